@@ -1,0 +1,120 @@
+#include "fs_util.h"
+
+#include "errors.h"
+
+#include <algorithm>
+#include <system_error>
+
+namespace volpe {
+
+namespace fs = std::filesystem;
+
+bool is_hidden_name(std::string_view file_name) { return !file_name.empty() && file_name.front() == '.'; }
+
+std::vector<fs::path> list_files(const fs::path& folder, std::string_view extension) {
+    std::vector<fs::path> files;
+    std::error_code ec;
+    fs::directory_iterator it(folder, ec);
+    if (ec)
+        return files;
+    for (const auto& entry : it) {
+        std::error_code e2;
+        if (!entry.is_regular_file(e2))
+            continue;
+        const std::string name = entry.path().filename().string();
+        if (is_hidden_name(name))
+            continue;
+        if (!extension.empty()) {
+            if (name.size() < extension.size())
+                continue;
+            std::string tail = name.substr(name.size() - extension.size());
+            bool same = std::equal(tail.begin(), tail.end(), extension.begin(), extension.end(), [](char a, char b) {
+                auto up = [](char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c; };
+                return up(a) == up(b);
+            });
+            if (!same)
+                continue;
+        }
+        files.push_back(entry.path());
+    }
+    std::sort(files.begin(), files.end(),
+              [](const fs::path& a, const fs::path& b) { return a.filename().string() < b.filename().string(); });
+    return files;
+}
+
+bool cartella_con_file(const fs::path& folder) {
+    std::error_code ec;
+    fs::directory_iterator it(folder, ec);
+    if (ec)
+        return false;
+    for (const auto& entry : it) {
+        std::error_code e2;
+        if (entry.is_regular_file(e2) && !is_hidden_name(entry.path().filename().string()))
+            return true;
+    }
+    return false;
+}
+
+fs::path free_name(const fs::path& target) {
+    std::error_code ec;
+    if (!fs::exists(fs::symlink_status(target, ec)))
+        return target;
+    const fs::path folder = target.parent_path();
+    const std::string stem = target.stem().string();
+    const std::string ext = target.extension().string();
+    for (int n = 2;; ++n) {
+        fs::path candidate = folder / (stem + "(" + std::to_string(n) + ")" + ext);
+        if (!fs::exists(fs::symlink_status(candidate, ec)))
+            return candidate;
+    }
+}
+
+fs::path copy_no_overwrite(const fs::path& from, const fs::path& to) {
+    std::error_code ec;
+    if (!fs::is_regular_file(from, ec))
+        throw VolpeError(errnum::kFileNotFound, "file not found: " + from.string());
+    if (!fs::is_directory(to.parent_path(), ec))
+        throw VolpeError(errnum::kPathNotFound, "path not found: " + to.parent_path().string());
+    const fs::path target = free_name(to);
+    if (!fs::copy_file(from, target, fs::copy_options::none, ec) || ec)
+        throw VolpeError(errnum::kPathFileAccess, "cannot copy " + from.string() + " to " + target.string());
+    return target;
+}
+
+fs::path move_file(const fs::path& from, const fs::path& to) {
+    const fs::path target = copy_no_overwrite(from, to);
+    std::error_code ec;
+    if (!fs::remove(from, ec) || ec) {
+        fs::remove(target, ec);
+        throw VolpeError(errnum::kPathFileAccess, "cannot remove " + from.string());
+    }
+    return target;
+}
+
+void rename_file(const fs::path& from, const fs::path& to) {
+    std::error_code ec;
+    if (!fs::is_regular_file(from, ec))
+        throw VolpeError(errnum::kFileNotFound, "file not found: " + from.string());
+    if (fs::exists(fs::symlink_status(to, ec)))
+        throw VolpeError(errnum::kPathFileAccess, "target exists: " + to.string());
+    fs::rename(from, to, ec);
+    if (ec)
+        throw VolpeError(errnum::kPathFileAccess, "cannot rename " + from.string());
+}
+
+bool remove_file(const fs::path& file) {
+    std::error_code ec;
+    if (fs::is_directory(file, ec))
+        return false;
+    fs::remove(file, ec);
+    return !fs::exists(fs::symlink_status(file, ec));
+}
+
+bool is_bare_file_name(std::string_view name) {
+    if (name.empty() || name == "." || name == "..")
+        return false;
+    return name.find('/') == std::string_view::npos && name.find('\\') == std::string_view::npos &&
+           name.find('\0') == std::string_view::npos;
+}
+
+} // namespace volpe

@@ -1,0 +1,127 @@
+#include "line_file.h"
+
+#include "errors.h"
+
+#include <cstdio>
+#include <fstream>
+#include <system_error>
+#include <unistd.h>
+
+namespace volpe {
+
+namespace fs = std::filesystem;
+
+std::vector<std::string> split_lines(std::string_view bytes) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        char c = bytes[i];
+        if (c == '\r' || c == '\n') {
+            lines.emplace_back(bytes.substr(start, i - start));
+            if (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')
+                ++i;
+            start = i + 1;
+        }
+    }
+    if (start < bytes.size())
+        lines.emplace_back(bytes.substr(start));
+    return lines;
+}
+
+std::string join_crlf(const std::vector<std::string>& lines) {
+    std::size_t total = 0;
+    for (const auto& l : lines)
+        total += l.size() + 2;
+    std::string out;
+    out.reserve(total);
+    for (const auto& l : lines) {
+        out += l;
+        out += "\r\n";
+    }
+    return out;
+}
+
+std::optional<std::string> try_read_bytes(const fs::path& file) {
+    std::error_code ec;
+    if (!fs::is_regular_file(file, ec))
+        return std::nullopt;
+    std::ifstream in(file, std::ios::binary);
+    if (!in)
+        throw VolpeError(errnum::kPathFileAccess, "cannot open " + file.string());
+    std::string bytes;
+    auto size = fs::file_size(file, ec);
+    if (!ec)
+        bytes.reserve(static_cast<std::size_t>(size));
+    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (in.bad())
+        throw VolpeError(errnum::kPathFileAccess, "cannot read " + file.string());
+    return bytes;
+}
+
+std::string read_bytes(const fs::path& file) {
+    auto bytes = try_read_bytes(file);
+    if (!bytes)
+        throw VolpeError(errnum::kFileNotFound, "file not found: " + file.string());
+    return std::move(*bytes);
+}
+
+std::optional<std::vector<std::string>> try_read_lines(const fs::path& file) {
+    auto bytes = try_read_bytes(file);
+    if (!bytes)
+        return std::nullopt;
+    return split_lines(*bytes);
+}
+
+std::vector<std::string> read_lines(const fs::path& file) { return split_lines(read_bytes(file)); }
+
+void write_bytes_atomic(const fs::path& file, std::string_view bytes) {
+    std::error_code ec;
+    const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+    if (!fs::is_directory(folder, ec))
+        throw VolpeError(errnum::kPathNotFound, "path not found: " + folder.string());
+    if (fs::is_directory(file, ec))
+        throw VolpeError(errnum::kPathFileAccess, "is a folder: " + file.string());
+    const fs::path tmp = folder / ("." + file.filename().string() + ".volpe-tmp");
+    {
+        FILE* out = std::fopen(tmp.c_str(), "wb");
+        if (!out)
+            throw VolpeError(errnum::kPathFileAccess, "cannot write " + tmp.string());
+        bool ok = std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();
+        ok = std::fflush(out) == 0 && ok;
+        ok = ::fsync(fileno(out)) == 0 && ok;
+        ok = std::fclose(out) == 0 && ok;
+        if (!ok) {
+            fs::remove(tmp, ec);
+            throw VolpeError(errnum::kPathFileAccess, "cannot write " + tmp.string());
+        }
+    }
+    fs::rename(tmp, file, ec);
+    if (ec) {
+        fs::remove(tmp, ec);
+        throw VolpeError(errnum::kPathFileAccess, "cannot replace " + file.string());
+    }
+}
+
+void write_lines_atomic(const fs::path& file, const std::vector<std::string>& lines) {
+    write_bytes_atomic(file, join_crlf(lines));
+}
+
+void append_lines(const fs::path& file, const std::vector<std::string>& lines) {
+    std::error_code ec;
+    if (fs::is_directory(file, ec))
+        throw VolpeError(errnum::kPathFileAccess, "is a folder: " + file.string());
+    if (file.has_parent_path() && !fs::is_directory(file.parent_path(), ec))
+        throw VolpeError(errnum::kPathNotFound, "path not found: " + file.parent_path().string());
+    std::ofstream out(file, std::ios::binary | std::ios::app);
+    if (!out)
+        throw VolpeError(errnum::kPathFileAccess, "cannot append to " + file.string());
+    const std::string bytes = join_crlf(lines);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    out.flush();
+    if (!out)
+        throw VolpeError(errnum::kPathFileAccess, "cannot append to " + file.string());
+}
+
+void touch_file(const fs::path& file) { append_lines(file, {}); }
+
+} // namespace volpe

@@ -1,0 +1,37 @@
+#pragma once
+// Reading and writing the program's text files.
+//
+// Files are bytes (Windows-1252). Reading treats CRLF, LF and a lone CR as line ends; a final line without a
+// line end is a line; a line end at the end of the file adds no empty line. Writing ends every line with CRLF.
+// A rewrite goes through a temporary file in the target's folder that is flushed and renamed over the target,
+// so the old content stays whole until the new one is complete. Failures throw VolpeError with the classic
+// number (53 file not found, 75 access error, 76 path not found).
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace volpe {
+
+std::vector<std::string> split_lines(std::string_view bytes);
+std::string join_crlf(const std::vector<std::string>& lines);
+
+// The whole file as bytes; nullopt when it does not exist or is not a regular file.
+std::optional<std::string> try_read_bytes(const std::filesystem::path& file);
+std::string read_bytes(const std::filesystem::path& file);
+
+std::optional<std::vector<std::string>> try_read_lines(const std::filesystem::path& file);
+std::vector<std::string> read_lines(const std::filesystem::path& file);
+
+// Atomic replacement (temporary file, flush, rename). The folder must exist.
+void write_bytes_atomic(const std::filesystem::path& file, std::string_view bytes);
+void write_lines_atomic(const std::filesystem::path& file, const std::vector<std::string>& lines);
+
+// Appends lines (CRLF each), creating the file when missing.
+void append_lines(const std::filesystem::path& file, const std::vector<std::string>& lines);
+// Creates an empty file when missing (opening for append and closing).
+void touch_file(const std::filesystem::path& file);
+
+} // namespace volpe

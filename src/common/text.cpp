@@ -1,0 +1,214 @@
+#include "text.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+namespace volpe {
+
+namespace {
+
+char upper_char(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+char lower_char(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+std::string drop_leading_zero(std::string s) {
+    if (s.size() >= 2 && s[0] == '0' && s[1] == '.')
+        return s.substr(1);
+    if (s.size() >= 3 && s[0] == '-' && s[1] == '0' && s[2] == '.')
+        return "-" + s.substr(2);
+    return s;
+}
+
+std::string format_g(double value, int digits) {
+    if (value == 0.0)
+        return "0";
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.*G", digits, value);
+    return drop_leading_zero(buf);
+}
+
+} // namespace
+
+std::string upper_ascii(std::string_view s) {
+    std::string out(s);
+    for (char& c : out)
+        c = upper_char(c);
+    return out;
+}
+
+std::string lower_ascii(std::string_view s) {
+    std::string out(s);
+    for (char& c : out)
+        c = lower_char(c);
+    return out;
+}
+
+std::string num_plain(double value) { return format_g(value, 15); }
+
+std::string num_text(double value) {
+    std::string s = num_plain(value);
+    return s[0] == '-' ? s : " " + s;
+}
+
+std::string num_text_single(float value) {
+    std::string s = format_g(static_cast<double>(value), 7);
+    return s[0] == '-' ? s : " " + s;
+}
+
+double val(std::string_view s) {
+    std::string digits;
+    std::size_t i = 0;
+    auto skip_blanks = [&] {
+        while (i < s.size() && (s[i] == ' ' || s[i] == '\t' || s[i] == '\n'))
+            ++i;
+    };
+    skip_blanks();
+    if (i < s.size() && (s[i] == '-' || s[i] == '+'))
+        digits += s[i++];
+    bool seen_dot = false;
+    bool seen_digit = false;
+    for (; i < s.size(); ++i) {
+        char c = s[i];
+        if (c == ' ' || c == '\t' || c == '\n')
+            continue;
+        if (c >= '0' && c <= '9') {
+            digits += c;
+            seen_digit = true;
+        } else if (c == '.' && !seen_dot) {
+            digits += c;
+            seen_dot = true;
+        } else {
+            break;
+        }
+    }
+    if (!seen_digit)
+        return 0.0;
+    if (i < s.size() && (s[i] == 'E' || s[i] == 'e' || s[i] == 'D' || s[i] == 'd')) {
+        std::size_t j = i + 1;
+        std::string exp = "E";
+        if (j < s.size() && (s[j] == '-' || s[j] == '+'))
+            exp += s[j++];
+        std::size_t start = j;
+        while (j < s.size() && s[j] >= '0' && s[j] <= '9')
+            exp += s[j++];
+        if (j > start)
+            digits += exp;
+    }
+    double v = std::strtod(digits.c_str(), nullptr);
+    return std::isfinite(v) ? v : 0.0;
+}
+
+bool is_all_digits(std::string_view s) {
+    if (s.empty())
+        return false;
+    for (char c : s)
+        if (c < '0' || c > '9')
+            return false;
+    return true;
+}
+
+bool is_integer_text(std::string_view s) {
+    std::string t = trim(s);
+    if (!t.empty() && (t[0] == '-' || t[0] == '+'))
+        t.erase(0, 1);
+    return is_all_digits(t);
+}
+
+std::string fit(std::string_view s, std::size_t width) {
+    std::string out(s.substr(0, std::min(width, s.size())));
+    out.resize(width, ' ');
+    return out;
+}
+
+std::string fit_right(std::string_view s, std::size_t width) {
+    if (s.size() >= width)
+        return std::string(s.substr(0, width));
+    return std::string(width - s.size(), ' ') + std::string(s);
+}
+
+std::string pad(std::string_view s, std::size_t width) {
+    std::string out(s);
+    if (out.size() < width)
+        out.resize(width, ' ');
+    return out;
+}
+
+std::string cut(std::string_view s, std::size_t width) { return std::string(s.substr(0, std::min(width, s.size()))); }
+
+std::string mid(std::string_view s, std::size_t start, std::size_t len) {
+    if (start == 0)
+        start = 1;
+    if (start > s.size())
+        return {};
+    return std::string(s.substr(start - 1, len));
+}
+
+std::string left(std::string_view s, std::size_t len) { return cut(s, len); }
+
+std::string right(std::string_view s, std::size_t len) {
+    if (len >= s.size())
+        return std::string(s);
+    return std::string(s.substr(s.size() - len));
+}
+
+std::size_t instr(std::string_view s, std::string_view needle, std::size_t start) {
+    if (start == 0)
+        start = 1;
+    if (start > s.size() + 1)
+        return 0;
+    std::size_t p = s.find(needle, start - 1);
+    return p == std::string_view::npos ? 0 : p + 1;
+}
+
+std::string ltrim(std::string_view s) {
+    std::size_t b = 0;
+    while (b < s.size() && s[b] == ' ')
+        ++b;
+    return std::string(s.substr(b));
+}
+
+std::string rtrim(std::string_view s) {
+    std::size_t e = s.size();
+    while (e > 0 && s[e - 1] == ' ')
+        --e;
+    return std::string(s.substr(0, e));
+}
+
+std::string trim(std::string_view s) { return ltrim(rtrim(s)); }
+
+bool equals_ci(std::string_view a, std::string_view b) {
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (upper_char(a[i]) != upper_char(b[i]))
+            return false;
+    return true;
+}
+
+bool starts_with_ci(std::string_view s, std::string_view prefix) {
+    return s.size() >= prefix.size() && equals_ci(s.substr(0, prefix.size()), prefix);
+}
+
+bool ends_with_ci(std::string_view s, std::string_view suffix) {
+    return s.size() >= suffix.size() && equals_ci(s.substr(s.size() - suffix.size()), suffix);
+}
+
+PrintLine& PrintLine::add(std::string_view item) {
+    text_ += item;
+    return *this;
+}
+
+PrintLine& PrintLine::add_number(double value) {
+    text_ += num_text(value);
+    text_ += ' ';
+    return *this;
+}
+
+PrintLine& PrintLine::next_zone() {
+    std::size_t next = (text_.size() / kZoneWidth + 1) * kZoneWidth;
+    text_.resize(next, ' ');
+    return *this;
+}
+
+} // namespace volpe

@@ -1,0 +1,73 @@
+#pragma once
+// Text and number helpers for the fixed-column files and the messages of Volpe.
+//
+// Every file field built from a number follows the same rules: a non-negative number carries one leading
+// blank, a negative one its "-"; a fraction below 1 has no leading zero (" .5", "-.5"); doubles print with at
+// most 15 significant digits, singles with at most 7; the decimal separator is ".". Upper-casing is ASCII-only
+// so that Windows-1252 bytes above 127 pass through untouched.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace volpe {
+
+std::string upper_ascii(std::string_view s);
+std::string lower_ascii(std::string_view s);
+
+// Number as a file field: leading blank when not negative (" 476", "-3", " .5").
+std::string num_text(double value);
+// The same for single-precision values (7 significant digits).
+std::string num_text_single(float value);
+// Number as concatenated into a message: no leading blank ("476", "-3", ".5").
+std::string num_plain(double value);
+
+// Numeric prefix of a text: leading blanks skipped, blanks and tabs inside the number ignored, optional
+// sign, digits, one ".", an exponent (E or D). 0 when there is no number.
+double val(std::string_view s);
+
+// Whole number of a text when the whole text (blanks around it aside) is an integer, else false.
+bool is_integer_text(std::string_view s);
+bool is_all_digits(std::string_view s);
+
+// Pads with blanks on the right and cuts to exactly `width` characters (a fixed-length field).
+std::string fit(std::string_view s, std::size_t width);
+// Pads with blanks on the left to `width` (right-justified); cuts on the right when longer.
+std::string fit_right(std::string_view s, std::size_t width);
+// Appends blanks up to `width`; never cuts.
+std::string pad(std::string_view s, std::size_t width);
+// First `width` characters.
+std::string cut(std::string_view s, std::size_t width);
+
+// 1-based substring: characters start..start+len-1; empty when start is past the end.
+std::string mid(std::string_view s, std::size_t start, std::size_t len = std::string_view::npos);
+std::string left(std::string_view s, std::size_t len);
+std::string right(std::string_view s, std::size_t len);
+// 1-based position of `needle` in `s` from `start`, 0 when absent.
+std::size_t instr(std::string_view s, std::string_view needle, std::size_t start = 1);
+
+// Blanks only (not tabs), as the system trims.
+std::string trim(std::string_view s);
+std::string ltrim(std::string_view s);
+std::string rtrim(std::string_view s);
+
+bool starts_with_ci(std::string_view s, std::string_view prefix);
+bool ends_with_ci(std::string_view s, std::string_view suffix);
+bool equals_ci(std::string_view a, std::string_view b);
+
+// A line printed item by item: `add` writes an item right after the previous one, `next_zone` moves to the
+// start of the next 14-column print zone (zones start at columns 1, 15, 29, ...; always at least one column
+// forward). `add_number` writes a number the way a print statement does: sign blank, digits, one blank after.
+class PrintLine {
+public:
+    static constexpr std::size_t kZoneWidth = 14;
+    PrintLine& add(std::string_view item);
+    PrintLine& add_number(double value);
+    PrintLine& next_zone();
+    const std::string& text() const { return text_; }
+
+private:
+    std::string text_;
+};
+
+} // namespace volpe

@@ -1,0 +1,85 @@
+#include "qt_dialogs.h"
+
+#include "common/cp1252.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStringList>
+
+namespace volpe {
+
+QString QtDialogs::to_display(std::string_view bytes) {
+    QString text = QString::fromStdString(cp1252_to_utf8(bytes));
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return text;
+}
+
+QString QtDialogs::to_qt_filter(std::string_view filter) {
+    const QStringList parts = QString::fromStdString(std::string(filter)).split(QLatin1Char('|'));
+    QStringList out;
+    for (int i = 0; i + 1 < parts.size(); i += 2) {
+        QString patterns = parts[i + 1];
+        patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
+        out << parts[i] + QStringLiteral(" (") + patterns + QStringLiteral(")");
+    }
+    return out.join(QStringLiteral(";;"));
+}
+
+Answer QtDialogs::show(const MessageBox& box) {
+    QMessageBox mb(parent_);
+    mb.setWindowTitle(box.title.empty() ? QApplication::applicationName() : to_display(box.title));
+    mb.setText(to_display(box.text));
+    switch (box.icon) {
+    case Icon::None: mb.setIcon(QMessageBox::NoIcon); break;
+    case Icon::Information: mb.setIcon(QMessageBox::Information); break;
+    case Icon::Exclamation: mb.setIcon(QMessageBox::Warning); break;
+    case Icon::Critical: mb.setIcon(QMessageBox::Critical); break;
+    case Icon::Question: mb.setIcon(QMessageBox::Question); break;
+    }
+    QList<QMessageBox::StandardButton> order;
+    switch (box.buttons) {
+    case Buttons::Ok: order = {QMessageBox::Ok}; break;
+    case Buttons::OkCancel: order = {QMessageBox::Ok, QMessageBox::Cancel}; break;
+    case Buttons::YesNo: order = {QMessageBox::Yes, QMessageBox::No}; break;
+    case Buttons::YesNoCancel: order = {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel}; break;
+    }
+    QMessageBox::StandardButtons all;
+    for (auto b : order)
+        all |= b;
+    mb.setStandardButtons(all);
+    const int def = box.default_button >= 1 && box.default_button <= order.size() ? box.default_button - 1 : 0;
+    mb.setDefaultButton(order[def]);
+    switch (mb.exec()) {
+    case QMessageBox::Yes: return Answer::Yes;
+    case QMessageBox::No: return Answer::No;
+    case QMessageBox::Ok: return Answer::Ok;
+    default: return box.buttons == Buttons::Ok ? Answer::Ok : Answer::Cancel;
+    }
+}
+
+std::optional<std::string> QtDialogs::input(const InputBox& box) {
+    bool ok = false;
+    const QString title = box.title.empty() ? QApplication::applicationName() : to_display(box.title);
+    const QString text =
+        QInputDialog::getText(parent_, title, to_display(box.prompt), QLineEdit::Normal, to_display(box.proposed), &ok);
+    if (!ok)
+        return std::nullopt;
+    return utf8_to_cp1252(text.toStdString());
+}
+
+std::optional<std::string> QtDialogs::open_file(const FileOpenBox& box) {
+    QString start = QString::fromStdString(box.folder);
+    if (!box.proposed_name.empty())
+        start += QLatin1Char('/') + QString::fromStdString(box.proposed_name);
+    const QString chosen =
+        QFileDialog::getOpenFileName(parent_, to_display(box.title), start, to_qt_filter(box.filter));
+    if (chosen.isEmpty())
+        return std::nullopt;
+    return chosen.toStdString();
+}
+
+} // namespace volpe

@@ -1,0 +1,67 @@
+#include "common/errors.h"
+#include "common/line_file.h"
+#include "support/temp_dir.h"
+
+#include <gtest/gtest.h>
+
+namespace volpe {
+namespace {
+
+using test::TempDir;
+
+TEST(SplitLines, AllLineEnds) {
+    using V = std::vector<std::string>;
+    const std::pair<const char*, V> cases[] = {
+        {"a\r\nb\r\n", V{"a", "b"}},   {"a\nb\n", V{"a", "b"}},   {"a\rb\r", V{"a", "b"}},
+        {"a\r\nb", V{"a", "b"}},       {"a\n\nb", V{"a", "", "b"}}, {"", V{}},
+        {"\r\n", V{""}},               {"a\r\r\nb", V{"a", "", "b"}},
+    };
+    for (const auto& [bytes, lines] : cases)
+        EXPECT_EQ(split_lines(bytes), lines) << bytes;
+}
+
+TEST(LineFile, WritesCrlfAtomicallyAndReadsBack) {
+    TempDir dir;
+    const auto file = dir / "x.txt";
+    write_lines_atomic(file, {"uno", "due"});
+    EXPECT_EQ(test::slurp(file), "uno\r\ndue\r\n");
+    write_lines_atomic(file, {"tre"});
+    EXPECT_EQ(read_lines(file), std::vector<std::string>{"tre"});
+    // No temporary file is left behind.
+    EXPECT_EQ(test::entries(dir.path()), std::vector<std::string>{"x.txt"});
+}
+
+TEST(LineFile, FailuresCarryTheClassicNumber) {
+    TempDir dir;
+    try {
+        read_lines(dir / "missing.txt");
+        FAIL();
+    } catch (const VolpeError& e) {
+        EXPECT_EQ(e.number(), errnum::kFileNotFound);
+    }
+    try {
+        write_lines_atomic(dir / "no/such/folder.txt", {"a"});
+        FAIL();
+    } catch (const VolpeError& e) {
+        EXPECT_EQ(e.number(), errnum::kPathNotFound);
+    }
+    EXPECT_FALSE(try_read_lines(dir / "missing.txt").has_value());
+}
+
+TEST(LineFile, AppendCreatesAndExtends) {
+    TempDir dir;
+    const auto file = dir / "a.txt";
+    append_lines(file, {"1"});
+    append_lines(file, {"2", "3"});
+    EXPECT_EQ(test::slurp(file), "1\r\n2\r\n3\r\n");
+    std::filesystem::create_directory(dir / "folder");
+    EXPECT_THROW(append_lines(dir / "folder", {"x"}), VolpeError);
+}
+
+TEST(ErrorTrap, MessageFormat) {
+    EXPECT_EQ(errore_imprevisto(53, 120, " Modulo 006 - Contatta il fornitore del software"),
+              " errore imprevisto numero: 53 nella linea : 120 Modulo 006 - Contatta il fornitore del software");
+}
+
+} // namespace
+} // namespace volpe
