@@ -29,7 +29,10 @@ INSTANTIATE_TEST_SUITE_P(Table, WorkedDistance,
                                            DistanceCase{"JN45OL", "IO91WM", 960},
                                            DistanceCase{"AA00AA", "RR99XX", 20000},
                                            DistanceCase{"JN45OL", "JN45OL", 1}, DistanceCase{"JN45OL", "JN45OM", 5},
-                                           DistanceCase{"jn45ol", "JN61FV", 476}));
+                                           DistanceCase{"jn45ol", "JN61FV", 476}),
+                         [](const auto& info) {
+                             return std::string(info.param.own) + "_" + info.param.partner;
+                         });
 
 TEST(LocatorRule, ValidAndInvalidLocators) {
     const std::pair<const char*, bool> cases[] = {
