@@ -1,0 +1,109 @@
+#include "intake/error_list_start.h"
+
+#include "common/line_file.h"
+#include "common/text.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace volpe {
+
+namespace {
+
+// A number as the system turns it into text for a box or a comparison: no leading blank, a leading zero
+// before a fraction ("0.9375"), at most `digits` significant digits.
+std::string testo_numero(double value, int digits) {
+    if (value == 0.0)
+        return "0";
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.*G", digits, value);
+    return buf;
+}
+
+std::string con_trattino_basso(std::string_view call) {
+    std::string out(call);
+    for (char& c : out)
+        if (c == '/')
+            c = '_';
+    return out;
+}
+
+} // namespace
+
+ConfrontoPunteggio confronta_punteggio(std::string_view punti_dichiarati, double totale_km) {
+    ConfrontoPunteggio out;
+    out.punti_dichiarati = val(punti_dichiarati);
+    out.punti_dichiarati_testo = cut(num_text(out.punti_dichiarati) + std::string(10, ' '), 7);
+
+    // Percentage by which the declared score exceeds the computed one, from the first six characters of the
+    // ratio as text. Nothing computed means nothing to compare: 0.
+    float percentuale_valore = 0.0f;
+    if (totale_km != 0.0) {
+        const double percentuale = out.punti_dichiarati / totale_km;
+        const double p6 = val(cut(testo_numero(percentuale, 15), 6));
+        percentuale_valore = static_cast<float>(p6 * 100.0 - 100.0);
+    }
+    out.percentuale = cut(testo_numero(static_cast<double>(percentuale_valore), 7), 5) + " %";
+
+    const double differenza_punti = std::fabs(out.punti_dichiarati - totale_km);
+    std::string segno;
+    if (out.punti_dichiarati > totale_km) {
+        segno = "+";
+        out.label64 = "Dichiarato in pi\xF9";
+    } else if (out.punti_dichiarati < totale_km) {
+        segno = "-";
+        out.label64 = "Dichiarato in meno";
+    }
+    out.differenza = segno + testo_numero(differenza_punti, 15);
+    return out;
+}
+
+std::string campo_qrb_di(double totale_km_finale) { return cut(num_text(totale_km_finale) + std::string(11, ' '), 10); }
+
+std::vector<std::string> intestazione_lista_errori(std::string_view nome_contest_scelto,
+                                                   std::string_view anno_contest, std::string_view call_log,
+                                                   std::string_view locatore_log,
+                                                   std::string_view punti_dichiarati_testo,
+                                                   std::string_view categoria) {
+    std::vector<std::string> righe;
+    righe.emplace_back(77, '=');
+    righe.push_back("                  Error list contest   " + std::string(nome_contest_scelto) + "    year  " +
+                    std::string(anno_contest));
+    righe.emplace_back();
+    righe.push_back(" Call: " + fit(con_trattino_basso(call_log), 12) + "Loc. " + std::string(locatore_log) +
+                    "     Declared:" + std::string(punti_dichiarati_testo) + "  Banda" + " 144 Mhz" + "  Cat." +
+                    std::string(categoria));
+    righe.emplace_back(77, '-');
+    righe.emplace_back("  n     Call     n\xB0 qso   Tipo errore       errore     corretto   err qrb");
+    return righe;
+}
+
+std::string tracciato_doppio_non_dichiarato(std::string_view call, double qrb_km) {
+    return std::string(26, ' ') + std::string(kMarcaDoppioNonDichiarato) + std::string(4, ' ') + fit(call, 12) +
+           std::string(11, ' ') + "-" + num_text(qrb_km);
+}
+
+std::string tracciato_control_log(std::string_view call_log) {
+    return fit(call_log, 12) + " log privo del modo di emissione";
+}
+
+std::filesystem::path percorso_lista_errori(const ContestPaths& paths, std::string_view categoria,
+                                            std::string_view call_log) {
+    return paths.categoria(categoria) /
+           (con_trattino_basso(trim(call_log)) + std::string(names::kListaErroriSuffix));
+}
+
+std::filesystem::path percorso_control_log(const ContestPaths& paths, std::string_view categoria) {
+    return paths.categoria(categoria) / (std::string(categoria) + "control_log.txt");
+}
+
+void scrivi_lista_errori(const ContestPaths& paths, std::string_view categoria, std::string_view call_log,
+                         const std::vector<std::string>& righe) {
+    append_lines(percorso_lista_errori(paths, categoria, call_log), righe);
+}
+
+void scrivi_control_log(const ContestPaths& paths, std::string_view categoria, const std::string& riga) {
+    append_lines(percorso_control_log(paths, categoria), {riga});
+}
+
+} // namespace volpe

@@ -1,0 +1,70 @@
+#pragma once
+// The REG1TEST QSO record (`tracciato_qso_edi`) and its split into fields.
+//
+// A record is one line of fifteen fields separated by fourteen ";": date (YYMMDD), time (HHMM), worked call,
+// mode, sent report, sent serial, received report, received serial, received exchange, received locator,
+// points, and the four markers (new exchange, new locator, new country, duplicate "D"). Fields 12 to 15 travel
+// as one tail: the text from the eleventh ";" (included) to the end of the line.
+//
+// These functions are pure: they take a line and return values; nothing here reads or writes a file.
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace volpe {
+
+// Separators of a complete record.
+inline constexpr int kSeparatoriRecordQso = 14;
+// Separators a record needs to be split: the first eleven delimit fields 1 to 11.
+inline constexpr int kSeparatoriCampiQso = 11;
+
+// The first eleven fields of a record (as written, untouched) and the tail from the eleventh ";" on.
+struct CampiRecordQso {
+    std::array<std::string, 11> campo;  // campo[0] is field 1 (date) ... campo[10] is field 11 (points)
+    std::string coda;                   // ";" new exchange ";" new locator ";" new country ";" duplicate
+};
+
+// Splits a record at its first eleven ";". nullopt when the record holds fewer than eleven.
+std::optional<CampiRecordQso> campi_record_qso(std::string_view record);
+
+// Serial-number fill of the normalisation and of the validation: a field of exactly one character gets "00"
+// in front, one of exactly two characters "0" (a blank counts as a character); any other length is kept.
+std::string riempi_progressivo(std::string_view campo);
+
+// The normalised form of one record: fields trimmed and cut to their widths (date 8, time 8, call 12, sent
+// report 3, sent serial 5, received report 3, received serial 5, exchange 6 (all blanks: empty), locator 8),
+// serials zero-filled first, the mode unchanged, the points trimmed and not cut, the tail unchanged; the whole
+// line upper-cased (ASCII). nullopt when the record has fewer than eleven ";".
+std::optional<std::string> normalizza_record_qso(std::string_view record);
+
+// The current-record fields of a record as every reader of the stores cuts them (`dividi_record_qso`): each
+// field is the text followed by blanks and cut to its width (date 8, time 8, mode 3, reports 3, serials 5,
+// exchange 6, locator 8); the call is the field followed by 9 blanks and cut to 12; the points lose their
+// trailing blanks and are not cut. Nothing is upper-cased here.
+struct RecordQso {
+    std::string qso_data;
+    std::string qso_ora;
+    std::string qso_call;
+    std::string qso_modo;
+    std::string qso_rst_inviato;
+    std::string qso_num_inviato;
+    std::string qso_rst_ricevuto;
+    std::string qso_num_ricevuto;
+    std::string qso_scambio;
+    std::string qso_locatore;
+    std::string qso_punti;
+    std::string coda;
+
+    std::string qso_call_trim() const;      // call without trailing blanks
+    std::string qso_locatore_trim() const;  // locator without trailing blanks
+};
+
+// nullopt when the record has fewer than eleven ";".
+std::optional<RecordQso> dividi_record_qso(std::string_view record);
+
+// True when the record ends with ";D" (the station marks the QSO as a duplicate).
+bool record_marcato_doppio(std::string_view record);
+
+} // namespace volpe
