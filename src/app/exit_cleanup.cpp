@@ -1,0 +1,53 @@
+#include "exit_cleanup.h"
+
+#include <algorithm>
+#include <system_error>
+
+namespace volpe {
+
+namespace fs = std::filesystem;
+
+namespace msg {
+const char* const kVuoiUscire = " VUOI USCIRE DAL PROGRAMMA ? ";
+const char* const kFineProgramma = " FINE PROGRAMMA";
+} // namespace msg
+
+std::vector<fs::path> exit_work_files(const ContestPaths& paths, ExitKind kind) {
+    std::vector<fs::path> files;
+    std::error_code ec;
+    const fs::path work = paths.work();
+    // The work folder is the program's own: each entry is one of its work files, named exactly.
+    if (fs::is_directory(fs::symlink_status(work, ec))) {
+        std::vector<fs::path> inside;
+        for (fs::directory_iterator it(work, ec), end; !ec && it != end; it.increment(ec))
+            inside.push_back(it->path());
+        std::sort(inside.begin(), inside.end());
+        files.insert(files.end(), inside.begin(), inside.end());
+    }
+    if (kind == ExitKind::Esci) {
+        for (std::string_view name : {names::kCallLoggatoNoDoppi, names::k1k3Fld, names::kTuttiLocatori}) {
+            const fs::path file = paths.in_field_day(name);
+            if (fs::is_regular_file(fs::symlink_status(file, ec)))
+                files.push_back(file);
+        }
+    }
+    return files;
+}
+
+std::vector<fs::path> pulisci_file_di_lavoro(const ContestPaths& paths, ExitKind kind) {
+    std::vector<fs::path> deleted;
+    for (const fs::path& file : exit_work_files(paths, kind)) {
+        std::error_code ec;
+        fs::remove_all(file, ec);
+        if (ec || fs::exists(fs::symlink_status(file, ec)))
+            break;
+        deleted.push_back(file);
+    }
+    return deleted;
+}
+
+bool conferma_uscita(Dialogs& dialogs) {
+    return dialogs.yes_no_cancel(msg::kVuoiUscire, msg::kFineProgramma) == Answer::Yes;
+}
+
+} // namespace volpe

@@ -1,0 +1,44 @@
+#pragma once
+// Clean-up of the program's work files on exit.
+//
+// Both exits delete only files the program itself made, each by its exact path: every entry of the hidden work
+// folder inside Field_day (where the rewrites, sorts and the intake keep their work copies) and, for the
+// button "E&SCI" and the window's close box, the named work lists of the statistics and of the absent-stations
+// view in Field_day. Nothing is ever deleted by pattern, neither in the folder the program was started from
+// nor in a folder the open dialog visited. A deletion that fails stops the clean-up there (the program ends
+// anyway); nothing is reported to the operator.
+
+#include "common/contest_paths.h"
+#include "common/dialogs.h"
+
+#include <filesystem>
+#include <vector>
+
+namespace volpe {
+
+enum class ExitKind {
+    Esci,      // button "E&SCI" and the window's close box: asks first, deletes the work folder and the lists
+    MenuExit,  // File menu item "Exit": no question, deletes the work folder only
+};
+
+// The exact paths the exit deletes, in order (only those that exist now).
+std::vector<std::filesystem::path> exit_work_files(const ContestPaths& paths, ExitKind kind);
+
+// Deletes `exit_work_files` in order; stops at the first deletion that fails. Returns the paths deleted.
+std::vector<std::filesystem::path> pulisci_file_di_lavoro(const ContestPaths& paths, ExitKind kind);
+
+// The question of "E&SCI": true when the operator answers Yes.
+bool conferma_uscita(Dialogs& dialogs);
+
+namespace msg {
+extern const char* const kVuoiUscire;
+extern const char* const kFineProgramma;
+} // namespace msg
+
+namespace names {
+inline constexpr std::string_view kCallLoggatoNoDoppi = "call_loggato_nodooppi.txt";
+inline constexpr std::string_view k1k3Fld = "1k3_fld.fld";
+inline constexpr std::string_view kTuttiLocatori = "Tuttilocatori.txt";
+} // namespace names
+
+} // namespace volpe

@@ -1,0 +1,66 @@
+#include "category_correction.h"
+
+#include "common/errors.h"
+#include "common/line_file.h"
+#include "common/text.h"
+
+namespace volpe {
+
+namespace fs = std::filesystem;
+
+namespace msg {
+const char* const kCategoriaNonAggiornata =
+    " Non \xE8 stato possibile aggiornare la categoria: il file del log non \xE8 stato modificato.";
+} // namespace msg
+
+SceltaCategoria scegli_categoria(std::string_view testo_newcate, std::string_view banda_attuale,
+                                 std::string_view descr_attuale) {
+    SceltaCategoria scelta{trim(testo_newcate), std::string(descr_attuale), std::string(banda_attuale)};
+    if (scelta.categoria == "1A") {
+        scelta.descr_categoria = " Stazioni Fisse ";
+        scelta.banda = "144M";
+    } else if (scelta.categoria == "2A") {
+        scelta.descr_categoria = " Stazioni Portatili ";
+        scelta.banda = "144M";
+    }
+    return scelta;
+}
+
+std::vector<std::string> righe_con_categoria(const std::vector<std::string>& righe, std::string_view categoria,
+                                             std::string_view banda) {
+    std::vector<std::string> out;
+    out.reserve(righe.size());
+    for (const std::string& riga : righe) {
+        if (riga.empty())
+            continue;
+        std::string scritta = riga;
+        if (upper_ascii(scritta).find("PSECT=") != std::string::npos)
+            scritta = "PSect=" + std::string(categoria);
+        if (upper_ascii(scritta).find("PBAND=") != std::string::npos)
+            scritta = "PBand=" + std::string(banda);
+        out.push_back(std::move(scritta));
+    }
+    return out;
+}
+
+void riscrivi_categoria_log(const fs::path& log, std::string_view categoria, std::string_view banda) {
+    write_lines_atomic(log, righe_con_categoria(read_lines(log), categoria, banda));
+}
+
+std::optional<SceltaCategoria> aggiorna_categoria_log(const fs::path& percorso_scelto,
+                                                      std::string_view testo_newcate,
+                                                      std::string_view banda_attuale,
+                                                      std::string_view descr_attuale, Dialogs& dialogs) {
+    if (percorso_scelto.empty())
+        return std::nullopt;
+    SceltaCategoria scelta = scegli_categoria(testo_newcate, banda_attuale, descr_attuale);
+    try {
+        riscrivi_categoria_log(percorso_scelto, scelta.categoria, scelta.banda);
+    } catch (const std::exception&) {
+        dialogs.message(msg::kCategoriaNonAggiornata, {}, Icon::Exclamation);
+        return std::nullopt;
+    }
+    return scelta;
+}
+
+} // namespace volpe

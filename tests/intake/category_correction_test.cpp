@@ -1,0 +1,85 @@
+#include "intake/category_correction.h"
+#include "common/line_file.h"
+#include "support/scripted_dialogs.h"
+#include "support/temp_dir.h"
+
+#include <gtest/gtest.h>
+
+namespace volpe {
+namespace {
+
+namespace fs = std::filesystem;
+using test::ScriptedDialogs;
+using test::TempDir;
+
+const std::vector<std::string> kHeader = {"[REG1TEST;1]", "TName=BRUGHIERA", "", "PCall=I1ABC",
+                                          "PSect=MULTI",  "PBand=145 MHz",   "", "[QSORecords;0", "[END;"};
+
+TEST(CategoryCorrection, PortableExampleRewritesSectionAndBandAndDropsEmptyLines) {
+    TempDir dir;
+    const fs::path log = dir / "2A-I1ABC.edi";
+    test::write_crlf(log, kHeader);
+    ScriptedDialogs dialogs;
+
+    const auto scelta = aggiorna_categoria_log(log, " 2A ", "", "", dialogs);
+
+    ASSERT_TRUE(scelta);
+    EXPECT_EQ(scelta->categoria, "2A");
+    EXPECT_EQ(scelta->descr_categoria, " Stazioni Portatili ");
+    EXPECT_EQ(scelta->banda, "144M");
+    EXPECT_EQ(test::slurp(log), "[REG1TEST;1]\r\nTName=BRUGHIERA\r\nPCall=I1ABC\r\nPSect=2A\r\nPBand=144M\r\n"
+                                "[QSORecords;0\r\n[END;\r\n");
+}
+
+TEST(CategoryCorrection, ChoiceTable) {
+    struct Case {
+        const char* newcate;
+        const char* categoria;
+        const char* descr;
+        const char* banda;
+    };
+    for (const Case& c : {Case{"1A", "1A", " Stazioni Fisse ", "144M"},
+                          Case{"2A", "2A", " Stazioni Portatili ", "144M"},
+                          Case{"  3A ", "3A", "old descr", "432"}}) {
+        const auto s = scegli_categoria(c.newcate, "432", "old descr");
+        EXPECT_EQ(s.categoria, c.categoria);
+        EXPECT_EQ(s.descr_categoria, c.descr);
+        EXPECT_EQ(s.banda, c.banda);
+    }
+}
+
+TEST(CategoryCorrection, KeysMatchInAnyCaseAndOtherLinesStay) {
+    const auto out = righe_con_categoria({"psect=fisso", "PSECT=QRP", "XPBAND=1", "PWWLo=JN45AA", "PBand=144"},
+                                         "1A", "144M");
+    EXPECT_EQ(out, (std::vector<std::string>{"PSect=1A", "PSect=1A", "PBand=144M", "PWWLo=JN45AA", "PBand=144M"}));
+    const std::vector<std::string> senza_vuote = {"a", "PSect=2A", "b"};
+    EXPECT_EQ(righe_con_categoria(senza_vuote, "2A", "144M").size(), senza_vuote.size());
+}
+
+TEST(CategoryCorrection, NoLogInHandEndsSilently) {
+    ScriptedDialogs dialogs;
+    EXPECT_FALSE(aggiorna_categoria_log("", "1A", "", "", dialogs));
+    EXPECT_TRUE(dialogs.shown().empty());
+}
+
+TEST(CategoryCorrection, AFailedRewriteIsReportedAndLeavesTheLogAsItWas) {
+    TempDir dir;
+    ScriptedDialogs dialogs;
+    dialogs.expect_message(msg::kCategoriaNonAggiornata);
+    EXPECT_FALSE(aggiorna_categoria_log(dir / "gone.edi", "1A", "", "", dialogs));
+    EXPECT_FALSE(fs::exists(dir / "gone.edi"));
+
+    // A log whose rewrite cannot be written (its temporary file's place is taken by a folder): the log keeps
+    // its bytes.
+    const fs::path log = dir / "1A-I1ABC.edi";
+    test::write_crlf(log, kHeader);
+    fs::create_directory(dir / ".1A-I1ABC.edi.volpe-tmp");
+    const std::string before = test::slurp(log);
+    ScriptedDialogs d2;
+    d2.expect_message(msg::kCategoriaNonAggiornata);
+    EXPECT_FALSE(aggiorna_categoria_log(log, "1A", "", "", d2));
+    EXPECT_EQ(test::slurp(log), before);
+}
+
+} // namespace
+} // namespace volpe
