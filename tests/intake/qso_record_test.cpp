@@ -1,0 +1,100 @@
+#include "intake/qso_record.h"
+
+#include <gtest/gtest.h>
+
+namespace volpe {
+namespace {
+
+struct RecordCase {
+    const char* name;
+    const char* record;
+    const char* normalised;
+};
+
+class NormalisedRecord : public ::testing::TestWithParam<RecordCase> {};
+
+TEST_P(NormalisedRecord, IsRewrittenInCanonicalForm) {
+    const auto out = normalizza_record_qso(GetParam().record);
+    ASSERT_TRUE(out.has_value());
+    EXPECT_EQ(*out, GetParam().normalised);
+}
+
+const RecordCase kRecordCases[] = {
+    {"LowerCaseAndShortSerials", "100612;0800;qz1abc;1;59;5;59;12;mi;jn45ol;123;;;;",
+     "100612;0800;QZ1ABC;1;59;005;59;012;MI;JN45OL;123;;;;"},
+    {"BlankAndDigitSerialGetsOneZero", "100612;0800;QZ1ABC;1;59; 5;59;001;MI;JN45OL;123;;;;",
+     "100612;0800;QZ1ABC;1;59;0 5;59;001;MI;JN45OL;123;;;;"},
+    {"EmptySerialStaysEmpty", "100612;0800;QZ1ABC;1;59;;59;;MI;JN45OL;123;;;;",
+     "100612;0800;QZ1ABC;1;59;;59;;MI;JN45OL;123;;;;"},
+    {"SevenDigitSerialKeepsFirstFive", "100612;0800;QZ1ABC;1;59;1234567;59;001;MI;JN45OL;123;;;;",
+     "100612;0800;QZ1ABC;1;59;12345;59;001;MI;JN45OL;123;;;;"},
+    {"ModeKeepsLeadingBlank", "100612;0800;QZ1ABC; 1;59;001;59;001;MI;JN45OL;123;;;;",
+     "100612;0800;QZ1ABC; 1;59;001;59;001;MI;JN45OL;123;;;;"},
+    {"LongCallKeepsTwelve", "100612;0800;QZ1ABCDEFGHIJ;1;59;001;59;001;MI;JN45OL;123;;;;",
+     "100612;0800;QZ1ABCDEFGHI;1;59;001;59;001;MI;JN45OL;123;;;;"},
+    {"BlankExchangeBecomesEmpty", "100612;0800;QZ1ABC;1;59;001;59;001;      ;JN45OL;123;;;;",
+     "100612;0800;QZ1ABC;1;59;001;59;001;;JN45OL;123;;;;"},
+    {"ExchangeCutToSixThenTrimmed", "100612;0800;QZ1ABC;1;59;001;59;001; MI      X;JN45OL;123;;;;",
+     "100612;0800;QZ1ABC;1;59;001;59;001;MI;JN45OL;123;;;;"},
+    {"NineCharacterLocatorKeepsEight", "100612;0800;QZ1ABC;1;59;001;59;001;MI;jn45ol123;123;;;;",
+     "100612;0800;QZ1ABC;1;59;001;59;001;MI;JN45OL12;123;;;;"},
+    {"FieldsTrimmedPointsNotCut", " 100612 ; 0800 ; qz1abc ;1; 59 ;001; 59 ;001; mi ; jn45ol ;  123456789  ;;;;",
+     "100612;0800;QZ1ABC;1;59;001;59;001;MI;JN45OL;123456789;;;;"},
+    {"TailKeptAndUpperCased", "100612;0800;QZ1ABC;1;59;001;59;001;MI;JN45OL;123;n; x;;d",
+     "100612;0800;QZ1ABC;1;59;001;59;001;MI;JN45OL;123;N; X;;D"},
+    {"ThirteenSeparatorsKeepThirteen", "100612;0800;QZ1ABC;1;59;001;59;001;MI;JN45OL;123;; ;",
+     "100612;0800;QZ1ABC;1;59;001;59;001;MI;JN45OL;123;; ;"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, NormalisedRecord, ::testing::ValuesIn(kRecordCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(QsoRecord, RecordWithFewerThanElevenSeparatorsCannotBeSplit) {
+    EXPECT_FALSE(normalizza_record_qso("100612;0800;QZ1ABC;1;59;001;59;001;MI;JN45OL 123").has_value());
+    EXPECT_FALSE(dividi_record_qso("100612;0800;QZ1ABC").has_value());
+    EXPECT_FALSE(campi_record_qso("").has_value());
+}
+
+TEST(QsoRecord, FieldsAndTailOfACompleteRecord) {
+    const auto campi = campi_record_qso("a;b;c;d;e;f;g;h;i;j;k;l;m;n;D");
+    ASSERT_TRUE(campi.has_value());
+    EXPECT_EQ(campi->campo[0], "a");
+    EXPECT_EQ(campi->campo[10], "k");
+    EXPECT_EQ(campi->coda, ";l;m;n;D");
+}
+
+TEST(QsoRecord, CurrentRecordFieldsHaveTheirFixedWidths) {
+    const auto r = dividi_record_qso("100612;0800;QZ1ABC;1;59;001;599;012;MI;JN45OL;476  ;;;;D");
+    ASSERT_TRUE(r.has_value());
+    EXPECT_EQ(r->qso_data, "100612  ");
+    EXPECT_EQ(r->qso_ora, "0800    ");
+    EXPECT_EQ(r->qso_call, "QZ1ABC      ");
+    EXPECT_EQ(r->qso_modo, "1  ");
+    EXPECT_EQ(r->qso_rst_inviato, "59 ");
+    EXPECT_EQ(r->qso_num_inviato, "001  ");
+    EXPECT_EQ(r->qso_rst_ricevuto, "599");
+    EXPECT_EQ(r->qso_num_ricevuto, "012  ");
+    EXPECT_EQ(r->qso_scambio, "MI    ");
+    EXPECT_EQ(r->qso_locatore, "JN45OL  ");
+    EXPECT_EQ(r->qso_punti, "476");
+    EXPECT_EQ(r->coda, ";;;;D");
+    EXPECT_EQ(r->qso_call_trim(), "QZ1ABC");
+    EXPECT_EQ(r->qso_locatore_trim(), "JN45OL");
+}
+
+TEST(QsoRecord, DuplicateMarkIsTheLastTwoCharacters) {
+    EXPECT_TRUE(record_marcato_doppio("100612;0800;QZ1ABC;1;59;001;59;001;MI;JN45OL;123;;;;D"));
+    EXPECT_FALSE(record_marcato_doppio("100612;0800;QZ1ABC;1;59;001;59;001;MI;JN45OL;123;;;;D "));
+    EXPECT_FALSE(record_marcato_doppio("100612;0800;QZ1ABC;1;59;001;59;001;MI;JN45OL;123;;;;"));
+}
+
+TEST(QsoRecord, SerialFillCountsEveryCharacter) {
+    EXPECT_EQ(riempi_progressivo("5"), "005");
+    EXPECT_EQ(riempi_progressivo("12"), "012");
+    EXPECT_EQ(riempi_progressivo(" 5"), "0 5");
+    EXPECT_EQ(riempi_progressivo(""), "");
+    EXPECT_EQ(riempi_progressivo("123"), "123");
+}
+
+} // namespace
+} // namespace volpe
