@@ -1,0 +1,172 @@
+#include "log_filing.h"
+
+#include "common/categories.h"
+#include "common/errors.h"
+#include "common/fs_util.h"
+#include "common/line_file.h"
+#include "common/text.h"
+#include "intake/error_list_start.h"
+#include "intake/store_formats.h"
+
+#include <system_error>
+
+namespace volpe {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Statement numbers of the filing that the unexpected-error message names.
+constexpr int kLineaArchivi = 6;
+constexpr int kLineaSpostamento = 14;
+
+fs::path cartella_reale(const fs::path& folder) {
+    std::error_code ec;
+    fs::path p = fs::weakly_canonical(folder, ec);
+    return ec ? folder.lexically_normal() : p;
+}
+
+void segnala_errore(Dialogs& dialogs, int numero, int linea, const std::vector<fs::path>& non_ripristinati) {
+    std::string text = errore_imprevisto(numero, linea, msg_archiviazione::kCodaErrore);
+    if (non_ripristinati.empty()) {
+        text += "\r";
+        text += msg_archiviazione::kArchiviIntatti;
+    } else {
+        text += "\r";
+        text += msg_archiviazione::kArchiviNonRipristinati;
+        for (const auto& p : non_ripristinati)
+            text += "\r " + p.string();
+    }
+    dialogs.message(text);
+}
+
+int conta_righe(const fs::path& file) {
+    auto lines = try_read_lines(file);
+    return lines ? static_cast<int>(lines->size()) : 0;
+}
+
+} // namespace
+
+int prepara_linee(const ContestPaths& paths, const DatiArchiviazione& d, StoreTransaction& t) {
+    const StorePaths sp = store_paths(paths, d.categoria);
+    const std::string call_log = fit(d.riga.call_log, 12);
+    const std::string& locatore = d.riga.campo_locatore;
+
+    std::vector<std::string> slx, somma, tutti, doppi;
+    for (const auto& record : d.record_qso) {
+        if (!record_nei_giorni_contest(record, d.data_inizio_file, d.data_fine_file))
+            continue;
+        slx.push_back(tracciato_slx(call_log, record));
+        if (record_per_pool(record)) {
+            somma.push_back(tracciato_somma_qso(record, locatore, call_log));
+            tutti.push_back(tracciato_somma_qso_tutti(record, d.categoria, locatore, call_log));
+        }
+        if (record_doppio_dichiarato(record))
+            doppi.push_back(tracciato_qso_doppio(call_log, record));
+    }
+
+    std::vector<std::string> lib_banda, libreria;
+    for (int i = 1; i <= d.num_righe_qso + 1; ++i) {
+        const RigaQsoTab& r = d.tabella.riga(i);
+        const auto punti = valore_punti(r.qso_punti_testo_tab);
+        if (!punti)
+            return i;
+        const QsoLibreria qso{r.qso_call_tab, r.qso_locatore_tab, *punti, r.qso_scambio_tab};
+        if (auto line = tracciato_lib_banda(call_log, qso))
+            lib_banda.push_back(std::move(*line));
+        if (auto line = tracciato_libreria_totale(call_log, d.categoria, qso))
+            libreria.push_back(std::move(*line));
+    }
+
+    t.append(sp.slx, std::move(slx));
+    t.append(sp.somma_qso, std::move(somma));
+    t.append(sp.somma_qso_tutti, std::move(tutti));
+    t.append(sp.qso_doppi, std::move(doppi));
+    t.append(sp.lib_banda, std::move(lib_banda));
+    t.append(sp.libreria_totale, libreria);
+    t.append(sp.libreria_ita_est, std::move(libreria));
+    if (auto cla = percorso_classifica(paths, d.categoria))
+        t.append_with_header(*cla, std::string(intestazione_cla), {tracciato_classifica(d.riga)});
+    if (!d.lista_errori.empty())
+        t.write_whole(percorso_lista_errori(paths, d.categoria, call_log), d.lista_errori);
+    const std::string stazione =
+        tracciato_partecipante(call_log, locatore, d.categoria, d.banda, d.provincia_log);
+    t.append(sp.partecipanti_ita, {stazione});
+    t.append(sp.partecipanti_tot, {stazione});
+    return 0;
+}
+
+RisultatoArchiviazione archivia_log(const DatiArchiviazione& d, AmbienteArchiviazione& env) {
+    RisultatoArchiviazione out;
+    const ContestPaths& paths = env.paths;
+
+    if (d.blocco_inserimento) {
+        env.dialogs.message(msg_archiviazione::kDaCorreggere);
+        out.esito = EsitoArchiviazione::DaCorreggere;
+        return out;
+    }
+
+    // Only a log lying directly in the intake folder is filed.
+    const fs::path cartella_log = cartella_reale(d.percorso_log.parent_path());
+    if (cartella_log != cartella_reale(paths.da_inserire())) {
+        const bool in_destinazione = is_known_category(d.categoria) &&
+                                     cartella_log == cartella_reale(paths.categoria(d.categoria));
+        env.dialogs.message(in_destinazione ? msg_archiviazione::kNellaDestinazione
+                                            : msg_archiviazione::kFuoriCartella);
+        return out;
+    }
+    std::error_code ec;
+    if (!fs::is_regular_file(d.percorso_log, ec)) {
+        env.dialogs.message(msg_archiviazione::kNonEsiste);
+        return out;
+    }
+
+    const StorePaths sp = store_paths(paths, d.categoria);
+    const std::string call_log = fit(d.riga.call_log, 12);
+    if (auto libreria = try_read_lines(sp.lib_banda)) {
+        for (const auto& line : *libreria) {
+            if (riga_della_stazione(line, call_log)) {
+                env.dialogs.message(msg_archiviazione::kGiaInserito);
+                out.esito = EsitoArchiviazione::GiaInserito;
+                return out;
+            }
+        }
+    }
+
+    StoreTransaction scritture(env.appender);
+    if (int riga = prepara_linee(paths, d, scritture); riga != 0) {
+        env.dialogs.message(std::string(msg_archiviazione::kPuntiErrati) + num_text(riga));
+        return out;
+    }
+
+    try {
+        scritture.apply();
+    } catch (const StoreFilingError& e) {
+        segnala_errore(env.dialogs, e.number(), kLineaArchivi,
+                       e.restored() ? std::vector<fs::path>{} : scritture.targets());
+        out.esito = EsitoArchiviazione::Fallito;
+        return out;
+    }
+
+    try {
+        out.destinazione = move_file(d.percorso_log, paths.categoria(d.categoria) / d.nome_file_log);
+    } catch (const std::exception& e) {
+        std::vector<fs::path> non_ripristinati;
+        try {
+            scritture.rollback();
+        } catch (const StoreFilingError&) {
+            non_ripristinati = scritture.targets();
+        }
+        segnala_errore(env.dialogs, error_number_of(e), kLineaSpostamento, non_ripristinati);
+        out.esito = EsitoArchiviazione::Fallito;
+        return out;
+    }
+
+    out.esito = EsitoArchiviazione::Archiviato;
+    env.flags.log_inserito = 1;
+    env.colori.leggiclass(paths);
+    out.righe_caricate = conta_righe(sp.lib_banda);
+    return out;
+}
+
+} // namespace volpe

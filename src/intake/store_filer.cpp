@@ -1,0 +1,179 @@
+#include "store_filer.h"
+
+#include "common/line_file.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <stdexcept>
+#include <system_error>
+#include <unistd.h>
+
+namespace volpe {
+
+namespace fs = std::filesystem;
+
+void append_bytes(const fs::path& file, std::string_view bytes) {
+    std::error_code ec;
+    if (file.has_parent_path() && !fs::is_directory(file.parent_path(), ec))
+        throw VolpeError(errnum::kPathNotFound, "path not found: " + file.parent_path().string());
+    if (fs::exists(file, ec) && !fs::is_regular_file(file, ec))
+        throw VolpeError(errnum::kPathFileAccess, "not a file: " + file.string());
+    FILE* out = std::fopen(file.c_str(), "ab");
+    if (!out)
+        throw VolpeError(errnum::kPathFileAccess, "cannot append to " + file.string());
+    bool ok = std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();
+    ok = std::fflush(out) == 0 && ok;
+    ok = ::fsync(fileno(out)) == 0 && ok;
+    ok = std::fclose(out) == 0 && ok;
+    if (!ok)
+        throw VolpeError(errnum::kPathFileAccess, "cannot append to " + file.string());
+}
+
+StoreTransaction::StoreTransaction() : appender_(append_bytes) {}
+
+StoreTransaction::StoreTransaction(Appender appender) : appender_(std::move(appender)) {}
+
+StoreTransaction::Target& StoreTransaction::target(const fs::path& file, Kind kind) {
+    if (applied_)
+        throw std::logic_error("store transaction already applied");
+    for (auto& t : targets_) {
+        if (t.file == file) {
+            if (t.kind != kind)
+                throw std::logic_error("one file written two ways: " + file.string());
+            return t;
+        }
+    }
+    Target t;
+    t.file = file;
+    t.kind = kind;
+    targets_.push_back(std::move(t));
+    return targets_.back();
+}
+
+void StoreTransaction::append(const fs::path& file, std::vector<std::string> lines) {
+    auto& t = target(file, Kind::Append);
+    t.lines.insert(t.lines.end(), std::make_move_iterator(lines.begin()), std::make_move_iterator(lines.end()));
+}
+
+void StoreTransaction::append_with_header(const fs::path& file, std::string header, std::vector<std::string> lines) {
+    auto& t = target(file, Kind::Append);
+    if (!t.has_header) {
+        t.header = std::move(header);
+        t.has_header = true;
+    }
+    t.lines.insert(t.lines.end(), std::make_move_iterator(lines.begin()), std::make_move_iterator(lines.end()));
+}
+
+void StoreTransaction::write_whole(const fs::path& file, std::vector<std::string> lines) {
+    auto& t = target(file, Kind::Whole);
+    t.lines = std::move(lines);
+}
+
+std::vector<fs::path> StoreTransaction::targets() const {
+    std::vector<fs::path> out;
+    for (const auto& t : targets_)
+        out.push_back(t.file);
+    return out;
+}
+
+void StoreTransaction::check_target(const Target& t) const {
+    std::error_code ec;
+    const fs::path folder = t.file.parent_path();
+    if (!fs::is_directory(folder, ec))
+        throw StoreFilingError(errnum::kPathNotFound, t.file, "path not found: " + folder.string(), true);
+    const auto st = fs::status(t.file, ec);
+    if (fs::exists(st)) {
+        if (!fs::is_regular_file(st))
+            throw StoreFilingError(errnum::kPathFileAccess, t.file, "not a file: " + t.file.string(), true);
+        // Opening for appending and closing again leaves the content as it is.
+        FILE* probe = std::fopen(t.file.c_str(), "ab");
+        if (!probe)
+            throw StoreFilingError(errnum::kPathFileAccess, t.file, "cannot write " + t.file.string(), true);
+        std::fclose(probe);
+    } else if (::access(folder.c_str(), W_OK | X_OK) != 0) {
+        throw StoreFilingError(errnum::kPathFileAccess, t.file, "cannot create " + t.file.string(), true);
+    }
+}
+
+void StoreTransaction::check() const {
+    for (const auto& t : targets_)
+        check_target(t);
+}
+
+void StoreTransaction::apply() {
+    if (applied_)
+        throw std::logic_error("store transaction already applied");
+    check();
+    for (auto& t : targets_) {
+        try {
+            std::error_code ec;
+            t.existed = fs::exists(t.file, ec);
+            if (t.kind == Kind::Append) {
+                t.size = t.existed ? fs::file_size(t.file) : 0;
+                std::string bytes;
+                if (!t.existed && t.has_header)
+                    bytes = t.header + "\r\n";
+                bytes += join_crlf(t.lines);
+                t.touched = true;
+                appender_(t.file, bytes);
+            } else {
+                if (t.existed)
+                    t.old_content = read_bytes(t.file);
+                t.touched = true;
+                write_lines_atomic(t.file, t.lines);
+            }
+        } catch (const std::exception& e) {
+            const int number = error_number_of(e);
+            const auto left = restore();
+            std::string what = "cannot write " + t.file.string() + ": " + e.what();
+            for (const auto& p : left)
+                what += "; not restored: " + p.string();
+            throw StoreFilingError(number, t.file, what, left.empty());
+        }
+    }
+    applied_ = true;
+}
+
+std::vector<fs::path> StoreTransaction::restore() {
+    std::vector<fs::path> left;
+    for (auto it = targets_.rbegin(); it != targets_.rend(); ++it) {
+        auto& t = *it;
+        if (!t.touched)
+            continue;
+        std::error_code ec;
+        try {
+            if (!t.existed) {
+                fs::remove(t.file, ec);
+                if (ec || fs::exists(fs::symlink_status(t.file, ec)))
+                    left.push_back(t.file);
+            } else if (t.kind == Kind::Append) {
+                fs::resize_file(t.file, t.size, ec);
+                if (ec)
+                    left.push_back(t.file);
+            } else {
+                write_bytes_atomic(t.file, t.old_content);
+            }
+        } catch (const std::exception&) {
+            left.push_back(t.file);
+        }
+        t.touched = false;
+    }
+    return left;
+}
+
+void StoreTransaction::rollback() {
+    if (!applied_)
+        return;
+    for (auto& t : targets_)
+        t.touched = true;
+    const auto left = restore();
+    applied_ = false;
+    if (!left.empty()) {
+        std::string what = "files not restored:";
+        for (const auto& p : left)
+            what += " " + p.string();
+        throw StoreFilingError(errnum::kPathFileAccess, left.front(), what, false);
+    }
+}
+
+} // namespace volpe

@@ -1,0 +1,93 @@
+#pragma once
+// All-or-nothing writing into several store files.
+//
+// The caller describes every write first (lines to append, a file created with a header when missing, a file
+// written whole); `check()` then verifies every target before anything is touched: its folder exists, it is
+// not a folder itself, and an existing file can be opened for writing. `apply()` records the size (or the
+// whole content, for a file written whole) of every target, writes, and on any failure cuts every file back
+// to what it was (removing the files it created) before it throws. `rollback()` undoes a successful `apply()`
+// when a later step of the caller fails. A rolled-back filing leaves no line behind, so a retry never
+// duplicates lines.
+//
+// Failures throw `StoreFilingError` carrying the classic error number and the path that failed; when the
+// restore itself failed, `restored()` is false and the message names the files left changed.
+
+#include "common/errors.h"
+
+#include <filesystem>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace volpe {
+
+class StoreFilingError : public VolpeError {
+public:
+    StoreFilingError(int number, std::filesystem::path path, const std::string& what, bool restored)
+        : VolpeError(number, what), path_(std::move(path)), restored_(restored) {}
+    const std::filesystem::path& path() const { return path_; }
+    bool restored() const { return restored_; }
+
+private:
+    std::filesystem::path path_;
+    bool restored_;
+};
+
+class StoreTransaction {
+public:
+    // Writes `bytes` at the end of `file` (creating it when missing). Replaceable so tests can make one write
+    // fail half-way through a filing.
+    using Appender = std::function<void(const std::filesystem::path& file, std::string_view bytes)>;
+
+    StoreTransaction();
+    explicit StoreTransaction(Appender appender);
+
+    // Appends the lines (CRLF each), creating the file when missing. Several calls for one file keep their
+    // order.
+    void append(const std::filesystem::path& file, std::vector<std::string> lines);
+    // As `append`, but a file that does not exist yet starts with `header`.
+    void append_with_header(const std::filesystem::path& file, std::string header, std::vector<std::string> lines);
+    // Writes the file whole with these lines (an existing file is replaced through a temporary file; its old
+    // content comes back on a rollback).
+    void write_whole(const std::filesystem::path& file, std::vector<std::string> lines);
+
+    // Verifies every target; throws StoreFilingError (nothing touched) on the first that cannot be written.
+    void check() const;
+    // check(), then writes everything; on failure restores every target and throws.
+    void apply();
+    // Undoes a successful apply(). Throws StoreFilingError when a file could not be restored.
+    void rollback();
+
+    // The targets in the order they were first named.
+    std::vector<std::filesystem::path> targets() const;
+
+private:
+    enum class Kind { Append, Whole };
+    struct Target {
+        std::filesystem::path file;
+        Kind kind = Kind::Append;
+        std::string header;        // Append: written first when the file is missing
+        bool has_header = false;
+        std::vector<std::string> lines;
+        // Recorded by apply().
+        bool existed = false;
+        std::uintmax_t size = 0;
+        std::string old_content;   // Whole: the content to restore
+        bool touched = false;
+    };
+    Target& target(const std::filesystem::path& file, Kind kind);
+    void check_target(const Target& t) const;
+    // Restores every touched target; returns the paths it could not restore.
+    std::vector<std::filesystem::path> restore();
+
+    Appender appender_;
+    std::vector<Target> targets_;
+    bool applied_ = false;
+};
+
+// The real appender: opens for appending, writes, flushes; throws VolpeError 75/76 on failure.
+void append_bytes(const std::filesystem::path& file, std::string_view bytes);
+
+} // namespace volpe

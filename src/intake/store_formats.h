@@ -1,0 +1,164 @@
+#pragma once
+// The registration stores of a contest: their file names, their line layouts (writers) and their readers.
+//
+// Every subsystem that reads or rewrites a store goes through this module, so a column is defined once.
+// Columns are 1-based as the readers of the stores count them. All lines are bytes (Windows-1252); the files
+// hold one record per CRLF line. Writers build a line in memory and never touch the disk; the filing appends
+// them all together (store_filer.h).
+//
+// The owner call (`call_log`) is always written as 12 characters, the own locator (`campo_locatore`) as 6.
+
+#include "common/contest_paths.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace volpe {
+
+// ---------------------------------------------------------------------------------------------------------
+// File names and paths.
+
+namespace store_names {
+inline constexpr std::string_view kSommaQsoSlx = "somma_qso.slx";            // category, prefixed
+inline constexpr std::string_view kSommaQso = "Ita_somma_qso.qso";           // category (prefixed) and contest
+inline constexpr std::string_view kQsoDoppi = "Ita_qsodoppi.qso";            // contest
+inline constexpr std::string_view kLibBanda = "Ita_Lib_banda.qso";           // category, prefixed
+inline constexpr std::string_view kLibreriaTotale = "Ita_Libreria_totale.tot";  // contest
+inline constexpr std::string_view kLibreriaItaEst = "libreria_ita_est.tot";  // contest
+inline constexpr std::string_view kPartecipantiIta = "Ita_partecipanti.ita";  // contest
+inline constexpr std::string_view kPartecipantiTot = "partecipanti.tot";     // contest
+} // namespace store_names
+
+// The files one filing of a category writes to.
+struct StorePaths {
+    std::filesystem::path slx;               // 1: Field_day/<cat>/<cat>somma_qso.slx
+    std::filesystem::path somma_qso;         // 2: Field_day/<cat>/<cat>Ita_somma_qso.qso
+    std::filesystem::path somma_qso_tutti;   // 3: Field_day/Ita_somma_qso.qso
+    std::filesystem::path qso_doppi;         // 4: Field_day/Ita_qsodoppi.qso
+    std::filesystem::path lib_banda;         // 5: Field_day/<cat>/<cat>Ita_Lib_banda.qso
+    std::filesystem::path libreria_totale;   // 6: Field_day/Ita_Libreria_totale.tot
+    std::filesystem::path libreria_ita_est;  // 6: Field_day/libreria_ita_est.tot
+    std::filesystem::path partecipanti_ita;  // 7: Field_day/Ita_partecipanti.ita
+    std::filesystem::path partecipanti_tot;  // 7: Field_day/partecipanti.tot
+};
+
+StorePaths store_paths(const ContestPaths& paths, std::string_view categoria);
+
+// ---------------------------------------------------------------------------------------------------------
+// Record filters of the QSO stores (stores 1 to 4).
+
+// The record is dated on the contest's first or last day (its first six characters, YYMMDD).
+bool record_nei_giorni_contest(std::string_view record, std::string_view data_inizio, std::string_view data_fine);
+// Stores 2 and 3 leave out a record whose upper-cased text holds "ERR" (which covers "ERROR" and "ERR.")
+// or "DELETET", anywhere in the line.
+bool record_per_pool(std::string_view record);
+// Store 4 takes a record without "ERR" whose last five characters hold ";D" ("DELETET" is not tested).
+bool record_doppio_dichiarato(std::string_view record);
+
+// ---------------------------------------------------------------------------------------------------------
+// Line writers.
+
+// 1. `tracciato_slx`: call_log (1-12), ";" (13), record (from 14).
+std::string tracciato_slx(std::string_view call_log, std::string_view record);
+// 2. `tracciato_somma_qso`: record, campo_locatore (6), call_log (12).
+std::string tracciato_somma_qso(std::string_view record, std::string_view campo_locatore, std::string_view call_log);
+// 3. `tracciato_somma_qso_tutti`: record, categoria (2), campo_locatore (6), call_log (12).
+std::string tracciato_somma_qso_tutti(std::string_view record, std::string_view categoria,
+                                      std::string_view campo_locatore, std::string_view call_log);
+// 4. `tracciato_qso_doppio`: call_log (1-12), record (from 13).
+std::string tracciato_qso_doppio(std::string_view call_log, std::string_view record);
+
+// The points of a QSO as a library field: an empty text counts as "0"; the number with its leading blank,
+// followed by blanks and cut to 5 (123 gives " 123 ", 0 gives " 0   ", 12345 gives " 1234"). nullopt when
+// the text is not a number.
+std::optional<double> valore_punti(std::string_view punti_testo);
+std::string campo_punti(double punti);
+
+// One QSO of the log as the libraries take it.
+struct QsoLibreria {
+    std::string call;       // worked call (written as 12 characters)
+    std::string locatore;   // worked locator, trailing blanks removed (6 characters when valid)
+    double punti = 0.0;     // the QSO's points
+    std::string scambio;    // received exchange; "  " for a partner whose call does not begin with "I"
+};
+
+// 5. `tracciato_lib_banda`: call_log (1-12), worked call (13-24), locator (25-30), points (31-35), exchange
+// (from 36). nullopt when the row fails the length test (owner, worked call, locator and points text with its
+// leading blank together shorter than 30 characters).
+std::optional<std::string> tracciato_lib_banda(std::string_view call_log, const QsoLibreria& qso);
+// 6. `tracciato_libreria_totale`: call_log (1-12), worked call (13-24), locator (25-30), " ", categoria
+// (32-33), " ", points (35-39), exchange (from 40). nullopt when owner, worked call and locator together are
+// shorter than 30 characters (a locator of fewer than six characters).
+std::optional<std::string> tracciato_libreria_totale(std::string_view call_log, std::string_view categoria,
+                                                     const QsoLibreria& qso);
+// 7. `tracciato_partecipante`: call_log (1-12), campo_locatore (13-18), " ", categoria (20-21), " ", band text
+// (23-26), " ", provincia_log (from 28).
+std::string tracciato_partecipante(std::string_view call_log, std::string_view campo_locatore,
+                                   std::string_view categoria, std::string_view banda,
+                                   std::string_view provincia_log);
+
+// ---------------------------------------------------------------------------------------------------------
+// Line readers. Calls are returned without trailing blanks; nullopt for a line too short for the layout.
+
+struct SlxLine {
+    std::string call;     // 1-12
+    std::string record;   // from 14
+};
+std::optional<SlxLine> leggi_slx(std::string_view line);
+
+struct SommaQsoLine {
+    std::string record;   // the line less its last 18 characters
+    std::string locatore; // the 6 characters before the call
+    std::string call;     // the last 12 characters
+};
+std::optional<SommaQsoLine> leggi_somma_qso(std::string_view line);
+
+struct SommaQsoTuttiLine {
+    std::string record;   // the line less its last 20 characters
+    std::string categoria;
+    std::string locatore;
+    std::string call;
+};
+std::optional<SommaQsoTuttiLine> leggi_somma_qso_tutti(std::string_view line);
+
+struct QsoDoppioLine {
+    std::string call;     // 1-12
+    std::string record;   // from 13
+};
+std::optional<QsoDoppioLine> leggi_qso_doppio(std::string_view line);
+
+struct LibBandaLine {
+    std::string call;          // 1-12
+    std::string call_lavorato; // 13-24
+    std::string locatore;      // 25-30
+    std::string punti;         // 31-35 as written
+    std::string scambio;       // from 36
+};
+std::optional<LibBandaLine> leggi_lib_banda(std::string_view line);
+
+struct LibreriaTotaleLine {
+    std::string call;          // 1-12
+    std::string call_lavorato; // 13-24
+    std::string locatore;      // 25-30
+    std::string categoria;     // 32-33
+    std::string punti;         // 35-39 as written
+    std::string scambio;       // from 40
+};
+std::optional<LibreriaTotaleLine> leggi_libreria_totale(std::string_view line);
+
+struct PartecipanteLine {
+    std::string call;       // 1-12
+    std::string locatore;   // 13-18
+    std::string categoria;  // 20-21
+    std::string banda;      // 23-26
+    std::string provincia;  // from 28
+};
+std::optional<PartecipanteLine> leggi_partecipante(std::string_view line);
+
+// True when the line belongs to the station: its first 12 characters equal `call_log` (12 characters, exact
+// comparison, case included). Stores 1, 4, 5, 6 and 7 start with the owner call.
+bool riga_della_stazione(std::string_view line, std::string_view call_log);
+
+} // namespace volpe

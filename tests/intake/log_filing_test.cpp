@@ -1,0 +1,369 @@
+// Filing an accepted log: every store byte for byte against the golden files, the classification file with
+// its header written once, the record filters of the QSO pools, the refusals that write nothing, and the
+// all-or-nothing guarantee when a store cannot be written.
+
+#include "intake/log_filing.h"
+
+#include "common/line_file.h"
+#include "common/text.h"
+#include "intake/error_list_start.h"
+#include "intake/store_formats.h"
+
+#include "support/edi_builder.h"
+#include "support/scripted_dialogs.h"
+#include "support/temp_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+#include <algorithm>
+#include <array>
+#include <map>
+
+namespace volpe {
+namespace {
+
+namespace fs = std::filesystem;
+using test::ScriptedDialogs;
+using test::slurp;
+using test::TempDir;
+
+const fs::path kGolden = fs::path(VOLPE_TEST_DATA_DIR) / "intake" / "filing";
+
+const std::vector<std::string> kRecords = {
+    "200726;0800;IK2AAA;1;59;001;59;001;MI;JN45AB;12;;;;",
+    "200727;0815;IW1BBB;1;59;002;59;012;TO;JN35TC;150;;;;",
+    "200728;0930;I4CCC;1;59;003;59;007;BO;JN54MM;200;;;;",   // off the contest days
+    "200726;1000;I5DDD;1;59;004;59;003;FI;JN53KS;250;;;;D",  // declared duplicate
+    "200726;1100;ERROR;1;59;005;59;004;PD;JN55VJ;0;;;;",     // ERROR record
+    "200727;1200;OE3XYZ;1;59;006;59;010;;JN88DE;480;;;;",    // foreign partner
+    "200727;1300;IZ1EEE;1;59;007;59;011;GE;JN44XX;;;;;",     // empty points
+    "200727;1400;IK4FFF;1;59;008;59;002;BO;;0;;;;D",         // no locator
+};
+
+TabellaQso tabella_esempio() {
+    const std::vector<std::array<const char*, 4>> righe = {
+        {"IK2AAA", "JN45AB", "12", "MI"},  {"IW1BBB", "JN35TC", "150", "TO"}, {"I4CCC", "JN54MM", "200", "BO"},
+        {"I5DDD", "JN53KS", "250", "FI"},  {"ERROR", "JN55VJ", "0", "  "},    {"OE3XYZ", "JN88DE", "480", "  "},
+        {"IZ1EEE", "JN44XX", "", "GE"},    {"IK4FFF", "", "0", "BO"}};
+    TabellaQso t;
+    int i = 0;
+    for (const auto& r : righe) {
+        auto& row = t.riga_mut(++i);
+        row.qso_call_tab = r[0];
+        row.qso_locatore_tab = r[1];
+        row.qso_punti_testo_tab = r[2];
+        row.qso_scambio_tab = r[3];
+    }
+    return t;
+}
+
+class LogFiling : public ::testing::Test {
+protected:
+    void SetUp() override { test::make_contest_tree(dir.path(), "200726", "200727"); }
+
+    // The accepted log of station `call`, written into the intake folder.
+    DatiArchiviazione dati(const std::string& call = "IQ2XX", const std::string& categoria = "1A") {
+        DatiArchiviazione d;
+        std::string nome = call;
+        std::replace(nome.begin(), nome.end(), '/', '_');
+        d.nome_file_log = categoria + "-" + nome + ".edi";
+        d.percorso_log = test::EdiBuilder().call(call).categoria(categoria).write(paths.da_inserire(), d.nome_file_log);
+        d.categoria = categoria;
+        d.banda = "144M";
+        d.provincia_log = "MI";
+        d.data_inizio_file = "200726";
+        d.data_fine_file = "200727";
+        d.riga.call_log = fit(call, 12);
+        d.riga.campo_locatore = "JN45OL";
+        d.riga.campo_provincia = "MI   ";
+        d.riga.campo_antenna = fit("9 el. Yagi", 20);
+        d.riga.campo_potenza = " 100 ";
+        d.riga.campo_qso = "8    ";
+        d.riga.campo_asl = "150     ";
+        d.riga.campo_calldx = "IK2AAA    ";
+        d.riga.campo_qrbdx = "12   ";
+        d.riga.campo_qrb = " 1092     ";
+        d.record_qso = kRecords;
+        d.tabella = tabella_esempio();
+        d.num_righe_qso = static_cast<int>(kRecords.size());
+        d.lista_errori =
+            intestazione_lista_errori("BRUGHIERA", "2020", d.riga.call_log, "JN45OL", " 1092  ", categoria);
+        return d;
+    }
+
+    RisultatoArchiviazione archivia(const DatiArchiviazione& d,
+                                    StoreTransaction::Appender appender = append_bytes) {
+        AmbienteArchiviazione env{paths, dialogs, colours, flags, std::move(appender)};
+        return archivia_log(d, env);
+    }
+
+    // Every file of the program folder with its bytes.
+    std::map<std::string, std::string> snapshot() const {
+        std::map<std::string, std::string> out;
+        for (const auto& e : fs::recursive_directory_iterator(dir.path()))
+            if (e.is_regular_file())
+                out[fs::relative(e.path(), dir.path()).string()] = slurp(e.path());
+        return out;
+    }
+
+    TempDir dir;
+    ContestPaths paths{dir.path()};
+    ScriptedDialogs dialogs;
+    CategoryColours colours;
+    ReloadFlags flags;
+};
+
+TEST_F(LogFiling, WritesEveryStoreByteForByte) {
+    const auto d = dati();
+    const std::string log_bytes = slurp(d.percorso_log);
+    const auto r = archivia(d);
+    ASSERT_EQ(r.esito, EsitoArchiviazione::Archiviato);
+
+    const StorePaths sp = store_paths(paths, "1A");
+    const std::pair<fs::path, const char*> attesi[] = {
+        {sp.slx, "store1_somma_qso.slx"},
+        {sp.somma_qso, "store2_Ita_somma_qso.qso"},
+        {sp.somma_qso_tutti, "store3_Ita_somma_qso.qso"},
+        {sp.qso_doppi, "store4_Ita_qsodoppi.qso"},
+        {sp.lib_banda, "store5_Ita_Lib_banda.qso"},
+        {sp.libreria_totale, "store6_libreria_totale.tot"},
+        {sp.libreria_ita_est, "store6_libreria_totale.tot"},
+        {sp.partecipanti_ita, "store7_partecipanti.ita"},
+        {sp.partecipanti_tot, "store7_partecipanti.ita"},
+        {*percorso_classifica(paths, "1A"), "classifica_1A.cla"},
+        {paths.categoria("1A") / "IQ2XX Lista errori.err", "lista_errori.err"},
+    };
+    for (const auto& [file, golden] : attesi)
+        EXPECT_EQ(slurp(file), slurp(kGolden / golden)) << file << " against " << golden;
+
+    const auto cla = read_lines(*percorso_classifica(paths, "1A"));
+    ASSERT_EQ(cla.size(), 2u);
+    EXPECT_EQ(cla[0].size(), 123u);
+    EXPECT_EQ(cla[1].size(), 122u);
+
+    // The log lies in its category folder, unchanged, and no longer in the intake folder.
+    EXPECT_EQ(r.destinazione, paths.categoria("1A") / "1A-IQ2XX.edi");
+    EXPECT_EQ(slurp(r.destinazione), log_bytes);
+    EXPECT_FALSE(fs::exists(d.percorso_log));
+    EXPECT_EQ(r.righe_caricate, 7);
+    EXPECT_EQ(flags.log_inserito, 1);
+    EXPECT_EQ(colours.colour("1A"), kRossoCategoriaDaEsaminare);
+    EXPECT_TRUE(colours.la_info_visible());
+    EXPECT_TRUE(dialogs.shown().empty());
+}
+
+TEST_F(LogFiling, SecondLogOfTheCategoryAppendsOneRowUnderTheOneHeader) {
+    ASSERT_EQ(archivia(dati("IQ2XX")).esito, EsitoArchiviazione::Archiviato);
+    const auto lib_primo = slurp(store_paths(paths, "1A").lib_banda);
+    ASSERT_EQ(archivia(dati("IQ3YY")).esito, EsitoArchiviazione::Archiviato);
+
+    const auto cla = read_lines(*percorso_classifica(paths, "1A"));
+    ASSERT_EQ(cla.size(), 3u);
+    EXPECT_EQ(cla[0], intestazione_cla);
+    EXPECT_EQ(cla[1].substr(0, 12), "IQ2XX       ");
+    EXPECT_EQ(cla[2].substr(0, 12), "IQ3YY       ");
+    EXPECT_NE(cla[2].find(intestazione_cla), 0u);
+
+    // Two blocks in filing order, nothing sorted.
+    const auto lib = read_lines(store_paths(paths, "1A").lib_banda);
+    ASSERT_EQ(lib.size(), 14u);
+    EXPECT_EQ(slurp(store_paths(paths, "1A").lib_banda).substr(0, lib_primo.size()), lib_primo);
+    EXPECT_EQ(lib[7].substr(0, 12), "IQ3YY       ");
+    const auto stazioni = read_lines(store_paths(paths, "1A").partecipanti_ita);
+    EXPECT_EQ(stazioni, read_lines(store_paths(paths, "1A").partecipanti_tot));
+    ASSERT_EQ(stazioni.size(), 2u);
+    EXPECT_EQ(stazioni[1], "IQ3YY       JN45OL 1A 144M MI");
+}
+
+TEST_F(LogFiling, EachCategoryHasItsOwnClassificationAndLibrary) {
+    ASSERT_EQ(archivia(dati("IQ2XX", "1A")).esito, EsitoArchiviazione::Archiviato);
+    ASSERT_EQ(archivia(dati("IQ2XX", "2A")).esito, EsitoArchiviazione::Archiviato);
+    EXPECT_EQ(read_lines(*percorso_classifica(paths, "2A")).size(), 2u);
+    EXPECT_EQ(read_lines(store_paths(paths, "2A").lib_banda).size(), 7u);
+    // The contest-wide stores hold both logs, each record tagged with its category.
+    const auto tutti = read_lines(store_paths(paths, "1A").somma_qso_tutti);
+    ASSERT_EQ(tutti.size(), 12u);
+    EXPECT_EQ(leggi_somma_qso_tutti(tutti[0])->categoria, "1A");
+    EXPECT_EQ(leggi_somma_qso_tutti(tutti[6])->categoria, "2A");
+    EXPECT_TRUE(fs::exists(paths.categoria("2A") / "2A-IQ2XX.edi"));
+}
+
+// Which of stores 1 to 4 take one record.
+struct PoolCase {
+    std::string record;
+    bool slx, somma, tutti, doppi;
+    friend void PrintTo(const PoolCase& c, std::ostream* os) { *os << c.record; }
+};
+
+class PoolFilters : public LogFiling, public ::testing::WithParamInterface<PoolCase> {};
+
+TEST_P(PoolFilters, RecordReachesOnlyItsStores) {
+    const auto& c = GetParam();
+    auto d = dati();
+    d.record_qso = {c.record};
+    ASSERT_EQ(archivia(d).esito, EsitoArchiviazione::Archiviato);
+    const StorePaths sp = store_paths(paths, "1A");
+    auto holds = [&](const fs::path& f) { return slurp(f).find(c.record) != std::string::npos; };
+    EXPECT_EQ(holds(sp.slx), c.slx) << c.record;
+    EXPECT_EQ(holds(sp.somma_qso), c.somma) << c.record;
+    EXPECT_EQ(holds(sp.somma_qso_tutti), c.tutti) << c.record;
+    EXPECT_EQ(holds(sp.qso_doppi), c.doppi) << c.record;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, PoolFilters,
+    ::testing::Values(
+        // Off the contest days: in none of the QSO stores (the libraries still take the QSO).
+        PoolCase{"200728;0800;IK2AAA;1;59;001;59;001;MI;JN45AB;12;;;;", false, false, false, false},
+        // ERR anywhere, any case: the category store only.
+        PoolCase{"200726;0800;ERROR;1;59;001;59;001;MI;JN45AB;12;;;;", true, false, false, false},
+        PoolCase{"200726;0800;IK2AAA;1;59;001;59;001;MI;JN45AB;12;err;;;", true, false, false, false},
+        // A declared duplicate reaches Ita_qsodoppi.qso as well as the pools.
+        PoolCase{"200727;0800;IK2AAA;1;59;001;59;001;MI;JN45AB;12;;;;D", true, true, true, true},
+        // DELETET keeps a record out of the pools but not out of the duplicates.
+        PoolCase{"200726;0800;DELETET;1;59;001;59;001;MI;JN45AB;12;;;;D", true, false, false, true}));
+
+TEST_F(LogFiling, AlreadyInsertedStationIsRefusedAndNothingChanges) {
+    const auto sp = store_paths(paths, "1A");
+    write_lines_atomic(sp.lib_banda, {"IQ2XX/P     IK2AAA      JN45AB 12  MI", "IQ2XX       IK2AAA      JN45AB 12  MI"});
+    const auto d = dati();
+    const auto before = snapshot();
+    dialogs.expect_message(std::string(msg_archiviazione::kGiaInserito));
+    EXPECT_EQ(archivia(d).esito, EsitoArchiviazione::GiaInserito);
+    EXPECT_EQ(snapshot(), before);
+    EXPECT_EQ(flags.log_inserito, 0);
+}
+
+TEST_F(LogFiling, SameCallWithAPortableSuffixIsAnotherStation) {
+    write_lines_atomic(store_paths(paths, "1A").lib_banda, {"IQ2XX/P     IK2AAA      JN45AB 12  MI"});
+    EXPECT_EQ(archivia(dati()).esito, EsitoArchiviazione::Archiviato);
+}
+
+TEST_F(LogFiling, CategoryStillToCorrectFilesNothing) {
+    auto d = dati();
+    d.blocco_inserimento = true;
+    const auto before = snapshot();
+    dialogs.expect_message(std::string(msg_archiviazione::kDaCorreggere));
+    EXPECT_EQ(archivia(d).esito, EsitoArchiviazione::DaCorreggere);
+    EXPECT_EQ(snapshot(), before);
+}
+
+TEST_F(LogFiling, LogOutsideTheIntakeFolderIsRefusedBeforeAnythingIsWritten) {
+    struct Case {
+        fs::path folder;
+        std::string_view message;
+    };
+    const Case cases[] = {
+        {paths.categoria("1A"), msg_archiviazione::kNellaDestinazione},
+        {paths.programma(), msg_archiviazione::kFuoriCartella},
+        {paths.da_inserire() / "sub", msg_archiviazione::kFuoriCartella},
+        {paths.categoria("2A"), msg_archiviazione::kFuoriCartella},
+    };
+    for (const auto& c : cases) {
+        auto d = dati();
+        fs::create_directories(c.folder);
+        const fs::path elsewhere = c.folder / d.nome_file_log;
+        fs::rename(d.percorso_log, elsewhere);
+        d.percorso_log = elsewhere;
+        const auto before = snapshot();
+        dialogs.expect_message(std::string(c.message));
+        EXPECT_EQ(archivia(d).esito, EsitoArchiviazione::Rifiutato) << c.folder;
+        EXPECT_EQ(snapshot(), before) << c.folder;
+        fs::remove(elsewhere);
+    }
+}
+
+TEST_F(LogFiling, LogThatIsGoneIsRefused) {
+    auto d = dati();
+    fs::remove(d.percorso_log);
+    const auto before = snapshot();
+    dialogs.expect_message(std::string(msg_archiviazione::kNonEsiste));
+    EXPECT_EQ(archivia(d).esito, EsitoArchiviazione::Rifiutato);
+    EXPECT_EQ(snapshot(), before);
+}
+
+TEST_F(LogFiling, PointsThatAreNotANumberWriteNothing) {
+    auto d = dati();
+    d.tabella.riga_mut(3).qso_punti_testo_tab = "2O0";
+    const auto before = snapshot();
+    dialogs.expect_message(std::string(msg_archiviazione::kPuntiErrati) + " 3");
+    EXPECT_EQ(archivia(d).esito, EsitoArchiviazione::Rifiutato);
+    EXPECT_EQ(snapshot(), before);
+}
+
+TEST_F(LogFiling, UnwritableStoreLeavesEveryStoreAsItWas) {
+    ASSERT_EQ(archivia(dati("IQ2XX")).esito, EsitoArchiviazione::Archiviato);
+    // A store that cannot be written: a folder where the file should be (root ignores permissions).
+    const auto sp = store_paths(paths, "1A");
+    fs::remove(sp.libreria_ita_est);
+    fs::create_directory(sp.libreria_ita_est);
+    const auto d = dati("IQ3YY");
+    const auto before = snapshot();
+    dialogs.expect_message(errore_imprevisto(errnum::kPathFileAccess, 6, msg_archiviazione::kCodaErrore) + "\r" +
+                           std::string(msg_archiviazione::kArchiviIntatti));
+    EXPECT_EQ(archivia(d).esito, EsitoArchiviazione::Fallito);
+    EXPECT_EQ(snapshot(), before);
+    EXPECT_TRUE(fs::exists(d.percorso_log));
+}
+
+TEST_F(LogFiling, FailureHalfWayCutsEveryFileBackAndARetryDoesNotDuplicate) {
+    ASSERT_EQ(archivia(dati("IQ2XX")).esito, EsitoArchiviazione::Archiviato);
+    const auto d = dati("IQ3YY");
+    const auto before = snapshot();
+
+    // The station list is among the last files written: every store before it has received its lines.
+    int written = 0;
+    auto failing = [&](const fs::path& file, std::string_view bytes) {
+        if (file == store_paths(paths, "1A").partecipanti_tot)
+            throw VolpeError(errnum::kPathFileAccess, "disk full");
+        append_bytes(file, bytes);
+        ++written;
+    };
+    dialogs.expect_message(test::ScriptedDialogs::kAny);
+    EXPECT_EQ(archivia(d, failing).esito, EsitoArchiviazione::Fallito);
+    EXPECT_GT(written, 5);
+    EXPECT_EQ(snapshot(), before);
+
+    // A first log of a category fails the same way: the files it created are gone again.
+    const auto d2a = dati("IQ4ZZ", "2A");
+    const auto before_2a = snapshot();
+    dialogs.expect_message(test::ScriptedDialogs::kAny);
+    EXPECT_EQ(archivia(d2a, failing).esito, EsitoArchiviazione::Fallito);
+    EXPECT_EQ(snapshot(), before_2a);
+    EXPECT_FALSE(fs::exists(*percorso_classifica(paths, "2A")));
+
+    // The retry files the log once.
+    ASSERT_EQ(archivia(d).esito, EsitoArchiviazione::Archiviato);
+    EXPECT_EQ(read_lines(store_paths(paths, "1A").lib_banda).size(), 14u);
+    EXPECT_EQ(read_lines(*percorso_classifica(paths, "1A")).size(), 3u);
+    EXPECT_EQ(read_lines(store_paths(paths, "1A").partecipanti_tot).size(), 2u);
+}
+
+TEST_F(LogFiling, ErrorListIsCreatedForTheStationNeverAppended) {
+    const fs::path lista = paths.categoria("1A") / "IQ2XX Lista errori.err";
+    test::write_crlf(lista, {"an old list of an earlier log"});
+    ASSERT_EQ(archivia(dati()).esito, EsitoArchiviazione::Archiviato);
+    EXPECT_EQ(slurp(lista), slurp(kGolden / "lista_errori.err"));
+}
+
+TEST_F(LogFiling, ErrorListOfACallWithSlashUsesUnderscore) {
+    ASSERT_EQ(archivia(dati("IQ2XX/P")).esito, EsitoArchiviazione::Archiviato);
+    EXPECT_TRUE(fs::exists(paths.categoria("1A") / "IQ2XX_P Lista errori.err"));
+    EXPECT_TRUE(fs::exists(paths.categoria("1A") / "1A-IQ2XX_P.edi"));
+}
+
+TEST_F(LogFiling, OccupiedDestinationIsNotOverwritten) {
+    const fs::path occupied = paths.categoria("1A") / "1A-IQ2XX.edi";
+    test::write_crlf(occupied, {"another log"});
+    const auto r = archivia(dati());
+    ASSERT_EQ(r.esito, EsitoArchiviazione::Archiviato);
+    EXPECT_EQ(read_lines(occupied), std::vector<std::string>{"another log"});
+    EXPECT_NE(r.destinazione, occupied);
+    EXPECT_EQ(r.destinazione.parent_path(), paths.categoria("1A"));
+    EXPECT_TRUE(fs::exists(r.destinazione));
+}
+
+} // namespace
+} // namespace volpe
