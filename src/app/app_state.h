@@ -1,0 +1,49 @@
+#pragma once
+// The program-wide state that the windows share: paths, version texts, contest settings, the province table,
+// the check console's options, the reload flags and the reference stores loaded at start-up. One instance
+// lives for the whole run, owned by the application object; engine code receives it by reference.
+
+#include "app/contest_settings.h"
+#include "app/version_texts.h"
+#include "check/console/check_options.h"
+#include "check/console/reload_flags.h"
+#include "common/contest_paths.h"
+#include "common/province_table.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace volpe {
+
+struct AppState {
+    explicit AppState(std::filesystem::path cartella_programma, std::filesystem::path cartella_avvio = {})
+        : paths(std::move(cartella_programma)), cartella_corrente(std::move(cartella_avvio)) {}
+
+    ContestPaths paths;                       // every folder and file, from the program folder
+    std::filesystem::path cartella_corrente;  // the current folder when the program started (never changed)
+    VersionTexts versione;
+    ContestSettings impostazioni;
+    ProvinceTable tabella_province;
+    CheckOptions opzioni;
+    ReloadFlags ricarica;
+
+    // Reference stores (`num_partecipanti` and `num_libreria` are their sizes).
+    std::vector<std::string> partecipanti;
+    std::vector<std::string> libreria_totale;
+    long num_righe_book = 0;
+    int book_presente = 0;
+    int archivio_assente = 0;
+
+    // Flags other windows read.
+    int cla_con_intestazione = 0;
+    int classifica_caricata = 0;
+    int mostra_aggiorna = 0;
+    int ricalcolati_non_vuota = 0; // read by the recompute window's load
+    int rinomina_da_menu = 0;      // read by the rename window's load
+
+    // The own locator of the last log read (set by the intake; the button "controlla DX" reads it).
+    std::string locatore_log;
+};
+
+} // namespace volpe

@@ -1,0 +1,78 @@
+#include "main_menu.h"
+
+#include "app/reference_stores.h"
+#include "common/fs_util.h"
+#include "common/text.h"
+
+#include <system_error>
+
+namespace volpe {
+
+namespace fs = std::filesystem;
+
+const std::string msg_menu::kRicalcolatiNonVuota = "La cartella ' Log ricalcolati', NON \xE8 vuota. \r"
+                                                   " elimina i file, altrimenti si mischiano i file nuovi con i vecchi.";
+const std::string msg_menu::kDaInserireNonVuota = "La cartella ' 03_Log_Ita_da_inserire', contiene dei file. \r"
+                                                  " esci ed eliminali, altrimenti si mischiano i file nuovi e vecchi.";
+const std::string msg_menu::kLogDaInserire =
+    " Ci sono dei log da inserire nella directory di carico.\r"
+    " Inserisci e controlla i log prima di esportare la classifica in excel";
+const std::string msg_menu::kRicaricaClassifica =
+    " \xE8 stato inserito un log, \xE8 oppurtuno ricaricare la classifica";
+const std::string msg_menu::kEliminaLog = " Per cancellare un log seleziona da men\xF9 la voce : \r"
+                                          " 'CONTROLLO' ---> 'CATEGORIE'.\r"
+                                          " Carica la categoria dove si trova il log da eliminare e clicca\r"
+                                          " sul pulsante 'SOLO CLASSIFICA' in basso a destra.\r"
+                                          " In questa finestra da men\xF9 attiva la procedura 'Cancella log' .";
+
+std::string msg_menu::classifica_esistente(std::string_view nome_file) {
+    return " Il file della classifica del contest con macroaree, esite gi\xE0.\r"
+           " se vuoi ricreare la classifica, devi eliminare il file attuale.\r"
+           " \r"
+           " Il file si chiama : " +
+           std::string(nome_file);
+}
+
+bool avviso_ricalcolati(AppState& stato, Dialogs& dialogs) {
+    if (!cartella_con_file(stato.paths.ricalcolati()))
+        return false;
+    dialogs.message(msg_menu::kRicalcolatiNonVuota);
+    stato.ricalcolati_non_vuota = 1;
+    return true;
+}
+
+std::optional<std::string> verifica_da_inserire_vuota(const AppState& stato) {
+    if (cartella_con_file(stato.paths.da_inserire()))
+        return msg_menu::kDaInserireNonVuota;
+    return std::nullopt;
+}
+
+bool ricarica_partecipanti(AppState& stato) {
+    stato.partecipanti.clear();
+    try {
+        stato.partecipanti = carica_partecipanti(stato.paths);
+    } catch (const std::exception&) {
+        return false;
+    }
+    return true;
+}
+
+std::string nome_cartella_classifica_ma(const ContestSettings& impostazioni) {
+    return impostazioni.nome_contest_scelto + "  20" + left(impostazioni.data_inizio_contest, 2) + " con MA.xlsx";
+}
+
+bool esportazione_consentita(const AppState& stato, Dialogs& dialogs) {
+    if (cartella_con_file(stato.paths.da_inserire())) {
+        dialogs.message(msg_menu::kLogDaInserire);
+        return false;
+    }
+    const std::string nome = nome_cartella_classifica_ma(stato.impostazioni);
+    std::error_code ec;
+    if (fs::exists(stato.paths.in_programma(nome), ec)) {
+        dialogs.message(msg_menu::classifica_esistente(nome));
+        return false;
+    }
+    return true;
+}
+
+} // namespace volpe

@@ -1,0 +1,45 @@
+#pragma once
+// The engine side of the main window's menu: the folder tests and guards of the work steps, with their
+// messages. The window opens and hides the windows; these functions decide and speak.
+
+#include "app/app_state.h"
+#include "common/dialogs.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace volpe {
+
+// "2) Ricalcola log a 1 punto a KM", after the recompute window is shown: when `02_Log_Ita_ricalcolati` holds
+// files, the warning, then `ricalcolati_non_vuota` = 1 (for the rest of the run). Returns whether it warned.
+bool avviso_ricalcolati(AppState& stato, Dialogs& dialogs);
+
+// "3) &Rinomina i file dei log ", after the rename window is shown: the message that ends the program when
+// `03_Log_Ita_da_inserire` holds files, else nullopt.
+std::optional<std::string> verifica_da_inserire_vuota(const AppState& stato);
+
+// "5) &CONTROLLO e VERIFICA LOG ", first steps: the station list is read again (none when the file is
+// missing). False on any error (the item then leaves without a message, the list left empty).
+bool ricarica_partecipanti(AppState& stato);
+
+// The workbook of the contest that step 7 must not overwrite: name, two blanks, "20", the two-digit year of
+// the first day and " con MA.xlsx".
+std::string nome_cartella_classifica_ma(const ContestSettings& impostazioni);
+
+// "7) Esporta &Classifica in Excel", its guards: refuses with its message while `03_Log_Ita_da_inserire`
+// holds files or while the contest's workbook exists in the program folder. True when the export window may
+// open.
+bool esportazione_consentita(const AppState& stato, Dialogs& dialogs);
+
+namespace msg_menu {
+extern const std::string kRicalcolatiNonVuota;
+extern const std::string kDaInserireNonVuota;
+extern const std::string kLogDaInserire;
+extern const std::string kRicaricaClassifica;
+extern const std::string kEliminaLog;
+// " Il file della classifica del contest con macroaree, esite già." ... " Il file si chiama : " <name>
+std::string classifica_esistente(std::string_view nome_file);
+} // namespace msg_menu
+
+} // namespace volpe

@@ -1,0 +1,43 @@
+#include "reference_stores.h"
+
+#include "common/errors.h"
+#include "common/line_file.h"
+
+namespace volpe {
+
+namespace {
+constexpr std::string_view kPartecipanti = "Ita_partecipanti.ita";
+constexpr std::string_view kPartecipantiTot = "partecipanti.tot";
+constexpr std::string_view kLibreriaTotale = "Ita_Libreria_totale.tot";
+constexpr std::string_view kVolpeBook = "Volpe_book.bin";
+} // namespace
+
+std::vector<std::string> carica_partecipanti(const ContestPaths& paths) {
+    auto righe = try_read_lines(paths.in_field_day(kPartecipanti));
+    if (!righe)
+        return {};
+    if (righe->size() > kMaxPartecipanti)
+        throw VolpeError(errnum::kSubscript, "the station list holds more than 10000 lines");
+    return std::move(*righe);
+}
+
+void scrivi_partecipanti_tot(const ContestPaths& paths, const std::vector<std::string>& partecipanti) {
+    write_lines_atomic(paths.in_field_day(kPartecipantiTot), partecipanti);
+}
+
+std::optional<std::vector<std::string>> leggi_libreria_totale(const ContestPaths& paths) {
+    return try_read_lines(paths.in_field_day(kLibreriaTotale));
+}
+
+std::optional<long> conta_righe_book(const ContestPaths& paths) {
+    const auto righe = try_read_lines(paths.in_programma(kVolpeBook));
+    if (!righe)
+        return std::nullopt;
+    long usabili = 0;
+    for (const auto& riga : *righe)
+        if (riga.size() > kLunghezzaMinimaRigaBook)
+            ++usabili;
+    return usabili;
+}
+
+} // namespace volpe

@@ -1,0 +1,38 @@
+#pragma once
+// The reference stores that start-up loads for every window: the station list (and its copy
+// `partecipanti.tot`), the total library and the count of usable call-book lines.
+//
+// A missing file counts as empty. A station list longer than its bound throws VolpeError 9 (subscript out of
+// range) before anything is kept; read failures throw with their classic numbers.
+
+#include "common/contest_paths.h"
+
+#include <cstddef>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace volpe {
+
+inline constexpr std::size_t kMaxPartecipanti = 10000;
+inline constexpr std::size_t kMaxLibreriaTotale = 299000;
+// A call-book line is usable when it is longer than this.
+inline constexpr std::size_t kLunghezzaMinimaRigaBook = 12;
+
+// `partecipanti`: the lines of `Ita_partecipanti.ita` in Field_day, rows from the first line on; empty when
+// the file is missing.
+std::vector<std::string> carica_partecipanti(const ContestPaths& paths);
+
+// Rewrites `partecipanti.tot` in Field_day with `partecipanti`, one line each (an empty file for none).
+void scrivi_partecipanti_tot(const ContestPaths& paths, const std::vector<std::string>& partecipanti);
+
+// `libreria_totale`: the lines of `Ita_Libreria_totale.tot` in Field_day; nullopt when the file is missing.
+// The bound `kMaxLibreriaTotale` is the caller's to test, after it has shown the count.
+std::optional<std::vector<std::string>> leggi_libreria_totale(const ContestPaths& paths);
+
+// The number of lines of `Volpe_book.bin` in the program folder longer than 12 characters; nullopt when the
+// call book is missing.
+std::optional<long> conta_righe_book(const ContestPaths& paths);
+
+} // namespace volpe

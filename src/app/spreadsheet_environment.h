@@ -1,0 +1,51 @@
+#pragma once
+// The spreadsheet environment of the export.
+//
+// Our workbook writer runs inside the program, so there are no spreadsheet processes to find and none is ever
+// ended; its version passes the "12 or later" rule. Start-up searches for running instances, ends them when
+// found and reads the version with its warning, in that order. The defaults our writer applies to a new
+// workbook (number of sheets, font size, font name) are read by `versione_excel`.
+
+#include "common/dialogs.h"
+
+#include <optional>
+#include <string>
+
+namespace volpe {
+
+class SpreadsheetEnvironment {
+public:
+    // The version our writer reports: a current major version, which raises no warning.
+    static constexpr int kVersioneWriter = 16;
+
+    virtual ~SpreadsheetEnvironment() = default;
+
+    // `cerca_istanze_excel`: true when a spreadsheet process is running. Ours never is.
+    virtual bool cerca_istanze_excel();
+    // `chiudi_istanze_excel`: ends every spreadsheet process; true when it ended at least one. It never
+    // ends any process: there is none of ours to end and another program's process is never touched.
+    virtual bool chiudi_istanze_excel();
+
+    // `num_ver_exc`: the major version; also kept in `versione_excel_rilevata`.
+    virtual int num_ver_exc();
+
+    // `versione_excel`: reads the version, warns about versions before 12 (the message stops nothing), then
+    // reads the three workbook defaults.
+    void versione_excel(Dialogs& dialogs);
+
+    int versione_excel_rilevata() const { return versione_excel_rilevata_; }
+    int excel_fogli() const { return excel_fogli_; }
+    double excel_dim_carattere() const { return excel_dim_carattere_; }
+    const std::string& excel_carattere() const { return excel_carattere_; }
+
+protected:
+    int versione_excel_rilevata_ = 0;
+    int excel_fogli_ = 0;
+    double excel_dim_carattere_ = 0.0;
+    std::string excel_carattere_;
+};
+
+// The warning for a major version, nullopt when the version needs none (12 and later, 13 included).
+std::optional<std::string> avviso_versione_excel(int versione);
+
+} // namespace volpe

@@ -1,0 +1,180 @@
+#include "startup.h"
+
+#include "app/contest_tree.h"
+#include "app/reference_stores.h"
+#include "common/errors.h"
+#include "common/fs_util.h"
+
+#include <fstream>
+#include <system_error>
+
+namespace volpe {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A path or file access error, or a path not found, only skips the action that raised it.
+template <class Azione> void salta_errori_di_percorso(Azione&& azione) {
+    try {
+        azione();
+    } catch (const VolpeError& e) {
+        if (e.number() != errnum::kPathFileAccess && e.number() != errnum::kPathNotFound)
+            throw;
+    }
+}
+
+bool si_apre(const fs::path& file) {
+    std::error_code ec;
+    if (!fs::is_regular_file(file, ec))
+        return false;
+    std::ifstream in(file, std::ios::binary);
+    return in.is_open();
+}
+
+} // namespace
+
+std::optional<std::string> rifiuto_cartella_programma(std::string_view cartella_programma) {
+    for (std::string_view radice : {"C:\\", "D:\\", "E:\\", "F:\\", "G:\\", "H:\\", "I:\\", "J:\\", "K:\\", "/"})
+        if (cartella_programma == radice)
+            return std::string(msg_avvio::kRadiceDisco);
+    for (std::string_view radice : {"B:\\", "A:\\"})
+        if (cartella_programma == radice)
+            return std::string(msg_avvio::kDriveFloppy);
+    return std::nullopt;
+}
+
+StartupSequence::StartupSequence(AppState& stato, Dialogs& dialogs, const Clock& clock, SpreadsheetEnvironment& excel)
+    : stato_(stato), dialogs_(dialogs), clock_(clock), excel_(excel) {}
+
+StartupResult StartupSequence::run() {
+    StartupResult r;
+    try {
+        esegui(r);
+    } catch (const std::exception& e) {
+        dialogs_.message(errore_imprevisto(error_number_of(e), r.passo, kCodaErrore));
+        r.fine = StartupEnd::Stopped;
+        r.finestra.menu.disabilita_tutti();
+    }
+    return r;
+}
+
+void StartupSequence::esegui(StartupResult& r) {
+    const ContestPaths& paths = stato_.paths;
+    MainWindowStart& finestra = r.finestra;
+    auto termina = [&r](std::string messaggio) {
+        r.fine = StartupEnd::EndProgram;
+        r.messaggio = std::move(messaggio);
+    };
+
+    r.passo = 1;
+    if (excel_.cerca_istanze_excel())
+        excel_.chiudi_istanze_excel();
+    excel_.versione_excel(dialogs_);
+
+    r.passo = 2;
+    if (auto rifiuto = rifiuto_cartella_programma(paths.programma().string()))
+        return termina(*rifiuto);
+
+    r.passo = 4;
+    stato_.versione = imposta_versione();
+    finestra.caption_lbl_ver = stato_.versione.caption_lbl_ver;
+    finestra.titolo = titolo_senza_anno(stato_.versione.versione_programma, stato_.impostazioni.nome_contest_scelto);
+
+    r.passo = 5;
+    stato_.tabella_province.elenco_province_click();
+
+    r.passo = 6;
+    r.field_day_presente = field_day_presente(paths);
+    crea_albero(paths);
+
+    r.passo = 7;
+    if (auto prima = regola_prima_esecuzione(paths, r.field_day_presente))
+        return termina(*prima);
+    if (!r.field_day_presente) {
+        finestra.menu.restore_1KM.abilitato = false;
+        finestra.menu.Rinomina_ita.abilitato = false;
+    }
+
+    r.passo = 8;
+    stato_.opzioni.imposta_valori_iniziali();
+
+    r.passo = 9;
+    ContestSettings& impostazioni = stato_.impostazioni;
+    impostazioni.valori_iniziali(clock_.today());
+    salta_errori_di_percorso([&] {
+        const auto lettura = carica_datacontest(paths.in_field_day(names::kDataContest), impostazioni);
+        if (lettura.avviso)
+            dialogs_.message(*lettura.avviso);
+    });
+    finestra.combo_anno = impostazioni.anno_contest;
+
+    r.passo = 10;
+    finestra.titolo = titolo_con_anno(stato_.versione.versione_programma, impostazioni.nome_contest_scelto,
+                                      impostazioni.data_inizio_contest);
+
+    r.passo = 11;
+    stato_.cla_con_intestazione = 0;
+    stato_.classifica_caricata = 0;
+    stato_.mostra_aggiorna = 0;
+    finestra.menu.controlla_locatori.abilitato = false;
+
+    r.passo = 12;
+    stato_.partecipanti.clear();
+    salta_errori_di_percorso([&] { stato_.partecipanti = carica_partecipanti(paths); });
+    salta_errori_di_percorso([&] { scrivi_partecipanti_tot(paths, stato_.partecipanti); });
+
+    r.passo = 13;
+    std::optional<std::vector<std::string>> libreria;
+    salta_errori_di_percorso([&] { libreria = leggi_libreria_totale(paths); });
+    if (libreria)
+        finestra.all_qso = static_cast<long>(libreria->size());
+
+    r.passo = 14;
+    stato_.libreria_totale.clear();
+    if (libreria) {
+        if (libreria->size() > kMaxLibreriaTotale)
+            throw VolpeError(errnum::kSubscript, "the total library holds more than 299000 lines");
+        stato_.libreria_totale = std::move(*libreria);
+    }
+
+    r.passo = 15;
+    std::optional<long> righe_book;
+    bool book_letto = false;
+    salta_errori_di_percorso([&] {
+        righe_book = conta_righe_book(paths);
+        book_letto = true;
+    });
+    if (book_letto && !righe_book) {
+        stato_.book_presente = 0;
+        stato_.archivio_assente = 1;
+    } else if (righe_book) {
+        stato_.num_righe_book = *righe_book;
+        if (*righe_book == 0)
+            stato_.book_presente = 0;
+    }
+
+    r.passo = 16;
+    if (si_apre(paths.in_field_day(names::kClassifica1A)))
+        finestra.menu.controlla_locatori.abilitato = true;
+    if (si_apre(paths.in_field_day(names::kClassifica2A)))
+        finestra.menu.controlla_locatori.abilitato = true;
+
+    r.passo = 17;
+    avvisi_cartelle_scarti(paths, dialogs_);
+
+    r.passo = 18;
+    if (cartella_con_file(paths.da_inserire()))
+        finestra.menu.caricaedi_visibile = true;
+
+    r.passo = 19;
+    CartellePiene piene;
+    if (auto fine = imposta_stati_passi(paths, finestra.menu, piene))
+        return termina(*fine);
+
+    r.passo = 20;
+    salta_errori_di_percorso([&] { crea_marcatore(paths); });
+    r.fine = StartupEnd::Completed;
+}
+
+} // namespace volpe

@@ -1,0 +1,172 @@
+#include "app/contest_settings.h"
+#include "common/errors.h"
+#include "support/temp_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <tuple>
+
+namespace volpe {
+namespace {
+
+using test::TempDir;
+
+TEST(DateTable, BrughieraDatesByYear) {
+    const auto& t = tabella_date_contest();
+    ASSERT_EQ(t.size(), 8u);
+    EXPECT_EQ(t.front().anno, "2018");
+    EXPECT_EQ(t.front().inizio, "180729");
+    EXPECT_EQ(t.front().fine, "180729");
+    EXPECT_EQ(t[2].anno, "2020");
+    EXPECT_EQ(t[2].inizio, "200726");
+    EXPECT_EQ(t.back().anno, "2025");
+    EXPECT_EQ(t.back().inizio, "2507--");
+}
+
+struct ProposalCase {
+    const char* anno;
+    const char* nome;
+    std::optional<std::pair<std::string, std::string>> atteso;
+};
+
+TEST(DateTable, ProposedDaysForTheYearOfThePanel) {
+    ContestSettings held;
+    held.data_inizio_contest = "190728";
+    held.data_fine_contest = "190729";
+    const ProposalCase cases[] = {
+        {"2018", "BRUGHIERA", std::pair{"180729", "180729"}},
+        {"2020", "BRUGHIERA", std::pair{"200726", "200726"}},
+        {"2021", "BRUGHIERA", std::pair{"2107--", "2107--"}},
+        {"2018", "ALTRO", std::pair{"190728", "190729"}},
+        {"2027", "BRUGHIERA", std::pair{"190728", "190729"}},
+        {"2017", "BRUGHIERA", std::pair{"190728", "190729"}},
+        {"2030", "BRUGHIERA", std::pair{"190728", "190729"}},
+        {"2031", "BRUGHIERA", std::pair{"------", "------"}},
+        {"duemila", "BRUGHIERA", std::nullopt},
+        {"", "BRUGHIERA", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        const auto p = giorni_proposti(c.anno, c.nome, held);
+        ASSERT_EQ(p.has_value(), c.atteso.has_value()) << c.anno;
+        if (p) {
+            EXPECT_EQ(p->inizio, c.atteso->first) << c.anno << " " << c.nome;
+            EXPECT_EQ(p->fine, c.atteso->second) << c.anno << " " << c.nome;
+        }
+    }
+}
+
+TEST(ContestDaysRule, DigitsThenEmptyThenRealDatesInOrder) {
+    const std::string ok;
+    const std::string non_valida = " Data contest non valida ";
+    const std::string manca_inizio = " non \xE8 stata assegnata la data di inizio del contest ";
+    const std::string manca_fine = " non \xE8 stata assegnata la data di fine contest";
+    const std::tuple<const char*, const char*, std::string> cases[] = {
+        {"180729", "180729", ok},
+        {"240727", "240728", ok},
+        {"240228", "240229", ok},          // 2024 is a leap year
+        {"18O729", "180729", non_valida},
+        {"180729", "1807-9", non_valida},
+        {"", "1807x9", non_valida},        // the digit test comes before the empty test
+        {"", "180729", manca_inizio},
+        {"180729", "", manca_fine},
+        {"2107--", "2107--", non_valida},  // a placeholder of the date table
+        {"230229", "230301", non_valida},  // 2023 is not a leap year
+        {"181329", "181329", non_valida},
+        {"180700", "180701", non_valida},
+        {"18072", "18072", non_valida},
+        {"180730", "180729", non_valida},  // first day after the last
+    };
+    for (const auto& [inizio, fine, atteso] : cases)
+        EXPECT_EQ(verifica_giorni_contest(inizio, fine).value_or(""), atteso) << inizio << "|" << fine;
+}
+
+class DataContestFile : public ::testing::Test {
+protected:
+    void SetUp() override { impostazioni.valori_iniziali({2024, 5, 1}); }
+    std::filesystem::path file() const { return dir / "datacontest.dat"; }
+
+    TempDir dir;
+    ContestSettings impostazioni;
+};
+
+TEST_F(DataContestFile, MissingLeavesTheStartValues) {
+    const auto r = carica_datacontest(file(), impostazioni);
+    EXPECT_FALSE(r.presente);
+    EXPECT_FALSE(r.avviso);
+    EXPECT_EQ(impostazioni.anno_contest, "2024");
+    EXPECT_EQ(impostazioni.nome_contest_scelto, "scegli nome contest");
+    EXPECT_FALSE(impostazioni.contest_scelto());
+    EXPECT_EQ(impostazioni.date_assegnate, 0);
+}
+
+TEST_F(DataContestFile, ValidDaysAreHeldWithYearAndName) {
+    test::write_crlf(file(), {"180729180730", "brughiera"});
+    const auto r = carica_datacontest(file(), impostazioni);
+    EXPECT_TRUE(r.presente);
+    EXPECT_FALSE(r.avviso);
+    EXPECT_EQ(impostazioni.data_inizio_contest, "180729");
+    EXPECT_EQ(impostazioni.data_fine_contest, "180730");
+    EXPECT_EQ(impostazioni.data_inizio_digitata, "180729");
+    EXPECT_EQ(impostazioni.data_fine_digitata, "180730");
+    EXPECT_EQ(impostazioni.anno_contest, "2018");
+    EXPECT_EQ(impostazioni.nome_contest_scelto, "BRUGHIERA");
+    EXPECT_EQ(impostazioni.date_assegnate, 1);
+}
+
+TEST_F(DataContestFile, HeldDaysComeFromTheFileNotFromTheDateTable) {
+    // 2021 has a placeholder row in the table: the file's real days stay the held days.
+    test::write_crlf(file(), {"210725210725", "BRUGHIERA"});
+    carica_datacontest(file(), impostazioni);
+    EXPECT_EQ(impostazioni.anno_contest, "2021");
+    EXPECT_EQ(impostazioni.data_inizio_contest, "210725");
+    EXPECT_EQ(impostazioni.data_fine_contest, "210725");
+}
+
+TEST_F(DataContestFile, DaysFailingTheRuleStayUnsetWithTheirMessage) {
+    const std::pair<std::vector<std::string>, std::string> cases[] = {
+        {{"18A729180729", "BRUGHIERA"}, " Data contest non valida "},
+        {{"2107--2107--", "BRUGHIERA"}, " Data contest non valida "},
+        {{"180730180729", "BRUGHIERA"}, " Data contest non valida "},
+        {{"", "BRUGHIERA"}, " non \xE8 stata assegnata la data di inizio del contest "},
+    };
+    for (const auto& [righe, messaggio] : cases) {
+        ContestSettings s;
+        s.valori_iniziali({2024, 5, 1});
+        test::write_crlf(file(), righe);
+        const auto r = carica_datacontest(file(), s);
+        EXPECT_EQ(r.avviso.value_or(""), messaggio) << righe[0];
+        EXPECT_EQ(s.data_inizio_contest, "");
+        EXPECT_EQ(s.data_fine_contest, "");
+        EXPECT_EQ(s.date_assegnate, 0) << "days that fail the rule are never held";
+        EXPECT_EQ(s.anno_contest, "2024");
+        EXPECT_EQ(s.nome_contest_scelto, "BRUGHIERA");
+    }
+}
+
+TEST_F(DataContestFile, EmptyFileLeavesTheDaysUnsetAndNamesNoContest) {
+    test::write_file(file(), "");
+    const auto r = carica_datacontest(file(), impostazioni);
+    EXPECT_EQ(r.avviso.value_or(""), " non \xE8 stata assegnata la data di inizio del contest ");
+    EXPECT_EQ(impostazioni.date_assegnate, 0);
+    EXPECT_EQ(impostazioni.nome_contest_scelto, "");
+}
+
+TEST_F(DataContestFile, AThirdLineIsAnUnexpectedError) {
+    test::write_crlf(file(), {"180729180729", "BRUGHIERA", "X"});
+    try {
+        carica_datacontest(file(), impostazioni);
+        FAIL() << "no error";
+    } catch (const VolpeError& e) {
+        EXPECT_EQ(e.number(), 9);
+    }
+    EXPECT_EQ(impostazioni.date_assegnate, 0);
+}
+
+TEST_F(DataContestFile, WrittenWholeWithCrlf) {
+    test::write_crlf(file(), {"old", "old", "old"});
+    scrivi_datacontest(file(), "180729", "180730", "BRUGHIERA");
+    EXPECT_EQ(test::slurp(file()), "180729180730\r\nBRUGHIERA\r\n");
+}
+
+} // namespace
+} // namespace volpe

@@ -1,0 +1,270 @@
+#include "app/startup.h"
+#include "common/errors.h"
+#include "support/scripted_dialogs.h"
+#include "support/temp_dir.h"
+
+#include <gtest/gtest.h>
+
+namespace volpe {
+namespace {
+
+namespace fs = std::filesystem;
+using test::ScriptedDialogs;
+using test::TempDir;
+
+constexpr MenuItemState kTicked{false, true};
+constexpr MenuItemState kDisabled{false, false};
+constexpr MenuItemState kEnabled{true, false};
+
+const std::string kTitolo = "V O L P E  VHF - by Zefiro  versione 0.3.9   - Contest  ";
+
+class Startup : public ::testing::Test {
+protected:
+    StartupResult avvia() {
+        StartupSequence seq(stato, dialogs, clock, excel);
+        return seq.run();
+    }
+    // A program folder that has run before: its contest folder exists, the marker is created at the end.
+    void gia_usato() { fs::create_directory(dir / "Field_day"); }
+    bool marcatore() const { return fs::exists(dir / "Volpe-Brughiera.ini"); }
+
+    TempDir dir;
+    AppState stato{dir.path()};
+    ScriptedDialogs dialogs;
+    FixedClock clock{{2024, 5, 1}};
+    SpreadsheetEnvironment excel;
+};
+
+TEST_F(Startup, EmptyProgramFolderCreatesTheTreeAndEndsWithTheFirstRunMessage) {
+    const auto r = avvia();
+    EXPECT_EQ(r.fine, StartupEnd::EndProgram);
+    EXPECT_EQ(r.passo, 7);
+    EXPECT_EQ(r.messaggio.rfind(" ATTENZIONE,  questa sembra essere la prima esecuzione del programma. \r", 0), 0u);
+    EXPECT_TRUE(fs::is_directory(dir / "Field_day/Y_Lista errori/2A"));
+    EXPECT_TRUE(fs::is_directory(dir / "04 -------------------"));
+    EXPECT_FALSE(marcatore());
+    EXPECT_TRUE(dialogs.shown().empty()) << "the window layer shows the ending message";
+}
+
+TEST_F(Startup, SecondStartRunsToTheEndAndCreatesTheMarker) {
+    ASSERT_EQ(avvia().fine, StartupEnd::EndProgram);
+    const fs::path cwd = fs::current_path();
+    AppState secondo{dir.path()};
+    StartupSequence seq(secondo, dialogs, clock, excel);
+    const auto r = seq.run();
+    EXPECT_EQ(r.fine, StartupEnd::Completed);
+    EXPECT_EQ(r.passo, 20);
+    EXPECT_TRUE(r.field_day_presente);
+    EXPECT_TRUE(marcatore());
+    EXPECT_EQ(fs::current_path(), cwd) << "start-up never changes the current folder";
+
+    EXPECT_EQ(r.finestra.menu.restore_1KM, kTicked);
+    EXPECT_EQ(r.finestra.menu.Rinomina_ita, kTicked);
+    EXPECT_EQ(r.finestra.menu.Inserire_log, kTicked);
+    EXPECT_EQ(r.finestra.menu.controlla_locatori, kDisabled) << "no classification yet";
+    EXPECT_EQ(r.finestra.menu.Punteggio_Moltiplicatori, kEnabled);
+    EXPECT_EQ(r.finestra.menu.rep_cla, kEnabled);
+    EXPECT_FALSE(r.finestra.menu.caricaedi_visibile);
+
+    EXPECT_EQ(r.finestra.titolo, kTitolo + "scegli nome contest  20");
+    EXPECT_EQ(r.finestra.caption_lbl_ver, " Versione 0.3.9");
+    EXPECT_EQ(r.finestra.combo_anno, "2024");
+    EXPECT_FALSE(r.finestra.all_qso);
+    EXPECT_EQ(secondo.versione.titolo_versione, " V.O.L.P.E. Brughiera VHF - 16 Agosto 2020 -  Ver. 0.3.9");
+    EXPECT_EQ(secondo.impostazioni.anno_contest, "2024");
+    EXPECT_EQ(secondo.impostazioni.nome_contest_scelto, "scegli nome contest");
+    EXPECT_EQ(secondo.tabella_province.sigla(57), "MI");
+    EXPECT_EQ(secondo.opzioni.check9, (CheckOption{true, 1}));
+    EXPECT_EQ(secondo.opzioni.check7, (CheckOption{false, 1}));
+    EXPECT_EQ(secondo.archivio_assente, 1);
+    EXPECT_EQ(secondo.book_presente, 0);
+    EXPECT_EQ(test::slurp(dir / "Field_day/partecipanti.tot"), "") << "written empty without a station list";
+    EXPECT_TRUE(dialogs.shown().empty());
+}
+
+TEST_F(Startup, MarkerWithoutFieldDayRecreatesTheTreeAndKeepsSteps2And3Disabled) {
+    test::write_file(dir / "Volpe-Brughiera.ini", "");
+    test::write_file(dir / "01_Log_da_RICALCOLARE/IQ2XX.edi", "x");
+    const auto r = avvia();
+    EXPECT_EQ(r.fine, StartupEnd::Completed);
+    EXPECT_FALSE(r.field_day_presente);
+    EXPECT_TRUE(fs::is_directory(dir / "Field_day/1A"));
+    EXPECT_EQ(r.finestra.menu.restore_1KM, kDisabled) << "01 holds files, but the contest folder was new";
+    EXPECT_EQ(r.finestra.menu.Rinomina_ita, kDisabled);
+    EXPECT_EQ(r.finestra.menu.Inserire_log, kTicked);
+}
+
+TEST(DriveRoot, RefusedRootsAndTheirMessages) {
+    const std::string radice = " il programma non pu\xF2 essere eseguito da questa posizione. crea una directory e posta "
+                               "il programma";
+    const std::string floppy = " il programma non pu\xF2 essere eseguito da questo Drive";
+    const std::pair<const char*, std::string> cases[] = {
+        {"C:\\", radice}, {"D:\\", radice}, {"K:\\", radice}, {"/", radice},    {"A:\\", floppy},
+        {"B:\\", floppy}, {"L:\\", ""},     {"Z:\\", ""},     {"D:\\Volpe", ""}, {"/opt/volpe", ""},
+        {"d:\\", ""}, // exact text
+    };
+    for (const auto& [cartella, messaggio] : cases)
+        EXPECT_EQ(rifiuto_cartella_programma(cartella).value_or(""), messaggio) << cartella;
+}
+
+TEST(DriveRoot, RootFolderEndsBeforeAnythingIsCreated) {
+    AppState stato{fs::path("/")};
+    ScriptedDialogs dialogs;
+    FixedClock clock{{2024, 5, 1}};
+    SpreadsheetEnvironment excel;
+    const auto r = StartupSequence(stato, dialogs, clock, excel).run();
+    EXPECT_EQ(r.fine, StartupEnd::EndProgram);
+    EXPECT_EQ(r.passo, 2);
+    EXPECT_EQ(r.messaggio, std::string(msg_avvio::kRadiceDisco));
+    EXPECT_EQ(stato.paths.field_day(), fs::path("/Field_day")) << "paths are set before the refusal";
+}
+
+TEST_F(Startup, ValidContestFileGivesTheTitleWithYear) {
+    gia_usato();
+    test::write_crlf(dir / "Field_day/datacontest.dat", {"180729180729", "BRUGHIERA"});
+    const auto r = avvia();
+    EXPECT_EQ(r.fine, StartupEnd::Completed);
+    EXPECT_EQ(r.finestra.titolo, kTitolo + "BRUGHIERA  2018");
+    EXPECT_EQ(r.finestra.combo_anno, "2018");
+    EXPECT_EQ(stato.impostazioni.date_assegnate, 1);
+}
+
+TEST_F(Startup, ContestFileFailingTheRuleWarnsAndStartUpGoesOn) {
+    gia_usato();
+    test::write_crlf(dir / "Field_day/datacontest.dat", {"18A729180729", "BRUGHIERA"});
+    test::write_crlf(dir / "Field_day/Ita_partecipanti.ita", {"one", "two"});
+    dialogs.expect_message(" Data contest non valida ");
+    const auto r = avvia();
+    EXPECT_EQ(r.fine, StartupEnd::Completed);
+    EXPECT_TRUE(marcatore());
+    EXPECT_EQ(stato.partecipanti.size(), 2u) << "the stores after the settings are still loaded";
+    EXPECT_EQ(stato.impostazioni.data_inizio_contest, "");
+    EXPECT_EQ(stato.impostazioni.date_assegnate, 0);
+    EXPECT_EQ(r.finestra.titolo, kTitolo + "BRUGHIERA  20");
+}
+
+TEST_F(Startup, EmptyContestFileWarnsAndStartUpGoesOn) {
+    gia_usato();
+    test::write_file(dir / "Field_day/datacontest.dat", "");
+    dialogs.expect_message(" non \xE8 stata assegnata la data di inizio del contest ");
+    const auto r = avvia();
+    EXPECT_EQ(r.fine, StartupEnd::Completed);
+    EXPECT_EQ(stato.impostazioni.date_assegnate, 0);
+}
+
+TEST_F(Startup, ContestFileWithAThirdLineStopsWithEveryWorkStepDisabled) {
+    gia_usato();
+    test::write_crlf(dir / "Field_day/datacontest.dat", {"180729180729", "BRUGHIERA", ""});
+    test::write_crlf(dir / "Field_day/Ita_partecipanti.ita", {"one"});
+    test::write_file(dir / "01_Log_da_RICALCOLARE/a.edi", "x");
+    test::write_file(dir / "03_Log_Ita_da_inserire/1A-IQ2XX.edi", "x");
+    dialogs.expect_message(" errore imprevisto numero: 9 nella linea : 9 Modulo 006 - Contatta il fornitore del software");
+    const auto r = avvia();
+    EXPECT_EQ(r.fine, StartupEnd::Stopped);
+    EXPECT_EQ(r.passo, 9);
+    EXPECT_FALSE(marcatore());
+    EXPECT_TRUE(stato.partecipanti.empty()) << "the stores are not loaded";
+    for (const MenuItemState& s : {r.finestra.menu.restore_1KM, r.finestra.menu.Rinomina_ita,
+                                   r.finestra.menu.Inserire_log, r.finestra.menu.controlla_locatori,
+                                   r.finestra.menu.Punteggio_Moltiplicatori, r.finestra.menu.rep_cla})
+        EXPECT_FALSE(s.abilitato);
+    EXPECT_FALSE(r.finestra.menu.caricaedi_visibile);
+    EXPECT_EQ(r.finestra.caption_lbl_ver, " Versione 0.3.9") << "what was set before the error stays";
+}
+
+class FailingSpreadsheet : public SpreadsheetEnvironment {
+public:
+    bool cerca_istanze_excel() override { throw VolpeError(429, "no automation"); }
+};
+
+TEST_F(Startup, UnexpectedErrorAtTheFirstStepLeavesPathsSetAndStepsDisabled) {
+    gia_usato();
+    FailingSpreadsheet rotto;
+    dialogs.expect_message(" errore imprevisto numero: 429 nella linea : 1 Modulo 006 - Contatta il fornitore del software");
+    const auto r = StartupSequence(stato, dialogs, clock, rotto).run();
+    EXPECT_EQ(r.fine, StartupEnd::Stopped);
+    EXPECT_EQ(r.passo, 1);
+    EXPECT_EQ(stato.paths.da_inserire(), dir / "03_Log_Ita_da_inserire");
+    EXPECT_FALSE(r.finestra.menu.restore_1KM.abilitato);
+    EXPECT_FALSE(r.finestra.menu.rep_cla.abilitato);
+    EXPECT_FALSE(r.finestra.menu.controlla_locatori.abilitato);
+}
+
+TEST_F(Startup, StationListIsCopiedExactlyAndStoresAreCounted) {
+    gia_usato();
+    const std::string stazioni = "IQ2XX       JN45OL MI\r\nIK2AAA      JN45NM VA\r\nI2BBB       JN55AA CO\r\n";
+    test::write_file(dir / "Field_day/Ita_partecipanti.ita", stazioni);
+    test::write_file(dir / "Field_day/partecipanti.tot", "stale content\r\n");
+    std::vector<std::string> libreria(1200, "IQ2XX       IK2AAA      JN45NM");
+    test::write_crlf(dir / "Field_day/Ita_Libreria_totale.tot", libreria);
+    test::write_file(dir / "Volpe_book.bin", "short\r\nIQ2XX       JN45OL\r\n123456789012\r\nIK2AAA      JN45NM\n");
+    const auto r = avvia();
+    EXPECT_EQ(r.fine, StartupEnd::Completed);
+    EXPECT_EQ(stato.partecipanti.size(), 3u);
+    EXPECT_EQ(test::slurp(dir / "Field_day/partecipanti.tot"), stazioni);
+    EXPECT_EQ(r.finestra.all_qso, 1200);
+    EXPECT_EQ(stato.libreria_totale.size(), 1200u);
+    EXPECT_EQ(stato.num_righe_book, 2);
+    EXPECT_EQ(stato.archivio_assente, 0);
+}
+
+TEST_F(Startup, CallBookWithoutALongLineIsNotPresent) {
+    gia_usato();
+    test::write_file(dir / "Volpe_book.bin", "short\r\n123456789012\r\n");
+    stato.book_presente = 1;
+    avvia();
+    EXPECT_EQ(stato.num_righe_book, 0);
+    EXPECT_EQ(stato.book_presente, 0);
+    EXPECT_EQ(stato.archivio_assente, 0);
+}
+
+TEST_F(Startup, StationListOverItsBoundStopsAtTheStationList) {
+    gia_usato();
+    test::write_crlf(dir / "Field_day/Ita_partecipanti.ita", std::vector<std::string>(10001, "IQ2XX"));
+    dialogs.expect_message(" errore imprevisto numero: 9 nella linea : 12 Modulo 006 - Contatta il fornitore del software");
+    const auto r = avvia();
+    EXPECT_EQ(r.fine, StartupEnd::Stopped);
+    EXPECT_EQ(r.passo, 12);
+    EXPECT_FALSE(marcatore());
+}
+
+TEST_F(Startup, LibraryOverItsBoundShowsTheCountThenStops) {
+    gia_usato();
+    test::write_file(dir / "Field_day/Ita_Libreria_totale.tot", std::string(299001, '\n'));
+    dialogs.expect_message(" errore imprevisto numero: 9 nella linea : 14 Modulo 006 - Contatta il fornitore del software");
+    const auto r = avvia();
+    EXPECT_EQ(r.fine, StartupEnd::Stopped);
+    EXPECT_EQ(r.finestra.all_qso, 299001);
+    EXPECT_TRUE(stato.libreria_totale.empty());
+}
+
+TEST_F(Startup, EitherClassificationFileOpensStep5) {
+    gia_usato();
+    test::write_file(dir / "Field_day/2A Stazioni Portatili 144M.cla", "header\r\n");
+    EXPECT_EQ(avvia().finestra.menu.controlla_locatori, kEnabled);
+}
+
+TEST_F(Startup, RejectWarningsThenButtonAndSteps) {
+    gia_usato();
+    test::write_file(dir / "Field_day/X-log errati/bad.edi", "x");
+    test::write_file(dir / "03_Log_Ita_da_inserire/1A-IQ2XX.edi", "x");
+    dialogs.expect_message("La cartella 'X-log errati', contiene file. Verifica");
+    const auto r = avvia();
+    EXPECT_TRUE(r.finestra.menu.caricaedi_visibile);
+    EXPECT_EQ(r.finestra.menu.Inserire_log, kEnabled);
+    EXPECT_EQ(r.finestra.menu.Rinomina_ita, kDisabled);
+}
+
+TEST_F(Startup, FilesInBothPreparationFoldersEndTheProgramWithoutMarker) {
+    gia_usato();
+    test::write_file(dir / "01_Log_da_RICALCOLARE/a.edi", "x");
+    test::write_file(dir / "02_Log_Ita_ricalcolati/a.edi", "x");
+    const auto r = avvia();
+    EXPECT_EQ(r.fine, StartupEnd::EndProgram);
+    EXPECT_EQ(r.passo, 19);
+    EXPECT_EQ(r.messaggio.rfind("            Attenzione ci sono dei file nella cartella :\r", 0), 0u);
+    EXPECT_FALSE(marcatore());
+}
+
+} // namespace
+} // namespace volpe
