@@ -1,0 +1,170 @@
+#include "recompute_check.h"
+
+#include "common/errors.h"
+#include "common/line_file.h"
+#include "common/locator.h"
+#include "common/text.h"
+#include "prepare/recompute_log.h"
+
+#include <algorithm>
+#include <array>
+
+namespace volpe {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kLineaLettura = 10;
+constexpr int kLineaRighe = 20;
+constexpr int kLineaChiavi = 30;
+
+struct HeaderKey {
+    std::string_view key;
+    std::string_view line_end;
+    std::string_view further;
+};
+
+// In the order they are tested at the end of a log.
+constexpr std::array<HeaderKey, 5> kHeaderKeys{{
+    {"PCall=", " manca la riga numero 4  PCall=",
+     "\r Nel log manca il nominativo del log. Programma terminato \r Esci e correggi"},
+    {"PWWLo=", " manca la riga numero 5  PWWLo=",
+     "\r Nel log manca il Locatore. Programma terminato \r Esci e correggi"},
+    {"PExch=", " manca la riga numero 6  PExch=", "\r Programma terminato. Esci e correggi"},
+    {"PSect=", " manca la riga numero 9  PSect=",
+     "\r Nel log manca la categoria di partecipazione. Programma terminato \r Esci e correggi"},
+    {"PBand=", " manca la riga numero 10  PBand=",
+     "\r Nel log manca la Frequenza di partecipazione. Programma terminato \r Esci e correggi"},
+}};
+
+bool contains(std::string_view s, std::string_view needle) { return s.find(needle) != std::string_view::npos; }
+
+} // namespace
+
+void RecomputeCheck::end_program(const std::string& text, const std::string& title, Icon icon) {
+    dialogs_.show(MessageBox{text, title, Buttons::Ok, icon, 1});
+    throw EndProgram("");
+}
+
+RecomputeCheckResult RecomputeCheck::controlla_log_ricalcolo(const fs::path& folder,
+                                                               const std::vector<std::string>& files) {
+    last_worked_call_.clear();
+    for (const auto& name : files) {
+        try {
+            check_log(folder, name);
+        } catch (const EndProgram&) {
+            throw;
+        } catch (const std::exception& e) {
+            dialogs_.message(" Errore imprevisto numero: " + std::to_string(error_number_of(e)) +
+                             " nella linea : " + std::to_string(linea_) + " Modulo controllo log   call= " +
+                             trim(last_worked_call_) + "  selezionato " + (folder / name).string());
+            return {false};
+        }
+    }
+    return {true};
+}
+
+void RecomputeCheck::check_log(const fs::path& folder, const std::string& name) {
+    const fs::path log = folder / name;
+    linea_ = kLineaLettura;
+    const std::vector<std::string> lines = read_lines(log);
+    const std::string own_call = own_call_of(lines);
+
+    linea_ = kLineaRighe;
+    std::array<std::string, 6> header;   // lines 1 to 5
+    std::array<bool, kHeaderKeys.size()> present{};
+    std::string own_locator;
+    bool count_zone = false;
+    bool qso_section = false;
+    int qso_ordinal = 0;
+    int line_number = 0;
+
+    for (const auto& line : lines) {
+        ++line_number;
+        if (line.empty())
+            continue;
+        if (line_number <= 5)
+            header[line_number] = line;
+        for (std::size_t k = 0; k < kHeaderKeys.size(); ++k)
+            if (contains(line, kHeaderKeys[k].key))
+                present[k] = true;
+        if (line_number == 5 && header[3] == "-SUP") {
+            std::string text = std::string(" ATTENZIONE ") + "\r il log di \"" + name +
+                               "\" \xE8 stato scritto con un programma obsoleto," +
+                               "\r del quale si \xE8 a conoscenza dell' errore prodotto. " +
+                               "\r Il programma crea sulla terza riga un scritta supplementare che non deve esserci" +
+                               "\r esci ed elimina la terza riga con la scritta '-SUP' dell' intestazione" + "\r  ";
+            for (int r = 1; r <= 5; ++r)
+                text += "\r riga " + std::to_string(r) + "    " + header[r];
+            text += "\r  \r Elimina la riga 3, salva e ripeti procedura";
+            end_program(text);
+        }
+        const bool opens_zone = contains(line, "QSORecords");
+        if (!opens_zone) {
+            if (contains(line, "[END"))
+                continue;
+            if (count_zone) {
+                const auto separators = std::count(line.begin(), line.end(), ';');
+                if (separators != 14)
+                    end_program(" il log di " + log.string() + " \xE8 errato non \xE8 possibile elaborarlo" +
+                                "\r   \r in questo log mancano alcuni delimitatori dei campi dati (;)" +
+                                "\r controlla se ogni qso abbia 14 punti e virgola.\r  \r Nel qso " +
+                                std::to_string(qso_ordinal + 1) + " sotto elencato ci sono " +
+                                std::to_string(separators) + " punti e virgola al posto di 14." +
+                                "\r Aggiungili e correggi manualmente il log.\r  \r il qso che crea problemi \xE8:" +
+                                "\r  " + line + "\r \r Programma terminato");
+            }
+        }
+        if (contains(upper_ascii(line), "PWWLO"))
+            own_locator = trim(mid(line, 7));
+        if (!qso_section) {
+            if (opens_zone) {
+                qso_section = true;
+                count_zone = true;
+            }
+            continue;
+        }
+        if (opens_zone)
+            count_zone = true;
+
+        ++qso_ordinal;
+        const std::string own = upper_ascii(own_locator);
+        if (!locatore_valido(own))
+            end_program(" Il Locatore di " + own_call + " \xE8 errato " + own +
+                        "\r programma terminato - controlla log e ripeti procedura");
+        if (line.size() < 6)
+            continue;
+        const auto record = split_record(line, 11);
+        if (!record)
+            continue;   // cannot happen: every counted line holds fourteen ";"
+        last_worked_call_ = record->fields[2];
+        if (contains(line, "ERROR"))
+            continue;
+        const std::string partner = upper_ascii(trim(record->fields[9]));
+        if (partner == own)
+            continue;
+        if (!is_qso_locator(partner))
+            end_program("Il locatore del QSO n\xB0 " + std::to_string(qso_ordinal) + " nel log di " + name +
+                            "\r risulta essere \"" + partner + "\"   probabilmente \xE8 SBAGLIATO." +
+                            "\r                     " +
+                            "\r Controlla numeri e lettere. Non ci possono essere numeri oltre ai due centrali," +
+                            "\r verifica la lettera O con lo zero 0, " +
+                            "\r le lettere valide sono: da AA a XX. Non sono validi le lettere Y e Z." +
+                            "\r PROGRAMMA TERMINATO. Correggi e ripeti.\r  ",
+                        " LOCATORE ERRATO", Icon::Critical);
+        if (own_call.starts_with("I") && !own.starts_with("JN") && !own.starts_with("JM"))
+            end_program(std::string(" A T T E N Z I O N E !!!!") +
+                        "\r Il nominativo del log \xE8 italiano ma il locatore dichiarato NON \xE8 in italia." +
+                        "\r Il locatore dichiarato \xE8 : " + own + "   Gli squares italiani sono solo JN o JM." +
+                        "\r  \r programma terminato controlla manualmente e riprova");
+    }
+
+    linea_ = kLineaChiavi;
+    for (std::size_t k = 0; k < kHeaderKeys.size(); ++k)
+        if (!present[k])
+            end_program(" Attenzione nel log di " + name + std::string(kHeaderKeys[k].line_end) +
+                        std::string(kHeaderKeys[k].further));
+}
+
+} // namespace volpe

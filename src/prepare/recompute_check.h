@@ -1,0 +1,41 @@
+#pragma once
+// The check of every incoming log before any of them is recomputed (controlla_log_ricalcolo).
+//
+// Reads each listed log of the chosen folder, in list order, and checks its header keys, its third header line,
+// the fourteen ";" of every QSO record and the own and partner locators. The first defect is reported through
+// the dialog interface with the system's own message and ends the program (EndProgram, thrown after the
+// message, with no text of its own). Nothing is written: a log that fails is left as it is for the operator to
+// correct. An unexpected failure (a listed log that cannot be read) is reported and the check answers
+// `completed == false`; the caller must then write nothing.
+
+#include "common/contest_paths.h"
+#include "common/dialogs.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace volpe {
+
+struct RecomputeCheckResult {
+    bool completed = false;   // every listed log was read and passed
+};
+
+class RecomputeCheck {
+public:
+    explicit RecomputeCheck(Dialogs& dialogs) : dialogs_(dialogs) {}
+
+    // `folder` is the chosen folder, `files` the names listed for it. Throws EndProgram at the first defect.
+    RecomputeCheckResult controlla_log_ricalcolo(const std::filesystem::path& folder,
+                                                 const std::vector<std::string>& files);
+
+private:
+    void check_log(const std::filesystem::path& folder, const std::string& name);
+    [[noreturn]] void end_program(const std::string& text, const std::string& title = {}, Icon icon = Icon::None);
+
+    Dialogs& dialogs_;
+    std::string last_worked_call_;   // worked call of the last record split, for the unexpected-failure box
+    int linea_ = 0;                  // statement label of the unexpected-failure box
+};
+
+} // namespace volpe

@@ -1,0 +1,49 @@
+#include "recompute_log.h"
+
+#include "common/locator.h"
+#include "common/text.h"
+
+namespace volpe {
+
+std::string own_call_of(const std::vector<std::string>& lines) {
+    for (const auto& line : lines)
+        if (upper_ascii(left(line, 5)) == "PCALL")
+            return mid(line, 7);
+    return {};
+}
+
+std::string base_call_of(std::string_view own_call) {
+    const std::size_t slash = instr(own_call, "/");
+    std::string base;
+    if (slash == 0)
+        base = std::string(own_call);
+    else if (slash == 1)
+        base.clear();
+    else if (slash <= 4)
+        base = mid(own_call, slash + 1);
+    else
+        base = left(own_call, slash - 1);
+    if (base.size() < kMinBaseCall)
+        base.clear();
+    return base;
+}
+
+std::optional<SplitRecord> split_record(std::string_view record, std::size_t count) {
+    SplitRecord out;
+    std::size_t start = 0;
+    for (std::size_t k = 0; k < count; ++k) {
+        const std::size_t sep = record.find(';', start);
+        if (sep == std::string_view::npos)
+            return std::nullopt;
+        out.fields.emplace_back(record.substr(start, sep - start));
+        start = sep + 1;
+    }
+    out.remainder = std::string(record.substr(start - 1));
+    return out;
+}
+
+bool is_qso_locator(std::string_view upper_locator) {
+    return upper_locator.size() == 6 && locatore_valido(upper_locator);
+}
+
+} // namespace volpe

@@ -1,0 +1,38 @@
+#pragma once
+// What the log check and the recompute pass read alike from an incoming log: the station's own call from its
+// PCall line, the base call derived from it, and the split of a QSO record at its first field separators.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace volpe {
+
+// The text from the 7th character on of the first line whose first five characters, upper-cased, read
+// "PCALL"; empty when there is none.
+std::string own_call_of(const std::vector<std::string>& lines);
+
+// The call the station works under, for spotting its own call among the QSOs: no "/" gives the whole call, a
+// "/" at character 1 gives none, at 2-4 the text after it (a prefix), at 5 or later the text before it (a
+// suffix). A base call shorter than kMinBaseCall characters (the "P" of "Q2A/P") is not returned, since it
+// would match records that merely contain it.
+inline constexpr std::size_t kMinBaseCall = 3;
+std::string base_call_of(std::string_view own_call);
+
+// A record cut from the left at its first `count` ";": fields[k-1] is the text between the (k-1)-th and the
+// k-th ";", `remainder` the record from the count-th ";" on (that ";" included). nullopt when the record holds
+// fewer than `count` separators.
+struct SplitRecord {
+    std::vector<std::string> fields;
+    std::string remainder;
+};
+std::optional<SplitRecord> split_record(std::string_view record, std::size_t count);
+
+// A partner locator as a QSO must give it: exactly six characters that follow the locator rule (upper case).
+bool is_qso_locator(std::string_view upper_locator);
+
+// Line break of the system's messages.
+inline constexpr std::string_view kCr = "\r";
+
+} // namespace volpe

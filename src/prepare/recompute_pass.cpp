@@ -1,0 +1,278 @@
+#include "recompute_pass.h"
+
+#include "common/errors.h"
+#include "common/fs_util.h"
+#include "common/line_file.h"
+#include "common/locator.h"
+#include "common/text.h"
+#include "prepare/recompute_check.h"
+#include "prepare/recompute_log.h"
+
+#include <algorithm>
+
+namespace volpe {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kLineaInizio = 10;
+constexpr int kLineaLettura = 20;
+constexpr int kLineaRecord = 30;
+constexpr int kLineaSpostamento = 40;
+constexpr int kLineaScrittura = 50;
+
+bool contains(std::string_view s, std::string_view needle) { return s.find(needle) != std::string_view::npos; }
+
+std::string without_blanks(std::string_view s) {
+    std::string out;
+    for (char c : s)
+        if (c != ' ')
+            out += c;
+    return out;
+}
+
+} // namespace
+
+void RecomputePass::end_program(const std::string& text, const std::string& title, Icon icon) {
+    dialogs_.show(MessageBox{text, title, Buttons::Ok, icon, 1});
+    take_back_written();
+    throw EndProgram("");
+}
+
+void RecomputePass::take_back_written() {
+    for (auto it = written_.rbegin(); it != written_.rend(); ++it) {
+        try {
+            if (it->second)
+                write_bytes_atomic(it->first, *it->second);
+            else
+                remove_file(it->first);
+        } catch (const std::exception&) {
+            // The program is ending; what could not be taken back stays for the operator to see.
+        }
+    }
+    written_.clear();
+}
+
+RecomputeOutcome RecomputePass::rinomina_Click(const fs::path& folder, const std::vector<std::string>& files) {
+    RecomputeOutcome outcome;
+    written_.clear();
+    linea_ = kLineaInizio;
+    remove_file(paths_.in_field_day(kFileNonCorretti));
+
+    RecomputeCheck check(dialogs_);
+    if (!check.controlla_log_ricalcolo(folder, files).completed)
+        return outcome;
+
+    for (const auto& name : files) {
+        record_call_.clear();
+        record_mode_.clear();
+        try {
+            if (recompute_log(folder, name) == LogResult::Written)
+                outcome.recomputed.push_back(name);
+            else
+                outcome.moved.push_back(name);
+        } catch (const EndProgram&) {
+            throw;
+        } catch (const std::exception& e) {
+            dialogs_.message(" Errore imprevisto numero: " + std::to_string(error_number_of(e)) +
+                             " nella linea : " + std::to_string(linea_) + " Modulo ricalcolo log   call= " +
+                             trim(record_call_) + "modo " + record_mode_ + "  selezionato " +
+                             (folder / name).string());
+            return outcome;
+        }
+    }
+
+    dialogs_.message(" finito");
+    outcome.completed = true;
+    read_follow_up_list(outcome);
+    return outcome;
+}
+
+void RecomputePass::read_follow_up_list(RecomputeOutcome& outcome) {
+    const auto names = try_read_lines(paths_.in_field_day(kFileNonCorretti));
+    if (!names)
+        return;
+    int count = 0;
+    for (const auto& name : *names) {
+        if (!is_bare_file_name(name))
+            continue;
+        ++count;
+        remove_file(paths_.ricalcolati() / name);
+        // Its recomputed copy is gone, so its source must stay.
+        std::erase(outcome.recomputed, name);
+    }
+    if (count > 0)
+        dialogs_.message(" Attenzione , sono stati spostati alcuni file perche non corretti\r"
+                         " Controlla nella directory  'Log da ricontrollare' i file da correggere");
+}
+
+std::string RecomputePass::correct_character(const std::string& line, char wrong, const std::string& name,
+                                             int riga) {
+    const std::size_t pos = line.find(wrong);
+    if (pos == std::string::npos)
+        return line;
+    std::string corrected = line;
+    std::replace(corrected.begin(), corrected.end(), wrong, ';');
+    const bool colon = wrong == ':';
+    dialogs_.message(" attenzione carattere non valido del qso alla riga " + std::to_string(riga) +
+                     "\r del log di   " + name + (colon ? "\r   " : "\r ") +
+                     (colon ? "\r C'\xE8 un due punti (:)  al posto del (;) punto e virgola"
+                            : "\r C'\xE8 un punto (.)  al posto del (;) punto e virgola ") +
+                     "\r nella posizione del carattere numero " + std::to_string(pos + 1) +
+                     "\r il programma corregge automaticamente l' errore.\r  " +
+                     (colon ? "\r qso originale = " : "\r qso  originale  = ") + line + "\r  " +
+                     (colon ? "\r qso corretto  = " : "\r qso  corretto   = ") + corrected);
+    return corrected;
+}
+
+RecomputePass::LogResult RecomputePass::recompute_log(const fs::path& folder, const std::string& name) {
+    const fs::path input = folder / name;
+    linea_ = kLineaLettura;
+    const std::vector<std::string> lines = read_lines(input);
+    const std::string own_call = own_call_of(lines);
+    const std::string base_call = base_call_of(own_call);
+
+    std::vector<std::string> out;
+    std::string own_locator;
+    bool correction_zone = false;
+    bool qso_section = false;
+    bool end_seen = false;
+    int line_number = 0;
+    int qso_records_line = 0;
+    int qso_ordinal = 0;
+
+    for (std::string line : lines) {
+        linea_ = kLineaLettura;
+        ++line_number;
+        if (line_number == 4 && contains(line, " "))
+            line = without_blanks(upper_ascii(line));
+        if (contains(line, "QSORecords")) {
+            correction_zone = true;
+            qso_records_line = line_number;
+        }
+        if (contains(line, "[END"))
+            correction_zone = false;
+        if (correction_zone) {
+            line = correct_character(line, ':', name, line_number - qso_records_line);
+            line = correct_character(line, '.', name, line_number - qso_records_line);
+        }
+        if (contains(upper_ascii(line), "PWWLO"))
+            own_locator = trim(mid(line, 7));
+        if (contains(line, "[END;")) {
+            out.push_back(std::string(kRecomputedEndLine) + line);
+            end_seen = true;
+            break;
+        }
+        if (line.empty())
+            continue;
+        if (!qso_section) {
+            out.push_back(line);
+            if (contains(line, "QSORecords"))
+                qso_section = true;
+            continue;
+        }
+
+        linea_ = kLineaRecord;
+        ++qso_ordinal;
+        const std::string own = upper_ascii(own_locator);
+        if (!locatore_valido(own))
+            end_program(" Il Locatore di " + own_call + " \xE8 errato " + own +
+                        "\r programma terminato - controlla log e ripeti procedura");
+        const LocatorPosition own_position = locatore_in_coordinate(own);
+        const bool declared_duplicate = line.ends_with(";D");
+        const bool own_call_record =
+            (!own_call.empty() && contains(line, own_call)) || (!base_call.empty() && contains(line, base_call));
+        if (line.size() < 6)
+            continue;
+        auto record = split_record(line, 11);
+        if (!record) {
+            // An end line without ";" ("[END]") is no QSO: the end marker closes the log instead.
+            if (contains(line, "[END"))
+                continue;
+            throw VolpeError(errnum::kSubscript, "record with fewer than eleven fields: " + line);
+        }
+        auto& fields = record->fields;
+        record_call_ = fields[2];
+        record_mode_ = fields[3];
+
+        int points = 0;
+        if (contains(line, "ERROR")) {
+            points = 0;
+        } else if (own_call_record) {
+            points = 0;
+            if (!line.ends_with("D"))
+                record->remainder += "D";
+        } else if (declared_duplicate) {
+            points = 0;
+        } else {
+            const std::string partner = upper_ascii(trim(fields[9]));
+            if (partner == own) {
+                points = 1;
+            } else {
+                if (!is_qso_locator(partner))
+                    end_program("Il locatore del QSO n\xB0 " + std::to_string(qso_ordinal) + " nel log di " + name +
+                                    "\r risulta essere '" + partner + " '  probabilmente \xE8 SBAGLIATO." +
+                                    "\r                     " +
+                                    "\r Controlla numeri e lettere. Non ci possono essere numeri oltre ai due "
+                                    "centrali," +
+                                    "\r verifica la lettera O con lo zero 0, " +
+                                    "\r le lettere valide sono: da AA a XX. Non sono validi le lettere Y e Z." +
+                                    "\r PROGRAMMA TERMINATO. Correggi e ripeti.\r  ",
+                                " LOCATORE ERRATO", Icon::Critical);
+                if (own_call.starts_with("I") && !own.starts_with("JN") && !own.starts_with("JM")) {
+                    const Answer answer = dialogs_.show(MessageBox{
+                        std::string(" A T T E N Z I O N E !!!!") +
+                            "\r Il nominativo del log \xE8 italiano ma il locatore dichiarato NON \xE8 in italia." +
+                            "\r Il locatore dichiarato \xE8 : " + own +
+                            "   Gli squares italiani sono solo JN o JM.\r  \r Vuoi confermare questo locatore ?" +
+                            "\r    \r SI= avanti         NO= sposta file e prosegui   ",
+                        " Conferma Locatore ", Buttons::YesNo, Icon::Critical, 2});
+                    if (answer != Answer::Yes) {
+                        move_to_ricontrollare(input, name);
+                        return LogResult::Moved;
+                    }
+                }
+                points = calcola_qrb(own, own_position, partner, locatore_in_coordinate(partner));
+            }
+        }
+
+        std::string rebuilt;
+        for (std::size_t k = 0; k < 10; ++k) {
+            rebuilt += k == 2 ? fields[k] : trim(fields[k]);
+            rebuilt += ';';
+        }
+        rebuilt += std::to_string(points);
+        rebuilt += record->remainder;
+        out.push_back(std::move(rebuilt));
+    }
+    if (!end_seen)
+        out.emplace_back(kRecomputedEndLine);
+
+    linea_ = kLineaScrittura;
+    write_output(paths_.ricalcolati() / name, out);
+    return LogResult::Written;
+}
+
+void RecomputePass::write_output(const fs::path& output, const std::vector<std::string>& lines) {
+    std::optional<std::string> before = try_read_bytes(output);
+    const std::string bytes = before.value_or(std::string()) + join_crlf(lines);
+    write_bytes_atomic(output, bytes);
+    const bool known = std::any_of(written_.begin(), written_.end(), [&](const auto& w) { return w.first == output; });
+    if (!known)
+        written_.emplace_back(output, std::move(before));
+}
+
+void RecomputePass::move_to_ricontrollare(const fs::path& input, const std::string& name) {
+    dialogs_.message("                                 ATTENZIONE                 "
+                     "\r     Il file \xE8 stato spostato nella directory 'x-log da ricontrollare'"
+                     "\r     \xE8 necessario uscire e correggere il log manualmente.   ",
+                     {}, Icon::Critical);
+    linea_ = kLineaSpostamento;
+    copy_no_overwrite(input, paths_.x_da_ricontrollare() / (name + " - locatore errato.edi"));
+    if (!remove_file(input))
+        throw VolpeError(errnum::kPathFileAccess, "cannot remove " + input.string());
+    append_lines(paths_.in_field_day(kFileNonCorretti), {name});
+}
+
+} // namespace volpe

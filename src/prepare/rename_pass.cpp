@@ -1,0 +1,323 @@
+#include "rename_pass.h"
+
+#include "common/errors.h"
+#include "common/fs_util.h"
+#include "common/line_file.h"
+#include "common/categories.h"
+#include "common/text.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+namespace volpe {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::string_view kTail = "     Contatta il fornitore del software";
+constexpr std::string_view kLogNonValido = "Log non valido";
+constexpr int kBandMax = 32767;   // the band is a 16-bit number
+
+bool contains(std::string_view s, std::string_view needle) { return s.find(needle) != std::string_view::npos; }
+
+void replace_call_separators(std::string& call) {
+    for (char& c : call)
+        if (c == '/' || c == '-' || c == '(' || c == '|' || c == '@' || c == '_' || c == '\\')
+            c = '_';
+}
+
+// Digits at the start of the band text, blanks among them skipped; nullopt when it does not fit 16 bits.
+std::optional<int> band_number(std::string_view band) {
+    int value = 0;
+    for (char c : band) {
+        if (c == ' ')
+            continue;
+        if (c < '0' || c > '9')
+            break;
+        value = value * 10 + (c - '0');
+        if (value > kBandMax)
+            return std::nullopt;
+    }
+    return value;
+}
+
+// Failures during the copies end the whole program with the statement's own message.
+class CopyFailure : public std::exception {
+public:
+    CopyFailure(int riga, int number) : riga_(riga), number_(number) {}
+    std::string message() const {
+        return " errore imprevisto riga " + std::to_string(riga_) +
+               (riga_ == 23 ? ". " : "  ") + "il programma verr\xE0 terminato. prendi nota del numero :" +
+               std::to_string(number_);
+    }
+
+private:
+    int riga_;
+    int number_;
+};
+
+} // namespace
+
+std::string pulisci_call(std::string call) {
+    if (call.size() > 12)
+        call = std::string(kLogNonValido);
+    else
+        replace_call_separators(call);
+    call = rtrim(call);
+    const std::size_t last = call.rfind('_');
+    const std::size_t p = last == std::string::npos ? 0 : last + 1;
+    if (p >= 3 && p <= 5)
+        call = call.substr(p);
+    else if (p >= 6)
+        call = call.substr(0, p - 1);
+    const std::size_t tab = call.find('\t');
+    if (tab != std::string::npos)
+        call.resize(tab);
+    return call;
+}
+
+RenameOutcome RenamePass::rinomina_Click(const fs::path& folder, const std::vector<std::string>& files,
+                                         int log_files, int txt_files) {
+    RenameOutcome outcome;
+    if (log_files > 0 || txt_files > 0) {
+        dialogs_.message("  Ci sono dei file con estensione non conforme. Controlla i file\r"
+                         "  prima della rinomina, oppure eliminali se non sono file del contest ");
+        return outcome;
+    }
+    outcome.end = RenameOutcome::End::Stopped;
+    nomi_sorgente_.assign(files.size(), std::string());
+    nomi_nuovi_.assign(files.size(), std::string());
+    problemi_ = 0;
+    senza_nome_ = 0;
+
+    try {
+        linea_ = 70;
+        for (const auto& name : files)
+            repair_line_ends(folder / name);
+
+        std::vector<bool> set_aside(files.size(), false);
+        for (std::size_t i = 0; i < files.size(); ++i) {
+            linea_ = 80;
+            set_aside[i] = set_aside_if_bad(folder, files[i]);
+        }
+
+        std::unordered_set<std::string> nomi_dati;
+        for (std::size_t i = 0; i < files.size(); ++i) {
+            linea_ = 87;
+            if (set_aside[i])
+                continue;
+            auto naming = name_from_header(folder / files[i], i, files[i], outcome);
+            if (!naming)
+                continue;
+            linea_ = 127;
+            outcome.call_log = naming->call;
+            std::string nuovo = naming->code + "-" + naming->call + ".edi";
+            nomi_sorgente_[i] = files[i];
+            if (contains(nuovo, "00")) {
+                outcome.problems.push_back(nuovo);
+                ++problemi_;
+            }
+            while (nomi_dati.contains(nuovo)) {
+                ++outcome.doppi;
+                nuovo = "00-" + naming->code + "-" + naming->call + "-" + num_text(outcome.doppi);
+                outcome.problems.push_back(nuovo);
+                ++problemi_;
+            }
+            nomi_nuovi_[i] = nuovo;
+            nomi_dati.insert(nuovo);
+        }
+
+        linea_ = 600;
+        if (!copy_all(folder, outcome))
+            return outcome;
+    } catch (const CopyFailure& f) {
+        dialogs_.message(f.message());
+        throw EndProgram("");
+    } catch (const EndProgram&) {
+        throw;
+    } catch (const std::exception& e) {
+        dialogs_.message(errore_imprevisto(error_number_of(e), linea_, kTail));
+        return outcome;
+    }
+
+    linea_ = 200;
+    outcome.letti = static_cast<int>(files.size());
+    outcome.rinominati = static_cast<int>(outcome.copies.size());
+    outcome.nonvalidi = problemi_ - outcome.doppi + senza_nome_;
+    outcome.end = RenameOutcome::End::Completed;
+    return outcome;
+}
+
+void RenamePass::repair_line_ends(const fs::path& log) {
+    linea_ = 70;
+    const std::string bytes = read_bytes(log);
+    std::vector<std::string> lines = split_lines(bytes);
+    std::erase_if(lines, [](const std::string& l) { return l.empty(); });
+    if (lines.empty())
+        return;   // nothing but line ends: the log stays as it is
+    const std::string repaired = join_crlf(lines);
+    linea_ = 73;
+    if (repaired != bytes)
+        write_bytes_atomic(log, repaired);
+}
+
+bool RenamePass::set_aside_if_bad(const fs::path& folder, const std::string& name) {
+    const fs::path log = folder / name;
+    const std::vector<std::string> lines = read_lines(log);
+    if (lines.empty() || lines.front().starts_with("[REG1TEST"))
+        return false;
+    linea_ = 85;
+    rename_file(log, free_name(folder / (name + std::string(kSetAsideSuffix))));
+    return true;
+}
+
+std::optional<RenamePass::Naming> RenamePass::name_from_header(const fs::path& log, std::size_t index,
+                                                               const std::string& name, RenameOutcome& outcome) {
+    linea_ = 90;
+    const auto lines = try_read_lines(log);
+    if (!lines)
+        return std::nullopt;   // gone since it was listed: no name
+
+    // Every value belongs to this log alone.
+    std::string call;
+    bool have_call = false;
+    std::string psect;
+    for (std::size_t row = 1; row <= lines->size(); ++row) {
+        if (row > kRigheLogMax)
+            throw VolpeError(errnum::kSubscript, "too many lines in " + log.string());
+        const std::string& line = (*lines)[row - 1];
+        const std::string upper = upper_ascii(line);
+        linea_ = 90;
+        if (row == 1 && (contains(upper, "<BR") || line.size() != 12))
+            return Naming{std::string(kCategoriaNessuna), std::string(kLogNonValido) + num_text(index)};
+        linea_ = 91;
+        if (contains(upper, "PCALL")) {
+            call = mid(line, 7);
+            if (contains(call, " ")) {
+                std::string packed;
+                for (char c : upper_ascii(call))
+                    if (c != ' ')
+                        packed += c;
+                call = packed;
+            }
+            replace_call_separators(call);
+            have_call = true;
+        }
+        linea_ = 92;
+        if ((row == 9 && !upper.starts_with("PSECT")) || (row == 10 && !upper.starts_with("PBAND"))) {
+            dialogs_.message(std::string(row == 9 ? " Manca 'PSect' - Log errato  " : " Manca 'PBand' - Log errato  ") +
+                             name);
+            return Naming{std::string(kCategoriaNessuna), pulisci_call(std::string(kLogNonValido))};
+        }
+        linea_ = 94;
+        if (contains(upper, "PSECT"))
+            psect = upper_ascii(mid(line, 7));
+        if (!contains(upper, "PBAND"))
+            continue;
+
+        linea_ = 95;
+        std::string pband = mid(line, 7);
+        std::replace(pband.begin(), pband.end(), '.', ',');
+        const std::optional<int> band = band_number(pband);
+
+        linea_ = 96;
+        if (!have_call)
+            return Naming{std::string(kCategoriaNessuna), std::string(kLogNonValido)};
+        if (!band)
+            return Naming{std::string(kCategoriaNessuna), call + " no frequenza"};
+        if (val(pband) == val(psect))
+            return Naming{std::string(kCategoriaNessuna), call + " categoria errata"};
+        const std::string kind_text = trim(psect);
+        std::string kind;
+        if (contains(kind_text, "1A"))
+            kind = "SINGLE";
+        else if (contains(kind_text, "2A"))
+            kind = "MULTI";
+        else if (contains(kind_text, "FISSO") || contains(kind_text, "FISSA"))
+            kind = "SINGLE";
+        else if (contains(kind_text, "PORTATILE"))
+            kind = "MULTI";
+        else
+            return Naming{std::string(kCategoriaNessuna), call + " no categoria"};
+        int banda = *band;
+        if (banda == 145 || banda == 146)
+            banda = 144;
+        if (banda != 144)
+            return Naming{std::string(kCategoriaNessuna), call + " no frequenza"};
+        outcome.testo_banda = num_text(banda) + "M";
+        return Naming{kind == "SINGLE" ? "1A" : "2A", pulisci_call(call)};
+    }
+    return std::nullopt;   // the header ended before it said enough: no name
+}
+
+bool RenamePass::copy_all(const fs::path& folder, RenameOutcome& outcome) {
+    const fs::path da_inserire = paths_.da_inserire();
+    for (std::size_t k = 0; k < nomi_nuovi_.size(); ++k) {
+        std::string nuovo;
+        std::string sorgente;
+        fs::path source;
+        fs::path target;
+        int riga = 23;
+        try {
+            nuovo = nomi_nuovi_[k];
+            if (nuovo.empty()) {
+                ++senza_nome_;
+                continue;
+            }
+            for (char& c : nuovo)
+                if (static_cast<unsigned char>(c) < 45)
+                    c = '_';
+            riga = 24;
+            nuovo = cut(nuovo, 50);
+            sorgente = nomi_sorgente_[k];
+            if (sorgente.empty()) {
+                ++senza_nome_;
+                continue;
+            }
+            riga = 25;
+            source = folder / sorgente;
+            riga = 26;
+            target = da_inserire / nuovo;
+        } catch (const std::exception& e) {
+            throw CopyFailure(riga, error_number_of(e));
+        }
+
+        linea_ = 30;
+        std::error_code ec;
+        if (!fs::is_directory(da_inserire, ec)) {
+            dialogs_.message(" controlla il file  (" + sorgente + ")  che causa l'errore. il file non \xE8 corretto");
+            return false;
+        }
+        if (fs::exists(fs::symlink_status(target, ec))) {
+            ++outcome.doppi;
+            int n = outcome.doppi;
+            do {
+                nuovo = "00-" + sorgente + " Call doppio" + num_text(n++);
+                target = da_inserire / nuovo;
+            } while (fs::exists(fs::symlink_status(target, ec)));
+            ++problemi_;
+            outcome.problems.push_back(nuovo);
+        }
+
+        try {
+            const fs::path written = copy_no_overwrite(source, target);
+            outcome.copies.push_back(written.filename().string());
+            outcome.copied_sources.push_back(sorgente);
+        } catch (const std::exception& e) {
+            throw CopyFailure(35, error_number_of(e));
+        }
+    }
+    return true;
+}
+
+std::optional<std::vector<std::string>> RenamePass::leggi_copia(const ContestPaths& paths, const std::string& name) {
+    if (!is_bare_file_name(name))
+        return std::nullopt;
+    auto lines = try_read_lines(paths.da_inserire() / name);
+    if (lines)
+        std::erase_if(*lines, [](const std::string& l) { return l.empty(); });
+    return lines;
+}
+
+} // namespace volpe

@@ -1,0 +1,88 @@
+#pragma once
+// The rename pass of step 3 (rinomina_Click of the rename window).
+//
+// Takes every listed ".edi" log of the chosen folder and
+//   A. repairs its line ends: every non-empty line is written back with CRLF through a fresh hidden work file
+//      that replaces the log atomically (a log without any character is left as it is);
+//   B. sets aside a log whose first line does not begin with "[REG1TEST": it is renamed to its name followed by
+//      " - prima riga non corretta o riga vuota.txt" (a free name), so it leaves the folder's logs;
+//   C. reads the header of each remaining log and names its copy category code & "-" & call & ".edi"; every
+//      value is read afresh for each log, and a log that cannot be named properly gets a name beginning "00";
+//   D. copies each named log into 03_Log_Ita_da_inserire; a copy never overwrites a file there.
+// The logs of the chosen folder are never deleted here; the outcome names those that were copied, and only
+// those may be deleted when the window is left.
+//
+// A folder holding ".log" or ".txt" files is refused before anything is touched. An unexpected failure is
+// reported and ends the pass (what was done stays done); a failure while copying shows the system's message
+// and ends the program (EndProgram, with no text of its own).
+
+#include "common/contest_paths.h"
+#include "common/dialogs.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace volpe {
+
+inline constexpr std::string_view kSetAsideSuffix = " - prima riga non corretta o riga vuota.txt";
+
+struct RenameOutcome {
+    enum class End {
+        Refused,     // ".log"/".txt" files in the folder: nothing was done
+        Stopped,     // an unexpected failure ended the pass early
+        Completed,   // the pass ran to its end (rinomina_eseguita)
+    };
+    End end = End::Refused;
+    std::vector<std::string> problems;        // names for the problem list (List1), in order
+    std::vector<std::string> copies;          // names of the copies made (list2), in order
+    std::vector<std::string> copied_sources;  // names in the chosen folder that were copied
+    int letti = 0;        // files listed
+    int rinominati = 0;   // copies made
+    int nonvalidi = 0;    // problems that are not duplicates, plus files that got no name
+    int doppi = 0;        // duplicates (same category and call, or a copy already present)
+    std::string call_log;      // the call text as the pass last left it
+    std::string testo_banda;   // " 144M" once a log got "1A" or "2A"; empty otherwise
+};
+
+class RenamePass {
+public:
+    // Rows of the shared line buffer a log may fill while its header is read.
+    static constexpr std::size_t kRigheLogMax = 299000;
+
+    RenamePass(const ContestPaths& paths, Dialogs& dialogs) : paths_(paths), dialogs_(dialogs) {}
+
+    // `folder` is the chosen folder, `files` the ".edi" names listed for it (in list order); `log_files` and
+    // `txt_files` the numbers of ".log" and ".txt" files the window counted there.
+    RenameOutcome rinomina_Click(const std::filesystem::path& folder, const std::vector<std::string>& files,
+                                 int log_files, int txt_files);
+
+    // The non-empty lines of a copy in 03_Log_Ita_da_inserire (the copy viewer); nullopt when it is gone.
+    static std::optional<std::vector<std::string>> leggi_copia(const ContestPaths& paths, const std::string& name);
+
+private:
+    struct Naming {
+        std::string code;
+        std::string call;
+    };
+
+    void repair_line_ends(const std::filesystem::path& log);
+    bool set_aside_if_bad(const std::filesystem::path& folder, const std::string& name);
+    std::optional<Naming> name_from_header(const std::filesystem::path& log, std::size_t index,
+                                           const std::string& name, RenameOutcome& outcome);
+    bool copy_all(const std::filesystem::path& folder, RenameOutcome& outcome);
+
+    const ContestPaths& paths_;
+    Dialogs& dialogs_;
+    std::vector<std::string> nomi_sorgente_;
+    std::vector<std::string> nomi_nuovi_;
+    int problemi_ = 0;
+    int senza_nome_ = 0;
+    int linea_ = 0;
+};
+
+// The call clean-up of a log's call text before it goes into a file name.
+std::string pulisci_call(std::string call);
+
+} // namespace volpe

@@ -1,0 +1,242 @@
+// The check of the whole folder before any log is recomputed: each defect ends the program with its message
+// and nothing is written.
+
+#include "common/contest_paths.h"
+#include "common/errors.h"
+#include "prepare/recompute_check.h"
+#include "prepare/recompute_pass.h"
+#include "support/edi_builder.h"
+#include "support/scripted_dialogs.h"
+#include "support/temp_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace volpe {
+namespace {
+
+using test::EdiBuilder;
+using test::ScriptedDialogs;
+using test::TempDir;
+namespace fs = std::filesystem;
+
+// An incoming log as a station sends it: claimed points, its own end line.
+EdiBuilder incoming() { return EdiBuilder().end_line("[END; Rossi]"); }
+
+const std::string kPartnerTail = std::string("\r                     ") +
+                                 "\r Controlla numeri e lettere. Non ci possono essere numeri oltre ai due centrali," +
+                                 "\r verifica la lettera O con lo zero 0, " +
+                                 "\r le lettere valide sono: da AA a XX. Non sono validi le lettere Y e Z." +
+                                 "\r PROGRAMMA TERMINATO. Correggi e ripeti.\r  ";
+
+std::string separator_message(const fs::path& log, int qso, int found, const std::string& line) {
+    return " il log di " + log.string() + " \xE8 errato non \xE8 possibile elaborarlo\r   " +
+           "\r in questo log mancano alcuni delimitatori dei campi dati (;)" +
+           "\r controlla se ogni qso abbia 14 punti e virgola.\r  \r Nel qso " + std::to_string(qso) +
+           " sotto elencato ci sono " + std::to_string(found) + " punti e virgola al posto di 14." +
+           "\r Aggiungili e correggi manualmente il log.\r  \r il qso che crea problemi \xE8:\r  " + line +
+           "\r \r Programma terminato";
+}
+
+class RecomputeCheckTest : public ::testing::Test {
+protected:
+    void SetUp() override { test::make_contest_tree(tmp.path()); }
+
+    // Runs the check over `names` of 01_Log_da_RICALCOLARE; true when it ended the program.
+    bool ends_program(const std::vector<std::string>& names) {
+        RecomputeCheck check(dialogs);
+        try {
+            completed = check.controlla_log_ricalcolo(paths.da_ricalcolare(), names).completed;
+        } catch (const EndProgram&) {
+            return true;
+        }
+        return false;
+    }
+
+    TempDir tmp;
+    ContestPaths paths{tmp.path()};
+    ScriptedDialogs dialogs;
+    bool completed = false;
+};
+
+struct Defect {
+    const char* name;
+    std::function<void(EdiBuilder&)> edit;
+    // The expected message, given the log's path.
+    std::function<std::string(const fs::path&)> message;
+    std::string title = {};
+};
+
+void PrintTo(const Defect& d, std::ostream* os) { *os << d.name; }
+
+class RecomputeCheckDefect : public RecomputeCheckTest, public ::testing::WithParamInterface<Defect> {};
+
+TEST_P(RecomputeCheckDefect, EndsTheProgramWithItsMessageAndWritesNothing) {
+    EdiBuilder log = incoming();
+    GetParam().edit(log);
+    const fs::path path = log.write(paths.da_ricalcolare(), "QZ2ABC.edi");
+    dialogs.expect_message(GetParam().message(path));
+    EXPECT_TRUE(ends_program({"QZ2ABC.edi"}));
+    if (!GetParam().title.empty()) {
+        ASSERT_FALSE(dialogs.shown().empty());
+        EXPECT_EQ(dialogs.shown().back().title, GetParam().title);
+    }
+    EXPECT_TRUE(test::entries(paths.ricalcolati()).empty());
+    EXPECT_TRUE(fs::exists(path));
+}
+
+const std::string kRecord = "200726;0800;IK2AAA;1;59;001;59;001;MI;JN45AB;12;;;;";
+
+std::function<void(EdiBuilder&)> add_record(std::string line) {
+    return [line](EdiBuilder& b) { b.mutate([line](auto& l) { l.insert(l.end() - 1, line); }); };
+}
+
+std::string sup_message(const fs::path& p, const std::string& line5) {
+    return " ATTENZIONE \r il log di \"" + p.filename().string() + "\" \xE8 stato scritto con un programma obsoleto," +
+           "\r del quale si \xE8 a conoscenza dell' errore prodotto. " +
+           "\r Il programma crea sulla terza riga un scritta supplementare che non deve esserci" +
+           "\r esci ed elimina la terza riga con la scritta '-SUP' dell' intestazione\r  " +
+           "\r riga 1    [REG1TEST;1]\r riga 2    TName=BRUGHIERA\r riga 3    -SUP\r riga 4    PCall=IQ2XX" +
+           "\r riga 5    " + line5 + "\r  \r Elimina la riga 3, salva e ripeti procedura";
+}
+
+std::string key_message(const fs::path& p, const std::string& rest) {
+    return " Attenzione nel log di " + p.filename().string() + rest;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Defects, RecomputeCheckDefect,
+    ::testing::Values(
+        Defect{"SupThirdLine", [](EdiBuilder& b) { b.header(3, "-SUP"); },
+               [](const fs::path& p) { return sup_message(p, "PWWLo=JN45OL"); }},
+        Defect{"ThirteenSeparators", add_record("200726;0800;IK2AAA;1;59;001;59;001;MI;JN45AB;12;;;"),
+               [](const fs::path& p) {
+                   return separator_message(p, 4, 13, "200726;0800;IK2AAA;1;59;001;59;001;MI;JN45AB;12;;;");
+               }},
+        Defect{"FifteenSeparators", add_record(kRecord + ";"),
+               [](const fs::path& p) { return separator_message(p, 4, 15, kRecord + ";"); }},
+        Defect{"FreeTextAfterTheEndLine",
+               [](EdiBuilder& b) { b.mutate([](auto& l) { l.push_back("73 de Mario"); }); },
+               [](const fs::path& p) { return separator_message(p, 4, 0, "73 de Mario"); }},
+        Defect{"PartnerLocatorOfFiveCharacters",
+               add_record("200726;0800;IK2AAA;1;59;001;59;001;MI;JN45O;12;;;;"),
+               [](const fs::path& p) {
+                   return "Il locatore del QSO n\xB0 4 nel log di " + p.filename().string() +
+                          "\r risulta essere \"JN45O\"   probabilmente \xE8 SBAGLIATO." + kPartnerTail;
+               },
+               " LOCATORE ERRATO"},
+        Defect{"PartnerLocatorBeyondX", add_record("200726;0800;IK2AAA;1;59;001;59;001;MI;jn45oy;12;;;;"),
+               [](const fs::path& p) {
+                   return "Il locatore del QSO n\xB0 4 nel log di " + p.filename().string() +
+                          "\r risulta essere \"JN45OY\"   probabilmente \xE8 SBAGLIATO." + kPartnerTail;
+               },
+               " LOCATORE ERRATO"},
+        Defect{"OwnLocatorInvalid", [](EdiBuilder& b) { b.locatore("JN4"); },
+               [](const fs::path&) {
+                   return std::string(" Il Locatore di IQ2XX \xE8 errato JN4") +
+                          "\r programma terminato - controlla log e ripeti procedura";
+               }},
+        Defect{"NoLocatorLineAtAll",
+               [](EdiBuilder& b) { b.header(5, "PLoc=JN45OL"); },
+               [](const fs::path&) {
+                   return std::string(" Il Locatore di IQ2XX \xE8 errato ") +
+                          "\r programma terminato - controlla log e ripeti procedura";
+               }},
+        Defect{"ItalianCallOutsideItaly",
+               [](EdiBuilder& b) { b.locatore("JO20AA"); },
+               [](const fs::path&) {
+                   return std::string(" A T T E N Z I O N E !!!!") +
+                          "\r Il nominativo del log \xE8 italiano ma il locatore dichiarato NON \xE8 in italia." +
+                          "\r Il locatore dichiarato \xE8 : JO20AA   Gli squares italiani sono solo JN o JM." +
+                          "\r  \r programma terminato controlla manualmente e riprova";
+               }},
+        Defect{"UpperCasePCallLine", [](EdiBuilder& b) { b.header(4, "PCALL=IQ2XX"); },
+               [](const fs::path& p) {
+                   return key_message(p, " manca la riga numero 4  PCall=\r Nel log manca il nominativo del log. "
+                                         "Programma terminato \r Esci e correggi");
+               }},
+        Defect{"NoPWWLoKey", [](EdiBuilder& b) { b.header(5, "PWWLO=JN45OL"); },
+               [](const fs::path& p) {
+                   return key_message(p, " manca la riga numero 5  PWWLo=\r Nel log manca il Locatore. Programma "
+                                         "terminato \r Esci e correggi");
+               }},
+        Defect{"NoPExch", [](EdiBuilder& b) { b.header(6, "PExc=MI"); },
+               [](const fs::path& p) {
+                   return key_message(p, " manca la riga numero 6  PExch=\r Programma terminato. Esci e correggi");
+               }},
+        Defect{"NoPSect", [](EdiBuilder& b) { b.header(9, "PSec=1A"); },
+               [](const fs::path& p) {
+                   return key_message(p, " manca la riga numero 9  PSect=\r Nel log manca la categoria di "
+                                         "partecipazione. Programma terminato \r Esci e correggi");
+               }},
+        Defect{"NoPBand", [](EdiBuilder& b) { b.header(10, "PBnd=144"); },
+               [](const fs::path& p) {
+                   return key_message(p, " manca la riga numero 10  PBand=\r Nel log manca la Frequenza di "
+                                         "partecipazione. Programma terminato \r Esci e correggi");
+               }}),
+    [](const ::testing::TestParamInfo<Defect>& info) { return std::string(info.param.name); });
+
+struct Passing {
+    const char* name;
+    std::function<void(EdiBuilder&)> edit;
+};
+
+void PrintTo(const Passing& p, std::ostream* os) { *os << p.name; }
+
+class RecomputeCheckPasses : public RecomputeCheckTest, public ::testing::WithParamInterface<Passing> {};
+
+TEST_P(RecomputeCheckPasses, ShowsNothingAndCompletes) {
+    EdiBuilder log = incoming();
+    GetParam().edit(log);
+    log.write(paths.da_ricalcolare(), "QZ2ABC.edi");
+    EXPECT_FALSE(ends_program({"QZ2ABC.edi"}));
+    EXPECT_TRUE(completed);
+    EXPECT_TRUE(dialogs.shown().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Passes, RecomputeCheckPasses,
+    ::testing::Values(
+        Passing{"ValidLog", [](EdiBuilder&) {}},
+        Passing{"SupWithTrailingBlank", [](EdiBuilder& b) { b.header(3, "-SUP "); }},
+        Passing{"SupWithEmptyFifthLine", [](EdiBuilder& b) { b.header(3, "-SUP").header(5, "").header(11, "PWWLo=JN45OL"); }},
+        Passing{"ErrorRecordWithAnyLocator", add_record("200726;0800;IK2AAA;1;59;001;59;001;MI;ERROR;0;;;;")},
+        Passing{"PartnerEqualsOwnInAnyCase", add_record("200726;0800;IK2AAA;1;59;001;59;001;MI; jn45ol ;0;;;;")},
+        Passing{"OwnLocatorLongerThanSix", [](EdiBuilder& b) { b.locatore("JN45OL12"); }},
+        Passing{"EndLineNotCounted", [](EdiBuilder& b) { b.end_line("[END]"); }},
+        Passing{"TimeWithColonCountsOnlySeparators",
+                add_record("200726;08:00;IK2AAA;1;59;001;59;001;MI;JN45AB;12;;;;")}),
+    [](const ::testing::TestParamInfo<Passing>& info) { return std::string(info.param.name); });
+
+TEST_F(RecomputeCheckTest, DefectInTheThirdLogEndsTheProgramAfterReadingTheFirstTwo) {
+    incoming().write(paths.da_ricalcolare(), "a.edi");
+    incoming().write(paths.da_ricalcolare(), "b.edi");
+    incoming().header(9, "PSec=1A").write(paths.da_ricalcolare(), "c.edi");
+    incoming().locatore("XX").write(paths.da_ricalcolare(), "d.edi");   // never reached
+    dialogs.expect_message(" Attenzione nel log di c.edi manca la riga numero 9  PSect=\r Nel log manca la categoria "
+                           "di partecipazione. Programma terminato \r Esci e correggi");
+    EXPECT_TRUE(ends_program({"a.edi", "b.edi", "c.edi", "d.edi"}));
+}
+
+TEST_F(RecomputeCheckTest, UnreadableLogIsReportedAndTheCheckDoesNotComplete) {
+    incoming().write(paths.da_ricalcolare(), "a.edi");
+    const fs::path gone = paths.da_ricalcolare() / "gone.edi";
+    dialogs.expect_message(" Errore imprevisto numero: 53 nella linea : 10 Modulo controllo log   call= I4CCC"
+                           "  selezionato " + gone.string());
+    EXPECT_FALSE(ends_program({"a.edi", "gone.edi"}));
+    EXPECT_FALSE(completed);
+}
+
+TEST_F(RecomputeCheckTest, PassWritesNothingWhenTheCheckDidNotComplete) {
+    incoming().write(paths.da_ricalcolare(), "a.edi");
+    dialogs.expect_message(ScriptedDialogs::kAny);   // the unexpected-failure box, and no " finito"
+    RecomputePass pass(paths, dialogs);
+    const RecomputeOutcome outcome = pass.rinomina_Click(paths.da_ricalcolare(), {"a.edi", "gone.edi"});
+    EXPECT_FALSE(outcome.completed);
+    EXPECT_TRUE(outcome.recomputed.empty());
+    EXPECT_TRUE(test::entries(paths.ricalcolati()).empty());
+}
+
+} // namespace
+} // namespace volpe
