@@ -1,0 +1,129 @@
+// The road of the logs on a real-sized contest: the recompute pass (step 2) and the rename pass (step 3) over
+// a generated contest of 500 logs of 500 QSOs each.
+//
+// The contest is generated once per process into a temporary program folder; every iteration starts from the
+// same files (the outputs of the previous iteration are removed, by their exact names, while the timer is
+// paused).
+
+#include "app/contest_tree.h"
+#include "common/contest_paths.h"
+#include "common/fs_util.h"
+#include "common/line_file.h"
+#include "prepare/recompute_pass.h"
+#include "prepare/rename_pass.h"
+#include "support/auto_dialogs.h"
+#include "support/contest_generator.h"
+#include "support/temp_dir.h"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace volpe;
+
+constexpr int kStations = 500;
+constexpr int kQsosPerLog = 500;
+
+std::vector<std::string> edi_names(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& p : list_files(folder, ".edi"))
+        names.push_back(p.filename().string());
+    return names;
+}
+
+void remove_named(const fs::path& folder, const std::vector<std::string>& names) {
+    for (const auto& n : names)
+        remove_file(folder / n);
+}
+
+// A program folder holding the generated contest in 01_Log_da_RICALCOLARE.
+class Road {
+public:
+    explicit Road(int stations, int qsos) : paths_(dir_.path()) {
+        crea_albero(paths_);
+        crea_marcatore(paths_);
+        test::ContestSpec spec;
+        spec.stations = stations;
+        spec.qsos_per_log = qsos;
+        const test::ContestGenerator gen(spec);
+        write_lines_atomic(paths_.in_field_day(names::kDataContest), gen.datacontest_lines());
+        gen.write(paths_.da_ricalcolare());
+        received_ = edi_names(paths_.da_ricalcolare());
+        qsos_ = static_cast<double>(gen.schedule().size()) * 2;
+    }
+
+    const ContestPaths& paths() const { return paths_; }
+    const std::vector<std::string>& received() const { return received_; }
+    double qsos() const { return qsos_; }
+
+    // Step 2, leaving 02_Log_Ita_ricalcolati filled.
+    RecomputeOutcome recompute() {
+        test::AutoDialogs dialogs;
+        return RecomputePass(paths_, dialogs).rinomina_Click(paths_.da_ricalcolare(), received_);
+    }
+
+    void ensure_recomputed() {
+        if (!recomputed_) {
+            recompute();
+            recomputed_ = true;
+        }
+    }
+
+private:
+    test::TempDir dir_;
+    ContestPaths paths_;
+    std::vector<std::string> received_;
+    double qsos_ = 0;
+    bool recomputed_ = false;
+};
+
+Road& road() {
+    static Road r(kStations, kQsosPerLog);
+    return r;
+}
+
+void set_counters(benchmark::State& state, const Road& r) {
+    state.counters["logs"] = static_cast<double>(r.received().size());
+    state.counters["qso_per_s"] =
+        benchmark::Counter(r.qsos(), benchmark::Counter::kIsIterationInvariantRate);
+}
+
+void BM_recompute_pass(benchmark::State& state) {
+    Road& r = road();
+    std::vector<std::string> written;
+    for (auto _ : state) {
+        state.PauseTiming();
+        remove_named(r.paths().ricalcolati(), written);
+        state.ResumeTiming();
+        written = r.recompute().recomputed;
+    }
+    if (written.size() != r.received().size())
+        state.SkipWithError("the recompute pass did not recompute every log");
+    set_counters(state, r);
+}
+BENCHMARK(BM_recompute_pass)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_rename_pass(benchmark::State& state) {
+    Road& r = road();
+    r.ensure_recomputed();
+    const std::vector<std::string> recomputed = edi_names(r.paths().ricalcolati());
+    std::vector<std::string> copies;
+    for (auto _ : state) {
+        state.PauseTiming();
+        remove_named(r.paths().da_inserire(), copies);
+        test::AutoDialogs dialogs;
+        state.ResumeTiming();
+        copies = RenamePass(r.paths(), dialogs).rinomina_Click(r.paths().ricalcolati(), recomputed, 0, 0).copies;
+    }
+    if (copies.size() != recomputed.size())
+        state.SkipWithError("the rename pass did not copy every log");
+    set_counters(state, r);
+}
+BENCHMARK(BM_rename_pass)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,92 @@
+// Command-line driver of one pass over a program folder, for bench/compare and for profiling.
+//
+//   volpe_pass generate <program> <stations> <qsos> [received|ready] [seed]
+//       builds the contest tree in <program> and writes a generated contest into 01_Log_da_RICALCOLARE
+//       (received, the default) or 03_Log_Ita_da_inserire (ready)
+//   volpe_pass recompute <program>   step 2 over 01_Log_da_RICALCOLARE
+//   volpe_pass rename <program>      step 3 over 02_Log_Ita_ricalcolati
+//   volpe_pass intake <program>      step 4 over every log of 03_Log_Ita_da_inserire, turbo mode
+//
+// Every dialog is answered by AutoDialogs (OK, No to questions). Prints one line of counts; exits 1 when the
+// pass did not run to its end.
+
+#include "app/contest_tree.h"
+#include "common/contest_paths.h"
+#include "common/errors.h"
+#include "common/fs_util.h"
+#include "common/line_file.h"
+#include "prepare/recompute_pass.h"
+#include "prepare/rename_pass.h"
+#include "support/auto_dialogs.h"
+#include "support/contest_generator.h"
+
+#include <cstdlib>
+#include <iostream>
+#include <string>
+
+namespace fs = std::filesystem;
+using namespace volpe;
+
+namespace {
+
+std::vector<std::string> edi_names(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& p : list_files(folder, ".edi"))
+        names.push_back(p.filename().string());
+    return names;
+}
+
+int usage() {
+    std::cerr << "usage: volpe_pass generate <program> <stations> <qsos> [received|ready] [seed]\n"
+                 "       volpe_pass recompute|rename|intake <program>\n";
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 3)
+        return usage();
+    const std::string what = argv[1];
+    const ContestPaths paths{fs::absolute(argv[2])};
+    test::AutoDialogs dialogs;
+    try {
+        if (what == "generate") {
+            if (argc < 5)
+                return usage();
+            test::ContestSpec spec;
+            spec.stations = std::atoi(argv[3]);
+            spec.qsos_per_log = std::atoi(argv[4]);
+            spec.stage = argc > 5 && std::string(argv[5]) == "ready" ? test::LogStage::Ready : test::LogStage::Received;
+            if (argc > 6)
+                spec.seed = std::strtoull(argv[6], nullptr, 10);
+            fs::create_directories(paths.programma());
+            crea_albero(paths);
+            crea_marcatore(paths);
+            const test::ContestGenerator gen(spec);
+            write_lines_atomic(paths.in_field_day(names::kDataContest), gen.datacontest_lines());
+            gen.write(spec.stage == test::LogStage::Ready ? paths.da_inserire() : paths.da_ricalcolare());
+            std::cout << "generated " << gen.logs().size() << " logs, " << gen.schedule().size() << " QSOs\n";
+            return 0;
+        }
+        if (what == "recompute") {
+            const auto out = RecomputePass(paths, dialogs).rinomina_Click(paths.da_ricalcolare(),
+                                                                          edi_names(paths.da_ricalcolare()));
+            std::cout << "recomputed " << out.recomputed.size() << " logs, moved " << out.moved.size() << "\n";
+            return out.completed ? 0 : 1;
+        }
+        if (what == "rename") {
+            const auto out =
+                RenamePass(paths, dialogs).rinomina_Click(paths.ricalcolati(), edi_names(paths.ricalcolati()), 0, 0);
+            std::cout << "copied " << out.rinominati << " logs, " << out.problems.size() << " problems\n";
+            return out.end == RenameOutcome::End::Completed ? 0 : 1;
+        }
+    } catch (const EndProgram& e) {
+        std::cerr << "the program ended: " << e.message() << "\n";
+        return 1;
+    } catch (const std::exception& e) {
+        std::cerr << "failed: " << e.what() << "\n";
+        return 1;
+    }
+    return usage();
+}
