@@ -1,0 +1,249 @@
+#include "log_acceptance.h"
+
+#include "common/line_file.h"
+#include "common/text.h"
+#include "intake/classification_file.h"
+#include "intake/reject_routing.h"
+#include "intake/store_formats.h"
+
+#include <system_error>
+
+namespace volpe {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The menus an accepted log disables until it is filed or the run is left.
+constexpr std::string_view kMenuBloccati[] = {"controlla_locatori", "statistiche", "controllo", "Config_excel",
+                                             "nome_contest", "Check_vers", "Lista_errori_enti", "Info"};
+
+std::string numero(double v) { return num_plain(v); }
+
+RisultatoAccettazione respinto(fs::path dove) {
+    RisultatoAccettazione r;
+    r.esito = EsitoAccettazione::Respinto;
+    r.destinazione = std::move(dove);
+    return r;
+}
+
+bool classifica_presente(const ContestPaths& paths) {
+    std::error_code ec;
+    for (auto cat : {"1A", "2A"})
+        if (fs::is_regular_file(*percorso_classifica(paths, cat), ec))
+            return true;
+    return false;
+}
+
+} // namespace
+
+namespace msg_accettazione {
+
+std::string senza_province() {
+    return "   In questo log mancano tutti i codici delle province dei corrispondenti.\r"
+           "   Non \xE8 possibile inserire il log per i controlli incrociati \r"
+           "      il log sar\xE0 spostato nella directory  'X-log errati'";
+}
+
+std::string sotto_zero() {
+    return " Attenzione controlla log.  Qso doppi sotto ZERO. \r"
+           " Non \xE8 possibile, significa che i qso effettivi a log,\r"
+           " sono meno dei qso diciarati sul log. Log manipolato  ";
+}
+
+std::string conteggio_senza_doppi(const DatiAccettazione& d, const ValidazioneLog& v, int n) {
+    const std::string& campo_qso = d.campo_qso;
+    const double N = d.qso_totali_log;
+    const double D = d.qso_validi_log;
+    const double E = v.num_qso_error;
+    const double P = v.qso_doppi_rilevati;
+    const double V = N - E - P;
+    std::string m;
+    m += "                       A T T E N Z I O N E \r";
+    m += " I qso da inserire NON corrispondono al numero di qso dichiarati a log.\r";
+    m += " i qso dichiarati validi sono : " + campo_qso + " , i qso nel log sono : " + num_text(n) + "\r";
+    m += " \r";
+    m += " Nella riga 'CQSOs=' ci deve essere il numero di qso VALIDI che ci sono nel log.\r";
+    m += " (per validi si intende i qso totali meno i qso ERROR e doppi).\r";
+    m += "  \r";
+    m += " in pratica la riga :\r";
+    m += " [QSORecords;" + numero(N) + "] e la riga  CQSOs=" + numero(D) + ";1 devono contene lo stesso numero \r";
+    m += " se non ci sono qso doppi o error.\r";
+    m += "   \r";
+    m += " Il programma ha rilevato " + numero(E) + " qsoerrr e  " + numero(P) + " qso doppi\r";
+    m += "  \r";
+    m += " Alla riga 'CQSOs=  deve esserci " + numero(V) + " (qso validi)        CQSOs=" + numero(V) + "\r";
+    m += " \r";
+    m += " Alla riga '[QSORecords; deve esserci i qso totali. " + numero(N) + "]     [QSORecords;" + numero(N) + "\r";
+    m += " \r";
+    m += " il log non pu\xF2 essere inserito. Correggi";
+    return m;
+}
+
+std::string conteggio_con_doppi(const DatiAccettazione& d, const ValidazioneLog& v, int n) {
+    const std::string& campo_qso = d.campo_qso;
+    const double P2 = v.qso_doppi_rilevati;
+    std::string m;
+    m += "                      A T T E N Z I O N E \r";
+    m += "i qso da inserire NON corrispondono ai qso validi dichiarati nel log\r";
+    m += " i qso validi sono : " + campo_qso + " , i qso nel log sono : " + num_text(n) + "\r";
+    m += " ma nel log ci sono " + numero(P2) + " qso doppio.\r";
+    m += "  \r";
+    m += " Alla riga 'CQSOs=" + numero(d.qso_validi_log) + " devi mettere il n\xB0 di qso VALIDI :" +
+         num_text(n - P2) + " qso. \r";
+    m += "  \r";
+    m += " Il log non pu\xF2 essere inserito. Correggi";
+    return m;
+}
+
+std::string nome_e_categoria(std::string_view categoria, std::string_view categoria_nel_nome) {
+    return " La categoria DICHIARATA nel file \xE8 diversa da quella indicata nel NOME del file\r"
+           " Categoria dichiarata =  [" +
+           std::string(categoria) + "] categoria nel nome file = [" + std::string(categoria_nel_nome) +
+           "]\r inserimento annullato esci e correggi.";
+}
+
+} // namespace msg_accettazione
+
+void torna_a_riposo(const ContestPaths& paths, IntakeScreen& screen) {
+    screen.visible("Marcafile", false);
+    screen.enabled("Marcatura", false);
+    for (auto menu : kMenuBloccati)
+        if (menu != "controlla_locatori" || classifica_presente(paths))
+            screen.enabled(menu, true);
+    screen.enabled("Utility", true);
+    screen.enabled("apri", true);
+    screen.visible("caricaedi", true);
+    screen.focus("caricaedi");
+}
+
+fs::path instrada_validazione(const ContestPaths& paths, const DatiAccettazione& d, const ValidazioneLog& v,
+                              FlagScarto extra, IntakeScreen& screen, Dialogs& dialogs) {
+    LogDaInstradare log{d.percorso_log, d.categoria, extra, v.contarighe_2, v.qso_locatore_errato};
+    log.flag.err_manca_qso = log.flag.err_manca_qso || v.flag.err_manca_qso;
+    log.flag.err_locatore = log.flag.err_locatore || v.flag.err_locatore;
+    log.flag.err_carattere = log.flag.err_carattere || v.flag.err_carattere;
+    log.flag.err_tabulazione = log.flag.err_tabulazione || v.flag.err_tabulazione;
+    return instrada_log_respinto(paths, log, screen, dialogs);
+}
+
+RisultatoAccettazione accetta_log(const ContestPaths& paths, const DatiAccettazione& d, const ValidazioneLog& v,
+                                  IntakeScreen& screen, Dialogs& dialogs) {
+    // A refusal of the validation in its general failure path goes to the routing at once.
+    if (v.validazione_fallita) {
+        screen.visible("caricaedi", true);
+        return respinto(instrada_validazione(paths, d, v, {}, screen, dialogs));
+    }
+    // An Italian partner's exchange of more than two characters: the log stays where it is.
+    if (v.esito == EsitoValidazione::ProvinciaNonValida)
+        return RisultatoAccettazione{};
+
+    // No province code of any correspondent.
+    if (v.qso_ita_senza_provincia == d.qso_totali_log) {
+        screen.visible("inserimento_fallito", true);
+        screen.visible("Marcafile", false);
+        screen.visible("caricaedi", true);
+        screen.focus("caricaedi");
+        screen.enabled("Aggiorna", false);
+        screen.enabled("pulsante_Visualizzalog", false);
+        screen.visible("inserimento_fallito", true);
+        dialogs.message(msg_accettazione::senza_province());
+        return respinto(sposta_log(paths, d.percorso_log, CartellaScarto::LogErrati,
+                                   d.nome_file_log + " NO codici dei corrispondenti.edi"));
+    }
+
+    // A QSO without a valid time.
+    if (v.err_ora_qso) {
+        dialogs.message(msg_accettazione::kOraNonValida);
+        screen.visible("caricaedi", true);
+        const std::string nome = d.categoria + " " + d.nome_file_log + "-_-Qso " + std::to_string(v.contarighe_2) +
+                                 " Bad time " + v.qso_ora + ".edi";
+        const fs::path dove = sposta_log(paths, d.percorso_log, CartellaScarto::DaRicontrollare, nome);
+        dialogs.message(kMessaggioSpostato, {}, Icon::Exclamation);
+        screen.visible("caricaedi", true);
+        screen.focus("caricaedi");
+        return respinto(dove);
+    }
+
+    if (v.log_respinto)
+        return respinto(instrada_validazione(paths, d, v, {}, screen, dialogs));
+
+    screen.enabled("pulsante_Visualizzalog", true);
+
+    // Already inserted in this category (a missing library means the first log of the category).
+    const StorePaths sp = store_paths(paths, d.categoria);
+    const auto libreria = try_read_lines(sp.lib_banda);
+    if (libreria) {
+        const std::string call_log = fit(d.call_log, 12);
+        for (const auto& line : *libreria) {
+            if (!riga_della_stazione(line, call_log))
+                continue;
+            dialogs.message(msg_accettazione::kGiaInserito);
+            screen.visible("Marcafile", false);
+            screen.enabled("Marcatura", false);
+            screen.visible("caricaedi", true);
+            screen.enabled("Aggiorna", false);
+            for (auto menu : {"apri", "controllo", "Config_excel", "nome_contest", "Lista_errori_enti", "Check_vers",
+                              "Info"})
+                screen.enabled(menu, true);
+            return respinto(sposta_log(paths, d.percorso_log, CartellaScarto::FileLogDoppi, d.nome_file_log));
+        }
+    }
+
+    // Count reconciliation: QSO records present against declared valid + duplicates + ERROR records.
+    const int n = static_cast<int>(v.righe_lavoro.size());
+    const double t = val(d.campo_qso) + v.qso_doppi_rilevati + v.num_qso_error;
+    if (n != t) {
+        FlagScarto flag;
+        if (v.qso_doppi_rilevati == 0) {
+            dialogs.message(msg_accettazione::conteggio_senza_doppi(d, v, n));
+            flag.err_numero_qso_validi = true;
+        } else {
+            dialogs.message(msg_accettazione::conteggio_con_doppi(d, v, n));
+            flag.err_qso_validi = true;
+        }
+        screen.visible("Marcafile", false);
+        screen.visible("caricaedi", true);
+        return respinto(instrada_validazione(paths, d, v, flag, screen, dialogs));
+    }
+    bool inseribile = true;
+    if (d.qso_non_validi_dichiarati < 0) {
+        dialogs.message(msg_accettazione::sotto_zero());
+        screen.visible("Marcafile", false);
+        screen.visible("caricaedi", true);
+        inseribile = false;
+    }
+
+    // Acceptance tail.
+    for (auto menu : kMenuBloccati)
+        screen.enabled(menu, false);
+    if (v.log_con_problemi)
+        return RisultatoAccettazione{};
+    if (inseribile) {
+        screen.visible("Marcafile", true);
+        screen.enabled("Marcatura", true);
+        screen.focus("Marcafile");
+    }
+    screen.enabled("Utility", false);
+
+    RisultatoAccettazione out;
+    if (libreria) {
+        out.righe_caricate = static_cast<int>(libreria->size());
+        screen.text("perc_mem", num_text(out.righe_caricate));
+        screen.caption("Lbl_cat", d.categoria);
+    }
+    // The category in the file name against the declared one, for the first log of a category too.
+    if (upper_ascii(left(d.nome_file_log, 2)) != d.categoria) {
+        dialogs.message(msg_accettazione::nome_e_categoria(d.categoria, left(d.nome_file_log, 2)));
+        const fs::path dove = rinomina_log(d.percorso_log, "-_-nome e cat diverse.edi");
+        screen.visible("Marcafile", false);
+        screen.visible("caricaedi", true);
+        screen.focus("caricaedi");
+        return respinto(dove);
+    }
+    screen.text("Text5", "");
+    out.esito = inseribile ? EsitoAccettazione::Pronto : EsitoAccettazione::NonInseribile;
+    return out;
+}
+
+} // namespace volpe
