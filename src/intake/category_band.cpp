@@ -1,0 +1,102 @@
+#include "category_band.h"
+
+#include "common/contest_paths.h"
+#include "common/errors.h"
+#include "common/text.h"
+
+#include <climits>
+
+namespace volpe {
+
+const char* const kMessaggioNonRicalcolato =
+    " Il file caricato non \xE8 stato processato con il ricalcolo del qrb.\r"
+    " Questo log non pu\xF2 essere inserito.\r"
+    "  \r"
+    " Probabilmente non hai eseguito la procedura in modo corretto\r"
+    " \r"
+    " 1) metti i log nella directory: 'log da ricalcolare' \r"
+    " 2) esegui il punto 1 del menu Procedura di controllo.\r"
+    " 3) esegui il punto 2 : rinomina file \r"
+    " 4) inserisci il log.";
+
+std::string categoria_di(std::string_view riga9) {
+    std::string c = trim(upper_ascii(mid(riga9, 7)));
+    for (auto p = c.find("QRP"); p != std::string::npos; p = c.find("QRP"))
+        c.erase(p, 3);
+    return trim(c);
+}
+
+int banda_di(std::string_view frequenza) {
+    const double v = val(frequenza);
+    if (v > SHRT_MAX || v < SHRT_MIN)
+        throw VolpeError(errnum::kOverflow, "band out of range");
+    int banda = static_cast<int>(v);
+    if (banda == 145)
+        banda = 144;
+    return banda;
+}
+
+std::string descrizione_categoria(std::string_view categoria) {
+    if (categoria == "1A")
+        return " Stazioni Fisse ";
+    if (categoria == "2A")
+        return " Stazioni Portatili ";
+    return {};
+}
+
+EsitoCategoria controlla_categoria(const DatiCategoria& d, IntakeScreen& screen, Dialogs& dialogs) {
+    const bool categoria_nota = d.categoria == "1A" || d.categoria == "2A";
+    if (categoria_nota && banda_di(d.frequenza) == 144) {
+        const std::string descr = descrizione_categoria(d.categoria);
+        screen.text("Banda", "144M");
+        screen.text("newcate", d.categoria);
+        screen.text("codicecategoria", d.categoria);
+        screen.text("descrizione", descr);
+        return EsitoCategoria::Valida;
+    }
+
+    screen.enabled("Utility", false);
+    for (const char* box : {"sommaqrb", "differenza", "finale", "percentuale"})
+        screen.text(box, "");
+    dialogs.message(" ATTENZIONE,  !!!  CATEGORIA FUORI ASSEGNAZIONE   !!!", {}, Icon::Critical);
+    if (categoria_nota) {
+        dialogs.message(" LA CATEGORIA NON COINCIDE CON LA FREQUENZA");
+        const Answer a = dialogs.yes_no(" Vuoi proseguire ?    (si) assegno categoria       (no) sposta file",
+                                        "Sposto file in : X-Log da ricontrollare", Icon::None, 1);
+        if (a != Answer::Yes) {
+            screen.visible("caricaedi", true);
+            screen.enabled("Utility", true);
+            return EsitoCategoria::DaSpostare;
+        }
+    }
+    for (const char* box : {"codicecategoria", "descrizione", "Banda"})
+        screen.background(box, colours::kRed);
+    for (const char* box : {"sommaqrb", "differenza", "finale", "percentuale"})
+        screen.text(box, "");
+    dialogs.message("Aggiorna la categoria e RICARICA il file");
+    screen.visible("caricaedi", false);
+
+    // The proposal comes from the category in the file name; a fixed station with other operators is
+    // proposed as portable.
+    const std::string prefisso = upper_ascii(left(d.nome_file, 2));
+    if (prefisso == "2A") {
+        screen.text("newcate", "2A");
+    } else {
+        screen.text("newcate", !d.altriop.empty() ? "2A" : "1A");
+        screen.background("newcate", colours::kYellow);
+    }
+    screen.enabled("Aggiorna", true);
+    screen.visible("Marcafile", false);
+    screen.enabled("Marcatura", false);
+    return EsitoCategoria::DaCorreggere;
+}
+
+bool ricalcolato_per_volpe(const std::vector<std::string>& righe) {
+    if (righe.size() > kMaxRigheMarcatore)
+        throw VolpeError(errnum::kSubscript, "log longer than the marker table");
+    if (righe.empty())
+        return false;
+    return instr(righe.back(), names::kRecomputedMarker) == 7;
+}
+
+} // namespace volpe

@@ -1,0 +1,229 @@
+// Header values of lines 15 to 37: the station's equipment, the declared counts and score, the longest QSO.
+
+#include "intake/header_values.h"
+
+#include "common/errors.h"
+#include "common/text.h"
+
+namespace volpe {
+
+namespace {
+
+// Blocks of the run's error-location numbers for these lines.
+int blocco_della_riga(int riga) {
+    switch (riga) {
+    case 30: return 6530;
+    case 31: return 6540;
+    case 32: return 6560;
+    case 33: return 6570;
+    case 34: return 6580;
+    default: return riga < 30 ? 6500 : 6590;
+    }
+}
+
+std::string manipolato(int riga) {
+    return " errore inaspettato . probabili dati alterati riga " + std::to_string(riga) +
+           " nell'intestazione. Log manipolato";
+}
+
+} // namespace
+
+EsitoIntestazione leggi_valori_dichiarati(StrutturaLog& log, ValoriIntestazione& v, IntakeScreen& screen,
+                                          Dialogs& dialogs, int& blocco) {
+    // The value of line k; lines 30 to 34 report a line without value and go on with an empty one.
+    bool senza_valore = false;
+    auto valore = [&](int k) {
+        blocco = blocco_della_riga(k);
+        senza_valore = false;
+        if (k >= 30 && k <= 34 && log.riga(k).size() < 6) {
+            dialogs.message(manipolato(k == 34 ? 33 : k));
+            senza_valore = true;
+            return std::string();
+        }
+        return valore_intestazione(log.riga(k));
+    };
+
+    valore(15);
+    screen.text("codicepostale", valore(16));
+    screen.text("citta", valore(17));
+    screen.text("nazione", valore(18));
+    screen.text("telefono", valore(19));
+    screen.text("BBS", valore(20));
+    v.altriop = valore(21);
+    screen.text("altriop", v.altriop);
+    screen.text("altriop2", valore(22));
+    screen.text("trasmettitore", valore(23));
+
+    // Line 24: the power in watts, at most 500; a decimal comma counts as a point.
+    {
+        const std::string scritto = valore(24);
+        screen.text("potenza", scritto);
+        std::string& riga = log.riga_mut(24);
+        for (char& c : riga)
+            if (c == ',')
+                c = '.';
+        v.potenza_watt = val(valore_intestazione(riga));
+        if (v.potenza_watt > 500)
+            v.potenza_watt = 500;
+        v.campo_potenza = cut(num_text(v.potenza_watt) + std::string(7, ' '), 5);
+    }
+    screen.text("ricevitore", valore(25));
+    {
+        const std::string antenna = valore(26);
+        screen.text("antenna", antenna);
+        v.campo_antenna = fit(antenna, 20);
+    }
+
+    // Line 27: height above ground;height above sea level (digits only, else "0").
+    {
+        std::string h = valore(27);
+        auto p = h.find(';');
+        if (p == std::string::npos) {
+            h = " ; ";
+            p = 1;
+        }
+        v.altezza_antenna = h.substr(0, p);
+        screen.text("altezzadaterra", v.altezza_antenna);
+        const std::string letta = h.substr(p + 1);
+        v.altezza_asl = letta.empty() ? ";" : letta;
+        if (v.altezza_asl == "0")
+            screen.background("asl", colours::kRed);
+        bool errata = false;
+        for (char c : v.altezza_asl) {
+            if (c < '0' || c > '9') {
+                screen.background("asl", colours::kRed);
+                v.altezza_asl = "0";
+                errata = true;
+                break;
+            }
+        }
+        screen.text("asl", errata ? v.altezza_asl + "  -  " + letta : v.altezza_asl);
+        v.campo_asl = fit(v.altezza_asl, 8);
+    }
+
+    // Line 28: declared valid QSOs;band multiplier.
+    {
+        std::string q = valore(28);
+        if (q.find(';') == std::string::npos) {
+            q += ";";
+            dialogs.message(" Attenzione, il log verr\xE0 inserito ugualmente ma \r"
+                            " questo log \xE8 stato manipolato\r"
+                            " cancellando dei dati alla riga 28 ( qso validi) ");
+        }
+        const auto p = q.find(';');
+        v.qso_validi_testo = q.substr(0, p);
+        screen.text("qsovalidi", v.qso_validi_testo);
+        v.campo_qso = ltrim(cut(v.qso_validi_testo + std::string(6, ' '), 5));
+        if (val(v.qso_validi_testo) == 0) {
+            dialogs.message(" sono stati dichiarati ZERO qso \r"
+                            " se non ci sono qso, il log non pu\xF2 essere inserito. Controlla");
+            return EsitoIntestazione::ZeroQso;
+        }
+        screen.text("moltdiband", q.substr(p + 1));
+    }
+
+    // Line 29: the declared QSO points.
+    v.puntiqrb = valore(29);
+    screen.text("puntiqrb", v.puntiqrb);
+    if (v.puntiqrb.empty()) {
+        dialogs.message(" ATTENZIONE \r"
+                        " alla riga 29 (CQSOP=) manca il numero del punteggio dichiarato.\r"
+                        " Questo dato NON \xE8 optional, \xE8 calcolato dal programma utilizzato \r"
+                        " per generare il file edi e non deve essere mancante o manomesso.\r"
+                        " Questo log non pu\xF2 essere inserito.\r"
+                        " \r"
+                        " Inserisci in quella riga il valore che c'\xE8 alla riga 'CToSc=' \r"
+                        " sulla stessa intestazione del log");
+        screen.visible("caricaedi", true);
+        screen.visible("Marcafile", false);
+        return EsitoIntestazione::PuntiMancanti;
+    }
+
+    // Lines 30 to 33: squares and exchanges (the boxes only).
+    {
+        const std::string w = valore(30);
+        if (!senza_valore) {
+            const TreParti t = tre_parti(w);
+            screen.text("squares", t.a);
+            screen.text("bonuswwl", t.b);
+            screen.text("moltwwl", t.c);
+        }
+    }
+    {
+        const std::string b = valore(31);
+        if (!senza_valore)
+            screen.text("Puntibonus", b);
+    }
+    {
+        const std::string e = valore(32);
+        if (!senza_valore) {
+            const TreParti t = tre_parti(e);
+            screen.text("numscambi", t.a);
+            screen.text("bonuscambi", t.b);
+            screen.text("moltscambi", t.c);
+        }
+    }
+    {
+        const std::string b = valore(33);
+        if (!senza_valore)
+            screen.text("pbscambi", b);
+    }
+
+    // Line 34: the DXCC countries, bonus and multiplier, all three required.
+    {
+        const std::string d = valore(34);
+        const auto p1 = d.find(';');
+        if (p1 == std::string::npos) {
+            dialogs.message(" alla riga 34 dell'intestazione manca il primo dato di 3. Log NON affidabile");
+            return EsitoIntestazione::Riga34Incompleta;
+        }
+        const auto p2 = d.find(';', p1 + 1);
+        if (p2 == std::string::npos) {
+            screen.text("paesiDXCC", d.substr(0, p1));
+            dialogs.message(" alla riga 34 dell'intestazione manca un dato di 3. Log NON affidabile");
+            return EsitoIntestazione::Riga34Incompleta;
+        }
+        const TreParti t = tre_parti(d);
+        screen.text("paesiDXCC", t.a);
+        screen.text("BonusDXCC", t.b);
+        screen.text("moltDXCC", t.c);
+    }
+    screen.text("PuntiDXCC", valore(35));
+
+    // Line 36: the declared total score.
+    v.punti_dichiarati = valore(36);
+    screen.text("QRB", v.punti_dichiarati);
+    if (v.punti_dichiarati.empty()) {
+        dialogs.message(" ATTENZIONE \r"
+                        " alla riga 36 (CToSc=) manca il valore del punteggio totale ottenuto.\r"
+                        " Questo dato NON \xE8 optional, \xE8 calcolato dal programma utilizzato \r"
+                        " per generare il file edi e non deve essere mancante o manomesso.\r"
+                        " Questo log non pu\xF2 essere inserito.\r"
+                        " \r"
+                        " Inserisci in quella riga il valore del totale dei punti di tutti i qso");
+        screen.visible("caricaedi", true);
+        screen.visible("Marcafile", false);
+        return EsitoIntestazione::TotaleMancante;
+    }
+
+    // Line 37: call;locator;km of the longest QSO.
+    {
+        std::string dx = valore(37);
+        if (dx.empty()) {
+            dx = ";;";
+            dialogs.message(" Attenzione, il log verr\xE0 inserito ugualmente ma \r"
+                            " questo log \xE8 stato manipolato \r"
+                            " cancellando i dati della riga 37 (dati del qso Dx)");
+        }
+        const TreParti t = tre_parti(dx);
+        screen.text("calldx", t.a);
+        v.campo_calldx = fit(t.a, 10);
+        screen.text("locdx", t.b);
+        screen.text("qrbdx", trim(t.c));
+        v.campo_qrbdx = cut(ltrim(t.c + std::string(5, ' ')), 5);
+        screen.background("caricaedi", colours::kLightGreen);
+    }
+    return EsitoIntestazione::Valida;
+}
+
+} // namespace volpe
