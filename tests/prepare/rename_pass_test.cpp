@@ -1,0 +1,270 @@
+// The rename pass: category decision, call clean-up, duplicate names and counters, the refusal of ".log" and
+// ".txt" files, the line-end repair, the set-aside of bad first lines, copies that never overwrite, and the
+// copy viewer.
+
+#include "common/contest_paths.h"
+#include "common/errors.h"
+#include "prepare/rename_pass.h"
+#include "support/edi_builder.h"
+#include "support/scripted_dialogs.h"
+#include "support/temp_dir.h"
+
+#include <gtest/gtest.h>
+
+namespace volpe {
+namespace {
+
+using test::EdiBuilder;
+using test::ScriptedDialogs;
+using test::TempDir;
+namespace fs = std::filesystem;
+using Names = std::vector<std::string>;
+
+class RenamePassTest : public ::testing::Test {
+protected:
+    void SetUp() override { test::make_contest_tree(tmp.path()); }
+
+    fs::path folder() const { return paths.ricalcolati(); }
+    fs::path write(const EdiBuilder& log, const std::string& name) const { return log.write(folder(), name); }
+    RenameOutcome run(const Names& names, int log_files = 0, int txt_files = 0) {
+        RenamePass pass(paths, dialogs);
+        return pass.rinomina_Click(folder(), names, log_files, txt_files);
+    }
+
+    TempDir tmp;
+    ContestPaths paths{tmp.path()};
+    ScriptedDialogs dialogs;
+};
+
+struct CategoryCase {
+    const char* name;
+    std::string psect;
+    std::string pband;
+    std::string copy;
+};
+void PrintTo(const CategoryCase& c, std::ostream* os) { *os << c.name; }
+
+class CategoryDecision : public RenamePassTest, public ::testing::WithParamInterface<CategoryCase> {};
+
+TEST_P(CategoryDecision, NamesTheCopy) {
+    const auto& c = GetParam();
+    write(EdiBuilder().call("QZ2ABC").categoria(c.psect).banda(c.pband), "x.edi");
+    const RenameOutcome outcome = run({"x.edi"});
+    ASSERT_EQ(outcome.end, RenameOutcome::End::Completed);
+    EXPECT_EQ(outcome.copies, Names{c.copy});
+    EXPECT_TRUE(fs::exists(paths.da_inserire() / c.copy));
+    const bool problem = c.copy.starts_with("00");
+    EXPECT_EQ(outcome.problems.size(), problem ? 1u : 0u);
+    EXPECT_EQ(outcome.nonvalidi, problem ? 1 : 0);
+    EXPECT_EQ(outcome.testo_banda, problem ? "" : " 144M");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CategoryDecision,
+    ::testing::Values(CategoryCase{"Fixed", "1A", "144 MHz", "1A-QZ2ABC.edi"},
+                      CategoryCase{"Portable", "2A", "144 MHz", "2A-QZ2ABC.edi"},
+                      CategoryCase{"Fisso", "FISSO", "144 MHz", "1A-QZ2ABC.edi"},
+                      CategoryCase{"Fissa", "fissa", "144", "1A-QZ2ABC.edi"},
+                      CategoryCase{"Portatile", "PORTATILE", "144 MHz", "2A-QZ2ABC.edi"},
+                      CategoryCase{"LowerCaseWithQrp", "1a QRP", "145.500 MHz", "1A-QZ2ABC.edi"},
+                      CategoryCase{"Band146", "2A", "146", "2A-QZ2ABC.edi"},
+                      CategoryCase{"BlanksAmongTheDigits", " 1A", "1 44 MHz", "1A-QZ2ABC.edi"},
+                      CategoryCase{"NoCategory", "SINGLE", "144 MHz", "00-QZ2ABC_no_categoria.edi"},
+                      CategoryCase{"OtherBand", "1A", "432 MHz", "00-QZ2ABC_no_frequenza.edi"},
+                      CategoryCase{"BothWithoutNumber", "FISSO", "VHF", "00-QZ2ABC_categoria_errata.edi"},
+                      CategoryCase{"SameNumberInBoth", "144", "144 MHz", "00-QZ2ABC_categoria_errata.edi"},
+                      CategoryCase{"BandBeyondSixteenBits", "1A", "144000 MHz", "00-QZ2ABC_no_frequenza.edi"}),
+    [](const ::testing::TestParamInfo<CategoryCase>& info) { return std::string(info.param.name); });
+
+struct CallCase {
+    const char* name;
+    std::string call;
+    std::string copy;
+    bool listed;
+};
+void PrintTo(const CallCase& c, std::ostream* os) { *os << c.name; }
+
+class CallCleanUp : public RenamePassTest, public ::testing::WithParamInterface<CallCase> {};
+
+TEST_P(CallCleanUp, NamesTheCopy) {
+    const auto& c = GetParam();
+    write(EdiBuilder().call(c.call), "x.edi");
+    const RenameOutcome outcome = run({"x.edi"});
+    ASSERT_EQ(outcome.end, RenameOutcome::End::Completed);
+    EXPECT_EQ(outcome.copies, Names{c.copy});
+    EXPECT_EQ(outcome.problems, c.listed ? Names{c.copy} : Names{});
+    EXPECT_EQ(outcome.nonvalidi, c.listed ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CallCleanUp,
+    ::testing::Values(CallCase{"LettersAsWritten", "qz2abc", "1A-qz2abc.edi", false},
+                      CallCase{"SuffixDropped", "QZ2ABC/P", "1A-QZ2ABC.edi", false},
+                      CallCase{"PrefixDropped", "HB9/QZ2ABC", "1A-QZ2ABC.edi", false},
+                      CallCase{"OneLetterPrefixKept", "I/QZ2ABC", "1A-I_QZ2ABC.edi", false},
+                      CallCase{"PrefixKeptSuffixDropped", "9A/QZ2ABC/P", "1A-9A_QZ2ABC.edi", false},
+                      CallCase{"BlanksRemovedAndUpperCased", "qz2 abc", "1A-QZ2ABC.edi", false},
+                      CallCase{"TrailingBlank", "QZ2ABC ", "1A-QZ2ABC.edi", false},
+                      CallCase{"CutAtTab", "QZ2ABC\tX", "1A-QZ2ABC.edi", false},
+                      CallCase{"LongerThanTwelve", "QZ2ABCDEFGHIJ", "1A-Log_non_valido.edi", false},
+                      CallCase{"ZeroZeroInTheCallIsListed", "QZ200A", "1A-QZ200A.edi", true}),
+    [](const ::testing::TestParamInfo<CallCase>& info) { return std::string(info.param.name); });
+
+TEST_F(RenamePassTest, SameCallAndCategoryAreMarkedAsDuplicates) {
+    write(EdiBuilder().call("QZ2ABC"), "a.edi");
+    write(EdiBuilder().call("QZ2ABC/P"), "b.edi");
+    write(EdiBuilder().call("QZ2ABC").categoria("2A"), "c.edi");
+    write(EdiBuilder().call("QZ2ABC"), "d.edi");
+    const RenameOutcome outcome = run({"a.edi", "b.edi", "c.edi", "d.edi"});
+    ASSERT_EQ(outcome.end, RenameOutcome::End::Completed);
+    EXPECT_EQ(outcome.copies, (Names{"1A-QZ2ABC.edi", "00-1A-QZ2ABC-_1", "2A-QZ2ABC.edi", "00-1A-QZ2ABC-_2"}));
+    EXPECT_EQ(outcome.problems, (Names{"00-1A-QZ2ABC- 1", "00-1A-QZ2ABC- 2"}));
+    EXPECT_EQ(outcome.doppi, 2);
+    EXPECT_EQ(outcome.nonvalidi, 0);
+    EXPECT_EQ(outcome.letti, 4);
+    EXPECT_EQ(outcome.rinominati, 4);
+    EXPECT_EQ(outcome.copied_sources, (Names{"a.edi", "b.edi", "c.edi", "d.edi"}));
+}
+
+TEST_F(RenamePassTest, CopyAlreadyInTheIntakeFolderIsNeverOverwritten) {
+    test::write_file(paths.da_inserire() / "1A-QZ2ABC.edi", "old");
+    test::write_file(paths.da_inserire() / "00-QZ2ABC.edi Call doppio 1", "older");
+    const fs::path source = write(EdiBuilder().call("QZ2ABC"), "QZ2ABC.edi");
+    const RenameOutcome outcome = run({"QZ2ABC.edi"});
+    ASSERT_EQ(outcome.end, RenameOutcome::End::Completed);
+    EXPECT_EQ(outcome.copies, Names{"00-QZ2ABC.edi Call doppio 2"});
+    EXPECT_EQ(outcome.problems, Names{"00-QZ2ABC.edi Call doppio 2"});
+    EXPECT_EQ(outcome.doppi, 1);
+    EXPECT_EQ(test::slurp(paths.da_inserire() / "1A-QZ2ABC.edi"), "old");
+    EXPECT_EQ(test::slurp(paths.da_inserire() / "00-QZ2ABC.edi Call doppio 1"), "older");
+    EXPECT_EQ(test::slurp(paths.da_inserire() / "00-QZ2ABC.edi Call doppio 2"), test::slurp(source));
+}
+
+TEST_F(RenamePassTest, LogAndTextFilesRefuseThePassAndNothingIsTouched) {
+    test::write_file(folder() / "a.edi", "[REG1TEST;1]\nPCall=QZ2ABC\n");
+    test::write_file(folder() / "notes.txt", "x");
+    dialogs.expect_message("  Ci sono dei file con estensione non conforme. Controlla i file\r"
+                           "  prima della rinomina, oppure eliminali se non sono file del contest ");
+    const RenameOutcome outcome = run({"a.edi"}, 0, 1);
+    EXPECT_EQ(outcome.end, RenameOutcome::End::Refused);
+    EXPECT_EQ(test::slurp(folder() / "a.edi"), "[REG1TEST;1]\nPCall=QZ2ABC\n");
+    EXPECT_TRUE(test::entries(paths.da_inserire()).empty());
+}
+
+TEST_F(RenamePassTest, LineEndsAreRepairedWithoutLeavingAWorkFile) {
+    const EdiBuilder log = EdiBuilder().call("QZ2ABC");
+    std::string lf;
+    std::string cr;
+    for (const auto& line : log.lines()) {
+        lf += line + "\n\n";   // empty lines are dropped
+        cr += line + "\r";
+    }
+    lf.pop_back();
+    lf.pop_back();   // the last line has no line end
+    test::write_file(folder() / "lf.edi", lf);
+    test::write_file(folder() / "cr.edi", cr);
+    log.write(folder(), "crlf.edi");
+    const RenameOutcome outcome = run({"cr.edi", "crlf.edi", "lf.edi"});
+    ASSERT_EQ(outcome.end, RenameOutcome::End::Completed);
+    for (const char* name : {"cr.edi", "crlf.edi", "lf.edi"})
+        EXPECT_EQ(test::slurp(folder() / name), log.bytes()) << name;
+    EXPECT_EQ(test::entries(folder()), (Names{"cr.edi", "crlf.edi", "lf.edi"}));
+    EXPECT_EQ(test::slurp(paths.da_inserire() / "1A-QZ2ABC.edi"), log.bytes());
+}
+
+TEST_F(RenamePassTest, BadFirstLinesAreSetAsideAndNotCopied) {
+    test::write_file(folder() / "lower.edi", "[reg1test;1]\r\nPCall=QZ2ABC\r\n");
+    test::write_file(folder() / "blank.edi", "\r\n\r\n");
+    test::write_file(folder() / "empty.edi", "");
+    // A name the set-aside would take is already there: a free one is used.
+    test::write_file(folder() / ("lower.edi" + std::string(kSetAsideSuffix)), "other");
+    const RenameOutcome outcome = run({"blank.edi", "empty.edi", "lower.edi"});
+    ASSERT_EQ(outcome.end, RenameOutcome::End::Completed);
+    EXPECT_TRUE(outcome.copies.empty());
+    EXPECT_EQ(outcome.nonvalidi, 3);
+    EXPECT_EQ(test::entries(folder()),
+              (Names{"blank.edi - prima riga non corretta o riga vuota.txt", "empty.edi",
+                     "lower.edi - prima riga non corretta o riga vuota(2).txt",
+                     "lower.edi - prima riga non corretta o riga vuota.txt"}));
+    EXPECT_EQ(test::slurp(folder() / "blank.edi - prima riga non corretta o riga vuota.txt"), "\r\n\r\n");
+    EXPECT_EQ(test::slurp(folder() / "lower.edi - prima riga non corretta o riga vuota(2).txt"),
+              "[reg1test;1]\r\nPCall=QZ2ABC\r\n");
+}
+
+TEST_F(RenamePassTest, InvalidFirstLineNamesTheCopyAfterTheFileIndex) {
+    write(EdiBuilder().call("QZ1AAA"), "a.edi");
+    write(EdiBuilder().call("QZ2BBB").header(1, "[REG1TEST;1] "), "b.edi");
+    write(EdiBuilder().call("QZ2CCC").header(1, "[REG1TEST<br"), "c.edi");
+    const RenameOutcome outcome = run({"a.edi", "b.edi", "c.edi"});
+    ASSERT_EQ(outcome.end, RenameOutcome::End::Completed);
+    EXPECT_EQ(outcome.copies, (Names{"1A-QZ1AAA.edi", "00-Log_non_valido_1.edi", "00-Log_non_valido_2.edi"}));
+    EXPECT_EQ(outcome.problems, (Names{"00-Log non valido 1.edi", "00-Log non valido 2.edi"}));
+    EXPECT_EQ(outcome.call_log, "Log non valido 2");
+}
+
+TEST_F(RenamePassTest, MissingSectionOrBandLineIsReportedAndNamedInvalid) {
+    write(EdiBuilder().call("QZ2ABC").header(9, "PAdr3=x"), "a.edi");
+    write(EdiBuilder().call("QZ2BBB").header(10, "PClub=x"), "b.edi");
+    dialogs.expect_message(" Manca 'PSect' - Log errato  a.edi");
+    dialogs.expect_message(" Manca 'PBand' - Log errato  b.edi");
+    const RenameOutcome outcome = run({"a.edi", "b.edi"});
+    ASSERT_EQ(outcome.end, RenameOutcome::End::Completed);
+    EXPECT_EQ(outcome.copies, (Names{"00-Log_non_valido.edi", "00-00-Log_non_valido-_1"}));
+}
+
+TEST_F(RenamePassTest, ValuesOfOneLogAreNeverUsedForTheNext) {
+    write(EdiBuilder().call("QZ1AAA"), "a.edi");
+    // No PCall line: not named after the previous station.
+    write(EdiBuilder().call("QZ2BBB").header(4, "PCalX=QZ2BBB"), "b.edi");
+    // The band line comes before the section line: the previous log's section does not count.
+    write(EdiBuilder().call("QZ2CCC").header(8, "PBand=144 MHz"), "c.edi");
+    const RenameOutcome outcome = run({"a.edi", "b.edi", "c.edi"});
+    ASSERT_EQ(outcome.end, RenameOutcome::End::Completed);
+    EXPECT_EQ(outcome.copies, (Names{"1A-QZ1AAA.edi", "00-Log_non_valido.edi", "00-QZ2CCC_no_categoria.edi"}));
+    EXPECT_EQ(outcome.doppi, 0);
+}
+
+TEST_F(RenamePassTest, CountersOfAMixedFolder) {
+    write(EdiBuilder().call("QZ1AAA"), "a.edi");
+    write(EdiBuilder().call("QZ1AAA"), "b.edi");                       // duplicate
+    write(EdiBuilder().call("QZ2BBB").categoria("SINGLE"), "c.edi");   // problem
+    test::write_file(folder() / "d.edi", "[reg1test;1]\r\n");          // set aside
+    test::write_file(folder() / "e.edi", "[REG1TEST;1]\r\nPCall=QZ3CCC\r\n");   // header too short: no name
+    const RenameOutcome outcome = run({"a.edi", "b.edi", "c.edi", "d.edi", "e.edi"});
+    ASSERT_EQ(outcome.end, RenameOutcome::End::Completed);
+    EXPECT_EQ(outcome.letti, 5);
+    EXPECT_EQ(outcome.rinominati, 3);
+    EXPECT_EQ(outcome.doppi, 1);
+    EXPECT_EQ(outcome.nonvalidi, 3);   // the problem name, the set-aside log and the unnamed one
+    EXPECT_EQ(outcome.copied_sources, (Names{"a.edi", "b.edi", "c.edi"}));
+    EXPECT_EQ(outcome.call_log, "QZ2BBB no categoria");
+    EXPECT_EQ(outcome.testo_banda, " 144M");
+}
+
+TEST_F(RenamePassTest, LogThatVanishedStopsThePass) {
+    write(EdiBuilder(), "a.edi");
+    dialogs.expect_message(" errore imprevisto numero: 53 nella linea : 70     Contatta il fornitore del software");
+    const RenameOutcome outcome = run({"a.edi", "gone.edi"});
+    EXPECT_EQ(outcome.end, RenameOutcome::End::Stopped);
+    EXPECT_TRUE(test::entries(paths.da_inserire()).empty());
+}
+
+TEST_F(RenamePassTest, MissingIntakeFolderStopsThePass) {
+    write(EdiBuilder().call("QZ2ABC"), "a.edi");
+    fs::remove_all(paths.da_inserire());
+    dialogs.expect_message(" controlla il file  (a.edi)  che causa l'errore. il file non \xE8 corretto");
+    const RenameOutcome outcome = run({"a.edi"});
+    EXPECT_EQ(outcome.end, RenameOutcome::End::Stopped);
+    EXPECT_TRUE(outcome.copied_sources.empty());
+}
+
+TEST_F(RenamePassTest, CopyViewerGivesTheNonEmptyLinesOfACopy) {
+    test::write_file(paths.da_inserire() / "1A-QZ2ABC.edi", "[REG1TEST;1]\r\n\r\nPCall=QZ2ABC\nx\r");
+    EXPECT_EQ(RenamePass::leggi_copia(paths, "1A-QZ2ABC.edi"), (Names{"[REG1TEST;1]", "PCall=QZ2ABC", "x"}));
+    EXPECT_EQ(RenamePass::leggi_copia(paths, "gone.edi"), std::nullopt);
+    test::write_file(tmp / "outside.edi", "x");
+    EXPECT_EQ(RenamePass::leggi_copia(paths, "../outside.edi"), std::nullopt);
+}
+
+} // namespace
+} // namespace volpe
