@@ -280,10 +280,14 @@ FineCiclo ciclo_qso(const DatiValidazione& dati, const std::string& locatore_log
             out.flag.err_locatore = true;
             out.qso_locatore_errato = n;
             out.log_respinto = true;
+            continue;
         }
         tab.qso_qrb_tab = qrb_km;
-        if (!marca_d_letta)
-            out.totale_km += qrb_km;
+        out.totale_km += qrb_km;
+        out.qrbkm = qrb_km;
+        out.sommaqrb = out.totale_km;
+        if (marca_d_letta)
+            out.totale_km -= qrb_km;  // a QSO the station marks as duplicate keeps its distance out of the total
     }
     return FineCiclo::Completo;
 }
@@ -329,6 +333,7 @@ ValidazioneLog valida_log(const std::vector<std::string>& righe_log, const DatiV
         out.totale_km_finale = doppi.totale_km_finale;
         out.doppio_non_dichiarato = doppi.doppio_non_dichiarato;
         out.num_doppi_non_dichiarati = doppi.num_doppi_non_dichiarati;
+        out.seconda_passata_doppi = doppi.seconda_passata;
         out.lista_errori.insert(out.lista_errori.end(), doppi.righe_lista_errori.begin(),
                                 doppi.righe_lista_errori.end());
         out.campo_qrb = campo_qrb_di(out.totale_km_finale);

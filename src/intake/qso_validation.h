@@ -97,8 +97,13 @@ struct ValidazioneLog {
     double qso_doppi_rilevati = 0.0;
     bool doppio_non_dichiarato = false;
     int num_doppi_non_dichiarati = 0;  // undeclared duplicates booked
+    bool seconda_passata_doppi = false;  // the duplicate count differed from the declared one
     int durata_contest = 0;            // minutes from the first to the last QSO
     std::string tmp_contest;           // span as shown: "6 : 5"
+
+    // What the boxes `qrbkm` and `sommaqrb` last showed while the QSOs were scored (also after a stop).
+    std::optional<int> qrbkm;
+    double sommaqrb = 0.0;
 
     // Lines to append to the station's error list when the log is filed: the six header lines, then (when the
     // duplicate count differs from the declared one) one line per undeclared duplicate and an empty line.

@@ -1,0 +1,17 @@
+#pragma once
+// What the main window shows of the per-QSO validation of one log: the running and final distances, the
+// declared score against the computed one, duplicates and ERROR records with their warning colours, the
+// contest span, and, for a log that passed, the filing button and the menus the validation changes.
+
+#include "intake/intake_screen.h"
+#include "intake/qso_validation.h"
+
+#include <string>
+
+namespace volpe {
+
+// `puntiqrb` is the header's declared QSO points (the box `puntiqrb`), shown again in `QRB_X1`.
+void mostra_validazione(const ValidazioneLog& v, const std::string& puntiqrb, int qso_non_validi_dichiarati,
+                        IntakeScreen& screen);
+
+} // namespace volpe
