@@ -1,0 +1,233 @@
+#include "fuzz/fuzz_bodies.h"
+
+#include "common/dialogs.h"
+#include "common/errors.h"
+#include "common/line_file.h"
+#include "common/province_table.h"
+#include "common/text.h"
+#include "intake/header_keys.h"
+#include "intake/header_values.h"
+#include "intake/intake_screen.h"
+#include "intake/qso_normalisation.h"
+#include "intake/qso_record.h"
+#include "intake/qso_validation.h"
+#include "intake/structure_check.h"
+
+#include <algorithm>
+#include <exception>
+
+namespace volpe::fuzz {
+
+namespace {
+
+// Answers every prompt so that the code under test goes as deep as it can: OK, Yes, no typed text, no file.
+class SilentDialogs : public Dialogs {
+public:
+    Answer show(const MessageBox& box) override {
+        ++shown_;
+        return box.buttons == Buttons::YesNo || box.buttons == Buttons::YesNoCancel ? Answer::Yes : Answer::Ok;
+    }
+    std::optional<std::string> input(const InputBox&) override { return std::nullopt; }
+    std::optional<std::string> open_file(const FileOpenBox&) override { return std::nullopt; }
+
+private:
+    int shown_ = 0;
+};
+
+std::string_view as_text(const std::uint8_t* data, std::size_t size) {
+    return {reinterpret_cast<const char*>(data), size};
+}
+
+std::size_t count_of(std::string_view s, char c) { return static_cast<std::size_t>(std::count(s.begin(), s.end(), c)); }
+
+bool has_lower_ascii(std::string_view s) {
+    return std::any_of(s.begin(), s.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+}
+
+std::string describe(const std::exception& e) { return std::string(e.what()); }
+
+} // namespace
+
+std::string fuzz_line_file(const std::uint8_t* data, std::size_t size) {
+    const std::string_view bytes = as_text(data, size);
+    std::vector<std::string> lines;
+    try {
+        lines = split_lines(bytes);
+    } catch (const std::exception& e) {
+        return "split_lines threw: " + describe(e);
+    }
+    // Line ends: CRLF, LF or a lone CR, one each; a last line without an end counts too.
+    std::size_t ends = 0;
+    std::string content;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] == '\r') {
+            ++ends;
+            if (i + 1 < bytes.size() && bytes[i + 1] == '\n')
+                ++i;
+        } else if (bytes[i] == '\n') {
+            ++ends;
+        } else {
+            content += bytes[i];
+        }
+    }
+    const bool open_last = !bytes.empty() && bytes.back() != '\r' && bytes.back() != '\n';
+    if (lines.size() != ends + (open_last ? 1 : 0))
+        return "line count " + std::to_string(lines.size()) + " for " + std::to_string(ends) + " line ends";
+    std::string joined;
+    for (const auto& l : lines) {
+        if (l.find_first_of("\r\n") != std::string::npos)
+            return "a line holds a line end";
+        joined += l;
+    }
+    if (joined != content)
+        return "the lines do not hold the text between the line ends";
+    if (split_lines(join_crlf(lines)) != lines)
+        return "lines written with CRLF do not read back the same";
+    return {};
+}
+
+std::string fuzz_qso_record(const std::uint8_t* data, std::size_t size) {
+    const std::string_view record = as_text(data, size);
+    const std::size_t separators = count_of(record, ';');
+    try {
+        const auto campi = campi_record_qso(record);
+        if (campi.has_value() != (separators >= kSeparatoriCampiQso))
+            return "split answers against the number of separators";
+        if (campi) {
+            std::string back;
+            for (const auto& c : campi->campo)
+                back += c + ";";
+            back.pop_back();
+            if (back + campi->coda != record)
+                return "fields and tail do not rebuild the record";
+        }
+        const auto norm = normalizza_record_qso(record);
+        if (norm.has_value() != campi.has_value())
+            return "normalisation and split disagree on a record";
+        if (norm) {
+            if (count_of(*norm, ';') != separators)
+                return "normalisation changed the number of separators";
+            if (has_lower_ascii(*norm))
+                return "normalised record holds lower-case letters";
+        }
+        const auto f = dividi_record_qso(record);
+        if (f.has_value() != campi.has_value())
+            return "current-record split and split disagree";
+        if (f) {
+            if (f->qso_data.size() != 8 || f->qso_ora.size() != 8 || f->qso_modo.size() != 3 ||
+                f->qso_rst_inviato.size() != 3 || f->qso_num_inviato.size() != 5 || f->qso_rst_ricevuto.size() != 3 ||
+                f->qso_num_ricevuto.size() != 5 || f->qso_scambio.size() != 6 || f->qso_locatore.size() != 8 ||
+                f->qso_call.size() > 12)
+                return "a current-record field has the wrong width";
+        }
+        const std::string filled = riempi_progressivo(record);
+        const std::size_t expect = record.size() == 1 || record.size() == 2 ? 3 : record.size();
+        if (filled.size() != expect)
+            return "serial fill gave the wrong length";
+        if (record_marcato_doppio(record) != (record.size() >= 2 && record.substr(record.size() - 2) == ";D"))
+            return "duplicate mark misread";
+    } catch (const std::exception& e) {
+        return "record functions threw: " + describe(e);
+    }
+    return {};
+}
+
+std::string fuzz_normalisation(const std::uint8_t* data, std::size_t size) {
+    const std::vector<std::string> lines = split_lines(as_text(data, size));
+    SilentDialogs dialogs;
+    NormalizzazioneEdi out;
+    try {
+        out = normalizza_edi(lines, "1A-IQ2XX.edi", dialogs);
+    } catch (const std::exception& e) {
+        return "normalizza_edi threw: " + describe(e);
+    }
+    if (out.esito != EsitoNormalizzazione::Normalizzato)
+        return out.righe.empty() || out.esito == EsitoNormalizzazione::FileVuoto ? std::string{}
+                                                                                 : "a refused log came back with lines";
+    if (out.righe.size() > lines.size())
+        return "the normalised log is longer than the log";
+    // The header up to the first "QSORecords" line stays as it was.
+    std::size_t h = 0;
+    while (h < lines.size() && lines[h].find("QSORecords") == std::string::npos)
+        ++h;
+    if (h == lines.size())
+        return "normalised a log without a QSORecords line";
+    for (std::size_t i = 0; i <= h; ++i)
+        if (i >= out.righe.size() || out.righe[i] != lines[i])
+            return "header line " + std::to_string(i + 1) + " changed";
+    for (std::size_t i = h + 1; i < out.righe.size(); ++i) {
+        const std::string& l = out.righe[i];
+        if (upper_ascii(l).find("[END") != std::string::npos) {
+            if (i + 1 != out.righe.size())
+                return "a line follows the [END line";
+        } else if (has_lower_ascii(l)) {
+            return "a normalised record holds lower-case letters";
+        }
+    }
+    return {};
+}
+
+std::string fuzz_header(const std::uint8_t* data, std::size_t size) {
+    std::vector<std::string> lines = split_lines(as_text(data, size));
+    SilentDialogs dialogs;
+    const std::string nome = "1A-IQ2XX.edi";
+    try {
+        if (cerca_control_log(lines))
+            return {};
+        const auto norm = normalizza_edi(lines, nome, dialogs);
+        if (norm.esito == EsitoNormalizzazione::Normalizzato)
+            lines = norm.righe;
+        else if (norm.esito != EsitoNormalizzazione::FileVuoto)
+            return {};
+        const GiorniLettura giorni{"240706", "240707", "240706", "240707"};
+        LetturaStruttura lettura = leggi_struttura(lines, giorni, nome, dialogs);
+        if (lettura.esito != EsitoStruttura::Letta)
+            return {};
+        if (controlla_chiavi(lettura.log, dialogs))
+            return {};
+        ProvinceTable province;
+        province.elenco_province_click();
+        const DatiContest contest{"240706", "240707", "BRUGHIERA"};
+        ValoriIntestazione valori;
+        IntakeScreen screen;
+        int blocco = 0;
+        if (leggi_valori_stazione(lettura.log, contest, province, valori, screen, dialogs, blocco) !=
+            EsitoIntestazione::Valida)
+            return {};
+        if (leggi_valori_dichiarati(lettura.log, valori, screen, dialogs, blocco) != EsitoIntestazione::Valida)
+            return {};
+        if (valori.call_log.size() != 12)
+            return "call_log is not 12 characters";
+        if (valori.campo_potenza.size() != 5 || valori.campo_antenna.size() != 20 || valori.campo_asl.size() != 8 ||
+            valori.campo_calldx.size() != 10 || valori.campo_qso.size() > 5 || valori.campo_qrbdx.size() > 5)
+            return "a classification field has the wrong width";
+        DatiValidazione dati;
+        dati.call_log = valori.call_log;
+        dati.locatore_log = valori.locatore_log;
+        dati.categoria = "1A";
+        dati.qso_totali_testo = lettura.log.qso_totali_testo;
+        dati.punti_dichiarati = valori.punti_dichiarati;
+        dati.nome_contest_scelto = "BRUGHIERA";
+        dati.anno_contest = "2024";
+        const ValidazioneLog v = valida_log(lines, dati, dialogs);
+        if (v.esito == EsitoValidazione::Valida && v.campo_qrb.size() != 10)
+            return "campo_qrb is not 10 characters";
+    } catch (const EndProgram&) {
+        // The own locator refused: the program ends, as it must.
+    } catch (const VolpeError&) {
+        // An unexpected error that the run's trap reports.
+    } catch (const std::exception& e) {
+        return "the intake's reading threw: " + describe(e);
+    }
+    return {};
+}
+
+const std::vector<Target>& targets() {
+    static const std::vector<Target> all{{"line_file", &fuzz_line_file},
+                                         {"qso_record", &fuzz_qso_record},
+                                         {"normalisation", &fuzz_normalisation},
+                                         {"header", &fuzz_header}};
+    return all;
+}
+
+} // namespace volpe::fuzz

@@ -1,0 +1,77 @@
+// Replays every input the fuzzers ever found troublesome (tests/data/fuzz/<target>/) and the seed logs through
+// the same bodies the fuzzers run: each must now pass without a crash and with every invariant holding.
+
+#include "fuzz/fuzz_bodies.h"
+
+#include "support/contest_generator.h"
+#include "support/temp_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace volpe::fuzz {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string run(Body body, const std::string& bytes) {
+    return body(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+}
+
+TEST(FuzzRegression, StoredFindingsPass) {
+    const fs::path root = VOLPE_FUZZ_FINDINGS_DIR;
+    int replayed = 0;
+    for (const auto& t : targets()) {
+        const fs::path dir = root / std::string(t.name);
+        if (!fs::is_directory(dir))
+            continue;
+        for (const auto& entry : fs::directory_iterator(dir)) {
+            if (!entry.is_regular_file() || entry.path().filename().string().front() == '.')
+                continue;
+            EXPECT_EQ(run(t.body, test::slurp(entry.path())), "") << t.name << ": " << entry.path().filename();
+            ++replayed;
+        }
+    }
+    RecordProperty("replayed", replayed);
+}
+
+// The whole contest, faults included, passes every body: the bodies themselves hold for valid input.
+TEST(FuzzRegression, GeneratedLogsPass) {
+    for (test::LogStage stage : {test::LogStage::Received, test::LogStage::Ready}) {
+        test::ContestSpec spec;
+        spec.stations = 24;
+        spec.qsos_per_log = 10;
+        spec.fault_share = 0.5;
+        spec.stage = stage;
+        const test::ContestGenerator gen(spec);
+        for (const auto& log : gen.logs()) {
+            std::string bytes;
+            for (const auto& l : log.lines)
+                bytes += l + "\r\n";
+            for (const auto& t : targets()) {
+                if (t.name != "qso_record") {
+                    EXPECT_EQ(run(t.body, bytes), "") << t.name << ": " << log.file_name;
+                }
+            }
+            for (const auto& l : log.lines)
+                EXPECT_EQ(run(&fuzz_qso_record, l), "") << l;
+        }
+    }
+}
+
+TEST(FuzzRegression, RealLogsPass) {
+    int read = 0;
+    for (const auto& entry : fs::directory_iterator(VOLPE_REAL_EDI_DIR)) {
+        if (entry.path().extension() != ".edi")
+            continue;
+        const std::string bytes = test::slurp(entry.path());
+        for (const auto& t : targets())
+            EXPECT_EQ(run(t.body, bytes), "") << t.name << ": " << entry.path().filename();
+        ++read;
+    }
+    EXPECT_GT(read, 50);
+}
+
+} // namespace
+} // namespace volpe::fuzz
