@@ -1,0 +1,191 @@
+#include "intake_session.h"
+
+#include "common/text.h"
+#include "intake/log_acceptance.h"
+
+namespace volpe {
+
+namespace {
+
+// The header and score boxes the filing empties (unless automatic filing keeps them on show).
+constexpr std::string_view kBoxLog[] = {
+    "NomeContest", "datainizio",  "Datafine",    "Callusato",     "locusato",   "codscambiato", "qthcontest",
+    "qthcontest2", "categoria",   "frequenza",   "club",          "nomecognome", "callmio",     "indirizzo",
+    "codicepostale", "nazione",   "citta",       "telefono",      "BBS",        "altriop",      "altriop2",
+    "trasmettitore", "potenza",   "ricevitore",  "antenna",       "altezzadaterra", "asl",      "qsovalidi",
+    "doppi",       "moltdiband",  "puntiqrb",    "doppi_rilevati", "qsoerr",    "squares",      "bonuswwl",
+    "moltwwl",     "Puntibonus",  "pbscambi",    "PuntiDXCC",     "numscambi",  "bonuscambi",   "moltscambi",
+    "paesiDXCC",   "BonusDXCC",   "moltDXCC",    "calldx",        "locdx",      "qrbdx",        "QRB",
+    "sommaqrb",    "differenza",  "percentuale", "finale",        "tmp_contest", "sez_a_log",   "nome_sez",
+    "cod_sez"};
+constexpr std::string_view kBoxSfondo[] = {"sommaqrb", "finale", "qsovalidi", "club", "nome_sez", "cod_sez"};
+constexpr std::string_view kMenuRiabilitati[] = {"controlla_locatori", "statistiche", "controllo",   "Config_excel",
+                                                "nome_contest",       "Lista_errori_enti", "Check_vers", "Info"};
+
+constexpr Colour kArancio = Colour::rgb(255, 128, 0);
+
+// The closing steps of the filing: after a filing (`inserito`) and after the already-inserted refusal.
+void chiusura(IntakeScreen& screen, bool ins_auto, bool inserito) {
+    screen.enabled("pulsante_Visualizzalog", false);
+    for (auto menu : kMenuRiabilitati)
+        screen.enabled(menu, true);
+    if (!ins_auto) {
+        for (auto box : kBoxLog)
+            screen.text(box, "");
+        for (auto box : kBoxSfondo)
+            screen.background(box, Colour::window_background());
+        screen.text("QRB_X1", "");
+    }
+    if (inserito) {
+        screen.visible("Inserimento_OK", true);
+        if (ins_auto)
+            screen.visible("insautomatico", true);
+    }
+    screen.enabled("Utility", true);
+    screen.focus("caricaedi");
+    for (auto menu : {"apri", "nome_contest", "Info"})
+        screen.enabled(menu, true);
+}
+
+} // namespace
+
+DatiArchiviazione dati_archiviazione(const LogValidato& log) {
+    const ValoriIntestazione& h = log.intestazione;
+    DatiArchiviazione d;
+    d.percorso_log = log.percorso_scelto;
+    d.nome_file_log = log.nome_file;
+    d.categoria = log.categoria;
+    d.banda = log.banda;
+    d.provincia_log = h.provincia_log;
+    d.data_inizio_file = log.data_inizio_file;
+    d.data_fine_file = log.data_fine_file;
+    d.riga.call_log = h.call_log;
+    d.riga.campo_locatore = h.campo_locatore;
+    d.riga.campo_provincia = h.campo_provincia;
+    d.riga.campo_antenna = h.campo_antenna;
+    d.riga.campo_potenza = h.campo_potenza;
+    d.riga.campo_qso = h.campo_qso;
+    d.riga.campo_asl = h.campo_asl;
+    d.riga.campo_calldx = h.campo_calldx;
+    d.riga.campo_qrbdx = h.campo_qrbdx;
+    d.riga.campo_qrb = log.validazione.campo_qrb;
+    d.record_qso = log.record_qso();
+    d.tabella = log.validazione.tabella;
+    d.num_righe_qso = log.struttura.num_righe_qso;
+    d.lista_errori = log.validazione.lista_errori;
+    return d;
+}
+
+IntakeSession::IntakeSession(const ContestPaths& paths, Dialogs& dialogs, ContestSettings& impostazioni,
+                             const ProvinceTable& province, CategoryColours& colori, ReloadFlags& flags)
+    : paths_(paths), dialogs_(dialogs), impostazioni_(impostazioni), province_(province), colori_(colori),
+      flags_(flags) {}
+
+EsitoClick IntakeSession::caricaedi_Click(const OpzioniInserimento& opzioni) {
+    EsitoClick out;
+    for (;;) {
+        pronto_.reset();
+        blocco_inserimento_ = false;
+        IntakeRun run(IntakeEnvironment{paths_, dialogs_, impostazioni_, province_, nuovo_nome_file_});
+        IntakeOutcome o = run.esegui();
+        ++out.letti;
+        out.screen.append(o.screen);
+        out.azzera_unici_call = out.azzera_unici_call || o.azzera_unici_call;
+
+        switch (o.fine) {
+        case FineIntake::FineProgramma:
+            out.fine_programma = o.messaggio_fine;
+            out.icona_fine = o.icona_fine;
+            return out;
+        case FineIntake::CategoriaDaCorreggere:
+            blocco_inserimento_ = o.blocco_inserimento;
+            return out;
+        case FineIntake::ProntoPerInserimento:
+            pronto_ = std::move(o.log);
+            if (opzioni.ins_auto && out.screen.visible_of("Marcafile") == true) {
+                if (!inserisci(opzioni, out.screen))
+                    return out;
+                ++out.inseriti;
+            }
+            if (!opzioni.turbo)
+                return out;
+            break;
+        case FineIntake::Respinto:
+        case FineIntake::Interrotto: {
+            torna_a_riposo(paths_, out.screen);
+            // A log left unfiled by the warning on its declared counts does not stop the turbo loop.
+            const bool non_inseribile = o.motivo == Motivo::Accettazione && o.posto == PostoLog::Intatto;
+            if (!(opzioni.turbo && non_inseribile))
+                return out;
+            break;
+        }
+        }
+    }
+}
+
+EsitoClick IntakeSession::Marcafile_Click(const OpzioniInserimento& opzioni) {
+    EsitoClick out;
+    if (inserisci(opzioni, out.screen))
+        ++out.inseriti;
+    return out;
+}
+
+EsitoClick IntakeSession::apri_Click() {
+    EsitoClick out;
+    pronto_.reset();
+    out.screen.enabled("pulsante_Visualizzalog", false);
+    torna_a_riposo(paths_, out.screen);
+    return out;
+}
+
+bool IntakeSession::inserisci(const OpzioniInserimento& opzioni, IntakeScreen& screen) {
+    screen.visible("Label34", false);
+    nuovo_nome_file_.clear();
+    if (!blocco_inserimento_ && !pronto_)
+        return false;  // no log in hand: nothing to file
+
+    DatiArchiviazione dati = pronto_ ? dati_archiviazione(*pronto_) : DatiArchiviazione{};
+    dati.blocco_inserimento = blocco_inserimento_;
+    AmbienteArchiviazione env{paths_, dialogs_, colori_, flags_, appender_};
+    const RisultatoArchiviazione r = archivia_log(dati, env);
+
+    switch (r.esito) {
+    case EsitoArchiviazione::DaCorreggere:
+        return false;
+    case EsitoArchiviazione::Fallito:
+        // Every store is as it was: the log stays ready and the operator may file it again.
+        return false;
+    case EsitoArchiviazione::Rifiutato:
+        pronto_.reset();
+        torna_a_riposo(paths_, screen);
+        return false;
+    case EsitoArchiviazione::GiaInserito:
+        pronto_.reset();
+        screen.visible("Marcafile", false);
+        screen.enabled("Marcatura", false);
+        screen.visible("caricaedi", true);
+        screen.enabled("Aggiorna", false);
+        chiusura(screen, opzioni.ins_auto, false);
+        return false;
+    case EsitoArchiviazione::Archiviato:
+        break;
+    }
+
+    screen.background("Marcafile", colours::kGreen);
+    screen.visible("Marcafile", false);
+    screen.enabled("Marcatura", false);
+    screen.background("Aggiorna", kArancio);
+    screen.enabled("Aggiorna", false);
+    screen.enabled("aggiorna_categoria", false);
+    screen.visible("caricaedi", true);
+    screen.enabled("apri", true);
+    chiusura(screen, opzioni.ins_auto, true);
+    screen.text("perc_mem", num_text(r.righe_caricate));
+    screen.caption("Lbl_cat", dati.categoria);
+    totale_qso_inseriti_ += pronto_->qso_validi_log;
+    screen.text("all_qso", num_plain(totale_qso_inseriti_));
+    pronto_.reset();
+    return true;
+}
+
+} // namespace volpe

@@ -1,0 +1,84 @@
+#pragma once
+// The intake as the main window drives it: the button `caricaedi` ("Leggi file .EDI") reads logs, the button
+// `Marcafile` ("Inserisci File") files the log in hand, and the two check boxes `ins_auto` and `turbo` file
+// each accepted log at once and, in turbo mode, go straight on to the next log.
+//
+// The session holds, between clicks, only the log that is ready to file, the category-correction block, the
+// name the open dialog proposes and the running total of filed QSOs. Each click returns the window changes it
+// made, in order, for the window to apply; a run that does not leave a log ready to file ends with the one
+// back-to-idle routine (`torna_a_riposo`). A turbo loop ends when the operator cancels the open dialog, when a
+// log is refused, or when the intake folder holds no more logs.
+
+#include "app/contest_settings.h"
+#include "check/console/reload_flags.h"
+#include "common/contest_paths.h"
+#include "common/dialogs.h"
+#include "common/province_table.h"
+#include "intake/category_colours.h"
+#include "intake/intake_run.h"
+#include "intake/intake_screen.h"
+#include "intake/log_filing.h"
+
+#include <optional>
+#include <string>
+
+namespace volpe {
+
+struct OpzioniInserimento {
+    bool ins_auto = false;  // "Inserimento automatico": an accepted log is filed at once
+    bool turbo = false;     // "Inserimento Turbo": ... and the open dialog comes back for the next log
+};
+
+struct EsitoClick {
+    IntakeScreen screen;                        // what the window shows, in order
+    std::optional<std::string> fine_programma;  // the program ends after this message
+    Icon icona_fine = Icon::None;
+    bool azzera_unici_call = false;             // the check console's unique-call counter starts from 0
+    int letti = 0;                              // intake runs made
+    int inseriti = 0;                           // logs filed
+};
+
+// What the filing reads of a log the intake found ready to file.
+DatiArchiviazione dati_archiviazione(const LogValidato& log);
+
+class IntakeSession {
+public:
+    IntakeSession(const ContestPaths& paths, Dialogs& dialogs, ContestSettings& impostazioni,
+                  const ProvinceTable& province, CategoryColours& colori, ReloadFlags& flags);
+
+    // `caricaedi_Click`: one intake run (in turbo mode, one run per log until the loop ends).
+    EsitoClick caricaedi_Click(const OpzioniInserimento& opzioni);
+    // `Marcafile_Click` (also the File item "Inserisci file" and the keys): files the log in hand.
+    EsitoClick Marcafile_Click(const OpzioniInserimento& opzioni);
+    // "Apri file log EDI": withdraws the filing of the log in hand and re-arms `caricaedi`.
+    EsitoClick apri_Click();
+
+    const std::optional<LogValidato>& log_pronto() const { return pronto_; }
+    bool blocco_inserimento() const { return blocco_inserimento_; }
+    // The category correction done: the filing is no longer blocked.
+    void categoria_corretta() { blocco_inserimento_ = false; }
+    double totale_qso_inseriti() const { return totale_qso_inseriti_; }
+    std::string& nuovo_nome_file() { return nuovo_nome_file_; }
+
+    // Replaceable so that tests can make a store fail half-way.
+    void set_appender(StoreTransaction::Appender a) { appender_ = std::move(a); }
+
+private:
+    // Files the log in hand, recording the window's changes; true when it was filed.
+    bool inserisci(const OpzioniInserimento& opzioni, IntakeScreen& screen);
+
+    const ContestPaths& paths_;
+    Dialogs& dialogs_;
+    ContestSettings& impostazioni_;
+    const ProvinceTable& province_;
+    CategoryColours& colori_;
+    ReloadFlags& flags_;
+    StoreTransaction::Appender appender_ = append_bytes;
+
+    std::optional<LogValidato> pronto_;
+    bool blocco_inserimento_ = false;
+    std::string nuovo_nome_file_;
+    double totale_qso_inseriti_ = 0.0;
+};
+
+} // namespace volpe
