@@ -1,13 +1,10 @@
 #include "spreadsheet_environment.h"
 
+#include "app/spreadsheet_config.h"
+
 namespace volpe {
 
 namespace {
-
-// The defaults our writer gives a new workbook.
-constexpr int kFogliNuovaCartella = 3;
-constexpr double kDimensioneCarattere = 11.0;
-constexpr const char* kCarattere = "Calibri";
 
 constexpr const char* kServeVersione12 = "\r\xE8 necessario almeno excel 2007 ver 12.";
 
@@ -25,9 +22,10 @@ int SpreadsheetEnvironment::num_ver_exc() {
 void SpreadsheetEnvironment::versione_excel(Dialogs& dialogs) {
     if (auto avviso = avviso_versione_excel(num_ver_exc()))
         dialogs.message(*avviso);
-    excel_dim_carattere_ = kDimensioneCarattere;
-    excel_fogli_ = kFogliNuovaCartella;
-    excel_carattere_ = kCarattere;
+    const SpreadsheetDefaults defaults = defaults_writer(cartella_programma_);
+    excel_dim_carattere_ = defaults.excel_dim_carattere;
+    excel_fogli_ = defaults.excel_fogli;
+    excel_carattere_ = defaults.excel_carattere;
 }
 
 std::optional<std::string> avviso_versione_excel(int versione) {

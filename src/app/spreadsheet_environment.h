@@ -4,10 +4,12 @@
 // Our workbook writer runs inside the program, so there are no spreadsheet processes to find and none is ever
 // ended; its version passes the "12 or later" rule. Start-up searches for running instances, ends them when
 // found and reads the version with its warning, in that order. The defaults our writer applies to a new
-// workbook (number of sheets, font size, font name) are read by `versione_excel`.
+// workbook (number of sheets, font size, font name) are read by `versione_excel`: those stored for the program
+// folder by the configure and restore items (spreadsheet_config.h), or the writer's own.
 
 #include "common/dialogs.h"
 
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -18,6 +20,9 @@ public:
     // The version our writer reports: a current major version, which raises no warning.
     static constexpr int kVersioneWriter = 16;
 
+    // `cartella_programma`: where the stored defaults live; empty: the writer's own defaults.
+    explicit SpreadsheetEnvironment(std::filesystem::path cartella_programma = {})
+        : cartella_programma_(std::move(cartella_programma)) {}
     virtual ~SpreadsheetEnvironment() = default;
 
     // `cerca_istanze_excel`: true when a spreadsheet process is running. Ours never is.
@@ -39,6 +44,7 @@ public:
     const std::string& excel_carattere() const { return excel_carattere_; }
 
 protected:
+    std::filesystem::path cartella_programma_;
     int versione_excel_rilevata_ = 0;
     int excel_fogli_ = 0;
     double excel_dim_carattere_ = 0.0;

@@ -47,7 +47,7 @@ void riscrivi_categoria_log(const fs::path& log, std::string_view categoria, std
     write_lines_atomic(log, righe_con_categoria(read_lines(log), categoria, banda));
 }
 
-std::optional<SceltaCategoria> aggiorna_categoria_log(const fs::path& percorso_scelto,
+std::optional<CorrezioneCategoria> aggiorna_categoria_log(const fs::path& percorso_scelto,
                                                       std::string_view testo_newcate,
                                                       std::string_view banda_attuale,
                                                       std::string_view descr_attuale, Dialogs& dialogs) {
@@ -60,7 +60,27 @@ std::optional<SceltaCategoria> aggiorna_categoria_log(const fs::path& percorso_s
         dialogs.message(msg::kCategoriaNonAggiornata, {}, Icon::Exclamation);
         return std::nullopt;
     }
-    return scelta;
+    CorrezioneCategoria fatto{scelta, {}};
+    IntakeScreen& s = fatto.screen;
+    s.text("Banda", scelta.banda);
+    s.text("codicecategoria", scelta.categoria);
+    s.text("descrizione", scelta.descr_categoria);
+    for (const char* box : {"codicecategoria", "descrizione", "Banda"})
+        s.background(box, colours::kWhite);
+    s.background("Label60", colours::kGreen);
+    s.background("Aggiorna", colours::kWhite);
+    s.text("categoria", scelta.categoria);
+    s.text("frequenza", scelta.banda);
+    s.background("categoria", colours::kGreen);
+    s.background("frequenza", colours::kGreen);
+    s.text("nome_sez", "");
+    s.text("cod_sez", "");
+    s.background("club", colours::kGreen);
+    s.visible("caricaedi", true);
+    s.visible("Marcafile", false);
+    s.enabled("Marcatura", false);
+    s.focus("caricaedi");
+    return fatto;
 }
 
 } // namespace volpe

@@ -7,6 +7,7 @@
 // was. The caller lifts the intake's block and paints the window only when the rewrite succeeded.
 
 #include "common/dialogs.h"
+#include "intake/intake_screen.h"
 
 #include <filesystem>
 #include <optional>
@@ -34,10 +35,17 @@ std::vector<std::string> righe_con_categoria(const std::vector<std::string>& rig
 // Rewrites the log file. Throws VolpeError (53 when the log is missing); the file is then unchanged.
 void riscrivi_categoria_log(const std::filesystem::path& log, std::string_view categoria, std::string_view banda);
 
-// The whole operation: the choice, then the rewrite of `percorso_scelto`. Returns the choice when the log was
+// A correction that took effect: the choice and what the main window shows. The caller then sets
+// `blocco_inserimento` and `categoria_da_assegnare` to 0.
+struct CorrezioneCategoria {
+    SceltaCategoria scelta;
+    IntakeScreen screen;
+};
+
+// `Aggiorna_Click`: the choice, then the rewrite of `percorso_scelto`. Returns the correction when the log was
 // rewritten; nullopt when no log is in hand (`percorso_scelto` empty, nothing said) or the rewrite failed
-// (reported with `kCategoriaNonAggiornata`).
-std::optional<SceltaCategoria> aggiorna_categoria_log(const std::filesystem::path& percorso_scelto,
+// (reported with `kCategoriaNonAggiornata`): then nothing on the window changes.
+std::optional<CorrezioneCategoria> aggiorna_categoria_log(const std::filesystem::path& percorso_scelto,
                                                       std::string_view testo_newcate,
                                                       std::string_view banda_attuale,
                                                       std::string_view descr_attuale, Dialogs& dialogs);

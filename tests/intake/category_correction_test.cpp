@@ -21,12 +21,24 @@ TEST(CategoryCorrection, PortableExampleRewritesSectionAndBandAndDropsEmptyLines
     test::write_crlf(log, kHeader);
     ScriptedDialogs dialogs;
 
-    const auto scelta = aggiorna_categoria_log(log, " 2A ", "", "", dialogs);
+    const auto fatto = aggiorna_categoria_log(log, " 2A ", "", "", dialogs);
 
-    ASSERT_TRUE(scelta);
-    EXPECT_EQ(scelta->categoria, "2A");
-    EXPECT_EQ(scelta->descr_categoria, " Stazioni Portatili ");
-    EXPECT_EQ(scelta->banda, "144M");
+    ASSERT_TRUE(fatto);
+    EXPECT_EQ(fatto->scelta.categoria, "2A");
+    EXPECT_EQ(fatto->scelta.descr_categoria, " Stazioni Portatili ");
+    EXPECT_EQ(fatto->scelta.banda, "144M");
+    const IntakeScreen& s = fatto->screen;
+    EXPECT_EQ(s.text_of("codicecategoria"), "2A");
+    EXPECT_EQ(s.text_of("categoria"), "2A");
+    EXPECT_EQ(s.text_of("frequenza"), "144M");
+    EXPECT_EQ(s.background_of("codicecategoria"), colours::kWhite);
+    EXPECT_EQ(s.background_of("Label60"), colours::kGreen);
+    EXPECT_EQ(s.background_of("club"), colours::kGreen);
+    EXPECT_EQ(s.text_of("nome_sez"), "");
+    EXPECT_EQ(s.visible_of("caricaedi"), true);
+    EXPECT_EQ(s.visible_of("Marcafile"), false);
+    EXPECT_EQ(s.enabled_of("Marcatura"), false);
+    EXPECT_EQ(s.focused(), "caricaedi");
     EXPECT_EQ(test::slurp(log), "[REG1TEST;1]\r\nTName=BRUGHIERA\r\nPCall=I1ABC\r\nPSect=2A\r\nPBand=144M\r\n"
                                 "[QSORecords;0\r\n[END;\r\n");
 }

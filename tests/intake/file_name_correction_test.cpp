@@ -26,6 +26,24 @@ TEST(FileNameProposal, Table) {
         EXPECT_EQ(proponi_nome_file(name), proposal) << name;
 }
 
+TEST(FileNamePanels, ProposalTakingAndClosing) {
+    const IntakeScreen proposta = mostra_proposta_nome("1A-QX1ABC.edi.txt");
+    EXPECT_EQ(proposta.visible_of("Frame_assegnacat"), true);
+    EXPECT_EQ(proposta.text_of("rinomina_file"), "1A-QX1ABC.EDI");
+    EXPECT_EQ(proposta.focused(), "rinomina_file");
+
+    const IntakeScreen da_pulsante = prendi_nuovo_nome("1A-QX1ABC.EDI", true);
+    EXPECT_EQ(da_pulsante.visible_of("ricarica_file"), false);
+    EXPECT_EQ(da_pulsante.visible_of("Frame_ricarica"), true);
+    EXPECT_EQ(da_pulsante.caption_of("file_rinominato"), "1A-QX1ABC.EDI");
+    EXPECT_EQ(da_pulsante.focused(), "ok_salva");
+    EXPECT_FALSE(prendi_nuovo_nome("1A-QX1ABC.EDI", false).visible_of("ricarica_file").has_value());
+
+    const IntakeScreen chiusi = chiudi_pannelli_nome();
+    for (const char* frame : {"Frame_nomefile", "Frame_assegnacat", "Frame_ricarica"})
+        EXPECT_EQ(chiusi.visible_of(frame), false) << frame;
+}
+
 class FileNameSave : public ::testing::Test {
 protected:
     FileNameSave() {
@@ -58,7 +76,9 @@ TEST_F(FileNameSave, RefusalsInOrderLeaveTheLogAlone) {
     for (const Case& c : cases) {
         ScriptedDialogs d;
         d.expect_message(c.message);
-        EXPECT_EQ(salva_con_nuovo_nome(dir.path(), kOld, c.name, d).esito, c.esito) << c.name;
+        const SalvaNome r = salva_con_nuovo_nome(dir.path(), kOld, c.name, d);
+        EXPECT_EQ(r.esito, c.esito) << c.name;
+        EXPECT_EQ(r.screen.focused(), c.esito == EsitoSalvaNome::RifiutatoCategoria ? "rinomina_file" : "");
         EXPECT_EQ(test::entries(dir.path()), std::vector<std::string>{kOld}) << c.name;
     }
 }
@@ -68,6 +88,11 @@ TEST_F(FileNameSave, SavedUnderTheNewNameWithTheNewCategory) {
     EXPECT_EQ(r.esito, EsitoSalvaNome::Salvato);
     EXPECT_EQ(r.nuova_categoria, "2A");
     EXPECT_EQ(r.nuovo_percorso, dir / "2A-QX1ABC.EDI");
+    EXPECT_EQ(r.screen.caption_of("file_rinominato"), "2A-QX1ABC.EDI");
+    EXPECT_EQ(r.screen.visible_of("caricaedi"), true);
+    EXPECT_EQ(r.screen.visible_of("Marcafile"), false);
+    EXPECT_EQ(r.screen.enabled_of("Marcatura"), false);
+    EXPECT_EQ(r.screen.focused(), "ricarica_file");
     EXPECT_EQ(test::entries(dir.path()), std::vector<std::string>{"2A-QX1ABC.EDI"});
     EXPECT_EQ(test::slurp(dir / "2A-QX1ABC.EDI"),
               "[REG1TEST;1]\r\nPCall=QX1ABC\r\nPSect=2A\r\n\r\n[QSORecords;0\r\n[END;\r\n");
@@ -108,7 +133,9 @@ TEST_F(FileNameSave, AMissingOldLogIsTheUnexpectedErrorOfTheModule) {
 TEST_F(FileNameSave, AFailedWriteKeepsTheOldLogAndLeavesNoNewFile) {
     fs::create_directory(dir / ".1A-QX1ABC.EDI.volpe-tmp");  // the rewrite's temporary place is taken
     dialogs.expect_message(msg::kRinominaNonRiuscita);
-    EXPECT_EQ(save("1A-QX1ABC.EDI").esito, EsitoSalvaNome::Fallito);
+    const SalvaNome r = save("1A-QX1ABC.EDI");
+    EXPECT_EQ(r.esito, EsitoSalvaNome::Fallito);
+    EXPECT_FALSE(r.screen.visible_of("ricarica_file").has_value());
     EXPECT_TRUE(fs::exists(dir / kOld));
     EXPECT_FALSE(fs::exists(dir / "1A-QX1ABC.EDI"));
 }
