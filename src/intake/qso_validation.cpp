@@ -6,8 +6,7 @@
 #include "intake/error_list_start.h"
 #include "intake/qso_duplicates.h"
 #include "intake/qso_record.h"
-
-#include <array>
+#include "intake/store_formats.h"
 
 namespace volpe {
 
@@ -19,59 +18,28 @@ constexpr std::string_view kMessaggioFallimento =
     " ATTENZIONE !!!   Il log ha dei problemi , inserimento annullato. Controlla il log.";
 constexpr std::string_view kLocatoreProprioErrato = " LOCATORE ERRATO     programma terminato - controlla log";
 
-// Points the filing can turn into a number: empty, or a whole number of at most this many digits.
-constexpr std::size_t kMaxCifrePunti = 9;
+// Characters no QSO record may hold, each with its message and its reject flag.
+struct CarattereVietato {
+    char carattere;
+    std::string_view messaggio;
+    bool FlagScartoQso::*flag;
+};
+constexpr CarattereVietato kCaratteriVietati[] = {
+    {'.', " Nel log ci sono qso con caratteri non ammessi ( . ) punto", &FlagScartoQso::err_carattere},
+    {'\t', " Nel log ci sono qso con caratteri non ammessi (Tabulazione)", &FlagScartoQso::err_tabulazione},
+};
 
 bool contiene(std::string_view testo, std::string_view parte) { return testo.find(parte) != std::string_view::npos; }
 
 std::string n_testo(int n) { return std::to_string(n); }
 
-bool punti_numerici(std::string_view punti) {
-    std::string t = trim(punti);
-    if (t.empty())
-        return true;
-    if (t[0] == '-' || t[0] == '+')
-        t.erase(0, 1);
-    return is_all_digits(t) && t.size() <= kMaxCifrePunti;
-}
-
-// The fields of one QSO line, cut only when a check reaches them: a field whose ";" is missing is an
-// unexpected error at the moment it is needed, after the checks of the fields before it.
-class CampiRiga {
-public:
-    explicit CampiRiga(std::string_view riga) {
-        std::size_t inizio = 0;
-        for (std::size_t k = 0; k < campi_.size(); ++k) {
-            const std::size_t pos = riga.find(';', inizio);
-            if (pos == std::string_view::npos)
-                break;
-            campi_[k] = std::string(riga.substr(inizio, pos - inizio));
-            inizio = pos + 1;
-            ++disponibili_;
-        }
-    }
-    // Field k (1-based, 1 to 11).
-    const std::string& campo(std::size_t k) const {
-        if (k > disponibili_)
-            throw VolpeError(5, "QSO record without the field to split");
-        return campi_[k - 1];
-    }
-
-private:
-    std::array<std::string, 11> campi_;
-    std::size_t disponibili_ = 0;
-};
-
+// The general failure block: the log goes to the reject routing and its error list is not started.
 void fallimento_generale(ValidazioneLog& out, Dialogs& dialogs) {
-    out.log_con_problemi = false;
     dialogs.message(kMessaggioFallimento);
+    out.lista_errori.clear();
     out.validazione_fallita = true;
     out.log_con_problemi = true;
     out.esito = EsitoValidazione::Fallita;
-}
-
-std::string messaggio_carattere(std::string_view primo_pezzo, int n) {
-    return std::string(primo_pezzo) + "\r correggi il log.    qso n\xB0 " + n_testo(n);
 }
 
 std::string messaggio_locatore(std::string_view locatore, int n, std::string_view call, std::string_view riga) {
@@ -151,18 +119,12 @@ FineCiclo ciclo_qso(const DatiValidazione& dati, const std::string& locatore_log
         const std::string riga_qso_copia = upper_ascii(riga);
         if (contiene(riga_qso_copia, "ERROR"))
             ++out.num_qso_error;
-        if (contiene(riga, ".")) {
+        for (const auto& vietato : kCaratteriVietati) {
+            if (riga.find(vietato.carattere) == std::string::npos)
+                continue;
             ++out.num_qso_error;
-            dialogs.message(messaggio_carattere(" Nel log ci sono qso con caratteri non ammessi ( . ) punto", n));
-            out.flag.err_carattere = true;
-            out.log_respinto = true;
-            out.esito = EsitoValidazione::Fermata;
-            return FineCiclo::Concluso;
-        }
-        if (contiene(riga, "\t")) {
-            ++out.num_qso_error;
-            dialogs.message(messaggio_carattere(" Nel log ci sono qso con caratteri non ammessi (Tabulazione)", n));
-            out.flag.err_tabulazione = true;
+            dialogs.message(std::string(vietato.messaggio) + "\r correggi il log.    qso n\xB0 " + n_testo(n));
+            out.flag.*vietato.flag = true;
             out.log_respinto = true;
             out.esito = EsitoValidazione::Fermata;
             return FineCiclo::Concluso;
@@ -176,11 +138,15 @@ FineCiclo ciclo_qso(const DatiValidazione& dati, const std::string& locatore_log
         if (n >= kMaxRigheQsoValidate)
             throw VolpeError(errnum::kSubscript, "too many QSO lines");
 
-        const CampiRiga come_letta(riga);
-        const CampiRiga maiuscola(riga_qso_copia);
+        // Fields 1 and 2 as read, the others from the upper-cased copy.
+        const auto come_letta = campi_record_qso(riga);
+        const auto maiuscola = campi_record_qso(riga_qso_copia);
+        if (!come_letta || !maiuscola)
+            throw VolpeError(5, "QSO record without the fields to split");
+        auto campo = [&](std::size_t k) -> const std::string& { return maiuscola->campo[k - 1]; };
 
         // Time.
-        const std::string& ora = come_letta.campo(2);
+        const std::string& ora = come_letta->campo[1];
         std::string errore_ora;
         if (ora.empty())
             errore_ora = " Orario non valido. Il qso " + n_testo(n) + " non ha orario  Ora: " + ora;
@@ -202,7 +168,7 @@ FineCiclo ciclo_qso(const DatiValidazione& dati, const std::string& locatore_log
             throw VolpeError(errnum::kTypeMismatch, "QSO time is no clock time");
 
         // Worked call.
-        const std::string qso_call = cut(maiuscola.campo(3) + std::string(9, ' '), 12);
+        const std::string qso_call = cut(campo(3) + std::string(9, ' '), 12);
         const std::string qso_call_trim = rtrim(qso_call);
         if (trim(qso_call) == call_log_trim) {
             dialogs.message(messaggio_stesso_call(trim(qso_call), trim(dati.call_log), riga_qso_copia, n));
@@ -212,7 +178,7 @@ FineCiclo ciclo_qso(const DatiValidazione& dati, const std::string& locatore_log
         const bool errore = trim(qso_call) == "ERROR";
 
         // Mode and sent report.
-        const std::string& campo_modo = maiuscola.campo(4);
+        const std::string& campo_modo = campo(4);
         if (campo_modo.empty() && !errore) {
             dialogs.message("il qso n\xB0" + num_text(n) + " \xE8 privo del modo di emissione.  IL LOG NON E' VALIDO");
             out.riga_control_log = tracciato_control_log(dati.call_log);
@@ -222,12 +188,12 @@ FineCiclo ciclo_qso(const DatiValidazione& dati, const std::string& locatore_log
         std::string qso_modo = cut(campo_modo + kQuattordiciBlank, 3);
         if (qso_modo == "   ")
             qso_modo = "SSB";
-        const std::string qso_rst_inviato = cut(maiuscola.campo(5) + kQuattordiciBlank, 3);
+        const std::string qso_rst_inviato = cut(campo(5) + kQuattordiciBlank, 3);
         if (qso_rst_inviato[2] != ' ')
             qso_modo = "CW ";
 
         // Sent serial number.
-        const std::string qso_num_inviato = cut(maiuscola.campo(6) + kQuattordiciBlank, 5);
+        const std::string qso_num_inviato = cut(campo(6) + kQuattordiciBlank, 5);
         const double progressivo = val(qso_num_inviato);
         if (progressivo != static_cast<double>(n)) {
             dialogs.message(" il qso numero " + n_testo(n) + "  riporta il progressivo  " + qso_num_inviato, {},
@@ -239,9 +205,8 @@ FineCiclo ciclo_qso(const DatiValidazione& dati, const std::string& locatore_log
         }
 
         // Received report and number, exchange.
-        maiuscola.campo(7);
-        maiuscola.campo(8);
-        const std::string qso_scambio = trim(maiuscola.campo(9));
+        // The received report and number (fields 7 and 8) are not checked here; then the exchange.
+        const std::string qso_scambio = trim(campo(9));
         const bool italiano = !qso_call.empty() && qso_call[0] == 'I';
         if (italiano && qso_scambio.size() > 2) {
             dialogs.message(messaggio_provincia(dati.call_log, n, riga_qso_copia, qso_scambio));
@@ -252,9 +217,9 @@ FineCiclo ciclo_qso(const DatiValidazione& dati, const std::string& locatore_log
             ++out.qso_ita_senza_provincia;
 
         // Locator and points; the row of the table.
-        const std::string qso_locatore = cut(maiuscola.campo(10) + kQuattordiciBlank, 8);
-        const std::string qso_punti = rtrim(maiuscola.campo(11));
-        if (!punti_numerici(qso_punti)) {
+        const std::string qso_locatore = cut(campo(10) + kQuattordiciBlank, 8);
+        const std::string qso_punti = rtrim(campo(11));
+        if (!valore_punti(qso_punti)) {  // the filing could not store it
             dialogs.message(messaggio_punti(n, riga_qso_copia, trim(qso_punti)));
             out.log_respinto = true;
             return FineCiclo::Uscito;
@@ -324,7 +289,6 @@ ValidazioneLog valida_log(const std::vector<std::string>& righe_log, const DatiV
         const int n = out.contarighe_2;
         out.tabella.riga_mut(n);
         out.punteggio = confronta_punteggio(dati.punti_dichiarati, out.totale_km);
-        out.totale_km_finale = out.totale_km;
         out.lista_errori = intestazione_lista_errori(dati.nome_contest_scelto, dati.anno_contest, dati.call_log,
                                                      locatore_log, out.punteggio.punti_dichiarati_testo,
                                                      dati.categoria);
@@ -337,7 +301,6 @@ ValidazioneLog valida_log(const std::vector<std::string>& righe_log, const DatiV
         out.lista_errori.insert(out.lista_errori.end(), doppi.righe_lista_errori.begin(),
                                 doppi.righe_lista_errori.end());
         out.campo_qrb = campo_qrb_di(out.totale_km_finale);
-        out.log_con_problemi = false;
         out.durata_contest = durata.minuti();
         out.tmp_contest = durata.testo();
         out.esito = EsitoValidazione::Valida;

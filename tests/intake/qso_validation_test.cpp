@@ -386,6 +386,11 @@ const Refusal kRefusals[] = {
      }},
     {"FirstTimeNoClockTimeFailsAtLineTwo", qso(1, [](EdiQso& q) { q.ora = "1275"; }), {kFailure},
      EsitoValidazione::Fallita, 2, [](const ValidazioneLog& v) { EXPECT_TRUE(v.validazione_fallita); }},
+    {"RecordWithoutItsFields",
+     [](EdiBuilder& log) {
+         log.mutate([](std::vector<std::string>& lines) { lines[39] = "200726;0815;IW1BBB;1;59;002;59;012;TO JN46OL"; });
+     },
+     {kFailure}, EsitoValidazione::Fallita, 2, [](const ValidazioneLog& v) { EXPECT_FALSE(v.log_respinto); }},
     {"SelfQso", qso(2, [](EdiQso& q) { q.call = "IQ2XX"; }),
      {{"In questo log il qso con IQ2XX \xE8 uguale al proprietario del log (IQ2XX)\r    \r "
        "200726;0815;IQ2XX;1;59;002;59;012;TO;JN46OL;111;;;;\r  \r Non \xE8 possibile inserire SE STESSI nel log. "
