@@ -416,13 +416,6 @@ IntakeOutcome IntakeRun::esegui() {
             return s.intatto(Motivo::NonRicalcolato);
         }
 
-        // A log without its QSO section keeps that reason when the routing moves it.
-        s.blocco = 380;
-        if (s.flag.err_manca_riga_qsorecord && v.log_respinto && !v.err_ora_qso &&
-            v.qso_ita_senza_provincia != pronto.qso_totali_log)
-            return s.spostato(Motivo::RespintoDallaVerifica,
-                              instrada_validazione(paths, accettazione, v, s.flag, screen, dialogs));
-
         s.blocco = 150;
         const RisultatoAccettazione esito = accetta_log(paths, accettazione, v, screen, dialogs);
         switch (esito.esito) {

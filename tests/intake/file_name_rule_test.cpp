@@ -1,0 +1,74 @@
+#include "intake/file_name_rule.h"
+
+#include <gtest/gtest.h>
+
+namespace volpe {
+namespace {
+
+struct Proposta {
+    const char* nome;
+    bool rifiutato;
+    bool con_messaggio;
+    const char* proposta;  // nullptr: the proposal shown before stays
+};
+
+class RegolaNome : public ::testing::TestWithParam<Proposta> {};
+
+TEST_P(RegolaNome, RefusesWithItsProposal) {
+    const Proposta& p = GetParam();
+    auto r = controlla_prefisso(p.nome);
+    if (!r)
+        r = controlla_resto_nome(p.nome);
+    ASSERT_EQ(r.has_value(), p.rifiutato);
+    if (!r)
+        return;
+    EXPECT_EQ(r->messaggio.has_value(), p.con_messaggio);
+    if (p.proposta)
+        EXPECT_EQ(r->proposta, std::optional<std::string>(p.proposta));
+    else
+        EXPECT_EQ(r->proposta, std::nullopt);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Intake, RegolaNome,
+    ::testing::Values(Proposta{"1A-QX1ABC.edi", false, false, nullptr},
+                      Proposta{"1a-QX1ABC.edi", false, false, nullptr},  // the prefix is compared in upper case
+                      Proposta{"1A-QX1ABC", false, false, nullptr},      // no "." at all passes
+                      Proposta{"1A_QX1ABC.edi", true, false, nullptr},   // prefix: panel only, no message
+                      Proposta{"3A-QX1ABC.edi", true, false, nullptr},
+                      Proposta{"1A-QX1-ABC.edi", true, true, "1A-QX1.EDI"},
+                      Proposta{"2A-QX1ABC_2.edi", true, true, "2A-QX1ABC.EDI"},
+                      Proposta{"1A-QX1ABC.edi-old", true, true, "1A-QX1ABC.edi"},  // would end .EDI.EDI
+                      Proposta{"1A-QX1ABC.edi.edi", true, true, "1A-QX1ABC.edi"},
+                      Proposta{"1A-QX1ABC.old.edi", true, true, "1A-QX1ABC.EDI"}));
+
+TEST(RegolaNome, ThePrefixRefusalBlanksTheExample) {
+    const auto r = controlla_prefisso("1A_QX1ABC.edi");
+    ASSERT_TRUE(r);
+    EXPECT_TRUE(r->esempio_vuoto);
+    EXPECT_FALSE(controlla_resto_nome("1A-QX1-ABC.edi")->esempio_vuoto);
+}
+
+TEST(RegolaNome, TheFirstFaultInOrderIsReported) {
+    // A "-" after the prefix is reported before the double extension and the dots.
+    const auto r = controlla_resto_nome("1A-QX1ABC-P.edi.edi");
+    ASSERT_TRUE(r && r->messaggio);
+    EXPECT_EQ(r->messaggio->rfind(" A T T E N Z I O N E \r", 0), 0u);
+}
+
+TEST(RegolaNome, DigitsAreCountedInTheCallPartOnly) {
+    EXPECT_EQ(cifre_nel_nome("2A-ABC.edi"), 0);
+    EXPECT_EQ(cifre_nel_nome("2A-QX1ABC.edi"), 1);
+    EXPECT_EQ(cifre_nel_nome("2A-QXABC_2.edi"), 0);
+    EXPECT_EQ(cifre_nel_nome("1A-QX12K"), 2);
+}
+
+TEST(RegolaNome, TheShownNameIsTheFileNameCutTo35) {
+    EXPECT_EQ(nome_file_di("C:\\Volpe\\03_Log_Ita_da_inserire\\1A-QX1ABC.edi"), "1A-QX1ABC.edi");
+    EXPECT_EQ(nome_file_di("/home/volpe/03_Log_Ita_da_inserire/1A-QX1ABC.edi"), "1A-QX1ABC.edi");
+    EXPECT_EQ(nome_file_mostrato("1A-QX1ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456.edi"), "1A-QX1ABCDEFGHIJKLMNOPQRSTUVWXYZ012");
+    EXPECT_EQ(nome_file_mostrato(" 1A-QX1ABC.edi "), "1A-QX1ABC.edi");
+}
+
+} // namespace
+} // namespace volpe
