@@ -18,6 +18,7 @@
 #include "prepare/recompute_pass.h"
 #include "prepare/rename_pass.h"
 #include "support/auto_dialogs.h"
+#include "support/batch_intake.h"
 #include "support/contest_generator.h"
 
 #include <cstdlib>
@@ -74,6 +75,14 @@ int main(int argc, char** argv) {
                                                                           edi_names(paths.da_ricalcolare()));
             std::cout << "recomputed " << out.recomputed.size() << " logs, moved " << out.moved.size() << "\n";
             return out.completed ? 0 : 1;
+        }
+        if (what == "intake") {
+            const auto out = test::intake_folder(paths, dialogs);
+            std::cout << "offered " << out.offered << " logs, filed " << out.filed << ", runs " << out.runs
+                      << ", clicks " << out.clicks << "\n";
+            if (out.program_ended)
+                std::cerr << "the program ended: " << *out.program_ended << "\n";
+            return out.program_ended ? 1 : 0;
         }
         if (what == "rename") {
             const auto out =

@@ -2,6 +2,14 @@
 // the headers have their 37 lines in order, and the faults land where they are asked for.
 
 #include "support/contest_generator.h"
+#include "support/scripted_dialogs.h"
+
+#include "intake/header_keys.h"
+#include "intake/header_values.h"
+#include "intake/intake_screen.h"
+#include "intake/qso_normalisation.h"
+#include "intake/qso_validation.h"
+#include "intake/structure_check.h"
 
 #include "common/locator.h"
 #include "common/province_table.h"
@@ -188,6 +196,49 @@ TEST_P(GeneratorStage, FaultsAreHandedOutInTurnWithTheirOutcome) {
         if (f != LogFault::None)
             faulty += n;
     EXPECT_EQ(faulty, 20);
+}
+
+// Clean logs pass the intake's own reading without a single prompt: normalisation, structure, the 37 keys,
+// the header values and the per-QSO validation.
+TEST_P(GeneratorStage, CleanLogsPassTheIntakeChecksSilently) {
+    ContestSpec spec;
+    spec.stations = 30;
+    spec.qsos_per_log = 20;
+    spec.stage = GetParam();
+    const ContestGenerator gen(spec);
+    ProvinceTable provinces;
+    provinces.elenco_province_click();
+    for (const auto& log : gen.logs()) {
+        SCOPED_TRACE(log.file_name);
+        ScriptedDialogs dialogs;  // expects nothing: any prompt fails the test
+        const auto norm = normalizza_edi(log.lines, log.file_name, dialogs);
+        ASSERT_EQ(norm.esito, EsitoNormalizzazione::Normalizzato);
+        const GiorniLettura giorni{spec.first_day, spec.last_day, spec.first_day, spec.last_day};
+        LetturaStruttura lettura = leggi_struttura(norm.righe, giorni, log.file_name, dialogs);
+        ASSERT_EQ(lettura.esito, EsitoStruttura::Letta);
+        EXPECT_FALSE(controlla_chiavi(lettura.log, dialogs));
+        const DatiContest contest{spec.first_day, spec.last_day, spec.contest_name};
+        ValoriIntestazione valori;
+        IntakeScreen screen;
+        int blocco = 0;
+        ASSERT_EQ(leggi_valori_stazione(lettura.log, contest, provinces, valori, screen, dialogs, blocco),
+                  EsitoIntestazione::Valida);
+        ASSERT_EQ(leggi_valori_dichiarati(lettura.log, valori, screen, dialogs, blocco), EsitoIntestazione::Valida);
+        DatiValidazione dati;
+        dati.call_log = valori.call_log;
+        dati.locatore_log = valori.locatore_log;
+        dati.categoria = log.categoria;
+        dati.qso_totali_testo = lettura.log.qso_totali_testo;
+        dati.qso_non_validi_dichiarati = static_cast<int>(lettura.log.qso_totali_valore - val(valori.qso_validi_testo));
+        dati.punti_dichiarati = valori.punti_dichiarati;
+        dati.nome_contest_scelto = spec.contest_name;
+        dati.anno_contest = "2024";
+        const ValidazioneLog v = valida_log(norm.righe, dati, dialogs);
+        EXPECT_EQ(v.esito, EsitoValidazione::Valida);
+        EXPECT_EQ(v.qso_doppi_rilevati, 0);
+        EXPECT_EQ(v.contarighe_2, log.records);
+        EXPECT_TRUE(dialogs.shown().empty());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Stages, GeneratorStage, ::testing::Values(LogStage::Received, LogStage::Ready),
