@@ -1,0 +1,63 @@
+// The contest panel of step 1 "1) Data e anno del contest": name, year and the contest days.
+#include "main_window.h"
+
+#include "app/contest_panel.h"
+#include "app/ui/volpe_application.h"
+#include "common/text.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+
+namespace volpe {
+
+void Volpe_brughi_00_log::titolo_senza_anno() {
+    const AppState& stato = app_.stato();
+    setWindowTitle(
+        testo_qt(volpe::titolo_senza_anno(stato.versione.versione_programma, stato.impostazioni.nome_contest_scelto)));
+}
+
+void Volpe_brughi_00_log::nome_contest_Click() {
+    ContestSettings& impostazioni = app_.stato().impostazioni;
+    nome_del_contest_->setText(testo_qt(upper_ascii(impostazioni.nome_contest_scelto)));
+    impostazioni.nome_contest_scelto = upper_ascii(testo_volpe(nome_del_contest_->text()));
+    Frame_nomecontest_->setVisible(true);
+}
+
+void Volpe_brughi_00_log::Combo1_Click() {
+    nome_del_contest_->setText(Combo1_->currentText());
+    nome_del_contest_->setVisible(true);
+}
+
+void Volpe_brughi_00_log::nome_del_contest_KeyPress(int codice) {
+    ContestSettings& impostazioni = app_.stato().impostazioni;
+    if (codice == 13) {
+        Frame_nomecontest_->setVisible(false);
+        impostazioni.nome_contest_scelto = upper_ascii(testo_volpe(nome_del_contest_->text()));
+        titolo_senza_anno();
+        return;
+    }
+    impostazioni.nome_contest_scelto = upper_ascii(testo_volpe(nome_del_contest_->text()));
+}
+
+void Volpe_brughi_00_log::Combo_anno_Click() {
+    app_.stato().impostazioni.anno_contest = testo_volpe(Combo_anno_->currentText());
+}
+
+void Volpe_brughi_00_log::annulla_Click() { Frame_nomecontest_->setVisible(false); }
+
+void Volpe_brughi_00_log::OK_nome_contest_Click() {
+    AppState& stato = app_.stato();
+    const std::string anno = testo_volpe(Combo_anno_->currentText());
+    nome_del_contest_->setText(testo_qt(kBrughiera));
+    scegli_contest(stato.impostazioni, anno);
+
+    Frame_nomecontest_->setVisible(false);
+    titolo_senza_anno();
+    Combo_anno_->setEditText(testo_qt(stato.impostazioni.anno_contest));
+
+    chiedi_e_scrivi_giorni(stato.impostazioni, anno, app_.dialogs(),
+                           stato.paths.in_field_day(names::kDataContest));
+}
+
+} // namespace volpe

@@ -1,0 +1,122 @@
+#include "volpe_application.h"
+
+#include "app/ui/main_window.h"
+#include "app/ui/volpe_window.h"
+
+namespace volpe {
+
+VolpeApplication::VolpeApplication(AppState& stato, Dialogs& dialogs, const Clock& clock,
+                                   SpreadsheetEnvironment& excel, QObject* parent)
+    : QObject(parent), stato_(stato), dialogs_(dialogs), clock_(clock), excel_(excel) {}
+
+VolpeApplication::~VolpeApplication() {
+    for (auto& w : finestre_)
+        delete w.data();
+    delete frm_log_.data();
+}
+
+bool VolpeApplication::avvia() {
+    Volpe_brughi_00_log* principale = frm_log();
+    const StartupResult& esito = principale->esito_avvio();
+    if (esito.fine == StartupEnd::EndProgram) {
+        termina_programma(esito.messaggio);
+        return false;
+    }
+    mostra_principale();
+    return true;
+}
+
+Volpe_brughi_00_log* VolpeApplication::frm_log() {
+    if (!frm_log_) {
+        frm_log_ = new Volpe_brughi_00_log(*this);
+        frm_log_->Form_Load();
+    }
+    return frm_log_;
+}
+
+VolpeWindow* VolpeApplication::finestra(Finestra f) {
+    auto& slot = finestre_[static_cast<std::size_t>(f)];
+    if (!slot) {
+        slot = crea(f);
+        slot->Form_Load();
+    }
+    return slot;
+}
+
+VolpeWindow* VolpeApplication::esistente(Finestra f) const { return finestre_[static_cast<std::size_t>(f)]; }
+
+void VolpeApplication::scarica(Finestra f) {
+    auto& slot = finestre_[static_cast<std::size_t>(f)];
+    if (!slot)
+        return;
+    VolpeWindow* w = slot;
+    slot = nullptr;
+    w->hide();
+    w->deleteLater();
+}
+
+VolpeWindow* VolpeApplication::crea(Finestra f) {
+    switch (f) {
+    case Finestra::Check: return crea_frm_check();
+    case Finestra::RinFile: return crea_frm_rin_file();
+    case Finestra::MostraLog: return crea_frm_mostra_log();
+    case Finestra::Moltiplicatori: return crea_frm_moltiplicatori();
+    case Finestra::Assenti: return crea_frm_assenti();
+    case Finestra::Statistica: return crea_frm_statistica();
+    case Finestra::Excel: return crea_frm_excel();
+    case Finestra::ClaBanda: return crea_frm_cla_banda();
+    case Finestra::Restore1km: return crea_frm_restore_1km();
+    case Finestra::Info: return crea_frm_info();
+    case Finestra::Archivio: return crea_frm_archivio();
+    }
+    return nullptr;
+}
+
+void VolpeApplication::mostra(VolpeWindow* w) {
+    w->setEnabled(true);
+    w->show();
+    w->activateWindow();
+}
+
+void VolpeApplication::nascondi_principale() { frm_log()->hide(); }
+
+void VolpeApplication::mostra_principale() {
+    Volpe_brughi_00_log* principale = frm_log();
+    principale->setEnabled(true);
+    principale->show();
+    principale->activateWindow();
+}
+
+void VolpeApplication::lascia(Finestra f, Uscita modo) {
+    if (modo == Uscita::Scarica)
+        scarica(f);
+    else if (VolpeWindow* w = esistente(f))
+        w->hide();
+    mostra_principale();
+}
+
+void VolpeApplication::lascia_per(Finestra f, Uscita modo, Finestra verso) {
+    if (modo == Uscita::Scarica)
+        scarica(f);
+    else if (VolpeWindow* w = esistente(f))
+        w->hide();
+    mostra(verso);
+}
+
+void VolpeApplication::ritorno_da_check() {
+    stato_.ricarica.check_gia_usato = 1;
+    frm_log()->aggiorna_dopo_check();
+}
+
+void VolpeApplication::imposta_passo(const QString& voce, const MenuItemState& stato) {
+    frm_log()->imposta_passo(voce, stato);
+}
+
+void VolpeApplication::termina_programma(const std::string& messaggio) {
+    if (!messaggio.empty())
+        dialogs_.message(messaggio);
+    terminato_ = true;
+    emit fine_programma();
+}
+
+} // namespace volpe

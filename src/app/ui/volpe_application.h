@@ -1,0 +1,134 @@
+#pragma once
+// The application object: it owns the shared state and one instance of every window.
+//
+// A window is created on first use, and its load runs at that moment. "Unload" destroys it, so the next use
+// creates it afresh; "hide" keeps it with its state. Opening a work window hides the main window; leaving it
+// shows the main window again (enabled, visible, with the focus). Cross-window effects go through the services
+// of this object, never by one window reaching into another's widgets.
+//
+// Every window but the main one has a factory function of its own, defined in its own file under
+// `windows/` (`crea_frm_check` in windows/frm_check.cpp, ...): to replace a window, change that one function.
+//
+// `termina_programma` shows the message that ends the program (when there is one) and emits `fine_programma`;
+// main.cpp connects it to the application's quit. Nothing here calls exit().
+
+#include "app/app_state.h"
+#include "app/spreadsheet_environment.h"
+#include "app/step_menu_states.h"
+#include "common/clock.h"
+#include "common/dialogs.h"
+
+#include <QObject>
+#include <QPointer>
+
+#include <array>
+#include <string>
+
+namespace volpe {
+
+class VolpeWindow;
+class Volpe_brughi_00_log;
+
+class VolpeApplication : public QObject {
+    Q_OBJECT
+public:
+    enum class Finestra {
+        Check,          // Volpe_brughi_01_Check, frm_check
+        RinFile,        // Volpe_brughi_04_rin_file_ita, frm_rin_file
+        MostraLog,      // Volpe_brughi_05_Mostra_log, frm_mostra_log
+        Moltiplicatori, // Volpe_brughi_06_Moltiplicatori, frm_moltiplicatori
+        Assenti,        // Volpe_brughi_07_assenti, frm_assenti
+        Statistica,     // Volpe_brughi_09_statistica, frm_statistica
+        Excel,          // Volpe_brughi_11_excel, frm_excel
+        ClaBanda,       // Volpe_brughi_12_Cla_banda, frm_cla_banda
+        Restore1km,     // Volpe_brughi_14_restore_1km, frm_restore_1km
+        Info,           // Volpe_brughi_17_info, frm_info
+        Archivio,       // Volpe_brughi_19_archivio, frm_archivio
+    };
+    static constexpr std::size_t kFinestre = 11;
+
+    enum class Uscita { Nascondi, Scarica };
+
+    VolpeApplication(AppState& stato, Dialogs& dialogs, const Clock& clock, SpreadsheetEnvironment& excel,
+                     QObject* parent = nullptr);
+    ~VolpeApplication() override;
+
+    // Creates the main window, whose load runs the start-up, and shows it. False when start-up ended the
+    // program (its message has then been shown).
+    bool avvia();
+
+    AppState& stato() { return stato_; }
+    Dialogs& dialogs() { return dialogs_; }
+    const Clock& clock() const { return clock_; }
+    SpreadsheetEnvironment& excel() { return excel_; }
+
+    // The main window, created (and loaded) on first use.
+    Volpe_brughi_00_log* frm_log();
+    // A window, created (and loaded) on first use.
+    VolpeWindow* finestra(Finestra f);
+    // The window when it exists, else nullptr (never creates it).
+    VolpeWindow* esistente(Finestra f) const;
+    // Unloads a window: it is hidden and destroyed; the next use creates it afresh.
+    void scarica(Finestra f);
+
+    VolpeWindow* frm_check() { return finestra(Finestra::Check); }
+    VolpeWindow* frm_rin_file() { return finestra(Finestra::RinFile); }
+    VolpeWindow* frm_mostra_log() { return finestra(Finestra::MostraLog); }
+    VolpeWindow* frm_moltiplicatori() { return finestra(Finestra::Moltiplicatori); }
+    VolpeWindow* frm_assenti() { return finestra(Finestra::Assenti); }
+    VolpeWindow* frm_statistica() { return finestra(Finestra::Statistica); }
+    VolpeWindow* frm_excel() { return finestra(Finestra::Excel); }
+    VolpeWindow* frm_cla_banda() { return finestra(Finestra::ClaBanda); }
+    VolpeWindow* frm_restore_1km() { return finestra(Finestra::Restore1km); }
+    VolpeWindow* frm_info() { return finestra(Finestra::Info); }
+    VolpeWindow* frm_archivio() { return finestra(Finestra::Archivio); }
+
+    // The hand-over: a window is made enabled and visible and gets the focus.
+    void mostra(VolpeWindow* w);
+    void mostra(Finestra f) { mostra(finestra(f)); }
+    void nascondi_principale();
+    void mostra_principale();
+    // Leaves a window (hidden or unloaded) for the main window.
+    void lascia(Finestra f, Uscita modo);
+    // Leaves a window (hidden or unloaded) for another work window.
+    void lascia_per(Finestra f, Uscita modo, Finestra verso);
+
+    // The check console's exit through "Exit - torna menu generale": the console has been used, the main
+    // window's log-reading button shows again only when the intake folder holds files.
+    void ritorno_da_check();
+    // The preparation windows' exits move the main window's step menu on: one item by its name.
+    void imposta_passo(const QString& voce, const MenuItemState& stato);
+
+    // Ends the program after `messaggio` (none when empty).
+    void termina_programma(const std::string& messaggio);
+    bool terminato() const { return terminato_; }
+
+signals:
+    void fine_programma();
+
+private:
+    VolpeWindow* crea(Finestra f);
+
+    // One factory per window (windows/frm_*.cpp).
+    VolpeWindow* crea_frm_check();
+    VolpeWindow* crea_frm_rin_file();
+    VolpeWindow* crea_frm_mostra_log();
+    VolpeWindow* crea_frm_moltiplicatori();
+    VolpeWindow* crea_frm_assenti();
+    VolpeWindow* crea_frm_statistica();
+    VolpeWindow* crea_frm_excel();
+    VolpeWindow* crea_frm_cla_banda();
+    VolpeWindow* crea_frm_restore_1km();
+    VolpeWindow* crea_frm_info();
+    VolpeWindow* crea_frm_archivio();
+
+    AppState& stato_;
+    Dialogs& dialogs_;
+    const Clock& clock_;
+    SpreadsheetEnvironment& excel_;
+    QPointer<Volpe_brughi_00_log> frm_log_;
+    std::array<QPointer<VolpeWindow>, kFinestre> finestre_;
+    bool terminato_ = false;
+};
+
+} // namespace volpe

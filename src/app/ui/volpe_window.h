@@ -1,0 +1,40 @@
+#pragma once
+// The base of every window of the program.
+//
+// A window is created on first use by the application object, which then runs its `Form_Load` once. Its
+// controls carry the system's names as objectName. The small control operations below serve the application
+// object's cross-window services (a window never reaches into another window's widgets itself); they look a
+// control up by its name and do nothing when the window has no such control.
+
+#include <QMainWindow>
+#include <QString>
+
+#include <string_view>
+
+namespace volpe {
+
+class VolpeApplication;
+
+class VolpeWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    VolpeWindow(VolpeApplication& app, const QString& nome);
+
+    // The window's load procedure; runs once, right after the window is created.
+    virtual void Form_Load() {}
+
+    void imposta_visibile(const QString& controllo, bool visibile);
+    void imposta_abilitato(const QString& controllo, bool abilitato);
+    void imposta_testo(const QString& controllo, const QString& testo);
+    // Empties a list box (or a combo box).
+    void svuota_lista(const QString& controllo);
+
+protected:
+    VolpeApplication& app_;
+};
+
+// The system's bytes (Windows-1252, "\r" line breaks) as display text, and back.
+QString testo_qt(std::string_view bytes);
+std::string testo_volpe(const QString& testo);
+
+} // namespace volpe

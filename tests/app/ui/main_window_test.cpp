@@ -1,0 +1,508 @@
+// The main window: its menus and controls at creation, what start-up sets on it, the step items with their
+// guards and the contest panel.
+#include "window_bench.h"
+
+#include "app/contest_panel.h"
+#include "app/main_menu.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QtTest>
+
+namespace volpe {
+
+using test::WindowBench;
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Item {
+    const char* nome;
+    const char* caption; // "-" for a separator
+};
+
+QStringList nomi_e_caption(const QMenu* menu) {
+    QStringList out;
+    for (const QAction* a : menu->actions())
+        out << a->objectName() + QLatin1Char('|') + (a->isSeparator() ? QStringLiteral("-") : a->text());
+    return out;
+}
+
+QStringList attese(std::initializer_list<Item> items) {
+    QStringList out;
+    for (const Item& i : items)
+        out << QString::fromLatin1(i.nome) + QLatin1Char('|') + QString::fromLatin1(i.caption);
+    return out;
+}
+
+// Ticked implies disabled; "enabled" means enabled and unticked.
+QString stato(const QAction* a) {
+    if (a->isChecked())
+        return a->isEnabled() ? QStringLiteral("ticked but enabled") : QStringLiteral("ticked");
+    return a->isEnabled() ? QStringLiteral("enabled") : QStringLiteral("disabled");
+}
+
+const QString kTitolo = QStringLiteral("V O L P E  VHF - by Zefiro  versione 0.3.9   - Contest  ");
+
+} // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void menusAndControlsAtCreation();
+    void stateAfterStartUp();
+    void stepStatesFollowTheWorkFolders();
+    void startUpStoppedByAnUnexpectedErrorDisablesEveryWorkStep();
+    void firstRunEndsTheProgramWithItsMessage();
+    void contestChosenAtStartUpGivesTheTitleWithYear();
+    void recomputeWarnsAfterItsWindowIsShown();
+    void renameEndsTheProgramWhileLogsWaitForTheIntake();
+    void checkStepOpensTheConsoleAndWarnsAboutReloading();
+    void exportGuardsThenTheExportWindow();
+    void statisticsCaptionAndMultipliers();
+    void smallItems();
+    void contestPanel();
+    void contestPanelOkAsksAndWritesTheDays();
+    void controllaDxHandler();
+    void infoOpensTheAboutBoxOverTheMainWindow();
+};
+
+void MainWindowTest::menusAndControlsAtCreation() {
+    WindowBench b;
+    Volpe_brughi_00_log w(b.app); // created, not loaded
+    QCOMPARE(w.objectName(), QStringLiteral("Volpe_brughi_00_log"));
+
+    QStringList barra;
+    for (const QAction* a : w.menuBar()->actions())
+        barra << a->text();
+    QCOMPARE(barra, (QStringList{"&File", "&PROCEDURA di controllo", "&Utility", "File errori ", "&Esporta",
+                                 "Aggiornamenti", "Inf&o"}));
+
+    QCOMPARE(nomi_e_caption(w.findChild<QMenu*>("Menu")),
+             attese({{"apri", "Apri file log EDI"},
+                     {"Marcatura", "Inserisci file"},
+                     {"aggiorna_categoria", "aggiorna categoria"},
+                     {"linea9", "-"},
+                     {"exit", "Exit"}}));
+    QCOMPARE(nomi_e_caption(w.findChild<QMenu*>("controllo")),
+             attese({{"iter", "[Esegui in sucessione dal punto 1 al punto 7]"},
+                     {"nome_contest", "1) Data e anno del contest"},
+                     {"line55", "-"},
+                     {"restore_1KM", "2) Ricalcola log a 1 punto a KM"},
+                     {"line21", "-"},
+                     {"Rinomina_ita", "3) &Rinomina i file dei log "},
+                     {"line22", "-"},
+                     {"Inserire_log", "4) &Leggere e Inserire i log"},
+                     {"line678", "-"},
+                     {"controlla_locatori", "5) &CONTROLLO e VERIFICA LOG "},
+                     {"linea2", "-"},
+                     {"Punteggio_Moltiplicatori", "6) Moltiplicatori"},
+                     {"linea_3", "-"},
+                     {"rep_cla", "7) Esporta &Classifica in Excel"},
+                     {"linea3", "-"}}));
+    QCOMPARE(nomi_e_caption(w.findChild<QMenu*>("Utility")), attese({{"linea4", "-"},
+                                                                      {"Elimina_log", "Elimina Log"},
+                                                                      {"linea5", "-"},
+                                                                      {"statistiche", "Statistiche"},
+                                                                      {"line33", "-"}}));
+    QCOMPARE(nomi_e_caption(w.findChild<QMenu*>("For_manager")), attese({{"Lista_errori_enti", "Lista errori"}}));
+    QCOMPARE(nomi_e_caption(w.findChild<QMenu*>("Config_excel")),
+             attese({{"conf_excel", "Configura excel x Volpe"}, {"ripr_excel", "Ripristina configurazione Excel"}}));
+
+    // Design states: everything visible, enabled and unticked except these.
+    QStringList disabilitate, nascoste, spuntate;
+    QList<QAction*> voci_menu = w.menuBar()->actions();
+    for (const QMenu* m : w.menuBar()->findChildren<QMenu*>())
+        voci_menu += m->actions();
+    for (const QAction* a : voci_menu) {
+        if (a->menu() || a->isSeparator())
+            continue;
+        if (a->isVisible() && !a->isEnabled()) // a hidden action also reads as disabled
+            disabilitate << a->objectName();
+        if (!a->isVisible())
+            nascoste << a->objectName();
+        if (a->isChecked())
+            spuntate << a->objectName();
+    }
+    disabilitate.sort();
+    nascoste.sort();
+    QCOMPARE(disabilitate, (QStringList{"Marcatura", "aggiorna_categoria", "iter"}));
+    QCOMPARE(nascoste, (QStringList{"Check_vers", "ripr_excel"}));
+    QVERIFY(spuntate.isEmpty());
+    QVERIFY(!w.findChild<QMenu*>("Config_excel")->menuAction()->isVisible());
+    QCOMPARE(w.findChild<QAction*>("Elimina_log")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_E));
+    QCOMPARE(w.findChild<QAction*>("nome_contest")->property("Index").toInt(), 4);
+    QCOMPARE(w.findChild<QAction*>("controlla_locatori")->property("Index").toInt(), 1);
+
+    auto* caricaedi = w.findChild<QPushButton*>("caricaedi");
+    QCOMPARE(caricaedi->text(), QStringLiteral("Leggi file .EDI"));
+    QVERIFY(caricaedi->isHidden());
+    auto* visualizza = w.findChild<QPushButton*>("pulsante_Visualizzalog");
+    QCOMPARE(visualizza->text(), QStringLiteral("&Visualizza log"));
+    QVERIFY(visualizza->isHidden());
+    QVERIFY(!visualizza->isEnabled());
+    auto* dx = w.findChild<QPushButton*>("controlladx");
+    QCOMPARE(dx->text(), QStringLiteral("controlla DX"));
+    QVERIFY(dx->isHidden());
+    QVERIFY(!dx->isEnabled());
+    QCOMPARE(w.findChild<QPushButton*>("esci")->text(), QStringLiteral("E&SCI"));
+    QVERIFY(!w.findChild<QPushButton*>("esci")->isHidden());
+    QCOMPARE(w.findChild<QPushButton*>("Marcafile")->text(), QStringLiteral("Inserisci File"));
+    QVERIFY(w.findChild<QLabel*>("Inserimento_OK")->isHidden());
+    QCOMPARE(w.findChild<QLineEdit*>("all_qso")->text(), QStringLiteral("0"));
+
+    auto* pannello = w.findChild<QGroupBox*>("Frame_nomecontest");
+    QVERIFY(pannello->isHidden());
+    QCOMPARE(pannello->title(), QStringLiteral("Conferma anno contest"));
+    auto* anni = w.findChild<QComboBox*>("Combo_anno");
+    QStringList voci;
+    for (int i = 0; i < anni->count(); ++i)
+        voci << anni->itemText(i);
+    QCOMPARE(voci, (QStringList{"2020", "2021", "2022", "2023", "2024", "2019", "2018", "2025", "2026", "2027",
+                                "2028", "2029", "2030"}));
+    QCOMPARE(w.findChild<QComboBox*>("Combo1")->currentText(), QStringLiteral("BRUGHIERA"));
+    QCOMPARE(w.findChild<QLineEdit*>("nome_del_contest")->text(), QStringLiteral("BRUGHIERA"));
+    QCOMPARE(w.findChild<QPushButton*>("OK_nome_contest")->text(), QStringLiteral("OK"));
+    QCOMPARE(w.findChild<QPushButton*>("annulla")->text(), QStringLiteral("annulla"));
+}
+
+void MainWindowTest::stateAfterStartUp() {
+    WindowBench b;
+    QVERIFY(b.app.avvia());
+    Volpe_brughi_00_log* w = b.log();
+    QVERIFY(w->isVisible());
+    QCOMPARE(w->esito_avvio().fine, StartupEnd::Completed);
+    QVERIFY(fs::exists(b.dir / "Volpe-Brughiera.ini"));
+    QCOMPARE(w->windowTitle(), kTitolo + QStringLiteral("scegli nome contest  20"));
+    QCOMPARE(b.controllo<QLabel>("lbl_ver")->text(), QStringLiteral(" Versione 0.3.9"));
+    QCOMPARE(b.controllo<QComboBox>("Combo_anno")->currentText(), QStringLiteral("2024"));
+    QCOMPARE(stato(b.voce("restore_1KM")), QStringLiteral("ticked"));
+    QCOMPARE(stato(b.voce("Rinomina_ita")), QStringLiteral("ticked"));
+    QCOMPARE(stato(b.voce("Inserire_log")), QStringLiteral("ticked"));
+    QCOMPARE(stato(b.voce("controlla_locatori")), QStringLiteral("disabled"));
+    QCOMPARE(stato(b.voce("Punteggio_Moltiplicatori")), QStringLiteral("enabled"));
+    QCOMPARE(stato(b.voce("rep_cla")), QStringLiteral("enabled"));
+    QCOMPARE(stato(b.voce("nome_contest")), QStringLiteral("enabled"));
+    QVERIFY(b.controllo("caricaedi")->isHidden());
+    // The console was created hidden while start-up set its options.
+    QVERIFY(b.app.esistente(VolpeApplication::Finestra::Check) != nullptr);
+    QVERIFY(!b.app.esistente(VolpeApplication::Finestra::Check)->isVisible());
+    QCOMPARE(b.stato.opzioni.check9.spuntato, true);
+}
+
+void MainWindowTest::stepStatesFollowTheWorkFolders() {
+    WindowBench b;
+    test::write_file(b.dir / "02_Log_Ita_ricalcolati/a.edi", "x");
+    test::write_file(b.dir / "03_Log_Ita_da_inserire/1A-IQ2XX.edi", "x");
+    test::write_file(b.dir / "Field_day/1A Stazioni Fisse 144M.cla", "x");
+    QVERIFY(b.app.avvia());
+    QCOMPARE(stato(b.voce("restore_1KM")), QStringLiteral("ticked"));
+    QCOMPARE(stato(b.voce("Rinomina_ita")), QStringLiteral("enabled"));
+    QCOMPARE(stato(b.voce("Inserire_log")), QStringLiteral("enabled"));
+    QCOMPARE(stato(b.voce("controlla_locatori")), QStringLiteral("enabled"));
+    QVERIFY(!b.controllo("caricaedi")->isHidden());
+    // Choosing an enabled item never ticks it.
+    b.voce("Inserire_log")->trigger();
+    QVERIFY(!b.voce("Inserire_log")->isChecked());
+}
+
+void MainWindowTest::startUpStoppedByAnUnexpectedErrorDisablesEveryWorkStep() {
+    WindowBench b;
+    test::write_crlf(b.dir / "Field_day/datacontest.dat", {"180729180729", "BRUGHIERA", "X"});
+    test::write_file(b.dir / "01_Log_da_RICALCOLARE/a.edi", "x");
+    test::write_file(b.dir / "03_Log_Ita_da_inserire/1A-IQ2XX.edi", "x");
+    b.dialogs.expect_message(
+        " errore imprevisto numero: 9 nella linea : 9 Modulo 006 - Contatta il fornitore del software");
+    QVERIFY(b.app.avvia());
+    QVERIFY(b.log()->isVisible());
+    for (const char* passo : {"restore_1KM", "Rinomina_ita", "Inserire_log", "controlla_locatori",
+                              "Punteggio_Moltiplicatori", "rep_cla"})
+        QVERIFY2(!b.voce(passo)->isEnabled(), passo);
+    QVERIFY(b.voce("nome_contest")->isEnabled());
+    QVERIFY(b.controllo("caricaedi")->isHidden());
+    QVERIFY(!fs::exists(b.dir / "Volpe-Brughiera.ini"));
+}
+
+void MainWindowTest::firstRunEndsTheProgramWithItsMessage() {
+    WindowBench b(false);
+    QSignalSpy fine(&b.app, &VolpeApplication::fine_programma);
+    b.dialogs.expect_message(test::ScriptedDialogs::kAny);
+    QVERIFY(!b.app.avvia());
+    QCOMPARE(fine.count(), 1);
+    QVERIFY(b.app.terminato());
+    QVERIFY(b.dialogs.texts().at(0).rfind(" ATTENZIONE,  questa sembra", 0) == 0);
+    QVERIFY(!b.log()->isVisible());
+    QVERIFY(fs::is_directory(b.dir / "Field_day/X-SWL"));
+    QVERIFY(!fs::exists(b.dir / "Volpe-Brughiera.ini"));
+
+    // The second start finds the contest folder and opens the main window.
+    WindowBench seconda(false);
+    fs::create_directory(seconda.dir / "Field_day");
+    QVERIFY(seconda.app.avvia());
+    QVERIFY(seconda.log()->isVisible());
+    QVERIFY(fs::exists(seconda.dir / "Volpe-Brughiera.ini"));
+}
+
+void MainWindowTest::contestChosenAtStartUpGivesTheTitleWithYear() {
+    WindowBench b;
+    test::write_crlf(b.dir / "Field_day/datacontest.dat", {"180729180729", "BRUGHIERA"});
+    std::vector<std::string> libreria(1200, "IQ2XX       IK2AAA      JN45NM");
+    test::write_crlf(b.dir / "Field_day/Ita_Libreria_totale.tot", libreria);
+    QVERIFY(b.app.avvia());
+    QCOMPARE(b.log()->windowTitle(), kTitolo + QStringLiteral("BRUGHIERA  2018"));
+    QCOMPARE(b.controllo<QComboBox>("Combo_anno")->currentText(), QStringLiteral("2018"));
+    QCOMPARE(b.controllo<QLineEdit>("all_qso")->text(), QStringLiteral("1200"));
+}
+
+void MainWindowTest::recomputeWarnsAfterItsWindowIsShown() {
+    WindowBench b;
+    test::write_file(b.dir / "01_Log_da_RICALCOLARE/a.edi", "x");
+    QVERIFY(b.app.avvia());
+    b.voce("restore_1KM")->trigger();
+    VolpeWindow* ricalcolo = b.app.esistente(VolpeApplication::Finestra::Restore1km);
+    QVERIFY(ricalcolo && ricalcolo->isVisible());
+    QVERIFY(!b.log()->isVisible());
+    QCOMPARE(b.stato.ricalcolati_non_vuota, 0);
+
+    // Leaving unloads it; with recomputed logs the warning comes with the window shown, and the flag stays for
+    // the rest of the run, even when the folder has been emptied meanwhile.
+    ricalcolo->findChild<QPushButton*>("torna_menu")->click();
+    QVERIFY(b.log()->isVisible());
+    QVERIFY(!b.app.esistente(VolpeApplication::Finestra::Restore1km));
+    test::write_file(b.dir / "02_Log_Ita_ricalcolati/a.edi", "x");
+    b.dialogs.expect_message(msg_menu::kRicalcolatiNonVuota);
+    b.voce("restore_1KM")->trigger();
+    QVERIFY(b.app.esistente(VolpeApplication::Finestra::Restore1km)->isVisible());
+    QCOMPARE(b.stato.ricalcolati_non_vuota, 1);
+    b.app.esistente(VolpeApplication::Finestra::Restore1km)->findChild<QPushButton*>("torna_menu")->click();
+    fs::remove(b.dir / "02_Log_Ita_ricalcolati/a.edi");
+    b.voce("restore_1KM")->trigger();
+    QCOMPARE(b.stato.ricalcolati_non_vuota, 1);
+}
+
+void MainWindowTest::renameEndsTheProgramWhileLogsWaitForTheIntake() {
+    WindowBench b;
+    test::write_file(b.dir / "02_Log_Ita_ricalcolati/a.edi", "x");
+    test::write_file(b.dir / "03_Log_Ita_da_inserire/.hidden", "x");
+    QVERIFY(b.app.avvia());
+    b.voce("Rinomina_ita")->trigger(); // a hidden file does not block step 3
+    VolpeWindow* rinomina = b.app.esistente(VolpeApplication::Finestra::RinFile);
+    QVERIFY(rinomina && rinomina->isVisible());
+    QVERIFY2(!rinomina->findChild<QPushButton*>("rinomina")->isHidden(), "shown when chosen from the menu");
+    QCOMPARE(b.stato.rinomina_da_menu, 1);
+    QVERIFY(!b.app.terminato());
+    rinomina->findChild<QPushButton*>("torna_menu")->click();
+    QCOMPARE(b.stato.rinomina_da_menu, 0);
+    QVERIFY(b.log()->isVisible());
+
+    test::write_file(b.dir / "03_Log_Ita_da_inserire/1A-IQ2XX.edi", "x");
+    b.dialogs.expect_message(msg_menu::kDaInserireNonVuota);
+    b.voce("Rinomina_ita")->trigger();
+    QVERIFY2(rinomina->isVisible(), "the window is shown before the message");
+    QVERIFY(b.app.terminato());
+}
+
+void MainWindowTest::checkStepOpensTheConsoleAndWarnsAboutReloading() {
+    WindowBench b;
+    test::write_crlf(b.dir / "Field_day/datacontest.dat", {"240728240728", "BRUGHIERA"});
+    test::write_file(b.dir / "Field_day/2A Stazioni Portatili 144M.cla", "x");
+    QVERIFY(b.app.avvia());
+    test::write_crlf(b.dir / "Field_day/Ita_partecipanti.ita", {"a", "b", "c"});
+    VolpeWindow* console = b.app.frm_check();
+    console->findChild<QListWidget*>("listacall_banda")->addItem(QStringLiteral("IQ2XX"));
+
+    b.stato.ricarica.log_inserito = 1; // a log filed, the console never left: no warning
+    b.voce("controlla_locatori")->trigger();
+    QVERIFY(console->isVisible());
+    QVERIFY(!b.log()->isVisible());
+    QVERIFY(console->findChild<QGroupBox*>("Frame_Controllo_locatori")->isHidden());
+    QVERIFY(console->findChild<QGroupBox*>("Controllo_terminato")->isHidden());
+    QCOMPARE(console->windowTitle(), kTitolo + QStringLiteral("BRUGHIERA  2024"));
+    QCOMPARE(b.stato.partecipanti.size(), std::size_t(3));
+    QCOMPARE(console->findChild<QListWidget*>("listacall_banda")->count(), 1);
+
+    console->findChild<QPushButton*>("torna_menu")->click();
+    QVERIFY(b.log()->isVisible());
+    QCOMPARE(b.stato.ricarica.check_gia_usato, 1);
+    QVERIFY2(b.controllo("caricaedi")->isHidden(), "the intake folder is empty");
+
+    b.dialogs.expect_message(msg_menu::kRicaricaClassifica);
+    b.voce("controlla_locatori")->trigger();
+    QCOMPARE(console->findChild<QListWidget*>("listacall_banda")->count(), 0);
+    QCOMPARE(b.stato.ricarica.log_inserito, 0);
+    QCOMPARE(b.stato.ricarica.classifica_da_ricaricare, 1);
+
+    test::write_file(b.dir / "03_Log_Ita_da_inserire/1A-IQ2XX.edi", "x");
+    console->findChild<QPushButton*>("torna_menu")->click();
+    QVERIFY(!b.controllo("caricaedi")->isHidden());
+    b.voce("controlla_locatori")->trigger(); // twice with no filing in between: no warning
+    QVERIFY(console->isVisible());
+}
+
+void MainWindowTest::exportGuardsThenTheExportWindow() {
+    WindowBench b;
+    test::write_crlf(b.dir / "Field_day/datacontest.dat", {"240728240728", "BRUGHIERA"});
+    test::write_file(b.dir / "03_Log_Ita_da_inserire/1A-IQ2XX.edi", "x");
+    test::write_file(b.dir / "BRUGHIERA  2024 con MA.xlsx", "x");
+    QVERIFY(b.app.avvia());
+
+    b.dialogs.expect_message(msg_menu::kLogDaInserire);
+    b.voce("rep_cla")->trigger();
+    QVERIFY(b.log()->isVisible());
+    QVERIFY(!b.app.esistente(VolpeApplication::Finestra::Excel));
+
+    fs::remove(b.dir / "03_Log_Ita_da_inserire/1A-IQ2XX.edi");
+    b.dialogs.expect_message(msg_menu::classifica_esistente("BRUGHIERA  2024 con MA.xlsx"));
+    b.voce("rep_cla")->trigger();
+    QVERIFY(b.log()->isVisible());
+
+    fs::remove(b.dir / "BRUGHIERA  2024 con MA.xlsx");
+    b.voce("rep_cla")->trigger();
+    VolpeWindow* esportazione = b.app.esistente(VolpeApplication::Finestra::Excel);
+    QVERIFY(esportazione && esportazione->isVisible());
+    QVERIFY(!b.log()->isVisible());
+    auto* crea = esportazione->findChild<QPushButton*>("crea_cla_xls_01");
+    QVERIFY(!crea->isHidden());
+    QVERIFY(crea->isEnabled());
+    esportazione->findChild<QPushButton*>("torna_casa")->click();
+    QVERIFY(b.log()->isVisible());
+    QVERIFY(!esportazione->isVisible());
+    QCOMPARE(b.app.esistente(VolpeApplication::Finestra::Excel), esportazione); // hidden, not unloaded
+}
+
+void MainWindowTest::statisticsCaptionAndMultipliers() {
+    WindowBench b;
+    test::write_crlf(b.dir / "Field_day/datacontest.dat", {"240728240728", "BRUGHIERA"});
+    QVERIFY(b.app.avvia());
+    b.voce("statistiche")->trigger();
+    VolpeWindow* statistica = b.app.esistente(VolpeApplication::Finestra::Statistica);
+    QVERIFY(statistica && statistica->isVisible());
+    QCOMPARE(statistica->windowTitle(),
+             QStringLiteral("V O L P E  VHF by Zefiro  versione 0.3.9 - Statistica   Contest BRUGHIERA 2024"));
+    QVERIFY(!b.log()->isVisible());
+    statistica->findChild<QPushButton*>("usci")->click();
+    QVERIFY(b.log()->isVisible());
+    QVERIFY2(!b.app.esistente(VolpeApplication::Finestra::Statistica), "unloaded");
+
+    b.voce("Punteggio_Moltiplicatori")->trigger();
+    VolpeWindow* moltiplicatori = b.app.esistente(VolpeApplication::Finestra::Moltiplicatori);
+    QVERIFY(moltiplicatori && moltiplicatori->isVisible());
+    QVERIFY(!b.log()->isVisible());
+    moltiplicatori->findChild<QPushButton*>("ESCi_moltiplicatori")->click();
+    QVERIFY(b.log()->isVisible());
+    QVERIFY(!b.app.esistente(VolpeApplication::Finestra::Moltiplicatori));
+}
+
+void MainWindowTest::smallItems() {
+    WindowBench b;
+    QVERIFY(b.app.avvia());
+    b.dialogs.expect_message(" Per cancellare un log seleziona da men\xF9 la voce : \r"
+                             " 'CONTROLLO' ---> 'CATEGORIE'.\r"
+                             " Carica la categoria dove si trova il log da eliminare e clicca\r"
+                             " sul pulsante 'SOLO CLASSIFICA' in basso a destra.\r"
+                             " In questa finestra da men\xF9 attiva la procedura 'Cancella log' .");
+    b.voce("Elimina_log")->trigger();
+    QVERIFY(b.log()->isVisible());
+
+    b.log()->Inserire_log_Click(); // ticked and disabled in this folder: run the handler itself
+    QVERIFY(!b.controllo("caricaedi")->isHidden());
+}
+
+void MainWindowTest::contestPanel() {
+    WindowBench b;
+    QVERIFY(b.app.avvia());
+    auto* pannello = b.controllo<QGroupBox>("Frame_nomecontest");
+    auto* nome = b.controllo<QLineEdit>("nome_del_contest");
+
+    b.voce("nome_contest")->trigger();
+    QVERIFY(!pannello->isHidden());
+    QCOMPARE(nome->text(), QStringLiteral("SCEGLI NOME CONTEST"));
+    QCOMPARE(b.stato.impostazioni.nome_contest_scelto, std::string("SCEGLI NOME CONTEST"));
+
+    nome->setText(QStringLiteral("trofeo"));
+    QTest::keyClick(nome, Qt::Key_X);
+    QCOMPARE(b.stato.impostazioni.nome_contest_scelto, std::string("TROFEO")); // the text before the key
+    QTest::keyClick(nome, Qt::Key_Return);
+    QVERIFY(pannello->isHidden());
+    QCOMPARE(b.stato.impostazioni.nome_contest_scelto, std::string("TROFEOX"));
+    QCOMPARE(b.log()->windowTitle(),
+             QStringLiteral("V O L P E  VHF - by Zefiro  versione 0.3.9   - contest  TROFEOX"));
+    QVERIFY2(!fs::exists(b.dir / "Field_day/datacontest.dat"), "Enter writes nothing");
+
+    b.voce("nome_contest")->trigger();
+    auto* anni = b.controllo<QComboBox>("Combo_anno");
+    anni->setCurrentIndex(anni->findText(QStringLiteral("2019")));
+    b.log()->Combo_anno_Click();
+    QCOMPARE(b.stato.impostazioni.anno_contest, std::string("2019"));
+    nome->clear();
+    b.log()->Combo1_Click();
+    QCOMPARE(nome->text(), QStringLiteral("BRUGHIERA"));
+    b.controllo<QPushButton>("annulla")->click();
+    QVERIFY(pannello->isHidden());
+    QCOMPARE(b.stato.impostazioni.anno_contest, std::string("2019")); // what was stored stays
+}
+
+void MainWindowTest::contestPanelOkAsksAndWritesTheDays() {
+    WindowBench b;
+    QVERIFY(b.app.avvia());
+    b.voce("nome_contest")->trigger();
+    b.controllo<QLineEdit>("nome_del_contest")->setText(QStringLiteral("ALTRO"));
+    b.controllo<QComboBox>("Combo_anno")->setEditText(QStringLiteral("2021"));
+    b.dialogs.expect_input(std::string(msg_contest::kChiediInizio), "2107--")
+        .expect_message("( 2107-- ) Data non valida")
+        .expect_input(std::string(msg_contest::kChiediInizio), "210725")
+        .expect_input(std::string(msg_contest::kChiediFine), "210725");
+    b.controllo<QPushButton>("OK_nome_contest")->click();
+    QVERIFY(b.controllo("Frame_nomecontest")->isHidden());
+    QCOMPARE(b.controllo<QLineEdit>("nome_del_contest")->text(), QStringLiteral("BRUGHIERA"));
+    QCOMPARE(b.log()->windowTitle(),
+             QStringLiteral("V O L P E  VHF - by Zefiro  versione 0.3.9   - contest  BRUGHIERA"));
+    QCOMPARE(test::slurp(b.dir / "Field_day/datacontest.dat"), std::string("210725210725\r\nBRUGHIERA\r\n"));
+    QCOMPARE(b.stato.impostazioni.anno_contest, std::string("2021"));
+    QCOMPARE(b.stato.impostazioni.data_inizio_contest, std::string("210725"));
+    QCOMPARE(b.stato.impostazioni.date_assegnate, 1);
+}
+
+void MainWindowTest::controllaDxHandler() {
+    WindowBench b;
+    QVERIFY(b.app.avvia());
+    QVERIFY2(b.controllo("controlladx")->isHidden(), "never offered");
+    b.stato.locatore_log = "jn61fv";
+    b.controllo<QLineEdit>("locdx")->setText(QStringLiteral("JN45OL"));
+    b.log()->controlladx_Click();
+    QCOMPARE(b.controllo<QLineEdit>("qrbkm")->text(), QStringLiteral("476"));
+    QCOMPARE(b.stato.locatore_log, std::string("JN61FV"));
+
+    b.controllo<QLineEdit>("locdx")->setText(QStringLiteral("JN45OY"));
+    b.dialogs.expect_message(" LOCATORE ERRATO ");
+    b.log()->controlladx_Click();
+    QCOMPARE(b.controllo<QLineEdit>("qrbkm")->text(), QStringLiteral("0"));
+
+    b.stato.locatore_log = "";
+    b.dialogs.expect_message(" LOCATORE ERRATO     programma terminato - controlla log");
+    b.log()->controlladx_Click();
+    QVERIFY(b.app.terminato());
+}
+
+void MainWindowTest::infoOpensTheAboutBoxOverTheMainWindow() {
+    WindowBench b;
+    QVERIFY(b.app.avvia());
+    b.voce("Info")->trigger();
+    VolpeWindow* info = b.app.esistente(VolpeApplication::Finestra::Info);
+    QVERIFY(info && info->isVisible());
+    QVERIFY(b.log()->isVisible());
+    QCOMPARE(info->findChild<QLabel*>("lblVersion")->text(), QStringLiteral("Vers. in uso 0.3.9"));
+    info->findChild<QPushButton*>("cmdOK")->click();
+    QVERIFY(!b.app.esistente(VolpeApplication::Finestra::Info));
+}
+
+} // namespace volpe
+
+QTEST_MAIN(volpe::MainWindowTest)
+#include "main_window_test.moc"

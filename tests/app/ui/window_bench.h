@@ -1,0 +1,46 @@
+#pragma once
+// A program folder in a temporary folder, the shared state, scripted dialogs that fail the running Qt test on
+// an unexpected prompt, a fixed date and the application object: everything a window test starts from.
+
+#include "app/app_state.h"
+#include "app/spreadsheet_environment.h"
+#include "app/ui/main_window.h"
+#include "app/ui/volpe_application.h"
+#include "common/clock.h"
+#include "support/scripted_dialogs.h"
+#include "support/temp_dir.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QTest>
+
+#include <filesystem>
+
+namespace volpe::test {
+
+struct WindowBench {
+    // `gia_usato`: the contest folder exists, so start-up runs to its end.
+    explicit WindowBench(bool gia_usato = true) {
+        dialogs.set_failure_handler([](const std::string& m) { QTest::qFail(m.c_str(), __FILE__, __LINE__); });
+        if (gia_usato)
+            std::filesystem::create_directory(dir / "Field_day");
+    }
+
+    Volpe_brughi_00_log* log() { return app.frm_log(); }
+    QAction* voce(const char* nome) { return log()->findChild<QAction*>(QString::fromLatin1(nome)); }
+    template <class W = QWidget> W* controllo(const char* nome) {
+        return log()->findChild<W*>(QString::fromLatin1(nome));
+    }
+    // Destroys the windows unloaded so far.
+    static void elimina_scaricate() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+    TempDir dir;
+    AppState stato{dir.path()};
+    ScriptedDialogs dialogs;
+    FixedClock clock{{2024, 5, 1}};
+    SpreadsheetEnvironment excel;
+    VolpeApplication app{stato, dialogs, clock, excel};
+};
+
+} // namespace volpe::test
