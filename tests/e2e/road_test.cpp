@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <set>
 
 namespace volpe::test {
@@ -182,10 +183,12 @@ protected:
         return out;
     }
 
-    // The filed log file of a generated log.
-    fs::path filed_file(const GeneratedLog& log) const {
-        const Census c = take_census(paths_.programma());
-        return paths_.programma() / c.where.at(log.tag).front();
+    // The filed log file of a generated log; nullopt when it is not found (the census reports that).
+    std::optional<fs::path> filed_file(const Census& c, const GeneratedLog& log) const {
+        const auto it = c.where.find(log.tag);
+        if (it == c.where.end())
+            return std::nullopt;
+        return paths_.programma() / it->second.front();
     }
 
     void expect_stores_hold_exactly_the_filed_logs() {
@@ -193,14 +196,16 @@ protected:
         const std::string d1 = gen_->spec().first_day, d2 = gen_->spec().last_day;
         std::map<std::string, std::vector<std::string>> pool, library_calls, cla_calls;
         std::vector<std::string> contest_pool, stations;
-        std::set<std::string> filed_calls;
+        const Census census = take_census(paths_.programma());
         for (const GeneratedLog* log : filed) {
-            const fs::path file = filed_file(*log);
+            const auto found = filed_file(census, *log);
+            if (!found)
+                continue;
+            const fs::path& file = *found;
             std::string call = upper_ascii(header_value(file, "PCall="));
             std::replace(call.begin(), call.end(), '-', '/');
             const std::string call12 = fit(call, 12);
             const std::string loc6 = cut(upper_ascii(header_value(file, "PWWLo=")), 6);
-            filed_calls.insert(call12);
             stations.push_back(call12);
             cla_calls[log->categoria].push_back(call12);
             library_calls[log->categoria].push_back(call12);
