@@ -1,0 +1,57 @@
+#include "pass_folders.h"
+
+#include "common/contest_paths.h"
+#include "common/fs_util.h"
+
+namespace volpe {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::string_view kEstLibreria = "06_Log_est_libreria";
+
+bool path_holds(const fs::path& folder, std::string_view part) {
+    return folder.string().find(part) != std::string::npos;
+}
+
+bool same_folder(const fs::path& a, const fs::path& b) {
+    std::error_code ec;
+    if (fs::equivalent(a, b, ec))
+        return true;
+    return a.lexically_normal() == b.lexically_normal();
+}
+
+} // namespace
+
+bool cartella_vietata_ricalcolo(const fs::path& folder) {
+    return path_holds(folder, names::kFieldDay) || path_holds(folder, names::kDaInserire) ||
+           path_holds(folder, kEstLibreria) || path_holds(folder, names::kRicalcolati);
+}
+
+RifiutoRinomina rifiuto_rinomina(const fs::path& folder) {
+    if (path_holds(folder, names::kFieldDay))
+        return RifiutoRinomina::FileContest;
+    if (path_holds(folder, names::kDaInserire))
+        return RifiutoRinomina::SeStessi;
+    if (path_holds(folder, kEstLibreria))
+        return RifiutoRinomina::FileEsteri;
+    return RifiutoRinomina::Nessuno;
+}
+
+std::vector<std::string> elimina_elaborati(const PassoCompletato& passo, const fs::path& cartella_prevista) {
+    std::vector<std::string> eliminati;
+    if (!same_folder(passo.cartella, cartella_prevista))
+        return eliminati;
+    for (const auto& name : passo.elaborati) {
+        if (!is_bare_file_name(name))
+            continue;
+        const fs::path file = passo.cartella / name;
+        std::error_code ec;
+        if (fs::is_regular_file(file, ec) && remove_file(file))
+            eliminati.push_back(name);
+    }
+    return eliminati;
+}
+
+} // namespace volpe

@@ -1,0 +1,97 @@
+// Italian logs as the stations send them, from 01_Log_da_RICALCOLARE through the recompute pass (step 2) and
+// the rename pass (step 3): each arrives in 03_Log_Ita_da_inserire under its category and call, marked as
+// recomputed, and the intake takes it.
+
+#include "app/contest_settings.h"
+#include "common/contest_paths.h"
+#include "common/fs_util.h"
+#include "common/line_file.h"
+#include "common/province_table.h"
+#include "intake/intake_run.h"
+#include "prepare/recompute_pass.h"
+#include "prepare/rename_pass.h"
+#include "support/edi_builder.h"
+#include "support/scripted_dialogs.h"
+#include "support/temp_dir.h"
+
+#include <gtest/gtest.h>
+
+namespace volpe {
+namespace {
+
+using test::EdiBuilder;
+using test::EdiQso;
+namespace fs = std::filesystem;
+
+// A log as sent: points from the station's own program (wrong here, the recompute pass rewrites them), its
+// own end line.
+EdiBuilder as_sent(EdiBuilder log) {
+    return log
+        .qsos({
+            EdiQso{"", "0800", "IK2AAA", "1", "59", "", "59", "001", "MI", "JN45AB", "1", ";;;"},
+            EdiQso{"", "0815", "IW1BBB", "1", "59", "", "59", "012", "TO", "JN35TC", "1", ";;;"},
+            EdiQso{"", "0930", "I4CCC", "1", "59", "", "59", "007", "BO", "JN54MM", "1", ";;;"},
+        })
+        .end_line("[END; Rossi]");
+}
+
+TEST(PrepareFlow, LogsGoFromTheIncomingFolderToTheIntake) {
+    test::TempDir tmp;
+    test::make_contest_tree(tmp.path(), "200726", "200726");
+    const ContestPaths paths(tmp.path());
+    as_sent(EdiBuilder()).write(paths.da_ricalcolare(), "mario.edi");
+    as_sent(EdiBuilder().call("IQ3YY/P").categoria("2A").locatore("JN55OL"))
+        .write(paths.da_ricalcolare(), "IQ3YY.EDI");
+    as_sent(EdiBuilder().call("IK4ZZZ").categoria("FISSO").locatore("JN54AA").banda("145.500 MHz"))
+        .write(paths.da_ricalcolare(), "log ik4zzz.edi");
+
+    test::ScriptedDialogs dialogs;
+    dialogs.expect_message(" finito");
+    RecomputePass recompute(paths, dialogs);
+    const RecomputeOutcome step2 =
+        recompute.rinomina_Click(paths.da_ricalcolare(), {"IQ3YY.EDI", "log ik4zzz.edi", "mario.edi"});
+    ASSERT_TRUE(step2.completed);
+
+    std::vector<std::string> recomputed;
+    for (const auto& f : list_files(paths.ricalcolati(), ".edi"))
+        recomputed.push_back(f.filename().string());
+    ASSERT_EQ(recomputed.size(), 3u);
+    RenamePass rename(paths, dialogs);
+    const RenameOutcome step3 = rename.rinomina_Click(paths.ricalcolati(), recomputed, 0, 0);
+    ASSERT_EQ(step3.end, RenameOutcome::End::Completed);
+    EXPECT_TRUE(step3.problems.empty());
+
+    const std::vector<std::string> expected = {"1A-IK4ZZZ.edi", "1A-IQ2XX.edi", "2A-IQ3YY.edi"};
+    EXPECT_EQ(test::entries(paths.da_inserire()), expected);
+
+    ContestSettings impostazioni;
+    impostazioni.nome_contest_scelto = "BRUGHIERA";
+    impostazioni.anno_contest = "2020";
+    impostazioni.data_inizio_contest = impostazioni.data_inizio_digitata = "200726";
+    impostazioni.data_fine_contest = impostazioni.data_fine_digitata = "200726";
+    impostazioni.date_assegnate = 1;
+    ProvinceTable province;
+    province.elenco_province_click();
+    for (const auto& name : expected) {
+        SCOPED_TRACE(name);
+        const fs::path log = paths.da_inserire() / name;
+        const auto lines = read_lines(log);
+        ASSERT_FALSE(lines.empty());
+        EXPECT_EQ(lines.back().find("recalculated for Volpe"), 6u);
+        EXPECT_EQ(lines.back(), "[END; recalculated for Volpe][END; Rossi]");
+        // Every QSO now scores its distance.
+        for (std::size_t i = lines.size() - 4; i + 1 < lines.size(); ++i)
+            EXPECT_FALSE(lines[i].ends_with(";1;;;;")) << lines[i];
+
+        dialogs.expect_open_file(log.string());
+        std::string nuovo_nome_file;
+        IntakeRun run(IntakeEnvironment{paths, dialogs, impostazioni, province, nuovo_nome_file});
+        const IntakeOutcome outcome = run.esegui();
+        dialogs.verify();
+        EXPECT_EQ(outcome.fine, FineIntake::ProntoPerInserimento);
+        EXPECT_EQ(outcome.motivo, Motivo::Nessuno);
+    }
+}
+
+} // namespace
+} // namespace volpe

@@ -1,0 +1,165 @@
+// The recompute window: when its button may run, the folders it refuses, the pass, and what leaving it deletes
+// and hands back to the main window.
+
+#include "app/ui/window_bench.h"
+#include "common/fs_util.h"
+#include "prepare/ui/folder_lists.h"
+#include "prepare/ui/volpe_brughi_14_restore_1km.h"
+#include "support/edi_builder.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace volpe {
+
+namespace fs = std::filesystem;
+using test::EdiBuilder;
+using test::WindowBench;
+
+class Restore1kmTest : public QObject {
+    Q_OBJECT
+
+    // A bench whose main window has run its start-up.
+    struct Bench : WindowBench {
+        Bench() { log(); }
+        const ContestPaths& paths() const { return stato.paths; }
+        void incoming(const char* name) const { EdiBuilder().end_line("[END; Rossi]").write(paths().da_ricalcolare(), name); }
+        Volpe_brughi_14_restore_1km* window() {
+            return qobject_cast<Volpe_brughi_14_restore_1km*>(app.frm_restore_1km());
+        }
+        QPushButton* rinomina() { return window()->findChild<QPushButton*>(QStringLiteral("rinomina")); }
+        QString num_file() { return window()->findChild<QLineEdit*>(QStringLiteral("num_file"))->text(); }
+        bool green() { return rinomina()->styleSheet().contains(QStringLiteral("0, 255, 0")); }
+    };
+
+private slots:
+    void opensOnTheIncomingFolderWithTheButtonOnGreen() {
+        Bench b;
+        b.incoming("a.edi");
+        b.incoming("b.edi");
+        b.log()->restore_1KM_Click();
+        QVERIFY(b.window()->isVisible());
+        QVERIFY(!b.log()->isVisible());
+        QVERIFY(b.rinomina()->isEnabled());
+        QVERIFY(b.green());
+        QCOMPARE(b.num_file(), QStringLiteral("2"));
+        QCOMPARE(b.window()->windowTitle(),
+                 QStringLiteral("V O L P E  VHF  by Zefiro  versione 0.3.9    Ripristina 1 punto a KM   "));
+    }
+
+    void anyFileInTheOutputFolderKeepsTheButtonDisabled() {
+        Bench b;
+        b.incoming("a.edi");
+        test::write_file(b.paths().ricalcolati() / "old.edi", "x");
+        QVERIFY(!b.rinomina()->isEnabled());
+        QVERIFY(b.rinomina()->styleSheet().contains(QStringLiteral("255, 255, 255")));
+    }
+
+    void ownOutputAndStoreFoldersAreRefused() {
+        Bench b;
+        b.incoming("a.edi");
+        for (const fs::path& folder : {b.paths().ricalcolati(), b.paths().da_inserire(), b.paths().categoria("1A"),
+                                       b.paths().in_programma("06_Log_est_libreria")}) {
+            // A log in the output folder would disable the button on its own: that folder stays empty.
+            const bool uscita = folder == b.paths().ricalcolati();
+            fs::create_directories(folder);
+            if (!uscita)
+                EdiBuilder().write(folder, "x.edi");
+            b.window()->scegli_cartella(b.paths().da_ricalcolare());
+            QVERIFY(b.rinomina()->isEnabled());
+            b.window()->scegli_cartella(folder);
+            QVERIFY2(!b.rinomina()->isEnabled(), folder.c_str());
+            fs::remove(folder / "x.edi");
+        }
+    }
+
+    void folderWithoutLogsKeepsTheButtonAsItWas() {
+        Bench b;
+        b.incoming("a.edi");
+        fs::create_directories(b.dir / "vuota");
+        b.window()->scegli_cartella(b.dir / "vuota");
+        QVERIFY(b.rinomina()->isEnabled());
+        QCOMPARE(b.num_file(), QStringLiteral("0"));
+    }
+
+    void leavingAfterAPassDeletesOnlyTheLogsItRecomputed() {
+        Bench b;
+        b.incoming("a.edi");
+        b.incoming("b.edi");
+        b.log()->restore_1KM_Click();
+        b.dialogs.expect_message(" finito");
+        b.rinomina()->click();
+        QVERIFY(b.window()->ricalcolo_eseguito());
+        QVERIFY(!b.rinomina()->isEnabled());
+        QCOMPARE(b.window()->findChild<FileListBox*>(QStringLiteral("lista_file_dest"))->count(), 2);
+        // A log that arrives while the window is open was never recomputed: it stays.
+        b.incoming("late.edi");
+        b.window()->findChild<QPushButton*>(QStringLiteral("torna_menu"))->click();
+        WindowBench::elimina_scaricate();
+        QCOMPARE(test::entries(b.paths().da_ricalcolare()), std::vector<std::string>{"late.edi"});
+        QCOMPARE(test::entries(b.paths().ricalcolati()), (std::vector<std::string>{"a.edi", "b.edi"}));
+        QVERIFY(b.app.esistente(VolpeApplication::Finestra::Restore1km) == nullptr);
+        QVERIFY(b.log()->isVisible());
+        QVERIFY(b.voce("Rinomina_ita")->isEnabled());
+        // The incoming folder still holds a log, so step 2 stays open.
+        QVERIFY(b.voce("restore_1KM")->isEnabled());
+        QVERIFY(!b.voce("restore_1KM")->isChecked());
+        // The next opening starts afresh, with the log that stayed.
+        QCOMPARE(b.num_file(), QStringLiteral("1"));
+        QVERIFY(!b.window()->ricalcolo_eseguito());
+    }
+
+    void leavingAfterAPassOverAllLogsClosesStepTwo() {
+        Bench b;
+        b.incoming("a.edi");
+        b.log()->restore_1KM_Click();
+        b.dialogs.expect_message(" finito");
+        b.rinomina()->click();
+        b.window()->close();   // the close box leaves as torna_menu does
+        WindowBench::elimina_scaricate();
+        QVERIFY(test::entries(b.paths().da_ricalcolare()).empty());
+        QVERIFY(b.voce("restore_1KM")->isChecked());
+        QVERIFY(!b.voce("restore_1KM")->isEnabled());
+        QVERIFY(b.voce("Rinomina_ita")->isEnabled());
+        QVERIFY(b.log()->isVisible());
+    }
+
+    void passOverAnotherFolderDeletesNothingOnLeaving() {
+        Bench b;
+        fs::create_directories(b.dir / "altri");
+        EdiBuilder().end_line("[END; Rossi]").write(b.dir / "altri", "x.edi");
+        b.incoming("a.edi");
+        b.window()->scegli_cartella(b.dir / "altri");
+        b.dialogs.expect_message(" finito");
+        b.rinomina()->click();
+        b.window()->findChild<QPushButton*>(QStringLiteral("torna_menu"))->click();
+        QVERIFY(fs::exists(b.dir / "altri" / "x.edi"));
+        QVERIFY(fs::exists(b.paths().da_ricalcolare() / "a.edi"));
+    }
+
+    void leavingWithoutAPassDeletesNothing() {
+        Bench b;
+        b.incoming("a.edi");
+        b.log()->restore_1KM_Click();
+        b.window()->findChild<QPushButton*>(QStringLiteral("torna_menu"))->click();
+        QVERIFY(fs::exists(b.paths().da_ricalcolare() / "a.edi"));
+        QVERIFY(b.voce("restore_1KM")->isEnabled());
+        QVERIFY(!b.voce("restore_1KM")->isChecked());
+    }
+
+    void defectFoundByTheCheckEndsTheProgram() {
+        Bench b;
+        EdiBuilder().end_line("[END; Rossi]").header(9, "PSec=1A").write(b.paths().da_ricalcolare(), "a.edi");
+        b.dialogs.expect_message(" Attenzione nel log di a.edi manca la riga numero 9  PSect=\r Nel log manca la "
+                                 "categoria di partecipazione. Programma terminato \r Esci e correggi");
+        b.rinomina()->click();
+        QVERIFY(b.app.terminato());
+        QVERIFY(!b.window()->ricalcolo_eseguito());
+    }
+};
+
+} // namespace volpe
+
+QTEST_MAIN(volpe::Restore1kmTest)
+#include "restore_1km_test.moc"

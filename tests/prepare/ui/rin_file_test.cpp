@@ -1,0 +1,221 @@
+// The rename window: when its button may run, its refusals shown as labels, the counts and problem list of a
+// pass, the copy viewer, and the two ways back to the main window.
+
+#include "app/ui/window_bench.h"
+#include "prepare/ui/folder_lists.h"
+#include "prepare/ui/volpe_brughi_04_rin_file_ita.h"
+#include "support/edi_builder.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+namespace volpe {
+
+namespace fs = std::filesystem;
+using test::EdiBuilder;
+using test::WindowBench;
+
+class RinFileTest : public QObject {
+    Q_OBJECT
+
+    struct Bench : WindowBench {
+        Bench() { log(); }
+        const ContestPaths& paths() const { return stato.paths; }
+        void recomputed(const char* name, const char* call) const {
+            EdiBuilder().call(call).write(paths().ricalcolati(), name);
+        }
+        // Opens the window as the step-3 menu item does (the intake folder must be empty for that).
+        Volpe_brughi_04_rin_file_ita* open() {
+            log()->Rinomina_ita_Click();
+            return window();
+        }
+        Volpe_brughi_04_rin_file_ita* window() {
+            return qobject_cast<Volpe_brughi_04_rin_file_ita*>(app.frm_rin_file());
+        }
+        template <class W> W* c(const char* nome) { return window()->findChild<W*>(QString::fromLatin1(nome)); }
+        QPushButton* rinomina() { return c<QPushButton>("rinomina"); }
+        QString text(const char* nome) { return c<QLineEdit>(nome)->text(); }
+        bool shown(const char* nome) { return c<QWidget>(nome)->isVisibleTo(window()); }
+        QStringList items(const char* nome) {
+            QStringList out;
+            auto* list = c<QListWidget>(nome);
+            for (int i = 0; i < list->count(); ++i)
+                out << list->item(i)->text();
+            return out;
+        }
+    };
+
+private slots:
+    void opensOnTheRecomputedFolder() {
+        Bench b;
+        b.open();
+        QVERIFY(b.window()->isVisible());
+        QVERIFY(!b.log()->isVisible());
+        QVERIFY(!b.shown("File_rinom_ati"));
+        QVERIFY(!b.rinomina()->isEnabled());
+        QCOMPARE(b.text("num_file"), QStringLiteral("0"));
+        b.window()->scegli_cartella(b.paths().ricalcolati());
+        b.recomputed("a.edi", "QZ2ABC");
+        b.window()->scegli_cartella(b.paths().ricalcolati());
+        QVERIFY(b.rinomina()->isEnabled());
+        QVERIFY(b.rinomina()->isVisible());
+    }
+
+    void refusedFoldersShowTheirLabel() {
+        Bench b;
+        b.recomputed("a.edi", "QZ2ABC");
+        b.open();
+        struct Case {
+            fs::path folder;
+            const char* label;
+        };
+        const fs::path esteri = b.paths().in_programma("06_Log_est_libreria");
+        fs::create_directories(esteri);
+        for (const Case& c : {Case{b.paths().categoria("1A"), "filecontest"}, Case{b.paths().da_inserire(), "sestessi"},
+                              Case{esteri, "fileesteri"}}) {
+            EdiBuilder().write(c.folder, "x.edi");
+            b.window()->scegli_cartella(c.folder);
+            QVERIFY2(!b.rinomina()->isEnabled(), c.label);
+            QVERIFY2(b.shown(c.label), c.label);
+            fs::remove(c.folder / "x.edi");
+            b.window()->scegli_cartella(b.paths().ricalcolati());
+            QVERIFY(b.rinomina()->isEnabled());
+            QVERIFY(!b.shown("filecontest") && !b.shown("sestessi") && !b.shown("fileesteri"));
+        }
+        fs::create_directories(b.dir / "vuota");
+        b.window()->scegli_cartella(b.dir / "vuota");
+        QVERIFY(!b.rinomina()->isEnabled());
+    }
+
+    void textFilesAreCountedOnRedAndThePassRefuses() {
+        Bench b;
+        b.recomputed("a.edi", "QZ2ABC");
+        test::write_file(b.paths().ricalcolati() / "notes.txt", "x");
+        b.open();
+        QCOMPARE(b.text("num_file"), QStringLiteral("1"));
+        QCOMPARE(b.text("num_file_txt"), QStringLiteral("1"));
+        QVERIFY(b.c<QLineEdit>("num_file_txt")->styleSheet().contains(QStringLiteral("255, 0, 0")));
+        QVERIFY(b.shown("Label6"));
+        QVERIFY(b.rinomina()->isEnabled());
+        b.dialogs.expect_message("  Ci sono dei file con estensione non conforme. Controlla i file\r"
+                                 "  prima della rinomina, oppure eliminali se non sono file del contest ");
+        b.rinomina()->click();
+        QVERIFY(b.rinomina()->isEnabled());
+        QVERIFY(!b.window()->rinomina_eseguita());
+        QVERIFY(test::entries(b.paths().da_inserire()).empty());
+    }
+
+    void passShowsItsCountsProblemsAndCopies() {
+        Bench b;
+        b.recomputed("a.edi", "QZ2ABC");
+        b.recomputed("b.edi", "QZ2ABC");
+        EdiBuilder().call("QZ2DEF").categoria("SINGLE").write(b.paths().ricalcolati(), "c.edi");
+        b.open();
+        b.rinomina()->click();
+        QVERIFY(b.window()->rinomina_eseguita());
+        QCOMPARE(b.text("file_letti"), QStringLiteral("3"));
+        QCOMPARE(b.text("file_rinominati"), QStringLiteral("3"));
+        QCOMPARE(b.text("file_nonvalidi"), QStringLiteral("1"));
+        QCOMPARE(b.text("file_doppi"), QStringLiteral("1"));
+        QVERIFY(b.c<QLineEdit>("file_doppi")->styleSheet().contains(QStringLiteral("255, 0, 0")));
+        QCOMPARE(b.text("Text1"), QStringLiteral("3"));
+        QCOMPARE(b.items("list2"),
+                 (QStringList{"1A-QZ2ABC.edi", "00-1A-QZ2ABC-_1", "00-QZ2DEF_no_categoria.edi"}));
+        QCOMPARE(b.items("List1"), (QStringList{"00-1A-QZ2ABC- 1", "00-QZ2DEF no categoria.edi"}));
+        QVERIFY(b.shown("avvertenza"));
+        QVERIFY(b.shown("Label3"));
+        QVERIFY(b.shown("Label9"));
+        QVERIFY(b.c<QLabel>("Label9")->text().endsWith(QString::fromStdString(b.paths().da_inserire().string())));
+        QVERIFY(!b.rinomina()->isEnabled());
+
+        // The copy viewer.
+        auto* list2 = b.c<QListWidget>("list2");
+        list2->setCurrentRow(0);
+        b.window()->list2_Click();
+        QVERIFY(!b.shown("avvertenza"));
+        QVERIFY(!b.shown("Label3"));
+        QCOMPARE(b.items("List1").size(), static_cast<int>(EdiBuilder().lines().size()));
+        QCOMPARE(b.items("List1").front(), QStringLiteral("[REG1TEST;1]"));
+        // A copy that has gone shows nothing and stops nothing.
+        fs::remove(b.paths().da_inserire() / "00-1A-QZ2ABC-_1");
+        list2->setCurrentRow(1);
+        b.window()->list2_Click();
+        QVERIFY(b.items("List1").isEmpty());
+
+        QTest::mouseClick(b.c<QLabel>("Label9"), Qt::LeftButton);
+        QVERIFY(!b.shown("Label9"));
+    }
+
+    void leavingAfterAPassDeletesOnlyTheCopiedLogsAndMovesTheSteps() {
+        Bench b;
+        b.recomputed("a.edi", "QZ2ABC");
+        // No name can be made for this one: it gets no copy and must stay.
+        test::write_file(b.paths().ricalcolati() / "short.edi", "[REG1TEST;1]\r\nPCall=QZ9ZZZ\r\n");
+        b.open();
+        b.rinomina()->click();
+        // Arrives while the window is open.
+        b.recomputed("late.edi", "QZ3GHI");
+        b.c<QPushButton>("torna_menu")->click();
+        QCOMPARE(test::entries(b.paths().ricalcolati()), (std::vector<std::string>{"late.edi", "short.edi"}));
+        QCOMPARE(test::entries(b.paths().da_inserire()), std::vector<std::string>{"1A-QZ2ABC.edi"});
+        QVERIFY(!b.window()->isVisible());
+        QVERIFY(b.log()->isVisible());
+        QVERIFY(b.voce("Rinomina_ita")->isChecked() && !b.voce("Rinomina_ita")->isEnabled());
+        QVERIFY(b.voce("restore_1KM")->isChecked() && !b.voce("restore_1KM")->isEnabled());
+        QVERIFY(b.voce("Inserire_log")->isEnabled() && !b.voce("Inserire_log")->isChecked());
+        QCOMPARE(b.stato.rinomina_da_menu, 0);
+        // What stayed is listed when the window is shown again.
+        QCOMPARE(b.text("num_file"), QStringLiteral("2"));
+        QVERIFY(!b.window()->rinomina_eseguita());
+    }
+
+    void esciLeavesEverythingAndALaterTornaMenuStillActs() {
+        Bench b;
+        b.recomputed("a.edi", "QZ2ABC");
+        b.open();
+        const bool rinomina_prima = b.voce("Rinomina_ita")->isEnabled();
+        b.rinomina()->click();
+        b.window()->esci_Click();
+        QVERIFY(b.log()->isVisible());
+        QVERIFY(fs::exists(b.paths().ricalcolati() / "a.edi"));
+        QCOMPARE(b.voce("Rinomina_ita")->isEnabled(), rinomina_prima);
+        QVERIFY(b.window()->rinomina_eseguita());
+        b.app.mostra(b.window());
+        b.c<QPushButton>("torna_menu")->click();
+        QVERIFY(!fs::exists(b.paths().ricalcolati() / "a.edi"));
+        QVERIFY(b.voce("Rinomina_ita")->isChecked());
+    }
+
+    void passOverAnotherFolderLeavesTheRecomputedFolderAlone() {
+        Bench b;
+        b.recomputed("a.edi", "QZ2ABC");
+        fs::create_directories(b.dir / "altri");
+        EdiBuilder().call("QZ5XYZ").write(b.dir / "altri", "x.edi");
+        b.open();
+        b.window()->scegli_cartella(b.dir / "altri");
+        b.rinomina()->click();
+        b.c<QPushButton>("torna_menu")->click();
+        QVERIFY(fs::exists(b.paths().ricalcolati() / "a.edi"));
+        QVERIFY(fs::exists(b.dir / "altri" / "x.edi"));
+        QVERIFY(b.voce("Rinomina_ita")->isChecked());
+        QVERIFY(b.voce("Inserire_log")->isEnabled());
+    }
+
+    void closeBoxLeavesLikeEsci() {
+        Bench b;
+        b.recomputed("a.edi", "QZ2ABC");
+        b.open();
+        b.rinomina()->click();
+        b.window()->close();
+        QVERIFY(b.log()->isVisible());
+        QVERIFY(fs::exists(b.paths().ricalcolati() / "a.edi"));
+    }
+};
+
+} // namespace volpe
+
+QTEST_MAIN(volpe::RinFileTest)
+#include "rin_file_test.moc"
