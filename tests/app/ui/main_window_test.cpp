@@ -3,6 +3,7 @@
 #include "window_bench.h"
 
 #include "app/contest_panel.h"
+#include "app/spreadsheet_config.h"
 #include "app/main_menu.h"
 
 #include <QComboBox>
@@ -71,6 +72,7 @@ private slots:
     void contestPanelOkAsksAndWritesTheDays();
     void controllaDxHandler();
     void infoOpensTheAboutBoxOverTheMainWindow();
+    void hiddenExportMenuHandlers();
 };
 
 void MainWindowTest::menusAndControlsAtCreation() {
@@ -500,6 +502,32 @@ void MainWindowTest::infoOpensTheAboutBoxOverTheMainWindow() {
     QCOMPARE(info->findChild<QLabel*>("lblVersion")->text(), QStringLiteral("Vers. in uso 0.3.9"));
     info->findChild<QPushButton*>("cmdOK")->click();
     QVERIFY(!b.app.esistente(VolpeApplication::Finestra::Info));
+}
+
+void MainWindowTest::hiddenExportMenuHandlers() {
+    WindowBench b;
+    QVERIFY(b.app.avvia());
+    QVERIFY(!b.controllo<QMenu>("Config_excel")->menuAction()->isVisible());
+
+    b.dialogs.expect_message(msg::kNessunaConfigurazione);
+    b.log()->ripr_excel_Click();
+    QVERIFY(!b.app.terminato());
+
+    b.dialogs.expect_yes_no_cancel(test::ScriptedDialogs::kAny, Answer::No);
+    b.log()->conf_excel_Click();
+    QVERIFY(fs::exists(b.dir / "Config_excel.cnf"));
+    QVERIFY(!b.app.terminato());
+
+    b.dialogs.expect_yes_no_cancel(test::ScriptedDialogs::kAny, Answer::Yes).expect_message(msg::kExcelConfigurato);
+    b.log()->conf_excel_Click();
+    QVERIFY(b.app.terminato());
+
+    WindowBench r;
+    QVERIFY(r.app.avvia());
+    test::write_crlf(r.dir / "Config_excel.cnf", {" 3", " 11", "Calibri"});
+    r.dialogs.expect_message(msg::kExcelRipristinato);
+    r.log()->ripr_excel_Click();
+    QVERIFY(r.app.terminato());
 }
 
 } // namespace volpe
