@@ -9,6 +9,7 @@
 #include "check/console/reload_flags.h"
 #include "common/contest_paths.h"
 #include "common/province_table.h"
+#include "intake/category_colours.h"
 
 #include <filesystem>
 #include <string>
@@ -27,6 +28,7 @@ struct AppState {
     ProvinceTable tabella_province;
     CheckOptions opzioni;
     ReloadFlags ricarica;
+    CategoryColours colori_categoria;  // the check console's category colours, recoloured by the filing
 
     // Reference stores (`num_partecipanti` and `num_libreria` are their sizes).
     std::vector<std::string> partecipanti;

@@ -12,6 +12,7 @@
 
 #include "app/startup.h"
 #include "app/ui/volpe_window.h"
+#include "intake/intake_session.h"
 
 #include <memory>
 
@@ -25,9 +26,6 @@ class QMenu;
 class QPushButton;
 
 namespace volpe {
-
-class IntakeScreen;
-class IntakeSession;
 
 class Volpe_brughi_00_log : public VolpeWindow {
     Q_OBJECT
@@ -100,6 +98,7 @@ private:
     void crea_area_intake();
     IntakeSession& sessione();
     void applica_schermo(const IntakeScreen& schermo);
+    void dopo_click(const EsitoClick& esito);
     std::unique_ptr<IntakeSession> sessione_;
 
     StartupResult esito_avvio_;

@@ -1,17 +1,347 @@
 // The intake of step 4: the button "Leggi file .EDI" (`caricaedi`), the button "Inserisci File" (`Marcafile`)
-// and the File items "Apri file log EDI", "Inserisci file" and "aggiorna categoria".
+// and the File items "Apri file log EDI", "Inserisci file" and "aggiorna categoria"; the boxes, labels and
+// frames in which a run shows the log it read.
+//
+// The window holds no check of its own: each click asks the intake session (intake/intake_session.h) and
+// applies the changes it returns, in order, to the controls named in them.
 #include "main_window.h"
+
+#include "app/ui/volpe_application.h"
+#include "intake/category_correction.h"
+#include "intake/intake_session.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QCheckBox>
+#include <QColor>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QVBoxLayout>
 
 namespace volpe {
 
-void Volpe_brughi_00_log::caricaedi_Click() {}
+namespace {
 
-void Volpe_brughi_00_log::Marcafile_Click() {}
+// The boxes of the log in hand, each with the caption beside it.
+struct Casella {
+    const char* nome;
+    const char* etichetta;
+};
 
-void Volpe_brughi_00_log::apri_Click() {}
+constexpr Casella kCaselle[] = {
+    {"Nomedelfile", "File"},      {"ultimo_call", "Log"},         {"NomeContest", "Contest"},
+    {"datainizio", "Inizio"},     {"Datafine", "Fine"},           {"Callusato", "Call"},
+    {"locusato", "Locatore"},     {"codscambiato", "Provincia"},  {"qthcontest", "QTH"},
+    {"qthcontest2", "QTH 2"},     {"categoria", "Sezione"},       {"frequenza", "Banda"},
+    {"club", "Club"},             {"nomecognome", "Nome"},        {"callmio", "Responsabile"},
+    {"indirizzo", "Indirizzo"},   {"codicepostale", "CAP"},       {"citta", "Citt\xE0"},
+    {"nazione", "Nazione"},       {"telefono", "Telefono"},       {"BBS", "BBS / mail"},
+    {"altriop", "Operatori"},     {"altriop2", "Operatori 2"},    {"trasmettitore", "TX"},
+    {"potenza", "Potenza"},       {"ricevitore", "RX"},           {"antenna", "Antenna"},
+    {"altezzadaterra", "Alt. suolo"}, {"asl", "Alt. s.l.m."},     {"qsovalidi", "QSO validi"},
+    {"moltdiband", "Molt. banda"}, {"puntiqrb", "Punti QSO"},     {"squares", "Squares"},
+    {"bonuswwl", "Bonus WWL"},    {"moltwwl", "Molt. WWL"},       {"Puntibonus", "Punti bonus"},
+    {"numscambi", "Scambi"},      {"bonuscambi", "Bonus scambi"}, {"moltscambi", "Molt. scambi"},
+    {"pbscambi", "Punti scambi"}, {"paesiDXCC", "DXCC"},          {"BonusDXCC", "Bonus DXCC"},
+    {"moltDXCC", "Molt. DXCC"},   {"PuntiDXCC", "Punti DXCC"},    {"QRB", "Dichiarato"},
+    {"calldx", "Call DX"},        {"qrbdx", "QRB DX"},            {"codicecategoria", "Codice"},
+    {"descrizione", "Descrizione"}, {"Banda", "Banda"},           {"sommaqrb", "Somma QRB"},
+    {"differenza", "Differenza"}, {"percentuale", "Percentuale"}, {"finale", "Finale"},
+    {"doppi", "Doppi"},           {"doppi_rilevati", "Doppi rilevati"}, {"qsoerr", "QSO error"},
+    {"tmp_contest", "Durata"},    {"QRB_X1", "Punti dichiarati"}, {"sez_a_log", "Sezione a log"},
+    {"nome_sez", "Nome sezione"}, {"cod_sez", "Codice sezione"},  {"perc_mem", "Qso in cat."},
+    {"Text5", ""},
+};
 
-void Volpe_brughi_00_log::Marcatura_Click() {}
+QString nome_qt(const std::string& nome) { return QString::fromLatin1(nome.c_str()); }
 
-void Volpe_brughi_00_log::aggiorna_categoria_Click() {}
+// Background and text colour of a control, kept as properties and drawn through its style sheet.
+void colora(QWidget* w, const char* proprieta, const Colour& c) {
+    w->setProperty(proprieta, c.system == Colour::System::None ? QColor(c.r, c.g, c.b) : QColor());
+    QString css;
+    const QColor sfondo = w->property("volpe_sfondo").value<QColor>();
+    const QColor testo = w->property("volpe_testo").value<QColor>();
+    if (sfondo.isValid())
+        css += QStringLiteral("background-color: %1;").arg(sfondo.name());
+    if (testo.isValid())
+        css += QStringLiteral("color: %1;").arg(testo.name());
+    w->setStyleSheet(css);
+}
+
+} // namespace
+
+Volpe_brughi_00_log::~Volpe_brughi_00_log() = default;
+
+void Volpe_brughi_00_log::crea_area_intake() {
+    QWidget* centro = centralWidget() ? centralWidget() : this;
+    auto esiste = [this](const char* nome) { return findChild<QObject*>(QString::fromLatin1(nome)) != nullptr; };
+    auto etichetta = [&](const char* nome, const QString& testo, QWidget* padre) {
+        auto* l = new QLabel(testo, padre);
+        l->setObjectName(QString::fromLatin1(nome));
+        return l;
+    };
+
+    auto* riquadro = new QWidget(centro);
+    auto* griglia = new QGridLayout(riquadro);
+    constexpr int kColonne = 4;
+    int i = 0;
+    for (const Casella& c : kCaselle) {
+        if (esiste(c.nome))
+            continue;
+        auto* box = new QLineEdit(riquadro);
+        box->setObjectName(QString::fromLatin1(c.nome));
+        box->setReadOnly(true);
+        griglia->addWidget(new QLabel(testo_qt(c.etichetta), riquadro), i / kColonne, (i % kColonne) * 2);
+        griglia->addWidget(box, i / kColonne, (i % kColonne) * 2 + 1);
+        ++i;
+    }
+    int riga = (i + kColonne - 1) / kColonne;
+
+    // Category and the filing's labels.
+    if (!esiste("Label60"))
+        griglia->addWidget(etichetta("Label60", QStringLiteral("Categoria"), riquadro), riga, 0);
+    if (!esiste("newcate")) {
+        auto* newcate = new QComboBox(riquadro);
+        newcate->setObjectName(QStringLiteral("newcate"));
+        newcate->setEditable(true);
+        newcate->addItems({QStringLiteral("1A"), QStringLiteral("2A")});
+        griglia->addWidget(newcate, riga, 1);
+    }
+    if (!esiste("Aggiorna")) {
+        auto* aggiorna = new QPushButton(QStringLiteral("Aggio&rna Categoria"), riquadro);
+        aggiorna->setObjectName(QStringLiteral("Aggiorna"));
+        aggiorna->setToolTip(QStringLiteral("Scegli la categoria e conferma"));
+        aggiorna->setEnabled(false);
+        connect(aggiorna, &QPushButton::clicked, this, &Volpe_brughi_00_log::Aggiorna_Click);
+        griglia->addWidget(aggiorna, riga, 2);
+    }
+    if (!esiste("Lbl_cat"))
+        griglia->addWidget(etichetta("Lbl_cat", QString(), riquadro), riga, 3);
+    if (!esiste("Label64"))
+        griglia->addWidget(etichetta("Label64", QStringLiteral("Differenza"), riquadro), riga, 4);
+    ++riga;
+    const struct {
+        const char* nome;
+        const char* testo;
+    } kEtichetteNascoste[] = {{"inserimento_fallito", "!!!  LOG non Inserito   !!!!"},
+                              {"insautomatico", "LOG inserito in modo automatico"},
+                              {"puntegg_decurt", "Punt. decurtato per error / qso doppi"},
+                              {"Label34", "Sezione attribuita"}};
+    int colonna = 0;
+    for (const auto& e : kEtichetteNascoste) {
+        if (esiste(e.nome))
+            continue;
+        QLabel* l = etichetta(e.nome, testo_qt(e.testo), riquadro);
+        l->setVisible(false);
+        griglia->addWidget(l, riga, colonna++);
+    }
+    ++riga;
+    if (!esiste("ins_auto")) {
+        auto* ins_auto = new QCheckBox(QStringLiteral("Inserimento automatico"), riquadro);
+        ins_auto->setObjectName(QStringLiteral("ins_auto"));
+        connect(ins_auto, &QCheckBox::clicked, this, &Volpe_brughi_00_log::ins_auto_Click);
+        griglia->addWidget(ins_auto, riga, 0, 1, 2);
+    }
+    if (!esiste("turbo")) {
+        auto* turbo = new QCheckBox(QStringLiteral("Inserimento Turbo"), riquadro);
+        turbo->setObjectName(QStringLiteral("turbo"));
+        connect(turbo, &QCheckBox::clicked, this, &Volpe_brughi_00_log::turbo_Click);
+        griglia->addWidget(turbo, riga, 2, 1, 2);
+    }
+    ++riga;
+
+    // The panel of a refused file name.
+    if (!esiste("Frame_nomefile")) {
+        auto* frame = new QGroupBox(QStringLiteral("Errore Nome File"), riquadro);
+        frame->setObjectName(QStringLiteral("Frame_nomefile"));
+        auto* l = new QGridLayout(frame);
+        l->addWidget(new QLabel(testo_qt("I file devono  essere rinominati con la seguente modalit\xE0 :"), frame), 0, 0, 1, 2);
+        l->addWidget(new QLabel(QStringLiteral("CATEGORIA-NOMINATIVO. EDI "), frame), 1, 0, 1, 2);
+        l->addWidget(etichetta("Label70", QStringLiteral(" Esempio corretto : "), frame), 2, 0);
+        l->addWidget(etichetta("lbl_call_rinomina", QString(), frame), 2, 1);
+        l->addWidget(new QLabel(QStringLiteral("Nome del file :"), frame), 3, 0);
+        l->addWidget(etichetta("nome_file_scelto", QString(), frame), 3, 1);
+        auto* rinomina = new QPushButton(QStringLiteral("Rinomina il file in modo corretto"), frame);
+        rinomina->setObjectName(QStringLiteral("categoria_non_conforme"));
+        l->addWidget(rinomina, 4, 0);
+        l->addWidget(etichetta("Label74", QStringLiteral("ESCI"), frame), 4, 1);
+        frame->setVisible(false);
+        griglia->addWidget(frame, riga++, 0, 1, 8);
+    }
+    if (!esiste("Frame_assegnacat")) {
+        auto* frame = new QGroupBox(riquadro);
+        frame->setObjectName(QStringLiteral("Frame_assegnacat"));
+        auto* l = new QGridLayout(frame);
+        auto* box = new QLineEdit(frame);
+        box->setObjectName(QStringLiteral("rinomina_file"));
+        l->addWidget(box, 0, 0);
+        l->addWidget(new QLabel(QStringLiteral("scrivi il nuovo nome e PREMI INVIO o ok"), frame), 1, 0);
+        auto* ok = new QPushButton(QStringLiteral("OK"), frame);
+        ok->setObjectName(QStringLiteral("Command1"));
+        l->addWidget(ok, 0, 1);
+        frame->setVisible(false);
+        griglia->addWidget(frame, riga++, 0, 1, 8);
+    }
+    if (!esiste("Frame_ricarica")) {
+        auto* frame = new QGroupBox(riquadro);
+        frame->setObjectName(QStringLiteral("Frame_ricarica"));
+        auto* l = new QGridLayout(frame);
+        l->addWidget(new QLabel(testo_qt("il file \xE8 stato rinominato  in :"), frame), 0, 0);
+        l->addWidget(etichetta("file_rinominato", QString(), frame), 0, 1);
+        auto* salva = new QPushButton(QStringLiteral("salva file"), frame);
+        salva->setObjectName(QStringLiteral("ok_salva"));
+        auto* ricarica = new QPushButton(QStringLiteral("&Ricarica il File"), frame);
+        ricarica->setObjectName(QStringLiteral("ricarica_file"));
+        l->addWidget(salva, 1, 0);
+        l->addWidget(ricarica, 1, 1);
+        frame->setVisible(false);
+        griglia->addWidget(frame, riga++, 0, 1, 8);
+    }
+
+    if (auto* colonna_principale = qobject_cast<QVBoxLayout*>(centro->layout()))
+        colonna_principale->insertWidget(colonna_principale->count() - 2, riquadro);
+    else
+        area_intake_->addWidget(riquadro, area_intake_->rowCount(), 0, 1, -1);
+}
+
+IntakeSession& Volpe_brughi_00_log::sessione() {
+    if (!sessione_) {
+        AppState& s = app_.stato();
+        sessione_ = std::make_unique<IntakeSession>(s.paths, app_.dialogs(), s.impostazioni, s.tabella_province,
+                                                    s.colori_categoria, s.ricarica);
+    }
+    return *sessione_;
+}
+
+void Volpe_brughi_00_log::applica_schermo(const IntakeScreen& schermo) {
+    for (const ControlChange& c : schermo.changes()) {
+        QObject* o = findChild<QObject*>(nome_qt(c.control));
+        if (!o)
+            continue;
+        auto* menu = qobject_cast<QMenu*>(o);
+        QAction* azione = menu ? menu->menuAction() : qobject_cast<QAction*>(o);
+        auto* w = qobject_cast<QWidget*>(o);
+        switch (c.kind) {
+        case ControlChange::Kind::Text:
+        case ControlChange::Kind::Caption: {
+            const QString testo = testo_qt(c.text);
+            if (auto* e = qobject_cast<QLineEdit*>(o))
+                e->setText(testo);
+            else if (auto* cb = qobject_cast<QComboBox*>(o))
+                cb->setEditText(testo);
+            else if (auto* l = qobject_cast<QLabel*>(o))
+                l->setText(testo);
+            else if (auto* g = qobject_cast<QGroupBox*>(o))
+                g->setTitle(testo);
+            else if (auto* b = qobject_cast<QAbstractButton*>(o))
+                b->setText(testo);
+            break;
+        }
+        case ControlChange::Kind::Background:
+            if (w && !menu)
+                colora(w, "volpe_sfondo", c.colour);
+            break;
+        case ControlChange::Kind::Foreground:
+            if (w && !menu)
+                colora(w, "volpe_testo", c.colour);
+            break;
+        case ControlChange::Kind::Visible:
+            if (azione)
+                azione->setVisible(c.flag);
+            else if (w)
+                w->setVisible(c.flag);
+            break;
+        case ControlChange::Kind::Enabled:
+            if (azione)
+                azione->setEnabled(c.flag);
+            else if (w)
+                w->setEnabled(c.flag);
+            break;
+        case ControlChange::Kind::Checked:
+            if (azione) {
+                azione->setCheckable(true);
+                azione->setChecked(c.flag);
+            } else if (auto* b = qobject_cast<QAbstractButton*>(o)) {
+                b->setChecked(c.flag);
+            }
+            break;
+        case ControlChange::Kind::Focus:
+            if (w && !menu)
+                w->setFocus();
+            break;
+        }
+    }
+}
+
+void Volpe_brughi_00_log::dopo_click(const EsitoClick& esito) {
+    applica_schermo(esito.screen);
+    if (esito.azzera_unici_call) {
+        if (VolpeWindow* check = app_.esistente(VolpeApplication::Finestra::Check))
+            check->imposta_testo(QStringLiteral("unici_call"), QStringLiteral("0"));
+    }
+    if (esito.fine_programma) {
+        app_.dialogs().message(*esito.fine_programma, {}, esito.icona_fine);
+        app_.termina_programma({});
+    }
+}
+
+namespace {
+
+OpzioniInserimento opzioni_di(const QObject& finestra) {
+    OpzioniInserimento o;
+    if (auto* c = finestra.findChild<QCheckBox*>(QStringLiteral("ins_auto")))
+        o.ins_auto = c->isChecked();
+    if (auto* c = finestra.findChild<QCheckBox*>(QStringLiteral("turbo")))
+        o.turbo = c->isChecked();
+    return o;
+}
+
+} // namespace
+
+void Volpe_brughi_00_log::caricaedi_Click() { dopo_click(sessione().caricaedi_Click(opzioni_di(*this))); }
+
+void Volpe_brughi_00_log::Marcafile_Click() { dopo_click(sessione().Marcafile_Click(opzioni_di(*this))); }
+
+void Volpe_brughi_00_log::apri_Click() { dopo_click(sessione().apri_Click()); }
+
+void Volpe_brughi_00_log::Marcatura_Click() { Marcafile_Click(); }
+
+void Volpe_brughi_00_log::aggiorna_categoria_Click() { Aggiorna_Click(); }
+
+void Volpe_brughi_00_log::Aggiorna_Click() {
+    auto testo = [this](const char* nome) {
+        if (auto* e = findChild<QLineEdit*>(QString::fromLatin1(nome)))
+            return testo_volpe(e->text());
+        if (auto* c = findChild<QComboBox*>(QString::fromLatin1(nome)))
+            return testo_volpe(c->currentText());
+        return std::string();
+    };
+    const auto correzione = aggiorna_categoria_log(sessione().nuovo_nome_file(), testo("newcate"), testo("Banda"),
+                                                   testo("descrizione"), app_.dialogs());
+    if (!correzione)
+        return;
+    applica_schermo(correzione->screen);
+    sessione().categoria_corretta();
+}
+
+// Ticking "Inserimento Turbo" ticks "Inserimento automatico"; unticking the latter unticks the former.
+void Volpe_brughi_00_log::ins_auto_Click() {
+    auto* ins_auto = findChild<QCheckBox*>(QStringLiteral("ins_auto"));
+    auto* turbo = findChild<QCheckBox*>(QStringLiteral("turbo"));
+    if (ins_auto && turbo && !ins_auto->isChecked())
+        turbo->setChecked(false);
+}
+
+void Volpe_brughi_00_log::turbo_Click() {
+    auto* ins_auto = findChild<QCheckBox*>(QStringLiteral("ins_auto"));
+    auto* turbo = findChild<QCheckBox*>(QStringLiteral("turbo"));
+    if (ins_auto && turbo && turbo->isChecked())
+        ins_auto->setChecked(true);
+}
 
 } // namespace volpe

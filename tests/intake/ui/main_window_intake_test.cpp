@@ -1,0 +1,158 @@
+// The main window's side of the intake: the boxes show the values of the log read, with their colours, and the
+// buttons and menu items follow the outcome of each run.
+#include "app/ui/window_bench.h"
+
+#include "common/contest_paths.h"
+#include "support/edi_builder.h"
+
+#include <QAction>
+#include <QColor>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+namespace volpe {
+
+using test::EdiBuilder;
+using test::WindowBench;
+
+namespace {
+
+QString testo(WindowBench& b, const char* nome) {
+    auto* e = b.controllo<QLineEdit>(nome);
+    return e ? e->text() : QStringLiteral("<missing>");
+}
+
+QColor sfondo(WindowBench& b, const char* nome) {
+    QWidget* w = b.controllo(nome);
+    return w ? w->property("volpe_sfondo").value<QColor>() : QColor();
+}
+
+// A program folder with the contest of 26 July 2020 chosen and `log` waiting in the intake folder.
+std::filesystem::path prepara(WindowBench& b, const EdiBuilder& log) {
+    test::make_contest_tree(b.dir.path(), "200726", "200726", "BRUGHIERA");
+    test::write_file(b.dir / "Volpe-Brughiera.ini", "");
+    return log.write(ContestPaths(b.dir.path()).da_inserire());
+}
+
+} // namespace
+
+class MainWindowIntakeTest : public QObject {
+    Q_OBJECT
+private slots:
+    void aValidatedLogIsShownAndOfferedForFiling();
+    void aRefusedLogShowsItsFaultInColour();
+    void aNewRunWithdrawsTheFilingAtOnce();
+    void theAutomaticModesAreCoupled();
+};
+
+void MainWindowIntakeTest::aValidatedLogIsShownAndOfferedForFiling() {
+    WindowBench b;
+    EdiBuilder log;
+    const auto file = prepara(b, log);
+    auto* w = b.log();
+    QVERIFY(b.stato.impostazioni.date_assegnate == 1);
+
+    b.dialogs.expect_open_file(file.string());
+    w->caricaedi_Click();
+    b.dialogs.verify();
+
+    QCOMPARE(testo(b, "Nomedelfile"), QString::fromStdString(file.string()));
+    QCOMPARE(testo(b, "ultimo_call"), QStringLiteral("1A-IQ2XX.edi"));
+    QCOMPARE(testo(b, "NomeContest"), QStringLiteral("BRUGHIERA"));
+    QCOMPARE(testo(b, "datainizio"), QStringLiteral("200726"));
+    QCOMPARE(testo(b, "Callusato"), QStringLiteral("IQ2XX"));
+    QCOMPARE(testo(b, "locusato"), QStringLiteral("JN45OL"));
+    QCOMPARE(testo(b, "codscambiato"), QStringLiteral("MI"));
+    QCOMPARE(testo(b, "categoria"), QStringLiteral("1A"));
+    QCOMPARE(testo(b, "frequenza"), QStringLiteral("144 MHz"));
+    QCOMPARE(testo(b, "club"), QStringLiteral("ARI Milano"));
+    QCOMPARE(testo(b, "citta"), QStringLiteral("Milano"));
+    QCOMPARE(testo(b, "potenza"), QStringLiteral("100"));
+    QCOMPARE(testo(b, "asl"), QStringLiteral("150"));
+    QCOMPARE(testo(b, "qsovalidi"), QStringLiteral("3"));
+    QCOMPARE(testo(b, "QRB"), QString::number(log.total_km()));
+    QCOMPARE(testo(b, "sommaqrb"), QString::number(log.total_km()));
+    QCOMPARE(testo(b, "finale"), QString::number(log.total_km()));
+    QCOMPARE(testo(b, "differenza"), QStringLiteral("0"));
+    QCOMPARE(testo(b, "doppi"), QStringLiteral("0"));
+    QCOMPARE(testo(b, "calldx"), QStringLiteral("IK2AAA"));
+    QCOMPARE(testo(b, "Banda"), QStringLiteral("144M"));
+    QCOMPARE(testo(b, "codicecategoria"), QStringLiteral("1A"));
+    QCOMPARE(testo(b, "descrizione"), QStringLiteral(" Stazioni Fisse "));
+    QCOMPARE(b.controllo<QComboBox>("newcate")->currentText(), QStringLiteral("1A"));
+
+    QCOMPARE(sfondo(b, "locusato"), QColor(255, 255, 255));
+    QCOMPARE(sfondo(b, "finale"), QColor(255, 255, 255));
+    QCOMPARE(b.controllo("finale")->property("volpe_testo").value<QColor>(), QColor(0, 128, 0));
+    QCOMPARE(sfondo(b, "caricaedi"), QColor(128, 255, 128));
+
+    QVERIFY(!b.controllo("Marcafile")->isHidden());
+    QVERIFY(b.voce("Marcatura")->isEnabled());
+    QVERIFY(b.controllo("caricaedi")->isHidden());
+    QVERIFY(!b.voce("apri")->isEnabled());
+    QVERIFY(!b.voce("Info")->isEnabled());
+    QVERIFY(b.controllo("Frame_nomefile")->isHidden());
+    QVERIFY(b.controllo("inserimento_fallito")->isHidden());
+}
+
+void MainWindowIntakeTest::aRefusedLogShowsItsFaultInColour() {
+    WindowBench b;
+    EdiBuilder log;
+    log.header(4, "PCall=IQXX");
+    const auto file = prepara(b, log);
+    auto* w = b.log();
+
+    b.dialogs.expect_open_file(file.string());
+    b.dialogs.expect_message(test::ScriptedDialogs::kAny);
+    w->caricaedi_Click();
+    b.dialogs.verify();
+
+    QCOMPARE(testo(b, "Callusato"), QStringLiteral("IQXX"));
+    QCOMPARE(sfondo(b, "Callusato"), QColor(255, 128, 128));
+    QVERIFY(b.controllo("Marcafile")->isHidden());
+    QVERIFY(!b.voce("Marcatura")->isEnabled());
+    QVERIFY(!b.controllo("caricaedi")->isHidden());
+    QVERIFY(std::filesystem::exists(file));
+}
+
+void MainWindowIntakeTest::aNewRunWithdrawsTheFilingAtOnce() {
+    WindowBench b;
+    const auto file = prepara(b, EdiBuilder());
+    auto* w = b.log();
+    b.dialogs.expect_open_file(file.string());
+    w->caricaedi_Click();
+    QVERIFY(!b.controllo("Marcafile")->isHidden());
+
+    b.dialogs.expect_open_file(std::nullopt);
+    w->caricaedi_Click();
+    b.dialogs.verify();
+    QVERIFY(b.controllo("Marcafile")->isHidden());
+    QVERIFY(!b.voce("Marcatura")->isEnabled());
+    QVERIFY(!b.controllo("pulsante_Visualizzalog")->isEnabled());
+}
+
+void MainWindowIntakeTest::theAutomaticModesAreCoupled() {
+    WindowBench b;
+    prepara(b, EdiBuilder());
+    auto* w = b.log();
+    auto* ins_auto = b.controllo<QAbstractButton>("ins_auto");
+    auto* turbo = b.controllo<QAbstractButton>("turbo");
+    QVERIFY(ins_auto && turbo);
+    turbo->click();
+    QVERIFY(turbo->isChecked() && ins_auto->isChecked());
+    turbo->click();
+    QVERIFY(!turbo->isChecked() && ins_auto->isChecked());
+    turbo->click();
+    ins_auto->click();
+    QVERIFY(!turbo->isChecked() && !ins_auto->isChecked());
+    Q_UNUSED(w);
+}
+
+} // namespace volpe
+
+QTEST_MAIN(volpe::MainWindowIntakeTest)
+#include "main_window_intake_test.moc"
