@@ -173,6 +173,7 @@ void Volpe_brughi_00_log::crea_controlli() {
         controllo(new QPushButton(QStringLiteral("&Visualizza log"), centro), "pulsante_Visualizzalog");
     pulsante_Visualizzalog_->setVisible(false);
     pulsante_Visualizzalog_->setEnabled(false);
+    collega_periferia();
     esci_ = controllo(new QPushButton(QStringLiteral("E&SCI"), centro), "esci");
     pulsanti->addWidget(caricaedi_);
     pulsanti->addWidget(Marcafile_);

@@ -10,6 +10,7 @@
 //   main_window_intake.cpp     the intake (step 4): "Leggi file .EDI", "Inserisci File", the File items
 //   main_window_periphery.cpp  exits, log viewer, error-list copies, spreadsheet defaults, About
 
+#include "app/log_viewer.h"
 #include "app/startup.h"
 #include "app/ui/volpe_window.h"
 #include "intake/intake_session.h"
@@ -42,6 +43,8 @@ public:
     // After the check console hands back: `caricaedi` shows again (pale yellow) only when the intake folder
     // holds files; `Inserimento_OK` is hidden.
     void aggiorna_dopo_check();
+    // The log the viewer shows (main_window_periphery.cpp).
+    LogDaMostrare log_da_mostrare();
     // Sets one item of the step menu by its name ("restore_1KM", "Rinomina_ita", ...).
     void imposta_passo(const QString& voce, const MenuItemState& stato);
 
@@ -87,10 +90,14 @@ public slots:
 
 protected:
     bool eventFilter(QObject* oggetto, QEvent* evento) override;
+    // The close box asks like "E&SCI" and cleans up the same way.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void crea_menu();
     void crea_controlli();
+    // The periphery (main_window_periphery.cpp): "&Visualizza log" is visible exactly while it is enabled.
+    void collega_periferia();
     void crea_pannello_contest(QGridLayout* griglia);
     void imposta_voce(QAction* voce, const MenuItemState& stato);
     void titolo_senza_anno();

@@ -1,15 +1,9 @@
 // The log viewer.
-#include "app/ui/placeholder_window.h"
 #include "app/ui/volpe_application.h"
+#include "app/ui/volpe_brughi_05_mostra_log.h"
 
 namespace volpe {
 
-VolpeWindow* VolpeApplication::crea_frm_mostra_log() {
-    auto* w = new PlaceholderWindow(*this, QStringLiteral("Volpe_brughi_05_Mostra_log"),
-                                    QStringLiteral("V O L P E  VHF - Visualizza Log"));
-    w->aggiungi_pulsante(QStringLiteral("torna_menu"), QStringLiteral("&Exit"),
-                         [this] { lascia(Finestra::MostraLog, Uscita::Nascondi); });
-    return w;
-}
+VolpeWindow* VolpeApplication::crea_frm_mostra_log() { return new Volpe_brughi_05_Mostra_log(*this); }
 
 } // namespace volpe

@@ -1,0 +1,91 @@
+#include "volpe_brughi_17_info.h"
+
+#include "app/ui/qt_program_launcher.h"
+#include "app/ui/volpe_application.h"
+
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <cstdlib>
+
+namespace volpe {
+
+namespace {
+
+template <class Widget> Widget* controllo(Widget* w, const char* nome) {
+    w->setObjectName(QString::fromLatin1(nome));
+    return w;
+}
+
+} // namespace
+
+Volpe_brughi_17_info::Volpe_brughi_17_info(VolpeApplication& app)
+    : VolpeWindow(app, QStringLiteral("Volpe_brughi_17_info")),
+      avviatore_qt_(std::make_unique<QtProgramLauncher>()),
+      avviatore_(avviatore_qt_.get()) {
+    if (const char* path = std::getenv("PATH"))
+        path_ = path;
+    setWindowTitle(QStringLiteral("Informazioni su Applicazione"));
+
+    auto* centro = new QWidget(this);
+    auto* colonna = new QVBoxLayout(centro);
+    lblTitle_ = controllo(new QLabel(centro), "lblTitle");
+    QFont grande = lblTitle_->font();
+    grande.setPointSize(grande.pointSize() + 6);
+    grande.setBold(true);
+    lblTitle_->setFont(grande);
+    Label_info_ = controllo(new QLabel(centro), "Label_info");
+    lblVersion_ = controllo(new QLabel(centro), "lblVersion");
+    lblDescription_ = controllo(new QLabel(testo_qt(about::kDescrizione), centro), "lblDescription");
+    colonna->addWidget(lblTitle_);
+    colonna->addWidget(Label_info_);
+    colonna->addWidget(lblVersion_);
+    colonna->addWidget(lblDescription_);
+
+    auto* riquadro = new QGroupBox(centro);
+    auto* dentro = new QVBoxLayout(riquadro);
+    avviso_ = controllo(new QPlainTextEdit(riquadro), "Text_avviso");
+    avviso_->setReadOnly(true);
+    dentro->addWidget(avviso_);
+    colonna->addWidget(riquadro);
+
+    auto* pulsanti = new QHBoxLayout();
+    pulsanti->addStretch();
+    cmdOK_ = controllo(new QPushButton(QStringLiteral("OK"), centro), "cmdOK");
+    cmdOK_->setToolTip(testo_qt(about::kTooltipOk));
+    cmdOK_->setDefault(true);
+    cmdSysInfo_ = controllo(new QPushButton(testo_qt(about::kSysInfo), centro), "cmdSysInfo");
+    pulsanti->addWidget(cmdOK_);
+    pulsanti->addWidget(cmdSysInfo_);
+    colonna->addLayout(pulsanti);
+    setCentralWidget(centro);
+    resize(520, 380);
+
+    connect(cmdOK_, &QPushButton::clicked, this, &Volpe_brughi_17_info::cmdOK_Click);
+    connect(cmdSysInfo_, &QPushButton::clicked, this, &Volpe_brughi_17_info::cmdSysInfo_Click);
+}
+
+Volpe_brughi_17_info::~Volpe_brughi_17_info() = default;
+
+void Volpe_brughi_17_info::Form_Load() {
+    setWindowTitle(testo_qt(about_caption()));
+    Label_info_->setText(testo_qt(app_.stato().versione.titolo_versione));
+    lblTitle_->setText(testo_qt(about::kTitoloApplicazione));
+    avviso_->setPlainText(testo_qt(about_notice(app_.stato().versione.titolo_versione)));
+}
+
+void Volpe_brughi_17_info::cmdOK_Click() { app_.scarica(VolpeApplication::Finestra::Info); }
+
+void Volpe_brughi_17_info::cmdSysInfo_Click() { start_sys_info(path_, *avviatore_, app_.dialogs()); }
+
+void Volpe_brughi_17_info::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    cmdOK_Click();
+}
+
+} // namespace volpe
