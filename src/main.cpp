@@ -23,7 +23,7 @@ int main(int argc, char** argv) {
     volpe::AppState stato(cartella_programma, cartella_avvio);
     volpe::QtDialogs dialogs;
     volpe::SystemClock clock;
-    volpe::SpreadsheetEnvironment excel;
+    volpe::SpreadsheetEnvironment excel(cartella_programma);
     volpe::VolpeApplication volpe_app(stato, dialogs, clock, excel);
     QObject::connect(&volpe_app, &volpe::VolpeApplication::fine_programma, &app, &QApplication::quit,
                      Qt::QueuedConnection);

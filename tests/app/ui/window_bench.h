@@ -28,6 +28,11 @@ struct WindowBench {
     }
 
     Volpe_brughi_00_log* log() { return app.frm_log(); }
+    // For tests of the application object that create real windows whose loads may speak: any prompt is
+    // answered Cancel/No without failing the test.
+    void tollera_messaggi() {
+        dialogs.set_failure_handler([](const std::string&) {});
+    }
     QAction* voce(const char* nome) { return log()->findChild<QAction*>(QString::fromLatin1(nome)); }
     template <class W = QWidget> W* controllo(const char* nome) {
         return log()->findChild<W*>(QString::fromLatin1(nome));
@@ -39,7 +44,7 @@ struct WindowBench {
     AppState stato{dir.path()};
     ScriptedDialogs dialogs;
     FixedClock clock{{2024, 5, 1}};
-    SpreadsheetEnvironment excel;
+    SpreadsheetEnvironment excel{dir.path()};
     VolpeApplication app{stato, dialogs, clock, excel};
 };
 

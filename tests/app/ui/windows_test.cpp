@@ -95,9 +95,11 @@ void WindowsTest::everyWindowOpensAndHandsBack() {
         if (r.nasconde_principale)
             b.app.nascondi_principale();
 
+        b.tollera_messaggi(); // a real window that has taken a placeholder's place may speak at its load
         VolpeWindow* w = b.app.finestra(r.finestra);
         if (!qobject_cast<PlaceholderWindow*>(w))
-            continue; // the real window has taken its place and is tested with it
+            continue; // the real window is tested with its own tests
+        b.dialogs.set_failure_handler([](const std::string& m) { QTest::qFail(m.c_str(), __FILE__, __LINE__); });
         b.app.mostra(w);
         QCOMPARE(w->objectName(), QString::fromLatin1(r.nome));
         QCOMPARE(w->windowTitle(), r.caption);
@@ -125,6 +127,7 @@ void WindowsTest::everyWindowOpensAndHandsBack() {
 void WindowsTest::createdOnFirstUseAndUnloadDestroys() {
     WindowBench b;
     QVERIFY(b.app.avvia());
+    b.tollera_messaggi();
     QVERIFY(!b.app.esistente(F::MostraLog));
     VolpeWindow* viewer = b.app.frm_mostra_log();
     QCOMPARE(b.app.frm_mostra_log(), viewer);
