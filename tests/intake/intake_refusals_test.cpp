@@ -116,6 +116,10 @@ const std::vector<Caso>& casi() {
             " Controlla che ci siano 14 punti e virgola nel record (;)    \r"
             " l'inserimento \xE8 sospeso, correggi il log.")},
          FineIntake::Respinto, PostoLog::Rinominato, kDaInserire + kFile + "-_-Qso 2 bad qso.edi"},
+        {"RecordThatCannotBeSplitStopsTheRunAndStaysPut",
+         [](EdiBuilder& b) { b.mutate([](auto& l) { set_line(l, 40, "200726;0815;IW1BBB 1;59"); }); }, "",
+         {M(" errore imprevisto numero: 5 nella linea : 30Modulo 001     Contatta il fornitore del software")},
+         FineIntake::Respinto, PostoLog::Intatto, ""},
         {"ZeroQsoDeclaredOnTheSectionLineStaysPut",
          [](EdiBuilder& b) { b.mutate([](auto& l) { set_line(l, 38, "[QSORecords;0]"); }); }, "",
          {M(" Attenzione  \r In questo log \xE8 stato dichiarato che i qso sono ZERO \r"
@@ -273,6 +277,13 @@ const std::vector<Caso>& casi() {
             " errore comune: lettera O al posto del numero ZERO."),
           M(" Introduzione log interrotta. Controlla manualmente il log"), M(kSpostato)},
          FineIntake::Respinto, PostoLog::Spostato, kRicontrollare + "1A " + kFile + "-_-Qso 2 Bad time 12O0    .edi"},
+        {"ATimeHoldingASlashNeverLeavesTheRejectFolder",
+         [](EdiBuilder& b) { b.mutate([](auto& l) { set_line(l, 40, "200726;1/00;IW1BBB;1;59;002;59;012;TO;JN35TC;107;;;;"); }); },
+         "",
+         {M(" Ora non valida. Ci sono caratteri al posto dei numeri \r controlla log di : IQ2XX        orario = 1/00\r"
+            " errore comune: lettera O al posto del numero ZERO."),
+          M(" Introduzione log interrotta. Controlla manualmente il log"), M(kSpostato)},
+         FineIntake::Respinto, PostoLog::Spostato, kRicontrollare + "1A " + kFile + "-_-Qso 2 Bad time 1_00    .edi"},
         {"ItalianExchangeOfThreeCharactersStaysPut",
          [](EdiBuilder& b) { b.mutate([](auto& l) { set_line(l, 40, "200726;0815;IW1BBB;1;59;002;59;012;MIL;JN35TC;107;;;;"); }); },
          "",

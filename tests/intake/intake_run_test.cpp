@@ -426,6 +426,21 @@ TEST_F(IntakeRun_, ALogWithoutModeIsNotedInTheControlLog) {
               std::vector<std::string>{"IQ2XX        log privo del modo di emissione"});
 }
 
+// A log moved into a reject folder never replaces the copy an earlier refusal left there.
+TEST_F(IntakeRun_, AMoveKeepsTheEarlierCopyOfTheSameName) {
+    const fs::path vecchio = paths.x_da_ricontrollare() / "1A-IQ2XX.edi-bad_Title_.edi";
+    test::write_file(vecchio, "earlier refusal");
+    EdiBuilder log;
+    log.header(37, "CODX=IK2AAA;JN45AB;12");
+    choose(put(log));
+    dialogs.expect_message(ScriptedDialogs::kAny).expect_message(ScriptedDialogs::kAny);
+    const IntakeOutcome out = run();
+    dialogs.verify();
+    EXPECT_EQ(test::slurp(vecchio), "earlier refusal");
+    EXPECT_EQ(out.percorso_log, paths.x_da_ricontrollare() / "1A-IQ2XX.edi-bad_Title_(2).edi");
+    EXPECT_EQ(test::slurp(out.percorso_log), log.bytes());
+}
+
 TEST_F(IntakeRun_, ALogOfMoreThan1000LinesCannotBeCheckedForItsMarker) {
     EdiBuilder log;
     log.standard_qsos(970);
