@@ -91,6 +91,22 @@ struct IntakeRun::Stato {
 
 namespace {
 
+// Passes every prompt on to the operator and keeps the text of each box shown.
+class DialoghiRegistrati : public Dialogs {
+public:
+    DialoghiRegistrati(Dialogs& operatore, std::vector<std::string>& testi) : operatore_(operatore), testi_(testi) {}
+    Answer show(const MessageBox& box) override {
+        testi_.push_back(box.text);
+        return operatore_.show(box);
+    }
+    std::optional<std::string> input(const InputBox& box) override { return operatore_.input(box); }
+    std::optional<std::string> open_file(const FileOpenBox& box) override { return operatore_.open_file(box); }
+
+private:
+    Dialogs& operatore_;
+    std::vector<std::string>& testi_;
+};
+
 int intero_16(double v) {
     if (v > SHRT_MAX || v < SHRT_MIN)
         throw VolpeError(errnum::kOverflow, "value out of range");
@@ -105,7 +121,7 @@ IntakeRun::IntakeRun(IntakeEnvironment env) : env_(env) {}
 
 IntakeOutcome IntakeRun::esegui() {
     Stato s(env_.paths);
-    Dialogs& dialogs = env_.dialogs;
+    DialoghiRegistrati dialogs(env_.dialogs, s.out.messaggi);
     IntakeScreen& screen = s.screen();
     const ContestPaths& paths = env_.paths;
     ContestSettings& imp = env_.impostazioni;

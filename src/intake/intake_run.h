@@ -30,6 +30,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace volpe {
 
@@ -108,6 +109,7 @@ struct IntakeOutcome {
     std::string messaggio_fine;              // FineProgramma: the message shown before the end
     Icon icona_fine = Icon::None;
     IntakeScreen screen;                     // what the window shows, in order
+    std::vector<std::string> messaggi;       // the texts of the message and question boxes shown, in order
     bool azzera_unici_call = false;          // the check console's unique-call counter starts again from 0
     std::optional<LogValidato> log;          // ProntoPerInserimento
 

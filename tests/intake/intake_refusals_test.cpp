@@ -332,6 +332,7 @@ TEST_P(Rifiuti, ShowsItsMessagesAndLeavesTheLogWhereItBelongs) {
     const IntakeOutcome out = run();
     dialogs.verify();
 
+    EXPECT_EQ(out.messaggi, dialogs.texts()) << "the outcome names every message shown";
     EXPECT_EQ(out.fine, c.fine);
     EXPECT_EQ(out.posto, c.posto);
     EXPECT_FALSE(out.log.has_value());
