@@ -495,6 +495,12 @@ void MainWindowTest::controllaDxHandler() {
 void MainWindowTest::infoOpensTheAboutBoxOverTheMainWindow() {
     WindowBench b;
     QVERIFY(b.app.avvia());
+    QVERIFY(!b.voce("Check_vers")->isVisible());
+    b.log()->Check_vers_Click(); // "Aggiornamenti" loads the box and sets its version without showing it
+    QVERIFY(b.app.esistente(VolpeApplication::Finestra::Info));
+    QVERIFY(!b.app.esistente(VolpeApplication::Finestra::Info)->isVisible());
+    QCOMPARE(b.app.esistente(VolpeApplication::Finestra::Info)->findChild<QLabel*>("lblVersion")->text(),
+             QStringLiteral("Vers. in uso 0.3.9"));
     b.voce("Info")->trigger();
     VolpeWindow* info = b.app.esistente(VolpeApplication::Finestra::Info);
     QVERIFY(info && info->isVisible());
