@@ -52,7 +52,10 @@ std::optional<std::string> try_read_bytes(const fs::path& file) {
     auto size = fs::file_size(file, ec);
     if (!ec)
         bytes.reserve(static_cast<std::size_t>(size));
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    // Whole blocks at a time: a character-by-character stream iterator costs several times the read itself.
+    char block[1 << 16];
+    while (in.read(block, sizeof block), in.gcount() > 0)
+        bytes.append(block, static_cast<std::size_t>(in.gcount()));
     if (in.bad())
         throw VolpeError(errnum::kPathFileAccess, "cannot read " + file.string());
     return bytes;
