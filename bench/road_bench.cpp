@@ -1,8 +1,9 @@
 // The road of the logs on a real-sized contest: the recompute pass (step 2) and the rename pass (step 3) over
-// a generated contest of 500 logs of 500 QSOs each.
+// a generated contest of 500 logs of 500 QSOs each, the intake and filing of one 500-QSO log (step 4), and the
+// batch intake in turbo mode of the same 500 logs.
 //
-// The contest is generated once per process into a temporary program folder; every iteration starts from the
-// same files (the outputs of the previous iteration are removed, by their exact names, while the timer is
+// The contest is generated once per process; every iteration starts from the same files (the outputs of the
+// previous iteration are removed by their exact names, or a fresh program folder is made, while the timer is
 // paused).
 
 #include "app/contest_tree.h"
@@ -12,6 +13,7 @@
 #include "prepare/recompute_pass.h"
 #include "prepare/rename_pass.h"
 #include "support/auto_dialogs.h"
+#include "support/batch_intake.h"
 #include "support/contest_generator.h"
 #include "support/temp_dir.h"
 
@@ -123,6 +125,59 @@ void BM_rename_pass(benchmark::State& state) {
     set_counters(state, r);
 }
 BENCHMARK(BM_rename_pass)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The same contest as it arrives in 03_Log_Ita_da_inserire.
+const test::ContestGenerator& ready_contest() {
+    static const test::ContestGenerator gen = [] {
+        test::ContestSpec spec;
+        spec.stations = kStations;
+        spec.qsos_per_log = kQsosPerLog;
+        spec.stage = test::LogStage::Ready;
+        return test::ContestGenerator(spec);
+    }();
+    return gen;
+}
+
+// A fresh program folder with the contest tree, the contest days and the first `logs` ready logs.
+std::unique_ptr<test::TempDir> fresh_program(std::size_t logs) {
+    auto dir = std::make_unique<test::TempDir>();
+    const ContestPaths paths(dir->path());
+    crea_albero(paths);
+    crea_marcatore(paths);
+    const auto& gen = ready_contest();
+    write_lines_atomic(paths.in_field_day(names::kDataContest), gen.datacontest_lines());
+    for (std::size_t i = 0; i < logs && i < gen.logs().size(); ++i)
+        write_lines_atomic(paths.da_inserire() / gen.logs()[i].file_name, gen.logs()[i].lines);
+    return dir;
+}
+
+void run_intake(benchmark::State& state, std::size_t logs) {
+    int filed = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto dir = fresh_program(logs);
+        const ContestPaths paths(dir->path());
+        test::AutoDialogs dialogs;
+        state.ResumeTiming();
+        filed = test::intake_folder(paths, dialogs).filed;
+        state.PauseTiming();
+        dir.reset();
+        state.ResumeTiming();
+    }
+    if (filed != static_cast<int>(logs))
+        state.SkipWithError("not every log was filed");
+    state.counters["logs"] = static_cast<double>(logs);
+    state.counters["logs_per_s"] =
+        benchmark::Counter(static_cast<double>(logs), benchmark::Counter::kIsIterationInvariantRate);
+}
+
+// Step 4 on one 500-QSO log: every check, the QSO validation and the filing into empty stores.
+void BM_intake_one_log(benchmark::State& state) { run_intake(state, 1); }
+BENCHMARK(BM_intake_one_log)->Unit(benchmark::kMillisecond);
+
+// Step 4 in turbo mode over the 500 logs, every one filed.
+void BM_batch_intake(benchmark::State& state) { run_intake(state, kStations); }
+BENCHMARK(BM_batch_intake)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 
