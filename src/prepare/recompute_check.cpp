@@ -116,7 +116,7 @@ void RecomputeCheck::check_log(const fs::path& folder, const std::string& name) 
                                 "\r  " + line + "\r \r Programma terminato");
             }
         }
-        if (contains(upper_ascii(line), "PWWLO"))
+        if (contains_upper(line, "PWWLO"))
             own_locator = trim(mid(line, 7));
         if (!qso_section) {
             if (opens_zone) {

@@ -42,6 +42,20 @@ std::optional<SplitRecord> split_record(std::string_view record, std::size_t cou
     return out;
 }
 
+bool contains_upper(std::string_view s, std::string_view upper_needle) {
+    if (upper_needle.empty())
+        return true;
+    auto up = [](char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; };
+    for (std::size_t i = 0; i + upper_needle.size() <= s.size(); ++i) {
+        std::size_t k = 0;
+        while (k < upper_needle.size() && up(s[i + k]) == upper_needle[k])
+            ++k;
+        if (k == upper_needle.size())
+            return true;
+    }
+    return false;
+}
+
 bool is_qso_locator(std::string_view upper_locator) {
     return upper_locator.size() == 6 && locatore_valido(upper_locator);
 }

@@ -32,6 +32,9 @@ std::optional<SplitRecord> split_record(std::string_view record, std::size_t cou
 // A partner locator as a QSO must give it: exactly six characters that follow the locator rule (upper case).
 bool is_qso_locator(std::string_view upper_locator);
 
+// True when `s` contains `upper_needle` (given in upper case) whatever the case of the letters of `s`.
+bool contains_upper(std::string_view s, std::string_view upper_needle);
+
 // Line break of the system's messages.
 inline constexpr std::string_view kCr = "\r";
 

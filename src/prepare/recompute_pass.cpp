@@ -135,6 +135,11 @@ RecomputePass::LogResult RecomputePass::recompute_log(const fs::path& folder, co
 
     std::vector<std::string> out;
     std::string own_locator;
+    // The own locator as last checked, upper-cased, and its centre.
+    std::optional<std::string> own_read;
+    std::string own;
+    bool own_valid = false;
+    LocatorPosition own_position;
     bool correction_zone = false;
     bool qso_section = false;
     bool end_seen = false;
@@ -157,7 +162,7 @@ RecomputePass::LogResult RecomputePass::recompute_log(const fs::path& folder, co
             line = correct_character(line, ':', name, line_number - qso_records_line);
             line = correct_character(line, '.', name, line_number - qso_records_line);
         }
-        if (contains(upper_ascii(line), "PWWLO"))
+        if (contains_upper(line, "PWWLO"))
             own_locator = trim(mid(line, 7));
         if (contains(line, "[END;")) {
             out.push_back(std::string(kRecomputedEndLine) + line);
@@ -175,11 +180,16 @@ RecomputePass::LogResult RecomputePass::recompute_log(const fs::path& folder, co
 
         linea_ = kLineaRecord;
         ++qso_ordinal;
-        const std::string own = upper_ascii(own_locator);
-        if (!locatore_valido(own))
+        if (own_locator != own_read) {
+            own_read = own_locator;
+            own = upper_ascii(own_locator);
+            own_valid = locatore_valido(own);
+            if (own_valid)
+                own_position = locatore_in_coordinate(own);
+        }
+        if (!own_valid)
             end_program(" Il Locatore di " + own_call + " \xE8 errato " + own +
                         "\r programma terminato - controlla log e ripeti procedura");
-        const LocatorPosition own_position = locatore_in_coordinate(own);
         const bool declared_duplicate = line.ends_with(";D");
         const bool own_call_record =
             (!own_call.empty() && contains(line, own_call)) || (!base_call.empty() && contains(line, base_call));

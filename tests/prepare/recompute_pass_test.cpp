@@ -189,6 +189,24 @@ TEST_F(RecomputePassTest, HeaderCopiedAsReadExceptTheFourthLineAndEmptyLinesDrop
         EXPECT_EQ(lines[i], i == 3 ? "PCALL=IQ2XX" : in[i]) << i;
 }
 
+TEST_F(RecomputePassTest, EveryKindOfLineEndGivesTheSameRecomputedLog) {
+    const EdiBuilder log = incoming();
+    std::string lf;
+    std::string cr;
+    for (const auto& line : log.lines()) {
+        lf += line + "\n";
+        cr += line + "\r";
+    }
+    log.write(paths.da_ricalcolare(), "crlf.edi");
+    test::write_file(paths.da_ricalcolare() / "lf.edi", lf);
+    test::write_file(paths.da_ricalcolare() / "cr.edi", cr);
+    dialogs.expect_message(" finito");
+    ASSERT_TRUE(run({"cr.edi", "crlf.edi", "lf.edi"}).completed);
+    const std::string expected = test::slurp(paths.ricalcolati() / "crlf.edi");
+    EXPECT_EQ(test::slurp(paths.ricalcolati() / "lf.edi"), expected);
+    EXPECT_EQ(test::slurp(paths.ricalcolati() / "cr.edi"), expected);
+}
+
 TEST_F(RecomputePassTest, LogOfTheSameNameIsAppendedTo) {
     test::write_file(paths.ricalcolati() / "log.edi", "earlier\r\n");
     incoming().write(paths.da_ricalcolare(), "log.edi");
