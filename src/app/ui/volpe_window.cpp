@@ -37,6 +37,8 @@ void VolpeWindow::imposta_testo(const QString& controllo, const QString& testo) 
         l->setText(testo);
     else if (auto* e = qobject_cast<QLineEdit*>(o))
         e->setText(testo);
+    else if (auto* c = qobject_cast<QComboBox*>(o))
+        c->setEditText(testo);
     else if (auto* g = qobject_cast<QGroupBox*>(o))
         g->setTitle(testo);
     else if (auto* a = qobject_cast<QAction*>(o))

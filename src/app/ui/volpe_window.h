@@ -25,6 +25,7 @@ public:
 
     void imposta_visibile(const QString& controllo, bool visibile);
     void imposta_abilitato(const QString& controllo, bool abilitato);
+    // The text of a button, label, text box, combo box, frame or menu item.
     void imposta_testo(const QString& controllo, const QString& testo);
     // Empties a list box (or a combo box).
     void svuota_lista(const QString& controllo);
