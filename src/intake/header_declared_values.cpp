@@ -21,6 +21,20 @@ int blocco_della_riga(int riga) {
     }
 }
 
+// A value the logging program computes is missing: the log cannot be taken in.
+std::string dato_mancante(const std::string& riga, const std::string& rimedio) {
+    return " ATTENZIONE \r" + riga + "\r"
+           " Questo dato NON \xE8 optional, \xE8 calcolato dal programma utilizzato \r"
+           " per generare il file edi e non deve essere mancante o manomesso.\r"
+           " Questo log non pu\xF2 essere inserito.\r"
+           " \r" + rimedio;
+}
+
+void rifiuta_lasciando(IntakeScreen& screen) {
+    screen.visible("caricaedi", true);
+    screen.visible("Marcafile", false);
+}
+
 std::string manipolato(int riga) {
     return " errore inaspettato . probabili dati alterati riga " + std::to_string(riga) +
            " nell'intestazione. Log manipolato";
@@ -126,48 +140,32 @@ EsitoIntestazione leggi_valori_dichiarati(StrutturaLog& log, ValoriIntestazione&
     v.puntiqrb = valore(29);
     screen.text("puntiqrb", v.puntiqrb);
     if (v.puntiqrb.empty()) {
-        dialogs.message(" ATTENZIONE \r"
-                        " alla riga 29 (CQSOP=) manca il numero del punteggio dichiarato.\r"
-                        " Questo dato NON \xE8 optional, \xE8 calcolato dal programma utilizzato \r"
-                        " per generare il file edi e non deve essere mancante o manomesso.\r"
-                        " Questo log non pu\xF2 essere inserito.\r"
-                        " \r"
-                        " Inserisci in quella riga il valore che c'\xE8 alla riga 'CToSc=' \r"
-                        " sulla stessa intestazione del log");
-        screen.visible("caricaedi", true);
-        screen.visible("Marcafile", false);
+        dialogs.message(dato_mancante(" alla riga 29 (CQSOP=) manca il numero del punteggio dichiarato.",
+                                      " Inserisci in quella riga il valore che c'\xE8 alla riga 'CToSc=' \r"
+                                      " sulla stessa intestazione del log"));
+        rifiuta_lasciando(screen);
         return EsitoIntestazione::PuntiMancanti;
     }
 
-    // Lines 30 to 33: squares and exchanges (the boxes only).
-    {
-        const std::string w = valore(30);
-        if (!senza_valore) {
-            const TreParti t = tre_parti(w);
-            screen.text("squares", t.a);
-            screen.text("bonuswwl", t.b);
-            screen.text("moltwwl", t.c);
-        }
-    }
-    {
-        const std::string b = valore(31);
+    // Lines 30 to 33: squares and exchanges (the boxes only). A line without value leaves its boxes as they were.
+    auto tre_caselle = [&](int k, const char* a, const char* b, const char* c) {
+        const std::string testo = valore(k);
+        if (senza_valore)
+            return;
+        const TreParti t = tre_parti(testo);
+        screen.text(a, t.a);
+        screen.text(b, t.b);
+        screen.text(c, t.c);
+    };
+    auto una_casella = [&](int k, const char* box) {
+        const std::string testo = valore(k);
         if (!senza_valore)
-            screen.text("Puntibonus", b);
-    }
-    {
-        const std::string e = valore(32);
-        if (!senza_valore) {
-            const TreParti t = tre_parti(e);
-            screen.text("numscambi", t.a);
-            screen.text("bonuscambi", t.b);
-            screen.text("moltscambi", t.c);
-        }
-    }
-    {
-        const std::string b = valore(33);
-        if (!senza_valore)
-            screen.text("pbscambi", b);
-    }
+            screen.text(box, testo);
+    };
+    tre_caselle(30, "squares", "bonuswwl", "moltwwl");
+    una_casella(31, "Puntibonus");
+    tre_caselle(32, "numscambi", "bonuscambi", "moltscambi");
+    una_casella(33, "pbscambi");
 
     // Line 34: the DXCC countries, bonus and multiplier, all three required.
     {
@@ -194,15 +192,9 @@ EsitoIntestazione leggi_valori_dichiarati(StrutturaLog& log, ValoriIntestazione&
     v.punti_dichiarati = valore(36);
     screen.text("QRB", v.punti_dichiarati);
     if (v.punti_dichiarati.empty()) {
-        dialogs.message(" ATTENZIONE \r"
-                        " alla riga 36 (CToSc=) manca il valore del punteggio totale ottenuto.\r"
-                        " Questo dato NON \xE8 optional, \xE8 calcolato dal programma utilizzato \r"
-                        " per generare il file edi e non deve essere mancante o manomesso.\r"
-                        " Questo log non pu\xF2 essere inserito.\r"
-                        " \r"
-                        " Inserisci in quella riga il valore del totale dei punti di tutti i qso");
-        screen.visible("caricaedi", true);
-        screen.visible("Marcafile", false);
+        dialogs.message(dato_mancante(" alla riga 36 (CToSc=) manca il valore del punteggio totale ottenuto.",
+                                      " Inserisci in quella riga il valore del totale dei punti di tutti i qso"));
+        rifiuta_lasciando(screen);
         return EsitoIntestazione::TotaleMancante;
     }
 

@@ -232,15 +232,23 @@ IntakeOutcome IntakeRun::esegui() {
             return s.rinominato(Motivo::ControlLog, rinomina_log(s.percorso_scelto, "-_-controll log.edi"));
         }
 
-        // E. The file-name rule, the contest days of this run, the normalisation.
-        if (auto rifiuto = controlla_prefisso(s.nome_file)) {
-            screen.caption("Label70", " ");
+        // E. The file-name rule, the contest days of this run, the normalisation. A refused name opens the
+        // panel from which the operator corrects it; the log is not touched.
+        auto pannello_nome = [&](const NomeFileRifiutato& rifiuto) {
+            if (rifiuto.messaggio)
+                dialogs.message(*rifiuto.messaggio);
+            if (rifiuto.esempio_vuoto)
+                screen.caption("Label70", " ");
+            if (rifiuto.proposta)
+                screen.caption("lbl_call_rinomina", *rifiuto.proposta);
             screen.visible("Frame_nomefile", true);
             screen.enabled("Frame_nomefile", true);
             screen.text("nome_file_scelto", s.nome_file_log);
             s.out.nome_file_rifiutato = s.nome_file;
             return s.intatto(Motivo::NomeFileErrato);
-        }
+        };
+        if (auto rifiuto = controlla_prefisso(s.nome_file))
+            return pannello_nome(*rifiuto);
         s.blocco = 100;
         {
             const auto righe = read_lines(paths.in_field_day(names::kDataContest));
@@ -251,17 +259,8 @@ IntakeOutcome IntakeRun::esegui() {
                 s.data_fine_file = right(righe[0], 6);
             }
         }
-        if (auto rifiuto = controlla_resto_nome(s.nome_file)) {
-            if (rifiuto->messaggio)
-                dialogs.message(*rifiuto->messaggio);
-            if (rifiuto->proposta)
-                screen.caption("lbl_call_rinomina", *rifiuto->proposta);
-            screen.visible("Frame_nomefile", true);
-            screen.enabled("Frame_nomefile", true);
-            screen.text("nome_file_scelto", s.nome_file_log);
-            s.out.nome_file_rifiutato = s.nome_file;
-            return s.intatto(Motivo::NomeFileErrato);
-        }
+        if (auto rifiuto = controlla_resto_nome(s.nome_file))
+            return pannello_nome(*rifiuto);
         s.blocco = 444;
         auto letta = try_read_lines(s.percorso_scelto);
         if (!letta) {

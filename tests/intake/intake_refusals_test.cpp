@@ -61,6 +61,18 @@ std::string imprevisto(int n, int linea) {
 const std::string kSpostato = " il file \xE8 stato spostato nella directory 'X-Log da ricontrollare'";
 const std::string kFallimento = " ATTENZIONE !!!   Il log ha dei problemi , inserimento annullato. Controlla il log.";
 
+const std::string kNonRicalcolato = " Il file caricato non \xE8 stato processato con il ricalcolo del qrb.\r"
+                                    " Questo log non pu\xF2 essere inserito.\r  \r"
+                                    " Probabilmente non hai eseguito la procedura in modo corretto\r \r"
+                                    " 1) metti i log nella directory: 'log da ricalcolare' \r"
+                                    " 2) esegui il punto 1 del menu Procedura di controllo.\r"
+                                    " 3) esegui il punto 2 : rinomina file \r 4) inserisci il log.";
+const std::string kProvinciaNonValida =
+    " La sigla della provincia trasmessa, \r non \xE8 una provincia valida.\r Il log non pu\xF2 essere inserito.";
+const std::string kFuoriAssegnazione = " ATTENZIONE,  !!!  CATEGORIA FUORI ASSEGNAZIONE   !!!";
+const std::string kNonCoincide = " LA CATEGORIA NON COINCIDE CON LA FREQUENZA";
+const std::string kVuoiProseguire = " Vuoi proseguire ?    (si) assegno categoria       (no) sposta file";
+
 std::string problemi_riga1(const std::string& riga1) {
     return "                      Problemi con log di:  " + kFile + "   \r"
            " Controlla che l'intestazione sia conforme alle direttive IARU REG 1  \r"
@@ -204,10 +216,10 @@ const std::vector<Caso>& casi() {
             "inserendo la sigla della provincia alla voce 'PExch='")},
          FineIntake::Respinto, PostoLog::Intatto, ""},
         {"ProvinceInLowerCase", [](EdiBuilder& b) { b.provincia("mi"); }, "",
-         {M(" La sigla della provincia trasmessa, \r non \xE8 una provincia valida.\r Il log non pu\xF2 essere inserito.")},
+         {M(kProvinciaNonValida)},
          FineIntake::Respinto, PostoLog::Intatto, ""},
         {"ProvinceCodeNoLongerValid", [](EdiBuilder& b) { b.provincia("OT"); }, "",
-         {M(" La sigla della provincia trasmessa, \r non \xE8 una provincia valida.\r Il log non pu\xF2 essere inserito.")},
+         {M(kProvinciaNonValida)},
          FineIntake::Respinto, PostoLog::Intatto, ""},
         {"ZeroValidQsoDeclaredIsRenamed", [](EdiBuilder& b) { b.header(28, "CQSOs=abc;1"); }, "",
          {M(" sono stati dichiarati ZERO qso \r se non ci sono qso, il log non pu\xF2 essere inserito. Controlla")},
@@ -237,33 +249,23 @@ const std::vector<Caso>& casi() {
         {"HeaderLineHoldingOnlyItsKeyReachesTheTrap", [](EdiBuilder& b) { b.header(20, "RHBBS"); }, "",
          {M(kModulo003), M(imprevisto(5, 6500))}, FineIntake::Respinto, PostoLog::Intatto, ""},
         {"CategoryOutOfAssignmentWaitsForTheCorrection", [](EdiBuilder& b) { b.categoria("3A"); }, "1A-IQ2XX.edi",
-         {M(" ATTENZIONE,  !!!  CATEGORIA FUORI ASSEGNAZIONE   !!!"), M("Aggiorna la categoria e RICARICA il file")},
+         {M(kFuoriAssegnazione), M("Aggiorna la categoria e RICARICA il file")},
          FineIntake::CategoriaDaCorreggere, PostoLog::Intatto, ""},
         {"BandNotMatchingTheCategoryMovedOnNo", [](EdiBuilder& b) { b.banda("432 MHz"); }, "",
-         {M(" ATTENZIONE,  !!!  CATEGORIA FUORI ASSEGNAZIONE   !!!"), M(" LA CATEGORIA NON COINCIDE CON LA FREQUENZA"),
-          SN(" Vuoi proseguire ?    (si) assegno categoria       (no) sposta file", Answer::No)},
+         {M(kFuoriAssegnazione), M(kNonCoincide),
+          SN(kVuoiProseguire, Answer::No)},
          FineIntake::Respinto, PostoLog::Spostato, kRicontrollare + "1A " + kFile + "-err_categ.edi"},
         {"BandNotMatchingTheCategoryCorrectedOnYes", [](EdiBuilder& b) { b.banda("432 MHz"); }, "",
-         {M(" ATTENZIONE,  !!!  CATEGORIA FUORI ASSEGNAZIONE   !!!"), M(" LA CATEGORIA NON COINCIDE CON LA FREQUENZA"),
-          SN(" Vuoi proseguire ?    (si) assegno categoria       (no) sposta file", Answer::Yes),
+         {M(kFuoriAssegnazione), M(kNonCoincide),
+          SN(kVuoiProseguire, Answer::Yes),
           M("Aggiorna la categoria e RICARICA il file")},
          FineIntake::CategoriaDaCorreggere, PostoLog::Intatto, ""},
         {"NoRecomputeMarkerStaysPut", [](EdiBuilder& b) { b.end_line("[END; Rossi]"); }, "",
-         {M(" Il file caricato non \xE8 stato processato con il ricalcolo del qrb.\r"
-            " Questo log non pu\xF2 essere inserito.\r  \r"
-            " Probabilmente non hai eseguito la procedura in modo corretto\r \r"
-            " 1) metti i log nella directory: 'log da ricalcolare' \r"
-            " 2) esegui il punto 1 del menu Procedura di controllo.\r"
-            " 3) esegui il punto 2 : rinomina file \r 4) inserisci il log.")},
+         {M(kNonRicalcolato)},
          FineIntake::Respinto, PostoLog::Intatto, ""},
         {"MarkerWithoutTheBlankAfterEnd", [](EdiBuilder& b) { b.end_line("[END;recalculated for Volpe][END; Rossi]"); },
          "",
-         {M(" Il file caricato non \xE8 stato processato con il ricalcolo del qrb.\r"
-            " Questo log non pu\xF2 essere inserito.\r  \r"
-            " Probabilmente non hai eseguito la procedura in modo corretto\r \r"
-            " 1) metti i log nella directory: 'log da ricalcolare' \r"
-            " 2) esegui il punto 1 del menu Procedura di controllo.\r"
-            " 3) esegui il punto 2 : rinomina file \r 4) inserisci il log.")},
+         {M(kNonRicalcolato)},
          FineIntake::Respinto, PostoLog::Intatto, ""},
         {"ValidationRefusalIsRoutedByItsFlag",
          [](EdiBuilder& b) { b.mutate([](auto& l) { set_line(l, 40, "200726;0815;IW1BBB;1;59;005;59;012;TO;JN35TC;107;;;;"); }); },
