@@ -1,0 +1,115 @@
+// The whole road through the windows: a generated contest of 40 stations, received in 01_Log_da_RICALCOLARE,
+// goes through the main window's steps 2, 3 and 4 as the operator drives them - the recompute window, the
+// rename window, then "Leggi file .EDI" in turbo mode - with every dialog answered by a lenient fake (OK to
+// every message, No to every question, the open dialog handing out each log of the intake folder once).
+// Afterwards every log is accounted for and the stores hold exactly the filed logs.
+
+#include "app/app_state.h"
+#include "app/contest_tree.h"
+#include "app/spreadsheet_environment.h"
+#include "app/ui/main_window.h"
+#include "app/ui/volpe_application.h"
+#include "common/clock.h"
+#include "common/fs_util.h"
+#include "common/line_file.h"
+#include "prepare/ui/volpe_brughi_04_rin_file_ita.h"
+#include "prepare/ui/volpe_brughi_14_restore_1km.h"
+#include "support/auto_dialogs.h"
+#include "support/contest_generator.h"
+#include "support/road_census.h"
+#include "support/temp_dir.h"
+
+#include <QCheckBox>
+#include <QTest>
+
+namespace volpe {
+
+namespace fs = std::filesystem;
+
+class RoadWindowTest : public QObject {
+    Q_OBJECT
+
+    // A program folder that has run before, holding the contest days and the received logs, and the
+    // application object over it.
+    struct Bench {
+        explicit Bench(test::ContestSpec spec) : gen(std::move(spec)) {
+            crea_albero(paths());
+            crea_marcatore(paths());
+            write_lines_atomic(paths().in_field_day(names::kDataContest), gen.datacontest_lines());
+            gen.write(paths().da_ricalcolare());
+        }
+        const ContestPaths& paths() const { return stato.paths; }
+        Volpe_brughi_00_log* log() { return app.frm_log(); }
+
+        test::TempDir dir;
+        test::ContestGenerator gen;
+        AppState stato{dir.path()};
+        test::AutoDialogs dialogs;
+        FixedClock clock{{2024, 7, 10}};
+        SpreadsheetEnvironment excel{dir.path()};
+        VolpeApplication app{stato, dialogs, clock, excel};
+    };
+
+private slots:
+    void aContestGoesThroughStepsTwoToFourAndNothingIsLost() {
+        test::ContestSpec spec;
+        spec.seed = 40;
+        spec.stations = 40;
+        spec.qsos_per_log = 30;
+        spec.fault_share = 0.35;
+        Bench b(spec);
+        Volpe_brughi_00_log* log = b.log();
+        QVERIFY(!b.app.terminato());
+
+        // Step 2: the recompute window over 01_Log_da_RICALCOLARE; leaving it deletes the logs it recomputed.
+        log->restore_1KM_Click();
+        auto* ricalcolo = qobject_cast<Volpe_brughi_14_restore_1km*>(b.app.frm_restore_1km());
+        QVERIFY(ricalcolo);
+        ricalcolo->scegli_cartella(b.paths().da_ricalcolare());
+        ricalcolo->rinomina_Click();
+        QVERIFY(ricalcolo->ricalcolo_eseguito());
+        ricalcolo->torna_menu_Click();
+        QCOMPARE(list_files(b.paths().ricalcolati()).size(), b.gen.logs().size());
+        QVERIFY(list_files(b.paths().da_ricalcolare()).empty());
+
+        // Step 3: the rename window over 02_Log_Ita_ricalcolati; leaving it deletes the logs it copied.
+        log->Rinomina_ita_Click();
+        QVERIFY(!b.app.terminato());
+        auto* rinomina = qobject_cast<Volpe_brughi_04_rin_file_ita*>(b.app.frm_rin_file());
+        QVERIFY(rinomina);
+        rinomina->scegli_cartella(b.paths().ricalcolati());
+        rinomina->rinomina_Click();
+        QVERIFY(rinomina->rinomina_eseguita());
+        rinomina->torna_menu_Click();
+        QCOMPARE(list_files(b.paths().da_inserire()).size(), b.gen.logs().size());
+        QVERIFY(list_files(b.paths().ricalcolati()).empty());
+
+        // Step 4 in turbo mode: the open dialog offers every log once; after a refusal (which ends a turbo
+        // loop) "Leggi file .EDI" is pressed again.
+        log->Inserire_log_Click();
+        auto* turbo = log->findChild<QCheckBox*>(QStringLiteral("turbo"));
+        QVERIFY(turbo);
+        turbo->click();
+        QVERIFY(turbo->isChecked());
+        for (const auto& f : list_files(b.paths().da_inserire(), ".edi"))
+            b.dialogs.queue_file(f.string());
+        for (int presses = 0; b.dialogs.files_left() > 0 && presses < 100; ++presses) {
+            const std::size_t before = b.dialogs.files_left();
+            log->caricaedi_Click();
+            QVERIFY(!b.app.terminato());
+            if (b.dialogs.files_left() == before)
+                break;
+        }
+        QCOMPARE(b.dialogs.files_left(), std::size_t{0});
+
+        const auto lost = test::logs_not_accounted_for(b.paths(), b.gen);
+        QVERIFY2(lost.empty(), test::joined(lost).c_str());
+        const auto stores = test::stores_not_matching_filed_logs(b.paths(), b.gen);
+        QVERIFY2(stores.empty(), test::joined(stores).c_str());
+    }
+};
+
+} // namespace volpe
+
+QTEST_MAIN(volpe::RoadWindowTest)
+#include "road_window_test.moc"
