@@ -187,6 +187,7 @@ void Volpe_brughi_00_log::crea_controlli() {
     connect(pulsante_Visualizzalog_, &QPushButton::clicked, this, &Volpe_brughi_00_log::pulsante_Visualizzalog_Click);
     connect(esci_, &QPushButton::clicked, this, &Volpe_brughi_00_log::esci_Click);
     connect(controlladx_, &QPushButton::clicked, this, &Volpe_brughi_00_log::controlladx_Click);
+    collega_tasti_inserimento();
 
     setCentralWidget(centro);
     resize(900, 600);

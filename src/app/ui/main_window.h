@@ -88,6 +88,14 @@ public slots:
     // A key typed in the contest-name box, before it takes effect (13 = Enter).
     void nome_del_contest_KeyPress(int codice);
 
+public:
+    // Keys of the intake's buttons (main_window_keys.cpp): the character typed, which the handler may change,
+    // and the classic code of a released key with the shift state (1 = shift held).
+    void caricaedi_KeyPress(int& codice);
+    void caricaedi_KeyUp(int codice, int shift);
+    void Marcafile_KeyPress(int& codice);
+    void Marcafile_KeyUp(int codice, int shift);
+
 protected:
     bool eventFilter(QObject* oggetto, QEvent* evento) override;
     // The close box asks like "E&SCI" and cleans up the same way.
@@ -96,6 +104,8 @@ protected:
 private:
     void crea_menu();
     void crea_controlli();
+    // The keys of "Leggi file .EDI" and "Inserisci File" (main_window_keys.cpp).
+    void collega_tasti_inserimento();
     // The periphery (main_window_periphery.cpp): "&Visualizza log" is visible exactly while it is enabled.
     void collega_periferia();
     void crea_pannello_contest(QGridLayout* griglia);
