@@ -33,61 +33,43 @@ std::string conforming_name(const std::string& file) {
     return "1A-" + clean + ".edi";
 }
 
-struct Lettura {
-    IntakeOutcome out;
-    fs::path chosen;
-};
-
-class RealLogs : public ::testing::Test {
-protected:
-    Lettura read(const fs::path& real, const std::string& name) {
-        test::make_contest_tree(tmp.path(), "160507", "160508", "BRUGHIERA");
-        const ContestPaths paths(tmp.path());
-        const fs::path chosen = paths.da_inserire() / name;
-        fs::copy_file(real, chosen, fs::copy_options::overwrite_existing);
-        test::AutoDialogs dialogs;
-        dialogs.queue_file(chosen.string());
-        ContestSettings imp;
-        imp.nome_contest_scelto = "BRUGHIERA";
-        imp.anno_contest = "2016";
-        imp.data_inizio_contest = imp.data_inizio_digitata = "160507";
-        imp.data_fine_contest = imp.data_fine_digitata = "160508";
-        imp.date_assegnate = 1;
-        ProvinceTable province;
-        province.elenco_province_click();
-        std::string nuovo;
-        IntakeRun run(IntakeEnvironment{paths, dialogs, imp, province, nuovo});
-        return Lettura{run.esegui(), chosen};
+// One intake run of a copy of `real` under `name`, in a contest tree of the logs' weekend.
+class RealLogRun : public test::IntakeRunFixture {
+public:
+    RealLogRun(const fs::path& real, const std::string& name)
+        : IntakeRunFixture("160507", "160508"), chosen(paths.da_inserire() / name) {
+        fs::copy_file(real, chosen);
+        test::AutoDialogs lenient;
+        lenient.queue_file(chosen.string());
+        out = run_with(lenient);
     }
 
     // Every file of the intake folder and of the reject folders.
     std::vector<fs::path> all_files() const {
-        const ContestPaths paths(tmp.path());
-        std::vector<fs::path> out;
+        std::vector<fs::path> files;
         for (const fs::path& f : {paths.da_inserire(), paths.x_da_ricontrollare(), paths.x_log_errati(),
                                   paths.x_file_log_doppi()})
             for (const auto& p : list_files(f))
-                out.push_back(p);
-        return out;
+                files.push_back(p);
+        return files;
     }
 
-    void expect_where_the_outcome_says(const Lettura& r) {
-        const ContestPaths paths(tmp.path());
-        EXPECT_NE(r.out.fine, FineIntake::ProntoPerInserimento);
-        EXPECT_NE(r.out.motivo, Motivo::ErroreImprevisto) << "an unexpected error on a real log";
+    void expect_where_the_outcome_says() const {
+        EXPECT_NE(out.fine, FineIntake::ProntoPerInserimento);
+        EXPECT_NE(out.motivo, Motivo::ErroreImprevisto) << "an unexpected error on a real log";
         const auto files = all_files();
         ASSERT_EQ(files.size(), 1u) << "the log is neither lost nor copied";
-        switch (r.out.posto) {
+        switch (out.posto) {
         case PostoLog::Intatto:
-            EXPECT_EQ(files[0], r.chosen);
+            EXPECT_EQ(files[0], chosen);
             break;
         case PostoLog::Rinominato:
-            EXPECT_EQ(files[0], r.out.percorso_log);
-            EXPECT_EQ(files[0].parent_path(), r.chosen.parent_path());
-            EXPECT_EQ(files[0].filename().string().rfind(r.chosen.filename().string() + "-_-", 0), 0u);
+            EXPECT_EQ(files[0], out.percorso_log);
+            EXPECT_EQ(files[0].parent_path(), chosen.parent_path());
+            EXPECT_EQ(files[0].filename().string().rfind(chosen.filename().string() + "-_-", 0), 0u);
             break;
         case PostoLog::Spostato:
-            EXPECT_EQ(files[0], r.out.percorso_log);
+            EXPECT_EQ(files[0], out.percorso_log);
             EXPECT_EQ(files[0].parent_path().parent_path(), paths.field_day());
             break;
         case PostoLog::NessunLog:
@@ -97,37 +79,34 @@ protected:
         EXPECT_FALSE(fs::exists(paths.work()) && !fs::is_empty(paths.work()));
     }
 
-    test::TempDir tmp;
+    fs::path chosen;
+    IntakeOutcome out;
 };
 
-TEST_F(RealLogs, UnderTheirOwnNamesTheyStopAtTheControlLogOrTheNameRule) {
+TEST(RealLogs, UnderTheirOwnNamesTheyStopAtTheControlLogOrTheNameRule) {
     const auto logs = real_logs();
     ASSERT_EQ(logs.size(), 60u);
     for (const auto& real : logs) {
         SCOPED_TRACE(real.filename().string());
-        for (const auto& p : all_files())
-            fs::remove(p);
-        const Lettura r = read(real, real.filename().string());
+        const RealLogRun r(real, real.filename().string());
         if (r.out.motivo == Motivo::ControlLog) {
             EXPECT_EQ(r.out.posto, PostoLog::Rinominato);
         } else {
             EXPECT_EQ(r.out.motivo, Motivo::NomeFileErrato);
             EXPECT_EQ(test::slurp(r.chosen), test::slurp(real)) << "a refused name leaves the log untouched";
         }
-        expect_where_the_outcome_says(r);
+        r.expect_where_the_outcome_says();
     }
 }
 
-TEST_F(RealLogs, UnderACategoryAndCallNameEachIsRefusedWithAReason) {
+TEST(RealLogs, UnderACategoryAndCallNameEachIsRefusedWithAReason) {
     std::map<Motivo, int> reasons;
     for (const auto& real : real_logs()) {
         SCOPED_TRACE(real.filename().string());
-        for (const auto& p : all_files())
-            fs::remove(p);
-        const Lettura r = read(real, conforming_name(real.filename().string()));
+        const RealLogRun r(real, conforming_name(real.filename().string()));
         EXPECT_TRUE(r.out.fine == FineIntake::Respinto || r.out.fine == FineIntake::CategoriaDaCorreggere)
             << static_cast<int>(r.out.fine);
-        expect_where_the_outcome_says(r);
+        r.expect_where_the_outcome_says();
         ++reasons[r.out.motivo];
     }
     EXPECT_GT(reasons.size(), 1u) << "the real logs stop at more than one check";

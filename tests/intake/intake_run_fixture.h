@@ -19,14 +19,22 @@ namespace volpe::test {
 
 class IntakeRunFixture {
 public:
-    IntakeRunFixture() : paths(tmp.path()) {
-        make_contest_tree(tmp.path(), "200726", "200726");
+    // The contest "BRUGHIERA" of the two days (YYMMDD), chosen and written to datacontest.dat.
+    explicit IntakeRunFixture(const std::string& first_day = "200726", const std::string& last_day = "200726")
+        : paths(tmp.path()) {
+        make_contest_tree(tmp.path(), first_day, last_day);
         province.elenco_province_click();
         impostazioni.nome_contest_scelto = "BRUGHIERA";
-        impostazioni.anno_contest = "2020";
-        impostazioni.data_inizio_contest = impostazioni.data_inizio_digitata = "200726";
-        impostazioni.data_fine_contest = impostazioni.data_fine_digitata = "200726";
+        impostazioni.anno_contest = "20" + first_day.substr(0, 2);
+        impostazioni.data_inizio_contest = impostazioni.data_inizio_digitata = first_day;
+        impostazioni.data_fine_contest = impostazioni.data_fine_digitata = last_day;
         impostazioni.date_assegnate = 1;
+    }
+
+    // Runs the intake with other dialogs (a lenient fake for runs over many logs).
+    IntakeOutcome run_with(Dialogs& other) {
+        IntakeRun r(IntakeEnvironment{paths, other, impostazioni, province, nuovo_nome_file});
+        return r.esegui();
     }
 
     // Writes the log into the intake folder (under `name`, or its own name).
