@@ -38,7 +38,6 @@ constexpr std::array<HeaderKey, 5> kHeaderKeys{{
      "\r Nel log manca la Frequenza di partecipazione. Programma terminato \r Esci e correggi"},
 }};
 
-bool contains(std::string_view s, std::string_view needle) { return s.find(needle) != std::string_view::npos; }
 
 } // namespace
 
@@ -147,16 +146,10 @@ void RecomputeCheck::check_log(const fs::path& folder, const std::string& name) 
         if (!is_qso_locator(partner))
             end_program("Il locatore del QSO n\xB0 " + std::to_string(qso_ordinal) + " nel log di " + name +
                             "\r risulta essere \"" + partner + "\"   probabilmente \xE8 SBAGLIATO." +
-                            "\r                     " +
-                            "\r Controlla numeri e lettere. Non ci possono essere numeri oltre ai due centrali," +
-                            "\r verifica la lettera O con lo zero 0, " +
-                            "\r le lettere valide sono: da AA a XX. Non sono validi le lettere Y e Z." +
-                            "\r PROGRAMMA TERMINATO. Correggi e ripeti.\r  ",
+                            std::string(kLocatoreQsoCoda),
                         " LOCATORE ERRATO", Icon::Critical);
         if (own_call.starts_with("I") && !own.starts_with("JN") && !own.starts_with("JM"))
-            end_program(std::string(" A T T E N Z I O N E !!!!") +
-                        "\r Il nominativo del log \xE8 italiano ma il locatore dichiarato NON \xE8 in italia." +
-                        "\r Il locatore dichiarato \xE8 : " + own + "   Gli squares italiani sono solo JN o JM." +
+            end_program(testa_locatore_fuori_italia(own) +
                         "\r  \r programma terminato controlla manualmente e riprova");
     }
 

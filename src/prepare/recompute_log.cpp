@@ -56,6 +56,20 @@ bool contains_upper(std::string_view s, std::string_view upper_needle) {
     return false;
 }
 
+const std::string_view kLocatoreQsoCoda =
+    "\r                     "
+    "\r Controlla numeri e lettere. Non ci possono essere numeri oltre ai due centrali,"
+    "\r verifica la lettera O con lo zero 0, "
+    "\r le lettere valide sono: da AA a XX. Non sono validi le lettere Y e Z."
+    "\r PROGRAMMA TERMINATO. Correggi e ripeti.\r  ";
+
+std::string testa_locatore_fuori_italia(std::string_view own_locator) {
+    return std::string(" A T T E N Z I O N E !!!!") +
+           "\r Il nominativo del log \xE8 italiano ma il locatore dichiarato NON \xE8 in italia." +
+           "\r Il locatore dichiarato \xE8 : " + std::string(own_locator) +
+           "   Gli squares italiani sono solo JN o JM.";
+}
+
 bool is_qso_locator(std::string_view upper_locator) {
     return upper_locator.size() == 6 && locatore_valido(upper_locator);
 }

@@ -32,10 +32,15 @@ std::optional<SplitRecord> split_record(std::string_view record, std::size_t cou
 // A partner locator as a QSO must give it: exactly six characters that follow the locator rule (upper case).
 bool is_qso_locator(std::string_view upper_locator);
 
+// True when `s` contains `needle` (letter case as written).
+inline bool contains(std::string_view s, std::string_view needle) { return s.find(needle) != std::string_view::npos; }
+
 // True when `s` contains `upper_needle` (given in upper case) whatever the case of the letters of `s`.
 bool contains_upper(std::string_view s, std::string_view upper_needle);
 
-// Line break of the system's messages.
-inline constexpr std::string_view kCr = "\r";
+// The messages the check and the pass share: the lines of the invalid-partner-locator box after its second
+// line, and the first three lines of the box about an Italian station outside JN/JM.
+extern const std::string_view kLocatoreQsoCoda;
+std::string testa_locatore_fuori_italia(std::string_view own_locator);
 
 } // namespace volpe

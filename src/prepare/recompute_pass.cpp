@@ -22,8 +22,6 @@ constexpr int kLineaRecord = 30;
 constexpr int kLineaSpostamento = 40;
 constexpr int kLineaScrittura = 50;
 
-bool contains(std::string_view s, std::string_view needle) { return s.find(needle) != std::string_view::npos; }
-
 std::string without_blanks(std::string_view s) {
     std::string out;
     for (char c : s)
@@ -223,21 +221,13 @@ RecomputePass::LogResult RecomputePass::recompute_log(const fs::path& folder, co
                 if (!is_qso_locator(partner))
                     end_program("Il locatore del QSO n\xB0 " + std::to_string(qso_ordinal) + " nel log di " + name +
                                     "\r risulta essere '" + partner + " '  probabilmente \xE8 SBAGLIATO." +
-                                    "\r                     " +
-                                    "\r Controlla numeri e lettere. Non ci possono essere numeri oltre ai due "
-                                    "centrali," +
-                                    "\r verifica la lettera O con lo zero 0, " +
-                                    "\r le lettere valide sono: da AA a XX. Non sono validi le lettere Y e Z." +
-                                    "\r PROGRAMMA TERMINATO. Correggi e ripeti.\r  ",
+                                    std::string(kLocatoreQsoCoda),
                                 " LOCATORE ERRATO", Icon::Critical);
                 if (own_call.starts_with("I") && !own.starts_with("JN") && !own.starts_with("JM")) {
-                    const Answer answer = dialogs_.show(MessageBox{
-                        std::string(" A T T E N Z I O N E !!!!") +
-                            "\r Il nominativo del log \xE8 italiano ma il locatore dichiarato NON \xE8 in italia." +
-                            "\r Il locatore dichiarato \xE8 : " + own +
-                            "   Gli squares italiani sono solo JN o JM.\r  \r Vuoi confermare questo locatore ?" +
-                            "\r    \r SI= avanti         NO= sposta file e prosegui   ",
-                        " Conferma Locatore ", Buttons::YesNo, Icon::Critical, 2});
+                    const Answer answer = dialogs_.show(
+                        MessageBox{testa_locatore_fuori_italia(own) + "\r  \r Vuoi confermare questo locatore ?" +
+                                       "\r    \r SI= avanti         NO= sposta file e prosegui   ",
+                                   " Conferma Locatore ", Buttons::YesNo, Icon::Critical, 2});
                     if (answer != Answer::Yes) {
                         move_to_ricontrollare(input, name);
                         return LogResult::Moved;

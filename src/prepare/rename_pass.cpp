@@ -5,6 +5,7 @@
 #include "common/line_file.h"
 #include "common/categories.h"
 #include "common/text.h"
+#include "prepare/recompute_log.h"
 
 #include <algorithm>
 #include <unordered_set>
@@ -19,7 +20,6 @@ constexpr std::string_view kTail = "     Contatta il fornitore del software";
 constexpr std::string_view kLogNonValido = "Log non valido";
 constexpr int kBandMax = 32767;   // the band is a 16-bit number
 
-bool contains(std::string_view s, std::string_view needle) { return s.find(needle) != std::string_view::npos; }
 
 void replace_call_separators(std::string& call) {
     for (char& c : call)
