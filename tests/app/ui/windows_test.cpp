@@ -146,12 +146,15 @@ void WindowsTest::createdOnFirstUseAndUnloadDestroys() {
 void WindowsTest::theCloseBoxLeavesThroughTheFirstExit() {
     WindowBench b;
     QVERIFY(b.app.avvia());
-    b.app.nascondi_principale();
-    VolpeWindow* w = b.app.frm_moltiplicatori();
-    b.app.mostra(w);
-    w->close();
-    QVERIFY(b.log()->isVisible());
-    QVERIFY(!b.app.esistente(F::Moltiplicatori));
+    PlaceholderWindow w(b.app, QStringLiteral("Volpe_brughi_99_prova"), QStringLiteral("prova"));
+    int prima = 0, seconda = 0;
+    w.aggiungi_pulsante(QStringLiteral("esci"), QStringLiteral("&Esci"), [&] { ++prima; });
+    w.aggiungi_pulsante(QStringLiteral("altro"), QStringLiteral("altro"), [&] { ++seconda; });
+    w.show();
+    w.close();
+    QCOMPARE(prima, 1);
+    QCOMPARE(seconda, 0);
+    QVERIFY(w.isVisible()); // the exit decides, the close box itself does nothing more
 }
 
 void WindowsTest::consoleLoadSetsItsFlags() {
