@@ -19,6 +19,7 @@ QString display_name(const fs::path& p) {
     return QString::fromStdString(name.empty() ? p.string() : name);
 }
 
+// Each entry keeps its folder's path as the bytes the file system gave, whatever their encoding.
 constexpr int kPathRole = Qt::UserRole;
 
 } // namespace
@@ -29,7 +30,7 @@ DirListBox::DirListBox(QWidget* parent) : QListWidget(parent) {
 
 void DirListBox::open_item(QListWidgetItem* item) {
     if (item)
-        setPath(fs::path(item->data(kPathRole).toString().toStdString()));
+        setPath(fs::path(item->data(kPathRole).toByteArray().toStdString()));
 }
 
 void DirListBox::setPath(const fs::path& folder) {
@@ -48,7 +49,7 @@ void DirListBox::setPath(const fs::path& folder) {
     QListWidgetItem* current = nullptr;
     for (const auto& p : chain) {
         auto* item = new QListWidgetItem(QString(depth * 2, QLatin1Char(' ')) + display_name(p), this);
-        item->setData(kPathRole, QString::fromStdString(p.string()));
+        item->setData(kPathRole, QByteArray::fromStdString(p.string()));
         current = item;
         ++depth;
     }
@@ -63,7 +64,7 @@ void DirListBox::setPath(const fs::path& folder) {
     std::sort(subfolders.begin(), subfolders.end());
     for (const auto& p : subfolders) {
         auto* item = new QListWidgetItem(QString(depth * 2, QLatin1Char(' ')) + display_name(p), this);
-        item->setData(kPathRole, QString::fromStdString(p.string()));
+        item->setData(kPathRole, QByteArray::fromStdString(p.string()));
     }
     setCurrentItem(current);
     emit pathChanged();

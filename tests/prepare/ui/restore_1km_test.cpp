@@ -74,6 +74,28 @@ private slots:
         }
     }
 
+    void doubleClickOpensAFolderAndListsItsLogs() {
+        Bench b;
+        fs::create_directories(b.dir / "altri");
+        EdiBuilder().write(b.dir / "altri", "x.edi");
+        EdiBuilder().write(b.dir / "altri", "y.EDI");
+        test::write_file(b.dir / "altri" / "note.txt", "x");
+        b.window()->scegli_cartella(b.dir.path());
+        b.app.mostra(b.window());
+        auto* cartelle = b.window()->findChild<DirListBox*>(QStringLiteral("lista_cartelle"));
+        const auto trovate = cartelle->findItems(QStringLiteral("altri"), Qt::MatchEndsWith);
+        QCOMPARE(trovate.size(), 1);
+        cartelle->scrollToItem(trovate.front());
+        const QPoint centro = cartelle->visualItemRect(trovate.front()).center();
+        // A press first, as a real double click brings, then the double click.
+        QTest::mousePress(cartelle->viewport(), Qt::LeftButton, {}, centro);
+        QTest::mouseDClick(cartelle->viewport(), Qt::LeftButton, {}, centro);
+        QCOMPARE(cartelle->path(), b.dir / "altri");
+        QCOMPARE(b.num_file(), QStringLiteral("2"));
+        QCOMPARE(b.window()->findChild<FileListBox*>(QStringLiteral("lista_file"))->names(),
+                 (std::vector<std::string>{"x.edi", "y.EDI"}));
+    }
+
     void folderWithoutLogsKeepsTheButtonAsItWas() {
         Bench b;
         b.incoming("a.edi");
