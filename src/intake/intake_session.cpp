@@ -24,6 +24,27 @@ constexpr std::string_view kMenuRiabilitati[] = {"controlla_locatori", "statisti
 
 constexpr Colour kArancio = Colour::rgb(255, 128, 0);
 
+// The open dialog of the intake takes only a log lying directly in the intake folder: a file chosen anywhere
+// else is refused with a message, before the run reads or writes anything, as if the dialog were cancelled.
+class DialogoCartellaIntake : public Dialogs {
+public:
+    DialogoCartellaIntake(const ContestPaths& paths, Dialogs& dialogs) : paths_(paths), dialogs_(dialogs) {}
+    Answer show(const MessageBox& box) override { return dialogs_.show(box); }
+    std::optional<std::string> input(const InputBox& box) override { return dialogs_.input(box); }
+    std::optional<std::string> open_file(const FileOpenBox& box) override {
+        auto scelto = dialogs_.open_file(box);
+        if (scelto && !nella_cartella_intake(paths_, std::filesystem::path(*scelto))) {
+            dialogs_.message(msg_archiviazione::kFuoriCartella);
+            return std::nullopt;
+        }
+        return scelto;
+    }
+
+private:
+    const ContestPaths& paths_;
+    Dialogs& dialogs_;
+};
+
 // The closing steps of the filing: after a filing (`inserito`) and after the already-inserted refusal.
 void chiusura(IntakeScreen& screen, bool ins_auto, bool inserito) {
     screen.enabled("pulsante_Visualizzalog", false);
@@ -86,7 +107,8 @@ EsitoClick IntakeSession::caricaedi_Click(const OpzioniInserimento& opzioni) {
     for (;;) {
         pronto_.reset();
         blocco_inserimento_ = false;
-        IntakeRun run(IntakeEnvironment{paths_, dialogs_, impostazioni_, province_, nuovo_nome_file_});
+        DialogoCartellaIntake dialogo(paths_, dialogs_);
+        IntakeRun run(IntakeEnvironment{paths_, dialogo, impostazioni_, province_, nuovo_nome_file_});
         IntakeOutcome o = run.esegui();
         ++out.letti;
         out.screen.append(o.screen);

@@ -6,8 +6,10 @@
 // The session holds, between clicks, only the log that is ready to file, the category-correction block, the
 // name the open dialog proposes and the running total of filed QSOs. Each click returns the window changes it
 // made, in order, for the window to apply; a run that does not leave a log ready to file ends with the one
-// back-to-idle routine (`torna_a_riposo`). A turbo loop ends when the operator cancels the open dialog, when a
-// log is refused, or when the intake folder holds no more logs.
+// back-to-idle routine (`torna_a_riposo`). The open dialog takes only a log lying directly in the intake folder
+// `03_Log_Ita_da_inserire`; a file chosen anywhere else is refused before anything is read or written. A turbo
+// loop ends when the operator cancels the open dialog, when a log is refused, or when the intake folder holds
+// no more logs.
 
 #include "app/contest_settings.h"
 #include "check/console/reload_flags.h"

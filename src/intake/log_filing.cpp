@@ -96,6 +96,10 @@ int prepara_linee(const ContestPaths& paths, const DatiArchiviazione& d, StoreTr
     return 0;
 }
 
+bool nella_cartella_intake(const ContestPaths& paths, const fs::path& log) {
+    return cartella_reale(log.parent_path()) == cartella_reale(paths.da_inserire());
+}
+
 RisultatoArchiviazione archivia_log(const DatiArchiviazione& d, AmbienteArchiviazione& env) {
     RisultatoArchiviazione out;
     const ContestPaths& paths = env.paths;
@@ -107,10 +111,10 @@ RisultatoArchiviazione archivia_log(const DatiArchiviazione& d, AmbienteArchivia
     }
 
     // Only a log lying directly in the intake folder is filed.
-    const fs::path cartella_log = cartella_reale(d.percorso_log.parent_path());
-    if (cartella_log != cartella_reale(paths.da_inserire())) {
-        const bool in_destinazione = is_known_category(d.categoria) &&
-                                     cartella_log == cartella_reale(paths.categoria(d.categoria));
+    if (!nella_cartella_intake(paths, d.percorso_log)) {
+        const bool in_destinazione =
+            is_known_category(d.categoria) &&
+            cartella_reale(d.percorso_log.parent_path()) == cartella_reale(paths.categoria(d.categoria));
         env.dialogs.message(in_destinazione ? msg_archiviazione::kNellaDestinazione
                                             : msg_archiviazione::kFuoriCartella);
         return out;

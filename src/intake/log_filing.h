@@ -73,6 +73,9 @@ struct AmbienteArchiviazione {
 
 RisultatoArchiviazione archivia_log(const DatiArchiviazione& dati, AmbienteArchiviazione& env);
 
+// True when `log` lies directly in the intake folder `03_Log_Ita_da_inserire` (not in a folder below it).
+bool nella_cartella_intake(const ContestPaths& paths, const std::filesystem::path& log);
+
 // Messages of the filing.
 namespace msg_archiviazione {
 inline constexpr std::string_view kDaCorreggere = " devi aggiornare la categoria prima di inserire il file";

@@ -23,7 +23,6 @@ void append_bytes(const fs::path& file, std::string_view bytes) {
         throw VolpeError(errnum::kPathFileAccess, "cannot append to " + file.string());
     bool ok = std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();
     ok = std::fflush(out) == 0 && ok;
-    ok = ::fsync(fileno(out)) == 0 && ok;
     ok = std::fclose(out) == 0 && ok;
     if (!ok)
         throw VolpeError(errnum::kPathFileAccess, "cannot append to " + file.string());

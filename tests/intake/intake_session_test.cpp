@@ -200,6 +200,26 @@ TEST_F(IntakeSessionTest, FailedFilingKeepsTheLogReadyAndTheRetryFilesItOnce) {
     EXPECT_EQ(read_lines(store_paths(paths, "1A").partecipanti_ita).size(), 1u);
 }
 
+TEST_F(IntakeSessionTest, LogChosenOutsideTheIntakeFolderIsRefusedBeforeAnythingIsWritten) {
+    // A log needing normalisation (lower-case header key) would be rewritten if it were read.
+    const EdiBuilder log = EdiBuilder().header(2, "tname=BRUGHIERA");
+    put(log);  // the intake folder holds a log, so the run reaches its dialog
+    for (const fs::path& folder : {paths.categoria("1A"), paths.programma(), paths.da_inserire() / "sub"}) {
+        const fs::path file = log.write(folder);
+        const std::string bytes = test::slurp(file);
+        choose(file);
+        dialogs.expect_message(std::string(msg_archiviazione::kFuoriCartella));
+        const EsitoClick e = session.caricaedi_Click({.ins_auto = true, .turbo = true});
+        EXPECT_EQ(e.letti, 1) << folder;
+        EXPECT_EQ(e.inseriti, 0) << folder;
+        EXPECT_FALSE(session.log_pronto());
+        EXPECT_EQ(test::slurp(file), bytes) << folder;
+        EXPECT_FALSE(fs::exists(store_paths(paths, "1A").lib_banda));
+        EXPECT_EQ(e.screen.focused(), "caricaedi");
+        fs::remove(file);
+    }
+}
+
 TEST_F(IntakeSessionTest, OpenItemWithdrawsTheLogInHand) {
     choose(put(EdiBuilder()));
     session.caricaedi_Click({});
