@@ -87,6 +87,15 @@ public slots:
     void OK_nome_contest_Click();
     // A key typed in the contest-name box, before it takes effect (13 = Enter).
     void nome_del_contest_KeyPress(int codice);
+    // The file-name correction of a refused log (main_window_name_correction.cpp).
+    void categoria_non_conforme_Click();
+    void Command1_Click();
+    void ok_salva_Click();
+    void ricarica_file_Click();
+    void Frame_nomefile_Click();
+    void Label74_Click();
+    // A key typed in the new-name box (13 = Enter, 27 = Esc).
+    void rinomina_file_KeyPress(int codice);
 
 public:
     // Keys of the intake's buttons (main_window_keys.cpp): the character typed, which the handler may change,
@@ -108,6 +117,10 @@ private:
     void collega_tasti_inserimento();
     // The periphery (main_window_periphery.cpp): "&Visualizza log" is visible exactly while it is enabled.
     void collega_periferia();
+    // The file-name correction (main_window_name_correction.cpp): its handlers joined to the intake's panels.
+    void collega_correzione_nome();
+    void prendi_nuovo_nome_file(bool da_pulsante);
+    std::filesystem::path cartella_rinomina_;  // the refused log's folder, kept when the proposal is made
     void crea_pannello_contest(QGridLayout* griglia);
     void imposta_voce(QAction* voce, const MenuItemState& stato);
     void titolo_senza_anno();

@@ -36,6 +36,7 @@ public:
 void Volpe_brughi_00_log::collega_periferia() {
     pulsante_Visualizzalog_->installEventFilter(new VisibileSeAbilitato(pulsante_Visualizzalog_));
     pulsante_Visualizzalog_->setVisible(pulsante_Visualizzalog_->isEnabled());
+    collega_correzione_nome();
 }
 
 void Volpe_brughi_00_log::exit_Click() {

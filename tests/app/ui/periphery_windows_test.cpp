@@ -1,0 +1,360 @@
+// The main window's periphery: the exits and the close box, the log viewer reached from the intake, the About
+// box, the copies of the error lists and the file-name correction on the intake's panels.
+#include "window_bench.h"
+
+#include "app/about_info.h"
+#include "app/error_list_copies.h"
+#include "app/exit_cleanup.h"
+#include "app/log_viewer.h"
+#include "app/ui/volpe_brughi_17_info.h"
+#include "common/line_file.h"
+#include "intake/file_name_correction.h"
+#include "support/contest_generator.h"
+#include "support/edi_builder.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QtTest>
+
+namespace volpe {
+
+namespace fs = std::filesystem;
+using test::WindowBench;
+
+namespace {
+
+// Work files of the program, files of the operator that look like them, and a decoy in the folder the
+// program was started from.
+struct FileDiUscita {
+    explicit FileDiUscita(WindowBench& b) : paths(b.dir.path()) {
+        b.stato.cartella_corrente = avvio.path();
+        for (const fs::path& f : lavoro())
+            test::write_file(f, "work");
+        for (const fs::path& f : operatore())
+            test::write_file(f, "mine");
+    }
+    std::vector<fs::path> lavoro() const {
+        return {paths.work() / "1A-IQ2XX.ED3", paths.work() / "ordina.tmp"};
+    }
+    std::vector<fs::path> liste() const {
+        return {paths.in_field_day(names::kCallLoggatoNoDoppi), paths.in_field_day(names::kTuttiLocatori)};
+    }
+    std::vector<fs::path> operatore() const {
+        return {avvio / "decoy.ED3", avvio / "decoy.tmp", paths.in_programma("appunti.tmp"),
+                paths.da_inserire() / "1A-IQ2XX.ED3"};
+    }
+    void crea_liste() const {
+        for (const fs::path& f : liste())
+            test::write_file(f, "list");
+    }
+    static bool esistono(const std::vector<fs::path>& files) {
+        return std::all_of(files.begin(), files.end(), [](const fs::path& f) { return fs::exists(f); });
+    }
+    static bool nessuno(const std::vector<fs::path>& files) {
+        return std::none_of(files.begin(), files.end(), [](const fs::path& f) { return fs::exists(f); });
+    }
+    test::TempDir avvio;
+    ContestPaths paths;
+};
+
+// A contest tree with its days and a log waiting in the intake folder.
+fs::path prepara(WindowBench& b, const std::string& first_day, const std::string& last_day,
+                 const std::string& nome, const std::vector<std::string>& righe) {
+    test::make_contest_tree(b.dir.path(), first_day, last_day, "BRUGHIERA");
+    test::write_file(b.dir / "Volpe-Brughiera.ini", "");
+    const fs::path file = ContestPaths(b.dir.path()).da_inserire() / nome;
+    test::write_crlf(file, righe);
+    return file;
+}
+
+class LauncherFinto : public ProgramLauncher {
+public:
+    bool start(const fs::path& program) override {
+        avviati.push_back(program);
+        return true;
+    }
+    std::vector<fs::path> avviati;
+};
+
+QStringList voci(const QListWidget* lista) {
+    QStringList out;
+    for (int i = 0; i < lista->count(); ++i)
+        out << lista->item(i)->text();
+    return out;
+}
+
+} // namespace
+
+class PeripheryWindowsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void esciAsksAndDeletesOnlyTheWorkFiles();
+    void menuExitDeletesTheWorkFolderWithoutAsking();
+    void theCloseBoxAsksLikeEsci();
+    void theViewerShowsTheLastLogAndWalksItsDuplicates();
+    void theViewerSaysWhenTheLogHasMoved();
+    void aboutBoxTextsAndSystemInformation();
+    void errorListCopiesFromTheMenu();
+    void aRefusedNameIsCorrectedSavedAndReadAgain();
+    void escAndEsciCloseTheNamePanels();
+};
+
+void PeripheryWindowsTest::esciAsksAndDeletesOnlyTheWorkFiles() {
+    WindowBench b;
+    QVERIFY(b.app.avvia());
+    FileDiUscita f(b);
+    f.crea_liste();
+
+    b.dialogs.expect_yes_no_cancel(msg::kVuoiUscire, Answer::No);
+    b.controllo<QPushButton>("esci")->click();
+    QVERIFY(!b.app.terminato());
+    QVERIFY(FileDiUscita::esistono(f.lavoro()) && FileDiUscita::esistono(f.liste()));
+
+    b.dialogs.expect_yes_no_cancel(msg::kVuoiUscire, Answer::Yes);
+    b.controllo<QPushButton>("esci")->click();
+    QVERIFY(b.app.terminato());
+    QVERIFY(FileDiUscita::nessuno(f.lavoro()));
+    QVERIFY(FileDiUscita::nessuno(f.liste()));
+    QVERIFY(FileDiUscita::esistono(f.operatore()));
+}
+
+void PeripheryWindowsTest::menuExitDeletesTheWorkFolderWithoutAsking() {
+    WindowBench b;
+    QVERIFY(b.app.avvia());
+    FileDiUscita f(b);
+    f.crea_liste();
+
+    b.voce("exit")->trigger();
+    QVERIFY(b.app.terminato());
+    QVERIFY(FileDiUscita::nessuno(f.lavoro()));
+    QVERIFY(FileDiUscita::esistono(f.liste()));
+    QVERIFY(FileDiUscita::esistono(f.operatore()));
+}
+
+void PeripheryWindowsTest::theCloseBoxAsksLikeEsci() {
+    WindowBench b;
+    QVERIFY(b.app.avvia());
+    FileDiUscita f(b);
+
+    b.dialogs.expect_yes_no_cancel(msg::kVuoiUscire, Answer::Cancel);
+    QVERIFY(!b.log()->close());
+    QVERIFY(b.log()->isVisible());
+    QVERIFY(FileDiUscita::esistono(f.lavoro()));
+
+    b.dialogs.expect_yes_no_cancel(msg::kVuoiUscire, Answer::Yes);
+    QVERIFY(b.log()->close());
+    QVERIFY(b.app.terminato());
+    QVERIFY(FileDiUscita::nessuno(f.lavoro()));
+    QVERIFY(FileDiUscita::esistono(f.operatore()));
+}
+
+void PeripheryWindowsTest::theViewerShowsTheLastLogAndWalksItsDuplicates() {
+    test::ContestSpec spec;
+    spec.stations = 6;
+    spec.qsos_per_log = 12;
+    spec.fault_share = 1.0;
+    spec.faults = {test::LogFault::DeclaredDuplicate};
+    spec.stage = test::LogStage::Ready;
+    const test::ContestGenerator contest(spec);
+    const test::GeneratedLog& log = contest.logs().front();
+
+    WindowBench b;
+    const fs::path file = prepara(b, spec.first_day, spec.last_day, log.file_name, log.lines);
+    QVERIFY(b.app.avvia());
+    auto* visualizza = b.controllo<QPushButton>("pulsante_Visualizzalog");
+    QVERIFY(visualizza->isHidden());
+
+    b.dialogs.expect_open_file(file.string());
+    b.log()->caricaedi_Click();
+    b.dialogs.verify();
+    QVERIFY(visualizza->isEnabled());
+    QVERIFY(!visualizza->isHidden());
+
+    visualizza->click();
+    VolpeWindow* viewer = b.app.esistente(VolpeApplication::Finestra::MostraLog);
+    QVERIFY(viewer && viewer->isVisible());
+    QVERIFY(!b.log()->isVisible());
+    auto* log1 = viewer->findChild<QListWidget*>("log1");
+    auto* doppi = viewer->findChild<QListWidget*>("Listadoppi");
+    QCOMPARE(viewer->findChild<QLineEdit*>("Text1")->text(), QString::fromStdString(file.string()));
+
+    const auto righe = read_lines(file);
+    QCOMPARE(log1->count(), static_cast<int>(righe.size()));
+    QCOMPARE(doppi->count(), 1);
+    const std::string call = call_di_voce(testo_volpe(doppi->item(0)->text()));
+    QVERIFY(doppi->item(0)->text().startsWith(QStringLiteral("1  ")));
+    std::vector<int> con_call;
+    for (std::size_t i = 0; i < righe.size(); ++i)
+        if (righe[i].find(call) != std::string::npos)
+            con_call.push_back(static_cast<int>(i));
+    QVERIFY(con_call.size() >= 2);
+
+    // Nothing chosen: only the reminder.
+    b.dialogs.expect_yes_no(msg::kSelezionaQso, Answer::Yes);
+    doppi->setCurrentRow(-1);
+    QMetaObject::invokeMethod(viewer, "Listadoppi_Click");
+    b.dialogs.verify();
+
+    // Yes to the first line, No to the second: the walk stops on the second.
+    b.dialogs.expect_yes_no(msg::kQsoValido, Answer::Yes).expect_yes_no(msg::kQsoDoppio, Answer::No);
+    doppi->setCurrentRow(0);
+    QMetaObject::invokeMethod(viewer, "Listadoppi_Click");
+    b.dialogs.verify();
+    QCOMPARE(log1->currentRow(), con_call[1]);
+
+    // Back to the main window; the viewer stays loaded and shows nothing until asked again.
+    viewer->findChild<QPushButton*>("torna_menu")->click();
+    QVERIFY(b.log()->isVisible());
+    QVERIFY(!viewer->isVisible());
+    visualizza->click();
+    QCOMPARE(b.app.esistente(VolpeApplication::Finestra::MostraLog), viewer);
+    QCOMPARE(log1->count(), 0);
+    viewer->findChild<QPushButton*>("vedi")->click();
+    QCOMPARE(log1->count(), static_cast<int>(righe.size()));
+    QCOMPARE(voci(doppi).size(), 1);
+}
+
+void PeripheryWindowsTest::theViewerSaysWhenTheLogHasMoved() {
+    WindowBench b;
+    const test::EdiBuilder log;
+    const fs::path file = prepara(b, "200726", "200726", log.file_name(), log.lines());
+    QVERIFY(b.app.avvia());
+    b.dialogs.expect_open_file(file.string());
+    b.log()->caricaedi_Click();
+    b.dialogs.verify();
+
+    fs::rename(file, b.dir / "altrove.edi");
+    b.dialogs.expect_message(msg::kFileSpostato);
+    b.controllo<QPushButton>("pulsante_Visualizzalog")->click();
+    b.dialogs.verify();
+    VolpeWindow* viewer = b.app.esistente(VolpeApplication::Finestra::MostraLog);
+    QCOMPARE(viewer->findChild<QListWidget*>("log1")->count(), 0);
+    QCOMPARE(viewer->findChild<QLineEdit*>("Text1")->text(), QStringLiteral("Nome File"));
+}
+
+void PeripheryWindowsTest::aboutBoxTextsAndSystemInformation() {
+    WindowBench b;
+    QVERIFY(b.app.avvia());
+    b.voce("Info")->trigger();
+    auto* info = qobject_cast<Volpe_brughi_17_info*>(b.app.esistente(VolpeApplication::Finestra::Info));
+    QVERIFY(info && info->isVisible());
+    QVERIFY(b.log()->isVisible());
+    QCOMPARE(info->windowTitle(), QStringLiteral("Informazioni su V.O.L.P.E."));
+    QCOMPARE(info->findChild<QLabel*>("lblTitle")->text(), QStringLiteral("V.O.L.P.E."));
+    QCOMPARE(info->findChild<QLabel*>("Label_info")->text(),
+             QStringLiteral(" V.O.L.P.E. Brughiera VHF - 16 Agosto 2020 -  Ver. 0.3.9"));
+    QCOMPARE(info->findChild<QLabel*>("lblVersion")->text(), QStringLiteral("Vers. in uso 0.3.9"));
+    QCOMPARE(info->findChild<QLabel*>("lblDescription")->text(), QStringLiteral("Only for manager"));
+    QVERIFY(info->findChild<QPlainTextEdit*>()->toPlainText().contains(QStringLiteral("garanzia")));
+    QCOMPARE(info->findChild<QPushButton*>("cmdOK")->toolTip(), QStringLiteral("Clikka per chiudere"));
+
+    // "Inf&o" again while open: the same box, its version set again.
+    info->findChild<QLabel*>("lblVersion")->clear();
+    b.voce("Info")->trigger();
+    QCOMPARE(b.app.esistente(VolpeApplication::Finestra::Info), info);
+    QCOMPARE(info->findChild<QLabel*>("lblVersion")->text(), QStringLiteral("Vers. in uso 0.3.9"));
+
+    LauncherFinto launcher;
+    info->imposta_avviatore(&launcher);
+    test::TempDir vuota;
+    info->imposta_path(vuota.path().string());
+    b.dialogs.expect_message(std::string(about::kNonDisponibile));
+    info->findChild<QPushButton*>("cmdSysInfo")->click();
+    b.dialogs.verify();
+    QVERIFY(launcher.avviati.empty());
+
+    test::TempDir bin;
+    test::write_file(bin / "hardinfo", "#!/bin/sh\n");
+    fs::permissions(bin / "hardinfo", fs::perms::owner_all);
+    info->imposta_path(bin.path().string());
+    info->findChild<QPushButton*>("cmdSysInfo")->click();
+    QCOMPARE(launcher.avviati, std::vector<fs::path>{bin / "hardinfo"});
+
+    info->findChild<QPushButton*>("cmdOK")->click();
+    QVERIFY(!b.app.esistente(VolpeApplication::Finestra::Info));
+}
+
+void PeripheryWindowsTest::errorListCopiesFromTheMenu() {
+    WindowBench b;
+    QVERIFY(b.app.avvia());
+    const ContestPaths paths(b.dir.path());
+    test::write_file(paths.categoria("1A") / "IQ2XX Lista errori.err", "lista\r\n");
+    b.dialogs.expect_yes_no_cancel(msg::kCopiaFileErrorDomanda, Answer::Yes).expect_message(msg::kOperazioneConclusa);
+    b.voce("Lista_errori_enti")->trigger();
+    b.dialogs.verify();
+    QVERIFY(fs::exists(paths.y_lista_errori("1A") / "IQ2XX Lista errori.err"));
+}
+
+void PeripheryWindowsTest::aRefusedNameIsCorrectedSavedAndReadAgain() {
+    WindowBench b;
+    const test::EdiBuilder log;
+    const fs::path file = prepara(b, "200726", "200726", "1A-IQ2XX_p.edi", log.lines());
+    QVERIFY(b.app.avvia());
+    b.dialogs.expect_open_file(file.string()).expect_message(test::ScriptedDialogs::kAny);
+    b.log()->caricaedi_Click();
+    b.dialogs.verify();
+    QVERIFY(!b.controllo("Frame_nomefile")->isHidden());
+
+    b.controllo<QPushButton>("categoria_non_conforme")->click();
+    QVERIFY(!b.controllo("Frame_assegnacat")->isHidden());
+    auto* box = b.controllo<QLineEdit>("rinomina_file");
+    QCOMPARE(box->text(), QStringLiteral("1A-IQ2XX.EDI"));
+
+    // Typed text turns upper case; Enter takes the name and offers "salva file".
+    box->clear();
+    QTest::keyClicks(box, QStringLiteral("2a-iq2xx.ed"));
+    QCOMPARE(box->text(), QStringLiteral("2A-IQ2XX.ED"));
+    QTest::keyClick(box, Qt::Key_Return);
+    QVERIFY(!b.controllo("Frame_ricarica")->isHidden());
+    QCOMPARE(b.controllo<QLabel>("file_rinominato")->text(), QStringLiteral("2A-IQ2XX.ED"));
+    QVERIFY(b.log()->windowTitle().endsWith(QStringLiteral("   - contest  BRUGHIERA")));
+
+    // The last character typed after Enter counts: the name saved is the one in the box.
+    QTest::keyClicks(box, QStringLiteral("i"));
+    b.controllo<QPushButton>("ok_salva")->click();
+    const fs::path nuovo = file.parent_path() / "2A-IQ2XX.EDI";
+    QVERIFY(fs::exists(nuovo));
+    QVERIFY(!fs::exists(file));
+    const auto righe = read_lines(nuovo);
+    QVERIFY(std::find(righe.begin(), righe.end(), "PSect=2A") != righe.end());
+    QVERIFY(!b.controllo("ricarica_file")->isHidden());
+    QVERIFY(!b.controllo("caricaedi")->isHidden());
+
+    // Read again: the panels close and the intake takes the renamed log.
+    b.dialogs.expect_open_file(nuovo.string());
+    b.controllo<QPushButton>("ricarica_file")->click();
+    b.dialogs.verify();
+    for (const char* frame : {"Frame_nomefile", "Frame_assegnacat", "Frame_ricarica"})
+        QVERIFY2(b.controllo(frame)->isHidden(), frame);
+    QVERIFY(!b.controllo("Marcafile")->isHidden());
+    QCOMPARE(b.controllo<QLineEdit>("codicecategoria")->text(), QStringLiteral("2A"));
+}
+
+void PeripheryWindowsTest::escAndEsciCloseTheNamePanels() {
+    WindowBench b;
+    const test::EdiBuilder log;
+    const fs::path file = prepara(b, "200726", "200726", "1A-IQ2XX_p.edi", log.lines());
+    QVERIFY(b.app.avvia());
+    for (int giro = 0; giro < 2; ++giro) {
+        b.dialogs.expect_open_file(file.string()).expect_message(test::ScriptedDialogs::kAny);
+        b.log()->caricaedi_Click();
+        b.dialogs.verify();
+        b.controllo<QPushButton>("categoria_non_conforme")->click();
+        if (giro == 0)
+            QTest::keyClick(b.controllo<QLineEdit>("rinomina_file"), Qt::Key_Escape);
+        else
+            QTest::mouseClick(b.controllo<QLabel>("Label74"), Qt::LeftButton);
+        QVERIFY(b.controllo("Frame_nomefile")->isHidden());
+        QVERIFY(b.controllo("Frame_assegnacat")->isHidden());
+        QVERIFY(fs::exists(file));
+    }
+}
+
+} // namespace volpe
+
+QTEST_MAIN(volpe::PeripheryWindowsTest)
+#include "periphery_windows_test.moc"
