@@ -24,11 +24,6 @@ namespace {
 const QString kRosso = QStringLiteral("background-color: rgb(255, 0, 0)");
 const QString kBianco = QStringLiteral("background-color: rgb(255, 255, 255)");
 
-template <class W> W* con_nome(W* w, const char* nome) {
-    w->setObjectName(QString::fromLatin1(nome));
-    return w;
-}
-
 QLabel* etichetta(const char* nome, const char* testo, QWidget* parent) {
     auto* label = con_nome(new QLabel(testo_qt(testo), parent), nome);
     label->setWordWrap(true);
