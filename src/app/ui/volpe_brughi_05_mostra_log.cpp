@@ -21,11 +21,6 @@ namespace {
 // Statement number of the fill shown by its unexpected-error message.
 constexpr int kLineaRiempimento = 4;
 
-template <class Widget> Widget* controllo(Widget* w, const char* nome) {
-    w->setObjectName(QString::fromLatin1(nome));
-    return w;
-}
-
 } // namespace
 
 Volpe_brughi_05_Mostra_log::Volpe_brughi_05_Mostra_log(VolpeApplication& app)
@@ -35,15 +30,15 @@ Volpe_brughi_05_Mostra_log::Volpe_brughi_05_Mostra_log(VolpeApplication& app)
     auto* griglia = new QGridLayout(centro);
     const QFont fisso = QFontDatabase::systemFont(QFontDatabase::FixedFont);
 
-    Text1_ = controllo(new QLineEdit(QStringLiteral("Nome File"), centro), "Text1");
-    log1_ = controllo(new QListWidget(centro), "log1");
+    Text1_ = con_nome(new QLineEdit(QStringLiteral("Nome File"), centro), "Text1");
+    log1_ = con_nome(new QListWidget(centro), "log1");
     log1_->setFont(fisso);
-    Doppi_log_ = controllo(new QLabel(QStringLiteral("QSO DOPPI"), centro), "Doppi_log");
-    Label1_ = controllo(new QLabel(QStringLiteral("Clicca sul call  doppio"), centro), "Label1");
-    Listadoppi_ = controllo(new QListWidget(centro), "Listadoppi");
+    Doppi_log_ = con_nome(new QLabel(QStringLiteral("QSO DOPPI"), centro), "Doppi_log");
+    Label1_ = con_nome(new QLabel(QStringLiteral("Clicca sul call  doppio"), centro), "Label1");
+    Listadoppi_ = con_nome(new QListWidget(centro), "Listadoppi");
     Listadoppi_->setFont(fisso);
-    vedi_ = controllo(new QPushButton(QStringLiteral("&Visualizza log"), centro), "vedi");
-    torna_menu_ = controllo(new QPushButton(QStringLiteral("&Exit"), centro), "torna_menu");
+    vedi_ = con_nome(new QPushButton(QStringLiteral("&Visualizza log"), centro), "vedi");
+    torna_menu_ = con_nome(new QPushButton(QStringLiteral("&Exit"), centro), "torna_menu");
 
     griglia->addWidget(Text1_, 0, 0, 1, 2);
     griglia->addWidget(log1_, 1, 0, 4, 1);

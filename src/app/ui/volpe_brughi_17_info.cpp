@@ -15,15 +15,6 @@
 
 namespace volpe {
 
-namespace {
-
-template <class Widget> Widget* controllo(Widget* w, const char* nome) {
-    w->setObjectName(QString::fromLatin1(nome));
-    return w;
-}
-
-} // namespace
-
 Volpe_brughi_17_info::Volpe_brughi_17_info(VolpeApplication& app)
     : VolpeWindow(app, QStringLiteral("Volpe_brughi_17_info")),
       avviatore_qt_(std::make_unique<QtProgramLauncher>()),
@@ -34,14 +25,14 @@ Volpe_brughi_17_info::Volpe_brughi_17_info(VolpeApplication& app)
 
     auto* centro = new QWidget(this);
     auto* colonna = new QVBoxLayout(centro);
-    lblTitle_ = controllo(new QLabel(centro), "lblTitle");
+    lblTitle_ = con_nome(new QLabel(centro), "lblTitle");
     QFont grande = lblTitle_->font();
     grande.setPointSize(grande.pointSize() + 6);
     grande.setBold(true);
     lblTitle_->setFont(grande);
-    Label_info_ = controllo(new QLabel(centro), "Label_info");
-    lblVersion_ = controllo(new QLabel(centro), "lblVersion");
-    lblDescription_ = controllo(new QLabel(testo_qt(about::kDescrizione), centro), "lblDescription");
+    Label_info_ = con_nome(new QLabel(centro), "Label_info");
+    lblVersion_ = con_nome(new QLabel(centro), "lblVersion");
+    lblDescription_ = con_nome(new QLabel(testo_qt(about::kDescrizione), centro), "lblDescription");
     colonna->addWidget(lblTitle_);
     colonna->addWidget(Label_info_);
     colonna->addWidget(lblVersion_);
@@ -49,17 +40,17 @@ Volpe_brughi_17_info::Volpe_brughi_17_info(VolpeApplication& app)
 
     auto* riquadro = new QGroupBox(centro);
     auto* dentro = new QVBoxLayout(riquadro);
-    avviso_ = controllo(new QPlainTextEdit(riquadro), "Text_avviso");
+    avviso_ = con_nome(new QPlainTextEdit(riquadro), "Text_avviso");
     avviso_->setReadOnly(true);
     dentro->addWidget(avviso_);
     colonna->addWidget(riquadro);
 
     auto* pulsanti = new QHBoxLayout();
     pulsanti->addStretch();
-    cmdOK_ = controllo(new QPushButton(QStringLiteral("OK"), centro), "cmdOK");
+    cmdOK_ = con_nome(new QPushButton(QStringLiteral("OK"), centro), "cmdOK");
     cmdOK_->setToolTip(testo_qt(about::kTooltipOk));
     cmdOK_->setDefault(true);
-    cmdSysInfo_ = controllo(new QPushButton(testo_qt(about::kSysInfo), centro), "cmdSysInfo");
+    cmdSysInfo_ = con_nome(new QPushButton(testo_qt(about::kSysInfo), centro), "cmdSysInfo");
     pulsanti->addWidget(cmdOK_);
     pulsanti->addWidget(cmdSysInfo_);
     colonna->addLayout(pulsanti);

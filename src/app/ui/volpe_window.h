@@ -38,4 +38,10 @@ protected:
 QString testo_qt(std::string_view bytes);
 std::string testo_volpe(const QString& testo);
 
+// A new control named with the system's name (its objectName).
+template <class Widget> Widget* con_nome(Widget* w, const char* nome) {
+    w->setObjectName(QString::fromLatin1(nome));
+    return w;
+}
+
 } // namespace volpe
