@@ -220,6 +220,23 @@ TEST_F(IntakeSessionTest, LogChosenOutsideTheIntakeFolderIsRefusedBeforeAnything
     }
 }
 
+TEST_F(IntakeSessionTest, CategoryToCorrectBlocksTheFiling) {
+    const EdiBuilder log = EdiBuilder().header(9, "PSect=XYZ");
+    const auto file = put(log);
+    choose(file);
+    dialogs.expect_message(" ATTENZIONE,  !!!  CATEGORIA FUORI ASSEGNAZIONE   !!!");
+    dialogs.expect_message("Aggiorna la categoria e RICARICA il file");
+    session.caricaedi_Click({.ins_auto = true, .turbo = false});
+    ASSERT_TRUE(session.blocco_inserimento());
+    dialogs.expect_message(std::string(msg_archiviazione::kDaCorreggere));
+    const EsitoClick e = session.Marcafile_Click({});
+    EXPECT_EQ(e.inseriti, 0);
+    EXPECT_EQ(e.screen.visible_of("Label34"), false);
+    EXPECT_EQ(e.screen.changes().size(), 1u);
+    EXPECT_TRUE(fs::exists(file));
+    EXPECT_FALSE(fs::exists(store_paths(paths, "1A").lib_banda));
+}
+
 TEST_F(IntakeSessionTest, OpenItemWithdrawsTheLogInHand) {
     choose(put(EdiBuilder()));
     session.caricaedi_Click({});
