@@ -40,11 +40,6 @@ QMenu* menu_barra(QMenuBar* barra, const char* nome, const QString& caption) {
     return m;
 }
 
-template <class Widget> Widget* controllo(Widget* w, const char* nome) {
-    w->setObjectName(QString::fromLatin1(nome));
-    return w;
-}
-
 } // namespace
 
 Volpe_brughi_00_log::Volpe_brughi_00_log(VolpeApplication& app)
@@ -135,11 +130,11 @@ void Volpe_brughi_00_log::crea_controlli() {
     auto* colonna = new QVBoxLayout(centro);
 
     auto* testata = new QHBoxLayout();
-    lbl_ver_ = controllo(new QLabel(centro), "lbl_ver");
+    lbl_ver_ = con_nome(new QLabel(centro), "lbl_ver");
     testata->addWidget(lbl_ver_);
     testata->addStretch();
     testata->addWidget(new QLabel(QStringLiteral("QSO in libreria"), centro));
-    all_qso_ = controllo(new QLineEdit(QStringLiteral("0"), centro), "all_qso");
+    all_qso_ = con_nome(new QLineEdit(QStringLiteral("0"), centro), "all_qso");
     all_qso_->setReadOnly(true);
     all_qso_->setMaximumWidth(90);
     testata->addWidget(all_qso_);
@@ -147,9 +142,9 @@ void Volpe_brughi_00_log::crea_controlli() {
 
     area_intake_ = new QGridLayout();
     colonna->addLayout(area_intake_);
-    locdx_ = controllo(new QLineEdit(centro), "locdx");
-    qrbkm_ = controllo(new QLineEdit(centro), "qrbkm");
-    controlladx_ = controllo(new QPushButton(QStringLiteral("controlla DX"), centro), "controlladx");
+    locdx_ = con_nome(new QLineEdit(centro), "locdx");
+    qrbkm_ = con_nome(new QLineEdit(centro), "qrbkm");
+    controlladx_ = con_nome(new QPushButton(QStringLiteral("controlla DX"), centro), "controlladx");
     controlladx_->setVisible(false);
     controlladx_->setEnabled(false);
     area_intake_->addWidget(locdx_, 0, 0);
@@ -159,22 +154,22 @@ void Volpe_brughi_00_log::crea_controlli() {
     crea_pannello_contest(area_intake_);
     crea_area_intake();
 
-    Inserimento_OK_ = controllo(new QLabel(QStringLiteral("LOG inserito regolarmente"), centro), "Inserimento_OK");
+    Inserimento_OK_ = con_nome(new QLabel(QStringLiteral("LOG inserito regolarmente"), centro), "Inserimento_OK");
     Inserimento_OK_->setVisible(false);
     colonna->addWidget(Inserimento_OK_);
     colonna->addStretch();
 
     auto* pulsanti = new QHBoxLayout();
-    caricaedi_ = controllo(new QPushButton(QStringLiteral("Leggi file .EDI"), centro), "caricaedi");
+    caricaedi_ = con_nome(new QPushButton(QStringLiteral("Leggi file .EDI"), centro), "caricaedi");
     caricaedi_->setVisible(false);
-    Marcafile_ = controllo(new QPushButton(QStringLiteral("Inserisci File"), centro), "Marcafile");
+    Marcafile_ = con_nome(new QPushButton(QStringLiteral("Inserisci File"), centro), "Marcafile");
     Marcafile_->setVisible(false);
     pulsante_Visualizzalog_ =
-        controllo(new QPushButton(QStringLiteral("&Visualizza log"), centro), "pulsante_Visualizzalog");
+        con_nome(new QPushButton(QStringLiteral("&Visualizza log"), centro), "pulsante_Visualizzalog");
     pulsante_Visualizzalog_->setVisible(false);
     pulsante_Visualizzalog_->setEnabled(false);
     collega_periferia();
-    esci_ = controllo(new QPushButton(QStringLiteral("E&SCI"), centro), "esci");
+    esci_ = con_nome(new QPushButton(QStringLiteral("E&SCI"), centro), "esci");
     pulsanti->addWidget(caricaedi_);
     pulsanti->addWidget(Marcafile_);
     pulsanti->addWidget(pulsante_Visualizzalog_);
@@ -194,21 +189,21 @@ void Volpe_brughi_00_log::crea_controlli() {
 }
 
 void Volpe_brughi_00_log::crea_pannello_contest(QGridLayout* griglia) {
-    Frame_nomecontest_ = controllo(new QGroupBox(QStringLiteral("Conferma anno contest"), centralWidget()),
+    Frame_nomecontest_ = con_nome(new QGroupBox(QStringLiteral("Conferma anno contest"), centralWidget()),
                                    "Frame_nomecontest");
     auto* layout = new QGridLayout(Frame_nomecontest_);
-    Combo_anno_ = controllo(new QComboBox(Frame_nomecontest_), "Combo_anno");
+    Combo_anno_ = con_nome(new QComboBox(Frame_nomecontest_), "Combo_anno");
     Combo_anno_->setEditable(true);
     Combo_anno_->setInsertPolicy(QComboBox::NoInsert);
     for (const char* anno : {"2020", "2021", "2022", "2023", "2024", "2019", "2018", "2025", "2026", "2027", "2028",
                              "2029", "2030"})
         Combo_anno_->addItem(QString::fromLatin1(anno));
-    Combo1_ = controllo(new QComboBox(Frame_nomecontest_), "Combo1");
+    Combo1_ = con_nome(new QComboBox(Frame_nomecontest_), "Combo1");
     Combo1_->addItem(QStringLiteral("BRUGHIERA"));
-    nome_del_contest_ = controllo(new QLineEdit(QStringLiteral("BRUGHIERA"), Frame_nomecontest_), "nome_del_contest");
+    nome_del_contest_ = con_nome(new QLineEdit(QStringLiteral("BRUGHIERA"), Frame_nomecontest_), "nome_del_contest");
     nome_del_contest_->installEventFilter(this);
-    OK_nome_contest_ = controllo(new QPushButton(QStringLiteral("OK"), Frame_nomecontest_), "OK_nome_contest");
-    annulla_ = controllo(new QPushButton(QStringLiteral("annulla"), Frame_nomecontest_), "annulla");
+    OK_nome_contest_ = con_nome(new QPushButton(QStringLiteral("OK"), Frame_nomecontest_), "OK_nome_contest");
+    annulla_ = con_nome(new QPushButton(QStringLiteral("annulla"), Frame_nomecontest_), "annulla");
     layout->addWidget(Combo_anno_, 0, 0);
     layout->addWidget(Combo1_, 0, 1);
     layout->addWidget(nome_del_contest_, 1, 0, 1, 2);
