@@ -51,7 +51,7 @@ std::optional<CorrezioneCategoria> aggiorna_categoria_log(const fs::path& percor
                                                       std::string_view testo_newcate,
                                                       std::string_view banda_attuale,
                                                       std::string_view descr_attuale, Dialogs& dialogs) {
-    if (percorso_scelto.empty())
+    if (percorso_scelto.empty() || !percorso_scelto.is_absolute())
         return std::nullopt;
     SceltaCategoria scelta = scegli_categoria(testo_newcate, banda_attuale, descr_attuale);
     try {

@@ -43,8 +43,8 @@ struct CorrezioneCategoria {
 };
 
 // `Aggiorna_Click`: the choice, then the rewrite of `percorso_scelto`. Returns the correction when the log was
-// rewritten; nullopt when no log is in hand (`percorso_scelto` empty, nothing said) or the rewrite failed
-// (reported with `kCategoriaNonAggiornata`): then nothing on the window changes.
+// rewritten; nullopt when no log is in hand (`percorso_scelto` empty or not a full path, nothing said) or the
+// rewrite failed (reported with `kCategoriaNonAggiornata`): then nothing on the window changes.
 std::optional<CorrezioneCategoria> aggiorna_categoria_log(const std::filesystem::path& percorso_scelto,
                                                       std::string_view testo_newcate,
                                                       std::string_view banda_attuale,

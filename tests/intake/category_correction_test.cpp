@@ -71,6 +71,8 @@ TEST(CategoryCorrection, KeysMatchInAnyCaseAndOtherLinesStay) {
 TEST(CategoryCorrection, NoLogInHandEndsSilently) {
     ScriptedDialogs dialogs;
     EXPECT_FALSE(aggiorna_categoria_log("", "1A", "", "", dialogs));
+    // A bare name is never taken as a file of the folder the program was started from.
+    EXPECT_FALSE(aggiorna_categoria_log("1A-I1ABC.edi", "1A", "", "", dialogs));
     EXPECT_TRUE(dialogs.shown().empty());
 }
 

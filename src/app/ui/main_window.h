@@ -120,6 +120,7 @@ private:
     // The file-name correction (main_window_name_correction.cpp): its handlers joined to the intake's panels.
     void collega_correzione_nome();
     void prendi_nuovo_nome_file(bool da_pulsante);
+    void proponi_per_ricarica(const std::string& nuovo_nome);
     std::filesystem::path cartella_rinomina_;  // the refused log's folder, kept when the proposal is made
     void crea_pannello_contest(QGridLayout* griglia);
     void imposta_voce(QAction* voce, const MenuItemState& stato);

@@ -6,6 +6,7 @@
 #include "main_window.h"
 
 #include "app/ui/volpe_application.h"
+#include "common/fs_util.h"
 #include "intake/file_name_correction.h"
 
 #include <QEvent>
@@ -106,9 +107,16 @@ void Volpe_brughi_00_log::categoria_non_conforme_Click() {
     applica_schermo(mostra_proposta_nome(testo_di(*this, "nome_file_scelto")));
 }
 
+// The name the next intake run proposes: the typed name in the refused log's folder (a name that is not a
+// bare file name is never taken as a path).
+void Volpe_brughi_00_log::proponi_per_ricarica(const std::string& nuovo_nome) {
+    if (is_bare_file_name(nuovo_nome) && !cartella_rinomina_.empty())
+        sessione().nuovo_nome_file() = (cartella_rinomina_ / nuovo_nome).string();
+}
+
 void Volpe_brughi_00_log::prendi_nuovo_nome_file(bool da_pulsante) {
     const std::string nuovo_nome = testo_di(*this, "rinomina_file");
-    sessione().nuovo_nome_file() = nuovo_nome;
+    proponi_per_ricarica(nuovo_nome);
     applica_schermo(prendi_nuovo_nome(nuovo_nome, da_pulsante));
     titolo_senza_anno();
 }
@@ -124,12 +132,10 @@ void Volpe_brughi_00_log::rinomina_file_KeyPress(int codice) {
 
 void Volpe_brughi_00_log::ok_salva_Click() {
     const std::string nuovo_nome = testo_di(*this, "rinomina_file");
-    sessione().nuovo_nome_file() = nuovo_nome;
+    proponi_per_ricarica(nuovo_nome);
     const SalvaNome esito =
         salva_con_nuovo_nome(cartella_rinomina_, testo_di(*this, "nome_file_scelto"), nuovo_nome, app_.dialogs());
     applica_schermo(esito.screen);
-    if (esito.esito == EsitoSalvaNome::Salvato)
-        sessione().nuovo_nome_file() = esito.nuovo_percorso.string();
 }
 
 void Volpe_brughi_00_log::ricarica_file_Click() {
