@@ -107,9 +107,12 @@ void Volpe_brughi_05_Mostra_log::torna_menu_Click() {
     app_.lascia(VolpeApplication::Finestra::MostraLog, VolpeApplication::Uscita::Nascondi);
 }
 
+// The close box leaves like "&Exit". The close is always accepted, so that the viewer never holds up the end of
+// the program.
 void Volpe_brughi_05_Mostra_log::closeEvent(QCloseEvent* event) {
-    event->ignore();
-    torna_menu_Click();
+    event->accept();
+    if (!app_.terminato())
+        torna_menu_Click();
 }
 
 } // namespace volpe

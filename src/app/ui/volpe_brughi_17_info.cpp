@@ -74,8 +74,10 @@ void Volpe_brughi_17_info::cmdOK_Click() { app_.scarica(VolpeApplication::Finest
 
 void Volpe_brughi_17_info::cmdSysInfo_Click() { start_sys_info(path_, *avviatore_, app_.dialogs()); }
 
+// The close box unloads the box like "OK". The close is always accepted, so that the box never holds up the
+// end of the program.
 void Volpe_brughi_17_info::closeEvent(QCloseEvent* event) {
-    event->ignore();
+    event->accept();
     cmdOK_Click();
 }
 

@@ -206,6 +206,12 @@ void PeripheryWindowsTest::theViewerShowsTheLastLogAndWalksItsDuplicates() {
     b.dialogs.verify();
     QCOMPARE(log1->currentRow(), con_call[1]);
 
+    // The close box leaves like "&Exit" and never refuses to close.
+    QVERIFY(viewer->close());
+    QVERIFY(b.log()->isVisible());
+    visualizza->click();
+    QVERIFY(viewer->isVisible());
+
     // Back to the main window; the viewer stays loaded and shows nothing until asked again.
     viewer->findChild<QPushButton*>("torna_menu")->click();
     QVERIFY(b.log()->isVisible());
@@ -275,6 +281,11 @@ void PeripheryWindowsTest::aboutBoxTextsAndSystemInformation() {
     QCOMPARE(launcher.avviati, std::vector<fs::path>{bin / "hardinfo"});
 
     info->findChild<QPushButton*>("cmdOK")->click();
+    QVERIFY(!b.app.esistente(VolpeApplication::Finestra::Info));
+
+    // The close box unloads it too, and accepts: an open About box never holds up the end of the program.
+    b.voce("Info")->trigger();
+    QVERIFY(b.app.esistente(VolpeApplication::Finestra::Info)->close());
     QVERIFY(!b.app.esistente(VolpeApplication::Finestra::Info));
 }
 
