@@ -112,36 +112,30 @@ TEST_F(Road, RecomputeAndRenameGiveTheReadyLogsByteForByte) {
         EXPECT_EQ(read_bytes(paths_.da_inserire() / log.file_name), join_crlf(log.lines)) << log.file_name;
 }
 
-TEST_F(Road, EveryReceivedLogIsAccountedForAndTheStoresHoldExactlyTheFiledOnes) {
+// Received logs go through steps 2, 3 and 4; ready logs through step 4 alone, with the faults only the intake
+// can meet (a bad QSO locator, a category that differs from the name, a bad file name).
+class RoadStage : public Road, public ::testing::WithParamInterface<LogStage> {};
+
+TEST_P(RoadStage, EveryLogIsAccountedForAndTheStoresHoldExactlyTheFiledOnes) {
     ContestSpec spec;
-    spec.seed = 2024;
+    spec.seed = GetParam() == LogStage::Received ? 2024 : 7;
     spec.stations = 40;
     spec.qsos_per_log = 30;
-    spec.fault_share = 0.35;
+    spec.fault_share = 0.4;
+    spec.stage = GetParam();
     generate(spec);
-    recompute();
-    rename();
+    if (GetParam() == LogStage::Received) {
+        recompute();
+        rename();
+    }
     const BatchIntake b = intake();
     EXPECT_EQ(b.filed, filed_count());
     expect_every_log_accounted_for();
     expect_stores_hold_exactly_the_filed_logs();
 }
 
-// The intake alone on logs that arrive ready, with the faults only the intake can meet (a bad QSO locator, a
-// category that differs from the name, a bad file name).
-TEST_F(Road, EveryReadyLogIsAccountedForAndTheStoresHoldExactlyTheFiledOnes) {
-    ContestSpec spec;
-    spec.seed = 7;
-    spec.stations = 40;
-    spec.qsos_per_log = 30;
-    spec.fault_share = 0.4;
-    spec.stage = LogStage::Ready;
-    generate(spec);
-    const BatchIntake b = intake();
-    EXPECT_EQ(b.filed, filed_count());
-    expect_every_log_accounted_for();
-    expect_stores_hold_exactly_the_filed_logs();
-}
+INSTANTIATE_TEST_SUITE_P(Stages, RoadStage, ::testing::Values(LogStage::Received, LogStage::Ready),
+                         [](const auto& info) { return info.param == LogStage::Received ? "Received" : "Ready"; });
 
 // Reading the intake folder a second time files nothing twice: every log already filed is gone from it, and
 // what stayed there is refused again.
