@@ -25,8 +25,11 @@ int main(int argc, char** argv) {
     volpe::SystemClock clock;
     volpe::SpreadsheetEnvironment excel(cartella_programma);
     volpe::VolpeApplication volpe_app(stato, dialogs, clock, excel);
-    QObject::connect(&volpe_app, &volpe::VolpeApplication::fine_programma, &app, &QApplication::quit,
-                     Qt::QueuedConnection);
+    // The program ends at once: exit, not quit, so that no window is asked to close (a work window that
+    // declines its close would otherwise keep the program running).
+    QObject::connect(
+        &volpe_app, &volpe::VolpeApplication::fine_programma, &app, [] { QCoreApplication::exit(0); },
+        Qt::QueuedConnection);
     if (!volpe_app.avvia())
         return 0;
     return app.exec();
