@@ -204,7 +204,8 @@ TEST_F(IntakeSessionTest, LogChosenOutsideTheIntakeFolderIsRefusedBeforeAnything
     // A log needing normalisation (lower-case header key) would be rewritten if it were read.
     const EdiBuilder log = EdiBuilder().header(2, "tname=BRUGHIERA");
     put(log);  // the intake folder holds a log, so the run reaches its dialog
-    for (const fs::path folder : {paths.categoria("1A"), paths.programma(), paths.da_inserire() / "sub"}) {
+    const fs::path elsewhere[] = {paths.categoria("1A"), paths.programma(), paths.da_inserire() / "sub"};
+    for (const fs::path& folder : elsewhere) {
         const fs::path file = log.write(folder);
         const std::string bytes = test::slurp(file);
         choose(file);
