@@ -5,13 +5,19 @@
 #include "common/line_file.h"
 #include "common/province_table.h"
 #include "common/text.h"
+#include "app/contest_tree.h"
+#include "common/contest_paths.h"
+#include "common/fs_util.h"
 #include "intake/header_keys.h"
+#include "intake/intake_session.h"
 #include "intake/header_values.h"
 #include "intake/intake_screen.h"
 #include "intake/qso_normalisation.h"
 #include "intake/qso_record.h"
 #include "intake/qso_validation.h"
 #include "intake/structure_check.h"
+#include "support/auto_dialogs.h"
+#include "support/temp_dir.h"
 
 #include <algorithm>
 #include <exception>
@@ -19,20 +25,6 @@
 namespace volpe::fuzz {
 
 namespace {
-
-// Answers every prompt so that the code under test goes as deep as it can: OK, Yes, no typed text, no file.
-class SilentDialogs : public Dialogs {
-public:
-    Answer show(const MessageBox& box) override {
-        ++shown_;
-        return box.buttons == Buttons::YesNo || box.buttons == Buttons::YesNoCancel ? Answer::Yes : Answer::Ok;
-    }
-    std::optional<std::string> input(const InputBox&) override { return std::nullopt; }
-    std::optional<std::string> open_file(const FileOpenBox&) override { return std::nullopt; }
-
-private:
-    int shown_ = 0;
-};
 
 std::string_view as_text(const std::uint8_t* data, std::size_t size) {
     return {reinterpret_cast<const char*>(data), size};
@@ -134,7 +126,8 @@ std::string fuzz_qso_record(const std::uint8_t* data, std::size_t size) {
 
 std::string fuzz_normalisation(const std::uint8_t* data, std::size_t size) {
     const std::vector<std::string> lines = split_lines(as_text(data, size));
-    SilentDialogs dialogs;
+    test::AutoDialogs dialogs;  // OK to every message, Yes to every question: the code goes as deep as it can
+    dialogs.default_answer(Answer::Yes);
     NormalizzazioneEdi out;
     try {
         out = normalizza_edi(lines, "1A-IQ2XX.edi", dialogs);
@@ -169,7 +162,8 @@ std::string fuzz_normalisation(const std::uint8_t* data, std::size_t size) {
 
 std::string fuzz_header(const std::uint8_t* data, std::size_t size) {
     std::vector<std::string> lines = split_lines(as_text(data, size));
-    SilentDialogs dialogs;
+    test::AutoDialogs dialogs;  // OK to every message, Yes to every question: the code goes as deep as it can
+    dialogs.default_answer(Answer::Yes);
     const std::string nome = "1A-IQ2XX.edi";
     try {
         if (cerca_control_log(lines))
@@ -222,11 +216,55 @@ std::string fuzz_header(const std::uint8_t* data, std::size_t size) {
     return {};
 }
 
+std::string fuzz_intake_run(const std::uint8_t* data, std::size_t size) {
+    namespace fs = std::filesystem;
+    test::TempDir dir;
+    const ContestPaths paths(dir.path());
+    crea_albero(paths);
+    crea_marcatore(paths);
+    write_lines_atomic(paths.in_field_day(names::kDataContest), {"240706240707", "BRUGHIERA"});
+    const fs::path log = paths.da_inserire() / "1A-IQ2XX.edi";
+    write_bytes_atomic(log, as_text(data, size));
+
+    ContestSettings settings;
+    settings.valori_iniziali(CalendarDate{2024, 7, 10});
+    carica_datacontest(paths.in_field_day(names::kDataContest), settings);
+    ProvinceTable province;
+    province.elenco_province_click();
+    CategoryColours colours;
+    ReloadFlags flags;
+    test::AutoDialogs dialogs;
+    dialogs.queue_file(log.string());
+    try {
+        IntakeSession session(paths, dialogs, settings, province, colours, flags);
+        session.caricaedi_Click(OpzioniInserimento{true, true});
+    } catch (const std::exception& e) {
+        return "the intake run threw: " + describe(e);
+    }
+    // Where the log can be: the intake folder, the reject folders, and the category folders (beside the stores).
+    int copies = 0;
+    for (const fs::path& folder : {paths.da_inserire(), paths.x_da_ricontrollare(), paths.x_log_errati(),
+                                   paths.x_file_log_doppi(), paths.categoria("1A"), paths.categoria("2A")}) {
+        for (const auto& f : list_files(folder)) {
+            const std::string ext = upper_ascii(f.extension().string());
+            if (ext == ".QSO" || ext == ".SLX" || ext == ".ERR" || ext == ".TXT")
+                continue;
+            ++copies;
+        }
+    }
+    if (copies != 1)
+        return "after the run the log is in " + std::to_string(copies) + " places";
+    if (!list_files(paths.work()).empty())
+        return "work files left behind";
+    return {};
+}
+
 const std::vector<Target>& targets() {
     static const std::vector<Target> all{{"line_file", &fuzz_line_file},
                                          {"qso_record", &fuzz_qso_record},
                                          {"normalisation", &fuzz_normalisation},
-                                         {"header", &fuzz_header}};
+                                         {"header", &fuzz_header},
+                                         {"intake_run", &fuzz_intake_run}};
     return all;
 }
 

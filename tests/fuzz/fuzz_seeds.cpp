@@ -50,6 +50,7 @@ int main(int argc, char** argv) {
             const std::string crlf = joined(log.lines, "\r\n");
             put(root / "header" / name, crlf);
             put(root / "normalisation" / name, crlf);
+            put(root / "intake_run" / name, crlf);
             put(root / "line_file" / name, n % 3 == 0 ? joined(log.lines, "\n") : n % 3 == 1 ? crlf : joined(log.lines, "\r"));
             int r = 0;
             for (const auto& l : log.lines)
