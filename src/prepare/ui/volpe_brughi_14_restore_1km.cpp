@@ -76,8 +76,7 @@ void Volpe_brughi_14_restore_1km::Form_Load() {
     if (lista_file_->count() == 0)
         abilita_rinomina(false);
     lista_file_dest_->setPath(paths.ricalcolati());
-    // Any file left in the output folder (not only a log) keeps the pass from running.
-    if (lista_file_dest_->count() > 0 || cartella_con_file(paths.ricalcolati()))
+    if (lista_file_dest_->count() > 0)
         abilita_rinomina(false);
     setWindowTitle(testo_qt("V O L P E  VHF  by Zefiro  versione " + app_.stato().versione.versione_programma +
                             "    Ripristina 1 punto a KM   "));

@@ -56,6 +56,17 @@ private slots:
         QVERIFY(b.rinomina()->styleSheet().contains(QStringLiteral("255, 255, 255")));
     }
 
+    void otherFilesInTheOutputFolderDoNotCount() {
+        // Only recomputed logs there keep the pass from running, on opening as on every change of folder.
+        Bench b;
+        b.incoming("a.edi");
+        test::write_file(b.paths().ricalcolati() / "notes.txt", "x");
+        QVERIFY(b.rinomina()->isEnabled());
+        QVERIFY(b.green());
+        b.window()->scegli_cartella(b.paths().da_ricalcolare());
+        QVERIFY(b.rinomina()->isEnabled());
+    }
+
     void ownOutputAndStoreFoldersAreRefused() {
         Bench b;
         b.incoming("a.edi");
