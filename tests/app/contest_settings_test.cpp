@@ -23,6 +23,22 @@ TEST(DateTable, BrughieraDatesByYear) {
     EXPECT_EQ(t.back().inizio, "2507--");
 }
 
+TEST(DateTable, EveryRowInItsOrder) {
+    const std::tuple<const char*, const char*, const char*> righe[] = {
+        {"2018", "180729", "180729"}, {"2019", "190728", "190728"}, {"2020", "200726", "200726"},
+        {"2021", "2107--", "2107--"}, {"2022", "2207--", "2207--"}, {"2023", "2307--", "2307--"},
+        {"2024", "2407--", "2407--"}, {"2025", "2507--", "2507--"},
+    };
+    const auto& t = tabella_date_contest();
+    ASSERT_EQ(t.size(), std::size(righe));
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        const auto& [anno, inizio, fine] = righe[i];
+        EXPECT_EQ(t[i].anno, anno) << i;
+        EXPECT_EQ(t[i].inizio, inizio) << anno;
+        EXPECT_EQ(t[i].fine, fine) << anno;
+    }
+}
+
 struct ProposalCase {
     const char* anno;
     const char* nome;

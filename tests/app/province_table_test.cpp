@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <set>
 
 namespace volpe {
@@ -32,6 +33,27 @@ TEST(ProvinceTable, HundredTenRowsInTheirFixedOrder) {
         codes.insert(t.sigla(row));
     }
     EXPECT_EQ(codes.size(), 109u) << "a code appears twice";
+}
+
+TEST(ProvinceTable, EveryRowHoldsItsCodeInTheFixedOrder) {
+    // Rows 1 to 110, ten to a line; row 97 (Ogliastra) holds the empty code.
+    const std::array<const char*, ProvinceTable::kRighe> codici{
+        "AG", "AL", "AN", "AO", "AR", "AP", "AT", "AV", "BA", "BT", // 1-10
+        "BL", "BN", "BG", "BI", "BO", "BZ", "BS", "BR", "CA", "CL", // 11-20
+        "CB", "CI", "CE", "CT", "CZ", "CH", "CO", "CS", "CR", "KR", // 21-30
+        "CN", "EN", "FM", "FE", "FI", "FG", "FC", "FR", "GE", "GO", // 31-40
+        "GR", "IM", "IS", "SP", "AQ", "LT", "LE", "LC", "LI", "LO", // 41-50
+        "LU", "MC", "MN", "MS", "MT", "ME", "MI", "MO", "MB", "NA", // 51-60
+        "NO", "NU", "OT", "OR", "PD", "PA", "PR", "PV", "PG", "PU", // 61-70
+        "PE", "PC", "PI", "PT", "PN", "PZ", "PO", "RG", "RA", "RC", // 71-80
+        "RE", "RI", "RN", "RM", "RO", "SA", "VS", "SS", "SV", "SI", // 81-90
+        "SR", "SO", "TA", "TE", "TR", "TO", "", "TP", "TN", "TV", // 91-100
+        "TS", "UD", "VA", "VE", "VB", "VC", "VR", "VV", "VI", "VT", // 101-110
+    };
+    ProvinceTable t;
+    t.elenco_province_click();
+    for (int row = 1; row <= ProvinceTable::kRighe; ++row)
+        EXPECT_EQ(t.sigla(row), codici[static_cast<std::size_t>(row - 1)]) << "row " << row;
 }
 
 TEST(ProvinceTable, LookupsCompareExactText) {

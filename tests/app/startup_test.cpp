@@ -255,6 +255,53 @@ TEST_F(Startup, RejectWarningsThenButtonAndSteps) {
     EXPECT_EQ(r.finestra.menu.Rinomina_ita, kDisabled);
 }
 
+// A spreadsheet writer that reports an old major version: start-up only warns about it.
+class OldSpreadsheet : public SpreadsheetEnvironment {
+public:
+    int num_ver_exc() override {
+        versione_excel_rilevata_ = 11;
+        return versione_excel_rilevata_;
+    }
+};
+
+TEST_F(Startup, MessagesComeInTheOrderOfTheSteps) {
+    // One folder that makes every step speak: the version (1), the contest days (9), both reject folders (17)
+    // and files in both preparation folders (19), which end the program after the stores are loaded.
+    gia_usato();
+    test::write_crlf(dir / "Field_day/datacontest.dat", {"18A729180729", "BRUGHIERA"});
+    test::write_crlf(dir / "Field_day/Ita_partecipanti.ita", {"one"});
+    test::write_file(dir / "Field_day/X-Log da ricontrollare/a.edi", "x");
+    test::write_file(dir / "Field_day/X-log errati/b.edi", "x");
+    test::write_file(dir / "01_Log_da_RICALCOLARE/a.edi", "x");
+    test::write_file(dir / "02_Log_Ita_ricalcolati/a.edi", "x");
+    OldSpreadsheet vecchio;
+    dialogs.expect_message(avviso_versione_excel(11).value())
+        .expect_message(" Data contest non valida ")
+        .expect_message(ScriptedDialogs::kAny) // " La cartella ' Log da ricontrolalre ', ..."
+        .expect_message("La cartella 'X-log errati', contiene file. Verifica");
+    const auto r = StartupSequence(stato, dialogs, clock, vecchio).run();
+    EXPECT_TRUE(dialogs.all_consumed());
+    ASSERT_EQ(dialogs.texts().size(), 4u);
+    EXPECT_EQ(dialogs.texts()[2].rfind(" La cartella ' Log da ricontrolalre '", 0), 0u);
+    EXPECT_EQ(r.fine, StartupEnd::EndProgram);
+    EXPECT_EQ(r.passo, 19);
+    EXPECT_EQ(r.messaggio.rfind("            Attenzione ci sono dei file nella cartella :\r", 0), 0u);
+    EXPECT_EQ(stato.partecipanti.size(), 1u) << "the station list is loaded before the step menus";
+    EXPECT_FALSE(marcatore());
+}
+
+TEST(DriveRoot, TheSpreadsheetStepRunsBeforeTheRefusal) {
+    AppState stato{fs::path("/")};
+    ScriptedDialogs dialogs;
+    FixedClock clock{{2024, 5, 1}};
+    OldSpreadsheet vecchio;
+    dialogs.expect_message(avviso_versione_excel(11).value());
+    const auto r = StartupSequence(stato, dialogs, clock, vecchio).run();
+    EXPECT_TRUE(dialogs.all_consumed());
+    EXPECT_EQ(r.fine, StartupEnd::EndProgram);
+    EXPECT_EQ(r.passo, 2);
+}
+
 TEST_F(Startup, FilesInBothPreparationFoldersEndTheProgramWithoutMarker) {
     gia_usato();
     test::write_file(dir / "01_Log_da_RICALCOLARE/a.edi", "x");

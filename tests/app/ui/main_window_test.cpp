@@ -141,6 +141,13 @@ void MainWindowTest::menusAndControlsAtCreation() {
     QCOMPARE(w.findChild<QAction*>("Elimina_log")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_E));
     QCOMPARE(w.findChild<QAction*>("nome_contest")->property("Index").toInt(), 4);
     QCOMPARE(w.findChild<QAction*>("controlla_locatori")->property("Index").toInt(), 1);
+    // Every item of a one-element menu array keeps its index; the other items have none.
+    const std::pair<const char*, int> indici[] = {{"apri", 1},         {"Marcatura", 2}, {"aggiorna_categoria", 3},
+                                                  {"exit", 4},         {"nome_contest", 4}, {"controlla_locatori", 1},
+                                                  {"statistiche", 3},  {"restore_1KM", 0}, {"Rinomina_ita", 0},
+                                                  {"Inserire_log", 0}, {"rep_cla", 0},     {"Elimina_log", 0}};
+    for (const auto& [nome, indice] : indici)
+        QVERIFY2(w.findChild<QAction*>(nome)->property("Index").toInt() == indice, nome);
 
     auto* caricaedi = w.findChild<QPushButton*>("caricaedi");
     QCOMPARE(caricaedi->text(), QStringLiteral("Leggi file .EDI"));
