@@ -1,11 +1,13 @@
 #include "volpe_brughi_14_restore_1km.h"
 
+#include "app/ui/main_window.h"
 #include "app/ui/volpe_application.h"
 #include "common/errors.h"
 #include "common/fs_util.h"
 #include "prepare/recompute_pass.h"
 #include "prepare/ui/folder_lists.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QLabel>
@@ -131,8 +133,12 @@ void Volpe_brughi_14_restore_1km::torna_menu_Click() {
     }
     app_.lascia(VolpeApplication::Finestra::Restore1km, VolpeApplication::Uscita::Scarica);
     app_.imposta_passo(QStringLiteral("restore_1KM"), MenuItemState{false, true});
-    if (cartella_con_file(paths.ricalcolati()))
-        app_.imposta_passo(QStringLiteral("Rinomina_ita"), MenuItemState{true, false});
+    if (cartella_con_file(paths.ricalcolati())) {
+        // Step 3 opens again; a check mark it already has stays.
+        const auto* rinomina_ita = app_.frm_log()->findChild<QAction*>(QStringLiteral("Rinomina_ita"));
+        app_.imposta_passo(QStringLiteral("Rinomina_ita"),
+                           MenuItemState{true, rinomina_ita != nullptr && rinomina_ita->isChecked()});
+    }
     if (cartella_con_file(paths.da_ricalcolare()))
         app_.imposta_passo(QStringLiteral("restore_1KM"), MenuItemState{true, false});
 }

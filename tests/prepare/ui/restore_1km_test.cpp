@@ -158,6 +158,19 @@ private slots:
         QVERIFY(b.log()->isVisible());
     }
 
+    void leavingEnablesStepThreeAndKeepsItsCheckMark() {
+        // Step 3 was done before; a second round of step 2 opens it again without taking its mark away.
+        Bench b;
+        b.log()->imposta_passo(QStringLiteral("Rinomina_ita"), MenuItemState{false, true});
+        b.incoming("a.edi");
+        b.log()->restore_1KM_Click();
+        b.dialogs.expect_message(" finito");
+        b.rinomina()->click();
+        b.window()->findChild<QPushButton*>(QStringLiteral("torna_menu"))->click();
+        QVERIFY(b.voce("Rinomina_ita")->isEnabled());
+        QVERIFY(b.voce("Rinomina_ita")->isChecked());
+    }
+
     void passOverAnotherFolderDeletesNothingOnLeaving() {
         Bench b;
         fs::create_directories(b.dir / "altri");
