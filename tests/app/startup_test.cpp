@@ -94,6 +94,21 @@ TEST_F(Startup, MarkerWithoutFieldDayRecreatesTheTreeAndKeepsSteps2And3Disabled)
     EXPECT_EQ(r.finestra.menu.Inserire_log, kTicked);
 }
 
+TEST_F(Startup, AContestFolderThatCannotBeCreatedOnlySkipsWhatNeedsIt) {
+    // A file stands where Field_day should be: every action inside it fails and is passed over.
+    test::write_file(dir / "Volpe-Brughiera.ini", "");
+    test::write_file(dir / "Field_day", "not a folder");
+    test::write_file(dir / "03_Log_Ita_da_inserire/1A-IQ2XX.edi", "x");
+    const auto r = avvia();
+    EXPECT_EQ(r.fine, StartupEnd::Completed);
+    EXPECT_EQ(r.passo, 20);
+    EXPECT_TRUE(dialogs.shown().empty());
+    EXPECT_EQ(test::slurp(dir / "Field_day"), "not a folder");
+    EXPECT_TRUE(fs::is_directory(dir / "02_Log_Ita_ricalcolati"));
+    EXPECT_EQ(r.finestra.menu.Inserire_log, kEnabled);
+    EXPECT_TRUE(r.finestra.menu.caricaedi_visibile);
+}
+
 TEST(DriveRoot, RefusedRootsAndTheirMessages) {
     const std::string radice = " il programma non pu\xF2 essere eseguito da questa posizione. crea una directory e posta "
                                "il programma";
