@@ -111,6 +111,12 @@ EsitoClick IntakeSession::caricaedi_Click(const OpzioniInserimento& opzioni) {
         IntakeRun run(IntakeEnvironment{paths_, dialogo, impostazioni_, province_, nuovo_nome_file_});
         IntakeOutcome o = run.esegui();
         ++out.letti;
+        if (!o.percorso_log_mostra.empty()) {
+            mostra_.percorso_log_mostra = o.percorso_log_mostra;
+            mostra_.tabella_qso = o.log           ? o.log->validazione.tabella
+                                  : o.validazione ? o.validazione->tabella
+                                                  : TabellaQso{};
+        }
         out.screen.append(o.screen);
         out.azzera_unici_call = out.azzera_unici_call || o.azzera_unici_call;
 

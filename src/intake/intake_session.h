@@ -12,6 +12,7 @@
 // no more logs.
 
 #include "app/contest_settings.h"
+#include "app/log_viewer.h"
 #include "check/console/reload_flags.h"
 #include "common/contest_paths.h"
 #include "common/dialogs.h"
@@ -60,6 +61,9 @@ public:
     // The category correction done: the filing is no longer blocked.
     void categoria_corretta() { blocco_inserimento_ = false; }
     double totale_qso_inseriti() const { return totale_qso_inseriti_; }
+    // What "&Visualizza log" shows: the last log a run read, with the QSO table its validation left (empty when
+    // the run stopped before the validation). Kept after the run, whatever became of the log.
+    const LogDaMostrare& log_da_mostrare() const { return mostra_; }
     std::string& nuovo_nome_file() { return nuovo_nome_file_; }
 
     // Replaceable so that tests can make a store fail half-way.
@@ -81,6 +85,7 @@ private:
     bool blocco_inserimento_ = false;
     std::string nuovo_nome_file_;
     double totale_qso_inseriti_ = 0.0;
+    LogDaMostrare mostra_;
 };
 
 } // namespace volpe

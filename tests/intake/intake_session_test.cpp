@@ -238,6 +238,27 @@ TEST_F(IntakeSessionTest, CategoryToCorrectBlocksTheFiling) {
     EXPECT_FALSE(fs::exists(store_paths(paths, "1A").lib_banda));
 }
 
+TEST_F(IntakeSessionTest, TheViewerShowsTheLastLogReadEvenWhenItIsNotReadyToFile) {
+    // The category in the name differs from the declared one: the log is renamed in place, while
+    // "&Visualizza log" stays offered. It must show the log the run read (and so tell that it has moved), with
+    // the QSO table its validation left.
+    const fs::path file = put(EdiBuilder(), "2A-IQ2XX.edi");
+    choose(file);
+    dialogs.expect_message(msg_accettazione::nome_e_categoria("1A", "2A"));
+    const EsitoClick e = session.caricaedi_Click({});
+    ASSERT_FALSE(session.log_pronto());
+    EXPECT_EQ(e.screen.enabled_of("pulsante_Visualizzalog"), true);
+    EXPECT_EQ(session.log_da_mostrare().percorso_log_mostra, file);
+    EXPECT_EQ(session.log_da_mostrare().tabella_qso.riga(1).qso_call_tab, "IK2AAA");
+    EXPECT_GE(session.log_da_mostrare().tabella_qso.size(), 3);
+
+    // The next log read becomes the one shown, and stays so after its filing.
+    const fs::path secondo = put(EdiBuilder().call("IQ3YY"));
+    choose(secondo);
+    session.caricaedi_Click({.ins_auto = true, .turbo = false});
+    EXPECT_EQ(session.log_da_mostrare().percorso_log_mostra, secondo);
+}
+
 TEST_F(IntakeSessionTest, OpenItemWithdrawsTheLogInHand) {
     choose(put(EdiBuilder()));
     session.caricaedi_Click({});

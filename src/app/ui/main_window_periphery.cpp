@@ -60,14 +60,7 @@ void Volpe_brughi_00_log::closeEvent(QCloseEvent* event) {
         event->ignore();
 }
 
-LogDaMostrare Volpe_brughi_00_log::log_da_mostrare() {
-    LogDaMostrare log;
-    if (const auto& pronto = sessione().log_pronto()) {
-        log.percorso_log_mostra = pronto->percorso_scelto;
-        log.tabella_qso = pronto->validazione.tabella;
-    }
-    return log;
-}
+LogDaMostrare Volpe_brughi_00_log::log_da_mostrare() { return sessione().log_da_mostrare(); }
 
 void Volpe_brughi_00_log::pulsante_Visualizzalog_Click() {
     app_.nascondi_principale();

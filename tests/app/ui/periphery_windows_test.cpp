@@ -97,6 +97,7 @@ private slots:
     void theCloseBoxAsksLikeEsci();
     void theViewerShowsTheLastLogAndWalksItsDuplicates();
     void theViewerSaysWhenTheLogHasMoved();
+    void theViewerFollowsTheLastLogReadWhenItWasRenamed();
     void aboutBoxTextsAndSystemInformation();
     void errorListCopiesFromTheMenu();
     void aRefusedNameIsCorrectedSavedAndReadAgain();
@@ -240,6 +241,27 @@ void PeripheryWindowsTest::theViewerSaysWhenTheLogHasMoved() {
     VolpeWindow* viewer = b.app.esistente(VolpeApplication::Finestra::MostraLog);
     QCOMPARE(viewer->findChild<QListWidget*>("log1")->count(), 0);
     QCOMPARE(viewer->findChild<QLineEdit*>("Text1")->text(), QStringLiteral("Nome File"));
+}
+
+void PeripheryWindowsTest::theViewerFollowsTheLastLogReadWhenItWasRenamed() {
+    // The name says 2A, the header 1A: the run renames the log in place and leaves "&Visualizza log" offered.
+    WindowBench b;
+    const test::EdiBuilder log;
+    const fs::path file = prepara(b, "200726", "200726", "2A-IQ2XX.edi", log.lines());
+    QVERIFY(b.app.avvia());
+    b.dialogs.expect_open_file(file.string()).expect_message(test::ScriptedDialogs::kAny);
+    b.log()->caricaedi_Click();
+    b.dialogs.verify();
+    QVERIFY(!fs::exists(file));
+    auto* visualizza = b.controllo<QPushButton>("pulsante_Visualizzalog");
+    QVERIFY(visualizza->isEnabled() && !visualizza->isHidden());
+
+    b.dialogs.expect_message(msg::kFileSpostato);
+    visualizza->click();
+    b.dialogs.verify();
+    VolpeWindow* viewer = b.app.esistente(VolpeApplication::Finestra::MostraLog);
+    QVERIFY(viewer && viewer->isVisible());
+    QCOMPARE(viewer->findChild<QListWidget*>("log1")->count(), 0);
 }
 
 void PeripheryWindowsTest::aboutBoxTextsAndSystemInformation() {
