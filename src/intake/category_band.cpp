@@ -45,8 +45,9 @@ std::string descrizione_categoria(std::string_view categoria) {
 }
 
 EsitoCategoria controlla_categoria(const DatiCategoria& d, IntakeScreen& screen, Dialogs& dialogs) {
+    const int banda = banda_di(d.frequenza);
     const bool categoria_nota = d.categoria == "1A" || d.categoria == "2A";
-    if (categoria_nota && banda_di(d.frequenza) == 144) {
+    if (categoria_nota && banda == 144) {
         const std::string descr = descrizione_categoria(d.categoria);
         screen.text("Banda", "144M");
         screen.text("newcate", d.categoria);

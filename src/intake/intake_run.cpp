@@ -297,12 +297,12 @@ IntakeOutcome IntakeRun::esegui() {
         }
 
         // F. The structure read.
-        s.blocco = 1500;
+        s.blocco = kBloccoLettura;
         s.lettura = leggi_struttura(
             s.righe_file,
             GiorniLettura{s.data_inizio_file, s.data_fine_file, imp.data_inizio_contest, imp.data_fine_contest},
-            s.nome_file_log, dialogs);
-        s.blocco = 1510;
+            s.nome_file_log, dialogs, &s.blocco);
+        s.blocco = kBloccoTestRighe;
         StrutturaLog& log = s.lettura.log;
         bool titolo_errato = false;
         switch (s.lettura.esito) {

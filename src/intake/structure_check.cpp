@@ -85,7 +85,9 @@ bool cerca_control_log(const std::vector<std::string>& righe_file) {
 }
 
 LetturaStruttura leggi_struttura(const std::vector<std::string>& righe_file, const GiorniLettura& giorni,
-                                 const std::string& nome_file_log, Dialogs& dialogs) {
+                                 const std::string& nome_file_log, Dialogs& dialogs, int* blocco) {
+    int blocco_locale = 0;
+    int& blocco_in_corso = blocco ? *blocco : blocco_locale;
     LetturaStruttura out;
     StrutturaLog& s = out.log;
     // Slot k-1 holds row k; a dropped empty line leaves its slot to the next line.
@@ -95,6 +97,7 @@ LetturaStruttura leggi_struttura(const std::vector<std::string>& righe_file, con
     bool fine_letta = false;
 
     for (const std::string& letta : righe_file) {
+        blocco_in_corso = kBloccoLettura;
         ++contarighe;
         if (contarighe > kMaxRigheLettura)
             throw VolpeError(errnum::kSubscript, "log too long");
@@ -108,6 +111,7 @@ LetturaStruttura leggi_struttura(const std::vector<std::string>& righe_file, con
             righe.resize(static_cast<std::size_t>(contarighe));
         righe[static_cast<std::size_t>(contarighe - 1)] = riga;
 
+        blocco_in_corso = kBloccoTestRighe;
         if (riga.find("QSORecords") != std::string::npos)
             ultima_dichiarata = intero_16(val(mid(riga, 13, 4)));
         if (riga.starts_with("[END"))
@@ -163,6 +167,7 @@ LetturaStruttura leggi_struttura(const std::vector<std::string>& righe_file, con
                 if (c == '.')
                     c = ',';
     }
+    blocco_in_corso = kBloccoTestRighe;
     righe.resize(static_cast<std::size_t>(contarighe));
 
     // Closing the read.

@@ -57,8 +57,14 @@ struct GiorniLettura {
 // Largest number of lines the read holds; a longer log is an unexpected error (9).
 inline constexpr int kMaxRigheLettura = 299000;
 
-// The second read. `nome_file_log` is the name the messages show.
+// Error-location numbers of the read: the reading of a line and its tabulation, then the tests of the line
+// and the end of the read.
+inline constexpr int kBloccoLettura = 1500;
+inline constexpr int kBloccoTestRighe = 1510;
+
+// The second read. `nome_file_log` is the name the messages show. When `blocco` is given, it follows the part
+// of the read in hand (kBloccoLettura, kBloccoTestRighe), so that an unexpected error names its block.
 LetturaStruttura leggi_struttura(const std::vector<std::string>& righe_file, const GiorniLettura& giorni,
-                                 const std::string& nome_file_log, Dialogs& dialogs);
+                                 const std::string& nome_file_log, Dialogs& dialogs, int* blocco = nullptr);
 
 } // namespace volpe

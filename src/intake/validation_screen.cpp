@@ -18,17 +18,14 @@ void mostra_validazione(const ValidazioneLog& v, const std::string& puntiqrb, in
     if (v.nome_contest_log)
         screen.text("NomeContest", *v.nome_contest_log);
 
-    // The distance of the last QSO scored, and the running sum.
-    const auto& righe = v.tabella.righe();
-    for (auto it = righe.rbegin(); it != righe.rend(); ++it) {
-        if (!it->qso_call_tab.empty() && it->qso_call_tab != "ERROR") {
-            screen.text("qrbkm", num_plain(it->qso_qrb_tab));
-            break;
-        }
-    }
-    screen.text("sommaqrb", num_plain(v.totale_km));
+    // The distance of the last QSO scored and the running sum as it stood then (a QSO the station marks as
+    // duplicate is taken off the total only after the sum was shown; 0 when no QSO was scored).
+    if (v.qrbkm)
+        screen.text("qrbkm", num_plain(*v.qrbkm));
+    screen.text("sommaqrb", num_plain(v.sommaqrb));
 
     if (v.esito == EsitoValidazione::Valida) {
+        screen.text("sommaqrb", num_plain(v.totale_km));
         screen.text("differenza", v.punteggio.differenza);
         if (v.punteggio.label64)
             screen.caption("Label64", *v.punteggio.label64);

@@ -138,6 +138,9 @@ const std::vector<Caso>& casi() {
             " controlla la riga  [QSORecords;0] del log\r  \r NON \xE8 possibile inserire un log con ZERO qso.\r"
             " propritario = " + kFile)},
          FineIntake::Respinto, PostoLog::Intatto, ""},
+        {"SectionLineTooShortForItsCountReachesTheTrapOfTheLineTests",
+         [](EdiBuilder& b) { b.mutate([](auto& l) { set_line(l, 38, "[QSORecords"); }); }, "",
+         {M(kModulo003), M(imprevisto(5, 1510))}, FineIntake::Respinto, PostoLog::Intatto, ""},
         {"QsoDatedOffTheContestIsMoved",
          [](EdiBuilder& b) { b.mutate([](auto& l) { l[40].replace(0, 6, "200727"); }); }, "",
          {M("                                 ATTENZIONE                 \r"
@@ -251,6 +254,8 @@ const std::vector<Caso>& casi() {
         {"CategoryOutOfAssignmentWaitsForTheCorrection", [](EdiBuilder& b) { b.categoria("3A"); }, "1A-IQ2XX.edi",
          {M(kFuoriAssegnazione), M("Aggiorna la categoria e RICARICA il file")},
          FineIntake::CategoriaDaCorreggere, PostoLog::Intatto, ""},
+        {"BandTooLargeReachesTheTrapWhateverTheCategory", [](EdiBuilder& b) { b.categoria("3A").banda("144000"); },
+         kFile, {M(kModulo003), M(imprevisto(6, 350))}, FineIntake::Respinto, PostoLog::Intatto, ""},
         {"BandNotMatchingTheCategoryMovedOnNo", [](EdiBuilder& b) { b.banda("432 MHz"); }, "",
          {M(kFuoriAssegnazione), M(kNonCoincide),
           SN(kVuoiProseguire, Answer::No)},

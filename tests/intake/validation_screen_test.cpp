@@ -90,5 +90,26 @@ TEST(ValidationScreen, FailedValidationHidesTheFilingButton) {
     EXPECT_EQ(screen.text_of("differenza"), std::nullopt);
 }
 
+// The boxes show the last distance the loop scored and the running sum as it stood then: a later QSO with a
+// wrong locator scores nothing, and a QSO the station marks as duplicate leaves the total only after it was shown.
+TEST(ValidationScreen, RefusedLogShowsTheLastDistanceScoredAndTheSumAsShown) {
+    EdiBuilder log;
+    log.qsos({EdiQso{"", "0800", "IK2AAA", "1", "59", "", "59", "001", "MI", "IO91WM", "", ";;;"},
+              EdiQso{"", "0900", "IW1BBB", "1", "59", "", "59", "002", "TO", "ZZ45AB", "", ";;;"},
+              EdiQso{"", "1000", "IK3CCC", "1", "59", "", "59", "003", "PD", "JN46OL", "", ";;;D"}});
+    ScriptedDialogs dialogs;
+    dialogs.expect_message(ScriptedDialogs::kAny).expect_message(ScriptedDialogs::kAny);
+    const auto v = valida_log(log.lines(), dati_of(log, 0), dialogs);
+    dialogs.verify();
+    ASSERT_EQ(v.esito, EsitoValidazione::Fallita);
+    ASSERT_TRUE(v.flag.err_locatore);
+
+    IntakeScreen screen;
+    mostra_validazione(v, "", 0, screen);
+    EXPECT_EQ(screen.text_of("qrbkm"), "111");
+    EXPECT_EQ(screen.text_of("sommaqrb"), "1071");
+    EXPECT_EQ(v.totale_km, 960.0);
+}
+
 } // namespace
 } // namespace volpe
