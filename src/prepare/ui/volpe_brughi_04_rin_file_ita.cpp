@@ -250,6 +250,8 @@ void Volpe_brughi_04_rin_file_ita::lista_unita_Change() {
 }
 
 void Volpe_brughi_04_rin_file_ita::rinomina_Click() {
+    // A new pass, whatever its end, takes the place of the one completed before.
+    completato_.reset();
     RenamePass passo(app_.stato().paths, app_.dialogs());
     RenameOutcome esito;
     try {

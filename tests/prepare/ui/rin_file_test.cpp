@@ -204,6 +204,29 @@ private slots:
         QVERIFY(b.voce("Inserire_log")->isEnabled());
     }
 
+    void aRefusedPassAfterACompletedOneLeavesNothingToActOn() {
+        Bench b;
+        b.recomputed("a.edi", "QZ2ABC");
+        fs::create_directories(b.dir / "altri");
+        EdiBuilder().call("QZ5XYZ").write(b.dir / "altri", "x.edi");
+        test::write_file(b.dir / "altri" / "notes.txt", "x");
+        b.open();
+        const bool rinomina_prima = b.voce("Rinomina_ita")->isEnabled();
+        const bool inserire_prima = b.voce("Inserire_log")->isEnabled();
+        b.rinomina()->click();
+        QVERIFY(b.window()->rinomina_eseguita());
+        b.window()->scegli_cartella(b.dir / "altri");
+        b.dialogs.expect_message("  Ci sono dei file con estensione non conforme. Controlla i file\r"
+                                 "  prima della rinomina, oppure eliminali se non sono file del contest ");
+        b.rinomina()->click();
+        QVERIFY(!b.window()->rinomina_eseguita());
+        b.c<QPushButton>("torna_menu")->click();
+        QVERIFY(fs::exists(b.paths().ricalcolati() / "a.edi"));
+        // The step menus stay as they were.
+        QCOMPARE(b.voce("Rinomina_ita")->isEnabled(), rinomina_prima);
+        QCOMPARE(b.voce("Inserire_log")->isEnabled(), inserire_prima);
+    }
+
     void closeBoxLeavesLikeEsci() {
         Bench b;
         b.recomputed("a.edi", "QZ2ABC");
