@@ -277,6 +277,41 @@ const std::vector<Caso>& casi() {
          "",
          {M(" il qso numero 2  riporta il progressivo  005  "), M(kFallimento), M(kSpostato)},
          FineIntake::Respinto, PostoLog::Spostato, kRicontrollare + "1A " + kFile + "-_-manca qso num 2.edi"},
+        {"DotInAQsoIsRoutedAsACharacterNotAllowed",
+         [](EdiBuilder& b) { b.mutate([](auto& l) { set_line(l, 40, "200726;0815;IW1BBB;1;59;002;59;012;TO;JN35TC;107.5;;;;"); }); },
+         "",
+         {M(" Nel log ci sono qso con caratteri non ammessi ( . ) punto\r correggi il log.    qso n\xB0 2"), M(kSpostato)},
+         FineIntake::Respinto, PostoLog::Spostato,
+         kRicontrollare + "1A " + kFile + "-_-carattere non ammesso nel qso 2.edi"},
+        {"TabulationInAQsoIsReportedByTheReadAndRoutedByTheValidation",
+         [](EdiBuilder& b) { b.mutate([](auto& l) { set_line(l, 40, "200726;0815;IW1BBB;1\t;59;002;59;012;TO;JN35TC;107;;;;"); }); },
+         "",
+         {M("Log_manipolato, Tabulazioni  nelle righe"),
+          M(" Nel log ci sono qso con caratteri non ammessi (Tabulazione)\r correggi il log.    qso n\xB0 2"), M(kSpostato)},
+         FineIntake::Respinto, PostoLog::Spostato,
+         kRicontrollare + "1A " + kFile + "-_-Tabulazioni nei qso non ammesso 2.edi"},
+        {"QsoWithTheOwnCallFailsWithoutAFlag",
+         [](EdiBuilder& b) { b.mutate([](auto& l) { set_line(l, 40, "200726;0815;IQ2XX;1;59;002;59;012;MI;JN35TC;107;;;;"); }); },
+         "",
+         {M("In questo log il qso con IQ2XX \xE8 uguale al proprietario del log (IQ2XX)\r    \r"
+            " 200726;0815;IQ2XX;1;59;002;59;012;MI;JN35TC;107;;;;\r  \r"
+            " Non \xE8 possibile inserire SE STESSI nel log. Se \xE8 un qso da considerare errato, \r"
+            " \xE8 nessario segnalarlo con ERROR e non inserire lo stesso call del log.\r"
+            " Sostituisci IQ2XX con 'ERROR'     qso numero 2\r  "),
+          M(kFallimento), M(kSpostato)},
+         FineIntake::Respinto, PostoLog::Spostato, kRicontrollare + "1A " + kFile + "-_-log_errato.edi"},
+        {"WrongQsoLocatorIsRoutedWithItsQsoNumber",
+         [](EdiBuilder& b) { b.mutate([](auto& l) { set_line(l, 40, "200726;0815;IW1BBB;1;59;002;59;012;TO;ZZ35TC;107;;;;"); }); },
+         "",
+         {M(" Il locatore ZZ35TC del QSO n\xB0 2 di IW1BBB \xE8 SBAGLIATO.\r \r"
+            "  qso da verificare  200726;0815;IW1BBB;1;59;002;59;012;TO;ZZ35TC;107;;;;     \r"
+            " Controlla numeri e lettere, non ci possono essere numeri oltre ai due centrali, verifica la lettera O"
+            " con lo zero 0 \r"
+            " le lettere valide sono da AA a XX, non validi Y e Z e i simboli ??.\r"
+            " Inserimento interrotto. \r"
+            " Il log NON verr\xE0 inserito \xE8 verr\xE0 spostato nella directory 'file errati'. "),
+          M(kFallimento), M(kSpostato)},
+         FineIntake::Respinto, PostoLog::Spostato, kRicontrollare + "1A " + kFile + "-_-locatore errato num 2.edi"},
         {"QsoWithoutTimeIsMovedWithItsTime",
          [](EdiBuilder& b) { b.mutate([](auto& l) { set_line(l, 40, "200726;12O0;IW1BBB;1;59;002;59;012;TO;JN35TC;107;;;;"); }); },
          "",
