@@ -117,6 +117,8 @@ EsitoClick IntakeSession::caricaedi_Click(const OpzioniInserimento& opzioni) {
                                   : o.validazione ? o.validazione->tabella
                                                   : TabellaQso{};
         }
+        if (o.motivo == Motivo::NomeFileErrato)
+            log_nome_rifiutato_ = o.percorso_scelto;
         out.screen.append(o.screen);
         out.azzera_unici_call = out.azzera_unici_call || o.azzera_unici_call;
 

@@ -64,6 +64,9 @@ public:
     // What "&Visualizza log" shows: the last log a run read, with the QSO table its validation left (empty when
     // the run stopped before the validation). Kept after the run, whatever became of the log.
     const LogDaMostrare& log_da_mostrare() const { return mostra_; }
+    // The log whose file name the last refusal of the name rule refused (its full path, its whole name), for the
+    // name correction; empty when no run refused a name.
+    const std::filesystem::path& log_nome_rifiutato() const { return log_nome_rifiutato_; }
     std::string& nuovo_nome_file() { return nuovo_nome_file_; }
 
     // Replaceable so that tests can make a store fail half-way.
@@ -86,6 +89,7 @@ private:
     std::string nuovo_nome_file_;
     double totale_qso_inseriti_ = 0.0;
     LogDaMostrare mostra_;
+    std::filesystem::path log_nome_rifiutato_;
 };
 
 } // namespace volpe

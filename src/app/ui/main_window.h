@@ -121,6 +121,7 @@ private:
     void collega_correzione_nome();
     void prendi_nuovo_nome_file(bool da_pulsante);
     void proponi_per_ricarica(const std::string& nuovo_nome);
+    std::string nome_file_rifiutato();
     std::filesystem::path cartella_rinomina_;  // the refused log's folder, kept when the proposal is made
     void crea_pannello_contest(QGridLayout* griglia);
     void imposta_voce(QAction* voce, const MenuItemState& stato);

@@ -102,9 +102,17 @@ void Volpe_brughi_00_log::collega_correzione_nome() {
     }
 }
 
+// The refused log's whole file name: the panel's label shows at most 35 characters of it.
+std::string Volpe_brughi_00_log::nome_file_rifiutato() {
+    const std::filesystem::path& rifiutato = sessione().log_nome_rifiutato();
+    return rifiutato.empty() ? testo_di(*this, "nome_file_scelto") : rifiutato.filename().string();
+}
+
 void Volpe_brughi_00_log::categoria_non_conforme_Click() {
-    cartella_rinomina_ = std::filesystem::path(sessione().nuovo_nome_file()).parent_path();
-    applica_schermo(mostra_proposta_nome(testo_di(*this, "nome_file_scelto")));
+    const std::filesystem::path& rifiutato = sessione().log_nome_rifiutato();
+    cartella_rinomina_ = rifiutato.empty() ? std::filesystem::path(sessione().nuovo_nome_file()).parent_path()
+                                           : rifiutato.parent_path();
+    applica_schermo(mostra_proposta_nome(nome_file_rifiutato()));
 }
 
 // The name the next intake run proposes: the typed name in the refused log's folder (a name that is not a
@@ -134,7 +142,7 @@ void Volpe_brughi_00_log::ok_salva_Click() {
     const std::string nuovo_nome = testo_di(*this, "rinomina_file");
     proponi_per_ricarica(nuovo_nome);
     const SalvaNome esito =
-        salva_con_nuovo_nome(cartella_rinomina_, testo_di(*this, "nome_file_scelto"), nuovo_nome, app_.dialogs());
+        salva_con_nuovo_nome(cartella_rinomina_, nome_file_rifiutato(), nuovo_nome, app_.dialogs());
     applica_schermo(esito.screen);
 }
 

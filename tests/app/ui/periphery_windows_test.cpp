@@ -102,6 +102,7 @@ private slots:
     void errorListCopiesFromTheMenu();
     void aRefusedNameIsCorrectedSavedAndReadAgain();
     void escAndEsciCloseTheNamePanels();
+    void aRefusedNameLongerThanTheLabelIsCorrectedToo();
 };
 
 void PeripheryWindowsTest::esciAsksAndDeletesOnlyTheWorkFiles() {
@@ -385,6 +386,33 @@ void PeripheryWindowsTest::escAndEsciCloseTheNamePanels() {
         QVERIFY(b.controllo("Frame_assegnacat")->isHidden());
         QVERIFY(fs::exists(file));
     }
+}
+
+// The panel's label shows only 35 characters of a refused name; the proposal and the save work on the whole
+// name of the file the run refused.
+void PeripheryWindowsTest::aRefusedNameLongerThanTheLabelIsCorrectedToo() {
+    WindowBench b;
+    const test::EdiBuilder log;
+    const std::string lungo = "1A-IQ2XX_portatile_della_brughiera.edi.edi";
+    QVERIFY(lungo.size() > 35);
+    const fs::path file = prepara(b, "200726", "200726", lungo, log.lines());
+    QVERIFY(b.app.avvia());
+    b.dialogs.expect_open_file(file.string()).expect_message(test::ScriptedDialogs::kAny);
+    b.log()->caricaedi_Click();
+    b.dialogs.verify();
+    QVERIFY(!b.controllo("Frame_nomefile")->isHidden());
+
+    b.controllo<QPushButton>("categoria_non_conforme")->click();
+    auto* box = b.controllo<QLineEdit>("rinomina_file");
+    QCOMPARE(box->text(), QStringLiteral("1A-IQ2XX_portatile_della_brughiera.edi"));
+    box->setText(QStringLiteral("1A-IQ2XX.EDI"));
+    b.controllo<QPushButton>("Command1")->click();
+    b.controllo<QPushButton>("ok_salva")->click();
+    b.dialogs.verify();
+    const fs::path nuovo = file.parent_path() / "1A-IQ2XX.EDI";
+    QVERIFY(fs::exists(nuovo));
+    QVERIFY(!fs::exists(file));
+    QCOMPARE(read_lines(nuovo), log.lines());
 }
 
 } // namespace volpe
