@@ -20,7 +20,7 @@ void CategoryColours::leggiclass(const ContestPaths& paths) {
         for (auto categoria : {std::string_view("1A"), std::string_view("2A")}) {
             const auto file = percorso_classifica(paths, categoria);
             const auto righe = try_read_lines(*file);
-            if (!righe || righe->empty())
+            if (!righe)
                 continue;
             bool da_esaminare = false;
             for (std::size_t i = 1; i < righe->size() && !da_esaminare; ++i)

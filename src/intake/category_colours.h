@@ -4,8 +4,9 @@
 // window is not shown; the console reads them when it shows itself.
 //
 // `leggiclass` reads the two classification files: a category whose file holds a station row still to be
-// examined (columns 92-101 blank) turns red and shows `La_info`; a file with lines but no such row turns light
-// cyan; a missing or empty file leaves its colour as it was. Any read error ends the pass silently.
+// examined (columns 92-101 blank) turns red and shows `La_info`; any other file (only the header, or even no
+// line at all) turns light cyan; a missing file leaves its colour as it was. Any read error ends the pass
+// silently.
 
 #include "common/contest_paths.h"
 

@@ -1,5 +1,6 @@
 // `leggiclass`: the check console's category buttons are red while their classification holds a station to
-// examine, light cyan when it holds none, and keep their colour when the file is missing or empty.
+// examine, light cyan when it holds none (an empty file included), and keep their colour when the file is
+// missing.
 
 #include "intake/category_colours.h"
 #include "intake/classification_file.h"
@@ -82,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ColoursCase{File::AllExamined, File::OnePending, kCyan, kRed, true},
                       ColoursCase{File::OnePending, File::Missing, kRed, std::nullopt, true},
                       ColoursCase{File::AllExamined, File::AllExamined, kCyan, kCyan, false},
-                      ColoursCase{File::Missing, File::Empty, std::nullopt, std::nullopt, false},
+                      ColoursCase{File::Missing, File::Empty, std::nullopt, kCyan, false},
                       ColoursCase{File::OnePending, File::OnePending, kRed, kRed, true}));
 
 TEST(Leggiclass, HeaderAloneIsNotAPendingStationAndColoursFollowTheFiles) {
