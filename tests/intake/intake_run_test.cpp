@@ -142,6 +142,11 @@ void PrintTo(const ValoreCaso& c, std::ostream* os) { *os << c.nome; }
 
 const std::vector<ValoreCaso>& valori() {
     static const std::vector<ValoreCaso> k = {
+        {"ContestDaysWithFourDigitYears", 3, "TDate=20200726;20200726", {},
+         [](const IntakeOutcome& o) {
+             EXPECT_EQ(o.screen.text_of("datainizio"), "20200726");
+             EXPECT_EQ(o.screen.text_of("Datafine"), "20200726");
+         }},
         {"CallWithDashBecomesSlash", 4, "PCall=iq2xx-p", {},
          [](const IntakeOutcome& o) { EXPECT_EQ(o.log->intestazione.call_log, "IQ2XX/P     "); }},
         {"LongCallKeepsTwelveCharacters", 4, "PCall=IQ2XXABCDEFGHI", {},
