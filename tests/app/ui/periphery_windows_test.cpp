@@ -71,6 +71,18 @@ fs::path prepara(WindowBench& b, const std::string& first_day, const std::string
     return file;
 }
 
+// Starts the program with the default log waiting in the intake folder under `nome` and reads it; the run shows
+// one message. Returns the log's path (empty when the program did not start).
+fs::path avvia_e_leggi(WindowBench& b, const std::string& nome) {
+    const fs::path file = prepara(b, "200726", "200726", nome, test::EdiBuilder().lines());
+    if (!b.app.avvia())
+        return {};
+    b.dialogs.expect_open_file(file.string()).expect_message(test::ScriptedDialogs::kAny);
+    b.log()->caricaedi_Click();
+    b.dialogs.verify();
+    return file;
+}
+
 class LauncherFinto : public ProgramLauncher {
 public:
     bool start(const fs::path& program) override {
@@ -247,12 +259,8 @@ void PeripheryWindowsTest::theViewerSaysWhenTheLogHasMoved() {
 void PeripheryWindowsTest::theViewerFollowsTheLastLogReadWhenItWasRenamed() {
     // The name says 2A, the header 1A: the run renames the log in place and leaves "&Visualizza log" offered.
     WindowBench b;
-    const test::EdiBuilder log;
-    const fs::path file = prepara(b, "200726", "200726", "2A-IQ2XX.edi", log.lines());
-    QVERIFY(b.app.avvia());
-    b.dialogs.expect_open_file(file.string()).expect_message(test::ScriptedDialogs::kAny);
-    b.log()->caricaedi_Click();
-    b.dialogs.verify();
+    const fs::path file = avvia_e_leggi(b, "2A-IQ2XX.edi");
+    QVERIFY(!file.empty());
     QVERIFY(!fs::exists(file));
     auto* visualizza = b.controllo<QPushButton>("pulsante_Visualizzalog");
     QVERIFY(visualizza->isEnabled() && !visualizza->isHidden());
@@ -392,14 +400,10 @@ void PeripheryWindowsTest::escAndEsciCloseTheNamePanels() {
 // name of the file the run refused.
 void PeripheryWindowsTest::aRefusedNameLongerThanTheLabelIsCorrectedToo() {
     WindowBench b;
-    const test::EdiBuilder log;
     const std::string lungo = "1A-IQ2XX_portatile_della_brughiera.edi.edi";
     QVERIFY(lungo.size() > 35);
-    const fs::path file = prepara(b, "200726", "200726", lungo, log.lines());
-    QVERIFY(b.app.avvia());
-    b.dialogs.expect_open_file(file.string()).expect_message(test::ScriptedDialogs::kAny);
-    b.log()->caricaedi_Click();
-    b.dialogs.verify();
+    const fs::path file = avvia_e_leggi(b, lungo);
+    QVERIFY(!file.empty());
     QVERIFY(!b.controllo("Frame_nomefile")->isHidden());
 
     b.controllo<QPushButton>("categoria_non_conforme")->click();
@@ -412,7 +416,7 @@ void PeripheryWindowsTest::aRefusedNameLongerThanTheLabelIsCorrectedToo() {
     const fs::path nuovo = file.parent_path() / "1A-IQ2XX.EDI";
     QVERIFY(fs::exists(nuovo));
     QVERIFY(!fs::exists(file));
-    QCOMPARE(read_lines(nuovo), log.lines());
+    QCOMPARE(read_lines(nuovo), test::EdiBuilder().lines());
 }
 
 } // namespace volpe
