@@ -8,6 +8,7 @@
 #include "intake/error_list_start.h"
 #include "intake/store_formats.h"
 
+#include <optional>
 #include <system_error>
 
 namespace volpe {
@@ -17,6 +18,7 @@ namespace fs = std::filesystem;
 namespace {
 
 // Statement numbers of the filing that the unexpected-error message names.
+constexpr int kLineaGiaInserito = 4;
 constexpr int kLineaArchivi = 6;
 constexpr int kLineaSpostamento = 14;
 
@@ -127,7 +129,16 @@ RisultatoArchiviazione archivia_log(const DatiArchiviazione& d, AmbienteArchivia
 
     const StorePaths sp = store_paths(paths, d.categoria);
     const std::string call_log = fit(d.riga.call_log, 12);
-    if (auto libreria = try_read_lines(sp.lib_banda)) {
+    std::optional<std::vector<std::string>> libreria;
+    try {
+        libreria = try_read_lines(sp.lib_banda);
+    } catch (const std::exception& e) {
+        // A library that exists but cannot be read: nothing has been written yet.
+        segnala_errore(env.dialogs, error_number_of(e), kLineaGiaInserito, {});
+        out.esito = EsitoArchiviazione::Fallito;
+        return out;
+    }
+    if (libreria) {
         for (const auto& line : *libreria) {
             if (riga_della_stazione(line, call_log)) {
                 env.dialogs.message(msg_archiviazione::kGiaInserito);

@@ -17,6 +17,8 @@
 
 #include <ostream>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
 #include <map>
@@ -306,6 +308,23 @@ TEST_F(LogFiling, UnwritableStoreLeavesEveryStoreAsItWas) {
     EXPECT_EQ(archivia(d).esito, EsitoArchiviazione::Fallito);
     EXPECT_EQ(snapshot(), before);
     EXPECT_TRUE(fs::exists(d.percorso_log));
+}
+
+TEST_F(LogFiling, UnreadableLibraryIsReportedAndNothingIsWritten) {
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "the superuser reads a file without read permission";
+    ASSERT_EQ(archivia(dati("IQ2XX")).esito, EsitoArchiviazione::Archiviato);
+    const auto sp = store_paths(paths, "1A");
+    fs::permissions(sp.lib_banda, fs::perms::none);
+    const auto d = dati("IQ3YY");
+    const auto before_log = slurp(d.percorso_log);
+    dialogs.expect_message(errore_imprevisto(errnum::kPathFileAccess, 4, msg_archiviazione::kCodaErrore) + "\r" +
+                           std::string(msg_archiviazione::kArchiviIntatti));
+    EXPECT_EQ(archivia(d).esito, EsitoArchiviazione::Fallito);
+    fs::permissions(sp.lib_banda, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(read_lines(sp.lib_banda).size(), 7u);
+    EXPECT_EQ(read_lines(*percorso_classifica(paths, "1A")).size(), 2u);
+    EXPECT_EQ(slurp(d.percorso_log), before_log);
 }
 
 TEST_F(LogFiling, FailureHalfWayCutsEveryFileBackAndARetryDoesNotDuplicate) {
