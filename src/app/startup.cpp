@@ -139,18 +139,18 @@ void StartupSequence::esegui(StartupResult& r) {
     }
 
     r.passo = 15;
-    std::optional<long> righe_book;
+    long righe_book = -1; // -1: the call book is missing
     bool book_letto = false;
     salta_errori_di_percorso([&] {
-        righe_book = conta_righe_book(paths);
+        righe_book = conta_righe_book(paths).value_or(-1);
         book_letto = true;
     });
-    if (book_letto && !righe_book) {
+    if (book_letto && righe_book < 0) {
         stato_.book_presente = 0;
         stato_.archivio_assente = 1;
-    } else if (righe_book) {
-        stato_.num_righe_book = *righe_book;
-        if (*righe_book == 0)
+    } else if (righe_book >= 0) {
+        stato_.num_righe_book = righe_book;
+        if (righe_book == 0)
             stato_.book_presente = 0;
     }
 
