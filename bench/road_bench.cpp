@@ -47,10 +47,10 @@ public:
     explicit Road(int stations, int qsos) : paths_(dir_.path()) {
         crea_albero(paths_);
         crea_marcatore(paths_);
-        test::ContestSpec spec;
-        spec.stations = stations;
-        spec.qsos_per_log = qsos;
-        const test::ContestGenerator gen(spec);
+        test::ContestPlan plan;
+        plan.stations = stations;
+        plan.qsos_per_log = qsos;
+        const test::ContestGenerator gen(plan);
         write_lines_atomic(paths_.in_field_day(names::kDataContest), gen.datacontest_lines());
         gen.write(paths_.da_ricalcolare());
         received_ = edi_names(paths_.da_ricalcolare());
@@ -129,11 +129,11 @@ BENCHMARK(BM_rename_pass)->Unit(benchmark::kMillisecond)->Iterations(3);
 // The same contest as it arrives in 03_Log_Ita_da_inserire.
 const test::ContestGenerator& ready_contest() {
     static const test::ContestGenerator gen = [] {
-        test::ContestSpec spec;
-        spec.stations = kStations;
-        spec.qsos_per_log = kQsosPerLog;
-        spec.stage = test::LogStage::Ready;
-        return test::ContestGenerator(spec);
+        test::ContestPlan plan;
+        plan.stations = kStations;
+        plan.qsos_per_log = kQsosPerLog;
+        plan.stage = test::LogStage::Ready;
+        return test::ContestGenerator(plan);
     }();
     return gen;
 }

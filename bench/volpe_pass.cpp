@@ -55,18 +55,18 @@ int main(int argc, char** argv) {
         if (what == "generate") {
             if (argc < 5)
                 return usage();
-            test::ContestSpec spec;
-            spec.stations = std::atoi(argv[3]);
-            spec.qsos_per_log = std::atoi(argv[4]);
-            spec.stage = argc > 5 && std::string(argv[5]) == "ready" ? test::LogStage::Ready : test::LogStage::Received;
+            test::ContestPlan plan;
+            plan.stations = std::atoi(argv[3]);
+            plan.qsos_per_log = std::atoi(argv[4]);
+            plan.stage = argc > 5 && std::string(argv[5]) == "ready" ? test::LogStage::Ready : test::LogStage::Received;
             if (argc > 6)
-                spec.seed = std::strtoull(argv[6], nullptr, 10);
+                plan.seed = std::strtoull(argv[6], nullptr, 10);
             fs::create_directories(paths.programma());
             crea_albero(paths);
             crea_marcatore(paths);
-            const test::ContestGenerator gen(spec);
+            const test::ContestGenerator gen(plan);
             write_lines_atomic(paths.in_field_day(names::kDataContest), gen.datacontest_lines());
-            gen.write(spec.stage == test::LogStage::Ready ? paths.da_inserire() : paths.da_ricalcolare());
+            gen.write(plan.stage == test::LogStage::Ready ? paths.da_inserire() : paths.da_ricalcolare());
             std::cout << "generated " << gen.logs().size() << " logs, " << gen.schedule().size() << " QSOs\n";
             return 0;
         }

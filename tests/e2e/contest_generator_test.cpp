@@ -59,29 +59,29 @@ std::vector<std::string> records_of(const GeneratedLog& log) {
 std::string value_of(const GeneratedLog& log, int line) { return mid(log.lines[static_cast<std::size_t>(line - 1)], 7); }
 
 TEST(ContestGenerator, SameSeedSameBytesOtherSeedOtherContest) {
-    ContestSpec spec;
-    spec.stations = 30;
-    spec.qsos_per_log = 20;
-    spec.fault_share = 0.3;
-    const ContestGenerator a(spec), b(spec);
+    ContestPlan plan;
+    plan.stations = 30;
+    plan.qsos_per_log = 20;
+    plan.fault_share = 0.3;
+    const ContestGenerator a(plan), b(plan);
     ASSERT_EQ(a.logs().size(), b.logs().size());
     for (std::size_t i = 0; i < a.logs().size(); ++i) {
         EXPECT_EQ(a.logs()[i].file_name, b.logs()[i].file_name);
         EXPECT_EQ(a.logs()[i].lines, b.logs()[i].lines);
     }
-    spec.seed = 2;
-    const ContestGenerator c(spec);
+    plan.seed = 2;
+    const ContestGenerator c(plan);
     EXPECT_NE(a.logs()[0].lines, c.logs()[0].lines);
 }
 
 class GeneratorStage : public ::testing::TestWithParam<LogStage> {};
 
 TEST_P(GeneratorStage, EveryQsoStandsInBothPartnersLogsWithMatchingData) {
-    ContestSpec spec;
-    spec.stations = 60;
-    spec.qsos_per_log = 40;
-    spec.stage = GetParam();
-    const ContestGenerator gen(spec);
+    ContestPlan plan;
+    plan.stations = 60;
+    plan.qsos_per_log = 40;
+    plan.stage = GetParam();
+    const ContestGenerator gen(plan);
     ASSERT_EQ(gen.logs().size(), 60u);
 
     // (own call, partner call, date, time, mode) -> (sent report, sent nr, received report, received nr,
@@ -123,11 +123,11 @@ TEST_P(GeneratorStage, EveryQsoStandsInBothPartnersLogsWithMatchingData) {
 }
 
 TEST_P(GeneratorStage, HeadersHoldTheirKeysInOrderAndConsistentCounts) {
-    ContestSpec spec;
-    spec.stations = 40;
-    spec.qsos_per_log = 25;
-    spec.stage = GetParam();
-    const ContestGenerator gen(spec);
+    ContestPlan plan;
+    plan.stations = 40;
+    plan.qsos_per_log = 25;
+    plan.stage = GetParam();
+    const ContestGenerator gen(plan);
     ProvinceTable provinces;
     provinces.elenco_province_click();
     std::set<std::string> calls, names;
@@ -137,7 +137,7 @@ TEST_P(GeneratorStage, HeadersHoldTheirKeysInOrderAndConsistentCounts) {
         for (int k = 2; k <= 37; ++k)
             EXPECT_EQ(log.lines[static_cast<std::size_t>(k - 1)].substr(0, 6), std::string(kKeys[k - 2]) + "=")
                 << log.file_name << " line " << k;
-        EXPECT_EQ(value_of(log, 3), "20" + spec.first_day + ";20" + spec.last_day);
+        EXPECT_EQ(value_of(log, 3), "20" + plan.first_day + ";20" + plan.last_day);
         const std::string call = value_of(log, 4);
         EXPECT_EQ(call[0], 'I');
         EXPECT_TRUE(calls.insert(call).second) << "calls are unique";
@@ -178,12 +178,12 @@ TEST_P(GeneratorStage, HeadersHoldTheirKeysInOrderAndConsistentCounts) {
 }
 
 TEST_P(GeneratorStage, FaultsAreHandedOutInTurnWithTheirOutcome) {
-    ContestSpec spec;
-    spec.stations = 40;
-    spec.qsos_per_log = 12;
-    spec.fault_share = 0.5;
-    spec.stage = GetParam();
-    const ContestGenerator gen(spec);
+    ContestPlan plan;
+    plan.stations = 40;
+    plan.qsos_per_log = 12;
+    plan.fault_share = 0.5;
+    plan.stage = GetParam();
+    const ContestGenerator gen(plan);
     std::map<LogFault, int> count;
     for (const auto& log : gen.logs()) {
         ++count[log.fault];
@@ -201,11 +201,11 @@ TEST_P(GeneratorStage, FaultsAreHandedOutInTurnWithTheirOutcome) {
 // Clean logs pass the intake's own reading without a single prompt: normalisation, structure, the 37 keys,
 // the header values and the per-QSO validation.
 TEST_P(GeneratorStage, CleanLogsPassTheIntakeChecksSilently) {
-    ContestSpec spec;
-    spec.stations = 30;
-    spec.qsos_per_log = 20;
-    spec.stage = GetParam();
-    const ContestGenerator gen(spec);
+    ContestPlan plan;
+    plan.stations = 30;
+    plan.qsos_per_log = 20;
+    plan.stage = GetParam();
+    const ContestGenerator gen(plan);
     ProvinceTable provinces;
     provinces.elenco_province_click();
     for (const auto& log : gen.logs()) {
@@ -213,11 +213,11 @@ TEST_P(GeneratorStage, CleanLogsPassTheIntakeChecksSilently) {
         ScriptedDialogs dialogs;  // expects nothing: any prompt fails the test
         const auto norm = normalizza_edi(log.lines, log.file_name, dialogs);
         ASSERT_EQ(norm.esito, EsitoNormalizzazione::Normalizzato);
-        const GiorniLettura giorni{spec.first_day, spec.last_day, spec.first_day, spec.last_day};
+        const GiorniLettura giorni{plan.first_day, plan.last_day, plan.first_day, plan.last_day};
         LetturaStruttura lettura = leggi_struttura(norm.righe, giorni, log.file_name, dialogs);
         ASSERT_EQ(lettura.esito, EsitoStruttura::Letta);
         EXPECT_FALSE(controlla_chiavi(lettura.log, dialogs));
-        const DatiContest contest{spec.first_day, spec.last_day, spec.contest_name};
+        const DatiContest contest{plan.first_day, plan.last_day, plan.contest_name};
         ValoriIntestazione valori;
         IntakeScreen screen;
         int blocco = 0;
@@ -231,7 +231,7 @@ TEST_P(GeneratorStage, CleanLogsPassTheIntakeChecksSilently) {
         dati.qso_totali_testo = lettura.log.qso_totali_testo;
         dati.qso_non_validi_dichiarati = static_cast<int>(lettura.log.qso_totali_valore - val(valori.qso_validi_testo));
         dati.punti_dichiarati = valori.punti_dichiarati;
-        dati.nome_contest_scelto = spec.contest_name;
+        dati.nome_contest_scelto = plan.contest_name;
         dati.anno_contest = "2024";
         const ValidazioneLog v = valida_log(norm.righe, dati, dialogs);
         EXPECT_EQ(v.esito, EsitoValidazione::Valida);
@@ -248,13 +248,13 @@ INSTANTIATE_TEST_SUITE_P(Stages, GeneratorStage, ::testing::Values(LogStage::Rec
 TEST(ContestGenerator, EachFaultShowsInItsLog) {
     for (LogStage stage : {LogStage::Received, LogStage::Ready}) {
         for (LogFault fault : faults_for(stage)) {
-            ContestSpec spec;
-            spec.stations = 6;
-            spec.qsos_per_log = 6;
-            spec.fault_share = 1.0 / 6;
-            spec.stage = stage;
-            spec.faults = {fault};
-            const ContestGenerator gen(spec);
+            ContestPlan plan;
+            plan.stations = 6;
+            plan.qsos_per_log = 6;
+            plan.fault_share = 1.0 / 6;
+            plan.stage = stage;
+            plan.faults = {fault};
+            const ContestGenerator gen(plan);
             const GeneratedLog* log = nullptr;
             for (const auto& l : gen.logs())
                 if (l.fault == fault)

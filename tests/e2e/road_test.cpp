@@ -40,10 +40,10 @@ protected:
         crea_marcatore(paths_);
     }
 
-    void generate(ContestSpec spec) {
-        gen_ = std::make_unique<ContestGenerator>(std::move(spec));
+    void generate(ContestPlan plan) {
+        gen_ = std::make_unique<ContestGenerator>(std::move(plan));
         write_lines_atomic(paths_.in_field_day(names::kDataContest), gen_->datacontest_lines());
-        gen_->write(gen_->spec().stage == LogStage::Ready ? paths_.da_inserire() : paths_.da_ricalcolare());
+        gen_->write(gen_->plan().stage == LogStage::Ready ? paths_.da_inserire() : paths_.da_ricalcolare());
     }
 
     // Step 2, and leaving its window: the logs recomputed are deleted from 01_Log_da_RICALCOLARE.
@@ -98,15 +98,15 @@ protected:
 // A clean contest through steps 2 and 3 arrives in the intake folder exactly as the generator writes it ready:
 // points recomputed, the marker on the last line, empty lines gone, names "<category>-<call>.edi".
 TEST_F(Road, RecomputeAndRenameGiveTheReadyLogsByteForByte) {
-    ContestSpec spec;
-    spec.seed = 17;
-    spec.stations = 40;
-    spec.qsos_per_log = 30;
-    generate(spec);
+    ContestPlan plan;
+    plan.seed = 17;
+    plan.stations = 40;
+    plan.qsos_per_log = 30;
+    generate(plan);
     recompute();
     rename();
-    spec.stage = LogStage::Ready;
-    const ContestGenerator ready(spec);
+    plan.stage = LogStage::Ready;
+    const ContestGenerator ready(plan);
     EXPECT_EQ(list_files(paths_.da_inserire()).size(), ready.logs().size());
     for (const auto& log : ready.logs())
         EXPECT_EQ(read_bytes(paths_.da_inserire() / log.file_name), join_crlf(log.lines)) << log.file_name;
@@ -117,13 +117,13 @@ TEST_F(Road, RecomputeAndRenameGiveTheReadyLogsByteForByte) {
 class RoadStage : public Road, public ::testing::WithParamInterface<LogStage> {};
 
 TEST_P(RoadStage, EveryLogIsAccountedForAndTheStoresHoldExactlyTheFiledOnes) {
-    ContestSpec spec;
-    spec.seed = GetParam() == LogStage::Received ? 2024 : 7;
-    spec.stations = 40;
-    spec.qsos_per_log = 30;
-    spec.fault_share = 0.4;
-    spec.stage = GetParam();
-    generate(spec);
+    ContestPlan plan;
+    plan.seed = GetParam() == LogStage::Received ? 2024 : 7;
+    plan.stations = 40;
+    plan.qsos_per_log = 30;
+    plan.fault_share = 0.4;
+    plan.stage = GetParam();
+    generate(plan);
     if (GetParam() == LogStage::Received) {
         recompute();
         rename();
@@ -140,13 +140,13 @@ INSTANTIATE_TEST_SUITE_P(Stages, RoadStage, ::testing::Values(LogStage::Received
 // Reading the intake folder a second time files nothing twice: every log already filed is gone from it, and
 // what stayed there is refused again.
 TEST_F(Road, ASecondIntakeOverTheSameFolderFilesNothingTwice) {
-    ContestSpec spec;
-    spec.seed = 9;
-    spec.stations = 16;
-    spec.qsos_per_log = 12;
-    spec.fault_share = 0.5;
-    spec.stage = LogStage::Ready;
-    generate(spec);
+    ContestPlan plan;
+    plan.seed = 9;
+    plan.stations = 16;
+    plan.qsos_per_log = 12;
+    plan.fault_share = 0.5;
+    plan.stage = LogStage::Ready;
+    generate(plan);
     intake();
     const BatchIntake again = intake();
     EXPECT_EQ(again.filed, 0);

@@ -32,7 +32,7 @@ class RoadWindowTest : public QObject {
     // A program folder that has run before, holding the contest days and the received logs, and the
     // application object over it.
     struct Bench {
-        explicit Bench(test::ContestSpec spec) : gen(std::move(spec)) {
+        explicit Bench(test::ContestPlan plan) : gen(std::move(plan)) {
             crea_albero(paths());
             crea_marcatore(paths());
             write_lines_atomic(paths().in_field_day(names::kDataContest), gen.datacontest_lines());
@@ -52,12 +52,12 @@ class RoadWindowTest : public QObject {
 
 private slots:
     void aContestGoesThroughStepsTwoToFourAndNothingIsLost() {
-        test::ContestSpec spec;
-        spec.seed = 40;
-        spec.stations = 40;
-        spec.qsos_per_log = 30;
-        spec.fault_share = 0.35;
-        Bench b(spec);
+        test::ContestPlan plan;
+        plan.seed = 40;
+        plan.stations = 40;
+        plan.qsos_per_log = 30;
+        plan.fault_share = 0.35;
+        Bench b(plan);
         Volpe_brughi_00_log* log = b.log();
         QVERIFY(!b.app.terminato());
 

@@ -39,12 +39,12 @@ TEST(FuzzRegression, StoredFindingsPass) {
 // The whole contest, faults included, passes every body: the bodies themselves hold for valid input.
 TEST(FuzzRegression, GeneratedLogsPass) {
     for (test::LogStage stage : {test::LogStage::Received, test::LogStage::Ready}) {
-        test::ContestSpec spec;
-        spec.stations = 24;
-        spec.qsos_per_log = 10;
-        spec.fault_share = 0.5;
-        spec.stage = stage;
-        const test::ContestGenerator gen(spec);
+        test::ContestPlan plan;
+        plan.stations = 24;
+        plan.qsos_per_log = 10;
+        plan.fault_share = 0.5;
+        plan.stage = stage;
+        const test::ContestGenerator gen(plan);
         for (const auto& log : gen.logs()) {
             std::string bytes;
             for (const auto& l : log.lines)

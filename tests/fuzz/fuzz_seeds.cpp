@@ -38,13 +38,13 @@ int main(int argc, char** argv) {
         fs::create_directories(root / std::string(t.name));
     int n = 0;
     for (LogStage stage : {LogStage::Received, LogStage::Ready}) {
-        ContestSpec spec;
-        spec.seed = 5;
-        spec.stations = 12;
-        spec.qsos_per_log = 8;
-        spec.fault_share = 1.0;
-        spec.stage = stage;
-        const ContestGenerator gen(spec);
+        ContestPlan plan;
+        plan.seed = 5;
+        plan.stations = 12;
+        plan.qsos_per_log = 8;
+        plan.fault_share = 1.0;
+        plan.stage = stage;
+        const ContestGenerator gen(plan);
         for (const auto& log : gen.logs()) {
             const std::string name = "seed" + std::to_string(++n);
             const std::string crlf = joined(log.lines, "\r\n");

@@ -167,10 +167,10 @@ Outcome expected_outcome(LogFault fault, LogStage stage) {
     return Outcome::Filed;
 }
 
-ContestGenerator::ContestGenerator(ContestSpec spec) : spec_(std::move(spec)) {
-    if (spec_.stations < 2)
+ContestGenerator::ContestGenerator(ContestPlan plan) : plan_(std::move(plan)) {
+    if (plan_.stations < 2)
         throw std::invalid_argument("a contest needs at least two stations");
-    if (spec_.first_day.size() != 6 || spec_.last_day.size() != 6)
+    if (plan_.first_day.size() != 6 || plan_.last_day.size() != 6)
         throw std::invalid_argument("contest days are YYMMDD");
     make_stations();
     make_schedule();
@@ -178,11 +178,11 @@ ContestGenerator::ContestGenerator(ContestSpec spec) : spec_(std::move(spec)) {
 }
 
 void ContestGenerator::make_stations() {
-    Rng rng(spec_.seed * 3 + 1);
+    Rng rng(plan_.seed * 3 + 1);
     const std::vector<std::string> provinces = province_codes();
     std::unordered_set<std::string> taken;
-    stations_.reserve(static_cast<std::size_t>(spec_.stations));
-    while (static_cast<int>(stations_.size()) < spec_.stations) {
+    stations_.reserve(static_cast<std::size_t>(plan_.stations));
+    while (static_cast<int>(stations_.size()) < plan_.stations) {
         std::string base = kPrefixes[static_cast<std::size_t>(rng.below(static_cast<int>(kPrefixes.size())))];
         base += static_cast<char>('0' + rng.below(10));
         std::string suffix;
@@ -205,9 +205,9 @@ void ContestGenerator::make_stations() {
 }
 
 void ContestGenerator::make_schedule() {
-    Rng rng(spec_.seed * 7 + 2);
-    const int n = spec_.stations;
-    std::vector<int> deficit(static_cast<std::size_t>(n), spec_.qsos_per_log);
+    Rng rng(plan_.seed * 7 + 2);
+    const int n = plan_.stations;
+    std::vector<int> deficit(static_cast<std::size_t>(n), plan_.qsos_per_log);
     std::unordered_set<std::uint64_t> used;
     auto key = [](int a, int b, int mode) {
         if (a > b)
@@ -216,7 +216,7 @@ void ContestGenerator::make_schedule() {
                static_cast<std::uint64_t>(mode);
     };
     // Rounds of random pairings among the stations still short of QSOs; a pair works each mode at most once.
-    for (int round = 0; round < 4 * spec_.qsos_per_log + 8; ++round) {
+    for (int round = 0; round < 4 * plan_.qsos_per_log + 8; ++round) {
         std::vector<int> open;
         for (int s = 0; s < n; ++s)
             if (deficit[static_cast<std::size_t>(s)] > 0)
@@ -265,7 +265,7 @@ void ContestGenerator::make_schedule() {
 }
 
 std::string ContestGenerator::date_of(int minute) const {
-    return kStartMinute + minute < kContestMinutes ? spec_.first_day : spec_.last_day;
+    return kStartMinute + minute < kContestMinutes ? plan_.first_day : plan_.last_day;
 }
 
 std::string ContestGenerator::time_of(int minute) {
@@ -274,14 +274,14 @@ std::string ContestGenerator::time_of(int minute) {
 }
 
 void ContestGenerator::make_logs() {
-    const std::vector<LogFault> kinds = spec_.faults.empty() ? faults_for(spec_.stage) : spec_.faults;
-    const int n = spec_.stations;
+    const std::vector<LogFault> kinds = plan_.faults.empty() ? faults_for(plan_.stage) : plan_.faults;
+    const int n = plan_.stations;
     std::vector<LogFault> fault_of(static_cast<std::size_t>(n), LogFault::None);
-    const int faulty = std::clamp(static_cast<int>(spec_.fault_share * n + 0.5), 0, n);
+    const int faulty = std::clamp(static_cast<int>(plan_.fault_share * n + 0.5), 0, n);
     if (faulty > 0 && !kinds.empty()) {
         std::vector<int> order(static_cast<std::size_t>(n));
         std::iota(order.begin(), order.end(), 0);
-        Rng rng(spec_.seed * 11 + 3);
+        Rng rng(plan_.seed * 11 + 3);
         rng.shuffle(order);
         for (int i = 0; i < faulty; ++i)
             fault_of[static_cast<std::size_t>(order[static_cast<std::size_t>(i)])] =
@@ -302,7 +302,7 @@ void ContestGenerator::make_logs() {
 }
 
 GeneratedLog ContestGenerator::make_log(int station, LogFault fault, int number) const {
-    const bool ready = spec_.stage == LogStage::Ready;
+    const bool ready = plan_.stage == LogStage::Ready;
     const Station& me = stations_[static_cast<std::size_t>(station)];
     const LocatorPosition my_pos = locatore_in_coordinate(me.locator);
 
@@ -331,7 +331,7 @@ GeneratedLog ContestGenerator::make_log(int station, LogFault fault, int number)
         exact_km.push_back(km);
         int claimed = km;
         if (km > 1) {
-            const auto h = mix(spec_.seed, static_cast<std::uint64_t>(idx), is_a ? 1 : 2) % 6;
+            const auto h = mix(plan_.seed, static_cast<std::uint64_t>(idx), is_a ? 1 : 2) % 6;
             claimed += h == 0 ? -1 : h == 1 ? 1 : 0;
         }
         claimed_km.push_back(claimed);
@@ -439,7 +439,7 @@ GeneratedLog ContestGenerator::make_log(int station, LogFault fault, int number)
     std::string categoria_header = me.categoria;
     if (fault == LogFault::CategoryNotInName)
         categoria_header = me.categoria == "1A" ? "2A" : "1A";
-    const bool word_form = mix(spec_.seed, static_cast<std::uint64_t>(station), 9) % 4 == 0;
+    const bool word_form = mix(plan_.seed, static_cast<std::uint64_t>(station), 9) % 4 == 0;
     std::string sect = categoria_header;
     if (word_form)
         sect = categoria_header == "1A" ? "FISSO" : "PORTATILE";
@@ -449,8 +449,8 @@ GeneratedLog ContestGenerator::make_log(int station, LogFault fault, int number)
 
     std::vector<std::string> L;
     L.push_back("[REG1TEST;1]");
-    L.push_back("TName=" + spec_.contest_name);
-    L.push_back("TDate=20" + spec_.first_day + ";20" + spec_.last_day);
+    L.push_back("TName=" + plan_.contest_name);
+    L.push_back("TDate=20" + plan_.first_day + ";20" + plan_.last_day);
     L.push_back("PCall=" + call);
     L.push_back("PWWLo=" + me.locator);
     L.push_back("PExch=" + me.province);
@@ -470,7 +470,7 @@ GeneratedLog ContestGenerator::make_log(int station, LogFault fault, int number)
     L.push_back("RHBBS=");
     L.push_back("MOpe1=");
     L.push_back("MOpe2=");
-    const auto pick = mix(spec_.seed, static_cast<std::uint64_t>(station), 5);
+    const auto pick = mix(plan_.seed, static_cast<std::uint64_t>(station), 5);
     L.push_back(std::string("STXEq=") + kRigs[pick % kRigs.size()]);
     L.push_back(std::string("SPowe=") + (me.categoria == "1A" ? "100" : "50"));
     L.push_back(std::string("SRXEq=") + kRigs[pick % kRigs.size()]);
@@ -507,7 +507,7 @@ GeneratedLog ContestGenerator::make_log(int station, LogFault fault, int number)
     g.categoria = me.categoria;
     g.tag = tag_buf;
     g.fault = fault;
-    g.expected = expected_outcome(fault, spec_.stage);
+    g.expected = expected_outcome(fault, plan_.stage);
     g.records = total_records;
     g.lines = std::move(L);
     if (ready) {
@@ -515,7 +515,7 @@ GeneratedLog ContestGenerator::make_log(int station, LogFault fault, int number)
         g.file_name = me.categoria + (fault == LogFault::BadFileName ? "_" : "-") + call_part + ".edi";
     } else {
         std::string stem = file_stem_of(me.call);
-        const auto style = mix(spec_.seed, static_cast<std::uint64_t>(station), 7) % 3;
+        const auto style = mix(plan_.seed, static_cast<std::uint64_t>(station), 7) % 3;
         if (style == 1)
             for (char& c : stem)
                 c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -542,7 +542,7 @@ void ContestGenerator::write(const fs::path& folder) const {
 }
 
 std::vector<std::string> ContestGenerator::datacontest_lines() const {
-    return {spec_.first_day + spec_.last_day, spec_.contest_name};
+    return {plan_.first_day + plan_.last_day, plan_.contest_name};
 }
 
 } // namespace volpe::test

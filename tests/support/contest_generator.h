@@ -14,7 +14,7 @@
 //   distances in km of `calcola_qrb`, empty lines are gone, the last line carries the recomputed marker, and
 //   the name is "<category>-<call>.edi".
 //
-// The same seed and spec always give the same bytes. Every log carries one remark line "Log <nnnn> de <call>"
+// The same seed and plan always give the same bytes. Every log carries one remark line "Log <nnnn> de <call>"
 // that tells it apart from every other, wherever later steps move or rename it.
 
 #include <cstdint>
@@ -53,7 +53,7 @@ enum class Outcome {
     LeftForOperator,  // still in 03_Log_Ita_da_inserire, its name showing why
 };
 
-struct ContestSpec {
+struct ContestPlan {
     std::uint64_t seed = 1;
     int stations = 40;
     int qsos_per_log = 30;           // the aim; a station may end one or two short
@@ -97,9 +97,9 @@ struct GeneratedLog {
 
 class ContestGenerator {
 public:
-    explicit ContestGenerator(ContestSpec spec);
+    explicit ContestGenerator(ContestPlan plan);
 
-    const ContestSpec& spec() const { return spec_; }
+    const ContestPlan& plan() const { return plan_; }
     const std::vector<Station>& stations() const { return stations_; }
     const std::vector<ScheduledQso>& schedule() const { return schedule_; }
     // Schedule indices of one station's QSOs in log order.
@@ -124,7 +124,7 @@ private:
     void make_logs();
     GeneratedLog make_log(int station, LogFault fault, int number) const;
 
-    ContestSpec spec_;
+    ContestPlan plan_;
     std::vector<Station> stations_;
     std::vector<ScheduledQso> schedule_;
     std::vector<std::vector<int>> per_station_;

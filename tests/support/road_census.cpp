@@ -141,7 +141,7 @@ std::vector<std::string> logs_not_accounted_for(const ContestPaths& paths, const
 std::vector<std::string> stores_not_matching_filed_logs(const ContestPaths& paths, const ContestGenerator& gen) {
     std::vector<std::string> problems;
     const Census census = take_census(paths.programma());
-    const std::string d1 = gen.spec().first_day, d2 = gen.spec().last_day;
+    const std::string d1 = gen.plan().first_day, d2 = gen.plan().last_day;
     std::map<std::string, std::vector<std::string>> pool, stations_of;
     std::vector<std::string> contest_pool, stations;
     for (const auto& log : gen.logs()) {

@@ -167,17 +167,17 @@ void PeripheryWindowsTest::theCloseBoxAsksLikeEsci() {
 }
 
 void PeripheryWindowsTest::theViewerShowsTheLastLogAndWalksItsDuplicates() {
-    test::ContestSpec spec;
-    spec.stations = 6;
-    spec.qsos_per_log = 12;
-    spec.fault_share = 1.0;
-    spec.faults = {test::LogFault::DeclaredDuplicate};
-    spec.stage = test::LogStage::Ready;
-    const test::ContestGenerator contest(spec);
+    test::ContestPlan plan;
+    plan.stations = 6;
+    plan.qsos_per_log = 12;
+    plan.fault_share = 1.0;
+    plan.faults = {test::LogFault::DeclaredDuplicate};
+    plan.stage = test::LogStage::Ready;
+    const test::ContestGenerator contest(plan);
     const test::GeneratedLog& log = contest.logs().front();
 
     WindowBench b;
-    const fs::path file = prepara(b, spec.first_day, spec.last_day, log.file_name, log.lines);
+    const fs::path file = prepara(b, plan.first_day, plan.last_day, log.file_name, log.lines);
     QVERIFY(b.app.avvia());
     auto* visualizza = b.controllo<QPushButton>("pulsante_Visualizzalog");
     QVERIFY(visualizza->isHidden());
