@@ -432,7 +432,7 @@ IntakeOutcome IntakeRun::esegui() {
         }
 
         s.blocco = 150;
-        const RisultatoAccettazione esito = accetta_log(paths, accettazione, v, screen, dialogs);
+        const RisultatoAccettazione esito = accetta_log(paths, accettazione, v, screen, dialogs, env_.librerie);
         switch (esito.esito) {
         case EsitoAccettazione::Pronto: break;
         case EsitoAccettazione::NonInseribile: return s.intatto(Motivo::Accettazione);

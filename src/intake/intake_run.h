@@ -23,6 +23,7 @@
 #include "common/dialogs.h"
 #include "common/province_table.h"
 #include "intake/header_values.h"
+#include "intake/library_index.h"
 #include "intake/intake_screen.h"
 #include "intake/qso_validation.h"
 #include "intake/structure_check.h"
@@ -130,6 +131,7 @@ struct IntakeEnvironment {
     ContestSettings& impostazioni;   // the intake's own date prompt writes the days here and in datacontest.dat
     const ProvinceTable& province;
     std::string& nuovo_nome_file;    // the name the open dialog proposes; the run leaves the chosen path in it
+    IndiceLibrerie* librerie = nullptr;  // what was read of the category libraries (the session's), if kept
 };
 
 class IntakeRun {

@@ -1,5 +1,8 @@
 #include "intake_screen.h"
 
+#include <set>
+#include <utility>
+
 namespace volpe {
 
 using Kind = ControlChange::Kind;
@@ -31,6 +34,19 @@ void IntakeScreen::focus(std::string_view control) {
 
 void IntakeScreen::append(const IntakeScreen& other) {
     changes_.insert(changes_.end(), other.changes_.begin(), other.changes_.end());
+}
+
+void IntakeScreen::compatta() {
+    std::set<std::pair<std::string_view, Kind>> visti;
+    std::vector<bool> tenuto(changes_.size(), false);
+    for (std::size_t i = changes_.size(); i-- > 0;)
+        tenuto[i] = visti.emplace(changes_[i].control, changes_[i].kind).second;
+    std::vector<ControlChange> restanti;
+    restanti.reserve(visti.size());
+    for (std::size_t i = 0; i < changes_.size(); ++i)
+        if (tenuto[i])
+            restanti.push_back(std::move(changes_[i]));
+    changes_ = std::move(restanti);
 }
 
 const ControlChange* IntakeScreen::last(std::string_view control, Kind kind) const {

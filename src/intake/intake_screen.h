@@ -61,6 +61,10 @@ public:
 
     const std::vector<ControlChange>& changes() const { return changes_; }
     void append(const IntakeScreen& other);
+    // Drops every change that a later change of the same control and kind overrides, keeping the others in
+    // their order: what the window ends up showing, and every `*_of` query, stay the same. A list that
+    // collects many runs stays as long as the controls it names.
+    void compatta();
 
     std::optional<std::string> text_of(std::string_view control) const;
     std::optional<std::string> caption_of(std::string_view control) const;

@@ -108,7 +108,7 @@ EsitoClick IntakeSession::caricaedi_Click(const OpzioniInserimento& opzioni) {
         pronto_.reset();
         blocco_inserimento_ = false;
         DialogoCartellaIntake dialogo(paths_, dialogs_);
-        IntakeRun run(IntakeEnvironment{paths_, dialogo, impostazioni_, province_, nuovo_nome_file_});
+        IntakeRun run(IntakeEnvironment{paths_, dialogo, impostazioni_, province_, nuovo_nome_file_, &librerie_});
         IntakeOutcome o = run.esegui();
         ++out.letti;
         if (!o.percorso_log_mostra.empty()) {
@@ -119,6 +119,8 @@ EsitoClick IntakeSession::caricaedi_Click(const OpzioniInserimento& opzioni) {
         }
         if (o.motivo == Motivo::NomeFileErrato)
             log_nome_rifiutato_ = o.percorso_scelto;
+        // The window needs only the last state of each control from the earlier runs of a turbo loop.
+        out.screen.compatta();
         out.screen.append(o.screen);
         out.azzera_unici_call = out.azzera_unici_call || o.azzera_unici_call;
 
@@ -176,7 +178,7 @@ bool IntakeSession::inserisci(const OpzioniInserimento& opzioni, IntakeScreen& s
 
     DatiArchiviazione dati = pronto_ ? dati_archiviazione(*pronto_) : DatiArchiviazione{};
     dati.blocco_inserimento = blocco_inserimento_;
-    AmbienteArchiviazione env{paths_, dialogs_, colori_, flags_, appender_};
+    AmbienteArchiviazione env{paths_, dialogs_, colori_, flags_, appender_, &librerie_};
     const RisultatoArchiviazione r = archivia_log(dati, env);
 
     switch (r.esito) {

@@ -83,6 +83,7 @@ private:
     CategoryColours& colori_;
     ReloadFlags& flags_;
     StoreTransaction::Appender appender_ = append_bytes;
+    IndiceLibrerie librerie_;
 
     std::optional<LogValidato> pronto_;
     bool blocco_inserimento_ = false;

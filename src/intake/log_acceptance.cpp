@@ -128,7 +128,7 @@ fs::path instrada_validazione(const ContestPaths& paths, const DatiAccettazione&
 }
 
 RisultatoAccettazione accetta_log(const ContestPaths& paths, const DatiAccettazione& d, const ValidazioneLog& v,
-                                  IntakeScreen& screen, Dialogs& dialogs) {
+                                  IntakeScreen& screen, Dialogs& dialogs, IndiceLibrerie* librerie) {
     // A refusal of the validation in its general failure path goes to the routing at once.
     if (v.validazione_fallita) {
         screen.visible("caricaedi", true);
@@ -172,12 +172,10 @@ RisultatoAccettazione accetta_log(const ContestPaths& paths, const DatiAccettazi
 
     // Already inserted in this category (a missing library means the first log of the category).
     const StorePaths sp = store_paths(paths, d.categoria);
-    const auto libreria = try_read_lines(sp.lib_banda);
+    IndiceLibrerie lettura_intera;
+    const auto libreria = (librerie ? *librerie : lettura_intera).leggi(sp.lib_banda);
     if (libreria) {
-        const std::string call_log = fit(d.call_log, 12);
-        for (const auto& line : *libreria) {
-            if (!riga_della_stazione(line, call_log))
-                continue;
+        if (libreria->contiene_stazione(fit(d.call_log, 12))) {
             dialogs.message(msg_accettazione::kGiaInserito);
             screen.visible("Marcafile", false);
             screen.enabled("Marcatura", false);
@@ -228,7 +226,7 @@ RisultatoAccettazione accetta_log(const ContestPaths& paths, const DatiAccettazi
 
     RisultatoAccettazione out;
     if (libreria) {
-        out.righe_caricate = static_cast<int>(libreria->size());
+        out.righe_caricate = libreria->righe();
         screen.text("perc_mem", num_text(out.righe_caricate));
         screen.caption("Lbl_cat", d.categoria);
     }

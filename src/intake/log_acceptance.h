@@ -15,6 +15,7 @@
 #include "common/contest_paths.h"
 #include "common/dialogs.h"
 #include "intake/intake_screen.h"
+#include "intake/library_index.h"
 #include "intake/qso_validation.h"
 #include "intake/reject_routing.h"
 
@@ -49,8 +50,9 @@ struct RisultatoAccettazione {
     int righe_caricate = 0;  // lines of the category library (0 when it does not exist yet)
 };
 
+// `librerie` keeps what was read of the category libraries between runs; without it the library is read whole.
 RisultatoAccettazione accetta_log(const ContestPaths& paths, const DatiAccettazione& dati, const ValidazioneLog& v,
-                                  IntakeScreen& screen, Dialogs& dialogs);
+                                  IntakeScreen& screen, Dialogs& dialogs, IndiceLibrerie* librerie = nullptr);
 
 // The reject routing for a log the validation refused, with the validation's flags and `extra` (the flags the
 // run raised itself, and those of the count reconciliation).

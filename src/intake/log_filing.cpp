@@ -42,9 +42,9 @@ void segnala_errore(Dialogs& dialogs, int numero, int linea, const std::vector<f
     dialogs.message(text);
 }
 
-int conta_righe(const fs::path& file) {
-    auto lines = try_read_lines(file);
-    return lines ? static_cast<int>(lines->size()) : 0;
+int conta_righe(IndiceLibrerie& librerie, const fs::path& file) {
+    const auto libreria = librerie.leggi(file);
+    return libreria ? libreria->righe() : 0;
 }
 
 } // namespace
@@ -129,23 +129,21 @@ RisultatoArchiviazione archivia_log(const DatiArchiviazione& d, AmbienteArchivia
 
     const StorePaths sp = store_paths(paths, d.categoria);
     const std::string call_log = fit(d.riga.call_log, 12);
-    std::optional<std::vector<std::string>> libreria;
+    IndiceLibrerie lettura_intera;
+    IndiceLibrerie& librerie = env.librerie ? *env.librerie : lettura_intera;
+    std::optional<IndiceLibrerie::Lettura> libreria;
     try {
-        libreria = try_read_lines(sp.lib_banda);
+        libreria = librerie.leggi(sp.lib_banda);
     } catch (const std::exception& e) {
         // A library that exists but cannot be read: nothing has been written yet.
         segnala_errore(env.dialogs, error_number_of(e), kLineaGiaInserito, {});
         out.esito = EsitoArchiviazione::Fallito;
         return out;
     }
-    if (libreria) {
-        for (const auto& line : *libreria) {
-            if (riga_della_stazione(line, call_log)) {
-                env.dialogs.message(msg_archiviazione::kGiaInserito);
-                out.esito = EsitoArchiviazione::GiaInserito;
-                return out;
-            }
-        }
+    if (libreria && libreria->contiene_stazione(call_log)) {
+        env.dialogs.message(msg_archiviazione::kGiaInserito);
+        out.esito = EsitoArchiviazione::GiaInserito;
+        return out;
     }
 
     StoreTransaction scritture(env.appender);
@@ -180,7 +178,7 @@ RisultatoArchiviazione archivia_log(const DatiArchiviazione& d, AmbienteArchivia
     out.esito = EsitoArchiviazione::Archiviato;
     env.flags.log_inserito = 1;
     env.colori.leggiclass(paths);
-    out.righe_caricate = conta_righe(sp.lib_banda);
+    out.righe_caricate = conta_righe(librerie, sp.lib_banda);
     return out;
 }
 

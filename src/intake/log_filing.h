@@ -16,6 +16,7 @@
 #include "common/dialogs.h"
 #include "intake/category_colours.h"
 #include "intake/classification_file.h"
+#include "intake/library_index.h"
 #include "intake/qso_table.h"
 #include "intake/store_filer.h"
 
@@ -69,6 +70,8 @@ struct AmbienteArchiviazione {
     ReloadFlags& flags;
     // Replaceable so that tests can make one write fail half-way.
     StoreTransaction::Appender appender = append_bytes;
+    // What was read of the category libraries between filings; without it the library is read whole.
+    IndiceLibrerie* librerie = nullptr;
 };
 
 RisultatoArchiviazione archivia_log(const DatiArchiviazione& dati, AmbienteArchiviazione& env);

@@ -4,6 +4,10 @@
 #include "intake/error_list_start.h"
 
 #include <optional>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace volpe {
 
@@ -19,37 +23,73 @@ struct Passata {
     std::vector<std::string> righe;
 };
 
-// One numbering pass over rows 1..n. The second pass also leaves out repeats holding "DELETED" and books
-// every repeated QSO once.
+// A row whose call is empty or that is marked ";D" takes the running number instead of counting repeats.
+bool numerata_in_sequenza(const RigaQsoTab& r) { return r.qso_call_tab.empty() || r.qso_marca_d_tab == ";D"; }
+
+// A row that counts as a repeat of an earlier row with the same call and mode: not marked ";D", without
+// "ERROR" and, in the second pass, without "DELETED".
+bool vale_come_ripetizione(const RigaQsoTab& r, bool seconda) {
+    return r.qso_marca_d_tab != ";D" && !contiene(r.qso_call_tab, "ERROR") &&
+           !(seconda && contiene(r.qso_call_tab, "DELETED"));
+}
+
+// Rows are compared by call and mode, exactly.
+using CallModo = std::pair<std::string_view, std::string_view>;
+struct HashCallModo {
+    std::size_t operator()(const CallModo& k) const {
+        const std::size_t a = std::hash<std::string_view>{}(k.first);
+        return a ^ (std::hash<std::string_view>{}(k.second) + 0x9e3779b97f4a7c15ULL + (a << 6) + (a >> 2));
+    }
+};
+
+// One numbering pass over rows 1..n. A row counts its later repeats: its number is the running number (the
+// rows numbered in sequence just before it) plus that count, or "0" without repeats; the running number
+// starts again after it. The second pass also leaves out repeats holding "DELETED" and books every repeated
+// QSO once, in the order of the first row of its call and mode, then of the repeats.
 Passata passata(TabellaQso& tabella, int n, bool seconda, double totale_km_finale) {
     Passata out;
     out.totale_km_finale = totale_km_finale;
     for (int i = 1; i <= n; ++i)
         tabella.riga_mut(i).qso_doppio_tab = "0";
-    std::vector<bool> prenotato(static_cast<std::size_t>(n) + 1, false);
+
+    // From the last row back: the repeats of each call and mode met so far (latest first), so the count of
+    // repeats after a row is the size of its list when the row is reached.
+    std::unordered_map<CallModo, std::vector<int>, HashCallModo> ripetizioni;
+    std::vector<int> ripetizioni_dopo(static_cast<std::size_t>(n) + 1, 0);
+    for (int i = n; i >= 1; --i) {
+        const RigaQsoTab& r = tabella.riga(i);
+        auto& dopo = ripetizioni[CallModo{r.qso_call_tab, r.qso_modo_tab}];
+        if (!numerata_in_sequenza(r))
+            ripetizioni_dopo[static_cast<std::size_t>(i)] = static_cast<int>(dopo.size());
+        if (vale_come_ripetizione(r, seconda))
+            dopo.push_back(i);
+    }
+
     int numero_doppio = 0;
     for (int i = 1; i <= n; ++i) {
         RigaQsoTab& ri = tabella.riga_mut(i);
-        if (ri.qso_call_tab.empty() || ri.qso_marca_d_tab == ";D") {
+        if (numerata_in_sequenza(ri)) {
             ++numero_doppio;
             ri.qso_doppio_tab = std::to_string(numero_doppio);
             continue;
         }
-        for (int j = i + 1; j <= n; ++j) {
-            const RigaQsoTab& rj = tabella.riga(j);
-            if (ri.qso_modo_tab != rj.qso_modo_tab || ri.qso_call_tab != rj.qso_call_tab ||
-                rj.qso_marca_d_tab == ";D" || contiene(rj.qso_call_tab, "ERROR"))
-                continue;
-            if (seconda && contiene(rj.qso_call_tab, "DELETED"))
-                continue;
-            ++numero_doppio;
+        const int dopo = ripetizioni_dopo[static_cast<std::size_t>(i)];
+        if (dopo > 0) {
+            numero_doppio += dopo;
             ri.qso_doppio_tab = std::to_string(numero_doppio);
-            if (seconda && !prenotato[static_cast<std::size_t>(j)]) {
-                prenotato[static_cast<std::size_t>(j)] = true;
-                out.totale_km_finale -= rj.qso_qrb_tab;
-                out.doppio_non_dichiarato = true;
-                ++out.prenotati;
-                out.righe.push_back(tracciato_doppio_non_dichiarato(rj.qso_call_tab, rj.qso_qrb_tab));
+            // The first row of a call and mode books all its repeats; a later row of the same call and mode
+            // finds them booked already.
+            auto trovate = ripetizioni.find(CallModo{ri.qso_call_tab, ri.qso_modo_tab});
+            if (seconda && trovate != ripetizioni.end()) {
+                const std::vector<int>& lista = trovate->second;  // latest first; the first `dopo` follow row i
+                for (int k = dopo - 1; k >= 0; --k) {
+                    const RigaQsoTab& rj = tabella.riga(lista[static_cast<std::size_t>(k)]);
+                    out.totale_km_finale -= rj.qso_qrb_tab;
+                    out.doppio_non_dichiarato = true;
+                    ++out.prenotati;
+                    out.righe.push_back(tracciato_doppio_non_dichiarato(rj.qso_call_tab, rj.qso_qrb_tab));
+                }
+                ripetizioni.erase(trovate);
             }
         }
         numero_doppio = 0;

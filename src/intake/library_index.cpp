@@ -1,0 +1,127 @@
+#include "intake/library_index.h"
+
+#include "common/errors.h"
+
+#include <cstdio>
+#include <sys/stat.h>
+#include <system_error>
+
+namespace volpe {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::size_t kCall = 12;
+// How many of the last bytes read are kept to recognise that the file still continues them.
+constexpr std::size_t kByteDiControllo = 64;
+
+struct FileAperto {
+    FILE* f = nullptr;
+    ~FileAperto() {
+        if (f)
+            std::fclose(f);
+    }
+};
+
+std::int64_t nanosecondi(const struct timespec& t) {
+    return static_cast<std::int64_t>(t.tv_sec) * 1000000000 + static_cast<std::int64_t>(t.tv_nsec);
+}
+
+} // namespace
+
+bool IndiceLibrerie::Lettura::contiene_stazione(std::string_view call_log) const {
+    if (call_log.size() != kCall)
+        return false;
+    return stazioni_->count(std::string(call_log)) > 0 || inizio_ultima_ == call_log;
+}
+
+void IndiceLibrerie::consuma(Stato& s, std::string_view blocco) {
+    for (const char c : blocco) {
+        if (c == '\n' && s.dopo_cr) {
+            s.dopo_cr = false;  // the LF of a CRLF
+            continue;
+        }
+        s.dopo_cr = false;
+        if (c == '\r' || c == '\n') {
+            ++s.righe_complete;
+            if (s.lunghezza_riga >= kCall)
+                s.stazioni.insert(s.inizio_riga);
+            s.inizio_riga.clear();
+            s.lunghezza_riga = 0;
+            s.dopo_cr = c == '\r';
+            continue;
+        }
+        if (s.inizio_riga.size() < kCall)
+            s.inizio_riga += c;
+        ++s.lunghezza_riga;
+    }
+}
+
+std::optional<IndiceLibrerie::Lettura> IndiceLibrerie::leggi(const fs::path& file) {
+    std::error_code ec;
+    if (!fs::is_regular_file(file, ec)) {
+        file_.erase(file);
+        return std::nullopt;
+    }
+    FileAperto in{std::fopen(file.c_str(), "rb")};
+    if (!in.f)
+        throw VolpeError(errnum::kPathFileAccess, "cannot open " + file.string());
+    struct stat st {};
+    if (::fstat(fileno(in.f), &st) != 0)
+        throw VolpeError(errnum::kPathFileAccess, "cannot read " + file.string());
+    const auto dimensione = static_cast<std::uintmax_t>(st.st_size);
+    const std::int64_t modificato = nanosecondi(st.st_mtim);
+
+    Stato& s = file_[file];
+    // Does the file still continue what was read? Same file, not shorter, grown or untouched since, and the
+    // last bytes read still in their place.
+    bool continua = s.letti > 0 && s.dispositivo == static_cast<std::uintmax_t>(st.st_dev) &&
+                    s.inode == static_cast<std::uintmax_t>(st.st_ino) && dimensione >= s.letti &&
+                    (dimensione > s.letti || modificato == s.modificato_ns);
+    if (continua) {
+        std::string presenti(s.ultimi_byte.size(), '\0');
+        continua = fseeko(in.f, static_cast<off_t>(s.letti - s.ultimi_byte.size()), SEEK_SET) == 0 &&
+                   std::fread(presenti.data(), 1, presenti.size(), in.f) == presenti.size() &&
+                   presenti == s.ultimi_byte;
+    }
+    if (!continua) {
+        s = Stato{};
+        if (fseeko(in.f, 0, SEEK_SET) != 0) {
+            file_.erase(file);
+            throw VolpeError(errnum::kPathFileAccess, "cannot read " + file.string());
+        }
+    }
+    s.dispositivo = static_cast<std::uintmax_t>(st.st_dev);
+    s.inode = static_cast<std::uintmax_t>(st.st_ino);
+    s.modificato_ns = modificato;
+
+    // Whole blocks at a time, only what was not read before.
+    char blocco[1 << 16];
+    std::size_t n = 0;
+    while ((n = std::fread(blocco, 1, sizeof blocco, in.f)) > 0) {
+        const std::string_view letto(blocco, n);
+        consuma(s, letto);
+        s.letti += n;
+        if (n >= kByteDiControllo) {
+            s.ultimi_byte.assign(letto.substr(n - kByteDiControllo));
+        } else {
+            s.ultimi_byte += letto;
+            if (s.ultimi_byte.size() > kByteDiControllo)
+                s.ultimi_byte.erase(0, s.ultimi_byte.size() - kByteDiControllo);
+        }
+    }
+    if (std::ferror(in.f)) {
+        file_.erase(file);
+        throw VolpeError(errnum::kPathFileAccess, "cannot read " + file.string());
+    }
+
+    Lettura out;
+    out.righe_ = s.righe_complete + (s.lunghezza_riga > 0 ? 1 : 0);
+    out.stazioni_ = &s.stazioni;
+    if (s.lunghezza_riga >= kCall)
+        out.inizio_ultima_ = s.inizio_riga;
+    return out;
+}
+
+} // namespace volpe
