@@ -5,27 +5,31 @@
 #include <cstdio>
 #include <fstream>
 #include <system_error>
-#include <unistd.h>
 
 namespace volpe {
 
 namespace fs = std::filesystem;
 
-std::vector<std::string> split_lines(std::string_view bytes) {
-    std::vector<std::string> lines;
+std::vector<std::string_view> split_line_views(std::string_view bytes) {
+    std::vector<std::string_view> lines;
     std::size_t start = 0;
     for (std::size_t i = 0; i < bytes.size(); ++i) {
         char c = bytes[i];
         if (c == '\r' || c == '\n') {
-            lines.emplace_back(bytes.substr(start, i - start));
+            lines.push_back(bytes.substr(start, i - start));
             if (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')
                 ++i;
             start = i + 1;
         }
     }
     if (start < bytes.size())
-        lines.emplace_back(bytes.substr(start));
+        lines.push_back(bytes.substr(start));
     return lines;
+}
+
+std::vector<std::string> split_lines(std::string_view bytes) {
+    const std::vector<std::string_view> views = split_line_views(bytes);
+    return {views.begin(), views.end()};
 }
 
 std::string join_crlf(const std::vector<std::string>& lines) {
@@ -91,7 +95,6 @@ void write_bytes_atomic(const fs::path& file, std::string_view bytes) {
             throw VolpeError(errnum::kPathFileAccess, "cannot write " + tmp.string());
         bool ok = std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();
         ok = std::fflush(out) == 0 && ok;
-        ok = ::fsync(fileno(out)) == 0 && ok;
         ok = std::fclose(out) == 0 && ok;
         if (!ok) {
             fs::remove(tmp, ec);

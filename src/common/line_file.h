@@ -4,7 +4,8 @@
 // Files are bytes (Windows-1252). Reading treats CRLF, LF and a lone CR as line ends; a final line without a
 // line end is a line; a line end at the end of the file adds no empty line. Writing ends every line with CRLF.
 // A rewrite goes through a temporary file in the target's folder that is flushed and renamed over the target,
-// so the old content stays whole until the new one is complete. Failures throw VolpeError with the classic
+// so the old content stays whole until the new one is complete: a program that fails mid-write leaves the old
+// file as it was. (The files are not synced to disk one by one; that is left to the system.) Failures throw VolpeError with the classic
 // number (53 file not found, 75 access error, 76 path not found).
 
 #include <filesystem>
@@ -16,6 +17,9 @@
 namespace volpe {
 
 std::vector<std::string> split_lines(std::string_view bytes);
+// The same lines as views into `bytes` (which must outlive them), for reading a whole file without a copy of
+// every line.
+std::vector<std::string_view> split_line_views(std::string_view bytes);
 std::string join_crlf(const std::vector<std::string>& lines);
 
 // The whole file as bytes; nullopt when it does not exist or is not a regular file.

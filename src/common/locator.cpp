@@ -40,9 +40,9 @@ LocatorPosition locatore_in_coordinate(std::string_view loc) {
 
 int calcola_qrb(std::string_view own_locator, const LocatorPosition& own, std::string_view dx_locator,
                 const LocatorPosition& dx) {
-    const std::string a = upper_ascii(own_locator);
-    const std::string b = upper_ascii(dx_locator);
-    if (a == b || (a.size() >= 6 && b.size() >= 6 && a.compare(0, 6, b, 0, 6) == 0))
+    const bool same_subsquare = own_locator.size() >= 6 && dx_locator.size() >= 6 &&
+                                equals_ci(own_locator.substr(0, 6), dx_locator.substr(0, 6));
+    if (equals_ci(own_locator, dx_locator) || same_subsquare)
         return 1;
     double x = std::sin(own.latitudine) * std::sin(dx.latitudine) +
                (std::cos(dx.latitudine) * std::cos(own.latitudine)) * std::cos(dx.longitudine - own.longitudine);

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 namespace volpe {
 
@@ -49,31 +50,40 @@ void RecomputeCheck::end_program(const std::string& text, const std::string& tit
 RecomputeCheckResult RecomputeCheck::controlla_log_ricalcolo(const fs::path& folder,
                                                                const std::vector<std::string>& files) {
     last_worked_call_.clear();
+    RecomputeCheckResult result;
+    result.logs.reserve(files.size());
     for (const auto& name : files) {
         try {
-            check_log(folder, name);
+            linea_ = kLineaLettura;
+            result.logs.push_back(read_bytes(folder / name));
+            check_log(folder, name, result.logs.back());
         } catch (const EndProgram&) {
             throw;
         } catch (const std::exception& e) {
             dialogs_.message(" Errore imprevisto numero: " + std::to_string(error_number_of(e)) +
                              " nella linea : " + std::to_string(linea_) + " Modulo controllo log   call= " +
                              trim(last_worked_call_) + "  selezionato " + (folder / name).string());
-            return {false};
+            return {};
         }
     }
-    return {true};
+    result.completed = true;
+    return result;
 }
 
-void RecomputeCheck::check_log(const fs::path& folder, const std::string& name) {
+void RecomputeCheck::check_log(const fs::path& folder, const std::string& name, std::string_view bytes) {
     const fs::path log = folder / name;
-    linea_ = kLineaLettura;
-    const std::vector<std::string> lines = read_lines(log);
+    const std::vector<std::string_view> lines = split_line_views(bytes);
     const std::string own_call = own_call_of(lines);
 
     linea_ = kLineaRighe;
     std::array<std::string, 6> header;   // lines 1 to 5
     std::array<bool, kHeaderKeys.size()> present{};
     std::string own_locator;
+    // The own locator as last checked, upper-cased, and whether it follows the rule.
+    std::optional<std::string> own_read;
+    std::string own;
+    bool own_valid = false;
+    std::array<std::string_view, kRecordFields> fields;
     bool count_zone = false;
     bool qso_section = false;
     int qso_ordinal = 0;
@@ -112,7 +122,7 @@ void RecomputeCheck::check_log(const fs::path& folder, const std::string& name) 
                                 std::to_string(qso_ordinal + 1) + " sotto elencato ci sono " +
                                 std::to_string(separators) + " punti e virgola al posto di 14." +
                                 "\r Aggiungili e correggi manualmente il log.\r  \r il qso che crea problemi \xE8:" +
-                                "\r  " + line + "\r \r Programma terminato");
+                                "\r  " + std::string(line) + "\r \r Programma terminato");
             }
         }
         if (contains_upper(line, "PWWLO"))
@@ -128,19 +138,22 @@ void RecomputeCheck::check_log(const fs::path& folder, const std::string& name) 
             count_zone = true;
 
         ++qso_ordinal;
-        const std::string own = upper_ascii(own_locator);
-        if (!locatore_valido(own))
+        if (own_locator != own_read) {
+            own_read = own_locator;
+            own = upper_ascii(own_locator);
+            own_valid = locatore_valido(own);
+        }
+        if (!own_valid)
             end_program(" Il Locatore di " + own_call + " \xE8 errato " + own +
                         "\r programma terminato - controlla log e ripeti procedura");
         if (line.size() < 6)
             continue;
-        const auto record = split_record(line, 11);
-        if (!record)
+        if (!cut_record(line, fields))
             continue;   // cannot happen: every counted line holds fourteen ";"
-        last_worked_call_ = record->fields[2];
+        last_worked_call_ = fields[2];
         if (contains(line, "ERROR"))
             continue;
-        const std::string partner = upper_ascii(trim(record->fields[9]));
+        const std::string partner = upper_ascii(trim(fields[9]));
         if (partner == own)
             continue;
         if (!is_qso_locator(partner))

@@ -6,19 +6,22 @@
 // the dialog interface with the system's own message and ends the program (EndProgram, thrown after the
 // message, with no text of its own). Nothing is written: a log that fails is left as it is for the operator to
 // correct. An unexpected failure (a listed log that cannot be read) is reported and the check answers
-// `completed == false`; the caller must then write nothing.
+// `completed == false`; the caller must then write nothing. A completed check hands over the bytes of every log
+// as it read them, so that the pass that follows reads no log a second time.
 
 #include "common/contest_paths.h"
 #include "common/dialogs.h"
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace volpe {
 
 struct RecomputeCheckResult {
-    bool completed = false;   // every listed log was read and passed
+    bool completed = false;          // every listed log was read and passed
+    std::vector<std::string> logs;   // when completed: the bytes of each listed log, in list order
 };
 
 class RecomputeCheck {
@@ -30,7 +33,7 @@ public:
                                                  const std::vector<std::string>& files);
 
 private:
-    void check_log(const std::filesystem::path& folder, const std::string& name);
+    void check_log(const std::filesystem::path& folder, const std::string& name, std::string_view bytes);
     [[noreturn]] void end_program(const std::string& text, const std::string& title = {}, Icon icon = Icon::None);
 
     Dialogs& dialogs_;

@@ -5,7 +5,7 @@
 
 namespace volpe {
 
-std::string own_call_of(const std::vector<std::string>& lines) {
+std::string own_call_of(const std::vector<std::string_view>& lines) {
     for (const auto& line : lines)
         if (upper_ascii(left(line, 5)) == "PCALL")
             return mid(line, 7);
@@ -28,32 +28,49 @@ std::string base_call_of(std::string_view own_call) {
     return base;
 }
 
-std::optional<SplitRecord> split_record(std::string_view record, std::size_t count) {
-    SplitRecord out;
+std::optional<std::string_view> cut_record(std::string_view record, std::span<std::string_view> fields) {
     std::size_t start = 0;
-    for (std::size_t k = 0; k < count; ++k) {
+    for (auto& field : fields) {
         const std::size_t sep = record.find(';', start);
         if (sep == std::string_view::npos)
             return std::nullopt;
-        out.fields.emplace_back(record.substr(start, sep - start));
+        field = record.substr(start, sep - start);
         start = sep + 1;
     }
-    out.remainder = std::string(record.substr(start - 1));
-    return out;
+    return record.substr(fields.empty() ? 0 : start - 1);
+}
+
+std::optional<SplitRecord> split_record(std::string_view record, std::size_t count) {
+    std::vector<std::string_view> fields(count);
+    const auto remainder = cut_record(record, fields);
+    if (!remainder)
+        return std::nullopt;
+    return SplitRecord{{fields.begin(), fields.end()}, std::string(*remainder)};
 }
 
 bool contains_upper(std::string_view s, std::string_view upper_needle) {
     if (upper_needle.empty())
         return true;
+    if (s.size() < upper_needle.size())
+        return false;
     auto up = [](char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; };
-    for (std::size_t i = 0; i + upper_needle.size() <= s.size(); ++i) {
-        std::size_t k = 0;
-        while (k < upper_needle.size() && up(s[i + k]) == upper_needle[k])
-            ++k;
-        if (k == upper_needle.size())
-            return true;
-    }
-    return false;
+    auto matches_at = [&](std::size_t i) {
+        for (std::size_t k = 0; k < upper_needle.size(); ++k)
+            if (up(s[i + k]) != upper_needle[k])
+                return false;
+        return true;
+    };
+    // Compared only where the first letter stands, in either case: most lines hold it seldom or nowhere.
+    const std::string_view starts = s.substr(0, s.size() - upper_needle.size() + 1);
+    const char first = upper_needle[0];
+    const char first_lower = (first >= 'A' && first <= 'Z') ? static_cast<char>(first - 'A' + 'a') : first;
+    auto found_starting_with = [&](char c) {
+        for (std::size_t i = starts.find(c); i != std::string_view::npos; i = starts.find(c, i + 1))
+            if (matches_at(i))
+                return true;
+        return false;
+    };
+    return found_starting_with(first) || (first_lower != first && found_starting_with(first_lower));
 }
 
 const std::string_view kLocatoreQsoCoda =

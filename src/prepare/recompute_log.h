@@ -3,6 +3,7 @@
 // PCall line, the base call derived from it, and the split of a QSO record at its first field separators.
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,7 +12,7 @@ namespace volpe {
 
 // The text from the 7th character on of the first line whose first five characters, upper-cased, read
 // "PCALL"; empty when there is none.
-std::string own_call_of(const std::vector<std::string>& lines);
+std::string own_call_of(const std::vector<std::string_view>& lines);
 
 // The call the station works under, for spotting its own call among the QSOs: no "/" gives the whole call, a
 // "/" at character 1 gives none, at 2-4 the text after it (a prefix), at 5 or later the text before it (a
@@ -28,6 +29,11 @@ struct SplitRecord {
     std::string remainder;
 };
 std::optional<SplitRecord> split_record(std::string_view record, std::size_t count);
+
+// The same cut into views of `record` (which must outlive them), for the passes that read every record:
+// `fields` receives the first fields (its size is the count) and the answer is the remainder; nullopt as above.
+inline constexpr std::size_t kRecordFields = 11;   // the fields up to the points, the points included
+std::optional<std::string_view> cut_record(std::string_view record, std::span<std::string_view> fields);
 
 // A partner locator as a QSO must give it: exactly six characters that follow the locator rule (upper case).
 bool is_qso_locator(std::string_view upper_locator);

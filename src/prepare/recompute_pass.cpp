@@ -9,6 +9,7 @@
 #include "prepare/recompute_log.h"
 
 #include <algorithm>
+#include <array>
 
 namespace volpe {
 
@@ -21,6 +22,14 @@ constexpr int kLineaLettura = 20;
 constexpr int kLineaRecord = 30;
 constexpr int kLineaSpostamento = 40;
 constexpr int kLineaScrittura = 50;
+
+// The text without the blanks at either end (blanks only, as trim), as a view into `s`.
+std::string_view trimmed(std::string_view s) {
+    const std::size_t first = s.find_first_not_of(' ');
+    if (first == std::string_view::npos)
+        return {};
+    return s.substr(first, s.find_last_not_of(' ') - first + 1);
+}
 
 std::string without_blanks(std::string_view s) {
     std::string out;
@@ -59,14 +68,16 @@ RecomputeOutcome RecomputePass::rinomina_Click(const fs::path& folder, const std
     remove_file(paths_.in_field_day(kFileNonCorretti));
 
     RecomputeCheck check(dialogs_);
-    if (!check.controlla_log_ricalcolo(folder, files).completed)
+    const RecomputeCheckResult checked = check.controlla_log_ricalcolo(folder, files);
+    if (!checked.completed)
         return outcome;
 
-    for (const auto& name : files) {
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        const std::string& name = files[i];
         record_call_.clear();
         record_mode_.clear();
         try {
-            if (recompute_log(folder, name) == LogResult::Written)
+            if (recompute_log(folder, name, checked.logs[i]) == LogResult::Written)
                 outcome.recomputed.push_back(name);
             else
                 outcome.moved.push_back(name);
@@ -105,12 +116,12 @@ void RecomputePass::read_follow_up_list(RecomputeOutcome& outcome) {
                          " Controlla nella directory  'Log da ricontrollare' i file da correggere");
 }
 
-std::string RecomputePass::correct_character(const std::string& line, char wrong, const std::string& name,
-                                             int riga) {
+std::optional<std::string> RecomputePass::correct_character(std::string_view line, char wrong,
+                                                            const std::string& name, int riga) {
     const std::size_t pos = line.find(wrong);
-    if (pos == std::string::npos)
-        return line;
-    std::string corrected = line;
+    if (pos == std::string_view::npos)
+        return std::nullopt;
+    std::string corrected(line);
     std::replace(corrected.begin(), corrected.end(), wrong, ';');
     const bool colon = wrong == ':';
     dialogs_.message(" attenzione carattere non valido del qso alla riga " + std::to_string(riga) +
@@ -119,25 +130,33 @@ std::string RecomputePass::correct_character(const std::string& line, char wrong
                             : "\r C'\xE8 un punto (.)  al posto del (;) punto e virgola ") +
                      "\r nella posizione del carattere numero " + std::to_string(pos + 1) +
                      "\r il programma corregge automaticamente l' errore.\r  " +
-                     (colon ? "\r qso originale = " : "\r qso  originale  = ") + line + "\r  " +
+                     (colon ? "\r qso originale = " : "\r qso  originale  = ") + std::string(line) + "\r  " +
                      (colon ? "\r qso corretto  = " : "\r qso  corretto   = ") + corrected);
     return corrected;
 }
 
-RecomputePass::LogResult RecomputePass::recompute_log(const fs::path& folder, const std::string& name) {
+RecomputePass::LogResult RecomputePass::recompute_log(const fs::path& folder, const std::string& name,
+                                                      std::string_view bytes) {
     const fs::path input = folder / name;
     linea_ = kLineaLettura;
-    const std::vector<std::string> lines = read_lines(input);
+    const std::vector<std::string_view> lines = split_line_views(bytes);
     const std::string own_call = own_call_of(lines);
     const std::string base_call = base_call_of(own_call);
 
-    std::vector<std::string> out;
+    std::string out;   // the recomputed log, every line ended by CRLF
+    out.reserve(bytes.size() + bytes.size() / 8 + kRecomputedEndLine.size() + 2);
+    auto put_line = [&out](std::string_view line) {
+        out += line;
+        out += "\r\n";
+    };
     std::string own_locator;
     // The own locator as last checked, upper-cased, and its centre.
     std::optional<std::string> own_read;
     std::string own;
     bool own_valid = false;
     LocatorPosition own_position;
+    std::array<std::string_view, kRecordFields> fields;
+    std::string edited;   // the line in hand when it had to be changed before it is read
     bool correction_zone = false;
     bool qso_section = false;
     bool end_seen = false;
@@ -145,11 +164,13 @@ RecomputePass::LogResult RecomputePass::recompute_log(const fs::path& folder, co
     int qso_records_line = 0;
     int qso_ordinal = 0;
 
-    for (std::string line : lines) {
+    for (std::string_view line : lines) {
         linea_ = kLineaLettura;
         ++line_number;
-        if (line_number == 4 && contains(line, " "))
-            line = without_blanks(upper_ascii(line));
+        if (line_number == 4 && contains(line, " ")) {
+            edited = without_blanks(upper_ascii(line));
+            line = edited;
+        }
         if (contains(line, "QSORecords")) {
             correction_zone = true;
             qso_records_line = line_number;
@@ -157,20 +178,25 @@ RecomputePass::LogResult RecomputePass::recompute_log(const fs::path& folder, co
         if (contains(line, "[END"))
             correction_zone = false;
         if (correction_zone) {
-            line = correct_character(line, ':', name, line_number - qso_records_line);
-            line = correct_character(line, '.', name, line_number - qso_records_line);
+            for (const char wrong : {':', '.'}) {
+                if (auto corrected = correct_character(line, wrong, name, line_number - qso_records_line)) {
+                    edited = std::move(*corrected);
+                    line = edited;
+                }
+            }
         }
         if (contains_upper(line, "PWWLO"))
             own_locator = trim(mid(line, 7));
         if (contains(line, "[END;")) {
-            out.push_back(std::string(kRecomputedEndLine) + line);
+            out += kRecomputedEndLine;
+            put_line(line);
             end_seen = true;
             break;
         }
         if (line.empty())
             continue;
         if (!qso_section) {
-            out.push_back(line);
+            put_line(line);
             if (contains(line, "QSORecords"))
                 qso_section = true;
             continue;
@@ -193,28 +219,27 @@ RecomputePass::LogResult RecomputePass::recompute_log(const fs::path& folder, co
             (!own_call.empty() && contains(line, own_call)) || (!base_call.empty() && contains(line, base_call));
         if (line.size() < 6)
             continue;
-        auto record = split_record(line, 11);
-        if (!record) {
+        const std::optional<std::string_view> remainder = cut_record(line, fields);
+        if (!remainder) {
             // An end line without ";" ("[END]") is no QSO: the end marker closes the log instead.
             if (contains(line, "[END"))
                 continue;
-            throw VolpeError(errnum::kSubscript, "record with fewer than eleven fields: " + line);
+            throw VolpeError(errnum::kSubscript, "record with fewer than eleven fields: " + std::string(line));
         }
-        auto& fields = record->fields;
         record_call_ = fields[2];
         record_mode_ = fields[3];
 
         int points = 0;
+        bool mark_duplicate = false;
         if (contains(line, "ERROR")) {
             points = 0;
         } else if (own_call_record) {
             points = 0;
-            if (!line.ends_with("D"))
-                record->remainder += "D";
+            mark_duplicate = !line.ends_with("D");
         } else if (declared_duplicate) {
             points = 0;
         } else {
-            const std::string partner = upper_ascii(trim(fields[9]));
+            const std::string partner = upper_ascii(trimmed(fields[9]));
             if (partner == own) {
                 points = 1;
             } else {
@@ -237,27 +262,31 @@ RecomputePass::LogResult RecomputePass::recompute_log(const fs::path& folder, co
             }
         }
 
-        std::string rebuilt;
+        // The first ten fields (all but the worked call trimmed of blanks), the points, then the rest as read.
         for (std::size_t k = 0; k < 10; ++k) {
-            rebuilt += k == 2 ? fields[k] : trim(fields[k]);
-            rebuilt += ';';
+            out += k == 2 ? fields[k] : trimmed(fields[k]);
+            out += ';';
         }
-        rebuilt += std::to_string(points);
-        rebuilt += record->remainder;
-        out.push_back(std::move(rebuilt));
+        out += std::to_string(points);
+        out += *remainder;
+        if (mark_duplicate)
+            out += 'D';
+        out += "\r\n";
     }
     if (!end_seen)
-        out.emplace_back(kRecomputedEndLine);
+        put_line(kRecomputedEndLine);
 
     linea_ = kLineaScrittura;
     write_output(paths_.ricalcolati() / name, out);
     return LogResult::Written;
 }
 
-void RecomputePass::write_output(const fs::path& output, const std::vector<std::string>& lines) {
+void RecomputePass::write_output(const fs::path& output, std::string_view bytes) {
     std::optional<std::string> before = try_read_bytes(output);
-    const std::string bytes = before.value_or(std::string()) + join_crlf(lines);
-    write_bytes_atomic(output, bytes);
+    if (before)
+        write_bytes_atomic(output, *before + std::string(bytes));
+    else
+        write_bytes_atomic(output, bytes);
     const bool known = std::any_of(written_.begin(), written_.end(), [&](const auto& w) { return w.first == output; });
     if (!known)
         written_.emplace_back(output, std::move(before));

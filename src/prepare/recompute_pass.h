@@ -23,6 +23,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -47,10 +48,13 @@ public:
 private:
     enum class LogResult { Written, Moved };
 
-    LogResult recompute_log(const std::filesystem::path& folder, const std::string& name);
-    std::string correct_character(const std::string& line, char wrong, const std::string& name, int riga);
+    // `bytes` is the log as the check read it.
+    LogResult recompute_log(const std::filesystem::path& folder, const std::string& name, std::string_view bytes);
+    // The line with every `wrong` character made a ";" (the operator is told); nullopt when it holds none.
+    std::optional<std::string> correct_character(std::string_view line, char wrong, const std::string& name,
+                                                 int riga);
     void move_to_ricontrollare(const std::filesystem::path& input, const std::string& name);
-    void write_output(const std::filesystem::path& output, const std::vector<std::string>& lines);
+    void write_output(const std::filesystem::path& output, std::string_view bytes);
     void take_back_written();
     [[noreturn]] void end_program(const std::string& text, const std::string& title = {}, Icon icon = Icon::None);
     void read_follow_up_list(RecomputeOutcome& outcome);
