@@ -18,6 +18,14 @@ constexpr std::string_view kCodaErrore = "Modulo 001     Contatta il fornitore d
 
 bool contiene(std::string_view riga, std::string_view testo) { return riga.find(testo) != std::string_view::npos; }
 
+// The line holds "[END" in any case (ASCII).
+bool contiene_end(std::string_view riga) {
+    for (std::size_t i = riga.find('['); i != std::string_view::npos; i = riga.find('[', i + 1))
+        if (equals_ci(riga.substr(i + 1, 3), "END"))
+            return true;
+    return false;
+}
+
 // The count rule: exactly 14 ";", or fewer when the line holds at least one blank.
 bool conteggio_separatori_valido(std::string_view riga) {
     const auto separatori = std::count(riga.begin(), riga.end(), ';');
@@ -55,7 +63,8 @@ NormalizzazioneEdi normalizza_edi(const std::vector<std::string>& righe_log, std
     }
 
     // QSO part: the non-empty lines after the "[QSORecords" line, up to and including the first "[END" line.
-    std::vector<std::string> corpo;
+    std::vector<std::string_view> corpo;
+    corpo.reserve(righe_log.size());
     bool in_qsorecords = false;
     for (const auto& riga : righe_log) {
         if (!in_qsorecords) {
@@ -78,10 +87,11 @@ NormalizzazioneEdi normalizza_edi(const std::vector<std::string>& righe_log, std
     int linea = kLineaRecord;
     try {
         std::vector<std::string> normalizzate;
-        for (const auto& record : corpo) {
+        normalizzate.reserve(corpo.size());
+        for (const std::string_view record : corpo) {
             ++out.contarighe_2;
-            if (contiene(upper_ascii(record), "[END")) {
-                normalizzate.push_back(record);
+            if (contiene_end(record)) {
+                normalizzate.emplace_back(record);
                 continue;
             }
             if (!conteggio_separatori_valido(record)) {

@@ -2,6 +2,7 @@
 
 #include "common/text.h"
 
+#include <algorithm>
 #include <string>
 
 namespace volpe {
@@ -10,9 +11,19 @@ namespace {
 
 const std::string kQuattordiciBlank(14, ' ');
 
-// The field followed by 14 blanks, cut to `width`, then trimmed: the normalised form of a fixed field.
-std::string campo_normalizzato(std::string_view campo, std::size_t width) {
-    return trim(cut(std::string(campo) + kQuattordiciBlank, width));
+// The text without its leading and trailing blanks, as `trim` gives it.
+std::string_view senza_blank(std::string_view s) {
+    while (!s.empty() && s.front() == ' ')
+        s.remove_prefix(1);
+    while (!s.empty() && s.back() == ' ')
+        s.remove_suffix(1);
+    return s;
+}
+
+// The field followed by 14 blanks, cut to `width`, then trimmed: the normalised form of a fixed field. The
+// blanks added (widths are below 14) all go in the trim, so this is the field cut to `width` and trimmed.
+std::string_view campo_normalizzato(std::string_view campo, std::size_t width) {
+    return senza_blank(campo.substr(0, std::min(width, campo.size())));
 }
 
 // The field followed by 14 blanks and cut to `width`: a current-record field.
@@ -51,23 +62,29 @@ std::optional<std::string> normalizza_record_qso(std::string_view record) {
     if (!campi)
         return std::nullopt;
     const auto& c = campi->campo;
-    std::string scambio = cut(c[8] + kQuattordiciBlank, 6);
-    if (trim(scambio).empty())
-        scambio.clear();
+    // The call is padded with 9 blanks and cut to 12, the exchange padded with 14 and cut to 6: in both the
+    // added blanks go in the trim, like those of the fixed fields.
+    const std::string progressivo_inviato = riempi_progressivo(c[5]);
+    const std::string progressivo_ricevuto = riempi_progressivo(c[7]);
+    const std::string_view campi_riga[] = {
+        campo_normalizzato(c[0], 8), campo_normalizzato(c[1], 8),
+        campo_normalizzato(c[2], 12), c[3],
+        campo_normalizzato(c[4], 3), campo_normalizzato(progressivo_inviato, 5),
+        campo_normalizzato(c[6], 3), campo_normalizzato(progressivo_ricevuto, 5),
+        campo_normalizzato(c[8], 6), campo_normalizzato(c[9], 8),
+        senza_blank(c[10])};
     std::string riga;
-    riga += campo_normalizzato(c[0], 8) + ";";
-    riga += campo_normalizzato(c[1], 8) + ";";
-    riga += trim(cut(upper_ascii(c[2]) + std::string(9, ' '), 12)) + ";";
-    riga += c[3] + ";";
-    riga += campo_normalizzato(c[4], 3) + ";";
-    riga += campo_normalizzato(riempi_progressivo(c[5]), 5) + ";";
-    riga += campo_normalizzato(c[6], 3) + ";";
-    riga += campo_normalizzato(riempi_progressivo(c[7]), 5) + ";";
-    riga += trim(scambio) + ";";
-    riga += campo_normalizzato(c[9], 8) + ";";
-    riga += trim(c[10]);
+    riga.reserve(record.size() + 4);
+    for (const std::string_view campo : campi_riga) {
+        riga += campo;
+        riga += ';';
+    }
+    riga.pop_back();  // no ";" after the points: the rest of the record follows them
     riga += campi->coda;
-    return upper_ascii(riga);
+    for (char& ch : riga)
+        if (ch >= 'a' && ch <= 'z')
+            ch = static_cast<char>(ch - 'a' + 'A');  // ASCII only, as upper_ascii
+    return riga;
 }
 
 std::optional<RecordQso> dividi_record_qso(std::string_view record) {

@@ -2,6 +2,8 @@
 
 #include "common/text.h"
 
+#include <cmath>
+
 namespace volpe {
 
 namespace {
@@ -34,6 +36,19 @@ bool testo_numerico(std::string_view s) {
             return false;
     }
     return cifre;
+}
+
+// The points as `num_text` writes them (a leading blank unless negative). A whole number, as points nearly
+// always are, is written from its digits; any other value goes through `num_text`.
+std::string testo_punti(double punti) {
+    constexpr double kInteroEsatto = 1e15;  // below this every whole number prints as its plain digits
+    if (punti == 0.0)
+        return " 0";
+    if (std::abs(punti) < kInteroEsatto && punti == std::trunc(punti)) {
+        const std::string cifre = std::to_string(static_cast<long long>(punti));
+        return punti < 0 ? cifre : " " + cifre;
+    }
+    return num_text(punti);
 }
 
 } // namespace
@@ -92,13 +107,13 @@ std::optional<double> valore_punti(std::string_view punti_testo) {
     return val(punti_testo);
 }
 
-std::string campo_punti(double punti) { return fit(num_text(punti), kPunti); }
+std::string campo_punti(double punti) { return fit(testo_punti(punti), kPunti); }
 
 std::optional<std::string> tracciato_lib_banda(std::string_view call_log, const QsoLibreria& qso) {
     const std::string owner = fit(call_log, kCall);
     const std::string worked = fit(qso.call, kCall);
     const std::string loc = rtrim(qso.locatore);
-    if (owner.size() + worked.size() + loc.size() + num_text(qso.punti).size() < kLunghezzaMinimaLibreria)
+    if (owner.size() + worked.size() + loc.size() + testo_punti(qso.punti).size() < kLunghezzaMinimaLibreria)
         return std::nullopt;
     return owner + worked + loc + campo_punti(qso.punti) + qso.scambio;
 }

@@ -3,6 +3,8 @@
 
 #include "intake/store_formats.h"
 
+#include "common/text.h"
+
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -167,6 +169,24 @@ TEST(StoreFormats, PathsOfACategory) {
     EXPECT_EQ(sp.libreria_ita_est, std::filesystem::path("/prog/Field_day/libreria_ita_est.tot"));
     EXPECT_EQ(sp.partecipanti_ita, std::filesystem::path("/prog/Field_day/Ita_partecipanti.ita"));
     EXPECT_EQ(sp.partecipanti_tot, std::filesystem::path("/prog/Field_day/partecipanti.tot"));
+}
+
+// Points are written as the number formatting writes them, whole numbers and others alike; the library's
+// length test counts the whole text of the points (a locator-less row passes from six characters on).
+TEST(PointsField, IsWrittenAsTheNumberFormattingWritesIt) {
+    const double values[] = {0.0,    -0.0,     1.0,     -1.0,      7.0,          12345.0,         -12345.0,
+                             1234.0, 99999.0,  1e14 + 1, -1e14 - 1, 1e15 - 1,     -(1e15 - 1),     1e15,
+                             1e16,   -1e16,    2.5,     -0.5,      0.25,         123456789.125,  1e-7};
+    for (const double v : values) {
+        EXPECT_EQ(campo_punti(v), fit(num_text(v), 5)) << v;
+        const QsoLibreria qso{"IK2AAA", "", v, "MI"};
+        const bool long_enough = 24 + num_text(v).size() >= 30;
+        const auto line = tracciato_lib_banda("I1ABC", qso);
+        ASSERT_EQ(line.has_value(), long_enough) << v;
+        if (line) {
+            EXPECT_EQ(*line, fit("I1ABC", 12) + fit("IK2AAA", 12) + fit(num_text(v), 5) + "MI") << v;
+        }
+    }
 }
 
 } // namespace
