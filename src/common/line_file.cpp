@@ -2,6 +2,7 @@
 
 #include "errors.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <system_error>
@@ -45,22 +46,46 @@ std::string join_crlf(const std::vector<std::string>& lines) {
     return out;
 }
 
-std::optional<std::string> try_read_bytes(const fs::path& file) {
+namespace {
+
+// The file opened for reading from its start; nullopt when it does not exist or is not a regular file.
+std::optional<std::ifstream> open_for_reading(const fs::path& file) {
     std::error_code ec;
     if (!fs::is_regular_file(file, ec))
         return std::nullopt;
     std::ifstream in(file, std::ios::binary);
     if (!in)
         throw VolpeError(errnum::kPathFileAccess, "cannot open " + file.string());
+    return in;
+}
+
+// Appends up to `count` further bytes of `in` to `bytes`; false once the file has no more.
+bool read_more(std::ifstream& in, std::size_t count, std::string& bytes, const fs::path& file) {
+    const std::size_t had = bytes.size();
+    bytes.resize(had + count);
+    in.read(bytes.data() + had, static_cast<std::streamsize>(count));
+    bytes.resize(had + static_cast<std::size_t>(in.gcount()));
+    if (in.bad())
+        throw VolpeError(errnum::kPathFileAccess, "cannot read " + file.string());
+    return !in.eof();
+}
+
+} // namespace
+
+std::optional<std::string> try_read_bytes(const fs::path& file) {
+    auto in = open_for_reading(file);
+    if (!in)
+        return std::nullopt;
+    std::error_code ec;
     std::string bytes;
     auto size = fs::file_size(file, ec);
     if (!ec)
         bytes.reserve(static_cast<std::size_t>(size));
     // Whole blocks at a time: a character-by-character stream iterator costs several times the read itself.
     char block[1 << 16];
-    while (in.read(block, sizeof block), in.gcount() > 0)
-        bytes.append(block, static_cast<std::size_t>(in.gcount()));
-    if (in.bad())
+    while (in->read(block, sizeof block), in->gcount() > 0)
+        bytes.append(block, static_cast<std::size_t>(in->gcount()));
+    if (in->bad())
         throw VolpeError(errnum::kPathFileAccess, "cannot read " + file.string());
     return bytes;
 }
@@ -80,6 +105,34 @@ std::optional<std::vector<std::string>> try_read_lines(const fs::path& file) {
 }
 
 std::vector<std::string> read_lines(const fs::path& file) { return split_lines(read_bytes(file)); }
+
+std::string read_first_bytes(const fs::path& file, std::size_t count) {
+    auto in = open_for_reading(file);
+    if (!in)
+        throw VolpeError(errnum::kFileNotFound, "file not found: " + file.string());
+    std::string bytes;
+    read_more(*in, count, bytes, file);
+    return bytes;
+}
+
+std::optional<std::vector<std::string>> try_read_first_lines(const fs::path& file, std::size_t count) {
+    auto in = open_for_reading(file);
+    if (!in)
+        return std::nullopt;
+    std::string bytes;
+    for (std::size_t block = 1 << 14;; block = bytes.size()) {
+        const bool more = read_more(*in, block, bytes, file);
+        std::vector<std::string_view> lines = split_line_views(bytes);
+        // Before the end of the file, a last line without its line end may go on in the bytes not read yet.
+        const bool last_cut = more && !lines.empty() && !bytes.ends_with('\r') && !bytes.ends_with('\n');
+        if (last_cut)
+            lines.pop_back();
+        if (lines.size() >= count || !more) {
+            lines.resize(std::min(lines.size(), count));
+            return std::vector<std::string>(lines.begin(), lines.end());
+        }
+    }
+}
 
 void write_bytes_atomic(const fs::path& file, std::string_view bytes) {
     std::error_code ec;

@@ -29,6 +29,12 @@ std::string read_bytes(const std::filesystem::path& file);
 std::optional<std::vector<std::string>> try_read_lines(const std::filesystem::path& file);
 std::vector<std::string> read_lines(const std::filesystem::path& file);
 
+// Only the start of a file, for a reader that needs no more: its first `count` bytes (fewer when the file is
+// shorter; fails as read_bytes), or its first `count` lines as try_read_lines would give them (fewer when
+// the file holds fewer; nullopt when it does not exist or is not a regular file).
+std::string read_first_bytes(const std::filesystem::path& file, std::size_t count);
+std::optional<std::vector<std::string>> try_read_first_lines(const std::filesystem::path& file, std::size_t count);
+
 // Atomic replacement (temporary file, flush, rename). The folder must exist.
 void write_bytes_atomic(const std::filesystem::path& file, std::string_view bytes);
 void write_lines_atomic(const std::filesystem::path& file, const std::vector<std::string>& lines);

@@ -19,6 +19,9 @@ namespace {
 constexpr std::string_view kTail = "     Contatta il fornitore del software";
 constexpr std::string_view kLogNonValido = "Log non valido";
 constexpr int kBandMax = 32767;   // the band is a 16-bit number
+constexpr std::string_view kFirstLineStart = "[REG1TEST";
+// The naming of a log ends at its tenth line at the latest (line 10 must be PBand, and a PBand line ends it).
+constexpr std::size_t kRigheIntestazione = 10;
 
 
 void replace_call_separators(std::string& call) {
@@ -152,11 +155,16 @@ RenameOutcome RenamePass::rinomina_Click(const fs::path& folder, const std::vect
 void RenamePass::repair_line_ends(const fs::path& log) {
     linea_ = 70;
     const std::string bytes = read_bytes(log);
-    std::vector<std::string> lines = split_lines(bytes);
-    std::erase_if(lines, [](const std::string& l) { return l.empty(); });
-    if (lines.empty())
+    std::string repaired;   // every non-empty line, ended by CRLF
+    repaired.reserve(bytes.size() + 2);
+    for (const std::string_view line : split_line_views(bytes)) {
+        if (line.empty())
+            continue;
+        repaired += line;
+        repaired += "\r\n";
+    }
+    if (repaired.empty())
         return;   // nothing but line ends: the log stays as it is
-    const std::string repaired = join_crlf(lines);
     linea_ = 73;
     if (repaired != bytes)
         write_bytes_atomic(log, repaired);
@@ -164,8 +172,9 @@ void RenamePass::repair_line_ends(const fs::path& log) {
 
 bool RenamePass::set_aside_if_bad(const fs::path& folder, const std::string& name) {
     const fs::path log = folder / name;
-    const std::vector<std::string> lines = read_lines(log);
-    if (lines.empty() || lines.front().starts_with("[REG1TEST"))
+    // Only the start of the first line counts (no line end can stand among its first characters).
+    const std::string start = read_first_bytes(log, kFirstLineStart.size());
+    if (start.empty() || start == kFirstLineStart)
         return false;
     linea_ = 85;
     rename_file(log, free_name(folder / (name + std::string(kSetAsideSuffix))));
@@ -175,7 +184,7 @@ bool RenamePass::set_aside_if_bad(const fs::path& folder, const std::string& nam
 std::optional<RenamePass::Naming> RenamePass::name_from_header(const fs::path& log, std::size_t index,
                                                                const std::string& name, RenameOutcome& outcome) {
     linea_ = 90;
-    const auto lines = try_read_lines(log);
+    const auto lines = try_read_first_lines(log, kRigheIntestazione);
     if (!lines)
         return std::nullopt;   // gone since it was listed: no name
 

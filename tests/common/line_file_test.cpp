@@ -58,6 +58,41 @@ TEST(LineFile, AppendCreatesAndExtends) {
     EXPECT_THROW(append_lines(dir / "folder", {"x"}), VolpeError);
 }
 
+// Reading only the start of a file gives exactly the first lines of the whole reading, whatever the line ends,
+// also when a line end or a line lies across the blocks the reader takes (the first block is 16 KiB).
+TEST(LineFile, FirstLinesAreThoseOfTheWholeFile) {
+    TempDir dir;
+    const auto file = dir / "log.edi";
+    const std::string long_line(16383, 'x');   // its CR is the last byte of the first block, its LF the first after
+    const std::string huge_line(40000, 'y');   // spans several blocks
+    const std::string cases[] = {
+        "",
+        "a\r\nb\r\nc\r\n",
+        "a\nb\rc\r\nd",
+        "\r\n\r\na\r\r\nb",
+        long_line + "\r\n" + "next\r\nlast",
+        long_line + "\r" + "next\nlast",
+        "a\r\n" + huge_line + "\r\nb\r\n",
+        "a\r\n" + huge_line,
+    };
+    for (const auto& bytes : cases) {
+        test::write_file(file, bytes);
+        const std::vector<std::string> all = split_lines(bytes);
+        for (std::size_t count = 0; count <= all.size() + 1; ++count) {
+            const std::vector<std::string> expected(all.begin(), all.begin() + std::min(count, all.size()));
+            EXPECT_EQ(try_read_first_lines(file, count), expected) << bytes.size() << " bytes, " << count << " lines";
+        }
+        EXPECT_EQ(read_first_bytes(file, 9), bytes.substr(0, 9));
+    }
+    EXPECT_FALSE(try_read_first_lines(dir / "missing.edi", 10).has_value());
+    try {
+        read_first_bytes(dir / "missing.edi", 9);
+        FAIL();
+    } catch (const VolpeError& e) {
+        EXPECT_EQ(e.number(), errnum::kFileNotFound);
+    }
+}
+
 TEST(ErrorTrap, MessageFormat) {
     EXPECT_EQ(errore_imprevisto(53, 120, " Modulo 006 - Contatta il fornitore del software"),
               " errore imprevisto numero: 53 nella linea : 120 Modulo 006 - Contatta il fornitore del software");
