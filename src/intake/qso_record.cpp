@@ -34,17 +34,20 @@ std::string campo_fisso(std::string_view campo, std::size_t width) {
 } // namespace
 
 std::optional<CampiRecordQso> campi_record_qso(std::string_view record) {
-    CampiRecordQso out;
+    std::optional<CampiRecordQso> out(std::in_place);  // filled where it is returned
+    CampiRecordQso& c = *out;
     std::string_view resto = record;
-    for (std::size_t k = 0; k < out.campo.size(); ++k) {
+    for (std::size_t k = 0; k < c.campo.size(); ++k) {
         const std::size_t pos = resto.find(';');
-        if (pos == std::string_view::npos)
-            return std::nullopt;
-        out.campo[k] = std::string(resto.substr(0, pos));
-        if (k + 1 < out.campo.size())
+        if (pos == std::string_view::npos) {
+            out.reset();
+            return out;
+        }
+        c.campo[k].assign(resto.substr(0, pos));
+        if (k + 1 < c.campo.size())
             resto.remove_prefix(pos + 1);
         else
-            out.coda = std::string(resto.substr(pos));
+            c.coda.assign(resto.substr(pos));
     }
     return out;
 }

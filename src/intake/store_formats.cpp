@@ -19,9 +19,41 @@ std::string nome_di_categoria(std::string_view categoria, std::string_view nome)
 
 bool contiene(std::string_view s, std::string_view needle) { return s.find(needle) != std::string_view::npos; }
 
+char maiuscola(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+
+// `contiene(upper_ascii(s), needle)` for an upper-case needle, without the upper-cased copy.
+bool contiene_maiuscolo(std::string_view s, std::string_view needle) {
+    if (needle.size() > s.size())
+        return false;
+    for (std::size_t i = 0; i + needle.size() <= s.size(); ++i) {
+        std::size_t k = 0;
+        while (k < needle.size() && maiuscola(s[i + k]) == needle[k])
+            ++k;
+        if (k == needle.size())
+            return true;
+    }
+    return false;
+}
+
+// The text without its leading and trailing blanks, as `trim` gives it.
+std::string_view senza_blank(std::string_view s) {
+    while (!s.empty() && s.front() == ' ')
+        s.remove_prefix(1);
+    while (!s.empty() && s.back() == ' ')
+        s.remove_suffix(1);
+    return s;
+}
+
+// Appends `s` as `fit(s, width)` gives it: cut or padded with blanks to `width`.
+void aggiungi_fit(std::string& out, std::string_view s, std::size_t width) {
+    const std::size_t n = std::min(width, s.size());
+    out.append(s.substr(0, n));
+    out.append(width - n, ' ');
+}
+
 // A number as the points field may hold it: blanks around, an optional sign, digits and at most one ".".
 bool testo_numerico(std::string_view s) {
-    const std::string t = trim(s);
+    const std::string_view t = senza_blank(s);
     std::size_t i = 0;
     if (i < t.size() && (t[i] == '+' || t[i] == '-'))
         ++i;
@@ -69,38 +101,58 @@ StorePaths store_paths(const ContestPaths& paths, std::string_view categoria) {
 }
 
 bool record_nei_giorni_contest(std::string_view record, std::string_view data_inizio, std::string_view data_fine) {
-    const std::string giorno = left(record, 6);
+    const std::string_view giorno = record.substr(0, std::min<std::size_t>(6, record.size()));
     return giorno == data_inizio || giorno == data_fine;
 }
 
 bool record_per_pool(std::string_view record) {
-    const std::string su = upper_ascii(record);
-    return !contiene(su, "ERR") && !contiene(su, "DELETET");
+    return !contiene_maiuscolo(record, "ERR") && !contiene_maiuscolo(record, "DELETET");
 }
 
 bool record_doppio_dichiarato(std::string_view record) {
-    return !contiene(upper_ascii(record), "ERR") && contiene(right(record, 5), ";D");
+    const std::string_view ultimi5 = record.substr(record.size() - std::min<std::size_t>(5, record.size()));
+    return !contiene_maiuscolo(record, "ERR") && contiene(ultimi5, ";D");
 }
 
 std::string tracciato_slx(std::string_view call_log, std::string_view record) {
-    return fit(call_log, kCall) + ";" + std::string(record);
+    std::string line;
+    line.reserve(kCall + 1 + record.size());
+    aggiungi_fit(line, call_log, kCall);
+    line += ';';
+    line += record;
+    return line;
 }
 
 std::string tracciato_somma_qso(std::string_view record, std::string_view campo_locatore, std::string_view call_log) {
-    return std::string(record) + fit(campo_locatore, kLocatore) + fit(call_log, kCall);
+    std::string line;
+    line.reserve(record.size() + kLocatore + kCall);
+    line += record;
+    aggiungi_fit(line, campo_locatore, kLocatore);
+    aggiungi_fit(line, call_log, kCall);
+    return line;
 }
 
 std::string tracciato_somma_qso_tutti(std::string_view record, std::string_view categoria,
                                       std::string_view campo_locatore, std::string_view call_log) {
-    return std::string(record) + fit(categoria, 2) + fit(campo_locatore, kLocatore) + fit(call_log, kCall);
+    std::string line;
+    line.reserve(record.size() + 2 + kLocatore + kCall);
+    line += record;
+    aggiungi_fit(line, categoria, 2);
+    aggiungi_fit(line, campo_locatore, kLocatore);
+    aggiungi_fit(line, call_log, kCall);
+    return line;
 }
 
 std::string tracciato_qso_doppio(std::string_view call_log, std::string_view record) {
-    return fit(call_log, kCall) + std::string(record);
+    std::string line;
+    line.reserve(kCall + record.size());
+    aggiungi_fit(line, call_log, kCall);
+    line += record;
+    return line;
 }
 
 std::optional<double> valore_punti(std::string_view punti_testo) {
-    if (trim(punti_testo).empty())
+    if (senza_blank(punti_testo).empty())
         return 0.0;
     if (!testo_numerico(punti_testo))
         return std::nullopt;
@@ -109,23 +161,45 @@ std::optional<double> valore_punti(std::string_view punti_testo) {
 
 std::string campo_punti(double punti) { return fit(testo_punti(punti), kPunti); }
 
+// The locator without its trailing blanks, as `rtrim` gives it.
+std::string_view senza_blank_finali(std::string_view s) {
+    while (!s.empty() && s.back() == ' ')
+        s.remove_suffix(1);
+    return s;
+}
+
 std::optional<std::string> tracciato_lib_banda(std::string_view call_log, const QsoLibreria& qso) {
-    const std::string owner = fit(call_log, kCall);
-    const std::string worked = fit(qso.call, kCall);
-    const std::string loc = rtrim(qso.locatore);
-    if (owner.size() + worked.size() + loc.size() + testo_punti(qso.punti).size() < kLunghezzaMinimaLibreria)
+    // Owner and worked call are 12 characters each.
+    const std::string_view loc = senza_blank_finali(qso.locatore);
+    const std::string punti = testo_punti(qso.punti);
+    if (2 * kCall + loc.size() + punti.size() < kLunghezzaMinimaLibreria)
         return std::nullopt;
-    return owner + worked + loc + campo_punti(qso.punti) + qso.scambio;
+    std::string line;
+    line.reserve(2 * kCall + loc.size() + kPunti + qso.scambio.size());
+    aggiungi_fit(line, call_log, kCall);
+    aggiungi_fit(line, qso.call, kCall);
+    line += loc;
+    aggiungi_fit(line, punti, kPunti);
+    line += qso.scambio;
+    return line;
 }
 
 std::optional<std::string> tracciato_libreria_totale(std::string_view call_log, std::string_view categoria,
                                                      const QsoLibreria& qso) {
-    const std::string owner = fit(call_log, kCall);
-    const std::string worked = fit(qso.call, kCall);
-    const std::string loc = rtrim(qso.locatore);
-    if (owner.size() + worked.size() + loc.size() < kLunghezzaMinimaLibreria)
+    const std::string_view loc = senza_blank_finali(qso.locatore);
+    if (2 * kCall + loc.size() < kLunghezzaMinimaLibreria)
         return std::nullopt;
-    return owner + worked + loc + " " + fit(categoria, 2) + " " + campo_punti(qso.punti) + qso.scambio;
+    std::string line;
+    line.reserve(2 * kCall + loc.size() + 4 + kPunti + qso.scambio.size());
+    aggiungi_fit(line, call_log, kCall);
+    aggiungi_fit(line, qso.call, kCall);
+    line += loc;
+    line += ' ';
+    aggiungi_fit(line, categoria, 2);
+    line += ' ';
+    aggiungi_fit(line, testo_punti(qso.punti), kPunti);
+    line += qso.scambio;
+    return line;
 }
 
 std::string tracciato_partecipante(std::string_view call_log, std::string_view campo_locatore,
