@@ -139,14 +139,15 @@ FineCiclo ciclo_qso(const DatiValidazione& dati, const std::string& locatore_log
             throw VolpeError(errnum::kSubscript, "too many QSO lines");
 
         // Fields 1 and 2 as read, the others from the upper-cased copy.
-        const auto come_letta = campi_record_qso(riga);
+        // Both copies have their ";" in the same places: the time (field 2) is the text between the first two.
         const auto maiuscola = campi_record_qso(riga_qso_copia);
-        if (!come_letta || !maiuscola)
+        if (!maiuscola)
             throw VolpeError(5, "QSO record without the fields to split");
         auto campo = [&](std::size_t k) -> const std::string& { return maiuscola->campo[k - 1]; };
 
         // Time.
-        const std::string& ora = come_letta->campo[1];
+        const std::size_t inizio_ora = riga.find(';') + 1;
+        const std::string ora = riga.substr(inizio_ora, riga.find(';', inizio_ora) - inizio_ora);
         std::string errore_ora;
         if (ora.empty())
             errore_ora = " Orario non valido. Il qso " + n_testo(n) + " non ha orario  Ora: " + ora;

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <stdexcept>
 #include <system_error>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace volpe {
@@ -16,7 +17,8 @@ void append_bytes(const fs::path& file, std::string_view bytes) {
     std::error_code ec;
     if (file.has_parent_path() && !fs::is_directory(file.parent_path(), ec))
         throw VolpeError(errnum::kPathNotFound, "path not found: " + file.parent_path().string());
-    if (fs::exists(file, ec) && !fs::is_regular_file(file, ec))
+    const auto st = fs::status(file, ec);
+    if (fs::exists(st) && !fs::is_regular_file(st))
         throw VolpeError(errnum::kPathFileAccess, "not a file: " + file.string());
     FILE* out = std::fopen(file.c_str(), "ab");
     if (!out)
@@ -106,9 +108,10 @@ void StoreTransaction::apply() {
     for (auto& t : targets_) {
         try {
             std::error_code ec;
-            t.existed = fs::exists(t.file, ec);
+            struct stat st {};
+            t.existed = ::stat(t.file.c_str(), &st) == 0;
             if (t.kind == Kind::Append) {
-                t.size = t.existed ? fs::file_size(t.file) : 0;
+                t.size = t.existed ? static_cast<std::uintmax_t>(st.st_size) : 0;
                 std::string bytes;
                 if (!t.existed && t.has_header)
                     bytes = t.header + "\r\n";
