@@ -396,10 +396,11 @@ IntakeOutcome IntakeRun::esegui() {
                                    s.categoria,               log.qso_totali_testo,
                                    pronto.qso_non_validi_dichiarati, s.valori.punti_dichiarati,
                                    imp.nome_contest_scelto,   imp.anno_contest};
-        ValidazioneLog v = valida_log(s.righe_file, dati, dialogs);
+        // The outcome carries the validation (a log ready to file takes it along instead).
+        s.out.validazione = valida_log(s.righe_file, dati, dialogs);
+        ValidazioneLog& v = *s.out.validazione;
         mostra_validazione(v, s.valori.puntiqrb, pronto.qso_non_validi_dichiarati, screen);
         screen.text("doppi", num_plain(v.qso_doppi_rilevati));
-        s.out.validazione = v;
 
         const DatiAccettazione accettazione{s.percorso_scelto,       s.nome_file,
                                             s.categoria,             s.valori.call_log,
