@@ -94,8 +94,9 @@ Passata passata(TabellaQso& tabella, int n, bool seconda, double totale_km_final
         }
         numero_doppio = 0;
     }
+    // Every number this pass wrote is "0" or a count from 1 on.
     for (int i = 1; i <= n; ++i)
-        if (val(tabella.riga(i).qso_doppio_tab) > 0)
+        if (tabella.riga(i).qso_doppio_tab != "0")
             out.rilevati += 1.0;
     return out;
 }

@@ -21,18 +21,14 @@ bool contiene(std::string_view s, std::string_view needle) { return s.find(needl
 
 char maiuscola(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 
-// `contiene(upper_ascii(s), needle)` for an upper-case needle, without the upper-cased copy.
-bool contiene_maiuscolo(std::string_view s, std::string_view needle) {
-    if (needle.size() > s.size())
-        return false;
-    for (std::size_t i = 0; i + needle.size() <= s.size(); ++i) {
-        std::size_t k = 0;
-        while (k < needle.size() && maiuscola(s[i + k]) == needle[k])
-            ++k;
-        if (k == needle.size())
-            return true;
-    }
-    return false;
+// The text upper-cased (ASCII) in a buffer of the calling thread, reused from record to record; the view
+// lasts until the next call.
+std::string_view in_maiuscolo(std::string_view s) {
+    thread_local std::string buffer;
+    buffer.assign(s);
+    for (char& c : buffer)
+        c = maiuscola(c);
+    return buffer;
 }
 
 // The text without its leading and trailing blanks, as `trim` gives it.
@@ -106,12 +102,13 @@ bool record_nei_giorni_contest(std::string_view record, std::string_view data_in
 }
 
 bool record_per_pool(std::string_view record) {
-    return !contiene_maiuscolo(record, "ERR") && !contiene_maiuscolo(record, "DELETET");
+    const std::string_view su = in_maiuscolo(record);
+    return !contiene(su, "ERR") && !contiene(su, "DELETET");
 }
 
 bool record_doppio_dichiarato(std::string_view record) {
     const std::string_view ultimi5 = record.substr(record.size() - std::min<std::size_t>(5, record.size()));
-    return !contiene_maiuscolo(record, "ERR") && contiene(ultimi5, ";D");
+    return !contiene(in_maiuscolo(record), "ERR") && contiene(ultimi5, ";D");
 }
 
 std::string tracciato_slx(std::string_view call_log, std::string_view record) {
@@ -152,8 +149,17 @@ std::string tracciato_qso_doppio(std::string_view call_log, std::string_view rec
 }
 
 std::optional<double> valore_punti(std::string_view punti_testo) {
-    if (senza_blank(punti_testo).empty())
+    const std::string_view t = senza_blank(punti_testo);
+    if (t.empty())
         return 0.0;
+    // Points are nearly always a few plain digits: their value needs no general number reading.
+    constexpr std::size_t kCifreEsatte = 15;
+    if (t.size() <= kCifreEsatte && is_all_digits(t)) {
+        long long n = 0;
+        for (const char c : t)
+            n = n * 10 + (c - '0');
+        return static_cast<double>(n);
+    }
     if (!testo_numerico(punti_testo))
         return std::nullopt;
     return val(punti_testo);

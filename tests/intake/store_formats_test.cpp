@@ -171,6 +171,17 @@ TEST(StoreFormats, PathsOfACategory) {
     EXPECT_EQ(sp.partecipanti_tot, std::filesystem::path("/prog/Field_day/partecipanti.tot"));
 }
 
+// Plain digits, the usual points text, are read as the general number reading reads them.
+TEST(PointsField, PlainDigitsReadAsTheNumberReading) {
+    const char* texts[] = {"0",   "7",      " 123 ",           "007",              "99999",
+                           "  12", "1234567", "999999999999999", "1000000000000001", "12345678901234567890"};
+    for (const char* t : texts) {
+        const auto v = valore_punti(t);
+        ASSERT_TRUE(v.has_value()) << t;
+        EXPECT_EQ(*v, val(t)) << t;
+    }
+}
+
 // Points are written as the number formatting writes them, whole numbers and others alike; the library's
 // length test counts the whole text of the points (a locator-less row passes from six characters on).
 TEST(PointsField, IsWrittenAsTheNumberFormattingWritesIt) {
