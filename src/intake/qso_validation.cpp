@@ -12,8 +12,6 @@ namespace volpe {
 
 namespace {
 
-const std::string kQuattordiciBlank(14, ' ');
-
 constexpr std::string_view kMessaggioFallimento =
     " ATTENZIONE !!!   Il log ha dei problemi , inserimento annullato. Controlla il log.";
 constexpr std::string_view kLocatoreProprioErrato = " LOCATORE ERRATO     programma terminato - controlla log";
@@ -158,7 +156,8 @@ FineCiclo ciclo_qso(const DatiValidazione& dati, const std::string& locatore_log
         else if (!is_all_digits(ora))
             errore_ora = " Ora non valida. Ci sono caratteri al posto dei numeri \r controlla log di : " +
                          dati.call_log + " orario = " + ora + "\r errore comune: lettera O al posto del numero ZERO.";
-        out.qso_ora = cut(ora + kQuattordiciBlank, 8);
+        // Fixed fields: cut or padded with blanks to their width.
+        out.qso_ora = fit(ora, 8);
         if (!errore_ora.empty()) {
             dialogs.message(errore_ora);
             out.err_ora_qso = true;
@@ -186,15 +185,15 @@ FineCiclo ciclo_qso(const DatiValidazione& dati, const std::string& locatore_log
             out.manca_modo = true;
             return FineCiclo::Uscito;
         }
-        std::string qso_modo = cut(campo_modo + kQuattordiciBlank, 3);
+        std::string qso_modo = fit(campo_modo, 3);
         if (qso_modo == "   ")
             qso_modo = "SSB";
-        const std::string qso_rst_inviato = cut(campo(5) + kQuattordiciBlank, 3);
+        const std::string qso_rst_inviato = fit(campo(5), 3);
         if (qso_rst_inviato[2] != ' ')
             qso_modo = "CW ";
 
         // Sent serial number.
-        const std::string qso_num_inviato = cut(campo(6) + kQuattordiciBlank, 5);
+        const std::string qso_num_inviato = fit(campo(6), 5);
         const double progressivo = val(qso_num_inviato);
         if (progressivo != static_cast<double>(n)) {
             dialogs.message(" il qso numero " + n_testo(n) + "  riporta il progressivo  " + qso_num_inviato, {},
@@ -218,7 +217,7 @@ FineCiclo ciclo_qso(const DatiValidazione& dati, const std::string& locatore_log
             ++out.qso_ita_senza_provincia;
 
         // Locator and points; the row of the table.
-        const std::string qso_locatore = cut(campo(10) + kQuattordiciBlank, 8);
+        const std::string qso_locatore = fit(campo(10), 8);
         const std::string qso_punti = rtrim(campo(11));
         if (!valore_punti(qso_punti)) {  // the filing could not store it
             dialogs.message(messaggio_punti(n, riga_qso_copia, trim(qso_punti)));
