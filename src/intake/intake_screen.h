@@ -62,7 +62,7 @@ public:
     const std::vector<ControlChange>& changes() const { return changes_; }
     void append(const IntakeScreen& other);
     // Drops every change that a later change of the same control and kind overrides, keeping the others in
-    // their order: what the window ends up showing, and every `*_of` query, stay the same. A list that
+    // their order: every `*_of` query and the last value each control receives stay the same, and a list that
     // collects many runs stays as long as the controls it names.
     void compatta();
 
