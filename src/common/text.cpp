@@ -177,6 +177,19 @@ std::string rtrim(std::string_view s) {
 
 std::string trim(std::string_view s) { return ltrim(rtrim(s)); }
 
+std::string_view rtrim_view(std::string_view s) {
+    while (!s.empty() && s.back() == ' ')
+        s.remove_suffix(1);
+    return s;
+}
+
+std::string_view trim_view(std::string_view s) {
+    s = rtrim_view(s);
+    while (!s.empty() && s.front() == ' ')
+        s.remove_prefix(1);
+    return s;
+}
+
 bool equals_ci(std::string_view a, std::string_view b) {
     if (a.size() != b.size())
         return false;

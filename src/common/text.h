@@ -50,6 +50,9 @@ std::size_t instr(std::string_view s, std::string_view needle, std::size_t start
 std::string trim(std::string_view s);
 std::string ltrim(std::string_view s);
 std::string rtrim(std::string_view s);
+// The same, as views into `s` (no copy).
+std::string_view trim_view(std::string_view s);
+std::string_view rtrim_view(std::string_view s);
 
 bool starts_with_ci(std::string_view s, std::string_view prefix);
 bool ends_with_ci(std::string_view s, std::string_view suffix);

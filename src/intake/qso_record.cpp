@@ -11,19 +11,10 @@ namespace {
 
 const std::string kQuattordiciBlank(14, ' ');
 
-// The text without its leading and trailing blanks, as `trim` gives it.
-std::string_view senza_blank(std::string_view s) {
-    while (!s.empty() && s.front() == ' ')
-        s.remove_prefix(1);
-    while (!s.empty() && s.back() == ' ')
-        s.remove_suffix(1);
-    return s;
-}
-
 // The field followed by 14 blanks, cut to `width`, then trimmed: the normalised form of a fixed field. The
 // blanks added (widths are below 14) all go in the trim, so this is the field cut to `width` and trimmed.
 std::string_view campo_normalizzato(std::string_view campo, std::size_t width) {
-    return senza_blank(campo.substr(0, std::min(width, campo.size())));
+    return trim_view(campo.substr(0, std::min(width, campo.size())));
 }
 
 // The field followed by 14 blanks and cut to `width`: a current-record field.
@@ -75,7 +66,7 @@ std::optional<std::string> normalizza_record_qso(std::string_view record) {
         campo_normalizzato(c[4], 3), campo_normalizzato(progressivo_inviato, 5),
         campo_normalizzato(c[6], 3), campo_normalizzato(progressivo_ricevuto, 5),
         campo_normalizzato(c[8], 6), campo_normalizzato(c[9], 8),
-        senza_blank(c[10])};
+        trim_view(c[10])};
     std::string riga;
     riga.reserve(record.size() + 4);
     for (const std::string_view campo : campi_riga) {

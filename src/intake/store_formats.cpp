@@ -31,15 +31,6 @@ std::string_view in_maiuscolo(std::string_view s) {
     return buffer;
 }
 
-// The text without its leading and trailing blanks, as `trim` gives it.
-std::string_view senza_blank(std::string_view s) {
-    while (!s.empty() && s.front() == ' ')
-        s.remove_prefix(1);
-    while (!s.empty() && s.back() == ' ')
-        s.remove_suffix(1);
-    return s;
-}
-
 // Appends `s` as `fit(s, width)` gives it: cut or padded with blanks to `width`.
 void aggiungi_fit(std::string& out, std::string_view s, std::size_t width) {
     const std::size_t n = std::min(width, s.size());
@@ -49,7 +40,7 @@ void aggiungi_fit(std::string& out, std::string_view s, std::size_t width) {
 
 // A number as the points field may hold it: blanks around, an optional sign, digits and at most one ".".
 bool testo_numerico(std::string_view s) {
-    const std::string_view t = senza_blank(s);
+    const std::string_view t = trim_view(s);
     std::size_t i = 0;
     if (i < t.size() && (t[i] == '+' || t[i] == '-'))
         ++i;
@@ -149,7 +140,7 @@ std::string tracciato_qso_doppio(std::string_view call_log, std::string_view rec
 }
 
 std::optional<double> valore_punti(std::string_view punti_testo) {
-    const std::string_view t = senza_blank(punti_testo);
+    const std::string_view t = trim_view(punti_testo);
     if (t.empty())
         return 0.0;
     // Points are nearly always a few plain digits: their value needs no general number reading.
@@ -167,16 +158,9 @@ std::optional<double> valore_punti(std::string_view punti_testo) {
 
 std::string campo_punti(double punti) { return fit(testo_punti(punti), kPunti); }
 
-// The locator without its trailing blanks, as `rtrim` gives it.
-std::string_view senza_blank_finali(std::string_view s) {
-    while (!s.empty() && s.back() == ' ')
-        s.remove_suffix(1);
-    return s;
-}
-
 std::optional<std::string> tracciato_lib_banda(std::string_view call_log, const QsoLibreria& qso) {
     // Owner and worked call are 12 characters each.
-    const std::string_view loc = senza_blank_finali(qso.locatore);
+    const std::string_view loc = rtrim_view(qso.locatore);
     const std::string punti = testo_punti(qso.punti);
     if (2 * kCall + loc.size() + punti.size() < kLunghezzaMinimaLibreria)
         return std::nullopt;
@@ -192,7 +176,7 @@ std::optional<std::string> tracciato_lib_banda(std::string_view call_log, const 
 
 std::optional<std::string> tracciato_libreria_totale(std::string_view call_log, std::string_view categoria,
                                                      const QsoLibreria& qso) {
-    const std::string_view loc = senza_blank_finali(qso.locatore);
+    const std::string_view loc = rtrim_view(qso.locatore);
     if (2 * kCall + loc.size() < kLunghezzaMinimaLibreria)
         return std::nullopt;
     std::string line;

@@ -38,6 +38,10 @@ TEST(FixedColumns, FitPadCutMid) {
     EXPECT_EQ(instr("[END; x", "END"), 2u);
     EXPECT_EQ(instr("abc", "z"), 0u);
     EXPECT_EQ(trim("  a b  "), "a b");
+    for (const char* t : {"", " ", "  a b  ", "a", " \ta\t ", "ab  "}) {
+        EXPECT_EQ(trim_view(t), trim(t)) << '"' << t << '"';
+        EXPECT_EQ(rtrim_view(t), rtrim(t)) << '"' << t << '"';
+    }
     EXPECT_EQ(upper_ascii("jn45ol\xe8"), "JN45OL\xe8");
 }
 
