@@ -269,18 +269,18 @@ IntakeOutcome IntakeRun::esegui() {
         }
         s.out.percorso_log_mostra = s.percorso_scelto;
         s.blocco = 446;
-        const NormalizzazioneEdi norm = normalizza_edi(*letta, s.nome_file_log, dialogs);
+        NormalizzazioneEdi norm = normalizza_edi(*letta, s.nome_file_log, dialogs);
         switch (norm.esito) {
         case EsitoNormalizzazione::Normalizzato:
             write_lines_atomic(s.percorso_scelto, norm.righe);
-            s.righe_file = norm.righe;
+            s.righe_file = std::move(norm.righe);
             break;
         case EsitoNormalizzazione::FileVuoto:
-            s.righe_file = *letta;
+            s.righe_file = std::move(*letta);
             break;
         case EsitoNormalizzazione::MancaRigaQsoRecord:
             s.flag.err_manca_riga_qsorecord = true;
-            s.righe_file = *letta;
+            s.righe_file = std::move(*letta);
             break;
         case EsitoNormalizzazione::RecordErrato: {
             s.blocco = 448;

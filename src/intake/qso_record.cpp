@@ -24,22 +24,30 @@ std::string campo_fisso(std::string_view campo, std::size_t width) {
 
 } // namespace
 
-std::optional<CampiRecordQso> campi_record_qso(std::string_view record) {
-    std::optional<CampiRecordQso> out(std::in_place);  // filled where it is returned
-    CampiRecordQso& c = *out;
+std::optional<CampiRecordVista> campi_record_vista(std::string_view record) {
+    CampiRecordVista c;
     std::string_view resto = record;
     for (std::size_t k = 0; k < c.campo.size(); ++k) {
         const std::size_t pos = resto.find(';');
-        if (pos == std::string_view::npos) {
-            out.reset();
-            return out;
-        }
-        c.campo[k].assign(resto.substr(0, pos));
+        if (pos == std::string_view::npos)
+            return std::nullopt;
+        c.campo[k] = resto.substr(0, pos);
         if (k + 1 < c.campo.size())
             resto.remove_prefix(pos + 1);
         else
-            c.coda.assign(resto.substr(pos));
+            c.coda = resto.substr(pos);
     }
+    return c;
+}
+
+std::optional<CampiRecordQso> campi_record_qso(std::string_view record) {
+    const auto vista = campi_record_vista(record);
+    if (!vista)
+        return std::nullopt;
+    std::optional<CampiRecordQso> out(std::in_place);  // filled where it is returned
+    for (std::size_t k = 0; k < vista->campo.size(); ++k)
+        out->campo[k].assign(vista->campo[k]);
+    out->coda.assign(vista->coda);
     return out;
 }
 
@@ -52,7 +60,7 @@ std::string riempi_progressivo(std::string_view campo) {
 }
 
 std::optional<std::string> normalizza_record_qso(std::string_view record) {
-    const auto campi = campi_record_qso(record);
+    const auto campi = campi_record_vista(record);
     if (!campi)
         return std::nullopt;
     const auto& c = campi->campo;

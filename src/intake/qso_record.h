@@ -29,6 +29,13 @@ struct CampiRecordQso {
 // Splits a record at its first eleven ";". nullopt when the record holds fewer than eleven.
 std::optional<CampiRecordQso> campi_record_qso(std::string_view record);
 
+// The same split as views into the record (valid while the record is).
+struct CampiRecordVista {
+    std::array<std::string_view, 11> campo;
+    std::string_view coda;
+};
+std::optional<CampiRecordVista> campi_record_vista(std::string_view record);
+
 // Serial-number fill of the normalisation and of the validation: a field of exactly one character gets "00"
 // in front, one of exactly two characters "0" (a blank counts as a character); any other length is kept.
 std::string riempi_progressivo(std::string_view campo);

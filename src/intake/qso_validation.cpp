@@ -138,10 +138,10 @@ FineCiclo ciclo_qso(const DatiValidazione& dati, const std::string& locatore_log
 
         // Fields 1 and 2 as read, the others from the upper-cased copy.
         // Both copies have their ";" in the same places: the time (field 2) is the text between the first two.
-        const auto maiuscola = campi_record_qso(riga_qso_copia);
+        const auto maiuscola = campi_record_vista(riga_qso_copia);
         if (!maiuscola)
             throw VolpeError(5, "QSO record without the fields to split");
-        auto campo = [&](std::size_t k) -> const std::string& { return maiuscola->campo[k - 1]; };
+        auto campo = [&](std::size_t k) { return maiuscola->campo[k - 1]; };
 
         // Time.
         const std::size_t inizio_ora = riga.find(';') + 1;
@@ -168,7 +168,7 @@ FineCiclo ciclo_qso(const DatiValidazione& dati, const std::string& locatore_log
             throw VolpeError(errnum::kTypeMismatch, "QSO time is no clock time");
 
         // Worked call.
-        const std::string qso_call = cut(campo(3) + std::string(9, ' '), 12);
+        const std::string qso_call = cut(std::string(campo(3)) + std::string(9, ' '), 12);
         const std::string qso_call_trim = rtrim(qso_call);
         if (trim(qso_call) == call_log_trim) {
             dialogs.message(messaggio_stesso_call(trim(qso_call), trim(dati.call_log), riga_qso_copia, n));
@@ -178,7 +178,7 @@ FineCiclo ciclo_qso(const DatiValidazione& dati, const std::string& locatore_log
         const bool errore = trim(qso_call) == "ERROR";
 
         // Mode and sent report.
-        const std::string& campo_modo = campo(4);
+        const std::string_view campo_modo = campo(4);
         if (campo_modo.empty() && !errore) {
             dialogs.message("il qso n\xB0" + num_text(n) + " \xE8 privo del modo di emissione.  IL LOG NON E' VALIDO");
             out.riga_control_log = tracciato_control_log(dati.call_log);
