@@ -14,17 +14,23 @@ namespace fs = std::filesystem;
 std::vector<std::string_view> split_line_views(std::string_view bytes) {
     std::vector<std::string_view> lines;
     std::size_t start = 0;
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-        char c = bytes[i];
-        if (c == '\r' || c == '\n') {
-            lines.push_back(bytes.substr(start, i - start));
-            if (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')
-                ++i;
-            start = i + 1;
+    std::size_t next_lf = bytes.find('\n');   // the first LF from `start` on (npos: none)
+    while (start < bytes.size()) {
+        if (next_lf != std::string_view::npos && next_lf < start)
+            next_lf = bytes.find('\n', start);
+        // The line ends at its first CR or LF; a CR that ends it stands before the next LF.
+        std::size_t end = bytes.substr(0, next_lf).find('\r', start);
+        if (end == std::string_view::npos)
+            end = next_lf;
+        if (end == std::string_view::npos) {
+            lines.push_back(bytes.substr(start));   // a last line without a line end
+            break;
         }
+        lines.push_back(bytes.substr(start, end - start));
+        start = end + 1;
+        if (bytes[end] == '\r' && start < bytes.size() && bytes[start] == '\n')
+            ++start;
     }
-    if (start < bytes.size())
-        lines.push_back(bytes.substr(start));
     return lines;
 }
 

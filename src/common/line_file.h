@@ -5,8 +5,8 @@
 // line end is a line; a line end at the end of the file adds no empty line. Writing ends every line with CRLF.
 // A rewrite goes through a temporary file in the target's folder that is flushed and renamed over the target,
 // so the old content stays whole until the new one is complete: a program that fails mid-write leaves the old
-// file as it was. (The files are not synced to disk one by one; that is left to the system.) Failures throw VolpeError with the classic
-// number (53 file not found, 75 access error, 76 path not found).
+// file as it was. (The files are not synced to disk one by one; that is left to the system.) Failures throw
+// VolpeError with the classic number (53 file not found, 75 access error, 76 path not found).
 
 #include <filesystem>
 #include <optional>
@@ -33,7 +33,8 @@ std::vector<std::string> read_lines(const std::filesystem::path& file);
 // shorter; fails as read_bytes), or its first `count` lines as try_read_lines would give them (fewer when
 // the file holds fewer; nullopt when it does not exist or is not a regular file).
 std::string read_first_bytes(const std::filesystem::path& file, std::size_t count);
-std::optional<std::vector<std::string>> try_read_first_lines(const std::filesystem::path& file, std::size_t count);
+std::optional<std::vector<std::string>> try_read_first_lines(const std::filesystem::path& file,
+                                                             std::size_t count);
 
 // Atomic replacement (temporary file, flush, rename). The folder must exist.
 void write_bytes_atomic(const std::filesystem::path& file, std::string_view bytes);

@@ -4,6 +4,7 @@
 #include "common/line_file.h"
 #include "common/locator.h"
 #include "common/text.h"
+#include "prepare/quiet_run.h"
 #include "prepare/recompute_log.h"
 
 #include <algorithm>
@@ -48,21 +49,58 @@ void RecomputeCheck::end_program(const std::string& text, const std::string& tit
 }
 
 RecomputeCheckResult RecomputeCheck::controlla_log_ricalcolo(const fs::path& folder,
-                                                               const std::vector<std::string>& files) {
-    last_worked_call_.clear();
+                                                               const std::vector<std::string>& files,
+                                                               const QuietlyPassed& quietly_passed) {
     RecomputeCheckResult result;
-    result.logs.reserve(files.size());
-    for (const auto& name : files) {
+    result.logs.resize(files.size());
+
+    // Every log is read and checked on all cores without the operator, ahead of the loop below (quiet_run.h).
+    struct QuietCheck {
+        bool read = false;
+        bool passed = false;
+        std::optional<std::string> last_worked_call;   // of the log's last record, when it has one
+    };
+    std::vector<QuietCheck> quiet(files.size());
+    const ParallelWork quiet_checks(files.size(), [&](std::size_t i) {
+        try {
+            NoOperator no_operator;
+            RecomputeCheck check(no_operator);
+            result.logs[i] = read_bytes(folder / files[i]);
+            quiet[i].read = true;
+            const std::vector<std::string_view> lines = split_line_views(result.logs[i]);
+            check.check_log(folder, files[i], lines);
+            quiet[i].passed = true;
+            quiet[i].last_worked_call = check.last_worked_call_;
+            if (quietly_passed)
+                quietly_passed(i, lines);
+        } catch (...) {
+            // Worked again below, with the operator.
+        }
+    });
+
+    // In list order, as the operator sees it: a log that did not pass is checked again (read again only when
+    // it could not be read).
+    last_worked_call_.reset();
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        const std::string& name = files[i];
+        quiet_checks.wait_for(i);
+        if (quiet[i].passed) {
+            if (quiet[i].last_worked_call)
+                last_worked_call_ = quiet[i].last_worked_call;
+            continue;
+        }
         try {
             linea_ = kLineaLettura;
-            result.logs.push_back(read_bytes(folder / name));
-            check_log(folder, name, result.logs.back());
+            if (!quiet[i].read)
+                result.logs[i] = read_bytes(folder / name);
+            check_log(folder, name, split_line_views(result.logs[i]));
         } catch (const EndProgram&) {
             throw;
         } catch (const std::exception& e) {
             dialogs_.message(" Errore imprevisto numero: " + std::to_string(error_number_of(e)) +
                              " nella linea : " + std::to_string(linea_) + " Modulo controllo log   call= " +
-                             trim(last_worked_call_) + "  selezionato " + (folder / name).string());
+                             trim(last_worked_call_.value_or(std::string())) + "  selezionato " +
+                             (folder / name).string());
             return {};
         }
     }
@@ -70,9 +108,9 @@ RecomputeCheckResult RecomputeCheck::controlla_log_ricalcolo(const fs::path& fol
     return result;
 }
 
-void RecomputeCheck::check_log(const fs::path& folder, const std::string& name, std::string_view bytes) {
+void RecomputeCheck::check_log(const fs::path& folder, const std::string& name,
+                               const std::vector<std::string_view>& lines) {
     const fs::path log = folder / name;
-    const std::vector<std::string_view> lines = split_line_views(bytes);
     const std::string own_call = own_call_of(lines);
 
     linea_ = kLineaRighe;
@@ -96,7 +134,7 @@ void RecomputeCheck::check_log(const fs::path& folder, const std::string& name, 
         if (line_number <= 5)
             header[line_number] = line;
         for (std::size_t k = 0; k < kHeaderKeys.size(); ++k)
-            if (contains(line, kHeaderKeys[k].key))
+            if (!present[k] && contains(line, kHeaderKeys[k].key))
                 present[k] = true;
         if (line_number == 5 && header[3] == "-SUP") {
             std::string text = std::string(" ATTENZIONE ") + "\r il log di \"" + name +
@@ -150,7 +188,7 @@ void RecomputeCheck::check_log(const fs::path& folder, const std::string& name, 
             continue;
         if (!cut_record(line, fields))
             continue;   // cannot happen: every counted line holds fourteen ";"
-        last_worked_call_ = fields[2];
+        last_worked_call_ = std::string(fields[2]);
         if (contains(line, "ERROR"))
             continue;
         const std::string partner = upper_ascii(trim(fields[9]));

@@ -6,13 +6,15 @@
 // the dialog interface with the system's own message and ends the program (EndProgram, thrown after the
 // message, with no text of its own). Nothing is written: a log that fails is left as it is for the operator to
 // correct. An unexpected failure (a listed log that cannot be read) is reported and the check answers
-// `completed == false`; the caller must then write nothing. A completed check hands over the bytes of every log
-// as it read them, so that the pass that follows reads no log a second time.
+// `completed == false`; the caller must then write nothing. A completed check hands over the bytes of every
+// log as it read them, so that the pass that follows reads no log a second time.
 
 #include "common/contest_paths.h"
 #include "common/dialogs.h"
 
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,16 +30,24 @@ class RecomputeCheck {
 public:
     explicit RecomputeCheck(Dialogs& dialogs) : dialogs_(dialogs) {}
 
+    // Called for each log that passes the check without the operator, on the core that checked it, with the
+    // log's place in the list and its lines (views into its bytes in the result); it must not throw, and must
+    // write nothing shared but that place of its own results. The check returns once every such call is done.
+    using QuietlyPassed = std::function<void(std::size_t, const std::vector<std::string_view>&)>;
+
     // `folder` is the chosen folder, `files` the names listed for it. Throws EndProgram at the first defect.
     RecomputeCheckResult controlla_log_ricalcolo(const std::filesystem::path& folder,
-                                                 const std::vector<std::string>& files);
+                                                 const std::vector<std::string>& files,
+                                                 const QuietlyPassed& quietly_passed = {});
 
 private:
-    void check_log(const std::filesystem::path& folder, const std::string& name, std::string_view bytes);
+    void check_log(const std::filesystem::path& folder, const std::string& name,
+                   const std::vector<std::string_view>& lines);
     [[noreturn]] void end_program(const std::string& text, const std::string& title = {}, Icon icon = Icon::None);
 
     Dialogs& dialogs_;
-    std::string last_worked_call_;   // worked call of the last record split, for the unexpected-failure box
+    // Worked call of the last record split (none before the first), for the unexpected-failure box.
+    std::optional<std::string> last_worked_call_;
     int linea_ = 0;                  // statement label of the unexpected-failure box
 };
 

@@ -31,7 +31,8 @@ struct SplitRecord {
 std::optional<SplitRecord> split_record(std::string_view record, std::size_t count);
 
 // The same cut into views of `record` (which must outlive them), for the passes that read every record:
-// `fields` receives the first fields (its size is the count) and the answer is the remainder; nullopt as above.
+// `fields` receives the first fields (its size is the count) and the answer is the remainder; nullopt as
+// above.
 inline constexpr std::size_t kRecordFields = 11;   // the fields up to the points, the points included
 std::optional<std::string_view> cut_record(std::string_view record, std::span<std::string_view> fields);
 

@@ -5,6 +5,7 @@
 #include "common/line_file.h"
 #include "common/locator.h"
 #include "common/text.h"
+#include "prepare/quiet_run.h"
 #include "prepare/recompute_check.h"
 #include "prepare/recompute_log.h"
 
@@ -59,16 +60,24 @@ void RecomputePass::take_back_written() {
         }
     }
     written_.clear();
+    written_paths_.clear();
 }
 
 RecomputeOutcome RecomputePass::rinomina_Click(const fs::path& folder, const std::vector<std::string>& files) {
     RecomputeOutcome outcome;
     written_.clear();
+    written_paths_.clear();
     linea_ = kLineaInizio;
     remove_file(paths_.in_field_day(kFileNonCorretti));
 
+    // Each log that passes the check without the operator is also worked out there, on the same core
+    // (quiet_run.h); the others are worked out below, in list order, with the operator.
+    std::vector<std::optional<WorkedOut>> worked_out(files.size());
     RecomputeCheck check(dialogs_);
-    const RecomputeCheckResult checked = check.controlla_log_ricalcolo(folder, files);
+    const RecomputeCheckResult checked = check.controlla_log_ricalcolo(
+        folder, files, [&](std::size_t i, const std::vector<std::string_view>& lines) {
+            worked_out[i] = work_out_quietly(folder, files[i], lines);
+        });
     if (!checked.completed)
         return outcome;
 
@@ -77,7 +86,7 @@ RecomputeOutcome RecomputePass::rinomina_Click(const fs::path& folder, const std
         record_call_.clear();
         record_mode_.clear();
         try {
-            if (recompute_log(folder, name, checked.logs[i]) == LogResult::Written)
+            if (recompute_log(folder, name, checked.logs[i], std::move(worked_out[i])) == LogResult::Written)
                 outcome.recomputed.push_back(name);
             else
                 outcome.moved.push_back(name);
@@ -135,16 +144,50 @@ std::optional<std::string> RecomputePass::correct_character(std::string_view lin
     return corrected;
 }
 
+std::optional<RecomputePass::WorkedOut>
+RecomputePass::work_out_quietly(const fs::path& folder, const std::string& name,
+                                const std::vector<std::string_view>& lines) const noexcept {
+    try {
+        NoOperator no_operator;
+        RecomputePass pass(paths_, no_operator);
+        if (auto text = pass.recompute_text(folder, name, lines))
+            return WorkedOut{std::move(*text), std::move(pass.record_call_), std::move(pass.record_mode_)};
+    } catch (...) {
+        // Worked again in list order, with the operator.
+    }
+    return std::nullopt;
+}
+
 RecomputePass::LogResult RecomputePass::recompute_log(const fs::path& folder, const std::string& name,
-                                                      std::string_view bytes) {
+                                                      std::string_view bytes,
+                                                      std::optional<WorkedOut> worked_out) {
+    std::optional<std::string> text;
+    if (worked_out) {
+        text = std::move(worked_out->text);
+        record_call_ = std::move(worked_out->record_call);
+        record_mode_ = std::move(worked_out->record_mode);
+    } else {
+        text = recompute_text(folder, name, split_line_views(bytes));
+    }
+    if (!text)
+        return LogResult::Moved;
+    linea_ = kLineaScrittura;
+    write_output(paths_.ricalcolati() / name, *text);
+    return LogResult::Written;
+}
+
+std::optional<std::string> RecomputePass::recompute_text(const fs::path& folder, const std::string& name,
+                                                         const std::vector<std::string_view>& lines) {
     const fs::path input = folder / name;
     linea_ = kLineaLettura;
-    const std::vector<std::string_view> lines = split_line_views(bytes);
     const std::string own_call = own_call_of(lines);
     const std::string base_call = base_call_of(own_call);
 
     std::string out;   // the recomputed log, every line ended by CRLF
-    out.reserve(bytes.size() + bytes.size() / 8 + kRecomputedEndLine.size() + 2);
+    std::size_t size = kRecomputedEndLine.size() + 2;
+    for (const std::string_view line : lines)
+        size += line.size() + 4;   // CRLF, and room for the points
+    out.reserve(size);
     auto put_line = [&out](std::string_view line) {
         out += line;
         out += "\r\n";
@@ -224,7 +267,8 @@ RecomputePass::LogResult RecomputePass::recompute_log(const fs::path& folder, co
             // An end line without ";" ("[END]") is no QSO: the end marker closes the log instead.
             if (contains(line, "[END"))
                 continue;
-            throw VolpeError(errnum::kSubscript, "record with fewer than eleven fields: " + std::string(line));
+            throw VolpeError(errnum::kSubscript,
+                             "record with fewer than eleven fields: " + std::string(line));
         }
         record_call_ = fields[2];
         record_mode_ = fields[3];
@@ -255,14 +299,15 @@ RecomputePass::LogResult RecomputePass::recompute_log(const fs::path& folder, co
                                    " Conferma Locatore ", Buttons::YesNo, Icon::Critical, 2});
                     if (answer != Answer::Yes) {
                         move_to_ricontrollare(input, name);
-                        return LogResult::Moved;
+                        return std::nullopt;
                     }
                 }
                 points = calcola_qrb(own, own_position, partner, locatore_in_coordinate(partner));
             }
         }
 
-        // The first ten fields (all but the worked call trimmed of blanks), the points, then the rest as read.
+        // The first ten fields (the worked call as it stands, the others without their blanks at either end),
+        // the points, then the rest of the record as read.
         for (std::size_t k = 0; k < 10; ++k) {
             out += k == 2 ? fields[k] : trimmed(fields[k]);
             out += ';';
@@ -275,10 +320,7 @@ RecomputePass::LogResult RecomputePass::recompute_log(const fs::path& folder, co
     }
     if (!end_seen)
         put_line(kRecomputedEndLine);
-
-    linea_ = kLineaScrittura;
-    write_output(paths_.ricalcolati() / name, out);
-    return LogResult::Written;
+    return out;
 }
 
 void RecomputePass::write_output(const fs::path& output, std::string_view bytes) {
@@ -287,8 +329,7 @@ void RecomputePass::write_output(const fs::path& output, std::string_view bytes)
         write_bytes_atomic(output, *before + std::string(bytes));
     else
         write_bytes_atomic(output, bytes);
-    const bool known = std::any_of(written_.begin(), written_.end(), [&](const auto& w) { return w.first == output; });
-    if (!known)
+    if (written_paths_.insert(output).second)
         written_.emplace_back(output, std::move(before));
 }
 

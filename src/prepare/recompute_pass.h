@@ -22,6 +22,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -48,8 +49,22 @@ public:
 private:
     enum class LogResult { Written, Moved };
 
-    // `bytes` is the log as the check read it.
-    LogResult recompute_log(const std::filesystem::path& folder, const std::string& name, std::string_view bytes);
+    // A log worked out without the operator (see quiet_run.h): its recomputed text and the record last read.
+    struct WorkedOut {
+        std::string text;
+        std::string record_call;
+        std::string record_mode;
+    };
+    // The log worked out without the operator; nullopt when it needs the operator or fails.
+    std::optional<WorkedOut> work_out_quietly(const std::filesystem::path& folder, const std::string& name,
+                                              const std::vector<std::string_view>& lines) const noexcept;
+    // Writes the log's recomputed text, worked out here unless `worked_out` holds it. `bytes` is the log as
+    // the check read it.
+    LogResult recompute_log(const std::filesystem::path& folder, const std::string& name,
+                            std::string_view bytes, std::optional<WorkedOut> worked_out);
+    // The recomputed text of a log; nullopt when the operator sent it to "X-Log da ricontrollare".
+    std::optional<std::string> recompute_text(const std::filesystem::path& folder, const std::string& name,
+                                              const std::vector<std::string_view>& lines);
     // The line with every `wrong` character made a ";" (the operator is told); nullopt when it holds none.
     std::optional<std::string> correct_character(std::string_view line, char wrong, const std::string& name,
                                                  int riga);
@@ -63,6 +78,7 @@ private:
     Dialogs& dialogs_;
     // Every output written in this pass, with its content before the pass (nullopt: it did not exist).
     std::vector<std::pair<std::filesystem::path, std::optional<std::string>>> written_;
+    std::set<std::filesystem::path> written_paths_;   // the same outputs, to find one
     std::string record_call_;   // worked call and mode of the record in hand, for the unexpected-failure box
     std::string record_mode_;
     int linea_ = 0;

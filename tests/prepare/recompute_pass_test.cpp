@@ -381,6 +381,50 @@ TEST_F(RecomputePassTest, UnexpectedFailureStopsThePassAndLeavesNoFragment) {
     EXPECT_EQ(test::entries(paths.da_ricalcolare()), (std::vector<std::string>{"a.edi", "b.edi", "c.edi"}));
 }
 
+// Most logs are worked out before the operator sees anything; the boxes still come log by log in list order,
+// and every log is written as if each had been worked out in turn.
+TEST_F(RecomputePassTest, BoxesOfManyLogsComeInListOrder) {
+    const std::string colon = "200726;0800;IK2AAA;1;59;001;59;001;MI;JN45PL;99;;;;N:1";
+    std::vector<std::string> names;
+    for (int n = 1; n <= 24; ++n) {
+        const std::string name = "log" + std::string(n < 10 ? "0" : "") + std::to_string(n) + ".edi";
+        names.push_back(name);
+        const bool corrected = n == 5 || n == 17;
+        (corrected ? with_records(incoming(), {colon}) : incoming()).write(paths.da_ricalcolare(), name);
+    }
+    dialogs.expect_message(ScriptedDialogs::kAny).expect_message(ScriptedDialogs::kAny).expect_message(" finito");
+    const RecomputeOutcome outcome = run(names);
+    ASSERT_TRUE(outcome.completed);
+    EXPECT_EQ(outcome.recomputed, names);
+    const std::vector<std::string> texts = dialogs.texts();
+    ASSERT_EQ(texts.size(), 3u);
+    EXPECT_NE(texts[0].find("del log di   log05.edi"), std::string::npos);
+    EXPECT_NE(texts[1].find("del log di   log17.edi"), std::string::npos);
+    const std::string one = test::slurp(paths.ricalcolati() / "log01.edi");
+    for (const auto& name : names)
+        if (name != "log05.edi" && name != "log17.edi")
+            EXPECT_EQ(test::slurp(paths.ricalcolati() / name), one) << name;
+    EXPECT_EQ(records("log17.edi"), records("log05.edi"));
+}
+
+// A log worked out ahead whose copy cannot be written: the failure names the call and mode of its last record,
+// as when the log is worked out in turn.
+TEST_F(RecomputePassTest, WriteFailureNamesTheLastRecordOfTheLog) {
+    incoming().write(paths.da_ricalcolare(), "a.edi");
+    with_records(incoming(), {"200726;0800;IK2AAA;1;59;001;59;001;MI;JN45PL;99;;;;",
+                              "200726;0801;IK2BBB;6;59;002;59;001;MI;JN45PL;99;;;;"})
+        .write(paths.da_ricalcolare(), "b.edi");
+    incoming().write(paths.da_ricalcolare(), "c.edi");
+    fs::create_directory(paths.ricalcolati() / "b.edi");   // takes the place of its copy
+    dialogs.expect_message(" Errore imprevisto numero: 75 nella linea : 50 Modulo ricalcolo log   call= IK2BBBmodo 6"
+                           "  selezionato " + (paths.da_ricalcolare() / "b.edi").string());
+    const RecomputeOutcome outcome = run({"a.edi", "b.edi", "c.edi"});
+    EXPECT_FALSE(outcome.completed);
+    EXPECT_EQ(outcome.recomputed, std::vector<std::string>{"a.edi"});
+    EXPECT_EQ(test::entries(paths.ricalcolati()), (std::vector<std::string>{"a.edi", "b.edi"}));
+    EXPECT_TRUE(fs::is_directory(paths.ricalcolati() / "b.edi"));
+}
+
 TEST_F(RecomputePassTest, EmptyFolderFinishes) {
     dialogs.expect_message(" finito");
     const RecomputeOutcome outcome = run({});
