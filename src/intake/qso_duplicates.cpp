@@ -3,9 +3,10 @@
 #include "common/text.h"
 #include "intake/error_list_start.h"
 
+#include <algorithm>
+#include <numeric>
 #include <optional>
 #include <string_view>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -33,15 +34,6 @@ bool vale_come_ripetizione(const RigaQsoTab& r, bool seconda) {
            !(seconda && contiene(r.qso_call_tab, "DELETED"));
 }
 
-// Rows are compared by call and mode, exactly.
-using CallModo = std::pair<std::string_view, std::string_view>;
-struct HashCallModo {
-    std::size_t operator()(const CallModo& k) const {
-        const std::size_t a = std::hash<std::string_view>{}(k.first);
-        return a ^ (std::hash<std::string_view>{}(k.second) + 0x9e3779b97f4a7c15ULL + (a << 6) + (a >> 2));
-    }
-};
-
 // One numbering pass over rows 1..n. A row counts its later repeats: its number is the running number (the
 // rows numbered in sequence just before it) plus that count, or "0" without repeats; the running number
 // starts again after it. The second pass also leaves out repeats holding "DELETED" and books every repeated
@@ -51,20 +43,40 @@ Passata passata(TabellaQso& tabella, int n, bool seconda, double totale_km_final
     out.totale_km_finale = totale_km_finale;
     for (int i = 1; i <= n; ++i)
         tabella.riga_mut(i).qso_doppio_tab = "0";
+    const auto posto = [](int i) { return static_cast<std::size_t>(i); };
 
-    // From the last row back: the repeats of each call and mode met so far (latest first), so the count of
-    // repeats after a row is the size of its list when the row is reached.
-    std::unordered_map<CallModo, std::vector<int>, HashCallModo> ripetizioni;
-    std::vector<int> ripetizioni_dopo(static_cast<std::size_t>(n) + 1, 0);
-    for (int i = n; i >= 1; --i) {
+    // The rows grouped by call and mode (compared exactly), each group in row order.
+    auto chiave = [&tabella](int i) {
         const RigaQsoTab& r = tabella.riga(i);
-        auto& dopo = ripetizioni[CallModo{r.qso_call_tab, r.qso_modo_tab}];
-        if (!numerata_in_sequenza(r))
-            ripetizioni_dopo[static_cast<std::size_t>(i)] = static_cast<int>(dopo.size());
-        if (vale_come_ripetizione(r, seconda))
-            dopo.push_back(i);
+        return std::pair<std::string_view, std::string_view>(r.qso_call_tab, r.qso_modo_tab);
+    };
+    std::vector<int> ordine(posto(n));
+    std::iota(ordine.begin(), ordine.end(), 1);
+    std::stable_sort(ordine.begin(), ordine.end(), [&](int a, int b) { return chiave(a) < chiave(b); });
+
+    // Per row: how many repeats of its call and mode follow it, and the first of them (0: none). From a repeat,
+    // `prossima` leads to the next repeat of the same call and mode.
+    std::vector<int> ripetizioni_dopo(posto(n) + 1, 0);
+    std::vector<int> prossima(posto(n) + 1, 0);
+    for (std::size_t fine = ordine.size(); fine > 0;) {
+        std::size_t inizio = fine - 1;
+        while (inizio > 0 && chiave(ordine[inizio - 1]) == chiave(ordine[fine - 1]))
+            --inizio;
+        int contate = 0;
+        int prima = 0;
+        for (std::size_t k = fine; k-- > inizio;) {
+            const int i = ordine[k];
+            ripetizioni_dopo[posto(i)] = contate;
+            prossima[posto(i)] = prima;
+            if (vale_come_ripetizione(tabella.riga(i), seconda)) {
+                ++contate;
+                prima = i;
+            }
+        }
+        fine = inizio;
     }
 
+    std::vector<bool> prenotato(posto(n) + 1, false);
     int numero_doppio = 0;
     for (int i = 1; i <= n; ++i) {
         RigaQsoTab& ri = tabella.riga_mut(i);
@@ -73,23 +85,20 @@ Passata passata(TabellaQso& tabella, int n, bool seconda, double totale_km_final
             ri.qso_doppio_tab = std::to_string(numero_doppio);
             continue;
         }
-        const int dopo = ripetizioni_dopo[static_cast<std::size_t>(i)];
+        const int dopo = ripetizioni_dopo[posto(i)];
         if (dopo > 0) {
             numero_doppio += dopo;
             ri.qso_doppio_tab = std::to_string(numero_doppio);
-            // The first row of a call and mode books all its repeats; a later row of the same call and mode
-            // finds them booked already.
-            auto trovate = ripetizioni.find(CallModo{ri.qso_call_tab, ri.qso_modo_tab});
-            if (seconda && trovate != ripetizioni.end()) {
-                const std::vector<int>& lista = trovate->second;  // latest first; the first `dopo` follow row i
-                for (int k = dopo - 1; k >= 0; --k) {
-                    const RigaQsoTab& rj = tabella.riga(lista[static_cast<std::size_t>(k)]);
+            // The first row of a call and mode books all its repeats; a later row finds them booked.
+            if (seconda && !prenotato[posto(prossima[posto(i)])]) {
+                for (int j = prossima[posto(i)]; j != 0; j = prossima[posto(j)]) {
+                    const RigaQsoTab& rj = tabella.riga(j);
+                    prenotato[posto(j)] = true;
                     out.totale_km_finale -= rj.qso_qrb_tab;
                     out.doppio_non_dichiarato = true;
                     ++out.prenotati;
                     out.righe.push_back(tracciato_doppio_non_dichiarato(rj.qso_call_tab, rj.qso_qrb_tab));
                 }
-                ripetizioni.erase(trovate);
             }
         }
         numero_doppio = 0;
