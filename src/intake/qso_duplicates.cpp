@@ -3,10 +3,9 @@
 #include "common/text.h"
 #include "intake/error_list_start.h"
 
-#include <algorithm>
-#include <numeric>
 #include <optional>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -34,6 +33,15 @@ bool vale_come_ripetizione(const RigaQsoTab& r, bool seconda) {
            !(seconda && contiene(r.qso_call_tab, "DELETED"));
 }
 
+// A row's call and mode, as views into the table (which does not change during a pass).
+using CallModo = std::pair<std::string_view, std::string_view>;
+struct HashCallModo {
+    std::size_t operator()(const CallModo& k) const {
+        const std::size_t a = std::hash<std::string_view>{}(k.first);
+        return a ^ (std::hash<std::string_view>{}(k.second) + 0x9e3779b97f4a7c15ULL + (a << 6) + (a >> 2));
+    }
+};
+
 // One numbering pass over rows 1..n. A row counts its later repeats: its number is the running number (the
 // rows numbered in sequence just before it) plus that count, or "0" without repeats; the running number
 // starts again after it. The second pass also leaves out repeats holding "DELETED" and books every repeated
@@ -45,35 +53,26 @@ Passata passata(TabellaQso& tabella, int n, bool seconda, double totale_km_final
         tabella.riga_mut(i).qso_doppio_tab = "0";
     const auto posto = [](int i) { return static_cast<std::size_t>(i); };
 
-    // The rows grouped by call and mode (compared exactly), each group in row order.
-    auto chiave = [&tabella](int i) {
-        const RigaQsoTab& r = tabella.riga(i);
-        return std::pair<std::string_view, std::string_view>(r.qso_call_tab, r.qso_modo_tab);
-    };
-    std::vector<int> ordine(posto(n));
-    std::iota(ordine.begin(), ordine.end(), 1);
-    std::stable_sort(ordine.begin(), ordine.end(), [&](int a, int b) { return chiave(a) < chiave(b); });
-
     // Per row: how many repeats of its call and mode follow it, and the first of them (0: none). From a repeat,
-    // `prossima` leads to the next repeat of the same call and mode.
-    std::vector<int> ripetizioni_dopo(posto(n) + 1, 0);
-    std::vector<int> prossima(posto(n) + 1, 0);
-    for (std::size_t fine = ordine.size(); fine > 0;) {
-        std::size_t inizio = fine - 1;
-        while (inizio > 0 && chiave(ordine[inizio - 1]) == chiave(ordine[fine - 1]))
-            --inizio;
+    // `prossima` leads to the next repeat of the same call and mode. Filled from the last row back, keeping per
+    // call and mode (compared exactly) the repeats met so far and the earliest of them.
+    struct Ripetizioni {
         int contate = 0;
         int prima = 0;
-        for (std::size_t k = fine; k-- > inizio;) {
-            const int i = ordine[k];
-            ripetizioni_dopo[posto(i)] = contate;
-            prossima[posto(i)] = prima;
-            if (vale_come_ripetizione(tabella.riga(i), seconda)) {
-                ++contate;
-                prima = i;
-            }
+    };
+    std::unordered_map<CallModo, Ripetizioni, HashCallModo> per_call_modo;
+    per_call_modo.reserve(posto(n));
+    std::vector<int> ripetizioni_dopo(posto(n) + 1, 0);
+    std::vector<int> prossima(posto(n) + 1, 0);
+    for (int i = n; i >= 1; --i) {
+        const RigaQsoTab& r = tabella.riga(i);
+        Ripetizioni& dopo = per_call_modo[CallModo{r.qso_call_tab, r.qso_modo_tab}];
+        ripetizioni_dopo[posto(i)] = dopo.contate;
+        prossima[posto(i)] = dopo.prima;
+        if (vale_come_ripetizione(r, seconda)) {
+            ++dopo.contate;
+            dopo.prima = i;
         }
-        fine = inizio;
     }
 
     std::vector<bool> prenotato(posto(n) + 1, false);
