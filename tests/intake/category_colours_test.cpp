@@ -105,5 +105,36 @@ TEST(Leggiclass, HeaderAloneIsNotAPendingStationAndColoursFollowTheFiles) {
     EXPECT_EQ(colours.colour("1A"), kCyan);
 }
 
+// The file is read only as far as it needs: whatever the line ends, and wherever the first row still to
+// examine lies, the colour is the one a reading of the whole file gives.
+TEST(Leggiclass, LineEndsAndFarRowsGiveTheColourOfTheWholeFile) {
+    struct Case {
+        std::string bytes;
+        bool red;
+    };
+    const std::string header(intestazione_cla);
+    std::string many_examined;
+    for (int i = 0; i < 400; ++i)
+        many_examined += riga(true) + "\r\n";
+    const Case cases[] = {
+        {header + "\r" + riga(false), true},                          // lone CR, last line without a line end
+        {header + "\n" + riga(true) + "\n" + riga(false) + "\n", true},  // LF only
+        {riga(false) + "\r\n", false},                                  // the first line is the header
+        {header + "\r\n" + many_examined + riga(false) + "\r\n", true},  // past the first blocks
+        {header + "\r\n" + many_examined, false},
+        {header + "\r\r\n\n", false},                                // empty lines
+    };
+    for (const auto& c : cases) {
+        TempDir dir;
+        const ContestPaths paths(dir.path());
+        std::filesystem::create_directories(paths.field_day());
+        test::write_file(*percorso_classifica(paths, "2A"), c.bytes);
+        CategoryColours colours;
+        colours.leggiclass(paths);
+        EXPECT_EQ(colours.colour("2A"), c.red ? kRed : kCyan) << c.bytes.size();
+        EXPECT_EQ(colours.la_info_visible(), c.red);
+    }
+}
+
 } // namespace
 } // namespace volpe
