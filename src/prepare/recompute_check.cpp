@@ -49,8 +49,7 @@ void RecomputeCheck::end_program(const std::string& text, const std::string& tit
 }
 
 RecomputeCheckResult RecomputeCheck::controlla_log_ricalcolo(const fs::path& folder,
-                                                               const std::vector<std::string>& files,
-                                                               const QuietlyPassed& quietly_passed) {
+                                                               const std::vector<std::string>& files) {
     RecomputeCheckResult result;
     result.logs.resize(files.size());
 
@@ -67,12 +66,9 @@ RecomputeCheckResult RecomputeCheck::controlla_log_ricalcolo(const fs::path& fol
             RecomputeCheck check(no_operator);
             result.logs[i] = read_bytes(folder / files[i]);
             quiet[i].read = true;
-            const std::vector<std::string_view> lines = split_line_views(result.logs[i]);
-            check.check_log(folder, files[i], lines);
+            check.check_log(folder, files[i], split_line_views(result.logs[i]));
             quiet[i].passed = true;
             quiet[i].last_worked_call = check.last_worked_call_;
-            if (quietly_passed)
-                quietly_passed(i, lines);
         } catch (...) {
             // Worked again below, with the operator.
         }

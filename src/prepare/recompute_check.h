@@ -13,7 +13,6 @@
 #include "common/dialogs.h"
 
 #include <filesystem>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,15 +29,9 @@ class RecomputeCheck {
 public:
     explicit RecomputeCheck(Dialogs& dialogs) : dialogs_(dialogs) {}
 
-    // Called for each log that passes the check without the operator, on the core that checked it, with the
-    // log's place in the list and its lines (views into its bytes in the result); it must not throw, and must
-    // write nothing shared but that place of its own results. The check returns once every such call is done.
-    using QuietlyPassed = std::function<void(std::size_t, const std::vector<std::string_view>&)>;
-
     // `folder` is the chosen folder, `files` the names listed for it. Throws EndProgram at the first defect.
     RecomputeCheckResult controlla_log_ricalcolo(const std::filesystem::path& folder,
-                                                 const std::vector<std::string>& files,
-                                                 const QuietlyPassed& quietly_passed = {});
+                                                 const std::vector<std::string>& files);
 
 private:
     void check_log(const std::filesystem::path& folder, const std::string& name,

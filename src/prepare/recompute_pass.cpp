@@ -70,19 +70,20 @@ RecomputeOutcome RecomputePass::rinomina_Click(const fs::path& folder, const std
     linea_ = kLineaInizio;
     remove_file(paths_.in_field_day(kFileNonCorretti));
 
-    // Each log that passes the check without the operator is also worked out there, on the same core
-    // (quiet_run.h); the others are worked out below, in list order, with the operator.
-    std::vector<std::optional<WorkedOut>> worked_out(files.size());
     RecomputeCheck check(dialogs_);
-    const RecomputeCheckResult checked = check.controlla_log_ricalcolo(
-        folder, files, [&](std::size_t i, const std::vector<std::string_view>& lines) {
-            worked_out[i] = work_out_quietly(folder, files[i], lines);
-        });
+    const RecomputeCheckResult checked = check.controlla_log_ricalcolo(folder, files);
     if (!checked.completed)
         return outcome;
 
+    // Every log is worked out on all cores without the operator, ahead of the loop below that writes each in
+    // list order and works the others out with the operator (quiet_run.h).
+    std::vector<std::optional<WorkedOut>> worked_out(files.size());
+    const ParallelWork quiet_work(files.size(), [&](std::size_t i) {
+        worked_out[i] = work_out_quietly(folder, files[i], checked.logs[i]);
+    });
     for (std::size_t i = 0; i < files.size(); ++i) {
         const std::string& name = files[i];
+        quiet_work.wait_for(i);
         record_call_.clear();
         record_mode_.clear();
         try {
@@ -146,11 +147,11 @@ std::optional<std::string> RecomputePass::correct_character(std::string_view lin
 
 std::optional<RecomputePass::WorkedOut>
 RecomputePass::work_out_quietly(const fs::path& folder, const std::string& name,
-                                const std::vector<std::string_view>& lines) const noexcept {
+                                std::string_view bytes) const noexcept {
     try {
         NoOperator no_operator;
         RecomputePass pass(paths_, no_operator);
-        if (auto text = pass.recompute_text(folder, name, lines))
+        if (auto text = pass.recompute_text(folder, name, split_line_views(bytes)))
             return WorkedOut{std::move(*text), std::move(pass.record_call_), std::move(pass.record_mode_)};
     } catch (...) {
         // Worked again in list order, with the operator.

@@ -57,7 +57,7 @@ private:
     };
     // The log worked out without the operator; nullopt when it needs the operator or fails.
     std::optional<WorkedOut> work_out_quietly(const std::filesystem::path& folder, const std::string& name,
-                                              const std::vector<std::string_view>& lines) const noexcept;
+                                              std::string_view bytes) const noexcept;
     // Writes the log's recomputed text, worked out here unless `worked_out` holds it. `bytes` is the log as
     // the check read it.
     LogResult recompute_log(const std::filesystem::path& folder, const std::string& name,

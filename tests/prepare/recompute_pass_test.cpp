@@ -401,9 +401,11 @@ TEST_F(RecomputePassTest, BoxesOfManyLogsComeInListOrder) {
     EXPECT_NE(texts[0].find("del log di   log05.edi"), std::string::npos);
     EXPECT_NE(texts[1].find("del log di   log17.edi"), std::string::npos);
     const std::string one = test::slurp(paths.ricalcolati() / "log01.edi");
-    for (const auto& name : names)
-        if (name != "log05.edi" && name != "log17.edi")
+    for (const auto& name : names) {
+        if (name != "log05.edi" && name != "log17.edi") {
             EXPECT_EQ(test::slurp(paths.ricalcolati() / name), one) << name;
+        }
+    }
     EXPECT_EQ(records("log17.edi"), records("log05.edi"));
 }
 
