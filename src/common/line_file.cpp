@@ -147,7 +147,7 @@ void write_bytes_atomic(const fs::path& file, std::string_view bytes) {
         throw VolpeError(errnum::kPathNotFound, "path not found: " + folder.string());
     if (fs::is_directory(file, ec))
         throw VolpeError(errnum::kPathFileAccess, "is a folder: " + file.string());
-    const fs::path tmp = folder / ("." + file.filename().string() + ".volpe-tmp");
+    const fs::path tmp = folder / std::string(".").append(file.filename().string()).append(".volpe-tmp");
     {
         FILE* out = std::fopen(tmp.c_str(), "wb");
         if (!out)
