@@ -1,8 +1,9 @@
 #pragma once
 // The check of every incoming log before any of them is recomputed (controlla_log_ricalcolo).
 //
-// Reads each listed log of the chosen folder, in list order, and checks its header keys, its third header line,
-// the fourteen ";" of every QSO record and the own and partner locators. The first defect is reported through
+// Reads each listed log of the chosen folder and checks its header keys, its third header line, the fourteen
+// ";" of every QSO record and the own and partner locators. The logs are read and checked on all cores, but
+// what the operator sees follows the list order (quiet_run.h). The first defect is reported through
 // the dialog interface with the system's own message and ends the program (EndProgram, thrown after the
 // message, with no text of its own). Nothing is written: a log that fails is left as it is for the operator to
 // correct. An unexpected failure (a listed log that cannot be read) is reported and the check answers
