@@ -183,7 +183,8 @@ std::optional<std::string> RecomputePass::recompute_text(const fs::path& folder,
     linea_ = kLineaLettura;
     const std::string own_call = own_call_of(lines);
     const std::string base_call = base_call_of(own_call);
-    const bool base_call_differs = !base_call.empty() && base_call != own_call;   // else one search does for both
+    // A base call equal to the call needs no search of its own.
+    const bool base_call_differs = !base_call.empty() && base_call != own_call;
 
     std::string out;   // the recomputed log, every line ended by CRLF
     std::size_t size = kRecomputedEndLine.size() + 2;
@@ -260,8 +261,8 @@ std::optional<std::string> RecomputePass::recompute_text(const fs::path& folder,
             end_program(" Il Locatore di " + own_call + " \xE8 errato " + own +
                         "\r programma terminato - controlla log e ripeti procedura");
         const bool declared_duplicate = line.ends_with(";D");
-        const bool own_call_record =
-            (!own_call.empty() && contains(line, own_call)) || (base_call_differs && contains(line, base_call));
+        const bool own_call_record = (!own_call.empty() && contains(line, own_call)) ||
+                                     (base_call_differs && contains(line, base_call));
         if (line.size() < 6)
             continue;
         const std::optional<std::string_view> remainder = cut_record(line, fields);

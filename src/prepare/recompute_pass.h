@@ -4,10 +4,10 @@
 // Every listed log of the chosen folder is first checked (RecomputeCheck); when the whole folder passes, each
 // log is rewritten into 02_Log_Ita_ricalcolati under its own name with the points of every QSO set to the
 // distance in km between the log's own locator and the QSO's locator, and its end line marked
-// "[END; recalculated for Volpe]" so that the marker starts at the 7th character of the last line. Each log is
-// read once (by the check). The logs are worked out on all cores while the pass writes them one by one in list
-// order; a log that needs the operator is worked out in its turn, so the boxes come in list order
-// (quiet_run.h).
+// "[END; recalculated for Volpe]" so that the marker starts at the 7th character of the last line.
+// Each log is read once (by the check). The logs are worked out on all cores while the pass writes them one
+// by one in list order; a log that needs the operator is worked out in its turn, so the boxes come in list
+// order (quiet_run.h).
 //
 // Guarantees:
 // - a recomputed log is built whole in memory and put in place by an atomic rename (appended to a log of the

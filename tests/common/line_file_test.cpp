@@ -58,12 +58,12 @@ TEST(LineFile, AppendCreatesAndExtends) {
     EXPECT_THROW(append_lines(dir / "folder", {"x"}), VolpeError);
 }
 
-// Reading only the start of a file gives exactly the first lines of the whole reading, whatever the line ends,
-// also when a line end or a line lies across the blocks the reader takes (the first block is 16 KiB).
+// Reading only the start of a file gives exactly the first lines of the whole reading, whatever the line
+// ends, also when a line end or a line lies across the blocks the reader takes (the first block is 16 KiB).
 TEST(LineFile, FirstLinesAreThoseOfTheWholeFile) {
     TempDir dir;
     const auto file = dir / "log.edi";
-    const std::string long_line(16383, 'x');   // its CR is the last byte of the first block, its LF the first after
+    const std::string long_line(16383, 'x');   // its CR ends the first block, its LF starts the next
     const std::string huge_line(40000, 'y');   // spans several blocks
     const std::string cases[] = {
         "",
@@ -80,7 +80,8 @@ TEST(LineFile, FirstLinesAreThoseOfTheWholeFile) {
         const std::vector<std::string> all = split_lines(bytes);
         for (std::size_t count = 0; count <= all.size() + 1; ++count) {
             const std::vector<std::string> expected(all.begin(), all.begin() + std::min(count, all.size()));
-            EXPECT_EQ(try_read_first_lines(file, count), expected) << bytes.size() << " bytes, " << count << " lines";
+            EXPECT_EQ(try_read_first_lines(file, count), expected)
+                << bytes.size() << " bytes, " << count << " lines";
         }
         EXPECT_EQ(read_first_bytes(file, 9), bytes.substr(0, 9));
     }

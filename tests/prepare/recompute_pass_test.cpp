@@ -392,7 +392,9 @@ TEST_F(RecomputePassTest, BoxesOfManyLogsComeInListOrder) {
         const bool corrected = n == 5 || n == 17;
         (corrected ? with_records(incoming(), {colon}) : incoming()).write(paths.da_ricalcolare(), name);
     }
-    dialogs.expect_message(ScriptedDialogs::kAny).expect_message(ScriptedDialogs::kAny).expect_message(" finito");
+    dialogs.expect_message(ScriptedDialogs::kAny)
+        .expect_message(ScriptedDialogs::kAny)
+        .expect_message(" finito");
     const RecomputeOutcome outcome = run(names);
     ASSERT_TRUE(outcome.completed);
     EXPECT_EQ(outcome.recomputed, names);
@@ -409,8 +411,8 @@ TEST_F(RecomputePassTest, BoxesOfManyLogsComeInListOrder) {
     EXPECT_EQ(records("log17.edi"), records("log05.edi"));
 }
 
-// A log worked out ahead whose copy cannot be written: the failure names the call and mode of its last record,
-// as when the log is worked out in turn.
+// A log worked out ahead whose copy cannot be written: the failure names the call and mode of its last
+// record, as when the log is worked out in turn.
 TEST_F(RecomputePassTest, WriteFailureNamesTheLastRecordOfTheLog) {
     incoming().write(paths.da_ricalcolare(), "a.edi");
     with_records(incoming(), {"200726;0800;IK2AAA;1;59;001;59;001;MI;JN45PL;99;;;;",
@@ -418,8 +420,8 @@ TEST_F(RecomputePassTest, WriteFailureNamesTheLastRecordOfTheLog) {
         .write(paths.da_ricalcolare(), "b.edi");
     incoming().write(paths.da_ricalcolare(), "c.edi");
     fs::create_directory(paths.ricalcolati() / "b.edi");   // takes the place of its copy
-    dialogs.expect_message(" Errore imprevisto numero: 75 nella linea : 50 Modulo ricalcolo log   call= IK2BBBmodo 6"
-                           "  selezionato " + (paths.da_ricalcolare() / "b.edi").string());
+    dialogs.expect_message(" Errore imprevisto numero: 75 nella linea : 50 Modulo ricalcolo log   call= IK2BBB"
+                           "modo 6  selezionato " + (paths.da_ricalcolare() / "b.edi").string());
     const RecomputeOutcome outcome = run({"a.edi", "b.edi", "c.edi"});
     EXPECT_FALSE(outcome.completed);
     EXPECT_EQ(outcome.recomputed, std::vector<std::string>{"a.edi"});

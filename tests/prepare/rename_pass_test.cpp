@@ -191,13 +191,14 @@ TEST_F(RenamePassTest, BadFirstLinesAreSetAsideAndNotCopied) {
               "[reg1test;1]\r\nPCall=QZ2ABC\r\n");
 }
 
-// Only the first line counts: a marker split over two lines is no marker, a first line that is the bare marker is.
+// Only the first line counts: a marker split over two lines is no marker, a bare marker as first line is one.
 TEST_F(RenamePassTest, TheMarkerMustStandOnTheFirstLine) {
     test::write_file(folder() / "split.edi", "[REG1\r\nTEST;1]\r\nPCall=QZ2ABC\r\n");
     test::write_file(folder() / "bare.edi", "[REG1TEST\r\nPCall=QZ2ABC\r\n");
     const RenameOutcome outcome = run({"bare.edi", "split.edi"});
     ASSERT_EQ(outcome.end, RenameOutcome::End::Completed);
-    EXPECT_EQ(test::entries(folder()), (Names{"bare.edi", "split.edi - prima riga non corretta o riga vuota.txt"}));
+    EXPECT_EQ(test::entries(folder()),
+              (Names{"bare.edi", "split.edi - prima riga non corretta o riga vuota.txt"}));
 }
 
 TEST_F(RenamePassTest, InvalidFirstLineNamesTheCopyAfterTheFileIndex) {
