@@ -5,6 +5,7 @@
 #include "common/line_file.h"
 #include "common/categories.h"
 #include "common/text.h"
+#include "prepare/quiet_run.h"
 #include "prepare/recompute_log.h"
 
 #include <algorithm>
@@ -60,6 +61,22 @@ private:
     int number_;
 };
 
+// The log with every non-empty line ended by CRLF; nullopt when it stays as it is (it is so already, or it
+// holds nothing but line ends).
+std::optional<std::string> repaired_line_ends(const std::string& bytes) {
+    std::string repaired;
+    repaired.reserve(bytes.size() + 2);
+    for (const std::string_view line : split_line_views(bytes)) {
+        if (line.empty())
+            continue;
+        repaired += line;
+        repaired += "\r\n";
+    }
+    if (repaired.empty() || repaired == bytes)
+        return std::nullopt;
+    return repaired;
+}
+
 } // namespace
 
 std::string pulisci_call(std::string call) {
@@ -95,9 +112,31 @@ RenameOutcome RenamePass::rinomina_Click(const fs::path& folder, const std::vect
     senza_nome_ = 0;
 
     try {
-        linea_ = 70;
-        for (const auto& name : files)
-            repair_line_ends(folder / name);
+        {
+            // Every log is read and its repair worked out on all cores, ahead of the loop that writes the repairs
+            // in list order (a log that could not be read is read again in its turn, to be reported there).
+            struct Ahead {
+                bool read = false;
+                std::optional<std::string> repaired;
+            };
+            std::vector<Ahead> ahead(files.size());
+            const ParallelWork reading(files.size(), [&](std::size_t i) {
+                try {
+                    ahead[i].repaired = repaired_line_ends(read_bytes(folder / files[i]));
+                    ahead[i].read = true;
+                } catch (...) {
+                    ahead[i] = {};
+                }
+            });
+            for (std::size_t i = 0; i < files.size(); ++i) {
+                reading.wait_for(i);
+                linea_ = 70;
+                if (ahead[i].read)
+                    put_repair(folder / files[i], ahead[i].repaired);
+                else
+                    repair_line_ends(folder / files[i]);
+            }
+        }
 
         std::vector<bool> set_aside(files.size(), false);
         for (std::size_t i = 0; i < files.size(); ++i) {
@@ -154,20 +193,14 @@ RenameOutcome RenamePass::rinomina_Click(const fs::path& folder, const std::vect
 
 void RenamePass::repair_line_ends(const fs::path& log) {
     linea_ = 70;
-    const std::string bytes = read_bytes(log);
-    std::string repaired;   // every non-empty line, ended by CRLF
-    repaired.reserve(bytes.size() + 2);
-    for (const std::string_view line : split_line_views(bytes)) {
-        if (line.empty())
-            continue;
-        repaired += line;
-        repaired += "\r\n";
-    }
-    if (repaired.empty())
-        return;   // nothing but line ends: the log stays as it is
+    put_repair(log, repaired_line_ends(read_bytes(log)));
+}
+
+void RenamePass::put_repair(const fs::path& log, const std::optional<std::string>& repaired) {
+    if (!repaired)
+        return;
     linea_ = 73;
-    if (repaired != bytes)
-        write_bytes_atomic(log, repaired);
+    write_bytes_atomic(log, *repaired);
 }
 
 bool RenamePass::set_aside_if_bad(const fs::path& folder, const std::string& name) {

@@ -68,6 +68,8 @@ private:
     };
 
     void repair_line_ends(const std::filesystem::path& log);
+    // Writes a repair worked out for the log (nullopt: the log stays as it is).
+    void put_repair(const std::filesystem::path& log, const std::optional<std::string>& repaired);
     bool set_aside_if_bad(const std::filesystem::path& folder, const std::string& name);
     std::optional<Naming> name_from_header(const std::filesystem::path& log, std::size_t index,
                                            const std::string& name, RenameOutcome& outcome);
