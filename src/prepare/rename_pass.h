@@ -3,7 +3,8 @@
 //
 // Takes every listed ".edi" log of the chosen folder and
 //   A. repairs its line ends: every non-empty line is written back with CRLF through a fresh hidden work file
-//      that replaces the log atomically (a log without any character is left as it is);
+//      that replaces the log atomically (a log without any character is left as it is); the logs are read and
+//      their repairs worked out on all cores, the repairs written in list order;
 //   B. sets aside a log whose first line does not begin with "[REG1TEST": it is renamed to its name followed by
 //      " - prima riga non corretta o riga vuota.txt" (a free name), so it leaves the folder's logs;
 //   C. reads the header of each remaining log and names its copy category code & "-" & call & ".edi"; every
