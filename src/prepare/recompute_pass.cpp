@@ -24,14 +24,6 @@ constexpr int kLineaRecord = 30;
 constexpr int kLineaSpostamento = 40;
 constexpr int kLineaScrittura = 50;
 
-// The text without the blanks at either end (blanks only, as trim), as a view into `s`.
-std::string_view trimmed(std::string_view s) {
-    const std::size_t first = s.find_first_not_of(' ');
-    if (first == std::string_view::npos)
-        return {};
-    return s.substr(first, s.find_last_not_of(' ') - first + 1);
-}
-
 std::string without_blanks(std::string_view s) {
     std::string out;
     for (char c : s)
@@ -286,7 +278,7 @@ std::optional<std::string> RecomputePass::recompute_text(const fs::path& folder,
         } else if (declared_duplicate) {
             points = 0;
         } else {
-            const std::string partner = upper_ascii(trimmed(fields[9]));
+            const std::string partner = upper_ascii(trim_view(fields[9]));
             if (partner == own) {
                 points = 1;
             } else {
@@ -312,7 +304,7 @@ std::optional<std::string> RecomputePass::recompute_text(const fs::path& folder,
         // The first ten fields (the worked call as it stands, the others without their blanks at either end),
         // the points, then the rest of the record as read.
         for (std::size_t k = 0; k < 10; ++k) {
-            out += k == 2 ? fields[k] : trimmed(fields[k]);
+            out += k == 2 ? fields[k] : trim_view(fields[k]);
             out += ';';
         }
         out += std::to_string(points);
