@@ -187,7 +187,7 @@ void RecomputeCheck::check_log(const fs::path& folder, const std::string& name,
         last_worked_call_ = std::string(fields[2]);
         if (contains(line, "ERROR"))
             continue;
-        const std::string partner = upper_ascii(trim(fields[9]));
+        const std::string partner = upper_ascii(trim_view(fields[9]));
         if (partner == own)
             continue;
         if (!is_qso_locator(partner))
