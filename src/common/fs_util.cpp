@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <system_error>
+#include <unistd.h>
 
 namespace volpe {
 
@@ -82,8 +83,20 @@ fs::path copy_no_overwrite(const fs::path& from, const fs::path& to) {
 }
 
 fs::path move_file(const fs::path& from, const fs::path& to) {
-    const fs::path target = copy_no_overwrite(from, to);
     std::error_code ec;
+    if (fs::is_regular_file(from, ec) && fs::is_directory(to.parent_path(), ec)) {
+        // On one file system a second name for the same file, then the old name removed: nothing is copied,
+        // and link() refuses a target that already exists, so nothing is overwritten.
+        const fs::path target = free_name(to);
+        if (::link(from.c_str(), target.c_str()) == 0) {
+            if (::unlink(from.c_str()) == 0)
+                return target;
+            ::unlink(target.c_str());
+            throw VolpeError(errnum::kPathFileAccess, "cannot remove " + from.string());
+        }
+    }
+    // Another file system (or no hard links there): copy, then delete the original.
+    const fs::path target = copy_no_overwrite(from, to);
     if (!fs::remove(from, ec) || ec) {
         fs::remove(target, ec);
         throw VolpeError(errnum::kPathFileAccess, "cannot remove " + from.string());

@@ -28,8 +28,9 @@ std::filesystem::path free_name(const std::filesystem::path& target);
 // Copies `from` to `to` (or to its free name when occupied); returns the path written.
 std::filesystem::path copy_no_overwrite(const std::filesystem::path& from, const std::filesystem::path& to);
 
-// Moves a file by copying it and then deleting the original; the target never overwrites an existing file
-// (free name). Returns the final path. On failure the original is left in place.
+// Moves a file: on one file system by giving it the new name and removing the old one, elsewhere by copying it
+// and then deleting the original. The target never overwrites an existing file (free name). Returns the final
+// path. On failure the original is left in place.
 std::filesystem::path move_file(const std::filesystem::path& from, const std::filesystem::path& to);
 
 // Renames inside one folder; refuses (VolpeError 58-like: access error) an occupied target.
