@@ -229,17 +229,7 @@ void Volpe_brughi_00_log::applica_schermo(const IntakeScreen& schermo) {
         switch (c.kind) {
         case ControlChange::Kind::Text:
         case ControlChange::Kind::Caption: {
-            const QString testo = testo_qt(c.text);
-            if (auto* e = qobject_cast<QLineEdit*>(o))
-                e->setText(testo);
-            else if (auto* cb = qobject_cast<QComboBox*>(o))
-                cb->setEditText(testo);
-            else if (auto* l = qobject_cast<QLabel*>(o))
-                l->setText(testo);
-            else if (auto* g = qobject_cast<QGroupBox*>(o))
-                g->setTitle(testo);
-            else if (auto* b = qobject_cast<QAbstractButton*>(o))
-                b->setText(testo);
+            imposta_testo_di(o, testo_qt(c.text));
             break;
         }
         case ControlChange::Kind::Background:

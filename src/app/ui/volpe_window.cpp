@@ -30,7 +30,10 @@ void VolpeWindow::imposta_abilitato(const QString& controllo, bool abilitato) {
 }
 
 void VolpeWindow::imposta_testo(const QString& controllo, const QString& testo) {
-    QObject* o = findChild<QObject*>(controllo);
+    imposta_testo_di(findChild<QObject*>(controllo), testo);
+}
+
+void VolpeWindow::imposta_testo_di(QObject* o, const QString& testo) {
     if (auto* b = qobject_cast<QAbstractButton*>(o))
         b->setText(testo);
     else if (auto* l = qobject_cast<QLabel*>(o))
