@@ -14,6 +14,7 @@
 #include "intake/validation_screen.h"
 
 #include <climits>
+#include <optional>
 
 namespace volpe {
 
@@ -216,7 +217,11 @@ IntakeOutcome IntakeRun::esegui() {
         screen.text("Callusato", " Call");
         screen.text("categoria", "cat");
         screen.text("Nomedelfile", "");
-        auto prima_lettura = try_read_lines(s.percorso_scelto);
+        // The log is read once: the control-log check, the normalisation and the rewrite all use these bytes.
+        const auto byte_letti = try_read_bytes(s.percorso_scelto);
+        std::optional<std::vector<std::string>> prima_lettura;
+        if (byte_letti)
+            prima_lettura = split_lines(*byte_letti);
         if (!prima_lettura) {
             dialogs.message(msg_intake::kNonEsiste);
             return s.fine(FineIntake::Respinto, Motivo::FileNonTrovato, PostoLog::NessunLog);
@@ -262,17 +267,15 @@ IntakeOutcome IntakeRun::esegui() {
         if (auto rifiuto = controlla_resto_nome(s.nome_file))
             return pannello_nome(*rifiuto);
         s.blocco = 444;
-        auto letta = try_read_lines(s.percorso_scelto);
-        if (!letta) {
-            dialogs.message(msg_intake::kNonEsiste);
-            return s.fine(FineIntake::Respinto, Motivo::FileNonTrovato, PostoLog::NessunLog);
-        }
+        auto& letta = prima_lettura;
         s.out.percorso_log_mostra = s.percorso_scelto;
         s.blocco = 446;
         NormalizzazioneEdi norm = normalizza_edi(*letta, s.nome_file_log, dialogs);
         switch (norm.esito) {
         case EsitoNormalizzazione::Normalizzato:
-            write_lines_atomic(s.percorso_scelto, norm.righe);
+            // A log already in its normalised form is left as it is: the rewrite would write the same bytes.
+            if (const std::string normalizzato = join_crlf(norm.righe); normalizzato != *byte_letti)
+                write_bytes_atomic(s.percorso_scelto, normalizzato);
             s.righe_file = std::move(norm.righe);
             break;
         case EsitoNormalizzazione::FileVuoto:

@@ -2,8 +2,11 @@
 
 #include "common/line_file.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
+#include <fcntl.h>
 #include <stdexcept>
 #include <system_error>
 #include <sys/stat.h>
@@ -30,9 +33,114 @@ void append_bytes(const fs::path& file, std::string_view bytes) {
         throw VolpeError(errnum::kPathFileAccess, "cannot append to " + file.string());
 }
 
-StoreTransaction::StoreTransaction() : appender_(append_bytes) {}
+namespace {
 
-StoreTransaction::StoreTransaction(Appender appender) : appender_(std::move(appender)) {}
+using AppendFunction = void (*)(const fs::path&, std::string_view);
+
+bool is_real_appender(const StoreTransaction::Appender& appender) {
+    const auto* f = appender.target<AppendFunction>();
+    return f && *f == &append_bytes;
+}
+
+} // namespace
+
+StoreTransaction::StoreTransaction() : appender_(append_bytes), own_appends_(true) {}
+
+StoreTransaction::StoreTransaction(Appender appender)
+    : appender_(std::move(appender)), own_appends_(is_real_appender(appender_)) {}
+
+StoreTransaction::~StoreTransaction() { close_targets(); }
+
+void StoreTransaction::close_targets() {
+    for (auto& t : targets_) {
+        if (t.fd >= 0) {
+            ::close(t.fd);
+            t.fd = -1;
+        }
+    }
+}
+
+void StoreTransaction::open_targets() {
+    std::vector<fs::path> folders_seen;   // folders already found to exist
+    try {
+        for (auto& t : targets_) {
+            if (t.kind != Kind::Append) {
+                check_target(t);
+                continue;
+            }
+            const fs::path folder = t.file.parent_path();
+            if (std::find(folders_seen.begin(), folders_seen.end(), folder) == folders_seen.end()) {
+                std::error_code ec;
+                if (!fs::is_directory(folder, ec))
+                    throw StoreFilingError(errnum::kPathNotFound, t.file, "path not found: " + folder.string(), true);
+                folders_seen.push_back(folder);
+            }
+            // Opening for appending leaves the content as it is; O_NONBLOCK keeps a pipe from holding us up
+            // (it changes nothing for an ordinary file).
+            t.fd = ::open(t.file.c_str(), O_WRONLY | O_APPEND | O_NONBLOCK | O_CLOEXEC);
+            if (t.fd >= 0) {
+                struct stat st {};
+                if (::fstat(t.fd, &st) != 0 || !S_ISREG(st.st_mode))
+                    throw StoreFilingError(errnum::kPathFileAccess, t.file, "not a file: " + t.file.string(), true);
+                continue;
+            }
+            const int error = errno;
+            std::error_code ec;
+            const auto st = fs::status(t.file, ec);
+            if (error != ENOENT || fs::exists(st)) {
+                if (fs::exists(st) && !fs::is_regular_file(st))
+                    throw StoreFilingError(errnum::kPathFileAccess, t.file, "not a file: " + t.file.string(), true);
+                throw StoreFilingError(errnum::kPathFileAccess, t.file, "cannot write " + t.file.string(), true);
+            }
+            if (::access(folder.c_str(), W_OK | X_OK) != 0)
+                throw StoreFilingError(errnum::kPathFileAccess, t.file, "cannot create " + t.file.string(), true);
+        }
+    } catch (...) {
+        close_targets();
+        throw;
+    }
+}
+
+void StoreTransaction::write_through_descriptor(Target& t) {
+    if (t.fd < 0) {
+        // Missing at the check: created now (or found created meanwhile by someone else).
+        t.fd = ::open(t.file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (t.fd < 0 && errno == EEXIST)
+            t.fd = ::open(t.file.c_str(), O_WRONLY | O_APPEND | O_NONBLOCK | O_CLOEXEC);
+        else if (t.fd >= 0) {
+            t.existed = false;
+            t.size = 0;
+            t.touched = true;
+        }
+        if (t.fd < 0)
+            throw VolpeError(errnum::kPathFileAccess, "cannot append to " + t.file.string());
+    }
+    if (!t.touched) {
+        struct stat st {};
+        if (::fstat(t.fd, &st) != 0)
+            throw VolpeError(errnum::kPathFileAccess, "cannot append to " + t.file.string());
+        t.existed = true;
+        t.size = static_cast<std::uintmax_t>(st.st_size);
+        t.touched = true;
+    }
+    std::string bytes;
+    if (!t.existed && t.has_header)
+        bytes = t.header + "\r\n";
+    bytes += join_crlf(t.lines);
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(t.fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        done += static_cast<std::size_t>(n);
+    }
+    const bool closed = ::close(t.fd) == 0;
+    t.fd = -1;
+    if (done != bytes.size() || !closed)
+        throw VolpeError(errnum::kPathFileAccess, "cannot append to " + t.file.string());
+}
 
 StoreTransaction::Target& StoreTransaction::target(const fs::path& file, Kind kind) {
     if (applied_)
@@ -104,10 +212,16 @@ void StoreTransaction::check() const {
 void StoreTransaction::apply() {
     if (applied_)
         throw std::logic_error("store transaction already applied");
-    check();
+    if (own_appends_)
+        open_targets();
+    else
+        check();
     for (auto& t : targets_) {
         try {
-            std::error_code ec;
+            if (own_appends_ && t.kind == Kind::Append) {
+                write_through_descriptor(t);
+                continue;
+            }
             struct stat st {};
             t.existed = ::stat(t.file.c_str(), &st) == 0;
             if (t.kind == Kind::Append) {
@@ -125,6 +239,7 @@ void StoreTransaction::apply() {
                 write_lines_atomic(t.file, t.lines);
             }
         } catch (const std::exception& e) {
+            close_targets();
             const int number = error_number_of(e);
             const auto left = restore();
             std::string what = "cannot write " + t.file.string() + ": " + e.what();

@@ -43,6 +43,9 @@ public:
 
     StoreTransaction();
     explicit StoreTransaction(Appender appender);
+    ~StoreTransaction();
+    StoreTransaction(const StoreTransaction&) = delete;
+    StoreTransaction& operator=(const StoreTransaction&) = delete;
 
     // Appends the lines (CRLF each), creating the file when missing. Several calls for one file keep their
     // order.
@@ -76,13 +79,21 @@ private:
         std::uintmax_t size = 0;
         std::string old_content;   // Whole: the content to restore
         bool touched = false;
+        int fd = -1;               // Append, written through the descriptor: opened by the check, -1 when closed
     };
     Target& target(const std::filesystem::path& file, Kind kind);
     void check_target(const Target& t) const;
+    // The check of apply() when the real appender writes: every existing append target is opened once for
+    // appending (that opening is the check that it can be written) and kept open for the write.
+    void open_targets();
+    void close_targets();
+    // Writes one append target through its open descriptor (creating a missing file), recording its size.
+    void write_through_descriptor(Target& t);
     // Restores every touched target; returns the paths it could not restore.
     std::vector<std::filesystem::path> restore();
 
     Appender appender_;
+    bool own_appends_ = false;   // the appender is append_bytes: appends go through the check's descriptors
     std::vector<Target> targets_;
     bool applied_ = false;
 };
