@@ -99,7 +99,12 @@ int prepara_linee(const ContestPaths& paths, const DatiArchiviazione& d, StoreTr
 }
 
 bool nella_cartella_intake(const ContestPaths& paths, const fs::path& log) {
-    return cartella_reale(log.parent_path()) == cartella_reale(paths.da_inserire());
+    // The same folder spelt the same way resolves to the same place: only another spelling is resolved.
+    const fs::path cartella = log.parent_path();
+    const fs::path intake = paths.da_inserire();
+    if (cartella == intake)
+        return true;
+    return cartella_reale(cartella) == cartella_reale(intake);
 }
 
 RisultatoArchiviazione archivia_log(const DatiArchiviazione& d, AmbienteArchiviazione& env) {

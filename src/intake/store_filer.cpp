@@ -64,16 +64,16 @@ void StoreTransaction::open_targets() {
     std::vector<fs::path> folders_seen;   // folders already found to exist
     try {
         for (auto& t : targets_) {
-            if (t.kind != Kind::Append) {
-                check_target(t);
-                continue;
-            }
             const fs::path folder = t.file.parent_path();
             if (std::find(folders_seen.begin(), folders_seen.end(), folder) == folders_seen.end()) {
                 std::error_code ec;
                 if (!fs::is_directory(folder, ec))
                     throw StoreFilingError(errnum::kPathNotFound, t.file, "path not found: " + folder.string(), true);
                 folders_seen.push_back(folder);
+            }
+            if (t.kind != Kind::Append) {
+                check_file(t);
+                continue;
             }
             // Opening for appending leaves the content as it is; O_NONBLOCK keeps a pipe from holding us up
             // (it changes nothing for an ordinary file).
@@ -82,6 +82,10 @@ void StoreTransaction::open_targets() {
                 struct stat st {};
                 if (::fstat(t.fd, &st) != 0 || !S_ISREG(st.st_mode))
                     throw StoreFilingError(errnum::kPathFileAccess, t.file, "not a file: " + t.file.string(), true);
+                // The size to cut back to. Restoring goes backwards through the targets, so even a file named
+                // twice (two names of one file) comes back to its size before the first write.
+                t.existed = true;
+                t.size = static_cast<std::uintmax_t>(st.st_size);
                 continue;
             }
             const int error = errno;
@@ -105,24 +109,22 @@ void StoreTransaction::write_through_descriptor(Target& t) {
     if (t.fd < 0) {
         // Missing at the check: created now (or found created meanwhile by someone else).
         t.fd = ::open(t.file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (t.fd < 0 && errno == EEXIST)
+        t.existed = false;
+        t.size = 0;
+        if (t.fd < 0 && errno == EEXIST) {
             t.fd = ::open(t.file.c_str(), O_WRONLY | O_APPEND | O_NONBLOCK | O_CLOEXEC);
-        else if (t.fd >= 0) {
-            t.existed = false;
-            t.size = 0;
-            t.touched = true;
+            struct stat st {};
+            if (t.fd >= 0 && ::fstat(t.fd, &st) != 0) {
+                ::close(t.fd);
+                t.fd = -1;
+            }
+            t.existed = true;
+            t.size = static_cast<std::uintmax_t>(st.st_size);
         }
         if (t.fd < 0)
             throw VolpeError(errnum::kPathFileAccess, "cannot append to " + t.file.string());
     }
-    if (!t.touched) {
-        struct stat st {};
-        if (::fstat(t.fd, &st) != 0)
-            throw VolpeError(errnum::kPathFileAccess, "cannot append to " + t.file.string());
-        t.existed = true;
-        t.size = static_cast<std::uintmax_t>(st.st_size);
-        t.touched = true;
-    }
+    t.touched = true;
     std::string bytes;
     if (!t.existed && t.has_header)
         bytes = t.header + "\r\n";
@@ -190,6 +192,12 @@ void StoreTransaction::check_target(const Target& t) const {
     const fs::path folder = t.file.parent_path();
     if (!fs::is_directory(folder, ec))
         throw StoreFilingError(errnum::kPathNotFound, t.file, "path not found: " + folder.string(), true);
+    check_file(t);
+}
+
+void StoreTransaction::check_file(const Target& t) const {
+    std::error_code ec;
+    const fs::path folder = t.file.parent_path();
     const auto st = fs::status(t.file, ec);
     if (fs::exists(st)) {
         if (!fs::is_regular_file(st))

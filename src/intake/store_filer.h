@@ -83,6 +83,8 @@ private:
     };
     Target& target(const std::filesystem::path& file, Kind kind);
     void check_target(const Target& t) const;
+    // check_target() once its folder is known to exist.
+    void check_file(const Target& t) const;
     // The check of apply() when the real appender writes: every existing append target is opened once for
     // appending (that opening is the check that it can be written) and kept open for the write.
     void open_targets();
