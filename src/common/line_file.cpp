@@ -3,7 +3,11 @@
 #include "errors.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <fstream>
 #include <system_error>
 
@@ -79,20 +83,42 @@ bool read_more(std::ifstream& in, std::size_t count, std::string& bytes, const f
 } // namespace
 
 std::optional<std::string> try_read_bytes(const fs::path& file) {
-    auto in = open_for_reading(file);
-    if (!in)
-        return std::nullopt;
-    std::error_code ec;
-    std::string bytes;
-    auto size = fs::file_size(file, ec);
-    if (!ec)
-        bytes.reserve(static_cast<std::size_t>(size));
-    // Whole blocks at a time: a character-by-character stream iterator costs several times the read itself.
-    char block[1 << 16];
-    while (in->read(block, sizeof block), in->gcount() > 0)
-        bytes.append(block, static_cast<std::size_t>(in->gcount()));
-    if (in->bad())
+    // One open and one fstat of the open file: the size and the kind of file come from what was opened.
+    // O_NONBLOCK keeps a pipe from holding the reader up (it is no regular file and is not read).
+    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        std::error_code ec;
+        if (!fs::is_regular_file(file, ec))
+            return std::nullopt;
+        throw VolpeError(errnum::kPathFileAccess, "cannot open " + file.string());
+    }
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    struct stat st {};
+    if (::fstat(fd, &st) != 0)
         throw VolpeError(errnum::kPathFileAccess, "cannot read " + file.string());
+    if (!S_ISREG(st.st_mode))
+        return std::nullopt;
+    std::string bytes;
+    // Room for the whole file plus one byte, so that the end shows without another round when the size holds.
+    std::size_t room = static_cast<std::size_t>(st.st_size) + 1;
+    bytes.resize(room);
+    std::size_t used = 0;
+    for (;;) {
+        if (used == bytes.size())
+            bytes.resize(bytes.size() + (1 << 16));
+        const ssize_t n = ::read(fd, bytes.data() + used, bytes.size() - used);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            throw VolpeError(errnum::kPathFileAccess, "cannot read " + file.string());
+        if (n == 0)
+            break;
+        used += static_cast<std::size_t>(n);
+    }
+    bytes.resize(used);
     return bytes;
 }
 
@@ -143,15 +169,17 @@ std::optional<std::vector<std::string>> try_read_first_lines(const fs::path& fil
 void write_bytes_atomic(const fs::path& file, std::string_view bytes) {
     std::error_code ec;
     const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
-    if (!fs::is_directory(folder, ec))
-        throw VolpeError(errnum::kPathNotFound, "path not found: " + folder.string());
     if (fs::is_directory(file, ec))
         throw VolpeError(errnum::kPathFileAccess, "is a folder: " + file.string());
     const fs::path tmp = folder / std::string(".").append(file.filename().string()).append(".volpe-tmp");
     {
         FILE* out = std::fopen(tmp.c_str(), "wb");
-        if (!out)
+        if (!out) {
+            // The folder is looked at only when the temporary file cannot be made, to name the failure.
+            if (!fs::is_directory(folder, ec))
+                throw VolpeError(errnum::kPathNotFound, "path not found: " + folder.string());
             throw VolpeError(errnum::kPathFileAccess, "cannot write " + tmp.string());
+        }
         bool ok = std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();
         ok = std::fflush(out) == 0 && ok;
         ok = std::fclose(out) == 0 && ok;
