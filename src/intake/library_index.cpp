@@ -2,8 +2,11 @@
 
 #include "common/errors.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <system_error>
 
 namespace volpe {
@@ -16,13 +19,30 @@ constexpr std::size_t kCall = 12;
 // How many of the last bytes read are kept to recognise that the file still continues them.
 constexpr std::size_t kByteDiControllo = 64;
 
-struct FileAperto {
-    FILE* f = nullptr;
-    ~FileAperto() {
-        if (f)
-            std::fclose(f);
+struct DescrittoreAperto {
+    int fd = -1;
+    ~DescrittoreAperto() {
+        if (fd >= 0)
+            ::close(fd);
     }
 };
+
+// Reads up to `count` bytes from `offset` on, as many as there are (fewer only at the end of the file);
+// -1 on a read error.
+long long leggi_da(int fd, char* into, std::size_t count, std::uintmax_t offset) {
+    std::size_t done = 0;
+    while (done < count) {
+        const ssize_t n = ::pread(fd, into + done, count - done, static_cast<off_t>(offset + done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return -1;
+        if (n == 0)
+            break;
+        done += static_cast<std::size_t>(n);
+    }
+    return static_cast<long long>(done);
+}
 
 std::int64_t nanosecondi(const struct timespec& t) {
     return static_cast<std::int64_t>(t.tv_sec) * 1000000000 + static_cast<std::int64_t>(t.tv_nsec);
@@ -59,17 +79,24 @@ void IndiceLibrerie::consuma(Stato& s, std::string_view blocco) {
 }
 
 std::optional<IndiceLibrerie::Lettura> IndiceLibrerie::leggi(const fs::path& file) {
-    std::error_code ec;
-    if (!fs::is_regular_file(file, ec)) {
+    // One open and one fstat of the open file; O_NONBLOCK keeps a pipe from holding the reader up (it is no
+    // regular file and is not read).
+    DescrittoreAperto in{::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)};
+    if (in.fd < 0) {
+        std::error_code ec;
+        if (!fs::is_regular_file(file, ec)) {
+            file_.erase(file);
+            return std::nullopt;
+        }
+        throw VolpeError(errnum::kPathFileAccess, "cannot open " + file.string());
+    }
+    struct stat st {};
+    if (::fstat(in.fd, &st) != 0)
+        throw VolpeError(errnum::kPathFileAccess, "cannot read " + file.string());
+    if (!S_ISREG(st.st_mode)) {
         file_.erase(file);
         return std::nullopt;
     }
-    FileAperto in{std::fopen(file.c_str(), "rb")};
-    if (!in.f)
-        throw VolpeError(errnum::kPathFileAccess, "cannot open " + file.string());
-    struct stat st {};
-    if (::fstat(fileno(in.f), &st) != 0)
-        throw VolpeError(errnum::kPathFileAccess, "cannot read " + file.string());
     const auto dimensione = static_cast<std::uintmax_t>(st.st_size);
     const std::int64_t modificato = nanosecondi(st.st_mtim);
 
@@ -81,37 +108,33 @@ std::optional<IndiceLibrerie::Lettura> IndiceLibrerie::leggi(const fs::path& fil
                     (dimensione > s.letti || modificato == s.modificato_ns);
     if (continua) {
         std::string presenti(s.ultimi_byte.size(), '\0');
-        continua = fseeko(in.f, static_cast<off_t>(s.letti - s.ultimi_byte.size()), SEEK_SET) == 0 &&
-                   std::fread(presenti.data(), 1, presenti.size(), in.f) == presenti.size() &&
+        const auto da = static_cast<std::uintmax_t>(s.letti - s.ultimi_byte.size());
+        continua = leggi_da(in.fd, presenti.data(), presenti.size(), da) == static_cast<long long>(presenti.size()) &&
                    presenti == s.ultimi_byte;
     }
-    if (!continua) {
+    if (!continua)
         s = Stato{};
-        if (fseeko(in.f, 0, SEEK_SET) != 0) {
-            file_.erase(file);
-            throw VolpeError(errnum::kPathFileAccess, "cannot read " + file.string());
-        }
-    }
     s.dispositivo = static_cast<std::uintmax_t>(st.st_dev);
     s.inode = static_cast<std::uintmax_t>(st.st_ino);
     s.modificato_ns = modificato;
 
     // Whole blocks at a time, only what was not read before.
     char blocco[1 << 16];
-    std::size_t n = 0;
-    while ((n = std::fread(blocco, 1, sizeof blocco, in.f)) > 0) {
-        const std::string_view letto(blocco, n);
+    long long n = 0;
+    while ((n = leggi_da(in.fd, blocco, sizeof blocco, s.letti)) > 0) {
+        const auto letti = static_cast<std::size_t>(n);
+        const std::string_view letto(blocco, letti);
         consuma(s, letto);
-        s.letti += n;
-        if (n >= kByteDiControllo) {
-            s.ultimi_byte.assign(letto.substr(n - kByteDiControllo));
+        s.letti += letti;
+        if (letti >= kByteDiControllo) {
+            s.ultimi_byte.assign(letto.substr(letti - kByteDiControllo));
         } else {
             s.ultimi_byte += letto;
             if (s.ultimi_byte.size() > kByteDiControllo)
                 s.ultimi_byte.erase(0, s.ultimi_byte.size() - kByteDiControllo);
         }
     }
-    if (std::ferror(in.f)) {
+    if (n < 0) {
         file_.erase(file);
         throw VolpeError(errnum::kPathFileAccess, "cannot read " + file.string());
     }
