@@ -80,10 +80,8 @@ Volpe_brughi_00_log::~Volpe_brughi_00_log() = default;
 void Volpe_brughi_00_log::crea_area_intake() {
     QWidget* centro = centralWidget() ? centralWidget() : this;
     auto esiste = [this](const char* nome) { return findChild<QObject*>(QString::fromLatin1(nome)) != nullptr; };
-    auto etichetta = [&](const char* nome, const QString& testo, QWidget* padre) {
-        auto* l = new QLabel(testo, padre);
-        l->setObjectName(QString::fromLatin1(nome));
-        return l;
+    auto etichetta = [](const char* nome, const QString& testo, QWidget* padre) {
+        return con_nome(new QLabel(testo, padre), nome);
     };
 
     auto* riquadro = new QWidget(centro);
@@ -93,8 +91,7 @@ void Volpe_brughi_00_log::crea_area_intake() {
     for (const Casella& c : kCaselle) {
         if (esiste(c.nome))
             continue;
-        auto* box = new QLineEdit(riquadro);
-        box->setObjectName(QString::fromLatin1(c.nome));
+        auto* box = con_nome(new QLineEdit(riquadro), c.nome);
         box->setReadOnly(true);
         griglia->addWidget(new QLabel(testo_qt(c.etichetta), riquadro), i / kColonne, (i % kColonne) * 2);
         griglia->addWidget(box, i / kColonne, (i % kColonne) * 2 + 1);
@@ -106,15 +103,13 @@ void Volpe_brughi_00_log::crea_area_intake() {
     if (!esiste("Label60"))
         griglia->addWidget(etichetta("Label60", QStringLiteral("Categoria"), riquadro), riga, 0);
     if (!esiste("newcate")) {
-        auto* newcate = new QComboBox(riquadro);
-        newcate->setObjectName(QStringLiteral("newcate"));
+        auto* newcate = con_nome(new QComboBox(riquadro), "newcate");
         newcate->setEditable(true);
         newcate->addItems({QStringLiteral("1A"), QStringLiteral("2A")});
         griglia->addWidget(newcate, riga, 1);
     }
     if (!esiste("Aggiorna")) {
-        auto* aggiorna = new QPushButton(QStringLiteral("Aggio&rna Categoria"), riquadro);
-        aggiorna->setObjectName(QStringLiteral("Aggiorna"));
+        auto* aggiorna = con_nome(new QPushButton(QStringLiteral("Aggio&rna Categoria"), riquadro), "Aggiorna");
         aggiorna->setToolTip(QStringLiteral("Scegli la categoria e conferma"));
         aggiorna->setEnabled(false);
         connect(aggiorna, &QPushButton::clicked, this, &Volpe_brughi_00_log::Aggiorna_Click);
@@ -142,14 +137,12 @@ void Volpe_brughi_00_log::crea_area_intake() {
     }
     ++riga;
     if (!esiste("ins_auto")) {
-        auto* ins_auto = new QCheckBox(QStringLiteral("Inserimento automatico"), riquadro);
-        ins_auto->setObjectName(QStringLiteral("ins_auto"));
+        auto* ins_auto = con_nome(new QCheckBox(QStringLiteral("Inserimento automatico"), riquadro), "ins_auto");
         connect(ins_auto, &QCheckBox::clicked, this, &Volpe_brughi_00_log::ins_auto_Click);
         griglia->addWidget(ins_auto, riga, 0, 1, 2);
     }
     if (!esiste("turbo")) {
-        auto* turbo = new QCheckBox(QStringLiteral("Inserimento Turbo"), riquadro);
-        turbo->setObjectName(QStringLiteral("turbo"));
+        auto* turbo = con_nome(new QCheckBox(QStringLiteral("Inserimento Turbo"), riquadro), "turbo");
         connect(turbo, &QCheckBox::clicked, this, &Volpe_brughi_00_log::turbo_Click);
         griglia->addWidget(turbo, riga, 2, 1, 2);
     }
@@ -157,8 +150,7 @@ void Volpe_brughi_00_log::crea_area_intake() {
 
     // The panel of a refused file name.
     if (!esiste("Frame_nomefile")) {
-        auto* frame = new QGroupBox(QStringLiteral("Errore Nome File"), riquadro);
-        frame->setObjectName(QStringLiteral("Frame_nomefile"));
+        auto* frame = con_nome(new QGroupBox(QStringLiteral("Errore Nome File"), riquadro), "Frame_nomefile");
         auto* l = new QGridLayout(frame);
         l->addWidget(new QLabel(testo_qt("I file devono  essere rinominati con la seguente modalit\xE0 :"), frame), 0, 0, 1, 2);
         l->addWidget(new QLabel(QStringLiteral("CATEGORIA-NOMINATIVO. EDI "), frame), 1, 0, 1, 2);
@@ -166,37 +158,30 @@ void Volpe_brughi_00_log::crea_area_intake() {
         l->addWidget(etichetta("lbl_call_rinomina", QString(), frame), 2, 1);
         l->addWidget(new QLabel(QStringLiteral("Nome del file :"), frame), 3, 0);
         l->addWidget(etichetta("nome_file_scelto", QString(), frame), 3, 1);
-        auto* rinomina = new QPushButton(QStringLiteral("Rinomina il file in modo corretto"), frame);
-        rinomina->setObjectName(QStringLiteral("categoria_non_conforme"));
+        auto* rinomina = con_nome(new QPushButton(QStringLiteral("Rinomina il file in modo corretto"), frame), "categoria_non_conforme");
         l->addWidget(rinomina, 4, 0);
         l->addWidget(etichetta("Label74", QStringLiteral("ESCI"), frame), 4, 1);
         frame->setVisible(false);
         griglia->addWidget(frame, riga++, 0, 1, 8);
     }
     if (!esiste("Frame_assegnacat")) {
-        auto* frame = new QGroupBox(riquadro);
-        frame->setObjectName(QStringLiteral("Frame_assegnacat"));
+        auto* frame = con_nome(new QGroupBox(riquadro), "Frame_assegnacat");
         auto* l = new QGridLayout(frame);
-        auto* box = new QLineEdit(frame);
-        box->setObjectName(QStringLiteral("rinomina_file"));
+        auto* box = con_nome(new QLineEdit(frame), "rinomina_file");
         l->addWidget(box, 0, 0);
         l->addWidget(new QLabel(QStringLiteral("scrivi il nuovo nome e PREMI INVIO o ok"), frame), 1, 0);
-        auto* ok = new QPushButton(QStringLiteral("OK"), frame);
-        ok->setObjectName(QStringLiteral("Command1"));
+        auto* ok = con_nome(new QPushButton(QStringLiteral("OK"), frame), "Command1");
         l->addWidget(ok, 0, 1);
         frame->setVisible(false);
         griglia->addWidget(frame, riga++, 0, 1, 8);
     }
     if (!esiste("Frame_ricarica")) {
-        auto* frame = new QGroupBox(riquadro);
-        frame->setObjectName(QStringLiteral("Frame_ricarica"));
+        auto* frame = con_nome(new QGroupBox(riquadro), "Frame_ricarica");
         auto* l = new QGridLayout(frame);
         l->addWidget(new QLabel(testo_qt("il file \xE8 stato rinominato  in :"), frame), 0, 0);
         l->addWidget(etichetta("file_rinominato", QString(), frame), 0, 1);
-        auto* salva = new QPushButton(QStringLiteral("salva file"), frame);
-        salva->setObjectName(QStringLiteral("ok_salva"));
-        auto* ricarica = new QPushButton(QStringLiteral("&Ricarica il File"), frame);
-        ricarica->setObjectName(QStringLiteral("ricarica_file"));
+        auto* salva = con_nome(new QPushButton(QStringLiteral("salva file"), frame), "ok_salva");
+        auto* ricarica = con_nome(new QPushButton(QStringLiteral("&Ricarica il File"), frame), "ricarica_file");
         l->addWidget(salva, 1, 0);
         l->addWidget(ricarica, 1, 1);
         frame->setVisible(false);
