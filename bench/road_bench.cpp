@@ -1,15 +1,15 @@
 // The road of the logs on a real-sized contest: the recompute pass (step 2) and the rename pass (step 3) over
-// a generated contest of 500 logs of 500 QSOs each, the intake and filing of one 500-QSO log (step 4), and the
-// batch intake in turbo mode of the same 500 logs.
+// a generated contest of 500 logs of 500 QSOs each, the intake and filing of one 500-QSO log (step 4), and
+// the batch intake in turbo mode of the same 500 logs.
 //
 // The contest is generated once per process; every iteration starts from the same files (the outputs of the
 // previous iteration are removed by their exact names, or a fresh program folder is made, while the timer is
 // paused).
 
 #include "app/contest_tree.h"
-#include "common/contest_paths.h"
 #include "common/fs_util.h"
 #include "common/line_file.h"
+#include "contest/contest_paths.h"
 #include "prepare/recompute_pass.h"
 #include "prepare/rename_pass.h"
 #include "support/auto_dialogs.h"
@@ -89,8 +89,7 @@ Road& road() {
 
 void set_counters(benchmark::State& state, const Road& r) {
     state.counters["logs"] = static_cast<double>(r.received().size());
-    state.counters["qso_per_s"] =
-        benchmark::Counter(r.qsos(), benchmark::Counter::kIsIterationInvariantRate);
+    state.counters["qso_per_s"] = benchmark::Counter(r.qsos(), benchmark::Counter::kIsIterationInvariantRate);
 }
 
 void BM_recompute_pass(benchmark::State& state) {
@@ -118,7 +117,8 @@ void BM_rename_pass(benchmark::State& state) {
         remove_named(r.paths().da_inserire(), copies);
         test::AutoDialogs dialogs;
         state.ResumeTiming();
-        copies = RenamePass(r.paths(), dialogs).rinomina_Click(r.paths().ricalcolati(), recomputed, 0, 0).copies;
+        copies =
+            RenamePass(r.paths(), dialogs).rinomina_Click(r.paths().ricalcolati(), recomputed, 0, 0).copies;
     }
     if (copies.size() != recomputed.size())
         state.SkipWithError("the rename pass did not copy every log");
@@ -172,11 +172,15 @@ void run_intake(benchmark::State& state, std::size_t logs) {
 }
 
 // Step 4 on one 500-QSO log: every check, the QSO validation and the filing into empty stores.
-void BM_intake_one_log(benchmark::State& state) { run_intake(state, 1); }
+void BM_intake_one_log(benchmark::State& state) {
+    run_intake(state, 1);
+}
 BENCHMARK(BM_intake_one_log)->Unit(benchmark::kMillisecond);
 
 // Step 4 in turbo mode over the 500 logs, every one filed.
-void BM_batch_intake(benchmark::State& state) { run_intake(state, kStations); }
+void BM_batch_intake(benchmark::State& state) {
+    run_intake(state, kStations);
+}
 BENCHMARK(BM_batch_intake)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace

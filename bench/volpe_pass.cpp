@@ -11,10 +11,10 @@
 // pass did not run to its end.
 
 #include "app/contest_tree.h"
-#include "common/contest_paths.h"
 #include "common/errors.h"
 #include "common/fs_util.h"
 #include "common/line_file.h"
+#include "contest/contest_paths.h"
 #include "prepare/recompute_pass.h"
 #include "prepare/rename_pass.h"
 #include "support/auto_dialogs.h"
@@ -58,7 +58,8 @@ int main(int argc, char** argv) {
             test::ContestPlan plan;
             plan.stations = std::atoi(argv[3]);
             plan.qsos_per_log = std::atoi(argv[4]);
-            plan.stage = argc > 5 && std::string(argv[5]) == "ready" ? test::LogStage::Ready : test::LogStage::Received;
+            plan.stage = argc > 5 && std::string(argv[5]) == "ready" ? test::LogStage::Ready
+                                                                     : test::LogStage::Received;
             if (argc > 6)
                 plan.seed = std::strtoull(argv[6], nullptr, 10);
             fs::create_directories(paths.programma());
@@ -71,9 +72,10 @@ int main(int argc, char** argv) {
             return 0;
         }
         if (what == "recompute") {
-            const auto out = RecomputePass(paths, dialogs).rinomina_Click(paths.da_ricalcolare(),
-                                                                          edi_names(paths.da_ricalcolare()));
-            std::cout << "recomputed " << out.recomputed.size() << " logs, moved " << out.moved.size() << "\n";
+            const auto out = RecomputePass(paths, dialogs)
+                                 .rinomina_Click(paths.da_ricalcolare(), edi_names(paths.da_ricalcolare()));
+            std::cout << "recomputed " << out.recomputed.size() << " logs, moved " << out.moved.size()
+                      << "\n";
             return out.completed ? 0 : 1;
         }
         if (what == "intake") {
@@ -85,8 +87,8 @@ int main(int argc, char** argv) {
             return out.program_ended ? 1 : 0;
         }
         if (what == "rename") {
-            const auto out =
-                RenamePass(paths, dialogs).rinomina_Click(paths.ricalcolati(), edi_names(paths.ricalcolati()), 0, 0);
+            const auto out = RenamePass(paths, dialogs)
+                                 .rinomina_Click(paths.ricalcolati(), edi_names(paths.ricalcolati()), 0, 0);
             std::cout << "copied " << out.rinominati << " logs, " << out.problems.size() << " problems\n";
             return out.end == RenameOutcome::End::Completed ? 0 : 1;
         }

@@ -16,7 +16,8 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Volpe"));
 
     namespace fs = std::filesystem;
-    const fs::path cartella_programma(QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString());
+    const fs::path cartella_programma(
+        QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString());
     std::error_code ec;
     const fs::path cartella_avvio = fs::current_path(ec);
 

@@ -7,7 +7,9 @@ namespace volpe {
 
 namespace fs = std::filesystem;
 
-std::string about_caption() { return "Informazioni su " + std::string(about::kTitoloApplicazione); }
+std::string about_caption() {
+    return "Informazioni su " + std::string(about::kTitoloApplicazione);
+}
 
 std::string about_version_label(std::string_view versione_programma) {
     return "Vers. in uso " + std::string(versione_programma);

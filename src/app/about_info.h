@@ -21,7 +21,8 @@ inline constexpr std::string_view kTitoloApplicazione = "V.O.L.P.E.";
 inline constexpr std::string_view kDescrizione = "Only for manager";
 inline constexpr std::string_view kTooltipOk = "Clikka per chiudere";
 inline constexpr std::string_view kSysInfo = "&System Info...";
-inline constexpr std::string_view kNonDisponibile = "Le informazioni sul sistema non sono attualmente disponibili.";
+inline constexpr std::string_view kNonDisponibile =
+    "Le informazioni sul sistema non sono attualmente disponibili.";
 } // namespace about
 
 // "Informazioni su V.O.L.P.E."

@@ -3,13 +3,13 @@
 // the check console's options, the reload flags and the reference stores loaded at start-up. One instance
 // lives for the whole run, owned by the application object; engine code receives it by reference.
 
-#include "app/contest_settings.h"
 #include "app/version_texts.h"
 #include "check/console/check_options.h"
-#include "check/console/reload_flags.h"
-#include "common/contest_paths.h"
 #include "common/province_table.h"
-#include "intake/category_colours.h"
+#include "contest/category_colours.h"
+#include "contest/contest_paths.h"
+#include "contest/contest_settings.h"
+#include "contest/reload_flags.h"
 
 #include <filesystem>
 #include <string>
@@ -21,14 +21,14 @@ struct AppState {
     explicit AppState(std::filesystem::path cartella_programma, std::filesystem::path cartella_avvio = {})
         : paths(std::move(cartella_programma)), cartella_corrente(std::move(cartella_avvio)) {}
 
-    ContestPaths paths;                       // every folder and file, from the program folder
-    std::filesystem::path cartella_corrente;  // the current folder when the program started (never changed)
+    ContestPaths paths;                      // every folder and file, from the program folder
+    std::filesystem::path cartella_corrente; // the current folder when the program started (never changed)
     VersionTexts versione;
     ContestSettings impostazioni;
     ProvinceTable tabella_province;
     CheckOptions opzioni;
     ReloadFlags ricarica;
-    CategoryColours colori_categoria;  // the check console's category colours, recoloured by the filing
+    CategoryColours colori_categoria; // the check console's category colours, recoloured by the filing
 
     // Reference stores (`num_partecipanti` and `num_libreria` are their sizes).
     std::vector<std::string> partecipanti;

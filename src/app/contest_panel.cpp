@@ -35,8 +35,8 @@ std::string chiedi_giorno(Dialogs& dialogs, std::string_view prompt, std::string
     }
 }
 
-EsitoGiorni chiedi_e_scrivi_giorni(ContestSettings& impostazioni, std::string_view anno_combo, Dialogs& dialogs,
-                                   const std::filesystem::path& datacontest) {
+EsitoGiorni chiedi_e_scrivi_giorni(ContestSettings& impostazioni, std::string_view anno_combo,
+                                   Dialogs& dialogs, const std::filesystem::path& datacontest) {
     const auto proposti = giorni_proposti(anno_combo, impostazioni.nome_contest_scelto, impostazioni);
     if (!proposti)
         return EsitoGiorni::AnnoNonNumerico;

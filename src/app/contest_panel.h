@@ -8,8 +8,8 @@
 // last day before the first, gives its message and the same day is asked again. Nothing is written or held
 // before both days pass.
 
-#include "app/contest_settings.h"
 #include "common/dialogs.h"
+#include "contest/contest_settings.h"
 
 #include <filesystem>
 #include <string>
@@ -28,8 +28,8 @@ enum class EsitoGiorni {
 
 // Proposes the days for `anno_combo` (`giorni_proposti`), asks them until valid, writes `datacontest.dat` and
 // takes the days over.
-EsitoGiorni chiedi_e_scrivi_giorni(ContestSettings& impostazioni, std::string_view anno_combo, Dialogs& dialogs,
-                                   const std::filesystem::path& datacontest);
+EsitoGiorni chiedi_e_scrivi_giorni(ContestSettings& impostazioni, std::string_view anno_combo,
+                                   Dialogs& dialogs, const std::filesystem::path& datacontest);
 
 // One day asked until valid; the answer must not precede `non_prima_di` when that is given (a last day).
 std::string chiedi_giorno(Dialogs& dialogs, std::string_view prompt, std::string_view proposto,

@@ -30,10 +30,11 @@ const std::string msg_albero::kDaRicontrollare =
 
 const std::string msg_albero::kLogErrati = "La cartella 'X-log errati', contiene file. Verifica";
 
-const std::string msg_albero::kCartelle01e02 = "            Attenzione ci sono dei file nella cartella :\r"
-                                               " 01_Log_da_RICALCOLARE e, nella cartella 02_Log_Ita_ricalcolati\r"
-                                               "            Questa condizione non \xE8 normale. \r"
-                                               "            Una delle directory deve essere vuota.";
+const std::string msg_albero::kCartelle01e02 =
+    "            Attenzione ci sono dei file nella cartella :\r"
+    " 01_Log_da_RICALCOLARE e, nella cartella 02_Log_Ita_ricalcolati\r"
+    "            Questa condizione non \xE8 normale. \r"
+    "            Una delle directory deve essere vuota.";
 
 bool field_day_presente(const ContestPaths& paths) {
     std::error_code ec;
@@ -43,10 +44,12 @@ bool field_day_presente(const ContestPaths& paths) {
 void crea_albero(const ContestPaths& paths) {
     // The two spellings "Y_Lista errori" and "Y_lista errori" name one folder.
     const fs::path cartelle[] = {
-        paths.field_day(),          paths.categoria("1A"),        paths.categoria("2A"),
-        paths.x_swl(),              paths.x_log_errati(),         paths.x_da_ricontrollare(),
-        paths.x_file_log_doppi(),   paths.y_lista_errori(),       paths.y_lista_errori("1A"),
-        paths.y_lista_errori("2A"), paths.da_ricalcolare(),       paths.ricalcolati(),
+        paths.field_day(),          paths.categoria("1A"),
+        paths.categoria("2A"),      paths.x_swl(),
+        paths.x_log_errati(),       paths.x_da_ricontrollare(),
+        paths.x_file_log_doppi(),   paths.y_lista_errori(),
+        paths.y_lista_errori("1A"), paths.y_lista_errori("2A"),
+        paths.da_ricalcolare(),     paths.ricalcolati(),
         paths.da_inserire(),        paths.separatore(),
     };
     for (const auto& cartella : cartelle) {
@@ -60,7 +63,9 @@ bool marcatore_presente(const ContestPaths& paths) {
     return fs::is_regular_file(paths.in_programma(names::kMarker), ec);
 }
 
-void crea_marcatore(const ContestPaths& paths) { touch_file(paths.in_programma(names::kMarker)); }
+void crea_marcatore(const ContestPaths& paths) {
+    touch_file(paths.in_programma(names::kMarker));
+}
 
 std::optional<std::string> regola_prima_esecuzione(const ContestPaths& paths, bool field_day_era_presente) {
     if (!marcatore_presente(paths) && !field_day_era_presente)

@@ -4,8 +4,8 @@
 // All paths come from `ContestPaths`; nothing here changes the current folder or deletes anything.
 
 #include "app/step_menu_states.h"
-#include "common/contest_paths.h"
 #include "common/dialogs.h"
+#include "contest/contest_paths.h"
 
 #include <optional>
 #include <string>

@@ -16,7 +16,8 @@ namespace volpe {
 std::string controlla_dx(std::string& locatore_log, std::string_view locdx, Dialogs& dialogs);
 
 namespace msg_dx {
-inline constexpr std::string_view kLocatoreLogErrato = " LOCATORE ERRATO     programma terminato - controlla log";
+inline constexpr std::string_view kLocatoreLogErrato =
+    " LOCATORE ERRATO     programma terminato - controlla log";
 inline constexpr std::string_view kLocatoreDxErrato = " LOCATORE ERRATO ";
 } // namespace msg_dx
 

@@ -12,28 +12,24 @@ namespace volpe {
 namespace fs = std::filesystem;
 
 namespace msg {
-const char* const kLogDaInserire =
-    " Ci sono ancora dei log da inserire.\r"
-    " Inserisci e finalizza i controlli prima di fare la\r"
-    " la lista degli errori.";
-const char* const kCopiaFileErrorDomanda =
-    " CREAZIONE DELLA COPIA DEI FILE DEGLI ERRORI \r"
-    "                                             \r"
-    " I file saranno copiati nella directory :\r"
-    "  \r"
-    " Field_day\\Y-Lista errori\\1A\r"
-    "                                         \r"
-    " Field_day\\Y-Lista errori\\2A\r"
-    "                                         \r"
-    "                  PROCEDO  ? ";
+const char* const kLogDaInserire = " Ci sono ancora dei log da inserire.\r"
+                                   " Inserisci e finalizza i controlli prima di fare la\r"
+                                   " la lista degli errori.";
+const char* const kCopiaFileErrorDomanda = " CREAZIONE DELLA COPIA DEI FILE DEGLI ERRORI \r"
+                                           "                                             \r"
+                                           " I file saranno copiati nella directory :\r"
+                                           "  \r"
+                                           " Field_day\\Y-Lista errori\\1A\r"
+                                           "                                         \r"
+                                           " Field_day\\Y-Lista errori\\2A\r"
+                                           "                                         \r"
+                                           "                  PROCEDO  ? ";
 const char* const kCopiaFileErrorTitolo = " Copia file error";
-const char* const kOperazioneConclusa =
-    "          Operazione conclusa            \r"
-    " \r"
-    "-----------------------------------------";
-const char* const kNessunFileErr =
-    "   OPSS.....  forse hai dimenticato di inserire i log ???\r"
-    "               non c'\xE8 nessun file inserito.";
+const char* const kOperazioneConclusa = "          Operazione conclusa            \r"
+                                        " \r"
+                                        "-----------------------------------------";
+const char* const kNessunFileErr = "   OPSS.....  forse hai dimenticato di inserire i log ???\r"
+                                   "               non c'\xE8 nessun file inserito.";
 const char* const kCopiaNonRiuscita = " Non \xE8 stato possibile copiare questi file:";
 } // namespace msg
 

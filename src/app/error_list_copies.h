@@ -1,14 +1,14 @@
 #pragma once
 // Copies of the error lists ("Lista errori" of the menu "File errori ").
 //
-// Every ordinary, non-hidden "*.err" file of Field_day/1A and Field_day/2A is copied, under its own name, into
-// Field_day/Y_Lista errori/1A and /2A; an earlier copy of the same name is replaced (through a temporary file
-// and a rename, so a failed copy never leaves a half-written list). The item refuses while
+// Every ordinary, non-hidden "*.err" file of Field_day/1A and Field_day/2A is copied, under its own name,
+// into Field_day/Y_Lista errori/1A and /2A; an earlier copy of the same name is replaced (through a temporary
+// file and a rename, so a failed copy never leaves a half-written list). The item refuses while
 // 03_Log_Ita_da_inserire still holds logs, and asks before copying. Only copies that succeeded are counted;
 // a copy that fails is reported by name after the run and the others go on.
 
-#include "common/contest_paths.h"
 #include "common/dialogs.h"
+#include "contest/contest_paths.h"
 
 #include <filesystem>
 #include <vector>
@@ -18,8 +18,8 @@ namespace volpe {
 struct ErrorListCopies {
     enum class Outcome { Refused, Declined, Done };
     Outcome outcome = Outcome::Declined;
-    std::vector<std::filesystem::path> copied;   // the targets written, in order
-    std::vector<std::filesystem::path> failed;   // the sources that could not be copied
+    std::vector<std::filesystem::path> copied; // the targets written, in order
+    std::vector<std::filesystem::path> failed; // the sources that could not be copied
 };
 
 // `Lista_errori_enti_Click`: the whole item, messages included.

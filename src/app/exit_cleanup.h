@@ -1,15 +1,15 @@
 #pragma once
 // Clean-up of the program's work files on exit.
 //
-// Both exits delete only files the program itself made, each by its exact path: every entry of the hidden work
-// folder inside Field_day (where the rewrites, sorts and the intake keep their work copies) and, for the
-// button "E&SCI" and the window's close box, the named work lists of the statistics and of the absent-stations
-// view in Field_day. Nothing is ever deleted by pattern, neither in the folder the program was started from
-// nor in a folder the open dialog visited. A deletion that fails stops the clean-up there (the program ends
-// anyway); nothing is reported to the operator.
+// Both exits delete only files the program itself made, each by its exact path: every entry of the hidden
+// work folder inside Field_day (where the rewrites, sorts and the intake keep their work copies) and, for the
+// button "E&SCI" and the window's close box, the named work lists of the statistics and of the
+// absent-stations view in Field_day. Nothing is ever deleted by pattern, neither in the folder the program
+// was started from nor in a folder the open dialog visited. A deletion that fails stops the clean-up there
+// (the program ends anyway); nothing is reported to the operator.
 
-#include "common/contest_paths.h"
 #include "common/dialogs.h"
+#include "contest/contest_paths.h"
 
 #include <filesystem>
 #include <vector>
@@ -17,8 +17,8 @@
 namespace volpe {
 
 enum class ExitKind {
-    Esci,      // button "E&SCI" and the window's close box: asks first, deletes the work folder and the lists
-    MenuExit,  // File menu item "Exit": no question, deletes the work folder only
+    Esci,     // button "E&SCI" and the window's close box: asks first, deletes the work folder and the lists
+    MenuExit, // File menu item "Exit": no question, deletes the work folder only
 };
 
 // The exact paths the exit deletes, in order (only those that exist now).

@@ -18,12 +18,6 @@ namespace volpe {
 // Throws VolpeError on any other read failure.
 std::optional<std::vector<std::string>> righe_log_mostra(const std::filesystem::path& percorso_log_mostra);
 
-// The log the viewer shows: the last log the intake read and found ready to file, with its QSO table.
-struct LogDaMostrare {
-    std::filesystem::path percorso_log_mostra;  // empty while there is none
-    TabellaQso tabella_qso;
-};
-
 // One entry per QSO the validation marked as a duplicate: its running number from 1, two blanks, its call.
 // Throws VolpeError 13 when a duplicate mark is not a number.
 std::vector<std::string> elenco_doppi(const TabellaQso& tabella);

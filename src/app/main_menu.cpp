@@ -10,20 +10,23 @@ namespace volpe {
 
 namespace fs = std::filesystem;
 
-const std::string msg_menu::kRicalcolatiNonVuota = "La cartella ' Log ricalcolati', NON \xE8 vuota. \r"
-                                                   " elimina i file, altrimenti si mischiano i file nuovi con i vecchi.";
-const std::string msg_menu::kDaInserireNonVuota = "La cartella ' 03_Log_Ita_da_inserire', contiene dei file. \r"
-                                                  " esci ed eliminali, altrimenti si mischiano i file nuovi e vecchi.";
+const std::string msg_menu::kRicalcolatiNonVuota =
+    "La cartella ' Log ricalcolati', NON \xE8 vuota. \r"
+    " elimina i file, altrimenti si mischiano i file nuovi con i vecchi.";
+const std::string msg_menu::kDaInserireNonVuota =
+    "La cartella ' 03_Log_Ita_da_inserire', contiene dei file. \r"
+    " esci ed eliminali, altrimenti si mischiano i file nuovi e vecchi.";
 const std::string msg_menu::kLogDaInserire =
     " Ci sono dei log da inserire nella directory di carico.\r"
     " Inserisci e controlla i log prima di esportare la classifica in excel";
 const std::string msg_menu::kRicaricaClassifica =
     " \xE8 stato inserito un log, \xE8 oppurtuno ricaricare la classifica";
-const std::string msg_menu::kEliminaLog = " Per cancellare un log seleziona da men\xF9 la voce : \r"
-                                          " 'CONTROLLO' ---> 'CATEGORIE'.\r"
-                                          " Carica la categoria dove si trova il log da eliminare e clicca\r"
-                                          " sul pulsante 'SOLO CLASSIFICA' in basso a destra.\r"
-                                          " In questa finestra da men\xF9 attiva la procedura 'Cancella log' .";
+const std::string msg_menu::kEliminaLog =
+    " Per cancellare un log seleziona da men\xF9 la voce : \r"
+    " 'CONTROLLO' ---> 'CATEGORIE'.\r"
+    " Carica la categoria dove si trova il log da eliminare e clicca\r"
+    " sul pulsante 'SOLO CLASSIFICA' in basso a destra.\r"
+    " In questa finestra da men\xF9 attiva la procedura 'Cancella log' .";
 
 std::string msg_menu::classifica_esistente(std::string_view nome_file) {
     return " Il file della classifica del contest con macroaree, esite gi\xE0.\r"
@@ -58,7 +61,8 @@ bool ricarica_partecipanti(AppState& stato) {
 }
 
 std::string nome_cartella_classifica_ma(const ContestSettings& impostazioni) {
-    return impostazioni.nome_contest_scelto + "  20" + left(impostazioni.data_inizio_contest, 2) + " con MA.xlsx";
+    return impostazioni.nome_contest_scelto + "  20" + left(impostazioni.data_inizio_contest, 2) +
+           " con MA.xlsx";
 }
 
 bool esportazione_consentita(const AppState& stato, Dialogs& dialogs) {

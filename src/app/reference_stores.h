@@ -5,7 +5,7 @@
 // A missing file counts as empty. A station list longer than its bound throws VolpeError 9 (subscript out of
 // range) before anything is kept; read failures throw with their classic numbers.
 
-#include "common/contest_paths.h"
+#include "contest/contest_paths.h"
 
 #include <cstddef>
 #include <filesystem>

@@ -1,9 +1,9 @@
 #include "spreadsheet_config.h"
 
-#include "common/contest_paths.h"
 #include "common/errors.h"
 #include "common/line_file.h"
 #include "common/text.h"
+#include "contest/contest_paths.h"
 
 #include <charconv>
 
@@ -32,8 +32,9 @@ const char* const kExcelConfigurato = " Excel e stato configurato per uso di vol
                                       " Affinch\xE8 la nuova impostazione abbia effetto, su Excel\r"
                                       " \xE8 necessario riavviare il programma volpe. ";
 const char* const kNessunaConfigurazione = " Nessuna configurazione trovata ";
-const char* const kExcelRipristinato = " La configurazione originaria di excel \xE8 stata ripristinata.\r"
-                                       " E' necessario riaviare VOLPE se vuoi proseguire con questo programma.";
+const char* const kExcelRipristinato =
+    " La configurazione originaria di excel \xE8 stata ripristinata.\r"
+    " E' necessario riaviare VOLPE se vuoi proseguire con questo programma.";
 const char* const kTailConfigura = "  299 Contatta il fornitore del software";
 const char* const kTailRipristina = "  29 Contatta il fornitore del software";
 } // namespace msg
@@ -47,7 +48,9 @@ constexpr int kLineaLettura = 2;
 // Attempts at writing `Config_excel.cnf` before configure gives up.
 constexpr int kTentativiScrittura = 2;
 
-fs::path file_config(const fs::path& program_folder) { return program_folder / std::string(names::kConfigExcel); }
+fs::path file_config(const fs::path& program_folder) {
+    return program_folder / std::string(names::kConfigExcel);
+}
 fs::path file_defaults(const fs::path& program_folder) {
     return program_folder / std::string(names::kDefaultsFoglio);
 }
@@ -65,11 +68,16 @@ bool numero_decimale(std::string_view testo, double& out) {
 
 } // namespace
 
-SpreadsheetDefaults defaults_di_fabbrica() { return {3, 11.0, "Calibri"}; }
-SpreadsheetDefaults defaults_per_volpe() { return {3, 8.0, "Arial"}; }
+SpreadsheetDefaults defaults_di_fabbrica() {
+    return {3, 11.0, "Calibri"};
+}
+SpreadsheetDefaults defaults_per_volpe() {
+    return {3, 8.0, "Arial"};
+}
 
 std::vector<std::string> righe_config_excel(const SpreadsheetDefaults& d) {
-    return {num_text(d.excel_fogli), num_text_single(static_cast<float>(d.excel_dim_carattere)), d.excel_carattere};
+    return {num_text(d.excel_fogli), num_text_single(static_cast<float>(d.excel_dim_carattere)),
+            d.excel_carattere};
 }
 
 SpreadsheetDefaults leggi_righe_config_excel(const std::vector<std::string>& righe) {
@@ -113,11 +121,13 @@ void conf_excel(SpreadsheetEnvironment& ambiente, const fs::path& program_folder
         } catch (const std::exception& e) {
             if (tentativo < kTentativiScrittura)
                 continue;
-            dialogs.message(errore_imprevisto(error_number_of(e), kLineaScritturaConfig, msg::kTailConfigura));
+            dialogs.message(
+                errore_imprevisto(error_number_of(e), kLineaScritturaConfig, msg::kTailConfigura));
             return;
         }
     }
-    if (dialogs.yes_no_cancel(msg::configura_excel_domanda(attuali), msg::kConfiguraExcelTitolo) != Answer::Yes)
+    if (dialogs.yes_no_cancel(msg::configura_excel_domanda(attuali), msg::kConfiguraExcelTitolo) !=
+        Answer::Yes)
         return;
     try {
         salva_defaults_writer(program_folder, defaults_per_volpe());

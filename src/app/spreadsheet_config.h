@@ -3,11 +3,11 @@
 // "&Esporta" that set them for the export ("Configura excel x Volpe") and put the saved ones back
 // ("Ripristina configurazione Excel").
 //
-// The writer's current defaults persist in the hidden file `.volpe_foglio.cnf` of the program folder; while it
-// does not exist the writer applies its own (3 sheets, Calibri 11). Configure saves the current defaults in
-// `Config_excel.cnf` (three lines: sheets, font size, font name) and sets 3 sheets, Arial 8; restore reads
-// `Config_excel.cnf` back and makes its values current again. Both files are replaced through a temporary file
-// and a rename. Both items end the program after their closing message (`EndProgram` carrying it).
+// The writer's current defaults persist in the hidden file `.volpe_foglio.cnf` of the program folder; while
+// it does not exist the writer applies its own (3 sheets, Calibri 11). Configure saves the current defaults
+// in `Config_excel.cnf` (three lines: sheets, font size, font name) and sets 3 sheets, Arial 8; restore reads
+// `Config_excel.cnf` back and makes its values current again. Both files are replaced through a temporary
+// file and a rename. Both items end the program after their closing message (`EndProgram` carrying it).
 
 #include "app/spreadsheet_environment.h"
 #include "common/dialogs.h"
@@ -20,9 +20,9 @@
 namespace volpe {
 
 struct SpreadsheetDefaults {
-    int excel_fogli = 0;             // sheets in a new workbook
-    double excel_dim_carattere = 0;  // standard font size
-    std::string excel_carattere;     // standard font name
+    int excel_fogli = 0;            // sheets in a new workbook
+    double excel_dim_carattere = 0; // standard font size
+    std::string excel_carattere;    // standard font name
 
     bool operator==(const SpreadsheetDefaults&) const = default;
 };
@@ -49,12 +49,14 @@ SpreadsheetDefaults leggi_righe_config_excel(const std::vector<std::string>& rig
 
 // `conf_excel_Click`. Returns normally when the operator declines (the saved file stays) or after an
 // unexpected error (reported); throws EndProgram with the closing message once the defaults are set.
-void conf_excel(SpreadsheetEnvironment& ambiente, const std::filesystem::path& program_folder, Dialogs& dialogs);
+void conf_excel(SpreadsheetEnvironment& ambiente, const std::filesystem::path& program_folder,
+                Dialogs& dialogs);
 
-// `ripr_excel_Click`. " Nessuna configurazione trovata " when `Config_excel.cnf` is missing; the unexpected-error
-// message for a file that cannot be read as three values; throws EndProgram with the closing message once the
-// saved defaults are current again.
-void ripr_excel(SpreadsheetEnvironment& ambiente, const std::filesystem::path& program_folder, Dialogs& dialogs);
+// `ripr_excel_Click`. " Nessuna configurazione trovata " when `Config_excel.cnf` is missing; the
+// unexpected-error message for a file that cannot be read as three values; throws EndProgram with the closing
+// message once the saved defaults are current again.
+void ripr_excel(SpreadsheetEnvironment& ambiente, const std::filesystem::path& program_folder,
+                Dialogs& dialogs);
 
 namespace msg {
 std::string configura_excel_domanda(const SpreadsheetDefaults& attuali);

@@ -10,9 +10,13 @@ constexpr const char* kServeVersione12 = "\r\xE8 necessario almeno excel 2007 ve
 
 } // namespace
 
-bool SpreadsheetEnvironment::cerca_istanze_excel() { return false; }
+bool SpreadsheetEnvironment::cerca_istanze_excel() {
+    return false;
+}
 
-bool SpreadsheetEnvironment::chiudi_istanze_excel() { return false; }
+bool SpreadsheetEnvironment::chiudi_istanze_excel() {
+    return false;
+}
 
 int SpreadsheetEnvironment::num_ver_exc() {
     versione_excel_rilevata_ = kVersioneWriter;
@@ -30,11 +34,17 @@ void SpreadsheetEnvironment::versione_excel(Dialogs& dialogs) {
 
 std::optional<std::string> avviso_versione_excel(int versione) {
     switch (versione) {
-    case 11: return std::string("Ho rilevato Excel 2003 versione 11, spiacente non puoi proseguire") + kServeVersione12;
+    case 11:
+        return std::string("Ho rilevato Excel 2003 versione 11, spiacente non puoi proseguire") +
+               kServeVersione12;
     case 10:
-        return std::string("Ho rilevato Excel 2002(XP) versione 10, spiacente non puoi proseguire") + kServeVersione12;
-    case 9: return std::string("Ho rilevato Excel 2000 versione 9, spiacente non puoi proseguire") + kServeVersione12;
-    default: break;
+        return std::string("Ho rilevato Excel 2002(XP) versione 10, spiacente non puoi proseguire") +
+               kServeVersione12;
+    case 9:
+        return std::string("Ho rilevato Excel 2000 versione 9, spiacente non puoi proseguire") +
+               kServeVersione12;
+    default:
+        break;
     }
     if (versione < 9)
         return std::string("Ho rilevato versione Excel non compatibile, spiacente non puoi proseguire") +

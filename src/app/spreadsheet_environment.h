@@ -4,8 +4,8 @@
 // Our workbook writer runs inside the program, so there are no spreadsheet processes to find and none is ever
 // ended; its version passes the "12 or later" rule. Start-up searches for running instances, ends them when
 // found and reads the version with its warning, in that order. The defaults our writer applies to a new
-// workbook (number of sheets, font size, font name) are read by `versione_excel`: those stored for the program
-// folder by the configure and restore items (spreadsheet_config.h), or the writer's own.
+// workbook (number of sheets, font size, font name) are read by `versione_excel`: those stored for the
+// program folder by the configure and restore items (spreadsheet_config.h), or the writer's own.
 
 #include "common/dialogs.h"
 

@@ -35,7 +35,8 @@ bool si_apre(const fs::path& file) {
 } // namespace
 
 std::optional<std::string> rifiuto_cartella_programma(std::string_view cartella_programma) {
-    for (std::string_view radice : {"C:\\", "D:\\", "E:\\", "F:\\", "G:\\", "H:\\", "I:\\", "J:\\", "K:\\", "/"})
+    for (std::string_view radice :
+         {"C:\\", "D:\\", "E:\\", "F:\\", "G:\\", "H:\\", "I:\\", "J:\\", "K:\\", "/"})
         if (cartella_programma == radice)
             return std::string(msg_avvio::kRadiceDisco);
     for (std::string_view radice : {"B:\\", "A:\\"})
@@ -44,7 +45,8 @@ std::optional<std::string> rifiuto_cartella_programma(std::string_view cartella_
     return std::nullopt;
 }
 
-StartupSequence::StartupSequence(AppState& stato, Dialogs& dialogs, const Clock& clock, SpreadsheetEnvironment& excel)
+StartupSequence::StartupSequence(AppState& stato, Dialogs& dialogs, const Clock& clock,
+                                 SpreadsheetEnvironment& excel)
     : stato_(stato), dialogs_(dialogs), clock_(clock), excel_(excel) {}
 
 StartupResult StartupSequence::run() {
@@ -79,7 +81,8 @@ void StartupSequence::esegui(StartupResult& r) {
     r.passo = 4;
     stato_.versione = imposta_versione();
     finestra.caption_lbl_ver = stato_.versione.caption_lbl_ver;
-    finestra.titolo = titolo_senza_anno(stato_.versione.versione_programma, stato_.impostazioni.nome_contest_scelto);
+    finestra.titolo =
+        titolo_senza_anno(stato_.versione.versione_programma, stato_.impostazioni.nome_contest_scelto);
 
     r.passo = 5;
     stato_.tabella_province.elenco_province_click();

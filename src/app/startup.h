@@ -42,8 +42,8 @@ struct MainWindowStart {
 
 struct StartupResult {
     StartupEnd fine = StartupEnd::Completed;
-    int passo = 0;          // the step reached (1..20)
-    std::string messaggio;  // the message that ends the program
+    int passo = 0;         // the step reached (1..20)
+    std::string messaggio; // the message that ends the program
     bool field_day_presente = false;
     MainWindowStart finestra;
 };

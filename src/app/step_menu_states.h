@@ -23,8 +23,8 @@ struct StepMenuStates {
 
     // After a start-up stopped by an unexpected error: no work step can be started.
     void disabilita_tutti() {
-        for (MenuItemState* item :
-             {&restore_1KM, &Rinomina_ita, &Inserire_log, &controlla_locatori, &Punteggio_Moltiplicatori, &rep_cla})
+        for (MenuItemState* item : {&restore_1KM, &Rinomina_ita, &Inserire_log, &controlla_locatori,
+                                    &Punteggio_Moltiplicatori, &rep_cla})
             item->abilitato = false;
         caricaedi_visibile = false;
     }

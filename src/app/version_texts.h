@@ -22,7 +22,8 @@ std::string titolo_senza_anno(std::string_view versione_programma, std::string_v
 // The check console gets the same caption when step 5 opens it.
 std::string titolo_con_anno(std::string_view versione_programma, std::string_view nome_contest_scelto,
                             std::string_view data_inizio_contest);
-// The statistics window's caption: "V O L P E  VHF by Zefiro  versione <v> - Statistica   Contest <name> <year>".
+// The statistics window's caption: "V O L P E  VHF by Zefiro  versione <v> - Statistica   Contest <name>
+// <year>".
 std::string titolo_statistica(std::string_view versione_programma, std::string_view nome_contest_scelto,
                               std::string_view anno_contest);
 

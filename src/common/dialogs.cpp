@@ -11,7 +11,8 @@ Answer Dialogs::yes_no(std::string_view text, std::string_view title, Icon icon,
 }
 
 Answer Dialogs::yes_no_cancel(std::string_view text, std::string_view title, Icon icon, int default_button) {
-    return show(MessageBox{std::string(text), std::string(title), Buttons::YesNoCancel, icon, default_button});
+    return show(
+        MessageBox{std::string(text), std::string(title), Buttons::YesNoCancel, icon, default_button});
 }
 
 std::string Dialogs::ask(std::string_view prompt, std::string_view title, std::string_view proposed) {

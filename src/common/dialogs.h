@@ -1,7 +1,7 @@
 #pragma once
-// The operator-dialog interface: every message box, Yes/No(/Cancel) box, input box and file-open dialog of the
-// program goes through it. Engine classes and windows receive a `Dialogs&`; the Qt adapter lives in volpe_ui
-// (QtDialogs), tests use the scripted fake (tests/support/scripted_dialogs.h).
+// The operator-dialog interface: every message box, Yes/No(/Cancel) box, input box and file-open dialog of
+// the program goes through it. Engine classes and windows receive a `Dialogs&`; the Qt adapter lives in
+// volpe_ui (QtDialogs), tests use the scripted fake (tests/support/scripted_dialogs.h).
 //
 // Texts are the system's own bytes (Windows-1252); a line break inside a message is a single "\r", which the
 // adapter shows as a new line.
@@ -18,21 +18,21 @@ enum class Answer { Ok, Cancel, Yes, No };
 
 struct MessageBox {
     std::string text;
-    std::string title;          // empty: the program's own title
+    std::string title; // empty: the program's own title
     Buttons buttons = Buttons::Ok;
     Icon icon = Icon::None;
-    int default_button = 1;     // 1-based, as the box lists its buttons
+    int default_button = 1; // 1-based, as the box lists its buttons
 };
 
 struct InputBox {
     std::string prompt;
     std::string title;
-    std::string proposed;       // the text shown selected in the box
+    std::string proposed; // the text shown selected in the box
 };
 
 struct FileOpenBox {
-    std::string folder;         // initial folder (full path)
-    std::string filter;         // "Description|*.edi|All|*.*" form
+    std::string folder; // initial folder (full path)
+    std::string filter; // "Description|*.edi|All|*.*" form
     std::string proposed_name;
     std::string title;
 };

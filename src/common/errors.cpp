@@ -5,7 +5,8 @@
 namespace volpe {
 
 std::string errore_imprevisto(int number, int line, std::string_view tail) {
-    std::string msg = " errore imprevisto numero: " + std::to_string(number) + " nella linea : " + std::to_string(line);
+    std::string msg =
+        " errore imprevisto numero: " + std::to_string(number) + " nella linea : " + std::to_string(line);
     msg += tail;
     return msg;
 }

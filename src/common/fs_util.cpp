@@ -10,7 +10,9 @@ namespace volpe {
 
 namespace fs = std::filesystem;
 
-bool is_hidden_name(std::string_view file_name) { return !file_name.empty() && file_name.front() == '.'; }
+bool is_hidden_name(std::string_view file_name) {
+    return !file_name.empty() && file_name.front() == '.';
+}
 
 std::vector<fs::path> list_files(const fs::path& folder, std::string_view extension) {
     std::vector<fs::path> files;
@@ -29,17 +31,19 @@ std::vector<fs::path> list_files(const fs::path& folder, std::string_view extens
             if (name.size() < extension.size())
                 continue;
             std::string tail = name.substr(name.size() - extension.size());
-            bool same = std::equal(tail.begin(), tail.end(), extension.begin(), extension.end(), [](char a, char b) {
-                auto up = [](char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c; };
-                return up(a) == up(b);
-            });
+            bool same =
+                std::equal(tail.begin(), tail.end(), extension.begin(), extension.end(), [](char a, char b) {
+                    auto up = [](char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c; };
+                    return up(a) == up(b);
+                });
             if (!same)
                 continue;
         }
         files.push_back(entry.path());
     }
-    std::sort(files.begin(), files.end(),
-              [](const fs::path& a, const fs::path& b) { return a.filename().string() < b.filename().string(); });
+    std::sort(files.begin(), files.end(), [](const fs::path& a, const fs::path& b) {
+        return a.filename().string() < b.filename().string();
+    });
     return files;
 }
 

@@ -20,7 +20,8 @@ bool cartella_con_file(const std::filesystem::path& folder);
 
 // The ordinary, non-hidden files directly inside `folder`, sorted by name (byte order). `extension`, when
 // given (".edi"), keeps only names ending with it, without regard to case. A missing folder lists nothing.
-std::vector<std::filesystem::path> list_files(const std::filesystem::path& folder, std::string_view extension = {});
+std::vector<std::filesystem::path> list_files(const std::filesystem::path& folder,
+                                              std::string_view extension = {});
 
 // `target` when it is free, else the first free "stem(N)ext" with N = 2, 3, ...
 std::filesystem::path free_name(const std::filesystem::path& target);
@@ -28,9 +29,9 @@ std::filesystem::path free_name(const std::filesystem::path& target);
 // Copies `from` to `to` (or to its free name when occupied); returns the path written.
 std::filesystem::path copy_no_overwrite(const std::filesystem::path& from, const std::filesystem::path& to);
 
-// Moves a file: on one file system by giving it the new name and removing the old one, elsewhere by copying it
-// and then deleting the original. The target never overwrites an existing file (free name). Returns the final
-// path. On failure the original is left in place.
+// Moves a file: on one file system by giving it the new name and removing the old one, elsewhere by copying
+// it and then deleting the original. The target never overwrites an existing file (free name). Returns the
+// final path. On failure the original is left in place.
 std::filesystem::path move_file(const std::filesystem::path& from, const std::filesystem::path& to);
 
 // Renames inside one folder; refuses (VolpeError 58-like: access error) an occupied target.

@@ -6,10 +6,10 @@
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <fstream>
+#include <sys/stat.h>
 #include <system_error>
+#include <unistd.h>
 
 namespace volpe {
 
@@ -18,7 +18,7 @@ namespace fs = std::filesystem;
 std::vector<std::string_view> split_line_views(std::string_view bytes) {
     std::vector<std::string_view> lines;
     std::size_t start = 0;
-    std::size_t next_lf = bytes.find('\n');   // the first LF from `start` on (npos: none)
+    std::size_t next_lf = bytes.find('\n'); // the first LF from `start` on (npos: none)
     while (start < bytes.size()) {
         if (next_lf != std::string_view::npos && next_lf < start)
             next_lf = bytes.find('\n', start);
@@ -27,7 +27,7 @@ std::vector<std::string_view> split_line_views(std::string_view bytes) {
         if (end == std::string_view::npos)
             end = next_lf;
         if (end == std::string_view::npos) {
-            lines.push_back(bytes.substr(start));   // a last line without a line end
+            lines.push_back(bytes.substr(start)); // a last line without a line end
             break;
         }
         lines.push_back(bytes.substr(start, end - start));
@@ -136,7 +136,9 @@ std::optional<std::vector<std::string>> try_read_lines(const fs::path& file) {
     return split_lines(*bytes);
 }
 
-std::vector<std::string> read_lines(const fs::path& file) { return split_lines(read_bytes(file)); }
+std::vector<std::string> read_lines(const fs::path& file) {
+    return split_lines(read_bytes(file));
+}
 
 std::string read_first_bytes(const fs::path& file, std::size_t count) {
     auto in = open_for_reading(file);
@@ -215,6 +217,8 @@ void append_lines(const fs::path& file, const std::vector<std::string>& lines) {
         throw VolpeError(errnum::kPathFileAccess, "cannot append to " + file.string());
 }
 
-void touch_file(const fs::path& file) { append_lines(file, {}); }
+void touch_file(const fs::path& file) {
+    append_lines(file, {});
+}
 
 } // namespace volpe

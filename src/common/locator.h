@@ -7,7 +7,7 @@
 
 namespace volpe {
 
-inline constexpr double kPiGreco = 3.14159265358979;               // this decimal value, not the exact constant
+inline constexpr double kPiGreco = 3.14159265358979; // this decimal value, not the exact constant
 inline constexpr double kGradiRad = kPiGreco / 180.0;
 inline constexpr double kKmPerRadiante = 40009.0 / 6.28318530717958;
 

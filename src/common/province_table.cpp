@@ -132,7 +132,8 @@ constexpr std::size_t kLarghezzaRigaNome = 25;
 void ProvinceTable::elenco_province_click() {
     for (std::size_t i = 0; i < kProvince.size(); ++i) {
         province_sigle_[i + 1] = kProvince[i].sigla;
-        province_nomi_[i + 1] = pad(std::string(kProvince[i].sigla) + "  " + kProvince[i].nome, kLarghezzaRigaNome);
+        province_nomi_[i + 1] =
+            pad(std::string(kProvince[i].sigla) + "  " + kProvince[i].nome, kLarghezzaRigaNome);
     }
 }
 

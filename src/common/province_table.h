@@ -22,7 +22,8 @@ public:
     // `province_sigle(row)`: the two-letter code of row 0..110 (empty for row 0, row 97 and before the first
     // call).
     const std::string& sigla(int row) const { return province_sigle_.at(static_cast<std::size_t>(row)); }
-    // `province_nomi(row)`: the code, two blanks and the province name (Windows-1252), padded to 25 characters.
+    // `province_nomi(row)`: the code, two blanks and the province name (Windows-1252), padded to 25
+    // characters.
     const std::string& riga_nome(int row) const { return province_nomi_.at(static_cast<std::size_t>(row)); }
 
     // The first row 1..110 whose code equals `code` exactly, 0 when none.

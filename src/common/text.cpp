@@ -9,8 +9,12 @@ namespace volpe {
 
 namespace {
 
-char upper_char(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
-char lower_char(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+char upper_char(char c) {
+    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+}
+char lower_char(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 std::string drop_leading_zero(std::string s) {
     if (s.size() >= 2 && s[0] == '0' && s[1] == '.')
@@ -44,7 +48,9 @@ std::string lower_ascii(std::string_view s) {
     return out;
 }
 
-std::string num_plain(double value) { return format_g(value, 15); }
+std::string num_plain(double value) {
+    return format_g(value, 15);
+}
 
 std::string num_text(double value) {
     std::string s = num_plain(value);
@@ -134,7 +140,9 @@ std::string pad(std::string_view s, std::size_t width) {
     return out;
 }
 
-std::string cut(std::string_view s, std::size_t width) { return std::string(s.substr(0, std::min(width, s.size()))); }
+std::string cut(std::string_view s, std::size_t width) {
+    return std::string(s.substr(0, std::min(width, s.size())));
+}
 
 std::string mid(std::string_view s, std::size_t start, std::size_t len) {
     if (start == 0)
@@ -144,7 +152,9 @@ std::string mid(std::string_view s, std::size_t start, std::size_t len) {
     return std::string(s.substr(start - 1, len));
 }
 
-std::string left(std::string_view s, std::size_t len) { return cut(s, len); }
+std::string left(std::string_view s, std::size_t len) {
+    return cut(s, len);
+}
 
 std::string right(std::string_view s, std::size_t len) {
     if (len >= s.size())
@@ -175,7 +185,9 @@ std::string rtrim(std::string_view s) {
     return std::string(s.substr(0, e));
 }
 
-std::string trim(std::string_view s) { return ltrim(rtrim(s)); }
+std::string trim(std::string_view s) {
+    return ltrim(rtrim(s));
+}
 
 std::string_view rtrim_view(std::string_view s) {
     while (!s.empty() && s.back() == ' ')

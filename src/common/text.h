@@ -3,8 +3,8 @@
 //
 // Every file field built from a number follows the same rules: a non-negative number carries one leading
 // blank, a negative one its "-"; a fraction below 1 has no leading zero (" .5", "-.5"); doubles print with at
-// most 15 significant digits, singles with at most 7; the decimal separator is ".". Upper-casing is ASCII-only
-// so that Windows-1252 bytes above 127 pass through untouched.
+// most 15 significant digits, singles with at most 7; the decimal separator is ".". Upper-casing is
+// ASCII-only so that Windows-1252 bytes above 127 pass through untouched.
 
 #include <cstddef>
 #include <string>

@@ -1,8 +1,8 @@
 #include "category_band.h"
 
-#include "common/contest_paths.h"
 #include "common/errors.h"
 #include "common/text.h"
+#include "contest/contest_paths.h"
 
 #include <climits>
 

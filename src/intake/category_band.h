@@ -3,8 +3,8 @@
 //
 // Only "1A" (fixed stations) and "2A" (portable stations) on 144 MHz are taken in. A log outside them is
 // stopped: the operator either has it moved to the reject folder (a 1A/2A log on another band, answering No)
-// or corrects its category in the main window. `controlla_categoria` shows the messages and records the window
-// changes; moving the log is the caller's.
+// or corrects its category in the main window. `controlla_categoria` shows the messages and records the
+// window changes; moving the log is the caller's.
 
 #include "common/dialogs.h"
 #include "intake/intake_screen.h"
@@ -24,16 +24,16 @@ int banda_di(std::string_view frequenza);
 std::string descrizione_categoria(std::string_view categoria);
 
 enum class EsitoCategoria {
-    Valida,        // 1A or 2A on 144 MHz: the validation follows
-    DaCorreggere,  // out of assignment: the correction state (`blocco_inserimento`, `categoria_da_assegnare`)
-    DaSpostare,    // 1A/2A on another band and the operator chose to move the log
+    Valida,       // 1A or 2A on 144 MHz: the validation follows
+    DaCorreggere, // out of assignment: the correction state (`blocco_inserimento`, `categoria_da_assegnare`)
+    DaSpostare,   // 1A/2A on another band and the operator chose to move the log
 };
 
 struct DatiCategoria {
     std::string categoria;
-    std::string frequenza;  // the band box's text
-    std::string nome_file;  // the log's file name (its first two characters propose the category)
-    std::string altriop;    // other operators (header line 21)
+    std::string frequenza; // the band box's text
+    std::string nome_file; // the log's file name (its first two characters propose the category)
+    std::string altriop;   // other operators (header line 21)
 };
 
 EsitoCategoria controlla_categoria(const DatiCategoria& dati, IntakeScreen& screen, Dialogs& dialogs);

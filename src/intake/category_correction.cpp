@@ -26,8 +26,8 @@ SceltaCategoria scegli_categoria(std::string_view testo_newcate, std::string_vie
     return scelta;
 }
 
-std::vector<std::string> righe_con_categoria(const std::vector<std::string>& righe, std::string_view categoria,
-                                             std::string_view banda) {
+std::vector<std::string> righe_con_categoria(const std::vector<std::string>& righe,
+                                             std::string_view categoria, std::string_view banda) {
     std::vector<std::string> out;
     out.reserve(righe.size());
     for (const std::string& riga : righe) {
@@ -48,9 +48,9 @@ void riscrivi_categoria_log(const fs::path& log, std::string_view categoria, std
 }
 
 std::optional<CorrezioneCategoria> aggiorna_categoria_log(const fs::path& percorso_scelto,
-                                                      std::string_view testo_newcate,
-                                                      std::string_view banda_attuale,
-                                                      std::string_view descr_attuale, Dialogs& dialogs) {
+                                                          std::string_view testo_newcate,
+                                                          std::string_view banda_attuale,
+                                                          std::string_view descr_attuale, Dialogs& dialogs) {
     if (percorso_scelto.empty() || !percorso_scelto.is_absolute())
         return std::nullopt;
     SceltaCategoria scelta = scegli_categoria(testo_newcate, banda_attuale, descr_attuale);

@@ -3,8 +3,8 @@
 //
 // The chosen category is written into the log itself: every header line holding "PSect=" (any case) becomes
 // "PSect=" and the category, every line holding "PBand=" becomes "PBand=" and the band shown, and empty lines
-// are dropped. The log is rewritten through a temporary file and a rename, so a failed rewrite leaves it as it
-// was. The caller lifts the intake's block and paints the window only when the rewrite succeeded.
+// are dropped. The log is rewritten through a temporary file and a rename, so a failed rewrite leaves it as
+// it was. The caller lifts the intake's block and paints the window only when the rewrite succeeded.
 
 #include "common/dialogs.h"
 #include "intake/intake_screen.h"
@@ -19,9 +19,9 @@ namespace volpe {
 
 // What the window shows after the choice.
 struct SceltaCategoria {
-    std::string categoria;        // the text of `newcate`, trimmed
-    std::string descr_categoria;  // " Stazioni Fisse " / " Stazioni Portatili "; unchanged for another text
-    std::string banda;            // "144M" for "1A"/"2A"; unchanged for another text
+    std::string categoria;       // the text of `newcate`, trimmed
+    std::string descr_categoria; // " Stazioni Fisse " / " Stazioni Portatili "; unchanged for another text
+    std::string banda;           // "144M" for "1A"/"2A"; unchanged for another text
 };
 
 // Steps 1-2 of `Aggiorna_Click`: the category from the combo box text and what it implies.
@@ -29,11 +29,12 @@ SceltaCategoria scegli_categoria(std::string_view testo_newcate, std::string_vie
                                  std::string_view descr_attuale);
 
 // The log's lines with the category and band written in and the empty lines dropped.
-std::vector<std::string> righe_con_categoria(const std::vector<std::string>& righe, std::string_view categoria,
-                                             std::string_view banda);
+std::vector<std::string> righe_con_categoria(const std::vector<std::string>& righe,
+                                             std::string_view categoria, std::string_view banda);
 
 // Rewrites the log file. Throws VolpeError (53 when the log is missing); the file is then unchanged.
-void riscrivi_categoria_log(const std::filesystem::path& log, std::string_view categoria, std::string_view banda);
+void riscrivi_categoria_log(const std::filesystem::path& log, std::string_view categoria,
+                            std::string_view banda);
 
 // A correction that took effect: the choice and what the main window shows. The caller then sets
 // `blocco_inserimento` and `categoria_da_assegnare` to 0.
@@ -42,13 +43,13 @@ struct CorrezioneCategoria {
     IntakeScreen screen;
 };
 
-// `Aggiorna_Click`: the choice, then the rewrite of `percorso_scelto`. Returns the correction when the log was
-// rewritten; nullopt when no log is in hand (`percorso_scelto` empty or not a full path, nothing said) or the
-// rewrite failed (reported with `kCategoriaNonAggiornata`): then nothing on the window changes.
+// `Aggiorna_Click`: the choice, then the rewrite of `percorso_scelto`. Returns the correction when the log
+// was rewritten; nullopt when no log is in hand (`percorso_scelto` empty or not a full path, nothing said) or
+// the rewrite failed (reported with `kCategoriaNonAggiornata`): then nothing on the window changes.
 std::optional<CorrezioneCategoria> aggiorna_categoria_log(const std::filesystem::path& percorso_scelto,
-                                                      std::string_view testo_newcate,
-                                                      std::string_view banda_attuale,
-                                                      std::string_view descr_attuale, Dialogs& dialogs);
+                                                          std::string_view testo_newcate,
+                                                          std::string_view banda_attuale,
+                                                          std::string_view descr_attuale, Dialogs& dialogs);
 
 namespace msg {
 extern const char* const kCategoriaNonAggiornata;

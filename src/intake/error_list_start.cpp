@@ -58,7 +58,9 @@ ConfrontoPunteggio confronta_punteggio(std::string_view punti_dichiarati, double
     return out;
 }
 
-std::string campo_qrb_di(double totale_km_finale) { return cut(num_text(totale_km_finale) + std::string(11, ' '), 10); }
+std::string campo_qrb_di(double totale_km_finale) {
+    return cut(num_text(totale_km_finale) + std::string(11, ' '), 10);
+}
 
 std::vector<std::string> intestazione_lista_errori(std::string_view nome_contest_scelto,
                                                    std::string_view anno_contest, std::string_view call_log,
@@ -67,20 +69,20 @@ std::vector<std::string> intestazione_lista_errori(std::string_view nome_contest
                                                    std::string_view categoria) {
     std::vector<std::string> righe;
     righe.emplace_back(77, '=');
-    righe.push_back("                  Error list contest   " + std::string(nome_contest_scelto) + "    year  " +
-                    std::string(anno_contest));
+    righe.push_back("                  Error list contest   " + std::string(nome_contest_scelto) +
+                    "    year  " + std::string(anno_contest));
     righe.emplace_back();
     righe.push_back(" Call: " + fit(con_trattino_basso(call_log), 12) + "Loc. " + std::string(locatore_log) +
-                    "     Declared:" + std::string(punti_dichiarati_testo) + "  Banda" + " 144 Mhz" + "  Cat." +
-                    std::string(categoria));
+                    "     Declared:" + std::string(punti_dichiarati_testo) + "  Banda" + " 144 Mhz" +
+                    "  Cat." + std::string(categoria));
     righe.emplace_back(77, '-');
     righe.emplace_back("  n     Call     n\xB0 qso   Tipo errore       errore     corretto   err qrb");
     return righe;
 }
 
 std::string tracciato_doppio_non_dichiarato(std::string_view call, double qrb_km) {
-    return std::string(26, ' ') + std::string(kMarcaDoppioNonDichiarato) + std::string(4, ' ') + fit(call, 12) +
-           std::string(11, ' ') + "-" + num_text(qrb_km);
+    return std::string(26, ' ') + std::string(kMarcaDoppioNonDichiarato) + std::string(4, ' ') +
+           fit(call, 12) + std::string(11, ' ') + "-" + num_text(qrb_km);
 }
 
 std::string tracciato_control_log(std::string_view call_log) {

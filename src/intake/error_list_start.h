@@ -3,7 +3,7 @@
 // (`intestazione_lista_errori`), the undeclared-duplicate line (`tracciato_doppio_non_dichiarato`) and the
 // control-log line (`tracciato_control_log`). Lines are built in memory; the two writers below append them.
 
-#include "common/contest_paths.h"
+#include "contest/contest_paths.h"
 #include "intake/qso_validation.h"
 
 #include <filesystem>

@@ -77,7 +77,8 @@ IntakeScreen chiudi_pannello_errore_nome() {
     return s;
 }
 
-std::vector<std::string> righe_con_nuova_sezione(const std::vector<std::string>& righe, std::string_view categoria) {
+std::vector<std::string> righe_con_nuova_sezione(const std::vector<std::string>& righe,
+                                                 std::string_view categoria) {
     std::vector<std::string> out;
     out.reserve(righe.size());
     for (const std::string& riga : righe) {

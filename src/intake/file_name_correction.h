@@ -25,9 +25,9 @@ std::string proponi_nome_file(std::string_view nome_file_log);
 // focus.
 IntakeScreen mostra_proposta_nome(std::string_view nome_file_log);
 
-// `Command1_Click` (`da_pulsante`) and Enter in `rinomina_file`: the typed name shown in the save panel, whose
-// button "salva file" takes the focus. The caller keeps the name as `nuovo_nome_file` and sets the window's
-// title without year.
+// `Command1_Click` (`da_pulsante`) and Enter in `rinomina_file`: the typed name shown in the save panel,
+// whose button "salva file" takes the focus. The caller keeps the name as `nuovo_nome_file` and sets the
+// window's title without year.
 IntakeScreen prendi_nuovo_nome(std::string_view nuovo_nome, bool da_pulsante);
 
 // "ESCI", Esc in `rinomina_file`: the three panels hidden; nothing else.
@@ -35,33 +35,38 @@ IntakeScreen chiudi_pannelli_nome();
 // A click on the panel `Frame_nomefile`: that panel hidden.
 IntakeScreen chiudi_pannello_errore_nome();
 // "&Ricarica il File": the three panels hidden; the caller then runs the intake again.
-inline IntakeScreen prepara_ricarica() { return chiudi_pannelli_nome(); }
+inline IntakeScreen prepara_ricarica() {
+    return chiudi_pannelli_nome();
+}
 
 // The focus the window gives after a refusal of the checks.
 enum class EsitoSalvaNome {
-    Salvato,          // the log now exists only under the new name
-    Rifiutato,        // a check refused the name (message shown); both files as they were
-    RifiutatoCategoria,  // the category prefix is wrong: the name box takes the focus
-    Esistente,        // a file of that name exists: nothing written
-    Fallito,          // reading, writing or deleting failed (message shown); the old log is as it was
+    Salvato,            // the log now exists only under the new name
+    Rifiutato,          // a check refused the name (message shown); both files as they were
+    RifiutatoCategoria, // the category prefix is wrong: the name box takes the focus
+    Esistente,          // a file of that name exists: nothing written
+    Fallito,            // reading, writing or deleting failed (message shown); the old log is as it was
 };
 
 struct SalvaNome {
     EsitoSalvaNome esito = EsitoSalvaNome::Rifiutato;
-    std::filesystem::path nuovo_percorso;  // the saved log (Salvato)
-    std::string nuova_categoria;           // the first two characters of the new name
-    IntakeScreen screen;                   // what the main window shows afterwards
+    std::filesystem::path nuovo_percorso; // the saved log (Salvato)
+    std::string nuova_categoria;          // the first two characters of the new name
+    IntakeScreen screen;                  // what the main window shows afterwards
 };
 
 // `ok_salva_Click`: checks `nuovo_nome` (the text of the name box as it is now) and saves the log
-// `cartella_log`/`nome_file_rifiutato` under it. Once saved, the caller sets `categoria_da_assegnare` to 0 and
-// `percorso_scelto` to the new log; the screen then shows "Leggi file .EDI", hides "Inserisci File" and gives
+// `cartella_log`/`nome_file_rifiutato` under it. Once saved, the caller sets `categoria_da_assegnare` to 0
+// and `percorso_scelto` to the new log; the screen then shows "Leggi file .EDI", hides "Inserisci File" and
+// gives
 // "&Ricarica il File" the focus.
-SalvaNome salva_con_nuovo_nome(const std::filesystem::path& cartella_log, std::string_view nome_file_rifiutato,
-                               std::string_view nuovo_nome, Dialogs& dialogs);
+SalvaNome salva_con_nuovo_nome(const std::filesystem::path& cartella_log,
+                               std::string_view nome_file_rifiutato, std::string_view nuovo_nome,
+                               Dialogs& dialogs);
 
 // The old log's lines with every "PSect=" line (any case) set to the new category; empty lines kept.
-std::vector<std::string> righe_con_nuova_sezione(const std::vector<std::string>& righe, std::string_view categoria);
+std::vector<std::string> righe_con_nuova_sezione(const std::vector<std::string>& righe,
+                                                 std::string_view categoria);
 
 namespace msg {
 extern const char* const kMancaNomeFile;

@@ -20,7 +20,9 @@ std::string nome_file_di(std::string_view percorso) {
     return std::string(pos == std::string_view::npos ? percorso : percorso.substr(pos + 1));
 }
 
-std::string nome_file_mostrato(std::string_view nome_file) { return trim(cut(nome_file, kNomeFileMostrato)); }
+std::string nome_file_mostrato(std::string_view nome_file) {
+    return trim(cut(nome_file, kNomeFileMostrato));
+}
 
 std::optional<NomeFileRifiutato> controlla_prefisso(std::string_view nome_file) {
     const std::string prefisso = upper_ascii(left(nome_file, 3));
@@ -37,7 +39,8 @@ std::optional<NomeFileRifiutato> controlla_resto_nome(std::string_view nome_file
         if (c != '_' && c != '-')
             continue;
         NomeFileRifiutato r;
-        r.messaggio = " A T T E N Z I O N E \r" + non_corretto(nome_file) + "\r" + kRegolaNome + "\r" + kDeviRinominare;
+        r.messaggio =
+            " A T T E N Z I O N E \r" + non_corretto(nome_file) + "\r" + kRegolaNome + "\r" + kDeviRinominare;
         std::string proposta = left(nome_file, i - 1) + ".EDI";
         if (ends_with_ci(proposta, ".EDI.EDI"))
             proposta = left(nome_file, nome_file.size() >= 4 ? nome_file.size() - 4 : 0);
@@ -60,8 +63,8 @@ std::optional<NomeFileRifiutato> controlla_resto_nome(std::string_view nome_file
             primo_punto = i;
         if (punti > 1) {
             NomeFileRifiutato r;
-            r.messaggio = " A T T E N Z I O N E     troppi PUNTI nel nome \r" + non_corretto(nome_file) + "\r" +
-                          kRegolaNome + "\r" + kDeviRinominare;
+            r.messaggio = " A T T E N Z I O N E     troppi PUNTI nel nome \r" + non_corretto(nome_file) +
+                          "\r" + kRegolaNome + "\r" + kDeviRinominare;
             r.proposta = left(nome_file, primo_punto) + "EDI";
             return r;
         }

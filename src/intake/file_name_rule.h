@@ -3,8 +3,8 @@
 // station's call and ".edi".
 //
 // The checks run on the log's whole file name (never on a shortened one). A refused name yields what the
-// window's "Errore Nome File" panel shows: the message (when the rule has one), the proposed correct name, and
-// whether the " Esempio corretto : " caption is blanked. The log itself is never touched here.
+// window's "Errore Nome File" panel shows: the message (when the rule has one), the proposed correct name,
+// and whether the " Esempio corretto : " caption is blanked. The log itself is never touched here.
 
 #include <optional>
 #include <string>
@@ -21,9 +21,9 @@ std::string nome_file_di(std::string_view percorso);
 std::string nome_file_mostrato(std::string_view nome_file);
 
 struct NomeFileRifiutato {
-    std::optional<std::string> messaggio;  // nullopt: the panel opens without a message
-    std::optional<std::string> proposta;   // nullopt: the proposal shown before stays
-    bool esempio_vuoto = false;            // the caption " Esempio corretto : " becomes " "
+    std::optional<std::string> messaggio; // nullopt: the panel opens without a message
+    std::optional<std::string> proposta;  // nullopt: the proposal shown before stays
+    bool esempio_vuoto = false;           // the caption " Esempio corretto : " becomes " "
 };
 
 // Category prefix: the first three characters, in upper case, must be "1A-" or "2A-".

@@ -12,22 +12,30 @@ namespace {
 // Blocks of the run's error-location numbers for these lines.
 int blocco_della_riga(int riga) {
     switch (riga) {
-    case 30: return 6530;
-    case 31: return 6540;
-    case 32: return 6560;
-    case 33: return 6570;
-    case 34: return 6580;
-    default: return riga < 30 ? 6500 : 6590;
+    case 30:
+        return 6530;
+    case 31:
+        return 6540;
+    case 32:
+        return 6560;
+    case 33:
+        return 6570;
+    case 34:
+        return 6580;
+    default:
+        return riga < 30 ? 6500 : 6590;
     }
 }
 
 // A value the logging program computes is missing: the log cannot be taken in.
 std::string dato_mancante(const std::string& riga, const std::string& rimedio) {
-    return " ATTENZIONE \r" + riga + "\r"
+    return " ATTENZIONE \r" + riga +
+           "\r"
            " Questo dato NON \xE8 optional, \xE8 calcolato dal programma utilizzato \r"
            " per generare il file edi e non deve essere mancante o manomesso.\r"
            " Questo log non pu\xF2 essere inserito.\r"
-           " \r" + rimedio;
+           " \r" +
+           rimedio;
 }
 
 void rifiuta_lasciando(IntakeScreen& screen) {
@@ -147,7 +155,8 @@ EsitoIntestazione leggi_valori_dichiarati(StrutturaLog& log, ValoriIntestazione&
         return EsitoIntestazione::PuntiMancanti;
     }
 
-    // Lines 30 to 33: squares and exchanges (the boxes only). A line without value leaves its boxes as they were.
+    // Lines 30 to 33: squares and exchanges (the boxes only). A line without value leaves its boxes as they
+    // were.
     auto tre_caselle = [&](int k, const char* a, const char* b, const char* c) {
         const std::string testo = valore(k);
         if (senza_valore)
@@ -192,8 +201,9 @@ EsitoIntestazione leggi_valori_dichiarati(StrutturaLog& log, ValoriIntestazione&
     v.punti_dichiarati = valore(36);
     screen.text("QRB", v.punti_dichiarati);
     if (v.punti_dichiarati.empty()) {
-        dialogs.message(dato_mancante(" alla riga 36 (CToSc=) manca il valore del punteggio totale ottenuto.",
-                                      " Inserisci in quella riga il valore del totale dei punti di tutti i qso"));
+        dialogs.message(
+            dato_mancante(" alla riga 36 (CToSc=) manca il valore del punteggio totale ottenuto.",
+                          " Inserisci in quella riga il valore del totale dei punti di tutti i qso"));
         rifiuta_lasciando(screen);
         return EsitoIntestazione::TotaleMancante;
     }

@@ -11,7 +11,7 @@ namespace {
 struct RegolaChiave {
     std::string_view chiave;
     std::string_view messaggio;
-    bool ferma;  // a wrong key stops the checking
+    bool ferma; // a wrong key stops the checking
 };
 
 // Lines 2 to 37.

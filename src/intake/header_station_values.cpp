@@ -11,8 +11,9 @@ namespace volpe {
 namespace {
 
 std::string nome_mese(const std::string& data) {
-    static const char* const kMesi[] = {"Gennaio", "Febbraio", "Marzo",     "Aprile",  "Maggio",   "Giugno",
-                                        "Luglio",  "Agosto",   "Settembre", "Ottobre", "Novembre", "Dicembre"};
+    static const char* const kMesi[] = {"Gennaio",   "Febbraio", "Marzo",    "Aprile",
+                                        "Maggio",    "Giugno",   "Luglio",   "Agosto",
+                                        "Settembre", "Ottobre",  "Novembre", "Dicembre"};
     const std::string mm = mid(data, 3, 2);
     for (int m = 1; m <= 12; ++m) {
         const std::string atteso = (m < 10 ? "0" : "") + std::to_string(m);
@@ -27,17 +28,33 @@ std::string messaggio_data_errata(const DatiContest& c, const std::string& inizi
     return " Il log che stai per inserire  NON risulta fatto nella data del contest che stai controllando.\r"
            "  \r"
            " Controlla che il log sia dello stesso contest per il quale vuoi fare i controlli.\r"
-           " Controlla la data del contest impostata prima di cominciare i controlli." + std::string(9, ' ') + "\r"
-           " (formato data: AAMMGG)" + std::string(66, ' ') + "\r" +
-           std::string(89, ' ') + "\r"
-           " La data presunta del contest \xE8 : inizio =  " + c.data_inizio_contest + "   Fine =  " +
-           c.data_fine_contest + "\r"
-           " contest = " + c.nome_contest_scelto + "\r"
-           " mese     = " + nome_mese(c.data_inizio_contest) + "\r"
-           " " + std::string(63, '-') + "\r"
-           " mentre la data letta sul log  \xE8  :  inizio =  " + inizio + "   Fine =  " + fine + "\r"
-           " Contest = " + nome_contest_log + "\r"
-           " mese     = " + nome_mese(inizio) + "\r"
+           " Controlla la data del contest impostata prima di cominciare i controlli." +
+           std::string(9, ' ') +
+           "\r"
+           " (formato data: AAMMGG)" +
+           std::string(66, ' ') + "\r" + std::string(89, ' ') +
+           "\r"
+           " La data presunta del contest \xE8 : inizio =  " +
+           c.data_inizio_contest + "   Fine =  " + c.data_fine_contest +
+           "\r"
+           " contest = " +
+           c.nome_contest_scelto +
+           "\r"
+           " mese     = " +
+           nome_mese(c.data_inizio_contest) +
+           "\r"
+           " " +
+           std::string(63, '-') +
+           "\r"
+           " mentre la data letta sul log  \xE8  :  inizio =  " +
+           inizio + "   Fine =  " + fine +
+           "\r"
+           " Contest = " +
+           nome_contest_log +
+           "\r"
+           " mese     = " +
+           nome_mese(inizio) +
+           "\r"
            " ";
 }
 
@@ -80,9 +97,9 @@ TreParti tre_parti(const std::string& valore) {
     return t;
 }
 
-EsitoIntestazione leggi_valori_stazione(StrutturaLog& log, const DatiContest& contest, const ProvinceTable& province,
-                                        ValoriIntestazione& v, IntakeScreen& screen, Dialogs& dialogs,
-                                        int& blocco) {
+EsitoIntestazione leggi_valori_stazione(StrutturaLog& log, const DatiContest& contest,
+                                        const ProvinceTable& province, ValoriIntestazione& v,
+                                        IntakeScreen& screen, Dialogs& dialogs, int& blocco) {
     blocco = 300;
 
     // Line 2: the contest name.
@@ -104,8 +121,11 @@ EsitoIntestazione leggi_valori_stazione(StrutturaLog& log, const DatiContest& co
             return d == contest.data_inizio_contest || d == contest.data_fine_contest;
         };
         if (!del_contest(inizio) || !del_contest(fine)) {
-            dialogs.show(MessageBox{messaggio_data_errata(contest, inizio, fine, v.nome_contest), {}, Buttons::Ok,
-                                    Icon::Critical, 1});
+            dialogs.show(MessageBox{messaggio_data_errata(contest, inizio, fine, v.nome_contest),
+                                    {},
+                                    Buttons::Ok,
+                                    Icon::Critical,
+                                    1});
             return EsitoIntestazione::DataErrata;
         }
     }
@@ -167,11 +187,13 @@ EsitoIntestazione leggi_valori_stazione(StrutturaLog& log, const DatiContest& co
             const Answer a = dialogs.show(MessageBox{
                 " A T T E N Z I O N E !!!!\r"
                 " Il nominativo del log \xE8 italiano ma il locatore dichiarato NON \xE8 in italia.\r"
-                " Il locatore dichiarato \xE8 : " + v.locatore_log + "   Gli squares italiani sono solo JN o JM.\r"
-                "  \r"
-                " Vuoi confermare questo locatore ?\r"
-                "    \r"
-                " SI= avanti         NO= Termina e correggi log         ANNULLA= esci",
+                " Il locatore dichiarato \xE8 : " +
+                    v.locatore_log +
+                    "   Gli squares italiani sono solo JN o JM.\r"
+                    "  \r"
+                    " Vuoi confermare questo locatore ?\r"
+                    "    \r"
+                    " SI= avanti         NO= Termina e correggi log         ANNULLA= esci",
                 " Conferma Locatore ", Buttons::YesNoCancel, Icon::Critical, 2});
             if (a == Answer::No)
                 throw EndProgram(kProgrammaTerminato);

@@ -33,7 +33,8 @@ const char* const kNomeSenzaNumero = " ATTENZIONE,  nel nome di questo log non c
                                      " Inserimento annullato.";
 const char* const kRiga34 = " il log non verr\xE0 inserito e sar\xE0 messo nella directory X-log errati";
 const char* const kSpostatoLogErrati = " il file \xE8 stato spostato nella directory 'X-log errati'";
-const char* const kModulo003 = "modulo 003 -  Il LOG ha dei problemi , impossibile effettuare l' inserimento ";
+const char* const kModulo003 =
+    "modulo 003 -  Il LOG ha dei problemi , impossibile effettuare l' inserimento ";
 const char* const kCodaErrore = "     Contatta il fornitore del software";
 } // namespace msg_intake
 
@@ -52,11 +53,11 @@ struct IntakeRun::Stato {
     int blocco = 0;
     fs::path percorso_scelto;
     fs::path cartella_log;
-    std::string nome_file;      // the whole file name
-    std::string nome_file_log;  // as shown (35 characters)
+    std::string nome_file;     // the whole file name
+    std::string nome_file_log; // as shown (35 characters)
     std::string data_inizio_file;
     std::string data_fine_file;
-    std::vector<std::string> righe_file;  // the log as it lies on disk after the normalisation
+    std::vector<std::string> righe_file; // the log as it lies on disk after the normalisation
     FlagScarto flag;
     LetturaStruttura lettura;
     ValoriIntestazione valori;
@@ -95,13 +96,16 @@ namespace {
 // Passes every prompt on to the operator and keeps the text of each box shown.
 class DialoghiRegistrati : public Dialogs {
 public:
-    DialoghiRegistrati(Dialogs& operatore, std::vector<std::string>& testi) : operatore_(operatore), testi_(testi) {}
+    DialoghiRegistrati(Dialogs& operatore, std::vector<std::string>& testi)
+        : operatore_(operatore), testi_(testi) {}
     Answer show(const MessageBox& box) override {
         testi_.push_back(box.text);
         return operatore_.show(box);
     }
     std::optional<std::string> input(const InputBox& box) override { return operatore_.input(box); }
-    std::optional<std::string> open_file(const FileOpenBox& box) override { return operatore_.open_file(box); }
+    std::optional<std::string> open_file(const FileOpenBox& box) override {
+        return operatore_.open_file(box);
+    }
 
 private:
     Dialogs& operatore_;
@@ -114,7 +118,9 @@ int intero_16(double v) {
     return static_cast<int>(v);
 }
 
-bool contiene(std::string_view testo, std::string_view parte) { return testo.find(parte) != std::string_view::npos; }
+bool contiene(std::string_view testo, std::string_view parte) {
+    return testo.find(parte) != std::string_view::npos;
+}
 
 } // namespace
 
@@ -155,17 +161,22 @@ IntakeOutcome IntakeRun::esegui() {
         screen.background("doppi_rilevati", colours::kWhite);
 
         if (imp.date_assegnate != 1) {
-            const std::string inizio = upper_ascii(
-                cut(dialogs.ask(" Scrivi la data di INIZIO contest ( AAMMGG )  ", "Data Contest", imp.data_inizio_contest), 6));
+            const std::string inizio =
+                upper_ascii(cut(dialogs.ask(" Scrivi la data di INIZIO contest ( AAMMGG )  ", "Data Contest",
+                                            imp.data_inizio_contest),
+                                6));
             imp.data_inizio_digitata = inizio;
             if (!inizio.empty()) {
-                const std::string fine = upper_ascii(
-                    cut(dialogs.ask(" Scrivi la data di FINE contest ( AAMMGG )  ", "Data Contest", imp.data_fine_contest), 6));
+                const std::string fine =
+                    upper_ascii(cut(dialogs.ask(" Scrivi la data di FINE contest ( AAMMGG )  ",
+                                                "Data Contest", imp.data_fine_contest),
+                                    6));
                 imp.data_fine_digitata = fine;
                 // Typed days are held, and written, only when they pass the rule of the contest days: the
                 // header and the QSO dates are then checked against the same days.
                 if (!fine.empty() && !verifica_giorni_contest(inizio, fine)) {
-                    scrivi_datacontest(paths.in_field_day(names::kDataContest), inizio, fine, imp.nome_contest_scelto);
+                    scrivi_datacontest(paths.in_field_day(names::kDataContest), inizio, fine,
+                                       imp.nome_contest_scelto);
                     imp.data_inizio_contest = inizio;
                     imp.data_fine_contest = fine;
                     imp.date_assegnate = 1;
@@ -196,9 +207,9 @@ IntakeOutcome IntakeRun::esegui() {
         screen.text("Banda", "");
 
         // C. The choice of the log.
-        const auto scelto = dialogs.open_file(FileOpenBox{paths.da_inserire().string(),
-                                                          "fileedi (*.edi)|*.edi|*.ed2)|*.ed2|*.ed3)|*.ed3",
-                                                          env_.nuovo_nome_file, paths.da_inserire().string()});
+        const auto scelto = dialogs.open_file(
+            FileOpenBox{paths.da_inserire().string(), "fileedi (*.edi)|*.edi|*.ed2)|*.ed2|*.ed3)|*.ed3",
+                        env_.nuovo_nome_file, paths.da_inserire().string()});
         if (!scelto) {
             screen.enabled("pulsante_Visualizzalog", false);
             return s.interrotto(Motivo::DialogoAnnullato);
@@ -289,8 +300,8 @@ IntakeOutcome IntakeRun::esegui() {
             s.blocco = 448;
             screen.visible("Marcafile", false);
             screen.visible("caricaedi", true);
-            const fs::path nuovo =
-                rinomina_log(s.percorso_scelto, "-_-Qso " + std::to_string(norm.contarighe_2) + " bad qso.edi");
+            const fs::path nuovo = rinomina_log(
+                s.percorso_scelto, "-_-Qso " + std::to_string(norm.contarighe_2) + " bad qso.edi");
             return s.rinominato(Motivo::RecordQsoErrato, nuovo);
         }
         case EsitoNormalizzazione::ErroreImprevisto:
@@ -301,19 +312,22 @@ IntakeOutcome IntakeRun::esegui() {
 
         // F. The structure read.
         s.blocco = kBloccoLettura;
-        s.lettura = leggi_struttura(
-            s.righe_file,
-            GiorniLettura{s.data_inizio_file, s.data_fine_file, imp.data_inizio_contest, imp.data_fine_contest},
-            s.nome_file_log, dialogs, &s.blocco);
+        s.lettura = leggi_struttura(s.righe_file,
+                                    GiorniLettura{s.data_inizio_file, s.data_fine_file,
+                                                  imp.data_inizio_contest, imp.data_fine_contest},
+                                    s.nome_file_log, dialogs, &s.blocco);
         s.blocco = kBloccoTestRighe;
         StrutturaLog& log = s.lettura.log;
         bool titolo_errato = false;
         switch (s.lettura.esito) {
-        case EsitoStruttura::Letta: break;
-        case EsitoStruttura::ZeroQso: return s.intatto(Motivo::ZeroQsoDichiarati);
+        case EsitoStruttura::Letta:
+            break;
+        case EsitoStruttura::ZeroQso:
+            return s.intatto(Motivo::ZeroQsoDichiarati);
         case EsitoStruttura::DataQsoErrata: {
-            const fs::path dove = sposta_log(paths, s.percorso_scelto, CartellaScarto::DaRicontrollare,
-                                             s.nome_file + "-bad data qso " + num_text(s.lettura.qso_data_errata) + " .edi");
+            const fs::path dove =
+                sposta_log(paths, s.percorso_scelto, CartellaScarto::DaRicontrollare,
+                           s.nome_file + "-bad data qso " + num_text(s.lettura.qso_data_errata) + " .edi");
             return s.spostato(Motivo::DataQsoErrata, dove);
         }
         case EsitoStruttura::Intestazione:
@@ -338,8 +352,8 @@ IntakeOutcome IntakeRun::esegui() {
             dialogs.message(kMessaggioTitoloErrato, {}, Icon::Critical);
             screen.visible("Marcafile", false);
             screen.enabled("Marcatura", false);
-            const fs::path dove =
-                sposta_log(paths, s.percorso_scelto, CartellaScarto::DaRicontrollare, s.nome_file + "-bad_Title_.edi");
+            const fs::path dove = sposta_log(paths, s.percorso_scelto, CartellaScarto::DaRicontrollare,
+                                             s.nome_file + "-bad_Title_.edi");
             return s.spostato(Motivo::TitoloErrato, dove);
         }
 
@@ -348,21 +362,25 @@ IntakeOutcome IntakeRun::esegui() {
             s.out.esito_intestazione = e;
             switch (e) {
             case EsitoIntestazione::DataErrata:
-                return s.rinominato(Motivo::Intestazione, rinomina_log(s.percorso_scelto, "-_-data errata.edi"));
+                return s.rinominato(Motivo::Intestazione,
+                                    rinomina_log(s.percorso_scelto, "-_-data errata.edi"));
             case EsitoIntestazione::ZeroQso:
-                return s.rinominato(Motivo::Intestazione, rinomina_log(s.percorso_scelto, "-_-log con ZERO qso.edi"));
+                return s.rinominato(Motivo::Intestazione,
+                                    rinomina_log(s.percorso_scelto, "-_-log con ZERO qso.edi"));
             case EsitoIntestazione::Riga34Incompleta: {
                 dialogs.message(msg_intake::kRiga34);
-                const fs::path dove =
-                    sposta_log(paths, s.percorso_scelto, CartellaScarto::LogErrati, s.nome_file + "-Bad_title_.edi");
+                const fs::path dove = sposta_log(paths, s.percorso_scelto, CartellaScarto::LogErrati,
+                                                 s.nome_file + "-Bad_title_.edi");
                 screen.visible("caricaedi", true);
                 return s.spostato(Motivo::Intestazione, dove);
             }
-            default: return s.intatto(Motivo::Intestazione);
+            default:
+                return s.intatto(Motivo::Intestazione);
             }
         };
         const DatiContest contest{imp.data_inizio_contest, imp.data_fine_contest, imp.nome_contest_scelto};
-        EsitoIntestazione e = leggi_valori_stazione(log, contest, env_.province, s.valori, screen, dialogs, s.blocco);
+        EsitoIntestazione e =
+            leggi_valori_stazione(log, contest, env_.province, s.valori, screen, dialogs, s.blocco);
         if (e != EsitoIntestazione::Valida)
             return rifiuto_intestazione(e);
         e = leggi_valori_dichiarati(log, s.valori, screen, dialogs, s.blocco);
@@ -372,9 +390,10 @@ IntakeOutcome IntakeRun::esegui() {
         // I. Category and band.
         s.blocco = 350;
         s.categoria = categoria_di(log.riga(9));
-        switch (controlla_categoria(DatiCategoria{s.categoria, s.valori.frequenza, s.nome_file, s.valori.altriop},
-                                    screen, dialogs)) {
-        case EsitoCategoria::Valida: break;
+        switch (controlla_categoria(
+            DatiCategoria{s.categoria, s.valori.frequenza, s.nome_file, s.valori.altriop}, screen, dialogs)) {
+        case EsitoCategoria::Valida:
+            break;
         case EsitoCategoria::DaSpostare: {
             const fs::path dove = sposta_log(paths, s.percorso_scelto, CartellaScarto::DaRicontrollare,
                                              s.categoria + " " + s.nome_file + "-err_categ.edi");
@@ -395,20 +414,24 @@ IntakeOutcome IntakeRun::esegui() {
         pronto.qso_non_validi_dichiarati = pronto.qso_totali_log - pronto.qso_validi_log;
         screen.visible("caricaedi", false);
         screen.enabled("Aggiorna", true);
-        const DatiValidazione dati{s.valori.call_log,         s.valori.locatore_log,
-                                   s.categoria,               log.qso_totali_testo,
-                                   pronto.qso_non_validi_dichiarati, s.valori.punti_dichiarati,
-                                   imp.nome_contest_scelto,   imp.anno_contest};
+        const DatiValidazione dati{s.valori.call_log,
+                                   s.valori.locatore_log,
+                                   s.categoria,
+                                   log.qso_totali_testo,
+                                   pronto.qso_non_validi_dichiarati,
+                                   s.valori.punti_dichiarati,
+                                   imp.nome_contest_scelto,
+                                   imp.anno_contest};
         // The outcome carries the validation (a log ready to file takes it along instead).
         s.out.validazione = valida_log(s.righe_file, dati, dialogs);
         ValidazioneLog& v = *s.out.validazione;
         mostra_validazione(v, s.valori.puntiqrb, pronto.qso_non_validi_dichiarati, screen);
         screen.text("doppi", num_plain(v.qso_doppi_rilevati));
 
-        const DatiAccettazione accettazione{s.percorso_scelto,       s.nome_file,
-                                            s.categoria,             s.valori.call_log,
-                                            pronto.qso_totali_log,   s.valori.campo_qso,
-                                            pronto.qso_validi_log,   pronto.qso_non_validi_dichiarati};
+        const DatiAccettazione accettazione{s.percorso_scelto,     s.nome_file,
+                                            s.categoria,           s.valori.call_log,
+                                            pronto.qso_totali_log, s.valori.campo_qso,
+                                            pronto.qso_validi_log, pronto.qso_non_validi_dichiarati};
         s.blocco = 380;
         if (v.esito == EsitoValidazione::ProvinciaNonValida)
             return s.intatto(Motivo::ProvinciaQsoNonValida);
@@ -436,11 +459,15 @@ IntakeOutcome IntakeRun::esegui() {
         }
 
         s.blocco = 150;
-        const RisultatoAccettazione esito = accetta_log(paths, accettazione, v, screen, dialogs, env_.librerie);
+        const RisultatoAccettazione esito =
+            accetta_log(paths, accettazione, v, screen, dialogs, env_.librerie);
         switch (esito.esito) {
-        case EsitoAccettazione::Pronto: break;
-        case EsitoAccettazione::NonInseribile: return s.intatto(Motivo::Accettazione);
-        case EsitoAccettazione::Fermato: return s.intatto(Motivo::Accettazione);
+        case EsitoAccettazione::Pronto:
+            break;
+        case EsitoAccettazione::NonInseribile:
+            return s.intatto(Motivo::Accettazione);
+        case EsitoAccettazione::Fermato:
+            return s.intatto(Motivo::Accettazione);
         case EsitoAccettazione::Respinto: {
             const bool rinominato = esito.destinazione.parent_path() == s.percorso_scelto.parent_path();
             return rinominato ? s.rinominato(Motivo::Accettazione, esito.destinazione)

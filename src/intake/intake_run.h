@@ -2,28 +2,29 @@
 // One intake run (`caricaedi_Click`, engine side): read one log chosen by the operator, check its name,
 // structure, header and QSOs, and say what happened.
 //
-// A run starts from nothing but the program-wide settings: every flag of the log in hand (its reject flags, the
-// bad-time flag, the refusal state, the validation's outcome, the ready-to-file state) belongs to this run's
-// outcome and dies with it. The run ends in one of these ways:
+// A run starts from nothing but the program-wide settings: every flag of the log in hand (its reject flags,
+// the bad-time flag, the refusal state, the validation's outcome, the ready-to-file state) belongs to this
+// run's outcome and dies with it. The run ends in one of these ways:
 // - ready to file: every check passed; the outcome carries every value the filing and the window need;
-// - refused: the reason, the messages already shown, and where the log now lies (left untouched, renamed in its
+// - refused: the reason, the messages already shown, and where the log now lies (left untouched, renamed in
+// its
 //   folder with the reason, or moved into a reject folder);
 // - category to correct: the correction state of the main window (the filing is blocked);
 // - stopped: no log was judged (no log to read, no contest, bad contest days, the dialog cancelled);
 // - program ended: the message to show before the program ends (nothing else is done).
-// Messages and the open dialog go through `Dialogs` as the run reaches them; what the window shows is recorded
-// on the outcome's IntakeScreen, in order. An unexpected error is reported with the run's error-location number
-// and refuses the log, which stays where it was.
+// Messages and the open dialog go through `Dialogs` as the run reaches them; what the window shows is
+// recorded on the outcome's IntakeScreen, in order. An unexpected error is reported with the run's
+// error-location number and refuses the log, which stays where it was.
 //
 // The run keeps no work files on disk: the log is normalised and validated in memory and rewritten in place
 // through a temporary file and a rename; the station's error list is not written here (the filing writes it).
 
-#include "app/contest_settings.h"
-#include "common/contest_paths.h"
 #include "common/dialogs.h"
 #include "common/province_table.h"
+#include "contest/contest_paths.h"
+#include "contest/contest_settings.h"
+#include "contest/library_index.h"
 #include "intake/header_values.h"
-#include "intake/library_index.h"
 #include "intake/intake_screen.h"
 #include "intake/qso_validation.h"
 #include "intake/structure_check.h"
@@ -36,11 +37,11 @@
 namespace volpe {
 
 enum class FineIntake {
-    ProntoPerInserimento,   // ready to file
-    Respinto,               // refused
-    CategoriaDaCorreggere,  // stopped at the category: the operator corrects it and reads the log again
-    Interrotto,             // stopped before a log was judged
-    FineProgramma,          // the program ends after `messaggio_fine`
+    ProntoPerInserimento,  // ready to file
+    Respinto,              // refused
+    CategoriaDaCorreggere, // stopped at the category: the operator corrects it and reads the log again
+    Interrotto,            // stopped before a log was judged
+    FineProgramma,         // the program ends after `messaggio_fine`
 };
 
 enum class Motivo {
@@ -71,30 +72,30 @@ enum class Motivo {
 };
 
 enum class PostoLog {
-    NessunLog,   // no log in hand (or it is gone)
-    Intatto,     // left where it was under its own name
-    Rinominato,  // new name in its own folder
-    Spostato,    // moved into a reject folder
+    NessunLog,  // no log in hand (or it is gone)
+    Intatto,    // left where it was under its own name
+    Rinominato, // new name in its own folder
+    Spostato,   // moved into a reject folder
 };
 
 // Everything a log that passed every check hands to the filing and to the window.
 struct LogValidato {
-    std::filesystem::path percorso_scelto;  // the log (normalised in place)
-    std::filesystem::path cartella_log;     // its folder
-    std::string nome_file;                  // its whole file name
-    std::string nome_file_log;              // the same as the window shows it (at most 35 characters)
-    std::string data_inizio_file;           // the contest days of datacontest.dat at this run
+    std::filesystem::path percorso_scelto; // the log (normalised in place)
+    std::filesystem::path cartella_log;    // its folder
+    std::string nome_file;                 // its whole file name
+    std::string nome_file_log;             // the same as the window shows it (at most 35 characters)
+    std::string data_inizio_file;          // the contest days of datacontest.dat at this run
     std::string data_fine_file;
-    StrutturaLog struttura;                 // `righe_log` and the QSO section
+    StrutturaLog struttura; // `righe_log` and the QSO section
     ValoriIntestazione intestazione;
-    std::string categoria;                  // "1A" or "2A"
+    std::string categoria; // "1A" or "2A"
     std::string descr_categoria;
-    std::string banda = "144M";             // the band box
-    int qso_totali_log = 0;                 // N of "[QSORecords;N]"
-    int qso_validi_log = 0;                 // declared valid QSOs
+    std::string banda = "144M"; // the band box
+    int qso_totali_log = 0;     // N of "[QSORecords;N]"
+    int qso_validi_log = 0;     // declared valid QSOs
     int qso_non_validi_dichiarati = 0;
-    ValidazioneLog validazione;             // QSO table, totals, error-list lines, counts
-    int righe_caricate = 0;                 // lines of the category library (0 before the first filing)
+    ValidazioneLog validazione; // QSO table, totals, error-list lines, counts
+    int righe_caricate = 0;     // lines of the category library (0 before the first filing)
     // `righe_log` rows prima_riga_qso..ultima_riga_qso: the QSO records.
     std::vector<std::string> record_qso() const;
 };
@@ -102,17 +103,17 @@ struct LogValidato {
 struct IntakeOutcome {
     FineIntake fine = FineIntake::Interrotto;
     Motivo motivo = Motivo::Nessuno;
-    EsitoIntestazione esito_intestazione = EsitoIntestazione::Valida;  // for Motivo::Intestazione
+    EsitoIntestazione esito_intestazione = EsitoIntestazione::Valida; // for Motivo::Intestazione
     PostoLog posto = PostoLog::NessunLog;
-    std::filesystem::path percorso_log;      // where the log lies now (empty when none was chosen)
-    std::filesystem::path percorso_scelto;   // the log as chosen in the dialog
-    std::filesystem::path percorso_log_mostra;  // the log the viewer shows ("&Visualizza log")
-    std::string messaggio_fine;              // FineProgramma: the message shown before the end
+    std::filesystem::path percorso_log;        // where the log lies now (empty when none was chosen)
+    std::filesystem::path percorso_scelto;     // the log as chosen in the dialog
+    std::filesystem::path percorso_log_mostra; // the log the viewer shows ("&Visualizza log")
+    std::string messaggio_fine;                // FineProgramma: the message shown before the end
     Icon icona_fine = Icon::None;
-    IntakeScreen screen;                     // what the window shows, in order
-    std::vector<std::string> messaggi;       // the texts of the message and question boxes shown, in order
-    bool azzera_unici_call = false;          // the check console's unique-call counter starts again from 0
-    std::optional<LogValidato> log;          // ProntoPerInserimento
+    IntakeScreen screen;               // what the window shows, in order
+    std::vector<std::string> messaggi; // the texts of the message and question boxes shown, in order
+    bool azzera_unici_call = false;    // the check console's unique-call counter starts again from 0
+    std::optional<LogValidato> log;    // ProntoPerInserimento
 
     // CategoriaDaCorreggere: the window's correction state.
     bool blocco_inserimento = false;
@@ -128,10 +129,10 @@ struct IntakeOutcome {
 struct IntakeEnvironment {
     const ContestPaths& paths;
     Dialogs& dialogs;
-    ContestSettings& impostazioni;   // the intake's own date prompt writes the days here and in datacontest.dat
+    ContestSettings& impostazioni; // the intake's own date prompt writes the days here and in datacontest.dat
     const ProvinceTable& province;
-    std::string& nuovo_nome_file;    // the name the open dialog proposes; the run leaves the chosen path in it
-    IndiceLibrerie* librerie = nullptr;  // what was read of the category libraries (the session's), if kept
+    std::string& nuovo_nome_file; // the name the open dialog proposes; the run leaves the chosen path in it
+    IndiceLibrerie* librerie = nullptr; // what was read of the category libraries (the session's), if kept
 };
 
 class IntakeRun {

@@ -21,7 +21,9 @@ struct Colour {
     int b = 0;
     System system = System::None;
 
-    static constexpr Colour rgb(int red, int green, int blue) { return Colour{red, green, blue, System::None}; }
+    static constexpr Colour rgb(int red, int green, int blue) {
+        return Colour{red, green, blue, System::None};
+    }
     static constexpr Colour window_background() { return Colour{0, 0, 0, System::WindowBackground}; }
     static constexpr Colour button_face() { return Colour{0, 0, 0, System::ButtonFace}; }
     friend bool operator==(const Colour&, const Colour&) = default;
@@ -39,11 +41,11 @@ inline constexpr Colour kYellow = Colour::rgb(255, 255, 0);
 
 struct ControlChange {
     enum class Kind { Text, Caption, Background, Foreground, Visible, Enabled, Checked, Focus };
-    std::string control;  // objectName
+    std::string control; // objectName
     Kind kind = Kind::Text;
-    std::string text;     // Text, Caption (Windows-1252 bytes)
-    Colour colour;        // Background, Foreground
-    bool flag = false;    // Visible, Enabled, Checked
+    std::string text;  // Text, Caption (Windows-1252 bytes)
+    Colour colour;     // Background, Foreground
+    bool flag = false; // Visible, Enabled, Checked
 };
 
 class IntakeScreen {

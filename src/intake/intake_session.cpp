@@ -9,18 +9,20 @@ namespace {
 
 // The header and score boxes the filing empties (unless automatic filing keeps them on show).
 constexpr std::string_view kBoxLog[] = {
-    "NomeContest", "datainizio",  "Datafine",    "Callusato",     "locusato",   "codscambiato", "qthcontest",
-    "qthcontest2", "categoria",   "frequenza",   "club",          "nomecognome", "callmio",     "indirizzo",
-    "codicepostale", "nazione",   "citta",       "telefono",      "BBS",        "altriop",      "altriop2",
-    "trasmettitore", "potenza",   "ricevitore",  "antenna",       "altezzadaterra", "asl",      "qsovalidi",
-    "doppi",       "moltdiband",  "puntiqrb",    "doppi_rilevati", "qsoerr",    "squares",      "bonuswwl",
-    "moltwwl",     "Puntibonus",  "pbscambi",    "PuntiDXCC",     "numscambi",  "bonuscambi",   "moltscambi",
-    "paesiDXCC",   "BonusDXCC",   "moltDXCC",    "calldx",        "locdx",      "qrbdx",        "QRB",
-    "sommaqrb",    "differenza",  "percentuale", "finale",        "tmp_contest", "sez_a_log",   "nome_sez",
-    "cod_sez"};
+    "NomeContest", "datainizio",     "Datafine",      "Callusato",     "locusato",   "codscambiato",
+    "qthcontest",  "qthcontest2",    "categoria",     "frequenza",     "club",       "nomecognome",
+    "callmio",     "indirizzo",      "codicepostale", "nazione",       "citta",      "telefono",
+    "BBS",         "altriop",        "altriop2",      "trasmettitore", "potenza",    "ricevitore",
+    "antenna",     "altezzadaterra", "asl",           "qsovalidi",     "doppi",      "moltdiband",
+    "puntiqrb",    "doppi_rilevati", "qsoerr",        "squares",       "bonuswwl",   "moltwwl",
+    "Puntibonus",  "pbscambi",       "PuntiDXCC",     "numscambi",     "bonuscambi", "moltscambi",
+    "paesiDXCC",   "BonusDXCC",      "moltDXCC",      "calldx",        "locdx",      "qrbdx",
+    "QRB",         "sommaqrb",       "differenza",    "percentuale",   "finale",     "tmp_contest",
+    "sez_a_log",   "nome_sez",       "cod_sez"};
 constexpr std::string_view kBoxSfondo[] = {"sommaqrb", "finale", "qsovalidi", "club", "nome_sez", "cod_sez"};
-constexpr std::string_view kMenuRiabilitati[] = {"controlla_locatori", "statistiche", "controllo",   "Config_excel",
-                                                "nome_contest",       "Lista_errori_enti", "Check_vers", "Info"};
+constexpr std::string_view kMenuRiabilitati[] = {"controlla_locatori", "statistiche",  "controllo",
+                                                 "Config_excel",       "nome_contest", "Lista_errori_enti",
+                                                 "Check_vers",         "Info"};
 
 constexpr Colour kArancio = Colour::rgb(255, 128, 0);
 
@@ -108,7 +110,8 @@ EsitoClick IntakeSession::caricaedi_Click(const OpzioniInserimento& opzioni) {
         pronto_.reset();
         blocco_inserimento_ = false;
         DialogoCartellaIntake dialogo(paths_, dialogs_);
-        IntakeRun run(IntakeEnvironment{paths_, dialogo, impostazioni_, province_, nuovo_nome_file_, &librerie_});
+        IntakeRun run(
+            IntakeEnvironment{paths_, dialogo, impostazioni_, province_, nuovo_nome_file_, &librerie_});
         IntakeOutcome o = run.esegui();
         ++out.letti;
         if (!o.percorso_log_mostra.empty()) {
@@ -174,7 +177,7 @@ bool IntakeSession::inserisci(const OpzioniInserimento& opzioni, IntakeScreen& s
     screen.visible("Label34", false);
     nuovo_nome_file_.clear();
     if (!blocco_inserimento_ && !pronto_)
-        return false;  // no log in hand: nothing to file
+        return false; // no log in hand: nothing to file
 
     DatiArchiviazione dati = pronto_ ? dati_archiviazione(*pronto_) : DatiArchiviazione{};
     dati.blocco_inserimento = blocco_inserimento_;

@@ -6,21 +6,21 @@
 // The session holds, between clicks, only the log that is ready to file, the category-correction block, the
 // name the open dialog proposes and the running total of filed QSOs. Each click returns the window changes it
 // made, in order, for the window to apply; a run that does not leave a log ready to file ends with the one
-// back-to-idle routine (`torna_a_riposo`). The open dialog takes only a log lying directly in the intake folder
-// `03_Log_Ita_da_inserire`; a file chosen anywhere else is refused before anything is read or written. A turbo
-// loop ends when the operator cancels the open dialog, when a log is refused, or when the intake folder holds
-// no more logs.
+// back-to-idle routine (`torna_a_riposo`). The open dialog takes only a log lying directly in the intake
+// folder `03_Log_Ita_da_inserire`; a file chosen anywhere else is refused before anything is read or written.
+// A turbo loop ends when the operator cancels the open dialog, when a log is refused, or when the intake
+// folder holds no more logs.
 
-#include "app/contest_settings.h"
-#include "app/log_viewer.h"
-#include "check/console/reload_flags.h"
-#include "common/contest_paths.h"
 #include "common/dialogs.h"
 #include "common/province_table.h"
-#include "intake/category_colours.h"
+#include "contest/category_colours.h"
+#include "contest/contest_paths.h"
+#include "contest/contest_settings.h"
+#include "contest/reload_flags.h"
 #include "intake/intake_run.h"
 #include "intake/intake_screen.h"
 #include "intake/log_filing.h"
+#include "intake/qso_table.h"
 
 #include <optional>
 #include <string>
@@ -28,17 +28,17 @@
 namespace volpe {
 
 struct OpzioniInserimento {
-    bool ins_auto = false;  // "Inserimento automatico": an accepted log is filed at once
-    bool turbo = false;     // "Inserimento Turbo": ... and the open dialog comes back for the next log
+    bool ins_auto = false; // "Inserimento automatico": an accepted log is filed at once
+    bool turbo = false;    // "Inserimento Turbo": ... and the open dialog comes back for the next log
 };
 
 struct EsitoClick {
-    IntakeScreen screen;                        // what the window shows, in order
-    std::optional<std::string> fine_programma;  // the program ends after this message
+    IntakeScreen screen;                       // what the window shows, in order
+    std::optional<std::string> fine_programma; // the program ends after this message
     Icon icona_fine = Icon::None;
-    bool azzera_unici_call = false;             // the check console's unique-call counter starts from 0
-    int letti = 0;                              // intake runs made
-    int inseriti = 0;                           // logs filed
+    bool azzera_unici_call = false; // the check console's unique-call counter starts from 0
+    int letti = 0;                  // intake runs made
+    int inseriti = 0;               // logs filed
 };
 
 // What the filing reads of a log the intake found ready to file.
@@ -61,11 +61,11 @@ public:
     // The category correction done: the filing is no longer blocked.
     void categoria_corretta() { blocco_inserimento_ = false; }
     double totale_qso_inseriti() const { return totale_qso_inseriti_; }
-    // What "&Visualizza log" shows: the last log a run read, with the QSO table its validation left (empty when
-    // the run stopped before the validation). Kept after the run, whatever became of the log.
+    // What "&Visualizza log" shows: the last log a run read, with the QSO table its validation left (empty
+    // when the run stopped before the validation). Kept after the run, whatever became of the log.
     const LogDaMostrare& log_da_mostrare() const { return mostra_; }
-    // The log whose file name the last refusal of the name rule refused (its full path, its whole name), for the
-    // name correction; empty when no run refused a name.
+    // The log whose file name the last refusal of the name rule refused (its full path, its whole name), for
+    // the name correction; empty when no run refused a name.
     const std::filesystem::path& log_nome_rifiutato() const { return log_nome_rifiutato_; }
     std::string& nuovo_nome_file() { return nuovo_nome_file_; }
 

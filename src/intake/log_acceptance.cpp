@@ -2,9 +2,9 @@
 
 #include "common/line_file.h"
 #include "common/text.h"
-#include "intake/classification_file.h"
+#include "contest/classification_file.h"
+#include "contest/store_formats.h"
 #include "intake/reject_routing.h"
-#include "intake/store_formats.h"
 
 #include <system_error>
 
@@ -15,10 +15,13 @@ namespace fs = std::filesystem;
 namespace {
 
 // The menus an accepted log disables until it is filed or the run is left.
-constexpr std::string_view kMenuBloccati[] = {"controlla_locatori", "statistiche", "controllo", "Config_excel",
-                                             "nome_contest", "Check_vers", "Lista_errori_enti", "Info"};
+constexpr std::string_view kMenuBloccati[] = {"controlla_locatori", "statistiche",  "controllo",
+                                              "Config_excel",       "nome_contest", "Check_vers",
+                                              "Lista_errori_enti",  "Info"};
 
-std::string numero(double v) { return num_plain(v); }
+std::string numero(double v) {
+    return num_plain(v);
+}
 
 RisultatoAccettazione respinto(fs::path dove) {
     RisultatoAccettazione r;
@@ -67,14 +70,16 @@ std::string conteggio_senza_doppi(const DatiAccettazione& d, const ValidazioneLo
     m += " (per validi si intende i qso totali meno i qso ERROR e doppi).\r";
     m += "  \r";
     m += " in pratica la riga :\r";
-    m += " [QSORecords;" + numero(N) + "] e la riga  CQSOs=" + numero(D) + ";1 devono contene lo stesso numero \r";
+    m += " [QSORecords;" + numero(N) + "] e la riga  CQSOs=" + numero(D) +
+         ";1 devono contene lo stesso numero \r";
     m += " se non ci sono qso doppi o error.\r";
     m += "   \r";
     m += " Il programma ha rilevato " + numero(E) + " qsoerrr e  " + numero(P) + " qso doppi\r";
     m += "  \r";
     m += " Alla riga 'CQSOs=  deve esserci " + numero(V) + " (qso validi)        CQSOs=" + numero(V) + "\r";
     m += " \r";
-    m += " Alla riga '[QSORecords; deve esserci i qso totali. " + numero(N) + "]     [QSORecords;" + numero(N) + "\r";
+    m += " Alla riga '[QSORecords; deve esserci i qso totali. " + numero(N) + "]     [QSORecords;" +
+         numero(N) + "\r";
     m += " \r";
     m += " il log non pu\xF2 essere inserito. Correggi";
     return m;
@@ -89,8 +94,8 @@ std::string conteggio_con_doppi(const DatiAccettazione& d, const ValidazioneLog&
     m += " i qso validi sono : " + campo_qso + " , i qso nel log sono : " + num_text(n) + "\r";
     m += " ma nel log ci sono " + numero(P2) + " qso doppio.\r";
     m += "  \r";
-    m += " Alla riga 'CQSOs=" + numero(d.qso_validi_log) + " devi mettere il n\xB0 di qso VALIDI :" +
-         num_text(n - P2) + " qso. \r";
+    m += " Alla riga 'CQSOs=" + numero(d.qso_validi_log) +
+         " devi mettere il n\xB0 di qso VALIDI :" + num_text(n - P2) + " qso. \r";
     m += "  \r";
     m += " Il log non pu\xF2 essere inserito. Correggi";
     return m;
@@ -127,8 +132,9 @@ fs::path instrada_validazione(const ContestPaths& paths, const DatiAccettazione&
     return instrada_log_respinto(paths, log, screen, dialogs);
 }
 
-RisultatoAccettazione accetta_log(const ContestPaths& paths, const DatiAccettazione& d, const ValidazioneLog& v,
-                                  IntakeScreen& screen, Dialogs& dialogs, IndiceLibrerie* librerie) {
+RisultatoAccettazione accetta_log(const ContestPaths& paths, const DatiAccettazione& d,
+                                  const ValidazioneLog& v, IntakeScreen& screen, Dialogs& dialogs,
+                                  IndiceLibrerie* librerie) {
     // A refusal of the validation in its general failure path goes to the routing at once.
     if (v.validazione_fallita) {
         screen.visible("caricaedi", true);
@@ -156,8 +162,8 @@ RisultatoAccettazione accetta_log(const ContestPaths& paths, const DatiAccettazi
     if (v.err_ora_qso) {
         dialogs.message(msg_accettazione::kOraNonValida);
         screen.visible("caricaedi", true);
-        const std::string nome = d.categoria + " " + d.nome_file_log + "-_-Qso " + std::to_string(v.contarighe_2) +
-                                 " Bad time " + v.qso_ora + ".edi";
+        const std::string nome = d.categoria + " " + d.nome_file_log + "-_-Qso " +
+                                 std::to_string(v.contarighe_2) + " Bad time " + v.qso_ora + ".edi";
         const fs::path dove = sposta_log(paths, d.percorso_log, CartellaScarto::DaRicontrollare, nome);
         dialogs.message(kMessaggioSpostato, {}, Icon::Exclamation);
         screen.visible("caricaedi", true);
@@ -181,8 +187,8 @@ RisultatoAccettazione accetta_log(const ContestPaths& paths, const DatiAccettazi
             screen.enabled("Marcatura", false);
             screen.visible("caricaedi", true);
             screen.enabled("Aggiorna", false);
-            for (auto menu : {"apri", "controllo", "Config_excel", "nome_contest", "Lista_errori_enti", "Check_vers",
-                              "Info"})
+            for (auto menu : {"apri", "controllo", "Config_excel", "nome_contest", "Lista_errori_enti",
+                              "Check_vers", "Info"})
                 screen.enabled(menu, true);
             return respinto(sposta_log(paths, d.percorso_log, CartellaScarto::FileLogDoppi, d.nome_file_log));
         }

@@ -1,12 +1,12 @@
 #include "log_filing.h"
 
-#include "common/categories.h"
 #include "common/errors.h"
 #include "common/fs_util.h"
 #include "common/line_file.h"
 #include "common/text.h"
+#include "contest/categories.h"
+#include "contest/store_formats.h"
 #include "intake/error_list_start.h"
-#include "intake/store_formats.h"
 
 #include <optional>
 #include <system_error>

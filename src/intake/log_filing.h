@@ -9,14 +9,15 @@
 // `03_Log_Ita_da_inserire`; a log chosen anywhere else is refused before anything is written.
 //
 // After a filing the check console's category colours are read again (`leggiclass`) and `log_inserito` is 1.
-// Messages go through the dialogs in the system's words; the caller sets the window's controls from the result.
+// Messages go through the dialogs in the system's words; the caller sets the window's controls from the
+// result.
 
-#include "check/console/reload_flags.h"
-#include "common/contest_paths.h"
 #include "common/dialogs.h"
-#include "intake/category_colours.h"
-#include "intake/classification_file.h"
-#include "intake/library_index.h"
+#include "contest/category_colours.h"
+#include "contest/classification_file.h"
+#include "contest/contest_paths.h"
+#include "contest/library_index.h"
+#include "contest/reload_flags.h"
 #include "intake/qso_table.h"
 #include "intake/store_filer.h"
 
@@ -29,37 +30,37 @@ namespace volpe {
 
 // What the filing reads, as the intake run of this log left it.
 struct DatiArchiviazione {
-    std::filesystem::path percorso_log;      // `percorso_scelto`: the log's full path
-    std::string nome_file_log;               // its file name
-    std::string categoria;                   // "1A" or "2A"
-    std::string banda;                       // text of the band box (`Banda`), "144M"
-    std::string provincia_log;               // own province code, trimmed
-    std::string data_inizio_file;            // contest days as this run read them (YYMMDD)
+    std::filesystem::path percorso_log; // `percorso_scelto`: the log's full path
+    std::string nome_file_log;          // its file name
+    std::string categoria;              // "1A" or "2A"
+    std::string banda;                  // text of the band box (`Banda`), "144M"
+    std::string provincia_log;          // own province code, trimmed
+    std::string data_inizio_file;       // contest days as this run read them (YYMMDD)
     std::string data_fine_file;
-    DatiRigaClassifica riga;                 // call_log, campo_locatore and the row's fields
-    std::vector<std::string> record_qso;     // the log's QSO records (`righe_log` rows prima..ultima)
-    TabellaQso tabella;                      // the QSO table the validation filled
-    int num_righe_qso = 0;                   // QSO table rows 1..num_righe_qso + 1 reach the libraries
-    std::vector<std::string> lista_errori;   // the station's error list as the validation built it
-    bool blocco_inserimento = false;         // the category must be corrected first
+    DatiRigaClassifica riga;               // call_log, campo_locatore and the row's fields
+    std::vector<std::string> record_qso;   // the log's QSO records (`righe_log` rows prima..ultima)
+    TabellaQso tabella;                    // the QSO table the validation filled
+    int num_righe_qso = 0;                 // QSO table rows 1..num_righe_qso + 1 reach the libraries
+    std::vector<std::string> lista_errori; // the station's error list as the validation built it
+    bool blocco_inserimento = false;       // the category must be corrected first
 };
 
 enum class EsitoArchiviazione {
-    Archiviato,       // filed and moved
-    DaCorreggere,     // `blocco_inserimento`: " devi aggiornare la categoria prima di inserire il file"
-    GiaInserito,      // the category library already holds the call
-    Rifiutato,        // not in the intake folder, gone, or a points text that is not a number; nothing written
-    Fallito,          // a store or the move failed; every file is as it was
+    Archiviato,   // filed and moved
+    DaCorreggere, // `blocco_inserimento`: " devi aggiornare la categoria prima di inserire il file"
+    GiaInserito,  // the category library already holds the call
+    Rifiutato,    // not in the intake folder, gone, or a points text that is not a number; nothing written
+    Fallito,      // a store or the move failed; every file is as it was
 };
 
 struct RisultatoArchiviazione {
     EsitoArchiviazione esito = EsitoArchiviazione::Rifiutato;
-    std::filesystem::path destinazione;  // where the log now lies (Archiviato)
-    int righe_caricate = 0;              // lines of the category library after the filing
+    std::filesystem::path destinazione; // where the log now lies (Archiviato)
+    int righe_caricate = 0;             // lines of the category library after the filing
 };
 
-// Names every write of the filing in `scritture`, each line built in memory. Returns 0, or the first QSO table
-// row whose points text is not a number (then the caller must write nothing).
+// Names every write of the filing in `scritture`, each line built in memory. Returns 0, or the first QSO
+// table row whose points text is not a number (then the caller must write nothing).
 int prepara_linee(const ContestPaths& paths, const DatiArchiviazione& dati, StoreTransaction& scritture);
 
 // Everything the filing touches besides its data.
@@ -91,7 +92,8 @@ inline constexpr std::string_view kNonEsiste = " il file \xE8 gi\xE0 stato inser
 inline constexpr std::string_view kPuntiErrati =
     " modulo 004 - ATTENZIONE   Log con errore non identificato alla riga ";
 inline constexpr std::string_view kCodaErrore = "    marca file Contatta il fornitore del software";
-inline constexpr std::string_view kArchiviIntatti = " Il log non \xE8 stato inserito: gli archivi sono rimasti come prima.";
+inline constexpr std::string_view kArchiviIntatti =
+    " Il log non \xE8 stato inserito: gli archivi sono rimasti come prima.";
 inline constexpr std::string_view kArchiviNonRipristinati =
     " ATTENZIONE: non \xE8 stato possibile riportare allo stato precedente questi file: ";
 } // namespace msg_archiviazione

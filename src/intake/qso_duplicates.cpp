@@ -13,7 +13,9 @@ namespace volpe {
 
 namespace {
 
-bool contiene(std::string_view testo, std::string_view parte) { return testo.find(parte) != std::string_view::npos; }
+bool contiene(std::string_view testo, std::string_view parte) {
+    return testo.find(parte) != std::string_view::npos;
+}
 
 struct Passata {
     double rilevati = 0.0;
@@ -24,7 +26,9 @@ struct Passata {
 };
 
 // A row whose call is empty or that is marked ";D" takes the running number instead of counting repeats.
-bool numerata_in_sequenza(const RigaQsoTab& r) { return r.qso_call_tab.empty() || r.qso_marca_d_tab == ";D"; }
+bool numerata_in_sequenza(const RigaQsoTab& r) {
+    return r.qso_call_tab.empty() || r.qso_marca_d_tab == ";D";
+}
 
 // A row that counts as a repeat of an earlier row with the same call and mode: not marked ";D", without
 // "ERROR" and, in the second pass, without "DELETED".
@@ -53,9 +57,9 @@ Passata passata(TabellaQso& tabella, int n, bool seconda, double totale_km_final
         tabella.riga_mut(i).qso_doppio_tab = "0";
     const auto posto = [](int i) { return static_cast<std::size_t>(i); };
 
-    // Per row: how many repeats of its call and mode follow it, and the first of them (0: none). From a repeat,
-    // `prossima` leads to the next repeat of the same call and mode. Filled from the last row back, keeping per
-    // call and mode (compared exactly) the repeats met so far and the earliest of them.
+    // Per row: how many repeats of its call and mode follow it, and the first of them (0: none). From a
+    // repeat, `prossima` leads to the next repeat of the same call and mode. Filled from the last row back,
+    // keeping per call and mode (compared exactly) the repeats met so far and the earliest of them.
     struct Ripetizioni {
         int contate = 0;
         int prima = 0;
@@ -111,7 +115,8 @@ Passata passata(TabellaQso& tabella, int n, bool seconda, double totale_km_final
 
 // Minutes since midnight of "HH:MM"; nullopt when it is no clock time.
 std::optional<int> minuti_orologio(std::string_view hhmm) {
-    if (hhmm.size() != 5 || hhmm[2] != ':' || !is_all_digits(hhmm.substr(0, 2)) || !is_all_digits(hhmm.substr(3)))
+    if (hhmm.size() != 5 || hhmm[2] != ':' || !is_all_digits(hhmm.substr(0, 2)) ||
+        !is_all_digits(hhmm.substr(3)))
         return std::nullopt;
     const int ore = (hhmm[0] - '0') * 10 + (hhmm[1] - '0');
     const int minuti = (hhmm[3] - '0') * 10 + (hhmm[4] - '0');

@@ -2,7 +2,7 @@
 
 #include "common/errors.h"
 #include "common/text.h"
-#include "intake/qso_record.h"
+#include "contest/qso_record.h"
 
 #include <algorithm>
 
@@ -16,7 +16,9 @@ constexpr int kLineaRicostruzione = 40;
 
 constexpr std::string_view kCodaErrore = "Modulo 001     Contatta il fornitore del software";
 
-bool contiene(std::string_view riga, std::string_view testo) { return riga.find(testo) != std::string_view::npos; }
+bool contiene(std::string_view riga, std::string_view testo) {
+    return riga.find(testo) != std::string_view::npos;
+}
 
 // The line holds "[END" in any case (ASCII).
 bool contiene_end(std::string_view riga) {

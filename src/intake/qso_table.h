@@ -1,20 +1,21 @@
 #pragma once
 // `tabella_qso` as the intake fills it: one row per line of the log's QSO section, from row 1.
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 namespace volpe {
 
 struct RigaQsoTab {
-    std::string qso_call_tab;         // worked call, trailing blanks removed (empty for a skipped line)
-    std::string qso_locatore_tab;     // worked locator, trailing blanks removed
-    std::string qso_modo_tab;         // 3 characters after the mode rules
-    std::string qso_scambio_tab;      // received exchange; "  " when the worked call does not begin with "I"
-    std::string qso_punti_testo_tab;  // points field as text (empty or a whole number)
-    double qso_qrb_tab = 0.0;         // distance in km
-    std::string qso_doppio_tab;       // duplicate number, "0" when none
-    std::string qso_marca_d_tab;      // ";D" when the line ends with ";D"
+    std::string qso_call_tab;        // worked call, trailing blanks removed (empty for a skipped line)
+    std::string qso_locatore_tab;    // worked locator, trailing blanks removed
+    std::string qso_modo_tab;        // 3 characters after the mode rules
+    std::string qso_scambio_tab;     // received exchange; "  " when the worked call does not begin with "I"
+    std::string qso_punti_testo_tab; // points field as text (empty or a whole number)
+    double qso_qrb_tab = 0.0;        // distance in km
+    std::string qso_doppio_tab;      // duplicate number, "0" when none
+    std::string qso_marca_d_tab;     // ";D" when the line ends with ";D"
 };
 
 // Rows are 1-based. A row past the end reads as an empty row (the filing walks one row beyond the QSOs).
@@ -22,11 +23,17 @@ class TabellaQso {
 public:
     int size() const { return static_cast<int>(righe_.size()); }
     const RigaQsoTab& riga(int i) const;
-    RigaQsoTab& riga_mut(int i);  // grows the table to hold row i
+    RigaQsoTab& riga_mut(int i); // grows the table to hold row i
     const std::vector<RigaQsoTab>& righe() const { return righe_; }
 
 private:
     std::vector<RigaQsoTab> righe_;
+};
+
+// The log the viewer shows: the last log the intake read, with its QSO table.
+struct LogDaMostrare {
+    std::filesystem::path percorso_log_mostra; // empty while there is none
+    TabellaQso tabella_qso;
 };
 
 } // namespace volpe

@@ -3,10 +3,10 @@
 #include "common/errors.h"
 #include "common/locator.h"
 #include "common/text.h"
+#include "contest/qso_record.h"
+#include "contest/store_formats.h"
 #include "intake/error_list_start.h"
 #include "intake/qso_duplicates.h"
-#include "intake/qso_record.h"
-#include "intake/store_formats.h"
 
 namespace volpe {
 
@@ -14,7 +14,8 @@ namespace {
 
 constexpr std::string_view kMessaggioFallimento =
     " ATTENZIONE !!!   Il log ha dei problemi , inserimento annullato. Controlla il log.";
-constexpr std::string_view kLocatoreProprioErrato = " LOCATORE ERRATO     programma terminato - controlla log";
+constexpr std::string_view kLocatoreProprioErrato =
+    " LOCATORE ERRATO     programma terminato - controlla log";
 
 // Characters no QSO record may hold, each with its message and its reject flag.
 struct CarattereVietato {
@@ -27,9 +28,13 @@ constexpr CarattereVietato kCaratteriVietati[] = {
     {'\t', " Nel log ci sono qso con caratteri non ammessi (Tabulazione)", &FlagScartoQso::err_tabulazione},
 };
 
-bool contiene(std::string_view testo, std::string_view parte) { return testo.find(parte) != std::string_view::npos; }
+bool contiene(std::string_view testo, std::string_view parte) {
+    return testo.find(parte) != std::string_view::npos;
+}
 
-std::string n_testo(int n) { return std::to_string(n); }
+std::string n_testo(int n) {
+    return std::to_string(n);
+}
 
 // The general failure block: the log goes to the reject routing and its error list is not started.
 void fallimento_generale(ValidazioneLog& out, Dialogs& dialogs) {
@@ -40,12 +45,15 @@ void fallimento_generale(ValidazioneLog& out, Dialogs& dialogs) {
     out.esito = EsitoValidazione::Fallita;
 }
 
-std::string messaggio_locatore(std::string_view locatore, int n, std::string_view call, std::string_view riga) {
-    std::string m = " Il locatore " + (locatore.empty() ? std::string(" non c'\xE8 il valore ") : std::string(locatore)) +
+std::string messaggio_locatore(std::string_view locatore, int n, std::string_view call,
+                               std::string_view riga) {
+    std::string m = " Il locatore " +
+                    (locatore.empty() ? std::string(" non c'\xE8 il valore ") : std::string(locatore)) +
                     " del QSO n\xB0 " + n_testo(n) + " di " + std::string(call) + " \xE8 SBAGLIATO.";
     m += "\r ";
     m += "\r  qso da verificare  " + std::string(riga) + "     ";
-    m += "\r Controlla numeri e lettere, non ci possono essere numeri oltre ai due centrali, verifica la lettera O "
+    m += "\r Controlla numeri e lettere, non ci possono essere numeri oltre ai due centrali, verifica la "
+         "lettera O "
          "con lo zero 0 ";
     m += "\r le lettere valide sono da AA a XX, non validi Y e Z e i simboli ??.";
     m += "\r Inserimento interrotto. ";
@@ -53,9 +61,10 @@ std::string messaggio_locatore(std::string_view locatore, int n, std::string_vie
     return m;
 }
 
-std::string messaggio_stesso_call(std::string_view call, std::string_view call_log, std::string_view riga, int n) {
-    std::string m = "In questo log il qso con " + std::string(call) + " \xE8 uguale al proprietario del log (" +
-                    std::string(call_log) + ")";
+std::string messaggio_stesso_call(std::string_view call, std::string_view call_log, std::string_view riga,
+                                  int n) {
+    std::string m = "In questo log il qso con " + std::string(call) +
+                    " \xE8 uguale al proprietario del log (" + std::string(call_log) + ")";
     m += "\r    ";
     m += "\r " + std::string(riga);
     m += "\r  ";
@@ -66,7 +75,8 @@ std::string messaggio_stesso_call(std::string_view call, std::string_view call_l
     return m;
 }
 
-std::string messaggio_provincia(std::string_view call_log, int n, std::string_view riga, std::string_view scambio) {
+std::string messaggio_provincia(std::string_view call_log, int n, std::string_view riga,
+                                std::string_view scambio) {
     std::string m = " Attenzione, nel log di " + std::string(call_log) + " il qso numero " + n_testo(n);
     m += "\r " + std::string(riga);
     m += "\r ";
@@ -105,8 +115,9 @@ void copia_sezione_qso(const std::vector<std::string>& righe_log, ValidazioneLog
 enum class FineCiclo { Completo, Uscito, Concluso };
 
 // The QSO loop. Returns Concluso when the validation has already reached its outcome (an early stop).
-FineCiclo ciclo_qso(const DatiValidazione& dati, const std::string& locatore_log, const LocatorPosition& pos_log,
-                    DurataContest& durata, ValidazioneLog& out, Dialogs& dialogs) {
+FineCiclo ciclo_qso(const DatiValidazione& dati, const std::string& locatore_log,
+                    const LocatorPosition& pos_log, DurataContest& durata, ValidazioneLog& out,
+                    Dialogs& dialogs) {
     const double qso_totali = val(dati.qso_totali_testo);
     const std::string call_log_trim = trim(upper_ascii(dati.call_log));
     const std::string locatore_log6 = cut(locatore_log, 6);
@@ -121,7 +132,8 @@ FineCiclo ciclo_qso(const DatiValidazione& dati, const std::string& locatore_log
             if (riga.find(vietato.carattere) == std::string::npos)
                 continue;
             ++out.num_qso_error;
-            dialogs.message(std::string(vietato.messaggio) + "\r correggi il log.    qso n\xB0 " + n_testo(n));
+            dialogs.message(std::string(vietato.messaggio) + "\r correggi il log.    qso n\xB0 " +
+                            n_testo(n));
             out.flag.*vietato.flag = true;
             out.log_respinto = true;
             out.esito = EsitoValidazione::Fermata;
@@ -137,7 +149,8 @@ FineCiclo ciclo_qso(const DatiValidazione& dati, const std::string& locatore_log
             throw VolpeError(errnum::kSubscript, "too many QSO lines");
 
         // Fields 1 and 2 as read, the others from the upper-cased copy.
-        // Both copies have their ";" in the same places: the time (field 2) is the text between the first two.
+        // Both copies have their ";" in the same places: the time (field 2) is the text between the first
+        // two.
         const auto maiuscola = campi_record_vista(riga_qso_copia);
         if (!maiuscola)
             throw VolpeError(5, "QSO record without the fields to split");
@@ -155,7 +168,8 @@ FineCiclo ciclo_qso(const DatiValidazione& dati, const std::string& locatore_log
             errore_ora = " Orario non valido   ora: " + ora + "  - correggi con '00'";
         else if (!is_all_digits(ora))
             errore_ora = " Ora non valida. Ci sono caratteri al posto dei numeri \r controlla log di : " +
-                         dati.call_log + " orario = " + ora + "\r errore comune: lettera O al posto del numero ZERO.";
+                         dati.call_log + " orario = " + ora +
+                         "\r errore comune: lettera O al posto del numero ZERO.";
         // Fixed fields: cut or padded with blanks to their width.
         out.qso_ora = fit(ora, 8);
         if (!errore_ora.empty()) {
@@ -180,7 +194,8 @@ FineCiclo ciclo_qso(const DatiValidazione& dati, const std::string& locatore_log
         // Mode and sent report.
         const std::string_view campo_modo = campo(4);
         if (campo_modo.empty() && !errore) {
-            dialogs.message("il qso n\xB0" + num_text(n) + " \xE8 privo del modo di emissione.  IL LOG NON E' VALIDO");
+            dialogs.message("il qso n\xB0" + num_text(n) +
+                            " \xE8 privo del modo di emissione.  IL LOG NON E' VALIDO");
             out.riga_control_log = tracciato_control_log(dati.call_log);
             out.manca_modo = true;
             return FineCiclo::Uscito;
@@ -196,8 +211,8 @@ FineCiclo ciclo_qso(const DatiValidazione& dati, const std::string& locatore_log
         const std::string qso_num_inviato = fit(campo(6), 5);
         const double progressivo = val(qso_num_inviato);
         if (progressivo != static_cast<double>(n)) {
-            dialogs.message(" il qso numero " + n_testo(n) + "  riporta il progressivo  " + qso_num_inviato, {},
-                            progressivo > n ? Icon::Exclamation : Icon::None);
+            dialogs.message(" il qso numero " + n_testo(n) + "  riporta il progressivo  " + qso_num_inviato,
+                            {}, progressivo > n ? Icon::Exclamation : Icon::None);
             out.inserimento_fallito = true;
             out.log_respinto = true;
             out.flag.err_manca_qso = true;
@@ -219,7 +234,7 @@ FineCiclo ciclo_qso(const DatiValidazione& dati, const std::string& locatore_log
         // Locator and points; the row of the table.
         const std::string qso_locatore = fit(campo(10), 8);
         const std::string qso_punti = rtrim(campo(11));
-        if (!valore_punti(qso_punti)) {  // the filing could not store it
+        if (!valore_punti(qso_punti)) { // the filing could not store it
             dialogs.message(messaggio_punti(n, riga_qso_copia, trim(qso_punti)));
             out.log_respinto = true;
             return FineCiclo::Uscito;
@@ -240,8 +255,8 @@ FineCiclo ciclo_qso(const DatiValidazione& dati, const std::string& locatore_log
         } else if (locatore_dx.size() == 6 && locatore_valido(locatore_dx)) {
             qrb_km = calcola_qrb(locatore_log, pos_log, locatore_dx, locatore_in_coordinate(locatore_dx));
         } else if (!marca_d_letta) {
-            dialogs.message(messaggio_locatore(locatore_dx, n, qso_call_trim, riga_qso_copia), " LOCATORE ERRATO",
-                            Icon::Critical);
+            dialogs.message(messaggio_locatore(locatore_dx, n, qso_call_trim, riga_qso_copia),
+                            " LOCATORE ERRATO", Icon::Critical);
             out.flag.err_locatore = true;
             out.qso_locatore_errato = n;
             out.log_respinto = true;
@@ -252,7 +267,8 @@ FineCiclo ciclo_qso(const DatiValidazione& dati, const std::string& locatore_log
         out.qrbkm = qrb_km;
         out.sommaqrb = out.totale_km;
         if (marca_d_letta)
-            out.totale_km -= qrb_km;  // a QSO the station marks as duplicate keeps its distance out of the total
+            out.totale_km -=
+                qrb_km; // a QSO the station marks as duplicate keeps its distance out of the total
     }
     return FineCiclo::Completo;
 }
@@ -289,9 +305,9 @@ ValidazioneLog valida_log(const std::vector<std::string>& righe_log, const DatiV
         const int n = out.contarighe_2;
         out.tabella.riga_mut(n);
         out.punteggio = confronta_punteggio(dati.punti_dichiarati, out.totale_km);
-        out.lista_errori = intestazione_lista_errori(dati.nome_contest_scelto, dati.anno_contest, dati.call_log,
-                                                     locatore_log, out.punteggio.punti_dichiarati_testo,
-                                                     dati.categoria);
+        out.lista_errori =
+            intestazione_lista_errori(dati.nome_contest_scelto, dati.anno_contest, dati.call_log,
+                                      locatore_log, out.punteggio.punti_dichiarati_testo, dati.categoria);
         RicercaDoppi doppi = cerca_doppi(out.tabella, n, dati.qso_non_validi_dichiarati, out.totale_km);
         out.qso_doppi_rilevati = doppi.qso_doppi_rilevati;
         out.totale_km_finale = doppi.totale_km_finale;

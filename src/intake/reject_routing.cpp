@@ -6,7 +6,8 @@ namespace volpe {
 
 namespace fs = std::filesystem;
 
-const char* const kMessaggioSpostato = " il file \xE8 stato spostato nella directory 'X-Log da ricontrollare'";
+const char* const kMessaggioSpostato =
+    " il file \xE8 stato spostato nella directory 'X-Log da ricontrollare'";
 
 namespace {
 
@@ -22,14 +23,18 @@ std::string nome_sicuro(std::string_view nome) {
 
 fs::path cartella_scarto(const ContestPaths& paths, CartellaScarto cartella) {
     switch (cartella) {
-    case CartellaScarto::DaRicontrollare: return paths.x_da_ricontrollare();
-    case CartellaScarto::LogErrati: return paths.x_log_errati();
-    case CartellaScarto::FileLogDoppi: return paths.x_file_log_doppi();
+    case CartellaScarto::DaRicontrollare:
+        return paths.x_da_ricontrollare();
+    case CartellaScarto::LogErrati:
+        return paths.x_log_errati();
+    case CartellaScarto::FileLogDoppi:
+        return paths.x_file_log_doppi();
     }
     return paths.x_da_ricontrollare();
 }
 
-fs::path sposta_log(const ContestPaths& paths, const fs::path& log, CartellaScarto cartella, std::string_view nome) {
+fs::path sposta_log(const ContestPaths& paths, const fs::path& log, CartellaScarto cartella,
+                    std::string_view nome) {
     return move_file(log, cartella_scarto(paths, cartella) / nome_sicuro(nome));
 }
 

@@ -3,15 +3,16 @@
 //
 // A refused log is either given a new name in its own folder (its whole file name followed by the reason) or
 // moved into one of the reject folders of Field_day (copied, then deleted where it was). A move never
-// overwrites: a name already taken in the reject folder gets a numbered suffix. Names are built from the log's
-// whole file name; a "/" or "\" that log data would bring into a name becomes "_", so a name never leaves its
-// folder. Failures throw VolpeError (the log then stays where it was).
+// overwrites: a name already taken in the reject folder gets a numbered suffix. Names are built from the
+// log's whole file name; a "/" or "\" that log data would bring into a name becomes "_", so a name never
+// leaves its folder. Failures throw VolpeError (the log then stays where it was).
 //
 // `instrada_log_respinto` is the reject routing of the intake: the reason is chosen by the first reject flag
-// that is set, and the log is moved into `X-Log da ricontrollare` under its category, its name and the reason.
+// that is set, and the log is moved into `X-Log da ricontrollare` under its category, its name and the
+// reason.
 
-#include "common/contest_paths.h"
 #include "common/dialogs.h"
+#include "contest/contest_paths.h"
 #include "intake/intake_screen.h"
 
 #include <filesystem>
@@ -21,16 +22,16 @@
 namespace volpe {
 
 enum class CartellaScarto {
-    DaRicontrollare,  // Field_day/X-Log da ricontrollare
-    LogErrati,        // Field_day/X-log errati
-    FileLogDoppi,     // Field_day/X-File_log_doppi
+    DaRicontrollare, // Field_day/X-Log da ricontrollare
+    LogErrati,       // Field_day/X-log errati
+    FileLogDoppi,    // Field_day/X-File_log_doppi
 };
 
 std::filesystem::path cartella_scarto(const ContestPaths& paths, CartellaScarto cartella);
 
 // Moves the log into the reject folder under `nome`; returns where it now lies.
-std::filesystem::path sposta_log(const ContestPaths& paths, const std::filesystem::path& log, CartellaScarto cartella,
-                                 std::string_view nome);
+std::filesystem::path sposta_log(const ContestPaths& paths, const std::filesystem::path& log,
+                                 CartellaScarto cartella, std::string_view nome);
 
 // Gives the log the new name `<its file name><suffisso>` in its own folder; returns the new path. An occupied
 // name is refused (VolpeError 75) and the log keeps its name.
@@ -51,15 +52,16 @@ struct FlagScarto {
 std::string suffisso_scarto(const FlagScarto& flag, int contarighe_2, int qso_locatore_errato);
 
 struct LogDaInstradare {
-    std::filesystem::path percorso;  // the log
-    std::string categoria;           // "1A" or "2A"
+    std::filesystem::path percorso; // the log
+    std::string categoria;          // "1A" or "2A"
     FlagScarto flag;
-    int contarighe_2 = 0;            // QSO line where the validation stopped (or QSO lines handled)
-    int qso_locatore_errato = 0;     // QSO with a wrong locator
+    int contarighe_2 = 0;        // QSO line where the validation stopped (or QSO lines handled)
+    int qso_locatore_errato = 0; // QSO with a wrong locator
 };
 
 // The reject routing: the window is set back to reading the next log, the log is moved into
-// X-Log da ricontrollare as "<categoria> <file name><reason>", and the operator is told. Returns the new path.
+// X-Log da ricontrollare as "<categoria> <file name><reason>", and the operator is told. Returns the new
+// path.
 std::filesystem::path instrada_log_respinto(const ContestPaths& paths, const LogDaInstradare& log,
                                             IntakeScreen& screen, Dialogs& dialogs);
 

@@ -8,8 +8,8 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <stdexcept>
-#include <system_error>
 #include <sys/stat.h>
+#include <system_error>
 #include <unistd.h>
 
 namespace volpe {
@@ -49,7 +49,9 @@ StoreTransaction::StoreTransaction() : appender_(append_bytes), own_appends_(tru
 StoreTransaction::StoreTransaction(Appender appender)
     : appender_(std::move(appender)), own_appends_(is_real_appender(appender_)) {}
 
-StoreTransaction::~StoreTransaction() { close_targets(); }
+StoreTransaction::~StoreTransaction() {
+    close_targets();
+}
 
 void StoreTransaction::close_targets() {
     for (auto& t : targets_) {
@@ -61,14 +63,15 @@ void StoreTransaction::close_targets() {
 }
 
 void StoreTransaction::open_targets() {
-    std::vector<fs::path> folders_seen;   // folders already found to exist
+    std::vector<fs::path> folders_seen; // folders already found to exist
     try {
         for (auto& t : targets_) {
             const fs::path folder = t.file.parent_path();
             if (std::find(folders_seen.begin(), folders_seen.end(), folder) == folders_seen.end()) {
                 std::error_code ec;
                 if (!fs::is_directory(folder, ec))
-                    throw StoreFilingError(errnum::kPathNotFound, t.file, "path not found: " + folder.string(), true);
+                    throw StoreFilingError(errnum::kPathNotFound, t.file,
+                                           "path not found: " + folder.string(), true);
                 folders_seen.push_back(folder);
             }
             if (t.kind != Kind::Append) {
@@ -81,7 +84,8 @@ void StoreTransaction::open_targets() {
             if (t.fd >= 0) {
                 struct stat st {};
                 if (::fstat(t.fd, &st) != 0 || !S_ISREG(st.st_mode))
-                    throw StoreFilingError(errnum::kPathFileAccess, t.file, "not a file: " + t.file.string(), true);
+                    throw StoreFilingError(errnum::kPathFileAccess, t.file, "not a file: " + t.file.string(),
+                                           true);
                 // The size to cut back to. Restoring goes backwards through the targets, so even a file named
                 // twice (two names of one file) comes back to its size before the first write.
                 t.existed = true;
@@ -93,11 +97,14 @@ void StoreTransaction::open_targets() {
             const auto st = fs::status(t.file, ec);
             if (error != ENOENT || fs::exists(st)) {
                 if (fs::exists(st) && !fs::is_regular_file(st))
-                    throw StoreFilingError(errnum::kPathFileAccess, t.file, "not a file: " + t.file.string(), true);
-                throw StoreFilingError(errnum::kPathFileAccess, t.file, "cannot write " + t.file.string(), true);
+                    throw StoreFilingError(errnum::kPathFileAccess, t.file, "not a file: " + t.file.string(),
+                                           true);
+                throw StoreFilingError(errnum::kPathFileAccess, t.file, "cannot write " + t.file.string(),
+                                       true);
             }
             if (::access(folder.c_str(), W_OK | X_OK) != 0)
-                throw StoreFilingError(errnum::kPathFileAccess, t.file, "cannot create " + t.file.string(), true);
+                throw StoreFilingError(errnum::kPathFileAccess, t.file, "cannot create " + t.file.string(),
+                                       true);
         }
     } catch (...) {
         close_targets();
@@ -163,16 +170,19 @@ StoreTransaction::Target& StoreTransaction::target(const fs::path& file, Kind ki
 
 void StoreTransaction::append(const fs::path& file, std::vector<std::string> lines) {
     auto& t = target(file, Kind::Append);
-    t.lines.insert(t.lines.end(), std::make_move_iterator(lines.begin()), std::make_move_iterator(lines.end()));
+    t.lines.insert(t.lines.end(), std::make_move_iterator(lines.begin()),
+                   std::make_move_iterator(lines.end()));
 }
 
-void StoreTransaction::append_with_header(const fs::path& file, std::string header, std::vector<std::string> lines) {
+void StoreTransaction::append_with_header(const fs::path& file, std::string header,
+                                          std::vector<std::string> lines) {
     auto& t = target(file, Kind::Append);
     if (!t.has_header) {
         t.header = std::move(header);
         t.has_header = true;
     }
-    t.lines.insert(t.lines.end(), std::make_move_iterator(lines.begin()), std::make_move_iterator(lines.end()));
+    t.lines.insert(t.lines.end(), std::make_move_iterator(lines.begin()),
+                   std::make_move_iterator(lines.end()));
 }
 
 void StoreTransaction::write_whole(const fs::path& file, std::vector<std::string> lines) {

@@ -14,8 +14,8 @@
 
 #include "common/errors.h"
 
-#include <filesystem>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -51,7 +51,8 @@ public:
     // order.
     void append(const std::filesystem::path& file, std::vector<std::string> lines);
     // As `append`, but a file that does not exist yet starts with `header`.
-    void append_with_header(const std::filesystem::path& file, std::string header, std::vector<std::string> lines);
+    void append_with_header(const std::filesystem::path& file, std::string header,
+                            std::vector<std::string> lines);
     // Writes the file whole with these lines (an existing file is replaced through a temporary file; its old
     // content comes back on a rollback).
     void write_whole(const std::filesystem::path& file, std::vector<std::string> lines);
@@ -71,15 +72,15 @@ private:
     struct Target {
         std::filesystem::path file;
         Kind kind = Kind::Append;
-        std::string header;        // Append: written first when the file is missing
+        std::string header; // Append: written first when the file is missing
         bool has_header = false;
         std::vector<std::string> lines;
         // Recorded by apply().
         bool existed = false;
         std::uintmax_t size = 0;
-        std::string old_content;   // Whole: the content to restore
+        std::string old_content; // Whole: the content to restore
         bool touched = false;
-        int fd = -1;               // Append, written through the descriptor: opened by the check, -1 when closed
+        int fd = -1; // Append, written through the descriptor: opened by the check, -1 when closed
     };
     Target& target(const std::filesystem::path& file, Kind kind);
     void check_target(const Target& t) const;
@@ -95,7 +96,7 @@ private:
     std::vector<std::filesystem::path> restore();
 
     Appender appender_;
-    bool own_appends_ = false;   // the appender is append_bytes: appends go through the check's descriptors
+    bool own_appends_ = false; // the appender is append_bytes: appends go through the check's descriptors
     std::vector<Target> targets_;
     bool applied_ = false;
 };

@@ -18,18 +18,25 @@ const std::string kIntestazioneRegolare = "[REG1TEST;1]";
 std::string messaggio_data(const std::string& nome_file_log, const GiorniLettura& g, int n,
                            const std::string& data) {
     return "                                 ATTENZIONE                 \r"
-           "     nel log di  " + nome_file_log + " le date dei qso       \r"
+           "     nel log di  " +
+           nome_file_log +
+           " le date dei qso       \r"
            "     non corrispondono ai giorni del contest.               \r"
            "     \r"
-           "     Le date del contest sono:  " + g.data_inizio_contest + " - " + g.data_fine_contest + "\r"
-           "     sul log risulta che la data del qso numero " + num_text(n) + " \xE8 : <" + data + " >     \r"
+           "     Le date del contest sono:  " +
+           g.data_inizio_contest + " - " + g.data_fine_contest +
+           "\r"
+           "     sul log risulta che la data del qso numero " +
+           num_text(n) + " \xE8 : <" + data +
+           " >     \r"
            "  \r"
            "     Il file sar\xE0 spostato nella directory 'X-Log da ricontrollare'\r"
            "     \xE8 sar\xE0 necessario uscire e correggere il log manualmente.   ";
 }
 
 std::string problemi_con(const std::string& nome_file_log) {
-    return "                      Problemi con log di:  " + nome_file_log + "   \r"
+    return "                      Problemi con log di:  " + nome_file_log +
+           "   \r"
            " Controlla che l'intestazione sia conforme alle direttive IARU REG 1  \r";
 }
 
@@ -44,10 +51,12 @@ bool prima_riga_errata(const std::string& riga1, const std::string& nome_file_lo
         return false;
     if (riga1.size() != 12) {
         dialogs.message(problemi_con(nome_file_log) + " riga 1 non conforme = " + riga1 + "- ci sono " +
-                        std::to_string(riga1.size()) + " cartteri e\r"
+                        std::to_string(riga1.size()) +
+                        " cartteri e\r"
                         " non inizia con la scritta : [REG1TEST;1]. Controlla il log");
     } else {
-        dialogs.message(problemi_con(nome_file_log) + " riga 1 non conforme = " + riga1 + "\r"
+        dialogs.message(problemi_con(nome_file_log) + " riga 1 non conforme = " + riga1 +
+                        "\r"
                         " il file deve iniziare con [REG1TEST;1]. Controlla il log");
     }
     return true;
@@ -121,8 +130,12 @@ LetturaStruttura leggi_struttura(const std::vector<std::string>& righe_file, con
             const std::string data = left(riga, 6);
             if (data != giorni.data_inizio_file && data != giorni.data_fine_file) {
                 const int n = contarighe - s.prima_riga_qso + 1;
-                dialogs.show(MessageBox{messaggio_data(nome_file_log, giorni, n, data.empty() ? " riga vuota " : data),
-                                        {}, Buttons::Ok, Icon::Critical, 1});
+                dialogs.show(
+                    MessageBox{messaggio_data(nome_file_log, giorni, n, data.empty() ? " riga vuota " : data),
+                               {},
+                               Buttons::Ok,
+                               Icon::Critical,
+                               1});
                 out.esito = EsitoStruttura::DataQsoErrata;
                 out.qso_data_errata = n;
                 righe.resize(static_cast<std::size_t>(contarighe));
@@ -150,7 +163,9 @@ LetturaStruttura leggi_struttura(const std::vector<std::string>& righe_file, con
             s.qso_totali_valore = val(s.qso_totali_testo);
             if (s.qso_totali_valore == 0) {
                 dialogs.message(" Attenzione  \r In questo log \xE8 stato dichiarato che i qso sono ZERO \r"
-                                " controlla la riga  " + riga + " del log\r  \r"
+                                " controlla la riga  " +
+                                riga +
+                                " del log\r  \r"
                                 " NON \xE8 possibile inserire un log con ZERO qso.\r propritario = " +
                                 nome_file_log);
                 righe.resize(static_cast<std::size_t>(contarighe));

@@ -1,7 +1,7 @@
 #include "pass_folders.h"
 
-#include "common/contest_paths.h"
 #include "common/fs_util.h"
+#include "contest/contest_paths.h"
 
 namespace volpe {
 

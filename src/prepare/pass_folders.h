@@ -15,9 +15,9 @@ bool cartella_vietata_ricalcolo(const std::filesystem::path& folder);
 // Why the rename pass refuses a chosen folder, the first rule that holds.
 enum class RifiutoRinomina {
     Nessuno,
-    FileContest,   // a "Field_day" folder
-    SeStessi,      // "03_Log_Ita_da_inserire", where the copies go
-    FileEsteri,    // a "06_Log_est_libreria" folder
+    FileContest, // a "Field_day" folder
+    SeStessi,    // "03_Log_Ita_da_inserire", where the copies go
+    FileEsteri,  // a "06_Log_est_libreria" folder
 };
 RifiutoRinomina rifiuto_rinomina(const std::filesystem::path& folder);
 

@@ -15,7 +15,7 @@ ParallelWork::ParallelWork(std::size_t count, std::function<void(std::size_t)> w
 
 ParallelWork::~ParallelWork() {
     stopping_ = true;
-    workers_.clear();   // joins
+    workers_.clear(); // joins
 }
 
 void ParallelWork::take_and_work() {
@@ -26,6 +26,8 @@ void ParallelWork::take_and_work() {
     }
 }
 
-void ParallelWork::wait_for(std::size_t i) const { done_[i].wait(false); }
+void ParallelWork::wait_for(std::size_t i) const {
+    done_[i].wait(false);
+}
 
 } // namespace volpe

@@ -40,7 +40,6 @@ constexpr std::array<HeaderKey, 5> kHeaderKeys{{
      "\r Nel log manca la Frequenza di partecipazione. Programma terminato \r Esci e correggi"},
 }};
 
-
 } // namespace
 
 void RecomputeCheck::end_program(const std::string& text, const std::string& title, Icon icon) {
@@ -49,7 +48,7 @@ void RecomputeCheck::end_program(const std::string& text, const std::string& tit
 }
 
 RecomputeCheckResult RecomputeCheck::controlla_log_ricalcolo(const fs::path& folder,
-                                                               const std::vector<std::string>& files) {
+                                                             const std::vector<std::string>& files) {
     RecomputeCheckResult result;
     result.logs.resize(files.size());
 
@@ -57,7 +56,7 @@ RecomputeCheckResult RecomputeCheck::controlla_log_ricalcolo(const fs::path& fol
     struct QuietCheck {
         bool read = false;
         bool passed = false;
-        std::optional<std::string> last_worked_call;   // of the log's last record, when it has one
+        std::optional<std::string> last_worked_call; // of the log's last record, when it has one
     };
     std::vector<QuietCheck> quiet(files.size());
     const ParallelWork quiet_checks(files.size(), [&](std::size_t i) {
@@ -110,7 +109,7 @@ void RecomputeCheck::check_log(const fs::path& folder, const std::string& name,
     const std::string own_call = own_call_of(lines);
 
     linea_ = kLineaRighe;
-    std::array<std::string, 6> header;   // lines 1 to 5
+    std::array<std::string, 6> header; // lines 1 to 5
     std::array<bool, kHeaderKeys.size()> present{};
     std::string own_locator;
     // The own locator as last checked, upper-cased, and whether it follows the rule.
@@ -133,11 +132,12 @@ void RecomputeCheck::check_log(const fs::path& folder, const std::string& name,
             if (!present[k] && contains(line, kHeaderKeys[k].key))
                 present[k] = true;
         if (line_number == 5 && header[3] == "-SUP") {
-            std::string text = std::string(" ATTENZIONE ") + "\r il log di \"" + name +
-                               "\" \xE8 stato scritto con un programma obsoleto," +
-                               "\r del quale si \xE8 a conoscenza dell' errore prodotto. " +
-                               "\r Il programma crea sulla terza riga un scritta supplementare che non deve esserci" +
-                               "\r esci ed elimina la terza riga con la scritta '-SUP' dell' intestazione" + "\r  ";
+            std::string text =
+                std::string(" ATTENZIONE ") + "\r il log di \"" + name +
+                "\" \xE8 stato scritto con un programma obsoleto," +
+                "\r del quale si \xE8 a conoscenza dell' errore prodotto. " +
+                "\r Il programma crea sulla terza riga un scritta supplementare che non deve esserci" +
+                "\r esci ed elimina la terza riga con la scritta '-SUP' dell' intestazione" + "\r  ";
             for (int r = 1; r <= 5; ++r)
                 text += "\r riga " + std::to_string(r) + "    " + header[r];
             text += "\r  \r Elimina la riga 3, salva e ripeti procedura";
@@ -150,13 +150,14 @@ void RecomputeCheck::check_log(const fs::path& folder, const std::string& name,
             if (count_zone) {
                 const auto separators = std::count(line.begin(), line.end(), ';');
                 if (separators != 14)
-                    end_program(" il log di " + log.string() + " \xE8 errato non \xE8 possibile elaborarlo" +
-                                "\r   \r in questo log mancano alcuni delimitatori dei campi dati (;)" +
-                                "\r controlla se ogni qso abbia 14 punti e virgola.\r  \r Nel qso " +
-                                std::to_string(qso_ordinal + 1) + " sotto elencato ci sono " +
-                                std::to_string(separators) + " punti e virgola al posto di 14." +
-                                "\r Aggiungili e correggi manualmente il log.\r  \r il qso che crea problemi \xE8:" +
-                                "\r  " + std::string(line) + "\r \r Programma terminato");
+                    end_program(
+                        " il log di " + log.string() + " \xE8 errato non \xE8 possibile elaborarlo" +
+                        "\r   \r in questo log mancano alcuni delimitatori dei campi dati (;)" +
+                        "\r controlla se ogni qso abbia 14 punti e virgola.\r  \r Nel qso " +
+                        std::to_string(qso_ordinal + 1) + " sotto elencato ci sono " +
+                        std::to_string(separators) + " punti e virgola al posto di 14." +
+                        "\r Aggiungili e correggi manualmente il log.\r  \r il qso che crea problemi \xE8:" +
+                        "\r  " + std::string(line) + "\r \r Programma terminato");
             }
         }
         if (contains_upper(line, "PWWLO"))
@@ -183,7 +184,7 @@ void RecomputeCheck::check_log(const fs::path& folder, const std::string& name,
         if (line.size() < 6)
             continue;
         if (!cut_record(line, fields))
-            continue;   // cannot happen: every counted line holds fourteen ";"
+            continue; // cannot happen: every counted line holds fourteen ";"
         last_worked_call_ = std::string(fields[2]);
         if (contains(line, "ERROR"))
             continue;

@@ -5,13 +5,13 @@
 // ";" of every QSO record and the own and partner locators. The logs are read and checked on all cores, but
 // what the operator sees follows the list order (quiet_run.h). The first defect is reported through
 // the dialog interface with the system's own message and ends the program (EndProgram, thrown after the
-// message, with no text of its own). Nothing is written: a log that fails is left as it is for the operator to
-// correct. An unexpected failure (a listed log that cannot be read) is reported and the check answers
+// message, with no text of its own). Nothing is written: a log that fails is left as it is for the operator
+// to correct. An unexpected failure (a listed log that cannot be read) is reported and the check answers
 // `completed == false`; the caller must then write nothing. A completed check hands over the bytes of every
 // log as it read them, so that the pass that follows reads no log a second time.
 
-#include "common/contest_paths.h"
 #include "common/dialogs.h"
+#include "contest/contest_paths.h"
 
 #include <filesystem>
 #include <optional>
@@ -22,8 +22,8 @@
 namespace volpe {
 
 struct RecomputeCheckResult {
-    bool completed = false;          // every listed log was read and passed
-    std::vector<std::string> logs;   // when completed: the bytes of each listed log, in list order
+    bool completed = false;        // every listed log was read and passed
+    std::vector<std::string> logs; // when completed: the bytes of each listed log, in list order
 };
 
 class RecomputeCheck {
@@ -37,12 +37,13 @@ public:
 private:
     void check_log(const std::filesystem::path& folder, const std::string& name,
                    const std::vector<std::string_view>& lines);
-    [[noreturn]] void end_program(const std::string& text, const std::string& title = {}, Icon icon = Icon::None);
+    [[noreturn]] void end_program(const std::string& text, const std::string& title = {},
+                                  Icon icon = Icon::None);
 
     Dialogs& dialogs_;
     // Worked call of the last record split (none before the first), for the unexpected-failure box.
     std::optional<std::string> last_worked_call_;
-    int linea_ = 0;                  // statement label of the unexpected-failure box
+    int linea_ = 0; // statement label of the unexpected-failure box
 };
 
 } // namespace volpe

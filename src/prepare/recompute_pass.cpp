@@ -55,7 +55,8 @@ void RecomputePass::take_back_written() {
     written_paths_.clear();
 }
 
-RecomputeOutcome RecomputePass::rinomina_Click(const fs::path& folder, const std::vector<std::string>& files) {
+RecomputeOutcome RecomputePass::rinomina_Click(const fs::path& folder,
+                                               const std::vector<std::string>& files) {
     RecomputeOutcome outcome;
     written_.clear();
     written_paths_.clear();
@@ -87,9 +88,9 @@ RecomputeOutcome RecomputePass::rinomina_Click(const fs::path& folder, const std
             throw;
         } catch (const std::exception& e) {
             dialogs_.message(" Errore imprevisto numero: " + std::to_string(error_number_of(e)) +
-                             " nella linea : " + std::to_string(linea_) + " Modulo ricalcolo log   call= " +
-                             trim(record_call_) + "modo " + record_mode_ + "  selezionato " +
-                             (folder / name).string());
+                             " nella linea : " + std::to_string(linea_) +
+                             " Modulo ricalcolo log   call= " + trim(record_call_) + "modo " + record_mode_ +
+                             "  selezionato " + (folder / name).string());
             return outcome;
         }
     }
@@ -178,10 +179,10 @@ std::optional<std::string> RecomputePass::recompute_text(const fs::path& folder,
     // A base call equal to the call needs no search of its own.
     const bool base_call_differs = !base_call.empty() && base_call != own_call;
 
-    std::string out;   // the recomputed log, every line ended by CRLF
+    std::string out; // the recomputed log, every line ended by CRLF
     std::size_t size = kRecomputedEndLine.size() + 2;
     for (const std::string_view line : lines)
-        size += line.size() + 4;   // CRLF, and room for the points
+        size += line.size() + 4; // CRLF, and room for the points
     out.reserve(size);
     auto put_line = [&out](std::string_view line) {
         out += line;
@@ -194,7 +195,7 @@ std::optional<std::string> RecomputePass::recompute_text(const fs::path& folder,
     bool own_valid = false;
     LocatorPosition own_position;
     std::array<std::string_view, kRecordFields> fields;
-    std::string edited;   // the line in hand when it had to be changed before it is read
+    std::string edited; // the line in hand when it had to be changed before it is read
     bool correction_zone = false;
     bool qso_section = false;
     bool end_seen = false;
@@ -283,15 +284,15 @@ std::optional<std::string> RecomputePass::recompute_text(const fs::path& folder,
                 points = 1;
             } else {
                 if (!is_qso_locator(partner))
-                    end_program("Il locatore del QSO n\xB0 " + std::to_string(qso_ordinal) + " nel log di " + name +
-                                    "\r risulta essere '" + partner + " '  probabilmente \xE8 SBAGLIATO." +
-                                    std::string(kLocatoreQsoCoda),
+                    end_program("Il locatore del QSO n\xB0 " + std::to_string(qso_ordinal) + " nel log di " +
+                                    name + "\r risulta essere '" + partner +
+                                    " '  probabilmente \xE8 SBAGLIATO." + std::string(kLocatoreQsoCoda),
                                 " LOCATORE ERRATO", Icon::Critical);
                 if (own_call.starts_with("I") && !own.starts_with("JN") && !own.starts_with("JM")) {
-                    const Answer answer = dialogs_.show(
-                        MessageBox{testa_locatore_fuori_italia(own) + "\r  \r Vuoi confermare questo locatore ?" +
-                                       "\r    \r SI= avanti         NO= sposta file e prosegui   ",
-                                   " Conferma Locatore ", Buttons::YesNo, Icon::Critical, 2});
+                    const Answer answer = dialogs_.show(MessageBox{
+                        testa_locatore_fuori_italia(own) + "\r  \r Vuoi confermare questo locatore ?" +
+                            "\r    \r SI= avanti         NO= sposta file e prosegui   ",
+                        " Conferma Locatore ", Buttons::YesNo, Icon::Critical, 2});
                     if (answer != Answer::Yes) {
                         move_to_ricontrollare(input, name);
                         return std::nullopt;

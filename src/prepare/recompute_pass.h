@@ -11,17 +11,19 @@
 //
 // Guarantees:
 // - a recomputed log is built whole in memory and put in place by an atomic rename (appended to a log of the
-//   same name already there); a failure leaves no fragment. If the check did not complete, nothing is written.
-// - where the pass ends the program (an invalid own or partner locator) it shows the message, takes back every
+//   same name already there); a failure leaves no fragment. If the check did not complete, nothing is
+//   written.
+// - where the pass ends the program (an invalid own or partner locator) it shows the message, takes back
+// every
 //   file it wrote in this pass, and throws EndProgram (with no text of its own);
 // - an unexpected failure is reported and stops the pass; the logs recomputed before it stay, and the outcome
 //   says the pass did not complete;
 // - the source logs are never deleted here, except one the operator sends to "X-Log da ricontrollare" (it is
-//   copied there first, under a free name). The outcome names the logs whose recomputed copy was written: only
-//   those may be deleted when the window is left.
+//   copied there first, under a free name). The outcome names the logs whose recomputed copy was written:
+//   only those may be deleted when the window is left.
 
-#include "common/contest_paths.h"
 #include "common/dialogs.h"
+#include "contest/contest_paths.h"
 
 #include <filesystem>
 #include <optional>
@@ -37,9 +39,9 @@ inline constexpr std::string_view kFileNonCorretti = "file_non_corretti.dat";
 inline constexpr std::string_view kRecomputedEndLine = "[END; recalculated for Volpe]";
 
 struct RecomputeOutcome {
-    bool completed = false;               // the pass ran to its end (ricalcolo_eseguito)
-    std::vector<std::string> recomputed;  // names whose recomputed log is in 02_Log_Ita_ricalcolati
-    std::vector<std::string> moved;       // names sent to "X-Log da ricontrollare" (source deleted)
+    bool completed = false;              // the pass ran to its end (ricalcolo_eseguito)
+    std::vector<std::string> recomputed; // names whose recomputed log is in 02_Log_Ita_ricalcolati
+    std::vector<std::string> moved;      // names sent to "X-Log da ricontrollare" (source deleted)
 };
 
 class RecomputePass {
@@ -47,7 +49,8 @@ public:
     RecomputePass(const ContestPaths& paths, Dialogs& dialogs) : paths_(paths), dialogs_(dialogs) {}
 
     // `folder` is the chosen folder, `files` the names the window listed for it, in list order.
-    RecomputeOutcome rinomina_Click(const std::filesystem::path& folder, const std::vector<std::string>& files);
+    RecomputeOutcome rinomina_Click(const std::filesystem::path& folder,
+                                    const std::vector<std::string>& files);
 
 private:
     enum class LogResult { Written, Moved };
@@ -74,15 +77,16 @@ private:
     void move_to_ricontrollare(const std::filesystem::path& input, const std::string& name);
     void write_output(const std::filesystem::path& output, std::string_view bytes);
     void take_back_written();
-    [[noreturn]] void end_program(const std::string& text, const std::string& title = {}, Icon icon = Icon::None);
+    [[noreturn]] void end_program(const std::string& text, const std::string& title = {},
+                                  Icon icon = Icon::None);
     void read_follow_up_list(RecomputeOutcome& outcome);
 
     const ContestPaths& paths_;
     Dialogs& dialogs_;
     // Every output written in this pass, with its content before the pass (nullopt: it did not exist).
     std::vector<std::pair<std::filesystem::path, std::optional<std::string>>> written_;
-    std::set<std::filesystem::path> written_paths_;   // the same outputs, to find one
-    std::string record_call_;   // worked call and mode of the record in hand, for the unexpected-failure box
+    std::set<std::filesystem::path> written_paths_; // the same outputs, to find one
+    std::string record_call_; // worked call and mode of the record in hand, for the unexpected-failure box
     std::string record_mode_;
     int linea_ = 0;
 };

@@ -3,8 +3,8 @@
 #include "common/errors.h"
 #include "common/fs_util.h"
 #include "common/line_file.h"
-#include "common/categories.h"
 #include "common/text.h"
+#include "contest/categories.h"
 #include "prepare/quiet_run.h"
 #include "prepare/recompute_log.h"
 
@@ -19,11 +19,10 @@ namespace {
 
 constexpr std::string_view kTail = "     Contatta il fornitore del software";
 constexpr std::string_view kLogNonValido = "Log non valido";
-constexpr int kBandMax = 32767;   // the band is a 16-bit number
+constexpr int kBandMax = 32767; // the band is a 16-bit number
 constexpr std::string_view kFirstLineStart = "[REG1TEST";
 // The naming of a log ends at its tenth line at the latest (line 10 must be PBand, and a PBand line ends it).
 constexpr std::size_t kRigheIntestazione = 10;
-
 
 void replace_call_separators(std::string& call) {
     for (char& c : call)
@@ -51,9 +50,8 @@ class CopyFailure : public std::exception {
 public:
     CopyFailure(int riga, int number) : riga_(riga), number_(number) {}
     std::string message() const {
-        return " errore imprevisto riga " + std::to_string(riga_) +
-               (riga_ == 23 ? ". " : "  ") + "il programma verr\xE0 terminato. prendi nota del numero :" +
-               std::to_string(number_);
+        return " errore imprevisto riga " + std::to_string(riga_) + (riga_ == 23 ? ". " : "  ") +
+               "il programma verr\xE0 terminato. prendi nota del numero :" + std::to_string(number_);
     }
 
 private:
@@ -113,8 +111,9 @@ RenameOutcome RenamePass::rinomina_Click(const fs::path& folder, const std::vect
 
     try {
         {
-            // Every log is read and its repair worked out on all cores, ahead of the loop that writes the repairs
-            // in list order (a log that could not be read is read again in its turn, to be reported there).
+            // Every log is read and its repair worked out on all cores, ahead of the loop that writes the
+            // repairs in list order (a log that could not be read is read again in its turn, to be reported
+            // there).
             struct Ahead {
                 bool read = false;
                 std::optional<std::string> repaired;
@@ -215,11 +214,12 @@ bool RenamePass::set_aside_if_bad(const fs::path& folder, const std::string& nam
 }
 
 std::optional<RenamePass::Naming> RenamePass::name_from_header(const fs::path& log, std::size_t index,
-                                                               const std::string& name, RenameOutcome& outcome) {
+                                                               const std::string& name,
+                                                               RenameOutcome& outcome) {
     linea_ = 90;
     const auto lines = try_read_first_lines(log, kRigheIntestazione);
     if (!lines)
-        return std::nullopt;   // gone since it was listed: no name
+        return std::nullopt; // gone since it was listed: no name
 
     // Every value belongs to this log alone.
     std::string call;
@@ -248,8 +248,9 @@ std::optional<RenamePass::Naming> RenamePass::name_from_header(const fs::path& l
         }
         linea_ = 92;
         if ((row == 9 && !upper.starts_with("PSECT")) || (row == 10 && !upper.starts_with("PBAND"))) {
-            dialogs_.message(std::string(row == 9 ? " Manca 'PSect' - Log errato  " : " Manca 'PBand' - Log errato  ") +
-                             name);
+            dialogs_.message(
+                std::string(row == 9 ? " Manca 'PSect' - Log errato  " : " Manca 'PBand' - Log errato  ") +
+                name);
             return Naming{std::string(kCategoriaNessuna), pulisci_call(std::string(kLogNonValido))};
         }
         linea_ = 94;
@@ -290,7 +291,7 @@ std::optional<RenamePass::Naming> RenamePass::name_from_header(const fs::path& l
         outcome.testo_banda = num_text(banda) + "M";
         return Naming{kind == "SINGLE" ? "1A" : "2A", pulisci_call(call)};
     }
-    return std::nullopt;   // the header ended before it said enough: no name
+    return std::nullopt; // the header ended before it said enough: no name
 }
 
 bool RenamePass::copy_all(const fs::path& folder, RenameOutcome& outcome) {
@@ -328,7 +329,8 @@ bool RenamePass::copy_all(const fs::path& folder, RenameOutcome& outcome) {
         linea_ = 30;
         std::error_code ec;
         if (!fs::is_directory(da_inserire, ec)) {
-            dialogs_.message(" controlla il file  (" + sorgente + ")  che causa l'errore. il file non \xE8 corretto");
+            dialogs_.message(" controlla il file  (" + sorgente +
+                             ")  che causa l'errore. il file non \xE8 corretto");
             return false;
         }
         if (fs::exists(fs::symlink_status(target, ec))) {
@@ -353,7 +355,8 @@ bool RenamePass::copy_all(const fs::path& folder, RenameOutcome& outcome) {
     return true;
 }
 
-std::optional<std::vector<std::string>> RenamePass::leggi_copia(const ContestPaths& paths, const std::string& name) {
+std::optional<std::vector<std::string>> RenamePass::leggi_copia(const ContestPaths& paths,
+                                                                const std::string& name) {
     if (!is_bare_file_name(name))
         return std::nullopt;
     auto lines = try_read_lines(paths.da_inserire() / name);

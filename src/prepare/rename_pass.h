@@ -5,7 +5,8 @@
 //   A. repairs its line ends: every non-empty line is written back with CRLF through a fresh hidden work file
 //      that replaces the log atomically (a log without any character is left as it is); the logs are read and
 //      their repairs worked out on all cores, the repairs written in list order;
-//   B. sets aside a log whose first line does not begin with "[REG1TEST": it is renamed to its name followed by
+//   B. sets aside a log whose first line does not begin with "[REG1TEST": it is renamed to its name followed
+//   by
 //      " - prima riga non corretta o riga vuota.txt" (a free name), so it leaves the folder's logs;
 //   C. reads the header of each remaining log and names its copy category code & "-" & call & ".edi"; every
 //      value is read afresh for each log, and a log that cannot be named properly gets a name beginning "00";
@@ -17,8 +18,8 @@
 // reported and ends the pass (what was done stays done); a failure while copying shows the system's message
 // and ends the program (EndProgram, with no text of its own).
 
-#include "common/contest_paths.h"
 #include "common/dialogs.h"
+#include "contest/contest_paths.h"
 
 #include <filesystem>
 #include <optional>
@@ -31,20 +32,20 @@ inline constexpr std::string_view kSetAsideSuffix = " - prima riga non corretta 
 
 struct RenameOutcome {
     enum class End {
-        Refused,     // ".log"/".txt" files in the folder: nothing was done
-        Stopped,     // an unexpected failure ended the pass early
-        Completed,   // the pass ran to its end (rinomina_eseguita)
+        Refused,   // ".log"/".txt" files in the folder: nothing was done
+        Stopped,   // an unexpected failure ended the pass early
+        Completed, // the pass ran to its end (rinomina_eseguita)
     };
     End end = End::Refused;
-    std::vector<std::string> problems;        // names for the problem list (List1), in order
-    std::vector<std::string> copies;          // names of the copies made (list2), in order
-    std::vector<std::string> copied_sources;  // names in the chosen folder that were copied
-    int letti = 0;        // files listed
-    int rinominati = 0;   // copies made
-    int nonvalidi = 0;    // problems that are not duplicates, plus files that got no name
-    int doppi = 0;        // duplicates (same category and call, or a copy already present)
-    std::string call_log;      // the call text as the pass last left it
-    std::string testo_banda;   // " 144M" once a log got "1A" or "2A"; empty otherwise
+    std::vector<std::string> problems;       // names for the problem list (List1), in order
+    std::vector<std::string> copies;         // names of the copies made (list2), in order
+    std::vector<std::string> copied_sources; // names in the chosen folder that were copied
+    int letti = 0;                           // files listed
+    int rinominati = 0;                      // copies made
+    int nonvalidi = 0;                       // problems that are not duplicates, plus files that got no name
+    int doppi = 0;                           // duplicates (same category and call, or a copy already present)
+    std::string call_log;                    // the call text as the pass last left it
+    std::string testo_banda;                 // " 144M" once a log got "1A" or "2A"; empty otherwise
 };
 
 class RenamePass {
@@ -60,7 +61,8 @@ public:
                                  int log_files, int txt_files);
 
     // The non-empty lines of a copy in 03_Log_Ita_da_inserire (the copy viewer); nullopt when it is gone.
-    static std::optional<std::vector<std::string>> leggi_copia(const ContestPaths& paths, const std::string& name);
+    static std::optional<std::vector<std::string>> leggi_copia(const ContestPaths& paths,
+                                                               const std::string& name);
 
 private:
     struct Naming {

@@ -40,7 +40,7 @@ TEST(AboutTexts, CaptionVersionAndNotice) {
 TEST(SystemInfo, FirstKnownProgramOnPathIsStarted) {
     TempDir a, b;
     make_program(a / "gnome-system-monitor");
-    make_program(b / "hardinfo", false);   // not executable: passed over
+    make_program(b / "hardinfo", false); // not executable: passed over
     make_program(b / "kinfocenter");
     const std::string path_variable = "relative/bin::" + a.path().string() + ":" + b.path().string();
 
@@ -66,7 +66,8 @@ TEST(SystemInfo, NoneFoundOrFailedStartShowsTheNotAvailableMessage) {
         std::string path_variable;
         bool launcher_succeeds;
     };
-    for (const Case& c : {Case{"", true}, Case{empty.path().string(), true}, Case{a.path().string(), false}}) {
+    for (const Case& c :
+         {Case{"", true}, Case{empty.path().string(), true}, Case{a.path().string(), false}}) {
         FakeLauncher launcher(c.launcher_succeeds);
         test::ScriptedDialogs dialogs;
         dialogs.expect_message("Le informazioni sul sistema non sono attualmente disponibili.");

@@ -1,5 +1,5 @@
 #include "check/console/check_options.h"
-#include "check/console/reload_flags.h"
+#include "contest/reload_flags.h"
 
 #include <gtest/gtest.h>
 

@@ -33,7 +33,8 @@ const std::string kInizio = " Scrivi la data di INIZIO contest ( AAMMGG )  \r du
                             " due cifre per il mese \r due cifre per il giorno ";
 const std::string kFine = " Scrivi la data di FINE contest ( AAMMGG )  \r due cifre per l'anno \r"
                           " due cifre per il mese \r due cifre per il giorno ";
-const std::string kDeviScrivere = " DEVI SCRIVERE UNA DATA. \r Oppure \r Accettare la data che \xE8 stata proposta.";
+const std::string kDeviScrivere =
+    " DEVI SCRIVERE UNA DATA. \r Oppure \r Accettare la data che \xE8 stata proposta.";
 
 class ContestPanel : public ::testing::Test {
 protected:
@@ -104,7 +105,9 @@ TEST_F(ContestPanel, EmptyCancelledShortAndWrongAnswersAreAskedAgain) {
 TEST_F(ContestPanel, NothingIsWrittenUntilBothDaysPass) {
     test::write_crlf(file(), {"180729180729", "BRUGHIERA"});
     impostazioni.data_inizio_contest = impostazioni.data_fine_contest = "180729";
-    dialogs.expect_input(kInizio, "190728").expect_input(kFine, "190727").expect_message("( 190727 ) Data non valida");
+    dialogs.expect_input(kInizio, "190728")
+        .expect_input(kFine, "190727")
+        .expect_message("( 190727 ) Data non valida");
     dialogs.set_failure_handler([&](const std::string&) {
         // The script ran out: the panel is still asking, the file keeps its old days.
         EXPECT_EQ(test::slurp(file()), "180729180729\r\nBRUGHIERA\r\n");

@@ -19,8 +19,8 @@ TEST(ContestTree, CreatesEveryFolderAndKeepsWhatExists) {
     EXPECT_TRUE(field_day_presente(paths));
     crea_albero(paths);
     EXPECT_EQ(test::entries(dir.path()),
-              (std::vector<std::string>{"01_Log_da_RICALCOLARE", "02_Log_Ita_ricalcolati", "03_Log_Ita_da_inserire",
-                                        "04 -------------------", "Field_day"}));
+              (std::vector<std::string>{"01_Log_da_RICALCOLARE", "02_Log_Ita_ricalcolati",
+                                        "03_Log_Ita_da_inserire", "04 -------------------", "Field_day"}));
     EXPECT_EQ(test::entries(dir / "Field_day"),
               (std::vector<std::string>{"1A", "2A", "X-File_log_doppi", "X-Log da ricontrollare", "X-SWL",
                                         "X-log errati", "Y_Lista errori"}));
@@ -74,11 +74,13 @@ TEST(RejectFolders, WarnWhenTheyHoldFiles) {
     test::write_file(dir / "Field_day/X-Log da ricontrollare/a.edi", "x");
     test::write_file(dir / "Field_day/X-log errati/b.edi", "x");
     ScriptedDialogs dialogs;
-    dialogs.expect_message(" La cartella ' Log da ricontrolalre ', contiene file. Verifica.\r"
-                           " Eliminali se non sono file del Trofeo, se sono log errati correggili \r"
-                           " e posizionali nella direcoty di competenza.\r \r"
-                           " se sono file da ricalcolare vanno in '01_Log_da_RICALCOLARE'\r"
-                           " Se sono file spostati durante l' inserimento log, vanno in '03_Log_Ita_da_inserire'")
+    dialogs
+        .expect_message(
+            " La cartella ' Log da ricontrolalre ', contiene file. Verifica.\r"
+            " Eliminali se non sono file del Trofeo, se sono log errati correggili \r"
+            " e posizionali nella direcoty di competenza.\r \r"
+            " se sono file da ricalcolare vanno in '01_Log_da_RICALCOLARE'\r"
+            " Se sono file spostati durante l' inserimento log, vanno in '03_Log_Ita_da_inserire'")
         .expect_message("La cartella 'X-log errati', contiene file. Verifica");
     avvisi_cartelle_scarti(paths, dialogs);
 }
@@ -87,10 +89,17 @@ enum class Content { Empty, File, Hidden, SubfolderOnly };
 
 void fill(const fs::path& folder, Content c) {
     switch (c) {
-    case Content::Empty: break;
-    case Content::File: test::write_file(folder / "IQ2XX.edi", "x"); break;
-    case Content::Hidden: test::write_file(folder / ".IQ2XX.edi", "x"); break;
-    case Content::SubfolderOnly: test::write_file(folder / "old/IQ2XX.edi", "x"); break;
+    case Content::Empty:
+        break;
+    case Content::File:
+        test::write_file(folder / "IQ2XX.edi", "x");
+        break;
+    case Content::Hidden:
+        test::write_file(folder / ".IQ2XX.edi", "x");
+        break;
+    case Content::SubfolderOnly:
+        test::write_file(folder / "old/IQ2XX.edi", "x");
+        break;
     }
 }
 
@@ -124,16 +133,16 @@ TEST_P(StepMenuTable, StatesFollowWhatTheWorkFoldersHold) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, StepMenuTable,
-    ::testing::Values(StepRow{Content::Empty, Content::Empty, Content::Empty, kTicked, kTicked, kTicked},
-                      StepRow{Content::Empty, Content::Empty, Content::File, kTicked, kDisabled, kEnabled},
-                      StepRow{Content::Empty, Content::File, Content::Empty, kTicked, kEnabled, kTicked},
-                      StepRow{Content::Empty, Content::File, Content::File, kTicked, kEnabled, kEnabled},
-                      StepRow{Content::File, Content::Empty, Content::Empty, kEnabled, kDisabled, kTicked},
-                      StepRow{Content::File, Content::Empty, Content::File, kEnabled, kDisabled, kEnabled},
-                      // Hidden files and sub-folders do not count.
-                      StepRow{Content::Hidden, Content::SubfolderOnly, Content::Hidden, kTicked, kTicked, kTicked},
-                      StepRow{Content::SubfolderOnly, Content::Hidden, Content::File, kTicked, kDisabled,
-                              kEnabled}));
+    ::testing::Values(
+        StepRow{Content::Empty, Content::Empty, Content::Empty, kTicked, kTicked, kTicked},
+        StepRow{Content::Empty, Content::Empty, Content::File, kTicked, kDisabled, kEnabled},
+        StepRow{Content::Empty, Content::File, Content::Empty, kTicked, kEnabled, kTicked},
+        StepRow{Content::Empty, Content::File, Content::File, kTicked, kEnabled, kEnabled},
+        StepRow{Content::File, Content::Empty, Content::Empty, kEnabled, kDisabled, kTicked},
+        StepRow{Content::File, Content::Empty, Content::File, kEnabled, kDisabled, kEnabled},
+        // Hidden files and sub-folders do not count.
+        StepRow{Content::Hidden, Content::SubfolderOnly, Content::Hidden, kTicked, kTicked, kTicked},
+        StepRow{Content::SubfolderOnly, Content::Hidden, Content::File, kTicked, kDisabled, kEnabled}));
 
 TEST(StepMenuTable, FilesInBothPreparationFoldersEndTheProgram) {
     for (Content c03 : {Content::Empty, Content::File}) {

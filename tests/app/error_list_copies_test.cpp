@@ -38,7 +38,8 @@ TEST_F(ErrorListCopiesTest, QuestionTextHasTheDashedFolderNamesAndFixedBlankLine
 TEST_F(ErrorListCopiesTest, OnlyTheSecondCategoryHoldsListsTheyAreCopied) {
     test::write_file(paths.categoria("2A") / "IQ2XYZ Lista errori.err", "errori 2A\r\n");
     test::write_file(paths.categoria("2A") / "IK2AAA Lista errori.err", "altri\r\n");
-    dialogs.expect_yes_no_cancel(msg::kCopiaFileErrorDomanda, Answer::Yes).expect_message(msg::kOperazioneConclusa);
+    dialogs.expect_yes_no_cancel(msg::kCopiaFileErrorDomanda, Answer::Yes)
+        .expect_message(msg::kOperazioneConclusa);
 
     const auto r = copia_liste_errori(paths, dialogs);
 
@@ -54,7 +55,8 @@ TEST_F(ErrorListCopiesTest, AnEarlierCopyIsReplacedAndAHiddenListSkipped) {
     test::write_file(paths.categoria("1A") / ".I1OLD Lista errori.err", "nascosta\r\n");
     test::write_file(paths.categoria("1A") / "note.txt", "non una lista\r\n");
     test::write_file(paths.y_lista_errori("1A") / "I1ABC Lista errori.err", "vecchia copia\r\n");
-    dialogs.expect_yes_no_cancel(msg::kCopiaFileErrorDomanda, Answer::Yes).expect_message(msg::kOperazioneConclusa);
+    dialogs.expect_yes_no_cancel(msg::kCopiaFileErrorDomanda, Answer::Yes)
+        .expect_message(msg::kOperazioneConclusa);
 
     const auto r = copia_liste_errori(paths, dialogs);
 
@@ -74,12 +76,14 @@ TEST_F(ErrorListCopiesTest, RefusedWhileLogsWaitToBeTakenIn) {
 
 TEST_F(ErrorListCopiesTest, AHiddenFileInTheIntakeFolderDoesNotRefuse) {
     test::write_file(paths.da_inserire() / ".keep", "x");
-    dialogs.expect_yes_no_cancel(msg::kCopiaFileErrorDomanda, Answer::Yes).expect_message(msg::kNessunFileErr);
+    dialogs.expect_yes_no_cancel(msg::kCopiaFileErrorDomanda, Answer::Yes)
+        .expect_message(msg::kNessunFileErr);
     EXPECT_EQ(copia_liste_errori(paths, dialogs).outcome, ErrorListCopies::Outcome::Done);
 }
 
 TEST_F(ErrorListCopiesTest, NothingToCopyGivesTheOpssMessage) {
-    dialogs.expect_yes_no_cancel(msg::kCopiaFileErrorDomanda, Answer::Yes).expect_message(msg::kNessunFileErr);
+    dialogs.expect_yes_no_cancel(msg::kCopiaFileErrorDomanda, Answer::Yes)
+        .expect_message(msg::kNessunFileErr);
     const auto r = copia_liste_errori(paths, dialogs);
     EXPECT_TRUE(r.copied.empty());
     EXPECT_TRUE(r.failed.empty());

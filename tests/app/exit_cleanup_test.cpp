@@ -66,7 +66,8 @@ TEST_F(ExitCleanupTest, NoWorkFilesAnywhereIsNormal) {
 }
 
 TEST(ExitQuestion, OnlyYesConfirms) {
-    for (auto [answer, expected] : {std::pair{Answer::Yes, true}, {Answer::No, false}, {Answer::Cancel, false}}) {
+    for (auto [answer, expected] :
+         {std::pair{Answer::Yes, true}, {Answer::No, false}, {Answer::Cancel, false}}) {
         test::ScriptedDialogs d;
         d.expect_yes_no_cancel(msg::kVuoiUscire, answer);
         EXPECT_EQ(conferma_uscita(d), expected);

@@ -32,7 +32,8 @@ TEST(LogViewerLines, EmptyLinesAreLeftOutAndAMissingFileIsNoList) {
 }
 
 TEST(LogViewerDuplicates, NumberedInTableOrder) {
-    const auto voci = elenco_doppi(tabella({{"I1AAA", "0"}, {"I2BBB", "1"}, {"I1AAA", "0"}, {"IK3CCC", "2"}}));
+    const auto voci =
+        elenco_doppi(tabella({{"I1AAA", "0"}, {"I2BBB", "1"}, {"I1AAA", "0"}, {"IK3CCC", "2"}}));
     EXPECT_EQ(voci, (std::vector<std::string>{"1  I2BBB", "2  IK3CCC"}));
     EXPECT_TRUE(elenco_doppi(tabella({{"I1AAA", "0"}})).empty());
 }

@@ -58,7 +58,8 @@ TEST_F(MainMenu, ExportGuards) {
     EXPECT_EQ(nome_cartella_classifica_ma(stato.impostazioni), "BRUGHIERA  2024 con MA.xlsx");
     test::write_file(dir / "03_Log_Ita_da_inserire/.hidden", "x");
     test::write_file(dir / "03_Log_Ita_da_inserire/old/1A-IQ2XX.edi", "x");
-    EXPECT_TRUE(esportazione_consentita(stato, dialogs)) << "a hidden file or a sub-folder does not block step 7";
+    EXPECT_TRUE(esportazione_consentita(stato, dialogs))
+        << "a hidden file or a sub-folder does not block step 7";
 
     test::write_file(dir / "BRUGHIERA  2024 con MA.xlsx", "x");
     dialogs.expect_message(" Il file della classifica del contest con macroaree, esite gi\xE0.\r"

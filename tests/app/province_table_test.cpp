@@ -19,8 +19,8 @@ TEST(ProvinceTable, HundredTenRowsInTheirFixedOrder) {
     ProvinceTable t;
     t.elenco_province_click();
     EXPECT_EQ(t.sigla(0), "");
-    const std::pair<int, const char*> rows[] = {{1, "AG"},  {10, "BT"}, {30, "KR"},  {44, "SP"},  {45, "AQ"},
-                                                {59, "MB"}, {86, "SA"}, {87, "VS"},  {96, "TO"},  {97, ""},
+    const std::pair<int, const char*> rows[] = {{1, "AG"},  {10, "BT"},  {30, "KR"},  {44, "SP"}, {45, "AQ"},
+                                                {59, "MB"}, {86, "SA"},  {87, "VS"},  {96, "TO"}, {97, ""},
                                                 {98, "TP"}, {105, "VB"}, {109, "VI"}, {110, "VT"}};
     for (const auto& [row, code] : rows)
         EXPECT_EQ(t.sigla(row), code) << row;
@@ -47,7 +47,7 @@ TEST(ProvinceTable, EveryRowHoldsItsCodeInTheFixedOrder) {
         "NO", "NU", "OT", "OR", "PD", "PA", "PR", "PV", "PG", "PU", // 61-70
         "PE", "PC", "PI", "PT", "PN", "PZ", "PO", "RG", "RA", "RC", // 71-80
         "RE", "RI", "RN", "RM", "RO", "SA", "VS", "SS", "SV", "SI", // 81-90
-        "SR", "SO", "TA", "TE", "TR", "TO", "", "TP", "TN", "TV", // 91-100
+        "SR", "SO", "TA", "TE", "TR", "TO", "",   "TP", "TN", "TV", // 91-100
         "TS", "UD", "VA", "VE", "VB", "VC", "VR", "VV", "VI", "VT", // 101-110
     };
     ProvinceTable t;

@@ -1,6 +1,6 @@
 #include "app/spreadsheet_config.h"
-#include "common/contest_paths.h"
 #include "common/errors.h"
+#include "contest/contest_paths.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_dir.h"
 
@@ -57,8 +57,8 @@ TEST_F(SpreadsheetConfigTest, DecliningKeepsTheSavedFileAndChangesNothing) {
 }
 
 TEST_F(SpreadsheetConfigTest, ConfigureTwiceSavesWhatTheFirstSet) {
-    dialogs.expect_yes_no_cancel(ScriptedDialogs::kAny, Answer::Yes).expect_yes_no_cancel(
-        msg::configura_excel_domanda(defaults_per_volpe()), Answer::Yes);
+    dialogs.expect_yes_no_cancel(ScriptedDialogs::kAny, Answer::Yes)
+        .expect_yes_no_cancel(msg::configura_excel_domanda(defaults_per_volpe()), Answer::Yes);
     ends_program([&] { conf_excel(ambiente, dir.path(), dialogs); });
     ends_program([&] { conf_excel(ambiente, dir.path(), dialogs); });
     EXPECT_EQ(test::slurp(config()), " 3\r\n 8\r\nArial\r\n");
@@ -98,7 +98,8 @@ TEST_F(SpreadsheetConfigTest, RestoreOfABadFileIsTheUnexpectedErrorAndRestoresNo
 }
 
 TEST(SpreadsheetConfigFile, BlanksAroundNumbersAreIgnored) {
-    EXPECT_EQ(leggi_righe_config_excel({"  3 ", " 10.5  ", "Arial"}), (SpreadsheetDefaults{3, 10.5, "Arial"}));
+    EXPECT_EQ(leggi_righe_config_excel({"  3 ", " 10.5  ", "Arial"}),
+              (SpreadsheetDefaults{3, 10.5, "Arial"}));
     EXPECT_EQ(righe_config_excel({3, 10.5, "Arial"}), (std::vector<std::string>{" 3", " 10.5", "Arial"}));
 }
 

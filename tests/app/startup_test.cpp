@@ -39,7 +39,8 @@ TEST_F(Startup, EmptyProgramFolderCreatesTheTreeAndEndsWithTheFirstRunMessage) {
     const auto r = avvia();
     EXPECT_EQ(r.fine, StartupEnd::EndProgram);
     EXPECT_EQ(r.passo, 7);
-    EXPECT_EQ(r.messaggio.rfind(" ATTENZIONE,  questa sembra essere la prima esecuzione del programma. \r", 0), 0u);
+    EXPECT_EQ(
+        r.messaggio.rfind(" ATTENZIONE,  questa sembra essere la prima esecuzione del programma. \r", 0), 0u);
     EXPECT_TRUE(fs::is_directory(dir / "Field_day/Y_Lista errori/2A"));
     EXPECT_TRUE(fs::is_directory(dir / "04 -------------------"));
     EXPECT_FALSE(marcatore());
@@ -110,13 +111,14 @@ TEST_F(Startup, AContestFolderThatCannotBeCreatedOnlySkipsWhatNeedsIt) {
 }
 
 TEST(DriveRoot, RefusedRootsAndTheirMessages) {
-    const std::string radice = " il programma non pu\xF2 essere eseguito da questa posizione. crea una directory e posta "
-                               "il programma";
+    const std::string radice =
+        " il programma non pu\xF2 essere eseguito da questa posizione. crea una directory e posta "
+        "il programma";
     const std::string floppy = " il programma non pu\xF2 essere eseguito da questo Drive";
     const std::pair<const char*, std::string> cases[] = {
-        {"C:\\", radice}, {"D:\\", radice}, {"K:\\", radice}, {"/", radice},    {"A:\\", floppy},
-        {"B:\\", floppy}, {"L:\\", ""},     {"Z:\\", ""},     {"D:\\Volpe", ""}, {"/opt/volpe", ""},
-        {"d:\\", ""}, // exact text
+        {"C:\\", radice},  {"D:\\", radice},   {"K:\\", radice}, {"/", radice},
+        {"A:\\", floppy},  {"B:\\", floppy},   {"L:\\", ""},     {"Z:\\", ""},
+        {"D:\\Volpe", ""}, {"/opt/volpe", ""}, {"d:\\", ""}, // exact text
     };
     for (const auto& [cartella, messaggio] : cases)
         EXPECT_EQ(rifiuto_cartella_programma(cartella).value_or(""), messaggio) << cartella;
@@ -173,7 +175,8 @@ TEST_F(Startup, ContestFileWithAThirdLineStopsWithEveryWorkStepDisabled) {
     test::write_crlf(dir / "Field_day/Ita_partecipanti.ita", {"one"});
     test::write_file(dir / "01_Log_da_RICALCOLARE/a.edi", "x");
     test::write_file(dir / "03_Log_Ita_da_inserire/1A-IQ2XX.edi", "x");
-    dialogs.expect_message(" errore imprevisto numero: 9 nella linea : 9 Modulo 006 - Contatta il fornitore del software");
+    dialogs.expect_message(
+        " errore imprevisto numero: 9 nella linea : 9 Modulo 006 - Contatta il fornitore del software");
     const auto r = avvia();
     EXPECT_EQ(r.fine, StartupEnd::Stopped);
     EXPECT_EQ(r.passo, 9);
@@ -195,7 +198,8 @@ public:
 TEST_F(Startup, UnexpectedErrorAtTheFirstStepLeavesPathsSetAndStepsDisabled) {
     gia_usato();
     FailingSpreadsheet rotto;
-    dialogs.expect_message(" errore imprevisto numero: 429 nella linea : 1 Modulo 006 - Contatta il fornitore del software");
+    dialogs.expect_message(
+        " errore imprevisto numero: 429 nella linea : 1 Modulo 006 - Contatta il fornitore del software");
     const auto r = StartupSequence(stato, dialogs, clock, rotto).run();
     EXPECT_EQ(r.fine, StartupEnd::Stopped);
     EXPECT_EQ(r.passo, 1);
@@ -207,12 +211,14 @@ TEST_F(Startup, UnexpectedErrorAtTheFirstStepLeavesPathsSetAndStepsDisabled) {
 
 TEST_F(Startup, StationListIsCopiedExactlyAndStoresAreCounted) {
     gia_usato();
-    const std::string stazioni = "IQ2XX       JN45OL MI\r\nIK2AAA      JN45NM VA\r\nI2BBB       JN55AA CO\r\n";
+    const std::string stazioni =
+        "IQ2XX       JN45OL MI\r\nIK2AAA      JN45NM VA\r\nI2BBB       JN55AA CO\r\n";
     test::write_file(dir / "Field_day/Ita_partecipanti.ita", stazioni);
     test::write_file(dir / "Field_day/partecipanti.tot", "stale content\r\n");
     std::vector<std::string> libreria(1200, "IQ2XX       IK2AAA      JN45NM");
     test::write_crlf(dir / "Field_day/Ita_Libreria_totale.tot", libreria);
-    test::write_file(dir / "Volpe_book.bin", "short\r\nIQ2XX       JN45OL\r\n123456789012\r\nIK2AAA      JN45NM\n");
+    test::write_file(dir / "Volpe_book.bin",
+                     "short\r\nIQ2XX       JN45OL\r\n123456789012\r\nIK2AAA      JN45NM\n");
     const auto r = avvia();
     EXPECT_EQ(r.fine, StartupEnd::Completed);
     EXPECT_EQ(stato.partecipanti.size(), 3u);
@@ -236,7 +242,8 @@ TEST_F(Startup, CallBookWithoutALongLineIsNotPresent) {
 TEST_F(Startup, StationListOverItsBoundStopsAtTheStationList) {
     gia_usato();
     test::write_crlf(dir / "Field_day/Ita_partecipanti.ita", std::vector<std::string>(10001, "IQ2XX"));
-    dialogs.expect_message(" errore imprevisto numero: 9 nella linea : 12 Modulo 006 - Contatta il fornitore del software");
+    dialogs.expect_message(
+        " errore imprevisto numero: 9 nella linea : 12 Modulo 006 - Contatta il fornitore del software");
     const auto r = avvia();
     EXPECT_EQ(r.fine, StartupEnd::Stopped);
     EXPECT_EQ(r.passo, 12);
@@ -246,7 +253,8 @@ TEST_F(Startup, StationListOverItsBoundStopsAtTheStationList) {
 TEST_F(Startup, LibraryOverItsBoundShowsTheCountThenStops) {
     gia_usato();
     test::write_file(dir / "Field_day/Ita_Libreria_totale.tot", std::string(299001, '\n'));
-    dialogs.expect_message(" errore imprevisto numero: 9 nella linea : 14 Modulo 006 - Contatta il fornitore del software");
+    dialogs.expect_message(
+        " errore imprevisto numero: 9 nella linea : 14 Modulo 006 - Contatta il fornitore del software");
     const auto r = avvia();
     EXPECT_EQ(r.fine, StartupEnd::Stopped);
     EXPECT_EQ(r.finestra.all_qso, 299001);

@@ -12,9 +12,14 @@ using test::TempDir;
 TEST(SplitLines, AllLineEnds) {
     using V = std::vector<std::string>;
     const std::pair<const char*, V> cases[] = {
-        {"a\r\nb\r\n", V{"a", "b"}},   {"a\nb\n", V{"a", "b"}},   {"a\rb\r", V{"a", "b"}},
-        {"a\r\nb", V{"a", "b"}},       {"a\n\nb", V{"a", "", "b"}}, {"", V{}},
-        {"\r\n", V{""}},               {"a\r\r\nb", V{"a", "", "b"}},
+        {"a\r\nb\r\n", V{"a", "b"}},
+        {"a\nb\n", V{"a", "b"}},
+        {"a\rb\r", V{"a", "b"}},
+        {"a\r\nb", V{"a", "b"}},
+        {"a\n\nb", V{"a", "", "b"}},
+        {"", V{}},
+        {"\r\n", V{""}},
+        {"a\r\r\nb", V{"a", "", "b"}},
     };
     for (const auto& [bytes, lines] : cases)
         EXPECT_EQ(split_lines(bytes), lines) << bytes;
@@ -63,8 +68,8 @@ TEST(LineFile, AppendCreatesAndExtends) {
 TEST(LineFile, FirstLinesAreThoseOfTheWholeFile) {
     TempDir dir;
     const auto file = dir / "log.edi";
-    const std::string long_line(16383, 'x');   // its CR ends the first block, its LF starts the next
-    const std::string huge_line(40000, 'y');   // spans several blocks
+    const std::string long_line(16383, 'x'); // its CR ends the first block, its LF starts the next
+    const std::string huge_line(40000, 'y'); // spans several blocks
     const std::string cases[] = {
         "",
         "a\r\nb\r\nc\r\n",
@@ -95,8 +100,9 @@ TEST(LineFile, FirstLinesAreThoseOfTheWholeFile) {
 }
 
 TEST(ErrorTrap, MessageFormat) {
-    EXPECT_EQ(errore_imprevisto(53, 120, " Modulo 006 - Contatta il fornitore del software"),
-              " errore imprevisto numero: 53 nella linea : 120 Modulo 006 - Contatta il fornitore del software");
+    EXPECT_EQ(
+        errore_imprevisto(53, 120, " Modulo 006 - Contatta il fornitore del software"),
+        " errore imprevisto numero: 53 nella linea : 120 Modulo 006 - Contatta il fornitore del software");
 }
 
 } // namespace

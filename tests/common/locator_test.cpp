@@ -22,17 +22,15 @@ TEST_P(WorkedDistance, MatchesTheWorkedValue) {
     EXPECT_EQ(qrb_between(c.own, c.partner), c.km) << c.own << " -> " << c.partner;
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, WorkedDistance,
-                         ::testing::Values(DistanceCase{"JN61FV", "JN45OL", 476}, DistanceCase{"JN45OL", "JN61FV", 476},
-                                           DistanceCase{"AA00AA", "AA00AB", 5}, DistanceCase{"JN45OL", "JN45PL", 7},
-                                           DistanceCase{"JN45OL", "JN46OL", 111}, DistanceCase{"JN45OL", "JN55OL", 156},
-                                           DistanceCase{"JN45OL", "IO91WM", 960},
-                                           DistanceCase{"AA00AA", "RR99XX", 20000},
-                                           DistanceCase{"JN45OL", "JN45OL", 1}, DistanceCase{"JN45OL", "JN45OM", 5},
-                                           DistanceCase{"jn45ol", "JN61FV", 476}),
-                         [](const auto& info) {
-                             return std::string(info.param.own) + "_" + info.param.partner;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Table, WorkedDistance,
+    ::testing::Values(DistanceCase{"JN61FV", "JN45OL", 476}, DistanceCase{"JN45OL", "JN61FV", 476},
+                      DistanceCase{"AA00AA", "AA00AB", 5}, DistanceCase{"JN45OL", "JN45PL", 7},
+                      DistanceCase{"JN45OL", "JN46OL", 111}, DistanceCase{"JN45OL", "JN55OL", 156},
+                      DistanceCase{"JN45OL", "IO91WM", 960}, DistanceCase{"AA00AA", "RR99XX", 20000},
+                      DistanceCase{"JN45OL", "JN45OL", 1}, DistanceCase{"JN45OL", "JN45OM", 5},
+                      DistanceCase{"jn45ol", "JN61FV", 476}),
+    [](const auto& info) { return std::string(info.param.own) + "_" + info.param.partner; });
 
 TEST(LocatorRule, ValidAndInvalidLocators) {
     const std::pair<const char*, bool> cases[] = {

@@ -8,8 +8,15 @@ namespace {
 
 TEST(NumberText, LeadingBlankAndNoLeadingZero) {
     const std::pair<double, const char*> cases[] = {
-        {476, " 476"}, {-3, "-3"}, {0.5, " .5"}, {-0.5, "-.5"}, {0, " 0"}, {1.25, " 1.25"},
-        {123456789012345.0, " 123456789012345"}, {1e16, " 1E+16"}, {0.1 + 0.2, " .3"},
+        {476, " 476"},
+        {-3, "-3"},
+        {0.5, " .5"},
+        {-0.5, "-.5"},
+        {0, " 0"},
+        {1.25, " 1.25"},
+        {123456789012345.0, " 123456789012345"},
+        {1e16, " 1E+16"},
+        {0.1 + 0.2, " .3"},
     };
     for (const auto& [v, text] : cases)
         EXPECT_EQ(num_text(v), text) << v;
@@ -19,8 +26,8 @@ TEST(NumberText, LeadingBlankAndNoLeadingZero) {
 
 TEST(Val, NumericPrefix) {
     const std::pair<const char*, double> cases[] = {
-        {"123", 123}, {"  42abc", 42}, {"abc", 0}, {"", 0}, {"-7", -7}, {"1 2 3", 123},
-        {"3.5.1", 3.5}, {"1E3", 1000}, {"12E", 12}, {"+8", 8}, {".5", 0.5},
+        {"123", 123},   {"  42abc", 42}, {"abc", 0},  {"", 0},   {"-7", -7},  {"1 2 3", 123},
+        {"3.5.1", 3.5}, {"1E3", 1000},   {"12E", 12}, {"+8", 8}, {".5", 0.5},
     };
     for (const auto& [s, v] : cases)
         EXPECT_DOUBLE_EQ(val(s), v) << s;

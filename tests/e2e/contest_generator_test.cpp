@@ -24,10 +24,11 @@
 namespace volpe::test {
 namespace {
 
-constexpr const char* kKeys[] = {"TName", "TDate", "PCall", "PWWLo", "PExch", "PAdr1", "PAdr2", "PSect", "PBand",
-                                 "PClub", "RName", "RCall", "RAdr1", "RAdr2", "RPoCo", "RCity", "RCoun", "RPhon",
-                                 "RHBBS", "MOpe1", "MOpe2", "STXEq", "SPowe", "SRXEq", "SAnte", "SAntH", "CQSOs",
-                                 "CQSOP", "CWWLs", "CWWLB", "CExcs", "CExcB", "CDXCs", "CDXCB", "CToSc", "CODXC"};
+constexpr const char* kKeys[] = {"TName", "TDate", "PCall", "PWWLo", "PExch", "PAdr1", "PAdr2", "PSect",
+                                 "PBand", "PClub", "RName", "RCall", "RAdr1", "RAdr2", "RPoCo", "RCity",
+                                 "RCoun", "RPhon", "RHBBS", "MOpe1", "MOpe2", "STXEq", "SPowe", "SRXEq",
+                                 "SAnte", "SAntH", "CQSOs", "CQSOP", "CWWLs", "CWWLB", "CExcs", "CExcB",
+                                 "CDXCs", "CDXCB", "CToSc", "CODXC"};
 
 std::vector<std::string> fields(const std::string& record) {
     std::vector<std::string> out;
@@ -56,7 +57,9 @@ std::vector<std::string> records_of(const GeneratedLog& log) {
     return out;
 }
 
-std::string value_of(const GeneratedLog& log, int line) { return mid(log.lines[static_cast<std::size_t>(line - 1)], 7); }
+std::string value_of(const GeneratedLog& log, int line) {
+    return mid(log.lines[static_cast<std::size_t>(line - 1)], 7);
+}
 
 TEST(ContestGenerator, SameSeedSameBytesOtherSeedOtherContest) {
     ContestPlan plan;
@@ -135,7 +138,8 @@ TEST_P(GeneratorStage, HeadersHoldTheirKeysInOrderAndConsistentCounts) {
         ASSERT_GT(log.lines.size(), 40u);
         EXPECT_EQ(log.lines[0], "[REG1TEST;1]");
         for (int k = 2; k <= 37; ++k)
-            EXPECT_EQ(log.lines[static_cast<std::size_t>(k - 1)].substr(0, 6), std::string(kKeys[k - 2]) + "=")
+            EXPECT_EQ(log.lines[static_cast<std::size_t>(k - 1)].substr(0, 6),
+                      std::string(kKeys[k - 2]) + "=")
                 << log.file_name << " line " << k;
         EXPECT_EQ(value_of(log, 3), "20" + plan.first_day + ";20" + plan.last_day);
         const std::string call = value_of(log, 4);
@@ -210,7 +214,7 @@ TEST_P(GeneratorStage, CleanLogsPassTheIntakeChecksSilently) {
     provinces.elenco_province_click();
     for (const auto& log : gen.logs()) {
         SCOPED_TRACE(log.file_name);
-        ScriptedDialogs dialogs;  // expects nothing: any prompt fails the test
+        ScriptedDialogs dialogs; // expects nothing: any prompt fails the test
         const auto norm = normalizza_edi(log.lines, log.file_name, dialogs);
         ASSERT_EQ(norm.esito, EsitoNormalizzazione::Normalizzato);
         const GiorniLettura giorni{plan.first_day, plan.last_day, plan.first_day, plan.last_day};
@@ -223,13 +227,15 @@ TEST_P(GeneratorStage, CleanLogsPassTheIntakeChecksSilently) {
         int blocco = 0;
         ASSERT_EQ(leggi_valori_stazione(lettura.log, contest, provinces, valori, screen, dialogs, blocco),
                   EsitoIntestazione::Valida);
-        ASSERT_EQ(leggi_valori_dichiarati(lettura.log, valori, screen, dialogs, blocco), EsitoIntestazione::Valida);
+        ASSERT_EQ(leggi_valori_dichiarati(lettura.log, valori, screen, dialogs, blocco),
+                  EsitoIntestazione::Valida);
         DatiValidazione dati;
         dati.call_log = valori.call_log;
         dati.locatore_log = valori.locatore_log;
         dati.categoria = log.categoria;
         dati.qso_totali_testo = lettura.log.qso_totali_testo;
-        dati.qso_non_validi_dichiarati = static_cast<int>(lettura.log.qso_totali_valore - val(valori.qso_validi_testo));
+        dati.qso_non_validi_dichiarati =
+            static_cast<int>(lettura.log.qso_totali_valore - val(valori.qso_validi_testo));
         dati.punti_dichiarati = valori.punti_dichiarati;
         dati.nome_contest_scelto = plan.contest_name;
         dati.anno_contest = "2024";
@@ -242,7 +248,9 @@ TEST_P(GeneratorStage, CleanLogsPassTheIntakeChecksSilently) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Stages, GeneratorStage, ::testing::Values(LogStage::Received, LogStage::Ready),
-                         [](const auto& info) { return info.param == LogStage::Received ? "Received" : "Ready"; });
+                         [](const auto& info) {
+                             return info.param == LogStage::Received ? "Received" : "Ready";
+                         });
 
 // Each fault changes its log the way its name says.
 TEST(ContestGenerator, EachFaultShowsInItsLog) {
@@ -271,21 +279,35 @@ TEST(ContestGenerator, EachFaultShowsInItsLog) {
             };
             SCOPED_TRACE(fault_name(fault));
             switch (fault) {
-            case LogFault::MissingMode: EXPECT_TRUE(any([](const auto& f) { return f[3].empty(); })); break;
+            case LogFault::MissingMode:
+                EXPECT_TRUE(any([](const auto& f) { return f[3].empty(); }));
+                break;
             case LogFault::DeclaredDuplicate:
                 EXPECT_EQ(recs.back().substr(recs.back().size() - 2), ";D");
                 EXPECT_EQ(declared, n - 1);
                 break;
-            case LogFault::UndeclaredDuplicate: EXPECT_EQ(declared, n); break;
+            case LogFault::UndeclaredDuplicate:
+                EXPECT_EQ(declared, n);
+                break;
             case LogFault::BookedDuplicate:
                 EXPECT_EQ(fields(recs.back())[2], "ERROR");
                 EXPECT_EQ(declared, n - 2);
                 break;
-            case LogFault::WrongCount: EXPECT_EQ(declared, n + 1); break;
-            case LogFault::BadTime: EXPECT_TRUE(any([](const auto& f) { return f[1].rfind("24", 0) == 0; })); break;
-            case LogFault::NoExchanges: EXPECT_FALSE(any([](const auto& f) { return !f[8].empty(); })); break;
-            case LogFault::WrongBand: EXPECT_EQ(log->lines[9], "PBand=432 MHz"); break;
-            case LogFault::LongCall: EXPECT_GT(value_of(*log, 4).size(), 12u); break;
+            case LogFault::WrongCount:
+                EXPECT_EQ(declared, n + 1);
+                break;
+            case LogFault::BadTime:
+                EXPECT_TRUE(any([](const auto& f) { return f[1].rfind("24", 0) == 0; }));
+                break;
+            case LogFault::NoExchanges:
+                EXPECT_FALSE(any([](const auto& f) { return !f[8].empty(); }));
+                break;
+            case LogFault::WrongBand:
+                EXPECT_EQ(log->lines[9], "PBand=432 MHz");
+                break;
+            case LogFault::LongCall:
+                EXPECT_GT(value_of(*log, 4).size(), 12u);
+                break;
             case LogFault::SecondLog:
                 EXPECT_EQ(gen.logs().size(), 7u);
                 EXPECT_NE(log->file_name.find("_2.edi"), std::string::npos);
@@ -293,9 +315,14 @@ TEST(ContestGenerator, EachFaultShowsInItsLog) {
             case LogFault::BadLocator:
                 EXPECT_TRUE(any([](const auto& f) { return !locatore_valido(f[9]); }));
                 break;
-            case LogFault::CategoryNotInName: EXPECT_NE(value_of(*log, 9), log->categoria); break;
-            case LogFault::BadFileName: EXPECT_EQ(log->file_name[2], '_'); break;
-            case LogFault::None: break;
+            case LogFault::CategoryNotInName:
+                EXPECT_NE(value_of(*log, 9), log->categoria);
+                break;
+            case LogFault::BadFileName:
+                EXPECT_EQ(log->file_name[2], '_');
+                break;
+            case LogFault::None:
+                break;
             }
         }
     }

@@ -1,14 +1,14 @@
-// The whole road on a generated contest, engine side: the received logs go through the recompute pass (step 2),
-// the rename pass (step 3) and the intake in turbo mode (step 4). Afterwards every log that came in is found
-// exactly once - filed in its category folder, in a reject folder, or left in 03_Log_Ita_da_inserire under a
-// name that tells why - and the stores hold exactly what the filed logs bring: each filed station once in the
-// station lists, once in its classification, and the QSO pools exactly the records of the filed logs that the
-// pool filters keep.
+// The whole road on a generated contest, engine side: the received logs go through the recompute pass (step
+// 2), the rename pass (step 3) and the intake in turbo mode (step 4). Afterwards every log that came in is
+// found exactly once - filed in its category folder, in a reject folder, or left in 03_Log_Ita_da_inserire
+// under a name that tells why - and the stores hold exactly what the filed logs bring: each filed station
+// once in the station lists, once in its classification, and the QSO pools exactly the records of the filed
+// logs that the pool filters keep.
 
 #include "app/contest_tree.h"
-#include "common/contest_paths.h"
 #include "common/fs_util.h"
 #include "common/line_file.h"
+#include "contest/contest_paths.h"
 #include "prepare/recompute_pass.h"
 #include "prepare/rename_pass.h"
 #include "support/auto_dialogs.h"
@@ -50,7 +50,8 @@ protected:
     void recompute() {
         AutoDialogs dialogs;
         const auto names = edi_names(paths_.da_ricalcolare());
-        const RecomputeOutcome out = RecomputePass(paths_, dialogs).rinomina_Click(paths_.da_ricalcolare(), names);
+        const RecomputeOutcome out =
+            RecomputePass(paths_, dialogs).rinomina_Click(paths_.da_ricalcolare(), names);
         ASSERT_TRUE(out.completed);
         EXPECT_EQ(out.recomputed.size() + out.moved.size(), names.size());
         for (const auto& n : out.recomputed)
@@ -61,7 +62,8 @@ protected:
     void rename() {
         AutoDialogs dialogs;
         const auto names = edi_names(paths_.ricalcolati());
-        const RenameOutcome out = RenamePass(paths_, dialogs).rinomina_Click(paths_.ricalcolati(), names, 0, 0);
+        const RenameOutcome out =
+            RenamePass(paths_, dialogs).rinomina_Click(paths_.ricalcolati(), names, 0, 0);
         ASSERT_EQ(out.end, RenameOutcome::End::Completed);
         EXPECT_EQ(out.copies.size(), names.size());
         for (const auto& n : out.copied_sources)
@@ -86,8 +88,9 @@ protected:
     }
 
     int filed_count() const {
-        return static_cast<int>(std::count_if(gen_->logs().begin(), gen_->logs().end(),
-                                              [](const GeneratedLog& l) { return l.expected == Outcome::Filed; }));
+        return static_cast<int>(
+            std::count_if(gen_->logs().begin(), gen_->logs().end(),
+                          [](const GeneratedLog& l) { return l.expected == Outcome::Filed; }));
     }
 
     TempDir dir_;
@@ -95,8 +98,8 @@ protected:
     std::unique_ptr<ContestGenerator> gen_;
 };
 
-// A clean contest through steps 2 and 3 arrives in the intake folder exactly as the generator writes it ready:
-// points recomputed, the marker on the last line, empty lines gone, names "<category>-<call>.edi".
+// A clean contest through steps 2 and 3 arrives in the intake folder exactly as the generator writes it
+// ready: points recomputed, the marker on the last line, empty lines gone, names "<category>-<call>.edi".
 TEST_F(Road, RecomputeAndRenameGiveTheReadyLogsByteForByte) {
     ContestPlan plan;
     plan.seed = 17;
@@ -135,7 +138,9 @@ TEST_P(RoadStage, EveryLogIsAccountedForAndTheStoresHoldExactlyTheFiledOnes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Stages, RoadStage, ::testing::Values(LogStage::Received, LogStage::Ready),
-                         [](const auto& info) { return info.param == LogStage::Received ? "Received" : "Ready"; });
+                         [](const auto& info) {
+                             return info.param == LogStage::Received ? "Received" : "Ready";
+                         });
 
 // Reading the intake folder a second time files nothing twice: every log already filed is gone from it, and
 // what stayed there is refused again.

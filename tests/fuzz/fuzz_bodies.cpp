@@ -1,19 +1,19 @@
 #include "fuzz/fuzz_bodies.h"
 
+#include "app/contest_tree.h"
 #include "common/dialogs.h"
 #include "common/errors.h"
+#include "common/fs_util.h"
 #include "common/line_file.h"
 #include "common/province_table.h"
 #include "common/text.h"
-#include "app/contest_tree.h"
-#include "common/contest_paths.h"
-#include "common/fs_util.h"
+#include "contest/contest_paths.h"
+#include "contest/qso_record.h"
 #include "intake/header_keys.h"
-#include "intake/intake_session.h"
 #include "intake/header_values.h"
 #include "intake/intake_screen.h"
+#include "intake/intake_session.h"
 #include "intake/qso_normalisation.h"
-#include "intake/qso_record.h"
 #include "intake/qso_validation.h"
 #include "intake/structure_check.h"
 #include "support/auto_dialogs.h"
@@ -30,13 +30,17 @@ std::string_view as_text(const std::uint8_t* data, std::size_t size) {
     return {reinterpret_cast<const char*>(data), size};
 }
 
-std::size_t count_of(std::string_view s, char c) { return static_cast<std::size_t>(std::count(s.begin(), s.end(), c)); }
+std::size_t count_of(std::string_view s, char c) {
+    return static_cast<std::size_t>(std::count(s.begin(), s.end(), c));
+}
 
 bool has_lower_ascii(std::string_view s) {
     return std::any_of(s.begin(), s.end(), [](char c) { return c >= 'a' && c <= 'z'; });
 }
 
-std::string describe(const std::exception& e) { return std::string(e.what()); }
+std::string describe(const std::exception& e) {
+    return std::string(e.what());
+}
 
 } // namespace
 
@@ -107,9 +111,9 @@ std::string fuzz_qso_record(const std::uint8_t* data, std::size_t size) {
             return "current-record split and split disagree";
         if (f) {
             if (f->qso_data.size() != 8 || f->qso_ora.size() != 8 || f->qso_modo.size() != 3 ||
-                f->qso_rst_inviato.size() != 3 || f->qso_num_inviato.size() != 5 || f->qso_rst_ricevuto.size() != 3 ||
-                f->qso_num_ricevuto.size() != 5 || f->qso_scambio.size() != 6 || f->qso_locatore.size() != 8 ||
-                f->qso_call.size() > 12)
+                f->qso_rst_inviato.size() != 3 || f->qso_num_inviato.size() != 5 ||
+                f->qso_rst_ricevuto.size() != 3 || f->qso_num_ricevuto.size() != 5 ||
+                f->qso_scambio.size() != 6 || f->qso_locatore.size() != 8 || f->qso_call.size() > 12)
                 return "a current-record field has the wrong width";
         }
         const std::string filled = riempi_progressivo(record);
@@ -126,7 +130,7 @@ std::string fuzz_qso_record(const std::uint8_t* data, std::size_t size) {
 
 std::string fuzz_normalisation(const std::uint8_t* data, std::size_t size) {
     const std::vector<std::string> lines = split_lines(as_text(data, size));
-    test::AutoDialogs dialogs;  // OK to every message, Yes to every question: the code goes as deep as it can
+    test::AutoDialogs dialogs; // OK to every message, Yes to every question: the code goes as deep as it can
     dialogs.default_answer(Answer::Yes);
     NormalizzazioneEdi out;
     try {
@@ -135,8 +139,9 @@ std::string fuzz_normalisation(const std::uint8_t* data, std::size_t size) {
         return "normalizza_edi threw: " + describe(e);
     }
     if (out.esito != EsitoNormalizzazione::Normalizzato)
-        return out.righe.empty() || out.esito == EsitoNormalizzazione::FileVuoto ? std::string{}
-                                                                                 : "a refused log came back with lines";
+        return out.righe.empty() || out.esito == EsitoNormalizzazione::FileVuoto
+                   ? std::string{}
+                   : "a refused log came back with lines";
     if (out.righe.size() > lines.size())
         return "the normalised log is longer than the log";
     // The header up to the first "QSORecords" line stays as it was.
@@ -162,7 +167,7 @@ std::string fuzz_normalisation(const std::uint8_t* data, std::size_t size) {
 
 std::string fuzz_header(const std::uint8_t* data, std::size_t size) {
     std::vector<std::string> lines = split_lines(as_text(data, size));
-    test::AutoDialogs dialogs;  // OK to every message, Yes to every question: the code goes as deep as it can
+    test::AutoDialogs dialogs; // OK to every message, Yes to every question: the code goes as deep as it can
     dialogs.default_answer(Answer::Yes);
     const std::string nome = "1A-IQ2XX.edi";
     try {
@@ -188,12 +193,14 @@ std::string fuzz_header(const std::uint8_t* data, std::size_t size) {
         if (leggi_valori_stazione(lettura.log, contest, province, valori, screen, dialogs, blocco) !=
             EsitoIntestazione::Valida)
             return {};
-        if (leggi_valori_dichiarati(lettura.log, valori, screen, dialogs, blocco) != EsitoIntestazione::Valida)
+        if (leggi_valori_dichiarati(lettura.log, valori, screen, dialogs, blocco) !=
+            EsitoIntestazione::Valida)
             return {};
         if (valori.call_log.size() != 12)
             return "call_log is not 12 characters";
-        if (valori.campo_potenza.size() != 5 || valori.campo_antenna.size() != 20 || valori.campo_asl.size() != 8 ||
-            valori.campo_calldx.size() != 10 || valori.campo_qso.size() > 5 || valori.campo_qrbdx.size() > 5)
+        if (valori.campo_potenza.size() != 5 || valori.campo_antenna.size() != 20 ||
+            valori.campo_asl.size() != 8 || valori.campo_calldx.size() != 10 || valori.campo_qso.size() > 5 ||
+            valori.campo_qrbdx.size() > 5)
             return "a classification field has the wrong width";
         DatiValidazione dati;
         dati.call_log = valori.call_log;
@@ -241,7 +248,8 @@ std::string fuzz_intake_run(const std::uint8_t* data, std::size_t size) {
     } catch (const std::exception& e) {
         return "the intake run threw: " + describe(e);
     }
-    // Where the log can be: the intake folder, the reject folders, and the category folders (beside the stores).
+    // Where the log can be: the intake folder, the reject folders, and the category folders (beside the
+    // stores).
     int copies = 0;
     for (const fs::path& folder : {paths.da_inserire(), paths.x_da_ricontrollare(), paths.x_log_errati(),
                                    paths.x_file_log_doppi(), paths.categoria("1A"), paths.categoria("2A")}) {

@@ -25,12 +25,12 @@ std::string fuzz_normalisation(const std::uint8_t* data, std::size_t size);
 std::string fuzz_header(const std::uint8_t* data, std::size_t size);
 
 // A whole log through step 4 in a fresh program folder: the intake run, its refusal or the filing of the log.
-// Whatever the bytes, the run neither throws nor loses nor copies the log: afterwards exactly one file holds it
-// (in the intake folder, a reject folder or its category folder) and no work file is left.
+// Whatever the bytes, the run neither throws nor loses nor copies the log: afterwards exactly one file holds
+// it (in the intake folder, a reject folder or its category folder) and no work file is left.
 std::string fuzz_intake_run(const std::uint8_t* data, std::size_t size);
 
 struct Target {
-    std::string_view name;  // folder of its findings under tests/data/fuzz
+    std::string_view name; // folder of its findings under tests/data/fuzz
     Body body;
 };
 const std::vector<Target>& targets();

@@ -1,5 +1,6 @@
-// Replays every input the fuzzers ever found troublesome (tests/data/fuzz/<target>/) and the seed logs through
-// the same bodies the fuzzers run: each must now pass without a crash and with every invariant holding.
+// Replays every input the fuzzers ever found troublesome (tests/data/fuzz/<target>/) and the seed logs
+// through the same bodies the fuzzers run: each must now pass without a crash and with every invariant
+// holding.
 
 #include "fuzz/fuzz_bodies.h"
 
@@ -29,7 +30,8 @@ TEST(FuzzRegression, StoredFindingsPass) {
         for (const auto& entry : fs::directory_iterator(dir)) {
             if (!entry.is_regular_file() || entry.path().filename().string().front() == '.')
                 continue;
-            EXPECT_EQ(run(t.body, test::slurp(entry.path())), "") << t.name << ": " << entry.path().filename();
+            EXPECT_EQ(run(t.body, test::slurp(entry.path())), "")
+                << t.name << ": " << entry.path().filename();
             ++replayed;
         }
     }

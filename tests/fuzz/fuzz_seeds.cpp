@@ -1,5 +1,5 @@
-// Writes the starting corpus of every fuzz target into <folder>/<target>/: logs of a small generated contest at
-// both stages (faults included), their QSO records one by one, and the same logs with other line ends.
+// Writes the starting corpus of every fuzz target into <folder>/<target>/: logs of a small generated contest
+// at both stages (faults included), their QSO records one by one, and the same logs with other line ends.
 
 #include "fuzz/fuzz_bodies.h"
 
@@ -51,7 +51,9 @@ int main(int argc, char** argv) {
             put(root / "header" / name, crlf);
             put(root / "normalisation" / name, crlf);
             put(root / "intake_run" / name, crlf);
-            put(root / "line_file" / name, n % 3 == 0 ? joined(log.lines, "\n") : n % 3 == 1 ? crlf : joined(log.lines, "\r"));
+            put(root / "line_file" / name, n % 3 == 0   ? joined(log.lines, "\n")
+                                           : n % 3 == 1 ? crlf
+                                                        : joined(log.lines, "\r"));
             int r = 0;
             for (const auto& l : log.lines)
                 if (l.find(';') != std::string::npos && ++r <= 3)

@@ -1,5 +1,5 @@
-#include "intake/category_correction.h"
 #include "common/line_file.h"
+#include "intake/category_correction.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_dir.h"
 
@@ -13,7 +13,8 @@ using test::ScriptedDialogs;
 using test::TempDir;
 
 const std::vector<std::string> kHeader = {"[REG1TEST;1]", "TName=BRUGHIERA", "", "PCall=I1ABC",
-                                          "PSect=MULTI",  "PBand=145 MHz",   "", "[QSORecords;0", "[END;"};
+                                          "PSect=MULTI",  "PBand=145 MHz",   "", "[QSORecords;0",
+                                          "[END;"};
 
 TEST(CategoryCorrection, PortableExampleRewritesSectionAndBandAndDropsEmptyLines) {
     TempDir dir;
@@ -50,9 +51,9 @@ TEST(CategoryCorrection, ChoiceTable) {
         const char* descr;
         const char* banda;
     };
-    for (const Case& c : {Case{"1A", "1A", " Stazioni Fisse ", "144M"},
-                          Case{"2A", "2A", " Stazioni Portatili ", "144M"},
-                          Case{"  3A ", "3A", "old descr", "432"}}) {
+    for (const Case& c :
+         {Case{"1A", "1A", " Stazioni Fisse ", "144M"}, Case{"2A", "2A", " Stazioni Portatili ", "144M"},
+          Case{"  3A ", "3A", "old descr", "432"}}) {
         const auto s = scegli_categoria(c.newcate, "432", "old descr");
         EXPECT_EQ(s.categoria, c.categoria);
         EXPECT_EQ(s.descr_categoria, c.descr);
@@ -61,9 +62,10 @@ TEST(CategoryCorrection, ChoiceTable) {
 }
 
 TEST(CategoryCorrection, KeysMatchInAnyCaseAndOtherLinesStay) {
-    const auto out = righe_con_categoria({"psect=fisso", "PSECT=QRP", "XPBAND=1", "PWWLo=JN45AA", "PBand=144"},
-                                         "1A", "144M");
-    EXPECT_EQ(out, (std::vector<std::string>{"PSect=1A", "PSect=1A", "PBand=144M", "PWWLo=JN45AA", "PBand=144M"}));
+    const auto out = righe_con_categoria(
+        {"psect=fisso", "PSECT=QRP", "XPBAND=1", "PWWLo=JN45AA", "PBand=144"}, "1A", "144M");
+    EXPECT_EQ(out,
+              (std::vector<std::string>{"PSect=1A", "PSect=1A", "PBand=144M", "PWWLo=JN45AA", "PBand=144M"}));
     const std::vector<std::string> senza_vuote = {"a", "PSect=2A", "b"};
     EXPECT_EQ(righe_con_categoria(senza_vuote, "2A", "144M").size(), senza_vuote.size());
 }

@@ -1,7 +1,7 @@
 // The two corrections of a refused log, followed by the intake reading the corrected log again.
+#include "common/line_file.h"
 #include "intake/category_correction.h"
 #include "intake/file_name_correction.h"
-#include "common/line_file.h"
 #include "intake_run_fixture.h"
 
 #include <algorithm>
@@ -28,8 +28,8 @@ TEST_F(CorrectionReload, ACorrectedCategoryIsReadAgainAndAccepted) {
     dialogs.verify();
     ASSERT_EQ(primo.fine, FineIntake::CategoriaDaCorreggere);
 
-    const auto fatto = aggiorna_categoria_log(file, "2A", primo.screen.text_of("Banda").value_or(""),
-                                              "", dialogs);
+    const auto fatto =
+        aggiorna_categoria_log(file, "2A", primo.screen.text_of("Banda").value_or(""), "", dialogs);
     ASSERT_TRUE(fatto);
     const auto righe = read_lines(file);
     EXPECT_NE(std::find(righe.begin(), righe.end(), "PSect=2A"), righe.end());
@@ -53,8 +53,8 @@ TEST_F(CorrectionReload, ARenamedLogIsReadAgainUnderItsNewNameWithTheNewCategory
     // The operator takes the proposal, changes the category in it and saves.
     const auto proposta = mostra_proposta_nome(primo.nome_file_rifiutato).text_of("rinomina_file");
     ASSERT_EQ(proposta, "1A-IQ2XX.EDI");
-    const SalvaNome salvato = salva_con_nuovo_nome(paths.da_inserire(), primo.nome_file_rifiutato, "2A-IQ2XX.EDI",
-                                                   dialogs);
+    const SalvaNome salvato =
+        salva_con_nuovo_nome(paths.da_inserire(), primo.nome_file_rifiutato, "2A-IQ2XX.EDI", dialogs);
     ASSERT_EQ(salvato.esito, EsitoSalvaNome::Salvato);
     EXPECT_FALSE(fs::exists(file));
 

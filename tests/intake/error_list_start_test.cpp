@@ -37,12 +37,14 @@ INSTANTIATE_TEST_SUITE_P(
                       ScoreCase{"960", 960, " 960   ", "0", std::nullopt, "0 %"},
                       ScoreCase{"", 960, " 0     ", "-960", "Dichiarato in meno", "-100 %"},
                       // a single-precision value past seven digits prints in exponent form (1.28599E+07)
-                      ScoreCase{"1234567890", 960, " 123456", "+1234566930", "Dichiarato in pi\xF9", "1.285 %"},
+                      ScoreCase{"1234567890", 960, " 123456", "+1234566930", "Dichiarato in pi\xF9",
+                                "1.285 %"},
                       // nothing computed: no division, a percentage of 0
                       ScoreCase{"500", 0, " 500   ", "+500", "Dichiarato in pi\xF9", "0 %"}));
 
 TEST(ErrorListStart, HeaderLinesOfAPortableStation) {
-    const auto lines = intestazione_lista_errori("BRUGHIERA", "2020", "QX2ABC/P    ", "JN45OL", " 1234  ", "2A");
+    const auto lines =
+        intestazione_lista_errori("BRUGHIERA", "2020", "QX2ABC/P    ", "JN45OL", " 1234  ", "2A");
     const std::vector<std::string> expected = {
         std::string(77, '='),
         "                  Error list contest   BRUGHIERA    year  2020",
@@ -86,8 +88,9 @@ TEST(ErrorListStart, WritersAppendCrlfLines) {
 
     scrivi_control_log(paths, "1A", tracciato_control_log("IQ2XX       "));
     scrivi_control_log(paths, "1A", tracciato_control_log("IQ3YY"));
-    EXPECT_EQ(test::slurp(percorso_control_log(paths, "1A")),
-              "IQ2XX        log privo del modo di emissione\r\nIQ3YY        log privo del modo di emissione\r\n");
+    EXPECT_EQ(
+        test::slurp(percorso_control_log(paths, "1A")),
+        "IQ2XX        log privo del modo di emissione\r\nIQ3YY        log privo del modo di emissione\r\n");
 
     scrivi_lista_errori(paths, "1A", "IQ2XX       ", {"a", ""});
     EXPECT_EQ(test::slurp(paths.categoria("1A") / "IQ2XX Lista errori.err"), "a\r\n\r\n");

@@ -13,14 +13,10 @@ using test::TempDir;
 
 TEST(FileNameProposal, Table) {
     const std::pair<const char*, const char*> cases[] = {
-        {"1A-QX1ABC.EDI.EDI", "1A-QX1ABC.EDI"},
-        {"1A-QX1ABC.edi.edi", "1A-QX1ABC.edi"},
-        {"2A-QX1ABC-portatile.edi", "2A-QX1ABC.EDI"},
-        {"1A-QX1ABC_p.edi", "1A-QX1ABC.EDI"},
-        {"1A-QX1ABC.edi.txt", "1A-QX1ABC.EDI"},
-        {"1A-QX1ABC.edi", "1A-QX1ABC.edi"},
-        {"1A_QX1ABC.edi", "1A_QX1ABC.edi"},
-        {"1A-QX1ABC", "1A-QX1ABC"},
+        {"1A-QX1ABC.EDI.EDI", "1A-QX1ABC.EDI"},       {"1A-QX1ABC.edi.edi", "1A-QX1ABC.edi"},
+        {"2A-QX1ABC-portatile.edi", "2A-QX1ABC.EDI"}, {"1A-QX1ABC_p.edi", "1A-QX1ABC.EDI"},
+        {"1A-QX1ABC.edi.txt", "1A-QX1ABC.EDI"},       {"1A-QX1ABC.edi", "1A-QX1ABC.edi"},
+        {"1A_QX1ABC.edi", "1A_QX1ABC.edi"},           {"1A-QX1ABC", "1A-QX1ABC"},
     };
     for (const auto& [name, proposal] : cases)
         EXPECT_EQ(proponi_nome_file(name), proposal) << name;
@@ -47,7 +43,8 @@ TEST(FileNamePanels, ProposalTakingAndClosing) {
 class FileNameSave : public ::testing::Test {
 protected:
     FileNameSave() {
-        test::write_crlf(dir / kOld, {"[REG1TEST;1]", "PCall=QX1ABC", "PSect=1A", "", "[QSORecords;0", "[END;"});
+        test::write_crlf(dir / kOld,
+                         {"[REG1TEST;1]", "PCall=QX1ABC", "PSect=1A", "", "[QSORecords;0", "[END;"});
     }
     SalvaNome save(std::string_view name) { return salva_con_nuovo_nome(dir.path(), kOld, name, dialogs); }
     static constexpr const char* kOld = "1A-QX1ABC_p.edi";
@@ -126,12 +123,14 @@ TEST_F(FileNameSave, SavingUnderItsOwnNameIsRefusedAsExisting) {
 }
 
 TEST_F(FileNameSave, AMissingOldLogIsTheUnexpectedErrorOfTheModule) {
-    dialogs.expect_message(" errore imprevisto numero: 53 nella linea : 0 modulo 002   Contatta il fornitore del software");
-    EXPECT_EQ(salva_con_nuovo_nome(dir.path(), "gone.edi", "1A-QX1ABC.EDI", dialogs).esito, EsitoSalvaNome::Fallito);
+    dialogs.expect_message(
+        " errore imprevisto numero: 53 nella linea : 0 modulo 002   Contatta il fornitore del software");
+    EXPECT_EQ(salva_con_nuovo_nome(dir.path(), "gone.edi", "1A-QX1ABC.EDI", dialogs).esito,
+              EsitoSalvaNome::Fallito);
 }
 
 TEST_F(FileNameSave, AFailedWriteKeepsTheOldLogAndLeavesNoNewFile) {
-    fs::create_directory(dir / ".1A-QX1ABC.EDI.volpe-tmp");  // the rewrite's temporary place is taken
+    fs::create_directory(dir / ".1A-QX1ABC.EDI.volpe-tmp"); // the rewrite's temporary place is taken
     dialogs.expect_message(msg::kRinominaNonRiuscita);
     const SalvaNome r = save("1A-QX1ABC.EDI");
     EXPECT_EQ(r.esito, EsitoSalvaNome::Fallito);

@@ -9,7 +9,7 @@ struct Proposta {
     const char* nome;
     bool rifiutato;
     bool con_messaggio;
-    const char* proposta;  // nullptr: the proposal shown before stays
+    const char* proposta; // nullptr: the proposal shown before stays
 };
 
 class RegolaNome : public ::testing::TestWithParam<Proposta> {};
@@ -32,13 +32,14 @@ TEST_P(RegolaNome, RefusesWithItsProposal) {
 INSTANTIATE_TEST_SUITE_P(
     Intake, RegolaNome,
     ::testing::Values(Proposta{"1A-QX1ABC.edi", false, false, nullptr},
-                      Proposta{"1a-QX1ABC.edi", false, false, nullptr},  // the prefix is compared in upper case
-                      Proposta{"1A-QX1ABC", false, false, nullptr},      // no "." at all passes
-                      Proposta{"1A_QX1ABC.edi", true, false, nullptr},   // prefix: panel only, no message
+                      Proposta{"1a-QX1ABC.edi", false, false,
+                               nullptr},                               // the prefix is compared in upper case
+                      Proposta{"1A-QX1ABC", false, false, nullptr},    // no "." at all passes
+                      Proposta{"1A_QX1ABC.edi", true, false, nullptr}, // prefix: panel only, no message
                       Proposta{"3A-QX1ABC.edi", true, false, nullptr},
                       Proposta{"1A-QX1-ABC.edi", true, true, "1A-QX1.EDI"},
                       Proposta{"2A-QX1ABC_2.edi", true, true, "2A-QX1ABC.EDI"},
-                      Proposta{"1A-QX1ABC.edi-old", true, true, "1A-QX1ABC.edi"},  // would end .EDI.EDI
+                      Proposta{"1A-QX1ABC.edi-old", true, true, "1A-QX1ABC.edi"}, // would end .EDI.EDI
                       Proposta{"1A-QX1ABC.edi.edi", true, true, "1A-QX1ABC.edi"},
                       Proposta{"1A-QX1ABC.old.edi", true, true, "1A-QX1ABC.EDI"}));
 
@@ -66,7 +67,8 @@ TEST(RegolaNome, DigitsAreCountedInTheCallPartOnly) {
 TEST(RegolaNome, TheShownNameIsTheFileNameCutTo35) {
     EXPECT_EQ(nome_file_di("C:\\Volpe\\03_Log_Ita_da_inserire\\1A-QX1ABC.edi"), "1A-QX1ABC.edi");
     EXPECT_EQ(nome_file_di("/home/volpe/03_Log_Ita_da_inserire/1A-QX1ABC.edi"), "1A-QX1ABC.edi");
-    EXPECT_EQ(nome_file_mostrato("1A-QX1ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456.edi"), "1A-QX1ABCDEFGHIJKLMNOPQRSTUVWXYZ012");
+    EXPECT_EQ(nome_file_mostrato("1A-QX1ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456.edi"),
+              "1A-QX1ABCDEFGHIJKLMNOPQRSTUVWXYZ012");
     EXPECT_EQ(nome_file_mostrato(" 1A-QX1ABC.edi "), "1A-QX1ABC.edi");
 }
 

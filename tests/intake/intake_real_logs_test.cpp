@@ -1,6 +1,6 @@
 // Every real foreign log goes through a whole intake run, under its own name and under a name the file-name
-// rule takes: none crashes or hangs, none is taken in (they are not Italian logs of a recomputed contest), and
-// each ends exactly where its outcome says, with nothing lost and no copy left behind.
+// rule takes: none crashes or hangs, none is taken in (they are not Italian logs of a recomputed contest),
+// and each ends exactly where its outcome says, with nothing lost and no copy left behind.
 
 #include "intake_run_fixture.h"
 

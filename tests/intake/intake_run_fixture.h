@@ -2,9 +2,9 @@
 // A contest tree in a temporary program folder, the contest settings of a chosen contest, and one intake run
 // driven by the scripted dialogs.
 
-#include "app/contest_settings.h"
-#include "common/contest_paths.h"
 #include "common/province_table.h"
+#include "contest/contest_paths.h"
+#include "contest/contest_settings.h"
 #include "intake/intake_run.h"
 #include "support/edi_builder.h"
 #include "support/scripted_dialogs.h"

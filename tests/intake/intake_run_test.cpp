@@ -138,80 +138,130 @@ struct ValoreCaso {
     std::function<void(const IntakeOutcome&)> verifica;
 };
 
-void PrintTo(const ValoreCaso& c, std::ostream* os) { *os << c.nome; }
+void PrintTo(const ValoreCaso& c, std::ostream* os) {
+    *os << c.nome;
+}
 
 const std::vector<ValoreCaso>& valori() {
     static const std::vector<ValoreCaso> k = {
-        {"ContestDaysWithFourDigitYears", 3, "TDate=20200726;20200726", {},
+        {"ContestDaysWithFourDigitYears",
+         3,
+         "TDate=20200726;20200726",
+         {},
          [](const IntakeOutcome& o) {
              EXPECT_EQ(o.screen.text_of("datainizio"), "20200726");
              EXPECT_EQ(o.screen.text_of("Datafine"), "20200726");
          }},
-        {"CallWithDashBecomesSlash", 4, "PCall=iq2xx-p", {},
+        {"CallWithDashBecomesSlash",
+         4,
+         "PCall=iq2xx-p",
+         {},
          [](const IntakeOutcome& o) { EXPECT_EQ(o.log->intestazione.call_log, "IQ2XX/P     "); }},
-        {"LongCallKeepsTwelveCharacters", 4, "PCall=IQ2XXABCDEFGHI", {},
+        {"LongCallKeepsTwelveCharacters",
+         4,
+         "PCall=IQ2XXABCDEFGHI",
+         {},
          [](const IntakeOutcome& o) { EXPECT_EQ(o.log->intestazione.call_log, "IQ2XXABCDEFG"); }},
-        {"LowerCaseLocator", 5, "PWWLo=jn45ol", {},
+        {"LowerCaseLocator",
+         5,
+         "PWWLo=jn45ol",
+         {},
          [](const IntakeOutcome& o) { EXPECT_EQ(o.log->intestazione.locatore_log, "JN45OL"); }},
-        {"LongLocatorJudgedOnSixCharacters", 5, "PWWLo=JN45OL12", {},
+        {"LongLocatorJudgedOnSixCharacters",
+         5,
+         "PWWLo=JN45OL12",
+         {},
          [](const IntakeOutcome& o) {
              EXPECT_EQ(o.log->intestazione.locatore_log, "JN45OL12");
              EXPECT_EQ(o.log->intestazione.campo_locatore, "JN45OL");
          }},
-        {"FixedWordBecomes1A", 9, "PSect=Fisso", {},
+        {"FixedWordBecomes1A",
+         9,
+         "PSect=Fisso",
+         {},
          [](const IntakeOutcome& o) {
              EXPECT_EQ(o.log->categoria, "1A");
              EXPECT_EQ(o.log->struttura.riga(9), "PSect=1A");
              EXPECT_EQ(o.screen.text_of("categoria"), "1A");
          }},
-        {"QrpIsDroppedFromTheCategory", 9, "PSect=1a QRP", {},
+        {"QrpIsDroppedFromTheCategory",
+         9,
+         "PSect=1a QRP",
+         {},
          [](const IntakeOutcome& o) { EXPECT_EQ(o.log->categoria, "1A"); }},
-        {"Band145CountsAs144", 10, "PBand=145.5", {},
+        {"Band145CountsAs144",
+         10,
+         "PBand=145.5",
+         {},
          [](const IntakeOutcome& o) {
              EXPECT_EQ(o.screen.text_of("frequenza"), "144");
              EXPECT_EQ(o.log->struttura.riga(10), "PBand=145,5");
          }},
-        {"PowerAbove500", 24, "SPowe=1000", {},
+        {"PowerAbove500",
+         24,
+         "SPowe=1000",
+         {},
          [](const IntakeOutcome& o) {
              EXPECT_EQ(o.log->intestazione.potenza_watt, 500);
              EXPECT_EQ(o.log->intestazione.campo_potenza, " 500 ");
          }},
-        {"PowerWithDecimalComma", 24, "SPowe=25,5", {},
+        {"PowerWithDecimalComma",
+         24,
+         "SPowe=25,5",
+         {},
          [](const IntakeOutcome& o) {
              EXPECT_EQ(o.log->intestazione.campo_potenza, " 25.5");
              EXPECT_EQ(o.screen.text_of("potenza"), "25,5");
              EXPECT_EQ(o.log->struttura.riga(24), "SPowe=25.5");
          }},
-        {"NegativePower", 24, "SPowe=-5", {},
+        {"NegativePower",
+         24,
+         "SPowe=-5",
+         {},
          [](const IntakeOutcome& o) { EXPECT_EQ(o.log->intestazione.campo_potenza, "-5   "); }},
-        {"HeightWithAUnitIsShownAsZero", 27, "SAntH=10;150m", {},
+        {"HeightWithAUnitIsShownAsZero",
+         27,
+         "SAntH=10;150m",
+         {},
          [](const IntakeOutcome& o) {
              EXPECT_EQ(o.screen.text_of("asl"), "0  -  150m");
              EXPECT_EQ(o.screen.background_of("asl"), colours::kRed);
              EXPECT_EQ(o.log->intestazione.campo_asl, "0       ");
          }},
-        {"EmptyHeights", 27, "SAntH=", {},
+        {"EmptyHeights",
+         27,
+         "SAntH=",
+         {},
          [](const IntakeOutcome& o) {
              EXPECT_EQ(o.screen.text_of("altezzadaterra"), " ");
              EXPECT_EQ(o.screen.text_of("asl"), "0  -   ");
          }},
-        {"ValidQsoCountWithoutSeparatorIsOnlyReported", 28, "CQSOs=3",
+        {"ValidQsoCountWithoutSeparatorIsOnlyReported",
+         28,
+         "CQSOs=3",
          {" Attenzione, il log verr\xE0 inserito ugualmente ma \r questo log \xE8 stato manipolato\r"
           " cancellando dei dati alla riga 28 ( qso validi) "},
          [](const IntakeOutcome& o) {
              EXPECT_EQ(o.screen.text_of("qsovalidi"), "3");
              EXPECT_EQ(o.screen.text_of("moltdiband"), "");
          }},
-        {"SquaresWithoutSeparatorsGiveEmptyParts", 30, "CWWLs=5", {},
+        {"SquaresWithoutSeparatorsGiveEmptyParts",
+         30,
+         "CWWLs=5",
+         {},
          [](const IntakeOutcome& o) {
              EXPECT_EQ(o.screen.text_of("squares"), "5");
              EXPECT_EQ(o.screen.text_of("bonuswwl"), "");
              EXPECT_EQ(o.screen.text_of("moltwwl"), "");
          }},
-        {"LineHoldingOnlyItsKeyOnLine31IsReported", 31, "CWWLB",
+        {"LineHoldingOnlyItsKeyOnLine31IsReported",
+         31,
+         "CWWLB",
          {" errore inaspettato . probabili dati alterati riga 31 nell'intestazione. Log manipolato"},
          [](const IntakeOutcome& o) { EXPECT_EQ(o.screen.text_of("Puntibonus"), std::nullopt); }},
-        {"EmptyLongestQsoIsOnlyReported", 37, "CODXC=",
+        {"EmptyLongestQsoIsOnlyReported",
+         37,
+         "CODXC=",
          {" Attenzione, il log verr\xE0 inserito ugualmente ma \r questo log \xE8 stato manipolato \r"
           " cancellando i dati della riga 37 (dati del qso Dx)"},
          [](const IntakeOutcome& o) {
@@ -219,13 +269,19 @@ const std::vector<ValoreCaso>& valori() {
              EXPECT_EQ(o.log->intestazione.campo_calldx, "          ");
              EXPECT_EQ(o.log->intestazione.campo_qrbdx, "");
          }},
-        {"LongestQsoWithoutSeparatorsGivesEmptyParts", 37, "CODXC=IK2AAA", {},
+        {"LongestQsoWithoutSeparatorsGivesEmptyParts",
+         37,
+         "CODXC=IK2AAA",
+         {},
          [](const IntakeOutcome& o) {
              EXPECT_EQ(o.screen.text_of("calldx"), "IK2AAA");
              EXPECT_EQ(o.screen.text_of("locdx"), "");
              EXPECT_EQ(o.screen.text_of("qrbdx"), "");
          }},
-        {"LongestQsoPieces", 37, "CODXC=QX1ABC/P;JN45AB; 385", {},
+        {"LongestQsoPieces",
+         37,
+         "CODXC=QX1ABC/P;JN45AB; 385",
+         {},
          [](const IntakeOutcome& o) {
              EXPECT_EQ(o.screen.text_of("locdx"), "JN45AB");
              EXPECT_EQ(o.screen.text_of("qrbdx"), "385");
@@ -252,13 +308,16 @@ TEST_P(ValoriIntestazione_, AreShownAndKept) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Intake, ValoriIntestazione_, ::testing::ValuesIn(valori()),
-                         [](const ::testing::TestParamInfo<ValoreCaso>& i) { return std::string(i.param.nome); });
+                         [](const ::testing::TestParamInfo<ValoreCaso>& i) {
+                             return std::string(i.param.nome);
+                         });
 
 // ---------------------------------------------------------------------------------------------------------
 // Guards and contest days.
 
 TEST_F(IntakeRun_, AnEmptyIntakeFolderClosesStep4WithoutADialog) {
-    dialogs.expect_message(" Attenzione, nella cartella del programma,\r (03_Log_Ita_da_inserire), NON ci sono log da inserire.");
+    dialogs.expect_message(" Attenzione, nella cartella del programma,\r (03_Log_Ita_da_inserire), NON ci "
+                           "sono log da inserire.");
     const IntakeOutcome out = run();
     dialogs.verify();
     EXPECT_EQ(out.fine, FineIntake::Interrotto);
@@ -271,7 +330,8 @@ TEST_F(IntakeRun_, NoContestChosenStopsBeforeAnyDate) {
     put(EdiBuilder());
     impostazioni.nome_contest_scelto = "Scegli Nome Contest";
     impostazioni.date_assegnate = 0;
-    dialogs.expect_message("Devi assegnare l' anno prima di inserire i log\r Da Men\xF9--> Prodedura di controllo --> assegna anno");
+    dialogs.expect_message("Devi assegnare l' anno prima di inserire i log\r Da Men\xF9--> Prodedura di "
+                           "controllo --> assegna anno");
     const IntakeOutcome out = run();
     dialogs.verify();
     EXPECT_EQ(out.motivo, Motivo::ContestNonScelto);
@@ -359,7 +419,8 @@ TEST_F(IntakeRun_, AMissingContestFileIsAnUnexpectedErrorOfItsBlock) {
     fs::remove(paths.in_field_day("datacontest.dat"));
     choose(file);
     dialogs.expect_message("modulo 003 -  Il LOG ha dei problemi , impossibile effettuare l' inserimento ");
-    dialogs.expect_message(" errore imprevisto numero: 53 nella linea : 100     Contatta il fornitore del software");
+    dialogs.expect_message(
+        " errore imprevisto numero: 53 nella linea : 100     Contatta il fornitore del software");
     const IntakeOutcome out = run();
     dialogs.verify();
     EXPECT_EQ(out.motivo, Motivo::ErroreImprevisto);
@@ -424,7 +485,9 @@ TEST_F(IntakeRun_, ALogWithoutModeIsNotedInTheControlLog) {
     EdiBuilder log;
     log.mutate([](auto& l) { l[39] = "200726;0815;IW1BBB;;59;002;59;012;TO;JN35TC;107;;;;"; });
     choose(put(log));
-    dialogs.expect_message(ScriptedDialogs::kAny).expect_message(ScriptedDialogs::kAny).expect_message(ScriptedDialogs::kAny);
+    dialogs.expect_message(ScriptedDialogs::kAny)
+        .expect_message(ScriptedDialogs::kAny)
+        .expect_message(ScriptedDialogs::kAny);
     run();
     dialogs.verify();
     EXPECT_EQ(read_lines(paths.categoria("1A") / "1Acontrol_log.txt"),
@@ -451,7 +514,8 @@ TEST_F(IntakeRun_, ALogOfMoreThan1000LinesCannotBeCheckedForItsMarker) {
     log.standard_qsos(970);
     choose(put(log));
     dialogs.expect_message("modulo 003 -  Il LOG ha dei problemi , impossibile effettuare l' inserimento ");
-    dialogs.expect_message(" errore imprevisto numero: 9 nella linea : 370     Contatta il fornitore del software");
+    dialogs.expect_message(
+        " errore imprevisto numero: 9 nella linea : 370     Contatta il fornitore del software");
     const IntakeOutcome out = run();
     dialogs.verify();
     EXPECT_EQ(out.posto, PostoLog::Intatto);
@@ -506,7 +570,8 @@ TEST_F(IntakeRun_, YesToTheItalianLocatorQuestionGoesOn) {
 
 TEST_F(IntakeRun_, ALogStoppedOnABadTimeDoesNotTouchTheNextLog) {
     EdiBuilder cattivo;
-    cattivo.call("IQ3YY").mutate([](auto& l) { l[39] = "200726;2400;IW1BBB;1;59;002;59;012;TO;JN35TC;107;;;;"; });
+    cattivo.call("IQ3YY").mutate(
+        [](auto& l) { l[39] = "200726;2400;IW1BBB;1;59;002;59;012;TO;JN35TC;107;;;;"; });
     choose(put(cattivo));
     dialogs.expect_message(" Orario non valido   ora: 2400  - correggi con '00'");
     dialogs.expect_message(" Introduzione log interrotta. Controlla manualmente il log");

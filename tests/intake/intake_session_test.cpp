@@ -6,9 +6,9 @@
 
 #include "common/fs_util.h"
 #include "common/line_file.h"
-#include "intake/classification_file.h"
+#include "contest/classification_file.h"
+#include "contest/store_formats.h"
 #include "intake/log_acceptance.h"
-#include "intake/store_formats.h"
 
 #include "intake_run_fixture.h"
 
@@ -27,7 +27,9 @@ protected:
     ReloadFlags flags;
     IntakeSession session{paths, dialogs, impostazioni, province, colours, flags};
 
-    fs::path in_category(const EdiBuilder& log) const { return paths.categoria(log.own_category()) / log.file_name(); }
+    fs::path in_category(const EdiBuilder& log) const {
+        return paths.categoria(log.own_category()) / log.file_name();
+    }
     std::size_t library_lines(const std::string& cat = "1A") const {
         auto l = try_read_lines(store_paths(paths, cat).lib_banda);
         return l ? l->size() : 0;
@@ -71,7 +73,8 @@ TEST_F(IntakeSessionTest, ReadThenFileByHand) {
     EXPECT_EQ(s.text_of("perc_mem"), " 3");
     EXPECT_EQ(s.caption_of("Lbl_cat"), "1A");
     EXPECT_EQ(s.text_of("all_qso"), "3");
-    for (auto menu : {"controlla_locatori", "statistiche", "controllo", "nome_contest", "Info", "Utility", "apri"})
+    for (auto menu :
+         {"controlla_locatori", "statistiche", "controllo", "nome_contest", "Info", "Utility", "apri"})
         EXPECT_EQ(s.enabled_of(menu), true) << menu;
 }
 
@@ -94,7 +97,7 @@ TEST_F(IntakeSessionTest, TurboFilesEveryLogUntilTheDialogIsCancelled) {
     for (const auto* log : {&a, &b, &c})
         choose(put(*log));
     dialogs.expect_open_file(std::nullopt);
-    put(EdiBuilder().call("IQ2DD"));  // still waiting when the operator cancels
+    put(EdiBuilder().call("IQ2DD")); // still waiting when the operator cancels
 
     const EsitoClick e = session.caricaedi_Click({.ins_auto = true, .turbo = true});
     EXPECT_EQ(e.letti, 4);
@@ -117,7 +120,7 @@ TEST_F(IntakeSessionTest, TurboEndsWhenTheFolderIsEmptyAndAtARefusal) {
 
     // A log refused in the middle ends the loop: each log is filed or refused, none is left half-way.
     const EdiBuilder b = EdiBuilder().call("IQ2BB");
-    const EdiBuilder dup = EdiBuilder().call("IQ2AA");  // already filed
+    const EdiBuilder dup = EdiBuilder().call("IQ2AA"); // already filed
     const EdiBuilder c = EdiBuilder().call("IQ2CC");
     choose(put(b));
     choose(put(dup));
@@ -151,7 +154,7 @@ TEST_F(IntakeSessionTest, AlreadyInsertedIsCaughtWhenTheLogIsFiledToo) {
 }
 
 TEST_F(IntakeSessionTest, NameAndCategoryDifferOnTheFirstLogOfACategory) {
-    const EdiBuilder log;  // PSect=1A
+    const EdiBuilder log; // PSect=1A
     choose(put(log, "2A-IQ2XX.edi"));
     dialogs.expect_message(msg_accettazione::nome_e_categoria("1A", "2A"));
     const EsitoClick e = session.caricaedi_Click({.ins_auto = true, .turbo = false});
@@ -166,7 +169,7 @@ TEST_F(IntakeSessionTest, NameAndCategoryDifferOnTheFirstLogOfACategory) {
 TEST_F(IntakeSessionTest, CountMismatchIsRouted) {
     const EdiBuilder log = EdiBuilder().header(28, "CQSOs=2;1");
     choose(put(log));
-    dialogs.expect_message(ScriptedDialogs::kAny);  // message 1
+    dialogs.expect_message(ScriptedDialogs::kAny); // message 1
     dialogs.expect_message(std::string(kMessaggioSpostato));
     const EsitoClick e = session.caricaedi_Click({.ins_auto = true, .turbo = true});
     EXPECT_EQ(e.letti, 1);
@@ -203,7 +206,7 @@ TEST_F(IntakeSessionTest, FailedFilingKeepsTheLogReadyAndTheRetryFilesItOnce) {
 TEST_F(IntakeSessionTest, LogChosenOutsideTheIntakeFolderIsRefusedBeforeAnythingIsWritten) {
     // A log needing normalisation (lower-case header key) would be rewritten if it were read.
     const EdiBuilder log = EdiBuilder().header(2, "tname=BRUGHIERA");
-    put(log);  // the intake folder holds a log, so the run reaches its dialog
+    put(log); // the intake folder holds a log, so the run reaches its dialog
     const fs::path elsewhere[] = {paths.categoria("1A"), paths.programma(), paths.da_inserire() / "sub"};
     for (const fs::path& folder : elsewhere) {
         const fs::path file = log.write(folder);
@@ -240,8 +243,8 @@ TEST_F(IntakeSessionTest, CategoryToCorrectBlocksTheFiling) {
 
 TEST_F(IntakeSessionTest, TheViewerShowsTheLastLogReadEvenWhenItIsNotReadyToFile) {
     // The category in the name differs from the declared one: the log is renamed in place, while
-    // "&Visualizza log" stays offered. It must show the log the run read (and so tell that it has moved), with
-    // the QSO table its validation left.
+    // "&Visualizza log" stays offered. It must show the log the run read (and so tell that it has moved),
+    // with the QSO table its validation left.
     const fs::path file = put(EdiBuilder(), "2A-IQ2XX.edi");
     choose(file);
     dialogs.expect_message(msg_accettazione::nome_e_categoria("1A", "2A"));

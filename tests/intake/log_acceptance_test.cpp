@@ -4,8 +4,8 @@
 #include "intake/log_acceptance.h"
 
 #include "common/line_file.h"
-#include "intake/classification_file.h"
-#include "intake/store_formats.h"
+#include "contest/classification_file.h"
+#include "contest/store_formats.h"
 
 #include "support/edi_builder.h"
 #include "support/scripted_dialogs.h"
@@ -96,7 +96,7 @@ struct Refusal {
     const char* name;
     std::function<void(LogAcceptance&)> provoke;
     std::vector<std::string> messages;
-    std::string folder;  // relative to the program folder
+    std::string folder; // relative to the program folder
     std::string file;
     EsitoAccettazione esito = EsitoAccettazione::Respinto;
     friend void PrintTo(const Refusal& r, std::ostream* os) { *os << r.name; }
@@ -146,7 +146,8 @@ const Refusal kRefusals[] = {
      {" log gi\xE0 inserito in questa categoria"},
      "Field_day/X-File_log_doppi",
      "1A-IQ2XX.edi"},
-    {"NoProvinceCodes", [](LogAcceptance& t) { t.v.qso_ita_senza_provincia = 3; },
+    {"NoProvinceCodes",
+     [](LogAcceptance& t) { t.v.qso_ita_senza_provincia = 3; },
      {"   In questo log mancano tutti i codici delle province dei corrispondenti.\r"
       "   Non \xE8 possibile inserire il log per i controlli incrociati \r"
       "      il log sar\xE0 spostato nella directory  'X-log errati'"},
@@ -171,11 +172,13 @@ const Refusal kRefusals[] = {
      {message_1_for_two_declared(), kSpostato},
      "Field_day/X-Log da ricontrollare",
      "1A 1A-IQ2XX.edi-_-numero qso validi errato3.edi"},
-    {"CountMessage2", [](LogAcceptance& t) { t.v.qso_doppi_rilevati = 1; },
+    {"CountMessage2",
+     [](LogAcceptance& t) { t.v.qso_doppi_rilevati = 1; },
      {message_2_for_one_duplicate(), kSpostato},
      "Field_day/X-Log da ricontrollare",
      "1A 1A-IQ2XX.edi-_-qso validi da correggere.edi"},
-    {"NameAndCategoryDiffer", [](LogAcceptance& t) { t.scrivi_log("2A-IQ2XX.edi"); },
+    {"NameAndCategoryDiffer",
+     [](LogAcceptance& t) { t.scrivi_log("2A-IQ2XX.edi"); },
      {" La categoria DICHIARATA nel file \xE8 diversa da quella indicata nel NOME del file\r"
       " Categoria dichiarata =  [1A] categoria nel nome file = [2A]\r"
       " inserimento annullato esci e correggi."},
@@ -227,8 +230,8 @@ TEST_P(Refusals, SaysWhyAndPutsTheLogWhereItBelongs) {
 
     // Back to idle: nothing stays disabled for the next log.
     torna_a_riposo(paths, screen);
-    for (auto menu : {"statistiche", "controllo", "Config_excel", "nome_contest", "Check_vers", "Lista_errori_enti",
-                      "Info", "Utility", "apri"})
+    for (auto menu : {"statistiche", "controllo", "Config_excel", "nome_contest", "Check_vers",
+                      "Lista_errori_enti", "Info", "Utility", "apri"})
         EXPECT_EQ(screen.enabled_of(menu), true) << menu;
     EXPECT_EQ(screen.visible_of("Marcafile"), false);
     EXPECT_EQ(screen.enabled_of("Marcatura"), false);

@@ -6,8 +6,8 @@
 
 #include "common/line_file.h"
 #include "common/text.h"
+#include "contest/store_formats.h"
 #include "intake/error_list_start.h"
-#include "intake/store_formats.h"
 
 #include "support/edi_builder.h"
 #include "support/scripted_dialogs.h"
@@ -36,19 +36,20 @@ const fs::path kGolden = fs::path(VOLPE_TEST_DATA_DIR) / "intake" / "filing";
 const std::vector<std::string> kRecords = {
     "200726;0800;IK2AAA;1;59;001;59;001;MI;JN45AB;12;;;;",
     "200727;0815;IW1BBB;1;59;002;59;012;TO;JN35TC;150;;;;",
-    "200728;0930;I4CCC;1;59;003;59;007;BO;JN54MM;200;;;;",   // off the contest days
-    "200726;1000;I5DDD;1;59;004;59;003;FI;JN53KS;250;;;;D",  // declared duplicate
-    "200726;1100;ERROR;1;59;005;59;004;PD;JN55VJ;0;;;;",     // ERROR record
-    "200727;1200;OE3XYZ;1;59;006;59;010;;JN88DE;480;;;;",    // foreign partner
-    "200727;1300;IZ1EEE;1;59;007;59;011;GE;JN44XX;;;;;",     // empty points
-    "200727;1400;IK4FFF;1;59;008;59;002;BO;;0;;;;D",         // no locator
+    "200728;0930;I4CCC;1;59;003;59;007;BO;JN54MM;200;;;;",  // off the contest days
+    "200726;1000;I5DDD;1;59;004;59;003;FI;JN53KS;250;;;;D", // declared duplicate
+    "200726;1100;ERROR;1;59;005;59;004;PD;JN55VJ;0;;;;",    // ERROR record
+    "200727;1200;OE3XYZ;1;59;006;59;010;;JN88DE;480;;;;",   // foreign partner
+    "200727;1300;IZ1EEE;1;59;007;59;011;GE;JN44XX;;;;;",    // empty points
+    "200727;1400;IK4FFF;1;59;008;59;002;BO;;0;;;;D",        // no locator
 };
 
 TabellaQso tabella_esempio() {
     const std::vector<std::array<const char*, 4>> righe = {
-        {"IK2AAA", "JN45AB", "12", "MI"},  {"IW1BBB", "JN35TC", "150", "TO"}, {"I4CCC", "JN54MM", "200", "BO"},
-        {"I5DDD", "JN53KS", "250", "FI"},  {"ERROR", "JN55VJ", "0", "  "},    {"OE3XYZ", "JN88DE", "480", "  "},
-        {"IZ1EEE", "JN44XX", "", "GE"},    {"IK4FFF", "", "0", "BO"}};
+        {"IK2AAA", "JN45AB", "12", "MI"}, {"IW1BBB", "JN35TC", "150", "TO"},
+        {"I4CCC", "JN54MM", "200", "BO"}, {"I5DDD", "JN53KS", "250", "FI"},
+        {"ERROR", "JN55VJ", "0", "  "},   {"OE3XYZ", "JN88DE", "480", "  "},
+        {"IZ1EEE", "JN44XX", "", "GE"},   {"IK4FFF", "", "0", "BO"}};
     TabellaQso t;
     int i = 0;
     for (const auto& r : righe) {
@@ -71,7 +72,8 @@ protected:
         std::string nome = call;
         std::replace(nome.begin(), nome.end(), '/', '_');
         d.nome_file_log = categoria + "-" + nome + ".edi";
-        d.percorso_log = test::EdiBuilder().call(call).categoria(categoria).write(paths.da_inserire(), d.nome_file_log);
+        d.percorso_log =
+            test::EdiBuilder().call(call).categoria(categoria).write(paths.da_inserire(), d.nome_file_log);
         d.categoria = categoria;
         d.banda = "144M";
         d.provincia_log = "MI";
@@ -229,7 +231,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(LogFiling, AlreadyInsertedStationIsRefusedAndNothingChanges) {
     const auto sp = store_paths(paths, "1A");
-    write_lines_atomic(sp.lib_banda, {"IQ2XX/P     IK2AAA      JN45AB 12  MI", "IQ2XX       IK2AAA      JN45AB 12  MI"});
+    write_lines_atomic(sp.lib_banda,
+                       {"IQ2XX/P     IK2AAA      JN45AB 12  MI", "IQ2XX       IK2AAA      JN45AB 12  MI"});
     const auto d = dati();
     const auto before = snapshot();
     dialogs.expect_message(std::string(msg_archiviazione::kGiaInserito));
@@ -303,8 +306,8 @@ TEST_F(LogFiling, UnwritableStoreLeavesEveryStoreAsItWas) {
     fs::create_directory(sp.libreria_ita_est);
     const auto d = dati("IQ3YY");
     const auto before = snapshot();
-    dialogs.expect_message(errore_imprevisto(errnum::kPathFileAccess, 6, msg_archiviazione::kCodaErrore) + "\r" +
-                           std::string(msg_archiviazione::kArchiviIntatti));
+    dialogs.expect_message(errore_imprevisto(errnum::kPathFileAccess, 6, msg_archiviazione::kCodaErrore) +
+                           "\r" + std::string(msg_archiviazione::kArchiviIntatti));
     EXPECT_EQ(archivia(d).esito, EsitoArchiviazione::Fallito);
     EXPECT_EQ(snapshot(), before);
     EXPECT_TRUE(fs::exists(d.percorso_log));
@@ -318,8 +321,8 @@ TEST_F(LogFiling, UnreadableLibraryIsReportedAndNothingIsWritten) {
     fs::permissions(sp.lib_banda, fs::perms::none);
     const auto d = dati("IQ3YY");
     const auto before_log = slurp(d.percorso_log);
-    dialogs.expect_message(errore_imprevisto(errnum::kPathFileAccess, 4, msg_archiviazione::kCodaErrore) + "\r" +
-                           std::string(msg_archiviazione::kArchiviIntatti));
+    dialogs.expect_message(errore_imprevisto(errnum::kPathFileAccess, 4, msg_archiviazione::kCodaErrore) +
+                           "\r" + std::string(msg_archiviazione::kArchiviIntatti));
     EXPECT_EQ(archivia(d).esito, EsitoArchiviazione::Fallito);
     fs::permissions(sp.lib_banda, fs::perms::owner_read | fs::perms::owner_write);
     EXPECT_EQ(read_lines(sp.lib_banda).size(), 7u);

@@ -42,7 +42,8 @@ std::vector<std::string> numbers_of(const TabellaQso& t) {
 }
 
 std::string booked(const std::string& call12, const std::string& km) {
-    return std::string(26, ' ') + "douple no decl" + std::string(4, ' ') + call12 + std::string(11, ' ') + "-" + km;
+    return std::string(26, ' ') + "douple no decl" + std::string(4, ' ') + call12 + std::string(11, ' ') +
+           "-" + km;
 }
 
 TEST(Duplicates, ThreeEqualQsosFlagTheFirstTwo) {
@@ -166,17 +167,20 @@ RicercaDoppi reference_search(TabellaQso& t, int n, int declared, double km) {
 
 TEST(Duplicates, RandomTablesGiveWhatComparingEveryPairGives) {
     // Few calls and modes, so that repeats, ";D" marks, "ERROR" and "DELETED" rows mix in every table.
-    const std::vector<std::string> calls = {"",          "IK2AAA",        "IK2AAA ERROR", "I1DELETED",
-                                            "IW3BBB",    "ERROR",         "DELETED",      "OE1CCC",
-                                            "iw3bbb",    "IK2AAA DELETED"};
+    const std::vector<std::string> calls = {"",       "IK2AAA",        "IK2AAA ERROR", "I1DELETED",
+                                            "IW3BBB", "ERROR",         "DELETED",      "OE1CCC",
+                                            "iw3bbb", "IK2AAA DELETED"};
     const std::vector<std::string> modes = {"1  ", "2  ", ""};
     std::mt19937 random(20261214);
-    auto pick = [&random](std::size_t size) { return std::uniform_int_distribution<std::size_t>(0, size - 1)(random); };
+    auto pick = [&random](std::size_t size) {
+        return std::uniform_int_distribution<std::size_t>(0, size - 1)(random);
+    };
     for (int round = 0; round < 3000; ++round) {
         const int rows = static_cast<int>(pick(40));
         std::vector<Row> table;
         for (int i = 0; i < rows; ++i)
-            table.push_back(Row(calls[pick(calls.size())], modes[pick(modes.size())], pick(4) == 0 ? ";D" : "",
+            table.push_back(Row(calls[pick(calls.size())], modes[pick(modes.size())],
+                                pick(4) == 0 ? ";D" : "",
                                 static_cast<double>(pick(1000)) + 0.5 * static_cast<double>(pick(3))));
         // The numbering may walk past the last row (the rows it adds are empty).
         const int n = rows + (pick(8) == 0 ? 2 : 0);
@@ -220,14 +224,13 @@ TEST_P(Span, MinutesFromTheFirstToTheLastQso) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, Span,
-                         ::testing::Values(SpanCase{{"0800", "1405"}, true, 365, "6 : 5"},
-                                           SpanCase{{"2300", "2359", "0100"}, true, 120, "2 : 0"},
-                                           SpanCase{{"2350", "0010"}, true, 20, "0 : 20"},
-                                           SpanCase{{"1200"}, true, 0, "0 : 0"},
-                                           SpanCase{{"2530"}, true, 0, "0 : 0"},  // a lone first time is not read
-                                           SpanCase{{"2530", "0800"}, false, 0, ""},
-                                           SpanCase{{"0800", "1275"}, false, 0, ""}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Span,
+    ::testing::Values(SpanCase{{"0800", "1405"}, true, 365, "6 : 5"},
+                      SpanCase{{"2300", "2359", "0100"}, true, 120, "2 : 0"},
+                      SpanCase{{"2350", "0010"}, true, 20, "0 : 20"}, SpanCase{{"1200"}, true, 0, "0 : 0"},
+                      SpanCase{{"2530"}, true, 0, "0 : 0"}, // a lone first time is not read
+                      SpanCase{{"2530", "0800"}, false, 0, ""}, SpanCase{{"0800", "1275"}, false, 0, ""}));
 
 } // namespace
 } // namespace volpe

@@ -37,12 +37,12 @@ TEST(Normalisation, RewritesRecordsAndKeepsHeaderAndEndLine) {
     const auto out = normalizza_edi(lines, "1A-IQ2XX.edi", dialogs);
 
     ASSERT_EQ(out.esito, EsitoNormalizzazione::Normalizzato);
-    std::vector<std::string> expected(lines.begin(), lines.begin() + 38);  // 37 header lines + [QSORecords
+    std::vector<std::string> expected(lines.begin(), lines.begin() + 38); // 37 header lines + [QSORecords
     expected.push_back("200726;0800;IK2AAA;1;59;001;59;012;MI;JN55OL;156;;;;");
     expected.push_back("200726;0815;IW1BBB;1;59;002;59;007;;JN46OL;111;;;;");
     expected.push_back("[END; recalculated for Volpe][END; Rossi]");
     EXPECT_EQ(out.righe, expected);
-    EXPECT_EQ(out.righe[11], "RName=mario rossi");  // the header is copied as it is
+    EXPECT_EQ(out.righe[11], "RName=mario rossi"); // the header is copied as it is
     EXPECT_TRUE(dialogs.shown().empty());
     EXPECT_FALSE(out.err_normalizzazione());
     EXPECT_FALSE(out.log_respinto());
@@ -74,7 +74,7 @@ TEST(Normalisation, LinesBetweenTheTwoQsoRecordsLinesAreDropped) {
 
     ASSERT_EQ(out.esito, EsitoNormalizzazione::Normalizzato);
     auto expected = EdiBuilder().lines();
-    expected[q] = "; QSORecords follow";  // the header ends with the first line holding "QSORecords"
+    expected[q] = "; QSORecords follow"; // the header ends with the first line holding "QSORecords"
     EXPECT_EQ(out.righe, expected);
 }
 
@@ -157,8 +157,11 @@ TEST_P(NormalisationRefusal, ShowsItsMessagesAndLeavesTheLog) {
 }
 
 const Refusal kRefusals[] = {
-    {"EmptyLog", [] { return std::vector<std::string>{}; }, {"problemi con il file edi , controlla !!!"},
-     EsitoNormalizzazione::FileVuoto, 0},
+    {"EmptyLog",
+     [] { return std::vector<std::string>{}; },
+     {"problemi con il file edi , controlla !!!"},
+     EsitoNormalizzazione::FileVuoto,
+     0},
     {"NoQsoRecordsLine",
      [] {
          auto lines = EdiBuilder().lines();
@@ -166,7 +169,8 @@ const Refusal kRefusals[] = {
          return lines;
      },
      {"Problemi con il file edi , manca la riga QSORecord, (qso dichiarati)!2!"},
-     EsitoNormalizzazione::MancaRigaQsoRecord, 0},
+     EsitoNormalizzazione::MancaRigaQsoRecord,
+     0},
     {"NothingAfterQsoRecords",
      [] {
          auto lines = EdiBuilder().lines();
@@ -175,30 +179,43 @@ const Refusal kRefusals[] = {
          return lines;
      },
      {"Problemi con il file edi , manca la riga QSORecord, (qso dichiarati)!2!"},
-     EsitoNormalizzazione::MancaRigaQsoRecord, 0},
-    {"FifteenSeparators", [] { return with_record(2, kFifteen); }, {wrong_count_message(" 2", kFifteen)},
-     EsitoNormalizzazione::RecordErrato, 2},
-    {"ThirteenSeparatorsWithoutBlank", [] { return with_record(1, kThirteenNoBlank); },
-     {wrong_count_message(" 1", kThirteenNoBlank)}, EsitoNormalizzazione::RecordErrato, 1},
+     EsitoNormalizzazione::MancaRigaQsoRecord,
+     0},
+    {"FifteenSeparators",
+     [] { return with_record(2, kFifteen); },
+     {wrong_count_message(" 2", kFifteen)},
+     EsitoNormalizzazione::RecordErrato,
+     2},
+    {"ThirteenSeparatorsWithoutBlank",
+     [] { return with_record(1, kThirteenNoBlank); },
+     {wrong_count_message(" 1", kThirteenNoBlank)},
+     EsitoNormalizzazione::RecordErrato,
+     1},
     {"OrdinalCountsADroppedShortLine",
      [] {
          auto lines = with_record(3, kFifteen);
          lines.insert(lines.begin() + static_cast<long>(qso_records_line(lines)) + 1, "     ");
          return lines;
      },
-     {wrong_count_message(" 4", kFifteen)}, EsitoNormalizzazione::RecordErrato, 4},
-    {"RecordThatCannotBeSplit", [] { return with_record(2, kNoSplit); },
+     {wrong_count_message(" 4", kFifteen)},
+     EsitoNormalizzazione::RecordErrato,
+     4},
+    {"RecordThatCannotBeSplit",
+     [] { return with_record(2, kNoSplit); },
      {" errore imprevisto numero: 5 nella linea : 30Modulo 001     Contatta il fornitore del software"},
-     EsitoNormalizzazione::ErroreImprevisto, 2},
+     EsitoNormalizzazione::ErroreImprevisto,
+     2},
     {"LogTooLongForTheRebuild",
      [] {
          auto lines = EdiBuilder().lines();
          const std::size_t q = qso_records_line(lines);
-         lines.insert(lines.begin() + static_cast<long>(q) + 1, kMaxRigheNormalizzate - lines.size() + 1, kRecord);
+         lines.insert(lines.begin() + static_cast<long>(q) + 1, kMaxRigheNormalizzate - lines.size() + 1,
+                      kRecord);
          return lines;
      },
      {" errore imprevisto numero: 9 nella linea : 40Modulo 001     Contatta il fornitore del software"},
-     EsitoNormalizzazione::ErroreImprevisto, static_cast<int>(kMaxRigheNormalizzate) - 38 + 1},
+     EsitoNormalizzazione::ErroreImprevisto,
+     static_cast<int>(kMaxRigheNormalizzate) - 38 + 1},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, NormalisationRefusal, ::testing::ValuesIn(kRefusals),

@@ -84,7 +84,8 @@ TEST(Validation, ValidLogGivesTableTotalsSpanAndErrorListHeader) {
         const char* scambio;
         const char* punti;
         double qrb;
-    } rows[] = {{"IK2AAA", "JN55OL", "MI", "156", 156}, {"IW1BBB", "JN46OL", "TO", "111", 111},
+    } rows[] = {{"IK2AAA", "JN55OL", "MI", "156", 156},
+                {"IW1BBB", "JN46OL", "TO", "111", 111},
                 {"I4CCC", "JN45PL", "BO", "7", 7}};
     for (int i = 1; i <= 3; ++i) {
         const auto& r = out.tabella.riga(i);
@@ -98,7 +99,7 @@ TEST(Validation, ValidLogGivesTableTotalsSpanAndErrorListHeader) {
         EXPECT_EQ(r.qso_doppio_tab, "0") << i;
         EXPECT_EQ(r.qso_marca_d_tab, "") << i;
     }
-    EXPECT_EQ(out.tabella.riga(4).qso_call_tab, "");  // the row after the QSOs reads empty
+    EXPECT_EQ(out.tabella.riga(4).qso_call_tab, ""); // the row after the QSOs reads empty
 
     EXPECT_EQ(out.totale_km, 274);
     EXPECT_EQ(out.totale_km_finale, 274);
@@ -158,7 +159,7 @@ TEST(Validation, DuplicatesAreNumberedAndTheUndeclaredOneIsBooked) {
     for (int i = 1; i <= 5; ++i)
         EXPECT_EQ(out.tabella.riga(i).qso_doppio_tab, numbers[i - 1]) << i;
     EXPECT_EQ(out.tabella.riga(4).qso_marca_d_tab, ";D");
-    EXPECT_EQ(out.tabella.riga(4).qso_qrb_tab, 156);  // kept in the table, left out of the total
+    EXPECT_EQ(out.tabella.riga(4).qso_qrb_tab, 156); // kept in the table, left out of the total
     EXPECT_EQ(out.tabella.riga(5).qso_modo_tab, "SSB");
     EXPECT_EQ(out.tabella.riga(5).qso_qrb_tab, 0);
     EXPECT_EQ(out.qso_doppi_rilevati, 2);
@@ -167,10 +168,10 @@ TEST(Validation, DuplicatesAreNumberedAndTheUndeclaredOneIsBooked) {
     EXPECT_EQ(out.campo_qrb, " 267      ");
     EXPECT_TRUE(out.doppio_non_dichiarato);
     ASSERT_EQ(out.lista_errori.size(), 8u);
-    EXPECT_EQ(out.lista_errori[6], std::string(26, ' ') + "douple no decl" + std::string(4, ' ') + "IK2AAA      " +
-                                       std::string(11, ' ') + "- 156");
+    EXPECT_EQ(out.lista_errori[6], std::string(26, ' ') + "douple no decl" + std::string(4, ' ') +
+                                       "IK2AAA      " + std::string(11, ' ') + "- 156");
     EXPECT_EQ(out.lista_errori[7], "");
-    EXPECT_EQ(out.punteggio.differenza, "-123");  // declared 300 against 423 before the duplicates
+    EXPECT_EQ(out.punteggio.differenza, "-123"); // declared 300 against 423 before the duplicates
 }
 
 TEST(Validation, DeclaredDuplicatesLeaveOnlyTheHeader) {
@@ -213,7 +214,7 @@ TEST(Validation, ScoringRulesOfSingleQsos) {
     EXPECT_EQ(out.qso_ita_senza_provincia, 1);
     EXPECT_EQ(out.tabella.riga(5).qso_qrb_tab, 0);
     EXPECT_EQ(out.totale_km, 1 + 111 + 7 + 156);
-    EXPECT_EQ(out.durata_contest, 120);  // 23:00 to 01:00 across midnight
+    EXPECT_EQ(out.durata_contest, 120); // 23:00 to 01:00 across midnight
     EXPECT_EQ(out.tmp_contest, "2 : 0");
 }
 
@@ -224,8 +225,9 @@ TEST(Validation, OwnLocatorJudgedOnItsFirstSixCharacters) {
     ScriptedDialogs dialogs;
     const auto out = validate(log, dati, dialogs);
     ASSERT_EQ(out.esito, EsitoValidazione::Valida);
-    EXPECT_EQ(out.tabella.riga(3).qso_qrb_tab, 1);  // JN45PL against JN45PL12: the same locator
-    EXPECT_EQ(out.lista_errori[3], " Call: IQ2XX       Loc. JN45PL12     Declared: 300     Banda 144 Mhz  Cat.1A");
+    EXPECT_EQ(out.tabella.riga(3).qso_qrb_tab, 1); // JN45PL against JN45PL12: the same locator
+    EXPECT_EQ(out.lista_errori[3],
+              " Call: IQ2XX       Loc. JN45PL12     Declared: 300     Banda 144 Mhz  Cat.1A");
 }
 
 TEST(Validation, LinesBeyondTheDeclaredCountAreCheckedButNotScored) {
@@ -240,7 +242,7 @@ TEST(Validation, LinesBeyondTheDeclaredCountAreCheckedButNotScored) {
     EXPECT_EQ(out.contarighe_2, 4);
     EXPECT_EQ(out.num_qso_error, 1);
     EXPECT_EQ(out.tabella.riga(4).qso_call_tab, "");
-    EXPECT_EQ(out.tabella.riga(4).qso_doppio_tab, "1");  // a row without call takes the running number
+    EXPECT_EQ(out.tabella.riga(4).qso_doppio_tab, "1"); // a row without call takes the running number
     EXPECT_EQ(out.totale_km, 274);
 }
 
@@ -325,10 +327,12 @@ const std::string kQ1 = "200726;0800;IK2AAA;1;59;001;59;001;MI;JN55OL;156;;;;";
 const std::string kQ2 = "200726;0815;IW1BBB;1;59;002;59;012;TO;JN46OL;111;;;;";
 const std::string kQ3 = "200726;1405;I4CCC;1;59;003;59;007;BO;JN45PL;7;;;;";
 
-std::string locator_message(const std::string& locator, int n, const std::string& call, const std::string& line) {
-    return " Il locatore " + locator + " del QSO n\xB0 " + std::to_string(n) + " di " + call + " \xE8 SBAGLIATO.\r \r" +
-           "  qso da verificare  " + line + "     \r" +
-           " Controlla numeri e lettere, non ci possono essere numeri oltre ai due centrali, verifica la lettera O "
+std::string locator_message(const std::string& locator, int n, const std::string& call,
+                            const std::string& line) {
+    return " Il locatore " + locator + " del QSO n\xB0 " + std::to_string(n) + " di " + call +
+           " \xE8 SBAGLIATO.\r \r" + "  qso da verificare  " + line + "     \r" +
+           " Controlla numeri e lettere, non ci possono essere numeri oltre ai due centrali, verifica la "
+           "lettera O "
            "con lo zero 0 \r le lettere valide sono da AA a XX, non validi Y e Z e i simboli ??.\r"
            " Inserimento interrotto. \r Il log NON verr\xE0 inserito \xE8 verr\xE0 spostato nella directory "
            "'file errati'. ";
@@ -341,112 +345,173 @@ Msg locator_box(const std::string& locator, int n, const std::string& call, cons
 const Msg kFailure{kGeneralFailure};
 
 const Refusal kRefusals[] = {
-    {"FullStopInARecord", qso(2, [](EdiQso& q) { q.punti = "111.5"; }),
+    {"FullStopInARecord",
+     qso(2, [](EdiQso& q) { q.punti = "111.5"; }),
      {{" Nel log ci sono qso con caratteri non ammessi ( . ) punto\r correggi il log.    qso n\xB0 2"}},
-     EsitoValidazione::Fermata, 2,
+     EsitoValidazione::Fermata,
+     2,
      [](const ValidazioneLog& v) {
          EXPECT_TRUE(v.flag.err_carattere);
          EXPECT_TRUE(v.log_respinto);
          EXPECT_EQ(v.num_qso_error, 1);
      }},
-    {"TabInARecord", qso(3, [](EdiQso& q) { q.scambio = "BO\t"; }),
+    {"TabInARecord",
+     qso(3, [](EdiQso& q) { q.scambio = "BO\t"; }),
      {{" Nel log ci sono qso con caratteri non ammessi (Tabulazione)\r correggi il log.    qso n\xB0 3"}},
-     EsitoValidazione::Fermata, 3,
+     EsitoValidazione::Fermata,
+     3,
      [](const ValidazioneLog& v) {
          EXPECT_TRUE(v.flag.err_tabulazione);
          EXPECT_TRUE(v.log_respinto);
      }},
-    {"NoQsoLine", [](EdiBuilder& log) { log.qsos({}); }, {{"problemi con il file edi , controlla !!!"}},
-     EsitoValidazione::Fermata, 0,
+    {"NoQsoLine",
+     [](EdiBuilder& log) { log.qsos({}); },
+     {{"problemi con il file edi , controlla !!!"}},
+     EsitoValidazione::Fermata,
+     0,
      [](const ValidazioneLog& v) {
          EXPECT_TRUE(v.log_respinto);
          EXPECT_TRUE(v.righe_lavoro.empty());
      }},
-    {"EmptyTime", qso(2, [](EdiQso& q) { q.ora = ""; }), {{" Orario non valido. Il qso 2 non ha orario  Ora: "}},
-     EsitoValidazione::OraNonValida, 2,
+    {"EmptyTime",
+     qso(2, [](EdiQso& q) { q.ora = ""; }),
+     {{" Orario non valido. Il qso 2 non ha orario  Ora: "}},
+     EsitoValidazione::OraNonValida,
+     2,
      [](const ValidazioneLog& v) {
          EXPECT_TRUE(v.err_ora_qso);
          EXPECT_EQ(v.qso_ora, "        ");
          EXPECT_FALSE(v.log_respinto);
      }},
-    {"ThreeDigitTime", qso(1, [](EdiQso& q) { q.ora = "930"; }), {{" Orario non valido controlla log. ora: 930"}},
-     EsitoValidazione::OraNonValida, 1, [](const ValidazioneLog& v) { EXPECT_EQ(v.qso_ora, "930     "); }},
-    {"Hour24", qso(3, [](EdiQso& q) { q.ora = "2400"; }),
-     {{" Orario non valido   ora: 2400  - correggi con '00'"}}, EsitoValidazione::OraNonValida, 3,
+    {"ThreeDigitTime",
+     qso(1, [](EdiQso& q) { q.ora = "930"; }),
+     {{" Orario non valido controlla log. ora: 930"}},
+     EsitoValidazione::OraNonValida,
+     1,
+     [](const ValidazioneLog& v) { EXPECT_EQ(v.qso_ora, "930     "); }},
+    {"Hour24",
+     qso(3, [](EdiQso& q) { q.ora = "2400"; }),
+     {{" Orario non valido   ora: 2400  - correggi con '00'"}},
+     EsitoValidazione::OraNonValida,
+     3,
      [](const ValidazioneLog& v) { EXPECT_EQ(v.qso_ora, "2400    "); }},
-    {"LetterOInTime", qso(2, [](EdiQso& q) { q.ora = "12O0"; }),
-     {{" Ora non valida. Ci sono caratteri al posto dei numeri \r controlla log di : IQ2XX        orario = 12O0\r"
+    {"LetterOInTime",
+     qso(2, [](EdiQso& q) { q.ora = "12O0"; }),
+     {{" Ora non valida. Ci sono caratteri al posto dei numeri \r controlla log di : IQ2XX        orario = "
+       "12O0\r"
        " errore comune: lettera O al posto del numero ZERO."}},
-     EsitoValidazione::OraNonValida, 2, [](const ValidazioneLog& v) { EXPECT_TRUE(v.err_ora_qso); }},
-    {"NoClockTime", qso(2, [](EdiQso& q) { q.ora = "2530"; }), {kFailure}, EsitoValidazione::Fallita, 2,
+     EsitoValidazione::OraNonValida,
+     2,
+     [](const ValidazioneLog& v) { EXPECT_TRUE(v.err_ora_qso); }},
+    {"NoClockTime",
+     qso(2, [](EdiQso& q) { q.ora = "2530"; }),
+     {kFailure},
+     EsitoValidazione::Fallita,
+     2,
      [](const ValidazioneLog& v) {
          EXPECT_TRUE(v.validazione_fallita);
          EXPECT_TRUE(v.log_con_problemi);
          EXPECT_FALSE(v.err_ora_qso);
      }},
-    {"FirstTimeNoClockTimeFailsAtLineTwo", qso(1, [](EdiQso& q) { q.ora = "1275"; }), {kFailure},
-     EsitoValidazione::Fallita, 2, [](const ValidazioneLog& v) { EXPECT_TRUE(v.validazione_fallita); }},
+    {"FirstTimeNoClockTimeFailsAtLineTwo",
+     qso(1, [](EdiQso& q) { q.ora = "1275"; }),
+     {kFailure},
+     EsitoValidazione::Fallita,
+     2,
+     [](const ValidazioneLog& v) { EXPECT_TRUE(v.validazione_fallita); }},
     {"RecordWithoutItsFields",
      [](EdiBuilder& log) {
-         log.mutate([](std::vector<std::string>& lines) { lines[39] = "200726;0815;IW1BBB;1;59;002;59;012;TO JN46OL"; });
+         log.mutate([](std::vector<std::string>& lines) {
+             lines[39] = "200726;0815;IW1BBB;1;59;002;59;012;TO JN46OL";
+         });
      },
-     {kFailure}, EsitoValidazione::Fallita, 2, [](const ValidazioneLog& v) { EXPECT_FALSE(v.log_respinto); }},
-    {"SelfQso", qso(2, [](EdiQso& q) { q.call = "IQ2XX"; }),
+     {kFailure},
+     EsitoValidazione::Fallita,
+     2,
+     [](const ValidazioneLog& v) { EXPECT_FALSE(v.log_respinto); }},
+    {"SelfQso",
+     qso(2, [](EdiQso& q) { q.call = "IQ2XX"; }),
      {{"In questo log il qso con IQ2XX \xE8 uguale al proprietario del log (IQ2XX)\r    \r "
-       "200726;0815;IQ2XX;1;59;002;59;012;TO;JN46OL;111;;;;\r  \r Non \xE8 possibile inserire SE STESSI nel log. "
-       "Se \xE8 un qso da considerare errato, \r \xE8 nessario segnalarlo con ERROR e non inserire lo stesso call "
+       "200726;0815;IQ2XX;1;59;002;59;012;TO;JN46OL;111;;;;\r  \r Non \xE8 possibile inserire SE STESSI nel "
+       "log. "
+       "Se \xE8 un qso da considerare errato, \r \xE8 nessario segnalarlo con ERROR e non inserire lo stesso "
+       "call "
        "del log.\r Sostituisci IQ2XX con 'ERROR'     qso numero 2\r  "},
       kFailure},
-     EsitoValidazione::Fallita, 2,
+     EsitoValidazione::Fallita,
+     2,
      [](const ValidazioneLog& v) {
          EXPECT_TRUE(v.log_respinto);
          EXPECT_TRUE(v.validazione_fallita);
-         EXPECT_FALSE(v.flag.err_manca_qso || v.flag.err_locatore || v.flag.err_carattere || v.flag.err_tabulazione);
+         EXPECT_FALSE(v.flag.err_manca_qso || v.flag.err_locatore || v.flag.err_carattere ||
+                      v.flag.err_tabulazione);
      }},
-    {"NoMode", qso(3, [](EdiQso& q) { q.modo = ""; }),
+    {"NoMode",
+     qso(3, [](EdiQso& q) { q.modo = ""; }),
      {{"il qso n\xB0 3 \xE8 privo del modo di emissione.  IL LOG NON E' VALIDO"}, kFailure},
-     EsitoValidazione::Fallita, 3,
+     EsitoValidazione::Fallita,
+     3,
      [](const ValidazioneLog& v) {
          EXPECT_TRUE(v.manca_modo);
          EXPECT_EQ(v.riga_control_log, "IQ2XX        log privo del modo di emissione");
          EXPECT_TRUE(v.lista_errori.empty());
      }},
-    {"SerialAhead", qso(1, [](EdiQso& q) { q.num_inviato = "002"; }),
-     {{" il qso numero 1  riporta il progressivo  002  ", Icon::Exclamation}, kFailure}, EsitoValidazione::Fallita,
+    {"SerialAhead",
+     qso(1, [](EdiQso& q) { q.num_inviato = "002"; }),
+     {{" il qso numero 1  riporta il progressivo  002  ", Icon::Exclamation}, kFailure},
+     EsitoValidazione::Fallita,
      1,
      [](const ValidazioneLog& v) {
          EXPECT_TRUE(v.flag.err_manca_qso);
          EXPECT_TRUE(v.inserimento_fallito);
          EXPECT_TRUE(v.log_respinto);
      }},
-    {"SerialBehind", qso(3, [](EdiQso& q) { q.num_inviato = "1"; }),
-     {{" il qso numero 3  riporta il progressivo  1    "}, kFailure}, EsitoValidazione::Fallita, 3,
+    {"SerialBehind",
+     qso(3, [](EdiQso& q) { q.num_inviato = "1"; }),
+     {{" il qso numero 3  riporta il progressivo  1    "}, kFailure},
+     EsitoValidazione::Fallita,
+     3,
      [](const ValidazioneLog& v) { EXPECT_TRUE(v.flag.err_manca_qso); }},
-    {"ItalianExchangeOfThreeCharacters", qso(2, [](EdiQso& q) { q.scambio = "MIL"; }),
-     {{" Attenzione, nel log di IQ2XX        il qso numero 2\r 200726;0815;IW1BBB;1;59;002;59;012;MIL;JN46OL;111;;;;"
-       "\r \r Non risulta corretto.\r la sigla della provincia ha piu di 2 caratteri:  \"MIL\"\r Esci e correggi "
+    {"ItalianExchangeOfThreeCharacters",
+     qso(2, [](EdiQso& q) { q.scambio = "MIL"; }),
+     {{" Attenzione, nel log di IQ2XX        il qso numero 2\r "
+       "200726;0815;IW1BBB;1;59;002;59;012;MIL;JN46OL;111;;;;"
+       "\r \r Non risulta corretto.\r la sigla della provincia ha piu di 2 caratteri:  \"MIL\"\r Esci e "
+       "correggi "
        "il log."}},
-     EsitoValidazione::ProvinciaNonValida, 2,
+     EsitoValidazione::ProvinciaNonValida,
+     2,
      [](const ValidazioneLog& v) {
          EXPECT_FALSE(v.log_respinto);
          EXPECT_FALSE(v.validazione_fallita);
-         EXPECT_FALSE(v.flag.err_manca_qso || v.flag.err_locatore || v.flag.err_carattere || v.flag.err_tabulazione);
+         EXPECT_FALSE(v.flag.err_manca_qso || v.flag.err_locatore || v.flag.err_carattere ||
+                      v.flag.err_tabulazione);
          EXPECT_TRUE(v.lista_errori.empty());
      }},
-    {"InvalidLocator", qso(2, [](EdiQso& q) { q.locatore = "JN45OY"; }),
+    {"InvalidLocator",
+     qso(2, [](EdiQso& q) { q.locatore = "JN45OY"; }),
      {locator_box("JN45OY", 2, "IW1BBB", "200726;0815;IW1BBB;1;59;002;59;012;TO;JN45OY;0;;;;"), kFailure},
-     EsitoValidazione::Fallita, 3,
+     EsitoValidazione::Fallita,
+     3,
      [](const ValidazioneLog& v) {
          EXPECT_TRUE(v.flag.err_locatore);
          EXPECT_EQ(v.qso_locatore_errato, 2);
          EXPECT_TRUE(v.log_respinto);
      }},
-    {"EightCharacterLocator", qso(2, [](EdiQso& q) { q.locatore = "JN46OL12"; }),
-     {locator_box("JN46OL12", 2, "IW1BBB", "200726;0815;IW1BBB;1;59;002;59;012;TO;JN46OL12;111;;;;"), kFailure},
-     EsitoValidazione::Fallita, 3, [](const ValidazioneLog& v) { EXPECT_TRUE(v.flag.err_locatore); }},
-    {"EmptyLocator", qso(1, [](EdiQso& q) { q.locatore = ""; }),
-     {locator_box(" non c'\xE8 il valore ", 1, "IK2AAA", "200726;0800;IK2AAA;1;59;001;59;001;MI;;0;;;;"), kFailure},
-     EsitoValidazione::Fallita, 3, [](const ValidazioneLog& v) { EXPECT_EQ(v.qso_locatore_errato, 1); }},
+    {"EightCharacterLocator",
+     qso(2, [](EdiQso& q) { q.locatore = "JN46OL12"; }),
+     {locator_box("JN46OL12", 2, "IW1BBB", "200726;0815;IW1BBB;1;59;002;59;012;TO;JN46OL12;111;;;;"),
+      kFailure},
+     EsitoValidazione::Fallita,
+     3,
+     [](const ValidazioneLog& v) { EXPECT_TRUE(v.flag.err_locatore); }},
+    {"EmptyLocator",
+     qso(1, [](EdiQso& q) { q.locatore = ""; }),
+     {locator_box(" non c'\xE8 il valore ", 1, "IK2AAA", "200726;0800;IK2AAA;1;59;001;59;001;MI;;0;;;;"),
+      kFailure},
+     EsitoValidazione::Fallita,
+     3,
+     [](const ValidazioneLog& v) { EXPECT_EQ(v.qso_locatore_errato, 1); }},
     {"TwoInvalidLocators",
      [](EdiBuilder& log) {
          log.qsos({EdiQso{"", "0800", "IK2AAA", "1", "59", "", "59", "001", "MI", "JS55OL", "", ";;;"},
@@ -455,12 +520,17 @@ const Refusal kRefusals[] = {
      },
      {locator_box("JS55OL", 1, "IK2AAA", "200726;0800;IK2AAA;1;59;001;59;001;MI;JS55OL;0;;;;"),
       locator_box("JN4APL", 3, "I4CCC", "200726;1405;I4CCC;1;59;003;59;007;BO;JN4APL;0;;;;"), kFailure},
-     EsitoValidazione::Fallita, 3, [](const ValidazioneLog& v) { EXPECT_EQ(v.qso_locatore_errato, 3); }},
-    {"PointsNotANumber", qso(1, [](EdiQso& q) { q.punti = "15A"; }),
+     EsitoValidazione::Fallita,
+     3,
+     [](const ValidazioneLog& v) { EXPECT_EQ(v.qso_locatore_errato, 3); }},
+    {"PointsNotANumber",
+     qso(1, [](EdiQso& q) { q.punti = "15A"; }),
      {{" Il qso numero 1 ha un punteggio che non \xE8 un numero:  \"15A\"\r "
        "200726;0800;IK2AAA;1;59;001;59;001;MI;JN55OL;15A;;;;\r Esci e correggi il log."},
       kFailure},
-     EsitoValidazione::Fallita, 1, [](const ValidazioneLog& v) { EXPECT_TRUE(v.log_respinto); }},
+     EsitoValidazione::Fallita,
+     1,
+     [](const ValidazioneLog& v) { EXPECT_TRUE(v.log_respinto); }},
 };
 
 class ValidationRefusal : public ::testing::TestWithParam<Refusal> {};

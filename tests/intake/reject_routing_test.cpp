@@ -1,10 +1,10 @@
-// The reject routing: the reason chosen by the first reject flag in the order of priority, the target folder and
-// name of a routed log, and the window left ready for the next log.
+// The reject routing: the reason chosen by the first reject flag in the order of priority, the target folder
+// and name of a routed log, and the window left ready for the next log.
 
 #include "intake/reject_routing.h"
 
-#include "common/contest_paths.h"
 #include "common/line_file.h"
+#include "contest/contest_paths.h"
 #include "support/edi_builder.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_dir.h"
@@ -25,7 +25,9 @@ struct CasoFlag {
     std::string suffisso;
 };
 
-void PrintTo(const CasoFlag& c, std::ostream* os) { *os << c.nome; }
+void PrintTo(const CasoFlag& c, std::ostream* os) {
+    *os << c.nome;
+}
 
 class SuffissoScarto : public ::testing::TestWithParam<CasoFlag> {};
 
@@ -39,26 +41,29 @@ TEST_P(SuffissoScarto, TheFirstFlagSetNamesTheReason) {
 
 INSTANTIATE_TEST_SUITE_P(
     Routing, SuffissoScarto,
-    ::testing::Values(
-        CasoFlag{"NoFlag", nullptr, "-_-log_errato.edi"},
-        CasoFlag{"MissingSectionLine", [](FlagScarto& f) { f.err_manca_riga_qsorecord = true; },
-                 "-_-manca riga qso record.edi"},
-        CasoFlag{"MissingSectionLineBeforeWrongLocator",
-                 [](FlagScarto& f) { f.err_manca_riga_qsorecord = f.err_locatore = true; },
-                 "-_-manca riga qso record.edi"},
-        CasoFlag{"SerialNumbersNotContinuous", [](FlagScarto& f) { f.err_manca_qso = f.err_tabulazione = true; },
-                 "-_-manca qso num 57.edi"},
-        CasoFlag{"WrongLocatorNamesItsQso", [](FlagScarto& f) { f.err_locatore = f.err_qso_validi = true; },
-                 "-_-locatore errato num 12.edi"},
-        CasoFlag{"ValidQsosToCorrect", [](FlagScarto& f) { f.err_qso_validi = f.err_numero_qso_validi = true; },
-                 "-_-qso validi da correggere.edi"},
-        CasoFlag{"NumberOfValidQsosWithoutBlank",
-                 [](FlagScarto& f) { f.err_numero_qso_validi = f.err_carattere = true; },
-                 "-_-numero qso validi errato57.edi"},
-        CasoFlag{"CharacterNotAllowed", [](FlagScarto& f) { f.err_carattere = f.err_tabulazione = true; },
-                 "-_-carattere non ammesso nel qso 57.edi"},
-        CasoFlag{"Tabulation", [](FlagScarto& f) { f.err_tabulazione = true; },
-                 "-_-Tabulazioni nei qso non ammesso 57.edi"}),
+    ::testing::Values(CasoFlag{"NoFlag", nullptr, "-_-log_errato.edi"},
+                      CasoFlag{"MissingSectionLine", [](FlagScarto& f) { f.err_manca_riga_qsorecord = true; },
+                               "-_-manca riga qso record.edi"},
+                      CasoFlag{"MissingSectionLineBeforeWrongLocator",
+                               [](FlagScarto& f) { f.err_manca_riga_qsorecord = f.err_locatore = true; },
+                               "-_-manca riga qso record.edi"},
+                      CasoFlag{"SerialNumbersNotContinuous",
+                               [](FlagScarto& f) { f.err_manca_qso = f.err_tabulazione = true; },
+                               "-_-manca qso num 57.edi"},
+                      CasoFlag{"WrongLocatorNamesItsQso",
+                               [](FlagScarto& f) { f.err_locatore = f.err_qso_validi = true; },
+                               "-_-locatore errato num 12.edi"},
+                      CasoFlag{"ValidQsosToCorrect",
+                               [](FlagScarto& f) { f.err_qso_validi = f.err_numero_qso_validi = true; },
+                               "-_-qso validi da correggere.edi"},
+                      CasoFlag{"NumberOfValidQsosWithoutBlank",
+                               [](FlagScarto& f) { f.err_numero_qso_validi = f.err_carattere = true; },
+                               "-_-numero qso validi errato57.edi"},
+                      CasoFlag{"CharacterNotAllowed",
+                               [](FlagScarto& f) { f.err_carattere = f.err_tabulazione = true; },
+                               "-_-carattere non ammesso nel qso 57.edi"},
+                      CasoFlag{"Tabulation", [](FlagScarto& f) { f.err_tabulazione = true; },
+                               "-_-Tabulazioni nei qso non ammesso 57.edi"}),
     [](const ::testing::TestParamInfo<CasoFlag>& i) { return std::string(i.param.nome); });
 
 TEST(RejectRouting, MovesTheLogUnderItsCategoryNameAndReasonAndTellsTheOperator) {

@@ -83,7 +83,7 @@ TEST(StoreTransaction, WriteFailingMidwayUndoesTheEarlierWrites) {
     write_file(dir / "a.qso", "x\r\n");
     StoreTransaction t([&](const fs::path& file, std::string_view bytes) {
         if (file == dir / "c.qso") {
-            append_bytes(file, bytes.substr(0, 2));  // a partial write before the failure
+            append_bytes(file, bytes.substr(0, 2)); // a partial write before the failure
             throw VolpeError(errnum::kPathFileAccess, "disk full");
         }
         append_bytes(file, bytes);

@@ -77,7 +77,9 @@ TEST(ValidationScreen, CountsAsDeclaredKeepTheBoxesWhite) {
 
 TEST(ValidationScreen, FailedValidationHidesTheFilingButton) {
     EdiBuilder log;
-    log.mutate([](std::vector<std::string>& lines) { lines[38] = "200726;0800;IK2AAA;1;59;002;59;001;MI;JN45AB;12;;;;"; });
+    log.mutate([](std::vector<std::string>& lines) {
+        lines[38] = "200726;0800;IK2AAA;1;59;002;59;001;MI;JN45AB;12;;;;";
+    });
     ScriptedDialogs dialogs;
     dialogs.expect_message(ScriptedDialogs::kAny).expect_message(ScriptedDialogs::kAny);
     const auto v = valida_log(log.lines(), dati_of(log, 0), dialogs);
@@ -91,7 +93,8 @@ TEST(ValidationScreen, FailedValidationHidesTheFilingButton) {
 }
 
 // The boxes show the last distance the loop scored and the running sum as it stood then: a later QSO with a
-// wrong locator scores nothing, and a QSO the station marks as duplicate leaves the total only after it was shown.
+// wrong locator scores nothing, and a QSO the station marks as duplicate leaves the total only after it was
+// shown.
 TEST(ValidationScreen, RefusedLogShowsTheLastDistanceScoredAndTheSumAsShown) {
     EdiBuilder log;
     log.qsos({EdiQso{"", "0800", "IK2AAA", "1", "59", "", "59", "001", "MI", "IO91WM", "", ";;;"},

@@ -1,6 +1,6 @@
 // The folder rules of the preparation windows and the deletion on leaving after a completed pass.
 
-#include "common/contest_paths.h"
+#include "contest/contest_paths.h"
 #include "prepare/pass_folders.h"
 #include "support/temp_dir.h"
 

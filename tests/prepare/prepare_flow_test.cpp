@@ -2,11 +2,11 @@
 // the rename pass (step 3): each arrives in 03_Log_Ita_da_inserire under its category and call, marked as
 // recomputed, and the intake takes it.
 
-#include "app/contest_settings.h"
-#include "common/contest_paths.h"
 #include "common/fs_util.h"
 #include "common/line_file.h"
 #include "common/province_table.h"
+#include "contest/contest_paths.h"
+#include "contest/contest_settings.h"
 #include "intake/intake_run.h"
 #include "prepare/recompute_pass.h"
 #include "prepare/rename_pass.h"

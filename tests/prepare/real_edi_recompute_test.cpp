@@ -2,11 +2,11 @@
 // equal to the distance between the two locators, or stopped with one of the pass's own messages and nothing
 // written.
 
-#include "common/contest_paths.h"
 #include "common/errors.h"
 #include "common/line_file.h"
 #include "common/locator.h"
 #include "common/text.h"
+#include "contest/contest_paths.h"
 #include "prepare/recompute_log.h"
 #include "prepare/recompute_pass.h"
 #include "support/edi_builder.h"
@@ -35,8 +35,8 @@ public:
 
 // The first lines of the messages with which the check or the pass ends the program.
 bool is_ending_message(const std::string& text) {
-    for (const char* start : {" il log di ", "Il locatore del QSO n\xB0 ", " Il Locatore di ", " Attenzione nel log di ",
-                              " ATTENZIONE \r", " A T T E N Z I O N E !!!!"})
+    for (const char* start : {" il log di ", "Il locatore del QSO n\xB0 ", " Il Locatore di ",
+                              " Attenzione nel log di ", " ATTENZIONE \r", " A T T E N Z I O N E !!!!"})
         if (text.starts_with(start))
             return true;
     return false;

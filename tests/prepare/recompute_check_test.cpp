@@ -1,8 +1,8 @@
 // The check of the whole folder before any log is recomputed: each defect ends the program with its message
 // and nothing is written.
 
-#include "common/contest_paths.h"
 #include "common/errors.h"
+#include "contest/contest_paths.h"
 #include "prepare/recompute_check.h"
 #include "prepare/recompute_pass.h"
 #include "support/edi_builder.h"
@@ -22,13 +22,16 @@ using test::TempDir;
 namespace fs = std::filesystem;
 
 // An incoming log as a station sends it: claimed points, its own end line.
-EdiBuilder incoming() { return EdiBuilder().end_line("[END; Rossi]"); }
+EdiBuilder incoming() {
+    return EdiBuilder().end_line("[END; Rossi]");
+}
 
-const std::string kPartnerTail = std::string("\r                     ") +
-                                 "\r Controlla numeri e lettere. Non ci possono essere numeri oltre ai due centrali," +
-                                 "\r verifica la lettera O con lo zero 0, " +
-                                 "\r le lettere valide sono: da AA a XX. Non sono validi le lettere Y e Z." +
-                                 "\r PROGRAMMA TERMINATO. Correggi e ripeti.\r  ";
+const std::string kPartnerTail =
+    std::string("\r                     ") +
+    "\r Controlla numeri e lettere. Non ci possono essere numeri oltre ai due centrali," +
+    "\r verifica la lettera O con lo zero 0, " +
+    "\r le lettere valide sono: da AA a XX. Non sono validi le lettere Y e Z." +
+    "\r PROGRAMMA TERMINATO. Correggi e ripeti.\r  ";
 
 std::string separator_message(const fs::path& log, int qso, int found, const std::string& line) {
     return " il log di " + log.string() + " \xE8 errato non \xE8 possibile elaborarlo\r   " +
@@ -68,7 +71,9 @@ struct Defect {
     std::string title = {};
 };
 
-void PrintTo(const Defect& d, std::ostream* os) { *os << d.name; }
+void PrintTo(const Defect& d, std::ostream* os) {
+    *os << d.name;
+}
 
 class RecomputeCheckDefect : public RecomputeCheckTest, public ::testing::WithParamInterface<Defect> {};
 
@@ -93,7 +98,8 @@ std::function<void(EdiBuilder&)> add_record(std::string line) {
 }
 
 std::string sup_message(const fs::path& p, const std::string& line5) {
-    return " ATTENZIONE \r il log di \"" + p.filename().string() + "\" \xE8 stato scritto con un programma obsoleto," +
+    return " ATTENZIONE \r il log di \"" + p.filename().string() +
+           "\" \xE8 stato scritto con un programma obsoleto," +
            "\r del quale si \xE8 a conoscenza dell' errore prodotto. " +
            "\r Il programma crea sulla terza riga un scritta supplementare che non deve esserci" +
            "\r esci ed elimina la terza riga con la scritta '-SUP' dell' intestazione\r  " +
@@ -137,33 +143,36 @@ INSTANTIATE_TEST_SUITE_P(
                    return std::string(" Il Locatore di IQ2XX \xE8 errato JN4") +
                           "\r programma terminato - controlla log e ripeti procedura";
                }},
-        Defect{"NoLocatorLineAtAll",
-               [](EdiBuilder& b) { b.header(5, "PLoc=JN45OL"); },
+        Defect{"NoLocatorLineAtAll", [](EdiBuilder& b) { b.header(5, "PLoc=JN45OL"); },
                [](const fs::path&) {
                    return std::string(" Il Locatore di IQ2XX \xE8 errato ") +
                           "\r programma terminato - controlla log e ripeti procedura";
                }},
-        Defect{"ItalianCallOutsideItaly",
-               [](EdiBuilder& b) { b.locatore("JO20AA"); },
-               [](const fs::path&) {
-                   return std::string(" A T T E N Z I O N E !!!!") +
-                          "\r Il nominativo del log \xE8 italiano ma il locatore dichiarato NON \xE8 in italia." +
-                          "\r Il locatore dichiarato \xE8 : JO20AA   Gli squares italiani sono solo JN o JM." +
-                          "\r  \r programma terminato controlla manualmente e riprova";
-               }},
+        Defect{
+            "ItalianCallOutsideItaly", [](EdiBuilder& b) { b.locatore("JO20AA"); },
+            [](const fs::path&) {
+                return std::string(" A T T E N Z I O N E !!!!") +
+                       "\r Il nominativo del log \xE8 italiano ma il locatore dichiarato NON \xE8 in "
+                       "italia." +
+                       "\r Il locatore dichiarato \xE8 : JO20AA   Gli squares italiani sono solo JN o JM." +
+                       "\r  \r programma terminato controlla manualmente e riprova";
+            }},
         Defect{"UpperCasePCallLine", [](EdiBuilder& b) { b.header(4, "PCALL=IQ2XX"); },
                [](const fs::path& p) {
-                   return key_message(p, " manca la riga numero 4  PCall=\r Nel log manca il nominativo del log. "
-                                         "Programma terminato \r Esci e correggi");
+                   return key_message(
+                       p, " manca la riga numero 4  PCall=\r Nel log manca il nominativo del log. "
+                          "Programma terminato \r Esci e correggi");
                }},
         Defect{"NoPWWLoKey", [](EdiBuilder& b) { b.header(5, "PWWLO=JN45OL"); },
                [](const fs::path& p) {
-                   return key_message(p, " manca la riga numero 5  PWWLo=\r Nel log manca il Locatore. Programma "
-                                         "terminato \r Esci e correggi");
+                   return key_message(
+                       p, " manca la riga numero 5  PWWLo=\r Nel log manca il Locatore. Programma "
+                          "terminato \r Esci e correggi");
                }},
         Defect{"NoPExch", [](EdiBuilder& b) { b.header(6, "PExc=MI"); },
                [](const fs::path& p) {
-                   return key_message(p, " manca la riga numero 6  PExch=\r Programma terminato. Esci e correggi");
+                   return key_message(
+                       p, " manca la riga numero 6  PExch=\r Programma terminato. Esci e correggi");
                }},
         Defect{"NoPSect", [](EdiBuilder& b) { b.header(9, "PSec=1A"); },
                [](const fs::path& p) {
@@ -182,7 +191,9 @@ struct Passing {
     std::function<void(EdiBuilder&)> edit;
 };
 
-void PrintTo(const Passing& p, std::ostream* os) { *os << p.name; }
+void PrintTo(const Passing& p, std::ostream* os) {
+    *os << p.name;
+}
 
 class RecomputeCheckPasses : public RecomputeCheckTest, public ::testing::WithParamInterface<Passing> {};
 
@@ -200,9 +211,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Passing{"ValidLog", [](EdiBuilder&) {}},
         Passing{"SupWithTrailingBlank", [](EdiBuilder& b) { b.header(3, "-SUP "); }},
-        Passing{"SupWithEmptyFifthLine", [](EdiBuilder& b) { b.header(3, "-SUP").header(5, "").header(11, "PWWLo=JN45OL"); }},
+        Passing{"SupWithEmptyFifthLine",
+                [](EdiBuilder& b) { b.header(3, "-SUP").header(5, "").header(11, "PWWLo=JN45OL"); }},
         Passing{"ErrorRecordWithAnyLocator", add_record("200726;0800;IK2AAA;1;59;001;59;001;MI;ERROR;0;;;;")},
-        Passing{"PartnerEqualsOwnInAnyCase", add_record("200726;0800;IK2AAA;1;59;001;59;001;MI; jn45ol ;0;;;;")},
+        Passing{"PartnerEqualsOwnInAnyCase",
+                add_record("200726;0800;IK2AAA;1;59;001;59;001;MI; jn45ol ;0;;;;")},
         Passing{"OwnLocatorLongerThanSix", [](EdiBuilder& b) { b.locatore("JN45OL12"); }},
         Passing{"EndLineNotCounted", [](EdiBuilder& b) { b.end_line("[END]"); }},
         Passing{"TimeWithColonCountsOnlySeparators",
@@ -213,9 +226,10 @@ TEST_F(RecomputeCheckTest, DefectInTheThirdLogEndsTheProgramAfterReadingTheFirst
     incoming().write(paths.da_ricalcolare(), "a.edi");
     incoming().write(paths.da_ricalcolare(), "b.edi");
     incoming().header(9, "PSec=1A").write(paths.da_ricalcolare(), "c.edi");
-    incoming().locatore("XX").write(paths.da_ricalcolare(), "d.edi");   // never reached
-    dialogs.expect_message(" Attenzione nel log di c.edi manca la riga numero 9  PSect=\r Nel log manca la categoria "
-                           "di partecipazione. Programma terminato \r Esci e correggi");
+    incoming().locatore("XX").write(paths.da_ricalcolare(), "d.edi"); // never reached
+    dialogs.expect_message(
+        " Attenzione nel log di c.edi manca la riga numero 9  PSect=\r Nel log manca la categoria "
+        "di partecipazione. Programma terminato \r Esci e correggi");
     EXPECT_TRUE(ends_program({"a.edi", "b.edi", "c.edi", "d.edi"}));
 }
 
@@ -223,14 +237,15 @@ TEST_F(RecomputeCheckTest, UnreadableLogIsReportedAndTheCheckDoesNotComplete) {
     incoming().write(paths.da_ricalcolare(), "a.edi");
     const fs::path gone = paths.da_ricalcolare() / "gone.edi";
     dialogs.expect_message(" Errore imprevisto numero: 53 nella linea : 10 Modulo controllo log   call= I4CCC"
-                           "  selezionato " + gone.string());
+                           "  selezionato " +
+                           gone.string());
     EXPECT_FALSE(ends_program({"a.edi", "gone.edi"}));
     EXPECT_FALSE(completed);
 }
 
 TEST_F(RecomputeCheckTest, PassWritesNothingWhenTheCheckDidNotComplete) {
     incoming().write(paths.da_ricalcolare(), "a.edi");
-    dialogs.expect_message(ScriptedDialogs::kAny);   // the unexpected-failure box, and no " finito"
+    dialogs.expect_message(ScriptedDialogs::kAny); // the unexpected-failure box, and no " finito"
     RecomputePass pass(paths, dialogs);
     const RecomputeOutcome outcome = pass.rinomina_Click(paths.da_ricalcolare(), {"a.edi", "gone.edi"});
     EXPECT_FALSE(outcome.completed);

@@ -1,10 +1,10 @@
 // The recompute pass: points rules in their order, character corrections, the end marker, appending, the
 // program-ending locator failures with everything taken back, the country question and the follow-up list.
 
-#include "common/contest_paths.h"
 #include "common/errors.h"
 #include "common/line_file.h"
 #include "common/locator.h"
+#include "contest/contest_paths.h"
 #include "prepare/recompute_pass.h"
 #include "support/edi_builder.h"
 #include "support/scripted_dialogs.h"
@@ -20,7 +20,9 @@ using test::ScriptedDialogs;
 using test::TempDir;
 namespace fs = std::filesystem;
 
-EdiBuilder incoming() { return EdiBuilder().end_line("[END; Rossi]"); }
+EdiBuilder incoming() {
+    return EdiBuilder().end_line("[END; Rossi]");
+}
 
 // The builder's log with its QSO records replaced by `records`.
 EdiBuilder with_records(EdiBuilder b, std::vector<std::string> records) {
@@ -35,7 +37,9 @@ protected:
         RecomputePass pass(paths, dialogs);
         return pass.rinomina_Click(paths.da_ricalcolare(), names);
     }
-    std::vector<std::string> output(const std::string& name) { return read_lines(paths.ricalcolati() / name); }
+    std::vector<std::string> output(const std::string& name) {
+        return read_lines(paths.ricalcolati() / name);
+    }
     // The records of a recomputed log: the lines after its QSORecords line, the end line excepted.
     std::vector<std::string> records(const std::string& name) {
         const auto lines = output(name);
@@ -63,7 +67,9 @@ struct PointsCase {
     std::string expected;
 };
 
-void PrintTo(const PointsCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const PointsCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class PointsRule : public RecomputePassTest, public ::testing::WithParamInterface<PointsCase> {};
 
@@ -78,43 +84,45 @@ TEST_P(PointsRule, RewritesTheRecord) {
 
 INSTANTIATE_TEST_SUITE_P(
     InOrder, PointsRule,
-    ::testing::Values(
-        PointsCase{"Distance", "IQ2XX", "JN45OL", "200726;0800;IK2AAA;1;59;001;59;001;MI;JN45PL;99;;;;",
-                   "200726;0800;IK2AAA;1;59;001;59;001;MI;JN45PL;7;;;;"},
-        PointsCase{"DistanceAcrossItaly", "IQ2XX", "JN61FV", "200726;0800;IK2AAA;1;59;001;59;001;MI;JN45OL;0;;;;",
-                   "200726;0800;IK2AAA;1;59;001;59;001;MI;JN45OL;476;;;;"},
-        PointsCase{"DistanceOfNeighbourSubsquares", "QZ2ABC", "AA00AA",
-                   "200726;0800;QZ1AAA;1;59;001;59;001;MI;AA00AB;0;;;;",
-                   "200726;0800;QZ1AAA;1;59;001;59;001;MI;AA00AB;5;;;;"},
-        PointsCase{"SameLocatorInAnyCaseIsOnePoint", "IQ2XX", "jn45ol",
-                   "200726;0800;IK2AAA;1;59;001;59;001;MI;Jn45oL;99;;;;",
-                   "200726;0800;IK2AAA;1;59;001;59;001;MI;Jn45oL;1;;;;"},
-        PointsCase{"ErrorIsZero", "IQ2XX", "JN45OL", "200726;0800;IK2AAA;1;59;001;59;001;MI;ERROR;99;;;;",
-                   "200726;0800;IK2AAA;1;59;001;59;001;MI;ERROR;0;;;;"},
-        PointsCase{"ErrorComesBeforeTheOwnCall", "IQ2XX", "JN45OL",
-                   "200726;0800;IQ2XX;1;59;001;59;001;ERROR;JN45PL;99;;;;",
-                   "200726;0800;IQ2XX;1;59;001;59;001;ERROR;JN45PL;0;;;;"},
-        PointsCase{"OwnCallInsideTheWorkedCallIsZeroAndMarked", "QZ2ABC", "JN45OL",
-                   "200726;0800;QZ2ABCD;1;59;001;59;001;MI;JN45PL;99;;;;",
-                   "200726;0800;QZ2ABCD;1;59;001;59;001;MI;JN45PL;0;;;;D"},
-        PointsCase{"OwnCallAlreadyMarkedGetsNoSecondMark", "QZ2ABC", "JN45OL",
-                   "200726;0800;QZ2ABC;1;59;001;59;001;MI;JN45PL;99;;;;D",
-                   "200726;0800;QZ2ABC;1;59;001;59;001;MI;JN45PL;0;;;;D"},
-        PointsCase{"BaseCallBeforeTheSuffix", "IQ2XX/P", "JN45OL",
-                   "200726;0800;IQ2XX;1;59;001;59;001;MI;JN45PL;99;;;;",
-                   "200726;0800;IQ2XX;1;59;001;59;001;MI;JN45PL;0;;;;D"},
-        PointsCase{"BaseCallAfterThePrefix", "9A1/QZ2ABC", "JN45OL",
-                   "200726;0800;QZ2ABC;1;59;001;59;001;MI;JN45PL;99;;;;",
-                   "200726;0800;QZ2ABC;1;59;001;59;001;MI;JN45PL;0;;;;D"},
-        PointsCase{"ShortBaseCallIsNotUsed", "Q2A/P", "JN45OL",
-                   "200726;0800;QZ1PPP;1;59;001;59;001;MI;JN45PL;99;;;;",
-                   "200726;0800;QZ1PPP;1;59;001;59;001;MI;JN45PL;7;;;;"},
-        PointsCase{"DeclaredDuplicateIsZero", "IQ2XX", "JN45OL",
-                   "200726;0800;IK2AAA;1;59;001;59;001;MI;JN45PL;99;;;;D",
-                   "200726;0800;IK2AAA;1;59;001;59;001;MI;JN45PL;0;;;;D"},
-        PointsCase{"FieldsTrimmedButTheWorkedCallKeptAsRead", "IQ2XX", "JN45OL",
-                   "200726 ; 0800 ; IK2AAA ;1; 59 ;001;59;001; MI ; JN45PL ;99;N;;;",
-                   "200726;0800; IK2AAA ;1;59;001;59;001;MI;JN45PL;7;N;;;"}),
+    ::testing::Values(PointsCase{"Distance", "IQ2XX", "JN45OL",
+                                 "200726;0800;IK2AAA;1;59;001;59;001;MI;JN45PL;99;;;;",
+                                 "200726;0800;IK2AAA;1;59;001;59;001;MI;JN45PL;7;;;;"},
+                      PointsCase{"DistanceAcrossItaly", "IQ2XX", "JN61FV",
+                                 "200726;0800;IK2AAA;1;59;001;59;001;MI;JN45OL;0;;;;",
+                                 "200726;0800;IK2AAA;1;59;001;59;001;MI;JN45OL;476;;;;"},
+                      PointsCase{"DistanceOfNeighbourSubsquares", "QZ2ABC", "AA00AA",
+                                 "200726;0800;QZ1AAA;1;59;001;59;001;MI;AA00AB;0;;;;",
+                                 "200726;0800;QZ1AAA;1;59;001;59;001;MI;AA00AB;5;;;;"},
+                      PointsCase{"SameLocatorInAnyCaseIsOnePoint", "IQ2XX", "jn45ol",
+                                 "200726;0800;IK2AAA;1;59;001;59;001;MI;Jn45oL;99;;;;",
+                                 "200726;0800;IK2AAA;1;59;001;59;001;MI;Jn45oL;1;;;;"},
+                      PointsCase{"ErrorIsZero", "IQ2XX", "JN45OL",
+                                 "200726;0800;IK2AAA;1;59;001;59;001;MI;ERROR;99;;;;",
+                                 "200726;0800;IK2AAA;1;59;001;59;001;MI;ERROR;0;;;;"},
+                      PointsCase{"ErrorComesBeforeTheOwnCall", "IQ2XX", "JN45OL",
+                                 "200726;0800;IQ2XX;1;59;001;59;001;ERROR;JN45PL;99;;;;",
+                                 "200726;0800;IQ2XX;1;59;001;59;001;ERROR;JN45PL;0;;;;"},
+                      PointsCase{"OwnCallInsideTheWorkedCallIsZeroAndMarked", "QZ2ABC", "JN45OL",
+                                 "200726;0800;QZ2ABCD;1;59;001;59;001;MI;JN45PL;99;;;;",
+                                 "200726;0800;QZ2ABCD;1;59;001;59;001;MI;JN45PL;0;;;;D"},
+                      PointsCase{"OwnCallAlreadyMarkedGetsNoSecondMark", "QZ2ABC", "JN45OL",
+                                 "200726;0800;QZ2ABC;1;59;001;59;001;MI;JN45PL;99;;;;D",
+                                 "200726;0800;QZ2ABC;1;59;001;59;001;MI;JN45PL;0;;;;D"},
+                      PointsCase{"BaseCallBeforeTheSuffix", "IQ2XX/P", "JN45OL",
+                                 "200726;0800;IQ2XX;1;59;001;59;001;MI;JN45PL;99;;;;",
+                                 "200726;0800;IQ2XX;1;59;001;59;001;MI;JN45PL;0;;;;D"},
+                      PointsCase{"BaseCallAfterThePrefix", "9A1/QZ2ABC", "JN45OL",
+                                 "200726;0800;QZ2ABC;1;59;001;59;001;MI;JN45PL;99;;;;",
+                                 "200726;0800;QZ2ABC;1;59;001;59;001;MI;JN45PL;0;;;;D"},
+                      PointsCase{"ShortBaseCallIsNotUsed", "Q2A/P", "JN45OL",
+                                 "200726;0800;QZ1PPP;1;59;001;59;001;MI;JN45PL;99;;;;",
+                                 "200726;0800;QZ1PPP;1;59;001;59;001;MI;JN45PL;7;;;;"},
+                      PointsCase{"DeclaredDuplicateIsZero", "IQ2XX", "JN45OL",
+                                 "200726;0800;IK2AAA;1;59;001;59;001;MI;JN45PL;99;;;;D",
+                                 "200726;0800;IK2AAA;1;59;001;59;001;MI;JN45PL;0;;;;D"},
+                      PointsCase{"FieldsTrimmedButTheWorkedCallKeptAsRead", "IQ2XX", "JN45OL",
+                                 "200726 ; 0800 ; IK2AAA ;1; 59 ;001;59;001; MI ; JN45PL ;99;N;;;",
+                                 "200726;0800; IK2AAA ;1;59;001;59;001;MI;JN45PL;7;N;;;"}),
     [](const ::testing::TestParamInfo<PointsCase>& info) { return std::string(info.param.name); });
 
 TEST_F(RecomputePassTest, MarksOfOneRecordDoNotCarryOverToTheNext) {
@@ -139,11 +147,12 @@ TEST_F(RecomputePassTest, StateOfOneLogDoesNotCarryOverToTheNext) {
         .write(paths.da_ricalcolare(), "a.edi");
     with_records(incoming().call("QZ2ABC").header(4, "PCalX=QZ2ABC"),
                  {"200726;0800;QZ2ABC;1;59;001;59;001;MI;JN45PL;99;;;;"})
-        .header(13, "PCall=IQ9ZZ")   // keeps the key present for the check
+        .header(13, "PCall=IQ9ZZ") // keeps the key present for the check
         .write(paths.da_ricalcolare(), "b.edi");
     dialogs.expect_message(" finito");
     ASSERT_TRUE(run({"a.edi", "b.edi"}).completed);
-    EXPECT_EQ(records("b.edi"), std::vector<std::string>{"200726;0800;QZ2ABC;1;59;001;59;001;MI;JN45PL;7;;;;"});
+    EXPECT_EQ(records("b.edi"),
+              std::vector<std::string>{"200726;0800;QZ2ABC;1;59;001;59;001;MI;JN45PL;7;;;;"});
 }
 
 TEST_F(RecomputePassTest, EndMarkerStartsAtTheSeventhCharacterOfTheLastLine) {
@@ -223,28 +232,36 @@ TEST_F(RecomputePassTest, ColonAndPointAreCorrectedWithTheirMessages) {
     with_records(incoming(), {colon, "", point}).write(paths.da_ricalcolare(), "log.edi");
     dialogs.expect_message(" attenzione carattere non valido del qso alla riga 1\r del log di   log.edi\r   "
                            "\r C'\xE8 un due punti (:)  al posto del (;) punto e virgola"
-                           "\r nella posizione del carattere numero " + std::to_string(colon.find(':') + 1) +
+                           "\r nella posizione del carattere numero " +
+                           std::to_string(colon.find(':') + 1) +
                            "\r il programma corregge automaticamente l' errore.\r  "
-                           "\r qso originale = " + colon + "\r  "
+                           "\r qso originale = " +
+                           colon +
+                           "\r  "
                            "\r qso corretto  = 200726;0800;IK2AAA;1;59;001;59;001;MI;JN45PL;99;;;;N;1");
     // The empty line still counts: the second record is three lines after the QSORecords line.
     dialogs.expect_message(" attenzione carattere non valido del qso alla riga 3\r del log di   log.edi\r "
                            "\r C'\xE8 un punto (.)  al posto del (;) punto e virgola "
-                           "\r nella posizione del carattere numero " + std::to_string(point.find('.') + 1) +
+                           "\r nella posizione del carattere numero " +
+                           std::to_string(point.find('.') + 1) +
                            "\r il programma corregge automaticamente l' errore.\r  "
-                           "\r qso  originale  = " + point + "\r  "
+                           "\r qso  originale  = " +
+                           point +
+                           "\r  "
                            "\r qso  corretto   = 200726;0801;IK2BBB;1;59;002;59;001;MI;JN45PL;99;;;;;");
     dialogs.expect_message(" finito");
     ASSERT_TRUE(run({"log.edi"}).completed);
-    EXPECT_EQ(records("log.edi"), (std::vector<std::string>{"200726;0800;IK2AAA;1;59;001;59;001;MI;JN45PL;7;;;;N;1",
-                                                            "200726;0801;IK2BBB;1;59;002;59;001;MI;JN45PL;7;;;;;"}));
+    EXPECT_EQ(records("log.edi"),
+              (std::vector<std::string>{"200726;0800;IK2AAA;1;59;001;59;001;MI;JN45PL;7;;;;N;1",
+                                        "200726;0801;IK2BBB;1;59;002;59;001;MI;JN45PL;7;;;;;"}));
 }
 
-const std::string kPartnerTail = std::string("\r                     ") +
-                                 "\r Controlla numeri e lettere. Non ci possono essere numeri oltre ai due centrali," +
-                                 "\r verifica la lettera O con lo zero 0, " +
-                                 "\r le lettere valide sono: da AA a XX. Non sono validi le lettere Y e Z." +
-                                 "\r PROGRAMMA TERMINATO. Correggi e ripeti.\r  ";
+const std::string kPartnerTail =
+    std::string("\r                     ") +
+    "\r Controlla numeri e lettere. Non ci possono essere numeri oltre ai due centrali," +
+    "\r verifica la lettera O con lo zero 0, " +
+    "\r le lettere valide sono: da AA a XX. Non sono validi le lettere Y e Z." +
+    "\r PROGRAMMA TERMINATO. Correggi e ripeti.\r  ";
 
 TEST_F(RecomputePassTest, InvalidPartnerLocatorEndsTheProgramAndTakesBackEveryWrite) {
     // The check counts only ";": a time written 12:34 passes it, then becomes a fifteenth ";" that moves the
@@ -255,8 +272,10 @@ TEST_F(RecomputePassTest, InvalidPartnerLocatorEndsTheProgramAndTakesBackEveryWr
     with_records(incoming(), {"200726;12:34;IK2AAA;1;59;001;59;001;MI;JN45PL;99;;;;"})
         .write(paths.da_ricalcolare(), "c.edi");
     dialogs.expect_message(ScriptedDialogs::kAny);
-    dialogs.expect_message("Il locatore del QSO n\xB0 1 nel log di c.edi\r risulta essere 'MI '  probabilmente \xE8 "
-                           "SBAGLIATO." + kPartnerTail);
+    dialogs.expect_message(
+        "Il locatore del QSO n\xB0 1 nel log di c.edi\r risulta essere 'MI '  probabilmente \xE8 "
+        "SBAGLIATO." +
+        kPartnerTail);
     RecomputePass pass(paths, dialogs);
     EXPECT_THROW(pass.rinomina_Click(paths.da_ricalcolare(), {"a.edi", "b.edi", "c.edi"}), EndProgram);
     EXPECT_EQ(dialogs.shown().back().title, " LOCATORE ERRATO");
@@ -268,8 +287,9 @@ TEST_F(RecomputePassTest, InvalidPartnerLocatorEndsTheProgramAndTakesBackEveryWr
 // An Italian station outside JN/JM reaches the question only through a corrected record: the check saw the
 // own locator in field 10, the pass sees the partner's.
 EdiBuilder outside_italy() {
-    return with_records(incoming().locatore("JO20AA"), {"200726;08.00;IK2AAA;1;59;001;59;001;JN45PL;JO20AA;9;;;;",
-                                                        "200726;09.00;IK2BBB;1;59;002;59;001;JN45PL;JO20AA;9;;;;"});
+    return with_records(incoming().locatore("JO20AA"),
+                        {"200726;08.00;IK2AAA;1;59;001;59;001;JN45PL;JO20AA;9;;;;",
+                         "200726;09.00;IK2BBB;1;59;002;59;001;JN45PL;JO20AA;9;;;;"});
 }
 
 const std::string kCountryQuestion =
@@ -287,10 +307,11 @@ TEST_F(RecomputePassTest, CountryQuestionAnsweredYesAsksAgainAtEachRecord) {
         .expect_message(" finito");
     ASSERT_TRUE(run({"log.edi"}).completed);
     const int km = *qrb_between("JO20AA", "JN45PL");
-    EXPECT_EQ(records("log.edi"), (std::vector<std::string>{
-                                      "200726;08;00;IK2AAA;1;59;001;59;001;JN45PL;" + std::to_string(km) + ";9;;;;",
-                                      "200726;09;00;IK2BBB;1;59;002;59;001;JN45PL;" + std::to_string(km) + ";9;;;;",
-                                  }));
+    EXPECT_EQ(records("log.edi"),
+              (std::vector<std::string>{
+                  "200726;08;00;IK2AAA;1;59;001;59;001;JN45PL;" + std::to_string(km) + ";9;;;;",
+                  "200726;09;00;IK2BBB;1;59;002;59;001;JN45PL;" + std::to_string(km) + ";9;;;;",
+              }));
     EXPECT_EQ(dialogs.shown()[1].title, " Conferma Locatore ");
 }
 
@@ -321,7 +342,8 @@ TEST_F(RecomputePassTest, CountryQuestionAnsweredNoMovesTheLogAndGoesOn) {
 // Puts a follow-up list in place while " finito" is shown, after the pass removed the one it found.
 class ListWritingDialogs : public ScriptedDialogs {
 public:
-    ListWritingDialogs(fs::path list, std::string content) : list_(std::move(list)), content_(std::move(content)) {}
+    ListWritingDialogs(fs::path list, std::string content)
+        : list_(std::move(list)), content_(std::move(content)) {}
     Answer show(const MessageBox& box) override {
         if (box.text == " finito")
             test::write_file(list_, content_);
@@ -372,8 +394,10 @@ TEST_F(RecomputePassTest, UnexpectedFailureStopsThePassAndLeavesNoFragment) {
     dialogs.expect_message(ScriptedDialogs::kAny)
         .expect_yes_no(kCountryQuestion, Answer::No)
         .expect_message(ScriptedDialogs::kAny)
-        .expect_message(" Errore imprevisto numero: 76 nella linea : 40 Modulo ricalcolo log   call= 00modo IK2AAA"
-                        "  selezionato " + (paths.da_ricalcolare() / "b.edi").string());
+        .expect_message(
+            " Errore imprevisto numero: 76 nella linea : 40 Modulo ricalcolo log   call= 00modo IK2AAA"
+            "  selezionato " +
+            (paths.da_ricalcolare() / "b.edi").string());
     const RecomputeOutcome outcome = run({"a.edi", "b.edi", "c.edi"});
     EXPECT_FALSE(outcome.completed);
     EXPECT_EQ(outcome.recomputed, std::vector<std::string>{"a.edi"});
@@ -419,9 +443,11 @@ TEST_F(RecomputePassTest, WriteFailureNamesTheLastRecordOfTheLog) {
                               "200726;0801;IK2BBB;6;59;002;59;001;MI;JN45PL;99;;;;"})
         .write(paths.da_ricalcolare(), "b.edi");
     incoming().write(paths.da_ricalcolare(), "c.edi");
-    fs::create_directory(paths.ricalcolati() / "b.edi");   // takes the place of its copy
-    dialogs.expect_message(" Errore imprevisto numero: 75 nella linea : 50 Modulo ricalcolo log   call= IK2BBB"
-                           "modo 6  selezionato " + (paths.da_ricalcolare() / "b.edi").string());
+    fs::create_directory(paths.ricalcolati() / "b.edi"); // takes the place of its copy
+    dialogs.expect_message(
+        " Errore imprevisto numero: 75 nella linea : 50 Modulo ricalcolo log   call= IK2BBB"
+        "modo 6  selezionato " +
+        (paths.da_ricalcolare() / "b.edi").string());
     const RecomputeOutcome outcome = run({"a.edi", "b.edi", "c.edi"});
     EXPECT_FALSE(outcome.completed);
     EXPECT_EQ(outcome.recomputed, std::vector<std::string>{"a.edi"});

@@ -2,8 +2,8 @@
 // ".txt" files, the line-end repair, the set-aside of bad first lines, copies that never overwrite, and the
 // copy viewer.
 
-#include "common/contest_paths.h"
 #include "common/errors.h"
+#include "contest/contest_paths.h"
 #include "prepare/rename_pass.h"
 #include "support/edi_builder.h"
 #include "support/scripted_dialogs.h"
@@ -42,7 +42,9 @@ struct CategoryCase {
     std::string pband;
     std::string copy;
 };
-void PrintTo(const CategoryCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const CategoryCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class CategoryDecision : public RenamePassTest, public ::testing::WithParamInterface<CategoryCase> {};
 
@@ -73,7 +75,8 @@ INSTANTIATE_TEST_SUITE_P(
                       CategoryCase{"OtherBand", "1A", "432 MHz", "00-QZ2ABC_no_frequenza.edi"},
                       CategoryCase{"BothWithoutNumber", "FISSO", "VHF", "00-QZ2ABC_categoria_errata.edi"},
                       CategoryCase{"SameNumberInBoth", "144", "144 MHz", "00-QZ2ABC_categoria_errata.edi"},
-                      CategoryCase{"BandBeyondSixteenBits", "1A", "144000 MHz", "00-QZ2ABC_no_frequenza.edi"}),
+                      CategoryCase{"BandBeyondSixteenBits", "1A", "144000 MHz",
+                                   "00-QZ2ABC_no_frequenza.edi"}),
     [](const ::testing::TestParamInfo<CategoryCase>& info) { return std::string(info.param.name); });
 
 struct CallCase {
@@ -82,7 +85,9 @@ struct CallCase {
     std::string copy;
     bool listed;
 };
-void PrintTo(const CallCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const CallCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class CallCleanUp : public RenamePassTest, public ::testing::WithParamInterface<CallCase> {};
 
@@ -117,7 +122,8 @@ TEST_F(RenamePassTest, SameCallAndCategoryAreMarkedAsDuplicates) {
     write(EdiBuilder().call("QZ2ABC"), "d.edi");
     const RenameOutcome outcome = run({"a.edi", "b.edi", "c.edi", "d.edi"});
     ASSERT_EQ(outcome.end, RenameOutcome::End::Completed);
-    EXPECT_EQ(outcome.copies, (Names{"1A-QZ2ABC.edi", "00-1A-QZ2ABC-_1", "2A-QZ2ABC.edi", "00-1A-QZ2ABC-_2"}));
+    EXPECT_EQ(outcome.copies,
+              (Names{"1A-QZ2ABC.edi", "00-1A-QZ2ABC-_1", "2A-QZ2ABC.edi", "00-1A-QZ2ABC-_2"}));
     EXPECT_EQ(outcome.problems, (Names{"00-1A-QZ2ABC- 1", "00-1A-QZ2ABC- 2"}));
     EXPECT_EQ(outcome.doppi, 2);
     EXPECT_EQ(outcome.nonvalidi, 0);
@@ -156,11 +162,11 @@ TEST_F(RenamePassTest, LineEndsAreRepairedWithoutLeavingAWorkFile) {
     std::string lf;
     std::string cr;
     for (const auto& line : log.lines()) {
-        lf += line + "\n\n";   // empty lines are dropped
+        lf += line + "\n\n"; // empty lines are dropped
         cr += line + "\r";
     }
     lf.pop_back();
-    lf.pop_back();   // the last line has no line end
+    lf.pop_back(); // the last line has no line end
     test::write_file(folder() / "lf.edi", lf);
     test::write_file(folder() / "cr.edi", cr);
     log.write(folder(), "crlf.edi");
@@ -230,22 +236,23 @@ TEST_F(RenamePassTest, ValuesOfOneLogAreNeverUsedForTheNext) {
     write(EdiBuilder().call("QZ2CCC").header(8, "PBand=144 MHz"), "c.edi");
     const RenameOutcome outcome = run({"a.edi", "b.edi", "c.edi"});
     ASSERT_EQ(outcome.end, RenameOutcome::End::Completed);
-    EXPECT_EQ(outcome.copies, (Names{"1A-QZ1AAA.edi", "00-Log_non_valido.edi", "00-QZ2CCC_no_categoria.edi"}));
+    EXPECT_EQ(outcome.copies,
+              (Names{"1A-QZ1AAA.edi", "00-Log_non_valido.edi", "00-QZ2CCC_no_categoria.edi"}));
     EXPECT_EQ(outcome.doppi, 0);
 }
 
 TEST_F(RenamePassTest, CountersOfAMixedFolder) {
     write(EdiBuilder().call("QZ1AAA"), "a.edi");
-    write(EdiBuilder().call("QZ1AAA"), "b.edi");                       // duplicate
-    write(EdiBuilder().call("QZ2BBB").categoria("SINGLE"), "c.edi");   // problem
-    test::write_file(folder() / "d.edi", "[reg1test;1]\r\n");          // set aside
-    test::write_file(folder() / "e.edi", "[REG1TEST;1]\r\nPCall=QZ3CCC\r\n");   // header too short: no name
+    write(EdiBuilder().call("QZ1AAA"), "b.edi");                              // duplicate
+    write(EdiBuilder().call("QZ2BBB").categoria("SINGLE"), "c.edi");          // problem
+    test::write_file(folder() / "d.edi", "[reg1test;1]\r\n");                 // set aside
+    test::write_file(folder() / "e.edi", "[REG1TEST;1]\r\nPCall=QZ3CCC\r\n"); // header too short: no name
     const RenameOutcome outcome = run({"a.edi", "b.edi", "c.edi", "d.edi", "e.edi"});
     ASSERT_EQ(outcome.end, RenameOutcome::End::Completed);
     EXPECT_EQ(outcome.letti, 5);
     EXPECT_EQ(outcome.rinominati, 3);
     EXPECT_EQ(outcome.doppi, 1);
-    EXPECT_EQ(outcome.nonvalidi, 3);   // the problem name, the set-aside log and the unnamed one
+    EXPECT_EQ(outcome.nonvalidi, 3); // the problem name, the set-aside log and the unnamed one
     EXPECT_EQ(outcome.copied_sources, (Names{"a.edi", "b.edi", "c.edi"}));
     EXPECT_EQ(outcome.call_log, "QZ2BBB no categoria");
     EXPECT_EQ(outcome.testo_banda, " 144M");
@@ -253,7 +260,8 @@ TEST_F(RenamePassTest, CountersOfAMixedFolder) {
 
 TEST_F(RenamePassTest, LogThatVanishedStopsThePass) {
     write(EdiBuilder(), "a.edi");
-    dialogs.expect_message(" errore imprevisto numero: 53 nella linea : 70     Contatta il fornitore del software");
+    dialogs.expect_message(
+        " errore imprevisto numero: 53 nella linea : 70     Contatta il fornitore del software");
     const RenameOutcome outcome = run({"a.edi", "gone.edi"});
     EXPECT_EQ(outcome.end, RenameOutcome::End::Stopped);
     EXPECT_TRUE(test::entries(paths.da_inserire()).empty());

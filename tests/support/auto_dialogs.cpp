@@ -38,7 +38,8 @@ Answer AutoDialogs::show(const MessageBox& box) {
     if (box.buttons != Buttons::Ok) {
         a = default_;
         for (const auto& [fragment, answer] : rules_) {
-            if (box.title.find(fragment) != std::string::npos || box.text.find(fragment) != std::string::npos) {
+            if (box.title.find(fragment) != std::string::npos ||
+                box.text.find(fragment) != std::string::npos) {
                 a = answer;
                 break;
             }
@@ -46,7 +47,8 @@ Answer AutoDialogs::show(const MessageBox& box) {
         if (box.buttons == Buttons::OkCancel && (a == Answer::Yes || a == Answer::No))
             a = a == Answer::Yes ? Answer::Ok : Answer::Cancel;
     }
-    record({box.buttons == Buttons::Ok ? Prompt::Kind::Message : Prompt::Kind::Question, box.text, box.title, a});
+    record({box.buttons == Buttons::Ok ? Prompt::Kind::Message : Prompt::Kind::Question, box.text, box.title,
+            a});
     return a;
 }
 

@@ -1,11 +1,11 @@
 #include "support/batch_intake.h"
 
-#include "app/contest_settings.h"
-#include "check/console/reload_flags.h"
 #include "common/clock.h"
 #include "common/fs_util.h"
 #include "common/province_table.h"
-#include "intake/category_colours.h"
+#include "contest/category_colours.h"
+#include "contest/contest_settings.h"
+#include "contest/reload_flags.h"
 #include "intake/intake_session.h"
 
 namespace volpe::test {
@@ -37,7 +37,7 @@ BatchIntake intake_folder(const ContestPaths& paths, AutoDialogs& dialogs) {
             break;
         }
         if (dialogs.files_left() == before)
-            break;  // the run ended before its dialog (no log left in the folder)
+            break; // the run ended before its dialog (no log left in the folder)
     }
     return out;
 }

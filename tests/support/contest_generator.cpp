@@ -4,8 +4,8 @@
 #include "common/province_table.h"
 
 #include <algorithm>
-#include <cctype>
 #include <array>
+#include <cctype>
 #include <cstdio>
 #include <fstream>
 #include <numeric>
@@ -31,8 +31,7 @@ public:
     // 0 .. n-1
     int below(int n) { return n <= 0 ? 0 : static_cast<int>(next() % static_cast<std::uint64_t>(n)); }
     bool chance(int percent) { return below(100) < percent; }
-    template <typename T>
-    void shuffle(std::vector<T>& v) {
+    template <typename T> void shuffle(std::vector<T>& v) {
         for (std::size_t i = v.size(); i > 1; --i)
             std::swap(v[i - 1], v[static_cast<std::size_t>(below(static_cast<int>(i)))]);
     }
@@ -48,17 +47,17 @@ std::uint64_t mix(std::uint64_t a, std::uint64_t b, std::uint64_t c) {
 }
 
 constexpr std::array kPrefixes{"I", "IK", "IZ", "IW", "IU", "IN", "IV", "IQ", "IR"};
-constexpr std::array kSquares{"JN33", "JN34", "JN35", "JN40", "JN41", "JN44", "JN45", "JN46", "JN51", "JN52",
-                              "JN53", "JN54", "JN55", "JN56", "JN60", "JN61", "JN62", "JN63", "JN64", "JN65",
-                              "JN66", "JN70", "JN71", "JN72", "JN80", "JN81", "JN90", "JM56", "JM68", "JM76",
-                              "JM77", "JM78", "JM87", "JM88", "JM89"};
+constexpr std::array kSquares{"JN33", "JN34", "JN35", "JN40", "JN41", "JN44", "JN45", "JN46", "JN51",
+                              "JN52", "JN53", "JN54", "JN55", "JN56", "JN60", "JN61", "JN62", "JN63",
+                              "JN64", "JN65", "JN66", "JN70", "JN71", "JN72", "JN80", "JN81", "JN90",
+                              "JM56", "JM68", "JM76", "JM77", "JM78", "JM87", "JM88", "JM89"};
 constexpr std::array kSsbReports{"59", "59", "57", "58", "55"};
 constexpr std::array kCwReports{"599", "599", "579", "589", "559"};
 constexpr std::array kRigs{"IC-9700", "FT-991A", "TS-2000", "IC-7100", "FT-847"};
 constexpr std::array kAntennas{"2 x 9 el", "17 el yagi", "4 x 12 el", "9 el", "HB9CV"};
 
 constexpr int kContestMinutes = 24 * 60;
-constexpr int kStartMinute = 14 * 60;  // the contest opens at 14:00 UTC of the first day
+constexpr int kStartMinute = 14 * 60; // the contest opens at 14:00 UTC of the first day
 
 std::string two(int v) {
     char b[8];
@@ -98,9 +97,9 @@ struct Record {
     std::string new_exch, new_wwl, new_dxcc, dupe;
 
     std::string text() const {
-        return date + ";" + time + ";" + call + ";" + mode + ";" + rst_sent + ";" + nr_sent + ";" + rst_rcvd + ";" +
-               nr_rcvd + ";" + exchange + ";" + locator + ";" + points + ";" + new_exch + ";" + new_wwl + ";" +
-               new_dxcc + ";" + dupe;
+        return date + ";" + time + ";" + call + ";" + mode + ";" + rst_sent + ";" + nr_sent + ";" + rst_rcvd +
+               ";" + nr_rcvd + ";" + exchange + ";" + locator + ";" + points + ";" + new_exch + ";" +
+               new_wwl + ";" + new_dxcc + ";" + dupe;
     }
 };
 
@@ -108,28 +107,43 @@ struct Record {
 
 const char* fault_name(LogFault fault) {
     switch (fault) {
-    case LogFault::None: return "None";
-    case LogFault::MissingMode: return "MissingMode";
-    case LogFault::DeclaredDuplicate: return "DeclaredDuplicate";
-    case LogFault::UndeclaredDuplicate: return "UndeclaredDuplicate";
-    case LogFault::BookedDuplicate: return "BookedDuplicate";
-    case LogFault::WrongCount: return "WrongCount";
-    case LogFault::BadTime: return "BadTime";
-    case LogFault::NoExchanges: return "NoExchanges";
-    case LogFault::WrongBand: return "WrongBand";
-    case LogFault::LongCall: return "LongCall";
-    case LogFault::SecondLog: return "SecondLog";
-    case LogFault::BadLocator: return "BadLocator";
-    case LogFault::CategoryNotInName: return "CategoryNotInName";
-    case LogFault::BadFileName: return "BadFileName";
+    case LogFault::None:
+        return "None";
+    case LogFault::MissingMode:
+        return "MissingMode";
+    case LogFault::DeclaredDuplicate:
+        return "DeclaredDuplicate";
+    case LogFault::UndeclaredDuplicate:
+        return "UndeclaredDuplicate";
+    case LogFault::BookedDuplicate:
+        return "BookedDuplicate";
+    case LogFault::WrongCount:
+        return "WrongCount";
+    case LogFault::BadTime:
+        return "BadTime";
+    case LogFault::NoExchanges:
+        return "NoExchanges";
+    case LogFault::WrongBand:
+        return "WrongBand";
+    case LogFault::LongCall:
+        return "LongCall";
+    case LogFault::SecondLog:
+        return "SecondLog";
+    case LogFault::BadLocator:
+        return "BadLocator";
+    case LogFault::CategoryNotInName:
+        return "CategoryNotInName";
+    case LogFault::BadFileName:
+        return "BadFileName";
     }
     return "?";
 }
 
 std::vector<LogFault> faults_for(LogStage stage) {
-    std::vector<LogFault> common{LogFault::MissingMode, LogFault::DeclaredDuplicate, LogFault::UndeclaredDuplicate,
-                                 LogFault::BookedDuplicate, LogFault::WrongCount,       LogFault::BadTime,
-                                 LogFault::NoExchanges,     LogFault::WrongBand};
+    std::vector<LogFault> common{LogFault::MissingMode,         LogFault::DeclaredDuplicate,
+                                 LogFault::UndeclaredDuplicate, LogFault::BookedDuplicate,
+                                 LogFault::WrongCount,          LogFault::BadTime,
+                                 LogFault::NoExchanges,         LogFault::WrongBand};
     if (stage == LogStage::Received) {
         common.push_back(LogFault::LongCall);
         common.push_back(LogFault::SecondLog);
@@ -377,7 +391,7 @@ GeneratedLog ContestGenerator::make_log(int station, LogFault fault, int number)
             break;
         case LogFault::BookedDuplicate: {
             append_repeat(false);
-            declared_duplicates = 1;  // the station declares two non-valid QSOs: the repeat and the ERROR
+            declared_duplicates = 1; // the station declares two non-valid QSOs: the repeat and the ERROR
             Record e = records.back();
             e.call = "ERROR";
             e.mode = "1";
@@ -417,8 +431,8 @@ GeneratedLog ContestGenerator::make_log(int station, LogFault fault, int number)
     }
     if (ready)
         for (std::size_t i = 0; i < records.size(); ++i)
-            records[i].points = records[i].call == "ERROR" || records[i].dupe == "D" ? "0"
-                                                                                   : std::to_string(exact_km[i]);
+            records[i].points =
+                records[i].call == "ERROR" || records[i].dupe == "D" ? "0" : std::to_string(exact_km[i]);
 
     // Header sums are those of the station's own program: the points of the received log, which both stages
     // declare alike.

@@ -1,15 +1,16 @@
 #pragma once
 // A deterministic generator of whole contests, for the end-to-end tests and the benchmarks.
 //
-// From a seed it builds N Italian stations of both categories (real-looking calls beginning with "I", locators
-// in the squares JN and JM, province codes of the province table) and a schedule of QSOs over both contest
-// days in which every QSO appears in both partners' logs: the same date and time, the serial numbers each side
-// sent and received, the reports, the exchanges and the locators all match. A chosen share of the logs then
-// gets one fault each, of the kinds the preparation and the intake refuse or book.
+// From a seed it builds N Italian stations of both categories (real-looking calls beginning with "I",
+// locators in the squares JN and JM, province codes of the province table) and a schedule of QSOs over both
+// contest days in which every QSO appears in both partners' logs: the same date and time, the serial numbers
+// each side sent and received, the reports, the exchanges and the locators all match. A chosen share of the
+// logs then gets one fault each, of the kinds the preparation and the intake refuse or book.
 //
 // Logs are written at one of two stages:
 // - `Received`: as they arrive in `01_Log_da_RICALCOLARE`, under the name the station gave them, with the
-//   points its own logging program computed, a "[Remarks]" section with an empty line, and no recomputed marker;
+//   points its own logging program computed, a "[Remarks]" section with an empty line, and no recomputed
+//   marker;
 // - `Ready`: as they arrive in `03_Log_Ita_da_inserire` after the recompute and rename passes: points are the
 //   distances in km of `calcola_qrb`, empty lines are gone, the last line carries the recomputed marker, and
 //   the name is "<category>-<call>.edi".
@@ -28,70 +29,70 @@ enum class LogStage { Received, Ready };
 
 enum class LogFault {
     None,
-    MissingMode,          // one QSO without mode
-    DeclaredDuplicate,    // a repeated QSO marked ";D" and left out of the declared valid QSOs (accepted)
-    UndeclaredDuplicate,  // a repeated QSO not marked and counted as valid (refused by the count)
-    BookedDuplicate,      // a repeated QSO not marked plus an ERROR record; the counts agree and the duplicate is
-                          // booked in the error list (accepted)
-    WrongCount,           // the declared valid QSOs one more than the records
-    BadTime,              // one QSO time with the hour written as 24
-    NoExchanges,          // no QSO carries the partner's province
-    WrongBand,            // PBand=432 MHz
-    LongCall,             // Received only: PCall longer than 12 characters
-    SecondLog,            // Received only: the station sends a second copy of its log under another name
-    BadLocator,           // Ready only: one QSO locator breaking the locator rule
-    CategoryNotInName,    // Ready only: the header declares the other category than the file name
-    BadFileName,          // Ready only: "1A_<call>.edi" instead of "1A-<call>.edi"
+    MissingMode,         // one QSO without mode
+    DeclaredDuplicate,   // a repeated QSO marked ";D" and left out of the declared valid QSOs (accepted)
+    UndeclaredDuplicate, // a repeated QSO not marked and counted as valid (refused by the count)
+    BookedDuplicate, // a repeated QSO not marked plus an ERROR record; the counts agree and the duplicate is
+                     // booked in the error list (accepted)
+    WrongCount,      // the declared valid QSOs one more than the records
+    BadTime,         // one QSO time with the hour written as 24
+    NoExchanges,     // no QSO carries the partner's province
+    WrongBand,       // PBand=432 MHz
+    LongCall,        // Received only: PCall longer than 12 characters
+    SecondLog,       // Received only: the station sends a second copy of its log under another name
+    BadLocator,      // Ready only: one QSO locator breaking the locator rule
+    CategoryNotInName, // Ready only: the header declares the other category than the file name
+    BadFileName,       // Ready only: "1A_<call>.edi" instead of "1A-<call>.edi"
 };
 
 const char* fault_name(LogFault fault);
 
 // Where a log ends after the whole road (Received: steps 2, 3 and 4; Ready: step 4).
 enum class Outcome {
-    Filed,            // in Field_day/1A or Field_day/2A
-    Rejected,         // in a reject folder of Field_day
-    LeftForOperator,  // still in 03_Log_Ita_da_inserire, its name showing why
+    Filed,           // in Field_day/1A or Field_day/2A
+    Rejected,        // in a reject folder of Field_day
+    LeftForOperator, // still in 03_Log_Ita_da_inserire, its name showing why
 };
 
 struct ContestPlan {
     std::uint64_t seed = 1;
     int stations = 40;
-    int qsos_per_log = 30;           // the aim; a station may end one or two short
-    double fault_share = 0.0;        // share of the logs that get one fault
+    int qsos_per_log = 30;    // the aim; a station may end one or two short
+    double fault_share = 0.0; // share of the logs that get one fault
     LogStage stage = LogStage::Received;
     // Fault kinds handed out in turn to the faulty logs; empty: every kind that the stage allows.
     std::vector<LogFault> faults;
-    std::string first_day = "240706";  // YYMMDD
+    std::string first_day = "240706"; // YYMMDD
     std::string last_day = "240707";
     std::string contest_name = "BRUGHIERA";
 };
 
 struct Station {
-    std::string call;       // as the partners log it ("IK2ABC", "IZ3XYZ/P")
-    std::string categoria;  // "1A" or "2A"
-    std::string locator;    // six characters, JN.. or JM..
-    std::string province;   // two-letter code
+    std::string call;      // as the partners log it ("IK2ABC", "IZ3XYZ/P")
+    std::string categoria; // "1A" or "2A"
+    std::string locator;   // six characters, JN.. or JM..
+    std::string province;  // two-letter code
 };
 
 // One QSO of the schedule, seen from both sides.
 struct ScheduledQso {
-    int minute = 0;             // minutes from 14:00 UTC of the first day
-    int a = 0, b = 0;           // station indices
-    int mode = 1;               // 1 SSB, 2 CW
-    std::string rst_a_to_b;     // report a sent (b received)
+    int minute = 0;         // minutes from 14:00 UTC of the first day
+    int a = 0, b = 0;       // station indices
+    int mode = 1;           // 1 SSB, 2 CW
+    std::string rst_a_to_b; // report a sent (b received)
     std::string rst_b_to_a;
-    int nr_a = 0, nr_b = 0;     // serial numbers a and b sent (their line numbers)
+    int nr_a = 0, nr_b = 0; // serial numbers a and b sent (their line numbers)
 };
 
 struct GeneratedLog {
-    int station = 0;            // index into stations()
-    std::string call;           // PCall as written in the log
-    std::string categoria;      // category of the station
-    std::string file_name;      // the name written
-    std::string tag;            // "Log <nnnn> de <call>", the remark line
+    int station = 0;       // index into stations()
+    std::string call;      // PCall as written in the log
+    std::string categoria; // category of the station
+    std::string file_name; // the name written
+    std::string tag;       // "Log <nnnn> de <call>", the remark line
     LogFault fault = LogFault::None;
     Outcome expected = Outcome::Filed;
-    int records = 0;            // QSO records written
+    int records = 0; // QSO records written
     std::vector<std::string> lines;
 };
 
@@ -103,7 +104,9 @@ public:
     const std::vector<Station>& stations() const { return stations_; }
     const std::vector<ScheduledQso>& schedule() const { return schedule_; }
     // Schedule indices of one station's QSOs in log order.
-    const std::vector<int>& qsos_of(int station) const { return per_station_[static_cast<std::size_t>(station)]; }
+    const std::vector<int>& qsos_of(int station) const {
+        return per_station_[static_cast<std::size_t>(station)];
+    }
 
     // Every log of the contest (a SecondLog fault adds one log), in station order.
     const std::vector<GeneratedLog>& logs() const { return logs_; }

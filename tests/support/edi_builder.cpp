@@ -1,8 +1,8 @@
 #include "support/edi_builder.h"
 
-#include "common/contest_paths.h"
 #include "common/line_file.h"
 #include "common/locator.h"
+#include "contest/contest_paths.h"
 
 #include <fstream>
 #include <stdexcept>
@@ -70,8 +70,8 @@ EdiBuilder& EdiBuilder::standard_qsos(int count) {
     for (int i = 0; i < count; ++i) {
         EdiQso q;
         q.ora = (i % 2 == 0) ? "0800" : "0900";
-        q.call = std::string("IK") + char('1' + i % 9) + char('A' + (i / 676) % 26) + char('A' + (i / 26) % 26) +
-                 char('A' + i % 26);
+        q.call = std::string("IK") + char('1' + i % 9) + char('A' + (i / 676) % 26) +
+                 char('A' + (i / 26) % 26) + char('A' + i % 26);
         // JN squares 30..59 (columns 3..5, rows 0..9) and subsquares spread over A..X.
         const int square = i % 30;
         q.locatore = std::string("JN") + char('3' + square / 10) + char('0' + square % 10) +
@@ -125,7 +125,8 @@ std::string EdiBuilder::qso_line(const EdiQso& q, int number) const {
     const std::string num = q.num_inviato.empty() ? three_digits(number) : q.num_inviato;
     const std::string punti = q.punti.empty() ? std::to_string(distance(q)) : q.punti;
     return data + ";" + q.ora + ";" + q.call + ";" + q.modo + ";" + q.rst_inviato + ";" + num + ";" +
-           q.rst_ricevuto + ";" + q.num_ricevuto + ";" + q.scambio + ";" + q.locatore + ";" + punti + ";" + q.coda;
+           q.rst_ricevuto + ";" + q.num_ricevuto + ";" + q.scambio + ";" + q.locatore + ";" + punti + ";" +
+           q.coda;
 }
 
 std::vector<std::string> EdiBuilder::header_lines() const {
@@ -205,10 +206,10 @@ fs::path EdiBuilder::write(const fs::path& folder, const std::string& name) cons
 void make_contest_tree(const fs::path& program, const std::string& first_day, const std::string& last_day,
                        const std::string& contest) {
     const ContestPaths p(program);
-    for (const fs::path& f : {p.field_day(), p.categoria("1A"), p.categoria("2A"), p.x_swl(), p.x_log_errati(),
-                              p.x_da_ricontrollare(), p.x_file_log_doppi(), p.y_lista_errori(),
-                              p.y_lista_errori("1A"), p.y_lista_errori("2A"), p.da_ricalcolare(), p.ricalcolati(),
-                              p.da_inserire(), p.separatore()})
+    for (const fs::path& f :
+         {p.field_day(), p.categoria("1A"), p.categoria("2A"), p.x_swl(), p.x_log_errati(),
+          p.x_da_ricontrollare(), p.x_file_log_doppi(), p.y_lista_errori(), p.y_lista_errori("1A"),
+          p.y_lista_errori("2A"), p.da_ricalcolare(), p.ricalcolati(), p.da_inserire(), p.separatore()})
         fs::create_directories(f);
     write_lines_atomic(p.in_field_day(names::kDataContest), {first_day + last_day, contest});
 }

@@ -2,11 +2,11 @@
 // A generator of valid REG1TEST logs for the tests, and the contest folder tree they are read from.
 //
 // The default log is one the whole intake accepts: 37 header lines in their order, an Italian station of
-// category 1A on 144 MHz in JN45OL with province MI, three QSOs dated on the contest days with their distances
-// as points, the declared score equal to the sum of those distances, and the end line written by the
-// recompute pass ("[END; recalculated for Volpe]" followed by the end line as it was). Every setter returns the
-// builder, so a test states only what it changes; `header` replaces one whole header line and `mutate` edits
-// the finished lines, for faults no setter describes.
+// category 1A on 144 MHz in JN45OL with province MI, three QSOs dated on the contest days with their
+// distances as points, the declared score equal to the sum of those distances, and the end line written by
+// the recompute pass ("[END; recalculated for Volpe]" followed by the end line as it was). Every setter
+// returns the builder, so a test states only what it changes; `header` replaces one whole header line and
+// `mutate` edits the finished lines, for faults no setter describes.
 
 #include <filesystem>
 #include <functional>
@@ -17,30 +17,30 @@
 namespace volpe::test {
 
 struct EdiQso {
-    std::string data;             // YYMMDD; empty: the contest's first day
+    std::string data; // YYMMDD; empty: the contest's first day
     std::string ora = "0800";
     std::string call;
     std::string modo = "1";
     std::string rst_inviato = "59";
-    std::string num_inviato;      // empty: the QSO's own number, three digits ("001")
+    std::string num_inviato; // empty: the QSO's own number, three digits ("001")
     std::string rst_ricevuto = "59";
     std::string num_ricevuto = "001";
     std::string scambio = "MI";
     std::string locatore;
-    std::string punti;            // empty: the distance computed from the two locators
-    std::string coda = ";;;";     // fields 12 to 15, from the eleventh ";" on, without it
+    std::string punti;        // empty: the distance computed from the two locators
+    std::string coda = ";;;"; // fields 12 to 15, from the eleventh ";" on, without it
 };
 
 class EdiBuilder {
 public:
     EdiBuilder();
 
-    EdiBuilder& call(std::string value);        // PCall
-    EdiBuilder& categoria(std::string value);   // PSect (and the file-name prefix)
-    EdiBuilder& locatore(std::string value);    // PWWLo
-    EdiBuilder& provincia(std::string value);   // PExch
-    EdiBuilder& banda(std::string value);       // PBand
-    EdiBuilder& giorni(std::string first_day, std::string last_day);  // TDate and the QSO dates
+    EdiBuilder& call(std::string value);                             // PCall
+    EdiBuilder& categoria(std::string value);                        // PSect (and the file-name prefix)
+    EdiBuilder& locatore(std::string value);                         // PWWLo
+    EdiBuilder& provincia(std::string value);                        // PExch
+    EdiBuilder& banda(std::string value);                            // PBand
+    EdiBuilder& giorni(std::string first_day, std::string last_day); // TDate and the QSO dates
     EdiBuilder& qsos(std::vector<EdiQso> list);
     EdiBuilder& add_qso(EdiQso qso);
     // `count` QSOs with distinct Italian partners in distinct JN squares.

@@ -1,9 +1,9 @@
 #include "support/road_census.h"
 
-#include "common/categories.h"
 #include "common/fs_util.h"
 #include "common/line_file.h"
 #include "common/text.h"
+#include "contest/categories.h"
 
 #include <algorithm>
 #include <optional>
@@ -54,10 +54,12 @@ void compare(const std::string& what, std::vector<std::string> actual, std::vect
     if (actual == expected)
         return;
     std::vector<std::string> extra, missing;
-    std::set_difference(actual.begin(), actual.end(), expected.begin(), expected.end(), std::back_inserter(extra));
-    std::set_difference(expected.begin(), expected.end(), actual.begin(), actual.end(), std::back_inserter(missing));
-    std::string p = what + ": " + std::to_string(actual.size()) + " lines, expected " +
-                    std::to_string(expected.size());
+    std::set_difference(actual.begin(), actual.end(), expected.begin(), expected.end(),
+                        std::back_inserter(extra));
+    std::set_difference(expected.begin(), expected.end(), actual.begin(), actual.end(),
+                        std::back_inserter(missing));
+    std::string p =
+        what + ": " + std::to_string(actual.size()) + " lines, expected " + std::to_string(expected.size());
     for (std::size_t i = 0; i < extra.size() && i < 3; ++i)
         p += "\n    not expected: " + extra[i];
     for (std::size_t i = 0; i < missing.size() && i < 3; ++i)
@@ -123,8 +125,8 @@ std::vector<std::string> logs_not_accounted_for(const ContestPaths& paths, const
             right = top == names::kFieldDay && second.rfind("X-", 0) == 0;
             break;
         case Outcome::LeftForOperator:
-            // The name tells the operator why: a "00" code or a reason from the rename pass, the intake's "-_-"
-            // reason, or a name the file-name rule refuses.
+            // The name tells the operator why: a "00" code or a reason from the rename pass, the intake's
+            // "-_-" reason, or a name the file-name rule refuses.
             right = top == names::kDaInserire &&
                     (name.rfind("00-", 0) == 0 || name.find("Log_non_valido") != std::string::npos ||
                      name.find("-_-") != std::string::npos || name.substr(0, 3) != log.categoria + "-");
@@ -138,7 +140,8 @@ std::vector<std::string> logs_not_accounted_for(const ContestPaths& paths, const
     return problems;
 }
 
-std::vector<std::string> stores_not_matching_filed_logs(const ContestPaths& paths, const ContestGenerator& gen) {
+std::vector<std::string> stores_not_matching_filed_logs(const ContestPaths& paths,
+                                                        const ContestGenerator& gen) {
     std::vector<std::string> problems;
     const Census census = take_census(paths.programma());
     const std::string d1 = gen.plan().first_day, d2 = gen.plan().last_day;
@@ -149,7 +152,7 @@ std::vector<std::string> stores_not_matching_filed_logs(const ContestPaths& path
             continue;
         const auto it = census.where.find(log.tag);
         if (it == census.where.end())
-            continue;  // reported by the census
+            continue; // reported by the census
         const auto lines = read_lines(paths.programma() / it->second.front());
         std::string call = upper_ascii(header_value(lines, "PCall="));
         std::replace(call.begin(), call.end(), '-', '/');
@@ -169,7 +172,8 @@ std::vector<std::string> stores_not_matching_filed_logs(const ContestPaths& path
     }
     const fs::path fd = paths.field_day();
     for (const std::string cat : {"1A", "2A"}) {
-        compare(cat + " QSO pool", lines_or_none(fd / cat / (cat + "Ita_somma_qso.qso")), pool[cat], problems);
+        compare(cat + " QSO pool", lines_or_none(fd / cat / (cat + "Ita_somma_qso.qso")), pool[cat],
+                problems);
         const auto cla = lines_or_none(fd / *classification_file_name(cat));
         std::vector<std::string> rows;
         for (std::size_t i = 1; i < cla.size(); ++i)

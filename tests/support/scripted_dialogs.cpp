@@ -8,12 +8,18 @@ namespace {
 
 const char* kind_name(PromptKind k) {
     switch (k) {
-    case PromptKind::Message: return "message";
-    case PromptKind::YesNo: return "yes/no";
-    case PromptKind::YesNoCancel: return "yes/no/cancel";
-    case PromptKind::OkCancel: return "ok/cancel";
-    case PromptKind::Input: return "input";
-    case PromptKind::OpenFile: return "open-file";
+    case PromptKind::Message:
+        return "message";
+    case PromptKind::YesNo:
+        return "yes/no";
+    case PromptKind::YesNoCancel:
+        return "yes/no/cancel";
+    case PromptKind::OkCancel:
+        return "ok/cancel";
+    case PromptKind::Input:
+        return "input";
+    case PromptKind::OpenFile:
+        return "open-file";
     }
     return "?";
 }
@@ -91,18 +97,29 @@ bool ScriptedDialogs::take(PromptKind kind, const std::string& text, Expected& o
 Answer ScriptedDialogs::show(const MessageBox& box) {
     PromptKind kind = PromptKind::Message;
     switch (box.buttons) {
-    case Buttons::Ok: kind = PromptKind::Message; break;
-    case Buttons::OkCancel: kind = PromptKind::OkCancel; break;
-    case Buttons::YesNo: kind = PromptKind::YesNo; break;
-    case Buttons::YesNoCancel: kind = PromptKind::YesNoCancel; break;
+    case Buttons::Ok:
+        kind = PromptKind::Message;
+        break;
+    case Buttons::OkCancel:
+        kind = PromptKind::OkCancel;
+        break;
+    case Buttons::YesNo:
+        kind = PromptKind::YesNo;
+        break;
+    case Buttons::YesNoCancel:
+        kind = PromptKind::YesNoCancel;
+        break;
     }
     shown_.push_back({kind, box.text, box.title});
     Expected e;
     if (!take(kind, box.text, e)) {
         switch (box.buttons) {
-        case Buttons::Ok: return Answer::Ok;
-        case Buttons::YesNo: return Answer::No;
-        default: return Answer::Cancel;
+        case Buttons::Ok:
+            return Answer::Ok;
+        case Buttons::YesNo:
+            return Answer::No;
+        default:
+            return Answer::Cancel;
         }
     }
     return kind == PromptKind::Message ? Answer::Ok : e.answer;

@@ -1,11 +1,11 @@
 #pragma once
 // The scripted fake of the operator-dialog interface.
 //
-// A test queues the prompts it expects, each with its kind, its exact text and the answer to give. Every prompt
-// is checked against the head of the queue; a prompt that was not expected (wrong kind or text, or an empty
-// queue) is a failure: it is reported through the failure handler (GoogleTest's ADD_FAILURE by default; a Qt
-// Test sets its own), and answered with Cancel/No/nullopt so the code under test takes its safest way out.
-// Every prompt shown is recorded, in order, in `shown()`.
+// A test queues the prompts it expects, each with its kind, its exact text and the answer to give. Every
+// prompt is checked against the head of the queue; a prompt that was not expected (wrong kind or text, or an
+// empty queue) is a failure: it is reported through the failure handler (GoogleTest's ADD_FAILURE by default;
+// a Qt Test sets its own), and answered with Cancel/No/nullopt so the code under test takes its safest way
+// out. Every prompt shown is recorded, in order, in `shown()`.
 
 #include "common/dialogs.h"
 
@@ -20,7 +20,7 @@ enum class PromptKind { Message, YesNo, YesNoCancel, OkCancel, Input, OpenFile }
 
 struct Shown {
     PromptKind kind;
-    std::string text;   // message text, input prompt, or the file dialog's folder
+    std::string text; // message text, input prompt, or the file dialog's folder
     std::string title;
 };
 
@@ -55,7 +55,9 @@ public:
     // Stops reporting unconsumed expectations at destruction.
     void forget() { expected_.clear(); }
 
-    void set_failure_handler(std::function<void(const std::string&)> handler) { on_failure_ = std::move(handler); }
+    void set_failure_handler(std::function<void(const std::string&)> handler) {
+        on_failure_ = std::move(handler);
+    }
 
 private:
     struct Expected {

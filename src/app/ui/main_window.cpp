@@ -71,9 +71,11 @@ void Volpe_brughi_00_log::crea_menu() {
     separatore(controllo_, "line22");
     Inserire_log_ = voce(controllo_, "Inserire_log", QStringLiteral("4) &Leggere e Inserire i log"));
     separatore(controllo_, "line678");
-    controlla_locatori_ = voce(controllo_, "controlla_locatori", QStringLiteral("5) &CONTROLLO e VERIFICA LOG "), 1);
+    controlla_locatori_ =
+        voce(controllo_, "controlla_locatori", QStringLiteral("5) &CONTROLLO e VERIFICA LOG "), 1);
     separatore(controllo_, "linea2");
-    Punteggio_Moltiplicatori_ = voce(controllo_, "Punteggio_Moltiplicatori", QStringLiteral("6) Moltiplicatori"));
+    Punteggio_Moltiplicatori_ =
+        voce(controllo_, "Punteggio_Moltiplicatori", QStringLiteral("6) Moltiplicatori"));
     separatore(controllo_, "linea_3");
     rep_cla_ = voce(controllo_, "rep_cla", QStringLiteral("7) Esporta &Classifica in Excel"));
     separatore(controllo_, "linea3");
@@ -154,7 +156,8 @@ void Volpe_brughi_00_log::crea_controlli() {
     crea_pannello_contest(area_intake_);
     crea_area_intake();
 
-    Inserimento_OK_ = con_nome(new QLabel(QStringLiteral("LOG inserito regolarmente"), centro), "Inserimento_OK");
+    Inserimento_OK_ =
+        con_nome(new QLabel(QStringLiteral("LOG inserito regolarmente"), centro), "Inserimento_OK");
     Inserimento_OK_->setVisible(false);
     colonna->addWidget(Inserimento_OK_);
     colonna->addStretch();
@@ -179,7 +182,8 @@ void Volpe_brughi_00_log::crea_controlli() {
 
     connect(caricaedi_, &QPushButton::clicked, this, &Volpe_brughi_00_log::caricaedi_Click);
     connect(Marcafile_, &QPushButton::clicked, this, &Volpe_brughi_00_log::Marcafile_Click);
-    connect(pulsante_Visualizzalog_, &QPushButton::clicked, this, &Volpe_brughi_00_log::pulsante_Visualizzalog_Click);
+    connect(pulsante_Visualizzalog_, &QPushButton::clicked, this,
+            &Volpe_brughi_00_log::pulsante_Visualizzalog_Click);
     connect(esci_, &QPushButton::clicked, this, &Volpe_brughi_00_log::esci_Click);
     connect(controlladx_, &QPushButton::clicked, this, &Volpe_brughi_00_log::controlladx_Click);
     collega_tasti_inserimento();
@@ -190,17 +194,18 @@ void Volpe_brughi_00_log::crea_controlli() {
 
 void Volpe_brughi_00_log::crea_pannello_contest(QGridLayout* griglia) {
     Frame_nomecontest_ = con_nome(new QGroupBox(QStringLiteral("Conferma anno contest"), centralWidget()),
-                                   "Frame_nomecontest");
+                                  "Frame_nomecontest");
     auto* layout = new QGridLayout(Frame_nomecontest_);
     Combo_anno_ = con_nome(new QComboBox(Frame_nomecontest_), "Combo_anno");
     Combo_anno_->setEditable(true);
     Combo_anno_->setInsertPolicy(QComboBox::NoInsert);
-    for (const char* anno : {"2020", "2021", "2022", "2023", "2024", "2019", "2018", "2025", "2026", "2027", "2028",
-                             "2029", "2030"})
+    for (const char* anno : {"2020", "2021", "2022", "2023", "2024", "2019", "2018", "2025", "2026", "2027",
+                             "2028", "2029", "2030"})
         Combo_anno_->addItem(QString::fromLatin1(anno));
     Combo1_ = con_nome(new QComboBox(Frame_nomecontest_), "Combo1");
     Combo1_->addItem(QStringLiteral("BRUGHIERA"));
-    nome_del_contest_ = con_nome(new QLineEdit(QStringLiteral("BRUGHIERA"), Frame_nomecontest_), "nome_del_contest");
+    nome_del_contest_ =
+        con_nome(new QLineEdit(QStringLiteral("BRUGHIERA"), Frame_nomecontest_), "nome_del_contest");
     nome_del_contest_->installEventFilter(this);
     OK_nome_contest_ = con_nome(new QPushButton(QStringLiteral("OK"), Frame_nomecontest_), "OK_nome_contest");
     annulla_ = con_nome(new QPushButton(QStringLiteral("annulla"), Frame_nomecontest_), "annulla");
@@ -247,6 +252,11 @@ void Volpe_brughi_00_log::imposta_voce(QAction* voce, const MenuItemState& stato
 void Volpe_brughi_00_log::imposta_passo(const QString& voce, const MenuItemState& stato) {
     if (auto* azione = findChild<QAction*>(voce))
         imposta_voce(azione, stato);
+}
+
+bool Volpe_brughi_00_log::passo_spuntato(const QString& voce) const {
+    const auto* azione = findChild<QAction*>(voce);
+    return azione != nullptr && azione->isChecked();
 }
 
 void Volpe_brughi_00_log::applica_stati_passi(const StepMenuStates& stati) {

@@ -47,6 +47,8 @@ public:
     LogDaMostrare log_da_mostrare();
     // Sets one item of the step menu by its name ("restore_1KM", "Rinomina_ita", ...).
     void imposta_passo(const QString& voce, const MenuItemState& stato);
+    // Whether the step item `voce` carries its check mark.
+    bool passo_spuntato(const QString& voce) const;
 
 public slots:
     // "&File"
@@ -122,7 +124,7 @@ private:
     void prendi_nuovo_nome_file(bool da_pulsante);
     void proponi_per_ricarica(const std::string& nuovo_nome);
     std::string nome_file_rifiutato();
-    std::filesystem::path cartella_rinomina_;  // the refused log's folder, kept when the proposal is made
+    std::filesystem::path cartella_rinomina_; // the refused log's folder, kept when the proposal is made
     void crea_pannello_contest(QGridLayout* griglia);
     void imposta_voce(QAction* voce, const MenuItemState& stato);
     void titolo_senza_anno();
@@ -136,10 +138,10 @@ private:
     StartupResult esito_avvio_;
 
     // Menus of the menu bar.
-    QMenu* Menu_ = nullptr;        // "&File"
-    QMenu* controllo_ = nullptr;   // "&PROCEDURA di controllo"
-    QMenu* Utility_ = nullptr;     // "&Utility"
-    QMenu* For_manager_ = nullptr; // "File errori "
+    QMenu* Menu_ = nullptr;         // "&File"
+    QMenu* controllo_ = nullptr;    // "&PROCEDURA di controllo"
+    QMenu* Utility_ = nullptr;      // "&Utility"
+    QMenu* For_manager_ = nullptr;  // "File errori "
     QMenu* Config_excel_ = nullptr; // "&Esporta", never visible
 
     // Items.

@@ -13,8 +13,8 @@ namespace volpe {
 
 void Volpe_brughi_00_log::titolo_senza_anno() {
     const AppState& stato = app_.stato();
-    setWindowTitle(
-        testo_qt(volpe::titolo_senza_anno(stato.versione.versione_programma, stato.impostazioni.nome_contest_scelto)));
+    setWindowTitle(testo_qt(
+        volpe::titolo_senza_anno(stato.versione.versione_programma, stato.impostazioni.nome_contest_scelto)));
 }
 
 void Volpe_brughi_00_log::nome_contest_Click() {
@@ -44,7 +44,9 @@ void Volpe_brughi_00_log::Combo_anno_Click() {
     app_.stato().impostazioni.anno_contest = testo_volpe(Combo_anno_->currentText());
 }
 
-void Volpe_brughi_00_log::annulla_Click() { Frame_nomecontest_->setVisible(false); }
+void Volpe_brughi_00_log::annulla_Click() {
+    Frame_nomecontest_->setVisible(false);
+}
 
 void Volpe_brughi_00_log::OK_nome_contest_Click() {
     AppState& stato = app_.stato();

@@ -34,31 +34,75 @@ struct Casella {
 };
 
 constexpr Casella kCaselle[] = {
-    {"Nomedelfile", "File"},      {"ultimo_call", "Log"},         {"NomeContest", "Contest"},
-    {"datainizio", "Inizio"},     {"Datafine", "Fine"},           {"Callusato", "Call"},
-    {"locusato", "Locatore"},     {"codscambiato", "Provincia"},  {"qthcontest", "QTH"},
-    {"qthcontest2", "QTH 2"},     {"categoria", "Sezione"},       {"frequenza", "Banda"},
-    {"club", "Club"},             {"nomecognome", "Nome"},        {"callmio", "Responsabile"},
-    {"indirizzo", "Indirizzo"},   {"codicepostale", "CAP"},       {"citta", "Citt\xE0"},
-    {"nazione", "Nazione"},       {"telefono", "Telefono"},       {"BBS", "BBS / mail"},
-    {"altriop", "Operatori"},     {"altriop2", "Operatori 2"},    {"trasmettitore", "TX"},
-    {"potenza", "Potenza"},       {"ricevitore", "RX"},           {"antenna", "Antenna"},
-    {"altezzadaterra", "Alt. suolo"}, {"asl", "Alt. s.l.m."},     {"qsovalidi", "QSO validi"},
-    {"moltdiband", "Molt. banda"}, {"puntiqrb", "Punti QSO"},     {"squares", "Squares"},
-    {"bonuswwl", "Bonus WWL"},    {"moltwwl", "Molt. WWL"},       {"Puntibonus", "Punti bonus"},
-    {"numscambi", "Scambi"},      {"bonuscambi", "Bonus scambi"}, {"moltscambi", "Molt. scambi"},
-    {"pbscambi", "Punti scambi"}, {"paesiDXCC", "DXCC"},          {"BonusDXCC", "Bonus DXCC"},
-    {"moltDXCC", "Molt. DXCC"},   {"PuntiDXCC", "Punti DXCC"},    {"QRB", "Dichiarato"},
-    {"calldx", "Call DX"},        {"qrbdx", "QRB DX"},            {"codicecategoria", "Codice"},
-    {"descrizione", "Descrizione"}, {"Banda", "Banda"},           {"sommaqrb", "Somma QRB"},
-    {"differenza", "Differenza"}, {"percentuale", "Percentuale"}, {"finale", "Finale"},
-    {"doppi", "Doppi"},           {"doppi_rilevati", "Doppi rilevati"}, {"qsoerr", "QSO error"},
-    {"tmp_contest", "Durata"},    {"QRB_X1", "Punti dichiarati"}, {"sez_a_log", "Sezione a log"},
-    {"nome_sez", "Nome sezione"}, {"cod_sez", "Codice sezione"},  {"perc_mem", "Qso in cat."},
+    {"Nomedelfile", "File"},
+    {"ultimo_call", "Log"},
+    {"NomeContest", "Contest"},
+    {"datainizio", "Inizio"},
+    {"Datafine", "Fine"},
+    {"Callusato", "Call"},
+    {"locusato", "Locatore"},
+    {"codscambiato", "Provincia"},
+    {"qthcontest", "QTH"},
+    {"qthcontest2", "QTH 2"},
+    {"categoria", "Sezione"},
+    {"frequenza", "Banda"},
+    {"club", "Club"},
+    {"nomecognome", "Nome"},
+    {"callmio", "Responsabile"},
+    {"indirizzo", "Indirizzo"},
+    {"codicepostale", "CAP"},
+    {"citta", "Citt\xE0"},
+    {"nazione", "Nazione"},
+    {"telefono", "Telefono"},
+    {"BBS", "BBS / mail"},
+    {"altriop", "Operatori"},
+    {"altriop2", "Operatori 2"},
+    {"trasmettitore", "TX"},
+    {"potenza", "Potenza"},
+    {"ricevitore", "RX"},
+    {"antenna", "Antenna"},
+    {"altezzadaterra", "Alt. suolo"},
+    {"asl", "Alt. s.l.m."},
+    {"qsovalidi", "QSO validi"},
+    {"moltdiband", "Molt. banda"},
+    {"puntiqrb", "Punti QSO"},
+    {"squares", "Squares"},
+    {"bonuswwl", "Bonus WWL"},
+    {"moltwwl", "Molt. WWL"},
+    {"Puntibonus", "Punti bonus"},
+    {"numscambi", "Scambi"},
+    {"bonuscambi", "Bonus scambi"},
+    {"moltscambi", "Molt. scambi"},
+    {"pbscambi", "Punti scambi"},
+    {"paesiDXCC", "DXCC"},
+    {"BonusDXCC", "Bonus DXCC"},
+    {"moltDXCC", "Molt. DXCC"},
+    {"PuntiDXCC", "Punti DXCC"},
+    {"QRB", "Dichiarato"},
+    {"calldx", "Call DX"},
+    {"qrbdx", "QRB DX"},
+    {"codicecategoria", "Codice"},
+    {"descrizione", "Descrizione"},
+    {"Banda", "Banda"},
+    {"sommaqrb", "Somma QRB"},
+    {"differenza", "Differenza"},
+    {"percentuale", "Percentuale"},
+    {"finale", "Finale"},
+    {"doppi", "Doppi"},
+    {"doppi_rilevati", "Doppi rilevati"},
+    {"qsoerr", "QSO error"},
+    {"tmp_contest", "Durata"},
+    {"QRB_X1", "Punti dichiarati"},
+    {"sez_a_log", "Sezione a log"},
+    {"nome_sez", "Nome sezione"},
+    {"cod_sez", "Codice sezione"},
+    {"perc_mem", "Qso in cat."},
     {"Text5", ""},
 };
 
-QString nome_qt(const std::string& nome) { return QString::fromLatin1(nome.c_str()); }
+QString nome_qt(const std::string& nome) {
+    return QString::fromLatin1(nome.c_str());
+}
 
 // Background and text colour of a control, kept as properties and drawn through its style sheet.
 void colora(QWidget* w, const char* proprieta, const Colour& c) {
@@ -79,7 +123,9 @@ Volpe_brughi_00_log::~Volpe_brughi_00_log() = default;
 
 void Volpe_brughi_00_log::crea_area_intake() {
     QWidget* centro = centralWidget() ? centralWidget() : this;
-    auto esiste = [this](const char* nome) { return findChild<QObject*>(QString::fromLatin1(nome)) != nullptr; };
+    auto esiste = [this](const char* nome) {
+        return findChild<QObject*>(QString::fromLatin1(nome)) != nullptr;
+    };
     auto etichetta = [](const char* nome, const QString& testo, QWidget* padre) {
         return con_nome(new QLabel(testo, padre), nome);
     };
@@ -109,7 +155,8 @@ void Volpe_brughi_00_log::crea_area_intake() {
         griglia->addWidget(newcate, riga, 1);
     }
     if (!esiste("Aggiorna")) {
-        auto* aggiorna = con_nome(new QPushButton(QStringLiteral("Aggio&rna Categoria"), riquadro), "Aggiorna");
+        auto* aggiorna =
+            con_nome(new QPushButton(QStringLiteral("Aggio&rna Categoria"), riquadro), "Aggiorna");
         aggiorna->setToolTip(QStringLiteral("Scegli la categoria e conferma"));
         aggiorna->setEnabled(false);
         connect(aggiorna, &QPushButton::clicked, this, &Volpe_brughi_00_log::Aggiorna_Click);
@@ -137,7 +184,8 @@ void Volpe_brughi_00_log::crea_area_intake() {
     }
     ++riga;
     if (!esiste("ins_auto")) {
-        auto* ins_auto = con_nome(new QCheckBox(QStringLiteral("Inserimento automatico"), riquadro), "ins_auto");
+        auto* ins_auto =
+            con_nome(new QCheckBox(QStringLiteral("Inserimento automatico"), riquadro), "ins_auto");
         connect(ins_auto, &QCheckBox::clicked, this, &Volpe_brughi_00_log::ins_auto_Click);
         griglia->addWidget(ins_auto, riga, 0, 1, 2);
     }
@@ -152,13 +200,16 @@ void Volpe_brughi_00_log::crea_area_intake() {
     if (!esiste("Frame_nomefile")) {
         auto* frame = con_nome(new QGroupBox(QStringLiteral("Errore Nome File"), riquadro), "Frame_nomefile");
         auto* l = new QGridLayout(frame);
-        l->addWidget(new QLabel(testo_qt("I file devono  essere rinominati con la seguente modalit\xE0 :"), frame), 0, 0, 1, 2);
+        l->addWidget(
+            new QLabel(testo_qt("I file devono  essere rinominati con la seguente modalit\xE0 :"), frame), 0,
+            0, 1, 2);
         l->addWidget(new QLabel(QStringLiteral("CATEGORIA-NOMINATIVO. EDI "), frame), 1, 0, 1, 2);
         l->addWidget(etichetta("Label70", QStringLiteral(" Esempio corretto : "), frame), 2, 0);
         l->addWidget(etichetta("lbl_call_rinomina", QString(), frame), 2, 1);
         l->addWidget(new QLabel(QStringLiteral("Nome del file :"), frame), 3, 0);
         l->addWidget(etichetta("nome_file_scelto", QString(), frame), 3, 1);
-        auto* rinomina = con_nome(new QPushButton(QStringLiteral("Rinomina il file in modo corretto"), frame), "categoria_non_conforme");
+        auto* rinomina = con_nome(new QPushButton(QStringLiteral("Rinomina il file in modo corretto"), frame),
+                                  "categoria_non_conforme");
         l->addWidget(rinomina, 4, 0);
         l->addWidget(etichetta("Label74", QStringLiteral("ESCI"), frame), 4, 1);
         frame->setVisible(false);
@@ -181,7 +232,8 @@ void Volpe_brughi_00_log::crea_area_intake() {
         l->addWidget(new QLabel(testo_qt("il file \xE8 stato rinominato  in :"), frame), 0, 0);
         l->addWidget(etichetta("file_rinominato", QString(), frame), 0, 1);
         auto* salva = con_nome(new QPushButton(QStringLiteral("salva file"), frame), "ok_salva");
-        auto* ricarica = con_nome(new QPushButton(QStringLiteral("&Ricarica il File"), frame), "ricarica_file");
+        auto* ricarica =
+            con_nome(new QPushButton(QStringLiteral("&Ricarica il File"), frame), "ricarica_file");
         l->addWidget(salva, 1, 0);
         l->addWidget(ricarica, 1, 1);
         frame->setVisible(false);
@@ -197,8 +249,8 @@ void Volpe_brughi_00_log::crea_area_intake() {
 IntakeSession& Volpe_brughi_00_log::sessione() {
     if (!sessione_) {
         AppState& s = app_.stato();
-        sessione_ = std::make_unique<IntakeSession>(s.paths, app_.dialogs(), s.impostazioni, s.tabella_province,
-                                                    s.colori_categoria, s.ricarica);
+        sessione_ = std::make_unique<IntakeSession>(s.paths, app_.dialogs(), s.impostazioni,
+                                                    s.tabella_province, s.colori_categoria, s.ricarica);
     }
     return *sessione_;
 }
@@ -278,15 +330,25 @@ OpzioniInserimento opzioni_di(const QObject& finestra) {
 
 } // namespace
 
-void Volpe_brughi_00_log::caricaedi_Click() { dopo_click(sessione().caricaedi_Click(opzioni_di(*this))); }
+void Volpe_brughi_00_log::caricaedi_Click() {
+    dopo_click(sessione().caricaedi_Click(opzioni_di(*this)));
+}
 
-void Volpe_brughi_00_log::Marcafile_Click() { dopo_click(sessione().Marcafile_Click(opzioni_di(*this))); }
+void Volpe_brughi_00_log::Marcafile_Click() {
+    dopo_click(sessione().Marcafile_Click(opzioni_di(*this)));
+}
 
-void Volpe_brughi_00_log::apri_Click() { dopo_click(sessione().apri_Click()); }
+void Volpe_brughi_00_log::apri_Click() {
+    dopo_click(sessione().apri_Click());
+}
 
-void Volpe_brughi_00_log::Marcatura_Click() { Marcafile_Click(); }
+void Volpe_brughi_00_log::Marcatura_Click() {
+    Marcafile_Click();
+}
 
-void Volpe_brughi_00_log::aggiorna_categoria_Click() { Aggiorna_Click(); }
+void Volpe_brughi_00_log::aggiorna_categoria_Click() {
+    Aggiorna_Click();
+}
 
 void Volpe_brughi_00_log::Aggiorna_Click() {
     auto testo = [this](const char* nome) {
@@ -296,8 +358,8 @@ void Volpe_brughi_00_log::Aggiorna_Click() {
             return testo_volpe(c->currentText());
         return std::string();
     };
-    const auto correzione = aggiorna_categoria_log(sessione().nuovo_nome_file(), testo("newcate"), testo("Banda"),
-                                                   testo("descrizione"), app_.dialogs());
+    const auto correzione = aggiorna_categoria_log(sessione().nuovo_nome_file(), testo("newcate"),
+                                                   testo("Banda"), testo("descrizione"), app_.dialogs());
     if (!correzione)
         return;
     applica_schermo(correzione->screen);

@@ -1,6 +1,6 @@
 // The file-name correction of a refused log, on the intake's panels: "Rinomina il file in modo corretto"
-// proposes a name, OK or Enter takes the typed name, "salva file" saves the log under it and "&Ricarica il File"
-// reads it again; "ESCI", Esc and a click on the error panel close the panels.
+// proposes a name, OK or Enter takes the typed name, "salva file" saves the log under it and "&Ricarica il
+// File" reads it again; "ESCI", Esc and a click on the error panel close the panels.
 //
 // The typed name is read from its box when it is used, so an edit made after Enter is saved as typed.
 #include "main_window.h"
@@ -35,7 +35,8 @@ public:
             }
             auto* frame = qobject_cast<QWidget*>(oggetto);
             auto* mouse = static_cast<QMouseEvent*>(evento);
-            if (nome == QLatin1String("Frame_nomefile") && frame && !frame->childAt(mouse->position().toPoint())) {
+            if (nome == QLatin1String("Frame_nomefile") && frame &&
+                !frame->childAt(mouse->position().toPoint())) {
                 finestra_->Frame_nomefile_Click();
                 return true;
             }
@@ -129,7 +130,9 @@ void Volpe_brughi_00_log::prendi_nuovo_nome_file(bool da_pulsante) {
     titolo_senza_anno();
 }
 
-void Volpe_brughi_00_log::Command1_Click() { prendi_nuovo_nome_file(true); }
+void Volpe_brughi_00_log::Command1_Click() {
+    prendi_nuovo_nome_file(true);
+}
 
 void Volpe_brughi_00_log::rinomina_file_KeyPress(int codice) {
     if (codice == 13)
@@ -151,8 +154,12 @@ void Volpe_brughi_00_log::ricarica_file_Click() {
     caricaedi_Click();
 }
 
-void Volpe_brughi_00_log::Frame_nomefile_Click() { applica_schermo(chiudi_pannello_errore_nome()); }
+void Volpe_brughi_00_log::Frame_nomefile_Click() {
+    applica_schermo(chiudi_pannello_errore_nome());
+}
 
-void Volpe_brughi_00_log::Label74_Click() { applica_schermo(chiudi_pannelli_nome()); }
+void Volpe_brughi_00_log::Label74_Click() {
+    applica_schermo(chiudi_pannelli_nome());
+}
 
 } // namespace volpe

@@ -60,14 +60,18 @@ void Volpe_brughi_00_log::closeEvent(QCloseEvent* event) {
         event->ignore();
 }
 
-LogDaMostrare Volpe_brughi_00_log::log_da_mostrare() { return sessione().log_da_mostrare(); }
+LogDaMostrare Volpe_brughi_00_log::log_da_mostrare() {
+    return sessione().log_da_mostrare();
+}
 
 void Volpe_brughi_00_log::pulsante_Visualizzalog_Click() {
     app_.nascondi_principale();
     app_.mostra(app_.frm_mostra_log());
 }
 
-void Volpe_brughi_00_log::Lista_errori_enti_Click() { copia_liste_errori(app_.stato().paths, app_.dialogs()); }
+void Volpe_brughi_00_log::Lista_errori_enti_Click() {
+    copia_liste_errori(app_.stato().paths, app_.dialogs());
+}
 
 void Volpe_brughi_00_log::conf_excel_Click() {
     try {

@@ -28,7 +28,9 @@ void Volpe_brughi_00_log::Rinomina_ita_Click() {
         app_.termina_programma(*fine);
 }
 
-void Volpe_brughi_00_log::Inserire_log_Click() { caricaedi_->setVisible(true); }
+void Volpe_brughi_00_log::Inserire_log_Click() {
+    caricaedi_->setVisible(true);
+}
 
 void Volpe_brughi_00_log::controlla_locatori_Click() {
     AppState& stato = app_.stato();
@@ -43,9 +45,9 @@ void Volpe_brughi_00_log::controlla_locatori_Click() {
         console->svuota_lista(QStringLiteral("listacall_banda"));
         app_.dialogs().message(msg_menu::kRicaricaClassifica);
     }
-    console->setWindowTitle(testo_qt(titolo_con_anno(stato.versione.versione_programma,
-                                                     stato.impostazioni.nome_contest_scelto,
-                                                     stato.impostazioni.data_inizio_contest)));
+    console->setWindowTitle(
+        testo_qt(titolo_con_anno(stato.versione.versione_programma, stato.impostazioni.nome_contest_scelto,
+                                 stato.impostazioni.data_inizio_contest)));
 }
 
 void Volpe_brughi_00_log::Punteggio_Moltiplicatori_Click() {
@@ -67,16 +69,20 @@ void Volpe_brughi_00_log::statistiche_Click() {
     const AppState& stato = app_.stato();
     VolpeWindow* statistica = app_.frm_statistica();
     app_.mostra(statistica);
-    statistica->setWindowTitle(testo_qt(titolo_statistica(
-        stato.versione.versione_programma, stato.impostazioni.nome_contest_scelto, stato.impostazioni.anno_contest)));
+    statistica->setWindowTitle(
+        testo_qt(titolo_statistica(stato.versione.versione_programma, stato.impostazioni.nome_contest_scelto,
+                                   stato.impostazioni.anno_contest)));
     app_.nascondi_principale();
 }
 
-void Volpe_brughi_00_log::Elimina_log_Click() { app_.dialogs().message(msg_menu::kEliminaLog); }
+void Volpe_brughi_00_log::Elimina_log_Click() {
+    app_.dialogs().message(msg_menu::kEliminaLog);
+}
 
 void Volpe_brughi_00_log::controlladx_Click() {
     try {
-        qrbkm_->setText(testo_qt(controlla_dx(app_.stato().locatore_log, testo_volpe(locdx_->text()), app_.dialogs())));
+        qrbkm_->setText(
+            testo_qt(controlla_dx(app_.stato().locatore_log, testo_volpe(locdx_->text()), app_.dialogs())));
     } catch (const EndProgram& fine) {
         app_.termina_programma(fine.message());
     }

@@ -30,7 +30,8 @@ QPushButton* PlaceholderWindow::aggiungi_pulsante(const QString& nome, const QSt
     return pulsante;
 }
 
-void PlaceholderWindow::aggiungi_voce_menu(const QString& nome, const QString& caption, std::function<void()> azione) {
+void PlaceholderWindow::aggiungi_voce_menu(const QString& nome, const QString& caption,
+                                           std::function<void()> azione) {
     QAction* voce = menuBar()->addAction(caption);
     voce->setObjectName(nome);
     connect(voce, &QAction::triggered, this, [azione] { azione(); });

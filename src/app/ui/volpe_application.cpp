@@ -43,7 +43,9 @@ VolpeWindow* VolpeApplication::finestra(Finestra f) {
     return slot;
 }
 
-VolpeWindow* VolpeApplication::esistente(Finestra f) const { return finestre_[static_cast<std::size_t>(f)]; }
+VolpeWindow* VolpeApplication::esistente(Finestra f) const {
+    return finestre_[static_cast<std::size_t>(f)];
+}
 
 void VolpeApplication::scarica(Finestra f) {
     auto& slot = finestre_[static_cast<std::size_t>(f)];
@@ -57,17 +59,28 @@ void VolpeApplication::scarica(Finestra f) {
 
 VolpeWindow* VolpeApplication::crea(Finestra f) {
     switch (f) {
-    case Finestra::Check: return crea_frm_check();
-    case Finestra::RinFile: return crea_frm_rin_file();
-    case Finestra::MostraLog: return crea_frm_mostra_log();
-    case Finestra::Moltiplicatori: return crea_frm_moltiplicatori();
-    case Finestra::Assenti: return crea_frm_assenti();
-    case Finestra::Statistica: return crea_frm_statistica();
-    case Finestra::Excel: return crea_frm_excel();
-    case Finestra::ClaBanda: return crea_frm_cla_banda();
-    case Finestra::Restore1km: return crea_frm_restore_1km();
-    case Finestra::Info: return crea_frm_info();
-    case Finestra::Archivio: return crea_frm_archivio();
+    case Finestra::Check:
+        return crea_frm_check();
+    case Finestra::RinFile:
+        return crea_frm_rin_file();
+    case Finestra::MostraLog:
+        return crea_frm_mostra_log();
+    case Finestra::Moltiplicatori:
+        return crea_frm_moltiplicatori();
+    case Finestra::Assenti:
+        return crea_frm_assenti();
+    case Finestra::Statistica:
+        return crea_frm_statistica();
+    case Finestra::Excel:
+        return crea_frm_excel();
+    case Finestra::ClaBanda:
+        return crea_frm_cla_banda();
+    case Finestra::Restore1km:
+        return crea_frm_restore_1km();
+    case Finestra::Info:
+        return crea_frm_info();
+    case Finestra::Archivio:
+        return crea_frm_archivio();
     }
     return nullptr;
 }
@@ -78,7 +91,9 @@ void VolpeApplication::mostra(VolpeWindow* w) {
     w->activateWindow();
 }
 
-void VolpeApplication::nascondi_principale() { frm_log()->hide(); }
+void VolpeApplication::nascondi_principale() {
+    frm_log()->hide();
+}
 
 void VolpeApplication::mostra_principale() {
     Volpe_brughi_00_log* principale = frm_log();
@@ -110,6 +125,10 @@ void VolpeApplication::ritorno_da_check() {
 
 void VolpeApplication::imposta_passo(const QString& voce, const MenuItemState& stato) {
     frm_log()->imposta_passo(voce, stato);
+}
+
+bool VolpeApplication::passo_spuntato(const QString& voce) {
+    return frm_log()->passo_spuntato(voce);
 }
 
 void VolpeApplication::termina_programma(const std::string& messaggio) {

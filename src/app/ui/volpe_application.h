@@ -3,8 +3,8 @@
 //
 // A window is created on first use, and its load runs at that moment. "Unload" destroys it, so the next use
 // creates it afresh; "hide" keeps it with its state. Opening a work window hides the main window; leaving it
-// shows the main window again (enabled, visible, with the focus). Cross-window effects go through the services
-// of this object, never by one window reaching into another's widgets.
+// shows the main window again (enabled, visible, with the focus). Cross-window effects go through the
+// services of this object, never by one window reaching into another's widgets.
 //
 // Every window but the main one has a factory function of its own, defined in its own file under
 // `windows/` (`crea_frm_check` in windows/frm_check.cpp, ...): to replace a window, change that one function.
@@ -98,6 +98,7 @@ public:
     void ritorno_da_check();
     // The preparation windows' exits move the main window's step menu on: one item by its name.
     void imposta_passo(const QString& voce, const MenuItemState& stato);
+    bool passo_spuntato(const QString& voce);
 
     // Ends the program after `messaggio` (none when empty).
     void termina_programma(const std::string& messaggio);

@@ -57,7 +57,9 @@ Volpe_brughi_05_Mostra_log::Volpe_brughi_05_Mostra_log(VolpeApplication& app)
     connect(torna_menu_, &QPushButton::clicked, this, &Volpe_brughi_05_Mostra_log::torna_menu_Click);
 }
 
-void Volpe_brughi_05_Mostra_log::Form_Load() { vedi_Click(); }
+void Volpe_brughi_05_Mostra_log::Form_Load() {
+    vedi_Click();
+}
 
 void Volpe_brughi_05_Mostra_log::svuota() {
     righe_log1_.clear();
@@ -70,7 +72,7 @@ void Volpe_brughi_05_Mostra_log::vedi_Click() {
     svuota();
     const LogDaMostrare mostra = app_.frm_log()->log_da_mostrare();
     if (mostra.percorso_log_mostra.empty())
-        return;  // no log read: nothing to show
+        return; // no log read: nothing to show
     try {
         auto righe = righe_log_mostra(mostra.percorso_log_mostra);
         if (!righe) {
@@ -107,8 +109,8 @@ void Volpe_brughi_05_Mostra_log::torna_menu_Click() {
     app_.lascia(VolpeApplication::Finestra::MostraLog, VolpeApplication::Uscita::Nascondi);
 }
 
-// The close box leaves like "&Exit". The close is always accepted, so that the viewer never holds up the end of
-// the program.
+// The close box leaves like "&Exit". The close is always accepted, so that the viewer never holds up the end
+// of the program.
 void Volpe_brughi_05_Mostra_log::closeEvent(QCloseEvent* event) {
     event->accept();
     if (!app_.terminato())

@@ -35,8 +35,8 @@ protected:
 private:
     void svuota();
 
-    std::vector<std::string> righe_log1_;  // the lines of `log1` as read (the walk searches these)
-    std::vector<std::string> voci_doppi_;  // the entries of `Listadoppi`
+    std::vector<std::string> righe_log1_; // the lines of `log1` as read (the walk searches these)
+    std::vector<std::string> voci_doppi_; // the entries of `Listadoppi`
     QListWidget* log1_ = nullptr;
     QListWidget* Listadoppi_ = nullptr;
     QLineEdit* Text1_ = nullptr;

@@ -17,8 +17,7 @@ namespace volpe {
 
 Volpe_brughi_17_info::Volpe_brughi_17_info(VolpeApplication& app)
     : VolpeWindow(app, QStringLiteral("Volpe_brughi_17_info")),
-      avviatore_qt_(std::make_unique<QtProgramLauncher>()),
-      avviatore_(avviatore_qt_.get()) {
+      avviatore_qt_(std::make_unique<QtProgramLauncher>()), avviatore_(avviatore_qt_.get()) {
     if (const char* path = std::getenv("PATH"))
         path_ = path;
     setWindowTitle(QStringLiteral("Informazioni su Applicazione"));
@@ -70,9 +69,13 @@ void Volpe_brughi_17_info::Form_Load() {
     avviso_->setPlainText(testo_qt(about_notice(app_.stato().versione.titolo_versione)));
 }
 
-void Volpe_brughi_17_info::cmdOK_Click() { app_.scarica(VolpeApplication::Finestra::Info); }
+void Volpe_brughi_17_info::cmdOK_Click() {
+    app_.scarica(VolpeApplication::Finestra::Info);
+}
 
-void Volpe_brughi_17_info::cmdSysInfo_Click() { start_sys_info(path_, *avviatore_, app_.dialogs()); }
+void Volpe_brughi_17_info::cmdSysInfo_Click() {
+    start_sys_info(path_, *avviatore_, app_.dialogs());
+}
 
 // The close box unloads the box like "OK". The close is always accepted, so that the box never holds up the
 // end of the program.

@@ -13,7 +13,9 @@
 
 namespace volpe {
 
-VolpeWindow::VolpeWindow(VolpeApplication& app, const QString& nome) : app_(app) { setObjectName(nome); }
+VolpeWindow::VolpeWindow(VolpeApplication& app, const QString& nome) : app_(app) {
+    setObjectName(nome);
+}
 
 void VolpeWindow::imposta_visibile(const QString& controllo, bool visibile) {
     if (auto* w = findChild<QWidget*>(controllo))
@@ -56,8 +58,12 @@ void VolpeWindow::svuota_lista(const QString& controllo) {
         c->clear();
 }
 
-QString testo_qt(std::string_view bytes) { return QtDialogs::to_display(bytes); }
+QString testo_qt(std::string_view bytes) {
+    return QtDialogs::to_display(bytes);
+}
 
-std::string testo_volpe(const QString& testo) { return utf8_to_cp1252(testo.toStdString()); }
+std::string testo_volpe(const QString& testo) {
+    return utf8_to_cp1252(testo.toStdString());
+}
 
 } // namespace volpe

@@ -34,38 +34,61 @@ Answer QtDialogs::show(const MessageBox& box) {
     mb.setWindowTitle(box.title.empty() ? QApplication::applicationName() : to_display(box.title));
     mb.setText(to_display(box.text));
     switch (box.icon) {
-    case Icon::None: mb.setIcon(QMessageBox::NoIcon); break;
-    case Icon::Information: mb.setIcon(QMessageBox::Information); break;
-    case Icon::Exclamation: mb.setIcon(QMessageBox::Warning); break;
-    case Icon::Critical: mb.setIcon(QMessageBox::Critical); break;
-    case Icon::Question: mb.setIcon(QMessageBox::Question); break;
+    case Icon::None:
+        mb.setIcon(QMessageBox::NoIcon);
+        break;
+    case Icon::Information:
+        mb.setIcon(QMessageBox::Information);
+        break;
+    case Icon::Exclamation:
+        mb.setIcon(QMessageBox::Warning);
+        break;
+    case Icon::Critical:
+        mb.setIcon(QMessageBox::Critical);
+        break;
+    case Icon::Question:
+        mb.setIcon(QMessageBox::Question);
+        break;
     }
     QList<QMessageBox::StandardButton> order;
     switch (box.buttons) {
-    case Buttons::Ok: order = {QMessageBox::Ok}; break;
-    case Buttons::OkCancel: order = {QMessageBox::Ok, QMessageBox::Cancel}; break;
-    case Buttons::YesNo: order = {QMessageBox::Yes, QMessageBox::No}; break;
-    case Buttons::YesNoCancel: order = {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel}; break;
+    case Buttons::Ok:
+        order = {QMessageBox::Ok};
+        break;
+    case Buttons::OkCancel:
+        order = {QMessageBox::Ok, QMessageBox::Cancel};
+        break;
+    case Buttons::YesNo:
+        order = {QMessageBox::Yes, QMessageBox::No};
+        break;
+    case Buttons::YesNoCancel:
+        order = {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel};
+        break;
     }
     QMessageBox::StandardButtons all;
     for (auto b : order)
         all |= b;
     mb.setStandardButtons(all);
-    const int def = box.default_button >= 1 && box.default_button <= order.size() ? box.default_button - 1 : 0;
+    const int def =
+        box.default_button >= 1 && box.default_button <= order.size() ? box.default_button - 1 : 0;
     mb.setDefaultButton(order[def]);
     switch (mb.exec()) {
-    case QMessageBox::Yes: return Answer::Yes;
-    case QMessageBox::No: return Answer::No;
-    case QMessageBox::Ok: return Answer::Ok;
-    default: return box.buttons == Buttons::Ok ? Answer::Ok : Answer::Cancel;
+    case QMessageBox::Yes:
+        return Answer::Yes;
+    case QMessageBox::No:
+        return Answer::No;
+    case QMessageBox::Ok:
+        return Answer::Ok;
+    default:
+        return box.buttons == Buttons::Ok ? Answer::Ok : Answer::Cancel;
     }
 }
 
 std::optional<std::string> QtDialogs::input(const InputBox& box) {
     bool ok = false;
     const QString title = box.title.empty() ? QApplication::applicationName() : to_display(box.title);
-    const QString text =
-        QInputDialog::getText(parent_, title, to_display(box.prompt), QLineEdit::Normal, to_display(box.proposed), &ok);
+    const QString text = QInputDialog::getText(parent_, title, to_display(box.prompt), QLineEdit::Normal,
+                                               to_display(box.proposed), &ok);
     if (!ok)
         return std::nullopt;
     return utf8_to_cp1252(text.toStdString());

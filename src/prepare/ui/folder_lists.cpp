@@ -92,6 +92,8 @@ DriveListBox::DriveListBox(QWidget* parent) : QComboBox(parent) {
         addItem(QDir::toNativeSeparators(drive.absolutePath()), drive.absolutePath());
 }
 
-fs::path DriveListBox::drive() const { return fs::path(currentData().toString().toStdString()); }
+fs::path DriveListBox::drive() const {
+    return fs::path(currentData().toString().toStdString());
+}
 
 } // namespace volpe

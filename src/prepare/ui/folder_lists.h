@@ -6,8 +6,8 @@
 // sub-folders. A double click (or Enter) on an entry opens that folder; setting the path from code does the
 // same. Every change of path emits `pathChanged` at once, before the setter returns.
 //
-// FileListBox: the ordinary, non-hidden files of one folder whose names end with its extension (without regard
-// to case), sorted by name; `names()` are the entries as last listed, the files a pass works on.
+// FileListBox: the ordinary, non-hidden files of one folder whose names end with its extension (without
+// regard to case), sorted by name; `names()` are the entries as last listed, the files a pass works on.
 //
 // DriveListBox: the drives (file-system roots) the machine offers.
 

@@ -67,20 +67,22 @@ Volpe_brughi_04_rin_file_ita::Volpe_brughi_04_rin_file_ita(VolpeApplication& app
     avvertenza_->setVisible(false);
     Label3_ = etichetta("Label3", "Attenzione alcuni file presentano dei problemi.", centro);
     Label3_->setVisible(false);
-    Label6_ = etichetta("Label6",
-                        "ATTENZIONE  !!!  ci sono dei file che non hanno l'estensione .EDI . Essi non saranno presi "
-                        "in esame nella rinomina del file. Controlla il file prima della rinomina. ",
-                        centro);
+    Label6_ = etichetta(
+        "Label6",
+        "ATTENZIONE  !!!  ci sono dei file che non hanno l'estensione .EDI . Essi non saranno presi "
+        "in esame nella rinomina del file. Controlla il file prima della rinomina. ",
+        centro);
     Label9_ = etichetta("Label9", "", centro);
     Label9_->setVisible(false);
     Label9_->installEventFilter(this);
     filecontest_ = etichetta("filecontest", "QUESTI SONO I FILE DEL CONTEST. rinomina vietata.", centro);
     filecontest_->setVisible(false);
-    sestessi_ = etichetta("sestessi", "Questa \xE8 la directory dei file rinominati. Non si pu\xF2 rinominare se stessi",
-                          centro);
+    sestessi_ =
+        etichetta("sestessi",
+                  "Questa \xE8 la directory dei file rinominati. Non si pu\xF2 rinominare se stessi", centro);
     sestessi_->setVisible(false);
-    fileesteri_ = etichetta("fileesteri", "I file che sono nella directory del programma non sono rinominabili.",
-                            centro);
+    fileesteri_ = etichetta("fileesteri",
+                            "I file che sono nella directory del programma non sono rinominabili.", centro);
     fileesteri_->setVisible(false);
     rinomina_ = con_nome(new QPushButton(QStringLiteral("&Rinomina i file"), centro), "rinomina");
     rinomina_->setStyleSheet(QStringLiteral("background-color: rgb(0, 255, 0)"));
@@ -88,7 +90,8 @@ Volpe_brughi_04_rin_file_ita::Volpe_brughi_04_rin_file_ita(VolpeApplication& app
     torna_menu_->setStyleSheet(kRosso);
 
     int r = 0;
-    g->addWidget(etichetta("Label13", "Scegli la directory dove ci sono i file che vuoi rinominare", centro), r, 0);
+    g->addWidget(etichetta("Label13", "Scegli la directory dove ci sono i file che vuoi rinominare", centro),
+                 r, 0);
     g->addWidget(etichetta("Label11", "File della Directory selezionata ", centro), r, 1);
     g->addWidget(etichetta("Label12", "File con problemi", centro), r, 2);
     g->addWidget(etichetta("Label10", "Directory     .....\\File_ita_rinominati", centro), r, 3);
@@ -129,26 +132,29 @@ Volpe_brughi_04_rin_file_ita::Volpe_brughi_04_rin_file_ita(VolpeApplication& app
     g->addWidget(file_nonvalidi_, r, 2);
     g->addWidget(file_doppi_, r, 3);
     ++r;
-    g->addWidget(etichetta("Label16",
-                           "I file  letti prenderanno il nome della categoria e call presenti nell' intestazione "
-                           "del  file.",
-                           centro),
-                 r++, 0, 1, 4);
+    g->addWidget(
+        etichetta("Label16",
+                  "I file  letti prenderanno il nome della categoria e call presenti nell' intestazione "
+                  "del  file.",
+                  centro),
+        r++, 0, 1, 4);
     g->addWidget(etichetta("Label17",
                            "Tutti i file edi presenti nella directory scelta, verranno rinominati come da "
                            "regolamento.",
                            centro),
                  r++, 0, 1, 4);
-    g->addWidget(etichetta("Label18",
-                           "Eventuali file doppi  verranno dichiarati come tali. Per doppi si intende stesso call e "
-                           "stessa frequenza.  Eventuali file non edi saranno evidenziati. ",
-                           centro),
-                 r++, 0, 1, 4);
-    g->addWidget(etichetta("Label19",
-                           "I file cosi rinominati possono essere letti e caricati per generare le classifiche di "
-                           "banda.",
-                           centro),
-                 r++, 0, 1, 4);
+    g->addWidget(
+        etichetta("Label18",
+                  "Eventuali file doppi  verranno dichiarati come tali. Per doppi si intende stesso call e "
+                  "stessa frequenza.  Eventuali file non edi saranno evidenziati. ",
+                  centro),
+        r++, 0, 1, 4);
+    g->addWidget(
+        etichetta("Label19",
+                  "I file cosi rinominati possono essere letti e caricati per generare le classifiche di "
+                  "banda.",
+                  centro),
+        r++, 0, 1, 4);
     g->addWidget(filecontest_, r, 0, 1, 2);
     g->addWidget(sestessi_, r, 2, 1, 2);
     ++r;
@@ -163,7 +169,8 @@ Volpe_brughi_04_rin_file_ita::Volpe_brughi_04_rin_file_ita(VolpeApplication& app
     QAction* esci = menuBar()->addAction(QStringLiteral("Esci"));
     esci->setObjectName(QStringLiteral("esci"));
 
-    connect(lista_cartelle_, &DirListBox::pathChanged, this, &Volpe_brughi_04_rin_file_ita::lista_cartelle_Change);
+    connect(lista_cartelle_, &DirListBox::pathChanged, this,
+            &Volpe_brughi_04_rin_file_ita::lista_cartelle_Change);
     connect(lista_unita_, &QComboBox::activated, this, &Volpe_brughi_04_rin_file_ita::lista_unita_Change);
     connect(rinomina_, &QPushButton::clicked, this, &Volpe_brughi_04_rin_file_ita::rinomina_Click);
     connect(list2_, &QListWidget::itemClicked, this, &Volpe_brughi_04_rin_file_ita::list2_Click);
@@ -186,7 +193,9 @@ void Volpe_brughi_04_rin_file_ita::Form_Load() {
         lista_file_->setCurrentRow(0);
 }
 
-void Volpe_brughi_04_rin_file_ita::scegli_cartella(const fs::path& folder) { lista_cartelle_->setPath(folder); }
+void Volpe_brughi_04_rin_file_ita::scegli_cartella(const fs::path& folder) {
+    lista_cartelle_->setPath(folder);
+}
 
 void Volpe_brughi_04_rin_file_ita::mostra_conteggi() {
     const int edi = lista_file_->count();
@@ -307,7 +316,9 @@ void Volpe_brughi_04_rin_file_ita::list2_Click() {
         List1_->addItem(testo_qt(riga));
 }
 
-void Volpe_brughi_04_rin_file_ita::Label9_Click() { Label9_->setVisible(false); }
+void Volpe_brughi_04_rin_file_ita::Label9_Click() {
+    Label9_->setVisible(false);
+}
 
 bool Volpe_brughi_04_rin_file_ita::eventFilter(QObject* oggetto, QEvent* evento) {
     if (oggetto == Label9_ && evento->type() == QEvent::MouseButtonRelease) {
@@ -317,7 +328,9 @@ bool Volpe_brughi_04_rin_file_ita::eventFilter(QObject* oggetto, QEvent* evento)
     return VolpeWindow::eventFilter(oggetto, evento);
 }
 
-void Volpe_brughi_04_rin_file_ita::esci_Click() { app_.lascia(VolpeApplication::Finestra::RinFile, VolpeApplication::Uscita::Nascondi); }
+void Volpe_brughi_04_rin_file_ita::esci_Click() {
+    app_.lascia(VolpeApplication::Finestra::RinFile, VolpeApplication::Uscita::Nascondi);
+}
 
 void Volpe_brughi_04_rin_file_ita::torna_menu_Click() {
     const ContestPaths& paths = app_.stato().paths;

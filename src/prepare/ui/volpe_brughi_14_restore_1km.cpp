@@ -1,6 +1,5 @@
 #include "volpe_brughi_14_restore_1km.h"
 
-#include "app/ui/main_window.h"
 #include "app/ui/volpe_application.h"
 #include "common/errors.h"
 #include "common/fs_util.h"
@@ -46,13 +45,14 @@ Volpe_brughi_14_restore_1km::Volpe_brughi_14_restore_1km(VolpeApplication& app)
     rinomina_ = new QPushButton(QStringLiteral("Ricalcola i log"), centro);
     rinomina_->setObjectName(QStringLiteral("rinomina"));
     rinomina_->setStyleSheet(QStringLiteral("background-color: lightgrey"));
-    torna_menu_ = new QPushButton(testo_qt("&Esci   ed esegui opzione 2  menu del men\xF9 'Procedura di controllo'"),
-                                  centro);
+    torna_menu_ = new QPushButton(
+        testo_qt("&Esci   ed esegui opzione 2  menu del men\xF9 'Procedura di controllo'"), centro);
     torna_menu_->setObjectName(QStringLiteral("torna_menu"));
 
     griglia->addWidget(lista_unita_, 0, 0);
     griglia->addWidget(lista_cartelle_, 1, 0, 3, 1);
-    griglia->addWidget(etichetta("Label11", QStringLiteral("File della Directory selezionata "), centro), 0, 1);
+    griglia->addWidget(etichetta("Label11", QStringLiteral("File della Directory selezionata "), centro), 0,
+                       1);
     griglia->addWidget(lista_file_, 1, 1);
     griglia->addWidget(num_file_, 2, 1);
     griglia->addWidget(etichetta("Label10", QStringLiteral("Log_ricalcolati"), centro), 0, 2);
@@ -61,7 +61,8 @@ Volpe_brughi_14_restore_1km::Volpe_brughi_14_restore_1km(VolpeApplication& app)
     griglia->addWidget(torna_menu_, 5, 0, 1, 3);
     setCentralWidget(centro);
 
-    connect(lista_cartelle_, &DirListBox::pathChanged, this, &Volpe_brughi_14_restore_1km::lista_cartelle_Change);
+    connect(lista_cartelle_, &DirListBox::pathChanged, this,
+            &Volpe_brughi_14_restore_1km::lista_cartelle_Change);
     connect(rinomina_, &QPushButton::clicked, this, &Volpe_brughi_14_restore_1km::rinomina_Click);
     connect(torna_menu_, &QPushButton::clicked, this, &Volpe_brughi_14_restore_1km::torna_menu_Click);
 }
@@ -80,8 +81,8 @@ void Volpe_brughi_14_restore_1km::Form_Load() {
     lista_file_dest_->setPath(paths.ricalcolati());
     if (lista_file_dest_->count() > 0)
         abilita_rinomina(false);
-    setWindowTitle(testo_qt("V O L P E  VHF  by Zefiro  versione " + app_.stato().versione.versione_programma +
-                            "    Ripristina 1 punto a KM   "));
+    setWindowTitle(testo_qt("V O L P E  VHF  by Zefiro  versione " +
+                            app_.stato().versione.versione_programma + "    Ripristina 1 punto a KM   "));
     torna_menu_->setText(testo_qt("Esci   ed esegui opzione 2  menu del men\xF9 'Procedura di controllo"));
 }
 
@@ -135,9 +136,8 @@ void Volpe_brughi_14_restore_1km::torna_menu_Click() {
     app_.imposta_passo(QStringLiteral("restore_1KM"), MenuItemState{false, true});
     if (cartella_con_file(paths.ricalcolati())) {
         // Step 3 opens again; a check mark it already has stays.
-        const auto* rinomina_ita = app_.frm_log()->findChild<QAction*>(QStringLiteral("Rinomina_ita"));
         app_.imposta_passo(QStringLiteral("Rinomina_ita"),
-                           MenuItemState{true, rinomina_ita != nullptr && rinomina_ita->isChecked()});
+                           MenuItemState{true, app_.passo_spuntato(QStringLiteral("Rinomina_ita"))});
     }
     if (cartella_con_file(paths.da_ricalcolare()))
         app_.imposta_passo(QStringLiteral("restore_1KM"), MenuItemState{true, false});

@@ -1,8 +1,9 @@
 #pragma once
-// The recompute window of step 2 (frm_restore_1km): the folder of the logs to recompute (01_Log_da_RICALCOLARE
-// unless the operator opens another), the logs already in 02_Log_Ita_ricalcolati, and the button that runs the
-// recompute pass. The button is enabled only while the chosen folder holds logs, 02_Log_Ita_ricalcolati holds
-// none and the chosen folder is not one of the program's own output or store folders.
+// The recompute window of step 2 (frm_restore_1km): the folder of the logs to recompute
+// (01_Log_da_RICALCOLARE unless the operator opens another), the logs already in 02_Log_Ita_ricalcolati, and
+// the button that runs the recompute pass. The button is enabled only while the chosen folder holds logs,
+// 02_Log_Ita_ricalcolati holds none and the chosen folder is not one of the program's own output or store
+// folders.
 //
 // Leaving through `torna_menu` after a completed pass deletes exactly the logs that pass recomputed (when it
 // took them from 01_Log_da_RICALCOLARE), moves the main window's step menu on and unloads the window, so that

@@ -3,8 +3,8 @@
 #include "window_bench.h"
 
 #include "app/contest_panel.h"
-#include "app/spreadsheet_config.h"
 #include "app/main_menu.h"
+#include "app/spreadsheet_config.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -109,13 +109,15 @@ void MainWindowTest::menusAndControlsAtCreation() {
                      {"rep_cla", "7) Esporta &Classifica in Excel"},
                      {"linea3", "-"}}));
     QCOMPARE(nomi_e_caption(w.findChild<QMenu*>("Utility")), attese({{"linea4", "-"},
-                                                                      {"Elimina_log", "Elimina Log"},
-                                                                      {"linea5", "-"},
-                                                                      {"statistiche", "Statistiche"},
-                                                                      {"line33", "-"}}));
-    QCOMPARE(nomi_e_caption(w.findChild<QMenu*>("For_manager")), attese({{"Lista_errori_enti", "Lista errori"}}));
+                                                                     {"Elimina_log", "Elimina Log"},
+                                                                     {"linea5", "-"},
+                                                                     {"statistiche", "Statistiche"},
+                                                                     {"line33", "-"}}));
+    QCOMPARE(nomi_e_caption(w.findChild<QMenu*>("For_manager")),
+             attese({{"Lista_errori_enti", "Lista errori"}}));
     QCOMPARE(nomi_e_caption(w.findChild<QMenu*>("Config_excel")),
-             attese({{"conf_excel", "Configura excel x Volpe"}, {"ripr_excel", "Ripristina configurazione Excel"}}));
+             attese({{"conf_excel", "Configura excel x Volpe"},
+                     {"ripr_excel", "Ripristina configurazione Excel"}}));
 
     // Design states: everything visible, enabled and unticked except these.
     QStringList disabilitate, nascoste, spuntate;
@@ -142,10 +144,11 @@ void MainWindowTest::menusAndControlsAtCreation() {
     QCOMPARE(w.findChild<QAction*>("nome_contest")->property("Index").toInt(), 4);
     QCOMPARE(w.findChild<QAction*>("controlla_locatori")->property("Index").toInt(), 1);
     // Every item of a one-element menu array keeps its index; the other items have none.
-    const std::pair<const char*, int> indici[] = {{"apri", 1},         {"Marcatura", 2}, {"aggiorna_categoria", 3},
-                                                  {"exit", 4},         {"nome_contest", 4}, {"controlla_locatori", 1},
-                                                  {"statistiche", 3},  {"restore_1KM", 0}, {"Rinomina_ita", 0},
-                                                  {"Inserire_log", 0}, {"rep_cla", 0},     {"Elimina_log", 0}};
+    const std::pair<const char*, int> indici[] = {
+        {"apri", 1},         {"Marcatura", 2},    {"aggiorna_categoria", 3},
+        {"exit", 4},         {"nome_contest", 4}, {"controlla_locatori", 1},
+        {"statistiche", 3},  {"restore_1KM", 0},  {"Rinomina_ita", 0},
+        {"Inserire_log", 0}, {"rep_cla", 0},      {"Elimina_log", 0}};
     for (const auto& [nome, indice] : indici)
         QVERIFY2(w.findChild<QAction*>(nome)->property("Index").toInt() == indice, nome);
 
@@ -173,8 +176,8 @@ void MainWindowTest::menusAndControlsAtCreation() {
     QStringList voci;
     for (int i = 0; i < anni->count(); ++i)
         voci << anni->itemText(i);
-    QCOMPARE(voci, (QStringList{"2020", "2021", "2022", "2023", "2024", "2019", "2018", "2025", "2026", "2027",
-                                "2028", "2029", "2030"}));
+    QCOMPARE(voci, (QStringList{"2020", "2021", "2022", "2023", "2024", "2019", "2018", "2025", "2026",
+                                "2027", "2028", "2029", "2030"}));
     QCOMPARE(w.findChild<QComboBox*>("Combo1")->currentText(), QStringLiteral("BRUGHIERA"));
     QCOMPARE(w.findChild<QLineEdit*>("nome_del_contest")->text(), QStringLiteral("BRUGHIERA"));
     QCOMPARE(w.findChild<QPushButton*>("OK_nome_contest")->text(), QStringLiteral("OK"));
@@ -279,8 +282,8 @@ void MainWindowTest::recomputeWarnsAfterItsWindowIsShown() {
     QVERIFY(!b.log()->isVisible());
     QCOMPARE(b.stato.ricalcolati_non_vuota, 0);
 
-    // Leaving unloads it; with recomputed logs the warning comes with the window shown, and the flag stays for
-    // the rest of the run, even when the folder has been emptied meanwhile.
+    // Leaving unloads it; with recomputed logs the warning comes with the window shown, and the flag stays
+    // for the rest of the run, even when the folder has been emptied meanwhile.
     ricalcolo->findChild<QPushButton*>("torna_menu")->click();
     QVERIFY(b.log()->isVisible());
     QVERIFY(!b.app.esistente(VolpeApplication::Finestra::Restore1km));
@@ -392,8 +395,9 @@ void MainWindowTest::statisticsCaptionAndMultipliers() {
     b.voce("statistiche")->trigger();
     VolpeWindow* statistica = b.app.esistente(VolpeApplication::Finestra::Statistica);
     QVERIFY(statistica && statistica->isVisible());
-    QCOMPARE(statistica->windowTitle(),
-             QStringLiteral("V O L P E  VHF by Zefiro  versione 0.3.9 - Statistica   Contest BRUGHIERA 2024"));
+    QCOMPARE(
+        statistica->windowTitle(),
+        QStringLiteral("V O L P E  VHF by Zefiro  versione 0.3.9 - Statistica   Contest BRUGHIERA 2024"));
     QVERIFY(!b.log()->isVisible());
     statistica->findChild<QPushButton*>("usci")->click();
     QVERIFY(b.log()->isVisible());
@@ -531,7 +535,8 @@ void MainWindowTest::hiddenExportMenuHandlers() {
     QVERIFY(fs::exists(b.dir / "Config_excel.cnf"));
     QVERIFY(!b.app.terminato());
 
-    b.dialogs.expect_yes_no_cancel(test::ScriptedDialogs::kAny, Answer::Yes).expect_message(msg::kExcelConfigurato);
+    b.dialogs.expect_yes_no_cancel(test::ScriptedDialogs::kAny, Answer::Yes)
+        .expect_message(msg::kExcelConfigurato);
     b.log()->conf_excel_Click();
     QVERIFY(b.app.terminato());
 

@@ -71,8 +71,8 @@ fs::path prepara(WindowBench& b, const std::string& first_day, const std::string
     return file;
 }
 
-// Starts the program with the default log waiting in the intake folder under `nome` and reads it; the run shows
-// one message. Returns the log's path (empty when the program did not start).
+// Starts the program with the default log waiting in the intake folder under `nome` and reads it; the run
+// shows one message. Returns the log's path (empty when the program did not start).
 fs::path avvia_e_leggi(WindowBench& b, const std::string& nome) {
     const fs::path file = prepara(b, "200726", "200726", nome, test::EdiBuilder().lines());
     if (!b.app.avvia())
@@ -325,7 +325,8 @@ void PeripheryWindowsTest::errorListCopiesFromTheMenu() {
     QVERIFY(b.app.avvia());
     const ContestPaths paths(b.dir.path());
     test::write_file(paths.categoria("1A") / "IQ2XX Lista errori.err", "lista\r\n");
-    b.dialogs.expect_yes_no_cancel(msg::kCopiaFileErrorDomanda, Answer::Yes).expect_message(msg::kOperazioneConclusa);
+    b.dialogs.expect_yes_no_cancel(msg::kCopiaFileErrorDomanda, Answer::Yes)
+        .expect_message(msg::kOperazioneConclusa);
     b.voce("Lista_errori_enti")->trigger();
     b.dialogs.verify();
     QVERIFY(fs::exists(paths.y_lista_errori("1A") / "IQ2XX Lista errori.err"));

@@ -22,7 +22,8 @@ namespace volpe::test {
 struct WindowBench {
     // `gia_usato`: the contest folder exists, so start-up runs to its end.
     explicit WindowBench(bool gia_usato = true) {
-        dialogs.set_failure_handler([](const std::string& m) { QTest::qFail(m.c_str(), __FILE__, __LINE__); });
+        dialogs.set_failure_handler(
+            [](const std::string& m) { QTest::qFail(m.c_str(), __FILE__, __LINE__); });
         if (gia_usato)
             std::filesystem::create_directory(dir / "Field_day");
     }

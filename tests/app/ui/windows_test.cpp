@@ -1,6 +1,6 @@
 // The windows other than the main one: created on first use, unloaded or hidden as the system says; each one
-// still a placeholder is named and captioned as the system names it and left through its own exit, which hands
-// back to the window it belongs to.
+// still a placeholder is named and captioned as the system names it and left through its own exit, which
+// hands back to the window it belongs to.
 #include "window_bench.h"
 
 #include "app/ui/placeholder_window.h"
@@ -25,37 +25,39 @@ struct Riga {
     QString caption;
     const char* uscita; // a button, else an item of the window's menu bar
     Ritorno ritorno;
-    bool scaricata;     // left by unloading (else hidden)
+    bool scaricata; // left by unloading (else hidden)
     bool nasconde_principale;
 };
 
 const Riga kRighe[] = {
-    {F::Check, "Volpe_brughi_01_Check", QStringLiteral("Volpe_brughi_01_Check"), "torna_menu", Ritorno::Principale,
-     false, true},
-    {F::RinFile, "Volpe_brughi_04_rin_file_ita",
-     QStringLiteral("V O L P E  Brughiera VHF - Verifica e Rinomina log Italia"), "torna_menu", Ritorno::Principale,
-     false, true},
-    {F::RinFile, "Volpe_brughi_04_rin_file_ita",
-     QStringLiteral("V O L P E  Brughiera VHF - Verifica e Rinomina log Italia"), "esci", Ritorno::Principale, false,
-     true},
-    {F::MostraLog, "Volpe_brughi_05_Mostra_log", QStringLiteral("V O L P E  VHF - Visualizza Log"), "torna_menu",
+    {F::Check, "Volpe_brughi_01_Check", QStringLiteral("Volpe_brughi_01_Check"), "torna_menu",
      Ritorno::Principale, false, true},
-    {F::Moltiplicatori, "Volpe_brughi_06_Moltiplicatori",
-     QStringLiteral("VOLPE Brughiera VHF - Calcolo Moltiplicatori"), "ESCi_moltiplicatori", Ritorno::Principale, true,
-     true},
-    {F::Assenti, "Volpe_brughi_07_assenti", QStringLiteral("Assenti"), "usci", Ritorno::Statistica, false, true},
-    {F::Assenti, "Volpe_brughi_07_assenti", QStringLiteral("Assenti"), "Es_sci", Ritorno::Statistica, false, true},
-    {F::Statistica, "Volpe_brughi_09_statistica", QStringLiteral("V O L P E  Brughiera - Statistiche"), "usci",
-     Ritorno::Principale, true, true},
-    {F::Excel, "Volpe_brughi_11_excel", QStringLiteral("Volpe_brughi_11_excel"), "torna_casa", Ritorno::Principale,
+    {F::RinFile, "Volpe_brughi_04_rin_file_ita",
+     QStringLiteral("V O L P E  Brughiera VHF - Verifica e Rinomina log Italia"), "torna_menu",
+     Ritorno::Principale, false, true},
+    {F::RinFile, "Volpe_brughi_04_rin_file_ita",
+     QStringLiteral("V O L P E  Brughiera VHF - Verifica e Rinomina log Italia"), "esci", Ritorno::Principale,
      false, true},
+    {F::MostraLog, "Volpe_brughi_05_Mostra_log", QStringLiteral("V O L P E  VHF - Visualizza Log"),
+     "torna_menu", Ritorno::Principale, false, true},
+    {F::Moltiplicatori, "Volpe_brughi_06_Moltiplicatori",
+     QStringLiteral("VOLPE Brughiera VHF - Calcolo Moltiplicatori"), "ESCi_moltiplicatori",
+     Ritorno::Principale, true, true},
+    {F::Assenti, "Volpe_brughi_07_assenti", QStringLiteral("Assenti"), "usci", Ritorno::Statistica, false,
+     true},
+    {F::Assenti, "Volpe_brughi_07_assenti", QStringLiteral("Assenti"), "Es_sci", Ritorno::Statistica, false,
+     true},
+    {F::Statistica, "Volpe_brughi_09_statistica", QStringLiteral("V O L P E  Brughiera - Statistiche"),
+     "usci", Ritorno::Principale, true, true},
+    {F::Excel, "Volpe_brughi_11_excel", QStringLiteral("Volpe_brughi_11_excel"), "torna_casa",
+     Ritorno::Principale, false, true},
     {F::ClaBanda, "Volpe_brughi_12_Cla_banda", QStringLiteral("Volpe Brughiera 2019 - Classifica di banda"),
      "esci_da_cla", Ritorno::Console, false, true},
     {F::Restore1km, "Volpe_brughi_14_restore_1km",
-     QStringLiteral("V O L P E _ Brughiera   -   Ripristino 1 punto a KM"), "torna_menu", Ritorno::Principale, true,
-     true},
-    {F::Info, "Volpe_brughi_17_info", QStringLiteral("Informazioni su V.O.L.P.E."), "cmdOK", Ritorno::Nessuno, true,
-     false},
+     QStringLiteral("V O L P E _ Brughiera   -   Ripristino 1 punto a KM"), "torna_menu", Ritorno::Principale,
+     true, true},
+    {F::Info, "Volpe_brughi_17_info", QStringLiteral("Informazioni su V.O.L.P.E."), "cmdOK", Ritorno::Nessuno,
+     true, false},
     {F::Archivio, "Volpe_brughi_19_archivio", QStringLiteral("Archivio"), "Command1", Ritorno::Nessuno, false,
      false},
 };
@@ -99,7 +101,8 @@ void WindowsTest::everyWindowOpensAndHandsBack() {
         VolpeWindow* w = b.app.finestra(r.finestra);
         if (!qobject_cast<PlaceholderWindow*>(w))
             continue; // the real window is tested with its own tests
-        b.dialogs.set_failure_handler([](const std::string& m) { QTest::qFail(m.c_str(), __FILE__, __LINE__); });
+        b.dialogs.set_failure_handler(
+            [](const std::string& m) { QTest::qFail(m.c_str(), __FILE__, __LINE__); });
         b.app.mostra(w);
         QCOMPARE(w->objectName(), QString::fromLatin1(r.nome));
         QCOMPARE(w->windowTitle(), r.caption);

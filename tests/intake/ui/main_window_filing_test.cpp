@@ -2,16 +2,16 @@
 // turbo loop over the logs of the intake folder, and the check console's category colours after a filing.
 #include "app/ui/window_bench.h"
 
-#include "common/contest_paths.h"
 #include "common/fs_util.h"
-#include "intake/category_colours.h"
-#include "intake/store_formats.h"
+#include "contest/category_colours.h"
+#include "contest/contest_paths.h"
+#include "contest/store_formats.h"
 #include "support/edi_builder.h"
 
 #include <QAbstractButton>
 #include <QLabel>
-#include <QMenu>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QtTest>
 
@@ -133,7 +133,8 @@ void MainWindowFilingTest::automaticFilingFilesTheAcceptedLog() {
 void MainWindowFilingTest::turboFilesEveryLogUntilTheDialogIsCancelled() {
     WindowBench b;
     const std::vector<EdiBuilder> logs = {EdiBuilder().call("IQ2AA"), EdiBuilder().call("IQ2BB"),
-                                          EdiBuilder().call("IQ2CC").categoria("2A"), EdiBuilder().call("IQ2DD")};
+                                          EdiBuilder().call("IQ2CC").categoria("2A"),
+                                          EdiBuilder().call("IQ2DD")};
     const auto files = prepara(b, logs);
     auto* w = b.log();
     b.controllo<QAbstractButton>("turbo")->click();

@@ -1,8 +1,8 @@
-// The main window's side of the intake: the boxes show the values of the log read, with their colours, and the
-// buttons and menu items follow the outcome of each run.
+// The main window's side of the intake: the boxes show the values of the log read, with their colours, and
+// the buttons and menu items follow the outcome of each run.
 #include "app/ui/window_bench.h"
 
-#include "common/contest_paths.h"
+#include "contest/contest_paths.h"
 #include "support/edi_builder.h"
 
 #include <QAction>

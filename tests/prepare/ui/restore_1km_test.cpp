@@ -1,5 +1,5 @@
-// The recompute window: when its button may run, the folders it refuses, the pass, and what leaving it deletes
-// and hands back to the main window.
+// The recompute window: when its button may run, the folders it refuses, the pass, and what leaving it
+// deletes and hands back to the main window.
 
 #include "app/ui/window_bench.h"
 #include "common/fs_util.h"
@@ -24,7 +24,9 @@ class Restore1kmTest : public QObject {
     struct Bench : WindowBench {
         Bench() { log(); }
         const ContestPaths& paths() const { return stato.paths; }
-        void incoming(const char* name) const { EdiBuilder().end_line("[END; Rossi]").write(paths().da_ricalcolare(), name); }
+        void incoming(const char* name) const {
+            EdiBuilder().end_line("[END; Rossi]").write(paths().da_ricalcolare(), name);
+        }
         Volpe_brughi_14_restore_1km* window() {
             return qobject_cast<Volpe_brughi_14_restore_1km*>(app.frm_restore_1km());
         }
@@ -70,8 +72,9 @@ private slots:
     void ownOutputAndStoreFoldersAreRefused() {
         Bench b;
         b.incoming("a.edi");
-        for (const fs::path& folder : {b.paths().ricalcolati(), b.paths().da_inserire(), b.paths().categoria("1A"),
-                                       b.paths().in_programma("06_Log_est_libreria")}) {
+        for (const fs::path& folder :
+             {b.paths().ricalcolati(), b.paths().da_inserire(), b.paths().categoria("1A"),
+              b.paths().in_programma("06_Log_est_libreria")}) {
             // A log in the output folder would disable the button on its own: that folder stays empty.
             const bool uscita = folder == b.paths().ricalcolati();
             fs::create_directories(folder);
@@ -149,7 +152,7 @@ private slots:
         b.log()->restore_1KM_Click();
         b.dialogs.expect_message(" finito");
         b.rinomina()->click();
-        b.window()->close();   // the close box leaves as torna_menu does
+        b.window()->close(); // the close box leaves as torna_menu does
         WindowBench::elimina_scaricate();
         QVERIFY(test::entries(b.paths().da_ricalcolare()).empty());
         QVERIFY(b.voce("restore_1KM")->isChecked());
@@ -197,8 +200,9 @@ private slots:
     void defectFoundByTheCheckEndsTheProgram() {
         Bench b;
         EdiBuilder().end_line("[END; Rossi]").header(9, "PSec=1A").write(b.paths().da_ricalcolare(), "a.edi");
-        b.dialogs.expect_message(" Attenzione nel log di a.edi manca la riga numero 9  PSect=\r Nel log manca la "
-                                 "categoria di partecipazione. Programma terminato \r Esci e correggi");
+        b.dialogs.expect_message(
+            " Attenzione nel log di a.edi manca la riga numero 9  PSect=\r Nel log manca la "
+            "categoria di partecipazione. Programma terminato \r Esci e correggi");
         b.rinomina()->click();
         QVERIFY(b.app.terminato());
         QVERIFY(!b.window()->ricalcolo_eseguito());

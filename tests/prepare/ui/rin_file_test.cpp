@@ -35,7 +35,9 @@ class RinFileTest : public QObject {
         Volpe_brughi_04_rin_file_ita* window() {
             return qobject_cast<Volpe_brughi_04_rin_file_ita*>(app.frm_rin_file());
         }
-        template <class W> W* c(const char* nome) { return window()->findChild<W*>(QString::fromLatin1(nome)); }
+        template <class W> W* c(const char* nome) {
+            return window()->findChild<W*>(QString::fromLatin1(nome));
+        }
         QPushButton* rinomina() { return c<QPushButton>("rinomina"); }
         QString text(const char* nome) { return c<QLineEdit>(nome)->text(); }
         bool shown(const char* nome) { return c<QWidget>(nome)->isVisibleTo(window()); }
@@ -74,8 +76,8 @@ private slots:
         };
         const fs::path esteri = b.paths().in_programma("06_Log_est_libreria");
         fs::create_directories(esteri);
-        for (const Case& c : {Case{b.paths().categoria("1A"), "filecontest"}, Case{b.paths().da_inserire(), "sestessi"},
-                              Case{esteri, "fileesteri"}}) {
+        for (const Case& c : {Case{b.paths().categoria("1A"), "filecontest"},
+                              Case{b.paths().da_inserire(), "sestessi"}, Case{esteri, "fileesteri"}}) {
             EdiBuilder().write(c.folder, "x.edi");
             b.window()->scegli_cartella(c.folder);
             QVERIFY2(!b.rinomina()->isEnabled(), c.label);
@@ -128,7 +130,8 @@ private slots:
         QVERIFY(b.shown("avvertenza"));
         QVERIFY(b.shown("Label3"));
         QVERIFY(b.shown("Label9"));
-        QVERIFY(b.c<QLabel>("Label9")->text().endsWith(QString::fromStdString(b.paths().da_inserire().string())));
+        QVERIFY(
+            b.c<QLabel>("Label9")->text().endsWith(QString::fromStdString(b.paths().da_inserire().string())));
         QVERIFY(!b.rinomina()->isEnabled());
 
         // The copy viewer.

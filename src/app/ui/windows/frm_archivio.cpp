@@ -5,7 +5,8 @@
 namespace volpe {
 
 VolpeWindow* VolpeApplication::crea_frm_archivio() {
-    auto* w = new PlaceholderWindow(*this, QStringLiteral("Volpe_brughi_19_archivio"), QStringLiteral("Archivio"));
+    auto* w =
+        new PlaceholderWindow(*this, QStringLiteral("Volpe_brughi_19_archivio"), QStringLiteral("Archivio"));
     w->aggiungi_pulsante(QStringLiteral("Command1"), QStringLiteral("X"), [this] {
         if (VolpeWindow* archivio = esistente(Finestra::Archivio))
             archivio->hide();

@@ -11,7 +11,8 @@ VolpeWindow* VolpeApplication::crea_frm_check() {
     auto* w = new PlaceholderWindow(*this, QStringLiteral("Volpe_brughi_01_Check"), QString());
     w->aggiungi_controllo(new QGroupBox(QStringLiteral("    Controllo Locatori    ")),
                           QStringLiteral("Frame_Controllo_locatori"));
-    w->aggiungi_controllo(new QGroupBox(QStringLiteral("Controllo Terminato. ")), QStringLiteral("Controllo_terminato"));
+    w->aggiungi_controllo(new QGroupBox(QStringLiteral("Controllo Terminato. ")),
+                          QStringLiteral("Controllo_terminato"));
     w->aggiungi_controllo(new QListWidget(), QStringLiteral("listacall_banda"));
     w->alla_creazione([this] {
         stato_.opzioni.controllo_orario_disattivo = 1;

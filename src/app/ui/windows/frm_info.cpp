@@ -4,6 +4,8 @@
 
 namespace volpe {
 
-VolpeWindow* VolpeApplication::crea_frm_info() { return new Volpe_brughi_17_info(*this); }
+VolpeWindow* VolpeApplication::crea_frm_info() {
+    return new Volpe_brughi_17_info(*this);
+}
 
 } // namespace volpe

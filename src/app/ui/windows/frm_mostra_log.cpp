@@ -4,6 +4,8 @@
 
 namespace volpe {
 
-VolpeWindow* VolpeApplication::crea_frm_mostra_log() { return new Volpe_brughi_05_Mostra_log(*this); }
+VolpeWindow* VolpeApplication::crea_frm_mostra_log() {
+    return new Volpe_brughi_05_Mostra_log(*this);
+}
 
 } // namespace volpe

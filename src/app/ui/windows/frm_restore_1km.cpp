@@ -4,6 +4,8 @@
 
 namespace volpe {
 
-VolpeWindow* VolpeApplication::crea_frm_restore_1km() { return new Volpe_brughi_14_restore_1km(*this); }
+VolpeWindow* VolpeApplication::crea_frm_restore_1km() {
+    return new Volpe_brughi_14_restore_1km(*this);
+}
 
 } // namespace volpe

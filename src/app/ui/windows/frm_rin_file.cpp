@@ -4,6 +4,8 @@
 
 namespace volpe {
 
-VolpeWindow* VolpeApplication::crea_frm_rin_file() { return new Volpe_brughi_04_rin_file_ita(*this); }
+VolpeWindow* VolpeApplication::crea_frm_rin_file() {
+    return new Volpe_brughi_04_rin_file_ita(*this);
+}
 
 } // namespace volpe

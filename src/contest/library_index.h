@@ -1,6 +1,6 @@
 #pragma once
-// What the intake needs of a category library (`<cat>Ita_Lib_banda.qso`): its line count and whether a station
-// already owns lines in it (a line whose first 12 characters are the station's call).
+// What the intake needs of a category library (`<cat>Ita_Lib_banda.qso`): its line count and whether a
+// station already owns lines in it (a line whose first 12 characters are the station's call).
 //
 // The library grows by one log's lines at every filing, so the session keeps, per library file, what it has
 // read so far (the owner calls, the lines counted, the byte offset reached) and reads only what was appended
@@ -33,7 +33,7 @@ public:
         friend class IndiceLibrerie;
         int righe_ = 0;
         const std::unordered_set<std::string>* stazioni_ = nullptr;
-        std::string inizio_ultima_;  // the first characters of a last line without a line end
+        std::string inizio_ultima_; // the first characters of a last line without a line end
     };
 
     // Brings the file's entry up to date. nullopt when the file does not exist or is not a regular file;
@@ -46,14 +46,14 @@ private:
         std::uintmax_t dispositivo = 0;
         std::uintmax_t inode = 0;
         std::int64_t modificato_ns = 0;
-        std::uintmax_t letti = 0;         // bytes read from the start
-        std::string ultimi_byte;          // the last bytes read, to see that the file still continues them
+        std::uintmax_t letti = 0; // bytes read from the start
+        std::string ultimi_byte;  // the last bytes read, to see that the file still continues them
         // The lines read so far.
         int righe_complete = 0;
         std::unordered_set<std::string> stazioni;
-        std::string inizio_riga;          // the first characters of the line being read (at most 12)
+        std::string inizio_riga; // the first characters of the line being read (at most 12)
         std::uintmax_t lunghezza_riga = 0;
-        bool dopo_cr = false;             // the last byte read was a CR (a following LF belongs to it)
+        bool dopo_cr = false; // the last byte read was a CR (a following LF belongs to it)
     };
     static void consuma(Stato& s, std::string_view blocco);
 

@@ -1,7 +1,7 @@
 // The classification file: its 123-character header, the 122-character row filing writes, the percentage
 // field and the test for a station still to be examined.
 
-#include "intake/classification_file.h"
+#include "contest/classification_file.h"
 
 #include <gtest/gtest.h>
 
@@ -14,9 +14,9 @@ TEST(ClassificationFile, HeaderTitlesSitAtTheirColumns) {
     const std::string h(intestazione_cla);
     ASSERT_EQ(h.size(), 123u);
     const std::pair<const char*, std::size_t> titoli[] = {
-        {"Call", 3},   {"Locator", 14}, {"Prov", 22}, {"Antenna", 28}, {"Pwr", 48},    {"Qso ", 53},
-        {"Aslm", 58},  {"Qso DX", 66},  {"DX ", 77}, {"QRB", 84},     {"Err ", 93},   {"ErrQRB", 98},
-        {"Finale", 106}, {"% unici", 117}};
+        {"Call", 3},  {"Locator", 14}, {"Prov", 22},    {"Antenna", 28}, {"Pwr", 48},
+        {"Qso ", 53}, {"Aslm", 58},    {"Qso DX", 66},  {"DX ", 77},     {"QRB", 84},
+        {"Err ", 93}, {"ErrQRB", 98},  {"Finale", 106}, {"% unici", 117}};
     std::size_t da = 0;
     for (const auto& [titolo, colonna] : titoli) {
         da = h.find(titolo, da);
@@ -58,17 +58,17 @@ TEST(ClassificationFile, RowOfAFiledStationAtItsColumns) {
     EXPECT_EQ(row.substr(57, 8), "150     "); // 58-65
     EXPECT_EQ(row.substr(65, 10), "IK2AAA    ");
     EXPECT_EQ(row.substr(76, 5), "385  ");
-    EXPECT_EQ(row[81], ' ');                  // column 82
-    EXPECT_EQ(row.substr(82, 5), "15432");    // 83-87
+    EXPECT_EQ(row[81], ' ');               // column 82
+    EXPECT_EQ(row.substr(82, 5), "15432"); // 83-87
     EXPECT_EQ(row.substr(91, 13), std::string(13, ' '));
-    EXPECT_EQ(row.substr(105, 5), "15432");   // 106-110
+    EXPECT_EQ(row.substr(105, 5), "15432"); // 106-110
     EXPECT_EQ(row.substr(114, 8), " 0.0  0 ");
     EXPECT_TRUE(riga_da_esaminare(row));
 }
 
 TEST(ClassificationFile, LocatorColumnsHoldTheFirstSixCharactersOfTheOwnLocator) {
     auto d = stazione_esempio();
-    d.campo_locatore = "JN45OL12";  // an eight-character PWWLo: the row keeps its columns
+    d.campo_locatore = "JN45OL12"; // an eight-character PWWLo: the row keeps its columns
     const std::string row = tracciato_classifica(d);
     EXPECT_EQ(row.size(), kLunghezzaRigaCla);
     EXPECT_EQ(row.substr(13, 8), "JN45OL  ");
@@ -76,7 +76,7 @@ TEST(ClassificationFile, LocatorColumnsHoldTheFirstSixCharactersOfTheOwnLocator)
 
 TEST(ClassificationFile, ShorterFieldsShiftWithinPartB) {
     auto d = stazione_esempio();
-    d.campo_qso = "0";  // a declared count of 0 is written as 1
+    d.campo_qso = "0"; // a declared count of 0 is written as 1
     std::string row = tracciato_classifica(d);
     EXPECT_EQ(row.size(), kLunghezzaRigaCla);
     EXPECT_EQ(row.substr(46, 35), (" 100  1150     IK2AAA     385  " + std::string(35, ' ')).substr(0, 35));
@@ -112,7 +112,7 @@ TEST(ClassificationFile, StationStillToExamine) {
 
 TEST(ClassificationFile, ReaderTakesTheColumns) {
     std::string row = tracciato_classifica(stazione_esempio());
-    row += "     12345";  // what the multipliers window would add past column 122
+    row += "     12345"; // what the multipliers window would add past column 122
     const RigaClassifica c = leggi_riga_classifica(row);
     EXPECT_EQ(c.call, "IQ2XX");
     EXPECT_EQ(c.locatore, "JN45OL");
@@ -128,7 +128,8 @@ TEST(ClassificationFile, ReaderTakesTheColumns) {
 
 TEST(ClassificationFile, FileNamesOfTheCategories) {
     const ContestPaths paths("/prog");
-    EXPECT_EQ(percorso_classifica(paths, "1A"), std::filesystem::path("/prog/Field_day/1A Stazioni Fisse 144M.cla"));
+    EXPECT_EQ(percorso_classifica(paths, "1A"),
+              std::filesystem::path("/prog/Field_day/1A Stazioni Fisse 144M.cla"));
     EXPECT_EQ(percorso_classifica(paths, "2A"),
               std::filesystem::path("/prog/Field_day/2A Stazioni Portatili 144M.cla"));
     EXPECT_FALSE(percorso_classifica(paths, "00"));

@@ -8,7 +8,7 @@
 //
 // The owner call (`call_log`) is always written as 12 characters, the own locator (`campo_locatore`) as 6.
 
-#include "common/contest_paths.h"
+#include "contest/contest_paths.h"
 
 #include <filesystem>
 #include <optional>
@@ -21,27 +21,27 @@ namespace volpe {
 // File names and paths.
 
 namespace store_names {
-inline constexpr std::string_view kSommaQsoSlx = "somma_qso.slx";            // category, prefixed
-inline constexpr std::string_view kSommaQso = "Ita_somma_qso.qso";           // category (prefixed) and contest
-inline constexpr std::string_view kQsoDoppi = "Ita_qsodoppi.qso";            // contest
-inline constexpr std::string_view kLibBanda = "Ita_Lib_banda.qso";           // category, prefixed
-inline constexpr std::string_view kLibreriaTotale = "Ita_Libreria_totale.tot";  // contest
-inline constexpr std::string_view kLibreriaItaEst = "libreria_ita_est.tot";  // contest
-inline constexpr std::string_view kPartecipantiIta = "Ita_partecipanti.ita";  // contest
-inline constexpr std::string_view kPartecipantiTot = "partecipanti.tot";     // contest
+inline constexpr std::string_view kSommaQsoSlx = "somma_qso.slx";  // category, prefixed
+inline constexpr std::string_view kSommaQso = "Ita_somma_qso.qso"; // category (prefixed) and contest
+inline constexpr std::string_view kQsoDoppi = "Ita_qsodoppi.qso";  // contest
+inline constexpr std::string_view kLibBanda = "Ita_Lib_banda.qso"; // category, prefixed
+inline constexpr std::string_view kLibreriaTotale = "Ita_Libreria_totale.tot"; // contest
+inline constexpr std::string_view kLibreriaItaEst = "libreria_ita_est.tot";    // contest
+inline constexpr std::string_view kPartecipantiIta = "Ita_partecipanti.ita";   // contest
+inline constexpr std::string_view kPartecipantiTot = "partecipanti.tot";       // contest
 } // namespace store_names
 
 // The files one filing of a category writes to.
 struct StorePaths {
-    std::filesystem::path slx;               // 1: Field_day/<cat>/<cat>somma_qso.slx
-    std::filesystem::path somma_qso;         // 2: Field_day/<cat>/<cat>Ita_somma_qso.qso
-    std::filesystem::path somma_qso_tutti;   // 3: Field_day/Ita_somma_qso.qso
-    std::filesystem::path qso_doppi;         // 4: Field_day/Ita_qsodoppi.qso
-    std::filesystem::path lib_banda;         // 5: Field_day/<cat>/<cat>Ita_Lib_banda.qso
-    std::filesystem::path libreria_totale;   // 6: Field_day/Ita_Libreria_totale.tot
-    std::filesystem::path libreria_ita_est;  // 6: Field_day/libreria_ita_est.tot
-    std::filesystem::path partecipanti_ita;  // 7: Field_day/Ita_partecipanti.ita
-    std::filesystem::path partecipanti_tot;  // 7: Field_day/partecipanti.tot
+    std::filesystem::path slx;              // 1: Field_day/<cat>/<cat>somma_qso.slx
+    std::filesystem::path somma_qso;        // 2: Field_day/<cat>/<cat>Ita_somma_qso.qso
+    std::filesystem::path somma_qso_tutti;  // 3: Field_day/Ita_somma_qso.qso
+    std::filesystem::path qso_doppi;        // 4: Field_day/Ita_qsodoppi.qso
+    std::filesystem::path lib_banda;        // 5: Field_day/<cat>/<cat>Ita_Lib_banda.qso
+    std::filesystem::path libreria_totale;  // 6: Field_day/Ita_Libreria_totale.tot
+    std::filesystem::path libreria_ita_est; // 6: Field_day/libreria_ita_est.tot
+    std::filesystem::path partecipanti_ita; // 7: Field_day/Ita_partecipanti.ita
+    std::filesystem::path partecipanti_tot; // 7: Field_day/partecipanti.tot
 };
 
 StorePaths store_paths(const ContestPaths& paths, std::string_view categoria);
@@ -50,7 +50,8 @@ StorePaths store_paths(const ContestPaths& paths, std::string_view categoria);
 // Record filters of the QSO stores (stores 1 to 4).
 
 // The record is dated on the contest's first or last day (its first six characters, YYMMDD).
-bool record_nei_giorni_contest(std::string_view record, std::string_view data_inizio, std::string_view data_fine);
+bool record_nei_giorni_contest(std::string_view record, std::string_view data_inizio,
+                               std::string_view data_fine);
 // Stores 2 and 3 leave out a record whose upper-cased text holds "ERR" (which covers "ERROR" and "ERR.")
 // or "DELETET", anywhere in the line.
 bool record_per_pool(std::string_view record);
@@ -63,7 +64,8 @@ bool record_doppio_dichiarato(std::string_view record);
 // 1. `tracciato_slx`: call_log (1-12), ";" (13), record (from 14).
 std::string tracciato_slx(std::string_view call_log, std::string_view record);
 // 2. `tracciato_somma_qso`: record, campo_locatore (6), call_log (12).
-std::string tracciato_somma_qso(std::string_view record, std::string_view campo_locatore, std::string_view call_log);
+std::string tracciato_somma_qso(std::string_view record, std::string_view campo_locatore,
+                                std::string_view call_log);
 // 3. `tracciato_somma_qso_tutti`: record, categoria (2), campo_locatore (6), call_log (12).
 std::string tracciato_somma_qso_tutti(std::string_view record, std::string_view categoria,
                                       std::string_view campo_locatore, std::string_view call_log);
@@ -78,10 +80,10 @@ std::string campo_punti(double punti);
 
 // One QSO of the log as the libraries take it.
 struct QsoLibreria {
-    std::string call;       // worked call (written as 12 characters)
-    std::string locatore;   // worked locator, trailing blanks removed (6 characters when valid)
-    double punti = 0.0;     // the QSO's points
-    std::string scambio;    // received exchange; "  " for a partner whose call does not begin with "I"
+    std::string call;     // worked call (written as 12 characters)
+    std::string locatore; // worked locator, trailing blanks removed (6 characters when valid)
+    double punti = 0.0;   // the QSO's points
+    std::string scambio;  // received exchange; "  " for a partner whose call does not begin with "I"
 };
 
 // 5. `tracciato_lib_banda`: call_log (1-12), worked call (13-24), locator (25-30), points (31-35), exchange
@@ -93,8 +95,8 @@ std::optional<std::string> tracciato_lib_banda(std::string_view call_log, const 
 // shorter than 30 characters (a locator of fewer than six characters).
 std::optional<std::string> tracciato_libreria_totale(std::string_view call_log, std::string_view categoria,
                                                      const QsoLibreria& qso);
-// 7. `tracciato_partecipante`: call_log (1-12), campo_locatore (13-18), " ", categoria (20-21), " ", band text
-// (23-26), " ", provincia_log (from 28).
+// 7. `tracciato_partecipante`: call_log (1-12), campo_locatore (13-18), " ", categoria (20-21), " ", band
+// text (23-26), " ", provincia_log (from 28).
 std::string tracciato_partecipante(std::string_view call_log, std::string_view campo_locatore,
                                    std::string_view categoria, std::string_view banda,
                                    std::string_view provincia_log);
@@ -103,8 +105,8 @@ std::string tracciato_partecipante(std::string_view call_log, std::string_view c
 // Line readers. Calls are returned without trailing blanks; nullopt for a line too short for the layout.
 
 struct SlxLine {
-    std::string call;     // 1-12
-    std::string record;   // from 14
+    std::string call;   // 1-12
+    std::string record; // from 14
 };
 std::optional<SlxLine> leggi_slx(std::string_view line);
 
@@ -116,7 +118,7 @@ struct SommaQsoLine {
 std::optional<SommaQsoLine> leggi_somma_qso(std::string_view line);
 
 struct SommaQsoTuttiLine {
-    std::string record;   // the line less its last 20 characters
+    std::string record; // the line less its last 20 characters
     std::string categoria;
     std::string locatore;
     std::string call;
@@ -124,8 +126,8 @@ struct SommaQsoTuttiLine {
 std::optional<SommaQsoTuttiLine> leggi_somma_qso_tutti(std::string_view line);
 
 struct QsoDoppioLine {
-    std::string call;     // 1-12
-    std::string record;   // from 13
+    std::string call;   // 1-12
+    std::string record; // from 13
 };
 std::optional<QsoDoppioLine> leggi_qso_doppio(std::string_view line);
 
@@ -149,11 +151,11 @@ struct LibreriaTotaleLine {
 std::optional<LibreriaTotaleLine> leggi_libreria_totale(std::string_view line);
 
 struct PartecipanteLine {
-    std::string call;       // 1-12
-    std::string locatore;   // 13-18
-    std::string categoria;  // 20-21
-    std::string banda;      // 23-26
-    std::string provincia;  // from 28
+    std::string call;      // 1-12
+    std::string locatore;  // 13-18
+    std::string categoria; // 20-21
+    std::string banda;     // 23-26
+    std::string provincia; // from 28
 };
 std::optional<PartecipanteLine> leggi_partecipante(std::string_view line);
 

@@ -1,4 +1,4 @@
-#include "intake/library_index.h"
+#include "contest/library_index.h"
 
 #include "common/errors.h"
 
@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 #include <system_error>
+#include <unistd.h>
 
 namespace volpe {
 
@@ -59,7 +59,7 @@ bool IndiceLibrerie::Lettura::contiene_stazione(std::string_view call_log) const
 void IndiceLibrerie::consuma(Stato& s, std::string_view blocco) {
     for (const char c : blocco) {
         if (c == '\n' && s.dopo_cr) {
-            s.dopo_cr = false;  // the LF of a CRLF
+            s.dopo_cr = false; // the LF of a CRLF
             continue;
         }
         s.dopo_cr = false;
@@ -109,7 +109,8 @@ std::optional<IndiceLibrerie::Lettura> IndiceLibrerie::leggi(const fs::path& fil
     if (continua) {
         std::string presenti(s.ultimi_byte.size(), '\0');
         const auto da = static_cast<std::uintmax_t>(s.letti - s.ultimi_byte.size());
-        continua = leggi_da(in.fd, presenti.data(), presenti.size(), da) == static_cast<long long>(presenti.size()) &&
+        continua = leggi_da(in.fd, presenti.data(), presenti.size(), da) ==
+                       static_cast<long long>(presenti.size()) &&
                    presenti == s.ultimi_byte;
     }
     if (!continua)

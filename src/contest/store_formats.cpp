@@ -17,9 +17,13 @@ std::string nome_di_categoria(std::string_view categoria, std::string_view nome)
     return std::string(categoria) + std::string(nome);
 }
 
-bool contiene(std::string_view s, std::string_view needle) { return s.find(needle) != std::string_view::npos; }
+bool contiene(std::string_view s, std::string_view needle) {
+    return s.find(needle) != std::string_view::npos;
+}
 
-char maiuscola(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+char maiuscola(char c) {
+    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+}
 
 // The text upper-cased (ASCII) in a buffer of the calling thread, reused from record to record; the view
 // lasts until the next call.
@@ -60,7 +64,7 @@ bool testo_numerico(std::string_view s) {
 // The points as `num_text` writes them (a leading blank unless negative). A whole number, as points nearly
 // always are, is written from its digits; any other value goes through `num_text`.
 std::string testo_punti(double punti) {
-    constexpr double kInteroEsatto = 1e15;  // below this every whole number prints as its plain digits
+    constexpr double kInteroEsatto = 1e15; // below this every whole number prints as its plain digits
     if (punti == 0.0)
         return " 0";
     if (std::abs(punti) < kInteroEsatto && punti == std::trunc(punti)) {
@@ -87,7 +91,8 @@ StorePaths store_paths(const ContestPaths& paths, std::string_view categoria) {
     return p;
 }
 
-bool record_nei_giorni_contest(std::string_view record, std::string_view data_inizio, std::string_view data_fine) {
+bool record_nei_giorni_contest(std::string_view record, std::string_view data_inizio,
+                               std::string_view data_fine) {
     const std::string_view giorno = record.substr(0, std::min<std::size_t>(6, record.size()));
     return giorno == data_inizio || giorno == data_fine;
 }
@@ -111,7 +116,8 @@ std::string tracciato_slx(std::string_view call_log, std::string_view record) {
     return line;
 }
 
-std::string tracciato_somma_qso(std::string_view record, std::string_view campo_locatore, std::string_view call_log) {
+std::string tracciato_somma_qso(std::string_view record, std::string_view campo_locatore,
+                                std::string_view call_log) {
     std::string line;
     line.reserve(record.size() + kLocatore + kCall);
     line += record;
@@ -156,7 +162,9 @@ std::optional<double> valore_punti(std::string_view punti_testo) {
     return val(punti_testo);
 }
 
-std::string campo_punti(double punti) { return fit(testo_punti(punti), kPunti); }
+std::string campo_punti(double punti) {
+    return fit(testo_punti(punti), kPunti);
+}
 
 std::optional<std::string> tracciato_lib_banda(std::string_view call_log, const QsoLibreria& qso) {
     // Owner and worked call are 12 characters each.
@@ -195,8 +203,8 @@ std::optional<std::string> tracciato_libreria_totale(std::string_view call_log, 
 std::string tracciato_partecipante(std::string_view call_log, std::string_view campo_locatore,
                                    std::string_view categoria, std::string_view banda,
                                    std::string_view provincia_log) {
-    return fit(call_log, kCall) + fit(campo_locatore, kLocatore) + " " + fit(categoria, 2) + " " + fit(banda, 4) +
-           " " + trim(provincia_log);
+    return fit(call_log, kCall) + fit(campo_locatore, kLocatore) + " " + fit(categoria, 2) + " " +
+           fit(banda, 4) + " " + trim(provincia_log);
 }
 
 std::optional<SlxLine> leggi_slx(std::string_view line) {
@@ -230,15 +238,16 @@ std::optional<QsoDoppioLine> leggi_qso_doppio(std::string_view line) {
 std::optional<LibBandaLine> leggi_lib_banda(std::string_view line) {
     if (line.size() < kCall)
         return std::nullopt;
-    return LibBandaLine{rtrim(mid(line, 1, kCall)), rtrim(mid(line, 13, kCall)), mid(line, 25, 6), mid(line, 31, 5),
-                        mid(line, 36)};
+    return LibBandaLine{rtrim(mid(line, 1, kCall)), rtrim(mid(line, 13, kCall)), mid(line, 25, 6),
+                        mid(line, 31, 5), mid(line, 36)};
 }
 
 std::optional<LibreriaTotaleLine> leggi_libreria_totale(std::string_view line) {
     if (line.size() < kCall)
         return std::nullopt;
-    return LibreriaTotaleLine{rtrim(mid(line, 1, kCall)), rtrim(mid(line, 13, kCall)), mid(line, 25, 6),
-                              mid(line, 32, 2), mid(line, 35, 5), mid(line, 40)};
+    return LibreriaTotaleLine{rtrim(mid(line, 1, kCall)), rtrim(mid(line, 13, kCall)),
+                              mid(line, 25, 6),           mid(line, 32, 2),
+                              mid(line, 35, 5),           mid(line, 40)};
 }
 
 std::optional<PartecipanteLine> leggi_partecipante(std::string_view line) {

@@ -1,14 +1,14 @@
 #pragma once
 // The colours of the check console's category choice (`Option1` for "1A", `Option2` for "2A") and the
-// visibility of its label `La_info`, kept in the engine so that the filing can recolour them while the console
-// window is not shown; the console reads them when it shows itself.
+// visibility of its label `La_info`, kept in the engine so that the filing can recolour them while the
+// console window is not shown; the console reads them when it shows itself.
 //
 // `leggiclass` reads the two classification files: a category whose file holds a station row still to be
 // examined (columns 92-101 blank) turns red and shows `La_info`; any other file (only the header, or even no
 // line at all) turns light cyan; a missing file leaves its colour as it was. Any read error ends the pass
 // silently.
 
-#include "common/contest_paths.h"
+#include "contest/contest_paths.h"
 
 #include <optional>
 #include <string_view>

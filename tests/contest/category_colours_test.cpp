@@ -2,8 +2,8 @@
 // examine, light cyan when it holds none (an empty file included), and keep their colour when the file is
 // missing.
 
-#include "intake/category_colours.h"
-#include "intake/classification_file.h"
+#include "contest/category_colours.h"
+#include "contest/classification_file.h"
 
 #include "support/temp_dir.h"
 
@@ -117,12 +117,12 @@ TEST(Leggiclass, LineEndsAndFarRowsGiveTheColourOfTheWholeFile) {
     for (int i = 0; i < 400; ++i)
         many_examined += riga(true) + "\r\n";
     const Case cases[] = {
-        {header + "\r" + riga(false), true},                          // lone CR, last line without a line end
-        {header + "\n" + riga(true) + "\n" + riga(false) + "\n", true},  // LF only
+        {header + "\r" + riga(false), true}, // lone CR, last line without a line end
+        {header + "\n" + riga(true) + "\n" + riga(false) + "\n", true}, // LF only
         {riga(false) + "\r\n", false},                                  // the first line is the header
-        {header + "\r\n" + many_examined + riga(false) + "\r\n", true},  // past the first blocks
+        {header + "\r\n" + many_examined + riga(false) + "\r\n", true}, // past the first blocks
         {header + "\r\n" + many_examined, false},
-        {header + "\r\r\n\n", false},                                // empty lines
+        {header + "\r\r\n\n", false}, // empty lines
     };
     for (const auto& c : cases) {
         TempDir dir;

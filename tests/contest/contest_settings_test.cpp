@@ -1,5 +1,5 @@
-#include "app/contest_settings.h"
 #include "common/errors.h"
+#include "contest/contest_settings.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -77,20 +77,15 @@ TEST(ContestDaysRule, DigitsThenEmptyThenRealDatesInOrder) {
     const std::string manca_inizio = " non \xE8 stata assegnata la data di inizio del contest ";
     const std::string manca_fine = " non \xE8 stata assegnata la data di fine contest";
     const std::tuple<const char*, const char*, std::string> cases[] = {
-        {"180729", "180729", ok},
-        {"240727", "240728", ok},
-        {"240228", "240229", ok},          // 2024 is a leap year
-        {"18O729", "180729", non_valida},
-        {"180729", "1807-9", non_valida},
-        {"", "1807x9", non_valida},        // the digit test comes before the empty test
-        {"", "180729", manca_inizio},
-        {"180729", "", manca_fine},
-        {"2107--", "2107--", non_valida},  // a placeholder of the date table
-        {"230229", "230301", non_valida},  // 2023 is not a leap year
-        {"181329", "181329", non_valida},
-        {"180700", "180701", non_valida},
-        {"18072", "18072", non_valida},
-        {"180730", "180729", non_valida},  // first day after the last
+        {"180729", "180729", ok},         {"240727", "240728", ok},
+        {"240228", "240229", ok}, // 2024 is a leap year
+        {"18O729", "180729", non_valida}, {"180729", "1807-9", non_valida},
+        {"", "1807x9", non_valida}, // the digit test comes before the empty test
+        {"", "180729", manca_inizio},     {"180729", "", manca_fine},
+        {"2107--", "2107--", non_valida}, // a placeholder of the date table
+        {"230229", "230301", non_valida}, // 2023 is not a leap year
+        {"181329", "181329", non_valida}, {"180700", "180701", non_valida},
+        {"18072", "18072", non_valida},   {"180730", "180729", non_valida}, // first day after the last
     };
     for (const auto& [inizio, fine, atteso] : cases)
         EXPECT_EQ(verifica_giorni_contest(inizio, fine).value_or(""), atteso) << inizio << "|" << fine;

@@ -1,4 +1,4 @@
-#include "intake/qso_record.h"
+#include "contest/qso_record.h"
 
 #include <gtest/gtest.h>
 
@@ -38,7 +38,8 @@ const RecordCase kRecordCases[] = {
      "100612;0800;QZ1ABC;1;59;001;59;001;MI;JN45OL;123;;;;"},
     {"NineCharacterLocatorKeepsEight", "100612;0800;QZ1ABC;1;59;001;59;001;MI;jn45ol123;123;;;;",
      "100612;0800;QZ1ABC;1;59;001;59;001;MI;JN45OL12;123;;;;"},
-    {"FieldsTrimmedPointsNotCut", " 100612 ; 0800 ; qz1abc ;1; 59 ;001; 59 ;001; mi ; jn45ol ;  123456789  ;;;;",
+    {"FieldsTrimmedPointsNotCut",
+     " 100612 ; 0800 ; qz1abc ;1; 59 ;001; 59 ;001; mi ; jn45ol ;  123456789  ;;;;",
      "100612;0800;QZ1ABC;1;59;001;59;001;MI;JN45OL;123456789;;;;"},
     {"TailKeptAndUpperCased", "100612;0800;QZ1ABC;1;59;001;59;001;MI;JN45OL;123;n; x;;d",
      "100612;0800;QZ1ABC;1;59;001;59;001;MI;JN45OL;123;N; X;;D"},

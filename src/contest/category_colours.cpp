@@ -1,7 +1,7 @@
 #include "category_colours.h"
 
 #include "common/errors.h"
-#include "intake/classification_file.h"
+#include "contest/classification_file.h"
 
 #include <exception>
 #include <fstream>
@@ -23,13 +23,13 @@ std::optional<bool> ha_righe_da_esaminare(const std::filesystem::path& file) {
     if (!in)
         throw VolpeError(errnum::kPathFileAccess, "cannot open " + file.string());
     std::string riga;
-    std::size_t numero = 0;  // lines ended so far
+    std::size_t numero = 0; // lines ended so far
     bool dopo_cr = false;
     char blocco[1 << 14];
     while (in.read(blocco, sizeof blocco), in.gcount() > 0) {
         for (const char c : std::string_view(blocco, static_cast<std::size_t>(in.gcount()))) {
             if (c == '\n' && dopo_cr) {
-                dopo_cr = false;  // the LF of a CRLF
+                dopo_cr = false; // the LF of a CRLF
                 continue;
             }
             dopo_cr = false;

@@ -12,12 +12,12 @@ class ContestPaths {
 public:
     explicit ContestPaths(std::filesystem::path program_folder);
 
-    const std::filesystem::path& programma() const { return programma_; }   // cartella_programma
-    std::filesystem::path field_day() const;                                // cartella_field_day
-    std::filesystem::path da_ricalcolare() const;                           // 01_Log_da_RICALCOLARE
-    std::filesystem::path ricalcolati() const;                              // 02_Log_Ita_ricalcolati
-    std::filesystem::path da_inserire() const;                              // cartella_da_inserire (03_...)
-    std::filesystem::path separatore() const;                               // "04 -------------------"
+    const std::filesystem::path& programma() const { return programma_; } // cartella_programma
+    std::filesystem::path field_day() const;                              // cartella_field_day
+    std::filesystem::path da_ricalcolare() const;                         // 01_Log_da_RICALCOLARE
+    std::filesystem::path ricalcolati() const;                            // 02_Log_Ita_ricalcolati
+    std::filesystem::path da_inserire() const;                            // cartella_da_inserire (03_...)
+    std::filesystem::path separatore() const;                             // "04 -------------------"
 
     // Field_day/<code> for "1A" or "2A".
     std::filesystem::path categoria(std::string_view code) const;
@@ -33,7 +33,9 @@ public:
     std::filesystem::path work() const;
 
     std::filesystem::path in_programma(std::string_view name) const { return programma_ / std::string(name); }
-    std::filesystem::path in_field_day(std::string_view name) const { return field_day() / std::string(name); }
+    std::filesystem::path in_field_day(std::string_view name) const {
+        return field_day() / std::string(name);
+    }
 
 private:
     std::filesystem::path programma_;

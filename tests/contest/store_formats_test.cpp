@@ -1,7 +1,7 @@
 // Column layouts of the registration stores: every writer puts each field at its column and every reader
 // takes it back from there.
 
-#include "intake/store_formats.h"
+#include "contest/store_formats.h"
 
 #include "common/text.h"
 
@@ -79,7 +79,8 @@ TEST(StoreFormats, LibraryColumnsAreFixed) {
     EXPECT_EQ(lib.substr(24, 6), "JN45AB");
     const auto tot = *tracciato_libreria_totale("IQ2XX", "2A", QsoLibreria{"OE3XYZ", "JN88DE", 123, "  "});
     EXPECT_EQ(tot, "IQ2XX       OE3XYZ      JN88DE 2A  123   ");
-    EXPECT_EQ(tracciato_partecipante("IQ2XX/P", "JN45OL", "2A", "144M", "MI"), "IQ2XX/P     JN45OL 2A 144M MI");
+    EXPECT_EQ(tracciato_partecipante("IQ2XX/P", "JN45OL", "2A", "144M", "MI"),
+              "IQ2XX/P     JN45OL 2A 144M MI");
 }
 
 struct PuntiCase {
@@ -100,10 +101,11 @@ TEST_P(PointsField, IsTheNumberWithItsBlankCutToFive) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, PointsField,
-                         ::testing::Values(PuntiCase{"123", " 123 "}, PuntiCase{"0", " 0   "}, PuntiCase{"", " 0   "},
-                                           PuntiCase{"  ", " 0   "}, PuntiCase{"12345", " 1234"},
-                                           PuntiCase{"7", " 7   "}, PuntiCase{"-3", "-3   "},
-                                           PuntiCase{"abc", std::nullopt}, PuntiCase{"12a", std::nullopt}));
+                         ::testing::Values(PuntiCase{"123", " 123 "}, PuntiCase{"0", " 0   "},
+                                           PuntiCase{"", " 0   "}, PuntiCase{"  ", " 0   "},
+                                           PuntiCase{"12345", " 1234"}, PuntiCase{"7", " 7   "},
+                                           PuntiCase{"-3", "-3   "}, PuntiCase{"abc", std::nullopt},
+                                           PuntiCase{"12a", std::nullopt}));
 
 TEST(StoreFormats, LengthTestsOfTheLibraries) {
     // Without a locator a row reaches the category library only when its points have five digits or more.
@@ -173,8 +175,16 @@ TEST(StoreFormats, PathsOfACategory) {
 
 // Plain digits, the usual points text, are read as the general number reading reads them.
 TEST(PointsField, PlainDigitsReadAsTheNumberReading) {
-    const char* texts[] = {"0",   "7",      " 123 ",           "007",              "99999",
-                           "  12", "1234567", "999999999999999", "1000000000000001", "12345678901234567890"};
+    const char* texts[] = {"0",
+                           "7",
+                           " 123 ",
+                           "007",
+                           "99999",
+                           "  12",
+                           "1234567",
+                           "999999999999999",
+                           "1000000000000001",
+                           "12345678901234567890"};
     for (const char* t : texts) {
         const auto v = valore_punti(t);
         ASSERT_TRUE(v.has_value()) << t;
@@ -185,9 +195,9 @@ TEST(PointsField, PlainDigitsReadAsTheNumberReading) {
 // Points are written as the number formatting writes them, whole numbers and others alike; the library's
 // length test counts the whole text of the points (a locator-less row passes from six characters on).
 TEST(PointsField, IsWrittenAsTheNumberFormattingWritesIt) {
-    const double values[] = {0.0,    -0.0,     1.0,     -1.0,      7.0,          12345.0,         -12345.0,
-                             1234.0, 99999.0,  1e14 + 1, -1e14 - 1, 1e15 - 1,     -(1e15 - 1),     1e15,
-                             1e16,   -1e16,    2.5,     -0.5,      0.25,         123456789.125,  1e-7};
+    const double values[] = {0.0,    -0.0,    1.0,      -1.0,      7.0,      12345.0,       -12345.0,
+                             1234.0, 99999.0, 1e14 + 1, -1e14 - 1, 1e15 - 1, -(1e15 - 1),   1e15,
+                             1e16,   -1e16,   2.5,      -0.5,      0.25,     123456789.125, 1e-7};
     for (const double v : values) {
         EXPECT_EQ(campo_punti(v), fit(num_text(v), 5)) << v;
         const QsoLibreria qso{"IK2AAA", "", v, "MI"};

@@ -1,4 +1,4 @@
-#include "intake/library_index.h"
+#include "contest/library_index.h"
 
 #include "common/line_file.h"
 #include "support/temp_dir.h"
@@ -21,7 +21,8 @@ void append(const fs::path& file, const std::string& bytes) {
 }
 
 // What reading the whole file says: its line count and whether a line starts with the 12-character call.
-void expect_as_whole_read(IndiceLibrerie& index, const fs::path& file, const std::vector<std::string>& calls) {
+void expect_as_whole_read(IndiceLibrerie& index, const fs::path& file,
+                          const std::vector<std::string>& calls) {
     const auto whole = try_read_lines(file);
     const auto got = index.leggi(file);
     ASSERT_EQ(got.has_value(), whole.has_value());
@@ -78,10 +79,12 @@ TEST(LibraryIndex, RandomAppendsCutsAndReplacementsGiveTheWholeReading) {
     test::TempDir dir;
     const fs::path file = dir / "1AIta_Lib_banda.qso";
     const std::vector<std::string> calls = {"IK2AAA      ", "IW3BBB      ", "IK2AAA IW3BB"};
-    const std::vector<std::string> pieces = {"IK2AAA      ", "IW3BBB      ", "\r", "\n", "\r\n", " ", "JN45AA 12 MI",
-                                             "IK2AAA"};
+    const std::vector<std::string> pieces = {"IK2AAA      ", "IW3BBB      ", "\r", "\n", "\r\n", " ",
+                                             "JN45AA 12 MI", "IK2AAA"};
     std::mt19937 random(1214);
-    auto pick = [&random](std::size_t size) { return std::uniform_int_distribution<std::size_t>(0, size - 1)(random); };
+    auto pick = [&random](std::size_t size) {
+        return std::uniform_int_distribution<std::size_t>(0, size - 1)(random);
+    };
     IndiceLibrerie index;
     for (int step = 0; step < 600; ++step) {
         SCOPED_TRACE("step " + std::to_string(step));

@@ -3,8 +3,8 @@
 //
 // A record is one line of fifteen fields separated by fourteen ";": date (YYMMDD), time (HHMM), worked call,
 // mode, sent report, sent serial, received report, received serial, received exchange, received locator,
-// points, and the four markers (new exchange, new locator, new country, duplicate "D"). Fields 12 to 15 travel
-// as one tail: the text from the eleventh ";" (included) to the end of the line.
+// points, and the four markers (new exchange, new locator, new country, duplicate "D"). Fields 12 to 15
+// travel as one tail: the text from the eleventh ";" (included) to the end of the line.
 //
 // These functions are pure: they take a line and return values; nothing here reads or writes a file.
 
@@ -22,8 +22,8 @@ inline constexpr int kSeparatoriCampiQso = 11;
 
 // The first eleven fields of a record (as written, untouched) and the tail from the eleventh ";" on.
 struct CampiRecordQso {
-    std::array<std::string, 11> campo;  // campo[0] is field 1 (date) ... campo[10] is field 11 (points)
-    std::string coda;                   // ";" new exchange ";" new locator ";" new country ";" duplicate
+    std::array<std::string, 11> campo; // campo[0] is field 1 (date) ... campo[10] is field 11 (points)
+    std::string coda;                  // ";" new exchange ";" new locator ";" new country ";" duplicate
 };
 
 // Splits a record at its first eleven ";". nullopt when the record holds fewer than eleven.
@@ -42,8 +42,8 @@ std::string riempi_progressivo(std::string_view campo);
 
 // The normalised form of one record: fields trimmed and cut to their widths (date 8, time 8, call 12, sent
 // report 3, sent serial 5, received report 3, received serial 5, exchange 6 (all blanks: empty), locator 8),
-// serials zero-filled first, the mode unchanged, the points trimmed and not cut, the tail unchanged; the whole
-// line upper-cased (ASCII). nullopt when the record has fewer than eleven ";".
+// serials zero-filled first, the mode unchanged, the points trimmed and not cut, the tail unchanged; the
+// whole line upper-cased (ASCII). nullopt when the record has fewer than eleven ";".
 std::optional<std::string> normalizza_record_qso(std::string_view record);
 
 // The current-record fields of a record as every reader of the stores cuts them (`dividi_record_qso`): each
@@ -64,8 +64,8 @@ struct RecordQso {
     std::string qso_punti;
     std::string coda;
 
-    std::string qso_call_trim() const;      // call without trailing blanks
-    std::string qso_locatore_trim() const;  // locator without trailing blanks
+    std::string qso_call_trim() const;     // call without trailing blanks
+    std::string qso_locatore_trim() const; // locator without trailing blanks
 };
 
 // nullopt when the record has fewer than eleven ";".

@@ -7,8 +7,8 @@
 
 namespace volpe {
 
-inline constexpr std::string_view kCategoria1A = "1A";  // fixed stations, single operator
-inline constexpr std::string_view kCategoria2A = "2A";  // portable stations, multi operator
+inline constexpr std::string_view kCategoria1A = "1A"; // fixed stations, single operator
+inline constexpr std::string_view kCategoria2A = "2A"; // portable stations, multi operator
 inline constexpr std::string_view kCategoriaNessuna = "00";
 
 bool is_known_category(std::string_view code);

@@ -1,6 +1,7 @@
 // The keys of the intake's two buttons: "A" (either case) and F5 on "Leggi file .EDI" read a log, "A" and F5
 // on "Inserisci File" file the log in hand, F7 on "Inserisci File" shows "Leggi file .EDI" again. A key
-// reaches a button only while the button has the focus; each handler gives the focus back to its button first.
+// reaches a button only while the button has the focus; each handler gives the focus back to its button
+// first.
 #include "app/ui/main_window.h"
 
 #include <QEvent>
@@ -27,7 +28,9 @@ int codice_tasto(int tasto_qt) {
     return 0;
 }
 
-int maiuscolo(int codice) { return (codice >= 'a' && codice <= 'z') ? codice - 'a' + 'A' : codice; }
+int maiuscolo(int codice) {
+    return (codice >= 'a' && codice <= 'z') ? codice - 'a' + 'A' : codice;
+}
 
 // Turns the key events of the two buttons into their KeyPress and KeyUp handlers.
 class TastiInserimento : public QObject {

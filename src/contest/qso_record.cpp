@@ -1,4 +1,4 @@
-#include "intake/qso_record.h"
+#include "contest/qso_record.h"
 
 #include "common/text.h"
 
@@ -44,7 +44,7 @@ std::optional<CampiRecordQso> campi_record_qso(std::string_view record) {
     const auto vista = campi_record_vista(record);
     if (!vista)
         return std::nullopt;
-    std::optional<CampiRecordQso> out(std::in_place);  // filled where it is returned
+    std::optional<CampiRecordQso> out(std::in_place); // filled where it is returned
     for (std::size_t k = 0; k < vista->campo.size(); ++k)
         out->campo[k].assign(vista->campo[k]);
     out->coda.assign(vista->coda);
@@ -68,24 +68,28 @@ std::optional<std::string> normalizza_record_qso(std::string_view record) {
     // added blanks go in the trim, like those of the fixed fields.
     const std::string progressivo_inviato = riempi_progressivo(c[5]);
     const std::string progressivo_ricevuto = riempi_progressivo(c[7]);
-    const std::string_view campi_riga[] = {
-        campo_normalizzato(c[0], 8), campo_normalizzato(c[1], 8),
-        campo_normalizzato(c[2], 12), c[3],
-        campo_normalizzato(c[4], 3), campo_normalizzato(progressivo_inviato, 5),
-        campo_normalizzato(c[6], 3), campo_normalizzato(progressivo_ricevuto, 5),
-        campo_normalizzato(c[8], 6), campo_normalizzato(c[9], 8),
-        trim_view(c[10])};
+    const std::string_view campi_riga[] = {campo_normalizzato(c[0], 8),
+                                           campo_normalizzato(c[1], 8),
+                                           campo_normalizzato(c[2], 12),
+                                           c[3],
+                                           campo_normalizzato(c[4], 3),
+                                           campo_normalizzato(progressivo_inviato, 5),
+                                           campo_normalizzato(c[6], 3),
+                                           campo_normalizzato(progressivo_ricevuto, 5),
+                                           campo_normalizzato(c[8], 6),
+                                           campo_normalizzato(c[9], 8),
+                                           trim_view(c[10])};
     std::string riga;
     riga.reserve(record.size() + 4);
     for (const std::string_view campo : campi_riga) {
         riga += campo;
         riga += ';';
     }
-    riga.pop_back();  // no ";" after the points: the rest of the record follows them
+    riga.pop_back(); // no ";" after the points: the rest of the record follows them
     riga += campi->coda;
     for (char& ch : riga)
         if (ch >= 'a' && ch <= 'z')
-            ch = static_cast<char>(ch - 'a' + 'A');  // ASCII only, as upper_ascii
+            ch = static_cast<char>(ch - 'a' + 'A'); // ASCII only, as upper_ascii
     return riga;
 }
 
@@ -110,8 +114,12 @@ std::optional<RecordQso> dividi_record_qso(std::string_view record) {
     return r;
 }
 
-std::string RecordQso::qso_call_trim() const { return rtrim(qso_call); }
-std::string RecordQso::qso_locatore_trim() const { return rtrim(qso_locatore); }
+std::string RecordQso::qso_call_trim() const {
+    return rtrim(qso_call);
+}
+std::string RecordQso::qso_locatore_trim() const {
+    return rtrim(qso_locatore);
+}
 
 bool record_marcato_doppio(std::string_view record) {
     return record.size() >= 2 && record.substr(record.size() - 2) == ";D";

@@ -6,8 +6,8 @@
 // date, first day not after the last), so a typo or a placeholder is never held nor written. The built-in
 // table of the BRUGHIERA dates only proposes days to the operator.
 //
-// `datacontest.dat` (in Field_day), two lines ended by CR LF: line 1 the first day immediately followed by the
-// last day, line 2 the contest name in upper case. It is always written whole, through a temporary file.
+// `datacontest.dat` (in Field_day), two lines ended by CR LF: line 1 the first day immediately followed by
+// the last day, line 2 the contest name in upper case. It is always written whole, through a temporary file.
 
 #include "common/clock.h"
 
@@ -23,13 +23,13 @@ inline constexpr std::string_view kNomeNonScelto = "scegli nome contest";
 inline constexpr std::string_view kBrughiera = "BRUGHIERA";
 
 struct ContestSettings {
-    std::string nome_contest_scelto;   // upper case when it comes from the file or the panel
-    std::string anno_contest;          // four characters
-    std::string data_inizio_contest;   // YYMMDD, or empty while no valid day is known
+    std::string nome_contest_scelto; // upper case when it comes from the file or the panel
+    std::string anno_contest;        // four characters
+    std::string data_inizio_contest; // YYMMDD, or empty while no valid day is known
     std::string data_fine_contest;
-    std::string data_inizio_digitata;  // the day as read or typed, before it is taken over
+    std::string data_inizio_digitata; // the day as read or typed, before it is taken over
     std::string data_fine_digitata;
-    int date_assegnate = 0;            // 1 once valid days are known in this run
+    int date_assegnate = 0; // 1 once valid days are known in this run
 
     // The start of every run: the current year and "scegli nome contest", no days.
     void valori_iniziali(const CalendarDate& oggi);
@@ -66,8 +66,8 @@ bool giorno_valido(std::string_view yymmdd);
 std::optional<std::string> verifica_giorni_contest(std::string_view inizio, std::string_view fine);
 
 struct LetturaDataContest {
-    bool presente = false;              // the file exists
-    std::optional<std::string> avviso;  // the rule's message when its days fail
+    bool presente = false;             // the file exists
+    std::optional<std::string> avviso; // the rule's message when its days fail
 };
 
 // Reads `datacontest.dat` into the settings. Missing: nothing changes. Present: the name (line 2, upper case)

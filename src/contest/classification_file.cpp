@@ -1,22 +1,23 @@
 #include "classification_file.h"
 
-#include "common/categories.h"
 #include "common/text.h"
+#include "contest/categories.h"
 
 #include <algorithm>
 
 namespace volpe {
 
-const std::string_view intestazione_cla =
-    "  Call       Locator Prov  Antenna             Pwr  Qso  Aslm    Qso DX     DX     QRB      Err  ErrQRB  "
-    "Finale     % unici";
+const std::string_view intestazione_cla = "  Call       Locator Prov  Antenna             Pwr  Qso  Aslm    "
+                                          "Qso DX     DX     QRB      Err  ErrQRB  "
+                                          "Finale     % unici";
 
 namespace {
 
 constexpr std::size_t kParteB = 35;
 constexpr std::size_t kCampoPercentuale = 8;
 
-// Writes `text` over `field` from the 1-based position `start`, at most `len` characters (never past the end).
+// Writes `text` over `field` from the 1-based position `start`, at most `len` characters (never past the
+// end).
 void sovrascrivi(std::string& field, std::size_t start, std::size_t len, std::string_view text) {
     const std::size_t n = std::min({len, text.size(), field.size() - (start - 1)});
     field.replace(start - 1, n, text.substr(0, n));
@@ -24,7 +25,8 @@ void sovrascrivi(std::string& field, std::size_t start, std::size_t len, std::st
 
 } // namespace
 
-std::optional<std::filesystem::path> percorso_classifica(const ContestPaths& paths, std::string_view categoria) {
+std::optional<std::filesystem::path> percorso_classifica(const ContestPaths& paths,
+                                                         std::string_view categoria) {
     auto nome = classification_file_name(categoria);
     if (!nome)
         return std::nullopt;
@@ -50,15 +52,17 @@ std::string tracciato_classifica(const DatiRigaClassifica& d) {
     std::string campo_qso = d.campo_qso;
     if (val(campo_qso) == 0.0)
         campo_qso = "1";
-    const std::string parte_a =
-        fit(d.call_log, 12) + " " + fit(d.campo_locatore, 6) + "  " + fit(d.campo_provincia, 5) + fit(d.campo_antenna, 20);
+    const std::string parte_a = fit(d.call_log, 12) + " " + fit(d.campo_locatore, 6) + "  " +
+                                fit(d.campo_provincia, 5) + fit(d.campo_antenna, 20);
     const std::string parte_b =
         fit(d.campo_potenza + " " + campo_qso + d.campo_asl + d.campo_calldx + " " + d.campo_qrbdx, kParteB);
     const std::string qrb = fit(d.campo_qrb, 10);
     return parte_a + parte_b + qrb + std::string(13, ' ') + qrb + campo_percentuale(0.0);
 }
 
-bool riga_da_esaminare(std::string_view riga) { return riga.size() >= 101 && mid(riga, 92, 10) == std::string(10, ' '); }
+bool riga_da_esaminare(std::string_view riga) {
+    return riga.size() >= 101 && mid(riga, 92, 10) == std::string(10, ' ');
+}
 
 RigaClassifica leggi_riga_classifica(std::string_view r) {
     RigaClassifica c;

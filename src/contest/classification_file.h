@@ -6,7 +6,7 @@
 // (105-114) and the percentage (115-122); the multipliers window overwrites 121-122 and adds 123-132. The
 // column constants below are the one definition every writer and reader uses.
 
-#include "common/contest_paths.h"
+#include "contest/contest_paths.h"
 
 #include <filesystem>
 #include <optional>
@@ -24,21 +24,22 @@ inline constexpr std::size_t kColonnaMarcaIntestazioneCla = 48;
 inline constexpr std::size_t kLunghezzaRigaCla = 122;
 
 // Field_day/<"1A Stazioni Fisse 144M.cla" | "2A Stazioni Portatili 144M.cla">; nullopt for another code.
-std::optional<std::filesystem::path> percorso_classifica(const ContestPaths& paths, std::string_view categoria);
+std::optional<std::filesystem::path> percorso_classifica(const ContestPaths& paths,
+                                                         std::string_view categoria);
 
 // The values of the station that filing writes into its row (all prepared by the header stages and the
 // validation with their fixed widths).
 struct DatiRigaClassifica {
-    std::string call_log;         // 12
-    std::string campo_locatore;   // 6: the first six characters of the own locator
-    std::string campo_provincia;  // 5
-    std::string campo_antenna;    // 20
-    std::string campo_potenza;    // 5
-    std::string campo_qso;        // at most 5 (a value of 0 is written as "1")
-    std::string campo_asl;        // 8
-    std::string campo_calldx;     // 10
-    std::string campo_qrbdx;      // at most 5
-    std::string campo_qrb;        // 10
+    std::string call_log;        // 12
+    std::string campo_locatore;  // 6: the first six characters of the own locator
+    std::string campo_provincia; // 5
+    std::string campo_antenna;   // 20
+    std::string campo_potenza;   // 5
+    std::string campo_qso;       // at most 5 (a value of 0 is written as "1")
+    std::string campo_asl;       // 8
+    std::string campo_calldx;    // 10
+    std::string campo_qrbdx;     // at most 5
+    std::string campo_qrb;       // 10
 };
 
 // The row as filing writes it, 122 characters: part A (1-46), part B (47-81, always 35 characters: a field
@@ -47,8 +48,8 @@ struct DatiRigaClassifica {
 std::string tracciato_classifica(const DatiRigaClassifica& dati);
 
 // The percentage field (8 characters) built from a value x: its text trimmed, ".0" appended when it holds no
-// ".", placed at position 1 when x > 99.999999 (three characters), at 1 (four) when x > 9.999999, otherwise at
-// 2 (three), then " 0" at positions 6-7. x = 0 gives " 0.0  0 ".
+// ".", placed at position 1 when x > 99.999999 (three characters), at 1 (four) when x > 9.999999, otherwise
+// at 2 (three), then " 0" at positions 6-7. x = 0 gives " 0.0  0 ".
 std::string campo_percentuale(double x);
 
 // A station row not yet examined: a row of at least 101 characters whose columns 92-101 are ten blanks.
