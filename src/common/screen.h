@@ -1,0 +1,70 @@
+#pragma once
+// The screen interface: every change an engine makes to what a window shows goes through it, at the moment the
+// engine makes it. Engine classes receive a `Screen&` beside their `Dialogs&`; each window has a Qt adapter
+// (common/ui/qt_screen.h) that applies every call at once, so a message or question opened right after a change
+// always opens over an up-to-date window. Tests use the recording fake (tests/support/recording_screen.h).
+//
+// Controls are named by their objectName; each window's names are constants in the core, one namespace per
+// window. A name the window does not have is a programming error: the adapter fails loudly on it.
+//
+// Texts are the program's own bytes (Windows-1252); the adapter converts them for display. An engine decides
+// from the values it holds, never from what it showed.
+
+#include <string_view>
+
+namespace volpe {
+
+// A colour as the window paints it: a red/green/blue value or one of the system's own colours.
+struct Colour {
+    enum class System { None, WindowBackground, ButtonFace };
+    int r = 0;
+    int g = 0;
+    int b = 0;
+    System system = System::None;
+
+    static constexpr Colour rgb(int red, int green, int blue) { return Colour{red, green, blue, System::None}; }
+    static constexpr Colour window_background() { return Colour{0, 0, 0, System::WindowBackground}; }
+    static constexpr Colour button_face() { return Colour{0, 0, 0, System::ButtonFace}; }
+    friend bool operator==(const Colour&, const Colour&) = default;
+};
+
+namespace colours {
+inline constexpr Colour kWhite = Colour::rgb(255, 255, 255);
+inline constexpr Colour kRed = Colour::rgb(255, 0, 0);
+inline constexpr Colour kLightRed = Colour::rgb(255, 128, 128);
+inline constexpr Colour kGreen = Colour::rgb(0, 255, 0);
+inline constexpr Colour kLightGreen = Colour::rgb(128, 255, 128);
+inline constexpr Colour kDarkGreen = Colour::rgb(0, 128, 0);
+inline constexpr Colour kYellow = Colour::rgb(255, 255, 0);
+} // namespace colours
+
+class Screen {
+public:
+    virtual ~Screen() = default;
+
+    // The text of a box (a line edit, a combo box's text, a label's caption).
+    virtual void text(std::string_view control, std::string_view value) = 0;
+    // The caption of a label, button, frame or menu item.
+    virtual void caption(std::string_view control, std::string_view value) = 0;
+    virtual void background(std::string_view control, Colour colour) = 0;
+    virtual void foreground(std::string_view control, Colour colour) = 0;
+    virtual void visible(std::string_view control, bool on) = 0;
+    virtual void enabled(std::string_view control, bool on) = 0;
+    virtual void checked(std::string_view control, bool on) = 0;
+    virtual void focus(std::string_view control) = 0;
+
+    // Lists (list boxes and combo boxes): empty it, add an item at the end, select an item (0-based; -1 none).
+    virtual void list_clear(std::string_view control) = 0;
+    virtual void list_add(std::string_view control, std::string_view item) = 0;
+    virtual void list_select(std::string_view control, int index) = 0;
+    // The value of a progress bar.
+    virtual void progress(std::string_view control, int value) = 0;
+    // A control that blinks (on) or stops blinking (off).
+    virtual void blink(std::string_view control, bool on) = 0;
+
+    // Lets the window repaint and take the operator's events between two long steps of a run (a batch
+    // between two logs). Changes are applied at once anyway; this only keeps a long run from freezing the window.
+    virtual void refresh() {}
+};
+
+} // namespace volpe
