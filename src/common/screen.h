@@ -1,8 +1,9 @@
 #pragma once
-// The screen interface: every change an engine makes to what a window shows goes through it, at the moment the
-// engine makes it. Engine classes receive a `Screen&` beside their `Dialogs&`; each window has a Qt adapter
-// (common/ui/qt_screen.h) that applies every call at once, so a message or question opened right after a change
-// always opens over an up-to-date window. Tests use the recording fake (tests/support/recording_screen.h).
+// The screen interface: every change an engine makes to what a window shows goes through it, at the moment
+// the engine makes it. Engine classes receive a `Screen&` beside their `Dialogs&`; each window has a Qt
+// adapter (common/ui/qt_screen.h) that applies every call at once, so a message or question opened right
+// after a change always opens over an up-to-date window. Tests use the recording fake
+// (tests/support/recording_screen.h).
 //
 // Controls are named by their objectName; each window's names are constants in the core, one namespace per
 // window. A name the window does not have is a programming error: the adapter fails loudly on it.
@@ -22,7 +23,9 @@ struct Colour {
     int b = 0;
     System system = System::None;
 
-    static constexpr Colour rgb(int red, int green, int blue) { return Colour{red, green, blue, System::None}; }
+    static constexpr Colour rgb(int red, int green, int blue) {
+        return Colour{red, green, blue, System::None};
+    }
     static constexpr Colour window_background() { return Colour{0, 0, 0, System::WindowBackground}; }
     static constexpr Colour button_face() { return Colour{0, 0, 0, System::ButtonFace}; }
     friend bool operator==(const Colour&, const Colour&) = default;
@@ -53,7 +56,8 @@ public:
     virtual void checked(std::string_view control, bool on) = 0;
     virtual void focus(std::string_view control) = 0;
 
-    // Lists (list boxes and combo boxes): empty it, add an item at the end, select an item (0-based; -1 none).
+    // Lists (list boxes and combo boxes): empty it, add an item at the end, select an item (0-based; -1
+    // none).
     virtual void list_clear(std::string_view control) = 0;
     virtual void list_add(std::string_view control, std::string_view item) = 0;
     virtual void list_select(std::string_view control, int index) = 0;
@@ -63,7 +67,8 @@ public:
     virtual void blink(std::string_view control, bool on) = 0;
 
     // Lets the window repaint and take the operator's events between two long steps of a run (a batch
-    // between two logs). Changes are applied at once anyway; this only keeps a long run from freezing the window.
+    // between two logs). Changes are applied at once anyway; this only keeps a long run from freezing the
+    // window.
     virtual void refresh() {}
 };
 

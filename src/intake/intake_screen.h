@@ -6,38 +6,14 @@
 // list in order when the run returns (a later change of the same control wins). Tests read it back with the
 // `*_of` queries, which give the last value recorded for a control.
 
+#include "common/screen.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace volpe {
-
-// A colour as the window paints it: a red/green/blue value or one of the system's own colours.
-struct Colour {
-    enum class System { None, WindowBackground, ButtonFace };
-    int r = 0;
-    int g = 0;
-    int b = 0;
-    System system = System::None;
-
-    static constexpr Colour rgb(int red, int green, int blue) {
-        return Colour{red, green, blue, System::None};
-    }
-    static constexpr Colour window_background() { return Colour{0, 0, 0, System::WindowBackground}; }
-    static constexpr Colour button_face() { return Colour{0, 0, 0, System::ButtonFace}; }
-    friend bool operator==(const Colour&, const Colour&) = default;
-};
-
-namespace colours {
-inline constexpr Colour kWhite = Colour::rgb(255, 255, 255);
-inline constexpr Colour kRed = Colour::rgb(255, 0, 0);
-inline constexpr Colour kLightRed = Colour::rgb(255, 128, 128);
-inline constexpr Colour kGreen = Colour::rgb(0, 255, 0);
-inline constexpr Colour kLightGreen = Colour::rgb(128, 255, 128);
-inline constexpr Colour kDarkGreen = Colour::rgb(0, 128, 0);
-inline constexpr Colour kYellow = Colour::rgb(255, 255, 0);
-} // namespace colours
 
 struct ControlChange {
     enum class Kind { Text, Caption, Background, Foreground, Visible, Enabled, Checked, Focus };

@@ -7,6 +7,7 @@
 #include "main_window.h"
 
 #include "app/ui/volpe_application.h"
+#include "common/ui/qt_screen.h"
 #include "intake/category_correction.h"
 #include "intake/intake_session.h"
 

@@ -2,6 +2,7 @@
 
 #include "common/cp1252.h"
 #include "common/ui/qt_dialogs.h"
+#include "common/ui/qt_screen.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -33,21 +34,6 @@ void VolpeWindow::imposta_abilitato(const QString& controllo, bool abilitato) {
 
 void VolpeWindow::imposta_testo(const QString& controllo, const QString& testo) {
     imposta_testo_di(findChild<QObject*>(controllo), testo);
-}
-
-void VolpeWindow::imposta_testo_di(QObject* o, const QString& testo) {
-    if (auto* b = qobject_cast<QAbstractButton*>(o))
-        b->setText(testo);
-    else if (auto* l = qobject_cast<QLabel*>(o))
-        l->setText(testo);
-    else if (auto* e = qobject_cast<QLineEdit*>(o))
-        e->setText(testo);
-    else if (auto* c = qobject_cast<QComboBox*>(o))
-        c->setEditText(testo);
-    else if (auto* g = qobject_cast<QGroupBox*>(o))
-        g->setTitle(testo);
-    else if (auto* a = qobject_cast<QAction*>(o))
-        a->setText(testo);
 }
 
 void VolpeWindow::svuota_lista(const QString& controllo) {

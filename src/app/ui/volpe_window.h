@@ -27,8 +27,6 @@ public:
     void imposta_abilitato(const QString& controllo, bool abilitato);
     // The text of a button, label, text box, combo box, frame or menu item.
     void imposta_testo(const QString& controllo, const QString& testo);
-    // The text of one control, whatever its kind (button, label, box, combo, frame, menu item).
-    static void imposta_testo_di(QObject* o, const QString& testo);
     // Empties a list box (or a combo box).
     void svuota_lista(const QString& controllo);
 

@@ -1,0 +1,199 @@
+#include "qt_screen.h"
+
+#include "common/ui/qt_dialogs.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QColor>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QProgressBar>
+#include <QTimer>
+#include <QWidget>
+#include <QtGlobal>
+
+namespace volpe {
+
+namespace {
+
+QString nome_qt(std::string_view nome) { return QString::fromLatin1(nome.data(), static_cast<int>(nome.size())); }
+
+// Background and text colour of a control, kept as properties and drawn through its style sheet. A system
+// colour clears the property, so the control draws with its style's own colour.
+void ridisegna(QWidget* w) {
+    QString css;
+    const QColor sfondo = w->property("volpe_sfondo").value<QColor>();
+    QColor testo = w->property("volpe_testo").value<QColor>();
+    if (w->property("volpe_spento").toBool())
+        testo = sfondo.isValid() ? sfondo : w->palette().color(w->backgroundRole());
+    if (sfondo.isValid())
+        css += QStringLiteral("background-color: %1;").arg(sfondo.name());
+    if (testo.isValid())
+        css += QStringLiteral("color: %1;").arg(testo.name());
+    w->setStyleSheet(css);
+}
+
+void colora(QWidget* w, const char* proprieta, const Colour& c) {
+    w->setProperty(proprieta, c.system == Colour::System::None ? QColor(c.r, c.g, c.b) : QColor());
+    ridisegna(w);
+}
+
+QAction* azione_di(QObject* o) {
+    if (auto* menu = qobject_cast<QMenu*>(o))
+        return menu->menuAction();
+    return qobject_cast<QAction*>(o);
+}
+
+// A widget that is not a menu (a menu's states are its action's).
+QWidget* widget_di(QObject* o) { return qobject_cast<QMenu*>(o) ? nullptr : qobject_cast<QWidget*>(o); }
+
+} // namespace
+
+void imposta_testo_di(QObject* o, const QString& testo) {
+    if (auto* b = qobject_cast<QAbstractButton*>(o))
+        b->setText(testo);
+    else if (auto* l = qobject_cast<QLabel*>(o))
+        l->setText(testo);
+    else if (auto* e = qobject_cast<QLineEdit*>(o))
+        e->setText(testo);
+    else if (auto* c = qobject_cast<QComboBox*>(o))
+        c->setEditText(testo);
+    else if (auto* g = qobject_cast<QGroupBox*>(o))
+        g->setTitle(testo);
+    else if (auto* m = qobject_cast<QMenu*>(o))
+        m->setTitle(testo);
+    else if (auto* a = qobject_cast<QAction*>(o))
+        a->setText(testo);
+}
+
+QObject* QtScreen::trova(QWidget* window, std::string_view control) {
+    if (!window)
+        return nullptr;
+    const QString nome = nome_qt(control);
+    if (window->objectName() == nome)
+        return window;
+    return window->findChild<QObject*>(nome);
+}
+
+QObject* QtScreen::controllo(std::string_view control) const {
+    QObject* o = trova(window_, control);
+    if (!o) {
+        const QByteArray nome(control.data(), static_cast<qsizetype>(control.size()));
+        const QByteArray finestra = window_ ? window_->objectName().toLatin1() : QByteArray("(nessuna)");
+        qCritical("Screen: window %s has no control named %s", finestra.constData(), nome.constData());
+        Q_ASSERT_X(false, "QtScreen", "unknown control name");
+    }
+    return o;
+}
+
+void QtScreen::text(std::string_view control, std::string_view value) {
+    if (QObject* o = controllo(control))
+        imposta_testo_di(o, QtDialogs::to_display(value));
+}
+
+void QtScreen::caption(std::string_view control, std::string_view value) { text(control, value); }
+
+void QtScreen::background(std::string_view control, Colour colour) {
+    if (QWidget* w = widget_di(controllo(control)))
+        colora(w, "volpe_sfondo", colour);
+}
+
+void QtScreen::foreground(std::string_view control, Colour colour) {
+    if (QWidget* w = widget_di(controllo(control)))
+        colora(w, "volpe_testo", colour);
+}
+
+void QtScreen::visible(std::string_view control, bool on) {
+    QObject* o = controllo(control);
+    if (QAction* a = azione_di(o))
+        a->setVisible(on);
+    else if (auto* w = qobject_cast<QWidget*>(o))
+        w->setVisible(on);
+}
+
+void QtScreen::enabled(std::string_view control, bool on) {
+    QObject* o = controllo(control);
+    if (QAction* a = azione_di(o))
+        a->setEnabled(on);
+    else if (auto* w = qobject_cast<QWidget*>(o))
+        w->setEnabled(on);
+}
+
+void QtScreen::checked(std::string_view control, bool on) {
+    QObject* o = controllo(control);
+    if (QAction* a = azione_di(o)) {
+        a->setCheckable(true);
+        a->setChecked(on);
+    } else if (auto* b = qobject_cast<QAbstractButton*>(o)) {
+        b->setChecked(on);
+    }
+}
+
+void QtScreen::focus(std::string_view control) {
+    if (QWidget* w = widget_di(controllo(control)))
+        w->setFocus();
+}
+
+void QtScreen::list_clear(std::string_view control) {
+    QObject* o = controllo(control);
+    if (auto* l = qobject_cast<QListWidget*>(o))
+        l->clear();
+    else if (auto* c = qobject_cast<QComboBox*>(o))
+        c->clear();
+}
+
+void QtScreen::list_add(std::string_view control, std::string_view item) {
+    QObject* o = controllo(control);
+    if (auto* l = qobject_cast<QListWidget*>(o))
+        l->addItem(QtDialogs::to_display(item));
+    else if (auto* c = qobject_cast<QComboBox*>(o))
+        c->addItem(QtDialogs::to_display(item));
+}
+
+void QtScreen::list_select(std::string_view control, int index) {
+    QObject* o = controllo(control);
+    if (auto* l = qobject_cast<QListWidget*>(o))
+        l->setCurrentRow(index);
+    else if (auto* c = qobject_cast<QComboBox*>(o))
+        c->setCurrentIndex(index);
+}
+
+void QtScreen::progress(std::string_view control, int value) {
+    if (auto* p = qobject_cast<QProgressBar*>(controllo(control)))
+        p->setValue(value);
+}
+
+void QtScreen::blink(std::string_view control, bool on) {
+    QWidget* w = widget_di(controllo(control));
+    if (!w)
+        return;
+    auto* timer = w->findChild<QTimer*>(QStringLiteral("volpe_lampeggio"), Qt::FindDirectChildrenOnly);
+    if (!on) {
+        delete timer;
+        w->setProperty("volpe_spento", false);
+        ridisegna(w);
+        return;
+    }
+    if (timer)
+        return;
+    timer = new QTimer(w);
+    timer->setObjectName(QStringLiteral("volpe_lampeggio"));
+    QObject::connect(timer, &QTimer::timeout, w, [w] {
+        w->setProperty("volpe_spento", !w->property("volpe_spento").toBool());
+        ridisegna(w);
+    });
+    timer->start(500);
+}
+
+void QtScreen::refresh() {
+    if (window_)
+        window_->repaint();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+} // namespace volpe

@@ -1,0 +1,54 @@
+#pragma once
+// The Qt adapter of the screen interface for one window: each call finds the control by its objectName among
+// the window's widgets, actions and menus and changes it at once.
+//
+// A name the window does not have is a programming error. The adapter reports it through qCritical (which the
+// tests turn into a failure) and, in debug builds, stops on an assertion; the call then does nothing.
+
+#include "common/screen.h"
+
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+#include <string_view>
+
+class QObject;
+class QWidget;
+
+namespace volpe {
+
+class QtScreen : public Screen {
+public:
+    explicit QtScreen(QWidget* window) : window_(window) {}
+
+    void text(std::string_view control, std::string_view value) override;
+    void caption(std::string_view control, std::string_view value) override;
+    void background(std::string_view control, Colour colour) override;
+    void foreground(std::string_view control, Colour colour) override;
+    void visible(std::string_view control, bool on) override;
+    void enabled(std::string_view control, bool on) override;
+    void checked(std::string_view control, bool on) override;
+    void focus(std::string_view control) override;
+    void list_clear(std::string_view control) override;
+    void list_add(std::string_view control, std::string_view item) override;
+    void list_select(std::string_view control, int index) override;
+    void progress(std::string_view control, int value) override;
+    void blink(std::string_view control, bool on) override;
+    // Repaints the window and handles pending events other than the operator's input.
+    void refresh() override;
+
+    // The control named `control` in `window` (a widget, an action or a menu), nullptr when there is none.
+    static QObject* trova(QWidget* window, std::string_view control);
+
+private:
+    // The control, or nullptr after reporting a name the window lacks.
+    QObject* controllo(std::string_view control) const;
+
+    QPointer<QWidget> window_;
+};
+
+// The text of one control, whatever its kind (button, label, box, combo, frame, menu item).
+void imposta_testo_di(QObject* o, const QString& testo);
+
+} // namespace volpe
