@@ -8,6 +8,7 @@
 // order, and only the silent work is spread over the cores.
 
 #include "common/dialogs.h"
+#include "common/screen.h"
 
 #include <atomic>
 #include <cstddef>
@@ -31,6 +32,29 @@ public:
     Answer show(const MessageBox&) override { throw OperatorNeeded(); }
     std::optional<std::string> input(const InputBox&) override { throw OperatorNeeded(); }
     std::optional<std::string> open_file(const FileOpenBox&) override { throw OperatorNeeded(); }
+};
+
+// The screen of a pass that has no window (a quiet run, a batch, a benchmark): every change is dropped. It
+// holds nothing, so passes on several threads share the one instance.
+class NoWindow final : public Screen {
+public:
+    static Screen& screen() {
+        static NoWindow instance;
+        return instance;
+    }
+    void text(std::string_view, std::string_view) override {}
+    void caption(std::string_view, std::string_view) override {}
+    void background(std::string_view, Colour) override {}
+    void foreground(std::string_view, Colour) override {}
+    void visible(std::string_view, bool) override {}
+    void enabled(std::string_view, bool) override {}
+    void checked(std::string_view, bool) override {}
+    void focus(std::string_view) override {}
+    void list_clear(std::string_view) override {}
+    void list_add(std::string_view, std::string_view) override {}
+    void list_select(std::string_view, int) override {}
+    void progress(std::string_view, int) override {}
+    void blink(std::string_view, bool) override {}
 };
 
 // Runs work(i) for every i below `count` on the machine's cores, in the background, taking the indices in

@@ -8,6 +8,7 @@
 #include "prepare/quiet_run.h"
 #include "prepare/recompute_check.h"
 #include "prepare/recompute_log.h"
+#include "prepare/restore_1km_controls.h"
 
 #include <algorithm>
 #include <array>
@@ -33,6 +34,9 @@ std::string without_blanks(std::string_view s) {
 }
 
 } // namespace
+
+RecomputePass::RecomputePass(const ContestPaths& paths, Dialogs& dialogs)
+    : RecomputePass(paths, dialogs, NoWindow::screen()) {}
 
 void RecomputePass::end_program(const std::string& text, const std::string& title, Icon icon) {
     dialogs_.show(MessageBox{text, title, Buttons::Ok, icon, 1});
@@ -76,6 +80,7 @@ RecomputeOutcome RecomputePass::rinomina_Click(const fs::path& folder,
     });
     for (std::size_t i = 0; i < files.size(); ++i) {
         const std::string& name = files[i];
+        screen_.list_select(ctl::restore_1km::kLista_file, static_cast<int>(i));
         quiet_work.wait_for(i);
         record_call_.clear();
         record_mode_.clear();
@@ -95,10 +100,22 @@ RecomputeOutcome RecomputePass::rinomina_Click(const fs::path& folder,
         }
     }
 
+    show_completed(outcome);
     dialogs_.message(" finito");
     outcome.completed = true;
     read_follow_up_list(outcome);
     return outcome;
+}
+
+void RecomputePass::show_completed(const RecomputeOutcome& outcome) {
+    namespace c = ctl::restore_1km;
+    // The pass runs only while 02_Log_Ita_ricalcolati holds no log, so what it wrote is what that folder now
+    // holds; its names come in the order of the chosen folder's list, which sorts the same way.
+    screen_.list_clear(c::kLista_file_dest);
+    for (const std::string& name : outcome.recomputed)
+        screen_.list_add(c::kLista_file_dest, name);
+    screen_.enabled(c::kRinomina, false);
+    screen_.background(c::kRinomina, colours::kWhite);
 }
 
 void RecomputePass::read_follow_up_list(RecomputeOutcome& outcome) {

@@ -21,8 +21,14 @@
 // - the source logs are never deleted here, except one the operator sends to "X-Log da ricontrollare" (it is
 //   copied there first, under a free name). The outcome names the logs whose recomputed copy was written:
 //   only those may be deleted when the window is left.
+//
+// The pass shows its work on the recompute window through `Screen` (the names of ctl::restore_1km): each log
+// is selected in the list of the chosen folder as its turn comes, and before " finito" opens the list of
+// recomputed logs holds what the pass wrote and the button is disabled. A pass built without a screen (a
+// batch, a benchmark) shows nothing.
 
 #include "common/dialogs.h"
+#include "common/screen.h"
 #include "contest/contest_paths.h"
 
 #include <filesystem>
@@ -46,7 +52,10 @@ struct RecomputeOutcome {
 
 class RecomputePass {
 public:
-    RecomputePass(const ContestPaths& paths, Dialogs& dialogs) : paths_(paths), dialogs_(dialogs) {}
+    RecomputePass(const ContestPaths& paths, Dialogs& dialogs, Screen& screen)
+        : paths_(paths), dialogs_(dialogs), screen_(screen) {}
+    // A pass with no window to show its work on.
+    RecomputePass(const ContestPaths& paths, Dialogs& dialogs);
 
     // `folder` is the chosen folder, `files` the names the window listed for it, in list order.
     RecomputeOutcome rinomina_Click(const std::filesystem::path& folder,
@@ -80,9 +89,12 @@ private:
     [[noreturn]] void end_program(const std::string& text, const std::string& title = {},
                                   Icon icon = Icon::None);
     void read_follow_up_list(RecomputeOutcome& outcome);
+    // The window as the completed pass leaves it: its recomputed logs listed, its button off.
+    void show_completed(const RecomputeOutcome& outcome);
 
     const ContestPaths& paths_;
     Dialogs& dialogs_;
+    Screen& screen_;
     // Every output written in this pass, with its content before the pass (nullopt: it did not exist).
     std::vector<std::pair<std::filesystem::path, std::optional<std::string>>> written_;
     std::set<std::filesystem::path> written_paths_; // the same outputs, to find one

@@ -7,6 +7,7 @@
 #include "contest/categories.h"
 #include "prepare/quiet_run.h"
 #include "prepare/recompute_log.h"
+#include "prepare/rin_file_controls.h"
 
 #include <algorithm>
 #include <unordered_set>
@@ -95,6 +96,19 @@ std::string pulisci_call(std::string call) {
     return call;
 }
 
+RenamePass::RenamePass(const ContestPaths& paths, Dialogs& dialogs)
+    : RenamePass(paths, dialogs, NoWindow::screen()) {}
+
+void RenamePass::add_problem(RenameOutcome& outcome, const std::string& name) {
+    outcome.problems.push_back(name);
+    screen_.list_add(ctl::rin_file::kList1, name);
+}
+
+void RenamePass::add_copy(RenameOutcome& outcome, const std::string& name) {
+    outcome.copies.push_back(name);
+    screen_.list_add(ctl::rin_file::kList2, name);
+}
+
 RenameOutcome RenamePass::rinomina_Click(const fs::path& folder, const std::vector<std::string>& files,
                                          int log_files, int txt_files) {
     RenameOutcome outcome;
@@ -104,6 +118,10 @@ RenameOutcome RenamePass::rinomina_Click(const fs::path& folder, const std::vect
         return outcome;
     }
     outcome.end = RenameOutcome::End::Stopped;
+    screen_.list_clear(ctl::rin_file::kList1);
+    screen_.visible(ctl::rin_file::kAvvertenza, false);
+    screen_.visible(ctl::rin_file::kLabel3, false);
+    screen_.background(ctl::rin_file::kFile_nonvalidi, colours::kWhite);
     nomi_sorgente_.assign(files.size(), std::string());
     nomi_nuovi_.assign(files.size(), std::string());
     problemi_ = 0;
@@ -156,13 +174,13 @@ RenameOutcome RenamePass::rinomina_Click(const fs::path& folder, const std::vect
             std::string nuovo = naming->code + "-" + naming->call + ".edi";
             nomi_sorgente_[i] = files[i];
             if (contains(nuovo, "00")) {
-                outcome.problems.push_back(nuovo);
+                add_problem(outcome, nuovo);
                 ++problemi_;
             }
             while (nomi_dati.contains(nuovo)) {
                 ++outcome.doppi;
                 nuovo = "00-" + naming->code + "-" + naming->call + "-" + num_text(outcome.doppi);
-                outcome.problems.push_back(nuovo);
+                add_problem(outcome, nuovo);
                 ++problemi_;
             }
             nomi_nuovi_[i] = nuovo;
@@ -341,12 +359,12 @@ bool RenamePass::copy_all(const fs::path& folder, RenameOutcome& outcome) {
                 target = da_inserire / nuovo;
             } while (fs::exists(fs::symlink_status(target, ec)));
             ++problemi_;
-            outcome.problems.push_back(nuovo);
+            add_problem(outcome, nuovo);
         }
 
         try {
             const fs::path written = copy_no_overwrite(source, target);
-            outcome.copies.push_back(written.filename().string());
+            add_copy(outcome, written.filename().string());
             outcome.copied_sources.push_back(sorgente);
         } catch (const std::exception& e) {
             throw CopyFailure(35, error_number_of(e));

@@ -14,11 +14,17 @@
 // The logs of the chosen folder are never deleted here; the outcome names those that were copied, and only
 // those may be deleted when the window is left.
 //
+// The pass shows its work on the rename window through `Screen` (the names of ctl::rin_file) as it goes: once
+// the folder is accepted the problem list is emptied and its warnings hidden, and each problem and each copy
+// is listed the moment it arises, so every box of the pass opens over the lists as they stand. A pass built
+// without a screen shows nothing.
+//
 // A folder holding ".log" or ".txt" files is refused before anything is touched. An unexpected failure is
 // reported and ends the pass (what was done stays done); a failure while copying shows the system's message
 // and ends the program (EndProgram, with no text of its own).
 
 #include "common/dialogs.h"
+#include "common/screen.h"
 #include "contest/contest_paths.h"
 
 #include <filesystem>
@@ -53,7 +59,10 @@ public:
     // Rows of the shared line buffer a log may fill while its header is read.
     static constexpr std::size_t kRigheLogMax = 299000;
 
-    RenamePass(const ContestPaths& paths, Dialogs& dialogs) : paths_(paths), dialogs_(dialogs) {}
+    RenamePass(const ContestPaths& paths, Dialogs& dialogs, Screen& screen)
+        : paths_(paths), dialogs_(dialogs), screen_(screen) {}
+    // A pass with no window to show its work on.
+    RenamePass(const ContestPaths& paths, Dialogs& dialogs);
 
     // `folder` is the chosen folder, `files` the ".edi" names listed for it (in list order); `log_files` and
     // `txt_files` the numbers of ".log" and ".txt" files the window counted there.
@@ -77,9 +86,13 @@ private:
     std::optional<Naming> name_from_header(const std::filesystem::path& log, std::size_t index,
                                            const std::string& name, RenameOutcome& outcome);
     bool copy_all(const std::filesystem::path& folder, RenameOutcome& outcome);
+    // A problem or a copy, kept in the outcome and listed on the window at once.
+    void add_problem(RenameOutcome& outcome, const std::string& name);
+    void add_copy(RenameOutcome& outcome, const std::string& name);
 
     const ContestPaths& paths_;
     Dialogs& dialogs_;
+    Screen& screen_;
     std::vector<std::string> nomi_sorgente_;
     std::vector<std::string> nomi_nuovi_;
     int problemi_ = 0;

@@ -111,6 +111,8 @@ Answer ScriptedDialogs::show(const MessageBox& box) {
         break;
     }
     shown_.push_back({kind, box.text, box.title});
+    if (on_prompt_)
+        on_prompt_(shown_.back());
     Expected e;
     if (!take(kind, box.text, e)) {
         switch (box.buttons) {
@@ -127,6 +129,8 @@ Answer ScriptedDialogs::show(const MessageBox& box) {
 
 std::optional<std::string> ScriptedDialogs::input(const InputBox& box) {
     shown_.push_back({PromptKind::Input, box.prompt, box.title});
+    if (on_prompt_)
+        on_prompt_(shown_.back());
     Expected e;
     if (!take(PromptKind::Input, box.prompt, e))
         return std::nullopt;
@@ -135,6 +139,8 @@ std::optional<std::string> ScriptedDialogs::input(const InputBox& box) {
 
 std::optional<std::string> ScriptedDialogs::open_file(const FileOpenBox& box) {
     shown_.push_back({PromptKind::OpenFile, box.folder, box.title});
+    if (on_prompt_)
+        on_prompt_(shown_.back());
     Expected e;
     if (!take(PromptKind::OpenFile, box.folder, e))
         return std::nullopt;

@@ -5,7 +5,8 @@
 // prompt is checked against the head of the queue; a prompt that was not expected (wrong kind or text, or an
 // empty queue) is a failure: it is reported through the failure handler (GoogleTest's ADD_FAILURE by default;
 // a Qt Test sets its own), and answered with Cancel/No/nullopt so the code under test takes its safest way
-// out. Every prompt shown is recorded, in order, in `shown()`.
+// out. Every prompt shown is recorded, in order, in `shown()`, and handed to the prompt callback when a test
+// set one.
 
 #include "common/dialogs.h"
 
@@ -58,6 +59,9 @@ public:
     void set_failure_handler(std::function<void(const std::string&)> handler) {
         on_failure_ = std::move(handler);
     }
+    // Called at the moment each prompt is shown, before it is answered: a test reads there what the window
+    // showed when the box opened.
+    void set_on_prompt(std::function<void(const Shown&)> callback) { on_prompt_ = std::move(callback); }
 
 private:
     struct Expected {
@@ -73,6 +77,7 @@ private:
     std::vector<Shown> shown_;
     std::vector<std::string> failures_;
     std::function<void(const std::string&)> on_failure_;
+    std::function<void(const Shown&)> on_prompt_;
 };
 
 } // namespace volpe::test

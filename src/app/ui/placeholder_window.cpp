@@ -20,26 +20,24 @@ PlaceholderWindow::PlaceholderWindow(VolpeApplication& app, const QString& nome,
     resize(480, 240);
 }
 
-QPushButton* PlaceholderWindow::aggiungi_pulsante(const QString& nome, const QString& caption,
+QPushButton* PlaceholderWindow::aggiungi_pulsante(const char* nome, const QString& caption,
                                                   std::function<void()> azione) {
-    auto* pulsante = new QPushButton(caption, centralWidget());
-    pulsante->setObjectName(nome);
+    auto* pulsante = con_nome(new QPushButton(caption, centralWidget()), nome);
     layout_->addWidget(pulsante);
     connect(pulsante, &QPushButton::clicked, this, [azione] { azione(); });
     uscite_.push_back(std::move(azione));
     return pulsante;
 }
 
-void PlaceholderWindow::aggiungi_voce_menu(const QString& nome, const QString& caption,
+void PlaceholderWindow::aggiungi_voce_menu(const char* nome, const QString& caption,
                                            std::function<void()> azione) {
-    QAction* voce = menuBar()->addAction(caption);
-    voce->setObjectName(nome);
+    QAction* voce = con_nome(menuBar()->addAction(caption), nome);
     connect(voce, &QAction::triggered, this, [azione] { azione(); });
 }
 
-void PlaceholderWindow::aggiungi_controllo(QWidget* controllo, const QString& nome) {
+void PlaceholderWindow::aggiungi_controllo(QWidget* controllo, const char* nome) {
     controllo->setParent(centralWidget());
-    controllo->setObjectName(nome);
+    con_nome(controllo, nome);
     layout_->addWidget(controllo);
 }
 

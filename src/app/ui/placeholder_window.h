@@ -1,7 +1,8 @@
 #pragma once
 // A window that stands in for one not built yet: it carries the system's window name and caption, the
 // controls through which it is left (each doing what leaving the real window does) and the few controls other
-// windows set on it. Closing it with the window's close box leaves it through its first exit.
+// windows set on it, each named by a constant of the window's namespace in the core. Closing it with the
+// window's close box leaves it through its first exit.
 
 #include "app/ui/volpe_window.h"
 
@@ -19,11 +20,11 @@ public:
     PlaceholderWindow(VolpeApplication& app, const QString& nome, const QString& caption);
 
     // A command button named `nome` with `caption` that runs `azione` when clicked.
-    QPushButton* aggiungi_pulsante(const QString& nome, const QString& caption, std::function<void()> azione);
+    QPushButton* aggiungi_pulsante(const char* nome, const QString& caption, std::function<void()> azione);
     // An item of the window's menu bar named `nome`.
-    void aggiungi_voce_menu(const QString& nome, const QString& caption, std::function<void()> azione);
+    void aggiungi_voce_menu(const char* nome, const QString& caption, std::function<void()> azione);
     // A control that other windows set (hidden, disabled, emptied, captioned).
-    void aggiungi_controllo(QWidget* controllo, const QString& nome);
+    void aggiungi_controllo(QWidget* controllo, const char* nome);
     // Runs once when the window is created.
     void alla_creazione(std::function<void()> azione) { load_ = std::move(azione); }
 

@@ -131,6 +131,10 @@ bool VolpeApplication::passo_spuntato(const QString& voce) {
     return frm_log()->passo_spuntato(voce);
 }
 
+LogDaMostrare VolpeApplication::log_da_mostrare() {
+    return frm_log()->log_da_mostrare();
+}
+
 void VolpeApplication::termina_programma(const std::string& messaggio) {
     if (!messaggio.empty())
         dialogs_.message(messaggio);

@@ -28,6 +28,7 @@ namespace volpe {
 
 class VolpeWindow;
 class Volpe_brughi_00_log;
+struct LogDaMostrare;
 
 class VolpeApplication : public QObject {
     Q_OBJECT
@@ -99,6 +100,8 @@ public:
     // The preparation windows' exits move the main window's step menu on: one item by its name.
     void imposta_passo(const QString& voce, const MenuItemState& stato);
     bool passo_spuntato(const QString& voce);
+    // The last log the intake read and its QSO table, for the log viewer.
+    LogDaMostrare log_da_mostrare();
 
     // Ends the program after `messaggio` (none when empty).
     void termina_programma(const std::string& messaggio);

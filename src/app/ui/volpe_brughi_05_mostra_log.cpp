@@ -1,9 +1,10 @@
 #include "volpe_brughi_05_mostra_log.h"
 
 #include "app/log_viewer.h"
-#include "app/ui/main_window.h"
+#include "app/mostra_log_controls.h"
 #include "app/ui/volpe_application.h"
 #include "common/errors.h"
+#include "intake/qso_table.h"
 
 #include <QCloseEvent>
 #include <QFile>
@@ -16,6 +17,8 @@
 
 namespace volpe {
 
+namespace c = ctl::mostra_log;
+
 namespace {
 
 // Statement number of the fill shown by its unexpected-error message.
@@ -24,21 +27,21 @@ constexpr int kLineaRiempimento = 4;
 } // namespace
 
 Volpe_brughi_05_Mostra_log::Volpe_brughi_05_Mostra_log(VolpeApplication& app)
-    : VolpeWindow(app, QStringLiteral("Volpe_brughi_05_Mostra_log")) {
+    : VolpeWindow(app, QString::fromLatin1(c::kFinestra)) {
     setWindowTitle(QStringLiteral("V O L P E  VHF - Visualizza Log"));
     auto* centro = new QWidget(this);
     auto* griglia = new QGridLayout(centro);
     const QFont fisso = QFontDatabase::systemFont(QFontDatabase::FixedFont);
 
-    Text1_ = con_nome(new QLineEdit(QStringLiteral("Nome File"), centro), "Text1");
-    log1_ = con_nome(new QListWidget(centro), "log1");
+    Text1_ = con_nome(new QLineEdit(QStringLiteral("Nome File"), centro), c::kText1);
+    log1_ = con_nome(new QListWidget(centro), c::kLog1);
     log1_->setFont(fisso);
-    Doppi_log_ = con_nome(new QLabel(QStringLiteral("QSO DOPPI"), centro), "Doppi_log");
-    Label1_ = con_nome(new QLabel(QStringLiteral("Clicca sul call  doppio"), centro), "Label1");
-    Listadoppi_ = con_nome(new QListWidget(centro), "Listadoppi");
+    Doppi_log_ = con_nome(new QLabel(QStringLiteral("QSO DOPPI"), centro), c::kDoppi_log);
+    Label1_ = con_nome(new QLabel(QStringLiteral("Clicca sul call  doppio"), centro), c::kLabel1);
+    Listadoppi_ = con_nome(new QListWidget(centro), c::kListadoppi);
     Listadoppi_->setFont(fisso);
-    vedi_ = con_nome(new QPushButton(QStringLiteral("&Visualizza log"), centro), "vedi");
-    torna_menu_ = con_nome(new QPushButton(QStringLiteral("&Exit"), centro), "torna_menu");
+    vedi_ = con_nome(new QPushButton(QStringLiteral("&Visualizza log"), centro), c::kVedi);
+    torna_menu_ = con_nome(new QPushButton(QStringLiteral("&Exit"), centro), c::kTorna_menu);
 
     griglia->addWidget(Text1_, 0, 0, 1, 2);
     griglia->addWidget(log1_, 1, 0, 4, 1);
@@ -70,7 +73,7 @@ void Volpe_brughi_05_Mostra_log::svuota() {
 
 void Volpe_brughi_05_Mostra_log::vedi_Click() {
     svuota();
-    const LogDaMostrare mostra = app_.frm_log()->log_da_mostrare();
+    const LogDaMostrare mostra = app_.log_da_mostrare();
     if (mostra.percorso_log_mostra.empty())
         return; // no log read: nothing to show
     try {

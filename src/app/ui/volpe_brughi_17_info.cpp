@@ -1,5 +1,6 @@
 #include "volpe_brughi_17_info.h"
 
+#include "app/info_controls.h"
 #include "app/ui/qt_program_launcher.h"
 #include "app/ui/volpe_application.h"
 
@@ -15,8 +16,10 @@
 
 namespace volpe {
 
+namespace c = ctl::info;
+
 Volpe_brughi_17_info::Volpe_brughi_17_info(VolpeApplication& app)
-    : VolpeWindow(app, QStringLiteral("Volpe_brughi_17_info")),
+    : VolpeWindow(app, QString::fromLatin1(c::kFinestra)),
       avviatore_qt_(std::make_unique<QtProgramLauncher>()), avviatore_(avviatore_qt_.get()) {
     if (const char* path = std::getenv("PATH"))
         path_ = path;
@@ -24,14 +27,14 @@ Volpe_brughi_17_info::Volpe_brughi_17_info(VolpeApplication& app)
 
     auto* centro = new QWidget(this);
     auto* colonna = new QVBoxLayout(centro);
-    lblTitle_ = con_nome(new QLabel(centro), "lblTitle");
+    lblTitle_ = con_nome(new QLabel(centro), c::kLblTitle);
     QFont grande = lblTitle_->font();
     grande.setPointSize(grande.pointSize() + 6);
     grande.setBold(true);
     lblTitle_->setFont(grande);
-    Label_info_ = con_nome(new QLabel(centro), "Label_info");
-    lblVersion_ = con_nome(new QLabel(centro), "lblVersion");
-    lblDescription_ = con_nome(new QLabel(testo_qt(about::kDescrizione), centro), "lblDescription");
+    Label_info_ = con_nome(new QLabel(centro), c::kLabel_info);
+    lblVersion_ = con_nome(new QLabel(centro), c::kLblVersion);
+    lblDescription_ = con_nome(new QLabel(testo_qt(about::kDescrizione), centro), c::kLblDescription);
     colonna->addWidget(lblTitle_);
     colonna->addWidget(Label_info_);
     colonna->addWidget(lblVersion_);
@@ -39,17 +42,17 @@ Volpe_brughi_17_info::Volpe_brughi_17_info(VolpeApplication& app)
 
     auto* riquadro = new QGroupBox(centro);
     auto* dentro = new QVBoxLayout(riquadro);
-    avviso_ = con_nome(new QPlainTextEdit(riquadro), "Text_avviso");
+    avviso_ = con_nome(new QPlainTextEdit(riquadro), c::kText_avviso);
     avviso_->setReadOnly(true);
     dentro->addWidget(avviso_);
     colonna->addWidget(riquadro);
 
     auto* pulsanti = new QHBoxLayout();
     pulsanti->addStretch();
-    cmdOK_ = con_nome(new QPushButton(QStringLiteral("OK"), centro), "cmdOK");
+    cmdOK_ = con_nome(new QPushButton(QStringLiteral("OK"), centro), c::kCmdOK);
     cmdOK_->setToolTip(testo_qt(about::kTooltipOk));
     cmdOK_->setDefault(true);
-    cmdSysInfo_ = con_nome(new QPushButton(testo_qt(about::kSysInfo), centro), "cmdSysInfo");
+    cmdSysInfo_ = con_nome(new QPushButton(testo_qt(about::kSysInfo), centro), c::kCmdSysInfo);
     pulsanti->addWidget(cmdOK_);
     pulsanti->addWidget(cmdSysInfo_);
     colonna->addLayout(pulsanti);

@@ -2,15 +2,6 @@
 
 #include "common/cp1252.h"
 #include "common/ui/qt_dialogs.h"
-#include "common/ui/qt_screen.h"
-
-#include <QAbstractButton>
-#include <QAction>
-#include <QComboBox>
-#include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QListWidget>
 
 namespace volpe {
 
@@ -18,30 +9,28 @@ VolpeWindow::VolpeWindow(VolpeApplication& app, const QString& nome) : app_(app)
     setObjectName(nome);
 }
 
+namespace {
+
+std::string nome_di(const QString& controllo) {
+    return controllo.toLatin1().toStdString();
+}
+
+} // namespace
+
 void VolpeWindow::imposta_visibile(const QString& controllo, bool visibile) {
-    if (auto* w = findChild<QWidget*>(controllo))
-        w->setVisible(visibile);
-    else if (auto* a = findChild<QAction*>(controllo))
-        a->setVisible(visibile);
+    schermo_.visible(nome_di(controllo), visibile);
 }
 
 void VolpeWindow::imposta_abilitato(const QString& controllo, bool abilitato) {
-    if (auto* w = findChild<QWidget*>(controllo))
-        w->setEnabled(abilitato);
-    else if (auto* a = findChild<QAction*>(controllo))
-        a->setEnabled(abilitato);
+    schermo_.enabled(nome_di(controllo), abilitato);
 }
 
 void VolpeWindow::imposta_testo(const QString& controllo, const QString& testo) {
-    imposta_testo_di(findChild<QObject*>(controllo), testo);
+    schermo_.text(nome_di(controllo), testo_volpe(testo));
 }
 
 void VolpeWindow::svuota_lista(const QString& controllo) {
-    QObject* o = findChild<QObject*>(controllo);
-    if (auto* l = qobject_cast<QListWidget*>(o))
-        l->clear();
-    else if (auto* c = qobject_cast<QComboBox*>(o))
-        c->clear();
+    schermo_.list_clear(nome_di(controllo));
 }
 
 QString testo_qt(std::string_view bytes) {

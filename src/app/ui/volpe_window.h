@@ -2,9 +2,14 @@
 // The base of every window of the program.
 //
 // A window is created on first use by the application object, which then runs its `Form_Load` once. Its
-// controls carry the system's names as objectName. The small control operations below serve the application
-// object's cross-window services (a window never reaches into another window's widgets itself); they look a
-// control up by its name and do nothing when the window has no such control.
+// controls carry their names (constants of the window's namespace in the core) as objectName.
+//
+// Each window has its own screen adapter, `schermo()`, built on the window: the window, and every engine it
+// runs, change its controls by name through it, at once. A name the window lacks fails loudly (see
+// common/ui/qt_screen.h). The small control operations below go through the same adapter; they serve the
+// application object's cross-window services (a window never reaches into another window's widgets itself).
+
+#include "common/ui/qt_screen.h"
 
 #include <QMainWindow>
 #include <QString>
@@ -23,6 +28,9 @@ public:
     // The window's load procedure; runs once, right after the window is created.
     virtual void Form_Load() {}
 
+    // The window's own screen adapter.
+    Screen& schermo() { return schermo_; }
+
     void imposta_visibile(const QString& controllo, bool visibile);
     void imposta_abilitato(const QString& controllo, bool abilitato);
     // The text of a button, label, text box, combo box, frame or menu item.
@@ -32,6 +40,7 @@ public:
 
 protected:
     VolpeApplication& app_;
+    QtScreen schermo_{this};
 };
 
 // The system's bytes (Windows-1252, "\r" line breaks) as display text, and back.

@@ -4,6 +4,7 @@
 #include "common/errors.h"
 #include "common/fs_util.h"
 #include "prepare/rename_pass.h"
+#include "prepare/rin_file_controls.h"
 #include "prepare/ui/folder_lists.h"
 
 #include <QAction>
@@ -18,11 +19,11 @@
 namespace volpe {
 
 namespace fs = std::filesystem;
+namespace c = ctl::rin_file;
 
 namespace {
 
 const QString kRosso = QStringLiteral("background-color: rgb(255, 0, 0)");
-const QString kBianco = QStringLiteral("background-color: rgb(255, 255, 255)");
 
 QLabel* etichetta(const char* nome, const char* testo, QWidget* parent) {
     auto* label = con_nome(new QLabel(testo_qt(testo), parent), nome);
@@ -39,93 +40,93 @@ QLineEdit* casella(const char* nome, QWidget* parent, const QString& testo = {})
 } // namespace
 
 Volpe_brughi_04_rin_file_ita::Volpe_brughi_04_rin_file_ita(VolpeApplication& app)
-    : VolpeWindow(app, QStringLiteral("Volpe_brughi_04_rin_file_ita")) {
+    : VolpeWindow(app, QString::fromLatin1(c::kFinestra)) {
     setWindowTitle(QStringLiteral("V O L P E  Brughiera VHF - Verifica e Rinomina log Italia"));
     auto* centro = new QWidget(this);
     auto* g = new QGridLayout(centro);
 
-    lista_unita_ = con_nome(new DriveListBox(centro), "lista_unita");
-    lista_cartelle_ = con_nome(new DirListBox(centro), "lista_cartelle");
-    lista_file_ = con_nome(new FileListBox(".edi", centro), "lista_file");
-    lista_file_log_ = con_nome(new FileListBox(".log", centro), "lista_file_log");
-    lista_file_txt_ = con_nome(new FileListBox(".txt", centro), "lista_file_txt");
-    File_rinom_ati_ = con_nome(new FileListBox(".edi", centro), "File_rinom_ati");
+    lista_unita_ = con_nome(new DriveListBox(centro), c::kLista_unita);
+    lista_cartelle_ = con_nome(new DirListBox(centro), c::kLista_cartelle);
+    lista_file_ = con_nome(new FileListBox(".edi", centro), c::kLista_file);
+    lista_file_log_ = con_nome(new FileListBox(".log", centro), c::kLista_file_log);
+    lista_file_txt_ = con_nome(new FileListBox(".txt", centro), c::kLista_file_txt);
+    File_rinom_ati_ = con_nome(new FileListBox(".edi", centro), c::kFile_rinom_ati);
     File_rinom_ati_->setVisible(false);
-    num_file_ = casella("num_file", centro, QStringLiteral("0"));
-    num_file_log_ = casella("num_file_log", centro, QStringLiteral("0"));
-    num_file_txt_ = casella("num_file_txt", centro, QStringLiteral("0"));
-    file_letti_ = casella("file_letti", centro);
-    file_rinominati_ = casella("file_rinominati", centro);
-    file_nonvalidi_ = casella("file_nonvalidi", centro);
-    file_doppi_ = casella("file_doppi", centro);
-    List1_ = con_nome(new QListWidget(centro), "List1");
-    list2_ = con_nome(new QListWidget(centro), "list2");
-    Text1_ = casella("Text1", centro);
-    avvertenza_ = casella("avvertenza", centro,
+    num_file_ = casella(c::kNum_file, centro, QStringLiteral("0"));
+    num_file_log_ = casella(c::kNum_file_log, centro, QStringLiteral("0"));
+    num_file_txt_ = casella(c::kNum_file_txt, centro, QStringLiteral("0"));
+    file_letti_ = casella(c::kFile_letti, centro);
+    file_rinominati_ = casella(c::kFile_rinominati, centro);
+    file_nonvalidi_ = casella(c::kFile_nonvalidi, centro);
+    file_doppi_ = casella(c::kFile_doppi, centro);
+    List1_ = con_nome(new QListWidget(centro), c::kList1);
+    list2_ = con_nome(new QListWidget(centro), c::kList2);
+    Text1_ = casella(c::kText1, centro);
+    avvertenza_ = casella(c::kAvvertenza, centro,
                           QStringLiteral("QUESTI FILE DEVONO ESSERE CONTROLLATI E RINOMINATI MANUALMENTE."));
     avvertenza_->setStyleSheet(QStringLiteral("color: white; background-color: grey"));
     avvertenza_->setVisible(false);
-    Label3_ = etichetta("Label3", "Attenzione alcuni file presentano dei problemi.", centro);
+    Label3_ = etichetta(c::kLabel3, "Attenzione alcuni file presentano dei problemi.", centro);
     Label3_->setVisible(false);
     Label6_ = etichetta(
-        "Label6",
+        c::kLabel6,
         "ATTENZIONE  !!!  ci sono dei file che non hanno l'estensione .EDI . Essi non saranno presi "
         "in esame nella rinomina del file. Controlla il file prima della rinomina. ",
         centro);
-    Label9_ = etichetta("Label9", "", centro);
+    Label9_ = etichetta(c::kLabel9, "", centro);
     Label9_->setVisible(false);
     Label9_->installEventFilter(this);
-    filecontest_ = etichetta("filecontest", "QUESTI SONO I FILE DEL CONTEST. rinomina vietata.", centro);
+    filecontest_ = etichetta(c::kFilecontest, "QUESTI SONO I FILE DEL CONTEST. rinomina vietata.", centro);
     filecontest_->setVisible(false);
     sestessi_ =
-        etichetta("sestessi",
+        etichetta(c::kSestessi,
                   "Questa \xE8 la directory dei file rinominati. Non si pu\xF2 rinominare se stessi", centro);
     sestessi_->setVisible(false);
-    fileesteri_ = etichetta("fileesteri",
+    fileesteri_ = etichetta(c::kFileesteri,
                             "I file che sono nella directory del programma non sono rinominabili.", centro);
     fileesteri_->setVisible(false);
-    rinomina_ = con_nome(new QPushButton(QStringLiteral("&Rinomina i file"), centro), "rinomina");
+    rinomina_ = con_nome(new QPushButton(QStringLiteral("&Rinomina i file"), centro), c::kRinomina);
     rinomina_->setStyleSheet(QStringLiteral("background-color: rgb(0, 255, 0)"));
-    torna_menu_ = con_nome(new QPushButton(QStringLiteral("&Esci"), centro), "torna_menu");
+    torna_menu_ = con_nome(new QPushButton(QStringLiteral("&Esci"), centro), c::kTorna_menu);
     torna_menu_->setStyleSheet(kRosso);
 
     int r = 0;
-    g->addWidget(etichetta("Label13", "Scegli la directory dove ci sono i file che vuoi rinominare", centro),
-                 r, 0);
-    g->addWidget(etichetta("Label11", "File della Directory selezionata ", centro), r, 1);
-    g->addWidget(etichetta("Label12", "File con problemi", centro), r, 2);
-    g->addWidget(etichetta("Label10", "Directory     .....\\File_ita_rinominati", centro), r, 3);
+    g->addWidget(
+        etichetta(c::kLabel13, "Scegli la directory dove ci sono i file che vuoi rinominare", centro), r, 0);
+    g->addWidget(etichetta(c::kLabel11, "File della Directory selezionata ", centro), r, 1);
+    g->addWidget(etichetta(c::kLabel12, "File con problemi", centro), r, 2);
+    g->addWidget(etichetta(c::kLabel10, "Directory     .....\\File_ita_rinominati", centro), r, 3);
     ++r;
     g->addWidget(lista_unita_, r, 0);
     g->addWidget(lista_file_, r, 1, 3, 1);
     g->addWidget(List1_, r, 2, 3, 1);
     g->addWidget(list2_, r, 3, 3, 1);
     ++r;
-    g->addWidget(etichetta("Label2", "Clikka 2 volte per aprire una directory", centro), r, 0);
+    g->addWidget(etichetta(c::kLabel2, "Clikka 2 volte per aprire una directory", centro), r, 0);
     ++r;
     g->addWidget(lista_cartelle_, r, 0, 3, 1);
     r += 3;
-    g->addWidget(etichetta("Label14", "File in directory", centro), r, 0);
+    g->addWidget(etichetta(c::kLabel14, "File in directory", centro), r, 0);
     g->addWidget(num_file_, r, 1);
     g->addWidget(avvertenza_, r, 2);
-    g->addWidget(etichetta("Label7", "Clicca su un file x visualizzarlo", centro), r, 3);
+    g->addWidget(etichetta(c::kLabel7, "Clicca su un file x visualizzarlo", centro), r, 3);
     ++r;
-    g->addWidget(etichetta("Label4", "File con estensione .LOG", centro), r, 0);
+    g->addWidget(etichetta(c::kLabel4, "File con estensione .LOG", centro), r, 0);
     g->addWidget(num_file_log_, r, 1);
     g->addWidget(Label3_, r, 2);
     g->addWidget(Text1_, r, 3);
     ++r;
-    g->addWidget(etichetta("Label1", "File con estensione .TXT", centro), r, 0);
+    g->addWidget(etichetta(c::kLabel1, "File con estensione .TXT", centro), r, 0);
     g->addWidget(num_file_txt_, r, 1);
     g->addWidget(lista_file_log_, r, 2);
     g->addWidget(lista_file_txt_, r, 3);
     ++r;
     g->addWidget(Label6_, r, 0, 1, 4);
     ++r;
-    g->addWidget(etichetta("Label27", "letti", centro), r, 0);
-    g->addWidget(etichetta("Label28", "rinominati", centro), r, 1);
-    g->addWidget(etichetta("Label15", "Non validi", centro), r, 2);
-    g->addWidget(etichetta("Label5", "doppi", centro), r, 3);
+    g->addWidget(etichetta(c::kLabel27, "letti", centro), r, 0);
+    g->addWidget(etichetta(c::kLabel28, "rinominati", centro), r, 1);
+    g->addWidget(etichetta(c::kLabel15, "Non validi", centro), r, 2);
+    g->addWidget(etichetta(c::kLabel5, "doppi", centro), r, 3);
     ++r;
     g->addWidget(file_letti_, r, 0);
     g->addWidget(file_rinominati_, r, 1);
@@ -133,24 +134,24 @@ Volpe_brughi_04_rin_file_ita::Volpe_brughi_04_rin_file_ita(VolpeApplication& app
     g->addWidget(file_doppi_, r, 3);
     ++r;
     g->addWidget(
-        etichetta("Label16",
+        etichetta(c::kLabel16,
                   "I file  letti prenderanno il nome della categoria e call presenti nell' intestazione "
                   "del  file.",
                   centro),
         r++, 0, 1, 4);
-    g->addWidget(etichetta("Label17",
+    g->addWidget(etichetta(c::kLabel17,
                            "Tutti i file edi presenti nella directory scelta, verranno rinominati come da "
                            "regolamento.",
                            centro),
                  r++, 0, 1, 4);
     g->addWidget(
-        etichetta("Label18",
+        etichetta(c::kLabel18,
                   "Eventuali file doppi  verranno dichiarati come tali. Per doppi si intende stesso call e "
                   "stessa frequenza.  Eventuali file non edi saranno evidenziati. ",
                   centro),
         r++, 0, 1, 4);
     g->addWidget(
-        etichetta("Label19",
+        etichetta(c::kLabel19,
                   "I file cosi rinominati possono essere letti e caricati per generare le classifiche di "
                   "banda.",
                   centro),
@@ -166,8 +167,7 @@ Volpe_brughi_04_rin_file_ita::Volpe_brughi_04_rin_file_ita(VolpeApplication& app
     g->addWidget(torna_menu_, r, 2, 1, 2);
     setCentralWidget(centro);
 
-    QAction* esci = menuBar()->addAction(QStringLiteral("Esci"));
-    esci->setObjectName(QStringLiteral("esci"));
+    QAction* esci = con_nome(menuBar()->addAction(QStringLiteral("Esci")), c::kEsci);
 
     connect(lista_cartelle_, &DirListBox::pathChanged, this,
             &Volpe_brughi_04_rin_file_ita::lista_cartelle_Change);
@@ -261,7 +261,7 @@ void Volpe_brughi_04_rin_file_ita::lista_unita_Change() {
 void Volpe_brughi_04_rin_file_ita::rinomina_Click() {
     // A new pass, whatever its end, takes the place of the one completed before.
     completato_.reset();
-    RenamePass passo(app_.stato().paths, app_.dialogs());
+    RenamePass passo(app_.stato().paths, app_.dialogs(), schermo_);
     RenameOutcome esito;
     try {
         esito = passo.rinomina_Click(cartella_scelta_, lista_file_->names(), lista_file_log_->count(),
@@ -270,16 +270,7 @@ void Volpe_brughi_04_rin_file_ita::rinomina_Click() {
         app_.termina_programma(fine.message());
         return;
     }
-    if (esito.end == RenameOutcome::End::Refused)
-        return;
-    List1_->clear();
-    avvertenza_->setVisible(false);
-    Label3_->setVisible(false);
-    file_nonvalidi_->setStyleSheet(kBianco);
-    for (const auto& nome : esito.problems)
-        List1_->addItem(testo_qt(nome));
-    for (const auto& nome : esito.copies)
-        list2_->addItem(testo_qt(nome));
+    // The pass has listed its problems and copies as it went.
     if (esito.end != RenameOutcome::End::Completed)
         return;
 

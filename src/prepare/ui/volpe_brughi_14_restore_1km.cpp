@@ -4,6 +4,7 @@
 #include "common/errors.h"
 #include "common/fs_util.h"
 #include "prepare/recompute_pass.h"
+#include "prepare/restore_1km_controls.h"
 #include "prepare/ui/folder_lists.h"
 
 #include <QAction>
@@ -15,47 +16,34 @@
 
 namespace volpe {
 
-namespace {
-
-QLabel* etichetta(const char* nome, const QString& testo, QWidget* parent) {
-    auto* label = new QLabel(testo, parent);
-    label->setObjectName(QString::fromLatin1(nome));
-    return label;
-}
-
-} // namespace
+namespace c = ctl::restore_1km;
 
 Volpe_brughi_14_restore_1km::Volpe_brughi_14_restore_1km(VolpeApplication& app)
-    : VolpeWindow(app, QStringLiteral("Volpe_brughi_14_restore_1km")) {
+    : VolpeWindow(app, QString::fromLatin1(c::kFinestra)) {
     setWindowTitle(QStringLiteral("V O L P E _ Brughiera   -   Ripristino 1 punto a KM"));
     auto* centro = new QWidget(this);
     auto* griglia = new QGridLayout(centro);
 
-    lista_unita_ = new DriveListBox(centro);
-    lista_unita_->setObjectName(QStringLiteral("lista_unita"));
-    lista_cartelle_ = new DirListBox(centro);
-    lista_cartelle_->setObjectName(QStringLiteral("lista_cartelle"));
-    lista_file_ = new FileListBox(".edi", centro);
-    lista_file_->setObjectName(QStringLiteral("lista_file"));
-    num_file_ = new QLineEdit(QStringLiteral("0"), centro);
-    num_file_->setObjectName(QStringLiteral("num_file"));
+    lista_unita_ = con_nome(new DriveListBox(centro), c::kLista_unita);
+    lista_cartelle_ = con_nome(new DirListBox(centro), c::kLista_cartelle);
+    lista_file_ = con_nome(new FileListBox(".edi", centro), c::kLista_file);
+    num_file_ = con_nome(new QLineEdit(QStringLiteral("0"), centro), c::kNum_file);
     num_file_->setReadOnly(true);
-    lista_file_dest_ = new FileListBox(".edi", centro);
-    lista_file_dest_->setObjectName(QStringLiteral("lista_file_dest"));
-    rinomina_ = new QPushButton(QStringLiteral("Ricalcola i log"), centro);
-    rinomina_->setObjectName(QStringLiteral("rinomina"));
+    lista_file_dest_ = con_nome(new FileListBox(".edi", centro), c::kLista_file_dest);
+    rinomina_ = con_nome(new QPushButton(QStringLiteral("Ricalcola i log"), centro), c::kRinomina);
     rinomina_->setStyleSheet(QStringLiteral("background-color: lightgrey"));
-    torna_menu_ = new QPushButton(
-        testo_qt("&Esci   ed esegui opzione 2  menu del men\xF9 'Procedura di controllo'"), centro);
-    torna_menu_->setObjectName(QStringLiteral("torna_menu"));
+    torna_menu_ = con_nome(
+        new QPushButton(testo_qt("&Esci   ed esegui opzione 2  menu del men\xF9 'Procedura di controllo'"),
+                        centro),
+        c::kTorna_menu);
 
     griglia->addWidget(lista_unita_, 0, 0);
     griglia->addWidget(lista_cartelle_, 1, 0, 3, 1);
-    griglia->addWidget(etichetta("Label11", QStringLiteral("File della Directory selezionata "), centro), 0,
-                       1);
+    griglia->addWidget(
+        con_nome(new QLabel(QStringLiteral("File della Directory selezionata "), centro), c::kLabel11), 0, 1);
     griglia->addWidget(lista_file_, 1, 1);
     griglia->addWidget(num_file_, 2, 1);
-    griglia->addWidget(etichetta("Label10", QStringLiteral("Log_ricalcolati"), centro), 0, 2);
+    griglia->addWidget(con_nome(new QLabel(QStringLiteral("Log_ricalcolati"), centro), c::kLabel10), 0, 2);
     griglia->addWidget(lista_file_dest_, 1, 2);
     griglia->addWidget(rinomina_, 4, 0, 1, 3);
     griglia->addWidget(torna_menu_, 5, 0, 1, 3);
@@ -68,9 +56,8 @@ Volpe_brughi_14_restore_1km::Volpe_brughi_14_restore_1km(VolpeApplication& app)
 }
 
 void Volpe_brughi_14_restore_1km::abilita_rinomina(bool abilitato) {
-    rinomina_->setEnabled(abilitato);
-    rinomina_->setStyleSheet(abilitato ? QStringLiteral("background-color: rgb(0, 255, 0)")
-                                       : QStringLiteral("background-color: rgb(255, 255, 255)"));
+    schermo_.enabled(c::kRinomina, abilitato);
+    schermo_.background(c::kRinomina, abilitato ? colours::kGreen : colours::kWhite);
 }
 
 void Volpe_brughi_14_restore_1km::Form_Load() {
@@ -106,7 +93,7 @@ void Volpe_brughi_14_restore_1km::lista_cartelle_Change() {
 
 void Volpe_brughi_14_restore_1km::rinomina_Click() {
     const std::filesystem::path cartella = lista_cartelle_->path();
-    RecomputePass passo(app_.stato().paths, app_.dialogs());
+    RecomputePass passo(app_.stato().paths, app_.dialogs(), schermo_);
     RecomputeOutcome esito;
     try {
         esito = passo.rinomina_Click(cartella, lista_file_->names());

@@ -1,12 +1,14 @@
 #pragma once
 // A program folder in a temporary folder, the shared state, scripted dialogs that fail the running Qt test on
-// an unexpected prompt, a fixed date and the application object: everything a window test starts from.
+// an unexpected prompt, a fixed date and the application object: everything a window test starts from. While
+// the bench lives, a critical message (a control name a window lacks) fails the running test.
 
 #include "app/app_state.h"
 #include "app/spreadsheet_environment.h"
 #include "app/ui/main_window.h"
 #include "app/ui/volpe_application.h"
 #include "common/clock.h"
+#include "support/fail_on_critical.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_dir.h"
 
@@ -41,6 +43,7 @@ struct WindowBench {
     // Destroys the windows unloaded so far.
     static void elimina_scaricate() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
+    FailOnCritical critical_messages_fail; // first: it outlives the windows
     TempDir dir;
     AppState stato{dir.path()};
     ScriptedDialogs dialogs;

@@ -151,8 +151,8 @@ void WindowsTest::theCloseBoxLeavesThroughTheFirstExit() {
     QVERIFY(b.app.avvia());
     PlaceholderWindow w(b.app, QStringLiteral("Volpe_brughi_99_prova"), QStringLiteral("prova"));
     int prima = 0, seconda = 0;
-    w.aggiungi_pulsante(QStringLiteral("esci"), QStringLiteral("&Esci"), [&] { ++prima; });
-    w.aggiungi_pulsante(QStringLiteral("altro"), QStringLiteral("altro"), [&] { ++seconda; });
+    w.aggiungi_pulsante("esci", QStringLiteral("&Esci"), [&] { ++prima; });
+    w.aggiungi_pulsante("altro", QStringLiteral("altro"), [&] { ++seconda; });
     w.show();
     w.close();
     QCOMPARE(prima, 1);

@@ -7,6 +7,7 @@
 #include "prepare/ui/volpe_brughi_14_restore_1km.h"
 #include "support/edi_builder.h"
 
+#include <QColor>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -32,7 +33,8 @@ class Restore1kmTest : public QObject {
         }
         QPushButton* rinomina() { return window()->findChild<QPushButton*>(QStringLiteral("rinomina")); }
         QString num_file() { return window()->findChild<QLineEdit*>(QStringLiteral("num_file"))->text(); }
-        bool green() { return rinomina()->styleSheet().contains(QStringLiteral("0, 255, 0")); }
+        QColor sfondo() { return rinomina()->property("volpe_sfondo").value<QColor>(); }
+        bool green() { return sfondo() == QColor(0, 255, 0); }
     };
 
 private slots:
@@ -55,7 +57,7 @@ private slots:
         b.incoming("a.edi");
         test::write_file(b.paths().ricalcolati() / "old.edi", "x");
         QVERIFY(!b.rinomina()->isEnabled());
-        QVERIFY(b.rinomina()->styleSheet().contains(QStringLiteral("255, 255, 255")));
+        QCOMPARE(b.sfondo(), QColor(255, 255, 255));
     }
 
     void otherFilesInTheOutputFolderDoNotCount() {
@@ -144,6 +146,36 @@ private slots:
         // The next opening starts afresh, with the log that stayed.
         QCOMPARE(b.num_file(), QStringLiteral("1"));
         QVERIFY(!b.window()->ricalcolo_eseguito());
+    }
+
+    void finitoOpensOverTheWindowAsThePassLeavesIt() {
+        // The box that ends the pass opens over the recomputed logs already listed and the button already
+        // off, with the last log of the folder selected.
+        Bench b;
+        b.incoming("b.edi");
+        b.incoming("a.edi");
+        b.log()->restore_1KM_Click();
+        QStringList elenco;
+        bool abilitato = true;
+        QColor sfondo;
+        int scelto = -1;
+        b.dialogs.set_on_prompt([&](const test::Shown& s) {
+            if (s.text != " finito")
+                return;
+            auto* dest = b.window()->findChild<FileListBox*>(QStringLiteral("lista_file_dest"));
+            for (int i = 0; i < dest->count(); ++i)
+                elenco << dest->item(i)->text();
+            abilitato = b.rinomina()->isEnabled();
+            sfondo = b.sfondo();
+            scelto = b.window()->findChild<FileListBox*>(QStringLiteral("lista_file"))->currentRow();
+        });
+        b.dialogs.expect_message(" finito");
+        b.rinomina()->click();
+        QCOMPARE(elenco, (QStringList{QStringLiteral("a.edi"), QStringLiteral("b.edi")}));
+        QVERIFY(!abilitato);
+        QCOMPARE(sfondo, QColor(255, 255, 255));
+        QCOMPARE(scelto, 1);
+        QVERIFY(b.window()->ricalcolo_eseguito());
     }
 
     void leavingAfterAPassOverAllLogsClosesStepTwo() {

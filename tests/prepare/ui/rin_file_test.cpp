@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <optional>
+
 namespace volpe {
 
 namespace fs = std::filesystem;
@@ -150,6 +152,34 @@ private slots:
 
         QTest::mouseClick(b.c<QLabel>("Label9"), Qt::LeftButton);
         QVERIFY(!b.shown("Label9"));
+    }
+
+    void boxesOfThePassOpenOverItsListsAsTheyStand() {
+        // The problem list is emptied of what was shown before (here the copy viewer's lines) once the pass
+        // starts, and each problem is listed as it is found: the boxes inside the pass open over that list.
+        Bench b;
+        EdiBuilder().header(9, "PSec=1A").write(b.paths().ricalcolati(), "a.edi");
+        b.open();
+        b.c<QListWidget>("List1")->addItem(QStringLiteral("[REG1TEST;1]"));
+        std::optional<QStringList> al_primo;
+        std::optional<QStringList> al_secondo;
+        b.dialogs.set_on_prompt([&](const test::Shown&) {
+            if (!al_primo) {
+                al_primo = b.items("List1");
+                // The copies then find no folder to go to, and the pass stops with its box.
+                fs::remove_all(b.paths().da_inserire());
+            } else {
+                al_secondo = b.items("List1");
+            }
+        });
+        b.dialogs.expect_message(" Manca 'PSect' - Log errato  a.edi");
+        b.dialogs.expect_message(
+            " controlla il file  (a.edi)  che causa l'errore. il file non \xE8 corretto");
+        b.rinomina()->click();
+        QCOMPARE(al_primo, std::optional<QStringList>(QStringList{}));
+        QCOMPARE(al_secondo,
+                 std::optional<QStringList>(QStringList{QStringLiteral("00-Log non valido.edi")}));
+        QVERIFY(!b.window()->rinomina_eseguita());
     }
 
     void leavingAfterAPassDeletesOnlyTheCopiedLogsAndMovesTheSteps() {

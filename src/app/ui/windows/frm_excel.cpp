@@ -1,4 +1,5 @@
 // The export window (step 7).
+#include "app/placeholder_controls.h"
 #include "app/ui/placeholder_window.h"
 #include "app/ui/volpe_application.h"
 
@@ -7,12 +8,13 @@
 namespace volpe {
 
 VolpeWindow* VolpeApplication::crea_frm_excel() {
-    auto* w = new PlaceholderWindow(*this, QStringLiteral("Volpe_brughi_11_excel"), QString());
+    namespace c = ctl::excel;
+    auto* w = new PlaceholderWindow(*this, QString::fromLatin1(c::kFinestra), QString());
     auto* esporta = new QPushButton();
     esporta->setVisible(false);
     esporta->setEnabled(false);
-    w->aggiungi_controllo(esporta, QStringLiteral("crea_cla_xls_01"));
-    w->aggiungi_pulsante(QStringLiteral("torna_casa"), QStringLiteral("esci"),
+    w->aggiungi_controllo(esporta, c::kCrea_cla_xls_01);
+    w->aggiungi_pulsante(c::kTorna_casa, QStringLiteral("esci"),
                          [this] { lascia(Finestra::Excel, Uscita::Nascondi); });
     return w;
 }

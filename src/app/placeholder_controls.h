@@ -1,0 +1,48 @@
+#pragma once
+// The control names of the windows that are still placeholders, one namespace per window: their exits and
+// the controls other windows set on them. A window's namespace moves into its subsystem's folder when the
+// window is built. `kTutti` lists every control of a window, so a test can check each one against it.
+
+#include <array>
+
+namespace volpe::ctl {
+
+namespace moltiplicatori {
+inline constexpr const char* kFinestra = "Volpe_brughi_06_Moltiplicatori";
+inline constexpr const char* kESCi_moltiplicatori = "ESCi_moltiplicatori";
+inline constexpr std::array kTutti{kESCi_moltiplicatori};
+} // namespace moltiplicatori
+
+namespace assenti {
+inline constexpr const char* kFinestra = "Volpe_brughi_07_assenti";
+inline constexpr const char* kUsci = "usci";
+inline constexpr const char* kEs_sci = "Es_sci";
+inline constexpr std::array kTutti{kUsci, kEs_sci};
+} // namespace assenti
+
+namespace statistica {
+inline constexpr const char* kFinestra = "Volpe_brughi_09_statistica";
+inline constexpr const char* kUsci = "usci";
+inline constexpr std::array kTutti{kUsci};
+} // namespace statistica
+
+namespace excel {
+inline constexpr const char* kFinestra = "Volpe_brughi_11_excel";
+inline constexpr const char* kCrea_cla_xls_01 = "crea_cla_xls_01";
+inline constexpr const char* kTorna_casa = "torna_casa";
+inline constexpr std::array kTutti{kCrea_cla_xls_01, kTorna_casa};
+} // namespace excel
+
+namespace cla_banda {
+inline constexpr const char* kFinestra = "Volpe_brughi_12_Cla_banda";
+inline constexpr const char* kEsci_da_cla = "esci_da_cla";
+inline constexpr std::array kTutti{kEsci_da_cla};
+} // namespace cla_banda
+
+namespace archivio {
+inline constexpr const char* kFinestra = "Volpe_brughi_19_archivio";
+inline constexpr const char* kCommand1 = "Command1";
+inline constexpr std::array kTutti{kCommand1};
+} // namespace archivio
+
+} // namespace volpe::ctl

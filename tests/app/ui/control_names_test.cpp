@@ -1,0 +1,127 @@
+// Control names: every constant of a window's namespace names a control of that window, every named control
+// of the window is one of those constants, and a name a window lacks fails the test that uses it.
+#include "window_bench.h"
+
+#include "app/info_controls.h"
+#include "app/mostra_log_controls.h"
+#include "app/placeholder_controls.h"
+#include "check/console/check_controls.h"
+#include "common/ui/qt_screen.h"
+#include "prepare/restore_1km_controls.h"
+#include "prepare/rin_file_controls.h"
+#include "support/fail_on_critical.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QSet>
+#include <QtTest>
+
+#include <span>
+
+namespace volpe {
+
+using test::FailOnCritical;
+using test::WindowBench;
+using F = VolpeApplication::Finestra;
+
+namespace {
+
+struct Riga {
+    F finestra;
+    const char* nome;
+    std::span<const char* const> controlli;
+};
+
+const Riga kRighe[] = {
+    {F::Check, ctl::check::kFinestra, ctl::check::kTutti},
+    {F::RinFile, ctl::rin_file::kFinestra, ctl::rin_file::kTutti},
+    {F::MostraLog, ctl::mostra_log::kFinestra, ctl::mostra_log::kTutti},
+    {F::Moltiplicatori, ctl::moltiplicatori::kFinestra, ctl::moltiplicatori::kTutti},
+    {F::Assenti, ctl::assenti::kFinestra, ctl::assenti::kTutti},
+    {F::Statistica, ctl::statistica::kFinestra, ctl::statistica::kTutti},
+    {F::Excel, ctl::excel::kFinestra, ctl::excel::kTutti},
+    {F::ClaBanda, ctl::cla_banda::kFinestra, ctl::cla_banda::kTutti},
+    {F::Restore1km, ctl::restore_1km::kFinestra, ctl::restore_1km::kTutti},
+    {F::Info, ctl::info::kFinestra, ctl::info::kTutti},
+    {F::Archivio, ctl::archivio::kFinestra, ctl::archivio::kTutti},
+};
+
+// The names the window's own controls (widgets and menu items) carry; Qt's inner widgets ("qt_...") are not
+// controls.
+QSet<QString> nomi_dei_controlli(const QWidget* finestra) {
+    QSet<QString> nomi;
+    for (const QObject* o : finestra->findChildren<QObject*>()) {
+        const QString nome = o->objectName();
+        const bool controllo = qobject_cast<const QWidget*>(o) || qobject_cast<const QAction*>(o);
+        if (controllo && !nome.isEmpty() && !nome.startsWith(QLatin1String("qt_")))
+            nomi.insert(nome);
+    }
+    return nomi;
+}
+
+} // namespace
+
+class ControlNamesTest : public QObject {
+    Q_OBJECT
+private slots:
+    void everyWindowHasExactlyTheControlsItsNamespaceNames() {
+        // A constant without its control (a renamed or forgotten widget) and a control named outside the
+        // namespace (a string written in place of a constant) both show here.
+        QCOMPARE(std::size(kRighe), VolpeApplication::kFinestre);
+        for (const Riga& r : kRighe) {
+            WindowBench b;
+            b.tollera_messaggi(); // a window's load may speak
+            VolpeWindow* w = b.app.finestra(r.finestra);
+            QCOMPARE(w->objectName(), QString::fromLatin1(r.nome));
+            QSet<QString> attesi;
+            for (const char* nome : r.controlli) {
+                QVERIFY2(!attesi.contains(QString::fromLatin1(nome)), nome); // listed once
+                attesi.insert(QString::fromLatin1(nome));
+                QVERIFY2(QtScreen::trova(w, nome) != nullptr, (std::string(r.nome) + ": " + nome).c_str());
+            }
+            const QSet<QString> presenti = nomi_dei_controlli(w);
+            for (const QString& nome : presenti)
+                QVERIFY2(attesi.contains(nome), qPrintable(QString::fromLatin1(r.nome) + ": " + nome));
+            QCOMPARE(presenti.size(), attesi.size());
+        }
+    }
+
+    void anUnknownNameFailsTheTest() {
+#ifdef QT_NO_DEBUG
+        // Through a window's own adapter, and through the services the application object uses on another
+        // window: each call with a name the window lacks is reported, and the bench turns the report into a
+        // test failure (caught here by a handler of this test instead).
+        WindowBench b;
+        b.tollera_messaggi();
+        VolpeWindow* w = b.app.finestra(F::Restore1km);
+        QStringList segnalati;
+        {
+            FailOnCritical cattura([&](const QString& m) { segnalati << m; });
+            w->schermo().enabled("rinomina_x", false);
+            w->schermo().text(ctl::restore_1km::kRinomina, "Ricalcola");
+            b.app.finestra(F::Check)->imposta_visibile(QStringLiteral("Frame_Controllo_x"), false);
+        }
+        QCOMPARE(segnalati.size(), 2);
+        QVERIFY(segnalati[0].contains(QLatin1String("Volpe_brughi_14_restore_1km")));
+        QVERIFY(segnalati[0].contains(QLatin1String("rinomina_x")));
+        QVERIFY(segnalati[1].contains(QLatin1String("Volpe_brughi_01_Check")));
+        QVERIFY(segnalati[1].contains(QLatin1String("Frame_Controllo_x")));
+#else
+        QSKIP("in a debug build the adapter stops on an assertion at an unknown name");
+#endif
+    }
+
+    void aKnownNameChangesTheControlAtOnce() {
+        WindowBench b;
+        b.tollera_messaggi();
+        VolpeWindow* console = b.app.finestra(F::Check);
+        console->imposta_testo(QString::fromLatin1(ctl::check::kUnici_call), QStringLiteral("0"));
+        QCOMPARE(console->findChild<QLineEdit*>(QString::fromLatin1(ctl::check::kUnici_call))->text(),
+                 QStringLiteral("0"));
+    }
+};
+
+} // namespace volpe
+
+QTEST_MAIN(volpe::ControlNamesTest)
+#include "control_names_test.moc"
