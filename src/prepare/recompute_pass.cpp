@@ -107,15 +107,19 @@ RecomputeOutcome RecomputePass::rinomina_Click(const fs::path& folder,
     return outcome;
 }
 
-void RecomputePass::show_completed(const RecomputeOutcome& outcome) {
+void RecomputePass::show_recomputed(const RecomputeOutcome& outcome) {
     namespace c = ctl::restore_1km;
     // The pass runs only while 02_Log_Ita_ricalcolati holds no log, so what it wrote is what that folder now
     // holds; its names come in the order of the chosen folder's list, which sorts the same way.
     screen_.list_clear(c::kLista_file_dest);
     for (const std::string& name : outcome.recomputed)
         screen_.list_add(c::kLista_file_dest, name);
-    screen_.enabled(c::kRinomina, false);
-    screen_.background(c::kRinomina, colours::kWhite);
+}
+
+void RecomputePass::show_completed(const RecomputeOutcome& outcome) {
+    show_recomputed(outcome);
+    screen_.enabled(ctl::restore_1km::kRinomina, false);
+    screen_.background(ctl::restore_1km::kRinomina, colours::kWhite);
 }
 
 void RecomputePass::read_follow_up_list(RecomputeOutcome& outcome) {
@@ -131,9 +135,11 @@ void RecomputePass::read_follow_up_list(RecomputeOutcome& outcome) {
         // Its recomputed copy is gone, so its source must stay.
         std::erase(outcome.recomputed, name);
     }
-    if (count > 0)
-        dialogs_.message(" Attenzione , sono stati spostati alcuni file perche non corretti\r"
-                         " Controlla nella directory  'Log da ricontrollare' i file da correggere");
+    if (count == 0)
+        return;
+    show_recomputed(outcome);
+    dialogs_.message(" Attenzione , sono stati spostati alcuni file perche non corretti\r"
+                     " Controlla nella directory  'Log da ricontrollare' i file da correggere");
 }
 
 std::optional<std::string> RecomputePass::correct_character(std::string_view line, char wrong,

@@ -89,6 +89,8 @@ private:
     [[noreturn]] void end_program(const std::string& text, const std::string& title = {},
                                   Icon icon = Icon::None);
     void read_follow_up_list(RecomputeOutcome& outcome);
+    // The window's list of recomputed logs as the outcome names them.
+    void show_recomputed(const RecomputeOutcome& outcome);
     // The window as the completed pass leaves it: its recomputed logs listed, its button off.
     void show_completed(const RecomputeOutcome& outcome);
 

@@ -19,7 +19,7 @@ inline constexpr const char* kTorna_menu = "torna_menu";
 inline constexpr const char* kLabel10 = "Label10";
 inline constexpr const char* kLabel11 = "Label11";
 
-inline constexpr std::array kTutti{kLista_unita,    kLista_cartelle, kLista_file, kNum_file, kLista_file_dest,
-                                   kRinomina,       kTorna_menu,     kLabel10,    kLabel11};
+inline constexpr std::array kTutti{kLista_unita, kLista_cartelle, kLista_file, kNum_file, kLista_file_dest,
+                                   kRinomina,    kTorna_menu,     kLabel10,    kLabel11};
 
 } // namespace volpe::ctl::restore_1km

@@ -58,13 +58,13 @@ inline constexpr const char* kLabel27 = "Label27";
 inline constexpr const char* kLabel28 = "Label28";
 
 inline constexpr std::array kTutti{
-    kLista_unita,    kLista_cartelle, kLista_file,   kLista_file_log,  kLista_file_txt, kFile_rinom_ati,
-    kNum_file,       kNum_file_log,   kNum_file_txt, kFile_letti,      kFile_rinominati, kFile_nonvalidi,
-    kFile_doppi,     kList1,          kList2,        kText1,           kAvvertenza,     kLabel3,
-    kLabel6,         kLabel9,         kFilecontest,  kSestessi,        kFileesteri,     kRinomina,
-    kTorna_menu,     kEsci,           kLabel1,       kLabel2,          kLabel4,         kLabel5,
-    kLabel7,         kLabel10,        kLabel11,      kLabel12,         kLabel13,        kLabel14,
-    kLabel15,        kLabel16,        kLabel17,      kLabel18,         kLabel19,        kLabel27,
+    kLista_unita, kLista_cartelle, kLista_file,   kLista_file_log, kLista_file_txt,  kFile_rinom_ati,
+    kNum_file,    kNum_file_log,   kNum_file_txt, kFile_letti,     kFile_rinominati, kFile_nonvalidi,
+    kFile_doppi,  kList1,          kList2,        kText1,          kAvvertenza,      kLabel3,
+    kLabel6,      kLabel9,         kFilecontest,  kSestessi,       kFileesteri,      kRinomina,
+    kTorna_menu,  kEsci,           kLabel1,       kLabel2,         kLabel4,          kLabel5,
+    kLabel7,      kLabel10,        kLabel11,      kLabel12,        kLabel13,         kLabel14,
+    kLabel15,     kLabel16,        kLabel17,      kLabel18,        kLabel19,         kLabel27,
     kLabel28};
 
 } // namespace volpe::ctl::rin_file

@@ -1,9 +1,9 @@
 #pragma once
 // Turns every qCritical message into a failure of the running Qt test while an instance lives (the screen
-// adapter reports a control name its window lacks through qCritical). Other messages go on to the handler that
-// was installed before. A test that checks a critical message itself passes its own handler, which then gets
-// the message instead of the test failing. Instances nest (the newest one handles critical messages) and must
-// end in the reverse order of their start; the last one to end puts back the handler it found.
+// adapter reports a control name its window lacks through qCritical). Other messages go on to the handler
+// that was installed before. A test that checks a critical message itself passes its own handler, which then
+// gets the message instead of the test failing. Instances nest (the newest one handles critical messages) and
+// must end in the reverse order of their start; the last one to end puts back the handler it found.
 //
 // Header-only, for Qt Test executables (the support library links no Qt).
 
@@ -22,8 +22,7 @@ public:
     using Handler = std::function<void(const QString&)>;
 
     FailOnCritical() : FailOnCritical(fail_running_test) {}
-    explicit FailOnCritical(Handler on_critical)
-        : on_critical_(std::move(on_critical)), outer_(active()) {
+    explicit FailOnCritical(Handler on_critical) : on_critical_(std::move(on_critical)), outer_(active()) {
         if (outer_)
             previous_ = outer_->previous_;
         else

@@ -15,7 +15,7 @@ inline constexpr const char* kListacall_banda = "listacall_banda";
 inline constexpr const char* kUnici_call = "unici_call";
 inline constexpr const char* kTorna_menu = "torna_menu";
 
-inline constexpr std::array kTutti{kFrame_Controllo_locatori, kControllo_terminato, kListacall_banda, kUnici_call,
-                                   kTorna_menu};
+inline constexpr std::array kTutti{kFrame_Controllo_locatori, kControllo_terminato, kListacall_banda,
+                                   kUnici_call, kTorna_menu};
 
 } // namespace volpe::ctl::check

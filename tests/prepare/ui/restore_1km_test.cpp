@@ -3,6 +3,7 @@
 
 #include "app/ui/window_bench.h"
 #include "common/fs_util.h"
+#include "prepare/recompute_pass.h"
 #include "prepare/ui/folder_lists.h"
 #include "prepare/ui/volpe_brughi_14_restore_1km.h"
 #include "support/edi_builder.h"
@@ -176,6 +177,31 @@ private slots:
         QCOMPARE(sfondo, QColor(255, 255, 255));
         QCOMPARE(scelto, 1);
         QVERIFY(b.window()->ricalcolo_eseguito());
+    }
+
+    void boxAboutLogsSetAsideOpensOverTheListWithoutThem() {
+        // A log named in the follow-up list (written here while " finito" is shown) loses its recomputed
+        // copy; the box that says so opens over the list of recomputed logs without it.
+        Bench b;
+        b.incoming("a.edi");
+        b.incoming("b.edi");
+        b.log()->restore_1KM_Click();
+        QStringList elenco;
+        b.dialogs.set_on_prompt([&](const test::Shown& s) {
+            if (s.text == " finito") {
+                test::write_file(b.paths().in_field_day(kFileNonCorretti), "a.edi\r\n");
+                return;
+            }
+            auto* dest = b.window()->findChild<FileListBox*>(QStringLiteral("lista_file_dest"));
+            for (int i = 0; i < dest->count(); ++i)
+                elenco << dest->item(i)->text();
+        });
+        b.dialogs.expect_message(" finito");
+        b.dialogs.expect_message(" Attenzione , sono stati spostati alcuni file perche non corretti\r"
+                                 " Controlla nella directory  'Log da ricontrollare' i file da correggere");
+        b.rinomina()->click();
+        QCOMPARE(elenco, QStringList{QStringLiteral("b.edi")});
+        QCOMPARE(test::entries(b.paths().ricalcolati()), std::vector<std::string>{"b.edi"});
     }
 
     void leavingAfterAPassOverAllLogsClosesStepTwo() {
