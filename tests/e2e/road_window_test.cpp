@@ -16,6 +16,7 @@
 #include "prepare/ui/volpe_brughi_14_restore_1km.h"
 #include "support/auto_dialogs.h"
 #include "support/contest_generator.h"
+#include "support/fail_on_critical.h"
 #include "support/road_census.h"
 #include "support/temp_dir.h"
 
@@ -30,7 +31,7 @@ class RoadWindowTest : public QObject {
     Q_OBJECT
 
     // A program folder that has run before, holding the contest days and the received logs, and the
-    // application object over it.
+    // application object over it. A critical message (a control name a window lacks) fails the test.
     struct Bench {
         explicit Bench(test::ContestPlan plan) : gen(std::move(plan)) {
             crea_albero(paths());
@@ -41,6 +42,7 @@ class RoadWindowTest : public QObject {
         const ContestPaths& paths() const { return stato.paths; }
         Volpe_brughi_00_log* log() { return app.frm_log(); }
 
+        test::FailOnCritical critical_messages_fail; // first: it outlives the windows
         test::TempDir dir;
         test::ContestGenerator gen;
         AppState stato{dir.path()};
