@@ -18,8 +18,9 @@ bool is_hidden_name(std::string_view file_name);
 // folder holds none.
 bool cartella_con_file(const std::filesystem::path& folder);
 
-// The ordinary, non-hidden files directly inside `folder`, sorted by name (byte order). `extension`, when
-// given (".edi"), keeps only names ending with it, without regard to case. A missing folder lists nothing.
+// The ordinary, non-hidden files directly inside `folder`, sorted by name without regard to case (`less_ci`),
+// as a file list box shows them. `extension`, when given (".edi"), keeps only names ending with it, without
+// regard to case. A missing folder lists nothing.
 std::vector<std::filesystem::path> list_files(const std::filesystem::path& folder,
                                               std::string_view extension = {});
 

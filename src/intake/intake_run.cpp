@@ -118,10 +118,6 @@ int intero_16(double v) {
     return static_cast<int>(v);
 }
 
-bool contiene(std::string_view testo, std::string_view parte) {
-    return testo.find(parte) != std::string_view::npos;
-}
-
 } // namespace
 
 IntakeRun::IntakeRun(IntakeEnvironment env) : env_(env) {}

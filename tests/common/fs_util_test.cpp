@@ -32,6 +32,19 @@ TEST(ListFiles, SortedFilteredByExtensionIgnoringCase) {
     EXPECT_EQ(files[1].filename(), "b.EDI");
 }
 
+// The files come in a file list box's order, whatever the case of their names: the passes work on them in
+// that order. Byte order would put every upper-case name first.
+TEST(ListFiles, NameOrderWithoutRegardToCase) {
+    TempDir dir;
+    for (const char* n : {"i2xyz.edi", "I3QQ.edi", "I1ABC.edi", "i1abc_2.edi", "I1_X.edi", "a.edi", "A.edi"})
+        test::write_file(dir / n, "x");
+    std::vector<std::string> names;
+    for (const auto& f : list_files(dir.path(), ".edi"))
+        names.push_back(f.filename().string());
+    EXPECT_EQ(names, (std::vector<std::string>{"A.edi", "a.edi", "I1_X.edi", "I1ABC.edi", "i1abc_2.edi",
+                                               "i2xyz.edi", "I3QQ.edi"}));
+}
+
 TEST(MoveFile, NeverOverwrites) {
     TempDir dir;
     fs::create_directory(dir / "to");

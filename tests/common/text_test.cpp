@@ -52,6 +52,63 @@ TEST(FixedColumns, FitPadCutMid) {
     EXPECT_EQ(upper_ascii("jn45ol\xe8"), "JN45OL\xe8");
 }
 
+// Upper-casing touches the ASCII letters only: "\xe8" and "\xff" are letters of Windows-1252 that a
+// locale-aware upper-casing would change, "`" and "{" sit next to 'a' and 'z'.
+TEST(AsciiCase, OnlyAsciiLettersChange) {
+    EXPECT_EQ(upper_ascii("az`{AZ\xe8\xff"), "AZ`{AZ\xe8\xff");
+    EXPECT_EQ(lower_ascii("AZ@[az\xc8"), "az@[az\xc8");
+    std::string buffer = "pwwlo=jn45\xe8";
+    upper_ascii_in_place(buffer);
+    EXPECT_EQ(buffer, "PWWLO=JN45\xe8");
+}
+
+// `contiene_maiuscolo` finds an upper-case needle whatever the case of the text, and nothing else.
+TEST(AsciiCase, ContieneMaiuscolo) {
+    struct Case {
+        std::string_view text;
+        std::string_view needle;
+        bool found;
+    };
+    const Case cases[] = {
+        {"PWWLO=JN45OL", "PWWLO", true},
+        {"pwwlo=jn45ol", "PWWLO", true},
+        {"xPwWlO", "PWWLO", true},
+        {"PWWL", "PWWLO", false},
+        {"PWWLX PWWLO", "PWWLO", true},
+        {"ppwwlo", "PWWLO", true},
+        {"[end;", "[END", true},
+        {"[EN", "[END", false},
+        {"x;error;", "ERR", true},
+        {"DELETET", "DELETED", false},
+        {"anything", "", true},
+        {"", "", true},
+        {"\xe8RR", "ERR", false},
+        {"ab", "AB", true},
+        {"aB", "AB", true},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(contiene_maiuscolo(c.text, c.needle), c.found) << c.text << " / " << c.needle;
+        EXPECT_EQ(contiene(upper_ascii(c.text), c.needle), c.found) << c.text << " / " << c.needle;
+    }
+    EXPECT_TRUE(contiene("a;D", ";D"));
+    EXPECT_FALSE(contiene("a;d", ";D"));
+}
+
+TEST(AsciiCase, NameOrderWithoutRegardToCase) {
+    struct Case {
+        std::string_view a;
+        std::string_view b;
+        bool less;
+    };
+    const Case cases[] = {
+        {"alfa", "Zeta", true},  {"Zeta", "alfa", false},    {"A_B", "AZB", true}, {"a", "ab", true},
+        {"AB", "a", false},      {"A", "a", true},           {"a", "A", false},    {"a", "a", false},
+        {"I1_X", "i1abc", true}, {"x.edi", "X_2.edi", true}, {"\xe8", "z", false}, {"", "a", true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(less_ci(c.a, c.b), c.less) << c.a << " < " << c.b;
+}
+
 TEST(FixedColumns, PrintZones) {
     PrintLine line;
     line.add("ABC").next_zone().add("D").next_zone().add_number(5);

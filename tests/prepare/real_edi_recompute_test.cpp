@@ -7,6 +7,7 @@
 #include "common/locator.h"
 #include "common/text.h"
 #include "contest/contest_paths.h"
+#include "contest/qso_record.h"
 #include "prepare/recompute_log.h"
 #include "prepare/recompute_pass.h"
 #include "support/edi_builder.h"
@@ -92,10 +93,10 @@ TEST(RealEdiRecompute, EveryLogIsRecomputedWithDistancesOrStoppedWithItsMessage)
                 in_records = line.find("QSORecords") != std::string::npos;
                 continue;
             }
-            const auto record = split_record(line, 11);
+            const auto record = campi_record_qso(line);
             ASSERT_TRUE(record) << line;
-            const int points = std::stoi(record->fields[10]);
-            const auto km = qrb_between(own, trim(record->fields[9]));
+            const int points = std::stoi(record->campo[10]);
+            const auto km = qrb_between(own, trim(record->campo[9]));
             const bool zeroed = line.find("ERROR") != std::string::npos || line.ends_with("D");
             if (km && points == *km)
                 ++qsos;
