@@ -11,6 +11,7 @@
 #include "prepare/recompute_log.h"
 #include "prepare/recompute_pass.h"
 #include "support/edi_builder.h"
+#include "support/real_edi.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -43,17 +44,8 @@ bool is_ending_message(const std::string& text) {
     return false;
 }
 
-std::vector<fs::path> real_logs() {
-    std::vector<fs::path> logs;
-    for (const auto& entry : fs::directory_iterator(VOLPE_REAL_EDI_DIR))
-        if (entry.path().extension() == ".edi")
-            logs.push_back(entry.path());
-    std::sort(logs.begin(), logs.end());
-    return logs;
-}
-
 TEST(RealEdiRecompute, EveryLogIsRecomputedWithDistancesOrStoppedWithItsMessage) {
-    const auto logs = real_logs();
+    const auto logs = test::real_edi_logs();
     ASSERT_EQ(logs.size(), 60u);
     int recomputed = 0;
     int stopped = 0;
