@@ -73,6 +73,7 @@ private slots:
     void controllaDxHandler();
     void infoOpensTheAboutBoxOverTheMainWindow();
     void hiddenExportMenuHandlers();
+    void menuSeparatorsDrawOnlyTheirLine();
 };
 
 void MainWindowTest::menusAndControlsAtCreation() {
@@ -546,6 +547,62 @@ void MainWindowTest::hiddenExportMenuHandlers() {
     r.dialogs.expect_message(msg::kExcelRipristinato);
     r.log()->ripr_excel_Click();
     QVERIFY(r.app.terminato());
+}
+
+// A separator draws its line and nothing else. A separator that carries a text ("-") is drawn with that text
+// at its left edge: a short mark in rows of its own or before the line.
+void MainWindowTest::menuSeparatorsDrawOnlyTheirLine() {
+    WindowBench b;
+    Volpe_brughi_00_log w(b.app);
+    int separatori = 0;
+    for (QMenu* menu : w.menuBar()->findChildren<QMenu*>()) {
+        menu->popup(QPoint(0, 0));
+        QVERIFY(QTest::qWaitForWindowExposed(menu));
+        const QImage img = menu->grab().toImage();
+        for (QAction* a : menu->actions()) {
+            if (!a->isSeparator())
+                continue;
+            // Inside the menu's one-pixel frame.
+            const QRect r = menu->actionGeometry(a) & menu->rect().adjusted(1, 1, -1, -1);
+            if (r.isEmpty())
+                continue; // a separator at either end of a menu is collapsed: nothing to draw
+            ++separatori;
+            // The background is the colour most of the separator's rectangle has.
+            QHash<QRgb, int> conta;
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                for (int x = r.left(); x <= r.right(); ++x)
+                    ++conta[img.pixel(x, y)];
+            const QRgb fondo =
+                std::max_element(conta.keyValueBegin(), conta.keyValueEnd(), [](auto p, auto q) {
+                    return p.second < q.second;
+                })->first;
+            auto disegnato = [&](int x, int y) { return img.pixel(x, y) != fondo; };
+            // Every row that holds anything holds one run of pixels across most of the width: a line.
+            const QString dove = menu->objectName() + QLatin1Char(' ') + a->objectName();
+            int righe_linea = 0;
+            for (int y = r.top(); y <= r.bottom(); ++y) {
+                int tratti = 0;
+                int lunghezza = 0;
+                for (int x = r.left(); x <= r.right(); ++x) {
+                    if (!disegnato(x, y))
+                        continue;
+                    if (x == r.left() || !disegnato(x - 1, y))
+                        ++tratti;
+                    ++lunghezza;
+                }
+                if (tratti == 0)
+                    continue;
+                QVERIFY2(
+                    tratti == 1 && lunghezza > r.width() / 2,
+                    qPrintable(dove + QStringLiteral(": a mark in row ") + QString::number(y - r.top())));
+                ++righe_linea;
+            }
+            QVERIFY2(righe_linea > 0, qPrintable(dove + QStringLiteral(": no line")));
+        }
+        menu->hide();
+    }
+    QCOMPARE(separatori,
+             8); // of 12: the first of "Utility" and the last of "controllo" and "Utility" collapse
 }
 
 } // namespace volpe
