@@ -128,6 +128,8 @@ private:
     void crea_pannello_contest(QGridLayout* griglia);
     void imposta_voce(QAction* voce, const MenuItemState& stato);
     void titolo_senza_anno();
+    // Shows or hides the contest panel; hiding it gives the window back the size it had before it showed.
+    void mostra_pannello_contest(bool visibile);
     // The intake (main_window_intake.cpp): its boxes, frames and buttons, and what a run shows on them.
     void crea_area_intake();
     IntakeSession& sessione();
@@ -180,6 +182,7 @@ private:
 
     // The contest panel.
     QGroupBox* Frame_nomecontest_ = nullptr;
+    QSize misura_senza_pannello_; // the window's size when the panel last opened
     QComboBox* Combo_anno_ = nullptr;
     QComboBox* Combo1_ = nullptr;
     QLineEdit* nome_del_contest_ = nullptr;

@@ -70,6 +70,7 @@ private slots:
     void smallItems();
     void contestPanel();
     void contestPanelOkAsksAndWritesTheDays();
+    void contestPanelLeavesTheWindowItsHeight();
     void controllaDxHandler();
     void infoOpensTheAboutBoxOverTheMainWindow();
     void hiddenExportMenuHandlers();
@@ -460,6 +461,29 @@ void MainWindowTest::contestPanel() {
     b.controllo<QPushButton>("annulla")->click();
     QVERIFY(pannello->isHidden());
     QCOMPARE(b.stato.impostazioni.anno_contest, std::string("2019")); // what was stored stays
+}
+
+// Opening the contest panel may make the window taller to hold it; closing it (by "annulla" or by Enter in
+// the name) gives the window back the size it had.
+void MainWindowTest::contestPanelLeavesTheWindowItsHeight() {
+    WindowBench b;
+    QVERIFY(b.app.avvia());
+    b.log()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(b.log()));
+    const QSize prima = b.log()->size();
+    const std::function<void()> chiusure[] = {
+        [&] { b.controllo<QPushButton>("annulla")->click(); },
+        [&] { QTest::keyClick(b.controllo<QLineEdit>("nome_del_contest"), Qt::Key_Return); },
+    };
+    for (const auto& chiudi : chiusure) {
+        b.voce("nome_contest")->trigger();
+        QTRY_VERIFY(b.controllo<QGroupBox>("Frame_nomecontest")->isVisible());
+        QCoreApplication::processEvents();
+        chiudi();
+        QVERIFY(b.controllo<QGroupBox>("Frame_nomecontest")->isHidden());
+        QCoreApplication::processEvents();
+        QCOMPARE(b.log()->size(), prima);
+    }
 }
 
 void MainWindowTest::contestPanelOkAsksAndWritesTheDays() {

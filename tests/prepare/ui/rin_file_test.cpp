@@ -139,8 +139,7 @@ private slots:
         QCOMPARE(avvertenza->cursorPosition(), 0);
         const int inizio = cursore_x();
         avvertenza->end(false);
-        QVERIFY2(cursore_x() - inizio >=
-                     avvertenza->fontMetrics().horizontalAdvance(avvertenza->text()) - 1,
+        QVERIFY2(cursore_x() - inizio >= avvertenza->fontMetrics().horizontalAdvance(avvertenza->text()) - 1,
                  "the warning box cuts its text");
         QVERIFY(b.shown("Label3"));
         QVERIFY(b.shown("Label9"));
