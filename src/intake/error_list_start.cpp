@@ -10,7 +10,7 @@ namespace volpe {
 
 namespace {
 
-// A number as the system turns it into text for a box or a comparison: no leading blank, a leading zero
+// A number as text for a box or a comparison: no leading blank, a leading zero
 // before a fraction ("0.9375"), at most `digits` significant digits.
 std::string testo_numero(double value, int digits) {
     if (value == 0.0)

@@ -2,7 +2,7 @@
 // The main window `Volpe_brughi_00_log`: the menu of the seven steps and the utilities, the contest panel,
 // the step guards and the hand-over to the work windows. Its load runs the start-up sequence.
 //
-// Every menu, item and control carries the system's name as objectName. The class is split by concern over
+// Every menu, item and control carries its control name as objectName. The class is split by concern over
 // several files so that each part can grow on its own:
 //   main_window.cpp            construction of menus and controls, the load, the step states
 //   main_window_steps.cpp      the items of "&PROCEDURA di controllo" and "&Utility", "controlla DX"

@@ -2,9 +2,9 @@
 // The base of every window of the program.
 //
 // A window is created on first use by the application object, which then runs its `Form_Load` once. Its
-// controls carry the system's names as objectName. The small control operations below serve the application
-// object's cross-window services (a window never reaches into another window's widgets itself); they look a
-// control up by its name and do nothing when the window has no such control.
+// controls carry the program's control names as objectName. The small control operations below serve the
+// application object's cross-window services (a window never reaches into another window's widgets itself);
+// they look a control up by its name and do nothing when the window has no such control.
 
 #include <QMainWindow>
 #include <QString>
@@ -36,11 +36,11 @@ protected:
     VolpeApplication& app_;
 };
 
-// The system's bytes (Windows-1252, "\r" line breaks) as display text, and back.
+// The program's bytes (Windows-1252, "\r" line breaks) as display text, and back.
 QString testo_qt(std::string_view bytes);
 std::string testo_volpe(const QString& testo);
 
-// A new control named with the system's name (its objectName).
+// A new control with its control name as objectName.
 template <class Widget> Widget* con_nome(Widget* w, const char* nome) {
     w->setObjectName(QString::fromLatin1(nome));
     return w;
