@@ -41,6 +41,10 @@ std::string errore_imprevisto(int number, int line, std::string_view tail);
 // std::bad_alloc, 5 (invalid procedure call) for anything else.
 int error_number_of(const std::exception& e);
 
+// A number kept in a 16-bit integer: its whole part (cut toward zero). Outside -32768..32767 it throws
+// VolpeError 6 (overflow) whose text is `what` ("QSO count out of range").
+int intero_16(double v, const char* what);
+
 // The program ends after `message` (empty: no message).
 class EndProgram : public std::exception {
 public:
