@@ -118,6 +118,20 @@ bool remove_file(const fs::path& file) {
     return !fs::exists(fs::symlink_status(file, ec));
 }
 
+namespace {
+
+fs::path resolved(const fs::path& folder) {
+    std::error_code ec;
+    fs::path p = fs::weakly_canonical(folder, ec);
+    return ec ? folder.lexically_normal() : p;
+}
+
+} // namespace
+
+bool same_folder(const fs::path& a, const fs::path& b) {
+    return a == b || resolved(a) == resolved(b);
+}
+
 bool is_bare_file_name(std::string_view name) {
     if (name.empty() || name == "." || name == "..")
         return false;

@@ -41,6 +41,10 @@ void rename_file(const std::filesystem::path& from, const std::filesystem::path&
 // Deletes exactly this file when it exists; true when it is gone afterwards.
 bool remove_file(const std::filesystem::path& file);
 
+// True when `a` and `b` name the same folder: spelt alike, or alike once links, "." and ".." are resolved
+// (a part that does not exist yet is compared as spelt, tidied).
+bool same_folder(const std::filesystem::path& a, const std::filesystem::path& b);
+
 // True when `name` is a bare file name: not empty, no "/" or "\", not "." or "..".
 bool is_bare_file_name(std::string_view name);
 

@@ -18,11 +18,7 @@ std::string drop_leading_zero(std::string s) {
 }
 
 std::string format_g(double value, int digits) {
-    if (value == 0.0)
-        return "0";
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*G", digits, value);
-    return drop_leading_zero(buf);
+    return drop_leading_zero(num_digits(value, digits));
 }
 
 } // namespace
@@ -71,6 +67,14 @@ bool contiene_maiuscolo(std::string_view s, std::string_view upper_needle) {
         return false;
     };
     return found_starting_with(first) || (first_lower != first && found_starting_with(first_lower));
+}
+
+std::string num_digits(double value, int digits) {
+    if (value == 0.0)
+        return "0";
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.*G", digits, value);
+    return buf;
 }
 
 std::string num_plain(double value) {
@@ -218,6 +222,15 @@ std::string_view rtrim_view(std::string_view s) {
     while (!s.empty() && s.back() == ' ')
         s.remove_suffix(1);
     return s;
+}
+
+std::string without_blanks(std::string_view s) {
+    std::string out;
+    out.reserve(s.size());
+    for (char c : s)
+        if (c != ' ')
+            out += c;
+    return out;
 }
 
 std::string_view trim_view(std::string_view s) {

@@ -36,6 +36,9 @@ std::string num_text(double value);
 std::string num_text_single(float value);
 // Number as concatenated into a message: no leading blank ("476", "-3", ".5").
 std::string num_plain(double value);
+// Number with at most `digits` significant digits, no leading blank, the zero before a fraction kept
+// ("0.9375", "1.2E+20"): the text of a value a box shows or a comparison reads.
+std::string num_digits(double value, int digits);
 
 // Numeric prefix of a text: leading blanks skipped, blanks and tabs inside the number ignored, optional
 // sign, digits, one ".", an exponent (E or D). 0 when there is no number.
@@ -65,6 +68,8 @@ std::size_t instr(std::string_view s, std::string_view needle, std::size_t start
 std::string trim(std::string_view s);
 std::string ltrim(std::string_view s);
 std::string rtrim(std::string_view s);
+// `s` with every blank taken out.
+std::string without_blanks(std::string_view s);
 // The same, as views into `s` (no copy).
 std::string_view trim_view(std::string_view s);
 std::string_view rtrim_view(std::string_view s);

@@ -24,14 +24,6 @@ constexpr int kLineaRecord = 30;
 constexpr int kLineaSpostamento = 40;
 constexpr int kLineaScrittura = 50;
 
-std::string without_blanks(std::string_view s) {
-    std::string out;
-    for (char c : s)
-        if (c != ' ')
-            out += c;
-    return out;
-}
-
 } // namespace
 
 void RecomputePass::end_program(const std::string& text, const std::string& title, Icon icon) {

@@ -236,13 +236,8 @@ std::optional<RenamePass::Naming> RenamePass::name_from_header(const fs::path& l
         linea_ = 91;
         if (contiene(upper, "PCALL")) {
             call = mid(line, 7);
-            if (contiene(call, " ")) {
-                std::string packed;
-                for (char c : upper_ascii(call))
-                    if (c != ' ')
-                        packed += c;
-                call = packed;
-            }
+            if (contiene(call, " "))
+                call = without_blanks(upper_ascii(call));
             replace_call_separators(call);
             have_call = true;
         }

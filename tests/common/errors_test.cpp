@@ -15,8 +15,14 @@ TEST(Intero16, WholePartOrOverflow) {
         std::optional<int> whole; // nullopt: overflow
     };
     const Case cases[] = {
-        {0, 0},          {12.9, 12},           {-12.9, -12},          {32767, 32767},
-        {-32768, -32768}, {32767.5, std::nullopt}, {32768, std::nullopt}, {-32769, std::nullopt},
+        {0, 0},
+        {12.9, 12},
+        {-12.9, -12},
+        {32767, 32767},
+        {-32768, -32768},
+        {32767.5, std::nullopt},
+        {32768, std::nullopt},
+        {-32769, std::nullopt},
         {1e9, std::nullopt},
     };
     for (const Case& c : cases) {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 namespace volpe {
 namespace {
 
@@ -22,6 +24,16 @@ TEST(NumberText, LeadingBlankAndNoLeadingZero) {
         EXPECT_EQ(num_text(v), text) << v;
     EXPECT_EQ(num_plain(476), "476");
     EXPECT_EQ(num_text_single(2.0f / 3.0f), " .6666667");
+}
+
+// The text a box shows keeps the zero before a fraction, unlike a file field.
+TEST(NumberText, SignificantDigitsWithLeadingZero) {
+    const std::tuple<double, int, const char*> cases[] = {
+        {0.9375, 15, "0.9375"}, {-0.5, 15, "-0.5"},  {0, 7, "0"},         {2.0 / 3.0, 7, "0.6666667"},
+        {476, 15, "476"},       {1e20, 15, "1E+20"}, {12.345, 3, "12.3"},
+    };
+    for (const auto& [v, digits, text] : cases)
+        EXPECT_EQ(num_digits(v, digits), text) << v;
 }
 
 TEST(Val, NumericPrefix) {
@@ -45,6 +57,7 @@ TEST(FixedColumns, FitPadCutMid) {
     EXPECT_EQ(instr("[END; x", "END"), 2u);
     EXPECT_EQ(instr("abc", "z"), 0u);
     EXPECT_EQ(trim("  a b  "), "a b");
+    EXPECT_EQ(without_blanks(" I 2 A\tB "), "I2A\tB");
     for (const char* t : {"", " ", "  a b  ", "a", " \ta\t ", "ab  "}) {
         EXPECT_EQ(trim_view(t), trim(t)) << '"' << t << '"';
         EXPECT_EQ(rtrim_view(t), rtrim(t)) << '"' << t << '"';
