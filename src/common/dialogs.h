@@ -3,7 +3,7 @@
 // the program goes through it. Engine classes and windows receive a `Dialogs&`; the Qt adapter lives in
 // volpe_ui (QtDialogs), tests use the scripted fake (tests/support/scripted_dialogs.h).
 //
-// Texts are the system's own bytes (Windows-1252); a line break inside a message is a single "\r", which the
+// Texts are the program's own bytes (Windows-1252); a line break inside a message is a single "\r", which the
 // adapter shows as a new line.
 
 #include <optional>
@@ -42,7 +42,7 @@ public:
     virtual ~Dialogs() = default;
 
     virtual Answer show(const MessageBox& box) = 0;
-    // nullopt when the operator cancels (the system reads that as an empty text).
+    // nullopt when the operator cancels (callers read that as an empty text).
     virtual std::optional<std::string> input(const InputBox& box) = 0;
     // The full path of the chosen file, nullopt when cancelled.
     virtual std::optional<std::string> open_file(const FileOpenBox& box) = 0;

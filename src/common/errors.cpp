@@ -1,5 +1,6 @@
 #include "errors.h"
 
+#include <climits>
 #include <new>
 
 namespace volpe {
@@ -9,6 +10,12 @@ std::string errore_imprevisto(int number, int line, std::string_view tail) {
         " errore imprevisto numero: " + std::to_string(number) + " nella linea : " + std::to_string(line);
     msg += tail;
     return msg;
+}
+
+int intero_16(double v, const char* what) {
+    if (v > SHRT_MAX || v < SHRT_MIN)
+        throw VolpeError(errnum::kOverflow, what);
+    return static_cast<int>(v);
 }
 
 int error_number_of(const std::exception& e) {

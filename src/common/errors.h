@@ -4,8 +4,8 @@
 // `VolpeError` carries the classic error number of the failure (53 file not found, 75 path/file access error,
 // 76 path not found, 9 subscript out of range, 6 overflow, 11 division by zero, 13 type mismatch). A
 // procedure with an error trap catches it and reports `errore_imprevisto(...)` through the dialog interface,
-// then returns as the system says. `EndProgram` is thrown (or returned as an outcome) where the system ends
-// the whole program after a message; the window layer shows the message and quits. Nothing in the engine
+// then returns. `EndProgram` is thrown (or returned as an outcome) where a step ends the whole program
+// after a message; the window layer shows the message and quits. Nothing in the engine
 // calls exit().
 
 #include <stdexcept>
@@ -40,6 +40,10 @@ std::string errore_imprevisto(int number, int line, std::string_view tail);
 // The classic number of any exception caught by a trap: a VolpeError's own, 7 (out of memory) for
 // std::bad_alloc, 5 (invalid procedure call) for anything else.
 int error_number_of(const std::exception& e);
+
+// A number kept in a 16-bit integer: its whole part (cut toward zero). Outside -32768..32767 it throws
+// VolpeError 6 (overflow) whose text is `what` ("QSO count out of range").
+int intero_16(double v, const char* what);
 
 // The program ends after `message` (empty: no message).
 class EndProgram : public std::exception {

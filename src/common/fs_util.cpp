@@ -1,6 +1,7 @@
 #include "fs_util.h"
 
 #include "errors.h"
+#include "text.h"
 
 #include <algorithm>
 #include <system_error>
@@ -27,22 +28,12 @@ std::vector<fs::path> list_files(const fs::path& folder, std::string_view extens
         const std::string name = entry.path().filename().string();
         if (is_hidden_name(name))
             continue;
-        if (!extension.empty()) {
-            if (name.size() < extension.size())
-                continue;
-            std::string tail = name.substr(name.size() - extension.size());
-            bool same =
-                std::equal(tail.begin(), tail.end(), extension.begin(), extension.end(), [](char a, char b) {
-                    auto up = [](char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c; };
-                    return up(a) == up(b);
-                });
-            if (!same)
-                continue;
-        }
+        if (!ends_with_ci(name, extension))
+            continue;
         files.push_back(entry.path());
     }
     std::sort(files.begin(), files.end(), [](const fs::path& a, const fs::path& b) {
-        return a.filename().string() < b.filename().string();
+        return less_ci(a.filename().string(), b.filename().string());
     });
     return files;
 }
@@ -125,6 +116,20 @@ bool remove_file(const fs::path& file) {
         return false;
     fs::remove(file, ec);
     return !fs::exists(fs::symlink_status(file, ec));
+}
+
+namespace {
+
+fs::path resolved(const fs::path& folder) {
+    std::error_code ec;
+    fs::path p = fs::weakly_canonical(folder, ec);
+    return ec ? folder.lexically_normal() : p;
+}
+
+} // namespace
+
+bool same_folder(const fs::path& a, const fs::path& b) {
+    return a == b || resolved(a) == resolved(b);
 }
 
 bool is_bare_file_name(std::string_view name) {

@@ -18,8 +18,9 @@ bool is_hidden_name(std::string_view file_name);
 // folder holds none.
 bool cartella_con_file(const std::filesystem::path& folder);
 
-// The ordinary, non-hidden files directly inside `folder`, sorted by name (byte order). `extension`, when
-// given (".edi"), keeps only names ending with it, without regard to case. A missing folder lists nothing.
+// The ordinary, non-hidden files directly inside `folder`, sorted by name without regard to case (`less_ci`),
+// as a file list box shows them. `extension`, when given (".edi"), keeps only names ending with it, without
+// regard to case. A missing folder lists nothing.
 std::vector<std::filesystem::path> list_files(const std::filesystem::path& folder,
                                               std::string_view extension = {});
 
@@ -39,6 +40,10 @@ void rename_file(const std::filesystem::path& from, const std::filesystem::path&
 
 // Deletes exactly this file when it exists; true when it is gone afterwards.
 bool remove_file(const std::filesystem::path& file);
+
+// True when `a` and `b` name the same folder: spelt alike, or alike once links, "." and ".." are resolved
+// (a part that does not exist yet is compared as spelt, tidied).
+bool same_folder(const std::filesystem::path& a, const std::filesystem::path& b);
 
 // True when `name` is a bare file name: not empty, no "/" or "\", not "." or "..".
 bool is_bare_file_name(std::string_view name);

@@ -5,8 +5,9 @@
 // line end is a line; a line end at the end of the file adds no empty line. Writing ends every line with
 // CRLF. A rewrite goes through a temporary file in the target's folder that is flushed and renamed over the
 // target, so the old content stays whole until the new one is complete: a program that fails mid-write leaves
-// the old file as it was. (The files are not synced to disk one by one; that is left to the system.) Failures
-// throw VolpeError with the classic number (53 file not found, 75 access error, 76 path not found).
+// the old file as it was. (The files are not synced to disk one by one; that is left to the operating
+// system.) Failures throw VolpeError with the classic number (53 file not found, 75 access error, 76 path not
+// found).
 
 #include <filesystem>
 #include <optional>

@@ -9,13 +9,6 @@ namespace volpe {
 
 namespace {
 
-char upper_char(char c) {
-    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
-}
-char lower_char(char c) {
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
 std::string drop_leading_zero(std::string s) {
     if (s.size() >= 2 && s[0] == '0' && s[1] == '.')
         return s.substr(1);
@@ -25,27 +18,63 @@ std::string drop_leading_zero(std::string s) {
 }
 
 std::string format_g(double value, int digits) {
-    if (value == 0.0)
-        return "0";
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*G", digits, value);
-    return drop_leading_zero(buf);
+    return drop_leading_zero(num_digits(value, digits));
 }
 
 } // namespace
 
 std::string upper_ascii(std::string_view s) {
     std::string out(s);
-    for (char& c : out)
-        c = upper_char(c);
+    upper_ascii_in_place(out);
     return out;
 }
 
 std::string lower_ascii(std::string_view s) {
     std::string out(s);
     for (char& c : out)
-        c = lower_char(c);
+        c = lower_ascii_char(c);
     return out;
+}
+
+void upper_ascii_in_place(std::string& s) {
+    for (char& c : s)
+        c = upper_ascii_char(c);
+}
+
+bool contiene(std::string_view s, std::string_view needle) {
+    return s.find(needle) != std::string_view::npos;
+}
+
+bool contiene_maiuscolo(std::string_view s, std::string_view upper_needle) {
+    if (upper_needle.empty())
+        return true;
+    if (s.size() < upper_needle.size())
+        return false;
+    auto matches_at = [&](std::size_t i) {
+        for (std::size_t k = 0; k < upper_needle.size(); ++k)
+            if (upper_ascii_char(s[i + k]) != upper_needle[k])
+                return false;
+        return true;
+    };
+    // Compared only where the first letter stands, in either case: most lines hold it seldom or nowhere.
+    const std::string_view starts = s.substr(0, s.size() - upper_needle.size() + 1);
+    const char first = upper_needle[0];
+    const char first_lower = lower_ascii_char(first);
+    auto found_starting_with = [&](char c) {
+        for (std::size_t i = starts.find(c); i != std::string_view::npos; i = starts.find(c, i + 1))
+            if (matches_at(i))
+                return true;
+        return false;
+    };
+    return found_starting_with(first) || (first_lower != first && found_starting_with(first_lower));
+}
+
+std::string num_digits(double value, int digits) {
+    if (value == 0.0)
+        return "0";
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.*G", digits, value);
+    return buf;
 }
 
 std::string num_plain(double value) {
@@ -195,6 +224,15 @@ std::string_view rtrim_view(std::string_view s) {
     return s;
 }
 
+std::string without_blanks(std::string_view s) {
+    std::string out;
+    out.reserve(s.size());
+    for (char c : s)
+        if (c != ' ')
+            out += c;
+    return out;
+}
+
 std::string_view trim_view(std::string_view s) {
     s = rtrim_view(s);
     while (!s.empty() && s.front() == ' ')
@@ -206,9 +244,22 @@ bool equals_ci(std::string_view a, std::string_view b) {
     if (a.size() != b.size())
         return false;
     for (std::size_t i = 0; i < a.size(); ++i)
-        if (upper_char(a[i]) != upper_char(b[i]))
+        if (upper_ascii_char(a[i]) != upper_ascii_char(b[i]))
             return false;
     return true;
+}
+
+bool less_ci(std::string_view a, std::string_view b) {
+    const std::size_t n = std::min(a.size(), b.size());
+    for (std::size_t i = 0; i < n; ++i) {
+        const auto ca = static_cast<unsigned char>(lower_ascii_char(a[i]));
+        const auto cb = static_cast<unsigned char>(lower_ascii_char(b[i]));
+        if (ca != cb)
+            return ca < cb;
+    }
+    if (a.size() != b.size())
+        return a.size() < b.size();
+    return a < b;
 }
 
 bool starts_with_ci(std::string_view s, std::string_view prefix) {

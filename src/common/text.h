@@ -12,8 +12,23 @@
 
 namespace volpe {
 
+// One character upper- or lower-cased (ASCII letters only; every other byte unchanged).
+constexpr char upper_ascii_char(char c) {
+    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+}
+constexpr char lower_ascii_char(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
 std::string upper_ascii(std::string_view s);
 std::string lower_ascii(std::string_view s);
+// Upper-cases `s` where it stands (ASCII), for a buffer the caller reuses.
+void upper_ascii_in_place(std::string& s);
+
+// True when `s` contains `needle`, letter case as it stands.
+bool contiene(std::string_view s, std::string_view needle);
+// True when `s` contains `upper_needle` (given in upper case) whatever the case of the letters of `s`.
+bool contiene_maiuscolo(std::string_view s, std::string_view upper_needle);
 
 // Number as a file field: leading blank when not negative (" 476", "-3", " .5").
 std::string num_text(double value);
@@ -21,6 +36,9 @@ std::string num_text(double value);
 std::string num_text_single(float value);
 // Number as concatenated into a message: no leading blank ("476", "-3", ".5").
 std::string num_plain(double value);
+// Number with at most `digits` significant digits, no leading blank, the zero before a fraction kept
+// ("0.9375", "1.2E+20"): the text of a value a box shows or a comparison reads.
+std::string num_digits(double value, int digits);
 
 // Numeric prefix of a text: leading blanks skipped, blanks and tabs inside the number ignored, optional
 // sign, digits, one ".", an exponent (E or D). 0 when there is no number.
@@ -46,10 +64,12 @@ std::string right(std::string_view s, std::size_t len);
 // 1-based position of `needle` in `s` from `start`, 0 when absent.
 std::size_t instr(std::string_view s, std::string_view needle, std::size_t start = 1);
 
-// Blanks only (not tabs), as the system trims.
+// Blanks only (not tabs) are trimmed: a tab in a field is data.
 std::string trim(std::string_view s);
 std::string ltrim(std::string_view s);
 std::string rtrim(std::string_view s);
+// `s` with every blank taken out.
+std::string without_blanks(std::string_view s);
 // The same, as views into `s` (no copy).
 std::string_view trim_view(std::string_view s);
 std::string_view rtrim_view(std::string_view s);
@@ -57,6 +77,9 @@ std::string_view rtrim_view(std::string_view s);
 bool starts_with_ci(std::string_view s, std::string_view prefix);
 bool ends_with_ci(std::string_view s, std::string_view suffix);
 bool equals_ci(std::string_view a, std::string_view b);
+// Name order without regard to case, the order of a file list box: ASCII letters compare as lower case (so
+// "_" comes before the letters); two names equal but for case keep byte order, so the order is total.
+bool less_ci(std::string_view a, std::string_view b);
 
 // A line printed item by item: `add` writes an item right after the previous one, `next_zone` moves to the
 // start of the next 14-column print zone (zones start at columns 1, 15, 29, ...; always at least one column

@@ -12,12 +12,6 @@ constexpr std::size_t kRigheDataContest = 2;
 constexpr double kUltimoAnnoConDate = 2030;
 constexpr std::string_view kGiornoSconosciuto = "------";
 
-bool solo_cifre(std::string_view s) {
-    for (char c : s)
-        if (c < '0' || c > '9')
-            return false;
-    return true;
-}
 } // namespace
 
 void ContestSettings::valori_iniziali(const CalendarDate& oggi) {
@@ -61,7 +55,8 @@ bool giorno_valido(std::string_view yymmdd) {
 }
 
 std::optional<std::string> verifica_giorni_contest(std::string_view inizio, std::string_view fine) {
-    if (!solo_cifre(inizio) || !solo_cifre(fine))
+    // An empty day is reported as missing below; any other must be all digits.
+    if ((!inizio.empty() && !is_all_digits(inizio)) || (!fine.empty() && !is_all_digits(fine)))
         return std::string(msg_contest::kDataNonValida);
     if (inizio.empty())
         return std::string(msg_contest::kMancaInizio);

@@ -87,9 +87,7 @@ std::optional<std::string> normalizza_record_qso(std::string_view record) {
     }
     riga.pop_back(); // no ";" after the points: the rest of the record follows them
     riga += campi->coda;
-    for (char& ch : riga)
-        if (ch >= 'a' && ch <= 'z')
-            ch = static_cast<char>(ch - 'a' + 'A'); // ASCII only, as upper_ascii
+    upper_ascii_in_place(riga);
     return riga;
 }
 

@@ -20,7 +20,7 @@ inline constexpr int kSeparatoriRecordQso = 14;
 // Separators a record needs to be split: the first eleven delimit fields 1 to 11.
 inline constexpr int kSeparatoriCampiQso = 11;
 
-// The first eleven fields of a record (as written, untouched) and the tail from the eleventh ";" on.
+// The first eleven fields of a record (untouched, blanks included) and the tail from the eleventh ";" on.
 struct CampiRecordQso {
     std::array<std::string, 11> campo; // campo[0] is field 1 (date) ... campo[10] is field 11 (points)
     std::string coda;                  // ";" new exchange ";" new locator ";" new country ";" duplicate

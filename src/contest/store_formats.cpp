@@ -17,24 +17,6 @@ std::string nome_di_categoria(std::string_view categoria, std::string_view nome)
     return std::string(categoria) + std::string(nome);
 }
 
-bool contiene(std::string_view s, std::string_view needle) {
-    return s.find(needle) != std::string_view::npos;
-}
-
-char maiuscola(char c) {
-    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
-// The text upper-cased (ASCII) in a buffer of the calling thread, reused from record to record; the view
-// lasts until the next call.
-std::string_view in_maiuscolo(std::string_view s) {
-    thread_local std::string buffer;
-    buffer.assign(s);
-    for (char& c : buffer)
-        c = maiuscola(c);
-    return buffer;
-}
-
 // Appends `s` as `fit(s, width)` gives it: cut or padded with blanks to `width`.
 void aggiungi_fit(std::string& out, std::string_view s, std::size_t width) {
     const std::size_t n = std::min(width, s.size());
@@ -98,13 +80,12 @@ bool record_nei_giorni_contest(std::string_view record, std::string_view data_in
 }
 
 bool record_per_pool(std::string_view record) {
-    const std::string_view su = in_maiuscolo(record);
-    return !contiene(su, "ERR") && !contiene(su, "DELETET");
+    return !contiene_maiuscolo(record, "ERR") && !contiene_maiuscolo(record, "DELETET");
 }
 
 bool record_doppio_dichiarato(std::string_view record) {
     const std::string_view ultimi5 = record.substr(record.size() - std::min<std::size_t>(5, record.size()));
-    return !contiene(in_maiuscolo(record), "ERR") && contiene(ultimi5, ";D");
+    return !contiene_maiuscolo(record, "ERR") && contiene(ultimi5, ";D");
 }
 
 std::string tracciato_slx(std::string_view call_log, std::string_view record) {

@@ -135,7 +135,7 @@ struct LibBandaLine {
     std::string call;          // 1-12
     std::string call_lavorato; // 13-24
     std::string locatore;      // 25-30
-    std::string punti;         // 31-35 as written
+    std::string punti;         // 31-35 untouched
     std::string scambio;       // from 36
 };
 std::optional<LibBandaLine> leggi_lib_banda(std::string_view line);
@@ -145,7 +145,7 @@ struct LibreriaTotaleLine {
     std::string call_lavorato; // 13-24
     std::string locatore;      // 25-30
     std::string categoria;     // 32-33
-    std::string punti;         // 35-39 as written
+    std::string punti;         // 35-39 untouched
     std::string scambio;       // from 40
 };
 std::optional<LibreriaTotaleLine> leggi_libreria_totale(std::string_view line);

@@ -4,8 +4,6 @@
 #include "common/text.h"
 #include "contest/contest_paths.h"
 
-#include <climits>
-
 namespace volpe {
 
 const char* const kMessaggioNonRicalcolato =
@@ -27,10 +25,7 @@ std::string categoria_di(std::string_view riga9) {
 }
 
 int banda_di(std::string_view frequenza) {
-    const double v = val(frequenza);
-    if (v > SHRT_MAX || v < SHRT_MIN)
-        throw VolpeError(errnum::kOverflow, "band out of range");
-    int banda = static_cast<int>(v);
+    int banda = intero_16(val(frequenza), "band out of range");
     if (banda == 145)
         banda = 144;
     return banda;

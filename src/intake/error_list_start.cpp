@@ -4,21 +4,10 @@
 #include "common/text.h"
 
 #include <cmath>
-#include <cstdio>
 
 namespace volpe {
 
 namespace {
-
-// A number as the system turns it into text for a box or a comparison: no leading blank, a leading zero
-// before a fraction ("0.9375"), at most `digits` significant digits.
-std::string testo_numero(double value, int digits) {
-    if (value == 0.0)
-        return "0";
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*G", digits, value);
-    return buf;
-}
 
 std::string con_trattino_basso(std::string_view call) {
     std::string out(call);
@@ -40,10 +29,10 @@ ConfrontoPunteggio confronta_punteggio(std::string_view punti_dichiarati, double
     float percentuale_valore = 0.0f;
     if (totale_km != 0.0) {
         const double percentuale = out.punti_dichiarati / totale_km;
-        const double p6 = val(cut(testo_numero(percentuale, 15), 6));
+        const double p6 = val(cut(num_digits(percentuale, 15), 6));
         percentuale_valore = static_cast<float>(p6 * 100.0 - 100.0);
     }
-    out.percentuale = cut(testo_numero(static_cast<double>(percentuale_valore), 7), 5) + " %";
+    out.percentuale = cut(num_digits(static_cast<double>(percentuale_valore), 7), 5) + " %";
 
     const double differenza_punti = std::fabs(out.punti_dichiarati - totale_km);
     std::string segno;
@@ -54,7 +43,7 @@ ConfrontoPunteggio confronta_punteggio(std::string_view punti_dichiarati, double
         segno = "-";
         out.label64 = "Dichiarato in meno";
     }
-    out.differenza = segno + testo_numero(differenza_punti, 15);
+    out.differenza = segno + num_digits(differenza_punti, 15);
     return out;
 }
 

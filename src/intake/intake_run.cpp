@@ -13,7 +13,6 @@
 #include "intake/reject_routing.h"
 #include "intake/validation_screen.h"
 
-#include <climits>
 #include <optional>
 
 namespace volpe {
@@ -111,16 +110,6 @@ private:
     Dialogs& operatore_;
     std::vector<std::string>& testi_;
 };
-
-int intero_16(double v) {
-    if (v > SHRT_MAX || v < SHRT_MIN)
-        throw VolpeError(errnum::kOverflow, "value out of range");
-    return static_cast<int>(v);
-}
-
-bool contiene(std::string_view testo, std::string_view parte) {
-    return testo.find(parte) != std::string_view::npos;
-}
 
 } // namespace
 
@@ -409,8 +398,8 @@ IntakeOutcome IntakeRun::esegui() {
         // J. The per-QSO validation, the end marker, and the last checks that make the log ready to file.
         s.blocco = 370;
         LogValidato pronto;
-        pronto.qso_totali_log = intero_16(val(log.qso_totali_testo));
-        pronto.qso_validi_log = intero_16(val(s.valori.qso_validi_testo));
+        pronto.qso_totali_log = intero_16(val(log.qso_totali_testo), "value out of range");
+        pronto.qso_validi_log = intero_16(val(s.valori.qso_validi_testo), "value out of range");
         pronto.qso_non_validi_dichiarati = pronto.qso_totali_log - pronto.qso_validi_log;
         screen.visible("caricaedi", false);
         screen.enabled("Aggiorna", true);

@@ -6,7 +6,7 @@
 // validation's outcome (no province codes, a bad time, a refusal), refuses a station already filed in its
 // category, checks the counts, and then prepares the window for the filing; it also compares the category in
 // the file name with the declared one (whether or not the category library exists yet). Every refusal says
-// why in the system's words and moves or renames the log with the one move routine of the intake; nothing is
+// why in its message and moves or renames the log with the one move routine of the intake; nothing is
 // written to the stores. What the window shows is recorded on the IntakeScreen. Moves throw VolpeError (the
 // log stays where it was).
 //

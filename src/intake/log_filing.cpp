@@ -22,12 +22,6 @@ constexpr int kLineaGiaInserito = 4;
 constexpr int kLineaArchivi = 6;
 constexpr int kLineaSpostamento = 14;
 
-fs::path cartella_reale(const fs::path& folder) {
-    std::error_code ec;
-    fs::path p = fs::weakly_canonical(folder, ec);
-    return ec ? folder.lexically_normal() : p;
-}
-
 void segnala_errore(Dialogs& dialogs, int numero, int linea, const std::vector<fs::path>& non_ripristinati) {
     std::string text = errore_imprevisto(numero, linea, msg_archiviazione::kCodaErrore);
     if (non_ripristinati.empty()) {
@@ -99,12 +93,7 @@ int prepara_linee(const ContestPaths& paths, const DatiArchiviazione& d, StoreTr
 }
 
 bool nella_cartella_intake(const ContestPaths& paths, const fs::path& log) {
-    // The same folder spelt the same way resolves to the same place: only another spelling is resolved.
-    const fs::path cartella = log.parent_path();
-    const fs::path intake = paths.da_inserire();
-    if (cartella == intake)
-        return true;
-    return cartella_reale(cartella) == cartella_reale(intake);
+    return same_folder(log.parent_path(), paths.da_inserire());
 }
 
 RisultatoArchiviazione archivia_log(const DatiArchiviazione& d, AmbienteArchiviazione& env) {
@@ -119,9 +108,8 @@ RisultatoArchiviazione archivia_log(const DatiArchiviazione& d, AmbienteArchivia
 
     // Only a log lying directly in the intake folder is filed.
     if (!nella_cartella_intake(paths, d.percorso_log)) {
-        const bool in_destinazione =
-            is_known_category(d.categoria) &&
-            cartella_reale(d.percorso_log.parent_path()) == cartella_reale(paths.categoria(d.categoria));
+        const bool in_destinazione = is_known_category(d.categoria) &&
+                                     same_folder(d.percorso_log.parent_path(), paths.categoria(d.categoria));
         env.dialogs.message(in_destinazione ? msg_archiviazione::kNellaDestinazione
                                             : msg_archiviazione::kFuoriCartella);
         return out;

@@ -9,7 +9,7 @@
 // `03_Log_Ita_da_inserire`; a log chosen anywhere else is refused before anything is written.
 //
 // After a filing the check console's category colours are read again (`leggiclass`) and `log_inserito` is 1.
-// Messages go through the dialogs in the system's words; the caller sets the window's controls from the
+// Messages go through the dialogs; the caller sets the window's controls from the
 // result.
 
 #include "common/dialogs.h"

@@ -13,10 +13,6 @@ namespace volpe {
 
 namespace {
 
-bool contiene(std::string_view testo, std::string_view parte) {
-    return testo.find(parte) != std::string_view::npos;
-}
-
 struct Passata {
     double rilevati = 0.0;
     double totale_km_finale = 0.0;

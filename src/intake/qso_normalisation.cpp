@@ -16,18 +16,6 @@ constexpr int kLineaRicostruzione = 40;
 
 constexpr std::string_view kCodaErrore = "Modulo 001     Contatta il fornitore del software";
 
-bool contiene(std::string_view riga, std::string_view testo) {
-    return riga.find(testo) != std::string_view::npos;
-}
-
-// The line holds "[END" in any case (ASCII).
-bool contiene_end(std::string_view riga) {
-    for (std::size_t i = riga.find('['); i != std::string_view::npos; i = riga.find('[', i + 1))
-        if (equals_ci(riga.substr(i + 1, 3), "END"))
-            return true;
-    return false;
-}
-
 // The count rule: exactly 14 ";", or fewer when the line holds at least one blank.
 bool conteggio_separatori_valido(std::string_view riga) {
     const auto separatori = std::count(riga.begin(), riga.end(), ';');
@@ -92,7 +80,7 @@ NormalizzazioneEdi normalizza_edi(const std::vector<std::string>& righe_log, std
         normalizzate.reserve(corpo.size());
         for (const std::string_view record : corpo) {
             ++out.contarighe_2;
-            if (contiene_end(record)) {
+            if (contiene_maiuscolo(record, "[END")) {
                 normalizzate.emplace_back(record);
                 continue;
             }

@@ -28,10 +28,6 @@ constexpr CarattereVietato kCaratteriVietati[] = {
     {'\t', " Nel log ci sono qso con caratteri non ammessi (Tabulazione)", &FlagScartoQso::err_tabulazione},
 };
 
-bool contiene(std::string_view testo, std::string_view parte) {
-    return testo.find(parte) != std::string_view::npos;
-}
-
 std::string n_testo(int n) {
     return std::to_string(n);
 }

@@ -4,7 +4,7 @@
 // Takes the lines of the normalised log and the header values it needs, checks every QSO record in order,
 // fills the QSO table, computes each QSO's distance and the total, and, when every QSO passed, compares the
 // declared score, numbers the duplicates, computes the contest span and builds the station's error-list
-// lines. Every message is shown here, through the dialogs, in the system's order; the caller acts on the
+// lines. Every message is shown here, through the dialogs, in the order of the checks; the caller acts on the
 // returned outcome. Nothing is written to disk: the error-list lines are appended by the filing of the log,
 // and the control-log line (a QSO without mode) is appended by the caller with `scrivi_control_log`.
 //

@@ -4,7 +4,6 @@
 #include "common/text.h"
 
 #include <array>
-#include <climits>
 
 namespace volpe {
 
@@ -62,12 +61,6 @@ bool prima_riga_errata(const std::string& riga1, const std::string& nome_file_lo
     return true;
 }
 
-int intero_16(double v) {
-    if (v > SHRT_MAX || v < SHRT_MIN)
-        throw VolpeError(errnum::kOverflow, "QSO count out of range");
-    return static_cast<int>(v);
-}
-
 } // namespace
 
 const std::string& StrutturaLog::riga(int k) const {
@@ -122,7 +115,7 @@ LetturaStruttura leggi_struttura(const std::vector<std::string>& righe_file, con
 
         blocco_in_corso = kBloccoTestRighe;
         if (riga.find("QSORecords") != std::string::npos)
-            ultima_dichiarata = intero_16(val(mid(riga, 13, 4)));
+            ultima_dichiarata = intero_16(val(mid(riga, 13, 4)), "QSO count out of range");
         if (riga.starts_with("[END"))
             fine_letta = true;
         else if (s.prima_riga_qso > 1 && !fine_letta &&

@@ -22,7 +22,7 @@ struct StrutturaLog {
     int ultima_riga_qso = 0;            // row of the last QSO record
     int num_righe_qso = 0;              // ultima_riga_qso - prima_riga_qso (one less than the QSO rows)
     bool fine_trovata = false;          // an "[END" line was met
-    std::string qso_totali_testo = "0"; // the N of the line "[QSORecords;N]", as written
+    std::string qso_totali_testo = "0"; // the N of the line "[QSORecords;N]", untouched
     double qso_totali_valore = 0.0;
 
     int contarighe() const { return static_cast<int>(righe.size()); }

@@ -15,13 +15,6 @@ bool path_holds(const fs::path& folder, std::string_view part) {
     return folder.string().find(part) != std::string::npos;
 }
 
-bool same_folder(const fs::path& a, const fs::path& b) {
-    std::error_code ec;
-    if (fs::equivalent(a, b, ec))
-        return true;
-    return a.lexically_normal() == b.lexically_normal();
-}
-
 } // namespace
 
 bool cartella_vietata_ricalcolo(const fs::path& folder) {

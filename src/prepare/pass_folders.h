@@ -7,7 +7,7 @@
 
 namespace volpe {
 
-// The recompute pass refuses a chosen folder whose full path (letter case as written) names one of the
+// The recompute pass refuses a chosen folder whose full path (letter case as it stands) names one of the
 // program's own output or store folders: "Field_day", "03_Log_Ita_da_inserire", "06_Log_est_libreria" or
 // "02_Log_Ita_ricalcolati".
 bool cartella_vietata_ricalcolo(const std::filesystem::path& folder);

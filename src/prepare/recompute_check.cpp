@@ -4,6 +4,7 @@
 #include "common/line_file.h"
 #include "common/locator.h"
 #include "common/text.h"
+#include "contest/qso_record.h"
 #include "prepare/quiet_run.h"
 #include "prepare/recompute_log.h"
 
@@ -116,7 +117,6 @@ void RecomputeCheck::check_log(const fs::path& folder, const std::string& name,
     std::optional<std::string> own_read;
     std::string own;
     bool own_valid = false;
-    std::array<std::string_view, kRecordFields> fields;
     bool count_zone = false;
     bool qso_section = false;
     int qso_ordinal = 0;
@@ -129,7 +129,7 @@ void RecomputeCheck::check_log(const fs::path& folder, const std::string& name,
         if (line_number <= 5)
             header[line_number] = line;
         for (std::size_t k = 0; k < kHeaderKeys.size(); ++k)
-            if (!present[k] && contains(line, kHeaderKeys[k].key))
+            if (!present[k] && contiene(line, kHeaderKeys[k].key))
                 present[k] = true;
         if (line_number == 5 && header[3] == "-SUP") {
             std::string text =
@@ -143,9 +143,9 @@ void RecomputeCheck::check_log(const fs::path& folder, const std::string& name,
             text += "\r  \r Elimina la riga 3, salva e ripeti procedura";
             end_program(text);
         }
-        const bool opens_zone = contains(line, "QSORecords");
+        const bool opens_zone = contiene(line, "QSORecords");
         if (!opens_zone) {
-            if (contains(line, "[END"))
+            if (contiene(line, "[END"))
                 continue;
             if (count_zone) {
                 const auto separators = std::count(line.begin(), line.end(), ';');
@@ -160,7 +160,7 @@ void RecomputeCheck::check_log(const fs::path& folder, const std::string& name,
                         "\r  " + std::string(line) + "\r \r Programma terminato");
             }
         }
-        if (contains_upper(line, "PWWLO"))
+        if (contiene_maiuscolo(line, "PWWLO"))
             own_locator = trim(mid(line, 7));
         if (!qso_section) {
             if (opens_zone) {
@@ -183,10 +183,12 @@ void RecomputeCheck::check_log(const fs::path& folder, const std::string& name,
                         "\r programma terminato - controlla log e ripeti procedura");
         if (line.size() < 6)
             continue;
-        if (!cut_record(line, fields))
+        const auto record = campi_record_vista(line);
+        if (!record)
             continue; // cannot happen: every counted line holds fourteen ";"
+        const auto& fields = record->campo;
         last_worked_call_ = std::string(fields[2]);
-        if (contains(line, "ERROR"))
+        if (contiene(line, "ERROR"))
             continue;
         const std::string partner = upper_ascii(trim_view(fields[9]));
         if (partner == own)

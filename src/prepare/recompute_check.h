@@ -4,7 +4,7 @@
 // Reads each listed log of the chosen folder and checks its header keys, its third header line, the fourteen
 // ";" of every QSO record and the own and partner locators. The logs are read and checked on all cores, but
 // what the operator sees follows the list order (quiet_run.h). The first defect is reported through
-// the dialog interface with the system's own message and ends the program (EndProgram, thrown after the
+// the dialog interface with its message and ends the program (EndProgram, thrown after the
 // message, with no text of its own). Nothing is written: a log that fails is left as it is for the operator
 // to correct. An unexpected failure (a listed log that cannot be read) is reported and the check answers
 // `completed == false`; the caller must then write nothing. A completed check hands over the bytes of every

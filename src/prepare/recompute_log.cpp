@@ -28,51 +28,6 @@ std::string base_call_of(std::string_view own_call) {
     return base;
 }
 
-std::optional<std::string_view> cut_record(std::string_view record, std::span<std::string_view> fields) {
-    std::size_t start = 0;
-    for (auto& field : fields) {
-        const std::size_t sep = record.find(';', start);
-        if (sep == std::string_view::npos)
-            return std::nullopt;
-        field = record.substr(start, sep - start);
-        start = sep + 1;
-    }
-    return record.substr(fields.empty() ? 0 : start - 1);
-}
-
-std::optional<SplitRecord> split_record(std::string_view record, std::size_t count) {
-    std::vector<std::string_view> fields(count);
-    const auto remainder = cut_record(record, fields);
-    if (!remainder)
-        return std::nullopt;
-    return SplitRecord{{fields.begin(), fields.end()}, std::string(*remainder)};
-}
-
-bool contains_upper(std::string_view s, std::string_view upper_needle) {
-    if (upper_needle.empty())
-        return true;
-    if (s.size() < upper_needle.size())
-        return false;
-    auto up = [](char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; };
-    auto matches_at = [&](std::size_t i) {
-        for (std::size_t k = 0; k < upper_needle.size(); ++k)
-            if (up(s[i + k]) != upper_needle[k])
-                return false;
-        return true;
-    };
-    // Compared only where the first letter stands, in either case: most lines hold it seldom or nowhere.
-    const std::string_view starts = s.substr(0, s.size() - upper_needle.size() + 1);
-    const char first = upper_needle[0];
-    const char first_lower = (first >= 'A' && first <= 'Z') ? static_cast<char>(first - 'A' + 'a') : first;
-    auto found_starting_with = [&](char c) {
-        for (std::size_t i = starts.find(c); i != std::string_view::npos; i = starts.find(c, i + 1))
-            if (matches_at(i))
-                return true;
-        return false;
-    };
-    return found_starting_with(first) || (first_lower != first && found_starting_with(first_lower));
-}
-
 const std::string_view kLocatoreQsoCoda =
     "\r                     "
     "\r Controlla numeri e lettere. Non ci possono essere numeri oltre ai due centrali,"

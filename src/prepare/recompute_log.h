@@ -1,9 +1,9 @@
 #pragma once
 // What the log check and the recompute pass read alike from an incoming log: the station's own call from its
-// PCall line, the base call derived from it, and the split of a QSO record at its first field separators.
+// PCall line, the base call derived from it, the partner-locator rule and the messages both show. A QSO
+// record is split by `campi_record_vista` (contest/qso_record.h).
 
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,31 +21,8 @@ std::string own_call_of(const std::vector<std::string_view>& lines);
 inline constexpr std::size_t kMinBaseCall = 3;
 std::string base_call_of(std::string_view own_call);
 
-// A record cut from the left at its first `count` ";": fields[k-1] is the text between the (k-1)-th and the
-// k-th ";", `remainder` the record from the count-th ";" on (that ";" included). nullopt when the record
-// holds fewer than `count` separators.
-struct SplitRecord {
-    std::vector<std::string> fields;
-    std::string remainder;
-};
-std::optional<SplitRecord> split_record(std::string_view record, std::size_t count);
-
-// The same cut into views of `record` (which must outlive them), for the passes that read every record:
-// `fields` receives the first fields (its size is the count) and the answer is the remainder; nullopt as
-// above.
-inline constexpr std::size_t kRecordFields = 11; // the fields up to the points, the points included
-std::optional<std::string_view> cut_record(std::string_view record, std::span<std::string_view> fields);
-
 // A partner locator as a QSO must give it: exactly six characters that follow the locator rule (upper case).
 bool is_qso_locator(std::string_view upper_locator);
-
-// True when `s` contains `needle` (letter case as written).
-inline bool contains(std::string_view s, std::string_view needle) {
-    return s.find(needle) != std::string_view::npos;
-}
-
-// True when `s` contains `upper_needle` (given in upper case) whatever the case of the letters of `s`.
-bool contains_upper(std::string_view s, std::string_view upper_needle);
 
 // The messages the check and the pass share: the lines of the invalid-partner-locator box after its second
 // line, and the first three lines of the box about an Italian station outside JN/JM.

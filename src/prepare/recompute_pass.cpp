@@ -5,13 +5,13 @@
 #include "common/line_file.h"
 #include "common/locator.h"
 #include "common/text.h"
+#include "contest/qso_record.h"
 #include "prepare/quiet_run.h"
 #include "prepare/recompute_check.h"
 #include "prepare/recompute_log.h"
 #include "prepare/restore_1km_controls.h"
 
 #include <algorithm>
-#include <array>
 
 namespace volpe {
 
@@ -24,14 +24,6 @@ constexpr int kLineaLettura = 20;
 constexpr int kLineaRecord = 30;
 constexpr int kLineaSpostamento = 40;
 constexpr int kLineaScrittura = 50;
-
-std::string without_blanks(std::string_view s) {
-    std::string out;
-    for (char c : s)
-        if (c != ' ')
-            out += c;
-    return out;
-}
 
 } // namespace
 
@@ -217,7 +209,6 @@ std::optional<std::string> RecomputePass::recompute_text(const fs::path& folder,
     std::string own;
     bool own_valid = false;
     LocatorPosition own_position;
-    std::array<std::string_view, kRecordFields> fields;
     std::string edited; // the line in hand when it had to be changed before it is read
     bool correction_zone = false;
     bool qso_section = false;
@@ -229,15 +220,15 @@ std::optional<std::string> RecomputePass::recompute_text(const fs::path& folder,
     for (std::string_view line : lines) {
         linea_ = kLineaLettura;
         ++line_number;
-        if (line_number == 4 && contains(line, " ")) {
+        if (line_number == 4 && contiene(line, " ")) {
             edited = without_blanks(upper_ascii(line));
             line = edited;
         }
-        if (contains(line, "QSORecords")) {
+        if (contiene(line, "QSORecords")) {
             correction_zone = true;
             qso_records_line = line_number;
         }
-        if (contains(line, "[END"))
+        if (contiene(line, "[END"))
             correction_zone = false;
         if (correction_zone) {
             for (const char wrong : {':', '.'}) {
@@ -247,9 +238,9 @@ std::optional<std::string> RecomputePass::recompute_text(const fs::path& folder,
                 }
             }
         }
-        if (contains_upper(line, "PWWLO"))
+        if (contiene_maiuscolo(line, "PWWLO"))
             own_locator = trim(mid(line, 7));
-        if (contains(line, "[END;")) {
+        if (contiene(line, "[END;")) {
             out += kRecomputedEndLine;
             put_line(line);
             end_seen = true;
@@ -259,7 +250,7 @@ std::optional<std::string> RecomputePass::recompute_text(const fs::path& folder,
             continue;
         if (!qso_section) {
             put_line(line);
-            if (contains(line, "QSORecords"))
+            if (contiene(line, "QSORecords"))
                 qso_section = true;
             continue;
         }
@@ -277,24 +268,25 @@ std::optional<std::string> RecomputePass::recompute_text(const fs::path& folder,
             end_program(" Il Locatore di " + own_call + " \xE8 errato " + own +
                         "\r programma terminato - controlla log e ripeti procedura");
         const bool declared_duplicate = line.ends_with(";D");
-        const bool own_call_record = (!own_call.empty() && contains(line, own_call)) ||
-                                     (base_call_differs && contains(line, base_call));
+        const bool own_call_record = (!own_call.empty() && contiene(line, own_call)) ||
+                                     (base_call_differs && contiene(line, base_call));
         if (line.size() < 6)
             continue;
-        const std::optional<std::string_view> remainder = cut_record(line, fields);
-        if (!remainder) {
+        const auto record = campi_record_vista(line);
+        if (!record) {
             // An end line without ";" ("[END]") is no QSO: the end marker closes the log instead.
-            if (contains(line, "[END"))
+            if (contiene(line, "[END"))
                 continue;
             throw VolpeError(errnum::kSubscript,
                              "record with fewer than eleven fields: " + std::string(line));
         }
+        const auto& fields = record->campo;
         record_call_ = fields[2];
         record_mode_ = fields[3];
 
         int points = 0;
         bool mark_duplicate = false;
-        if (contains(line, "ERROR")) {
+        if (contiene(line, "ERROR")) {
             points = 0;
         } else if (own_call_record) {
             points = 0;
@@ -332,7 +324,7 @@ std::optional<std::string> RecomputePass::recompute_text(const fs::path& folder,
             out += ';';
         }
         out += std::to_string(points);
-        out += *remainder;
+        out += record->coda;
         if (mark_duplicate)
             out += 'D';
         out += "\r\n";

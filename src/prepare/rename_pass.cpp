@@ -173,7 +173,7 @@ RenameOutcome RenamePass::rinomina_Click(const fs::path& folder, const std::vect
             outcome.call_log = naming->call;
             std::string nuovo = naming->code + "-" + naming->call + ".edi";
             nomi_sorgente_[i] = files[i];
-            if (contains(nuovo, "00")) {
+            if (contiene(nuovo, "00")) {
                 add_problem(outcome, nuovo);
                 ++problemi_;
             }
@@ -249,18 +249,13 @@ std::optional<RenamePass::Naming> RenamePass::name_from_header(const fs::path& l
         const std::string& line = (*lines)[row - 1];
         const std::string upper = upper_ascii(line);
         linea_ = 90;
-        if (row == 1 && (contains(upper, "<BR") || line.size() != 12))
+        if (row == 1 && (contiene(upper, "<BR") || line.size() != 12))
             return Naming{std::string(kCategoriaNessuna), std::string(kLogNonValido) + num_text(index)};
         linea_ = 91;
-        if (contains(upper, "PCALL")) {
+        if (contiene(upper, "PCALL")) {
             call = mid(line, 7);
-            if (contains(call, " ")) {
-                std::string packed;
-                for (char c : upper_ascii(call))
-                    if (c != ' ')
-                        packed += c;
-                call = packed;
-            }
+            if (contiene(call, " "))
+                call = without_blanks(upper_ascii(call));
             replace_call_separators(call);
             have_call = true;
         }
@@ -272,9 +267,9 @@ std::optional<RenamePass::Naming> RenamePass::name_from_header(const fs::path& l
             return Naming{std::string(kCategoriaNessuna), pulisci_call(std::string(kLogNonValido))};
         }
         linea_ = 94;
-        if (contains(upper, "PSECT"))
+        if (contiene(upper, "PSECT"))
             psect = upper_ascii(mid(line, 7));
-        if (!contains(upper, "PBAND"))
+        if (!contiene(upper, "PBAND"))
             continue;
 
         linea_ = 95;
@@ -291,13 +286,13 @@ std::optional<RenamePass::Naming> RenamePass::name_from_header(const fs::path& l
             return Naming{std::string(kCategoriaNessuna), call + " categoria errata"};
         const std::string kind_text = trim(psect);
         std::string kind;
-        if (contains(kind_text, "1A"))
+        if (contiene(kind_text, "1A"))
             kind = "SINGLE";
-        else if (contains(kind_text, "2A"))
+        else if (contiene(kind_text, "2A"))
             kind = "MULTI";
-        else if (contains(kind_text, "FISSO") || contains(kind_text, "FISSA"))
+        else if (contiene(kind_text, "FISSO") || contiene(kind_text, "FISSA"))
             kind = "SINGLE";
-        else if (contains(kind_text, "PORTATILE"))
+        else if (contiene(kind_text, "PORTATILE"))
             kind = "MULTI";
         else
             return Naming{std::string(kCategoriaNessuna), call + " no categoria"};

@@ -20,8 +20,8 @@
 // without a screen shows nothing.
 //
 // A folder holding ".log" or ".txt" files is refused before anything is touched. An unexpected failure is
-// reported and ends the pass (what was done stays done); a failure while copying shows the system's message
-// and ends the program (EndProgram, with no text of its own).
+// reported and ends the pass (what was done stays done); a failure while copying shows the copy's error
+// message and ends the program (EndProgram, with no text of its own).
 
 #include "common/dialogs.h"
 #include "common/screen.h"

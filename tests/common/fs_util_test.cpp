@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 namespace volpe {
 namespace {
 
@@ -30,6 +32,41 @@ TEST(ListFiles, SortedFilteredByExtensionIgnoringCase) {
     ASSERT_EQ(files.size(), 2u);
     EXPECT_EQ(files[0].filename(), "a.edi");
     EXPECT_EQ(files[1].filename(), "b.EDI");
+}
+
+// The files come in a file list box's order, whatever the case of their names: the passes work on them in
+// that order. Byte order would put every upper-case name first.
+TEST(ListFiles, NameOrderWithoutRegardToCase) {
+    TempDir dir;
+    for (const char* n : {"i2xyz.edi", "I3QQ.edi", "I1ABC.edi", "i1abc_2.edi", "I1_X.edi", "a.edi", "A.edi"})
+        test::write_file(dir / n, "x");
+    std::vector<std::string> names;
+    for (const auto& f : list_files(dir.path(), ".edi"))
+        names.push_back(f.filename().string());
+    EXPECT_EQ(names, (std::vector<std::string>{"A.edi", "a.edi", "I1_X.edi", "I1ABC.edi", "i1abc_2.edi",
+                                               "i2xyz.edi", "I3QQ.edi"}));
+}
+
+TEST(SameFolder, SpellingsLinksAndMissingFolders) {
+    TempDir dir;
+    fs::create_directories(dir / "sub");
+    fs::create_directories(dir / "other");
+    fs::create_directory_symlink(dir / "sub", dir / "link");
+    const std::tuple<fs::path, fs::path, bool> cases[] = {
+        {dir / "sub", dir / "sub", true},
+        {dir / "sub", dir.path() / "other/../sub", true},
+        {dir / "sub", dir.path() / "./sub", true},
+        {dir / "sub", dir / "link", true},
+        {dir / "sub", dir / "other", false},
+        {dir / "none", dir / "none", true},
+        {dir / "none", dir.path() / "sub/../none", true},
+        {dir / "none", dir / "none2", false},
+        {dir / "link/none", dir / "sub/none", true},
+    };
+    for (const auto& [a, b, same] : cases) {
+        EXPECT_EQ(same_folder(a, b), same) << a << " ~ " << b;
+        EXPECT_EQ(same_folder(b, a), same) << b << " ~ " << a;
+    }
 }
 
 TEST(MoveFile, NeverOverwrites) {

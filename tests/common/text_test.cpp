@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 namespace volpe {
 namespace {
 
@@ -22,6 +24,16 @@ TEST(NumberText, LeadingBlankAndNoLeadingZero) {
         EXPECT_EQ(num_text(v), text) << v;
     EXPECT_EQ(num_plain(476), "476");
     EXPECT_EQ(num_text_single(2.0f / 3.0f), " .6666667");
+}
+
+// The text a box shows keeps the zero before a fraction, unlike a file field.
+TEST(NumberText, SignificantDigitsWithLeadingZero) {
+    const std::tuple<double, int, const char*> cases[] = {
+        {0.9375, 15, "0.9375"}, {-0.5, 15, "-0.5"},  {0, 7, "0"},         {2.0 / 3.0, 7, "0.6666667"},
+        {476, 15, "476"},       {1e20, 15, "1E+20"}, {12.345, 3, "12.3"},
+    };
+    for (const auto& [v, digits, text] : cases)
+        EXPECT_EQ(num_digits(v, digits), text) << v;
 }
 
 TEST(Val, NumericPrefix) {
@@ -45,11 +57,69 @@ TEST(FixedColumns, FitPadCutMid) {
     EXPECT_EQ(instr("[END; x", "END"), 2u);
     EXPECT_EQ(instr("abc", "z"), 0u);
     EXPECT_EQ(trim("  a b  "), "a b");
+    EXPECT_EQ(without_blanks(" I 2 A\tB "), "I2A\tB");
     for (const char* t : {"", " ", "  a b  ", "a", " \ta\t ", "ab  "}) {
         EXPECT_EQ(trim_view(t), trim(t)) << '"' << t << '"';
         EXPECT_EQ(rtrim_view(t), rtrim(t)) << '"' << t << '"';
     }
     EXPECT_EQ(upper_ascii("jn45ol\xe8"), "JN45OL\xe8");
+}
+
+// Upper-casing touches the ASCII letters only: "\xe8" and "\xff" are letters of Windows-1252 that a
+// locale-aware upper-casing would change, "`" and "{" sit next to 'a' and 'z'.
+TEST(AsciiCase, OnlyAsciiLettersChange) {
+    EXPECT_EQ(upper_ascii("az`{AZ\xe8\xff"), "AZ`{AZ\xe8\xff");
+    EXPECT_EQ(lower_ascii("AZ@[az\xc8"), "az@[az\xc8");
+    std::string buffer = "pwwlo=jn45\xe8";
+    upper_ascii_in_place(buffer);
+    EXPECT_EQ(buffer, "PWWLO=JN45\xe8");
+}
+
+// `contiene_maiuscolo` finds an upper-case needle whatever the case of the text, and nothing else.
+TEST(AsciiCase, ContieneMaiuscolo) {
+    struct Case {
+        std::string_view text;
+        std::string_view needle;
+        bool found;
+    };
+    const Case cases[] = {
+        {"PWWLO=JN45OL", "PWWLO", true},
+        {"pwwlo=jn45ol", "PWWLO", true},
+        {"xPwWlO", "PWWLO", true},
+        {"PWWL", "PWWLO", false},
+        {"PWWLX PWWLO", "PWWLO", true},
+        {"ppwwlo", "PWWLO", true},
+        {"[end;", "[END", true},
+        {"[EN", "[END", false},
+        {"x;error;", "ERR", true},
+        {"DELETET", "DELETED", false},
+        {"anything", "", true},
+        {"", "", true},
+        {"\xe8RR", "ERR", false},
+        {"ab", "AB", true},
+        {"aB", "AB", true},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(contiene_maiuscolo(c.text, c.needle), c.found) << c.text << " / " << c.needle;
+        EXPECT_EQ(contiene(upper_ascii(c.text), c.needle), c.found) << c.text << " / " << c.needle;
+    }
+    EXPECT_TRUE(contiene("a;D", ";D"));
+    EXPECT_FALSE(contiene("a;d", ";D"));
+}
+
+TEST(AsciiCase, NameOrderWithoutRegardToCase) {
+    struct Case {
+        std::string_view a;
+        std::string_view b;
+        bool less;
+    };
+    const Case cases[] = {
+        {"alfa", "Zeta", true},  {"Zeta", "alfa", false},    {"A_B", "AZB", true}, {"a", "ab", true},
+        {"AB", "a", false},      {"A", "a", true},           {"a", "A", false},    {"a", "a", false},
+        {"I1_X", "i1abc", true}, {"x.edi", "X_2.edi", true}, {"\xe8", "z", false}, {"", "a", true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(less_ci(c.a, c.b), c.less) << c.a << " < " << c.b;
 }
 
 TEST(FixedColumns, PrintZones) {

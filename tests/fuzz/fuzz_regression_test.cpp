@@ -5,6 +5,7 @@
 #include "fuzz/fuzz_bodies.h"
 
 #include "support/contest_generator.h"
+#include "support/real_edi.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -64,12 +65,10 @@ TEST(FuzzRegression, GeneratedLogsPass) {
 
 TEST(FuzzRegression, RealLogsPass) {
     int read = 0;
-    for (const auto& entry : fs::directory_iterator(VOLPE_REAL_EDI_DIR)) {
-        if (entry.path().extension() != ".edi")
-            continue;
-        const std::string bytes = test::slurp(entry.path());
+    for (const auto& log : test::real_edi_logs()) {
+        const std::string bytes = test::slurp(log);
         for (const auto& t : targets())
-            EXPECT_EQ(run(t.body, bytes), "") << t.name << ": " << entry.path().filename();
+            EXPECT_EQ(run(t.body, bytes), "") << t.name << ": " << log.filename();
         ++read;
     }
     EXPECT_GT(read, 50);

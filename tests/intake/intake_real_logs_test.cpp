@@ -7,6 +7,7 @@
 #include "common/fs_util.h"
 #include "common/line_file.h"
 #include "support/auto_dialogs.h"
+#include "support/real_edi.h"
 
 #include <gtest/gtest.h>
 
@@ -17,10 +18,6 @@ namespace volpe {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::vector<fs::path> real_logs() {
-    return list_files(VOLPE_REAL_EDI_DIR, ".edi");
-}
 
 // "log-YO5KDX_P_145.edi" -> "1A-YO5KDXP.edi": the category prefix and the call without its band.
 std::string conforming_name(const std::string& file) {
@@ -84,7 +81,7 @@ public:
 };
 
 TEST(RealLogs, UnderTheirOwnNamesTheyStopAtTheControlLogOrTheNameRule) {
-    const auto logs = real_logs();
+    const auto logs = test::real_edi_logs();
     ASSERT_EQ(logs.size(), 60u);
     for (const auto& real : logs) {
         SCOPED_TRACE(real.filename().string());
@@ -101,7 +98,7 @@ TEST(RealLogs, UnderTheirOwnNamesTheyStopAtTheControlLogOrTheNameRule) {
 
 TEST(RealLogs, UnderACategoryAndCallNameEachIsRefusedWithAReason) {
     std::map<Motivo, int> reasons;
-    for (const auto& real : real_logs()) {
+    for (const auto& real : test::real_edi_logs()) {
         SCOPED_TRACE(real.filename().string());
         const RealLogRun r(real, conforming_name(real.filename().string()));
         EXPECT_TRUE(r.out.fine == FineIntake::Respinto || r.out.fine == FineIntake::CategoriaDaCorreggere)

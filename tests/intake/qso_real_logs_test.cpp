@@ -7,6 +7,7 @@
 #include "common/text.h"
 #include "intake/qso_normalisation.h"
 #include "intake/qso_validation.h"
+#include "support/real_edi.h"
 
 #include <gtest/gtest.h>
 
@@ -37,10 +38,7 @@ std::string header_value(const std::vector<std::string>& lines, std::string_view
 }
 
 TEST(RealLogs, EveryLogEndsInAStatedOutcome) {
-    std::vector<std::filesystem::path> files;
-    for (const auto& e : std::filesystem::directory_iterator(VOLPE_REAL_EDI_DIR))
-        if (ends_with_ci(e.path().filename().string(), ".edi"))
-            files.push_back(e.path());
+    const std::vector<std::filesystem::path> files = test::real_edi_logs();
     ASSERT_GE(files.size(), 60u);
 
     int normalised = 0;

@@ -19,7 +19,7 @@ TEST(PassFolders, RecomputeRefusesTheProgramsOwnFolders) {
     for (const fs::path& f : {p.field_day(), p.categoria("2A"), p.da_inserire(), p.ricalcolati(),
                               p.in_programma("06_Log_est_libreria")})
         EXPECT_TRUE(cartella_vietata_ricalcolo(f)) << f;
-    // Letter case as written.
+    // Letter case as it stands.
     EXPECT_FALSE(cartella_vietata_ricalcolo("/prog/field_day"));
 }
 

@@ -7,9 +7,11 @@
 #include "common/locator.h"
 #include "common/text.h"
 #include "contest/contest_paths.h"
+#include "contest/qso_record.h"
 #include "prepare/recompute_log.h"
 #include "prepare/recompute_pass.h"
 #include "support/edi_builder.h"
+#include "support/real_edi.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -42,17 +44,8 @@ bool is_ending_message(const std::string& text) {
     return false;
 }
 
-std::vector<fs::path> real_logs() {
-    std::vector<fs::path> logs;
-    for (const auto& entry : fs::directory_iterator(VOLPE_REAL_EDI_DIR))
-        if (entry.path().extension() == ".edi")
-            logs.push_back(entry.path());
-    std::sort(logs.begin(), logs.end());
-    return logs;
-}
-
 TEST(RealEdiRecompute, EveryLogIsRecomputedWithDistancesOrStoppedWithItsMessage) {
-    const auto logs = real_logs();
+    const auto logs = test::real_edi_logs();
     ASSERT_EQ(logs.size(), 60u);
     int recomputed = 0;
     int stopped = 0;
@@ -92,10 +85,10 @@ TEST(RealEdiRecompute, EveryLogIsRecomputedWithDistancesOrStoppedWithItsMessage)
                 in_records = line.find("QSORecords") != std::string::npos;
                 continue;
             }
-            const auto record = split_record(line, 11);
+            const auto record = campi_record_qso(line);
             ASSERT_TRUE(record) << line;
-            const int points = std::stoi(record->fields[10]);
-            const auto km = qrb_between(own, trim(record->fields[9]));
+            const int points = std::stoi(record->campo[10]);
+            const auto km = qrb_between(own, trim(record->campo[9]));
             const bool zeroed = line.find("ERROR") != std::string::npos || line.ends_with("D");
             if (km && points == *km)
                 ++qsos;

@@ -5,6 +5,7 @@
 #include "contest/contest_paths.h"
 #include "prepare/recompute_check.h"
 #include "prepare/recompute_pass.h"
+#include "support/contest_tree_test.h"
 #include "support/edi_builder.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_dir.h"
@@ -17,14 +18,10 @@ namespace volpe {
 namespace {
 
 using test::EdiBuilder;
+using test::incoming;
 using test::ScriptedDialogs;
 using test::TempDir;
 namespace fs = std::filesystem;
-
-// An incoming log as a station sends it: claimed points, its own end line.
-EdiBuilder incoming() {
-    return EdiBuilder().end_line("[END; Rossi]");
-}
 
 const std::string kPartnerTail =
     std::string("\r                     ") +
@@ -42,10 +39,8 @@ std::string separator_message(const fs::path& log, int qso, int found, const std
            "\r \r Programma terminato";
 }
 
-class RecomputeCheckTest : public ::testing::Test {
+class RecomputeCheckTest : public test::ContestTreeTest {
 protected:
-    void SetUp() override { test::make_contest_tree(tmp.path()); }
-
     // Runs the check over `names` of 01_Log_da_RICALCOLARE; true when it ended the program.
     bool ends_program(const std::vector<std::string>& names) {
         RecomputeCheck check(dialogs);
@@ -57,9 +52,6 @@ protected:
         return false;
     }
 
-    TempDir tmp;
-    ContestPaths paths{tmp.path()};
-    ScriptedDialogs dialogs;
     bool completed = false;
 };
 

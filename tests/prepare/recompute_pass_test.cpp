@@ -6,6 +6,7 @@
 #include "common/locator.h"
 #include "contest/contest_paths.h"
 #include "prepare/recompute_pass.h"
+#include "support/contest_tree_test.h"
 #include "support/edi_builder.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_dir.h"
@@ -16,23 +17,18 @@ namespace volpe {
 namespace {
 
 using test::EdiBuilder;
+using test::incoming;
 using test::ScriptedDialogs;
 using test::TempDir;
 namespace fs = std::filesystem;
-
-EdiBuilder incoming() {
-    return EdiBuilder().end_line("[END; Rossi]");
-}
 
 // The builder's log with its QSO records replaced by `records`.
 EdiBuilder with_records(EdiBuilder b, std::vector<std::string> records) {
     return b.qsos({}).mutate([records](auto& l) { l.insert(l.end() - 1, records.begin(), records.end()); });
 }
 
-class RecomputePassTest : public ::testing::Test {
+class RecomputePassTest : public test::ContestTreeTest {
 protected:
-    void SetUp() override { test::make_contest_tree(tmp.path()); }
-
     RecomputeOutcome run(const std::vector<std::string>& names) {
         RecomputePass pass(paths, dialogs);
         return pass.rinomina_Click(paths.da_ricalcolare(), names);
@@ -53,10 +49,6 @@ protected:
         }
         return out;
     }
-
-    TempDir tmp;
-    ContestPaths paths{tmp.path()};
-    ScriptedDialogs dialogs;
 };
 
 struct PointsCase {

@@ -5,6 +5,7 @@
 #include "common/errors.h"
 #include "contest/contest_paths.h"
 #include "prepare/rename_pass.h"
+#include "support/contest_tree_test.h"
 #include "support/edi_builder.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_dir.h"
@@ -20,20 +21,14 @@ using test::TempDir;
 namespace fs = std::filesystem;
 using Names = std::vector<std::string>;
 
-class RenamePassTest : public ::testing::Test {
+class RenamePassTest : public test::ContestTreeTest {
 protected:
-    void SetUp() override { test::make_contest_tree(tmp.path()); }
-
     fs::path folder() const { return paths.ricalcolati(); }
     fs::path write(const EdiBuilder& log, const std::string& name) const { return log.write(folder(), name); }
     RenameOutcome run(const Names& names, int log_files = 0, int txt_files = 0) {
         RenamePass pass(paths, dialogs);
         return pass.rinomina_Click(folder(), names, log_files, txt_files);
     }
-
-    TempDir tmp;
-    ContestPaths paths{tmp.path()};
-    ScriptedDialogs dialogs;
 };
 
 struct CategoryCase {

@@ -2,10 +2,10 @@
 
 #include "common/locator.h"
 #include "common/province_table.h"
+#include "common/text.h"
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <cstdio>
 #include <fstream>
 #include <numeric>
@@ -531,8 +531,7 @@ GeneratedLog ContestGenerator::make_log(int station, LogFault fault, int number)
         std::string stem = file_stem_of(me.call);
         const auto style = mix(plan_.seed, static_cast<std::uint64_t>(station), 7) % 3;
         if (style == 1)
-            for (char& c : stem)
-                c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            stem = lower_ascii(stem);
         else if (style == 2)
             stem += "_144";
         g.file_name = stem + (fault == LogFault::SecondLog ? "_2" : "") + ".edi";

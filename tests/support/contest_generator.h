@@ -86,7 +86,7 @@ struct ScheduledQso {
 
 struct GeneratedLog {
     int station = 0;       // index into stations()
-    std::string call;      // PCall as written in the log
+    std::string call;      // PCall as the log holds it
     std::string categoria; // category of the station
     std::string file_name; // the name written
     std::string tag;       // "Log <nnnn> de <call>", the remark line

@@ -28,10 +28,10 @@ QAction* voce(QMenu* menu, const char* nome, const QString& caption, int indice 
     return a;
 }
 
+// A separator carries its name and no text: a style draws a separator's text in front of its line.
 void separatore(QMenu* menu, const char* nome) {
     QAction* a = menu->addSeparator();
     a->setObjectName(QString::fromLatin1(nome));
-    a->setText(QStringLiteral("-"));
 }
 
 QMenu* menu_barra(QMenuBar* barra, const char* nome, const QString& caption) {

@@ -2,7 +2,7 @@
 // The main window `Volpe_brughi_00_log`: the menu of the seven steps and the utilities, the contest panel,
 // the step guards and the hand-over to the work windows. Its load runs the start-up sequence.
 //
-// Every menu, item and control carries the system's name as objectName. The class is split by concern over
+// Every menu, item and control carries its control name as objectName. The class is split by concern over
 // several files so that each part can grow on its own:
 //   main_window.cpp            construction of menus and controls, the load, the step states
 //   main_window_steps.cpp      the items of "&PROCEDURA di controllo" and "&Utility", "controlla DX"
@@ -128,6 +128,8 @@ private:
     void crea_pannello_contest(QGridLayout* griglia);
     void imposta_voce(QAction* voce, const MenuItemState& stato);
     void titolo_senza_anno();
+    // Shows or hides the contest panel; hiding it gives the window back the size it had before it showed.
+    void mostra_pannello_contest(bool visibile);
     // The intake (main_window_intake.cpp): its boxes, frames and buttons, and what a run shows on them.
     void crea_area_intake();
     IntakeSession& sessione();
@@ -180,6 +182,7 @@ private:
 
     // The contest panel.
     QGroupBox* Frame_nomecontest_ = nullptr;
+    QSize misura_senza_pannello_; // the window's size when the panel last opened
     QComboBox* Combo_anno_ = nullptr;
     QComboBox* Combo1_ = nullptr;
     QLineEdit* nome_del_contest_ = nullptr;

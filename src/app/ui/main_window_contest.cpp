@@ -7,6 +7,7 @@
 
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLayout>
 #include <QLineEdit>
 
 namespace volpe {
@@ -17,11 +18,26 @@ void Volpe_brughi_00_log::titolo_senza_anno() {
         volpe::titolo_senza_anno(stato.versione.versione_programma, stato.impostazioni.nome_contest_scelto)));
 }
 
+void Volpe_brughi_00_log::mostra_pannello_contest(bool visibile) {
+    if (visibile == Frame_nomecontest_->isVisibleTo(this))
+        return;
+    if (visibile) {
+        misura_senza_pannello_ = size();
+        Frame_nomecontest_->setVisible(true);
+        return;
+    }
+    Frame_nomecontest_->setVisible(false);
+    // The window grew to hold the panel; once the layouts have dropped it, the former size fits again.
+    centralWidget()->layout()->activate();
+    layout()->activate();
+    resize(misura_senza_pannello_);
+}
+
 void Volpe_brughi_00_log::nome_contest_Click() {
     ContestSettings& impostazioni = app_.stato().impostazioni;
     nome_del_contest_->setText(testo_qt(upper_ascii(impostazioni.nome_contest_scelto)));
     impostazioni.nome_contest_scelto = upper_ascii(testo_volpe(nome_del_contest_->text()));
-    Frame_nomecontest_->setVisible(true);
+    mostra_pannello_contest(true);
 }
 
 void Volpe_brughi_00_log::Combo1_Click() {
@@ -32,7 +48,7 @@ void Volpe_brughi_00_log::Combo1_Click() {
 void Volpe_brughi_00_log::nome_del_contest_KeyPress(int codice) {
     ContestSettings& impostazioni = app_.stato().impostazioni;
     if (codice == 13) {
-        Frame_nomecontest_->setVisible(false);
+        mostra_pannello_contest(false);
         impostazioni.nome_contest_scelto = upper_ascii(testo_volpe(nome_del_contest_->text()));
         titolo_senza_anno();
         return;
@@ -45,7 +61,7 @@ void Volpe_brughi_00_log::Combo_anno_Click() {
 }
 
 void Volpe_brughi_00_log::annulla_Click() {
-    Frame_nomecontest_->setVisible(false);
+    mostra_pannello_contest(false);
 }
 
 void Volpe_brughi_00_log::OK_nome_contest_Click() {
@@ -54,7 +70,7 @@ void Volpe_brughi_00_log::OK_nome_contest_Click() {
     nome_del_contest_->setText(testo_qt(kBrughiera));
     scegli_contest(stato.impostazioni, anno);
 
-    Frame_nomecontest_->setVisible(false);
+    mostra_pannello_contest(false);
     titolo_senza_anno();
     Combo_anno_->setEditText(testo_qt(stato.impostazioni.anno_contest));
 

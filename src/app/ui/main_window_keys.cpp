@@ -3,6 +3,7 @@
 // reaches a button only while the button has the focus; each handler gives the focus back to its button
 // first.
 #include "app/ui/main_window.h"
+#include "common/text.h"
 
 #include <QEvent>
 #include <QKeyEvent>
@@ -29,7 +30,7 @@ int codice_tasto(int tasto_qt) {
 }
 
 int maiuscolo(int codice) {
-    return (codice >= 'a' && codice <= 'z') ? codice - 'a' + 'A' : codice;
+    return (codice >= 0 && codice < 128) ? upper_ascii_char(static_cast<char>(codice)) : codice;
 }
 
 // Turns the key events of the two buttons into their KeyPress and KeyUp handlers.

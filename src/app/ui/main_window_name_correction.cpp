@@ -7,6 +7,7 @@
 
 #include "app/ui/volpe_application.h"
 #include "common/fs_util.h"
+#include "common/text.h"
 #include "intake/file_name_correction.h"
 
 #include <QEvent>
@@ -92,8 +93,8 @@ void Volpe_brughi_00_log::collega_correzione_nome() {
         connect(box, &QLineEdit::textEdited, box, [box](const QString& testo) {
             QString maiuscolo = testo;
             for (QChar& c : maiuscolo)
-                if (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
-                    c = QChar(c.unicode() - 32);
+                if (c.unicode() < 128)
+                    c = QLatin1Char(upper_ascii_char(static_cast<char>(c.unicode())));
             if (maiuscolo != testo) {
                 const int cursore = box->cursorPosition();
                 box->setText(maiuscolo);

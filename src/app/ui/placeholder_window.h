@@ -1,5 +1,5 @@
 #pragma once
-// A window that stands in for one not built yet: it carries the system's window name and caption, the
+// A window that stands in for one not built yet: it carries the window's name and caption, the
 // controls through which it is left (each doing what leaving the real window does) and the few controls other
 // windows set on it, each named by a constant of the window's namespace in the core. Closing it with the
 // window's close box leaves it through its first exit.

@@ -1,6 +1,7 @@
 #include "folder_lists.h"
 
 #include "common/fs_util.h"
+#include "common/text.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -61,7 +62,9 @@ void DirListBox::setPath(const fs::path& folder) {
         if (it->is_directory(e2) && !is_hidden_name(name))
             subfolders.push_back(it->path());
     }
-    std::sort(subfolders.begin(), subfolders.end());
+    std::sort(subfolders.begin(), subfolders.end(), [](const fs::path& a, const fs::path& b) {
+        return less_ci(a.filename().string(), b.filename().string());
+    });
     for (const auto& p : subfolders) {
         auto* item = new QListWidgetItem(QString(depth * 2, QLatin1Char(' ')) + display_name(p), this);
         item->setData(kPathRole, QByteArray::fromStdString(p.string()));

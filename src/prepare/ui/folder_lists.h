@@ -3,11 +3,13 @@
 // windows. They fill themselves synchronously from the disk, so what they show is what the passes read.
 //
 // DirListBox: the chosen folder's ancestors (from the root down, each indented one step more) followed by its
-// sub-folders. A double click (or Enter) on an entry opens that folder; setting the path from code does the
-// same. Every change of path emits `pathChanged` at once, before the setter returns.
+// sub-folders, sorted by name without regard to case. A double click (or Enter) on an entry opens that
+// folder; setting the path from code does the same. Every change of path emits `pathChanged` at once, before
+// the setter returns.
 //
 // FileListBox: the ordinary, non-hidden files of one folder whose names end with its extension (without
-// regard to case), sorted by name; `names()` are the entries as last listed, the files a pass works on.
+// regard to case), sorted by name without regard to case (a file list box's order, which decides the order in
+// which a pass works on them); `names()` are the entries as last listed, the files a pass works on.
 //
 // DriveListBox: the drives (file-system roots) the machine offers.
 

@@ -65,6 +65,10 @@ Volpe_brughi_04_rin_file_ita::Volpe_brughi_04_rin_file_ita(VolpeApplication& app
     avvertenza_ = casella(c::kAvvertenza, centro,
                           QStringLiteral("QUESTI FILE DEVONO ESSERE CONTROLLATI E RINOMINATI MANUALMENTE."));
     avvertenza_->setStyleSheet(QStringLiteral("color: white; background-color: grey"));
+    // The warning box is as wide as its text (with room for its frame and margins) and shows it from its
+    // start: a narrower box scrolls to its end and hides the first words.
+    avvertenza_->setMinimumWidth(avvertenza_->fontMetrics().horizontalAdvance(avvertenza_->text()) + 16);
+    avvertenza_->setCursorPosition(0);
     avvertenza_->setVisible(false);
     Label3_ = etichetta(c::kLabel3, "Attenzione alcuni file presentano dei problemi.", centro);
     Label3_->setVisible(false);

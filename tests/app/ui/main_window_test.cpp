@@ -70,9 +70,11 @@ private slots:
     void smallItems();
     void contestPanel();
     void contestPanelOkAsksAndWritesTheDays();
+    void contestPanelLeavesTheWindowItsHeight();
     void controllaDxHandler();
     void infoOpensTheAboutBoxOverTheMainWindow();
     void hiddenExportMenuHandlers();
+    void menuSeparatorsDrawOnlyTheirLine();
 };
 
 void MainWindowTest::menusAndControlsAtCreation() {
@@ -461,6 +463,29 @@ void MainWindowTest::contestPanel() {
     QCOMPARE(b.stato.impostazioni.anno_contest, std::string("2019")); // what was stored stays
 }
 
+// Opening the contest panel may make the window taller to hold it; closing it (by "annulla" or by Enter in
+// the name) gives the window back the size it had.
+void MainWindowTest::contestPanelLeavesTheWindowItsHeight() {
+    WindowBench b;
+    QVERIFY(b.app.avvia());
+    b.log()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(b.log()));
+    const QSize prima = b.log()->size();
+    const std::function<void()> chiusure[] = {
+        [&] { b.controllo<QPushButton>("annulla")->click(); },
+        [&] { QTest::keyClick(b.controllo<QLineEdit>("nome_del_contest"), Qt::Key_Return); },
+    };
+    for (const auto& chiudi : chiusure) {
+        b.voce("nome_contest")->trigger();
+        QTRY_VERIFY(b.controllo<QGroupBox>("Frame_nomecontest")->isVisible());
+        QCoreApplication::processEvents();
+        chiudi();
+        QVERIFY(b.controllo<QGroupBox>("Frame_nomecontest")->isHidden());
+        QCoreApplication::processEvents();
+        QCOMPARE(b.log()->size(), prima);
+    }
+}
+
 void MainWindowTest::contestPanelOkAsksAndWritesTheDays() {
     WindowBench b;
     QVERIFY(b.app.avvia());
@@ -546,6 +571,62 @@ void MainWindowTest::hiddenExportMenuHandlers() {
     r.dialogs.expect_message(msg::kExcelRipristinato);
     r.log()->ripr_excel_Click();
     QVERIFY(r.app.terminato());
+}
+
+// A separator draws its line and nothing else. A separator that carries a text ("-") is drawn with that text
+// at its left edge: a short mark in rows of its own or before the line.
+void MainWindowTest::menuSeparatorsDrawOnlyTheirLine() {
+    WindowBench b;
+    Volpe_brughi_00_log w(b.app);
+    int separatori = 0;
+    for (QMenu* menu : w.menuBar()->findChildren<QMenu*>()) {
+        menu->popup(QPoint(0, 0));
+        QVERIFY(QTest::qWaitForWindowExposed(menu));
+        const QImage img = menu->grab().toImage();
+        for (QAction* a : menu->actions()) {
+            if (!a->isSeparator())
+                continue;
+            // Inside the menu's one-pixel frame.
+            const QRect r = menu->actionGeometry(a) & menu->rect().adjusted(1, 1, -1, -1);
+            if (r.isEmpty())
+                continue; // a separator at either end of a menu is collapsed: nothing to draw
+            ++separatori;
+            // The background is the colour most of the separator's rectangle has.
+            QHash<QRgb, int> conta;
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                for (int x = r.left(); x <= r.right(); ++x)
+                    ++conta[img.pixel(x, y)];
+            const QRgb fondo =
+                std::max_element(conta.keyValueBegin(), conta.keyValueEnd(), [](auto p, auto q) {
+                    return p.second < q.second;
+                })->first;
+            auto disegnato = [&](int x, int y) { return img.pixel(x, y) != fondo; };
+            // Every row that holds anything holds one run of pixels across most of the width: a line.
+            const QString dove = menu->objectName() + QLatin1Char(' ') + a->objectName();
+            int righe_linea = 0;
+            for (int y = r.top(); y <= r.bottom(); ++y) {
+                int tratti = 0;
+                int lunghezza = 0;
+                for (int x = r.left(); x <= r.right(); ++x) {
+                    if (!disegnato(x, y))
+                        continue;
+                    if (x == r.left() || !disegnato(x - 1, y))
+                        ++tratti;
+                    ++lunghezza;
+                }
+                if (tratti == 0)
+                    continue;
+                QVERIFY2(
+                    tratti == 1 && lunghezza > r.width() / 2,
+                    qPrintable(dove + QStringLiteral(": a mark in row ") + QString::number(y - r.top())));
+                ++righe_linea;
+            }
+            QVERIFY2(righe_linea > 0, qPrintable(dove + QStringLiteral(": no line")));
+        }
+        menu->hide();
+    }
+    QCOMPARE(separatori,
+             8); // of 12: the first of "Utility" and the last of "controllo" and "Utility" collapse
 }
 
 } // namespace volpe

@@ -1,5 +1,5 @@
-// The windows other than the main one: created on first use, unloaded or hidden as the system says; each one
-// still a placeholder is named and captioned as the system names it and left through its own exit, which
+// The windows other than the main one: created on first use, then unloaded or hidden as each one's exit does;
+// each one still a placeholder carries its window name and caption and is left through its own exit, which
 // hands back to the window it belongs to.
 #include "window_bench.h"
 

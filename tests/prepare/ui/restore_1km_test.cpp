@@ -113,6 +113,25 @@ private slots:
                  (std::vector<std::string>{"x.edi", "y.EDI"}));
     }
 
+    void foldersAndLogsAreListedByNameWithoutRegardToCase() {
+        // The pass works on the logs in the order the list shows them.
+        Bench b;
+        for (const char* sub : {"Zeta/x", "alfa", "Beta"})
+            fs::create_directories(b.dir / "elenco" / sub);
+        for (const char* name : {"Z.edi", "a.edi", "B.EDI"})
+            EdiBuilder().write(b.dir / "elenco" / "Zeta", name);
+        b.window()->scegli_cartella(b.dir / "elenco");
+        auto* cartelle = b.window()->findChild<DirListBox*>(QStringLiteral("lista_cartelle"));
+        QStringList sotto;
+        for (int i = cartelle->count() - 3; i < cartelle->count(); ++i)
+            sotto << cartelle->item(i)->text().trimmed();
+        QCOMPARE(sotto,
+                 (QStringList{QStringLiteral("alfa"), QStringLiteral("Beta"), QStringLiteral("Zeta")}));
+        b.window()->scegli_cartella(b.dir / "elenco" / "Zeta");
+        QCOMPARE(b.window()->findChild<FileListBox*>(QStringLiteral("lista_file"))->names(),
+                 (std::vector<std::string>{"a.edi", "B.EDI", "Z.edi"}));
+    }
+
     void folderWithoutLogsKeepsTheButtonAsItWas() {
         Bench b;
         b.incoming("a.edi");

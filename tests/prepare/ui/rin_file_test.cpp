@@ -130,6 +130,19 @@ private slots:
                  (QStringList{"1A-QZ2ABC.edi", "00-1A-QZ2ABC-_1", "00-QZ2DEF_no_categoria.edi"}));
         QCOMPARE(b.items("List1"), (QStringList{"00-1A-QZ2ABC- 1", "00-QZ2DEF no categoria.edi"}));
         QVERIFY(b.shown("avvertenza"));
+        // The warning shows its whole text: from the text's start to its end the cursor moves by the text's
+        // full width, so nothing scrolled out of the box.
+        QVERIFY(QTest::qWaitForWindowExposed(b.window()));
+        auto* avvertenza = b.c<QLineEdit>("avvertenza");
+        auto cursore_x = [avvertenza] {
+            avvertenza->grab(); // the box works out its scrolling when it paints
+            return avvertenza->inputMethodQuery(Qt::ImCursorRectangle).toRect().left();
+        };
+        QCOMPARE(avvertenza->cursorPosition(), 0);
+        const int inizio = cursore_x();
+        avvertenza->end(false);
+        QVERIFY2(cursore_x() - inizio >= avvertenza->fontMetrics().horizontalAdvance(avvertenza->text()) - 1,
+                 "the warning box cuts its text");
         QVERIFY(b.shown("Label3"));
         QVERIFY(b.shown("Label9"));
         QVERIFY(
