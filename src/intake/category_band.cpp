@@ -44,7 +44,7 @@ std::string descrizione_categoria(std::string_view categoria) {
     return {};
 }
 
-EsitoCategoria controlla_categoria(const DatiCategoria& d, IntakeScreen& screen, Dialogs& dialogs) {
+EsitoCategoria controlla_categoria(const DatiCategoria& d, Screen& screen, Dialogs& dialogs) {
     const int banda = banda_di(d.frequenza);
     const bool categoria_nota = d.categoria == "1A" || d.categoria == "2A";
     if (categoria_nota && banda == 144) {

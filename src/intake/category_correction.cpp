@@ -47,10 +47,11 @@ void riscrivi_categoria_log(const fs::path& log, std::string_view categoria, std
     write_lines_atomic(log, righe_con_categoria(read_lines(log), categoria, banda));
 }
 
-std::optional<CorrezioneCategoria> aggiorna_categoria_log(const fs::path& percorso_scelto,
-                                                          std::string_view testo_newcate,
-                                                          std::string_view banda_attuale,
-                                                          std::string_view descr_attuale, Dialogs& dialogs) {
+std::optional<SceltaCategoria> aggiorna_categoria_log(const fs::path& percorso_scelto,
+                                                      std::string_view testo_newcate,
+                                                      std::string_view banda_attuale,
+                                                      std::string_view descr_attuale, Screen& s,
+                                                      Dialogs& dialogs) {
     if (percorso_scelto.empty() || !percorso_scelto.is_absolute())
         return std::nullopt;
     SceltaCategoria scelta = scegli_categoria(testo_newcate, banda_attuale, descr_attuale);
@@ -60,8 +61,6 @@ std::optional<CorrezioneCategoria> aggiorna_categoria_log(const fs::path& percor
         dialogs.message(msg::kCategoriaNonAggiornata, {}, Icon::Exclamation);
         return std::nullopt;
     }
-    CorrezioneCategoria fatto{scelta, {}};
-    IntakeScreen& s = fatto.screen;
     s.text("Banda", scelta.banda);
     s.text("codicecategoria", scelta.categoria);
     s.text("descrizione", scelta.descr_categoria);
@@ -80,7 +79,7 @@ std::optional<CorrezioneCategoria> aggiorna_categoria_log(const fs::path& percor
     s.visible("Marcafile", false);
     s.enabled("Marcatura", false);
     s.focus("caricaedi");
-    return fatto;
+    return scelta;
 }
 
 } // namespace volpe

@@ -38,7 +38,7 @@ std::string dato_mancante(const std::string& riga, const std::string& rimedio) {
            rimedio;
 }
 
-void rifiuta_lasciando(IntakeScreen& screen) {
+void rifiuta_lasciando(Screen& screen) {
     screen.visible("caricaedi", true);
     screen.visible("Marcafile", false);
 }
@@ -50,7 +50,7 @@ std::string manipolato(int riga) {
 
 } // namespace
 
-EsitoIntestazione leggi_valori_dichiarati(StrutturaLog& log, ValoriIntestazione& v, IntakeScreen& screen,
+EsitoIntestazione leggi_valori_dichiarati(StrutturaLog& log, ValoriIntestazione& v, Screen& screen,
                                           Dialogs& dialogs, int& blocco) {
     // The value of line k; lines 30 to 34 report a line without value and go on with an empty one.
     bool senza_valore = false;

@@ -98,8 +98,8 @@ TreParti tre_parti(const std::string& valore) {
 }
 
 EsitoIntestazione leggi_valori_stazione(StrutturaLog& log, const DatiContest& contest,
-                                        const ProvinceTable& province, ValoriIntestazione& v,
-                                        IntakeScreen& screen, Dialogs& dialogs, int& blocco) {
+                                        const ProvinceTable& province, ValoriIntestazione& v, Screen& screen,
+                                        Dialogs& dialogs, int& blocco) {
     blocco = 300;
 
     // Line 2: the contest name.

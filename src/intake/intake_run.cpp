@@ -47,8 +47,9 @@ std::vector<std::string> LogValidato::record_qso() const {
 
 // The state of one run: created at its start, gone at its end.
 struct IntakeRun::Stato {
-    explicit Stato(const ContestPaths& p) : paths(&p) {}
+    Stato(const ContestPaths& p, Screen& s) : paths(&p), schermo(&s) {}
     const ContestPaths* paths;
+    Screen* schermo;
     IntakeOutcome out;
     int blocco = 0;
     fs::path percorso_scelto;
@@ -63,16 +64,14 @@ struct IntakeRun::Stato {
     ValoriIntestazione valori;
     std::string categoria;
 
-    IntakeScreen& screen() { return out.screen; }
-
     IntakeOutcome fine(FineIntake f, Motivo m, PostoLog p, fs::path dove = {}) {
         // Only a log that passed every check may be filed; after any other end the window is back at reading
         // the next log (the category correction keeps its own state).
         if (f == FineIntake::Respinto || f == FineIntake::Interrotto) {
-            torna_a_riposo(*paths, out.screen);
+            torna_a_riposo(*paths, *schermo);
         } else if (f != FineIntake::ProntoPerInserimento) {
-            out.screen.visible("Marcafile", false);
-            out.screen.enabled("Marcatura", false);
+            schermo->visible("Marcafile", false);
+            schermo->enabled("Marcatura", false);
         }
         out.fine = f;
         out.motivo = m;
@@ -127,9 +126,9 @@ bool contiene(std::string_view testo, std::string_view parte) {
 IntakeRun::IntakeRun(IntakeEnvironment env) : env_(env) {}
 
 IntakeOutcome IntakeRun::esegui() {
-    Stato s(env_.paths);
+    Stato s(env_.paths, env_.screen);
     DialoghiRegistrati dialogs(env_.dialogs, s.out.messaggi);
-    IntakeScreen& screen = s.screen();
+    Screen& screen = env_.screen;
     const ContestPaths& paths = env_.paths;
     ContestSettings& imp = env_.impostazioni;
 

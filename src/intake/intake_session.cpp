@@ -48,7 +48,7 @@ private:
 };
 
 // The closing steps of the filing: after a filing (`inserito`) and after the already-inserted refusal.
-void chiusura(IntakeScreen& screen, bool ins_auto, bool inserito) {
+void chiusura(Screen& screen, bool ins_auto, bool inserito) {
     screen.enabled("pulsante_Visualizzalog", false);
     for (auto menu : kMenuRiabilitati)
         screen.enabled(menu, true);
@@ -99,19 +99,23 @@ DatiArchiviazione dati_archiviazione(const LogValidato& log) {
     return d;
 }
 
-IntakeSession::IntakeSession(const ContestPaths& paths, Dialogs& dialogs, ContestSettings& impostazioni,
-                             const ProvinceTable& province, CategoryColours& colori, ReloadFlags& flags)
-    : paths_(paths), dialogs_(dialogs), impostazioni_(impostazioni), province_(province), colori_(colori),
-      flags_(flags) {}
+IntakeSession::IntakeSession(const ContestPaths& paths, Dialogs& dialogs, Screen& screen,
+                             ContestSettings& impostazioni, const ProvinceTable& province,
+                             CategoryColours& colori, ReloadFlags& flags)
+    : paths_(paths), dialogs_(dialogs), screen_(screen), impostazioni_(impostazioni), province_(province),
+      colori_(colori), flags_(flags) {}
 
 EsitoClick IntakeSession::caricaedi_Click(const OpzioniInserimento& opzioni) {
     EsitoClick out;
     for (;;) {
+        // The window shows the previous log of a turbo loop, and takes its events, before the next is read.
+        if (out.letti > 0)
+            screen_.refresh();
         pronto_.reset();
         blocco_inserimento_ = false;
         DialogoCartellaIntake dialogo(paths_, dialogs_);
-        IntakeRun run(
-            IntakeEnvironment{paths_, dialogo, impostazioni_, province_, nuovo_nome_file_, &librerie_});
+        IntakeRun run(IntakeEnvironment{paths_, dialogo, screen_, impostazioni_, province_, nuovo_nome_file_,
+                                        &librerie_});
         IntakeOutcome o = run.esegui();
         ++out.letti;
         if (!o.percorso_log_mostra.empty()) {
@@ -122,9 +126,6 @@ EsitoClick IntakeSession::caricaedi_Click(const OpzioniInserimento& opzioni) {
         }
         if (o.motivo == Motivo::NomeFileErrato)
             log_nome_rifiutato_ = o.percorso_scelto;
-        // The window needs only the last state of each control from the earlier runs of a turbo loop.
-        out.screen.compatta();
-        out.screen.append(o.screen);
         out.azzera_unici_call = out.azzera_unici_call || o.azzera_unici_call;
 
         switch (o.fine) {
@@ -136,9 +137,11 @@ EsitoClick IntakeSession::caricaedi_Click(const OpzioniInserimento& opzioni) {
             blocco_inserimento_ = o.blocco_inserimento;
             return out;
         case FineIntake::ProntoPerInserimento:
+            // A log ready to file is offered for filing (the acceptance showed `Marcafile`): automatic filing
+            // files it at once.
             pronto_ = std::move(o.log);
-            if (opzioni.ins_auto && out.screen.visible_of("Marcafile") == true) {
-                if (!inserisci(opzioni, out.screen))
+            if (opzioni.ins_auto) {
+                if (!inserisci(opzioni))
                     return out;
                 ++out.inseriti;
             }
@@ -147,7 +150,7 @@ EsitoClick IntakeSession::caricaedi_Click(const OpzioniInserimento& opzioni) {
             break;
         case FineIntake::Respinto:
         case FineIntake::Interrotto: {
-            torna_a_riposo(paths_, out.screen);
+            torna_a_riposo(paths_, screen_);
             // A log left unfiled by the warning on its declared counts does not stop the turbo loop.
             const bool non_inseribile = o.motivo == Motivo::Accettazione && o.posto == PostoLog::Intatto;
             if (!(opzioni.turbo && non_inseribile))
@@ -160,7 +163,7 @@ EsitoClick IntakeSession::caricaedi_Click(const OpzioniInserimento& opzioni) {
 
 EsitoClick IntakeSession::Marcafile_Click(const OpzioniInserimento& opzioni) {
     EsitoClick out;
-    if (inserisci(opzioni, out.screen))
+    if (inserisci(opzioni))
         ++out.inseriti;
     return out;
 }
@@ -168,12 +171,13 @@ EsitoClick IntakeSession::Marcafile_Click(const OpzioniInserimento& opzioni) {
 EsitoClick IntakeSession::apri_Click() {
     EsitoClick out;
     pronto_.reset();
-    out.screen.enabled("pulsante_Visualizzalog", false);
-    torna_a_riposo(paths_, out.screen);
+    screen_.enabled("pulsante_Visualizzalog", false);
+    torna_a_riposo(paths_, screen_);
     return out;
 }
 
-bool IntakeSession::inserisci(const OpzioniInserimento& opzioni, IntakeScreen& screen) {
+bool IntakeSession::inserisci(const OpzioniInserimento& opzioni) {
+    Screen& screen = screen_;
     screen.visible("Label34", false);
     nuovo_nome_file_.clear();
     if (!blocco_inserimento_ && !pronto_)

@@ -110,7 +110,7 @@ std::string nome_e_categoria(std::string_view categoria, std::string_view catego
 
 } // namespace msg_accettazione
 
-void torna_a_riposo(const ContestPaths& paths, IntakeScreen& screen) {
+void torna_a_riposo(const ContestPaths& paths, Screen& screen) {
     screen.visible("Marcafile", false);
     screen.enabled("Marcatura", false);
     for (auto menu : kMenuBloccati)
@@ -123,7 +123,7 @@ void torna_a_riposo(const ContestPaths& paths, IntakeScreen& screen) {
 }
 
 fs::path instrada_validazione(const ContestPaths& paths, const DatiAccettazione& d, const ValidazioneLog& v,
-                              FlagScarto extra, IntakeScreen& screen, Dialogs& dialogs) {
+                              FlagScarto extra, Screen& screen, Dialogs& dialogs) {
     LogDaInstradare log{d.percorso_log, d.categoria, extra, v.contarighe_2, v.qso_locatore_errato};
     log.flag.err_manca_qso = log.flag.err_manca_qso || v.flag.err_manca_qso;
     log.flag.err_locatore = log.flag.err_locatore || v.flag.err_locatore;
@@ -133,7 +133,7 @@ fs::path instrada_validazione(const ContestPaths& paths, const DatiAccettazione&
 }
 
 RisultatoAccettazione accetta_log(const ContestPaths& paths, const DatiAccettazione& d,
-                                  const ValidazioneLog& v, IntakeScreen& screen, Dialogs& dialogs,
+                                  const ValidazioneLog& v, Screen& screen, Dialogs& dialogs,
                                   IndiceLibrerie* librerie) {
     // A refusal of the validation in its general failure path goes to the routing at once.
     if (v.validazione_fallita) {

@@ -63,7 +63,7 @@ std::string suffisso_scarto(const FlagScarto& f, int contarighe_2, int qso_locat
     return "-_-log_errato.edi";
 }
 
-fs::path instrada_log_respinto(const ContestPaths& paths, const LogDaInstradare& log, IntakeScreen& screen,
+fs::path instrada_log_respinto(const ContestPaths& paths, const LogDaInstradare& log, Screen& screen,
                                Dialogs& dialogs) {
     screen.visible("Marcafile", false);
     screen.visible("caricaedi", true);

@@ -12,7 +12,7 @@ constexpr std::size_t kRigheIntestazioneLista = 6;
 } // namespace
 
 void mostra_validazione(const ValidazioneLog& v, const std::string& puntiqrb, int qso_non_validi_dichiarati,
-                        IntakeScreen& screen) {
+                        Screen& screen) {
     screen.background("doppi_rilevati", colours::kWhite);
     screen.background("qsoerr", colours::kWhite);
     if (v.nome_contest_log)

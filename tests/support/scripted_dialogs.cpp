@@ -110,6 +110,8 @@ Answer ScriptedDialogs::show(const MessageBox& box) {
         kind = PromptKind::YesNoCancel;
         break;
     }
+    if (on_prompt_)
+        on_prompt_();
     shown_.push_back({kind, box.text, box.title});
     Expected e;
     if (!take(kind, box.text, e)) {
@@ -126,6 +128,8 @@ Answer ScriptedDialogs::show(const MessageBox& box) {
 }
 
 std::optional<std::string> ScriptedDialogs::input(const InputBox& box) {
+    if (on_prompt_)
+        on_prompt_();
     shown_.push_back({PromptKind::Input, box.prompt, box.title});
     Expected e;
     if (!take(PromptKind::Input, box.prompt, e))
@@ -134,6 +138,8 @@ std::optional<std::string> ScriptedDialogs::input(const InputBox& box) {
 }
 
 std::optional<std::string> ScriptedDialogs::open_file(const FileOpenBox& box) {
+    if (on_prompt_)
+        on_prompt_();
     shown_.push_back({PromptKind::OpenFile, box.folder, box.title});
     Expected e;
     if (!take(PromptKind::OpenFile, box.folder, e))

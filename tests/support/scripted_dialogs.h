@@ -5,7 +5,7 @@
 // prompt is checked against the head of the queue; a prompt that was not expected (wrong kind or text, or an
 // empty queue) is a failure: it is reported through the failure handler (GoogleTest's ADD_FAILURE by default;
 // a Qt Test sets its own), and answered with Cancel/No/nullopt so the code under test takes its safest way
-// out. Every prompt shown is recorded, in order, in `shown()`.
+// out. Every prompt shown is recorded, in order, in `shown()`; an observer may be told as each prompt opens.
 
 #include "common/dialogs.h"
 
@@ -58,6 +58,8 @@ public:
     void set_failure_handler(std::function<void(const std::string&)> handler) {
         on_failure_ = std::move(handler);
     }
+    // Called as each prompt opens, before it is checked and answered (a test reads the window then).
+    void set_prompt_observer(std::function<void()> observer) { on_prompt_ = std::move(observer); }
 
 private:
     struct Expected {
@@ -73,6 +75,7 @@ private:
     std::vector<Shown> shown_;
     std::vector<std::string> failures_;
     std::function<void(const std::string&)> on_failure_;
+    std::function<void()> on_prompt_;
 };
 
 } // namespace volpe::test
