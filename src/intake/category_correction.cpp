@@ -3,8 +3,11 @@
 #include "common/errors.h"
 #include "common/line_file.h"
 #include "common/text.h"
+#include "contest/main_window_controls.h"
 
 namespace volpe {
+
+using namespace ctl::frm_log;
 
 namespace fs = std::filesystem;
 
@@ -61,24 +64,24 @@ std::optional<SceltaCategoria> aggiorna_categoria_log(const fs::path& percorso_s
         dialogs.message(msg::kCategoriaNonAggiornata, {}, Icon::Exclamation);
         return std::nullopt;
     }
-    s.text("Banda", scelta.banda);
-    s.text("codicecategoria", scelta.categoria);
-    s.text("descrizione", scelta.descr_categoria);
-    for (const char* box : {"codicecategoria", "descrizione", "Banda"})
+    s.text(kBanda, scelta.banda);
+    s.text(kCodicecategoria, scelta.categoria);
+    s.text(kDescrizione, scelta.descr_categoria);
+    for (const char* box : {kCodicecategoria, kDescrizione, kBanda})
         s.background(box, colours::kWhite);
-    s.background("Label60", colours::kGreen);
-    s.background("Aggiorna", colours::kWhite);
-    s.text("categoria", scelta.categoria);
-    s.text("frequenza", scelta.banda);
-    s.background("categoria", colours::kGreen);
-    s.background("frequenza", colours::kGreen);
-    s.text("nome_sez", "");
-    s.text("cod_sez", "");
-    s.background("club", colours::kGreen);
-    s.visible("caricaedi", true);
-    s.visible("Marcafile", false);
-    s.enabled("Marcatura", false);
-    s.focus("caricaedi");
+    s.background(kLabel60, colours::kGreen);
+    s.background(kAggiorna, colours::kWhite);
+    s.text(kCategoria, scelta.categoria);
+    s.text(kFrequenza, scelta.banda);
+    s.background(kCategoria, colours::kGreen);
+    s.background(kFrequenza, colours::kGreen);
+    s.text(kNomeSez, "");
+    s.text(kCodSez, "");
+    s.background(kClub, colours::kGreen);
+    s.visible(kCaricaedi, true);
+    s.visible(kMarcafile, false);
+    s.enabled(kMarcatura, false);
+    s.focus(kCaricaedi);
     return scelta;
 }
 

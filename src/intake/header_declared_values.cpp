@@ -4,8 +4,11 @@
 
 #include "common/errors.h"
 #include "common/text.h"
+#include "contest/main_window_controls.h"
 
 namespace volpe {
+
+using namespace ctl::frm_log;
 
 namespace {
 
@@ -39,8 +42,8 @@ std::string dato_mancante(const std::string& riga, const std::string& rimedio) {
 }
 
 void rifiuta_lasciando(Screen& screen) {
-    screen.visible("caricaedi", true);
-    screen.visible("Marcafile", false);
+    screen.visible(kCaricaedi, true);
+    screen.visible(kMarcafile, false);
 }
 
 std::string manipolato(int riga) {
@@ -66,20 +69,20 @@ EsitoIntestazione leggi_valori_dichiarati(StrutturaLog& log, ValoriIntestazione&
     };
 
     valore(15);
-    screen.text("codicepostale", valore(16));
-    screen.text("citta", valore(17));
-    screen.text("nazione", valore(18));
-    screen.text("telefono", valore(19));
-    screen.text("BBS", valore(20));
+    screen.text(kCodicepostale, valore(16));
+    screen.text(kCitta, valore(17));
+    screen.text(kNazione, valore(18));
+    screen.text(kTelefono, valore(19));
+    screen.text(kBBS, valore(20));
     v.altriop = valore(21);
-    screen.text("altriop", v.altriop);
-    screen.text("altriop2", valore(22));
-    screen.text("trasmettitore", valore(23));
+    screen.text(kAltriop, v.altriop);
+    screen.text(kAltriop2, valore(22));
+    screen.text(kTrasmettitore, valore(23));
 
     // Line 24: the power in watts, at most 500; a decimal comma counts as a point.
     {
         const std::string scritto = valore(24);
-        screen.text("potenza", scritto);
+        screen.text(kPotenza, scritto);
         std::string& riga = log.riga_mut(24);
         for (char& c : riga)
             if (c == ',')
@@ -89,10 +92,10 @@ EsitoIntestazione leggi_valori_dichiarati(StrutturaLog& log, ValoriIntestazione&
             v.potenza_watt = 500;
         v.campo_potenza = cut(num_text(v.potenza_watt) + std::string(7, ' '), 5);
     }
-    screen.text("ricevitore", valore(25));
+    screen.text(kRicevitore, valore(25));
     {
         const std::string antenna = valore(26);
-        screen.text("antenna", antenna);
+        screen.text(kAntenna, antenna);
         v.campo_antenna = fit(antenna, 20);
     }
 
@@ -105,21 +108,21 @@ EsitoIntestazione leggi_valori_dichiarati(StrutturaLog& log, ValoriIntestazione&
             p = 1;
         }
         v.altezza_antenna = h.substr(0, p);
-        screen.text("altezzadaterra", v.altezza_antenna);
+        screen.text(kAltezzadaterra, v.altezza_antenna);
         const std::string letta = h.substr(p + 1);
         v.altezza_asl = letta.empty() ? ";" : letta;
         if (v.altezza_asl == "0")
-            screen.background("asl", colours::kRed);
+            screen.background(kAsl, colours::kRed);
         bool errata = false;
         for (char c : v.altezza_asl) {
             if (c < '0' || c > '9') {
-                screen.background("asl", colours::kRed);
+                screen.background(kAsl, colours::kRed);
                 v.altezza_asl = "0";
                 errata = true;
                 break;
             }
         }
-        screen.text("asl", errata ? v.altezza_asl + "  -  " + letta : v.altezza_asl);
+        screen.text(kAsl, errata ? v.altezza_asl + "  -  " + letta : v.altezza_asl);
         v.campo_asl = fit(v.altezza_asl, 8);
     }
 
@@ -134,19 +137,19 @@ EsitoIntestazione leggi_valori_dichiarati(StrutturaLog& log, ValoriIntestazione&
         }
         const auto p = q.find(';');
         v.qso_validi_testo = q.substr(0, p);
-        screen.text("qsovalidi", v.qso_validi_testo);
+        screen.text(kQsovalidi, v.qso_validi_testo);
         v.campo_qso = ltrim(cut(v.qso_validi_testo + std::string(6, ' '), 5));
         if (val(v.qso_validi_testo) == 0) {
             dialogs.message(" sono stati dichiarati ZERO qso \r"
                             " se non ci sono qso, il log non pu\xF2 essere inserito. Controlla");
             return EsitoIntestazione::ZeroQso;
         }
-        screen.text("moltdiband", q.substr(p + 1));
+        screen.text(kMoltdiband, q.substr(p + 1));
     }
 
     // Line 29: the declared QSO points.
     v.puntiqrb = valore(29);
-    screen.text("puntiqrb", v.puntiqrb);
+    screen.text(kPuntiqrb, v.puntiqrb);
     if (v.puntiqrb.empty()) {
         dialogs.message(dato_mancante(" alla riga 29 (CQSOP=) manca il numero del punteggio dichiarato.",
                                       " Inserisci in quella riga il valore che c'\xE8 alla riga 'CToSc=' \r"
@@ -171,10 +174,10 @@ EsitoIntestazione leggi_valori_dichiarati(StrutturaLog& log, ValoriIntestazione&
         if (!senza_valore)
             screen.text(box, testo);
     };
-    tre_caselle(30, "squares", "bonuswwl", "moltwwl");
-    una_casella(31, "Puntibonus");
-    tre_caselle(32, "numscambi", "bonuscambi", "moltscambi");
-    una_casella(33, "pbscambi");
+    tre_caselle(30, kSquares, kBonuswwl, kMoltwwl);
+    una_casella(31, kPuntibonus);
+    tre_caselle(32, kNumscambi, kBonuscambi, kMoltscambi);
+    una_casella(33, kPbscambi);
 
     // Line 34: the DXCC countries, bonus and multiplier, all three required.
     {
@@ -186,20 +189,20 @@ EsitoIntestazione leggi_valori_dichiarati(StrutturaLog& log, ValoriIntestazione&
         }
         const auto p2 = d.find(';', p1 + 1);
         if (p2 == std::string::npos) {
-            screen.text("paesiDXCC", d.substr(0, p1));
+            screen.text(kPaesiDXCC, d.substr(0, p1));
             dialogs.message(" alla riga 34 dell'intestazione manca un dato di 3. Log NON affidabile");
             return EsitoIntestazione::Riga34Incompleta;
         }
         const TreParti t = tre_parti(d);
-        screen.text("paesiDXCC", t.a);
-        screen.text("BonusDXCC", t.b);
-        screen.text("moltDXCC", t.c);
+        screen.text(kPaesiDXCC, t.a);
+        screen.text(kBonusDXCC, t.b);
+        screen.text(kMoltDXCC, t.c);
     }
-    screen.text("PuntiDXCC", valore(35));
+    screen.text(kPuntiDXCC, valore(35));
 
     // Line 36: the declared total score.
     v.punti_dichiarati = valore(36);
-    screen.text("QRB", v.punti_dichiarati);
+    screen.text(kQRB, v.punti_dichiarati);
     if (v.punti_dichiarati.empty()) {
         dialogs.message(
             dato_mancante(" alla riga 36 (CToSc=) manca il valore del punteggio totale ottenuto.",
@@ -218,12 +221,12 @@ EsitoIntestazione leggi_valori_dichiarati(StrutturaLog& log, ValoriIntestazione&
                             " cancellando i dati della riga 37 (dati del qso Dx)");
         }
         const TreParti t = tre_parti(dx);
-        screen.text("calldx", t.a);
+        screen.text(kCalldx, t.a);
         v.campo_calldx = fit(t.a, 10);
-        screen.text("locdx", t.b);
-        screen.text("qrbdx", trim(t.c));
+        screen.text(kLocdx, t.b);
+        screen.text(kQrbdx, trim(t.c));
         v.campo_qrbdx = cut(ltrim(t.c + std::string(5, ' ')), 5);
-        screen.background("caricaedi", colours::kLightGreen);
+        screen.background(kCaricaedi, colours::kLightGreen);
     }
     return EsitoIntestazione::Valida;
 }

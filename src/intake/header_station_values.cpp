@@ -5,8 +5,11 @@
 #include "common/errors.h"
 #include "common/locator.h"
 #include "common/text.h"
+#include "contest/main_window_controls.h"
 
 namespace volpe {
+
+using namespace ctl::frm_log;
 
 namespace {
 
@@ -104,7 +107,7 @@ EsitoIntestazione leggi_valori_stazione(StrutturaLog& log, const DatiContest& co
 
     // Line 2: the contest name.
     v.nome_contest = valore_intestazione(log.riga(2));
-    screen.text("NomeContest", v.nome_contest);
+    screen.text(kNomeContest, v.nome_contest);
 
     // Line 3: the contest dates, "start;end" (only the last six characters of each count).
     {
@@ -113,8 +116,8 @@ EsitoIntestazione leggi_valori_stazione(StrutturaLog& log, const DatiContest& co
         const std::size_t pos = p == std::string::npos ? 9 : p + 1;
         const std::string datainizio = left(valore, pos - 1);
         const std::string datafine = mid(valore, pos + 1);
-        screen.text("datainizio", datainizio);
-        screen.text("Datafine", datafine);
+        screen.text(kDatainizio, datainizio);
+        screen.text(kDatafine, datafine);
         const std::string inizio = right(datainizio, 6);
         const std::string fine = right(datafine, 6);
         auto del_contest = [&](const std::string& d) {
@@ -133,7 +136,7 @@ EsitoIntestazione leggi_valori_stazione(StrutturaLog& log, const DatiContest& co
     // Line 4: the station's call.
     {
         const std::string valore = valore_intestazione(log.riga(4));
-        screen.text("Callusato", valore);
+        screen.text(kCallusato, valore);
         std::string call = upper_ascii(left(valore, 12) + std::string(15, ' '));
         int cifre = 0;
         for (char c : call) {
@@ -143,7 +146,7 @@ EsitoIntestazione leggi_valori_stazione(StrutturaLog& log, const DatiContest& co
                 ++cifre;
         }
         if (cifre == 0) {
-            screen.background("Callusato", colours::kLightRed);
+            screen.background(kCallusato, colours::kLightRed);
             dialogs.message(" ATTENZIONE il call non ha il numero.\r"
                             " Esci dal programma e correggi il log manualmente.\r"
                             " Inserimento annullato.");
@@ -155,7 +158,7 @@ EsitoIntestazione leggi_valori_stazione(StrutturaLog& log, const DatiContest& co
         v.call_log = fit(call, 12);
         // The call names the station's error list: only letters, digits and "/" may reach a file name.
         if (!call_ammesso(v.call_log)) {
-            screen.background("Callusato", colours::kLightRed);
+            screen.background(kCallusato, colours::kLightRed);
             dialogs.message(" ATTENZIONE il call contiene caratteri non ammessi.\r"
                             " Sono ammessi solo lettere, numeri e /.\r"
                             " Esci dal programma e correggi il log manualmente.\r"
@@ -168,17 +171,17 @@ EsitoIntestazione leggi_valori_stazione(StrutturaLog& log, const DatiContest& co
     {
         const std::string valore = valore_intestazione(log.riga(5));
         if (valore.empty()) {
-            screen.background("locusato", colours::kRed);
+            screen.background(kLocusato, colours::kRed);
             dialogs.message(" in questo log NON c'\xE8 dichiarato il locatore");
         }
-        screen.text("locusato", valore);
+        screen.text(kLocusato, valore);
         v.locatore_log = upper_ascii(valore);
         v.campo_locatore = left(v.locatore_log, 6);
         if (v.locatore_log.size() < 6)
             throw VolpeError(5, "own locator shorter than six characters");
         if (!locatore_valido(v.locatore_log)) {
             blocco = 6100;
-            screen.background("locusato", colours::kRed);
+            screen.background(kLocusato, colours::kRed);
             throw EndProgram(kLocatoreErrato);
         }
         blocco = 6200;
@@ -207,11 +210,11 @@ EsitoIntestazione leggi_valori_stazione(StrutturaLog& log, const DatiContest& co
     // Line 6: the province.
     {
         const std::string valore = valore_intestazione(log.riga(6));
-        screen.text("codscambiato", valore);
+        screen.text(kCodscambiato, valore);
         v.campo_provincia = left(valore + std::string(5, ' '), 5);
         v.provincia_log = trim(v.campo_provincia);
         if (valore.empty() && v.call_log.front() == 'I') {
-            screen.background("codscambiato", colours::kRed);
+            screen.background(kCodscambiato, colours::kRed);
             dialogs.message("ATTENZIONE, manca la provincia nel log.\r \r"
                             "Il log non puo essere inserito, correggi manualmente\r"
                             "inserendo la sigla della provincia alla voce 'PExch='");
@@ -220,7 +223,7 @@ EsitoIntestazione leggi_valori_stazione(StrutturaLog& log, const DatiContest& co
         const int riga = province.trova(valore);
         const bool trovata = riga > 0 && valore != "OT" && valore != "OG" && valore != "VS" && valore != "CI";
         if (!trovata) {
-            screen.background("codscambiato", colours::kLightRed);
+            screen.background(kCodscambiato, colours::kLightRed);
             dialogs.message(" La sigla della provincia trasmessa, \r"
                             " non \xE8 una provincia valida.\r"
                             " Il log non pu\xF2 essere inserito.");
@@ -229,14 +232,14 @@ EsitoIntestazione leggi_valori_stazione(StrutturaLog& log, const DatiContest& co
     }
 
     // Lines 7 to 10.
-    screen.text("qthcontest", valore_intestazione(log.riga(7)));
+    screen.text(kQthcontest, valore_intestazione(log.riga(7)));
     {
         const std::string sezione = upper_ascii(valore_intestazione(log.riga(9)));
         if (sezione == "FISSO" || sezione == "FISSA")
             log.riga_mut(9) = "PSect=1A";
         else if (sezione == "PORTATILE" || sezione == "PORTABLE")
             log.riga_mut(9) = "PSect=2A";
-        screen.text("categoria", valore_intestazione(log.riga(9)));
+        screen.text(kCategoria, valore_intestazione(log.riga(9)));
     }
     {
         v.frequenza = valore_intestazione(log.riga(10));
@@ -244,15 +247,15 @@ EsitoIntestazione leggi_valori_stazione(StrutturaLog& log, const DatiContest& co
             v.frequenza = "144";
         if (val(v.frequenza) == 146)
             v.frequenza = "144";
-        screen.text("frequenza", v.frequenza);
+        screen.text(kFrequenza, v.frequenza);
     }
 
     // Lines 11 to 14.
     blocco = 6302;
-    screen.text("club", valore_intestazione(log.riga(11)));
-    screen.text("nomecognome", valore_intestazione(log.riga(12)));
-    screen.text("callmio", valore_intestazione(log.riga(13)));
-    screen.text("indirizzo", valore_intestazione(log.riga(14)));
+    screen.text(kClub, valore_intestazione(log.riga(11)));
+    screen.text(kNomecognome, valore_intestazione(log.riga(12)));
+    screen.text(kCallmio, valore_intestazione(log.riga(13)));
+    screen.text(kIndirizzo, valore_intestazione(log.riga(14)));
     return EsitoIntestazione::Valida;
 }
 

@@ -4,6 +4,7 @@
 #include "common/fs_util.h"
 #include "common/line_file.h"
 #include "common/text.h"
+#include "contest/main_window_controls.h"
 #include "intake/category_band.h"
 #include "intake/error_list_start.h"
 #include "intake/file_name_rule.h"
@@ -17,6 +18,8 @@
 #include <optional>
 
 namespace volpe {
+
+using namespace ctl::frm_log;
 
 namespace fs = std::filesystem;
 
@@ -70,8 +73,8 @@ struct IntakeRun::Stato {
         if (f == FineIntake::Respinto || f == FineIntake::Interrotto) {
             torna_a_riposo(*paths, *schermo);
         } else if (f != FineIntake::ProntoPerInserimento) {
-            schermo->visible("Marcafile", false);
-            schermo->enabled("Marcatura", false);
+            schermo->visible(kMarcafile, false);
+            schermo->enabled(kMarcatura, false);
         }
         out.fine = f;
         out.motivo = m;
@@ -135,13 +138,13 @@ IntakeOutcome IntakeRun::esegui() {
     try {
         // A. Guards and contest days. A new run withdraws the filing offered for the previous log.
         s.blocco = 0;
-        screen.visible("Marcafile", false);
-        screen.enabled("Marcatura", false);
-        for (const char* box : {"Callusato", "Nomedelfile", "codscambiato"})
+        screen.visible(kMarcafile, false);
+        screen.enabled(kMarcatura, false);
+        for (const char* box : {kCallusato, kNomedelfile, kCodscambiato})
             screen.background(box, Colour::window_background());
         if (!cartella_con_file(paths.da_inserire())) {
-            screen.enabled("Inserire_log", false);
-            screen.checked("Inserire_log", true);
+            screen.enabled(kInserireLog, false);
+            screen.checked(kInserireLog, true);
             dialogs.message(msg_intake::kCartellaVuota);
             return s.interrotto(Motivo::CartellaVuota);
         }
@@ -150,14 +153,14 @@ IntakeOutcome IntakeRun::esegui() {
             dialogs.message(msg_intake::kContestNonScelto);
             return s.interrotto(Motivo::ContestNonScelto);
         }
-        screen.background("qsovalidi", Colour::button_face());
-        for (const char* box : {"nome_sez", "cod_sez", "sez_a_log"})
+        screen.background(kQsovalidi, Colour::button_face());
+        for (const char* box : {kNomeSez, kCodSez, kSezALog})
             screen.text(box, "");
-        for (const char* box : {"nome_sez", "cod_sez", "club"})
+        for (const char* box : {kNomeSez, kCodSez, kClub})
             screen.background(box, Colour::window_background());
-        for (const char* label : {"inserimento_fallito", "Inserimento_OK", "insautomatico"})
+        for (const char* label : {kInserimentoFallito, kInserimentoOK, kInsautomatico})
             screen.visible(label, false);
-        screen.background("doppi_rilevati", colours::kWhite);
+        screen.background(kDoppiRilevati, colours::kWhite);
 
         if (imp.date_assegnate != 1) {
             const std::string inizio =
@@ -188,29 +191,29 @@ IntakeOutcome IntakeRun::esegui() {
         }
 
         // B. The window and the state of the run start afresh.
-        screen.visible("Frame_nomefile", false);
-        screen.visible("Frame_assegnacat", false);
-        screen.background("categoria", colours::kWhite);
-        screen.background("frequenza", colours::kWhite);
-        screen.visible("puntegg_decurt", false);
-        screen.background("finale", colours::kWhite);
-        screen.foreground("finale", colours::kDarkGreen);
-        screen.background("Label60", Colour::button_face());
-        screen.background("caricaedi", colours::kLightRed);
-        screen.background("Marcafile", colours::kGreen);
-        screen.enabled("aggiorna_categoria", false);
-        for (const char* box : {"QRB", "locusato", "asl", "potenza"})
+        screen.visible(kFrameNomefile, false);
+        screen.visible(kFrameAssegnacat, false);
+        screen.background(kCategoria, colours::kWhite);
+        screen.background(kFrequenza, colours::kWhite);
+        screen.visible(kPunteggDecurt, false);
+        screen.background(kFinale, colours::kWhite);
+        screen.foreground(kFinale, colours::kDarkGreen);
+        screen.background(kLabel60, Colour::button_face());
+        screen.background(kCaricaedi, colours::kLightRed);
+        screen.background(kMarcafile, colours::kGreen);
+        screen.enabled(kAggiornaCategoria, false);
+        for (const char* box : {kQRB, kLocusato, kAsl, kPotenza})
             screen.background(box, colours::kWhite);
-        screen.text("asl", "0");
-        screen.text("descrizione", "");
-        screen.text("Banda", "");
+        screen.text(kAsl, "0");
+        screen.text(kDescrizione, "");
+        screen.text(kBanda, "");
 
         // C. The choice of the log.
         const auto scelto = dialogs.open_file(
             FileOpenBox{paths.da_inserire().string(), "fileedi (*.edi)|*.edi|*.ed2)|*.ed2|*.ed3)|*.ed3",
                         env_.nuovo_nome_file, paths.da_inserire().string()});
         if (!scelto) {
-            screen.enabled("pulsante_Visualizzalog", false);
+            screen.enabled(kPulsanteVisualizzalog, false);
             return s.interrotto(Motivo::DialogoAnnullato);
         }
         s.percorso_scelto = fs::path(*scelto);
@@ -224,9 +227,9 @@ IntakeOutcome IntakeRun::esegui() {
         }
 
         // D. Control logs.
-        screen.text("Callusato", " Call");
-        screen.text("categoria", "cat");
-        screen.text("Nomedelfile", "");
+        screen.text(kCallusato, " Call");
+        screen.text(kCategoria, "cat");
+        screen.text(kNomedelfile, "");
         // The log is read once: the control-log check, the normalisation and the rewrite all use these bytes.
         const auto byte_letti = try_read_bytes(s.percorso_scelto);
         std::optional<std::vector<std::string>> prima_lettura;
@@ -238,9 +241,9 @@ IntakeOutcome IntakeRun::esegui() {
         }
         if (cerca_control_log(*prima_lettura)) {
             const auto& righe = *prima_lettura;
-            screen.text("Callusato", righe.size() >= 4 ? righe[3] : std::string());
-            screen.text("categoria", righe[8]);
-            screen.text("Nomedelfile", s.percorso_scelto.string());
+            screen.text(kCallusato, righe.size() >= 4 ? righe[3] : std::string());
+            screen.text(kCategoria, righe[8]);
+            screen.text(kNomedelfile, s.percorso_scelto.string());
             dialogs.message(msg_intake::kControlLog);
             if (contiene(s.nome_file, "controll log"))
                 return s.intatto(Motivo::ControlLog);
@@ -253,12 +256,12 @@ IntakeOutcome IntakeRun::esegui() {
             if (rifiuto.messaggio)
                 dialogs.message(*rifiuto.messaggio);
             if (rifiuto.esempio_vuoto)
-                screen.caption("Label70", " ");
+                screen.caption(kLabel70, " ");
             if (rifiuto.proposta)
-                screen.caption("lbl_call_rinomina", *rifiuto.proposta);
-            screen.visible("Frame_nomefile", true);
-            screen.enabled("Frame_nomefile", true);
-            screen.text("nome_file_scelto", s.nome_file_log);
+                screen.caption(kLblCallRinomina, *rifiuto.proposta);
+            screen.visible(kFrameNomefile, true);
+            screen.enabled(kFrameNomefile, true);
+            screen.text(kNomeFileScelto, s.nome_file_log);
             s.out.nome_file_rifiutato = s.nome_file;
             return s.intatto(Motivo::NomeFileErrato);
         };
@@ -297,15 +300,15 @@ IntakeOutcome IntakeRun::esegui() {
             break;
         case EsitoNormalizzazione::RecordErrato: {
             s.blocco = 448;
-            screen.visible("Marcafile", false);
-            screen.visible("caricaedi", true);
+            screen.visible(kMarcafile, false);
+            screen.visible(kCaricaedi, true);
             const fs::path nuovo = rinomina_log(
                 s.percorso_scelto, "-_-Qso " + std::to_string(norm.contarighe_2) + " bad qso.edi");
             return s.rinominato(Motivo::RecordQsoErrato, nuovo);
         }
         case EsitoNormalizzazione::ErroreImprevisto:
-            screen.visible("Marcafile", false);
-            screen.visible("caricaedi", true);
+            screen.visible(kMarcafile, false);
+            screen.visible(kCaricaedi, true);
             return s.intatto(Motivo::NormalizzazioneFallita);
         }
 
@@ -330,17 +333,17 @@ IntakeOutcome IntakeRun::esegui() {
             return s.spostato(Motivo::DataQsoErrata, dove);
         }
         case EsitoStruttura::Intestazione:
-            screen.visible("caricaedi", true);
+            screen.visible(kCaricaedi, true);
             titolo_errato = true;
             break;
         }
 
         if (!titolo_errato) {
             // G. The end of the read, a digit in the name, the header keys.
-            screen.text("Nomedelfile", s.percorso_scelto.string());
-            screen.text("ultimo_call", s.nome_file_log);
+            screen.text(kNomedelfile, s.percorso_scelto.string());
+            screen.text(kUltimoCall, s.nome_file_log);
             if (cifre_nel_nome(s.nome_file) == 0) {
-                screen.background("Nomedelfile", colours::kLightRed);
+                screen.background(kNomedelfile, colours::kLightRed);
                 dialogs.message(msg_intake::kNomeSenzaNumero);
                 return s.intatto(Motivo::NomeSenzaNumero);
             }
@@ -349,8 +352,8 @@ IntakeOutcome IntakeRun::esegui() {
         if (titolo_errato) {
             s.blocco = 300;
             dialogs.message(kMessaggioTitoloErrato, {}, Icon::Critical);
-            screen.visible("Marcafile", false);
-            screen.enabled("Marcatura", false);
+            screen.visible(kMarcafile, false);
+            screen.enabled(kMarcatura, false);
             const fs::path dove = sposta_log(paths, s.percorso_scelto, CartellaScarto::DaRicontrollare,
                                              s.nome_file + "-bad_Title_.edi");
             return s.spostato(Motivo::TitoloErrato, dove);
@@ -370,7 +373,7 @@ IntakeOutcome IntakeRun::esegui() {
                 dialogs.message(msg_intake::kRiga34);
                 const fs::path dove = sposta_log(paths, s.percorso_scelto, CartellaScarto::LogErrati,
                                                  s.nome_file + "-Bad_title_.edi");
-                screen.visible("caricaedi", true);
+                screen.visible(kCaricaedi, true);
                 return s.spostato(Motivo::Intestazione, dove);
             }
             default:
@@ -411,8 +414,8 @@ IntakeOutcome IntakeRun::esegui() {
         pronto.qso_totali_log = intero_16(val(log.qso_totali_testo));
         pronto.qso_validi_log = intero_16(val(s.valori.qso_validi_testo));
         pronto.qso_non_validi_dichiarati = pronto.qso_totali_log - pronto.qso_validi_log;
-        screen.visible("caricaedi", false);
-        screen.enabled("Aggiorna", true);
+        screen.visible(kCaricaedi, false);
+        screen.enabled(kAggiorna, true);
         const DatiValidazione dati{s.valori.call_log,
                                    s.valori.locatore_log,
                                    s.categoria,
@@ -425,7 +428,7 @@ IntakeOutcome IntakeRun::esegui() {
         s.out.validazione = valida_log(s.righe_file, dati, dialogs);
         ValidazioneLog& v = *s.out.validazione;
         mostra_validazione(v, s.valori.puntiqrb, pronto.qso_non_validi_dichiarati, screen);
-        screen.text("doppi", num_plain(v.qso_doppi_rilevati));
+        screen.text(kDoppi, num_plain(v.qso_doppi_rilevati));
 
         const DatiAccettazione accettazione{s.percorso_scelto,     s.nome_file,
                                             s.categoria,           s.valori.call_log,
@@ -435,7 +438,7 @@ IntakeOutcome IntakeRun::esegui() {
         if (v.esito == EsitoValidazione::ProvinciaNonValida)
             return s.intatto(Motivo::ProvinciaQsoNonValida);
         if (v.validazione_fallita) {
-            screen.visible("caricaedi", true);
+            screen.visible(kCaricaedi, true);
             if (v.manca_modo) {
                 // A log without a mode of emission is noted in the category's control log and set apart.
                 if (v.riga_control_log)
@@ -452,8 +455,8 @@ IntakeOutcome IntakeRun::esegui() {
         s.blocco = 370;
         if (!ricalcolato_per_volpe(s.righe_file)) {
             dialogs.message(kMessaggioNonRicalcolato);
-            screen.visible("caricaedi", true);
-            screen.visible("Marcafile", false);
+            screen.visible(kCaricaedi, true);
+            screen.visible(kMarcafile, false);
             return s.intatto(Motivo::NonRicalcolato);
         }
 

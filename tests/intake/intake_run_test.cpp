@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 
 namespace volpe {
 namespace {
@@ -617,6 +618,51 @@ TEST_F(IntakeRun_, ARefusedRunLeavesTheWindowReadyForTheNextLog) {
     EXPECT_EQ(out.screen.visible_of("caricaedi"), true);
     EXPECT_EQ(out.screen.focused(), "caricaedi");
     EXPECT_EQ(out.screen.enabled_of("Info"), true);
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// The window is up to date when a message opens: each message about a value opens over that value, shown in
+// its warning colour (an engine that painted after asking would leave the box empty or in its old colour).
+
+TEST_F(IntakeRun_, AMessageOpensOverTheValueItIsAbout) {
+    struct Case {
+        const char* name;
+        std::function<void(EdiBuilder&)> mutate;
+        std::string file_name; // empty: the log's own
+        int messages;          // shown by the refusal, the first one about the value
+        const char* control;
+        std::optional<std::string> text; // the box's text at the message (nullopt: not asserted)
+        Colour colour;
+    };
+    const Case cases[] = {
+        {"CallWithoutDigit", [](EdiBuilder& b) { b.header(4, "PCall=IQXX"); }, "", 1, "Callusato", "IQXX",
+         colours::kLightRed},
+        {"NoDigitInTheName", nullptr, "1A-IQXX.edi", 1, "Nomedelfile", std::nullopt, colours::kLightRed},
+        {"NoOwnLocator", [](EdiBuilder& b) { b.header(5, "PWWLo="); }, "", 3, "locusato", std::nullopt,
+         colours::kRed},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EdiBuilder log;
+        if (c.mutate)
+            c.mutate(log);
+        const fs::path file = put(log, c.file_name);
+        choose(file);
+        for (int k = 0; k < c.messages; ++k)
+            dialogs.expect_message(ScriptedDialogs::kAny);
+        const test::RunOutcome out = run();
+        dialogs.verify();
+        ASSERT_GE(out.screen.prompts(), 2u); // the open dialog, then the message
+        const test::RecordingScreen at_message = out.screen.at_prompt(1);
+        EXPECT_EQ(at_message.background_of(c.control), c.colour);
+        if (c.text) {
+            EXPECT_EQ(at_message.text_of(c.control), *c.text);
+        }
+        if (std::string(c.control) == "Nomedelfile") {
+            EXPECT_EQ(at_message.text_of(c.control), file.string());
+        }
+        fs::remove(file);
+    }
 }
 
 } // namespace

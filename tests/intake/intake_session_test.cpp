@@ -295,5 +295,51 @@ TEST_F(IntakeSessionTest, OpenItemWithdrawsTheLogInHand) {
     EXPECT_FALSE(fs::exists(store_paths(paths, "1A").lib_banda));
 }
 
+// A refusal's message opens over the refused log's values, not over those of the log read before it.
+TEST_F(IntakeSessionTest, ARefusalOpensOverTheRefusedLogsValues) {
+    const EdiBuilder primo = EdiBuilder().call("IQ2AA");
+    choose(put(primo));
+    caricaedi_Click({});
+    ASSERT_TRUE(session.log_pronto());
+
+    const EdiBuilder secondo = EdiBuilder().call("IQ3BB").locatore("JN55AB"); // PSect=1A
+    const fs::path file = put(secondo, "2A-IQ3BB.edi");
+    choose(file);
+    dialogs.expect_message(msg_accettazione::nome_e_categoria("1A", "2A"));
+    const Click e = caricaedi_Click({});
+    dialogs.verify();
+    ASSERT_EQ(e.screen.prompts(), 2u); // the open dialog, the refusal
+    const test::RecordingScreen al_rifiuto = e.screen.at_prompt(1);
+    EXPECT_EQ(al_rifiuto.text_of("Callusato"), "IQ3BB");
+    EXPECT_EQ(al_rifiuto.text_of("locusato"), "JN55AB");
+    EXPECT_EQ(al_rifiuto.text_of("Nomedelfile"), file.string());
+    EXPECT_EQ(al_rifiuto.text_of("ultimo_call"), "2A-IQ3BB.edi");
+}
+
+// In turbo mode each log's values are on the window when the open dialog comes back for the next log, and
+// the window is let repaint between two logs.
+TEST_F(IntakeSessionTest, TurboShowsEachLogBeforeTheNext) {
+    const std::vector<EdiBuilder> logs = {EdiBuilder().call("IQ2AA"), EdiBuilder().call("IQ2BB"),
+                                          EdiBuilder().call("IQ2CC")};
+    std::vector<fs::path> files;
+    for (const EdiBuilder& log : logs) {
+        files.push_back(put(log));
+        choose(files.back());
+    }
+    dialogs.expect_open_file(std::nullopt);
+    put(EdiBuilder().call("IQ2DD")); // still waiting when the operator cancels
+    const Click e = caricaedi_Click({.ins_auto = true, .turbo = true});
+    dialogs.verify();
+    ASSERT_EQ(e.inseriti, 3);
+    ASSERT_EQ(e.screen.prompts(), 4u); // one open dialog per log, then the cancelled one
+    for (std::size_t k = 1; k < 4; ++k) {
+        SCOPED_TRACE(k);
+        const test::RecordingScreen al_dialogo = e.screen.at_prompt(k);
+        EXPECT_EQ(al_dialogo.text_of("Callusato"), logs[k - 1].own_call());
+        EXPECT_EQ(al_dialogo.text_of("Nomedelfile"), files[k - 1].string());
+    }
+    EXPECT_EQ(e.screen.refreshes(), 3);
+}
+
 } // namespace
 } // namespace volpe
