@@ -246,10 +246,8 @@ Screen& Volpe_brughi_00_log::schermo() {
 }
 
 void Volpe_brughi_00_log::dopo_click(const EsitoClick& esito) {
-    if (esito.azzera_unici_call) {
-        if (VolpeWindow* check = app_.esistente(VolpeApplication::Finestra::Check))
-            check->imposta_testo(QStringLiteral("unici_call"), QStringLiteral("0"));
-    }
+    if (esito.azzera_unici_call)
+        app_.stato().unici_call = 0;
     if (esito.fine_programma) {
         app_.dialogs().message(*esito.fine_programma, {}, esito.icona_fine);
         app_.termina_programma({});

@@ -3,6 +3,7 @@
 #include "app/ui/window_bench.h"
 
 #include "contest/contest_paths.h"
+#include "intake/intake_run.h"
 #include "intake/log_acceptance.h"
 #include "support/edi_builder.h"
 
@@ -50,6 +51,7 @@ private slots:
     void theAutomaticModesAreCoupled();
     void theCallQuestionOpensOverTheCallOnLightRed();
     void aRefusalOpensOverTheRefusedLogsValues();
+    void aRunStartsTheConsolesUniqueCallCountAgain();
 };
 
 void MainWindowIntakeTest::aValidatedLogIsShownAndOfferedForFiling() {
@@ -200,6 +202,24 @@ void MainWindowIntakeTest::aRefusalOpensOverTheRefusedLogsValues() {
              (QStringList{QStringLiteral("IQ3BB"), QStringLiteral("JN55AB"),
                           QString::fromStdString(secondo.string()), QStringLiteral("2A-IQ3BB.edi")}));
     QVERIFY(b.controllo("Marcafile")->isHidden());
+}
+
+// The count lives in the shared state, which the console reads; a run that finds no log leaves it.
+void MainWindowIntakeTest::aRunStartsTheConsolesUniqueCallCountAgain() {
+    WindowBench b;
+    test::make_contest_tree(b.dir.path(), "200726", "200726", "BRUGHIERA");
+    test::write_file(b.dir / "Volpe-Brughiera.ini", "");
+    auto* w = b.log();
+    b.stato.unici_call = 7;
+    b.dialogs.expect_message(msg_intake::kCartellaVuota);
+    w->caricaedi_Click();
+    QCOMPARE(b.stato.unici_call, 7L);
+
+    const auto file = EdiBuilder().write(ContestPaths(b.dir.path()).da_inserire());
+    b.dialogs.expect_open_file(file.string());
+    w->caricaedi_Click();
+    b.dialogs.verify();
+    QCOMPARE(b.stato.unici_call, 0L);
 }
 
 } // namespace volpe
