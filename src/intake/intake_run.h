@@ -143,6 +143,22 @@ public:
 
 private:
     struct Stato;
+    // A stage's end of the run, or nullopt to go on to the next stage.
+    using Esito = std::optional<IntakeOutcome>;
+    Esito guardie(Stato& s);
+    void chiedi_giorni_contest(Stato& s);
+    void finestra_da_capo(Stato& s);
+    Esito scelta_del_log(Stato& s);
+    Esito control_log(Stato& s);
+    Esito nome_e_normalizzazione(Stato& s);
+    Esito struttura(Stato& s);
+    Esito valori_intestazione(Stato& s);
+    Esito categoria_e_banda(Stato& s);
+    Esito validazione(Stato& s);
+    Esito marcatore_ricalcolo(Stato& s);
+    Esito ultimi_controlli(Stato& s);
+    IntakeOutcome pronto_per_inserimento(Stato& s);
+
     IntakeEnvironment env_;
 };
 
