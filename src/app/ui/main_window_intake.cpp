@@ -11,16 +11,12 @@
 #include "intake/category_correction.h"
 #include "intake/intake_session.h"
 
-#include <QAbstractButton>
-#include <QAction>
 #include <QCheckBox>
-#include <QColor>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QPushButton>
 #include <QVBoxLayout>
 
