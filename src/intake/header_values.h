@@ -1,12 +1,14 @@
 #pragma once
 // The values of the 37 header lines of a log, taken in line order once every key is in place.
 //
-// Each value is shown in its box of the main window (through `Screen`, as it is read), and the values the
-// rest of the intake needs are kept in `ValoriIntestazione`. A check that refuses the log stops the reading
-// and says why in the returned outcome; the caller renames, moves or keeps the log. The value of a line is
-// the text from its 7th character on; a line that holds only its five-character key has no value and is an
-// unexpected error (VolpeError 5) in the block the run's trap reports, except on lines 30 to 34, which are
-// reported here and skipped. `blocco` follows the blocks of the run's error-location numbers.
+// Each reading runs in three steps: the lines are read into values (the values the rest of the intake needs
+// are kept in `ValoriIntestazione`), the values read are shown in their boxes of the main window through
+// `Screen`, and only then are the messages and the question given, in line order, so each one opens over the
+// value it is about. A check that refuses the log stops the reading at its line (the later boxes are not
+// shown) and says why in the returned outcome; the caller renames, moves or keeps the log. The value of a
+// line is the text from its 7th character on; a line that holds only its five-character key has no value and
+// is an unexpected error (VolpeError 5) in the block the run's trap reports, except on lines 30 to 34, which
+// are reported here and skipped. `blocco` follows the blocks of the run's error-location numbers.
 //
 // Throws `EndProgram` when the own locator is invalid, or when the operator answers No to the question about
 // an Italian station's locator outside the squares JN and JM.

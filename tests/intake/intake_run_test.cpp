@@ -632,7 +632,7 @@ TEST_F(IntakeRun_, AMessageOpensOverTheValueItIsAbout) {
         int messages;          // shown by the refusal, the first one about the value
         const char* control;
         std::optional<std::string> text; // the box's text at the message (nullopt: not asserted)
-        Colour colour;
+        std::optional<Colour> colour;    // its background (nullopt: not asserted)
     };
     const Case cases[] = {
         {"CallWithoutDigit", [](EdiBuilder& b) { b.header(4, "PCall=IQXX"); }, "", 1, "Callusato", "IQXX",
@@ -640,6 +640,10 @@ TEST_F(IntakeRun_, AMessageOpensOverTheValueItIsAbout) {
         {"NoDigitInTheName", nullptr, "1A-IQXX.edi", 1, "Nomedelfile", std::nullopt, colours::kLightRed},
         {"NoOwnLocator", [](EdiBuilder& b) { b.header(5, "PWWLo="); }, "", 3, "locusato", std::nullopt,
          colours::kRed},
+        {"ProvinceNotACode", [](EdiBuilder& b) { b.header(6, "PExch=XX"); }, "", 1, "codscambiato", "XX",
+         colours::kLightRed},
+        {"ZeroQsosDeclared", [](EdiBuilder& b) { b.header(28, "CQSOs=0;1"); }, "", 1, "qsovalidi", "0",
+         std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -654,7 +658,9 @@ TEST_F(IntakeRun_, AMessageOpensOverTheValueItIsAbout) {
         dialogs.verify();
         ASSERT_GE(out.screen.prompts(), 2u); // the open dialog, then the message
         const test::RecordingScreen at_message = out.screen.at_prompt(1);
-        EXPECT_EQ(at_message.background_of(c.control), c.colour);
+        if (c.colour) {
+            EXPECT_EQ(at_message.background_of(c.control), *c.colour);
+        }
         if (c.text) {
             EXPECT_EQ(at_message.text_of(c.control), *c.text);
         }
