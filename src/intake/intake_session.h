@@ -72,7 +72,7 @@ public:
     void set_appender(StoreTransaction::Appender a) { appender_ = std::move(a); }
 
 private:
-    // Files the log in hand, recording the window's changes; true when it was filed.
+    // Files the log in hand, showing the filing on the window; true when it was filed.
     bool inserisci(const OpzioniInserimento& opzioni);
 
     const ContestPaths& paths_;
