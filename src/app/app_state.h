@@ -44,6 +44,8 @@ struct AppState {
     int ricalcolati_non_vuota = 0; // read by the recompute window's load
     int rinomina_da_menu = 0;      // read by the rename window's load
 
+    // The check console's count of unique calls: an intake run starts it again from 0, the console shows it.
+    long unici_call = 0;
     // The own locator of the last log read (set by the intake; the button "controlla DX" reads it).
     std::string locatore_log;
 };

@@ -3,8 +3,11 @@
 #include "common/errors.h"
 #include "common/text.h"
 #include "contest/contest_paths.h"
+#include "contest/main_window_controls.h"
 
 namespace volpe {
+
+using namespace ctl::frm_log;
 
 const char* const kMessaggioNonRicalcolato =
     " Il file caricato non \xE8 stato processato con il ricalcolo del qrb.\r"
@@ -39,20 +42,20 @@ std::string descrizione_categoria(std::string_view categoria) {
     return {};
 }
 
-EsitoCategoria controlla_categoria(const DatiCategoria& d, IntakeScreen& screen, Dialogs& dialogs) {
+EsitoCategoria controlla_categoria(const DatiCategoria& d, Screen& screen, Dialogs& dialogs) {
     const int banda = banda_di(d.frequenza);
     const bool categoria_nota = d.categoria == "1A" || d.categoria == "2A";
     if (categoria_nota && banda == 144) {
         const std::string descr = descrizione_categoria(d.categoria);
-        screen.text("Banda", "144M");
-        screen.text("newcate", d.categoria);
-        screen.text("codicecategoria", d.categoria);
-        screen.text("descrizione", descr);
+        screen.text(kBanda, "144M");
+        screen.text(kNewcate, d.categoria);
+        screen.text(kCodicecategoria, d.categoria);
+        screen.text(kDescrizione, descr);
         return EsitoCategoria::Valida;
     }
 
-    screen.enabled("Utility", false);
-    for (const char* box : {"sommaqrb", "differenza", "finale", "percentuale"})
+    screen.enabled(kUtility, false);
+    for (const char* box : {kSommaqrb, kDifferenza, kFinale, kPercentuale})
         screen.text(box, "");
     dialogs.message(" ATTENZIONE,  !!!  CATEGORIA FUORI ASSEGNAZIONE   !!!", {}, Icon::Critical);
     if (categoria_nota) {
@@ -60,30 +63,30 @@ EsitoCategoria controlla_categoria(const DatiCategoria& d, IntakeScreen& screen,
         const Answer a = dialogs.yes_no(" Vuoi proseguire ?    (si) assegno categoria       (no) sposta file",
                                         "Sposto file in : X-Log da ricontrollare", Icon::None, 1);
         if (a != Answer::Yes) {
-            screen.visible("caricaedi", true);
-            screen.enabled("Utility", true);
+            screen.visible(kCaricaedi, true);
+            screen.enabled(kUtility, true);
             return EsitoCategoria::DaSpostare;
         }
     }
-    for (const char* box : {"codicecategoria", "descrizione", "Banda"})
+    for (const char* box : {kCodicecategoria, kDescrizione, kBanda})
         screen.background(box, colours::kRed);
-    for (const char* box : {"sommaqrb", "differenza", "finale", "percentuale"})
+    for (const char* box : {kSommaqrb, kDifferenza, kFinale, kPercentuale})
         screen.text(box, "");
     dialogs.message("Aggiorna la categoria e RICARICA il file");
-    screen.visible("caricaedi", false);
+    screen.visible(kCaricaedi, false);
 
     // The proposal comes from the category in the file name; a fixed station with other operators is
     // proposed as portable.
     const std::string prefisso = upper_ascii(left(d.nome_file, 2));
     if (prefisso == "2A") {
-        screen.text("newcate", "2A");
+        screen.text(kNewcate, "2A");
     } else {
-        screen.text("newcate", !d.altriop.empty() ? "2A" : "1A");
-        screen.background("newcate", colours::kYellow);
+        screen.text(kNewcate, !d.altriop.empty() ? "2A" : "1A");
+        screen.background(kNewcate, colours::kYellow);
     }
-    screen.enabled("Aggiorna", true);
-    screen.visible("Marcafile", false);
-    screen.enabled("Marcatura", false);
+    screen.enabled(kAggiorna, true);
+    screen.visible(kMarcafile, false);
+    screen.enabled(kMarcatura, false);
     return EsitoCategoria::DaCorreggere;
 }
 

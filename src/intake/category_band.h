@@ -3,11 +3,11 @@
 //
 // Only "1A" (fixed stations) and "2A" (portable stations) on 144 MHz are taken in. A log outside them is
 // stopped: the operator either has it moved to the reject folder (a 1A/2A log on another band, answering No)
-// or corrects its category in the main window. `controlla_categoria` shows the messages and records the
+// or corrects its category in the main window. `controlla_categoria` shows the messages and makes the
 // window changes; moving the log is the caller's.
 
 #include "common/dialogs.h"
-#include "intake/intake_screen.h"
+#include "common/screen.h"
 
 #include <string>
 #include <string_view>
@@ -36,7 +36,7 @@ struct DatiCategoria {
     std::string altriop;   // other operators (header line 21)
 };
 
-EsitoCategoria controlla_categoria(const DatiCategoria& dati, IntakeScreen& screen, Dialogs& dialogs);
+EsitoCategoria controlla_categoria(const DatiCategoria& dati, Screen& screen, Dialogs& dialogs);
 
 // A log of more lines cannot be checked for its end marker (an unexpected error, 9).
 inline constexpr std::size_t kMaxRigheMarcatore = 1000;

@@ -3,8 +3,11 @@
 #include "common/errors.h"
 #include "common/line_file.h"
 #include "common/text.h"
+#include "contest/main_window_controls.h"
 
 namespace volpe {
+
+using namespace ctl::frm_log;
 
 namespace fs = std::filesystem;
 
@@ -47,10 +50,11 @@ void riscrivi_categoria_log(const fs::path& log, std::string_view categoria, std
     write_lines_atomic(log, righe_con_categoria(read_lines(log), categoria, banda));
 }
 
-std::optional<CorrezioneCategoria> aggiorna_categoria_log(const fs::path& percorso_scelto,
-                                                          std::string_view testo_newcate,
-                                                          std::string_view banda_attuale,
-                                                          std::string_view descr_attuale, Dialogs& dialogs) {
+std::optional<SceltaCategoria> aggiorna_categoria_log(const fs::path& percorso_scelto,
+                                                      std::string_view testo_newcate,
+                                                      std::string_view banda_attuale,
+                                                      std::string_view descr_attuale, Screen& s,
+                                                      Dialogs& dialogs) {
     if (percorso_scelto.empty() || !percorso_scelto.is_absolute())
         return std::nullopt;
     SceltaCategoria scelta = scegli_categoria(testo_newcate, banda_attuale, descr_attuale);
@@ -60,27 +64,25 @@ std::optional<CorrezioneCategoria> aggiorna_categoria_log(const fs::path& percor
         dialogs.message(msg::kCategoriaNonAggiornata, {}, Icon::Exclamation);
         return std::nullopt;
     }
-    CorrezioneCategoria fatto{scelta, {}};
-    IntakeScreen& s = fatto.screen;
-    s.text("Banda", scelta.banda);
-    s.text("codicecategoria", scelta.categoria);
-    s.text("descrizione", scelta.descr_categoria);
-    for (const char* box : {"codicecategoria", "descrizione", "Banda"})
+    s.text(kBanda, scelta.banda);
+    s.text(kCodicecategoria, scelta.categoria);
+    s.text(kDescrizione, scelta.descr_categoria);
+    for (const char* box : {kCodicecategoria, kDescrizione, kBanda})
         s.background(box, colours::kWhite);
-    s.background("Label60", colours::kGreen);
-    s.background("Aggiorna", colours::kWhite);
-    s.text("categoria", scelta.categoria);
-    s.text("frequenza", scelta.banda);
-    s.background("categoria", colours::kGreen);
-    s.background("frequenza", colours::kGreen);
-    s.text("nome_sez", "");
-    s.text("cod_sez", "");
-    s.background("club", colours::kGreen);
-    s.visible("caricaedi", true);
-    s.visible("Marcafile", false);
-    s.enabled("Marcatura", false);
-    s.focus("caricaedi");
-    return fatto;
+    s.background(kLabel60, colours::kGreen);
+    s.background(kAggiorna, colours::kWhite);
+    s.text(kCategoria, scelta.categoria);
+    s.text(kFrequenza, scelta.banda);
+    s.background(kCategoria, colours::kGreen);
+    s.background(kFrequenza, colours::kGreen);
+    s.text(kNomeSez, "");
+    s.text(kCodSez, "");
+    s.background(kClub, colours::kGreen);
+    s.visible(kCaricaedi, true);
+    s.visible(kMarcafile, false);
+    s.enabled(kMarcatura, false);
+    s.focus(kCaricaedi);
+    return scelta;
 }
 
 } // namespace volpe

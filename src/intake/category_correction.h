@@ -7,7 +7,7 @@
 // it was. The caller lifts the intake's block and paints the window only when the rewrite succeeded.
 
 #include "common/dialogs.h"
-#include "intake/intake_screen.h"
+#include "common/screen.h"
 
 #include <filesystem>
 #include <optional>
@@ -36,20 +36,16 @@ std::vector<std::string> righe_con_categoria(const std::vector<std::string>& rig
 void riscrivi_categoria_log(const std::filesystem::path& log, std::string_view categoria,
                             std::string_view banda);
 
-// A correction that took effect: the choice and what the main window shows. The caller then sets
-// `blocco_inserimento` and `categoria_da_assegnare` to 0.
-struct CorrezioneCategoria {
-    SceltaCategoria scelta;
-    IntakeScreen screen;
-};
-
-// `Aggiorna_Click`: the choice, then the rewrite of `percorso_scelto`. Returns the correction when the log
-// was rewritten; nullopt when no log is in hand (`percorso_scelto` empty or not a full path, nothing said) or
-// the rewrite failed (reported with `kCategoriaNonAggiornata`): then nothing on the window changes.
-std::optional<CorrezioneCategoria> aggiorna_categoria_log(const std::filesystem::path& percorso_scelto,
-                                                          std::string_view testo_newcate,
-                                                          std::string_view banda_attuale,
-                                                          std::string_view descr_attuale, Dialogs& dialogs);
+// `Aggiorna_Click`: the choice, then the rewrite of `percorso_scelto`. Returns the choice when the log was
+// rewritten, after showing it on the main window; the caller then sets `blocco_inserimento` and
+// `categoria_da_assegnare` to 0. Returns nullopt when no log is in hand (`percorso_scelto` empty or not a
+// full path, nothing said) or the rewrite failed (reported with `kCategoriaNonAggiornata`): then nothing on
+// the window changes.
+std::optional<SceltaCategoria> aggiorna_categoria_log(const std::filesystem::path& percorso_scelto,
+                                                      std::string_view testo_newcate,
+                                                      std::string_view banda_attuale,
+                                                      std::string_view descr_attuale, Screen& screen,
+                                                      Dialogs& dialogs);
 
 namespace msg {
 extern const char* const kCategoriaNonAggiornata;

@@ -4,10 +4,13 @@
 #include "common/fs_util.h"
 #include "common/line_file.h"
 #include "common/text.h"
+#include "contest/main_window_controls.h"
 
 #include <system_error>
 
 namespace volpe {
+
+using namespace ctl::frm_log;
 
 namespace fs = std::filesystem;
 
@@ -46,35 +49,27 @@ std::string proponi_nome_file(std::string_view nome) {
     return std::string(nome);
 }
 
-IntakeScreen mostra_proposta_nome(std::string_view nome_file_log) {
-    IntakeScreen s;
-    s.visible("Frame_assegnacat", true);
-    s.text("rinomina_file", proponi_nome_file(nome_file_log));
-    s.focus("rinomina_file");
-    return s;
+void mostra_proposta_nome(std::string_view nome_file_log, Screen& s) {
+    s.visible(kFrameAssegnacat, true);
+    s.text(kRinominaFile, proponi_nome_file(nome_file_log));
+    s.focus(kRinominaFile);
 }
 
-IntakeScreen prendi_nuovo_nome(std::string_view nuovo_nome, bool da_pulsante) {
-    IntakeScreen s;
+void prendi_nuovo_nome(std::string_view nuovo_nome, bool da_pulsante, Screen& s) {
     if (da_pulsante)
-        s.visible("ricarica_file", false);
-    s.visible("Frame_ricarica", true);
-    s.caption("file_rinominato", nuovo_nome);
-    s.focus("ok_salva");
-    return s;
+        s.visible(kRicaricaFile, false);
+    s.visible(kFrameRicarica, true);
+    s.caption(kFileRinominato, nuovo_nome);
+    s.focus(kOkSalva);
 }
 
-IntakeScreen chiudi_pannelli_nome() {
-    IntakeScreen s;
-    for (const char* frame : {"Frame_nomefile", "Frame_assegnacat", "Frame_ricarica"})
+void chiudi_pannelli_nome(Screen& s) {
+    for (const char* frame : {kFrameNomefile, kFrameAssegnacat, kFrameRicarica})
         s.visible(frame, false);
-    return s;
 }
 
-IntakeScreen chiudi_pannello_errore_nome() {
-    IntakeScreen s;
-    s.visible("Frame_nomefile", false);
-    return s;
+void chiudi_pannello_errore_nome(Screen& s) {
+    s.visible(kFrameNomefile, false);
 }
 
 std::vector<std::string> righe_con_nuova_sezione(const std::vector<std::string>& righe,
@@ -128,17 +123,17 @@ std::optional<EsitoSalvaNome> controlla_nome(std::string_view n, Dialogs& dialog
 } // namespace
 
 SalvaNome salva_con_nuovo_nome(const fs::path& cartella_log, std::string_view nome_file_rifiutato,
-                               std::string_view nuovo_nome, Dialogs& dialogs) {
+                               std::string_view nuovo_nome, Screen& screen, Dialogs& dialogs) {
     SalvaNome esito;
     if (auto rifiuto = controlla_nome(nuovo_nome, dialogs)) {
         esito.esito = *rifiuto;
         if (esito.esito == EsitoSalvaNome::RifiutatoCategoria)
-            esito.screen.focus("rinomina_file");
+            screen.focus(kRinominaFile);
         return esito;
     }
     if (instr(nuovo_nome, ".") == 5)
         dialogs.message(msg::kCallTroppoCorto);
-    esito.screen.caption("file_rinominato", nuovo_nome);
+    screen.caption(kFileRinominato, nuovo_nome);
     esito.nuova_categoria = left(nuovo_nome, 2);
     if (upper_ascii(right(nuovo_nome, 8)) == ".EDI.EDI") {
         dialogs.message(msg::kUnSoloEdi);
@@ -176,11 +171,11 @@ SalvaNome salva_con_nuovo_nome(const fs::path& cartella_log, std::string_view no
     }
     esito.esito = EsitoSalvaNome::Salvato;
     esito.nuovo_percorso = nuovo;
-    esito.screen.visible("caricaedi", true);
-    esito.screen.visible("Marcafile", false);
-    esito.screen.enabled("Marcatura", false);
-    esito.screen.visible("ricarica_file", true);
-    esito.screen.focus("ricarica_file");
+    screen.visible(kCaricaedi, true);
+    screen.visible(kMarcafile, false);
+    screen.enabled(kMarcatura, false);
+    screen.visible(kRicaricaFile, true);
+    screen.focus(kRicaricaFile);
     return esito;
 }
 

@@ -9,7 +9,7 @@
 // as it was, the new file is not left behind, and the operator is told.
 
 #include "common/dialogs.h"
-#include "intake/intake_screen.h"
+#include "common/screen.h"
 
 #include <filesystem>
 #include <string>
@@ -23,20 +23,20 @@ std::string proponi_nome_file(std::string_view nome_file_log);
 
 // `categoria_non_conforme_Click`: the name panel shown with the proposal in `rinomina_file`, which takes the
 // focus.
-IntakeScreen mostra_proposta_nome(std::string_view nome_file_log);
+void mostra_proposta_nome(std::string_view nome_file_log, Screen& screen);
 
 // `Command1_Click` (`da_pulsante`) and Enter in `rinomina_file`: the typed name shown in the save panel,
 // whose button "salva file" takes the focus. The caller keeps the name as `nuovo_nome_file` and sets the
 // window's title without year.
-IntakeScreen prendi_nuovo_nome(std::string_view nuovo_nome, bool da_pulsante);
+void prendi_nuovo_nome(std::string_view nuovo_nome, bool da_pulsante, Screen& screen);
 
 // "ESCI", Esc in `rinomina_file`: the three panels hidden; nothing else.
-IntakeScreen chiudi_pannelli_nome();
+void chiudi_pannelli_nome(Screen& screen);
 // A click on the panel `Frame_nomefile`: that panel hidden.
-IntakeScreen chiudi_pannello_errore_nome();
+void chiudi_pannello_errore_nome(Screen& screen);
 // "&Ricarica il File": the three panels hidden; the caller then runs the intake again.
-inline IntakeScreen prepara_ricarica() {
-    return chiudi_pannelli_nome();
+inline void prepara_ricarica(Screen& screen) {
+    chiudi_pannelli_nome(screen);
 }
 
 // The focus the window gives after a refusal of the checks.
@@ -52,7 +52,6 @@ struct SalvaNome {
     EsitoSalvaNome esito = EsitoSalvaNome::Rifiutato;
     std::filesystem::path nuovo_percorso; // the saved log (Salvato)
     std::string nuova_categoria;          // the first two characters of the new name
-    IntakeScreen screen;                  // what the main window shows afterwards
 };
 
 // `ok_salva_Click`: checks `nuovo_nome` (the text of the name box as it is now) and saves the log
@@ -62,7 +61,7 @@ struct SalvaNome {
 // "&Ricarica il File" the focus.
 SalvaNome salva_con_nuovo_nome(const std::filesystem::path& cartella_log,
                                std::string_view nome_file_rifiutato, std::string_view nuovo_nome,
-                               Dialogs& dialogs);
+                               Screen& screen, Dialogs& dialogs);
 
 // The old log's lines with every "PSect=" line (any case) set to the new category; empty lines kept.
 std::vector<std::string> righe_con_nuova_sezione(const std::vector<std::string>& righe,

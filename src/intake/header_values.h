@@ -1,19 +1,21 @@
 #pragma once
 // The values of the 37 header lines of a log, taken in line order once every key is in place.
 //
-// Each value is shown in its box of the main window (recorded on the IntakeScreen), and the values the rest
-// of the intake needs are kept in `ValoriIntestazione`. A check that refuses the log stops the reading and
-// says why in the returned outcome; the caller renames, moves or keeps the log. The value of a line is the
-// text from its 7th character on; a line that holds only its five-character key has no value and is an
-// unexpected error (VolpeError 5) in the block the run's trap reports, except on lines 30 to 34, which are
-// reported here and skipped. `blocco` follows the blocks of the run's error-location numbers.
+// Each reading runs in three steps: the lines are read into values (the values the rest of the intake needs
+// are kept in `ValoriIntestazione`), the values read are shown in their boxes of the main window through
+// `Screen`, and only then are the messages and the question given, in line order, so each one opens over the
+// value it is about. A check that refuses the log stops the reading at its line (the later boxes are not
+// shown) and says why in the returned outcome; the caller renames, moves or keeps the log. The value of a
+// line is the text from its 7th character on; a line that holds only its five-character key has no value and
+// is an unexpected error (VolpeError 5) in the block the run's trap reports, except on lines 30 to 34, which
+// are reported here and skipped. `blocco` follows the blocks of the run's error-location numbers.
 //
 // Throws `EndProgram` when the own locator is invalid, or when the operator answers No to the question about
 // an Italian station's locator outside the squares JN and JM.
 
 #include "common/dialogs.h"
 #include "common/province_table.h"
-#include "intake/intake_screen.h"
+#include "common/screen.h"
 #include "intake/structure_check.h"
 
 #include <string>
@@ -83,10 +85,10 @@ TreParti tre_parti(const std::string& valore);
 // Lines 2 to 14. Rows 3 and 9 of `log` may be rewritten as the header rules say.
 EsitoIntestazione leggi_valori_stazione(StrutturaLog& log, const DatiContest& contest,
                                         const ProvinceTable& province, ValoriIntestazione& valori,
-                                        IntakeScreen& screen, Dialogs& dialogs, int& blocco);
+                                        Screen& screen, Dialogs& dialogs, int& blocco);
 
 // Lines 15 to 37. Row 24 of `log` keeps its "," turned into ".".
-EsitoIntestazione leggi_valori_dichiarati(StrutturaLog& log, ValoriIntestazione& valori, IntakeScreen& screen,
+EsitoIntestazione leggi_valori_dichiarati(StrutturaLog& log, ValoriIntestazione& valori, Screen& screen,
                                           Dialogs& dialogs, int& blocco);
 
 } // namespace volpe

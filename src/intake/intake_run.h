@@ -6,26 +6,26 @@
 // the bad-time flag, the refusal state, the validation's outcome, the ready-to-file state) belongs to this
 // run's outcome and dies with it. The run ends in one of these ways:
 // - ready to file: every check passed; the outcome carries every value the filing and the window need;
-// - refused: the reason, the messages already shown, and where the log now lies (left untouched, renamed in
-// its
-//   folder with the reason, or moved into a reject folder);
+// - refused: the reason, the messages already shown, and where the log now lies (left untouched, renamed
+//   in its folder with the reason, or moved into a reject folder);
 // - category to correct: the correction state of the main window (the filing is blocked);
 // - stopped: no log was judged (no log to read, no contest, bad contest days, the dialog cancelled);
 // - program ended: the message to show before the program ends (nothing else is done).
-// Messages and the open dialog go through `Dialogs` as the run reaches them; what the window shows is
-// recorded on the outcome's IntakeScreen, in order. An unexpected error is reported with the run's
-// error-location number and refuses the log, which stays where it was.
+// Messages and the open dialog go through `Dialogs` as the run reaches them, and what the window shows goes
+// through `Screen` at the moment the run decides it, so every box opens over the values of the log in hand.
+// An unexpected error is reported with the run's error-location number and refuses the log, which stays where
+// it was.
 //
 // The run keeps no work files on disk: the log is normalised and validated in memory and rewritten in place
 // through a temporary file and a rename; the station's error list is not written here (the filing writes it).
 
 #include "common/dialogs.h"
 #include "common/province_table.h"
+#include "common/screen.h"
 #include "contest/contest_paths.h"
 #include "contest/contest_settings.h"
 #include "contest/library_index.h"
 #include "intake/header_values.h"
-#include "intake/intake_screen.h"
 #include "intake/qso_validation.h"
 #include "intake/structure_check.h"
 
@@ -110,7 +110,6 @@ struct IntakeOutcome {
     std::filesystem::path percorso_log_mostra; // the log the viewer shows ("&Visualizza log")
     std::string messaggio_fine;                // FineProgramma: the message shown before the end
     Icon icona_fine = Icon::None;
-    IntakeScreen screen;               // what the window shows, in order
     std::vector<std::string> messaggi; // the texts of the message and question boxes shown, in order
     bool azzera_unici_call = false;    // the check console's unique-call counter starts again from 0
     std::optional<LogValidato> log;    // ProntoPerInserimento
@@ -129,6 +128,7 @@ struct IntakeOutcome {
 struct IntakeEnvironment {
     const ContestPaths& paths;
     Dialogs& dialogs;
+    Screen& screen;                // the main window
     ContestSettings& impostazioni; // the intake's own date prompt writes the days here and in datacontest.dat
     const ProvinceTable& province;
     std::string& nuovo_nome_file; // the name the open dialog proposes; the run leaves the chosen path in it
@@ -143,6 +143,22 @@ public:
 
 private:
     struct Stato;
+    // A stage's end of the run, or nullopt to go on to the next stage.
+    using Esito = std::optional<IntakeOutcome>;
+    Esito guardie(Stato& s);
+    void chiedi_giorni_contest(Stato& s);
+    void finestra_da_capo(Stato& s);
+    Esito scelta_del_log(Stato& s);
+    Esito control_log(Stato& s);
+    Esito nome_e_normalizzazione(Stato& s);
+    Esito struttura(Stato& s);
+    Esito valori_intestazione(Stato& s);
+    Esito categoria_e_banda(Stato& s);
+    Esito validazione(Stato& s);
+    Esito marcatore_ricalcolo(Stato& s);
+    Esito ultimi_controlli(Stato& s);
+    IntakeOutcome pronto_per_inserimento(Stato& s);
+
     IntakeEnvironment env_;
 };
 

@@ -1,28 +1,31 @@
 #include "intake_session.h"
 
 #include "common/text.h"
+#include "contest/main_window_controls.h"
 #include "intake/log_acceptance.h"
 
 namespace volpe {
+
+using namespace ctl::frm_log;
 
 namespace {
 
 // The header and score boxes the filing empties (unless automatic filing keeps them on show).
 constexpr std::string_view kBoxLog[] = {
-    "NomeContest", "datainizio",     "Datafine",      "Callusato",     "locusato",   "codscambiato",
-    "qthcontest",  "qthcontest2",    "categoria",     "frequenza",     "club",       "nomecognome",
-    "callmio",     "indirizzo",      "codicepostale", "nazione",       "citta",      "telefono",
-    "BBS",         "altriop",        "altriop2",      "trasmettitore", "potenza",    "ricevitore",
-    "antenna",     "altezzadaterra", "asl",           "qsovalidi",     "doppi",      "moltdiband",
-    "puntiqrb",    "doppi_rilevati", "qsoerr",        "squares",       "bonuswwl",   "moltwwl",
-    "Puntibonus",  "pbscambi",       "PuntiDXCC",     "numscambi",     "bonuscambi", "moltscambi",
-    "paesiDXCC",   "BonusDXCC",      "moltDXCC",      "calldx",        "locdx",      "qrbdx",
-    "QRB",         "sommaqrb",       "differenza",    "percentuale",   "finale",     "tmp_contest",
-    "sez_a_log",   "nome_sez",       "cod_sez"};
-constexpr std::string_view kBoxSfondo[] = {"sommaqrb", "finale", "qsovalidi", "club", "nome_sez", "cod_sez"};
-constexpr std::string_view kMenuRiabilitati[] = {"controlla_locatori", "statistiche",  "controllo",
-                                                 "Config_excel",       "nome_contest", "Lista_errori_enti",
-                                                 "Check_vers",         "Info"};
+    kNomeContest, kDatainizio,     kDatafine,      kCallusato,     kLocusato,   kCodscambiato,
+    kQthcontest,  kQthcontest2,    kCategoria,     kFrequenza,     kClub,       kNomecognome,
+    kCallmio,     kIndirizzo,      kCodicepostale, kNazione,       kCitta,      kTelefono,
+    kBBS,         kAltriop,        kAltriop2,      kTrasmettitore, kPotenza,    kRicevitore,
+    kAntenna,     kAltezzadaterra, kAsl,           kQsovalidi,     kDoppi,      kMoltdiband,
+    kPuntiqrb,    kDoppiRilevati,  kQsoerr,        kSquares,       kBonuswwl,   kMoltwwl,
+    kPuntibonus,  kPbscambi,       kPuntiDXCC,     kNumscambi,     kBonuscambi, kMoltscambi,
+    kPaesiDXCC,   kBonusDXCC,      kMoltDXCC,      kCalldx,        kLocdx,      kQrbdx,
+    kQRB,         kSommaqrb,       kDifferenza,    kPercentuale,   kFinale,     kTmpContest,
+    kSezALog,     kNomeSez,        kCodSez};
+constexpr std::string_view kBoxSfondo[] = {kSommaqrb, kFinale, kQsovalidi, kClub, kNomeSez, kCodSez};
+constexpr std::string_view kMenuRiabilitati[] = {
+    kControllaLocatori, kStatistiche,     kControllo, kConfigExcel,
+    kMenuNomeContest,   kListaErroriEnti, kCheckVers, kInfo};
 
 constexpr Colour kArancio = Colour::rgb(255, 128, 0);
 
@@ -48,8 +51,8 @@ private:
 };
 
 // The closing steps of the filing: after a filing (`inserito`) and after the already-inserted refusal.
-void chiusura(IntakeScreen& screen, bool ins_auto, bool inserito) {
-    screen.enabled("pulsante_Visualizzalog", false);
+void chiusura(Screen& screen, bool ins_auto, bool inserito) {
+    screen.enabled(kPulsanteVisualizzalog, false);
     for (auto menu : kMenuRiabilitati)
         screen.enabled(menu, true);
     if (!ins_auto) {
@@ -57,16 +60,16 @@ void chiusura(IntakeScreen& screen, bool ins_auto, bool inserito) {
             screen.text(box, "");
         for (auto box : kBoxSfondo)
             screen.background(box, Colour::window_background());
-        screen.text("QRB_X1", "");
+        screen.text(kQRBX1, "");
     }
     if (inserito) {
-        screen.visible("Inserimento_OK", true);
+        screen.visible(kInserimentoOK, true);
         if (ins_auto)
-            screen.visible("insautomatico", true);
+            screen.visible(kInsautomatico, true);
     }
-    screen.enabled("Utility", true);
-    screen.focus("caricaedi");
-    for (auto menu : {"apri", "nome_contest", "Info"})
+    screen.enabled(kUtility, true);
+    screen.focus(kCaricaedi);
+    for (auto menu : {kApri, kMenuNomeContest, kInfo})
         screen.enabled(menu, true);
 }
 
@@ -99,19 +102,23 @@ DatiArchiviazione dati_archiviazione(const LogValidato& log) {
     return d;
 }
 
-IntakeSession::IntakeSession(const ContestPaths& paths, Dialogs& dialogs, ContestSettings& impostazioni,
-                             const ProvinceTable& province, CategoryColours& colori, ReloadFlags& flags)
-    : paths_(paths), dialogs_(dialogs), impostazioni_(impostazioni), province_(province), colori_(colori),
-      flags_(flags) {}
+IntakeSession::IntakeSession(const ContestPaths& paths, Dialogs& dialogs, Screen& screen,
+                             ContestSettings& impostazioni, const ProvinceTable& province,
+                             CategoryColours& colori, ReloadFlags& flags)
+    : paths_(paths), dialogs_(dialogs), screen_(screen), impostazioni_(impostazioni), province_(province),
+      colori_(colori), flags_(flags) {}
 
 EsitoClick IntakeSession::caricaedi_Click(const OpzioniInserimento& opzioni) {
     EsitoClick out;
     for (;;) {
+        // The window shows the previous log of a turbo loop, and takes its events, before the next is read.
+        if (out.letti > 0)
+            screen_.refresh();
         pronto_.reset();
         blocco_inserimento_ = false;
         DialogoCartellaIntake dialogo(paths_, dialogs_);
-        IntakeRun run(
-            IntakeEnvironment{paths_, dialogo, impostazioni_, province_, nuovo_nome_file_, &librerie_});
+        IntakeRun run(IntakeEnvironment{paths_, dialogo, screen_, impostazioni_, province_, nuovo_nome_file_,
+                                        &librerie_});
         IntakeOutcome o = run.esegui();
         ++out.letti;
         if (!o.percorso_log_mostra.empty()) {
@@ -122,9 +129,6 @@ EsitoClick IntakeSession::caricaedi_Click(const OpzioniInserimento& opzioni) {
         }
         if (o.motivo == Motivo::NomeFileErrato)
             log_nome_rifiutato_ = o.percorso_scelto;
-        // The window needs only the last state of each control from the earlier runs of a turbo loop.
-        out.screen.compatta();
-        out.screen.append(o.screen);
         out.azzera_unici_call = out.azzera_unici_call || o.azzera_unici_call;
 
         switch (o.fine) {
@@ -136,9 +140,11 @@ EsitoClick IntakeSession::caricaedi_Click(const OpzioniInserimento& opzioni) {
             blocco_inserimento_ = o.blocco_inserimento;
             return out;
         case FineIntake::ProntoPerInserimento:
+            // A log ready to file is offered for filing (the acceptance showed `Marcafile`): automatic filing
+            // files it at once.
             pronto_ = std::move(o.log);
-            if (opzioni.ins_auto && out.screen.visible_of("Marcafile") == true) {
-                if (!inserisci(opzioni, out.screen))
+            if (opzioni.ins_auto) {
+                if (!inserisci(opzioni))
                     return out;
                 ++out.inseriti;
             }
@@ -147,7 +153,7 @@ EsitoClick IntakeSession::caricaedi_Click(const OpzioniInserimento& opzioni) {
             break;
         case FineIntake::Respinto:
         case FineIntake::Interrotto: {
-            torna_a_riposo(paths_, out.screen);
+            torna_a_riposo(paths_, screen_);
             // A log left unfiled by the warning on its declared counts does not stop the turbo loop.
             const bool non_inseribile = o.motivo == Motivo::Accettazione && o.posto == PostoLog::Intatto;
             if (!(opzioni.turbo && non_inseribile))
@@ -160,7 +166,7 @@ EsitoClick IntakeSession::caricaedi_Click(const OpzioniInserimento& opzioni) {
 
 EsitoClick IntakeSession::Marcafile_Click(const OpzioniInserimento& opzioni) {
     EsitoClick out;
-    if (inserisci(opzioni, out.screen))
+    if (inserisci(opzioni))
         ++out.inseriti;
     return out;
 }
@@ -168,13 +174,14 @@ EsitoClick IntakeSession::Marcafile_Click(const OpzioniInserimento& opzioni) {
 EsitoClick IntakeSession::apri_Click() {
     EsitoClick out;
     pronto_.reset();
-    out.screen.enabled("pulsante_Visualizzalog", false);
-    torna_a_riposo(paths_, out.screen);
+    screen_.enabled(kPulsanteVisualizzalog, false);
+    torna_a_riposo(paths_, screen_);
     return out;
 }
 
-bool IntakeSession::inserisci(const OpzioniInserimento& opzioni, IntakeScreen& screen) {
-    screen.visible("Label34", false);
+bool IntakeSession::inserisci(const OpzioniInserimento& opzioni) {
+    Screen& screen = screen_;
+    screen.visible(kLabel34, false);
     nuovo_nome_file_.clear();
     if (!blocco_inserimento_ && !pronto_)
         return false; // no log in hand: nothing to file
@@ -196,29 +203,29 @@ bool IntakeSession::inserisci(const OpzioniInserimento& opzioni, IntakeScreen& s
         return false;
     case EsitoArchiviazione::GiaInserito:
         pronto_.reset();
-        screen.visible("Marcafile", false);
-        screen.enabled("Marcatura", false);
-        screen.visible("caricaedi", true);
-        screen.enabled("Aggiorna", false);
+        screen.visible(kMarcafile, false);
+        screen.enabled(kMarcatura, false);
+        screen.visible(kCaricaedi, true);
+        screen.enabled(kAggiorna, false);
         chiusura(screen, opzioni.ins_auto, false);
         return false;
     case EsitoArchiviazione::Archiviato:
         break;
     }
 
-    screen.background("Marcafile", colours::kGreen);
-    screen.visible("Marcafile", false);
-    screen.enabled("Marcatura", false);
-    screen.background("Aggiorna", kArancio);
-    screen.enabled("Aggiorna", false);
-    screen.enabled("aggiorna_categoria", false);
-    screen.visible("caricaedi", true);
-    screen.enabled("apri", true);
+    screen.background(kMarcafile, colours::kGreen);
+    screen.visible(kMarcafile, false);
+    screen.enabled(kMarcatura, false);
+    screen.background(kAggiorna, kArancio);
+    screen.enabled(kAggiorna, false);
+    screen.enabled(kAggiornaCategoria, false);
+    screen.visible(kCaricaedi, true);
+    screen.enabled(kApri, true);
     chiusura(screen, opzioni.ins_auto, true);
-    screen.text("perc_mem", num_text(r.righe_caricate));
-    screen.caption("Lbl_cat", dati.categoria);
+    screen.text(kPercMem, num_text(r.righe_caricate));
+    screen.caption(kLblCat, dati.categoria);
     totale_qso_inseriti_ += pronto_->qso_validi_log;
-    screen.text("all_qso", num_plain(totale_qso_inseriti_));
+    screen.text(kAllQso, num_plain(totale_qso_inseriti_));
     pronto_.reset();
     return true;
 }

@@ -4,21 +4,21 @@
 // each accepted log at once and, in turbo mode, go straight on to the next log.
 //
 // The session holds, between clicks, only the log that is ready to file, the category-correction block, the
-// name the open dialog proposes and the running total of filed QSOs. Each click returns the window changes it
-// made, in order, for the window to apply; a run that does not leave a log ready to file ends with the one
-// back-to-idle routine (`torna_a_riposo`). The open dialog takes only a log lying directly in the intake
-// folder `03_Log_Ita_da_inserire`; a file chosen anywhere else is refused before anything is read or written.
-// A turbo loop ends when the operator cancels the open dialog, when a log is refused, or when the intake
-// folder holds no more logs.
+// name the open dialog proposes and the running total of filed QSOs. Each click shows its work on the main
+// window through `Screen` as it goes, and lets the window repaint between the logs of a turbo loop; a run
+// that does not leave a log ready to file ends with the one back-to-idle routine (`torna_a_riposo`). The open
+// dialog takes only a log lying directly in the intake folder `03_Log_Ita_da_inserire`; a file chosen
+// anywhere else is refused before anything is read or written. A turbo loop ends when the operator cancels
+// the open dialog, when a log is refused, or when the intake folder holds no more logs.
 
 #include "common/dialogs.h"
 #include "common/province_table.h"
+#include "common/screen.h"
 #include "contest/category_colours.h"
 #include "contest/contest_paths.h"
 #include "contest/contest_settings.h"
 #include "contest/reload_flags.h"
 #include "intake/intake_run.h"
-#include "intake/intake_screen.h"
 #include "intake/log_filing.h"
 #include "intake/qso_table.h"
 
@@ -33,7 +33,6 @@ struct OpzioniInserimento {
 };
 
 struct EsitoClick {
-    IntakeScreen screen;                       // what the window shows, in order
     std::optional<std::string> fine_programma; // the program ends after this message
     Icon icona_fine = Icon::None;
     bool azzera_unici_call = false; // the check console's unique-call counter starts from 0
@@ -46,7 +45,7 @@ DatiArchiviazione dati_archiviazione(const LogValidato& log);
 
 class IntakeSession {
 public:
-    IntakeSession(const ContestPaths& paths, Dialogs& dialogs, ContestSettings& impostazioni,
+    IntakeSession(const ContestPaths& paths, Dialogs& dialogs, Screen& screen, ContestSettings& impostazioni,
                   const ProvinceTable& province, CategoryColours& colori, ReloadFlags& flags);
 
     // `caricaedi_Click`: one intake run (in turbo mode, one run per log until the loop ends).
@@ -73,11 +72,12 @@ public:
     void set_appender(StoreTransaction::Appender a) { appender_ = std::move(a); }
 
 private:
-    // Files the log in hand, recording the window's changes; true when it was filed.
-    bool inserisci(const OpzioniInserimento& opzioni, IntakeScreen& screen);
+    // Files the log in hand, showing the filing on the window; true when it was filed.
+    bool inserisci(const OpzioniInserimento& opzioni);
 
     const ContestPaths& paths_;
     Dialogs& dialogs_;
+    Screen& screen_;
     ContestSettings& impostazioni_;
     const ProvinceTable& province_;
     CategoryColours& colori_;

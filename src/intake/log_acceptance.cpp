@@ -3,6 +3,7 @@
 #include "common/line_file.h"
 #include "common/text.h"
 #include "contest/classification_file.h"
+#include "contest/main_window_controls.h"
 #include "contest/store_formats.h"
 #include "intake/reject_routing.h"
 
@@ -10,14 +11,16 @@
 
 namespace volpe {
 
+using namespace ctl::frm_log;
+
 namespace fs = std::filesystem;
 
 namespace {
 
 // The menus an accepted log disables until it is filed or the run is left.
-constexpr std::string_view kMenuBloccati[] = {"controlla_locatori", "statistiche",  "controllo",
-                                              "Config_excel",       "nome_contest", "Check_vers",
-                                              "Lista_errori_enti",  "Info"};
+constexpr std::string_view kMenuBloccati[] = {
+    kControllaLocatori, kStatistiche, kControllo,       kConfigExcel,
+    kMenuNomeContest,   kCheckVers,   kListaErroriEnti, kInfo};
 
 std::string numero(double v) {
     return num_plain(v);
@@ -110,20 +113,20 @@ std::string nome_e_categoria(std::string_view categoria, std::string_view catego
 
 } // namespace msg_accettazione
 
-void torna_a_riposo(const ContestPaths& paths, IntakeScreen& screen) {
-    screen.visible("Marcafile", false);
-    screen.enabled("Marcatura", false);
+void torna_a_riposo(const ContestPaths& paths, Screen& screen) {
+    screen.visible(kMarcafile, false);
+    screen.enabled(kMarcatura, false);
     for (auto menu : kMenuBloccati)
-        if (menu != "controlla_locatori" || classifica_presente(paths))
+        if (menu != kControllaLocatori || classifica_presente(paths))
             screen.enabled(menu, true);
-    screen.enabled("Utility", true);
-    screen.enabled("apri", true);
-    screen.visible("caricaedi", true);
-    screen.focus("caricaedi");
+    screen.enabled(kUtility, true);
+    screen.enabled(kApri, true);
+    screen.visible(kCaricaedi, true);
+    screen.focus(kCaricaedi);
 }
 
 fs::path instrada_validazione(const ContestPaths& paths, const DatiAccettazione& d, const ValidazioneLog& v,
-                              FlagScarto extra, IntakeScreen& screen, Dialogs& dialogs) {
+                              FlagScarto extra, Screen& screen, Dialogs& dialogs) {
     LogDaInstradare log{d.percorso_log, d.categoria, extra, v.contarighe_2, v.qso_locatore_errato};
     log.flag.err_manca_qso = log.flag.err_manca_qso || v.flag.err_manca_qso;
     log.flag.err_locatore = log.flag.err_locatore || v.flag.err_locatore;
@@ -133,11 +136,11 @@ fs::path instrada_validazione(const ContestPaths& paths, const DatiAccettazione&
 }
 
 RisultatoAccettazione accetta_log(const ContestPaths& paths, const DatiAccettazione& d,
-                                  const ValidazioneLog& v, IntakeScreen& screen, Dialogs& dialogs,
+                                  const ValidazioneLog& v, Screen& screen, Dialogs& dialogs,
                                   IndiceLibrerie* librerie) {
     // A refusal of the validation in its general failure path goes to the routing at once.
     if (v.validazione_fallita) {
-        screen.visible("caricaedi", true);
+        screen.visible(kCaricaedi, true);
         return respinto(instrada_validazione(paths, d, v, {}, screen, dialogs));
     }
     // An Italian partner's exchange of more than two characters: the log stays where it is.
@@ -146,13 +149,13 @@ RisultatoAccettazione accetta_log(const ContestPaths& paths, const DatiAccettazi
 
     // No province code of any correspondent.
     if (v.qso_ita_senza_provincia == d.qso_totali_log) {
-        screen.visible("inserimento_fallito", true);
-        screen.visible("Marcafile", false);
-        screen.visible("caricaedi", true);
-        screen.focus("caricaedi");
-        screen.enabled("Aggiorna", false);
-        screen.enabled("pulsante_Visualizzalog", false);
-        screen.visible("inserimento_fallito", true);
+        screen.visible(kInserimentoFallito, true);
+        screen.visible(kMarcafile, false);
+        screen.visible(kCaricaedi, true);
+        screen.focus(kCaricaedi);
+        screen.enabled(kAggiorna, false);
+        screen.enabled(kPulsanteVisualizzalog, false);
+        screen.visible(kInserimentoFallito, true);
         dialogs.message(msg_accettazione::senza_province());
         return respinto(sposta_log(paths, d.percorso_log, CartellaScarto::LogErrati,
                                    d.nome_file_log + " NO codici dei corrispondenti.edi"));
@@ -161,20 +164,20 @@ RisultatoAccettazione accetta_log(const ContestPaths& paths, const DatiAccettazi
     // A QSO without a valid time.
     if (v.err_ora_qso) {
         dialogs.message(msg_accettazione::kOraNonValida);
-        screen.visible("caricaedi", true);
+        screen.visible(kCaricaedi, true);
         const std::string nome = d.categoria + " " + d.nome_file_log + "-_-Qso " +
                                  std::to_string(v.contarighe_2) + " Bad time " + v.qso_ora + ".edi";
         const fs::path dove = sposta_log(paths, d.percorso_log, CartellaScarto::DaRicontrollare, nome);
         dialogs.message(kMessaggioSpostato, {}, Icon::Exclamation);
-        screen.visible("caricaedi", true);
-        screen.focus("caricaedi");
+        screen.visible(kCaricaedi, true);
+        screen.focus(kCaricaedi);
         return respinto(dove);
     }
 
     if (v.log_respinto)
         return respinto(instrada_validazione(paths, d, v, {}, screen, dialogs));
 
-    screen.enabled("pulsante_Visualizzalog", true);
+    screen.enabled(kPulsanteVisualizzalog, true);
 
     // Already inserted in this category (a missing library means the first log of the category).
     const StorePaths sp = store_paths(paths, d.categoria);
@@ -183,12 +186,12 @@ RisultatoAccettazione accetta_log(const ContestPaths& paths, const DatiAccettazi
     if (libreria) {
         if (libreria->contiene_stazione(fit(d.call_log, 12))) {
             dialogs.message(msg_accettazione::kGiaInserito);
-            screen.visible("Marcafile", false);
-            screen.enabled("Marcatura", false);
-            screen.visible("caricaedi", true);
-            screen.enabled("Aggiorna", false);
-            for (auto menu : {"apri", "controllo", "Config_excel", "nome_contest", "Lista_errori_enti",
-                              "Check_vers", "Info"})
+            screen.visible(kMarcafile, false);
+            screen.enabled(kMarcatura, false);
+            screen.visible(kCaricaedi, true);
+            screen.enabled(kAggiorna, false);
+            for (auto menu :
+                 {kApri, kControllo, kConfigExcel, kMenuNomeContest, kListaErroriEnti, kCheckVers, kInfo})
                 screen.enabled(menu, true);
             return respinto(sposta_log(paths, d.percorso_log, CartellaScarto::FileLogDoppi, d.nome_file_log));
         }
@@ -206,15 +209,15 @@ RisultatoAccettazione accetta_log(const ContestPaths& paths, const DatiAccettazi
             dialogs.message(msg_accettazione::conteggio_con_doppi(d, v, n));
             flag.err_qso_validi = true;
         }
-        screen.visible("Marcafile", false);
-        screen.visible("caricaedi", true);
+        screen.visible(kMarcafile, false);
+        screen.visible(kCaricaedi, true);
         return respinto(instrada_validazione(paths, d, v, flag, screen, dialogs));
     }
     bool inseribile = true;
     if (d.qso_non_validi_dichiarati < 0) {
         dialogs.message(msg_accettazione::sotto_zero());
-        screen.visible("Marcafile", false);
-        screen.visible("caricaedi", true);
+        screen.visible(kMarcafile, false);
+        screen.visible(kCaricaedi, true);
         inseribile = false;
     }
 
@@ -224,28 +227,28 @@ RisultatoAccettazione accetta_log(const ContestPaths& paths, const DatiAccettazi
     if (v.log_con_problemi)
         return RisultatoAccettazione{};
     if (inseribile) {
-        screen.visible("Marcafile", true);
-        screen.enabled("Marcatura", true);
-        screen.focus("Marcafile");
+        screen.visible(kMarcafile, true);
+        screen.enabled(kMarcatura, true);
+        screen.focus(kMarcafile);
     }
-    screen.enabled("Utility", false);
+    screen.enabled(kUtility, false);
 
     RisultatoAccettazione out;
     if (libreria) {
         out.righe_caricate = libreria->righe();
-        screen.text("perc_mem", num_text(out.righe_caricate));
-        screen.caption("Lbl_cat", d.categoria);
+        screen.text(kPercMem, num_text(out.righe_caricate));
+        screen.caption(kLblCat, d.categoria);
     }
     // The category in the file name against the declared one, for the first log of a category too.
     if (upper_ascii(left(d.nome_file_log, 2)) != d.categoria) {
         dialogs.message(msg_accettazione::nome_e_categoria(d.categoria, left(d.nome_file_log, 2)));
         const fs::path dove = rinomina_log(d.percorso_log, "-_-nome e cat diverse.edi");
-        screen.visible("Marcafile", false);
-        screen.visible("caricaedi", true);
-        screen.focus("caricaedi");
+        screen.visible(kMarcafile, false);
+        screen.visible(kCaricaedi, true);
+        screen.focus(kCaricaedi);
         return respinto(dove);
     }
-    screen.text("Text5", "");
+    screen.text(kText5, "");
     out.esito = inseribile ? EsitoAccettazione::Pronto : EsitoAccettazione::NonInseribile;
     return out;
 }

@@ -7,16 +7,16 @@
 // category, checks the counts, and then prepares the window for the filing; it also compares the category in
 // the file name with the declared one (whether or not the category library exists yet). Every refusal says
 // why in its message and moves or renames the log with the one move routine of the intake; nothing is
-// written to the stores. What the window shows is recorded on the IntakeScreen. Moves throw VolpeError (the
-// log stays where it was).
+// written to the stores. What the window shows goes through `Screen` as it is decided. Moves throw VolpeError
+// (the log stays where it was).
 //
-// `torna_a_riposo` is the one routine that sets the window back to reading the next log; the window applies
+// `torna_a_riposo` is the one routine that sets the window back to reading the next log; the intake runs
 // it after every run that does not leave a log ready to file, so no refusal leaves the menus disabled.
 
 #include "common/dialogs.h"
+#include "common/screen.h"
 #include "contest/contest_paths.h"
 #include "contest/library_index.h"
-#include "intake/intake_screen.h"
 #include "intake/qso_validation.h"
 #include "intake/reject_routing.h"
 
@@ -54,19 +54,19 @@ struct RisultatoAccettazione {
 // `librerie` keeps what was read of the category libraries between runs; without it the library is read
 // whole.
 RisultatoAccettazione accetta_log(const ContestPaths& paths, const DatiAccettazione& dati,
-                                  const ValidazioneLog& v, IntakeScreen& screen, Dialogs& dialogs,
+                                  const ValidazioneLog& v, Screen& screen, Dialogs& dialogs,
                                   IndiceLibrerie* librerie = nullptr);
 
 // The reject routing for a log the validation refused, with the validation's flags and `extra` (the flags the
 // run raised itself, and those of the count reconciliation).
 std::filesystem::path instrada_validazione(const ContestPaths& paths, const DatiAccettazione& dati,
-                                           const ValidazioneLog& v, FlagScarto extra, IntakeScreen& screen,
+                                           const ValidazioneLog& v, FlagScarto extra, Screen& screen,
                                            Dialogs& dialogs);
 
 // The window back at reading the next log: `Marcafile` hidden and "Inserisci file" disabled, `caricaedi`
 // shown and focused, and the menus an accepted log disabled enabled again (step 5 only once a classification
 // file exists, as at start-up).
-void torna_a_riposo(const ContestPaths& paths, IntakeScreen& screen);
+void torna_a_riposo(const ContestPaths& paths, Screen& screen);
 
 // The messages of the last checks.
 namespace msg_accettazione {

@@ -1,8 +1,11 @@
 #include "reject_routing.h"
 
 #include "common/fs_util.h"
+#include "contest/main_window_controls.h"
 
 namespace volpe {
+
+using namespace ctl::frm_log;
 
 namespace fs = std::filesystem;
 
@@ -63,20 +66,20 @@ std::string suffisso_scarto(const FlagScarto& f, int contarighe_2, int qso_locat
     return "-_-log_errato.edi";
 }
 
-fs::path instrada_log_respinto(const ContestPaths& paths, const LogDaInstradare& log, IntakeScreen& screen,
+fs::path instrada_log_respinto(const ContestPaths& paths, const LogDaInstradare& log, Screen& screen,
                                Dialogs& dialogs) {
-    screen.visible("Marcafile", false);
-    screen.visible("caricaedi", true);
-    screen.focus("caricaedi");
-    screen.enabled("Aggiorna", false);
-    screen.enabled("pulsante_Visualizzalog", false);
-    screen.visible("inserimento_fallito", false);
+    screen.visible(kMarcafile, false);
+    screen.visible(kCaricaedi, true);
+    screen.focus(kCaricaedi);
+    screen.enabled(kAggiorna, false);
+    screen.enabled(kPulsanteVisualizzalog, false);
+    screen.visible(kInserimentoFallito, false);
     const std::string nome = log.categoria + " " + log.percorso.filename().string() +
                              suffisso_scarto(log.flag, log.contarighe_2, log.qso_locatore_errato);
     const fs::path dove = sposta_log(paths, log.percorso, CartellaScarto::DaRicontrollare, nome);
     dialogs.message(kMessaggioSpostato, {}, Icon::Exclamation);
-    screen.visible("caricaedi", true);
-    screen.focus("caricaedi");
+    screen.visible(kCaricaedi, true);
+    screen.focus(kCaricaedi);
     return dove;
 }
 

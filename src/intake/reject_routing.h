@@ -12,8 +12,8 @@
 // reason.
 
 #include "common/dialogs.h"
+#include "common/screen.h"
 #include "contest/contest_paths.h"
-#include "intake/intake_screen.h"
 
 #include <filesystem>
 #include <string>
@@ -63,7 +63,7 @@ struct LogDaInstradare {
 // X-Log da ricontrollare as "<categoria> <file name><reason>", and the operator is told. Returns the new
 // path.
 std::filesystem::path instrada_log_respinto(const ContestPaths& paths, const LogDaInstradare& log,
-                                            IntakeScreen& screen, Dialogs& dialogs);
+                                            Screen& screen, Dialogs& dialogs);
 
 // The routing's message, shown after a move into X-Log da ricontrollare.
 extern const char* const kMessaggioSpostato;

@@ -3,7 +3,7 @@
 // declared score against the computed one, duplicates and ERROR records with their warning colours, the
 // contest span, and, for a log that passed, the filing button and the menus the validation changes.
 
-#include "intake/intake_screen.h"
+#include "common/screen.h"
 #include "intake/qso_validation.h"
 
 #include <string>
@@ -12,6 +12,6 @@ namespace volpe {
 
 // `puntiqrb` is the header's declared QSO points (the box `puntiqrb`), shown again in `QRB_X1`.
 void mostra_validazione(const ValidazioneLog& v, const std::string& puntiqrb, int qso_non_validi_dichiarati,
-                        IntakeScreen& screen);
+                        Screen& screen);
 
 } // namespace volpe

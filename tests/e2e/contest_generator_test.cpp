@@ -6,10 +6,10 @@
 
 #include "intake/header_keys.h"
 #include "intake/header_values.h"
-#include "intake/intake_screen.h"
 #include "intake/qso_normalisation.h"
 #include "intake/qso_validation.h"
 #include "intake/structure_check.h"
+#include "support/recording_screen.h"
 
 #include "common/locator.h"
 #include "common/province_table.h"
@@ -223,7 +223,7 @@ TEST_P(GeneratorStage, CleanLogsPassTheIntakeChecksSilently) {
         EXPECT_FALSE(controlla_chiavi(lettura.log, dialogs));
         const DatiContest contest{plan.first_day, plan.last_day, plan.contest_name};
         ValoriIntestazione valori;
-        IntakeScreen screen;
+        RecordingScreen screen;
         int blocco = 0;
         ASSERT_EQ(leggi_valori_stazione(lettura.log, contest, provinces, valori, screen, dialogs, blocco),
                   EsitoIntestazione::Valida);

@@ -21,7 +21,11 @@
 #include "support/temp_dir.h"
 
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QTest>
+
+#include <algorithm>
+#include <vector>
 
 namespace volpe {
 
@@ -95,14 +99,41 @@ private slots:
         QVERIFY(turbo->isChecked());
         for (const auto& f : list_files(b.paths().da_inserire(), ".edi"))
             b.dialogs.queue_file(f.string());
+        // The log the window shows as each prompt opens, and the prompts with which each press begins.
+        auto* nome_del_file = log->findChild<QLineEdit*>(QStringLiteral("Nomedelfile"));
+        QVERIFY(nome_del_file);
+        QStringList mostrato;
+        b.dialogs.keep_prompts(true);
+        b.dialogs.set_prompt_observer([&] { mostrato << nome_del_file->text(); });
+        std::vector<std::size_t> inizio_pressione;
         for (int presses = 0; b.dialogs.files_left() > 0 && presses < 100; ++presses) {
             const std::size_t before = b.dialogs.files_left();
+            inizio_pressione.push_back(b.dialogs.prompts().size());
             log->caricaedi_Click();
             QVERIFY(!b.app.terminato());
             if (b.dialogs.files_left() == before)
                 break;
         }
         QCOMPARE(b.dialogs.files_left(), std::size_t{0});
+
+        // Within one press of the turbo loop, the open dialog for the next log opens over the log read before
+        // it: the window shows each log while the batch runs.
+        const auto& prompts = b.dialogs.prompts();
+        QCOMPARE(static_cast<std::size_t>(mostrato.size()), prompts.size());
+        int seguiti = 0;
+        QString precedente; // the log read last in this press
+        for (std::size_t k = 0; k < prompts.size(); ++k) {
+            if (std::find(inizio_pressione.begin(), inizio_pressione.end(), k) != inizio_pressione.end())
+                precedente.clear();
+            if (prompts[k].kind != test::Prompt::Kind::OpenFile)
+                continue;
+            if (!precedente.isEmpty()) {
+                QCOMPARE(mostrato[static_cast<qsizetype>(k)], precedente);
+                ++seguiti;
+            }
+            precedente = QString::fromStdString(prompts[k].text);
+        }
+        QVERIFY(seguiti > 0);
 
         const auto lost = test::logs_not_accounted_for(b.paths(), b.gen);
         QVERIFY2(lost.empty(), test::joined(lost).c_str());

@@ -11,12 +11,12 @@
 #include "contest/qso_record.h"
 #include "intake/header_keys.h"
 #include "intake/header_values.h"
-#include "intake/intake_screen.h"
 #include "intake/intake_session.h"
 #include "intake/qso_normalisation.h"
 #include "intake/qso_validation.h"
 #include "intake/structure_check.h"
 #include "support/auto_dialogs.h"
+#include "support/recording_screen.h"
 #include "support/temp_dir.h"
 
 #include <algorithm>
@@ -188,7 +188,7 @@ std::string fuzz_header(const std::uint8_t* data, std::size_t size) {
         province.elenco_province_click();
         const DatiContest contest{"240706", "240707", "BRUGHIERA"};
         ValoriIntestazione valori;
-        IntakeScreen screen;
+        test::RecordingScreen screen;
         int blocco = 0;
         if (leggi_valori_stazione(lettura.log, contest, province, valori, screen, dialogs, blocco) !=
             EsitoIntestazione::Valida)
@@ -243,7 +243,8 @@ std::string fuzz_intake_run(const std::uint8_t* data, std::size_t size) {
     test::AutoDialogs dialogs;
     dialogs.queue_file(log.string());
     try {
-        IntakeSession session(paths, dialogs, settings, province, colours, flags);
+        test::DiscardingScreen screen;
+        IntakeSession session(paths, dialogs, screen, settings, province, colours, flags);
         session.caricaedi_Click(OpzioniInserimento{true, true});
     } catch (const std::exception& e) {
         return "the intake run threw: " + describe(e);

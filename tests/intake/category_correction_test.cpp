@@ -1,5 +1,6 @@
 #include "common/line_file.h"
 #include "intake/category_correction.h"
+#include "support/recording_screen.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_dir.h"
 
@@ -9,6 +10,7 @@ namespace volpe {
 namespace {
 
 namespace fs = std::filesystem;
+using test::RecordingScreen;
 using test::ScriptedDialogs;
 using test::TempDir;
 
@@ -21,14 +23,14 @@ TEST(CategoryCorrection, PortableExampleRewritesSectionAndBandAndDropsEmptyLines
     const fs::path log = dir / "2A-I1ABC.edi";
     test::write_crlf(log, kHeader);
     ScriptedDialogs dialogs;
+    RecordingScreen s;
 
-    const auto fatto = aggiorna_categoria_log(log, " 2A ", "", "", dialogs);
+    const auto fatto = aggiorna_categoria_log(log, " 2A ", "", "", s, dialogs);
 
     ASSERT_TRUE(fatto);
-    EXPECT_EQ(fatto->scelta.categoria, "2A");
-    EXPECT_EQ(fatto->scelta.descr_categoria, " Stazioni Portatili ");
-    EXPECT_EQ(fatto->scelta.banda, "144M");
-    const IntakeScreen& s = fatto->screen;
+    EXPECT_EQ(fatto->categoria, "2A");
+    EXPECT_EQ(fatto->descr_categoria, " Stazioni Portatili ");
+    EXPECT_EQ(fatto->banda, "144M");
     EXPECT_EQ(s.text_of("codicecategoria"), "2A");
     EXPECT_EQ(s.text_of("categoria"), "2A");
     EXPECT_EQ(s.text_of("frequenza"), "144M");
@@ -72,17 +74,20 @@ TEST(CategoryCorrection, KeysMatchInAnyCaseAndOtherLinesStay) {
 
 TEST(CategoryCorrection, NoLogInHandEndsSilently) {
     ScriptedDialogs dialogs;
-    EXPECT_FALSE(aggiorna_categoria_log("", "1A", "", "", dialogs));
+    RecordingScreen screen;
+    EXPECT_FALSE(aggiorna_categoria_log("", "1A", "", "", screen, dialogs));
     // A bare name is never taken as a file of the folder the program was started from.
-    EXPECT_FALSE(aggiorna_categoria_log("1A-I1ABC.edi", "1A", "", "", dialogs));
+    EXPECT_FALSE(aggiorna_categoria_log("1A-I1ABC.edi", "1A", "", "", screen, dialogs));
     EXPECT_TRUE(dialogs.shown().empty());
+    EXPECT_TRUE(screen.changes().empty());
 }
 
 TEST(CategoryCorrection, AFailedRewriteIsReportedAndLeavesTheLogAsItWas) {
     TempDir dir;
     ScriptedDialogs dialogs;
+    RecordingScreen screen;
     dialogs.expect_message(msg::kCategoriaNonAggiornata);
-    EXPECT_FALSE(aggiorna_categoria_log(dir / "gone.edi", "1A", "", "", dialogs));
+    EXPECT_FALSE(aggiorna_categoria_log(dir / "gone.edi", "1A", "", "", screen, dialogs));
     EXPECT_FALSE(fs::exists(dir / "gone.edi"));
 
     // A log whose rewrite cannot be written (its temporary file's place is taken by a folder): the log keeps
@@ -93,8 +98,10 @@ TEST(CategoryCorrection, AFailedRewriteIsReportedAndLeavesTheLogAsItWas) {
     const std::string before = test::slurp(log);
     ScriptedDialogs d2;
     d2.expect_message(msg::kCategoriaNonAggiornata);
-    EXPECT_FALSE(aggiorna_categoria_log(log, "1A", "", "", d2));
+    EXPECT_FALSE(aggiorna_categoria_log(log, "1A", "", "", screen, d2));
     EXPECT_EQ(test::slurp(log), before);
+    EXPECT_TRUE(screen.changes().empty())
+        << "a correction that did not take effect changes nothing on the window";
 }
 
 } // namespace

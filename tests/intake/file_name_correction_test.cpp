@@ -1,4 +1,5 @@
 #include "intake/file_name_correction.h"
+#include "support/recording_screen.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_dir.h"
 
@@ -8,6 +9,7 @@ namespace volpe {
 namespace {
 
 namespace fs = std::filesystem;
+using test::RecordingScreen;
 using test::ScriptedDialogs;
 using test::TempDir;
 
@@ -23,19 +25,24 @@ TEST(FileNameProposal, Table) {
 }
 
 TEST(FileNamePanels, ProposalTakingAndClosing) {
-    const IntakeScreen proposta = mostra_proposta_nome("1A-QX1ABC.edi.txt");
+    RecordingScreen proposta;
+    mostra_proposta_nome("1A-QX1ABC.edi.txt", proposta);
     EXPECT_EQ(proposta.visible_of("Frame_assegnacat"), true);
     EXPECT_EQ(proposta.text_of("rinomina_file"), "1A-QX1ABC.EDI");
     EXPECT_EQ(proposta.focused(), "rinomina_file");
 
-    const IntakeScreen da_pulsante = prendi_nuovo_nome("1A-QX1ABC.EDI", true);
+    RecordingScreen da_pulsante;
+    prendi_nuovo_nome("1A-QX1ABC.EDI", true, da_pulsante);
     EXPECT_EQ(da_pulsante.visible_of("ricarica_file"), false);
     EXPECT_EQ(da_pulsante.visible_of("Frame_ricarica"), true);
     EXPECT_EQ(da_pulsante.caption_of("file_rinominato"), "1A-QX1ABC.EDI");
     EXPECT_EQ(da_pulsante.focused(), "ok_salva");
-    EXPECT_FALSE(prendi_nuovo_nome("1A-QX1ABC.EDI", false).visible_of("ricarica_file").has_value());
+    RecordingScreen da_invio;
+    prendi_nuovo_nome("1A-QX1ABC.EDI", false, da_invio);
+    EXPECT_FALSE(da_invio.visible_of("ricarica_file").has_value());
 
-    const IntakeScreen chiusi = chiudi_pannelli_nome();
+    RecordingScreen chiusi;
+    chiudi_pannelli_nome(chiusi);
     for (const char* frame : {"Frame_nomefile", "Frame_assegnacat", "Frame_ricarica"})
         EXPECT_EQ(chiusi.visible_of(frame), false) << frame;
 }
@@ -46,10 +53,13 @@ protected:
         test::write_crlf(dir / kOld,
                          {"[REG1TEST;1]", "PCall=QX1ABC", "PSect=1A", "", "[QSORecords;0", "[END;"});
     }
-    SalvaNome save(std::string_view name) { return salva_con_nuovo_nome(dir.path(), kOld, name, dialogs); }
+    SalvaNome save(std::string_view name) {
+        return salva_con_nuovo_nome(dir.path(), kOld, name, screen, dialogs);
+    }
     static constexpr const char* kOld = "1A-QX1ABC_p.edi";
     TempDir dir;
     ScriptedDialogs dialogs;
+    RecordingScreen screen;
 };
 
 TEST_F(FileNameSave, RefusalsInOrderLeaveTheLogAlone) {
@@ -72,10 +82,11 @@ TEST_F(FileNameSave, RefusalsInOrderLeaveTheLogAlone) {
     };
     for (const Case& c : cases) {
         ScriptedDialogs d;
+        RecordingScreen s;
         d.expect_message(c.message);
-        const SalvaNome r = salva_con_nuovo_nome(dir.path(), kOld, c.name, d);
+        const SalvaNome r = salva_con_nuovo_nome(dir.path(), kOld, c.name, s, d);
         EXPECT_EQ(r.esito, c.esito) << c.name;
-        EXPECT_EQ(r.screen.focused(), c.esito == EsitoSalvaNome::RifiutatoCategoria ? "rinomina_file" : "");
+        EXPECT_EQ(s.focused(), c.esito == EsitoSalvaNome::RifiutatoCategoria ? "rinomina_file" : "");
         EXPECT_EQ(test::entries(dir.path()), std::vector<std::string>{kOld}) << c.name;
     }
 }
@@ -85,11 +96,11 @@ TEST_F(FileNameSave, SavedUnderTheNewNameWithTheNewCategory) {
     EXPECT_EQ(r.esito, EsitoSalvaNome::Salvato);
     EXPECT_EQ(r.nuova_categoria, "2A");
     EXPECT_EQ(r.nuovo_percorso, dir / "2A-QX1ABC.EDI");
-    EXPECT_EQ(r.screen.caption_of("file_rinominato"), "2A-QX1ABC.EDI");
-    EXPECT_EQ(r.screen.visible_of("caricaedi"), true);
-    EXPECT_EQ(r.screen.visible_of("Marcafile"), false);
-    EXPECT_EQ(r.screen.enabled_of("Marcatura"), false);
-    EXPECT_EQ(r.screen.focused(), "ricarica_file");
+    EXPECT_EQ(screen.caption_of("file_rinominato"), "2A-QX1ABC.EDI");
+    EXPECT_EQ(screen.visible_of("caricaedi"), true);
+    EXPECT_EQ(screen.visible_of("Marcafile"), false);
+    EXPECT_EQ(screen.enabled_of("Marcatura"), false);
+    EXPECT_EQ(screen.focused(), "ricarica_file");
     EXPECT_EQ(test::entries(dir.path()), std::vector<std::string>{"2A-QX1ABC.EDI"});
     EXPECT_EQ(test::slurp(dir / "2A-QX1ABC.EDI"),
               "[REG1TEST;1]\r\nPCall=QX1ABC\r\nPSect=2A\r\n\r\n[QSORecords;0\r\n[END;\r\n");
@@ -108,7 +119,8 @@ TEST_F(FileNameSave, AnExistingNameIsRefusedEvenInOtherCase) {
         test::write_file(d / existing, "other log\r\n");
         ScriptedDialogs dl;
         dl.expect_message(msg::kNomeEsistente);
-        EXPECT_EQ(salva_con_nuovo_nome(d.path(), kOld, "1A-QX1ABC.EDI", dl).esito, EsitoSalvaNome::Esistente);
+        EXPECT_EQ(salva_con_nuovo_nome(d.path(), kOld, "1A-QX1ABC.EDI", screen, dl).esito,
+                  EsitoSalvaNome::Esistente);
         EXPECT_EQ(test::slurp(d / existing), "other log\r\n");
         EXPECT_EQ(test::slurp(d / kOld), "old\r\n");
     }
@@ -118,14 +130,14 @@ TEST_F(FileNameSave, SavingUnderItsOwnNameIsRefusedAsExisting) {
     test::write_file(dir / "1A-QX1ABC.edi", "x");
     ScriptedDialogs d;
     d.expect_message(msg::kNomeEsistente);
-    EXPECT_EQ(salva_con_nuovo_nome(dir.path(), "1A-QX1ABC.edi", "1A-QX1ABC.edi", d).esito,
+    EXPECT_EQ(salva_con_nuovo_nome(dir.path(), "1A-QX1ABC.edi", "1A-QX1ABC.edi", screen, d).esito,
               EsitoSalvaNome::Esistente);
 }
 
 TEST_F(FileNameSave, AMissingOldLogIsTheUnexpectedErrorOfTheModule) {
     dialogs.expect_message(
         " errore imprevisto numero: 53 nella linea : 0 modulo 002   Contatta il fornitore del software");
-    EXPECT_EQ(salva_con_nuovo_nome(dir.path(), "gone.edi", "1A-QX1ABC.EDI", dialogs).esito,
+    EXPECT_EQ(salva_con_nuovo_nome(dir.path(), "gone.edi", "1A-QX1ABC.EDI", screen, dialogs).esito,
               EsitoSalvaNome::Fallito);
 }
 
@@ -134,7 +146,7 @@ TEST_F(FileNameSave, AFailedWriteKeepsTheOldLogAndLeavesNoNewFile) {
     dialogs.expect_message(msg::kRinominaNonRiuscita);
     const SalvaNome r = save("1A-QX1ABC.EDI");
     EXPECT_EQ(r.esito, EsitoSalvaNome::Fallito);
-    EXPECT_FALSE(r.screen.visible_of("ricarica_file").has_value());
+    EXPECT_FALSE(screen.visible_of("ricarica_file").has_value());
     EXPECT_TRUE(fs::exists(dir / kOld));
     EXPECT_FALSE(fs::exists(dir / "1A-QX1ABC.EDI"));
 }

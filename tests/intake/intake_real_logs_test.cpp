@@ -77,7 +77,7 @@ public:
     }
 
     fs::path chosen;
-    IntakeOutcome out;
+    test::RunOutcome out;
 };
 
 TEST(RealLogs, UnderTheirOwnNamesTheyStopAtTheControlLogOrTheNameRule) {

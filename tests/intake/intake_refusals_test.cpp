@@ -612,7 +612,7 @@ TEST_P(Rifiuti, ShowsItsMessagesAndLeavesTheLogWhereItBelongs) {
         }
     }
 
-    const IntakeOutcome out = run();
+    const test::RunOutcome out = run();
     dialogs.verify();
 
     EXPECT_EQ(out.messaggi, dialogs.texts()) << "the outcome names every message shown";

@@ -1,12 +1,13 @@
 #pragma once
 // A contest tree in a temporary program folder, the contest settings of a chosen contest, and one intake run
-// driven by the scripted dialogs.
+// driven by the scripted dialogs, its window changes kept by the recording screen.
 
 #include "common/province_table.h"
 #include "contest/contest_paths.h"
 #include "contest/contest_settings.h"
 #include "intake/intake_run.h"
 #include "support/edi_builder.h"
+#include "support/recording_screen.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_dir.h"
 
@@ -16,6 +17,11 @@
 #include <string>
 
 namespace volpe::test {
+
+// A run's outcome with the changes the run made to the window.
+struct RunOutcome : IntakeOutcome {
+    RecordingScreen screen;
+};
 
 class IntakeRunFixture {
 public:
@@ -29,12 +35,14 @@ public:
         impostazioni.data_inizio_contest = impostazioni.data_inizio_digitata = first_day;
         impostazioni.data_fine_contest = impostazioni.data_fine_digitata = last_day;
         impostazioni.date_assegnate = 1;
+        screen.watch(dialogs);
     }
 
     // Runs the intake with other dialogs (a lenient fake for runs over many logs).
-    IntakeOutcome run_with(Dialogs& other) {
-        IntakeRun r(IntakeEnvironment{paths, other, impostazioni, province, nuovo_nome_file});
-        return r.esegui();
+    RunOutcome run_with(Dialogs& other) {
+        screen.clear();
+        IntakeRun r(IntakeEnvironment{paths, other, screen, impostazioni, province, nuovo_nome_file});
+        return RunOutcome{r.esegui(), screen};
     }
 
     // Writes the log into the intake folder (under `name`, or its own name).
@@ -44,13 +52,10 @@ public:
     // The operator chooses `file` in the open dialog.
     void choose(const std::filesystem::path& file) { dialogs.expect_open_file(file.string()); }
 
-    IntakeOutcome run() {
-        IntakeRun r(IntakeEnvironment{paths, dialogs, impostazioni, province, nuovo_nome_file});
-        return r.esegui();
-    }
+    RunOutcome run() { return run_with(dialogs); }
 
     // Puts the log, chooses it and runs.
-    IntakeOutcome read(const EdiBuilder& log, const std::string& name = {}) {
+    RunOutcome read(const EdiBuilder& log, const std::string& name = {}) {
         const auto file = put(log, name);
         choose(file);
         return run();
@@ -59,6 +64,7 @@ public:
     TempDir tmp;
     ContestPaths paths;
     ScriptedDialogs dialogs;
+    RecordingScreen screen; // the main window; it notes each prompt of `dialogs`
     ContestSettings impostazioni;
     ProvinceTable province;
     std::string nuovo_nome_file;

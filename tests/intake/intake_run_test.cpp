@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 
 namespace volpe {
 namespace {
@@ -25,7 +26,7 @@ TEST_F(IntakeRun_, AValidLogIsReadyToFileWithTheValuesTheFilingNeeds) {
     EdiBuilder log;
     const fs::path file = put(log);
     choose(file);
-    const IntakeOutcome out = run();
+    const test::RunOutcome out = run();
     dialogs.verify();
 
     ASSERT_EQ(out.fine, FineIntake::ProntoPerInserimento);
@@ -60,7 +61,7 @@ TEST_F(IntakeRun_, AValidLogIsReadyToFileWithTheValuesTheFilingNeeds) {
     EXPECT_FALSE(fs::exists(paths.categoria("1A") / "IQ2XX Lista errori.err"));
 
     // The window: the filing is offered, the boxes hold the header.
-    const IntakeScreen& s = out.screen;
+    const test::RecordingScreen& s = out.screen;
     EXPECT_EQ(s.visible_of("Marcafile"), true);
     EXPECT_EQ(s.enabled_of("Marcatura"), true);
     EXPECT_EQ(s.text_of("Callusato"), "IQ2XX");
@@ -90,7 +91,7 @@ TEST_F(IntakeRun_, TheLogIsNormalisedInPlaceThroughARename) {
     log.mutate([](auto& l) { l[38] = "200726;0800;ik2aaa;1;59;1;59;1;mi;jn45ab;12;;;;"; });
     const fs::path file = put(log);
     choose(file);
-    const IntakeOutcome out = run();
+    const test::RunOutcome out = run();
     ASSERT_EQ(out.fine, FineIntake::ProntoPerInserimento);
     const auto lines = read_lines(file);
     EXPECT_EQ(lines[38], "200726;0800;IK2AAA;1;59;001;59;001;MI;JN45AB;12;;;;");
@@ -108,7 +109,7 @@ TEST_F(IntakeRun_, EveryKindOfLineEndReadsTheSameLog) {
         const fs::path file = paths.da_inserire() / log.file_name();
         test::write_file(file, bytes);
         choose(file);
-        const IntakeOutcome out = run();
+        const test::RunOutcome out = run();
         dialogs.verify();
         EXPECT_EQ(out.fine, FineIntake::ProntoPerInserimento);
         fs::remove(file);
@@ -121,7 +122,7 @@ TEST_F(IntakeRun_, ATabulationInTheHeaderIsReportedAndTheLogGoesOn) {
     const fs::path file = put(log);
     choose(file);
     dialogs.expect_message("Log_manipolato, Tabulazioni  nelle righe");
-    const IntakeOutcome out = run();
+    const test::RunOutcome out = run();
     dialogs.verify();
     ASSERT_EQ(out.fine, FineIntake::ProntoPerInserimento);
     EXPECT_EQ(out.screen.text_of("BBS"), "mail");
@@ -135,7 +136,7 @@ struct ValoreCaso {
     int riga;
     std::string testo;
     std::vector<std::string> messaggi;
-    std::function<void(const IntakeOutcome&)> verifica;
+    std::function<void(const test::RunOutcome&)> verifica;
 };
 
 void PrintTo(const ValoreCaso& c, std::ostream* os) {
@@ -148,7 +149,7 @@ const std::vector<ValoreCaso>& valori() {
          3,
          "TDate=20200726;20200726",
          {},
-         [](const IntakeOutcome& o) {
+         [](const test::RunOutcome& o) {
              EXPECT_EQ(o.screen.text_of("datainizio"), "20200726");
              EXPECT_EQ(o.screen.text_of("Datafine"), "20200726");
          }},
@@ -156,22 +157,22 @@ const std::vector<ValoreCaso>& valori() {
          4,
          "PCall=iq2xx-p",
          {},
-         [](const IntakeOutcome& o) { EXPECT_EQ(o.log->intestazione.call_log, "IQ2XX/P     "); }},
+         [](const test::RunOutcome& o) { EXPECT_EQ(o.log->intestazione.call_log, "IQ2XX/P     "); }},
         {"LongCallKeepsTwelveCharacters",
          4,
          "PCall=IQ2XXABCDEFGHI",
          {},
-         [](const IntakeOutcome& o) { EXPECT_EQ(o.log->intestazione.call_log, "IQ2XXABCDEFG"); }},
+         [](const test::RunOutcome& o) { EXPECT_EQ(o.log->intestazione.call_log, "IQ2XXABCDEFG"); }},
         {"LowerCaseLocator",
          5,
          "PWWLo=jn45ol",
          {},
-         [](const IntakeOutcome& o) { EXPECT_EQ(o.log->intestazione.locatore_log, "JN45OL"); }},
+         [](const test::RunOutcome& o) { EXPECT_EQ(o.log->intestazione.locatore_log, "JN45OL"); }},
         {"LongLocatorJudgedOnSixCharacters",
          5,
          "PWWLo=JN45OL12",
          {},
-         [](const IntakeOutcome& o) {
+         [](const test::RunOutcome& o) {
              EXPECT_EQ(o.log->intestazione.locatore_log, "JN45OL12");
              EXPECT_EQ(o.log->intestazione.campo_locatore, "JN45OL");
          }},
@@ -179,7 +180,7 @@ const std::vector<ValoreCaso>& valori() {
          9,
          "PSect=Fisso",
          {},
-         [](const IntakeOutcome& o) {
+         [](const test::RunOutcome& o) {
              EXPECT_EQ(o.log->categoria, "1A");
              EXPECT_EQ(o.log->struttura.riga(9), "PSect=1A");
              EXPECT_EQ(o.screen.text_of("categoria"), "1A");
@@ -188,12 +189,12 @@ const std::vector<ValoreCaso>& valori() {
          9,
          "PSect=1a QRP",
          {},
-         [](const IntakeOutcome& o) { EXPECT_EQ(o.log->categoria, "1A"); }},
+         [](const test::RunOutcome& o) { EXPECT_EQ(o.log->categoria, "1A"); }},
         {"Band145CountsAs144",
          10,
          "PBand=145.5",
          {},
-         [](const IntakeOutcome& o) {
+         [](const test::RunOutcome& o) {
              EXPECT_EQ(o.screen.text_of("frequenza"), "144");
              EXPECT_EQ(o.log->struttura.riga(10), "PBand=145,5");
          }},
@@ -201,7 +202,7 @@ const std::vector<ValoreCaso>& valori() {
          24,
          "SPowe=1000",
          {},
-         [](const IntakeOutcome& o) {
+         [](const test::RunOutcome& o) {
              EXPECT_EQ(o.log->intestazione.potenza_watt, 500);
              EXPECT_EQ(o.log->intestazione.campo_potenza, " 500 ");
          }},
@@ -209,7 +210,7 @@ const std::vector<ValoreCaso>& valori() {
          24,
          "SPowe=25,5",
          {},
-         [](const IntakeOutcome& o) {
+         [](const test::RunOutcome& o) {
              EXPECT_EQ(o.log->intestazione.campo_potenza, " 25.5");
              EXPECT_EQ(o.screen.text_of("potenza"), "25,5");
              EXPECT_EQ(o.log->struttura.riga(24), "SPowe=25.5");
@@ -218,12 +219,12 @@ const std::vector<ValoreCaso>& valori() {
          24,
          "SPowe=-5",
          {},
-         [](const IntakeOutcome& o) { EXPECT_EQ(o.log->intestazione.campo_potenza, "-5   "); }},
+         [](const test::RunOutcome& o) { EXPECT_EQ(o.log->intestazione.campo_potenza, "-5   "); }},
         {"HeightWithAUnitIsShownAsZero",
          27,
          "SAntH=10;150m",
          {},
-         [](const IntakeOutcome& o) {
+         [](const test::RunOutcome& o) {
              EXPECT_EQ(o.screen.text_of("asl"), "0  -  150m");
              EXPECT_EQ(o.screen.background_of("asl"), colours::kRed);
              EXPECT_EQ(o.log->intestazione.campo_asl, "0       ");
@@ -232,7 +233,7 @@ const std::vector<ValoreCaso>& valori() {
          27,
          "SAntH=",
          {},
-         [](const IntakeOutcome& o) {
+         [](const test::RunOutcome& o) {
              EXPECT_EQ(o.screen.text_of("altezzadaterra"), " ");
              EXPECT_EQ(o.screen.text_of("asl"), "0  -   ");
          }},
@@ -241,7 +242,7 @@ const std::vector<ValoreCaso>& valori() {
          "CQSOs=3",
          {" Attenzione, il log verr\xE0 inserito ugualmente ma \r questo log \xE8 stato manipolato\r"
           " cancellando dei dati alla riga 28 ( qso validi) "},
-         [](const IntakeOutcome& o) {
+         [](const test::RunOutcome& o) {
              EXPECT_EQ(o.screen.text_of("qsovalidi"), "3");
              EXPECT_EQ(o.screen.text_of("moltdiband"), "");
          }},
@@ -249,7 +250,7 @@ const std::vector<ValoreCaso>& valori() {
          30,
          "CWWLs=5",
          {},
-         [](const IntakeOutcome& o) {
+         [](const test::RunOutcome& o) {
              EXPECT_EQ(o.screen.text_of("squares"), "5");
              EXPECT_EQ(o.screen.text_of("bonuswwl"), "");
              EXPECT_EQ(o.screen.text_of("moltwwl"), "");
@@ -258,13 +259,13 @@ const std::vector<ValoreCaso>& valori() {
          31,
          "CWWLB",
          {" errore inaspettato . probabili dati alterati riga 31 nell'intestazione. Log manipolato"},
-         [](const IntakeOutcome& o) { EXPECT_EQ(o.screen.text_of("Puntibonus"), std::nullopt); }},
+         [](const test::RunOutcome& o) { EXPECT_EQ(o.screen.text_of("Puntibonus"), std::nullopt); }},
         {"EmptyLongestQsoIsOnlyReported",
          37,
          "CODXC=",
          {" Attenzione, il log verr\xE0 inserito ugualmente ma \r questo log \xE8 stato manipolato \r"
           " cancellando i dati della riga 37 (dati del qso Dx)"},
-         [](const IntakeOutcome& o) {
+         [](const test::RunOutcome& o) {
              EXPECT_EQ(o.screen.text_of("calldx"), "");
              EXPECT_EQ(o.log->intestazione.campo_calldx, "          ");
              EXPECT_EQ(o.log->intestazione.campo_qrbdx, "");
@@ -273,7 +274,7 @@ const std::vector<ValoreCaso>& valori() {
          37,
          "CODXC=IK2AAA",
          {},
-         [](const IntakeOutcome& o) {
+         [](const test::RunOutcome& o) {
              EXPECT_EQ(o.screen.text_of("calldx"), "IK2AAA");
              EXPECT_EQ(o.screen.text_of("locdx"), "");
              EXPECT_EQ(o.screen.text_of("qrbdx"), "");
@@ -282,7 +283,7 @@ const std::vector<ValoreCaso>& valori() {
          37,
          "CODXC=QX1ABC/P;JN45AB; 385",
          {},
-         [](const IntakeOutcome& o) {
+         [](const test::RunOutcome& o) {
              EXPECT_EQ(o.screen.text_of("locdx"), "JN45AB");
              EXPECT_EQ(o.screen.text_of("qrbdx"), "385");
              EXPECT_EQ(o.log->intestazione.campo_calldx, "QX1ABC/P  ");
@@ -301,7 +302,7 @@ TEST_P(ValoriIntestazione_, AreShownAndKept) {
     choose(put(log));
     for (const auto& m : c.messaggi)
         dialogs.expect_message(m);
-    const IntakeOutcome out = run();
+    const test::RunOutcome out = run();
     dialogs.verify();
     ASSERT_EQ(out.fine, FineIntake::ProntoPerInserimento);
     c.verifica(out);
@@ -318,7 +319,7 @@ INSTANTIATE_TEST_SUITE_P(Intake, ValoriIntestazione_, ::testing::ValuesIn(valori
 TEST_F(IntakeRun_, AnEmptyIntakeFolderClosesStep4WithoutADialog) {
     dialogs.expect_message(" Attenzione, nella cartella del programma,\r (03_Log_Ita_da_inserire), NON ci "
                            "sono log da inserire.");
-    const IntakeOutcome out = run();
+    const test::RunOutcome out = run();
     dialogs.verify();
     EXPECT_EQ(out.fine, FineIntake::Interrotto);
     EXPECT_EQ(out.motivo, Motivo::CartellaVuota);
@@ -332,7 +333,7 @@ TEST_F(IntakeRun_, NoContestChosenStopsBeforeAnyDate) {
     impostazioni.date_assegnate = 0;
     dialogs.expect_message("Devi assegnare l' anno prima di inserire i log\r Da Men\xF9--> Prodedura di "
                            "controllo --> assegna anno");
-    const IntakeOutcome out = run();
+    const test::RunOutcome out = run();
     dialogs.verify();
     EXPECT_EQ(out.motivo, Motivo::ContestNonScelto);
     EXPECT_TRUE(out.azzera_unici_call);
@@ -348,7 +349,7 @@ TEST_F(IntakeRun_, TypedContestDaysAreHeldAndWritten) {
     dialogs.expect_input(" Scrivi la data di INIZIO contest ( AAMMGG )  ", "200726");
     dialogs.expect_input(" Scrivi la data di FINE contest ( AAMMGG )  ", "200726xx");
     choose(file);
-    const IntakeOutcome out = run();
+    const test::RunOutcome out = run();
     dialogs.verify();
     EXPECT_EQ(out.fine, FineIntake::ProntoPerInserimento);
     EXPECT_EQ(impostazioni.date_assegnate, 1);
@@ -364,7 +365,7 @@ TEST_F(IntakeRun_, AnEmptyFirstDayWritesNothing) {
     const std::string prima = test::slurp(paths.in_field_day("datacontest.dat"));
     dialogs.expect_input(" Scrivi la data di INIZIO contest ( AAMMGG )  ", std::nullopt);
     dialogs.expect_message(" non \xE8 stata assegnata la data di inizio del contest ");
-    const IntakeOutcome out = run();
+    const test::RunOutcome out = run();
     dialogs.verify();
     EXPECT_EQ(out.motivo, Motivo::GiorniNonValidi);
     EXPECT_EQ(test::slurp(paths.in_field_day("datacontest.dat")), prima);
@@ -378,7 +379,7 @@ TEST_F(IntakeRun_, TypedDaysThatAreNoDatesAreNeitherHeldNorWritten) {
     dialogs.expect_input(" Scrivi la data di INIZIO contest ( AAMMGG )  ", "21O704");
     dialogs.expect_input(" Scrivi la data di FINE contest ( AAMMGG )  ", "210704");
     dialogs.expect_message(" Data contest non valida ");
-    const IntakeOutcome out = run();
+    const test::RunOutcome out = run();
     dialogs.verify();
     EXPECT_EQ(out.motivo, Motivo::GiorniNonValidi);
     EXPECT_EQ(test::slurp(paths.in_field_day("datacontest.dat")), prima);
@@ -389,7 +390,7 @@ TEST_F(IntakeRun_, TypedDaysThatAreNoDatesAreNeitherHeldNorWritten) {
 TEST_F(IntakeRun_, CancellingTheDialogOnlyDisablesTheViewer) {
     put(EdiBuilder());
     dialogs.expect_open_file(std::nullopt);
-    const IntakeOutcome out = run();
+    const test::RunOutcome out = run();
     dialogs.verify();
     EXPECT_EQ(out.fine, FineIntake::Interrotto);
     EXPECT_EQ(out.motivo, Motivo::DialogoAnnullato);
@@ -408,7 +409,7 @@ TEST_F(IntakeRun_, AFileGoneBeforeItIsReadIsReported) {
     put(EdiBuilder());
     choose(paths.da_inserire() / "1A-IQ9ZZ.edi");
     dialogs.expect_message(" il file \xE8 gi\xE0 stato inserito oppure non esiste ");
-    const IntakeOutcome out = run();
+    const test::RunOutcome out = run();
     dialogs.verify();
     EXPECT_EQ(out.motivo, Motivo::FileNonTrovato);
     EXPECT_EQ(out.posto, PostoLog::NessunLog);
@@ -421,7 +422,7 @@ TEST_F(IntakeRun_, AMissingContestFileIsAnUnexpectedErrorOfItsBlock) {
     dialogs.expect_message("modulo 003 -  Il LOG ha dei problemi , impossibile effettuare l' inserimento ");
     dialogs.expect_message(
         " errore imprevisto numero: 53 nella linea : 100     Contatta il fornitore del software");
-    const IntakeOutcome out = run();
+    const test::RunOutcome out = run();
     dialogs.verify();
     EXPECT_EQ(out.motivo, Motivo::ErroreImprevisto);
     EXPECT_EQ(out.posto, PostoLog::Intatto);
@@ -436,7 +437,7 @@ TEST_F(IntakeRun_, ALongNameIsCutOnlyForDisplay) {
     const fs::path file = put(log, nome);
     choose(file);
     dialogs.expect_message(test::ScriptedDialogs::kAny);
-    const IntakeOutcome out = run();
+    const test::RunOutcome out = run();
     dialogs.verify();
     EXPECT_EQ(out.screen.text_of("ultimo_call"), nome.substr(0, 35));
     EXPECT_EQ(out.posto, PostoLog::Rinominato);
@@ -448,7 +449,7 @@ TEST_F(IntakeRun_, ARefusedNameOpensThePanelWithTheProposal) {
     const fs::path file = put(EdiBuilder(), "2A-IQ2XX_2.edi");
     choose(file);
     dialogs.expect_message(test::ScriptedDialogs::kAny);
-    const IntakeOutcome out = run();
+    const test::RunOutcome out = run();
     EXPECT_EQ(out.motivo, Motivo::NomeFileErrato);
     EXPECT_EQ(out.screen.visible_of("Frame_nomefile"), true);
     EXPECT_EQ(out.screen.caption_of("lbl_call_rinomina"), "2A-IQ2XX.EDI");
@@ -458,7 +459,7 @@ TEST_F(IntakeRun_, ARefusedNameOpensThePanelWithTheProposal) {
 
 TEST_F(IntakeRun_, APrefixRefusalBlanksTheExampleCaption) {
     choose(put(EdiBuilder(), "3A-IQ2XX.edi"));
-    const IntakeOutcome out = run();
+    const test::RunOutcome out = run();
     dialogs.verify();
     EXPECT_EQ(out.screen.caption_of("Label70"), " ");
     EXPECT_EQ(out.screen.caption_of("lbl_call_rinomina"), std::nullopt);
@@ -469,7 +470,7 @@ TEST_F(IntakeRun_, ACategoryOutOfAssignmentProposesFromTheNameAndTheOperators) {
     log.categoria("3A").header(21, "MOpe1=IK2AAA");
     choose(put(log, "1A-IQ2XX.edi"));
     dialogs.expect_message(ScriptedDialogs::kAny).expect_message(ScriptedDialogs::kAny);
-    const IntakeOutcome out = run();
+    const test::RunOutcome out = run();
     dialogs.verify();
     ASSERT_EQ(out.fine, FineIntake::CategoriaDaCorreggere);
     EXPECT_TRUE(out.blocco_inserimento);
@@ -502,7 +503,7 @@ TEST_F(IntakeRun_, AMoveKeepsTheEarlierCopyOfTheSameName) {
     log.header(37, "CODX=IK2AAA;JN45AB;12");
     choose(put(log));
     dialogs.expect_message(ScriptedDialogs::kAny).expect_message(ScriptedDialogs::kAny);
-    const IntakeOutcome out = run();
+    const test::RunOutcome out = run();
     dialogs.verify();
     EXPECT_EQ(test::slurp(vecchio), "earlier refusal");
     EXPECT_EQ(out.percorso_log, paths.x_da_ricontrollare() / "1A-IQ2XX.edi-bad_Title_(2).edi");
@@ -516,7 +517,7 @@ TEST_F(IntakeRun_, ALogOfMoreThan1000LinesCannotBeCheckedForItsMarker) {
     dialogs.expect_message("modulo 003 -  Il LOG ha dei problemi , impossibile effettuare l' inserimento ");
     dialogs.expect_message(
         " errore imprevisto numero: 9 nella linea : 370     Contatta il fornitore del software");
-    const IntakeOutcome out = run();
+    const test::RunOutcome out = run();
     dialogs.verify();
     EXPECT_EQ(out.posto, PostoLog::Intatto);
 }
@@ -530,7 +531,7 @@ TEST_F(IntakeRun_, AnInvalidOwnLocatorEndsTheProgram) {
     const fs::path file = put(log);
     const std::string prima = test::slurp(file);
     choose(file);
-    const IntakeOutcome out = run();
+    const test::RunOutcome out = run();
     dialogs.verify();
     EXPECT_EQ(out.fine, FineIntake::FineProgramma);
     EXPECT_EQ(out.messaggio_fine, " LOCATORE ERRATO     programma terminato - controlla log ");
@@ -545,7 +546,7 @@ TEST_F(IntakeRun_, NoToTheItalianLocatorQuestionEndsTheProgram) {
     const fs::path file = put(log);
     choose(file);
     dialogs.expect_yes_no_cancel(ScriptedDialogs::kAny, Answer::No);
-    const IntakeOutcome out = run();
+    const test::RunOutcome out = run();
     dialogs.verify();
     EXPECT_EQ(out.fine, FineIntake::FineProgramma);
     EXPECT_EQ(out.messaggio_fine, " Programma terminato");
@@ -560,7 +561,7 @@ TEST_F(IntakeRun_, YesToTheItalianLocatorQuestionGoesOn) {
     log.locatore("JO60AB");
     choose(put(log));
     dialogs.expect_yes_no_cancel(ScriptedDialogs::kAny, Answer::Yes);
-    const IntakeOutcome out = run();
+    const test::RunOutcome out = run();
     dialogs.verify();
     EXPECT_EQ(out.fine, FineIntake::ProntoPerInserimento);
 }
@@ -576,7 +577,7 @@ TEST_F(IntakeRun_, ALogStoppedOnABadTimeDoesNotTouchTheNextLog) {
     dialogs.expect_message(" Orario non valido   ora: 2400  - correggi con '00'");
     dialogs.expect_message(" Introduzione log interrotta. Controlla manualmente il log");
     dialogs.expect_message(" il file \xE8 stato spostato nella directory 'X-Log da ricontrollare'");
-    const IntakeOutcome primo = run();
+    const test::RunOutcome primo = run();
     dialogs.verify();
     EXPECT_EQ(primo.fine, FineIntake::Respinto);
     EXPECT_TRUE(fs::exists(paths.x_da_ricontrollare() / "1A 1A-IQ3YY.edi-_-Qso 2 Bad time 2400    .edi"));
@@ -584,7 +585,7 @@ TEST_F(IntakeRun_, ALogStoppedOnABadTimeDoesNotTouchTheNextLog) {
     EdiBuilder buono;
     const fs::path file = put(buono);
     choose(file);
-    const IntakeOutcome secondo = run();
+    const test::RunOutcome secondo = run();
     dialogs.verify();
     ASSERT_EQ(secondo.fine, FineIntake::ProntoPerInserimento);
     EXPECT_FALSE(secondo.log->validazione.err_ora_qso);
@@ -598,7 +599,7 @@ TEST_F(IntakeRun_, ANewRunWithdrawsTheFilingOfThePreviousLogAtOnce) {
     ASSERT_EQ(run().fine, FineIntake::ProntoPerInserimento);
 
     dialogs.expect_open_file(std::nullopt);
-    const IntakeOutcome out = run();
+    const test::RunOutcome out = run();
     EXPECT_EQ(out.screen.visible_of("Marcafile"), false);
     EXPECT_EQ(out.screen.enabled_of("Marcatura"), false);
     EXPECT_FALSE(out.log.has_value());
@@ -613,10 +614,61 @@ TEST_F(IntakeRun_, ARefusedRunLeavesTheWindowReadyForTheNextLog) {
     log.header(36, "CToSc=");
     choose(put(log));
     dialogs.expect_message(ScriptedDialogs::kAny);
-    const IntakeOutcome out = run();
+    const test::RunOutcome out = run();
     EXPECT_EQ(out.screen.visible_of("caricaedi"), true);
     EXPECT_EQ(out.screen.focused(), "caricaedi");
     EXPECT_EQ(out.screen.enabled_of("Info"), true);
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// The window is up to date when a message opens: each message about a value opens over that value, shown in
+// its warning colour (an engine that painted after asking would leave the box empty or in its old colour).
+
+TEST_F(IntakeRun_, AMessageOpensOverTheValueItIsAbout) {
+    struct Case {
+        const char* name;
+        std::function<void(EdiBuilder&)> mutate;
+        std::string file_name; // empty: the log's own
+        int messages;          // shown by the refusal, the first one about the value
+        const char* control;
+        std::optional<std::string> text; // the box's text at the message (nullopt: not asserted)
+        std::optional<Colour> colour;    // its background (nullopt: not asserted)
+    };
+    const Case cases[] = {
+        {"CallWithoutDigit", [](EdiBuilder& b) { b.header(4, "PCall=IQXX"); }, "", 1, "Callusato", "IQXX",
+         colours::kLightRed},
+        {"NoDigitInTheName", nullptr, "1A-IQXX.edi", 1, "Nomedelfile", std::nullopt, colours::kLightRed},
+        {"NoOwnLocator", [](EdiBuilder& b) { b.header(5, "PWWLo="); }, "", 3, "locusato", std::nullopt,
+         colours::kRed},
+        {"ProvinceNotACode", [](EdiBuilder& b) { b.header(6, "PExch=XX"); }, "", 1, "codscambiato", "XX",
+         colours::kLightRed},
+        {"ZeroQsosDeclared", [](EdiBuilder& b) { b.header(28, "CQSOs=0;1"); }, "", 1, "qsovalidi", "0",
+         std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EdiBuilder log;
+        if (c.mutate)
+            c.mutate(log);
+        const fs::path file = put(log, c.file_name);
+        choose(file);
+        for (int k = 0; k < c.messages; ++k)
+            dialogs.expect_message(ScriptedDialogs::kAny);
+        const test::RunOutcome out = run();
+        dialogs.verify();
+        ASSERT_GE(out.screen.prompts(), 2u); // the open dialog, then the message
+        const test::RecordingScreen at_message = out.screen.at_prompt(1);
+        if (c.colour) {
+            EXPECT_EQ(at_message.background_of(c.control), *c.colour);
+        }
+        if (c.text) {
+            EXPECT_EQ(at_message.text_of(c.control), *c.text);
+        }
+        if (std::string(c.control) == "Nomedelfile") {
+            EXPECT_EQ(at_message.text_of(c.control), file.string());
+        }
+        fs::remove(file);
+    }
 }
 
 } // namespace

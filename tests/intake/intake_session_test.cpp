@@ -25,7 +25,26 @@ class IntakeSessionTest : public ::testing::Test, public test::IntakeRunFixture 
 protected:
     CategoryColours colours;
     ReloadFlags flags;
-    IntakeSession session{paths, dialogs, impostazioni, province, colours, flags};
+    IntakeSession session{paths, dialogs, screen, impostazioni, province, colours, flags};
+
+    // A click's outcome with the changes the click made to the window.
+    struct Click : EsitoClick {
+        test::RecordingScreen screen;
+    };
+    template <class F> Click click(F f) {
+        screen.clear();
+        EsitoClick e = f();
+        return Click{std::move(e), screen};
+    }
+    Click caricaedi_Click(const OpzioniInserimento& o) {
+        return click([&] { return session.caricaedi_Click(o); });
+    }
+    Click Marcafile_Click(const OpzioniInserimento& o) {
+        return click([&] { return session.Marcafile_Click(o); });
+    }
+    Click apri_Click() {
+        return click([&] { return session.apri_Click(); });
+    }
 
     fs::path in_category(const EdiBuilder& log) const {
         return paths.categoria(log.own_category()) / log.file_name();
@@ -39,7 +58,7 @@ protected:
 TEST_F(IntakeSessionTest, ReadThenFileByHand) {
     const EdiBuilder log;
     choose(put(log));
-    const EsitoClick letto = session.caricaedi_Click({});
+    const Click letto = caricaedi_Click({});
     EXPECT_EQ(letto.letti, 1);
     EXPECT_EQ(letto.inseriti, 0);
     ASSERT_TRUE(session.log_pronto());
@@ -49,7 +68,7 @@ TEST_F(IntakeSessionTest, ReadThenFileByHand) {
     EXPECT_EQ(letto.screen.enabled_of("controllo"), false);
     EXPECT_EQ(library_lines(), 0u);
 
-    const EsitoClick inserito = session.Marcafile_Click({});
+    const Click inserito = Marcafile_Click({});
     EXPECT_EQ(inserito.inseriti, 1);
     EXPECT_FALSE(session.log_pronto());
     EXPECT_TRUE(fs::exists(in_category(log)));
@@ -62,7 +81,7 @@ TEST_F(IntakeSessionTest, ReadThenFileByHand) {
     EXPECT_EQ(flags.log_inserito, 1);
     EXPECT_EQ(colours.colour("1A"), kRossoCategoriaDaEsaminare);
 
-    const IntakeScreen& s = inserito.screen;
+    const test::RecordingScreen& s = inserito.screen;
     EXPECT_EQ(s.visible_of("Marcafile"), false);
     EXPECT_EQ(s.enabled_of("Marcatura"), false);
     EXPECT_EQ(s.visible_of("caricaedi"), true);
@@ -81,7 +100,7 @@ TEST_F(IntakeSessionTest, ReadThenFileByHand) {
 TEST_F(IntakeSessionTest, AutomaticFilingFilesAtOnceAndKeepsTheBoxes) {
     const EdiBuilder log;
     choose(put(log));
-    const EsitoClick e = session.caricaedi_Click({.ins_auto = true, .turbo = false});
+    const Click e = caricaedi_Click({.ins_auto = true, .turbo = false});
     EXPECT_EQ(e.letti, 1);
     EXPECT_EQ(e.inseriti, 1);
     EXPECT_TRUE(fs::exists(in_category(log)));
@@ -99,7 +118,7 @@ TEST_F(IntakeSessionTest, TurboFilesEveryLogUntilTheDialogIsCancelled) {
     dialogs.expect_open_file(std::nullopt);
     put(EdiBuilder().call("IQ2DD")); // still waiting when the operator cancels
 
-    const EsitoClick e = session.caricaedi_Click({.ins_auto = true, .turbo = true});
+    const Click e = caricaedi_Click({.ins_auto = true, .turbo = true});
     EXPECT_EQ(e.letti, 4);
     EXPECT_EQ(e.inseriti, 3);
     for (const auto* log : {&a, &b, &c})
@@ -116,7 +135,7 @@ TEST_F(IntakeSessionTest, TurboEndsWhenTheFolderIsEmptyAndAtARefusal) {
     const EdiBuilder a = EdiBuilder().call("IQ2AA");
     choose(put(a));
     dialogs.expect_message(msg_intake::kCartellaVuota);
-    EXPECT_EQ(session.caricaedi_Click({.ins_auto = true, .turbo = true}).inseriti, 1);
+    EXPECT_EQ(caricaedi_Click({.ins_auto = true, .turbo = true}).inseriti, 1);
 
     // A log refused in the middle ends the loop: each log is filed or refused, none is left half-way.
     const EdiBuilder b = EdiBuilder().call("IQ2BB");
@@ -126,7 +145,7 @@ TEST_F(IntakeSessionTest, TurboEndsWhenTheFolderIsEmptyAndAtARefusal) {
     choose(put(dup));
     dialogs.expect_message(std::string(msg_accettazione::kGiaInserito));
     put(c);
-    const EsitoClick e = session.caricaedi_Click({.ins_auto = true, .turbo = true});
+    const Click e = caricaedi_Click({.ins_auto = true, .turbo = true});
     EXPECT_EQ(e.letti, 2);
     EXPECT_EQ(e.inseriti, 1);
     EXPECT_TRUE(fs::exists(in_category(b)));
@@ -139,12 +158,12 @@ TEST_F(IntakeSessionTest, TurboEndsWhenTheFolderIsEmptyAndAtARefusal) {
 TEST_F(IntakeSessionTest, AlreadyInsertedIsCaughtWhenTheLogIsFiledToo) {
     const EdiBuilder log;
     choose(put(log));
-    session.caricaedi_Click({});
+    caricaedi_Click({});
     ASSERT_TRUE(session.log_pronto());
     // Meanwhile the station reached the library (another copy of its log was filed).
     write_lines_atomic(store_paths(paths, "1A").lib_banda, {"IQ2XX       IK2AAA      JN45AB 12  MI"});
     dialogs.expect_message(std::string(msg_archiviazione::kGiaInserito));
-    const EsitoClick e = session.Marcafile_Click({});
+    const Click e = Marcafile_Click({});
     EXPECT_EQ(e.inseriti, 0);
     EXPECT_EQ(library_lines(), 1u);
     EXPECT_FALSE(fs::exists(*percorso_classifica(paths, "1A")));
@@ -157,7 +176,7 @@ TEST_F(IntakeSessionTest, NameAndCategoryDifferOnTheFirstLogOfACategory) {
     const EdiBuilder log; // PSect=1A
     choose(put(log, "2A-IQ2XX.edi"));
     dialogs.expect_message(msg_accettazione::nome_e_categoria("1A", "2A"));
-    const EsitoClick e = session.caricaedi_Click({.ins_auto = true, .turbo = false});
+    const Click e = caricaedi_Click({.ins_auto = true, .turbo = false});
     EXPECT_EQ(e.inseriti, 0);
     EXPECT_TRUE(fs::exists(paths.da_inserire() / "2A-IQ2XX.edi-_-nome e cat diverse.edi"));
     EXPECT_FALSE(fs::exists(store_paths(paths, "1A").lib_banda));
@@ -171,7 +190,7 @@ TEST_F(IntakeSessionTest, CountMismatchIsRouted) {
     choose(put(log));
     dialogs.expect_message(ScriptedDialogs::kAny); // message 1
     dialogs.expect_message(std::string(kMessaggioSpostato));
-    const EsitoClick e = session.caricaedi_Click({.ins_auto = true, .turbo = true});
+    const Click e = caricaedi_Click({.ins_auto = true, .turbo = true});
     EXPECT_EQ(e.letti, 1);
     ASSERT_GE(dialogs.texts().size(), 1u);
     EXPECT_EQ(dialogs.texts()[0].rfind("                       A T T E N Z I O N E \r I", 0), 0u);
@@ -182,14 +201,14 @@ TEST_F(IntakeSessionTest, CountMismatchIsRouted) {
 TEST_F(IntakeSessionTest, FailedFilingKeepsTheLogReadyAndTheRetryFilesItOnce) {
     const EdiBuilder log;
     choose(put(log));
-    session.caricaedi_Click({});
+    caricaedi_Click({});
     session.set_appender([&](const fs::path& file, std::string_view bytes) {
         if (file == store_paths(paths, "1A").partecipanti_ita)
             throw VolpeError(errnum::kPathFileAccess, "disk full");
         append_bytes(file, bytes);
     });
     dialogs.expect_message(ScriptedDialogs::kAny);
-    const EsitoClick failed = session.Marcafile_Click({});
+    const Click failed = Marcafile_Click({});
     EXPECT_EQ(failed.inseriti, 0);
     EXPECT_TRUE(session.log_pronto());
     EXPECT_NE(failed.screen.visible_of("Marcafile"), false);
@@ -197,7 +216,7 @@ TEST_F(IntakeSessionTest, FailedFilingKeepsTheLogReadyAndTheRetryFilesItOnce) {
     EXPECT_FALSE(fs::exists(*percorso_classifica(paths, "1A")));
 
     session.set_appender(append_bytes);
-    EXPECT_EQ(session.Marcafile_Click({}).inseriti, 1);
+    EXPECT_EQ(Marcafile_Click({}).inseriti, 1);
     EXPECT_EQ(library_lines(), 3u);
     EXPECT_EQ(read_lines(*percorso_classifica(paths, "1A")).size(), 2u);
     EXPECT_EQ(read_lines(store_paths(paths, "1A").partecipanti_ita).size(), 1u);
@@ -213,7 +232,7 @@ TEST_F(IntakeSessionTest, LogChosenOutsideTheIntakeFolderIsRefusedBeforeAnything
         const std::string bytes = test::slurp(file);
         choose(file);
         dialogs.expect_message(std::string(msg_archiviazione::kFuoriCartella));
-        const EsitoClick e = session.caricaedi_Click({.ins_auto = true, .turbo = true});
+        const Click e = caricaedi_Click({.ins_auto = true, .turbo = true});
         EXPECT_EQ(e.letti, 1) << folder;
         EXPECT_EQ(e.inseriti, 0) << folder;
         EXPECT_FALSE(session.log_pronto());
@@ -230,10 +249,10 @@ TEST_F(IntakeSessionTest, CategoryToCorrectBlocksTheFiling) {
     choose(file);
     dialogs.expect_message(" ATTENZIONE,  !!!  CATEGORIA FUORI ASSEGNAZIONE   !!!");
     dialogs.expect_message("Aggiorna la categoria e RICARICA il file");
-    session.caricaedi_Click({.ins_auto = true, .turbo = false});
+    caricaedi_Click({.ins_auto = true, .turbo = false});
     ASSERT_TRUE(session.blocco_inserimento());
     dialogs.expect_message(std::string(msg_archiviazione::kDaCorreggere));
-    const EsitoClick e = session.Marcafile_Click({});
+    const Click e = Marcafile_Click({});
     EXPECT_EQ(e.inseriti, 0);
     EXPECT_EQ(e.screen.visible_of("Label34"), false);
     EXPECT_EQ(e.screen.changes().size(), 1u);
@@ -248,7 +267,7 @@ TEST_F(IntakeSessionTest, TheViewerShowsTheLastLogReadEvenWhenItIsNotReadyToFile
     const fs::path file = put(EdiBuilder(), "2A-IQ2XX.edi");
     choose(file);
     dialogs.expect_message(msg_accettazione::nome_e_categoria("1A", "2A"));
-    const EsitoClick e = session.caricaedi_Click({});
+    const Click e = caricaedi_Click({});
     ASSERT_FALSE(session.log_pronto());
     EXPECT_EQ(e.screen.enabled_of("pulsante_Visualizzalog"), true);
     EXPECT_EQ(session.log_da_mostrare().percorso_log_mostra, file);
@@ -258,22 +277,68 @@ TEST_F(IntakeSessionTest, TheViewerShowsTheLastLogReadEvenWhenItIsNotReadyToFile
     // The next log read becomes the one shown, and stays so after its filing.
     const fs::path secondo = put(EdiBuilder().call("IQ3YY"));
     choose(secondo);
-    session.caricaedi_Click({.ins_auto = true, .turbo = false});
+    caricaedi_Click({.ins_auto = true, .turbo = false});
     EXPECT_EQ(session.log_da_mostrare().percorso_log_mostra, secondo);
 }
 
 TEST_F(IntakeSessionTest, OpenItemWithdrawsTheLogInHand) {
     choose(put(EdiBuilder()));
-    session.caricaedi_Click({});
-    const EsitoClick e = session.apri_Click();
+    caricaedi_Click({});
+    const Click e = apri_Click();
     EXPECT_FALSE(session.log_pronto());
     EXPECT_EQ(e.screen.visible_of("Marcafile"), false);
     EXPECT_EQ(e.screen.visible_of("caricaedi"), true);
     EXPECT_EQ(e.screen.enabled_of("pulsante_Visualizzalog"), false);
     EXPECT_EQ(e.screen.enabled_of("controllo"), true);
     // The filing item now has nothing to file.
-    EXPECT_EQ(session.Marcafile_Click({}).inseriti, 0);
+    EXPECT_EQ(Marcafile_Click({}).inseriti, 0);
     EXPECT_FALSE(fs::exists(store_paths(paths, "1A").lib_banda));
+}
+
+// A refusal's message opens over the refused log's values, not over those of the log read before it.
+TEST_F(IntakeSessionTest, ARefusalOpensOverTheRefusedLogsValues) {
+    const EdiBuilder primo = EdiBuilder().call("IQ2AA");
+    choose(put(primo));
+    caricaedi_Click({});
+    ASSERT_TRUE(session.log_pronto());
+
+    const EdiBuilder secondo = EdiBuilder().call("IQ3BB").locatore("JN55AB"); // PSect=1A
+    const fs::path file = put(secondo, "2A-IQ3BB.edi");
+    choose(file);
+    dialogs.expect_message(msg_accettazione::nome_e_categoria("1A", "2A"));
+    const Click e = caricaedi_Click({});
+    dialogs.verify();
+    ASSERT_EQ(e.screen.prompts(), 2u); // the open dialog, the refusal
+    const test::RecordingScreen al_rifiuto = e.screen.at_prompt(1);
+    EXPECT_EQ(al_rifiuto.text_of("Callusato"), "IQ3BB");
+    EXPECT_EQ(al_rifiuto.text_of("locusato"), "JN55AB");
+    EXPECT_EQ(al_rifiuto.text_of("Nomedelfile"), file.string());
+    EXPECT_EQ(al_rifiuto.text_of("ultimo_call"), "2A-IQ3BB.edi");
+}
+
+// In turbo mode each log's values are on the window when the open dialog comes back for the next log, and
+// the window is let repaint between two logs.
+TEST_F(IntakeSessionTest, TurboShowsEachLogBeforeTheNext) {
+    const std::vector<EdiBuilder> logs = {EdiBuilder().call("IQ2AA"), EdiBuilder().call("IQ2BB"),
+                                          EdiBuilder().call("IQ2CC")};
+    std::vector<fs::path> files;
+    for (const EdiBuilder& log : logs) {
+        files.push_back(put(log));
+        choose(files.back());
+    }
+    dialogs.expect_open_file(std::nullopt);
+    put(EdiBuilder().call("IQ2DD")); // still waiting when the operator cancels
+    const Click e = caricaedi_Click({.ins_auto = true, .turbo = true});
+    dialogs.verify();
+    ASSERT_EQ(e.inseriti, 3);
+    ASSERT_EQ(e.screen.prompts(), 4u); // one open dialog per log, then the cancelled one
+    for (std::size_t k = 1; k < 4; ++k) {
+        SCOPED_TRACE(k);
+        const test::RecordingScreen al_dialogo = e.screen.at_prompt(k);
+        EXPECT_EQ(al_dialogo.text_of("Callusato"), logs[k - 1].own_call());
+        EXPECT_EQ(al_dialogo.text_of("Nomedelfile"), files[k - 1].string());
+    }
+    EXPECT_EQ(e.screen.refreshes(), 3);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "contest/store_formats.h"
 
 #include "support/edi_builder.h"
+#include "support/recording_screen.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_dir.h"
 
@@ -60,7 +61,7 @@ public:
     TempDir dir;
     ContestPaths paths{dir.path()};
     ScriptedDialogs dialogs;
-    IntakeScreen screen;
+    test::RecordingScreen screen;
     DatiAccettazione d;
     ValidazioneLog v;
     std::string bytes;

@@ -6,6 +6,7 @@
 #include "common/line_file.h"
 #include "contest/contest_paths.h"
 #include "support/edi_builder.h"
+#include "support/recording_screen.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_dir.h"
 
@@ -75,7 +76,7 @@ TEST(RejectRouting, MovesTheLogUnderItsCategoryNameAndReasonAndTellsTheOperator)
 
     test::ScriptedDialogs dialogs;
     dialogs.expect_message(" il file \xE8 stato spostato nella directory 'X-Log da ricontrollare'");
-    IntakeScreen screen;
+    test::RecordingScreen screen;
     LogDaInstradare da_instradare{log, "2A", {}, 57, 0};
     da_instradare.flag.err_manca_qso = true;
     const fs::path dove = instrada_log_respinto(paths, da_instradare, screen, dialogs);

@@ -2,6 +2,7 @@
 
 #include "common/text.h"
 #include "support/edi_builder.h"
+#include "support/recording_screen.h"
 #include "support/scripted_dialogs.h"
 
 #include <gtest/gtest.h>
@@ -35,7 +36,7 @@ TEST(ValidationScreen, AcceptedLogWithAnUndeclaredDuplicate) {
     const auto v = valida_log(log.lines(), dati_of(log, 0), dialogs);
     ASSERT_EQ(v.esito, EsitoValidazione::Valida);
 
-    IntakeScreen screen;
+    test::RecordingScreen screen;
     mostra_validazione(v, "1071", 0, screen);
 
     EXPECT_EQ(screen.text_of("NomeContest"), "BRUGHIERA");
@@ -67,7 +68,7 @@ TEST(ValidationScreen, CountsAsDeclaredKeepTheBoxesWhite) {
     ScriptedDialogs dialogs;
     const auto v = valida_log(log.lines(), dati_of(log, 0), dialogs);
     ASSERT_EQ(v.esito, EsitoValidazione::Valida);
-    IntakeScreen screen;
+    test::RecordingScreen screen;
     mostra_validazione(v, "", 0, screen);
     EXPECT_EQ(screen.background_of("doppi_rilevati"), colours::kWhite);
     EXPECT_EQ(screen.background_of("qsoerr"), colours::kWhite);
@@ -84,7 +85,7 @@ TEST(ValidationScreen, FailedValidationHidesTheFilingButton) {
     dialogs.expect_message(ScriptedDialogs::kAny).expect_message(ScriptedDialogs::kAny);
     const auto v = valida_log(log.lines(), dati_of(log, 0), dialogs);
     ASSERT_EQ(v.esito, EsitoValidazione::Fallita);
-    IntakeScreen screen;
+    test::RecordingScreen screen;
     mostra_validazione(v, "", 0, screen);
     EXPECT_EQ(screen.visible_of("inserimento_fallito"), true);
     EXPECT_EQ(screen.visible_of("Marcafile"), false);
@@ -107,7 +108,7 @@ TEST(ValidationScreen, RefusedLogShowsTheLastDistanceScoredAndTheSumAsShown) {
     ASSERT_EQ(v.esito, EsitoValidazione::Fallita);
     ASSERT_TRUE(v.flag.err_locatore);
 
-    IntakeScreen screen;
+    test::RecordingScreen screen;
     mostra_validazione(v, "", 0, screen);
     EXPECT_EQ(screen.text_of("qrbkm"), "111");
     EXPECT_EQ(screen.text_of("sommaqrb"), "1071");

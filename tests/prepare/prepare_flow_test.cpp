@@ -11,6 +11,7 @@
 #include "prepare/recompute_pass.h"
 #include "prepare/rename_pass.h"
 #include "support/edi_builder.h"
+#include "support/recording_screen.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_dir.h"
 
@@ -85,7 +86,8 @@ TEST(PrepareFlow, LogsGoFromTheIncomingFolderToTheIntake) {
 
         dialogs.expect_open_file(log.string());
         std::string nuovo_nome_file;
-        IntakeRun run(IntakeEnvironment{paths, dialogs, impostazioni, province, nuovo_nome_file});
+        test::DiscardingScreen screen;
+        IntakeRun run(IntakeEnvironment{paths, dialogs, screen, impostazioni, province, nuovo_nome_file});
         const IntakeOutcome outcome = run.esegui();
         dialogs.verify();
         EXPECT_EQ(outcome.fine, FineIntake::ProntoPerInserimento);

@@ -28,6 +28,8 @@ AutoDialogs& AutoDialogs::keep_prompts(bool keep) {
 }
 
 void AutoDialogs::record(Prompt p) {
+    if (on_prompt_)
+        on_prompt_();
     ++count_;
     if (keep_)
         prompts_.push_back(std::move(p));

@@ -10,6 +10,7 @@
 #include "common/dialogs.h"
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -38,6 +39,9 @@ public:
     std::optional<std::string> input(const InputBox& box) override;
     std::optional<std::string> open_file(const FileOpenBox& box) override;
 
+    // Called as each prompt opens, before it is answered (a test reads the window then).
+    void set_prompt_observer(std::function<void()> observer) { on_prompt_ = std::move(observer); }
+
     const std::vector<Prompt>& prompts() const { return prompts_; }
     int count() const { return count_; }
     std::size_t files_left() const { return files_.size(); }
@@ -52,6 +56,7 @@ private:
     std::vector<Prompt> prompts_;
     bool keep_ = false;
     int count_ = 0;
+    std::function<void()> on_prompt_;
 };
 
 } // namespace volpe::test

@@ -7,6 +7,7 @@
 #include "contest/contest_settings.h"
 #include "contest/reload_flags.h"
 #include "intake/intake_session.h"
+#include "support/recording_screen.h"
 
 namespace volpe::test {
 
@@ -19,7 +20,8 @@ BatchIntake intake_folder(const ContestPaths& paths, AutoDialogs& dialogs) {
     province.elenco_province_click();
     CategoryColours colours;
     ReloadFlags flags;
-    IntakeSession session(paths, dialogs, settings, province, colours, flags);
+    DiscardingScreen screen;
+    IntakeSession session(paths, dialogs, screen, settings, province, colours, flags);
 
     for (const auto& log : list_files(paths.da_inserire(), ".edi")) {
         dialogs.queue_file(log.string());

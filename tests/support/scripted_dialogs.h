@@ -6,7 +6,7 @@
 // empty queue) is a failure: it is reported through the failure handler (GoogleTest's ADD_FAILURE by default;
 // a Qt Test sets its own), and answered with Cancel/No/nullopt so the code under test takes its safest way
 // out. Every prompt shown is recorded, in order, in `shown()`, and handed to the prompt callback when a test
-// set one.
+// set one; an observer may also be told as each prompt opens.
 
 #include "common/dialogs.h"
 
@@ -62,6 +62,10 @@ public:
     // Called at the moment each prompt is shown, before it is answered: a test reads there what the window
     // showed when the box opened.
     void set_on_prompt(std::function<void(const Shown&)> callback) { on_prompt_ = std::move(callback); }
+    // Called as each prompt opens, before it is checked and answered (a test reads the window then).
+    void set_prompt_observer(std::function<void()> observer) {
+        set_on_prompt([observer = std::move(observer)](const Shown&) { observer(); });
+    }
 
 private:
     struct Expected {

@@ -2,8 +2,8 @@
 // and the File items "Apri file log EDI", "Inserisci file" and "aggiorna categoria"; the boxes, labels and
 // frames in which a run shows the log it read.
 //
-// The window holds no check of its own: each click asks the intake session (intake/intake_session.h) and
-// applies the changes it returns, in order, to the controls named in them.
+// The window holds no check of its own: each click asks the intake session (intake/intake_session.h), which
+// shows its work on the window's controls through the window's one screen adapter as it goes.
 #include "main_window.h"
 
 #include "app/ui/volpe_application.h"
@@ -11,16 +11,12 @@
 #include "intake/category_correction.h"
 #include "intake/intake_session.h"
 
-#include <QAbstractButton>
-#include <QAction>
 #include <QCheckBox>
-#include <QColor>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -100,23 +96,6 @@ constexpr Casella kCaselle[] = {
     {"perc_mem", "Qso in cat."},
     {"Text5", ""},
 };
-
-QString nome_qt(const std::string& nome) {
-    return QString::fromLatin1(nome.c_str());
-}
-
-// Background and text colour of a control, kept as properties and drawn through its style sheet.
-void colora(QWidget* w, const char* proprieta, const Colour& c) {
-    w->setProperty(proprieta, c.system == Colour::System::None ? QColor(c.r, c.g, c.b) : QColor());
-    QString css;
-    const QColor sfondo = w->property("volpe_sfondo").value<QColor>();
-    const QColor testo = w->property("volpe_testo").value<QColor>();
-    if (sfondo.isValid())
-        css += QStringLiteral("background-color: %1;").arg(sfondo.name());
-    if (testo.isValid())
-        css += QStringLiteral("color: %1;").arg(testo.name());
-    w->setStyleSheet(css);
-}
 
 } // namespace
 
@@ -250,68 +229,21 @@ void Volpe_brughi_00_log::crea_area_intake() {
 IntakeSession& Volpe_brughi_00_log::sessione() {
     if (!sessione_) {
         AppState& s = app_.stato();
-        sessione_ = std::make_unique<IntakeSession>(s.paths, app_.dialogs(), s.impostazioni,
+        sessione_ = std::make_unique<IntakeSession>(s.paths, app_.dialogs(), schermo(), s.impostazioni,
                                                     s.tabella_province, s.colori_categoria, s.ricarica);
     }
     return *sessione_;
 }
 
-void Volpe_brughi_00_log::applica_schermo(const IntakeScreen& schermo) {
-    for (const ControlChange& c : schermo.changes()) {
-        QObject* o = findChild<QObject*>(nome_qt(c.control));
-        if (!o)
-            continue;
-        auto* menu = qobject_cast<QMenu*>(o);
-        QAction* azione = menu ? menu->menuAction() : qobject_cast<QAction*>(o);
-        auto* w = qobject_cast<QWidget*>(o);
-        switch (c.kind) {
-        case ControlChange::Kind::Text:
-        case ControlChange::Kind::Caption: {
-            imposta_testo_di(o, testo_qt(c.text));
-            break;
-        }
-        case ControlChange::Kind::Background:
-            if (w && !menu)
-                colora(w, "volpe_sfondo", c.colour);
-            break;
-        case ControlChange::Kind::Foreground:
-            if (w && !menu)
-                colora(w, "volpe_testo", c.colour);
-            break;
-        case ControlChange::Kind::Visible:
-            if (azione)
-                azione->setVisible(c.flag);
-            else if (w)
-                w->setVisible(c.flag);
-            break;
-        case ControlChange::Kind::Enabled:
-            if (azione)
-                azione->setEnabled(c.flag);
-            else if (w)
-                w->setEnabled(c.flag);
-            break;
-        case ControlChange::Kind::Checked:
-            if (azione) {
-                azione->setCheckable(true);
-                azione->setChecked(c.flag);
-            } else if (auto* b = qobject_cast<QAbstractButton*>(o)) {
-                b->setChecked(c.flag);
-            }
-            break;
-        case ControlChange::Kind::Focus:
-            if (w && !menu)
-                w->setFocus();
-            break;
-        }
-    }
+Screen& Volpe_brughi_00_log::schermo() {
+    if (!schermo_)
+        schermo_ = std::make_unique<QtScreen>(this);
+    return *schermo_;
 }
 
 void Volpe_brughi_00_log::dopo_click(const EsitoClick& esito) {
-    applica_schermo(esito.screen);
-    if (esito.azzera_unici_call) {
-        if (VolpeWindow* check = app_.esistente(VolpeApplication::Finestra::Check))
-            check->imposta_testo(QStringLiteral("unici_call"), QStringLiteral("0"));
-    }
+    if (esito.azzera_unici_call)
+        app_.stato().unici_call = 0;
     if (esito.fine_programma) {
         app_.dialogs().message(*esito.fine_programma, {}, esito.icona_fine);
         app_.termina_programma({});
@@ -359,11 +291,11 @@ void Volpe_brughi_00_log::Aggiorna_Click() {
             return testo_volpe(c->currentText());
         return std::string();
     };
-    const auto correzione = aggiorna_categoria_log(sessione().nuovo_nome_file(), testo("newcate"),
-                                                   testo("Banda"), testo("descrizione"), app_.dialogs());
+    const auto correzione =
+        aggiorna_categoria_log(sessione().nuovo_nome_file(), testo("newcate"), testo("Banda"),
+                               testo("descrizione"), schermo(), app_.dialogs());
     if (!correzione)
         return;
-    applica_schermo(correzione->screen);
     sessione().categoria_corretta();
 }
 

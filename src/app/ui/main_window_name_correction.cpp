@@ -114,7 +114,7 @@ void Volpe_brughi_00_log::categoria_non_conforme_Click() {
     const std::filesystem::path& rifiutato = sessione().log_nome_rifiutato();
     cartella_rinomina_ = rifiutato.empty() ? std::filesystem::path(sessione().nuovo_nome_file()).parent_path()
                                            : rifiutato.parent_path();
-    applica_schermo(mostra_proposta_nome(nome_file_rifiutato()));
+    mostra_proposta_nome(nome_file_rifiutato(), schermo());
 }
 
 // The name the next intake run proposes: the typed name in the refused log's folder (a name that is not a
@@ -127,7 +127,7 @@ void Volpe_brughi_00_log::proponi_per_ricarica(const std::string& nuovo_nome) {
 void Volpe_brughi_00_log::prendi_nuovo_nome_file(bool da_pulsante) {
     const std::string nuovo_nome = testo_di(*this, "rinomina_file");
     proponi_per_ricarica(nuovo_nome);
-    applica_schermo(prendi_nuovo_nome(nuovo_nome, da_pulsante));
+    prendi_nuovo_nome(nuovo_nome, da_pulsante, schermo());
     titolo_senza_anno();
 }
 
@@ -139,28 +139,26 @@ void Volpe_brughi_00_log::rinomina_file_KeyPress(int codice) {
     if (codice == 13)
         prendi_nuovo_nome_file(false);
     else if (codice == 27)
-        applica_schermo(chiudi_pannelli_nome());
+        chiudi_pannelli_nome(schermo());
 }
 
 void Volpe_brughi_00_log::ok_salva_Click() {
     const std::string nuovo_nome = testo_di(*this, "rinomina_file");
     proponi_per_ricarica(nuovo_nome);
-    const SalvaNome esito =
-        salva_con_nuovo_nome(cartella_rinomina_, nome_file_rifiutato(), nuovo_nome, app_.dialogs());
-    applica_schermo(esito.screen);
+    salva_con_nuovo_nome(cartella_rinomina_, nome_file_rifiutato(), nuovo_nome, schermo(), app_.dialogs());
 }
 
 void Volpe_brughi_00_log::ricarica_file_Click() {
-    applica_schermo(prepara_ricarica());
+    prepara_ricarica(schermo());
     caricaedi_Click();
 }
 
 void Volpe_brughi_00_log::Frame_nomefile_Click() {
-    applica_schermo(chiudi_pannello_errore_nome());
+    chiudi_pannello_errore_nome(schermo());
 }
 
 void Volpe_brughi_00_log::Label74_Click() {
-    applica_schermo(chiudi_pannelli_nome());
+    chiudi_pannelli_nome(schermo());
 }
 
 } // namespace volpe

@@ -95,8 +95,7 @@ void Volpe_brughi_00_log::Info_Click() {
 }
 
 void Volpe_brughi_00_log::Check_vers_Click() {
-    app_.frm_info()->imposta_testo(QStringLiteral("lblVersion"),
-                                   testo_qt(about_version_label(app_.stato().versione.versione_programma)));
+    app_.mostra_versione_in_uso();
 }
 
 } // namespace volpe

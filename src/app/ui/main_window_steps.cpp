@@ -36,18 +36,7 @@ void Volpe_brughi_00_log::controlla_locatori_Click() {
     AppState& stato = app_.stato();
     if (!ricarica_partecipanti(stato))
         return;
-    VolpeWindow* console = app_.frm_check();
-    app_.mostra(console);
-    console->imposta_visibile(QStringLiteral("Frame_Controllo_locatori"), false);
-    console->imposta_visibile(QStringLiteral("Controllo_terminato"), false);
-    app_.nascondi_principale();
-    if (stato.ricarica.ricarica_dovuta()) {
-        console->svuota_lista(QStringLiteral("listacall_banda"));
-        app_.dialogs().message(msg_menu::kRicaricaClassifica);
-    }
-    console->setWindowTitle(
-        testo_qt(titolo_con_anno(stato.versione.versione_programma, stato.impostazioni.nome_contest_scelto,
-                                 stato.impostazioni.data_inizio_contest)));
+    app_.apri_controllo_locatori();
 }
 
 void Volpe_brughi_00_log::Punteggio_Moltiplicatori_Click() {
@@ -58,11 +47,7 @@ void Volpe_brughi_00_log::Punteggio_Moltiplicatori_Click() {
 void Volpe_brughi_00_log::rep_cla_Click() {
     if (!esportazione_consentita(app_.stato(), app_.dialogs()))
         return;
-    app_.nascondi_principale();
-    VolpeWindow* esportazione = app_.frm_excel();
-    app_.mostra(esportazione);
-    esportazione->imposta_visibile(QStringLiteral("crea_cla_xls_01"), true);
-    esportazione->imposta_abilitato(QStringLiteral("crea_cla_xls_01"), true);
+    app_.apri_esportazione();
 }
 
 void Volpe_brughi_00_log::statistiche_Click() {

@@ -1,6 +1,8 @@
 #include "volpe_application.h"
 
+#include "app/main_menu.h"
 #include "app/ui/main_window.h"
+#include "app/ui/volpe_brughi_17_info.h"
 #include "app/ui/volpe_window.h"
 
 namespace volpe {
@@ -121,6 +123,34 @@ void VolpeApplication::lascia_per(Finestra f, Uscita modo, Finestra verso) {
 void VolpeApplication::ritorno_da_check() {
     stato_.ricarica.check_gia_usato = 1;
     frm_log()->aggiorna_dopo_check();
+}
+
+void VolpeApplication::apri_controllo_locatori() {
+    VolpeWindow* console = frm_check();
+    mostra(console);
+    console->imposta_visibile(QStringLiteral("Frame_Controllo_locatori"), false);
+    console->imposta_visibile(QStringLiteral("Controllo_terminato"), false);
+    nascondi_principale();
+    if (stato_.ricarica.ricarica_dovuta()) {
+        console->svuota_lista(QStringLiteral("listacall_banda"));
+        dialogs_.message(msg_menu::kRicaricaClassifica);
+    }
+    console->setWindowTitle(
+        testo_qt(titolo_con_anno(stato_.versione.versione_programma, stato_.impostazioni.nome_contest_scelto,
+                                 stato_.impostazioni.data_inizio_contest)));
+}
+
+void VolpeApplication::apri_esportazione() {
+    nascondi_principale();
+    VolpeWindow* esportazione = frm_excel();
+    mostra(esportazione);
+    esportazione->imposta_visibile(QStringLiteral("crea_cla_xls_01"), true);
+    esportazione->imposta_abilitato(QStringLiteral("crea_cla_xls_01"), true);
+}
+
+void VolpeApplication::mostra_versione_in_uso() {
+    if (auto* info = qobject_cast<Volpe_brughi_17_info*>(frm_info()))
+        info->mostra_versione();
 }
 
 void VolpeApplication::imposta_passo(const QString& voce, const MenuItemState& stato) {

@@ -72,6 +72,10 @@ void Volpe_brughi_17_info::Form_Load() {
     avviso_->setPlainText(testo_qt(about_notice(app_.stato().versione.titolo_versione)));
 }
 
+void Volpe_brughi_17_info::mostra_versione() {
+    lblVersion_->setText(testo_qt(about_version_label(app_.stato().versione.versione_programma)));
+}
+
 void Volpe_brughi_17_info::cmdOK_Click() {
     app_.scarica(VolpeApplication::Finestra::Info);
 }

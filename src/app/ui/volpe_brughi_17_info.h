@@ -22,6 +22,8 @@ public:
     ~Volpe_brughi_17_info() override;
 
     void Form_Load() override;
+    // The version in use in `lblVersion` (the main window's "Aggiornamenti" asks for it).
+    void mostra_versione();
 
     // Tests replace the launcher and the search path of the system-information tool.
     void imposta_avviatore(ProgramLauncher* avviatore) { avviatore_ = avviatore; }

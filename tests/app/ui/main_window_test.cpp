@@ -5,6 +5,8 @@
 #include "app/contest_panel.h"
 #include "app/main_menu.h"
 #include "app/spreadsheet_config.h"
+#include "common/ui/qt_screen.h"
+#include "contest/main_window_controls.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -75,6 +77,8 @@ private slots:
     void infoOpensTheAboutBoxOverTheMainWindow();
     void hiddenExportMenuHandlers();
     void menuSeparatorsDrawOnlyTheirLine();
+    void everyEngineControlNameIsAControlOfTheWindow();
+    void anUnknownControlNameIsReported();
 };
 
 void MainWindowTest::menusAndControlsAtCreation() {
@@ -627,6 +631,46 @@ void MainWindowTest::menuSeparatorsDrawOnlyTheirLine() {
     }
     QCOMPARE(separatori,
              8); // of 12: the first of "Utility" and the last of "controllo" and "Utility" collapse
+}
+
+// The engines name the window's controls by the constants of ctl::frm_log: each must name a control of the
+// window, or the change it carries would be lost.
+void MainWindowTest::everyEngineControlNameIsAControlOfTheWindow() {
+    WindowBench b;
+    Volpe_brughi_00_log w(b.app); // created, not loaded: the controls exist from the start
+    QStringList mancanti;
+    for (const char* nome : ctl::frm_log::kTutti)
+        if (!QtScreen::trova(&w, nome))
+            mancanti << QString::fromLatin1(nome);
+    QCOMPARE(mancanti, QStringList());
+}
+
+namespace {
+QStringList* messaggi_critici = nullptr;
+void raccogli_critici(QtMsgType tipo, const QMessageLogContext&, const QString& testo) {
+    if (tipo == QtCriticalMsg && messaggi_critici)
+        *messaggi_critici << testo;
+}
+} // namespace
+
+// A change for a control the window lacks is reported (a test failure, an assertion in debug builds).
+void MainWindowTest::anUnknownControlNameIsReported() {
+#ifndef QT_NO_DEBUG
+    QSKIP("in a debug build the unknown name stops on an assertion");
+#else
+    WindowBench b;
+    Volpe_brughi_00_log w(b.app);
+    QtScreen schermo(&w);
+    QStringList critici;
+    messaggi_critici = &critici;
+    const QtMessageHandler prima = qInstallMessageHandler(raccogli_critici);
+    schermo.text("Callusat", "IQ2XX");
+    schermo.visible(ctl::frm_log::kCallusato, true);
+    qInstallMessageHandler(prima);
+    messaggi_critici = nullptr;
+    QCOMPARE(critici.size(), 1);
+    QVERIFY(critici[0].contains(QStringLiteral("Callusat")));
+#endif
 }
 
 } // namespace volpe

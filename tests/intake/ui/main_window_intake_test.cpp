@@ -3,6 +3,8 @@
 #include "app/ui/window_bench.h"
 
 #include "contest/contest_paths.h"
+#include "intake/intake_run.h"
+#include "intake/log_acceptance.h"
 #include "support/edi_builder.h"
 
 #include <QAction>
@@ -47,6 +49,9 @@ private slots:
     void aRefusedLogShowsItsFaultInColour();
     void aNewRunWithdrawsTheFilingAtOnce();
     void theAutomaticModesAreCoupled();
+    void theCallQuestionOpensOverTheCallOnLightRed();
+    void aRefusalOpensOverTheRefusedLogsValues();
+    void aRunStartsTheConsolesUniqueCallCountAgain();
 };
 
 void MainWindowIntakeTest::aValidatedLogIsShownAndOfferedForFiling() {
@@ -150,6 +155,71 @@ void MainWindowIntakeTest::theAutomaticModesAreCoupled() {
     ins_auto->click();
     QVERIFY(!turbo->isChecked() && !ins_auto->isChecked());
     Q_UNUSED(w);
+}
+
+void MainWindowIntakeTest::theCallQuestionOpensOverTheCallOnLightRed() {
+    WindowBench b;
+    EdiBuilder log;
+    log.header(4, "PCall=IQXX");
+    const auto file = prepara(b, log);
+    auto* w = b.log();
+    QList<QPair<QString, QColor>> al_prompt;
+    b.dialogs.set_prompt_observer([&] { al_prompt.append({testo(b, "Callusato"), sfondo(b, "Callusato")}); });
+
+    b.dialogs.expect_open_file(file.string());
+    b.dialogs.expect_message(" ATTENZIONE il call non ha il numero.\r Esci dal programma e correggi il log "
+                             "manualmente.\r Inserimento annullato.");
+    w->caricaedi_Click();
+    b.dialogs.verify();
+
+    QCOMPARE(al_prompt.size(), 2);
+    QCOMPARE(al_prompt[1].first, QStringLiteral("IQXX"));
+    QCOMPARE(al_prompt[1].second, QColor(255, 128, 128));
+}
+
+// Two logs in a row, the second refused: its message opens over its own values.
+void MainWindowIntakeTest::aRefusalOpensOverTheRefusedLogsValues() {
+    WindowBench b;
+    const auto primo = prepara(b, EdiBuilder().call("IQ2AA"));
+    auto* w = b.log();
+    b.dialogs.expect_open_file(primo.string());
+    w->caricaedi_Click();
+    QVERIFY(!b.controllo("Marcafile")->isHidden());
+
+    const auto secondo = EdiBuilder().call("IQ3BB").locatore("JN55AB").write(
+        ContestPaths(b.dir.path()).da_inserire(), "2A-IQ3BB.edi");
+    QStringList al_rifiuto;
+    b.dialogs.set_prompt_observer([&] {
+        al_rifiuto = {testo(b, "Callusato"), testo(b, "locusato"), testo(b, "Nomedelfile"),
+                      testo(b, "ultimo_call")};
+    });
+    b.dialogs.expect_open_file(secondo.string());
+    b.dialogs.expect_message(msg_accettazione::nome_e_categoria("1A", "2A"));
+    w->caricaedi_Click();
+    b.dialogs.verify();
+
+    QCOMPARE(al_rifiuto,
+             (QStringList{QStringLiteral("IQ3BB"), QStringLiteral("JN55AB"),
+                          QString::fromStdString(secondo.string()), QStringLiteral("2A-IQ3BB.edi")}));
+    QVERIFY(b.controllo("Marcafile")->isHidden());
+}
+
+// The count lives in the shared state, which the console reads; a run that finds no log leaves it.
+void MainWindowIntakeTest::aRunStartsTheConsolesUniqueCallCountAgain() {
+    WindowBench b;
+    test::make_contest_tree(b.dir.path(), "200726", "200726", "BRUGHIERA");
+    test::write_file(b.dir / "Volpe-Brughiera.ini", "");
+    auto* w = b.log();
+    b.stato.unici_call = 7;
+    b.dialogs.expect_message(msg_intake::kCartellaVuota);
+    w->caricaedi_Click();
+    QCOMPARE(b.stato.unici_call, 7L);
+
+    const auto file = EdiBuilder().write(ContestPaths(b.dir.path()).da_inserire());
+    b.dialogs.expect_open_file(file.string());
+    w->caricaedi_Click();
+    b.dialogs.verify();
+    QCOMPARE(b.stato.unici_call, 0L);
 }
 
 } // namespace volpe
