@@ -2,7 +2,8 @@
 // Clean-up of the program's work files on exit.
 //
 // Both exits delete only files the program itself made, each by its exact path: every entry of the hidden
-// work folder inside Field_day (where the rewrites, sorts and the intake keep their work copies) and, for the
+// work folder inside Field_day (where the rewrites, sorts and the intake keep their work copies) but the lock
+// file and the journal of an unfinished filing, and, for the
 // button "E&SCI" and the window's close box, the named work lists of the statistics and of the
 // absent-stations view in Field_day. Nothing is ever deleted by pattern, neither in the folder the program
 // was started from nor in a folder the open dialog visited. A deletion that fails stops the clean-up there

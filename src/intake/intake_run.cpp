@@ -4,6 +4,7 @@
 #include "common/fs_util.h"
 #include "common/line_file.h"
 #include "common/text.h"
+#include "contest/program_lock.h"
 #include "intake/category_band.h"
 #include "intake/error_list_start.h"
 #include "intake/file_name_rule.h"
@@ -132,6 +133,9 @@ IntakeOutcome IntakeRun::esegui() {
     IntakeScreen& screen = s.screen();
     const ContestPaths& paths = env_.paths;
     ContestSettings& imp = env_.impostazioni;
+    // A run reads, rewrites and moves logs: only under the lock of the program folder.
+    if (!cartella_riservata(paths, dialogs))
+        return s.interrotto(Motivo::CartellaNonRiservata);
 
     try {
         // A. Guards and contest days. A new run withdraws the filing offered for the previous log.

@@ -14,6 +14,7 @@
 #include "support/auto_dialogs.h"
 #include "support/batch_intake.h"
 #include "support/contest_generator.h"
+#include "support/edi_builder.h"
 #include "support/road_census.h"
 #include "support/temp_dir.h"
 
@@ -38,6 +39,7 @@ protected:
     Road() : paths_(dir_.path()) {
         crea_albero(paths_);
         crea_marcatore(paths_);
+        test::lock_program(paths_);
     }
 
     void generate(ContestPlan plan) {
