@@ -46,8 +46,9 @@ public:
 bool cartella_riservata(const ContestPaths& paths, Dialogs& dialogs);
 
 namespace msg_blocco {
-inline constexpr std::string_view kInUso = " Volpe \xE8 gi\xE0 in uso su questa cartella da un altro programma: "
-                                           "chiudere l'altro programma e riprovare.";
+inline constexpr std::string_view kInUso =
+    " Volpe \xE8 gi\xE0 in uso su questa cartella da un altro programma: "
+    "chiudere l'altro programma e riprovare.";
 inline constexpr std::string_view kNonRiservata =
     " Questa cartella non \xE8 riservata a questo programma: nessun file \xE8 stato modificato.";
 } // namespace msg_blocco

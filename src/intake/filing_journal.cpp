@@ -270,7 +270,8 @@ Ripristino ripristina_archiviazione(const ContestPaths& paths) {
         r.non_ripristinati.push_back(g->log_origine);
     if (r.non_ripristinati.empty() && !rimuovi_giornale(paths))
         r.non_ripristinati.push_back(giornale);
-    r.esito = r.non_ripristinati.empty() ? Ripristino::Esito::Ripristinato : Ripristino::Esito::NonRipristinato;
+    r.esito =
+        r.non_ripristinati.empty() ? Ripristino::Esito::Ripristinato : Ripristino::Esito::NonRipristinato;
     return r;
 }
 
@@ -304,7 +305,8 @@ std::string ripristinato(const fs::path& log) {
 std::string illeggibile(const fs::path& giornale, const fs::path& messo_da_parte) {
     return " Il giornale di un inserimento interrotto non \xE8 leggibile: " + giornale.string() +
            "\r \xC8 stato messo da parte come " + messo_da_parte.string() +
-           "\r Gli archivi potrebbero contenere un inserimento incompleto: contatta il fornitore del software.";
+           "\r Gli archivi potrebbero contenere un inserimento incompleto: contatta il fornitore del "
+           "software.";
 }
 
 std::string non_ripristinato(const fs::path& log, const std::vector<fs::path>& file) {

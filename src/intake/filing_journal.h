@@ -76,7 +76,8 @@ namespace msg_giornale {
 // " L'inserimento del log <name> è stato interrotto ..."
 std::string ripristinato(const std::filesystem::path& log);
 std::string illeggibile(const std::filesystem::path& giornale, const std::filesystem::path& messo_da_parte);
-std::string non_ripristinato(const std::filesystem::path& log, const std::vector<std::filesystem::path>& file);
+std::string non_ripristinato(const std::filesystem::path& log,
+                             const std::vector<std::filesystem::path>& file);
 } // namespace msg_giornale
 
 namespace names {
