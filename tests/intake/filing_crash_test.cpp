@@ -123,7 +123,8 @@ TEST_P(FilingCrash, EveryKillPointEndsAsOneCleanIntakeAfterRecoveryAndARerun) {
 
 INSTANTIATE_TEST_SUITE_P(Intake, FilingCrash, ::testing::Values(Kill::BeforeWrite, Kill::TornWrite),
                          [](const auto& info) {
-                             return info.param == Kill::BeforeWrite ? "BeforeTheWrite" : "HalfWayThroughTheWrite";
+                             return info.param == Kill::BeforeWrite ? "BeforeTheWrite"
+                                                                    : "HalfWayThroughTheWrite";
                          });
 
 } // namespace
