@@ -1,4 +1,6 @@
 #include "app/exit_cleanup.h"
+#include "contest/program_lock.h"
+#include "intake/filing_journal.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_dir.h"
 
@@ -57,6 +59,21 @@ TEST_F(ExitCleanupTest, MenuExitKeepsTheNamedLists) {
     EXPECT_TRUE(fs::exists(paths.in_field_day("Tuttilocatori.txt")));
     EXPECT_TRUE(fs::exists(paths.in_field_day("call_loggato_nodooppi.txt")));
     EXPECT_EQ(survivors().size(), 5u);
+}
+
+// The lock file stays while the program runs (a deleted one would let a third program in), and the journal
+// of a filing that could not be undone stays for the next start-up.
+TEST_F(ExitCleanupTest, TheLockFileAndAnUnfinishedFilingsJournalStay) {
+    ASSERT_EQ(ProgramLock::acquire(paths).esito, ProgramLock::Esito::Preso);
+    test::write_file(percorso_giornale(paths), "journal");
+    for (const auto kind : {ExitKind::Esci, ExitKind::MenuExit}) {
+        pulisci_file_di_lavoro(paths, kind);
+        EXPECT_EQ(test::entries(paths.work()),
+                  (std::vector<std::string>{std::string(names::kLockFile),
+                                            std::string(names::kGiornaleArchiviazione)}));
+        EXPECT_TRUE(ProgramLock::held(paths));
+    }
+    ProgramLock::release(paths);
 }
 
 TEST_F(ExitCleanupTest, NoWorkFilesAnywhereIsNormal) {

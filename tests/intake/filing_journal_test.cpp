@@ -228,14 +228,16 @@ TEST_F(Recovery, FilesThatCannotBePutBackAreNamedAndTheJournalStays) {
 }
 
 TEST(RecoveryMessages, NameTheLog) {
-    EXPECT_EQ(msg_giornale::ripristinato("/p/03_Log_Ita_da_inserire/1A-IQ2XX.edi"),
-              " L'inserimento del log 1A-IQ2XX.edi era stato interrotto: gli archivi sono stati riportati a "
-              "prima dell'inserimento\r e il log \xE8 di nuovo nella cartella 03_Log_Ita_da_inserire. Inserisci "
-              "di nuovo il log.");
-    EXPECT_EQ(msg_giornale::non_ripristinato("/p/03/1A-IQ2XX.edi", {"/p/a", "/p/b"}),
-              " L'inserimento del log 1A-IQ2XX.edi era stato interrotto e non \xE8 stato possibile riportare "
-              "allo stato precedente questi file:\r /p/a\r /p/b\r Nessun log sar\xE0 inserito finch\xE9 questi "
-              "file non saranno ripristinati.");
+    EXPECT_EQ(
+        msg_giornale::ripristinato("/p/03_Log_Ita_da_inserire/1A-IQ2XX.edi"),
+        " L'inserimento del log 1A-IQ2XX.edi era stato interrotto: gli archivi sono stati riportati a "
+        "prima dell'inserimento\r e il log \xE8 di nuovo nella cartella 03_Log_Ita_da_inserire. Inserisci "
+        "di nuovo il log.");
+    EXPECT_EQ(
+        msg_giornale::non_ripristinato("/p/03/1A-IQ2XX.edi", {"/p/a", "/p/b"}),
+        " L'inserimento del log 1A-IQ2XX.edi era stato interrotto e non \xE8 stato possibile riportare "
+        "allo stato precedente questi file:\r /p/a\r /p/b\r Nessun log sar\xE0 inserito finch\xE9 questi "
+        "file non saranno ripristinati.");
 }
 
 } // namespace
