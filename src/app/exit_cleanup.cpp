@@ -44,6 +44,10 @@ std::vector<fs::path> exit_work_files(const ContestPaths& paths, ExitKind kind) 
 
 std::vector<fs::path> pulisci_file_di_lavoro(const ContestPaths& paths, ExitKind kind) {
     std::vector<fs::path> deleted;
+    // The work files are those of the program that holds the folder: a program that does not hold it
+    // deletes nothing.
+    if (!ProgramLock::held(paths))
+        return deleted;
     for (const fs::path& file : exit_work_files(paths, kind)) {
         std::error_code ec;
         fs::remove_all(file, ec);

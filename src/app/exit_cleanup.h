@@ -26,6 +26,7 @@ enum class ExitKind {
 std::vector<std::filesystem::path> exit_work_files(const ContestPaths& paths, ExitKind kind);
 
 // Deletes `exit_work_files` in order; stops at the first deletion that fails. Returns the paths deleted.
+// Deletes nothing unless this process holds the lock of the folder (program_lock.h).
 std::vector<std::filesystem::path> pulisci_file_di_lavoro(const ContestPaths& paths, ExitKind kind);
 
 // The question of "E&SCI": true when the operator answers Yes.

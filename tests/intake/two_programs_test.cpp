@@ -71,9 +71,7 @@ public:
             line += c;
         return line;
     }
-    void continua() {
-        [[maybe_unused]] const auto n = ::write(in_, "\n", 1);
-    }
+    void continua() { [[maybe_unused]] const auto n = ::write(in_, "\n", 1); }
     void uccidi() { ::kill(pid_, SIGKILL); }
     // Its exit code; -1 when a signal ended it.
     int fine() {
