@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <charconv>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
@@ -221,19 +222,42 @@ fs::path percorso_giornale(const ContestPaths& paths) {
 }
 
 void scrivi_giornale(const ContestPaths& paths, const GiornaleArchiviazione& giornale) {
-    write_bytes_atomic(percorso_giornale(paths), codifica_giornale(giornale));
+    const fs::path file = percorso_giornale(paths);
+    const fs::path tmp = temporary_name(file);
+    const std::string bytes = codifica_giornale(giornale);
+    // Written over the journal of the last filing, set aside under the temporary's name: the same file is
+    // used again rather than a new one made for every log.
+    // Written from the start and then cut to its length: a file emptied first would be flushed to disk on
+    // closing by some file systems (ext4), which costs more than the whole journal.
+    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0)
+        throw VolpeError(errnum::kPathFileAccess, "cannot write " + tmp.string());
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::pwrite(fd, bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        done += static_cast<std::size_t>(n);
+    }
+    const bool cut = done == bytes.size() && ::ftruncate(fd, static_cast<off_t>(done)) == 0;
+    const bool closed = ::close(fd) == 0;
+    if (!cut || !closed || ::rename(tmp.c_str(), file.c_str()) != 0)
+        throw VolpeError(errnum::kPathFileAccess, "cannot write " + file.string());
 }
 
 bool rimuovi_giornale(const ContestPaths& paths) {
-    return togli(percorso_giornale(paths));
+    const fs::path file = percorso_giornale(paths);
+    // Set aside under the temporary's name, where the next journal is written.
+    return ::rename(file.c_str(), temporary_name(file).c_str()) == 0 || errno == ENOENT;
 }
 
 Ripristino ripristina_archiviazione(const ContestPaths& paths) {
     Ripristino r;
+    // Only a journal in place counts: its temporary (a journal being written, or the last one set aside) is
+    // never read.
     const fs::path giornale = percorso_giornale(paths);
-    // A journal not yet renamed into place: the filing had written nothing else.
-    togli(temporary_name(giornale));
-
     struct stat st {};
     if (!esiste(giornale, st))
         return r;

@@ -4,10 +4,13 @@
 // Before its first write a filing records, in one small file of the hidden work folder, every store it will
 // write (path, size, whether it existed), every file it writes whole with its previous content (the station's
 // error list), and the log's place before and after the move. The journal is written to a temporary file
-// and renamed into place, so a journal that exists is whole; it is removed once the log has been moved. A
+// and renamed into place, so a journal that exists is whole; once the log has been moved it is set aside
+// under the temporary's name again, where the next filing writes its journal (no file is made and deleted
+// for every log; the exit clean-up deletes it with the other work files). A
 // journal found later means a filing that did not end: `ripristina_archiviazione` cuts every store back to
 // its recorded size (removing the ones the filing created), puts back the files written whole, removes the
-// temporary files of those rewrites, puts the log back in 03_Log_Ita_da_inserire and removes the journal.
+// temporary files of those rewrites, puts the log back in 03_Log_Ita_da_inserire and takes the journal out
+// of its place.
 // Undoing is safe to repeat: a recovery that is itself stopped is finished by the next one.
 //
 // Nothing is synced to disk: the journal guards against a process that is killed, not against a power cut.
@@ -47,9 +50,10 @@ std::optional<GiornaleArchiviazione> decodifica_giornale(std::string_view bytes)
 
 // The journal file of the program folder.
 std::filesystem::path percorso_giornale(const ContestPaths& paths);
-// Writes the journal (temporary file, then rename). Throws VolpeError.
+// Writes the journal (temporary file, then rename; the temporary is never followed through a link). Throws
+// VolpeError.
 void scrivi_giornale(const ContestPaths& paths, const GiornaleArchiviazione& giornale);
-// Removes the journal; true when it is gone.
+// Takes the journal out of its place (setting it aside under the temporary's name); true when it is gone.
 bool rimuovi_giornale(const ContestPaths& paths);
 
 struct Ripristino {

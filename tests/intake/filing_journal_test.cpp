@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace volpe {
@@ -192,13 +193,36 @@ INSTANTIATE_TEST_SUITE_P(Move, RecoveryOfTheMove,
                                            Mossa::Spostato),
                          [](const auto& info) { return nome_mossa(info.param); });
 
+// A journal cut while it was written never reached its place: the filing had written nothing else, and its
+// temporary is not read.
 TEST_F(Recovery, AJournalNotYetInPlaceMeansNothingWasWritten) {
-    fs::rename(percorso_giornale(paths), temporary_name(percorso_giornale(paths)));
+    fs::remove(percorso_giornale(paths));
+    test::write_file(temporary_name(percorso_giornale(paths)), "volpe giornale 1\nlog\t");
     test::ScriptedDialogs dialogs;
     EXPECT_TRUE(ripristina_e_avvisa(paths, dialogs));
     EXPECT_TRUE(dialogs.shown().empty());
     EXPECT_EQ(tree(), prima);
-    EXPECT_TRUE(test::work_files_left(paths).empty());
+    EXPECT_FALSE(fs::exists(percorso_giornale(paths)));
+}
+
+// The journal of a filing is set aside under its temporary's name once the filing is done, and the next
+// journal is written over that same file.
+TEST_F(Recovery, TheNextJournalIsWrittenOverTheOneSetAside) {
+    const fs::path tmp = temporary_name(percorso_giornale(paths));
+    ASSERT_TRUE(rimuovi_giornale(paths));
+    EXPECT_FALSE(fs::exists(percorso_giornale(paths)));
+    struct stat prima_st {};
+    ASSERT_EQ(::stat(tmp.c_str(), &prima_st), 0);
+    GiornaleArchiviazione g;
+    g.log_origine = log;
+    scrivi_giornale(paths, g);
+    struct stat dopo_st {};
+    ASSERT_EQ(::stat(percorso_giornale(paths).c_str(), &dopo_st), 0);
+    EXPECT_EQ(dopo_st.st_ino, prima_st.st_ino);
+    const auto letto = decodifica_giornale(slurp(percorso_giornale(paths)));
+    ASSERT_TRUE(letto);
+    EXPECT_EQ(letto->log_origine, log);
+    EXPECT_TRUE(letto->archivi.empty()) << "nothing left of the longer journal before it";
 }
 
 TEST_F(Recovery, AJournalThatCannotBeReadIsReportedAndSetAside) {

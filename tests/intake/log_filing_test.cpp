@@ -108,11 +108,13 @@ protected:
         return archivia_log(d, env);
     }
 
-    // Every file of the program folder with its bytes.
+    // Every file of the program folder with its bytes, but the journal of the last filing set aside in the
+    // work folder (every filing that gets as far as its journal writes its own there).
     std::map<std::string, std::string> snapshot() const {
         std::map<std::string, std::string> out;
+        const fs::path messo_da_parte = temporary_name(percorso_giornale(paths));
         for (const auto& e : fs::recursive_directory_iterator(dir.path()))
-            if (e.is_regular_file())
+            if (e.is_regular_file() && e.path() != messo_da_parte)
                 out[fs::relative(e.path(), dir.path()).string()] = slurp(e.path());
         return out;
     }

@@ -88,9 +88,11 @@ bool run_killed_at(int kill_at, Kill how, const ContestPaths& paths,
 
 std::map<std::string, std::string> tree_snapshot(const fs::path& program) {
     std::map<std::string, std::string> out;
-    const fs::path lock = ProgramLock::file(ContestPaths(program));
+    const ContestPaths paths(program);
+    const fs::path lock = ProgramLock::file(paths);
+    const fs::path messo_da_parte = temporary_name(percorso_giornale(paths));
     for (const auto& e : fs::recursive_directory_iterator(program)) {
-        if (!e.is_regular_file() || e.path() == lock)
+        if (!e.is_regular_file() || e.path() == lock || e.path() == messo_da_parte)
             continue;
         out[fs::relative(e.path(), program).string()] = read_bytes(e.path());
     }

@@ -26,7 +26,8 @@ enum class Kill {
 bool run_killed_at(int kill_at, Kill how, const ContestPaths& paths,
                    const std::function<void(const StoreTransaction::WriteHook&)>& work);
 
-// Every regular file under `program` (relative path -> bytes), but the lock file of the work folder.
+// Every regular file under `program` (relative path -> bytes), but the lock file of the work folder and the
+// last filing's journal set aside under its temporary name (it names the folder, so two folders differ).
 std::map<std::string, std::string> tree_snapshot(const std::filesystem::path& program);
 
 } // namespace volpe::test
