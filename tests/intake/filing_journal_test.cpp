@@ -1,6 +1,6 @@
-// The journal of a filing: it reads back exactly what was written whatever bytes the paths and the saved
-// error list hold, a journal cut anywhere or altered is never taken for a whole one, and recovery puts the
-// stores, the error list and the log back from every state a killed filing can leave.
+// The journal of a filing: it reads back byte for byte whatever the paths and the saved error list hold, a
+// journal cut anywhere or altered is never taken for a whole one, and recovery puts the stores, the error
+// list and the log back from every state a killed filing can leave.
 
 #include "intake/filing_journal.h"
 
@@ -193,7 +193,7 @@ INSTANTIATE_TEST_SUITE_P(Move, RecoveryOfTheMove,
                                            Mossa::Spostato),
                          [](const auto& info) { return nome_mossa(info.param); });
 
-// A journal cut while it was written never reached its place: the filing had written nothing else, and its
+// A journal cut during its writing never reached its place: the filing had written nothing else, and its
 // temporary is not read.
 TEST_F(Recovery, AJournalNotYetInPlaceMeansNothingWasWritten) {
     fs::remove(percorso_giornale(paths));
