@@ -15,6 +15,7 @@
 #include "support/auto_dialogs.h"
 #include "support/batch_intake.h"
 #include "support/contest_generator.h"
+#include "support/edi_builder.h"
 #include "support/temp_dir.h"
 
 #include <benchmark/benchmark.h>
@@ -47,6 +48,7 @@ public:
     explicit Road(int stations, int qsos) : paths_(dir_.path()) {
         crea_albero(paths_);
         crea_marcatore(paths_);
+        test::lock_program(paths_);
         test::ContestPlan plan;
         plan.stations = stations;
         plan.qsos_per_log = qsos;
@@ -144,6 +146,7 @@ std::unique_ptr<test::TempDir> fresh_program(std::size_t logs) {
     const ContestPaths paths(dir->path());
     crea_albero(paths);
     crea_marcatore(paths);
+    test::lock_program(paths);
     const auto& gen = ready_contest();
     write_lines_atomic(paths.in_field_day(names::kDataContest), gen.datacontest_lines());
     for (std::size_t i = 0; i < logs && i < gen.logs().size(); ++i)

@@ -8,13 +8,17 @@
 //   volpe_pass intake <program>      step 4 over every log of 03_Log_Ita_da_inserire, turbo mode
 //
 // Every dialog is answered by AutoDialogs (OK, No to questions). Prints one line of counts; exits 1 when the
-// pass did not run to its end.
+// pass did not run to its end. Each command first takes the lock of the program folder and undoes a filing
+// that did not end, as start-up does; a folder that another program holds is refused (exit 3) with the
+// program's message.
 
 #include "app/contest_tree.h"
 #include "common/errors.h"
 #include "common/fs_util.h"
 #include "common/line_file.h"
 #include "contest/contest_paths.h"
+#include "contest/program_lock.h"
+#include "intake/filing_journal.h"
 #include "prepare/recompute_pass.h"
 #include "prepare/rename_pass.h"
 #include "support/auto_dialogs.h"
@@ -52,6 +56,23 @@ int main(int argc, char** argv) {
     const ContestPaths paths{fs::absolute(argv[2])};
     test::AutoDialogs dialogs;
     try {
+        if (what != "generate" && what != "recompute" && what != "rename" && what != "intake")
+            return usage();
+        if (what == "generate")
+            fs::create_directories(paths.programma());
+        const ProgramLock::Presa presa = ProgramLock::acquire(paths);
+        if (presa.esito == ProgramLock::Esito::InUso) {
+            std::cout << msg_blocco::kInUso << "\n";
+            return 3;
+        }
+        if (presa.esito == ProgramLock::Esito::Errore) {
+            std::cerr << "cannot lock " << presa.causa << "\n";
+            return 1;
+        }
+        if (!ripristina_e_avvisa(paths, dialogs)) {
+            std::cerr << "a filing that did not end could not be undone\n";
+            return 1;
+        }
         if (what == "generate") {
             if (argc < 5)
                 return usage();
@@ -62,7 +83,6 @@ int main(int argc, char** argv) {
                                                                      : test::LogStage::Received;
             if (argc > 6)
                 plan.seed = std::strtoull(argv[6], nullptr, 10);
-            fs::create_directories(paths.programma());
             crea_albero(paths);
             crea_marcatore(paths);
             const test::ContestGenerator gen(plan);

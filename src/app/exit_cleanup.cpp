@@ -1,5 +1,8 @@
 #include "exit_cleanup.h"
 
+#include "contest/program_lock.h"
+#include "intake/filing_journal.h"
+
 #include <algorithm>
 #include <system_error>
 
@@ -19,8 +22,13 @@ std::vector<fs::path> exit_work_files(const ContestPaths& paths, ExitKind kind) 
     // The work folder is the program's own: each entry is one of its work files, named exactly.
     if (fs::is_directory(fs::symlink_status(work, ec))) {
         std::vector<fs::path> inside;
-        for (fs::directory_iterator it(work, ec), end; !ec && it != end; it.increment(ec))
-            inside.push_back(it->path());
+        // Except the lock file, which is never deleted (program_lock.h), and the journal of a filing that
+        // could not be undone, which the next start-up undoes.
+        for (fs::directory_iterator it(work, ec), end; !ec && it != end; it.increment(ec)) {
+            const auto name = it->path().filename().string();
+            if (name != names::kLockFile && name != names::kGiornaleArchiviazione)
+                inside.push_back(it->path());
+        }
         std::sort(inside.begin(), inside.end());
         files.insert(files.end(), inside.begin(), inside.end());
     }
@@ -36,6 +44,10 @@ std::vector<fs::path> exit_work_files(const ContestPaths& paths, ExitKind kind) 
 
 std::vector<fs::path> pulisci_file_di_lavoro(const ContestPaths& paths, ExitKind kind) {
     std::vector<fs::path> deleted;
+    // The work files are those of the program that holds the folder: a program that does not hold it
+    // deletes nothing.
+    if (!ProgramLock::held(paths))
+        return deleted;
     for (const fs::path& file : exit_work_files(paths, kind)) {
         std::error_code ec;
         fs::remove_all(file, ec);

@@ -2,7 +2,8 @@
 // Clean-up of the program's work files on exit.
 //
 // Both exits delete only files the program itself made, each by its exact path: every entry of the hidden
-// work folder inside Field_day (where the rewrites, sorts and the intake keep their work copies) and, for the
+// work folder inside Field_day (where the rewrites, sorts and the intake keep their work copies) but the lock
+// file and the journal of an unfinished filing, and, for the
 // button "E&SCI" and the window's close box, the named work lists of the statistics and of the
 // absent-stations view in Field_day. Nothing is ever deleted by pattern, neither in the folder the program
 // was started from nor in a folder the open dialog visited. A deletion that fails stops the clean-up there
@@ -25,6 +26,7 @@ enum class ExitKind {
 std::vector<std::filesystem::path> exit_work_files(const ContestPaths& paths, ExitKind kind);
 
 // Deletes `exit_work_files` in order; stops at the first deletion that fails. Returns the paths deleted.
+// Deletes nothing unless this process holds the lock of the folder (program_lock.h).
 std::vector<std::filesystem::path> pulisci_file_di_lavoro(const ContestPaths& paths, ExitKind kind);
 
 // The question of "E&SCI": true when the operator answers Yes.

@@ -4,6 +4,8 @@
 #include "app/reference_stores.h"
 #include "common/errors.h"
 #include "common/fs_util.h"
+#include "contest/program_lock.h"
+#include "intake/filing_journal.h"
 
 #include <fstream>
 #include <system_error>
@@ -69,6 +71,19 @@ void StartupSequence::esegui(StartupResult& r) {
         r.messaggio = std::move(messaggio);
     };
 
+    // The lock of the program folder first: a second program on this folder ends here, before anything is
+    // written. Whether Field_day was there is seen before the lock file is made inside it.
+    const bool field_day_era_presente = field_day_presente(paths);
+    if (!rifiuto_cartella_programma(paths.programma().string())) {
+        const ProgramLock::Presa presa = ProgramLock::acquire(paths);
+        // A lock file that cannot be made (no contest folder can be made either) leaves the folder unlocked:
+        // every step that writes then refuses with its message.
+        if (presa.esito == ProgramLock::Esito::InUso)
+            return termina(std::string(msg_blocco::kInUso));
+        if (presa.esito == ProgramLock::Esito::Preso)
+            ripristina_e_avvisa(paths, dialogs_);
+    }
+
     r.passo = 1;
     if (excel_.cerca_istanze_excel())
         excel_.chiudi_istanze_excel();
@@ -88,7 +103,7 @@ void StartupSequence::esegui(StartupResult& r) {
     stato_.tabella_province.elenco_province_click();
 
     r.passo = 6;
-    r.field_day_presente = field_day_presente(paths);
+    r.field_day_presente = field_day_era_presente;
     crea_albero(paths);
 
     r.passo = 7;

@@ -168,12 +168,17 @@ std::optional<std::vector<std::string>> try_read_first_lines(const fs::path& fil
     }
 }
 
+fs::path temporary_name(const fs::path& file) {
+    const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+    return folder / std::string(".").append(file.filename().string()).append(".volpe-tmp");
+}
+
 void write_bytes_atomic(const fs::path& file, std::string_view bytes) {
     std::error_code ec;
     const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
     if (fs::is_directory(file, ec))
         throw VolpeError(errnum::kPathFileAccess, "is a folder: " + file.string());
-    const fs::path tmp = folder / std::string(".").append(file.filename().string()).append(".volpe-tmp");
+    const fs::path tmp = temporary_name(file);
     {
         FILE* out = std::fopen(tmp.c_str(), "wb");
         if (!out) {

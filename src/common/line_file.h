@@ -37,6 +37,9 @@ std::string read_first_bytes(const std::filesystem::path& file, std::size_t coun
 std::optional<std::vector<std::string>> try_read_first_lines(const std::filesystem::path& file,
                                                              std::size_t count);
 
+// The temporary file of an atomic replacement of `file`: a hidden name beside it.
+std::filesystem::path temporary_name(const std::filesystem::path& file);
+
 // Atomic replacement (temporary file, flush, rename). The folder must exist.
 void write_bytes_atomic(const std::filesystem::path& file, std::string_view bytes);
 void write_lines_atomic(const std::filesystem::path& file, const std::vector<std::string>& lines);

@@ -5,6 +5,7 @@
 #include "common/line_file.h"
 #include "common/text.h"
 #include "contest/main_window_controls.h"
+#include "contest/program_lock.h"
 #include "intake/category_band.h"
 #include "intake/error_list_start.h"
 #include "intake/file_name_rule.h"
@@ -138,6 +139,9 @@ IntakeRun::IntakeRun(IntakeEnvironment env) : env_(env) {}
 
 IntakeOutcome IntakeRun::esegui() {
     Stato s(env_);
+    // A run reads, rewrites and moves logs: only under the lock of the program folder.
+    if (!cartella_riservata(s.paths, s.dialogs))
+        return s.interrotto(Motivo::CartellaNonRiservata);
     try {
         if (auto f = guardie(s))
             return std::move(*f);

@@ -46,6 +46,7 @@ enum class FineIntake {
 
 enum class Motivo {
     Nessuno,                // ready to file
+    CartellaNonRiservata,   // this process does not hold the lock of the program folder: nothing done
     CartellaVuota,          // no log in 03_Log_Ita_da_inserire
     ContestNonScelto,       // no contest chosen in step 1
     GiorniNonValidi,        // contest days missing or not valid

@@ -188,7 +188,7 @@ bool IntakeSession::inserisci(const OpzioniInserimento& opzioni) {
 
     DatiArchiviazione dati = pronto_ ? dati_archiviazione(*pronto_) : DatiArchiviazione{};
     dati.blocco_inserimento = blocco_inserimento_;
-    AmbienteArchiviazione env{paths_, dialogs_, colori_, flags_, appender_, &librerie_};
+    AmbienteArchiviazione env{paths_, dialogs_, colori_, flags_, appender_, &librerie_, prima_di_scrivere_};
     const RisultatoArchiviazione r = archivia_log(dati, env);
 
     switch (r.esito) {

@@ -70,6 +70,8 @@ public:
 
     // Replaceable so that tests can make a store fail half-way.
     void set_appender(StoreTransaction::Appender a) { appender_ = std::move(a); }
+    // Called before each write of a filing (see AmbienteArchiviazione); tests stop the process there.
+    void set_prima_di_scrivere(StoreTransaction::WriteHook h) { prima_di_scrivere_ = std::move(h); }
 
 private:
     // Files the log in hand, showing the filing on the window; true when it was filed.
@@ -83,6 +85,7 @@ private:
     CategoryColours& colori_;
     ReloadFlags& flags_;
     StoreTransaction::Appender appender_ = append_bytes;
+    StoreTransaction::WriteHook prima_di_scrivere_;
     IndiceLibrerie librerie_;
 
     std::optional<LogValidato> pronto_;

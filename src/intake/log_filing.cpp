@@ -5,8 +5,10 @@
 #include "common/line_file.h"
 #include "common/text.h"
 #include "contest/categories.h"
+#include "contest/program_lock.h"
 #include "contest/store_formats.h"
 #include "intake/error_list_start.h"
+#include "intake/filing_journal.h"
 
 #include <optional>
 #include <system_error>
@@ -106,6 +108,14 @@ RisultatoArchiviazione archivia_log(const DatiArchiviazione& d, AmbienteArchivia
         return out;
     }
 
+    // Only under the lock of the program folder, and only once a filing that did not end is undone.
+    if (!cartella_riservata(paths, env.dialogs))
+        return out;
+    if (!ripristina_e_avvisa(paths, env.dialogs)) {
+        out.esito = EsitoArchiviazione::Fallito;
+        return out;
+    }
+
     // Only a log lying directly in the intake folder is filed.
     if (!nella_cartella_intake(paths, d.percorso_log)) {
         const bool in_destinazione = is_known_category(d.categoria) &&
@@ -145,9 +155,30 @@ RisultatoArchiviazione archivia_log(const DatiArchiviazione& d, AmbienteArchivia
         return out;
     }
 
+    // The journal names the target of the move, free now and kept free by the lock.
+    const fs::path destinazione = free_name(paths.categoria(d.categoria) / d.nome_file_log);
+    const auto& prima_di_scrivere = env.prima_di_scrivere;
+    GiornaleArchiviazione giornale{d.percorso_log, destinazione, {}, {}};
+    bool giornale_scritto = false;
+    scritture.set_write_hook(prima_di_scrivere);
     try {
-        scritture.apply();
+        scritture.apply([&](const std::vector<StoreTransaction::Recorded>& registrati) {
+            for (const auto& r : registrati) {
+                if (r.whole)
+                    giornale.interi.push_back(
+                        {r.file, r.existed, r.old_content ? *r.old_content : std::string()});
+                else
+                    giornale.archivi.push_back({r.file, r.existed, r.size});
+            }
+            if (prima_di_scrivere)
+                prima_di_scrivere(percorso_giornale(paths));
+            scrivi_giornale(paths, giornale);
+            giornale_scritto = true;
+        });
     } catch (const StoreFilingError& e) {
+        // Put back as it was: the journal has nothing left to undo. Otherwise it stays for the next recovery.
+        if (e.restored() && giornale_scritto)
+            rimuovi_giornale(paths);
         segnala_errore(env.dialogs, e.number(), kLineaArchivi,
                        e.restored() ? std::vector<fs::path>{} : scritture.targets());
         out.esito = EsitoArchiviazione::Fallito;
@@ -155,11 +186,14 @@ RisultatoArchiviazione archivia_log(const DatiArchiviazione& d, AmbienteArchivia
     }
 
     try {
-        out.destinazione = move_file(d.percorso_log, paths.categoria(d.categoria) / d.nome_file_log);
+        if (prima_di_scrivere)
+            prima_di_scrivere(d.percorso_log);
+        out.destinazione = move_file(d.percorso_log, destinazione);
     } catch (const std::exception& e) {
         std::vector<fs::path> non_ripristinati;
         try {
             scritture.rollback();
+            rimuovi_giornale(paths);
         } catch (const StoreFilingError&) {
             non_ripristinati = scritture.targets();
         }
@@ -167,6 +201,9 @@ RisultatoArchiviazione archivia_log(const DatiArchiviazione& d, AmbienteArchivia
         out.esito = EsitoArchiviazione::Fallito;
         return out;
     }
+    if (prima_di_scrivere)
+        prima_di_scrivere(percorso_giornale(paths));
+    rimuovi_giornale(paths);
 
     out.esito = EsitoArchiviazione::Archiviato;
     env.flags.log_inserito = 1;

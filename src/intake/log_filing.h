@@ -8,6 +8,10 @@
 // back to what it was and is reported to the operator. The log must lie directly in the intake folder
 // `03_Log_Ita_da_inserire`; a log chosen anywhere else is refused before anything is written.
 //
+// Before its first write a filing writes its journal (filing_journal.h) and removes it once the log has been
+// moved; a journal left behind by a filing that did not end is undone before the next filing. A filing runs
+// only while this process holds the lock of the program folder (program_lock.h).
+//
 // After a filing the check console's category colours are read again (`leggiclass`) and `log_inserito` is 1.
 // Messages go through the dialogs; the caller sets the window's controls from the
 // result.
@@ -73,6 +77,10 @@ struct AmbienteArchiviazione {
     StoreTransaction::Appender appender = append_bytes;
     // What was read of the category libraries between filings; without it the library is read whole.
     IndiceLibrerie* librerie = nullptr;
+    // Called before each write of the filing with the file about to be written (the journal, each store,
+    // the log before its move, the journal before its removal); empty in the program. Tests stop the
+    // process there.
+    StoreTransaction::WriteHook prima_di_scrivere = {};
 };
 
 RisultatoArchiviazione archivia_log(const DatiArchiviazione& dati, AmbienteArchiviazione& env);

@@ -227,33 +227,65 @@ void StoreTransaction::check() const {
         check_target(t);
 }
 
-void StoreTransaction::apply() {
+void StoreTransaction::record_targets() {
+    for (auto& t : targets_) {
+        if (own_appends_ && t.kind == Kind::Append) {
+            // Recorded by the opening: a target without a descriptor did not exist.
+            t.existed = t.fd >= 0;
+            if (!t.existed)
+                t.size = 0;
+            continue;
+        }
+        struct stat st {};
+        t.existed = ::stat(t.file.c_str(), &st) == 0;
+        t.size = t.existed ? static_cast<std::uintmax_t>(st.st_size) : 0;
+        if (t.kind == Kind::Whole && t.existed)
+            t.old_content = read_bytes(t.file);
+    }
+}
+
+void StoreTransaction::apply(const BeforeWriting& before_writing) {
     if (applied_)
         throw std::logic_error("store transaction already applied");
     if (own_appends_)
         open_targets();
     else
         check();
+    try {
+        record_targets();
+        if (before_writing) {
+            std::vector<Recorded> records;
+            records.reserve(targets_.size());
+            for (const auto& t : targets_)
+                records.push_back({t.file, t.kind == Kind::Whole, t.existed, t.size,
+                                   t.kind == Kind::Whole && t.existed ? &t.old_content : nullptr});
+            before_writing(records);
+        }
+    } catch (const StoreFilingError&) {
+        close_targets();
+        throw;
+    } catch (const std::exception& e) {
+        // Nothing has been written yet.
+        close_targets();
+        throw StoreFilingError(error_number_of(e), targets_.empty() ? fs::path() : targets_.front().file,
+                               e.what(), true);
+    }
     for (auto& t : targets_) {
         try {
+            if (write_hook_)
+                write_hook_(t.file);
             if (own_appends_ && t.kind == Kind::Append) {
                 write_through_descriptor(t);
                 continue;
             }
-            struct stat st {};
-            t.existed = ::stat(t.file.c_str(), &st) == 0;
+            t.touched = true;
             if (t.kind == Kind::Append) {
-                t.size = t.existed ? static_cast<std::uintmax_t>(st.st_size) : 0;
                 std::string bytes;
                 if (!t.existed && t.has_header)
                     bytes = t.header + "\r\n";
                 bytes += join_crlf(t.lines);
-                t.touched = true;
                 appender_(t.file, bytes);
             } else {
-                if (t.existed)
-                    t.old_content = read_bytes(t.file);
-                t.touched = true;
                 write_lines_atomic(t.file, t.lines);
             }
         } catch (const std::exception& e) {

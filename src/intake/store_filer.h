@@ -9,6 +9,10 @@
 // when a later step of the caller fails. A rolled-back filing leaves no line behind, so a retry never
 // duplicates lines.
 //
+// Before the first byte is written, `apply()` hands what it recorded of every target to the caller's
+// `BeforeWriting` (the filing writes its journal there); a failure there stops the filing with nothing
+// written.
+//
 // Failures throw `StoreFilingError` carrying the classic error number and the path that failed; when the
 // restore itself failed, `restored()` is false and the message names the files left changed.
 
@@ -41,6 +45,18 @@ public:
     // fail half-way through a filing.
     using Appender = std::function<void(const std::filesystem::path& file, std::string_view bytes)>;
 
+    // What apply() recorded of one target before writing it.
+    struct Recorded {
+        std::filesystem::path file;
+        bool whole = false;   // written whole (else appended)
+        bool existed = false; // the file existed before the filing
+        std::uintmax_t size = 0;
+        const std::string* old_content = nullptr; // whole and existed: its content before the filing
+    };
+    using BeforeWriting = std::function<void(const std::vector<Recorded>&)>;
+    // Called with each target just before it is written; empty in the program. Tests stop the process there.
+    using WriteHook = std::function<void(const std::filesystem::path& file)>;
+
     StoreTransaction();
     explicit StoreTransaction(Appender appender);
     ~StoreTransaction();
@@ -59,8 +75,10 @@ public:
 
     // Verifies every target; throws StoreFilingError (nothing touched) on the first that cannot be written.
     void check() const;
-    // check(), then writes everything; on failure restores every target and throws.
-    void apply();
+    // check(), then records every target, hands the records to `before_writing` and writes everything; on
+    // failure restores every target and throws.
+    void apply(const BeforeWriting& before_writing = {});
+    void set_write_hook(WriteHook hook) { write_hook_ = std::move(hook); }
     // Undoes a successful apply(). Throws StoreFilingError when a file could not be restored.
     void rollback();
 
@@ -92,10 +110,13 @@ private:
     void close_targets();
     // Writes one append target through its open descriptor (creating a missing file), recording its size.
     void write_through_descriptor(Target& t);
+    // Records the size (and, for a file written whole, the content) of every target the check did not.
+    void record_targets();
     // Restores every touched target; returns the paths it could not restore.
     std::vector<std::filesystem::path> restore();
 
     Appender appender_;
+    WriteHook write_hook_;
     bool own_appends_ = false; // the appender is append_bytes: appends go through the check's descriptors
     std::vector<Target> targets_;
     bool applied_ = false;

@@ -5,6 +5,7 @@
 #include "common/line_file.h"
 #include "common/locator.h"
 #include "common/text.h"
+#include "contest/program_lock.h"
 #include "contest/qso_record.h"
 #include "prepare/quiet_run.h"
 #include "prepare/recompute_check.h"
@@ -54,6 +55,8 @@ void RecomputePass::take_back_written() {
 RecomputeOutcome RecomputePass::rinomina_Click(const fs::path& folder,
                                                const std::vector<std::string>& files) {
     RecomputeOutcome outcome;
+    if (!cartella_riservata(paths_, dialogs_))
+        return outcome;
     written_.clear();
     written_paths_.clear();
     linea_ = kLineaInizio;

@@ -5,6 +5,7 @@
 #include "common/line_file.h"
 #include "common/text.h"
 #include "contest/categories.h"
+#include "contest/program_lock.h"
 #include "prepare/quiet_run.h"
 #include "prepare/recompute_log.h"
 #include "prepare/rin_file_controls.h"
@@ -112,6 +113,8 @@ void RenamePass::add_copy(RenameOutcome& outcome, const std::string& name) {
 RenameOutcome RenamePass::rinomina_Click(const fs::path& folder, const std::vector<std::string>& files,
                                          int log_files, int txt_files) {
     RenameOutcome outcome;
+    if (!cartella_riservata(paths_, dialogs_))
+        return outcome;
     if (log_files > 0 || txt_files > 0) {
         dialogs_.message("  Ci sono dei file con estensione non conforme. Controlla i file\r"
                          "  prima della rinomina, oppure eliminali se non sono file del contest ");

@@ -1,4 +1,7 @@
 #include "app/exit_cleanup.h"
+#include "contest/program_lock.h"
+#include "intake/filing_journal.h"
+#include "support/edi_builder.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_dir.h"
 
@@ -26,6 +29,7 @@ protected:
         test::write_file(paths.da_inserire() / "1A-I1XYZ.ED3", "mine");
         test::write_file(start / "decoy.ED3", "start folder");
         test::write_file(start / "decoy.tmp", "start folder");
+        test::lock_program(paths);
     }
     std::vector<std::string> survivors() const {
         std::vector<std::string> out;
@@ -47,7 +51,7 @@ TEST_F(ExitCleanupTest, EsciDeletesTheWorkFolderFilesAndTheNamedListsOnly) {
                                               paths.in_field_day("call_loggato_nodooppi.txt"),
                                               paths.in_field_day("1k3_fld.fld"),
                                               paths.in_field_day("Tuttilocatori.txt")}));
-    EXPECT_TRUE(test::entries(paths.work()).empty());
+    EXPECT_TRUE(test::work_files_left(paths).empty());
     EXPECT_EQ(survivors().size(), 5u);
 }
 
@@ -57,6 +61,29 @@ TEST_F(ExitCleanupTest, MenuExitKeepsTheNamedLists) {
     EXPECT_TRUE(fs::exists(paths.in_field_day("Tuttilocatori.txt")));
     EXPECT_TRUE(fs::exists(paths.in_field_day("call_loggato_nodooppi.txt")));
     EXPECT_EQ(survivors().size(), 5u);
+}
+
+// The lock file stays while the program runs (a deleted one would let a third program in), and the journal
+// of a filing that could not be undone stays for the next start-up.
+TEST_F(ExitCleanupTest, TheLockFileAndAnUnfinishedFilingsJournalStay) {
+    test::write_file(percorso_giornale(paths), "journal");
+    for (const auto kind : {ExitKind::Esci, ExitKind::MenuExit}) {
+        pulisci_file_di_lavoro(paths, kind);
+        EXPECT_EQ(test::entries(paths.work()),
+                  (std::vector<std::string>{std::string(names::kLockFile),
+                                            std::string(names::kGiornaleArchiviazione)}));
+        EXPECT_TRUE(ProgramLock::held(paths));
+    }
+}
+
+// A program that does not hold the folder (another one does) deletes none of its work files.
+TEST_F(ExitCleanupTest, AProgramThatDoesNotHoldTheFolderDeletesNothing) {
+    ProgramLock::release(paths);
+    for (const auto kind : {ExitKind::Esci, ExitKind::MenuExit}) {
+        EXPECT_TRUE(pulisci_file_di_lavoro(paths, kind).empty());
+        EXPECT_EQ(test::entries(paths.work()).size(), 3u) << "two work files and the lock file";
+        EXPECT_TRUE(fs::exists(paths.in_field_day("Tuttilocatori.txt")));
+    }
 }
 
 TEST_F(ExitCleanupTest, NoWorkFilesAnywhereIsNormal) {

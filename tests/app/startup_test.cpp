@@ -1,9 +1,17 @@
 #include "app/startup.h"
 #include "common/errors.h"
+#include "contest/program_lock.h"
+#include "intake/filing_journal.h"
+#include "support/crash_child.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdio>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace volpe {
 namespace {
@@ -108,6 +116,106 @@ TEST_F(Startup, AContestFolderThatCannotBeCreatedOnlySkipsWhatNeedsIt) {
     EXPECT_TRUE(fs::is_directory(dir / "02_Log_Ita_ricalcolati"));
     EXPECT_EQ(r.finestra.menu.Inserire_log, kEnabled);
     EXPECT_TRUE(r.finestra.menu.caricaedi_visibile);
+}
+
+// Every path under the program folder, folders too, with the bytes of each file.
+std::map<std::string, std::string> ogni_voce(const fs::path& program) {
+    std::map<std::string, std::string> out;
+    for (const auto& e : fs::recursive_directory_iterator(program))
+        out[fs::relative(e.path(), program).string()] =
+            e.is_regular_file() ? test::slurp(e.path()) : "<folder>";
+    return out;
+}
+
+// Another program holds the folder: a child process that takes the lock and keeps it until told to end.
+class AltroProgramma {
+public:
+    explicit AltroProgramma(const ContestPaths& paths) {
+        if (::pipe(pronto_) != 0 || ::pipe(fine_) != 0)
+            throw std::runtime_error("pipe");
+        std::fflush(nullptr);
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            ::close(fine_[1]);
+            const bool preso = ProgramLock::acquire(paths).esito == ProgramLock::Esito::Preso;
+            [[maybe_unused]] auto n = ::write(pronto_[1], preso ? "1" : "0", 1);
+            char c = 0;
+            n = ::read(fine_[0], &c, 1);
+            ::_exit(0);
+        }
+        ::close(fine_[0]);
+        char c = 0;
+        preso_ = ::read(pronto_[0], &c, 1) == 1 && c == '1';
+    }
+    ~AltroProgramma() {
+        ::close(fine_[1]);
+        ::waitpid(pid_, nullptr, 0);
+        ::close(pronto_[0]);
+        ::close(pronto_[1]);
+    }
+    bool preso() const { return preso_; }
+
+private:
+    pid_t pid_ = -1;
+    int pronto_[2] = {-1, -1};
+    int fine_[2] = {-1, -1};
+    bool preso_ = false;
+};
+
+TEST_F(Startup, ASecondProgramOnTheFolderEndsAtOnceWithoutWritingAnything) {
+    for (const bool gia_usata : {false, true}) {
+        SCOPED_TRACE(gia_usata ? "used before" : "new folder");
+        TempDir altra;
+        if (gia_usata) {
+            fs::create_directory(altra / "Field_day");
+            test::write_file(altra / "Volpe-Brughiera.ini", "");
+            test::write_file(altra / "03_Log_Ita_da_inserire/1A-IQ2XX.edi", "x");
+        }
+        const ContestPaths paths(altra.path());
+        const AltroProgramma altro(paths);
+        ASSERT_TRUE(altro.preso());
+        const auto prima = ogni_voce(altra.path());
+        AppState secondo{altra.path()};
+        const auto r = StartupSequence(secondo, dialogs, clock, excel).run();
+        EXPECT_EQ(r.fine, StartupEnd::EndProgram);
+        EXPECT_EQ(r.messaggio, msg_blocco::kInUso);
+        EXPECT_TRUE(dialogs.shown().empty()) << "the window layer shows the ending message";
+        EXPECT_EQ(ogni_voce(altra.path()), prima);
+        EXPECT_FALSE(ProgramLock::held(paths));
+    }
+}
+
+TEST_F(Startup, TakesTheLockBeforeAnythingElseAndSeesTheContestFolderAsItWas) {
+    const auto r = avvia();
+    EXPECT_TRUE(ProgramLock::held(stato.paths));
+    EXPECT_FALSE(r.field_day_presente) << "the lock file's folder does not count as a contest folder";
+    EXPECT_EQ(r.passo, 7) << "so the first-run rule still ends the first start";
+}
+
+TEST_F(Startup, AFilingLeftHalfDoneIsUndoneAndTheOperatorToldWhichLog) {
+    gia_usato();
+    const ContestPaths& paths = stato.paths;
+    fs::create_directories(paths.categoria("1A"));
+    fs::create_directories(paths.da_inserire());
+    fs::create_directories(paths.work());
+    const fs::path log = paths.da_inserire() / "1A-IQ2XX.edi";
+    const fs::path spostato = paths.categoria("1A") / "1A-IQ2XX.edi";
+    const fs::path store = paths.categoria("1A") / "1Asomma_qso.slx";
+    test::write_file(spostato, "the log\r\n");
+    test::write_file(store, "old\r\nnew\r\n");
+    GiornaleArchiviazione g;
+    g.log_origine = log;
+    g.log_destinazione = spostato;
+    g.archivi = {{store, true, 5}};
+    scrivi_giornale(paths, g);
+    dialogs.expect_message(msg_giornale::ripristinato(log));
+    const auto r = avvia();
+    EXPECT_EQ(r.fine, StartupEnd::Completed);
+    EXPECT_EQ(test::slurp(log), "the log\r\n");
+    EXPECT_FALSE(fs::exists(spostato));
+    EXPECT_EQ(test::slurp(store), "old\r\n");
+    EXPECT_FALSE(fs::exists(percorso_giornale(paths)));
+    EXPECT_TRUE(r.finestra.menu.caricaedi_visibile) << "the log put back is offered again";
 }
 
 TEST(DriveRoot, RefusedRootsAndTheirMessages) {

@@ -9,17 +9,21 @@
 #include "common/fs_util.h"
 #include "common/line_file.h"
 #include "contest/contest_paths.h"
+#include "intake/filing_journal.h"
 #include "prepare/recompute_pass.h"
 #include "prepare/rename_pass.h"
 #include "support/auto_dialogs.h"
 #include "support/batch_intake.h"
 #include "support/contest_generator.h"
+#include "support/crash_child.h"
+#include "support/edi_builder.h"
 #include "support/road_census.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
 
 namespace volpe::test {
 namespace {
@@ -38,6 +42,7 @@ protected:
     Road() : paths_(dir_.path()) {
         crea_albero(paths_);
         crea_marcatore(paths_);
+        test::lock_program(paths_);
     }
 
     void generate(ContestPlan plan) {
@@ -158,6 +163,51 @@ TEST_F(Road, ASecondIntakeOverTheSameFolderFilesNothingTwice) {
     expect_every_log_accounted_for();
     expect_stores_hold_exactly_the_filed_logs();
 }
+
+// A batch killed at a random write of its filings (a few seeded points, cleanly or half-way through the
+// write), then started again as the program starts: the filing cut short is undone and the intake files it
+// once, and every log is accounted for as after one clean batch.
+class RoadKilled : public Road, public ::testing::WithParamInterface<std::uint32_t> {};
+
+TEST_P(RoadKilled, ABatchKilledAtARandomWriteAndRunAgainHoldsTheCensus) {
+    ContestPlan plan;
+    plan.seed = 7;
+    plan.stations = 24;
+    plan.qsos_per_log = 20;
+    plan.fault_share = 0.4;
+    plan.stage = LogStage::Ready;
+    // The write points of one clean batch of this contest.
+    int scritture = 0;
+    {
+        TempDir other;
+        const ContestPaths p(other.path());
+        make_contest_tree(other.path());
+        const ContestGenerator gen(plan);
+        write_lines_atomic(p.in_field_day(names::kDataContest), gen.datacontest_lines());
+        gen.write(p.da_inserire());
+        AutoDialogs dialogs;
+        intake_folder(p, dialogs, [&](const fs::path&) { ++scritture; });
+    }
+    ASSERT_GT(scritture, 0);
+    std::mt19937 rng(GetParam());
+    const int k = std::uniform_int_distribution<int>(1, scritture)(rng);
+    const Kill how = GetParam() % 2 == 0 ? Kill::BeforeWrite : Kill::TornWrite;
+    SCOPED_TRACE("seed " + std::to_string(GetParam()) + ", killed at write " + std::to_string(k) + " of " +
+                 std::to_string(scritture));
+
+    generate(plan);
+    ASSERT_TRUE(run_killed_at(k, how, paths_, [&](const StoreTransaction::WriteHook& hook) {
+        AutoDialogs dialogs;
+        intake_folder(paths_, dialogs, hook);
+    }));
+    AutoDialogs dialogs;
+    ASSERT_TRUE(ripristina_e_avvisa(paths_, dialogs));
+    intake();
+    expect_every_log_accounted_for();
+    expect_stores_hold_exactly_the_filed_logs();
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, RoadKilled, ::testing::Values(11u, 24u, 37u, 58u));
 
 } // namespace
 } // namespace volpe::test

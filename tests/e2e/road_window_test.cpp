@@ -16,6 +16,7 @@
 #include "prepare/ui/volpe_brughi_14_restore_1km.h"
 #include "support/auto_dialogs.h"
 #include "support/contest_generator.h"
+#include "support/edi_builder.h"
 #include "support/fail_on_critical.h"
 #include "support/road_census.h"
 #include "support/temp_dir.h"
@@ -40,6 +41,7 @@ class RoadWindowTest : public QObject {
         explicit Bench(test::ContestPlan plan) : gen(std::move(plan)) {
             crea_albero(paths());
             crea_marcatore(paths());
+            test::lock_program(paths());
             write_lines_atomic(paths().in_field_day(names::kDataContest), gen.datacontest_lines());
             gen.write(paths().da_ricalcolare());
         }

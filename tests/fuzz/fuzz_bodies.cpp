@@ -16,6 +16,7 @@
 #include "intake/qso_validation.h"
 #include "intake/structure_check.h"
 #include "support/auto_dialogs.h"
+#include "support/edi_builder.h"
 #include "support/recording_screen.h"
 #include "support/temp_dir.h"
 
@@ -229,6 +230,7 @@ std::string fuzz_intake_run(const std::uint8_t* data, std::size_t size) {
     const ContestPaths paths(dir.path());
     crea_albero(paths);
     crea_marcatore(paths);
+    test::lock_program(paths);
     write_lines_atomic(paths.in_field_day(names::kDataContest), {"240706240707", "BRUGHIERA"});
     const fs::path log = paths.da_inserire() / "1A-IQ2XX.edi";
     write_bytes_atomic(log, as_text(data, size));

@@ -73,7 +73,7 @@ public:
             ADD_FAILURE() << "the log in hand was lost";
             break;
         }
-        EXPECT_FALSE(fs::exists(paths.work()) && !fs::is_empty(paths.work()));
+        EXPECT_TRUE(test::work_files_left(paths).empty());
     }
 
     fs::path chosen;

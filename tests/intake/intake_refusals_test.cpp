@@ -637,7 +637,7 @@ TEST_P(Rifiuti, ShowsItsMessagesAndLeavesTheLogWhereItBelongs) {
     // Nothing else is left behind: no work file in the intake folder, no stray copy in the reject folders.
     std::size_t attesi = c.dove.rfind(kDaInserire, 0) == 0 || c.dove.empty() ? 1 : 0;
     EXPECT_EQ(test::entries(paths.da_inserire()).size(), attesi);
-    EXPECT_FALSE(fs::exists(paths.work()) && !fs::is_empty(paths.work()));
+    EXPECT_TRUE(test::work_files_left(paths).empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Intake, Rifiuti, ::testing::ValuesIn(casi()),

@@ -6,8 +6,10 @@
 
 #include "common/line_file.h"
 #include "common/text.h"
+#include "contest/program_lock.h"
 #include "contest/store_formats.h"
 #include "intake/error_list_start.h"
+#include "intake/filing_journal.h"
 
 #include "support/edi_builder.h"
 #include "support/scripted_dialogs.h"
@@ -17,6 +19,9 @@
 
 #include <ostream>
 
+#include <csignal>
+#include <cstdio>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -103,11 +108,13 @@ protected:
         return archivia_log(d, env);
     }
 
-    // Every file of the program folder with its bytes.
+    // Every file of the program folder with its bytes, but the journal of the last filing set aside in the
+    // work folder (every filing that gets as far as its journal writes its own there).
     std::map<std::string, std::string> snapshot() const {
         std::map<std::string, std::string> out;
+        const fs::path messo_da_parte = temporary_name(percorso_giornale(paths));
         for (const auto& e : fs::recursive_directory_iterator(dir.path()))
-            if (e.is_regular_file())
+            if (e.is_regular_file() && e.path() != messo_da_parte)
                 out[fs::relative(e.path(), dir.path()).string()] = slurp(e.path());
         return out;
     }
@@ -385,6 +392,65 @@ TEST_F(LogFiling, OccupiedDestinationIsNotOverwritten) {
     EXPECT_NE(r.destinazione, occupied);
     EXPECT_EQ(r.destinazione.parent_path(), paths.categoria("1A"));
     EXPECT_TRUE(fs::exists(r.destinazione));
+}
+
+TEST_F(LogFiling, FilesOnlyUnderTheLockOfTheProgramFolder) {
+    const auto d = dati();
+    ProgramLock::release(paths);
+    const auto before = snapshot();
+    dialogs.expect_message(std::string(msg_blocco::kNonRiservata));
+    EXPECT_EQ(archivia(d).esito, EsitoArchiviazione::Rifiutato);
+    EXPECT_EQ(snapshot(), before);
+}
+
+TEST_F(LogFiling, AJournalThatCannotBeWrittenStopsTheFilingBeforeItsFirstWrite) {
+    const auto d = dati();
+    fs::create_directories(
+        temporary_name(percorso_giornale(paths))); // the journal's temporary cannot be made
+    const auto before = snapshot();
+    dialogs.expect_message(errore_imprevisto(errnum::kPathFileAccess, 6, msg_archiviazione::kCodaErrore) +
+                           "\r" + std::string(msg_archiviazione::kArchiviIntatti));
+    EXPECT_EQ(archivia(d).esito, EsitoArchiviazione::Fallito);
+    EXPECT_EQ(snapshot(), before);
+}
+
+// A filing killed after its move, before its journal was removed: the next filing first undoes it and says
+// which log it put back, then files its own log; filed again, the log put back leaves the tree as a clean
+// run in the same order.
+TEST_F(LogFiling, AFilingKilledBeforeItsEndIsUndoneBeforeTheNextOne) {
+    ASSERT_EQ(archivia(dati("IQ3YY")).esito, EsitoArchiviazione::Archiviato);
+    ASSERT_EQ(archivia(dati("IQ2XX")).esito, EsitoArchiviazione::Archiviato);
+    const auto pulito = snapshot();
+
+    ProgramLock::release(paths);
+    for (const auto& e : fs::directory_iterator(dir.path()))
+        fs::remove_all(e.path());
+    SetUp();
+    const auto primo = dati("IQ2XX");
+    const auto secondo = dati("IQ3YY");
+    std::fflush(nullptr);
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        AmbienteArchiviazione env{paths, dialogs, colours, flags};
+        env.prima_di_scrivere = [&](const fs::path& file) {
+            if (file == percorso_giornale(paths) && fs::exists(file))
+                ::kill(::getpid(), SIGKILL);
+        };
+        archivia_log(primo, env);
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    ASSERT_TRUE(fs::exists(paths.categoria("1A") / primo.nome_file_log)) << "killed after the move";
+
+    dialogs.expect_message(msg_giornale::ripristinato(primo.percorso_log));
+    EXPECT_EQ(archivia(secondo).esito, EsitoArchiviazione::Archiviato);
+    EXPECT_TRUE(fs::exists(primo.percorso_log)) << "the log undone is back in the intake folder";
+    EXPECT_FALSE(fs::exists(percorso_giornale(paths)));
+    EXPECT_EQ(archivia(primo).esito, EsitoArchiviazione::Archiviato);
+    EXPECT_EQ(snapshot(), pulito);
 }
 
 } // namespace

@@ -7,9 +7,11 @@
 #include "common/province_table.h"
 #include "contest/contest_paths.h"
 #include "contest/contest_settings.h"
+#include "contest/program_lock.h"
 #include "intake/intake_run.h"
 #include "prepare/recompute_pass.h"
 #include "prepare/rename_pass.h"
+#include "support/crash_child.h"
 #include "support/edi_builder.h"
 #include "support/recording_screen.h"
 #include "support/scripted_dialogs.h"
@@ -93,6 +95,27 @@ TEST(PrepareFlow, LogsGoFromTheIncomingFolderToTheIntake) {
         EXPECT_EQ(outcome.fine, FineIntake::ProntoPerInserimento);
         EXPECT_EQ(outcome.motivo, Motivo::Nessuno);
     }
+}
+
+// Both passes write into the contest tree: in a process that does not hold the folder they say so and write
+// nothing.
+TEST(PassesUnderTheLock, WriteNothingWhenThisProcessDoesNotHoldTheFolder) {
+    test::TempDir dir;
+    test::make_contest_tree(dir.path());
+    const ContestPaths paths(dir.path());
+    test::EdiBuilder().call("IQ2XX").write(paths.da_ricalcolare(), "IQ2XX.edi");
+    test::EdiBuilder().call("IQ3YY").write(paths.ricalcolati(), "IQ3YY.edi");
+    ProgramLock::release(paths);
+    const auto prima = test::tree_snapshot(dir.path());
+
+    test::ScriptedDialogs dialogs;
+    dialogs.expect_message(std::string(msg_blocco::kNonRiservata));
+    EXPECT_FALSE(
+        RecomputePass(paths, dialogs).rinomina_Click(paths.da_ricalcolare(), {"IQ2XX.edi"}).completed);
+    dialogs.expect_message(std::string(msg_blocco::kNonRiservata));
+    EXPECT_EQ(RenamePass(paths, dialogs).rinomina_Click(paths.ricalcolati(), {"IQ3YY.edi"}, 0, 0).end,
+              RenameOutcome::End::Refused);
+    EXPECT_EQ(test::tree_snapshot(dir.path()), prima);
 }
 
 } // namespace

@@ -11,7 +11,8 @@
 
 namespace volpe::test {
 
-BatchIntake intake_folder(const ContestPaths& paths, AutoDialogs& dialogs) {
+BatchIntake intake_folder(const ContestPaths& paths, AutoDialogs& dialogs,
+                          const StoreTransaction::WriteHook& prima_di_scrivere) {
     BatchIntake out;
     ContestSettings settings;
     settings.valori_iniziali(SystemClock().today());
@@ -22,6 +23,7 @@ BatchIntake intake_folder(const ContestPaths& paths, AutoDialogs& dialogs) {
     ReloadFlags flags;
     DiscardingScreen screen;
     IntakeSession session(paths, dialogs, screen, settings, province, colours, flags);
+    session.set_prima_di_scrivere(prima_di_scrivere);
 
     for (const auto& log : list_files(paths.da_inserire(), ".edi")) {
         dialogs.queue_file(log.string());

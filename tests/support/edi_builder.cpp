@@ -3,6 +3,7 @@
 #include "common/line_file.h"
 #include "common/locator.h"
 #include "contest/contest_paths.h"
+#include "contest/program_lock.h"
 
 #include <fstream>
 #include <stdexcept>
@@ -212,6 +213,22 @@ void make_contest_tree(const fs::path& program, const std::string& first_day, co
           p.y_lista_errori("2A"), p.da_ricalcolare(), p.ricalcolati(), p.da_inserire(), p.separatore()})
         fs::create_directories(f);
     write_lines_atomic(p.in_field_day(names::kDataContest), {first_day + last_day, contest});
+    lock_program(p);
+}
+
+void lock_program(const ContestPaths& paths) {
+    const auto presa = ProgramLock::acquire(paths);
+    if (presa.esito != ProgramLock::Esito::Preso)
+        throw std::runtime_error("cannot lock " + paths.programma().string() + " " + presa.causa);
+}
+
+std::vector<std::string> work_files_left(const ContestPaths& paths) {
+    std::vector<std::string> left;
+    std::error_code ec;
+    for (fs::directory_iterator it(paths.work(), ec), end; !ec && it != end; it.increment(ec))
+        if (it->path().filename() != std::string(names::kLockFile))
+            left.push_back(it->path().filename().string());
+    return left;
 }
 
 } // namespace volpe::test

@@ -8,6 +8,8 @@
 // returns the builder, so a test states only what it changes; `header` replaces one whole header line and
 // `mutate` edits the finished lines, for faults no setter describes.
 
+#include "contest/contest_paths.h"
+
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -89,8 +91,14 @@ private:
 };
 
 // The contest folder tree inside `program` (the folders start-up creates) and `datacontest.dat` with the two
-// days and the contest name.
+// days and the contest name. The test process takes the lock of the folder, as start-up does.
 void make_contest_tree(const std::filesystem::path& program, const std::string& first_day = "200726",
                        const std::string& last_day = "200726", const std::string& contest = "BRUGHIERA");
+
+// The test process takes the lock of the program folder, as start-up does (throws when it cannot).
+void lock_program(const ContestPaths& paths);
+
+// The entries of the hidden work folder that a step left behind: all but the lock file.
+std::vector<std::string> work_files_left(const ContestPaths& paths);
 
 } // namespace volpe::test

@@ -1,0 +1,132 @@
+#include "program_lock.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <mutex>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <system_error>
+#include <unistd.h>
+#include <vector>
+
+namespace volpe {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// One lock held by this process: the descriptor that holds it and the file it locks.
+struct Tenuto {
+    int fd = -1;
+    dev_t dispositivo = 0;
+    ino_t inode = 0;
+};
+
+std::mutex& guardia() {
+    static std::mutex m;
+    return m;
+}
+
+std::vector<Tenuto>& tenuti() {
+    static std::vector<Tenuto> v;
+    return v;
+}
+
+// The held lock whose file is the one now at `file`, or nullptr. The descriptor keeps its file alive, so a
+// file deleted and made anew never has the inode of a held one.
+Tenuto* cerca(const fs::path& file) {
+    struct stat st {};
+    if (::lstat(file.c_str(), &st) != 0)
+        return nullptr;
+    for (auto& t : tenuti())
+        if (t.dispositivo == st.st_dev && t.inode == st.st_ino)
+            return &t;
+    return nullptr;
+}
+
+// Locks of folders that were removed (a test's temporary folder): their descriptors are closed.
+void chiudi_orfani() {
+    auto& v = tenuti();
+    for (auto it = v.begin(); it != v.end();) {
+        struct stat st {};
+        if (::fstat(it->fd, &st) != 0 || st.st_nlink == 0) {
+            ::close(it->fd);
+            it = v.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+std::string causa(const fs::path& path, int error) {
+    return path.string() + " (" + std::strerror(error) + ")";
+}
+
+} // namespace
+
+fs::path ProgramLock::file(const ContestPaths& paths) {
+    return paths.work() / std::string(names::kLockFile);
+}
+
+ProgramLock::Presa ProgramLock::acquire(const ContestPaths& paths) {
+    const std::lock_guard<std::mutex> lock(guardia());
+    const fs::path lock_file = file(paths);
+    if (cerca(lock_file))
+        return {Esito::Preso, {}};
+    chiudi_orfani();
+
+    std::error_code ec;
+    fs::create_directories(paths.work(), ec);
+    if (ec)
+        return {Esito::Errore, causa(paths.work(), ec.value())};
+    for (;;) {
+        const int fd = ::open(lock_file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
+        if (fd < 0)
+            return {Esito::Errore, causa(lock_file, errno)};
+        if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            const int error = errno;
+            ::close(fd);
+            if (error == EWOULDBLOCK)
+                return {Esito::InUso, {}};
+            if (error == EINTR)
+                continue;
+            return {Esito::Errore, causa(lock_file, error)};
+        }
+        // The file locked must still be the one at that name: a lock file removed and made anew between the
+        // opening and the lock would leave two programs each holding a lock of its own.
+        struct stat aperto {};
+        struct stat ora {};
+        if (::fstat(fd, &aperto) != 0 || ::lstat(lock_file.c_str(), &ora) != 0 ||
+            aperto.st_dev != ora.st_dev || aperto.st_ino != ora.st_ino) {
+            ::close(fd);
+            continue;
+        }
+        tenuti().push_back({fd, aperto.st_dev, aperto.st_ino});
+        return {Esito::Preso, {}};
+    }
+}
+
+bool ProgramLock::held(const ContestPaths& paths) {
+    const std::lock_guard<std::mutex> lock(guardia());
+    return cerca(file(paths)) != nullptr;
+}
+
+void ProgramLock::release(const ContestPaths& paths) {
+    const std::lock_guard<std::mutex> lock(guardia());
+    Tenuto* t = cerca(file(paths));
+    if (!t)
+        return;
+    ::close(t->fd);
+    auto& v = tenuti();
+    v.erase(v.begin() + (t - v.data()));
+}
+
+bool cartella_riservata(const ContestPaths& paths, Dialogs& dialogs) {
+    if (ProgramLock::held(paths))
+        return true;
+    dialogs.message(msg_blocco::kNonRiservata);
+    return false;
+}
+
+} // namespace volpe

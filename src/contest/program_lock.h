@@ -1,0 +1,62 @@
+#pragma once
+// One program per program folder.
+//
+// `ProgramLock::acquire` takes an exclusive `flock` on the lock file `.volpe.lock` in the hidden work folder
+// inside Field_day (creating only that folder and that file when they are missing). The lock is kept for the
+// rest of the process's life (or until `release`), and the system drops it when the process ends, however it
+// ends. A child made by fork shares it (the crash tests file from such a child); a program started by exec
+// does not inherit it. A folder already locked by this process is locked again at
+// no cost; a folder locked by another process is refused at once, never waited for.
+//
+// Every engine entry point that writes into the contest tree starts with `cartella_riservata`: it goes on
+// only while this process holds the lock of that folder and otherwise tells the operator and writes nothing.
+// The lock file is never deleted by the program: a deleted lock file would let a third program lock a new
+// file while the first still runs.
+
+#include "common/dialogs.h"
+#include "contest/contest_paths.h"
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace volpe {
+
+class ProgramLock {
+public:
+    enum class Esito {
+        Preso, // this process holds the lock (now or already)
+        InUso, // another process holds it
+        Errore // the lock file could not be made or locked (`causa` says why)
+    };
+    struct Presa {
+        Esito esito = Esito::Errore;
+        std::string causa; // the failing path and the system's reason, for Errore
+    };
+
+    static Presa acquire(const ContestPaths& paths);
+    // True when this process holds the lock of the folder.
+    static bool held(const ContestPaths& paths);
+    // Drops the lock of the folder (nothing when this process does not hold it).
+    static void release(const ContestPaths& paths);
+    // The lock file of the folder.
+    static std::filesystem::path file(const ContestPaths& paths);
+};
+
+// True when this process holds the lock of the folder; otherwise shows `kNonRiservata` and returns false.
+bool cartella_riservata(const ContestPaths& paths, Dialogs& dialogs);
+
+namespace msg_blocco {
+inline constexpr std::string_view kInUso =
+    " Volpe \xE8 gi\xE0 in uso su questa cartella da un altro programma: "
+    "chiudere l'altro programma e riprovare.";
+inline constexpr std::string_view kNonRiservata =
+    " Questa cartella non \xE8 riservata a questo programma: nessun file \xE8 stato modificato.";
+} // namespace msg_blocco
+
+namespace names {
+// Hidden, so that no listing of the work files counts it.
+inline constexpr std::string_view kLockFile = ".volpe.lock";
+} // namespace names
+
+} // namespace volpe
