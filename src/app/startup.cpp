@@ -54,7 +54,7 @@ StartupResult StartupSequence::run() {
     try {
         esegui(r);
     } catch (const std::exception& e) {
-        dialogs_.message(errore_imprevisto(error_number_of(e), r.passo, kCodaErrore));
+        dialogs_.message(errore_imprevisto(e, r.passo, kCodaErrore));
         r.fine = StartupEnd::Stopped;
         r.finestra.menu.disabilita_tutti();
     }
@@ -137,7 +137,8 @@ void StartupSequence::esegui(StartupResult& r) {
     stato_.libreria_totale.clear();
     if (libreria) {
         if (libreria->size() > kMaxLibreriaTotale)
-            throw VolpeError(errnum::kSubscript, "the total library holds more than 299000 lines");
+            throw VolpeError(errnum::kSubscript, "the total library holds more than 299000 lines",
+                             file_libreria_totale(paths).string(), CausaErrore::TroppeRighe);
         stato_.libreria_totale = std::move(*libreria);
     }
 

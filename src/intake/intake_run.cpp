@@ -86,7 +86,10 @@ struct IntakeRun::Stato {
     IntakeOutcome rinominato(Motivo m, fs::path dove) {
         return fine(FineIntake::Respinto, m, PostoLog::Rinominato, std::move(dove));
     }
+    // `dove` is where the log lies after the move: its own path when the move failed.
     IntakeOutcome spostato(Motivo m, fs::path dove) {
+        if (dove == percorso_scelto)
+            return intatto(m);
         return fine(FineIntake::Respinto, m, PostoLog::Spostato, std::move(dove));
     }
 };
@@ -116,6 +119,13 @@ int intero_16(double v) {
     if (v > SHRT_MAX || v < SHRT_MIN)
         throw VolpeError(errnum::kOverflow, "value out of range");
     return static_cast<int>(v);
+}
+
+// True when something stands at `percorso` that is not a regular file (a link, a folder, a pipe).
+bool non_file_normale(const fs::path& percorso) {
+    std::error_code ec;
+    const auto st = fs::symlink_status(percorso, ec);
+    return fs::exists(st) && !fs::is_regular_file(st);
 }
 
 bool contiene(std::string_view testo, std::string_view parte) {
@@ -219,6 +229,12 @@ IntakeOutcome IntakeRun::esegui() {
         env_.nuovo_nome_file = *scelto;
         s.nome_file = nome_file_di(*scelto);
         s.nome_file_log = nome_file_mostrato(s.nome_file);
+        if (non_file_normale(s.percorso_scelto)) {
+            // Only a regular file is taken in: a link would be filed as a link (to a file elsewhere, or to
+            // nothing), and a folder or a pipe is no log.
+            dialogs.message(messaggio_non_regolare(s.percorso_scelto), {}, Icon::Exclamation);
+            return s.intatto(Motivo::NonFileNormale);
+        }
         if (contiene(s.nome_file, "-_-")) {
             dialogs.message(msg_intake::kDaCorreggere);
             return s.intatto(Motivo::NomeGiaRifiutato);
@@ -349,11 +365,12 @@ IntakeOutcome IntakeRun::esegui() {
         }
         if (titolo_errato) {
             s.blocco = 300;
-            dialogs.message(kMessaggioTitoloErrato, {}, Icon::Critical);
             screen.visible("Marcafile", false);
             screen.enabled("Marcatura", false);
-            const fs::path dove = sposta_log(paths, s.percorso_scelto, CartellaScarto::DaRicontrollare,
-                                             s.nome_file + "-bad_Title_.edi");
+            // The operator is told the log was moved only once it has been.
+            const fs::path dove = sposta_e_avvisa(paths, s.percorso_scelto, CartellaScarto::DaRicontrollare,
+                                                  s.nome_file + "-bad_Title_.edi", dialogs,
+                                                  kMessaggioTitoloErrato, Icon::Critical, kLetturaInterrotta);
             return s.spostato(Motivo::TitoloErrato, dove);
         }
 
@@ -441,9 +458,9 @@ IntakeOutcome IntakeRun::esegui() {
                 // A log without a mode of emission is noted in the category's control log and set apart.
                 if (v.riga_control_log)
                     scrivi_control_log(paths, s.categoria, *v.riga_control_log);
-                const fs::path dove = sposta_log(paths, s.percorso_scelto, CartellaScarto::LogErrati,
-                                                 s.categoria + " " + s.nome_file + "-NO modo.edi");
-                dialogs.message(msg_intake::kSpostatoLogErrati, {}, Icon::Exclamation);
+                const fs::path dove = sposta_e_avvisa(paths, s.percorso_scelto, CartellaScarto::LogErrati,
+                                                      s.categoria + " " + s.nome_file + "-NO modo.edi",
+                                                      dialogs, msg_intake::kSpostatoLogErrati);
                 return s.spostato(Motivo::SenzaModo, dove);
             }
             return s.spostato(Motivo::RespintoDallaVerifica,
@@ -469,6 +486,8 @@ IntakeOutcome IntakeRun::esegui() {
         case EsitoAccettazione::Fermato:
             return s.intatto(Motivo::Accettazione);
         case EsitoAccettazione::Respinto: {
+            if (esito.destinazione == s.percorso_scelto)
+                return s.intatto(Motivo::Accettazione); // the move failed: the log is where it was
             const bool rinominato = esito.destinazione.parent_path() == s.percorso_scelto.parent_path();
             return rinominato ? s.rinominato(Motivo::Accettazione, esito.destinazione)
                               : s.spostato(Motivo::Accettazione, esito.destinazione);
@@ -497,7 +516,7 @@ IntakeOutcome IntakeRun::esegui() {
                       s.percorso_scelto.empty() ? PostoLog::NessunLog : PostoLog::Intatto);
     } catch (const std::exception& e) {
         dialogs.message(msg_intake::kModulo003);
-        dialogs.message(errore_imprevisto(error_number_of(e), s.blocco, msg_intake::kCodaErrore));
+        dialogs.message(errore_imprevisto(e, s.blocco, msg_intake::kCodaErrore, s.percorso_scelto.string()));
         std::error_code ec;
         const bool presente = !s.percorso_scelto.empty() && fs::is_regular_file(s.percorso_scelto, ec);
         return s.fine(FineIntake::Respinto, Motivo::ErroreImprevisto,

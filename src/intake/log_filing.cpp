@@ -28,8 +28,9 @@ fs::path cartella_reale(const fs::path& folder) {
     return ec ? folder.lexically_normal() : p;
 }
 
-void segnala_errore(Dialogs& dialogs, int numero, int linea, const std::vector<fs::path>& non_ripristinati) {
-    std::string text = errore_imprevisto(numero, linea, msg_archiviazione::kCodaErrore);
+void segnala_errore(Dialogs& dialogs, const std::exception& errore, int linea,
+                    const std::vector<fs::path>& non_ripristinati) {
+    std::string text = errore_imprevisto(errore, linea, msg_archiviazione::kCodaErrore);
     if (non_ripristinati.empty()) {
         text += "\r";
         text += msg_archiviazione::kArchiviIntatti;
@@ -126,9 +127,13 @@ RisultatoArchiviazione archivia_log(const DatiArchiviazione& d, AmbienteArchivia
                                             : msg_archiviazione::kFuoriCartella);
         return out;
     }
-    std::error_code ec;
-    if (!fs::is_regular_file(d.percorso_log, ec)) {
-        env.dialogs.message(msg_archiviazione::kNonEsiste);
+    // Only a regular file is filed: a link (which would be filed as a link to elsewhere), a folder or a pipe
+    // is refused and stays where it is.
+    if (!is_regular_no_link(d.percorso_log)) {
+        std::error_code ec;
+        const bool presente = fs::exists(fs::symlink_status(d.percorso_log, ec));
+        env.dialogs.message(presente ? messaggio_non_regolare(d.percorso_log)
+                                     : std::string(msg_archiviazione::kNonEsiste));
         return out;
     }
 
@@ -141,7 +146,7 @@ RisultatoArchiviazione archivia_log(const DatiArchiviazione& d, AmbienteArchivia
         libreria = librerie.leggi(sp.lib_banda);
     } catch (const std::exception& e) {
         // A library that exists but cannot be read: nothing has been written yet.
-        segnala_errore(env.dialogs, error_number_of(e), kLineaGiaInserito, {});
+        segnala_errore(env.dialogs, e, kLineaGiaInserito, {});
         out.esito = EsitoArchiviazione::Fallito;
         return out;
     }
@@ -160,7 +165,7 @@ RisultatoArchiviazione archivia_log(const DatiArchiviazione& d, AmbienteArchivia
     try {
         scritture.apply();
     } catch (const StoreFilingError& e) {
-        segnala_errore(env.dialogs, e.number(), kLineaArchivi,
+        segnala_errore(env.dialogs, e, kLineaArchivi,
                        e.restored() ? std::vector<fs::path>{} : scritture.targets());
         out.esito = EsitoArchiviazione::Fallito;
         return out;
@@ -175,7 +180,7 @@ RisultatoArchiviazione archivia_log(const DatiArchiviazione& d, AmbienteArchivia
         } catch (const StoreFilingError&) {
             non_ripristinati = scritture.targets();
         }
-        segnala_errore(env.dialogs, error_number_of(e), kLineaSpostamento, non_ripristinati);
+        segnala_errore(env.dialogs, e, kLineaSpostamento, non_ripristinati);
         out.esito = EsitoArchiviazione::Fallito;
         return out;
     }

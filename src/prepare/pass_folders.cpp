@@ -3,6 +3,8 @@
 #include "common/fs_util.h"
 #include "contest/contest_paths.h"
 
+#include <algorithm>
+
 namespace volpe {
 
 namespace fs = std::filesystem;
@@ -37,6 +39,27 @@ RifiutoRinomina rifiuto_rinomina(const fs::path& folder) {
     if (path_holds(folder, kEstLibreria))
         return RifiutoRinomina::FileEsteri;
     return RifiutoRinomina::Nessuno;
+}
+
+std::vector<std::string> solo_file_normali(const fs::path& folder, const std::vector<std::string>& listed,
+                                           Dialogs& dialogs) {
+    std::vector<fs::path> rifiutati = list_not_regular(folder, ".edi");
+    std::vector<std::string> da_elaborare;
+    da_elaborare.reserve(listed.size());
+    for (const std::string& name : listed) {
+        const fs::path entry = folder / name;
+        std::error_code ec;
+        const auto st = fs::symlink_status(entry, ec);
+        if (!fs::exists(st) || fs::is_regular_file(st)) {
+            da_elaborare.push_back(name);
+            continue;
+        }
+        if (std::find(rifiutati.begin(), rifiutati.end(), entry) == rifiutati.end())
+            rifiutati.push_back(entry);
+    }
+    for (const fs::path& entry : rifiutati)
+        dialogs.message(messaggio_non_regolare(entry), {}, Icon::Exclamation);
+    return da_elaborare;
 }
 
 std::vector<std::string> elimina_elaborati(const PassoCompletato& passo, const fs::path& cartella_prevista) {

@@ -48,9 +48,11 @@ class RecomputePass {
 public:
     RecomputePass(const ContestPaths& paths, Dialogs& dialogs) : paths_(paths), dialogs_(dialogs) {}
 
-    // `folder` is the chosen folder, `files` the names the window listed for it, in list order.
+    // `folder` is the chosen folder, `listed` the names the window listed for it, in list order. Only regular
+    // files are recomputed: a link, a folder or a pipe named like a log is refused with a message and left
+    // where it is (solo_file_normali).
     RecomputeOutcome rinomina_Click(const std::filesystem::path& folder,
-                                    const std::vector<std::string>& files);
+                                    const std::vector<std::string>& listed);
 
 private:
     enum class LogResult { Written, Moved };

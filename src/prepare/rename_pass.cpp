@@ -5,6 +5,7 @@
 #include "common/line_file.h"
 #include "common/text.h"
 #include "contest/categories.h"
+#include "prepare/pass_folders.h"
 #include "prepare/quiet_run.h"
 #include "prepare/recompute_log.h"
 
@@ -48,15 +49,17 @@ std::optional<int> band_number(std::string_view band) {
 // Failures during the copies end the whole program with the statement's own message.
 class CopyFailure : public std::exception {
 public:
-    CopyFailure(int riga, int number) : riga_(riga), number_(number) {}
+    CopyFailure(int riga, const std::exception& e)
+        : riga_(riga), number_(error_number_of(e)), causa_(riga_causa(e)) {}
     std::string message() const {
         return " errore imprevisto riga " + std::to_string(riga_) + (riga_ == 23 ? ". " : "  ") +
-               "il programma verr\xE0 terminato. prendi nota del numero :" + std::to_string(number_);
+               "il programma verr\xE0 terminato. prendi nota del numero :" + std::to_string(number_) + causa_;
     }
 
 private:
     int riga_;
     int number_;
+    std::string causa_; // the line naming the file and the cause, when known
 };
 
 // The log with every non-empty line ended by CRLF; nullopt when it stays as it is (it is so already, or it
@@ -95,7 +98,7 @@ std::string pulisci_call(std::string call) {
     return call;
 }
 
-RenameOutcome RenamePass::rinomina_Click(const fs::path& folder, const std::vector<std::string>& files,
+RenameOutcome RenamePass::rinomina_Click(const fs::path& folder, const std::vector<std::string>& listed,
                                          int log_files, int txt_files) {
     RenameOutcome outcome;
     if (log_files > 0 || txt_files > 0) {
@@ -103,6 +106,7 @@ RenameOutcome RenamePass::rinomina_Click(const fs::path& folder, const std::vect
                          "  prima della rinomina, oppure eliminali se non sono file del contest ");
         return outcome;
     }
+    const std::vector<std::string> files = solo_file_normali(folder, listed, dialogs_);
     outcome.end = RenameOutcome::End::Stopped;
     nomi_sorgente_.assign(files.size(), std::string());
     nomi_nuovi_.assign(files.size(), std::string());
@@ -178,7 +182,7 @@ RenameOutcome RenamePass::rinomina_Click(const fs::path& folder, const std::vect
     } catch (const EndProgram&) {
         throw;
     } catch (const std::exception& e) {
-        dialogs_.message(errore_imprevisto(error_number_of(e), linea_, kTail));
+        dialogs_.message(errore_imprevisto(e, linea_, kTail));
         return outcome;
     }
 
@@ -227,7 +231,8 @@ std::optional<RenamePass::Naming> RenamePass::name_from_header(const fs::path& l
     std::string psect;
     for (std::size_t row = 1; row <= lines->size(); ++row) {
         if (row > kRigheLogMax)
-            throw VolpeError(errnum::kSubscript, "too many lines in " + log.string());
+            throw VolpeError(errnum::kSubscript, "too many lines in " + log.string(), log.string(),
+                             CausaErrore::TroppeRighe);
         const std::string& line = (*lines)[row - 1];
         const std::string upper = upper_ascii(line);
         linea_ = 90;
@@ -323,7 +328,7 @@ bool RenamePass::copy_all(const fs::path& folder, RenameOutcome& outcome) {
             riga = 26;
             target = da_inserire / nuovo;
         } catch (const std::exception& e) {
-            throw CopyFailure(riga, error_number_of(e));
+            throw CopyFailure(riga, e);
         }
 
         linea_ = 30;
@@ -349,7 +354,7 @@ bool RenamePass::copy_all(const fs::path& folder, RenameOutcome& outcome) {
             outcome.copies.push_back(written.filename().string());
             outcome.copied_sources.push_back(sorgente);
         } catch (const std::exception& e) {
-            throw CopyFailure(35, error_number_of(e));
+            throw CopyFailure(35, e);
         }
     }
     return true;

@@ -175,8 +175,9 @@ TEST_F(Startup, ContestFileWithAThirdLineStopsWithEveryWorkStepDisabled) {
     test::write_crlf(dir / "Field_day/Ita_partecipanti.ita", {"one"});
     test::write_file(dir / "01_Log_da_RICALCOLARE/a.edi", "x");
     test::write_file(dir / "03_Log_Ita_da_inserire/1A-IQ2XX.edi", "x");
-    dialogs.expect_message(
-        " errore imprevisto numero: 9 nella linea : 9 Modulo 006 - Contatta il fornitore del software");
+    dialogs.expect_message(" errore imprevisto numero: 9 nella linea : 9 Modulo 006 - Contatta il fornitore "
+                           "del software\r file: " +
+                           (dir / "Field_day/datacontest.dat").string() + " - troppe righe");
     const auto r = avvia();
     EXPECT_EQ(r.fine, StartupEnd::Stopped);
     EXPECT_EQ(r.passo, 9);
@@ -242,8 +243,9 @@ TEST_F(Startup, CallBookWithoutALongLineIsNotPresent) {
 TEST_F(Startup, StationListOverItsBoundStopsAtTheStationList) {
     gia_usato();
     test::write_crlf(dir / "Field_day/Ita_partecipanti.ita", std::vector<std::string>(10001, "IQ2XX"));
-    dialogs.expect_message(
-        " errore imprevisto numero: 9 nella linea : 12 Modulo 006 - Contatta il fornitore del software");
+    dialogs.expect_message(" errore imprevisto numero: 9 nella linea : 12 Modulo 006 - Contatta il fornitore "
+                           "del software\r file: " +
+                           (dir / "Field_day/Ita_partecipanti.ita").string() + " - troppe righe");
     const auto r = avvia();
     EXPECT_EQ(r.fine, StartupEnd::Stopped);
     EXPECT_EQ(r.passo, 12);
@@ -253,8 +255,9 @@ TEST_F(Startup, StationListOverItsBoundStopsAtTheStationList) {
 TEST_F(Startup, LibraryOverItsBoundShowsTheCountThenStops) {
     gia_usato();
     test::write_file(dir / "Field_day/Ita_Libreria_totale.tot", std::string(299001, '\n'));
-    dialogs.expect_message(
-        " errore imprevisto numero: 9 nella linea : 14 Modulo 006 - Contatta il fornitore del software");
+    dialogs.expect_message(" errore imprevisto numero: 9 nella linea : 14 Modulo 006 - Contatta il fornitore "
+                           "del software\r file: " +
+                           (dir / "Field_day/Ita_Libreria_totale.tot").string() + " - troppe righe");
     const auto r = avvia();
     EXPECT_EQ(r.fine, StartupEnd::Stopped);
     EXPECT_EQ(r.finestra.all_qso, 299001);

@@ -307,7 +307,8 @@ TEST_F(LogFiling, UnwritableStoreLeavesEveryStoreAsItWas) {
     const auto d = dati("IQ3YY");
     const auto before = snapshot();
     dialogs.expect_message(errore_imprevisto(errnum::kPathFileAccess, 6, msg_archiviazione::kCodaErrore) +
-                           "\r" + std::string(msg_archiviazione::kArchiviIntatti));
+                           "\r file: " + sp.libreria_ita_est.string() + " - non \xE8 un file normale\r" +
+                           std::string(msg_archiviazione::kArchiviIntatti));
     EXPECT_EQ(archivia(d).esito, EsitoArchiviazione::Fallito);
     EXPECT_EQ(snapshot(), before);
     EXPECT_TRUE(fs::exists(d.percorso_log));
@@ -322,7 +323,8 @@ TEST_F(LogFiling, UnreadableLibraryIsReportedAndNothingIsWritten) {
     const auto d = dati("IQ3YY");
     const auto before_log = slurp(d.percorso_log);
     dialogs.expect_message(errore_imprevisto(errnum::kPathFileAccess, 4, msg_archiviazione::kCodaErrore) +
-                           "\r" + std::string(msg_archiviazione::kArchiviIntatti));
+                           "\r file: " + sp.lib_banda.string() + " - accesso negato\r" +
+                           std::string(msg_archiviazione::kArchiviIntatti));
     EXPECT_EQ(archivia(d).esito, EsitoArchiviazione::Fallito);
     fs::permissions(sp.lib_banda, fs::perms::owner_read | fs::perms::owner_write);
     EXPECT_EQ(read_lines(sp.lib_banda).size(), 7u);

@@ -88,7 +88,7 @@ void Volpe_brughi_05_Mostra_log::vedi_Click() {
             voci_doppi_.push_back(std::move(voce));
         }
     } catch (const std::exception& e) {
-        app_.dialogs().message(errore_imprevisto(error_number_of(e), kLineaRiempimento, msg::kTailMostraLog));
+        app_.dialogs().message(errore_imprevisto(e, kLineaRiempimento, msg::kTailMostraLog));
     }
 }
 

@@ -229,8 +229,9 @@ void MainWindowTest::startUpStoppedByAnUnexpectedErrorDisablesEveryWorkStep() {
     test::write_crlf(b.dir / "Field_day/datacontest.dat", {"180729180729", "BRUGHIERA", "X"});
     test::write_file(b.dir / "01_Log_da_RICALCOLARE/a.edi", "x");
     test::write_file(b.dir / "03_Log_Ita_da_inserire/1A-IQ2XX.edi", "x");
-    b.dialogs.expect_message(
-        " errore imprevisto numero: 9 nella linea : 9 Modulo 006 - Contatta il fornitore del software");
+    b.dialogs.expect_message(" errore imprevisto numero: 9 nella linea : 9 Modulo 006 - Contatta il "
+                             "fornitore del software\r file: " +
+                             (b.dir / "Field_day/datacontest.dat").string() + " - troppe righe");
     QVERIFY(b.app.avvia());
     QVERIFY(b.log()->isVisible());
     for (const char* passo : {"restore_1KM", "Rinomina_ita", "Inserire_log", "controlla_locatori",
