@@ -11,11 +11,11 @@ TEST(FailureCause, EachCauseHasItsTextUnderTheTrapMessage) {
         CausaErrore causa;
         const char* testo;
     };
-    for (const Case& c : {Case{CausaErrore::DiscoPieno, "disco pieno"},
-                          Case{CausaErrore::AccessoNegato, "accesso negato"},
-                          Case{CausaErrore::TroppeRighe, "troppe righe"},
-                          Case{CausaErrore::FileNonLeggibile, "file non leggibile"},
-                          Case{CausaErrore::NonFileNormale, "non \xE8 un file normale"}}) {
+    for (const Case& c :
+         {Case{CausaErrore::DiscoPieno, "disco pieno"}, Case{CausaErrore::AccessoNegato, "accesso negato"},
+          Case{CausaErrore::TroppeRighe, "troppe righe"},
+          Case{CausaErrore::FileNonLeggibile, "file non leggibile"},
+          Case{CausaErrore::NonFileNormale, "non \xE8 un file normale"}}) {
         const VolpeError e(errnum::kPathFileAccess, "x", "/campo/Field_day/somma_qso.slx", c.causa);
         EXPECT_EQ(errore_imprevisto(e, 6, " Modulo 004"),
                   std::string(" errore imprevisto numero: 75 nella linea : 6 Modulo 004\r file: "
@@ -32,7 +32,8 @@ TEST(FailureCause, EachCauseHasItsTextUnderTheTrapMessage) {
 TEST(FailureCause, AnErrorWithoutCauseKeepsTheMessageAsItIs) {
     const VolpeError e(errnum::kPathFileAccess, "x");
     EXPECT_EQ(errore_imprevisto(e, 12, " coda"), " errore imprevisto numero: 75 nella linea : 12 coda");
-    EXPECT_EQ(errore_imprevisto(std::runtime_error("x"), 3, ""), " errore imprevisto numero: 5 nella linea : 3");
+    EXPECT_EQ(errore_imprevisto(std::runtime_error("x"), 3, ""),
+              " errore imprevisto numero: 5 nella linea : 3");
 }
 
 TEST(FailureCause, FromTheSystemErrorNumber) {

@@ -1,6 +1,6 @@
 // What the file helpers do with entries that are not regular files, and with a disk that fills up: nothing is
-// written through a link, a pipe never holds the program up, and a failed write or copy leaves no partial file
-// under its final name.
+// written through a link, a pipe never holds the program up, and a failed write or copy leaves no partial
+// file under its final name.
 
 #include "common/errors.h"
 #include "common/file_descriptor.h"
@@ -65,9 +65,9 @@ TEST_P(OddEntryTest, IsReadAsNoFileWithoutBlocking) {
 TEST_P(OddEntryTest, IsNeitherCopiedNorMovedNorRenamedAndStaysWhereItIs) {
     const fs::path entry = plant(program / "log.edi");
     fs::create_directory(program / "to");
-    for (auto op : {+[](const fs::path& f, const fs::path& t) { copy_no_overwrite(f, t); },
-                    +[](const fs::path& f, const fs::path& t) { move_file(f, t); },
-                    +[](const fs::path& f, const fs::path& t) { rename_file(f, t); }}) {
+    for (auto op : {+[](const fs::path&f, const fs::path&t) { copy_no_overwrite(f, t); },
+                    +[](const fs::path&f, const fs::path&t) { move_file(f, t); },
+                    +[](const fs::path&f, const fs::path&t) { rename_file(f, t); }}) {
         try {
             op(entry, program / "to/log.edi");
             ADD_FAILURE() << "an entry that is not a regular file was taken";

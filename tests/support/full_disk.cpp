@@ -11,12 +11,13 @@ namespace volpe::test {
 namespace {
 
 std::size_t room_left = 0;
+int error_when_full = ENOSPC;
 std::size_t bytes_written = 0;
 FileDescriptor::WriteCall previous = nullptr;
 
 ssize_t write_until_full(int fd, const void* data, std::size_t count) {
     if (room_left == 0) {
-        errno = ENOSPC;
+        errno = error_when_full;
         return -1;
     }
     const ssize_t n = ::write(fd, data, std::min(count, room_left));
@@ -29,8 +30,9 @@ ssize_t write_until_full(int fd, const void* data, std::size_t count) {
 
 } // namespace
 
-FullDisk::FullDisk(std::size_t room) {
+FullDisk::FullDisk(std::size_t room, int error) {
     room_left = room;
+    error_when_full = error;
     bytes_written = 0;
     previous = FileDescriptor::set_write_call(&write_until_full);
 }
