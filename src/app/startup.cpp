@@ -90,6 +90,13 @@ void StartupSequence::esegui(StartupResult& r) {
     r.passo = 6;
     r.field_day_presente = field_day_presente(paths);
     crea_albero(paths);
+    if (auto cartella = cartella_non_valida(paths)) {
+        // A plain file where a folder of the tree belongs: no step could work, so none is offered.
+        dialogs_.message(msg_albero::non_cartella(*cartella), {}, Icon::Critical);
+        r.fine = StartupEnd::Stopped;
+        finestra.menu.disabilita_tutti();
+        return;
+    }
 
     r.passo = 7;
     if (auto prima = regola_prima_esecuzione(paths, r.field_day_presente))

@@ -1,3 +1,4 @@
+#include "app/contest_tree.h"
 #include "app/startup.h"
 #include "common/errors.h"
 #include "support/scripted_dialogs.h"
@@ -95,19 +96,21 @@ TEST_F(Startup, MarkerWithoutFieldDayRecreatesTheTreeAndKeepsSteps2And3Disabled)
     EXPECT_EQ(r.finestra.menu.Inserire_log, kTicked);
 }
 
-TEST_F(Startup, AContestFolderThatCannotBeCreatedOnlySkipsWhatNeedsIt) {
-    // A file stands where Field_day should be: every action inside it fails and is passed over.
+TEST_F(Startup, AContestFolderThatCannotBeCreatedIsNamedAndNoStepIsOffered) {
+    // A file stands where Field_day should be: the other folders are still created, the file is left as it
+    // is, and start-up stops there naming it instead of completing with steps that could not work.
     test::write_file(dir / "Volpe-Brughiera.ini", "");
     test::write_file(dir / "Field_day", "not a folder");
     test::write_file(dir / "03_Log_Ita_da_inserire/1A-IQ2XX.edi", "x");
+    dialogs.expect_message(msg_albero::non_cartella(dir / "Field_day"));
     const auto r = avvia();
-    EXPECT_EQ(r.fine, StartupEnd::Completed);
-    EXPECT_EQ(r.passo, 20);
-    EXPECT_TRUE(dialogs.shown().empty());
+    dialogs.verify();
+    EXPECT_EQ(r.fine, StartupEnd::Stopped);
+    EXPECT_EQ(r.passo, 6);
     EXPECT_EQ(test::slurp(dir / "Field_day"), "not a folder");
     EXPECT_TRUE(fs::is_directory(dir / "02_Log_Ita_ricalcolati"));
-    EXPECT_EQ(r.finestra.menu.Inserire_log, kEnabled);
-    EXPECT_TRUE(r.finestra.menu.caricaedi_visibile);
+    EXPECT_EQ(r.finestra.menu.Inserire_log, kDisabled);
+    EXPECT_FALSE(r.finestra.menu.caricaedi_visibile);
 }
 
 TEST(DriveRoot, RefusedRootsAndTheirMessages) {
@@ -238,6 +241,32 @@ TEST_F(Startup, CallBookWithoutALongLineIsNotPresent) {
     EXPECT_EQ(stato.num_righe_book, 0);
     EXPECT_EQ(stato.book_presente, 0);
     EXPECT_EQ(stato.archivio_assente, 0);
+}
+
+// A plain file where a folder of the tree belongs: start-up names the path that should be a folder, stops,
+// and leaves every work step disabled (nothing would work after it).
+TEST_F(Startup, AFileInPlaceOfATreeFolderStopsWithEveryStepDisabled) {
+    for (const char* folder : {"Field_day", "03_Log_Ita_da_inserire", "Field_day/X-Log da ricontrollare"}) {
+        TempDir program;
+        AppState st{program.path()};
+        fs::create_directory(program / "Field_day");
+        test::write_file(program / "Volpe-Brughiera.ini", "");
+        fs::remove_all(program / folder);
+        test::write_file(program / folder, "a file, not a folder");
+        ScriptedDialogs d;
+        d.expect_message(" ATTENZIONE, " + (program / folder).string() +
+                         "\r deve essere una cartella, ma non lo \xE8 (\xE8 un file).\r"
+                         " Sposta o rinomina quel file e avvia di nuovo il programma:\r nessun passo pu\xF2 "
+                         "essere eseguito.");
+        StartupSequence seq(st, d, clock, excel);
+        const StartupResult r = seq.run();
+        d.verify();
+        EXPECT_EQ(r.fine, StartupEnd::Stopped) << folder;
+        StepMenuStates spenti;
+        spenti.disabilita_tutti();
+        EXPECT_EQ(r.finestra.menu, spenti) << folder;
+        EXPECT_EQ(test::slurp(program / folder), "a file, not a folder") << folder;
+    }
 }
 
 TEST_F(Startup, StationListOverItsBoundStopsAtTheStationList) {

@@ -29,8 +29,8 @@ TEST_P(OddLogChosen, IsRefusedAndLeftWhereItIs) {
     const fs::path chosen = paths.da_inserire() / "1A-IQ2XX.edi";
     test::plant(GetParam(), chosen, outside);
     // Alone in the intake folder, the entry is no log to take in.
-    dialogs.expect_message(
-        " Attenzione, nella cartella del programma,\r (03_Log_Ita_da_inserire), NON ci sono log da inserire.");
+    dialogs.expect_message(" Attenzione, nella cartella del programma,\r (03_Log_Ita_da_inserire), NON ci "
+                           "sono log da inserire.");
     EXPECT_EQ(run().motivo, Motivo::CartellaVuota);
     // Beside a regular log, the operator may choose it in the open dialog.
     put(EdiBuilder().call("IQ3YY"), "1A-IQ3YY.edi");
@@ -44,7 +44,8 @@ TEST_P(OddLogChosen, IsRefusedAndLeftWhereItIs) {
     EXPECT_EQ(out.posto, PostoLog::Intatto);
     EXPECT_TRUE(test::still_there(GetParam(), chosen));
     EXPECT_EQ(test::slurp(outside), outside_bytes);
-    for (const fs::path& reject : {paths.x_da_ricontrollare(), paths.x_log_errati(), paths.x_file_log_doppi()})
+    for (const fs::path& reject :
+         {paths.x_da_ricontrollare(), paths.x_log_errati(), paths.x_file_log_doppi()})
         EXPECT_TRUE(test::entries(reject).empty()) << reject;
 }
 
@@ -77,7 +78,9 @@ void PrintTo(const MoveCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-class RefusalMove : public ::testing::Test, public IntakeRunFixture, public ::testing::WithParamInterface<MoveCase> {};
+class RefusalMove : public ::testing::Test,
+                    public IntakeRunFixture,
+                    public ::testing::WithParamInterface<MoveCase> {};
 
 TEST_P(RefusalMove, SaysTheLogWasMovedOnlyOnceItHasBeen) {
     const MoveCase& c = GetParam();
@@ -111,7 +114,8 @@ TEST_P(RefusalMove, AFailedMoveSaysWhereTheLogIs) {
     choose(file);
     for (const auto& m : c.first_messages)
         dialogs.expect_message(m);
-    dialogs.expect_message(c.failure_start + " il file NON \xE8 stato spostato, si trova ancora in " + file.string());
+    dialogs.expect_message(c.failure_start + " il file NON \xE8 stato spostato, si trova ancora in " +
+                           file.string());
     const IntakeOutcome out = run();
     dialogs.verify();
     EXPECT_EQ(out.posto, PostoLog::Intatto);
@@ -122,20 +126,22 @@ TEST_P(RefusalMove, AFailedMoveSaysWhereTheLogIs) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RefusalMove,
-    ::testing::Values(
-        MoveCase{"BadTitle", [](EdiBuilder& b) { b.header(37, "CODX=IK2AAA;JN45AB;12"); },
-                 [](const ContestPaths& p) { return p.x_da_ricontrollare(); },
-                 {ScriptedDialogs::kAny},
-                 kMessaggioTitoloErrato,
-                 kLetturaInterrotta},
-        MoveCase{"NoMode",
-                 [](EdiBuilder& b) {
-                     b.mutate([](auto& l) { l[39] = "200726;0815;IW1BBB;;59;002;59;012;TO;JN35TC;107;;;;"; });
-                 },
-                 [](const ContestPaths& p) { return p.x_log_errati(); },
-                 {ScriptedDialogs::kAny, ScriptedDialogs::kAny},
-                 msg_intake::kSpostatoLogErrati,
-                 ""}),
+    ::testing::Values(MoveCase{"BadTitle",
+                               [](EdiBuilder& b) { b.header(37, "CODX=IK2AAA;JN45AB;12"); },
+                               [](const ContestPaths& p) { return p.x_da_ricontrollare(); },
+                               {ScriptedDialogs::kAny},
+                               kMessaggioTitoloErrato,
+                               kLetturaInterrotta},
+                      MoveCase{"NoMode",
+                               [](EdiBuilder& b) {
+                                   b.mutate([](auto& l) {
+                                       l[39] = "200726;0815;IW1BBB;;59;002;59;012;TO;JN35TC;107;;;;";
+                                   });
+                               },
+                               [](const ContestPaths& p) { return p.x_log_errati(); },
+                               {ScriptedDialogs::kAny, ScriptedDialogs::kAny},
+                               msg_intake::kSpostatoLogErrati,
+                               ""}),
     [](const ::testing::TestParamInfo<MoveCase>& info) { return std::string(info.param.name); });
 
 } // namespace

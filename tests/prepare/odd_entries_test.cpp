@@ -23,8 +23,9 @@ using test::TempDir;
 namespace fs = std::filesystem;
 using Names = std::vector<std::string>;
 
-constexpr const char* kRefused = " il file b.edi non \xE8 un file normale (collegamento, cartella o file speciale):\r"
-                                 " non viene elaborato e resta dove si trova";
+constexpr const char* kRefused =
+    " il file b.edi non \xE8 un file normale (collegamento, cartella o file speciale):\r"
+    " non viene elaborato e resta dove si trova";
 
 class OddLogInAPass : public ::testing::TestWithParam<OddEntry> {
 protected:
