@@ -4,9 +4,9 @@
 #include "app/ui/main_window.h"
 #include "app/ui/volpe_application.h"
 #include "common/errors.h"
+#include "common/ui/qt_paths.h"
 
 #include <QCloseEvent>
-#include <QFile>
 #include <QFontDatabase>
 #include <QGridLayout>
 #include <QLabel>
@@ -82,7 +82,7 @@ void Volpe_brughi_05_Mostra_log::vedi_Click() {
         righe_log1_ = std::move(*righe);
         for (const std::string& riga : righe_log1_)
             log1_->addItem(testo_qt(riga));
-        Text1_->setText(QFile::decodeName(mostra.percorso_log_mostra.c_str()));
+        Text1_->setText(path_to_qt(mostra.percorso_log_mostra.string()));
         for (std::string& voce : elenco_doppi(mostra.tabella_qso)) {
             Listadoppi_->addItem(testo_qt(voce));
             voci_doppi_.push_back(std::move(voce));
