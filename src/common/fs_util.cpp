@@ -168,17 +168,23 @@ fs::path copy_no_overwrite(const fs::path& from, const fs::path& to) {
     std::string block(1 << 16, '\0');
     for (;;) {
         const long long n = in.read_full(block.data(), block.size());
-        if (n < 0)
-            fail("cannot read " + from.string(), from, errno, CausaErrore::FileNonLeggibile);
+        if (n < 0) {
+            const int error = errno;
+            fail("cannot read " + from.string(), from, error, CausaErrore::FileNonLeggibile);
+        }
         if (n == 0)
             break;
-        if (!out.write_all(std::string_view(block.data(), static_cast<std::size_t>(n))))
-            fail("cannot copy " + from.string() + " to " + to.string(), to, errno, CausaErrore::Nessuna);
+        if (!out.write_all(std::string_view(block.data(), static_cast<std::size_t>(n)))) {
+            const int error = errno;
+            fail("cannot copy " + from.string() + " to " + to.string(), to, error, CausaErrore::Nessuna);
+        }
         if (static_cast<std::size_t>(n) < block.size())
             break;
     }
-    if (!out.close())
-        fail("cannot copy " + from.string() + " to " + to.string(), to, errno, CausaErrore::Nessuna);
+    if (!out.close()) {
+        const int error = errno;
+        fail("cannot copy " + from.string() + " to " + to.string(), to, error, CausaErrore::Nessuna);
+    }
     try {
         return put_in_place(tmp, to);
     } catch (...) {
@@ -224,10 +230,13 @@ void rename_file(const fs::path& from, const fs::path& to) {
     if (fs::exists(fs::symlink_status(to, ec)))
         throw VolpeError(errnum::kPathFileAccess, "target exists: " + to.string());
     if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) != 0) {
-        const int error = errno;
-        if ((error != EINVAL && error != ENOSYS) || ::rename(from.c_str(), to.c_str()) != 0)
+        int error = errno;
+        const bool refused = (error != EINVAL && error != ENOSYS) || ::rename(from.c_str(), to.c_str()) != 0;
+        if (refused && (error == EINVAL || error == ENOSYS))
+            error = errno; // the plain rename's own failure
+        if (refused)
             throw VolpeError(errnum::kPathFileAccess, "cannot rename " + from.string(), from.string(),
-                             causa_di_errno(errno));
+                             causa_di_errno(error));
     }
 }
 

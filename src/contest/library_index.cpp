@@ -66,9 +66,10 @@ std::optional<IndiceLibrerie::Lettura> IndiceLibrerie::leggi(const fs::path& fil
                          causa_di_errno(error, CausaErrore::FileNonLeggibile));
     }
     struct stat st {};
-    if (!in.stat(st))
-        throw VolpeError(errnum::kPathFileAccess, "cannot read " + file.string(), file.string(),
-                         causa_di_errno(errno, CausaErrore::FileNonLeggibile));
+    if (!in.stat(st)) {
+        const CausaErrore causa = causa_di_errno(errno, CausaErrore::FileNonLeggibile);
+        throw VolpeError(errnum::kPathFileAccess, "cannot read " + file.string(), file.string(), causa);
+    }
     if (!S_ISREG(st.st_mode)) {
         file_.erase(file);
         return std::nullopt;

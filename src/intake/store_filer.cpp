@@ -112,9 +112,11 @@ void StoreTransaction::open_targets() {
                 throw StoreFilingError(errnum::kPathFileAccess, t.file, "cannot write " + t.file.string(),
                                        true, causa_di_errno(error));
             }
-            if (::access(folder.c_str(), W_OK | X_OK) != 0)
+            if (::access(folder.c_str(), W_OK | X_OK) != 0) {
+                const CausaErrore causa = causa_di_errno(errno);
                 throw StoreFilingError(errnum::kPathFileAccess, t.file, "cannot create " + t.file.string(),
-                                       true, causa_di_errno(errno));
+                                       true, causa);
+            }
         }
     } catch (...) {
         close_targets();
@@ -136,9 +138,11 @@ void StoreTransaction::write_through_descriptor(Target& t) {
             t.existed = true;
             t.size = static_cast<std::uintmax_t>(st.st_size);
         }
-        if (!t.fd.valid())
+        if (!t.fd.valid()) {
+            const CausaErrore causa = causa_di_errno(errno);
             throw VolpeError(errnum::kPathFileAccess, "cannot append to " + t.file.string(), t.file.string(),
-                             causa_di_errno(errno));
+                             causa);
+        }
     }
     t.touched = true;
     std::string bytes;
@@ -219,12 +223,15 @@ void StoreTransaction::check_file(const Target& t) const {
             not_a_file(t.file);
         // Opening for appending and closing again leaves the content as it is.
         const FileDescriptor probe = FileDescriptor::open(t.file, O_WRONLY | O_APPEND | O_NONBLOCK);
-        if (!probe.valid())
+        if (!probe.valid()) {
+            const CausaErrore causa = causa_di_errno(errno);
             throw StoreFilingError(errnum::kPathFileAccess, t.file, "cannot write " + t.file.string(), true,
-                                   causa_di_errno(errno));
+                                   causa);
+        }
     } else if (::access(folder.c_str(), W_OK | X_OK) != 0) {
+        const CausaErrore causa = causa_di_errno(errno);
         throw StoreFilingError(errnum::kPathFileAccess, t.file, "cannot create " + t.file.string(), true,
-                               causa_di_errno(errno));
+                               causa);
     }
 }
 

@@ -71,7 +71,7 @@ std::vector<std::string> elimina_elaborati(const PassoCompletato& passo, const f
             continue;
         const fs::path file = passo.cartella / name;
         std::error_code ec;
-        if (fs::is_regular_file(file, ec) && remove_file(file))
+        if (is_regular_no_link(file) && remove_file(file))
             eliminati.push_back(name);
     }
     return eliminati;

@@ -84,6 +84,38 @@ TEST_P(OddLogInAPass, Step3CopiesOnlyTheRegularLog) {
     expect_left_alone(paths.ricalcolati());
 }
 
+// An entry planted at the temporary name of a rewrite (step 2 writes each recomputed log through one, step 3
+// rewrites a log's line ends through one) is never written through: the rewrite takes a fresh name.
+TEST_P(OddLogInAPass, Step2WritesNothingThroughTheTemporaryName) {
+    EdiBuilder().call("IQ2AAA").end_line("[END; Rossi]").write(paths.da_ricalcolare(), "a.edi");
+    const fs::path tmp = paths.ricalcolati() / ".a.edi.volpe-tmp";
+    test::plant(GetParam(), tmp, outside());
+    dialogs.expect_message(" finito");
+    RecomputePass pass(paths, dialogs);
+    EXPECT_TRUE(pass.rinomina_Click(paths.da_ricalcolare(), {"a.edi"}).completed);
+    dialogs.verify();
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(paths.ricalcolati() / "a.edi")));
+    EXPECT_TRUE(test::still_there(GetParam(), tmp));
+    EXPECT_EQ(test::slurp(outside()), outside_bytes);
+}
+
+TEST_P(OddLogInAPass, Step3WritesNothingThroughTheTemporaryName) {
+    // A log with LF line ends, which step 3 rewrites with CRLF.
+    std::string lf;
+    for (const auto& line : EdiBuilder().call("IQ2AAA").lines())
+        lf += line + "\n";
+    test::write_file(paths.ricalcolati() / "a.edi", lf);
+    const fs::path tmp = paths.ricalcolati() / ".a.edi.volpe-tmp";
+    test::plant(GetParam(), tmp, outside());
+    RenamePass pass(paths, dialogs);
+    const RenameOutcome outcome = pass.rinomina_Click(paths.ricalcolati(), {"a.edi"}, 0, 0);
+    dialogs.verify();
+    EXPECT_EQ(outcome.copies, Names{"1A-IQ2AAA.edi"});
+    EXPECT_NE(test::slurp(paths.ricalcolati() / "a.edi").find("\r\n"), std::string::npos);
+    EXPECT_TRUE(test::still_there(GetParam(), tmp));
+    EXPECT_EQ(test::slurp(outside()), outside_bytes);
+}
+
 INSTANTIATE_TEST_SUITE_P(Kinds, OddLogInAPass, ::testing::ValuesIn(test::all_odd_entries()),
                          [](const auto& info) { return test::name_of(info.param); });
 

@@ -81,8 +81,8 @@ std::string path_from_qt(const QString& path) {
     };
     for (qsizetype i = 0; i < path.size(); ++i) {
         const char16_t c = path[i].unicode();
-        const bool carried = c >= kEscapeBase + 0x80 && c <= kEscapeBase + 0xFF &&
-                             !(i > 0 && path[i - 1].isHighSurrogate());
+        const bool carried =
+            c >= kEscapeBase + 0x80 && c <= kEscapeBase + 0xFF && !(i > 0 && path[i - 1].isHighSurrogate());
         if (carried) {
             flush();
             out += static_cast<char>(c - kEscapeBase);
