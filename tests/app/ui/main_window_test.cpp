@@ -3,6 +3,7 @@
 #include "window_bench.h"
 
 #include "app/contest_panel.h"
+#include "app/contest_tree.h"
 #include "app/main_menu.h"
 #include "app/spreadsheet_config.h"
 
@@ -60,6 +61,7 @@ private slots:
     void stateAfterStartUp();
     void stepStatesFollowTheWorkFolders();
     void startUpStoppedByAnUnexpectedErrorDisablesEveryWorkStep();
+    void aFileInPlaceOfTheIntakeFolderIsNamedAndEveryStepDisabled();
     void firstRunEndsTheProgramWithItsMessage();
     void contestChosenAtStartUpGivesTheTitleWithYear();
     void recomputeWarnsAfterItsWindowIsShown();
@@ -240,6 +242,20 @@ void MainWindowTest::startUpStoppedByAnUnexpectedErrorDisablesEveryWorkStep() {
     QVERIFY(b.voce("nome_contest")->isEnabled());
     QVERIFY(b.controllo("caricaedi")->isHidden());
     QVERIFY(!fs::exists(b.dir / "Volpe-Brughiera.ini"));
+}
+
+void MainWindowTest::aFileInPlaceOfTheIntakeFolderIsNamedAndEveryStepDisabled() {
+    WindowBench b;
+    test::write_file(b.dir / "Volpe-Brughiera.ini", "");
+    test::write_file(b.dir / "03_Log_Ita_da_inserire", "a file, not a folder");
+    b.dialogs.expect_message(msg_albero::non_cartella(b.dir / "03_Log_Ita_da_inserire"));
+    QVERIFY(b.app.avvia());
+    QVERIFY(b.log()->isVisible());
+    for (const char* passo : {"restore_1KM", "Rinomina_ita", "Inserire_log", "controlla_locatori",
+                              "Punteggio_Moltiplicatori", "rep_cla"})
+        QVERIFY2(!b.voce(passo)->isEnabled(), passo);
+    QVERIFY(b.controllo("caricaedi")->isHidden());
+    QCOMPARE(test::slurp(b.dir / "03_Log_Ita_da_inserire"), std::string("a file, not a folder"));
 }
 
 void MainWindowTest::firstRunEndsTheProgramWithItsMessage() {
