@@ -4,9 +4,10 @@
 // `VolpeError` carries the classic error number of the failure (53 file not found, 75 path/file access error,
 // 76 path not found, 9 subscript out of range, 6 overflow, 11 division by zero, 13 type mismatch). A
 // procedure with an error trap catches it and reports `errore_imprevisto(...)` through the dialog interface,
-// then returns as the system says. `EndProgram` is thrown (or returned as an outcome) where the system ends
-// the whole program after a message; the window layer shows the message and quits. Nothing in the engine
-// calls exit().
+// then returns. A failure on a file also names the file and its cause (full disk, denied access, too many
+// lines, unreadable, not a regular file), shown as one more line under the trap's message. `EndProgram` is
+// thrown (or returned as an outcome) where the program must end after a message; the window layer shows the
+// message and quits. Nothing in the engine calls exit().
 
 #include <exception>
 #include <stdexcept>

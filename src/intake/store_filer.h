@@ -10,8 +10,9 @@
 // successful `apply()` when a later step of the caller fails. A rolled-back filing leaves no line behind, so
 // a retry never duplicates lines.
 //
-// Failures throw `StoreFilingError` carrying the classic error number and the path that failed; when the
-// restore itself failed, `restored()` is false and the message names the files left changed.
+// Failures throw `StoreFilingError` carrying the classic error number, the path that failed and the cause
+// (full disk, denied access, not a regular file) when it is known; when the restore itself failed,
+// `restored()` is false and the message names the files left changed.
 
 #include "common/errors.h"
 #include "common/file_descriptor.h"
@@ -104,7 +105,8 @@ private:
     bool applied_ = false;
 };
 
-// The real appender: opens for appending, writes, flushes; throws VolpeError 75/76 on failure.
+// The real appender: opens for appending (a regular file only: a link is not followed, a folder or a pipe is
+// refused), writes everything, closes; throws VolpeError 75/76 on failure, naming the file and the cause.
 void append_bytes(const std::filesystem::path& file, std::string_view bytes);
 
 } // namespace volpe
