@@ -10,6 +10,23 @@ namespace {
 
 FileDescriptor::WriteCall write_call = &::write;
 
+// Calls `read(at, n, done)` until `count` bytes are in or the file ends, retrying an interrupted call; the
+// bytes read, -1 (errno set) on an error.
+template <class Read> long long read_until_full(char* into, std::size_t count, Read read) {
+    std::size_t done = 0;
+    while (done < count) {
+        const ssize_t n = read(into + done, count - done, done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return -1;
+        if (n == 0)
+            break;
+        done += static_cast<std::size_t>(n);
+    }
+    return static_cast<long long>(done);
+}
+
 } // namespace
 
 FileDescriptor& FileDescriptor::operator=(FileDescriptor&& other) noexcept {
@@ -50,33 +67,14 @@ bool FileDescriptor::is_regular() const {
 }
 
 long long FileDescriptor::read_full(char* into, std::size_t count) {
-    std::size_t done = 0;
-    while (done < count) {
-        const ssize_t n = ::read(fd_, into + done, count - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            return -1;
-        if (n == 0)
-            break;
-        done += static_cast<std::size_t>(n);
-    }
-    return static_cast<long long>(done);
+    return read_until_full(into, count,
+                           [this](char* at, std::size_t n, std::size_t) { return ::read(fd_, at, n); });
 }
 
 long long FileDescriptor::pread_full(char* into, std::size_t count, std::uintmax_t offset) const {
-    std::size_t done = 0;
-    while (done < count) {
-        const ssize_t n = ::pread(fd_, into + done, count - done, static_cast<off_t>(offset + done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            return -1;
-        if (n == 0)
-            break;
-        done += static_cast<std::size_t>(n);
-    }
-    return static_cast<long long>(done);
+    return read_until_full(into, count, [this, offset](char* at, std::size_t n, std::size_t done) {
+        return ::pread(fd_, at, n, static_cast<off_t>(offset + done));
+    });
 }
 
 bool FileDescriptor::read_rest(std::string& bytes, std::size_t size_hint) {

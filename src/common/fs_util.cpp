@@ -74,6 +74,12 @@ bool is_regular_no_link(const fs::path& file) {
     return fs::is_regular_file(fs::symlink_status(file, ec));
 }
 
+bool is_not_regular_entry(const fs::path& entry) {
+    std::error_code ec;
+    const auto st = fs::symlink_status(entry, ec);
+    return fs::exists(st) && !fs::is_regular_file(st);
+}
+
 std::string messaggio_non_regolare(const fs::path& entry) {
     return " il file " + entry.filename().string() +
            " non \xE8 un file normale (collegamento, cartella o file speciale):\r"

@@ -29,6 +29,9 @@ std::vector<std::filesystem::path> list_not_regular(const std::filesystem::path&
                                                     std::string_view extension = {});
 // True when `file` is itself a regular file (a link is not followed).
 bool is_regular_no_link(const std::filesystem::path& file);
+// True when something stands at `entry` that is not a regular file: a link (wherever it points), a folder, a
+// pipe or a device. False when nothing is there.
+bool is_not_regular_entry(const std::filesystem::path& entry);
 // The message that refuses a log which is not a regular file and leaves it where it is.
 std::string messaggio_non_regolare(const std::filesystem::path& entry);
 

@@ -121,13 +121,6 @@ int intero_16(double v) {
     return static_cast<int>(v);
 }
 
-// True when something stands at `percorso` that is not a regular file (a link, a folder, a pipe).
-bool non_file_normale(const fs::path& percorso) {
-    std::error_code ec;
-    const auto st = fs::symlink_status(percorso, ec);
-    return fs::exists(st) && !fs::is_regular_file(st);
-}
-
 bool contiene(std::string_view testo, std::string_view parte) {
     return testo.find(parte) != std::string_view::npos;
 }
@@ -229,7 +222,7 @@ IntakeOutcome IntakeRun::esegui() {
         env_.nuovo_nome_file = *scelto;
         s.nome_file = nome_file_di(*scelto);
         s.nome_file_log = nome_file_mostrato(s.nome_file);
-        if (non_file_normale(s.percorso_scelto)) {
+        if (is_not_regular_entry(s.percorso_scelto)) {
             // Only a regular file is taken in: a link would be filed as a link (to a file elsewhere, or to
             // nothing), and a folder or a pipe is no log.
             dialogs.message(messaggio_non_regolare(s.percorso_scelto), {}, Icon::Exclamation);

@@ -130,10 +130,9 @@ RisultatoArchiviazione archivia_log(const DatiArchiviazione& d, AmbienteArchivia
     // Only a regular file is filed: a link (which would be filed as a link to elsewhere), a folder or a pipe
     // is refused and stays where it is.
     if (!is_regular_no_link(d.percorso_log)) {
-        std::error_code ec;
-        const bool presente = fs::exists(fs::symlink_status(d.percorso_log, ec));
-        env.dialogs.message(presente ? messaggio_non_regolare(d.percorso_log)
-                                     : std::string(msg_archiviazione::kNonEsiste));
+        env.dialogs.message(is_not_regular_entry(d.percorso_log)
+                                ? messaggio_non_regolare(d.percorso_log)
+                                : std::string(msg_archiviazione::kNonEsiste));
         return out;
     }
 

@@ -48,9 +48,7 @@ std::vector<std::string> solo_file_normali(const fs::path& folder, const std::ve
     da_elaborare.reserve(listed.size());
     for (const std::string& name : listed) {
         const fs::path entry = folder / name;
-        std::error_code ec;
-        const auto st = fs::symlink_status(entry, ec);
-        if (!fs::exists(st) || fs::is_regular_file(st)) {
+        if (!is_not_regular_entry(entry)) {
             da_elaborare.push_back(name);
             continue;
         }
