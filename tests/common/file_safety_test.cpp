@@ -11,8 +11,10 @@
 #include "support/temp_dir.h"
 
 #include <cerrno>
+#include <cstdlib>
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace volpe {
 namespace {
@@ -132,6 +134,31 @@ TEST(FullDisk, AMoveOnOneFileSystemWritesNoByte) {
     const test::FullDisk full(0);
     EXPECT_NO_THROW(move_file(dir / "log.edi", dir / "moved.edi")); // one file system: no byte is copied
     EXPECT_EQ(test::slurp(dir / "moved.edi"), "abc");
+}
+
+TEST(FullDisk, AMoveToAnotherFileSystemFailingHalfWayKeepsTheOriginalAndLeavesNoFile) {
+    // Across file systems a move is a copy and a removal: the copy is written under a temporary name first.
+    TempDir dir;
+    std::error_code ec;
+    const fs::path other = fs::path("/dev/shm");
+    struct stat here {
+    }, there{};
+    if (::stat(dir.path().c_str(), &here) != 0 || ::stat(other.c_str(), &there) != 0 ||
+        here.st_dev == there.st_dev)
+        GTEST_SKIP() << "no second file system at /dev/shm";
+    const fs::path target_folder = fs::path(::mkdtemp((other / "volpe-test-XXXXXX").string().data()));
+    const std::string bytes(150000, 'm');
+    test::write_file(dir / "log.edi", bytes);
+    try {
+        const test::FullDisk full(50000);
+        move_file(dir / "log.edi", target_folder / "log.edi");
+        ADD_FAILURE() << "the move did not fail";
+    } catch (const VolpeError& e) {
+        EXPECT_EQ(e.causa(), CausaErrore::DiscoPieno);
+    }
+    EXPECT_TRUE(test::entries(target_folder).empty());
+    EXPECT_EQ(test::slurp(dir / "log.edi"), bytes);
+    fs::remove_all(target_folder, ec);
 }
 
 TEST(FullDisk, ARewriteThatFailsKeepsTheOldContentAndNoTemporary) {
