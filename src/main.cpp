@@ -4,9 +4,9 @@
 #include "app/ui/volpe_application.h"
 #include "common/clock.h"
 #include "common/ui/qt_dialogs.h"
+#include "common/ui/qt_paths.h"
 
 #include <QApplication>
-#include <QFile>
 
 #include <filesystem>
 #include <system_error>
@@ -16,9 +16,12 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Volpe"));
 
     namespace fs = std::filesystem;
-    const fs::path cartella_programma(
-        QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString());
+    // The executable's own path as the file system holds it (any bytes); Qt's path only where the system
+    // does not give it.
     std::error_code ec;
+    fs::path cartella_programma = fs::read_symlink("/proc/self/exe", ec).parent_path();
+    if (ec || cartella_programma.empty())
+        cartella_programma = fs::path(volpe::path_from_qt(QCoreApplication::applicationDirPath()));
     const fs::path cartella_avvio = fs::current_path(ec);
 
     volpe::AppState stato(cartella_programma, cartella_avvio);

@@ -4,6 +4,7 @@
 #include "common/line_file.h"
 
 #include <system_error>
+#include <vector>
 
 namespace volpe {
 
@@ -41,9 +42,19 @@ bool field_day_presente(const ContestPaths& paths) {
     return fs::exists(paths.field_day(), ec);
 }
 
-void crea_albero(const ContestPaths& paths) {
-    // The two spellings "Y_Lista errori" and "Y_lista errori" name one folder.
-    const fs::path cartelle[] = {
+std::string msg_albero::non_cartella(const fs::path& cartella) {
+    return " ATTENZIONE, " + cartella.string() +
+           "\r deve essere una cartella, ma non lo \xE8 (\xE8 un file).\r" +
+           " Sposta o rinomina quel file e avvia di nuovo il programma:\r nessun passo pu\xF2 essere "
+           "eseguito.";
+}
+
+namespace {
+
+// The folders of the tree, in the order they are created (parents first). The two spellings
+// "Y_Lista errori" and "Y_lista errori" name one folder.
+std::vector<fs::path> cartelle_albero(const ContestPaths& paths) {
+    return {
         paths.field_day(),          paths.categoria("1A"),
         paths.categoria("2A"),      paths.x_swl(),
         paths.x_log_errati(),       paths.x_da_ricontrollare(),
@@ -52,10 +63,24 @@ void crea_albero(const ContestPaths& paths) {
         paths.da_ricalcolare(),     paths.ricalcolati(),
         paths.da_inserire(),        paths.separatore(),
     };
-    for (const auto& cartella : cartelle) {
+}
+
+} // namespace
+
+void crea_albero(const ContestPaths& paths) {
+    for (const auto& cartella : cartelle_albero(paths)) {
         std::error_code ec;
         fs::create_directory(cartella, ec);
     }
+}
+
+std::optional<fs::path> cartella_non_valida(const ContestPaths& paths) {
+    for (const auto& cartella : cartelle_albero(paths)) {
+        std::error_code ec;
+        if (!fs::is_directory(cartella, ec))
+            return cartella;
+    }
+    return std::nullopt;
 }
 
 bool marcatore_presente(const ContestPaths& paths) {

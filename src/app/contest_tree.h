@@ -7,6 +7,7 @@
 #include "common/dialogs.h"
 #include "contest/contest_paths.h"
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,6 +20,10 @@ bool field_day_presente(const ContestPaths& paths);
 // Creates the folders of the tree in their fixed order; a folder that exists or cannot be created is passed
 // over and the others are still created.
 void crea_albero(const ContestPaths& paths);
+
+// The first folder of the tree that is not a folder after `crea_albero` (a plain file stands at its name, or
+// it could not be created); nullopt when the whole tree is in place.
+std::optional<std::filesystem::path> cartella_non_valida(const ContestPaths& paths);
 
 // True when the first-run marker `Volpe-Brughiera.ini` exists in the program folder.
 bool marcatore_presente(const ContestPaths& paths);
@@ -49,6 +54,8 @@ extern const std::string kPrimaEsecuzione;
 extern const std::string kDaRicontrollare;
 extern const std::string kLogErrati;
 extern const std::string kCartelle01e02;
+// Start-up stops with every step disabled: `cartella` should be a folder and is not.
+std::string non_cartella(const std::filesystem::path& cartella);
 } // namespace msg_albero
 
 } // namespace volpe

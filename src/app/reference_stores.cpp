@@ -17,7 +17,8 @@ std::vector<std::string> carica_partecipanti(const ContestPaths& paths) {
     if (!righe)
         return {};
     if (righe->size() > kMaxPartecipanti)
-        throw VolpeError(errnum::kSubscript, "the station list holds more than 10000 lines");
+        throw VolpeError(errnum::kSubscript, "the station list holds more than 10000 lines",
+                         paths.in_field_day(kPartecipanti).string(), CausaErrore::TroppeRighe);
     return std::move(*righe);
 }
 
@@ -25,8 +26,12 @@ void scrivi_partecipanti_tot(const ContestPaths& paths, const std::vector<std::s
     write_lines_atomic(paths.in_field_day(kPartecipantiTot), partecipanti);
 }
 
+std::filesystem::path file_libreria_totale(const ContestPaths& paths) {
+    return paths.in_field_day(kLibreriaTotale);
+}
+
 std::optional<std::vector<std::string>> leggi_libreria_totale(const ContestPaths& paths) {
-    return try_read_lines(paths.in_field_day(kLibreriaTotale));
+    return try_read_lines(file_libreria_totale(paths));
 }
 
 std::optional<long> conta_righe_book(const ContestPaths& paths) {

@@ -30,6 +30,8 @@ void scrivi_partecipanti_tot(const ContestPaths& paths, const std::vector<std::s
 // `libreria_totale`: the lines of `Ita_Libreria_totale.tot` in Field_day; nullopt when the file is missing.
 // The bound `kMaxLibreriaTotale` is the caller's to test, after it has shown the count.
 std::optional<std::vector<std::string>> leggi_libreria_totale(const ContestPaths& paths);
+// Where `leggi_libreria_totale` reads.
+std::filesystem::path file_libreria_totale(const ContestPaths& paths);
 
 // The number of lines of `Volpe_book.bin` in the program folder longer than 12 characters; nullopt when the
 // call book is missing.

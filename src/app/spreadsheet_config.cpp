@@ -82,12 +82,12 @@ std::vector<std::string> righe_config_excel(const SpreadsheetDefaults& d) {
 
 SpreadsheetDefaults leggi_righe_config_excel(const std::vector<std::string>& righe) {
     if (righe.size() > 3)
-        throw VolpeError(errnum::kSubscript, "more than three lines");
+        throw VolpeError(errnum::kSubscript, "more than three lines", {}, CausaErrore::FileNonLeggibile);
     SpreadsheetDefaults d;
     double dimensione = 0;
     if (righe.size() < 3 || !is_integer_text(righe[0]) || !numero_decimale(righe[1], dimensione) ||
         righe[2].empty())
-        throw VolpeError(errnum::kTypeMismatch, "not three values");
+        throw VolpeError(errnum::kTypeMismatch, "not three values", {}, CausaErrore::FileNonLeggibile);
     d.excel_fogli = static_cast<int>(val(righe[0]));
     d.excel_dim_carattere = dimensione;
     d.excel_carattere = righe[2];
@@ -121,8 +121,7 @@ void conf_excel(SpreadsheetEnvironment& ambiente, const fs::path& program_folder
         } catch (const std::exception& e) {
             if (tentativo < kTentativiScrittura)
                 continue;
-            dialogs.message(
-                errore_imprevisto(error_number_of(e), kLineaScritturaConfig, msg::kTailConfigura));
+            dialogs.message(errore_imprevisto(e, kLineaScritturaConfig, msg::kTailConfigura));
             return;
         }
     }
@@ -132,7 +131,7 @@ void conf_excel(SpreadsheetEnvironment& ambiente, const fs::path& program_folder
     try {
         salva_defaults_writer(program_folder, defaults_per_volpe());
     } catch (const std::exception& e) {
-        dialogs.message(errore_imprevisto(error_number_of(e), kLineaImpostazione, msg::kTailConfigura));
+        dialogs.message(errore_imprevisto(e, kLineaImpostazione, msg::kTailConfigura));
         return;
     }
     throw EndProgram(msg::kExcelConfigurato);
@@ -150,7 +149,8 @@ void ripr_excel(SpreadsheetEnvironment& ambiente, const fs::path& program_folder
         salvati = leggi_righe_config_excel(*righe);
         salva_defaults_writer(program_folder, salvati);
     } catch (const std::exception& e) {
-        dialogs.message(errore_imprevisto(error_number_of(e), kLineaLettura, msg::kTailRipristina));
+        dialogs.message(
+            errore_imprevisto(e, kLineaLettura, msg::kTailRipristina, file_config(program_folder).string()));
         return;
     }
     throw EndProgram(msg::kExcelRipristinato);

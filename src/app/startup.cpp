@@ -56,7 +56,7 @@ StartupResult StartupSequence::run() {
     try {
         esegui(r);
     } catch (const std::exception& e) {
-        dialogs_.message(errore_imprevisto(error_number_of(e), r.passo, kCodaErrore));
+        dialogs_.message(errore_imprevisto(e, r.passo, kCodaErrore));
         r.fine = StartupEnd::Stopped;
         r.finestra.menu.disabilita_tutti();
     }
@@ -105,6 +105,13 @@ void StartupSequence::esegui(StartupResult& r) {
     r.passo = 6;
     r.field_day_presente = field_day_era_presente;
     crea_albero(paths);
+    if (auto cartella = cartella_non_valida(paths)) {
+        // A plain file where a folder of the tree belongs: no step could work, so none is offered.
+        dialogs_.message(msg_albero::non_cartella(*cartella), {}, Icon::Critical);
+        r.fine = StartupEnd::Stopped;
+        finestra.menu.disabilita_tutti();
+        return;
+    }
 
     r.passo = 7;
     if (auto prima = regola_prima_esecuzione(paths, r.field_day_presente))
@@ -152,7 +159,8 @@ void StartupSequence::esegui(StartupResult& r) {
     stato_.libreria_totale.clear();
     if (libreria) {
         if (libreria->size() > kMaxLibreriaTotale)
-            throw VolpeError(errnum::kSubscript, "the total library holds more than 299000 lines");
+            throw VolpeError(errnum::kSubscript, "the total library holds more than 299000 lines",
+                             file_libreria_totale(paths).string(), CausaErrore::TroppeRighe);
         stato_.libreria_totale = std::move(*libreria);
     }
 

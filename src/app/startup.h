@@ -30,7 +30,8 @@ namespace volpe {
 enum class StartupEnd {
     Completed,  // every step ran; the marker exists
     EndProgram, // the program ends after `messaggio`
-    Stopped,    // an unexpected error at step `passo` (its message has been shown)
+    Stopped, // an unexpected error at step `passo`, or a folder of the tree that is a file (its message has
+             // been shown); every step is disabled
 };
 
 // What the main window shows after its load.

@@ -4,10 +4,12 @@
 // `VolpeError` carries the classic error number of the failure (53 file not found, 75 path/file access error,
 // 76 path not found, 9 subscript out of range, 6 overflow, 11 division by zero, 13 type mismatch). A
 // procedure with an error trap catches it and reports `errore_imprevisto(...)` through the dialog interface,
-// then returns. `EndProgram` is thrown (or returned as an outcome) where a step ends the whole program
-// after a message; the window layer shows the message and quits. Nothing in the engine
-// calls exit().
+// then returns. A failure on a file also names the file and its cause (full disk, denied access, too many
+// lines, unreadable, not a regular file), shown as one more line under the trap's message. `EndProgram` is
+// thrown (or returned as an outcome) where the program must end after a message; the window layer shows the
+// message and quits. Nothing in the engine calls exit().
 
+#include <exception>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -24,18 +26,51 @@ inline constexpr int kPathFileAccess = 75;
 inline constexpr int kPathNotFound = 76;
 } // namespace errnum
 
+// Why a file could not be used, named for the operator under the error trap's message.
+enum class CausaErrore {
+    Nessuna,
+    DiscoPieno,       // "disco pieno": no room left on the file system
+    AccessoNegato,    // "accesso negato": no permission, or a read-only file system
+    TroppeRighe,      // "troppe righe": a file longer than the program can hold
+    FileNonLeggibile, // "file non leggibile": a read failed, or the content cannot be understood
+    NonFileNormale,   // "non \xE8 un file normale": a link, a folder, a pipe or a device
+};
+
+// The cause's text (Windows-1252); empty for Nessuna.
+std::string_view testo_causa(CausaErrore causa);
+// The cause of a failed system call from its errno: ENOSPC, EDQUOT and EFBIG are a full disk; EACCES, EPERM
+// and EROFS a denied access; ELOOP (a link met with O_NOFOLLOW) not a regular file; anything else
+// `altrimenti`.
+CausaErrore causa_di_errno(int errno_value, CausaErrore altrimenti = CausaErrore::Nessuna);
+
 class VolpeError : public std::runtime_error {
 public:
     VolpeError(int number, const std::string& what) : std::runtime_error(what), number_(number) {}
+    // A failure on `file`, for the reason `causa`.
+    VolpeError(int number, const std::string& what, std::string file, CausaErrore causa)
+        : std::runtime_error(what), number_(number), file_(std::move(file)), causa_(causa) {}
     int number() const { return number_; }
+    const std::string& file() const { return file_; }
+    CausaErrore causa() const { return causa_; }
 
 private:
     int number_;
+    std::string file_;
+    CausaErrore causa_ = CausaErrore::Nessuna;
 };
 
 // " errore imprevisto numero: <n> nella linea : <line><tail>", numbers without a leading blank.
 // `tail` is the procedure's own tail, e.g. " Modulo 006 - Contatta il fornitore del software".
 std::string errore_imprevisto(int number, int line, std::string_view tail);
+
+// The line that names a failure's file and cause, "\r file: <file> - <causa>"; `file_in_mano` (the file the
+// procedure was working on) stands in when the exception names no file, and with neither the line is
+// "\r <causa>". Empty when the exception names no cause.
+std::string riga_causa(const std::exception& e, std::string_view file_in_mano = {});
+
+// The trap's message for `e`: errore_imprevisto with the exception's number, followed by its riga_causa.
+std::string errore_imprevisto(const std::exception& e, int line, std::string_view tail,
+                              std::string_view file_in_mano = {});
 
 // The classic number of any exception caught by a trap: a VolpeError's own, 7 (out of memory) for
 // std::bad_alloc, 5 (invalid procedure call) for anything else.

@@ -20,22 +20,39 @@ bool cartella_con_file(const std::filesystem::path& folder);
 
 // The ordinary, non-hidden files directly inside `folder`, sorted by name without regard to case (`less_ci`),
 // as a file list box shows them. `extension`, when given (".edi"), keeps only names ending with it, without
-// regard to case. A missing folder lists nothing.
+// regard to case. A missing folder lists nothing. Only regular files count: a symbolic link (even to a
+// regular file), a folder or a pipe is not listed.
 std::vector<std::filesystem::path> list_files(const std::filesystem::path& folder,
                                               std::string_view extension = {});
+// What `list_files` leaves out of the same names: the links, folders, pipes and devices of `folder` named
+// like its files (not hidden, ending with `extension` when given), sorted by name.
+std::vector<std::filesystem::path> list_not_regular(const std::filesystem::path& folder,
+                                                    std::string_view extension = {});
+// True when `file` is itself a regular file (a link is not followed).
+bool is_regular_no_link(const std::filesystem::path& file);
+// True when something stands at `entry` that is not a regular file: a link (wherever it points), a folder, a
+// pipe or a device. False when nothing is there.
+bool is_not_regular_entry(const std::filesystem::path& entry);
+// The message that refuses a log which is not a regular file and leaves it where it is.
+std::string messaggio_non_regolare(const std::filesystem::path& entry);
 
 // `target` when it is free, else the first free "stem(N)ext" with N = 2, 3, ...
 std::filesystem::path free_name(const std::filesystem::path& target);
 
-// Copies `from` to `to` (or to its free name when occupied); returns the path written.
+// Copies `from` to `to` (or to its free name when occupied); returns the path written. The copy is written
+// under a new temporary name in the target's folder and renamed into place only when complete (a rename that
+// never replaces a file); on failure the temporary is removed, nothing is left under the target's name, and
+// VolpeError names the file and the cause. Only a regular file is copied (a link is refused, not followed).
 std::filesystem::path copy_no_overwrite(const std::filesystem::path& from, const std::filesystem::path& to);
 
 // Moves a file: on one file system by giving it the new name and removing the old one, elsewhere by copying
 // it and then deleting the original. The target never overwrites an existing file (free name). Returns the
-// final path. On failure the original is left in place.
+// final path. On failure the original is left in place. A link, a folder or a pipe is refused (VolpeError 75,
+// cause NonFileNormale) and stays where it is.
 std::filesystem::path move_file(const std::filesystem::path& from, const std::filesystem::path& to);
 
-// Renames inside one folder; refuses (VolpeError 58-like: access error) an occupied target.
+// Renames inside one folder; refuses (VolpeError 75: access error) an occupied target, and a source that is
+// not a regular file.
 void rename_file(const std::filesystem::path& from, const std::filesystem::path& to);
 
 // Deletes exactly this file when it exists; true when it is gone afterwards.

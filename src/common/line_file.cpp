@@ -1,15 +1,13 @@
 #include "line_file.h"
 
 #include "errors.h"
+#include "file_descriptor.h"
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <fcntl.h>
-#include <fstream>
 #include <sys/stat.h>
 #include <system_error>
-#include <unistd.h>
 
 namespace volpe {
 
@@ -58,67 +56,55 @@ std::string join_crlf(const std::vector<std::string>& lines) {
 
 namespace {
 
-// The file opened for reading from its start; nullopt when it does not exist or is not a regular file.
-std::optional<std::ifstream> open_for_reading(const fs::path& file) {
-    std::error_code ec;
-    if (!fs::is_regular_file(file, ec))
-        return std::nullopt;
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
-        throw VolpeError(errnum::kPathFileAccess, "cannot open " + file.string());
-    return in;
+[[noreturn]] void fail(int number, const std::string& what, const fs::path& file, int error,
+                       CausaErrore altrimenti) {
+    throw VolpeError(number, what + " " + file.string(), file.string(), causa_di_errno(error, altrimenti));
 }
 
-// Appends up to `count` further bytes of `in` to `bytes`; false once the file has no more.
-bool read_more(std::ifstream& in, std::size_t count, std::string& bytes, const fs::path& file) {
+// The file opened for reading; an invalid descriptor when it does not exist or is not a regular file (a
+// link is not followed, and a pipe is never read: it is opened without blocking and found no regular file).
+FileDescriptor open_regular(const fs::path& file) {
+    FileDescriptor fd = FileDescriptor::open_for_reading(file);
+    if (!fd.valid()) {
+        const int error = errno;
+        if (error == ENOENT || error == ELOOP || error == ENOTDIR || error == ENXIO)
+            return fd;
+        std::error_code ec;
+        if (!fs::is_regular_file(fs::symlink_status(file, ec)))
+            return fd;
+        fail(errnum::kPathFileAccess, "cannot open", file, error, CausaErrore::FileNonLeggibile);
+    }
+    struct stat st {};
+    if (!fd.stat(st))
+        fail(errnum::kPathFileAccess, "cannot read", file, errno, CausaErrore::FileNonLeggibile);
+    if (!S_ISREG(st.st_mode))
+        return FileDescriptor();
+    return fd;
+}
+
+// Appends up to `count` further bytes of the file to `bytes`; false once the file has no more.
+bool read_more(FileDescriptor& in, std::size_t count, std::string& bytes, const fs::path& file) {
     const std::size_t had = bytes.size();
     bytes.resize(had + count);
-    in.read(bytes.data() + had, static_cast<std::streamsize>(count));
-    bytes.resize(had + static_cast<std::size_t>(in.gcount()));
-    if (in.bad())
-        throw VolpeError(errnum::kPathFileAccess, "cannot read " + file.string());
-    return !in.eof();
+    const long long n = in.read_full(bytes.data() + had, count);
+    if (n < 0)
+        fail(errnum::kPathFileAccess, "cannot read", file, errno, CausaErrore::FileNonLeggibile);
+    bytes.resize(had + static_cast<std::size_t>(n));
+    return static_cast<std::size_t>(n) == count;
 }
 
 } // namespace
 
 std::optional<std::string> try_read_bytes(const fs::path& file) {
     // One open and one fstat of the open file: the size and the kind of file come from what was opened.
-    // O_NONBLOCK keeps a pipe from holding the reader up (it is no regular file and is not read).
-    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        std::error_code ec;
-        if (!fs::is_regular_file(file, ec))
-            return std::nullopt;
-        throw VolpeError(errnum::kPathFileAccess, "cannot open " + file.string());
-    }
-    struct Closer {
-        int fd;
-        ~Closer() { ::close(fd); }
-    } closer{fd};
-    struct stat st {};
-    if (::fstat(fd, &st) != 0)
-        throw VolpeError(errnum::kPathFileAccess, "cannot read " + file.string());
-    if (!S_ISREG(st.st_mode))
+    FileDescriptor fd = open_regular(file);
+    if (!fd.valid())
         return std::nullopt;
+    struct stat st {};
+    fd.stat(st);
     std::string bytes;
-    // Room for the whole file plus one byte, so that the end shows without another round when the size holds.
-    std::size_t room = static_cast<std::size_t>(st.st_size) + 1;
-    bytes.resize(room);
-    std::size_t used = 0;
-    for (;;) {
-        if (used == bytes.size())
-            bytes.resize(bytes.size() + (1 << 16));
-        const ssize_t n = ::read(fd, bytes.data() + used, bytes.size() - used);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            throw VolpeError(errnum::kPathFileAccess, "cannot read " + file.string());
-        if (n == 0)
-            break;
-        used += static_cast<std::size_t>(n);
-    }
-    bytes.resize(used);
+    if (!fd.read_rest(bytes, static_cast<std::size_t>(st.st_size)))
+        fail(errnum::kPathFileAccess, "cannot read", file, errno, CausaErrore::FileNonLeggibile);
     return bytes;
 }
 
@@ -141,21 +127,21 @@ std::vector<std::string> read_lines(const fs::path& file) {
 }
 
 std::string read_first_bytes(const fs::path& file, std::size_t count) {
-    auto in = open_for_reading(file);
-    if (!in)
+    FileDescriptor in = open_regular(file);
+    if (!in.valid())
         throw VolpeError(errnum::kFileNotFound, "file not found: " + file.string());
     std::string bytes;
-    read_more(*in, count, bytes, file);
+    read_more(in, count, bytes, file);
     return bytes;
 }
 
 std::optional<std::vector<std::string>> try_read_first_lines(const fs::path& file, std::size_t count) {
-    auto in = open_for_reading(file);
-    if (!in)
+    FileDescriptor in = open_regular(file);
+    if (!in.valid())
         return std::nullopt;
     std::string bytes;
     for (std::size_t block = 1 << 14;; block = bytes.size()) {
-        const bool more = read_more(*in, block, bytes, file);
+        const bool more = read_more(in, block, bytes, file);
         std::vector<std::string_view> lines = split_line_views(bytes);
         // Before the end of the file, a last line without its line end may go on in the bytes not read yet.
         const bool last_cut = more && !lines.empty() && !bytes.ends_with('\r') && !bytes.ends_with('\n');
@@ -173,32 +159,50 @@ fs::path temporary_name(const fs::path& file) {
     return folder / std::string(".").append(file.filename().string()).append(".volpe-tmp");
 }
 
+FileDescriptor create_temporary(const fs::path& target, fs::path& tmp) {
+    std::error_code ec;
+    const fs::path first = temporary_name(target);
+    const fs::path folder = first.parent_path();
+    // The temporary file is always a new file: a name already taken (by a file, or by a link someone planted
+    // there) is never opened, the next name is tried instead.
+    for (int n = 1;; ++n) {
+        tmp = n == 1 ? first : fs::path(first).concat(std::to_string(n));
+        FileDescriptor fd = FileDescriptor::open(tmp, O_WRONLY | O_CREAT | O_EXCL, 0666);
+        if (fd.valid())
+            return fd;
+        const int error = errno;
+        if (error == EEXIST && n < 1000)
+            continue;
+        // The folder is looked at only when the temporary file cannot be made, to name the failure.
+        if (!fs::is_directory(folder, ec))
+            throw VolpeError(errnum::kPathNotFound, "path not found: " + folder.string());
+        fail(errnum::kPathFileAccess, "cannot write", tmp, error, CausaErrore::Nessuna);
+    }
+}
+
 void write_bytes_atomic(const fs::path& file, std::string_view bytes) {
     std::error_code ec;
-    const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
-    if (fs::is_directory(file, ec))
-        throw VolpeError(errnum::kPathFileAccess, "is a folder: " + file.string());
-    const fs::path tmp = temporary_name(file);
-    {
-        FILE* out = std::fopen(tmp.c_str(), "wb");
-        if (!out) {
-            // The folder is looked at only when the temporary file cannot be made, to name the failure.
-            if (!fs::is_directory(folder, ec))
-                throw VolpeError(errnum::kPathNotFound, "path not found: " + folder.string());
-            throw VolpeError(errnum::kPathFileAccess, "cannot write " + tmp.string());
-        }
-        bool ok = std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();
-        ok = std::fflush(out) == 0 && ok;
-        ok = std::fclose(out) == 0 && ok;
-        if (!ok) {
-            fs::remove(tmp, ec);
-            throw VolpeError(errnum::kPathFileAccess, "cannot write " + tmp.string());
-        }
+    if (fs::is_directory(fs::symlink_status(file, ec)))
+        throw VolpeError(errnum::kPathFileAccess, "is a folder: " + file.string(), file.string(),
+                         CausaErrore::NonFileNormale);
+    fs::path tmp;
+    FileDescriptor out = create_temporary(file, tmp);
+    bool ok = out.write_all(bytes);
+    int error = ok ? 0 : errno;
+    if (!out.close() && ok) {
+        ok = false;
+        error = errno;
     }
-    fs::rename(tmp, file, ec);
-    if (ec) {
+    if (!ok) {
         fs::remove(tmp, ec);
-        throw VolpeError(errnum::kPathFileAccess, "cannot replace " + file.string());
+        fail(errnum::kPathFileAccess, "cannot write", file, error, CausaErrore::Nessuna);
+    }
+    // rename() replaces the name itself: a link standing at the target's name is replaced, never written
+    // through.
+    if (::rename(tmp.c_str(), file.c_str()) != 0) {
+        error = errno;
+        fs::remove(tmp, ec);
+        fail(errnum::kPathFileAccess, "cannot replace", file, error, CausaErrore::Nessuna);
     }
 }
 
@@ -208,18 +212,27 @@ void write_lines_atomic(const fs::path& file, const std::vector<std::string>& li
 
 void append_lines(const fs::path& file, const std::vector<std::string>& lines) {
     std::error_code ec;
-    if (fs::is_directory(file, ec))
-        throw VolpeError(errnum::kPathFileAccess, "is a folder: " + file.string());
     if (file.has_parent_path() && !fs::is_directory(file.parent_path(), ec))
         throw VolpeError(errnum::kPathNotFound, "path not found: " + file.parent_path().string());
-    std::ofstream out(file, std::ios::binary | std::ios::app);
-    if (!out)
-        throw VolpeError(errnum::kPathFileAccess, "cannot append to " + file.string());
-    const std::string bytes = join_crlf(lines);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.flush();
-    if (!out)
-        throw VolpeError(errnum::kPathFileAccess, "cannot append to " + file.string());
+    // A link is not followed and a pipe does not hold the writer up: only a regular file is appended to.
+    FileDescriptor out = FileDescriptor::open(file, O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK, 0666);
+    if (!out.valid()) {
+        const int error = errno;
+        const CausaErrore causa =
+            error == EISDIR || error == ENXIO ? CausaErrore::NonFileNormale : causa_di_errno(error);
+        throw VolpeError(errnum::kPathFileAccess, "cannot append to " + file.string(), file.string(), causa);
+    }
+    if (!out.is_regular())
+        throw VolpeError(errnum::kPathFileAccess, "not a file: " + file.string(), file.string(),
+                         CausaErrore::NonFileNormale);
+    bool ok = out.write_all(join_crlf(lines));
+    int error = ok ? 0 : errno;
+    if (!out.close() && ok) {
+        ok = false;
+        error = errno;
+    }
+    if (!ok)
+        fail(errnum::kPathFileAccess, "cannot append to", file, error, CausaErrore::Nessuna);
 }
 
 void touch_file(const fs::path& file) {

@@ -9,6 +9,8 @@
 // system.) Failures throw VolpeError with the classic number (53 file not found, 75 access error, 76 path not
 // found).
 
+#include "file_descriptor.h"
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -23,7 +25,8 @@ std::vector<std::string> split_lines(std::string_view bytes);
 std::vector<std::string_view> split_line_views(std::string_view bytes);
 std::string join_crlf(const std::vector<std::string>& lines);
 
-// The whole file as bytes; nullopt when it does not exist or is not a regular file.
+// The whole file as bytes; nullopt when it does not exist or is not a regular file (a symbolic link is not
+// followed, and counts as no regular file).
 std::optional<std::string> try_read_bytes(const std::filesystem::path& file);
 std::string read_bytes(const std::filesystem::path& file);
 
@@ -37,14 +40,22 @@ std::string read_first_bytes(const std::filesystem::path& file, std::size_t coun
 std::optional<std::vector<std::string>> try_read_first_lines(const std::filesystem::path& file,
                                                              std::size_t count);
 
-// The temporary file of an atomic replacement of `file`: a hidden name beside it.
+// The first name tried for the temporary file of an atomic replacement of `file`: a hidden name beside it.
 std::filesystem::path temporary_name(const std::filesystem::path& file);
 
-// Atomic replacement (temporary file, flush, rename). The folder must exist.
+// A new temporary file in `target`'s folder, opened for writing: ".<name>.volpe-tmp", or the same name with a
+// number when that one is taken. It is created new (O_CREAT | O_EXCL | O_NOFOLLOW), so a file or link already
+// standing at that name is never written through. Its path is put in `tmp`. Throws VolpeError 76 when the
+// folder is missing, 75 when the file cannot be made.
+FileDescriptor create_temporary(const std::filesystem::path& target, std::filesystem::path& tmp);
+
+// Atomic replacement (a new temporary file, written, renamed over the target; a link at the target's name is
+// replaced, not followed). The folder must exist.
 void write_bytes_atomic(const std::filesystem::path& file, std::string_view bytes);
 void write_lines_atomic(const std::filesystem::path& file, const std::vector<std::string>& lines);
 
-// Appends lines (CRLF each), creating the file when missing.
+// Appends lines (CRLF each), creating the file when missing. Only a regular file is appended to: a link, a
+// folder or a pipe at that name is refused (VolpeError 75, cause NonFileNormale).
 void append_lines(const std::filesystem::path& file, const std::vector<std::string>& lines);
 // Creates an empty file when missing (opening for append and closing).
 void touch_file(const std::filesystem::path& file);

@@ -74,7 +74,8 @@ LetturaDataContest carica_datacontest(const std::filesystem::path& file, Contest
         return lettura;
     lettura.presente = true;
     if (righe->size() > kRigheDataContest)
-        throw VolpeError(errnum::kSubscript, "datacontest.dat holds more than two lines");
+        throw VolpeError(errnum::kSubscript, "datacontest.dat holds more than two lines", file.string(),
+                         CausaErrore::TroppeRighe);
     const std::string riga1 = righe->size() > 0 ? (*righe)[0] : std::string();
     const std::string riga2 = righe->size() > 1 ? (*righe)[1] : std::string();
 

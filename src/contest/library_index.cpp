@@ -1,13 +1,11 @@
 #include "contest/library_index.h"
 
 #include "common/errors.h"
+#include "common/file_descriptor.h"
 
 #include <cerrno>
-#include <cstdio>
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <system_error>
-#include <unistd.h>
 
 namespace volpe {
 
@@ -18,31 +16,6 @@ namespace {
 constexpr std::size_t kCall = 12;
 // How many of the last bytes read are kept to recognise that the file still continues them.
 constexpr std::size_t kByteDiControllo = 64;
-
-struct DescrittoreAperto {
-    int fd = -1;
-    ~DescrittoreAperto() {
-        if (fd >= 0)
-            ::close(fd);
-    }
-};
-
-// Reads up to `count` bytes from `offset` on, as many as there are (fewer only at the end of the file);
-// -1 on a read error.
-long long leggi_da(int fd, char* into, std::size_t count, std::uintmax_t offset) {
-    std::size_t done = 0;
-    while (done < count) {
-        const ssize_t n = ::pread(fd, into + done, count - done, static_cast<off_t>(offset + done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            return -1;
-        if (n == 0)
-            break;
-        done += static_cast<std::size_t>(n);
-    }
-    return static_cast<long long>(done);
-}
 
 std::int64_t nanosecondi(const struct timespec& t) {
     return static_cast<std::int64_t>(t.tv_sec) * 1000000000 + static_cast<std::int64_t>(t.tv_nsec);
@@ -79,20 +52,24 @@ void IndiceLibrerie::consuma(Stato& s, std::string_view blocco) {
 }
 
 std::optional<IndiceLibrerie::Lettura> IndiceLibrerie::leggi(const fs::path& file) {
-    // One open and one fstat of the open file; O_NONBLOCK keeps a pipe from holding the reader up (it is no
-    // regular file and is not read).
-    DescrittoreAperto in{::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)};
-    if (in.fd < 0) {
+    // One open and one fstat of the open file; a pipe does not hold the reader up (it is no regular file and
+    // is not read), and a link is not followed.
+    const FileDescriptor in = FileDescriptor::open_for_reading(file);
+    if (!in.valid()) {
+        const int error = errno;
         std::error_code ec;
-        if (!fs::is_regular_file(file, ec)) {
+        if (!fs::is_regular_file(fs::symlink_status(file, ec))) {
             file_.erase(file);
             return std::nullopt;
         }
-        throw VolpeError(errnum::kPathFileAccess, "cannot open " + file.string());
+        throw VolpeError(errnum::kPathFileAccess, "cannot open " + file.string(), file.string(),
+                         causa_di_errno(error, CausaErrore::FileNonLeggibile));
     }
     struct stat st {};
-    if (::fstat(in.fd, &st) != 0)
-        throw VolpeError(errnum::kPathFileAccess, "cannot read " + file.string());
+    if (!in.stat(st)) {
+        const CausaErrore causa = causa_di_errno(errno, CausaErrore::FileNonLeggibile);
+        throw VolpeError(errnum::kPathFileAccess, "cannot read " + file.string(), file.string(), causa);
+    }
     if (!S_ISREG(st.st_mode)) {
         file_.erase(file);
         return std::nullopt;
@@ -109,9 +86,9 @@ std::optional<IndiceLibrerie::Lettura> IndiceLibrerie::leggi(const fs::path& fil
     if (continua) {
         std::string presenti(s.ultimi_byte.size(), '\0');
         const auto da = static_cast<std::uintmax_t>(s.letti - s.ultimi_byte.size());
-        continua = leggi_da(in.fd, presenti.data(), presenti.size(), da) ==
-                       static_cast<long long>(presenti.size()) &&
-                   presenti == s.ultimi_byte;
+        continua =
+            in.pread_full(presenti.data(), presenti.size(), da) == static_cast<long long>(presenti.size()) &&
+            presenti == s.ultimi_byte;
     }
     if (!continua)
         s = Stato{};
@@ -122,7 +99,7 @@ std::optional<IndiceLibrerie::Lettura> IndiceLibrerie::leggi(const fs::path& fil
     // Whole blocks at a time, only what was not read before.
     char blocco[1 << 16];
     long long n = 0;
-    while ((n = leggi_da(in.fd, blocco, sizeof blocco, s.letti)) > 0) {
+    while ((n = in.pread_full(blocco, sizeof blocco, s.letti)) > 0) {
         const auto letti = static_cast<std::size_t>(n);
         const std::string_view letto(blocco, letti);
         consuma(s, letto);
@@ -136,8 +113,10 @@ std::optional<IndiceLibrerie::Lettura> IndiceLibrerie::leggi(const fs::path& fil
         }
     }
     if (n < 0) {
+        const int error = errno;
         file_.erase(file);
-        throw VolpeError(errnum::kPathFileAccess, "cannot read " + file.string());
+        throw VolpeError(errnum::kPathFileAccess, "cannot read " + file.string(), file.string(),
+                         causa_di_errno(error, CausaErrore::FileNonLeggibile));
     }
 
     Lettura out;

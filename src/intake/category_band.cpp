@@ -92,7 +92,8 @@ EsitoCategoria controlla_categoria(const DatiCategoria& d, Screen& screen, Dialo
 
 bool ricalcolato_per_volpe(const std::vector<std::string>& righe) {
     if (righe.size() > kMaxRigheMarcatore)
-        throw VolpeError(errnum::kSubscript, "log longer than the marker table");
+        throw VolpeError(errnum::kSubscript, "log longer than the marker table", {},
+                         CausaErrore::TroppeRighe);
     if (righe.empty())
         return false;
     return instr(righe.back(), names::kRecomputedMarker) == 7;

@@ -146,7 +146,7 @@ SalvaNome salva_con_nuovo_nome(const fs::path& cartella_log, std::string_view no
     try {
         righe = read_lines(vecchio);
     } catch (const std::exception& e) {
-        dialogs.message(errore_imprevisto(error_number_of(e), 0, msg::kModulo002));
+        dialogs.message(errore_imprevisto(e, 0, msg::kModulo002));
         esito.esito = EsitoSalvaNome::Fallito;
         return esito;
     }

@@ -56,6 +56,8 @@ constexpr std::array<RegolaChiave, 36> kRegole = {{
 
 } // namespace
 
+const char* const kLetturaInterrotta =
+    " lettura  interrotta, controlla il file EDI esterno a questo programma\r";
 const char* const kMessaggioTitoloErrato =
     " lettura  interrotta, controlla il file EDI esterno a questo programma\r"
     " il file \xE8 stato spostato nella dir 'X-Log da ricontrollare'";

@@ -21,7 +21,9 @@ std::string_view chiave_intestazione(int riga);
 // Shows the message of every wrong key in line order; true when the header is wrong (`errore_intestazione`).
 bool controlla_chiavi(const StrutturaLog& log, Dialogs& dialogs);
 
-// The critical message of the bad-title exit.
+// The critical message of the bad-title exit, shown once the log has been moved.
 extern const char* const kMessaggioTitoloErrato;
+// Its first line, which starts the message shown instead when the move failed.
+extern const char* const kLetturaInterrotta;
 
 } // namespace volpe

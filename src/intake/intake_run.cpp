@@ -118,7 +118,10 @@ struct IntakeRun::Stato {
     IntakeOutcome rinominato(Motivo m, fs::path dove) {
         return fine(FineIntake::Respinto, m, PostoLog::Rinominato, std::move(dove));
     }
+    // `dove` is where the log lies after the move: its own path when the move failed.
     IntakeOutcome spostato(Motivo m, fs::path dove) {
+        if (dove == percorso_scelto)
+            return intatto(m);
         return fine(FineIntake::Respinto, m, PostoLog::Spostato, std::move(dove));
     }
 
@@ -160,7 +163,8 @@ IntakeOutcome IntakeRun::esegui() {
                       s.percorso_scelto.empty() ? PostoLog::NessunLog : PostoLog::Intatto);
     } catch (const std::exception& e) {
         s.dialogs.message(msg_intake::kModulo003);
-        s.dialogs.message(errore_imprevisto(error_number_of(e), s.blocco, msg_intake::kCodaErrore));
+        s.dialogs.message(
+            errore_imprevisto(e, s.blocco, msg_intake::kCodaErrore, s.percorso_scelto.string()));
         std::error_code ec;
         const bool presente = !s.percorso_scelto.empty() && fs::is_regular_file(s.percorso_scelto, ec);
         return s.fine(FineIntake::Respinto, Motivo::ErroreImprevisto,
@@ -264,6 +268,12 @@ IntakeRun::Esito IntakeRun::scelta_del_log(Stato& s) {
     env_.nuovo_nome_file = *scelto;
     s.nome_file = nome_file_di(*scelto);
     s.nome_file_log = nome_file_mostrato(s.nome_file);
+    if (is_not_regular_entry(s.percorso_scelto)) {
+        // Only a regular file is taken in: a link would be filed as a link (to a file elsewhere, or to
+        // nothing), and a folder or a pipe is no log.
+        s.dialogs.message(messaggio_non_regolare(s.percorso_scelto), {}, Icon::Exclamation);
+        return s.intatto(Motivo::NonFileNormale);
+    }
     if (contiene(s.nome_file, "-_-")) {
         s.dialogs.message(msg_intake::kDaCorreggere);
         return s.intatto(Motivo::NomeGiaRifiutato);
@@ -403,11 +413,12 @@ IntakeRun::Esito IntakeRun::struttura(Stato& s) {
     }
     if (titolo_errato) {
         s.blocco = 300;
-        s.dialogs.message(kMessaggioTitoloErrato, {}, Icon::Critical);
         screen.visible(kMarcafile, false);
         screen.enabled(kMarcatura, false);
-        const fs::path dove = sposta_log(s.paths, s.percorso_scelto, CartellaScarto::DaRicontrollare,
-                                         s.nome_file + "-bad_Title_.edi");
+        // The operator is told the log was moved only once it has been.
+        const fs::path dove = sposta_e_avvisa(s.paths, s.percorso_scelto, CartellaScarto::DaRicontrollare,
+                                              s.nome_file + "-bad_Title_.edi", s.dialogs,
+                                              kMessaggioTitoloErrato, Icon::Critical, kLetturaInterrotta);
         return s.spostato(Motivo::TitoloErrato, dove);
     }
     return std::nullopt;
@@ -498,9 +509,9 @@ IntakeRun::Esito IntakeRun::validazione(Stato& s) {
         // A log without a mode of emission is noted in the category's control log and set apart.
         if (v.riga_control_log)
             scrivi_control_log(s.paths, s.categoria, *v.riga_control_log);
-        const fs::path dove = sposta_log(s.paths, s.percorso_scelto, CartellaScarto::LogErrati,
-                                         s.categoria + " " + s.nome_file + "-NO modo.edi");
-        s.dialogs.message(msg_intake::kSpostatoLogErrati, {}, Icon::Exclamation);
+        const fs::path dove = sposta_e_avvisa(s.paths, s.percorso_scelto, CartellaScarto::LogErrati,
+                                              s.categoria + " " + s.nome_file + "-NO modo.edi", s.dialogs,
+                                              msg_intake::kSpostatoLogErrati);
         return s.spostato(Motivo::SenzaModo, dove);
     }
     return s.spostato(Motivo::RespintoDallaVerifica,
@@ -531,6 +542,8 @@ IntakeRun::Esito IntakeRun::ultimi_controlli(Stato& s) {
     case EsitoAccettazione::Fermato:
         return s.intatto(Motivo::Accettazione);
     case EsitoAccettazione::Respinto: {
+        if (esito.destinazione == s.percorso_scelto)
+            return s.intatto(Motivo::Accettazione); // the move failed: the log is where it was
         const bool rinominato = esito.destinazione.parent_path() == s.percorso_scelto.parent_path();
         return rinominato ? s.rinominato(Motivo::Accettazione, esito.destinazione)
                           : s.spostato(Motivo::Accettazione, esito.destinazione);

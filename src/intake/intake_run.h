@@ -51,6 +51,7 @@ enum class Motivo {
     ContestNonScelto,       // no contest chosen in step 1
     GiorniNonValidi,        // contest days missing or not valid
     DialogoAnnullato,       // the open dialog was cancelled
+    NonFileNormale,         // the chosen name is a link, a folder or a pipe: refused, left where it is
     NomeGiaRifiutato,       // the name carries "-_-"
     FileNonTrovato,         // the chosen file is gone
     ControlLog,             // header line 9 names a control log

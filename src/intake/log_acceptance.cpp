@@ -167,8 +167,8 @@ RisultatoAccettazione accetta_log(const ContestPaths& paths, const DatiAccettazi
         screen.visible(kCaricaedi, true);
         const std::string nome = d.categoria + " " + d.nome_file_log + "-_-Qso " +
                                  std::to_string(v.contarighe_2) + " Bad time " + v.qso_ora + ".edi";
-        const fs::path dove = sposta_log(paths, d.percorso_log, CartellaScarto::DaRicontrollare, nome);
-        dialogs.message(kMessaggioSpostato, {}, Icon::Exclamation);
+        const fs::path dove = sposta_e_avvisa(paths, d.percorso_log, CartellaScarto::DaRicontrollare, nome,
+                                              dialogs, kMessaggioSpostato);
         screen.visible(kCaricaedi, true);
         screen.focus(kCaricaedi);
         return respinto(dove);

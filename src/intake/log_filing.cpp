@@ -24,8 +24,9 @@ constexpr int kLineaGiaInserito = 4;
 constexpr int kLineaArchivi = 6;
 constexpr int kLineaSpostamento = 14;
 
-void segnala_errore(Dialogs& dialogs, int numero, int linea, const std::vector<fs::path>& non_ripristinati) {
-    std::string text = errore_imprevisto(numero, linea, msg_archiviazione::kCodaErrore);
+void segnala_errore(Dialogs& dialogs, const std::exception& errore, int linea,
+                    const std::vector<fs::path>& non_ripristinati) {
+    std::string text = errore_imprevisto(errore, linea, msg_archiviazione::kCodaErrore);
     if (non_ripristinati.empty()) {
         text += "\r";
         text += msg_archiviazione::kArchiviIntatti;
@@ -124,9 +125,12 @@ RisultatoArchiviazione archivia_log(const DatiArchiviazione& d, AmbienteArchivia
                                             : msg_archiviazione::kFuoriCartella);
         return out;
     }
-    std::error_code ec;
-    if (!fs::is_regular_file(d.percorso_log, ec)) {
-        env.dialogs.message(msg_archiviazione::kNonEsiste);
+    // Only a regular file is filed: a link (which would be filed as a link to elsewhere), a folder or a pipe
+    // is refused and stays where it is.
+    if (!is_regular_no_link(d.percorso_log)) {
+        env.dialogs.message(is_not_regular_entry(d.percorso_log)
+                                ? messaggio_non_regolare(d.percorso_log)
+                                : std::string(msg_archiviazione::kNonEsiste));
         return out;
     }
 
@@ -139,7 +143,7 @@ RisultatoArchiviazione archivia_log(const DatiArchiviazione& d, AmbienteArchivia
         libreria = librerie.leggi(sp.lib_banda);
     } catch (const std::exception& e) {
         // A library that exists but cannot be read: nothing has been written yet.
-        segnala_errore(env.dialogs, error_number_of(e), kLineaGiaInserito, {});
+        segnala_errore(env.dialogs, e, kLineaGiaInserito, {});
         out.esito = EsitoArchiviazione::Fallito;
         return out;
     }
@@ -179,7 +183,7 @@ RisultatoArchiviazione archivia_log(const DatiArchiviazione& d, AmbienteArchivia
         // Put back as it was: the journal has nothing left to undo. Otherwise it stays for the next recovery.
         if (e.restored() && giornale_scritto)
             rimuovi_giornale(paths);
-        segnala_errore(env.dialogs, e.number(), kLineaArchivi,
+        segnala_errore(env.dialogs, e, kLineaArchivi,
                        e.restored() ? std::vector<fs::path>{} : scritture.targets());
         out.esito = EsitoArchiviazione::Fallito;
         return out;
@@ -197,7 +201,7 @@ RisultatoArchiviazione archivia_log(const DatiArchiviazione& d, AmbienteArchivia
         } catch (const StoreFilingError&) {
             non_ripristinati = scritture.targets();
         }
-        segnala_errore(env.dialogs, error_number_of(e), kLineaSpostamento, non_ripristinati);
+        segnala_errore(env.dialogs, e, kLineaSpostamento, non_ripristinati);
         out.esito = EsitoArchiviazione::Fallito;
         return out;
     }

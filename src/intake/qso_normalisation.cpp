@@ -100,13 +100,14 @@ NormalizzazioneEdi normalizza_edi(const std::vector<std::string>& righe_log, std
 
         linea = kLineaRicostruzione;
         if (intestazione.size() + normalizzate.size() > kMaxRigheNormalizzate)
-            throw VolpeError(errnum::kSubscript, "log too long for the rebuild");
+            throw VolpeError(errnum::kSubscript, "log too long for the rebuild", {},
+                             CausaErrore::TroppeRighe);
         out.righe = std::move(intestazione);
         out.righe.insert(out.righe.end(), std::make_move_iterator(normalizzate.begin()),
                          std::make_move_iterator(normalizzate.end()));
         out.esito = EsitoNormalizzazione::Normalizzato;
     } catch (const std::exception& e) {
-        dialogs.message(errore_imprevisto(error_number_of(e), linea, kCodaErrore));
+        dialogs.message(errore_imprevisto(e, linea, kCodaErrore, nome_file_log));
         out.righe.clear();
         out.esito = EsitoNormalizzazione::ErroreImprevisto;
     }

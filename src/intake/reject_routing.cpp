@@ -1,5 +1,6 @@
 #include "reject_routing.h"
 
+#include "common/errors.h"
 #include "common/fs_util.h"
 #include "contest/main_window_controls.h"
 
@@ -41,6 +42,23 @@ fs::path sposta_log(const ContestPaths& paths, const fs::path& log, CartellaScar
     return move_file(log, cartella_scarto(paths, cartella) / nome_sicuro(nome));
 }
 
+fs::path sposta_e_avvisa(const ContestPaths& paths, const fs::path& log, CartellaScarto cartella,
+                         std::string_view nome, Dialogs& dialogs, std::string_view avviso, Icon icona,
+                         std::string_view premessa) {
+    try {
+        const fs::path dove = sposta_log(paths, log, cartella, nome);
+        dialogs.message(avviso, {}, icona);
+        return dove;
+    } catch (const std::exception& e) {
+        dialogs.message(std::string(premessa) + messaggio_non_spostato(log, e), {}, icona);
+        return log;
+    }
+}
+
+std::string messaggio_non_spostato(const fs::path& log, const std::exception& errore) {
+    return " il file NON \xE8 stato spostato, si trova ancora in " + log.string() + riga_causa(errore);
+}
+
 fs::path rinomina_log(const fs::path& log, std::string_view suffisso) {
     const fs::path nuovo = log.parent_path() / nome_sicuro(log.filename().string() + std::string(suffisso));
     rename_file(log, nuovo);
@@ -76,8 +94,8 @@ fs::path instrada_log_respinto(const ContestPaths& paths, const LogDaInstradare&
     screen.visible(kInserimentoFallito, false);
     const std::string nome = log.categoria + " " + log.percorso.filename().string() +
                              suffisso_scarto(log.flag, log.contarighe_2, log.qso_locatore_errato);
-    const fs::path dove = sposta_log(paths, log.percorso, CartellaScarto::DaRicontrollare, nome);
-    dialogs.message(kMessaggioSpostato, {}, Icon::Exclamation);
+    const fs::path dove = sposta_e_avvisa(paths, log.percorso, CartellaScarto::DaRicontrollare, nome, dialogs,
+                                          kMessaggioSpostato);
     screen.visible(kCaricaedi, true);
     screen.focus(kCaricaedi);
     return dove;

@@ -15,6 +15,7 @@
 #include "common/screen.h"
 #include "contest/contest_paths.h"
 
+#include <exception>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -32,6 +33,18 @@ std::filesystem::path cartella_scarto(const ContestPaths& paths, CartellaScarto 
 // Moves the log into the reject folder under `nome`; returns where it now lies.
 std::filesystem::path sposta_log(const ContestPaths& paths, const std::filesystem::path& log,
                                  CartellaScarto cartella, std::string_view nome);
+
+// Moves the log into the reject folder under `nome` (sposta_log) and only then tells the operator `avviso`,
+// which says that it was moved; returns where it now lies. When the move fails the log is still where it
+// was: the operator is told so instead (`premessa` followed by messaggio_non_spostato) and the log's own path
+// is returned.
+std::filesystem::path sposta_e_avvisa(const ContestPaths& paths, const std::filesystem::path& log,
+                                      CartellaScarto cartella, std::string_view nome, Dialogs& dialogs,
+                                      std::string_view avviso, Icon icona = Icon::Exclamation,
+                                      std::string_view premessa = {});
+
+// " il file NON è stato spostato, si trova ancora in <log>" and the line naming the cause of `errore`.
+std::string messaggio_non_spostato(const std::filesystem::path& log, const std::exception& errore);
 
 // Gives the log the new name `<its file name><suffisso>` in its own folder; returns the new path. An occupied
 // name is refused (VolpeError 75) and the log keeps its name.
@@ -61,7 +74,7 @@ struct LogDaInstradare {
 
 // The reject routing: the window is set back to reading the next log, the log is moved into
 // X-Log da ricontrollare as "<categoria> <file name><reason>", and the operator is told. Returns the new
-// path.
+// path (the log's own path when the move failed, and the operator was told).
 std::filesystem::path instrada_log_respinto(const ContestPaths& paths, const LogDaInstradare& log,
                                             Screen& screen, Dialogs& dialogs);
 

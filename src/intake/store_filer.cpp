@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
-#include <cstdio>
 #include <fcntl.h>
 #include <stdexcept>
 #include <sys/stat.h>
@@ -20,17 +19,25 @@ void append_bytes(const fs::path& file, std::string_view bytes) {
     std::error_code ec;
     if (file.has_parent_path() && !fs::is_directory(file.parent_path(), ec))
         throw VolpeError(errnum::kPathNotFound, "path not found: " + file.parent_path().string());
-    const auto st = fs::status(file, ec);
-    if (fs::exists(st) && !fs::is_regular_file(st))
-        throw VolpeError(errnum::kPathFileAccess, "not a file: " + file.string());
-    FILE* out = std::fopen(file.c_str(), "ab");
-    if (!out)
-        throw VolpeError(errnum::kPathFileAccess, "cannot append to " + file.string());
-    bool ok = std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();
-    ok = std::fflush(out) == 0 && ok;
-    ok = std::fclose(out) == 0 && ok;
+    FileDescriptor out = FileDescriptor::open(file, O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK, 0666);
+    if (!out.valid()) {
+        const int error = errno;
+        throw VolpeError(errnum::kPathFileAccess, "cannot append to " + file.string(), file.string(),
+                         error == EISDIR || error == ENXIO ? CausaErrore::NonFileNormale
+                                                           : causa_di_errno(error));
+    }
+    if (!out.is_regular())
+        throw VolpeError(errnum::kPathFileAccess, "not a file: " + file.string(), file.string(),
+                         CausaErrore::NonFileNormale);
+    bool ok = out.write_all(bytes);
+    int error = ok ? 0 : errno;
+    if (!out.close() && ok) {
+        ok = false;
+        error = errno;
+    }
     if (!ok)
-        throw VolpeError(errnum::kPathFileAccess, "cannot append to " + file.string());
+        throw VolpeError(errnum::kPathFileAccess, "cannot append to " + file.string(), file.string(),
+                         causa_di_errno(error));
 }
 
 namespace {
@@ -54,13 +61,18 @@ StoreTransaction::~StoreTransaction() {
 }
 
 void StoreTransaction::close_targets() {
-    for (auto& t : targets_) {
-        if (t.fd >= 0) {
-            ::close(t.fd);
-            t.fd = -1;
-        }
-    }
+    for (auto& t : targets_)
+        t.fd.close();
 }
+
+namespace {
+
+[[noreturn]] void not_a_file(const fs::path& file) {
+    throw StoreFilingError(errnum::kPathFileAccess, file, "not a file: " + file.string(), true,
+                           CausaErrore::NonFileNormale);
+}
+
+} // namespace
 
 void StoreTransaction::open_targets() {
     std::vector<fs::path> folders_seen; // folders already found to exist
@@ -79,13 +91,12 @@ void StoreTransaction::open_targets() {
                 continue;
             }
             // Opening for appending leaves the content as it is; O_NONBLOCK keeps a pipe from holding us up
-            // (it changes nothing for an ordinary file).
-            t.fd = ::open(t.file.c_str(), O_WRONLY | O_APPEND | O_NONBLOCK | O_CLOEXEC);
-            if (t.fd >= 0) {
+            // (it changes nothing for an ordinary file), and a link is not followed.
+            t.fd = FileDescriptor::open(t.file, O_WRONLY | O_APPEND | O_NONBLOCK);
+            if (t.fd.valid()) {
                 struct stat st {};
-                if (::fstat(t.fd, &st) != 0 || !S_ISREG(st.st_mode))
-                    throw StoreFilingError(errnum::kPathFileAccess, t.file, "not a file: " + t.file.string(),
-                                           true);
+                if (!t.fd.stat(st) || !S_ISREG(st.st_mode))
+                    not_a_file(t.file);
                 // The size to cut back to. Restoring goes backwards through the targets, so even a file named
                 // twice (two names of one file) comes back to its size before the first write.
                 t.existed = true;
@@ -94,17 +105,18 @@ void StoreTransaction::open_targets() {
             }
             const int error = errno;
             std::error_code ec;
-            const auto st = fs::status(t.file, ec);
+            const auto st = fs::symlink_status(t.file, ec);
             if (error != ENOENT || fs::exists(st)) {
                 if (fs::exists(st) && !fs::is_regular_file(st))
-                    throw StoreFilingError(errnum::kPathFileAccess, t.file, "not a file: " + t.file.string(),
-                                           true);
+                    not_a_file(t.file);
                 throw StoreFilingError(errnum::kPathFileAccess, t.file, "cannot write " + t.file.string(),
-                                       true);
+                                       true, causa_di_errno(error));
             }
-            if (::access(folder.c_str(), W_OK | X_OK) != 0)
+            if (::access(folder.c_str(), W_OK | X_OK) != 0) {
+                const CausaErrore causa = causa_di_errno(errno);
                 throw StoreFilingError(errnum::kPathFileAccess, t.file, "cannot create " + t.file.string(),
-                                       true);
+                                       true, causa);
+            }
         }
     } catch (...) {
         close_targets();
@@ -113,42 +125,39 @@ void StoreTransaction::open_targets() {
 }
 
 void StoreTransaction::write_through_descriptor(Target& t) {
-    if (t.fd < 0) {
+    if (!t.fd.valid()) {
         // Missing at the check: created now (or found created meanwhile by someone else).
-        t.fd = ::open(t.file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        t.fd = FileDescriptor::open(t.file, O_WRONLY | O_APPEND | O_CREAT | O_EXCL, 0666);
         t.existed = false;
         t.size = 0;
-        if (t.fd < 0 && errno == EEXIST) {
-            t.fd = ::open(t.file.c_str(), O_WRONLY | O_APPEND | O_NONBLOCK | O_CLOEXEC);
+        if (!t.fd.valid() && errno == EEXIST) {
+            t.fd = FileDescriptor::open(t.file, O_WRONLY | O_APPEND | O_NONBLOCK);
             struct stat st {};
-            if (t.fd >= 0 && ::fstat(t.fd, &st) != 0) {
-                ::close(t.fd);
-                t.fd = -1;
-            }
+            if (t.fd.valid() && (!t.fd.stat(st) || !S_ISREG(st.st_mode)))
+                not_a_file(t.file);
             t.existed = true;
             t.size = static_cast<std::uintmax_t>(st.st_size);
         }
-        if (t.fd < 0)
-            throw VolpeError(errnum::kPathFileAccess, "cannot append to " + t.file.string());
+        if (!t.fd.valid()) {
+            const CausaErrore causa = causa_di_errno(errno);
+            throw VolpeError(errnum::kPathFileAccess, "cannot append to " + t.file.string(), t.file.string(),
+                             causa);
+        }
     }
     t.touched = true;
     std::string bytes;
     if (!t.existed && t.has_header)
         bytes = t.header + "\r\n";
     bytes += join_crlf(t.lines);
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(t.fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            break;
-        done += static_cast<std::size_t>(n);
+    bool ok = t.fd.write_all(bytes);
+    int error = ok ? 0 : errno;
+    if (!t.fd.close() && ok) {
+        ok = false;
+        error = errno;
     }
-    const bool closed = ::close(t.fd) == 0;
-    t.fd = -1;
-    if (done != bytes.size() || !closed)
-        throw VolpeError(errnum::kPathFileAccess, "cannot append to " + t.file.string());
+    if (!ok)
+        throw VolpeError(errnum::kPathFileAccess, "cannot append to " + t.file.string(), t.file.string(),
+                         causa_di_errno(error));
 }
 
 StoreTransaction::Target& StoreTransaction::target(const fs::path& file, Kind kind) {
@@ -208,17 +217,21 @@ void StoreTransaction::check_target(const Target& t) const {
 void StoreTransaction::check_file(const Target& t) const {
     std::error_code ec;
     const fs::path folder = t.file.parent_path();
-    const auto st = fs::status(t.file, ec);
+    const auto st = fs::symlink_status(t.file, ec);
     if (fs::exists(st)) {
         if (!fs::is_regular_file(st))
-            throw StoreFilingError(errnum::kPathFileAccess, t.file, "not a file: " + t.file.string(), true);
+            not_a_file(t.file);
         // Opening for appending and closing again leaves the content as it is.
-        FILE* probe = std::fopen(t.file.c_str(), "ab");
-        if (!probe)
-            throw StoreFilingError(errnum::kPathFileAccess, t.file, "cannot write " + t.file.string(), true);
-        std::fclose(probe);
+        const FileDescriptor probe = FileDescriptor::open(t.file, O_WRONLY | O_APPEND | O_NONBLOCK);
+        if (!probe.valid()) {
+            const CausaErrore causa = causa_di_errno(errno);
+            throw StoreFilingError(errnum::kPathFileAccess, t.file, "cannot write " + t.file.string(), true,
+                                   causa);
+        }
     } else if (::access(folder.c_str(), W_OK | X_OK) != 0) {
-        throw StoreFilingError(errnum::kPathFileAccess, t.file, "cannot create " + t.file.string(), true);
+        const CausaErrore causa = causa_di_errno(errno);
+        throw StoreFilingError(errnum::kPathFileAccess, t.file, "cannot create " + t.file.string(), true,
+                               causa);
     }
 }
 
@@ -231,7 +244,7 @@ void StoreTransaction::record_targets() {
     for (auto& t : targets_) {
         if (own_appends_ && t.kind == Kind::Append) {
             // Recorded by the opening: a target without a descriptor did not exist.
-            t.existed = t.fd >= 0;
+            t.existed = t.fd.valid();
             if (!t.existed)
                 t.size = 0;
             continue;
@@ -291,11 +304,13 @@ void StoreTransaction::apply(const BeforeWriting& before_writing) {
         } catch (const std::exception& e) {
             close_targets();
             const int number = error_number_of(e);
+            const auto* cause = dynamic_cast<const VolpeError*>(&e);
             const auto left = restore();
             std::string what = "cannot write " + t.file.string() + ": " + e.what();
             for (const auto& p : left)
                 what += "; not restored: " + p.string();
-            throw StoreFilingError(number, t.file, what, left.empty());
+            throw StoreFilingError(number, t.file, what, left.empty(),
+                                   cause ? cause->causa() : CausaErrore::Nessuna);
         }
     }
     applied_ = true;

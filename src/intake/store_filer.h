@@ -3,20 +3,23 @@
 //
 // The caller describes every write first (lines to append, a file created with a header when missing, a file
 // written whole); `check()` then verifies every target before anything is touched: its folder exists, it is
-// not a folder itself, and an existing file can be opened for writing. `apply()` records the size (or the
-// whole content, for a file written whole) of every target, writes, and on any failure cuts every file back
-// to what it was (removing the files it created) before it throws. `rollback()` undoes a successful `apply()`
-// when a later step of the caller fails. A rolled-back filing leaves no line behind, so a retry never
-// duplicates lines.
+// a regular file (a symbolic link is not followed: a store that is a link, a folder or a pipe stops the
+// filing before anything is written), and an existing file can be opened for writing. `apply()` records the
+// size (or the whole content, for a file written whole) of every target, writes, and on any failure cuts
+// every file back to what it was (removing the files it created) before it throws. `rollback()` undoes a
+// successful `apply()` when a later step of the caller fails. A rolled-back filing leaves no line behind, so
+// a retry never duplicates lines.
 //
 // Before the first byte is written, `apply()` hands what it recorded of every target to the caller's
 // `BeforeWriting` (the filing writes its journal there); a failure there stops the filing with nothing
 // written.
 //
-// Failures throw `StoreFilingError` carrying the classic error number and the path that failed; when the
+// Failures throw `StoreFilingError` carrying the classic error number, the path that failed and the cause
+// (full disk, denied access, not a regular file) when it is known; when the
 // restore itself failed, `restored()` is false and the message names the files left changed.
 
 #include "common/errors.h"
+#include "common/file_descriptor.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -29,8 +32,9 @@ namespace volpe {
 
 class StoreFilingError : public VolpeError {
 public:
-    StoreFilingError(int number, std::filesystem::path path, const std::string& what, bool restored)
-        : VolpeError(number, what), path_(std::move(path)), restored_(restored) {}
+    StoreFilingError(int number, std::filesystem::path path, const std::string& what, bool restored,
+                     CausaErrore causa = CausaErrore::Nessuna)
+        : VolpeError(number, what, path.string(), causa), path_(std::move(path)), restored_(restored) {}
     const std::filesystem::path& path() const { return path_; }
     bool restored() const { return restored_; }
 
@@ -98,7 +102,7 @@ private:
         std::uintmax_t size = 0;
         std::string old_content; // Whole: the content to restore
         bool touched = false;
-        int fd = -1; // Append, written through the descriptor: opened by the check, -1 when closed
+        FileDescriptor fd; // Append, written through the descriptor: opened by the check, invalid when closed
     };
     Target& target(const std::filesystem::path& file, Kind kind);
     void check_target(const Target& t) const;
@@ -122,7 +126,8 @@ private:
     bool applied_ = false;
 };
 
-// The real appender: opens for appending, writes, flushes; throws VolpeError 75/76 on failure.
+// The real appender: opens for appending (a regular file only: a link is not followed, a folder or a pipe is
+// refused), writes everything, closes; throws VolpeError 75/76 on failure, naming the file and the cause.
 void append_bytes(const std::filesystem::path& file, std::string_view bytes);
 
 } // namespace volpe

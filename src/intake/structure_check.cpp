@@ -102,7 +102,7 @@ LetturaStruttura leggi_struttura(const std::vector<std::string>& righe_file, con
         blocco_in_corso = kBloccoLettura;
         ++contarighe;
         if (contarighe > kMaxRigheLettura)
-            throw VolpeError(errnum::kSubscript, "log too long");
+            throw VolpeError(errnum::kSubscript, "log too long", {}, CausaErrore::TroppeRighe);
         std::string riga = letta;
         const auto tab = riga.find('\t');
         if (tab != std::string::npos) {

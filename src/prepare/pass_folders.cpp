@@ -3,6 +3,8 @@
 #include "common/fs_util.h"
 #include "contest/contest_paths.h"
 
+#include <algorithm>
+
 namespace volpe {
 
 namespace fs = std::filesystem;
@@ -32,6 +34,25 @@ RifiutoRinomina rifiuto_rinomina(const fs::path& folder) {
     return RifiutoRinomina::Nessuno;
 }
 
+std::vector<std::string> solo_file_normali(const fs::path& folder, const std::vector<std::string>& listed,
+                                           Dialogs& dialogs) {
+    std::vector<fs::path> rifiutati = list_not_regular(folder, ".edi");
+    std::vector<std::string> da_elaborare;
+    da_elaborare.reserve(listed.size());
+    for (const std::string& name : listed) {
+        const fs::path entry = folder / name;
+        if (!is_not_regular_entry(entry)) {
+            da_elaborare.push_back(name);
+            continue;
+        }
+        if (std::find(rifiutati.begin(), rifiutati.end(), entry) == rifiutati.end())
+            rifiutati.push_back(entry);
+    }
+    for (const fs::path& entry : rifiutati)
+        dialogs.message(messaggio_non_regolare(entry), {}, Icon::Exclamation);
+    return da_elaborare;
+}
+
 std::vector<std::string> elimina_elaborati(const PassoCompletato& passo, const fs::path& cartella_prevista) {
     std::vector<std::string> eliminati;
     if (!same_folder(passo.cartella, cartella_prevista))
@@ -41,7 +62,7 @@ std::vector<std::string> elimina_elaborati(const PassoCompletato& passo, const f
             continue;
         const fs::path file = passo.cartella / name;
         std::error_code ec;
-        if (fs::is_regular_file(file, ec) && remove_file(file))
+        if (is_regular_no_link(file) && remove_file(file))
             eliminati.push_back(name);
     }
     return eliminati;

@@ -1,6 +1,8 @@
 #pragma once
 // The folder rules of the two preparation windows, and what leaving a window after a completed pass deletes.
 
+#include "common/dialogs.h"
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -20,6 +22,14 @@ enum class RifiutoRinomina {
     FileEsteri,  // a "06_Log_est_libreria" folder
 };
 RifiutoRinomina rifiuto_rinomina(const std::filesystem::path& folder);
+
+// The names of `listed` that a pass may work on, in order. The program works only on regular files: every
+// entry of `folder` named like a log (".edi", any case) that is a symbolic link, a folder, a pipe or a
+// device, and every listed name that has become one since it was listed, is refused with a message (one each)
+// and left where it is. A listed name that no longer exists at all stays in the list: the pass reports it in
+// its turn.
+std::vector<std::string> solo_file_normali(const std::filesystem::path& folder,
+                                           const std::vector<std::string>& listed, Dialogs& dialogs);
 
 // A pass that ran to its end: the folder it took its logs from and the logs it processed and copied
 // successfully (these, and no others, may be deleted when its window is left).

@@ -96,7 +96,7 @@ RecomputeCheckResult RecomputeCheck::controlla_log_ricalcolo(const fs::path& fol
             dialogs_.message(" Errore imprevisto numero: " + std::to_string(error_number_of(e)) +
                              " nella linea : " + std::to_string(linea_) + " Modulo controllo log   call= " +
                              trim(last_worked_call_.value_or(std::string())) + "  selezionato " +
-                             (folder / name).string());
+                             (folder / name).string() + riga_causa(e));
             return {};
         }
     }

@@ -7,6 +7,7 @@
 #include "common/text.h"
 #include "contest/program_lock.h"
 #include "contest/qso_record.h"
+#include "prepare/pass_folders.h"
 #include "prepare/quiet_run.h"
 #include "prepare/recompute_check.h"
 #include "prepare/recompute_log.h"
@@ -53,10 +54,11 @@ void RecomputePass::take_back_written() {
 }
 
 RecomputeOutcome RecomputePass::rinomina_Click(const fs::path& folder,
-                                               const std::vector<std::string>& files) {
+                                               const std::vector<std::string>& listed) {
     RecomputeOutcome outcome;
     if (!cartella_riservata(paths_, dialogs_))
         return outcome;
+    const std::vector<std::string> files = solo_file_normali(folder, listed, dialogs_);
     written_.clear();
     written_paths_.clear();
     linea_ = kLineaInizio;
@@ -90,7 +92,7 @@ RecomputeOutcome RecomputePass::rinomina_Click(const fs::path& folder,
             dialogs_.message(" Errore imprevisto numero: " + std::to_string(error_number_of(e)) +
                              " nella linea : " + std::to_string(linea_) +
                              " Modulo ricalcolo log   call= " + trim(record_call_) + "modo " + record_mode_ +
-                             "  selezionato " + (folder / name).string());
+                             "  selezionato " + (folder / name).string() + riga_causa(e));
             return outcome;
         }
     }
@@ -348,15 +350,17 @@ void RecomputePass::write_output(const fs::path& output, std::string_view bytes)
 }
 
 void RecomputePass::move_to_ricontrollare(const fs::path& input, const std::string& name) {
-    dialogs_.message("                                 ATTENZIONE                 "
-                     "\r     Il file \xE8 stato spostato nella directory 'x-log da ricontrollare'"
-                     "\r     \xE8 necessario uscire e correggere il log manualmente.   ",
-                     {}, Icon::Critical);
+    // The operator is told the log was moved only once it has been; a failure goes to the pass's error
+    // message, which names the log where it still is.
     linea_ = kLineaSpostamento;
     copy_no_overwrite(input, paths_.x_da_ricontrollare() / (name + " - locatore errato.edi"));
     if (!remove_file(input))
         throw VolpeError(errnum::kPathFileAccess, "cannot remove " + input.string());
     append_lines(paths_.in_field_day(kFileNonCorretti), {name});
+    dialogs_.message("                                 ATTENZIONE                 "
+                     "\r     Il file \xE8 stato spostato nella directory 'x-log da ricontrollare'"
+                     "\r     \xE8 necessario uscire e correggere il log manualmente.   ",
+                     {}, Icon::Critical);
 }
 
 } // namespace volpe

@@ -57,9 +57,11 @@ public:
     // A pass with no window to show its work on.
     RecomputePass(const ContestPaths& paths, Dialogs& dialogs);
 
-    // `folder` is the chosen folder, `files` the names the window listed for it, in list order.
+    // `folder` is the chosen folder, `listed` the names the window listed for it, in list order. Only regular
+    // files are recomputed: a link, a folder or a pipe named like a log is refused with a message and left
+    // where it is (solo_file_normali).
     RecomputeOutcome rinomina_Click(const std::filesystem::path& folder,
-                                    const std::vector<std::string>& files);
+                                    const std::vector<std::string>& listed);
 
 private:
     enum class LogResult { Written, Moved };

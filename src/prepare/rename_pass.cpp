@@ -6,6 +6,7 @@
 #include "common/text.h"
 #include "contest/categories.h"
 #include "contest/program_lock.h"
+#include "prepare/pass_folders.h"
 #include "prepare/quiet_run.h"
 #include "prepare/recompute_log.h"
 #include "prepare/rin_file_controls.h"
@@ -50,15 +51,17 @@ std::optional<int> band_number(std::string_view band) {
 // Failures during the copies end the whole program with the statement's own message.
 class CopyFailure : public std::exception {
 public:
-    CopyFailure(int riga, int number) : riga_(riga), number_(number) {}
+    CopyFailure(int riga, const std::exception& e)
+        : riga_(riga), number_(error_number_of(e)), causa_(riga_causa(e)) {}
     std::string message() const {
         return " errore imprevisto riga " + std::to_string(riga_) + (riga_ == 23 ? ". " : "  ") +
-               "il programma verr\xE0 terminato. prendi nota del numero :" + std::to_string(number_);
+               "il programma verr\xE0 terminato. prendi nota del numero :" + std::to_string(number_) + causa_;
     }
 
 private:
     int riga_;
     int number_;
+    std::string causa_; // the line naming the file and the cause, when known
 };
 
 // The log with every non-empty line ended by CRLF; nullopt when it stays as it is (it is so already, or it
@@ -110,7 +113,7 @@ void RenamePass::add_copy(RenameOutcome& outcome, const std::string& name) {
     screen_.list_add(ctl::rin_file::kList2, name);
 }
 
-RenameOutcome RenamePass::rinomina_Click(const fs::path& folder, const std::vector<std::string>& files,
+RenameOutcome RenamePass::rinomina_Click(const fs::path& folder, const std::vector<std::string>& listed,
                                          int log_files, int txt_files) {
     RenameOutcome outcome;
     if (!cartella_riservata(paths_, dialogs_))
@@ -120,6 +123,7 @@ RenameOutcome RenamePass::rinomina_Click(const fs::path& folder, const std::vect
                          "  prima della rinomina, oppure eliminali se non sono file del contest ");
         return outcome;
     }
+    const std::vector<std::string> files = solo_file_normali(folder, listed, dialogs_);
     outcome.end = RenameOutcome::End::Stopped;
     screen_.list_clear(ctl::rin_file::kList1);
     screen_.visible(ctl::rin_file::kAvvertenza, false);
@@ -199,7 +203,7 @@ RenameOutcome RenamePass::rinomina_Click(const fs::path& folder, const std::vect
     } catch (const EndProgram&) {
         throw;
     } catch (const std::exception& e) {
-        dialogs_.message(errore_imprevisto(error_number_of(e), linea_, kTail));
+        dialogs_.message(errore_imprevisto(e, linea_, kTail));
         return outcome;
     }
 
@@ -248,7 +252,8 @@ std::optional<RenamePass::Naming> RenamePass::name_from_header(const fs::path& l
     std::string psect;
     for (std::size_t row = 1; row <= lines->size(); ++row) {
         if (row > kRigheLogMax)
-            throw VolpeError(errnum::kSubscript, "too many lines in " + log.string());
+            throw VolpeError(errnum::kSubscript, "too many lines in " + log.string(), log.string(),
+                             CausaErrore::TroppeRighe);
         const std::string& line = (*lines)[row - 1];
         const std::string upper = upper_ascii(line);
         linea_ = 90;
@@ -339,7 +344,7 @@ bool RenamePass::copy_all(const fs::path& folder, RenameOutcome& outcome) {
             riga = 26;
             target = da_inserire / nuovo;
         } catch (const std::exception& e) {
-            throw CopyFailure(riga, error_number_of(e));
+            throw CopyFailure(riga, e);
         }
 
         linea_ = 30;
@@ -365,7 +370,7 @@ bool RenamePass::copy_all(const fs::path& folder, RenameOutcome& outcome) {
             add_copy(outcome, written.filename().string());
             outcome.copied_sources.push_back(sorgente);
         } catch (const std::exception& e) {
-            throw CopyFailure(35, error_number_of(e));
+            throw CopyFailure(35, e);
         }
     }
     return true;

@@ -64,9 +64,11 @@ public:
     // A pass with no window to show its work on.
     RenamePass(const ContestPaths& paths, Dialogs& dialogs);
 
-    // `folder` is the chosen folder, `files` the ".edi" names listed for it (in list order); `log_files` and
-    // `txt_files` the numbers of ".log" and ".txt" files the window counted there.
-    RenameOutcome rinomina_Click(const std::filesystem::path& folder, const std::vector<std::string>& files,
+    // `folder` is the chosen folder, `listed` the ".edi" names listed for it (in list order); `log_files` and
+    // `txt_files` the numbers of ".log" and ".txt" files the window counted there. Only regular files are
+    // taken: a link, a folder or a pipe named like a log is refused with a message and left where it is
+    // (solo_file_normali).
+    RenameOutcome rinomina_Click(const std::filesystem::path& folder, const std::vector<std::string>& listed,
                                  int log_files, int txt_files);
 
     // The non-empty lines of a copy in 03_Log_Ita_da_inserire (the copy viewer); nullopt when it is gone.

@@ -91,7 +91,8 @@ TEST_F(SpreadsheetConfigTest, RestoreOfABadFileIsTheUnexpectedErrorAndRestoresNo
                           Case{" 3\r\n 8\r\n", errnum::kTypeMismatch}}) {
         test::write_file(config(), c.bytes);
         ScriptedDialogs d;
-        d.expect_message(errore_imprevisto(c.number, 2, "  29 Contatta il fornitore del software"));
+        d.expect_message(errore_imprevisto(c.number, 2, "  29 Contatta il fornitore del software") +
+                         "\r file: " + config().string() + " - file non leggibile");
         ripr_excel(ambiente, dir.path(), d);
         EXPECT_EQ(defaults_writer(dir.path()), defaults_di_fabbrica()) << c.bytes;
     }

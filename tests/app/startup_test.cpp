@@ -1,3 +1,4 @@
+#include "app/contest_tree.h"
 #include "app/startup.h"
 #include "common/errors.h"
 #include "contest/program_lock.h"
@@ -103,19 +104,21 @@ TEST_F(Startup, MarkerWithoutFieldDayRecreatesTheTreeAndKeepsSteps2And3Disabled)
     EXPECT_EQ(r.finestra.menu.Inserire_log, kTicked);
 }
 
-TEST_F(Startup, AContestFolderThatCannotBeCreatedOnlySkipsWhatNeedsIt) {
-    // A file stands where Field_day should be: every action inside it fails and is passed over.
+TEST_F(Startup, AContestFolderThatCannotBeCreatedIsNamedAndNoStepIsOffered) {
+    // A file stands where Field_day should be: the other folders are still created, the file is left as it
+    // is, and start-up stops there naming it instead of completing with steps that could not work.
     test::write_file(dir / "Volpe-Brughiera.ini", "");
     test::write_file(dir / "Field_day", "not a folder");
     test::write_file(dir / "03_Log_Ita_da_inserire/1A-IQ2XX.edi", "x");
+    dialogs.expect_message(msg_albero::non_cartella(dir / "Field_day"));
     const auto r = avvia();
-    EXPECT_EQ(r.fine, StartupEnd::Completed);
-    EXPECT_EQ(r.passo, 20);
-    EXPECT_TRUE(dialogs.shown().empty());
+    dialogs.verify();
+    EXPECT_EQ(r.fine, StartupEnd::Stopped);
+    EXPECT_EQ(r.passo, 6);
     EXPECT_EQ(test::slurp(dir / "Field_day"), "not a folder");
     EXPECT_TRUE(fs::is_directory(dir / "02_Log_Ita_ricalcolati"));
-    EXPECT_EQ(r.finestra.menu.Inserire_log, kEnabled);
-    EXPECT_TRUE(r.finestra.menu.caricaedi_visibile);
+    EXPECT_EQ(r.finestra.menu.Inserire_log, kDisabled);
+    EXPECT_FALSE(r.finestra.menu.caricaedi_visibile);
 }
 
 // Every path under the program folder, folders too, with the bytes of each file.
@@ -283,8 +286,9 @@ TEST_F(Startup, ContestFileWithAThirdLineStopsWithEveryWorkStepDisabled) {
     test::write_crlf(dir / "Field_day/Ita_partecipanti.ita", {"one"});
     test::write_file(dir / "01_Log_da_RICALCOLARE/a.edi", "x");
     test::write_file(dir / "03_Log_Ita_da_inserire/1A-IQ2XX.edi", "x");
-    dialogs.expect_message(
-        " errore imprevisto numero: 9 nella linea : 9 Modulo 006 - Contatta il fornitore del software");
+    dialogs.expect_message(" errore imprevisto numero: 9 nella linea : 9 Modulo 006 - Contatta il fornitore "
+                           "del software\r file: " +
+                           (dir / "Field_day/datacontest.dat").string() + " - troppe righe");
     const auto r = avvia();
     EXPECT_EQ(r.fine, StartupEnd::Stopped);
     EXPECT_EQ(r.passo, 9);
@@ -347,11 +351,38 @@ TEST_F(Startup, CallBookWithoutALongLineIsNotPresent) {
     EXPECT_EQ(stato.archivio_assente, 0);
 }
 
+// A plain file where a folder of the tree belongs: start-up names the path that should be a folder, stops,
+// and leaves every work step disabled (nothing would work after it).
+TEST_F(Startup, AFileInPlaceOfATreeFolderStopsWithEveryStepDisabled) {
+    for (const char* folder : {"Field_day", "03_Log_Ita_da_inserire", "Field_day/X-Log da ricontrollare"}) {
+        TempDir program;
+        AppState st{program.path()};
+        fs::create_directory(program / "Field_day");
+        test::write_file(program / "Volpe-Brughiera.ini", "");
+        fs::remove_all(program / folder);
+        test::write_file(program / folder, "a file, not a folder");
+        ScriptedDialogs d;
+        d.expect_message(" ATTENZIONE, " + (program / folder).string() +
+                         "\r deve essere una cartella, ma non lo \xE8 (\xE8 un file).\r"
+                         " Sposta o rinomina quel file e avvia di nuovo il programma:\r nessun passo pu\xF2 "
+                         "essere eseguito.");
+        StartupSequence seq(st, d, clock, excel);
+        const StartupResult r = seq.run();
+        d.verify();
+        EXPECT_EQ(r.fine, StartupEnd::Stopped) << folder;
+        StepMenuStates spenti;
+        spenti.disabilita_tutti();
+        EXPECT_EQ(r.finestra.menu, spenti) << folder;
+        EXPECT_EQ(test::slurp(program / folder), "a file, not a folder") << folder;
+    }
+}
+
 TEST_F(Startup, StationListOverItsBoundStopsAtTheStationList) {
     gia_usato();
     test::write_crlf(dir / "Field_day/Ita_partecipanti.ita", std::vector<std::string>(10001, "IQ2XX"));
-    dialogs.expect_message(
-        " errore imprevisto numero: 9 nella linea : 12 Modulo 006 - Contatta il fornitore del software");
+    dialogs.expect_message(" errore imprevisto numero: 9 nella linea : 12 Modulo 006 - Contatta il fornitore "
+                           "del software\r file: " +
+                           (dir / "Field_day/Ita_partecipanti.ita").string() + " - troppe righe");
     const auto r = avvia();
     EXPECT_EQ(r.fine, StartupEnd::Stopped);
     EXPECT_EQ(r.passo, 12);
@@ -361,8 +392,9 @@ TEST_F(Startup, StationListOverItsBoundStopsAtTheStationList) {
 TEST_F(Startup, LibraryOverItsBoundShowsTheCountThenStops) {
     gia_usato();
     test::write_file(dir / "Field_day/Ita_Libreria_totale.tot", std::string(299001, '\n'));
-    dialogs.expect_message(
-        " errore imprevisto numero: 9 nella linea : 14 Modulo 006 - Contatta il fornitore del software");
+    dialogs.expect_message(" errore imprevisto numero: 9 nella linea : 14 Modulo 006 - Contatta il fornitore "
+                           "del software\r file: " +
+                           (dir / "Field_day/Ita_Libreria_totale.tot").string() + " - troppe righe");
     const auto r = avvia();
     EXPECT_EQ(r.fine, StartupEnd::Stopped);
     EXPECT_EQ(r.finestra.all_qso, 299001);

@@ -1,5 +1,6 @@
 #include "common/errors.h"
 
+#include <cerrno>
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -39,6 +40,49 @@ TEST(Intero16, WholePartOrOverflow) {
             EXPECT_STREQ(e.what(), "count");
         }
     }
+}
+
+TEST(FailureCause, EachCauseHasItsTextUnderTheTrapMessage) {
+    struct Case {
+        CausaErrore causa;
+        const char* testo;
+    };
+    for (const Case& c :
+         {Case{CausaErrore::DiscoPieno, "disco pieno"}, Case{CausaErrore::AccessoNegato, "accesso negato"},
+          Case{CausaErrore::TroppeRighe, "troppe righe"},
+          Case{CausaErrore::FileNonLeggibile, "file non leggibile"},
+          Case{CausaErrore::NonFileNormale, "non \xE8 un file normale"}}) {
+        const VolpeError e(errnum::kPathFileAccess, "x", "/campo/Field_day/somma_qso.slx", c.causa);
+        EXPECT_EQ(errore_imprevisto(e, 6, " Modulo 004"),
+                  std::string(" errore imprevisto numero: 75 nella linea : 6 Modulo 004\r file: "
+                              "/campo/Field_day/somma_qso.slx - ") +
+                      c.testo);
+        // Without a file of its own the error is told with the file the procedure was working on, and with
+        // neither, the cause alone.
+        const VolpeError senza_file(errnum::kSubscript, "x", {}, c.causa);
+        EXPECT_EQ(riga_causa(senza_file, "1A-IQ2XX.edi"), std::string("\r file: 1A-IQ2XX.edi - ") + c.testo);
+        EXPECT_EQ(riga_causa(senza_file), std::string("\r ") + c.testo);
+    }
+}
+
+TEST(FailureCause, AnErrorWithoutCauseKeepsTheMessageAsItIs) {
+    const VolpeError e(errnum::kPathFileAccess, "x");
+    EXPECT_EQ(errore_imprevisto(e, 12, " coda"), " errore imprevisto numero: 75 nella linea : 12 coda");
+    EXPECT_EQ(errore_imprevisto(std::runtime_error("x"), 3, ""),
+              " errore imprevisto numero: 5 nella linea : 3");
+}
+
+TEST(FailureCause, FromTheSystemErrorNumber) {
+    struct Case {
+        int err;
+        CausaErrore causa;
+    };
+    for (const Case& c : {Case{ENOSPC, CausaErrore::DiscoPieno}, Case{EDQUOT, CausaErrore::DiscoPieno},
+                          Case{EFBIG, CausaErrore::DiscoPieno}, Case{EACCES, CausaErrore::AccessoNegato},
+                          Case{EPERM, CausaErrore::AccessoNegato}, Case{EROFS, CausaErrore::AccessoNegato},
+                          Case{ELOOP, CausaErrore::NonFileNormale}, Case{EIO, CausaErrore::Nessuna}})
+        EXPECT_EQ(causa_di_errno(c.err), c.causa) << c.err;
+    EXPECT_EQ(causa_di_errno(EIO, CausaErrore::FileNonLeggibile), CausaErrore::FileNonLeggibile);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "common/line_file.h"
 #include "intake/category_correction.h"
+#include "support/full_disk.h"
 #include "support/recording_screen.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_dir.h"
@@ -90,16 +91,19 @@ TEST(CategoryCorrection, AFailedRewriteIsReportedAndLeavesTheLogAsItWas) {
     EXPECT_FALSE(aggiorna_categoria_log(dir / "gone.edi", "1A", "", "", screen, dialogs));
     EXPECT_FALSE(fs::exists(dir / "gone.edi"));
 
-    // A log whose rewrite cannot be written (its temporary file's place is taken by a folder): the log keeps
-    // its bytes.
+    // A log whose rewrite cannot be written (the disk fills up half-way through it): the log keeps its bytes
+    // and no temporary file is left beside it.
     const fs::path log = dir / "1A-I1ABC.edi";
     test::write_crlf(log, kHeader);
-    fs::create_directory(dir / ".1A-I1ABC.edi.volpe-tmp");
     const std::string before = test::slurp(log);
     ScriptedDialogs d2;
     d2.expect_message(msg::kCategoriaNonAggiornata);
-    EXPECT_FALSE(aggiorna_categoria_log(log, "1A", "", "", screen, d2));
+    {
+        const test::FullDisk full(10);
+        EXPECT_FALSE(aggiorna_categoria_log(log, "1A", "", "", screen, d2));
+    }
     EXPECT_EQ(test::slurp(log), before);
+    EXPECT_EQ(test::entries(dir.path()), std::vector<std::string>{"1A-I1ABC.edi"});
     EXPECT_TRUE(screen.changes().empty())
         << "a correction that did not take effect changes nothing on the window";
 }

@@ -1,4 +1,5 @@
 #include "intake/file_name_correction.h"
+#include "support/full_disk.h"
 #include "support/recording_screen.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_dir.h"
@@ -142,13 +143,14 @@ TEST_F(FileNameSave, AMissingOldLogIsTheUnexpectedErrorOfTheModule) {
 }
 
 TEST_F(FileNameSave, AFailedWriteKeepsTheOldLogAndLeavesNoNewFile) {
-    fs::create_directory(dir / ".1A-QX1ABC.EDI.volpe-tmp"); // the rewrite's temporary place is taken
     dialogs.expect_message(msg::kRinominaNonRiuscita);
+    const test::FullDisk full(10); // the disk fills up half-way through the new log
     const SalvaNome r = save("1A-QX1ABC.EDI");
     EXPECT_EQ(r.esito, EsitoSalvaNome::Fallito);
     EXPECT_FALSE(screen.visible_of("ricarica_file").has_value());
     EXPECT_TRUE(fs::exists(dir / kOld));
     EXPECT_FALSE(fs::exists(dir / "1A-QX1ABC.EDI"));
+    EXPECT_EQ(test::entries(dir.path()), std::vector<std::string>{std::string(kOld)});
 }
 
 } // namespace

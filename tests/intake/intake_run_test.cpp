@@ -513,10 +513,13 @@ TEST_F(IntakeRun_, AMoveKeepsTheEarlierCopyOfTheSameName) {
 TEST_F(IntakeRun_, ALogOfMoreThan1000LinesCannotBeCheckedForItsMarker) {
     EdiBuilder log;
     log.standard_qsos(970);
-    choose(put(log));
+    const fs::path file = put(log);
+    choose(file);
     dialogs.expect_message("modulo 003 -  Il LOG ha dei problemi , impossibile effettuare l' inserimento ");
     dialogs.expect_message(
-        " errore imprevisto numero: 9 nella linea : 370     Contatta il fornitore del software");
+        " errore imprevisto numero: 9 nella linea : 370     Contatta il fornitore del software"
+        "\r file: " +
+        file.string() + " - troppe righe");
     const test::RunOutcome out = run();
     dialogs.verify();
     EXPECT_EQ(out.posto, PostoLog::Intatto);

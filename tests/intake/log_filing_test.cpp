@@ -12,6 +12,8 @@
 #include "intake/filing_journal.h"
 
 #include "support/edi_builder.h"
+#include "support/full_disk.h"
+#include "support/odd_entries.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_dir.h"
 
@@ -314,7 +316,8 @@ TEST_F(LogFiling, UnwritableStoreLeavesEveryStoreAsItWas) {
     const auto d = dati("IQ3YY");
     const auto before = snapshot();
     dialogs.expect_message(errore_imprevisto(errnum::kPathFileAccess, 6, msg_archiviazione::kCodaErrore) +
-                           "\r" + std::string(msg_archiviazione::kArchiviIntatti));
+                           "\r file: " + sp.libreria_ita_est.string() + " - non \xE8 un file normale\r" +
+                           std::string(msg_archiviazione::kArchiviIntatti));
     EXPECT_EQ(archivia(d).esito, EsitoArchiviazione::Fallito);
     EXPECT_EQ(snapshot(), before);
     EXPECT_TRUE(fs::exists(d.percorso_log));
@@ -329,7 +332,8 @@ TEST_F(LogFiling, UnreadableLibraryIsReportedAndNothingIsWritten) {
     const auto d = dati("IQ3YY");
     const auto before_log = slurp(d.percorso_log);
     dialogs.expect_message(errore_imprevisto(errnum::kPathFileAccess, 4, msg_archiviazione::kCodaErrore) +
-                           "\r" + std::string(msg_archiviazione::kArchiviIntatti));
+                           "\r file: " + sp.lib_banda.string() + " - accesso negato\r" +
+                           std::string(msg_archiviazione::kArchiviIntatti));
     EXPECT_EQ(archivia(d).esito, EsitoArchiviazione::Fallito);
     fs::permissions(sp.lib_banda, fs::perms::owner_read | fs::perms::owner_write);
     EXPECT_EQ(read_lines(sp.lib_banda).size(), 7u);
@@ -451,6 +455,85 @@ TEST_F(LogFiling, AFilingKilledBeforeItsEndIsUndoneBeforeTheNextOne) {
     EXPECT_FALSE(fs::exists(percorso_giornale(paths)));
     EXPECT_EQ(archivia(primo).esito, EsitoArchiviazione::Archiviato);
     EXPECT_EQ(snapshot(), pulito);
+}
+
+} // namespace
+} // namespace volpe
+
+namespace volpe {
+namespace {
+
+// A store that the file system refuses to write (full, or write access denied): the filing stops, the message
+// names the store and the cause under the error line, and every store is as it was.
+TEST_F(LogFiling, AFailedWriteNamesTheStoreAndItsCause) {
+    struct Case {
+        int error;
+        const char* causa;
+    };
+    ASSERT_EQ(archivia(dati("IQ2XX")).esito, EsitoArchiviazione::Archiviato);
+    for (const Case& c : {Case{ENOSPC, "disco pieno"}, Case{EACCES, "accesso negato"}}) {
+        const auto d = dati("IQ3YY");
+        StoreTransaction order;
+        prepara_linee(paths, d, order);
+        const auto before = snapshot();
+        ScriptedDialogs local;
+        local.expect_message(errore_imprevisto(errnum::kPathFileAccess, 6, msg_archiviazione::kCodaErrore) +
+                             "\r file: " + order.targets().front().string() + " - " + c.causa + "\r" +
+                             std::string(msg_archiviazione::kArchiviIntatti));
+        AmbienteArchiviazione env{paths, local, colours, flags, append_bytes};
+        {
+            const test::FullDisk full(0, c.error);
+            EXPECT_EQ(archivia_log(d, env).esito, EsitoArchiviazione::Fallito) << c.causa;
+        }
+        local.verify();
+        EXPECT_EQ(snapshot(), before) << c.causa;
+        EXPECT_TRUE(fs::exists(d.percorso_log));
+    }
+}
+
+class OddStore : public LogFiling, public ::testing::WithParamInterface<test::OddEntry> {};
+
+// A store replaced by a link (to a file outside the program folder), a FIFO or a folder stops the filing
+// before anything is written: nothing is appended through the link, and the file outside stays as it was.
+TEST_P(OddStore, StopsTheFilingBeforeAnythingIsWritten) {
+    ASSERT_EQ(archivia(dati("IQ2XX")).esito, EsitoArchiviazione::Archiviato);
+    TempDir elsewhere;
+    const fs::path outside = elsewhere / "somma_qso.slx";
+    test::write_file(outside, "not the program's\r\n");
+    const auto sp = store_paths(paths, "1A");
+    fs::remove(sp.somma_qso);
+    test::plant(GetParam(), sp.somma_qso, outside);
+    const auto d = dati("IQ3YY");
+    const auto before = snapshot();
+    dialogs.expect_message(errore_imprevisto(errnum::kPathFileAccess, 6, msg_archiviazione::kCodaErrore) +
+                           "\r file: " + sp.somma_qso.string() + " - non \xE8 un file normale\r" +
+                           std::string(msg_archiviazione::kArchiviIntatti));
+    EXPECT_EQ(archivia(d).esito, EsitoArchiviazione::Fallito);
+    EXPECT_EQ(snapshot(), before);
+    EXPECT_EQ(slurp(outside), "not the program's\r\n");
+    EXPECT_TRUE(test::still_there(GetParam(), sp.somma_qso));
+    EXPECT_TRUE(fs::exists(d.percorso_log));
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, OddStore, ::testing::ValuesIn(test::all_odd_entries()),
+                         [](const auto& info) { return test::name_of(info.param); });
+
+// A log that is not a regular file is not filed: a link would arrive in the category folder as a link.
+TEST_P(OddStore, ALogThatIsNotARegularFileIsNotFiled) {
+    TempDir elsewhere;
+    const auto d = dati("IQ3YY");
+    const fs::path outside = elsewhere / "1A-IQ3YY.edi";
+    fs::rename(d.percorso_log, outside);
+    const std::string outside_bytes = slurp(outside);
+    test::plant(GetParam(), d.percorso_log, outside);
+    const auto before = snapshot();
+    dialogs.expect_message(" il file 1A-IQ3YY.edi non \xE8 un file normale (collegamento, cartella o file "
+                           "speciale):\r non viene elaborato e resta dove si trova");
+    EXPECT_NE(archivia(d).esito, EsitoArchiviazione::Archiviato);
+    EXPECT_EQ(snapshot(), before);
+    EXPECT_EQ(slurp(outside), outside_bytes);
+    EXPECT_TRUE(test::still_there(GetParam(), d.percorso_log));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(paths.categoria("1A") / "1A-IQ3YY.edi")));
 }
 
 } // namespace

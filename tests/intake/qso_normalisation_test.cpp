@@ -213,7 +213,8 @@ const Refusal kRefusals[] = {
                       kRecord);
          return lines;
      },
-     {" errore imprevisto numero: 9 nella linea : 40Modulo 001     Contatta il fornitore del software"},
+     {" errore imprevisto numero: 9 nella linea : 40Modulo 001     Contatta il fornitore del software"
+      "\r file: 1A-IQ2XX.edi - troppe righe"},
      EsitoNormalizzazione::ErroreImprevisto,
      static_cast<int>(kMaxRigheNormalizzate) - 38 + 1},
 };

@@ -3,6 +3,7 @@
 
 #include "intake/reject_routing.h"
 
+#include "common/errors.h"
 #include "common/line_file.h"
 #include "contest/contest_paths.h"
 #include "support/edi_builder.h"
@@ -91,6 +92,36 @@ TEST(RejectRouting, MovesTheLogUnderItsCategoryNameAndReasonAndTellsTheOperator)
     EXPECT_EQ(screen.enabled_of("Aggiorna"), false);
     EXPECT_EQ(screen.enabled_of("pulsante_Visualizzalog"), false);
     EXPECT_EQ(screen.visible_of("inserimento_fallito"), false);
+}
+
+// The routing tells the operator that the log was moved only when it was: a failed move says where the log
+// still is, and the routing returns the log's own path.
+TEST(RejectRouting, AFailedMoveSaysWhereTheLogIs) {
+    test::TempDir tmp;
+    test::make_contest_tree(tmp.path());
+    const ContestPaths paths(tmp.path());
+    const fs::path log = paths.da_inserire() / "2A-QX1ABC.edi";
+    write_lines_atomic(log, {"[REG1TEST;1]"});
+    fs::remove_all(paths.x_da_ricontrollare());
+    test::write_file(paths.x_da_ricontrollare(), "not a folder");
+
+    test::ScriptedDialogs dialogs;
+    dialogs.expect_message(" il file NON \xE8 stato spostato, si trova ancora in " + log.string());
+    test::RecordingScreen screen;
+    const fs::path dove =
+        instrada_log_respinto(paths, LogDaInstradare{log, "2A", {}, 57, 0}, screen, dialogs);
+    dialogs.verify();
+    EXPECT_EQ(dove, log);
+    EXPECT_EQ(read_lines(log), std::vector<std::string>{"[REG1TEST;1]"});
+}
+
+TEST(RejectRouting, AFailedMoveNamesTheCauseWhenItIsKnown) {
+    const VolpeError e(errnum::kPathFileAccess, "x", "/campo/X-Log da ricontrollare/a.edi",
+                       CausaErrore::DiscoPieno);
+    EXPECT_EQ(
+        messaggio_non_spostato("/campo/03_Log_Ita_da_inserire/a.edi", e),
+        " il file NON \xE8 stato spostato, si trova ancora in /campo/03_Log_Ita_da_inserire/a.edi\r file: "
+        "/campo/X-Log da ricontrollare/a.edi - disco pieno");
 }
 
 } // namespace

@@ -378,14 +378,14 @@ TEST_F(RecomputePassTest, ListLeftFromBeforeThePassIsRemovedUnread) {
 }
 
 TEST_F(RecomputePassTest, UnexpectedFailureStopsThePassAndLeavesNoFragment) {
-    // The reject folder is missing, so sending the second log there fails.
+    // The reject folder is missing, so sending the second log there fails: no message says that it was moved,
+    // and the error names the log where it still is.
     incoming().write(paths.da_ricalcolare(), "a.edi");
     outside_italy().write(paths.da_ricalcolare(), "b.edi");
     incoming().write(paths.da_ricalcolare(), "c.edi");
     fs::remove_all(paths.x_da_ricontrollare());
     dialogs.expect_message(ScriptedDialogs::kAny)
         .expect_yes_no(kCountryQuestion, Answer::No)
-        .expect_message(ScriptedDialogs::kAny)
         .expect_message(
             " Errore imprevisto numero: 76 nella linea : 40 Modulo ricalcolo log   call= 00modo IK2AAA"
             "  selezionato " +
@@ -439,7 +439,8 @@ TEST_F(RecomputePassTest, WriteFailureNamesTheLastRecordOfTheLog) {
     dialogs.expect_message(
         " Errore imprevisto numero: 75 nella linea : 50 Modulo ricalcolo log   call= IK2BBB"
         "modo 6  selezionato " +
-        (paths.da_ricalcolare() / "b.edi").string());
+        (paths.da_ricalcolare() / "b.edi").string() + "\r file: " + (paths.ricalcolati() / "b.edi").string() +
+        " - non \xE8 un file normale");
     const RecomputeOutcome outcome = run({"a.edi", "b.edi", "c.edi"});
     EXPECT_FALSE(outcome.completed);
     EXPECT_EQ(outcome.recomputed, std::vector<std::string>{"a.edi"});

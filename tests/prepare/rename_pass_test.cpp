@@ -7,6 +7,7 @@
 #include "prepare/rename_pass.h"
 #include "support/contest_tree_test.h"
 #include "support/edi_builder.h"
+#include "support/full_disk.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_dir.h"
 
@@ -277,6 +278,27 @@ TEST_F(RenamePassTest, CopyViewerGivesTheNonEmptyLinesOfACopy) {
     EXPECT_EQ(RenamePass::leggi_copia(paths, "gone.edi"), std::nullopt);
     test::write_file(tmp / "outside.edi", "x");
     EXPECT_EQ(RenamePass::leggi_copia(paths, "../outside.edi"), std::nullopt);
+}
+
+// A copy that fails half-way (the disk fills up) leaves no file under the copy's name in
+// 03_Log_Ita_da_inserire, where step 4 would otherwise find an empty or cut log; the message names the copy
+// and the cause, and the program ends.
+TEST_F(RenamePassTest, ACopyFailingHalfWayLeavesNoFileUnderItsName) {
+    EdiBuilder log;
+    log.standard_qsos(400);
+    write(log.call("IQ2XX"), "x.edi");
+    const std::string bytes = test::slurp(folder() / "x.edi");
+    dialogs.expect_message(
+        " errore imprevisto riga 35  il programma verr\xE0 terminato. prendi nota del numero :75"
+        "\r file: " +
+        (paths.da_inserire() / "1A-IQ2XX.edi").string() + " - disco pieno");
+    {
+        const test::FullDisk full(bytes.size() / 2);
+        EXPECT_THROW(run({"x.edi"}), EndProgram);
+    }
+    dialogs.verify();
+    EXPECT_TRUE(test::entries(paths.da_inserire()).empty());
+    EXPECT_EQ(test::slurp(folder() / "x.edi"), bytes);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "qt_program_launcher.h"
 
-#include <QFile>
+#include "common/ui/qt_paths.h"
+
 #include <QProcess>
 
 namespace volpe {
@@ -8,7 +9,7 @@ namespace volpe {
 bool QtProgramLauncher::start(const std::filesystem::path& program) {
     if (!program.is_absolute())
         return false;
-    return QProcess::startDetached(QFile::decodeName(program.c_str()), {});
+    return QProcess::startDetached(path_to_qt(program.string()), {});
 }
 
 } // namespace volpe

@@ -4,10 +4,10 @@
 #include "app/mostra_log_controls.h"
 #include "app/ui/volpe_application.h"
 #include "common/errors.h"
+#include "common/ui/qt_paths.h"
 #include "intake/qso_table.h"
 
 #include <QCloseEvent>
-#include <QFile>
 #include <QFontDatabase>
 #include <QGridLayout>
 #include <QLabel>
@@ -85,13 +85,13 @@ void Volpe_brughi_05_Mostra_log::vedi_Click() {
         righe_log1_ = std::move(*righe);
         for (const std::string& riga : righe_log1_)
             log1_->addItem(testo_qt(riga));
-        Text1_->setText(QFile::decodeName(mostra.percorso_log_mostra.c_str()));
+        Text1_->setText(path_to_qt(mostra.percorso_log_mostra.string()));
         for (std::string& voce : elenco_doppi(mostra.tabella_qso)) {
             Listadoppi_->addItem(testo_qt(voce));
             voci_doppi_.push_back(std::move(voce));
         }
     } catch (const std::exception& e) {
-        app_.dialogs().message(errore_imprevisto(error_number_of(e), kLineaRiempimento, msg::kTailMostraLog));
+        app_.dialogs().message(errore_imprevisto(e, kLineaRiempimento, msg::kTailMostraLog));
     }
 }
 

@@ -1,6 +1,7 @@
 #include "qt_dialogs.h"
 
 #include "common/cp1252.h"
+#include "common/ui/qt_paths.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -95,14 +96,16 @@ std::optional<std::string> QtDialogs::input(const InputBox& box) {
 }
 
 std::optional<std::string> QtDialogs::open_file(const FileOpenBox& box) {
-    QString start = QString::fromStdString(box.folder);
+    // The folder and the name are bytes of the file system: converted by its encoding both ways, so that the
+    // chosen path comes back with the very bytes of the name on disk.
+    QString start = path_to_qt(box.folder);
     if (!box.proposed_name.empty())
-        start += QLatin1Char('/') + QString::fromStdString(box.proposed_name);
+        start += QLatin1Char('/') + path_to_qt(box.proposed_name);
     const QString chosen =
         QFileDialog::getOpenFileName(parent_, to_display(box.title), start, to_qt_filter(box.filter));
     if (chosen.isEmpty())
         return std::nullopt;
-    return chosen.toStdString();
+    return path_from_qt(chosen);
 }
 
 } // namespace volpe

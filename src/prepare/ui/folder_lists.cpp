@@ -2,6 +2,7 @@
 
 #include "common/fs_util.h"
 #include "common/text.h"
+#include "common/ui/qt_paths.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -17,7 +18,7 @@ namespace {
 
 QString display_name(const fs::path& p) {
     const std::string name = p.filename().string();
-    return QString::fromStdString(name.empty() ? p.string() : name);
+    return path_to_qt(name.empty() ? p.string() : name);
 }
 
 // Each entry keeps its folder's path as the bytes the file system gave, whatever their encoding.
@@ -86,7 +87,7 @@ void FileListBox::refresh() {
     names_.clear();
     for (const auto& file : list_files(path_, extension_)) {
         names_.push_back(file.filename().string());
-        addItem(QString::fromStdString(names_.back()));
+        addItem(path_to_qt(names_.back()));
     }
 }
 
@@ -96,7 +97,7 @@ DriveListBox::DriveListBox(QWidget* parent) : QComboBox(parent) {
 }
 
 fs::path DriveListBox::drive() const {
-    return fs::path(currentData().toString().toStdString());
+    return fs::path(path_from_qt(currentData().toString()));
 }
 
 } // namespace volpe

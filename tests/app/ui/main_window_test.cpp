@@ -3,6 +3,7 @@
 #include "window_bench.h"
 
 #include "app/contest_panel.h"
+#include "app/contest_tree.h"
 #include "app/main_menu.h"
 #include "app/spreadsheet_config.h"
 #include "common/ui/qt_screen.h"
@@ -62,6 +63,7 @@ private slots:
     void stateAfterStartUp();
     void stepStatesFollowTheWorkFolders();
     void startUpStoppedByAnUnexpectedErrorDisablesEveryWorkStep();
+    void aFileInPlaceOfTheIntakeFolderIsNamedAndEveryStepDisabled();
     void firstRunEndsTheProgramWithItsMessage();
     void contestChosenAtStartUpGivesTheTitleWithYear();
     void recomputeWarnsAfterItsWindowIsShown();
@@ -235,8 +237,9 @@ void MainWindowTest::startUpStoppedByAnUnexpectedErrorDisablesEveryWorkStep() {
     test::write_crlf(b.dir / "Field_day/datacontest.dat", {"180729180729", "BRUGHIERA", "X"});
     test::write_file(b.dir / "01_Log_da_RICALCOLARE/a.edi", "x");
     test::write_file(b.dir / "03_Log_Ita_da_inserire/1A-IQ2XX.edi", "x");
-    b.dialogs.expect_message(
-        " errore imprevisto numero: 9 nella linea : 9 Modulo 006 - Contatta il fornitore del software");
+    b.dialogs.expect_message(" errore imprevisto numero: 9 nella linea : 9 Modulo 006 - Contatta il "
+                             "fornitore del software\r file: " +
+                             (b.dir / "Field_day/datacontest.dat").string() + " - troppe righe");
     QVERIFY(b.app.avvia());
     QVERIFY(b.log()->isVisible());
     for (const char* passo : {"restore_1KM", "Rinomina_ita", "Inserire_log", "controlla_locatori",
@@ -245,6 +248,20 @@ void MainWindowTest::startUpStoppedByAnUnexpectedErrorDisablesEveryWorkStep() {
     QVERIFY(b.voce("nome_contest")->isEnabled());
     QVERIFY(b.controllo("caricaedi")->isHidden());
     QVERIFY(!fs::exists(b.dir / "Volpe-Brughiera.ini"));
+}
+
+void MainWindowTest::aFileInPlaceOfTheIntakeFolderIsNamedAndEveryStepDisabled() {
+    WindowBench b;
+    test::write_file(b.dir / "Volpe-Brughiera.ini", "");
+    test::write_file(b.dir / "03_Log_Ita_da_inserire", "a file, not a folder");
+    b.dialogs.expect_message(msg_albero::non_cartella(b.dir / "03_Log_Ita_da_inserire"));
+    QVERIFY(b.app.avvia());
+    QVERIFY(b.log()->isVisible());
+    for (const char* passo : {"restore_1KM", "Rinomina_ita", "Inserire_log", "controlla_locatori",
+                              "Punteggio_Moltiplicatori", "rep_cla"})
+        QVERIFY2(!b.voce(passo)->isEnabled(), passo);
+    QVERIFY(b.controllo("caricaedi")->isHidden());
+    QCOMPARE(test::slurp(b.dir / "03_Log_Ita_da_inserire"), std::string("a file, not a folder"));
 }
 
 void MainWindowTest::firstRunEndsTheProgramWithItsMessage() {

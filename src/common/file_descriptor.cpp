@@ -1,0 +1,127 @@
+#include "file_descriptor.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace volpe {
+
+namespace {
+
+FileDescriptor::WriteCall write_call = &::write;
+
+// Calls `read(at, n, done)` until `count` bytes are in or the file ends, retrying an interrupted call; the
+// bytes read, -1 (errno set) on an error.
+template <class Read> long long read_until_full(char* into, std::size_t count, Read read) {
+    std::size_t done = 0;
+    while (done < count) {
+        const ssize_t n = read(into + done, count - done, done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return -1;
+        if (n == 0)
+            break;
+        done += static_cast<std::size_t>(n);
+    }
+    return static_cast<long long>(done);
+}
+
+} // namespace
+
+FileDescriptor& FileDescriptor::operator=(FileDescriptor&& other) noexcept {
+    if (this != &other) {
+        close();
+        fd_ = other.release();
+    }
+    return *this;
+}
+
+FileDescriptor FileDescriptor::open(const std::filesystem::path& file, int flags, mode_t mode) {
+    int fd = -1;
+    do {
+        fd = ::open(file.c_str(), flags | O_CLOEXEC | O_NOFOLLOW, mode);
+    } while (fd < 0 && errno == EINTR);
+    return FileDescriptor(fd);
+}
+
+FileDescriptor FileDescriptor::open_for_reading(const std::filesystem::path& file) {
+    return open(file, O_RDONLY | O_NONBLOCK);
+}
+
+bool FileDescriptor::close() {
+    if (fd_ < 0)
+        return true;
+    // The descriptor is gone after close() even when it reports EINTR: it is not closed twice.
+    const int result = ::close(release());
+    return result == 0 || errno == EINTR;
+}
+
+bool FileDescriptor::stat(struct stat& st) const {
+    return ::fstat(fd_, &st) == 0;
+}
+
+bool FileDescriptor::is_regular() const {
+    struct stat st {};
+    return stat(st) && S_ISREG(st.st_mode);
+}
+
+long long FileDescriptor::read_full(char* into, std::size_t count) {
+    return read_until_full(into, count,
+                           [this](char* at, std::size_t n, std::size_t) { return ::read(fd_, at, n); });
+}
+
+long long FileDescriptor::pread_full(char* into, std::size_t count, std::uintmax_t offset) const {
+    return read_until_full(into, count, [this, offset](char* at, std::size_t n, std::size_t done) {
+        return ::pread(fd_, at, n, static_cast<off_t>(offset + done));
+    });
+}
+
+bool FileDescriptor::read_rest(std::string& bytes, std::size_t size_hint) {
+    std::size_t used = bytes.size();
+    // Room for the expected size plus one byte, so that the end shows without another round when it holds.
+    bytes.resize(used + size_hint + 1);
+    for (;;) {
+        if (used == bytes.size())
+            bytes.resize(bytes.size() + (1 << 16));
+        const ssize_t n = ::read(fd_, bytes.data() + used, bytes.size() - used);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            const int error = errno;
+            bytes.resize(used);
+            errno = error;
+            return false;
+        }
+        if (n == 0)
+            break;
+        used += static_cast<std::size_t>(n);
+    }
+    bytes.resize(used);
+    return true;
+}
+
+bool FileDescriptor::write_all(std::string_view bytes) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = write_call(fd_, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return false;
+        if (n == 0) {
+            errno = ENOSPC; // a write that makes no progress: the file system takes no more
+            return false;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+FileDescriptor::WriteCall FileDescriptor::set_write_call(WriteCall call) {
+    const WriteCall previous = write_call;
+    write_call = call ? call : &::write;
+    return previous;
+}
+
+} // namespace volpe
