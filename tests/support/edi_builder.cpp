@@ -2,6 +2,7 @@
 
 #include "common/line_file.h"
 #include "common/locator.h"
+#include "common/text.h"
 #include "contest/contest_paths.h"
 
 #include <fstream>
@@ -212,6 +213,13 @@ void make_contest_tree(const fs::path& program, const std::string& first_day, co
           p.y_lista_errori("2A"), p.da_ricalcolare(), p.ricalcolati(), p.da_inserire(), p.separatore()})
         fs::create_directories(f);
     write_lines_atomic(p.in_field_day(names::kDataContest), {first_day + last_day, contest});
+}
+
+std::string header_value(const std::vector<std::string>& lines, std::string_view key) {
+    for (const auto& l : lines)
+        if (starts_with_ci(l, key))
+            return mid(l, 7);
+    return {};
 }
 
 } // namespace volpe::test
