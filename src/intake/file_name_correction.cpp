@@ -82,7 +82,7 @@ std::vector<std::string> righe_con_nuova_sezione(const std::vector<std::string>&
     std::vector<std::string> out;
     out.reserve(righe.size());
     for (const std::string& riga : righe) {
-        if (upper_ascii(riga).find("PSECT=") != std::string::npos)
+        if (contiene_maiuscolo(riga, "PSECT="))
             out.push_back("PSect=" + std::string(categoria));
         else
             out.push_back(riga);
@@ -120,7 +120,7 @@ std::optional<EsitoSalvaNome> controlla_nome(std::string_view n, Dialogs& dialog
         return rifiuta(msg::kCategoriaErrata, EsitoSalvaNome::RifiutatoCategoria);
     if (instr(n, ".") == 4)
         return rifiuta(msg::kMancaNomeCall);
-    if (!is_bare_file_name(n) || n.find("..") != std::string_view::npos)
+    if (!is_bare_file_name(n) || contiene(n, ".."))
         return rifiuta(msg::kNomeNonAmmesso);
     return std::nullopt;
 }
