@@ -27,7 +27,7 @@ const char* const kModulo002 = " modulo 002   Contatta il fornitore del software
 } // namespace msg
 
 std::string proponi_nome_file(std::string_view nome) {
-    if (upper_ascii(right(nome, 8)) == ".EDI.EDI")
+    if (ends_with_ci(nome, ".EDI.EDI"))
         return std::string(nome.substr(0, nome.size() - 4));
     for (std::size_t i = 3; i < nome.size(); ++i) {
         if (nome[i] == '_' || nome[i] == '-')
@@ -112,7 +112,7 @@ std::optional<EsitoSalvaNome> controlla_nome(std::string_view n, Dialogs& dialog
     };
     if (n.empty())
         return rifiuta(msg::kMancaNomeFile);
-    if (upper_ascii(right(n, 4)) != ".EDI")
+    if (!ends_with_ci(n, ".EDI"))
         return rifiuta(msg::kMancaEstensione);
     if (n == ".EDI")
         return rifiuta(msg::kMancaNomeFileSoloEstensione);
@@ -140,7 +140,7 @@ SalvaNome salva_con_nuovo_nome(const fs::path& cartella_log, std::string_view no
         dialogs.message(msg::kCallTroppoCorto);
     esito.screen.caption("file_rinominato", nuovo_nome);
     esito.nuova_categoria = left(nuovo_nome, 2);
-    if (upper_ascii(right(nuovo_nome, 8)) == ".EDI.EDI") {
+    if (ends_with_ci(nuovo_nome, ".EDI.EDI")) {
         dialogs.message(msg::kUnSoloEdi);
         return esito;
     }

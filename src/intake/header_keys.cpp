@@ -75,7 +75,7 @@ bool controlla_chiavi(const StrutturaLog& log, Dialogs& dialogs) {
     for (int k = 2; k <= kRigheIntestazione; ++k) {
         const RegolaChiave& r = kRegole[static_cast<std::size_t>(k - 2)];
         const std::string& riga = log.riga(k);
-        if (upper_ascii(left(riga, 5)) == upper_ascii(r.chiave))
+        if (starts_with_ci(riga, r.chiave)) // every key has five letters
             continue;
         dialogs.message(std::string(r.messaggio) + " invece ho trovato : " + riga);
         errore = true;
