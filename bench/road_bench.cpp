@@ -26,16 +26,10 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace volpe;
+using test::edi_names;
 
 constexpr int kStations = 500;
 constexpr int kQsosPerLog = 500;
-
-std::vector<std::string> edi_names(const fs::path& folder) {
-    std::vector<std::string> names;
-    for (const auto& p : list_files(folder, ".edi"))
-        names.push_back(p.filename().string());
-    return names;
-}
 
 void remove_named(const fs::path& folder, const std::vector<std::string>& names) {
     for (const auto& n : names)

@@ -24,6 +24,7 @@
 #include "support/auto_dialogs.h"
 #include "support/batch_intake.h"
 #include "support/contest_generator.h"
+#include "support/temp_dir.h"
 
 #include <cstdlib>
 #include <iostream>
@@ -31,15 +32,9 @@
 
 namespace fs = std::filesystem;
 using namespace volpe;
+using test::edi_names;
 
 namespace {
-
-std::vector<std::string> edi_names(const fs::path& folder) {
-    std::vector<std::string> names;
-    for (const auto& p : list_files(folder, ".edi"))
-        names.push_back(p.filename().string());
-    return names;
-}
 
 int usage() {
     std::cerr << "usage: volpe_pass generate <program> <stations> <qsos> [received|ready] [seed]\n"

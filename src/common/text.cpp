@@ -151,9 +151,15 @@ bool is_integer_text(std::string_view s) {
 }
 
 std::string fit(std::string_view s, std::size_t width) {
-    std::string out(s.substr(0, std::min(width, s.size())));
-    out.resize(width, ' ');
+    std::string out;
+    append_fit(out, s, width);
     return out;
+}
+
+void append_fit(std::string& out, std::string_view s, std::size_t width) {
+    const std::size_t n = std::min(width, s.size());
+    out.append(s.substr(0, n));
+    out.append(width - n, ' ');
 }
 
 std::string fit_right(std::string_view s, std::size_t width) {

@@ -50,6 +50,8 @@ bool is_all_digits(std::string_view s);
 
 // Pads with blanks on the right and cuts to exactly `width` characters (a fixed-length field).
 std::string fit(std::string_view s, std::size_t width);
+// Appends `fit(s, width)` to `out` without a string of its own (for lines built field by field).
+void append_fit(std::string& out, std::string_view s, std::size_t width);
 // Pads with blanks on the left to `width` (right-justified); cuts on the right when longer.
 std::string fit_right(std::string_view s, std::size_t width);
 // Appends blanks up to `width`; never cuts.

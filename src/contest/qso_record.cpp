@@ -91,6 +91,10 @@ std::optional<std::string> normalizza_record_qso(std::string_view record) {
     return riga;
 }
 
+std::string campo_call_qso(std::string_view campo) {
+    return cut(std::string(campo) + std::string(9, ' '), 12);
+}
+
 std::optional<RecordQso> dividi_record_qso(std::string_view record) {
     const auto campi = campi_record_qso(record);
     if (!campi)
@@ -99,7 +103,7 @@ std::optional<RecordQso> dividi_record_qso(std::string_view record) {
     RecordQso r;
     r.qso_data = campo_fisso(c[0], 8);
     r.qso_ora = campo_fisso(c[1], 8);
-    r.qso_call = cut(c[2] + std::string(9, ' '), 12);
+    r.qso_call = campo_call_qso(c[2]);
     r.qso_modo = campo_fisso(c[3], 3);
     r.qso_rst_inviato = campo_fisso(c[4], 3);
     r.qso_num_inviato = campo_fisso(c[5], 5);

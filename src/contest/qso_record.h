@@ -68,6 +68,10 @@ struct RecordQso {
     std::string qso_locatore_trim() const; // locator without trailing blanks
 };
 
+// The worked-call field as every reader cuts it: followed by 9 blanks and cut to 12 (a call of two characters
+// or fewer stays shorter).
+std::string campo_call_qso(std::string_view campo);
+
 // nullopt when the record has fewer than eleven ";".
 std::optional<RecordQso> dividi_record_qso(std::string_view record);
 

@@ -17,13 +17,6 @@ std::string nome_di_categoria(std::string_view categoria, std::string_view nome)
     return std::string(categoria) + std::string(nome);
 }
 
-// Appends `s` as `fit(s, width)` gives it: cut or padded with blanks to `width`.
-void aggiungi_fit(std::string& out, std::string_view s, std::size_t width) {
-    const std::size_t n = std::min(width, s.size());
-    out.append(s.substr(0, n));
-    out.append(width - n, ' ');
-}
-
 // A number as the points field may hold it: blanks around, an optional sign, digits and at most one ".".
 bool testo_numerico(std::string_view s) {
     const std::string_view t = trim_view(s);
@@ -91,7 +84,7 @@ bool record_doppio_dichiarato(std::string_view record) {
 std::string tracciato_slx(std::string_view call_log, std::string_view record) {
     std::string line;
     line.reserve(kCall + 1 + record.size());
-    aggiungi_fit(line, call_log, kCall);
+    append_fit(line, call_log, kCall);
     line += ';';
     line += record;
     return line;
@@ -102,8 +95,8 @@ std::string tracciato_somma_qso(std::string_view record, std::string_view campo_
     std::string line;
     line.reserve(record.size() + kLocatore + kCall);
     line += record;
-    aggiungi_fit(line, campo_locatore, kLocatore);
-    aggiungi_fit(line, call_log, kCall);
+    append_fit(line, campo_locatore, kLocatore);
+    append_fit(line, call_log, kCall);
     return line;
 }
 
@@ -112,16 +105,16 @@ std::string tracciato_somma_qso_tutti(std::string_view record, std::string_view 
     std::string line;
     line.reserve(record.size() + 2 + kLocatore + kCall);
     line += record;
-    aggiungi_fit(line, categoria, 2);
-    aggiungi_fit(line, campo_locatore, kLocatore);
-    aggiungi_fit(line, call_log, kCall);
+    append_fit(line, categoria, 2);
+    append_fit(line, campo_locatore, kLocatore);
+    append_fit(line, call_log, kCall);
     return line;
 }
 
 std::string tracciato_qso_doppio(std::string_view call_log, std::string_view record) {
     std::string line;
     line.reserve(kCall + record.size());
-    aggiungi_fit(line, call_log, kCall);
+    append_fit(line, call_log, kCall);
     line += record;
     return line;
 }
@@ -155,10 +148,10 @@ std::optional<std::string> tracciato_lib_banda(std::string_view call_log, const 
         return std::nullopt;
     std::string line;
     line.reserve(2 * kCall + loc.size() + kPunti + qso.scambio.size());
-    aggiungi_fit(line, call_log, kCall);
-    aggiungi_fit(line, qso.call, kCall);
+    append_fit(line, call_log, kCall);
+    append_fit(line, qso.call, kCall);
     line += loc;
-    aggiungi_fit(line, punti, kPunti);
+    append_fit(line, punti, kPunti);
     line += qso.scambio;
     return line;
 }
@@ -170,13 +163,13 @@ std::optional<std::string> tracciato_libreria_totale(std::string_view call_log, 
         return std::nullopt;
     std::string line;
     line.reserve(2 * kCall + loc.size() + 4 + kPunti + qso.scambio.size());
-    aggiungi_fit(line, call_log, kCall);
-    aggiungi_fit(line, qso.call, kCall);
+    append_fit(line, call_log, kCall);
+    append_fit(line, qso.call, kCall);
     line += loc;
     line += ' ';
-    aggiungi_fit(line, categoria, 2);
+    append_fit(line, categoria, 2);
     line += ' ';
-    aggiungi_fit(line, testo_punti(qso.punti), kPunti);
+    append_fit(line, testo_punti(qso.punti), kPunti);
     line += qso.scambio;
     return line;
 }

@@ -37,9 +37,9 @@ std::vector<std::string> righe_con_categoria(const std::vector<std::string>& rig
         if (riga.empty())
             continue;
         std::string scritta = riga;
-        if (upper_ascii(scritta).find("PSECT=") != std::string::npos)
+        if (contiene_maiuscolo(scritta, "PSECT="))
             scritta = "PSect=" + std::string(categoria);
-        if (upper_ascii(scritta).find("PBAND=") != std::string::npos)
+        if (contiene_maiuscolo(scritta, "PBAND="))
             scritta = "PBand=" + std::string(banda);
         out.push_back(std::move(scritta));
     }

@@ -30,7 +30,7 @@ const char* const kModulo002 = " modulo 002   Contatta il fornitore del software
 } // namespace msg
 
 std::string proponi_nome_file(std::string_view nome) {
-    if (upper_ascii(right(nome, 8)) == ".EDI.EDI")
+    if (ends_with_ci(nome, ".EDI.EDI"))
         return std::string(nome.substr(0, nome.size() - 4));
     for (std::size_t i = 3; i < nome.size(); ++i) {
         if (nome[i] == '_' || nome[i] == '-')
@@ -77,7 +77,7 @@ std::vector<std::string> righe_con_nuova_sezione(const std::vector<std::string>&
     std::vector<std::string> out;
     out.reserve(righe.size());
     for (const std::string& riga : righe) {
-        if (upper_ascii(riga).find("PSECT=") != std::string::npos)
+        if (contiene_maiuscolo(riga, "PSECT="))
             out.push_back("PSect=" + std::string(categoria));
         else
             out.push_back(riga);
@@ -107,7 +107,7 @@ std::optional<EsitoSalvaNome> controlla_nome(std::string_view n, Dialogs& dialog
     };
     if (n.empty())
         return rifiuta(msg::kMancaNomeFile);
-    if (upper_ascii(right(n, 4)) != ".EDI")
+    if (!ends_with_ci(n, ".EDI"))
         return rifiuta(msg::kMancaEstensione);
     if (n == ".EDI")
         return rifiuta(msg::kMancaNomeFileSoloEstensione);
@@ -115,7 +115,7 @@ std::optional<EsitoSalvaNome> controlla_nome(std::string_view n, Dialogs& dialog
         return rifiuta(msg::kCategoriaErrata, EsitoSalvaNome::RifiutatoCategoria);
     if (instr(n, ".") == 4)
         return rifiuta(msg::kMancaNomeCall);
-    if (!is_bare_file_name(n) || n.find("..") != std::string_view::npos)
+    if (!is_bare_file_name(n) || contiene(n, ".."))
         return rifiuta(msg::kNomeNonAmmesso);
     return std::nullopt;
 }
@@ -135,7 +135,7 @@ SalvaNome salva_con_nuovo_nome(const fs::path& cartella_log, std::string_view no
         dialogs.message(msg::kCallTroppoCorto);
     screen.caption(kFileRinominato, nuovo_nome);
     esito.nuova_categoria = left(nuovo_nome, 2);
-    if (upper_ascii(right(nuovo_nome, 8)) == ".EDI.EDI") {
+    if (ends_with_ci(nuovo_nome, ".EDI.EDI")) {
         dialogs.message(msg::kUnSoloEdi);
         return esito;
     }

@@ -2,6 +2,7 @@
 
 #include "common/text.h"
 
+#include <algorithm>
 #include <array>
 
 namespace volpe {
@@ -53,6 +54,8 @@ constexpr std::array<RegolaChiave, 36> kRegole = {{
     {"CToSc", " problemi : alla riga 36 ci deve essere Punteggio totale < CToSc= >  ", true},
     {"CODXC", " problemi : alla riga 37 ci deve essere call e locator DX < CODXC= >  ", true},
 }};
+// A line passes when it starts with its key, which is the line's first five characters.
+static_assert(std::ranges::all_of(kRegole, [](const RegolaChiave& r) { return r.chiave.size() == 5; }));
 
 } // namespace
 
@@ -77,7 +80,7 @@ bool controlla_chiavi(const StrutturaLog& log, Dialogs& dialogs) {
     for (int k = 2; k <= kRigheIntestazione; ++k) {
         const RegolaChiave& r = kRegole[static_cast<std::size_t>(k - 2)];
         const std::string& riga = log.riga(k);
-        if (upper_ascii(left(riga, 5)) == upper_ascii(r.chiave))
+        if (starts_with_ci(riga, r.chiave))
             continue;
         dialogs.message(std::string(r.messaggio) + " invece ho trovato : " + riga);
         errore = true;

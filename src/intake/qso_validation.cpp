@@ -178,7 +178,7 @@ FineCiclo ciclo_qso(const DatiValidazione& dati, const std::string& locatore_log
             throw VolpeError(errnum::kTypeMismatch, "QSO time is no clock time");
 
         // Worked call.
-        const std::string qso_call = cut(std::string(campo(3)) + std::string(9, ' '), 12);
+        const std::string qso_call = campo_call_qso(campo(3));
         const std::string qso_call_trim = rtrim(qso_call);
         if (trim(qso_call) == call_log_trim) {
             dialogs.message(messaggio_stesso_call(trim(qso_call), trim(dati.call_log), riga_qso_copia, n));

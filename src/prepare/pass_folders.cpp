@@ -1,6 +1,7 @@
 #include "pass_folders.h"
 
 #include "common/fs_util.h"
+#include "common/text.h"
 #include "contest/contest_paths.h"
 
 #include <algorithm>
@@ -14,7 +15,7 @@ namespace {
 constexpr std::string_view kEstLibreria = "06_Log_est_libreria";
 
 bool path_holds(const fs::path& folder, std::string_view part) {
-    return folder.string().find(part) != std::string::npos;
+    return contiene(folder.string(), part);
 }
 
 } // namespace

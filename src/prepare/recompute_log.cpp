@@ -7,7 +7,7 @@ namespace volpe {
 
 std::string own_call_of(const std::vector<std::string_view>& lines) {
     for (const auto& line : lines)
-        if (upper_ascii(left(line, 5)) == "PCALL")
+        if (starts_with_ci(line, "PCALL"))
             return mid(line, 7);
     return {};
 }

@@ -48,6 +48,11 @@ TEST(Val, NumericPrefix) {
 TEST(FixedColumns, FitPadCutMid) {
     EXPECT_EQ(fit("AB", 4), "AB  ");
     EXPECT_EQ(fit("ABCDEF", 4), "ABCD");
+    EXPECT_EQ(fit("AB", 0), "");
+    std::string line = "X;";
+    append_fit(line, "ABCDEF", 4);
+    append_fit(line, "AB", 3);
+    EXPECT_EQ(line, "X;ABCDAB ");
     EXPECT_EQ(fit_right("7", 3), "  7");
     EXPECT_EQ(pad("ABCDEF", 4), "ABCDEF");
     EXPECT_EQ(mid("ABCDEF", 2, 3), "BCD");

@@ -83,6 +83,20 @@ TEST(QsoRecord, CurrentRecordFieldsHaveTheirFixedWidths) {
     EXPECT_EQ(r->qso_locatore_trim(), "JN45OL");
 }
 
+// The call field gains nine blanks before the cut to 12: a short call stays short of the column.
+TEST(QsoRecord, CallFieldIsPaddedByNineAndCutToTwelve) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"", "         "},
+        {"AB", "AB         "},
+        {"ABC", "ABC         "},
+        {"QZ1ABC/P", "QZ1ABC/P    "},
+        {"QZ1ABCDEFGHIJ", "QZ1ABCDEFGHI"},
+        {" Q1", " Q1         "},
+    };
+    for (const auto& [campo, atteso] : cases)
+        EXPECT_EQ(campo_call_qso(campo), atteso) << '"' << campo << '"';
+}
+
 TEST(QsoRecord, DuplicateMarkIsTheLastTwoCharacters) {
     EXPECT_TRUE(record_marcato_doppio("100612;0800;QZ1ABC;1;59;001;59;001;MI;JN45OL;123;;;;D"));
     EXPECT_FALSE(record_marcato_doppio("100612;0800;QZ1ABC;1;59;001;59;001;MI;JN45OL;123;;;;D "));

@@ -30,13 +30,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::vector<std::string> edi_names(const fs::path& folder) {
-    std::vector<std::string> names;
-    for (const auto& p : list_files(folder, ".edi"))
-        names.push_back(p.filename().string());
-    return names;
-}
-
 class Road : public ::testing::Test {
 protected:
     Road() : paths_(dir_.path()) {

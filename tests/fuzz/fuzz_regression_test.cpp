@@ -2,6 +2,7 @@
 // through the same bodies the fuzzers run: each must now pass without a crash and with every invariant
 // holding.
 
+#include "common/fs_util.h"
 #include "fuzz/fuzz_bodies.h"
 
 #include "support/contest_generator.h"
@@ -25,14 +26,8 @@ TEST(FuzzRegression, StoredFindingsPass) {
     const fs::path root = VOLPE_FUZZ_FINDINGS_DIR;
     int replayed = 0;
     for (const auto& t : targets()) {
-        const fs::path dir = root / std::string(t.name);
-        if (!fs::is_directory(dir))
-            continue;
-        for (const auto& entry : fs::directory_iterator(dir)) {
-            if (!entry.is_regular_file() || entry.path().filename().string().front() == '.')
-                continue;
-            EXPECT_EQ(run(t.body, test::slurp(entry.path())), "")
-                << t.name << ": " << entry.path().filename();
+        for (const auto& finding : list_files(root / std::string(t.name))) {
+            EXPECT_EQ(run(t.body, test::slurp(finding)), "") << t.name << ": " << finding.filename();
             ++replayed;
         }
     }

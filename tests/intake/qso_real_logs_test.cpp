@@ -7,6 +7,7 @@
 #include "common/text.h"
 #include "intake/qso_normalisation.h"
 #include "intake/qso_validation.h"
+#include "support/edi_builder.h"
 #include "support/real_edi.h"
 
 #include <gtest/gtest.h>
@@ -17,6 +18,8 @@
 
 namespace volpe {
 namespace {
+
+using test::header_value;
 
 // Answers every box with OK and keeps the texts.
 class AnyDialogs : public Dialogs {
@@ -29,13 +32,6 @@ public:
     std::optional<std::string> open_file(const FileOpenBox&) override { return std::nullopt; }
     std::vector<std::string> texts;
 };
-
-std::string header_value(const std::vector<std::string>& lines, std::string_view key) {
-    for (const auto& l : lines)
-        if (starts_with_ci(l, key))
-            return mid(l, 7);
-    return {};
-}
 
 TEST(RealLogs, EveryLogEndsInAStatedOutcome) {
     const std::vector<std::filesystem::path> files = test::real_edi_logs();

@@ -2,6 +2,7 @@
 
 #include "common/line_file.h"
 #include "common/locator.h"
+#include "common/text.h"
 #include "contest/contest_paths.h"
 #include "contest/program_lock.h"
 
@@ -229,6 +230,13 @@ std::vector<std::string> work_files_left(const ContestPaths& paths) {
         if (it->path().filename() != std::string(names::kLockFile))
             left.push_back(it->path().filename().string());
     return left;
+}
+
+std::string header_value(const std::vector<std::string>& lines, std::string_view key) {
+    for (const auto& l : lines)
+        if (starts_with_ci(l, key))
+            return mid(l, 7);
+    return {};
 }
 
 } // namespace volpe::test

@@ -14,6 +14,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace volpe::test {
@@ -89,6 +90,10 @@ private:
     std::string end_line_ = "[END; recalculated for Volpe][END; Rossi]";
     std::vector<std::function<void(std::vector<std::string>&)>> edits_;
 };
+
+// The value of a header line: the text from the 7th character on of the first of `lines` that starts with
+// `key` (any case); empty when there is none.
+std::string header_value(const std::vector<std::string>& lines, std::string_view key);
 
 // The contest folder tree inside `program` (the folders start-up creates) and `datacontest.dat` with the two
 // days and the contest name. The test process takes the lock of the folder, as start-up does.

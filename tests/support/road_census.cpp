@@ -4,6 +4,7 @@
 #include "common/line_file.h"
 #include "common/text.h"
 #include "contest/categories.h"
+#include "support/edi_builder.h"
 
 #include <algorithm>
 #include <optional>
@@ -28,13 +29,6 @@ std::vector<std::string> records_in(const std::vector<std::string>& lines) {
             in = true;
     }
     return out;
-}
-
-std::string header_value(const std::vector<std::string>& lines, std::string_view key) {
-    for (const auto& l : lines)
-        if (starts_with_ci(l, key))
-            return mid(l, 7);
-    return {};
 }
 
 std::vector<std::string> sorted(std::vector<std::string> v) {

@@ -1,5 +1,7 @@
 #include "support/temp_dir.h"
 
+#include "common/fs_util.h"
+
 #include <algorithm>
 #include <fstream>
 #include <iterator>
@@ -55,6 +57,13 @@ std::vector<std::string> entries(const fs::path& folder) {
     for (const auto& e : fs::directory_iterator(folder, ec))
         names.push_back(e.path().filename().string());
     std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::vector<std::string> edi_names(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& p : list_files(folder, ".edi"))
+        names.push_back(p.filename().string());
     return names;
 }
 

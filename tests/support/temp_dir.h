@@ -29,5 +29,7 @@ void write_crlf(const std::filesystem::path& file, const std::vector<std::string
 std::string slurp(const std::filesystem::path& file);
 // Names of the entries directly inside `folder`, sorted.
 std::vector<std::string> entries(const std::filesystem::path& folder);
+// Names of the ".edi" files of `folder` in the order the passes take them (`list_files`).
+std::vector<std::string> edi_names(const std::filesystem::path& folder);
 
 } // namespace volpe::test

@@ -195,6 +195,21 @@ private slots:
         QVERIFY(!b.window()->rinomina_eseguita());
     }
 
+    void ofTwoLogsOfOneCallTheFirstByNameWithoutRegardToCaseKeepsThePlainName() {
+        // In byte order "B.edi" would come first; the list (and so the pass) takes "a.edi" first.
+        Bench b;
+        EdiBuilder().call("QZ2ABC").locatore("JN45AA").write(b.paths().ricalcolati(), "B.edi");
+        EdiBuilder().call("QZ2ABC").locatore("JN55BB").write(b.paths().ricalcolati(), "a.edi");
+        b.open();
+        b.rinomina()->click();
+        QVERIFY(b.window()->rinomina_eseguita());
+        QCOMPARE(b.items("list2"), (QStringList{"1A-QZ2ABC.edi", "00-1A-QZ2ABC-_1"}));
+        QVERIFY(test::slurp(b.paths().da_inserire() / "1A-QZ2ABC.edi").find("PWWLo=JN55BB") !=
+                std::string::npos);
+        QVERIFY(test::slurp(b.paths().da_inserire() / "00-1A-QZ2ABC-_1").find("PWWLo=JN45AA") !=
+                std::string::npos);
+    }
+
     void leavingAfterAPassDeletesOnlyTheCopiedLogsAndMovesTheSteps() {
         Bench b;
         b.recomputed("a.edi", "QZ2ABC");
