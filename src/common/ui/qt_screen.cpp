@@ -21,7 +21,9 @@ namespace volpe {
 
 namespace {
 
-QString nome_qt(std::string_view nome) { return QString::fromLatin1(nome.data(), static_cast<int>(nome.size())); }
+QString nome_qt(std::string_view nome) {
+    return QString::fromLatin1(nome.data(), static_cast<int>(nome.size()));
+}
 
 // Background and text colour of a control, kept as properties and drawn through its style sheet. A system
 // colour clears the property, so the control draws with its style's own colour.
@@ -50,7 +52,9 @@ QAction* azione_di(QObject* o) {
 }
 
 // A widget that is not a menu (a menu's states are its action's).
-QWidget* widget_di(QObject* o) { return qobject_cast<QMenu*>(o) ? nullptr : qobject_cast<QWidget*>(o); }
+QWidget* widget_di(QObject* o) {
+    return qobject_cast<QMenu*>(o) ? nullptr : qobject_cast<QWidget*>(o);
+}
 
 } // namespace
 
@@ -96,7 +100,9 @@ void QtScreen::text(std::string_view control, std::string_view value) {
         imposta_testo_di(o, QtDialogs::to_display(value));
 }
 
-void QtScreen::caption(std::string_view control, std::string_view value) { text(control, value); }
+void QtScreen::caption(std::string_view control, std::string_view value) {
+    text(control, value);
+}
 
 void QtScreen::background(std::string_view control, Colour colour) {
     if (QWidget* w = widget_di(controllo(control)))
