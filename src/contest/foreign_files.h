@@ -21,7 +21,8 @@ inline constexpr std::string_view kVolpeBrughiBook = "Volpe_brughi_book.bin";
 } // namespace names
 
 // The band text of a category code: "144" for "1A", "2A", "59", "MS", "LP"; "432", "1k3", "2k3", "4k3",
-// "5k7", "10G", "24G", "47G", "76G" for the pairs "03"/"04" (and "60") to "19"/"20"; empty for any other code.
+// "5k7", "10G", "24G", "47G", "76G" for the pairs "03"/"04" (and "60") to "19"/"20"; empty for any other
+// code.
 std::string banda_da_categoria(std::string_view categoria);
 
 // "est-" & band text & "-.qso".

@@ -39,9 +39,9 @@ void CheckConsole::Form_Load() {
     ctx_.opzioni.NO_piumeno1.valore = 1;
     const CheckOptions& o = ctx_.opzioni;
     const std::pair<std::string_view, const CheckOption*> menu[] = {
-        {Check5, &o.Check5}, {check6, &o.check6},   {check7, &o.check7},         {check8, &o.check8},
-        {check9, &o.check9}, {check10, &o.check10}, {check12, &o.check12},       {NOT_IN_LOG, &o.NOT_IN_LOG},
-        {NO_piumeno1, &o.NO_piumeno1},
+        {Check5, &o.Check5},   {check6, &o.check6},         {check7, &o.check7},
+        {check8, &o.check8},   {check9, &o.check9},         {check10, &o.check10},
+        {check12, &o.check12}, {NOT_IN_LOG, &o.NOT_IN_LOG}, {NO_piumeno1, &o.NO_piumeno1},
     };
     for (const auto& [voce, opzione] : menu)
         spunta(voce, opzione->spuntato);
@@ -78,8 +78,8 @@ void CheckConsole::exit_Click() {
 }
 
 void CheckConsole::chiudi_Click() {
-    for (std::string_view b : {elenco, Solo_Classifica, torna_menu, unici, cek_rst, aggiorna_punt_class, ordina,
-                               Cek_pro})
+    for (std::string_view b :
+         {elenco, Solo_Classifica, torna_menu, unici, cek_rst, aggiorna_punt_class, ordina, Cek_pro})
         screen_.visible(b, true);
     screen_.visible(Frame_Log_errori_tempo, false);
     s_.frame_log_errori_tempo_visibile = false;
@@ -140,7 +140,9 @@ void CheckConsole::Timer1_Timer() {
     }
 }
 
-void CheckConsole::elimina_L_Click() { dialogs_.message(msg_console::kVaiASoloClassifica); }
+void CheckConsole::elimina_L_Click() {
+    dialogs_.message(msg_console::kVaiASoloClassifica);
+}
 
 void CheckConsole::Label7_Click() {
     beeper_.beep();
@@ -152,7 +154,9 @@ void CheckConsole::OM_UN_ok_Click() {
     beeper_.beep();
 }
 
-void CheckConsole::Text3_Click() { beeper_.beep(); }
+void CheckConsole::Text3_Click() {
+    beeper_.beep();
+}
 
 void CheckConsole::svuota_classifica() {
     s_.righe.clear();
@@ -186,6 +190,8 @@ void CheckConsole::gestore_lista(std::string_view lista, std::function<void()> g
     gestori_.insert_or_assign(std::string(lista), std::move(gestore));
 }
 
-void CheckConsole::spunta(std::string_view voce, bool on) { screen_.checked(voce, on); }
+void CheckConsole::spunta(std::string_view voce, bool on) {
+    screen_.checked(voce, on);
+}
 
 } // namespace volpe

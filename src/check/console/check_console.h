@@ -110,7 +110,8 @@ struct ConsoleState {
 
 class CheckConsole {
 public:
-    CheckConsole(ConsoleContext contesto, Screen& screen, Dialogs& dialogs, ConsoleHost& host, Beeper& beeper);
+    CheckConsole(ConsoleContext contesto, Screen& screen, Dialogs& dialogs, ConsoleHost& host,
+                 Beeper& beeper);
 
     ConsoleState& stato() { return s_; }
     const ConsoleState& stato() const { return s_; }

@@ -19,7 +19,9 @@ bool intestazione_valida(std::string_view riga) {
     return mid(riga, kColonnaMarcaIntestazioneCla, kMarcaIntestazioneCla.size()) == kMarcaIntestazioneCla;
 }
 
-double chiave_finale(std::string_view riga) { return val(mid(riga, 106, 8)); }
+double chiave_finale(std::string_view riga) {
+    return val(mid(riga, 106, 8));
+}
 
 std::string riga_non_esaminata(std::string_view riga) {
     std::string out = pad(riga, 104);
@@ -51,6 +53,8 @@ std::vector<std::string> ordina_classifica(const std::vector<std::string>& righe
     return out;
 }
 
-std::string call_di_riga(std::string_view riga) { return rtrim(mid(riga, 1, 12)); }
+std::string call_di_riga(std::string_view riga) {
+    return rtrim(mid(riga, 1, 12));
+}
 
 } // namespace volpe

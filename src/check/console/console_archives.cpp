@@ -44,7 +44,8 @@ void CheckConsole::carica_archivi() {
             screen_.visible(Frame_fine_controllo, false);
             linea = 4;
             if (!a.book_letto) {
-                const auto book = try_read_bytes(file_di_riferimento(ctx_.paths.programma(), names::kVolpeBook));
+                const auto book =
+                    try_read_bytes(file_di_riferimento(ctx_.paths.programma(), names::kVolpeBook));
                 if (!book) {
                     dialogs_.message(msg_console::kArchivioAssente);
                     a.book_presente = 0;
@@ -79,7 +80,8 @@ void CheckConsole::carica_archivi() {
                 dialogs_.message(msg_console::kLibreriaAssente);
             }
             linea = 12;
-            if (auto righe = try_read_lines(file_di_riferimento(ctx_.paths.field_day(), names::kEstBiblioteca))) {
+            if (auto righe =
+                    try_read_lines(file_di_riferimento(ctx_.paths.field_day(), names::kEstBiblioteca))) {
                 libreria.insert(libreria.end(), std::make_move_iterator(righe->begin()),
                                 std::make_move_iterator(righe->end()));
                 a.log_esteri_caricati = 1;

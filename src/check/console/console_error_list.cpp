@@ -47,7 +47,8 @@ void CheckConsole::carica_lista_errori() {
     }
 }
 
-void CheckConsole::vedi_lista_errori(std::string_view pulsante, std::string_view apri, std::string_view chiudi) {
+void CheckConsole::vedi_lista_errori(std::string_view pulsante, std::string_view apri,
+                                     std::string_view chiudi) {
     if (!s_.list_errori_visibile) {
         carica_lista_errori();
         screen_.caption(pulsante, chiudi);
@@ -60,8 +61,12 @@ void CheckConsole::vedi_lista_errori(std::string_view pulsante, std::string_view
     }
 }
 
-void CheckConsole::vis_err_Click() { vedi_lista_errori(vis_err, "Visualizza errori", "Chiudi lista errori"); }
-void CheckConsole::vis_err2_Click() { vedi_lista_errori(vis_err2, "Vis. errori", "Nasc. errori"); }
+void CheckConsole::vis_err_Click() {
+    vedi_lista_errori(vis_err, "Visualizza errori", "Chiudi lista errori");
+}
+void CheckConsole::vis_err2_Click() {
+    vedi_lista_errori(vis_err2, "Vis. errori", "Nasc. errori");
+}
 
 void CheckConsole::Solo_Classifica_Click() {
     if (ctx_.ricarica.ricarica_dovuta())
@@ -108,8 +113,8 @@ void CheckConsole::Visualizza_solo_classifica_Click() {
 void CheckConsole::esci_da_cla_Click() {
     host_.mostra_cla_banda(false);
     host_.console_attiva(true);
-    for (std::string_view b : {elenco, Solo_Classifica, torna_menu, unici, cek_rst, aggiorna_punt_class, ordina,
-                               Cek_pro})
+    for (std::string_view b :
+         {elenco, Solo_Classifica, torna_menu, unici, cek_rst, aggiorna_punt_class, ordina, Cek_pro})
         screen_.visible(b, true);
     screen_.enabled(Vis_archivio, true);
     if (ctx_.ricarica.log_cancellato == 1) {

@@ -124,8 +124,8 @@ void CheckConsole::primo_carico_Click() {
     reset_console();
     // Any failure from the dialog on (a cancel, an unreadable file) ends the load without a message.
     try {
-        const auto scelto = dialogs_.open_file(
-            FileOpenBox{ctx_.paths.field_day().string(), "file_cla (*.cla)|*.cla", std::string(), std::string()});
+        const auto scelto = dialogs_.open_file(FileOpenBox{
+            ctx_.paths.field_day().string(), "file_cla (*.cla)|*.cla", std::string(), std::string()});
         if (!scelto)
             return;
         screen_.background(unici, Colour::button_face());
@@ -169,8 +169,8 @@ bool CheckConsole::leggi_classifica() {
             --s_.contarighe;
             continue;
         }
-        screen_.list_add(listacall_banda,
-                         s_.contarighe == 1 ? std::string_view(riga) : voce_classifica(riga, s_.contarighe - 1));
+        screen_.list_add(listacall_banda, s_.contarighe == 1 ? std::string_view(riga)
+                                                             : voce_classifica(riga, s_.contarighe - 1));
         righe.push_back(std::move(riga));
     }
     s_.righe = std::move(righe);

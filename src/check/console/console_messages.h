@@ -25,12 +25,13 @@ inline constexpr std::string_view kPunteggioAzzerato =
     " Prima di eseguire altre attivit\xE0 sar\xE0 necessario completare il controllo";
 
 inline constexpr std::string_view kCheck5Impossibile = " Impossibile attivare questa opzione. \r"
-                                                        " Non c'\xE8 il file Volpe_Book.bin oppure \r"
-                                                        " non \xE8 ancora stato caricato:\r"
-                                                        " Quando clicchi su un call questa opzione si attiva "
-                                                        "automaticamente\r"
-                                                        " e la puoi disattivare se vuoi";
-inline constexpr std::string_view kOrarioAttivo = " il Check dell' orario sar\xE0 attivo dal prossimo controllo";
+                                                       " Non c'\xE8 il file Volpe_Book.bin oppure \r"
+                                                       " non \xE8 ancora stato caricato:\r"
+                                                       " Quando clicchi su un call questa opzione si attiva "
+                                                       "automaticamente\r"
+                                                       " e la puoi disattivare se vuoi";
+inline constexpr std::string_view kOrarioAttivo =
+    " il Check dell' orario sar\xE0 attivo dal prossimo controllo";
 inline constexpr std::string_view kOrarioDisattivo =
     " il Check dell' orario sar\xE0 disattivato dal prossimo controllo";
 
@@ -56,7 +57,8 @@ inline constexpr std::string_view kClassificaAssente =
     " \xE8 opportuno controllare. il file \xE8 fondamentale per il programma\r"
     "   \r"
     " il file mancante era in :";
-inline constexpr std::string_view kClassificaAssenteFine = "\r  \r IMPOSSIBILE PROSEGUIRE . PROGRAMMA TERMINATO";
+inline constexpr std::string_view kClassificaAssenteFine =
+    "\r  \r IMPOSSIBILE PROSEGUIRE . PROGRAMMA TERMINATO";
 
 // Tails of the unexpected-error message, one per procedure.
 inline constexpr std::string_view kCodaNasondi = "  30 Contatta il fornitore del software";

@@ -15,10 +15,18 @@ void CheckConsole::interruttore(std::string_view voce, CheckOption& opzione) {
     spunta(voce, opzione.spuntato);
 }
 
-void CheckConsole::check6_Click() { interruttore(check6, ctx_.opzioni.check6); }
-void CheckConsole::check12_Click() { interruttore(check12, ctx_.opzioni.check12); }
-void CheckConsole::NOT_IN_LOG_Click() { interruttore(NOT_IN_LOG, ctx_.opzioni.NOT_IN_LOG); }
-void CheckConsole::NO_piumeno1_Click() { interruttore(NO_piumeno1, ctx_.opzioni.NO_piumeno1); }
+void CheckConsole::check6_Click() {
+    interruttore(check6, ctx_.opzioni.check6);
+}
+void CheckConsole::check12_Click() {
+    interruttore(check12, ctx_.opzioni.check12);
+}
+void CheckConsole::NOT_IN_LOG_Click() {
+    interruttore(NOT_IN_LOG, ctx_.opzioni.NOT_IN_LOG);
+}
+void CheckConsole::NO_piumeno1_Click() {
+    interruttore(NO_piumeno1, ctx_.opzioni.NO_piumeno1);
+}
 
 void CheckConsole::assegna_errore_qso_Click() {
     s_.spunta_assegna_errore_qso = !s_.spunta_assegna_errore_qso;
@@ -89,9 +97,17 @@ void CheckConsole::gruppo_presenze(int cliccato) {
     o.check7.valore = 1;
 }
 
-void CheckConsole::check7_Click() { gruppo_presenze(0); }
-void CheckConsole::check8_Click() { gruppo_presenze(1); }
-void CheckConsole::check9_Click() { gruppo_presenze(2); }
-void CheckConsole::check10_Click() { gruppo_presenze(3); }
+void CheckConsole::check7_Click() {
+    gruppo_presenze(0);
+}
+void CheckConsole::check8_Click() {
+    gruppo_presenze(1);
+}
+void CheckConsole::check9_Click() {
+    gruppo_presenze(2);
+}
+void CheckConsole::check10_Click() {
+    gruppo_presenze(3);
+}
 
 } // namespace volpe

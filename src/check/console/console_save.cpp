@@ -104,9 +104,9 @@ void CheckConsole::ordina_Click() {
         screen_.background(prossimo, colours::kLightGreen);
         screen_.enabled(listacall_banda, true);
         screen_.visible(Picture_semaf, false);
-        for (std::string_view b : {convalida_qso_time, conf_err_time, cerca_qso2, cerca_senza_like, cerca_qso3,
-                                   cerca_qso_rst, cerca_primo_qso, Nonelui, conf_err_RST, Text3, kmerr,
-                                   vedi_locator})
+        for (std::string_view b :
+             {convalida_qso_time, conf_err_time, cerca_qso2, cerca_senza_like, cerca_qso3, cerca_qso_rst,
+              cerca_primo_qso, Nonelui, conf_err_RST, Text3, kmerr, vedi_locator})
             screen_.visible(b, true);
         screen_.caption(cerca_qso2, "");
         screen_.caption(cerca_senza_like, "");

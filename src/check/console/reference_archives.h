@@ -4,8 +4,8 @@
 //
 // A call book is a sequence of records up to the end of the file, no header: a 16-bit little-endian signed
 // length L, then L text bytes of which the first 18 are the call (1-12) and the locator (13-18), each byte
-// raised by the book offset `kScostamentoBook`; bytes after the 18th are ignored. Whoever prepares a book adds
-// the offset; the program subtracts it.
+// raised by the book offset `kScostamentoBook`; bytes after the 18th are ignored. Whoever prepares a book
+// adds the offset; the program subtracts it.
 
 #include <cstdint>
 #include <string>

@@ -1,11 +1,11 @@
 // The call-book decoder, the reference-archive load, the archive window and the band text of a category.
-#include "book_writer.h"
 #include "check/console/console_controls.h"
 #include "check/console/console_messages.h"
 #include "common/errors.h"
 #include "common/line_file.h"
 #include "console_fixture.h"
 #include "contest/foreign_files.h"
+#include "support/book_writer.h"
 
 #include <gtest/gtest.h>
 
@@ -33,9 +33,9 @@ TEST_P(BookDecoder, NeverReadsPastARecordOrTheFile) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, BookDecoder,
-    ::testing::Values(CasoBook{"empty", "", 0},
-                      CasoBook{"one", record_book("QZ1AA", "JN45AB", "xx"), 1},
-                      CasoBook{"two", record_book("QZ1AA", "JN45AB") + record_book("QZ2BB/P", "JN55CD", "abc"), 2},
+    ::testing::Values(CasoBook{"empty", "", 0}, CasoBook{"one", record_book("QZ1AA", "JN45AB", "xx"), 1},
+                      CasoBook{"two",
+                               record_book("QZ1AA", "JN45AB") + record_book("QZ2BB/P", "JN55CD", "abc"), 2},
                       CasoBook{"short_record", lunghezza_book(17) + std::string(17, 'a'), std::nullopt},
                       CasoBook{"zero_length", lunghezza_book(0), std::nullopt},
                       CasoBook{"negative_length", lunghezza_book(-3) + std::string(40, 'a'), std::nullopt},
@@ -66,10 +66,18 @@ TEST(BookDecoder, LinesLongerThan12AreCounted) {
 }
 
 struct ArchiveFixture : ConsoleFixture {
-    void book(std::string_view nome, const std::string& bytes) { write_file(paths.in_programma(nome), bytes); }
-    void partecipanti() { write_crlf(paths.in_field_day("Ita_partecipanti.ita"), {"QZ1AA       JN45AB 1A  144"}); }
-    void libreria() { write_crlf(paths.in_field_day("Ita_Libreria_totale.tot"), {"QZ1AA       QZ2BB       JN55CD"}); }
-    void estera() { write_crlf(paths.in_field_day("Est-biblioteca.qso"), {"DL1XX       QZ1AA       JN45AB"}); }
+    void book(std::string_view nome, const std::string& bytes) {
+        write_file(paths.in_programma(nome), bytes);
+    }
+    void partecipanti() {
+        write_crlf(paths.in_field_day("Ita_partecipanti.ita"), {"QZ1AA       JN45AB 1A  144"});
+    }
+    void libreria() {
+        write_crlf(paths.in_field_day("Ita_Libreria_totale.tot"), {"QZ1AA       QZ2BB       JN55CD"});
+    }
+    void estera() {
+        write_crlf(paths.in_field_day("Est-biblioteca.qso"), {"DL1XX       QZ1AA       JN45AB"});
+    }
 };
 
 struct CasoMancante {
@@ -244,11 +252,11 @@ TEST_P(ArchiveSearch, SubstringOfCallOrLocatorInUpperCase) {
     EXPECT_EQ(f.host.archivio_.lista(ctl_archivio::Lista_trovati), GetParam().trovati);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Answers, ArchiveSearch,
-    ::testing::Values(CasoRicerca{"jn45", {"QZ1AA       JN45AB", "JN45X       JO11AA"}},
-                      CasoRicerca{"QZ2", {"QZ2BB       JN33CD"}}, CasoRicerca{"XX9", {" Call no found"}},
-                      CasoRicerca{"", {}}, CasoRicerca{std::nullopt, {}}));
+INSTANTIATE_TEST_SUITE_P(Answers, ArchiveSearch,
+                         ::testing::Values(CasoRicerca{"jn45", {"QZ1AA       JN45AB", "JN45X       JO11AA"}},
+                                           CasoRicerca{"QZ2", {"QZ2BB       JN33CD"}},
+                                           CasoRicerca{"XX9", {" Call no found"}}, CasoRicerca{"", {}},
+                                           CasoRicerca{std::nullopt, {}}));
 
 struct CasoBanda {
     const char* codice;
@@ -264,11 +272,13 @@ TEST_P(BandText, CategoryCodeGivesTheBand) {
 
 INSTANTIATE_TEST_SUITE_P(
     Codes, BandText,
-    ::testing::Values(CasoBanda{"1A", "144"}, CasoBanda{"2A", "144"}, CasoBanda{"59", "144"}, CasoBanda{"MS", "144"},
-                      CasoBanda{"LP", "144"}, CasoBanda{"03", "432"}, CasoBanda{"60", "432"}, CasoBanda{"06", "1k3"},
-                      CasoBanda{"07", "2k3"}, CasoBanda{"09", "4k3"}, CasoBanda{"10", "4k3"}, CasoBanda{"12", "5k7"},
-                      CasoBanda{"13", "10G"}, CasoBanda{"16", "24G"}, CasoBanda{"17", "47G"}, CasoBanda{"20", "76G"},
-                      CasoBanda{"00", ""}, CasoBanda{"1a", ""}, CasoBanda{"21", ""}, CasoBanda{"", ""}));
+    ::testing::Values(CasoBanda{"1A", "144"}, CasoBanda{"2A", "144"}, CasoBanda{"59", "144"},
+                      CasoBanda{"MS", "144"}, CasoBanda{"LP", "144"}, CasoBanda{"03", "432"},
+                      CasoBanda{"60", "432"}, CasoBanda{"06", "1k3"}, CasoBanda{"07", "2k3"},
+                      CasoBanda{"09", "4k3"}, CasoBanda{"10", "4k3"}, CasoBanda{"12", "5k7"},
+                      CasoBanda{"13", "10G"}, CasoBanda{"16", "24G"}, CasoBanda{"17", "47G"},
+                      CasoBanda{"20", "76G"}, CasoBanda{"00", ""}, CasoBanda{"1a", ""}, CasoBanda{"21", ""},
+                      CasoBanda{"", ""}));
 
 } // namespace
 } // namespace volpe::test

@@ -47,7 +47,8 @@ INSTANTIATE_TEST_SUITE_P(Columns, HeaderColumn,
 TEST(ClassificationLoad, ListNumbersOnlyNonEmptyRowsAndCutsAt122) {
     ConsoleFixture f;
     const std::string lunga = riga_stazione("QZ1BB", "600") + "XYZ";
-    f.scrivi_classifica(f.cla("1A"), {riga_stazione("QZ1AA", "700"), "", lunga, "", "", riga_stazione("QZ1CC", "5")});
+    f.scrivi_classifica(f.cla("1A"),
+                        {riga_stazione("QZ1AA", "700"), "", lunga, "", "", riga_stazione("QZ1CC", "5")});
     f.console->Option1_Click();
     const auto& voci = f.screen.lista(listacall_banda);
     ASSERT_EQ(voci.size(), 4u);
@@ -129,14 +130,14 @@ TEST_P(DialogLoad, LoadsOnlyTheTwoNamesFromAnyFolder) {
     EXPECT_EQ(f.console->stato().classifica_caricata, c.caricata ? 1 : 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Files, DialogLoad,
-    ::testing::Values(CasoDialogo{"1A Stazioni Fisse 144M.cla", "Field_day", true, ""},
-                      CasoDialogo{"1A Stazioni Fisse 144M.cla", "altrove/copia", true, ""},
-                      CasoDialogo{"2A Stazioni Portatili 144M.cla", "altrove", true, ""},
-                      CasoDialogo{"1A Stazioni Fisse 144M.CLA", "Field_day", false,
-                                  "Classifica corrotta o non valida, controlla"},
-                      CasoDialogo{"", std::nullopt, false, ""}));
+INSTANTIATE_TEST_SUITE_P(Files, DialogLoad,
+                         ::testing::Values(CasoDialogo{"1A Stazioni Fisse 144M.cla", "Field_day", true, ""},
+                                           CasoDialogo{"1A Stazioni Fisse 144M.cla", "altrove/copia", true,
+                                                       ""},
+                                           CasoDialogo{"2A Stazioni Portatili 144M.cla", "altrove", true, ""},
+                                           CasoDialogo{"1A Stazioni Fisse 144M.CLA", "Field_day", false,
+                                                       "Classifica corrotta o non valida, controlla"},
+                                           CasoDialogo{"", std::nullopt, false, ""}));
 
 TEST(ClassificationLoad, ALoadClearsWhatTheConsoleHeld) {
     ConsoleFixture f;

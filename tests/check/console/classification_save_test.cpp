@@ -80,8 +80,10 @@ TEST(ClassificationSave, WritesSortedRowsCutAt122WithoutEmptyLines) {
     EXPECT_EQ(f.screen.visibile(Controllo_terminato), true);
     EXPECT_EQ(f.screen.sfondo(prossimo), Colour::rgb(128, 255, 128));
     // No work file is left anywhere.
-    EXPECT_EQ(entries(f.paths.programma()), (std::vector<std::string>{"03_Log_Ita_da_inserire", "Field_day"}));
-    EXPECT_EQ(entries(f.paths.field_day()), (std::vector<std::string>{"1A", "1A Stazioni Fisse 144M.cla", "2A"}));
+    EXPECT_EQ(entries(f.paths.programma()),
+              (std::vector<std::string>{"03_Log_Ita_da_inserire", "Field_day"}));
+    EXPECT_EQ(entries(f.paths.field_day()),
+              (std::vector<std::string>{"1A", "1A Stazioni Fisse 144M.cla", "2A"}));
 }
 
 // A short row keeps its own text: the list's number is never written into the file.

@@ -43,10 +43,13 @@ struct ConsoleFixture {
 
     void nuova_console() {
         console = std::make_unique<CheckConsole>(
-            ConsoleContext{paths, impostazioni, "0.3.9", opzioni, ricarica, colori}, screen, dialogs, host, beeper);
+            ConsoleContext{paths, impostazioni, "0.3.9", opzioni, ricarica, colori}, screen, dialogs, host,
+            beeper);
     }
 
-    std::filesystem::path cla(std::string_view categoria) const { return *percorso_classifica(paths, categoria); }
+    std::filesystem::path cla(std::string_view categoria) const {
+        return *percorso_classifica(paths, categoria);
+    }
 
     // Writes a classification: the header and the rows given.
     void scrivi_classifica(const std::filesystem::path& file, const std::vector<std::string>& righe) {

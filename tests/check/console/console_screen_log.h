@@ -15,22 +15,36 @@ namespace volpe::test {
 
 class ConsoleScreenLog : public Screen {
 public:
-    void text(std::string_view c, std::string_view v) override { testo_[std::string(c)] = v; log("text", c, v); }
+    void text(std::string_view c, std::string_view v) override {
+        testo_[std::string(c)] = v;
+        log("text", c, v);
+    }
     void caption(std::string_view c, std::string_view v) override { text(c, v); }
     void background(std::string_view c, Colour colour) override {
         sfondo_[std::string(c)] = colour;
         log("background", c, {});
     }
     void foreground(std::string_view c, Colour) override { log("foreground", c, {}); }
-    void visible(std::string_view c, bool on) override { visibile_[std::string(c)] = on; log("visible", c, on ? "1" : "0"); }
-    void enabled(std::string_view c, bool on) override { abilitato_[std::string(c)] = on; log("enabled", c, on ? "1" : "0"); }
-    void checked(std::string_view c, bool on) override { spuntato_[std::string(c)] = on; log("checked", c, on ? "1" : "0"); }
+    void visible(std::string_view c, bool on) override {
+        visibile_[std::string(c)] = on;
+        log("visible", c, on ? "1" : "0");
+    }
+    void enabled(std::string_view c, bool on) override {
+        abilitato_[std::string(c)] = on;
+        log("enabled", c, on ? "1" : "0");
+    }
+    void checked(std::string_view c, bool on) override {
+        spuntato_[std::string(c)] = on;
+        log("checked", c, on ? "1" : "0");
+    }
     void focus(std::string_view c) override { log("focus", c, {}); }
     void list_clear(std::string_view c) override {
         liste_[std::string(c)].clear();
         log("list_clear", c, {});
     }
-    void list_add(std::string_view c, std::string_view item) override { liste_[std::string(c)].emplace_back(item); }
+    void list_add(std::string_view c, std::string_view item) override {
+        liste_[std::string(c)].emplace_back(item);
+    }
     void list_select(std::string_view c, int i) override {
         selezione_[std::string(c)] = i;
         log("list_select", c, std::to_string(i));
@@ -60,7 +74,8 @@ public:
     }
 
 private:
-    template <class M> static auto trova(const M& m, std::string_view c) -> std::optional<typename M::mapped_type> {
+    template <class M>
+    static auto trova(const M& m, std::string_view c) -> std::optional<typename M::mapped_type> {
         auto it = m.find(std::string(c));
         if (it == m.end())
             return std::nullopt;

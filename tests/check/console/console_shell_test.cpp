@@ -51,11 +51,12 @@ TEST_P(TornaMenu, RefusesWhileResultsAreOpen) {
     EXPECT_EQ(f.host.console_, esce ? std::optional<bool>(false) : std::nullopt);
 }
 
-INSTANTIATE_TEST_SUITE_P(Flags, TornaMenu,
-                         ::testing::Values(CasoUscita{1, 1, " DEVI SALVARE E ORDINARE LA CLASSIFICA PRIMA DI USCIRE"},
-                                           CasoUscita{1, 0, " DEVI SALVARE E ORDINARE LA CLASSIFICA PRIMA DI USCIRE"},
-                                           CasoUscita{0, 1, " Devi finire il controllo in atto prima di uscire "},
-                                           CasoUscita{0, 0, ""}));
+INSTANTIATE_TEST_SUITE_P(
+    Flags, TornaMenu,
+    ::testing::Values(CasoUscita{1, 1, " DEVI SALVARE E ORDINARE LA CLASSIFICA PRIMA DI USCIRE"},
+                      CasoUscita{1, 0, " DEVI SALVARE E ORDINARE LA CLASSIFICA PRIMA DI USCIRE"},
+                      CasoUscita{0, 1, " Devi finire il controllo in atto prima di uscire "},
+                      CasoUscita{0, 0, ""}));
 
 TEST(ConsoleShell, TornaMenuShowsCaricaediOnlyWhenTheIntakeFolderHoldsAFile) {
     ConsoleFixture f;
@@ -100,7 +101,8 @@ TEST(ConsoleShell, SaltaSkipsTheUniqueCallStep) {
         EXPECT_EQ(f.screen.visibile(Frame_unici), false);
         EXPECT_EQ(f.screen.visibile(Frame_Controllo_locatori), true);
         EXPECT_EQ(f.screen.visibile(Frame_Classifica_gene_banda), true);
-        EXPECT_EQ(f.screen.visibile(Frame_Log_errori_tempo), log_visibile ? std::optional<bool>(false) : std::nullopt);
+        EXPECT_EQ(f.screen.visibile(Frame_Log_errori_tempo),
+                  log_visibile ? std::optional<bool>(false) : std::nullopt);
         EXPECT_EQ(f.screen.sfondo(cek_rst), colours::kGreen);
         EXPECT_EQ(f.screen.abilitato(unici), false);
         EXPECT_EQ(f.screen.testo(kmerr), "");
@@ -153,7 +155,8 @@ TEST(ConsoleShell, SelectionByTheEngineRunsTheHandlerOnceNested) {
     ConsoleFixture f;
     std::vector<std::string> ordine;
     f.console->gestore_lista(Lista_dubbi, [&] {
-        ordine.push_back("dubbi " + std::to_string(f.console->stato().selezione.at(std::string(Lista_dubbi))));
+        ordine.push_back("dubbi " +
+                         std::to_string(f.console->stato().selezione.at(std::string(Lista_dubbi))));
     });
     f.console->gestore_lista(listacall_banda, [&] {
         ordine.push_back("banda");

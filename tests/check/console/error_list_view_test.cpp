@@ -83,12 +83,13 @@ TEST_P(UnsafeCall, IsRefusedWithAMessage) {
     EXPECT_EQ(f.screen.visibile(List_errori), false);
 }
 
-INSTANTIATE_TEST_SUITE_P(Calls, UnsafeCall, ::testing::Values("../segreto", "..\\segreto", "QZ1 AA", "qz1aa"));
+INSTANTIATE_TEST_SUITE_P(Calls, UnsafeCall,
+                         ::testing::Values("../segreto", "..\\segreto", "QZ1 AA", "qz1aa"));
 
 TEST(BandWindow, ListsTheClassificationAndComesBack) {
     ConsoleFixture f;
-    f.scrivi_classifica(f.cla("2A"),
-                        {riga_stazione("QZ1AA", "9"), "", riga_stazione("QZ1BB", "8"), riga_stazione("QZ1CC", "7")});
+    f.scrivi_classifica(f.cla("2A"), {riga_stazione("QZ1AA", "9"), "", riga_stazione("QZ1BB", "8"),
+                                      riga_stazione("QZ1CC", "7")});
     f.console->Option2_Click();
     f.console->Solo_Classifica_Click();
     EXPECT_EQ(f.host.console_, false);

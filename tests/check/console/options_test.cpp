@@ -1,9 +1,9 @@
 // The option menus: plain switches, the presence group and its limit, the call-book switch and the time
 // switch.
-#include "book_writer.h"
 #include "check/console/console_controls.h"
 #include "check/console/console_messages.h"
 #include "console_fixture.h"
+#include "support/book_writer.h"
 
 #include <gtest/gtest.h>
 
@@ -26,10 +26,18 @@ TEST_P(PresenceGroup, TicksFlagsAndLimit) {
     f.console->Form_Load();
     for (int c : GetParam().click) {
         switch (c) {
-        case 7: f.console->check7_Click(); break;
-        case 8: f.console->check8_Click(); break;
-        case 9: f.console->check9_Click(); break;
-        default: f.console->check10_Click(); break;
+        case 7:
+            f.console->check7_Click();
+            break;
+        case 8:
+            f.console->check8_Click();
+            break;
+        case 9:
+            f.console->check9_Click();
+            break;
+        default:
+            f.console->check10_Click();
+            break;
         }
     }
     const CheckOption* o[] = {&f.opzioni.check7, &f.opzioni.check8, &f.opzioni.check9, &f.opzioni.check10};
@@ -78,11 +86,11 @@ TEST_P(PlainSwitch, EachClickTogglesTickAndFlag) {
 
 INSTANTIATE_TEST_SUITE_P(
     Items, PlainSwitch,
-    ::testing::Values(CasoInterruttore{&CheckConsole::check6_Click, check6, &CheckOptions::check6, true},
-                      CasoInterruttore{&CheckConsole::check12_Click, check12, &CheckOptions::check12, true},
-                      CasoInterruttore{&CheckConsole::NOT_IN_LOG_Click, NOT_IN_LOG, &CheckOptions::NOT_IN_LOG, true},
-                      CasoInterruttore{&CheckConsole::NO_piumeno1_Click, NO_piumeno1, &CheckOptions::NO_piumeno1,
-                                       true}));
+    ::testing::Values(
+        CasoInterruttore{&CheckConsole::check6_Click, check6, &CheckOptions::check6, true},
+        CasoInterruttore{&CheckConsole::check12_Click, check12, &CheckOptions::check12, true},
+        CasoInterruttore{&CheckConsole::NOT_IN_LOG_Click, NOT_IN_LOG, &CheckOptions::NOT_IN_LOG, true},
+        CasoInterruttore{&CheckConsole::NO_piumeno1_Click, NO_piumeno1, &CheckOptions::NO_piumeno1, true}));
 
 TEST(Options, FlagOnlySwitches) {
     ConsoleFixture f;
