@@ -134,6 +134,119 @@ inline constexpr std::string_view check10 = "check10";
 inline constexpr std::string_view check12 = "check12";
 inline constexpr std::string_view NOT_IN_LOG = "NOT_IN_LOG";
 inline constexpr std::string_view NO_piumeno1 = "NO_piumeno1";
+
+// Every control above, for the test that checks them against the window.
+inline constexpr std::array<std::string_view, 109> kControlli{
+    Frame1,
+    Attendi_calcolo,
+    Frame_chk_rst,
+    ric_notinlog,
+    Controllo_terminato,
+    Frame_Classifica_gene_banda,
+    Frame_Log_errori_tempo,
+    Frame_Controllo_locatori,
+    Frame_fine_controllo,
+    Frame_unici,
+    Option1,
+    Option2,
+    primo_carico,
+    exit_frame_caricacla,
+    La_info,
+    elenco,
+    unici,
+    cek_rst,
+    aggiorna_punt_class,
+    ordina,
+    torna_menu,
+    Solo_Classifica,
+    Cek_pro,
+    control_time,
+    not_,
+    prossimo,
+    Picture_semaf,
+    Label_info010,
+    bandaesame,
+    Label_control_time,
+    Bar2,
+    listacall_banda,
+    List_errori,
+    titoli,
+    n_cla,
+    evidenzia,
+    primo_dacontrollare,
+    chiudi,
+    List_log_call_esame,
+    List_log_corrispondente,
+    convalida_qso_time,
+    conf_err_time,
+    cerca_qso2,
+    cerca_senza_like,
+    cerca_qso3,
+    cerca_qso_rst,
+    cerca_primo_qso,
+    Nonelui,
+    conf_err_RST,
+    vis_log,
+    vedi_locator,
+    conf_err_PRO,
+    convalida_qso_prov,
+    Label26,
+    Label29,
+    Label30,
+    Label_banda,
+    Locatore_in_log_arrivato,
+    Lista_err_orario,
+    Lista_dubbi,
+    Lista_locatori,
+    kmerr,
+    Text3,
+    infoloc,
+    qrb_error,
+    QRB_ufficioso,
+    QRB_ufficiale_finale,
+    call_in_esame,
+    loca_in_esame,
+    vis_err,
+    vis_err2,
+    visualizza_doppi,
+    nasondi,
+    troppi_numeri,
+    Line1,
+    Line8,
+    Line9,
+    lista_notlog,
+    Call_unici,
+    cerca_su_tutto,
+    ric_in_quel_locatore,
+    Messaggio,
+    totlogesteri,
+    log_uguali,
+    log_diverso,
+    Label7,
+    OM_UN_ok,
+    load_cla_banda,
+    exit,
+    Visualizza_solo_classifica,
+    Vis_archivio,
+    chiudi_archivio,
+    visualizza_qso_doppi,
+    vis_mess,
+    Visualizza_pulsante_aggiorna,
+    elimina_L,
+    espandi_archivio,
+    opzioni,
+    no_control_time,
+    assegna_errore_qso,
+    Check5,
+    check6,
+    check7,
+    check8,
+    check9,
+    check10,
+    check12,
+    NOT_IN_LOG,
+    NO_piumeno1,
+};
 } // namespace ctl_check
 
 namespace ctl_archivio {
@@ -144,6 +257,11 @@ inline constexpr std::string_view tot_in_archivio = "tot_in_archivio";
 inline constexpr std::string_view cerca = "cerca";
 inline constexpr std::string_view Lista_trovati = "Lista_trovati";
 inline constexpr std::string_view Command1 = "Command1";
+
+// Every control above, for the test that checks them against the window.
+inline constexpr std::array<std::string_view, 6> kControlli{
+    Frame_archivio, lista_archivio, tot_in_archivio, cerca, Lista_trovati, Command1,
+};
 } // namespace ctl_archivio
 
 namespace ctl_cla_banda {
@@ -151,6 +269,13 @@ inline constexpr std::string_view kFinestra = "Volpe_brughi_12_Cla_banda";
 inline constexpr std::string_view visualizza_classifica = "visualizza_classifica";
 inline constexpr std::string_view Text1 = "Text1";
 inline constexpr std::string_view esci_da_cla = "esci_da_cla";
+
+// Every control above, for the test that checks them against the window.
+inline constexpr std::array<std::string_view, 3> kControlli{
+    visualizza_classifica,
+    Text1,
+    esci_da_cla,
+};
 } // namespace ctl_cla_banda
 
 } // namespace volpe

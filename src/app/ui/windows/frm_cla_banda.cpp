@@ -1,14 +1,25 @@
-// The band-classification window (opened from the check console).
+// The band-classification window (opened from the check console, which fills it; its exit goes back there).
 #include "app/ui/placeholder_window.h"
 #include "app/ui/volpe_application.h"
+#include "check/console/ui/volpe_brughi_01_check.h"
+
+#include <QFontDatabase>
+#include <QLineEdit>
+#include <QListWidget>
 
 namespace volpe {
 
 VolpeWindow* VolpeApplication::crea_frm_cla_banda() {
     auto* w = new PlaceholderWindow(*this, QStringLiteral("Volpe_brughi_12_Cla_banda"),
                                     QStringLiteral("Volpe Brughiera 2019 - Classifica di banda"));
-    w->aggiungi_pulsante(QStringLiteral("esci_da_cla"), QStringLiteral("exit"),
-                         [this] { lascia_per(Finestra::ClaBanda, Uscita::Nascondi, Finestra::Check); });
+    w->aggiungi_pulsante(QStringLiteral("esci_da_cla"), QStringLiteral("exit"), [this] {
+        if (auto* console = qobject_cast<Volpe_brughi_01_Check*>(frm_check()))
+            console->esegui([console] { console->motore().esci_da_cla_Click(); });
+    });
+    auto* lista = new QListWidget;
+    lista->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    w->aggiungi_controllo(lista, QStringLiteral("visualizza_classifica"));
+    w->aggiungi_controllo(new QLineEdit, QStringLiteral("Text1"));
     return w;
 }
 
