@@ -12,6 +12,45 @@ namespace {
 
 using namespace ctl_check;
 
+struct CasoInizio {
+    std::string_view voce;
+    CheckOption CheckOptions::*opzione;
+    CheckOption atteso;
+};
+
+class StartValues : public ::testing::TestWithParam<CasoInizio> {};
+
+// After start-up and the console's load every item shows its tick and holds its flag.
+TEST_P(StartValues, TickAndFlagAfterTheLoad) {
+    ConsoleFixture f;
+    f.console->Form_Load();
+    EXPECT_EQ(f.opzioni.*(GetParam().opzione), GetParam().atteso) << GetParam().voce;
+    EXPECT_EQ(f.screen.spuntato(GetParam().voce), GetParam().atteso.spuntato) << GetParam().voce;
+}
+
+INSTANTIATE_TEST_SUITE_P(Items, StartValues,
+                         ::testing::Values(CasoInizio{Check5, &CheckOptions::Check5, {false, 0}},
+                                           CasoInizio{check6, &CheckOptions::check6, {true, 1}},
+                                           CasoInizio{check7, &CheckOptions::check7, {false, 1}},
+                                           CasoInizio{check8, &CheckOptions::check8, {false, 0}},
+                                           CasoInizio{check9, &CheckOptions::check9, {true, 1}},
+                                           CasoInizio{check10, &CheckOptions::check10, {false, 0}},
+                                           CasoInizio{check12, &CheckOptions::check12, {true, 1}},
+                                           CasoInizio{NOT_IN_LOG, &CheckOptions::NOT_IN_LOG, {true, 1}},
+                                           CasoInizio{NO_piumeno1, &CheckOptions::NO_piumeno1, {true, 1}}));
+
+TEST(Options, FlagsWithoutAnItemAfterTheLoad) {
+    ConsoleFixture f;
+    f.console->Form_Load();
+    EXPECT_EQ(f.opzioni.Call_logestero.valore, 1);
+    EXPECT_EQ(f.opzioni.opz_assegna_errore_qso, 0);
+    EXPECT_EQ(f.opzioni.controllo_orario_disattivo, 1);
+    EXPECT_EQ(f.console->stato().visualizza_messaggi, 0);
+    EXPECT_EQ(f.screen.spuntato(no_control_time), false);
+    EXPECT_EQ(f.screen.spuntato(assegna_errore_qso), false);
+    EXPECT_EQ(f.opzioni.limite_presenze(), 3);
+}
+
 struct CasoPresenze {
     std::vector<int> click; // 7, 8, 9, 10 in order
     std::array<bool, 4> spunte;

@@ -22,25 +22,29 @@ QWidget* costruisci_scelta(Volpe_brughi_01_Check& w) {
     auto* o2 = con_nome(new QRadioButton(QStringLiteral("2A Stazioni Portatili")), "Option2");
     o1->setAutoExclusive(false);
     o2->setAutoExclusive(false);
-    QObject::connect(o1, &QRadioButton::clicked, &w, [&w] { w.esegui([&w] { w.motore().Option1_Click(); }); });
-    QObject::connect(o2, &QRadioButton::clicked, &w, [&w] { w.esegui([&w] { w.motore().Option2_Click(); }); });
+    QObject::connect(o1, &QRadioButton::clicked, &w,
+                     [&w] { w.esegui([&w] { w.motore().Option1_Click(); }); });
+    QObject::connect(o2, &QRadioButton::clicked, &w,
+                     [&w] { w.esegui([&w] { w.motore().Option2_Click(); }); });
     l->addWidget(o1);
     l->addWidget(o2);
     l->addWidget(new QLabel(QStringLiteral("apertura classica")));
     l->addWidget(w.pulsante("primo_carico", QStringLiteral("Carica classifica da controllare"),
                             &CheckConsole::primo_carico_Click));
-    auto* info =
-        con_nome(new QLabel(QStringLiteral("In rosso sono le categorie in cui non sono terminati i controlli.")),
-                 "La_info");
+    auto* info = con_nome(
+        new QLabel(QStringLiteral("In rosso sono le categorie in cui non sono terminati i controlli.")),
+        "La_info");
     info->setWordWrap(true);
     info->hide();
     l->addWidget(info);
-    l->addWidget(w.pulsante("exit_frame_caricacla", QStringLiteral("exit"), &CheckConsole::exit_frame_caricacla_Click));
+    l->addWidget(w.pulsante("exit_frame_caricacla", QStringLiteral("exit"),
+                            &CheckConsole::exit_frame_caricacla_Click));
     return frame;
 }
 
 QWidget* costruisci_classifica(Volpe_brughi_01_Check& w) {
-    auto* frame = con_nome(new QGroupBox(QStringLiteral("Classifica generale di banda")), "Frame_Classifica_gene_banda");
+    auto* frame = con_nome(new QGroupBox(QStringLiteral("Classifica generale di banda")),
+                           "Frame_Classifica_gene_banda");
     auto* l = new QGridLayout(frame);
     l->addWidget(con_nome(new QLabel, "titoli"), 0, 0, 1, 3);
     l->addWidget(w.lista("listacall_banda"), 1, 0, 1, 3);
@@ -87,7 +91,8 @@ QWidget* costruisci_pulsanti(Volpe_brughi_01_Check& w) {
         l->addWidget(b, 0, colonna++);
     }
     l->addWidget(con_nome(new PictureSemaf, "Picture_semaf"), 0, colonna++);
-    l->addWidget(con_nome(new QLabel(QStringLiteral("Clicca sul call che vuoi controllare e verificare")), "Label_info010"),
+    l->addWidget(con_nome(new QLabel(QStringLiteral("Clicca sul call che vuoi controllare e verificare")),
+                          "Label_info010"),
                  1, 0, 1, 4);
     l->addWidget(con_nome(new QLabel(QStringLiteral("Categoria in controllo")), "bandaesame"), 1, 4, 1, 5);
     auto* orario = con_nome(new QLabel, "Label_control_time");

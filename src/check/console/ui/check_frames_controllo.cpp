@@ -14,12 +14,15 @@ namespace volpe {
 
 namespace {
 
-QLabel* etichetta(const char* nome, const QString& testo = {}) { return con_nome(new QLabel(testo), nome); }
+QLabel* etichetta(const char* nome, const QString& testo = {}) {
+    return con_nome(new QLabel(testo), nome);
+}
 
 } // namespace
 
 QWidget* costruisci_controllo_locatori(Volpe_brughi_01_Check& w) {
-    auto* frame = con_nome(new QGroupBox(QStringLiteral("    Controllo Locatori    ")), "Frame_Controllo_locatori");
+    auto* frame =
+        con_nome(new QGroupBox(QStringLiteral("    Controllo Locatori    ")), "Frame_Controllo_locatori");
     auto* l = new QGridLayout(frame);
     l->addWidget(con_nome(new QLineEdit, "call_in_esame"), 0, 0);
     l->addWidget(con_nome(new QLineEdit, "loca_in_esame"), 0, 1);
@@ -32,7 +35,8 @@ QWidget* costruisci_controllo_locatori(Volpe_brughi_01_Check& w) {
     l->addWidget(w.pulsante("kmerr", {}, &CheckConsole::kmerr_Click), 2, 0);
     l->addWidget(w.pulsante("Text3", {}, &CheckConsole::Text3_Click), 2, 1);
     l->addWidget(w.pulsante("infoloc", {}, nullptr), 2, 2);
-    l->addWidget(w.pulsante("vis_err", QStringLiteral("visualizza errori"), &CheckConsole::vis_err_Click), 2, 3);
+    l->addWidget(w.pulsante("vis_err", QStringLiteral("visualizza errori"), &CheckConsole::vis_err_Click), 2,
+                 3);
     l->addWidget(w.pulsante("vis_err2", QStringLiteral("Vis. errori"), &CheckConsole::vis_err2_Click), 2, 4);
     l->addWidget(con_nome(new QCheckBox(QStringLiteral("Visualizza doppi")), "visualizza_doppi"), 2, 5);
 
@@ -48,13 +52,14 @@ QWidget* costruisci_controllo_locatori(Volpe_brughi_01_Check& w) {
 }
 
 QWidget* costruisci_log_errori(Volpe_brughi_01_Check& w) {
-    auto* frame = con_nome(new QGroupBox(QStringLiteral("Estratto log dei call in errore")), "Frame_Log_errori_tempo");
+    auto* frame =
+        con_nome(new QGroupBox(QStringLiteral("Estratto log dei call in errore")), "Frame_Log_errori_tempo");
     auto* l = new QGridLayout(frame);
     l->addWidget(w.lista("List_log_call_esame"), 0, 0, 1, 4);
     l->addWidget(w.lista("List_log_corrispondente"), 0, 4, 1, 4);
-    const char* pulsanti[] = {"convalida_qso_time", "conf_err_time", "cerca_qso2",   "cerca_senza_like",
+    const char* pulsanti[] = {"convalida_qso_time", "conf_err_time", "cerca_qso2",      "cerca_senza_like",
                               "cerca_qso3",         "cerca_qso_rst", "cerca_primo_qso", "Nonelui",
-                              "conf_err_RST",       "vis_log",       "vedi_locator", "conf_err_PRO",
+                              "conf_err_RST",       "vis_log",       "vedi_locator",    "conf_err_PRO",
                               "convalida_qso_prov"};
     int i = 0;
     for (const char* nome : pulsanti) {

@@ -10,7 +10,8 @@ namespace volpe {
 void costruisci_menu(Volpe_brughi_01_Check& w) {
     QMenuBar* barra = w.menuBar();
     QMenu* file = barra->addMenu(QStringLiteral("&File"));
-    w.voce(file, "load_cla_banda", QStringLiteral("Carica classifica di banda"), &CheckConsole::load_cla_banda_Click);
+    w.voce(file, "load_cla_banda", QStringLiteral("Carica classifica di banda"),
+           &CheckConsole::load_cla_banda_Click);
     file->addSeparator();
     w.voce(file, "exit", QStringLiteral("uscita"), &CheckConsole::exit_Click);
 
@@ -18,19 +19,24 @@ void costruisci_menu(Volpe_brughi_01_Check& w) {
     w.voce(vista, "Visualizza_solo_classifica", QStringLiteral("Visualizza solo Classifica"),
            &CheckConsole::Visualizza_solo_classifica_Click);
     vista->addSeparator();
-    w.voce(vista, "Vis_archivio", QStringLiteral("Visualizza Archivio Call"), &CheckConsole::Vis_archivio_Click);
-    w.voce(vista, "chiudi_archivio", QStringLiteral("Chiudi archivio Call"), &CheckConsole::chiudi_archivio_Click)
+    w.voce(vista, "Vis_archivio", QStringLiteral("Visualizza Archivio Call"),
+           &CheckConsole::Vis_archivio_Click);
+    w.voce(vista, "chiudi_archivio", QStringLiteral("Chiudi archivio Call"),
+           &CheckConsole::chiudi_archivio_Click)
         ->setVisible(false);
     vista->addSeparator();
     w.voce(vista, "visualizza_qso_doppi", QStringLiteral("Visualizza i QSO doppi"), nullptr);
     vista->addSeparator();
-    w.voce(vista, "vis_mess", QStringLiteral("Visualizza messaggi durante controllo"), &CheckConsole::vis_mess_Click);
-    w.voce(vista, "Visualizza_pulsante_aggiorna", QStringLiteral("Visualizza pulsante Aggiorna classifica"), nullptr)
+    w.voce(vista, "vis_mess", QStringLiteral("Visualizza messaggi durante controllo"),
+           &CheckConsole::vis_mess_Click);
+    w.voce(vista, "Visualizza_pulsante_aggiorna", QStringLiteral("Visualizza pulsante Aggiorna classifica"),
+           nullptr)
         ->setEnabled(false);
 
     QAction* elimina = barra->addAction(QStringLiteral("&Elimina un log"));
     elimina->setObjectName(QStringLiteral("elimina_L"));
-    QObject::connect(elimina, &QAction::triggered, &w, [&w] { w.esegui([&w] { w.motore().elimina_L_Click(); }); });
+    QObject::connect(elimina, &QAction::triggered, &w,
+                     [&w] { w.esegui([&w] { w.motore().elimina_L_Click(); }); });
     QAction* espandi = barra->addAction(QStringLiteral("Visualizza Archivio"));
     espandi->setObjectName(QStringLiteral("espandi_archivio"));
     QObject::connect(espandi, &QAction::triggered, &w,

@@ -4,7 +4,9 @@
 
 namespace volpe {
 
-PictureSemaf::PictureSemaf(QWidget* parent) : QWidget(parent) { setFixedSize(sizeHint()); }
+PictureSemaf::PictureSemaf(QWidget* parent) : QWidget(parent) {
+    setFixedSize(sizeHint());
+}
 
 void PictureSemaf::paintEvent(QPaintEvent*) {
     QPainter p(this);

@@ -6,8 +6,8 @@
 #include "common/errors.h"
 
 #include <QAction>
-#include <QEvent>
 #include <QApplication>
+#include <QEvent>
 #include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QListWidget>
@@ -23,10 +23,10 @@ Volpe_brughi_01_Check::Volpe_brughi_01_Check(VolpeApplication& app)
     : VolpeWindow(app, QString::fromLatin1(ctl_check::kFinestra.data(), ctl_check::kFinestra.size())) {
     AppState& stato = app_.stato();
     screen_ = std::make_unique<ConsoleScreen>(this);
-    motore_ = std::make_unique<CheckConsole>(
-        ConsoleContext{stato.paths, stato.impostazioni, stato.versione.versione_programma, stato.opzioni,
-                       stato.ricarica, stato.colori_categoria},
-        *screen_, app_.dialogs(), *this, *this);
+    motore_ = std::make_unique<CheckConsole>(ConsoleContext{stato.paths, stato.impostazioni,
+                                                            stato.versione.versione_programma, stato.opzioni,
+                                                            stato.ricarica, stato.colori_categoria},
+                                             *screen_, app_.dialogs(), *this, *this);
     motore_->archivi().book_presente = stato.book_presente;
     motore_->archivi().archivio_assente = stato.archivio_assente;
     motore_->archivi().num_righe_book = stato.num_righe_book;
@@ -93,7 +93,9 @@ bool Volpe_brughi_01_Check::eventFilter(QObject* oggetto, QEvent* evento) {
     return VolpeWindow::eventFilter(oggetto, evento);
 }
 
-void Volpe_brughi_01_Check::titolo(std::string_view testo) { setWindowTitle(testo_qt(testo)); }
+void Volpe_brughi_01_Check::titolo(std::string_view testo) {
+    setWindowTitle(testo_qt(testo));
+}
 
 void Volpe_brughi_01_Check::console_attiva(bool on) {
     setEnabled(on);
@@ -128,7 +130,9 @@ void Volpe_brughi_01_Check::torna_al_menu(bool) {
     app_.mostra_principale();
 }
 
-void Volpe_brughi_01_Check::mostra_principale() { app_.mostra_principale(); }
+void Volpe_brughi_01_Check::mostra_principale() {
+    app_.mostra_principale();
+}
 
 Screen& Volpe_brughi_01_Check::archivio() {
     schermo_archivio_.emplace(app_.frm_archivio());
@@ -154,13 +158,16 @@ void Volpe_brughi_01_Check::mostra_cla_banda(bool on) {
         w->hide();
 }
 
-void Volpe_brughi_01_Check::beep() { QApplication::beep(); }
+void Volpe_brughi_01_Check::beep() {
+    QApplication::beep();
+}
 
 QPushButton* Volpe_brughi_01_Check::pulsante(const char* nome, const QString& caption,
                                              void (CheckConsole::*handler)()) {
     auto* b = con_nome(new QPushButton(caption), nome);
     if (handler)
-        connect(b, &QPushButton::clicked, this, [this, handler] { esegui([this, handler] { ((*motore_).*handler)(); }); });
+        connect(b, &QPushButton::clicked, this,
+                [this, handler] { esegui([this, handler] { ((*motore_).*handler)(); }); });
     return b;
 }
 
@@ -169,7 +176,8 @@ QAction* Volpe_brughi_01_Check::voce(QMenu* menu, const char* nome, const QStrin
     QAction* a = menu->addAction(caption);
     a->setObjectName(QString::fromLatin1(nome));
     if (handler)
-        connect(a, &QAction::triggered, this, [this, handler] { esegui([this, handler] { ((*motore_).*handler)(); }); });
+        connect(a, &QAction::triggered, this,
+                [this, handler] { esegui([this, handler] { ((*motore_).*handler)(); }); });
     return a;
 }
 
