@@ -22,7 +22,8 @@ TEST_P(ListExtent, ZeroWhenTheWidestFitsElseWidestPlus12) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, ListExtent,
                          ::testing::Values(CasoEstensione{300, {}, 0}, CasoEstensione{300, {120, 300, 80}, 0},
-                                           CasoEstensione{300, {301}, 313}, CasoEstensione{300, {10, 900, 400}, 912},
+                                           CasoEstensione{300, {301}, 313},
+                                           CasoEstensione{300, {10, 900, 400}, 912},
                                            CasoEstensione{0, {0}, 0}));
 
 } // namespace

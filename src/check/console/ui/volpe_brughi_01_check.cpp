@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QEvent>
 #include <QFontDatabase>
 #include <QHBoxLayout>
@@ -85,6 +86,11 @@ void Volpe_brughi_01_Check::showEvent(QShowEvent* event) {
     VolpeWindow::showEvent(event);
     // The filing may have recoloured the categories while the console was hidden.
     motore_->applica_colori();
+}
+
+void Volpe_brughi_01_Check::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    esegui([this] { motore_->torna_menu_Click(); });
 }
 
 bool Volpe_brughi_01_Check::eventFilter(QObject* oggetto, QEvent* evento) {

@@ -63,6 +63,9 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // The close box leaves as "Exit - torna menu generale" does, with its refusals: the window is never
+    // simply hidden with the main window hidden too.
+    void closeEvent(QCloseEvent* event) override;
     // A click on the label `Label7` (labels have no click of their own).
     bool eventFilter(QObject* oggetto, QEvent* evento) override;
 

@@ -172,6 +172,12 @@ void ConsoleWindowTest::tornaMenuRefusesWithUnsavedResults() {
     b.dialogs.verify();
     QVERIFY(b.console->isVisible());
     b.console->motore().stato().controllo_in_corso = 0;
+    b.console->motore().stato().classifica_da_salvare = 1;
+    b.dialogs.expect_message(std::string(msg_console::kDeviSalvare));
+    b.console->close(); // the close box refuses in the same way
+    b.dialogs.verify();
+    QVERIFY(b.console->isVisible());
+    b.console->motore().stato().classifica_da_salvare = 0;
     b.c<QPushButton>(ctl_check::torna_menu)->click();
     QVERIFY(!b.console->isVisible());
     QVERIFY(b.log()->isVisible());
