@@ -13,7 +13,9 @@ struct CasoCall {
 
 class CallRule : public ::testing::TestWithParam<CasoCall> {};
 
-TEST_P(CallRule, OnlyLettersDigitsAndSlash) { EXPECT_EQ(call_ammesso(GetParam().call), GetParam().ammesso); }
+TEST_P(CallRule, OnlyLettersDigitsAndSlash) {
+    EXPECT_EQ(call_ammesso(GetParam().call), GetParam().ammesso);
+}
 
 INSTANTIATE_TEST_SUITE_P(Calls, CallRule,
                          ::testing::Values(CasoCall{"QZ1AA", true}, CasoCall{" QZ9AB/P   ", true},

@@ -54,6 +54,7 @@ private slots:
     void everyControlTheEngineNamesExists();
     void stepFiveOpensTheConsoleWithItsTitle();
     void bothLoadsFillTheListAndTheCount();
+    void stepFiveReloadWarningEmptiesWhatTheEngineHolds();
     void optionTicksFollowTheEngine();
     void archiveSearchListsWhatItFinds();
     void soloClassificaAndBack();
@@ -103,6 +104,22 @@ void ConsoleWindowTest::bothLoadsFillTheListAndTheCount() {
     QCOMPARE(b.lista()->count(), 3);
     QCOMPARE(b.c<QLabel>(ctl_check::n_cla)->text(), QStringLiteral("2"));
     QVERIFY(b.console->windowTitle().endsWith(QStringLiteral("categoria : 1A")));
+}
+
+void ConsoleWindowTest::stepFiveReloadWarningEmptiesWhatTheEngineHolds() {
+    ConsoleBench b;
+    b.app.mostra(b.console);
+    b.c<QRadioButton>(ctl_check::Option1)->click();
+    QCOMPARE(b.console->motore().stato().righe.size(), std::size_t{3});
+    b.c<QPushButton>(ctl_check::torna_menu)->click();
+    b.stato.ricarica.log_inserito = 1; // a log is filed
+    b.dialogs.expect_message(b.dialogs.kAny);
+    b.voce("controlla_locatori")->setEnabled(true);
+    b.voce("controlla_locatori")->trigger();
+    b.dialogs.verify();
+    QCOMPARE(b.lista()->count(), 0);
+    QVERIFY(b.console->motore().stato().righe.empty());
+    QCOMPARE(b.stato.ricarica.classifica_da_ricaricare, 1);
 }
 
 void ConsoleWindowTest::optionTicksFollowTheEngine() {
