@@ -126,6 +126,23 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoMancante{true, true, false, true, {" libreria totale assente "}},
                       CasoMancante{true, true, true, false, {}}));
 
+// Start-up found no call book: the load says so first and is tried all the same.
+TEST(ArchiveLoad, BookMissingAtStartUpIsToldThenLoaded) {
+    ArchiveFixture f;
+    f.console->archivi().archivio_assente = 1;
+    f.book("Volpe_book.bin", record_book("QZ1AA", "JN45AB", "xx"));
+    f.partecipanti();
+    f.libreria();
+    f.dialogs.expect_message(std::string(msg_console::kArchivioInternoAssente));
+    f.console->carica_archivi();
+    f.dialogs.verify();
+    EXPECT_EQ(f.console->archivi().archivio_assente, 0);
+    EXPECT_EQ(f.console->archivi().n_archivio_call(), 1);
+    EXPECT_EQ(f.host.archivio_.lista(ctl_archivio::lista_archivio),
+              std::vector<std::string>{"QZ1AA       JN45AB"});
+    EXPECT_EQ(f.screen.progresso(Bar2), 100);
+}
+
 TEST(ArchiveLoad, EmptyBookLeavesCheck5AsItWas) {
     ArchiveFixture f;
     f.book("Volpe_book.bin", "");
