@@ -13,6 +13,11 @@ namespace volpe {
 VolpeWindow* VolpeApplication::crea_frm_archivio() {
     auto* w =
         new PlaceholderWindow(*this, QStringLiteral("Volpe_brughi_19_archivio"), QStringLiteral("Archivio"));
+    // "X" first: the close box leaves through the first exit.
+    w->aggiungi_pulsante(QStringLiteral("Command1"), QStringLiteral("X"), [this] {
+        if (auto* console = qobject_cast<Volpe_brughi_01_Check*>(frm_check()))
+            console->motore().Command1_Click();
+    });
     const QFont fisso = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     w->aggiungi_controllo(new QGroupBox(QStringLiteral("Call in archivio")),
                           QStringLiteral("Frame_archivio"));
@@ -27,10 +32,6 @@ VolpeWindow* VolpeApplication::crea_frm_archivio() {
     auto* trovati = new QListWidget;
     trovati->setFont(fisso);
     w->aggiungi_controllo(trovati, QStringLiteral("Lista_trovati"));
-    w->aggiungi_pulsante(QStringLiteral("Command1"), QStringLiteral("X"), [this] {
-        if (auto* console = qobject_cast<Volpe_brughi_01_Check*>(frm_check()))
-            console->motore().Command1_Click();
-    });
     return w;
 }
 

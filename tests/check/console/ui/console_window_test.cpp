@@ -154,6 +154,9 @@ void ConsoleWindowTest::archiveSearchListsWhatItFinds() {
     QCOMPARE(trovati->item(0)->text(), QStringLiteral("QZ2BB       JN33CD"));
     archivio->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
     QVERIFY(!archivio->isVisible());
+    archivio->show();
+    archivio->close(); // the close box is "X", never the search
+    QVERIFY(!archivio->isVisible());
 }
 
 void ConsoleWindowTest::soloClassificaAndBack() {
