@@ -33,16 +33,4 @@ inline constexpr const char* kTorna_casa = "torna_casa";
 inline constexpr std::array kTutti{kCrea_cla_xls_01, kTorna_casa};
 } // namespace excel
 
-namespace cla_banda {
-inline constexpr const char* kFinestra = "Volpe_brughi_12_Cla_banda";
-inline constexpr const char* kEsci_da_cla = "esci_da_cla";
-inline constexpr std::array kTutti{kEsci_da_cla};
-} // namespace cla_banda
-
-namespace archivio {
-inline constexpr const char* kFinestra = "Volpe_brughi_19_archivio";
-inline constexpr const char* kCommand1 = "Command1";
-inline constexpr std::array kTutti{kCommand1};
-} // namespace archivio
-
 } // namespace volpe::ctl

@@ -1,23 +1,12 @@
 #include "intake/error_list_start.h"
 
+#include "common/call_rule.h"
 #include "common/line_file.h"
 #include "common/text.h"
 
 #include <cmath>
 
 namespace volpe {
-
-namespace {
-
-std::string con_trattino_basso(std::string_view call) {
-    std::string out(call);
-    for (char& c : out)
-        if (c == '/')
-            c = '_';
-    return out;
-}
-
-} // namespace
 
 ConfrontoPunteggio confronta_punteggio(std::string_view punti_dichiarati, double totale_km) {
     ConfrontoPunteggio out;
@@ -61,7 +50,7 @@ std::vector<std::string> intestazione_lista_errori(std::string_view nome_contest
     righe.push_back("                  Error list contest   " + std::string(nome_contest_scelto) +
                     "    year  " + std::string(anno_contest));
     righe.emplace_back();
-    righe.push_back(" Call: " + fit(con_trattino_basso(call_log), 12) + "Loc. " + std::string(locatore_log) +
+    righe.push_back(" Call: " + fit(call_per_nome_file(call_log), 12) + "Loc. " + std::string(locatore_log) +
                     "     Declared:" + std::string(punti_dichiarati_testo) + "  Banda" + " 144 Mhz" +
                     "  Cat." + std::string(categoria));
     righe.emplace_back(77, '-');
@@ -76,12 +65,6 @@ std::string tracciato_doppio_non_dichiarato(std::string_view call, double qrb_km
 
 std::string tracciato_control_log(std::string_view call_log) {
     return fit(call_log, 12) + " log privo del modo di emissione";
-}
-
-std::filesystem::path percorso_lista_errori(const ContestPaths& paths, std::string_view categoria,
-                                            std::string_view call_log) {
-    return paths.categoria(categoria) /
-           (con_trattino_basso(trim(call_log)) + std::string(names::kListaErroriSuffix));
 }
 
 std::filesystem::path percorso_control_log(const ContestPaths& paths, std::string_view categoria) {

@@ -4,6 +4,7 @@
 // control-log line (`tracciato_control_log`). Lines are built in memory; the two writers below append them.
 
 #include "contest/contest_paths.h"
+#include "contest/error_list_path.h"
 #include "intake/qso_validation.h"
 
 #include <filesystem>
@@ -36,9 +37,6 @@ std::string tracciato_doppio_non_dichiarato(std::string_view call, double qrb_km
 // One control-log line: the station call (12 characters) and " log privo del modo di emissione".
 std::string tracciato_control_log(std::string_view call_log);
 
-// Field_day/<categoria>/<call> Lista errori.err, the call trimmed and every "/" as "_".
-std::filesystem::path percorso_lista_errori(const ContestPaths& paths, std::string_view categoria,
-                                            std::string_view call_log);
 // Field_day/<categoria>/<categoria>control_log.txt
 std::filesystem::path percorso_control_log(const ContestPaths& paths, std::string_view categoria);
 

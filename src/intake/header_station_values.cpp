@@ -2,6 +2,7 @@
 
 #include "intake/header_values.h"
 
+#include "common/call_rule.h"
 #include "common/errors.h"
 #include "common/locator.h"
 #include "common/text.h"
@@ -62,16 +63,6 @@ std::string messaggio_data_errata(const DatiContest& c, const std::string& inizi
            nome_mese(inizio) +
            "\r"
            " ";
-}
-
-bool call_ammesso(const std::string& call) {
-    const std::string c = trim(call);
-    for (char ch : c) {
-        const bool ok = (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9') || ch == '/';
-        if (!ok)
-            return false;
-    }
-    return true;
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "fuzz/fuzz_bodies.h"
 
 #include "app/contest_tree.h"
+#include "check/console/reference_archives.h"
 #include "common/dialogs.h"
 #include "common/errors.h"
 #include "common/fs_util.h"
@@ -270,12 +271,34 @@ std::string fuzz_intake_run(const std::uint8_t* data, std::size_t size) {
     return {};
 }
 
+std::string fuzz_call_book(const std::uint8_t* data, std::size_t size) {
+    const std::string_view bytes = as_text(data, size);
+    try {
+        conta_righe_book(bytes);
+    } catch (const std::exception& e) {
+        return "conta_righe_book threw: " + describe(e);
+    }
+    std::vector<std::string> righe;
+    try {
+        righe = decodifica_book(bytes);
+    } catch (const VolpeError&) {
+        return {};
+    } catch (const std::exception& e) {
+        return "decodifica_book threw other than VolpeError: " + describe(e);
+    }
+    if (righe.size() * (2 + kTestoRecordBook) > size)
+        return "more rows than the file can hold";
+    for (const auto& r : righe)
+        if (r.size() != kTestoRecordBook)
+            return "a row is not 18 characters";
+    return {};
+}
+
 const std::vector<Target>& targets() {
-    static const std::vector<Target> all{{"line_file", &fuzz_line_file},
-                                         {"qso_record", &fuzz_qso_record},
-                                         {"normalisation", &fuzz_normalisation},
-                                         {"header", &fuzz_header},
-                                         {"intake_run", &fuzz_intake_run}};
+    static const std::vector<Target> all{
+        {"line_file", &fuzz_line_file},         {"qso_record", &fuzz_qso_record},
+        {"normalisation", &fuzz_normalisation}, {"header", &fuzz_header},
+        {"intake_run", &fuzz_intake_run},       {"call_book", &fuzz_call_book}};
     return all;
 }
 

@@ -29,6 +29,10 @@ std::string fuzz_header(const std::uint8_t* data, std::size_t size);
 // it (in the intake folder, a reject folder or its category folder) and no work file is left.
 std::string fuzz_intake_run(const std::uint8_t* data, std::size_t size);
 
+// A call-book file through its decoder: either rows of exactly 18 characters, at most one per 20 bytes, or a
+// refusal (VolpeError) and nothing else; the line count for the call-book switch never fails.
+std::string fuzz_call_book(const std::uint8_t* data, std::size_t size);
+
 struct Target {
     std::string_view name; // folder of its findings under tests/data/fuzz
     Body body;

@@ -3,6 +3,7 @@
 
 #include "fuzz/fuzz_bodies.h"
 
+#include "support/book_writer.h"
 #include "support/contest_generator.h"
 
 #include <filesystem>
@@ -59,6 +60,12 @@ int main(int argc, char** argv) {
                 if (l.find(';') != std::string::npos && ++r <= 3)
                     put(root / "qso_record" / (name + "_" + std::to_string(r)), l);
         }
+    }
+    // Call books: a few well-formed ones of growing size.
+    std::string book;
+    for (int i = 0; i < 4; ++i) {
+        book += volpe::test::record_book("QZ" + std::to_string(i) + "AA", "JN45AB", i % 2 ? "xx" : "");
+        put(root / "call_book" / ("seed" + std::to_string(i)), book);
     }
     std::cout << "seeds: " << n << " logs\n";
     return 0;

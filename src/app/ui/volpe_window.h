@@ -36,7 +36,7 @@ public:
     // The text of a button, label, text box, combo box, frame or menu item.
     void imposta_testo(const QString& controllo, const QString& testo);
     // Empties a list box (or a combo box).
-    void svuota_lista(const QString& controllo);
+    virtual void svuota_lista(const QString& controllo);
 
 protected:
     VolpeApplication& app_;

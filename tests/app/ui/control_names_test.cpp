@@ -5,18 +5,20 @@
 #include "app/info_controls.h"
 #include "app/mostra_log_controls.h"
 #include "app/placeholder_controls.h"
-#include "check/console/check_controls.h"
+#include "check/console/console_controls.h"
 #include "common/ui/qt_screen.h"
 #include "prepare/restore_1km_controls.h"
 #include "prepare/rin_file_controls.h"
 #include "support/fail_on_critical.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QLineEdit>
 #include <QSet>
 #include <QtTest>
 
-#include <span>
+#include <string_view>
+#include <vector>
 
 namespace volpe {
 
@@ -28,23 +30,34 @@ namespace {
 
 struct Riga {
     F finestra;
-    const char* nome;
-    std::span<const char* const> controlli;
+    std::string nome;
+    std::vector<std::string> controlli;
 };
 
-const Riga kRighe[] = {
-    {F::Check, ctl::check::kFinestra, ctl::check::kTutti},
-    {F::RinFile, ctl::rin_file::kFinestra, ctl::rin_file::kTutti},
-    {F::MostraLog, ctl::mostra_log::kFinestra, ctl::mostra_log::kTutti},
-    {F::Moltiplicatori, ctl::moltiplicatori::kFinestra, ctl::moltiplicatori::kTutti},
-    {F::Assenti, ctl::assenti::kFinestra, ctl::assenti::kTutti},
-    {F::Statistica, ctl::statistica::kFinestra, ctl::statistica::kTutti},
-    {F::Excel, ctl::excel::kFinestra, ctl::excel::kTutti},
-    {F::ClaBanda, ctl::cla_banda::kFinestra, ctl::cla_banda::kTutti},
-    {F::Restore1km, ctl::restore_1km::kFinestra, ctl::restore_1km::kTutti},
-    {F::Info, ctl::info::kFinestra, ctl::info::kTutti},
-    {F::Archivio, ctl::archivio::kFinestra, ctl::archivio::kTutti},
-};
+// A window's row from its namespace: the window's name and the list of its controls.
+template <class Nomi> Riga riga(F finestra, std::string_view nome, const Nomi& controlli) {
+    Riga r{finestra, std::string(nome), {}};
+    for (std::string_view c : controlli)
+        r.controlli.emplace_back(c);
+    return r;
+}
+
+const std::vector<Riga>& righe() {
+    static const std::vector<Riga> kRighe = {
+        riga(F::Check, ctl::check::kFinestra, ctl::check::kTutti),
+        riga(F::RinFile, ctl::rin_file::kFinestra, ctl::rin_file::kTutti),
+        riga(F::MostraLog, ctl::mostra_log::kFinestra, ctl::mostra_log::kTutti),
+        riga(F::Moltiplicatori, ctl::moltiplicatori::kFinestra, ctl::moltiplicatori::kTutti),
+        riga(F::Assenti, ctl::assenti::kFinestra, ctl::assenti::kTutti),
+        riga(F::Statistica, ctl::statistica::kFinestra, ctl::statistica::kTutti),
+        riga(F::Excel, ctl::excel::kFinestra, ctl::excel::kTutti),
+        riga(F::ClaBanda, ctl::cla_banda::kFinestra, ctl::cla_banda::kTutti),
+        riga(F::Restore1km, ctl::restore_1km::kFinestra, ctl::restore_1km::kTutti),
+        riga(F::Info, ctl::info::kFinestra, ctl::info::kTutti),
+        riga(F::Archivio, ctl::archivio::kFinestra, ctl::archivio::kTutti),
+    };
+    return kRighe;
+}
 
 // The names the window's own controls (widgets and menu items) carry; Qt's inner widgets ("qt_...") are not
 // controls.
@@ -67,21 +80,27 @@ private slots:
     void everyWindowHasExactlyTheControlsItsNamespaceNames() {
         // A constant without its control (a renamed or forgotten widget) and a control named outside the
         // namespace (a string written in place of a constant) both show here.
-        QCOMPARE(std::size(kRighe), VolpeApplication::kFinestre);
-        for (const Riga& r : kRighe) {
+        QCOMPARE(righe().size(), VolpeApplication::kFinestre);
+        for (const Riga& r : righe()) {
             WindowBench b;
             b.tollera_messaggi(); // a window's load may speak
             VolpeWindow* w = b.app.finestra(r.finestra);
-            QCOMPARE(w->objectName(), QString::fromLatin1(r.nome));
+            const QString finestra = QString::fromStdString(r.nome);
+            QCOMPARE(w->objectName(), finestra);
             QSet<QString> attesi;
-            for (const char* nome : r.controlli) {
-                QVERIFY2(!attesi.contains(QString::fromLatin1(nome)), nome); // listed once
-                attesi.insert(QString::fromLatin1(nome));
-                QVERIFY2(QtScreen::trova(w, nome) != nullptr, (std::string(r.nome) + ": " + nome).c_str());
+            for (const std::string& nome : r.controlli) {
+                QVERIFY2(!attesi.contains(QString::fromStdString(nome)), nome.c_str()); // listed once
+                attesi.insert(QString::fromStdString(nome));
+                QVERIFY2(QtScreen::trova(w, nome) != nullptr, (r.nome + ": " + nome).c_str());
             }
             const QSet<QString> presenti = nomi_dei_controlli(w);
+            QStringList fuori_elenco; // every control the namespace does not name, reported at once
             for (const QString& nome : presenti)
-                QVERIFY2(attesi.contains(nome), qPrintable(QString::fromLatin1(r.nome) + ": " + nome));
+                if (!attesi.contains(nome))
+                    fuori_elenco << nome;
+            fuori_elenco.sort();
+            QVERIFY2(fuori_elenco.isEmpty(),
+                     qPrintable(finestra + ": " + fuori_elenco.join(QLatin1String(", "))));
             QCOMPARE(presenti.size(), attesi.size());
         }
     }
@@ -114,10 +133,10 @@ private slots:
     void aKnownNameChangesTheControlAtOnce() {
         WindowBench b;
         b.tollera_messaggi();
-        VolpeWindow* console = b.app.finestra(F::Check);
-        console->imposta_testo(QString::fromLatin1(ctl::check::kUnici_call), QStringLiteral("0"));
-        QCOMPARE(console->findChild<QLineEdit*>(QString::fromLatin1(ctl::check::kUnici_call))->text(),
-                 QStringLiteral("0"));
+        VolpeWindow* w = b.app.finestra(F::Restore1km);
+        const QString nome = QString::fromLatin1(ctl::restore_1km::kRinomina);
+        w->imposta_testo(nome, QStringLiteral("Ricalcola ora"));
+        QCOMPARE(w->findChild<QAbstractButton*>(nome)->text(), QStringLiteral("Ricalcola ora"));
     }
 };
 

@@ -1,0 +1,223 @@
+#pragma once
+// The check console's engine: one object for the whole run (the console is never unloaded), holding the
+// classification in hand, the station under check, the console's flags and the reference archives, and
+// driving the console window through `Screen` (and the windows around it through `ConsoleHost`).
+//
+// One method per handler, named after it. Every decision uses the values held here, never what the window
+// shows. Questions and messages go through `Dialogs`; the beep through `Beeper`. A handler that meets an
+// unexpected error reports it with the program's unexpected-error message and returns; one that must end the
+// program throws `EndProgram` for the window layer.
+//
+// The classification file is replaced atomically by a save (temporary file in its folder, renamed over it).
+// The console notes the file's content at each load and save: a save that finds the file changed by another
+// step (a log filed meanwhile) takes the file as it now is and puts the station's row into it, matched by
+// call, so no row written since the load is lost.
+
+#include "check/console/check_options.h"
+#include "check/console/console_host.h"
+#include "check/console/reference_archives.h"
+#include "common/dialogs.h"
+#include "common/screen.h"
+#include "contest/category_colours.h"
+#include "contest/contest_paths.h"
+#include "contest/contest_settings.h"
+#include "contest/reload_flags.h"
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace volpe {
+
+// What the console shares with the rest of the program for the whole run.
+struct ConsoleContext {
+    const ContestPaths& paths;
+    const ContestSettings& impostazioni;
+    std::string versione_programma;
+    CheckOptions& opzioni;
+    ReloadFlags& ricarica;
+    CategoryColours& colori;
+};
+
+// The console's variables, as typed members. The later checks (station driver, searches, error checks)
+// read and set them through `CheckConsole::stato()`.
+struct ConsoleState {
+    // The classification in hand: row 0 the header, row k the k-th station row (up to 122 characters).
+    std::vector<std::string> righe;
+    std::string categoria;
+    std::string classifica_scelta;
+    std::string percorso_scelto; // also the caption of `bandaesame`
+    std::string file_classifica; // the file a save rewrites
+    std::string file_lavoro;
+    std::string percorso_log_mostra;
+    int contarighe = 0;
+    int classifica_caricata = 0;
+    // The file's content when it was last loaded or saved; nullopt when no load completed.
+    std::optional<std::string> contenuto_noto;
+
+    // The station under check.
+    std::string call_in_esame;
+    std::string evidenzia; // the station's current row, replaced by the checks
+    int indice_riga_classifica = 0;
+    std::string qrb_ufficioso;
+    std::string qrb_ufficiale_finale;
+
+    // Flags of the console (0 or 1).
+    int controllo_in_corso = 0;
+    int classifica_da_salvare = 0;
+    int controllo_saltato = 0;
+    int lampeggio_linee = 0;
+    int flag_vista_numeri = 0;
+    int controllo_rst_eseguito = 0;
+    int visualizza_messaggi = 0;
+    int stato_visualizza_doppi = 0;
+    int qso_doppi_nascosti = 1;
+    int n_unici_da_esaminare = 0;
+    int n_segnalazioni = 0;
+    int cancellazione_abilitata = 0;
+
+    // Menu ticks without a flag of their own in CheckOptions.
+    bool spunta_no_control_time = false;
+    bool spunta_assegna_errore_qso = false;
+    bool spunta_vis_mess = false;
+
+    // What is shown where the handlers decide by it.
+    bool timer_attivo = false;
+    bool troppi_numeri_visibile = true;
+    bool linee_visibili = true;
+    bool frame_log_errori_tempo_visibile = false;
+    bool frame_controllo_locatori_visibile = false;
+    bool frame_unici_visibile = false;
+    bool list_errori_visibile = false;
+    bool archivio_visibile = false;
+    bool primo_carico_visibile = true;
+
+    // The error list of the station, as last loaded.
+    std::vector<std::string> lista_errori;
+    int n_righe_lista_errori = 0;
+
+    // The band window.
+    std::string percorso_cla_mostra;
+    std::string nome_cla_mostra;
+
+    // The selected item of each list (-1 none).
+    std::map<std::string, int, std::less<>> selezione;
+    std::string call_selezionato;
+};
+
+class CheckConsole {
+public:
+    CheckConsole(ConsoleContext contesto, Screen& screen, Dialogs& dialogs, ConsoleHost& host,
+                 Beeper& beeper);
+
+    ConsoleState& stato() { return s_; }
+    const ConsoleState& stato() const { return s_; }
+    ReferenceArchives& archivi() { return archivi_; }
+    const ReferenceArchives& archivi() const { return archivi_; }
+    const ConsoleContext& contesto() const { return ctx_; }
+
+    // Window shell and navigation.
+    void Form_Load();
+    void torna_menu_Click();
+    void exit_Click();
+    void chiudi_Click();
+    void abilita_pulsanti();
+    void nasondi_Click();
+    void Timer1_Timer();
+    void elimina_L_Click();
+    void Label7_Click();
+    void OM_UN_ok_Click();
+    void Text3_Click();
+    void kmerr_Click() {}
+    // The main window's step-5 item cleared the classification list (reload warning).
+    void svuota_classifica();
+    // The category colours, as the filing or a load last worked them out.
+    void applica_colori();
+
+    // A list's selection set by the engine: the item is selected and the list's click handler runs at once,
+    // nested, as a click would. `click_lista` is the operator's click (the window calls it).
+    void seleziona(std::string_view lista, int indice);
+    void click_lista(std::string_view lista, int indice);
+    // The click handler of a list, registered by the engine that owns it (the station driver, the searches).
+    void gestore_lista(std::string_view lista, std::function<void()> gestore);
+
+    // Loading (the chooser).
+    void elenco_Click();
+    void load_cla_banda_Click();
+    void exit_frame_caricacla_Click();
+    void Option1_Click();
+    void Option2_Click();
+    void primo_carico_Click();
+    void leggiclass();
+    // True when the classification file no longer holds what the console loaded or saved.
+    bool classifica_cambiata() const;
+    // The test a station check makes before it starts: a stale classification (a reload warning was given,
+    // or the file changed since the console read it) refuses with " E' obbligatorio ricaricare la
+    // classiifca " and enables `elenco`. True when the check may start.
+    bool verifica_ricarica();
+
+    // Save and sort.
+    void ordina_Click();
+
+    // Option menus.
+    void no_control_time_Click();
+    void assegna_errore_qso_Click();
+    void Check5_Click();
+    void check6_Click();
+    void check7_Click();
+    void check8_Click();
+    void check9_Click();
+    void check10_Click();
+    void check12_Click();
+    void NOT_IN_LOG_Click();
+    void NO_piumeno1_Click();
+    void vis_mess_Click();
+
+    // Reference archives and the archive window.
+    void carica_archivi();
+    void Vis_archivio_Click();
+    void espandi_archivio_Click();
+    void chiudi_archivio_Click();
+    void cerca_Click();
+    void Command1_Click();
+
+    // Error list and band-classification entry.
+    void carica_lista_errori();
+    void vis_err_Click();
+    void vis_err2_Click();
+    void Solo_Classifica_Click();
+    void Visualizza_solo_classifica_Click();
+    // The band window's exit back to the console.
+    void esci_da_cla_Click();
+
+private:
+    void reset_console();
+    void titolo_dopo_carico();
+    bool contest_scelto();
+    // Reads `file_lavoro` into the rows and the list; false when the file does not exist.
+    bool leggi_classifica();
+    void fine_carico(bool da_dialogo);
+    void carica_classifica_banda();
+    void riempi_lista_classifica(const std::vector<std::string>& righe);
+    void spunta(std::string_view voce, bool on);
+    void interruttore(std::string_view voce, CheckOption& opzione);
+    void gruppo_presenze(int cliccato);
+    void vedi_lista_errori(std::string_view pulsante, std::string_view apri, std::string_view chiudi);
+    // Reads one call book into `archivi_.archivio_call` and the archive window; throws on a bad record.
+    void leggi_book(const std::string& bytes);
+    void riporta_errore(const std::exception& e, int linea, std::string_view coda);
+
+    ConsoleContext ctx_;
+    Screen& screen_;
+    Dialogs& dialogs_;
+    ConsoleHost& host_;
+    Beeper& beeper_;
+    ConsoleState s_;
+    ReferenceArchives archivi_;
+    std::map<std::string, std::function<void()>, std::less<>> gestori_;
+};
+
+} // namespace volpe

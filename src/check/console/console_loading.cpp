@@ -1,0 +1,225 @@
+// Loading a classification into the console: the chooser, the fast and the dialog loader, the category
+// colours.
+#include "check/console/check_console.h"
+#include "check/console/classification_rows.h"
+#include "check/console/console_controls.h"
+#include "check/console/console_messages.h"
+#include "common/errors.h"
+#include "common/line_file.h"
+#include "contest/classification_file.h"
+
+namespace volpe {
+
+using namespace ctl::check;
+
+void CheckConsole::elenco_Click() {
+    screen_.visible(Frame1, true);
+    screen_.visible(La_info, false);
+    ctx_.colori.hide_la_info();
+    screen_.checked(Option1, false);
+    screen_.checked(Option2, false);
+    leggiclass();
+}
+
+void CheckConsole::load_cla_banda_Click() {
+    screen_.visible(prossimo, false);
+    screen_.background(prossimo, Colour::button_face());
+    screen_.visible(primo_carico, true);
+    s_.primo_carico_visibile = true;
+    screen_.visible(Frame_Controllo_locatori, false);
+    s_.frame_controllo_locatori_visibile = false;
+    elenco_Click();
+}
+
+void CheckConsole::exit_frame_caricacla_Click() {
+    screen_.visible(Frame1, false);
+    screen_.visible(elenco, true);
+}
+
+void CheckConsole::leggiclass() {
+    ctx_.colori.leggiclass(ctx_.paths);
+    applica_colori();
+}
+
+void CheckConsole::Option1_Click() {
+    s_.classifica_scelta = std::string(names::kClassifica1A);
+    carica_classifica_banda();
+    screen_.caption(Frame_Classifica_gene_banda, "Classifica generale di banda  1A - 144 MHz");
+}
+
+void CheckConsole::Option2_Click() {
+    s_.classifica_scelta = std::string(names::kClassifica2A);
+    carica_classifica_banda();
+    screen_.caption(Frame_Classifica_gene_banda, "Classifica generale di banda  2A - 144 MHz");
+}
+
+bool CheckConsole::contest_scelto() {
+    if (ctx_.impostazioni.contest_scelto())
+        return true;
+    dialogs_.message(msg_console::kNomeContest);
+    return false;
+}
+
+void CheckConsole::reset_console() {
+    screen_.visible(Controllo_terminato, false);
+    screen_.visible(prossimo, false);
+    screen_.background(prossimo, Colour::button_face());
+    screen_.visible(Frame_fine_controllo, false);
+    s_.flag_vista_numeri = 0;
+    screen_.enabled(cek_rst, false);
+    s_.controllo_rst_eseguito = 0;
+    screen_.visible(Frame_unici, false);
+    s_.frame_unici_visibile = false;
+    screen_.visible(Frame_Controllo_locatori, false);
+    s_.frame_controllo_locatori_visibile = false;
+    host_.mostra_archivio(false);
+    s_.archivio_visibile = false;
+    svuota_classifica();
+    s_.contenuto_noto.reset();
+    screen_.list_clear(Lista_locatori);
+    screen_.list_clear(Lista_err_orario);
+    s_.call_in_esame.clear();
+    screen_.text(call_in_esame, "");
+    screen_.text(loca_in_esame, "");
+    s_.qrb_ufficioso.clear();
+    s_.qrb_ufficiale_finale.clear();
+    screen_.caption(QRB_ufficioso, "");
+    screen_.caption(QRB_ufficiale_finale, "");
+    screen_.caption(qrb_error, "");
+    screen_.caption(conf_err_time, msg_console::kConfErrTime);
+}
+
+void CheckConsole::titolo_dopo_carico() {
+    host_.titolo("V O L P E  VHF - by Zefiro  versione " + ctx_.versione_programma + "   - contest  " +
+                 ctx_.impostazioni.nome_contest_scelto + "       categoria : " + s_.categoria);
+}
+
+void CheckConsole::carica_classifica_banda() {
+    if (!contest_scelto())
+        return;
+    int linea = 1;
+    try {
+        reset_console();
+        screen_.background(unici, Colour::button_face());
+        linea = 2;
+        s_.categoria = s_.classifica_scelta.substr(0, 2);
+        titolo_dopo_carico();
+        linea = 3;
+        s_.percorso_scelto = (ctx_.paths.field_day() / s_.classifica_scelta).string();
+        s_.file_lavoro = s_.percorso_log_mostra = s_.file_classifica = s_.percorso_scelto;
+        s_.contarighe = 0;
+        linea = 4;
+        if (!leggi_classifica())
+            return;
+        linea = 5;
+        fine_carico(false);
+    } catch (const std::exception& e) {
+        riporta_errore(e, linea, msg_console::kCodaCaricoVeloce);
+    }
+}
+
+void CheckConsole::primo_carico_Click() {
+    if (!contest_scelto())
+        return;
+    reset_console();
+    // Any failure from the dialog on (a cancel, an unreadable file) ends the load without a message.
+    try {
+        const auto scelto = dialogs_.open_file(FileOpenBox{
+            ctx_.paths.field_day().string(), "file_cla (*.cla)|*.cla", std::string(), std::string()});
+        if (!scelto)
+            return;
+        screen_.background(unici, Colour::button_face());
+        s_.percorso_scelto = *scelto;
+        const std::string nome = std::filesystem::path(*scelto).filename().string();
+        s_.categoria = nome.substr(0, 2);
+        titolo_dopo_carico();
+        s_.contarighe = 0;
+        s_.file_lavoro = s_.percorso_log_mostra = s_.file_classifica = s_.percorso_scelto;
+        if (nome != names::kClassifica1A && nome != names::kClassifica2A) {
+            dialogs_.message(msg_console::kClassificaCorrotta);
+            return;
+        }
+        if (!leggi_classifica())
+            return;
+        fine_carico(true);
+    } catch (const std::exception&) {
+    }
+}
+
+bool CheckConsole::leggi_classifica() {
+    const std::optional<std::string> contenuto = try_read_bytes(s_.file_lavoro);
+    if (!contenuto)
+        return false;
+    const bool contest_valido =
+        !(ctx_.impostazioni.anno_contest < "2018" || ctx_.impostazioni.data_fine_contest < "180101");
+    std::vector<std::string> righe;
+    std::string prima;
+    screen_.list_clear(listacall_banda);
+    for (std::string& riga : split_lines(*contenuto)) {
+        ++s_.contarighe;
+        if (s_.contarighe == 1)
+            prima = riga;
+        if (!intestazione_valida(prima)) {
+            dialogs_.message(msg_console::kFileCorrotto);
+            break;
+        }
+        if (!contest_valido)
+            dialogs_.message(msg_console::kFileNonValido);
+        if (riga.empty()) {
+            --s_.contarighe;
+            continue;
+        }
+        screen_.list_add(listacall_banda, s_.contarighe == 1 ? std::string_view(riga)
+                                                             : voce_classifica(riga, s_.contarighe - 1));
+        righe.push_back(std::move(riga));
+    }
+    s_.righe = std::move(righe);
+    // A header that failed leaves nothing in hand: a save cannot write over the file.
+    s_.contenuto_noto = s_.righe.empty() ? std::nullopt : contenuto;
+    return true;
+}
+
+void CheckConsole::riempi_lista_classifica(const std::vector<std::string>& righe) {
+    screen_.list_clear(listacall_banda);
+    for (std::size_t k = 0; k < righe.size(); ++k)
+        screen_.list_add(listacall_banda, k == 0 ? righe[0] : voce_classifica(righe[k], static_cast<int>(k)));
+}
+
+void CheckConsole::fine_carico(bool da_dialogo) {
+    host_.imposta_barra_orizzontale(listacall_banda);
+    screen_.visible(Label_info010, true);
+    screen_.caption(bandaesame, s_.percorso_scelto);
+    screen_.list_clear(Lista_locatori);
+    screen_.list_clear(Lista_dubbi);
+    screen_.caption(qrb_error, "");
+    s_.evidenzia.clear();
+    screen_.caption(evidenzia, "");
+    screen_.visible(bandaesame, true);
+    screen_.caption(n_cla, std::to_string(std::max(0, s_.contarighe - 1)));
+    s_.classifica_caricata = 1;
+    for (std::string_view b : {ordina, elenco, unici, cek_rst, Solo_Classifica, aggiorna_punt_class})
+        screen_.visible(b, true);
+    screen_.enabled(Solo_Classifica, true);
+    ctx_.ricarica.classifica_da_ricaricare = 0;
+    screen_.visible(Picture_semaf, true);
+    if (da_dialogo)
+        screen_.background(elenco, Colour::button_face());
+    screen_.visible(Frame1, false);
+}
+
+bool CheckConsole::classifica_cambiata() const {
+    if (!s_.contenuto_noto)
+        return false;
+    return try_read_bytes(s_.file_classifica) != s_.contenuto_noto;
+}
+
+bool CheckConsole::verifica_ricarica() {
+    if (ctx_.ricarica.classifica_da_ricaricare != 1 && !classifica_cambiata())
+        return true;
+    ctx_.ricarica.classifica_da_ricaricare = 1;
+    dialogs_.message(msg_console::kObbligoRicarica);
+    screen_.enabled(elenco, true);
+    return false;
+}
+
+} // namespace volpe

@@ -1,0 +1,78 @@
+#pragma once
+// The check console's messages (Windows-1252 bytes, "\r" line breaks).
+
+#include <string_view>
+
+namespace volpe::msg_console {
+
+inline constexpr std::string_view kDeviSalvare = " DEVI SALVARE E ORDINARE LA CLASSIFICA PRIMA DI USCIRE";
+inline constexpr std::string_view kFinisciControllo = " Devi finire il controllo in atto prima di uscire ";
+inline constexpr std::string_view kDatiNonSalvati =
+    " Attenzione, i dati non sono stati salvati\r      verranno persi tutti i controlli";
+inline constexpr std::string_view kVaiASoloClassifica =
+    " Clicca sul pulsante in basso a destra 'SOLO CLASSIFICA'";
+
+inline constexpr std::string_view kNomeContest =
+    "Devi indicare il nome del contest prima dei controlli.\r Da Men\xF9  ---->  File ---> Nome contest.";
+inline constexpr std::string_view kClassificaCorrotta = "Classifica corrotta o non valida, controlla";
+inline constexpr std::string_view kFileCorrotto = " File classifica corrotto o non valido. ";
+inline constexpr std::string_view kFileNonValido = " File classifica non valido. ";
+inline constexpr std::string_view kObbligoRicarica = " E' obbligatorio ricaricare la classiifca ";
+
+inline constexpr std::string_view kPunteggioAzzerato =
+    " IL punteggio \xE8 stato azzerato perch\xE8 non \xE8 stato effettuato \r"
+    " il controllo dei call unici / errori e il controllo dei not in log\r"
+    " Prima di eseguire altre attivit\xE0 sar\xE0 necessario completare il controllo";
+
+inline constexpr std::string_view kCheck5Impossibile = " Impossibile attivare questa opzione. \r"
+                                                       " Non c'\xE8 il file Volpe_Book.bin oppure \r"
+                                                       " non \xE8 ancora stato caricato:\r"
+                                                       " Quando clicchi su un call questa opzione si attiva "
+                                                       "automaticamente\r"
+                                                       " e la puoi disattivare se vuoi";
+inline constexpr std::string_view kOrarioAttivo =
+    " il Check dell' orario sar\xE0 attivo dal prossimo controllo";
+inline constexpr std::string_view kOrarioDisattivo =
+    " il Check dell' orario sar\xE0 disattivato dal prossimo controllo";
+
+inline constexpr std::string_view kArchivioInternoAssente = " Archivio interno assente";
+inline constexpr std::string_view kArchivioAssente = " ARCHIVIO ASSENTE ";
+inline constexpr std::string_view kPartecipantiAssente = " Lista Partecipanti assente ";
+inline constexpr std::string_view kLibreriaAssente = " libreria totale assente ";
+inline constexpr std::string_view kCercaPrompt = " Scrivi il CALL da cercare o LOCATOR ";
+inline constexpr std::string_view kCercaTitolo = "Ricerca call";
+inline constexpr std::string_view kCallNonTrovato = " Call no found";
+
+inline constexpr std::string_view kNessunErrore = " NON ci sono errori da visualizzare";
+inline constexpr std::string_view kCallNonAmmesso =
+    " Il call della stazione contiene caratteri non ammessi:\r la sua lista errori non pu\xF2 essere letta.";
+inline constexpr std::string_view kCaricareClassifica = " \xE8 necessario caricare una classifica";
+inline constexpr std::string_view kRicaricaClassifica =
+    " \xE8 stato inserito un log, \xE8 oppurtuno ricaricare la classifica";
+inline constexpr std::string_view kRileggereDopoCancellazione =
+    " \xE8 necessario rileggere la classifica aggiornata dopo una cancellazione";
+inline constexpr std::string_view kClassificaAssente =
+    " ATTENZIONE. Il file della classifica \xE8 assente. \r"
+    " Il file \xE8 stato spostato, rinominato o cancellato, \r"
+    " \xE8 opportuno controllare. il file \xE8 fondamentale per il programma\r"
+    "   \r"
+    " il file mancante era in :";
+inline constexpr std::string_view kClassificaAssenteFine =
+    "\r  \r IMPOSSIBILE PROSEGUIRE . PROGRAMMA TERMINATO";
+
+// Tails of the unexpected-error message, one per procedure.
+inline constexpr std::string_view kCodaNasondi = "  30 Contatta il fornitore del software";
+inline constexpr std::string_view kCodaCaricoVeloce = "  567 new carico.  Contatta il fornitore del software";
+inline constexpr std::string_view kCodaOrdina = "     Contatta il fornitore del software";
+inline constexpr std::string_view kCodaArchivi = "    5 Contatta il fornitore del software";
+inline constexpr std::string_view kCodaVisArchivio = "    8 Contatta il fornitore del software";
+inline constexpr std::string_view kCodaListaErrori = "   29 Contatta il fornitore del software";
+inline constexpr std::string_view kCodaSoloClassifica = "   31 Contatta il fornitore del software";
+
+// Captions.
+inline constexpr std::string_view kOrarioDisattivoLabel = "Controllo orario DISATTIVO";
+inline constexpr std::string_view kOrarioAttivoLabel = " Controllo orario ATTIVO";
+inline constexpr std::string_view kCheckTimeDisattivato = " Check time DISATTIVATO";
+inline constexpr std::string_view kConfErrTime = "conf. errore Time a :";
+
+} // namespace volpe::msg_console

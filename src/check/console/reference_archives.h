@@ -1,0 +1,56 @@
+#pragma once
+// The reference data the console's checks look things up in, loaded once per run, and the call-book file
+// format (`tracciato_book`).
+//
+// A call book is a sequence of records up to the end of the file, no header: a 16-bit little-endian signed
+// length L, then L text bytes of which the first 18 are the call (1-12) and the locator (13-18), each byte
+// raised by the book offset `kScostamentoBook`; bytes after the 18th are ignored. Whoever prepares a book
+// adds the offset; the program subtracts it.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace volpe {
+
+// The book offset: the amount each stored byte of the call and locator is raised by.
+inline constexpr int kScostamentoBook = 13;
+// The text bytes of a record that the program reads: call (12) and locator (6).
+inline constexpr std::size_t kTestoRecordBook = 18;
+
+// The decoded rows of a book, call in 1-12 and locator in 13-18. A record whose length is negative or below
+// 18, a record cut short by the end of the file, or a stored byte below the offset throw VolpeError (5, or 62
+// for a read past the end): the decoder never reads outside the record or the file.
+std::vector<std::string> decodifica_book(std::string_view bytes);
+
+// The number of text lines (the file split at its line breaks) longer than 12 characters.
+long conta_righe_book(std::string_view bytes);
+
+// What `carica_archivi` and the archive window load.
+struct ReferenceArchives {
+    std::vector<std::string> archivio_call; // decoded call-book rows (n_archivio_call = size)
+    long tot_archivio_call = 0;             // the bound of the other Parts' scans
+    long num_righe_book = 0;
+    int book_presente = 0;
+    int archivio_assente = 0;
+    // The archive window's flag: a call book is in memory, or the window tried to load one. The first call
+    // book loaded in the run stays (general or edition book).
+    int archivio_caricato = 0;
+    // A call-book file was read and decoded in this run: `carica_archivi` then reads no call book again.
+    bool book_letto = false;
+    // The station list and both libraries are in memory: `carica_archivi` completed once.
+    int dati_caricati = 0;
+
+    std::vector<std::string> partecipanti;    // Ita_partecipanti.ita as read
+    std::vector<std::string> libreria_totale; // Ita_Libreria_totale.tot, then Est-biblioteca.qso
+    long n_libreria_italiana = 0;
+    long n_righe_log_esteri = 0;
+    int log_esteri_caricati = 0;
+    int libreria_estera_caricata = 0;
+
+    long n_archivio_call() const { return static_cast<long>(archivio_call.size()); }
+    long num_libreria() const { return static_cast<long>(libreria_totale.size()); }
+};
+
+} // namespace volpe

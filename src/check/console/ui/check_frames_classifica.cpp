@@ -1,0 +1,108 @@
+// The chooser `Frame1`, the classification area and the button row of the console.
+#include "check/console/ui/picture_semaf.h"
+#include "check/console/ui/volpe_brughi_01_check.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace volpe {
+
+QWidget* costruisci_scelta(Volpe_brughi_01_Check& w) {
+    auto* frame = con_nome(new QGroupBox, "Frame1");
+    auto* l = new QVBoxLayout(frame);
+    l->addWidget(new QLabel(QStringLiteral("Carico veloce della classifica")));
+    auto* o1 = con_nome(new QRadioButton(QStringLiteral("1A Stazioni Fisse")), "Option1");
+    auto* o2 = con_nome(new QRadioButton(QStringLiteral("2A Stazioni Portatili")), "Option2");
+    o1->setAutoExclusive(false);
+    o2->setAutoExclusive(false);
+    QObject::connect(o1, &QRadioButton::clicked, &w,
+                     [&w] { w.esegui([&w] { w.motore().Option1_Click(); }); });
+    QObject::connect(o2, &QRadioButton::clicked, &w,
+                     [&w] { w.esegui([&w] { w.motore().Option2_Click(); }); });
+    l->addWidget(o1);
+    l->addWidget(o2);
+    l->addWidget(new QLabel(QStringLiteral("apertura classica")));
+    l->addWidget(w.pulsante("primo_carico", QStringLiteral("Carica classifica da controllare"),
+                            &CheckConsole::primo_carico_Click));
+    auto* info = con_nome(
+        new QLabel(QStringLiteral("In rosso sono le categorie in cui non sono terminati i controlli.")),
+        "La_info");
+    info->setWordWrap(true);
+    info->hide();
+    l->addWidget(info);
+    l->addWidget(w.pulsante("exit_frame_caricacla", QStringLiteral("exit"),
+                            &CheckConsole::exit_frame_caricacla_Click));
+    return frame;
+}
+
+QWidget* costruisci_classifica(Volpe_brughi_01_Check& w) {
+    auto* frame = con_nome(new QGroupBox(QStringLiteral("Classifica generale di banda")),
+                           "Frame_Classifica_gene_banda");
+    auto* l = new QGridLayout(frame);
+    l->addWidget(con_nome(new QLabel, "titoli"), 0, 0, 1, 3);
+    l->addWidget(w.lista("listacall_banda"), 1, 0, 1, 3);
+    auto* errori = w.lista("List_errori");
+    errori->hide();
+    l->addWidget(errori, 2, 0, 1, 3);
+    l->addWidget(con_nome(new QLabel, "n_cla"), 3, 0);
+    l->addWidget(new QLabel(QStringLiteral("in classifica")), 3, 1);
+    l->addWidget(w.pulsante("primo_dacontrollare", QStringLiteral("1\xB0Vuoto"), nullptr), 3, 2);
+    auto* evidenzia = con_nome(new QLabel, "evidenzia");
+    evidenzia->setFont(errori->font());
+    l->addWidget(evidenzia, 4, 0, 1, 3);
+    return frame;
+}
+
+QWidget* costruisci_pulsanti(Volpe_brughi_01_Check& w) {
+    auto* riga = new QWidget;
+    auto* l = new QGridLayout(riga);
+    struct Pulsante {
+        const char* nome;
+        const char* caption;
+        void (CheckConsole::*handler)();
+        bool visibile;
+    };
+    const Pulsante pulsanti[] = {
+        {"elenco", "&Carica classifica", &CheckConsole::elenco_Click, true},
+        {"unici", "verifica &UNICI", nullptr, true},
+        {"cek_rst", "c&heck n\xB0", nullptr, true},
+        {"aggiorna_punt_class", "&Aggiorna classifica", nullptr, true},
+        {"ordina", "ordina", &CheckConsole::ordina_Click, false},
+        {"torna_menu", "Exit - torna menu generale", &CheckConsole::torna_menu_Click, true},
+        {"Solo_Classifica", "Solo Classifica", &CheckConsole::Solo_Classifica_Click, false},
+        {"Cek_pro", "check prov", nullptr, true},
+        {"control_time", "time", nullptr, true},
+        {"not", "NOT", nullptr, true},
+        {"prossimo", "prossimo", nullptr, false},
+    };
+    int colonna = 0;
+    for (const Pulsante& p : pulsanti) {
+        QPushButton* b = w.pulsante(p.nome, QString::fromLatin1(p.caption), p.handler);
+        b->setVisible(p.visibile);
+        if (std::string_view(p.nome) == "ordina")
+            b->setEnabled(false);
+        l->addWidget(b, 0, colonna++);
+    }
+    l->addWidget(con_nome(new PictureSemaf, "Picture_semaf"), 0, colonna++);
+    l->addWidget(con_nome(new QLabel(QStringLiteral("Clicca sul call che vuoi controllare e verificare")),
+                          "Label_info010"),
+                 1, 0, 1, 4);
+    l->addWidget(con_nome(new QLabel(QStringLiteral("Categoria in controllo")), "bandaesame"), 1, 4, 1, 5);
+    auto* orario = con_nome(new QLabel, "Label_control_time");
+    orario->setAutoFillBackground(true);
+    l->addWidget(orario, 1, 9, 1, 3);
+    auto* barra = con_nome(new QProgressBar, "Bar2");
+    barra->setRange(0, 100);
+    barra->hide();
+    l->addWidget(barra, 2, 0, 1, colonna);
+    return riga;
+}
+
+} // namespace volpe

@@ -1,0 +1,113 @@
+// The locator-check area, the log-comparison area and the small wait and state frames of the console.
+#include "check/console/console_controls.h"
+#include "check/console/ui/volpe_brughi_01_check.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace volpe {
+
+namespace {
+
+QLabel* etichetta(const char* nome, const QString& testo = {}) {
+    return con_nome(new QLabel(testo), nome);
+}
+
+} // namespace
+
+QWidget* costruisci_controllo_locatori(Volpe_brughi_01_Check& w) {
+    auto* frame =
+        con_nome(new QGroupBox(QStringLiteral("    Controllo Locatori    ")), "Frame_Controllo_locatori");
+    auto* l = new QGridLayout(frame);
+    l->addWidget(con_nome(new QLineEdit, "call_in_esame"), 0, 0);
+    l->addWidget(con_nome(new QLineEdit, "loca_in_esame"), 0, 1);
+    l->addWidget(etichetta("QRB_ufficioso"), 0, 2);
+    l->addWidget(etichetta("QRB_ufficiale_finale"), 0, 3);
+    l->addWidget(etichetta("qrb_error"), 0, 4);
+    l->addWidget(w.lista("Lista_dubbi"), 1, 0, 1, 2);
+    l->addWidget(w.lista("Lista_locatori"), 1, 2, 1, 2);
+    l->addWidget(w.lista("Lista_err_orario"), 1, 4, 1, 2);
+    l->addWidget(w.pulsante("kmerr", {}, &CheckConsole::kmerr_Click), 2, 0);
+    l->addWidget(w.pulsante("Text3", {}, &CheckConsole::Text3_Click), 2, 1);
+    l->addWidget(w.pulsante("infoloc", {}, nullptr), 2, 2);
+    l->addWidget(w.pulsante("vis_err", QStringLiteral("visualizza errori"), &CheckConsole::vis_err_Click), 2,
+                 3);
+    l->addWidget(w.pulsante("vis_err2", QStringLiteral("Vis. errori"), &CheckConsole::vis_err2_Click), 2, 4);
+    l->addWidget(con_nome(new QCheckBox(QStringLiteral("Visualizza doppi")), "visualizza_doppi"), 2, 5);
+
+    auto* fine = con_nome(new QGroupBox, "Frame_fine_controllo");
+    auto* lf = new QVBoxLayout(fine);
+    lf->addWidget(new QLabel(QStringLiteral("CONTROLLO LOG TERMINATO")));
+    lf->addWidget(new QLabel(QStringLiteral("salva il controllo effettuato  cliccando su ORDINA.")));
+    lf->addWidget(new QLabel(QStringLiteral("Se non salvi la classifica, non si puo' uscire dal programma")));
+    fine->hide();
+    l->addWidget(fine, 3, 0, 1, 6);
+    frame->hide();
+    return frame;
+}
+
+QWidget* costruisci_log_errori(Volpe_brughi_01_Check& w) {
+    auto* frame =
+        con_nome(new QGroupBox(QStringLiteral("Estratto log dei call in errore")), "Frame_Log_errori_tempo");
+    auto* l = new QGridLayout(frame);
+    l->addWidget(w.lista("List_log_call_esame"), 0, 0, 1, 4);
+    l->addWidget(w.lista("List_log_corrispondente"), 0, 4, 1, 4);
+    const char* pulsanti[] = {"convalida_qso_time", "conf_err_time", "cerca_qso2",      "cerca_senza_like",
+                              "cerca_qso3",         "cerca_qso_rst", "cerca_primo_qso", "Nonelui",
+                              "conf_err_RST",       "vis_log",       "vedi_locator",    "conf_err_PRO",
+                              "convalida_qso_prov"};
+    int i = 0;
+    for (const char* nome : pulsanti) {
+        l->addWidget(w.pulsante(nome, QString::fromLatin1(nome), nullptr), 1 + i / 7, i % 7);
+        ++i;
+    }
+    l->addWidget(w.pulsante("chiudi", QStringLiteral("chiudi"), &CheckConsole::chiudi_Click), 2, 7);
+    const char* etichette[] = {"Label26", "Label29", "Label30", "Label_banda", "Locatore_in_log_arrivato"};
+    i = 0;
+    for (const char* nome : etichette)
+        l->addWidget(etichetta(nome), 3, i++);
+    frame->hide();
+    return frame;
+}
+
+QWidget* costruisci_attese(Volpe_brughi_01_Check&) {
+    auto* colonna = new QWidget;
+    auto* l = new QVBoxLayout(colonna);
+    auto* attendi = con_nome(new QGroupBox, "Attendi_calcolo");
+    auto* la = new QVBoxLayout(attendi);
+    for (const char* t : {"ATTENDI....", "Controllo in corso.....", "Confronto delle province",
+                          "Confronto dei numeri scambiati.", "Errori di orario"})
+        la->addWidget(new QLabel(QString::fromLatin1(t)));
+    attendi->hide();
+    l->addWidget(attendi);
+    auto* chk = con_nome(new QGroupBox, "Frame_chk_rst");
+    auto* lc = new QVBoxLayout(chk);
+    lc->addWidget(
+        con_nome(new QPushButton(QStringLiteral("check  n\xB0 ric.")), ctl::check::check_N_ric.data()));
+    lc->addWidget(new QLabel(QStringLiteral("Clicca per avviare il controlo")));
+    chk->hide();
+    l->addWidget(chk);
+    auto* notinlog = con_nome(new QGroupBox, "ric_notinlog");
+    (new QVBoxLayout(notinlog))->addWidget(new QLabel(QStringLiteral("NOT in LOG ricerca in corso....")));
+    notinlog->hide();
+    l->addWidget(notinlog);
+    auto* terminato = con_nome(new QGroupBox, "Controllo_terminato");
+    auto* lt = new QVBoxLayout(terminato);
+    lt->addWidget(etichetta(ctl::check::Labelcallterminato.data()));
+    lt->addWidget(new QLabel(QStringLiteral("Controllo Terminato. ")));
+    auto* seleziona = new QLabel(
+        QStringLiteral("Seleziona un altro call in elenco oppure cambia classifica o torna men\xF9."));
+    seleziona->setWordWrap(true);
+    lt->addWidget(seleziona);
+    terminato->hide();
+    l->addWidget(terminato);
+    return colonna;
+}
+
+} // namespace volpe

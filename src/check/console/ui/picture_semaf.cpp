@@ -1,0 +1,19 @@
+#include "check/console/ui/picture_semaf.h"
+
+#include <QPainter>
+
+namespace volpe {
+
+PictureSemaf::PictureSemaf(QWidget* parent) : QWidget(parent) {
+    setFixedSize(sizeHint());
+}
+
+void PictureSemaf::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(255, 0, 0));
+    p.drawEllipse(rect().adjusted(3, 3, -3, -3));
+}
+
+} // namespace volpe

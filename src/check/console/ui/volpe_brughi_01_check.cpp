@@ -1,0 +1,199 @@
+#include "check/console/ui/volpe_brughi_01_check.h"
+
+#include "app/ui/volpe_application.h"
+#include "check/console/console_controls.h"
+#include "check/console/list_extent.h"
+#include "common/errors.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QEvent>
+#include <QFontDatabase>
+#include <QHBoxLayout>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace volpe {
+
+Volpe_brughi_01_Check::Volpe_brughi_01_Check(VolpeApplication& app)
+    : VolpeWindow(app, QString::fromLatin1(ctl::check::kFinestra.data(), ctl::check::kFinestra.size())) {
+    AppState& stato = app_.stato();
+    screen_ = std::make_unique<ConsoleScreen>(this);
+    motore_ = std::make_unique<CheckConsole>(ConsoleContext{stato.paths, stato.impostazioni,
+                                                            stato.versione.versione_programma, stato.opzioni,
+                                                            stato.ricarica, stato.colori_categoria},
+                                             *screen_, app_.dialogs(), *this, *this);
+    motore_->archivi().book_presente = stato.book_presente;
+    motore_->archivi().archivio_assente = stato.archivio_assente;
+    motore_->archivi().num_righe_book = stato.num_righe_book;
+    timer1_ = new QTimer(this);
+    timer1_->setObjectName(QStringLiteral("Timer1"));
+    timer1_->setInterval(300);
+    connect(timer1_, &QTimer::timeout, this, [this] { esegui([this] { motore_->Timer1_Timer(); }); });
+    costruisci();
+}
+
+Volpe_brughi_01_Check::~Volpe_brughi_01_Check() = default;
+
+void Volpe_brughi_01_Check::costruisci() {
+    auto* centro = new QWidget;
+    auto* layout = new QVBoxLayout(centro);
+    auto* alto = new QHBoxLayout;
+    alto->addWidget(costruisci_classifica(*this), 3);
+    auto* destra = new QVBoxLayout;
+    destra->addWidget(costruisci_scelta(*this));
+    destra->addWidget(costruisci_attese(*this));
+    destra->addStretch(1);
+    alto->addLayout(destra, 1);
+    layout->addLayout(alto, 3);
+    layout->addWidget(costruisci_controllo_locatori(*this), 2);
+    layout->addWidget(costruisci_log_errori(*this), 2);
+    layout->addWidget(costruisci_unici(*this), 2);
+    layout->addWidget(costruisci_pulsanti(*this));
+    auto* scorrimento = new QScrollArea;
+    scorrimento->setWidgetResizable(true);
+    scorrimento->setWidget(centro);
+    setCentralWidget(scorrimento);
+    costruisci_menu(*this);
+    resize(1100, 800);
+}
+
+void Volpe_brughi_01_Check::Form_Load() {
+    esegui([this] { motore_->Form_Load(); });
+}
+
+void Volpe_brughi_01_Check::svuota_lista(const QString& controllo) {
+    if (controllo == QLatin1String(ctl::check::listacall_banda.data(), ctl::check::listacall_banda.size()))
+        motore_->svuota_classifica();
+    else
+        VolpeWindow::svuota_lista(controllo);
+}
+
+void Volpe_brughi_01_Check::esegui(const std::function<void()>& azione) {
+    try {
+        azione();
+    } catch (const EndProgram& fine) {
+        app_.termina_programma(fine.message());
+    }
+}
+
+void Volpe_brughi_01_Check::showEvent(QShowEvent* event) {
+    VolpeWindow::showEvent(event);
+    // The filing may have recoloured the categories while the console was hidden.
+    motore_->applica_colori();
+}
+
+void Volpe_brughi_01_Check::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    esegui([this] { motore_->torna_menu_Click(); });
+}
+
+bool Volpe_brughi_01_Check::eventFilter(QObject* oggetto, QEvent* evento) {
+    if (evento->type() == QEvent::MouseButtonRelease && oggetto->objectName() == QLatin1String("Label7"))
+        esegui([this] { motore_->Label7_Click(); });
+    return VolpeWindow::eventFilter(oggetto, evento);
+}
+
+void Volpe_brughi_01_Check::titolo(std::string_view testo) {
+    setWindowTitle(testo_qt(testo));
+}
+
+void Volpe_brughi_01_Check::console_attiva(bool on) {
+    setEnabled(on);
+    setVisible(on);
+    if (on)
+        activateWindow();
+}
+
+void Volpe_brughi_01_Check::imposta_barra_orizzontale(std::string_view nome) {
+    auto* l = findChild<QListWidget*>(QString::fromLatin1(nome.data(), static_cast<int>(nome.size())));
+    if (!l)
+        return;
+    const QFontMetrics metrica(l->font());
+    std::vector<int> larghezze;
+    larghezze.reserve(static_cast<std::size_t>(l->count()));
+    for (int i = 0; i < l->count(); ++i)
+        larghezze.push_back(metrica.horizontalAdvance(l->item(i)->text()));
+    const int estensione = estensione_orizzontale(l->viewport()->width(), larghezze);
+    l->setHorizontalScrollBarPolicy(estensione == 0 ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
+}
+
+void Volpe_brughi_01_Check::timer(bool attivo) {
+    if (attivo)
+        timer1_->start();
+    else
+        timer1_->stop();
+}
+
+void Volpe_brughi_01_Check::torna_al_menu(bool) {
+    // The main window shows its log-reading button again by the same rule (a file in the intake folder).
+    app_.ritorno_da_check();
+    app_.mostra_principale();
+}
+
+void Volpe_brughi_01_Check::mostra_principale() {
+    app_.mostra_principale();
+}
+
+Screen& Volpe_brughi_01_Check::archivio() {
+    schermo_archivio_.emplace(app_.frm_archivio());
+    return *schermo_archivio_;
+}
+
+void Volpe_brughi_01_Check::mostra_archivio(bool on) {
+    if (on)
+        app_.frm_archivio()->show();
+    else if (VolpeWindow* w = app_.esistente(VolpeApplication::Finestra::Archivio))
+        w->hide();
+}
+
+Screen& Volpe_brughi_01_Check::cla_banda() {
+    schermo_cla_banda_.emplace(app_.frm_cla_banda());
+    return *schermo_cla_banda_;
+}
+
+void Volpe_brughi_01_Check::mostra_cla_banda(bool on) {
+    if (on)
+        app_.mostra(app_.frm_cla_banda());
+    else if (VolpeWindow* w = app_.esistente(VolpeApplication::Finestra::ClaBanda))
+        w->hide();
+}
+
+void Volpe_brughi_01_Check::beep() {
+    QApplication::beep();
+}
+
+QPushButton* Volpe_brughi_01_Check::pulsante(const char* nome, const QString& caption,
+                                             void (CheckConsole::*handler)()) {
+    auto* b = con_nome(new QPushButton(caption), nome);
+    if (handler)
+        connect(b, &QPushButton::clicked, this,
+                [this, handler] { esegui([this, handler] { ((*motore_).*handler)(); }); });
+    return b;
+}
+
+QAction* Volpe_brughi_01_Check::voce(QMenu* menu, const char* nome, const QString& caption,
+                                     void (CheckConsole::*handler)()) {
+    QAction* a = menu->addAction(caption);
+    a->setObjectName(QString::fromLatin1(nome));
+    if (handler)
+        connect(a, &QAction::triggered, this,
+                [this, handler] { esegui([this, handler] { ((*motore_).*handler)(); }); });
+    return a;
+}
+
+QListWidget* Volpe_brughi_01_Check::lista(const char* nome) {
+    auto* l = con_nome(new QListWidget, nome);
+    l->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    const std::string n(nome);
+    connect(l, &QListWidget::currentRowChanged, this,
+            [this, n](int riga) { esegui([this, &n, riga] { motore_->click_lista(n, riga); }); });
+    return l;
+}
+
+} // namespace volpe

@@ -1,0 +1,92 @@
+#pragma once
+// The check console window `Volpe_brughi_01_Check`: a thin class that builds the console's frames, menus and
+// button row (one file per group, check_frames_*.cpp and check_menus.cpp) and forwards every click to the
+// engine `CheckConsole`, which drives the window back through its screen adapter. It is created hidden at
+// start-up and never unloaded.
+//
+// The window is the engine's host: it sets its own title and visibility, runs the blink timer, beeps, and
+// reaches the main window, the archive window and the band-classification window through the application
+// object. An `EndProgram` from a handler ends the program through the application object.
+
+#include "app/ui/volpe_window.h"
+#include "check/console/check_console.h"
+#include "check/console/ui/console_screen.h"
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QAbstractButton;
+class QAction;
+class QListWidget;
+class QMenu;
+class QPushButton;
+class QTimer;
+
+namespace volpe {
+
+class Volpe_brughi_01_Check : public VolpeWindow, public ConsoleHost, public Beeper {
+    Q_OBJECT
+public:
+    explicit Volpe_brughi_01_Check(VolpeApplication& app);
+    ~Volpe_brughi_01_Check() override;
+
+    CheckConsole& motore() { return *motore_; }
+
+    void Form_Load() override;
+    // The step-5 item's reload warning empties the classification list: the engine lets it go too.
+    void svuota_lista(const QString& controllo) override;
+
+    // Runs a handler of the engine; a program end it reports goes to the application object.
+    void esegui(const std::function<void()>& azione);
+
+    // ConsoleHost.
+    void titolo(std::string_view testo) override;
+    void console_attiva(bool on) override;
+    void imposta_barra_orizzontale(std::string_view lista) override;
+    void timer(bool attivo) override;
+    void torna_al_menu(bool caricaedi_visibile) override;
+    void mostra_principale() override;
+    Screen& archivio() override;
+    void mostra_archivio(bool on) override;
+    Screen& cla_banda() override;
+    void mostra_cla_banda(bool on) override;
+    // Beeper.
+    void beep() override;
+
+    // Builders' helpers: a control named `nome` whose click runs `handler` of the engine.
+    QPushButton* pulsante(const char* nome, const QString& caption, void (CheckConsole::*handler)());
+    QAction* voce(QMenu* menu, const char* nome, const QString& caption, void (CheckConsole::*handler)());
+    QListWidget* lista(const char* nome);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    // The close box leaves as "Exit - torna menu generale" does, with its refusals: the window is never
+    // simply hidden with the main window hidden too.
+    void closeEvent(QCloseEvent* event) override;
+    // A click on the label `Label7` (labels have no click of their own).
+    bool eventFilter(QObject* oggetto, QEvent* evento) override;
+
+private:
+    void costruisci();
+
+    std::unique_ptr<ConsoleScreen> screen_;
+    std::unique_ptr<CheckConsole> motore_;
+    QTimer* timer1_ = nullptr;
+    std::optional<QtScreen> schermo_archivio_;
+    std::optional<QtScreen> schermo_cla_banda_;
+};
+
+// The frames of the console, each built into the window (check_frames_*.cpp, check_menus.cpp).
+QWidget* costruisci_scelta(Volpe_brughi_01_Check& w);
+QWidget* costruisci_classifica(Volpe_brughi_01_Check& w);
+QWidget* costruisci_pulsanti(Volpe_brughi_01_Check& w);
+QWidget* costruisci_controllo_locatori(Volpe_brughi_01_Check& w);
+QWidget* costruisci_log_errori(Volpe_brughi_01_Check& w);
+QWidget* costruisci_unici(Volpe_brughi_01_Check& w);
+QWidget* costruisci_attese(Volpe_brughi_01_Check& w);
+void costruisci_menu(Volpe_brughi_01_Check& w);
+
+} // namespace volpe

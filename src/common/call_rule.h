@@ -1,0 +1,16 @@
+#pragma once
+// The rule a call must pass before it names a file or goes into an address: once trimmed, it holds only
+// upper-case letters, digits and "/" (the "/" is written "_" in a file name). Anything else ("..", "\",
+// blanks inside, lower case) is refused by the caller with a message.
+
+#include <string>
+#include <string_view>
+
+namespace volpe {
+
+bool call_ammesso(std::string_view call);
+
+// The call as it appears in a file name: every "/" written "_".
+std::string call_per_nome_file(std::string_view call);
+
+} // namespace volpe

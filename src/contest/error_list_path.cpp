@@ -1,0 +1,14 @@
+#include "contest/error_list_path.h"
+
+#include "common/call_rule.h"
+#include "common/text.h"
+
+namespace volpe {
+
+std::filesystem::path percorso_lista_errori(const ContestPaths& paths, std::string_view categoria,
+                                            std::string_view call_log) {
+    return paths.categoria(categoria) /
+           (call_per_nome_file(trim(call_log)) + std::string(names::kListaErroriSuffix));
+}
+
+} // namespace volpe

@@ -1,0 +1,35 @@
+#pragma once
+// The reference files of the foreign logs, prepared outside the program and placed in Field_day, and the band
+// text a category code gives. The program only reads these files; their names are matched without regard to
+// case ("est-144-.qso" and "EST-144-.QSO" name one file).
+
+#include "contest/contest_paths.h"
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace volpe {
+
+namespace names {
+inline constexpr std::string_view kEstTuttiLog = "est-tutti_log.qso";
+inline constexpr std::string_view kEstDoppi = "est-doppi.qso";
+inline constexpr std::string_view kEstPartecipanti = "Est-partecipanti.qso";
+inline constexpr std::string_view kEstBiblioteca = "Est-biblioteca.qso";
+inline constexpr std::string_view kVolpeBook = "Volpe_book.bin";
+inline constexpr std::string_view kVolpeBrughiBook = "Volpe_brughi_book.bin";
+} // namespace names
+
+// The band text of a category code: "144" for "1A", "2A", "59", "MS", "LP"; "432", "1k3", "2k3", "4k3",
+// "5k7", "10G", "24G", "47G", "76G" for the pairs "03"/"04" (and "60") to "19"/"20"; empty for any other
+// code.
+std::string banda_da_categoria(std::string_view categoria);
+
+// "est-" & band text & "-.qso".
+std::string nome_file_estero_banda(std::string_view categoria);
+
+// The file `name` in `folder` whatever the case of its name: the exact name when it exists, else the first
+// entry (by name) that equals it without regard to case, else folder/name (which does not exist).
+std::filesystem::path file_di_riferimento(const std::filesystem::path& folder, std::string_view name);
+
+} // namespace volpe

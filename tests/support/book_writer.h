@@ -1,0 +1,33 @@
+#pragma once
+// Writes call-book files for the tests: each record a 16-bit little-endian length and its text, the first 18
+// bytes (call and locator) raised by the program's book offset.
+
+#include "check/console/reference_archives.h"
+#include "common/text.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace volpe::test {
+
+// One record: call (padded to 12) and locator (6), then `coda` unscrambled.
+inline std::string record_book(std::string_view call, std::string_view locatore, std::string_view coda = "") {
+    std::string testo = fit(call, 12) + fit(locatore, 6);
+    for (char& c : testo)
+        c = static_cast<char>(static_cast<unsigned char>(c) + kScostamentoBook);
+    testo += coda;
+    const auto n = static_cast<std::uint16_t>(testo.size());
+    std::string out;
+    out += static_cast<char>(n & 0xFF);
+    out += static_cast<char>(n >> 8);
+    return out + testo;
+}
+
+// A raw length field, for records the reader must refuse.
+inline std::string lunghezza_book(std::int16_t n) {
+    const auto u = static_cast<std::uint16_t>(n);
+    return std::string{static_cast<char>(u & 0xFF), static_cast<char>(u >> 8)};
+}
+
+} // namespace volpe::test
