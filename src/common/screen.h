@@ -72,4 +72,27 @@ public:
     virtual void refresh() {}
 };
 
+// The screen of a run that has no window (a quiet run, a batch, a benchmark): every change is dropped. It
+// holds nothing, so runs on several threads share the one instance.
+class NoWindow final : public Screen {
+public:
+    static Screen& screen() {
+        static NoWindow instance;
+        return instance;
+    }
+    void text(std::string_view, std::string_view) override {}
+    void caption(std::string_view, std::string_view) override {}
+    void background(std::string_view, Colour) override {}
+    void foreground(std::string_view, Colour) override {}
+    void visible(std::string_view, bool) override {}
+    void enabled(std::string_view, bool) override {}
+    void checked(std::string_view, bool) override {}
+    void focus(std::string_view) override {}
+    void list_clear(std::string_view) override {}
+    void list_add(std::string_view, std::string_view) override {}
+    void list_select(std::string_view, int) override {}
+    void progress(std::string_view, int) override {}
+    void blink(std::string_view, bool) override {}
+};
+
 } // namespace volpe

@@ -34,29 +34,6 @@ public:
     std::optional<std::string> open_file(const FileOpenBox&) override { throw OperatorNeeded(); }
 };
 
-// The screen of a pass that has no window (a quiet run, a batch, a benchmark): every change is dropped. It
-// holds nothing, so passes on several threads share the one instance.
-class NoWindow final : public Screen {
-public:
-    static Screen& screen() {
-        static NoWindow instance;
-        return instance;
-    }
-    void text(std::string_view, std::string_view) override {}
-    void caption(std::string_view, std::string_view) override {}
-    void background(std::string_view, Colour) override {}
-    void foreground(std::string_view, Colour) override {}
-    void visible(std::string_view, bool) override {}
-    void enabled(std::string_view, bool) override {}
-    void checked(std::string_view, bool) override {}
-    void focus(std::string_view) override {}
-    void list_clear(std::string_view) override {}
-    void list_add(std::string_view, std::string_view) override {}
-    void list_select(std::string_view, int) override {}
-    void progress(std::string_view, int) override {}
-    void blink(std::string_view, bool) override {}
-};
-
 // Runs work(i) for every i below `count` on the machine's cores, in the background, taking the indices in
 // order, so that a loop over the list can go on with each item as soon as its work is done (`wait_for`).
 // `work` must not throw, and must write nothing shared but the i-th place of its results. Leaving the scope

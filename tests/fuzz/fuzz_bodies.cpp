@@ -246,7 +246,7 @@ std::string fuzz_intake_run(const std::uint8_t* data, std::size_t size) {
     test::AutoDialogs dialogs;
     dialogs.queue_file(log.string());
     try {
-        test::DiscardingScreen screen;
+        Screen& screen = NoWindow::screen();
         IntakeSession session(paths, dialogs, screen, settings, province, colours, flags);
         session.caricaedi_Click(OpzioniInserimento{true, true});
     } catch (const std::exception& e) {

@@ -88,7 +88,7 @@ TEST(PrepareFlow, LogsGoFromTheIncomingFolderToTheIntake) {
 
         dialogs.expect_open_file(log.string());
         std::string nuovo_nome_file;
-        test::DiscardingScreen screen;
+        Screen& screen = NoWindow::screen();
         IntakeRun run(IntakeEnvironment{paths, dialogs, screen, impostazioni, province, nuovo_nome_file});
         const IntakeOutcome outcome = run.esegui();
         dialogs.verify();

@@ -21,7 +21,7 @@ BatchIntake intake_folder(const ContestPaths& paths, AutoDialogs& dialogs,
     province.elenco_province_click();
     CategoryColours colours;
     ReloadFlags flags;
-    DiscardingScreen screen;
+    Screen& screen = NoWindow::screen();
     IntakeSession session(paths, dialogs, screen, settings, province, colours, flags);
     session.set_prima_di_scrivere(prima_di_scrivere);
 

@@ -95,22 +95,4 @@ private:
     int refreshes_ = 0;
 };
 
-// A screen that shows nothing: for runs over thousands of logs where nothing on the window is asserted.
-class DiscardingScreen : public Screen {
-public:
-    void text(std::string_view, std::string_view) override {}
-    void caption(std::string_view, std::string_view) override {}
-    void background(std::string_view, Colour) override {}
-    void foreground(std::string_view, Colour) override {}
-    void visible(std::string_view, bool) override {}
-    void enabled(std::string_view, bool) override {}
-    void checked(std::string_view, bool) override {}
-    void focus(std::string_view) override {}
-    void list_clear(std::string_view) override {}
-    void list_add(std::string_view, std::string_view) override {}
-    void list_select(std::string_view, int) override {}
-    void progress(std::string_view, int) override {}
-    void blink(std::string_view, bool) override {}
-};
-
 } // namespace volpe::test
