@@ -13,6 +13,8 @@
 namespace volpe {
 
 std::string upper_ascii(std::string_view s);
+// The same, over the text in place (a buffer kept for every line of a log).
+void upper_ascii_in_place(std::string& s);
 std::string lower_ascii(std::string_view s);
 
 // Number as a file field: leading blank when not negative (" 476", "-3", " .5").

@@ -140,7 +140,7 @@ IntakeOutcome IntakeRun::esegui() {
         screen.enabled("Marcatura", false);
         for (const char* box : {"Callusato", "Nomedelfile", "codscambiato"})
             screen.background(box, Colour::window_background());
-        if (!cartella_con_file(paths.da_inserire())) {
+        if (!(env_.da_inserire ? env_.da_inserire->con_file() : cartella_con_file(paths.da_inserire()))) {
             screen.enabled("Inserire_log", false);
             screen.checked("Inserire_log", true);
             dialogs.message(msg_intake::kCartellaVuota);

@@ -106,12 +106,13 @@ IntakeSession::IntakeSession(const ContestPaths& paths, Dialogs& dialogs, Contes
 
 EsitoClick IntakeSession::caricaedi_Click(const OpzioniInserimento& opzioni) {
     EsitoClick out;
+    CartellaDaInserire da_inserire(paths_.da_inserire()); // listed once for every run of this click
     for (;;) {
         pronto_.reset();
         blocco_inserimento_ = false;
         DialogoCartellaIntake dialogo(paths_, dialogs_);
-        IntakeRun run(
-            IntakeEnvironment{paths_, dialogo, impostazioni_, province_, nuovo_nome_file_, &librerie_});
+        IntakeRun run(IntakeEnvironment{paths_, dialogo, impostazioni_, province_, nuovo_nome_file_,
+                                        &librerie_, &da_inserire});
         IntakeOutcome o = run.esegui();
         ++out.letti;
         if (!o.percorso_log_mostra.empty()) {

@@ -8,6 +8,8 @@
 #include "intake/error_list_start.h"
 #include "intake/qso_duplicates.h"
 
+#include <algorithm>
+
 namespace volpe {
 
 namespace {
@@ -96,6 +98,7 @@ std::string messaggio_punti(int n, std::string_view riga, std::string_view punti
 
 // The QSO section as the work file holds it; the contest name of the header on the way.
 void copia_sezione_qso(const std::vector<std::string>& righe_log, ValidazioneLog& out) {
+    out.righe_lavoro.reserve(righe_log.size());
     bool in_sezione = false;
     for (const auto& riga : righe_log) {
         if (contiene(riga, "[END"))
@@ -121,11 +124,15 @@ FineCiclo ciclo_qso(const DatiValidazione& dati, const std::string& locatore_log
     const double qso_totali = val(dati.qso_totali_testo);
     const std::string call_log_trim = trim(upper_ascii(dati.call_log));
     const std::string locatore_log6 = cut(locatore_log, 6);
+    // Room for every row the loop can fill and the one after the QSOs, so the table is never moved.
+    out.tabella.riserva(static_cast<int>(out.righe_lavoro.size()) + 1);
+    std::string riga_qso_copia; // the line in hand upper-cased: one buffer for every line of the log
     int n = 0;
     for (const std::string& riga : out.righe_lavoro) {
         ++n;
         out.contarighe_2 = n;
-        const std::string riga_qso_copia = upper_ascii(riga);
+        riga_qso_copia = riga;
+        upper_ascii_in_place(riga_qso_copia);
         if (contiene(riga_qso_copia, "ERROR"))
             ++out.num_qso_error;
         for (const auto& vietato : kCaratteriVietati) {
@@ -181,15 +188,18 @@ FineCiclo ciclo_qso(const DatiValidazione& dati, const std::string& locatore_log
         if (!durata.registra(n, ora))
             throw VolpeError(errnum::kTypeMismatch, "QSO time is no clock time");
 
-        // Worked call.
-        const std::string qso_call = cut(std::string(campo(3)) + std::string(9, ' '), 12);
+        // Worked call: the field followed by 9 blanks and cut to 12.
+        std::string qso_call(campo(3).substr(0, 12));
+        qso_call.append(std::min<std::size_t>(9, 12 - qso_call.size()), ' ');
+        const std::string_view qso_call_senza_blank = trim_view(qso_call);
         const std::string qso_call_trim = rtrim(qso_call);
-        if (trim(qso_call) == call_log_trim) {
-            dialogs.message(messaggio_stesso_call(trim(qso_call), trim(dati.call_log), riga_qso_copia, n));
+        if (qso_call_senza_blank == call_log_trim) {
+            dialogs.message(
+                messaggio_stesso_call(qso_call_senza_blank, trim(dati.call_log), riga_qso_copia, n));
             out.log_respinto = true;
             return FineCiclo::Uscito;
         }
-        const bool errore = trim(qso_call) == "ERROR";
+        const bool errore = qso_call_senza_blank == "ERROR";
 
         // Mode and sent report.
         const std::string_view campo_modo = campo(4);
