@@ -25,23 +25,19 @@ std::string campo_fisso(std::string_view campo, std::size_t width) {
 } // namespace
 
 std::optional<CampiRecordVista> campi_record_vista(std::string_view record) {
-    // One walk over the record: fields are a few characters long, too short to gain from a search call each.
     CampiRecordVista c;
-    const std::size_t ultimo = c.campo.size() - 1;
-    std::size_t inizio = 0;
-    std::size_t k = 0;
-    for (std::size_t i = 0; i < record.size(); ++i) {
-        if (record[i] != ';')
-            continue;
-        c.campo[k] = record.substr(inizio, i - inizio);
-        if (k == ultimo) {
-            c.coda = record.substr(i);
-            return c;
-        }
-        ++k;
-        inizio = i + 1;
+    std::string_view resto = record;
+    for (std::size_t k = 0; k < c.campo.size(); ++k) {
+        const std::size_t pos = resto.find(';');
+        if (pos == std::string_view::npos)
+            return std::nullopt;
+        c.campo[k] = resto.substr(0, pos);
+        if (k + 1 < c.campo.size())
+            resto.remove_prefix(pos + 1);
+        else
+            c.coda = resto.substr(pos);
     }
-    return std::nullopt;
+    return c;
 }
 
 std::optional<CampiRecordQso> campi_record_qso(std::string_view record) {

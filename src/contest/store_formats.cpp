@@ -25,19 +25,14 @@ char maiuscola(char c) {
     return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
 }
 
-// True when the text upper-cased (ASCII) holds `parola` (upper-case): compared character by character, with
-// no upper-cased copy of the text.
-bool contiene_in_maiuscolo(std::string_view s, std::string_view parola) {
-    if (parola.size() > s.size())
-        return false;
-    for (std::size_t i = 0; i + parola.size() <= s.size(); ++i) {
-        std::size_t k = 0;
-        while (k < parola.size() && maiuscola(s[i + k]) == parola[k])
-            ++k;
-        if (k == parola.size())
-            return true;
-    }
-    return false;
+// The text upper-cased (ASCII) in a buffer of the calling thread, reused from record to record; the view
+// lasts until the next call.
+std::string_view in_maiuscolo(std::string_view s) {
+    thread_local std::string buffer;
+    buffer.assign(s);
+    for (char& c : buffer)
+        c = maiuscola(c);
+    return buffer;
 }
 
 // Appends `s` as `fit(s, width)` gives it: cut or padded with blanks to `width`.
@@ -103,12 +98,13 @@ bool record_nei_giorni_contest(std::string_view record, std::string_view data_in
 }
 
 bool record_per_pool(std::string_view record) {
-    return !contiene_in_maiuscolo(record, "ERR") && !contiene_in_maiuscolo(record, "DELETET");
+    const std::string_view su = in_maiuscolo(record);
+    return !contiene(su, "ERR") && !contiene(su, "DELETET");
 }
 
 bool record_doppio_dichiarato(std::string_view record) {
     const std::string_view ultimi5 = record.substr(record.size() - std::min<std::size_t>(5, record.size()));
-    return !contiene_in_maiuscolo(record, "ERR") && contiene(ultimi5, ";D");
+    return !contiene(in_maiuscolo(record), "ERR") && contiene(ultimi5, ";D");
 }
 
 std::string tracciato_slx(std::string_view call_log, std::string_view record) {
