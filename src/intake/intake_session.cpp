@@ -1,6 +1,7 @@
 #include "intake_session.h"
 
 #include "common/text.h"
+#include "intake/batch_memory.h"
 #include "intake/log_acceptance.h"
 
 namespace volpe {
@@ -102,7 +103,9 @@ DatiArchiviazione dati_archiviazione(const LogValidato& log) {
 IntakeSession::IntakeSession(const ContestPaths& paths, Dialogs& dialogs, ContestSettings& impostazioni,
                              const ProvinceTable& province, CategoryColours& colori, ReloadFlags& flags)
     : paths_(paths), dialogs_(dialogs), impostazioni_(impostazioni), province_(province), colori_(colori),
-      flags_(flags) {}
+      flags_(flags) {
+    mantieni_memoria_liberata();
+}
 
 EsitoClick IntakeSession::caricaedi_Click(const OpzioniInserimento& opzioni) {
     EsitoClick out;
