@@ -213,15 +213,17 @@ FineCiclo ciclo_qso(const DatiValidazione& dati, const std::string& locatore_log
         std::string qso_modo = fit(campo_modo, 3);
         if (qso_modo == "   ")
             qso_modo = "SSB";
-        const std::string qso_rst_inviato = fit(campo(5), 3);
-        if (qso_rst_inviato[2] != ' ')
+        // The sent report is 3 characters: a third one other than a blank makes the QSO a CW one.
+        const std::string_view qso_rst_inviato = campo(5);
+        if (qso_rst_inviato.size() >= 3 && qso_rst_inviato[2] != ' ')
             qso_modo = "CW ";
 
-        // Sent serial number.
-        const std::string qso_num_inviato = fit(campo(6), 5);
+        // Sent serial number: its first 5 characters (the blanks that pad it to 5 do not count in its value).
+        const std::string_view qso_num_inviato = campo(6).substr(0, 5);
         const double progressivo = val(qso_num_inviato);
         if (progressivo != static_cast<double>(n)) {
-            dialogs.message(" il qso numero " + n_testo(n) + "  riporta il progressivo  " + qso_num_inviato,
+            dialogs.message(" il qso numero " + n_testo(n) + "  riporta il progressivo  " +
+                                fit(qso_num_inviato, 5),
                             {}, progressivo > n ? Icon::Exclamation : Icon::None);
             out.inserimento_fallito = true;
             out.log_respinto = true;
@@ -231,7 +233,7 @@ FineCiclo ciclo_qso(const DatiValidazione& dati, const std::string& locatore_log
 
         // Received report and number, exchange.
         // The received report and number (fields 7 and 8) are not checked here; then the exchange.
-        const std::string qso_scambio = trim(campo(9));
+        const std::string_view qso_scambio = trim_view(campo(9));
         const bool italiano = !qso_call.empty() && qso_call[0] == 'I';
         if (italiano && qso_scambio.size() > 2) {
             dialogs.message(messaggio_provincia(dati.call_log, n, riga_qso_copia, qso_scambio));
@@ -241,24 +243,24 @@ FineCiclo ciclo_qso(const DatiValidazione& dati, const std::string& locatore_log
         if (italiano && qso_scambio.empty())
             ++out.qso_ita_senza_provincia;
 
-        // Locator and points; the row of the table.
-        const std::string qso_locatore = fit(campo(10), 8);
-        const std::string qso_punti = rtrim(campo(11));
+        // Locator (its first 8 characters) and points; the row of the table.
+        const std::string_view qso_locatore = campo(10).substr(0, 8);
+        const std::string_view qso_punti = rtrim_view(campo(11));
         if (!valore_punti(qso_punti)) { // the filing could not store it
             dialogs.message(messaggio_punti(n, riga_qso_copia, trim(qso_punti)));
             out.log_respinto = true;
             return FineCiclo::Uscito;
         }
         tab.qso_call_tab = qso_call_trim;
-        tab.qso_locatore_tab = rtrim(qso_locatore);
+        tab.qso_locatore_tab = rtrim_view(qso_locatore);
         tab.qso_punti_testo_tab = qso_punti;
-        tab.qso_modo_tab = qso_modo;
-        tab.qso_scambio_tab = italiano ? qso_scambio : "  ";
+        tab.qso_modo_tab = std::move(qso_modo);
+        tab.qso_scambio_tab = italiano ? qso_scambio : std::string_view("  ");
         if (errore)
             continue;
 
         // Distance.
-        const std::string locatore_dx = trim(qso_locatore);
+        const std::string_view locatore_dx = trim_view(qso_locatore);
         int qrb_km = 0;
         if (locatore_dx.size() == 6 && locatore_dx == locatore_log6) {
             qrb_km = 1;
