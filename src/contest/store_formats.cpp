@@ -39,7 +39,8 @@ std::string_view in_maiuscolo(std::string_view s) {
 void aggiungi_fit(std::string& out, std::string_view s, std::size_t width) {
     const std::size_t n = std::min(width, s.size());
     out.append(s.substr(0, n));
-    out.append(width - n, ' ');
+    if (n < width)
+        out.append(width - n, ' ');
 }
 
 // A number as the points field may hold it: blanks around, an optional sign, digits and at most one ".".
