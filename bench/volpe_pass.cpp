@@ -1,8 +1,9 @@
 // Command-line driver of one pass over a program folder, for bench/compare and for profiling.
 //
-//   volpe_pass generate <program> <stations> <qsos> [received|ready] [seed]
+//   volpe_pass generate <program> <stations> <qsos> [received|ready] [seed] [fault share]
 //       builds the contest tree in <program> and writes a generated contest into 01_Log_da_RICALCOLARE
-//       (received, the default) or 03_Log_Ita_da_inserire (ready)
+//       (received, the default) or 03_Log_Ita_da_inserire (ready); a fault share (0 to 1, 0 unless given)
+//       gives that share of the logs one fault each, of every kind in turn
 //   volpe_pass recompute <program>   step 2 over 01_Log_da_RICALCOLARE
 //   volpe_pass rename <program>      step 3 over 02_Log_Ita_ricalcolati
 //   volpe_pass intake <program>      step 4 over every log of 03_Log_Ita_da_inserire, turbo mode
@@ -37,8 +38,9 @@ using test::edi_names;
 namespace {
 
 int usage() {
-    std::cerr << "usage: volpe_pass generate <program> <stations> <qsos> [received|ready] [seed]\n"
-                 "       volpe_pass recompute|rename|intake <program>\n";
+    std::cerr
+        << "usage: volpe_pass generate <program> <stations> <qsos> [received|ready] [seed] [fault share]\n"
+           "       volpe_pass recompute|rename|intake <program>\n";
     return 2;
 }
 
@@ -78,6 +80,8 @@ int main(int argc, char** argv) {
                                                                      : test::LogStage::Received;
             if (argc > 6)
                 plan.seed = std::strtoull(argv[6], nullptr, 10);
+            if (argc > 7)
+                plan.fault_share = std::atof(argv[7]);
             crea_albero(paths);
             crea_marcatore(paths);
             const test::ContestGenerator gen(plan);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 namespace volpe {
 
@@ -91,7 +92,42 @@ std::string num_text_single(float value) {
     return s[0] == '-' ? s : " " + s;
 }
 
+namespace {
+
+// The value of a text that holds only digits and blanks up to its end or up to a character that cannot
+// continue a number (no sign, no ".", no exponent), with at most 15 digits: the whole number those digits
+// make, which a double holds exactly. nullopt for any other text, which the full reading handles.
+std::optional<double> val_intero(std::string_view s) {
+    constexpr int kCifreEsatte = 15;
+    long long n = 0;
+    int cifre = 0;
+    std::size_t i = 0;
+    while (i < s.size() && (s[i] == ' ' || s[i] == '\t' || s[i] == '\n'))
+        ++i;
+    for (; i < s.size(); ++i) {
+        const char c = s[i];
+        if (c == ' ' || c == '\t' || c == '\n')
+            continue;
+        if (c < '0' || c > '9')
+            break;
+        if (++cifre > kCifreEsatte)
+            return std::nullopt;
+        n = n * 10 + (c - '0');
+    }
+    if (i < s.size()) {
+        const char c = s[i];
+        if (c == '.' || c == 'E' || c == 'e' || c == 'D' || c == 'd' || c == '-' || c == '+')
+            return std::nullopt;
+    }
+    return static_cast<double>(n);
+}
+
+} // namespace
+
 double val(std::string_view s) {
+    // Serial numbers, points and counts are plain whole numbers: read without building a copy for strtod.
+    if (const auto intero = val_intero(s))
+        return *intero;
     std::string digits;
     std::size_t i = 0;
     auto skip_blanks = [&] {

@@ -21,9 +21,9 @@ constexpr char lower_ascii_char(char c) {
 }
 
 std::string upper_ascii(std::string_view s);
-std::string lower_ascii(std::string_view s);
-// Upper-cases `s` where it stands (ASCII), for a buffer the caller reuses.
+// The same, over the text in place (a buffer kept for every line of a log).
 void upper_ascii_in_place(std::string& s);
+std::string lower_ascii(std::string_view s);
 
 // True when `s` contains `needle`, letter case as it stands.
 bool contiene(std::string_view s, std::string_view needle);

@@ -30,24 +30,32 @@ bool IndiceLibrerie::Lettura::contiene_stazione(std::string_view call_log) const
 }
 
 void IndiceLibrerie::consuma(Stato& s, std::string_view blocco) {
-    for (const char c : blocco) {
-        if (c == '\n' && s.dopo_cr) {
-            s.dopo_cr = false; // the LF of a CRLF
-            continue;
+    // A piece of line at a time: the bytes up to the next CR or LF are taken together.
+    std::size_t i = 0;
+    while (i < blocco.size()) {
+        if (s.dopo_cr) {
+            s.dopo_cr = false;
+            if (blocco[i] == '\n') { // the LF of a CRLF
+                ++i;
+                continue;
+            }
         }
-        s.dopo_cr = false;
-        if (c == '\r' || c == '\n') {
-            ++s.righe_complete;
-            if (s.lunghezza_riga >= kCall)
-                s.stazioni.insert(s.inizio_riga);
-            s.inizio_riga.clear();
-            s.lunghezza_riga = 0;
-            s.dopo_cr = c == '\r';
-            continue;
-        }
+        std::size_t fine = i;
+        while (fine < blocco.size() && blocco[fine] != '\r' && blocco[fine] != '\n')
+            ++fine;
+        const std::string_view pezzo = blocco.substr(i, fine - i);
         if (s.inizio_riga.size() < kCall)
-            s.inizio_riga += c;
-        ++s.lunghezza_riga;
+            s.inizio_riga.append(pezzo.substr(0, kCall - s.inizio_riga.size()));
+        s.lunghezza_riga += pezzo.size();
+        if (fine == blocco.size())
+            break; // the line goes on in the next block
+        ++s.righe_complete;
+        if (s.lunghezza_riga >= kCall)
+            s.stazioni.insert(s.inizio_riga);
+        s.inizio_riga.clear();
+        s.lunghezza_riga = 0;
+        s.dopo_cr = blocco[fine] == '\r';
+        i = fine + 1;
     }
 }
 

@@ -79,15 +79,22 @@ std::optional<std::string> normalizza_record_qso(std::string_view record) {
                                            campo_normalizzato(c[8], 6),
                                            campo_normalizzato(c[9], 8),
                                            trim_view(c[10])};
-    std::string riga;
-    riga.reserve(record.size() + 4);
-    for (const std::string_view campo : campi_riga) {
-        riga += campo;
-        riga += ';';
+    // The line is written straight into its buffer, upper-cased (ASCII only, as upper_ascii) on the way. It
+    // is never longer than the record plus 4: it keeps the record's separators and tail, and its fields only
+    // shrink, except the two serials, which the zero fill may lengthen by two characters each.
+    std::string riga(record.size() + 4, '\0');
+    char* scritto = riga.data();
+    auto copia = [&scritto](std::string_view testo) {
+        for (const char ch : testo)
+            *scritto++ = upper_ascii_char(ch);
+    };
+    for (std::size_t k = 0; k < std::size(campi_riga); ++k) {
+        if (k > 0)
+            *scritto++ = ';'; // no ";" after the points: the rest of the record follows them
+        copia(campi_riga[k]);
     }
-    riga.pop_back(); // no ";" after the points: the rest of the record follows them
-    riga += campi->coda;
-    upper_ascii_in_place(riga);
+    copia(campi->coda);
+    riga.resize(static_cast<std::size_t>(scritto - riga.data()));
     return riga;
 }
 

@@ -81,41 +81,59 @@ bool record_doppio_dichiarato(std::string_view record) {
     return !contiene_maiuscolo(record, "ERR") && contiene(ultimi5, ";D");
 }
 
+void scrivi_slx(std::string& out, std::string_view call_log, std::string_view record) {
+    append_fit(out, call_log, kCall);
+    out += ';';
+    out += record;
+}
+
 std::string tracciato_slx(std::string_view call_log, std::string_view record) {
     std::string line;
     line.reserve(kCall + 1 + record.size());
-    append_fit(line, call_log, kCall);
-    line += ';';
-    line += record;
+    scrivi_slx(line, call_log, record);
     return line;
+}
+
+void scrivi_somma_qso(std::string& out, std::string_view record, std::string_view campo_locatore,
+                      std::string_view call_log) {
+    out += record;
+    append_fit(out, campo_locatore, kLocatore);
+    append_fit(out, call_log, kCall);
 }
 
 std::string tracciato_somma_qso(std::string_view record, std::string_view campo_locatore,
                                 std::string_view call_log) {
     std::string line;
     line.reserve(record.size() + kLocatore + kCall);
-    line += record;
-    append_fit(line, campo_locatore, kLocatore);
-    append_fit(line, call_log, kCall);
+    scrivi_somma_qso(line, record, campo_locatore, call_log);
     return line;
+}
+
+void scrivi_somma_qso_tutti(std::string& out, std::string_view record, std::string_view categoria,
+                            std::string_view campo_locatore, std::string_view call_log) {
+    out += record;
+    append_fit(out, categoria, 2);
+    append_fit(out, campo_locatore, kLocatore);
+    append_fit(out, call_log, kCall);
 }
 
 std::string tracciato_somma_qso_tutti(std::string_view record, std::string_view categoria,
                                       std::string_view campo_locatore, std::string_view call_log) {
     std::string line;
     line.reserve(record.size() + 2 + kLocatore + kCall);
-    line += record;
-    append_fit(line, categoria, 2);
-    append_fit(line, campo_locatore, kLocatore);
-    append_fit(line, call_log, kCall);
+    scrivi_somma_qso_tutti(line, record, categoria, campo_locatore, call_log);
     return line;
+}
+
+void scrivi_qso_doppio(std::string& out, std::string_view call_log, std::string_view record) {
+    append_fit(out, call_log, kCall);
+    out += record;
 }
 
 std::string tracciato_qso_doppio(std::string_view call_log, std::string_view record) {
     std::string line;
     line.reserve(kCall + record.size());
-    append_fit(line, call_log, kCall);
-    line += record;
+    scrivi_qso_doppio(line, call_log, record);
     return line;
 }
 
@@ -140,37 +158,50 @@ std::string campo_punti(double punti) {
     return fit(testo_punti(punti), kPunti);
 }
 
-std::optional<std::string> tracciato_lib_banda(std::string_view call_log, const QsoLibreria& qso) {
+bool scrivi_lib_banda(std::string& out, std::string_view call_log, const QsoLibreria& qso) {
     // Owner and worked call are 12 characters each.
     const std::string_view loc = rtrim_view(qso.locatore);
     const std::string punti = testo_punti(qso.punti);
     if (2 * kCall + loc.size() + punti.size() < kLunghezzaMinimaLibreria)
-        return std::nullopt;
+        return false;
+    append_fit(out, call_log, kCall);
+    append_fit(out, qso.call, kCall);
+    out += loc;
+    append_fit(out, punti, kPunti);
+    out += qso.scambio;
+    return true;
+}
+
+std::optional<std::string> tracciato_lib_banda(std::string_view call_log, const QsoLibreria& qso) {
     std::string line;
-    line.reserve(2 * kCall + loc.size() + kPunti + qso.scambio.size());
-    append_fit(line, call_log, kCall);
-    append_fit(line, qso.call, kCall);
-    line += loc;
-    append_fit(line, punti, kPunti);
-    line += qso.scambio;
+    line.reserve(2 * kCall + rtrim_view(qso.locatore).size() + kPunti + qso.scambio.size());
+    if (!scrivi_lib_banda(line, call_log, qso))
+        return std::nullopt;
     return line;
+}
+
+bool scrivi_libreria_totale(std::string& out, std::string_view call_log, std::string_view categoria,
+                            const QsoLibreria& qso) {
+    const std::string_view loc = rtrim_view(qso.locatore);
+    if (2 * kCall + loc.size() < kLunghezzaMinimaLibreria)
+        return false;
+    append_fit(out, call_log, kCall);
+    append_fit(out, qso.call, kCall);
+    out += loc;
+    out += ' ';
+    append_fit(out, categoria, 2);
+    out += ' ';
+    append_fit(out, testo_punti(qso.punti), kPunti);
+    out += qso.scambio;
+    return true;
 }
 
 std::optional<std::string> tracciato_libreria_totale(std::string_view call_log, std::string_view categoria,
                                                      const QsoLibreria& qso) {
-    const std::string_view loc = rtrim_view(qso.locatore);
-    if (2 * kCall + loc.size() < kLunghezzaMinimaLibreria)
-        return std::nullopt;
     std::string line;
-    line.reserve(2 * kCall + loc.size() + 4 + kPunti + qso.scambio.size());
-    append_fit(line, call_log, kCall);
-    append_fit(line, qso.call, kCall);
-    line += loc;
-    line += ' ';
-    append_fit(line, categoria, 2);
-    line += ' ';
-    append_fit(line, testo_punti(qso.punti), kPunti);
-    line += qso.scambio;
+    line.reserve(2 * kCall + rtrim_view(qso.locatore).size() + 4 + kPunti + qso.scambio.size());
+    if (!scrivi_libreria_totale(line, call_log, categoria, qso))
+        return std::nullopt;
     return line;
 }
 

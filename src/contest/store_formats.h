@@ -71,6 +71,14 @@ std::string tracciato_somma_qso_tutti(std::string_view record, std::string_view 
                                       std::string_view campo_locatore, std::string_view call_log);
 // 4. `tracciato_qso_doppio`: call_log (1-12), record (from 13).
 std::string tracciato_qso_doppio(std::string_view call_log, std::string_view record);
+// The same four lines appended to `out`, without a line end: the filing gathers all the lines of one store in
+// one text instead of a string per line.
+void scrivi_slx(std::string& out, std::string_view call_log, std::string_view record);
+void scrivi_somma_qso(std::string& out, std::string_view record, std::string_view campo_locatore,
+                      std::string_view call_log);
+void scrivi_somma_qso_tutti(std::string& out, std::string_view record, std::string_view categoria,
+                            std::string_view campo_locatore, std::string_view call_log);
+void scrivi_qso_doppio(std::string& out, std::string_view call_log, std::string_view record);
 
 // The points of a QSO as a library field: an empty text counts as "0"; the number with its leading blank,
 // followed by blanks and cut to 5 (123 gives " 123 ", 0 gives " 0   ", 12345 gives " 1234"). nullopt when
@@ -79,11 +87,12 @@ std::optional<double> valore_punti(std::string_view punti_testo);
 std::string campo_punti(double punti);
 
 // One QSO of the log as the libraries take it.
+// The texts are views: they must outlive the value (the filing takes them from the QSO table).
 struct QsoLibreria {
-    std::string call;     // worked call (written as 12 characters)
-    std::string locatore; // worked locator, trailing blanks removed (6 characters when valid)
-    double punti = 0.0;   // the QSO's points
-    std::string scambio;  // received exchange; "  " for a partner whose call does not begin with "I"
+    std::string_view call;     // worked call (written as 12 characters)
+    std::string_view locatore; // worked locator, trailing blanks removed (6 characters when valid)
+    double punti = 0.0;        // the QSO's points
+    std::string_view scambio;  // received exchange; "  " for a partner whose call does not begin with "I"
 };
 
 // 5. `tracciato_lib_banda`: call_log (1-12), worked call (13-24), locator (25-30), points (31-35), exchange
@@ -95,6 +104,11 @@ std::optional<std::string> tracciato_lib_banda(std::string_view call_log, const 
 // shorter than 30 characters (a locator of fewer than six characters).
 std::optional<std::string> tracciato_libreria_totale(std::string_view call_log, std::string_view categoria,
                                                      const QsoLibreria& qso);
+// The same two lines appended to `out`, without a line end; false (nothing appended) where the line above is
+// nullopt.
+bool scrivi_lib_banda(std::string& out, std::string_view call_log, const QsoLibreria& qso);
+bool scrivi_libreria_totale(std::string& out, std::string_view call_log, std::string_view categoria,
+                            const QsoLibreria& qso);
 // 7. `tracciato_partecipante`: call_log (1-12), campo_locatore (13-18), " ", categoria (20-21), " ", band
 // text (23-26), " ", provincia_log (from 28).
 std::string tracciato_partecipante(std::string_view call_log, std::string_view campo_locatore,

@@ -182,7 +182,7 @@ IntakeRun::Esito IntakeRun::guardie(Stato& s) {
     screen.enabled(kMarcatura, false);
     for (const char* box : {kCallusato, kNomedelfile, kCodscambiato})
         screen.background(box, Colour::window_background());
-    if (!cartella_con_file(s.paths.da_inserire())) {
+    if (!(env_.da_inserire ? env_.da_inserire->con_file() : cartella_con_file(s.paths.da_inserire()))) {
         screen.enabled(kInserireLog, false);
         screen.checked(kInserireLog, true);
         s.dialogs.message(msg_intake::kCartellaVuota);

@@ -26,6 +26,7 @@
 #include "contest/contest_settings.h"
 #include "contest/library_index.h"
 #include "intake/header_values.h"
+#include "intake/intake_folder.h"
 #include "intake/qso_validation.h"
 #include "intake/structure_check.h"
 
@@ -135,6 +136,7 @@ struct IntakeEnvironment {
     const ProvinceTable& province;
     std::string& nuovo_nome_file; // the name the open dialog proposes; the run leaves the chosen path in it
     IndiceLibrerie* librerie = nullptr; // what was read of the category libraries (the session's), if kept
+    CartellaDaInserire* da_inserire = nullptr; // the intake folder as the batch listed it, if kept
 };
 
 class IntakeRun {

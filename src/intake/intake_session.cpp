@@ -2,6 +2,7 @@
 
 #include "common/text.h"
 #include "contest/main_window_controls.h"
+#include "intake/batch_memory.h"
 #include "intake/log_acceptance.h"
 
 namespace volpe {
@@ -106,10 +107,13 @@ IntakeSession::IntakeSession(const ContestPaths& paths, Dialogs& dialogs, Screen
                              ContestSettings& impostazioni, const ProvinceTable& province,
                              CategoryColours& colori, ReloadFlags& flags)
     : paths_(paths), dialogs_(dialogs), screen_(screen), impostazioni_(impostazioni), province_(province),
-      colori_(colori), flags_(flags) {}
+      colori_(colori), flags_(flags) {
+    mantieni_memoria_liberata();
+}
 
 EsitoClick IntakeSession::caricaedi_Click(const OpzioniInserimento& opzioni) {
     EsitoClick out;
+    CartellaDaInserire da_inserire(paths_.da_inserire()); // listed once for every run of this click
     for (;;) {
         // The window shows the previous log of a turbo loop, and takes its events, before the next is read.
         if (out.letti > 0)
@@ -118,7 +122,7 @@ EsitoClick IntakeSession::caricaedi_Click(const OpzioniInserimento& opzioni) {
         blocco_inserimento_ = false;
         DialogoCartellaIntake dialogo(paths_, dialogs_);
         IntakeRun run(IntakeEnvironment{paths_, dialogo, screen_, impostazioni_, province_, nuovo_nome_file_,
-                                        &librerie_});
+                                        &librerie_, &da_inserire});
         IntakeOutcome o = run.esegui();
         ++out.letti;
         if (!o.percorso_log_mostra.empty()) {

@@ -10,6 +10,7 @@
 #include "intake/error_list_start.h"
 #include "intake/filing_journal.h"
 
+#include <algorithm>
 #include <optional>
 #include <system_error>
 
@@ -51,39 +52,56 @@ int prepara_linee(const ContestPaths& paths, const DatiArchiviazione& d, StoreTr
     const std::string call_log = fit(d.riga.call_log, 12);
     const std::string& locatore = d.riga.campo_locatore;
 
-    std::vector<std::string> slx, somma, tutti, doppi;
+    // Each store's lines are gathered in one text (CRLF after each line): one buffer per store, not a string
+    // per line.
+    std::string slx, somma, tutti, doppi;
+    std::size_t byte_record = 0;
+    for (const auto& record : d.record_qso)
+        byte_record += record.size() + 2;
+    slx.reserve(byte_record + 13 * d.record_qso.size());
+    somma.reserve(byte_record + 18 * d.record_qso.size());
+    tutti.reserve(byte_record + 20 * d.record_qso.size());
+    auto fine_riga = [](std::string& testo) { testo += "\r\n"; };
     for (const auto& record : d.record_qso) {
         if (!record_nei_giorni_contest(record, d.data_inizio_file, d.data_fine_file))
             continue;
-        slx.push_back(tracciato_slx(call_log, record));
+        scrivi_slx(slx, call_log, record);
+        fine_riga(slx);
         if (record_per_pool(record)) {
-            somma.push_back(tracciato_somma_qso(record, locatore, call_log));
-            tutti.push_back(tracciato_somma_qso_tutti(record, d.categoria, locatore, call_log));
+            scrivi_somma_qso(somma, record, locatore, call_log);
+            fine_riga(somma);
+            scrivi_somma_qso_tutti(tutti, record, d.categoria, locatore, call_log);
+            fine_riga(tutti);
         }
-        if (record_doppio_dichiarato(record))
-            doppi.push_back(tracciato_qso_doppio(call_log, record));
+        if (record_doppio_dichiarato(record)) {
+            scrivi_qso_doppio(doppi, call_log, record);
+            fine_riga(doppi);
+        }
     }
 
-    std::vector<std::string> lib_banda, libreria;
+    std::string lib_banda, libreria;
+    const auto righe_tabella = static_cast<std::size_t>(std::max(0, d.num_righe_qso + 1));
+    lib_banda.reserve(48 * righe_tabella);
+    libreria.reserve(52 * righe_tabella);
     for (int i = 1; i <= d.num_righe_qso + 1; ++i) {
         const RigaQsoTab& r = d.tabella.riga(i);
         const auto punti = valore_punti(r.qso_punti_testo_tab);
         if (!punti)
             return i;
         const QsoLibreria qso{r.qso_call_tab, r.qso_locatore_tab, *punti, r.qso_scambio_tab};
-        if (auto line = tracciato_lib_banda(call_log, qso))
-            lib_banda.push_back(std::move(*line));
-        if (auto line = tracciato_libreria_totale(call_log, d.categoria, qso))
-            libreria.push_back(std::move(*line));
+        if (scrivi_lib_banda(lib_banda, call_log, qso))
+            fine_riga(lib_banda);
+        if (scrivi_libreria_totale(libreria, call_log, d.categoria, qso))
+            fine_riga(libreria);
     }
 
-    t.append(sp.slx, std::move(slx));
-    t.append(sp.somma_qso, std::move(somma));
-    t.append(sp.somma_qso_tutti, std::move(tutti));
-    t.append(sp.qso_doppi, std::move(doppi));
-    t.append(sp.lib_banda, std::move(lib_banda));
-    t.append(sp.libreria_totale, libreria);
-    t.append(sp.libreria_ita_est, std::move(libreria));
+    t.append_text(sp.slx, std::move(slx));
+    t.append_text(sp.somma_qso, std::move(somma));
+    t.append_text(sp.somma_qso_tutti, std::move(tutti));
+    t.append_text(sp.qso_doppi, std::move(doppi));
+    t.append_text(sp.lib_banda, std::move(lib_banda));
+    t.append_text(sp.libreria_totale, libreria);
+    t.append_text(sp.libreria_ita_est, std::move(libreria));
     if (auto cla = percorso_classifica(paths, d.categoria))
         t.append_with_header(*cla, std::string(intestazione_cla), {tracciato_classifica(d.riga)});
     if (!d.lista_errori.empty())

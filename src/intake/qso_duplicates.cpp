@@ -145,14 +145,13 @@ RicercaDoppi cerca_doppi(TabellaQso& tabella, int n, int qso_non_validi_dichiara
 bool DurataContest::registra(int n, std::string_view ora4) {
     const std::string hhmm = std::string(ora4.substr(0, 2)) + ":" + std::string(ora4.substr(ora4.size() - 2));
     if (n == 1) {
-        ora_primo_qso_ = hhmm;
+        minuti_primo_qso_ = minuti_orologio(hhmm); // read once, used by every later QSO
         return true;
     }
-    const auto primo = minuti_orologio(ora_primo_qso_);
     const auto corrente = minuti_orologio(hhmm);
-    if (!primo || !corrente)
+    if (!minuti_primo_qso_ || !corrente)
         return false;
-    int d = *corrente - *primo;
+    int d = *corrente - *minuti_primo_qso_;
     if (d < 0)
         d = 1440 + d;
     durata_contest_ = d;

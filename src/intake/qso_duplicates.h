@@ -39,7 +39,8 @@ public:
     std::string testo() const;
 
 private:
-    std::string ora_primo_qso_;
+    std::optional<int>
+        minuti_primo_qso_; // the first QSO's clock time in minutes; nullopt when none or none valid
     int durata_contest_ = 0;
 };
 

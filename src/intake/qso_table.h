@@ -2,6 +2,7 @@
 // `tabella_qso` as the intake fills it: one row per line of the log's QSO section, from row 1.
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,15 +20,24 @@ struct RigaQsoTab {
 };
 
 // Rows are 1-based. A row past the end reads as an empty row (the filing walks one row beyond the QSOs).
+//
+// A copy shares the rows with the table it was copied from until either of them is changed: the run's
+// outcome, the log in hand, the filing and the viewer each hold the same table of a log without copying its
+// rows. A change through `riga_mut` or `riserva` gives that table rows of its own first, so no other holder
+// ever sees it; a reference from `riga` stays valid only until the next change of the same table.
 class TabellaQso {
 public:
-    int size() const { return static_cast<int>(righe_.size()); }
+    int size() const { return righe_ ? static_cast<int>(righe_->size()) : 0; }
     const RigaQsoTab& riga(int i) const;
     RigaQsoTab& riga_mut(int i); // grows the table to hold row i
-    const std::vector<RigaQsoTab>& righe() const { return righe_; }
+    const std::vector<RigaQsoTab>& righe() const;
+    // Room for n rows, so that filling them row by row never moves the rows already filled.
+    void riserva(int n);
 
 private:
-    std::vector<RigaQsoTab> righe_;
+    std::vector<RigaQsoTab>& proprie(); // the rows, no longer shared with another table
+
+    std::shared_ptr<std::vector<RigaQsoTab>> righe_;
 };
 
 // The log the viewer shows: the last log the intake read, with its QSO table.

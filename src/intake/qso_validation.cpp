@@ -8,6 +8,8 @@
 #include "intake/error_list_start.h"
 #include "intake/qso_duplicates.h"
 
+#include <algorithm>
+
 namespace volpe {
 
 namespace {
@@ -92,6 +94,7 @@ std::string messaggio_punti(int n, std::string_view riga, std::string_view punti
 
 // The QSO section as the work file holds it; the contest name of the header on the way.
 void copia_sezione_qso(const std::vector<std::string>& righe_log, ValidazioneLog& out) {
+    out.righe_lavoro.reserve(righe_log.size());
     bool in_sezione = false;
     for (const auto& riga : righe_log) {
         if (contiene(riga, "[END"))
@@ -117,11 +120,15 @@ FineCiclo ciclo_qso(const DatiValidazione& dati, const std::string& locatore_log
     const double qso_totali = val(dati.qso_totali_testo);
     const std::string call_log_trim = trim(upper_ascii(dati.call_log));
     const std::string locatore_log6 = cut(locatore_log, 6);
+    // Room for every row the loop can fill and the one after the QSOs, so the table is never moved.
+    out.tabella.riserva(static_cast<int>(out.righe_lavoro.size()) + 1);
+    std::string riga_qso_copia; // the line in hand upper-cased: one buffer for every line of the log
     int n = 0;
     for (const std::string& riga : out.righe_lavoro) {
         ++n;
         out.contarighe_2 = n;
-        const std::string riga_qso_copia = upper_ascii(riga);
+        riga_qso_copia = riga;
+        upper_ascii_in_place(riga_qso_copia);
         if (contiene(riga_qso_copia, "ERROR"))
             ++out.num_qso_error;
         for (const auto& vietato : kCaratteriVietati) {
@@ -179,13 +186,15 @@ FineCiclo ciclo_qso(const DatiValidazione& dati, const std::string& locatore_log
 
         // Worked call.
         const std::string qso_call = campo_call_qso(campo(3));
+        const std::string_view qso_call_senza_blank = trim_view(qso_call);
         const std::string qso_call_trim = rtrim(qso_call);
-        if (trim(qso_call) == call_log_trim) {
-            dialogs.message(messaggio_stesso_call(trim(qso_call), trim(dati.call_log), riga_qso_copia, n));
+        if (qso_call_senza_blank == call_log_trim) {
+            dialogs.message(
+                messaggio_stesso_call(qso_call_senza_blank, trim(dati.call_log), riga_qso_copia, n));
             out.log_respinto = true;
             return FineCiclo::Uscito;
         }
-        const bool errore = trim(qso_call) == "ERROR";
+        const bool errore = qso_call_senza_blank == "ERROR";
 
         // Mode and sent report.
         const std::string_view campo_modo = campo(4);
@@ -199,15 +208,17 @@ FineCiclo ciclo_qso(const DatiValidazione& dati, const std::string& locatore_log
         std::string qso_modo = fit(campo_modo, 3);
         if (qso_modo == "   ")
             qso_modo = "SSB";
-        const std::string qso_rst_inviato = fit(campo(5), 3);
-        if (qso_rst_inviato[2] != ' ')
+        // The sent report is 3 characters: a third one other than a blank makes the QSO a CW one.
+        const std::string_view qso_rst_inviato = campo(5);
+        if (qso_rst_inviato.size() >= 3 && qso_rst_inviato[2] != ' ')
             qso_modo = "CW ";
 
-        // Sent serial number.
-        const std::string qso_num_inviato = fit(campo(6), 5);
+        // Sent serial number: its first 5 characters (the blanks that pad it to 5 do not count in its value).
+        const std::string_view qso_num_inviato = campo(6).substr(0, 5);
         const double progressivo = val(qso_num_inviato);
         if (progressivo != static_cast<double>(n)) {
-            dialogs.message(" il qso numero " + n_testo(n) + "  riporta il progressivo  " + qso_num_inviato,
+            dialogs.message(" il qso numero " + n_testo(n) + "  riporta il progressivo  " +
+                                fit(qso_num_inviato, 5),
                             {}, progressivo > n ? Icon::Exclamation : Icon::None);
             out.inserimento_fallito = true;
             out.log_respinto = true;
@@ -217,7 +228,7 @@ FineCiclo ciclo_qso(const DatiValidazione& dati, const std::string& locatore_log
 
         // Received report and number, exchange.
         // The received report and number (fields 7 and 8) are not checked here; then the exchange.
-        const std::string qso_scambio = trim(campo(9));
+        const std::string_view qso_scambio = trim_view(campo(9));
         const bool italiano = !qso_call.empty() && qso_call[0] == 'I';
         if (italiano && qso_scambio.size() > 2) {
             dialogs.message(messaggio_provincia(dati.call_log, n, riga_qso_copia, qso_scambio));
@@ -227,24 +238,24 @@ FineCiclo ciclo_qso(const DatiValidazione& dati, const std::string& locatore_log
         if (italiano && qso_scambio.empty())
             ++out.qso_ita_senza_provincia;
 
-        // Locator and points; the row of the table.
-        const std::string qso_locatore = fit(campo(10), 8);
-        const std::string qso_punti = rtrim(campo(11));
+        // Locator (its first 8 characters) and points; the row of the table.
+        const std::string_view qso_locatore = campo(10).substr(0, 8);
+        const std::string_view qso_punti = rtrim_view(campo(11));
         if (!valore_punti(qso_punti)) { // the filing could not store it
             dialogs.message(messaggio_punti(n, riga_qso_copia, trim(qso_punti)));
             out.log_respinto = true;
             return FineCiclo::Uscito;
         }
         tab.qso_call_tab = qso_call_trim;
-        tab.qso_locatore_tab = rtrim(qso_locatore);
+        tab.qso_locatore_tab = rtrim_view(qso_locatore);
         tab.qso_punti_testo_tab = qso_punti;
-        tab.qso_modo_tab = qso_modo;
-        tab.qso_scambio_tab = italiano ? qso_scambio : "  ";
+        tab.qso_modo_tab = std::move(qso_modo);
+        tab.qso_scambio_tab = italiano ? qso_scambio : std::string_view("  ");
         if (errore)
             continue;
 
         // Distance.
-        const std::string locatore_dx = trim(qso_locatore);
+        const std::string_view locatore_dx = trim_view(qso_locatore);
         int qrb_km = 0;
         if (locatore_dx.size() == 6 && locatore_dx == locatore_log6) {
             qrb_km = 1;

@@ -183,6 +183,16 @@ void StoreTransaction::append(const fs::path& file, std::vector<std::string> lin
                    std::make_move_iterator(lines.end()));
 }
 
+void StoreTransaction::append_text(const fs::path& file, std::string righe) {
+    if (!righe.empty() && (righe.size() < 2 || righe.compare(righe.size() - 2, 2, "\r\n") != 0))
+        throw std::invalid_argument("append_text: the text must end with CRLF");
+    auto& t = target(file, Kind::Append);
+    if (righe.empty())
+        return;
+    righe.resize(righe.size() - 2); // kept as one line: the CRLF that ends every line is written back
+    t.lines.push_back(std::move(righe));
+}
+
 void StoreTransaction::append_with_header(const fs::path& file, std::string header,
                                           std::vector<std::string> lines) {
     auto& t = target(file, Kind::Append);

@@ -70,6 +70,10 @@ public:
     // Appends the lines (CRLF each), creating the file when missing. Several calls for one file keep their
     // order.
     void append(const std::filesystem::path& file, std::vector<std::string> lines);
+    // As `append`, with the lines given as one text, each line already ended by CRLF (the bytes `append`
+    // writes for them); an empty text appends nothing. Throws std::invalid_argument when the text does not
+    // end with CRLF.
+    void append_text(const std::filesystem::path& file, std::string righe);
     // As `append`, but a file that does not exist yet starts with `header`.
     void append_with_header(const std::filesystem::path& file, std::string header,
                             std::vector<std::string> lines);

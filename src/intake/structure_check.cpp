@@ -3,6 +3,7 @@
 #include "common/errors.h"
 #include "common/text.h"
 
+#include <algorithm>
 #include <array>
 
 namespace volpe {
@@ -98,12 +99,14 @@ LetturaStruttura leggi_struttura(const std::vector<std::string>& righe_file, con
     int ultima_dichiarata = 0;
     bool fine_letta = false;
 
+    righe.reserve(std::min(righe_file.size(), static_cast<std::size_t>(kMaxRigheLettura)));
+    std::string riga; // the line in hand: one buffer for every line of the log
     for (const std::string& letta : righe_file) {
         blocco_in_corso = kBloccoLettura;
         ++contarighe;
         if (contarighe > kMaxRigheLettura)
             throw VolpeError(errnum::kSubscript, "log too long", {}, CausaErrore::TroppeRighe);
-        std::string riga = letta;
+        riga = letta;
         const auto tab = riga.find('\t');
         if (tab != std::string::npos) {
             riga.erase(tab);

@@ -62,6 +62,13 @@ TEST(QsoRecord, FieldsAndTailOfACompleteRecord) {
     EXPECT_EQ(campi->campo[0], "a");
     EXPECT_EQ(campi->campo[10], "k");
     EXPECT_EQ(campi->coda, ";l;m;n;D");
+    // Empty fields, and a record with exactly eleven separators: its tail is the last ";" alone.
+    const auto vuoti = campi_record_qso(";;;;;;;;;;k;");
+    ASSERT_TRUE(vuoti.has_value());
+    EXPECT_EQ(vuoti->campo[0], "");
+    EXPECT_EQ(vuoti->campo[10], "k");
+    EXPECT_EQ(vuoti->coda, ";");
+    EXPECT_FALSE(campi_record_qso(";;;;;;;;;;k").has_value());
 }
 
 TEST(QsoRecord, CurrentRecordFieldsHaveTheirFixedWidths) {

@@ -150,7 +150,13 @@ INSTANTIATE_TEST_SUITE_P(
                       FiltroCase{"200726;0800;ERROR;1;59;001;59;001;MI;JN45AB;12;;;;D", true, false, false},
                       // ";D" counts only in the last five characters.
                       FiltroCase{"200726;0800;IK2AAA;1;59;001;59;001;MI;JN45AB;12;;;D;", true, true, true},
-                      FiltroCase{"200726;0800;IK2AAA;;D;001;59;001;MI;JN45AB;12;;;;", true, true, false}));
+                      FiltroCase{"200726;0800;IK2AAA;;D;001;59;001;MI;JN45AB;12;;;;", true, true, false},
+                      // The words are found in any case, also where a longer run of the same letters holds
+                      // them, and not when the record ends half-way through one.
+                      FiltroCase{"200726;0800;DeLeTeT;1;59;001;59;001;MI;JN45AB;12;;;;D", true, false, true},
+                      FiltroCase{"200726;0800;IK2EeRR;1;59;001;59;001;MI;JN45AB;12;;;;D", true, false, false},
+                      FiltroCase{"200726;0800;IK2AAA;1;59;001;59;001;MI;JN45AB;12;;;;eR", true, true, false},
+                      FiltroCase{"200726;0800;DELETE;1;59;001;59;001;MI;JN45AB;12;;;;", true, true, false}));
 
 TEST(StoreFormats, StationLineMatchesOnTwelveCharactersExactly) {
     EXPECT_TRUE(riga_della_stazione("IQ2XX       IK2AAA      JN45AB 12  MI", "IQ2XX       "));

@@ -35,6 +35,29 @@ TEST(StoreTransaction, AppendsKeepOrderAndHeaderGoesOnlyIntoANewFile) {
     EXPECT_EQ(slurp(dir / "empty.qso"), "");
 }
 
+// Lines given as one CRLF-ended text land exactly as the same lines given one by one, mixed with them in the
+// order of the calls; an empty text still creates the store.
+TEST(StoreTransaction, TextOfLinesWritesTheSameBytesAsTheLines) {
+    TempDir dir;
+    write_file(dir / "old.qso", "0\r\n");
+    StoreTransaction t;
+    t.append(dir / "old.qso", {"1"});
+    t.append_text(dir / "old.qso", "2\r\n\r\n3\r\n");
+    t.append(dir / "old.qso", {"4"});
+    t.append_text(dir / "new.qso", "a;b\r\n");
+    t.append_text(dir / "empty.qso", "");
+    t.apply();
+    EXPECT_EQ(slurp(dir / "old.qso"), "0\r\n1\r\n2\r\n\r\n3\r\n4\r\n");
+    EXPECT_EQ(slurp(dir / "new.qso"), "a;b\r\n");
+    EXPECT_TRUE(fs::exists(dir / "empty.qso"));
+    EXPECT_EQ(slurp(dir / "empty.qso"), "");
+    // A text whose last line has no line end is refused before anything is named.
+    StoreTransaction u;
+    for (const char* senza_fine : {"x", "x\r\ny", "x\n", "\r"})
+        EXPECT_THROW(u.append_text(dir / "other.qso", senza_fine), std::invalid_argument) << senza_fine;
+    EXPECT_TRUE(u.targets().empty());
+}
+
 TEST(StoreTransaction, CheckRefusesBeforeWritingAnything) {
     TempDir dir;
     write_file(dir / "a.qso", "x\r\n");
