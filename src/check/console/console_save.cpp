@@ -6,6 +6,7 @@
 #include "common/errors.h"
 #include "common/line_file.h"
 #include "common/text.h"
+#include "contest/program_lock.h"
 
 namespace volpe {
 
@@ -35,6 +36,10 @@ std::vector<std::string> righe_dal_file(const std::string& file, const std::stri
 } // namespace
 
 void CheckConsole::ordina_Click() {
+    // A save rewrites the classification, which the passes and the intake also write: it runs only while
+    // this process holds the folder. Refused, it leaves the console as it was, the check still in hand.
+    if (!cartella_riservata(ctx_.paths, dialogs_))
+        return;
     int linea = 1;
     try {
         for (std::string_view t : {Messaggio, totlogesteri, log_uguali, log_diverso})

@@ -5,6 +5,7 @@
 #include "check/console/console_messages.h"
 #include "common/line_file.h"
 #include "console_fixture.h"
+#include "contest/program_lock.h"
 #include "support/full_disk.h"
 
 #include <gtest/gtest.h>
@@ -84,7 +85,8 @@ TEST(ClassificationSave, WritesSortedRowsCutAt122WithoutEmptyLines) {
     EXPECT_EQ(entries(f.paths.programma()),
               (std::vector<std::string>{"03_Log_Ita_da_inserire", "Field_day"}));
     EXPECT_EQ(entries(f.paths.field_day()),
-              (std::vector<std::string>{"1A", "1A Stazioni Fisse 144M.cla", "2A"}));
+              (std::vector<std::string>{".volpe_work", "1A", "1A Stazioni Fisse 144M.cla", "2A"}));
+    EXPECT_TRUE(work_files_left(f.paths).empty()) << "the work folder holds only the folder's lock";
 }
 
 // A short row keeps its own text: the list's number is never written into the file.
@@ -168,6 +170,25 @@ TEST(ClassificationSave, NothingInHandWritesNothing) {
     f.console->ordina_Click();
     f.dialogs.verify();
     EXPECT_EQ(slurp(f.cla("1A")), prima);
+}
+
+TEST(ClassificationSave, AProcessThatDoesNotHoldTheFolderWritesNothingAndKeepsTheCheck) {
+    SaveFixture f;
+    f.scrivi_classifica(f.cla("1A"), {riga_stazione("QZ1AA", "100"), riga_stazione("QZ1BB", "200")});
+    f.carica_e_controlla(2, "900");
+    const std::string prima = slurp(f.cla("1A"));
+    const auto cartella = entries(f.cla("1A").parent_path());
+    ProgramLock::release(f.paths);
+    f.dialogs.expect_message(std::string(msg_blocco::kNonRiservata));
+    f.console->ordina_Click();
+    f.dialogs.verify();
+    EXPECT_EQ(slurp(f.cla("1A")), prima);
+    EXPECT_EQ(entries(f.cla("1A").parent_path()), cartella);
+    EXPECT_EQ(f.console->stato().classifica_da_salvare, 1);
+    // The folder held again, the same save files the check that was kept in hand.
+    lock_program(f.paths);
+    f.console->ordina_Click();
+    EXPECT_EQ(calls_di(read_lines(f.cla("1A"))), (std::vector<std::string>{"QZ1BB", "QZ1AA"}));
 }
 
 TEST(ClassificationSave, HeaderIsNeverReplacedByTheStationRow) {

@@ -6,6 +6,7 @@
 #include "check/console/console_screen_log.h"
 #include "common/text.h"
 #include "contest/classification_file.h"
+#include "support/edi_builder.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_dir.h"
 
@@ -38,6 +39,7 @@ struct ConsoleFixture {
         impostazioni.data_inizio_contest = "240601";
         impostazioni.data_fine_contest = "240602";
         opzioni.imposta_valori_iniziali();
+        lock_program(paths);
         nuova_console();
     }
 
