@@ -1,6 +1,7 @@
 #include "filing_journal.h"
 
 #include "common/errors.h"
+#include "common/file_descriptor.h"
 #include "common/fs_util.h"
 #include "common/line_file.h"
 
@@ -229,22 +230,20 @@ void scrivi_giornale(const ContestPaths& paths, const GiornaleArchiviazione& gio
     // used again rather than a new one made for every log.
     // Written from the start and then cut to its length: a file emptied first would be flushed to disk on
     // closing by some file systems (ext4), which costs more than the whole journal.
-    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
-    if (fd < 0)
-        throw VolpeError(errnum::kPathFileAccess, "cannot write " + tmp.string());
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::pwrite(fd, bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            break;
-        done += static_cast<std::size_t>(n);
+    FileDescriptor fd = FileDescriptor::open(tmp, O_WRONLY | O_CREAT, 0644);
+    bool ok =
+        fd.valid() && fd.write_all(bytes) && ::ftruncate(fd.get(), static_cast<off_t>(bytes.size())) == 0;
+    int error = ok ? 0 : errno;
+    if (!fd.close() && ok) {
+        ok = false;
+        error = errno;
     }
-    const bool cut = done == bytes.size() && ::ftruncate(fd, static_cast<off_t>(done)) == 0;
-    const bool closed = ::close(fd) == 0;
-    if (!cut || !closed || ::rename(tmp.c_str(), file.c_str()) != 0)
-        throw VolpeError(errnum::kPathFileAccess, "cannot write " + file.string());
+    if (!ok)
+        throw VolpeError(errnum::kPathFileAccess, "cannot write " + tmp.string(), tmp.string(),
+                         causa_di_errno(error));
+    if (::rename(tmp.c_str(), file.c_str()) != 0)
+        throw VolpeError(errnum::kPathFileAccess, "cannot write " + file.string(), file.string(),
+                         causa_di_errno(errno));
 }
 
 bool rimuovi_giornale(const ContestPaths& paths) {

@@ -4,16 +4,21 @@
 
 #include "intake/filing_journal.h"
 
+#include "common/errors.h"
+#include "common/file_descriptor.h"
 #include "common/line_file.h"
 #include "contest/program_lock.h"
 
 #include "support/crash_child.h"
 #include "support/edi_builder.h"
+#include "support/full_disk.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -223,6 +228,98 @@ TEST_F(Recovery, TheNextJournalIsWrittenOverTheOneSetAside) {
     ASSERT_TRUE(letto);
     EXPECT_EQ(letto->log_origine, log);
     EXPECT_TRUE(letto->archivi.empty()) << "nothing left of the longer journal before it";
+}
+
+// How the writing of the next journal fails.
+enum class Guasto { DiscoPieno, AccessoNegato, CollegamentoAlTemporaneo };
+
+class JournalThatCannotBeWritten : public Recovery, public ::testing::WithParamInterface<Guasto> {};
+
+// A journal the system does not take whole never reaches its place (a filing must not go on over half a
+// journal, nor a recovery read one), the error names the file and the cause, and a link planted at the
+// temporary name is not written through.
+TEST_P(JournalThatCannotBeWritten, NeverTakesItsPlaceAndNamesTheCause) {
+    ASSERT_TRUE(rimuovi_giornale(paths));
+    const fs::path tmp = temporary_name(percorso_giornale(paths));
+    const fs::path fuori = dir.path() / "fuori.txt";
+    test::write_file(fuori, "outside the work folder\r\n");
+    GiornaleArchiviazione g;
+    g.log_origine = log;
+    g.archivi = {{store, true, 13}, {creato, false, 0}};
+    g.interi = {{lista, true, std::string(4096, 'x')}};
+
+    std::optional<test::FullDisk> disco;
+    CausaErrore attesa = CausaErrore::Nessuna;
+    switch (GetParam()) {
+    case Guasto::DiscoPieno:
+        disco.emplace(100);
+        attesa = CausaErrore::DiscoPieno;
+        break;
+    case Guasto::AccessoNegato:
+        disco.emplace(0, EACCES);
+        attesa = CausaErrore::AccessoNegato;
+        break;
+    case Guasto::CollegamentoAlTemporaneo:
+        fs::remove(tmp);
+        fs::create_symlink(fuori, tmp);
+        attesa = CausaErrore::NonFileNormale;
+        break;
+    }
+    try {
+        scrivi_giornale(paths, g);
+        ADD_FAILURE() << "the journal was written";
+    } catch (const VolpeError& e) {
+        EXPECT_EQ(e.number(), errnum::kPathFileAccess);
+        EXPECT_EQ(e.file(), tmp.string());
+        EXPECT_EQ(e.causa(), attesa);
+    }
+    disco.reset();
+    EXPECT_FALSE(fs::exists(fs::symlink_status(percorso_giornale(paths))));
+    EXPECT_EQ(slurp(fuori), "outside the work folder\r\n");
+    test::ScriptedDialogs dialogs;
+    EXPECT_TRUE(ripristina_e_avvisa(paths, dialogs));
+    EXPECT_TRUE(dialogs.shown().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Guasti, JournalThatCannotBeWritten,
+                         ::testing::Values(Guasto::DiscoPieno, Guasto::AccessoNegato,
+                                           Guasto::CollegamentoAlTemporaneo),
+                         [](const auto& info) {
+                             switch (info.param) {
+                             case Guasto::DiscoPieno:
+                                 return std::string("FullDisk");
+                             case Guasto::AccessoNegato:
+                                 return std::string("AccessDenied");
+                             case Guasto::CollegamentoAlTemporaneo:
+                                 return std::string("LinkAtTheTemporaryName");
+                             }
+                             return std::string();
+                         });
+
+// A system that writes a few bytes at a time and is interrupted between them still gets the whole journal.
+TEST_F(Recovery, AJournalWrittenInShortInterruptedWritesIsWhole) {
+    ASSERT_TRUE(rimuovi_giornale(paths));
+    GiornaleArchiviazione g;
+    g.log_origine = log;
+    g.log_destinazione = destinazione;
+    g.interi = {{lista, true, std::string(10000, 'y')}};
+    static int chiamate = 0;
+    chiamate = 0;
+    struct Sistema {
+        FileDescriptor::WriteCall precedente;
+        ~Sistema() { FileDescriptor::set_write_call(precedente); }
+    } sistema{FileDescriptor::set_write_call([](int fd, const void* data, std::size_t count) {
+        if (++chiamate % 2 == 0) {
+            errno = EINTR;
+            return ssize_t{-1};
+        }
+        return ::write(fd, data, std::min<std::size_t>(count, 7));
+    })};
+    scrivi_giornale(paths, g);
+    EXPECT_GT(chiamate, 1000);
+    const auto letto = decodifica_giornale(slurp(percorso_giornale(paths)));
+    ASSERT_TRUE(letto);
+    EXPECT_EQ(letto->interi.at(0).contenuto, std::string(10000, 'y'));
 }
 
 TEST_F(Recovery, AJournalThatCannotBeReadIsReportedAndSetAside) {

@@ -482,7 +482,8 @@ TEST_F(LogFiling, AFailedWriteNamesTheStoreAndItsCause) {
                              std::string(msg_archiviazione::kArchiviIntatti));
         AmbienteArchiviazione env{paths, local, colours, flags, append_bytes};
         {
-            const test::FullDisk full(0, c.error);
+            // The journal of the hidden work folder is written; the first store is not.
+            const test::FullDisk full(0, c.error, paths.work());
             EXPECT_EQ(archivia_log(d, env).esito, EsitoArchiviazione::Fallito) << c.causa;
         }
         local.verify();
