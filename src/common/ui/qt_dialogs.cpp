@@ -1,10 +1,9 @@
 #include "qt_dialogs.h"
 
 #include "common/cp1252.h"
-#include "common/ui/qt_paths.h"
+#include "common/ui/file_open_dialog.h"
 
 #include <QApplication>
-#include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -96,16 +95,12 @@ std::optional<std::string> QtDialogs::input(const InputBox& box) {
 }
 
 std::optional<std::string> QtDialogs::open_file(const FileOpenBox& box) {
-    // The folder and the name are bytes of the file system: converted by its encoding both ways, so that the
-    // chosen path comes back with the very bytes of the name on disk.
-    QString start = path_to_qt(box.folder);
-    if (!box.proposed_name.empty())
-        start += QLatin1Char('/') + path_to_qt(box.proposed_name);
-    const QString chosen =
-        QFileDialog::getOpenFileName(parent_, to_display(box.title), start, to_qt_filter(box.filter));
-    if (chosen.isEmpty())
+    // Our own dialog lists the folder from the file system, so that a name that is not valid UTF-8 is
+    // offered too and comes back with the very bytes of the name on disk.
+    FileOpenDialog dialog(box, parent_);
+    if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
-    return path_from_qt(chosen);
+    return dialog.chosen();
 }
 
 } // namespace volpe
