@@ -4,12 +4,15 @@
 // first.
 #include "app/ui/main_window.h"
 #include "common/text.h"
+#include "contest/main_window_controls.h"
 
 #include <QEvent>
 #include <QKeyEvent>
 #include <QPushButton>
 
 namespace volpe {
+
+namespace c = ctl::frm_log;
 
 namespace {
 
@@ -75,8 +78,8 @@ private:
 } // namespace
 
 void Volpe_brughi_00_log::collega_tasti_inserimento() {
-    auto* caricaedi = findChild<QPushButton*>(QStringLiteral("caricaedi"));
-    auto* marcafile = findChild<QPushButton*>(QStringLiteral("Marcafile"));
+    auto* caricaedi = findChild<QPushButton*>(QString::fromLatin1(c::kCaricaedi));
+    auto* marcafile = findChild<QPushButton*>(QString::fromLatin1(c::kMarcafile));
     if (!caricaedi || !marcafile)
         return;
     auto* filtro = new TastiInserimento(this, caricaedi, marcafile);
@@ -85,7 +88,7 @@ void Volpe_brughi_00_log::collega_tasti_inserimento() {
 }
 
 void Volpe_brughi_00_log::caricaedi_KeyPress(int& codice) {
-    if (auto* b = findChild<QPushButton*>(QStringLiteral("caricaedi")))
+    if (auto* b = findChild<QPushButton*>(QString::fromLatin1(c::kCaricaedi)))
         b->setFocus();
     codice = maiuscolo(codice);
     if (codice == kTastoA)
@@ -93,14 +96,14 @@ void Volpe_brughi_00_log::caricaedi_KeyPress(int& codice) {
 }
 
 void Volpe_brughi_00_log::caricaedi_KeyUp(int codice, int /*shift*/) {
-    if (auto* b = findChild<QPushButton*>(QStringLiteral("caricaedi")))
+    if (auto* b = findChild<QPushButton*>(QString::fromLatin1(c::kCaricaedi)))
         b->setFocus();
     if (codice == kTastoF5)
         caricaedi_Click();
 }
 
 void Volpe_brughi_00_log::Marcafile_KeyPress(int& codice) {
-    if (auto* b = findChild<QPushButton*>(QStringLiteral("Marcafile")))
+    if (auto* b = findChild<QPushButton*>(QString::fromLatin1(c::kMarcafile)))
         b->setFocus();
     codice = maiuscolo(codice);
     if (codice == kTastoA)
@@ -108,12 +111,12 @@ void Volpe_brughi_00_log::Marcafile_KeyPress(int& codice) {
 }
 
 void Volpe_brughi_00_log::Marcafile_KeyUp(int codice, int /*shift*/) {
-    if (auto* b = findChild<QPushButton*>(QStringLiteral("Marcafile")))
+    if (auto* b = findChild<QPushButton*>(QString::fromLatin1(c::kMarcafile)))
         b->setFocus();
     if (codice == kTastoF5)
         Marcafile_Click();
     else if (codice == kTastoF7) {
-        if (auto* b = findChild<QPushButton*>(QStringLiteral("caricaedi")))
+        if (auto* b = findChild<QPushButton*>(QString::fromLatin1(c::kCaricaedi)))
             b->setVisible(true);
     }
 }

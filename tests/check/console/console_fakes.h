@@ -23,6 +23,7 @@ public:
         caricaedi_visibile = caricaedi;
     }
     void mostra_principale() override { principale = true; }
+    void nascondi_principale() override { principale_nascosta = true; }
     Screen& archivio() override { return archivio_; }
     void mostra_archivio(bool on) override { archivio_visibile = on; }
     Screen& cla_banda() override { return banda_; }
@@ -35,6 +36,7 @@ public:
     bool menu = false;
     std::optional<bool> caricaedi_visibile;
     bool principale = false;
+    bool principale_nascosta = false;
     bool archivio_visibile = false;
     bool banda_visibile = false;
     RecordingScreen archivio_;

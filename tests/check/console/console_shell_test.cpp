@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace volpe::test {
 namespace {
 
@@ -176,6 +178,47 @@ TEST(ConsoleShell, StepFiveClearingTheListEmptiesWhatTheEngineHolds) {
     EXPECT_TRUE(f.console->stato().righe.empty());
     EXPECT_TRUE(f.screen.items_of(listacall_banda).empty());
 }
+
+// The step-5 item opens the console through the engine: the two frames are hidden before the reload warning
+// opens, and the list empties only when a log was filed after the console was last left.
+struct AperturaCase {
+    int check_gia_usato;
+    bool avviso;
+};
+class ApriDalMenu : public ::testing::TestWithParam<AperturaCase> {};
+
+TEST_P(ApriDalMenu, HidesTheFramesThenWarnsAndTakesTheTitle) {
+    ConsoleFixture f;
+    f.scrivi_classifica(f.cla("1A"), {riga_stazione("QZ1AA", "9")});
+    f.console->Option1_Click();
+    f.ricarica.log_inserito = 1;
+    f.ricarica.check_gia_usato = GetParam().check_gia_usato;
+    f.screen.clear();
+    f.screen.watch(f.dialogs);
+    if (GetParam().avviso)
+        f.dialogs.expect_message(std::string(msg_console::kRicaricaClassifica));
+    f.console->apri_dal_menu("titolo del passo 5");
+    EXPECT_EQ(f.host.console_, true);
+    EXPECT_TRUE(f.host.principale_nascosta);
+    EXPECT_EQ(f.host.titolo_, "titolo del passo 5");
+    EXPECT_EQ(f.screen.visible_of(Frame_Controllo_locatori), false);
+    EXPECT_EQ(f.screen.visible_of(Controllo_terminato), false);
+    EXPECT_EQ(f.console->stato().righe.empty(), GetParam().avviso);
+    ASSERT_EQ(f.screen.prompts(), GetParam().avviso ? 1u : 0u);
+    if (GetParam().avviso) {
+        const RecordingScreen al_messaggio = f.screen.at_prompt(0);
+        EXPECT_EQ(al_messaggio.visible_of(Frame_Controllo_locatori), false);
+        EXPECT_EQ(al_messaggio.visible_of(Controllo_terminato), false);
+        const auto& fatti = al_messaggio.changes();
+        EXPECT_TRUE(std::any_of(fatti.begin(), fatti.end(), [](const ControlChange& c) {
+            return c.control == listacall_banda && c.kind == ControlChange::Kind::ListClear;
+        }));
+        EXPECT_EQ(f.ricarica.classifica_da_ricaricare, 1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ConsoleShell, ApriDalMenu,
+                         ::testing::Values(AperturaCase{1, true}, AperturaCase{0, false}));
 
 } // namespace
 } // namespace volpe::test
