@@ -168,6 +168,27 @@ TEST(ConsoleShell, SelectionByTheEngineRunsTheHandlerOnceNested) {
     f.console->seleziona(listacall_banda, 3);
     EXPECT_EQ(ordine, (std::vector<std::string>{"banda", "dubbi 0", "banda fine"}));
     EXPECT_EQ(f.console->stato().selezione.at(std::string(listacall_banda)), 3);
+    EXPECT_EQ(f.screen.selection_of(listacall_banda), 3);
+    EXPECT_EQ(f.screen.selection_of(Lista_dubbi), 0);
+}
+
+// Every control the engine drives through a run of the shell's handlers is in the list the window test
+// checks against the window: a name left out of it would fail only when the real window met it.
+TEST(ConsoleShell, EveryControlTheShellDrivesIsListedForTheWindow) {
+    ConsoleFixture f;
+    f.scrivi_classifica(f.cla("1A"), {riga_stazione("QZ1AA", "9"), riga_stazione("QZ2BB", "7", true)});
+    f.console->Form_Load();
+    f.console->Option1_Click();
+    f.console->abilita_pulsanti();
+    f.console->chiudi_Click();
+    f.console->stato().lampeggio_linee = 1;
+    f.console->Timer1_Timer();
+    f.console->Timer1_Timer();
+    f.console->nasondi_Click();
+    f.console->apri_dal_menu("titolo");
+    ASSERT_GT(f.screen.controls().size(), 20u);
+    for (const std::string& nome : f.screen.controls())
+        EXPECT_NE(std::find(kTutti.begin(), kTutti.end(), nome), kTutti.end()) << nome;
 }
 
 TEST(ConsoleShell, StepFiveClearingTheListEmptiesWhatTheEngineHolds) {
