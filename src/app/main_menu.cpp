@@ -19,8 +19,6 @@ const std::string msg_menu::kDaInserireNonVuota =
 const std::string msg_menu::kLogDaInserire =
     " Ci sono dei log da inserire nella directory di carico.\r"
     " Inserisci e controlla i log prima di esportare la classifica in excel";
-const std::string msg_menu::kRicaricaClassifica =
-    " \xE8 stato inserito un log, \xE8 oppurtuno ricaricare la classifica";
 const std::string msg_menu::kEliminaLog =
     " Per cancellare un log seleziona da men\xF9 la voce : \r"
     " 'CONTROLLO' ---> 'CATEGORIE'.\r"

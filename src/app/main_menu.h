@@ -36,7 +36,6 @@ namespace msg_menu {
 extern const std::string kRicalcolatiNonVuota;
 extern const std::string kDaInserireNonVuota;
 extern const std::string kLogDaInserire;
-extern const std::string kRicaricaClassifica;
 extern const std::string kEliminaLog;
 // " Il file della classifica del contest con macroaree, esite già." ... " Il file si chiama : " <name>
 std::string classifica_esistente(std::string_view nome_file);

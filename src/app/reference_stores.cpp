@@ -1,5 +1,6 @@
 #include "reference_stores.h"
 
+#include "check/console/reference_archives.h"
 #include "common/errors.h"
 #include "common/line_file.h"
 
@@ -30,19 +31,15 @@ std::filesystem::path file_libreria_totale(const ContestPaths& paths) {
     return paths.in_field_day(kLibreriaTotale);
 }
 
-std::optional<std::vector<std::string>> leggi_libreria_totale(const ContestPaths& paths) {
+std::optional<std::vector<std::string>> carica_libreria_totale(const ContestPaths& paths) {
     return try_read_lines(file_libreria_totale(paths));
 }
 
 std::optional<long> conta_righe_book(const ContestPaths& paths) {
-    const auto righe = try_read_lines(paths.in_programma(kVolpeBook));
-    if (!righe)
+    const auto bytes = try_read_bytes(paths.in_programma(kVolpeBook));
+    if (!bytes)
         return std::nullopt;
-    long usabili = 0;
-    for (const auto& riga : *righe)
-        if (riga.size() > kLunghezzaMinimaRigaBook)
-            ++usabili;
-    return usabili;
+    return conta_righe_book(*bytes);
 }
 
 } // namespace volpe

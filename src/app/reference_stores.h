@@ -17,9 +17,6 @@ namespace volpe {
 
 inline constexpr std::size_t kMaxPartecipanti = 10000;
 inline constexpr std::size_t kMaxLibreriaTotale = 299000;
-// A call-book line is usable when it is longer than this.
-inline constexpr std::size_t kLunghezzaMinimaRigaBook = 12;
-
 // `partecipanti`: the lines of `Ita_partecipanti.ita` in Field_day, rows from the first line on; empty when
 // the file is missing.
 std::vector<std::string> carica_partecipanti(const ContestPaths& paths);
@@ -29,12 +26,12 @@ void scrivi_partecipanti_tot(const ContestPaths& paths, const std::vector<std::s
 
 // `libreria_totale`: the lines of `Ita_Libreria_totale.tot` in Field_day; nullopt when the file is missing.
 // The bound `kMaxLibreriaTotale` is the caller's to test, after it has shown the count.
-std::optional<std::vector<std::string>> leggi_libreria_totale(const ContestPaths& paths);
-// Where `leggi_libreria_totale` reads.
+std::optional<std::vector<std::string>> carica_libreria_totale(const ContestPaths& paths);
+// Where `carica_libreria_totale` reads.
 std::filesystem::path file_libreria_totale(const ContestPaths& paths);
 
-// The number of lines of `Volpe_book.bin` in the program folder longer than 12 characters; nullopt when the
-// call book is missing.
+// The number of lines of `Volpe_book.bin` in the program folder longer than 12 characters (counted as the
+// console counts them, `conta_righe_book` of reference_archives.h); nullopt when the call book is missing.
 std::optional<long> conta_righe_book(const ContestPaths& paths);
 
 } // namespace volpe

@@ -151,7 +151,7 @@ void StartupSequence::esegui(StartupResult& r) {
 
     r.passo = 13;
     std::optional<std::vector<std::string>> libreria;
-    salta_errori_di_percorso([&] { libreria = leggi_libreria_totale(paths); });
+    salta_errori_di_percorso([&] { libreria = carica_libreria_totale(paths); });
     if (libreria)
         finestra.all_qso = static_cast<long>(libreria->size());
 

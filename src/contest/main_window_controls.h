@@ -8,6 +8,8 @@ namespace volpe::ctl::frm_log {
 inline constexpr const char* kApri = "apri";
 inline constexpr const char* kMarcatura = "Marcatura";
 inline constexpr const char* kAggiornaCategoria = "aggiorna_categoria";
+inline constexpr const char* kRestore1KM = "restore_1KM";
+inline constexpr const char* kRinominaIta = "Rinomina_ita";
 inline constexpr const char* kInserireLog = "Inserire_log";
 inline constexpr const char* kControllo = "controllo";
 inline constexpr const char* kControllaLocatori = "controlla_locatori";
@@ -121,6 +123,8 @@ inline constexpr const char* kUltimoCall = "ultimo_call";
 inline constexpr const char* kTutti[] = {kApri,
                                          kMarcatura,
                                          kAggiornaCategoria,
+                                         kRestore1KM,
+                                         kRinominaIta,
                                          kInserireLog,
                                          kControllo,
                                          kControllaLocatori,

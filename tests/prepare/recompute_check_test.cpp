@@ -3,6 +3,7 @@
 
 #include "common/errors.h"
 #include "contest/contest_paths.h"
+#include "partner_locator_message.h"
 #include "prepare/recompute_check.h"
 #include "prepare/recompute_pass.h"
 #include "support/contest_tree_test.h"
@@ -19,16 +20,10 @@ namespace {
 
 using test::EdiBuilder;
 using test::incoming;
+using test::kPartnerTail;
 using test::ScriptedDialogs;
 using test::TempDir;
 namespace fs = std::filesystem;
-
-const std::string kPartnerTail =
-    std::string("\r                     ") +
-    "\r Controlla numeri e lettere. Non ci possono essere numeri oltre ai due centrali," +
-    "\r verifica la lettera O con lo zero 0, " +
-    "\r le lettere valide sono: da AA a XX. Non sono validi le lettere Y e Z." +
-    "\r PROGRAMMA TERMINATO. Correggi e ripeti.\r  ";
 
 std::string separator_message(const fs::path& log, int qso, int found, const std::string& line) {
     return " il log di " + log.string() + " \xE8 errato non \xE8 possibile elaborarlo\r   " +

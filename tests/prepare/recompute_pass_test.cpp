@@ -5,6 +5,7 @@
 #include "common/line_file.h"
 #include "common/locator.h"
 #include "contest/contest_paths.h"
+#include "partner_locator_message.h"
 #include "prepare/recompute_pass.h"
 #include "support/contest_tree_test.h"
 #include "support/edi_builder.h"
@@ -18,6 +19,7 @@ namespace {
 
 using test::EdiBuilder;
 using test::incoming;
+using test::kPartnerTail;
 using test::ScriptedDialogs;
 using test::TempDir;
 namespace fs = std::filesystem;
@@ -247,13 +249,6 @@ TEST_F(RecomputePassTest, ColonAndPointAreCorrectedWithTheirMessages) {
               (std::vector<std::string>{"200726;0800;IK2AAA;1;59;001;59;001;MI;JN45PL;7;;;;N;1",
                                         "200726;0801;IK2BBB;1;59;002;59;001;MI;JN45PL;7;;;;;"}));
 }
-
-const std::string kPartnerTail =
-    std::string("\r                     ") +
-    "\r Controlla numeri e lettere. Non ci possono essere numeri oltre ai due centrali," +
-    "\r verifica la lettera O con lo zero 0, " +
-    "\r le lettere valide sono: da AA a XX. Non sono validi le lettere Y e Z." +
-    "\r PROGRAMMA TERMINATO. Correggi e ripeti.\r  ";
 
 TEST_F(RecomputePassTest, InvalidPartnerLocatorEndsTheProgramAndTakesBackEveryWrite) {
     // The check counts only ";": a time written 12:34 passes it, then becomes a fifteenth ";" that moves the

@@ -111,4 +111,37 @@ std::string RecordingScreen::focused() const {
     return {};
 }
 
+std::string RecordingScreen::words_of(std::string_view control) const {
+    for (auto it = changes_.rbegin(); it != changes_.rend(); ++it)
+        if ((it->kind == Kind::Text || it->kind == Kind::Caption) && it->control == control)
+            return it->text;
+    return {};
+}
+std::vector<std::string> RecordingScreen::items_of(std::string_view control) const {
+    std::vector<std::string> items;
+    for (const ControlChange& c : changes_) {
+        if (c.control != control)
+            continue;
+        if (c.kind == Kind::ListClear)
+            items.clear();
+        else if (c.kind == Kind::ListAdd)
+            items.push_back(c.text);
+    }
+    return items;
+}
+std::optional<int> RecordingScreen::selection_of(std::string_view control) const {
+    const ControlChange* c = last(control, Kind::ListSelect);
+    return c ? std::optional<int>(c->number) : std::nullopt;
+}
+std::optional<int> RecordingScreen::progress_of(std::string_view control) const {
+    const ControlChange* c = last(control, Kind::Progress);
+    return c ? std::optional<int>(c->number) : std::nullopt;
+}
+std::set<std::string> RecordingScreen::controls() const {
+    std::set<std::string> names;
+    for (const ControlChange& c : changes_)
+        names.insert(c.control);
+    return names;
+}
+
 } // namespace volpe::test

@@ -10,6 +10,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -85,6 +86,15 @@ public:
     std::optional<bool> checked_of(std::string_view control) const;
     // The control that received the focus last, empty when none.
     std::string focused() const;
+    // The words a control shows: its last text or caption, whichever came later; empty when never set.
+    std::string words_of(std::string_view control) const;
+    // The items of a list as they stand after every clear and add recorded for it.
+    std::vector<std::string> items_of(std::string_view control) const;
+    // The index last selected in a list (-1 none); nullopt when never selected.
+    std::optional<int> selection_of(std::string_view control) const;
+    std::optional<int> progress_of(std::string_view control) const;
+    // Every control named by any change, in name order.
+    std::set<std::string> controls() const;
 
 private:
     const ControlChange* last(std::string_view control, ControlChange::Kind kind) const;

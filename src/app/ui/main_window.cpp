@@ -2,6 +2,7 @@
 
 #include "app/ui/volpe_application.h"
 #include "common/fs_util.h"
+#include "contest/main_window_controls.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -17,6 +18,8 @@
 #include <QVBoxLayout>
 
 namespace volpe {
+
+namespace c = ctl::frm_log;
 
 namespace {
 
@@ -52,27 +55,27 @@ void Volpe_brughi_00_log::crea_menu() {
     QMenuBar* barra = menuBar();
 
     Menu_ = menu_barra(barra, "Menu", QStringLiteral("&File"));
-    apri_ = voce(Menu_, "apri", QStringLiteral("Apri file log EDI"), 1);
-    Marcatura_ = voce(Menu_, "Marcatura", QStringLiteral("Inserisci file"), 2);
+    apri_ = voce(Menu_, c::kApri, QStringLiteral("Apri file log EDI"), 1);
+    Marcatura_ = voce(Menu_, c::kMarcatura, QStringLiteral("Inserisci file"), 2);
     Marcatura_->setEnabled(false);
-    aggiorna_categoria_ = voce(Menu_, "aggiorna_categoria", QStringLiteral("aggiorna categoria"), 3);
+    aggiorna_categoria_ = voce(Menu_, c::kAggiornaCategoria, QStringLiteral("aggiorna categoria"), 3);
     aggiorna_categoria_->setEnabled(false);
     separatore(Menu_, "linea9");
     exit_ = voce(Menu_, "exit", QStringLiteral("Exit"), 4);
 
-    controllo_ = menu_barra(barra, "controllo", QStringLiteral("&PROCEDURA di controllo"));
+    controllo_ = menu_barra(barra, c::kControllo, QStringLiteral("&PROCEDURA di controllo"));
     iter_ = voce(controllo_, "iter", QStringLiteral("[Esegui in sucessione dal punto 1 al punto 7]"));
     iter_->setEnabled(false);
-    nome_contest_ = voce(controllo_, "nome_contest", QStringLiteral("1) Data e anno del contest"), 4);
+    nome_contest_ = voce(controllo_, c::kMenuNomeContest, QStringLiteral("1) Data e anno del contest"), 4);
     separatore(controllo_, "line55");
-    restore_1KM_ = voce(controllo_, "restore_1KM", QStringLiteral("2) Ricalcola log a 1 punto a KM"));
+    restore_1KM_ = voce(controllo_, c::kRestore1KM, QStringLiteral("2) Ricalcola log a 1 punto a KM"));
     separatore(controllo_, "line21");
-    Rinomina_ita_ = voce(controllo_, "Rinomina_ita", QStringLiteral("3) &Rinomina i file dei log "));
+    Rinomina_ita_ = voce(controllo_, c::kRinominaIta, QStringLiteral("3) &Rinomina i file dei log "));
     separatore(controllo_, "line22");
-    Inserire_log_ = voce(controllo_, "Inserire_log", QStringLiteral("4) &Leggere e Inserire i log"));
+    Inserire_log_ = voce(controllo_, c::kInserireLog, QStringLiteral("4) &Leggere e Inserire i log"));
     separatore(controllo_, "line678");
     controlla_locatori_ =
-        voce(controllo_, "controlla_locatori", QStringLiteral("5) &CONTROLLO e VERIFICA LOG "), 1);
+        voce(controllo_, c::kControllaLocatori, QStringLiteral("5) &CONTROLLO e VERIFICA LOG "), 1);
     separatore(controllo_, "linea2");
     Punteggio_Moltiplicatori_ =
         voce(controllo_, "Punteggio_Moltiplicatori", QStringLiteral("6) Moltiplicatori"));
@@ -80,28 +83,28 @@ void Volpe_brughi_00_log::crea_menu() {
     rep_cla_ = voce(controllo_, "rep_cla", QStringLiteral("7) Esporta &Classifica in Excel"));
     separatore(controllo_, "linea3");
 
-    Utility_ = menu_barra(barra, "Utility", QStringLiteral("&Utility"));
+    Utility_ = menu_barra(barra, c::kUtility, QStringLiteral("&Utility"));
     separatore(Utility_, "linea4");
     Elimina_log_ = voce(Utility_, "Elimina_log", QStringLiteral("Elimina Log"));
     Elimina_log_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
     separatore(Utility_, "linea5");
-    statistiche_ = voce(Utility_, "statistiche", QStringLiteral("Statistiche"), 3);
+    statistiche_ = voce(Utility_, c::kStatistiche, QStringLiteral("Statistiche"), 3);
     separatore(Utility_, "line33");
 
     For_manager_ = menu_barra(barra, "For_manager", QStringLiteral("File errori "));
-    Lista_errori_enti_ = voce(For_manager_, "Lista_errori_enti", QStringLiteral("Lista errori"));
+    Lista_errori_enti_ = voce(For_manager_, c::kListaErroriEnti, QStringLiteral("Lista errori"));
 
-    Config_excel_ = menu_barra(barra, "Config_excel", QStringLiteral("&Esporta"));
+    Config_excel_ = menu_barra(barra, c::kConfigExcel, QStringLiteral("&Esporta"));
     Config_excel_->menuAction()->setVisible(false);
     conf_excel_ = voce(Config_excel_, "conf_excel", QStringLiteral("Configura excel x Volpe"));
     ripr_excel_ = voce(Config_excel_, "ripr_excel", QStringLiteral("Ripristina configurazione Excel"));
     ripr_excel_->setVisible(false);
 
     Check_vers_ = barra->addAction(QStringLiteral("Aggiornamenti"));
-    Check_vers_->setObjectName(QStringLiteral("Check_vers"));
+    Check_vers_->setObjectName(QString::fromLatin1(c::kCheckVers));
     Check_vers_->setVisible(false);
     Info_ = barra->addAction(QStringLiteral("Inf&o"));
-    Info_->setObjectName(QStringLiteral("Info"));
+    Info_->setObjectName(QString::fromLatin1(c::kInfo));
 
     const std::pair<QAction*, void (Volpe_brughi_00_log::*)()> gestori[] = {
         {apri_, &Volpe_brughi_00_log::apri_Click},
@@ -136,7 +139,7 @@ void Volpe_brughi_00_log::crea_controlli() {
     testata->addWidget(lbl_ver_);
     testata->addStretch();
     testata->addWidget(new QLabel(QStringLiteral("QSO in libreria"), centro));
-    all_qso_ = con_nome(new QLineEdit(QStringLiteral("0"), centro), "all_qso");
+    all_qso_ = con_nome(new QLineEdit(QStringLiteral("0"), centro), c::kAllQso);
     all_qso_->setReadOnly(true);
     all_qso_->setMaximumWidth(90);
     testata->addWidget(all_qso_);
@@ -144,8 +147,8 @@ void Volpe_brughi_00_log::crea_controlli() {
 
     area_intake_ = new QGridLayout();
     colonna->addLayout(area_intake_);
-    locdx_ = con_nome(new QLineEdit(centro), "locdx");
-    qrbkm_ = con_nome(new QLineEdit(centro), "qrbkm");
+    locdx_ = con_nome(new QLineEdit(centro), c::kLocdx);
+    qrbkm_ = con_nome(new QLineEdit(centro), c::kQrbkm);
     controlladx_ = con_nome(new QPushButton(QStringLiteral("controlla DX"), centro), "controlladx");
     controlladx_->setVisible(false);
     controlladx_->setEnabled(false);
@@ -157,18 +160,18 @@ void Volpe_brughi_00_log::crea_controlli() {
     crea_area_intake();
 
     Inserimento_OK_ =
-        con_nome(new QLabel(QStringLiteral("LOG inserito regolarmente"), centro), "Inserimento_OK");
+        con_nome(new QLabel(QStringLiteral("LOG inserito regolarmente"), centro), c::kInserimentoOK);
     Inserimento_OK_->setVisible(false);
     colonna->addWidget(Inserimento_OK_);
     colonna->addStretch();
 
     auto* pulsanti = new QHBoxLayout();
-    caricaedi_ = con_nome(new QPushButton(QStringLiteral("Leggi file .EDI"), centro), "caricaedi");
+    caricaedi_ = con_nome(new QPushButton(QStringLiteral("Leggi file .EDI"), centro), c::kCaricaedi);
     caricaedi_->setVisible(false);
-    Marcafile_ = con_nome(new QPushButton(QStringLiteral("Inserisci File"), centro), "Marcafile");
+    Marcafile_ = con_nome(new QPushButton(QStringLiteral("Inserisci File"), centro), c::kMarcafile);
     Marcafile_->setVisible(false);
     pulsante_Visualizzalog_ =
-        con_nome(new QPushButton(QStringLiteral("&Visualizza log"), centro), "pulsante_Visualizzalog");
+        con_nome(new QPushButton(QStringLiteral("&Visualizza log"), centro), c::kPulsanteVisualizzalog);
     pulsante_Visualizzalog_->setVisible(false);
     pulsante_Visualizzalog_->setEnabled(false);
     collega_periferia();

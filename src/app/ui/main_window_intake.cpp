@@ -8,6 +8,7 @@
 
 #include "app/ui/volpe_application.h"
 #include "common/ui/qt_screen.h"
+#include "contest/main_window_controls.h"
 #include "intake/category_correction.h"
 #include "intake/intake_session.h"
 
@@ -22,6 +23,8 @@
 
 namespace volpe {
 
+namespace c = ctl::frm_log;
+
 namespace {
 
 // The boxes of the log in hand, each with the caption beside it.
@@ -31,70 +34,70 @@ struct Casella {
 };
 
 constexpr Casella kCaselle[] = {
-    {"Nomedelfile", "File"},
-    {"ultimo_call", "Log"},
-    {"NomeContest", "Contest"},
-    {"datainizio", "Inizio"},
-    {"Datafine", "Fine"},
-    {"Callusato", "Call"},
-    {"locusato", "Locatore"},
-    {"codscambiato", "Provincia"},
-    {"qthcontest", "QTH"},
-    {"qthcontest2", "QTH 2"},
-    {"categoria", "Sezione"},
-    {"frequenza", "Banda"},
-    {"club", "Club"},
-    {"nomecognome", "Nome"},
-    {"callmio", "Responsabile"},
-    {"indirizzo", "Indirizzo"},
-    {"codicepostale", "CAP"},
-    {"citta", "Citt\xE0"},
-    {"nazione", "Nazione"},
-    {"telefono", "Telefono"},
-    {"BBS", "BBS / mail"},
-    {"altriop", "Operatori"},
-    {"altriop2", "Operatori 2"},
-    {"trasmettitore", "TX"},
-    {"potenza", "Potenza"},
-    {"ricevitore", "RX"},
-    {"antenna", "Antenna"},
-    {"altezzadaterra", "Alt. suolo"},
-    {"asl", "Alt. s.l.m."},
-    {"qsovalidi", "QSO validi"},
-    {"moltdiband", "Molt. banda"},
-    {"puntiqrb", "Punti QSO"},
-    {"squares", "Squares"},
-    {"bonuswwl", "Bonus WWL"},
-    {"moltwwl", "Molt. WWL"},
-    {"Puntibonus", "Punti bonus"},
-    {"numscambi", "Scambi"},
-    {"bonuscambi", "Bonus scambi"},
-    {"moltscambi", "Molt. scambi"},
-    {"pbscambi", "Punti scambi"},
-    {"paesiDXCC", "DXCC"},
-    {"BonusDXCC", "Bonus DXCC"},
-    {"moltDXCC", "Molt. DXCC"},
-    {"PuntiDXCC", "Punti DXCC"},
-    {"QRB", "Dichiarato"},
-    {"calldx", "Call DX"},
-    {"qrbdx", "QRB DX"},
-    {"codicecategoria", "Codice"},
-    {"descrizione", "Descrizione"},
-    {"Banda", "Banda"},
-    {"sommaqrb", "Somma QRB"},
-    {"differenza", "Differenza"},
-    {"percentuale", "Percentuale"},
-    {"finale", "Finale"},
-    {"doppi", "Doppi"},
-    {"doppi_rilevati", "Doppi rilevati"},
-    {"qsoerr", "QSO error"},
-    {"tmp_contest", "Durata"},
-    {"QRB_X1", "Punti dichiarati"},
-    {"sez_a_log", "Sezione a log"},
-    {"nome_sez", "Nome sezione"},
-    {"cod_sez", "Codice sezione"},
-    {"perc_mem", "Qso in cat."},
-    {"Text5", ""},
+    {c::kNomedelfile, "File"},
+    {c::kUltimoCall, "Log"},
+    {c::kNomeContest, "Contest"},
+    {c::kDatainizio, "Inizio"},
+    {c::kDatafine, "Fine"},
+    {c::kCallusato, "Call"},
+    {c::kLocusato, "Locatore"},
+    {c::kCodscambiato, "Provincia"},
+    {c::kQthcontest, "QTH"},
+    {c::kQthcontest2, "QTH 2"},
+    {c::kCategoria, "Sezione"},
+    {c::kFrequenza, "Banda"},
+    {c::kClub, "Club"},
+    {c::kNomecognome, "Nome"},
+    {c::kCallmio, "Responsabile"},
+    {c::kIndirizzo, "Indirizzo"},
+    {c::kCodicepostale, "CAP"},
+    {c::kCitta, "Citt\xE0"},
+    {c::kNazione, "Nazione"},
+    {c::kTelefono, "Telefono"},
+    {c::kBBS, "BBS / mail"},
+    {c::kAltriop, "Operatori"},
+    {c::kAltriop2, "Operatori 2"},
+    {c::kTrasmettitore, "TX"},
+    {c::kPotenza, "Potenza"},
+    {c::kRicevitore, "RX"},
+    {c::kAntenna, "Antenna"},
+    {c::kAltezzadaterra, "Alt. suolo"},
+    {c::kAsl, "Alt. s.l.m."},
+    {c::kQsovalidi, "QSO validi"},
+    {c::kMoltdiband, "Molt. banda"},
+    {c::kPuntiqrb, "Punti QSO"},
+    {c::kSquares, "Squares"},
+    {c::kBonuswwl, "Bonus WWL"},
+    {c::kMoltwwl, "Molt. WWL"},
+    {c::kPuntibonus, "Punti bonus"},
+    {c::kNumscambi, "Scambi"},
+    {c::kBonuscambi, "Bonus scambi"},
+    {c::kMoltscambi, "Molt. scambi"},
+    {c::kPbscambi, "Punti scambi"},
+    {c::kPaesiDXCC, "DXCC"},
+    {c::kBonusDXCC, "Bonus DXCC"},
+    {c::kMoltDXCC, "Molt. DXCC"},
+    {c::kPuntiDXCC, "Punti DXCC"},
+    {c::kQRB, "Dichiarato"},
+    {c::kCalldx, "Call DX"},
+    {c::kQrbdx, "QRB DX"},
+    {c::kCodicecategoria, "Codice"},
+    {c::kDescrizione, "Descrizione"},
+    {c::kBanda, "Banda"},
+    {c::kSommaqrb, "Somma QRB"},
+    {c::kDifferenza, "Differenza"},
+    {c::kPercentuale, "Percentuale"},
+    {c::kFinale, "Finale"},
+    {c::kDoppi, "Doppi"},
+    {c::kDoppiRilevati, "Doppi rilevati"},
+    {c::kQsoerr, "QSO error"},
+    {c::kTmpContest, "Durata"},
+    {c::kQRBX1, "Punti dichiarati"},
+    {c::kSezALog, "Sezione a log"},
+    {c::kNomeSez, "Nome sezione"},
+    {c::kCodSez, "Codice sezione"},
+    {c::kPercMem, "Qso in cat."},
+    {c::kText5, ""},
 };
 
 } // namespace
@@ -126,34 +129,34 @@ void Volpe_brughi_00_log::crea_area_intake() {
     int riga = (i + kColonne - 1) / kColonne;
 
     // Category and the filing's labels.
-    if (!esiste("Label60"))
-        griglia->addWidget(etichetta("Label60", QStringLiteral("Categoria"), riquadro), riga, 0);
-    if (!esiste("newcate")) {
-        auto* newcate = con_nome(new QComboBox(riquadro), "newcate");
+    if (!esiste(c::kLabel60))
+        griglia->addWidget(etichetta(c::kLabel60, QStringLiteral("Categoria"), riquadro), riga, 0);
+    if (!esiste(c::kNewcate)) {
+        auto* newcate = con_nome(new QComboBox(riquadro), c::kNewcate);
         newcate->setEditable(true);
         newcate->addItems({QStringLiteral("1A"), QStringLiteral("2A")});
         griglia->addWidget(newcate, riga, 1);
     }
-    if (!esiste("Aggiorna")) {
+    if (!esiste(c::kAggiorna)) {
         auto* aggiorna =
-            con_nome(new QPushButton(QStringLiteral("Aggio&rna Categoria"), riquadro), "Aggiorna");
+            con_nome(new QPushButton(QStringLiteral("Aggio&rna Categoria"), riquadro), c::kAggiorna);
         aggiorna->setToolTip(QStringLiteral("Scegli la categoria e conferma"));
         aggiorna->setEnabled(false);
         connect(aggiorna, &QPushButton::clicked, this, &Volpe_brughi_00_log::Aggiorna_Click);
         griglia->addWidget(aggiorna, riga, 2);
     }
-    if (!esiste("Lbl_cat"))
-        griglia->addWidget(etichetta("Lbl_cat", QString(), riquadro), riga, 3);
-    if (!esiste("Label64"))
-        griglia->addWidget(etichetta("Label64", QStringLiteral("Differenza"), riquadro), riga, 4);
+    if (!esiste(c::kLblCat))
+        griglia->addWidget(etichetta(c::kLblCat, QString(), riquadro), riga, 3);
+    if (!esiste(c::kLabel64))
+        griglia->addWidget(etichetta(c::kLabel64, QStringLiteral("Differenza"), riquadro), riga, 4);
     ++riga;
     const struct {
         const char* nome;
         const char* testo;
-    } kEtichetteNascoste[] = {{"inserimento_fallito", "!!!  LOG non Inserito   !!!!"},
-                              {"insautomatico", "LOG inserito in modo automatico"},
-                              {"puntegg_decurt", "Punt. decurtato per error / qso doppi"},
-                              {"Label34", "Sezione attribuita"}};
+    } kEtichetteNascoste[] = {{c::kInserimentoFallito, "!!!  LOG non Inserito   !!!!"},
+                              {c::kInsautomatico, "LOG inserito in modo automatico"},
+                              {c::kPunteggDecurt, "Punt. decurtato per error / qso doppi"},
+                              {c::kLabel34, "Sezione attribuita"}};
     int colonna = 0;
     for (const auto& e : kEtichetteNascoste) {
         if (esiste(e.nome))
@@ -177,17 +180,18 @@ void Volpe_brughi_00_log::crea_area_intake() {
     ++riga;
 
     // The panel of a refused file name.
-    if (!esiste("Frame_nomefile")) {
-        auto* frame = con_nome(new QGroupBox(QStringLiteral("Errore Nome File"), riquadro), "Frame_nomefile");
+    if (!esiste(c::kFrameNomefile)) {
+        auto* frame =
+            con_nome(new QGroupBox(QStringLiteral("Errore Nome File"), riquadro), c::kFrameNomefile);
         auto* l = new QGridLayout(frame);
         l->addWidget(
             new QLabel(testo_qt("I file devono  essere rinominati con la seguente modalit\xE0 :"), frame), 0,
             0, 1, 2);
         l->addWidget(new QLabel(QStringLiteral("CATEGORIA-NOMINATIVO. EDI "), frame), 1, 0, 1, 2);
-        l->addWidget(etichetta("Label70", QStringLiteral(" Esempio corretto : "), frame), 2, 0);
-        l->addWidget(etichetta("lbl_call_rinomina", QString(), frame), 2, 1);
+        l->addWidget(etichetta(c::kLabel70, QStringLiteral(" Esempio corretto : "), frame), 2, 0);
+        l->addWidget(etichetta(c::kLblCallRinomina, QString(), frame), 2, 1);
         l->addWidget(new QLabel(QStringLiteral("Nome del file :"), frame), 3, 0);
-        l->addWidget(etichetta("nome_file_scelto", QString(), frame), 3, 1);
+        l->addWidget(etichetta(c::kNomeFileScelto, QString(), frame), 3, 1);
         auto* rinomina = con_nome(new QPushButton(QStringLiteral("Rinomina il file in modo corretto"), frame),
                                   "categoria_non_conforme");
         l->addWidget(rinomina, 4, 0);
@@ -195,10 +199,10 @@ void Volpe_brughi_00_log::crea_area_intake() {
         frame->setVisible(false);
         griglia->addWidget(frame, riga++, 0, 1, 8);
     }
-    if (!esiste("Frame_assegnacat")) {
-        auto* frame = con_nome(new QGroupBox(riquadro), "Frame_assegnacat");
+    if (!esiste(c::kFrameAssegnacat)) {
+        auto* frame = con_nome(new QGroupBox(riquadro), c::kFrameAssegnacat);
         auto* l = new QGridLayout(frame);
-        auto* box = con_nome(new QLineEdit(frame), "rinomina_file");
+        auto* box = con_nome(new QLineEdit(frame), c::kRinominaFile);
         l->addWidget(box, 0, 0);
         l->addWidget(new QLabel(QStringLiteral("scrivi il nuovo nome e PREMI INVIO o ok"), frame), 1, 0);
         auto* ok = con_nome(new QPushButton(QStringLiteral("OK"), frame), "Command1");
@@ -206,14 +210,14 @@ void Volpe_brughi_00_log::crea_area_intake() {
         frame->setVisible(false);
         griglia->addWidget(frame, riga++, 0, 1, 8);
     }
-    if (!esiste("Frame_ricarica")) {
-        auto* frame = con_nome(new QGroupBox(riquadro), "Frame_ricarica");
+    if (!esiste(c::kFrameRicarica)) {
+        auto* frame = con_nome(new QGroupBox(riquadro), c::kFrameRicarica);
         auto* l = new QGridLayout(frame);
         l->addWidget(new QLabel(testo_qt("il file \xE8 stato rinominato  in :"), frame), 0, 0);
-        l->addWidget(etichetta("file_rinominato", QString(), frame), 0, 1);
-        auto* salva = con_nome(new QPushButton(QStringLiteral("salva file"), frame), "ok_salva");
+        l->addWidget(etichetta(c::kFileRinominato, QString(), frame), 0, 1);
+        auto* salva = con_nome(new QPushButton(QStringLiteral("salva file"), frame), c::kOkSalva);
         auto* ricarica =
-            con_nome(new QPushButton(QStringLiteral("&Ricarica il File"), frame), "ricarica_file");
+            con_nome(new QPushButton(QStringLiteral("&Ricarica il File"), frame), c::kRicaricaFile);
         l->addWidget(salva, 1, 0);
         l->addWidget(ricarica, 1, 1);
         frame->setVisible(false);
@@ -292,8 +296,8 @@ void Volpe_brughi_00_log::Aggiorna_Click() {
         return std::string();
     };
     const auto correzione =
-        aggiorna_categoria_log(sessione().nuovo_nome_file(), testo("newcate"), testo("Banda"),
-                               testo("descrizione"), schermo(), app_.dialogs());
+        aggiorna_categoria_log(sessione().nuovo_nome_file(), testo(c::kNewcate), testo(c::kBanda),
+                               testo(c::kDescrizione), schermo(), app_.dialogs());
     if (!correzione)
         return;
     sessione().categoria_corretta();

@@ -75,47 +75,37 @@ private:
 } // namespace
 
 void Volpe_brughi_00_log::collega_tasti_inserimento() {
-    auto* caricaedi = findChild<QPushButton*>(QStringLiteral("caricaedi"));
-    auto* marcafile = findChild<QPushButton*>(QStringLiteral("Marcafile"));
-    if (!caricaedi || !marcafile)
-        return;
-    auto* filtro = new TastiInserimento(this, caricaedi, marcafile);
-    caricaedi->installEventFilter(filtro);
-    marcafile->installEventFilter(filtro);
+    auto* filtro = new TastiInserimento(this, caricaedi_, Marcafile_);
+    caricaedi_->installEventFilter(filtro);
+    Marcafile_->installEventFilter(filtro);
 }
 
 void Volpe_brughi_00_log::caricaedi_KeyPress(int& codice) {
-    if (auto* b = findChild<QPushButton*>(QStringLiteral("caricaedi")))
-        b->setFocus();
+    caricaedi_->setFocus();
     codice = maiuscolo(codice);
     if (codice == kTastoA)
         caricaedi_Click();
 }
 
 void Volpe_brughi_00_log::caricaedi_KeyUp(int codice, int /*shift*/) {
-    if (auto* b = findChild<QPushButton*>(QStringLiteral("caricaedi")))
-        b->setFocus();
+    caricaedi_->setFocus();
     if (codice == kTastoF5)
         caricaedi_Click();
 }
 
 void Volpe_brughi_00_log::Marcafile_KeyPress(int& codice) {
-    if (auto* b = findChild<QPushButton*>(QStringLiteral("Marcafile")))
-        b->setFocus();
+    Marcafile_->setFocus();
     codice = maiuscolo(codice);
     if (codice == kTastoA)
         Marcafile_Click();
 }
 
 void Volpe_brughi_00_log::Marcafile_KeyUp(int codice, int /*shift*/) {
-    if (auto* b = findChild<QPushButton*>(QStringLiteral("Marcafile")))
-        b->setFocus();
+    Marcafile_->setFocus();
     if (codice == kTastoF5)
         Marcafile_Click();
-    else if (codice == kTastoF7) {
-        if (auto* b = findChild<QPushButton*>(QStringLiteral("caricaedi")))
-            b->setVisible(true);
-    }
+    else if (codice == kTastoF7)
+        caricaedi_->setVisible(true);
 }
 
 } // namespace volpe

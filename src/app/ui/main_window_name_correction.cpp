@@ -8,6 +8,7 @@
 #include "app/ui/volpe_application.h"
 #include "common/fs_util.h"
 #include "common/text.h"
+#include "contest/main_window_controls.h"
 #include "intake/file_name_correction.h"
 
 #include <QEvent>
@@ -19,6 +20,8 @@
 #include <QPushButton>
 
 namespace volpe {
+
+namespace c = ctl::frm_log;
 
 namespace {
 
@@ -36,13 +39,13 @@ public:
             }
             auto* frame = qobject_cast<QWidget*>(oggetto);
             auto* mouse = static_cast<QMouseEvent*>(evento);
-            if (nome == QLatin1String("Frame_nomefile") && frame &&
+            if (nome == QLatin1String(c::kFrameNomefile) && frame &&
                 !frame->childAt(mouse->position().toPoint())) {
                 finestra_->Frame_nomefile_Click();
                 return true;
             }
         }
-        if (evento->type() == QEvent::KeyPress && nome == QLatin1String("rinomina_file")) {
+        if (evento->type() == QEvent::KeyPress && nome == QLatin1String(c::kRinominaFile)) {
             const int tasto = static_cast<QKeyEvent*>(evento)->key();
             if (tasto == Qt::Key_Return || tasto == Qt::Key_Enter) {
                 finestra_->rinomina_file_KeyPress(13);
@@ -76,18 +79,18 @@ void Volpe_brughi_00_log::collega_correzione_nome() {
     const std::pair<const char*, void (Volpe_brughi_00_log::*)()> pulsanti[] = {
         {"categoria_non_conforme", &Volpe_brughi_00_log::categoria_non_conforme_Click},
         {"Command1", &Volpe_brughi_00_log::Command1_Click},
-        {"ok_salva", &Volpe_brughi_00_log::ok_salva_Click},
-        {"ricarica_file", &Volpe_brughi_00_log::ricarica_file_Click},
+        {c::kOkSalva, &Volpe_brughi_00_log::ok_salva_Click},
+        {c::kRicaricaFile, &Volpe_brughi_00_log::ricarica_file_Click},
     };
     for (const auto& [nome, gestore] : pulsanti) {
         if (auto* b = findChild<QPushButton*>(QString::fromLatin1(nome)))
             connect(b, &QPushButton::clicked, this, gestore);
     }
-    for (const char* nome : {"Frame_nomefile", "Label74"}) {
+    for (const char* nome : {c::kFrameNomefile, "Label74"}) {
         if (QWidget* w = findChild<QWidget*>(QString::fromLatin1(nome)))
             w->installEventFilter(filtro);
     }
-    if (auto* box = findChild<QLineEdit*>(QStringLiteral("rinomina_file"))) {
+    if (auto* box = findChild<QLineEdit*>(QString::fromLatin1(c::kRinominaFile))) {
         box->installEventFilter(filtro);
         // Everything typed into the box is upper case.
         connect(box, &QLineEdit::textEdited, box, [box](const QString& testo) {
@@ -107,7 +110,7 @@ void Volpe_brughi_00_log::collega_correzione_nome() {
 // The refused log's whole file name: the panel's label shows at most 35 characters of it.
 std::string Volpe_brughi_00_log::nome_file_rifiutato() {
     const std::filesystem::path& rifiutato = sessione().log_nome_rifiutato();
-    return rifiutato.empty() ? testo_di(*this, "nome_file_scelto") : rifiutato.filename().string();
+    return rifiutato.empty() ? testo_di(*this, c::kNomeFileScelto) : rifiutato.filename().string();
 }
 
 void Volpe_brughi_00_log::categoria_non_conforme_Click() {
@@ -125,7 +128,7 @@ void Volpe_brughi_00_log::proponi_per_ricarica(const std::string& nuovo_nome) {
 }
 
 void Volpe_brughi_00_log::prendi_nuovo_nome_file(bool da_pulsante) {
-    const std::string nuovo_nome = testo_di(*this, "rinomina_file");
+    const std::string nuovo_nome = testo_di(*this, c::kRinominaFile);
     proponi_per_ricarica(nuovo_nome);
     prendi_nuovo_nome(nuovo_nome, da_pulsante, schermo());
     titolo_senza_anno();
@@ -143,7 +146,7 @@ void Volpe_brughi_00_log::rinomina_file_KeyPress(int codice) {
 }
 
 void Volpe_brughi_00_log::ok_salva_Click() {
-    const std::string nuovo_nome = testo_di(*this, "rinomina_file");
+    const std::string nuovo_nome = testo_di(*this, c::kRinominaFile);
     proponi_per_ricarica(nuovo_nome);
     salva_con_nuovo_nome(cartella_rinomina_, nome_file_rifiutato(), nuovo_nome, schermo(), app_.dialogs());
 }

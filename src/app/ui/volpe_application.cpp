@@ -1,9 +1,12 @@
 #include "volpe_application.h"
 
 #include "app/main_menu.h"
+#include "app/placeholder_controls.h"
 #include "app/ui/main_window.h"
 #include "app/ui/volpe_brughi_17_info.h"
 #include "app/ui/volpe_window.h"
+#include "app/version_texts.h"
+#include "check/console/ui/volpe_brughi_01_check.h"
 
 namespace volpe {
 
@@ -126,26 +129,18 @@ void VolpeApplication::ritorno_da_check() {
 }
 
 void VolpeApplication::apri_controllo_locatori() {
-    VolpeWindow* console = frm_check();
-    mostra(console);
-    console->imposta_visibile(QStringLiteral("Frame_Controllo_locatori"), false);
-    console->imposta_visibile(QStringLiteral("Controllo_terminato"), false);
-    nascondi_principale();
-    if (stato_.ricarica.ricarica_dovuta()) {
-        console->svuota_lista(QStringLiteral("listacall_banda"));
-        dialogs_.message(msg_menu::kRicaricaClassifica);
-    }
-    console->setWindowTitle(
-        testo_qt(titolo_con_anno(stato_.versione.versione_programma, stato_.impostazioni.nome_contest_scelto,
-                                 stato_.impostazioni.data_inizio_contest)));
+    if (auto* console = qobject_cast<Volpe_brughi_01_Check*>(frm_check()))
+        console->apri_dal_menu(titolo_con_anno(stato_.versione.versione_programma,
+                                               stato_.impostazioni.nome_contest_scelto,
+                                               stato_.impostazioni.data_inizio_contest));
 }
 
 void VolpeApplication::apri_esportazione() {
     nascondi_principale();
     VolpeWindow* esportazione = frm_excel();
     mostra(esportazione);
-    esportazione->imposta_visibile(QStringLiteral("crea_cla_xls_01"), true);
-    esportazione->imposta_abilitato(QStringLiteral("crea_cla_xls_01"), true);
+    esportazione->imposta_visibile(QString::fromLatin1(ctl::excel::kCrea_cla_xls_01), true);
+    esportazione->imposta_abilitato(QString::fromLatin1(ctl::excel::kCrea_cla_xls_01), true);
 }
 
 void VolpeApplication::mostra_versione_in_uso() {

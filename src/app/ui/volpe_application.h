@@ -97,11 +97,11 @@ public:
     // The check console's exit through "Exit - torna menu generale": the console has been used, the main
     // window's log-reading button shows again only when the intake folder holds files.
     void ritorno_da_check();
-    // "Controlla locatori": the check console opens with its locator frames hidden over the hidden main
-    // window; when the stores must be loaded again its call list is emptied before the warning; its title
-    // names the contest.
+    // "Controlla locatori": the check console opens through its engine (`CheckConsole::apri_dal_menu`) with
+    // its locator frames hidden over the hidden main window; when the stores must be loaded again its call
+    // list is emptied before the warning; its title names the contest.
     void apri_controllo_locatori();
-    // "Classifica": the export window opens with its button "crea_cla_xls_01" shown and enabled.
+    // "Classifica": the export window opens with its button `crea_cla_xls_01` shown and enabled.
     void apri_esportazione();
     // "Aggiornamenti": the About box, loaded if needed (not shown), shows the version in use.
     void mostra_versione_in_uso();

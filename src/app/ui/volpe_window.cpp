@@ -29,10 +29,6 @@ void VolpeWindow::imposta_testo(const QString& controllo, const QString& testo) 
     schermo_.text(nome_di(controllo), testo_volpe(testo));
 }
 
-void VolpeWindow::svuota_lista(const QString& controllo) {
-    schermo_.list_clear(nome_di(controllo));
-}
-
 QString testo_qt(std::string_view bytes) {
     return QtDialogs::to_display(bytes);
 }

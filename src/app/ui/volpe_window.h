@@ -35,8 +35,6 @@ public:
     void imposta_abilitato(const QString& controllo, bool abilitato);
     // The text of a button, label, text box, combo box, frame or menu item.
     void imposta_testo(const QString& controllo, const QString& testo);
-    // Empties a list box (or a combo box).
-    virtual void svuota_lista(const QString& controllo);
 
 protected:
     VolpeApplication& app_;
@@ -48,8 +46,8 @@ QString testo_qt(std::string_view bytes);
 std::string testo_volpe(const QString& testo);
 
 // A new control named with the system's name (its objectName).
-template <class Widget> Widget* con_nome(Widget* w, const char* nome) {
-    w->setObjectName(QString::fromLatin1(nome));
+template <class Widget> Widget* con_nome(Widget* w, std::string_view nome) {
+    w->setObjectName(QString::fromLatin1(nome.data(), static_cast<qsizetype>(nome.size())));
     return w;
 }
 

@@ -158,6 +158,19 @@ void CheckConsole::Text3_Click() {
     beeper_.beep();
 }
 
+void CheckConsole::apri_dal_menu(std::string_view titolo) {
+    host_.console_attiva(true);
+    s_.frame_controllo_locatori_visibile = false;
+    screen_.visible(Frame_Controllo_locatori, false);
+    screen_.visible(Controllo_terminato, false);
+    host_.nascondi_principale();
+    if (ctx_.ricarica.ricarica_dovuta()) {
+        svuota_classifica();
+        dialogs_.message(msg_console::kRicaricaClassifica);
+    }
+    host_.titolo(titolo);
+}
+
 void CheckConsole::svuota_classifica() {
     s_.righe.clear();
     screen_.list_clear(listacall_banda);

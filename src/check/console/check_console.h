@@ -132,7 +132,11 @@ public:
     void OM_UN_ok_Click();
     void Text3_Click();
     void kmerr_Click() {}
-    // The main window's step-5 item cleared the classification list (reload warning).
+    // The main window's step-5 item: the console shows with its locator frame and end-of-check frame
+    // hidden, the main window hides, a log filed since the console was left empties the classification list
+    // with the reload warning, and the console takes `titolo`.
+    void apri_dal_menu(std::string_view titolo);
+    // Lets the classification in hand go and empties its list.
     void svuota_classifica();
     // The category colours, as the filing or a load last worked them out.
     void applica_colori();

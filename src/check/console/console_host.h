@@ -35,6 +35,8 @@ public:
     virtual void torna_al_menu(bool caricaedi_visibile) = 0;
     // Back to the main window without touching its buttons.
     virtual void mostra_principale() = 0;
+    // Hides the main window (the console opened from its menu).
+    virtual void nascondi_principale() = 0;
 
     // The call-book archive window (created when first needed), shown or hidden.
     virtual Screen& archivio() = 0;

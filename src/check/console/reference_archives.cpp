@@ -42,7 +42,7 @@ std::vector<std::string> decodifica_book(std::string_view bytes) {
 long conta_righe_book(std::string_view bytes) {
     long n = 0;
     for (std::string_view riga : split_line_views(bytes))
-        if (riga.size() > 12)
+        if (riga.size() > kLunghezzaMinimaRigaBook)
             ++n;
     return n;
 }

@@ -24,6 +24,9 @@ inline constexpr std::size_t kTestoRecordBook = 18;
 // for a read past the end): the decoder never reads outside the record or the file.
 std::vector<std::string> decodifica_book(std::string_view bytes);
 
+// A call-book line is usable when it is longer than this.
+inline constexpr std::size_t kLunghezzaMinimaRigaBook = 12;
+
 // The number of text lines (the file split at its line breaks) longer than 12 characters.
 long conta_righe_book(std::string_view bytes);
 

@@ -3,6 +3,7 @@
 #include "app/ui/volpe_application.h"
 #include "common/errors.h"
 #include "common/fs_util.h"
+#include "contest/main_window_controls.h"
 #include "prepare/rename_pass.h"
 #include "prepare/rin_file_controls.h"
 #include "prepare/ui/folder_lists.h"
@@ -331,9 +332,9 @@ void Volpe_brughi_04_rin_file_ita::torna_menu_Click() {
     const ContestPaths& paths = app_.stato().paths;
     if (completato_) {
         elimina_elaborati(*completato_, paths.ricalcolati());
-        app_.imposta_passo(QStringLiteral("Rinomina_ita"), MenuItemState{false, true});
-        app_.imposta_passo(QStringLiteral("restore_1KM"), MenuItemState{false, true});
-        app_.imposta_passo(QStringLiteral("Inserire_log"), MenuItemState{true, false});
+        app_.imposta_passo(QString::fromLatin1(ctl::frm_log::kRinominaIta), MenuItemState{false, true});
+        app_.imposta_passo(QString::fromLatin1(ctl::frm_log::kRestore1KM), MenuItemState{false, true});
+        app_.imposta_passo(QString::fromLatin1(ctl::frm_log::kInserireLog), MenuItemState{true, false});
         completato_.reset();
         // What stays in the folder (a log that got no copy, or arrived meanwhile) is listed again.
         lista_cartelle_->setPath(cartella_scelta_);

@@ -3,6 +3,7 @@
 #include "app/ui/volpe_application.h"
 #include "common/errors.h"
 #include "common/fs_util.h"
+#include "contest/main_window_controls.h"
 #include "prepare/recompute_pass.h"
 #include "prepare/restore_1km_controls.h"
 #include "prepare/ui/folder_lists.h"
@@ -120,14 +121,15 @@ void Volpe_brughi_14_restore_1km::torna_menu_Click() {
         completato_.reset();
     }
     app_.lascia(VolpeApplication::Finestra::Restore1km, VolpeApplication::Uscita::Scarica);
-    app_.imposta_passo(QStringLiteral("restore_1KM"), MenuItemState{false, true});
+    app_.imposta_passo(QString::fromLatin1(ctl::frm_log::kRestore1KM), MenuItemState{false, true});
     if (cartella_con_file(paths.ricalcolati())) {
         // Step 3 opens again; a check mark it already has stays.
-        app_.imposta_passo(QStringLiteral("Rinomina_ita"),
-                           MenuItemState{true, app_.passo_spuntato(QStringLiteral("Rinomina_ita"))});
+        app_.imposta_passo(
+            QString::fromLatin1(ctl::frm_log::kRinominaIta),
+            MenuItemState{true, app_.passo_spuntato(QString::fromLatin1(ctl::frm_log::kRinominaIta))});
     }
     if (cartella_con_file(paths.da_ricalcolare()))
-        app_.imposta_passo(QStringLiteral("restore_1KM"), MenuItemState{true, false});
+        app_.imposta_passo(QString::fromLatin1(ctl::frm_log::kRestore1KM), MenuItemState{true, false});
 }
 
 void Volpe_brughi_14_restore_1km::closeEvent(QCloseEvent* event) {

@@ -6,6 +6,7 @@
 #include "app/contest_tree.h"
 #include "app/main_menu.h"
 #include "app/spreadsheet_config.h"
+#include "check/console/console_messages.h"
 #include "common/ui/qt_screen.h"
 #include "contest/main_window_controls.h"
 
@@ -367,7 +368,7 @@ void MainWindowTest::checkStepOpensTheConsoleAndWarnsAboutReloading() {
     QCOMPARE(b.stato.ricarica.check_gia_usato, 1);
     QVERIFY2(b.controllo("caricaedi")->isHidden(), "the intake folder is empty");
 
-    b.dialogs.expect_message(msg_menu::kRicaricaClassifica);
+    b.dialogs.expect_message(std::string(msg_console::kRicaricaClassifica));
     b.voce("controlla_locatori")->trigger();
     QCOMPARE(console->findChild<QListWidget*>("listacall_banda")->count(), 0);
     QCOMPARE(b.stato.ricarica.log_inserito, 0);

@@ -113,9 +113,9 @@ TEST_P(ArchiveLoad, EachMissingFileHasItsMessageAndTheLoadCompletes) {
     EXPECT_EQ(a.n_libreria_italiana, c.libreria ? 1 : 0);
     EXPECT_EQ(a.num_libreria(), (c.libreria ? 1 : 0) + (c.estera ? 1 : 0));
     EXPECT_EQ(a.libreria_estera_caricata, c.estera ? 1 : 0);
-    EXPECT_EQ(f.screen.abilitato(Vis_archivio), false);
-    EXPECT_EQ(f.screen.abilitato(cerca_su_tutto), true);
-    EXPECT_EQ(f.screen.visibile(Bar2), false);
+    EXPECT_EQ(f.screen.enabled_of(Vis_archivio), false);
+    EXPECT_EQ(f.screen.enabled_of(cerca_su_tutto), true);
+    EXPECT_EQ(f.screen.visible_of(Bar2), false);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -138,9 +138,9 @@ TEST(ArchiveLoad, BookMissingAtStartUpIsToldThenLoaded) {
     f.dialogs.verify();
     EXPECT_EQ(f.console->archivi().archivio_assente, 0);
     EXPECT_EQ(f.console->archivi().n_archivio_call(), 1);
-    EXPECT_EQ(f.host.archivio_.lista(ctl::archivio::lista_archivio),
+    EXPECT_EQ(f.host.archivio_.items_of(ctl::archivio::lista_archivio),
               std::vector<std::string>{"QZ1AA       JN45AB"});
-    EXPECT_EQ(f.screen.progresso(Bar2), 100);
+    EXPECT_EQ(f.screen.progress_of(Bar2), 100);
 }
 
 TEST(ArchiveLoad, EmptyBookLeavesCheck5AsItWas) {
@@ -208,11 +208,11 @@ TEST(ArchiveWindow, OpenedFirstThenACheckLoadsTheLibrariesAndKeepsTheEditionBook
     f.estera();
     f.console->Vis_archivio_Click();
     EXPECT_TRUE(f.host.archivio_visibile);
-    EXPECT_EQ(f.host.archivio_.lista(ctl::archivio::lista_archivio),
+    EXPECT_EQ(f.host.archivio_.items_of(ctl::archivio::lista_archivio),
               std::vector<std::string>{"QZ9ED       JN33AA"});
-    EXPECT_EQ(f.host.archivio_.testo(ctl::archivio::tot_in_archivio), "1");
-    EXPECT_EQ(f.screen.testo(espandi_archivio), " chiudi libreria");
-    EXPECT_EQ(f.screen.visibile(chiudi_archivio), true);
+    EXPECT_EQ(f.host.archivio_.words_of(ctl::archivio::tot_in_archivio), "1");
+    EXPECT_EQ(f.screen.words_of(espandi_archivio), " chiudi libreria");
+    EXPECT_EQ(f.screen.visible_of(chiudi_archivio), true);
     f.console->carica_archivi();
     const auto& a = f.console->archivi();
     EXPECT_EQ(a.archivio_call, std::vector<std::string>{"QZ9ED       JN33AA"});
@@ -237,17 +237,17 @@ TEST(ArchiveWindow, ToggleAndClose) {
     f.book("Volpe_brughi_book.bin", record_book("QZ9ED", "JN33AA"));
     f.console->espandi_archivio_Click();
     EXPECT_TRUE(f.host.archivio_visibile);
-    EXPECT_EQ(f.screen.testo(espandi_archivio), "Chiudi archivio");
+    EXPECT_EQ(f.screen.words_of(espandi_archivio), "Chiudi archivio");
     f.console->espandi_archivio_Click();
     EXPECT_FALSE(f.host.archivio_visibile);
-    EXPECT_EQ(f.screen.testo(espandi_archivio), "Visualizza archivio");
-    EXPECT_EQ(f.screen.visibile(Vis_archivio), true);
+    EXPECT_EQ(f.screen.words_of(espandi_archivio), "Visualizza archivio");
+    EXPECT_EQ(f.screen.visible_of(Vis_archivio), true);
     f.console->Vis_archivio_Click();
     f.console->chiudi_archivio_Click();
     EXPECT_FALSE(f.host.archivio_visibile);
-    EXPECT_EQ(f.screen.testo(espandi_archivio), " Visualizza libreria");
+    EXPECT_EQ(f.screen.words_of(espandi_archivio), " Visualizza libreria");
     // The book was read once.
-    EXPECT_EQ(f.host.archivio_.lista(ctl::archivio::lista_archivio).size(), 1u);
+    EXPECT_EQ(f.host.archivio_.items_of(ctl::archivio::lista_archivio).size(), 1u);
 }
 
 struct CasoRicerca {
@@ -266,7 +266,7 @@ TEST_P(ArchiveSearch, SubstringOfCallOrLocatorInUpperCase) {
     f.dialogs.expect_input(std::string(msg_console::kCercaPrompt), GetParam().risposta);
     f.console->cerca_Click();
     f.dialogs.verify();
-    EXPECT_EQ(f.host.archivio_.lista(ctl::archivio::Lista_trovati), GetParam().trovati);
+    EXPECT_EQ(f.host.archivio_.items_of(ctl::archivio::Lista_trovati), GetParam().trovati);
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, ArchiveSearch,

@@ -34,10 +34,10 @@ TEST_P(HeaderColumn, OnlyColumn48IsAHeader) {
         f.dialogs.expect_message(std::string(msg_console::kFileCorrotto));
     f.console->Option1_Click();
     f.dialogs.verify();
-    EXPECT_EQ(f.screen.lista(listacall_banda).size(), GetParam().valida ? 2u : 0u);
-    EXPECT_EQ(f.screen.testo(n_cla), GetParam().valida ? "1" : "0");
+    EXPECT_EQ(f.screen.items_of(listacall_banda).size(), GetParam().valida ? 2u : 0u);
+    EXPECT_EQ(f.screen.words_of(n_cla), GetParam().valida ? "1" : "0");
     EXPECT_EQ(f.console->stato().classifica_caricata, 1);
-    EXPECT_EQ(f.screen.visibile(Frame1), false);
+    EXPECT_EQ(f.screen.visible_of(Frame1), false);
 }
 
 INSTANTIATE_TEST_SUITE_P(Columns, HeaderColumn,
@@ -50,16 +50,16 @@ TEST(ClassificationLoad, ListNumbersOnlyNonEmptyRowsAndCutsAt122) {
     f.scrivi_classifica(f.cla("1A"),
                         {riga_stazione("QZ1AA", "700"), "", lunga, "", "", riga_stazione("QZ1CC", "5")});
     f.console->Option1_Click();
-    const auto& voci = f.screen.lista(listacall_banda);
+    const auto& voci = f.screen.items_of(listacall_banda);
     ASSERT_EQ(voci.size(), 4u);
     EXPECT_EQ(voci[0], intestazione_cla);
     EXPECT_EQ(voci[1], riga_stazione("QZ1AA", "700") + "   1");
     EXPECT_EQ(voci[2], riga_stazione("QZ1BB", "600") + "   2");
     EXPECT_EQ(voci[3], riga_stazione("QZ1CC", "5") + "   3");
-    EXPECT_EQ(f.screen.testo(n_cla), "3");
+    EXPECT_EQ(f.screen.words_of(n_cla), "3");
     EXPECT_EQ(f.console->stato().contarighe, 4);
-    EXPECT_EQ(f.screen.testo(Frame_Classifica_gene_banda), "Classifica generale di banda  1A - 144 MHz");
-    EXPECT_EQ(f.screen.testo(bandaesame), f.cla("1A").string());
+    EXPECT_EQ(f.screen.words_of(Frame_Classifica_gene_banda), "Classifica generale di banda  1A - 144 MHz");
+    EXPECT_EQ(f.screen.words_of(bandaesame), f.cla("1A").string());
     EXPECT_EQ(f.console->stato().categoria, "1A");
     EXPECT_EQ(f.host.titolo_,
               "V O L P E  VHF - by Zefiro  versione 0.3.9   - contest  BRUGHIERA       categoria : 1A");
@@ -77,15 +77,15 @@ TEST(ClassificationLoad, OldContestWarnsOncePerLineAndStillLists) {
         f.dialogs.expect_message(std::string(msg_console::kFileNonValido));
     f.console->Option2_Click();
     f.dialogs.verify();
-    EXPECT_EQ(f.screen.lista(listacall_banda).size(), 4u);
+    EXPECT_EQ(f.screen.items_of(listacall_banda).size(), 4u);
 }
 
 TEST(ClassificationLoad, MissingFastFileEndsSilentlyWithTheCaption) {
     ConsoleFixture f;
     f.console->Option2_Click();
     EXPECT_TRUE(f.dialogs.shown().empty());
-    EXPECT_TRUE(f.screen.lista(listacall_banda).empty());
-    EXPECT_EQ(f.screen.testo(Frame_Classifica_gene_banda), "Classifica generale di banda  2A - 144 MHz");
+    EXPECT_TRUE(f.screen.items_of(listacall_banda).empty());
+    EXPECT_EQ(f.screen.words_of(Frame_Classifica_gene_banda), "Classifica generale di banda  2A - 144 MHz");
     EXPECT_EQ(f.console->stato().classifica_caricata, 0);
 }
 
@@ -95,7 +95,7 @@ TEST(ClassificationLoad, NoContestChosenRefusesBeforeAnyReset) {
     f.dialogs.expect_message(std::string(msg_console::kNomeContest));
     f.console->Option1_Click();
     f.dialogs.verify();
-    EXPECT_FALSE(f.screen.visibile(Controllo_terminato).has_value());
+    EXPECT_FALSE(f.screen.visible_of(Controllo_terminato).has_value());
 }
 
 struct CasoDialogo {
@@ -122,7 +122,7 @@ TEST_P(DialogLoad, LoadsOnlyTheTwoNamesFromAnyFolder) {
         f.dialogs.expect_message(c.messaggio);
     f.console->primo_carico_Click();
     f.dialogs.verify();
-    EXPECT_EQ(f.screen.lista(listacall_banda).size(), c.caricata ? 2u : 0u);
+    EXPECT_EQ(f.screen.items_of(listacall_banda).size(), c.caricata ? 2u : 0u);
     if (scelto) {
         EXPECT_EQ(f.console->stato().file_classifica, *scelto);
         EXPECT_EQ(f.console->stato().categoria, std::string(c.nome).substr(0, 2));
@@ -145,7 +145,7 @@ TEST(ClassificationLoad, ALoadClearsWhatTheConsoleHeld) {
     f.console->Option1_Click();
     f.dialogs.expect_open_file(std::nullopt);
     f.console->primo_carico_Click();
-    EXPECT_TRUE(f.screen.lista(listacall_banda).empty());
+    EXPECT_TRUE(f.screen.items_of(listacall_banda).empty());
     EXPECT_TRUE(f.console->stato().righe.empty());
 }
 
@@ -154,9 +154,9 @@ TEST(ClassificationLoad, LeggiclassColoursEachCategory) {
     f.scrivi_classifica(f.cla("1A"), {riga_stazione("QZ1AA", "9", true)});
     f.scrivi_classifica(f.cla("2A"), {riga_stazione("QZ1BB", "9", true), riga_stazione("QZ1CC", "9", false)});
     f.console->Form_Load();
-    EXPECT_EQ(f.screen.sfondo(Option1), Colour::rgb(192, 255, 255));
-    EXPECT_EQ(f.screen.sfondo(Option2), Colour::rgb(255, 0, 0));
-    EXPECT_EQ(f.screen.visibile(La_info), true);
+    EXPECT_EQ(f.screen.background_of(Option1), Colour::rgb(192, 255, 255));
+    EXPECT_EQ(f.screen.background_of(Option2), Colour::rgb(255, 0, 0));
+    EXPECT_EQ(f.screen.visible_of(La_info), true);
 }
 
 TEST(ClassificationLoad, StaleClassificationRefusesAStationCheck) {

@@ -78,9 +78,9 @@ TEST(ClassificationSave, WritesSortedRowsCutAt122WithoutEmptyLines) {
     EXPECT_EQ(calls_di(righe), (std::vector<std::string>{"QZ1CC", "QZ1AA", "QZ1BB"}));
     EXPECT_EQ(f.console->stato().classifica_da_salvare, 0);
     EXPECT_EQ(f.console->stato().controllo_in_corso, 0);
-    EXPECT_EQ(f.screen.lista(listacall_banda)[1], righe[1] + "   1");
-    EXPECT_EQ(f.screen.visibile(Controllo_terminato), true);
-    EXPECT_EQ(f.screen.sfondo(prossimo), Colour::rgb(128, 255, 128));
+    EXPECT_EQ(f.screen.items_of(listacall_banda)[1], righe[1] + "   1");
+    EXPECT_EQ(f.screen.visible_of(Controllo_terminato), true);
+    EXPECT_EQ(f.screen.background_of(prossimo), Colour::rgb(128, 255, 128));
     // No work file is left anywhere.
     EXPECT_EQ(entries(f.paths.programma()),
               (std::vector<std::string>{"03_Log_Ita_da_inserire", "Field_day"}));
@@ -111,7 +111,7 @@ TEST(ClassificationSave, SkippedStationIsBlankedAndTold) {
     const auto righe = read_lines(f.cla("1A"));
     EXPECT_EQ(mid(righe[1], 90, 15), std::string(15, ' '));
     EXPECT_TRUE(riga_da_esaminare(righe[1]));
-    EXPECT_EQ(f.screen.visibile(Controllo_terminato), false);
+    EXPECT_EQ(f.screen.visible_of(Controllo_terminato), false);
 }
 
 TEST(ClassificationSave, FileFromAnotherFolderIsRewrittenThere) {
@@ -158,7 +158,7 @@ TEST(ClassificationSave, RowFiledAfterTheLoadIsKept) {
     const auto righe = read_lines(f.cla("1A"));
     EXPECT_EQ(calls_di(righe), (std::vector<std::string>{"QZ1AA", "QZ1NEW", "QZ1BB"}));
     EXPECT_EQ(mid(righe[1], 92, 13), "    1      30");
-    EXPECT_EQ(f.screen.lista(listacall_banda).size(), 4u);
+    EXPECT_EQ(f.screen.items_of(listacall_banda).size(), 4u);
     EXPECT_FALSE(f.console->classifica_cambiata());
 }
 
@@ -217,7 +217,7 @@ TEST(ClassificationSave, ManyStationsAreAllSavedInOrder) {
     EXPECT_EQ(call_di_riga(scritte[1]), "QZ1999");
     for (std::size_t k = 2; k < scritte.size(); ++k)
         EXPECT_GE(chiave_finale(scritte[k - 1]), chiave_finale(scritte[k]));
-    EXPECT_EQ(f.screen.lista(listacall_banda).size(), 2501u);
+    EXPECT_EQ(f.screen.items_of(listacall_banda).size(), 2501u);
 }
 
 } // namespace

@@ -3,10 +3,11 @@
 // flags, and one console engine over the recording fakes.
 
 #include "check/console/check_console.h"
-#include "check/console/console_screen_log.h"
+#include "check/console/console_fakes.h"
 #include "common/text.h"
 #include "contest/classification_file.h"
 #include "support/edi_builder.h"
+#include "support/recording_screen.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_dir.h"
 
@@ -66,7 +67,7 @@ struct ConsoleFixture {
     CheckOptions opzioni;
     ReloadFlags ricarica;
     CategoryColours colori;
-    ConsoleScreenLog screen;
+    RecordingScreen screen;
     ScriptedDialogs dialogs;
     FakeConsoleHost host;
     CountingBeeper beeper;

@@ -29,16 +29,16 @@ TEST(ErrorListView, SlashCallIsReadFromItsUnderscoreFile) {
     write_crlf(f.lista("QZ9AB_P"), righe);
     f.console->stato().call_in_esame = "QZ9AB/P";
     f.console->vis_err_Click();
-    EXPECT_EQ(f.screen.lista(List_errori), righe);
+    EXPECT_EQ(f.screen.items_of(List_errori), righe);
     EXPECT_EQ(f.console->stato().n_righe_lista_errori, 9);
     EXPECT_EQ(f.console->stato().call_in_esame, "QZ9AB/P");
-    EXPECT_EQ(f.screen.visibile(List_errori), true);
-    EXPECT_EQ(f.screen.testo(vis_err), "Chiudi lista errori");
-    EXPECT_EQ(f.screen.sfondo(vis_err), colours::kYellow);
+    EXPECT_EQ(f.screen.visible_of(List_errori), true);
+    EXPECT_EQ(f.screen.words_of(vis_err), "Chiudi lista errori");
+    EXPECT_EQ(f.screen.background_of(vis_err), colours::kYellow);
     f.console->vis_err_Click();
-    EXPECT_EQ(f.screen.visibile(List_errori), false);
-    EXPECT_EQ(f.screen.testo(vis_err), "Visualizza errori");
-    EXPECT_EQ(f.screen.sfondo(vis_err), Colour::button_face());
+    EXPECT_EQ(f.screen.visible_of(List_errori), false);
+    EXPECT_EQ(f.screen.words_of(vis_err), "Visualizza errori");
+    EXPECT_EQ(f.screen.background_of(vis_err), Colour::button_face());
 }
 
 TEST(ErrorListView, TheTwoTogglesShareTheOneList) {
@@ -47,12 +47,12 @@ TEST(ErrorListView, TheTwoTogglesShareTheOneList) {
     f.console->stato().call_in_esame = "QZ1AA";
     f.console->vis_err_Click();
     f.console->vis_err2_Click();
-    EXPECT_EQ(f.screen.visibile(List_errori), false);
-    EXPECT_EQ(f.screen.testo(vis_err2), "Vis. errori");
-    EXPECT_EQ(f.screen.testo(vis_err), "Chiudi lista errori");
+    EXPECT_EQ(f.screen.visible_of(List_errori), false);
+    EXPECT_EQ(f.screen.words_of(vis_err2), "Vis. errori");
+    EXPECT_EQ(f.screen.words_of(vis_err), "Chiudi lista errori");
     f.console->vis_err2_Click();
-    EXPECT_EQ(f.screen.testo(vis_err2), "Nasc. errori");
-    EXPECT_EQ(f.screen.visibile(List_errori), true);
+    EXPECT_EQ(f.screen.words_of(vis_err2), "Nasc. errori");
+    EXPECT_EQ(f.screen.visible_of(List_errori), true);
 }
 
 TEST(ErrorListView, MissingListIsToldAndTriedAgain) {
@@ -61,12 +61,12 @@ TEST(ErrorListView, MissingListIsToldAndTriedAgain) {
     f.dialogs.expect_message(std::string(msg_console::kNessunErrore));
     f.console->vis_err_Click();
     f.dialogs.verify();
-    EXPECT_EQ(f.screen.visibile(List_errori), false);
-    EXPECT_EQ(f.screen.testo(vis_err), "Chiudi lista errori");
+    EXPECT_EQ(f.screen.visible_of(List_errori), false);
+    EXPECT_EQ(f.screen.words_of(vis_err), "Chiudi lista errori");
     EXPECT_EQ(f.console->stato().call_in_esame, "QZ9AB/P");
     write_crlf(f.lista("QZ9AB_P"), {"a", "b"});
     f.console->vis_err_Click();
-    EXPECT_EQ(f.screen.lista(List_errori).size(), 2u);
+    EXPECT_EQ(f.screen.items_of(List_errori).size(), 2u);
 }
 
 class UnsafeCall : public ::testing::TestWithParam<const char*> {};
@@ -79,8 +79,8 @@ TEST_P(UnsafeCall, IsRefusedWithAMessage) {
     f.dialogs.expect_message(std::string(msg_console::kCallNonAmmesso));
     f.console->carica_lista_errori();
     f.dialogs.verify();
-    EXPECT_TRUE(f.screen.lista(List_errori).empty());
-    EXPECT_EQ(f.screen.visibile(List_errori), false);
+    EXPECT_TRUE(f.screen.items_of(List_errori).empty());
+    EXPECT_EQ(f.screen.visible_of(List_errori), false);
 }
 
 INSTANTIATE_TEST_SUITE_P(Calls, UnsafeCall,
@@ -94,11 +94,11 @@ TEST(BandWindow, ListsTheClassificationAndComesBack) {
     f.console->Solo_Classifica_Click();
     EXPECT_EQ(f.host.console_, false);
     EXPECT_TRUE(f.host.banda_visibile);
-    const auto& voci = f.host.banda_.lista(ctl::cla_banda::visualizza_classifica);
+    const auto& voci = f.host.banda_.items_of(ctl::cla_banda::visualizza_classifica);
     ASSERT_EQ(voci.size(), 4u);
     EXPECT_EQ(voci[0], intestazione_cla);
     EXPECT_EQ(voci[3], riga_stazione("QZ1CC", "7") + "3");
-    EXPECT_EQ(f.host.banda_.testo(ctl::cla_banda::Text1), "2A Stazioni Portatili 144M");
+    EXPECT_EQ(f.host.banda_.words_of(ctl::cla_banda::Text1), "2A Stazioni Portatili 144M");
     EXPECT_EQ(f.console->stato().percorso_cla_mostra, f.cla("2A").string());
 
     f.ricarica.log_cancellato = 1;
@@ -109,7 +109,7 @@ TEST(BandWindow, ListsTheClassificationAndComesBack) {
     EXPECT_EQ(f.host.console_, true);
     EXPECT_EQ(f.ricarica.log_cancellato, 0);
     EXPECT_TRUE(f.console->stato().righe.empty());
-    EXPECT_EQ(f.screen.abilitato(Vis_archivio), true);
+    EXPECT_EQ(f.screen.enabled_of(Vis_archivio), true);
 }
 
 TEST(BandWindow, WarnsOnceAfterAFilingWhenTheConsoleWasLeft) {

@@ -25,7 +25,7 @@ TEST_P(StartValues, TickAndFlagAfterTheLoad) {
     ConsoleFixture f;
     f.console->Form_Load();
     EXPECT_EQ(f.opzioni.*(GetParam().opzione), GetParam().atteso) << GetParam().voce;
-    EXPECT_EQ(f.screen.spuntato(GetParam().voce), GetParam().atteso.spuntato) << GetParam().voce;
+    EXPECT_EQ(f.screen.checked_of(GetParam().voce), GetParam().atteso.spuntato) << GetParam().voce;
 }
 
 INSTANTIATE_TEST_SUITE_P(Items, StartValues,
@@ -46,8 +46,8 @@ TEST(Options, FlagsWithoutAnItemAfterTheLoad) {
     EXPECT_EQ(f.opzioni.opz_assegna_errore_qso, 0);
     EXPECT_EQ(f.opzioni.controllo_orario_disattivo, 1);
     EXPECT_EQ(f.console->stato().visualizza_messaggi, 0);
-    EXPECT_EQ(f.screen.spuntato(no_control_time), false);
-    EXPECT_EQ(f.screen.spuntato(assegna_errore_qso), false);
+    EXPECT_EQ(f.screen.checked_of(no_control_time), false);
+    EXPECT_EQ(f.screen.checked_of(assegna_errore_qso), false);
     EXPECT_EQ(f.opzioni.limite_presenze(), 3);
 }
 
@@ -83,7 +83,7 @@ TEST_P(PresenceGroup, TicksFlagsAndLimit) {
     const std::string_view voci[] = {check7, check8, check9, check10};
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(o[i]->spuntato, GetParam().spunte[i]) << voci[i];
-        EXPECT_EQ(f.screen.spuntato(voci[i]), GetParam().spunte[i]) << voci[i];
+        EXPECT_EQ(f.screen.checked_of(voci[i]), GetParam().spunte[i]) << voci[i];
         EXPECT_EQ(o[i]->valore, GetParam().flag[i]) << voci[i];
     }
     EXPECT_EQ(f.opzioni.limite_presenze(), GetParam().limite);
@@ -117,7 +117,7 @@ TEST_P(PlainSwitch, EachClickTogglesTickAndFlag) {
     ((*f.console).*(c.click))();
     EXPECT_EQ(o.spuntato, !c.spuntato_all_inizio);
     EXPECT_EQ(o.valore, c.spuntato_all_inizio ? 0 : 1);
-    EXPECT_EQ(f.screen.spuntato(c.voce), !c.spuntato_all_inizio);
+    EXPECT_EQ(f.screen.checked_of(c.voce), !c.spuntato_all_inizio);
     ((*f.console).*(c.click))();
     EXPECT_EQ(o.spuntato, c.spuntato_all_inizio);
     EXPECT_EQ(o.valore, c.spuntato_all_inizio ? 1 : 0);
@@ -136,12 +136,12 @@ TEST(Options, FlagOnlySwitches) {
     f.console->Form_Load();
     f.console->assegna_errore_qso_Click();
     EXPECT_EQ(f.opzioni.opz_assegna_errore_qso, 1);
-    EXPECT_EQ(f.screen.spuntato(assegna_errore_qso), true);
+    EXPECT_EQ(f.screen.checked_of(assegna_errore_qso), true);
     f.console->vis_mess_Click();
     EXPECT_EQ(f.console->stato().visualizza_messaggi, 1);
     f.console->vis_mess_Click();
     EXPECT_EQ(f.console->stato().visualizza_messaggi, 0);
-    EXPECT_EQ(f.screen.spuntato(vis_mess), false);
+    EXPECT_EQ(f.screen.checked_of(vis_mess), false);
 }
 
 TEST(Options, Check5NeedsALoadedCallBook) {
@@ -150,7 +150,7 @@ TEST(Options, Check5NeedsALoadedCallBook) {
     f.console->Check5_Click();
     f.dialogs.verify();
     EXPECT_EQ(f.opzioni.Check5, (CheckOption{false, 0}));
-    EXPECT_EQ(f.screen.spuntato(Check5), false);
+    EXPECT_EQ(f.screen.checked_of(Check5), false);
 
     write_file(f.paths.in_programma("Volpe_book.bin"), record_book("QZ1AA", "JN45AB", "xx"));
     f.dialogs.expect_message(std::string(msg_console::kPartecipantiAssente));
@@ -162,7 +162,7 @@ TEST(Options, Check5NeedsALoadedCallBook) {
     EXPECT_EQ(f.opzioni.Check5, (CheckOption{false, 0}));
     f.console->Check5_Click();
     EXPECT_EQ(f.opzioni.Check5, (CheckOption{true, 1}));
-    EXPECT_EQ(f.screen.spuntato(Check5), true);
+    EXPECT_EQ(f.screen.checked_of(Check5), true);
 }
 
 TEST(Options, TimeSwitchLabelAndMessages) {
@@ -176,13 +176,13 @@ TEST(Options, TimeSwitchLabelAndMessages) {
         }
         f.console->no_control_time_Click();
         EXPECT_EQ(f.opzioni.controllo_orario_disattivo, 0);
-        EXPECT_EQ(f.screen.testo(Label_control_time), " Controllo orario ATTIVO");
-        EXPECT_EQ(f.screen.sfondo(Label_control_time), colours::kGreen);
-        EXPECT_EQ(f.screen.spuntato(no_control_time), true);
+        EXPECT_EQ(f.screen.words_of(Label_control_time), " Controllo orario ATTIVO");
+        EXPECT_EQ(f.screen.background_of(Label_control_time), colours::kGreen);
+        EXPECT_EQ(f.screen.checked_of(no_control_time), true);
         f.console->no_control_time_Click();
         EXPECT_EQ(f.opzioni.controllo_orario_disattivo, 1);
-        EXPECT_EQ(f.screen.testo(Label_control_time), " Check time DISATTIVATO");
-        EXPECT_EQ(f.screen.sfondo(Label_control_time), colours::kRed);
+        EXPECT_EQ(f.screen.words_of(Label_control_time), " Check time DISATTIVATO");
+        EXPECT_EQ(f.screen.background_of(Label_control_time), colours::kRed);
         f.dialogs.verify();
     }
 }

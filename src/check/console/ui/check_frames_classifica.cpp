@@ -1,4 +1,5 @@
 // The chooser `Frame1`, the classification area and the button row of the console.
+#include "check/console/console_controls.h"
 #include "check/console/ui/picture_semaf.h"
 #include "check/console/ui/volpe_brughi_01_check.h"
 
@@ -14,12 +15,14 @@
 
 namespace volpe {
 
+namespace c = ctl::check;
+
 QWidget* costruisci_scelta(Volpe_brughi_01_Check& w) {
-    auto* frame = con_nome(new QGroupBox, "Frame1");
+    auto* frame = con_nome(new QGroupBox, c::Frame1);
     auto* l = new QVBoxLayout(frame);
     l->addWidget(new QLabel(QStringLiteral("Carico veloce della classifica")));
-    auto* o1 = con_nome(new QRadioButton(QStringLiteral("1A Stazioni Fisse")), "Option1");
-    auto* o2 = con_nome(new QRadioButton(QStringLiteral("2A Stazioni Portatili")), "Option2");
+    auto* o1 = con_nome(new QRadioButton(QStringLiteral("1A Stazioni Fisse")), c::Option1);
+    auto* o2 = con_nome(new QRadioButton(QStringLiteral("2A Stazioni Portatili")), c::Option2);
     o1->setAutoExclusive(false);
     o2->setAutoExclusive(false);
     QObject::connect(o1, &QRadioButton::clicked, &w,
@@ -29,32 +32,32 @@ QWidget* costruisci_scelta(Volpe_brughi_01_Check& w) {
     l->addWidget(o1);
     l->addWidget(o2);
     l->addWidget(new QLabel(QStringLiteral("apertura classica")));
-    l->addWidget(w.pulsante("primo_carico", QStringLiteral("Carica classifica da controllare"),
+    l->addWidget(w.pulsante(c::primo_carico, QStringLiteral("Carica classifica da controllare"),
                             &CheckConsole::primo_carico_Click));
     auto* info = con_nome(
         new QLabel(QStringLiteral("In rosso sono le categorie in cui non sono terminati i controlli.")),
-        "La_info");
+        c::La_info);
     info->setWordWrap(true);
     info->hide();
     l->addWidget(info);
-    l->addWidget(w.pulsante("exit_frame_caricacla", QStringLiteral("exit"),
+    l->addWidget(w.pulsante(c::exit_frame_caricacla, QStringLiteral("exit"),
                             &CheckConsole::exit_frame_caricacla_Click));
     return frame;
 }
 
 QWidget* costruisci_classifica(Volpe_brughi_01_Check& w) {
     auto* frame = con_nome(new QGroupBox(QStringLiteral("Classifica generale di banda")),
-                           "Frame_Classifica_gene_banda");
+                           c::Frame_Classifica_gene_banda);
     auto* l = new QGridLayout(frame);
-    l->addWidget(con_nome(new QLabel, "titoli"), 0, 0, 1, 3);
-    l->addWidget(w.lista("listacall_banda"), 1, 0, 1, 3);
-    auto* errori = w.lista("List_errori");
+    l->addWidget(con_nome(new QLabel, c::titoli), 0, 0, 1, 3);
+    l->addWidget(w.lista(c::listacall_banda), 1, 0, 1, 3);
+    auto* errori = w.lista(c::List_errori);
     errori->hide();
     l->addWidget(errori, 2, 0, 1, 3);
-    l->addWidget(con_nome(new QLabel, "n_cla"), 3, 0);
+    l->addWidget(con_nome(new QLabel, c::n_cla), 3, 0);
     l->addWidget(new QLabel(QStringLiteral("in classifica")), 3, 1);
-    l->addWidget(w.pulsante("primo_dacontrollare", QStringLiteral("1\xB0Vuoto"), nullptr), 3, 2);
-    auto* evidenzia = con_nome(new QLabel, "evidenzia");
+    l->addWidget(w.pulsante(c::primo_dacontrollare, QStringLiteral("1\xB0Vuoto"), nullptr), 3, 2);
+    auto* evidenzia = con_nome(new QLabel, c::evidenzia);
     evidenzia->setFont(errori->font());
     l->addWidget(evidenzia, 4, 0, 1, 3);
     return frame;
@@ -64,41 +67,41 @@ QWidget* costruisci_pulsanti(Volpe_brughi_01_Check& w) {
     auto* riga = new QWidget;
     auto* l = new QGridLayout(riga);
     struct Pulsante {
-        const char* nome;
+        std::string_view nome;
         const char* caption;
         void (CheckConsole::*handler)();
         bool visibile;
     };
     const Pulsante pulsanti[] = {
-        {"elenco", "&Carica classifica", &CheckConsole::elenco_Click, true},
-        {"unici", "verifica &UNICI", nullptr, true},
-        {"cek_rst", "c&heck n\xB0", nullptr, true},
-        {"aggiorna_punt_class", "&Aggiorna classifica", nullptr, true},
-        {"ordina", "ordina", &CheckConsole::ordina_Click, false},
-        {"torna_menu", "Exit - torna menu generale", &CheckConsole::torna_menu_Click, true},
-        {"Solo_Classifica", "Solo Classifica", &CheckConsole::Solo_Classifica_Click, false},
-        {"Cek_pro", "check prov", nullptr, true},
-        {"control_time", "time", nullptr, true},
-        {"not", "NOT", nullptr, true},
-        {"prossimo", "prossimo", nullptr, false},
+        {c::elenco, "&Carica classifica", &CheckConsole::elenco_Click, true},
+        {c::unici, "verifica &UNICI", nullptr, true},
+        {c::cek_rst, "c&heck n\xB0", nullptr, true},
+        {c::aggiorna_punt_class, "&Aggiorna classifica", nullptr, true},
+        {c::ordina, "ordina", &CheckConsole::ordina_Click, false},
+        {c::torna_menu, "Exit - torna menu generale", &CheckConsole::torna_menu_Click, true},
+        {c::Solo_Classifica, "Solo Classifica", &CheckConsole::Solo_Classifica_Click, false},
+        {c::Cek_pro, "check prov", nullptr, true},
+        {c::control_time, "time", nullptr, true},
+        {c::not_, "NOT", nullptr, true},
+        {c::prossimo, "prossimo", nullptr, false},
     };
     int colonna = 0;
     for (const Pulsante& p : pulsanti) {
         QPushButton* b = w.pulsante(p.nome, QString::fromLatin1(p.caption), p.handler);
         b->setVisible(p.visibile);
-        if (std::string_view(p.nome) == "ordina")
+        if (p.nome == c::ordina)
             b->setEnabled(false);
         l->addWidget(b, 0, colonna++);
     }
-    l->addWidget(con_nome(new PictureSemaf, "Picture_semaf"), 0, colonna++);
+    l->addWidget(con_nome(new PictureSemaf, c::Picture_semaf), 0, colonna++);
     l->addWidget(con_nome(new QLabel(QStringLiteral("Clicca sul call che vuoi controllare e verificare")),
-                          "Label_info010"),
+                          c::Label_info010),
                  1, 0, 1, 4);
-    l->addWidget(con_nome(new QLabel(QStringLiteral("Categoria in controllo")), "bandaesame"), 1, 4, 1, 5);
-    auto* orario = con_nome(new QLabel, "Label_control_time");
+    l->addWidget(con_nome(new QLabel(QStringLiteral("Categoria in controllo")), c::bandaesame), 1, 4, 1, 5);
+    auto* orario = con_nome(new QLabel, c::Label_control_time);
     orario->setAutoFillBackground(true);
     l->addWidget(orario, 1, 9, 1, 3);
-    auto* barra = con_nome(new QProgressBar, "Bar2");
+    auto* barra = con_nome(new QProgressBar, c::Bar2);
     barra->setRange(0, 100);
     barra->hide();
     l->addWidget(barra, 2, 0, 1, colonna);

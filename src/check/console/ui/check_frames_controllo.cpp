@@ -13,9 +13,11 @@
 
 namespace volpe {
 
+namespace c = ctl::check;
+
 namespace {
 
-QLabel* etichetta(const char* nome, const QString& testo = {}) {
+QLabel* etichetta(std::string_view nome, const QString& testo = {}) {
     return con_nome(new QLabel(testo), nome);
 }
 
@@ -23,25 +25,25 @@ QLabel* etichetta(const char* nome, const QString& testo = {}) {
 
 QWidget* costruisci_controllo_locatori(Volpe_brughi_01_Check& w) {
     auto* frame =
-        con_nome(new QGroupBox(QStringLiteral("    Controllo Locatori    ")), "Frame_Controllo_locatori");
+        con_nome(new QGroupBox(QStringLiteral("    Controllo Locatori    ")), c::Frame_Controllo_locatori);
     auto* l = new QGridLayout(frame);
-    l->addWidget(con_nome(new QLineEdit, "call_in_esame"), 0, 0);
-    l->addWidget(con_nome(new QLineEdit, "loca_in_esame"), 0, 1);
-    l->addWidget(etichetta("QRB_ufficioso"), 0, 2);
-    l->addWidget(etichetta("QRB_ufficiale_finale"), 0, 3);
-    l->addWidget(etichetta("qrb_error"), 0, 4);
-    l->addWidget(w.lista("Lista_dubbi"), 1, 0, 1, 2);
-    l->addWidget(w.lista("Lista_locatori"), 1, 2, 1, 2);
-    l->addWidget(w.lista("Lista_err_orario"), 1, 4, 1, 2);
-    l->addWidget(w.pulsante("kmerr", {}, &CheckConsole::kmerr_Click), 2, 0);
-    l->addWidget(w.pulsante("Text3", {}, &CheckConsole::Text3_Click), 2, 1);
-    l->addWidget(w.pulsante("infoloc", {}, nullptr), 2, 2);
-    l->addWidget(w.pulsante("vis_err", QStringLiteral("visualizza errori"), &CheckConsole::vis_err_Click), 2,
+    l->addWidget(con_nome(new QLineEdit, c::call_in_esame), 0, 0);
+    l->addWidget(con_nome(new QLineEdit, c::loca_in_esame), 0, 1);
+    l->addWidget(etichetta(c::QRB_ufficioso), 0, 2);
+    l->addWidget(etichetta(c::QRB_ufficiale_finale), 0, 3);
+    l->addWidget(etichetta(c::qrb_error), 0, 4);
+    l->addWidget(w.lista(c::Lista_dubbi), 1, 0, 1, 2);
+    l->addWidget(w.lista(c::Lista_locatori), 1, 2, 1, 2);
+    l->addWidget(w.lista(c::Lista_err_orario), 1, 4, 1, 2);
+    l->addWidget(w.pulsante(c::kmerr, {}, &CheckConsole::kmerr_Click), 2, 0);
+    l->addWidget(w.pulsante(c::Text3, {}, &CheckConsole::Text3_Click), 2, 1);
+    l->addWidget(w.pulsante(c::infoloc, {}, nullptr), 2, 2);
+    l->addWidget(w.pulsante(c::vis_err, QStringLiteral("visualizza errori"), &CheckConsole::vis_err_Click), 2,
                  3);
-    l->addWidget(w.pulsante("vis_err2", QStringLiteral("Vis. errori"), &CheckConsole::vis_err2_Click), 2, 4);
-    l->addWidget(con_nome(new QCheckBox(QStringLiteral("Visualizza doppi")), "visualizza_doppi"), 2, 5);
+    l->addWidget(w.pulsante(c::vis_err2, QStringLiteral("Vis. errori"), &CheckConsole::vis_err2_Click), 2, 4);
+    l->addWidget(con_nome(new QCheckBox(QStringLiteral("Visualizza doppi")), c::visualizza_doppi), 2, 5);
 
-    auto* fine = con_nome(new QGroupBox, "Frame_fine_controllo");
+    auto* fine = con_nome(new QGroupBox, c::Frame_fine_controllo);
     auto* lf = new QVBoxLayout(fine);
     lf->addWidget(new QLabel(QStringLiteral("CONTROLLO LOG TERMINATO")));
     lf->addWidget(new QLabel(QStringLiteral("salva il controllo effettuato  cliccando su ORDINA.")));
@@ -54,23 +56,24 @@ QWidget* costruisci_controllo_locatori(Volpe_brughi_01_Check& w) {
 
 QWidget* costruisci_log_errori(Volpe_brughi_01_Check& w) {
     auto* frame =
-        con_nome(new QGroupBox(QStringLiteral("Estratto log dei call in errore")), "Frame_Log_errori_tempo");
+        con_nome(new QGroupBox(QStringLiteral("Estratto log dei call in errore")), c::Frame_Log_errori_tempo);
     auto* l = new QGridLayout(frame);
-    l->addWidget(w.lista("List_log_call_esame"), 0, 0, 1, 4);
-    l->addWidget(w.lista("List_log_corrispondente"), 0, 4, 1, 4);
-    const char* pulsanti[] = {"convalida_qso_time", "conf_err_time", "cerca_qso2",      "cerca_senza_like",
-                              "cerca_qso3",         "cerca_qso_rst", "cerca_primo_qso", "Nonelui",
-                              "conf_err_RST",       "vis_log",       "vedi_locator",    "conf_err_PRO",
-                              "convalida_qso_prov"};
+    l->addWidget(w.lista(c::List_log_call_esame), 0, 0, 1, 4);
+    l->addWidget(w.lista(c::List_log_corrispondente), 0, 4, 1, 4);
+    const std::string_view pulsanti[] = {
+        c::convalida_qso_time, c::conf_err_time,   c::cerca_qso2,        c::cerca_senza_like, c::cerca_qso3,
+        c::cerca_qso_rst,      c::cerca_primo_qso, c::Nonelui,           c::conf_err_RST,     c::vis_log,
+        c::vedi_locator,       c::conf_err_PRO,    c::convalida_qso_prov};
     int i = 0;
-    for (const char* nome : pulsanti) {
-        l->addWidget(w.pulsante(nome, QString::fromLatin1(nome), nullptr), 1 + i / 7, i % 7);
+    for (std::string_view nome : pulsanti) {
+        l->addWidget(w.pulsante(nome, testo_qt(nome), nullptr), 1 + i / 7, i % 7);
         ++i;
     }
-    l->addWidget(w.pulsante("chiudi", QStringLiteral("chiudi"), &CheckConsole::chiudi_Click), 2, 7);
-    const char* etichette[] = {"Label26", "Label29", "Label30", "Label_banda", "Locatore_in_log_arrivato"};
+    l->addWidget(w.pulsante(c::chiudi, QStringLiteral("chiudi"), &CheckConsole::chiudi_Click), 2, 7);
+    const std::string_view etichette[] = {c::Label26, c::Label29, c::Label30, c::Label_banda,
+                                          c::Locatore_in_log_arrivato};
     i = 0;
-    for (const char* nome : etichette)
+    for (std::string_view nome : etichette)
         l->addWidget(etichetta(nome), 3, i++);
     frame->hide();
     return frame;
@@ -79,25 +82,25 @@ QWidget* costruisci_log_errori(Volpe_brughi_01_Check& w) {
 QWidget* costruisci_attese(Volpe_brughi_01_Check&) {
     auto* colonna = new QWidget;
     auto* l = new QVBoxLayout(colonna);
-    auto* attendi = con_nome(new QGroupBox, "Attendi_calcolo");
+    auto* attendi = con_nome(new QGroupBox, c::Attendi_calcolo);
     auto* la = new QVBoxLayout(attendi);
     for (const char* t : {"ATTENDI....", "Controllo in corso.....", "Confronto delle province",
                           "Confronto dei numeri scambiati.", "Errori di orario"})
         la->addWidget(new QLabel(QString::fromLatin1(t)));
     attendi->hide();
     l->addWidget(attendi);
-    auto* chk = con_nome(new QGroupBox, "Frame_chk_rst");
+    auto* chk = con_nome(new QGroupBox, c::Frame_chk_rst);
     auto* lc = new QVBoxLayout(chk);
     lc->addWidget(
         con_nome(new QPushButton(QStringLiteral("check  n\xB0 ric.")), ctl::check::check_N_ric.data()));
     lc->addWidget(new QLabel(QStringLiteral("Clicca per avviare il controlo")));
     chk->hide();
     l->addWidget(chk);
-    auto* notinlog = con_nome(new QGroupBox, "ric_notinlog");
+    auto* notinlog = con_nome(new QGroupBox, c::ric_notinlog);
     (new QVBoxLayout(notinlog))->addWidget(new QLabel(QStringLiteral("NOT in LOG ricerca in corso....")));
     notinlog->hide();
     l->addWidget(notinlog);
-    auto* terminato = con_nome(new QGroupBox, "Controllo_terminato");
+    auto* terminato = con_nome(new QGroupBox, c::Controllo_terminato);
     auto* lt = new QVBoxLayout(terminato);
     lt->addWidget(etichetta(ctl::check::Labelcallterminato.data()));
     lt->addWidget(new QLabel(QStringLiteral("Controllo Terminato. ")));

@@ -1,4 +1,5 @@
 // The unique-call and not-in-log area of the console.
+#include "check/console/console_controls.h"
 #include "check/console/ui/volpe_brughi_01_check.h"
 
 #include <QFrame>
@@ -11,10 +12,12 @@
 
 namespace volpe {
 
+namespace c = ctl::check;
+
 namespace {
 
 // One of the red lines beside `lista_notlog`.
-QFrame* linea_rossa(const char* nome) {
+QFrame* linea_rossa(std::string_view nome) {
     auto* f = con_nome(new QFrame, nome);
     f->setFrameShape(QFrame::HLine);
     f->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0); background-color: rgb(255, 0, 0);"));
@@ -25,22 +28,22 @@ QFrame* linea_rossa(const char* nome) {
 } // namespace
 
 QWidget* costruisci_unici(Volpe_brughi_01_Check& w) {
-    auto* frame = con_nome(new QGroupBox, "Frame_unici");
+    auto* frame = con_nome(new QGroupBox, c::Frame_unici);
     auto* l = new QGridLayout(frame);
-    auto* label7 = con_nome(new QLabel(QStringLiteral("Categoria :")), "Label7");
+    auto* label7 = con_nome(new QLabel(QStringLiteral("Categoria :")), c::Label7);
     l->addWidget(label7, 0, 0);
-    l->addWidget(w.pulsante("OM_UN_ok", {}, &CheckConsole::OM_UN_ok_Click), 0, 1);
-    l->addWidget(w.pulsante("nasondi", QStringLiteral("SALTA"), &CheckConsole::nasondi_Click), 0, 2);
-    l->addWidget(con_nome(new QLineEdit(QStringLiteral("MANCA IL NUMERO NEL CALL")), "troppi_numeri"), 0, 3);
-    l->addWidget(w.lista("Call_unici"), 1, 0, 1, 3);
-    l->addWidget(w.lista("lista_notlog"), 1, 3, 1, 2);
-    l->addWidget(linea_rossa("Line9"), 2, 3);
-    l->addWidget(linea_rossa("Line1"), 3, 3);
-    l->addWidget(linea_rossa("Line8"), 4, 3);
-    l->addWidget(w.pulsante("cerca_su_tutto", QStringLiteral("cerca dappertutto"), nullptr), 2, 0);
-    l->addWidget(w.pulsante("ric_in_quel_locatore", QStringLiteral("Cerca in"), nullptr), 2, 1);
+    l->addWidget(w.pulsante(c::OM_UN_ok, {}, &CheckConsole::OM_UN_ok_Click), 0, 1);
+    l->addWidget(w.pulsante(c::nasondi, QStringLiteral("SALTA"), &CheckConsole::nasondi_Click), 0, 2);
+    l->addWidget(con_nome(new QLineEdit(QStringLiteral("MANCA IL NUMERO NEL CALL")), c::troppi_numeri), 0, 3);
+    l->addWidget(w.lista(c::Call_unici), 1, 0, 1, 3);
+    l->addWidget(w.lista(c::lista_notlog), 1, 3, 1, 2);
+    l->addWidget(linea_rossa(c::Line9), 2, 3);
+    l->addWidget(linea_rossa(c::Line1), 3, 3);
+    l->addWidget(linea_rossa(c::Line8), 4, 3);
+    l->addWidget(w.pulsante(c::cerca_su_tutto, QStringLiteral("cerca dappertutto"), nullptr), 2, 0);
+    l->addWidget(w.pulsante(c::ric_in_quel_locatore, QStringLiteral("Cerca in"), nullptr), 2, 1);
     int i = 0;
-    for (const char* nome : {"Messaggio", "totlogesteri", "log_uguali", "log_diverso"})
+    for (std::string_view nome : {c::Messaggio, c::totlogesteri, c::log_uguali, c::log_diverso})
         l->addWidget(con_nome(new QLineEdit, nome), 5, i++);
     frame->hide();
     // The label's click only beeps.

@@ -1,4 +1,5 @@
 // The console's menu bar.
+#include "check/console/console_controls.h"
 #include "check/console/ui/volpe_brughi_01_check.h"
 
 #include <QAction>
@@ -7,60 +8,62 @@
 
 namespace volpe {
 
+namespace c = ctl::check;
+
 void costruisci_menu(Volpe_brughi_01_Check& w) {
     QMenuBar* barra = w.menuBar();
     QMenu* file = barra->addMenu(QStringLiteral("&File"));
-    w.voce(file, "load_cla_banda", QStringLiteral("Carica classifica di banda"),
+    w.voce(file, c::load_cla_banda, QStringLiteral("Carica classifica di banda"),
            &CheckConsole::load_cla_banda_Click);
     file->addSeparator();
-    w.voce(file, "exit", QStringLiteral("uscita"), &CheckConsole::exit_Click);
+    w.voce(file, c::exit, QStringLiteral("uscita"), &CheckConsole::exit_Click);
 
     QMenu* vista = barra->addMenu(QStringLiteral("Visualizza"));
-    w.voce(vista, "Visualizza_solo_classifica", QStringLiteral("Visualizza solo Classifica"),
+    w.voce(vista, c::Visualizza_solo_classifica, QStringLiteral("Visualizza solo Classifica"),
            &CheckConsole::Visualizza_solo_classifica_Click);
     vista->addSeparator();
-    w.voce(vista, "Vis_archivio", QStringLiteral("Visualizza Archivio Call"),
+    w.voce(vista, c::Vis_archivio, QStringLiteral("Visualizza Archivio Call"),
            &CheckConsole::Vis_archivio_Click);
-    w.voce(vista, "chiudi_archivio", QStringLiteral("Chiudi archivio Call"),
+    w.voce(vista, c::chiudi_archivio, QStringLiteral("Chiudi archivio Call"),
            &CheckConsole::chiudi_archivio_Click)
         ->setVisible(false);
     vista->addSeparator();
-    w.voce(vista, "visualizza_qso_doppi", QStringLiteral("Visualizza i QSO doppi"), nullptr);
+    w.voce(vista, c::visualizza_qso_doppi, QStringLiteral("Visualizza i QSO doppi"), nullptr);
     vista->addSeparator();
-    w.voce(vista, "vis_mess", QStringLiteral("Visualizza messaggi durante controllo"),
+    w.voce(vista, c::vis_mess, QStringLiteral("Visualizza messaggi durante controllo"),
            &CheckConsole::vis_mess_Click);
-    w.voce(vista, "Visualizza_pulsante_aggiorna", QStringLiteral("Visualizza pulsante Aggiorna classifica"),
+    w.voce(vista, c::Visualizza_pulsante_aggiorna, QStringLiteral("Visualizza pulsante Aggiorna classifica"),
            nullptr)
         ->setEnabled(false);
 
     QAction* elimina = barra->addAction(QStringLiteral("&Elimina un log"));
-    elimina->setObjectName(QStringLiteral("elimina_L"));
+    con_nome(elimina, c::elimina_L);
     QObject::connect(elimina, &QAction::triggered, &w,
                      [&w] { w.esegui([&w] { w.motore().elimina_L_Click(); }); });
     QAction* espandi = barra->addAction(QStringLiteral("Visualizza Archivio"));
-    espandi->setObjectName(QStringLiteral("espandi_archivio"));
+    con_nome(espandi, c::espandi_archivio);
     QObject::connect(espandi, &QAction::triggered, &w,
                      [&w] { w.esegui([&w] { w.motore().espandi_archivio_Click(); }); });
 
     QMenu* opzioni = barra->addMenu(QStringLiteral("Opzioni di controllo"));
-    opzioni->setObjectName(QStringLiteral("opzioni"));
+    con_nome(opzioni, c::opzioni);
     struct Voce {
-        const char* nome;
+        std::string_view nome;
         const char* caption;
         void (CheckConsole::*handler)();
     };
     const Voce voci[] = {
-        {"no_control_time", "Attiva controllo orario", &CheckConsole::no_control_time_Click},
-        {"assegna_errore_qso", "Assegna errore a qso", &CheckConsole::assegna_errore_qso_Click},
-        {"Check5", "NON visualizzare i call unici se sono nel DataBase.", &CheckConsole::Check5_Click},
-        {"check6", "NON visualizzare i call unici se hanno inviato il log. ", &CheckConsole::check6_Click},
-        {"check7", "VISUALIZZA solo call con ZERO presenze. (sempre attivo)", &CheckConsole::check7_Click},
-        {"check8", "VISUALIZZA solo call con UNA o meno presenze", &CheckConsole::check8_Click},
-        {"check9", "VISUALIZZA solo call con DUE o meno presenze (standard)", &CheckConsole::check9_Click},
-        {"check10", "VISUALIZZA solo call con TRE o meno presenze", &CheckConsole::check10_Click},
-        {"check12", "NON visualizzare errori altrui in \"not in log\"", &CheckConsole::check12_Click},
-        {"NOT_IN_LOG", "Attiva NOT in LOG", &CheckConsole::NOT_IN_LOG_Click},
-        {"NO_piumeno1", "NON visualizzare qso con NUM + - 1 ", &CheckConsole::NO_piumeno1_Click},
+        {c::no_control_time, "Attiva controllo orario", &CheckConsole::no_control_time_Click},
+        {c::assegna_errore_qso, "Assegna errore a qso", &CheckConsole::assegna_errore_qso_Click},
+        {c::Check5, "NON visualizzare i call unici se sono nel DataBase.", &CheckConsole::Check5_Click},
+        {c::check6, "NON visualizzare i call unici se hanno inviato il log. ", &CheckConsole::check6_Click},
+        {c::check7, "VISUALIZZA solo call con ZERO presenze. (sempre attivo)", &CheckConsole::check7_Click},
+        {c::check8, "VISUALIZZA solo call con UNA o meno presenze", &CheckConsole::check8_Click},
+        {c::check9, "VISUALIZZA solo call con DUE o meno presenze (standard)", &CheckConsole::check9_Click},
+        {c::check10, "VISUALIZZA solo call con TRE o meno presenze", &CheckConsole::check10_Click},
+        {c::check12, "NON visualizzare errori altrui in \"not in log\"", &CheckConsole::check12_Click},
+        {c::NOT_IN_LOG, "Attiva NOT in LOG", &CheckConsole::NOT_IN_LOG_Click},
+        {c::NO_piumeno1, "NON visualizzare qso con NUM + - 1 ", &CheckConsole::NO_piumeno1_Click},
     };
     for (const Voce& v : voci) {
         QAction* a = w.voce(opzioni, v.nome, QString::fromLatin1(v.caption), v.handler);

@@ -20,6 +20,8 @@
 
 namespace volpe {
 
+namespace c = ctl::check;
+
 Volpe_brughi_01_Check::Volpe_brughi_01_Check(VolpeApplication& app)
     : VolpeWindow(app, QString::fromLatin1(ctl::check::kFinestra.data(), ctl::check::kFinestra.size())) {
     AppState& stato = app_.stato();
@@ -67,11 +69,8 @@ void Volpe_brughi_01_Check::Form_Load() {
     esegui([this] { motore_->Form_Load(); });
 }
 
-void Volpe_brughi_01_Check::svuota_lista(const QString& controllo) {
-    if (controllo == QLatin1String(ctl::check::listacall_banda.data(), ctl::check::listacall_banda.size()))
-        motore_->svuota_classifica();
-    else
-        VolpeWindow::svuota_lista(controllo);
+void Volpe_brughi_01_Check::apri_dal_menu(std::string_view titolo) {
+    esegui([&] { motore_->apri_dal_menu(titolo); });
 }
 
 void Volpe_brughi_01_Check::esegui(const std::function<void()>& azione) {
@@ -94,7 +93,7 @@ void Volpe_brughi_01_Check::closeEvent(QCloseEvent* event) {
 }
 
 bool Volpe_brughi_01_Check::eventFilter(QObject* oggetto, QEvent* evento) {
-    if (evento->type() == QEvent::MouseButtonRelease && oggetto->objectName() == QLatin1String("Label7"))
+    if (evento->type() == QEvent::MouseButtonRelease && oggetto->objectName() == testo_qt(c::Label7))
         esegui([this] { motore_->Label7_Click(); });
     return VolpeWindow::eventFilter(oggetto, evento);
 }
@@ -140,6 +139,10 @@ void Volpe_brughi_01_Check::mostra_principale() {
     app_.mostra_principale();
 }
 
+void Volpe_brughi_01_Check::nascondi_principale() {
+    app_.nascondi_principale();
+}
+
 Screen& Volpe_brughi_01_Check::archivio() {
     schermo_archivio_.emplace(app_.frm_archivio());
     return *schermo_archivio_;
@@ -168,7 +171,7 @@ void Volpe_brughi_01_Check::beep() {
     QApplication::beep();
 }
 
-QPushButton* Volpe_brughi_01_Check::pulsante(const char* nome, const QString& caption,
+QPushButton* Volpe_brughi_01_Check::pulsante(std::string_view nome, const QString& caption,
                                              void (CheckConsole::*handler)()) {
     auto* b = con_nome(new QPushButton(caption), nome);
     if (handler)
@@ -177,17 +180,16 @@ QPushButton* Volpe_brughi_01_Check::pulsante(const char* nome, const QString& ca
     return b;
 }
 
-QAction* Volpe_brughi_01_Check::voce(QMenu* menu, const char* nome, const QString& caption,
+QAction* Volpe_brughi_01_Check::voce(QMenu* menu, std::string_view nome, const QString& caption,
                                      void (CheckConsole::*handler)()) {
-    QAction* a = menu->addAction(caption);
-    a->setObjectName(QString::fromLatin1(nome));
+    QAction* a = con_nome(menu->addAction(caption), nome);
     if (handler)
         connect(a, &QAction::triggered, this,
                 [this, handler] { esegui([this, handler] { ((*motore_).*handler)(); }); });
     return a;
 }
 
-QListWidget* Volpe_brughi_01_Check::lista(const char* nome) {
+QListWidget* Volpe_brughi_01_Check::lista(std::string_view nome) {
     auto* l = con_nome(new QListWidget, nome);
     l->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     const std::string n(nome);

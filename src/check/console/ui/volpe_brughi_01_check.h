@@ -36,8 +36,8 @@ public:
     CheckConsole& motore() { return *motore_; }
 
     void Form_Load() override;
-    // The step-5 item's reload warning empties the classification list: the engine lets it go too.
-    void svuota_lista(const QString& controllo) override;
+    // The main window's step-5 item opens the console through its engine.
+    void apri_dal_menu(std::string_view titolo);
 
     // Runs a handler of the engine; a program end it reports goes to the application object.
     void esegui(const std::function<void()>& azione);
@@ -49,6 +49,7 @@ public:
     void timer(bool attivo) override;
     void torna_al_menu(bool caricaedi_visibile) override;
     void mostra_principale() override;
+    void nascondi_principale() override;
     Screen& archivio() override;
     void mostra_archivio(bool on) override;
     Screen& cla_banda() override;
@@ -57,9 +58,10 @@ public:
     void beep() override;
 
     // Builders' helpers: a control named `nome` whose click runs `handler` of the engine.
-    QPushButton* pulsante(const char* nome, const QString& caption, void (CheckConsole::*handler)());
-    QAction* voce(QMenu* menu, const char* nome, const QString& caption, void (CheckConsole::*handler)());
-    QListWidget* lista(const char* nome);
+    QPushButton* pulsante(std::string_view nome, const QString& caption, void (CheckConsole::*handler)());
+    QAction* voce(QMenu* menu, std::string_view nome, const QString& caption,
+                  void (CheckConsole::*handler)());
+    QListWidget* lista(std::string_view nome);
 
 protected:
     void showEvent(QShowEvent* event) override;

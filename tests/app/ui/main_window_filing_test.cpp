@@ -1,6 +1,6 @@
 // Filing from the main window: the keys of "Leggi file .EDI" and "Inserisci File", automatic filing and the
 // turbo loop over the logs of the intake folder, and the check console's category colours after a filing.
-#include "app/ui/window_bench.h"
+#include "window_bench.h"
 
 #include "common/fs_util.h"
 #include "contest/category_colours.h"

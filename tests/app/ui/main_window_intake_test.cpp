@@ -1,6 +1,6 @@
 // The main window's side of the intake: the boxes show the values of the log read, with their colours, and
 // the buttons and menu items follow the outcome of each run.
-#include "app/ui/window_bench.h"
+#include "window_bench.h"
 
 #include "contest/contest_paths.h"
 #include "intake/intake_run.h"
