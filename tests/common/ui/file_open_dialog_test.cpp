@@ -116,13 +116,14 @@ void FileOpenDialogTest::opensALogWhoseNameIsNotUtf8() {
     const std::string bytes = read_bytes(log);
     test::write_file(dir / "1A-IQ2AA.edi", "another log");
 
-    const auto chosen = apri_con(FileOpenBox{dir.path().string(), kFiltroLog, "", ""}, [&](FileOpenDialog& d) {
-        QListWidgetItem* item = voce(d, path_to_qt(kNomeNonUtf8));
-        QVERIFY(item);
-        clic(d, item, doppio);
-        if (!doppio)
-            ok(d);
-    });
+    const auto chosen =
+        apri_con(FileOpenBox{dir.path().string(), kFiltroLog, "", ""}, [&](FileOpenDialog& d) {
+            QListWidgetItem* item = voce(d, path_to_qt(kNomeNonUtf8));
+            QVERIFY(item);
+            clic(d, item, doppio);
+            if (!doppio)
+                ok(d);
+        });
     QVERIFY(chosen);
     QCOMPARE(QByteArray::fromStdString(*chosen), QByteArray::fromStdString((dir / kNomeNonUtf8).string()));
     QCOMPARE(read_bytes(*chosen), bytes);
@@ -147,7 +148,8 @@ void FileOpenDialogTest::listsTheRegularFilesTheFilterMatchesWhateverTheirCase()
                           QStringLiteral("a.edi"), QStringLiteral("B.EDI")};
     QCOMPARE(voci(d), edi);
     filtro->setCurrentIndex(1);
-    QCOMPARE(voci(d), (QStringList{QStringLiteral(".."), QStringLiteral("sotto.edi/"), QStringLiteral("c.Ed2")}));
+    QCOMPARE(voci(d),
+             (QStringList{QStringLiteral(".."), QStringLiteral("sotto.edi/"), QStringLiteral("c.Ed2")}));
     filtro->setCurrentIndex(2);
     QCOMPARE(voci(d), (QStringList{QStringLiteral(".."), QStringLiteral("sotto.edi/")}));
 
@@ -197,9 +199,11 @@ void FileOpenDialogTest::proposesTheNameAndRefusesOneThatNamesNothing() {
     ok(assente);
     QVERIFY(assente.isVisible());
     QVERIFY(!assente.chosen());
-    QVERIFY(assente.findChild<QLabel*>(QStringLiteral("avviso"))->text().contains(QStringLiteral("1A-NESSUNO")));
+    QVERIFY(
+        assente.findChild<QLabel*>(QStringLiteral("avviso"))->text().contains(QStringLiteral("1A-NESSUNO")));
     // A name typed in full, in another folder, is taken as it stands.
-    assente.findChild<QLineEdit*>(QStringLiteral("nome"))->setText(path_to_qt((dir / "1A-IQ2AA.edi").string()));
+    assente.findChild<QLineEdit*>(QStringLiteral("nome"))
+        ->setText(path_to_qt((dir / "1A-IQ2AA.edi").string()));
     ok(assente);
     QCOMPARE(*assente.chosen(), (dir / "1A-IQ2AA.edi").string());
 }
@@ -218,10 +222,11 @@ void FileOpenDialogTest::opensAndLeavesFoldersAndCancelGivesNothing() {
     QCOMPARE(d.folder(), dir / "Field_day");
     QVERIFY(d.isVisible());
 
-    const auto annullato = apri_con(FileOpenBox{dir.path().string(), kFiltroLog, "", ""}, [](FileOpenDialog& a) {
-        auto* buttons = a.findChild<QDialogButtonBox*>(QStringLiteral("pulsanti"));
-        QTest::mouseClick(buttons->button(QDialogButtonBox::Cancel), Qt::LeftButton);
-    });
+    const auto annullato =
+        apri_con(FileOpenBox{dir.path().string(), kFiltroLog, "", ""}, [](FileOpenDialog& a) {
+            auto* buttons = a.findChild<QDialogButtonBox*>(QStringLiteral("pulsanti"));
+            QTest::mouseClick(buttons->button(QDialogButtonBox::Cancel), Qt::LeftButton);
+        });
     QVERIFY(!annullato);
 }
 
