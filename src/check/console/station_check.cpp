@@ -60,7 +60,7 @@ void StationCheck::prendi_riga(std::string_view riga, int indice) {
 
 std::string StationCheck::riga_classifica_nuova() {
     std::string r = volpe::riga_classifica_nuova(riga_classifica, n_errori_classifica, km_persi,
-                                                  qrb_ufficiale, n_qso_classifica, odx_penalizzato == 1);
+                                                 qrb_ufficiale, n_qso_classifica, odx_penalizzato == 1);
     odx_penalizzato = 0;
     return r;
 }

@@ -12,8 +12,8 @@
 #include "common/text.h"
 #include "contest/classification_file.h"
 
-#include <cmath>
 #include "contest/error_list_path.h"
+#include <cmath>
 
 namespace volpe {
 
@@ -85,11 +85,11 @@ bool StationDriver::taglia_lista_errori(const std::string& call, bool gia_contro
         return true;
     }
     const Answer a = dialogs_.show(MessageBox{std::string(msg_stazione::kGiaControllato),
-                                              std::string(msg_stazione::kGiaControllatoTitolo), Buttons::YesNo,
-                                              Icon::None, 1});
+                                              std::string(msg_stazione::kGiaControllatoTitolo),
+                                              Buttons::YesNo, Icon::None, 1});
     if (a != Answer::Yes) {
-        for (std::string_view b : {QSO_ok, Tutti_call, Tutti_loc, conferma_errore, errore_call,
-                                   convalida_qso_time, vis_err})
+        for (std::string_view b :
+             {QSO_ok, Tutti_call, Tutti_loc, conferma_errore, errore_call, convalida_qso_time, vis_err})
             screen_.enabled(b, false);
         screen_.visible(Picture_semaf, false);
         return false;
@@ -279,8 +279,8 @@ void StationDriver::listacall_banda_Click() {
         libs_ = StationLibraries(snapshot_, st_.call_in_esame);
         EsitoLocatori esito = controllo_locatori(libs_, s.categoria);
         for (const std::string& testo : esito.locatori_errati)
-            dialogs_.show(
-                MessageBox{testo, std::string(msg_stazione::kLocatoreErratoTitolo), Buttons::Ok, Icon::Critical, 1});
+            dialogs_.show(MessageBox{testo, std::string(msg_stazione::kLocatoreErratoTitolo), Buttons::Ok,
+                                     Icon::Critical, 1});
         screen_.list_clear(Lista_locatori);
         dubbi_ = std::move(esito.dubbi);
         for (const std::string& d : dubbi_)
@@ -355,7 +355,8 @@ std::string StationDriver::voce_riga(int indice) const {
 }
 
 void StationDriver::mostra_dubbi_vuoti() {
-    for (std::string_view b : {conferma_errore, QSO_ok, errore_call, database, Tutti_call, Tutti_loc, internet2})
+    for (std::string_view b :
+         {conferma_errore, QSO_ok, errore_call, database, Tutti_call, Tutti_loc, internet2})
         screen_.enabled(b, false);
 }
 
@@ -427,7 +428,8 @@ void StationDriver::QSO_ok_Click() {
     if (accetta) {
         locatore_dubbio_ = 0;
         const auto sel = s.selezione.find(Lista_dubbi);
-        if (sel != s.selezione.end() && sel->second >= 0 && static_cast<std::size_t>(sel->second) < dubbi_.size()) {
+        if (sel != s.selezione.end() && sel->second >= 0 &&
+            static_cast<std::size_t>(sel->second) < dubbi_.size()) {
             screen_.enabled(conferma_errore, true);
             screen_.enabled(QSO_ok, true);
             screen_.background(infoloc, Colour::button_face());
@@ -510,8 +512,9 @@ void StationDriver::Lista_dubbi_Click() {
     if (in_esame.size() == 6 && locatore_valido(in_esame)) {
         screen_.caption(vedi_locator, "Visualizza in mappa il locatore : " + locatore_mappa_);
     } else {
-        dialogs_.show(MessageBox{" il locatore " + locatore_selezionato_ + std::string(msg_stazione::kLocatoreSbagliato),
-                                 std::string(msg_stazione::kLocatoreErratoTitolo), Buttons::Ok, Icon::Critical, 1});
+        dialogs_.show(MessageBox{
+            " il locatore " + locatore_selezionato_ + std::string(msg_stazione::kLocatoreSbagliato),
+            std::string(msg_stazione::kLocatoreErratoTitolo), Buttons::Ok, Icon::Critical, 1});
     }
 
     screen_.visible(qrb_error, true);

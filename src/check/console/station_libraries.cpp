@@ -36,7 +36,8 @@ std::string messaggio_locatore_errato(const RigaLibreria& qso, std::size_t n) {
            " \xE8 SBAGLIATO  controlla numeri e lettere\r"
            " non ci possono essere numeri oltre ai due centrali, verifica la lettera O con lo zero \r"
            " le lettere valide sono da AA a XX, non validi Y e Z\r"
-           " IL PUNTEGGIO E' STATO DECURTATO IN INSERIMENTO LOG, se il qso non viene visualizzato \xE8 perch\xE8,\r"
+           " IL PUNTEGGIO E' STATO DECURTATO IN INSERIMENTO LOG, se il qso non viene visualizzato \xE8 "
+           "perch\xE8,\r"
            " nessuno ha collegato questo call in questo locatore ERRATO\r"
            " verifica se nei prossimi controlli il medesimo qso \xE8 presente nelle finestre degli errori,\r"
            " in questo caso consideralo qso valido per non togliere 2 volte il punteggio";

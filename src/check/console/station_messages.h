@@ -29,15 +29,16 @@ inline constexpr std::string_view kDevicaricare = " Devi caricare una classifica
 inline constexpr std::string_view kCategoriaCompletata = " Il controllo di questa categoria \xE8 completato ";
 inline constexpr std::string_view kConsideraValido = " Vuoi considerare valido il qso ?";
 inline constexpr std::string_view kConsideraValidoTitolo = "Call valutato errato";
-inline constexpr std::string_view kLocatoreSbagliato = " \xE8 SBAGLIATO  controlla numeri e lettere\r"
-                                                       " non ci possono essere numeri oltre ai due centrali, "
-                                                       "verifica la lettera O con lo zero \r"
-                                                       " le lettere valide sono da AA a XX, non validi Y e Z\r"
-                                                       " Verifica se il qso \xE8 stato decurtato in inserimento "
-                                                       "log , in questo caso consideralo qso valido perch\xE8 "
-                                                       "gi\xE0 tolti i punti del qso\r"
-                                                       " con questo locatore errato non si potranno fare delle "
-                                                       "ricerche di altri call su questo locatore inesistente";
+inline constexpr std::string_view kLocatoreSbagliato =
+    " \xE8 SBAGLIATO  controlla numeri e lettere\r"
+    " non ci possono essere numeri oltre ai due centrali, "
+    "verifica la lettera O con lo zero \r"
+    " le lettere valide sono da AA a XX, non validi Y e Z\r"
+    " Verifica se il qso \xE8 stato decurtato in inserimento "
+    "log , in questo caso consideralo qso valido perch\xE8 "
+    "gi\xE0 tolti i punti del qso\r"
+    " con questo locatore errato non si potranno fare delle "
+    "ricerche di altri call su questo locatore inesistente";
 inline constexpr std::string_view kLabel3 =
     "call in esame          ha collegato               nel locator     qrb     n qso";
 

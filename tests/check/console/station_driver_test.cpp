@@ -105,7 +105,8 @@ struct DriverFixture {
     void libreria(const std::vector<Qso>& qso) {
         std::vector<std::string> r;
         for (const Qso& q : qso)
-            r.push_back(*tracciato_lib_banda(fit(q.owner, 12), QsoLibreria{q.call, q.locatore, q.punti, "MI"}));
+            r.push_back(
+                *tracciato_lib_banda(fit(q.owner, 12), QsoLibreria{q.call, q.locatore, q.punti, "MI"}));
         write_crlf(store_paths(paths, "1A").lib_banda, r);
     }
     void partecipanti(const std::vector<std::string>& righe) {
@@ -355,14 +356,15 @@ TEST_P(DeclaredLocator, LastHitOfTheLastPassStays) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DeclaredLocator,
-    ::testing::Values(CasoDichiarato{"NotListed", "QZ2BB", {"QZ5XX"}, ""},
-                      CasoDichiarato{"Bare", "QZ2BB", {"QZ2BB"}, "Locator in log arrivato : QZ2BB       JN55XX"},
-                      CasoDichiarato{"SuffixBothListed",
-                                     "QZ2BB/P",
-                                     {"QZ2BB/P", "QZ2BB"},
-                                     "Locator in log arrivato : QZ2BB/P     JN55XX"},
-                      CasoDichiarato{"SuffixOnlyBare", "QZ2BB/P", {"QZ2BB"}, "Locator dichiarato da : QZ2BB       JN55XX"},
-                      CasoDichiarato{"PrefixOnlyBase", "F/QZ2BB", {"QZ2BB"}, "Locator dichiarato da : QZ2BB       JN55XX"}),
+    ::testing::Values(
+        CasoDichiarato{"NotListed", "QZ2BB", {"QZ5XX"}, ""},
+        CasoDichiarato{"Bare", "QZ2BB", {"QZ2BB"}, "Locator in log arrivato : QZ2BB       JN55XX"},
+        CasoDichiarato{"SuffixBothListed",
+                       "QZ2BB/P",
+                       {"QZ2BB/P", "QZ2BB"},
+                       "Locator in log arrivato : QZ2BB/P     JN55XX"},
+        CasoDichiarato{"SuffixOnlyBare", "QZ2BB/P", {"QZ2BB"}, "Locator dichiarato da : QZ2BB       JN55XX"},
+        CasoDichiarato{"PrefixOnlyBase", "F/QZ2BB", {"QZ2BB"}, "Locator dichiarato da : QZ2BB       JN55XX"}),
     [](const auto& info) { return info.param.nome; });
 
 TEST(StationDriver, BadLocatorBoxPerQsoThenTheCheckGoesOn) {
@@ -445,7 +447,9 @@ TEST(StationDriver, AcceptingOneDoubtSelectsTheNext) {
     DriverFixture f;
     f.classifica({riga("QZ1AA", 10)});
     f.lista_errori("QZ1AA", 6);
-    f.libreria({{"QZ1AA", "QZ2BB", "JN45AB"}, {"QZ1AA", "QZ4DD", "JN55AB"}, {"QZ3CC", "QZ2BB", "JN45AC"},
+    f.libreria({{"QZ1AA", "QZ2BB", "JN45AB"},
+                {"QZ1AA", "QZ4DD", "JN55AB"},
+                {"QZ3CC", "QZ2BB", "JN45AC"},
                 {"QZ3CC", "QZ4DD", "JN55AC"}});
     f.dialogs.expect_yes_no_cancel(kInizio, Answer::Yes);
     f.click(1);

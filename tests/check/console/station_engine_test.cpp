@@ -44,7 +44,8 @@ struct Contest {
 
 TEST(StoreSnapshot, IndexesInFileOrderAndRereadsOnlyAChangedFile) {
     Contest c;
-    c.libreria("1A", {{"QZ1AA", "QZ2BB", "JN45AB"}, {"QZ3CC", "QZ2BB", "JN45AC"}, {"QZ1AA", "QZ4DD", "JN55AA"}});
+    c.libreria("1A",
+               {{"QZ1AA", "QZ2BB", "JN45AB"}, {"QZ3CC", "QZ2BB", "JN45AC"}, {"QZ1AA", "QZ4DD", "JN55AA"}});
     c.libreria("2A", {{"QZ5EE/P", "QZ2BB", "JN45AB"}});
     StoreSnapshot s(c.paths);
     s.aggiorna();
@@ -70,8 +71,8 @@ TEST(StoreSnapshot, IndexesInFileOrderAndRereadsOnlyAChangedFile) {
 TEST(StoreSnapshot, LeavesOutUnusableLines) {
     Contest c;
     write_crlf(store_paths(c.paths, "1A").lib_banda,
-               {linea({"QZ1AA", "QZ2BB", "JN45AB"}), "QZ1AA       QZ2BB       JN45", linea({"QZ1AA", "ERROR", "JN45AB"}),
-                linea({"QZ1AA", "QZ2BB", "JN45AB"}) + "DELETED"});
+               {linea({"QZ1AA", "QZ2BB", "JN45AB"}), "QZ1AA       QZ2BB       JN45",
+                linea({"QZ1AA", "ERROR", "JN45AB"}), linea({"QZ1AA", "QZ2BB", "JN45AB"}) + "DELETED"});
     StoreSnapshot s(c.paths);
     s.aggiorna();
     EXPECT_EQ(s.righe().size(), 1u);
@@ -168,8 +169,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(LocatorCheck, BoxNamesTheQsoNumberAndWorkedCall) {
     RigaLibreria q{"", "QZ1AA", fit("QZ2BB", 12), "JN45A "};
     const std::string m = messaggio_locatore_errato(q, 7);
-    EXPECT_EQ(m.substr(0, m.find('\r')),
-              " il locatore JN45A  del QSO n\xB0 7 di QZ2BB        \xE8 SBAGLIATO  controlla numeri e lettere");
+    EXPECT_EQ(
+        m.substr(0, m.find('\r')),
+        " il locatore JN45A  del QSO n\xB0 7 di QZ2BB        \xE8 SBAGLIATO  controlla numeri e lettere");
 }
 
 std::string riga_base(std::string_view qso, std::string_view qrb) {
@@ -249,8 +251,9 @@ TEST_P(ErrorListCut, KeepsWhatTheIntakeWrote) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ErrorListCut,
-                         ::testing::Values(CasoTaglio{6, {}, 6}, CasoTaglio{7, {7}, 7}, CasoTaglio{11, {7, 8}, 8},
-                                           CasoTaglio{9, {}, 6}, CasoTaglio{4, {}, 4}));
+                         ::testing::Values(CasoTaglio{6, {}, 6}, CasoTaglio{7, {7}, 7},
+                                           CasoTaglio{11, {7, 8}, 8}, CasoTaglio{9, {}, 6},
+                                           CasoTaglio{4, {}, 4}));
 
 } // namespace
 } // namespace volpe::test

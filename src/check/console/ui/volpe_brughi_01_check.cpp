@@ -31,14 +31,33 @@ Volpe_brughi_01_Check::Volpe_brughi_01_Check(VolpeApplication& app)
     motore_->archivi().book_presente = stato.book_presente;
     motore_->archivi().archivio_assente = stato.archivio_assente;
     motore_->archivi().num_righe_book = stato.num_righe_book;
+    stazione_ = std::make_unique<StationDriver>(*motore_, *screen_, app_.dialogs(), controlli_, controlli_);
     timer1_ = new QTimer(this);
     timer1_->setObjectName(QStringLiteral("Timer1"));
     timer1_->setInterval(300);
     connect(timer1_, &QTimer::timeout, this, [this] { esegui([this] { motore_->Timer1_Timer(); }); });
     costruisci();
+    collega_stazione();
 }
 
 Volpe_brughi_01_Check::~Volpe_brughi_01_Check() = default;
+
+void Volpe_brughi_01_Check::collega_stazione() {
+    const std::pair<std::string_view, void (StationDriver::*)()> pulsanti[] = {
+        {ctl::check::primo_dacontrollare, &StationDriver::primo_dacontrollare_Click},
+        {ctl::check::prossimo, &StationDriver::prossimo_Click},
+        {ctl::check::QSO_ok, &StationDriver::QSO_ok_Click},
+        {ctl::check::check_N_ric, &StationDriver::check_N_ric_Click},
+    };
+    for (const auto& [nome, handler] : pulsanti) {
+        auto* b =
+            findChild<QPushButton*>(QString::fromLatin1(nome.data(), static_cast<qsizetype>(nome.size())));
+        if (b == nullptr)
+            continue;
+        connect(b, &QPushButton::clicked, this,
+                [this, handler] { esegui([this, handler] { ((*stazione_).*handler)(); }); });
+    }
+}
 
 void Volpe_brughi_01_Check::costruisci() {
     auto* centro = new QWidget;
