@@ -65,6 +65,7 @@ StationDriver::StationDriver(CheckConsole& console, Screen& screen, Dialogs& dia
       snapshot_(console.contesto().paths) {
     console_.gestore_lista(listacall_banda, [this] { listacall_banda_Click(); });
     console_.gestore_lista(Lista_dubbi, [this] { Lista_dubbi_Click(); });
+    console_.gestore_lista(Lista_locatori, [this] { Lista_locatori_Click(); });
 }
 
 StationRun StationDriver::run() {
@@ -220,8 +221,9 @@ void StationDriver::listacall_banda_Click() {
         screen_.enabled(unici, false);
         screen_.enabled(cek_rst, false);
         screen_.caption(Label25, " Errori di orario");
-        for (std::string_view l : {Lista_dubbi, Lista_err_orario, Lista_locatori})
+        for (std::string_view l : {Lista_dubbi, Lista_err_orario})
             screen_.list_clear(l);
+        svuota_locatori();
         dubbi_.clear();
         err_orario_.clear();
         s.selezione.insert_or_assign(std::string(Lista_dubbi), -1);
@@ -281,7 +283,7 @@ void StationDriver::listacall_banda_Click() {
         for (const std::string& testo : esito.locatori_errati)
             dialogs_.show(MessageBox{testo, std::string(msg_stazione::kLocatoreErratoTitolo), Buttons::Ok,
                                      Icon::Critical, 1});
-        screen_.list_clear(Lista_locatori);
+        svuota_locatori();
         dubbi_ = std::move(esito.dubbi);
         for (const std::string& d : dubbi_)
             screen_.list_add(Lista_dubbi, d);
@@ -446,7 +448,7 @@ void StationDriver::QSO_ok_Click() {
             s.selezione.insert_or_assign(std::string(Lista_dubbi), -1);
             --s.n_segnalazioni;
             ++st_.n_valutazioni;
-            screen_.list_clear(Lista_locatori);
+            svuota_locatori();
             if (!dubbi_.empty())
                 console_.seleziona(Lista_dubbi, 0);
         }
@@ -499,7 +501,7 @@ void StationDriver::Lista_dubbi_Click() {
     console_.stato().frame_log_errori_tempo_visibile = false;
     screen_.visible(Frame_Classifica_gene_banda, true);
     screen_.caption(Locatore_in_log_arrivato, "");
-    screen_.list_clear(Lista_locatori);
+    svuota_locatori();
 
     qrb_qso_errato_ = static_cast<int>(std::lround(val(mid(riga, 31, 5))));
     screen_.caption(qrb_error, std::to_string(qrb_qso_errato_));
@@ -533,7 +535,7 @@ void StationDriver::Lista_dubbi_Click() {
     for (const RigaLibreria* a : libs_.altre_con_call(fit(call_selezionato_, 12))) {
         const bool diverso = a->locatore != locatore_selezionato_;
         (diverso ? n_log_diversi_ : n_log_uguali_) += 1;
-        screen_.list_add(Lista_locatori, cut(a->riga, 30) + (diverso ? " *" : " <---"));
+        aggiungi_locatore(cut(a->riga, 30) + (diverso ? " *" : " <---"));
     }
     ++n_log_uguali_;
     screen_.text(log_uguali, std::to_string(n_log_uguali_));

@@ -16,6 +16,7 @@
 #include "check/console/station_check.h"
 #include "check/console/station_libraries.h"
 #include "check/console/store_snapshot.h"
+#include "check/console/web_pages.h"
 #include "common/dialogs.h"
 #include "common/screen.h"
 
@@ -84,6 +85,17 @@ public:
     void QSO_ok_Click();
     void Lista_dubbi_Click();
 
+    // Look-ups of the selected doubt: the call book and station list ("ric Call", "ric Loc"), the web pages
+    // and the locator list's click that prepares the map button.
+    void Tutti_call_Click();
+    void Tutti_loc_Click();
+    void internet_Click();
+    void internet2_Click();
+    void vedi_locator_Click();
+    void Lista_locatori_Click();
+    // The pages and the connection test the web look-ups use; without them no page opens.
+    void collega_web(WebPages& pagine, ConnectionCheck& connessione, IndirizziWeb indirizzi);
+
     // The values the driver holds.
     StationCheck& stazione() { return st_; }
     const StationLibraries& librerie() const { return libs_; }
@@ -101,6 +113,9 @@ public:
     int indice_lista_dubbi() const { return indice_lista_dubbi_; }
     // The caption of `Locatore_in_log_arrivato` left by the last doubt (empty when none hit).
     const std::string& locatore_dichiarato() const { return dichiarato_; }
+    // The rows of `Lista_locatori`.
+    const std::vector<std::string>& lista_locatori() const { return locatori_; }
+    const std::string& locatore_mappa() const { return locatore_mappa_; }
 
 private:
     StationRun run();
@@ -108,6 +123,11 @@ private:
     bool taglia_lista_errori(const std::string& call, bool gia_controllato);
     void mostra_dubbi_vuoti();
     void avvia_unici();
+    void svuota_locatori();
+    void aggiungi_locatore(std::string riga);
+    // The selected row of `Lista_dubbi`, nullptr when none.
+    const std::string* dubbio_selezionato() const;
+    void apri_call(const std::string& call);
     // The list item of station row `indice`: its first 122 characters, three blanks and the ordinal.
     std::string voce_riga(int indice) const;
 
@@ -121,6 +141,10 @@ private:
     StationLibraries libs_;
     std::vector<std::string> dubbi_;
     std::vector<std::string> err_orario_;
+    std::vector<std::string> locatori_;
+    WebPages* pagine_ = nullptr;
+    ConnectionCheck* connessione_ = nullptr;
+    IndirizziWeb indirizzi_;
     int inizio_confermato_ = 0;
     int scelta_da_prossimo_ = 0;
     int locatore_dubbio_ = 0;

@@ -43,3 +43,14 @@ inline constexpr std::string_view kLabel3 =
     "call in esame          ha collegato               nel locator     qrb     n qso";
 
 } // namespace volpe::msg_stazione
+
+namespace volpe::msg_stazione {
+
+inline constexpr std::string_view kNoConnessione =
+    " Spiacente ma non c'\xE8 un collegamento a internet attivo.";
+inline constexpr std::string_view kCallNonCercabile =
+    " Il call selezionato contiene caratteri non ammessi:\r la pagina di ricerca non viene aperta.";
+inline constexpr std::string_view kLocatoreNonMappabile =
+    " Il locatore selezionato non \xE8 valido:\r la mappa non viene aperta.";
+
+} // namespace volpe::msg_stazione

@@ -6,6 +6,7 @@
 #include "check/console/console_messages.h"
 #include "check/console/station_driver.h"
 #include "check/console/station_messages.h"
+#include "check/console/web_pages.h"
 #include "common/call_rule.h"
 #include "common/line_file.h"
 #include "common/text.h"
@@ -474,6 +475,139 @@ TEST(StationDriver, DeletionSinceTheLoadDemandsAReload) {
     EXPECT_TRUE(f.console->stato().righe.empty());
     EXPECT_EQ(f.ricarica.log_cancellato, 0);
     EXPECT_EQ(f.driver->stazione().call_in_esame, "");
+}
+
+struct FakePages : WebPages {
+    std::vector<std::string> aperte;
+    void apri(const std::string& indirizzo) override { aperte.push_back(indirizzo); }
+};
+
+struct FakeConnection : ConnectionCheck {
+    bool online = true;
+    bool IsOnline() override { return online; }
+};
+
+struct CasoIndirizzo {
+    std::string testo;
+    std::optional<std::string> call;
+    std::optional<std::string> mappa;
+};
+
+class WebAddress : public ::testing::TestWithParam<CasoIndirizzo> {};
+
+TEST_P(WebAddress, BuiltOnlyFromAValidatedEncodedText) {
+    const IndirizziWeb w;
+    EXPECT_EQ(indirizzo_call(w, GetParam().testo), GetParam().call);
+    EXPECT_EQ(indirizzo_locatore(w, GetParam().testo), GetParam().mappa);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WebAddress,
+    ::testing::Values(CasoIndirizzo{"I2ABC/P", "https://www.qrz.com/db/I2ABC%2FP", std::nullopt},
+                      CasoIndirizzo{"I2ABC", "https://www.qrz.com/db/I2ABC", std::nullopt},
+                      CasoIndirizzo{"I2ABC&x=1", std::nullopt, std::nullopt},
+                      CasoIndirizzo{"../etc", std::nullopt, std::nullopt},
+                      CasoIndirizzo{"I2 ABC", std::nullopt, std::nullopt},
+                      CasoIndirizzo{"\"; rm -rf", std::nullopt, std::nullopt},
+                      CasoIndirizzo{"", std::nullopt, std::nullopt},
+                      CasoIndirizzo{"JN45AB", "https://www.qrz.com/db/JN45AB",
+                                    "https://k7fry.com/grid/?qth=JN45AB&t=n"},
+                      CasoIndirizzo{"jn45ab", std::nullopt, "https://k7fry.com/grid/?qth=JN45AB&t=n"},
+                      CasoIndirizzo{"JN45A", "https://www.qrz.com/db/JN45A", std::nullopt},
+                      CasoIndirizzo{"JN45A&", std::nullopt, std::nullopt}));
+
+TEST(WebAddress, PercentEncodesEveryReservedByte) {
+    EXPECT_EQ(percent_encode("A/b c&%~\xE8"), "A%2Fb%20c%26%25~%E8");
+}
+
+struct LookupFixture : DriverFixture {
+    // QZ1AA logged QZ2ABC in JN45AB; QZ3CC says JN45AC: one doubt, a tie.
+    LookupFixture() {
+        classifica({riga("QZ1AA", 10)});
+        lista_errori("QZ1AA", 6);
+        libreria({{"QZ1AA", "QZ2ABC", "JN45AB"}, {"QZ3CC", "QZ2ABC", "JN45AC"}});
+        partecipanti({tracciato_partecipante(fit("QZ2ABC", 12), "JN45AB", "2A", "144", "MI"),
+                      tracciato_partecipante(fit("QZ2ABC/P", 12), "JN45AD", "2A", "144", "MI")});
+        console->archivi().archivio_call = {"QZ2ABC/P    JN45AA", "F/QZ2ABC    JN45AB", "QZ3ABC      JN55AA",
+                                            "QZ9XYZ      JN45CC"};
+        driver->collega_web(pagine, connessione, IndirizziWeb{});
+        dialogs.expect_yes_no_cancel(kInizio, Answer::Yes);
+        click(1);
+    }
+    std::vector<std::string> aggiunte(std::size_t da) const {
+        const auto& l = driver->lista_locatori();
+        return {l.begin() + static_cast<std::ptrdiff_t>(da), l.end()};
+    }
+    FakePages pagine;
+    FakeConnection connessione;
+};
+
+TEST(Lookups, RicCallListsBookRowsAndTheDeclaredLocator) {
+    LookupFixture f;
+    const std::size_t prima = f.driver->lista_locatori().size();
+    f.driver->Tutti_call_Click();
+    const std::string b(12, ' ');
+    EXPECT_EQ(f.aggiunte(prima), (std::vector<std::string>{b + "QZ2ABC/P    JN45AA", b + "F/QZ2ABC    JN45AB",
+                                                           b + "QZ3ABC      JN55AA"}));
+    EXPECT_EQ(f.screen.caption_of(Locatore_in_log_arrivato),
+              "nel log si \xE8 dichiarato: QZ2ABC/P    JN45AD");
+    EXPECT_EQ(f.screen.enabled_of(database), true);
+}
+
+TEST(Lookups, RicLocTwiceAppendsTheBlockTwice) {
+    LookupFixture f;
+    const std::size_t prima = f.driver->lista_locatori().size();
+    f.driver->Tutti_loc_Click();
+    f.driver->Tutti_loc_Click();
+    const std::string b(12, ' ');
+    const std::vector<std::string> blocco{std::string(37, '-'),     b + "ricerca in  JN45",
+                                          b + "QZ2ABC/P    JN45AA", b + "F/QZ2ABC    JN45AB",
+                                          b + "QZ9XYZ      JN45CC", b + "ricerca terminata"};
+    std::vector<std::string> due = blocco;
+    due.insert(due.end(), blocco.begin(), blocco.end());
+    EXPECT_EQ(f.aggiunte(prima), due);
+}
+
+TEST(Lookups, NoDoubtSelectedAddsNothing) {
+    LookupFixture f;
+    f.console->stato().selezione.insert_or_assign(std::string(Lista_dubbi), -1);
+    const std::size_t prima = f.driver->lista_locatori().size();
+    f.driver->Tutti_call_Click();
+    f.driver->Tutti_loc_Click();
+    EXPECT_EQ(f.driver->lista_locatori().size(), prima);
+}
+
+TEST(Lookups, WebPagesGetSafeAddressesOnly) {
+    LookupFixture f;
+    f.driver->internet2_Click();
+    EXPECT_EQ(f.pagine.aperte, (std::vector<std::string>{"https://www.qrz.com/db/QZ2ABC"}));
+    EXPECT_EQ(f.screen.enabled_of(internet2), false);
+    f.driver->vedi_locator_Click();
+    EXPECT_EQ(f.pagine.aperte.back(), "https://k7fry.com/grid/?qth=JN45AB&t=n");
+    // A call that fails the call rule opens nothing and says why.
+    f.console->stato().call_selezionato = "QZ2AB&x";
+    f.dialogs.expect_message(std::string(msg_stazione::kCallNonCercabile));
+    f.driver->internet_Click();
+    EXPECT_EQ(f.pagine.aperte.size(), 2u);
+    EXPECT_TRUE(f.dialogs.all_consumed());
+}
+
+TEST(Lookups, NoConnectionMessageOpensNoMap) {
+    LookupFixture f;
+    f.connessione.online = false;
+    f.dialogs.expect_message(std::string(msg_stazione::kNoConnessione));
+    f.driver->vedi_locator_Click();
+    EXPECT_TRUE(f.pagine.aperte.empty());
+    // The call page does not ask about the connection.
+    f.driver->internet_Click();
+    EXPECT_EQ(f.pagine.aperte.size(), 1u);
+}
+
+TEST(Lookups, LocatorListClickPreparesTheMapButton) {
+    LookupFixture f;
+    f.console->click_lista(Lista_locatori, 0);
+    EXPECT_EQ(f.driver->locatore_mappa(), "JN45AC");
+    EXPECT_EQ(f.screen.caption_of(vedi_locator), "Visualizza in mappa il locatore : JN45AC");
 }
 
 } // namespace

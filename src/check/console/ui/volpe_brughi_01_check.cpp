@@ -32,6 +32,7 @@ Volpe_brughi_01_Check::Volpe_brughi_01_Check(VolpeApplication& app)
     motore_->archivi().archivio_assente = stato.archivio_assente;
     motore_->archivi().num_righe_book = stato.num_righe_book;
     stazione_ = std::make_unique<StationDriver>(*motore_, *screen_, app_.dialogs(), controlli_, controlli_);
+    stazione_->collega_web(pagine_, connessione_, IndirizziWeb{});
     timer1_ = new QTimer(this);
     timer1_->setObjectName(QStringLiteral("Timer1"));
     timer1_->setInterval(300);
@@ -48,6 +49,10 @@ void Volpe_brughi_01_Check::collega_stazione() {
         {ctl::check::prossimo, &StationDriver::prossimo_Click},
         {ctl::check::QSO_ok, &StationDriver::QSO_ok_Click},
         {ctl::check::check_N_ric, &StationDriver::check_N_ric_Click},
+        {ctl::check::Tutti_call, &StationDriver::Tutti_call_Click},
+        {ctl::check::Tutti_loc, &StationDriver::Tutti_loc_Click},
+        {ctl::check::internet2, &StationDriver::internet2_Click},
+        {ctl::check::vedi_locator, &StationDriver::vedi_locator_Click},
     };
     for (const auto& [nome, handler] : pulsanti) {
         auto* b =

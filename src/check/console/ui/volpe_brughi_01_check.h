@@ -12,6 +12,7 @@
 #include "check/console/check_console.h"
 #include "check/console/station_driver.h"
 #include "check/console/ui/console_screen.h"
+#include "check/console/ui/qt_web_pages.h"
 
 #include <QString>
 
@@ -80,6 +81,8 @@ private:
     std::unique_ptr<ConsoleScreen> screen_;
     std::unique_ptr<CheckConsole> motore_;
     ChecksNotBuilt controlli_;
+    QtWebPages pagine_;
+    SystemConnectionCheck connessione_;
     std::unique_ptr<StationDriver> stazione_;
     QTimer* timer1_ = nullptr;
     std::optional<QtScreen> schermo_archivio_;
