@@ -89,6 +89,8 @@ public:
     // and the locator list's click that prepares the map button.
     void Tutti_call_Click();
     void Tutti_loc_Click();
+    // The call-book rows and the station-list line of the call last selected.
+    void database_Click();
     void internet_Click();
     void internet2_Click();
     void vedi_locator_Click();

@@ -72,6 +72,33 @@ void StationDriver::Tutti_loc_Click() {
     screen_.enabled(database, true);
 }
 
+void StationDriver::database_Click() {
+    bool trovato = false;
+    if (console_.archivi().archivio_caricato == 0) {
+        screen_.visible(Bar2, true);
+        console_.carica_archivi();
+        screen_.visible(Bar2, false);
+    }
+    if (console_.archivi().archivio_assente == 1)
+        return;
+    aggiungi_locatore(std::string(33, '-'));
+    aggiungi_locatore("       Libreria interna");
+    const std::string& call = console_.stato().call_selezionato;
+    for (const std::string& r : console_.archivi().archivio_call)
+        if (rtrim(left(r, 12)) == call) {
+            aggiungi_locatore(std::string(12, ' ') + r);
+            trovato = true;
+        }
+    for (const std::string& p : snapshot_.partecipanti())
+        if (rtrim(left(p, 12)) == call) {
+            screen_.caption(Locatore_in_log_arrivato, "Locator in log arrivato : " + left(p, 18));
+            trovato = true;
+        }
+    if (!trovato)
+        screen_.caption(Locatore_in_log_arrivato, "");
+    screen_.background(database, Colour::button_face());
+}
+
 void StationDriver::collega_web(WebPages& pagine, ConnectionCheck& connessione, IndirizziWeb indirizzi) {
     pagine_ = &pagine;
     connessione_ = &connessione;
@@ -114,7 +141,8 @@ void StationDriver::vedi_locator_Click() {
 void StationDriver::Lista_locatori_Click() {
     const ConsoleState& s = console_.stato();
     const auto sel = s.selezione.find(Lista_locatori);
-    if (sel == s.selezione.end() || sel->second < 0 || static_cast<std::size_t>(sel->second) >= locatori_.size())
+    if (sel == s.selezione.end() || sel->second < 0 ||
+        static_cast<std::size_t>(sel->second) >= locatori_.size())
         return;
     locatore_mappa_ = mid(locatori_[static_cast<std::size_t>(sel->second)], 25, 6);
     screen_.caption(vedi_locator, "Visualizza in mappa il locatore : " + locatore_mappa_);

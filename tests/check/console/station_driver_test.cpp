@@ -610,5 +610,48 @@ TEST(Lookups, LocatorListClickPreparesTheMapButton) {
     EXPECT_EQ(f.screen.caption_of(vedi_locator), "Visualizza in mappa il locatore : JN45AC");
 }
 
+struct CasoDatabase {
+    std::string nome;
+    std::string call;
+    std::vector<std::string> righe; // the book rows listed after the heading
+    std::string didascalia;
+};
+
+class Database : public ::testing::TestWithParam<CasoDatabase> {};
+
+TEST_P(Database, ExactCallInBookAndStationList) {
+    LookupFixture f;
+    f.console->archivi().archivio_call.push_back("QZ2ABC      JN45ZZ");
+    f.console->stato().call_selezionato = GetParam().call;
+    const std::size_t prima = f.driver->lista_locatori().size();
+    f.driver->database_Click();
+    std::vector<std::string> attese{std::string(33, '-'), "       Libreria interna"};
+    for (const std::string& r : GetParam().righe)
+        attese.push_back(std::string(12, ' ') + r);
+    EXPECT_EQ(f.aggiunte(prima), attese);
+    EXPECT_EQ(f.screen.caption_of(Locatore_in_log_arrivato), GetParam().didascalia);
+    EXPECT_EQ(f.screen.background_of(database), Colour::button_face());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Database,
+                         ::testing::Values(CasoDatabase{"BookAndList",
+                                                        "QZ2ABC",
+                                                        {"QZ2ABC      JN45ZZ"},
+                                                        "Locator in log arrivato : QZ2ABC      JN45AB"},
+                                           CasoDatabase{"SuffixOnlyItsOwn",
+                                                        "QZ2ABC/P",
+                                                        {"QZ2ABC/P    JN45AA"},
+                                                        "Locator in log arrivato : QZ2ABC/P    JN45AD"},
+                                           CasoDatabase{"Nowhere", "QZ7QQ", {}, ""}),
+                         [](const auto& info) { return info.param.nome; });
+
+TEST(Database, MissingBookListsNothing) {
+    LookupFixture f;
+    f.console->archivi().archivio_assente = 1;
+    const std::size_t prima = f.driver->lista_locatori().size();
+    f.driver->database_Click();
+    EXPECT_EQ(f.driver->lista_locatori().size(), prima);
+}
+
 } // namespace
 } // namespace volpe::test

@@ -51,6 +51,7 @@ void Volpe_brughi_01_Check::collega_stazione() {
         {ctl::check::check_N_ric, &StationDriver::check_N_ric_Click},
         {ctl::check::Tutti_call, &StationDriver::Tutti_call_Click},
         {ctl::check::Tutti_loc, &StationDriver::Tutti_loc_Click},
+        {ctl::check::database, &StationDriver::database_Click},
         {ctl::check::internet2, &StationDriver::internet2_Click},
         {ctl::check::vedi_locator, &StationDriver::vedi_locator_Click},
     };
