@@ -3,6 +3,7 @@
 #include "common/locator.h"
 #include "common/text.h"
 
+#include <unordered_map>
 #include <unordered_set>
 
 namespace volpe {
@@ -61,22 +62,40 @@ bool dichiarato_da_partecipante(const StationLibraries& libs, const RigaLibreria
 
 EsitoLocatori controllo_locatori(const StationLibraries& libs, std::string_view categoria) {
     EsitoLocatori esito;
+    if (libs.snapshot() == nullptr)
+        return esito;
     const auto& esame = libs.esame();
     for (std::size_t i = 0; i < esame.size(); ++i)
         if (!locatore_valido(upper_ascii(esame[i]->locatore)))
             esito.locatori_errati.push_back(messaggio_locatore_errato(*esame[i], i + 1));
+    // The station's own lines by worked call (its QSOs are left out of the other logs' counts).
+    std::unordered_map<std::string, std::vector<const RigaLibreria*>> proprie_per_call;
+    for (const RigaLibreria* q : esame)
+        proprie_per_call[q->call].push_back(q);
     std::unordered_set<std::string> elencati;
     for (std::size_t i = 0; i < esame.size(); ++i) {
         const RigaLibreria& qso = *esame[i];
-        const auto altre = libs.altre_con_call(qso.call);
-        bool diverso = false;
-        int uguali = 0;
-        for (const RigaLibreria* a : altre) {
-            if (!equals_ci(a->locatore, qso.locatore))
-                diverso = true;
-            if (a->locatore == qso.locatore)
-                ++uguali;
+        // The other logs' lines of this worked call: every line of the call less the station's own.
+        const LocatoriDiUnCall* tutte = libs.snapshot()->locatori_di(qso.call);
+        if (tutte == nullptr)
+            continue;
+        const auto& proprie = proprie_per_call[qso.call];
+        std::size_t proprie_stesso = 0, proprie_stesso_ci = 0;
+        for (const RigaLibreria* p : proprie) {
+            proprie_stesso += p->locatore == qso.locatore ? 1 : 0;
+            proprie_stesso_ci += equals_ci(p->locatore, qso.locatore) ? 1 : 0;
         }
+        const std::string maiuscolo = upper_ascii(qso.locatore);
+        std::size_t tutte_stesso = 0, tutte_stesso_ci = 0;
+        for (const auto& [l, n] : tutte->esatti)
+            if (l == qso.locatore)
+                tutte_stesso = n;
+        for (const auto& [l, n] : tutte->maiuscoli)
+            if (l == maiuscolo)
+                tutte_stesso_ci = n;
+        const std::size_t altre = tutte->righe - proprie.size();
+        const bool diverso = altre > tutte_stesso_ci - proprie_stesso_ci;
+        const std::size_t uguali = tutte_stesso - proprie_stesso;
         if (!diverso || dichiarato_da_partecipante(libs, qso, categoria) || uguali > 3)
             continue;
         if (val(mid(qso.riga, 31, 3)) == 0.0)

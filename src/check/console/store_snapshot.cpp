@@ -66,6 +66,15 @@ void StoreSnapshot::indicizza() {
     righe_.clear();
     per_titolare_.clear();
     per_call_.clear();
+    locatori_.clear();
+    const auto conta = [](std::vector<std::pair<std::string, std::size_t>>& v, const std::string& loc) {
+        for (auto& [l, n] : v)
+            if (l == loc) {
+                ++n;
+                return;
+            }
+        v.emplace_back(loc, 1);
+    };
     for (const File* f : {&lib_1a_, &lib_2a_})
         for (const std::string& r : f->righe) {
             if (!riga_libreria_usabile(r))
@@ -74,6 +83,10 @@ void StoreSnapshot::indicizza() {
             const std::size_t k = righe_.size();
             per_titolare_[l.owner].push_back(k);
             per_call_[l.call].push_back(k);
+            LocatoriDiUnCall& c = locatori_[l.call];
+            ++c.righe;
+            conta(c.esatti, l.locatore);
+            conta(c.maiuscoli, upper_ascii(l.locatore));
             righe_.push_back(std::move(l));
         }
 }
@@ -88,6 +101,11 @@ const std::vector<std::size_t>& StoreSnapshot::con_call(std::string_view call12)
     static const std::vector<std::size_t> nessuna;
     auto it = per_call_.find(std::string(call12));
     return it == per_call_.end() ? nessuna : it->second;
+}
+
+const LocatoriDiUnCall* StoreSnapshot::locatori_di(std::string_view call12) const {
+    auto it = locatori_.find(std::string(call12));
+    return it == locatori_.end() ? nullptr : &it->second;
 }
 
 const std::vector<std::size_t>& StoreSnapshot::partecipante(std::string_view call) const {

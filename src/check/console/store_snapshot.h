@@ -29,6 +29,14 @@ struct RigaLibreria {
 // A usable library line: at least 30 characters, holding neither "ERROR" nor "DELETED".
 bool riga_libreria_usabile(std::string_view riga);
 
+// What the usable lines say about one worked call: how many lines, and how many give each locator (exactly
+// as written, and upper-cased).
+struct LocatoriDiUnCall {
+    std::size_t righe = 0;
+    std::vector<std::pair<std::string, std::size_t>> esatti;
+    std::vector<std::pair<std::string, std::size_t>> maiuscoli;
+};
+
 class StoreSnapshot {
 public:
     explicit StoreSnapshot(const ContestPaths& paths);
@@ -43,6 +51,8 @@ public:
     const std::vector<std::size_t>& del_titolare(std::string_view owner) const;
     // The positions in `righe()` of the lines whose worked call is `call12` (12 characters), in file order.
     const std::vector<std::size_t>& con_call(std::string_view call12) const;
+    // The locator counts of the lines whose worked call is `call12`; nullptr when no line has it.
+    const LocatoriDiUnCall* locatori_di(std::string_view call12) const;
     // The station list (`Ita_partecipanti.ita`), one line per filed log, in file order.
     const std::vector<std::string>& partecipanti() const { return partecipanti_; }
     // The positions in `partecipanti()` of the lines whose call (columns 1-12, trimmed) is `call`.
@@ -76,6 +86,7 @@ private:
     std::unordered_map<std::string, std::vector<std::size_t>> per_titolare_;
     std::unordered_map<std::string, std::vector<std::size_t>> per_call_;
     std::unordered_map<std::string, std::vector<std::size_t>> per_partecipante_;
+    std::unordered_map<std::string, LocatoriDiUnCall> locatori_;
     int letture_ = 0;
 };
 
