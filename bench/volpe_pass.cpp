@@ -7,6 +7,9 @@
 //   volpe_pass recompute <program>   step 2 over 01_Log_da_RICALCOLARE
 //   volpe_pass rename <program>      step 3 over 02_Log_Ita_ricalcolati
 //   volpe_pass intake <program>      step 4 over every log of 03_Log_Ita_da_inserire, turbo mode
+//   volpe_pass file <program> <folder>   files every ".edi" log of <folder> into the category libraries and
+//       the station list through the store writers, with none of the Italian rules (144 MHz logs as 1A, the
+//       other bands as 2A): volume for `check` from logs the intake would refuse
 //   volpe_pass check <program>       step 5 over both categories as the road test runs it: every station
 //       through "1°Vuoto" and "prossimo", each doubt accepted, the later checks ending each station with no
 //       error; prints every doubt, then the times of a plain read of the two libraries and the station list,
@@ -150,10 +153,72 @@ int check(const ContestPaths& paths) {
     return 0;
 }
 
+// The header value of `key` ("PCall=") in a log's lines, empty when absent.
+std::string valore(const std::vector<std::string>& righe, std::string_view key) {
+    for (const std::string& r : righe) {
+        if (r.rfind("[QSORecords", 0) == 0)
+            break;
+        if (r.rfind(key, 0) == 0)
+            return trim(r.substr(key.size()));
+    }
+    return {};
+}
+
+int archivia(const ContestPaths& paths, const fs::path& cartella) {
+    crea_albero(paths);
+    std::string lib_1a, lib_2a;
+    std::vector<std::string> partecipanti;
+    int log = 0, qso = 0;
+    for (const auto& e : fs::directory_iterator(cartella)) {
+        if (!e.is_regular_file() || !ends_with_ci(e.path().filename().string(), ".edi"))
+            continue;
+        const std::vector<std::string> righe = split_lines(read_bytes(e.path()));
+        const std::string call = upper_ascii(valore(righe, "PCall="));
+        if (call.empty())
+            continue;
+        const std::string banda = valore(righe, "PBand=");
+        const std::string cat = banda.find("144") != std::string::npos ? "1A" : "2A";
+        std::string& lib = cat == "1A" ? lib_1a : lib_2a;
+        bool dentro = false;
+        for (const std::string& r : righe) {
+            if (r.rfind("[QSORecords", 0) == 0) {
+                dentro = true;
+                continue;
+            }
+            if (r.rfind("[END", 0) == 0)
+                break;
+            if (!dentro)
+                continue;
+            std::vector<std::string> f;
+            std::size_t a = 0;
+            for (std::size_t b; (b = r.find(';', a)) != std::string::npos; a = b + 1)
+                f.push_back(r.substr(a, b - a));
+            f.push_back(r.substr(a));
+            if (f.size() < 11)
+                continue;
+            const std::string locatore = rtrim(upper_ascii(f[9]));
+            if (scrivi_lib_banda(lib, fit(call, 12),
+                                 QsoLibreria{f[2], locatore, val(f[10]), f[8].empty() ? "  " : f[8]})) {
+                lib += "\r\n";
+                ++qso;
+            }
+        }
+        partecipanti.push_back(tracciato_partecipante(
+            fit(call, 12), fit(upper_ascii(valore(righe, "PWWLo=")), 6), cat, "144", ""));
+        ++log;
+    }
+    write_bytes_atomic(store_paths(paths, "1A").lib_banda, lib_1a);
+    write_bytes_atomic(store_paths(paths, "2A").lib_banda, lib_2a);
+    write_lines_atomic(store_paths(paths, "1A").partecipanti_ita, partecipanti);
+    std::cout << "filed " << log << " logs, " << qso << " library lines\n";
+    return 0;
+}
+
 int usage() {
     std::cerr
         << "usage: volpe_pass generate <program> <stations> <qsos> [received|ready] [seed] [fault share]\n"
-           "       volpe_pass recompute|rename|intake|check <program>\n";
+           "       volpe_pass recompute|rename|intake|check <program>\n"
+           "       volpe_pass file <program> <folder>\n";
     return 2;
 }
 
@@ -167,7 +232,7 @@ int main(int argc, char** argv) {
     test::AutoDialogs dialogs;
     try {
         if (what != "generate" && what != "recompute" && what != "rename" && what != "intake" &&
-            what != "check")
+            what != "check" && what != "file")
             return usage();
         if (what == "generate")
             fs::create_directories(paths.programma());
@@ -206,6 +271,8 @@ int main(int argc, char** argv) {
         }
         if (what == "check")
             return check(paths);
+        if (what == "file")
+            return argc < 4 ? usage() : archivia(paths, fs::absolute(argv[3]));
         if (what == "recompute") {
             const auto out = RecomputePass(paths, dialogs)
                                  .rinomina_Click(paths.da_ricalcolare(), edi_names(paths.da_ricalcolare()));

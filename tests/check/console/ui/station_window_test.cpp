@@ -88,6 +88,12 @@ void StationWindowTest::clickStationSettleDoubtThenNext() {
     QCOMPARE(b.c<QPushButton>(ctl::check::infoloc)->text(), QStringLiteral(" ho un DUBBIO !! "));
     QCOMPARE(b.c<QListWidget>(ctl::check::Lista_locatori)->count(), 1);
     QVERIFY(!classifica->isEnabled());
+    // "ric Call" lists the call-book rows that end like the worked call, below the vote's rows.
+    b.console->motore().archivi().archivio_call = {"QZ2BB/P     JN45AA", "QZ9XYZ      JN45CC"};
+    b.c<QPushButton>(ctl::check::Tutti_call)->click();
+    QCOMPARE(b.c<QListWidget>(ctl::check::Lista_locatori)->count(), 2);
+    QCOMPARE(b.c<QListWidget>(ctl::check::Lista_locatori)->item(1)->text(),
+             QStringLiteral("            QZ2BB/P     JN45AA"));
     // The error list was cut back to what the intake wrote.
     QCOMPARE(read_lines(b.stato.paths.categoria("1A") / "QZ1AA Lista errori.err").size(), std::size_t{6});
 
