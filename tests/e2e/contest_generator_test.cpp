@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <map>
 #include <set>
 #include <tuple>
@@ -257,6 +259,7 @@ TEST(ContestGenerator, EachFaultShowsInItsLog) {
     for (LogStage stage : {LogStage::Received, LogStage::Ready}) {
         std::vector<LogFault> faults = faults_for(stage);
         faults.push_back(LogFault::WrongLocatorLogged);
+        faults.push_back(LogFault::WrongCallLogged);
         for (LogFault fault : faults) {
             ContestPlan plan;
             plan.stations = 6;
@@ -337,6 +340,31 @@ TEST(ContestGenerator, EachFaultShowsInItsLog) {
                         }
                 }
                 EXPECT_EQ(sbagliati, 1);
+                EXPECT_EQ(log->expected, Outcome::Filed);
+                break;
+            }
+            case LogFault::WrongCallLogged: {
+                // One QSO holds a call no station has, one character away from a station's call.
+                int estranei = 0;
+                for (const auto& r : recs) {
+                    const auto f = fields(r);
+                    const bool noto = std::any_of(gen.stations().begin(), gen.stations().end(),
+                                                  [&](const Station& st) { return st.call == f[2]; });
+                    if (!noto) {
+                        ++estranei;
+                        EXPECT_EQ(f[2], log->check_call);
+                        int diversi = 0;
+                        for (const Station& st : gen.stations())
+                            if (st.call.size() == f[2].size()) {
+                                int d = 0;
+                                for (std::size_t i = 0; i < f[2].size(); ++i)
+                                    d += st.call[i] != f[2][i] ? 1 : 0;
+                                diversi += d == 1 ? 1 : 0;
+                            }
+                        EXPECT_GE(diversi, 1);
+                    }
+                }
+                EXPECT_EQ(estranei, 1);
                 EXPECT_EQ(log->expected, Outcome::Filed);
                 break;
             }

@@ -133,6 +133,8 @@ const char* fault_name(LogFault fault) {
         return "BadLocator";
     case LogFault::WrongLocatorLogged:
         return "WrongLocatorLogged";
+    case LogFault::WrongCallLogged:
+        return "WrongCallLogged";
     case LogFault::CategoryNotInName:
         return "CategoryNotInName";
     case LogFault::BadFileName:
@@ -163,6 +165,7 @@ Outcome expected_outcome(LogFault fault, LogStage stage) {
     case LogFault::DeclaredDuplicate:
     case LogFault::BookedDuplicate:
     case LogFault::WrongLocatorLogged:
+    case LogFault::WrongCallLogged:
         return Outcome::Filed;
     case LogFault::MissingMode:
     case LogFault::UndeclaredDuplicate:
@@ -432,6 +435,23 @@ GeneratedLog ContestGenerator::make_log(int station, LogFault fault, int number)
             records[mid].points = std::to_string(km);
             check_call = records[mid].call;
             check_locator = loc;
+            break;
+        }
+        case LogFault::WrongCallLogged: {
+            // The last letter of the call changed to the first letter that gives no station's call.
+            std::string& call = records[mid].call;
+            const std::size_t fine = call.find('/') == std::string::npos ? call.size() : call.find('/');
+            const std::string originale = call;
+            for (char c = 'A'; c <= 'Z'; ++c) {
+                call = originale;
+                call[fine - 1] = c;
+                const bool esiste = std::any_of(stations_.begin(), stations_.end(),
+                                                [&](const Station& st) { return st.call == call; });
+                if (!esiste)
+                    break;
+            }
+            check_call = call;
+            check_locator = records[mid].locator;
             break;
         }
         case LogFault::BadLocator:

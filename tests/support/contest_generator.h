@@ -46,6 +46,9 @@ enum class LogFault {
     // Accepted by the intake, found by the check (never handed out unless the plan names it): one QSO's
     // locator logged with its last letter wrong, a valid locator the partner never declared.
     WrongLocatorLogged,
+    // Accepted by the intake, for the unique-call check: one QSO's call copied with one character wrong, a
+    // call no station of the contest has.
+    WrongCallLogged,
 };
 
 const char* fault_name(LogFault fault);
@@ -96,7 +99,8 @@ struct GeneratedLog {
     LogFault fault = LogFault::None;
     Outcome expected = Outcome::Filed;
     int records = 0; // QSO records written
-    // WrongLocatorLogged: the worked call and the wrong locator of the faulty QSO.
+    // WrongLocatorLogged: the worked call and the wrong locator of the faulty QSO; WrongCallLogged: the call
+    // as logged and the locator of that QSO.
     std::string check_call;
     std::string check_locator;
     std::vector<std::string> lines;

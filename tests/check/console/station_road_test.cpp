@@ -67,7 +67,7 @@ TEST(StationRoad, EveryStationOfBothCategoriesThroughFirstEmptyAndNext) {
     plan.qsos_per_log = 30;
     plan.fault_share = 0.3;
     plan.stage = LogStage::Ready;
-    plan.faults = {LogFault::WrongLocatorLogged};
+    plan.faults = {LogFault::WrongLocatorLogged, LogFault::WrongCallLogged};
     const ContestGenerator gen(plan);
     write_lines_atomic(paths.in_field_day(names::kDataContest), gen.datacontest_lines());
     gen.write(paths.da_inserire());
@@ -85,7 +85,7 @@ TEST(StationRoad, EveryStationOfBothCategoriesThroughFirstEmptyAndNext) {
             attesi[l.call].insert({l.check_call, l.check_locator});
     }
     ASSERT_EQ(b.filed, filed);
-    ASSERT_GT(attesi.size(), 5u);
+    ASSERT_GT(attesi.size(), 3u);
     const auto prima = contenuti(paths);
 
     ContestSettings impostazioni;
