@@ -61,7 +61,7 @@ void ChecksNotBuilt::unici_Click(StationRun& run) {
 
 StationDriver::StationDriver(CheckConsole& console, Screen& screen, Dialogs& dialogs, ErrorChecks& errori,
                              UniqueChecks& unici)
-    : console_(console), screen_(screen), dialogs_(dialogs), errori_(errori), unici_(unici),
+    : console_(console), screen_(screen), dialogs_(dialogs), errori_(&errori), unici_(&unici),
       snapshot_(console.contesto().paths) {
     console_.gestore_lista(listacall_banda, [this] { listacall_banda_Click(); });
     console_.gestore_lista(Lista_dubbi, [this] { Lista_dubbi_Click(); });
@@ -311,7 +311,7 @@ void StationDriver::listacall_banda_Click() {
         linea = 19;
         {
             StationRun r = run();
-            errori_.control_time_Click(r);
+            errori_->control_time_Click(r);
         }
 
         linea = 20;
@@ -370,7 +370,7 @@ void StationDriver::avvia_unici() {
     console_.stato().frame_controllo_locatori_visibile = false;
     screen_.refresh();
     StationRun r = run();
-    unici_.unici_Click(r);
+    unici_->unici_Click(r);
     screen_.visible(Attendi_calcolo, false);
 }
 
@@ -385,7 +385,7 @@ void StationDriver::check_N_ric_Click() {
     screen_.visible(Frame_chk_rst, false);
     screen_.refresh();
     StationRun r = run();
-    errori_.cek_rst_Click(r);
+    errori_->cek_rst_Click(r);
     screen_.refresh();
 }
 

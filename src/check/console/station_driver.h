@@ -97,6 +97,8 @@ public:
     void Lista_locatori_Click();
     // The pages and the connection test the web look-ups use; without them no page opens.
     void collega_web(WebPages& pagine, ConnectionCheck& connessione, IndirizziWeb indirizzi);
+    // The later checks the chain hands on to (the stand-in until they are built).
+    void usa_controlli(ErrorChecks& errori, UniqueChecks& unici);
 
     // The values the driver holds.
     StationCheck& stazione() { return st_; }
@@ -136,8 +138,8 @@ private:
     CheckConsole& console_;
     Screen& screen_;
     Dialogs& dialogs_;
-    ErrorChecks& errori_;
-    UniqueChecks& unici_;
+    ErrorChecks* errori_;
+    UniqueChecks* unici_;
     StoreSnapshot snapshot_;
     StationCheck st_;
     StationLibraries libs_;

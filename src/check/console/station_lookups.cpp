@@ -51,7 +51,7 @@ void StationDriver::Tutti_call_Click() {
             didascalia = "nel log si \xE8 dichiarato: " + left(p, 18);
     screen_.caption(Locatore_in_log_arrivato, didascalia);
     StationRun r = run();
-    unici_.riempi_lista_simili(r);
+    unici_->riempi_lista_simili(r);
     screen_.enabled(database, true);
 }
 
@@ -97,6 +97,11 @@ void StationDriver::database_Click() {
     if (!trovato)
         screen_.caption(Locatore_in_log_arrivato, "");
     screen_.background(database, Colour::button_face());
+}
+
+void StationDriver::usa_controlli(ErrorChecks& errori, UniqueChecks& unici) {
+    errori_ = &errori;
+    unici_ = &unici;
 }
 
 void StationDriver::collega_web(WebPages& pagine, ConnectionCheck& connessione, IndirizziWeb indirizzi) {

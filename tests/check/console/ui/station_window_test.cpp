@@ -8,11 +8,17 @@
 #include "common/line_file.h"
 #include "common/text.h"
 #include "contest/store_formats.h"
+#include "support/auto_dialogs.h"
+#include "support/batch_intake.h"
+#include "support/contest_generator.h"
 
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
+
+#include <map>
+#include <set>
 
 namespace volpe {
 
@@ -66,11 +72,85 @@ struct StationBench : WindowBench {
 
 } // namespace
 
+// The later checks found nothing: the station is saved with its rebuilt row, checked.
+struct NoFurtherError : ChecksNotBuilt {
+    void unici_Click(StationRun& run) override {
+        run.console.stato().controllo_saltato = 0;
+        run.console.ordina_Click();
+    }
+};
+
 class StationWindowTest : public QObject {
     Q_OBJECT
 private slots:
     void clickStationSettleDoubtThenNext();
+    void everyStationOfAGeneratedContest();
 };
+
+void StationWindowTest::everyStationOfAGeneratedContest() {
+    WindowBench b;
+    QVERIFY(b.app.avvia());
+    test::ContestPlan plan;
+    plan.seed = 31;
+    plan.stations = 30;
+    plan.qsos_per_log = 25;
+    plan.fault_share = 0.3;
+    plan.stage = test::LogStage::Ready;
+    plan.faults = {test::LogFault::WrongLocatorLogged, test::LogFault::WrongCallLogged};
+    const test::ContestGenerator gen(plan);
+    write_lines_atomic(b.stato.paths.in_field_day(names::kDataContest), gen.datacontest_lines());
+    gen.write(b.stato.paths.da_inserire());
+    test::AutoDialogs intake;
+    QVERIFY(!test::intake_folder(b.stato.paths, intake).program_ended);
+    b.stato.impostazioni.nome_contest_scelto = plan.contest_name;
+    b.stato.impostazioni.anno_contest = "2024";
+    b.stato.impostazioni.data_inizio_contest = plan.first_day;
+    b.stato.impostazioni.data_fine_contest = plan.last_day;
+    std::map<std::string, std::set<std::string>> attesi;
+    for (const test::GeneratedLog& l : gen.logs())
+        if (l.expected == test::Outcome::Filed && l.fault == test::LogFault::WrongLocatorLogged)
+            attesi[l.call].insert(l.check_call + " " + l.check_locator);
+
+    QVERIFY(attesi.size() >= 3);
+    auto* console = qobject_cast<Volpe_brughi_01_Check*>(b.app.frm_check());
+    console->motore().archivi().archivio_caricato = 1;
+    console->motore().archivi().dati_caricati = 1;
+    NoFurtherError checks;
+    console->stazione().usa_controlli(checks, checks);
+    b.app.mostra(console);
+    const auto c = [&](std::string_view nome) {
+        return console->findChild<QPushButton*>(
+            QString::fromLatin1(nome.data(), static_cast<int>(nome.size())));
+    };
+    std::map<std::string, std::set<std::string>> trovati;
+    for (std::string_view cat : {"1A", "2A"}) {
+        console->findChild<QRadioButton*>(QString::fromLatin1(cat == "1A" ? "Option1" : "Option2"))->click();
+        const int stazioni = static_cast<int>(console->motore().stato().righe.size()) - 1;
+        QVERIFY(stazioni > 0);
+        StationDriver& d = console->stazione();
+        c(ctl::check::primo_dacontrollare)->click();
+        for (int giro = 0; giro < stazioni; ++giro) {
+            const std::string call = d.stazione().call_in_esame;
+            for (const std::string& r : d.lista_dubbi())
+                trovati[call].insert(rtrim(mid(r, 13, 12)) + " " + mid(r, 25, 6));
+            while (!d.lista_dubbi().empty()) {
+                if (d.locatore_dubbio() == 1)
+                    b.dialogs.expect_yes_no(std::string(msg_stazione::kConsideraValido), Answer::Yes);
+                c(ctl::check::QSO_ok)->click();
+                b.dialogs.verify();
+            }
+            QCOMPARE(console->motore().stato().controllo_in_corso, 0);
+            if (giro + 1 == stazioni)
+                b.dialogs.expect_message(std::string(msg_stazione::kCategoriaCompletata));
+            c(ctl::check::prossimo)->click();
+            b.dialogs.verify();
+        }
+        for (const std::string& r : read_lines(*percorso_classifica(b.stato.paths, cat)))
+            if (!riga_intestazione(r))
+                QVERIFY(riga_gia_controllata(r));
+    }
+    QVERIFY(trovati == attesi);
+}
 
 void StationWindowTest::clickStationSettleDoubtThenNext() {
     StationBench b;
