@@ -3,7 +3,7 @@
 #include "common/locator.h"
 #include "common/text.h"
 
-#include <unordered_map>
+#include <algorithm>
 #include <unordered_set>
 
 namespace volpe {
@@ -68,20 +68,23 @@ EsitoLocatori controllo_locatori(const StationLibraries& libs, std::string_view 
     for (std::size_t i = 0; i < esame.size(); ++i)
         if (!locatore_valido(upper_ascii(esame[i]->locatore)))
             esito.locatori_errati.push_back(messaggio_locatore_errato(*esame[i], i + 1));
-    // The station's own lines by worked call (its QSOs are left out of the other logs' counts).
-    std::unordered_map<std::string, std::vector<const RigaLibreria*>> proprie_per_call;
-    for (const RigaLibreria* q : esame)
-        proprie_per_call[q->call].push_back(q);
+    // The station's own lines sorted by worked call (its QSOs are left out of the other logs' counts).
+    std::vector<const RigaLibreria*> proprie_per_call(esame.begin(), esame.end());
+    const auto per_call = [](const RigaLibreria* a, const RigaLibreria* b) { return a->call < b->call; };
+    std::sort(proprie_per_call.begin(), proprie_per_call.end(), per_call);
     std::unordered_set<std::string> elencati;
     for (std::size_t i = 0; i < esame.size(); ++i) {
         const RigaLibreria& qso = *esame[i];
         // The other logs' lines of this worked call: every line of the call less the station's own.
-        const LocatoriDiUnCall* tutte = libs.snapshot()->locatori_di(qso.call);
+        const LocatoriDiUnCall* tutte = qso.locatori_call;
         if (tutte == nullptr)
             continue;
-        const auto& proprie = proprie_per_call[qso.call];
+        const auto [da, a] =
+            std::equal_range(proprie_per_call.begin(), proprie_per_call.end(), &qso, per_call);
+        const std::size_t n_proprie = static_cast<std::size_t>(a - da);
         std::size_t proprie_stesso = 0, proprie_stesso_ci = 0;
-        for (const RigaLibreria* p : proprie) {
+        for (auto it = da; it != a; ++it) {
+            const RigaLibreria* p = *it;
             proprie_stesso += p->locatore == qso.locatore ? 1 : 0;
             proprie_stesso_ci += equals_ci(p->locatore, qso.locatore) ? 1 : 0;
         }
@@ -93,7 +96,7 @@ EsitoLocatori controllo_locatori(const StationLibraries& libs, std::string_view 
         for (const auto& [l, n] : tutte->maiuscoli)
             if (l == maiuscolo)
                 tutte_stesso_ci = n;
-        const std::size_t altre = tutte->righe - proprie.size();
+        const std::size_t altre = tutte->righe - n_proprie;
         const bool diverso = altre > tutte_stesso_ci - proprie_stesso_ci;
         const std::size_t uguali = tutte_stesso - proprie_stesso;
         if (!diverso || dichiarato_da_partecipante(libs, qso, categoria) || uguali > 3)

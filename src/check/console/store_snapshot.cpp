@@ -64,9 +64,9 @@ void StoreSnapshot::aggiorna() {
 
 void StoreSnapshot::indicizza() {
     righe_.clear();
+    righe_.reserve(lib_1a_.righe.size() + lib_2a_.righe.size());
     per_titolare_.clear();
     per_call_.clear();
-    locatori_.clear();
     const auto conta = [](std::vector<std::pair<std::string, std::size_t>>& v, const std::string& loc) {
         for (auto& [l, n] : v)
             if (l == loc) {
@@ -79,11 +79,15 @@ void StoreSnapshot::indicizza() {
         for (const std::string& r : f->righe) {
             if (!riga_libreria_usabile(r))
                 continue;
-            RigaLibreria l{r, rtrim(mid(r, 1, 12)), mid(r, 13, 12), mid(r, 25, 6)};
+            const std::string_view v(r);
+            RigaLibreria l{v, std::string(rtrim_view(v.substr(0, 12))), std::string(v.substr(12, 12)),
+                           std::string(v.substr(24, 6))};
             const std::size_t k = righe_.size();
             per_titolare_[l.owner].push_back(k);
-            per_call_[l.call].push_back(k);
-            LocatoriDiUnCall& c = locatori_[l.call];
+            PerCall& pc = per_call_[l.call];
+            pc.righe.push_back(k);
+            LocatoriDiUnCall& c = pc.locatori;
+            l.locatori_call = &c;
             ++c.righe;
             conta(c.esatti, l.locatore);
             conta(c.maiuscoli, upper_ascii(l.locatore));
@@ -100,12 +104,12 @@ const std::vector<std::size_t>& StoreSnapshot::del_titolare(std::string_view own
 const std::vector<std::size_t>& StoreSnapshot::con_call(std::string_view call12) const {
     static const std::vector<std::size_t> nessuna;
     auto it = per_call_.find(std::string(call12));
-    return it == per_call_.end() ? nessuna : it->second;
+    return it == per_call_.end() ? nessuna : it->second.righe;
 }
 
 const LocatoriDiUnCall* StoreSnapshot::locatori_di(std::string_view call12) const {
-    auto it = locatori_.find(std::string(call12));
-    return it == locatori_.end() ? nullptr : &it->second;
+    auto it = per_call_.find(std::string(call12));
+    return it == per_call_.end() ? nullptr : &it->second.locatori;
 }
 
 const std::vector<std::size_t>& StoreSnapshot::partecipante(std::string_view call) const {

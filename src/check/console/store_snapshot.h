@@ -18,17 +18,6 @@ namespace volpe {
 
 class ContestPaths;
 
-// A library line the checks use, split once.
-struct RigaLibreria {
-    std::string riga;     // the line as read
-    std::string owner;    // 1-12, trailing blanks removed
-    std::string call;     // 13-24, 12 characters
-    std::string locatore; // 25-30
-};
-
-// A usable library line: at least 30 characters, holding neither "ERROR" nor "DELETED".
-bool riga_libreria_usabile(std::string_view riga);
-
 // What the usable lines say about one worked call: how many lines, and how many give each locator (exactly
 // as written, and upper-cased).
 struct LocatoriDiUnCall {
@@ -36,6 +25,19 @@ struct LocatoriDiUnCall {
     std::vector<std::pair<std::string, std::size_t>> esatti;
     std::vector<std::pair<std::string, std::size_t>> maiuscoli;
 };
+
+// A library line the checks use, split once.
+struct RigaLibreria {
+    std::string_view riga; // the line as read (held by the snapshot until the file is read again)
+    std::string owner;     // 1-12, trailing blanks removed
+    std::string call;      // 13-24, 12 characters
+    std::string locatore;  // 25-30
+    // What every usable line says about this line's worked call (held by the snapshot).
+    const LocatoriDiUnCall* locatori_call = nullptr;
+};
+
+// A usable library line: at least 30 characters, holding neither "ERROR" nor "DELETED".
+bool riga_libreria_usabile(std::string_view riga);
 
 class StoreSnapshot {
 public:
@@ -84,9 +86,12 @@ private:
     std::vector<RigaLibreria> righe_;
     std::vector<std::string> partecipanti_;
     std::unordered_map<std::string, std::vector<std::size_t>> per_titolare_;
-    std::unordered_map<std::string, std::vector<std::size_t>> per_call_;
+    struct PerCall {
+        std::vector<std::size_t> righe;
+        LocatoriDiUnCall locatori;
+    };
+    std::unordered_map<std::string, PerCall> per_call_;
     std::unordered_map<std::string, std::vector<std::size_t>> per_partecipante_;
-    std::unordered_map<std::string, LocatoriDiUnCall> locatori_;
     int letture_ = 0;
 };
 
