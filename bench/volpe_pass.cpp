@@ -124,7 +124,7 @@ int check(const ContestPaths& paths) {
         cat == "1A" ? console.Option1_Click() : console.Option2_Click();
         const int n = static_cast<int>(console.stato().righe.size()) - 1;
         driver.primo_dacontrollare_Click();
-        for (int giro = 0; giro <= n; ++giro) {
+        for (int giro = 0; giro < n; ++giro) {
             if (console.stato().controllo_in_corso == 1) {
                 for (const std::string& d : driver.lista_dubbi())
                     std::cout << "doubt " << cat << " " << driver.stazione().call_in_esame << " :"
@@ -134,15 +134,17 @@ int check(const ContestPaths& paths) {
                 if (console.stato().controllo_in_corso == 1)
                     break;
             }
-            ++controllate;
-            driver.prossimo_Click();
+            if (console.stato().controllo_in_corso == 0)
+                ++controllate;
+            if (giro + 1 < n)
+                driver.prossimo_Click();
         }
     }
     const double strada = secondi_da(t0);
     rusage uso{};
     getrusage(RUSAGE_SELF, &uso);
-    std::cout << "stations " << stazioni.size() << ", QSOs " << qso << ", doubts " << dubbi << ", checked "
-              << controllate << "\n"
+    std::cout << "stations " << stazioni.size() << ", QSOs " << qso << ", doubts " << dubbi
+              << ", stations taken by the console " << controllate << "\n"
               << "plain read " << lettura * 1e3 << " ms (" << byte << " bytes), snapshot " << istantanea * 1e3
               << " ms, locator check of every station " << controllo * 1e3 << " ms ("
               << (qso ? controllo / static_cast<double>(qso) * 1e6 : 0) << " us per QSO, "
