@@ -1,15 +1,20 @@
 // The road of the logs on a real-sized contest: the recompute pass (step 2) and the rename pass (step 3) over
 // a generated contest of 500 logs of 500 QSOs each, the intake and filing of one 500-QSO log (step 4), and
-// the batch intake in turbo mode of the same 500 logs.
+// the batch intake in turbo mode of the same 500 logs; then, on those logs filed, the station check's locator
+// pass against a plain read of the two libraries and the station list.
 //
 // The contest is generated once per process; every iteration starts from the same files (the outputs of the
 // previous iteration are removed by their exact names, or a fresh program folder is made, while the timer is
 // paused).
 
 #include "app/contest_tree.h"
+#include "check/console/station_libraries.h"
+#include "check/console/store_snapshot.h"
 #include "common/fs_util.h"
 #include "common/line_file.h"
+#include "common/text.h"
 #include "contest/contest_paths.h"
+#include "contest/store_formats.h"
 #include "prepare/recompute_pass.h"
 #include "prepare/rename_pass.h"
 #include "support/auto_dialogs.h"
@@ -179,6 +184,62 @@ void BM_batch_intake(benchmark::State& state) {
     run_intake(state, kStations);
 }
 BENCHMARK(BM_batch_intake)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The 500 ready logs filed once, for the station-check benchmarks.
+const ContestPaths& filed_contest() {
+    static const auto dir = [] {
+        auto d = fresh_program(kStations);
+        test::AutoDialogs dialogs;
+        test::intake_folder(ContestPaths(d->path()), dialogs);
+        return d;
+    }();
+    static const ContestPaths paths(dir->path());
+    return paths;
+}
+
+// What the station check is measured against: a plain read of the two libraries and the station list.
+void BM_plain_read_stores(benchmark::State& state) {
+    const ContestPaths& paths = filed_contest();
+    const std::vector<fs::path> files{store_paths(paths, "1A").lib_banda, store_paths(paths, "2A").lib_banda,
+                                      store_paths(paths, "1A").partecipanti_ita};
+    for (auto _ : state)
+        for (const auto& f : files)
+            benchmark::DoNotOptimize(read_bytes(f));
+}
+BENCHMARK(BM_plain_read_stores)->Unit(benchmark::kMillisecond);
+
+// The snapshot built once, then the locator check of every station.
+void BM_snapshot_and_locator_check_every_station(benchmark::State& state) {
+    const ContestPaths& paths = filed_contest();
+    std::size_t qsos = 0;
+    for (auto _ : state) {
+        StoreSnapshot snapshot(paths);
+        snapshot.aggiorna();
+        qsos = 0;
+        for (const std::string& p : snapshot.partecipanti()) {
+            const StationLibraries libs(snapshot, rtrim(mid(p, 1, 12)));
+            qsos += libs.n_qso_esame();
+            benchmark::DoNotOptimize(controllo_locatori(libs, mid(p, 20, 2)));
+        }
+    }
+    state.counters["qso_per_s"] =
+        benchmark::Counter(static_cast<double>(qsos), benchmark::Counter::kIsIterationInvariantRate);
+}
+BENCHMARK(BM_snapshot_and_locator_check_every_station)->Unit(benchmark::kMillisecond);
+
+// One station with the snapshot in memory (the goal: below one plain read).
+void BM_locator_check_one_station(benchmark::State& state) {
+    const ContestPaths& paths = filed_contest();
+    StoreSnapshot snapshot(paths);
+    snapshot.aggiorna();
+    const std::string& p = snapshot.partecipanti().front();
+    for (auto _ : state) {
+        snapshot.aggiorna();
+        const StationLibraries libs(snapshot, rtrim(mid(p, 1, 12)));
+        benchmark::DoNotOptimize(controllo_locatori(libs, mid(p, 20, 2)));
+    }
+}
+BENCHMARK(BM_locator_check_one_station)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

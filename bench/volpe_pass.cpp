@@ -7,6 +7,13 @@
 //   volpe_pass recompute <program>   step 2 over 01_Log_da_RICALCOLARE
 //   volpe_pass rename <program>      step 3 over 02_Log_Ita_ricalcolati
 //   volpe_pass intake <program>      step 4 over every log of 03_Log_Ita_da_inserire, turbo mode
+//   volpe_pass file <program> <folder>   files every ".edi" log of <folder> into the category libraries and
+//       the station list through the store writers, with none of the Italian rules (144 MHz logs as 1A, the
+//       other bands as 2A): volume for `check` from logs the intake would refuse
+//   volpe_pass check <program>       step 5 over both categories as the road test runs it: every station
+//       through "1°Vuoto" and "prossimo", each doubt accepted, the later checks ending each station with no
+//       error; prints every doubt, then the times of a plain read of the two libraries and the station list,
+//       of the snapshot, of the locator check of every station, and the peak resident size
 //
 // Every dialog is answered by AutoDialogs (OK, No to questions). Prints one line of counts; exits 1 when the
 // pass did not run to its end. Each command first takes the lock of the program folder and undoes a filing
@@ -14,11 +21,20 @@
 // program's message.
 
 #include "app/contest_tree.h"
+#include "check/console/check_console.h"
+#include "check/console/console_fakes.h"
+#include "check/console/station_driver.h"
+#include "check/console/station_libraries.h"
+#include "check/console/store_snapshot.h"
 #include "common/errors.h"
 #include "common/fs_util.h"
 #include "common/line_file.h"
+#include "common/text.h"
+#include "contest/classification_file.h"
 #include "contest/contest_paths.h"
+#include "contest/contest_settings.h"
 #include "contest/program_lock.h"
+#include "contest/store_formats.h"
 #include "intake/filing_journal.h"
 #include "prepare/recompute_pass.h"
 #include "prepare/rename_pass.h"
@@ -27,9 +43,11 @@
 #include "support/contest_generator.h"
 #include "support/temp_dir.h"
 
+#include <chrono>
 #include <cstdlib>
 #include <iostream>
 #include <string>
+#include <sys/resource.h>
 
 namespace fs = std::filesystem;
 using namespace volpe;
@@ -37,10 +55,172 @@ using test::edi_names;
 
 namespace {
 
+double secondi_da(std::chrono::steady_clock::time_point t0) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+}
+
+// The later checks found nothing: the station is saved with its rebuilt row, checked.
+struct NessunAltroErrore : ChecksNotBuilt {
+    void unici_Click(StationRun& run) override {
+        run.console.stato().controllo_saltato = 0;
+        run.console.ordina_Click();
+    }
+};
+
+int check(const ContestPaths& paths) {
+    using clock = std::chrono::steady_clock;
+    const StorePaths s1 = store_paths(paths, "1A");
+    const StorePaths s2 = store_paths(paths, "2A");
+    // The plain read the check is measured against.
+    auto t0 = clock::now();
+    std::size_t byte = 0;
+    for (const fs::path& f : {s1.lib_banda, s2.lib_banda, s1.partecipanti_ita})
+        byte += try_read_bytes(f).value_or("").size();
+    const double lettura = secondi_da(t0);
+    t0 = clock::now();
+    StoreSnapshot snapshot(paths);
+    snapshot.aggiorna();
+    const double istantanea = secondi_da(t0);
+    // The locator check of every station, the snapshot built once.
+    std::vector<std::pair<std::string, std::string>> stazioni;
+    for (const std::string& p : snapshot.partecipanti())
+        stazioni.emplace_back(rtrim(mid(p, 1, 12)), mid(p, 20, 2));
+    std::size_t qso = 0, dubbi = 0;
+    t0 = clock::now();
+    for (const auto& [call, cat] : stazioni) {
+        const StationLibraries libs(snapshot, call);
+        qso += libs.n_qso_esame();
+        dubbi += controllo_locatori(libs, cat).dubbi.size();
+    }
+    const double controllo = secondi_da(t0);
+
+    // The console's road.
+    ContestSettings impostazioni;
+    if (auto righe = try_read_lines(paths.in_field_day(names::kDataContest)); righe && righe->size() >= 2) {
+        impostazioni.data_inizio_contest = trim(left((*righe)[0], 6));
+        impostazioni.data_fine_contest = trim(left((*righe)[1], 6));
+    }
+    impostazioni.nome_contest_scelto = "BRUGHIERA";
+    impostazioni.anno_contest = "2024";
+    t0 = clock::now();
+    int controllate = 0;
+    for (std::string_view cat : {"1A", "2A"}) {
+        if (!percorso_classifica(paths, cat) || !fs::exists(*percorso_classifica(paths, cat)))
+            continue;
+        CheckOptions opzioni;
+        opzioni.imposta_valori_iniziali();
+        ReloadFlags ricarica;
+        CategoryColours colori;
+        test::AutoDialogs dialogs;
+        dialogs.answer_questions("considerare valido", Answer::Yes);
+        test::FakeConsoleHost host;
+        test::CountingBeeper beeper;
+        CheckConsole console(ConsoleContext{paths, impostazioni, "bench", opzioni, ricarica, colori},
+                             NoWindow::screen(), dialogs, host, beeper);
+        console.archivi().archivio_caricato = 1;
+        console.archivi().dati_caricati = 1;
+        NessunAltroErrore checks;
+        StationDriver driver(console, NoWindow::screen(), dialogs, checks, checks);
+        cat == "1A" ? console.Option1_Click() : console.Option2_Click();
+        const int n = static_cast<int>(console.stato().righe.size()) - 1;
+        driver.primo_dacontrollare_Click();
+        for (int giro = 0; giro < n; ++giro) {
+            if (console.stato().controllo_in_corso == 1) {
+                for (const std::string& d : driver.lista_dubbi())
+                    std::cout << "doubt " << cat << " " << driver.stazione().call_in_esame << " :"
+                              << d.substr(12) << "\n";
+                for (int k = 0; k < 10000 && !driver.lista_dubbi().empty(); ++k)
+                    driver.QSO_ok_Click();
+                if (console.stato().controllo_in_corso == 1)
+                    break;
+            }
+            if (console.stato().controllo_in_corso == 0)
+                ++controllate;
+            if (giro + 1 < n)
+                driver.prossimo_Click();
+        }
+    }
+    const double strada = secondi_da(t0);
+    rusage uso{};
+    getrusage(RUSAGE_SELF, &uso);
+    std::cout << "stations " << stazioni.size() << ", QSOs " << qso << ", doubts " << dubbi
+              << ", stations taken by the console " << controllate << "\n"
+              << "plain read " << lettura * 1e3 << " ms (" << byte << " bytes), snapshot " << istantanea * 1e3
+              << " ms, locator check of every station " << controllo * 1e3 << " ms ("
+              << (qso ? controllo / static_cast<double>(qso) * 1e6 : 0) << " us per QSO, "
+              << (lettura > 0 ? (istantanea + controllo) / lettura : 0) << "x the read), one station "
+              << (stazioni.empty() ? 0 : controllo / static_cast<double>(stazioni.size()) * 1e3)
+              << " ms, console road " << strada * 1e3 << " ms, peak resident " << uso.ru_maxrss / 1024
+              << " MB\n";
+    return 0;
+}
+
+// The header value of `key` ("PCall=") in a log's lines, empty when absent.
+std::string valore(const std::vector<std::string>& righe, std::string_view key) {
+    for (const std::string& r : righe) {
+        if (r.rfind("[QSORecords", 0) == 0)
+            break;
+        if (r.rfind(key, 0) == 0)
+            return trim(r.substr(key.size()));
+    }
+    return {};
+}
+
+int archivia(const ContestPaths& paths, const fs::path& cartella) {
+    crea_albero(paths);
+    std::string lib_1a, lib_2a;
+    std::vector<std::string> partecipanti;
+    int log = 0, qso = 0;
+    for (const auto& e : fs::directory_iterator(cartella)) {
+        if (!e.is_regular_file() || !ends_with_ci(e.path().filename().string(), ".edi"))
+            continue;
+        const std::vector<std::string> righe = split_lines(read_bytes(e.path()));
+        const std::string call = upper_ascii(valore(righe, "PCall="));
+        if (call.empty())
+            continue;
+        const std::string banda = valore(righe, "PBand=");
+        const std::string cat = banda.find("144") != std::string::npos ? "1A" : "2A";
+        std::string& lib = cat == "1A" ? lib_1a : lib_2a;
+        bool dentro = false;
+        for (const std::string& r : righe) {
+            if (r.rfind("[QSORecords", 0) == 0) {
+                dentro = true;
+                continue;
+            }
+            if (r.rfind("[END", 0) == 0)
+                break;
+            if (!dentro)
+                continue;
+            std::vector<std::string> f;
+            std::size_t a = 0;
+            for (std::size_t b; (b = r.find(';', a)) != std::string::npos; a = b + 1)
+                f.push_back(r.substr(a, b - a));
+            f.push_back(r.substr(a));
+            if (f.size() < 11)
+                continue;
+            const std::string locatore = rtrim(upper_ascii(f[9]));
+            if (scrivi_lib_banda(lib, fit(call, 12),
+                                 QsoLibreria{f[2], locatore, val(f[10]), f[8].empty() ? "  " : f[8]})) {
+                lib += "\r\n";
+                ++qso;
+            }
+        }
+        partecipanti.push_back(tracciato_partecipante(
+            fit(call, 12), fit(upper_ascii(valore(righe, "PWWLo=")), 6), cat, "144", ""));
+        ++log;
+    }
+    write_bytes_atomic(store_paths(paths, "1A").lib_banda, lib_1a);
+    write_bytes_atomic(store_paths(paths, "2A").lib_banda, lib_2a);
+    write_lines_atomic(store_paths(paths, "1A").partecipanti_ita, partecipanti);
+    std::cout << "filed " << log << " logs, " << qso << " library lines\n";
+    return 0;
+}
+
 int usage() {
     std::cerr
         << "usage: volpe_pass generate <program> <stations> <qsos> [received|ready] [seed] [fault share]\n"
-           "       volpe_pass recompute|rename|intake <program>\n";
+           "       volpe_pass recompute|rename|intake|check <program>\n"
+           "       volpe_pass file <program> <folder>\n";
     return 2;
 }
 
@@ -53,7 +233,8 @@ int main(int argc, char** argv) {
     const ContestPaths paths{fs::absolute(argv[2])};
     test::AutoDialogs dialogs;
     try {
-        if (what != "generate" && what != "recompute" && what != "rename" && what != "intake")
+        if (what != "generate" && what != "recompute" && what != "rename" && what != "intake" &&
+            what != "check" && what != "file")
             return usage();
         if (what == "generate")
             fs::create_directories(paths.programma());
@@ -90,6 +271,10 @@ int main(int argc, char** argv) {
             std::cout << "generated " << gen.logs().size() << " logs, " << gen.schedule().size() << " QSOs\n";
             return 0;
         }
+        if (what == "check")
+            return check(paths);
+        if (what == "file")
+            return argc < 4 ? usage() : archivia(paths, fs::absolute(argv[3]));
         if (what == "recompute") {
             const auto out = RecomputePass(paths, dialogs)
                                  .rinomina_Click(paths.da_ricalcolare(), edi_names(paths.da_ricalcolare()));

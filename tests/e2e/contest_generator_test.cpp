@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <map>
 #include <set>
 #include <tuple>
@@ -255,7 +257,10 @@ INSTANTIATE_TEST_SUITE_P(Stages, GeneratorStage, ::testing::Values(LogStage::Rec
 // Each fault changes its log the way its name says.
 TEST(ContestGenerator, EachFaultShowsInItsLog) {
     for (LogStage stage : {LogStage::Received, LogStage::Ready}) {
-        for (LogFault fault : faults_for(stage)) {
+        std::vector<LogFault> faults = faults_for(stage);
+        faults.push_back(LogFault::WrongLocatorLogged);
+        faults.push_back(LogFault::WrongCallLogged);
+        for (LogFault fault : faults) {
             ContestPlan plan;
             plan.stations = 6;
             plan.qsos_per_log = 6;
@@ -321,6 +326,48 @@ TEST(ContestGenerator, EachFaultShowsInItsLog) {
             case LogFault::BadFileName:
                 EXPECT_EQ(log->file_name[2], '_');
                 break;
+            case LogFault::WrongLocatorLogged: {
+                // One QSO holds a valid locator its partner did not declare.
+                int sbagliati = 0;
+                for (const auto& r : recs) {
+                    const auto f = fields(r);
+                    for (const Station& st : gen.stations())
+                        if (st.call == f[2] && st.locator != f[9]) {
+                            ++sbagliati;
+                            EXPECT_EQ(f[2], log->check_call);
+                            EXPECT_EQ(f[9], log->check_locator);
+                            EXPECT_TRUE(locatore_valido(f[9]));
+                        }
+                }
+                EXPECT_EQ(sbagliati, 1);
+                EXPECT_EQ(log->expected, Outcome::Filed);
+                break;
+            }
+            case LogFault::WrongCallLogged: {
+                // One QSO holds a call no station has, one character away from a station's call.
+                int estranei = 0;
+                for (const auto& r : recs) {
+                    const auto f = fields(r);
+                    const bool noto = std::any_of(gen.stations().begin(), gen.stations().end(),
+                                                  [&](const Station& st) { return st.call == f[2]; });
+                    if (!noto) {
+                        ++estranei;
+                        EXPECT_EQ(f[2], log->check_call);
+                        int diversi = 0;
+                        for (const Station& st : gen.stations())
+                            if (st.call.size() == f[2].size()) {
+                                int d = 0;
+                                for (std::size_t i = 0; i < f[2].size(); ++i)
+                                    d += st.call[i] != f[2][i] ? 1 : 0;
+                                diversi += d == 1 ? 1 : 0;
+                            }
+                        EXPECT_GE(diversi, 1);
+                    }
+                }
+                EXPECT_EQ(estranei, 1);
+                EXPECT_EQ(log->expected, Outcome::Filed);
+                break;
+            }
             case LogFault::None:
                 break;
             }

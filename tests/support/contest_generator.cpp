@@ -131,6 +131,10 @@ const char* fault_name(LogFault fault) {
         return "SecondLog";
     case LogFault::BadLocator:
         return "BadLocator";
+    case LogFault::WrongLocatorLogged:
+        return "WrongLocatorLogged";
+    case LogFault::WrongCallLogged:
+        return "WrongCallLogged";
     case LogFault::CategoryNotInName:
         return "CategoryNotInName";
     case LogFault::BadFileName:
@@ -160,6 +164,8 @@ Outcome expected_outcome(LogFault fault, LogStage stage) {
     case LogFault::None:
     case LogFault::DeclaredDuplicate:
     case LogFault::BookedDuplicate:
+    case LogFault::WrongLocatorLogged:
+    case LogFault::WrongCallLogged:
         return Outcome::Filed;
     case LogFault::MissingMode:
     case LogFault::UndeclaredDuplicate:
@@ -376,6 +382,7 @@ GeneratedLog ContestGenerator::make_log(int station, LogFault fault, int number)
     };
 
     int error_records = 0, declared_duplicates = 0, extra_valid = 0;
+    std::string check_call, check_locator;
     if (!records.empty()) {
         const std::size_t mid = records.size() / 2;
         switch (fault) {
@@ -419,6 +426,34 @@ GeneratedLog ContestGenerator::make_log(int station, LogFault fault, int number)
             for (auto& r : records)
                 r.exchange.clear();
             break;
+        case LogFault::WrongLocatorLogged: {
+            std::string& loc = records[mid].locator;
+            loc[5] = loc[5] == 'A' ? 'B' : 'A';
+            const int km = calcola_qrb(me.locator, my_pos, loc, locatore_in_coordinate(loc));
+            exact_km[mid] = km;
+            claimed_km[mid] = km;
+            records[mid].points = std::to_string(km);
+            check_call = records[mid].call;
+            check_locator = loc;
+            break;
+        }
+        case LogFault::WrongCallLogged: {
+            // The last letter of the call changed to the first letter that gives no station's call.
+            std::string& call = records[mid].call;
+            const std::size_t fine = call.find('/') == std::string::npos ? call.size() : call.find('/');
+            const std::string originale = call;
+            for (char c = 'A'; c <= 'Z'; ++c) {
+                call = originale;
+                call[fine - 1] = c;
+                const bool esiste = std::any_of(stations_.begin(), stations_.end(),
+                                                [&](const Station& st) { return st.call == call; });
+                if (!esiste)
+                    break;
+            }
+            check_call = call;
+            check_locator = records[mid].locator;
+            break;
+        }
         case LogFault::BadLocator:
             records[mid].locator[5] = 'Y';
             records[mid].points = "0";
@@ -522,6 +557,8 @@ GeneratedLog ContestGenerator::make_log(int station, LogFault fault, int number)
     g.tag = tag_buf;
     g.fault = fault;
     g.expected = expected_outcome(fault, plan_.stage);
+    g.check_call = check_call;
+    g.check_locator = check_locator;
     g.records = total_records;
     g.lines = std::move(L);
     if (ready) {

@@ -43,6 +43,12 @@ enum class LogFault {
     BadLocator,      // Ready only: one QSO locator breaking the locator rule
     CategoryNotInName, // Ready only: the header declares the other category than the file name
     BadFileName,       // Ready only: "1A_<call>.edi" instead of "1A-<call>.edi"
+    // Accepted by the intake, found by the check (never handed out unless the plan names it): one QSO's
+    // locator logged with its last letter wrong, a valid locator the partner never declared.
+    WrongLocatorLogged,
+    // Accepted by the intake, for the unique-call check: one QSO's call copied with one character wrong, a
+    // call no station of the contest has.
+    WrongCallLogged,
 };
 
 const char* fault_name(LogFault fault);
@@ -93,6 +99,10 @@ struct GeneratedLog {
     LogFault fault = LogFault::None;
     Outcome expected = Outcome::Filed;
     int records = 0; // QSO records written
+    // WrongLocatorLogged: the worked call and the wrong locator of the faulty QSO; WrongCallLogged: the call
+    // as logged and the locator of that QSO.
+    std::string check_call;
+    std::string check_locator;
     std::vector<std::string> lines;
 };
 

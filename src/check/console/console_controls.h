@@ -96,6 +96,30 @@ inline constexpr std::string_view vis_err = "vis_err";
 inline constexpr std::string_view vis_err2 = "vis_err2";
 inline constexpr std::string_view visualizza_doppi = "visualizza_doppi";
 
+// The station under check and its verdict buttons.
+inline constexpr std::string_view N_dubbi = "N_dubbi";
+inline constexpr std::string_view Label_simili = "Label_simili";
+inline constexpr std::string_view Label12 = "Label12";
+inline constexpr std::string_view Lbl_prov = "Lbl_prov";
+inline constexpr std::string_view internet2 = "internet2";
+inline constexpr std::string_view Tutti_call = "Tutti_call";
+inline constexpr std::string_view Tutti_loc = "Tutti_loc";
+inline constexpr std::string_view database = "database";
+inline constexpr std::string_view Label_err_di_time = "Label_err_di_time";
+inline constexpr std::string_view Label_err_di_rst = "Label_err_di_rst";
+inline constexpr std::string_view indice_cal = "indice_cal";
+inline constexpr std::string_view indice_loc = "indice_loc";
+inline constexpr std::string_view unici_call = "unici_call";
+inline constexpr std::string_view Labellocator = "Labellocator";
+inline constexpr std::string_view Labelcall = "Labelcall";
+inline constexpr std::string_view conferma_errore = "conferma_errore";
+inline constexpr std::string_view errore_call = "errore_call";
+inline constexpr std::string_view Label11 = "Label11";
+inline constexpr std::string_view Label3 = "Label3";
+inline constexpr std::string_view Label25 = "Label25";
+inline constexpr std::string_view no_errore = "no_errore";
+inline constexpr std::string_view QSO_ok = "QSO_ok";
+
 // The unique-call area.
 inline constexpr std::string_view nasondi = "nasondi";
 inline constexpr std::string_view troppi_numeri = "troppi_numeri";
@@ -138,7 +162,7 @@ inline constexpr std::string_view NOT_IN_LOG = "NOT_IN_LOG";
 inline constexpr std::string_view NO_piumeno1 = "NO_piumeno1";
 
 // Every control above, for the test that checks them against the window.
-inline constexpr std::array<std::string_view, 111> kTutti{
+inline constexpr std::array<std::string_view, 133> kTutti{
     Frame1,
     Attendi_calcolo,
     Frame_chk_rst,
@@ -250,6 +274,28 @@ inline constexpr std::array<std::string_view, 111> kTutti{
     check12,
     NOT_IN_LOG,
     NO_piumeno1,
+    N_dubbi,
+    Label_simili,
+    Label12,
+    Lbl_prov,
+    internet2,
+    Tutti_call,
+    Tutti_loc,
+    database,
+    Label_err_di_time,
+    Label_err_di_rst,
+    indice_cal,
+    indice_loc,
+    unici_call,
+    Labellocator,
+    Labelcall,
+    conferma_errore,
+    errore_call,
+    Label11,
+    Label3,
+    Label25,
+    no_errore,
+    QSO_ok,
 };
 } // namespace ctl::check
 

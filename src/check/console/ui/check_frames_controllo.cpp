@@ -43,13 +43,47 @@ QWidget* costruisci_controllo_locatori(Volpe_brughi_01_Check& w) {
     l->addWidget(w.pulsante(c::vis_err2, QStringLiteral("Vis. errori"), &CheckConsole::vis_err2_Click), 2, 4);
     l->addWidget(con_nome(new QCheckBox(QStringLiteral("Visualizza doppi")), c::visualizza_doppi), 2, 5);
 
+    l->addWidget(etichetta("Label3", QStringLiteral("call in esame          ha collegato               nel "
+                                                    "locator     qrb     n qso")),
+                 4, 0, 1, 3);
+    const char* etichette[] = {"N_dubbi",           "Label11",         "Label25",      "Labelcall",
+                               "Labellocator",      "Lbl_prov",        "Label_simili", "Label12",
+                               "Label_err_di_time", "Label_err_di_rst"};
+    int i = 0;
+    for (const char* nome : etichette) {
+        l->addWidget(etichetta(nome), 5 + i / 6, i % 6);
+        ++i;
+    }
+    for (const char* nome : {"indice_loc", "indice_cal", "unici_call"}) {
+        l->addWidget(con_nome(new QLineEdit, nome), 5 + i / 6, i % 6);
+        ++i;
+    }
+    const std::pair<const char*, QString> verdetti[] = {
+        {"QSO_ok", QStringLiteral("&NON \xE8 un errore")},
+        {"conferma_errore", QStringLiteral("Error &Locator")},
+        {"errore_call", QStringLiteral("Errore &Call")},
+        {"database", QStringLiteral("database")},
+        {"internet2", QStringLiteral("internet")},
+        {"Tutti_call", QStringLiteral("ric Call")},
+        {"Tutti_loc", QStringLiteral("ric Loc")},
+        {"no_errore", QStringLiteral("NO error")},
+    };
+    i = 0;
+    for (const auto& [nome, testo] : verdetti) {
+        QPushButton* b = w.pulsante(nome, testo, nullptr);
+        if (nome == std::string_view("QSO_ok"))
+            b->setToolTip(QStringLiteral("Se il qso selezionato \xE8 corretto premi questo tasto."));
+        l->addWidget(b, 8 + i / 6, i % 6);
+        ++i;
+    }
+
     auto* fine = con_nome(new QGroupBox, c::Frame_fine_controllo);
     auto* lf = new QVBoxLayout(fine);
     lf->addWidget(new QLabel(QStringLiteral("CONTROLLO LOG TERMINATO")));
     lf->addWidget(new QLabel(QStringLiteral("salva il controllo effettuato  cliccando su ORDINA.")));
     lf->addWidget(new QLabel(QStringLiteral("Se non salvi la classifica, non si puo' uscire dal programma")));
     fine->hide();
-    l->addWidget(fine, 3, 0, 1, 6);
+    l->addWidget(fine, 10, 0, 1, 6);
     frame->hide();
     return frame;
 }

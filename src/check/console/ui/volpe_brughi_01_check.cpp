@@ -33,14 +33,39 @@ Volpe_brughi_01_Check::Volpe_brughi_01_Check(VolpeApplication& app)
     motore_->archivi().book_presente = stato.book_presente;
     motore_->archivi().archivio_assente = stato.archivio_assente;
     motore_->archivi().num_righe_book = stato.num_righe_book;
+    stazione_ = std::make_unique<StationDriver>(*motore_, *screen_, app_.dialogs(), controlli_, controlli_);
+    stazione_->collega_web(pagine_, connessione_, IndirizziWeb{});
     timer1_ = new QTimer(this);
     timer1_->setObjectName(QStringLiteral("Timer1"));
     timer1_->setInterval(300);
     connect(timer1_, &QTimer::timeout, this, [this] { esegui([this] { motore_->Timer1_Timer(); }); });
     costruisci();
+    collega_stazione();
 }
 
 Volpe_brughi_01_Check::~Volpe_brughi_01_Check() = default;
+
+void Volpe_brughi_01_Check::collega_stazione() {
+    const std::pair<std::string_view, void (StationDriver::*)()> pulsanti[] = {
+        {ctl::check::primo_dacontrollare, &StationDriver::primo_dacontrollare_Click},
+        {ctl::check::prossimo, &StationDriver::prossimo_Click},
+        {ctl::check::QSO_ok, &StationDriver::QSO_ok_Click},
+        {ctl::check::check_N_ric, &StationDriver::check_N_ric_Click},
+        {ctl::check::Tutti_call, &StationDriver::Tutti_call_Click},
+        {ctl::check::Tutti_loc, &StationDriver::Tutti_loc_Click},
+        {ctl::check::database, &StationDriver::database_Click},
+        {ctl::check::internet2, &StationDriver::internet2_Click},
+        {ctl::check::vedi_locator, &StationDriver::vedi_locator_Click},
+    };
+    for (const auto& [nome, handler] : pulsanti) {
+        auto* b =
+            findChild<QPushButton*>(QString::fromLatin1(nome.data(), static_cast<qsizetype>(nome.size())));
+        if (b == nullptr)
+            continue;
+        connect(b, &QPushButton::clicked, this,
+                [this, handler] { esegui([this, handler] { ((*stazione_).*handler)(); }); });
+    }
+}
 
 void Volpe_brughi_01_Check::costruisci() {
     auto* centro = new QWidget;

@@ -10,7 +10,9 @@
 
 #include "app/ui/volpe_window.h"
 #include "check/console/check_console.h"
+#include "check/console/station_driver.h"
 #include "check/console/ui/console_screen.h"
+#include "check/console/ui/qt_web_pages.h"
 
 #include <QString>
 
@@ -34,6 +36,8 @@ public:
     ~Volpe_brughi_01_Check() override;
 
     CheckConsole& motore() { return *motore_; }
+    // The per-station chain, whose buttons the window forwards to it.
+    StationDriver& stazione() { return *stazione_; }
 
     void Form_Load() override;
     // The main window's step-5 item opens the console through its engine.
@@ -73,9 +77,15 @@ protected:
 
 private:
     void costruisci();
+    // Forwards the chain's buttons to the station driver.
+    void collega_stazione();
 
     std::unique_ptr<ConsoleScreen> screen_;
     std::unique_ptr<CheckConsole> motore_;
+    ChecksNotBuilt controlli_;
+    QtWebPages pagine_;
+    SystemConnectionCheck connessione_;
+    std::unique_ptr<StationDriver> stazione_;
     QTimer* timer1_ = nullptr;
     std::optional<QtScreen> schermo_archivio_;
     std::optional<QtScreen> schermo_cla_banda_;

@@ -1,0 +1,59 @@
+#pragma once
+// The station under check: the values the per-station driver takes from the selected classification row
+// and the counts the checks keep while it is in hand, with the one rebuild of its classification row.
+//
+// Also the cut-back of a station's error list to what the intake wrote.
+
+#include "contest/contest_paths.h"
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace volpe {
+
+// The checked row: columns 1-91 of `riga` (column 65 "*" when the ODX partner was penalised, else a blank),
+// the error count (5), the km lost (8), the final score (10) and the percentage field (8): 122 characters.
+// The percentage is errors per QSO; a QSO count of 0 (or not a number) gives the field of 0, " 0.0  0 ".
+std::string riga_classifica_nuova(std::string_view riga, int n_errori, float km_persi, double qrb_finale,
+                                  double n_qso, bool odx_penalizzato);
+
+// The station row has been checked: any of its columns 92-101 is not a blank.
+bool riga_gia_controllata(std::string_view riga);
+
+// The header row of the classification holds "ErrQRB".
+bool riga_intestazione(std::string_view riga);
+
+struct StationCheck {
+    std::string riga_classifica;
+    int indice_riga_classifica = 0;
+    std::string call_in_esame;
+    std::string locatore_call_in_esame;
+    std::string call_odx;
+    double n_qso_classifica = 0;
+    double qrb_ufficiale = 0;
+    float km_persi = 0;
+    int n_errori_classifica = 0;
+    int odx_penalizzato = 0;
+    int n_errori_lista = 0;
+    int n_errori_locatori = 0;
+    int n_errori_orario = 0;
+    int errore_controllo_orario = 0;
+    int unici_terminati = 0;
+    int contatore_unici_call = 0;
+    int mostra_aggiorna = 0;
+    int n_valutazioni = 1;
+    int n_dubbi_locatore = 0;
+
+    // Takes the station of a classification row (a list item: the row, three blanks and its ordinal).
+    void prendi_riga(std::string_view riga, int indice);
+    // The row rebuilt with the counts held now; an ODX penalty mark is used once and cleared.
+    std::string riga_classifica_nuova();
+};
+
+// The lines of an error list kept by a cut-back: up to and including the last line holding "douple no
+// decl", or the first six lines when none does; never more lines than the list has.
+std::vector<std::string> lista_errori_tagliata(const std::vector<std::string>& righe);
+
+} // namespace volpe

@@ -1,0 +1,166 @@
+#pragma once
+// The per-station check chain of the console: the click on a station row (`listacall_banda_Click`), the
+// buttons that take the next station to examine ("1°Vuoto", "prossimo"), the locator doubts
+// (`Lista_dubbi_Click`) and their acceptance (`QSO_ok_Click`), and the step to the report check
+// (`check_N_ric_Click`).
+//
+// The later checks plug in through two seams, `ErrorChecks` and `UniqueChecks`, each given the `StationRun`
+// they work on. Until they are built, `ChecksNotBuilt` stands in: it finds no time error, and where the
+// unique-call check would start it ends the station as "SALTA" and "ordina" do, so the station is saved as
+// not checked: no station is ever marked checked by checks that did not run.
+//
+// The libraries are read through a `StoreSnapshot` kept for the whole run, so nothing is written in the
+// program folder and each store file is read again only when it changed.
+
+#include "check/console/check_console.h"
+#include "check/console/station_check.h"
+#include "check/console/station_libraries.h"
+#include "check/console/store_snapshot.h"
+#include "check/console/web_pages.h"
+#include "common/dialogs.h"
+#include "common/screen.h"
+
+#include <string>
+#include <vector>
+
+namespace volpe {
+
+class StationDriver;
+
+// What the seams reach: the console, the station under check and its libraries, the snapshot, the screen
+// and dialogs, and the driver's continuations.
+struct StationRun {
+    CheckConsole& console;
+    StationDriver& driver;
+    StationCheck& stazione;
+    const StationLibraries& librerie;
+    const StoreSnapshot& snapshot;
+    Screen& screen;
+    Dialogs& dialogs;
+};
+
+// The time, report and province checks and the update of the classification row.
+class ErrorChecks {
+public:
+    virtual ~ErrorChecks() = default;
+    virtual void control_time_Click(StationRun& run) = 0;
+    virtual void cek_rst_Click(StationRun& run) = 0;
+    virtual void Cek_pro_Click(StationRun& run) = 0;
+    virtual void aggiorna_punt_class_Click(StationRun& run) = 0;
+    virtual void visualizza_qso_doppi_Click(StationRun& run) = 0;
+};
+
+// The unique-call and not-in-log checks.
+class UniqueChecks {
+public:
+    virtual ~UniqueChecks() = default;
+    virtual void unici_Click(StationRun& run) = 0;
+    virtual void not_Click(StationRun& run) = 0;
+    virtual void riempi_lista_simili(StationRun& run) = 0;
+};
+
+// The stand-in of both seams while those checks are not built.
+class ChecksNotBuilt : public ErrorChecks, public UniqueChecks {
+public:
+    void control_time_Click(StationRun& run) override;
+    void cek_rst_Click(StationRun& run) override;
+    void Cek_pro_Click(StationRun& run) override;
+    void aggiorna_punt_class_Click(StationRun& run) override;
+    void visualizza_qso_doppi_Click(StationRun& run) override;
+    void unici_Click(StationRun& run) override;
+    void not_Click(StationRun&) override {}
+    void riempi_lista_simili(StationRun&) override {}
+};
+
+class StationDriver {
+public:
+    // Registers the driver as the click handler of `listacall_banda` and `Lista_dubbi`.
+    StationDriver(CheckConsole& console, Screen& screen, Dialogs& dialogs, ErrorChecks& errori,
+                  UniqueChecks& unici);
+
+    void listacall_banda_Click();
+    void check_N_ric_Click();
+    void primo_dacontrollare_Click();
+    void prossimo_Click();
+    void QSO_ok_Click();
+    void Lista_dubbi_Click();
+
+    // Look-ups of the selected doubt: the call book and station list ("ric Call", "ric Loc"), the web pages
+    // and the locator list's click that prepares the map button.
+    void Tutti_call_Click();
+    void Tutti_loc_Click();
+    // The call-book rows and the station-list line of the call last selected.
+    void database_Click();
+    void internet_Click();
+    void internet2_Click();
+    void vedi_locator_Click();
+    void Lista_locatori_Click();
+    // The pages and the connection test the web look-ups use; without them no page opens.
+    void collega_web(WebPages& pagine, ConnectionCheck& connessione, IndirizziWeb indirizzi);
+    // The later checks the chain hands on to (the stand-in until they are built).
+    void usa_controlli(ErrorChecks& errori, UniqueChecks& unici);
+
+    // The values the driver holds.
+    StationCheck& stazione() { return st_; }
+    const StationLibraries& librerie() const { return libs_; }
+    const StoreSnapshot& snapshot() const { return snapshot_; }
+    const std::vector<std::string>& lista_dubbi() const { return dubbi_; }
+    // The time list (`Lista_err_orario`) as the time check left it.
+    std::vector<std::string>& lista_err_orario() { return err_orario_; }
+    int inizio_confermato() const { return inizio_confermato_; }
+    int locatore_dubbio() const { return locatore_dubbio_; }
+    int n_log_uguali() const { return n_log_uguali_; }
+    int n_log_diversi() const { return n_log_diversi_; }
+    const std::string& call_selezionato() const { return call_selezionato_; }
+    const std::string& locatore_selezionato() const { return locatore_selezionato_; }
+    int qrb_qso_errato() const { return qrb_qso_errato_; }
+    int indice_lista_dubbi() const { return indice_lista_dubbi_; }
+    // The caption of `Locatore_in_log_arrivato` left by the last doubt (empty when none hit).
+    const std::string& locatore_dichiarato() const { return dichiarato_; }
+    // The rows of `Lista_locatori`.
+    const std::vector<std::string>& lista_locatori() const { return locatori_; }
+    const std::string& locatore_mappa() const { return locatore_mappa_; }
+
+private:
+    StationRun run();
+    // Cuts the station's error list back (atomic rewrite); false, after its message, when it is missing.
+    bool taglia_lista_errori(const std::string& call, bool gia_controllato);
+    void mostra_dubbi_vuoti();
+    void avvia_unici();
+    void svuota_locatori();
+    void aggiungi_locatore(std::string riga);
+    // The selected row of `Lista_dubbi`, nullptr when none.
+    const std::string* dubbio_selezionato() const;
+    void apri_call(const std::string& call);
+    // The list item of station row `indice`: its first 122 characters, three blanks and the ordinal.
+    std::string voce_riga(int indice) const;
+
+    CheckConsole& console_;
+    Screen& screen_;
+    Dialogs& dialogs_;
+    ErrorChecks* errori_;
+    UniqueChecks* unici_;
+    StoreSnapshot snapshot_;
+    StationCheck st_;
+    StationLibraries libs_;
+    std::vector<std::string> dubbi_;
+    std::vector<std::string> err_orario_;
+    std::vector<std::string> locatori_;
+    WebPages* pagine_ = nullptr;
+    ConnectionCheck* connessione_ = nullptr;
+    IndirizziWeb indirizzi_;
+    int inizio_confermato_ = 0;
+    int scelta_da_prossimo_ = 0;
+    int locatore_dubbio_ = 0;
+    int indice_lista_dubbi_ = -1;
+    int n_log_uguali_ = 0;
+    int n_log_diversi_ = 0;
+    int qrb_qso_errato_ = 0;
+    std::string call_selezionato_;
+    std::string locatore_selezionato_;
+    std::string locatore_mappa_;
+    std::string dichiarato_;
+    Colour colore_infoloc_ = Colour::button_face();
+};
+
+} // namespace volpe

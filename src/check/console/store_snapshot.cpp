@@ -1,0 +1,121 @@
+#include "check/console/store_snapshot.h"
+
+#include "common/line_file.h"
+#include "common/text.h"
+#include "contest/contest_paths.h"
+#include "contest/store_formats.h"
+
+#include <sys/stat.h>
+
+namespace volpe {
+
+bool riga_libreria_usabile(std::string_view riga) {
+    return riga.size() >= 30 && riga.find("ERROR") == std::string_view::npos &&
+           riga.find("DELETED") == std::string_view::npos;
+}
+
+StoreSnapshot::StoreSnapshot(const ContestPaths& paths) {
+    lib_1a_.percorso = store_paths(paths, "1A").lib_banda;
+    lib_2a_.percorso = store_paths(paths, "2A").lib_banda;
+    partecipanti_file_.percorso = store_paths(paths, "1A").partecipanti_ita;
+}
+
+StoreSnapshot::Impronta StoreSnapshot::impronta_di(const std::filesystem::path& file) {
+    struct stat st {};
+    if (::stat(file.c_str(), &st) != 0)
+        return {};
+    Impronta i;
+    i.esiste = true;
+    i.dimensione = static_cast<std::uintmax_t>(st.st_size);
+    i.modificato_ns = static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec;
+    i.inode = static_cast<std::uintmax_t>(st.st_ino);
+    return i;
+}
+
+bool StoreSnapshot::rileggi(File& f) {
+    const Impronta ora = impronta_di(f.percorso);
+    if (f.letto && ora == f.impronta)
+        return false;
+    if (ora.esiste) {
+        auto righe = try_read_lines(f.percorso);
+        f.righe = righe ? std::move(*righe) : std::vector<std::string>{};
+    } else {
+        f.righe.clear();
+    }
+    // The status taken before the read: a change made while reading shows at the next look.
+    f.impronta = ora;
+    f.letto = true;
+    ++letture_;
+    return true;
+}
+
+void StoreSnapshot::aggiorna() {
+    const bool lib_1a = rileggi(lib_1a_);
+    const bool lib_2a = rileggi(lib_2a_);
+    if (lib_1a || lib_2a)
+        indicizza();
+    if (rileggi(partecipanti_file_)) {
+        partecipanti_ = partecipanti_file_.righe;
+        per_partecipante_.clear();
+        for (std::size_t k = 0; k < partecipanti_.size(); ++k)
+            per_partecipante_[trim(mid(partecipanti_[k], 1, 12))].push_back(k);
+    }
+}
+
+void StoreSnapshot::indicizza() {
+    righe_.clear();
+    righe_.reserve(lib_1a_.righe.size() + lib_2a_.righe.size());
+    per_titolare_.clear();
+    per_call_.clear();
+    const auto conta = [](std::vector<std::pair<std::string, std::size_t>>& v, const std::string& loc) {
+        for (auto& [l, n] : v)
+            if (l == loc) {
+                ++n;
+                return;
+            }
+        v.emplace_back(loc, 1);
+    };
+    for (const File* f : {&lib_1a_, &lib_2a_})
+        for (const std::string& r : f->righe) {
+            if (!riga_libreria_usabile(r))
+                continue;
+            const std::string_view v(r);
+            RigaLibreria l{v, std::string(rtrim_view(v.substr(0, 12))), std::string(v.substr(12, 12)),
+                           std::string(v.substr(24, 6))};
+            const std::size_t k = righe_.size();
+            per_titolare_[l.owner].push_back(k);
+            PerCall& pc = per_call_[l.call];
+            pc.righe.push_back(k);
+            LocatoriDiUnCall& c = pc.locatori;
+            l.locatori_call = &c;
+            ++c.righe;
+            conta(c.esatti, l.locatore);
+            conta(c.maiuscoli, upper_ascii(l.locatore));
+            righe_.push_back(std::move(l));
+        }
+}
+
+const std::vector<std::size_t>& StoreSnapshot::del_titolare(std::string_view owner) const {
+    static const std::vector<std::size_t> nessuna;
+    auto it = per_titolare_.find(std::string(owner));
+    return it == per_titolare_.end() ? nessuna : it->second;
+}
+
+const std::vector<std::size_t>& StoreSnapshot::con_call(std::string_view call12) const {
+    static const std::vector<std::size_t> nessuna;
+    auto it = per_call_.find(std::string(call12));
+    return it == per_call_.end() ? nessuna : it->second.righe;
+}
+
+const LocatoriDiUnCall* StoreSnapshot::locatori_di(std::string_view call12) const {
+    auto it = per_call_.find(std::string(call12));
+    return it == per_call_.end() ? nullptr : &it->second.locatori;
+}
+
+const std::vector<std::size_t>& StoreSnapshot::partecipante(std::string_view call) const {
+    static const std::vector<std::size_t> nessuna;
+    auto it = per_partecipante_.find(std::string(call));
+    return it == per_partecipante_.end() ? nessuna : it->second;
+}
+
+} // namespace volpe

@@ -1,0 +1,98 @@
+#pragma once
+// The stores a station check reads, held in memory for the whole run: the two category libraries (the 1A
+// library's lines followed by the 2A library's, whatever the category in hand) and the station list.
+//
+// Each file is re-read only when it changed since it was last read (its size, modification time or file
+// identity differ), so checking station after station costs one look at each file's status. The usable
+// library lines (at least 30 characters, neither "ERROR" nor "DELETED") are indexed in file order by owner
+// (columns 1-12, trailing blanks removed) and by worked call (columns 13-24, all 12 characters).
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace volpe {
+
+class ContestPaths;
+
+// What the usable lines say about one worked call: how many lines, and how many give each locator (exactly
+// as written, and upper-cased).
+struct LocatoriDiUnCall {
+    std::size_t righe = 0;
+    std::vector<std::pair<std::string, std::size_t>> esatti;
+    std::vector<std::pair<std::string, std::size_t>> maiuscoli;
+};
+
+// A library line the checks use, split once.
+struct RigaLibreria {
+    std::string_view riga; // the line as read (held by the snapshot until the file is read again)
+    std::string owner;     // 1-12, trailing blanks removed
+    std::string call;      // 13-24, 12 characters
+    std::string locatore;  // 25-30
+    // What every usable line says about this line's worked call (held by the snapshot).
+    const LocatoriDiUnCall* locatori_call = nullptr;
+};
+
+// A usable library line: at least 30 characters, holding neither "ERROR" nor "DELETED".
+bool riga_libreria_usabile(std::string_view riga);
+
+class StoreSnapshot {
+public:
+    explicit StoreSnapshot(const ContestPaths& paths);
+
+    // Brings the snapshot up to date: a file that changed since it was last read is read again (a file
+    // that does not exist counts as empty). Throws VolpeError 75 for a file that exists but cannot be read.
+    void aggiorna();
+
+    // The usable lines of both libraries, 1A first, in file order.
+    const std::vector<RigaLibreria>& righe() const { return righe_; }
+    // The positions in `righe()` of the lines of one owner, in file order (empty when none).
+    const std::vector<std::size_t>& del_titolare(std::string_view owner) const;
+    // The positions in `righe()` of the lines whose worked call is `call12` (12 characters), in file order.
+    const std::vector<std::size_t>& con_call(std::string_view call12) const;
+    // The locator counts of the lines whose worked call is `call12`; nullptr when no line has it.
+    const LocatoriDiUnCall* locatori_di(std::string_view call12) const;
+    // The station list (`Ita_partecipanti.ita`), one line per filed log, in file order.
+    const std::vector<std::string>& partecipanti() const { return partecipanti_; }
+    // The positions in `partecipanti()` of the lines whose call (columns 1-12, trimmed) is `call`.
+    const std::vector<std::size_t>& partecipante(std::string_view call) const;
+    // How many times a file was read since the snapshot was made (what a test watches).
+    int letture() const { return letture_; }
+
+private:
+    struct Impronta {
+        bool esiste = false;
+        std::uintmax_t dimensione = 0;
+        std::int64_t modificato_ns = 0;
+        std::uintmax_t inode = 0;
+        friend bool operator==(const Impronta&, const Impronta&) = default;
+    };
+    struct File {
+        std::filesystem::path percorso;
+        Impronta impronta;
+        bool letto = false;
+        std::vector<std::string> righe;
+    };
+    static Impronta impronta_di(const std::filesystem::path& file);
+    bool rileggi(File& f);
+    void indicizza();
+
+    File lib_1a_;
+    File lib_2a_;
+    File partecipanti_file_;
+    std::vector<RigaLibreria> righe_;
+    std::vector<std::string> partecipanti_;
+    std::unordered_map<std::string, std::vector<std::size_t>> per_titolare_;
+    struct PerCall {
+        std::vector<std::size_t> righe;
+        LocatoriDiUnCall locatori;
+    };
+    std::unordered_map<std::string, PerCall> per_call_;
+    std::unordered_map<std::string, std::vector<std::size_t>> per_partecipante_;
+    int letture_ = 0;
+};
+
+} // namespace volpe

@@ -1,0 +1,201 @@
+// The per-station chain in the console window offscreen: load a category, click a station, answer the start
+// question, settle its doubt, and take the next station with "prossimo".
+#include "app/ui/window_bench.h"
+#include "check/console/console_controls.h"
+#include "check/console/console_messages.h"
+#include "check/console/station_messages.h"
+#include "check/console/ui/volpe_brughi_01_check.h"
+#include "common/line_file.h"
+#include "common/text.h"
+#include "contest/store_formats.h"
+#include "support/auto_dialogs.h"
+#include "support/batch_intake.h"
+#include "support/contest_generator.h"
+
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+
+#include <map>
+#include <set>
+
+namespace volpe {
+
+using test::WindowBench;
+
+namespace {
+
+std::string riga(std::string_view call, std::string_view finale) {
+    std::string r(122, ' ');
+    r.replace(0, 12, fit(call, 12));
+    r.replace(13, 6, "JN45AB");
+    r.replace(52, 4, " 10 ");
+    r.replace(81, 10, fit(" 500", 10));
+    r.replace(104, 10, fit(finale, 10));
+    r.replace(114, 8, " 0.0  0 ");
+    return r;
+}
+
+std::string lib(std::string_view owner, std::string_view call, std::string_view loc) {
+    return *tracciato_lib_banda(fit(owner, 12), QsoLibreria{call, loc, 100, "MI"});
+}
+
+struct StationBench : WindowBench {
+    StationBench() {
+        QVERIFY(app.avvia());
+        stato.impostazioni.nome_contest_scelto = "BRUGHIERA";
+        stato.impostazioni.anno_contest = "2024";
+        stato.impostazioni.data_inizio_contest = "240601";
+        stato.impostazioni.data_fine_contest = "240602";
+        test::write_crlf(*percorso_classifica(stato.paths, "1A"),
+                         {std::string(intestazione_cla), riga("QZ1AA", " 700"), riga("QZ1BB", " 500")});
+        for (std::string_view call : {"QZ1AA", "QZ1BB"}) {
+            std::vector<std::string> righe;
+            for (int i = 1; i <= 6; ++i)
+                righe.push_back("riga " + std::to_string(i));
+            righe.push_back("errore di un controllo non salvato");
+            test::write_crlf(stato.paths.categoria("1A") / (std::string(call) + " Lista errori.err"), righe);
+        }
+        // QZ1AA logged QZ2BB in JN45AB, QZ1BB in JN45AC: a tie on QZ1AA's one doubt.
+        test::write_crlf(store_paths(stato.paths, "1A").lib_banda,
+                         {lib("QZ1AA", "QZ2BB", "JN45AB"), lib("QZ1BB", "QZ2BB", "JN45AC")});
+        console = qobject_cast<Volpe_brughi_01_Check*>(app.frm_check());
+        console->motore().archivi().archivio_caricato = 1;
+        console->motore().archivi().dati_caricati = 1;
+    }
+    template <class W = QWidget> W* c(std::string_view nome) {
+        return console->findChild<W*>(QString::fromLatin1(nome.data(), static_cast<int>(nome.size())));
+    }
+    Volpe_brughi_01_Check* console = nullptr;
+};
+
+} // namespace
+
+// The later checks found nothing: the station is saved with its rebuilt row, checked.
+struct NoFurtherError : ChecksNotBuilt {
+    void unici_Click(StationRun& run) override {
+        run.console.stato().controllo_saltato = 0;
+        run.console.ordina_Click();
+    }
+};
+
+class StationWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void clickStationSettleDoubtThenNext();
+    void everyStationOfAGeneratedContest();
+};
+
+void StationWindowTest::everyStationOfAGeneratedContest() {
+    WindowBench b;
+    QVERIFY(b.app.avvia());
+    test::ContestPlan plan;
+    plan.seed = 31;
+    plan.stations = 30;
+    plan.qsos_per_log = 25;
+    plan.fault_share = 0.3;
+    plan.stage = test::LogStage::Ready;
+    plan.faults = {test::LogFault::WrongLocatorLogged, test::LogFault::WrongCallLogged};
+    const test::ContestGenerator gen(plan);
+    write_lines_atomic(b.stato.paths.in_field_day(names::kDataContest), gen.datacontest_lines());
+    gen.write(b.stato.paths.da_inserire());
+    test::AutoDialogs intake;
+    QVERIFY(!test::intake_folder(b.stato.paths, intake).program_ended);
+    b.stato.impostazioni.nome_contest_scelto = plan.contest_name;
+    b.stato.impostazioni.anno_contest = "2024";
+    b.stato.impostazioni.data_inizio_contest = plan.first_day;
+    b.stato.impostazioni.data_fine_contest = plan.last_day;
+    std::map<std::string, std::set<std::string>> attesi;
+    for (const test::GeneratedLog& l : gen.logs())
+        if (l.expected == test::Outcome::Filed && l.fault == test::LogFault::WrongLocatorLogged)
+            attesi[l.call].insert(l.check_call + " " + l.check_locator);
+
+    QVERIFY(attesi.size() >= 3);
+    auto* console = qobject_cast<Volpe_brughi_01_Check*>(b.app.frm_check());
+    console->motore().archivi().archivio_caricato = 1;
+    console->motore().archivi().dati_caricati = 1;
+    NoFurtherError checks;
+    console->stazione().usa_controlli(checks, checks);
+    b.app.mostra(console);
+    const auto c = [&](std::string_view nome) {
+        return console->findChild<QPushButton*>(
+            QString::fromLatin1(nome.data(), static_cast<int>(nome.size())));
+    };
+    std::map<std::string, std::set<std::string>> trovati;
+    for (std::string_view cat : {"1A", "2A"}) {
+        console->findChild<QRadioButton*>(QString::fromLatin1(cat == "1A" ? "Option1" : "Option2"))->click();
+        const int stazioni = static_cast<int>(console->motore().stato().righe.size()) - 1;
+        QVERIFY(stazioni > 0);
+        StationDriver& d = console->stazione();
+        c(ctl::check::primo_dacontrollare)->click();
+        for (int giro = 0; giro < stazioni; ++giro) {
+            const std::string call = d.stazione().call_in_esame;
+            for (const std::string& r : d.lista_dubbi())
+                trovati[call].insert(rtrim(mid(r, 13, 12)) + " " + mid(r, 25, 6));
+            while (!d.lista_dubbi().empty()) {
+                if (d.locatore_dubbio() == 1)
+                    b.dialogs.expect_yes_no(std::string(msg_stazione::kConsideraValido), Answer::Yes);
+                c(ctl::check::QSO_ok)->click();
+                b.dialogs.verify();
+            }
+            QCOMPARE(console->motore().stato().controllo_in_corso, 0);
+            if (giro + 1 == stazioni)
+                b.dialogs.expect_message(std::string(msg_stazione::kCategoriaCompletata));
+            c(ctl::check::prossimo)->click();
+            b.dialogs.verify();
+        }
+        for (const std::string& r : read_lines(*percorso_classifica(b.stato.paths, cat)))
+            if (!riga_intestazione(r))
+                QVERIFY(riga_gia_controllata(r));
+    }
+    QVERIFY(trovati == attesi);
+}
+
+void StationWindowTest::clickStationSettleDoubtThenNext() {
+    StationBench b;
+    b.app.mostra(b.console);
+    b.c<QRadioButton>(ctl::check::Option1)->click();
+    auto* classifica = b.c<QListWidget>(ctl::check::listacall_banda);
+    QCOMPARE(classifica->count(), 3);
+
+    b.dialogs.expect_yes_no_cancel(std::string(msg_stazione::kInizio), Answer::Yes);
+    classifica->setCurrentRow(1);
+    b.dialogs.verify();
+    QCOMPARE(b.console->stazione().stazione().call_in_esame, std::string("QZ1AA"));
+    auto* dubbi = b.c<QListWidget>(ctl::check::Lista_dubbi);
+    QCOMPARE(dubbi->count(), 1);
+    QCOMPARE(b.c<QPushButton>(ctl::check::infoloc)->text(), QStringLiteral(" ho un DUBBIO !! "));
+    QCOMPARE(b.c<QListWidget>(ctl::check::Lista_locatori)->count(), 1);
+    QVERIFY(!classifica->isEnabled());
+    // "ric Call" lists the call-book rows that end like the worked call, below the vote's rows.
+    b.console->motore().archivi().archivio_call = {"QZ2BB/P     JN45AA", "QZ9XYZ      JN45CC"};
+    b.c<QPushButton>(ctl::check::Tutti_call)->click();
+    QCOMPARE(b.c<QListWidget>(ctl::check::Lista_locatori)->count(), 2);
+    QCOMPARE(b.c<QListWidget>(ctl::check::Lista_locatori)->item(1)->text(),
+             QStringLiteral("            QZ2BB/P     JN45AA"));
+    // The error list was cut back to what the intake wrote.
+    QCOMPARE(read_lines(b.stato.paths.categoria("1A") / "QZ1AA Lista errori.err").size(), std::size_t{6});
+
+    // Accepting the last doubt hands on to the later checks; not built, they end the station as not checked.
+    b.dialogs.expect_message(std::string(msg_console::kPunteggioAzzerato));
+    QVERIFY(b.c<QPushButton>(ctl::check::QSO_ok)->isEnabled());
+    b.c<QPushButton>(ctl::check::QSO_ok)->click();
+    b.dialogs.verify();
+    QCOMPARE(dubbi->count(), 0);
+    QCOMPARE(b.console->motore().stato().controllo_in_corso, 0);
+    QVERIFY(classifica->isEnabled());
+    QVERIFY(b.c(ctl::check::prossimo)->isVisible());
+
+    // "prossimo" asks nothing and takes the first station not checked: QZ1AA again, its doubt open.
+    b.c<QPushButton>(ctl::check::prossimo)->click();
+    b.dialogs.verify();
+    QCOMPARE(b.console->stazione().stazione().call_in_esame, std::string("QZ1AA"));
+    QCOMPARE(dubbi->count(), 1);
+    QCOMPARE(b.console->motore().stato().controllo_in_corso, 1);
+}
+
+} // namespace volpe
+
+QTEST_MAIN(volpe::StationWindowTest)
+#include "station_window_test.moc"
