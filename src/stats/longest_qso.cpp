@@ -1,0 +1,67 @@
+#include "stats/longest_qso.h"
+
+#include "common/errors.h"
+#include "common/line_file.h"
+#include "common/text.h"
+#include "contest/store_formats.h"
+
+#include <array>
+
+namespace volpe::stats {
+
+namespace {
+
+std::string_view campo(std::string_view riga, std::size_t inizio, std::size_t lunghezza) {
+    if (riga.size() < inizio)
+        return {};
+    return riga.substr(inizio - 1, lunghezza);
+}
+
+} // namespace
+
+QsoPiuLungo cerca_qso_piu_lungo(const ContestPaths& paths) {
+    QsoPiuLungo dx;
+    for (std::string_view categoria : {std::string_view("1A"), std::string_view("2A")}) {
+        const auto bytes = try_read_bytes(store_paths(paths, categoria).lib_banda);
+        if (!bytes)
+            continue;
+        for (std::string_view riga : split_line_views(*bytes)) {
+            const auto km = static_cast<long long>(val(campo(riga, 31, 5)));
+            if (km <= dx.km)
+                continue;
+            dx.km = km;
+            dx.proprietario = trim(campo(riga, 1, 12));
+            dx.lavorato = trim(campo(riga, 13, 12));
+            dx.locatore_lavorato = trim(campo(riga, 25, 6));
+        }
+    }
+    for (std::string_view nome : {volpe::names::kClassifica1A, volpe::names::kClassifica2A}) {
+        const auto bytes = try_read_bytes(paths.in_field_day(nome));
+        if (!bytes)
+            continue;
+        for (std::string_view riga : split_line_views(*bytes))
+            if (trim_view(campo(riga, 1, 12)) == dx.proprietario)
+                dx.locatore_proprietario = std::string(campo(riga, 14, 6));
+    }
+    return dx;
+}
+
+std::string messaggio_dx(const QsoPiuLungo& dx) {
+    return " Il proprietario del DX in 144 Mhz \xE8  " + dx.proprietario + "  " + dx.locatore_proprietario +
+           "  che ha collegato  " + dx.lavorato + " nel locator " + dx.locatore_lavorato + "  qrb =  " +
+           num_plain(static_cast<double>(dx.km));
+}
+
+bool mostra_qso_piu_lungo(const ContestPaths& paths, Dialogs& dialogs) {
+    std::string testo;
+    try {
+        testo = messaggio_dx(cerca_qso_piu_lungo(paths));
+    } catch (const std::exception& e) {
+        dialogs.message(errore_imprevisto(e, 200, kCodaDx));
+        return false;
+    }
+    dialogs.message(testo);
+    return true;
+}
+
+} // namespace volpe::stats
