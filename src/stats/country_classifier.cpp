@@ -97,7 +97,9 @@ const std::vector<RegolaEstera>& regole_estere() {
     return regole;
 }
 
-Posto italia(std::string_view area) { return Posto{Gruppo::Italia, riga_italia(area)}; }
+Posto italia(std::string_view area) {
+    return Posto{Gruppo::Italia, riga_italia(area)};
+}
 
 // The Italian rules; nullopt-like `false` when none holds.
 bool classifica_italiano(std::string_view c, Posto& posto) {
@@ -151,10 +153,18 @@ ConteggiPaesi conta_call_per_paese(const std::vector<std::string>& calls) {
             ++conta.portatili;
         const Posto posto = classifica_call(c);
         switch (posto.gruppo) {
-        case Gruppo::Italia: ++conta.italia[posto.riga]; break;
-        case Gruppo::Estero: ++conta.estero[posto.riga]; break;
-        case Gruppo::Altri: ++conta.altri; break;
-        case Gruppo::Accantonato: ++conta.accantonati; break;
+        case Gruppo::Italia:
+            ++conta.italia[posto.riga];
+            break;
+        case Gruppo::Estero:
+            ++conta.estero[posto.riga];
+            break;
+        case Gruppo::Altri:
+            ++conta.altri;
+            break;
+        case Gruppo::Accantonato:
+            ++conta.accantonati;
+            break;
         }
     }
     return conta;

@@ -16,8 +16,9 @@ namespace volpe::stats {
 inline constexpr std::array<std::string_view, 14> kAreeItalia = {
     "I 0", "I 1", "IX1", "I 2", "I 3", "IN3", "IV3", "I 4", "I 5", "I 6", "I 7", "I 8", "IT9", "IS0"};
 inline constexpr std::array<std::string_view, 34> kPaesiEsteri = {
-    "EA", "F",  "HB9", "DL", "OE", "SP", "OK", "OM", "HG", "S 5", "9 A", "E 7", "Z 3", "YU", "LX", "PA", "ON",
-    "YO", "LZ", "SV",  "UT", "G",  "UA", "LY", "YL", "ER", "SM",  "EU",  "OZ",  "EI",  "T7", "ZA", "3A", "HB0"};
+    "EA",  "F",  "HB9", "DL", "OE", "SP", "OK", "OM", "HG", "S 5", "9 A", "E 7",
+    "Z 3", "YU", "LX",  "PA", "ON", "YO", "LZ", "SV", "UT", "G",   "UA",  "LY",
+    "YL",  "ER", "SM",  "EU", "OZ", "EI", "T7", "ZA", "3A", "HB0"};
 
 enum class Gruppo { Italia, Estero, Altri, Accantonato };
 

@@ -48,8 +48,8 @@ QsoPiuLungo cerca_qso_piu_lungo(const ContestPaths& paths) {
 
 std::string messaggio_dx(const QsoPiuLungo& dx) {
     return " Il proprietario del DX in 144 Mhz \xE8  " + dx.proprietario + "  " + dx.locatore_proprietario +
-           "  che ha collegato  " + dx.lavorato + " nel locator " + dx.locatore_lavorato + "  qrb =  " +
-           num_plain(static_cast<double>(dx.km));
+           "  che ha collegato  " + dx.lavorato + " nel locator " + dx.locatore_lavorato +
+           "  qrb =  " + num_plain(static_cast<double>(dx.km));
 }
 
 bool mostra_qso_piu_lungo(const ContestPaths& paths, Dialogs& dialogs) {

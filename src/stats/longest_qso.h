@@ -12,7 +12,7 @@ namespace volpe::stats {
 inline constexpr std::string_view kCodaDx = "     nella routine 144 Mhz";
 
 struct QsoPiuLungo {
-    long long km = 0;        // 0 when no QSO has a distance
+    long long km = 0;         // 0 when no QSO has a distance
     std::string proprietario; // blanks at both ends removed
     std::string lavorato;
     std::string locatore_lavorato;

@@ -28,7 +28,9 @@ std::string_view campo(std::string_view riga, std::size_t inizio, std::size_t lu
     return riga.substr(inizio - 1, lunghezza);
 }
 
-long long distanza(std::string_view riga) { return static_cast<long long>(val(campo(riga, 31, 5))); }
+long long distanza(std::string_view riga) {
+    return static_cast<long long>(val(campo(riga, 31, 5)));
+}
 
 // The declared QSO counts of a classification, its header line left out; a missing file adds nothing.
 std::optional<long long> qso_dichiarati(const std::filesystem::path& file) {

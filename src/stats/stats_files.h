@@ -21,7 +21,7 @@ inline constexpr std::string_view kTempiTotali = "tempi_totali.txt";
 // The four files the window's exit deletes, in the order it deletes them (Tuttilocatori.txt stays until the
 // program ends).
 inline constexpr std::array<std::string_view, 4> kFileDellaFinestra = {names::kNoDoppi, names::kLocNoDoppi,
-                                                                      names::kQuadrati, names::kCampi};
+                                                                       names::kQuadrati, names::kCampi};
 
 // Deletes those four files by their exact paths; a missing one is skipped. Throws VolpeError 75 when one
 // exists but cannot be removed.

@@ -15,10 +15,14 @@ struct Caso {
 
 std::string etichetta(const Posto& p) {
     switch (p.gruppo) {
-    case Gruppo::Italia: return std::string(kAreeItalia.at(p.riga));
-    case Gruppo::Estero: return std::string(kPaesiEsteri.at(p.riga));
-    case Gruppo::Altri: return "altri";
-    case Gruppo::Accantonato: return "";
+    case Gruppo::Italia:
+        return std::string(kAreeItalia.at(p.riga));
+    case Gruppo::Estero:
+        return std::string(kPaesiEsteri.at(p.riga));
+    case Gruppo::Altri:
+        return "altri";
+    case Gruppo::Accantonato:
+        return "";
     }
     return "?";
 }
@@ -36,13 +40,13 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Caso{"IK1ABC/IT9", "IT9"}, Caso{"IT9/IK1ABC", "IT9"}, Caso{"IK1ABC/8", "I 8"},
                       Caso{"IK1A/8", "I 1"}, Caso{"IK2ABC/P", "I 2"}, Caso{"IM0ABC", "IS0"},
                       Caso{"IK1ABC/IM0", "IS0"}, Caso{"IT9ABC", "IT9"}, Caso{"IZ0ABC", "I 0"},
-                      Caso{"IN3ABC", "IN3"}, Caso{"IV3ABC", "IV3"}, Caso{"IX1ABC", "IX1"}, Caso{"I1ABC/P", "I 1"},
-                      Caso{"IARU", "altri"}, Caso{"HB0AB", "HB0"}, Caso{"HB9AB", "HB9"}, Caso{"HE7AB", "HB9"},
-                      Caso{"DK5AB", "DL"}, Caso{"M0ABC", "G"}, Caso{"2E0ABC", "G"}, Caso{"G4ABC", "G"},
-                      Caso{"R3AB", "UA"}, Caso{"UA3AB", "UA"}, Caso{"UR5ABC", "UT"}, Caso{"TK5AB", "F"},
-                      Caso{"EI2AB", "EI"}, Caso{"E73AB", "E 7"}, Caso{"4O3A", "altri"}, Caso{"4N7AB", "YU"},
-                      Caso{"OH2AB", "altri"}, Caso{"HV0A", ""}, Caso{"1A0KM", ""}, Caso{"DL1ABC/P", "DL"},
-                      Caso{"", "altri"}, Caso{"ik1abc", "altri"}));
+                      Caso{"IN3ABC", "IN3"}, Caso{"IV3ABC", "IV3"}, Caso{"IX1ABC", "IX1"},
+                      Caso{"I1ABC/P", "I 1"}, Caso{"IARU", "altri"}, Caso{"HB0AB", "HB0"},
+                      Caso{"HB9AB", "HB9"}, Caso{"HE7AB", "HB9"}, Caso{"DK5AB", "DL"}, Caso{"M0ABC", "G"},
+                      Caso{"2E0ABC", "G"}, Caso{"G4ABC", "G"}, Caso{"R3AB", "UA"}, Caso{"UA3AB", "UA"},
+                      Caso{"UR5ABC", "UT"}, Caso{"TK5AB", "F"}, Caso{"EI2AB", "EI"}, Caso{"E73AB", "E 7"},
+                      Caso{"4O3A", "altri"}, Caso{"4N7AB", "YU"}, Caso{"OH2AB", "altri"}, Caso{"HV0A", ""},
+                      Caso{"1A0KM", ""}, Caso{"DL1ABC/P", "DL"}, Caso{"", "altri"}, Caso{"ik1abc", "altri"}));
 
 TEST(ContaCallPerPaese, CountsSlashesBesideTheAreaAndSetsAsideHvAnd1a) {
     const auto conta = conta_call_per_paese(
@@ -89,8 +93,7 @@ TEST_P(PaesiAttivi, CountsListedCountriesOthersAsOneAndItalyFromTwoCalls) {
 
 INSTANTIATE_TEST_SUITE_P(Casi, PaesiAttivi,
                          ::testing::Values(CasoPaesi{{"I1ABC", "I2ABC"}, 1}, CasoPaesi{{"I1ABC"}, 0},
-                                           CasoPaesi{{"OH2AB", "4O3A"}, 1},
-                                           CasoPaesi{{"HV0A", "1A0KM"}, 0},
+                                           CasoPaesi{{"OH2AB", "4O3A"}, 1}, CasoPaesi{{"HV0A", "1A0KM"}, 0},
                                            CasoPaesi{{"I1ABC", "I2ABC", "DL1AB", "OE1AB", "OH2AB"}, 4}));
 
 } // namespace

@@ -1,9 +1,9 @@
 #include "stats/hour_report.h"
 
 #include "common/line_file.h"
-#include "support/scripted_dialogs.h"
 #include "stats/stats_files.h"
 #include "stats_fixture.h"
+#include "support/scripted_dialogs.h"
 
 namespace volpe::test {
 namespace {
@@ -17,7 +17,9 @@ std::string zone(std::string_view label, char a, char b, char c) {
     return std::string(label) + std::string(11, ' ') + a + gap + b + gap + c + " ";
 }
 
-std::string qso_at(std::string_view hhmm) { return "261214;" + std::string(hhmm) + ";IK2XYZ;1;59;001;59;001;;JN45AA;120;;;;"; }
+std::string qso_at(std::string_view hhmm) {
+    return "261214;" + std::string(hhmm) + ";IK2XYZ;1;59;001;59;001;;JN45AA;120;;;;";
+}
 
 using HourReport = StatsTest;
 
@@ -51,7 +53,8 @@ TEST(HourCount, CountsEachLineInTheHourOfItsCharactersEightAndNine) {
                           Caso{qso_at("x612"), -1}}) {
         const auto conta = stats::conta_qso_ora(c.riga + "\r\n", "");
         for (int h = 0; h < 24; ++h)
-            EXPECT_EQ(conta.fissi[static_cast<std::size_t>(h)], h == c.ora ? 1 : 0) << c.riga << " hour " << h;
+            EXPECT_EQ(conta.fissi[static_cast<std::size_t>(h)], h == c.ora ? 1 : 0)
+                << c.riga << " hour " << h;
     }
 }
 

@@ -1,7 +1,7 @@
 #include "stats/longest_qso.h"
 
-#include "support/scripted_dialogs.h"
 #include "stats_fixture.h"
+#include "support/scripted_dialogs.h"
 
 #include <filesystem>
 
@@ -16,8 +16,9 @@ TEST_F(LongestQso, ATieAcrossTheCategoriesNamesThe1aQsoWithTheOwnersLocator) {
     classification(volpe::names::kClassifica1A, {cla_line("I1ABC", "JN45AA", "10")});
     classification(volpe::names::kClassifica2A, {cla_line("I4ZZZ/P", "JN54AA", "10")});
     ScriptedDialogs dialogs;
-    dialogs.expect_message(" Il proprietario del DX in 144 Mhz \xE8  I1ABC  JN45AA  che ha collegato  OE3XY nel "
-                           "locator JN88AA  qrb =  640");
+    dialogs.expect_message(
+        " Il proprietario del DX in 144 Mhz \xE8  I1ABC  JN45AA  che ha collegato  OE3XY nel "
+        "locator JN88AA  qrb =  640");
     EXPECT_TRUE(stats::mostra_qso_piu_lungo(paths, dialogs));
     dialogs.verify();
 }
@@ -31,12 +32,14 @@ TEST_F(LongestQso, ALaterClassificationRowGivesTheLocatorAndAnOwnerInNeitherHasN
     std::filesystem::remove(paths.in_field_day(volpe::names::kClassifica1A));
     std::filesystem::remove(paths.in_field_day(volpe::names::kClassifica2A));
     EXPECT_EQ(stats::messaggio_dx(stats::cerca_qso_piu_lungo(paths)),
-              " Il proprietario del DX in 144 Mhz \xE8  I4ZZZ    che ha collegato  F5AB nel locator JN03AA  qrb =  700");
+              " Il proprietario del DX in 144 Mhz \xE8  I4ZZZ    che ha collegato  F5AB nel locator JN03AA  "
+              "qrb =  700");
 }
 
 TEST_F(LongestQso, BothLibrariesMissingGiveEmptyCallsAndDistanceZero) {
     ScriptedDialogs dialogs;
-    dialogs.expect_message(" Il proprietario del DX in 144 Mhz \xE8      che ha collegato   nel locator   qrb =  0");
+    dialogs.expect_message(
+        " Il proprietario del DX in 144 Mhz \xE8      che ha collegato   nel locator   qrb =  0");
     EXPECT_TRUE(stats::mostra_qso_piu_lungo(paths, dialogs));
     dialogs.verify();
 }

@@ -1,8 +1,8 @@
 #include "stats/statistics_run.h"
 
-#include "support/scripted_dialogs.h"
 #include "stats/stats_files.h"
 #include "stats_fixture.h"
+#include "support/scripted_dialogs.h"
 
 #include <filesystem>
 #include <optional>
@@ -17,9 +17,11 @@ class StatisticsRun : public StatsTest {
 protected:
     // Two categories: I1ABC and I1ABC/P are two calls, DL1AB and dl1ab two texts, one QSO without a distance.
     void small_contest() {
-        library("1A", {lib_line("I1ABC", "I1ABC/P", "JN61FV", "100"), lib_line("I1ABC", "DL1AB", "JN45AA", "300"),
-                       lib_line("I2XYZ", "I1ABC", "JN46AA", "")});
-        library("2A", {lib_line("I1ABC/P", "I2XYZ", "JN45AB", "1099"), lib_line("I1ABC/P", "dl1ab", "JN45AA", "50")});
+        library("1A",
+                {lib_line("I1ABC", "I1ABC/P", "JN61FV", "100"), lib_line("I1ABC", "DL1AB", "JN45AA", "300"),
+                 lib_line("I2XYZ", "I1ABC", "JN46AA", "")});
+        library("2A", {lib_line("I1ABC/P", "I2XYZ", "JN45AB", "1099"),
+                       lib_line("I1ABC/P", "dl1ab", "JN45AA", "50")});
         classification(volpe::names::kClassifica1A,
                        {cla_line("I1ABC", "JN45AA", "120"), cla_line("I2XYZ", "JN45AB", "")});
         classification(volpe::names::kClassifica2A, {cla_line("I1ABC/P", "JN61FV", "30")});
@@ -54,9 +56,9 @@ TEST_F(StatisticsRun, WritesTheWorkFilesAndTheFiguresOfASmallContest) {
     EXPECT_EQ(f.campi, 1);
     EXPECT_EQ(f.classi, (std::array<long long, 7>{0, 1, 0, 0, 0, 1, 3}));
     EXPECT_EQ(f.conteggi.portatili, 1);
-    EXPECT_EQ(f.conteggi.altri, 1);          // dl1ab
-    EXPECT_EQ(f.griglie.totale_italia, 3);   // I1ABC, I1ABC/P, I2XYZ
-    EXPECT_EQ(f.griglie.paesi_attivi, 3);    // DL, the others, Italy
+    EXPECT_EQ(f.conteggi.altri, 1);        // dl1ab
+    EXPECT_EQ(f.griglie.totale_italia, 3); // I1ABC, I1ABC/P, I2XYZ
+    EXPECT_EQ(f.griglie.paesi_attivi, 3);  // DL, the others, Italy
     ASSERT_TRUE(f.tempi.has_value());
     EXPECT_EQ(f.tempi->size(), 13u);
     EXPECT_TRUE(dialogs.shown().empty());
@@ -67,11 +69,13 @@ TEST_F(StatisticsRun, ASecondRunGivesTheSameFilesAndFigures) {
     ScriptedDialogs dialogs;
     const auto first = stats::calcola_statistiche(paths, dialogs);
     std::vector<std::string> files;
-    for (auto name : {sn::kNoDoppi, sn::kLocNoDoppi, sn::kQuadrati, sn::kCampi, sn::kTuttiLocatori, sn::kTempi})
+    for (auto name :
+         {sn::kNoDoppi, sn::kLocNoDoppi, sn::kQuadrati, sn::kCampi, sn::kTuttiLocatori, sn::kTempi})
         files.push_back(field_day_file(name));
     const auto second = stats::calcola_statistiche(paths, dialogs);
     std::size_t i = 0;
-    for (auto name : {sn::kNoDoppi, sn::kLocNoDoppi, sn::kQuadrati, sn::kCampi, sn::kTuttiLocatori, sn::kTempi})
+    for (auto name :
+         {sn::kNoDoppi, sn::kLocNoDoppi, sn::kQuadrati, sn::kCampi, sn::kTuttiLocatori, sn::kTempi})
         EXPECT_EQ(field_day_file(name), files[i++]) << name;
     EXPECT_EQ(second.call_nodoppi, first.call_nodoppi);
     EXPECT_EQ(second.qso_totale, first.qso_totale);
@@ -143,8 +147,9 @@ TEST_F(StatisticsRun, SixteenThousandLibraryLinesPassAndOneMoreStopsTheRun) {
         bool ferma;
         bool distanze_mostrate; // a stop after the 2A library still shows the distances
     };
-    for (const Caso& c : {Caso{16000, 0, false, true}, Caso{8000, 8000, false, true}, Caso{16001, 0, true, false},
-                          Caso{8000, 8001, true, true}, Caso{16001, 5, true, false}}) {
+    for (const Caso& c :
+         {Caso{16000, 0, false, true}, Caso{8000, 8000, false, true}, Caso{16001, 0, true, false},
+          Caso{8000, 8001, true, true}, Caso{16001, 5, true, false}}) {
         library("1A", std::vector<std::string>(c.fissi, lib_line("I1ABC", "I2XYZ", "JN45AA", "123")));
         library("2A", std::vector<std::string>(c.portatili, lib_line("I3ABC", "I4XYZ", "JN55AA", "7")));
         ScriptedDialogs dialogs;
@@ -182,10 +187,11 @@ TEST_F(StatisticsRun, AWorkFileThatCannotBeWrittenGivesTheTrapMessageAndLeavesNo
     EXPECT_EQ(f.esito, EsitoStatistica::Errore);
     ASSERT_EQ(dialogs.texts().size(), 1u);
     EXPECT_EQ(dialogs.texts()[0].rfind(" errore imprevisto numero: ", 0), 0u) << dialogs.texts()[0];
-    EXPECT_NE(dialogs.texts()[0].find(" nella linea : 203     Contatta il fornitore del software"), std::string::npos);
+    EXPECT_NE(dialogs.texts()[0].find(" nella linea : 203     Contatta il fornitore del software"),
+              std::string::npos);
     EXPECT_EQ(entries(paths.field_day()),
-              (std::vector<std::string>{".volpe_work", "144nodoppi.txt", "1A", "1A Stazioni Fisse 144M.cla", "2A",
-                                        "2A Stazioni Portatili 144M.cla"}));
+              (std::vector<std::string>{".volpe_work", "144nodoppi.txt", "1A", "1A Stazioni Fisse 144M.cla",
+                                        "2A", "2A Stazioni Portatili 144M.cla"}));
 }
 
 TEST_F(StatisticsRun, LeavingTheWindowDeletesExactlyItsFourFiles) {
@@ -196,7 +202,8 @@ TEST_F(StatisticsRun, LeavingTheWindowDeletesExactlyItsFourFiles) {
     stats::elimina_file_di_lavoro(paths);
     for (auto name : stats::kFileDellaFinestra)
         EXPECT_FALSE(std::filesystem::exists(paths.in_field_day(name))) << name;
-    for (auto name : {sn::kTuttiLocatori, sn::kTempi, sn::kTempiTotali, std::string_view("144nodoppi.txt.bak")})
+    for (auto name :
+         {sn::kTuttiLocatori, sn::kTempi, sn::kTempiTotali, std::string_view("144nodoppi.txt.bak")})
         EXPECT_TRUE(std::filesystem::exists(paths.in_field_day(name))) << name;
     stats::elimina_file_di_lavoro(paths); // nothing left to delete: no failure
 }
