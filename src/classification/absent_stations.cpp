@@ -20,7 +20,8 @@ namespace {
 
 // The order of every list: letters without regard to case, then the exact text.
 void ordina(std::vector<std::string>& righe) {
-    std::sort(righe.begin(), righe.end(), [](const std::string& a, const std::string& b) { return less_ci(a, b); });
+    std::sort(righe.begin(), righe.end(),
+              [](const std::string& a, const std::string& b) { return less_ci(a, b); });
 }
 
 std::string_view campo(std::string_view riga, std::size_t inizio, std::size_t lunghezza) {
@@ -29,7 +30,9 @@ std::string_view campo(std::string_view riga, std::size_t inizio, std::size_t lu
     return riga.substr(inizio - 1, lunghezza);
 }
 
-std::string intero(long long n) { return num_plain(static_cast<double>(n)); }
+std::string intero(long long n) {
+    return num_plain(static_cast<double>(n));
+}
 
 // A serial of four digits keeps its last three (1234 counts as 234).
 std::string progressivo_normale(std::string_view campo_numero) {
@@ -39,7 +42,9 @@ std::string progressivo_normale(std::string_view campo_numero) {
     return n;
 }
 
-std::string leggi_o_vuoto(const std::filesystem::path& file) { return try_read_bytes(file).value_or(std::string()); }
+std::string leggi_o_vuoto(const std::filesystem::path& file) {
+    return try_read_bytes(file).value_or(std::string());
+}
 
 void limite(std::size_t righe, std::size_t massimo, const std::filesystem::path& file) {
     if (righe > massimo)
@@ -63,7 +68,8 @@ RisultatoAssenti cerca_assenti(std::string_view partecipanti, std::string_view l
     for (std::string_view riga : split_line_views(partecipanti))
         stazioni.insert(trim(campo(riga, 1, 12)));
 
-    // The QSOs with each Italian call (a call beginning with an upper-case "I"), counted by its 12 characters.
+    // The QSOs with each Italian call (a call beginning with an upper-case "I"), counted by its 12
+    // characters.
     RisultatoAssenti r;
     std::unordered_map<std::string, long long> qso_per_call;
     for (std::string_view libreria : {libreria_1a, libreria_2a})
@@ -120,7 +126,9 @@ std::optional<RisultatoAssenti> verifica_assenti(const ContestPaths& paths, Dial
     }
 }
 
-std::string call_della_riga(std::string_view riga) { return trim(campo(riga, 4, 15)); }
+std::string call_della_riga(std::string_view riga) {
+    return trim(campo(riga, 4, 15));
+}
 
 LogRicostruito ricostruisci_log(std::string_view call, std::string_view pool_1a, std::string_view pool_2a) {
     LogRicostruito log;
@@ -175,7 +183,9 @@ void posiziona(LogRicostruito& log, const std::optional<std::vector<std::string>
         if (static_cast<long long>(val(campo(righe[i], 105, 8))) < log.punteggio) {
             const auto p = static_cast<long long>(i);
             log.posizione = intero(p) + " su " + intero(stazioni);
-            log.colore = p < 4 ? ColorePosizione::Verde : p < 6 ? ColorePosizione::Giallo : ColorePosizione::Finestra;
+            log.colore = p < 4   ? ColorePosizione::Verde
+                         : p < 6 ? ColorePosizione::Giallo
+                                 : ColorePosizione::Finestra;
             break;
         }
     }
@@ -207,12 +217,14 @@ std::optional<LogRicostruito> rebuild(const ContestPaths& paths, std::string_vie
 }
 
 std::vector<std::string> righe_log_salvato(const LogRicostruito& log, std::string_view nome_contest) {
-    std::vector<std::string> righe = {" Contest " + std::string(nome_contest), " Log ricostruito di " + log.call, "",
-                                      "prog  freq   call colleg. call missing locat      qrb", std::string(65, '-')};
+    std::vector<std::string> righe = {
+        " Contest " + std::string(nome_contest), " Log ricostruito di " + log.call, "",
+        "prog  freq   call colleg. call missing locat      qrb", std::string(65, '-')};
     righe.insert(righe.end(), log.righe.begin(), log.righe.end());
     righe.emplace_back(65, '-');
     if (log.punteggio != 0)
-        righe.push_back(" Punteggio teorico " + intero(log.punteggio) + " Posizione teorica " + log.posizione);
+        righe.push_back(" Punteggio teorico " + intero(log.punteggio) + " Posizione teorica " +
+                        log.posizione);
     return righe;
 }
 

@@ -41,16 +41,16 @@ inline constexpr std::string_view kLogPrn = "log assente.prn";
 std::string percentuale(long long parte, long long totale);
 
 struct RisultatoAssenti {
-    std::vector<std::string> libreria;   // every Italian call worked: call (12), "   ", its QSO count
-    std::vector<std::string> assenti;    // the same rows of the calls that sent no log
-    std::vector<std::string> ordinati;   // count right-aligned in 3, "    ", call (12): by count, then call
-    std::vector<std::string> senza_log;  // the lines of "Call che NON hanno inviato log.txt"
-    long long qso_ita = 0;               // Q: QSOs with Italian calls
-    long long call_totali = 0;           // T
-    long long call_con_log = 0;          // L
-    long long call_assenti = 0;          // A
-    std::string perc_con_log;            // L / T, empty when T is 0
-    std::string perc_assenti;            // A / T, empty when T is 0
+    std::vector<std::string> libreria;  // every Italian call worked: call (12), "   ", its QSO count
+    std::vector<std::string> assenti;   // the same rows of the calls that sent no log
+    std::vector<std::string> ordinati;  // count right-aligned in 3, "    ", call (12): by count, then call
+    std::vector<std::string> senza_log; // the lines of "Call che NON hanno inviato log.txt"
+    long long qso_ita = 0;              // Q: QSOs with Italian calls
+    long long call_totali = 0;          // T
+    long long call_con_log = 0;         // L
+    long long call_assenti = 0;         // A
+    std::string perc_con_log;           // L / T, empty when T is 0
+    std::string perc_assenti;           // A / T, empty when T is 0
 };
 
 // The search from the contents of the station list and of both libraries (1A first).

@@ -22,7 +22,8 @@ std::string lib_line(std::string_view owner, std::string_view worked) {
 }
 
 // A pool line: the QSO record, then the owner's locator and call.
-std::string pool_line(std::string_view owner, std::string_view worked, std::string_view serial, std::string_view km) {
+std::string pool_line(std::string_view owner, std::string_view worked, std::string_view serial,
+                      std::string_view km) {
     return "261214;0630;" + std::string(worked) + ";1;59;001;59;" + std::string(serial) + ";;JN45AA;" +
            std::string(km) + ";;;;JN54AB" + fit(owner, 12);
 }
@@ -61,16 +62,16 @@ TEST_F(AbsentStations, ListsCountsAndFilesOfASmallContest) {
     const auto r = verifica_assenti(paths, dialogs);
     ASSERT_TRUE(r.has_value());
     EXPECT_EQ(slurp(paths.in_field_day(an::kCallLoggati)), "I2BBB          1\r\n"
-                                                              "I3NINE         9\r\n"
-                                                              "I4TEN          10\r\n"
-                                                              "IQ9ABC         1\r\n"
-                                                              "IQ9ABC/P       1\r\n");
+                                                           "I3NINE         9\r\n"
+                                                           "I4TEN          10\r\n"
+                                                           "IQ9ABC         1\r\n"
+                                                           "IQ9ABC/P       1\r\n");
     EXPECT_EQ(slurp(paths.in_field_day(an::kCallAssenti)), "I3NINE         9\r\n"
-                                                              "I4TEN          10\r\n"
-                                                              "IQ9ABC/P       1\r\n");
+                                                           "I4TEN          10\r\n"
+                                                           "IQ9ABC/P       1\r\n");
     EXPECT_EQ(slurp(paths.in_field_day(an::kCallSenzaLog)), "  1      IQ9ABC/P    \r\n"
-                                                               "  9      I3NINE      \r\n"
-                                                               " 10      I4TEN       \r\n");
+                                                            "  9      I3NINE      \r\n"
+                                                            " 10      I4TEN       \r\n");
     EXPECT_EQ(r->ordinati, (std::vector<std::string>{"  1    IQ9ABC/P    ", "  9    I3NINE      ",
                                                      " 10    I4TEN       "}));
     EXPECT_EQ(r->qso_ita, 22);
@@ -92,8 +93,8 @@ TEST(Percentuale, OneDecimalWithTheDecimalComma) {
         long long parte, totale;
         const char* testo;
     };
-    for (const Caso& c : {Caso{4, 10, "40,0%"}, Caso{6, 10, "60,0%"}, Caso{1, 3, "33,3%"}, Caso{2, 3, "66,7%"},
-                          Caso{0, 5, "0,0%"}, Caso{5, 5, "100,0%"}, Caso{3, 0, ""}})
+    for (const Caso& c : {Caso{4, 10, "40,0%"}, Caso{6, 10, "60,0%"}, Caso{1, 3, "33,3%"},
+                          Caso{2, 3, "66,7%"}, Caso{0, 5, "0,0%"}, Caso{5, 5, "100,0%"}, Caso{3, 0, ""}})
         EXPECT_EQ(percentuale(c.parte, c.totale), c.testo) << c.parte << "/" << c.totale;
 }
 
@@ -118,7 +119,8 @@ TEST_F(AbsentStations, MoreStationLinesThanTheLimitStopWithTheTrapMessage) {
     dialogs.expect_message(ScriptedDialogs::kAny);
     EXPECT_FALSE(verifica_assenti(paths, dialogs).has_value());
     dialogs.verify();
-    EXPECT_EQ(dialogs.texts().at(0).rfind(" errore imprevisto numero: 9 nella linea : 0" + std::string(kCodaAssenti), 0),
+    EXPECT_EQ(dialogs.texts().at(0).rfind(
+                  " errore imprevisto numero: 9 nella linea : 0" + std::string(kCodaAssenti), 0),
               0u);
     EXPECT_FALSE(std::filesystem::exists(paths.in_field_day(an::kCallLoggati)));
 }
@@ -137,13 +139,13 @@ protected:
 // Rows in text order, so serial 10 lists before 9; QZ9ABC/P is another station.
 TEST_F(RebuiltLog, RowsTotalsAverageAndScoreOfTheAbsentStation) {
     pools();
-    const auto log = ricostruisci_log(call_della_riga("  3    QZ9ABC      "), slurp(store_paths(paths, "1A").somma_qso),
-                                      slurp(store_paths(paths, "2A").somma_qso));
+    const auto log =
+        ricostruisci_log(call_della_riga("  3    QZ9ABC      "), slurp(store_paths(paths, "1A").somma_qso),
+                         slurp(store_paths(paths, "2A").somma_qso));
     EXPECT_EQ(log.call, "QZ9ABC");
-    EXPECT_EQ(log.righe,
-              (std::vector<std::string>{"057  144 ita  I3CCC/P     QZ9ABC      JN45AA     200",
-                                        "10  144 ita  I4DDD       QZ9ABC      JN45AA     250",
-                                        "9  144 ita  I1AAA       QZ9ABC      JN45AA     100"}));
+    EXPECT_EQ(log.righe, (std::vector<std::string>{"057  144 ita  I3CCC/P     QZ9ABC      JN45AA     200",
+                                                   "10  144 ita  I4DDD       QZ9ABC      JN45AA     250",
+                                                   "9  144 ita  I1AAA       QZ9ABC      JN45AA     100"}));
     EXPECT_EQ(log.qso, 3);
     EXPECT_EQ(log.km, 550);
     EXPECT_EQ(log.media, 183);
@@ -176,7 +178,8 @@ TEST(Posizione, ThePlaceOfTheTheoreticalScoreIn1a) {
     const std::vector<Caso> casi = {
         {std::vector<long long>{5000}, true, 10431, "1 su 1", C::Verde, false},
         {std::vector<long long>{20000, 15000, 12000, 5000}, true, 10431, "4 su 4", C::Giallo, false},
-        {std::vector<long long>{20000, 15000, 12000, 11000, 10500, 5000}, true, 10431, "6 su 6", C::Finestra, false},
+        {std::vector<long long>{20000, 15000, 12000, 11000, 10500, 5000}, true, 10431, "6 su 6", C::Finestra,
+         false},
         {std::vector<long long>{10431, 5000}, true, 10431, "2 su 2", C::Verde, false},
         {std::vector<long long>{20000, 15000}, true, 10431, "2 su 2", C::Finestra, false},
         {std::vector<long long>{20000}, true, 0, "", C::Finestra, false},
