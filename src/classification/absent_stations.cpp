@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <memory>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -20,8 +21,7 @@ namespace {
 
 // The order of every list: letters without regard to case, then the exact text.
 void ordina(std::vector<std::string>& righe) {
-    std::sort(righe.begin(), righe.end(),
-              [](const std::string& a, const std::string& b) { return less_ci(a, b); });
+    sort_ci(righe);
 }
 
 std::string_view campo(std::string_view riga, std::size_t inizio, std::size_t lunghezza) {
@@ -44,6 +44,17 @@ std::string progressivo_normale(std::string_view campo_numero) {
 
 std::string leggi_o_vuoto(const std::filesystem::path& file) {
     return try_read_bytes(file).value_or(std::string());
+}
+
+// The number of lines split_line_views gives, without building them.
+std::size_t conta_righe(std::string_view bytes) {
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < bytes.size(); ++i)
+        if (bytes[i] == '\n' || (bytes[i] == '\r' && (i + 1 == bytes.size() || bytes[i + 1] != '\n')))
+            ++n;
+    if (!bytes.empty() && bytes.back() != '\n' && bytes.back() != '\r')
+        ++n;
+    return n;
 }
 
 void limite(std::size_t righe, std::size_t massimo, const std::filesystem::path& file) {
@@ -69,19 +80,24 @@ RisultatoAssenti cerca_assenti(std::string_view partecipanti, std::string_view l
         stazioni.insert(trim(campo(riga, 1, 12)));
 
     // The QSOs with each Italian call (a call beginning with an upper-case "I"), counted by its 12
-    // characters.
+    // characters; the keys are views into the libraries, a field cut short by its line being padded apart.
     RisultatoAssenti r;
-    std::unordered_map<std::string, long long> qso_per_call;
+    std::unordered_map<std::string_view, long long> qso_per_call;
+    std::vector<std::unique_ptr<std::string>> corti;
     for (std::string_view libreria : {libreria_1a, libreria_2a})
         for (std::string_view riga : split_line_views(libreria)) {
-            const std::string_view lavorato = campo(riga, 13, 12);
+            std::string_view lavorato = campo(riga, 13, 12);
             if (lavorato.empty() || lavorato.front() != 'I')
                 continue;
-            ++qso_per_call[fit(lavorato, 12)];
+            if (lavorato.size() < 12) {
+                corti.push_back(std::make_unique<std::string>(fit(lavorato, 12)));
+                lavorato = *corti.back();
+            }
+            ++qso_per_call[lavorato];
             ++r.qso_ita;
         }
     for (const auto& [call, qso] : qso_per_call)
-        r.libreria.push_back(call + "   " + intero(qso));
+        r.libreria.push_back(std::string(call) + "   " + intero(qso));
     ordina(r.libreria);
 
     for (const auto& riga : r.libreria)
@@ -94,9 +110,13 @@ RisultatoAssenti cerca_assenti(std::string_view partecipanti, std::string_view l
     r.perc_con_log = percentuale(r.call_con_log, r.call_totali);
 
     // Count right-aligned in three characters first, so the list order is by count, then by call.
+    // The absent rows are already in list order by call, and the count holds no letter: the list order of
+    // the new rows is a stable sort by the count text alone.
     for (const auto& riga : r.assenti)
         r.ordinati.push_back(right(riga, 3) + "    " + std::string(campo(riga, 1, 12)));
-    ordina(r.ordinati);
+    std::stable_sort(r.ordinati.begin(), r.ordinati.end(), [](const std::string& a, const std::string& b) {
+        return std::string_view(a).substr(0, 3) < std::string_view(b).substr(0, 3);
+    });
     for (const auto& riga : r.ordinati)
         r.senza_log.push_back(left(riga, 3) + "    " + right(riga, 14));
     return r;
@@ -108,12 +128,12 @@ std::optional<RisultatoAssenti> verifica_assenti(const ContestPaths& paths, Dial
     try {
         const auto file_stazioni = store_paths(paths, "1A").partecipanti_ita;
         const std::string partecipanti = leggi_o_vuoto(file_stazioni);
-        limite(split_line_views(partecipanti).size(), kMaxRigheStazioni, file_stazioni);
+        limite(conta_righe(partecipanti), kMaxRigheStazioni, file_stazioni);
         const auto file_1a = store_paths(paths, "1A").lib_banda;
         const auto file_2a = store_paths(paths, "2A").lib_banda;
         const std::string lib_1a = leggi_o_vuoto(file_1a);
         const std::string lib_2a = leggi_o_vuoto(file_2a);
-        limite(split_line_views(lib_1a).size() + split_line_views(lib_2a).size(), kMaxRigheLibreria, file_2a);
+        limite(conta_righe(lib_1a) + conta_righe(lib_2a), kMaxRigheLibreria, file_2a);
 
         auto r = cerca_assenti(partecipanti, lib_1a, lib_2a);
         write_lines_atomic(paths.in_field_day(names::kCallLoggati), r.libreria);
@@ -135,7 +155,8 @@ LogRicostruito ricostruisci_log(std::string_view call, std::string_view pool_1a,
     log.call = std::string(call);
     for (std::string_view pool : {pool_1a, pool_2a})
         for (std::string_view riga : split_line_views(pool)) {
-            if (riga.size() < 12)
+            // A line that does not hold the call anywhere cannot be a QSO with it.
+            if (riga.size() < 12 || riga.find(call) == std::string_view::npos)
                 continue;
             const auto qso = dividi_record_qso(riga);
             if (!qso || qso->qso_call_trim() != call)
@@ -204,7 +225,7 @@ std::optional<LogRicostruito> rebuild(const ContestPaths& paths, std::string_vie
         dialogs.message(errore_imprevisto(e, 0, kCodaRicostruzione));
         return std::nullopt;
     }
-    const std::size_t righe_pool = split_line_views(pool_1a).size() + split_line_views(pool_2a).size();
+    const std::size_t righe_pool = conta_righe(pool_1a) + conta_righe(pool_2a);
     if (righe_pool > kMaxRighePool || (classifica && classifica->size() > kMaxRigheClassifica)) {
         dialogs.message(errore_imprevisto(errnum::kSubscript, 0, kCodaRicostruzione));
         throw EndProgram(std::string(kMsgNonGestibile));

@@ -9,6 +9,7 @@
 #include "stats/stats_files.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 namespace volpe::stats {
 
@@ -44,12 +45,14 @@ std::optional<long long> qso_dichiarati(const std::filesystem::path& file) {
     return totale;
 }
 
-// Sorts in the list order (letters without regard to case, then the exact text, so identical values stay
-// adjacent) and keeps the first of every run of identical values.
-std::vector<std::string_view> distinti(std::vector<std::string_view> voci) {
-    std::sort(voci.begin(), voci.end(), [](std::string_view a, std::string_view b) { return less_ci(a, b); });
-    voci.erase(std::unique(voci.begin(), voci.end()), voci.end());
-    return voci;
+// The distinct values in list order (letters without regard to case, then the exact text). Repeats are
+// dropped before sorting: a repeat sits next to its first occurrence in that order and changes nothing that
+// is read from the sorted list.
+std::vector<std::string_view> distinti(const std::vector<std::string_view>& voci) {
+    std::unordered_set<std::string_view> visti(voci.begin(), voci.end());
+    std::vector<std::string_view> unici(visti.begin(), visti.end());
+    sort_ci(unici);
+    return unici;
 }
 
 } // namespace
@@ -137,7 +140,7 @@ FigureStatistiche calcola_statistiche(const ContestPaths& paths, Dialogs& dialog
 
         // The distinct calls, on the air; their countries and call areas.
         FileDiLavoro lavoro;
-        for (std::string_view c : distinti(std::move(calls))) {
+        for (std::string_view c : distinti(calls)) {
             f.call_nodoppi.emplace_back(c);
             lavoro.nodoppi.push_back(PrintLine().add(c).next_zone().add_number(1).text());
         }
@@ -146,8 +149,8 @@ FigureStatistiche calcola_statistiche(const ContestPaths& paths, Dialogs& dialog
         f.conteggi = conta_call_per_paese(f.call_nodoppi);
         f.griglie = riempi_griglie_paesi(f.conteggi);
 
-        // The locators, squares and fields worked. Squares and fields come from the sorted list with its
-        // repeats: a group is written at its last entry, the entry after the last one counting as empty.
+        // The locators, squares and fields worked. A square or a field is written at the last locator of its
+        // run in the sorted list, the entry after the last one counting as empty.
         linea = 204;
         std::vector<std::string_view> locatori;
         for (const auto& r : righe)
@@ -155,13 +158,11 @@ FigureStatistiche calcola_statistiche(const ContestPaths& paths, Dialogs& dialog
                 locatori.push_back(campo(riga, 25, 6));
         f.righe_libreria = static_cast<long long>(locatori.size());
         linea = 206;
-        std::sort(locatori.begin(), locatori.end(),
-                  [](std::string_view a, std::string_view b) { return less_ci(a, b); });
-        for (std::size_t i = 0; i < locatori.size(); ++i) {
-            const std::string_view qui = locatori[i];
-            const std::string_view dopo = i + 1 < locatori.size() ? locatori[i + 1] : std::string_view();
-            if (i == 0 || qui != locatori[i - 1])
-                lavoro.loc_nodoppi.emplace_back(qui);
+        const auto unici = distinti(locatori);
+        for (std::size_t i = 0; i < unici.size(); ++i) {
+            const std::string_view qui = unici[i];
+            const std::string_view dopo = i + 1 < unici.size() ? unici[i + 1] : std::string_view();
+            lavoro.loc_nodoppi.emplace_back(qui);
             if (qui.substr(0, 4) != dopo.substr(0, 4))
                 lavoro.quadrati.emplace_back(qui.substr(0, 4));
             if (qui.substr(0, 2) != dopo.substr(0, 2))
