@@ -59,8 +59,8 @@ public:
             std::vector<std::string> pool;
             for (std::size_t i = 0; i < pool_lines; ++i)
                 pool.push_back("261214;0" + std::to_string(6 + i % 4) + "30;" + call_of(i) + ";1;59;001;59;" +
-                               std::to_string(i % 999) + ";;" + locator_of(i) + ";" + std::to_string(i % 900) +
-                               ";;;;JN45AA" + fit(call_of(i + 1), 12));
+                               std::to_string(i % 999) + ";;" + locator_of(i) + ";" +
+                               std::to_string(i % 900) + ";;;;JN45AA" + fit(call_of(i + 1), 12));
             write_lines_atomic(store_paths(paths_, cat).somma_qso, pool);
         }
         std::vector<std::string> cla = {"Call  Loc  Pwr  Qso  Aslm "};

@@ -9,6 +9,7 @@
 #include "common/ui/qt_screen.h"
 #include "prepare/restore_1km_controls.h"
 #include "prepare/rin_file_controls.h"
+#include "stats/stats_controls.h"
 #include "support/fail_on_critical.h"
 
 #include <QAbstractButton>
