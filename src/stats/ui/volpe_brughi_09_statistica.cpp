@@ -5,9 +5,9 @@
 #include "stats/country_classifier.h"
 #include "stats/hour_report.h"
 #include "stats/longest_qso.h"
+#include "stats/statistics_run.h"
 #include "stats/stats_controls.h"
 #include "stats/stats_files.h"
-#include "stats/statistics_run.h"
 
 #include <QCloseEvent>
 #include <QFont>
@@ -36,10 +36,12 @@ namespace c = ctl::statistica;
 namespace {
 
 // Grid widths are kept in twips, 15 to a pixel.
-constexpr int pixel(int twips) { return twips / 15; }
+constexpr int pixel(int twips) {
+    return twips / 15;
+}
 
 constexpr std::array<const char*, 4> kTotaliEstero = {"Tot. Estero", "Tot. Italia", "Totali", "Portatili(*)"};
-constexpr std::array<const char*, 13> kCampiMappa = {"KP", "JP", "IP", "IO", "JO", "KO", "IN",
+constexpr std::array<const char*, 13> kCampiMappa = {"KP", "JP", "IP", "IO", "JO", "KO",    "IN",
                                                      "JN", "KN", "IM", "JM", "KM", "Totali"};
 
 QTableWidget* griglia(int righe, const char* nome, QWidget* parent) {
@@ -57,7 +59,9 @@ void cella(QTableWidget* g, int riga, int colonna, const QString& testo,
     g->setItem(riga, colonna, item);
 }
 
-QString numero(long long n) { return QString::number(n); }
+QString numero(long long n) {
+    return QString::number(n);
+}
 
 QLabel* valore(const char* nome, QWidget* parent) {
     auto* l = con_nome(new QLabel(parent), nome);
@@ -123,8 +127,8 @@ Volpe_brughi_09_statistica::Volpe_brughi_09_statistica(VolpeApplication& app)
     const std::array<const char*, 7> kTitoliClassi = {" > 1100", "901-1100", " 701-900", "501-700",
                                                       "301-500", "101-300",  "< 100"};
     for (int i = 0; i < 7; ++i) {
-        classi->addWidget(new QLabel(QString::fromLatin1(kTitoliClassi[static_cast<std::size_t>(6 - i)]), qrb), 0,
-                          i);
+        classi->addWidget(
+            new QLabel(QString::fromLatin1(kTitoliClassi[static_cast<std::size_t>(6 - i)]), qrb), 0, i);
         classi->addWidget(valore(c::kClassi[static_cast<std::size_t>(6 - i)], qrb), 1, i);
     }
     auto* basso = new QHBoxLayout;
@@ -149,12 +153,13 @@ Volpe_brughi_09_statistica::Volpe_brughi_09_statistica(VolpeApplication& app)
     comandi->addWidget(new QLabel(QStringLiteral("Qso italia caricati"), frame_testo_));
     comandi->addWidget(con_nome(new QLineEdit(frame_testo_), c::kMax));
     destra->addLayout(comandi);
-    destra->addWidget(
-        con_nome(new QLabel(QStringLiteral("Le colonne in  BLU sono cliccabili"), frame_testo_), c::kLabel21));
-    lbl_portatili_ = con_nome(new QLabel(testo_qt("(*) il numero di call portatili \xE8 calcolato in base a coloro "
-                                                  "che lo hanno dichiarato nel call di chiamata"),
-                                         frame_testo_),
-                              c::kLbl_portatili);
+    destra->addWidget(con_nome(new QLabel(QStringLiteral("Le colonne in  BLU sono cliccabili"), frame_testo_),
+                               c::kLabel21));
+    lbl_portatili_ =
+        con_nome(new QLabel(testo_qt("(*) il numero di call portatili \xE8 calcolato in base a coloro "
+                                     "che lo hanno dichiarato nel call di chiamata"),
+                            frame_testo_),
+                 c::kLbl_portatili);
     destra->addWidget(lbl_portatili_);
     testo->addLayout(destra, 1);
     pannelli->addWidget(frame_testo_);
@@ -181,19 +186,20 @@ Volpe_brughi_09_statistica::Volpe_brughi_09_statistica(VolpeApplication& app)
 
     // Menus.
     auto* modo_menu = con_nome(menuBar()->addMenu(QStringLiteral("&Modo")), c::kModo);
-    connect(con_nome(modo_menu->addAction(QStringLiteral("Testo")), c::kModalita_testo), &QAction::triggered, this,
-            &Volpe_brughi_09_statistica::modalita_testo_Click);
+    connect(con_nome(modo_menu->addAction(QStringLiteral("Testo")), c::kModalita_testo), &QAction::triggered,
+            this, &Volpe_brughi_09_statistica::modalita_testo_Click);
     modalita_grafica_ = con_nome(modo_menu->addAction(QStringLiteral("Grafica")), c::kModalita_grafica);
-    connect(modalita_grafica_, &QAction::triggered, this, &Volpe_brughi_09_statistica::Modalita_grafica_Click);
+    connect(modalita_grafica_, &QAction::triggered, this,
+            &Volpe_brughi_09_statistica::Modalita_grafica_Click);
     menu_testo_ = con_nome(menuBar()->addMenu(QStringLiteral("&Testo")), c::kModoTesto);
-    connect(con_nome(menu_testo_->addAction(QStringLiteral("Calcola")), c::kCalcola), &QAction::triggered, this,
-            &Volpe_brughi_09_statistica::calcola_qso_Click);
+    connect(con_nome(menu_testo_->addAction(QStringLiteral("Calcola")), c::kCalcola), &QAction::triggered,
+            this, &Volpe_brughi_09_statistica::calcola_qso_Click);
     menu_grafica_ = con_nome(menuBar()->addMenu(QStringLiteral("&Grafica")), c::kModografica);
     con_nome(menu_grafica_->addAction(QStringLiteral("Esegui")), c::kEsegui2);
     con_nome(menu_grafica_->addAction(QStringLiteral("Field")), c::kLinee2);
     con_nome(menu_grafica_->addAction(QStringLiteral("Reset")), c::kReset);
-    connect(con_nome(menuBar()->addAction(QStringLiteral("&Assenti")), c::kAssenti), &QAction::triggered, this,
-            &Volpe_brughi_09_statistica::Assenti_Click);
+    connect(con_nome(menuBar()->addAction(QStringLiteral("&Assenti")), c::kAssenti), &QAction::triggered,
+            this, &Volpe_brughi_09_statistica::Assenti_Click);
     qsoora_ = con_nome(menuBar()->addAction(QStringLiteral("tempi")), c::kQSOORA);
     connect(qsoora_, &QAction::triggered, this, &Volpe_brughi_09_statistica::QSOORA_Click);
     connect(con_nome(menuBar()->addAction(QStringLiteral("&esci")), c::kEsci), &QAction::triggered, this,
@@ -325,9 +331,13 @@ void Volpe_brughi_09_statistica::mappa_Click() {
     qsoora_->setEnabled(false);
 }
 
-void Volpe_brughi_09_statistica::Modalita_grafica_Click() { modo(true); }
+void Volpe_brughi_09_statistica::Modalita_grafica_Click() {
+    modo(true);
+}
 
-void Volpe_brughi_09_statistica::modalita_testo_Click() { modo(false); }
+void Volpe_brughi_09_statistica::modalita_testo_Click() {
+    modo(false);
+}
 
 void Volpe_brughi_09_statistica::testo_Click() {
     modo(false);

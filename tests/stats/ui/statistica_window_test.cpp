@@ -36,13 +36,15 @@ struct Banco {
         if (!b.app.avvia())
             QTest::qFail("start-up ended", __FILE__, __LINE__);
         const ContestPaths& p = b.stato.paths;
-        test::write_crlf(store_paths(p, "1A").lib_banda,
-                         {lib_line("I1ABC", "I2XYZ", "JN45AA", "120"), lib_line("I1ABC", "DL1AB", "JN58AA", "640")});
+        test::write_crlf(store_paths(p, "1A").lib_banda, {lib_line("I1ABC", "I2XYZ", "JN45AA", "120"),
+                                                          lib_line("I1ABC", "DL1AB", "JN58AA", "640")});
         test::write_crlf(p.in_field_day(names::kClassifica1A),
                          {"Call  Loc  Pwr  Qso  Aslm ", fit(fit("I1ABC", 12) + " JN45AA", 52) + "2    "});
     }
     QWidget* w() { return b.app.frm_statistica(); }
-    template <class W = QWidget> W* ctl(const char* nome) { return w()->findChild<W*>(QString::fromLatin1(nome)); }
+    template <class W = QWidget> W* ctl(const char* nome) {
+        return w()->findChild<W*>(QString::fromLatin1(nome));
+    }
     QAction* voce(const char* nome) { return ctl<QAction>(nome); }
     bool menu_attivo(const char* nome) { return ctl<QMenu>(nome)->menuAction()->isEnabled(); }
     void premi(const char* nome) { ctl<QPushButton>(nome)->click(); }
@@ -129,8 +131,9 @@ private slots:
         t.premi(c::kCalcola_qso);
         QString colore_durante;
         t.b.dialogs.set_prompt_observer([&] { colore_durante = dx->property("colore").toString(); });
-        t.b.dialogs.expect_message(" Il proprietario del DX in 144 Mhz \xE8  I1ABC  JN45AA  che ha collegato  DL1AB "
-                                   "nel locator JN58AA  qrb =  640");
+        t.b.dialogs.expect_message(
+            " Il proprietario del DX in 144 Mhz \xE8  I1ABC  JN45AA  che ha collegato  DL1AB "
+            "nel locator JN58AA  qrb =  640");
         QTest::mouseClick(dx, Qt::LeftButton);
         t.b.dialogs.verify();
         QCOMPARE(colore_durante, QStringLiteral("giallo"));
@@ -167,7 +170,8 @@ private slots:
             QVERIFY(fs::exists(p.in_field_day(stats::names::kTuttiLocatori)));
             QVERIFY(fs::exists(p.in_field_day("144nodoppi.txt.old")));
             QVERIFY(t.b.log()->isVisible());
-            QVERIFY(t.b.app.esistente(F::Statistica) == nullptr || !t.b.app.esistente(F::Statistica)->isVisible());
+            QVERIFY(t.b.app.esistente(F::Statistica) == nullptr ||
+                    !t.b.app.esistente(F::Statistica)->isVisible());
         }
     }
 };
