@@ -3,6 +3,7 @@
 // QSOs the filed stations made with it, with its theoretical score and the place that score takes in 1A.
 
 #include "common/dialogs.h"
+#include "common/printer.h"
 #include "contest/contest_paths.h"
 
 #include <optional>
@@ -26,6 +27,8 @@ inline constexpr std::string_view kCodaRicostruzione =
 inline constexpr std::string_view kMsgNonGestibile =
     " Errore non gestibile.( variabile sotto dimensionata)\r         il programma sar\xE0 terminato. ";
 inline constexpr std::string_view kMsgNonControllata = "la classifica dei 144 Mhz non e stata controllata";
+inline constexpr std::string_view kMsgStampaPdf =
+    " Nessuna stampante installata: il log \xE8 stato stampato nel file PDF : ";
 inline constexpr std::string_view kMsgCallNonValido =
     " Il call contiene caratteri non ammessi in un nome di file: il log non \xE8 stato salvato.";
 
@@ -35,6 +38,7 @@ inline constexpr std::string_view kCallAssenti = "Sta_call_assenti.txt";
 inline constexpr std::string_view kCallSenzaLog = "Call che NON hanno inviato log.txt";
 inline constexpr std::string_view kSuffissoLog = " log assente.txt";
 inline constexpr std::string_view kLogPrn = "log assente.prn";
+inline constexpr std::string_view kLogPdf = "log assente.pdf"; // the print-out when there is no printer
 } // namespace names
 
 // A percentage with one decimal and the decimal comma, whatever the locale: "40,0%".
@@ -96,5 +100,13 @@ std::vector<std::string> righe_log_salvato(const LogRicostruito& log, std::strin
 // A call that is not a valid file name is refused with a message. False when nothing was written.
 bool salva_log(const ContestPaths& paths, const LogRicostruito& log, std::string_view nome_contest,
                Dialogs& dialogs);
+
+// Sends the rebuilt log to the print layer: title and contest at 12 points, the rows at 10, in Courier New.
+void stampa_log(Stampante& stampante, const LogRicostruito& log, std::string_view nome_contest);
+
+// Saves the log (salva_log), then prints it; a print-out that went to a PDF is named in a message, a failed
+// one gives the error trap's message. False when nothing was printed.
+bool salva_e_stampa(const ContestPaths& paths, const LogRicostruito& log, std::string_view nome_contest,
+                    Stampante& stampante, Dialogs& dialogs);
 
 } // namespace volpe::classification

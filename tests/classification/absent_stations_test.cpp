@@ -28,6 +28,26 @@ std::string pool_line(std::string_view owner, std::string_view worked, std::stri
            std::string(km) + ";;;;JN54AB" + fit(owner, 12);
 }
 
+// The print layer's fake: the document as "<font> <points>|<line>" entries, and how it ends.
+struct FintaStampante : Stampante {
+    void font(std::string_view nome, int punti) override {
+        corrente = std::string(nome) + " " + std::to_string(punti);
+    }
+    void riga(std::string_view testo) override { documento.push_back(corrente + "|" + std::string(testo)); }
+    void nuova_pagina() override { documento.push_back("<pagina>"); }
+    std::optional<std::filesystem::path> fine() override {
+        if (fallisce)
+            throw VolpeError(errnum::kPathFileAccess, "no room", "log assente.pdf", CausaErrore::DiscoPieno);
+        finito = true;
+        return pdf;
+    }
+    std::string corrente;
+    std::vector<std::string> documento;
+    std::optional<std::filesystem::path> pdf;
+    bool fallisce = false;
+    bool finito = false;
+};
+
 class AbsentStations : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_EQ(ProgramLock::acquire(paths).esito, ProgramLock::Esito::Preso); }
@@ -254,6 +274,36 @@ TEST_F(RebuiltLog, SavingWritesBothFilesInTheProgramFolder) {
                   "\r\n Punteggio teorico 1800 Posizione teorica 1 su 1\r\n");
     EXPECT_EQ(slurp(paths.in_programma(an::kLogPrn)), riga + "\r\n");
     EXPECT_TRUE(dialogs.shown().empty());
+}
+
+TEST_F(RebuiltLog, ThePrintedDocumentAndWhereItWent) {
+    LogRicostruito log;
+    log.call = "QZ9ABC/P";
+    log.righe = {"12  144 ita  I1AAA       QZ9ABC/P    JN45AA     150"};
+    log.punteggio = 1800;
+    log.posizione = "1 su 1";
+    FintaStampante stampante;
+    stampante.pdf = paths.in_programma(an::kLogPdf);
+    ScriptedDialogs dialogs;
+    dialogs.expect_message(std::string(kMsgStampaPdf) + paths.in_programma(an::kLogPdf).string());
+    EXPECT_TRUE(salva_e_stampa(paths, log, "BRUGHIERA", stampante, dialogs));
+    dialogs.verify();
+    const std::string trattini(65, '-');
+    EXPECT_EQ(
+        stampante.documento,
+        (std::vector<std::string>{
+            "courier New 12|Log ricostruito di QZ9ABC/P", "courier New 12|BRUGHIERA",
+            "courier New 12|" + trattini, "courier New 10|" + log.righe[0], "courier New 10|" + trattini,
+            "courier New 10| punteggio teorico in 144 mhz = 1800   posizione teorica 1 su 1"}));
+    EXPECT_TRUE(stampante.finito);
+    EXPECT_TRUE(std::filesystem::exists(paths.in_programma("QZ9ABC_P log assente.txt")));
+
+    FintaStampante guasta;
+    guasta.fallisce = true;
+    dialogs.expect_message(" errore imprevisto numero: 75 nella linea : 0" + std::string(kCodaRicostruzione) +
+                           "\r file: log assente.pdf - disco pieno");
+    EXPECT_FALSE(salva_e_stampa(paths, log, "BRUGHIERA", guasta, dialogs));
+    dialogs.verify();
 }
 
 TEST_F(RebuiltLog, ACallThatCannotNameAFileIsRefusedAndAnEmptyLogIsNotSaved) {

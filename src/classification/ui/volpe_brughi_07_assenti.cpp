@@ -3,6 +3,7 @@
 #include "app/ui/volpe_application.h"
 #include "classification/absent_controls.h"
 #include "common/errors.h"
+#include "common/ui/qt_printer.h"
 
 #include <QCloseEvent>
 #include <QFont>
@@ -44,20 +45,24 @@ Volpe_brughi_07_assenti::Volpe_brughi_07_assenti(VolpeApplication& app)
     setWindowTitle(QStringLiteral("Assenti"));
     auto* centro = new QWidget(this);
     auto* colonna = new QVBoxLayout(centro);
-    auto* ricerca = new QGroupBox(QStringLiteral("IL CONTEST DI CHI NON C'ERA.   Qui possiamo vedere chi sono i call "
-                                                 "che hanno fatto qso con gli OM in contest ma non hanno inviato "
-                                                 "il log."),
-                                  centro);
+    auto* ricerca =
+        new QGroupBox(QStringLiteral("IL CONTEST DI CHI NON C'ERA.   Qui possiamo vedere chi sono i call "
+                                     "che hanno fatto qso con gli OM in contest ma non hanno inviato "
+                                     "il log."),
+                      centro);
     auto* liste = new QGridLayout(ricerca);
-    liste->addWidget(new QLabel(testo_qt("Nella finestra a sx sono elencati tutti i call trovati nei log arrivati "
-                                         "e, in quanti log il call \xE8 presente."),
-                                ricerca),
-                     0, 0);
-    liste->addWidget(new QLabel(testo_qt("In centro c'\xE8 l'elenco dei call che non hanno inviato il log e il "
-                                         "numero di qso trovati negli altri log"),
-                                ricerca),
-                     0, 1);
-    liste->addWidget(new QLabel(QStringLiteral("Clicca su un call per ricostruire il suo log"), ricerca), 0, 2);
+    liste->addWidget(
+        new QLabel(testo_qt("Nella finestra a sx sono elencati tutti i call trovati nei log arrivati "
+                            "e, in quanti log il call \xE8 presente."),
+                   ricerca),
+        0, 0);
+    liste->addWidget(
+        new QLabel(testo_qt("In centro c'\xE8 l'elenco dei call che non hanno inviato il log e il "
+                            "numero di qso trovati negli altri log"),
+                   ricerca),
+        0, 1);
+    liste->addWidget(new QLabel(QStringLiteral("Clicca su un call per ricostruire il suo log"), ricerca), 0,
+                     2);
     list_libreria_ = lista(c::kList_libreria, ricerca);
     call_assenti_ = lista(c::kCall_assenti, ricerca);
     lista_ord_ = lista(c::kLista_ord_assenti, ricerca);
@@ -66,9 +71,9 @@ Volpe_brughi_07_assenti::Volpe_brughi_07_assenti(VolpeApplication& app)
     liste->addWidget(lista_ord_, 1, 2);
     connect(lista_ord_, &QListWidget::itemClicked, this, &Volpe_brughi_07_assenti::Lista_ord_assenti_Click);
     auto* conti = new QHBoxLayout;
-    for (auto [nome, testo] : {std::pair{c::kQsofraita, "qso"}, std::pair{c::kCall_T, "call T"},
-                               std::pair{c::kCall_log, "log"}, std::pair{c::kNo_log, "no log"},
-                               std::pair{c::kPerc_log_inv, ""}, std::pair{c::kPerc_assenti, ""}})
+    for (auto [nome, testo] :
+         {std::pair{c::kQsofraita, "qso"}, std::pair{c::kCall_T, "call T"}, std::pair{c::kCall_log, "log"},
+          std::pair{c::kNo_log, "no log"}, std::pair{c::kPerc_log_inv, ""}, std::pair{c::kPerc_assenti, ""}})
         conti->addWidget(con_nome(new QLineEdit(QString::fromLatin1(testo), ricerca), nome));
     auto* controlla = con_nome(new QPushButton(QStringLiteral("controlla"), ricerca), c::kVerifica_assenti);
     connect(controlla, &QPushButton::clicked, this, &Volpe_brughi_07_assenti::Verifica_assenti_Click);
@@ -76,7 +81,8 @@ Volpe_brughi_07_assenti::Volpe_brughi_07_assenti(VolpeApplication& app)
     liste->addLayout(conti, 2, 0, 1, 3);
     colonna->addWidget(ricerca);
 
-    auto* ricostruzione = new QGroupBox(QStringLiteral("Ricostruzione LOG tramite i dati dei log pervenuti"), centro);
+    auto* ricostruzione =
+        new QGroupBox(QStringLiteral("Ricostruzione LOG tramite i dati dei log pervenuti"), centro);
     auto* r = new QGridLayout(ricostruzione);
     r->addWidget(new QLabel(QStringLiteral("CALL in esame"), ricostruzione), 0, 0);
     r->addWidget(con_nome(new QLabel(ricostruzione), c::kLabel_call), 0, 1);
@@ -85,23 +91,24 @@ Volpe_brughi_07_assenti::Volpe_brughi_07_assenti(VolpeApplication& app)
     r->addWidget(con_nome(new QLabel(ricostruzione), c::kTempo), 0, 3);
     auto* secondi = con_nome(new QLabel(QStringLiteral("secondi"), ricostruzione), c::kLabel_secondi);
     r->addWidget(secondi, 0, 4);
-    r->addWidget(new QLabel(QStringLiteral("Prog      banda         call collegato          call missing            "
-                                           "locator           qrb"),
-                            ricostruzione),
-                 1, 0, 1, 5);
+    r->addWidget(
+        new QLabel(QStringLiteral("Prog      banda         call collegato          call missing            "
+                                  "locator           qrb"),
+                   ricostruzione),
+        1, 0, 1, 5);
     log_assente_ = lista(c::kLog_assente, ricostruzione);
     r->addWidget(log_assente_, 2, 0, 1, 5);
     auto* griglia = new QGridLayout;
-    const std::array<const char*, 10> kTitoli = {"N\xB0 qso ita", "QRB ita",  "N\xB0 qso est",       "QRB est",
-                                                 "Totale qso",    "Totale QRB", "media teorica",   "Progressivo. magg.",
-                                                 "Punteggio teorico", "Posizione Teorica"};
+    const std::array<const char*, 10> kTitoli = {
+        "N\xB0 qso ita", "QRB ita",       "N\xB0 qso est",      "QRB est",           "Totale qso",
+        "Totale QRB",    "media teorica", "Progressivo. magg.", "Punteggio teorico", "Posizione Teorica"};
     const std::array<const char*, 5> kBande = {"144", "432", "1296", " 5.7  G", " 10 G"};
     griglia->addWidget(new QLabel(QStringLiteral("Frequenza"), ricostruzione), 0, 0);
     for (std::size_t col = 0; col < c::kColonne; ++col)
         griglia->addWidget(new QLabel(testo_qt(kTitoli[col]), ricostruzione), 0, static_cast<int>(col) + 1);
     for (std::size_t banda = 0; banda < kBande.size(); ++banda) {
-        griglia->addWidget(new QLabel(QString::fromLatin1(kBande[banda]), ricostruzione), static_cast<int>(banda) + 1,
-                           0);
+        griglia->addWidget(new QLabel(QString::fromLatin1(kBande[banda]), ricostruzione),
+                           static_cast<int>(banda) + 1, 0);
         for (std::size_t col = 0; col < c::kColonne; ++col) {
             auto* cella = con_nome(new QLabel(QStringLiteral("0"), ricostruzione), c::kGriglia[banda][col]);
             cella->setAutoFillBackground(true);
@@ -120,12 +127,14 @@ Volpe_brughi_07_assenti::Volpe_brughi_07_assenti(VolpeApplication& app)
     connect(usci, &QPushButton::clicked, this, &Volpe_brughi_07_assenti::usci_Click);
     colonna->addWidget(usci, 0, Qt::AlignRight);
     setCentralWidget(centro);
-    connect(con_nome(menuBar()->addAction(QStringLiteral("Controlla")), c::kCon_trolla), &QAction::triggered, this,
-            &Volpe_brughi_07_assenti::Verifica_assenti_Click);
+    connect(con_nome(menuBar()->addAction(QStringLiteral("Controlla")), c::kCon_trolla), &QAction::triggered,
+            this, &Volpe_brughi_07_assenti::Verifica_assenti_Click);
     connect(con_nome(menuBar()->addAction(QStringLiteral("Esci")), c::kEs_sci), &QAction::triggered, this,
             &Volpe_brughi_07_assenti::usci_Click);
     resize(1150, 800);
 }
+
+Volpe_brughi_07_assenti::~Volpe_brughi_07_assenti() = default;
 
 void Volpe_brughi_07_assenti::Verifica_assenti_Click() {
     for (QListWidget* l : {list_libreria_, call_assenti_, lista_ord_})
@@ -199,8 +208,12 @@ void Volpe_brughi_07_assenti::stampa_log_assente_Click() {
         stampa_->setEnabled(false);
         return;
     }
-    classification::salva_log(app_.stato().paths, *log_, app_.stato().impostazioni.nome_contest_scelto,
-                              app_.dialogs());
+    if (!stampante_)
+        stampante_ = std::make_unique<QtStampante>(app_.stato().paths.programma(),
+                                                   std::string(classification::names::kLogPdf));
+    classification::salva_e_stampa(app_.stato().paths, *log_, app_.stato().impostazioni.nome_contest_scelto,
+                                   *stampante_, app_.dialogs());
+    stampante_.reset(); // one document per print-out
 }
 
 void Volpe_brughi_07_assenti::usci_Click() {

@@ -5,6 +5,7 @@
 #include "app/ui/volpe_window.h"
 #include "classification/absent_stations.h"
 
+#include <memory>
 #include <optional>
 
 class QListWidget;
@@ -17,6 +18,10 @@ class Volpe_brughi_07_assenti : public VolpeWindow {
     Q_OBJECT
 public:
     explicit Volpe_brughi_07_assenti(VolpeApplication& app);
+    ~Volpe_brughi_07_assenti() override;
+
+    // The print layer the save-and-print uses (the Qt printer unless a test gives its own).
+    void usa_stampante(std::unique_ptr<Stampante> stampante) { stampante_ = std::move(stampante); }
 
 public slots:
     void Verifica_assenti_Click();
@@ -37,6 +42,7 @@ private:
     // The rows of the right-hand list as the engine gave them (the list shows them in this order).
     std::vector<std::string> ordinati_;
     std::optional<classification::LogRicostruito> log_;
+    std::unique_ptr<Stampante> stampante_;
 };
 
 } // namespace volpe
