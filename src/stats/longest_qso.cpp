@@ -17,11 +17,12 @@ std::string_view campo(std::string_view riga, std::size_t inizio, std::size_t lu
     return riga.substr(inizio - 1, lunghezza);
 }
 
-} // namespace
-
-QsoPiuLungo cerca_qso_piu_lungo(const ContestPaths& paths) {
+// The search; `linea` follows its phases (200 and 202 the libraries, 206 and 210 the classifications) for
+// the error trap.
+QsoPiuLungo cerca(const ContestPaths& paths, int& linea) {
     QsoPiuLungo dx;
     for (std::string_view categoria : {std::string_view("1A"), std::string_view("2A")}) {
+        linea = categoria == "1A" ? 200 : 202;
         const auto bytes = try_read_bytes(store_paths(paths, categoria).lib_banda);
         if (!bytes)
             continue;
@@ -36,6 +37,7 @@ QsoPiuLungo cerca_qso_piu_lungo(const ContestPaths& paths) {
         }
     }
     for (std::string_view nome : {volpe::names::kClassifica1A, volpe::names::kClassifica2A}) {
+        linea = nome == volpe::names::kClassifica1A ? 206 : 210;
         const auto bytes = try_read_bytes(paths.in_field_day(nome));
         if (!bytes)
             continue;
@@ -43,7 +45,15 @@ QsoPiuLungo cerca_qso_piu_lungo(const ContestPaths& paths) {
             if (trim_view(campo(riga, 1, 12)) == dx.proprietario)
                 dx.locatore_proprietario = std::string(campo(riga, 14, 6));
     }
+    linea = 240;
     return dx;
+}
+
+} // namespace
+
+QsoPiuLungo cerca_qso_piu_lungo(const ContestPaths& paths) {
+    int linea = 0;
+    return cerca(paths, linea);
 }
 
 std::string messaggio_dx(const QsoPiuLungo& dx) {
@@ -54,10 +64,11 @@ std::string messaggio_dx(const QsoPiuLungo& dx) {
 
 bool mostra_qso_piu_lungo(const ContestPaths& paths, Dialogs& dialogs) {
     std::string testo;
+    int linea = 200;
     try {
-        testo = messaggio_dx(cerca_qso_piu_lungo(paths));
+        testo = messaggio_dx(cerca(paths, linea));
     } catch (const std::exception& e) {
-        dialogs.message(errore_imprevisto(e, 200, kCodaDx));
+        dialogs.message(errore_imprevisto(e, linea, kCodaDx));
         return false;
     }
     dialogs.message(testo);

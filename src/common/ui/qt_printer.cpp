@@ -64,9 +64,13 @@ void QtStampante::font(std::string_view nome, int punti) {
     punti_ = punti;
 }
 
-void QtStampante::riga(std::string_view testo) { righe_.push_back({font_, punti_, std::string(testo), false}); }
+void QtStampante::riga(std::string_view testo) {
+    righe_.push_back({font_, punti_, std::string(testo), false});
+}
 
-void QtStampante::nuova_pagina() { righe_.push_back({font_, punti_, {}, true}); }
+void QtStampante::nuova_pagina() {
+    righe_.push_back({font_, punti_, {}, true});
+}
 
 std::optional<std::filesystem::path> QtStampante::fine() {
     if (!QPrinterInfo::defaultPrinter().isNull()) {
