@@ -251,7 +251,7 @@ std::vector<std::string> righe_log_salvato(const LogRicostruito& log, std::strin
 
 bool salva_log(const ContestPaths& paths, const LogRicostruito& log, std::string_view nome_contest,
                Dialogs& dialogs) {
-    if (log.righe.empty())
+    if (log.righe.empty() || !cartella_riservata(paths, dialogs))
         return false;
     if (!call_ammesso(log.call)) {
         dialogs.message(kMsgCallNonValido);

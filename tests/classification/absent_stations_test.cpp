@@ -318,6 +318,14 @@ TEST_F(RebuiltLog, ACallThatCannotNameAFileIsRefusedAndAnEmptyLogIsNotSaved) {
     log.call = "QZ9ABC";
     EXPECT_FALSE(salva_log(paths, log, "BRUGHIERA", dialogs));
     EXPECT_EQ(entries(paths.programma()), (std::vector<std::string>{"Field_day"}));
+
+    // A folder this program does not hold is not written either.
+    log.righe = {"1  144 ita  I1AAA       QZ9ABC      JN45AA     150"};
+    ProgramLock::release(paths);
+    dialogs.expect_message(std::string(msg_blocco::kNonRiservata));
+    EXPECT_FALSE(salva_log(paths, log, "BRUGHIERA", dialogs));
+    dialogs.verify();
+    EXPECT_EQ(entries(paths.programma()), (std::vector<std::string>{"Field_day"}));
 }
 
 } // namespace
