@@ -106,7 +106,8 @@ FigureStatistiche calcola_statistiche(const ContestPaths& paths, Dialogs& dialog
             voci += 2 * static_cast<long long>(righe[c].size());
             f.voci_caricate = voci;
             if (voci > kMaxVociCall) {
-                // Past the 1A library the run stops before the distances are shown.
+                // A stop after the 1A library comes before the distances are shown; one after the 2A library
+                // shows them first, the 2A distances included.
                 if (c == 1) {
                     f.righe_libreria = voci;
                     for (std::string_view r : righe[c]) {
