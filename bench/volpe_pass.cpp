@@ -14,6 +14,8 @@
 //       through "1°Vuoto" and "prossimo", each doubt accepted, the later checks ending each station with no
 //       error; prints every doubt, then the times of a plain read of the two libraries and the station list,
 //       of the snapshot, of the locator check of every station, and the peak resident size
+//   volpe_pass stats <program>       the statistics run: the figures the statistics window shows, then the
+//                                    absent stations with their QSO counts
 //
 // Every dialog is answered by AutoDialogs (OK, No to questions). Prints one line of counts; exits 1 when the
 // pass did not run to its end. Each command first takes the lock of the program folder and undoes a filing
@@ -26,6 +28,7 @@
 #include "check/console/station_driver.h"
 #include "check/console/station_libraries.h"
 #include "check/console/store_snapshot.h"
+#include "classification/absent_stations.h"
 #include "common/errors.h"
 #include "common/fs_util.h"
 #include "common/line_file.h"
@@ -38,6 +41,8 @@
 #include "intake/filing_journal.h"
 #include "prepare/recompute_pass.h"
 #include "prepare/rename_pass.h"
+#include "stats/country_classifier.h"
+#include "stats/statistics_run.h"
 #include "support/auto_dialogs.h"
 #include "support/batch_intake.h"
 #include "support/contest_generator.h"
@@ -219,9 +224,50 @@ int archivia(const ContestPaths& paths, const fs::path& cartella) {
 int usage() {
     std::cerr
         << "usage: volpe_pass generate <program> <stations> <qsos> [received|ready] [seed] [fault share]\n"
-           "       volpe_pass recompute|rename|intake|check <program>\n"
+           "       volpe_pass recompute|rename|intake|check|stats <program>\n"
            "       volpe_pass file <program> <folder>\n";
     return 2;
+}
+
+std::string figura(const std::optional<long long>& n) {
+    return n ? std::to_string(*n) : std::string("-");
+}
+
+// The figures of the statistics window, then the absent stations.
+int stats_pass(const ContestPaths& paths, Dialogs& dialogs) {
+    const auto f = stats::calcola_statistiche(paths, dialogs);
+    std::cout << "Qso Validi " << figura(f.qso_totale) << "\nQso italia caricati " << figura(f.voci_caricate)
+              << "\nQso totali compreso qso doppi " << figura(f.righe_libreria) << "\nDX " << figura(f.dx)
+              << "\nQrb Tot. " << figura(f.qrb) << "\n";
+    if (f.esito != stats::EsitoStatistica::Completa)
+        return 1;
+    std::cout << "ON air Totali " << f.on_air << "\nCountry " << f.griglie.paesi_attivi << "\nField "
+              << f.campi << "\nSquares " << f.quadrati << "\nLocator " << f.locatori << "\n";
+    static constexpr const char* kClassi[] = {" > 1100", "901-1100", " 701-900", "501-700",
+                                              "301-500", "101-300",  "< 100"};
+    for (std::size_t i = 0; i < stats::kClassiDistanza; ++i)
+        std::cout << kClassi[i] << " " << f.classi[i] << "\n";
+    for (std::size_t i = 0; i < stats::kAreeItalia.size(); ++i)
+        std::cout << stats::kAreeItalia[i] << " " << f.griglie.italia[i] << "\n";
+    std::cout << "Totale " << f.griglie.italia.back() << "\n";
+    static constexpr const char* kTotali[] = {"Tot. Estero", "Tot. Italia", "Totali", "Portatili(*)"};
+    for (std::size_t i = 0; i < 4; ++i)
+        std::cout << kTotali[i] << " " << f.griglie.estero[i] << "\n";
+    for (std::size_t i = 0; i < stats::kPaesiEsteri.size(); ++i)
+        std::cout << stats::kPaesiEsteri[i] << " " << f.griglie.estero[5 + i] << "\n";
+    std::cout << "altri " << f.griglie.estero.back() << "\n";
+    if (f.tempi)
+        for (const auto& riga : *f.tempi)
+            std::cout << riga << "\n";
+    const auto assenti = classification::verifica_assenti(paths, dialogs);
+    if (!assenti)
+        return 1;
+    std::cout << "qso " << assenti->qso_ita << "\ncall T " << assenti->call_totali << "\nlog "
+              << assenti->call_con_log << "\nno log " << assenti->call_assenti << " " << assenti->perc_assenti
+              << " (log " << assenti->perc_con_log << ")\n";
+    for (const auto& riga : assenti->assenti)
+        std::cout << riga << "\n";
+    return 0;
 }
 
 } // namespace
@@ -234,7 +280,7 @@ int main(int argc, char** argv) {
     test::AutoDialogs dialogs;
     try {
         if (what != "generate" && what != "recompute" && what != "rename" && what != "intake" &&
-            what != "check" && what != "file")
+            what != "check" && what != "file" && what != "stats")
             return usage();
         if (what == "generate")
             fs::create_directories(paths.programma());
@@ -290,6 +336,8 @@ int main(int argc, char** argv) {
                 std::cerr << "the program ended: " << *out.program_ended << "\n";
             return out.program_ended ? 1 : 0;
         }
+        if (what == "stats")
+            return stats_pass(paths, dialogs);
         if (what == "rename") {
             const auto out = RenamePass(paths, dialogs)
                                  .rinomina_Click(paths.ricalcolati(), edi_names(paths.ricalcolati()), 0, 0);

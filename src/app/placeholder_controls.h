@@ -13,19 +13,6 @@ inline constexpr const char* kESCi_moltiplicatori = "ESCi_moltiplicatori";
 inline constexpr std::array kTutti{kESCi_moltiplicatori};
 } // namespace moltiplicatori
 
-namespace assenti {
-inline constexpr const char* kFinestra = "Volpe_brughi_07_assenti";
-inline constexpr const char* kUsci = "usci";
-inline constexpr const char* kEs_sci = "Es_sci";
-inline constexpr std::array kTutti{kUsci, kEs_sci};
-} // namespace assenti
-
-namespace statistica {
-inline constexpr const char* kFinestra = "Volpe_brughi_09_statistica";
-inline constexpr const char* kUsci = "usci";
-inline constexpr std::array kTutti{kUsci};
-} // namespace statistica
-
 namespace excel {
 inline constexpr const char* kFinestra = "Volpe_brughi_11_excel";
 inline constexpr const char* kCrea_cla_xls_01 = "crea_cla_xls_01";

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
+#include <utility>
 
 namespace volpe {
 
@@ -302,6 +303,36 @@ bool less_ci(std::string_view a, std::string_view b) {
     if (a.size() != b.size())
         return a.size() < b.size();
     return a < b;
+}
+
+namespace {
+
+// Sorts by (folded text, text): the order of less_ci, since folding keeps the length and std::string compares
+// its bytes as unsigned characters.
+template <typename Text> void sort_ci_by_key(std::vector<Text>& texts) {
+    std::vector<std::pair<std::string, std::size_t>> keys;
+    keys.reserve(texts.size());
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        keys.emplace_back(lower_ascii(texts[i]), i);
+    std::sort(keys.begin(), keys.end(), [&](const auto& a, const auto& b) {
+        if (a.first != b.first)
+            return a.first < b.first;
+        return std::string_view(texts[a.second]) < std::string_view(texts[b.second]);
+    });
+    std::vector<Text> sorted;
+    sorted.reserve(texts.size());
+    for (const auto& k : keys)
+        sorted.push_back(std::move(texts[k.second]));
+    texts = std::move(sorted);
+}
+
+} // namespace
+
+void sort_ci(std::vector<std::string>& texts) {
+    sort_ci_by_key(texts);
+}
+void sort_ci(std::vector<std::string_view>& texts) {
+    sort_ci_by_key(texts);
 }
 
 bool starts_with_ci(std::string_view s, std::string_view prefix) {

@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace volpe {
 
@@ -82,6 +83,9 @@ bool equals_ci(std::string_view a, std::string_view b);
 // Name order without regard to case, the order of a file list box: ASCII letters compare as lower case (so
 // "_" comes before the letters); two names equal but for case keep byte order, so the order is total.
 bool less_ci(std::string_view a, std::string_view b);
+// Sorts into the order of less_ci, each text folded once instead of at every comparison (for long lists).
+void sort_ci(std::vector<std::string>& texts);
+void sort_ci(std::vector<std::string_view>& texts);
 
 // A line printed item by item: `add` writes an item right after the previous one, `next_zone` moves to the
 // start of the next 14-column print zone (zones start at columns 1, 15, 29, ...; always at least one column

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <tuple>
+#include <vector>
 
 namespace volpe {
 namespace {
@@ -144,6 +146,37 @@ TEST(AsciiCase, NameOrderWithoutRegardToCase) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(less_ci(c.a, c.b), c.less) << c.a << " < " << c.b;
+}
+
+TEST(AsciiCase, SortCiGivesTheOrderOfLessCi) {
+    const std::vector<std::string> texts = {"Zeta",
+                                            "alfa",
+                                            "A_B",
+                                            "AZB",
+                                            "ab",
+                                            "a",
+                                            "AB",
+                                            "A",
+                                            "a",
+                                            "I1_X",
+                                            "i1abc",
+                                            "\xe8",
+                                            "",
+                                            "I1ABC       ",
+                                            "I1ABC/P     ",
+                                            "i1ABC",
+                                            "  9    X",
+                                            " 10    X",
+                                            "IK2",
+                                            "ik2"};
+    std::vector<std::string> expected = texts;
+    std::stable_sort(expected.begin(), expected.end(), less_ci);
+    std::vector<std::string> sorted = texts;
+    sort_ci(sorted);
+    EXPECT_EQ(sorted, expected);
+    std::vector<std::string_view> views(texts.begin(), texts.end());
+    sort_ci(views);
+    EXPECT_EQ(std::vector<std::string>(views.begin(), views.end()), expected);
 }
 
 TEST(FixedColumns, PrintZones) {

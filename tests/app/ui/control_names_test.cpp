@@ -6,9 +6,11 @@
 #include "app/mostra_log_controls.h"
 #include "app/placeholder_controls.h"
 #include "check/console/console_controls.h"
+#include "classification/absent_controls.h"
 #include "common/ui/qt_screen.h"
 #include "prepare/restore_1km_controls.h"
 #include "prepare/rin_file_controls.h"
+#include "stats/stats_controls.h"
 #include "support/fail_on_critical.h"
 
 #include <QAbstractButton>

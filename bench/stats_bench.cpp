@@ -1,0 +1,168 @@
+// The statistics and the absent stations at their limits, each beside the copy of the files it reads, so
+// that the ratios come from one run on one machine:
+//   - the statistics run over 16000 library lines (8000 a category) against copying its four input files;
+//   - the absent search over 50000 library lines against copying both libraries;
+//   - one rebuild over pools of 250000 lines in all against copying both pools.
+// Iterations rewrite the same work files; the copies go to one scratch folder and are overwritten.
+
+#include "app/contest_tree.h"
+#include "classification/absent_stations.h"
+#include "common/line_file.h"
+#include "common/text.h"
+#include "contest/contest_paths.h"
+#include "contest/store_formats.h"
+#include "stats/statistics_run.h"
+#include "support/auto_dialogs.h"
+#include "support/edi_builder.h"
+#include "support/temp_dir.h"
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace volpe;
+
+// One of 4000 Italian calls, about the number of distinct stations a contest of 50000 library lines holds.
+std::string call_of(std::size_t i) {
+    const std::size_t k = i % 4000;
+    return "I" + std::to_string(1 + k % 9) + "X" + std::to_string(k);
+}
+
+std::string locator_of(std::size_t i) {
+    std::string l = "JN00AA";
+    l[2] = static_cast<char>('0' + i % 10);
+    l[3] = static_cast<char>('0' + (i / 10) % 10);
+    l[4] = static_cast<char>('A' + (i / 100) % 24);
+    l[5] = static_cast<char>('A' + (i / 7) % 24);
+    return l;
+}
+
+// Category libraries of `per_category` lines each, the two classifications, the station list and, when asked,
+// QSO pools of `pool_lines` lines each.
+class Folder {
+public:
+    Folder(std::size_t per_category, std::size_t pool_lines) : paths_(dir_.path()) {
+        crea_albero(paths_);
+        test::lock_program(paths_);
+        for (std::string_view cat : {"1A", "2A"}) {
+            std::vector<std::string> lib;
+            for (std::size_t i = 0; i < per_category; ++i)
+                lib.push_back(fit(call_of(i * 7 + cat[0]), 12) + fit(call_of(i), 12) + locator_of(i) +
+                              fit(num_text(static_cast<double>(i % 1300)), 5));
+            write_lines_atomic(store_paths(paths_, cat).lib_banda, lib);
+            std::vector<std::string> pool;
+            for (std::size_t i = 0; i < pool_lines; ++i)
+                pool.push_back("261214;0" + std::to_string(6 + i % 4) + "30;" + call_of(i) + ";1;59;001;59;" +
+                               std::to_string(i % 999) + ";;" + locator_of(i) + ";" +
+                               std::to_string(i % 900) + ";;;;JN45AA" + fit(call_of(i + 1), 12));
+            write_lines_atomic(store_paths(paths_, cat).somma_qso, pool);
+        }
+        std::vector<std::string> cla = {"Call  Loc  Pwr  Qso  Aslm "};
+        std::vector<std::string> stazioni;
+        for (std::size_t i = 0; i < 300; ++i) {
+            cla.push_back(fit(fit(call_of(i), 12) + " JN45AA", 52) + fit("120", 36) + fit("x", 16) +
+                          fit(num_text(static_cast<double>(100000 - i * 100)), 8));
+            stazioni.push_back(fit(call_of(i * 3), 12) + "JN45AA 1A 144M");
+        }
+        write_lines_atomic(paths_.in_field_day(names::kClassifica1A), cla);
+        write_lines_atomic(paths_.in_field_day(names::kClassifica2A), cla);
+        write_lines_atomic(store_paths(paths_, "1A").partecipanti_ita, stazioni);
+        fs::create_directories(scratch());
+    }
+
+    const ContestPaths& paths() const { return paths_; }
+    fs::path scratch() const { return dir_.path() / "copie"; }
+
+    void copy(const std::vector<fs::path>& files) const {
+        for (const auto& f : files)
+            fs::copy_file(f, scratch() / f.filename(), fs::copy_options::overwrite_existing);
+    }
+    std::vector<fs::path> libraries() const {
+        return {store_paths(paths_, "1A").lib_banda, store_paths(paths_, "2A").lib_banda};
+    }
+    std::vector<fs::path> pools() const {
+        return {store_paths(paths_, "1A").somma_qso, store_paths(paths_, "2A").somma_qso};
+    }
+
+private:
+    test::TempDir dir_;
+    ContestPaths paths_;
+};
+
+Folder& stats_folder() {
+    static Folder f(8000, 1000);
+    return f;
+}
+
+Folder& large_folder() {
+    static Folder f(25000, 125000);
+    return f;
+}
+
+void BM_copy_statistics_inputs(benchmark::State& state) {
+    auto& f = stats_folder();
+    auto files = f.libraries();
+    files.push_back(f.paths().in_field_day(names::kClassifica1A));
+    files.push_back(f.paths().in_field_day(names::kClassifica2A));
+    for (auto _ : state)
+        f.copy(files);
+}
+BENCHMARK(BM_copy_statistics_inputs)->Unit(benchmark::kMillisecond);
+
+void BM_statistics_run(benchmark::State& state) {
+    auto& f = stats_folder();
+    test::AutoDialogs dialogs;
+    for (auto _ : state) {
+        const auto figure = stats::calcola_statistiche(f.paths(), dialogs);
+        if (figure.esito != stats::EsitoStatistica::Completa)
+            state.SkipWithError("the statistics run did not complete");
+        benchmark::DoNotOptimize(figure.on_air);
+    }
+}
+BENCHMARK(BM_statistics_run)->Unit(benchmark::kMillisecond);
+
+void BM_copy_libraries(benchmark::State& state) {
+    auto& f = large_folder();
+    for (auto _ : state)
+        f.copy(f.libraries());
+}
+BENCHMARK(BM_copy_libraries)->Unit(benchmark::kMillisecond);
+
+void BM_absent_search(benchmark::State& state) {
+    auto& f = large_folder();
+    test::AutoDialogs dialogs;
+    for (auto _ : state) {
+        const auto r = classification::verifica_assenti(f.paths(), dialogs);
+        if (!r)
+            state.SkipWithError("the absent search did not complete");
+    }
+}
+BENCHMARK(BM_absent_search)->Unit(benchmark::kMillisecond);
+
+void BM_copy_pools(benchmark::State& state) {
+    auto& f = large_folder();
+    for (auto _ : state)
+        f.copy(f.pools());
+}
+BENCHMARK(BM_copy_pools)->Unit(benchmark::kMillisecond);
+
+void BM_rebuild(benchmark::State& state) {
+    auto& f = large_folder();
+    test::AutoDialogs dialogs;
+    for (auto _ : state) {
+        const auto log = classification::rebuild(f.paths(), "  9    I3X2        ", dialogs);
+        if (!log || log->righe.empty())
+            state.SkipWithError("the rebuild found nothing");
+    }
+}
+BENCHMARK(BM_rebuild)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

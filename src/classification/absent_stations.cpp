@@ -1,0 +1,303 @@
+#include "classification/absent_stations.h"
+
+#include "common/call_rule.h"
+#include "common/errors.h"
+#include "common/line_file.h"
+#include "common/text.h"
+#include "contest/program_lock.h"
+#include "contest/qso_record.h"
+#include "contest/store_formats.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <memory>
+#include <unordered_map>
+#include <unordered_set>
+
+namespace volpe::classification {
+
+namespace {
+
+// The order of every list: letters without regard to case, then the exact text.
+void ordina(std::vector<std::string>& righe) {
+    sort_ci(righe);
+}
+
+std::string_view campo(std::string_view riga, std::size_t inizio, std::size_t lunghezza) {
+    if (riga.size() < inizio)
+        return {};
+    return riga.substr(inizio - 1, lunghezza);
+}
+
+std::string intero(long long n) {
+    return num_plain(static_cast<double>(n));
+}
+
+// A serial of four digits keeps its last three (1234 counts as 234).
+std::string progressivo_normale(std::string_view campo_numero) {
+    std::string n = without_blanks(campo_numero);
+    if (n.size() == 4)
+        n.erase(0, 1);
+    return n;
+}
+
+std::string leggi_o_vuoto(const std::filesystem::path& file) {
+    return try_read_bytes(file).value_or(std::string());
+}
+
+// The number of lines split_line_views gives, without building them.
+std::size_t conta_righe(std::string_view bytes) {
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < bytes.size(); ++i)
+        if (bytes[i] == '\n' || (bytes[i] == '\r' && (i + 1 == bytes.size() || bytes[i + 1] != '\n')))
+            ++n;
+    if (!bytes.empty() && bytes.back() != '\n' && bytes.back() != '\r')
+        ++n;
+    return n;
+}
+
+void limite(std::size_t righe, std::size_t massimo, const std::filesystem::path& file) {
+    if (righe > massimo)
+        throw VolpeError(errnum::kSubscript, "too many lines", file.string(), CausaErrore::TroppeRighe);
+}
+
+} // namespace
+
+std::string percentuale(long long parte, long long totale) {
+    if (totale == 0)
+        return {};
+    const long long decimi = std::llround(static_cast<double>(parte) * 1000.0 / static_cast<double>(totale));
+    char testo[48];
+    std::snprintf(testo, sizeof testo, "%lld,%lld%%", decimi / 10, decimi % 10);
+    return testo;
+}
+
+RisultatoAssenti cerca_assenti(std::string_view partecipanti, std::string_view libreria_1a,
+                               std::string_view libreria_2a) {
+    std::unordered_set<std::string> stazioni;
+    for (std::string_view riga : split_line_views(partecipanti))
+        stazioni.insert(trim(campo(riga, 1, 12)));
+
+    // The QSOs with each Italian call (a call beginning with an upper-case "I"), counted by its 12
+    // characters; the keys are views into the libraries, a field cut short by its line being padded apart.
+    RisultatoAssenti r;
+    std::unordered_map<std::string_view, long long> qso_per_call;
+    std::vector<std::unique_ptr<std::string>> corti;
+    for (std::string_view libreria : {libreria_1a, libreria_2a})
+        for (std::string_view riga : split_line_views(libreria)) {
+            std::string_view lavorato = campo(riga, 13, 12);
+            if (lavorato.empty() || lavorato.front() != 'I')
+                continue;
+            if (lavorato.size() < 12) {
+                corti.push_back(std::make_unique<std::string>(fit(lavorato, 12)));
+                lavorato = *corti.back();
+            }
+            ++qso_per_call[lavorato];
+            ++r.qso_ita;
+        }
+    for (const auto& [call, qso] : qso_per_call)
+        r.libreria.push_back(std::string(call) + "   " + intero(qso));
+    ordina(r.libreria);
+
+    for (const auto& riga : r.libreria)
+        if (!stazioni.contains(trim(campo(riga, 1, 12))))
+            r.assenti.push_back(riga);
+    r.call_totali = static_cast<long long>(r.libreria.size());
+    r.call_assenti = static_cast<long long>(r.assenti.size());
+    r.call_con_log = r.call_totali - r.call_assenti;
+    r.perc_assenti = percentuale(r.call_assenti, r.call_totali);
+    r.perc_con_log = percentuale(r.call_con_log, r.call_totali);
+
+    // Count right-aligned in three characters first, so the list order is by count, then by call.
+    // The absent rows are already in list order by call, and the count holds no letter: the list order of
+    // the new rows is a stable sort by the count text alone.
+    for (const auto& riga : r.assenti)
+        r.ordinati.push_back(right(riga, 3) + "    " + std::string(campo(riga, 1, 12)));
+    std::stable_sort(r.ordinati.begin(), r.ordinati.end(), [](const std::string& a, const std::string& b) {
+        return std::string_view(a).substr(0, 3) < std::string_view(b).substr(0, 3);
+    });
+    for (const auto& riga : r.ordinati)
+        r.senza_log.push_back(left(riga, 3) + "    " + right(riga, 14));
+    return r;
+}
+
+std::optional<RisultatoAssenti> verifica_assenti(const ContestPaths& paths, Dialogs& dialogs) {
+    if (!cartella_riservata(paths, dialogs))
+        return std::nullopt;
+    try {
+        const auto file_stazioni = store_paths(paths, "1A").partecipanti_ita;
+        const std::string partecipanti = leggi_o_vuoto(file_stazioni);
+        limite(conta_righe(partecipanti), kMaxRigheStazioni, file_stazioni);
+        const auto file_1a = store_paths(paths, "1A").lib_banda;
+        const auto file_2a = store_paths(paths, "2A").lib_banda;
+        const std::string lib_1a = leggi_o_vuoto(file_1a);
+        const std::string lib_2a = leggi_o_vuoto(file_2a);
+        limite(conta_righe(lib_1a) + conta_righe(lib_2a), kMaxRigheLibreria, file_2a);
+
+        auto r = cerca_assenti(partecipanti, lib_1a, lib_2a);
+        write_lines_atomic(paths.in_field_day(names::kCallLoggati), r.libreria);
+        write_lines_atomic(paths.in_field_day(names::kCallAssenti), r.assenti);
+        write_lines_atomic(paths.in_field_day(names::kCallSenzaLog), r.senza_log);
+        return r;
+    } catch (const std::exception& e) {
+        dialogs.message(errore_imprevisto(e, 0, kCodaAssenti));
+        return std::nullopt;
+    }
+}
+
+std::string call_della_riga(std::string_view riga) {
+    return trim(campo(riga, 4, 15));
+}
+
+LogRicostruito ricostruisci_log(std::string_view call, std::string_view pool_1a, std::string_view pool_2a) {
+    LogRicostruito log;
+    log.call = std::string(call);
+    for (std::string_view pool : {pool_1a, pool_2a})
+        for (std::string_view riga : split_line_views(pool)) {
+            // A line that does not hold the call anywhere cannot be a QSO with it.
+            if (riga.size() < 12 || riga.find(call) == std::string_view::npos)
+                continue;
+            const auto qso = dividi_record_qso(riga);
+            if (!qso || qso->qso_call_trim() != call)
+                continue;
+            const std::string ricevuto = progressivo_normale(qso->qso_num_ricevuto);
+            log.righe.push_back(ricevuto + " " + " 144 ita  " + std::string(right(riga, 12)) + qso->qso_call +
+                                qso->qso_locatore_trim() + "     " + qso->qso_punti);
+            ++log.qso;
+            log.km += static_cast<long long>(val(qso->qso_punti));
+            log.progressivo = std::max(log.progressivo, static_cast<long long>(val(ricevuto)));
+        }
+    ordina(log.righe);
+    if (log.qso > 0)
+        log.media = log.km / log.qso;
+    log.punteggio = log.progressivo * log.media;
+    return log;
+}
+
+void posiziona(LogRicostruito& log, const std::optional<std::vector<std::string>>& classifica_1a) {
+    log.posizione.clear();
+    log.colore = ColorePosizione::Finestra;
+    log.messaggio_non_controllata = false;
+    // No classification, or one without stations: there is nothing to place the score against.
+    if (!classifica_1a || classifica_1a->size() < 2) {
+        log.posizione = "no applic.";
+        return;
+    }
+    const auto& righe = *classifica_1a;
+    const long long stazioni = static_cast<long long>(righe.size()) - 1;
+    long long non_controllate = 0;
+    for (std::size_t i = 1; i < righe.size(); ++i)
+        if (campo(righe[i], 89, 14) == std::string(14, ' '))
+            ++non_controllate;
+    if (non_controllate == stazioni) {
+        log.messaggio_non_controllata = log.punteggio != 0;
+        log.posizione = "no applic.";
+        return;
+    }
+    if (log.punteggio == 0)
+        return;
+    // A station with the same score stays ahead; a score below every station keeps "S su S" and the window
+    // colour.
+    log.posizione = intero(stazioni) + " su " + intero(stazioni);
+    for (std::size_t i = 1; i < righe.size(); ++i) {
+        if (static_cast<long long>(val(campo(righe[i], 105, 8))) < log.punteggio) {
+            const auto p = static_cast<long long>(i);
+            log.posizione = intero(p) + " su " + intero(stazioni);
+            log.colore = p < 4   ? ColorePosizione::Verde
+                         : p < 6 ? ColorePosizione::Giallo
+                                 : ColorePosizione::Finestra;
+            break;
+        }
+    }
+}
+
+std::optional<LogRicostruito> rebuild(const ContestPaths& paths, std::string_view riga, Dialogs& dialogs) {
+    const std::string call = call_della_riga(riga);
+    std::string pool_1a;
+    std::string pool_2a;
+    std::optional<std::vector<std::string>> classifica;
+    try {
+        pool_1a = leggi_o_vuoto(store_paths(paths, "1A").somma_qso);
+        pool_2a = leggi_o_vuoto(store_paths(paths, "2A").somma_qso);
+        classifica = try_read_lines(paths.in_field_day(volpe::names::kClassifica1A));
+    } catch (const std::exception& e) {
+        dialogs.message(errore_imprevisto(e, 0, kCodaRicostruzione));
+        return std::nullopt;
+    }
+    const std::size_t righe_pool = conta_righe(pool_1a) + conta_righe(pool_2a);
+    if (righe_pool > kMaxRighePool || (classifica && classifica->size() > kMaxRigheClassifica)) {
+        dialogs.message(errore_imprevisto(errnum::kSubscript, 0, kCodaRicostruzione));
+        throw EndProgram(std::string(kMsgNonGestibile));
+    }
+    LogRicostruito log = ricostruisci_log(call, pool_1a, pool_2a);
+    posiziona(log, classifica);
+    if (log.messaggio_non_controllata)
+        dialogs.message(kMsgNonControllata);
+    return log;
+}
+
+std::vector<std::string> righe_log_salvato(const LogRicostruito& log, std::string_view nome_contest) {
+    std::vector<std::string> righe = {
+        " Contest " + std::string(nome_contest), " Log ricostruito di " + log.call, "",
+        "prog  freq   call colleg. call missing locat      qrb", std::string(65, '-')};
+    righe.insert(righe.end(), log.righe.begin(), log.righe.end());
+    righe.emplace_back(65, '-');
+    if (log.punteggio != 0)
+        righe.push_back(" Punteggio teorico " + intero(log.punteggio) + " Posizione teorica " +
+                        log.posizione);
+    return righe;
+}
+
+bool salva_log(const ContestPaths& paths, const LogRicostruito& log, std::string_view nome_contest,
+               Dialogs& dialogs) {
+    if (log.righe.empty() || !cartella_riservata(paths, dialogs))
+        return false;
+    if (!call_ammesso(log.call)) {
+        dialogs.message(kMsgCallNonValido);
+        return false;
+    }
+    std::string nome = trim(log.call);
+    std::replace(nome.begin(), nome.end(), '/', '_');
+    try {
+        write_lines_atomic(paths.in_programma(nome + std::string(names::kSuffissoLog)),
+                           righe_log_salvato(log, nome_contest));
+        write_lines_atomic(paths.in_programma(names::kLogPrn), log.righe);
+    } catch (const std::exception& e) {
+        dialogs.message(errore_imprevisto(e, 0, kCodaRicostruzione));
+        return false;
+    }
+    return true;
+}
+
+void stampa_log(Stampante& stampante, const LogRicostruito& log, std::string_view nome_contest) {
+    stampante.font("courier New", 12);
+    stampante.riga("Log ricostruito di " + log.call);
+    stampante.riga(nome_contest);
+    stampante.riga(std::string(65, '-'));
+    stampante.font("courier New", 10);
+    for (const auto& r : log.righe)
+        stampante.riga(r);
+    stampante.riga(std::string(65, '-'));
+    // Only the 144 band is rebuilt: the other bands' scores stay 0 and print nothing.
+    if (log.punteggio != 0)
+        stampante.riga(" punteggio teorico in 144 mhz = " + intero(log.punteggio) + "   posizione teorica " +
+                       log.posizione);
+}
+
+bool salva_e_stampa(const ContestPaths& paths, const LogRicostruito& log, std::string_view nome_contest,
+                    Stampante& stampante, Dialogs& dialogs) {
+    if (!salva_log(paths, log, nome_contest, dialogs))
+        return false;
+    try {
+        stampa_log(stampante, log, nome_contest);
+        if (const auto pdf = stampante.fine())
+            dialogs.message(std::string(kMsgStampaPdf) + pdf->string());
+    } catch (const std::exception& e) {
+        dialogs.message(errore_imprevisto(e, 0, kCodaRicostruzione));
+        return false;
+    }
+    return true;
+}
+
+} // namespace volpe::classification

@@ -1,0 +1,91 @@
+#include "stats/hour_report.h"
+
+#include "common/errors.h"
+#include "common/line_file.h"
+#include "common/text.h"
+#include "contest/program_lock.h"
+#include "contest/store_formats.h"
+#include "stats/stats_files.h"
+
+namespace volpe::stats {
+
+namespace {
+
+void conta_pool(std::string_view pool, std::array<long long, 24>& ore) {
+    for (std::string_view riga : split_line_views(pool)) {
+        if (riga.size() < 9)
+            continue;
+        const char d = riga[7];
+        const char u = riga[8];
+        if (d < '0' || d > '9' || u < '0' || u > '9')
+            continue;
+        const int ora = (d - '0') * 10 + (u - '0');
+        if (ora < 24)
+            ++ore[static_cast<std::size_t>(ora)];
+    }
+}
+
+std::string riga_valori(std::string_view etichetta, long long fissi, long long portatili) {
+    PrintLine riga;
+    riga.add(etichetta)
+        .next_zone()
+        .add_number(static_cast<double>(fissi))
+        .next_zone()
+        .add_number(static_cast<double>(portatili))
+        .next_zone()
+        .add_number(static_cast<double>(fissi + portatili));
+    return riga.text();
+}
+
+std::string pool_di(const ContestPaths& paths, std::string_view categoria) {
+    return try_read_bytes(store_paths(paths, categoria).somma_qso).value_or(std::string());
+}
+
+} // namespace
+
+ConteggioOre conta_qso_ora(std::string_view pool_fissi, std::string_view pool_portatili) {
+    ConteggioOre conta;
+    conta_pool(pool_fissi, conta.fissi);
+    conta_pool(pool_portatili, conta.portatili);
+    return conta;
+}
+
+std::vector<std::string> righe_qso_ora(const ConteggioOre& conta) {
+    std::vector<std::string> righe = {"Contest Brughiera. Numero qso per ora", " ",
+                                      "  ora        fissi        Portatili       totali"};
+    static constexpr std::array<std::string_view, 8> kOreMostrate = {"  06", "  07", "  08", "  09",
+                                                                     "  10", "  11", "  12", "  13"};
+    for (std::size_t i = 0; i < kOreMostrate.size(); ++i)
+        righe.push_back(riga_valori(kOreMostrate[i], conta.fissi[6 + i], conta.portatili[6 + i]));
+    righe.emplace_back(52, '-');
+    long long fissi = 0;
+    long long portatili = 0;
+    for (std::size_t h = 0; h < 24; ++h) {
+        fissi += conta.fissi[h];
+        portatili += conta.portatili[h];
+    }
+    righe.push_back(riga_valori(" tot", fissi, portatili));
+    return righe;
+}
+
+std::optional<std::vector<std::string>> qso_ora(const ContestPaths& paths, Dialogs& dialogs) {
+    if (!cartella_riservata(paths, dialogs))
+        return std::nullopt;
+    int linea = 10;
+    try {
+        const std::string fissi = pool_di(paths, "1A");
+        linea = 20;
+        const std::string portatili = pool_di(paths, "2A");
+        linea = 40;
+        auto righe = righe_qso_ora(conta_qso_ora(fissi, portatili));
+        write_lines_atomic(paths.in_field_day(names::kTempi), righe);
+        linea = 360;
+        write_lines_atomic(paths.in_field_day(names::kTempiTotali), righe);
+        return righe;
+    } catch (const std::exception& e) {
+        dialogs.message(errore_imprevisto(e, linea, kCodaQsoOra));
+        return std::nullopt;
+    }
+}
+
+} // namespace volpe::stats

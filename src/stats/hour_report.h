@@ -1,0 +1,35 @@
+#pragma once
+// The QSOs of the contest by hour of the day, fixed and portable stations apart, from the two category QSO
+// pools. The report lists the hours 06 to 13; the QSOs of the other hours show only in its totals line.
+
+#include "common/dialogs.h"
+#include "contest/contest_paths.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace volpe::stats {
+
+inline constexpr std::string_view kCodaQsoOra = " 30 (qso ora) Contatta il fornitore del software";
+
+struct ConteggioOre {
+    std::array<long long, 24> fissi{};     // index = hour of the day
+    std::array<long long, 24> portatili{}; // index = hour of the day
+};
+
+// Counts the lines of two pools' contents by their characters 8-9 (the hour of the QSO time); a line whose
+// hour is not "00" to "23" counts nowhere.
+ConteggioOre conta_qso_ora(std::string_view pool_fissi, std::string_view pool_portatili);
+
+// The 13 lines of the report.
+std::vector<std::string> righe_qso_ora(const ConteggioOre& conta);
+
+// Reads both pools (a missing one counts 0), writes "144tempi.txt" and its copy "tempi_totali.txt"
+// atomically and returns the lines the list shows. A failure is reported through `dialogs` with the report's
+// own tail and gives nullopt; a folder not reserved to this program gives nullopt after its message.
+std::optional<std::vector<std::string>> qso_ora(const ContestPaths& paths, Dialogs& dialogs);
+
+} // namespace volpe::stats

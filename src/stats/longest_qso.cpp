@@ -1,0 +1,78 @@
+#include "stats/longest_qso.h"
+
+#include "common/errors.h"
+#include "common/line_file.h"
+#include "common/text.h"
+#include "contest/store_formats.h"
+
+#include <array>
+
+namespace volpe::stats {
+
+namespace {
+
+std::string_view campo(std::string_view riga, std::size_t inizio, std::size_t lunghezza) {
+    if (riga.size() < inizio)
+        return {};
+    return riga.substr(inizio - 1, lunghezza);
+}
+
+// The search; `linea` follows its phases (200 and 202 the libraries, 206 and 210 the classifications) for
+// the error trap.
+QsoPiuLungo cerca(const ContestPaths& paths, int& linea) {
+    QsoPiuLungo dx;
+    for (std::string_view categoria : {std::string_view("1A"), std::string_view("2A")}) {
+        linea = categoria == "1A" ? 200 : 202;
+        const auto bytes = try_read_bytes(store_paths(paths, categoria).lib_banda);
+        if (!bytes)
+            continue;
+        for (std::string_view riga : split_line_views(*bytes)) {
+            const auto km = static_cast<long long>(val(campo(riga, 31, 5)));
+            if (km <= dx.km)
+                continue;
+            dx.km = km;
+            dx.proprietario = trim(campo(riga, 1, 12));
+            dx.lavorato = trim(campo(riga, 13, 12));
+            dx.locatore_lavorato = trim(campo(riga, 25, 6));
+        }
+    }
+    for (std::string_view nome : {volpe::names::kClassifica1A, volpe::names::kClassifica2A}) {
+        linea = nome == volpe::names::kClassifica1A ? 206 : 210;
+        const auto bytes = try_read_bytes(paths.in_field_day(nome));
+        if (!bytes)
+            continue;
+        for (std::string_view riga : split_line_views(*bytes))
+            if (trim_view(campo(riga, 1, 12)) == dx.proprietario)
+                dx.locatore_proprietario = std::string(campo(riga, 14, 6));
+    }
+    linea = 240;
+    return dx;
+}
+
+} // namespace
+
+QsoPiuLungo cerca_qso_piu_lungo(const ContestPaths& paths) {
+    int linea = 0;
+    return cerca(paths, linea);
+}
+
+std::string messaggio_dx(const QsoPiuLungo& dx) {
+    return " Il proprietario del DX in 144 Mhz \xE8  " + dx.proprietario + "  " + dx.locatore_proprietario +
+           "  che ha collegato  " + dx.lavorato + " nel locator " + dx.locatore_lavorato +
+           "  qrb =  " + num_plain(static_cast<double>(dx.km));
+}
+
+bool mostra_qso_piu_lungo(const ContestPaths& paths, Dialogs& dialogs) {
+    std::string testo;
+    int linea = 200;
+    try {
+        testo = messaggio_dx(cerca(paths, linea));
+    } catch (const std::exception& e) {
+        dialogs.message(errore_imprevisto(e, linea, kCodaDx));
+        return false;
+    }
+    dialogs.message(testo);
+    return true;
+}
+
+} // namespace volpe::stats

@@ -1,0 +1,60 @@
+#pragma once
+// The contest statistics: one run over the two category classifications and the two category libraries
+// that gives the figures of the statistics window, its two country grids and the hour report, and rewrites
+// the work files the maps draw from.
+
+#include "common/dialogs.h"
+#include "contest/contest_paths.h"
+#include "stats/country_classifier.h"
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace volpe::stats {
+
+// Each library line gives two call entries (worked call and owner), so 16000 library lines pass and 16001
+// stop the run.
+inline constexpr long long kMaxVociCall = 32000;
+inline constexpr std::string_view kMsgTroppiQso = " il qso totali superano i 32000";
+inline constexpr std::string_view kMsgOverflow = " OVERFLOW     ci sono oltre 32255 qso in libreria";
+inline constexpr std::string_view kCodaStatistica = "     Contatta il fornitore del software";
+
+// The distance classes, from the longest down: >= 1100, 901-1099, 701-900, 501-700, 301-500, 101-300, < 101.
+inline constexpr std::size_t kClassiDistanza = 7;
+std::size_t classe_distanza(long long km);
+
+enum class EsitoStatistica {
+    Completa,
+    TroppeVoci,    // more than kMaxVociCall call entries: the message was shown, the run stopped
+    SenzaLibrerie, // neither library exists: only the QSO total is known
+    Errore,        // the error trap's message was shown
+    NonRiservata,  // the folder is not this program's: nothing read or written
+};
+
+struct FigureStatistiche {
+    EsitoStatistica esito = EsitoStatistica::Errore;
+    // The figures the run had set when it ended; an empty one leaves its display as it was.
+    std::optional<long long> qso_totale;     // declared QSO counts of both classifications
+    std::optional<long long> voci_caricate;  // call entries loaded
+    std::optional<long long> righe_libreria; // library lines of both libraries
+    std::optional<long long> dx;             // largest distance
+    std::optional<long long> qrb;            // sum of the distances
+    // Set only by a complete run.
+    long long on_air = 0;
+    long long locatori = 0;
+    long long quadrati = 0;
+    long long campi = 0;
+    std::array<long long, kClassiDistanza> classi{};
+    std::vector<std::string> call_nodoppi; // the distinct call fields, in list order
+    ConteggiPaesi conteggi;
+    GrigliePaesi griglie;
+    std::optional<std::vector<std::string>> tempi; // the hour report's lines (nullopt: its run failed)
+};
+
+FigureStatistiche calcola_statistiche(const ContestPaths& paths, Dialogs& dialogs);
+
+} // namespace volpe::stats

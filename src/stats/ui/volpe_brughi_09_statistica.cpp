@@ -1,0 +1,368 @@
+#include "stats/ui/volpe_brughi_09_statistica.h"
+
+#include "app/ui/volpe_application.h"
+#include "common/errors.h"
+#include "stats/country_classifier.h"
+#include "stats/hour_report.h"
+#include "stats/longest_qso.h"
+#include "stats/statistics_run.h"
+#include "stats/stats_controls.h"
+#include "stats/stats_files.h"
+
+#include <QCloseEvent>
+#include <QFont>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <array>
+
+namespace volpe {
+
+namespace c = ctl::statistica;
+
+namespace {
+
+// Grid widths are kept in twips, 15 to a pixel.
+constexpr int pixel(int twips) {
+    return twips / 15;
+}
+
+constexpr std::array<const char*, 4> kTotaliEstero = {"Tot. Estero", "Tot. Italia", "Totali", "Portatili(*)"};
+constexpr std::array<const char*, 13> kCampiMappa = {"KP", "JP", "IP", "IO", "JO", "KO",    "IN",
+                                                     "JN", "KN", "IM", "JM", "KM", "Totali"};
+
+QTableWidget* griglia(int righe, const char* nome, QWidget* parent) {
+    auto* g = con_nome(new QTableWidget(righe, 2, parent), nome);
+    g->horizontalHeader()->hide();
+    g->verticalHeader()->hide();
+    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    return g;
+}
+
+void cella(QTableWidget* g, int riga, int colonna, const QString& testo,
+           Qt::Alignment allineamento = Qt::AlignCenter) {
+    auto* item = new QTableWidgetItem(testo);
+    item->setTextAlignment(allineamento);
+    g->setItem(riga, colonna, item);
+}
+
+QString numero(long long n) {
+    return QString::number(n);
+}
+
+QLabel* valore(const char* nome, QWidget* parent) {
+    auto* l = con_nome(new QLabel(parent), nome);
+    l->setAlignment(Qt::AlignCenter);
+    l->setMinimumWidth(60);
+    return l;
+}
+
+} // namespace
+
+Volpe_brughi_09_statistica::Volpe_brughi_09_statistica(VolpeApplication& app)
+    : VolpeWindow(app, QString::fromLatin1(c::kFinestra)) {
+    setWindowTitle(QStringLiteral("V O L P E  Brughiera - Statistiche"));
+    auto* centro = new QWidget(this);
+    auto* pannelli = new QVBoxLayout(centro);
+
+    // The text panel.
+    frame_testo_ = con_nome(new QWidget(centro), c::kFrame_testo);
+    auto* testo = new QHBoxLayout(frame_testo_);
+    auto* estero = con_nome(new QGroupBox(QStringLiteral("Estero"), frame_testo_), c::kFrame_estero);
+    grid_estero_ = griglia(41, c::kGrid_estero, estero);
+    (new QVBoxLayout(estero))->addWidget(grid_estero_);
+    testo->addWidget(estero);
+
+    auto* destra = new QVBoxLayout;
+    auto* alto = new QHBoxLayout;
+    auto* italia = con_nome(new QGroupBox(QStringLiteral("Italia"), frame_testo_), c::kFrame_italia);
+    grid_italia_ = griglia(16, c::kGrid_italia, italia);
+    (new QVBoxLayout(italia))->addWidget(grid_italia_);
+    alto->addWidget(italia);
+    lista_tempi_ = con_nome(new QListWidget(frame_testo_), c::kLista_tempi);
+    lista_tempi_->setFont(QFont(QStringLiteral("Courier New")));
+    lista_tempi_->setStyleSheet(QStringLiteral("background-color: #e0e0e0"));
+    alto->addWidget(lista_tempi_, 1);
+    destra->addLayout(alto);
+
+    auto* qso = con_nome(new QGroupBox(QStringLiteral("QSO totali"), frame_testo_), c::kFrame_qso);
+    auto* figure = new QGridLayout(qso);
+    figure->addWidget(new QLabel(QStringLiteral("144 "), qso), 1, 0);
+    const std::array<std::pair<const char*, const char*>, 8> kFigure = {{{c::kQso_144_tot, "Qso Validi"},
+                                                                         {c::kOnair_144_tot, "ON air Totali"},
+                                                                         {c::kDx_144_tot, "DX"},
+                                                                         {c::kQrb_144_tot, "Qrb Tot."},
+                                                                         {c::kPaesi_144_tot, "Country"},
+                                                                         {c::kField_onair_144_tot, "Field"},
+                                                                         {c::kSqr_onair_144_tot, "Squares"},
+                                                                         {c::kLoc_onair_144_tot, "Locator"}}};
+    for (int i = 0; i < static_cast<int>(kFigure.size()); ++i) {
+        auto* titolo = new QLabel(QString::fromLatin1(kFigure[static_cast<std::size_t>(i)].second), qso);
+        figure->addWidget(titolo, 0, i + 1);
+        auto* v = valore(kFigure[static_cast<std::size_t>(i)].first, qso);
+        figure->addWidget(v, 1, i + 1);
+        if (std::string_view(kFigure[static_cast<std::size_t>(i)].first) == c::kDx_144_tot) {
+            // The blue caption marks the clickable figure.
+            titolo->setStyleSheet(QStringLiteral("color: blue; font-weight: bold"));
+            dx_ = v;
+            dx_->setAutoFillBackground(true);
+            dx_->installEventFilter(this);
+        }
+    }
+    auto* qrb = con_nome(new QGroupBox(QStringLiteral("QRB"), frame_testo_), c::kFrame_qrb);
+    auto* classi = new QGridLayout(qrb);
+    const std::array<const char*, 7> kTitoliClassi = {" > 1100", "901-1100", " 701-900", "501-700",
+                                                      "301-500", "101-300",  "< 100"};
+    for (int i = 0; i < 7; ++i) {
+        classi->addWidget(
+            new QLabel(QString::fromLatin1(kTitoliClassi[static_cast<std::size_t>(6 - i)]), qrb), 0, i);
+        classi->addWidget(valore(c::kClassi[static_cast<std::size_t>(6 - i)], qrb), 1, i);
+    }
+    auto* basso = new QHBoxLayout;
+    basso->addWidget(qso, 3);
+    basso->addWidget(qrb, 2);
+    destra->addLayout(basso);
+
+    auto* comandi = new QHBoxLayout;
+    auto* calcola = con_nome(new QPushButton(QStringLiteral("&Calcola"), frame_testo_), c::kCalcola_qso);
+    calcola->setStyleSheet(QStringLiteral("background-color: #00ff00"));
+    connect(calcola, &QPushButton::clicked, this, &Volpe_brughi_09_statistica::calcola_qso_Click);
+    picture2_ = con_nome(new QLabel(frame_testo_), c::kPicture2);
+    picture2_->setFixedSize(30, 30);
+    mappa_ = con_nome(new QPushButton(QStringLiteral("&Mappa"), frame_testo_), c::kMappa);
+    mappa_->setStyleSheet(QStringLiteral("background-color: #ffff00"));
+    connect(mappa_, &QPushButton::clicked, this, &Volpe_brughi_09_statistica::mappa_Click);
+    comandi->addWidget(calcola);
+    comandi->addWidget(picture2_);
+    comandi->addWidget(mappa_);
+    comandi->addWidget(new QLabel(QStringLiteral("Qso totali compreso qso doppi"), frame_testo_));
+    comandi->addWidget(con_nome(new QLineEdit(QStringLiteral("Text1"), frame_testo_), c::kText1));
+    comandi->addWidget(new QLabel(QStringLiteral("Qso italia caricati"), frame_testo_));
+    comandi->addWidget(con_nome(new QLineEdit(frame_testo_), c::kMax));
+    destra->addLayout(comandi);
+    destra->addWidget(con_nome(new QLabel(QStringLiteral("Le colonne in  BLU sono cliccabili"), frame_testo_),
+                               c::kLabel21));
+    lbl_portatili_ =
+        con_nome(new QLabel(testo_qt("(*) il numero di call portatili \xE8 calcolato in base a coloro "
+                                     "che lo hanno dichiarato nel call di chiamata"),
+                            frame_testo_),
+                 c::kLbl_portatili);
+    destra->addWidget(lbl_portatili_);
+    testo->addLayout(destra, 1);
+    pannelli->addWidget(frame_testo_);
+
+    // The graphic panel: the drawing surface, the field grid and the way back to the text.
+    frame_grafica_ = con_nome(new QWidget(centro), c::kFrame_grafica);
+    auto* grafica = new QHBoxLayout(frame_grafica_);
+    grafica->addWidget(con_nome(new QLabel(frame_grafica_), c::kPicture1), 1);
+    auto* frame1 = con_nome(new QGroupBox(frame_grafica_), c::kFrame1);
+    auto* colonna = new QVBoxLayout(frame1);
+    colonna->addWidget(con_nome(new QLabel(frame1), c::kTitolo));
+    grid_field_ = griglia(13, c::kGrid_field, frame1);
+    colonna->addWidget(grid_field_);
+    auto* torna = con_nome(new QPushButton(QStringLiteral("Testo"), frame1), c::kTesto);
+    connect(torna, &QPushButton::clicked, this, &Volpe_brughi_09_statistica::testo_Click);
+    colonna->addWidget(torna);
+    grafica->addWidget(frame1);
+    pannelli->addWidget(frame_grafica_);
+
+    auto* usci = con_nome(new QPushButton(QStringLiteral("&Esci"), centro), c::kUsci);
+    connect(usci, &QPushButton::clicked, this, &Volpe_brughi_09_statistica::usci_Click);
+    pannelli->addWidget(usci, 0, Qt::AlignRight);
+    setCentralWidget(centro);
+
+    // Menus.
+    auto* modo_menu = con_nome(menuBar()->addMenu(QStringLiteral("&Modo")), c::kModo);
+    connect(con_nome(modo_menu->addAction(QStringLiteral("Testo")), c::kModalita_testo), &QAction::triggered,
+            this, &Volpe_brughi_09_statistica::modalita_testo_Click);
+    modalita_grafica_ = con_nome(modo_menu->addAction(QStringLiteral("Grafica")), c::kModalita_grafica);
+    connect(modalita_grafica_, &QAction::triggered, this,
+            &Volpe_brughi_09_statistica::Modalita_grafica_Click);
+    menu_testo_ = con_nome(menuBar()->addMenu(QStringLiteral("&Testo")), c::kModoTesto);
+    connect(con_nome(menu_testo_->addAction(QStringLiteral("Calcola")), c::kCalcola), &QAction::triggered,
+            this, &Volpe_brughi_09_statistica::calcola_qso_Click);
+    menu_grafica_ = con_nome(menuBar()->addMenu(QStringLiteral("&Grafica")), c::kModografica);
+    con_nome(menu_grafica_->addAction(QStringLiteral("Esegui")), c::kEsegui2);
+    con_nome(menu_grafica_->addAction(QStringLiteral("Field")), c::kLinee2);
+    con_nome(menu_grafica_->addAction(QStringLiteral("Reset")), c::kReset);
+    connect(con_nome(menuBar()->addAction(QStringLiteral("&Assenti")), c::kAssenti), &QAction::triggered,
+            this, &Volpe_brughi_09_statistica::Assenti_Click);
+    qsoora_ = con_nome(menuBar()->addAction(QStringLiteral("tempi")), c::kQSOORA);
+    connect(qsoora_, &QAction::triggered, this, &Volpe_brughi_09_statistica::QSOORA_Click);
+    connect(con_nome(menuBar()->addAction(QStringLiteral("&esci")), c::kEsci), &QAction::triggered, this,
+            &Volpe_brughi_09_statistica::usci_Click);
+    resize(1100, 760);
+}
+
+void Volpe_brughi_09_statistica::Form_Load() {
+    cella(grid_italia_, 0, 0, QStringLiteral("ON AIR"));
+    cella(grid_italia_, 0, 1, QStringLiteral("144"));
+    for (std::size_t i = 0; i < stats::kAreeItalia.size(); ++i)
+        cella(grid_italia_, static_cast<int>(i) + 1, 0, QString::fromLatin1(stats::kAreeItalia[i]));
+    cella(grid_italia_, 15, 0, QStringLiteral("Totale"));
+    cella(grid_estero_, 0, 0, QStringLiteral("ON AIR"));
+    cella(grid_estero_, 0, 1, QStringLiteral("144"));
+    for (std::size_t i = 0; i < stats::kPaesiEsteri.size(); ++i)
+        cella(grid_estero_, static_cast<int>(i) + 6, 0, QString::fromLatin1(stats::kPaesiEsteri[i]));
+    cella(grid_estero_, 40, 0, QStringLiteral("altri"));
+    for (std::size_t i = 0; i < kTotaliEstero.size(); ++i)
+        cella(grid_estero_, static_cast<int>(i) + 1, 0, QString::fromLatin1(kTotaliEstero[i]),
+              Qt::AlignLeft | Qt::AlignVCenter);
+    grid_italia_->setColumnWidth(1, pixel(650));
+    grid_estero_->setColumnWidth(1, pixel(650));
+    for (std::size_t i = 0; i < kCampiMappa.size(); ++i)
+        cella(grid_field_, static_cast<int>(i), 0, QString::fromLatin1(kCampiMappa[i]));
+    grid_field_->setColumnWidth(0, pixel(600));
+    grid_field_->setColumnWidth(1, pixel(600));
+
+    frame_grafica_->hide();
+    mappa_->setEnabled(false);
+    modalita_grafica_->setEnabled(false);
+    menu_grafica_->menuAction()->setEnabled(false);
+    lbl_portatili_->hide();
+}
+
+void Volpe_brughi_09_statistica::segno_occupato(bool acceso) {
+    QPixmap segno(30, 30);
+    segno.fill(Qt::transparent);
+    if (acceso) {
+        QPainter p(&segno);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::red);
+        p.setBrush(Qt::red);
+        p.drawEllipse(QPoint(15, 15), 12, 12);
+    }
+    picture2_->setPixmap(segno);
+    picture2_->setProperty("occupato", acceso);
+}
+
+void Volpe_brughi_09_statistica::calcola_qso_Click() {
+    segno_occupato(true);
+    const auto f = stats::calcola_statistiche(app_.stato().paths, app_.dialogs());
+    mostra_figure(f);
+    if (f.esito == stats::EsitoStatistica::Completa) {
+        mappa_->setEnabled(true);
+        modalita_grafica_->setEnabled(true);
+        if (f.tempi)
+            mostra_tempi(*f.tempi);
+        segno_occupato(false);
+        lbl_portatili_->show();
+    }
+}
+
+void Volpe_brughi_09_statistica::mostra_figure(const stats::FigureStatistiche& f) {
+    auto imposta = [this](const char* nome, const std::optional<long long>& n) {
+        if (n)
+            imposta_testo(QString::fromLatin1(nome), numero(*n));
+    };
+    imposta(c::kQso_144_tot, f.qso_totale);
+    imposta(c::kMax, f.voci_caricate);
+    imposta(c::kText1, f.righe_libreria);
+    imposta(c::kDx_144_tot, f.dx);
+    imposta(c::kQrb_144_tot, f.qrb);
+    if (f.esito != stats::EsitoStatistica::Completa)
+        return;
+    imposta(c::kOnair_144_tot, f.on_air);
+    imposta(c::kPaesi_144_tot, f.griglie.paesi_attivi);
+    imposta(c::kLoc_onair_144_tot, f.locatori);
+    imposta(c::kSqr_onair_144_tot, f.quadrati);
+    imposta(c::kField_onair_144_tot, f.campi);
+    for (std::size_t i = 0; i < stats::kClassiDistanza; ++i)
+        imposta(c::kClassi[i], f.classi[i]);
+    for (std::size_t i = 0; i < f.griglie.italia.size(); ++i)
+        cella(grid_italia_, static_cast<int>(i) + 1, 1, testo_qt(f.griglie.italia[i]));
+    for (std::size_t i = 0; i < f.griglie.estero.size(); ++i)
+        cella(grid_estero_, static_cast<int>(i) + 1, 1, testo_qt(f.griglie.estero[i]));
+}
+
+void Volpe_brughi_09_statistica::mostra_tempi(const std::vector<std::string>& righe) {
+    lista_tempi_->clear();
+    for (const auto& r : righe)
+        lista_tempi_->addItem(testo_qt(r));
+}
+
+void Volpe_brughi_09_statistica::QSOORA_Click() {
+    lista_tempi_->clear();
+    if (const auto righe = stats::qso_ora(app_.stato().paths, app_.dialogs()))
+        mostra_tempi(*righe);
+}
+
+void Volpe_brughi_09_statistica::dx_144_tot_Click() {
+    if (dx_->text().isEmpty())
+        return;
+    dx_->setStyleSheet(QStringLiteral("background-color: #ffff00"));
+    dx_->setProperty("colore", QStringLiteral("giallo"));
+    if (stats::mostra_qso_piu_lungo(app_.stato().paths, app_.dialogs())) {
+        dx_->setStyleSheet(QStringLiteral("background-color: #ffffff"));
+        dx_->setProperty("colore", QStringLiteral("bianco"));
+    }
+}
+
+bool Volpe_brughi_09_statistica::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == dx_ && event->type() == QEvent::MouseButtonRelease) {
+        dx_144_tot_Click();
+        return true;
+    }
+    return VolpeWindow::eventFilter(watched, event);
+}
+
+void Volpe_brughi_09_statistica::modo(bool grafica) {
+    frame_testo_->setVisible(!grafica);
+    frame_grafica_->setVisible(grafica);
+    menu_grafica_->menuAction()->setEnabled(grafica);
+    menu_testo_->menuAction()->setEnabled(!grafica);
+}
+
+void Volpe_brughi_09_statistica::mappa_Click() {
+    modo(true);
+    qsoora_->setEnabled(false);
+}
+
+void Volpe_brughi_09_statistica::Modalita_grafica_Click() {
+    modo(true);
+}
+
+void Volpe_brughi_09_statistica::modalita_testo_Click() {
+    modo(false);
+}
+
+void Volpe_brughi_09_statistica::testo_Click() {
+    modo(false);
+    qsoora_->setEnabled(true);
+}
+
+void Volpe_brughi_09_statistica::Assenti_Click() {
+    app_.lascia_per(VolpeApplication::Finestra::Statistica, VolpeApplication::Uscita::Nascondi,
+                    VolpeApplication::Finestra::Assenti);
+}
+
+void Volpe_brughi_09_statistica::usci_Click() {
+    try {
+        stats::elimina_file_di_lavoro(app_.stato().paths);
+    } catch (const std::exception& e) {
+        app_.dialogs().message(errore_imprevisto(e, 0, stats::kCodaStatistica));
+        return;
+    }
+    app_.lascia(VolpeApplication::Finestra::Statistica, VolpeApplication::Uscita::Scarica);
+}
+
+void Volpe_brughi_09_statistica::closeEvent(QCloseEvent* event) {
+    // The close box leaves the window the way "&Esci" does, so the main window comes back.
+    event->ignore();
+    usci_Click();
+}
+
+} // namespace volpe

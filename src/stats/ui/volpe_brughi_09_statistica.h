@@ -1,0 +1,66 @@
+#pragma once
+// The statistics window: the text half (figures, country grids, QSOs per hour, longest QSO) and the mode
+// switches to the graphic half, whose maps come with the map drawing.
+
+#include "app/ui/volpe_window.h"
+
+class QAction;
+class QLabel;
+class QListWidget;
+class QMenu;
+class QPushButton;
+class QTableWidget;
+class QWidget;
+
+namespace volpe {
+
+namespace stats {
+struct FigureStatistiche;
+}
+
+class Volpe_brughi_09_statistica : public VolpeWindow {
+    Q_OBJECT
+public:
+    explicit Volpe_brughi_09_statistica(VolpeApplication& app);
+
+    void Form_Load() override;
+
+public slots:
+    void calcola_qso_Click();
+    void QSOORA_Click();
+    void dx_144_tot_Click();
+    void mappa_Click();
+    void Modalita_grafica_Click();
+    void modalita_testo_Click();
+    void testo_Click();
+    void Assenti_Click();
+    void usci_Click();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void mostra_figure(const stats::FigureStatistiche& f);
+    void mostra_tempi(const std::vector<std::string>& righe);
+    void segno_occupato(bool acceso);
+    // The panels and the top-level menus after a mode switch.
+    void modo(bool grafica);
+
+    QWidget* frame_testo_ = nullptr;
+    QWidget* frame_grafica_ = nullptr;
+    QTableWidget* grid_italia_ = nullptr;
+    QTableWidget* grid_estero_ = nullptr;
+    QTableWidget* grid_field_ = nullptr;
+    QListWidget* lista_tempi_ = nullptr;
+    QLabel* dx_ = nullptr;
+    QLabel* picture2_ = nullptr;
+    QLabel* lbl_portatili_ = nullptr;
+    QPushButton* mappa_ = nullptr;
+    QAction* modalita_grafica_ = nullptr;
+    QMenu* menu_testo_ = nullptr;
+    QMenu* menu_grafica_ = nullptr;
+    QAction* qsoora_ = nullptr;
+};
+
+} // namespace volpe

@@ -1,0 +1,332 @@
+#include "classification/absent_stations.h"
+
+#include "common/errors.h"
+#include "common/text.h"
+#include "contest/program_lock.h"
+#include "contest/store_formats.h"
+#include "support/scripted_dialogs.h"
+#include "support/temp_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace volpe::test {
+namespace {
+
+using namespace volpe::classification;
+namespace an = volpe::classification::names;
+
+std::string lib_line(std::string_view owner, std::string_view worked) {
+    return fit(owner, 12) + fit(worked, 12) + "JN45AA  100";
+}
+
+// A pool line: the QSO record, then the owner's locator and call.
+std::string pool_line(std::string_view owner, std::string_view worked, std::string_view serial,
+                      std::string_view km) {
+    return "261214;0630;" + std::string(worked) + ";1;59;001;59;" + std::string(serial) + ";;JN45AA;" +
+           std::string(km) + ";;;;JN54AB" + fit(owner, 12);
+}
+
+// The print layer's fake: the document as "<font> <points>|<line>" entries, and how it ends.
+struct FintaStampante : Stampante {
+    void font(std::string_view nome, int punti) override {
+        corrente = std::string(nome) + " " + std::to_string(punti);
+    }
+    void riga(std::string_view testo) override { documento.push_back(corrente + "|" + std::string(testo)); }
+    void nuova_pagina() override { documento.push_back("<pagina>"); }
+    std::optional<std::filesystem::path> fine() override {
+        if (fallisce)
+            throw VolpeError(errnum::kPathFileAccess, "no room", "log assente.pdf", CausaErrore::DiscoPieno);
+        finito = true;
+        return pdf;
+    }
+    std::string corrente;
+    std::vector<std::string> documento;
+    std::optional<std::filesystem::path> pdf;
+    bool fallisce = false;
+    bool finito = false;
+};
+
+class AbsentStations : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_EQ(ProgramLock::acquire(paths).esito, ProgramLock::Esito::Preso); }
+    void TearDown() override { ProgramLock::release(paths); }
+
+    // Stations I1AAA, I2BBB and IQ9ABC sent a log. Worked: I4TEN 10 times over both categories, I3NINE 9
+    // times, IQ9ABC/P once beside IQ9ABC, a lower-case call and a foreign one that do not count.
+    void contest() {
+        write_crlf(store_paths(paths, "1A").partecipanti_ita,
+                   {fit("I1AAA", 12) + "JN45AA 1A 144M", fit("I2BBB", 12) + "JN45AB 1A 144M",
+                    fit("IQ9ABC", 12) + "JM78AA 2A 144M"});
+        std::vector<std::string> l1 = {lib_line("I1AAA", "I2BBB"), lib_line("I1AAA", "IQ9ABC/P"),
+                                       lib_line("I1AAA", "ik5xyz"), lib_line("I1AAA", "DL1AB")};
+        std::vector<std::string> l2 = {lib_line("IQ9ABC", "IQ9ABC") /* worked by itself: still one QSO */};
+        for (int i = 0; i < 6; ++i)
+            l1.push_back(lib_line("I1AAA", "I4TEN"));
+        for (int i = 0; i < 4; ++i)
+            l2.push_back(lib_line("IQ9ABC", "I4TEN"));
+        for (int i = 0; i < 9; ++i)
+            l2.push_back(lib_line("I2BBB", "I3NINE"));
+        write_crlf(store_paths(paths, "1A").lib_banda, l1);
+        write_crlf(store_paths(paths, "2A").lib_banda, l2);
+    }
+
+    TempDir dir;
+    ContestPaths paths{dir.path()};
+};
+
+TEST_F(AbsentStations, ListsCountsAndFilesOfASmallContest) {
+    contest();
+    ScriptedDialogs dialogs;
+    const auto r = verifica_assenti(paths, dialogs);
+    ASSERT_TRUE(r.has_value());
+    EXPECT_EQ(slurp(paths.in_field_day(an::kCallLoggati)), "I2BBB          1\r\n"
+                                                           "I3NINE         9\r\n"
+                                                           "I4TEN          10\r\n"
+                                                           "IQ9ABC         1\r\n"
+                                                           "IQ9ABC/P       1\r\n");
+    EXPECT_EQ(slurp(paths.in_field_day(an::kCallAssenti)), "I3NINE         9\r\n"
+                                                           "I4TEN          10\r\n"
+                                                           "IQ9ABC/P       1\r\n");
+    EXPECT_EQ(slurp(paths.in_field_day(an::kCallSenzaLog)), "  1      IQ9ABC/P    \r\n"
+                                                            "  9      I3NINE      \r\n"
+                                                            " 10      I4TEN       \r\n");
+    EXPECT_EQ(r->ordinati, (std::vector<std::string>{"  1    IQ9ABC/P    ", "  9    I3NINE      ",
+                                                     " 10    I4TEN       "}));
+    EXPECT_EQ(r->qso_ita, 22);
+    EXPECT_EQ(r->call_totali, 5);
+    EXPECT_EQ(r->call_assenti, 3);
+    EXPECT_EQ(r->call_con_log, 2);
+    EXPECT_EQ(r->perc_assenti, "60,0%");
+    EXPECT_EQ(r->perc_con_log, "40,0%");
+    EXPECT_TRUE(dialogs.shown().empty());
+
+    const auto again = verifica_assenti(paths, dialogs);
+    ASSERT_TRUE(again.has_value());
+    EXPECT_EQ(again->libreria, r->libreria);
+    EXPECT_EQ(again->senza_log, r->senza_log);
+}
+
+TEST(Percentuale, OneDecimalWithTheDecimalComma) {
+    struct Caso {
+        long long parte, totale;
+        const char* testo;
+    };
+    for (const Caso& c : {Caso{4, 10, "40,0%"}, Caso{6, 10, "60,0%"}, Caso{1, 3, "33,3%"},
+                          Caso{2, 3, "66,7%"}, Caso{0, 5, "0,0%"}, Caso{5, 5, "100,0%"}, Caso{3, 0, ""}})
+        EXPECT_EQ(percentuale(c.parte, c.totale), c.testo) << c.parte << "/" << c.totale;
+}
+
+TEST_F(AbsentStations, NoItalianCallWorkedGivesZerosEmptyPercentagesAndEmptyFilesWithoutAMessage) {
+    write_crlf(store_paths(paths, "1A").lib_banda, {lib_line("I1AAA", "DL1AB")});
+    ScriptedDialogs dialogs;
+    const auto r = verifica_assenti(paths, dialogs);
+    ASSERT_TRUE(r.has_value());
+    EXPECT_EQ(r->call_totali, 0);
+    EXPECT_EQ(r->call_assenti, 0);
+    EXPECT_EQ(r->perc_assenti, "");
+    EXPECT_EQ(r->perc_con_log, "");
+    for (auto name : {an::kCallLoggati, an::kCallAssenti, an::kCallSenzaLog})
+        EXPECT_EQ(slurp(paths.in_field_day(name)), "") << name;
+    EXPECT_TRUE(dialogs.shown().empty());
+}
+
+TEST_F(AbsentStations, MoreStationLinesThanTheLimitStopWithTheTrapMessage) {
+    write_crlf(store_paths(paths, "1A").partecipanti_ita,
+               std::vector<std::string>(kMaxRigheStazioni + 1, fit("I1AAA", 12) + "JN45AA 1A 144M"));
+    ScriptedDialogs dialogs;
+    dialogs.expect_message(ScriptedDialogs::kAny);
+    EXPECT_FALSE(verifica_assenti(paths, dialogs).has_value());
+    dialogs.verify();
+    EXPECT_EQ(dialogs.texts().at(0).rfind(
+                  " errore imprevisto numero: 9 nella linea : 0" + std::string(kCodaAssenti), 0),
+              0u);
+    EXPECT_FALSE(std::filesystem::exists(paths.in_field_day(an::kCallLoggati)));
+}
+
+class RebuiltLog : public AbsentStations {
+protected:
+    void pools() {
+        write_crlf(store_paths(paths, "1A").somma_qso,
+                   {pool_line("I1AAA", "QZ9ABC", "9", "100"), pool_line("I2BBB", "QZ9ABC/P", "080", "700"),
+                    "short line"});
+        write_crlf(store_paths(paths, "2A").somma_qso,
+                   {pool_line("I3CCC/P", "QZ9ABC", "057", "200"), pool_line("I4DDD", "QZ9ABC", "10", "250")});
+    }
+};
+
+// Rows in text order, so serial 10 lists before 9; QZ9ABC/P is another station.
+TEST_F(RebuiltLog, RowsTotalsAverageAndScoreOfTheAbsentStation) {
+    pools();
+    const auto log =
+        ricostruisci_log(call_della_riga("  3    QZ9ABC      "), slurp(store_paths(paths, "1A").somma_qso),
+                         slurp(store_paths(paths, "2A").somma_qso));
+    EXPECT_EQ(log.call, "QZ9ABC");
+    EXPECT_EQ(log.righe, (std::vector<std::string>{"057  144 ita  I3CCC/P     QZ9ABC      JN45AA     200",
+                                                   "10  144 ita  I4DDD       QZ9ABC      JN45AA     250",
+                                                   "9  144 ita  I1AAA       QZ9ABC      JN45AA     100"}));
+    EXPECT_EQ(log.qso, 3);
+    EXPECT_EQ(log.km, 550);
+    EXPECT_EQ(log.media, 183);
+    EXPECT_EQ(log.progressivo, 57);
+    EXPECT_EQ(log.punteggio, 10431);
+}
+
+TEST(RebuiltLogSerial, AFourDigitSerialKeepsItsLastThree) {
+    const auto log = ricostruisci_log("QZ9ABC", pool_line("I1AAA", "QZ9ABC", "1234", "100"), "");
+    EXPECT_EQ(log.progressivo, 234);
+    EXPECT_EQ(log.righe.at(0).substr(0, 4), "234 ");
+}
+
+// A 1A classification row: checked (characters 89-102 not blank) or not, with its final score at 105-112.
+std::string cla_row(bool controllata, long long punti) {
+    return fit("I1XYZ", 88) + (controllata ? fit("    3    120", 14) : std::string(14, ' ')) + "  " +
+           fit(num_text(static_cast<double>(punti)), 8);
+}
+
+TEST(Posizione, ThePlaceOfTheTheoreticalScoreIn1a) {
+    struct Caso {
+        std::optional<std::vector<long long>> punti; // nullopt: no classification
+        bool controllate;
+        long long punteggio;
+        const char* posizione;
+        ColorePosizione colore;
+        bool messaggio;
+    };
+    using C = ColorePosizione;
+    const std::vector<Caso> casi = {
+        {std::vector<long long>{5000}, true, 10431, "1 su 1", C::Verde, false},
+        {std::vector<long long>{20000, 15000, 12000, 5000}, true, 10431, "4 su 4", C::Giallo, false},
+        {std::vector<long long>{20000, 15000, 12000, 11000, 10500, 5000}, true, 10431, "6 su 6", C::Finestra,
+         false},
+        {std::vector<long long>{10431, 5000}, true, 10431, "2 su 2", C::Verde, false},
+        {std::vector<long long>{20000, 15000}, true, 10431, "2 su 2", C::Finestra, false},
+        {std::vector<long long>{20000}, true, 0, "", C::Finestra, false},
+        {std::vector<long long>{20000, 100}, false, 10431, "no applic.", C::Finestra, true},
+        {std::vector<long long>{20000, 100}, false, 0, "no applic.", C::Finestra, false},
+        {std::vector<long long>{}, true, 10431, "no applic.", C::Finestra, false},
+        {std::nullopt, true, 10431, "no applic.", C::Finestra, false},
+    };
+    for (const Caso& c : casi) {
+        std::optional<std::vector<std::string>> cla;
+        if (c.punti) {
+            cla = std::vector<std::string>{"Call  Loc  Pwr  Qso  Aslm "};
+            for (long long p : *c.punti)
+                cla->push_back(cla_row(c.controllate, p));
+        }
+        LogRicostruito log;
+        log.punteggio = c.punteggio;
+        posiziona(log, cla);
+        EXPECT_EQ(log.posizione, c.posizione) << c.punteggio << " over " << (cla ? cla->size() : 0);
+        EXPECT_EQ(log.colore, c.colore) << c.posizione;
+        EXPECT_EQ(log.messaggio_non_controllata, c.messaggio) << c.posizione;
+    }
+}
+
+TEST_F(RebuiltLog, UncheckedClassificationShowsItsMessageOnlyForAScoreAboveZero) {
+    pools();
+    write_crlf(paths.in_field_day(volpe::names::kClassifica1A), {"header", cla_row(false, 900)});
+    ScriptedDialogs dialogs;
+    dialogs.expect_message(std::string(kMsgNonControllata));
+    const auto log = rebuild(paths, "  3    QZ9ABC      ", dialogs);
+    dialogs.verify();
+    ASSERT_TRUE(log.has_value());
+    EXPECT_EQ(log->posizione, "no applic.");
+
+    const auto nessuno = rebuild(paths, "  1    IZ0NONE     ", dialogs);
+    ASSERT_TRUE(nessuno.has_value());
+    EXPECT_TRUE(nessuno->righe.empty());
+    EXPECT_EQ(nessuno->posizione, "no applic.");
+    EXPECT_TRUE(dialogs.all_consumed());
+}
+
+TEST_F(RebuiltLog, AClassificationPastItsLimitEndsTheProgram) {
+    pools();
+    write_crlf(paths.in_field_day(volpe::names::kClassifica1A),
+               std::vector<std::string>(kMaxRigheClassifica + 1, cla_row(true, 100)));
+    ScriptedDialogs dialogs;
+    dialogs.expect_message(" errore imprevisto numero: 9 nella linea : 0" + std::string(kCodaRicostruzione));
+    try {
+        (void)rebuild(paths, "  3    QZ9ABC      ", dialogs);
+        FAIL() << "the program must end";
+    } catch (const EndProgram& end) {
+        EXPECT_EQ(end.message(), kMsgNonGestibile);
+    }
+    dialogs.verify();
+}
+
+TEST_F(RebuiltLog, SavingWritesBothFilesInTheProgramFolder) {
+    write_crlf(store_paths(paths, "1A").somma_qso, {pool_line("I1AAA", "QZ9ABC/P", "12", "150")});
+    write_crlf(paths.in_field_day(volpe::names::kClassifica1A), {"header", cla_row(true, 900)});
+    ScriptedDialogs dialogs;
+    const auto log = rebuild(paths, "  1    QZ9ABC/P    ", dialogs);
+    ASSERT_TRUE(log.has_value());
+    EXPECT_EQ(log->posizione, "1 su 1");
+    ASSERT_TRUE(salva_log(paths, *log, "BRUGHIERA", dialogs));
+    const std::string riga = "12  144 ita  I1AAA       QZ9ABC/P    JN45AA     150";
+    EXPECT_EQ(slurp(paths.in_programma("QZ9ABC_P log assente.txt")),
+              " Contest BRUGHIERA\r\n"
+              " Log ricostruito di QZ9ABC/P\r\n"
+              "\r\n"
+              "prog  freq   call colleg. call missing locat      qrb\r\n" +
+                  std::string(65, '-') + "\r\n" + riga + "\r\n" + std::string(65, '-') +
+                  "\r\n Punteggio teorico 1800 Posizione teorica 1 su 1\r\n");
+    EXPECT_EQ(slurp(paths.in_programma(an::kLogPrn)), riga + "\r\n");
+    EXPECT_TRUE(dialogs.shown().empty());
+}
+
+TEST_F(RebuiltLog, ThePrintedDocumentAndWhereItWent) {
+    LogRicostruito log;
+    log.call = "QZ9ABC/P";
+    log.righe = {"12  144 ita  I1AAA       QZ9ABC/P    JN45AA     150"};
+    log.punteggio = 1800;
+    log.posizione = "1 su 1";
+    FintaStampante stampante;
+    stampante.pdf = paths.in_programma(an::kLogPdf);
+    ScriptedDialogs dialogs;
+    dialogs.expect_message(std::string(kMsgStampaPdf) + paths.in_programma(an::kLogPdf).string());
+    EXPECT_TRUE(salva_e_stampa(paths, log, "BRUGHIERA", stampante, dialogs));
+    dialogs.verify();
+    const std::string trattini(65, '-');
+    EXPECT_EQ(
+        stampante.documento,
+        (std::vector<std::string>{
+            "courier New 12|Log ricostruito di QZ9ABC/P", "courier New 12|BRUGHIERA",
+            "courier New 12|" + trattini, "courier New 10|" + log.righe[0], "courier New 10|" + trattini,
+            "courier New 10| punteggio teorico in 144 mhz = 1800   posizione teorica 1 su 1"}));
+    EXPECT_TRUE(stampante.finito);
+    EXPECT_TRUE(std::filesystem::exists(paths.in_programma("QZ9ABC_P log assente.txt")));
+
+    FintaStampante guasta;
+    guasta.fallisce = true;
+    dialogs.expect_message(" errore imprevisto numero: 75 nella linea : 0" + std::string(kCodaRicostruzione) +
+                           "\r file: log assente.pdf - disco pieno");
+    EXPECT_FALSE(salva_e_stampa(paths, log, "BRUGHIERA", guasta, dialogs));
+    dialogs.verify();
+}
+
+TEST_F(RebuiltLog, ACallThatCannotNameAFileIsRefusedAndAnEmptyLogIsNotSaved) {
+    LogRicostruito log;
+    log.call = "QZ9/../X";
+    log.righe = {"1  144 ita  I1AAA       QZ9/../X    JN45AA     150"};
+    ScriptedDialogs dialogs;
+    dialogs.expect_message(std::string(kMsgCallNonValido));
+    EXPECT_FALSE(salva_log(paths, log, "BRUGHIERA", dialogs));
+    dialogs.verify();
+    log.righe.clear();
+    log.call = "QZ9ABC";
+    EXPECT_FALSE(salva_log(paths, log, "BRUGHIERA", dialogs));
+    EXPECT_EQ(entries(paths.programma()), (std::vector<std::string>{"Field_day"}));
+
+    // A folder this program does not hold is not written either.
+    log.righe = {"1  144 ita  I1AAA       QZ9ABC      JN45AA     150"};
+    ProgramLock::release(paths);
+    dialogs.expect_message(std::string(msg_blocco::kNonRiservata));
+    EXPECT_FALSE(salva_log(paths, log, "BRUGHIERA", dialogs));
+    dialogs.verify();
+    EXPECT_EQ(entries(paths.programma()), (std::vector<std::string>{"Field_day"}));
+}
+
+} // namespace
+} // namespace volpe::test

@@ -1,0 +1,117 @@
+// The absent-stations window: the search fills its lists and counts, a click on an absent call rebuilds its
+// log into the list and the 144 row of the grid, the save writes the two files, and the exits lead back to
+// the statistics window.
+#include "app/ui/window_bench.h"
+#include "classification/absent_controls.h"
+#include "classification/absent_stations.h"
+#include "classification/ui/volpe_brughi_07_assenti.h"
+#include "common/text.h"
+#include "contest/store_formats.h"
+
+#include "common/ui/qt_printer.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPrinterInfo>
+#include <QPushButton>
+#include <QtTest>
+
+#include <filesystem>
+
+namespace volpe {
+
+namespace c = ctl::assenti;
+namespace fs = std::filesystem;
+using test::WindowBench;
+using F = VolpeApplication::Finestra;
+
+namespace {
+
+// The print layer's fake: the lines printed go to the test's vector.
+struct Stampa : Stampante {
+    explicit Stampa(std::vector<std::string>& righe) : righe_(righe) {}
+    void font(std::string_view, int) override {}
+    void riga(std::string_view testo) override { righe_.emplace_back(testo); }
+    void nuova_pagina() override {}
+    std::optional<std::filesystem::path> fine() override { return std::nullopt; }
+    std::vector<std::string>& righe_;
+};
+
+} // namespace
+
+class AssentiWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void withoutAPrinterThePrintOutIsAPdfInTheGivenFolder() {
+        if (!QPrinterInfo::defaultPrinter().isNull())
+            QSKIP("this machine has a printer");
+        test::TempDir dir;
+        test::write_file(dir / "log assente.pdf", "old");
+        QtStampante stampante(dir.path(), "log assente.pdf");
+        stampante.font("courier New", 12);
+        stampante.riga("Log ricostruito di IQ9ABC/P");
+        const auto pdf = stampante.fine();
+        QVERIFY(pdf.has_value());
+        QCOMPARE(*pdf, dir / "log assente.pdf");
+        QCOMPARE(test::slurp(*pdf).substr(0, 5), std::string("%PDF-"));
+        QCOMPARE(test::entries(dir.path()), std::vector<std::string>{"log assente.pdf"}); // no temporary left
+    }
+
+    void searchRebuildSaveAndExit() {
+        WindowBench b;
+        QVERIFY(b.app.avvia());
+        const ContestPaths& p = b.stato.paths;
+        b.stato.impostazioni.nome_contest_scelto = "BRUGHIERA";
+        test::write_crlf(store_paths(p, "1A").partecipanti_ita, {fit("I1AAA", 12) + "JN45AA 1A 144M"});
+        test::write_crlf(store_paths(p, "1A").lib_banda,
+                         {fit("I1AAA", 12) + fit("I1AAA", 12) + "JN45AA  100",
+                          fit("I1AAA", 12) + fit("IQ9ABC/P", 12) + "JN45AA  100"});
+        test::write_crlf(store_paths(p, "1A").somma_qso,
+                         {"261214;0630;IQ9ABC/P;1;59;001;59;057;;JN45AA;100;;;;JN54AB" + fit("I1AAA", 12)});
+        test::write_crlf(p.in_field_day(names::kClassifica1A),
+                         {"header", fit("I1AAA", 88) + fit("  1   10", 14) + "  " + fit(" 900", 8)});
+
+        b.app.mostra(F::Statistica);
+        b.app.lascia_per(F::Statistica, VolpeApplication::Uscita::Nascondi, F::Assenti);
+        QWidget* w = b.app.frm_assenti();
+        auto ctl = [&]<class W = QWidget>(const char* nome) {
+            return w->findChild<W*>(QString::fromLatin1(nome));
+        };
+        QVERIFY(!ctl.operator()<QPushButton>(c::kStampa_log_assente)->isEnabled());
+
+        ctl.operator()<QPushButton>(c::kVerifica_assenti)->click();
+        auto* ordinati = ctl.operator()<QListWidget>(c::kLista_ord_assenti);
+        QCOMPARE(ordinati->count(), 1);
+        QCOMPARE(ordinati->item(0)->text(), QStringLiteral("  1    IQ9ABC/P    "));
+        QCOMPARE(ctl.operator()<QListWidget>(c::kList_libreria)->count(), 2);
+        QCOMPARE(ctl.operator()<QLineEdit>(c::kPerc_assenti)->text(), QStringLiteral("50,0%"));
+        QCOMPARE(ctl.operator()<QLineEdit>(c::kCall_T)->text(), QStringLiteral("2"));
+
+        QTest::mouseClick(ordinati->viewport(), Qt::LeftButton, {},
+                          ordinati->visualItemRect(ordinati->item(0)).center());
+        QCOMPARE(ctl.operator()<QLabel>(c::kLabel_call)->text(), QStringLiteral("IQ9ABC/P"));
+        QCOMPARE(ctl.operator()<QLabel>(c::kGriglia[0][c::kColQso])->text(), QStringLiteral("1"));
+        QCOMPARE(ctl.operator()<QLabel>(c::kGriglia[0][c::kColPunteggio])->text(), QStringLiteral("5700"));
+        QCOMPARE(ctl.operator()<QLabel>(c::kGriglia[0][c::kColPosizione])->text(), QStringLiteral("1 su 1"));
+        QCOMPARE(ctl.operator()<QListWidget>(c::kLog_assente)->count(), 1);
+        QVERIFY(ctl.operator()<QPushButton>(c::kStampa_log_assente)->isEnabled());
+
+        std::vector<std::string> stampate;
+        qobject_cast<Volpe_brughi_07_assenti*>(w)->usa_stampante(std::make_unique<Stampa>(stampate));
+        ctl.operator()<QPushButton>(c::kStampa_log_assente)->click();
+        QCOMPARE(stampate.size(), std::size_t{6});
+        QCOMPARE(stampate.at(0), std::string("Log ricostruito di IQ9ABC/P"));
+        QVERIFY(fs::exists(p.in_programma("IQ9ABC_P log assente.txt")));
+        QVERIFY(fs::exists(p.in_programma("log assente.prn")));
+
+        w->close();
+        QVERIFY(!w->isVisible());
+        QVERIFY(b.app.frm_statistica()->isVisible());
+    }
+};
+
+} // namespace volpe
+
+QTEST_MAIN(volpe::AssentiWindowTest)
+#include "assenti_window_test.moc"

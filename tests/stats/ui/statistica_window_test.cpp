@@ -1,0 +1,182 @@
+// The statistics window: its state when fresh, a run shown in its figures and grids, the mode switches, the
+// longest-QSO click, the way to the absent stations and back, and the exit by button and by close box.
+#include "app/ui/window_bench.h"
+#include "common/text.h"
+#include "contest/store_formats.h"
+#include "stats/stats_controls.h"
+#include "stats/stats_files.h"
+#include "stats/ui/volpe_brughi_09_statistica.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QtTest>
+
+#include <filesystem>
+
+namespace volpe {
+
+namespace c = ctl::statistica;
+namespace fs = std::filesystem;
+using test::WindowBench;
+using F = VolpeApplication::Finestra;
+
+namespace {
+
+std::string lib_line(std::string_view owner, std::string_view worked, std::string_view locator,
+                     std::string_view km) {
+    return fit(owner, 12) + fit(worked, 12) + fit(locator, 6) + fit(km, 5);
+}
+
+struct Banco {
+    Banco() {
+        if (!b.app.avvia())
+            QTest::qFail("start-up ended", __FILE__, __LINE__);
+        const ContestPaths& p = b.stato.paths;
+        test::write_crlf(store_paths(p, "1A").lib_banda, {lib_line("I1ABC", "I2XYZ", "JN45AA", "120"),
+                                                          lib_line("I1ABC", "DL1AB", "JN58AA", "640")});
+        test::write_crlf(p.in_field_day(names::kClassifica1A),
+                         {"Call  Loc  Pwr  Qso  Aslm ", fit(fit("I1ABC", 12) + " JN45AA", 52) + "2    "});
+    }
+    QWidget* w() { return b.app.frm_statistica(); }
+    template <class W = QWidget> W* ctl(const char* nome) {
+        return w()->findChild<W*>(QString::fromLatin1(nome));
+    }
+    QAction* voce(const char* nome) { return ctl<QAction>(nome); }
+    bool menu_attivo(const char* nome) { return ctl<QMenu>(nome)->menuAction()->isEnabled(); }
+    void premi(const char* nome) { ctl<QPushButton>(nome)->click(); }
+    QString testo(const char* nome) { return ctl<QLabel>(nome)->text(); }
+
+    WindowBench b;
+};
+
+} // namespace
+
+class StatisticaWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void aFreshWindowHasOnlyTheTextModeAvailable() {
+        Banco t;
+        t.b.app.mostra(F::Statistica);
+        QVERIFY(!t.ctl(c::kMappa)->isEnabled());
+        QVERIFY(!t.voce(c::kModalita_grafica)->isEnabled());
+        QVERIFY(!t.menu_attivo(c::kModografica));
+        QVERIFY(t.menu_attivo(c::kModoTesto));
+        QVERIFY(t.menu_attivo(c::kModo));
+        for (const char* v : {c::kAssenti, c::kQSOORA, c::kEsci})
+            QVERIFY(t.voce(v)->isEnabled());
+        QVERIFY(!t.ctl(c::kLbl_portatili)->isVisibleTo(t.w()));
+        auto* italia = t.ctl<QTableWidget>(c::kGrid_italia);
+        QCOMPARE(italia->rowCount(), 16);
+        QCOMPARE(italia->item(15, 0)->text(), QStringLiteral("Totale"));
+        QCOMPARE(italia->item(1, 1), nullptr);
+        auto* estero = t.ctl<QTableWidget>(c::kGrid_estero);
+        QCOMPARE(estero->rowCount(), 41);
+        QCOMPARE(estero->item(40, 0)->text(), QStringLiteral("altri"));
+        QCOMPARE(estero->columnWidth(1), 43);
+        QCOMPARE(t.ctl<QTableWidget>(c::kGrid_field)->item(12, 0)->text(), QStringLiteral("Totali"));
+    }
+
+    void aRunShowsTheFiguresGridsAndHoursAndOpensTheMap() {
+        Banco t;
+        t.b.app.mostra(F::Statistica);
+        t.premi(c::kCalcola_qso);
+        QCOMPARE(t.testo(c::kQso_144_tot), QStringLiteral("2"));
+        QCOMPARE(t.testo(c::kOnair_144_tot), QStringLiteral("3"));
+        QCOMPARE(t.testo(c::kDx_144_tot), QStringLiteral("640"));
+        QCOMPARE(t.testo(c::kLoc_onair_144_tot), QStringLiteral("2"));
+        QCOMPARE(t.testo(c::kPiunov), QStringLiteral("0"));
+        QCOMPARE(t.testo(c::kCinset), QStringLiteral("1"));
+        QCOMPARE(t.testo(c::kCentre), QStringLiteral("1"));
+        QCOMPARE(t.ctl<QTableWidget>(c::kGrid_estero)->item(3, 1)->text(), QStringLiteral(" 3"));
+        QCOMPARE(t.ctl<QListWidget>(c::kLista_tempi)->count(), 13);
+        QVERIFY(t.ctl(c::kMappa)->isEnabled());
+        QVERIFY(t.voce(c::kModalita_grafica)->isEnabled());
+        QVERIFY(t.ctl(c::kLbl_portatili)->isVisibleTo(t.w()));
+        QCOMPARE(t.ctl(c::kPicture2)->property("occupato").toBool(), false);
+    }
+
+    void modeSwitchesByMenuAndByButton() {
+        Banco t;
+        t.b.app.mostra(F::Statistica);
+        t.premi(c::kCalcola_qso);
+        t.premi(c::kMappa);
+        QVERIFY(t.ctl(c::kFrame_grafica)->isVisible());
+        QVERIFY(!t.ctl(c::kFrame_testo)->isVisible());
+        QVERIFY(t.menu_attivo(c::kModografica));
+        QVERIFY(!t.menu_attivo(c::kModoTesto));
+        QVERIFY(!t.voce(c::kQSOORA)->isEnabled());
+        t.voce(c::kModalita_testo)->trigger();
+        QVERIFY(t.ctl(c::kFrame_testo)->isVisible());
+        QVERIFY(!t.voce(c::kQSOORA)->isEnabled()); // only the "Testo" button brings "tempi" back
+        t.voce(c::kModalita_grafica)->trigger();
+        QVERIFY(t.ctl(c::kFrame_grafica)->isVisible());
+        QVERIFY(!t.voce(c::kQSOORA)->isEnabled());
+        t.premi(c::kTesto);
+        QVERIFY(t.ctl(c::kFrame_testo)->isVisible());
+        QVERIFY(!t.menu_attivo(c::kModografica));
+        QVERIFY(t.voce(c::kQSOORA)->isEnabled());
+    }
+
+    void theLongestQsoLabelIsYellowDuringItsMessageAndWhiteAfter() {
+        Banco t;
+        t.b.app.mostra(F::Statistica);
+        auto* dx = t.ctl<QLabel>(c::kDx_144_tot);
+        // Before a run the label is empty and a click does nothing (an unexpected message fails the test).
+        QTest::mouseClick(dx, Qt::LeftButton);
+        QVERIFY(!dx->property("colore").isValid());
+        t.premi(c::kCalcola_qso);
+        QString colore_durante;
+        t.b.dialogs.set_prompt_observer([&] { colore_durante = dx->property("colore").toString(); });
+        t.b.dialogs.expect_message(
+            " Il proprietario del DX in 144 Mhz \xE8  I1ABC  JN45AA  che ha collegato  DL1AB "
+            "nel locator JN58AA  qrb =  640");
+        QTest::mouseClick(dx, Qt::LeftButton);
+        t.b.dialogs.verify();
+        QCOMPARE(colore_durante, QStringLiteral("giallo"));
+        QCOMPARE(dx->property("colore").toString(), QStringLiteral("bianco"));
+    }
+
+    void theAbsentWindowAndBackKeepTheFigures() {
+        Banco t;
+        t.b.app.mostra(F::Statistica);
+        t.premi(c::kCalcola_qso);
+        t.voce(c::kAssenti)->trigger();
+        QVERIFY(!t.w()->isVisible());
+        QVERIFY(t.b.app.frm_assenti()->isVisible());
+        t.b.app.frm_assenti()->findChild<QPushButton*>(QStringLiteral("usci"))->click();
+        QVERIFY(t.w()->isVisible());
+        QCOMPARE(t.testo(c::kQso_144_tot), QStringLiteral("2"));
+        QCOMPARE(t.ctl<QListWidget>(c::kLista_tempi)->count(), 13);
+    }
+
+    void exitAndCloseBoxDeleteExactlyTheFourFilesAndBringTheMainWindowBack() {
+        for (bool per_chiusura : {false, true}) {
+            Banco t;
+            t.b.app.mostra(F::Statistica);
+            t.b.app.nascondi_principale();
+            t.premi(c::kCalcola_qso);
+            const ContestPaths& p = t.b.stato.paths;
+            test::write_file(p.in_field_day("144nodoppi.txt.old"), "decoy");
+            if (per_chiusura)
+                t.w()->close();
+            else
+                t.premi(c::kUsci);
+            for (auto nome : stats::kFileDellaFinestra)
+                QVERIFY(!fs::exists(p.in_field_day(nome)));
+            QVERIFY(fs::exists(p.in_field_day(stats::names::kTuttiLocatori)));
+            QVERIFY(fs::exists(p.in_field_day("144nodoppi.txt.old")));
+            QVERIFY(t.b.log()->isVisible());
+            QVERIFY(t.b.app.esistente(F::Statistica) == nullptr ||
+                    !t.b.app.esistente(F::Statistica)->isVisible());
+        }
+    }
+};
+
+} // namespace volpe
+
+QTEST_MAIN(volpe::StatisticaWindowTest)
+#include "statistica_window_test.moc"
