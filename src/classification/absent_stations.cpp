@@ -71,9 +71,10 @@ std::string percentuale(long long parte, long long totale) {
 
 RisultatoAssenti cerca_assenti(std::string_view partecipanti, std::string_view libreria_1a,
                                std::string_view libreria_2a) {
-    std::unordered_set<std::string> stazioni;
+    // The station calls, as views into `partecipanti`.
+    std::unordered_set<std::string_view> stazioni;
     for (std::string_view riga : split_line_views(partecipanti))
-        stazioni.insert(trim(campo(riga, 1, 12)));
+        stazioni.insert(trim_view(campo(riga, 1, 12)));
 
     // The QSOs with each Italian call (a call beginning with an upper-case "I"), counted by its 12
     // characters; the keys are views into the libraries, a field cut short by its line being padded apart.
@@ -102,7 +103,7 @@ RisultatoAssenti cerca_assenti(std::string_view partecipanti, std::string_view l
     ordina(r.libreria);
 
     for (const auto& riga : r.libreria)
-        if (!stazioni.contains(trim(campo(riga, 1, 12))))
+        if (!stazioni.contains(trim_view(campo(riga, 1, 12))))
             r.assenti.push_back(riga);
     r.call_totali = static_cast<long long>(r.libreria.size());
     r.call_assenti = static_cast<long long>(r.assenti.size());

@@ -12,16 +12,15 @@ TEST(WholeSecondsBetween, CountsWholeSecondsAndCrossesMidnight) {
         long long secondi;
     };
     for (const Caso& c : {
-             Caso{{10, 0, 0, 0}, {10, 0, 0, 0}, 0},
-             Caso{{10, 0, 0, 900}, {10, 0, 1, 100}, 0}, // 0.2 s
+             Caso{{10, 0, 0, 0}, {10, 0, 0, 0}, 0}, Caso{{10, 0, 0, 900}, {10, 0, 1, 100}, 0}, // 0.2 s
              Caso{{10, 0, 0, 0}, {10, 0, 3, 999}, 3},
              Caso{{9, 59, 58, 0}, {10, 1, 2, 0}, 64},    // across the hour
              Caso{{23, 59, 59, 0}, {0, 0, 1, 0}, 2},     // across midnight
              Caso{{23, 59, 59, 500}, {0, 0, 0, 200}, 0}, // 0.7 s across midnight
          })
         EXPECT_EQ(whole_seconds_between(c.inizio, c.fine), c.secondi)
-            << c.inizio.hour << ":" << c.inizio.minute << ":" << c.inizio.second << " -> " << c.fine.hour << ":"
-            << c.fine.minute << ":" << c.fine.second;
+            << c.inizio.hour << ":" << c.inizio.minute << ":" << c.inizio.second << " -> " << c.fine.hour
+            << ":" << c.fine.minute << ":" << c.fine.second;
 }
 
 TEST(FixedClock, GivesItsReadingsInOrderThenRepeatsTheLast) {
