@@ -1,7 +1,8 @@
 // The statistics and the absent stations at their limits, each beside the copy of the files it reads, so
 // that the ratios come from one run on one machine:
 //   - the statistics run over 16000 library lines (8000 a category) against copying its four input files;
-//   - the absent search over 50000 library lines against copying both libraries;
+//   - the absent search over 50000 library lines against copying both libraries, with 4000 and with 25000
+//     distinct worked calls;
 //   - one rebuild over pools of 250000 lines in all against copying both pools.
 // Iterations rewrite the same work files; the copies go to one scratch folder and are overwritten.
 
@@ -28,9 +29,10 @@ namespace {
 namespace fs = std::filesystem;
 using namespace volpe;
 
-// One of 4000 Italian calls, about the number of distinct stations a contest of 50000 library lines holds.
-std::string call_of(std::size_t i) {
-    const std::size_t k = i % 4000;
+// One of `distinct` Italian calls: 4000 is about the number of distinct stations a real contest holds; the
+// absent search is also measured with many more, where each call is worked only a few times.
+std::string call_of(std::size_t i, std::size_t distinct = 4000) {
+    const std::size_t k = i % distinct;
     return "I" + std::to_string(1 + k % 9) + "X" + std::to_string(k);
 }
 
@@ -47,14 +49,15 @@ std::string locator_of(std::size_t i) {
 // QSO pools of `pool_lines` lines each.
 class Folder {
 public:
-    Folder(std::size_t per_category, std::size_t pool_lines) : paths_(dir_.path()) {
+    Folder(std::size_t per_category, std::size_t pool_lines, std::size_t distinct = 4000)
+        : paths_(dir_.path()) {
         crea_albero(paths_);
         test::lock_program(paths_);
         for (std::string_view cat : {"1A", "2A"}) {
             std::vector<std::string> lib;
             for (std::size_t i = 0; i < per_category; ++i)
-                lib.push_back(fit(call_of(i * 7 + cat[0]), 12) + fit(call_of(i), 12) + locator_of(i) +
-                              fit(num_text(static_cast<double>(i % 1300)), 5));
+                lib.push_back(fit(call_of(i * 7 + cat[0]), 12) + fit(call_of(i, distinct), 12) +
+                              locator_of(i) + fit(num_text(static_cast<double>(i % 1300)), 5));
             write_lines_atomic(store_paths(paths_, cat).lib_banda, lib);
             std::vector<std::string> pool;
             for (std::size_t i = 0; i < pool_lines; ++i)
@@ -144,6 +147,30 @@ void BM_absent_search(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_absent_search)->Unit(benchmark::kMillisecond);
+
+// The same 50000 library lines with 25000 distinct worked calls, each worked about twice.
+Folder& many_calls_folder() {
+    static Folder f(25000, 0, 25000);
+    return f;
+}
+
+void BM_copy_libraries_many_calls(benchmark::State& state) {
+    auto& f = many_calls_folder();
+    for (auto _ : state)
+        f.copy(f.libraries());
+}
+BENCHMARK(BM_copy_libraries_many_calls)->Unit(benchmark::kMillisecond);
+
+void BM_absent_search_many_calls(benchmark::State& state) {
+    auto& f = many_calls_folder();
+    test::AutoDialogs dialogs;
+    for (auto _ : state) {
+        const auto r = classification::verifica_assenti(f.paths(), dialogs);
+        if (!r || r->call_totali < 25000)
+            state.SkipWithError("the absent search did not complete");
+    }
+}
+BENCHMARK(BM_absent_search_many_calls)->Unit(benchmark::kMillisecond);
 
 void BM_copy_pools(benchmark::State& state) {
     auto& f = large_folder();

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <map>
 #include <memory>
 #include <unordered_map>
 #include <unordered_set>
@@ -30,7 +31,12 @@ std::string_view campo(std::string_view riga, std::size_t inizio, std::size_t lu
     return riga.substr(inizio - 1, lunghezza);
 }
 
+// An integer written without blanks. Below 10^15 the digits are those of the number itself, the same text the
+// general number format gives, without its cost (the search writes one count for each call).
 std::string intero(long long n) {
+    constexpr long long kCifreEsatte = 1'000'000'000'000'000LL;
+    if (n > -kCifreEsatte && n < kCifreEsatte)
+        return std::to_string(n);
     return num_plain(static_cast<double>(n));
 }
 
@@ -47,16 +53,6 @@ std::string leggi_o_vuoto(const std::filesystem::path& file) {
 }
 
 // The number of lines split_line_views gives, without building them.
-std::size_t conta_righe(std::string_view bytes) {
-    std::size_t n = 0;
-    for (std::size_t i = 0; i < bytes.size(); ++i)
-        if (bytes[i] == '\n' || (bytes[i] == '\r' && (i + 1 == bytes.size() || bytes[i + 1] != '\n')))
-            ++n;
-    if (!bytes.empty() && bytes.back() != '\n' && bytes.back() != '\r')
-        ++n;
-    return n;
-}
-
 void limite(std::size_t righe, std::size_t massimo, const std::filesystem::path& file) {
     if (righe > massimo)
         throw VolpeError(errnum::kSubscript, "too many lines", file.string(), CausaErrore::TroppeRighe);
@@ -75,9 +71,10 @@ std::string percentuale(long long parte, long long totale) {
 
 RisultatoAssenti cerca_assenti(std::string_view partecipanti, std::string_view libreria_1a,
                                std::string_view libreria_2a) {
-    std::unordered_set<std::string> stazioni;
+    // The station calls, as views into `partecipanti`.
+    std::unordered_set<std::string_view> stazioni;
     for (std::string_view riga : split_line_views(partecipanti))
-        stazioni.insert(trim(campo(riga, 1, 12)));
+        stazioni.insert(trim_view(campo(riga, 1, 12)));
 
     // The QSOs with each Italian call (a call beginning with an upper-case "I"), counted by its 12
     // characters; the keys are views into the libraries, a field cut short by its line being padded apart.
@@ -96,12 +93,17 @@ RisultatoAssenti cerca_assenti(std::string_view partecipanti, std::string_view l
             ++qso_per_call[lavorato];
             ++r.qso_ita;
         }
-    for (const auto& [call, qso] : qso_per_call)
-        r.libreria.push_back(std::string(call) + "   " + intero(qso));
+    r.libreria.reserve(qso_per_call.size());
+    for (const auto& [call, qso] : qso_per_call) {
+        std::string riga;
+        riga.reserve(call.size() + 8);
+        riga.append(call).append("   ").append(intero(qso));
+        r.libreria.push_back(std::move(riga));
+    }
     ordina(r.libreria);
 
     for (const auto& riga : r.libreria)
-        if (!stazioni.contains(trim(campo(riga, 1, 12))))
+        if (!stazioni.contains(trim_view(campo(riga, 1, 12))))
             r.assenti.push_back(riga);
     r.call_totali = static_cast<long long>(r.libreria.size());
     r.call_assenti = static_cast<long long>(r.assenti.size());
@@ -111,14 +113,22 @@ RisultatoAssenti cerca_assenti(std::string_view partecipanti, std::string_view l
 
     // Count right-aligned in three characters first, so the list order is by count, then by call.
     // The absent rows are already in list order by call, and the count holds no letter: the list order of
-    // the new rows is a stable sort by the count text alone.
-    for (const auto& riga : r.assenti)
-        r.ordinati.push_back(right(riga, 3) + "    " + std::string(campo(riga, 1, 12)));
-    std::stable_sort(r.ordinati.begin(), r.ordinati.end(), [](const std::string& a, const std::string& b) {
-        return std::string_view(a).substr(0, 3) < std::string_view(b).substr(0, 3);
-    });
-    for (const auto& riga : r.ordinati)
-        r.senza_log.push_back(left(riga, 3) + "    " + right(riga, 14));
+    // the new rows is that of their count texts, rows of one count text staying in call order. The rows are
+    // gathered by count text (few distinct ones) instead of sorting them all again.
+    std::map<std::string, std::vector<std::string>, std::less<>> per_conteggio;
+    for (const auto& riga : r.assenti) {
+        std::string conteggio = right(riga, 3);
+        std::string nuova = conteggio;
+        nuova.append("    ").append(campo(riga, 1, 12));
+        per_conteggio[std::move(conteggio)].push_back(std::move(nuova));
+    }
+    r.ordinati.reserve(r.assenti.size());
+    r.senza_log.reserve(r.assenti.size());
+    for (auto& [conteggio, righe] : per_conteggio)
+        for (auto& riga : righe) {
+            r.senza_log.push_back(left(riga, 3) + "    " + right(riga, 14));
+            r.ordinati.push_back(std::move(riga));
+        }
     return r;
 }
 
@@ -128,12 +138,12 @@ std::optional<RisultatoAssenti> verifica_assenti(const ContestPaths& paths, Dial
     try {
         const auto file_stazioni = store_paths(paths, "1A").partecipanti_ita;
         const std::string partecipanti = leggi_o_vuoto(file_stazioni);
-        limite(conta_righe(partecipanti), kMaxRigheStazioni, file_stazioni);
+        limite(count_lines(partecipanti), kMaxRigheStazioni, file_stazioni);
         const auto file_1a = store_paths(paths, "1A").lib_banda;
         const auto file_2a = store_paths(paths, "2A").lib_banda;
         const std::string lib_1a = leggi_o_vuoto(file_1a);
         const std::string lib_2a = leggi_o_vuoto(file_2a);
-        limite(conta_righe(lib_1a) + conta_righe(lib_2a), kMaxRigheLibreria, file_2a);
+        limite(count_lines(lib_1a) + count_lines(lib_2a), kMaxRigheLibreria, file_2a);
 
         auto r = cerca_assenti(partecipanti, lib_1a, lib_2a);
         write_lines_atomic(paths.in_field_day(names::kCallLoggati), r.libreria);
@@ -225,7 +235,7 @@ std::optional<LogRicostruito> rebuild(const ContestPaths& paths, std::string_vie
         dialogs.message(errore_imprevisto(e, 0, kCodaRicostruzione));
         return std::nullopt;
     }
-    const std::size_t righe_pool = conta_righe(pool_1a) + conta_righe(pool_2a);
+    const std::size_t righe_pool = count_lines(pool_1a) + count_lines(pool_2a);
     if (righe_pool > kMaxRighePool || (classifica && classifica->size() > kMaxRigheClassifica)) {
         dialogs.message(errore_imprevisto(errnum::kSubscript, 0, kCodaRicostruzione));
         throw EndProgram(std::string(kMsgNonGestibile));

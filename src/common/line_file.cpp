@@ -41,6 +41,17 @@ std::vector<std::string> split_lines(std::string_view bytes) {
     return {views.begin(), views.end()};
 }
 
+std::size_t count_lines(std::string_view bytes) {
+    // Every LF ends a line, and so does a CR not followed by LF.
+    auto n = static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n'));
+    for (std::size_t i = bytes.find('\r'); i != std::string_view::npos; i = bytes.find('\r', i + 1))
+        if (i + 1 == bytes.size() || bytes[i + 1] != '\n')
+            ++n;
+    if (!bytes.empty() && bytes.back() != '\n' && bytes.back() != '\r')
+        ++n;
+    return n;
+}
+
 std::string join_crlf(const std::vector<std::string>& lines) {
     std::size_t total = 0;
     for (const auto& l : lines)

@@ -23,6 +23,9 @@ std::vector<std::string> split_lines(std::string_view bytes);
 // The same lines as views into `bytes` (which must outlive them), for reading a whole file without a copy of
 // every line.
 std::vector<std::string_view> split_line_views(std::string_view bytes);
+// The number of lines in `bytes`, a line break being CR LF, LF or a lone CR; a last line without a break
+// counts too.
+std::size_t count_lines(std::string_view bytes);
 std::string join_crlf(const std::vector<std::string>& lines);
 
 // The whole file as bytes; nullopt when it does not exist or is not a regular file (a symbolic link is not

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -307,17 +308,29 @@ bool less_ci(std::string_view a, std::string_view b) {
 
 namespace {
 
-// Sorts by (folded text, text): the order of less_ci, since folding keeps the length and std::string compares
-// its bytes as unsigned characters.
+// The first eight folded characters of `text` as one number, the first character highest, missing characters
+// as 0: for two texts whose numbers differ, the numbers are in the order of less_ci (folding keeps the length
+// and texts compare their bytes as unsigned characters); equal numbers leave the order to less_ci itself.
+std::uint64_t prefisso_ripiegato(std::string_view text) {
+    std::uint64_t chiave = 0;
+    for (std::size_t i = 0; i < 8; ++i) {
+        const auto c = i < text.size() ? static_cast<unsigned char>(lower_ascii_char(text[i])) : 0u;
+        chiave = (chiave << 8) | c;
+    }
+    return chiave;
+}
+
+// Sorts into the order of less_ci, comparing first the folded prefixes, computed once per text, so that most
+// comparisons are one of two numbers and no folded copy of a text is made.
 template <typename Text> void sort_ci_by_key(std::vector<Text>& texts) {
-    std::vector<std::pair<std::string, std::size_t>> keys;
+    std::vector<std::pair<std::uint64_t, std::size_t>> keys;
     keys.reserve(texts.size());
     for (std::size_t i = 0; i < texts.size(); ++i)
-        keys.emplace_back(lower_ascii(texts[i]), i);
+        keys.emplace_back(prefisso_ripiegato(texts[i]), i);
     std::sort(keys.begin(), keys.end(), [&](const auto& a, const auto& b) {
         if (a.first != b.first)
             return a.first < b.first;
-        return std::string_view(texts[a.second]) < std::string_view(texts[b.second]);
+        return less_ci(texts[a.second], texts[b.second]);
     });
     std::vector<Text> sorted;
     sorted.reserve(texts.size());

@@ -6,6 +6,7 @@
 #include "contest/contest_paths.h"
 
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,6 +15,11 @@
 namespace volpe::stats {
 
 inline constexpr std::string_view kCodaQsoOra = " 30 (qso ora) Contatta il fornitore del software";
+
+// The rows of the line buffer the report reads both pools into: more lines in the two pools together stop the
+// report with the unexpected-error message (error 9, at line 10 when the fixed pool alone overflows, else
+// 20).
+inline constexpr std::size_t kRigheBufferQsoOra = 299000;
 
 struct ConteggioOre {
     std::array<long long, 24> fissi{};     // index = hour of the day

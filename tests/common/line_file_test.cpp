@@ -20,9 +20,14 @@ TEST(SplitLines, AllLineEnds) {
         {"", V{}},
         {"\r\n", V{""}},
         {"a\r\r\nb", V{"a", "", "b"}},
+        {"a", V{"a"}},
+        {"a\r", V{"a"}},
+        {"\r\r\n\n", V{"", "", ""}},
     };
-    for (const auto& [bytes, lines] : cases)
+    for (const auto& [bytes, lines] : cases) {
         EXPECT_EQ(split_lines(bytes), lines) << bytes;
+        EXPECT_EQ(count_lines(bytes), lines.size()) << bytes;
+    }
 }
 
 TEST(LineFile, WritesCrlfAtomicallyAndReadsBack) {

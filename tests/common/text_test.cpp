@@ -149,26 +149,17 @@ TEST(AsciiCase, NameOrderWithoutRegardToCase) {
 }
 
 TEST(AsciiCase, SortCiGivesTheOrderOfLessCi) {
-    const std::vector<std::string> texts = {"Zeta",
-                                            "alfa",
-                                            "A_B",
-                                            "AZB",
-                                            "ab",
-                                            "a",
-                                            "AB",
-                                            "A",
-                                            "a",
-                                            "I1_X",
-                                            "i1abc",
-                                            "\xe8",
-                                            "",
-                                            "I1ABC       ",
-                                            "I1ABC/P     ",
-                                            "i1ABC",
-                                            "  9    X",
-                                            " 10    X",
-                                            "IK2",
-                                            "ik2"};
+    const std::vector<std::string> texts = {
+        "Zeta", "alfa", "A_B", "AZB", "ab", "a", "AB", "A", "a", "I1_X", "i1abc", "\xe8", "", "I1ABC       ",
+        "I1ABC/P     ", "i1ABC", "  9    X", " 10    X", "IK2", "ik2",
+        // the first eight characters alike, the order decided after them
+        "I1ABCDEFz", "i1abcdefY", "I1ABCDEF", "i1abcdef", "I1ABCDEF   10", "I1ABCDEF    9",
+        // a NUL inside the first eight beside a shorter text
+        std::string("ab\0", 3), std::string("ab\0c", 4), "ab\x01", "\xe8\xe8\xe8\xe8\xe8\xe8\xe8\xe8",
+        "\xe8\xe8\xe8\xe8\xe8\xe8\xe8\xe8"
+        "A",
+        "\xe8\xe8\xe8\xe8\xe8\xe8\xe8\xe8"
+        "a"};
     std::vector<std::string> expected = texts;
     std::stable_sort(expected.begin(), expected.end(), less_ci);
     std::vector<std::string> sorted = texts;

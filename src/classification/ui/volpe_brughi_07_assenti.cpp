@@ -2,6 +2,7 @@
 
 #include "app/ui/volpe_application.h"
 #include "classification/absent_controls.h"
+#include "common/clock.h"
 #include "common/errors.h"
 #include "common/ui/qt_printer.h"
 
@@ -17,8 +18,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-#include <chrono>
 
 namespace volpe {
 
@@ -159,7 +158,7 @@ void Volpe_brughi_07_assenti::Lista_ord_assenti_Click() {
     const int riga = lista_ord_->currentRow();
     if (riga < 0 || riga >= static_cast<int>(ordinati_.size()))
         return;
-    const auto inizio = std::chrono::steady_clock::now();
+    const TimeOfDay inizio = app_.clock().time_of_day();
     imposta_testo(QString::fromLatin1(c::kTempo), QString());
     imposta_visibile(QString::fromLatin1(c::kLabel_secondi), false);
     log_assente_->clear();
@@ -196,8 +195,7 @@ void Volpe_brughi_07_assenti::Lista_ord_assenti_Click() {
                                                          : QString());
     bar1_->setMaximum(1);
     bar1_->setValue(1);
-    const auto secondi =
-        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - inizio).count();
+    const long long secondi = whole_seconds_between(inizio, app_.clock().time_of_day());
     imposta_testo(QString::fromLatin1(c::kTempo), QString::number(secondi));
     imposta_visibile(QString::fromLatin1(c::kLabel_secondi), true);
     stampa_->setEnabled(!log_->righe.empty());

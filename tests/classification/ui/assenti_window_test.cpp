@@ -88,8 +88,12 @@ private slots:
         QCOMPARE(ctl.operator()<QLineEdit>(c::kPerc_assenti)->text(), QStringLiteral("50,0%"));
         QCOMPARE(ctl.operator()<QLineEdit>(c::kCall_T)->text(), QStringLiteral("2"));
 
+        // The rebuild's length comes from the time of day, taken at its start and at its end.
+        b.clock.set_times({{23, 59, 58, 0}, {0, 0, 1, 500}});
         QTest::mouseClick(ordinati->viewport(), Qt::LeftButton, {},
                           ordinati->visualItemRect(ordinati->item(0)).center());
+        QCOMPARE(ctl.operator()<QLabel>(c::kTempo)->text(), QStringLiteral("3"));
+        QVERIFY(!ctl(c::kLabel_secondi)->isHidden());
         QCOMPARE(ctl.operator()<QLabel>(c::kLabel_call)->text(), QStringLiteral("IQ9ABC/P"));
         QCOMPARE(ctl.operator()<QLabel>(c::kGriglia[0][c::kColQso])->text(), QStringLiteral("1"));
         QCOMPARE(ctl.operator()<QLabel>(c::kGriglia[0][c::kColPunteggio])->text(), QStringLiteral("5700"));
