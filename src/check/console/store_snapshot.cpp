@@ -78,6 +78,10 @@ void StoreSnapshot::indicizza() {
             }
         v.emplace_back(loc, 1);
     };
+    // A station's lines stand together in a library: the owner's entry is looked up again only when the
+    // owner changes from the line before.
+    std::string_view ultimo_titolare;
+    std::vector<std::size_t>* del_titolare = nullptr;
     for (const File* f : {&lib_1a_, &lib_2a_})
         for (const std::string_view v : f->righe) {
             if (!riga_libreria_usabile(v))
@@ -86,7 +90,12 @@ void StoreSnapshot::indicizza() {
                            std::string(v.substr(24, 6))};
             l.locatore_maiuscolo = upper_ascii(l.locatore);
             const std::size_t k = righe_.size();
-            per_titolare_[l.owner].push_back(k);
+            if (del_titolare == nullptr || l.owner != ultimo_titolare) {
+                auto& voce = *per_titolare_.try_emplace(l.owner).first;
+                ultimo_titolare = voce.first;
+                del_titolare = &voce.second;
+            }
+            del_titolare->push_back(k);
             PerCall& pc = per_call_[l.call];
             pc.righe.push_back(k);
             LocatoriDiUnCall& c = pc.locatori;
