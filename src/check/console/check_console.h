@@ -147,6 +147,9 @@ public:
     void click_lista(std::string_view lista, int indice);
     // The click handler of a list, registered by the engine that owns it (the station driver, the searches).
     void gestore_lista(std::string_view lista, std::function<void()> gestore);
+    // Asks the window to give `lista` a horizontal scroll extent exactly when its widest item does not fit
+    // (`estensione_orizzontale`, list_extent.h); the engines that fill a list call it after the fill.
+    void imposta_barra_orizzontale(std::string_view lista) { host_.imposta_barra_orizzontale(lista); }
 
     // Loading (the chooser).
     void elenco_Click();

@@ -102,6 +102,8 @@ inline constexpr std::string_view Label_simili = "Label_simili";
 inline constexpr std::string_view Label12 = "Label12";
 inline constexpr std::string_view Lbl_prov = "Lbl_prov";
 inline constexpr std::string_view internet2 = "internet2";
+// The unique-call frame's look-up of the selected call on the web.
+inline constexpr std::string_view internet = "internet";
 inline constexpr std::string_view Tutti_call = "Tutti_call";
 inline constexpr std::string_view Tutti_loc = "Tutti_loc";
 inline constexpr std::string_view database = "database";
@@ -162,7 +164,7 @@ inline constexpr std::string_view NOT_IN_LOG = "NOT_IN_LOG";
 inline constexpr std::string_view NO_piumeno1 = "NO_piumeno1";
 
 // Every control above, for the test that checks them against the window.
-inline constexpr std::array<std::string_view, 133> kTutti{
+inline constexpr std::array<std::string_view, 134> kTutti{
     Frame1,
     Attendi_calcolo,
     Frame_chk_rst,
@@ -279,6 +281,7 @@ inline constexpr std::array<std::string_view, 133> kTutti{
     Label12,
     Lbl_prov,
     internet2,
+    internet,
     Tutti_call,
     Tutti_loc,
     database,

@@ -4,6 +4,7 @@
 #include "common/text.h"
 
 #include <algorithm>
+#include <functional>
 #include <unordered_set>
 
 namespace volpe {
@@ -66,11 +67,15 @@ EsitoLocatori controllo_locatori(const StationLibraries& libs, std::string_view 
         return esito;
     const auto& esame = libs.esame();
     for (std::size_t i = 0; i < esame.size(); ++i)
-        if (!locatore_valido(upper_ascii(esame[i]->locatore)))
+        if (!locatore_valido(esame[i]->locatore_maiuscolo))
             esito.locatori_errati.push_back(messaggio_locatore_errato(*esame[i], i + 1));
-    // The station's own lines sorted by worked call (its QSOs are left out of the other logs' counts).
+    // The station's own lines grouped by worked call (its QSOs are left out of the other logs' counts). Each
+    // worked call has one counts record in the snapshot, so the lines are grouped by its address: a compare
+    // of two pointers instead of two calls.
     std::vector<const RigaLibreria*> proprie_per_call(esame.begin(), esame.end());
-    const auto per_call = [](const RigaLibreria* a, const RigaLibreria* b) { return a->call < b->call; };
+    const auto per_call = [](const RigaLibreria* a, const RigaLibreria* b) {
+        return std::less<const LocatoriDiUnCall*>{}(a->locatori_call, b->locatori_call);
+    };
     std::sort(proprie_per_call.begin(), proprie_per_call.end(), per_call);
     std::unordered_set<std::string> elencati;
     for (std::size_t i = 0; i < esame.size(); ++i) {
@@ -86,9 +91,9 @@ EsitoLocatori controllo_locatori(const StationLibraries& libs, std::string_view 
         for (auto it = da; it != a; ++it) {
             const RigaLibreria* p = *it;
             proprie_stesso += p->locatore == qso.locatore ? 1 : 0;
-            proprie_stesso_ci += equals_ci(p->locatore, qso.locatore) ? 1 : 0;
+            proprie_stesso_ci += p->locatore_maiuscolo == qso.locatore_maiuscolo ? 1 : 0;
         }
-        const std::string maiuscolo = upper_ascii(qso.locatore);
+        const std::string& maiuscolo = qso.locatore_maiuscolo;
         std::size_t tutte_stesso = 0, tutte_stesso_ci = 0;
         for (const auto& [l, n] : tutte->esatti)
             if (l == qso.locatore)

@@ -97,6 +97,7 @@ void StationDriver::database_Click() {
     if (!trovato)
         screen_.caption(Locatore_in_log_arrivato, "");
     screen_.background(database, Colour::button_face());
+    console_.imposta_barra_orizzontale(Lista_locatori);
 }
 
 void StationDriver::usa_controlli(ErrorChecks& errori, UniqueChecks& unici) {
@@ -151,6 +152,7 @@ void StationDriver::Lista_locatori_Click() {
         return;
     locatore_mappa_ = mid(locatori_[static_cast<std::size_t>(sel->second)], 25, 6);
     screen_.caption(vedi_locator, "Visualizza in mappa il locatore : " + locatore_mappa_);
+    console_.imposta_barra_orizzontale(Lista_locatori);
 }
 
 } // namespace volpe

@@ -36,11 +36,14 @@ bool StoreSnapshot::rileggi(File& f) {
     const Impronta ora = impronta_di(f.percorso);
     if (f.letto && ora == f.impronta)
         return false;
+    // The file is held as read and its lines are views into it: no copy of each line.
+    f.righe.clear();
+    f.byte.clear();
     if (ora.esiste) {
-        auto righe = try_read_lines(f.percorso);
-        f.righe = righe ? std::move(*righe) : std::vector<std::string>{};
-    } else {
-        f.righe.clear();
+        auto byte = try_read_bytes(f.percorso);
+        if (byte)
+            f.byte = std::move(*byte);
+        f.righe = split_line_views(f.byte);
     }
     // The status taken before the read: a change made while reading shows at the next look.
     f.impronta = ora;
@@ -55,7 +58,7 @@ void StoreSnapshot::aggiorna() {
     if (lib_1a || lib_2a)
         indicizza();
     if (rileggi(partecipanti_file_)) {
-        partecipanti_ = partecipanti_file_.righe;
+        partecipanti_.assign(partecipanti_file_.righe.begin(), partecipanti_file_.righe.end());
         per_partecipante_.clear();
         for (std::size_t k = 0; k < partecipanti_.size(); ++k)
             per_partecipante_[trim(mid(partecipanti_[k], 1, 12))].push_back(k);
@@ -75,46 +78,55 @@ void StoreSnapshot::indicizza() {
             }
         v.emplace_back(loc, 1);
     };
+    // A station's lines stand together in a library: the owner's entry is looked up again only when the
+    // owner changes from the line before.
+    std::string_view ultimo_titolare;
+    std::vector<std::size_t>* del_titolare = nullptr;
     for (const File* f : {&lib_1a_, &lib_2a_})
-        for (const std::string& r : f->righe) {
-            if (!riga_libreria_usabile(r))
+        for (const std::string_view v : f->righe) {
+            if (!riga_libreria_usabile(v))
                 continue;
-            const std::string_view v(r);
             RigaLibreria l{v, std::string(rtrim_view(v.substr(0, 12))), std::string(v.substr(12, 12)),
                            std::string(v.substr(24, 6))};
+            l.locatore_maiuscolo = upper_ascii(l.locatore);
             const std::size_t k = righe_.size();
-            per_titolare_[l.owner].push_back(k);
+            if (del_titolare == nullptr || l.owner != ultimo_titolare) {
+                auto& voce = *per_titolare_.try_emplace(l.owner).first;
+                ultimo_titolare = voce.first;
+                del_titolare = &voce.second;
+            }
+            del_titolare->push_back(k);
             PerCall& pc = per_call_[l.call];
             pc.righe.push_back(k);
             LocatoriDiUnCall& c = pc.locatori;
             l.locatori_call = &c;
             ++c.righe;
             conta(c.esatti, l.locatore);
-            conta(c.maiuscoli, upper_ascii(l.locatore));
+            conta(c.maiuscoli, l.locatore_maiuscolo);
             righe_.push_back(std::move(l));
         }
 }
 
 const std::vector<std::size_t>& StoreSnapshot::del_titolare(std::string_view owner) const {
     static const std::vector<std::size_t> nessuna;
-    auto it = per_titolare_.find(std::string(owner));
+    auto it = per_titolare_.find(owner);
     return it == per_titolare_.end() ? nessuna : it->second;
 }
 
 const std::vector<std::size_t>& StoreSnapshot::con_call(std::string_view call12) const {
     static const std::vector<std::size_t> nessuna;
-    auto it = per_call_.find(std::string(call12));
+    auto it = per_call_.find(call12);
     return it == per_call_.end() ? nessuna : it->second.righe;
 }
 
 const LocatoriDiUnCall* StoreSnapshot::locatori_di(std::string_view call12) const {
-    auto it = per_call_.find(std::string(call12));
+    auto it = per_call_.find(call12);
     return it == per_call_.end() ? nullptr : &it->second.locatori;
 }
 
 const std::vector<std::size_t>& StoreSnapshot::partecipante(std::string_view call) const {
     static const std::vector<std::size_t> nessuna;
-    auto it = per_partecipante_.find(std::string(call));
+    auto it = per_partecipante_.find(call);
     return it == per_partecipante_.end() ? nessuna : it->second;
 }
 

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -34,6 +35,8 @@ struct RigaLibreria {
     std::string locatore;  // 25-30
     // What every usable line says about this line's worked call (held by the snapshot).
     const LocatoriDiUnCall* locatori_call = nullptr;
+    // 25-30 upper-cased, worked out once for the checks that compare locators without case.
+    std::string locatore_maiuscolo{};
 };
 
 // A usable library line: at least 30 characters, holding neither "ERROR" nor "DELETED".
@@ -74,8 +77,15 @@ private:
         std::filesystem::path percorso;
         Impronta impronta;
         bool letto = false;
-        std::vector<std::string> righe;
+        std::string byte;                    // the file as read
+        std::vector<std::string_view> righe; // its lines, views into `byte`
     };
+    // String keys found by a string_view without building a string.
+    struct HashTesto {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
+    };
+    template <class T> using PerTesto = std::unordered_map<std::string, T, HashTesto, std::equal_to<>>;
     static Impronta impronta_di(const std::filesystem::path& file);
     bool rileggi(File& f);
     void indicizza();
@@ -85,13 +95,13 @@ private:
     File partecipanti_file_;
     std::vector<RigaLibreria> righe_;
     std::vector<std::string> partecipanti_;
-    std::unordered_map<std::string, std::vector<std::size_t>> per_titolare_;
+    PerTesto<std::vector<std::size_t>> per_titolare_;
     struct PerCall {
         std::vector<std::size_t> righe;
         LocatoriDiUnCall locatori;
     };
-    std::unordered_map<std::string, PerCall> per_call_;
-    std::unordered_map<std::string, std::vector<std::size_t>> per_partecipante_;
+    PerTesto<PerCall> per_call_;
+    PerTesto<std::vector<std::size_t>> per_partecipante_;
     int letture_ = 0;
 };
 

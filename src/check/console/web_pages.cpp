@@ -1,6 +1,8 @@
 #include "check/console/web_pages.h"
 
 #include "common/call_rule.h"
+#include "common/errors.h"
+#include "common/line_file.h"
 #include "common/locator.h"
 #include "common/text.h"
 
@@ -39,6 +41,56 @@ std::optional<std::string> indirizzo_locatore(const IndirizziWeb& indirizzi, std
     if (l.size() != 6 || !locatore_valido(l))
         return std::nullopt;
     return indirizzi.indirizzo_mappa_locatori + "/grid/?qth=" + percent_encode(l) + "&t=n";
+}
+
+namespace {
+
+// A base address the settings may give: a scheme of http or https, then a host (and path) of printable ASCII
+// without blanks, quotes or angle brackets, so no text but an address ever reaches the browser.
+bool base_ammessa(std::string_view v) {
+    std::string_view resto;
+    if (v.starts_with("https://"))
+        resto = v.substr(8);
+    else if (v.starts_with("http://"))
+        resto = v.substr(7);
+    else
+        return false;
+    if (resto.empty() || resto.front() == '/')
+        return false;
+    for (unsigned char c : resto)
+        if (c <= ' ' || c >= 0x7F || c == '"' || c == '\'' || c == '<' || c == '>' || c == '\\')
+            return false;
+    return true;
+}
+
+} // namespace
+
+IndirizziWeb leggi_indirizzi_web(const std::filesystem::path& file) {
+    IndirizziWeb w;
+    std::optional<std::vector<std::string>> righe;
+    try {
+        righe = try_read_lines(file);
+    } catch (const VolpeError&) {
+        // A file that cannot be read leaves the defaults: the look-ups still work.
+    }
+    if (!righe)
+        return w;
+    for (const std::string& riga : *righe) {
+        const std::size_t uguale = riga.find('=');
+        if (uguale == std::string::npos)
+            continue;
+        const std::string nome = trim(std::string_view(riga).substr(0, uguale));
+        std::string valore = trim(std::string_view(riga).substr(uguale + 1));
+        while (!valore.empty() && valore.back() == '/')
+            valore.pop_back();
+        if (!base_ammessa(valore))
+            continue;
+        if (nome == IndirizziWeb::kChiaveRicercaCall)
+            w.indirizzo_ricerca_call = std::move(valore);
+        else if (nome == IndirizziWeb::kChiaveMappaLocatori)
+            w.indirizzo_mappa_locatori = std::move(valore);
+    }
+    return w;
 }
 
 bool SystemConnectionCheck::IsOnline() {

@@ -6,6 +6,7 @@
 // percent-encoded; the adapter opens it as an https URL through the desktop, never through a shell. Anything
 // else opens nothing and the caller says why.
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,9 +15,21 @@ namespace volpe {
 
 // The base addresses (scheme and host) of the two pages: named settings with these defaults.
 struct IndirizziWeb {
+    // The names of the two settings in the settings file.
+    static constexpr std::string_view kChiaveRicercaCall = "indirizzo_ricerca_call";
+    static constexpr std::string_view kChiaveMappaLocatori = "indirizzo_mappa_locatori";
+
     std::string indirizzo_ricerca_call = "https://www.qrz.com";
     std::string indirizzo_mappa_locatori = "https://k7fry.com";
 };
+
+// The two base addresses from the program's settings file `Volpe-Brughiera.ini` (in the program folder): a
+// line "indirizzo_ricerca_call=<base>" or "indirizzo_mappa_locatori=<base>" sets that address, the last such
+// accepted line winning; blanks around name and value are dropped, as is a final "/". A value that is not
+// "http://" or "https://" followed by a host of printable characters without blanks, quotes, backslashes or
+// angle brackets is not accepted. A setting with no accepted line keeps its default, as does every setting
+// when the file is missing or cannot be read. Other lines are ignored.
+IndirizziWeb leggi_indirizzi_web(const std::filesystem::path& file);
 
 // Opens one page in the desktop's browser.
 class WebPages {

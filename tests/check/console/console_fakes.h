@@ -6,6 +6,7 @@
 #include "common/screen.h"
 #include "support/recording_screen.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,7 +17,11 @@ class FakeConsoleHost : public ConsoleHost {
 public:
     void titolo(std::string_view t) override { titolo_ = t; }
     void console_attiva(bool on) override { console_ = on; }
-    void imposta_barra_orizzontale(std::string_view l) override { estensioni.emplace_back(l); }
+    void imposta_barra_orizzontale(std::string_view l) override {
+        estensioni.emplace_back(l);
+        if (su_estensione)
+            su_estensione(l);
+    }
     void timer(bool on) override { timer_ = on; }
     void torna_al_menu(bool caricaedi) override {
         menu = true;
@@ -33,6 +38,8 @@ public:
     std::optional<bool> console_;
     std::optional<bool> timer_;
     std::vector<std::string> estensioni;
+    // Runs at each extent request, while the list stands as the engine left it when it asked.
+    std::function<void(std::string_view)> su_estensione;
     bool menu = false;
     std::optional<bool> caricaedi_visibile;
     bool principale = false;

@@ -23,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 
 namespace volpe::test {
 namespace {
@@ -520,6 +521,55 @@ TEST(WebAddress, PercentEncodesEveryReservedByte) {
     EXPECT_EQ(percent_encode("A/b c&%~\xE8"), "A%2Fb%20c%26%25~%E8");
 }
 
+struct CasoImpostazioni {
+    std::string nome;
+    std::optional<std::string> file; // the settings file's bytes; nullopt: no file
+    std::string ricerca_call;
+    std::string mappa_locatori;
+};
+
+class WebSettings : public ::testing::TestWithParam<CasoImpostazioni> {};
+
+TEST_P(WebSettings, BaseAddressesFromTheSettingsFileOrTheDefaults) {
+    TempDir dir;
+    const auto file = dir / names::kMarker;
+    if (GetParam().file)
+        write_file(file, *GetParam().file);
+    const IndirizziWeb w = leggi_indirizzi_web(file);
+    EXPECT_EQ(w.indirizzo_ricerca_call, GetParam().ricerca_call);
+    EXPECT_EQ(w.indirizzo_mappa_locatori, GetParam().mappa_locatori);
+    // The pages are built on the addresses read.
+    EXPECT_EQ(indirizzo_call(w, "I2ABC"), GetParam().ricerca_call + "/db/I2ABC");
+}
+
+const std::string kCall = "https://www.qrz.com";
+const std::string kMappa = "https://k7fry.com";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WebSettings,
+    ::testing::Values(
+        CasoImpostazioni{"NoFile", std::nullopt, kCall, kMappa},
+        CasoImpostazioni{"EmptyFile", "", kCall, kMappa},
+        CasoImpostazioni{"BothSet",
+                         "indirizzo_ricerca_call=https://call.example.org\r\n"
+                         "indirizzo_mappa_locatori=http://map.example.org:8080\r\n",
+                         "https://call.example.org", "http://map.example.org:8080"},
+        CasoImpostazioni{"OneSetBlanksAndSlashDropped",
+                         "altro=1\n  indirizzo_mappa_locatori = https://m.example/ \n", kCall,
+                         "https://m.example"},
+        CasoImpostazioni{
+            "LastAcceptedLineWins",
+            "indirizzo_ricerca_call=https://a.example\nindirizzo_ricerca_call=https://b.example\n"
+            "indirizzo_ricerca_call=javascript:alert(1)\n",
+            "https://b.example", kMappa},
+        CasoImpostazioni{"UnsafeValuesRefused",
+                         "indirizzo_ricerca_call=https://a b.example\nindirizzo_mappa_locatori=file:///etc\n"
+                         "indirizzo_ricerca_call=https://\"x\".example\nindirizzo_mappa_locatori=https://\n",
+                         kCall, kMappa},
+        CasoImpostazioni{"NameMustMatchExactly", "INDIRIZZO_RICERCA_CALL=https://a.example\n", kCall,
+                         kMappa}),
+    [](const auto& info) { return info.param.nome; });
+
 struct LookupFixture : DriverFixture {
     // QZ1AA logged QZ2ABC in JN45AB; QZ3CC says JN45AC: one doubt, a tie.
     LookupFixture() {
@@ -644,6 +694,27 @@ INSTANTIATE_TEST_SUITE_P(Cases, Database,
                                                         "Locator in log arrivato : QZ2ABC/P    JN45AD"},
                                            CasoDatabase{"Nowhere", "QZ7QQ", {}, ""}),
                          [](const auto& info) { return info.param.nome; });
+
+// The locator list's scroll extent is asked for after the list got its widest item, at the book look-up and
+// at the list's click.
+TEST(Lookups, LocatorListExtentAskedWithItsWidestItem) {
+    LookupFixture f;
+    std::vector<std::vector<std::string>> richieste;
+    f.host.su_estensione = [&](std::string_view l) {
+        if (l == Lista_locatori)
+            richieste.push_back(f.screen.items_of(Lista_locatori));
+    };
+    const std::string larga = "QZ2ABC      JN45ZZ  una riga di libreria molto pi\xF9 larga delle altre";
+    f.console->archivi().archivio_call.push_back(larga);
+    f.console->stato().call_selezionato = "QZ2ABC";
+    f.driver->database_Click();
+    ASSERT_EQ(richieste.size(), 1u);
+    EXPECT_EQ(richieste[0], f.driver->lista_locatori());
+    EXPECT_EQ(richieste[0].back(), std::string(12, ' ') + larga);
+    f.console->click_lista(Lista_locatori, 0);
+    ASSERT_EQ(richieste.size(), 2u);
+    EXPECT_EQ(richieste[1], f.driver->lista_locatori());
+}
 
 TEST(Database, MissingBookListsNothing) {
     LookupFixture f;

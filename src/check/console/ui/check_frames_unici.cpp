@@ -42,6 +42,8 @@ QWidget* costruisci_unici(Volpe_brughi_01_Check& w) {
     l->addWidget(linea_rossa(c::Line8), 4, 3);
     l->addWidget(w.pulsante(c::cerca_su_tutto, QStringLiteral("cerca dappertutto"), nullptr), 2, 0);
     l->addWidget(w.pulsante(c::ric_in_quel_locatore, QStringLiteral("Cerca in"), nullptr), 2, 1);
+    // Opens the look-up page of the selected unique call (`StationDriver::internet_Click`).
+    l->addWidget(w.pulsante(c::internet, QStringLiteral("cerca su QRZ"), nullptr), 3, 0);
     int i = 0;
     for (std::string_view nome : {c::Messaggio, c::totlogesteri, c::log_uguali, c::log_diverso})
         l->addWidget(con_nome(new QLineEdit, nome), 5, i++);

@@ -4,6 +4,7 @@
 #include "check/console/console_controls.h"
 #include "check/console/list_extent.h"
 #include "common/errors.h"
+#include "contest/contest_paths.h"
 
 #include <QAction>
 #include <QApplication>
@@ -34,7 +35,9 @@ Volpe_brughi_01_Check::Volpe_brughi_01_Check(VolpeApplication& app)
     motore_->archivi().archivio_assente = stato.archivio_assente;
     motore_->archivi().num_righe_book = stato.num_righe_book;
     stazione_ = std::make_unique<StationDriver>(*motore_, *screen_, app_.dialogs(), controlli_, controlli_);
-    stazione_->collega_web(pagine_, connessione_, IndirizziWeb{});
+    // The web look-ups take their base addresses from the program's settings file.
+    stazione_->collega_web(pagine_, connessione_,
+                           leggi_indirizzi_web(stato.paths.in_programma(names::kMarker)));
     timer1_ = new QTimer(this);
     timer1_->setObjectName(QStringLiteral("Timer1"));
     timer1_->setInterval(300);
@@ -55,6 +58,7 @@ void Volpe_brughi_01_Check::collega_stazione() {
         {ctl::check::Tutti_loc, &StationDriver::Tutti_loc_Click},
         {ctl::check::database, &StationDriver::database_Click},
         {ctl::check::internet2, &StationDriver::internet2_Click},
+        {ctl::check::internet, &StationDriver::internet_Click},
         {ctl::check::vedi_locator, &StationDriver::vedi_locator_Click},
     };
     for (const auto& [nome, handler] : pulsanti) {

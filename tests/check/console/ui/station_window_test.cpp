@@ -85,6 +85,7 @@ class StationWindowTest : public QObject {
 private slots:
     void clickStationSettleDoubtThenNext();
     void everyStationOfAGeneratedContest();
+    void uniqueFrameLookupButtonReachesItsHandler();
 };
 
 void StationWindowTest::everyStationOfAGeneratedContest() {
@@ -193,6 +194,20 @@ void StationWindowTest::clickStationSettleDoubtThenNext() {
     QCOMPARE(b.console->stazione().stazione().call_in_esame, std::string("QZ1AA"));
     QCOMPARE(dubbi->count(), 1);
     QCOMPARE(b.console->motore().stato().controllo_in_corso, 1);
+}
+
+// The unique-call frame's web look-up button runs the look-up of the selected call: a call that fails the
+// call rule opens nothing and says why.
+void StationWindowTest::uniqueFrameLookupButtonReachesItsHandler() {
+    StationBench b;
+    b.app.mostra(b.console);
+    auto* internet = b.c<QPushButton>(ctl::check::internet);
+    QVERIFY(internet != nullptr);
+    QCOMPARE(internet->text(), QStringLiteral("cerca su QRZ"));
+    b.console->motore().stato().call_selezionato = "QZ2B&x=1";
+    b.dialogs.expect_message(std::string(msg_stazione::kCallNonCercabile));
+    internet->click();
+    b.dialogs.verify();
 }
 
 } // namespace volpe
