@@ -58,21 +58,23 @@ QWidget* costruisci_controllo_locatori(Volpe_brughi_01_Check& w) {
         l->addWidget(con_nome(new QLineEdit, nome), 5 + i / 6, i % 6);
         ++i;
     }
-    const std::pair<const char*, QString> verdetti[] = {
-        {"QSO_ok", QStringLiteral("&NON \xE8 un errore")},
-        {"conferma_errore", QStringLiteral("Error &Locator")},
-        {"errore_call", QStringLiteral("Errore &Call")},
-        {"database", QStringLiteral("database")},
-        {"internet2", QStringLiteral("internet")},
-        {"Tutti_call", QStringLiteral("ric Call")},
-        {"Tutti_loc", QStringLiteral("ric Loc")},
-        {"no_errore", QStringLiteral("NO error")},
+    const std::pair<std::string_view, QString> verdetti[] = {
+        {c::QSO_ok, QStringLiteral("&NON \xE8 un errore")},
+        {c::conferma_errore, QStringLiteral("Error &Locator")},
+        {c::errore_call, QStringLiteral("Errore &Call")},
+        {c::database, QStringLiteral("database")},
+        {c::internet2, QStringLiteral("cerca in QRZ")},
+        {c::Tutti_call, QStringLiteral("ric Call")},
+        {c::Tutti_loc, QStringLiteral("ric Loc")},
+        {c::no_errore, QStringLiteral("NO error")},
     };
     i = 0;
     for (const auto& [nome, testo] : verdetti) {
         QPushButton* b = w.pulsante(nome, testo, nullptr);
-        if (nome == std::string_view("QSO_ok"))
+        if (nome == c::QSO_ok)
             b->setToolTip(QStringLiteral("Se il qso selezionato \xE8 corretto premi questo tasto."));
+        if (nome == c::internet2)
+            b->setToolTip(QStringLiteral("Si connette a Internet per cercare il nominativo su QRZ"));
         l->addWidget(b, 8 + i / 6, i % 6);
         ++i;
     }
