@@ -11,6 +11,7 @@
 #include "common/line_file.h"
 #include "common/text.h"
 #include "console_fakes.h"
+#include "console_fixture.h"
 #include "contest/classification_file.h"
 #include "contest/contest_paths.h"
 #include "contest/program_lock.h"
@@ -66,20 +67,9 @@ struct Qso {
     double punti = 100;
 };
 
-struct DriverFixture {
-    DriverFixture() : paths(dir.path()) {
-        std::filesystem::create_directories(paths.categoria("1A"));
-        std::filesystem::create_directories(paths.categoria("2A"));
-        std::filesystem::create_directories(paths.da_inserire());
-        impostazioni.nome_contest_scelto = "BRUGHIERA";
-        impostazioni.anno_contest = "2024";
-        impostazioni.data_inizio_contest = "240601";
-        impostazioni.data_fine_contest = "240602";
-        opzioni.imposta_valori_iniziali();
-        lock_program(paths);
-        console = std::make_unique<CheckConsole>(
-            ConsoleContext{paths, impostazioni, "0.3.9", opzioni, ricarica, colori}, screen, dialogs, host,
-            beeper);
+// The console fixture with the call book taken as loaded and the station driver over the console.
+struct DriverFixture : ConsoleFixture {
+    DriverFixture() {
         console->archivi().archivio_caricato = 1;
         console->archivi().dati_caricati = 1;
         console->archivi().book_letto = true;
@@ -116,18 +106,7 @@ struct DriverFixture {
     }
     void click(int indice) { console->click_lista(listacall_banda, indice); }
 
-    TempDir dir;
-    ContestPaths paths;
-    ContestSettings impostazioni;
-    CheckOptions opzioni;
-    ReloadFlags ricarica;
-    CategoryColours colori;
-    RecordingScreen screen;
-    ScriptedDialogs dialogs;
-    FakeConsoleHost host;
-    CountingBeeper beeper;
     ChecksNotBuilt checks;
-    std::unique_ptr<CheckConsole> console;
     std::unique_ptr<StationDriver> driver;
 };
 
