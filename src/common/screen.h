@@ -15,7 +15,7 @@
 
 namespace volpe {
 
-// A colour as the window paints it: a red/green/blue value or one of the system's own colours.
+// A colour as the window paints it: a red/green/blue value or one of the desktop style's own colours.
 struct Colour {
     enum class System { None, WindowBackground, ButtonFace };
     int r = 0;

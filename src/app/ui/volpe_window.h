@@ -45,7 +45,7 @@ protected:
 QString testo_qt(std::string_view bytes);
 std::string testo_volpe(const QString& testo);
 
-// A new control named with the system's name (its objectName).
+// A new control carrying its control name as objectName.
 template <class Widget> Widget* con_nome(Widget* w, std::string_view nome) {
     w->setObjectName(QString::fromLatin1(nome.data(), static_cast<qsizetype>(nome.size())));
     return w;

@@ -20,7 +20,7 @@ namespace volpe {
 class ContestPaths;
 
 // What the usable lines say about one worked call: how many lines, and how many give each locator (exactly
-// as written, and upper-cased).
+// as the log holds it, and upper-cased).
 struct LocatoriDiUnCall {
     std::size_t righe = 0;
     std::vector<std::pair<std::string, std::size_t>> esatti;
