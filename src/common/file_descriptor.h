@@ -3,9 +3,9 @@
 //
 // Every read and write of the engine that works on descriptors goes through this class, so that an
 // interrupted system call (EINTR) is retried in one place and a short write is carried on until everything
-// is written or the system refuses. Opening never follows a symbolic link unless the caller asks for it, and
-// a file opened for reading is opened without blocking, so that a pipe named like a file cannot hold the
-// program up (the caller checks `is_regular()` before reading).
+// is written or the operating system refuses. Opening never follows a symbolic link unless the caller asks
+// for it, and a file opened for reading is opened without blocking, so that a pipe named like a file cannot
+// hold the program up (the caller checks `is_regular()` before reading).
 //
 // The writes go through one replaceable system call (`set_write_call`), so that a test can make the file
 // system run out of room half-way through a write; the program itself never replaces it.
@@ -44,8 +44,8 @@ public:
         fd_ = -1;
         return fd;
     }
-    // Closes the descriptor; false (errno set) when the system reports an error on closing (a delayed write
-    // error). Closing an invalid descriptor is true.
+    // Closes the descriptor; false (errno set) when the operating system reports an error on closing (a
+    // delayed write error). Closing an invalid descriptor is true.
     bool close();
 
     // fstat of the open file; false (errno set) on failure.
@@ -60,7 +60,7 @@ public:
     // The rest of the file appended to `bytes`, read in blocks (`size_hint`: the expected size); false (errno
     // set) on a read error.
     bool read_rest(std::string& bytes, std::size_t size_hint = 0);
-    // Writes every byte; false (errno set) when the system writes fewer.
+    // Writes every byte; false (errno set) when the operating system writes fewer.
     bool write_all(std::string_view bytes);
 
     // The write system call used by write_all; returns the previous one. For tests only.

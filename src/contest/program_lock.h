@@ -3,10 +3,10 @@
 //
 // `ProgramLock::acquire` takes an exclusive `flock` on the lock file `.volpe.lock` in the hidden work folder
 // inside Field_day (creating only that folder and that file when they are missing). The lock is kept for the
-// rest of the process's life (or until `release`), and the system drops it when the process ends, however it
-// ends. A child made by fork shares it (the crash tests file from such a child); a program started by exec
-// does not inherit it. A folder already locked by this process is locked again at
-// no cost; a folder locked by another process is refused at once, never waited for.
+// rest of the process's life (or until `release`), and the operating system drops it when the process ends,
+// however it ends. A child made by fork shares it (the crash tests file from such a child); a program started
+// by exec does not inherit it. A folder already locked by this process is locked again at no cost; a folder
+// locked by another process is refused at once, never waited for.
 //
 // Every engine entry point that writes into the contest tree starts with `cartella_riservata`: it goes on
 // only while this process holds the lock of that folder and otherwise tells the operator and writes nothing.
@@ -31,7 +31,7 @@ public:
     };
     struct Presa {
         Esito esito = Esito::Errore;
-        std::string causa; // the failing path and the system's reason, for Errore
+        std::string causa; // the failing path and the operating system's reason, for Errore
     };
 
     static Presa acquire(const ContestPaths& paths);

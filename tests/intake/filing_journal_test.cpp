@@ -235,8 +235,8 @@ enum class Guasto { DiscoPieno, AccessoNegato, CollegamentoAlTemporaneo };
 
 class JournalThatCannotBeWritten : public Recovery, public ::testing::WithParamInterface<Guasto> {};
 
-// A journal the system does not take whole never reaches its place (a filing must not go on over half a
-// journal, nor a recovery read one), the error names the file and the cause, and a link planted at the
+// A journal the operating system does not take whole never reaches its place (a filing must not go on over
+// half a journal, nor a recovery read one), the error names the file and the cause, and a link planted at the
 // temporary name is not written through.
 TEST_P(JournalThatCannotBeWritten, NeverTakesItsPlaceAndNamesTheCause) {
     ASSERT_TRUE(rimuovi_giornale(paths));

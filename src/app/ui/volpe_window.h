@@ -41,7 +41,7 @@ protected:
     QtScreen schermo_{this};
 };
 
-// The system's bytes (Windows-1252, "\r" line breaks) as display text, and back.
+// The program's bytes (Windows-1252, "\r" line breaks) as display text, and back.
 QString testo_qt(std::string_view bytes);
 std::string testo_volpe(const QString& testo);
 

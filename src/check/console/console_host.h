@@ -1,8 +1,8 @@
 #pragma once
 // What the check console's engine asks of the program around it: the other windows it shows or hides and
 // the screens of the two windows it fills (the call-book archive and the band classification), the console
-// window's own title, visibility and blink timer, and the system beep. The window layer implements it; tests
-// use a recording fake. Every call takes effect at once.
+// window's own title, visibility and blink timer, and the desktop's beep. The window layer implements it;
+// tests use a recording fake. Every call takes effect at once.
 
 #include "common/screen.h"
 
