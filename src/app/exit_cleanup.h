@@ -9,8 +9,10 @@
 // was started from nor in a folder the open dialog visited. A deletion that fails stops the clean-up there
 // (the program ends anyway); nothing is reported to the operator.
 
+#include "classification/absent_stations.h"
 #include "common/dialogs.h"
 #include "contest/contest_paths.h"
+#include "stats/stats_files.h"
 
 #include <filesystem>
 #include <vector>
@@ -38,9 +40,10 @@ extern const char* const kFineProgramma;
 } // namespace msg
 
 namespace names {
-inline constexpr std::string_view kCallLoggatoNoDoppi = "call_loggato_nodooppi.txt";
+// Written by the absent-station search and the statistics run: their names are those writers'.
+inline constexpr std::string_view kCallLoggatoNoDoppi = classification::names::kCallLoggati;
 inline constexpr std::string_view k1k3Fld = "1k3_fld.fld";
-inline constexpr std::string_view kTuttiLocatori = "Tuttilocatori.txt";
+inline constexpr std::string_view kTuttiLocatori = stats::names::kTuttiLocatori;
 } // namespace names
 
 } // namespace volpe

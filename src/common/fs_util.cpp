@@ -146,14 +146,10 @@ fs::path put_in_place(const fs::path& tmp, const fs::path& to) {
 
 fs::path copy_no_overwrite(const fs::path& from, const fs::path& to) {
     std::error_code ec;
-    FileDescriptor in = FileDescriptor::open_for_reading(from);
-    if (!in.valid() || !in.is_regular()) {
-        const int error = errno;
-        if (!in.valid() && error != ENOENT && error != ELOOP && is_regular_no_link(from))
-            throw VolpeError(errnum::kPathFileAccess, "cannot open " + from.string(), from.string(),
-                             causa_di_errno(error, CausaErrore::FileNonLeggibile));
+    struct stat st {};
+    FileDescriptor in = open_regular(from, st);
+    if (!in.valid())
         refuse_not_regular(from);
-    }
     if (!fs::is_directory(to.parent_path(), ec))
         throw VolpeError(errnum::kPathNotFound, "path not found: " + to.parent_path().string());
     // The copy is written whole under a temporary name and only then given its name: a copy that fails

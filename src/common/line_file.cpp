@@ -72,9 +72,9 @@ namespace {
     throw VolpeError(number, what + " " + file.string(), file.string(), causa_di_errno(error, altrimenti));
 }
 
-// The file opened for reading; an invalid descriptor when it does not exist or is not a regular file (a
-// link is not followed, and a pipe is never read: it is opened without blocking and found no regular file).
-FileDescriptor open_regular(const fs::path& file) {
+} // namespace
+
+FileDescriptor open_regular(const fs::path& file, struct stat& st) {
     FileDescriptor fd = FileDescriptor::open_for_reading(file);
     if (!fd.valid()) {
         const int error = errno;
@@ -85,13 +85,14 @@ FileDescriptor open_regular(const fs::path& file) {
             return fd;
         fail(errnum::kPathFileAccess, "cannot open", file, error, CausaErrore::FileNonLeggibile);
     }
-    struct stat st {};
     if (!fd.stat(st))
         fail(errnum::kPathFileAccess, "cannot read", file, errno, CausaErrore::FileNonLeggibile);
     if (!S_ISREG(st.st_mode))
         return FileDescriptor();
     return fd;
 }
+
+namespace {
 
 // Appends up to `count` further bytes of the file to `bytes`; false once the file has no more.
 bool read_more(FileDescriptor& in, std::size_t count, std::string& bytes, const fs::path& file) {
@@ -108,11 +109,10 @@ bool read_more(FileDescriptor& in, std::size_t count, std::string& bytes, const 
 
 std::optional<std::string> try_read_bytes(const fs::path& file) {
     // One open and one fstat of the open file: the size and the kind of file come from what was opened.
-    FileDescriptor fd = open_regular(file);
+    struct stat st {};
+    FileDescriptor fd = open_regular(file, st);
     if (!fd.valid())
         return std::nullopt;
-    struct stat st {};
-    fd.stat(st);
     std::string bytes;
     if (!fd.read_rest(bytes, static_cast<std::size_t>(st.st_size)))
         fail(errnum::kPathFileAccess, "cannot read", file, errno, CausaErrore::FileNonLeggibile);
@@ -138,7 +138,8 @@ std::vector<std::string> read_lines(const fs::path& file) {
 }
 
 std::string read_first_bytes(const fs::path& file, std::size_t count) {
-    FileDescriptor in = open_regular(file);
+    struct stat st {};
+    FileDescriptor in = open_regular(file, st);
     if (!in.valid())
         throw VolpeError(errnum::kFileNotFound, "file not found: " + file.string());
     std::string bytes;
@@ -147,7 +148,8 @@ std::string read_first_bytes(const fs::path& file, std::size_t count) {
 }
 
 std::optional<std::vector<std::string>> try_read_first_lines(const fs::path& file, std::size_t count) {
-    FileDescriptor in = open_regular(file);
+    struct stat st {};
+    FileDescriptor in = open_regular(file, st);
     if (!in.valid())
         return std::nullopt;
     std::string bytes;

@@ -2,6 +2,7 @@
 
 #include "common/errors.h"
 #include "common/file_descriptor.h"
+#include "common/line_file.h"
 
 #include <cerrno>
 #include <sys/stat.h>
@@ -62,23 +63,9 @@ void IndiceLibrerie::consuma(Stato& s, std::string_view blocco) {
 std::optional<IndiceLibrerie::Lettura> IndiceLibrerie::leggi(const fs::path& file) {
     // One open and one fstat of the open file; a pipe does not hold the reader up (it is no regular file and
     // is not read), and a link is not followed.
-    const FileDescriptor in = FileDescriptor::open_for_reading(file);
-    if (!in.valid()) {
-        const int error = errno;
-        std::error_code ec;
-        if (!fs::is_regular_file(fs::symlink_status(file, ec))) {
-            file_.erase(file);
-            return std::nullopt;
-        }
-        throw VolpeError(errnum::kPathFileAccess, "cannot open " + file.string(), file.string(),
-                         causa_di_errno(error, CausaErrore::FileNonLeggibile));
-    }
     struct stat st {};
-    if (!in.stat(st)) {
-        const CausaErrore causa = causa_di_errno(errno, CausaErrore::FileNonLeggibile);
-        throw VolpeError(errnum::kPathFileAccess, "cannot read " + file.string(), file.string(), causa);
-    }
-    if (!S_ISREG(st.st_mode)) {
+    const FileDescriptor in = open_regular(file, st);
+    if (!in.valid()) {
         file_.erase(file);
         return std::nullopt;
     }

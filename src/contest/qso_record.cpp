@@ -9,17 +9,10 @@ namespace volpe {
 
 namespace {
 
-const std::string kQuattordiciBlank(14, ' ');
-
 // The field followed by 14 blanks, cut to `width`, then trimmed: the normalised form of a fixed field. The
 // blanks added (widths are below 14) all go in the trim, so this is the field cut to `width` and trimmed.
 std::string_view campo_normalizzato(std::string_view campo, std::size_t width) {
     return trim_view(campo.substr(0, std::min(width, campo.size())));
-}
-
-// The field followed by 14 blanks and cut to `width`: a current-record field.
-std::string campo_fisso(std::string_view campo, std::size_t width) {
-    return cut(std::string(campo) + kQuattordiciBlank, width);
 }
 
 } // namespace
@@ -108,16 +101,16 @@ std::optional<RecordQso> dividi_record_qso(std::string_view record) {
         return std::nullopt;
     const auto& c = campi->campo;
     RecordQso r;
-    r.qso_data = campo_fisso(c[0], 8);
-    r.qso_ora = campo_fisso(c[1], 8);
+    r.qso_data = fit(c[0], 8);
+    r.qso_ora = fit(c[1], 8);
     r.qso_call = campo_call_qso(c[2]);
-    r.qso_modo = campo_fisso(c[3], 3);
-    r.qso_rst_inviato = campo_fisso(c[4], 3);
-    r.qso_num_inviato = campo_fisso(c[5], 5);
-    r.qso_rst_ricevuto = campo_fisso(c[6], 3);
-    r.qso_num_ricevuto = campo_fisso(c[7], 5);
-    r.qso_scambio = campo_fisso(c[8], 6);
-    r.qso_locatore = campo_fisso(c[9], 8);
+    r.qso_modo = fit(c[3], 3);
+    r.qso_rst_inviato = fit(c[4], 3);
+    r.qso_num_inviato = fit(c[5], 5);
+    r.qso_rst_ricevuto = fit(c[6], 3);
+    r.qso_num_ricevuto = fit(c[7], 5);
+    r.qso_scambio = fit(c[8], 6);
+    r.qso_locatore = fit(c[9], 8);
     r.qso_punti = rtrim(c[10]);
     r.coda = campi->coda;
     return r;

@@ -143,12 +143,8 @@ std::optional<double> valore_punti(std::string_view punti_testo) {
         return 0.0;
     // Points are nearly always a few plain digits: their value needs no general number reading.
     constexpr std::size_t kCifreEsatte = 15;
-    if (t.size() <= kCifreEsatte && is_all_digits(t)) {
-        long long n = 0;
-        for (const char c : t)
-            n = n * 10 + (c - '0');
-        return static_cast<double>(n);
-    }
+    if (t.size() <= kCifreEsatte && is_all_digits(t))
+        return val(t);
     if (!testo_numerico(punti_testo))
         return std::nullopt;
     return val(punti_testo);

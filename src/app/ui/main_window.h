@@ -133,10 +133,7 @@ private:
     // The intake (main_window_intake.cpp): its boxes, frames and buttons, and what a run shows on them.
     void crea_area_intake();
     IntakeSession& sessione();
-    // The window's one screen adapter: the intake engines show their work on the window through it.
-    Screen& schermo();
     void dopo_click(const EsitoClick& esito);
-    std::unique_ptr<Screen> schermo_;
     std::unique_ptr<IntakeSession> sessione_;
 
     StartupResult esito_avvio_;

@@ -239,12 +239,6 @@ IntakeSession& Volpe_brughi_00_log::sessione() {
     return *sessione_;
 }
 
-Screen& Volpe_brughi_00_log::schermo() {
-    if (!schermo_)
-        schermo_ = std::make_unique<QtScreen>(this);
-    return *schermo_;
-}
-
 void Volpe_brughi_00_log::dopo_click(const EsitoClick& esito) {
     if (esito.azzera_unici_call)
         app_.stato().unici_call = 0;

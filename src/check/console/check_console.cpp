@@ -20,7 +20,6 @@ void CheckConsole::riporta_errore(const std::exception& e, int linea, std::strin
 }
 
 void CheckConsole::Form_Load() {
-    leggiclass();
     ctx_.opzioni.opz_assegna_errore_qso = 0;
     s_.flag_vista_numeri = 0;
     spunta(vis_mess, false);

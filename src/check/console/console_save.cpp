@@ -16,9 +16,10 @@ namespace {
 
 // The rows to sort when another step changed the file since the console read it: the file as it now is,
 // with the station's row put in place of the row of the same call (added when the file no longer has it).
-std::vector<std::string> righe_dal_file(const std::string& file, const std::string& riga_stazione) {
+std::vector<std::string> righe_dal_file(std::vector<std::string> righe_file,
+                                        const std::string& riga_stazione) {
     std::vector<std::string> righe;
-    for (std::string& r : read_lines(file))
+    for (std::string& r : righe_file)
         if (!r.empty())
             righe.push_back(std::move(r));
     if (riga_stazione.empty())
@@ -74,16 +75,23 @@ void CheckConsole::ordina_Click() {
         if (riga_valida)
             s_.righe[static_cast<std::size_t>(s_.indice_riga_classifica)] = riga;
         linea = 6;
+        // The file is read once: to see whether another step changed it, and for its rows when it did (a
+        // file gone since gives its error as the read of the rows does).
+        const std::optional<std::string> ora =
+            s_.contenuto_noto ? try_read_bytes(s_.file_classifica) : std::nullopt;
+        const bool cambiata = s_.contenuto_noto && ora != s_.contenuto_noto;
         const std::vector<std::string> da_ordinare =
-            classifica_cambiata() ? righe_dal_file(s_.file_classifica, riga_valida ? riga : std::string())
-                                  : s_.righe;
+            cambiata ? righe_dal_file(ora ? split_lines(*ora) : read_lines(s_.file_classifica),
+                                      riga_valida ? riga : std::string())
+                     : s_.righe;
         linea = 9;
         std::vector<std::string> ordinate = ordina_classifica(da_ordinare);
         linea = 10;
-        write_lines_atomic(s_.file_classifica, ordinate);
+        std::string scritto = join_crlf(ordinate);
+        write_bytes_atomic(s_.file_classifica, scritto);
         linea = 11;
         s_.righe = std::move(ordinate);
-        s_.contenuto_noto = try_read_bytes(s_.file_classifica);
+        s_.contenuto_noto = std::move(scritto);
         riempi_lista_classifica(s_.righe);
         linea = 13;
         screen_.enabled(aggiorna_punt_class, false);

@@ -2,6 +2,7 @@
 // and their acceptance.
 #include "check/console/station_driver.h"
 
+#include "check/console/classification_rows.h"
 #include "check/console/console_controls.h"
 #include "check/console/console_messages.h"
 #include "check/console/station_messages.h"
@@ -183,7 +184,8 @@ void StationDriver::listacall_banda_Click() {
             static_cast<std::size_t>(sel->second) >= s.righe.size())
             return;
         const int indice = sel->second;
-        const std::string riga = indice == 0 ? s.righe[0] : voce_riga(indice);
+        const std::string riga =
+            indice == 0 ? s.righe[0] : voce_classifica(s.righe[static_cast<std::size_t>(indice)], indice);
         s.evidenzia = riga;
         screen_.caption(evidenzia, riga);
         s.indice_riga_classifica = indice;
@@ -349,11 +351,6 @@ void StationDriver::listacall_banda_Click() {
     } catch (const std::exception& e) {
         dialogs_.message(errore_imprevisto(e, linea, msg_stazione::kCodaDriver));
     }
-}
-
-std::string StationDriver::voce_riga(int indice) const {
-    const ConsoleState& s = console_.stato();
-    return cut(s.righe[static_cast<std::size_t>(indice)], 122) + "   " + std::to_string(indice);
 }
 
 void StationDriver::mostra_dubbi_vuoti() {

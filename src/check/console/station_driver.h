@@ -133,7 +133,6 @@ private:
     const std::string* dubbio_selezionato() const;
     void apri_call(const std::string& call);
     // The list item of station row `indice`: its first 122 characters, three blanks and the ordinal.
-    std::string voce_riga(int indice) const;
 
     CheckConsole& console_;
     Screen& screen_;

@@ -119,11 +119,6 @@ const std::vector<std::size_t>& StoreSnapshot::con_call(std::string_view call12)
     return it == per_call_.end() ? nessuna : it->second.righe;
 }
 
-const LocatoriDiUnCall* StoreSnapshot::locatori_di(std::string_view call12) const {
-    auto it = per_call_.find(call12);
-    return it == per_call_.end() ? nullptr : &it->second.locatori;
-}
-
 const std::vector<std::size_t>& StoreSnapshot::partecipante(std::string_view call) const {
     static const std::vector<std::size_t> nessuna;
     auto it = per_partecipante_.find(call);

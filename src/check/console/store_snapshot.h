@@ -56,8 +56,6 @@ public:
     const std::vector<std::size_t>& del_titolare(std::string_view owner) const;
     // The positions in `righe()` of the lines whose worked call is `call12` (12 characters), in file order.
     const std::vector<std::size_t>& con_call(std::string_view call12) const;
-    // The locator counts of the lines whose worked call is `call12`; nullptr when no line has it.
-    const LocatoriDiUnCall* locatori_di(std::string_view call12) const;
     // The station list (`Ita_partecipanti.ita`), one line per filed log, in file order.
     const std::vector<std::string>& partecipanti() const { return partecipanti_; }
     // The positions in `partecipanti()` of the lines whose call (columns 1-12, trimmed) is `call`.

@@ -1,5 +1,6 @@
 #include "common/ui/qt_printer.h"
 
+#include "common/cp1252.h"
 #include "common/errors.h"
 #include "common/line_file.h"
 
@@ -17,13 +18,6 @@
 namespace volpe {
 
 namespace {
-
-QString da_cp1252(std::string_view s) {
-    QString out;
-    for (unsigned char ch : s)
-        out += QChar(ch == 0x80 ? 0x20AC : ch); // the euro sign is the one printable difference that matters
-    return out;
-}
 
 // Paints the lines on the device, a new page when the next line would not fit. False when painting could
 // not start.
@@ -48,7 +42,7 @@ template <class Device, class Righe> bool dipingi(Device& device, const Righe& r
             y = 0;
         }
         y += m.ascent();
-        p.drawText(0, y, da_cp1252(r.testo));
+        p.drawText(0, y, QString::fromStdString(cp1252_to_utf8(r.testo)));
         y += m.descent() + m.leading();
     }
     return p.end();
