@@ -101,10 +101,7 @@ int check(const ContestPaths& paths) {
 
     // The console's road.
     ContestSettings impostazioni;
-    if (auto righe = try_read_lines(paths.in_field_day(names::kDataContest)); righe && righe->size() >= 2) {
-        impostazioni.data_inizio_contest = trim(left((*righe)[0], 6));
-        impostazioni.data_fine_contest = trim(left((*righe)[1], 6));
-    }
+    carica_datacontest(paths.in_field_day(names::kDataContest), impostazioni);
     impostazioni.nome_contest_scelto = "BRUGHIERA";
     impostazioni.anno_contest = "2024";
     t0 = clock::now();
