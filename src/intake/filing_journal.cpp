@@ -4,6 +4,7 @@
 #include "common/file_descriptor.h"
 #include "common/fs_util.h"
 #include "common/line_file.h"
+#include "intake/store_filer.h"
 
 #include <cerrno>
 #include <charconv>
@@ -102,36 +103,6 @@ bool esiste(const fs::path& file, struct stat& st) {
 // Removes a file the filing made; true when it is gone.
 bool togli(const fs::path& file) {
     return ::unlink(file.c_str()) == 0 || errno == ENOENT;
-}
-
-// An appended store back at its recorded size (a created one removed); false when that failed.
-bool ripristina_archivio(const GiornaleArchiviazione::Archivio& a) {
-    struct stat st {};
-    if (!a.esisteva)
-        return togli(a.file);
-    if (!esiste(a.file, st) || !S_ISREG(st.st_mode))
-        return false;
-    if (static_cast<std::uintmax_t>(st.st_size) == a.dimensione)
-        return true;
-    if (static_cast<std::uintmax_t>(st.st_size) < a.dimensione)
-        return false; // shorter than before the filing: not something a filing does
-    return ::truncate(a.file.c_str(), static_cast<off_t>(a.dimensione)) == 0;
-}
-
-// A file written whole back to its previous content (removed when it did not exist), and the temporary
-// file of its rewrite removed.
-bool ripristina_intero(const GiornaleArchiviazione::FileIntero& f) {
-    bool ok = togli(temporary_name(f.file));
-    if (!f.esisteva)
-        return togli(f.file) && ok;
-    try {
-        const auto ora = try_read_bytes(f.file);
-        if (!ora || *ora != f.contenuto)
-            write_bytes_atomic(f.file, f.contenuto);
-    } catch (const std::exception&) {
-        return false;
-    }
-    return ok;
 }
 
 // The log back at its place before the move; false when it is found in neither place.
@@ -284,10 +255,10 @@ Ripristino ripristina_archiviazione(const ContestPaths& paths) {
     r.log = g->log_origine;
     // Backwards, so that a file named twice comes back to its size before the first write.
     for (auto it = g->archivi.rbegin(); it != g->archivi.rend(); ++it)
-        if (!ripristina_archivio(*it))
+        if (!ripristina_aggiunta(it->file, it->esisteva, it->dimensione))
             r.non_ripristinati.push_back(it->file);
     for (const auto& f : g->interi)
-        if (!ripristina_intero(f))
+        if (!ripristina_intero(f.file, f.esisteva, f.contenuto))
             r.non_ripristinati.push_back(f.file);
     if (!ripristina_log(g->log_origine, g->log_destinazione))
         r.non_ripristinati.push_back(g->log_origine);

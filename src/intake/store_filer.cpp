@@ -326,28 +326,51 @@ void StoreTransaction::apply(const BeforeWriting& before_writing) {
     applied_ = true;
 }
 
+namespace {
+
+bool togli(const fs::path& file) {
+    return ::unlink(file.c_str()) == 0 || errno == ENOENT;
+}
+
+} // namespace
+
+bool ripristina_aggiunta(const fs::path& file, bool esisteva, std::uintmax_t size) {
+    if (!esisteva)
+        return togli(file);
+    struct stat st {};
+    if (::lstat(file.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+        return false;
+    if (static_cast<std::uintmax_t>(st.st_size) == size)
+        return true;
+    if (static_cast<std::uintmax_t>(st.st_size) < size)
+        return false;
+    return ::truncate(file.c_str(), static_cast<off_t>(size)) == 0;
+}
+
+bool ripristina_intero(const fs::path& file, bool esisteva, const std::string& contenuto) {
+    bool ok = togli(temporary_name(file));
+    if (!esisteva)
+        return togli(file) && ok;
+    try {
+        const auto ora = try_read_bytes(file);
+        if (!ora || *ora != contenuto)
+            write_bytes_atomic(file, contenuto);
+    } catch (const std::exception&) {
+        return false;
+    }
+    return ok;
+}
+
 std::vector<fs::path> StoreTransaction::restore() {
     std::vector<fs::path> left;
     for (auto it = targets_.rbegin(); it != targets_.rend(); ++it) {
         auto& t = *it;
         if (!t.touched)
             continue;
-        std::error_code ec;
-        try {
-            if (!t.existed) {
-                fs::remove(t.file, ec);
-                if (ec || fs::exists(fs::symlink_status(t.file, ec)))
-                    left.push_back(t.file);
-            } else if (t.kind == Kind::Append) {
-                fs::resize_file(t.file, t.size, ec);
-                if (ec)
-                    left.push_back(t.file);
-            } else {
-                write_bytes_atomic(t.file, t.old_content);
-            }
-        } catch (const std::exception&) {
+        const bool ok = t.kind == Kind::Append ? ripristina_aggiunta(t.file, t.existed, t.size)
+                                               : ripristina_intero(t.file, t.existed, t.old_content);
+        if (!ok)
             left.push_back(t.file);
-        }
         t.touched = false;
     }
     return left;

@@ -43,6 +43,15 @@ private:
     bool restored_;
 };
 
+// The two ways a filing's write is undone, shared by the rollback below and by the recovery of a filing that
+// was killed half-way. Each is false when the file could not be put back.
+// An appended file back at `size` (removed when it did not exist before the filing). A file found shorter
+// than `size` is left as it is and reported: a filing only ever appends.
+bool ripristina_aggiunta(const std::filesystem::path& file, bool esisteva, std::uintmax_t size);
+// A file written whole back to `contenuto` (removed when it did not exist), with the temporary file of its
+// rewrite removed.
+bool ripristina_intero(const std::filesystem::path& file, bool esisteva, const std::string& contenuto);
+
 class StoreTransaction {
 public:
     // Writes `bytes` at the end of `file` (creating it when missing). Replaceable so tests can make one write
