@@ -60,6 +60,9 @@ public:
     const std::vector<std::string>& partecipanti() const { return partecipanti_; }
     // The positions in `partecipanti()` of the lines whose call (columns 1-12, trimmed) is `call`.
     const std::vector<std::size_t>& partecipante(std::string_view call) const;
+    // The province of `call` in the station list: the last two characters of the last line that names it
+    // (a call filed twice counts with its later line); empty when no line does.
+    std::string provincia(std::string_view call) const;
     // How many times a file was read since the snapshot was made (what a test watches).
     int letture() const { return letture_; }
 

@@ -1,0 +1,53 @@
+#include "check/errors/province_check.h"
+
+#include "common/text.h"
+
+namespace volpe {
+
+std::string tracciato_err_provincia(std::string_view numero, std::string_view call_esame,
+                                    std::string_view scambio, std::string_view provincia,
+                                    std::string_view partner, double km) {
+    std::string r;
+    r.reserve(48);
+    r.append(numero).append(" ");
+    r.append(cut(std::string(call_esame) + "       ", 10));
+    r.append("   ").append(scambio).append("  |  ").append(provincia).append(" ");
+    append_fit(r, partner, 10);
+    r.append(" ").append(num_plain(km));
+    return r;
+}
+
+EsitoProvincia controllo_provincia(const TabellaScambi& tabella, std::string_view call_esame,
+                                   const ProvinciaDi& provincia_di) {
+    EsitoProvincia esito;
+    const auto& righe = tabella.righe();
+    for (const std::size_t i : tabella.del_titolare(call_esame)) {
+        const RigaScambio& esame = righe[i];
+        const std::string provincia = provincia_di(esame.call);
+        if (esame.scambio == provincia)
+            continue;
+        // A differing exchange counts every row of the table as compared.
+        esito.confrontati += tabella.size();
+        for (const std::size_t j : tabella.coppie(esame.call, call_esame)) {
+            const RigaScambio& partner = righe[j];
+            if (partner.doppio || partner.km == 0 || esame.doppio || esame.km == 0 ||
+                tabella.in_doppi(partner.owner, partner.call))
+                continue;
+            RigaErrProvincia riga;
+            riga.numero = partner.numero_ricevuto;
+            riga.scambio = esame.scambio;
+            riga.provincia = provincia;
+            riga.partner = esame.call;
+            riga.km = esame.km;
+            riga.riga_esame = i;
+            riga.riga_partner = j;
+            riga.testo = tracciato_err_provincia(riga.numero, call_esame, riga.scambio, riga.provincia,
+                                                 riga.partner, riga.km);
+            esito.righe.push_back(std::move(riga));
+            ++esito.elencati;
+        }
+    }
+    return esito;
+}
+
+} // namespace volpe
