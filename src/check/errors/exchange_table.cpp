@@ -127,7 +127,8 @@ std::size_t TabellaScambi::n_modo(std::string_view modo) const {
     return it == per_modo_.end() ? 0 : it->second;
 }
 
-std::size_t TabellaScambi::n_modo_inviato(std::string_view modo, std::string_view valore, bool completo) const {
+std::size_t TabellaScambi::n_modo_inviato(std::string_view modo, std::string_view valore,
+                                          bool completo) const {
     const auto& m = completo ? per_inviato_completo_ : per_inviato_numero_;
     const auto it = m.find(chiave(modo, valore));
     return it == m.end() ? 0 : it->second;

@@ -28,24 +28,35 @@ EsitoProvincia controllo_provincia(const TabellaScambi& tabella, std::string_vie
             continue;
         // A differing exchange counts every row of the table as compared.
         esito.confrontati += tabella.size();
+        // The partner's log must hold the QSO too. A partner worked more than once (in another mode) holds
+        // several records of the station: the QSO is listed once, with the record of its own mode when the
+        // partner has one, else with the first.
+        const RigaScambio* scelto = nullptr;
+        std::size_t riga_scelta = 0;
         for (const std::size_t j : tabella.coppie(esame.call, call_esame)) {
             const RigaScambio& partner = righe[j];
             if (partner.doppio || partner.km == 0 || esame.doppio || esame.km == 0 ||
                 tabella.in_doppi(partner.owner, partner.call))
                 continue;
-            RigaErrProvincia riga;
-            riga.numero = partner.numero_ricevuto;
-            riga.scambio = esame.scambio;
-            riga.provincia = provincia;
-            riga.partner = esame.call;
-            riga.km = esame.km;
-            riga.riga_esame = i;
-            riga.riga_partner = j;
-            riga.testo = tracciato_err_provincia(riga.numero, call_esame, riga.scambio, riga.provincia,
-                                                 riga.partner, riga.km);
-            esito.righe.push_back(std::move(riga));
-            ++esito.elencati;
+            if (scelto == nullptr || (scelto->modo != esame.modo && partner.modo == esame.modo)) {
+                scelto = &partner;
+                riga_scelta = j;
+            }
         }
+        if (scelto == nullptr)
+            continue;
+        RigaErrProvincia riga;
+        riga.numero = scelto->numero_ricevuto;
+        riga.scambio = esame.scambio;
+        riga.provincia = provincia;
+        riga.partner = esame.call;
+        riga.km = esame.km;
+        riga.riga_esame = i;
+        riga.riga_partner = riga_scelta;
+        riga.testo = tracciato_err_provincia(riga.numero, call_esame, riga.scambio, riga.provincia,
+                                             riga.partner, riga.km);
+        esito.righe.push_back(std::move(riga));
+        ++esito.elencati;
     }
     return esito;
 }

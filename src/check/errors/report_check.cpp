@@ -40,7 +40,8 @@ EsitoRapporto controllo_rapporto(const TabellaScambi& tabella, std::string_view 
         const int numero_r = valore_ultime_tre(r);
         // Every record of the same mode whose sent value differs counts as compared, whoever holds it; with
         // the +/-1 rule a number one apart is neither compared nor listed.
-        std::size_t confrontati = tabella.n_modo(esame.modo) - tabella.n_modo_inviato(esame.modo, r, completo);
+        std::size_t confrontati =
+            tabella.n_modo(esame.modo) - tabella.n_modo_inviato(esame.modo, r, completo);
         if (opzioni.no_piu_meno_1)
             confrontati -= tabella.n_modo_numero(esame.modo, numero_r + 1) +
                            tabella.n_modo_numero(esame.modo, numero_r - 1);
@@ -91,8 +92,8 @@ std::string messaggio_esito(std::size_t elencati, std::size_t confrontati, std::
         return {};
     if (confrontati == 0)
         return " nessun qso \xE8 stato trovato nei log pervenuti";
-    return std::to_string(std::min(confrontati, n_qso_libreria)) + " qso su " + std::to_string(n_qso_libreria) +
-           " sono stati controllati risultano corretti";
+    return std::to_string(std::min(confrontati, n_qso_libreria)) + " qso su " +
+           std::to_string(n_qso_libreria) + " sono stati controllati risultano corretti";
 }
 
 } // namespace volpe

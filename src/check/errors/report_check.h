@@ -23,12 +23,12 @@ struct OpzioniRapporto {
 
 // One listed QSO.
 struct RigaErrRapporto {
-    std::string testo;    // the row of `Lista_err_orario`
-    std::string numero;   // the station's serial as the partner logged it: last three characters
-    std::string ricevuto; // what the station received, in the compared form
-    std::string inviato;  // what the partner sent, in the compared form
-    std::string partner;  // the partner's call, whole
-    double km = 0;        // the station's km for the QSO
+    std::string testo;            // the row of `Lista_err_orario`
+    std::string numero;           // the station's serial as the partner logged it: last three characters
+    std::string ricevuto;         // what the station received, in the compared form
+    std::string inviato;          // what the partner sent, in the compared form
+    std::string partner;          // the partner's call, whole
+    double km = 0;                // the station's km for the QSO
     std::size_t riga_esame = 0;   // table row of the station's record
     std::size_t riga_partner = 0; // table row of the partner's record
 };

@@ -30,8 +30,8 @@ bool in_doppi(const std::vector<std::string>& doppi, const std::string& a, const
     return false;
 }
 
-Rif rapporto_di_riferimento(const TabellaScambi& t, const std::vector<std::string>& doppi, const std::string& c,
-                            const OpzioniRapporto& o) {
+Rif rapporto_di_riferimento(const TabellaScambi& t, const std::vector<std::string>& doppi,
+                            const std::string& c, const OpzioniRapporto& o) {
     Rif rif;
     std::vector<RigaScambio> righe = t.righe();
     for (std::size_t i = 0; i < righe.size(); ++i) {
@@ -62,8 +62,8 @@ Rif rapporto_di_riferimento(const TabellaScambi& t, const std::vector<std::strin
     return rif;
 }
 
-Rif provincia_di_riferimento(const TabellaScambi& t, const std::vector<std::string>& doppi, const std::string& c,
-                             const std::map<std::string, std::string>& lista) {
+Rif provincia_di_riferimento(const TabellaScambi& t, const std::vector<std::string>& doppi,
+                             const std::string& c, const std::map<std::string, std::string>& lista) {
     Rif rif;
     const auto& righe = t.righe();
     for (std::size_t i = 0; i < righe.size(); ++i) {
@@ -71,18 +71,28 @@ Rif provincia_di_riferimento(const TabellaScambi& t, const std::vector<std::stri
             continue;
         const auto it = lista.find(righe[i].call);
         const std::string prov = it == lista.end() ? "" : it->second;
+        std::vector<std::size_t> partner;
         for (std::size_t j = 0; j < righe.size(); ++j) {
             if (righe[i].scambio == prov)
                 continue;
             const RigaScambio& rj = righe[j];
             if (rj.qso && rj.owner == righe[i].call && rj.call == c && !rj.doppio && rj.km != 0 &&
-                !righe[i].doppio && righe[i].km != 0 && !in_doppi(doppi, rj.owner, rj.call)) {
-                rif.righe.push_back(
-                    tracciato_err_provincia(rj.numero_ricevuto, c, righe[i].scambio, prov, righe[i].call, righe[i].km));
-                ++rif.elencati;
-            }
+                !righe[i].doppio && righe[i].km != 0 && !in_doppi(doppi, rj.owner, rj.call))
+                partner.push_back(j);
             ++rif.confrontati;
         }
+        // One row per QSO: the partner's record of the same mode, else its first.
+        if (partner.empty())
+            continue;
+        std::size_t j = partner.front();
+        for (const std::size_t k : partner)
+            if (righe[k].modo == righe[i].modo) {
+                j = k;
+                break;
+            }
+        rif.righe.push_back(tracciato_err_provincia(righe[j].numero_ricevuto, c, righe[i].scambio, prov,
+                                                    righe[i].call, righe[i].km));
+        ++rif.elencati;
     }
     return rif;
 }
@@ -113,9 +123,16 @@ TEST(ControlliDiRiferimento, TheIndexedChecksGiveWhatThePlainLoopsGive) {
             std::string b = uno(kCalls);
             if (b == a)
                 b = "QZ9FOR";
-            p.add(Qso{.owner = a, .call = b, .modo = uno(modi), .rst_inviato = uno(rst), .num_inviato = uno(numeri),
-                      .rst_ricevuto = uno(rst), .num_ricevuto = uno(numeri), .scambio = uno(province),
-                      .km = rng() % 10 == 0 ? "0" : "100", .doppio = rng() % 10 == 0});
+            p.add(Qso{.owner = a,
+                      .call = b,
+                      .modo = uno(modi),
+                      .rst_inviato = uno(rst),
+                      .num_inviato = uno(numeri),
+                      .rst_ricevuto = uno(rst),
+                      .num_ricevuto = uno(numeri),
+                      .scambio = uno(province),
+                      .km = rng() % 10 == 0 ? "0" : "100",
+                      .doppio = rng() % 10 == 0});
         }
         if (rng() % 3 == 0)
             p.doppi.push_back(uno(kCalls) + " 240706;1403;" + uno(kCalls) + ";1;59;001;59;001;MI;;;;;;D");

@@ -31,8 +31,16 @@ INSTANTIATE_TEST_SUITE_P(Casi, NumeroNormale,
 
 TEST(TabellaScambi, TakesTheColumnsOfEachRecord) {
     Pool p;
-    p.add(Qso{.owner = "QZ1ABC/P", .call = "QZ2XY", .modo = "2", .rst_inviato = "599", .num_inviato = "7",
-              .rst_ricevuto = "57", .num_ricevuto = "1234", .scambio = " CO ", .km = "321", .doppio = true});
+    p.add(Qso{.owner = "QZ1ABC/P",
+              .call = "QZ2XY",
+              .modo = "2",
+              .rst_inviato = "599",
+              .num_inviato = "7",
+              .rst_ricevuto = "57",
+              .num_ricevuto = "1234",
+              .scambio = " CO ",
+              .km = "321",
+              .doppio = true});
     const TabellaScambi t = p.tabella();
     ASSERT_EQ(t.size(), 1u);
     const RigaScambio& r = t.righe()[0];
@@ -76,19 +84,21 @@ TEST(TabellaScambi, ALineThatCannotBeSplitEndsTheProgramNamingIt) {
             termina_per_tabella(d, e, ControlloScambi::Rapporto, 4);
             FAIL() << "the program went on";
         } catch (const EndProgram& fine) {
-            EXPECT_EQ(fine.message(),
-                      " errore imprevisto numero: 5 nella linea : 4\r cek_rst - 7 - Contatta il fornitore G= 2\r"
-                      " PV1=7 PV2=12 PV3=18 PV4=20 PV5=23\r qso che da errore \xE8 " +
-                          p.righe[1] +
-                          "\r Programma terminato. correggi il qso nel log che da errore\r cerca nel log di "
-                          "QZ9ZZ       ");
+            EXPECT_EQ(
+                fine.message(),
+                " errore imprevisto numero: 5 nella linea : 4\r cek_rst - 7 - Contatta il fornitore G= 2\r"
+                " PV1=7 PV2=12 PV3=18 PV4=20 PV5=23\r qso che da errore \xE8 " +
+                    p.righe[1] +
+                    "\r Programma terminato. correggi il qso nel log che da errore\r cerca nel log di "
+                    "QZ9ZZ       ");
         }
         d.verify();
     }
 }
 
 TEST(TabellaScambi, ATablePastItsSizeShowsTheLineThenEndsWithTheSizeMessage) {
-    std::vector<std::string> doppi(kMaxRigheDoppi + 1, "QZ1ABC      240706;1403;QZ2XY;1;59;001;59;001;MI;;;;;;D");
+    std::vector<std::string> doppi(kMaxRigheDoppi + 1,
+                                   "QZ1ABC      240706;1403;QZ2XY;1;59;001;59;001;MI;;;;;;D");
     std::vector<std::string_view> d(doppi.begin(), doppi.end());
     try {
         TabellaScambi({}, d);
@@ -101,8 +111,9 @@ TEST(TabellaScambi, ATablePastItsSizeShowsTheLineThenEndsWithTheSizeMessage) {
             termina_per_tabella(dialogs, e, ControlloScambi::Provincia, 3);
             FAIL();
         } catch (const EndProgram& fine) {
-            EXPECT_EQ(fine.message(), " Errore non gestibile.( variabile sotto dimensionata)\r       il programma "
-                                      "sar\xE0 terminato. \r Modulo chk_prov err 9  riga 3");
+            EXPECT_EQ(fine.message(),
+                      " Errore non gestibile.( variabile sotto dimensionata)\r       il programma "
+                      "sar\xE0 terminato. \r Modulo chk_prov err 9  riga 3");
         }
         dialogs.verify();
     }

@@ -78,7 +78,8 @@ TEST(Provincia, AnEmptyExchangeIsListedAndItsStructureStaysRight) {
 }
 
 TEST(Provincia, TheLaterStationListLineWins) {
-    const ListaStazioni l({partecipante("QZ2XY", "CO"), partecipante("QZ3ZZ", "VA"), partecipante("QZ2XY", "MI")});
+    const ListaStazioni l(
+        {partecipante("QZ2XY", "CO"), partecipante("QZ3ZZ", "VA"), partecipante("QZ2XY", "MI")});
     EXPECT_TRUE(controllo_provincia(un_qso("MI").tabella(), "QZ1ABC", l.provincia_di()).righe.empty());
     EXPECT_EQ(controllo_provincia(un_qso("CO").tabella(), "QZ1ABC", l.provincia_di()).righe.size(), 1u);
 }
@@ -119,12 +120,27 @@ TEST(Provincia, DuplicatesAndNoDistanceAreNotListed) {
                           Caso{"partner 0 km", false, false, "100", "0", false},
                           Caso{"both calls in a duplicate line", false, false, "100", "100", true}}) {
         Pool p;
-        p.add(Qso{.owner = "QZ1ABC", .call = "QZ2XY", .scambio = "CO", .km = k.km_esame, .doppio = k.doppio_esame});
+        p.add(Qso{
+            .owner = "QZ1ABC", .call = "QZ2XY", .scambio = "CO", .km = k.km_esame, .doppio = k.doppio_esame});
         p.add(Qso{.owner = "QZ2XY", .call = "QZ1ABC", .km = k.km_partner, .doppio = k.doppio_partner});
         if (k.in_doppi)
             p.doppi.push_back("QZ2XY       240706;1403;QZ1ABC;1;59;001;59;001;CO;JN45AB;100;;;;D");
         EXPECT_TRUE(controllo_provincia(p.tabella(), "QZ1ABC", l.provincia_di()).righe.empty()) << k.nome;
     }
+}
+
+TEST(Provincia, APartnerWorkedInBothModesListsTheQsoOnceWithItsOwnModesRecord) {
+    const ListaStazioni l({partecipante("QZ2XY", "MI")});
+    Pool p;
+    p.add(Qso{.owner = "QZ1ABC", .call = "QZ2XY", .modo = "1", .scambio = "MI"});
+    p.add(Qso{.owner = "QZ1ABC", .call = "QZ2XY", .modo = "2", .scambio = "CO"});
+    p.add(Qso{.owner = "QZ2XY", .call = "QZ1ABC", .modo = "1", .num_ricevuto = "004"});
+    p.add(Qso{.owner = "QZ2XY", .call = "QZ1ABC", .modo = "2", .num_ricevuto = "009"});
+    const EsitoProvincia e = controllo_provincia(p.tabella(), "QZ1ABC", l.provincia_di());
+    ASSERT_EQ(e.righe.size(), 1u);
+    EXPECT_EQ(e.righe[0].numero, "009");
+    EXPECT_EQ(e.righe[0].riga_esame, 1u);
+    EXPECT_EQ(e.righe[0].riga_partner, 3u);
 }
 
 TEST(Provincia, NoSerialReceivedGivesThreeZeros) {

@@ -27,12 +27,21 @@ struct CasoRapporto {
 
 Pool coppia(const CasoRapporto& c) {
     Pool p;
-    p.add(Qso{.owner = std::string(kStazione), .call = std::string(kPartner), .rst_inviato = "59",
-              .num_inviato = "034", .rst_ricevuto = c.rst_ricevuto, .num_ricevuto = c.num_ricevuto,
+    p.add(Qso{.owner = std::string(kStazione),
+              .call = std::string(kPartner),
+              .rst_inviato = "59",
+              .num_inviato = "034",
+              .rst_ricevuto = c.rst_ricevuto,
+              .num_ricevuto = c.num_ricevuto,
               .km = "250"});
-    p.add(Qso{.owner = std::string(kPartner), .call = std::string(kStazione), .modo = c.modo_partner,
-              .rst_inviato = c.rst_inviato, .num_inviato = c.num_inviato, .rst_ricevuto = "59",
-              .num_ricevuto = "034", .km = "250"});
+    p.add(Qso{.owner = std::string(kPartner),
+              .call = std::string(kStazione),
+              .modo = c.modo_partner,
+              .rst_inviato = c.rst_inviato,
+              .num_inviato = c.num_inviato,
+              .rst_ricevuto = "59",
+              .num_ricevuto = "034",
+              .km = "250"});
     return p;
 }
 
@@ -99,9 +108,15 @@ TEST(Rapporto, DuplicatesAndNoDistanceAreComparedButNotListed) {
                           Caso{"partner 0 km", false, false, "100", "0", false},
                           Caso{"both calls in a duplicate line", false, false, "100", "100", true}}) {
         Pool p;
-        p.add(Qso{.owner = "QZ1ABC", .call = "QZ2XY", .num_ricevuto = "012", .km = k.km_esame,
+        p.add(Qso{.owner = "QZ1ABC",
+                  .call = "QZ2XY",
+                  .num_ricevuto = "012",
+                  .km = k.km_esame,
                   .doppio = k.doppio_esame});
-        p.add(Qso{.owner = "QZ2XY", .call = "QZ1ABC", .num_inviato = "099", .km = k.km_partner,
+        p.add(Qso{.owner = "QZ2XY",
+                  .call = "QZ1ABC",
+                  .num_inviato = "099",
+                  .km = k.km_partner,
                   .doppio = k.doppio_partner});
         if (k.in_doppi)
             p.doppi.push_back("QZ2XY       240706;1403;QZ1ABC;1;59;099;59;001;MI;JN45AB;100;;;;D");
