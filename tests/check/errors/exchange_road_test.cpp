@@ -11,11 +11,11 @@
 #include "common/text.h"
 #include "contest/contest_paths.h"
 #include "contest/contest_settings.h"
-#include "support/edi_builder.h"
 #include "contest/store_formats.h"
 #include "support/auto_dialogs.h"
 #include "support/batch_intake.h"
 #include "support/contest_generator.h"
+#include "support/edi_builder.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -94,8 +94,8 @@ TEST(ExchangeRoad, EveryPlantedFaultListedOnceOnTheFaultyStationOnly) {
                     trovati.insert({call, "numero", x.partner, "   " + right(x.ricevuto, 3),
                                     "   " + right(x.inviato, 3)});
                 else
-                    trovati.insert({call, "rapporto", x.partner, rtrim(left(x.ricevuto, 3)),
-                                    rtrim(left(x.inviato, 3))});
+                    trovati.insert(
+                        {call, "rapporto", x.partner, rtrim(left(x.ricevuto, 3)), rtrim(left(x.inviato, 3))});
                 EXPECT_EQ(x.km, tabella.righe()[x.riga_esame].km);
                 EXPECT_GT(x.km, 0);
             }
