@@ -82,6 +82,17 @@ inline constexpr std::string_view Locatore_in_log_arrivato = "Locatore_in_log_ar
 
 // The locator-check area.
 inline constexpr std::string_view Lista_err_orario = "Lista_err_orario";
+// The report and province steps: the province list, the check box of the reports, the wait label, the two
+// progress bars, the rows' count and the exchanged values of the side-by-side view.
+inline constexpr std::string_view Lista_err_prov = "Lista_err_prov";
+inline constexpr std::string_view Check_RST_NUM = "Check_RST_NUM";
+inline constexpr std::string_view Label_err_di_prov = "Label_err_di_prov";
+inline constexpr std::string_view Bar1 = "Bar1";
+inline constexpr std::string_view BarI = "BarI";
+inline constexpr std::string_view n_errori_time = "n_errori_time";
+inline constexpr std::string_view ha_ricevuto = "ha_ricevuto";
+inline constexpr std::string_view ha_trasmesso = "ha_trasmesso";
+inline constexpr std::string_view Lbl_qso_err = "Lbl_qso_err";
 inline constexpr std::string_view Lista_dubbi = "Lista_dubbi";
 inline constexpr std::string_view Lista_locatori = "Lista_locatori";
 inline constexpr std::string_view kmerr = "kmerr";
@@ -202,7 +213,16 @@ inline constexpr std::string_view NOT_IN_LOG = "NOT_IN_LOG";
 inline constexpr std::string_view NO_piumeno1 = "NO_piumeno1";
 
 // Every control above, for the test that checks them against the window.
-inline constexpr std::array<std::string_view, 134> kTutti{
+inline constexpr std::array<std::string_view, 143> kTutti{
+    Lista_err_prov,
+    Check_RST_NUM,
+    Label_err_di_prov,
+    Bar1,
+    BarI,
+    n_errori_time,
+    ha_ricevuto,
+    ha_trasmesso,
+    Lbl_qso_err,
     Frame1,
     Attendi_calcolo,
     Frame_chk_rst,
