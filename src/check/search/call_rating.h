@@ -12,10 +12,10 @@ namespace volpe {
 // The counts and masks of one logged call against the call under exam, over its first min(n, 10)
 // characters (n = length of the call under exam).
 struct ConteggioCall {
-    int presenti = 0;                // P: characters found anywhere in the logged call
-    int al_posto = 0;                // Q: characters equal to the logged call's at the same position
-    std::string maschera_posizioni;  // each character kept when in place, "_" otherwise
-    std::string maschera_presenze;   // each character kept when found anywhere, "_" otherwise
+    int presenti = 0;               // P: characters found anywhere in the logged call
+    int al_posto = 0;               // Q: characters equal to the logged call's at the same position
+    std::string maschera_posizioni; // each character kept when in place, "_" otherwise
+    std::string maschera_presenze;  // each character kept when found anywhere, "_" otherwise
 };
 ConteggioCall conta_call(std::string_view call_in_esame, std::string_view call_loggato);
 

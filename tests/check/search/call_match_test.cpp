@@ -24,23 +24,23 @@ const std::vector<CasoMatch> kCasi = {
     {"", "*", true, true},
     {"", "", true, true},
     {"QZ2ABC", "", false, false},
-    {"QZ2ABC", "QZ2AB", false, false},         // the whole text must match
-    {"QZ2ABC", "qz2abc", false, false},        // letter case counts
-    {"QZ2C", "QZ2*C", true, true},             // "*" takes no character
-    {"QZ2ABC", "QZ2**C", true, true},          // two stars match like one
-    {"IK2ABA", "I*2*A", true, true},           // back-tracking over a repeated letter
+    {"QZ2ABC", "QZ2AB", false, false},  // the whole text must match
+    {"QZ2ABC", "qz2abc", false, false}, // letter case counts
+    {"QZ2C", "QZ2*C", true, true},      // "*" takes no character
+    {"QZ2ABC", "QZ2**C", true, true},   // two stars match like one
+    {"IK2ABA", "I*2*A", true, true},    // back-tracking over a repeated letter
     {"IK2ABAB", "I*2*A", false, false},
-    {"QZ2ABC", "QZ2?BC", false, true},         // "?" only in the fuller match
-    {"QZ2?BC", "QZ2?BC", true, true},          // ... and itself in the plain one
-    {"QZ2ABC", "QZ#ABC", false, true},         // "#" one digit
+    {"QZ2ABC", "QZ2?BC", false, true}, // "?" only in the fuller match
+    {"QZ2?BC", "QZ2?BC", true, true},  // ... and itself in the plain one
+    {"QZ2ABC", "QZ#ABC", false, true}, // "#" one digit
     {"QZXABC", "QZ#ABC", false, false},
-    {"QZ2ABC", "QZ2[A-C]BC", false, true},     // a class with a range
+    {"QZ2ABC", "QZ2[A-C]BC", false, true}, // a class with a range
     {"QZ2DBC", "QZ2[A-C]BC", false, false},
-    {"QZ2DBC", "QZ2[!A-C]BC", false, true},    // a negated class
+    {"QZ2DBC", "QZ2[!A-C]BC", false, true}, // a negated class
     {"QZ2ABC", "QZ2[AX]BC", false, true},
-    {"QZ2[ABC", "QZ2[ABC", true, true},        // an unclosed "[" is a literal
+    {"QZ2[ABC", "QZ2[ABC", true, true}, // an unclosed "[" is a literal
     {"QZ2ABC", "QZ2[ABC", false, false},
-    {"QZ2[A]C", "QZ2[A]C", true, false},       // a closed class takes one character
+    {"QZ2[A]C", "QZ2[A]C", true, false}, // a closed class takes one character
     {"I0A", "I*0**A", true, true},
     {"IK0AA", "I*0**A", true, true},
 };

@@ -85,9 +85,7 @@ TEST(ReportRow, NumberColumnsForCallLengths) {
         std::string ricevuto, trasmesso; // what the reader gives back
     };
     const std::vector<Caso> casi = {
-        {"QZ2", "012", "034"},
-        {"QZ2ABC", "012", "034"},
-        {"QZ2ABCDEFGH", "", ""}, // 11 characters: no numbers
+        {"QZ2", "012", "034"}, {"QZ2ABC", "012", "034"}, {"QZ2ABCDEFGH", "", ""}, // 11 characters: no numbers
     };
     for (const Caso& c : casi) {
         std::string riga = "007 " + c.call;

@@ -35,7 +35,8 @@ TEST(PoolSnapshot, OwnersInFileOrderForEveryFile) {
            {"240706;1400;QZ2BBB;1;59;001;59;001;;JN45AB;10;;;;JN45AAQZ2AAA      ",
             "240706;1401;QZ2AAA;1;59;001;59;001;;JN45AA;10;;;;JN45ABQZ2BBB      ",
             "240706;1402;QZ2CCC;1;59;002;59;001;;JN45AC;10;;;;JN45AAQZ2AAA      "});
-    scrivi(fd / "Ita_somma_qso.qso", {"240706;1400;QZ2BBB;1;59;001;59;001;;JN45AB;10;;;;1AJN45AAQZ2AAA      "});
+    scrivi(fd / "Ita_somma_qso.qso",
+           {"240706;1400;QZ2BBB;1;59;001;59;001;;JN45AB;10;;;;1AJN45AAQZ2AAA      "});
     scrivi(fd / "EST-144-.QSO", {"240706;1400;QZ2AAA;1;59;001;59;001;;JN45AA;10;;;;JO00AAXX1AA       "});
     scrivi(fd / "est-tutti_log.qso", {" XX1AA      ;240706;1400;QZ2AAA;1;59;001;59;001;;JN45AA;10;;;;"});
     scrivi(fd / "Est-partecipanti.qso", {"XX1AA       JO00AA", "XX1AA       JO00BB", "YY2BB       KN11AA"});
@@ -59,7 +60,8 @@ TEST(PoolSnapshot, OwnersInFileOrderForEveryFile) {
     const int letture = s.letture();
     s.aggiorna_ricerche("1A");
     EXPECT_EQ(s.letture(), letture) << "nothing changed, nothing read";
-    scrivi(fd / "1A" / "1AIta_somma_qso.qso", {"240706;1403;QZ2DDD;1;59;003;59;001;;JN45AD;10;;;;JN45AAQZ2AAA      "});
+    scrivi(fd / "1A" / "1AIta_somma_qso.qso",
+           {"240706;1403;QZ2DDD;1;59;003;59;001;;JN45AD;10;;;;JN45AAQZ2AAA      "});
     s.aggiorna_ricerche("1A");
     EXPECT_EQ(s.letture(), letture + 1);
     EXPECT_EQ(righe_di(s.pool_categoria(), "QZ2AAA").size(), 3u);
