@@ -83,16 +83,13 @@ inline constexpr std::string_view Locatore_in_log_arrivato = "Locatore_in_log_ar
 // The locator-check area.
 inline constexpr std::string_view Lista_err_orario = "Lista_err_orario";
 // The report and province steps: the province list, the check box of the reports, the wait label, the two
-// progress bars, the rows' count and the exchanged values of the side-by-side view.
+// progress bars and the rows' count.
 inline constexpr std::string_view Lista_err_prov = "Lista_err_prov";
 inline constexpr std::string_view Check_RST_NUM = "Check_RST_NUM";
 inline constexpr std::string_view Label_err_di_prov = "Label_err_di_prov";
 inline constexpr std::string_view Bar1 = "Bar1";
 inline constexpr std::string_view BarI = "BarI";
 inline constexpr std::string_view n_errori_time = "n_errori_time";
-inline constexpr std::string_view ha_ricevuto = "ha_ricevuto";
-inline constexpr std::string_view ha_trasmesso = "ha_trasmesso";
-inline constexpr std::string_view Lbl_qso_err = "Lbl_qso_err";
 inline constexpr std::string_view Lista_dubbi = "Lista_dubbi";
 inline constexpr std::string_view Lista_locatori = "Lista_locatori";
 inline constexpr std::string_view kmerr = "kmerr";

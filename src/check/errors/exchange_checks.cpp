@@ -46,7 +46,8 @@ std::string call_base(std::string_view call) {
 }
 
 ExchangeChecks::ExchangeChecks(CheckConsole& console, Screen& screen, Dialogs& dialogs, ErrorChecks& catena)
-    : console_(console), screen_(screen), dialogs_(dialogs), catena_(catena), fonte_(console.contesto().paths) {
+    : console_(console), screen_(screen), dialogs_(dialogs), catena_(catena),
+      fonte_(console.contesto().paths) {
     console_.gestore_lista(Lista_err_prov, [this] { Lista_err_prov_Click(); });
 }
 
@@ -104,7 +105,8 @@ void ExchangeChecks::cek_rst_Click(StationRun& run) {
             screen_.caption(Label11, *titolo);
 
         passo = 4;
-        EsitoRapporto esito = controllo_rapporto(t, call, OpzioniRapporto{rst_num_, opzioni.NO_piumeno1.valore == 1});
+        EsitoRapporto esito =
+            controllo_rapporto(t, call, OpzioniRapporto{rst_num_, opzioni.NO_piumeno1.valore == 1});
         rapporto_ = std::move(esito.righe);
         for (const RigaErrRapporto& r : rapporto_) {
             screen_.list_add(Lista_err_orario, r.testo);
@@ -128,7 +130,8 @@ void ExchangeChecks::cek_rst_Click(StationRun& run) {
         }
         screen_.enabled(QSO_ok, false);
         screen_.caption(Label25, " Errori di RAPPORTO");
-        screen_.text(Messaggio, messaggio_esito(esito.elencati, esito.confrontati, run.librerie.n_qso_esame()));
+        screen_.text(Messaggio,
+                     messaggio_esito(esito.elencati, esito.confrontati, run.librerie.n_qso_esame()));
         for (std::string_view b : {vis_log, conf_err_time, convalida_qso_time, conf_err_RST})
             screen_.enabled(b, false);
 
@@ -174,7 +177,8 @@ void ExchangeChecks::cek_rst_Click(StationRun& run) {
     } catch (const EndProgram&) {
         throw;
     } catch (const std::exception& e) {
-        dialogs_.message(" ERRORE non previsto in 'cek_rst' alla riga: " + std::to_string(passo) + riga_causa(e));
+        dialogs_.message(" ERRORE non previsto in 'cek_rst' alla riga: " + std::to_string(passo) +
+                         riga_causa(e));
     }
 }
 
@@ -242,7 +246,8 @@ void ExchangeChecks::Cek_pro_Click(StationRun& run) {
         }
         screen_.enabled(QSO_ok, false);
         screen_.caption(Label25, " Errori di Province");
-        screen_.text(Messaggio, messaggio_esito(esito.elencati, esito.confrontati, run.librerie.n_qso_esame()));
+        screen_.text(Messaggio,
+                     messaggio_esito(esito.elencati, esito.confrontati, run.librerie.n_qso_esame()));
 
         passo = 6;
         if (!provincia_.empty()) {
@@ -261,7 +266,8 @@ void ExchangeChecks::Cek_pro_Click(StationRun& run) {
     } catch (const EndProgram&) {
         throw;
     } catch (const std::exception& e) {
-        dialogs_.message(" ERRORE non previsto in 'cek_rst' alla riga: " + std::to_string(passo) + riga_causa(e));
+        dialogs_.message(" ERRORE non previsto in 'cek_rst' alla riga: " + std::to_string(passo) +
+                         riga_causa(e));
     }
 }
 
@@ -293,8 +299,8 @@ void ExchangeChecks::convalida_qso_prov_Click(StationRun& run) {
 
         passo = 3;
         screen_.visible(Frame_Classifica_gene_banda, true);
-        const bool finito =
-            st.unici_terminati == 1 && provincia_.empty() && st.n_dubbi_locatore == 0 && st.n_errori_orario == 0;
+        const bool finito = st.unici_terminati == 1 && provincia_.empty() && st.n_dubbi_locatore == 0 &&
+                            st.n_errori_orario == 0;
         bool confermato = false;
         if (finito) {
             screen_.background(aggiorna_punt_class, colours::kGreen);

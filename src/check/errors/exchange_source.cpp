@@ -22,14 +22,15 @@ bool FonteScambi::rileggi(File& f) {
         esiste ? static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec : 0;
     const auto dimensione = esiste ? static_cast<std::uintmax_t>(st.st_size) : 0;
     const auto inode = esiste ? static_cast<std::uintmax_t>(st.st_ino) : 0;
-    if (f.letto && f.esiste == esiste && f.dimensione == dimensione && f.modificato_ns == ns && f.inode == inode)
+    if (f.letto && f.esiste == esiste && f.dimensione == dimensione && f.modificato_ns == ns &&
+        f.inode == inode)
         return false;
     f.byte.clear();
     if (esiste) {
         auto byte = try_read_bytes(f.percorso);
         if (!byte)
-            throw VolpeError(errnum::kPathFileAccess, "lettura di " + f.percorso.string(), f.percorso.string(),
-                             CausaErrore::FileNonLeggibile);
+            throw VolpeError(errnum::kPathFileAccess, "lettura di " + f.percorso.string(),
+                             f.percorso.string(), CausaErrore::FileNonLeggibile);
         f.byte = std::move(*byte);
     }
     f.letto = true;
