@@ -55,9 +55,10 @@ RigaInVista riga_tempo_in_vista(std::string_view riga, std::size_t l) {
     return v;
 }
 
-ErrorViews::ErrorViews(CheckConsole& console, StationDriver& driver, QsoSearch& ricerche, ExchangeChecks& scambi,
-                       Screen& screen, Dialogs& dialogs)
-    : console_(console), driver_(driver), ricerche_(ricerche), scambi_(scambi), screen_(screen), dialogs_(dialogs) {
+ErrorViews::ErrorViews(CheckConsole& console, StationDriver& driver, QsoSearch& ricerche,
+                       ExchangeChecks& scambi, Screen& screen, Dialogs& dialogs)
+    : console_(console), driver_(driver), ricerche_(ricerche), scambi_(scambi), screen_(screen),
+      dialogs_(dialogs) {
     console_.gestore_lista(Lista_err_orario, [this] { Lista_err_orario_Click(); });
     console_.gestore_lista(Lista_err_prov, [this] { Lista_err_prov_Click(); });
 }
@@ -80,7 +81,8 @@ int ErrorViews::riempi_log_esame(const std::string& call, std::size_t coda, std:
 }
 
 void ErrorViews::nascondi_pulsanti_classifica() {
-    for (std::string_view b : {unici, cek_rst, aggiorna_punt_class, elenco, Solo_Classifica, torna_menu, ordina})
+    for (std::string_view b :
+         {unici, cek_rst, aggiorna_punt_class, elenco, Solo_Classifica, torna_menu, ordina})
         screen_.visible(b, false);
     screen_.visible(Picture_semaf, false);
 }
@@ -125,20 +127,22 @@ void ErrorViews::Lista_err_orario_Click() {
         passo = 4;
         ricerche_.svuota_log_call_esame();
         const int k = selezione(Lista_err_orario);
-        const std::string riga =
-            k >= 0 && static_cast<std::size_t>(k) < lista.size() ? rtrim(lista[static_cast<std::size_t>(k)]) : "";
+        const std::string riga = k >= 0 && static_cast<std::size_t>(k) < lista.size()
+                                     ? rtrim(lista[static_cast<std::size_t>(k)])
+                                     : "";
         s.call_in_esame = con_barre(s.call_in_esame);
         const std::string c = s.call_in_esame;
         // A report row is read from the row the check kept; a time row by its columns.
         RigaInVista v;
         const auto& rapporto = scambi_.righe_rapporto();
-        const bool riga_rapporto = s.controllo_rst_eseguito == 1 && k >= 0 &&
-                                   static_cast<std::size_t>(k) < rapporto.size() &&
-                                   rapporto[static_cast<std::size_t>(k)].testo == lista[static_cast<std::size_t>(k)];
+        const bool riga_rapporto =
+            s.controllo_rst_eseguito == 1 && k >= 0 && static_cast<std::size_t>(k) < rapporto.size() &&
+            rapporto[static_cast<std::size_t>(k)].testo == lista[static_cast<std::size_t>(k)];
         if (riga_rapporto) {
             const RigaErrRapporto& x = rapporto[static_cast<std::size_t>(k)];
-            v = RigaInVista{x.numero, x.partner, right(x.inviato, 3), num_plain(x.km), right(x.ricevuto, 3),
-                            right(x.inviato, 3)};
+            v = RigaInVista{
+                x.numero,           x.partner, right(x.inviato, 3), num_plain(x.km), right(x.ricevuto, 3),
+                right(x.inviato, 3)};
         } else if (!riga.empty()) {
             v = riga_tempo_in_vista(riga, c.size());
             if (s.controllo_rst_eseguito == 1 && c.size() >= 3 && c.size() <= 10) {
@@ -194,7 +198,8 @@ void ErrorViews::Lista_err_orario_Click() {
         const auto dal_file = [&](const PoolIndicizzato& pool) {
             for (const std::size_t j : pool.del_titolare(p)) {
                 const std::string_view l = pool.righe()[j];
-                ricerche_.aggiungi_log_corrispondente(p + " " + std::string(l.substr(0, l.size() >= 18 ? l.size() - 18 : 0)));
+                ricerche_.aggiungi_log_corrispondente(
+                    p + " " + std::string(l.substr(0, l.size() >= 18 ? l.size() - 18 : 0)));
                 ++q;
                 if (l.find(c) != std::string_view::npos && l.find(v.chiave) != std::string_view::npos)
                     evidenziata = static_cast<int>(q) - 1;
@@ -219,8 +224,8 @@ void ErrorViews::Lista_err_orario_Click() {
             if (q > 0)
                 ricerche_.seleziona_corrispondente(evidenziata);
             if (ricerche_.log_corrispondente().empty())
-                for (const std::string& l : {std::string(m::kNonVisualizzabile), std::string(), m::altra_categoria(p),
-                                             std::string(m::kControlloManuale)})
+                for (const std::string& l : {std::string(m::kNonVisualizzabile), std::string(),
+                                             m::altra_categoria(p), std::string(m::kControlloManuale)})
                     ricerche_.aggiungi_log_corrispondente(l);
         }
 
@@ -230,7 +235,8 @@ void ErrorViews::Lista_err_orario_Click() {
         const std::string riga_esame = sel_esame >= 0 && static_cast<std::size_t>(sel_esame) < esame.size()
                                            ? esame[static_cast<std::size_t>(sel_esame)]
                                            : std::string();
-        const bool doppio_in_esame = riga_esame.size() >= 2 && riga_esame.substr(riga_esame.size() - 2) == ";D";
+        const bool doppio_in_esame =
+            riga_esame.size() >= 2 && riga_esame.substr(riga_esame.size() - 2) == ";D";
         const auto didascalie = [&] {
             const std::string p2 = mid(" log del corrisp. :" + p, 20);
             screen_.caption(cerca_qso2, "Visualizza solo i qso di " + c + " nel log di " + p2);

@@ -22,11 +22,13 @@ namespace volpe {
 
 // What a view takes from a row of `Lista_err_orario`.
 struct RigaInVista {
-    std::string numero;  // the station's serial as the partner logged it (three characters; 0 when not a number)
+    std::string
+        numero; // the station's serial as the partner logged it (three characters; 0 when not a number)
     std::string partner; // the partner's call
-    std::string chiave;  // what finds the partner's record: its time's first three characters, or its sent number
-    std::string km;      // the km field
-    std::string n1, n2;  // the two numbers of a report row (empty for a time row)
+    std::string
+        chiave;     // what finds the partner's record: its time's first three characters, or its sent number
+    std::string km; // the km field
+    std::string n1, n2; // the two numbers of a report row (empty for a time row)
 };
 
 // A time row read by its columns for a station call of `l` characters.

@@ -127,6 +127,11 @@ void ExchangeChecks::cek_rst_Click(StationRun& run) {
 
         passo = 6;
         const bool in_sospeso = st.n_dubbi_locatore != 0 || st.n_errori_orario != 0;
+        if (!ricerche_.stato().call_unici.empty() && !in_sospeso) {
+            screen_.background(unici, colours::kGreen);
+            screen_.enabled(unici, true);
+            screen_.enabled(elenco, false);
+        }
         if (rapporto_.empty() && !in_sospeso) {
             Cek_pro_Click(run);
             if (provincia_.empty()) {

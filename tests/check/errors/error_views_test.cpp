@@ -43,7 +43,8 @@ TEST(ErrorViews, AReportRowShowsBothLogsWithTheMatchingLinesHighlighted) {
     StationRun r = f.run();
     f.scambi.cek_rst_Click(r);
     ASSERT_EQ(f.scambi.righe_rapporto().size(), 1u);
-    EXPECT_EQ(f.screen.items_of(Lista_err_orario), std::vector<std::string>{"002 QZ1ABC    009 :    005 QZ2XY      210"});
+    EXPECT_EQ(f.screen.items_of(Lista_err_orario),
+              std::vector<std::string>{"002 QZ1ABC    009 :    005 QZ2XY      210"});
     f.dialogs.verify();
     // The exam log: the station's three QSOs, the second (the number the partner received) selected.
     EXPECT_EQ(f.ricerche.log_call_esame().size(), 3u);
@@ -125,7 +126,8 @@ TEST(ErrorViews, APartnerWithoutAnItalianLogIsLookedForInTheBandFile) {
                 tutti.push_back(l);
         write_crlf(store_paths(f.paths, "1A").somma_qso_tutti, tutti);
         if (k.file)
-            write_crlf(f.paths.field_day() / "est-144-.qso", {"240706;1500;QZ9ZZ;1;59;001;59;001;;JN45AB;1;;;;JN45AAQZ7FOR       "});
+            write_crlf(f.paths.field_day() / "est-144-.qso",
+                       {"240706;1500;QZ9ZZ;1;59;001;59;001;;JN45AB;1;;;;JN45AAQZ7FOR       "});
         StationRun r = f.run();
         f.scambi.cek_rst_Click(r);
         EXPECT_EQ(f.ricerche.log_corrispondente(), k.attese) << k.file;

@@ -52,7 +52,8 @@ struct ScambiFixture : ConsoleFixture {
     StoreSnapshot snapshot{paths};
 };
 
-inline std::string partecipante(std::string_view call, std::string_view provincia, std::string_view cat = "1A") {
+inline std::string partecipante(std::string_view call, std::string_view provincia,
+                                std::string_view cat = "1A") {
     return tracciato_partecipante(fit(call, 12), "JN45AA", cat, "144", provincia);
 }
 
@@ -80,6 +81,6 @@ inline Pool due_qso(std::string num_da_qz2, std::string scambio_da_qz3, std::str
 }
 
 inline const std::vector<std::string> kLista = {partecipante("QZ1ABC", "VA"), partecipante("QZ2XY", "MI"),
-                                         partecipante("QZ3ZZ/P", "CO", "2A")};
+                                                partecipante("QZ3ZZ/P", "CO", "2A")};
 
 } // namespace volpe::test
