@@ -47,18 +47,21 @@ std::string messaggio_doppi_a(const RigaPool& i, const RigaPool& j, int linea) {
 }
 
 std::string messaggio_doppi_b(const RigaPool& j, int linea) {
-    return " Soluzione : " + std::to_string(linea) + "\r  " + j.owner + "  e per sicurezza anche il log di   " +
-           j.call +
+    return " Soluzione : " + std::to_string(linea) + "\r  " + j.owner +
+           "  e per sicurezza anche il log di   " + j.call +
            "\r da menu cancella questi log, correggili manualmente e inseriscili nuovamente e ricontrollali "
-           "\r Non cancellare manualmente il log perch\xE8 tutti i dati sono scritti in molti file del programma "
+           "\r Non cancellare manualmente il log perch\xE8 tutti i dati sono scritti in molti file del "
+           "programma "
            "\r e solo la procedura automatica elimina tutti i dati per certo. \r             ";
 }
 
 std::string messaggio_senza_qso(std::string_view categoria, std::string_view call) {
-    return "  \r Attenzione non sono stato trovati i qso  nel file 'sommaqso.qso' \r \r Probabilmente il file \xE8 "
+    return "  \r Attenzione non sono stato trovati i qso  nel file 'sommaqso.qso' \r \r Probabilmente il "
+           "file \xE8 "
            "corrotto, oppure non sono stati inseriti i qso \r Nella categoria " +
            std::string(categoria) +
-           " , controlla nel file 'Ita_somma_qso.qso'\r se ci sono i qso del callche stai controllando. il call "
+           " , controlla nel file 'Ita_somma_qso.qso'\r se ci sono i qso del callche stai controllando. il "
+           "call "
            "\xE8 : " +
            std::string(call) + "\r      ";
 }
@@ -66,11 +69,14 @@ std::string messaggio_senza_qso(std::string_view categoria, std::string_view cal
 std::string messaggio_ora_riepilogo(std::string_view riga, std::string_view categoria, std::string_view call,
                                     int linea) {
     return " errore n: 13 linea : " + std::to_string(linea) + "\r qso   = " + left(riga, 30) +
-           "...........\r Questo errrore si \xE8 verificato perch\xE8 gli orari sono indicati \r con caratteri "
-           "di lettere o simboli al posto dei numeri   \r Anche se ci sono dei controlli antecedente a questo "
+           "...........\r Questo errrore si \xE8 verificato perch\xE8 gli orari sono indicati \r con "
+           "caratteri "
+           "di lettere o simboli al posto dei numeri   \r Anche se ci sono dei controlli antecedente a "
+           "questo "
            "pu\xF2 \r essersi corrotto il file nel pc.        \r Nella categoria " +
            std::string(categoria) +
-           " , controlla nel file 'Ita_somma_qso.qso'\r gli orari dei qso del call che stai controlalndo. il call "
+           " , controlla nel file 'Ita_somma_qso.qso'\r gli orari dei qso del call che stai controlalndo. il "
+           "call "
            "\xE8 : " +
            std::string(call) + "\r      ";
 }
@@ -198,10 +204,9 @@ void ControlliErrori::control_time_Click(StationRun& run) {
                     dialogs_.message(messaggio_doppi_a(i, j, 11));
                     dialogs_.message(messaggio_doppi_b(j, 11));
                 } else {
-                    dialogs_.message(messaggio_ora_non_valida(i, j, c.ora_non_valida->first,
-                                                              snap.pool().empty() ? std::string_view{}
-                                                                                  : snap.pool().back().riga,
-                                                              10));
+                    dialogs_.message(messaggio_ora_non_valida(
+                        i, j, c.ora_non_valida->first,
+                        snap.pool().empty() ? std::string_view{} : snap.pool().back().riga, 10));
                 }
                 st.errore_controllo_orario = 1;
                 return;
@@ -258,10 +263,11 @@ bool ControlliErrori::riepilogo(StationRun& run, bool nel_controllo, const std::
                                  ? messaggio_senza_qso(s.categoria, st.call_in_esame)
                                  : messaggio_ora_riepilogo(d.ultima_riga, s.categoria, st.call_in_esame, 17));
         } else {
-            dialogs_.message(std::string(msg_errori::kDurataOpsss) + "\r" +
-                             (d.esito == EsitoDurata::NessunQso
-                                  ? messaggio_senza_qso(s.categoria, st.call_in_esame)
-                                  : messaggio_ora_riepilogo(d.ultima_riga, s.categoria, st.call_in_esame, 17)));
+            dialogs_.message(
+                std::string(msg_errori::kDurataOpsss) + "\r" +
+                (d.esito == EsitoDurata::NessunQso
+                     ? messaggio_senza_qso(s.categoria, st.call_in_esame)
+                     : messaggio_ora_riepilogo(d.ultima_riga, s.categoria, st.call_in_esame, 17)));
             riepilogo_durata_ = 1;
         }
         return false;
@@ -375,7 +381,8 @@ void ControlliErrori::conf_err_time_Click() {
             screen_.enabled(unici, true);
             screen_.enabled(elenco, false);
         }
-        if (st.unici_terminati == 1 && righe_.empty() && st.n_dubbi_locatore == 0 && st.n_errori_orario == 0) {
+        if (st.unici_terminati == 1 && righe_.empty() && st.n_dubbi_locatore == 0 &&
+            st.n_errori_orario == 0) {
             screen_.background(aggiorna_punt_class, colours::kGreen);
             screen_.enabled(aggiorna_punt_class, true);
             screen_.background(cek_rst, Colour::button_face());

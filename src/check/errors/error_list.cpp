@@ -68,8 +68,8 @@ void appendi(const std::filesystem::path& file, const std::string& testo) {
     }
     bool ok = out.write_all(testo);
     int e = ok ? 0 : errno;
-    if (!ok)
-        [[maybe_unused]] const int r = ::ftruncate(out.get(), st.st_size);
+    if (!ok) [[maybe_unused]]
+        const int r = ::ftruncate(out.get(), st.st_size);
     if (!out.close() && ok) {
         ok = false;
         e = errno;
@@ -107,8 +107,11 @@ std::string tracciato_errore(int ordinale, const VoceErrore& v) {
 
 VoceErrore voce_num_ric(std::string_view partner, std::string_view numero_qso, std::string_view ricevuto,
                         std::string_view inviato_partner, double km) {
-    return {std::string(partner), std::string(numero_qso), std::string(tipo_errore::kNumRic),
-            right(ricevuto, 3) + std::string(9, ' '), right(inviato_partner, 3) + std::string(8, ' ') + "-",
+    return {std::string(partner),
+            std::string(numero_qso),
+            std::string(tipo_errore::kNumRic),
+            right(ricevuto, 3) + std::string(9, ' '),
+            right(inviato_partner, 3) + std::string(8, ' ') + "-",
             campo_km(km)};
 }
 
@@ -192,8 +195,9 @@ std::vector<std::string> intestazione_ricreata(const DatiIntestazione& d) {
         std::string(77, '='),
         std::string(msg_errori::kIntestazioneContest) + d.nome_contest + "   " + d.anno,
         std::string(msg_errori::kIntestazioneCancellato),
-        " Call: " + fit(d.call, 12) + "Loc. " + d.locatore + "     Declared:" +
-            cut(num_text(d.dichiarati) + std::string(10, ' '), 7) + "  Banda" + " 144M" + "  Cat." + d.categoria,
+        " Call: " + fit(d.call, 12) + "Loc. " + d.locatore +
+            "     Declared:" + cut(num_text(d.dichiarati) + std::string(10, ' '), 7) + "  Banda" + " 144M" +
+            "  Cat." + d.categoria,
         std::string(77, '-'),
         std::string(msg_errori::kIntestazioneColonne),
     };
@@ -202,12 +206,9 @@ std::vector<std::string> intestazione_ricreata(const DatiIntestazione& d) {
 DatiIntestazione dati_intestazione(const StationRun& run) {
     const ConsoleState& s = run.console.stato();
     const ContestSettings& imp = run.console.contesto().impostazioni;
-    return {imp.nome_contest_scelto,
-            imp.anno_contest,
-            run.stazione.call_in_esame,
-            run.stazione.locatore_call_in_esame,
-            val(s.qrb_ufficioso),
-            s.categoria};
+    return {imp.nome_contest_scelto,    imp.anno_contest,
+            run.stazione.call_in_esame, run.stazione.locatore_call_in_esame,
+            val(s.qrb_ufficioso),       s.categoria};
 }
 
 EsitoPrenotazione prenota_errore(StationRun& run, const Prenotazione& p) {
@@ -218,7 +219,8 @@ EsitoPrenotazione prenota_errore(StationRun& run, const Prenotazione& p) {
         // The call names the list's file: only a call the call rule admits, of a console category.
         if (!call_ammesso(st.call_in_esame) || (s.categoria != "1A" && s.categoria != "2A"))
             throw VolpeError(kNomeFileErrato, "call not admitted: " + st.call_in_esame);
-        const auto percorso = percorso_lista_errori(run.console.contesto().paths, s.categoria, st.call_in_esame);
+        const auto percorso =
+            percorso_lista_errori(run.console.contesto().paths, s.categoria, st.call_in_esame);
 
         linea = 2;
         auto righe = try_read_lines(percorso);

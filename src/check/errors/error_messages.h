@@ -9,7 +9,8 @@ namespace volpe::msg_errori {
 inline constexpr std::string_view kGiaPresenteInizio = " Il call ";
 inline constexpr std::string_view kGiaPresenteFine = " \xE8 gi\xE0 presente  sulla lista degli errori ";
 inline constexpr std::string_view kGiaPresente2 = "    ";
-inline constexpr std::string_view kGiaPresente3 = " Se con lo stesso call sono stati commessi pi\xF9 errori, ";
+inline constexpr std::string_view kGiaPresente3 =
+    " Se con lo stesso call sono stati commessi pi\xF9 errori, ";
 inline constexpr std::string_view kGiaPresente4 = " non \xE8 possibile penalizzarlo pi\xF9 di una volta. ";
 inline constexpr std::string_view kGiaPresente6 = " Per proseguire considera valido il qso.";
 
@@ -59,6 +60,7 @@ inline constexpr std::string_view kAzzeraDomanda1 = " Vuoi riportare il punteggi
 inline constexpr std::string_view kAzzeraDomanda2 =
     " al dichiarato ?\r Gli errori confermati in questo controllo saranno cancellati dalla lista errori.";
 inline constexpr std::string_view kAzzeraTitolo = "Reset Punteggio al declared";
-inline constexpr std::string_view kAzzeraNessunaStazione = " Nessuna stazione in esame: scegli prima un call dalla classifica.";
+inline constexpr std::string_view kAzzeraNessunaStazione =
+    " Nessuna stazione in esame: scegli prima un call dalla classifica.";
 
 } // namespace volpe::msg_errori

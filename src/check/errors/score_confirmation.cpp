@@ -104,7 +104,8 @@ void ControlliErrori::conferma_punteggio(StationRun& run) {
 
         linea = 8;
         if (call_ammesso(st.call_in_esame) && (s.categoria == "1A" || s.categoria == "2A")) {
-            const auto percorso = percorso_lista_errori(console_.contesto().paths, s.categoria, st.call_in_esame);
+            const auto percorso =
+                percorso_lista_errori(console_.contesto().paths, s.categoria, st.call_in_esame);
             std::vector<std::string> righe;
             if (!std::filesystem::exists(percorso))
                 righe = intestazione_ricreata(dati_intestazione(run));
@@ -143,10 +144,10 @@ void ControlliErrori::Azzera_punteggio_Click() {
         dialogs_.message(msg_errori::kAzzeraNessunaStazione);
         return;
     }
-    const Answer a = dialogs_.show(MessageBox{std::string(msg_errori::kAzzeraDomanda1) + st.call_in_esame +
-                                                  std::string(msg_errori::kAzzeraDomanda2),
-                                              std::string(msg_errori::kAzzeraTitolo), Buttons::YesNo,
-                                              Icon::Question, 2});
+    const Answer a =
+        dialogs_.show(MessageBox{std::string(msg_errori::kAzzeraDomanda1) + st.call_in_esame +
+                                     std::string(msg_errori::kAzzeraDomanda2),
+                                 std::string(msg_errori::kAzzeraTitolo), Buttons::YesNo, Icon::Question, 2});
     if (a != Answer::Yes)
         return;
     try {
@@ -163,7 +164,8 @@ void ControlliErrori::Azzera_punteggio_Click() {
         screen_.caption(evidenzia, s.evidenzia);
         // The list back to what the intake wrote.
         if (call_ammesso(st.call_in_esame) && (s.categoria == "1A" || s.categoria == "2A")) {
-            const auto percorso = percorso_lista_errori(console_.contesto().paths, s.categoria, st.call_in_esame);
+            const auto percorso =
+                percorso_lista_errori(console_.contesto().paths, s.categoria, st.call_in_esame);
             if (auto righe = try_read_lines(percorso))
                 write_lines_atomic(percorso, lista_errori_tagliata(*righe));
         }

@@ -19,14 +19,14 @@ namespace volpe {
 
 // One listed pair (`tracciato_err_orario`); the bookings read these fields, never the text.
 struct RigaErroreOrario {
-    std::string ricevuto;    // the station's serial as the partner logged it, three digits
-    std::string call_esame;  // the station under check
-    std::string ora_esame;   // the station's time
-    std::string ora_partner; // the partner's time of the same QSO
-    std::string partner;     // the partner call as the station logged it
-    int differenza = 0;      // minutes
-    double km = 0;           // the station's km for the QSO
-    std::size_t riga_esame = 0;   // positions in the snapshot's pool
+    std::string ricevuto;       // the station's serial as the partner logged it, three digits
+    std::string call_esame;     // the station under check
+    std::string ora_esame;      // the station's time
+    std::string ora_partner;    // the partner's time of the same QSO
+    std::string partner;        // the partner call as the station logged it
+    int differenza = 0;         // minutes
+    double km = 0;              // the station's km for the QSO
+    std::size_t riga_esame = 0; // positions in the snapshot's pool
     std::size_t riga_partner = 0;
 
     // "*" and the minutes, blank-filled to 6.
@@ -38,7 +38,7 @@ struct RigaErroreOrario {
 
 struct ConfrontoOrari {
     std::vector<RigaErroreOrario> righe;
-    int incontrati = 0; // partner records met
+    int incontrati = 0;  // partner records met
     bool ha_qso = false; // the station owns at least one QSO of the pools
     // A time that is not a time of day met while taking a difference: the two records (positions in the
     // pool) and nothing listed after them.

@@ -70,7 +70,8 @@ std::vector<std::string> righe_durata(const DurataContest& d, std::string_view c
     };
 }
 
-std::string tracciato_tempi(std::string_view categoria, std::string_view call, int n_qso, int ore, int minuti) {
+std::string tracciato_tempi(std::string_view categoria, std::string_view call, int n_qso, int ore,
+                            int minuti) {
     return fit(categoria, 2) + "  " + fit(std::string(call) + std::string(12, ' '), 12) +
            fit(num_text(n_qso), 6) + "Qso  " + fit(num_text(ore), 3) + " ore  " + fit(num_text(minuti), 3) +
            " minuti";
@@ -87,7 +88,8 @@ RisultatoDurata calcola_durata_contest(const ContestPaths& paths, const StoreSna
     if (r.esito != EsitoDurata::Calcolata)
         return r;
     righe = righe_durata(r.durata, call);
-    appendi_tempi(paths, tracciato_tempi(categoria, call_tempi, r.durata.n_qso, r.durata.ore, r.durata.minuti));
+    appendi_tempi(paths,
+                  tracciato_tempi(categoria, call_tempi, r.durata.n_qso, r.durata.ore, r.durata.minuti));
     return r;
 }
 

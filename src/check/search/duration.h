@@ -46,7 +46,8 @@ std::vector<std::string> righe_durata(const DurataContest& d, std::string_view c
 
 // One `tracciato_tempi` line: category (2), "  ", the call followed by blanks cut to 12, the QSO count,
 // hours and minutes each with a blank in front and fitted to 6, 3 and 3, with "Qso  ", " ore  ", " minuti".
-std::string tracciato_tempi(std::string_view categoria, std::string_view call, int n_qso, int ore, int minuti);
+std::string tracciato_tempi(std::string_view categoria, std::string_view call, int n_qso, int ore,
+                            int minuti);
 
 // Appends the station's line to Field_day/tempi.txt. Throws VolpeError on a file error.
 void appendi_tempi(const ContestPaths& paths, const std::string& riga);

@@ -29,19 +29,18 @@ TEST_P(EntryLayout, ByteForByte) {
 
 INSTANTIATE_TEST_SUITE_P(
     EveryType, EntryLayout,
-    ::testing::Values(
-        CasoVoce{"time", 7, voce_time("QZ2BB", "012", "1200", "0001", "*719", 1234),
-                 "  7    QZ2BB       012    errore time       1200        0001  *719- 1234"},
-        CasoVoce{"numric", 12, voce_num_ric("QZ3CC", "045", "59045", "59046", 56),
-                 "  12   QZ3CC       045    errore num ric.   045         046        -56  "},
-        CasoVoce{"prov", 100, voce_prov_ric("QZ4DD", "1234", "MI", "TO", 300),
-                 "  10   QZ4DD       1234   errore Prov.ric   MI          TO         -300 "},
-        CasoVoce{"call", 3, voce_call("QZ5EE", "007", "QZ5EEE/P12345", 87),
-                 "  3    QZ5EE       007    errore call       QZ5EE       QZ5EEE/P123-87  "},
-        CasoVoce{"locator", 4, voce_locator("QZ6FF", "008", "JN45AB", "JN45AC", 5),
-                 "  4    QZ6FF       008    errore locator    JN45AB      JN45AC     -5   "},
-        CasoVoce{"unico", 5, voce_unico("QZ7GG", "009"),
-                 "  5    QZ7GG       009    call   unico      QZ7GG                   0"}),
+    ::testing::Values(CasoVoce{"time", 7, voce_time("QZ2BB", "012", "1200", "0001", "*719", 1234),
+                               "  7    QZ2BB       012    errore time       1200        0001  *719- 1234"},
+                      CasoVoce{"numric", 12, voce_num_ric("QZ3CC", "045", "59045", "59046", 56),
+                               "  12   QZ3CC       045    errore num ric.   045         046        -56  "},
+                      CasoVoce{"prov", 100, voce_prov_ric("QZ4DD", "1234", "MI", "TO", 300),
+                               "  10   QZ4DD       1234   errore Prov.ric   MI          TO         -300 "},
+                      CasoVoce{"call", 3, voce_call("QZ5EE", "007", "QZ5EEE/P12345", 87),
+                               "  3    QZ5EE       007    errore call       QZ5EE       QZ5EEE/P123-87  "},
+                      CasoVoce{"locator", 4, voce_locator("QZ6FF", "008", "JN45AB", "JN45AC", 5),
+                               "  4    QZ6FF       008    errore locator    JN45AB      JN45AC     -5   "},
+                      CasoVoce{"unico", 5, voce_unico("QZ7GG", "009"),
+                               "  5    QZ7GG       009    call   unico      QZ7GG                   0"}),
     [](const auto& info) { return std::string(info.param.nome); });
 
 TEST(EntryLayout, TheKmStandFromColumn69InEveryEntry) {
@@ -49,7 +48,8 @@ TEST(EntryLayout, TheKmStandFromColumn69InEveryEntry) {
     const std::string tempo = tracciato_errore(1, voce_time("QZ2BB", "012", "1200", "0001", "*567", 567));
     EXPECT_EQ(tempo.substr(66, 5), "- 567");
     for (const VoceErrore& v :
-         {voce_num_ric("QZ2BB", "012", "59001", "59002", 567), voce_locator("QZ2BB", "012", "JN45AB", "JN45AC", 567),
+         {voce_num_ric("QZ2BB", "012", "59001", "59002", 567),
+          voce_locator("QZ2BB", "012", "JN45AB", "JN45AC", 567),
           voce_prov_ric("QZ2BB", "012", "MI", "TO", 567), voce_call("QZ2BB", "012", "QZ2BC", 567)})
         EXPECT_EQ(tracciato_errore(1, v).substr(67, 4), "-567") << tracciato_errore(1, v);
 }
@@ -71,14 +71,17 @@ TEST_P(PercentageField, LastEightColumnsOfTheRow) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PercentageField,
-                         ::testing::Values(CasoPercentuale{3, 3, "100   0 "}, CasoPercentuale{1, 3, "33.3  0 "},
-                                           CasoPercentuale{3, 120, " 2.5  0 "}, CasoPercentuale{5, 100, " 5.0  0 "},
+                         ::testing::Values(CasoPercentuale{3, 3, "100   0 "},
+                                           CasoPercentuale{1, 3, "33.3  0 "},
+                                           CasoPercentuale{3, 120, " 2.5  0 "},
+                                           CasoPercentuale{5, 100, " 5.0  0 "},
                                            CasoPercentuale{1, 200, " .5   0 "},
                                            // Past the 327 errors a 16-bit product would hold.
                                            CasoPercentuale{400, 500, "80.0  0 "}));
 
 TEST(OnePenalty, PartnerRuleRefusesAnyEarlierEntryOfThePartner) {
-    const std::vector<std::string> righe = {tracciato_errore(1, voce_time("QZ2BB", "012", "1200", "0001", "*719", 12))};
+    const std::vector<std::string> righe = {
+        tracciato_errore(1, voce_time("QZ2BB", "012", "1200", "0001", "*719", 12))};
     EXPECT_TRUE(call_gia_penalizzato(righe, RegolaPenalita::Partner, "QZ2BB"));
     EXPECT_FALSE(call_gia_penalizzato(righe, RegolaPenalita::Partner, "QZ2B"));
     EXPECT_FALSE(call_gia_penalizzato(righe, RegolaPenalita::NessunaPerTipo, "QZ2BB"));
@@ -88,10 +91,11 @@ TEST(OnePenalty, PartnerRuleRefusesAnyEarlierEntryOfThePartner) {
 }
 
 TEST(OnePenalty, RefusalTextHasSixPieces) {
-    EXPECT_EQ(messaggio_rifiuto(primo_pezzo_rifiuto("QZ2BB")),
-              " Il call QZ2BB \xE8 gi\xE0 presente  sulla lista degli errori \r    \r Se con lo stesso call sono "
-              "stati commessi pi\xF9 errori, \r non \xE8 possibile penalizzarlo pi\xF9 di una volta. \r\r Per "
-              "proseguire considera valido il qso.");
+    EXPECT_EQ(
+        messaggio_rifiuto(primo_pezzo_rifiuto("QZ2BB")),
+        " Il call QZ2BB \xE8 gi\xE0 presente  sulla lista degli errori \r    \r Se con lo stesso call sono "
+        "stati commessi pi\xF9 errori, \r non \xE8 possibile penalizzarlo pi\xF9 di una volta. \r\r Per "
+        "proseguire considera valido il qso.");
     EXPECT_NE(messaggio_rifiuto("x", true).find("\r \r"), std::string::npos);
 }
 
@@ -107,16 +111,15 @@ TEST(ScoreBlock, FiveLines) {
 }
 
 // A booking of each kind the checks make, against `partner` for `km`.
-Prenotazione prenotazione(std::string_view partner, double km, RegolaPenalita regola = RegolaPenalita::Partner,
-                          std::string_view parola = {}) {
+Prenotazione prenotazione(std::string_view partner, double km,
+                          RegolaPenalita regola = RegolaPenalita::Partner, std::string_view parola = {}) {
     Prenotazione p;
     p.partner = std::string(partner);
     p.regola = regola;
     p.parola_tipo = std::string(parola);
     p.messaggio_rifiuto = messaggio_rifiuto(primo_pezzo_rifiuto(partner));
-    p.voce = regola == RegolaPenalita::PartnerETipo
-                 ? voce_locator(partner, "003", "JN45AB", "JN45AC", km)
-                 : voce_num_ric(partner, "003", "59003", "59004", km);
+    p.voce = regola == RegolaPenalita::PartnerETipo ? voce_locator(partner, "003", "JN45AB", "JN45AC", km)
+                                                    : voce_num_ric(partner, "003", "59003", "59004", km);
     p.km = km;
     p.coda_errore = "   19 Contatta il fornitore del software";
     return p;

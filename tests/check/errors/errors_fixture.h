@@ -28,8 +28,8 @@ struct QsoPool {
 
 // The pool line of `q`.
 inline std::string riga_pool(const QsoPool& q) {
-    const std::string record = "240601;" + q.ora + ";" + q.call + ";1;59;001;59;" + q.ricevuto + ";MI;JN45AB;" +
-                               std::to_string(q.km) + ";;;;" + (q.doppio ? "D" : "");
+    const std::string record = "240601;" + q.ora + ";" + q.call + ";1;59;001;59;" + q.ricevuto +
+                               ";MI;JN45AB;" + std::to_string(q.km) + ";;;;" + (q.doppio ? "D" : "");
     return tracciato_somma_qso(record, "JN45AB", fit(q.owner, 12));
 }
 
@@ -50,9 +50,12 @@ inline std::string riga_classifica(std::string_view call, int qso, int dichiarat
 
 // The six lines the intake writes at the top of a list.
 inline std::vector<std::string> intestazione_intake(std::string_view call) {
-    return {std::string(77, '='),    " Lista errori di prova",
-            "",                      " Call: " + fit(call, 12) + "Loc. JN45AB",
-            std::string(77, '-'),    "  n     Call     n\xB0 qso   Tipo errore"};
+    return {std::string(77, '='),
+            " Lista errori di prova",
+            "",
+            " Call: " + fit(call, 12) + "Loc. JN45AB",
+            std::string(77, '-'),
+            "  n     Call     n\xB0 qso   Tipo errore"};
 }
 
 struct ErrorsFixture : ConsoleFixture {
@@ -74,11 +77,13 @@ struct ErrorsFixture : ConsoleFixture {
             r.push_back(riga_pool(q));
         write_crlf(store_paths(paths, cat).somma_qso, r);
     }
-    void doppi(const std::vector<std::string>& righe) { write_crlf(store_paths(paths, "1A").qso_doppi, righe); }
+    void doppi(const std::vector<std::string>& righe) {
+        write_crlf(store_paths(paths, "1A").qso_doppi, righe);
+    }
 
     // Takes station `call` in hand without the chain: its row, its list as the intake wrote it, the snapshot.
-    void in_esame(std::string_view call, int qso = 100, int dichiarati = 12345, std::string_view odx = "QZ9ZZ",
-                  std::string_view cat = "1A") {
+    void in_esame(std::string_view call, int qso = 100, int dichiarati = 12345,
+                  std::string_view odx = "QZ9ZZ", std::string_view cat = "1A") {
         ConsoleState& s = console->stato();
         s.categoria = std::string(cat);
         const std::string r = riga_classifica(call, qso, dichiarati, odx);
