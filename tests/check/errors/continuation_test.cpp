@@ -172,7 +172,8 @@ TEST(ScoreConfirmation, BlockBackupCopyAndSave) {
     f.controlli->aggiorna_punt_class_Click();
     const auto righe = f.righe_lista("QZ1AA");
     ASSERT_EQ(righe.size(), 12u);
-    EXPECT_EQ(std::vector<std::string>(righe.begin() + 7, righe.end()), blocco_punteggio_finale(12345, 12000));
+    EXPECT_EQ(std::vector<std::string>(righe.begin() + 7, righe.end()),
+              blocco_punteggio_finale(12345, 12000));
     EXPECT_EQ(f.screen.caption_of(qrb_error), "345");
     const auto scorta = read_lines(f.cla("1A").string() + "_scorta");
     ASSERT_EQ(scorta.size(), 3u);

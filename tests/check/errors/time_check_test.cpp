@@ -41,7 +41,8 @@ class TenMinuteRule : public ::testing::TestWithParam<CasoOrari> {};
 TEST_P(TenMinuteRule, ListedOrAgreed) {
     const CasoOrari& c = GetParam();
     TimeFixture f;
-    f.pool("1A", {{"QZ1AA", "QZ2BB", c.ora_stazione, 250, "011"}, {"QZ2BB", "QZ1AA", c.ora_partner, 250, "007"}});
+    f.pool("1A",
+           {{"QZ1AA", "QZ2BB", c.ora_stazione, 250, "011"}, {"QZ2BB", "QZ1AA", c.ora_partner, 250, "007"}});
     if (c.doppi)
         f.controlli->visualizza_qso_doppi_Click();
     f.controlla();
@@ -54,8 +55,9 @@ TEST_P(TenMinuteRule, ListedOrAgreed) {
     }
     ASSERT_EQ(righe.size(), 1u);
     EXPECT_EQ(righe[0].marca(), *c.marca);
-    EXPECT_EQ(righe[0].testo(),
-              "007 " + fit("QZ1AA " + c.ora_stazione + " " + c.ora_partner + " QZ2BB       " + *c.marca + "250", 40));
+    EXPECT_EQ(righe[0].testo(), "007 " + fit("QZ1AA " + c.ora_stazione + " " + c.ora_partner +
+                                                 " QZ2BB       " + *c.marca + "250",
+                                             40));
     EXPECT_EQ(f.screen.items_of(Lista_err_orario), std::vector<std::string>{righe[0].testo()});
     EXPECT_EQ(f.screen.caption_of(ctl::errori::n_errori_time), "1");
     EXPECT_EQ(f.driver->stazione().n_errori_orario, 1);
@@ -128,9 +130,9 @@ TEST(TimeCheck, LetterInATimeFieldEndsTheProgramAfterThreeMessages) {
     TimeFixture f;
     f.pool("1A", {{"QZ1AA", "QZ2BB", "1200"}, {"QZ3CC", "QZ2BB", "12a5"}});
     f.in_esame("QZ1AA");
-    f.dialogs.expect_message(
-        " il qso :  12a5;QZ2BB;1;59;001;59;001;MI;JN45AB;100;;;;JN45ABQZ3CC        contiene un carattere che NON "
-        "\xE8 un numero nel campo dell' ora  '12a5'");
+    f.dialogs.expect_message(" il qso :  12a5;QZ2BB;1;59;001;59;001;MI;JN45AB;100;;;;JN45ABQZ3CC        "
+                             "contiene un carattere che NON "
+                             "\xE8 un numero nel campo dell' ora  '12a5'");
     f.dialogs.expect_message(std::string(msg_errori::kSoluzioneAltri));
     try {
         f.controlli->control_time_Click();
