@@ -1,105 +1,71 @@
 #include "check/search/pattern.h"
 
-#include <string>
-#include <vector>
-
 namespace volpe {
 
 namespace {
 
-struct Segno {
-    enum class Tipo { letterale, stella, uno, cifra, lista };
-    Tipo tipo = Tipo::letterale;
-    char c = 0;
-    std::string elenco; // the list's characters, ranges expanded by pairs "a-z" kept as three characters
-    bool negata = false;
-
-    bool accetta(char x) const {
-        switch (tipo) {
-        case Tipo::letterale:
-            return x == c;
-        case Tipo::uno:
-            return true;
-        case Tipo::cifra:
-            return x >= '0' && x <= '9';
-        case Tipo::lista: {
-            bool dentro = false;
-            for (std::size_t i = 0; i < elenco.size() && !dentro; ++i) {
-                if (i + 2 < elenco.size() && elenco[i + 1] == '-') {
-                    const auto da = static_cast<unsigned char>(elenco[i]);
-                    const auto a = static_cast<unsigned char>(elenco[i + 2]);
-                    const auto v = static_cast<unsigned char>(x);
-                    dentro = v >= da && v <= a;
-                    i += 2;
-                } else {
-                    dentro = elenco[i] == x;
-                }
+// Whether the pattern's element at `j` takes the character `c`; `dopo` is where the next element starts.
+bool elemento_prende(char c, std::string_view modello, std::size_t j, bool completo, std::size_t& dopo) {
+    const char m = modello[j];
+    dopo = j + 1;
+    if (!completo)
+        return m == c;
+    if (m == '?')
+        return true;
+    if (m == '#')
+        return c >= '0' && c <= '9';
+    if (m == '[') {
+        const std::size_t chiusa = modello.find(']', j + 1);
+        if (chiusa == std::string_view::npos)
+            return c == '[';
+        std::string_view elenco = modello.substr(j + 1, chiusa - j - 1);
+        const bool negato = !elenco.empty() && elenco.front() == '!';
+        if (negato)
+            elenco.remove_prefix(1);
+        dopo = chiusa + 1;
+        // A hyphen between two characters gives the range from the first to the second.
+        bool dentro = false;
+        for (std::size_t k = 0; k < elenco.size() && !dentro; ++k) {
+            if (k + 2 < elenco.size() && elenco[k + 1] == '-') {
+                const auto v = static_cast<unsigned char>(c);
+                dentro = v >= static_cast<unsigned char>(elenco[k]) &&
+                         v <= static_cast<unsigned char>(elenco[k + 2]);
+                k += 2;
+            } else {
+                dentro = elenco[k] == c;
             }
-            return dentro != negata;
         }
-        case Tipo::stella:
-            return false;
-        }
-        return false;
+        return dentro != negato;
     }
-};
-
-std::vector<Segno> segni(std::string_view modello, Modello forma) {
-    std::vector<Segno> out;
-    for (std::size_t i = 0; i < modello.size(); ++i) {
-        const char c = modello[i];
-        Segno s;
-        if (c == '*') {
-            // Two stars in a row match what one star matches.
-            if (!out.empty() && out.back().tipo == Segno::Tipo::stella)
-                continue;
-            s.tipo = Segno::Tipo::stella;
-        } else if (forma == Modello::completo && c == '?') {
-            s.tipo = Segno::Tipo::uno;
-        } else if (forma == Modello::completo && c == '#') {
-            s.tipo = Segno::Tipo::cifra;
-        } else if (forma == Modello::completo && c == '[' &&
-                   modello.find(']', i + 1) != std::string_view::npos) {
-            const std::size_t fine = modello.find(']', i + 1);
-            std::string_view dentro = modello.substr(i + 1, fine - i - 1);
-            s.tipo = Segno::Tipo::lista;
-            if (!dentro.empty() && dentro.front() == '!') {
-                s.negata = true;
-                dentro.remove_prefix(1);
-            }
-            s.elenco = std::string(dentro);
-            i = fine;
-        } else {
-            s.c = c;
-        }
-        out.push_back(std::move(s));
-    }
-    return out;
+    return m == c;
 }
 
 } // namespace
 
-bool corrisponde(std::string_view testo, std::string_view modello, Modello forma) {
-    const std::vector<Segno> p = segni(modello, forma);
-    std::size_t t = 0, k = 0;
-    std::size_t stella = std::string_view::npos, ripresa = 0;
-    while (t < testo.size()) {
-        if (k < p.size() && p[k].tipo == Segno::Tipo::stella) {
-            stella = k++;
-            ripresa = t;
-        } else if (k < p.size() && p[k].accetta(testo[t])) {
-            ++k;
-            ++t;
-        } else if (stella != std::string_view::npos) {
-            k = stella + 1;
-            t = ++ripresa;
-        } else {
-            return false;
+bool corrisponde_modello(std::string_view testo, std::string_view modello, bool completo) {
+    // Two positions and the last "*" met: on a mismatch the last "*" takes one character more.
+    std::size_t i = 0, j = 0;
+    std::size_t dopo_stella = std::string_view::npos, testo_stella = 0;
+    while (i < testo.size()) {
+        if (j < modello.size() && modello[j] == '*') {
+            dopo_stella = ++j;
+            testo_stella = i;
+            continue;
         }
+        std::size_t dopo = 0;
+        if (j < modello.size() && elemento_prende(testo[i], modello, j, completo, dopo)) {
+            ++i;
+            j = dopo;
+            continue;
+        }
+        if (dopo_stella == std::string_view::npos)
+            return false;
+        j = dopo_stella;
+        i = ++testo_stella;
     }
-    while (k < p.size() && p[k].tipo == Segno::Tipo::stella)
-        ++k;
-    return k == p.size();
+    while (j < modello.size() && modello[j] == '*')
+        ++j;
+    return j == modello.size();
 }
 
 } // namespace volpe

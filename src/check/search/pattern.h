@@ -1,20 +1,17 @@
 #pragma once
-// The pattern match of the checks: a text matches a pattern when the whole text matches the whole pattern.
+// The pattern match of the checks that compare calls.
 //
-// "*" stands for any run of characters, none included, in both forms. The full form also knows "?" (any one
-// character), "#" (any one digit) and a bracketed list (one character of the list; "!" first negates it, a
-// hyphen between two characters gives a range). Every other character stands for itself, upper and lower case
-// distinct. The match never fails on a pattern: a "[" without its "]" stands for itself.
+// A text matches a pattern when the whole text matches the whole pattern, upper and lower case distinct.
+// "*" stands for any run of characters, none included. In the fuller match (`completo`) also "?" stands for
+// one character, "#" for one digit and a bracketed list for one character of the list (not of the list when
+// it begins with "!"; a hyphen between two characters gives a range); a "[" without its "]" stands for
+// itself. Otherwise every character stands for itself. The match never fails on a pattern: any text is a
+// pattern.
 
 #include <string_view>
 
 namespace volpe {
 
-enum class Modello {
-    solo_asterisco, // only "*" is special
-    completo,       // "*", "?", "#" and bracketed lists
-};
-
-bool corrisponde(std::string_view testo, std::string_view modello, Modello forma);
+bool corrisponde_modello(std::string_view testo, std::string_view modello, bool completo = false);
 
 } // namespace volpe

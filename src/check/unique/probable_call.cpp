@@ -29,7 +29,7 @@ std::optional<std::string> candidato_probabile(std::string_view call,
         for (std::string_view r : righe) {
             const std::string lavorato = trim(mid(r, 13, 12));
             for (const std::string& m : modelli)
-                if (corrisponde(lavorato, m, Modello::completo))
+                if (corrisponde_modello(lavorato, m, true))
                     return lavorato;
         }
     }

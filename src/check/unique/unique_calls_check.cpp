@@ -91,7 +91,7 @@ bool IndiceUnici::estera_modello(std::string_view call_trim) const {
     if (estere_.count(std::string(call_trim)) != 0)
         return true;
     for (const std::string& m : estere_jolly_)
-        if (corrisponde(call_trim, m, Modello::completo))
+        if (corrisponde_modello(call_trim, m, true))
             return true;
     return false;
 }

@@ -1,4 +1,4 @@
-// The pattern match: whole text against whole pattern, "*" in both forms, "?", "#" and lists in the full one.
+// The pattern match of the call checks: the plain match where only "*" is special, and the fuller one.
 #include "check/search/pattern.h"
 
 #include <gtest/gtest.h>
@@ -9,33 +9,45 @@ namespace {
 struct Caso {
     const char* testo;
     const char* modello;
-    bool completo;
-    bool solo_asterisco;
+    bool semplice; // only "*" special
+    bool completo; // the fuller match
 };
 
-class PatternMatch : public ::testing::TestWithParam<Caso> {};
-
-TEST_P(PatternMatch, MatchesTheWholeText) {
-    const Caso& c = GetParam();
-    EXPECT_EQ(corrisponde(c.testo, c.modello, Modello::completo), c.completo)
-        << c.testo << " ~ " << c.modello;
-    EXPECT_EQ(corrisponde(c.testo, c.modello, Modello::solo_asterisco), c.solo_asterisco)
-        << c.testo << " ~ " << c.modello;
+TEST(CorrispondeModello, Table) {
+    const Caso casi[] = {
+        {"QZ2ABC", "QZ2AB*", true, true},      // the wildcard in the last place
+        {"QZ2ABC", "QZ2ABC*", true, true},     // "*" matches no character
+        {"QZ2AXYZ", "QZ2*", true, true},       // "*" matches several
+        {"QZ2ABC", "*Z2ABD", false, false},    // the other characters must match
+        {"QZ2ABC", "qz2ab*", false, false},    // case counts
+        {"QZ2ABC", "*", true, true},           // anything
+        {"", "*", true, true},                 // even nothing
+        {"", "", true, true},                  //
+        {"A", "", false, false},               //
+        {"QZ2ABC", "QZ2A*C", true, true},      // the star in the middle
+        {"QZ2ACBC", "QZ2A*BC", true, true},    // the star takes one more on a mismatch
+        {"QZ2ABC", "QZ?ABC", false, true},     // "?" only in the fuller match
+        {"QZ?ABC", "QZ?ABC", true, true},      // and a literal in the plain one
+        {"QZ2ABC", "QZ#ABC", false, true},     // "#" a digit
+        {"QZXABC", "QZ#ABC", false, false},    //
+        {"QZ2ABC", "QZ[123]ABC", false, true}, // a list
+        {"QZ2ABC", "QZ[!123]ABC", false, false},
+        {"QZ5ABC", "QZ[!123]ABC", false, true},
+        {"QZ[ABC", "QZ[ABC", true, true}, // an unclosed "[" stands for itself
+        {"QZ2ABC", "QZ[ABC", false, false},
+        {"IK2/P", "*/P", true, true},
+        {"QZ2ABC", "QZ[0-9]ABC", false, true}, // a range
+        {"QZ2ABC", "QZ[!0-9]ABC", false, false},
+        {"QZ-ABC", "QZ[0-]ABC", false, true}, // a hyphen at the end stands for itself
+        {"ABAB", "*AB*AB", true, true},
+        {"ABAC", "*AB*AB", false, false},
+    };
+    for (const Caso& c : casi) {
+        EXPECT_EQ(corrisponde_modello(c.testo, c.modello), c.semplice) << c.testo << " ~ " << c.modello;
+        EXPECT_EQ(corrisponde_modello(c.testo, c.modello, true), c.completo)
+            << c.testo << " ~ " << c.modello << " (fuller)";
+    }
 }
-
-INSTANTIATE_TEST_SUITE_P(
-    Table, PatternMatch,
-    ::testing::Values(Caso{"QZ2ABC", "QZ2AB*", true, true}, Caso{"QZ2AB", "QZ2AB*", true, true},
-                      Caso{"QZ2ABC", "QZ2A*C", true, true}, Caso{"QZ2ABBC", "QZ2A*C", true, true},
-                      Caso{"QZ2ABC", "*", true, true}, Caso{"", "*", true, true}, Caso{"", "", true, true},
-                      Caso{"QZ2ABC", "QZ2ABD", false, false}, Caso{"QZ2ABC", "QZ2AB", false, false},
-                      Caso{"QZ2ABC", "qz2abc", false, false}, Caso{"QZ2ABC", "QZ2**", true, true},
-                      Caso{"QZ2ABC", "QZ?ABC", true, false}, Caso{"QZ?ABC", "QZ?ABC", true, true},
-                      Caso{"QZ2ABC", "QZ#ABC", true, false}, Caso{"QZXABC", "QZ#ABC", false, false},
-                      Caso{"QZ2ABC", "QZ[0-9]ABC", true, false}, Caso{"QZ2ABC", "QZ[!0-9]ABC", false, false},
-                      Caso{"QZ2ABC", "QZ[123]ABC", true, false}, Caso{"QZ[2ABC", "QZ[2ABC", true, true},
-                      Caso{"QZ[2ABC", "QZ[2*", true, true}, Caso{"AAB", "*AB", true, true},
-                      Caso{"ABAB", "*AB*AB", true, true}, Caso{"ABAC", "*AB*AB", false, false}));
 
 } // namespace
 } // namespace volpe::test
