@@ -244,7 +244,7 @@ FrameUnici dettaglio_unico(const DatiUnici& d, std::string_view voce) {
     }
 
     if (f.lista_simili.empty() && f.lista_call_unici.size() <= 1)
-        cerca_su_tutto(f, d);
+        cerca_su_tutto_Click(f, d);
 
     // The call in the foreign library with its locator (a foreign call only): the last such line is listed.
     if (call.empty() || call.front() != 'I') {

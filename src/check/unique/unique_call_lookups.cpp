@@ -28,7 +28,7 @@ bool stessa_call(std::string_view call12, std::string_view call) {
 
 } // namespace
 
-void cerca_su_tutto(FrameUnici& f, const DatiUnici& d) {
+void cerca_su_tutto_Click(FrameUnici& f, const DatiUnici& d) {
     f.lista_call_unici.clear();
     f.sel_call_unici = -1;
     f.lista_simili.clear();
@@ -103,7 +103,7 @@ void riempi_lista_simili(FrameUnici& f, const DatiUnici& d, bool voce_selezionat
                 "Nel proprio log : " + fit(left(p, 12), 12) + "ha dichiarato  " + mid(p, 13, 6);
 }
 
-void ric_in_quel_locatore(FrameUnici& f, const DatiUnici& d) {
+void ric_in_quel_locatore_Click(FrameUnici& f, const DatiUnici& d) {
     f.lista_call_unici.clear();
     f.sel_call_unici = -1;
     const auto& libreria = d.archivi.libreria_totale;

@@ -40,11 +40,11 @@ std::string riga_locatore(std::string_view riga);
 // Adds a row to `lista_call_unici`, which keeps its rows in ascending byte order.
 void aggiungi_ordinata(std::vector<std::string>& lista, std::string riga);
 
-void cerca_su_tutto(FrameUnici& f, const DatiUnici& d);
+void cerca_su_tutto_Click(FrameUnici& f, const DatiUnici& d);
 void cerca_unico_nei_log_esteri(FrameUnici& f, const DatiUnici& d, std::string_view voce);
 // `voce_selezionata`: a `Call_unici` entry is selected (without one nothing is listed).
 void riempi_lista_simili(FrameUnici& f, const DatiUnici& d, bool voce_selezionata);
-void ric_in_quel_locatore(FrameUnici& f, const DatiUnici& d);
+void ric_in_quel_locatore_Click(FrameUnici& f, const DatiUnici& d);
 
 // The click on a row of `lista_call_unici` (the selected row is `f.sel_call_unici`): the partner-log search
 // is armed when the row's call sent a log.

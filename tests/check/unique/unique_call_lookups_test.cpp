@@ -219,7 +219,7 @@ TEST(Lookups, EverywhereLeavesOwnQsosOutAndTheBigSquareKeepsThem) {
     FrameUnici f;
     f.call_selezionato = "IQ2ABD";
     f.locatore_selezionato = "JN45AB";
-    cerca_su_tutto(f, c.dati("IQ1AAA"));
+    cerca_su_tutto_Click(f, c.dati("IQ1AAA"));
     EXPECT_EQ(f.lista_call_unici, (std::vector<std::string>{"JN45AB    IQ2ABC      IK9OA     ",
                                                             "JN45AB    IQ2ABC      IK9OB     ",
                                                             "JN45AB    IQ3ZZZ      IK9OC     "}));
@@ -227,7 +227,7 @@ TEST(Lookups, EverywhereLeavesOwnQsosOutAndTheBigSquareKeepsThem) {
                                                        "JN45AB    IQ3ZZZ      presenze 1"}));
     ASSERT_EQ(f.lista_simili.size(), 1u);
     EXPECT_EQ(f.lista_simili[0], "F5XX        JN45AB F7ZZZ  log est.");
-    ric_in_quel_locatore(f, c.dati("IQ1AAA"));
+    ric_in_quel_locatore_Click(f, c.dati("IQ1AAA"));
     ASSERT_EQ(f.lista_call_unici.size(), 5u);
     EXPECT_EQ(f.lista_call_unici[0], "JN45AB    IQ2ABC      IK9OA     ");
     EXPECT_EQ(f.lista_call_unici[3], "JN45AB    IQ3ZZZ      IK9OC     ");
