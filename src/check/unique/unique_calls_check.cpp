@@ -4,6 +4,7 @@
 #include "common/text.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace volpe {
 
@@ -39,17 +40,36 @@ IndiceUnici::IndiceUnici(const StoreSnapshot& snapshot, const ReferenceArchives&
         book_.insert(chiave_book(trim(left(r, 12)), mid(r, 13, 6)));
     for (const std::string& p : archivi.partecipanti)
         partecipanti_[fit(left(p, 12), 12)].push_back(mid(p, 13, 6));
+    std::unordered_set<std::string> voci;
+    std::vector<std::string> jolly;
     for (std::string& v : voci_estere(estere)) {
         if (ha_jolly(v))
-            estere_jolly_.push_back(v);
-        estere_.insert(std::move(v));
+            jolly.push_back(v);
+        voci.insert(std::move(v));
     }
-    // Every distinct portable call of the libraries, filed under each text it holds but itself.
-    std::unordered_set<std::string> viste;
-    for (const RigaLibreria& r : snapshot.righe()) {
-        if (!viste.insert(r.call).second)
+
+    // One entry per distinct worked call (each has one counts record in the snapshot).
+    const auto& righe = snapshot.righe();
+    std::size_t posti = 64;
+    while (posti < 2 * righe.size())
+        posti *= 2;
+    tavola_.assign(std::min<std::size_t>(posti, std::size_t{1} << 24), 0);
+    std::vector<const RigaLibreria*> distinte;
+    for (const RigaLibreria& r : righe) {
+        if (r.locatori_call == nullptr)
             continue;
-        const std::string t = trim(r.call);
+        const std::size_t p = posto(r.locatori_call);
+        if (tavola_[p] != 0)
+            continue;
+        chiavi_.push_back(r.locatori_call);
+        tavola_[p] = static_cast<std::uint32_t>(chiavi_.size());
+        distinte.push_back(&r);
+    }
+    info_.resize(distinte.size());
+    // Every text inside a portable call (the whole call excepted), with the lines of the calls holding it.
+    std::unordered_map<std::string, std::vector<const std::vector<std::size_t>*>> dentro_portatili;
+    for (const RigaLibreria* r : distinte) {
+        const std::string t = trim(r->call);
         if (t.find('/') == std::string::npos)
             continue;
         std::unordered_set<std::string> pezzi;
@@ -57,17 +77,46 @@ IndiceUnici::IndiceUnici(const StoreSnapshot& snapshot, const ReferenceArchives&
             for (std::size_t n = 0; da + n <= t.size(); ++n)
                 if (n != t.size())
                     pezzi.insert(t.substr(da, n));
+        const std::vector<std::size_t>* sue = &snapshot.con_call(r->call);
         for (const std::string& p : pezzi)
-            varianti_[p].push_back(r.call);
+            dentro_portatili[p].push_back(sue);
+    }
+    for (std::size_t d = 0; d < distinte.size(); ++d) {
+        const RigaLibreria* r = distinte[d];
+        InfoCall& i = info_[d];
+        i.call_trim = trim(r->call);
+        i.righe = &snapshot.con_call(r->call);
+        if (const auto it = dentro_portatili.find(i.call_trim); it != dentro_portatili.end())
+            i.varianti = it->second;
+        i.partecipante = partecipanti_.count(r->call) != 0;
+        for (std::size_t da = 0; da < r->call.size() && !i.estera_dentro && !voci.empty(); ++da)
+            for (std::size_t n = 1; da + n <= r->call.size() && !i.estera_dentro; ++n)
+                i.estera_dentro = voci.count(r->call.substr(da, n)) != 0;
+        i.estera_modello = voci.count(i.call_trim) != 0;
+        for (std::size_t k = 0; k < jolly.size() && !i.estera_modello; ++k)
+            i.estera_modello = corrisponde_modello(i.call_trim, jolly[k], true);
     }
 }
 
-bool IndiceUnici::nel_book(std::string_view call_trim, std::string_view locatore) const {
-    return book_.count(chiave_book(call_trim, locatore)) != 0;
+std::size_t IndiceUnici::posto(const LocatoriDiUnCall* chiave) const {
+    const std::size_t maschera = tavola_.size() - 1;
+    std::size_t p = static_cast<std::size_t>(
+                        (reinterpret_cast<std::uintptr_t>(chiave) >> 4) * 0x9E3779B97F4A7C15ull >> 20) &
+                    maschera;
+    while (tavola_[p] != 0 && chiavi_[tavola_[p] - 1] != chiave)
+        p = (p + 1) & maschera;
+    return p;
 }
 
-bool IndiceUnici::partecipante(std::string_view call12) const {
-    return partecipanti_.count(std::string(call12)) != 0;
+const InfoCall& IndiceUnici::info(const RigaLibreria& riga) const {
+    if (riga.locatori_call == nullptr || tavola_.empty())
+        return nessuna_;
+    const std::uint32_t k = tavola_[posto(riga.locatori_call)];
+    return k == 0 ? nessuna_ : info_[k - 1];
+}
+
+bool IndiceUnici::nel_book(std::string_view call_trim, std::string_view locatore) const {
+    return !book_.empty() && book_.count(chiave_book(call_trim, locatore)) != 0;
 }
 
 bool IndiceUnici::partecipante_con_locatore(std::string_view call12, std::string_view locatore) const {
@@ -75,40 +124,6 @@ bool IndiceUnici::partecipante_con_locatore(std::string_view call12, std::string
     if (it == partecipanti_.end())
         return false;
     return std::find(it->second.begin(), it->second.end(), locatore) != it->second.end();
-}
-
-bool IndiceUnici::estera_dentro(std::string_view call12) const {
-    if (estere_.empty())
-        return false;
-    for (std::size_t da = 0; da < call12.size(); ++da)
-        for (std::size_t n = 1; da + n <= call12.size(); ++n)
-            if (estere_.count(std::string(call12.substr(da, n))) != 0)
-                return true;
-    return false;
-}
-
-bool IndiceUnici::estera_modello(std::string_view call_trim) const {
-    if (estere_.count(std::string(call_trim)) != 0)
-        return true;
-    for (const std::string& m : estere_jolly_)
-        if (corrisponde_modello(call_trim, m, true))
-            return true;
-    return false;
-}
-
-std::size_t IndiceUnici::prima_variante(std::string_view call_trim, std::string_view owner) const {
-    const auto it = varianti_.find(std::string(call_trim));
-    if (it == varianti_.end())
-        return std::string::npos;
-    std::size_t prima = std::string::npos;
-    const auto& righe = snapshot_->righe();
-    for (const std::string& call12 : it->second)
-        for (std::size_t k : snapshot_->con_call(call12))
-            if (righe[k].owner != owner) {
-                prima = std::min(prima, k);
-                break;
-            }
-    return prima;
 }
 
 std::vector<const RigaLibreria*> altre_righe(const StationLibraries& libs) {
@@ -121,18 +136,53 @@ std::vector<const RigaLibreria*> altre_righe(const StationLibraries& libs) {
     return out;
 }
 
+namespace {
+
+// The first of `righe` (positions in file order) owned by another station than `owner`; npos when none.
+std::size_t prima_altrui(const std::vector<std::size_t>* righe, const std::vector<RigaLibreria>& tutte,
+                         const std::string& owner) {
+    if (righe != nullptr)
+        for (std::size_t k : *righe)
+            if (tutte[k].owner != owner)
+                return k;
+    return std::string::npos;
+}
+
+// A locator's six characters as one number, to count the station's own lines by call and locator.
+std::uint64_t numero_locatore(std::string_view l) {
+    std::uint64_t n = 0;
+    for (char c : l)
+        n = n << 8 | static_cast<unsigned char>(c);
+    return n;
+}
+
+} // namespace
+
 EsitoUnici controllo_unici(const IndiceUnici& indice, const StationLibraries& libs, const OpzioniUnici& o) {
     EsitoUnici esito;
     const auto& esame = libs.esame();
     esito.n_qso_esame = std::max<std::size_t>(1, esame.size());
     const std::string& owner = libs.call_in_esame();
-    const StoreSnapshot& snap = indice.snapshot();
-    const auto& righe = snap.righe();
+    const auto& righe = indice.snapshot().righe();
 
-    // The station's own lines by call and locator: they are left out of the counts of every line.
-    std::unordered_map<std::string, std::size_t> proprie;
-    for (const RigaLibreria* q : esame)
-        ++proprie[q->call + q->locatore];
+    // The station's own lines by call and locator, left out of the counts of every line; sorted when first
+    // needed (an entrant's call never needs them with the station list option on).
+    using Chiave = std::pair<const LocatoriDiUnCall*, std::uint64_t>;
+    std::vector<Chiave> proprie;
+    const auto conta_proprie = [&](const RigaLibreria& q) {
+        if (proprie.empty()) {
+            proprie.reserve(esame.size());
+            for (const RigaLibreria* p : esame)
+                proprie.emplace_back(p->locatori_call, numero_locatore(p->locatore));
+            std::sort(proprie.begin(), proprie.end());
+        }
+        const Chiave k{q.locatori_call, numero_locatore(q.locatore)};
+        const auto [da, a] = std::equal_range(proprie.begin(), proprie.end(), k);
+        return static_cast<std::size_t>(a - da);
+    };
+    std::vector<const InfoCall*> info_qso(esame.size());
+    for (std::size_t i = 0; i < esame.size(); ++i)
+        info_qso[i] = &indice.info(*esame[i]);
 
     std::unordered_set<std::string> elencati; // columns 13-22 of every entry listed, trimmed
     const auto elenca = [&](const RigaLibreria& q, std::size_t n, std::string_view motivo) {
@@ -143,50 +193,48 @@ EsitoUnici controllo_unici(const IndiceUnici& indice, const StationLibraries& li
         esito.voci.push_back(VoceUnico{std::move(testo), n});
     };
 
-    // Absent calls.
+    // Absent calls: no other log holds the call, or a portable variant of it comes first.
     for (std::size_t i = 0; i < esame.size(); ++i) {
         const RigaLibreria& q = *esame[i];
-        const std::string call_trim = trim(q.call);
-        std::size_t esatta = std::string::npos;
-        for (std::size_t k : snap.con_call(q.call))
-            if (righe[k].owner != owner) {
-                esatta = k;
-                break;
-            }
-        const std::size_t variante = indice.prima_variante(call_trim, owner);
-        const bool presente = esatta != std::string::npos && esatta < variante;
-        if (presente)
-            continue;
+        const InfoCall& info = *info_qso[i];
+        const std::size_t esatta = prima_altrui(info.righe, righe, owner);
+        if (esatta != std::string::npos) {
+            bool variante_prima = false;
+            for (const auto* v : info.varianti)
+                variante_prima = variante_prima || prima_altrui(v, righe, owner) < esatta;
+            if (!variante_prima)
+                continue;
+        }
         if (val(mid(q.riga, 32)) == 0.0)
             continue;
-        if (o.opz_unici_database == 1 && indice.nel_book(call_trim, q.locatore))
+        if (o.opz_unici_database == 1 && indice.nel_book(info.call_trim, q.locatore))
             continue;
-        if (o.opz_unici_log_esteri == 1 && indice.estera_dentro(q.call))
+        if (o.opz_unici_log_esteri == 1 && info.estera_dentro)
             continue;
         if (o.opz_unici_con_log == 1 && indice.partecipante_con_locatore(q.call, q.locatore))
             continue;
         elenca(q, i + 1, kMotivoAssente);
     }
 
-    // Calls with too few presences.
+    // Calls with too few presences: other QSOs with the same call and locator. The tests only leave a QSO
+    // out, so the cheap ones come first.
+    const auto limite = static_cast<std::size_t>(std::max(1, o.limite));
     for (std::size_t i = 0; i < esame.size(); ++i) {
         const RigaLibreria& q = *esame[i];
+        const InfoCall& info = *info_qso[i];
+        if (o.opz_unici_con_log == 1 && info.partecipante)
+            continue;
         std::size_t tutte = 0;
         if (q.locatori_call != nullptr)
             for (const auto& [l, n] : q.locatori_call->esatti)
                 if (l == q.locatore)
                     tutte = n;
-        const std::size_t presenze = tutte - proprie[q.call + q.locatore];
-        if (presenze == 0)
+        const std::size_t presenze = tutte - conta_proprie(q);
+        if (presenze == 0 || presenze >= limite)
             continue;
-        const std::string call_trim = trim(q.call);
-        if (o.opz_unici_database == 1 && indice.nel_book(call_trim, q.locatore))
+        if (o.opz_unici_database == 1 && indice.nel_book(info.call_trim, q.locatore))
             continue;
-        if (o.opz_unici_con_log == 1 && indice.partecipante(q.call))
-            continue;
-        if (presenze >= static_cast<std::size_t>(std::max(1, o.limite)))
-            continue;
-        if (o.opz_unici_log_esteri == 1 && indice.estera_modello(call_trim))
+        if (o.opz_unici_log_esteri == 1 && info.estera_modello)
             continue;
         if (elencati.count(trim(mid(pad(cut(q.riga, 35), 35), 13, 10))) != 0)
             continue;

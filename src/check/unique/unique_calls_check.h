@@ -13,6 +13,7 @@
 #include "check/console/station_libraries.h"
 #include "check/console/store_snapshot.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -29,6 +30,18 @@ inline constexpr std::string_view kMotivoPresenze = "   < 3 questo call ha meno 
 // counts; an entry that is empty after trimming is skipped (it would occur in every call).
 std::vector<std::string> voci_estere(const std::vector<std::string>& righe_estere);
 
+// What the check needs to know of one worked call (a 12-character call field of the libraries).
+struct InfoCall {
+    std::string call_trim;
+    // Its lines in the snapshot, in file order.
+    const std::vector<std::size_t>* righe = nullptr;
+    // The lines of each portable call (holding "/") that contains it and is longer or shorter than it.
+    std::vector<const std::vector<std::size_t>*> varianti;
+    bool partecipante = false;   // a station-list line has the call as its columns 1-12
+    bool estera_dentro = false;  // a foreign entry occurs inside the 12-character field
+    bool estera_modello = false; // the trimmed call matches a foreign entry as a pattern
+};
+
 class IndiceUnici {
 public:
     // `estere`: the lines of the foreign library (the rows of `libreria_totale` after the Italian ones).
@@ -36,27 +49,24 @@ public:
                 const std::vector<std::string>& estere);
 
     const StoreSnapshot& snapshot() const { return *snapshot_; }
+    // What is known of the worked call of a snapshot line.
+    const InfoCall& info(const RigaLibreria& riga) const;
     // The call book holds the call (trimmed) with the locator.
     bool nel_book(std::string_view call_trim, std::string_view locatore) const;
-    // A station-list line has `call12` as its columns 1-12 (and `locatore` as its 13-18 when given).
-    bool partecipante(std::string_view call12) const;
+    // A station-list line has `call12` as its columns 1-12 and `locatore` as its 13-18.
     bool partecipante_con_locatore(std::string_view call12, std::string_view locatore) const;
-    // A foreign entry occurs inside `call12`.
-    bool estera_dentro(std::string_view call12) const;
-    // The trimmed call matches a foreign entry as a pattern.
-    bool estera_modello(std::string_view call_trim) const;
-    // The first position in the snapshot of a line of another owner than `owner` whose call, trimmed,
-    // holds "/", contains `call_trim` and is longer or shorter than it; npos when none.
-    std::size_t prima_variante(std::string_view call_trim, std::string_view owner) const;
 
 private:
     const StoreSnapshot* snapshot_;
     std::unordered_set<std::string> book_;
     std::unordered_map<std::string, std::vector<std::string>> partecipanti_;
-    std::unordered_set<std::string> estere_;
-    std::vector<std::string> estere_jolly_;
-    // For every text inside a portable call (the whole call excepted): the calls (12 characters) holding it.
-    std::unordered_map<std::string, std::vector<std::string>> varianti_;
+    // The worked calls' records, found by the address of the call's counts record through an open-addressing
+    // table (a power of two of slots, each an index into `info_` plus one, 0 when free).
+    std::size_t posto(const LocatoriDiUnCall* chiave) const;
+    std::vector<InfoCall> info_;
+    std::vector<const LocatoriDiUnCall*> chiavi_;
+    std::vector<std::uint32_t> tavola_;
+    InfoCall nessuna_;
 };
 
 struct OpzioniUnici {
