@@ -19,6 +19,24 @@ UniqueCallsEngine::UniqueCallsEngine(CheckConsole& console, StationDriver& drive
     : console_(console), driver_(driver), screen_(screen), dialogs_(dialogs), notlog_(notlog) {
     console_.gestore_lista(Call_unici, [this] { Call_unici_Click(); });
     console_.gestore_lista(lista_call_unici, [this] { lista_call_unici_Click(); });
+    console_.gestore_pulsante(ok_call_unici, [this] { ok_call_unici_Click(); });
+    console_.gestore_pulsante(ctl::check::cerca_probabile, [this] { cerca_probabile_Click(); });
+    console_.gestore_pulsante(ctl::check::cerca_su_tutto, [this] { cerca_su_tutto_Click(); });
+    console_.gestore_pulsante(ctl::check::ric_in_quel_locatore, [this] { ric_in_quel_locatore_Click(); });
+    console_.gestore_pulsante(massimo5, [this] { massimo5_Click(); });
+}
+
+void UniqueCallsEngine::passa_alle_ricerche() {
+    if (ricerche_ == nullptr)
+        return;
+    StatoRicerche& r = ricerche_->stato();
+    r.call_unici = voci_;
+    if (!frame_.call_unico_selezionato.empty())
+        r.call_unico_selezionato = frame_.call_unico_selezionato;
+    if (!frame_.call_da_cercare.empty())
+        r.call_da_cercare = frame_.call_da_cercare;
+    if (frame_.log_calldacercare_abilitato && frame_.log_calldacercare.size() > 18)
+        ricerche_->arma_log_calldacercare(frame_.log_calldacercare.substr(18));
 }
 
 StationRun UniqueCallsEngine::run() {
@@ -66,6 +84,7 @@ void UniqueCallsEngine::mostra_frame() {
     s.selezione.insert_or_assign(std::string(List2_unici), frame_.sel_list2);
     s.troppi_numeri_visibile = frame_.troppi_numeri_visibile;
     console_.timer(frame_.timer);
+    passa_alle_ricerche();
 }
 
 void UniqueCallsEngine::unici_Click(StationRun& run) {
@@ -292,6 +311,7 @@ void UniqueCallsEngine::lista_call_unici_Click() {
     for (std::string_view c : {cerca_qso_rst, Nonelui, cerca_qso3, Lbl_qso_err})
         screen_.visible(c, false);
     screen_.text(Lbl_qso_err, "");
+    passa_alle_ricerche();
 }
 
 void UniqueCallsEngine::cerca_probabile_Click() {

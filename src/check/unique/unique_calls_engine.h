@@ -10,6 +10,7 @@
 // lists nothing either the report check starts.
 
 #include "check/console/station_driver.h"
+#include "check/search/qso_search.h"
 #include "check/unique/not_in_log_check.h"
 #include "check/unique/unique_call_frame.h"
 #include "check/unique/unique_call_lookups.h"
@@ -23,9 +24,12 @@ namespace volpe {
 
 class UniqueCallsEngine : public UniqueChecks {
 public:
-    // Registers the click handlers of `Call_unici` and `lista_call_unici`.
+    // Registers the click handlers of `Call_unici` and `lista_call_unici` and of the frame's buttons.
     UniqueCallsEngine(CheckConsole& console, StationDriver& driver, Screen& screen, Dialogs& dialogs,
                       NotInLogCheck& notlog);
+
+    // The searches whose partner-log search the frame arms (the call to search and the entries they read).
+    void usa_ricerche(QsoSearch& ricerche) { ricerche_ = &ricerche; }
 
     void unici_Click(StationRun& run) override;
     bool not_Click(StationRun& run) override;
@@ -61,6 +65,8 @@ protected:
     StationRun run();
     DatiUnici dati() const;
     void mostra_frame();
+    // Hands the searches the call the frame armed and the entries.
+    void passa_alle_ricerche();
     void aggiorna_indice(const StationRun& run);
 
     CheckConsole& console_;
@@ -68,6 +74,7 @@ protected:
     Screen& screen_;
     Dialogs& dialogs_;
     NotInLogCheck& notlog_;
+    QsoSearch* ricerche_ = nullptr;
     std::vector<std::string> voci_;
     FrameUnici frame_;
     std::vector<const RigaLibreria*> altre_;

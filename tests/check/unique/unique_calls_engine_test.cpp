@@ -3,6 +3,7 @@
 #include "check/console/console_controls.h"
 #include "check/console/console_fixture.h"
 #include "check/console/station_driver.h"
+#include "check/search/qso_search.h"
 #include "check/unique/not_in_log_check.h"
 #include "check/unique/unique_calls_engine.h"
 #include "check/unique/unique_controls.h"
@@ -34,6 +35,8 @@ struct UniqueEngineFixture : ConsoleFixture {
         driver = std::make_unique<StationDriver>(*console, screen, dialogs, checks, checks);
         notlog = std::make_unique<NotInLogCheck>(*console, *driver, screen, dialogs);
         engine = std::make_unique<UniqueCallsEngine>(*console, *driver, screen, dialogs, *notlog);
+        ricerche = std::make_unique<QsoSearch>(*console, *driver, screen, dialogs, beeper);
+        engine->usa_ricerche(*ricerche);
         console->stato().categoria = "1A";
         driver->stazione().call_in_esame = "IQ1AAA";
         driver->stazione().locatore_call_in_esame = "JN45AB";
@@ -67,6 +70,7 @@ struct UniqueEngineFixture : ConsoleFixture {
     std::unique_ptr<StationDriver> driver;
     std::unique_ptr<NotInLogCheck> notlog;
     std::unique_ptr<UniqueCallsEngine> engine;
+    std::unique_ptr<QsoSearch> ricerche;
     StoreSnapshot snapshot{paths};
     StationLibraries libs;
 };
@@ -179,7 +183,11 @@ TEST(UniqueEngine, AcceptanceOfASuggestedCallAsksNothing) {
     f.avvia();
     ASSERT_EQ(f.engine->call_unici().size(), 1u) << "one presence under the limit of three";
     EXPECT_EQ(f.engine->frame().regola, 2);
-    f.engine->ok_call_unici_Click();
+    // The call sent a log: the partner-log search of the searches is armed with it.
+    EXPECT_EQ(f.ricerche->caption_log_calldacercare(), "cerca  sul log di IQ3CCC");
+    EXPECT_EQ(f.ricerche->stato().call_da_cercare, "IQ3CCC");
+    EXPECT_EQ(f.ricerche->stato().call_unici, f.engine->call_unici());
+    EXPECT_TRUE(f.console->click_pulsante(c::ok_call_unici)) << "the button is the engine's";
     EXPECT_TRUE(f.engine->call_unici().empty());
     EXPECT_EQ(f.checks.controlli_rst, 1);
     f.dialogs.verify();
@@ -187,7 +195,7 @@ TEST(UniqueEngine, AcceptanceOfASuggestedCallAsksNothing) {
 
 TEST(UniqueEngine, MaxFiveMenuTogglesItsTick) {
     UniqueEngineFixture f;
-    f.engine->massimo5_Click();
+    EXPECT_TRUE(f.console->click_pulsante(c::massimo5));
     EXPECT_EQ(f.engine->opz_massimo_5(), 1);
     EXPECT_EQ(f.screen.checked_of(c::massimo5), true);
     f.engine->massimo5_Click();
