@@ -20,7 +20,8 @@ NotInLogCheck::NotInLogCheck(CheckConsole& console, StationDriver& driver, Scree
 int NotInLogCheck::selezionata() const {
     const ConsoleState& s = console_.stato();
     const auto it = s.selezione.find(Lista_simili);
-    if (it == s.selezione.end() || it->second < 0 || static_cast<std::size_t>(it->second) >= s.lista_simili.size())
+    if (it == s.selezione.end() || it->second < 0 ||
+        static_cast<std::size_t>(it->second) >= s.lista_simili.size())
         return -1;
     return it->second;
 }
@@ -41,9 +42,26 @@ void NotInLogCheck::colora_verdetto() {
 
 void NotInLogCheck::prepara_lista() {
     ConsoleState& s = console_.stato();
-    for (std::string_view c : {messaggio_locatore, List2_unici, Call_unici, troppi_numeri, cerca_probabile,
-                               Prob_call_corretto, indice_cal, Label1, Label14, Label32, call_scorretto, Label18,
-                               lista_call_unici, Label13, Line2, Line3, Line4, Line5, Line6, Line7})
+    for (std::string_view c : {messaggio_locatore,
+                               List2_unici,
+                               Call_unici,
+                               troppi_numeri,
+                               cerca_probabile,
+                               Prob_call_corretto,
+                               indice_cal,
+                               Label1,
+                               Label14,
+                               Label32,
+                               call_scorretto,
+                               Label18,
+                               lista_call_unici,
+                               Label13,
+                               Line2,
+                               Line3,
+                               Line4,
+                               Line5,
+                               Line6,
+                               Line7})
         screen_.visible(c, false);
     s.troppi_numeri_visibile = false;
     screen_.caption(Label22, " NOT in LOG");
@@ -87,9 +105,9 @@ bool NotInLogCheck::not_Click(StationRun& run) {
             verdetti_visibili_ = true;
             console_.seleziona(Lista_simili, 0);
             colora_verdetto();
-            for (std::string_view c : {internet, cerca_su_tutto, ric_in_quel_locatore, Errore_locatore,
-                                       messaggio_unici, marca_unico, error_call_unici, ok_call_unici, log_call,
-                                       OM_UN_ok, log_calldacercare})
+            for (std::string_view c :
+                 {internet, cerca_su_tutto, ric_in_quel_locatore, Errore_locatore, messaggio_unici,
+                  marca_unico, error_call_unici, ok_call_unici, log_call, OM_UN_ok, log_calldacercare})
                 screen_.visible(c, false);
         }
         screen_.text(num_unici, std::to_string(s.n_unici_da_esaminare));

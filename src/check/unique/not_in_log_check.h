@@ -1,8 +1,8 @@
 #pragma once
 // The not-in-log stage of the check console: the check (`not_Click`) that lists the station's QSOs missing
 // from their partners' logs in `Lista_simili`, with an explanation row each in `lista_notlog`, and the
-// operator's verdicts on them: the row click (`Lista_simili_Click`), the view of both logs (`vedi_log2_Click`),
-// the booking (`NO_in_log_Click`) and the waiver (`no_errore_Click`).
+// operator's verdicts on them: the row click (`Lista_simili_Click`), the view of both logs
+// (`vedi_log2_Click`), the booking (`NO_in_log_Click`) and the waiver (`no_errore_Click`).
 //
 // The rows are kept in the console's state (`lista_simili`, `lista_notlog`), in step: every handler removes
 // or selects row k of both. The stage ends when the last row is decided; the report check then starts

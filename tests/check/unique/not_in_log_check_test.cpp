@@ -146,7 +146,8 @@ TEST(NotInLogCheck, TheWaiverRemovesTheRowFromBothListsAndWritesNothing) {
     const auto lista = percorso_lista_errori(f.paths, "1A", "QZ2ABC");
     f.console->click_lista(c::Lista_simili, 1);
     f.check->no_errore_Click();
-    EXPECT_EQ(f.console->stato().lista_simili, std::vector<std::string>{fit("QZ5XYZ", 12) + "100   NO errore"});
+    EXPECT_EQ(f.console->stato().lista_simili,
+              std::vector<std::string>{fit("QZ5XYZ", 12) + "100   NO errore"});
     ASSERT_EQ(f.console->stato().lista_notlog.size(), 1u);
     EXPECT_EQ(f.console->stato().lista_notlog[0].rfind("QZ5XYZ    Ha scritto  QZ2ABD", 0), 0u);
     EXPECT_EQ(f.console->stato().n_unici_da_esaminare, 1);
