@@ -281,4 +281,9 @@ const std::vector<std::size_t>& StoreSnapshot::partecipante(std::string_view cal
     return it == per_partecipante_.end() ? nessuna : it->second;
 }
 
+std::string StoreSnapshot::provincia(std::string_view call) const {
+    const auto& righe = partecipante(call);
+    return righe.empty() ? std::string() : right(partecipanti_[righe.back()], 2);
+}
+
 } // namespace volpe

@@ -65,6 +65,9 @@ public:
     const std::vector<std::string>& partecipanti() const { return partecipanti_; }
     // The positions in `partecipanti()` of the lines whose call (columns 1-12, trimmed) is `call`.
     const std::vector<std::size_t>& partecipante(std::string_view call) const;
+    // The province of `call` in the station list: the last two characters of the last line that names it
+    // (a call filed twice counts with its later line); empty when no line does.
+    std::string provincia(std::string_view call) const;
     // The station list holds a line with `categoria` in columns 20-21 that contains `testo` anywhere.
     bool partecipante_contiene(std::string_view testo, std::string_view categoria) const;
 
