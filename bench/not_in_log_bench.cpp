@@ -106,9 +106,9 @@ void BM_not_in_log_every_station(benchmark::State& state) {
     }
     state.counters["qsos"] = static_cast<double>(qsos);
     state.counters["rows"] = static_cast<double>(righe);
-    state.counters["us_per_qso"] = benchmark::Counter(static_cast<double>(qsos) * 1e-6,
-                                                      benchmark::Counter::kIsIterationInvariantRate |
-                                                          benchmark::Counter::kInvert);
+    state.counters["us_per_qso"] =
+        benchmark::Counter(static_cast<double>(qsos) * 1e-6,
+                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_not_in_log_every_station)->Unit(benchmark::kMillisecond);
 

@@ -55,6 +55,9 @@ enum class LogFault {
     WrongSerialLogged,
     WrongReportLogged,
     WrongProvinceLogged,
+    // Accepted by the intake, for the not-in-log check: one QSO more, at the end of the log, with a station
+    // of the same category that this station did not work and whose log does not hold it.
+    QsoNotInPartnerLog,
 };
 
 const char* fault_name(LogFault fault);
@@ -111,6 +114,8 @@ struct GeneratedLog {
     std::string check_locator;
     // WrongSerialLogged, WrongReportLogged, WrongProvinceLogged: the partner's call is `check_call`, the
     // value as logged `check_value` and the value the partner sent or declared `check_right`.
+    // QsoNotInPartnerLog: the partner whose log lacks the QSO is `check_call` (its locator `check_locator`),
+    // and the QSO's distance in km `check_value`.
     std::string check_value;
     std::string check_right;
     std::vector<std::string> lines;
