@@ -1,6 +1,6 @@
 #include "check/unique/not_in_log.h"
 
-#include "check/search/pattern.h"
+#include "check/search/call_match.h"
 #include "common/errors.h"
 #include "common/text.h"
 
@@ -30,7 +30,7 @@ QuasiUguale quasi_uguale(std::string_view scritto, std::string_view call) {
         modello.assign(scritto.substr(0, k));
         modello += '*';
         modello += scritto.substr(k + 1);
-        if (corrisponde_modello(call, modello))
+        if (corrisponde(call, modello, Jolly::SoloAsterisco))
             return {true, true, static_cast<int>(k + 1)};
     }
     // Every character of the call occurs somewhere in what was logged, in any order. A call shorter than

@@ -1,6 +1,6 @@
-// The not-in-log check on a generated contest filed by the batch intake: a log holding a QSO that a station of
-// its category does not hold gets exactly that row "NOT in log", with the QSO's distance, and no other station
-// of either category gets a row.
+// The not-in-log check on a generated contest filed by the batch intake: a log holding a QSO that a station
+// of its category does not hold gets exactly that row "NOT in log", with the QSO's distance, and no other
+// station of either category gets a row.
 #include "app/contest_tree.h"
 #include "check/console/station_libraries.h"
 #include "check/console/store_snapshot.h"
