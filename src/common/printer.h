@@ -10,9 +10,15 @@
 
 namespace volpe {
 
+// The page orientation of a document (portrait by default).
+enum class Orientamento { Verticale, Orizzontale };
+
 class Stampante {
 public:
     virtual ~Stampante() = default;
+
+    // Sets the orientation of every page of the document; called before the first line.
+    virtual void orientamento(Orientamento o) = 0;
 
     virtual void font(std::string_view nome, int punti) = 0;
     // One line of text (Windows-1252 bytes).

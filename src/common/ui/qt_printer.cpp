@@ -3,6 +3,7 @@
 #include "common/cp1252.h"
 #include "common/errors.h"
 #include "common/line_file.h"
+#include "common/text.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -19,6 +20,13 @@ namespace volpe {
 
 namespace {
 
+// The font family the desktop has for a name: "Courier New" is printed with its metric twin Liberation Mono.
+QString famiglia(const std::string& nome) {
+    if (equals_ci(nome, "courier new"))
+        return QStringLiteral("Liberation Mono");
+    return QString::fromStdString(nome);
+}
+
 // Paints the lines on the device, a new page when the next line would not fit. False when painting could
 // not start.
 template <class Device, class Righe> bool dipingi(Device& device, const Righe& righe) {
@@ -33,7 +41,8 @@ template <class Device, class Righe> bool dipingi(Device& device, const Righe& r
             y = 0;
             continue;
         }
-        QFont f(QString::fromStdString(r.font));
+        QFont f(famiglia(r.font));
+        f.setStyleHint(QFont::TypeWriter);
         f.setPointSize(r.punti);
         p.setFont(f);
         const QFontMetrics m(f, &device);
@@ -69,6 +78,8 @@ void QtStampante::nuova_pagina() {
 std::optional<std::filesystem::path> QtStampante::fine() {
     if (!QPrinterInfo::defaultPrinter().isNull()) {
         QPrinter printer(QPrinterInfo::defaultPrinter());
+        printer.setPageOrientation(orientamento_ == Orientamento::Orizzontale ? QPageLayout::Landscape
+                                                                              : QPageLayout::Portrait);
         if (!dipingi(printer, righe_))
             throw VolpeError(errnum::kPathFileAccess, "the printer refused the document");
         return std::nullopt;
@@ -82,6 +93,8 @@ std::optional<std::filesystem::path> QtStampante::fine() {
     {
         QPdfWriter pdf(QString::fromStdString(tmp.string()));
         pdf.setPageSize(QPageSize(QPageSize::A4));
+        pdf.setPageOrientation(orientamento_ == Orientamento::Orizzontale ? QPageLayout::Landscape
+                                                                          : QPageLayout::Portrait);
         scritto = dipingi(pdf, righe_);
     }
     std::error_code ec;

@@ -14,6 +14,7 @@ class QtStampante : public Stampante {
 public:
     QtStampante(std::filesystem::path cartella_pdf, std::string nome_pdf);
 
+    void orientamento(Orientamento o) override { orientamento_ = o; }
     void font(std::string_view nome, int punti) override;
     void riga(std::string_view testo) override;
     void nuova_pagina() override;
@@ -28,6 +29,7 @@ private:
     };
     std::filesystem::path cartella_pdf_;
     std::string nome_pdf_;
+    Orientamento orientamento_ = Orientamento::Verticale;
     std::string font_ = "Courier New";
     int punti_ = 10;
     std::vector<Riga> righe_;
