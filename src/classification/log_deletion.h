@@ -28,7 +28,6 @@ inline constexpr std::string_view kCallNonAmmesso =
     " Il call della riga selezionata contiene caratteri non ammessi:\r il log non \xE8 stato cancellato.";
 inline constexpr std::string_view kCancellatoIni = "Cancellato.ini";
 inline constexpr std::string_view kTempi = "tempi.txt";
-inline constexpr std::string_view kLibreriaItaEst = "Libreria_Ita_Est.tot";
 inline constexpr std::string_view kSuffissoScorta = "_scorta";
 } // namespace msg_canc
 

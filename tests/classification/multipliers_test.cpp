@@ -101,6 +101,21 @@ TEST_F(Multipliers, ScoringAStationRewritesTheFileFromTheList) {
     EXPECT_EQ(m.listacall_Click(-1, {}).esito, Moltiplicatori::Esito::Nulla);
 }
 
+// The error list of a portable station is the file of its call with "_" for "/"; the row keeps the "/".
+TEST_F(Multipliers, PortableStationReadsItsOwnErrorList) {
+    scrivi_cla({riga_cla("IZ0XXX/P", 1000)});
+    write_crlf(store_paths(paths, "1A").somma_qso, {linea_pool("IZ0XXX/P", "IK2AAA", "MI", "100"),
+                                                    linea_pool("IZ0XXX/P", "IK2BBB", "RM", "100")});
+    write_crlf(paths.categoria("1A") / "IZ0XXX_P Lista errori.err",
+               {voce_errore("IK2AAA", "locatore", "  10")});
+    carica();
+    const auto e = m.listacall_Click(1, {});
+    ASSERT_EQ(e.esito, Moltiplicatori::Esito::Calcolata);
+    EXPECT_EQ(e.risultato.errore_province, " MI");
+    EXPECT_EQ(e.risultato.moltiplicatore, 1);
+    EXPECT_EQ(m.voce(1).substr(0, 12), "IZ0XXX/P    ");
+}
+
 // A failed computation keeps the entry and the file; an earlier station's change still asks at the exit.
 TEST_F(Multipliers, AFailedStationChangesNothing) {
     contest_di_due();
