@@ -87,6 +87,7 @@ fs::path percorso_mostrato(const ContestPaths& paths, const std::string& nome) {
 std::optional<fs::path> stampa_classifica(Stampante& s, const std::vector<std::string>& righe,
                                           const DatiStampa& d) {
     s.orientamento(d.orientamento);
+    s.pagine_intere(); // a page's heading, its 40 rows and its foot stay on one sheet
     const std::size_t n = righe.empty() ? 0 : righe.size() - 1;
     const std::size_t pagine = (n + kRighePerPagina - 1) / kRighePerPagina;
     for (std::size_t p = 0; p < pagine; ++p) {

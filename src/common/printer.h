@@ -19,6 +19,9 @@ public:
 
     // Sets the orientation of every page of the document; called before the first line.
     virtual void orientamento(Orientamento o) = 0;
+    // Every page the document makes (up to each `nuova_pagina`, and the last) goes on one sheet, painted
+    // smaller when it does not fit; without it, a page that does not fit goes on over further sheets.
+    virtual void pagine_intere() {}
 
     virtual void font(std::string_view nome, int punti) = 0;
     // One line of text (Windows-1252 bytes).

@@ -64,6 +64,7 @@ TEST(BandPrintOut, PagesOfFortyRows) {
         const auto righe = classifica(c.stazioni);
         stampa_classifica(s, righe, dati(c.o));
         EXPECT_EQ(s.orientamento_scelto, c.o);
+        EXPECT_TRUE(s.intere); // each page on one sheet
         EXPECT_TRUE(s.finito);
         auto attese = c.per_pagina;
         if (c.stazioni == 650)

@@ -15,6 +15,7 @@ namespace volpe::test {
 
 struct FintaStampante : Stampante {
     void orientamento(Orientamento o) override { orientamento_scelto = o; }
+    void pagine_intere() override { intere = true; }
     void font(std::string_view nome, int punti) override {
         corrente = std::string(nome) + " " + std::to_string(punti);
     }
@@ -42,6 +43,7 @@ struct FintaStampante : Stampante {
     }
 
     std::optional<Orientamento> orientamento_scelto;
+    bool intere = false;
     std::string corrente;
     std::vector<std::string> documento;
     std::optional<std::filesystem::path> pdf;

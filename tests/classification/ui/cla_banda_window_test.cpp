@@ -157,6 +157,27 @@ private slots:
         }
     }
 
+    // The PDF of 80 stations holds two sheets in both orientations: each page, heading, 40 rows and foot,
+    // stays on its own sheet.
+    void eachPageOnOneSheet() {
+        if (!QPrinterInfo::defaultPrinter().isNull())
+            QSKIP("this machine has a printer");
+        test::TempDir dir;
+        std::vector<std::string> righe = {std::string(intestazione_cla)};
+        for (int k = 0; k < 80; ++k)
+            righe.push_back(test::riga_cla("QZ1AA", 100));
+        for (Orientamento o : {Orientamento::Orizzontale, Orientamento::Verticale}) {
+            QtStampante s(dir.path(), "classifica.pdf");
+            stampa_classifica(s, righe, {"BRUGHIERA", "2024", "1A Stazioni Fisse 144M.cla", {2024, 5, 1}, o});
+            const std::string pdf = test::slurp(dir / "classifica.pdf");
+            int fogli = 0;
+            for (std::size_t p = 0; (p = pdf.find("/Type /Page", p)) != std::string::npos; ++p)
+                if (pdf.compare(p, 12, "/Type /Pages") != 0)
+                    ++fogli;
+            QCOMPARE(fogli, 2);
+        }
+    }
+
     void printAndPlainExit() {
         BandaBench t;
         auto fake = std::make_unique<test::FintaStampante>();
