@@ -9,14 +9,17 @@
 // paused).
 
 #include "app/contest_tree.h"
+#include "check/console/reference_archives.h"
 #include "check/console/station_libraries.h"
 #include "check/console/store_snapshot.h"
 #include "check/errors/province_check.h"
 #include "check/errors/report_check.h"
+#include "check/unique/unique_calls_check.h"
 #include "common/fs_util.h"
 #include "common/line_file.h"
 #include "common/text.h"
 #include "contest/contest_paths.h"
+#include "contest/foreign_files.h"
 #include "contest/store_formats.h"
 #include "prepare/recompute_pass.h"
 #include "prepare/rename_pass.h"
@@ -28,6 +31,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <memory>
 
 namespace {
@@ -318,6 +322,68 @@ void BM_province_check_every_station(benchmark::State& state) {
     });
 }
 BENCHMARK(BM_province_check_every_station)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+// A foreign library of 2000 lines beside the filed contest (none of its calls is an Italian station's).
+const fs::path& foreign_library() {
+    static const fs::path file = [] {
+        const ContestPaths& paths = filed_contest();
+        std::vector<std::string> righe;
+        for (int i = 0; i < 2000; ++i)
+            righe.push_back(fit("F" + std::to_string(i) + "XYZ", 12) + "JN18AA 2A    F5ZZZ ");
+        const fs::path f = paths.in_field_day(names::kEstBiblioteca);
+        write_lines_atomic(f, righe);
+        return f;
+    }();
+    return file;
+}
+
+// The plain read the unique-call check is measured against: both libraries, the foreign library and the
+// station list. The fastest of five reads, in seconds.
+double plain_read_seconds(const ContestPaths& paths) {
+    const std::vector<fs::path> files{store_paths(paths, "1A").lib_banda, store_paths(paths, "2A").lib_banda,
+                                      foreign_library(), store_paths(paths, "1A").partecipanti_ita};
+    double best = 1e9;
+    for (int k = 0; k < 5; ++k) {
+        const auto t0 = std::chrono::steady_clock::now();
+        for (const auto& f : files)
+            benchmark::DoNotOptimize(read_bytes(f));
+        best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+    }
+    return best;
+}
+
+// The unique-call check of every station (the look-up index and the check; no detail) with the start-up
+// options, the snapshot in memory as the console keeps it for the whole run. `ratio_to_plain_read` is the
+// iteration's time over a plain read of the same files timed in the same run (the goal: at most 10);
+// `snapshot_ms` is what building the snapshot once costs.
+void BM_unique_check_every_station(benchmark::State& state) {
+    const ContestPaths& paths = filed_contest();
+    const double plain = plain_read_seconds(paths);
+    ReferenceArchives archivi;
+    archivi.partecipanti = read_lines(store_paths(paths, "1A").partecipanti_ita);
+    const std::vector<std::string> estere = read_lines(foreign_library());
+    OpzioniUnici o;
+    std::size_t voci = 0;
+    double totale = 0;
+    const auto s0 = std::chrono::steady_clock::now();
+    StoreSnapshot snapshot(paths);
+    snapshot.aggiorna();
+    const double snapshot_s = std::chrono::duration<double>(std::chrono::steady_clock::now() - s0).count();
+    for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
+        const IndiceUnici indice(snapshot, archivi, estere);
+        voci = 0;
+        for (const std::string& p : snapshot.partecipanti()) {
+            const StationLibraries libs(snapshot, rtrim(mid(p, 1, 12)));
+            voci += controllo_unici(indice, libs, o).voci.size();
+        }
+        totale += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    }
+    state.counters["entries"] = static_cast<double>(voci);
+    state.counters["plain_read_ms"] = plain * 1000;
+    state.counters["snapshot_ms"] = snapshot_s * 1000;
+    state.counters["ratio_to_plain_read"] = totale / static_cast<double>(state.iterations()) / plain;
+}
+BENCHMARK(BM_unique_check_every_station)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

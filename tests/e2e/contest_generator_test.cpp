@@ -403,6 +403,8 @@ TEST(ContestGenerator, EachFaultShowsInItsLog) {
                 break;
             }
             case LogFault::None:
+            case LogFault::NonEntrantWorked:
+            case LogFault::QsoNotInPartnerLog:
                 break;
             }
         }

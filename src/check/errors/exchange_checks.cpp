@@ -2,6 +2,7 @@
 #include "check/errors/exchange_checks.h"
 
 #include "check/console/console_controls.h"
+#include "check/errors/error_controls.h"
 #include "check/errors/exchange_end.h"
 #include "common/errors.h"
 #include "common/text.h"
@@ -83,7 +84,7 @@ void ExchangeChecks::cek_rst_Click(StationRun& run) {
         screen_.list_clear(Lista_err_orario);
         run.driver.lista_err_orario().clear();
         rapporto_.clear();
-        screen_.visible(Bar1, true);
+        screen_.visible(ctl::errori::Bar1, true);
         screen_.visible(BarI, true);
 
         passo = 3;
@@ -107,9 +108,9 @@ void ExchangeChecks::cek_rst_Click(StationRun& run) {
         passo = 5;
         screen_.visible(Attendi_calcolo, false);
         screen_.refresh();
-        screen_.visible(Bar1, false);
+        screen_.visible(ctl::errori::Bar1, false);
         screen_.visible(BarI, false);
-        screen_.caption(n_errori_time, std::to_string(rapporto_.size()));
+        screen_.caption(ctl::errori::n_errori_time, std::to_string(rapporto_.size()));
         screen_.foreground(Lista_err_orario, Colour::rgb(0, 0, 0));
         screen_.background(kmerr, Colour::button_face());
         screen_.enabled(vis_log, true);
@@ -206,7 +207,7 @@ void ExchangeChecks::Cek_pro_Click(StationRun& run) {
         screen_.list_clear(Lista_err_prov);
         provincia_.clear();
         s.selezione.insert_or_assign(std::string(Lista_err_prov), -1);
-        screen_.visible(Bar1, true);
+        screen_.visible(ctl::errori::Bar1, true);
         screen_.visible(BarI, true);
 
         passo = 3;
@@ -228,9 +229,9 @@ void ExchangeChecks::Cek_pro_Click(StationRun& run) {
         passo = 5;
         screen_.visible(Attendi_calcolo, false);
         screen_.refresh();
-        screen_.visible(Bar1, false);
+        screen_.visible(ctl::errori::Bar1, false);
         screen_.visible(BarI, false);
-        screen_.caption(n_errori_time, std::to_string(provincia_.size()));
+        screen_.caption(ctl::errori::n_errori_time, std::to_string(provincia_.size()));
         screen_.foreground(Lista_err_prov, Colour::rgb(0, 0, 0));
         screen_.background(kmerr, Colour::button_face());
         screen_.enabled(vis_log, true);
@@ -287,7 +288,7 @@ void ExchangeChecks::convalida_qso_prov_Click(StationRun& run) {
             provincia_.erase(provincia_.begin() + sel->second);
             mostra_lista_provincia();
             st.n_errori_orario = static_cast<int>(provincia_.size());
-            screen_.caption(n_errori_time, std::to_string(provincia_.size()));
+            screen_.caption(ctl::errori::n_errori_time, std::to_string(provincia_.size()));
             screen_.background(kmerr, Colour::button_face());
             if (!provincia_.empty())
                 console_.seleziona(Lista_err_prov, 0);

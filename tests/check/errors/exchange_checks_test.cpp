@@ -1,6 +1,7 @@
 // The report and province steps in the console: the two checks over the station in hand, the rows and the
 // counts they show, the province view with both logs, the waiver, the chain to the confirmation, and the end
 // of the program on a pool line that cannot be split.
+#include "check/errors/error_controls.h"
 #include "common/errors.h"
 #include "common/line_file.h"
 #include "exchange_console_fixture.h"
@@ -46,7 +47,7 @@ TEST(ExchangeChecks, RstNumTickedListsTheReportAndTheRowIsSelected) {
               std::vector<std::string>{"001 QZ1ABC 59 001 : 57 001 QZ2XY      210"});
     EXPECT_EQ(f.driver.lista_err_orario(), f.screen.items_of(Lista_err_orario));
     EXPECT_EQ(f.screen.selection_of(Lista_err_orario), 0);
-    EXPECT_EQ(f.screen.caption_of(n_errori_time), "1");
+    EXPECT_EQ(f.screen.caption_of(ctl::errori::n_errori_time), "1");
     EXPECT_EQ(f.screen.background_of(kmerr), colours::kRed);
     EXPECT_EQ(f.screen.caption_of(Label11),
               "            rapporto ricevuto da:         RST Num. trasmesso da:       qrb");

@@ -1,6 +1,7 @@
 // The locator-check area, the log-comparison area and the small wait and state frames of the console.
 #include "check/console/console_controls.h"
 #include "check/console/ui/volpe_brughi_01_check.h"
+#include "check/errors/error_controls.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -46,13 +47,11 @@ QWidget* costruisci_controllo_locatori(Volpe_brughi_01_Check& w) {
                  3);
     l->addWidget(w.pulsante(c::vis_err2, QStringLiteral("Vis. errori"), &CheckConsole::vis_err2_Click), 2, 4);
     l->addWidget(con_nome(new QCheckBox(QStringLiteral("Visualizza doppi")), c::visualizza_doppi), 2, 5);
+    l->addWidget(etichetta(ctl::errori::n_errori_time), 3, 4);
     l->addWidget(con_nome(new QCheckBox(QStringLiteral("RST + NUM")), c::Check_RST_NUM), 2, 6);
-    l->addWidget(etichetta(c::n_errori_time), 2, 7);
-    for (std::string_view nome : {c::Bar1, c::BarI}) {
-        auto* barra = con_nome(new QProgressBar, nome);
-        barra->hide();
-        l->addWidget(barra, nome == c::Bar1 ? 3 : 4, 6, 1, 2);
-    }
+    auto* barra_i = con_nome(new QProgressBar, c::BarI);
+    barra_i->hide();
+    l->addWidget(barra_i, 4, 6, 1, 2);
 
     l->addWidget(etichetta("Label3", QStringLiteral("call in esame          ha collegato               nel "
                                                     "locator     qrb     n qso")),
