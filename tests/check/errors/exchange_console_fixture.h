@@ -38,9 +38,11 @@ struct ScambiFixture : ConsoleFixture {
         write_crlf(store_paths(paths, "1A").partecipanti_ita, lista);
         if (!pool_1a.doppi.empty())
             write_crlf(store_paths(paths, "1A").qso_doppi, pool_1a.doppi);
-        snapshot.aggiorna();
+        driver.snapshot().aggiorna();
     }
-    StationRun run() { return StationRun{*console, driver, stazione, librerie, snapshot, screen, dialogs}; }
+    StationRun run() {
+        return StationRun{*console, driver, stazione, librerie, driver.snapshot(), screen, dialogs};
+    }
 
     Catena catena;
     StationDriver driver{*console, screen, dialogs, catena, catena};
@@ -49,7 +51,6 @@ struct ScambiFixture : ConsoleFixture {
     ErrorViews viste{*console, driver, ricerche, scambi, screen, dialogs};
     StationCheck stazione;
     StationLibraries librerie;
-    StoreSnapshot snapshot{paths};
 };
 
 inline std::string partecipante(std::string_view call, std::string_view provincia,
