@@ -13,11 +13,4 @@ inline constexpr const char* kESCi_moltiplicatori = "ESCi_moltiplicatori";
 inline constexpr std::array kTutti{kESCi_moltiplicatori};
 } // namespace moltiplicatori
 
-namespace excel {
-inline constexpr const char* kFinestra = "Volpe_brughi_11_excel";
-inline constexpr const char* kCrea_cla_xls_01 = "crea_cla_xls_01";
-inline constexpr const char* kTorna_casa = "torna_casa";
-inline constexpr std::array kTutti{kCrea_cla_xls_01, kTorna_casa};
-} // namespace excel
-
 } // namespace volpe::ctl

@@ -125,7 +125,7 @@ void imposta_caratteri(Foglio& f) {
         s.carattere.colore = kBlu;
     });
     const auto run = [](std::size_t inizio, std::size_t lunghezza, const char* nome, double punti,
-                        Rgb colore) {
+                        ColoreRgb colore) {
         return Frammento{inizio, lunghezza, Carattere{nome, punti, false, false, colore}};
     };
     f.frammenti(

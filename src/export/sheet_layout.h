@@ -25,13 +25,13 @@ inline constexpr int kColonne = 18;
 inline constexpr int kStazioniPerPagina = 35;
 
 // Colours of the title block.
-inline constexpr Rgb kGiallo = rgb_da_excel(65535);
-inline constexpr Rgb kBlu = rgb_da_excel(16711680);
-inline constexpr Rgb kNero = 0x000000;
-inline constexpr Rgb kBianco = rgb_da_excel(16777215);
-inline constexpr Rgb kPesca = rgb_da_excel(11851260);
-inline constexpr Rgb kRosso = rgb_da_excel(-16776961);
-inline constexpr Rgb kBluRun = rgb_da_excel(-65536);
+inline constexpr ColoreRgb kGiallo = rgb_da_excel(65535);
+inline constexpr ColoreRgb kBlu = rgb_da_excel(16711680);
+inline constexpr ColoreRgb kNero = 0x000000;
+inline constexpr ColoreRgb kBianco = rgb_da_excel(16777215);
+inline constexpr ColoreRgb kPesca = rgb_da_excel(11851260);
+inline constexpr ColoreRgb kRosso = rgb_da_excel(-16776961);
+inline constexpr ColoreRgb kBluRun = rgb_da_excel(-65536);
 
 // "Contest Field Day  <name>  20<yy>".
 std::string titolo_foglio(const ContestSettings& contest);

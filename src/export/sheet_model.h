@@ -25,11 +25,11 @@
 namespace volpe {
 
 // 0xRRGGBB.
-using Rgb = std::uint32_t;
+using ColoreRgb = std::uint32_t;
 
 // A colour value of the spreadsheet's automation layout, red + 256 x green + 65536 x blue (only its low three
 // bytes count), as 0xRRGGBB.
-constexpr Rgb rgb_da_excel(std::int64_t valore) {
+constexpr ColoreRgb rgb_da_excel(std::int64_t valore) {
     const auto v = static_cast<std::uint32_t>(valore) & 0xFFFFFFu;
     return ((v & 0xFFu) << 16) | (v & 0xFF00u) | ((v >> 16) & 0xFFu);
 }
@@ -44,14 +44,14 @@ struct Carattere {
     double punti = 8;
     bool grassetto = false;
     bool corsivo = false;
-    Rgb colore = 0x000000;
+    ColoreRgb colore = 0x000000;
     friend bool operator==(const Carattere&, const Carattere&) = default;
     friend auto operator<=>(const Carattere&, const Carattere&) = default;
 };
 
 struct Stile {
     Carattere carattere;
-    std::optional<Rgb> sfondo; // solid fill; none when empty
+    std::optional<ColoreRgb> sfondo; // solid fill; none when empty
     Allineamento orizzontale = Allineamento::Generale;
     Allineamento verticale = Allineamento::Generale; // Generale: bottom
     std::string formato_numero;                      // empty: general

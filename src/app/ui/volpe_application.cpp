@@ -7,6 +7,7 @@
 #include "app/ui/volpe_window.h"
 #include "app/version_texts.h"
 #include "check/console/ui/volpe_brughi_01_check.h"
+#include "export/excel_controls.h"
 
 namespace volpe {
 

@@ -41,7 +41,7 @@ QFont font_di(const Carattere& c) {
     return f;
 }
 
-QColor colore(Rgb c) {
+QColor colore(ColoreRgb c) {
     return QColor((c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF);
 }
 
