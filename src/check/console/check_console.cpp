@@ -26,6 +26,9 @@ void CheckConsole::Form_Load() {
     s_.spunta_vis_mess = false;
     s_.visualizza_messaggi = 0;
     s_.stato_visualizza_doppi = 0;
+    s_.spunta_visualizza_doppi = false;
+    s_.spunta_visualizza_qso_doppi = false;
+    s_.vista_errore_tempo = 0;
     screen_.checked(visualizza_doppi, false);
     s_.qso_doppi_nascosti = 1;
     spunta(visualizza_qso_doppi, false);
@@ -139,6 +142,11 @@ void CheckConsole::Timer1_Timer() {
     }
 }
 
+void CheckConsole::timer(bool attivo) {
+    s_.timer_attivo = attivo;
+    host_.timer(attivo);
+}
+
 void CheckConsole::elimina_L_Click() {
     dialogs_.message(msg_console::kVaiASoloClassifica);
 }
@@ -200,6 +208,32 @@ void CheckConsole::click_lista(std::string_view lista, int indice) {
 
 void CheckConsole::gestore_lista(std::string_view lista, std::function<void()> gestore) {
     gestori_.insert_or_assign(std::string(lista), std::move(gestore));
+}
+
+void CheckConsole::gestore_pulsante(std::string_view pulsante, std::function<void()> gestore) {
+    pulsanti_.insert_or_assign(std::string(pulsante), std::move(gestore));
+}
+
+bool CheckConsole::click_pulsante(std::string_view pulsante) {
+    const auto it = pulsanti_.find(pulsante);
+    if (it == pulsanti_.end())
+        return false;
+    const std::function<void()> gestore = it->second;
+    gestore();
+    return true;
+}
+
+void CheckConsole::gestore_tasto(std::string_view casella,
+                                 std::function<int(int, std::string_view)> gestore) {
+    tasti_.insert_or_assign(std::string(casella), std::move(gestore));
+}
+
+int CheckConsole::tasto(std::string_view casella, int codice, std::string_view testo) {
+    const auto it = tasti_.find(casella);
+    if (it == tasti_.end())
+        return codice;
+    const std::function<int(int, std::string_view)> gestore = it->second;
+    return gestore(codice, testo);
 }
 
 void CheckConsole::spunta(std::string_view voce, bool on) {

@@ -75,7 +75,15 @@ struct ConsoleState {
     int visualizza_messaggi = 0;
     int stato_visualizza_doppi = 0;
     int qso_doppi_nascosti = 1;
+    // The view of the time and report errors was opened on a time error (`vista_errore_orario`).
+    int vista_errore_tempo = 0;
+    // The ticks of the duplicate view: the check box `visualizza_doppi` the time check reads, and the menu
+    // item `visualizza_qso_doppi` that switches it.
+    bool spunta_visualizza_doppi = false;
+    bool spunta_visualizza_qso_doppi = false;
     int n_unici_da_esaminare = 0;
+    // The error extract was opened on the time-error list.
+    int vista_errore_orario = 0;
     int n_segnalazioni = 0;
     int cancellazione_abilitata = 0;
 
@@ -94,6 +102,11 @@ struct ConsoleState {
     bool list_errori_visibile = false;
     bool archivio_visibile = false;
     bool primo_carico_visibile = true;
+
+    // The rows of `Lista_simili` and `lista_notlog`: while the not-in-log verdicts are given, row k of one
+    // belongs to row k of the other.
+    std::vector<std::string> lista_simili;
+    std::vector<std::string> lista_notlog;
 
     // The error list of the station, as last loaded.
     std::vector<std::string> lista_errori;
@@ -127,6 +140,9 @@ public:
     void abilita_pulsanti();
     void nasondi_Click();
     void Timer1_Timer();
+    // Starts or stops the blink timer.
+    void timer(bool attivo);
+    void beep() { beeper_.beep(); }
     void elimina_L_Click();
     void Label7_Click();
     void OM_UN_ok_Click();
@@ -147,6 +163,15 @@ public:
     void click_lista(std::string_view lista, int indice);
     // The click handler of a list, registered by the engine that owns it (the station driver, the searches).
     void gestore_lista(std::string_view lista, std::function<void()> gestore);
+    // A button's click handler, registered by the engine that owns the button (the searches, the later
+    // checks); `click_pulsante` runs it, and is what the window calls for a button it does not forward to
+    // an engine of its own. False when no engine registered the button.
+    void gestore_pulsante(std::string_view pulsante, std::function<void()> gestore);
+    bool click_pulsante(std::string_view pulsante);
+    // A text box's key handler: given the key's character code and the box's text before the key, it
+    // returns the character the box takes. `tasto` runs it; without a handler the key is taken as it is.
+    void gestore_tasto(std::string_view casella, std::function<int(int, std::string_view)> gestore);
+    int tasto(std::string_view casella, int codice, std::string_view testo);
     // Asks the window to give `lista` a horizontal scroll extent exactly when its widest item does not fit
     // (`estensione_orizzontale`, list_extent.h); the engines that fill a list call it after the fill.
     void imposta_barra_orizzontale(std::string_view lista) { host_.imposta_barra_orizzontale(lista); }
@@ -225,6 +250,8 @@ private:
     ConsoleState s_;
     ReferenceArchives archivi_;
     std::map<std::string, std::function<void()>, std::less<>> gestori_;
+    std::map<std::string, std::function<void()>, std::less<>> pulsanti_;
+    std::map<std::string, std::function<int(int, std::string_view)>, std::less<>> tasti_;
 };
 
 } // namespace volpe

@@ -1,23 +1,78 @@
 #include "check/console/store_snapshot.h"
 
+#include "common/errors.h"
 #include "common/line_file.h"
 #include "common/text.h"
 #include "contest/contest_paths.h"
+#include "contest/foreign_files.h"
+#include "contest/qso_record.h"
 #include "contest/store_formats.h"
 
 #include <sys/stat.h>
 
 namespace volpe {
 
+namespace {
+
+// The key of an owner's lines in one locator.
+void chiave_titolare_locatore(std::string& chiave, std::string_view owner, std::string_view locatore) {
+    chiave.assign(owner);
+    chiave += '\n';
+    chiave += locatore;
+}
+
+// The key of a QSO of the contest library.
+void chiave_qso(std::string& chiave, std::string_view owner12, std::string_view categoria,
+                std::string_view call) {
+    chiave.assign(owner12);
+    chiave += '\n';
+    chiave += categoria;
+    chiave += '\n';
+    chiave += call;
+}
+
+} // namespace
+
 bool riga_libreria_usabile(std::string_view riga) {
     return riga.size() >= 30 && riga.find("ERROR") == std::string_view::npos &&
            riga.find("DELETED") == std::string_view::npos;
 }
 
-StoreSnapshot::StoreSnapshot(const ContestPaths& paths) {
+StoreSnapshot::StoreSnapshot(const ContestPaths& paths) : paths_(&paths) {
     lib_1a_.percorso = store_paths(paths, "1A").lib_banda;
     lib_2a_.percorso = store_paths(paths, "2A").lib_banda;
     partecipanti_file_.percorso = store_paths(paths, "1A").partecipanti_ita;
+    lib_ita_est_.percorso = store_paths(paths, "1A").libreria_ita_est;
+    contest_.percorso = store_paths(paths, "1A").somma_qso_tutti;
+    pool_1a_.percorso = store_paths(paths, "1A").somma_qso;
+    pool_2a_.percorso = store_paths(paths, "2A").somma_qso;
+    doppi_.percorso = store_paths(paths, "1A").qso_doppi;
+}
+
+RigaPool leggi_riga_pool(std::string_view riga) {
+    RigaPool p;
+    p.riga = riga;
+    if (riga.size() < 12)
+        return p;
+    const std::string_view record = riga.size() > 18 ? riga.substr(0, riga.size() - 18) : std::string_view{};
+    const auto campi = campi_record_vista(record);
+    if (!campi)
+        return p;
+    p.qso = true;
+    p.owner = std::string(rtrim_view(riga.substr(riga.size() - 12)));
+    p.call = std::string(rtrim_view(campo_call_qso(campi->campo[2])));
+    p.campo_ora = std::string(campi->campo[1]);
+    for (std::size_t k = 0; k < 4 && k < p.campo_ora.size(); ++k)
+        if (p.campo_ora[k] < '0' || p.campo_ora[k] > '9') {
+            p.ora_non_numerica = static_cast<int>(k) + 1;
+            break;
+        }
+    p.ora = rtrim(cut(p.campo_ora, 8));
+    p.km = val(campi->campo[10]);
+    const std::string numero = num_plain(val(campi->campo[7]));
+    p.ricevuto = right("0000" + numero, 3);
+    p.doppio = riga.size() >= 20 && riga.substr(riga.size() - 20, 2) == ";D";
+    return p;
 }
 
 StoreSnapshot::Impronta StoreSnapshot::impronta_di(const std::filesystem::path& file) {
@@ -57,12 +112,184 @@ void StoreSnapshot::aggiorna() {
     const bool lib_2a = rileggi(lib_2a_);
     if (lib_1a || lib_2a)
         indicizza();
+    const bool pool_1a = rileggi(pool_1a_);
+    const bool pool_2a = rileggi(pool_2a_);
+    if (pool_1a || pool_2a)
+        indicizza_pool();
+    if (rileggi(doppi_))
+        indicizza_doppi();
+    aggiorna_partecipanti();
+}
+
+void StoreSnapshot::aggiorna_partecipanti() {
     if (rileggi(partecipanti_file_)) {
         partecipanti_.assign(partecipanti_file_.righe.begin(), partecipanti_file_.righe.end());
         per_partecipante_.clear();
-        for (std::size_t k = 0; k < partecipanti_.size(); ++k)
-            per_partecipante_[trim(mid(partecipanti_[k], 1, 12))].push_back(k);
+        pezzi_partecipanti_.clear();
+        for (std::size_t k = 0; k < partecipanti_.size(); ++k) {
+            const std::string& p = partecipanti_[k];
+            per_partecipante_[trim(mid(p, 1, 12))].push_back(k);
+            // The pieces a 12-character text can be found as: every 12 characters of the line.
+            const std::string categoria = mid(p, 20, 2);
+            for (std::size_t j = 0; j + 12 <= p.size(); ++j)
+                pezzi_partecipanti_.insert(p.substr(j, 12) + categoria);
+        }
     }
+}
+
+bool StoreSnapshot::partecipante_contiene(std::string_view testo, std::string_view categoria) const {
+    if (testo.size() == 12 && categoria.size() == 2) {
+        std::string chiave(testo);
+        chiave += categoria;
+        return pezzi_partecipanti_.find(std::string_view(chiave)) != pezzi_partecipanti_.end();
+    }
+    for (const std::string& p : partecipanti_)
+        if (mid(p, 20, 2) == categoria && p.find(testo) != std::string::npos)
+            return true;
+    return false;
+}
+
+void StoreSnapshot::aggiorna_libreria_ita_est() {
+    File& f = lib_ita_est_;
+    const Impronta ora = impronta_di(f.percorso);
+    if (f.letto && ora == f.impronta && stato_ita_est_ != StatoLibreria::Illeggibile)
+        return;
+    f.righe.clear();
+    f.byte.clear();
+    qso_ita_est_.clear();
+    errore_ita_est_.reset();
+    f.letto = false;
+    ++letture_;
+    if (!ora.esiste) {
+        stato_ita_est_ = StatoLibreria::Mancante;
+        f.impronta = ora;
+        f.letto = true;
+        return;
+    }
+    try {
+        auto byte = try_read_bytes(f.percorso);
+        if (!byte)
+            throw VolpeError(errnum::kPathFileAccess, "not a regular file", f.percorso.string(),
+                             CausaErrore::NonFileNormale);
+        f.byte = std::move(*byte);
+    } catch (const VolpeError& e) {
+        stato_ita_est_ = StatoLibreria::Illeggibile;
+        errore_ita_est_ = e;
+        f.byte.clear();
+        return;
+    }
+    f.righe = split_line_views(f.byte);
+    std::string chiave;
+    for (const std::string_view v : f.righe) {
+        const auto riga = leggi_libreria_totale(v);
+        if (!riga || riga->categoria.size() != 2)
+            continue;
+        chiave_qso(chiave, v.substr(0, 12), riga->categoria, trim_view(riga->call_lavorato));
+        if (qso_ita_est_.find(std::string_view(chiave)) == qso_ita_est_.end())
+            qso_ita_est_.insert(chiave);
+    }
+    f.impronta = ora;
+    f.letto = true;
+    stato_ita_est_ = StatoLibreria::Letta;
+}
+
+bool StoreSnapshot::qso_in_libreria_ita_est(std::string_view owner12, std::string_view categoria,
+                                            std::string_view call) const {
+    std::string chiave;
+    chiave_qso(chiave, owner12, categoria, call);
+    return qso_ita_est_.find(std::string_view(chiave)) != qso_ita_est_.end();
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// The files of the searches.
+
+std::string_view PoolIndicizzato::titolare_di(std::string_view riga) const {
+    if (titolare_ == Titolare::PrimiDodici)
+        return trim_view(riga.substr(0, 12));
+    return rtrim_view(riga.size() > 12 ? riga.substr(riga.size() - 12) : riga);
+}
+
+void PoolIndicizzato::indicizza(bool esiste, std::string byte) {
+    esiste_ = esiste;
+    per_titolare_.clear();
+    byte_ = std::move(byte);
+    righe_ = split_line_views(byte_);
+    // A station's lines stand together in a pool: the owner's entry is looked up again only when the
+    // owner changes from the line before.
+    std::string_view ultimo;
+    std::vector<std::size_t>* del_titolare = nullptr;
+    for (std::size_t k = 0; k < righe_.size(); ++k) {
+        const std::string_view t = titolare_di(righe_[k]);
+        if (del_titolare == nullptr || t != ultimo) {
+            del_titolare = &per_titolare_[t];
+            ultimo = t;
+        }
+        del_titolare->push_back(k);
+    }
+}
+
+const std::vector<std::size_t>& PoolIndicizzato::del_titolare(std::string_view owner) const {
+    static const std::vector<std::size_t> nessuna;
+    auto it = per_titolare_.find(owner);
+    return it == per_titolare_.end() ? nessuna : it->second;
+}
+
+void StoreSnapshot::rileggi(FilePool& f) {
+    const Impronta ora = impronta_di(f.percorso);
+    if (f.letto && ora == f.impronta)
+        return;
+    std::string byte;
+    if (ora.esiste) {
+        auto letti = try_read_bytes(f.percorso);
+        if (!letti)
+            throw VolpeError(errnum::kPathFileAccess, "cannot read " + f.percorso.string(),
+                             f.percorso.string(), CausaErrore::FileNonLeggibile);
+        byte = std::move(*letti);
+    }
+    f.pool.indicizza(ora.esiste, std::move(byte));
+    f.impronta = ora;
+    f.letto = true;
+    ++letture_;
+}
+
+void StoreSnapshot::aggiorna_ricerche(std::string_view categoria) {
+    categoria_ricerche_ = std::string(categoria);
+    FilePool& cat = pool_categoria_[categoria_ricerche_];
+    cat.percorso = store_paths(*paths_, categoria).somma_qso;
+    rileggi(cat);
+    pool_categoria_attuale_ = &cat;
+    rileggi(contest_);
+    const std::string nome_banda = nome_file_estero_banda(categoria);
+    FilePool& banda = file_banda_[nome_banda];
+    banda.percorso = file_di_riferimento(paths_->field_day(), nome_banda);
+    rileggi(banda);
+    file_banda_attuale_ = &banda;
+    est_tutti_.percorso = file_di_riferimento(paths_->field_day(), names::kEstTuttiLog);
+    rileggi(est_tutti_);
+    est_partecipanti_file_.percorso = file_di_riferimento(paths_->field_day(), names::kEstPartecipanti);
+    if (rileggi(est_partecipanti_file_)) {
+        est_partecipanti_.esiste = est_partecipanti_file_.impronta.esiste;
+        est_partecipanti_.locatore.clear();
+        // The last line of a call gives its locator.
+        for (std::string_view r : est_partecipanti_file_.righe)
+            est_partecipanti_.locatore.insert_or_assign(trim(mid(r, 1, 12)), mid(r, 13, 6));
+    }
+    aggiorna_partecipanti();
+}
+
+const PoolIndicizzato& StoreSnapshot::pool_categoria() const {
+    static const PoolIndicizzato vuoto;
+    return pool_categoria_attuale_ ? pool_categoria_attuale_->pool : vuoto;
+}
+
+const PoolIndicizzato& StoreSnapshot::file_banda() const {
+    static const PoolIndicizzato vuoto;
+    return file_banda_attuale_ ? file_banda_attuale_->pool : vuoto;
+}
+
+const std::string* StoreSnapshot::locatore_estero(std::string_view call) const {
+    auto it = est_partecipanti_.locatore.find(call);
+    return it == est_partecipanti_.locatore.end() ? nullptr : &it->second;
 }
 
 void StoreSnapshot::indicizza() {
@@ -70,6 +297,8 @@ void StoreSnapshot::indicizza() {
     righe_.reserve(lib_1a_.righe.size() + lib_2a_.righe.size());
     per_titolare_.clear();
     per_call_.clear();
+    per_titolare_locatore_.clear();
+    std::string chiave;
     const auto conta = [](std::vector<std::pair<std::string, std::size_t>>& v, const std::string& loc) {
         for (auto& [l, n] : v)
             if (l == loc) {
@@ -96,6 +325,11 @@ void StoreSnapshot::indicizza() {
                 del_titolare = &voce.second;
             }
             del_titolare->push_back(k);
+            chiave_titolare_locatore(chiave, l.owner, l.locatore);
+            auto nel_locatore = per_titolare_locatore_.find(std::string_view(chiave));
+            if (nel_locatore == per_titolare_locatore_.end())
+                nel_locatore = per_titolare_locatore_.emplace(chiave, std::vector<std::size_t>{}).first;
+            nel_locatore->second.push_back(k);
             PerCall& pc = per_call_[l.call];
             pc.righe.push_back(k);
             LocatoriDiUnCall& c = pc.locatori;
@@ -107,10 +341,82 @@ void StoreSnapshot::indicizza() {
         }
 }
 
+void StoreSnapshot::indicizza_pool() {
+    pool_.clear();
+    pool_.reserve(pool_1a_.righe.size() + pool_2a_.righe.size());
+    pool_per_titolare_.clear();
+    pool_per_coppia_.clear();
+    prima_ora_errata_ = static_cast<std::size_t>(-1);
+    std::string chiave;
+    for (const File* f : {&pool_1a_, &pool_2a_})
+        for (const std::string_view v : f->righe) {
+            RigaPool p = leggi_riga_pool(v);
+            p.categoria = f == &pool_1a_ ? "1A" : "2A";
+            const std::size_t k = pool_.size();
+            if (p.qso) {
+                pool_per_titolare_[p.owner].push_back(k);
+                pool_per_coppia_[chiave_coppia(p.owner, p.call)].push_back(k);
+                if (p.ora_non_numerica != 0 && prima_ora_errata_ == static_cast<std::size_t>(-1))
+                    prima_ora_errata_ = k;
+            }
+            pool_.push_back(std::move(p));
+        }
+}
+
+std::string StoreSnapshot::chiave_coppia(std::string_view a, std::string_view b) {
+    std::string k;
+    k.reserve(a.size() + b.size() + 1);
+    k.append(a);
+    k.push_back('\n');
+    k.append(b);
+    return k;
+}
+
+void StoreSnapshot::indicizza_doppi() {
+    coppie_doppie_.clear();
+    for (const std::string_view v : doppi_.righe) {
+        if (v.size() <= 12)
+            continue;
+        const std::string owner(trim_view(v.substr(0, 12)));
+        const auto campi = campi_record_vista(v.substr(12));
+        if (!campi)
+            continue;
+        const std::string call(trim_view(campi->campo[2]));
+        coppie_doppie_.try_emplace(chiave_coppia(owner, call), 1);
+        coppie_doppie_.try_emplace(chiave_coppia(call, owner), 1);
+    }
+}
+
+bool StoreSnapshot::coppia_doppia(std::string_view call_a, std::string_view call_b) const {
+    return coppie_doppie_.find(chiave_coppia(call_a, call_b)) != coppie_doppie_.end();
+}
+
+const std::vector<std::size_t>& StoreSnapshot::pool_del_titolare(std::string_view owner) const {
+    static const std::vector<std::size_t> nessuna;
+    auto it = pool_per_titolare_.find(owner);
+    return it == pool_per_titolare_.end() ? nessuna : it->second;
+}
+
+const std::vector<std::size_t>& StoreSnapshot::pool_coppia(std::string_view owner,
+                                                           std::string_view call) const {
+    static const std::vector<std::size_t> nessuna;
+    auto it = pool_per_coppia_.find(chiave_coppia(owner, call));
+    return it == pool_per_coppia_.end() ? nessuna : it->second;
+}
+
 const std::vector<std::size_t>& StoreSnapshot::del_titolare(std::string_view owner) const {
     static const std::vector<std::size_t> nessuna;
     auto it = per_titolare_.find(owner);
     return it == per_titolare_.end() ? nessuna : it->second;
+}
+
+const std::vector<std::size_t>& StoreSnapshot::del_titolare_nel_locatore(std::string_view owner,
+                                                                         std::string_view locatore) const {
+    static const std::vector<std::size_t> nessuna;
+    std::string chiave;
+    chiave_titolare_locatore(chiave, owner, locatore);
+    auto it = per_titolare_locatore_.find(std::string_view(chiave));
+    return it == per_titolare_locatore_.end() ? nessuna : it->second;
 }
 
 const std::vector<std::size_t>& StoreSnapshot::con_call(std::string_view call12) const {
@@ -123,6 +429,11 @@ const std::vector<std::size_t>& StoreSnapshot::partecipante(std::string_view cal
     static const std::vector<std::size_t> nessuna;
     auto it = per_partecipante_.find(call);
     return it == per_partecipante_.end() ? nessuna : it->second;
+}
+
+std::string StoreSnapshot::provincia(std::string_view call) const {
+    const auto& righe = partecipante(call);
+    return righe.empty() ? std::string() : right(partecipanti_[righe.back()], 2);
 }
 
 } // namespace volpe

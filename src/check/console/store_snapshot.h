@@ -1,18 +1,31 @@
 #pragma once
 // The stores a station check reads, held in memory for the whole run: the two category libraries (the 1A
-// library's lines followed by the 2A library's, whatever the category in hand) and the station list.
+// library's lines followed by the 2A library's, whatever the category in hand), the station list, the two
+// category QSO pools (1A then 2A) and the contest's declared-duplicate file `Ita_qsodoppi.qso`.
 //
 // Each file is re-read only when it changed since it was last read (its size, modification time or file
 // identity differ), so checking station after station costs one look at each file's status. The usable
 // library lines (at least 30 characters, neither "ERROR" nor "DELETED") are indexed in file order by owner
-// (columns 1-12, trailing blanks removed) and by worked call (columns 13-24, all 12 characters).
+// (columns 1-12, trailing blanks removed) and by worked call (columns 13-24, all 12 characters). The pool
+// lines are split once and indexed in file order by owner and by owner and worked call together; the
+// duplicate lines by the pair of calls each names (its owner and its worked call).
+//
+// The searches read the QSO pools and the foreign files through the same snapshot (`aggiorna_ricerche`): the
+// category pools, the contest pool, the foreign band file of the category, "est-tutti_log.qso" and
+// "Est-partecipanti.qso", each held as read with its lines indexed by owner in file order, so a search takes
+// one station's lines without reading a file again.
+
+#include "common/errors.h"
 
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace volpe {
@@ -42,6 +55,56 @@ struct RigaLibreria {
 // A usable library line: at least 30 characters, holding neither "ERROR" nor "DELETED".
 bool riga_libreria_usabile(std::string_view riga);
 
+// One file of QSO lines held as read, its lines indexed by owner in file order.
+class PoolIndicizzato {
+public:
+    // How a line names its owner.
+    enum class Titolare {
+        UltimiDodici, // the last 12 characters, trailing blanks removed (the pools and the band file)
+        PrimiDodici,  // the first 12 characters, leading and trailing blanks removed (est-tutti_log.qso)
+    };
+    explicit PoolIndicizzato(Titolare titolare = Titolare::UltimiDodici) : titolare_(titolare) {}
+
+    // The file existed when last read.
+    bool esiste() const { return esiste_; }
+    // Every line, in file order (views into the bytes held).
+    const std::vector<std::string_view>& righe() const { return righe_; }
+    // The positions in `righe()` of the lines of `owner`, in file order (empty when none).
+    const std::vector<std::size_t>& del_titolare(std::string_view owner) const;
+    // The owner of a line by this file's rule.
+    std::string_view titolare_di(std::string_view riga) const;
+
+private:
+    friend class StoreSnapshot;
+    void indicizza(bool esiste, std::string byte);
+
+    Titolare titolare_;
+    bool esiste_ = false;
+    std::string byte_;
+    std::vector<std::string_view> righe_;
+    std::unordered_map<std::string_view, std::vector<std::size_t>> per_titolare_;
+};
+
+// A line of a category QSO pool (`tracciato_somma_qso`), split once. A line shorter than 12 characters, or
+// one that cannot be split into its fields, holds no QSO (`qso` false, every field empty).
+struct RigaPool {
+    std::string_view riga;      // the line as read (held by the snapshot until the file is read again)
+    std::string_view categoria; // the pool it comes from, "1A" or "2A"
+    bool qso = false;
+    std::string owner;    // the last 12 characters, trailing blanks removed
+    std::string call;     // worked call, trailing blanks removed
+    std::string ora;      // time field cut to 8, trailing blanks removed
+    double km = 0;        // the points field's value: the QSO's distance
+    std::string ricevuto; // received serial as three digits (7 gives 007, 1234 gives 234, empty gives 000)
+    bool doppio = false;  // ";D" just before the 18-character owner suffix
+    // 1-based position (1-4) of the first character of the time field that is not a digit; 0 when none.
+    int ora_non_numerica = 0;
+    std::string campo_ora; // the time field as the line holds it (for the message that names it)
+};
+
+// Splits one pool line.
+RigaPool leggi_riga_pool(std::string_view riga);
+
 class StoreSnapshot {
 public:
     explicit StoreSnapshot(const ContestPaths& paths);
@@ -60,8 +123,64 @@ public:
     const std::vector<std::string>& partecipanti() const { return partecipanti_; }
     // The positions in `partecipanti()` of the lines whose call (columns 1-12, trimmed) is `call`.
     const std::vector<std::size_t>& partecipante(std::string_view call) const;
+    // The province of `call` in the station list: the last two characters of the last line that names it
+    // (a call filed twice counts with its later line); empty when no line does.
+    std::string provincia(std::string_view call) const;
+    // The station list holds a line with `categoria` in columns 20-21 that contains `testo` anywhere.
+    bool partecipante_contiene(std::string_view testo, std::string_view categoria) const;
+
+    // The positions in `righe()` of the lines of one owner (trailing blanks removed) whose worked locator
+    // (columns 25-30) is `locatore`, in file order (empty when none).
+    const std::vector<std::size_t>& del_titolare_nel_locatore(std::string_view owner,
+                                                              std::string_view locatore) const;
+
+    // The contest library `libreria_ita_est.tot` (both categories), brought up to date: read again only when
+    // it changed. A failed read is kept as the library's state, not thrown, and the next call tries again.
+    enum class StatoLibreria { Letta, Mancante, Illeggibile };
+    void aggiorna_libreria_ita_est();
+    StatoLibreria stato_libreria_ita_est() const { return stato_ita_est_; }
+    // Why the last read failed (number, file and cause), set while the state is Illeggibile.
+    const std::optional<VolpeError>& errore_libreria_ita_est() const { return errore_ita_est_; }
+    // The contest library holds a line whose owner (columns 1-12) is `owner12` (12 characters), whose
+    // category (32-33) is `categoria` and whose worked call (13-24, blanks removed at both ends) is `call`.
+    bool qso_in_libreria_ita_est(std::string_view owner12, std::string_view categoria,
+                                 std::string_view call) const;
+
     // How many times a file was read since the snapshot was made (what a test watches).
     int letture() const { return letture_; }
+
+    // Brings the files the searches read up to date for category `categoria`: its pool, the contest pool,
+    // its foreign band file ("est-" & band text & "-.qso", matched without regard to case), the foreign
+    // files "est-tutti_log.qso" and "Est-partecipanti.qso", and the station list. A file is read again only
+    // when it changed; a missing one counts as empty (`esiste()` false). Throws VolpeError 75 for a file
+    // that exists but cannot be read.
+    void aggiorna_ricerche(std::string_view categoria);
+    // The files of the last `aggiorna_ricerche` (empty before it).
+    const PoolIndicizzato& pool_categoria() const;
+    const PoolIndicizzato& pool_contest() const { return contest_.pool; }
+    const PoolIndicizzato& file_banda() const;
+    const PoolIndicizzato& est_tutti_log() const { return est_tutti_.pool; }
+    // "Est-partecipanti.qso" was found, and the locator (characters 13-18) of the last line of `call`
+    // (characters 1-12 without blanks around), nullptr when no line has it.
+    bool est_partecipanti_presente() const { return est_partecipanti_.esiste; }
+    const std::string* locatore_estero(std::string_view call) const;
+    // The station list was found.
+    bool partecipanti_presente() const { return partecipanti_file_.impronta.esiste; }
+    // The category whose pool and band file the last `aggiorna_ricerche` took.
+    const std::string& categoria_ricerche() const { return categoria_ricerche_; }
+    // The lines of both category pools, 1A first, in file order (every line, QSO or not).
+    const std::vector<RigaPool>& pool() const { return pool_; }
+    // The positions in `pool()` of the QSOs of one owner, in file order.
+    const std::vector<std::size_t>& pool_del_titolare(std::string_view owner) const;
+    // The positions in `pool()` of the QSOs that `owner` logged with `call`, in file order.
+    const std::vector<std::size_t>& pool_coppia(std::string_view owner, std::string_view call) const;
+    // The position in `pool()` of the first QSO whose time field holds a non-digit among its first four
+    // characters; npos when none.
+    std::size_t prima_ora_non_numerica() const { return prima_ora_errata_; }
+    // The lines of `Ita_qsodoppi.qso` (none when it does not exist).
+    const std::vector<std::string_view>& qso_doppi() const { return doppi_.righe; }
+    // True when a line of `Ita_qsodoppi.qso` names both calls, as its owner and its worked call.
+    bool coppia_doppia(std::string_view call_a, std::string_view call_b) const;
 
 private:
     struct Impronta {
@@ -87,6 +206,18 @@ private:
     static Impronta impronta_di(const std::filesystem::path& file);
     bool rileggi(File& f);
     void indicizza();
+    void aggiorna_partecipanti();
+    // A pool file and the status it was read at.
+    struct FilePool {
+        std::filesystem::path percorso;
+        Impronta impronta;
+        bool letto = false;
+        PoolIndicizzato pool;
+    };
+    void rileggi(FilePool& f);
+    void indicizza_pool();
+    void indicizza_doppi();
+    static std::string chiave_coppia(std::string_view a, std::string_view b);
 
     File lib_1a_;
     File lib_2a_;
@@ -100,7 +231,38 @@ private:
     };
     PerTesto<PerCall> per_call_;
     PerTesto<std::vector<std::size_t>> per_partecipante_;
+    // Every 12-character piece of a station-list line, followed by the line's category.
+    std::unordered_set<std::string, HashTesto, std::equal_to<>> pezzi_partecipanti_;
+    // Owner (trimmed) and locator, joined by a line feed.
+    PerTesto<std::vector<std::size_t>> per_titolare_locatore_;
+    File lib_ita_est_;
+    StatoLibreria stato_ita_est_ = StatoLibreria::Mancante;
+    std::optional<VolpeError> errore_ita_est_;
+    // Owner (12), category and worked call (trimmed), joined by line feeds.
+    std::unordered_set<std::string, HashTesto, std::equal_to<>> qso_ita_est_;
+    File pool_1a_;
+    File pool_2a_;
+    File doppi_;
+    std::vector<RigaPool> pool_;
+    PerTesto<std::vector<std::size_t>> pool_per_titolare_;
+    PerTesto<std::vector<std::size_t>> pool_per_coppia_;
+    std::size_t prima_ora_errata_ = static_cast<std::size_t>(-1);
+    std::unordered_map<std::string, char, HashTesto, std::equal_to<>> coppie_doppie_;
     int letture_ = 0;
+
+    const ContestPaths* paths_;
+    std::string categoria_ricerche_;
+    std::map<std::string, FilePool, std::less<>> pool_categoria_; // by category code
+    std::map<std::string, FilePool, std::less<>> file_banda_;     // by file name
+    const FilePool* pool_categoria_attuale_ = nullptr;
+    const FilePool* file_banda_attuale_ = nullptr;
+    FilePool contest_;
+    FilePool est_tutti_{{}, {}, false, PoolIndicizzato(PoolIndicizzato::Titolare::PrimiDodici)};
+    File est_partecipanti_file_;
+    struct {
+        bool esiste = false;
+        PerTesto<std::string> locatore;
+    } est_partecipanti_;
 };
 
 } // namespace volpe
