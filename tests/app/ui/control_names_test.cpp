@@ -8,6 +8,7 @@
 #include "check/console/console_controls.h"
 #include "classification/absent_controls.h"
 #include "common/ui/qt_screen.h"
+#include "map/map_controls.h"
 #include "prepare/restore_1km_controls.h"
 #include "prepare/rin_file_controls.h"
 #include "stats/stats_controls.h"
@@ -44,6 +45,15 @@ template <class Nomi> Riga riga(F finestra, std::string_view nome, const Nomi& c
     return r;
 }
 
+// A window whose names are in two namespaces (the statistics window and its map panel).
+template <class Nomi, class Altri>
+Riga riga(F finestra, std::string_view nome, const Nomi& controlli, const Altri& altri) {
+    Riga r = riga(finestra, nome, controlli);
+    for (std::string_view c : altri)
+        r.controlli.emplace_back(c);
+    return r;
+}
+
 const std::vector<Riga>& righe() {
     static const std::vector<Riga> kRighe = {
         riga(F::Check, ctl::check::kFinestra, ctl::check::kTutti),
@@ -51,7 +61,7 @@ const std::vector<Riga>& righe() {
         riga(F::MostraLog, ctl::mostra_log::kFinestra, ctl::mostra_log::kTutti),
         riga(F::Moltiplicatori, ctl::moltiplicatori::kFinestra, ctl::moltiplicatori::kTutti),
         riga(F::Assenti, ctl::assenti::kFinestra, ctl::assenti::kTutti),
-        riga(F::Statistica, ctl::statistica::kFinestra, ctl::statistica::kTutti),
+        riga(F::Statistica, ctl::statistica::kFinestra, ctl::statistica::kTutti, ctl::mappe::kTutti),
         riga(F::Excel, ctl::excel::kFinestra, ctl::excel::kTutti),
         riga(F::ClaBanda, ctl::cla_banda::kFinestra, ctl::cla_banda::kTutti),
         riga(F::Restore1km, ctl::restore_1km::kFinestra, ctl::restore_1km::kTutti),
