@@ -32,6 +32,7 @@ namespace {
 
 // Grid widths are kept in twips, 15 to a pixel.
 constexpr int kLarghezzaColonna = 600 / 15;
+constexpr int kAltezzaRiga = 22;
 
 QString testo_di(std::string_view s) {
     return testo_qt(s);
@@ -125,7 +126,8 @@ PannelloMappe::PannelloMappe(VolpeApplication& app, QWidget* parent) : QWidget(p
         if (lista_->row(item) == riga_alla_pressione_)
             Lista_partecipanti_Click();
     });
-    comandi->addWidget(lista_, 1);
+    auto* basso = new QHBoxLayout;
+    basso->addWidget(lista_, 1);
 
     auto* frame1 = con_nome(new QGroupBox(this), c::kFrame1);
     auto* colonna = new QVBoxLayout(frame1);
@@ -145,8 +147,16 @@ PannelloMappe::PannelloMappe(VolpeApplication& app, QWidget* parent) : QWidget(p
     }
     grid_field_->setColumnWidth(0, kLarghezzaColonna);
     grid_field_->setColumnWidth(1, kLarghezzaColonna);
+    // The thirteen rows show whole, without a scroll bar.
+    grid_field_->verticalHeader()->setDefaultSectionSize(kAltezzaRiga);
+    grid_field_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grid_field_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grid_field_->setFixedSize(2 * kLarghezzaColonna + 4,
+                              static_cast<int>(mappe::kRigheGriglia) * kAltezzaRiga + 4);
     colonna->addWidget(grid_field_);
-    comandi->addWidget(frame1, 2);
+    colonna->addStretch(1);
+    basso->addWidget(frame1);
+    comandi->addLayout(basso, 1);
 
     riga->addLayout(comandi);
     picture1_->mostra_mappa(report::map_picture(report::MapPicture::Iniziale));
