@@ -3,7 +3,7 @@
 # file of lon/lat rings that volpe_report draws the maps from. Run by hand, once, when the data change:
 #
 #   apt-get install r-base-core r-cran-sp r-cran-rnaturalearthdata
-#   Rscript tools/mappe/converti_natural_earth.R src/report/maps/dati/terre_50m.txt
+#   Rscript tools/mappe/converti_natural_earth.R src/map/report/dati/terre_50m.txt
 #
 # Only the area around the maps is kept (longitude -12..35, latitude 32..63); country rings are clipped to
 # that box, coastlines keep the stretches that touch it. Output, one record a line, degrees with 2 decimals:

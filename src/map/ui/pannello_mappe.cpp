@@ -4,9 +4,9 @@
 #include "app/ui/volpe_window.h"
 #include "map/map_controls.h"
 #include "map/map_layers.h"
+#include "map/report/map_pictures.h"
 #include "map/station_drawing.h"
 #include "map/ui/picture_box.h"
-#include "report/maps/map_pictures.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -6,8 +6,8 @@
 #include "common/text.h"
 #include "contest/store_formats.h"
 #include "map/map_controls.h"
+#include "map/report/map_pictures.h"
 #include "map/ui/picture_box.h"
-#include "report/maps/map_pictures.h"
 #include "stats/stats_controls.h"
 
 #include <QAction>

@@ -1,4 +1,4 @@
-#include "report/maps/map_pictures.h"
+#include "map/report/map_pictures.h"
 
 #include <QFile>
 #include <QFont>
