@@ -276,6 +276,18 @@ private slots:
         QVERIFY(t.ctl<QRadioButton>(m::kOption1)->isChecked());
     }
 
+    void theMenuGraficaKeepsTheDrawingTheMapButtonClearsIt() {
+        Banco t;
+        t.scegli(m::kOption2);
+        t.premi(m::kLinee);
+        t.premi(s::kTesto);
+        t.voce(s::kModalita_grafica);
+        QCOMPARE(t.pixel(QPoint(194, 300)), kRosso);
+        t.premi(s::kTesto);
+        t.premi(s::kMappa);
+        QVERIFY(t.immagine() == report::map_picture(MapPicture::Iniziale));
+    }
+
     void aMissingFileGivesItsMessageAndTheTextButtonGoesBack() {
         Banco t;
         std::filesystem::remove(t.b.stato.paths.in_field_day(store_names::kPartecipantiIta));
