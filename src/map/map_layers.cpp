@@ -82,7 +82,7 @@ public:
         } catch (const std::exception& ex) {
             e_.messaggio = error_number_of(ex) == errnum::kFileNotFound
                                ? std::string(kMsgNessunLog)
-                               : errore_imprevisto(error_number_of(ex), passo_, kCodaMappe);
+                               : errore_imprevisto(ex, passo_, kCodaMappe);
         }
         return std::move(e_);
     }

@@ -1,5 +1,6 @@
 #include "map/station_drawing.h"
 
+#include "common/errors.h"
 #include "common/line_file.h"
 #include "common/text.h"
 #include "contest/store_formats.h"
@@ -13,11 +14,7 @@ void marca(Comandi& c, Punto p, int raggio) {
     c.emplace_back(Cerchio{double(p.x), double(p.y), raggio, colori::kGiallo, colori::kRosso});
 }
 
-} // namespace
-
-EsitoStazione Lista_partecipanti_Click(const ContestPaths& paths, const OpzioniStazione& o,
-                                       StatoMappa& stato) {
-    EsitoStazione e;
+void disegna(const ContestPaths& paths, const OpzioniStazione& o, StatoMappa& stato, EsitoStazione& e) {
     e.comandi.emplace_back(Etichette{false});
     if (!o.no_reset)
         e.comandi.emplace_back(Pulisci{});
@@ -27,7 +24,7 @@ EsitoStazione Lista_partecipanti_Click(const ContestPaths& paths, const OpzioniS
     const auto stazioni = try_read_lines(paths.in_field_day(store_names::kPartecipantiIta));
     if (!stazioni) {
         e.messaggio = std::string(kMsgNessunLog);
-        return e;
+        return;
     }
     std::optional<std::string> locatore;
     for (const std::string& riga : *stazioni)
@@ -35,13 +32,13 @@ EsitoStazione Lista_partecipanti_Click(const ContestPaths& paths, const OpzioniS
             locatore = mid(riga, 13, 6); // the last matching line wins
     const auto stazione = locatore ? posizione_piazzabile(*locatore, o.mappa, stato) : std::nullopt;
     if (!stazione)
-        return e;
+        return;
     marca(e.comandi, *stazione, 2);
 
     const auto libreria = try_read_lines(paths.in_field_day(store_names::kLibreriaTotale));
     if (!libreria) {
         e.messaggio = std::string(kMsgNessunLog);
-        return e;
+        return;
     }
     for (const std::string& riga : *libreria) {
         if (trim(mid(riga, 1, 12)) != call || mid(riga, 32, 2) != categoria)
@@ -59,6 +56,19 @@ EsitoStazione Lista_partecipanti_Click(const ContestPaths& paths, const OpzioniS
         for (auto& c : bordi_campi(2))
             e.comandi.push_back(c);
         e.comandi.emplace_back(Etichette{true});
+    }
+}
+
+} // namespace
+
+EsitoStazione Lista_partecipanti_Click(const ContestPaths& paths, const OpzioniStazione& o,
+                                       StatoMappa& stato) {
+    EsitoStazione e;
+    try {
+        disegna(paths, o, stato, e);
+    } catch (const std::exception& ex) {
+        // A file that exists but cannot be read: what was drawn stays, the message names the file's cause.
+        e.messaggio = errore_imprevisto(ex, 0, kCodaMappe);
     }
     return e;
 }

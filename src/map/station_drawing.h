@@ -6,7 +6,8 @@
 // A worked locator that cannot be placed on the map shown (it fails the locator rule, or its field is
 // outside the map's tables) is skipped, mark and line; a station whose own locator cannot be placed, or that
 // the station list no longer holds, draws nothing. A missing station list or total library gives the message
-// " Nessun log su questa frequenza " and the program goes on with what was drawn so far.
+// " Nessun log su questa frequenza " and the program goes on with what was drawn so far; a file that exists
+// but cannot be read gives the error trap's message (line 0) naming the file and its cause.
 
 #include "contest/contest_paths.h"
 #include "map/map_commands.h"
