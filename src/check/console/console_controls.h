@@ -201,6 +201,22 @@ inline constexpr std::string_view check12 = "check12";
 inline constexpr std::string_view NOT_IN_LOG = "NOT_IN_LOG";
 inline constexpr std::string_view NO_piumeno1 = "NO_piumeno1";
 
+// The log comparison's searches: the captions of the two logs, the rating legend, the exchanged numbers,
+// the typed-call box and its button, the exact search's and the similar-call search's buttons.
+inline constexpr std::string_view Label_info_errati = "Label_info_errati";
+inline constexpr std::string_view ha_ricevuto = "ha_ricevuto";
+inline constexpr std::string_view ha_trasmesso = "ha_trasmesso";
+inline constexpr std::string_view ric_visualiz = "ric_visualiz";
+inline constexpr std::string_view Text2 = "Text2";
+inline constexpr std::string_view Lbl_qso_err = "Lbl_qso_err";
+inline constexpr std::string_view Cerca_con_like = "Cerca_con_like";
+
+// The searches' controls, for the same test.
+inline constexpr std::array<std::string_view, 11> kRicerca{
+    Label16, Label17,           Label_info_errati, ha_ricevuto, ha_trasmesso,   ric_visualiz,
+    Text2,   log_calldacercare, Lbl_qso_err,       vis,         Cerca_con_like,
+};
+
 // Every control above, for the test that checks them against the window.
 inline constexpr std::array<std::string_view, 134> kTutti{
     Frame1,

@@ -1,8 +1,10 @@
 #include "check/console/store_snapshot.h"
 
+#include "common/errors.h"
 #include "common/line_file.h"
 #include "common/text.h"
 #include "contest/contest_paths.h"
+#include "contest/foreign_files.h"
 #include "contest/store_formats.h"
 
 #include <sys/stat.h>
@@ -35,11 +37,12 @@ bool riga_libreria_usabile(std::string_view riga) {
            riga.find("DELETED") == std::string_view::npos;
 }
 
-StoreSnapshot::StoreSnapshot(const ContestPaths& paths) {
+StoreSnapshot::StoreSnapshot(const ContestPaths& paths) : paths_(&paths) {
     lib_1a_.percorso = store_paths(paths, "1A").lib_banda;
     lib_2a_.percorso = store_paths(paths, "2A").lib_banda;
     partecipanti_file_.percorso = store_paths(paths, "1A").partecipanti_ita;
     lib_ita_est_.percorso = store_paths(paths, "1A").libreria_ita_est;
+    contest_.percorso = store_paths(paths, "1A").somma_qso_tutti;
 }
 
 StoreSnapshot::Impronta StoreSnapshot::impronta_di(const std::filesystem::path& file) {
@@ -79,6 +82,10 @@ void StoreSnapshot::aggiorna() {
     const bool lib_2a = rileggi(lib_2a_);
     if (lib_1a || lib_2a)
         indicizza();
+    aggiorna_partecipanti();
+}
+
+void StoreSnapshot::aggiorna_partecipanti() {
     if (rileggi(partecipanti_file_)) {
         partecipanti_.assign(partecipanti_file_.righe.begin(), partecipanti_file_.righe.end());
         per_partecipante_.clear();
@@ -155,6 +162,98 @@ bool StoreSnapshot::qso_in_libreria_ita_est(std::string_view owner12, std::strin
     std::string chiave;
     chiave_qso(chiave, owner12, categoria, call);
     return qso_ita_est_.find(std::string_view(chiave)) != qso_ita_est_.end();
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// The files of the searches.
+
+std::string_view PoolIndicizzato::titolare_di(std::string_view riga) const {
+    if (titolare_ == Titolare::PrimiDodici)
+        return trim_view(riga.substr(0, 12));
+    return rtrim_view(riga.size() > 12 ? riga.substr(riga.size() - 12) : riga);
+}
+
+void PoolIndicizzato::indicizza(bool esiste, std::string byte) {
+    esiste_ = esiste;
+    per_titolare_.clear();
+    byte_ = std::move(byte);
+    righe_ = split_line_views(byte_);
+    // A station's lines stand together in a pool: the owner's entry is looked up again only when the
+    // owner changes from the line before.
+    std::string_view ultimo;
+    std::vector<std::size_t>* del_titolare = nullptr;
+    for (std::size_t k = 0; k < righe_.size(); ++k) {
+        const std::string_view t = titolare_di(righe_[k]);
+        if (del_titolare == nullptr || t != ultimo) {
+            del_titolare = &per_titolare_[t];
+            ultimo = t;
+        }
+        del_titolare->push_back(k);
+    }
+}
+
+const std::vector<std::size_t>& PoolIndicizzato::del_titolare(std::string_view owner) const {
+    static const std::vector<std::size_t> nessuna;
+    auto it = per_titolare_.find(owner);
+    return it == per_titolare_.end() ? nessuna : it->second;
+}
+
+void StoreSnapshot::rileggi(FilePool& f) {
+    const Impronta ora = impronta_di(f.percorso);
+    if (f.letto && ora == f.impronta)
+        return;
+    std::string byte;
+    if (ora.esiste) {
+        auto letti = try_read_bytes(f.percorso);
+        if (!letti)
+            throw VolpeError(errnum::kPathFileAccess, "cannot read " + f.percorso.string(),
+                             f.percorso.string(), CausaErrore::FileNonLeggibile);
+        byte = std::move(*letti);
+    }
+    f.pool.indicizza(ora.esiste, std::move(byte));
+    f.impronta = ora;
+    f.letto = true;
+    ++letture_;
+}
+
+void StoreSnapshot::aggiorna_ricerche(std::string_view categoria) {
+    categoria_ricerche_ = std::string(categoria);
+    FilePool& cat = pool_categoria_[categoria_ricerche_];
+    cat.percorso = store_paths(*paths_, categoria).somma_qso;
+    rileggi(cat);
+    pool_categoria_attuale_ = &cat;
+    rileggi(contest_);
+    const std::string nome_banda = nome_file_estero_banda(categoria);
+    FilePool& banda = file_banda_[nome_banda];
+    banda.percorso = file_di_riferimento(paths_->field_day(), nome_banda);
+    rileggi(banda);
+    file_banda_attuale_ = &banda;
+    est_tutti_.percorso = file_di_riferimento(paths_->field_day(), names::kEstTuttiLog);
+    rileggi(est_tutti_);
+    est_partecipanti_file_.percorso = file_di_riferimento(paths_->field_day(), names::kEstPartecipanti);
+    if (rileggi(est_partecipanti_file_)) {
+        est_partecipanti_.esiste = est_partecipanti_file_.impronta.esiste;
+        est_partecipanti_.locatore.clear();
+        // The last line of a call gives its locator.
+        for (std::string_view r : est_partecipanti_file_.righe)
+            est_partecipanti_.locatore.insert_or_assign(trim(mid(r, 1, 12)), mid(r, 13, 6));
+    }
+    aggiorna_partecipanti();
+}
+
+const PoolIndicizzato& StoreSnapshot::pool_categoria() const {
+    static const PoolIndicizzato vuoto;
+    return pool_categoria_attuale_ ? pool_categoria_attuale_->pool : vuoto;
+}
+
+const PoolIndicizzato& StoreSnapshot::file_banda() const {
+    static const PoolIndicizzato vuoto;
+    return file_banda_attuale_ ? file_banda_attuale_->pool : vuoto;
+}
+
+const std::string* StoreSnapshot::locatore_estero(std::string_view call) const {
+    auto it = est_partecipanti_.locatore.find(call);
+    return it == est_partecipanti_.locatore.end() ? nullptr : &it->second;
 }
 
 void StoreSnapshot::indicizza() {

@@ -6,6 +6,11 @@
 // identity differ), so checking station after station costs one look at each file's status. The usable
 // library lines (at least 30 characters, neither "ERROR" nor "DELETED") are indexed in file order by owner
 // (columns 1-12, trailing blanks removed) and by worked call (columns 13-24, all 12 characters).
+//
+// The searches read the QSO pools and the foreign files through the same snapshot (`aggiorna_ricerche`): the
+// category pools, the contest pool, the foreign band file of the category, "est-tutti_log.qso" and
+// "Est-partecipanti.qso", each held as read with its lines indexed by owner in file order, so a search takes
+// one station's lines without reading a file again.
 
 #include "common/errors.h"
 
@@ -13,6 +18,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <map>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -45,6 +51,36 @@ struct RigaLibreria {
 
 // A usable library line: at least 30 characters, holding neither "ERROR" nor "DELETED".
 bool riga_libreria_usabile(std::string_view riga);
+
+// One file of QSO lines held as read, its lines indexed by owner in file order.
+class PoolIndicizzato {
+public:
+    // How a line names its owner.
+    enum class Titolare {
+        UltimiDodici, // the last 12 characters, trailing blanks removed (the pools and the band file)
+        PrimiDodici,  // the first 12 characters, leading and trailing blanks removed (est-tutti_log.qso)
+    };
+    explicit PoolIndicizzato(Titolare titolare = Titolare::UltimiDodici) : titolare_(titolare) {}
+
+    // The file existed when last read.
+    bool esiste() const { return esiste_; }
+    // Every line, in file order (views into the bytes held).
+    const std::vector<std::string_view>& righe() const { return righe_; }
+    // The positions in `righe()` of the lines of `owner`, in file order (empty when none).
+    const std::vector<std::size_t>& del_titolare(std::string_view owner) const;
+    // The owner of a line by this file's rule.
+    std::string_view titolare_di(std::string_view riga) const;
+
+private:
+    friend class StoreSnapshot;
+    void indicizza(bool esiste, std::string byte);
+
+    Titolare titolare_;
+    bool esiste_ = false;
+    std::string byte_;
+    std::vector<std::string_view> righe_;
+    std::unordered_map<std::string_view, std::vector<std::size_t>> per_titolare_;
+};
 
 class StoreSnapshot {
 public:
@@ -90,6 +126,26 @@ public:
     // How many times a file was read since the snapshot was made (what a test watches).
     int letture() const { return letture_; }
 
+    // Brings the files the searches read up to date for category `categoria`: its pool, the contest pool,
+    // its foreign band file ("est-" & band text & "-.qso", matched without regard to case), the foreign
+    // files "est-tutti_log.qso" and "Est-partecipanti.qso", and the station list. A file is read again only
+    // when it changed; a missing one counts as empty (`esiste()` false). Throws VolpeError 75 for a file
+    // that exists but cannot be read.
+    void aggiorna_ricerche(std::string_view categoria);
+    // The files of the last `aggiorna_ricerche` (empty before it).
+    const PoolIndicizzato& pool_categoria() const;
+    const PoolIndicizzato& pool_contest() const { return contest_.pool; }
+    const PoolIndicizzato& file_banda() const;
+    const PoolIndicizzato& est_tutti_log() const { return est_tutti_.pool; }
+    // "Est-partecipanti.qso" was found, and the locator (characters 13-18) of the last line of `call`
+    // (characters 1-12 without blanks around), nullptr when no line has it.
+    bool est_partecipanti_presente() const { return est_partecipanti_.esiste; }
+    const std::string* locatore_estero(std::string_view call) const;
+    // The station list was found.
+    bool partecipanti_presente() const { return partecipanti_file_.impronta.esiste; }
+    // The category whose pool and band file the last `aggiorna_ricerche` took.
+    const std::string& categoria_ricerche() const { return categoria_ricerche_; }
+
 private:
     struct Impronta {
         bool esiste = false;
@@ -114,6 +170,15 @@ private:
     static Impronta impronta_di(const std::filesystem::path& file);
     bool rileggi(File& f);
     void indicizza();
+    void aggiorna_partecipanti();
+    // A pool file and the status it was read at.
+    struct FilePool {
+        std::filesystem::path percorso;
+        Impronta impronta;
+        bool letto = false;
+        PoolIndicizzato pool;
+    };
+    void rileggi(FilePool& f);
 
     File lib_1a_;
     File lib_2a_;
@@ -137,6 +202,20 @@ private:
     // Owner (12), category and worked call (trimmed), joined by line feeds.
     std::unordered_set<std::string, HashTesto, std::equal_to<>> qso_ita_est_;
     int letture_ = 0;
+
+    const ContestPaths* paths_;
+    std::string categoria_ricerche_;
+    std::map<std::string, FilePool, std::less<>> pool_categoria_; // by category code
+    std::map<std::string, FilePool, std::less<>> file_banda_;     // by file name
+    const FilePool* pool_categoria_attuale_ = nullptr;
+    const FilePool* file_banda_attuale_ = nullptr;
+    FilePool contest_;
+    FilePool est_tutti_{{}, {}, false, PoolIndicizzato(PoolIndicizzato::Titolare::PrimiDodici)};
+    File est_partecipanti_file_;
+    struct {
+        bool esiste = false;
+        PerTesto<std::string> locatore;
+    } est_partecipanti_;
 };
 
 } // namespace volpe
