@@ -177,14 +177,14 @@ inline constexpr std::string_view Lbl_qso_err = "Lbl_qso_err";
 inline constexpr std::string_view vis = "vis";
 inline constexpr std::string_view Cerca_con_like = "Cerca_con_like";
 
-// The searches' controls, for the same test.
+// The searches' controls (also in `kTutti`).
 inline constexpr std::array<std::string_view, 11> kRicerca{
     Label16, Label17,           Label_info_errati, ha_ricevuto, ha_trasmesso,   ric_visualiz,
     Text2,   log_calldacercare, Lbl_qso_err,       vis,         Cerca_con_like,
 };
 
 // Every control above, for the test that checks them against the window.
-inline constexpr std::array<std::string_view, 134> kTutti{
+inline constexpr std::array<std::string_view, 145> kTutti{
     Frame1,
     Attendi_calcolo,
     Frame_chk_rst,
@@ -319,6 +319,17 @@ inline constexpr std::array<std::string_view, 134> kTutti{
     Label25,
     no_errore,
     QSO_ok,
+    Label16,
+    Label17,
+    Label_info_errati,
+    ha_ricevuto,
+    ha_trasmesso,
+    ric_visualiz,
+    Text2,
+    log_calldacercare,
+    Lbl_qso_err,
+    vis,
+    Cerca_con_like,
 };
 } // namespace ctl::check
 

@@ -204,8 +204,9 @@ bool riga_simili_valida(std::string_view riga) {
 constexpr std::string_view kCorretto = " Call Corretto ";
 constexpr std::string_view kSimile =
     " Call simile. Probabile errore del corrispondente e non NOT IN LOG. Controlla con orario ";
-constexpr std::string_view kIniziali = " Questo call ha solo le stesse iniziali e potrebbe sssere una altro OM. "
-                                       "controlla con l' orario del qso";
+constexpr std::string_view kIniziali =
+    " Questo call ha solo le stesse iniziali e potrebbe sssere una altro OM. "
+    "controlla con l' orario del qso";
 
 } // namespace
 
@@ -254,8 +255,8 @@ RisultatoSimili ricerca_simili(const PoolIndicizzato& est_tutti, std::string_vie
     return r;
 }
 
-RigheTitolare righe_del_titolare(const PoolIndicizzato& pool, std::string_view owner, std::string_view prefisso,
-                                 std::size_t coda, std::string_view cerca) {
+RigheTitolare righe_del_titolare(const PoolIndicizzato& pool, std::string_view owner,
+                                 std::string_view prefisso, std::size_t coda, std::string_view cerca) {
     RigheTitolare t;
     for (std::size_t k : pool.del_titolare(owner)) {
         const std::string_view riga = pool.righe()[k];

@@ -36,8 +36,8 @@ struct EsitiRicerca {
 // contest pool when no unrated record of the partner was met.
 struct RisultatoPartner {
     std::vector<std::string> righe;
-    EsitiRicerca esiti;       // as the last line read left them (`prima` when no pool line was read)
-    bool info_errati = false; // a partner record was rated or listed
+    EsitiRicerca esiti;         // as the last line read left them (`prima` when no pool line was read)
+    bool info_errati = false;   // a partner record was rated or listed
     bool pool_mancante = false; // a pool was missing when opened: the search stops, nothing more is done
     bool contest_cercato = false;
 };
@@ -85,7 +85,7 @@ struct RigheTitolare {
     std::vector<std::string> righe;
     int prima_con = -1;
 };
-RigheTitolare righe_del_titolare(const PoolIndicizzato& pool, std::string_view owner, std::string_view prefisso,
-                                 std::size_t coda, std::string_view cerca);
+RigheTitolare righe_del_titolare(const PoolIndicizzato& pool, std::string_view owner,
+                                 std::string_view prefisso, std::size_t coda, std::string_view cerca);
 
 } // namespace volpe

@@ -65,7 +65,8 @@ QsoSearch::QsoSearch(CheckConsole& console, StationDriver& driver, Screen& scree
     };
     for (const auto& [nome, handler] : pulsanti)
         console_.gestore_pulsante(nome, [this, h = handler] { (this->*h)(); });
-    console_.gestore_tasto(Text2, [this](int tasto, std::string_view testo) { return Text2_KeyPress(tasto, testo); });
+    console_.gestore_tasto(
+        Text2, [this](int tasto, std::string_view testo) { return Text2_KeyPress(tasto, testo); });
 }
 
 void QsoSearch::aggiorna() {
@@ -261,7 +262,8 @@ void QsoSearch::cerca_qso3_Click() {
         const StoreSnapshot& snap = driver_.snapshot();
         const auto elenca = [&](const PoolIndicizzato& pool) {
             for (std::string_view riga : pool.righe())
-                if (riga.find(locatore) != std::string_view::npos && riga.find(partner) != std::string_view::npos)
+                if (riga.find(locatore) != std::string_view::npos &&
+                    riga.find(partner) != std::string_view::npos)
                     aggiungi_log_corrispondente(std::string(pool.titolare_di(riga)) + " " +
                                                 std::string(senza_coda(riga, 18)));
         };
@@ -360,7 +362,8 @@ void QsoSearch::cerca_senza_like_Click() {
         linea = 5;
         screen_.caption(Label17, " log di:" + partner + " - " + locatore);
         linea = 8;
-        RisultatoEsatto esatto = ricerca_esatta(snap.pool_contest(), snap.file_banda(), s.call_in_esame, partner);
+        RisultatoEsatto esatto =
+            ricerca_esatta(snap.pool_contest(), snap.file_banda(), s.call_in_esame, partner);
         for (std::string& riga : esatto.righe)
             aggiungi_log_corrispondente(std::move(riga));
         console_.stato().contarighe = esatto.contarighe;
@@ -530,17 +533,17 @@ void QsoSearch::log_calldacercare_Click() {
         }
         linea = 13;
         if (da_scegliere < 0) {
-            for (std::string riga :
-                 {std::string(" "), kSeparatoreEsame,
-                  " il qso con " + unico + " non si trova nel log di '" + cercato + "'", std::string(" "),
-                  " " + cercato + " NON ha collegato " + call})
+            for (std::string riga : {std::string(" "), kSeparatoreEsame,
+                                     " il qso con " + unico + " non si trova nel log di '" + cercato + "'",
+                                     std::string(" "), " " + cercato + " NON ha collegato " + call})
                 aggiungi_log_call_esame(std::move(riga));
             return;
         }
         linea = 14;
         seleziona_corrispondente(da_scegliere);
-        for (std::string riga : {std::string(" "), kSeparatoreEsame,
-                                 " il qso con " + unico + " si trova nel log di '" + cercato + "'", std::string(" ")})
+        for (std::string riga :
+             {std::string(" "), kSeparatoreEsame,
+              " il qso con " + unico + " si trova nel log di '" + cercato + "'", std::string(" ")})
             aggiungi_log_call_esame(std::move(riga));
     } catch (const EndProgram&) {
         throw;

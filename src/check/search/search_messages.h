@@ -23,10 +23,12 @@ inline constexpr std::string_view kPartecipantiMancanti =
     " Attenzione \xE8 mancante un file importantissimo per il programma.\r"
     " E' la lista dei partecipanti italiani. Impossibile continuare.\r"
     " Il file si chiama ' Ita_partecipanti.it ' e deve essere nella directory \r";
-inline constexpr std::string_view kPartecipantiMancantiCoda = " Se \xE8 stato cancellato devi reinserire tutti log.";
+inline constexpr std::string_view kPartecipantiMancantiCoda =
+    " Se \xE8 stato cancellato devi reinserire tutti log.";
 inline constexpr std::string_view kPoolMancante =
     " manca un file fondamentale per il programma.\r il file \xE8 'Ita_somma_qso'. Programma terminato";
-inline constexpr std::string_view kEseguiControllo = " Esegui il controllo del qso in finestra prima del check";
+inline constexpr std::string_view kEseguiControllo =
+    " Esegui il controllo del qso in finestra prima del check";
 inline constexpr std::string_view kProtetto = " Il file \xE8 protetto da scrittura , accesso negato.";
 inline constexpr std::string_view kQsoNonTrovati =
     "                    OPSSSS   c'\xE8 un problema . \r"
@@ -38,7 +40,8 @@ inline constexpr std::string_view kProblemaProgramma = "      questo \xE8 un pro
 inline constexpr std::string_view kLogNonVisualizzabile = "  LOG non VISUALIZZABILE in questa finestra";
 inline constexpr std::string_view kAltraCategoria = "  partecipa in altra categoria";
 inline constexpr std::string_view kNonPervenutoRiga = "                 (oppure non \xE8 pervenuto)";
-inline constexpr std::string_view kVerificaOrario = " verifica se hanno lo stesso orario di qso e progressivi.";
+inline constexpr std::string_view kVerificaOrario =
+    " verifica se hanno lo stesso orario di qso e progressivi.";
 
 inline constexpr std::string_view kCaptionCercaSuLog = "cerca  sul log di ";
 inline constexpr std::string_view kCaptionCercaSuLogDesign = "cerca su log di";

@@ -64,7 +64,8 @@ TEST(PartnerLog, HiddenFrameProvinceListAndSeparatorRow) {
     EXPECT_EQ(f.screen.changes().size(), 1u) << "only the selection itself";
 
     f.ricerca->stato().lista_err_prov_visibile = false;
-    f.dialogs.expect_message(" errore imprevisto numero: 5 nella linea : 5   17 Contatta il fornitore del software");
+    f.dialogs.expect_message(
+        " errore imprevisto numero: 5 nella linea : 5   17 Contatta il fornitore del software");
     f.console->seleziona(c::List_log_call_esame, 1);
     f.dialogs.verify();
 }
@@ -90,8 +91,12 @@ TEST(TypedCall, FoundInTheContestPool) {
     EXPECT_EQ(f.ricerca->log_call_esame()[0], "QZ2ABC   " + senza(mio, 18));
     EXPECT_EQ(f.ricerca->log_call_esame()[3], " il call dichiarato da QZ2ABC si trova nel log di QZ9UNO");
     const std::vector<std::string> atteso = {
-        "QZ9UNO " + senza(tracciato_somma_qso_tutti(r, "2A", "JN45AA", "QZ9UNO"), 18), " ",
-        " " + std::string(73, '-'), " nel log diQZ9UNO c'\xE8 il qso dichiarato da QZ2ABC", " ", " "};
+        "QZ9UNO " + senza(tracciato_somma_qso_tutti(r, "2A", "JN45AA", "QZ9UNO"), 18),
+        " ",
+        " " + std::string(73, '-'),
+        " nel log diQZ9UNO c'\xE8 il qso dichiarato da QZ2ABC",
+        " ",
+        " "};
     EXPECT_EQ(f.corrisp(), atteso);
     EXPECT_EQ(f.screen.visible_of(c::Frame_Log_errori_tempo), true);
     EXPECT_EQ(f.screen.enabled_of(c::cerca_qso2), false);
@@ -238,7 +243,8 @@ TEST(ContestDurationEngine, ListNotEmptyOrNoQso) {
     f.dialogs.expect_message(ScriptedDialogs::kAny);
     f.ricerca->calcola_durata_contest();
     f.dialogs.verify();
-    EXPECT_EQ(read_bytes(f.paths.field_day() / "tempi.txt"), "1A  QZ2ABC       0    Qso   0  ore   0  minuti\r\n");
+    EXPECT_EQ(read_bytes(f.paths.field_day() / "tempi.txt"),
+              "1A  QZ2ABC       0    Qso   0  ore   0  minuti\r\n");
     EXPECT_EQ(f.driver->lista_err_orario()[6], "      primo  qso ore :");
 }
 

@@ -42,7 +42,8 @@ TEST(PartnerSearch, RatingsGiveTheirRowsAndFlags) {
         EXPECT_EQ(f.corrisp()[0], "QZ5XYZ" + k.sep + testo_40(linea) + k.rating + k.ultimo) << k.loggato;
         EXPECT_EQ(testo_40(linea).size(), 40u);
         const StatoRicerche& r = f.ricerca->stato();
-        EXPECT_EQ((EsitiRicerca{r.esito_un_errore, r.esito_due_errori, r.esito_scambio}), k.esiti) << k.loggato;
+        EXPECT_EQ((EsitiRicerca{r.esito_un_errore, r.esito_due_errori, r.esito_scambio}), k.esiti)
+            << k.loggato;
         EXPECT_EQ(f.screen.visible_of(c::Label_info_errati), true);
         EXPECT_EQ(f.screen.caption_of(c::Label17), "log di:QZ5XYZ   non c'\xE8 QZ2ABC");
         f.dialogs.verify();
@@ -122,7 +123,8 @@ TEST(PartnerSearch, RowWithoutThreeSemicolonsGivesTheErrorMessage) {
     SearchFixture f;
     f.qso("QZ5XYZ", record("1400", "QZ9ZZZ"));
     f.esame("QZ2ABC", {"a;b"});
-    f.dialogs.expect_message(" errore imprevisto numero: 5 nella linea : 3  081 Contatta il fornitore del software");
+    f.dialogs.expect_message(
+        " errore imprevisto numero: 5 nella linea : 3  081 Contatta il fornitore del software");
     f.ricerca->cerca_qso2_Click();
     f.dialogs.verify();
 }
@@ -149,7 +151,7 @@ struct CasoFallBack {
 
 TEST(PartnerSearch, FallBackOrderUnderTheViewFlags) {
     const std::vector<CasoFallBack> casi = {
-        {"XX1AA", 0, 0, {'L', 'S', 'L'}}, {"XX1AA", 1, 0, {'S'}}, {"XX1AA", 0, 1, {'L'}},
+        {"XX1AA", 0, 0, {'L', 'S', 'L'}}, {"XX1AA", 1, 0, {'S'}},           {"XX1AA", 0, 1, {'L'}},
         {"XX1AA", 1, 1, {'S'}},           {"IK1AA", 0, 0, {'S', 'S', 'L'}}, {"IK1AA", 1, 0, {'L'}},
         {"IK1AA", 0, 1, {'L'}},           {"IK1AA", 1, 1, {'L'}},
     };

@@ -20,8 +20,8 @@ namespace volpe::test {
 // A REG1TEST QSO record: date, time, worked call, mode, reports and numbers, exchange, locator, points.
 inline std::string record(std::string_view ora, std::string_view call, std::string_view nr_inviato = "001",
                           std::string_view nr_ricevuto = "001", std::string_view locatore = "JN45AA") {
-    return "240706;" + std::string(ora) + ";" + std::string(call) + ";1;59;" + std::string(nr_inviato) + ";59;" +
-           std::string(nr_ricevuto) + ";;" + std::string(locatore) + ";100;;;;";
+    return "240706;" + std::string(ora) + ";" + std::string(call) + ";1;59;" + std::string(nr_inviato) +
+           ";59;" + std::string(nr_ricevuto) + ";;" + std::string(locatore) + ";100;;;;";
 }
 
 struct SearchFixture : ConsoleFixture {
@@ -53,8 +53,10 @@ struct SearchFixture : ConsoleFixture {
     void tutti_log(std::string_view owner, const std::string& rec) {
         append_lines(paths.field_day() / "est-tutti_log.qso", {tracciato_slx(owner, rec)});
     }
-    void partecipante(std::string_view call, std::string_view locatore, std::string_view file = "Ita_partecipanti.ita") {
-        append_lines(paths.field_day() / std::string(file), {fit(call, 12) + fit(locatore, 6) + " 1A  144 MI"});
+    void partecipante(std::string_view call, std::string_view locatore,
+                      std::string_view file = "Ita_partecipanti.ita") {
+        append_lines(paths.field_day() / std::string(file),
+                     {fit(call, 12) + fit(locatore, 6) + " 1A  144 MI"});
     }
 
     // The station under exam and the rows of its log in `List_log_call_esame`, row `scelta` selected.

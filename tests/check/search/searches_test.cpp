@@ -42,8 +42,8 @@ TEST(ExactSearch, BandFileRowsAndLongCalls) {
     };
     const std::vector<Caso> casi = {
         {"QZ2ABC", "QZ2ABC", true},
-        {"QZ2ABCDEFGH", "QZ2ABCDEFGX", false},  // 11: the first ten must all be found...
-        {"QZ2ABCDEFGH", "QZ2ABCDEFGH", false},  // ... and never count 11 in the band file
+        {"QZ2ABCDEFGH", "QZ2ABCDEFGX", false},   // 11: the first ten must all be found...
+        {"QZ2ABCDEFGH", "QZ2ABCDEFGH", false},   // ... and never count 11 in the band file
         {"QZ2ABCDEFGH1", "QZ2ABCDEFGH1", false}, // 12: never listed
     };
     for (const Caso& k : casi) {
@@ -170,7 +170,8 @@ TEST(SimilarSearch, BadLineStopsWithTheErrorMessage) {
     append_lines(f.paths.field_day() / "est-tutti_log.qso", {"short"});
     f.tutti_log("XX1AA", record("1401", "IK2ABD"));
     f.esame("IK2ABC", {record("1401", "XX1AA")});
-    f.dialogs.expect_message(" errore imprevisto numero: 5 nella linea : 5  090 Contatta il fornitore del software");
+    f.dialogs.expect_message(
+        " errore imprevisto numero: 5 nella linea : 5  090 Contatta il fornitore del software");
     f.ricerca->Cerca_con_like_Click();
     EXPECT_EQ(f.corrisp().size(), 3u) << "the rows before the bad line stay";
     EXPECT_TRUE(f.host.estensioni.empty());
@@ -180,8 +181,9 @@ TEST(SimilarSearch, BadLineStopsWithTheErrorMessage) {
 TEST(LocatorSearch, RowsOfThePoolAndTheBandFile) {
     SearchFixture f;
     f.driver->stazione().locatore_call_in_esame = "JN45AA";
-    f.qso("QZ2ABC", record("1400", "QZ5XYZ"));                      // the station's own QSO with the partner
-    f.qso_contest("QZ5XYZ", record("1401", "QZ2ABD", "001", "001")); // the partner's, at the station's locator
+    f.qso("QZ2ABC", record("1400", "QZ5XYZ")); // the station's own QSO with the partner
+    f.qso_contest("QZ5XYZ",
+                  record("1401", "QZ2ABD", "001", "001")); // the partner's, at the station's locator
     f.qso_contest("QZ5XYZ", record("1402", "QZ7OTH", "002", "002", "JN99ZZ"));
     f.qso_estero("XX1AA", record("1403", "QZ5XYZ", "001", "001", "JN45AA"));
     f.ricerca->stato().call_da_cercare = "QZ5XYZ";
@@ -193,7 +195,8 @@ TEST(LocatorSearch, RowsOfThePoolAndTheBandFile) {
     EXPECT_EQ(righe[1].substr(0, 7), "QZ5XYZ ");
     EXPECT_EQ(righe[2].substr(0, 7), "QZ5XYZ ") << "the owner's own locator and call count too";
     EXPECT_EQ(righe[3], " ");
-    const std::string banda = tracciato_somma_qso(record("1403", "QZ5XYZ", "001", "001", "JN45AA"), "JO00AA", "XX1AA");
+    const std::string banda =
+        tracciato_somma_qso(record("1403", "QZ5XYZ", "001", "001", "JN45AA"), "JO00AA", "XX1AA");
     EXPECT_EQ(righe[4], "XX1AA " + banda.substr(0, banda.size() - 18));
     EXPECT_EQ(f.screen.caption_of(c::Label_banda), "Banda 144");
     EXPECT_EQ(f.screen.caption_of(c::Label17), " log di:QZ5XYZ");
@@ -217,7 +220,8 @@ TEST(NumbersSearch, LogUnderExamSelectedQsoAndNumbers) {
         std::string call;
         std::string ricevuto, trasmesso;
     };
-    for (const Caso& k : std::vector<Caso>{{"QZ2ABC", "012", "034"}, {"QZ2", "012", "034"}, {"QZ2ABCDEFGH", "", ""}}) {
+    for (const Caso& k :
+         std::vector<Caso>{{"QZ2ABC", "012", "034"}, {"QZ2", "012", "034"}, {"QZ2ABCDEFGH", "", ""}}) {
         SearchFixture f;
         f.qso(k.call, record("1400", "QZ7OTH", "001", "005"));
         f.qso(k.call, record("1401", "QZ5XYZ", "002", "123"));
