@@ -36,7 +36,8 @@ struct SearchBench : test::WindowBench {
                  {"QZ5XYZ", "1402", "QZ8NEW"},
              }) {
             append_lines(p.somma_qso, {tracciato_somma_qso(rec(ora, call), "JN45AA", owner)});
-            append_lines(p.somma_qso_tutti, {tracciato_somma_qso_tutti(rec(ora, call), "1A", "JN45AA", owner)});
+            append_lines(p.somma_qso_tutti,
+                         {tracciato_somma_qso_tutti(rec(ora, call), "1A", "JN45AA", owner)});
         }
         touch_file(stato.paths.in_field_day("est-144-.qso"));
         console = qobject_cast<Volpe_brughi_01_Check*>(app.frm_check());
