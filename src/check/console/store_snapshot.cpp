@@ -89,6 +89,18 @@ void PoolIndicizzato::indicizza(bool esiste, std::string byte) {
     byte_ = std::move(byte);
     righe_ = split_line_views(byte_);
     call_righe_.clear();
+    primo_difettoso_ = righe_.size();
+    if (titolare_ == Titolare::PrimiDodici)
+        for (std::size_t k = 0; k < righe_.size(); ++k) {
+            const std::string_view r = righe_[k];
+            // The record is read from character 14, at most 60 characters less the last two.
+            const std::string_view record = r.size() < 15 ? std::string_view{} : r.substr(13, 60);
+            const std::string_view letto = record.substr(0, record.size() >= 2 ? record.size() - 2 : 0);
+            if (r.size() < 15 || std::count(letto.begin(), letto.end(), ';') < 3) {
+                primo_difettoso_ = k;
+                break;
+            }
+        }
     if (titolare_ == Titolare::UltimiDodici) {
         call_righe_.resize(righe_.size());
         for (std::size_t k = 0; k < righe_.size(); ++k) {

@@ -80,6 +80,9 @@ public:
         bool valida = false;
     };
     const std::vector<CallDellaRiga>& call_righe() const { return call_righe_; }
+    // est-tutti_log.qso: the position of the first line too short for its layout (fewer than 15
+    // characters, or a record without three ";" in its first 58 characters), `righe().size()` when none.
+    std::size_t primo_difettoso() const { return primo_difettoso_; }
     std::string_view call_di(std::size_t k) const {
         return righe_[k].substr(call_righe_[k].inizio, call_righe_[k].lunghezza);
     }
@@ -93,6 +96,7 @@ private:
     std::string byte_;
     std::vector<std::string_view> righe_;
     std::vector<CallDellaRiga> call_righe_;
+    std::size_t primo_difettoso_ = 0;
     std::unordered_map<std::string_view, std::vector<std::size_t>> per_titolare_;
 };
 

@@ -234,16 +234,6 @@ RisultatoEsatto ricerca_esatta(const PoolIndicizzato& pool_contest, const PoolIn
 
 namespace {
 
-// A line of "est-tutti_log.qso" the similar-call search can split: at least 15 characters, and three ";"
-// in the record's first 58 characters.
-bool riga_simili_valida(std::string_view riga) {
-    if (riga.size() < 15)
-        return false;
-    const std::string record = mid(riga, 14, 60);
-    const std::string_view r = std::string_view(record).substr(0, record.size() >= 2 ? record.size() - 2 : 0);
-    return std::count(r.begin(), r.end(), ';') >= 3;
-}
-
 constexpr std::string_view kCorretto = " Call Corretto ";
 constexpr std::string_view kSimile =
     " Call simile. Probabile errore del corrispondente e non NOT IN LOG. Controlla con orario ";
@@ -260,12 +250,7 @@ RisultatoSimili ricerca_simili(const PoolIndicizzato& est_tutti, std::string_vie
     const std::string l3 = left(call_in_esame, 3) + "*";
     const std::string separatore = " " + std::string(26, '-');
     // The file is read from its start: the partner's lines after a bad line are never reached.
-    std::size_t primo_difettoso = est_tutti.righe().size();
-    for (std::size_t k = 0; k < est_tutti.righe().size(); ++k)
-        if (!riga_simili_valida(est_tutti.righe()[k])) {
-            primo_difettoso = k;
-            break;
-        }
+    const std::size_t primo_difettoso = est_tutti.primo_difettoso();
     for (std::size_t k : est_tutti.del_titolare(partner)) {
         if (k >= primo_difettoso)
             break;

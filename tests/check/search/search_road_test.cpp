@@ -35,8 +35,10 @@ bool nessuna_confusione(const ContestGenerator& g) {
         for (const std::string& altro : loggati) {
             if (altro == s.call)
                 continue;
-            const bool sbagliato_di_s = altro.size() == s.call.size() && valuta_call(s.call, altro).regola == 'b';
-            if (!sbagliato_di_s && (valuta_call(s.call, altro).regola != 0 || un_carattere_diverso(s.call, altro)))
+            const bool sbagliato_di_s =
+                altro.size() == s.call.size() && valuta_call(s.call, altro).regola == 'b';
+            if (!sbagliato_di_s &&
+                (valuta_call(s.call, altro).regola != 0 || un_carattere_diverso(s.call, altro)))
                 return false;
         }
     return true;
@@ -71,7 +73,8 @@ protected:
         // A foreign band file: every filed QSO again, under the owner "F" & call.
         std::vector<std::string> banda;
         for (const std::string& r : read_lines(f_->pool_contest()))
-            banda.push_back(r.substr(0, r.size() - 20) + "JO00AA" + fit("F" + rtrim(r.substr(r.size() - 12)), 12));
+            banda.push_back(r.substr(0, r.size() - 20) + "JO00AA" +
+                            fit("F" + rtrim(r.substr(r.size() - 12)), 12));
         write_lines_atomic(f_->banda(), banda);
     }
     static void TearDownTestSuite() {
@@ -130,7 +133,8 @@ std::vector<std::string> partner_semplice(const LettoreSemplice& cat, const Lett
                 visto = true;
                 continue;
             }
-            righe.push_back(partner + std::string(v.separatore) + testo_record(r) + std::string(v.testo) + v.ultimo);
+            righe.push_back(partner + std::string(v.separatore) + testo_record(r) + std::string(v.testo) +
+                            v.ultimo);
             break;
         }
         if (righe.empty())
