@@ -2,6 +2,8 @@
 // The names of the controls the check console's engine drives, one namespace per window. The windows give
 // their controls exactly these objectNames; a test checks each name against the window.
 
+#include "contest/cla_banda_controls.h"
+
 #include <array>
 #include <string_view>
 
@@ -82,6 +84,12 @@ inline constexpr std::string_view Locatore_in_log_arrivato = "Locatore_in_log_ar
 
 // The locator-check area.
 inline constexpr std::string_view Lista_err_orario = "Lista_err_orario";
+// The report and province steps: the province list, the check box of the reports, the wait label, the two
+// progress bars and the rows' count.
+inline constexpr std::string_view Lista_err_prov = "Lista_err_prov";
+inline constexpr std::string_view Check_RST_NUM = "Check_RST_NUM";
+inline constexpr std::string_view Label_err_di_prov = "Label_err_di_prov";
+inline constexpr std::string_view BarI = "BarI";
 inline constexpr std::string_view Lista_dubbi = "Lista_dubbi";
 inline constexpr std::string_view Lista_locatori = "Lista_locatori";
 inline constexpr std::string_view kmerr = "kmerr";
@@ -139,6 +147,44 @@ inline constexpr std::string_view log_diverso = "log_diverso";
 inline constexpr std::string_view Label7 = "Label7";
 inline constexpr std::string_view OM_UN_ok = "OM_UN_ok";
 
+// The not-in-log stage.
+inline constexpr std::string_view Lista_simili = "Lista_simili";
+inline constexpr std::string_view NO_in_log = "NO_in_log";
+inline constexpr std::string_view vedi_log2 = "vedi_log2";
+inline constexpr std::string_view num_unici = "num_unici";
+inline constexpr std::string_view Label_info_not = "Label_info_not";
+inline constexpr std::string_view Label_extra_info_not = "Label_extra_info_not";
+inline constexpr std::string_view vis = "vis";
+inline constexpr std::string_view Label22 = "Label22";
+// The unique-call frame's controls the not-in-log stage hides or shows.
+inline constexpr std::string_view messaggio_locatore = "messaggio_locatore";
+inline constexpr std::string_view List2_unici = "List2_unici";
+inline constexpr std::string_view cerca_probabile = "cerca_probabile";
+inline constexpr std::string_view Prob_call_corretto = "Prob_call_corretto";
+inline constexpr std::string_view Label1 = "Label1";
+inline constexpr std::string_view Label14 = "Label14";
+inline constexpr std::string_view Label32 = "Label32";
+inline constexpr std::string_view call_scorretto = "call_scorretto";
+inline constexpr std::string_view Label18 = "Label18";
+inline constexpr std::string_view lista_call_unici = "lista_call_unici";
+inline constexpr std::string_view Label13 = "Label13";
+inline constexpr std::string_view Line2 = "Line2";
+inline constexpr std::string_view Line3 = "Line3";
+inline constexpr std::string_view Line4 = "Line4";
+inline constexpr std::string_view Line5 = "Line5";
+inline constexpr std::string_view Line6 = "Line6";
+inline constexpr std::string_view Line7 = "Line7";
+inline constexpr std::string_view Label_unici = "Label_unici";
+inline constexpr std::string_view Errore_locatore = "Errore_locatore";
+inline constexpr std::string_view messaggio_unici = "messaggio_unici";
+inline constexpr std::string_view marca_unico = "marca_unico";
+inline constexpr std::string_view error_call_unici = "error_call_unici";
+inline constexpr std::string_view ok_call_unici = "ok_call_unici";
+inline constexpr std::string_view log_call = "log_call";
+inline constexpr std::string_view log_calldacercare = "log_calldacercare";
+inline constexpr std::string_view Label16 = "Label16";
+inline constexpr std::string_view Label17 = "Label17";
+
 // Menus.
 inline constexpr std::string_view load_cla_banda = "load_cla_banda";
 inline constexpr std::string_view exit = "exit";
@@ -165,16 +211,12 @@ inline constexpr std::string_view NO_piumeno1 = "NO_piumeno1";
 
 // The log comparison's searches: the captions of the two logs, the rating legend, the exchanged numbers,
 // the typed-call box and its button, the exact search's and the similar-call search's buttons.
-inline constexpr std::string_view Label16 = "Label16";
-inline constexpr std::string_view Label17 = "Label17";
 inline constexpr std::string_view Label_info_errati = "Label_info_errati";
 inline constexpr std::string_view ha_ricevuto = "ha_ricevuto";
 inline constexpr std::string_view ha_trasmesso = "ha_trasmesso";
 inline constexpr std::string_view ric_visualiz = "ric_visualiz";
 inline constexpr std::string_view Text2 = "Text2";
-inline constexpr std::string_view log_calldacercare = "log_calldacercare";
 inline constexpr std::string_view Lbl_qso_err = "Lbl_qso_err";
-inline constexpr std::string_view vis = "vis";
 inline constexpr std::string_view Cerca_con_like = "Cerca_con_like";
 
 // The searches' controls (also in `kTutti`).
@@ -184,7 +226,14 @@ inline constexpr std::array<std::string_view, 11> kRicerca{
 };
 
 // Every control above, for the test that checks them against the window.
-inline constexpr std::array<std::string_view, 145> kTutti{
+inline constexpr std::array<std::string_view, 149> kTutti{
+    Lista_err_prov,
+    Check_RST_NUM,
+    Label_err_di_prov,
+    BarI,
+    ha_ricevuto,
+    ha_trasmesso,
+    Lbl_qso_err,
     Frame1,
     Attendi_calcolo,
     Frame_chk_rst,
@@ -322,12 +371,9 @@ inline constexpr std::array<std::string_view, 145> kTutti{
     Label16,
     Label17,
     Label_info_errati,
-    ha_ricevuto,
-    ha_trasmesso,
     ric_visualiz,
     Text2,
     log_calldacercare,
-    Lbl_qso_err,
     vis,
     Cerca_con_like,
 };
@@ -347,19 +393,5 @@ inline constexpr std::array<std::string_view, 6> kTutti{
     Frame_archivio, lista_archivio, tot_in_archivio, cerca, Lista_trovati, Command1,
 };
 } // namespace ctl::archivio
-
-namespace ctl::cla_banda {
-inline constexpr std::string_view kFinestra = "Volpe_brughi_12_Cla_banda";
-inline constexpr std::string_view visualizza_classifica = "visualizza_classifica";
-inline constexpr std::string_view Text1 = "Text1";
-inline constexpr std::string_view esci_da_cla = "esci_da_cla";
-
-// Every control above, for the test that checks them against the window.
-inline constexpr std::array<std::string_view, 3> kTutti{
-    visualizza_classifica,
-    Text1,
-    esci_da_cla,
-};
-} // namespace ctl::cla_banda
 
 } // namespace volpe

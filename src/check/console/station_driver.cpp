@@ -170,6 +170,8 @@ void StationDriver::listacall_banda_Click() {
         screen_.enabled(ordina, false);
         if (s.qso_doppi_nascosti != 1) {
             s.stato_visualizza_doppi = 0;
+            s.spunta_visualizza_doppi = false;
+            s.spunta_visualizza_qso_doppi = false;
             screen_.checked(visualizza_doppi, false);
             s.qso_doppi_nascosti = 1;
             screen_.checked(vis_mess, false);
@@ -280,6 +282,7 @@ void StationDriver::listacall_banda_Click() {
 
         linea = 17;
         snapshot_.aggiorna();
+        snapshot_.aggiorna_libreria_ita_est();
         libs_ = StationLibraries(snapshot_, st_.call_in_esame);
         EsitoLocatori esito = controllo_locatori(libs_, s.categoria);
         for (const std::string& testo : esito.locatori_errati)

@@ -5,7 +5,10 @@
 #include "common/text.h"
 #include "contest/contest_paths.h"
 #include "contest/foreign_files.h"
+#include "contest/qso_record.h"
 #include "contest/store_formats.h"
+
+#include <algorithm>
 
 #include <sys/stat.h>
 
@@ -22,7 +25,37 @@ StoreSnapshot::StoreSnapshot(const ContestPaths& paths) : paths_(&paths) {
     lib_1a_.percorso = store_paths(paths, "1A").lib_banda;
     lib_2a_.percorso = store_paths(paths, "2A").lib_banda;
     partecipanti_file_.percorso = store_paths(paths, "1A").partecipanti_ita;
+    lib_ita_est_.percorso = store_paths(paths, "1A").libreria_ita_est;
     contest_.percorso = store_paths(paths, "1A").somma_qso_tutti;
+    pool_1a_.percorso = store_paths(paths, "1A").somma_qso;
+    pool_2a_.percorso = store_paths(paths, "2A").somma_qso;
+    doppi_.percorso = store_paths(paths, "1A").qso_doppi;
+}
+
+RigaPool leggi_riga_pool(std::string_view riga) {
+    RigaPool p;
+    p.riga = riga;
+    if (riga.size() < 12)
+        return p;
+    const std::string_view record = riga.size() > 18 ? riga.substr(0, riga.size() - 18) : std::string_view{};
+    const auto campi = campi_record_vista(record);
+    if (!campi)
+        return p;
+    p.qso = true;
+    p.owner = std::string(rtrim_view(riga.substr(riga.size() - 12)));
+    p.call = std::string(rtrim_view(campo_call_qso(campi->campo[2])));
+    p.campo_ora = std::string(campi->campo[1]);
+    for (std::size_t k = 0; k < 4 && k < p.campo_ora.size(); ++k)
+        if (p.campo_ora[k] < '0' || p.campo_ora[k] > '9') {
+            p.ora_non_numerica = static_cast<int>(k) + 1;
+            break;
+        }
+    p.ora = rtrim(cut(p.campo_ora, 8));
+    p.km = val(campi->campo[10]);
+    const std::string numero = num_plain(val(campi->campo[7]));
+    p.ricevuto = right("0000" + numero, 3);
+    p.doppio = riga.size() >= 20 && riga.substr(riga.size() - 20, 2) == ";D";
+    return p;
 }
 
 StoreSnapshot::Impronta StoreSnapshot::impronta_di(const std::filesystem::path& file) {
@@ -62,6 +95,12 @@ void StoreSnapshot::aggiorna() {
     const bool lib_2a = rileggi(lib_2a_);
     if (lib_1a || lib_2a)
         indicizza();
+    const bool pool_1a = rileggi(pool_1a_);
+    const bool pool_2a = rileggi(pool_2a_);
+    if (pool_1a || pool_2a)
+        indicizza_pool();
+    if (rileggi(doppi_))
+        indicizza_doppi();
     aggiorna_partecipanti();
 }
 
@@ -69,9 +108,144 @@ void StoreSnapshot::aggiorna_partecipanti() {
     if (rileggi(partecipanti_file_)) {
         partecipanti_.assign(partecipanti_file_.righe.begin(), partecipanti_file_.righe.end());
         per_partecipante_.clear();
-        for (std::size_t k = 0; k < partecipanti_.size(); ++k)
-            per_partecipante_[trim(mid(partecipanti_[k], 1, 12))].push_back(k);
+        pezzi_partecipanti_.clear();
+        for (std::size_t k = 0; k < partecipanti_.size(); ++k) {
+            const std::string& p = partecipanti_[k];
+            per_partecipante_[trim(mid(p, 1, 12))].push_back(k);
+            // The pieces a 12-character text can be found as: every 12 characters of the line.
+            const std::string categoria = mid(p, 20, 2);
+            for (std::size_t j = 0; j + 12 <= p.size(); ++j)
+                pezzi_partecipanti_.push_back(Chiave14::di(std::string_view(p).substr(j, 12), categoria));
+        }
+        std::sort(pezzi_partecipanti_.begin(), pezzi_partecipanti_.end());
+        pezzi_partecipanti_.erase(std::unique(pezzi_partecipanti_.begin(), pezzi_partecipanti_.end()),
+                                  pezzi_partecipanti_.end());
     }
+}
+
+StoreSnapshot::Chiave14 StoreSnapshot::Chiave14::di(std::string_view dodici, std::string_view categoria) {
+    // The bytes in order, those beyond the text 0 (a shorter text is a key of its own), read as two
+    // big-endian numbers so that the numbers compare as the bytes do.
+    unsigned char b[16] = {};
+    dodici.copy(reinterpret_cast<char*>(b), 12);
+    categoria.copy(reinterpret_cast<char*>(b) + 12, 2);
+    Chiave14 c;
+    for (std::size_t i = 0; i < 8; ++i) {
+        c.alto = (c.alto << 8) | b[i];
+        c.basso = (c.basso << 8) | b[i + 8];
+    }
+    return c;
+}
+
+bool StoreSnapshot::partecipante_contiene(std::string_view testo, std::string_view categoria) const {
+    if (testo.size() == 12 && categoria.size() == 2) {
+        return std::binary_search(pezzi_partecipanti_.begin(), pezzi_partecipanti_.end(),
+                                  Chiave14::di(testo, categoria));
+    }
+    for (const std::string& p : partecipanti_)
+        if (mid(p, 20, 2) == categoria && p.find(testo) != std::string::npos)
+            return true;
+    return false;
+}
+
+void StoreSnapshot::aggiorna_libreria_ita_est() {
+    File& f = lib_ita_est_;
+    const Impronta ora = impronta_di(f.percorso);
+    if (f.letto && ora == f.impronta && stato_ita_est_ != StatoLibreria::Illeggibile)
+        return;
+    f.righe.clear();
+    f.byte.clear();
+    gruppi_ita_est_.clear();
+    ultimo_gruppo_.reset();
+    inizio_gruppi_.clear();
+    lavorati_ita_est_.clear();
+    errore_ita_est_.reset();
+    f.letto = false;
+    ++letture_;
+    if (!ora.esiste) {
+        stato_ita_est_ = StatoLibreria::Mancante;
+        f.impronta = ora;
+        f.letto = true;
+        return;
+    }
+    try {
+        auto byte = try_read_bytes(f.percorso);
+        if (!byte)
+            throw VolpeError(errnum::kPathFileAccess, "not a regular file", f.percorso.string(),
+                             CausaErrore::NonFileNormale);
+        f.byte = std::move(*byte);
+    } catch (const VolpeError& e) {
+        stato_ita_est_ = StatoLibreria::Illeggibile;
+        errore_ita_est_ = e;
+        f.byte.clear();
+        return;
+    }
+    f.righe = split_line_views(f.byte);
+    indicizza_libreria_ita_est();
+    f.impronta = ora;
+    f.letto = true;
+    stato_ita_est_ = StatoLibreria::Letta;
+}
+
+std::optional<StoreSnapshot::ChiaveQso> StoreSnapshot::chiave_ita_est(std::string_view riga) {
+    const auto v = leggi_libreria_totale_vista(riga);
+    if (!v || v->categoria.size() != 2)
+        return std::nullopt;
+    return ChiaveQso{riga.substr(0, 12), v->categoria, trim_view(v->call_lavorato)};
+}
+
+void StoreSnapshot::indicizza_libreria_ita_est() {
+    // The lines grouped by worked call: one group per call, holding the owner and category of each of its
+    // lines, sorted. A station's reverse QSOs are all in the group of its own call, so checking one station
+    // reads one small group instead of one line of the file per QSO.
+    const auto& righe = lib_ita_est_.righe;
+    gruppi_ita_est_.clear();
+    std::vector<std::uint32_t> gruppo_di(righe.size(), 0); // the group plus one (0: no key)
+    std::vector<std::uint32_t> conta;
+    for (std::size_t k = 0; k < righe.size(); ++k) {
+        const auto chiave = chiave_ita_est(righe[k]);
+        if (!chiave)
+            continue;
+        const auto [it, nuovo] =
+            gruppi_ita_est_.try_emplace(chiave->call, static_cast<std::uint32_t>(gruppi_ita_est_.size()));
+        if (nuovo)
+            conta.push_back(0);
+        ++conta[it->second];
+        gruppo_di[k] = it->second + 1;
+    }
+    inizio_gruppi_.assign(conta.size() + 1, 0);
+    for (std::size_t g = 0; g < conta.size(); ++g)
+        inizio_gruppi_[g + 1] = inizio_gruppi_[g] + conta[g];
+    lavorati_ita_est_.assign(inizio_gruppi_.back(), Chiave14{});
+    std::vector<std::uint32_t> posto(inizio_gruppi_.begin(), inizio_gruppi_.end() - 1);
+    for (std::size_t k = 0; k < righe.size(); ++k) {
+        if (gruppo_di[k] == 0)
+            continue;
+        lavorati_ita_est_[posto[gruppo_di[k] - 1]++] =
+            Chiave14::di(righe[k].substr(0, 12), righe[k].substr(31, 2));
+    }
+    for (std::size_t g = 0; g + 1 < inizio_gruppi_.size(); ++g)
+        std::sort(lavorati_ita_est_.begin() + inizio_gruppi_[g],
+                  lavorati_ita_est_.begin() + inizio_gruppi_[g + 1]);
+}
+
+bool StoreSnapshot::qso_in_libreria_ita_est(std::string_view owner12, std::string_view categoria,
+                                            std::string_view call) const {
+    if (owner12.size() != 12 || categoria.size() != 2)
+        return false;
+    // A station's QSOs are checked one after the other, all against its own call: its group is looked up
+    // once.
+    if (!ultimo_gruppo_ || ultimo_gruppo_->first != call) {
+        const auto it = gruppi_ita_est_.find(call);
+        ultimo_gruppo_.emplace(std::string(call),
+                               it == gruppi_ita_est_.end() ? -1 : static_cast<long>(it->second));
+    }
+    if (ultimo_gruppo_->second < 0)
+        return false;
+    const auto g = static_cast<std::size_t>(ultimo_gruppo_->second);
+    return std::binary_search(lavorati_ita_est_.begin() + inizio_gruppi_[g],
+                              lavorati_ita_est_.begin() + inizio_gruppi_[g + 1],
+                              Chiave14::di(owner12, categoria));
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -204,6 +378,7 @@ void StoreSnapshot::indicizza() {
     righe_.reserve(lib_1a_.righe.size() + lib_2a_.righe.size());
     per_titolare_.clear();
     per_call_.clear();
+    per_titolare_locatore_.clear();
     const auto conta = [](std::vector<std::pair<std::string, std::size_t>>& v, const std::string& loc) {
         for (auto& [l, n] : v)
             if (l == loc) {
@@ -241,10 +416,90 @@ void StoreSnapshot::indicizza() {
         }
 }
 
+void StoreSnapshot::indicizza_pool() {
+    pool_.clear();
+    pool_.reserve(pool_1a_.righe.size() + pool_2a_.righe.size());
+    pool_per_titolare_.clear();
+    pool_per_coppia_.clear();
+    prima_ora_errata_ = static_cast<std::size_t>(-1);
+    std::string chiave;
+    for (const File* f : {&pool_1a_, &pool_2a_})
+        for (const std::string_view v : f->righe) {
+            RigaPool p = leggi_riga_pool(v);
+            p.categoria = f == &pool_1a_ ? "1A" : "2A";
+            const std::size_t k = pool_.size();
+            if (p.qso) {
+                pool_per_titolare_[p.owner].push_back(k);
+                pool_per_coppia_[chiave_coppia(p.owner, p.call)].push_back(k);
+                if (p.ora_non_numerica != 0 && prima_ora_errata_ == static_cast<std::size_t>(-1))
+                    prima_ora_errata_ = k;
+            }
+            pool_.push_back(std::move(p));
+        }
+}
+
+std::string StoreSnapshot::chiave_coppia(std::string_view a, std::string_view b) {
+    std::string k;
+    k.reserve(a.size() + b.size() + 1);
+    k.append(a);
+    k.push_back('\n');
+    k.append(b);
+    return k;
+}
+
+void StoreSnapshot::indicizza_doppi() {
+    coppie_doppie_.clear();
+    for (const std::string_view v : doppi_.righe) {
+        if (v.size() <= 12)
+            continue;
+        const std::string owner(trim_view(v.substr(0, 12)));
+        const auto campi = campi_record_vista(v.substr(12));
+        if (!campi)
+            continue;
+        const std::string call(trim_view(campi->campo[2]));
+        coppie_doppie_.try_emplace(chiave_coppia(owner, call), 1);
+        coppie_doppie_.try_emplace(chiave_coppia(call, owner), 1);
+    }
+}
+
+bool StoreSnapshot::coppia_doppia(std::string_view call_a, std::string_view call_b) const {
+    return coppie_doppie_.find(chiave_coppia(call_a, call_b)) != coppie_doppie_.end();
+}
+
+const std::vector<std::size_t>& StoreSnapshot::pool_del_titolare(std::string_view owner) const {
+    static const std::vector<std::size_t> nessuna;
+    auto it = pool_per_titolare_.find(owner);
+    return it == pool_per_titolare_.end() ? nessuna : it->second;
+}
+
+const std::vector<std::size_t>& StoreSnapshot::pool_coppia(std::string_view owner,
+                                                           std::string_view call) const {
+    static const std::vector<std::size_t> nessuna;
+    auto it = pool_per_coppia_.find(chiave_coppia(owner, call));
+    return it == pool_per_coppia_.end() ? nessuna : it->second;
+}
+
 const std::vector<std::size_t>& StoreSnapshot::del_titolare(std::string_view owner) const {
     static const std::vector<std::size_t> nessuna;
     auto it = per_titolare_.find(owner);
     return it == per_titolare_.end() ? nessuna : it->second;
+}
+
+std::span<const std::size_t> StoreSnapshot::del_titolare_nel_locatore(std::string_view owner,
+                                                                      std::string_view locatore) const {
+    auto it = per_titolare_locatore_.find(owner);
+    if (it == per_titolare_locatore_.end()) {
+        // An owner's lines ordered by locator, file order kept within one locator; made at the owner's first
+        // look-up, since only the partners of missing QSOs are ever looked up.
+        std::vector<std::size_t> ordinate = del_titolare(owner);
+        std::stable_sort(ordinate.begin(), ordinate.end(), [this](std::size_t a, std::size_t b) {
+            return righe_[a].locatore < righe_[b].locatore;
+        });
+        it = per_titolare_locatore_.emplace(std::string(owner), std::move(ordinate)).first;
+    }
+    const std::vector<std::size_t>& v = it->second;
+    const auto [da, a] = std::equal_range(v.begin(), v.end(), locatore, OrdinePerLocatore{&righe_});
+    return {da, a};
 }
 
 const std::vector<std::size_t>& StoreSnapshot::con_call(std::string_view call12) const {
@@ -257,6 +512,11 @@ const std::vector<std::size_t>& StoreSnapshot::partecipante(std::string_view cal
     static const std::vector<std::size_t> nessuna;
     auto it = per_partecipante_.find(call);
     return it == per_partecipante_.end() ? nessuna : it->second;
+}
+
+std::string StoreSnapshot::provincia(std::string_view call) const {
+    const auto& righe = partecipante(call);
+    return righe.empty() ? std::string() : right(partecipanti_[righe.back()], 2);
 }
 
 } // namespace volpe

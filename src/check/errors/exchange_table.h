@@ -1,0 +1,154 @@
+#pragma once
+// The QSO table that the report and province checks compare: every line of the 1A category pool followed by
+// every line of the 2A pool, one row per line, split once.
+//
+// A line shorter than 12 characters keeps its row but holds no QSO. Every other line must split into its
+// eleven fields; the build throws `TabellaNonValida` for one that does not, and for a table or duplicate
+// list past the sizes the checks hold (`kMaxRigheTabella`, `kMaxRigheDoppi`), so the check can end the
+// program with its message. Rows are indexed by owner and worked call in file order, and counted by mode
+// and sent value, so a check compares a station with its partners without scanning the table per QSO.
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace volpe {
+
+// The table's rows and the duplicate lines the checks hold; one more ends the program.
+inline constexpr std::size_t kMaxRigheTabella = 299000;
+inline constexpr std::size_t kMaxRigheDoppi = 10000;
+
+// A serial-number field in its normal form: cut to 5 characters, blanks removed; then none gives "000", one
+// or two characters get zeros in front up to three, four keep their last three, three and five stay.
+std::string numero_normale(std::string_view campo);
+
+// The numeric value of the last three characters of a value (its leading digits; 0 when it does not start
+// with a digit): what the +/-1 rule compares.
+int valore_ultime_tre(std::string_view valore);
+
+// One row of the table. The owner, the worked call and the mode are views into the line the table was built
+// from: the lines must outlive the table.
+struct RigaScambio {
+    bool qso = false;         // false for a line shorter than 12 characters
+    std::string_view owner;   // last 12 characters, trailing blanks removed
+    std::string_view call;    // worked call, cut to 12, trailing blanks removed
+    std::string_view modo;    // first character of the mode field as logged (empty for an empty field)
+    std::string_view scambio; // received exchange (cut to 6), blanks removed at both ends
+    std::string inviato;      // sent report (3) and sent serial in normal form
+    std::string ricevuto;     // received report (3) and received serial in normal form
+    double km = 0;            // the points field's value
+    bool doppio = false;      // ";D" just before the 18-character locator and owner suffix
+    // The owner and the worked call as numbers the table gives each call text (one number for one text,
+    // whether it stands as owner or as worked call).
+    std::uint32_t id_owner = 0;
+    std::uint32_t id_call = 0;
+    // The mode as one number (its character, 256 for none): what the checks compare.
+    std::uint16_t codice_modo = 256;
+
+    // The received serial in normal form.
+    std::string_view numero_ricevuto() const { return std::string_view(ricevuto).substr(3); }
+};
+
+// A line the checks cannot take, with what its message shows.
+class TabellaNonValida : public std::runtime_error {
+public:
+    enum class Motivo { RecordNonDivisibile, TroppeRighe, TroppiDoppi };
+    TabellaNonValida(Motivo motivo, std::size_t righe_pool, std::string ultima_riga);
+    Motivo motivo() const { return motivo_; }
+    // Pool lines taken in (both pools) when the build stopped.
+    std::size_t righe_pool() const { return righe_pool_; }
+    // The last line read.
+    const std::string& ultima_riga() const { return ultima_riga_; }
+    // 1-based positions of the first five ";" of that line (0 for one missing).
+    const std::array<int, 5>& separatori() const { return pv_; }
+
+private:
+    Motivo motivo_;
+    std::size_t righe_pool_;
+    std::string ultima_riga_;
+    std::array<int, 5> pv_{};
+};
+
+class TabellaScambi {
+public:
+    TabellaScambi() = default;
+    // `righe`: the 1A pool's lines followed by the 2A pool's; `doppi`: the lines of `Ita_qsodoppi.qso`. The
+    // lines must outlive the table.
+    TabellaScambi(const std::vector<std::string_view>& righe, const std::vector<std::string_view>& doppi);
+
+    const std::vector<RigaScambio>& righe() const { return righe_; }
+    std::size_t size() const { return righe_.size(); }
+    // The rows owned by `owner`, in file order.
+    const std::vector<std::size_t>& del_titolare(std::string_view owner) const;
+    // The rows whose worked call is `call`, in file order.
+    const std::vector<std::size_t>& con_call(std::string_view call) const;
+    // A row and the place of its owner among the owners in file order.
+    struct RigaDi {
+        std::uint32_t ordine_owner;
+        std::size_t riga;
+    };
+    // The rows whose worked call is `call`, ordered by owner and, for one owner, in file order: the records
+    // other logs hold of QSOs with `call`, one owner's found by `di_titolare`.
+    std::vector<RigaDi> per_titolare_con_call(std::string_view call) const;
+    // The rows of the owner numbered `id_owner` among rows ordered as `per_titolare_con_call` gives them.
+    std::span<const RigaDi> di_titolare(const std::vector<RigaDi>& ordinate, std::uint32_t id_owner) const;
+    // True when some duplicate line holds both texts anywhere.
+    bool in_doppi(std::string_view a, std::string_view b) const;
+
+    // QSO rows of mode `modo`.
+    std::size_t n_modo(std::string_view modo) const;
+    // QSO rows of mode `modo` whose sent value in the compared form is `valore` (`completo`: report and
+    // number; otherwise three blanks and the number's last three characters).
+    std::size_t n_modo_inviato(std::string_view modo, std::string_view valore, bool completo) const;
+    // QSO rows of mode `modo` whose sent value's last three characters read `numero`.
+    std::size_t n_modo_numero(std::string_view modo, int numero) const;
+
+private:
+    // Counts of the rows of one mode. A value whose number is three digits is counted in arrays by the
+    // number (one per report); any other value, packed into one integer (at most 8 characters), in a map.
+    struct ConteggiModo {
+        std::string modo;
+        std::size_t n = 0;
+        std::array<std::uint32_t, 1000> per_numero{}; // by the value of the last three characters
+        std::array<std::uint32_t, 1000> tre_cifre{};  // last three characters all digits, by their value
+        std::vector<std::uint32_t> rapporti;          // the reports met (three characters packed)
+        std::vector<std::array<std::uint32_t, 1000>> per_rapporto; // report, then three-digit number
+        std::unordered_map<std::uint64_t, std::uint32_t> altri_completi;
+        std::unordered_map<std::uint64_t, std::uint32_t> altri_numeri;
+        void conta(std::string_view inviato);
+        std::size_t completi(std::string_view valore) const;
+        std::size_t numeri(std::string_view valore) const;
+    };
+    const ConteggiModo* conteggi(std::string_view modo) const;
+    static std::uint16_t codice_di(std::string_view modo) {
+        return modo.empty() ? 256 : static_cast<unsigned char>(modo[0]);
+    }
+    static constexpr std::uint32_t kNessunId = 0xFFFFFFFF;
+    std::uint32_t id_di(std::string_view call) const;
+    std::uint32_t id_nuovo(std::string_view call);
+
+    std::vector<RigaScambio> righe_;
+    std::vector<std::string_view> doppi_;
+    std::unordered_map<std::string_view, std::uint32_t> ids_;
+    std::vector<std::vector<std::size_t>> per_titolare_; // by id
+    std::vector<std::vector<std::size_t>> per_call_;     // by id
+    std::vector<std::uint32_t> ordine_owner_;            // by id: the place of its first block of lines
+    std::vector<ConteggiModo> per_modo_;
+    std::array<int, 257> indice_modo_ = [] {
+        std::array<int, 257> a{};
+        a.fill(-1);
+        return a;
+    }();
+};
+
+// The compared form of a value: whole (`completo`) or three blanks and the last three characters.
+std::string valore_confrontato(std::string_view valore, bool completo);
+
+} // namespace volpe
