@@ -38,8 +38,8 @@ RisultatoDurata durata_contest(const StoreSnapshot& snapshot, std::string_view c
     out.durata.n_qso = static_cast<int>(ore.size());
     if (ore.empty())
         return out;
-    out.durata.ora_1 = ore.front();
-    out.durata.ora_2 = ore.back();
+    out.durata.primo = ore.front();
+    out.durata.ultimo = ore.back();
     const auto primo = minuti_del_giorno(ore.front());
     const auto ultimo = minuti_del_giorno(ore.back());
     if (!primo || !ultimo) {
@@ -55,6 +55,19 @@ RisultatoDurata durata_contest(const StoreSnapshot& snapshot, std::string_view c
         out.durata.ore = 24;
     out.esito = EsitoDurata::Calcolata;
     return out;
+}
+
+std::vector<std::string> righe_durata(const DurataContest& d, std::string_view call) {
+    return {
+        " il tempo intercorso fra il primo qso e",
+        " l'ultimo qso del contest \xE8 stato di: ",
+        " ",
+        "      " + std::to_string(d.ore) + " ore  e  " + std::to_string(d.minuti) + "  minuti",
+        " ",
+        "      call = " + std::string(call),
+        "      primo  qso ore :" + d.primo,
+        "      ultimo qso ore :" + d.ultimo,
+    };
 }
 
 std::string tracciato_tempi(std::string_view categoria, std::string_view call, int n_qso, int ore,

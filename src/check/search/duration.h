@@ -4,7 +4,6 @@
 // Field_day/tempi.txt as one `tracciato_tempi` line.
 
 #include "check/console/store_snapshot.h"
-#include "check/search/contest_duration.h"
 #include "contest/contest_paths.h"
 
 #include <optional>
@@ -19,7 +18,14 @@ std::optional<int> minuti_del_giorno(std::string_view hh_mm);
 // A four-digit time field written as hours, ":" and minutes: its first two characters, ":", its last two.
 std::string ora_con_due_punti(std::string_view ora);
 
-// The span itself (`DurataContest`) and its eight summary rows (`righe_durata`) are the searches' own.
+struct DurataContest {
+    int n_qso = 0;
+    std::string primo;  // "HH:MM" of the first QSO in file order
+    std::string ultimo; // "HH:MM" of the last
+    int ore = 0;
+    int minuti = 0;
+};
+
 enum class EsitoDurata { Calcolata, NessunQso, OraNonValida };
 
 struct RisultatoDurata {
@@ -34,6 +40,9 @@ struct RisultatoDurata {
 // day (24 hours).
 RisultatoDurata durata_contest(const StoreSnapshot& snapshot, std::string_view categoria,
                                std::string_view call);
+
+// The eight summary rows.
+std::vector<std::string> righe_durata(const DurataContest& d, std::string_view call);
 
 // One `tracciato_tempi` line: category (2), "  ", the call followed by blanks cut to 12, the QSO count,
 // hours and minutes each with a blank in front and fitted to 6, 3 and 3, with "Qso  ", " ore  ", " minuti".

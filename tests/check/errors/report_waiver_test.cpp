@@ -50,7 +50,8 @@ TEST(ReportWaiver, TheLastReportRowWaivedGoesOnToTheProvinceCheckAndConfirmsOnce
     f.controlli->convalida_qso_time_Click();
     ASSERT_EQ(f.scambi.righe_rapporto().size(), 1u);
     EXPECT_EQ(f.scambi.righe_rapporto()[0].partner, "QZ2XY");
-    EXPECT_EQ(f.screen.items_of(Lista_err_orario), std::vector<std::string>{f.scambi.righe_rapporto()[0].testo});
+    EXPECT_EQ(f.screen.items_of(Lista_err_orario),
+              std::vector<std::string>{f.scambi.righe_rapporto()[0].testo});
     EXPECT_EQ(f.screen.selection_of(Lista_err_orario), 0) << "the first row left is shown";
     EXPECT_EQ(read_lines(f.lista("QZ1ABC")), prima) << "a waiver writes nothing";
     EXPECT_NE(f.screen.visible_of(Lista_err_prov), true) << "no province check while a row waits";
