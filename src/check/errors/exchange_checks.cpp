@@ -34,9 +34,8 @@ std::string call_base(std::string_view call) {
     return std::string(call.substr(0, p));
 }
 
-ExchangeChecks::ExchangeChecks(CheckConsole& console, QsoSearch& ricerche, Screen& screen, Dialogs& dialogs,
-                               ErrorChecks& catena)
-    : console_(console), ricerche_(ricerche), screen_(screen), dialogs_(dialogs), catena_(catena), fonte_() {}
+ExchangeChecks::ExchangeChecks(CheckConsole& console, Screen& screen, Dialogs& dialogs, ErrorChecks& catena)
+    : console_(console), screen_(screen), dialogs_(dialogs), catena_(catena) {}
 
 const TabellaScambi& ExchangeChecks::tabella(StationRun& run, ControlloScambi controllo, int passo) {
     try {
@@ -72,7 +71,8 @@ void ExchangeChecks::cek_rst_Click(StationRun& run) {
         screen_.enabled(cek_rst, false);
         // A province list of an earlier run is not this station's.
         screen_.visible(Lista_err_prov, false);
-        ricerche_.stato().lista_err_prov_visibile = false;
+        if (ricerche_ != nullptr)
+            ricerche_->stato().lista_err_prov_visibile = false;
 
         passo = 2;
         s.controllo_rst_eseguito = 1;
@@ -127,7 +127,7 @@ void ExchangeChecks::cek_rst_Click(StationRun& run) {
 
         passo = 6;
         const bool in_sospeso = st.n_dubbi_locatore != 0 || st.n_errori_orario != 0;
-        if (!ricerche_.stato().call_unici.empty() && !in_sospeso) {
+        if (ricerche_ != nullptr && !ricerche_->stato().call_unici.empty() && !in_sospeso) {
             screen_.background(unici, colours::kGreen);
             screen_.enabled(unici, true);
             screen_.enabled(elenco, false);
@@ -185,7 +185,8 @@ void ExchangeChecks::Cek_pro_Click(StationRun& run) {
     int passo = 1;
     try {
         screen_.visible(Lista_err_prov, true);
-        ricerche_.stato().lista_err_prov_visibile = true;
+        if (ricerche_ != nullptr)
+            ricerche_->stato().lista_err_prov_visibile = true;
         screen_.visible(Attendi_calcolo, true);
         screen_.background(cek_rst, Colour::button_face());
         screen_.enabled(cek_rst, false);

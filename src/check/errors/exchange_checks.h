@@ -26,8 +26,9 @@ namespace volpe {
 
 class ExchangeChecks {
 public:
-    ExchangeChecks(CheckConsole& console, QsoSearch& ricerche, Screen& screen, Dialogs& dialogs,
-                   ErrorChecks& catena);
+    ExchangeChecks(CheckConsole& console, Screen& screen, Dialogs& dialogs, ErrorChecks& catena);
+    // The searches, whose state the views read: whether the province list is shown, the unique calls left.
+    void usa_ricerche(QsoSearch& ricerche) { ricerche_ = &ricerche; }
 
     void cek_rst_Click(StationRun& run);
     void Cek_pro_Click(StationRun& run);
@@ -55,7 +56,7 @@ private:
     void mostra_lista_rapporto(StationRun& run);
 
     CheckConsole& console_;
-    QsoSearch& ricerche_;
+    QsoSearch* ricerche_ = nullptr;
     Screen& screen_;
     Dialogs& dialogs_;
     ErrorChecks& catena_;

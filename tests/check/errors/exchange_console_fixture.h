@@ -30,6 +30,7 @@ struct ScambiFixture : ConsoleFixture {
         stazione.unici_terminati = 1;
         scambi.Check_RST_NUM_Click(false);
         catena.scambi = &scambi;
+        scambi.usa_ricerche(ricerche);
     }
     // Writes the 1A pool (and an empty 2A pool) and the station list, then takes them in.
     void stores(const Pool& pool_1a, const std::vector<std::string>& lista) {
@@ -47,7 +48,7 @@ struct ScambiFixture : ConsoleFixture {
     Catena catena;
     StationDriver driver{*console, screen, dialogs, catena, catena};
     QsoSearch ricerche{*console, driver, screen, dialogs, beeper};
-    ExchangeChecks scambi{*console, ricerche, screen, dialogs, catena};
+    ExchangeChecks scambi{*console, screen, dialogs, catena};
     ErrorViews viste{*console, driver, ricerche, scambi, screen, dialogs};
     StationCheck stazione;
     StationLibraries librerie;

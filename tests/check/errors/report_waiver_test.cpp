@@ -15,9 +15,12 @@ namespace {
 using namespace ctl::check;
 
 struct WaiverFixture : ErrorsFixture {
-    WaiverFixture() { controlli->collega_scambi(scambi); }
+    WaiverFixture() {
+        controlli->collega_scambi(scambi);
+        scambi.usa_ricerche(ricerche);
+    }
     QsoSearch ricerche{*console, *driver, screen, dialogs, beeper};
-    ExchangeChecks scambi{*console, ricerche, screen, dialogs, *controlli};
+    ExchangeChecks scambi{*console, screen, dialogs, *controlli};
 };
 
 std::size_t blocchi(const std::vector<std::string>& lista) {

@@ -16,8 +16,8 @@ namespace volpe {
 VolpeWindow* VolpeApplication::crea_frm_check() {
     auto* w = new Volpe_brughi_01_Check(*this);
     auto ricerche = std::make_shared<QsoSearch>(w->motore(), w->stazione(), w->schermo(), dialogs(), *w);
-    auto scambi =
-        std::make_shared<ExchangeChecks>(w->motore(), *ricerche, w->schermo(), dialogs(), w->errori());
+    auto scambi = std::make_shared<ExchangeChecks>(w->motore(), w->schermo(), dialogs(), w->errori());
+    scambi->usa_ricerche(*ricerche);
     auto viste = std::make_shared<ErrorViews>(w->motore(), w->stazione(), *ricerche, *scambi, w->schermo(),
                                               dialogs(), &w->errori());
     w->errori().collega_scambi(*scambi);
