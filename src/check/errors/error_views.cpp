@@ -415,7 +415,8 @@ void ErrorViews::Lista_err_prov_Click() {
         std::optional<std::vector<std::string>> log;
         if (call_di_lettere_e_cifre(base))
             for (std::string_view cat : {"2A", "1A"}) {
-                log = try_read_lines(paths.categoria(cat) / (std::string(cat) + "-" + base + ".edi"));
+                log = try_read_lines(
+                    file_di_riferimento(paths.categoria(cat), std::string(cat) + "-" + base + ".edi"));
                 if (log)
                     break;
             }
