@@ -1,7 +1,8 @@
 // The road of the logs on a real-sized contest: the recompute pass (step 2) and the rename pass (step 3) over
 // a generated contest of 500 logs of 500 QSOs each, the intake and filing of one 500-QSO log (step 4), and
 // the batch intake in turbo mode of the same 500 logs; then, on those logs filed, the station check's locator
-// pass against a plain read of the two libraries and the station list.
+// pass against a plain read of the two libraries and the station list, and the report and province checks of
+// every station against a plain read of the two pools, the declared duplicates and the station list.
 //
 // The contest is generated once per process; every iteration starts from the same files (the outputs of the
 // previous iteration are removed by their exact names, or a fresh program folder is made, while the timer is
@@ -11,6 +12,8 @@
 #include "check/console/reference_archives.h"
 #include "check/console/station_libraries.h"
 #include "check/console/store_snapshot.h"
+#include "check/errors/province_check.h"
+#include "check/errors/report_check.h"
 #include "check/unique/unique_calls_check.h"
 #include "common/fs_util.h"
 #include "common/line_file.h"
@@ -245,6 +248,80 @@ void BM_locator_check_one_station(benchmark::State& state) {
 }
 BENCHMARK(BM_locator_check_one_station)->Unit(benchmark::kMicrosecond);
 
+// The files the report and province checks read: both category pools, the declared duplicates and the station
+// list.
+std::vector<fs::path> exchange_files(const ContestPaths& paths) {
+    return {store_paths(paths, "1A").somma_qso, store_paths(paths, "2A").somma_qso,
+            store_paths(paths, "1A").qso_doppi, store_paths(paths, "1A").partecipanti_ita};
+}
+
+void BM_plain_read_pools(benchmark::State& state) {
+    const ContestPaths& paths = filed_contest();
+    for (auto _ : state)
+        for (const auto& f : exchange_files(paths))
+            benchmark::DoNotOptimize(try_read_bytes(f));
+}
+BENCHMARK(BM_plain_read_pools)->Unit(benchmark::kMillisecond);
+
+// The pools read and split into the QSO table once, then one check over every station of the station list
+// (the console's snapshot, already in memory, gives the stations and their provinces).
+template <class Check> void exchange_check_every_station(benchmark::State& state, Check check) {
+    const ContestPaths& paths = filed_contest();
+    const auto files = exchange_files(paths);
+    StoreSnapshot snapshot(paths);
+    snapshot.aggiorna();
+    std::size_t righe = 0;
+    if (state.range(0) == 2) {
+        // The table already built: the checks alone.
+        const std::string pool_1a = try_read_bytes(files[0]).value_or("");
+        const std::string pool_2a = try_read_bytes(files[1]).value_or("");
+        const std::string doppi = try_read_bytes(files[2]).value_or("");
+        std::vector<std::string_view> pool = split_line_views(pool_1a);
+        for (const std::string_view r : split_line_views(pool_2a))
+            pool.push_back(r);
+        const TabellaScambi tabella(pool, split_line_views(doppi));
+        for (auto _ : state)
+            for (const std::string& p : snapshot.partecipanti())
+                righe += check(tabella, snapshot, rtrim(mid(p, 1, 12)));
+        return;
+    }
+    for (auto _ : state) {
+        const std::string pool_1a = try_read_bytes(files[0]).value_or("");
+        const std::string pool_2a = try_read_bytes(files[1]).value_or("");
+        const std::string doppi = try_read_bytes(files[2]).value_or("");
+        std::vector<std::string_view> pool = split_line_views(pool_1a);
+        for (const std::string_view r : split_line_views(pool_2a))
+            pool.push_back(r);
+        const TabellaScambi tabella(pool, split_line_views(doppi));
+        righe = 0;
+        if (state.range(0) == 1)
+            for (const std::string& p : snapshot.partecipanti())
+                righe += check(tabella, snapshot, rtrim(mid(p, 1, 12)));
+    }
+    state.counters["rows"] = static_cast<double>(righe);
+}
+
+void BM_exchange_table(benchmark::State& state) {
+    exchange_check_every_station(
+        state, [](const TabellaScambi&, const StoreSnapshot&, const std::string&) { return std::size_t{0}; });
+}
+BENCHMARK(BM_exchange_table)->Arg(0)->Unit(benchmark::kMillisecond);
+
+void BM_report_check_every_station(benchmark::State& state) {
+    exchange_check_every_station(
+        state, [](const TabellaScambi& t, const StoreSnapshot&, const std::string& call) {
+            return controllo_rapporto(t, call, OpzioniRapporto{true, true}).righe.size();
+        });
+}
+BENCHMARK(BM_report_check_every_station)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+void BM_province_check_every_station(benchmark::State& state) {
+    exchange_check_every_station(state, [](const TabellaScambi& t, const StoreSnapshot& s,
+                                           const std::string& call) {
+        return controllo_provincia(t, call, [&s](std::string_view c) { return s.provincia(c); }).righe.size();
+    });
+}
+BENCHMARK(BM_province_check_every_station)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 // A foreign library of 2000 lines beside the filed contest (none of its calls is an Italian station's).
 const fs::path& foreign_library() {
     static const fs::path file = [] {

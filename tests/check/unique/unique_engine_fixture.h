@@ -33,9 +33,9 @@ struct QsoU {
 struct UniqueEngineFixture : ConsoleFixture {
     UniqueEngineFixture() {
         driver = std::make_unique<StationDriver>(*console, screen, dialogs, checks, checks);
-        notlog = std::make_unique<NotInLogCheck>(*console, *driver, screen, dialogs);
-        engine = std::make_unique<UniqueCallsEngine>(*console, *driver, screen, dialogs, *notlog);
         ricerche = std::make_unique<QsoSearch>(*console, *driver, screen, dialogs, beeper);
+        notlog = std::make_unique<NotInLogCheck>(*console, *driver, *ricerche, screen, dialogs);
+        engine = std::make_unique<UniqueCallsEngine>(*console, *driver, screen, dialogs, *notlog);
         engine->usa_ricerche(*ricerche);
         console->stato().categoria = "1A";
         driver->stazione().call_in_esame = "IQ1AAA";
@@ -68,9 +68,9 @@ struct UniqueEngineFixture : ConsoleFixture {
     }
     ChecksCounting checks;
     std::unique_ptr<StationDriver> driver;
+    std::unique_ptr<QsoSearch> ricerche;
     std::unique_ptr<NotInLogCheck> notlog;
     std::unique_ptr<UniqueCallsEngine> engine;
-    std::unique_ptr<QsoSearch> ricerche;
     StoreSnapshot snapshot{paths};
     StationLibraries libs;
 };

@@ -147,7 +147,8 @@ struct Dubbi : ConsoleFixture {
         console->archivi().dati_caricati = 1;
         console->archivi().book_letto = true;
         driver = std::make_unique<StationDriver>(*console, screen, dialogs, checks, checks);
-        notlog = std::make_unique<NotInLogCheck>(*console, *driver, screen, dialogs);
+        ricerche = std::make_unique<QsoSearch>(*console, *driver, screen, dialogs, beeper);
+        notlog = std::make_unique<NotInLogCheck>(*console, *driver, *ricerche, screen, dialogs);
         engine = std::make_unique<UniqueCallsEngine>(*console, *driver, screen, dialogs, *notlog);
         scrivi_classifica(cla("1A"), {riga_stazione("QZ1AA", "500")});
         console->Option1_Click();
@@ -172,6 +173,7 @@ struct Dubbi : ConsoleFixture {
     }
     CountingUnique checks;
     std::unique_ptr<StationDriver> driver;
+    std::unique_ptr<QsoSearch> ricerche;
     std::unique_ptr<NotInLogCheck> notlog;
     std::unique_ptr<UniqueCallsEngine> engine;
 };
