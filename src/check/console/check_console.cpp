@@ -26,6 +26,9 @@ void CheckConsole::Form_Load() {
     s_.spunta_vis_mess = false;
     s_.visualizza_messaggi = 0;
     s_.stato_visualizza_doppi = 0;
+    s_.spunta_visualizza_doppi = false;
+    s_.spunta_visualizza_qso_doppi = false;
+    s_.vista_errore_tempo = 0;
     screen_.checked(visualizza_doppi, false);
     s_.qso_doppi_nascosti = 1;
     spunta(visualizza_qso_doppi, false);

@@ -75,9 +75,13 @@ struct ConsoleState {
     int visualizza_messaggi = 0;
     int stato_visualizza_doppi = 0;
     int qso_doppi_nascosti = 1;
+    // The view of the time and report errors was opened on a time error (`vista_errore_orario`).
+    int vista_errore_tempo = 0;
+    // The ticks of the duplicate view: the check box `visualizza_doppi` the time check reads, and the menu
+    // item `visualizza_qso_doppi` that switches it.
+    bool spunta_visualizza_doppi = false;
+    bool spunta_visualizza_qso_doppi = false;
     int n_unici_da_esaminare = 0;
-    // The error extract was opened on the time-error list.
-    int vista_errore_orario = 0;
     int n_segnalazioni = 0;
     int cancellazione_abilitata = 0;
 

@@ -42,6 +42,8 @@ bool riga_intestazione(std::string_view riga) {
 
 void StationCheck::prendi_riga(std::string_view riga, int indice) {
     riga_classifica = std::string(riga);
+    if (riga_classifica.size() > 64)
+        riga_classifica[64] = ' ';
     indice_riga_classifica = indice;
     call_in_esame = rtrim(mid(riga, 1, 12));
     locatore_call_in_esame = rtrim(mid(riga, 14, 6));
@@ -50,6 +52,7 @@ void StationCheck::prendi_riga(std::string_view riga, int indice) {
     qrb_ufficiale = val(trim(mid(riga, 82, 8)));
     km_persi = 0;
     n_errori_classifica = 0;
+    odx_penalizzato = 0;
     n_errori_lista = 0;
     n_errori_locatori = 0;
     unici_terminati = 0;
@@ -59,10 +62,15 @@ void StationCheck::prendi_riga(std::string_view riga, int indice) {
 }
 
 std::string StationCheck::riga_classifica_nuova() {
-    std::string r = volpe::riga_classifica_nuova(riga_classifica, n_errori_classifica, km_persi,
-                                                 qrb_ufficiale, n_qso_classifica, odx_penalizzato == 1);
-    odx_penalizzato = 0;
-    return r;
+    if (odx_penalizzato == 1) {
+        if (riga_classifica.size() < 65)
+            riga_classifica.resize(65, ' ');
+        riga_classifica[64] = '*';
+        odx_penalizzato = 0;
+    }
+    const bool marcata = riga_classifica.size() > 64 && riga_classifica[64] == '*';
+    return volpe::riga_classifica_nuova(riga_classifica, n_errori_classifica, km_persi, qrb_ufficiale,
+                                        n_qso_classifica, marcata);
 }
 
 std::vector<std::string> lista_errori_tagliata(const std::vector<std::string>& righe) {

@@ -46,9 +46,11 @@ struct StationCheck {
     int n_valutazioni = 1;
     int n_dubbi_locatore = 0;
 
-    // Takes the station of a classification row (a list item: the row, three blanks and its ordinal).
+    // Takes the station of a classification row (a list item: the row, three blanks and its ordinal); an
+    // ODX mark left by an earlier check is cleared, the check starting afresh.
     void prendi_riga(std::string_view riga, int indice);
-    // The row rebuilt with the counts held now; an ODX penalty mark is used once and cleared.
+    // The row rebuilt with the counts held now. A pending ODX penalty (`odx_penalizzato` 1) puts "*" in
+    // column 65 of `riga_classifica`, where it stays for the rest of the station's check, and is cleared.
     std::string riga_classifica_nuova();
 };
 

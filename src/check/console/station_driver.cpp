@@ -170,6 +170,8 @@ void StationDriver::listacall_banda_Click() {
         screen_.enabled(ordina, false);
         if (s.qso_doppi_nascosti != 1) {
             s.stato_visualizza_doppi = 0;
+            s.spunta_visualizza_doppi = false;
+            s.spunta_visualizza_qso_doppi = false;
             screen_.checked(visualizza_doppi, false);
             s.qso_doppi_nascosti = 1;
             screen_.checked(vis_mess, false);

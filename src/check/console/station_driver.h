@@ -102,6 +102,11 @@ public:
     // The later checks the chain hands on to (the stand-in until they are built).
     void usa_controlli(ErrorChecks& errori, UniqueChecks& unici);
 
+    // What the seams are handed: the console, the station, its libraries, the snapshot, screen and dialogs.
+    StationRun run();
+    // Starts the unique-call check with the waiting frame shown and the time and locator frames hidden.
+    void avvia_unici();
+
     // The values the driver holds.
     StationCheck& stazione() { return st_; }
     const StationLibraries& librerie() const { return libs_; }
@@ -126,11 +131,9 @@ public:
     const std::string& locatore_mappa() const { return locatore_mappa_; }
 
 private:
-    StationRun run();
     // Cuts the station's error list back (atomic rewrite); false, after its message, when it is missing.
     bool taglia_lista_errori(const std::string& call, bool gia_controllato);
     void mostra_dubbi_vuoti();
-    void avvia_unici();
     void svuota_locatori();
     void aggiungi_locatore(std::string riga);
     // The selected row of `Lista_dubbi`, nullptr when none.

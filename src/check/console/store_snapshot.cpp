@@ -5,6 +5,7 @@
 #include "common/text.h"
 #include "contest/contest_paths.h"
 #include "contest/foreign_files.h"
+#include "contest/qso_record.h"
 #include "contest/store_formats.h"
 
 #include <algorithm>
@@ -24,6 +25,35 @@ StoreSnapshot::StoreSnapshot(const ContestPaths& paths) : paths_(&paths) {
     partecipanti_file_.percorso = store_paths(paths, "1A").partecipanti_ita;
     lib_ita_est_.percorso = store_paths(paths, "1A").libreria_ita_est;
     contest_.percorso = store_paths(paths, "1A").somma_qso_tutti;
+    pool_1a_.percorso = store_paths(paths, "1A").somma_qso;
+    pool_2a_.percorso = store_paths(paths, "2A").somma_qso;
+    doppi_.percorso = store_paths(paths, "1A").qso_doppi;
+}
+
+RigaPool leggi_riga_pool(std::string_view riga) {
+    RigaPool p;
+    p.riga = riga;
+    if (riga.size() < 12)
+        return p;
+    const std::string_view record = riga.size() > 18 ? riga.substr(0, riga.size() - 18) : std::string_view{};
+    const auto campi = campi_record_vista(record);
+    if (!campi)
+        return p;
+    p.qso = true;
+    p.owner = std::string(rtrim_view(riga.substr(riga.size() - 12)));
+    p.call = std::string(rtrim_view(campo_call_qso(campi->campo[2])));
+    p.campo_ora = std::string(campi->campo[1]);
+    for (std::size_t k = 0; k < 4 && k < p.campo_ora.size(); ++k)
+        if (p.campo_ora[k] < '0' || p.campo_ora[k] > '9') {
+            p.ora_non_numerica = static_cast<int>(k) + 1;
+            break;
+        }
+    p.ora = rtrim(cut(p.campo_ora, 8));
+    p.km = val(campi->campo[10]);
+    const std::string numero = num_plain(val(campi->campo[7]));
+    p.ricevuto = right("0000" + numero, 3);
+    p.doppio = riga.size() >= 20 && riga.substr(riga.size() - 20, 2) == ";D";
+    return p;
 }
 
 StoreSnapshot::Impronta StoreSnapshot::impronta_di(const std::filesystem::path& file) {
@@ -63,6 +93,12 @@ void StoreSnapshot::aggiorna() {
     const bool lib_2a = rileggi(lib_2a_);
     if (lib_1a || lib_2a)
         indicizza();
+    const bool pool_1a = rileggi(pool_1a_);
+    const bool pool_2a = rileggi(pool_2a_);
+    if (pool_1a || pool_2a)
+        indicizza_pool();
+    if (rileggi(doppi_))
+        indicizza_doppi();
     aggiorna_partecipanti();
 }
 
@@ -343,6 +379,69 @@ void StoreSnapshot::indicizza() {
             conta(c.maiuscoli, l.locatore_maiuscolo);
             righe_.push_back(std::move(l));
         }
+}
+
+void StoreSnapshot::indicizza_pool() {
+    pool_.clear();
+    pool_.reserve(pool_1a_.righe.size() + pool_2a_.righe.size());
+    pool_per_titolare_.clear();
+    pool_per_coppia_.clear();
+    prima_ora_errata_ = static_cast<std::size_t>(-1);
+    std::string chiave;
+    for (const File* f : {&pool_1a_, &pool_2a_})
+        for (const std::string_view v : f->righe) {
+            RigaPool p = leggi_riga_pool(v);
+            p.categoria = f == &pool_1a_ ? "1A" : "2A";
+            const std::size_t k = pool_.size();
+            if (p.qso) {
+                pool_per_titolare_[p.owner].push_back(k);
+                pool_per_coppia_[chiave_coppia(p.owner, p.call)].push_back(k);
+                if (p.ora_non_numerica != 0 && prima_ora_errata_ == static_cast<std::size_t>(-1))
+                    prima_ora_errata_ = k;
+            }
+            pool_.push_back(std::move(p));
+        }
+}
+
+std::string StoreSnapshot::chiave_coppia(std::string_view a, std::string_view b) {
+    std::string k;
+    k.reserve(a.size() + b.size() + 1);
+    k.append(a);
+    k.push_back('\n');
+    k.append(b);
+    return k;
+}
+
+void StoreSnapshot::indicizza_doppi() {
+    coppie_doppie_.clear();
+    for (const std::string_view v : doppi_.righe) {
+        if (v.size() <= 12)
+            continue;
+        const std::string owner(trim_view(v.substr(0, 12)));
+        const auto campi = campi_record_vista(v.substr(12));
+        if (!campi)
+            continue;
+        const std::string call(trim_view(campi->campo[2]));
+        coppie_doppie_.try_emplace(chiave_coppia(owner, call), 1);
+        coppie_doppie_.try_emplace(chiave_coppia(call, owner), 1);
+    }
+}
+
+bool StoreSnapshot::coppia_doppia(std::string_view call_a, std::string_view call_b) const {
+    return coppie_doppie_.find(chiave_coppia(call_a, call_b)) != coppie_doppie_.end();
+}
+
+const std::vector<std::size_t>& StoreSnapshot::pool_del_titolare(std::string_view owner) const {
+    static const std::vector<std::size_t> nessuna;
+    auto it = pool_per_titolare_.find(owner);
+    return it == pool_per_titolare_.end() ? nessuna : it->second;
+}
+
+const std::vector<std::size_t>& StoreSnapshot::pool_coppia(std::string_view owner,
+                                                           std::string_view call) const {
+    static const std::vector<std::size_t> nessuna;
+    auto it = pool_per_coppia_.find(chiave_coppia(owner, call));
+    return it == pool_per_coppia_.end() ? nessuna : it->second;
 }
 
 const std::vector<std::size_t>& StoreSnapshot::del_titolare(std::string_view owner) const {

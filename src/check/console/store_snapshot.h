@@ -1,11 +1,14 @@
 #pragma once
 // The stores a station check reads, held in memory for the whole run: the two category libraries (the 1A
-// library's lines followed by the 2A library's, whatever the category in hand) and the station list.
+// library's lines followed by the 2A library's, whatever the category in hand), the station list, the two
+// category QSO pools (1A then 2A) and the contest's declared-duplicate file `Ita_qsodoppi.qso`.
 //
 // Each file is re-read only when it changed since it was last read (its size, modification time or file
 // identity differ), so checking station after station costs one look at each file's status. The usable
 // library lines (at least 30 characters, neither "ERROR" nor "DELETED") are indexed in file order by owner
-// (columns 1-12, trailing blanks removed) and by worked call (columns 13-24, all 12 characters).
+// (columns 1-12, trailing blanks removed) and by worked call (columns 13-24, all 12 characters). The pool
+// lines are split once and indexed in file order by owner and by owner and worked call together; the
+// duplicate lines by the pair of calls each names (its owner and its worked call).
 //
 // The searches read the QSO pools and the foreign files through the same snapshot (`aggiorna_ricerche`): the
 // category pools, the contest pool, the foreign band file of the category, "est-tutti_log.qso" and
@@ -83,6 +86,26 @@ private:
     std::unordered_map<std::string_view, std::vector<std::size_t>> per_titolare_;
 };
 
+// A line of a category QSO pool (`tracciato_somma_qso`), split once. A line shorter than 12 characters, or
+// one that cannot be split into its fields, holds no QSO (`qso` false, every field empty).
+struct RigaPool {
+    std::string_view riga;      // the line as read (held by the snapshot until the file is read again)
+    std::string_view categoria; // the pool it comes from, "1A" or "2A"
+    bool qso = false;
+    std::string owner;    // the last 12 characters, trailing blanks removed
+    std::string call;     // worked call, trailing blanks removed
+    std::string ora;      // time field cut to 8, trailing blanks removed
+    double km = 0;        // the points field's value: the QSO's distance
+    std::string ricevuto; // received serial as three digits (7 gives 007, 1234 gives 234, empty gives 000)
+    bool doppio = false;  // ";D" just before the 18-character owner suffix
+    // 1-based position (1-4) of the first character of the time field that is not a digit; 0 when none.
+    int ora_non_numerica = 0;
+    std::string campo_ora; // the time field as the line holds it (for the message that names it)
+};
+
+// Splits one pool line.
+RigaPool leggi_riga_pool(std::string_view riga);
+
 class StoreSnapshot {
 public:
     explicit StoreSnapshot(const ContestPaths& paths);
@@ -146,6 +169,19 @@ public:
     bool partecipanti_presente() const { return partecipanti_file_.impronta.esiste; }
     // The category whose pool and band file the last `aggiorna_ricerche` took.
     const std::string& categoria_ricerche() const { return categoria_ricerche_; }
+    // The lines of both category pools, 1A first, in file order (every line, QSO or not).
+    const std::vector<RigaPool>& pool() const { return pool_; }
+    // The positions in `pool()` of the QSOs of one owner, in file order.
+    const std::vector<std::size_t>& pool_del_titolare(std::string_view owner) const;
+    // The positions in `pool()` of the QSOs that `owner` logged with `call`, in file order.
+    const std::vector<std::size_t>& pool_coppia(std::string_view owner, std::string_view call) const;
+    // The position in `pool()` of the first QSO whose time field holds a non-digit among its first four
+    // characters; npos when none.
+    std::size_t prima_ora_non_numerica() const { return prima_ora_errata_; }
+    // The lines of `Ita_qsodoppi.qso` (none when it does not exist).
+    const std::vector<std::string_view>& qso_doppi() const { return doppi_.righe; }
+    // True when a line of `Ita_qsodoppi.qso` names both calls, as its owner and its worked call.
+    bool coppia_doppia(std::string_view call_a, std::string_view call_b) const;
 
 private:
     struct Impronta {
@@ -180,6 +216,9 @@ private:
         PoolIndicizzato pool;
     };
     void rileggi(FilePool& f);
+    void indicizza_pool();
+    void indicizza_doppi();
+    static std::string chiave_coppia(std::string_view a, std::string_view b);
 
     File lib_1a_;
     File lib_2a_;
@@ -228,6 +267,14 @@ private:
     std::vector<Chiave14> lavorati_ita_est_;
     // The call last looked up in `gruppi_ita_est_` and its group (-1: none).
     mutable std::optional<std::pair<std::string, long>> ultimo_gruppo_;
+    File pool_1a_;
+    File pool_2a_;
+    File doppi_;
+    std::vector<RigaPool> pool_;
+    PerTesto<std::vector<std::size_t>> pool_per_titolare_;
+    PerTesto<std::vector<std::size_t>> pool_per_coppia_;
+    std::size_t prima_ora_errata_ = static_cast<std::size_t>(-1);
+    std::unordered_map<std::string, char, HashTesto, std::equal_to<>> coppie_doppie_;
     int letture_ = 0;
 
     const ContestPaths* paths_;

@@ -85,7 +85,7 @@ bool NotInLogCheck::not_Click(StationRun& run) {
     messaggio_.clear();
     if (opzioni.NOT_IN_LOG.valore != 0) {
         const bool no_errori_altrui = opzioni.check12.valore != 0;
-        if (!no_errori_altrui && s.flag_vista_numeri == 0 && s.vista_errore_orario == 0) {
+        if (!no_errori_altrui && s.flag_vista_numeri == 0 && s.vista_errore_tempo == 0) {
             screen_.visible(Label_extra_info_not, true);
             screen_.visible(vis, true);
         }
@@ -132,7 +132,7 @@ bool NotInLogCheck::not_Click(StationRun& run) {
 void NotInLogCheck::Lista_simili_Click() {
     ConsoleState& s = console_.stato();
     console_.chiudi_Click();
-    if (s.vista_errore_orario == 0 && s.flag_vista_numeri == 0)
+    if (s.vista_errore_tempo == 0 && s.flag_vista_numeri == 0)
         colora_verdetto();
     if (verdetti_visibili_) {
         colora_verdetto();
@@ -155,7 +155,7 @@ void NotInLogCheck::vedi_log2_Click() {
             screen_.visible(c, false);
         screen_.caption(cerca_qso2, "");
         screen_.caption(cerca_senza_like, "");
-        if (s.vista_errore_orario == 0 && s.flag_vista_numeri == 0) {
+        if (s.vista_errore_tempo == 0 && s.flag_vista_numeri == 0) {
             screen_.visible(cerca_qso2, false);
             screen_.visible(cerca_senza_like, false);
         }

@@ -6,6 +6,7 @@
 #include "app/mostra_log_controls.h"
 #include "app/placeholder_controls.h"
 #include "check/console/console_controls.h"
+#include "check/errors/error_controls.h"
 #include "classification/absent_controls.h"
 #include "common/ui/qt_screen.h"
 #include "prepare/restore_1km_controls.h"
@@ -44,9 +45,17 @@ template <class Nomi> Riga riga(F finestra, std::string_view nome, const Nomi& c
     return r;
 }
 
+// The console's row: its own controls and those only the error checks drive.
+Riga riga_check() {
+    Riga r = riga(F::Check, ctl::check::kFinestra, ctl::check::kTutti);
+    for (std::string_view c : ctl::errori::kTutti)
+        r.controlli.emplace_back(c);
+    return r;
+}
+
 const std::vector<Riga>& righe() {
     static const std::vector<Riga> kRighe = {
-        riga(F::Check, ctl::check::kFinestra, ctl::check::kTutti),
+        riga_check(),
         riga(F::RinFile, ctl::rin_file::kFinestra, ctl::rin_file::kTutti),
         riga(F::MostraLog, ctl::mostra_log::kFinestra, ctl::mostra_log::kTutti),
         riga(F::Moltiplicatori, ctl::moltiplicatori::kFinestra, ctl::moltiplicatori::kTutti),

@@ -49,22 +49,23 @@ TEST(StoreSnapshot, IndexesInFileOrderAndRereadsOnlyAChangedFile) {
     c.libreria("2A", {{"QZ5EE/P", "QZ2BB", "JN45AB"}});
     StoreSnapshot s(c.paths);
     s.aggiorna();
-    EXPECT_EQ(s.letture(), 3);
+    // Six files: the two libraries, the two pools, the declared duplicates and the station list.
+    EXPECT_EQ(s.letture(), 6);
     ASSERT_EQ(s.righe().size(), 4u);
     EXPECT_EQ(s.del_titolare("QZ1AA"), (std::vector<std::size_t>{0, 2}));
     EXPECT_EQ(s.con_call(fit("QZ2BB", 12)), (std::vector<std::size_t>{0, 1, 3}));
     EXPECT_EQ(s.righe()[3].owner, "QZ5EE/P");
     s.aggiorna();
-    EXPECT_EQ(s.letture(), 3) << "nothing changed, nothing read";
+    EXPECT_EQ(s.letture(), 6) << "nothing changed, nothing read";
     // A line appended to the 2A library (a log filed meanwhile): only that file is read again.
     c.libreria("2A", {{"QZ5EE/P", "QZ2BB", "JN45AB"}, {"QZ6FF", "QZ1AA", "JN45XX"}});
     s.aggiorna();
-    EXPECT_EQ(s.letture(), 4);
+    EXPECT_EQ(s.letture(), 7);
     ASSERT_EQ(s.righe().size(), 5u);
     EXPECT_EQ(s.del_titolare("QZ6FF"), (std::vector<std::size_t>{4}));
     c.partecipanti({tracciato_partecipante(fit("QZ2BB", 12), "JN45AB", "1A", "144", "MI")});
     s.aggiorna();
-    EXPECT_EQ(s.letture(), 5);
+    EXPECT_EQ(s.letture(), 8);
     EXPECT_EQ(s.partecipante("QZ2BB"), (std::vector<std::size_t>{0}));
 }
 

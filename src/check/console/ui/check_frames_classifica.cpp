@@ -2,6 +2,7 @@
 #include "check/console/console_controls.h"
 #include "check/console/ui/picture_semaf.h"
 #include "check/console/ui/volpe_brughi_01_check.h"
+#include "check/errors/error_controls.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -105,6 +106,10 @@ QWidget* costruisci_pulsanti(Volpe_brughi_01_Check& w) {
     barra->setRange(0, 100);
     barra->hide();
     l->addWidget(barra, 2, 0, 1, colonna);
+    auto* barra1 = con_nome(new QProgressBar, ctl::errori::Bar1);
+    barra1->setRange(0, 100);
+    barra1->hide();
+    l->addWidget(barra1, 3, 0, 1, colonna);
     return riga;
 }
 

@@ -1,6 +1,7 @@
 // The locator-check area, the log-comparison area and the small wait and state frames of the console.
 #include "check/console/console_controls.h"
 #include "check/console/ui/volpe_brughi_01_check.h"
+#include "check/errors/error_controls.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -42,6 +43,7 @@ QWidget* costruisci_controllo_locatori(Volpe_brughi_01_Check& w) {
                  3);
     l->addWidget(w.pulsante(c::vis_err2, QStringLiteral("Vis. errori"), &CheckConsole::vis_err2_Click), 2, 4);
     l->addWidget(con_nome(new QCheckBox(QStringLiteral("Visualizza doppi")), c::visualizza_doppi), 2, 5);
+    l->addWidget(etichetta(ctl::errori::n_errori_time), 3, 4);
 
     l->addWidget(etichetta("Label3", QStringLiteral("call in esame          ha collegato               nel "
                                                     "locator     qrb     n qso")),

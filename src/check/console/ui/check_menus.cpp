@@ -1,6 +1,7 @@
 // The console's menu bar.
 #include "check/console/console_controls.h"
 #include "check/console/ui/volpe_brughi_01_check.h"
+#include "check/errors/error_controls.h"
 
 #include <QAction>
 #include <QMenu>
@@ -15,6 +16,8 @@ void costruisci_menu(Volpe_brughi_01_Check& w) {
     QMenu* file = barra->addMenu(QStringLiteral("&File"));
     w.voce(file, c::load_cla_banda, QStringLiteral("Carica classifica di banda"),
            &CheckConsole::load_cla_banda_Click);
+    file->addSeparator();
+    w.voce(file, ctl::errori::Azzera_punteggio, QStringLiteral("Reset Punteggio al declared"), nullptr);
     file->addSeparator();
     w.voce(file, c::exit, QStringLiteral("uscita"), &CheckConsole::exit_Click);
 

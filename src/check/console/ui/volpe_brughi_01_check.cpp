@@ -3,11 +3,13 @@
 #include "app/ui/volpe_application.h"
 #include "check/console/console_controls.h"
 #include "check/console/list_extent.h"
+#include "check/errors/error_controls.h"
 #include "common/errors.h"
 #include "contest/contest_paths.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QEvent>
 #include <QFontDatabase>
@@ -34,7 +36,9 @@ Volpe_brughi_01_Check::Volpe_brughi_01_Check(VolpeApplication& app)
     motore_->archivi().book_presente = stato.book_presente;
     motore_->archivi().archivio_assente = stato.archivio_assente;
     motore_->archivi().num_righe_book = stato.num_righe_book;
-    stazione_ = std::make_unique<StationDriver>(*motore_, *screen_, app_.dialogs(), controlli_, controlli_);
+    errori_ = std::make_unique<ControlliErrori>(*motore_, *screen_, app_.dialogs());
+    stazione_ = std::make_unique<StationDriver>(*motore_, *screen_, app_.dialogs(), *errori_, controlli_);
+    errori_->collega(*stazione_);
     // The web look-ups take their base addresses from the program's settings file.
     stazione_->collega_web(pagine_, connessione_,
                            leggi_indirizzi_web(stato.paths.in_programma(names::kMarker)));
@@ -44,6 +48,7 @@ Volpe_brughi_01_Check::Volpe_brughi_01_Check(VolpeApplication& app)
     connect(timer1_, &QTimer::timeout, this, [this] { esegui([this] { motore_->Timer1_Timer(); }); });
     costruisci();
     collega_stazione();
+    collega_errori();
 }
 
 Volpe_brughi_01_Check::~Volpe_brughi_01_Check() = default;
@@ -69,6 +74,37 @@ void Volpe_brughi_01_Check::collega_stazione() {
         connect(b, &QPushButton::clicked, this,
                 [this, handler] { esegui([this, handler] { ((*stazione_).*handler)(); }); });
     }
+}
+
+void Volpe_brughi_01_Check::collega_errori() {
+    const std::pair<std::string_view, void (ControlliErrori::*)()> pulsanti[] = {
+        {ctl::check::control_time, &ControlliErrori::control_time_Click},
+        {ctl::check::conf_err_time, &ControlliErrori::conf_err_time_Click},
+        {ctl::check::convalida_qso_time, &ControlliErrori::convalida_qso_time_Click},
+        {ctl::check::aggiorna_punt_class, &ControlliErrori::aggiorna_punt_class_Click},
+    };
+    for (const auto& [nome, handler] : pulsanti) {
+        auto* b = findChild<QPushButton*>(testo_qt(nome));
+        if (b == nullptr)
+            continue;
+        connect(b, &QPushButton::clicked, this,
+                [this, handler] { esegui([this, handler] { ((*errori_).*handler)(); }); });
+    }
+    const std::pair<std::string_view, void (ControlliErrori::*)()> voci[] = {
+        {ctl::check::visualizza_qso_doppi, &ControlliErrori::visualizza_qso_doppi_Click},
+        {ctl::errori::Azzera_punteggio, &ControlliErrori::Azzera_punteggio_Click},
+    };
+    for (const auto& [nome, handler] : voci) {
+        auto* a = findChild<QAction*>(testo_qt(nome));
+        if (a == nullptr)
+            continue;
+        connect(a, &QAction::triggered, this,
+                [this, handler] { esegui([this, handler] { ((*errori_).*handler)(); }); });
+    }
+    if (auto* doppi = findChild<QCheckBox*>(testo_qt(ctl::check::visualizza_doppi)))
+        connect(doppi, &QCheckBox::clicked, this, [this](bool spuntato) {
+            esegui([this, spuntato] { errori_->visualizza_doppi_Click(spuntato); });
+        });
 }
 
 void Volpe_brughi_01_Check::costruisci() {

@@ -13,6 +13,7 @@
 #include "check/console/station_driver.h"
 #include "check/console/ui/console_screen.h"
 #include "check/console/ui/qt_web_pages.h"
+#include "check/errors/error_checks.h"
 
 #include <QString>
 
@@ -38,6 +39,8 @@ public:
     CheckConsole& motore() { return *motore_; }
     // The per-station chain, whose buttons the window forwards to it.
     StationDriver& stazione() { return *stazione_; }
+    // The error checks, whose buttons and menu items the window forwards to them.
+    ControlliErrori& errori() { return *errori_; }
 
     void Form_Load() override;
     // The main window's step-5 item opens the console through its engine.
@@ -79,10 +82,13 @@ private:
     void costruisci();
     // Forwards the chain's buttons to the station driver.
     void collega_stazione();
+    // Forwards the time check's buttons, the duplicate view and the score's buttons to the error checks.
+    void collega_errori();
 
     std::unique_ptr<ConsoleScreen> screen_;
     std::unique_ptr<CheckConsole> motore_;
     ChecksNotBuilt controlli_;
+    std::unique_ptr<ControlliErrori> errori_;
     QtWebPages pagine_;
     SystemConnectionCheck connessione_;
     std::unique_ptr<StationDriver> stazione_;

@@ -60,6 +60,12 @@ struct StationBench : WindowBench {
         // QZ1AA logged QZ2BB in JN45AB, QZ1BB in JN45AC: a tie on QZ1AA's one doubt.
         test::write_crlf(store_paths(stato.paths, "1A").lib_banda,
                          {lib("QZ1AA", "QZ2BB", "JN45AB"), lib("QZ1BB", "QZ2BB", "JN45AC")});
+        // Their QSOs in the category pool, where the time check takes each station's contest duration.
+        test::write_crlf(store_paths(stato.paths, "1A").somma_qso,
+                         {tracciato_somma_qso("240601;1200;QZ2BB;1;59;001;59;001;MI;JN45AB;100;;;;", "JN45AB",
+                                              fit("QZ1AA", 12)),
+                          tracciato_somma_qso("240601;1300;QZ2BB;1;59;002;59;002;MI;JN45AC;100;;;;", "JN45AC",
+                                              fit("QZ1BB", 12))});
         console = qobject_cast<Volpe_brughi_01_Check*>(app.frm_check());
         console->motore().archivi().archivio_caricato = 1;
         console->motore().archivi().dati_caricati = 1;

@@ -1,0 +1,80 @@
+#pragma once
+// The error checks of the console (`ErrorChecks`): the time check and its duplicate view, the booking and
+// the waiving of a time error, the score confirmation that closes a station, and the reset of a station's
+// score to what it claimed.
+//
+// The rows of the time check are kept here as values (`RigaErroreOrario`); `Lista_err_orario` shows their
+// text and the bookings read the values. Every handler changes only this object's state, the station and
+// console state it is handed, and the window through `Screen`; it asks only through `Dialogs`. A handler
+// that meets an unexpected error shows the unexpected-error message and returns; the two data faults that
+// must end the program (a time field with a non-digit, more pool lines than the program holds) throw
+// `EndProgram`.
+//
+// The report and province checks (`cek_rst_Click`, `Cek_pro_Click`) belong to their own engine; until it is
+// plugged in they only bring the console's buttons back.
+
+#include "check/console/station_driver.h"
+#include "check/errors/time_check.h"
+
+#include <string>
+#include <vector>
+
+namespace volpe {
+
+class ControlliErrori : public ErrorChecks {
+public:
+    ControlliErrori(CheckConsole& console, Screen& screen, Dialogs& dialogs);
+
+    // Registers the row click of `Lista_err_orario` and keeps the driver whose station and snapshot the
+    // buttons work on.
+    void collega(StationDriver& driver);
+
+    // ErrorChecks.
+    void control_time_Click(StationRun& run) override;
+    void cek_rst_Click(StationRun& run) override;
+    void Cek_pro_Click(StationRun& run) override;
+    void aggiorna_punt_class_Click(StationRun& run) override;
+    void visualizza_qso_doppi_Click(StationRun& run) override;
+
+    // The buttons of the time rows and the console's menu items (the window calls these).
+    void control_time_Click();
+    void conf_err_time_Click();
+    void convalida_qso_time_Click();
+    void aggiorna_punt_class_Click();
+    void visualizza_qso_doppi_Click();
+    void visualizza_doppi_Click(bool spuntato);
+    void Azzera_punteggio_Click();
+    // The row click of `Lista_err_orario`.
+    void Lista_err_orario_Click();
+
+    // What the checks hold: the time rows listed now, and whether the list shows the duration summary.
+    const std::vector<RigaErroreOrario>& righe_orario() const { return righe_; }
+    int riepilogo_durata() const { return riepilogo_durata_; }
+    int n_errori_tempo() const { return n_errori_tempo_; }
+
+private:
+    StationRun run();
+    void svuota_lista();
+    void mostra_righe();
+    void togli_riga(std::size_t indice);
+    // The duration summary of the station (listed, and its tempi.txt line appended); false, after the
+    // message, when the span cannot be taken.
+    bool riepilogo(StationRun& run, bool nel_controllo, const std::string& call_tempi);
+    void layout_dopo_prenotazione(StationRun& run, bool con_ordina);
+    void vai_agli_unici(StationRun& run);
+    // The confirmation itself, without the once-per-press guard.
+    void conferma_punteggio(StationRun& run);
+
+    CheckConsole& console_;
+    Screen& screen_;
+    Dialogs& dialogs_;
+    StationDriver* driver_ = nullptr;
+    std::vector<RigaErroreOrario> righe_;
+    int riepilogo_durata_ = 0;
+    int n_errori_tempo_ = 0;
+    // The station's score block was appended and nothing was booked since: a second confirmation in the same
+    // course (a skipped station whose report check empties its list) does nothing.
+    bool confermato_ = false;
+};
+
+} // namespace volpe

@@ -1,0 +1,283 @@
+#include "check/errors/error_list.h"
+
+#include "check/console/console_controls.h"
+#include "check/errors/error_messages.h"
+#include "common/call_rule.h"
+#include "common/errors.h"
+#include "common/file_descriptor.h"
+#include "common/line_file.h"
+#include "common/text.h"
+#include "contest/error_list_path.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace volpe {
+
+using namespace ctl::check;
+
+namespace {
+
+// The classic numbers of the two failures a booking names for the operator, and of the others.
+constexpr int kErroreInUso = 33;
+constexpr int kErroreDiscoPieno = 61;
+constexpr int kErroreDispositivo = 57;
+constexpr int kNomeFileErrato = 52;
+
+constexpr Colour kGrigioChiaro = Colour::rgb(224, 224, 224);
+
+int numero_di_errno(int e) {
+    switch (e) {
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        return errnum::kPathFileAccess;
+    case EBUSY:
+    case ETXTBSY:
+        return kErroreInUso;
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+        return kErroreDiscoPieno;
+    case ENOENT:
+    case ENOTDIR:
+        return errnum::kPathNotFound;
+    default:
+        return kErroreDispositivo;
+    }
+}
+
+// Appends `testo` to the list as one write; on a failure the file is cut back to the size it had, so a
+// half-written entry never stays, and the error carries the number of the failure.
+void appendi(const std::filesystem::path& file, const std::string& testo) {
+    FileDescriptor out = FileDescriptor::open(file, O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK, 0666);
+    if (!out.valid()) {
+        const int e = errno;
+        throw VolpeError(numero_di_errno(e), "cannot append to " + file.string(), file.string(),
+                         causa_di_errno(e));
+    }
+    if (!out.is_regular())
+        throw VolpeError(errnum::kPathFileAccess, "not a file: " + file.string(), file.string(),
+                         CausaErrore::NonFileNormale);
+    struct stat st {};
+    if (!out.stat(st)) {
+        const int e = errno;
+        throw VolpeError(numero_di_errno(e), "cannot append to " + file.string(), file.string(),
+                         causa_di_errno(e));
+    }
+    bool ok = out.write_all(testo);
+    int e = ok ? 0 : errno;
+    if (!ok) [[maybe_unused]]
+        const int r = ::ftruncate(out.get(), st.st_size);
+    if (!out.close() && ok) {
+        ok = false;
+        e = errno;
+        ::truncate(file.c_str(), st.st_size);
+    }
+    if (!ok)
+        throw VolpeError(numero_di_errno(e), "cannot append to " + file.string(), file.string(),
+                         causa_di_errno(e));
+}
+
+std::string km_testo(double km) {
+    return num_plain(km);
+}
+
+} // namespace
+
+std::string campo_ordinale(int ordinale) {
+    return fit(" " + cut(num_text(ordinale), 3), 7);
+}
+
+std::string campo_km(double km) {
+    return pad(km_testo(km), 4);
+}
+
+std::string tracciato_errore(int ordinale, const VoceErrore& v) {
+    std::string r = campo_ordinale(ordinale);
+    r += fit(v.partner, 12);
+    r += fit(cut(v.numero_qso, 5), 7);
+    r += fit(v.tipo, 18);
+    r += fit(v.registrato, 12);
+    r += fit(v.corretto, 12);
+    r += v.km;
+    return r;
+}
+
+VoceErrore voce_num_ric(std::string_view partner, std::string_view numero_qso, std::string_view ricevuto,
+                        std::string_view inviato_partner, double km) {
+    return {std::string(partner),
+            std::string(numero_qso),
+            std::string(tipo_errore::kNumRic),
+            right(ricevuto, 3) + std::string(9, ' '),
+            right(inviato_partner, 3) + std::string(8, ' ') + "-",
+            campo_km(km)};
+}
+
+VoceErrore voce_prov_ric(std::string_view partner, std::string_view numero_qso, std::string_view ricevuta,
+                         std::string_view del_partner, double km) {
+    return {std::string(partner),
+            std::string(numero_qso),
+            std::string(tipo_errore::kProvRic),
+            fit(ricevuta, 2) + std::string(10, ' '),
+            fit(del_partner, 2) + std::string(9, ' ') + "-",
+            campo_km(km)};
+}
+
+VoceErrore voce_time(std::string_view partner, std::string_view numero_qso, std::string_view ora_stazione,
+                     std::string_view ora_partner, std::string_view marca, double km) {
+    return {std::string(partner),
+            std::string(numero_qso),
+            std::string(tipo_errore::kTime),
+            fit(ora_stazione, 4) + std::string(8, ' '),
+            fit(ora_partner, 4) + "  " + fit(marca, 4) + "- ",
+            campo_km(km)};
+}
+
+VoceErrore voce_call(std::string_view partner, std::string_view numero_qso, std::string_view corretto,
+                     double km) {
+    return {std::string(partner), std::string(numero_qso), std::string(tipo_errore::kCall),
+            fit(partner, 12),     fit(corretto, 11) + "-", campo_km(km)};
+}
+
+VoceErrore voce_locator(std::string_view partner, std::string_view numero_qso, std::string_view registrato,
+                        std::string_view corretto, double km) {
+    return {std::string(partner),
+            std::string(numero_qso),
+            std::string(tipo_errore::kLocator),
+            fit(registrato, 6) + std::string(6, ' '),
+            fit(corretto, 6) + std::string(5, ' ') + "-",
+            campo_km(km)};
+}
+
+VoceErrore voce_unico(std::string_view partner, std::string_view numero_qso) {
+    return {std::string(partner), std::string(numero_qso), std::string(tipo_errore::kUnico),
+            fit(partner, 12),     std::string(12, ' '),    "0"};
+}
+
+bool call_gia_penalizzato(const std::vector<std::string>& righe, RegolaPenalita regola,
+                          std::string_view partner, std::string_view parola_tipo) {
+    switch (regola) {
+    case RegolaPenalita::NessunaPerTipo:
+        return false;
+    case RegolaPenalita::Partner: {
+        const std::string_view p = rtrim_view(partner);
+        for (const std::string& r : righe)
+            if (rtrim(mid(r, 8, 12)) == p)
+                return true;
+        return false;
+    }
+    case RegolaPenalita::PartnerETipo: {
+        const std::string p = fit(partner, 12);
+        for (const std::string& r : righe)
+            if (mid(r, 8, 12) == p && trim(mid(r, 27, 16)) == parola_tipo)
+                return true;
+        return false;
+    }
+    }
+    return false;
+}
+
+std::string primo_pezzo_rifiuto(std::string_view call) {
+    return std::string(msg_errori::kGiaPresenteInizio) + std::string(call) +
+           std::string(msg_errori::kGiaPresenteFine);
+}
+
+std::string messaggio_rifiuto(std::string_view primo_pezzo, bool quinto_blank) {
+    return std::string(primo_pezzo) + "\r" + std::string(msg_errori::kGiaPresente2) + "\r" +
+           std::string(msg_errori::kGiaPresente3) + "\r" + std::string(msg_errori::kGiaPresente4) + "\r" +
+           (quinto_blank ? " " : "") + "\r" + std::string(msg_errori::kGiaPresente6);
+}
+
+std::vector<std::string> intestazione_ricreata(const DatiIntestazione& d) {
+    return {
+        std::string(77, '='),
+        std::string(msg_errori::kIntestazioneContest) + d.nome_contest + "   " + d.anno,
+        std::string(msg_errori::kIntestazioneCancellato),
+        " Call: " + fit(d.call, 12) + "Loc. " + d.locatore +
+            "     Declared:" + cut(num_text(d.dichiarati) + std::string(10, ' '), 7) + "  Banda" + " 144M" +
+            "  Cat." + d.categoria,
+        std::string(77, '-'),
+        std::string(msg_errori::kIntestazioneColonne),
+    };
+}
+
+DatiIntestazione dati_intestazione(const StationRun& run) {
+    const ConsoleState& s = run.console.stato();
+    const ContestSettings& imp = run.console.contesto().impostazioni;
+    return {imp.nome_contest_scelto,    imp.anno_contest,
+            run.stazione.call_in_esame, run.stazione.locatore_call_in_esame,
+            val(s.qrb_ufficioso),       s.categoria};
+}
+
+EsitoPrenotazione prenota_errore(StationRun& run, const Prenotazione& p) {
+    ConsoleState& s = run.console.stato();
+    StationCheck& st = run.stazione;
+    int linea = 1;
+    try {
+        // The call names the list's file: only a call the call rule admits, of a console category.
+        if (!call_ammesso(st.call_in_esame) || (s.categoria != "1A" && s.categoria != "2A"))
+            throw VolpeError(kNomeFileErrato, "call not admitted: " + st.call_in_esame);
+        const auto percorso =
+            percorso_lista_errori(run.console.contesto().paths, s.categoria, st.call_in_esame);
+
+        linea = 2;
+        auto righe = try_read_lines(percorso);
+        std::vector<std::string> da_scrivere;
+        if (!righe) {
+            da_scrivere = intestazione_ricreata(dati_intestazione(run));
+            righe = da_scrivere;
+        }
+
+        linea = 3;
+        if (call_gia_penalizzato(*righe, p.regola, p.partner, p.parola_tipo)) {
+            run.dialogs.message(p.messaggio_rifiuto);
+            return EsitoPrenotazione::Rifiutata;
+        }
+
+        linea = 4;
+        da_scrivere.push_back(tracciato_errore(st.n_errori_lista + 1, p.voce));
+        appendi(percorso, join_crlf(da_scrivere));
+        ++st.n_errori_lista;
+
+        linea = 5;
+        if (p.penalizza) {
+            st.km_persi += static_cast<float>(p.km);
+            ++st.n_errori_classifica;
+            st.qrb_ufficiale = val(s.qrb_ufficioso) - static_cast<double>(st.km_persi);
+            s.qrb_ufficiale_finale = num_plain(st.qrb_ufficiale);
+            run.screen.caption(QRB_ufficiale_finale, s.qrb_ufficiale_finale);
+            if (!st.call_odx.empty() && trim(p.partner) == st.call_odx)
+                st.odx_penalizzato = 1;
+            s.evidenzia = st.riga_classifica_nuova();
+            run.screen.caption(evidenzia, s.evidenzia);
+            run.screen.foreground(evidenzia, colours::kRed);
+            run.screen.background(evidenzia, kGrigioChiaro);
+        }
+
+        linea = 6;
+        if (s.list_errori_visibile) {
+            run.console.carica_lista_errori();
+            if (s.n_righe_lista_errori > 0)
+                run.console.seleziona(List_errori, s.n_righe_lista_errori - 1);
+        }
+        return EsitoPrenotazione::Scritta;
+    } catch (const EndProgram&) {
+        throw;
+    } catch (const std::exception& e) {
+        const int n = error_number_of(e);
+        if (n == errnum::kPathFileAccess)
+            run.dialogs.message(p.messaggio_protetto.empty() ? std::string(msg_errori::kProtetto)
+                                                             : p.messaggio_protetto);
+        else if (n == kErroreInUso)
+            run.dialogs.message(std::string(msg_errori::kInUsoInizio) + std::to_string(linea) +
+                                (p.messaggio_in_uso_fine.empty() ? std::string(msg_errori::kInUsoFine)
+                                                                 : p.messaggio_in_uso_fine));
+        else
+            run.dialogs.message(errore_imprevisto(e, linea, p.coda_errore));
+        return EsitoPrenotazione::Fallita;
+    }
+}
+
+} // namespace volpe

@@ -1,0 +1,180 @@
+// The score confirmation that closes a station (`aggiorna_punt_class_Click`) and the reset of its score to
+// what it claimed (`Azzera_punteggio_Click`).
+#include "check/console/classification_rows.h"
+#include "check/console/console_controls.h"
+#include "check/errors/error_checks.h"
+#include "check/errors/error_controls.h"
+#include "check/errors/error_list.h"
+#include "check/errors/error_messages.h"
+#include "common/call_rule.h"
+#include "common/errors.h"
+#include "common/line_file.h"
+#include "common/text.h"
+#include "contest/error_list_path.h"
+
+namespace volpe {
+
+using namespace ctl::check;
+
+void ControlliErrori::aggiorna_punt_class_Click() {
+    StationRun r = run();
+    aggiorna_punt_class_Click(r);
+}
+
+void ControlliErrori::aggiorna_punt_class_Click(StationRun& run) {
+    // One confirmation per course of the chain: a second one before anything else was booked would put the
+    // row back twice and append a second score block.
+    if (confermato_)
+        return;
+    conferma_punteggio(run);
+}
+
+void ControlliErrori::conferma_punteggio(StationRun& run) {
+    ConsoleState& s = console_.stato();
+    StationCheck& st = run.stazione;
+    int linea = 1;
+    try {
+        for (std::string_view t : {totlogesteri, log_uguali, log_diverso})
+            screen_.text(t, "");
+        for (std::string_view b : {QSO_ok, convalida_qso_time})
+            screen_.background(b, Colour::button_face());
+        screen_.visible(troppi_numeri, false);
+        s.troppi_numeri_visibile = false;
+        screen_.visible(Call_unici, true);
+        screen_.visible(indice_cal, true);
+        screen_.visible(lista_notlog, false);
+        screen_.enabled(cerca_qso2, true);
+        s.flag_vista_numeri = 0;
+
+        linea = 3;
+        if (s.righe.empty()) {
+            dialogs_.message(msg_errori::kCaricareClassifica);
+            return;
+        }
+
+        linea = 4;
+        if (s.frame_log_errori_tempo_visibile) {
+            screen_.visible(Frame_Log_errori_tempo, false);
+            s.frame_log_errori_tempo_visibile = false;
+        }
+        screen_.background(infoloc, Colour::button_face());
+        screen_.caption(infoloc, "");
+        for (std::string_view l : {Lista_dubbi, Lista_locatori})
+            screen_.list_clear(l);
+        svuota_lista();
+        riepilogo_durata_ = 0;
+        s.n_unici_da_esaminare = 0;
+        s.n_segnalazioni = 0;
+        screen_.background(kmerr, Colour::button_face());
+        screen_.enabled(unici, false);
+        screen_.visible(Frame_unici, false);
+        s.frame_unici_visibile = false;
+        screen_.visible(Frame_Controllo_locatori, true);
+        s.frame_controllo_locatori_visibile = true;
+
+        linea = 5;
+        // The station's row goes back onto the station's own row, found by its call: the rows may have been
+        // sorted since the station was taken.
+        std::string riga = cut(s.evidenzia, 122);
+        if (s.controllo_saltato == 1)
+            riga = riga_non_esaminata(riga);
+        const std::string call = call_di_riga(riga);
+        for (std::size_t k = 1; k < s.righe.size(); ++k)
+            if (call_di_riga(s.righe[k]) == call) {
+                s.righe[k] = riga;
+                s.indice_riga_classifica = static_cast<int>(k);
+                break;
+            }
+        s.evidenzia = riga;
+
+        linea = 6;
+        std::vector<std::string> scorta;
+        scorta.reserve(s.righe.size());
+        for (const std::string& r : s.righe)
+            scorta.push_back(cut(r, 122));
+        if (!s.file_classifica.empty())
+            write_lines_atomic(s.file_classifica + "_scorta", scorta);
+
+        linea = 7;
+        screen_.enabled(aggiorna_punt_class, false);
+        screen_.background(aggiorna_punt_class, Colour::button_face());
+        const double dichiarati = val(s.qrb_ufficioso);
+        const double finale = val(s.qrb_ufficiale_finale);
+        screen_.caption(qrb_error, num_plain(dichiarati - finale));
+
+        linea = 8;
+        if (call_ammesso(st.call_in_esame) && (s.categoria == "1A" || s.categoria == "2A")) {
+            const auto percorso =
+                percorso_lista_errori(console_.contesto().paths, s.categoria, st.call_in_esame);
+            std::vector<std::string> righe;
+            if (!std::filesystem::exists(percorso))
+                righe = intestazione_ricreata(dati_intestazione(run));
+            for (std::string& b : blocco_punteggio_finale(dichiarati, finale))
+                righe.push_back(std::move(b));
+            append_lines(percorso, righe);
+        }
+        confermato_ = true;
+
+        linea = 9;
+        screen_.caption(Text3, "");
+        screen_.enabled(load_cla_banda, true);
+        screen_.visible(List_errori, false);
+        s.list_errori_visibile = false;
+        screen_.caption(vis_err, "Visualizza errori");
+        screen_.background(vis_err, Colour::button_face());
+        screen_.visible(ordina, true);
+        screen_.enabled(ordina, true);
+        screen_.background(ordina, colours::kGreen);
+        s.classifica_da_salvare = 1;
+        screen_.visible(Bar2, false);
+        screen_.focus(ordina);
+        console_.ordina_Click();
+    } catch (const EndProgram&) {
+        throw;
+    } catch (const std::exception& e) {
+        dialogs_.message(errore_imprevisto(e, linea, msg_errori::kCodaAggiorna));
+    }
+}
+
+void ControlliErrori::Azzera_punteggio_Click() {
+    ConsoleState& s = console_.stato();
+    StationRun run = this->run();
+    StationCheck& st = run.stazione;
+    if (st.call_in_esame.empty() || s.righe.empty()) {
+        dialogs_.message(msg_errori::kAzzeraNessunaStazione);
+        return;
+    }
+    const Answer a =
+        dialogs_.show(MessageBox{std::string(msg_errori::kAzzeraDomanda1) + st.call_in_esame +
+                                     std::string(msg_errori::kAzzeraDomanda2),
+                                 std::string(msg_errori::kAzzeraTitolo), Buttons::YesNo, Icon::Question, 2});
+    if (a != Answer::Yes)
+        return;
+    try {
+        // The row rebuilt with no error: figures at zero, no ODX mark, the claimed score as final.
+        st.n_errori_classifica = 0;
+        st.km_persi = 0;
+        st.odx_penalizzato = 0;
+        if (st.riga_classifica.size() > 64)
+            st.riga_classifica[64] = ' ';
+        st.qrb_ufficiale = val(s.qrb_ufficioso);
+        s.qrb_ufficiale_finale = num_plain(st.qrb_ufficiale);
+        screen_.caption(QRB_ufficiale_finale, s.qrb_ufficiale_finale);
+        s.evidenzia = st.riga_classifica_nuova();
+        screen_.caption(evidenzia, s.evidenzia);
+        // The list back to what the intake wrote.
+        if (call_ammesso(st.call_in_esame) && (s.categoria == "1A" || s.categoria == "2A")) {
+            const auto percorso =
+                percorso_lista_errori(console_.contesto().paths, s.categoria, st.call_in_esame);
+            if (auto righe = try_read_lines(percorso))
+                write_lines_atomic(percorso, lista_errori_tagliata(*righe));
+        }
+        st.n_errori_lista = 0;
+    } catch (const std::exception& e) {
+        dialogs_.message(errore_imprevisto(e, 1, msg_errori::kCodaAggiorna));
+        return;
+    }
+    conferma_punteggio(run);
+}
+
+} // namespace volpe

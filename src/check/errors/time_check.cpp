@@ -1,0 +1,82 @@
+#include "check/errors/time_check.h"
+
+#include "check/search/duration.h"
+#include "common/text.h"
+
+#include <cstdlib>
+
+namespace volpe {
+
+std::string RigaErroreOrario::marca() const {
+    return fit("*" + std::to_string(differenza), 6);
+}
+
+std::string RigaErroreOrario::testo() const {
+    const std::string corpo = call_esame + " " + fit(ora_esame, 4) + " " + fit(ora_partner, 4) + " " +
+                              fit(partner, 12) + marca() + num_plain(km);
+    return fit(ricevuto, 3) + " " + pad(corpo, 40);
+}
+
+ConfrontoOrari confronta_orari(const StoreSnapshot& snapshot, std::string_view call_esame, bool vista_doppi) {
+    ConfrontoOrari out;
+    const std::vector<RigaPool>& pool = snapshot.pool();
+    for (const std::size_t i : snapshot.pool_del_titolare(call_esame)) {
+        const RigaPool& qi = pool[i];
+        out.ha_qso = true;
+        const std::string ora_1 = ora_con_due_punti(qi.ora);
+        for (const std::size_t j : snapshot.pool_coppia(qi.call, call_esame)) {
+            const RigaPool& qj = pool[j];
+            ++out.incontrati;
+            if (qj.ora == qi.ora)
+                continue;
+            if (!vista_doppi) {
+                if (qj.doppio || qj.km == 0 || qi.doppio || qi.km == 0)
+                    continue;
+                if (snapshot.coppia_doppia(qj.owner, qj.call))
+                    continue;
+            }
+            const auto m1 = minuti_del_giorno(ora_1);
+            const auto m2 = minuti_del_giorno(ora_con_due_punti(qj.ora));
+            if (!m1 || !m2) {
+                out.ora_non_valida = std::make_pair(i, j);
+                return out;
+            }
+            int differenza = std::abs(*m1 - *m2);
+            if (differenza > (vista_doppi ? 1429 : 720))
+                differenza = 1440 - differenza;
+            if (differenza > 10) {
+                RigaErroreOrario r;
+                r.ricevuto = qj.ricevuto;
+                r.call_esame = std::string(call_esame);
+                r.ora_esame = qi.ora;
+                r.ora_partner = qj.ora;
+                r.partner = qi.call;
+                r.differenza = differenza;
+                r.km = qi.km;
+                r.riga_esame = i;
+                r.riga_partner = j;
+                out.righe.push_back(std::move(r));
+            }
+        }
+    }
+    return out;
+}
+
+std::optional<std::string> intestazione_err_orario(std::size_t lunghezza) {
+    switch (lunghezza) {
+    case 4:
+        return "QSO      Log di      TIME     orario nel log di:                  Time error     qrb";
+    case 5:
+        return "QSO      Log di        TIME     orario nel log di:                Time error     qrb";
+    case 6:
+        return "QSO      Log di           TIME    orario nel log di:                Time error     qrb";
+    case 7:
+        return "QSO      Log di            TIME      orario nel log di:                Time error     qrb";
+    case 8:
+        return "QSO      Log di                TIME     orario nel log di:               Time error     qrb";
+    default:
+        return std::nullopt;
+    }
+}
+
+} // namespace volpe

@@ -1,0 +1,110 @@
+#pragma once
+// The console fixture with a station driver, the error checks and a station in hand: pools written by hand
+// (`tracciato_somma_qso` lines), the station's classification row and its error list as the intake starts it.
+
+#include "../console/console_fixture.h"
+#include "check/console/console_controls.h"
+#include "check/console/station_driver.h"
+#include "check/errors/error_checks.h"
+#include "common/call_rule.h"
+#include "common/line_file.h"
+#include "contest/store_formats.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace volpe::test {
+
+// A pool QSO: owner, worked call, time, km, received serial, duplicate mark.
+struct QsoPool {
+    std::string owner;
+    std::string call;
+    std::string ora;
+    int km = 100;
+    std::string ricevuto = "001";
+    bool doppio = false;
+};
+
+// The pool line of `q`.
+inline std::string riga_pool(const QsoPool& q) {
+    const std::string record = "240601;" + q.ora + ";" + q.call + ";1;59;001;59;" + q.ricevuto +
+                               ";MI;JN45AB;" + std::to_string(q.km) + ";;;;" + (q.doppio ? "D" : "");
+    return tracciato_somma_qso(record, "JN45AB", fit(q.owner, 12));
+}
+
+// A station's classification row: call, QSO count, claimed score, ODX call.
+inline std::string riga_classifica(std::string_view call, int qso, int dichiarati,
+                                   std::string_view odx = "QZ9ZZ") {
+    std::string r(122, ' ');
+    r.replace(0, 12, fit(call, 12));
+    r.replace(13, 6, "JN45AB");
+    r.replace(21, 2, "MI");
+    r.replace(52, 4, fit(num_text(qso), 4));
+    r.replace(65, 10, fit(odx, 10));
+    r.replace(81, 10, fit(num_text(dichiarati), 10));
+    r.replace(104, 10, fit(num_text(dichiarati), 10));
+    r.replace(114, 8, " 0.0  0 ");
+    return r;
+}
+
+// The six lines the intake writes at the top of a list.
+inline std::vector<std::string> intestazione_intake(std::string_view call) {
+    return {std::string(77, '='),
+            " Lista errori di prova",
+            "",
+            " Call: " + fit(call, 12) + "Loc. JN45AB",
+            std::string(77, '-'),
+            "  n     Call     n\xB0 qso   Tipo errore"};
+}
+
+struct ErrorsFixture : ConsoleFixture {
+    ErrorsFixture() {
+        console->archivi().archivio_caricato = 1;
+        console->archivi().dati_caricati = 1;
+        console->archivi().book_letto = true;
+        controlli = std::make_unique<ControlliErrori>(*console, screen, dialogs);
+        driver = std::make_unique<StationDriver>(*console, screen, dialogs, *controlli, unici);
+        controlli->collega(*driver);
+    }
+
+    std::filesystem::path lista(std::string_view call, std::string_view cat = "1A") const {
+        return paths.categoria(cat) / (call_per_nome_file(call) + " Lista errori.err");
+    }
+    void pool(std::string_view cat, const std::vector<QsoPool>& qso) {
+        std::vector<std::string> r;
+        for (const QsoPool& q : qso)
+            r.push_back(riga_pool(q));
+        write_crlf(store_paths(paths, cat).somma_qso, r);
+    }
+    void doppi(const std::vector<std::string>& righe) {
+        write_crlf(store_paths(paths, "1A").qso_doppi, righe);
+    }
+
+    // Takes station `call` in hand without the chain: its row, its list as the intake wrote it, the snapshot.
+    void in_esame(std::string_view call, int qso = 100, int dichiarati = 12345,
+                  std::string_view odx = "QZ9ZZ", std::string_view cat = "1A") {
+        ConsoleState& s = console->stato();
+        s.categoria = std::string(cat);
+        const std::string r = riga_classifica(call, qso, dichiarati, odx);
+        s.righe = {std::string(intestazione_cla), r};
+        s.file_classifica = cla(cat).string();
+        StationCheck& st = driver->stazione();
+        st.prendi_riga(r, 1);
+        s.call_in_esame = st.call_in_esame;
+        s.indice_riga_classifica = 1;
+        s.qrb_ufficioso = num_plain(dichiarati);
+        s.qrb_ufficiale_finale = s.qrb_ufficioso;
+        s.evidenzia = st.riga_classifica_nuova();
+        if (!std::filesystem::exists(lista(call, cat)))
+            write_crlf(lista(call, cat), intestazione_intake(call));
+        driver->snapshot().aggiorna();
+    }
+    StationRun run() { return driver->run(); }
+
+    ChecksNotBuilt unici;
+    std::unique_ptr<ControlliErrori> controlli;
+    std::unique_ptr<StationDriver> driver;
+};
+
+} // namespace volpe::test

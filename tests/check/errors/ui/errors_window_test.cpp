@@ -1,0 +1,161 @@
+// The time check in the console window offscreen: switched on, its rows listed, a row clicked and booked,
+// the other waived with the duration summary after it, the rebuilt row in red, and a skipped station saved.
+#include "app/ui/window_bench.h"
+#include "check/console/console_controls.h"
+#include "check/console/console_messages.h"
+#include "check/console/station_messages.h"
+#include "check/console/ui/volpe_brughi_01_check.h"
+#include "check/errors/error_controls.h"
+#include "common/line_file.h"
+#include "common/text.h"
+#include "common/ui/qt_screen.h"
+#include "contest/classification_file.h"
+#include "contest/store_formats.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+
+namespace volpe {
+
+using test::WindowBench;
+
+namespace {
+
+std::string riga(std::string_view call, int dichiarati) {
+    std::string r(122, ' ');
+    r.replace(0, 12, fit(call, 12));
+    r.replace(13, 6, "JN45AB");
+    r.replace(52, 4, " 10 ");
+    r.replace(81, 10, fit(num_text(dichiarati), 10));
+    r.replace(104, 10, fit(num_text(dichiarati), 10));
+    r.replace(114, 8, " 0.0  0 ");
+    return r;
+}
+
+std::string pool(std::string_view owner, std::string_view call, std::string_view ora, int km) {
+    return tracciato_somma_qso("240601;" + std::string(ora) + ";" + std::string(call) +
+                                   ";1;59;001;59;005;MI;JN45AB;" + std::to_string(km) + ";;;;",
+                               "JN45AB", fit(owner, 12));
+}
+
+// QZ1AA's QSOs with QZ2BB and QZ3CC both logged 30 minutes later by the partners.
+struct ErrorsBench : WindowBench {
+    ErrorsBench() {
+        QVERIFY(app.avvia());
+        stato.impostazioni.nome_contest_scelto = "BRUGHIERA";
+        stato.impostazioni.anno_contest = "2024";
+        stato.impostazioni.data_inizio_contest = "240601";
+        stato.impostazioni.data_fine_contest = "240602";
+        test::write_crlf(*percorso_classifica(stato.paths, "1A"),
+                         {std::string(intestazione_cla), riga("QZ1AA", 12345), riga("QZ2BB", 500)});
+        for (std::string_view call : {"QZ1AA", "QZ2BB"}) {
+            std::vector<std::string> righe;
+            for (int i = 1; i <= 6; ++i)
+                righe.push_back("riga " + std::to_string(i));
+            test::write_crlf(stato.paths.categoria("1A") / (std::string(call) + " Lista errori.err"), righe);
+        }
+        test::write_crlf(store_paths(stato.paths, "1A").somma_qso,
+                         {pool("QZ1AA", "QZ2BB", "1200", 345), pool("QZ1AA", "QZ3CC", "1300", 200),
+                          pool("QZ2BB", "QZ1AA", "1230", 345), pool("QZ3CC", "QZ1AA", "1330", 200)});
+        console = qobject_cast<Volpe_brughi_01_Check*>(app.frm_check());
+        console->motore().archivi().archivio_caricato = 1;
+        console->motore().archivi().dati_caricati = 1;
+    }
+    template <class W = QWidget> W* c(std::string_view nome) {
+        return console->findChild<W*>(QString::fromLatin1(nome.data(), static_cast<int>(nome.size())));
+    }
+    Volpe_brughi_01_Check* console = nullptr;
+};
+
+} // namespace
+
+class ErrorsWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void controlsOfTheErrorChecksExist();
+    void timeRowsBookedAndWaived();
+    void skippedStationIsSavedOnce();
+};
+
+void ErrorsWindowTest::controlsOfTheErrorChecksExist() {
+    ErrorsBench b;
+    for (std::string_view nome : ctl::errori::kTutti)
+        QVERIFY2(QtScreen::trova(b.console, nome), std::string(nome).c_str());
+}
+
+void ErrorsWindowTest::timeRowsBookedAndWaived() {
+    ErrorsBench b;
+    b.app.mostra(b.console);
+    b.c<QAction>(ctl::check::no_control_time)->trigger();
+    b.dialogs.verify();
+    b.c<QRadioButton>(ctl::check::Option1)->click();
+    b.dialogs.expect_yes_no_cancel(std::string(msg_stazione::kInizio), Answer::Yes);
+    b.c<QListWidget>(ctl::check::listacall_banda)->setCurrentRow(1);
+    b.dialogs.verify();
+
+    auto* orario = b.c<QListWidget>(ctl::check::Lista_err_orario);
+    QCOMPARE(orario->count(), 2);
+    QCOMPARE(b.c<QLabel>(ctl::errori::n_errori_time)->text(), QStringLiteral("2"));
+    QVERIFY(!b.c<QPushButton>(ctl::check::conf_err_time)->isEnabled());
+
+    // A row clicked enables its buttons; booking it writes the entry and shows the row rebuilt in red.
+    orario->setCurrentRow(0);
+    QVERIFY(b.c<QPushButton>(ctl::check::conf_err_time)->isEnabled());
+    b.c<QPushButton>(ctl::check::conf_err_time)->click();
+    b.dialogs.verify();
+    const auto lista = read_lines(b.stato.paths.categoria("1A") / "QZ1AA Lista errori.err");
+    QCOMPARE(lista.size(), std::size_t{7});
+    QCOMPARE(QString::fromLatin1(lista[6].substr(7, 12)), QStringLiteral("QZ2BB       "));
+    QCOMPARE(orario->count(), 1);
+    QCOMPARE(orario->currentRow(), 0);
+    auto* riga_nuova = b.c<QLabel>(ctl::check::evidenzia);
+    QCOMPARE(riga_nuova->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    QCOMPARE(riga_nuova->text().mid(91, 13), QStringLiteral(" 1    345    "));
+    QCOMPARE(b.c<QLabel>(ctl::check::QRB_ufficiale_finale)->text(), QStringLiteral("12000"));
+
+    // The other waived: the summary takes the list, then the unique calls (their stand-in ends the station
+    // as not checked and saves it).
+    b.dialogs.expect_message(std::string(msg_console::kPunteggioAzzerato));
+    b.c<QPushButton>(ctl::check::convalida_qso_time)->click();
+    b.dialogs.verify();
+    QCOMPARE(read_lines(b.stato.paths.in_field_day("tempi.txt")).size(), std::size_t{1});
+    QCOMPARE(read_lines(b.stato.paths.categoria("1A") / "QZ1AA Lista errori.err").size(), std::size_t{7});
+}
+
+void ErrorsWindowTest::skippedStationIsSavedOnce() {
+    ErrorsBench b;
+    b.app.mostra(b.console);
+    b.c<QAction>(ctl::check::no_control_time)->trigger();
+    b.dialogs.verify();
+    b.c<QRadioButton>(ctl::check::Option1)->click();
+    b.dialogs.expect_yes_no_cancel(std::string(msg_stazione::kInizio), Answer::Yes);
+    b.c<QListWidget>(ctl::check::listacall_banda)->setCurrentRow(1);
+    b.dialogs.verify();
+    b.c<QListWidget>(ctl::check::Lista_err_orario)->setCurrentRow(0);
+    b.c<QPushButton>(ctl::check::conf_err_time)->click();
+    b.c<QPushButton>(ctl::check::nasondi)->click();
+    b.dialogs.expect_message(std::string(msg_console::kPunteggioAzzerato));
+    b.console->errori().aggiorna_punt_class_Click();
+    b.console->errori().aggiorna_punt_class_Click();
+    b.dialogs.verify();
+    const auto salvata = read_lines(*percorso_classifica(b.stato.paths, "1A"));
+    QCOMPARE(salvata.size(), std::size_t{3});
+    int qz1aa = 0;
+    for (const std::string& r : salvata)
+        if (r.starts_with("QZ1AA")) {
+            ++qz1aa;
+            QCOMPARE(QString::fromLatin1(r.substr(89, 15)), QString(15, QLatin1Char(' ')));
+        }
+    QCOMPARE(qz1aa, 1);
+    const auto lista = read_lines(b.stato.paths.categoria("1A") / "QZ1AA Lista errori.err");
+    QCOMPARE(lista.size(), std::size_t{12});
+}
+
+} // namespace volpe
+
+QTEST_MAIN(volpe::ErrorsWindowTest)
+#include "errors_window_test.moc"
