@@ -82,6 +82,12 @@ inline constexpr std::string_view Locatore_in_log_arrivato = "Locatore_in_log_ar
 
 // The locator-check area.
 inline constexpr std::string_view Lista_err_orario = "Lista_err_orario";
+// The report and province steps: the province list, the check box of the reports, the wait label, the two
+// progress bars and the rows' count.
+inline constexpr std::string_view Lista_err_prov = "Lista_err_prov";
+inline constexpr std::string_view Check_RST_NUM = "Check_RST_NUM";
+inline constexpr std::string_view Label_err_di_prov = "Label_err_di_prov";
+inline constexpr std::string_view BarI = "BarI";
 inline constexpr std::string_view Lista_dubbi = "Lista_dubbi";
 inline constexpr std::string_view Lista_locatori = "Lista_locatori";
 inline constexpr std::string_view kmerr = "kmerr";
@@ -218,7 +224,14 @@ inline constexpr std::array<std::string_view, 11> kRicerca{
 };
 
 // Every control above, for the test that checks them against the window.
-inline constexpr std::array<std::string_view, 134> kTutti{
+inline constexpr std::array<std::string_view, 141> kTutti{
+    Lista_err_prov,
+    Check_RST_NUM,
+    Label_err_di_prov,
+    BarI,
+    ha_ricevuto,
+    ha_trasmesso,
+    Lbl_qso_err,
     Frame1,
     Attendi_calcolo,
     Frame_chk_rst,
