@@ -7,12 +7,6 @@
 
 namespace volpe::ctl {
 
-namespace moltiplicatori {
-inline constexpr const char* kFinestra = "Volpe_brughi_06_Moltiplicatori";
-inline constexpr const char* kESCi_moltiplicatori = "ESCi_moltiplicatori";
-inline constexpr std::array kTutti{kESCi_moltiplicatori};
-} // namespace moltiplicatori
-
 namespace excel {
 inline constexpr const char* kFinestra = "Volpe_brughi_11_excel";
 inline constexpr const char* kCrea_cla_xls_01 = "crea_cla_xls_01";

@@ -2,6 +2,8 @@
 // The names of the controls the check console's engine drives, one namespace per window. The windows give
 // their controls exactly these objectNames; a test checks each name against the window.
 
+#include "contest/cla_banda_controls.h"
+
 #include <array>
 #include <string_view>
 
@@ -383,19 +385,5 @@ inline constexpr std::array<std::string_view, 6> kTutti{
     Frame_archivio, lista_archivio, tot_in_archivio, cerca, Lista_trovati, Command1,
 };
 } // namespace ctl::archivio
-
-namespace ctl::cla_banda {
-inline constexpr std::string_view kFinestra = "Volpe_brughi_12_Cla_banda";
-inline constexpr std::string_view visualizza_classifica = "visualizza_classifica";
-inline constexpr std::string_view Text1 = "Text1";
-inline constexpr std::string_view esci_da_cla = "esci_da_cla";
-
-// Every control above, for the test that checks them against the window.
-inline constexpr std::array<std::string_view, 3> kTutti{
-    visualizza_classifica,
-    Text1,
-    esci_da_cla,
-};
-} // namespace ctl::cla_banda
 
 } // namespace volpe

@@ -252,6 +252,14 @@ private:
     File lib_ita_est_;
     StatoLibreria stato_ita_est_ = StatoLibreria::Mancante;
     std::optional<VolpeError> errore_ita_est_;
+    File pool_1a_;
+    File pool_2a_;
+    File doppi_;
+    std::vector<RigaPool> pool_;
+    PerTesto<std::vector<std::size_t>> pool_per_titolare_;
+    PerTesto<std::vector<std::size_t>> pool_per_coppia_;
+    std::size_t prima_ora_errata_ = static_cast<std::size_t>(-1);
+    std::unordered_map<std::string, char, HashTesto, std::equal_to<>> coppie_doppie_;
     // A contest library line's owner (12 characters), category and worked call (trimmed).
     struct ChiaveQso {
         std::string_view owner12;
@@ -267,14 +275,6 @@ private:
     std::vector<Chiave14> lavorati_ita_est_;
     // The call last looked up in `gruppi_ita_est_` and its group (-1: none).
     mutable std::optional<std::pair<std::string, long>> ultimo_gruppo_;
-    File pool_1a_;
-    File pool_2a_;
-    File doppi_;
-    std::vector<RigaPool> pool_;
-    PerTesto<std::vector<std::size_t>> pool_per_titolare_;
-    PerTesto<std::vector<std::size_t>> pool_per_coppia_;
-    std::size_t prima_ora_errata_ = static_cast<std::size_t>(-1);
-    std::unordered_map<std::string, char, HashTesto, std::equal_to<>> coppie_doppie_;
     int letture_ = 0;
 
     const ContestPaths* paths_;

@@ -20,7 +20,7 @@ std::optional<std::string> avviso_locatore(std::string_view locatore_selezionato
            " considera il qso valido per non togliere 2 volte il lo stesso punteggio";
 }
 
-std::string call_base(std::string_view call) {
+std::string call_base_portatile(std::string_view call) {
     const auto barre = std::count(call.begin(), call.end(), '/');
     const std::size_t p = call.find('/');
     if (barre == 1) {
@@ -36,7 +36,7 @@ std::string call_base(std::string_view call) {
 }
 
 std::string messaggio_partecipante(std::string_view call, const std::vector<std::string>& partecipanti) {
-    const std::string base = call_base(call);
+    const std::string base = call_base_portatile(call);
     std::string caption;
     if (base.empty())
         return caption;

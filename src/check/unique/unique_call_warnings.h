@@ -18,7 +18,7 @@ std::optional<std::string> avviso_locatore(std::string_view locatore_selezionato
 
 // The base call of a portable call: after a "/" at position 1 to 4 (at most 12 characters), before a "/"
 // at position 5 or later, between two "/"; empty without "/" or with three or more.
-std::string call_base(std::string_view call);
+std::string call_base_portatile(std::string_view call);
 
 // The message strip's caption for an entrant whose line holds the base call (the last such line); empty
 // when none or no base call.

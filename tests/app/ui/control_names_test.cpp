@@ -8,6 +8,7 @@
 #include "check/console/console_controls.h"
 #include "check/errors/error_controls.h"
 #include "classification/absent_controls.h"
+#include "classification/multipliers_controls.h"
 #include "common/ui/qt_screen.h"
 #include "prepare/restore_1km_controls.h"
 #include "prepare/rin_file_controls.h"

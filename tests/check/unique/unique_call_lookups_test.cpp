@@ -164,12 +164,12 @@ TEST(Warnings, LocatorBoxQuotesTheLocatorAsRead) {
 }
 
 TEST(Warnings, BaseCallOfAPortableCall) {
-    EXPECT_EQ(call_base("IQ2ABC"), "");
-    EXPECT_EQ(call_base("HB9/IQ2ABC"), "IQ2ABC") << "a slash at position 4: the text after it";
-    EXPECT_EQ(call_base("IQ2AB/P"), "IQ2AB") << "at position 6: the text before it";
-    EXPECT_EQ(call_base("IQ2A/P"), "IQ2A") << "at position 5: the text before it";
-    EXPECT_EQ(call_base("F/IQ2ABC/P"), "IQ2ABC");
-    EXPECT_EQ(call_base("A/B/C/D"), "");
+    EXPECT_EQ(call_base_portatile("IQ2ABC"), "");
+    EXPECT_EQ(call_base_portatile("HB9/IQ2ABC"), "IQ2ABC") << "a slash at position 4: the text after it";
+    EXPECT_EQ(call_base_portatile("IQ2AB/P"), "IQ2AB") << "at position 6: the text before it";
+    EXPECT_EQ(call_base_portatile("IQ2A/P"), "IQ2A") << "at position 5: the text before it";
+    EXPECT_EQ(call_base_portatile("F/IQ2ABC/P"), "IQ2ABC");
+    EXPECT_EQ(call_base_portatile("A/B/C/D"), "");
     const std::vector<std::string> lista{partecipante("IQ2AB"), partecipante("IQ2ABX", "JN55CD", "2A")};
     EXPECT_EQ(messaggio_partecipante("IQ2AB/P", lista), "Partecipante:   IQ2ABX      JN55CD       2A ")
         << "matched anywhere in the line, the last one shown";

@@ -68,9 +68,9 @@ struct UniqueEngineFixture : ConsoleFixture {
     }
     ChecksCounting checks;
     std::unique_ptr<StationDriver> driver;
+    std::unique_ptr<QsoSearch> ricerche;
     std::unique_ptr<NotInLogCheck> notlog;
     std::unique_ptr<UniqueCallsEngine> engine;
-    std::unique_ptr<QsoSearch> ricerche;
     StoreSnapshot snapshot{paths};
     StationLibraries libs;
 };
