@@ -14,6 +14,9 @@
 //       through "1°Vuoto" and "prossimo", each doubt accepted, the later checks ending each station with no
 //       error; prints every doubt, then the times of a plain read of the two libraries and the station list,
 //       of the snapshot, of the locator check of every station, and the peak resident size
+//   volpe_pass score <program>       step 6 over both categories: each classification loaded, every station
+//       scored with all four parts, the classification sorted and saved; prints each station's category,
+//       call, multiplier, bonus km and total, then the count of stations scored
 //   volpe_pass stats <program>       the statistics run: the figures the statistics window shows, then the
 //                                    absent stations with their QSO counts
 //   volpe_pass export <program>      step 7: both classifications as they stand become the workbook and the
@@ -33,6 +36,7 @@
 #include "check/console/station_libraries.h"
 #include "check/console/store_snapshot.h"
 #include "classification/absent_stations.h"
+#include "classification/multipliers.h"
 #include "common/errors.h"
 #include "common/fs_util.h"
 #include "common/line_file.h"
@@ -227,6 +231,43 @@ int archivia(const ContestPaths& paths, const fs::path& cartella) {
     return 0;
 }
 
+// Step 6 over both categories, as the operator runs it: load, the Down key over every station, save.
+int score(const ContestPaths& paths) {
+    using classification::Moltiplicatori;
+    int scored = 0, failed = 0;
+    for (std::string_view cat : {"1A", "2A"}) {
+        const auto cla = percorso_classifica(paths, cat);
+        if (!cla || !fs::exists(*cla))
+            continue;
+        test::AutoDialogs dialogs;
+        dialogs.keep_prompts(true);
+        dialogs.queue_file(cla->string());
+        Moltiplicatori m(paths, {}, dialogs);
+        if (m.Carica_class_Click() != Moltiplicatori::EsitoCarica::Caricata) {
+            std::cerr << "the classification of " << cat << " did not load\n";
+            return 1;
+        }
+        for (std::size_t i = 1; i < m.numero_voci(); ++i) {
+            const auto e = m.listacall_Click(static_cast<int>(i), {});
+            if (e.esito != Moltiplicatori::Esito::Calcolata) {
+                ++failed;
+                std::cout << cat << " " << rtrim(mid(m.voce(i), 1, 12)) << " not scored: "
+                          << (dialogs.prompts().empty() ? std::string() : dialogs.prompts().back().text)
+                          << "\n";
+                continue;
+            }
+            ++scored;
+            const auto& r = e.risultato;
+            std::cout << cat << " " << r.call << " molt " << r.moltiplicatore << " bonus "
+                      << num_plain(r.totale_aggiuntivo) << " total " << num_plain(r.totale) << "\n";
+        }
+        if (!m.Ordina_salva_cla_Click({}))
+            return 1;
+    }
+    std::cout << "stations scored " << scored << ", not scored " << failed << "\n";
+    return failed ? 1 : 0;
+}
+
 // The spreadsheet environment of the program folder, as the export uses it.
 class Ambiente : public AmbienteFoglio {
 public:
@@ -270,7 +311,7 @@ int export_pass(const ContestPaths& paths, Dialogs& dialogs) {
 int usage() {
     std::cerr
         << "usage: volpe_pass generate <program> <stations> <qsos> [received|ready] [seed] [fault share]\n"
-           "       volpe_pass recompute|rename|intake|check|stats|export <program>\n"
+           "       volpe_pass recompute|rename|intake|check|score|stats|export <program>\n"
            "       volpe_pass file <program> <folder>\n";
     return 2;
 }
@@ -326,7 +367,7 @@ int main(int argc, char** argv) {
     test::AutoDialogs dialogs;
     try {
         if (what != "generate" && what != "recompute" && what != "rename" && what != "intake" &&
-            what != "check" && what != "file" && what != "stats" && what != "export")
+            what != "check" && what != "file" && what != "score" && what != "stats" && what != "export")
             return usage();
         if (what == "generate")
             fs::create_directories(paths.programma());
@@ -384,6 +425,8 @@ int main(int argc, char** argv) {
         }
         if (what == "stats")
             return stats_pass(paths, dialogs);
+        if (what == "score")
+            return score(paths);
         if (what == "export")
             return export_pass(paths, dialogs);
         if (what == "rename") {

@@ -1,7 +1,6 @@
 #include "volpe_application.h"
 
 #include "app/main_menu.h"
-#include "app/placeholder_controls.h"
 #include "app/ui/main_window.h"
 #include "app/ui/volpe_brughi_17_info.h"
 #include "app/ui/volpe_window.h"

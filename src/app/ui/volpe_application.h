@@ -105,6 +105,13 @@ public:
     // its locator frames hidden over the hidden main window; when the stores must be loaded again its call
     // list is emptied before the warning; its title names the contest.
     void apri_controllo_locatori();
+    // The check console as the band-classification window sees it (the console is created if needed): the
+    // path its label `bandaesame` shows, whether it holds a loaded classification, and its deletion flag.
+    std::string bandaesame();
+    int classifica_caricata_console();
+    int& cancellazione_abilitata();
+    // The band-classification window's exit: the console takes back its controls (`esci_da_cla_Click`).
+    void esci_da_cla_banda();
     // "Classifica": the export window opens with its button `crea_cla_xls_01` shown and enabled.
     void apri_esportazione();
     // "Aggiornamenti": the About box, loaded if needed (not shown), shows the version in use.

@@ -2,6 +2,8 @@
 // The names of the controls the check console's engine drives, one namespace per window. The windows give
 // their controls exactly these objectNames; a test checks each name against the window.
 
+#include "contest/cla_banda_controls.h"
+
 #include <array>
 #include <string_view>
 
@@ -82,6 +84,12 @@ inline constexpr std::string_view Locatore_in_log_arrivato = "Locatore_in_log_ar
 
 // The locator-check area.
 inline constexpr std::string_view Lista_err_orario = "Lista_err_orario";
+// The report and province steps: the province list, the check box of the reports, the wait label, the two
+// progress bars and the rows' count.
+inline constexpr std::string_view Lista_err_prov = "Lista_err_prov";
+inline constexpr std::string_view Check_RST_NUM = "Check_RST_NUM";
+inline constexpr std::string_view Label_err_di_prov = "Label_err_di_prov";
+inline constexpr std::string_view BarI = "BarI";
 inline constexpr std::string_view Lista_dubbi = "Lista_dubbi";
 inline constexpr std::string_view Lista_locatori = "Lista_locatori";
 inline constexpr std::string_view kmerr = "kmerr";
@@ -218,7 +226,14 @@ inline constexpr std::array<std::string_view, 11> kRicerca{
 };
 
 // Every control above, for the test that checks them against the window.
-inline constexpr std::array<std::string_view, 134> kTutti{
+inline constexpr std::array<std::string_view, 141> kTutti{
+    Lista_err_prov,
+    Check_RST_NUM,
+    Label_err_di_prov,
+    BarI,
+    ha_ricevuto,
+    ha_trasmesso,
+    Lbl_qso_err,
     Frame1,
     Attendi_calcolo,
     Frame_chk_rst,
@@ -370,19 +385,5 @@ inline constexpr std::array<std::string_view, 6> kTutti{
     Frame_archivio, lista_archivio, tot_in_archivio, cerca, Lista_trovati, Command1,
 };
 } // namespace ctl::archivio
-
-namespace ctl::cla_banda {
-inline constexpr std::string_view kFinestra = "Volpe_brughi_12_Cla_banda";
-inline constexpr std::string_view visualizza_classifica = "visualizza_classifica";
-inline constexpr std::string_view Text1 = "Text1";
-inline constexpr std::string_view esci_da_cla = "esci_da_cla";
-
-// Every control above, for the test that checks them against the window.
-inline constexpr std::array<std::string_view, 3> kTutti{
-    visualizza_classifica,
-    Text1,
-    esci_da_cla,
-};
-} // namespace ctl::cla_banda
 
 } // namespace volpe

@@ -17,15 +17,16 @@
 
 #include "common/errors.h"
 
+#include <compare>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 namespace volpe {
@@ -130,9 +131,9 @@ public:
     bool partecipante_contiene(std::string_view testo, std::string_view categoria) const;
 
     // The positions in `righe()` of the lines of one owner (trailing blanks removed) whose worked locator
-    // (columns 25-30) is `locatore`, in file order (empty when none).
-    const std::vector<std::size_t>& del_titolare_nel_locatore(std::string_view owner,
-                                                              std::string_view locatore) const;
+    // (columns 25-30) is `locatore`, in file order (empty when none). Valid until the snapshot changes.
+    std::span<const std::size_t> del_titolare_nel_locatore(std::string_view owner,
+                                                           std::string_view locatore) const;
 
     // The contest library `libreria_ita_est.tot` (both categories), brought up to date: read again only when
     // it changed. A failed read is kept as the library's state, not thrown, and the next call tries again.
@@ -231,15 +232,26 @@ private:
     };
     PerTesto<PerCall> per_call_;
     PerTesto<std::vector<std::size_t>> per_partecipante_;
-    // Every 12-character piece of a station-list line, followed by the line's category.
-    std::unordered_set<std::string, HashTesto, std::equal_to<>> pezzi_partecipanti_;
-    // Owner (trimmed) and locator, joined by a line feed.
-    PerTesto<std::vector<std::size_t>> per_titolare_locatore_;
+    // Twelve characters and a two-character category packed into two numbers, compared in one step.
+    struct Chiave14 {
+        std::uint64_t alto = 0;
+        std::uint64_t basso = 0;
+        static Chiave14 di(std::string_view dodici, std::string_view categoria);
+        friend auto operator<=>(const Chiave14&, const Chiave14&) = default;
+    };
+    // Every 12-character piece of a station-list line with the line's category, sorted.
+    std::vector<Chiave14> pezzi_partecipanti_;
+    // Per owner, its lines ordered by locator (file order within one locator), made at first look-up: the
+    // snapshot serves one thread.
+    mutable PerTesto<std::vector<std::size_t>> per_titolare_locatore_;
+    struct OrdinePerLocatore {
+        const std::vector<RigaLibreria>* righe;
+        bool operator()(std::size_t k, std::string_view l) const { return (*righe)[k].locatore < l; }
+        bool operator()(std::string_view l, std::size_t k) const { return l < (*righe)[k].locatore; }
+    };
     File lib_ita_est_;
     StatoLibreria stato_ita_est_ = StatoLibreria::Mancante;
     std::optional<VolpeError> errore_ita_est_;
-    // Owner (12), category and worked call (trimmed), joined by line feeds.
-    std::unordered_set<std::string, HashTesto, std::equal_to<>> qso_ita_est_;
     File pool_1a_;
     File pool_2a_;
     File doppi_;
@@ -248,6 +260,21 @@ private:
     PerTesto<std::vector<std::size_t>> pool_per_coppia_;
     std::size_t prima_ora_errata_ = static_cast<std::size_t>(-1);
     std::unordered_map<std::string, char, HashTesto, std::equal_to<>> coppie_doppie_;
+    // A contest library line's owner (12 characters), category and worked call (trimmed).
+    struct ChiaveQso {
+        std::string_view owner12;
+        std::string_view categoria;
+        std::string_view call;
+    };
+    static std::optional<ChiaveQso> chiave_ita_est(std::string_view riga);
+    void indicizza_libreria_ita_est();
+    // Per worked call (a view into the file's bytes), its group: the lines' owners and categories, sorted,
+    // at `inizio_gruppi_[g]` up to `inizio_gruppi_[g + 1]` of `lavorati_ita_est_`.
+    std::unordered_map<std::string_view, std::uint32_t> gruppi_ita_est_;
+    std::vector<std::uint32_t> inizio_gruppi_;
+    std::vector<Chiave14> lavorati_ita_est_;
+    // The call last looked up in `gruppi_ita_est_` and its group (-1: none).
+    mutable std::optional<std::pair<std::string, long>> ultimo_gruppo_;
     int letture_ = 0;
 
     const ContestPaths* paths_;

@@ -69,6 +69,7 @@ public:
     const std::vector<std::string>& log_corrispondente() const { return corrisp_; }
     // The other checks fill the log under exam through these (the list and the window together).
     void svuota_log_call_esame();
+    void svuota_log_corrispondente() { svuota_corrispondente(); }
     void aggiungi_log_call_esame(std::string riga);
     void aggiungi_log_corrispondente(std::string riga);
 
