@@ -1,22 +1,22 @@
 // The road to its end on a generated contest with a jolly station and stations of the bonus province: the
 // logs are filed by the intake (step 4), every station of both categories goes through the check console
 // (step 5, with no error found), step 6 scores every station and saves each classification by descending
-// total, and step 7 writes the workbook and the PDF. Read back, every filed station is once in its category
-// sheet and once in "Tutti", in descending order of a total the test computes itself from the station's row
-// and pool lines; both categories are complete with their prizes, and the PDF has the pages the model gives.
+// total (the multipliers engine), and step 7 writes the workbook and the PDF. Read back, every filed station
+// is once in its category sheet and once in "Tutti", in descending order of a total the test computes itself
+// from the station's row and pool lines; both categories are complete with their prizes, and the PDF has the
+// pages the model gives.
 
 #include "app/contest_tree.h"
 #include "check/console/check_console.h"
 #include "check/console/console_fakes.h"
 #include "check/console/station_driver.h"
+#include "classification/multipliers.h"
 #include "classification/station_score.h"
-#include "common/cp1252.h"
 #include "common/line_file.h"
 #include "common/province_table.h"
 #include "common/text.h"
 #include "contest/classification_file.h"
 #include "contest/contest_paths.h"
-#include "contest/error_list_path.h"
 #include "contest/store_formats.h"
 #include "export/export_fixture.h"
 #include "export/export_run.h"
@@ -161,7 +161,7 @@ private slots:
             }
         }
 
-        // Step 6: every station scored, each classification saved by descending total.
+        // Step 6: every station scored as the operator walks the list, each classification saved.
         const ProvinceTable tabella = [] {
             ProvinceTable t;
             t.elenco_province_click();
@@ -175,30 +175,28 @@ private slots:
         int fr = 0, jolly = 0;
         for (std::string_view cat : {"1A", "2A"}) {
             const fs::path file = *percorso_classifica(paths, cat);
-            const std::vector<std::string> righe = read_lines(file);
+            std::map<std::string, std::string> righe; // call -> its row before step 6
+            for (const std::string& r : read_lines(file))
+                righe[rtrim(mid(r, 1, 12))] = r;
             std::map<std::string, std::vector<std::string>> pool;
             for (const std::string& q : read_lines(store_paths(paths, cat).somma_qso))
                 if (q.size() > 12)
                     pool[rtrim(q.substr(q.size() - 12))].push_back(q);
-            std::vector<std::string> nuove;
-            for (std::size_t k = 1; k < righe.size(); ++k) {
-                const std::string call = rtrim(mid(righe[k], 1, 12));
-                const std::vector<std::string>& linee = pool[call];
-                const std::vector<std::string_view> viste(linee.begin(), linee.end());
-                const auto errori = try_read_lines(percorso_lista_errori(paths, cat, call));
-                const auto r = classification::calcola_stazione(righe[k], viste, errori, {}, punteggio);
-                QCOMPARE(r.nuova_riga.size(), std::size_t{132});
-                totali[call] = totale_atteso(righe[k], linee, sigle, punteggio.call_jolly);
-                QCOMPARE(static_cast<long>(val(mid(r.nuova_riga, 123, 10))), totali[call]);
+            AutoDialogs dialogs;
+            dialogs.keep_prompts(true);
+            dialogs.queue_file(file.string());
+            classification::Moltiplicatori m(paths, punteggio, dialogs);
+            QCOMPARE(m.Carica_class_Click(), classification::Moltiplicatori::EsitoCarica::Caricata);
+            for (std::size_t i = 1; i < m.numero_voci(); ++i) {
+                const auto e = m.listacall_Click(static_cast<int>(i), {});
+                QCOMPARE(e.esito, classification::Moltiplicatori::Esito::Calcolata);
+                const auto& r = e.risultato;
+                totali[r.call] = totale_atteso(righe.at(r.call), pool[r.call], sigle, punteggio.call_jolly);
+                QCOMPARE(static_cast<long>(r.totale), totali[r.call]);
                 fr += r.call_fr;
                 jolly += r.jolly;
-                nuove.push_back(r.nuova_riga);
             }
-            std::stable_sort(nuove.begin(), nuove.end(), [](const std::string& a, const std::string& b) {
-                return val(mid(a, 123, 10)) > val(mid(b, 123, 10));
-            });
-            nuove.insert(nuove.begin(), righe[0]);
-            write_lines_atomic(file, nuove);
+            QVERIFY(m.Ordina_salva_cla_Click({}));
         }
         QVERIFY(fr > 0);    // the bonus province met real QSOs
         QVERIFY(jolly > 0); // and so did the jolly station
