@@ -191,6 +191,7 @@ void ExchangeChecks::Cek_pro_Click(StationRun& run) {
     int passo = 1;
     try {
         screen_.visible(Lista_err_prov, true);
+        s.lista_err_prov_visibile = true;
         screen_.visible(Attendi_calcolo, true);
         screen_.background(cek_rst, Colour::button_face());
         screen_.enabled(cek_rst, false);

@@ -48,8 +48,6 @@ struct StatoRicerche {
     std::string call_unico_selezionato;
     // The rows of `Call_unici` (filled by the unique-call check; its selection is the console's).
     std::vector<std::string> call_unici;
-    // The province-error list is shown (set by the province check): the partner's log is not shown then.
-    bool lista_err_prov_visibile = false;
 };
 
 class QsoSearch {
