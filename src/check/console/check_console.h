@@ -97,9 +97,6 @@ struct ConsoleState {
     bool troppi_numeri_visibile = true;
     bool linee_visibili = true;
     bool frame_log_errori_tempo_visibile = false;
-    // The province-error list is shown (the province check shows it; a new station hides it): while it
-    // is, a click in the log under exam does not show the partner's log.
-    bool lista_err_prov_visibile = false;
     bool frame_controllo_locatori_visibile = false;
     bool frame_unici_visibile = false;
     bool list_errori_visibile = false;

@@ -34,8 +34,6 @@ void ControlliErrori::conferma_punteggio(StationRun& run) {
     StationCheck& st = run.stazione;
     int linea = 1;
     try {
-        screen_.visible(Lista_err_prov, false);
-        s.lista_err_prov_visibile = false;
         for (std::string_view t : {totlogesteri, log_uguali, log_diverso})
             screen_.text(t, "");
         for (std::string_view b : {QSO_ok, convalida_qso_time})

@@ -389,7 +389,7 @@ void QsoSearch::vis_Click() {
 
 void QsoSearch::List_log_call_esame_Click() {
     ConsoleState& s = console_.stato();
-    if (s.lista_err_prov_visibile)
+    if (r_.lista_err_prov_visibile)
         return;
     screen_.visible(Label_info_errati, false);
     if (s.flag_vista_numeri == 1) {

@@ -58,12 +58,12 @@ TEST(PartnerLog, HiddenFrameProvinceListAndSeparatorRow) {
     EXPECT_EQ(f.screen.caption_of(c::cerca_senza_like), "");
 
     f.console->stato().frame_log_errori_tempo_visibile = true;
-    f.console->stato().lista_err_prov_visibile = true;
+    f.ricerca->stato().lista_err_prov_visibile = true;
     f.screen.clear();
     f.console->seleziona(c::List_log_call_esame, 0);
     EXPECT_EQ(f.screen.changes().size(), 1u) << "only the selection itself";
 
-    f.console->stato().lista_err_prov_visibile = false;
+    f.ricerca->stato().lista_err_prov_visibile = false;
     f.dialogs.expect_message(
         " errore imprevisto numero: 5 nella linea : 5   17 Contatta il fornitore del software");
     f.console->seleziona(c::List_log_call_esame, 1);
