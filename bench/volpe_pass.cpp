@@ -25,6 +25,10 @@
 //   volpe_pass score <program>       step 6 over both categories: each classification loaded, every station
 //       scored with all four parts, the classification sorted and saved; prints each station's category,
 //       call, multiplier, bonus km and total, then the count of stations scored
+//   volpe_pass passes <program>      the five passes of the cross-check (time, report, province, unique
+//       calls, not-in-log) over every station, the stores read and indexed once; prints each pass's rows and
+//       time, then the plain read of every file they read, the ratio, the time per QSO and the peak resident
+//       size
 //   volpe_pass stats <program>       the statistics run: the figures the statistics window shows, then the
 //                                    absent stations with their QSO counts
 //
@@ -42,7 +46,10 @@
 #include "check/errors/exchange_source.h"
 #include "check/errors/province_check.h"
 #include "check/errors/report_check.h"
+#include "check/errors/time_check.h"
 #include "check/search/partner_search.h"
+#include "check/unique/not_in_log.h"
+#include "check/unique/unique_calls_check.h"
 #include "classification/absent_stations.h"
 #include "classification/multipliers.h"
 #include "common/errors.h"
@@ -52,6 +59,7 @@
 #include "contest/classification_file.h"
 #include "contest/contest_paths.h"
 #include "contest/contest_settings.h"
+#include "contest/foreign_files.h"
 #include "contest/program_lock.h"
 #include "contest/store_formats.h"
 #include "intake/filing_journal.h"
@@ -284,6 +292,74 @@ int search(const ContestPaths& paths, const std::string& call) {
     return 0;
 }
 
+int passes(const ContestPaths& paths) {
+    using clock = std::chrono::steady_clock;
+    const StorePaths s1 = store_paths(paths, "1A");
+    const StorePaths s2 = store_paths(paths, "2A");
+    const fs::path estere_file = paths.in_field_day(names::kEstBiblioteca);
+    const std::vector<fs::path> files{s1.lib_banda, s2.lib_banda,        s1.somma_qso,        s2.somma_qso,
+                                      s1.qso_doppi, s1.partecipanti_ita, s1.libreria_ita_est, estere_file};
+    // The plain read: the fastest of three.
+    double lettura = 1e9;
+    std::size_t byte = 0;
+    for (int k = 0; k < 3; ++k) {
+        const auto t0 = clock::now();
+        byte = 0;
+        for (const fs::path& f : files)
+            byte += try_read_bytes(f).value_or("").size();
+        lettura = std::min(lettura, secondi_da(t0));
+    }
+    const auto t0 = clock::now();
+    StoreSnapshot snapshot(paths);
+    snapshot.aggiorna();
+    snapshot.aggiorna_libreria_ita_est();
+    FonteScambi scambi(paths);
+    scambi.aggiorna();
+    ReferenceArchives archivi;
+    archivi.partecipanti = snapshot.partecipanti();
+    const std::vector<std::string> estere = try_read_lines(estere_file).value_or(std::vector<std::string>{});
+    const IndiceUnici indice(snapshot, archivi, estere);
+    const double letti = secondi_da(t0);
+    const OpzioniUnici opzioni_unici;
+    static constexpr const char* kNomi[5] = {"time", "report", "province", "unique", "not-in-log"};
+    std::size_t righe[5] = {};
+    double tempi[5] = {};
+    std::size_t qso = 0, stazioni = 0;
+    for (const std::string& p : snapshot.partecipanti()) {
+        const std::string call = rtrim(mid(p, 1, 12));
+        const std::string locatore = mid(p, 13, 6);
+        const std::string categoria = mid(p, 20, 2);
+        const StationLibraries libs(snapshot, call);
+        qso += libs.n_qso_esame();
+        ++stazioni;
+        auto c0 = clock::now();
+        const auto passo = [&](int k, std::size_t n) {
+            tempi[k] += secondi_da(c0);
+            righe[k] += n;
+            c0 = clock::now();
+        };
+        passo(0, confronta_orari(snapshot, call, false).righe.size());
+        passo(1, controllo_rapporto(scambi.tabella(), call, OpzioniRapporto{}).righe.size());
+        passo(2, controllo_provincia(scambi.tabella(), call, [&snapshot](std::string_view c) {
+                     return snapshot.provincia(c);
+                 }).righe.size());
+        passo(3, controllo_unici(indice, libs, opzioni_unici).voci.size());
+        passo(4, controllo_not_in_log(libs, DatiNotInLog{locatore, categoria, true}).righe.size());
+    }
+    const double totale = secondi_da(t0);
+    rusage uso{};
+    getrusage(RUSAGE_SELF, &uso);
+    std::cout << "stations " << stazioni << ", QSOs " << qso << "\n";
+    for (int k = 0; k < 5; ++k)
+        std::cout << kNomi[k] << ": " << righe[k] << " rows, " << tempi[k] * 1e3 << " ms\n";
+    std::cout << "stores read and indexed " << letti * 1e3 << " ms; five passes " << totale * 1e3
+              << " ms, plain read " << lettura * 1e3 << " ms (" << byte << " bytes), "
+              << (lettura > 0 ? totale / lettura : 0) << "x the read, "
+              << (qso ? totale / static_cast<double>(qso) * 1e6 : 0) << " us per QSO, peak resident "
+              << uso.ru_maxrss / 1024 << " MB\n";
+    return 0;
+}
+
 // The header value of `key` ("PCall=") in a log's lines, empty when absent.
 std::string valore(const std::vector<std::string>& righe, std::string_view key) {
     for (const std::string& r : righe) {
@@ -394,7 +470,7 @@ int score(const ContestPaths& paths) {
 int usage() {
     std::cerr
         << "usage: volpe_pass generate <program> <stations> <qsos> [received|ready] [seed] [fault share]\n"
-           "       volpe_pass recompute|rename|intake|check|score|stats <program>\n"
+           "       volpe_pass recompute|rename|intake|check|passes|score|stats <program>\n"
            "       volpe_pass file <program> <folder>\n"
            "       volpe_pass search <program> <call>\n";
     return 2;
@@ -451,7 +527,8 @@ int main(int argc, char** argv) {
     test::AutoDialogs dialogs;
     try {
         if (what != "generate" && what != "recompute" && what != "rename" && what != "intake" &&
-            what != "check" && what != "file" && what != "score" && what != "stats" && what != "search")
+            what != "check" && what != "file" && what != "score" && what != "stats" && what != "search" &&
+            what != "passes")
             return usage();
         if (what == "generate")
             fs::create_directories(paths.programma());
@@ -492,6 +569,8 @@ int main(int argc, char** argv) {
             return check(paths);
         if (what == "search")
             return argc < 4 ? usage() : search(paths, argv[3]);
+        if (what == "passes")
+            return passes(paths);
         if (what == "file")
             return argc < 4 ? usage() : archivia(paths, fs::absolute(argv[3]));
         if (what == "recompute") {
