@@ -107,7 +107,7 @@ struct NessunAltroErrore : ChecksNotBuilt {
 };
 
 // The report and province checks of every station of the station list, each row printed.
-void controlli_scambi(const ContestPaths& paths, const StoreSnapshot& snapshot) {
+void controlli_scambi(const ContestPaths& paths, StoreSnapshot& snapshot) {
     using clock = std::chrono::steady_clock;
     auto t0 = clock::now();
     std::size_t byte = 0;
@@ -116,8 +116,8 @@ void controlli_scambi(const ContestPaths& paths, const StoreSnapshot& snapshot) 
         byte += try_read_bytes(f).value_or("").size();
     const double lettura = secondi_da(t0);
     t0 = clock::now();
-    FonteScambi fonte(paths);
-    fonte.aggiorna();
+    FonteScambi fonte;
+    fonte.aggiorna(snapshot);
     const double tabella = secondi_da(t0);
     std::size_t rapporto = 0, provincia = 0;
     double t_rapporto = 0, t_provincia = 0;
