@@ -14,7 +14,10 @@
 //   volpe_pass check <program>       step 5 over both categories as the road test runs it: every station
 //       through "1°Vuoto" and "prossimo", each doubt accepted, the later checks ending each station with no
 //       error; prints every doubt, then the times of a plain read of the two libraries and the station list,
-//       of the snapshot, of the locator check of every station, and the peak resident size
+//       of the snapshot, of the locator check of every station, and the peak resident size; then the report
+//       check (reports compared, "RST + NUM" ticked) and the province check of every station, printing each
+//       row listed (category, station, check, partner, QSO number, km, the row) and their times against a
+//       plain read of the two pools, the declared duplicates and the station list
 //   volpe_pass search <program> <call>   the partner search of every QSO of one station, printing the rows of
 //       each; then the times of a plain read of the category pool and the contest pool, of the snapshot of
 //       the search files, of that station's searches, of the partner search of every QSO of every station
@@ -22,6 +25,10 @@
 //   volpe_pass score <program>       step 6 over both categories: each classification loaded, every station
 //       scored with all four parts, the classification sorted and saved; prints each station's category,
 //       call, multiplier, bonus km and total, then the count of stations scored
+//   volpe_pass passes <program>      the five passes of the cross-check (time, report, province, unique
+//       calls, not-in-log) over every station, the stores read and indexed once; prints each pass's rows and
+//       time, then the plain read of every file they read, the ratio, the time per QSO and the peak resident
+//       size
 //   volpe_pass stats <program>       the statistics run: the figures the statistics window shows, then the
 //                                    absent stations with their QSO counts
 //
@@ -36,7 +43,13 @@
 #include "check/console/station_driver.h"
 #include "check/console/station_libraries.h"
 #include "check/console/store_snapshot.h"
+#include "check/errors/exchange_source.h"
+#include "check/errors/province_check.h"
+#include "check/errors/report_check.h"
+#include "check/errors/time_check.h"
 #include "check/search/partner_search.h"
+#include "check/unique/not_in_log.h"
+#include "check/unique/unique_calls_check.h"
 #include "classification/absent_stations.h"
 #include "classification/multipliers.h"
 #include "common/errors.h"
@@ -46,6 +59,7 @@
 #include "contest/classification_file.h"
 #include "contest/contest_paths.h"
 #include "contest/contest_settings.h"
+#include "contest/foreign_files.h"
 #include "contest/program_lock.h"
 #include "contest/store_formats.h"
 #include "intake/filing_journal.h"
@@ -82,6 +96,48 @@ struct NessunAltroErrore : ChecksNotBuilt {
         run.console.ordina_Click();
     }
 };
+
+// The report and province checks of every station of the station list, each row printed.
+void controlli_scambi(const ContestPaths& paths, const StoreSnapshot& snapshot) {
+    using clock = std::chrono::steady_clock;
+    auto t0 = clock::now();
+    std::size_t byte = 0;
+    for (const fs::path& f : {store_paths(paths, "1A").somma_qso, store_paths(paths, "2A").somma_qso,
+                              store_paths(paths, "1A").qso_doppi, store_paths(paths, "1A").partecipanti_ita})
+        byte += try_read_bytes(f).value_or("").size();
+    const double lettura = secondi_da(t0);
+    t0 = clock::now();
+    FonteScambi fonte(paths);
+    fonte.aggiorna();
+    const double tabella = secondi_da(t0);
+    std::size_t rapporto = 0, provincia = 0;
+    double t_rapporto = 0, t_provincia = 0;
+    const ProvinciaDi provincia_di = [&snapshot](std::string_view c) { return snapshot.provincia(c); };
+    for (const std::string& p : snapshot.partecipanti()) {
+        const std::string call = rtrim(mid(p, 1, 12));
+        const std::string cat = mid(p, 20, 2);
+        t0 = clock::now();
+        const EsitoRapporto r = controllo_rapporto(fonte.tabella(), call, OpzioniRapporto{true, true});
+        t_rapporto += secondi_da(t0);
+        t0 = clock::now();
+        const EsitoProvincia e = controllo_provincia(fonte.tabella(), call, provincia_di);
+        t_provincia += secondi_da(t0);
+        for (const RigaErrRapporto& x : r.righe)
+            std::cout << "row " << cat << " " << call << " report " << x.partner << " " << x.numero << " "
+                      << num_plain(x.km) << " :" << x.testo << "\n";
+        for (const RigaErrProvincia& x : e.righe)
+            std::cout << "row " << cat << " " << call << " province " << x.partner << " " << x.numero << " "
+                      << num_plain(x.km) << " :" << x.testo << "\n";
+        rapporto += r.righe.size();
+        provincia += e.righe.size();
+    }
+    std::cout << "report rows " << rapporto << ", province rows " << provincia << "; plain read of the pools "
+              << lettura * 1e3 << " ms (" << byte << " bytes), QSO table " << tabella * 1e3
+              << " ms, report check of every station " << t_rapporto * 1e3 << " ms ("
+              << (lettura > 0 ? (tabella + t_rapporto) / lettura : 0) << "x the read), province check "
+              << t_provincia * 1e3 << " ms (" << (lettura > 0 ? (tabella + t_provincia) / lettura : 0)
+              << "x the read)\n";
+}
 
 int check(const ContestPaths& paths) {
     using clock = std::chrono::steady_clock;
@@ -165,6 +221,7 @@ int check(const ContestPaths& paths) {
               << (stazioni.empty() ? 0 : controllo / static_cast<double>(stazioni.size()) * 1e3)
               << " ms, console road " << strada * 1e3 << " ms, peak resident " << uso.ru_maxrss / 1024
               << " MB\n";
+    controlli_scambi(paths, snapshot);
     return 0;
 }
 
@@ -231,6 +288,74 @@ int search(const ContestPaths& paths, const std::string& call) {
               << " ms (" << (lettura > 0 ? una / lettura : 0) << "x the read); every station: " << qso
               << " QSOs, " << righe << " rows, " << tutte * 1e3 << " ms ("
               << (qso ? tutte / static_cast<double>(qso) * 1e6 : 0) << " us per QSO); peak resident "
+              << uso.ru_maxrss / 1024 << " MB\n";
+    return 0;
+}
+
+int passes(const ContestPaths& paths) {
+    using clock = std::chrono::steady_clock;
+    const StorePaths s1 = store_paths(paths, "1A");
+    const StorePaths s2 = store_paths(paths, "2A");
+    const fs::path estere_file = paths.in_field_day(names::kEstBiblioteca);
+    const std::vector<fs::path> files{s1.lib_banda, s2.lib_banda,        s1.somma_qso,        s2.somma_qso,
+                                      s1.qso_doppi, s1.partecipanti_ita, s1.libreria_ita_est, estere_file};
+    // The plain read: the fastest of three.
+    double lettura = 1e9;
+    std::size_t byte = 0;
+    for (int k = 0; k < 3; ++k) {
+        const auto t0 = clock::now();
+        byte = 0;
+        for (const fs::path& f : files)
+            byte += try_read_bytes(f).value_or("").size();
+        lettura = std::min(lettura, secondi_da(t0));
+    }
+    const auto t0 = clock::now();
+    StoreSnapshot snapshot(paths);
+    snapshot.aggiorna();
+    snapshot.aggiorna_libreria_ita_est();
+    FonteScambi scambi(paths);
+    scambi.aggiorna();
+    ReferenceArchives archivi;
+    archivi.partecipanti = snapshot.partecipanti();
+    const std::vector<std::string> estere = try_read_lines(estere_file).value_or(std::vector<std::string>{});
+    const IndiceUnici indice(snapshot, archivi, estere);
+    const double letti = secondi_da(t0);
+    const OpzioniUnici opzioni_unici;
+    static constexpr const char* kNomi[5] = {"time", "report", "province", "unique", "not-in-log"};
+    std::size_t righe[5] = {};
+    double tempi[5] = {};
+    std::size_t qso = 0, stazioni = 0;
+    for (const std::string& p : snapshot.partecipanti()) {
+        const std::string call = rtrim(mid(p, 1, 12));
+        const std::string locatore = mid(p, 13, 6);
+        const std::string categoria = mid(p, 20, 2);
+        const StationLibraries libs(snapshot, call);
+        qso += libs.n_qso_esame();
+        ++stazioni;
+        auto c0 = clock::now();
+        const auto passo = [&](int k, std::size_t n) {
+            tempi[k] += secondi_da(c0);
+            righe[k] += n;
+            c0 = clock::now();
+        };
+        passo(0, confronta_orari(snapshot, call, false).righe.size());
+        passo(1, controllo_rapporto(scambi.tabella(), call, OpzioniRapporto{}).righe.size());
+        passo(2, controllo_provincia(scambi.tabella(), call, [&snapshot](std::string_view c) {
+                     return snapshot.provincia(c);
+                 }).righe.size());
+        passo(3, controllo_unici(indice, libs, opzioni_unici).voci.size());
+        passo(4, controllo_not_in_log(libs, DatiNotInLog{locatore, categoria, true}).righe.size());
+    }
+    const double totale = secondi_da(t0);
+    rusage uso{};
+    getrusage(RUSAGE_SELF, &uso);
+    std::cout << "stations " << stazioni << ", QSOs " << qso << "\n";
+    for (int k = 0; k < 5; ++k)
+        std::cout << kNomi[k] << ": " << righe[k] << " rows, " << tempi[k] * 1e3 << " ms\n";
+    std::cout << "stores read and indexed " << letti * 1e3 << " ms; five passes " << totale * 1e3
+              << " ms, plain read " << lettura * 1e3 << " ms (" << byte << " bytes), "
+              << (lettura > 0 ? totale / lettura : 0) << "x the read, "
+              << (qso ? totale / static_cast<double>(qso) * 1e6 : 0) << " us per QSO, peak resident "
               << uso.ru_maxrss / 1024 << " MB\n";
     return 0;
 }
@@ -345,7 +470,7 @@ int score(const ContestPaths& paths) {
 int usage() {
     std::cerr
         << "usage: volpe_pass generate <program> <stations> <qsos> [received|ready] [seed] [fault share]\n"
-           "       volpe_pass recompute|rename|intake|check|score|stats <program>\n"
+           "       volpe_pass recompute|rename|intake|check|passes|score|stats <program>\n"
            "       volpe_pass file <program> <folder>\n"
            "       volpe_pass search <program> <call>\n";
     return 2;
@@ -402,7 +527,8 @@ int main(int argc, char** argv) {
     test::AutoDialogs dialogs;
     try {
         if (what != "generate" && what != "recompute" && what != "rename" && what != "intake" &&
-            what != "check" && what != "file" && what != "score" && what != "stats" && what != "search")
+            what != "check" && what != "file" && what != "score" && what != "stats" && what != "search" &&
+            what != "passes")
             return usage();
         if (what == "generate")
             fs::create_directories(paths.programma());
@@ -443,6 +569,8 @@ int main(int argc, char** argv) {
             return check(paths);
         if (what == "search")
             return argc < 4 ? usage() : search(paths, argv[3]);
+        if (what == "passes")
+            return passes(paths);
         if (what == "file")
             return argc < 4 ? usage() : archivia(paths, fs::absolute(argv[3]));
         if (what == "recompute") {
