@@ -322,8 +322,8 @@ int passes(const ContestPaths& paths) {
     StoreSnapshot snapshot(paths);
     snapshot.aggiorna();
     snapshot.aggiorna_libreria_ita_est();
-    FonteScambi scambi(paths);
-    scambi.aggiorna();
+    FonteScambi scambi;
+    scambi.aggiorna(snapshot);
     ReferenceArchives archivi;
     archivi.partecipanti = snapshot.partecipanti();
     const std::vector<std::string> estere = try_read_lines(estere_file).value_or(std::vector<std::string>{});
