@@ -7,13 +7,18 @@
 //   volpe_pass recompute <program>   step 2 over 01_Log_da_RICALCOLARE
 //   volpe_pass rename <program>      step 3 over 02_Log_Ita_ricalcolati
 //   volpe_pass intake <program>      step 4 over every log of 03_Log_Ita_da_inserire, turbo mode
-//   volpe_pass file <program> <folder>   files every ".edi" log of <folder> into the category libraries and
-//       the station list through the store writers, with none of the Italian rules (144 MHz logs as 1A, the
-//       other bands as 2A): volume for `check` from logs the intake would refuse
+//   volpe_pass file <program> <folder>   files every ".edi" log of <folder> into the category libraries,
+//       the category and contest pools and the station list through the store writers, with none of the
+//       Italian rules (144 MHz logs as 1A, the other bands as 2A): volume for `check` from logs the intake
+//       would refuse
 //   volpe_pass check <program>       step 5 over both categories as the road test runs it: every station
 //       through "1°Vuoto" and "prossimo", each doubt accepted, the later checks ending each station with no
 //       error; prints every doubt, then the times of a plain read of the two libraries and the station list,
 //       of the snapshot, of the locator check of every station, and the peak resident size
+//   volpe_pass search <program> <call>   the partner search of every QSO of one station, printing the rows of
+//       each; then the times of a plain read of the category pool and the contest pool, of the snapshot of
+//       the search files, of that station's searches, of the partner search of every QSO of every station
+//       (per QSO), and the peak resident size
 //   volpe_pass score <program>       step 6 over both categories: each classification loaded, every station
 //       scored with all four parts, the classification sorted and saved; prints each station's category,
 //       call, multiplier, bonus km and total, then the count of stations scored
@@ -39,6 +44,7 @@
 #include "check/errors/province_check.h"
 #include "check/errors/report_check.h"
 #include "check/errors/time_check.h"
+#include "check/search/partner_search.h"
 #include "check/unique/not_in_log.h"
 #include "check/unique/unique_calls_check.h"
 #include "classification/absent_stations.h"
@@ -63,6 +69,7 @@
 #include "support/contest_generator.h"
 #include "support/temp_dir.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <iostream>
@@ -172,6 +179,73 @@ int check(const ContestPaths& paths) {
     return 0;
 }
 
+// The partner search of every QSO of `call`, the snapshot of the search files in memory, measured against a
+// plain read of the two pools.
+int search(const ContestPaths& paths, const std::string& call) {
+    using clock = std::chrono::steady_clock;
+    // The station's category: the pool that holds its lines.
+    std::string cat = "1A";
+    StoreSnapshot snapshot(paths);
+    auto t0 = clock::now();
+    snapshot.aggiorna_ricerche(cat);
+    if (snapshot.pool_categoria().del_titolare(call).empty()) {
+        cat = "2A";
+        snapshot.aggiorna_ricerche(cat);
+    }
+    const double istantanea = secondi_da(t0);
+    t0 = clock::now();
+    std::size_t byte = 0, linee = 0;
+    for (const fs::path& f : {store_paths(paths, cat).somma_qso, store_paths(paths, cat).somma_qso_tutti}) {
+        const std::string b = try_read_bytes(f).value_or("");
+        byte += b.size();
+        linee += split_line_views(b).size();
+    }
+    const double lettura = secondi_da(t0);
+
+    // One partner search: the row of the log under exam, its partner, the rows found.
+    const auto cerca = [&](std::string_view riga, std::string_view esame) {
+        std::string partner = partner_della_riga(riga);
+        std::replace(partner.begin(), partner.end(), '_', '/');
+        return ricerca_partner(snapshot.pool_categoria(), snapshot.pool_contest(), esame, partner, {});
+    };
+    const PoolIndicizzato& pool = snapshot.pool_categoria();
+    std::vector<RisultatoPartner> esiti;
+    t0 = clock::now();
+    for (std::size_t k : pool.del_titolare(call))
+        esiti.push_back(cerca(pool.righe()[k], call));
+    const double una = secondi_da(t0);
+    std::size_t i = 0;
+    for (std::size_t k : pool.del_titolare(call)) {
+        std::cout << call << " " << senza_coda(pool.righe()[k], 18) << "\n";
+        for (const std::string& r : esiti[i++].righe)
+            std::cout << "    " << r << "\n";
+    }
+
+    // Every QSO of every station of both categories.
+    std::size_t qso = 0, righe = 0;
+    double tutte = 0;
+    for (std::string_view c : {"1A", "2A"}) {
+        snapshot.aggiorna_ricerche(c);
+        const PoolIndicizzato& p = snapshot.pool_categoria();
+        t0 = clock::now();
+        for (std::string_view r : p.righe()) {
+            righe += cerca(r, p.titolare_di(r)).righe.size();
+            ++qso;
+        }
+        tutte += secondi_da(t0);
+    }
+    rusage uso{};
+    getrusage(RUSAGE_SELF, &uso);
+    std::cout << "station " << call << " (" << cat << "), QSOs " << esiti.size()
+              << "; plain read of the two pools " << lettura * 1e3 << " ms (" << byte << " bytes, " << linee
+              << " lines), snapshot " << istantanea * 1e3 << " ms, the station's searches " << una * 1e3
+              << " ms (" << (lettura > 0 ? una / lettura : 0) << "x the read); every station: " << qso
+              << " QSOs, " << righe << " rows, " << tutte * 1e3 << " ms ("
+              << (qso ? tutte / static_cast<double>(qso) * 1e6 : 0) << " us per QSO); peak resident "
+              << uso.ru_maxrss / 1024 << " MB\n";
+    return 0;
+}
+
 int passes(const ContestPaths& paths) {
     using clock = std::chrono::steady_clock;
     const StorePaths s1 = store_paths(paths, "1A");
@@ -253,7 +327,7 @@ std::string valore(const std::vector<std::string>& righe, std::string_view key) 
 
 int archivia(const ContestPaths& paths, const fs::path& cartella) {
     crea_albero(paths);
-    std::string lib_1a, lib_2a;
+    std::string lib_1a, lib_2a, pool_1a, pool_2a, pool_tutti;
     std::vector<std::string> partecipanti;
     int log = 0, qso = 0;
     for (const auto& e : fs::directory_iterator(cartella)) {
@@ -266,6 +340,8 @@ int archivia(const ContestPaths& paths, const fs::path& cartella) {
         const std::string banda = valore(righe, "PBand=");
         const std::string cat = banda.find("144") != std::string::npos ? "1A" : "2A";
         std::string& lib = cat == "1A" ? lib_1a : lib_2a;
+        std::string& pool = cat == "1A" ? pool_1a : pool_2a;
+        const std::string proprio = fit(upper_ascii(valore(righe, "PWWLo=")), 6);
         bool dentro = false;
         for (const std::string& r : righe) {
             if (r.rfind("[QSORecords", 0) == 0) {
@@ -283,6 +359,10 @@ int archivia(const ContestPaths& paths, const fs::path& cartella) {
             f.push_back(r.substr(a));
             if (f.size() < 11)
                 continue;
+            scrivi_somma_qso(pool, r, proprio, fit(call, 12));
+            pool += "\r\n";
+            scrivi_somma_qso_tutti(pool_tutti, r, cat, proprio, fit(call, 12));
+            pool_tutti += "\r\n";
             const std::string locatore = rtrim(upper_ascii(f[9]));
             if (scrivi_lib_banda(lib, fit(call, 12),
                                  QsoLibreria{f[2], locatore, val(f[10]), f[8].empty() ? "  " : f[8]})) {
@@ -296,6 +376,9 @@ int archivia(const ContestPaths& paths, const fs::path& cartella) {
     }
     write_bytes_atomic(store_paths(paths, "1A").lib_banda, lib_1a);
     write_bytes_atomic(store_paths(paths, "2A").lib_banda, lib_2a);
+    write_bytes_atomic(store_paths(paths, "1A").somma_qso, pool_1a);
+    write_bytes_atomic(store_paths(paths, "2A").somma_qso, pool_2a);
+    write_bytes_atomic(store_paths(paths, "1A").somma_qso_tutti, pool_tutti);
     write_lines_atomic(store_paths(paths, "1A").partecipanti_ita, partecipanti);
     std::cout << "filed " << log << " logs, " << qso << " library lines\n";
     return 0;
@@ -342,7 +425,8 @@ int usage() {
     std::cerr
         << "usage: volpe_pass generate <program> <stations> <qsos> [received|ready] [seed] [fault share]\n"
            "       volpe_pass recompute|rename|intake|check|passes|score|stats <program>\n"
-           "       volpe_pass file <program> <folder>\n";
+           "       volpe_pass file <program> <folder>\n"
+           "       volpe_pass search <program> <call>\n";
     return 2;
 }
 
@@ -397,7 +481,8 @@ int main(int argc, char** argv) {
     test::AutoDialogs dialogs;
     try {
         if (what != "generate" && what != "recompute" && what != "rename" && what != "intake" &&
-            what != "check" && what != "file" && what != "score" && what != "stats" && what != "passes")
+            what != "check" && what != "file" && what != "score" && what != "stats" && what != "search" &&
+            what != "passes")
             return usage();
         if (what == "generate")
             fs::create_directories(paths.programma());
@@ -438,6 +523,8 @@ int main(int argc, char** argv) {
             return check(paths);
         if (what == "passes")
             return passes(paths);
+        if (what == "search")
+            return argc < 4 ? usage() : search(paths, argv[3]);
         if (what == "file")
             return argc < 4 ? usage() : archivia(paths, fs::absolute(argv[3]));
         if (what == "recompute") {

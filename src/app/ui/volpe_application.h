@@ -26,6 +26,7 @@
 
 namespace volpe {
 
+class ElencoStampanti;
 class VolpeWindow;
 class Volpe_brughi_00_log;
 struct LogDaMostrare;
@@ -62,6 +63,9 @@ public:
     Dialogs& dialogs() { return dialogs_; }
     const Clock& clock() const { return clock_; }
     SpreadsheetEnvironment& excel() { return excel_; }
+    // The printers the export window lists; the print system's unless given (tests give their own). Set it
+    // before the window is first used.
+    void usa_stampanti(const ElencoStampanti* stampanti) { stampanti_ = stampanti; }
 
     // The main window, created (and loaded) on first use.
     Volpe_brughi_00_log* frm_log();
@@ -145,6 +149,7 @@ private:
     Dialogs& dialogs_;
     const Clock& clock_;
     SpreadsheetEnvironment& excel_;
+    const ElencoStampanti* stampanti_ = nullptr;
     QPointer<Volpe_brughi_00_log> frm_log_;
     std::array<QPointer<VolpeWindow>, kFinestre> finestre_;
     bool terminato_ = false;
