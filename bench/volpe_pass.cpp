@@ -14,7 +14,10 @@
 //   volpe_pass check <program>       step 5 over both categories as the road test runs it: every station
 //       through "1°Vuoto" and "prossimo", each doubt accepted, the later checks ending each station with no
 //       error; prints every doubt, then the times of a plain read of the two libraries and the station list,
-//       of the snapshot, of the locator check of every station, and the peak resident size
+//       of the snapshot, of the locator check of every station, and the peak resident size; then the report
+//       check (reports compared, "RST + NUM" ticked) and the province check of every station, printing each
+//       row listed (category, station, check, partner, QSO number, km, the row) and their times against a
+//       plain read of the two pools, the declared duplicates and the station list
 //   volpe_pass search <program> <call>   the partner search of every QSO of one station, printing the rows of
 //       each; then the times of a plain read of the category pool and the contest pool, of the snapshot of
 //       the search files, of that station's searches, of the partner search of every QSO of every station
@@ -93,6 +96,48 @@ struct NessunAltroErrore : ChecksNotBuilt {
         run.console.ordina_Click();
     }
 };
+
+// The report and province checks of every station of the station list, each row printed.
+void controlli_scambi(const ContestPaths& paths, const StoreSnapshot& snapshot) {
+    using clock = std::chrono::steady_clock;
+    auto t0 = clock::now();
+    std::size_t byte = 0;
+    for (const fs::path& f : {store_paths(paths, "1A").somma_qso, store_paths(paths, "2A").somma_qso,
+                              store_paths(paths, "1A").qso_doppi, store_paths(paths, "1A").partecipanti_ita})
+        byte += try_read_bytes(f).value_or("").size();
+    const double lettura = secondi_da(t0);
+    t0 = clock::now();
+    FonteScambi fonte(paths);
+    fonte.aggiorna();
+    const double tabella = secondi_da(t0);
+    std::size_t rapporto = 0, provincia = 0;
+    double t_rapporto = 0, t_provincia = 0;
+    const ProvinciaDi provincia_di = [&snapshot](std::string_view c) { return snapshot.provincia(c); };
+    for (const std::string& p : snapshot.partecipanti()) {
+        const std::string call = rtrim(mid(p, 1, 12));
+        const std::string cat = mid(p, 20, 2);
+        t0 = clock::now();
+        const EsitoRapporto r = controllo_rapporto(fonte.tabella(), call, OpzioniRapporto{true, true});
+        t_rapporto += secondi_da(t0);
+        t0 = clock::now();
+        const EsitoProvincia e = controllo_provincia(fonte.tabella(), call, provincia_di);
+        t_provincia += secondi_da(t0);
+        for (const RigaErrRapporto& x : r.righe)
+            std::cout << "row " << cat << " " << call << " report " << x.partner << " " << x.numero << " "
+                      << num_plain(x.km) << " :" << x.testo << "\n";
+        for (const RigaErrProvincia& x : e.righe)
+            std::cout << "row " << cat << " " << call << " province " << x.partner << " " << x.numero << " "
+                      << num_plain(x.km) << " :" << x.testo << "\n";
+        rapporto += r.righe.size();
+        provincia += e.righe.size();
+    }
+    std::cout << "report rows " << rapporto << ", province rows " << provincia << "; plain read of the pools "
+              << lettura * 1e3 << " ms (" << byte << " bytes), QSO table " << tabella * 1e3
+              << " ms, report check of every station " << t_rapporto * 1e3 << " ms ("
+              << (lettura > 0 ? (tabella + t_rapporto) / lettura : 0) << "x the read), province check "
+              << t_provincia * 1e3 << " ms (" << (lettura > 0 ? (tabella + t_provincia) / lettura : 0)
+              << "x the read)\n";
+}
 
 int check(const ContestPaths& paths) {
     using clock = std::chrono::steady_clock;
@@ -176,6 +221,7 @@ int check(const ContestPaths& paths) {
               << (stazioni.empty() ? 0 : controllo / static_cast<double>(stazioni.size()) * 1e3)
               << " ms, console road " << strada * 1e3 << " ms, peak resident " << uso.ru_maxrss / 1024
               << " MB\n";
+    controlli_scambi(paths, snapshot);
     return 0;
 }
 

@@ -388,18 +388,23 @@ TEST(ContestGenerator, EachFaultShowsInItsLog) {
                 }
                 EXPECT_EQ(sbagliati, 1);
                 EXPECT_NE(log->check_value, log->check_right);
-                if (fault == LogFault::WrongSerialLogged)
+                if (fault == LogFault::WrongSerialLogged) {
                     EXPECT_GE(std::abs(std::stoi(log->check_value) - std::stoi(log->check_right)), 2);
+                }
                 if (fault == LogFault::WrongProvinceLogged) {
                     EXPECT_EQ(log->check_value.size(), 2u);
-                    for (const Station& st : gen.stations())
-                        if (st.call == log->check_call)
+                    for (const Station& st : gen.stations()) {
+                        if (st.call == log->check_call) {
                             EXPECT_EQ(st.province, log->check_right);
+                        }
+                    }
                 }
                 EXPECT_EQ(log->expected, Outcome::Filed);
                 break;
             }
             case LogFault::None:
+            case LogFault::NonEntrantWorked:
+            case LogFault::QsoNotInPartnerLog:
                 break;
             }
         }

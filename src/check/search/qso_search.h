@@ -67,6 +67,9 @@ public:
     void svuota_log_corrispondente() { svuota_corrispondente(); }
     void aggiungi_log_call_esame(std::string riga);
     void aggiungi_log_corrispondente(std::string riga);
+    void svuota_corrispondente();
+    // Selects a row of the partner's log (-1 none); the list has no click of its own.
+    void seleziona_corrispondente(int indice);
 
     // The partner search of the selected QSO of `List_log_call_esame` (row 0 when none is selected).
     void cerca_qso2_Click();
@@ -101,8 +104,6 @@ private:
     // The text of the selected row of `List_log_call_esame`, else row 0; empty when the list is empty.
     std::string riga_esame_scelta() const;
     int selezione(std::string_view lista) const;
-    void seleziona_corrispondente(int indice);
-    void svuota_corrispondente();
     void fall_back(const std::string& call_corrispondente);
     void mostra_numeri();
 
