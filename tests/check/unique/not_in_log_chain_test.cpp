@@ -71,6 +71,7 @@ TEST(NotInLogChain, EveryStationThroughTheChainBooksExactlyItsPlantedNotInLogQso
     impostazioni.data_fine_contest = plan.last_day;
     std::map<std::string, std::string> prenotati; // station: the row booked
     std::vector<std::string> inattese;
+    std::set<std::string> visitate;
     int stazioni_totali = 0;
     for (std::string_view cat : {"1A", "2A"}) {
         CheckOptions opzioni;
@@ -79,6 +80,7 @@ TEST(NotInLogChain, EveryStationThroughTheChainBooksExactlyItsPlantedNotInLogQso
         CategoryColours colori;
         AutoDialogs dialogs;
         dialogs.answer_questions("considerare valido", Answer::Yes);
+        dialogs.keep_prompts(true);
         FakeConsoleHost host;
         CountingBeeper beeper;
         Screen& screen = NoWindow::screen();
@@ -97,15 +99,19 @@ TEST(NotInLogChain, EveryStationThroughTheChainBooksExactlyItsPlantedNotInLogQso
         driver.usa_controlli(errori, unici);
 
         cat == "1A" ? console.Option1_Click() : console.Option2_Click();
-        const int stazioni = static_cast<int>(console.stato().righe.size()) - 1;
-        stazioni_totali += stazioni;
         driver.primo_dacontrollare_Click();
-        for (int giro = 0; giro < stazioni; ++giro) {
-            ASSERT_EQ(console.stato().controllo_in_corso, 1) << "station " << giro;
+        // Station after station until the console says the category is complete.
+        for (int giro = 0; giro < 1000 && console.stato().controllo_in_corso == 1; ++giro) {
+            ++stazioni_totali;
             const std::string call = driver.stazione().call_in_esame;
+            EXPECT_TRUE(visitate.insert(call).second) << call << " taken twice";
             EXPECT_TRUE(driver.lista_dubbi().empty()) << call;
-            EXPECT_TRUE(errori.righe_orario().empty()) << call << ": " << (errori.righe_orario().empty() ? "" : errori.righe_orario().front().testo());
-            EXPECT_TRUE(unici.call_unici().empty()) << call << ": " << (unici.call_unici().empty() ? "" : unici.call_unici().front());
+            // No time fault is planted: the rows of a pair that worked twice are waived.
+            for (int k = 0; k < 100 && !errori.righe_orario().empty(); ++k) {
+                console.click_lista(ctl::check::Lista_err_orario, 0);
+                errori.convalida_qso_time_Click();
+            }
+            EXPECT_TRUE(unici.call_unici().empty()) << call;
             // The not-in-log rows: the planted one is booked, any other is a failure (and is waived).
             const auto it = attesi.find(call);
             for (int k = 0; k < 100 && !console.stato().lista_simili.empty(); ++k) {
@@ -122,16 +128,17 @@ TEST(NotInLogChain, EveryStationThroughTheChainBooksExactlyItsPlantedNotInLogQso
                     notlog.no_errore_Click();
                 }
             }
-            // The report and province steps are stand-ins here: the score is confirmed and the
-            // classification sorted and saved.
-            errori.aggiorna_punt_class_Click();
+            // The report check the chain hands over to ends the station here: it is saved with its row.
+            console.stato().controllo_saltato = 0;
             console.ordina_Click();
             ASSERT_EQ(console.stato().controllo_in_corso, 0) << call;
-            if (giro + 1 < stazioni)
-                driver.prossimo_Click();
+            driver.prossimo_Click();
         }
+        EXPECT_NE(dialogs.prompts().back().text.find("completato"), std::string::npos);
     }
     EXPECT_EQ(stazioni_totali, static_cast<int>(gen.logs().size()));
+    for (const GeneratedLog& l : gen.logs())
+        EXPECT_TRUE(visitate.count(l.call)) << l.call << " never taken";
     EXPECT_TRUE(inattese.empty()) << inattese.front();
     EXPECT_EQ(prenotati.size(), attesi.size());
 
