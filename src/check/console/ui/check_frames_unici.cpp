@@ -54,6 +54,7 @@ QWidget* costruisci_unici(Volpe_brughi_01_Check& w) {
     l->addWidget(text2, 6, 1);
     l->addWidget(new QLabel(QStringLiteral("digita call + enter")), 6, 2);
     l->addWidget(w.pulsante(c::log_calldacercare, QStringLiteral("cerca su log di"), nullptr), 6, 3);
+    l->addWidget(costruisci_not_in_log(w), 6, 0, 1, 5);
     frame->hide();
     // The label's click only beeps.
     label7->installEventFilter(&w);
