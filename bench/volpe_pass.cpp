@@ -25,8 +25,15 @@
 //   volpe_pass score <program>       step 6 over both categories: each classification loaded, every station
 //       scored with all four parts, the classification sorted and saved; prints each station's category,
 //       call, multiplier, bonus km and total, then the count of stations scored
+//   volpe_pass passes <program>      the five passes of the cross-check (time, report, province, unique
+//       calls, not-in-log) over every station, the stores read and indexed once; prints each pass's rows and
+//       time, then the plain read of every file they read, the ratio, the time per QSO and the peak resident
+//       size
 //   volpe_pass stats <program>       the statistics run: the figures the statistics window shows, then the
 //                                    absent stations with their QSO counts
+//   volpe_pass export <program>      step 7: both classifications as they stand become the workbook and the
+//       PDF of "Tutti" in <program>, the built-in PDF writer standing as the printer; prints the names of the
+//       files written
 //
 // Every dialog is answered by AutoDialogs (OK, No to questions). Prints one line of counts; exits 1 when the
 // pass did not run to its end. Each command first takes the lock of the program folder and undoes a filing
@@ -34,6 +41,7 @@
 // program's message.
 
 #include "app/contest_tree.h"
+#include "app/spreadsheet_environment.h"
 #include "check/console/check_console.h"
 #include "check/console/console_fakes.h"
 #include "check/console/station_driver.h"
@@ -42,7 +50,10 @@
 #include "check/errors/exchange_source.h"
 #include "check/errors/province_check.h"
 #include "check/errors/report_check.h"
+#include "check/errors/time_check.h"
 #include "check/search/partner_search.h"
+#include "check/unique/not_in_log.h"
+#include "check/unique/unique_calls_check.h"
 #include "classification/absent_stations.h"
 #include "classification/multipliers.h"
 #include "common/errors.h"
@@ -52,8 +63,12 @@
 #include "contest/classification_file.h"
 #include "contest/contest_paths.h"
 #include "contest/contest_settings.h"
+#include "contest/foreign_files.h"
 #include "contest/program_lock.h"
 #include "contest/store_formats.h"
+#include "export/export_run.h"
+#include "export/printer_list.h"
+#include "export/report/report_files.h"
 #include "intake/filing_journal.h"
 #include "prepare/recompute_pass.h"
 #include "prepare/rename_pass.h"
@@ -63,6 +78,8 @@
 #include "support/batch_intake.h"
 #include "support/contest_generator.h"
 #include "support/temp_dir.h"
+
+#include <QGuiApplication>
 
 #include <algorithm>
 #include <chrono>
@@ -284,6 +301,74 @@ int search(const ContestPaths& paths, const std::string& call) {
     return 0;
 }
 
+int passes(const ContestPaths& paths) {
+    using clock = std::chrono::steady_clock;
+    const StorePaths s1 = store_paths(paths, "1A");
+    const StorePaths s2 = store_paths(paths, "2A");
+    const fs::path estere_file = paths.in_field_day(names::kEstBiblioteca);
+    const std::vector<fs::path> files{s1.lib_banda, s2.lib_banda,        s1.somma_qso,        s2.somma_qso,
+                                      s1.qso_doppi, s1.partecipanti_ita, s1.libreria_ita_est, estere_file};
+    // The plain read: the fastest of three.
+    double lettura = 1e9;
+    std::size_t byte = 0;
+    for (int k = 0; k < 3; ++k) {
+        const auto t0 = clock::now();
+        byte = 0;
+        for (const fs::path& f : files)
+            byte += try_read_bytes(f).value_or("").size();
+        lettura = std::min(lettura, secondi_da(t0));
+    }
+    const auto t0 = clock::now();
+    StoreSnapshot snapshot(paths);
+    snapshot.aggiorna();
+    snapshot.aggiorna_libreria_ita_est();
+    FonteScambi scambi;
+    scambi.aggiorna(snapshot);
+    ReferenceArchives archivi;
+    archivi.partecipanti = snapshot.partecipanti();
+    const std::vector<std::string> estere = try_read_lines(estere_file).value_or(std::vector<std::string>{});
+    const IndiceUnici indice(snapshot, archivi, estere);
+    const double letti = secondi_da(t0);
+    const OpzioniUnici opzioni_unici;
+    static constexpr const char* kNomi[5] = {"time", "report", "province", "unique", "not-in-log"};
+    std::size_t righe[5] = {};
+    double tempi[5] = {};
+    std::size_t qso = 0, stazioni = 0;
+    for (const std::string& p : snapshot.partecipanti()) {
+        const std::string call = rtrim(mid(p, 1, 12));
+        const std::string locatore = mid(p, 13, 6);
+        const std::string categoria = mid(p, 20, 2);
+        const StationLibraries libs(snapshot, call);
+        qso += libs.n_qso_esame();
+        ++stazioni;
+        auto c0 = clock::now();
+        const auto passo = [&](int k, std::size_t n) {
+            tempi[k] += secondi_da(c0);
+            righe[k] += n;
+            c0 = clock::now();
+        };
+        passo(0, confronta_orari(snapshot, call, false).righe.size());
+        passo(1, controllo_rapporto(scambi.tabella(), call, OpzioniRapporto{}).righe.size());
+        passo(2, controllo_provincia(scambi.tabella(), call, [&snapshot](std::string_view c) {
+                     return snapshot.provincia(c);
+                 }).righe.size());
+        passo(3, controllo_unici(indice, libs, opzioni_unici).voci.size());
+        passo(4, controllo_not_in_log(libs, DatiNotInLog{locatore, categoria, true}).righe.size());
+    }
+    const double totale = secondi_da(t0);
+    rusage uso{};
+    getrusage(RUSAGE_SELF, &uso);
+    std::cout << "stations " << stazioni << ", QSOs " << qso << "\n";
+    for (int k = 0; k < 5; ++k)
+        std::cout << kNomi[k] << ": " << righe[k] << " rows, " << tempi[k] * 1e3 << " ms\n";
+    std::cout << "stores read and indexed " << letti * 1e3 << " ms; five passes " << totale * 1e3
+              << " ms, plain read " << lettura * 1e3 << " ms (" << byte << " bytes), "
+              << (lettura > 0 ? totale / lettura : 0) << "x the read, "
+              << (qso ? totale / static_cast<double>(qso) * 1e6 : 0) << " us per QSO, peak resident "
+              << uso.ru_maxrss / 1024 << " MB\n";
+    return 0;
+}
+
 // The header value of `key` ("PCall=") in a log's lines, empty when absent.
 std::string valore(const std::vector<std::string>& righe, std::string_view key) {
     for (const std::string& r : righe) {
@@ -391,10 +476,50 @@ int score(const ContestPaths& paths) {
     return failed ? 1 : 0;
 }
 
+// The spreadsheet environment of the program folder, as the export uses it.
+class Ambiente : public AmbienteFoglio {
+public:
+    explicit Ambiente(const fs::path& programma) : excel_(programma) {}
+    bool cerca_istanze_excel() override { return excel_.cerca_istanze_excel(); }
+    bool IsExcelRunning() override { return excel_.IsExcelRunning(); }
+    int versione_excel_rilevata() override { return excel_.num_ver_exc(); }
+    void imposta_predefiniti() override { excel_.imposta_predefiniti_esportazione(); }
+
+private:
+    SpreadsheetEnvironment excel_;
+};
+
+// Step 7 with the contest of `datacontest.dat`; the PDF needs a GUI application, run without a display.
+int export_pass(const ContestPaths& paths, Dialogs& dialogs) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    int argc = 1;
+    char nome[] = "volpe_pass";
+    char* argv[] = {nome, nullptr};
+    QGuiApplication app(argc, argv);
+    ContestSettings contest;
+    contest.valori_iniziali(CalendarDate{2024, 1, 1});
+    carica_datacontest(paths.in_field_day(names::kDataContest), contest);
+    Ambiente ambiente(paths.programma());
+    const StampantiFisse stampanti({"PDF"}, "PDF");
+    ScrittoreFile scrittore;
+    const SystemClock clock;
+    EsportazioneClassifiche esportazione(paths, contest, "volpe_pass", ambiente, stampanti, scrittore, clock,
+                                         NoWindow::screen(), dialogs);
+    esportazione.Form_Load();
+    esportazione.crea_cla_xls_01_Click();
+    if (esportazione.file_excel())
+        std::cout << "workbook " << esportazione.file_excel()->filename().string() << "\n";
+    if (esportazione.file_pdf())
+        std::cout << "PDF " << esportazione.file_pdf()->filename().string() << ", "
+                  << esportazione.pagine_pdf() << " pages\n";
+    return esportazione.file_excel() ? 0 : 1;
+}
+
 int usage() {
     std::cerr
         << "usage: volpe_pass generate <program> <stations> <qsos> [received|ready] [seed] [fault share]\n"
-           "       volpe_pass recompute|rename|intake|check|score|stats <program>\n"
+           "       volpe_pass recompute|rename|intake|check|passes|score|stats|export <program>\n"
            "       volpe_pass file <program> <folder>\n"
            "       volpe_pass search <program> <call>\n";
     return 2;
@@ -451,7 +576,8 @@ int main(int argc, char** argv) {
     test::AutoDialogs dialogs;
     try {
         if (what != "generate" && what != "recompute" && what != "rename" && what != "intake" &&
-            what != "check" && what != "file" && what != "score" && what != "stats" && what != "search")
+            what != "check" && what != "file" && what != "score" && what != "stats" && what != "search" &&
+            what != "passes" && what != "export")
             return usage();
         if (what == "generate")
             fs::create_directories(paths.programma());
@@ -492,6 +618,8 @@ int main(int argc, char** argv) {
             return check(paths);
         if (what == "search")
             return argc < 4 ? usage() : search(paths, argv[3]);
+        if (what == "passes")
+            return passes(paths);
         if (what == "file")
             return argc < 4 ? usage() : archivia(paths, fs::absolute(argv[3]));
         if (what == "recompute") {
@@ -513,6 +641,8 @@ int main(int argc, char** argv) {
             return stats_pass(paths, dialogs);
         if (what == "score")
             return score(paths);
+        if (what == "export")
+            return export_pass(paths, dialogs);
         if (what == "rename") {
             const auto out = RenamePass(paths, dialogs)
                                  .rinomina_Click(paths.ricalcolati(), edi_names(paths.ricalcolati()), 0, 0);

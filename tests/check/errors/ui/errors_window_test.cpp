@@ -6,6 +6,7 @@
 #include "check/console/station_messages.h"
 #include "check/console/ui/volpe_brughi_01_check.h"
 #include "check/errors/error_controls.h"
+#include "check/unique/not_in_log.h"
 #include "common/line_file.h"
 #include "common/text.h"
 #include "common/ui/qt_screen.h"
@@ -134,9 +135,9 @@ void ErrorsWindowTest::timeRowsBookedAndWaived() {
     QCOMPARE(riga_nuova->text().mid(91, 13), QStringLiteral(" 1    345    "));
     QCOMPARE(b.c<QLabel>(ctl::check::QRB_ufficiale_finale)->text(), QStringLiteral("12000"));
 
-    // The other waived: the summary takes the list, then the unique calls (their stand-in ends the station
-    // as not checked and saves it).
-    b.dialogs.expect_message(std::string(msg_console::kPunteggioAzzerato));
+    // The other waived: the summary takes the list, then the unique calls; this contest has no libraries, so
+    // the not-in-log check after them says which file is missing and the chain stops there.
+    b.dialogs.expect_message(std::string(msg_not_in_log::kFileVuoto));
     b.c<QPushButton>(ctl::check::convalida_qso_time)->click();
     b.dialogs.verify();
     QCOMPARE(read_lines(b.stato.paths.in_field_day("tempi.txt")).size(), std::size_t{1});
