@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 #include <map>
 #include <set>
@@ -260,6 +261,9 @@ TEST(ContestGenerator, EachFaultShowsInItsLog) {
         std::vector<LogFault> faults = faults_for(stage);
         faults.push_back(LogFault::WrongLocatorLogged);
         faults.push_back(LogFault::WrongCallLogged);
+        for (LogFault f :
+             {LogFault::WrongSerialLogged, LogFault::WrongReportLogged, LogFault::WrongProvinceLogged})
+            faults.push_back(f);
         for (LogFault fault : faults) {
             ContestPlan plan;
             plan.stations = 6;
@@ -365,6 +369,33 @@ TEST(ContestGenerator, EachFaultShowsInItsLog) {
                     }
                 }
                 EXPECT_EQ(estranei, 1);
+                EXPECT_EQ(log->expected, Outcome::Filed);
+                break;
+            }
+            case LogFault::WrongSerialLogged:
+            case LogFault::WrongReportLogged:
+            case LogFault::WrongProvinceLogged: {
+                // One QSO with the partner holds the wrong value in its received field; every other QSO holds
+                // what the partner's side says.
+                const std::size_t campo = fault == LogFault::WrongSerialLogged   ? 7
+                                          : fault == LogFault::WrongReportLogged ? 6
+                                                                                 : 8;
+                int sbagliati = 0;
+                for (const auto& r : recs) {
+                    const auto f = fields(r);
+                    if (f[2] == log->check_call && f[campo] == log->check_value)
+                        ++sbagliati;
+                }
+                EXPECT_EQ(sbagliati, 1);
+                EXPECT_NE(log->check_value, log->check_right);
+                if (fault == LogFault::WrongSerialLogged)
+                    EXPECT_GE(std::abs(std::stoi(log->check_value) - std::stoi(log->check_right)), 2);
+                if (fault == LogFault::WrongProvinceLogged) {
+                    EXPECT_EQ(log->check_value.size(), 2u);
+                    for (const Station& st : gen.stations())
+                        if (st.call == log->check_call)
+                            EXPECT_EQ(st.province, log->check_right);
+                }
                 EXPECT_EQ(log->expected, Outcome::Filed);
                 break;
             }

@@ -135,6 +135,12 @@ const char* fault_name(LogFault fault) {
         return "WrongLocatorLogged";
     case LogFault::WrongCallLogged:
         return "WrongCallLogged";
+    case LogFault::WrongSerialLogged:
+        return "WrongSerialLogged";
+    case LogFault::WrongReportLogged:
+        return "WrongReportLogged";
+    case LogFault::WrongProvinceLogged:
+        return "WrongProvinceLogged";
     case LogFault::CategoryNotInName:
         return "CategoryNotInName";
     case LogFault::BadFileName:
@@ -166,6 +172,9 @@ Outcome expected_outcome(LogFault fault, LogStage stage) {
     case LogFault::BookedDuplicate:
     case LogFault::WrongLocatorLogged:
     case LogFault::WrongCallLogged:
+    case LogFault::WrongSerialLogged:
+    case LogFault::WrongReportLogged:
+    case LogFault::WrongProvinceLogged:
         return Outcome::Filed;
     case LogFault::MissingMode:
     case LogFault::UndeclaredDuplicate:
@@ -382,7 +391,7 @@ GeneratedLog ContestGenerator::make_log(int station, LogFault fault, int number)
     };
 
     int error_records = 0, declared_duplicates = 0, extra_valid = 0;
-    std::string check_call, check_locator;
+    std::string check_call, check_locator, check_value, check_right;
     if (!records.empty()) {
         const std::size_t mid = records.size() / 2;
         switch (fault) {
@@ -452,6 +461,35 @@ GeneratedLog ContestGenerator::make_log(int station, LogFault fault, int number)
             }
             check_call = call;
             check_locator = records[mid].locator;
+            break;
+        }
+        case LogFault::WrongSerialLogged: {
+            const int sent = std::stoi(records[mid].nr_rcvd);
+            const int by = 2 + static_cast<int>(mix(plan_.seed, static_cast<std::uint64_t>(station), 7) % 8);
+            check_right = records[mid].nr_rcvd;
+            records[mid].nr_rcvd = serial(sent + by <= 999 ? sent + by : sent - by);
+            check_call = records[mid].call;
+            check_value = records[mid].nr_rcvd;
+            break;
+        }
+        case LogFault::WrongReportLogged: {
+            std::string& rst = records[mid].rst_rcvd;
+            check_right = rst;
+            rst = rst.size() == 3 ? (rst == "579" ? "559" : "579") : (rst == "57" ? "55" : "57");
+            check_call = records[mid].call;
+            check_value = rst;
+            break;
+        }
+        case LogFault::WrongProvinceLogged: {
+            const std::vector<std::string> codes = province_codes();
+            std::string& exchange = records[mid].exchange;
+            check_right = exchange;
+            auto at = std::find(codes.begin(), codes.end(), exchange);
+            exchange = at == codes.end() || at + 1 == codes.end() ? codes.front() : *(at + 1);
+            if (exchange == check_right)
+                exchange = codes.back();
+            check_call = records[mid].call;
+            check_value = exchange;
             break;
         }
         case LogFault::BadLocator:
@@ -559,6 +597,8 @@ GeneratedLog ContestGenerator::make_log(int station, LogFault fault, int number)
     g.expected = expected_outcome(fault, plan_.stage);
     g.check_call = check_call;
     g.check_locator = check_locator;
+    g.check_value = check_value;
+    g.check_right = check_right;
     g.records = total_records;
     g.lines = std::move(L);
     if (ready) {

@@ -49,6 +49,12 @@ enum class LogFault {
     // Accepted by the intake, for the unique-call check: one QSO's call copied with one character wrong, a
     // call no station of the contest has.
     WrongCallLogged,
+    // Accepted by the intake, for the report and province checks: one QSO's received serial number logged 2
+    // to 9 away from what the partner sent (beyond the +/-1 rule), its received report logged as another
+    // report, or its received exchange logged as another valid province code.
+    WrongSerialLogged,
+    WrongReportLogged,
+    WrongProvinceLogged,
 };
 
 const char* fault_name(LogFault fault);
@@ -103,6 +109,10 @@ struct GeneratedLog {
     // as logged and the locator of that QSO.
     std::string check_call;
     std::string check_locator;
+    // WrongSerialLogged, WrongReportLogged, WrongProvinceLogged: the partner's call is `check_call`, the
+    // value as logged `check_value` and the value the partner sent or declared `check_right`.
+    std::string check_value;
+    std::string check_right;
     std::vector<std::string> lines;
 };
 

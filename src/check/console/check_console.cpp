@@ -142,6 +142,11 @@ void CheckConsole::Timer1_Timer() {
     }
 }
 
+void CheckConsole::timer(bool attivo) {
+    s_.timer_attivo = attivo;
+    host_.timer(attivo);
+}
+
 void CheckConsole::elimina_L_Click() {
     dialogs_.message(msg_console::kVaiASoloClassifica);
 }

@@ -82,6 +82,8 @@ struct ConsoleState {
     bool spunta_visualizza_doppi = false;
     bool spunta_visualizza_qso_doppi = false;
     int n_unici_da_esaminare = 0;
+    // The error extract was opened on the time-error list.
+    int vista_errore_orario = 0;
     int n_segnalazioni = 0;
     int cancellazione_abilitata = 0;
 
@@ -100,6 +102,11 @@ struct ConsoleState {
     bool list_errori_visibile = false;
     bool archivio_visibile = false;
     bool primo_carico_visibile = true;
+
+    // The rows of `Lista_simili` and `lista_notlog`: while the not-in-log verdicts are given, row k of one
+    // belongs to row k of the other.
+    std::vector<std::string> lista_simili;
+    std::vector<std::string> lista_notlog;
 
     // The error list of the station, as last loaded.
     std::vector<std::string> lista_errori;
@@ -133,6 +140,9 @@ public:
     void abilita_pulsanti();
     void nasondi_Click();
     void Timer1_Timer();
+    // Starts or stops the blink timer.
+    void timer(bool attivo);
+    void beep() { beeper_.beep(); }
     void elimina_L_Click();
     void Label7_Click();
     void OM_UN_ok_Click();

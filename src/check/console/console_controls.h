@@ -139,6 +139,44 @@ inline constexpr std::string_view log_diverso = "log_diverso";
 inline constexpr std::string_view Label7 = "Label7";
 inline constexpr std::string_view OM_UN_ok = "OM_UN_ok";
 
+// The not-in-log stage.
+inline constexpr std::string_view Lista_simili = "Lista_simili";
+inline constexpr std::string_view NO_in_log = "NO_in_log";
+inline constexpr std::string_view vedi_log2 = "vedi_log2";
+inline constexpr std::string_view num_unici = "num_unici";
+inline constexpr std::string_view Label_info_not = "Label_info_not";
+inline constexpr std::string_view Label_extra_info_not = "Label_extra_info_not";
+inline constexpr std::string_view vis = "vis";
+inline constexpr std::string_view Label22 = "Label22";
+// The unique-call frame's controls the not-in-log stage hides or shows.
+inline constexpr std::string_view messaggio_locatore = "messaggio_locatore";
+inline constexpr std::string_view List2_unici = "List2_unici";
+inline constexpr std::string_view cerca_probabile = "cerca_probabile";
+inline constexpr std::string_view Prob_call_corretto = "Prob_call_corretto";
+inline constexpr std::string_view Label1 = "Label1";
+inline constexpr std::string_view Label14 = "Label14";
+inline constexpr std::string_view Label32 = "Label32";
+inline constexpr std::string_view call_scorretto = "call_scorretto";
+inline constexpr std::string_view Label18 = "Label18";
+inline constexpr std::string_view lista_call_unici = "lista_call_unici";
+inline constexpr std::string_view Label13 = "Label13";
+inline constexpr std::string_view Line2 = "Line2";
+inline constexpr std::string_view Line3 = "Line3";
+inline constexpr std::string_view Line4 = "Line4";
+inline constexpr std::string_view Line5 = "Line5";
+inline constexpr std::string_view Line6 = "Line6";
+inline constexpr std::string_view Line7 = "Line7";
+inline constexpr std::string_view Label_unici = "Label_unici";
+inline constexpr std::string_view Errore_locatore = "Errore_locatore";
+inline constexpr std::string_view messaggio_unici = "messaggio_unici";
+inline constexpr std::string_view marca_unico = "marca_unico";
+inline constexpr std::string_view error_call_unici = "error_call_unici";
+inline constexpr std::string_view ok_call_unici = "ok_call_unici";
+inline constexpr std::string_view log_call = "log_call";
+inline constexpr std::string_view log_calldacercare = "log_calldacercare";
+inline constexpr std::string_view Label16 = "Label16";
+inline constexpr std::string_view Label17 = "Label17";
+
 // Menus.
 inline constexpr std::string_view load_cla_banda = "load_cla_banda";
 inline constexpr std::string_view exit = "exit";

@@ -282,6 +282,7 @@ void StationDriver::listacall_banda_Click() {
 
         linea = 17;
         snapshot_.aggiorna();
+        snapshot_.aggiorna_libreria_ita_est();
         libs_ = StationLibraries(snapshot_, st_.call_in_esame);
         EsitoLocatori esito = controllo_locatori(libs_, s.categoria);
         for (const std::string& testo : esito.locatori_errati)

@@ -55,7 +55,9 @@ class UniqueChecks {
 public:
     virtual ~UniqueChecks() = default;
     virtual void unici_Click(StationRun& run) = 0;
-    virtual void not_Click(StationRun& run) = 0;
+    // The not-in-log check; false when it could not run (after its message): the chain stops there and the
+    // station stays under check.
+    virtual bool not_Click(StationRun& run) = 0;
     virtual void riempi_lista_simili(StationRun& run) = 0;
 };
 
@@ -68,7 +70,7 @@ public:
     void aggiorna_punt_class_Click(StationRun& run) override;
     void visualizza_qso_doppi_Click(StationRun& run) override;
     void unici_Click(StationRun& run) override;
-    void not_Click(StationRun&) override {}
+    bool not_Click(StationRun&) override { return true; }
     void riempi_lista_simili(StationRun&) override {}
 };
 

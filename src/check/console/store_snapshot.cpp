@@ -10,6 +10,27 @@
 
 namespace volpe {
 
+namespace {
+
+// The key of an owner's lines in one locator.
+void chiave_titolare_locatore(std::string& chiave, std::string_view owner, std::string_view locatore) {
+    chiave.assign(owner);
+    chiave += '\n';
+    chiave += locatore;
+}
+
+// The key of a QSO of the contest library.
+void chiave_qso(std::string& chiave, std::string_view owner12, std::string_view categoria,
+                std::string_view call) {
+    chiave.assign(owner12);
+    chiave += '\n';
+    chiave += categoria;
+    chiave += '\n';
+    chiave += call;
+}
+
+} // namespace
+
 bool riga_libreria_usabile(std::string_view riga) {
     return riga.size() >= 30 && riga.find("ERROR") == std::string_view::npos &&
            riga.find("DELETED") == std::string_view::npos;
@@ -19,6 +40,7 @@ StoreSnapshot::StoreSnapshot(const ContestPaths& paths) {
     lib_1a_.percorso = store_paths(paths, "1A").lib_banda;
     lib_2a_.percorso = store_paths(paths, "2A").lib_banda;
     partecipanti_file_.percorso = store_paths(paths, "1A").partecipanti_ita;
+    lib_ita_est_.percorso = store_paths(paths, "1A").libreria_ita_est;
     pool_1a_.percorso = store_paths(paths, "1A").somma_qso;
     pool_2a_.percorso = store_paths(paths, "2A").somma_qso;
     doppi_.percorso = store_paths(paths, "1A").qso_doppi;
@@ -96,9 +118,79 @@ void StoreSnapshot::aggiorna() {
     if (rileggi(partecipanti_file_)) {
         partecipanti_.assign(partecipanti_file_.righe.begin(), partecipanti_file_.righe.end());
         per_partecipante_.clear();
-        for (std::size_t k = 0; k < partecipanti_.size(); ++k)
-            per_partecipante_[trim(mid(partecipanti_[k], 1, 12))].push_back(k);
+        pezzi_partecipanti_.clear();
+        for (std::size_t k = 0; k < partecipanti_.size(); ++k) {
+            const std::string& p = partecipanti_[k];
+            per_partecipante_[trim(mid(p, 1, 12))].push_back(k);
+            // The pieces a 12-character text can be found as: every 12 characters of the line.
+            const std::string categoria = mid(p, 20, 2);
+            for (std::size_t j = 0; j + 12 <= p.size(); ++j)
+                pezzi_partecipanti_.insert(p.substr(j, 12) + categoria);
+        }
     }
+}
+
+bool StoreSnapshot::partecipante_contiene(std::string_view testo, std::string_view categoria) const {
+    if (testo.size() == 12 && categoria.size() == 2) {
+        std::string chiave(testo);
+        chiave += categoria;
+        return pezzi_partecipanti_.find(std::string_view(chiave)) != pezzi_partecipanti_.end();
+    }
+    for (const std::string& p : partecipanti_)
+        if (mid(p, 20, 2) == categoria && p.find(testo) != std::string::npos)
+            return true;
+    return false;
+}
+
+void StoreSnapshot::aggiorna_libreria_ita_est() {
+    File& f = lib_ita_est_;
+    const Impronta ora = impronta_di(f.percorso);
+    if (f.letto && ora == f.impronta && stato_ita_est_ != StatoLibreria::Illeggibile)
+        return;
+    f.righe.clear();
+    f.byte.clear();
+    qso_ita_est_.clear();
+    errore_ita_est_.reset();
+    f.letto = false;
+    ++letture_;
+    if (!ora.esiste) {
+        stato_ita_est_ = StatoLibreria::Mancante;
+        f.impronta = ora;
+        f.letto = true;
+        return;
+    }
+    try {
+        auto byte = try_read_bytes(f.percorso);
+        if (!byte)
+            throw VolpeError(errnum::kPathFileAccess, "not a regular file", f.percorso.string(),
+                             CausaErrore::NonFileNormale);
+        f.byte = std::move(*byte);
+    } catch (const VolpeError& e) {
+        stato_ita_est_ = StatoLibreria::Illeggibile;
+        errore_ita_est_ = e;
+        f.byte.clear();
+        return;
+    }
+    f.righe = split_line_views(f.byte);
+    std::string chiave;
+    for (const std::string_view v : f.righe) {
+        const auto riga = leggi_libreria_totale(v);
+        if (!riga || riga->categoria.size() != 2)
+            continue;
+        chiave_qso(chiave, v.substr(0, 12), riga->categoria, trim_view(riga->call_lavorato));
+        if (qso_ita_est_.find(std::string_view(chiave)) == qso_ita_est_.end())
+            qso_ita_est_.insert(chiave);
+    }
+    f.impronta = ora;
+    f.letto = true;
+    stato_ita_est_ = StatoLibreria::Letta;
+}
+
+bool StoreSnapshot::qso_in_libreria_ita_est(std::string_view owner12, std::string_view categoria,
+                                            std::string_view call) const {
+    std::string chiave;
+    chiave_qso(chiave, owner12, categoria, call);
+    return qso_ita_est_.find(std::string_view(chiave)) != qso_ita_est_.end();
 }
 
 void StoreSnapshot::indicizza() {
@@ -106,6 +198,8 @@ void StoreSnapshot::indicizza() {
     righe_.reserve(lib_1a_.righe.size() + lib_2a_.righe.size());
     per_titolare_.clear();
     per_call_.clear();
+    per_titolare_locatore_.clear();
+    std::string chiave;
     const auto conta = [](std::vector<std::pair<std::string, std::size_t>>& v, const std::string& loc) {
         for (auto& [l, n] : v)
             if (l == loc) {
@@ -132,6 +226,11 @@ void StoreSnapshot::indicizza() {
                 del_titolare = &voce.second;
             }
             del_titolare->push_back(k);
+            chiave_titolare_locatore(chiave, l.owner, l.locatore);
+            auto nel_locatore = per_titolare_locatore_.find(std::string_view(chiave));
+            if (nel_locatore == per_titolare_locatore_.end())
+                nel_locatore = per_titolare_locatore_.emplace(chiave, std::vector<std::size_t>{}).first;
+            nel_locatore->second.push_back(k);
             PerCall& pc = per_call_[l.call];
             pc.righe.push_back(k);
             LocatoriDiUnCall& c = pc.locatori;
@@ -212,6 +311,15 @@ const std::vector<std::size_t>& StoreSnapshot::del_titolare(std::string_view own
     return it == per_titolare_.end() ? nessuna : it->second;
 }
 
+const std::vector<std::size_t>& StoreSnapshot::del_titolare_nel_locatore(std::string_view owner,
+                                                                         std::string_view locatore) const {
+    static const std::vector<std::size_t> nessuna;
+    std::string chiave;
+    chiave_titolare_locatore(chiave, owner, locatore);
+    auto it = per_titolare_locatore_.find(std::string_view(chiave));
+    return it == per_titolare_locatore_.end() ? nessuna : it->second;
+}
+
 const std::vector<std::size_t>& StoreSnapshot::con_call(std::string_view call12) const {
     static const std::vector<std::size_t> nessuna;
     auto it = per_call_.find(call12);
@@ -222,6 +330,11 @@ const std::vector<std::size_t>& StoreSnapshot::partecipante(std::string_view cal
     static const std::vector<std::size_t> nessuna;
     auto it = per_partecipante_.find(call);
     return it == per_partecipante_.end() ? nessuna : it->second;
+}
+
+std::string StoreSnapshot::provincia(std::string_view call) const {
+    const auto& righe = partecipante(call);
+    return righe.empty() ? std::string() : right(partecipanti_[righe.back()], 2);
 }
 
 } // namespace volpe

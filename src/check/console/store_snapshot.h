@@ -10,12 +10,16 @@
 // lines are split once and indexed in file order by owner and by owner and worked call together; the
 // duplicate lines by the pair of calls each names (its owner and its worked call).
 
+#include "common/errors.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace volpe {
@@ -83,6 +87,29 @@ public:
     const std::vector<std::string>& partecipanti() const { return partecipanti_; }
     // The positions in `partecipanti()` of the lines whose call (columns 1-12, trimmed) is `call`.
     const std::vector<std::size_t>& partecipante(std::string_view call) const;
+    // The province of `call` in the station list: the last two characters of the last line that names it
+    // (a call filed twice counts with its later line); empty when no line does.
+    std::string provincia(std::string_view call) const;
+    // The station list holds a line with `categoria` in columns 20-21 that contains `testo` anywhere.
+    bool partecipante_contiene(std::string_view testo, std::string_view categoria) const;
+
+    // The positions in `righe()` of the lines of one owner (trailing blanks removed) whose worked locator
+    // (columns 25-30) is `locatore`, in file order (empty when none).
+    const std::vector<std::size_t>& del_titolare_nel_locatore(std::string_view owner,
+                                                              std::string_view locatore) const;
+
+    // The contest library `libreria_ita_est.tot` (both categories), brought up to date: read again only when
+    // it changed. A failed read is kept as the library's state, not thrown, and the next call tries again.
+    enum class StatoLibreria { Letta, Mancante, Illeggibile };
+    void aggiorna_libreria_ita_est();
+    StatoLibreria stato_libreria_ita_est() const { return stato_ita_est_; }
+    // Why the last read failed (number, file and cause), set while the state is Illeggibile.
+    const std::optional<VolpeError>& errore_libreria_ita_est() const { return errore_ita_est_; }
+    // The contest library holds a line whose owner (columns 1-12) is `owner12` (12 characters), whose
+    // category (32-33) is `categoria` and whose worked call (13-24, blanks removed at both ends) is `call`.
+    bool qso_in_libreria_ita_est(std::string_view owner12, std::string_view categoria,
+                                 std::string_view call) const;
+
     // How many times a file was read since the snapshot was made (what a test watches).
     int letture() const { return letture_; }
 
@@ -148,6 +175,15 @@ private:
     PerTesto<std::vector<std::size_t>> pool_per_coppia_;
     std::size_t prima_ora_errata_ = static_cast<std::size_t>(-1);
     std::unordered_map<std::string, char, HashTesto, std::equal_to<>> coppie_doppie_;
+    // Every 12-character piece of a station-list line, followed by the line's category.
+    std::unordered_set<std::string, HashTesto, std::equal_to<>> pezzi_partecipanti_;
+    // Owner (trimmed) and locator, joined by a line feed.
+    PerTesto<std::vector<std::size_t>> per_titolare_locatore_;
+    File lib_ita_est_;
+    StatoLibreria stato_ita_est_ = StatoLibreria::Mancante;
+    std::optional<VolpeError> errore_ita_est_;
+    // Owner (12), category and worked call (trimmed), joined by line feeds.
+    std::unordered_set<std::string, HashTesto, std::equal_to<>> qso_ita_est_;
     int letture_ = 0;
 };
 

@@ -1,0 +1,64 @@
+#include "check/errors/province_check.h"
+
+#include "common/text.h"
+
+namespace volpe {
+
+std::string tracciato_err_provincia(std::string_view numero, std::string_view call_esame,
+                                    std::string_view scambio, std::string_view provincia,
+                                    std::string_view partner, double km) {
+    std::string r;
+    r.reserve(48);
+    r.append(numero).append(" ");
+    r.append(cut(std::string(call_esame) + "       ", 10));
+    r.append("   ").append(scambio).append("  |  ").append(provincia).append(" ");
+    append_fit(r, partner, 10);
+    r.append(" ").append(num_plain(km));
+    return r;
+}
+
+EsitoProvincia controllo_provincia(const TabellaScambi& tabella, std::string_view call_esame,
+                                   const ProvinciaDi& provincia_di) {
+    EsitoProvincia esito;
+    const auto& righe = tabella.righe();
+    for (const std::size_t i : tabella.del_titolare(call_esame)) {
+        const RigaScambio& esame = righe[i];
+        const std::string provincia = provincia_di(esame.call);
+        if (esame.scambio == provincia)
+            continue;
+        // A differing exchange counts every row of the table as compared.
+        esito.confrontati += tabella.size();
+        // The partner's log must hold the QSO too. A partner worked more than once (in another mode) holds
+        // several records of the station: the QSO is listed once, with the record of its own mode when the
+        // partner has one, else with the first.
+        const RigaScambio* scelto = nullptr;
+        std::size_t riga_scelta = 0;
+        for (const std::size_t j : tabella.coppie(esame.call, call_esame)) {
+            const RigaScambio& partner = righe[j];
+            if (partner.doppio || partner.km == 0 || esame.doppio || esame.km == 0 ||
+                tabella.in_doppi(partner.owner, partner.call))
+                continue;
+            if (scelto == nullptr || (scelto->modo != esame.modo && partner.modo == esame.modo)) {
+                scelto = &partner;
+                riga_scelta = j;
+            }
+        }
+        if (scelto == nullptr)
+            continue;
+        RigaErrProvincia riga;
+        riga.numero = scelto->numero_ricevuto;
+        riga.scambio = esame.scambio;
+        riga.provincia = provincia;
+        riga.partner = esame.call;
+        riga.km = esame.km;
+        riga.riga_esame = i;
+        riga.riga_partner = riga_scelta;
+        riga.testo = tracciato_err_provincia(riga.numero, call_esame, riga.scambio, riga.provincia,
+                                             riga.partner, riga.km);
+        esito.righe.push_back(std::move(riga));
+        ++esito.elencati;
+    }
+    return esito;
+}
+
+} // namespace volpe

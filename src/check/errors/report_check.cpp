@@ -1,0 +1,99 @@
+#include "check/errors/report_check.h"
+
+#include "common/text.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace volpe {
+
+std::string tracciato_err_rapporto(std::string_view numero, std::string_view call_esame,
+                                   std::string_view ricevuto, std::string_view inviato,
+                                   std::string_view partner, double km) {
+    std::string r;
+    r.reserve(48 + call_esame.size());
+    r.append(numero).append(" ").append(call_esame).append(" ").append(ricevuto).append(" : ");
+    r.append(inviato).append(" ");
+    append_fit(r, partner, 10);
+    r.append(" ").append(num_plain(km));
+    return r;
+}
+
+EsitoRapporto controllo_rapporto(const TabellaScambi& tabella, std::string_view call_esame,
+                                 const OpzioniRapporto& opzioni) {
+    EsitoRapporto esito;
+    const auto& righe = tabella.righe();
+    const bool completo = opzioni.rst_num;
+    // Whether the partner's pairs with this station are named in a duplicate line, asked once per partner.
+    std::vector<std::pair<std::string, bool>> doppi_noti;
+    const auto in_doppi = [&](const std::string& partner) {
+        for (const auto& [p, si] : doppi_noti)
+            if (p == partner)
+                return si;
+        const bool si = tabella.in_doppi(partner, call_esame);
+        doppi_noti.emplace_back(partner, si);
+        return si;
+    };
+    for (const std::size_t i : tabella.del_titolare(call_esame)) {
+        const RigaScambio& esame = righe[i];
+        const std::string r = valore_confrontato(esame.ricevuto, completo);
+        const int numero_r = valore_ultime_tre(r);
+        // Every record of the same mode whose sent value differs counts as compared, whoever holds it; with
+        // the +/-1 rule a number one apart is neither compared nor listed.
+        std::size_t confrontati =
+            tabella.n_modo(esame.modo) - tabella.n_modo_inviato(esame.modo, r, completo);
+        if (opzioni.no_piu_meno_1)
+            confrontati -= tabella.n_modo_numero(esame.modo, numero_r + 1) +
+                           tabella.n_modo_numero(esame.modo, numero_r - 1);
+        esito.confrontati += confrontati;
+
+        for (const std::size_t j : tabella.coppie(esame.call, call_esame)) {
+            const RigaScambio& partner = righe[j];
+            const std::string s = valore_confrontato(partner.inviato, completo);
+            if (s == r || partner.modo != esame.modo)
+                continue;
+            if (opzioni.no_piu_meno_1 && std::abs(valore_ultime_tre(s) - numero_r) == 1)
+                continue;
+            if (partner.doppio || partner.km == 0 || esame.doppio || esame.km == 0 || in_doppi(partner.owner))
+                continue;
+            RigaErrRapporto riga;
+            riga.numero = right(partner.ricevuto, 3);
+            riga.ricevuto = r;
+            riga.inviato = s;
+            riga.partner = esame.call;
+            riga.km = esame.km;
+            riga.riga_esame = i;
+            riga.riga_partner = j;
+            riga.testo = tracciato_err_rapporto(riga.numero, call_esame, r, s, riga.partner, riga.km);
+            esito.righe.push_back(std::move(riga));
+            ++esito.elencati;
+        }
+    }
+    return esito;
+}
+
+std::optional<std::string> intestazione_err_rapporto(std::size_t lunghezza) {
+    // The column titles stand over the row's columns, which move with the length of the call.
+    static constexpr std::string_view kTitoli[] = {
+        "            rapporto ricevuto da:   RST Num. trasmesso da:         qrb",
+        "            rapporto ricevuto da:      RST Num. trasmesso da:        qrb",
+        "            rapporto ricevuto da:         RST Num. trasmesso da:       qrb",
+        "            rapporto ricevuto da:            RST Num. trasmesso da:      qrb",
+        "            rapporto ricevuto da:               RST Num. trasmesso da:     qrb",
+        "            rapporto ricevuto da:                RST Num. trasmesso da:    qrb",
+    };
+    if (lunghezza < 4)
+        return std::nullopt;
+    return std::string(kTitoli[std::min<std::size_t>(lunghezza, 9) - 4]);
+}
+
+std::string messaggio_esito(std::size_t elencati, std::size_t confrontati, std::size_t n_qso_libreria) {
+    if (elencati != 0)
+        return {};
+    if (confrontati == 0)
+        return " nessun qso \xE8 stato trovato nei log pervenuti";
+    return std::to_string(std::min(confrontati, n_qso_libreria)) + " qso su " +
+           std::to_string(n_qso_libreria) + " sono stati controllati risultano corretti";
+}
+
+} // namespace volpe

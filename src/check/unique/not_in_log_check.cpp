@@ -1,0 +1,212 @@
+#include "check/unique/not_in_log_check.h"
+
+#include "check/console/console_controls.h"
+
+namespace volpe {
+
+using namespace ctl::check;
+
+namespace {
+
+constexpr std::string_view kCercaErroreCall = "Clicca per vedere eventuale errore nel call";
+
+} // namespace
+
+NotInLogCheck::NotInLogCheck(CheckConsole& console, StationDriver& driver, Screen& screen, Dialogs& dialogs)
+    : console_(console), driver_(driver), screen_(screen), dialogs_(dialogs) {
+    console_.gestore_lista(Lista_simili, [this] { Lista_simili_Click(); });
+}
+
+int NotInLogCheck::selezionata() const {
+    const ConsoleState& s = console_.stato();
+    const auto it = s.selezione.find(Lista_simili);
+    if (it == s.selezione.end() || it->second < 0 ||
+        static_cast<std::size_t>(it->second) >= s.lista_simili.size())
+        return -1;
+    return it->second;
+}
+
+void NotInLogCheck::colora_verdetto() {
+    const int k = selezionata();
+    if (k < 0)
+        return;
+    const std::string& riga = console_.stato().lista_simili[static_cast<std::size_t>(k)];
+    if (riga.find("NOT in log") != std::string::npos) {
+        screen_.background(no_errore, Colour::button_face());
+        screen_.background(NO_in_log, colours::kLightRed);
+    } else if (riga.find("NO errore") != std::string::npos) {
+        screen_.background(no_errore, colours::kLightGreen);
+        screen_.background(NO_in_log, Colour::button_face());
+    }
+}
+
+void NotInLogCheck::prepara_lista() {
+    ConsoleState& s = console_.stato();
+    for (std::string_view c : {messaggio_locatore,
+                               List2_unici,
+                               Call_unici,
+                               troppi_numeri,
+                               cerca_probabile,
+                               Prob_call_corretto,
+                               indice_cal,
+                               Label1,
+                               Label14,
+                               Label32,
+                               call_scorretto,
+                               Label18,
+                               lista_call_unici,
+                               Label13,
+                               Line2,
+                               Line3,
+                               Line4,
+                               Line5,
+                               Line6,
+                               Line7})
+        screen_.visible(c, false);
+    s.troppi_numeri_visibile = false;
+    screen_.caption(Label22, " NOT in LOG");
+    s.lista_notlog.clear();
+    screen_.list_clear(lista_notlog);
+    s.selezione.insert_or_assign(std::string(lista_notlog), -1);
+}
+
+bool NotInLogCheck::not_Click(StationRun& run) {
+    ConsoleState& s = console_.stato();
+    const CheckOptions& opzioni = console_.contesto().opzioni;
+    messaggio_.clear();
+    if (opzioni.NOT_IN_LOG.valore != 0) {
+        const bool no_errori_altrui = opzioni.check12.valore != 0;
+        if (!no_errori_altrui && s.flag_vista_numeri == 0 && s.vista_errore_orario == 0) {
+            screen_.visible(Label_extra_info_not, true);
+            screen_.visible(vis, true);
+        }
+        prepara_lista();
+        const EsitoNotInLog esito = controllo_not_in_log(
+            run.librerie, DatiNotInLog{run.stazione.locatore_call_in_esame, s.categoria, no_errori_altrui});
+        if (esito.stato != StatoNotInLog::Eseguito) {
+            messaggio_ = esito.messaggio;
+            dialogs_.message(esito.messaggio);
+            return false;
+        }
+        for (const RigaNotInLog& riga : esito.righe) {
+            screen_.visible(Label_info_not, true);
+            screen_.visible(lista_notlog, true);
+            notlog_visibile_ = true;
+            for (std::string_view c : {Label_simili, Label_unici, Label12})
+                screen_.visible(c, false);
+            s.lista_simili.push_back(riga.simili);
+            screen_.list_add(Lista_simili, riga.simili);
+            s.lista_notlog.push_back(riga.notlog);
+            screen_.list_add(lista_notlog, riga.notlog);
+            if (!riga.errore_altrui)
+                console_.imposta_barra_orizzontale(lista_notlog);
+            screen_.visible(NO_in_log, true);
+            screen_.visible(no_errore, true);
+            verdetti_visibili_ = true;
+            console_.seleziona(Lista_simili, 0);
+            colora_verdetto();
+            for (std::string_view c :
+                 {internet, cerca_su_tutto, ric_in_quel_locatore, Errore_locatore, messaggio_unici,
+                  marca_unico, error_call_unici, ok_call_unici, log_call, OM_UN_ok, log_calldacercare})
+                screen_.visible(c, false);
+        }
+        screen_.text(num_unici, std::to_string(s.n_unici_da_esaminare));
+        screen_.visible(vedi_log2, true);
+    }
+    screen_.enabled(unici, false);
+    screen_.background(unici, Colour::button_face());
+    s.frame_unici_visibile = !s.lista_simili.empty();
+    screen_.visible(Frame_unici, s.frame_unici_visibile);
+    return true;
+}
+
+void NotInLogCheck::Lista_simili_Click() {
+    ConsoleState& s = console_.stato();
+    console_.chiudi_Click();
+    if (s.vista_errore_orario == 0 && s.flag_vista_numeri == 0)
+        colora_verdetto();
+    if (verdetti_visibili_)
+        colora_verdetto();
+    if (notlog_visibile_) {
+        const int k = selezionata();
+        screen_.list_select(lista_notlog, k);
+        s.selezione.insert_or_assign(std::string(lista_notlog), k);
+    }
+}
+
+void NotInLogCheck::togli_riga(int k) {
+    ConsoleState& s = console_.stato();
+    const auto i = static_cast<std::size_t>(k);
+    s.lista_simili.erase(s.lista_simili.begin() + k);
+    if (i < s.lista_notlog.size())
+        s.lista_notlog.erase(s.lista_notlog.begin() + k);
+    screen_.list_clear(Lista_simili);
+    for (const std::string& r : s.lista_simili)
+        screen_.list_add(Lista_simili, r);
+    screen_.list_clear(lista_notlog);
+    for (const std::string& r : s.lista_notlog)
+        screen_.list_add(lista_notlog, r);
+    s.selezione.insert_or_assign(std::string(Lista_simili), -1);
+    s.selezione.insert_or_assign(std::string(lista_notlog), -1);
+}
+
+void NotInLogCheck::no_errore_Click() {
+    ConsoleState& s = console_.stato();
+    StationCheck& st = driver_.stazione();
+    s.lampeggio_linee = 0;
+    console_.timer(false);
+    screen_.visible(vis_err2, true);
+    screen_.caption(no_errore, "NO error");
+
+    if (const int k = selezionata(); k >= 0) {
+        screen_.background(messaggio_unici, Colour::button_face());
+        screen_.visible(aggiorna_punt_class, true);
+        togli_riga(k);
+        --s.n_unici_da_esaminare;
+        if (s.n_unici_da_esaminare > 0 && !s.lista_simili.empty())
+            console_.seleziona(Lista_simili, 0);
+        colora_verdetto();
+        screen_.list_clear(lista_call_unici);
+    }
+    if (s.n_unici_da_esaminare == 0) {
+        s.lista_simili.clear();
+        s.lista_notlog.clear();
+        screen_.list_clear(lista_notlog);
+        screen_.list_clear(Lista_simili);
+    }
+    screen_.text(num_unici, std::to_string(s.n_unici_da_esaminare));
+    screen_.caption(cerca_qso2, kCercaErroreCall);
+    screen_.caption(cerca_senza_like, kCercaErroreCall);
+    for (std::string_view c : {Frame_Classifica_gene_banda, elenco, Solo_Classifica})
+        screen_.visible(c, true);
+    screen_.visible(Frame_Log_errori_tempo, false);
+    s.frame_log_errori_tempo_visibile = false;
+    if (s.lista_simili.empty()) {
+        for (std::string_view c : {lista_notlog, NO_in_log, no_errore, vedi_log2})
+            screen_.visible(c, false);
+        notlog_visibile_ = false;
+        verdetti_visibili_ = false;
+    }
+    if (s.n_unici_da_esaminare == 0 && s.lista_simili.empty()) {
+        screen_.visible(Frame_chk_rst, true);
+        screen_.focus(check_N_ric);
+        screen_.background(check_N_ric, colours::kLightGreen);
+        screen_.caption(Locatore_in_log_arrivato, "");
+        screen_.enabled(cek_rst, true);
+        for (std::string_view c : {Frame_Controllo_locatori, Frame_unici, elenco, unici, cek_rst,
+                                   aggiorna_punt_class, ordina, torna_menu, Picture_semaf})
+            screen_.visible(c, false);
+        s.frame_controllo_locatori_visibile = false;
+        s.frame_unici_visibile = false;
+        screen_.visible(Solo_Classifica, true);
+        screen_.visible(Label_extra_info_not, false);
+        screen_.visible(vis, false);
+        screen_.refresh();
+        driver_.check_N_ric_Click();
+    }
+    ++st.n_valutazioni;
+    screen_.text(indice_loc, std::to_string(st.n_errori_lista));
+    screen_.text(indice_cal, std::to_string(st.n_errori_lista));
+}
+
+} // namespace volpe

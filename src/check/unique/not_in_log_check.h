@@ -1,0 +1,49 @@
+#pragma once
+// The not-in-log stage of the check console: the check (`not_Click`) that lists the station's QSOs missing
+// from their partners' logs in `Lista_simili`, with an explanation row each in `lista_notlog`, and the
+// operator's verdicts on them: the row click (`Lista_simili_Click`), the view of both logs
+// (`vedi_log2_Click`), the booking (`NO_in_log_Click`) and the waiver (`no_errore_Click`).
+//
+// The rows are kept in the console's state (`lista_simili`, `lista_notlog`), in step: every handler removes
+// or selects row k of both. The stage ends when the last row is decided; the report check then starts
+// (`StationDriver::check_N_ric_Click`). A check that could not run gives its message and stops the chain.
+
+#include "check/console/station_driver.h"
+#include "check/unique/not_in_log.h"
+
+namespace volpe {
+
+class NotInLogCheck {
+public:
+    // Registers the row click of `Lista_simili`.
+    NotInLogCheck(CheckConsole& console, StationDriver& driver, Screen& screen, Dialogs& dialogs);
+
+    // Appends the station's missing reverse QSOs to the two lists (the caller empties `Lista_simili` first
+    // and counts its rows afterwards). False, after its message, when the check could not run.
+    bool not_Click(StationRun& run);
+    void Lista_simili_Click();
+    void no_errore_Click();
+
+    // The explanation of the last failure (what the message said), empty after a check that ran.
+    const std::string& ultimo_messaggio() const { return messaggio_; }
+
+private:
+    // The selected row of `Lista_simili`, -1 when none.
+    int selezionata() const;
+    // Colours the two verdict buttons after the selected row.
+    void colora_verdetto();
+    // Removes the selected row from both lists.
+    void togli_riga(int k);
+    // Hides the unique-call frame's controls that have no part in this stage.
+    void prepara_lista();
+
+    CheckConsole& console_;
+    StationDriver& driver_;
+    Screen& screen_;
+    Dialogs& dialogs_;
+    bool verdetti_visibili_ = false; // `NO_in_log` and `no_errore` shown
+    bool notlog_visibile_ = false;   // `lista_notlog` shown
+    std::string messaggio_;
+};
+
+} // namespace volpe

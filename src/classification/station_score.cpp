@@ -1,0 +1,256 @@
+#include "classification/station_score.h"
+
+#include "common/errors.h"
+#include "common/province_table.h"
+#include "common/text.h"
+#include "contest/classification_file.h"
+#include "contest/qso_record.h"
+#include "contest/store_formats.h"
+
+#include <cmath>
+
+namespace volpe::classification {
+
+namespace {
+
+// The owner's locator and call close every pool line.
+constexpr std::size_t kCodaPool = 18;
+constexpr std::size_t kColonneRiga = 120;
+constexpr std::size_t kLarghezzaMoltiplicatore = 2;
+constexpr std::size_t kLarghezzaTotale = 10;
+constexpr int kMoltiplicatoreMassimo = 99; // two columns
+
+struct RigaQso {
+    std::string call;      // worked call, trailing blanks removed
+    std::string modo;      // "SSB", "CW " or the mode field as written
+    std::string provincia; // received exchange, trailing blanks removed
+    std::string km;        // the points field as text
+    bool molt = false;
+    bool bonus = false;
+};
+
+// One entry of the error list, as the score reads it.
+struct VoceErrore {
+    std::string partner; // 8-19, trailing blanks removed
+    std::string numero;  // 20-22
+    bool unico = false;  // 27-38 is the unique-call type
+    std::string km;      // 69-72
+};
+
+const ProvinceTable& tabella() {
+    static const ProvinceTable t = [] {
+        ProvinceTable p;
+        p.elenco_province_click();
+        return p;
+    }();
+    return t;
+}
+
+std::string modo_di(std::string_view campo_modo, std::string_view rst_inviato) {
+    const std::string_view m = trim_view(campo_modo);
+    if (trim_view(rst_inviato).size() == 3 || m == "2")
+        return "CW ";
+    if (m == "1")
+        return "SSB";
+    return std::string(campo_modo);
+}
+
+std::vector<RigaQso> righe_qso(const std::vector<std::string_view>& pool) {
+    std::vector<RigaQso> righe;
+    for (std::string_view linea : pool) {
+        if (linea.size() < kCodaPool)
+            continue;
+        const auto campi = campi_record_vista(linea.substr(0, linea.size() - kCodaPool));
+        if (!campi)
+            continue;
+        if (righe.size() >= kMaxQsoStazione)
+            throw VolpeError(errnum::kSubscript, "more QSOs than a station can hold");
+        const auto& c = campi->campo;
+        RigaQso r;
+        r.call = rtrim(campo_call_qso(c[2]));
+        r.modo = modo_di(c[3], c[4]);
+        r.provincia = rtrim(cut(c[8], 6));
+        r.km = rtrim(c[10]);
+        righe.push_back(std::move(r));
+    }
+    return righe;
+}
+
+// The error list, read only when a part needs it: missing, it is the error "file not found".
+class ListaErrori {
+public:
+    explicit ListaErrori(const std::optional<std::vector<std::string>>& righe) : righe_(righe) {}
+
+    const std::vector<VoceErrore>& voci() {
+        if (!righe_)
+            throw VolpeError(errnum::kFileNotFound, "the station's error list is missing");
+        if (!lette_) {
+            for (const std::string& l : *righe_)
+                voci_.push_back(
+                    {rtrim(mid(l, 8, 12)), mid(l, 20, 3), mid(l, 27, 12) == kTipoCallUnico, mid(l, 69, 4)});
+            lette_ = true;
+        }
+        return voci_;
+    }
+    // True when an entry other than a unique call names `call` as its partner.
+    bool penalizzato(std::string_view call) {
+        for (const VoceErrore& v : voci())
+            if (!v.unico && v.partner == call)
+                return true;
+        return false;
+    }
+
+private:
+    const std::optional<std::vector<std::string>>& righe_;
+    std::vector<VoceErrore> voci_;
+    bool lette_ = false;
+};
+
+std::string voce_lista(const RigaQso& r) {
+    return "[ " + r.provincia + " " + lower_ascii(r.call) + " " + lower_ascii(r.modo) + "]  -  ";
+}
+
+void province(std::vector<RigaQso>& qso, ListaErrori& errori, const OpzioniPunteggio& o,
+              RisultatoStazione& r) {
+    if (!o.province)
+        return;
+    bool tutte_vuote = true;
+    for (const RigaQso& q : qso)
+        tutte_vuote = tutte_vuote && q.provincia.empty();
+    if (tutte_vuote)
+        return;
+    for (RigaQso& q : qso)
+        q.molt = !q.provincia.empty() && tabella().trova(q.provincia) != 0;
+    // The first QSO of each province, in pool order, carries its multiplier.
+    for (std::size_t i = 0; i < qso.size(); ++i) {
+        if (!qso[i].molt)
+            continue;
+        for (std::size_t j = i + 1; j < qso.size(); ++j)
+            if (qso[j].provincia == qso[i].provincia)
+                qso[j].molt = false;
+    }
+    for (RigaQso& q : qso) {
+        if (o.errore && q.molt && errori.penalizzato(q.call)) {
+            q.molt = false;
+            r.errore_province += " " + q.provincia;
+        } else if (o.errore) {
+            errori.voci(); // the list is needed for every QSO looked at
+        }
+        if (q.molt) {
+            ++r.province;
+            r.lista_prov2 += q.provincia + "-";
+        }
+    }
+}
+
+void provincia_bonus(std::vector<RigaQso>& qso, ListaErrori& errori, const OpzioniPunteggio& o,
+                     RisultatoStazione& r) {
+    if (!o.call_fr)
+        return;
+    for (RigaQso& q : qso) {
+        const std::size_t zero = q.call.find('0');
+        q.bonus = q.provincia == kProvinciaBonus && zero != std::string::npos && zero >= 1;
+        if (q.bonus && o.errore && errori.penalizzato(q.call))
+            q.bonus = false;
+    }
+    for (const RigaQso& q : qso) {
+        if (!q.bonus)
+            continue;
+        const auto km = valore_punti(q.km);
+        if (!km)
+            throw VolpeError(errnum::kTypeMismatch, "the points of a QSO are not a number");
+        ++r.call_fr;
+        r.lista_prov_fr += voce_lista(q);
+        r.qrb_agg_fr += *km;
+        r.qrb_fr += "      " + num_text(*km) + "        " + "     -     ";
+    }
+}
+
+void stazione_jolly(std::vector<RigaQso>& qso, ListaErrori& errori, const OpzioniPunteggio& o,
+                    const std::string& call_jolly, RisultatoStazione& r) {
+    if (!o.jolly)
+        return;
+    for (RigaQso& q : qso) {
+        q.bonus = contiene(q.call, call_jolly);
+        if (q.bonus)
+            r.km_jolly += val(q.km);
+    }
+    if (o.errore) {
+        for (const VoceErrore& v : errori.voci()) {
+            if (v.unico || v.partner != call_jolly)
+                continue;
+            r.km_errore_jolly += val(v.km);
+            r.lbl_jol += "qso " + v.numero + " " + call_jolly + " " + v.km + "Qrb error  -  ";
+        }
+    }
+    // The jolly station counts once per mode.
+    for (std::size_t i = 0; i < qso.size(); ++i) {
+        if (qso[i].call != call_jolly)
+            continue;
+        for (std::size_t j = i + 1; j < qso.size(); ++j)
+            if (qso[j].call == call_jolly && qso[j].modo == qso[i].modo)
+                qso[j].bonus = false;
+    }
+    for (const RigaQso& q : qso) {
+        if (!q.bonus)
+            continue;
+        ++r.jolly;
+        r.lista_jolly += voce_lista(q);
+    }
+    r.qrb_jolly = r.km_jolly - r.km_errore_jolly;
+}
+
+} // namespace
+
+std::string formato_migliaia(double valore) {
+    const long long n = std::llround(valore);
+    if (n == 0)
+        return {};
+    const std::string cifre = std::to_string(n < 0 ? -n : n);
+    std::string out;
+    for (std::size_t i = 0; i < cifre.size(); ++i) {
+        if (i > 0 && (cifre.size() - i) % 3 == 0)
+            out += '.';
+        out += cifre[i];
+    }
+    return n < 0 ? "-" + out : out;
+}
+
+bool riga_intestazione(std::string_view riga) {
+    return contiene(riga, kMarcaIntestazioneCla);
+}
+
+RisultatoStazione calcola_stazione(std::string_view riga, const std::vector<std::string_view>& pool,
+                                   const std::optional<std::vector<std::string>>& lista_errori,
+                                   const OpzioniPunteggio& o, const ImpostazioniPunteggio& impostazioni) {
+    RisultatoStazione r;
+    r.evidenzia = cut(riga, kLunghezzaRigaCla);
+    r.call = rtrim(mid(riga, 1, 12));
+    r.qrb_valido = val(mid(riga, 106, 6));
+    r.qrb_valido_testo = formato_migliaia(r.qrb_valido);
+
+    std::vector<RigaQso> qso = righe_qso(pool);
+    ListaErrori errori(lista_errori);
+    province(qso, errori, o, r);
+    provincia_bonus(qso, errori, o, r);
+    stazione_jolly(qso, errori, o, impostazioni.call_jolly, r);
+
+    r.totale_aggiuntivo = r.km_jolly + r.qrb_agg_fr - r.km_errore_jolly;
+    r.moltiplicatore = o.province ? r.province : 0;
+    r.tot_molt = std::to_string(r.province);
+    r.totale_qrb_valido = r.qrb_valido + r.totale_aggiuntivo;
+    if (r.moltiplicatore == 0) {
+        r.moltiplicatore = 1;
+        r.tot_molt = "0 :)";
+        r.messaggio = true;
+    }
+    if (r.moltiplicatore > kMoltiplicatoreMassimo)
+        throw VolpeError(errnum::kOverflow, "the multiplier does not fit its two columns");
+    r.totale = r.totale_qrb_valido * r.moltiplicatore;
+    r.extra_totale = formato_migliaia(r.totale);
+    r.nuova_riga = fit(riga, kColonneRiga) + fit(std::to_string(r.moltiplicatore), kLarghezzaMoltiplicatore) +
+                   fit_right(num_plain(r.totale), kLarghezzaTotale);
+    return r;
+}
+
+} // namespace volpe::classification

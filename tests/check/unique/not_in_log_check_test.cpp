@@ -1,0 +1,198 @@
+// The not-in-log stage in the console: the check filling both lists, the row click, the waiver and the end
+// of the stage that starts the report check.
+#include "check/console/console_controls.h"
+#include "check/console/console_fixture.h"
+#include "check/console/station_driver.h"
+#include "check/unique/not_in_log_check.h"
+#include "common/text.h"
+#include "contest/error_list_path.h"
+#include "contest/store_formats.h"
+
+#include <gtest/gtest.h>
+
+namespace volpe::test {
+namespace {
+
+namespace c = ctl::check;
+
+// Counts the starts of the report check.
+struct ChecksCounting : ChecksNotBuilt {
+    void cek_rst_Click(StationRun&) override { ++controlli_rst; }
+    int controlli_rst = 0;
+};
+
+struct Qso {
+    std::string owner;
+    std::string call;
+    std::string locatore;
+    double km = 123;
+};
+
+struct NotInLogFixture : ConsoleFixture {
+    NotInLogFixture() {
+        driver = std::make_unique<StationDriver>(*console, screen, dialogs, checks, checks);
+        check = std::make_unique<NotInLogCheck>(*console, *driver, screen, dialogs);
+        console->stato().categoria = "1A";
+        driver->stazione().call_in_esame = "QZ2ABC";
+        driver->stazione().locatore_call_in_esame = "JN45AB";
+        console->stato().call_in_esame = "QZ2ABC";
+        // The partners' errors shown (the option hides them at start-up).
+        opzioni.check12.valore = 0;
+    }
+    void contest(const std::vector<Qso>& qso, const std::vector<std::string>& stazioni) {
+        std::vector<std::string> lib, tot, part;
+        for (const Qso& q : qso) {
+            const QsoLibreria l{q.call, q.locatore, q.km, "MI"};
+            lib.push_back(*tracciato_lib_banda(fit(q.owner, 12), l));
+            tot.push_back(*tracciato_libreria_totale(fit(q.owner, 12), "1A", l));
+        }
+        for (const std::string& s : stazioni)
+            part.push_back(tracciato_partecipante(fit(s, 12), "JN45AB", "1A", "144M", "MI"));
+        write_crlf(store_paths(paths, "1A").lib_banda, lib);
+        write_crlf(store_paths(paths, "1A").libreria_ita_est, tot);
+        write_crlf(store_paths(paths, "1A").partecipanti_ita, part);
+    }
+    // The stage as the unique-call step opens it: `Lista_simili` emptied, the check, its rows counted.
+    bool avvia() {
+        snapshot.aggiorna();
+        snapshot.aggiorna_libreria_ita_est();
+        libs = StationLibraries(snapshot, "QZ2ABC");
+        StationRun run{*console, *driver, driver->stazione(), libs, snapshot, screen, dialogs};
+        console->stato().lista_simili.clear();
+        const bool ok = check->not_Click(run);
+        console->stato().n_unici_da_esaminare += static_cast<int>(console->stato().lista_simili.size());
+        return ok;
+    }
+    // Two missing QSOs: QZ5XYZ miswrote the call (a "NO errore" row), QZ8CC has no trace ("NOT in log").
+    void due_righe() {
+        contest({{"QZ2ABC", "QZ5XYZ", "JN55CD", 100},
+                 {"QZ2ABC", "QZ8CC", "JN55CD", 300},
+                 {"QZ5XYZ", "QZ2ABD", "JN45AB"},
+                 {"QZ8CC", "QZ1ZZ", "JN45AB"}},
+                {"QZ2ABC", "QZ5XYZ", "QZ8CC"});
+        ASSERT_TRUE(avvia());
+    }
+    ChecksCounting checks;
+    std::unique_ptr<StationDriver> driver;
+    std::unique_ptr<NotInLogCheck> check;
+    StoreSnapshot snapshot{paths};
+    StationLibraries libs;
+};
+
+TEST(NotInLogCheck, FillsBothListsInStepAndProposesTheFirstVerdict) {
+    NotInLogFixture f;
+    f.due_righe();
+    const auto simili = f.screen.items_of(c::Lista_simili);
+    ASSERT_EQ(simili.size(), 2u);
+    EXPECT_EQ(simili[0], fit("QZ5XYZ", 12) + "100   NO errore");
+    EXPECT_EQ(simili[1], fit("QZ8CC", 12) + "300   NOT in log");
+    EXPECT_EQ(f.screen.items_of(c::lista_notlog).size(), 2u);
+    EXPECT_EQ(f.console->stato().lista_simili, simili);
+    EXPECT_EQ(f.console->stato().n_unici_da_esaminare, 2);
+    // The first row is selected and its "NO errore" colours the waiver light green.
+    EXPECT_EQ(f.screen.selection_of(c::Lista_simili), 0);
+    EXPECT_EQ(f.screen.selection_of(c::lista_notlog), 0);
+    EXPECT_EQ(f.screen.background_of(c::no_errore), colours::kLightGreen);
+    EXPECT_EQ(f.screen.background_of(c::NO_in_log), Colour::button_face());
+    EXPECT_EQ(f.screen.visible_of(c::Frame_unici), true);
+    EXPECT_EQ(f.screen.visible_of(c::vedi_log2), true);
+    EXPECT_EQ(f.screen.enabled_of(c::unici), false);
+    EXPECT_EQ(f.screen.caption_of(c::Label22), " NOT in LOG");
+}
+
+TEST(NotInLogCheck, RowKOfTheListSelectsRowKOfTheExplanations) {
+    NotInLogFixture f;
+    f.due_righe();
+    f.console->click_lista(c::Lista_simili, 1);
+    EXPECT_EQ(f.screen.selection_of(c::lista_notlog), 1);
+    EXPECT_EQ(f.screen.background_of(c::NO_in_log), colours::kLightRed);
+    EXPECT_EQ(f.screen.background_of(c::no_errore), Colour::button_face());
+}
+
+TEST(NotInLogCheck, SwitchedOffLeavesTheListsAndDisablesUnici) {
+    NotInLogFixture f;
+    f.opzioni.NOT_IN_LOG.valore = 0;
+    f.contest({{"QZ2ABC", "QZ8CC", "JN55CD"}, {"QZ8CC", "QZ1ZZ", "JN45AB"}}, {"QZ2ABC", "QZ8CC"});
+    f.console->stato().lista_notlog = {"una riga di prima"};
+    EXPECT_TRUE(f.avvia());
+    EXPECT_TRUE(f.console->stato().lista_simili.empty());
+    EXPECT_EQ(f.console->stato().lista_notlog, std::vector<std::string>{"una riga di prima"});
+    EXPECT_EQ(f.screen.items_of(c::Lista_simili).size(), 0u);
+    EXPECT_EQ(f.screen.enabled_of(c::unici), false);
+    EXPECT_EQ(f.screen.background_of(c::unici), Colour::button_face());
+    EXPECT_EQ(f.screen.visible_of(c::Frame_unici), false);
+}
+
+TEST(NotInLogCheck, AFailureGivesItsMessageAndStopsTheChain) {
+    NotInLogFixture f;
+    f.contest({{"QZ2ABC", "QZ8CC", "JN55CD"}}, {"QZ2ABC", "QZ8CC"});
+    std::filesystem::remove(store_paths(f.paths, "1A").libreria_ita_est);
+    f.dialogs.expect_message(std::string(msg_not_in_log::kLibreriaMancante));
+    EXPECT_FALSE(f.avvia());
+    // The check ended before its last step: `unici` and the frame are left as they were.
+    EXPECT_EQ(f.screen.enabled_of(c::unici), std::nullopt);
+    EXPECT_EQ(f.checks.controlli_rst, 0);
+
+    const auto tot = store_paths(f.paths, "1A").libreria_ita_est;
+    std::filesystem::create_directory(tot);
+    f.dialogs.expect_message(ScriptedDialogs::kAny);
+    EXPECT_FALSE(f.avvia());
+    EXPECT_NE(f.check->ultimo_messaggio().find(" errore imprevisto numero: 75"), std::string::npos);
+}
+
+TEST(NotInLogCheck, TheWaiverRemovesTheRowFromBothListsAndWritesNothing) {
+    NotInLogFixture f;
+    f.due_righe();
+    const auto lista = percorso_lista_errori(f.paths, "1A", "QZ2ABC");
+    f.console->click_lista(c::Lista_simili, 1);
+    f.check->no_errore_Click();
+    EXPECT_EQ(f.console->stato().lista_simili,
+              std::vector<std::string>{fit("QZ5XYZ", 12) + "100   NO errore"});
+    ASSERT_EQ(f.console->stato().lista_notlog.size(), 1u);
+    EXPECT_EQ(f.console->stato().lista_notlog[0].rfind("QZ5XYZ    Ha scritto  QZ2ABD", 0), 0u);
+    EXPECT_EQ(f.console->stato().n_unici_da_esaminare, 1);
+    EXPECT_EQ(f.screen.text_of(c::num_unici), "1");
+    EXPECT_EQ(f.screen.selection_of(c::Lista_simili), 0) << "the first row left is selected";
+    EXPECT_FALSE(std::filesystem::exists(lista));
+    EXPECT_EQ(f.checks.controlli_rst, 0);
+}
+
+TEST(NotInLogCheck, WithNoRowSelectedTheWaiverChangesNoList) {
+    NotInLogFixture f;
+    f.due_righe();
+    f.console->stato().selezione.insert_or_assign(std::string(c::Lista_simili), -1);
+    f.check->no_errore_Click();
+    EXPECT_EQ(f.console->stato().lista_simili.size(), 2u);
+    EXPECT_EQ(f.console->stato().n_unici_da_esaminare, 2);
+    EXPECT_EQ(f.checks.controlli_rst, 0);
+}
+
+TEST(NotInLogCheck, AfterTheLastVerdictBothListsAreEmptyAndTheReportCheckRunsOnce) {
+    NotInLogFixture f;
+    f.due_righe();
+    f.check->no_errore_Click();
+    EXPECT_EQ(f.checks.controlli_rst, 0);
+    f.check->no_errore_Click();
+    EXPECT_TRUE(f.console->stato().lista_simili.empty());
+    EXPECT_TRUE(f.console->stato().lista_notlog.empty());
+    EXPECT_TRUE(f.screen.items_of(c::Lista_simili).empty());
+    EXPECT_TRUE(f.screen.items_of(c::lista_notlog).empty());
+    EXPECT_EQ(f.checks.controlli_rst, 1);
+    EXPECT_EQ(f.screen.visible_of(c::NO_in_log), false);
+    EXPECT_EQ(f.screen.visible_of(c::no_errore), false);
+    EXPECT_EQ(f.screen.background_of(c::check_N_ric), colours::kLightGreen);
+}
+
+TEST(NotInLogCheck, TheWaiverStopsTheBlinking) {
+    NotInLogFixture f;
+    f.due_righe();
+    f.console->stato().lampeggio_linee = 1;
+    f.console->timer(true);
+    f.check->no_errore_Click();
+    EXPECT_EQ(f.console->stato().lampeggio_linee, 0);
+    EXPECT_EQ(f.host.timer_, false);
+    EXPECT_EQ(f.screen.caption_of(c::no_errore), "NO error");
+}
+
+} // namespace
+} // namespace volpe::test

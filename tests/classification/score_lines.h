@@ -1,0 +1,34 @@
+#pragma once
+// Lines of the contest files that the step-6 tests build: a classification row, a category pool line, an
+// error-list entry.
+
+#include "common/text.h"
+
+#include <string>
+#include <string_view>
+
+namespace volpe::test {
+
+// A classification row of 122 characters as the check console leaves it: the call, its final km at 105-114.
+inline std::string riga_cla(std::string_view call, double finale) {
+    return fit(call, 12) + " JN45AA  MI   " + fit("YAGI", 20) + fit(" 100 10  100    IZ1XXX     300", 35) +
+           fit(" 5000", 10) + std::string(13, ' ') + fit(num_text(finale), 10) + " 0.0  0 ";
+}
+
+// A line of the category pool: the QSO record, then the owner's locator and call.
+inline std::string linea_pool(std::string_view owner, std::string_view worked, std::string_view scambio,
+                              std::string_view km, std::string_view modo = "1", std::string_view rst = "59") {
+    return "261214;0630;" + std::string(worked) + ";" + std::string(modo) + ";" + std::string(rst) + ";001;" +
+           std::string(rst) + ";001;" + std::string(scambio) + ";JN61AA;" + std::string(km) + ";;;;JN45AA" +
+           fit(owner, 12);
+}
+
+// An error-list entry: partner call at 8-19, QSO number at 20-22, error type at 27-38, km at 69-72.
+inline std::string voce_errore(std::string_view partner, std::string_view tipo, std::string_view km,
+                               std::string_view numero = "007") {
+    std::string l = "  001  " + fit(partner, 12) + fit(numero, 3) + "    " + fit(tipo, 12);
+    l = fit(l, 68) + fit(km, 4);
+    return l;
+}
+
+} // namespace volpe::test
