@@ -14,6 +14,8 @@
 // plugged in they only bring the console's buttons back.
 
 #include "check/console/station_driver.h"
+#include "check/errors/province_check.h"
+#include "check/errors/report_check.h"
 #include "check/errors/time_check.h"
 
 #include <string>
@@ -47,6 +49,17 @@ public:
     // The row click of `Lista_err_orario`.
     void Lista_err_orario_Click();
 
+    // The bookings of the report/serial rows (`Lista_err_orario` while it shows them) and of the province
+    // rows (`Lista_err_prov`), with their continuations to the province check and the score confirmation.
+    void conf_err_RST_Click();
+    void conf_err_PRO_Click();
+    // The report and province checks hand their rows over here: the list shows their texts, the bookings
+    // read their values. An empty vector empties the list.
+    void mostra_righe_rapporto(std::vector<RigaErrRapporto> righe);
+    void mostra_righe_provincia(std::vector<RigaErrProvincia> righe);
+    const std::vector<RigaErrRapporto>& righe_rapporto() const { return righe_rapporto_; }
+    const std::vector<RigaErrProvincia>& righe_provincia() const { return righe_provincia_; }
+
     // What the checks hold: the time rows listed now, and whether the list shows the duration summary.
     const std::vector<RigaErroreOrario>& righe_orario() const { return righe_; }
     int riepilogo_durata() const { return riepilogo_durata_; }
@@ -62,6 +75,9 @@ private:
     bool riepilogo(StationRun& run, bool nel_controllo, const std::string& call_tempi);
     void layout_dopo_prenotazione(StationRun& run, bool con_ordina);
     void vai_agli_unici(StationRun& run);
+    // The end of a report or province booking: the province check and the score confirmation when the
+    // chain has reached them.
+    void dopo_prenotazione_scambi(StationRun& run, bool da_provincia);
     // The confirmation itself, without the once-per-press guard.
     void conferma_punteggio(StationRun& run);
 
@@ -70,6 +86,8 @@ private:
     Dialogs& dialogs_;
     StationDriver* driver_ = nullptr;
     std::vector<RigaErroreOrario> righe_;
+    std::vector<RigaErrRapporto> righe_rapporto_;
+    std::vector<RigaErrProvincia> righe_provincia_;
     int riepilogo_durata_ = 0;
     int n_errori_tempo_ = 0;
     // The station's score block was appended and nothing was booked since: a second confirmation in the same

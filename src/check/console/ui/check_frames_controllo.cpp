@@ -44,6 +44,7 @@ QWidget* costruisci_controllo_locatori(Volpe_brughi_01_Check& w) {
     l->addWidget(w.pulsante(c::vis_err2, QStringLiteral("Vis. errori"), &CheckConsole::vis_err2_Click), 2, 4);
     l->addWidget(con_nome(new QCheckBox(QStringLiteral("Visualizza doppi")), c::visualizza_doppi), 2, 5);
     l->addWidget(etichetta(ctl::errori::n_errori_time), 3, 4);
+    l->addWidget(w.lista(ctl::errori::Lista_err_prov), 3, 0, 1, 2);
 
     l->addWidget(etichetta("Label3", QStringLiteral("call in esame          ha collegato               nel "
                                                     "locator     qrb     n qso")),
