@@ -55,6 +55,10 @@ enum class LogFault {
     WrongSerialLogged,
     WrongReportLogged,
     WrongProvinceLogged,
+    // Accepted by the intake, for the time check: one QSO's time logged 11 to 120 minutes away from the
+    // partner's (listed on both sides), and the QSO before it (after it, for the first) exactly 10 minutes
+    // away (never listed).
+    WrongTimeLogged,
 };
 
 const char* fault_name(LogFault fault);
@@ -111,8 +115,12 @@ struct GeneratedLog {
     std::string check_locator;
     // WrongSerialLogged, WrongReportLogged, WrongProvinceLogged: the partner's call is `check_call`, the
     // value as logged `check_value` and the value the partner sent or declared `check_right`.
+    // WrongTimeLogged: the partner `check_call`, the time as logged `check_value`, the partner's
+    // `check_right`, the QSO's serial as the partner logged it `check_numero`, its km `check_km`.
     std::string check_value;
     std::string check_right;
+    std::string check_numero;
+    int check_km = 0;
     std::vector<std::string> lines;
 };
 

@@ -65,6 +65,7 @@ RigaPool leggi_riga_pool(std::string_view riga) {
             break;
         }
     p.ora = rtrim(cut(p.campo_ora, 8));
+    p.modo = trim(campi->campo[3]);
     p.km = val(campi->campo[10]);
     const std::string numero = num_plain(val(campi->campo[7]));
     p.ricevuto = right("0000" + numero, 3);

@@ -58,6 +58,7 @@ struct RigaPool {
     std::string owner;    // the last 12 characters, trailing blanks removed
     std::string call;     // worked call, trailing blanks removed
     std::string ora;      // time field cut to 8, trailing blanks removed
+    std::string modo;     // mode field, blanks removed at both ends
     double km = 0;        // the points field's value: the QSO's distance
     std::string ricevuto; // received serial as three digits (7 gives 007, 1234 gives 234, empty gives 000)
     bool doppio = false;  // ";D" just before the 18-character owner suffix

@@ -3,6 +3,7 @@
 #include "check/search/duration.h"
 #include "common/text.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace volpe {
@@ -24,8 +25,15 @@ ConfrontoOrari confronta_orari(const StoreSnapshot& snapshot, std::string_view c
         const RigaPool& qi = pool[i];
         out.ha_qso = true;
         const std::string ora_1 = ora_con_due_punti(qi.ora);
-        for (const std::size_t j : snapshot.pool_coppia(qi.call, call_esame)) {
+        // A partner worked in two modes made two QSOs: each is compared with the partner's records of its
+        // own mode, and with all of them only when none has its mode.
+        const std::vector<std::size_t>& del_partner = snapshot.pool_coppia(qi.call, call_esame);
+        const bool stesso_modo = std::any_of(del_partner.begin(), del_partner.end(),
+                                             [&](std::size_t j) { return pool[j].modo == qi.modo; });
+        for (const std::size_t j : del_partner) {
             const RigaPool& qj = pool[j];
+            if (stesso_modo && qj.modo != qi.modo)
+                continue;
             ++out.incontrati;
             if (qj.ora == qi.ora)
                 continue;
