@@ -1,10 +1,10 @@
 #include "check/errors/time_check.h"
 
-#include "check/search/duration.h"
 #include "common/text.h"
 
 #include <algorithm>
 #include <cstdlib>
+#include <unordered_map>
 
 namespace volpe {
 
@@ -21,13 +21,19 @@ std::string RigaErroreOrario::testo() const {
 ConfrontoOrari confronta_orari(const StoreSnapshot& snapshot, std::string_view call_esame, bool vista_doppi) {
     ConfrontoOrari out;
     const std::vector<RigaPool>& pool = snapshot.pool();
+    // The records naming the station, grouped by the partner that holds them (file order kept).
+    std::unordered_map<std::string_view, std::vector<std::size_t>> per_partner;
+    for (const std::size_t j : snapshot.pool_con_call(call_esame))
+        per_partner[pool[j].owner].push_back(j);
+    const std::vector<std::size_t> nessuno;
     for (const std::size_t i : snapshot.pool_del_titolare(call_esame)) {
         const RigaPool& qi = pool[i];
         out.ha_qso = true;
-        const std::string ora_1 = ora_con_due_punti(qi.ora);
         // A partner worked in two modes made two QSOs: each is compared with the partner's records of its
         // own mode, and with all of them only when none has its mode.
-        const std::vector<std::size_t>& del_partner = snapshot.pool_coppia(qi.call, call_esame);
+        const auto trovati = per_partner.find(qi.call);
+        const std::vector<std::size_t>& del_partner =
+            trovati == per_partner.end() ? nessuno : trovati->second;
         const bool stesso_modo = std::any_of(del_partner.begin(), del_partner.end(),
                                              [&](std::size_t j) { return pool[j].modo == qi.modo; });
         for (const std::size_t j : del_partner) {
@@ -43,22 +49,20 @@ ConfrontoOrari confronta_orari(const StoreSnapshot& snapshot, std::string_view c
                 if (snapshot.coppia_doppia(qj.owner, qj.call))
                     continue;
             }
-            const auto m1 = minuti_del_giorno(ora_1);
-            const auto m2 = minuti_del_giorno(ora_con_due_punti(qj.ora));
-            if (!m1 || !m2) {
+            if (qi.minuti < 0 || qj.minuti < 0) {
                 out.ora_non_valida = std::make_pair(i, j);
                 return out;
             }
-            int differenza = std::abs(*m1 - *m2);
+            int differenza = std::abs(qi.minuti - qj.minuti);
             if (differenza > (vista_doppi ? 1429 : 720))
                 differenza = 1440 - differenza;
             if (differenza > 10) {
                 RigaErroreOrario r;
-                r.ricevuto = qj.ricevuto;
+                r.ricevuto = std::string(qj.ricevuto_testo());
                 r.call_esame = std::string(call_esame);
-                r.ora_esame = qi.ora;
-                r.ora_partner = qj.ora;
-                r.partner = qi.call;
+                r.ora_esame = std::string(qi.ora);
+                r.ora_partner = std::string(qj.ora);
+                r.partner = std::string(qi.call);
                 r.differenza = differenza;
                 r.km = qi.km;
                 r.riga_esame = i;

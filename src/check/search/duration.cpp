@@ -27,26 +27,27 @@ std::string ora_con_due_punti(std::string_view ora) {
 RisultatoDurata durata_contest(const StoreSnapshot& snapshot, std::string_view categoria,
                                std::string_view call) {
     RisultatoDurata out;
-    std::vector<std::string> ore;
+    const RigaPool* primo = nullptr;
+    const RigaPool* ultimo = nullptr;
     for (const std::size_t k : snapshot.pool_del_titolare(call)) {
         const RigaPool& p = snapshot.pool()[k];
         if (p.categoria != categoria)
             continue;
-        ore.push_back(ora_con_due_punti(p.ora));
-        out.ultima_riga = std::string(p.riga);
+        if (primo == nullptr)
+            primo = &p;
+        ultimo = &p;
+        ++out.durata.n_qso;
     }
-    out.durata.n_qso = static_cast<int>(ore.size());
-    if (ore.empty())
+    if (primo == nullptr)
         return out;
-    out.durata.primo = ore.front();
-    out.durata.ultimo = ore.back();
-    const auto primo = minuti_del_giorno(ore.front());
-    const auto ultimo = minuti_del_giorno(ore.back());
-    if (!primo || !ultimo) {
+    out.ultima_riga = std::string(ultimo->riga);
+    out.durata.primo = ora_con_due_punti(primo->ora);
+    out.durata.ultimo = ora_con_due_punti(ultimo->ora);
+    if (primo->minuti < 0 || ultimo->minuti < 0) {
         out.esito = EsitoDurata::OraNonValida;
         return out;
     }
-    int d = *ultimo - *primo;
+    int d = ultimo->minuti - primo->minuti;
     if (d < 0)
         d = 1440 - (-d);
     out.durata.ore = d / 60;

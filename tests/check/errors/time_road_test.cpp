@@ -78,7 +78,9 @@ TEST(TimeRoad, EveryPlantedErrorListedOnBothSidesBookedByTheFaultySide) {
                 ore[{l.call, rtrim(c->campo[2]), trim(c->campo[3])}].push_back(c->campo[1]);
         }
     }
-    const auto minuti = [](const std::string& t) { return std::stoi(t.substr(0, 2)) * 60 + std::stoi(t.substr(2, 2)); };
+    const auto minuti = [](const std::string& t) {
+        return std::stoi(t.substr(0, 2)) * 60 + std::stoi(t.substr(2, 2));
+    };
     std::set<Riga> attese;
     for (const auto& [chiave, tempi] : ore) {
         const auto& [owner, call, modo] = chiave;
@@ -99,7 +101,8 @@ TEST(TimeRoad, EveryPlantedErrorListedOnBothSidesBookedByTheFaultySide) {
         if (l.fault == LogFault::WrongTimeLogged) {
             difettosi[l.call] = &l;
             const bool piantato = std::any_of(attese.begin(), attese.end(), [&](const Riga& r) {
-                return std::get<0>(r) == l.call && std::get<1>(r) == l.check_call && std::get<2>(r) == l.check_value;
+                return std::get<0>(r) == l.call && std::get<1>(r) == l.check_call &&
+                       std::get<2>(r) == l.check_value;
             });
             EXPECT_TRUE(piantato) << l.call;
         }
@@ -156,9 +159,10 @@ TEST(TimeRoad, EveryPlantedErrorListedOnBothSidesBookedByTheFaultySide) {
                                           (call_per_nome_file(st.call_in_esame) + " Lista errori.err"));
             ASSERT_EQ(lista.size(), prima + static_cast<std::size_t>(prenotate)) << st.call_in_esame;
             if (prenotate == 1) {
-                EXPECT_EQ(lista.back(), tracciato_errore(1, voce_time(prenotata.partner, prenotata.ricevuto,
-                                                                      prenotata.ora_esame, prenotata.ora_partner,
-                                                                      left(prenotata.marca(), 4), prenotata.km)));
+                EXPECT_EQ(lista.back(),
+                          tracciato_errore(1, voce_time(prenotata.partner, prenotata.ricevuto,
+                                                        prenotata.ora_esame, prenotata.ora_partner,
+                                                        left(prenotata.marca(), 4), prenotata.km)));
                 EXPECT_EQ(prenotata.ora_esame, it->second->check_value);
                 EXPECT_EQ(s.evidenzia.substr(91, 13), fit(" 1", 5) + fit(num_text(prenotata.km), 8));
             } else {
