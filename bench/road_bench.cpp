@@ -1,22 +1,28 @@
 // The road of the logs on a real-sized contest: the recompute pass (step 2) and the rename pass (step 3) over
 // a generated contest of 500 logs of 500 QSOs each, the intake and filing of one 500-QSO log (step 4), and
 // the batch intake in turbo mode of the same 500 logs; then, on those logs filed, the station check's locator
-// pass against a plain read of the two libraries and the station list, and the time check of every station
-// against a plain read of the two QSO pools and the declared duplicates.
+// pass against a plain read of the two libraries and the station list, the report and province checks of
+// every station against a plain read of the two pools, the declared duplicates and the station list, and the
+// time check of every station against the same read.
 //
 // The contest is generated once per process; every iteration starts from the same files (the outputs of the
 // previous iteration are removed by their exact names, or a fresh program folder is made, while the timer is
 // paused).
 
 #include "app/contest_tree.h"
+#include "check/console/reference_archives.h"
 #include "check/console/station_libraries.h"
 #include "check/console/store_snapshot.h"
+#include "check/errors/province_check.h"
+#include "check/errors/report_check.h"
 #include "check/errors/time_check.h"
-#include "check/search/duration.h"
+#include "check/search/contest_duration.h"
+#include "check/unique/unique_calls_check.h"
 #include "common/fs_util.h"
 #include "common/line_file.h"
 #include "common/text.h"
 #include "contest/contest_paths.h"
+#include "contest/foreign_files.h"
 #include "contest/store_formats.h"
 #include "prepare/recompute_pass.h"
 #include "prepare/rename_pass.h"
@@ -28,6 +34,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <memory>
 
 namespace {
@@ -244,13 +251,17 @@ void BM_locator_check_one_station(benchmark::State& state) {
 }
 BENCHMARK(BM_locator_check_one_station)->Unit(benchmark::kMicrosecond);
 
-// What the time check is measured against: a plain read of the two QSO pools and Ita_qsodoppi.qso.
+// The files the report and province checks read: both category pools, the declared duplicates and the station
+// list.
+std::vector<fs::path> exchange_files(const ContestPaths& paths) {
+    return {store_paths(paths, "1A").somma_qso, store_paths(paths, "2A").somma_qso,
+            store_paths(paths, "1A").qso_doppi, store_paths(paths, "1A").partecipanti_ita};
+}
+
 void BM_plain_read_pools(benchmark::State& state) {
     const ContestPaths& paths = filed_contest();
-    const std::vector<fs::path> files{store_paths(paths, "1A").somma_qso, store_paths(paths, "2A").somma_qso,
-                                      store_paths(paths, "1A").qso_doppi};
     for (auto _ : state)
-        for (const auto& f : files)
+        for (const auto& f : exchange_files(paths))
             benchmark::DoNotOptimize(try_read_bytes(f));
 }
 BENCHMARK(BM_plain_read_pools)->Unit(benchmark::kMillisecond);
@@ -267,13 +278,138 @@ void BM_time_check_every_station(benchmark::State& state) {
         for (const std::string& p : snapshot.partecipanti()) {
             const std::string call = rtrim(mid(p, 1, 12));
             benchmark::DoNotOptimize(confronta_orari(snapshot, call, false));
-            qsos += static_cast<std::size_t>(durata_contest(snapshot, mid(p, 20, 2), call).durata.n_qso);
+            std::vector<std::string> orari;
+            for (const std::size_t k : snapshot.pool_del_titolare(call))
+                if (snapshot.pool()[k].categoria == mid(p, 20, 2))
+                    orari.push_back(ora_qso(snapshot.pool()[k].ora));
+            qsos += static_cast<std::size_t>(durata_contest(orari).n_qso);
         }
     }
     state.counters["qso_per_s"] =
         benchmark::Counter(static_cast<double>(qsos), benchmark::Counter::kIsIterationInvariantRate);
 }
 BENCHMARK(BM_time_check_every_station)->Unit(benchmark::kMillisecond);
+// The pools read and split into the QSO table once, then one check over every station of the station list
+// (the console's snapshot, already in memory, gives the stations and their provinces).
+template <class Check> void exchange_check_every_station(benchmark::State& state, Check check) {
+    const ContestPaths& paths = filed_contest();
+    const auto files = exchange_files(paths);
+    StoreSnapshot snapshot(paths);
+    snapshot.aggiorna();
+    std::size_t righe = 0;
+    if (state.range(0) == 2) {
+        // The table already built: the checks alone.
+        const std::string pool_1a = try_read_bytes(files[0]).value_or("");
+        const std::string pool_2a = try_read_bytes(files[1]).value_or("");
+        const std::string doppi = try_read_bytes(files[2]).value_or("");
+        std::vector<std::string_view> pool = split_line_views(pool_1a);
+        for (const std::string_view r : split_line_views(pool_2a))
+            pool.push_back(r);
+        const TabellaScambi tabella(pool, split_line_views(doppi));
+        for (auto _ : state)
+            for (const std::string& p : snapshot.partecipanti())
+                righe += check(tabella, snapshot, rtrim(mid(p, 1, 12)));
+        return;
+    }
+    for (auto _ : state) {
+        const std::string pool_1a = try_read_bytes(files[0]).value_or("");
+        const std::string pool_2a = try_read_bytes(files[1]).value_or("");
+        const std::string doppi = try_read_bytes(files[2]).value_or("");
+        std::vector<std::string_view> pool = split_line_views(pool_1a);
+        for (const std::string_view r : split_line_views(pool_2a))
+            pool.push_back(r);
+        const TabellaScambi tabella(pool, split_line_views(doppi));
+        righe = 0;
+        if (state.range(0) == 1)
+            for (const std::string& p : snapshot.partecipanti())
+                righe += check(tabella, snapshot, rtrim(mid(p, 1, 12)));
+    }
+    state.counters["rows"] = static_cast<double>(righe);
+}
+
+void BM_exchange_table(benchmark::State& state) {
+    exchange_check_every_station(
+        state, [](const TabellaScambi&, const StoreSnapshot&, const std::string&) { return std::size_t{0}; });
+}
+BENCHMARK(BM_exchange_table)->Arg(0)->Unit(benchmark::kMillisecond);
+
+void BM_report_check_every_station(benchmark::State& state) {
+    exchange_check_every_station(
+        state, [](const TabellaScambi& t, const StoreSnapshot&, const std::string& call) {
+            return controllo_rapporto(t, call, OpzioniRapporto{true, true}).righe.size();
+        });
+}
+BENCHMARK(BM_report_check_every_station)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+void BM_province_check_every_station(benchmark::State& state) {
+    exchange_check_every_station(state, [](const TabellaScambi& t, const StoreSnapshot& s,
+                                           const std::string& call) {
+        return controllo_provincia(t, call, [&s](std::string_view c) { return s.provincia(c); }).righe.size();
+    });
+}
+BENCHMARK(BM_province_check_every_station)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+// A foreign library of 2000 lines beside the filed contest (none of its calls is an Italian station's).
+const fs::path& foreign_library() {
+    static const fs::path file = [] {
+        const ContestPaths& paths = filed_contest();
+        std::vector<std::string> righe;
+        for (int i = 0; i < 2000; ++i)
+            righe.push_back(fit("F" + std::to_string(i) + "XYZ", 12) + "JN18AA 2A    F5ZZZ ");
+        const fs::path f = paths.in_field_day(names::kEstBiblioteca);
+        write_lines_atomic(f, righe);
+        return f;
+    }();
+    return file;
+}
+
+// The plain read the unique-call check is measured against: both libraries, the foreign library and the
+// station list. The fastest of five reads, in seconds.
+double plain_read_seconds(const ContestPaths& paths) {
+    const std::vector<fs::path> files{store_paths(paths, "1A").lib_banda, store_paths(paths, "2A").lib_banda,
+                                      foreign_library(), store_paths(paths, "1A").partecipanti_ita};
+    double best = 1e9;
+    for (int k = 0; k < 5; ++k) {
+        const auto t0 = std::chrono::steady_clock::now();
+        for (const auto& f : files)
+            benchmark::DoNotOptimize(read_bytes(f));
+        best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+    }
+    return best;
+}
+
+// The unique-call check of every station (the look-up index and the check; no detail) with the start-up
+// options, the snapshot in memory as the console keeps it for the whole run. `ratio_to_plain_read` is the
+// iteration's time over a plain read of the same files timed in the same run (the goal: at most 10);
+// `snapshot_ms` is what building the snapshot once costs.
+void BM_unique_check_every_station(benchmark::State& state) {
+    const ContestPaths& paths = filed_contest();
+    const double plain = plain_read_seconds(paths);
+    ReferenceArchives archivi;
+    archivi.partecipanti = read_lines(store_paths(paths, "1A").partecipanti_ita);
+    const std::vector<std::string> estere = read_lines(foreign_library());
+    OpzioniUnici o;
+    std::size_t voci = 0;
+    double totale = 0;
+    const auto s0 = std::chrono::steady_clock::now();
+    StoreSnapshot snapshot(paths);
+    snapshot.aggiorna();
+    const double snapshot_s = std::chrono::duration<double>(std::chrono::steady_clock::now() - s0).count();
+    for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
+        const IndiceUnici indice(snapshot, archivi, estere);
+        voci = 0;
+        for (const std::string& p : snapshot.partecipanti()) {
+            const StationLibraries libs(snapshot, rtrim(mid(p, 1, 12)));
+            voci += controllo_unici(indice, libs, o).voci.size();
+        }
+        totale += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    }
+    state.counters["entries"] = static_cast<double>(voci);
+    state.counters["plain_read_ms"] = plain * 1000;
+    state.counters["snapshot_ms"] = snapshot_s * 1000;
+    state.counters["ratio_to_plain_read"] = totale / static_cast<double>(state.iterations()) / plain;
+}
+BENCHMARK(BM_unique_check_every_station)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

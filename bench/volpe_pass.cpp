@@ -17,6 +17,9 @@
 //       of the snapshot, of the locator check of every station, and the peak resident size; before that, the
 //       time check of every station over the snapshot: each listed row as "time <category> <station>
 //       <partner> <QSO number> <km>", then its time against a plain read of the pools and Ita_qsodoppi.qso
+//   volpe_pass score <program>       step 6 over both categories: each classification loaded, every station
+//       scored with all four parts, the classification sorted and saved; prints each station's category,
+//       call, multiplier, bonus km and total, then the count of stations scored
 //   volpe_pass stats <program>       the statistics run: the figures the statistics window shows, then the
 //                                    absent stations with their QSO counts
 //
@@ -32,8 +35,9 @@
 #include "check/console/station_libraries.h"
 #include "check/console/store_snapshot.h"
 #include "check/errors/time_check.h"
-#include "check/search/duration.h"
+#include "check/search/contest_duration.h"
 #include "classification/absent_stations.h"
+#include "classification/multipliers.h"
 #include "common/errors.h"
 #include "common/fs_util.h"
 #include "common/line_file.h"
@@ -121,7 +125,11 @@ int check(const ContestPaths& paths) {
             std::cout << "time " << cat << " " << call << " " << r.partner << " " << r.ricevuto << " "
                       << num_plain(r.km) << "\n";
         // The duration summary the check ends with (without its tempi.txt line).
-        qso_durata += static_cast<std::size_t>(durata_contest(snapshot, cat, call).durata.n_qso);
+        std::vector<std::string> orari;
+        for (const std::size_t k : snapshot.pool_del_titolare(call))
+            if (snapshot.pool()[k].categoria == cat)
+                orari.push_back(ora_qso(snapshot.pool()[k].ora));
+        qso_durata += static_cast<std::size_t>(durata_contest(orari).n_qso);
     }
     const double orario = secondi_da(t0);
     rusage uso_dopo{};
@@ -251,10 +259,47 @@ int archivia(const ContestPaths& paths, const fs::path& cartella) {
     return 0;
 }
 
+// Step 6 over both categories, as the operator runs it: load, the Down key over every station, save.
+int score(const ContestPaths& paths) {
+    using classification::Moltiplicatori;
+    int scored = 0, failed = 0;
+    for (std::string_view cat : {"1A", "2A"}) {
+        const auto cla = percorso_classifica(paths, cat);
+        if (!cla || !fs::exists(*cla))
+            continue;
+        test::AutoDialogs dialogs;
+        dialogs.keep_prompts(true);
+        dialogs.queue_file(cla->string());
+        Moltiplicatori m(paths, {}, dialogs);
+        if (m.Carica_class_Click() != Moltiplicatori::EsitoCarica::Caricata) {
+            std::cerr << "the classification of " << cat << " did not load\n";
+            return 1;
+        }
+        for (std::size_t i = 1; i < m.numero_voci(); ++i) {
+            const auto e = m.listacall_Click(static_cast<int>(i), {});
+            if (e.esito != Moltiplicatori::Esito::Calcolata) {
+                ++failed;
+                std::cout << cat << " " << rtrim(mid(m.voce(i), 1, 12)) << " not scored: "
+                          << (dialogs.prompts().empty() ? std::string() : dialogs.prompts().back().text)
+                          << "\n";
+                continue;
+            }
+            ++scored;
+            const auto& r = e.risultato;
+            std::cout << cat << " " << r.call << " molt " << r.moltiplicatore << " bonus "
+                      << num_plain(r.totale_aggiuntivo) << " total " << num_plain(r.totale) << "\n";
+        }
+        if (!m.Ordina_salva_cla_Click({}))
+            return 1;
+    }
+    std::cout << "stations scored " << scored << ", not scored " << failed << "\n";
+    return failed ? 1 : 0;
+}
+
 int usage() {
     std::cerr
         << "usage: volpe_pass generate <program> <stations> <qsos> [received|ready] [seed] [fault share]\n"
-           "       volpe_pass recompute|rename|intake|check|stats <program>\n"
+           "       volpe_pass recompute|rename|intake|check|score|stats <program>\n"
            "       volpe_pass file <program> <folder>\n";
     return 2;
 }
@@ -310,7 +355,7 @@ int main(int argc, char** argv) {
     test::AutoDialogs dialogs;
     try {
         if (what != "generate" && what != "recompute" && what != "rename" && what != "intake" &&
-            what != "check" && what != "file" && what != "stats")
+            what != "check" && what != "file" && what != "score" && what != "stats")
             return usage();
         if (what == "generate")
             fs::create_directories(paths.programma());
@@ -374,6 +419,8 @@ int main(int argc, char** argv) {
         }
         if (what == "stats")
             return stats_pass(paths, dialogs);
+        if (what == "score")
+            return score(paths);
         if (what == "rename") {
             const auto out = RenamePass(paths, dialogs)
                                  .rinomina_Click(paths.ricalcolati(), edi_names(paths.ricalcolati()), 0, 0);

@@ -10,6 +10,11 @@ constexpr const char* kServeVersione12 = "\r\xE8 necessario almeno excel 2007 ve
 
 } // namespace
 
+void SpreadsheetEnvironment::imposta_predefiniti_esportazione() {
+    if (!cartella_programma_.empty())
+        salva_defaults_writer(cartella_programma_, defaults_per_volpe());
+}
+
 bool SpreadsheetEnvironment::cerca_istanze_excel() {
     return false;
 }

@@ -31,6 +31,13 @@ public:
     // ends any process: there is none of ours to end and another program's process is never touched.
     virtual bool chiudi_istanze_excel();
 
+    // `IsExcelRunning`: true when a running spreadsheet application can be attached to. Ours never runs
+    // apart.
+    virtual bool IsExcelRunning() { return false; }
+    // The export's defaults for later workbooks (3 sheets, Arial 8), stored for the program folder; nothing
+    // without one.
+    void imposta_predefiniti_esportazione();
+
     // `num_ver_exc`: the major version; also kept in `versione_excel_rilevata`.
     virtual int num_ver_exc();
 

@@ -10,9 +10,18 @@
 
 namespace volpe {
 
+// The page orientation of a document (portrait by default).
+enum class Orientamento { Verticale, Orizzontale };
+
 class Stampante {
 public:
     virtual ~Stampante() = default;
+
+    // Sets the orientation of every page of the document; called before the first line.
+    virtual void orientamento(Orientamento o) = 0;
+    // Every page the document makes (up to each `nuova_pagina`, and the last) goes on one sheet, painted
+    // smaller when it does not fit; without it, a page that does not fit goes on over further sheets.
+    virtual void pagine_intere() {}
 
     virtual void font(std::string_view nome, int punti) = 0;
     // One line of text (Windows-1252 bytes).

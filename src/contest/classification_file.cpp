@@ -1,5 +1,6 @@
 #include "classification_file.h"
 
+#include "common/line_file.h"
 #include "common/text.h"
 #include "contest/categories.h"
 
@@ -62,6 +63,21 @@ std::string tracciato_classifica(const DatiRigaClassifica& d) {
 
 bool riga_da_esaminare(std::string_view riga) {
     return riga.size() >= 101 && mid(riga, 92, 10) == std::string(10, ' ');
+}
+
+std::string voce_cla_banda(std::string_view riga, int k) {
+    return cut(riga, kLunghezzaRigaCla) + std::to_string(k);
+}
+
+std::vector<std::string> voci_cla_banda(std::string_view contenuto) {
+    std::vector<std::string> voci;
+    for (std::string_view riga : split_line_views(contenuto)) {
+        if (riga.empty())
+            continue;
+        voci.push_back(voci.empty() ? std::string(riga)
+                                    : voce_cla_banda(riga, static_cast<int>(voci.size())));
+    }
+    return voci;
 }
 
 RigaClassifica leggi_riga_classifica(std::string_view r) {

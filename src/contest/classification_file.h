@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace volpe {
 
@@ -54,6 +55,13 @@ std::string campo_percentuale(double x);
 
 // A station row not yet examined: a row of at least 101 characters whose columns 92-101 are ten blanks.
 bool riga_da_esaminare(std::string_view riga);
+
+// The band-classification list's item of station row k (k >= 1): the first 122 characters immediately
+// followed by k.
+std::string voce_cla_banda(std::string_view riga, int k);
+// The band-classification list of a classification file's bytes: empty lines skipped, the first line whole,
+// every later line as `voce_cla_banda` numbered from 1.
+std::vector<std::string> voci_cla_banda(std::string_view contenuto);
 
 // Columns of a row, as the later readers take them.
 struct RigaClassifica {

@@ -243,12 +243,28 @@ std::optional<LibBandaLine> leggi_lib_banda(std::string_view line) {
                         mid(line, 31, 5), mid(line, 36)};
 }
 
-std::optional<LibreriaTotaleLine> leggi_libreria_totale(std::string_view line) {
+std::optional<LibreriaTotaleVista> leggi_libreria_totale_vista(std::string_view line) {
     if (line.size() < kCall)
         return std::nullopt;
-    return LibreriaTotaleLine{rtrim(mid(line, 1, kCall)), rtrim(mid(line, 13, kCall)),
-                              mid(line, 25, 6),           mid(line, 32, 2),
-                              mid(line, 35, 5),           mid(line, 40)};
+    // A 1-based column range of the line, shorter (or empty) where the line ends first.
+    const auto campo = [line](std::size_t da, std::size_t n = std::string_view::npos) {
+        return da - 1 < line.size() ? line.substr(da - 1, n) : std::string_view{};
+    };
+    return LibreriaTotaleVista{rtrim_view(campo(1, kCall)),
+                               rtrim_view(campo(13, kCall)),
+                               campo(25, 6),
+                               campo(32, 2),
+                               campo(35, 5),
+                               campo(40)};
+}
+
+std::optional<LibreriaTotaleLine> leggi_libreria_totale(std::string_view line) {
+    const auto v = leggi_libreria_totale_vista(line);
+    if (!v)
+        return std::nullopt;
+    return LibreriaTotaleLine{std::string(v->call),     std::string(v->call_lavorato),
+                              std::string(v->locatore), std::string(v->categoria),
+                              std::string(v->punti),    std::string(v->scambio)};
 }
 
 std::optional<PartecipanteLine> leggi_partecipante(std::string_view line) {

@@ -163,6 +163,16 @@ struct LibreriaTotaleLine {
     std::string scambio;       // from 40
 };
 std::optional<LibreriaTotaleLine> leggi_libreria_totale(std::string_view line);
+// The same fields as views into `line` (which must outlive them), for a reader of a whole library.
+struct LibreriaTotaleVista {
+    std::string_view call;
+    std::string_view call_lavorato;
+    std::string_view locatore;
+    std::string_view categoria;
+    std::string_view punti;
+    std::string_view scambio;
+};
+std::optional<LibreriaTotaleVista> leggi_libreria_totale_vista(std::string_view line);
 
 struct PartecipanteLine {
     std::string call;      // 1-12

@@ -21,17 +21,10 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::string_view kTail = "     Contatta il fornitore del software";
-constexpr std::string_view kLogNonValido = "Log non valido";
 constexpr int kBandMax = 32767; // the band is a 16-bit number
 constexpr std::string_view kFirstLineStart = "[REG1TEST";
 // The naming of a log ends at its tenth line at the latest (line 10 must be PBand, and a PBand line ends it).
 constexpr std::size_t kRigheIntestazione = 10;
-
-void replace_call_separators(std::string& call) {
-    for (char& c : call)
-        if (c == '/' || c == '-' || c == '(' || c == '|' || c == '@' || c == '_' || c == '\\')
-            c = '_';
-}
 
 // Digits at the start of the band text, blanks among them skipped; nullopt when it does not fit 16 bits.
 std::optional<int> band_number(std::string_view band) {
@@ -81,24 +74,6 @@ std::optional<std::string> repaired_line_ends(const std::string& bytes) {
 }
 
 } // namespace
-
-std::string pulisci_call(std::string call) {
-    if (call.size() > 12)
-        call = std::string(kLogNonValido);
-    else
-        replace_call_separators(call);
-    call = rtrim(call);
-    const std::size_t last = call.rfind('_');
-    const std::size_t p = last == std::string::npos ? 0 : last + 1;
-    if (p >= 3 && p <= 5)
-        call = call.substr(p);
-    else if (p >= 6)
-        call = call.substr(0, p - 1);
-    const std::size_t tab = call.find('\t');
-    if (tab != std::string::npos)
-        call.resize(tab);
-    return call;
-}
 
 RenamePass::RenamePass(const ContestPaths& paths, Dialogs& dialogs)
     : RenamePass(paths, dialogs, NoWindow::screen()) {}

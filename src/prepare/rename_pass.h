@@ -26,6 +26,7 @@
 #include "common/dialogs.h"
 #include "common/screen.h"
 #include "contest/contest_paths.h"
+#include "contest/log_call_name.h"
 
 #include <filesystem>
 #include <optional>
@@ -101,8 +102,5 @@ private:
     int senza_nome_ = 0;
     int linea_ = 0;
 };
-
-// The call clean-up of a log's call text before it goes into a file name.
-std::string pulisci_call(std::string call);
 
 } // namespace volpe

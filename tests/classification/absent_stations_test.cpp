@@ -4,6 +4,7 @@
 #include "common/text.h"
 #include "contest/program_lock.h"
 #include "contest/store_formats.h"
+#include "support/recording_printer.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_dir.h"
 
@@ -27,26 +28,6 @@ std::string pool_line(std::string_view owner, std::string_view worked, std::stri
     return "261214;0630;" + std::string(worked) + ";1;59;001;59;" + std::string(serial) + ";;JN45AA;" +
            std::string(km) + ";;;;JN54AB" + fit(owner, 12);
 }
-
-// The print layer's fake: the document as "<font> <points>|<line>" entries, and how it ends.
-struct FintaStampante : Stampante {
-    void font(std::string_view nome, int punti) override {
-        corrente = std::string(nome) + " " + std::to_string(punti);
-    }
-    void riga(std::string_view testo) override { documento.push_back(corrente + "|" + std::string(testo)); }
-    void nuova_pagina() override { documento.push_back("<pagina>"); }
-    std::optional<std::filesystem::path> fine() override {
-        if (fallisce)
-            throw VolpeError(errnum::kPathFileAccess, "no room", "log assente.pdf", CausaErrore::DiscoPieno);
-        finito = true;
-        return pdf;
-    }
-    std::string corrente;
-    std::vector<std::string> documento;
-    std::optional<std::filesystem::path> pdf;
-    bool fallisce = false;
-    bool finito = false;
-};
 
 class AbsentStations : public ::testing::Test {
 protected:

@@ -422,6 +422,8 @@ TEST(ContestGenerator, EachFaultShowsInItsLog) {
                 break;
             }
             case LogFault::None:
+            case LogFault::NonEntrantWorked:
+            case LogFault::QsoNotInPartnerLog:
                 break;
             }
         }

@@ -143,6 +143,10 @@ const char* fault_name(LogFault fault) {
         return "WrongProvinceLogged";
     case LogFault::WrongTimeLogged:
         return "WrongTimeLogged";
+    case LogFault::NonEntrantWorked:
+        return "NonEntrantWorked";
+    case LogFault::QsoNotInPartnerLog:
+        return "QsoNotInPartnerLog";
     case LogFault::CategoryNotInName:
         return "CategoryNotInName";
     case LogFault::BadFileName:
@@ -178,6 +182,8 @@ Outcome expected_outcome(LogFault fault, LogStage stage) {
     case LogFault::WrongReportLogged:
     case LogFault::WrongProvinceLogged:
     case LogFault::WrongTimeLogged:
+    case LogFault::NonEntrantWorked:
+    case LogFault::QsoNotInPartnerLog:
         return Outcome::Filed;
     case LogFault::MissingMode:
     case LogFault::UndeclaredDuplicate:
@@ -465,6 +471,38 @@ GeneratedLog ContestGenerator::make_log(int station, LogFault fault, int number)
             }
             check_call = call;
             check_locator = records[mid].locator;
+            check_right = originale;
+            break;
+        }
+        case LogFault::NonEntrantWorked: {
+            // A call of the "IW9" block, three letters from the station's number, that no station has.
+            Record r = records.back();
+            std::string call;
+            for (int k = 0;; ++k) {
+                const int n = station + k * 17576;
+                call = "IW9";
+                call += static_cast<char>('A' + n / 676 % 26);
+                call += static_cast<char>('A' + n / 26 % 26);
+                call += static_cast<char>('A' + n % 26);
+                if (std::none_of(stations_.begin(), stations_.end(),
+                                 [&](const Station& st) { return st.call == call; }) ||
+                    k > 3)
+                    break;
+            }
+            const int minute = std::min(last_minute + 5, kContestMinutes - 1);
+            r.date = date_of(minute);
+            r.time = time_of(minute);
+            r.call = call;
+            r.locator = "JO22" + std::string(1, static_cast<char>('A' + station % 24)) + "A";
+            r.nr_sent = serial(static_cast<int>(records.size()) + 1);
+            r.new_wwl = "N";
+            const int km = calcola_qrb(me.locator, my_pos, r.locator, locatore_in_coordinate(r.locator));
+            r.points = std::to_string(km);
+            records.push_back(r);
+            exact_km.push_back(km);
+            claimed_km.push_back(km);
+            check_call = call;
+            check_locator = r.locator;
             break;
         }
         case LogFault::WrongSerialLogged: {
@@ -514,6 +552,43 @@ GeneratedLog ContestGenerator::make_log(int station, LogFault fault, int number)
             check_km = exact_km[mid];
             if (records.size() > 1)
                 sposta(records[mid > 0 ? mid - 1 : mid + 1].time, 10);
+            break;
+        }
+        case LogFault::QsoNotInPartnerLog: {
+            // The first station of the same category, after this one in turn, that this one did not work.
+            std::unordered_set<int> lavorate;
+            for (int idx : qsos_of(station)) {
+                const ScheduledQso& q = schedule_[static_cast<std::size_t>(idx)];
+                lavorate.insert(q.a == station ? q.b : q.a);
+            }
+            const int n = static_cast<int>(stations_.size());
+            for (int d = 1; d < n; ++d) {
+                const int o = (station + d) % n;
+                const Station& other = stations_[static_cast<std::size_t>(o)];
+                if (other.categoria != me.categoria || lavorate.count(o) != 0)
+                    continue;
+                Record r = records.back();
+                const int minute = std::min(last_minute + 2, kContestMinutes - 1);
+                r.date = date_of(minute);
+                r.time = time_of(minute);
+                r.call = other.call;
+                r.nr_sent = serial(static_cast<int>(records.size()) + 1);
+                r.nr_rcvd =
+                    serial(1 + static_cast<int>(mix(plan_.seed, static_cast<std::uint64_t>(o), 5) % 9));
+                r.exchange = other.province;
+                r.locator = other.locator;
+                r.new_wwl.clear();
+                const int km =
+                    calcola_qrb(me.locator, my_pos, other.locator, locatore_in_coordinate(other.locator));
+                r.points = std::to_string(km);
+                records.push_back(r);
+                exact_km.push_back(km);
+                claimed_km.push_back(km);
+                check_call = other.call;
+                check_locator = other.locator;
+                check_value = std::to_string(km);
+                break;
+            }
             break;
         }
         case LogFault::BadLocator:

@@ -59,6 +59,12 @@ enum class LogFault {
     // partner's (listed on both sides), and the QSO before it (after it, for the first) exactly 10 minutes
     // away (never listed).
     WrongTimeLogged,
+    // Accepted by the intake, for the unique-call check: one more QSO, after the last, with a station that
+    // sent no log and that no other log worked, in a locator no station of the contest has.
+    NonEntrantWorked,
+    // Accepted by the intake, for the not-in-log check: one QSO more, at the end of the log, with a station
+    // of the same category that this station did not work and whose log does not hold it.
+    QsoNotInPartnerLog,
 };
 
 const char* fault_name(LogFault fault);
@@ -110,13 +116,16 @@ struct GeneratedLog {
     Outcome expected = Outcome::Filed;
     int records = 0; // QSO records written
     // WrongLocatorLogged: the worked call and the wrong locator of the faulty QSO; WrongCallLogged: the call
-    // as logged and the locator of that QSO.
+    // as logged and the locator of that QSO; NonEntrantWorked: the non-entrant's call and locator.
     std::string check_call;
     std::string check_locator;
     // WrongSerialLogged, WrongReportLogged, WrongProvinceLogged: the partner's call is `check_call`, the
     // value as logged `check_value` and the value the partner sent or declared `check_right`.
     // WrongTimeLogged: the partner `check_call`, the time as logged `check_value`, the partner's
     // `check_right`, the QSO's serial as the partner logged it `check_numero`, its km `check_km`.
+    // WrongCallLogged: `check_right` is the call the partner really has.
+    // QsoNotInPartnerLog: the partner whose log lacks the QSO is `check_call` (its locator `check_locator`),
+    // and the QSO's distance in km `check_value`.
     std::string check_value;
     std::string check_right;
     std::string check_numero;

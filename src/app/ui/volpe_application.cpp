@@ -1,12 +1,12 @@
 #include "volpe_application.h"
 
 #include "app/main_menu.h"
-#include "app/placeholder_controls.h"
 #include "app/ui/main_window.h"
 #include "app/ui/volpe_brughi_17_info.h"
 #include "app/ui/volpe_window.h"
 #include "app/version_texts.h"
 #include "check/console/ui/volpe_brughi_01_check.h"
+#include "export/excel_controls.h"
 
 namespace volpe {
 

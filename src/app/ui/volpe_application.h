@@ -26,6 +26,7 @@
 
 namespace volpe {
 
+class ElencoStampanti;
 class VolpeWindow;
 class Volpe_brughi_00_log;
 struct LogDaMostrare;
@@ -62,6 +63,9 @@ public:
     Dialogs& dialogs() { return dialogs_; }
     const Clock& clock() const { return clock_; }
     SpreadsheetEnvironment& excel() { return excel_; }
+    // The printers the export window lists; the print system's unless given (tests give their own). Set it
+    // before the window is first used.
+    void usa_stampanti(const ElencoStampanti* stampanti) { stampanti_ = stampanti; }
 
     // The main window, created (and loaded) on first use.
     Volpe_brughi_00_log* frm_log();
@@ -101,6 +105,13 @@ public:
     // its locator frames hidden over the hidden main window; when the stores must be loaded again its call
     // list is emptied before the warning; its title names the contest.
     void apri_controllo_locatori();
+    // The check console as the band-classification window sees it (the console is created if needed): the
+    // path its label `bandaesame` shows, whether it holds a loaded classification, and its deletion flag.
+    std::string bandaesame();
+    int classifica_caricata_console();
+    int& cancellazione_abilitata();
+    // The band-classification window's exit: the console takes back its controls (`esci_da_cla_Click`).
+    void esci_da_cla_banda();
     // "Classifica": the export window opens with its button `crea_cla_xls_01` shown and enabled.
     void apri_esportazione();
     // "Aggiornamenti": the About box, loaded if needed (not shown), shows the version in use.
@@ -138,6 +149,7 @@ private:
     Dialogs& dialogs_;
     const Clock& clock_;
     SpreadsheetEnvironment& excel_;
+    const ElencoStampanti* stampanti_ = nullptr;
     QPointer<Volpe_brughi_00_log> frm_log_;
     std::array<QPointer<VolpeWindow>, kFinestre> finestre_;
     bool terminato_ = false;

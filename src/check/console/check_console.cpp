@@ -210,6 +210,32 @@ void CheckConsole::gestore_lista(std::string_view lista, std::function<void()> g
     gestori_.insert_or_assign(std::string(lista), std::move(gestore));
 }
 
+void CheckConsole::gestore_pulsante(std::string_view pulsante, std::function<void()> gestore) {
+    pulsanti_.insert_or_assign(std::string(pulsante), std::move(gestore));
+}
+
+bool CheckConsole::click_pulsante(std::string_view pulsante) {
+    const auto it = pulsanti_.find(pulsante);
+    if (it == pulsanti_.end())
+        return false;
+    const std::function<void()> gestore = it->second;
+    gestore();
+    return true;
+}
+
+void CheckConsole::gestore_tasto(std::string_view casella,
+                                 std::function<int(int, std::string_view)> gestore) {
+    tasti_.insert_or_assign(std::string(casella), std::move(gestore));
+}
+
+int CheckConsole::tasto(std::string_view casella, int codice, std::string_view testo) {
+    const auto it = tasti_.find(casella);
+    if (it == tasti_.end())
+        return codice;
+    const std::function<int(int, std::string_view)> gestore = it->second;
+    return gestore(codice, testo);
+}
+
 void CheckConsole::spunta(std::string_view voce, bool on) {
     screen_.checked(voce, on);
 }

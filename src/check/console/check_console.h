@@ -163,6 +163,15 @@ public:
     void click_lista(std::string_view lista, int indice);
     // The click handler of a list, registered by the engine that owns it (the station driver, the searches).
     void gestore_lista(std::string_view lista, std::function<void()> gestore);
+    // A button's click handler, registered by the engine that owns the button (the searches, the later
+    // checks); `click_pulsante` runs it, and is what the window calls for a button it does not forward to
+    // an engine of its own. False when no engine registered the button.
+    void gestore_pulsante(std::string_view pulsante, std::function<void()> gestore);
+    bool click_pulsante(std::string_view pulsante);
+    // A text box's key handler: given the key's character code and the box's text before the key, it
+    // returns the character the box takes. `tasto` runs it; without a handler the key is taken as it is.
+    void gestore_tasto(std::string_view casella, std::function<int(int, std::string_view)> gestore);
+    int tasto(std::string_view casella, int codice, std::string_view testo);
     // Asks the window to give `lista` a horizontal scroll extent exactly when its widest item does not fit
     // (`estensione_orizzontale`, list_extent.h); the engines that fill a list call it after the fill.
     void imposta_barra_orizzontale(std::string_view lista) { host_.imposta_barra_orizzontale(lista); }
@@ -241,6 +250,8 @@ private:
     ConsoleState s_;
     ReferenceArchives archivi_;
     std::map<std::string, std::function<void()>, std::less<>> gestori_;
+    std::map<std::string, std::function<void()>, std::less<>> pulsanti_;
+    std::map<std::string, std::function<int(int, std::string_view)>, std::less<>> tasti_;
 };
 
 } // namespace volpe

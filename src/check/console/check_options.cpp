@@ -16,7 +16,7 @@ void CheckOptions::imposta_valori_iniziali() {
 }
 
 int CheckOptions::limite_presenze() const {
-    int limite = 0;
+    int limite = 1;
     const CheckOption* presenze[] = {&check7, &check8, &check9, &check10};
     for (int i = 0; i < 4; ++i)
         if (presenze[i]->valore == 1)

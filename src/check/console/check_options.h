@@ -34,7 +34,7 @@ public:
     void imposta_valori_iniziali();
 
     // The presence limit of the unique-call check: 1, 2, 3 or 4 from the four presence flags tested in that
-    // order, the last one at 1 winning; 0 when none is set.
+    // order, the last one at 1 winning; 1 when none is set (a call is then listed only when absent).
     int limite_presenze() const;
 };
 

@@ -11,10 +11,6 @@ std::string voce_classifica(std::string_view riga, int k) {
     return cut(riga, kLunghezzaRigaCla) + "   " + std::to_string(k);
 }
 
-std::string voce_cla_banda(std::string_view riga, int k) {
-    return cut(riga, kLunghezzaRigaCla) + std::to_string(k);
-}
-
 bool intestazione_valida(std::string_view riga) {
     return mid(riga, kColonnaMarcaIntestazioneCla, kMarcaIntestazioneCla.size()) == kMarcaIntestazioneCla;
 }

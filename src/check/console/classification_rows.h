@@ -4,6 +4,8 @@
 // Rows: row 0 is the header line, row k the k-th non-empty station line of the file. The list box shows
 // row 0 whole and row k as its first 122 characters, three blanks and k.
 
+#include "contest/classification_file.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,8 +14,6 @@ namespace volpe {
 
 // The list item of station row k (k >= 1): the first 122 characters, "   " and k in decimal digits.
 std::string voce_classifica(std::string_view riga, int k);
-// The band window's item: the first 122 characters immediately followed by k.
-std::string voce_cla_banda(std::string_view riga, int k);
 
 // A header line is one holding "Pwr  Qso  Aslm " from column 48.
 bool intestazione_valida(std::string_view riga);

@@ -2,6 +2,8 @@
 // The names of the controls the check console's engine drives, one namespace per window. The windows give
 // their controls exactly these objectNames; a test checks each name against the window.
 
+#include "contest/cla_banda_controls.h"
+
 #include <array>
 #include <string_view>
 
@@ -82,6 +84,12 @@ inline constexpr std::string_view Locatore_in_log_arrivato = "Locatore_in_log_ar
 
 // The locator-check area.
 inline constexpr std::string_view Lista_err_orario = "Lista_err_orario";
+// The report and province steps: the province list, the check box of the reports, the wait label, the two
+// progress bars and the rows' count.
+inline constexpr std::string_view Lista_err_prov = "Lista_err_prov";
+inline constexpr std::string_view Check_RST_NUM = "Check_RST_NUM";
+inline constexpr std::string_view Label_err_di_prov = "Label_err_di_prov";
+inline constexpr std::string_view BarI = "BarI";
 inline constexpr std::string_view Lista_dubbi = "Lista_dubbi";
 inline constexpr std::string_view Lista_locatori = "Lista_locatori";
 inline constexpr std::string_view kmerr = "kmerr";
@@ -201,8 +209,31 @@ inline constexpr std::string_view check12 = "check12";
 inline constexpr std::string_view NOT_IN_LOG = "NOT_IN_LOG";
 inline constexpr std::string_view NO_piumeno1 = "NO_piumeno1";
 
+// The log comparison's searches: the captions of the two logs, the rating legend, the exchanged numbers,
+// the typed-call box and its button, the exact search's and the similar-call search's buttons.
+inline constexpr std::string_view Label_info_errati = "Label_info_errati";
+inline constexpr std::string_view ha_ricevuto = "ha_ricevuto";
+inline constexpr std::string_view ha_trasmesso = "ha_trasmesso";
+inline constexpr std::string_view ric_visualiz = "ric_visualiz";
+inline constexpr std::string_view Text2 = "Text2";
+inline constexpr std::string_view Lbl_qso_err = "Lbl_qso_err";
+inline constexpr std::string_view Cerca_con_like = "Cerca_con_like";
+
+// The searches' controls, for the same test.
+inline constexpr std::array<std::string_view, 11> kRicerca{
+    Label16, Label17,           Label_info_errati, ha_ricevuto, ha_trasmesso,   ric_visualiz,
+    Text2,   log_calldacercare, Lbl_qso_err,       vis,         Cerca_con_like,
+};
+
 // Every control above, for the test that checks them against the window.
-inline constexpr std::array<std::string_view, 134> kTutti{
+inline constexpr std::array<std::string_view, 141> kTutti{
+    Lista_err_prov,
+    Check_RST_NUM,
+    Label_err_di_prov,
+    BarI,
+    ha_ricevuto,
+    ha_trasmesso,
+    Lbl_qso_err,
     Frame1,
     Attendi_calcolo,
     Frame_chk_rst,
@@ -354,19 +385,5 @@ inline constexpr std::array<std::string_view, 6> kTutti{
     Frame_archivio, lista_archivio, tot_in_archivio, cerca, Lista_trovati, Command1,
 };
 } // namespace ctl::archivio
-
-namespace ctl::cla_banda {
-inline constexpr std::string_view kFinestra = "Volpe_brughi_12_Cla_banda";
-inline constexpr std::string_view visualizza_classifica = "visualizza_classifica";
-inline constexpr std::string_view Text1 = "Text1";
-inline constexpr std::string_view esci_da_cla = "esci_da_cla";
-
-// Every control above, for the test that checks them against the window.
-inline constexpr std::array<std::string_view, 3> kTutti{
-    visualizza_classifica,
-    Text1,
-    esci_da_cla,
-};
-} // namespace ctl::cla_banda
 
 } // namespace volpe

@@ -117,12 +117,17 @@ void CheckConsole::esci_da_cla_Click() {
          {elenco, Solo_Classifica, torna_menu, unici, cek_rst, aggiorna_punt_class, ordina, Cek_pro})
         screen_.visible(b, true);
     screen_.enabled(Vis_archivio, true);
+    if (s_.controllo_in_corso != 1) {
+        screen_.visible(Frame_Controllo_locatori, false);
+        s_.frame_controllo_locatori_visibile = false;
+    }
     if (ctx_.ricarica.log_cancellato == 1) {
         svuota_classifica();
         dialogs_.message(msg_console::kRileggereDopoCancellazione);
         ctx_.ricarica.log_cancellato = 0;
         s_.cancellazione_abilitata = 0;
     }
+    screen_.background(elenco, colours::kLightGreen);
 }
 
 } // namespace volpe

@@ -111,6 +111,7 @@ public:
     StationCheck& stazione() { return st_; }
     const StationLibraries& librerie() const { return libs_; }
     const StoreSnapshot& snapshot() const { return snapshot_; }
+    // The searches bring the snapshot's pools up to date through it.
     StoreSnapshot& snapshot() { return snapshot_; }
     const std::vector<std::string>& lista_dubbi() const { return dubbi_; }
     // The time list (`Lista_err_orario`) as the time check left it.

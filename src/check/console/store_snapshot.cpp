@@ -1,46 +1,30 @@
 #include "check/console/store_snapshot.h"
 
+#include "common/errors.h"
 #include "common/line_file.h"
 #include "common/text.h"
 #include "contest/contest_paths.h"
+#include "contest/foreign_files.h"
 #include "contest/qso_record.h"
 #include "contest/store_formats.h"
+
+#include <algorithm>
 
 #include <sys/stat.h>
 
 namespace volpe {
-
-namespace {
-
-// The key of an owner's lines in one locator.
-void chiave_titolare_locatore(std::string& chiave, std::string_view owner, std::string_view locatore) {
-    chiave.assign(owner);
-    chiave += '\n';
-    chiave += locatore;
-}
-
-// The key of a QSO of the contest library.
-void chiave_qso(std::string& chiave, std::string_view owner12, std::string_view categoria,
-                std::string_view call) {
-    chiave.assign(owner12);
-    chiave += '\n';
-    chiave += categoria;
-    chiave += '\n';
-    chiave += call;
-}
-
-} // namespace
 
 bool riga_libreria_usabile(std::string_view riga) {
     return riga.size() >= 30 && riga.find("ERROR") == std::string_view::npos &&
            riga.find("DELETED") == std::string_view::npos;
 }
 
-StoreSnapshot::StoreSnapshot(const ContestPaths& paths) {
+StoreSnapshot::StoreSnapshot(const ContestPaths& paths) : paths_(&paths) {
     lib_1a_.percorso = store_paths(paths, "1A").lib_banda;
     lib_2a_.percorso = store_paths(paths, "2A").lib_banda;
     partecipanti_file_.percorso = store_paths(paths, "1A").partecipanti_ita;
     lib_ita_est_.percorso = store_paths(paths, "1A").libreria_ita_est;
+    contest_.percorso = store_paths(paths, "1A").somma_qso_tutti;
     pool_1a_.percorso = store_paths(paths, "1A").somma_qso;
     pool_2a_.percorso = store_paths(paths, "2A").somma_qso;
     doppi_.percorso = store_paths(paths, "1A").qso_doppi;
@@ -120,6 +104,10 @@ void StoreSnapshot::aggiorna() {
         indicizza_pool();
     if (rileggi(doppi_))
         indicizza_doppi();
+    aggiorna_partecipanti();
+}
+
+void StoreSnapshot::aggiorna_partecipanti() {
     if (rileggi(partecipanti_file_)) {
         partecipanti_.assign(partecipanti_file_.righe.begin(), partecipanti_file_.righe.end());
         per_partecipante_.clear();
@@ -130,16 +118,32 @@ void StoreSnapshot::aggiorna() {
             // The pieces a 12-character text can be found as: every 12 characters of the line.
             const std::string categoria = mid(p, 20, 2);
             for (std::size_t j = 0; j + 12 <= p.size(); ++j)
-                pezzi_partecipanti_.insert(p.substr(j, 12) + categoria);
+                pezzi_partecipanti_.push_back(Chiave14::di(std::string_view(p).substr(j, 12), categoria));
         }
+        std::sort(pezzi_partecipanti_.begin(), pezzi_partecipanti_.end());
+        pezzi_partecipanti_.erase(std::unique(pezzi_partecipanti_.begin(), pezzi_partecipanti_.end()),
+                                  pezzi_partecipanti_.end());
     }
+}
+
+StoreSnapshot::Chiave14 StoreSnapshot::Chiave14::di(std::string_view dodici, std::string_view categoria) {
+    // The bytes in order, those beyond the text 0 (a shorter text is a key of its own), read as two
+    // big-endian numbers so that the numbers compare as the bytes do.
+    unsigned char b[16] = {};
+    dodici.copy(reinterpret_cast<char*>(b), 12);
+    categoria.copy(reinterpret_cast<char*>(b) + 12, 2);
+    Chiave14 c;
+    for (std::size_t i = 0; i < 8; ++i) {
+        c.alto = (c.alto << 8) | b[i];
+        c.basso = (c.basso << 8) | b[i + 8];
+    }
+    return c;
 }
 
 bool StoreSnapshot::partecipante_contiene(std::string_view testo, std::string_view categoria) const {
     if (testo.size() == 12 && categoria.size() == 2) {
-        std::string chiave(testo);
-        chiave += categoria;
-        return pezzi_partecipanti_.find(std::string_view(chiave)) != pezzi_partecipanti_.end();
+        return std::binary_search(pezzi_partecipanti_.begin(), pezzi_partecipanti_.end(),
+                                  Chiave14::di(testo, categoria));
     }
     for (const std::string& p : partecipanti_)
         if (mid(p, 20, 2) == categoria && p.find(testo) != std::string::npos)
@@ -154,7 +158,10 @@ void StoreSnapshot::aggiorna_libreria_ita_est() {
         return;
     f.righe.clear();
     f.byte.clear();
-    qso_ita_est_.clear();
+    gruppi_ita_est_.clear();
+    ultimo_gruppo_.reset();
+    inizio_gruppi_.clear();
+    lavorati_ita_est_.clear();
     errore_ita_est_.reset();
     f.letto = false;
     ++letture_;
@@ -177,25 +184,163 @@ void StoreSnapshot::aggiorna_libreria_ita_est() {
         return;
     }
     f.righe = split_line_views(f.byte);
-    std::string chiave;
-    for (const std::string_view v : f.righe) {
-        const auto riga = leggi_libreria_totale(v);
-        if (!riga || riga->categoria.size() != 2)
-            continue;
-        chiave_qso(chiave, v.substr(0, 12), riga->categoria, trim_view(riga->call_lavorato));
-        if (qso_ita_est_.find(std::string_view(chiave)) == qso_ita_est_.end())
-            qso_ita_est_.insert(chiave);
-    }
+    indicizza_libreria_ita_est();
     f.impronta = ora;
     f.letto = true;
     stato_ita_est_ = StatoLibreria::Letta;
 }
 
+std::optional<StoreSnapshot::ChiaveQso> StoreSnapshot::chiave_ita_est(std::string_view riga) {
+    const auto v = leggi_libreria_totale_vista(riga);
+    if (!v || v->categoria.size() != 2)
+        return std::nullopt;
+    return ChiaveQso{riga.substr(0, 12), v->categoria, trim_view(v->call_lavorato)};
+}
+
+void StoreSnapshot::indicizza_libreria_ita_est() {
+    // The lines grouped by worked call: one group per call, holding the owner and category of each of its
+    // lines, sorted. A station's reverse QSOs are all in the group of its own call, so checking one station
+    // reads one small group instead of one line of the file per QSO.
+    const auto& righe = lib_ita_est_.righe;
+    gruppi_ita_est_.clear();
+    std::vector<std::uint32_t> gruppo_di(righe.size(), 0); // the group plus one (0: no key)
+    std::vector<std::uint32_t> conta;
+    for (std::size_t k = 0; k < righe.size(); ++k) {
+        const auto chiave = chiave_ita_est(righe[k]);
+        if (!chiave)
+            continue;
+        const auto [it, nuovo] =
+            gruppi_ita_est_.try_emplace(chiave->call, static_cast<std::uint32_t>(gruppi_ita_est_.size()));
+        if (nuovo)
+            conta.push_back(0);
+        ++conta[it->second];
+        gruppo_di[k] = it->second + 1;
+    }
+    inizio_gruppi_.assign(conta.size() + 1, 0);
+    for (std::size_t g = 0; g < conta.size(); ++g)
+        inizio_gruppi_[g + 1] = inizio_gruppi_[g] + conta[g];
+    lavorati_ita_est_.assign(inizio_gruppi_.back(), Chiave14{});
+    std::vector<std::uint32_t> posto(inizio_gruppi_.begin(), inizio_gruppi_.end() - 1);
+    for (std::size_t k = 0; k < righe.size(); ++k) {
+        if (gruppo_di[k] == 0)
+            continue;
+        lavorati_ita_est_[posto[gruppo_di[k] - 1]++] =
+            Chiave14::di(righe[k].substr(0, 12), righe[k].substr(31, 2));
+    }
+    for (std::size_t g = 0; g + 1 < inizio_gruppi_.size(); ++g)
+        std::sort(lavorati_ita_est_.begin() + inizio_gruppi_[g],
+                  lavorati_ita_est_.begin() + inizio_gruppi_[g + 1]);
+}
+
 bool StoreSnapshot::qso_in_libreria_ita_est(std::string_view owner12, std::string_view categoria,
                                             std::string_view call) const {
-    std::string chiave;
-    chiave_qso(chiave, owner12, categoria, call);
-    return qso_ita_est_.find(std::string_view(chiave)) != qso_ita_est_.end();
+    if (owner12.size() != 12 || categoria.size() != 2)
+        return false;
+    // A station's QSOs are checked one after the other, all against its own call: its group is looked up
+    // once.
+    if (!ultimo_gruppo_ || ultimo_gruppo_->first != call) {
+        const auto it = gruppi_ita_est_.find(call);
+        ultimo_gruppo_.emplace(std::string(call),
+                               it == gruppi_ita_est_.end() ? -1 : static_cast<long>(it->second));
+    }
+    if (ultimo_gruppo_->second < 0)
+        return false;
+    const auto g = static_cast<std::size_t>(ultimo_gruppo_->second);
+    return std::binary_search(lavorati_ita_est_.begin() + inizio_gruppi_[g],
+                              lavorati_ita_est_.begin() + inizio_gruppi_[g + 1],
+                              Chiave14::di(owner12, categoria));
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// The files of the searches.
+
+std::string_view PoolIndicizzato::titolare_di(std::string_view riga) const {
+    if (titolare_ == Titolare::PrimiDodici)
+        return trim_view(riga.substr(0, 12));
+    return rtrim_view(riga.size() > 12 ? riga.substr(riga.size() - 12) : riga);
+}
+
+void PoolIndicizzato::indicizza(bool esiste, std::string byte) {
+    esiste_ = esiste;
+    per_titolare_.clear();
+    byte_ = std::move(byte);
+    righe_ = split_line_views(byte_);
+    // A station's lines stand together in a pool: the owner's entry is looked up again only when the
+    // owner changes from the line before.
+    std::string_view ultimo;
+    std::vector<std::size_t>* del_titolare = nullptr;
+    for (std::size_t k = 0; k < righe_.size(); ++k) {
+        const std::string_view t = titolare_di(righe_[k]);
+        if (del_titolare == nullptr || t != ultimo) {
+            del_titolare = &per_titolare_[t];
+            ultimo = t;
+        }
+        del_titolare->push_back(k);
+    }
+}
+
+const std::vector<std::size_t>& PoolIndicizzato::del_titolare(std::string_view owner) const {
+    static const std::vector<std::size_t> nessuna;
+    auto it = per_titolare_.find(owner);
+    return it == per_titolare_.end() ? nessuna : it->second;
+}
+
+void StoreSnapshot::rileggi(FilePool& f) {
+    const Impronta ora = impronta_di(f.percorso);
+    if (f.letto && ora == f.impronta)
+        return;
+    std::string byte;
+    if (ora.esiste) {
+        auto letti = try_read_bytes(f.percorso);
+        if (!letti)
+            throw VolpeError(errnum::kPathFileAccess, "cannot read " + f.percorso.string(),
+                             f.percorso.string(), CausaErrore::FileNonLeggibile);
+        byte = std::move(*letti);
+    }
+    f.pool.indicizza(ora.esiste, std::move(byte));
+    f.impronta = ora;
+    f.letto = true;
+    ++letture_;
+}
+
+void StoreSnapshot::aggiorna_ricerche(std::string_view categoria) {
+    categoria_ricerche_ = std::string(categoria);
+    FilePool& cat = pool_categoria_[categoria_ricerche_];
+    cat.percorso = store_paths(*paths_, categoria).somma_qso;
+    rileggi(cat);
+    pool_categoria_attuale_ = &cat;
+    rileggi(contest_);
+    const std::string nome_banda = nome_file_estero_banda(categoria);
+    FilePool& banda = file_banda_[nome_banda];
+    banda.percorso = file_di_riferimento(paths_->field_day(), nome_banda);
+    rileggi(banda);
+    file_banda_attuale_ = &banda;
+    est_tutti_.percorso = file_di_riferimento(paths_->field_day(), names::kEstTuttiLog);
+    rileggi(est_tutti_);
+    est_partecipanti_file_.percorso = file_di_riferimento(paths_->field_day(), names::kEstPartecipanti);
+    if (rileggi(est_partecipanti_file_)) {
+        est_partecipanti_.esiste = est_partecipanti_file_.impronta.esiste;
+        est_partecipanti_.locatore.clear();
+        // The last line of a call gives its locator.
+        for (std::string_view r : est_partecipanti_file_.righe)
+            est_partecipanti_.locatore.insert_or_assign(trim(mid(r, 1, 12)), mid(r, 13, 6));
+    }
+    aggiorna_partecipanti();
+}
+
+const PoolIndicizzato& StoreSnapshot::pool_categoria() const {
+    static const PoolIndicizzato vuoto;
+    return pool_categoria_attuale_ ? pool_categoria_attuale_->pool : vuoto;
+}
+
+const PoolIndicizzato& StoreSnapshot::file_banda() const {
+    static const PoolIndicizzato vuoto;
+    return file_banda_attuale_ ? file_banda_attuale_->pool : vuoto;
+}
+
+const std::string* StoreSnapshot::locatore_estero(std::string_view call) const {
+    auto it = est_partecipanti_.locatore.find(call);
+    return it == est_partecipanti_.locatore.end() ? nullptr : &it->second;
 }
 
 void StoreSnapshot::indicizza() {
@@ -204,7 +349,6 @@ void StoreSnapshot::indicizza() {
     per_titolare_.clear();
     per_call_.clear();
     per_titolare_locatore_.clear();
-    std::string chiave;
     const auto conta = [](std::vector<std::pair<std::string, std::size_t>>& v, const std::string& loc) {
         for (auto& [l, n] : v)
             if (l == loc) {
@@ -231,11 +375,6 @@ void StoreSnapshot::indicizza() {
                 del_titolare = &voce.second;
             }
             del_titolare->push_back(k);
-            chiave_titolare_locatore(chiave, l.owner, l.locatore);
-            auto nel_locatore = per_titolare_locatore_.find(std::string_view(chiave));
-            if (nel_locatore == per_titolare_locatore_.end())
-                nel_locatore = per_titolare_locatore_.emplace(chiave, std::vector<std::size_t>{}).first;
-            nel_locatore->second.push_back(k);
             PerCall& pc = per_call_[l.call];
             pc.righe.push_back(k);
             LocatoriDiUnCall& c = pc.locatori;
@@ -330,13 +469,21 @@ const std::vector<std::size_t>& StoreSnapshot::del_titolare(std::string_view own
     return it == per_titolare_.end() ? nessuna : it->second;
 }
 
-const std::vector<std::size_t>& StoreSnapshot::del_titolare_nel_locatore(std::string_view owner,
-                                                                         std::string_view locatore) const {
-    static const std::vector<std::size_t> nessuna;
-    std::string chiave;
-    chiave_titolare_locatore(chiave, owner, locatore);
-    auto it = per_titolare_locatore_.find(std::string_view(chiave));
-    return it == per_titolare_locatore_.end() ? nessuna : it->second;
+std::span<const std::size_t> StoreSnapshot::del_titolare_nel_locatore(std::string_view owner,
+                                                                      std::string_view locatore) const {
+    auto it = per_titolare_locatore_.find(owner);
+    if (it == per_titolare_locatore_.end()) {
+        // An owner's lines ordered by locator, file order kept within one locator; made at the owner's first
+        // look-up, since only the partners of missing QSOs are ever looked up.
+        std::vector<std::size_t> ordinate = del_titolare(owner);
+        std::stable_sort(ordinate.begin(), ordinate.end(), [this](std::size_t a, std::size_t b) {
+            return righe_[a].locatore < righe_[b].locatore;
+        });
+        it = per_titolare_locatore_.emplace(std::string(owner), std::move(ordinate)).first;
+    }
+    const std::vector<std::size_t>& v = it->second;
+    const auto [da, a] = std::equal_range(v.begin(), v.end(), locatore, OrdinePerLocatore{&righe_});
+    return {da, a};
 }
 
 const std::vector<std::size_t>& StoreSnapshot::con_call(std::string_view call12) const {

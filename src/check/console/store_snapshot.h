@@ -9,17 +9,24 @@
 // (columns 1-12, trailing blanks removed) and by worked call (columns 13-24, all 12 characters). The pool
 // lines are split once and indexed in file order by owner and by owner and worked call together; the
 // duplicate lines by the pair of calls each names (its owner and its worked call).
+//
+// The searches read the QSO pools and the foreign files through the same snapshot (`aggiorna_ricerche`): the
+// category pools, the contest pool, the foreign band file of the category, "est-tutti_log.qso" and
+// "Est-partecipanti.qso", each held as read with its lines indexed by owner in file order, so a search takes
+// one station's lines without reading a file again.
 
 #include "common/errors.h"
 
+#include <compare>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 namespace volpe {
@@ -48,6 +55,36 @@ struct RigaLibreria {
 
 // A usable library line: at least 30 characters, holding neither "ERROR" nor "DELETED".
 bool riga_libreria_usabile(std::string_view riga);
+
+// One file of QSO lines held as read, its lines indexed by owner in file order.
+class PoolIndicizzato {
+public:
+    // How a line names its owner.
+    enum class Titolare {
+        UltimiDodici, // the last 12 characters, trailing blanks removed (the pools and the band file)
+        PrimiDodici,  // the first 12 characters, leading and trailing blanks removed (est-tutti_log.qso)
+    };
+    explicit PoolIndicizzato(Titolare titolare = Titolare::UltimiDodici) : titolare_(titolare) {}
+
+    // The file existed when last read.
+    bool esiste() const { return esiste_; }
+    // Every line, in file order (views into the bytes held).
+    const std::vector<std::string_view>& righe() const { return righe_; }
+    // The positions in `righe()` of the lines of `owner`, in file order (empty when none).
+    const std::vector<std::size_t>& del_titolare(std::string_view owner) const;
+    // The owner of a line by this file's rule.
+    std::string_view titolare_di(std::string_view riga) const;
+
+private:
+    friend class StoreSnapshot;
+    void indicizza(bool esiste, std::string byte);
+
+    Titolare titolare_;
+    bool esiste_ = false;
+    std::string byte_;
+    std::vector<std::string_view> righe_;
+    std::unordered_map<std::string_view, std::vector<std::size_t>> per_titolare_;
+};
 
 // A line of a category QSO pool (`tracciato_somma_qso`), split once; the texts are views into the line. A
 // line shorter than 12 characters, or one that cannot be split into its fields, holds no QSO (`qso` false,
@@ -99,9 +136,9 @@ public:
     bool partecipante_contiene(std::string_view testo, std::string_view categoria) const;
 
     // The positions in `righe()` of the lines of one owner (trailing blanks removed) whose worked locator
-    // (columns 25-30) is `locatore`, in file order (empty when none).
-    const std::vector<std::size_t>& del_titolare_nel_locatore(std::string_view owner,
-                                                              std::string_view locatore) const;
+    // (columns 25-30) is `locatore`, in file order (empty when none). Valid until the snapshot changes.
+    std::span<const std::size_t> del_titolare_nel_locatore(std::string_view owner,
+                                                           std::string_view locatore) const;
 
     // The contest library `libreria_ita_est.tot` (both categories), brought up to date: read again only when
     // it changed. A failed read is kept as the library's state, not thrown, and the next call tries again.
@@ -118,6 +155,25 @@ public:
     // How many times a file was read since the snapshot was made (what a test watches).
     int letture() const { return letture_; }
 
+    // Brings the files the searches read up to date for category `categoria`: its pool, the contest pool,
+    // its foreign band file ("est-" & band text & "-.qso", matched without regard to case), the foreign
+    // files "est-tutti_log.qso" and "Est-partecipanti.qso", and the station list. A file is read again only
+    // when it changed; a missing one counts as empty (`esiste()` false). Throws VolpeError 75 for a file
+    // that exists but cannot be read.
+    void aggiorna_ricerche(std::string_view categoria);
+    // The files of the last `aggiorna_ricerche` (empty before it).
+    const PoolIndicizzato& pool_categoria() const;
+    const PoolIndicizzato& pool_contest() const { return contest_.pool; }
+    const PoolIndicizzato& file_banda() const;
+    const PoolIndicizzato& est_tutti_log() const { return est_tutti_.pool; }
+    // "Est-partecipanti.qso" was found, and the locator (characters 13-18) of the last line of `call`
+    // (characters 1-12 without blanks around), nullptr when no line has it.
+    bool est_partecipanti_presente() const { return est_partecipanti_.esiste; }
+    const std::string* locatore_estero(std::string_view call) const;
+    // The station list was found.
+    bool partecipanti_presente() const { return partecipanti_file_.impronta.esiste; }
+    // The category whose pool and band file the last `aggiorna_ricerche` took.
+    const std::string& categoria_ricerche() const { return categoria_ricerche_; }
     // The lines of both category pools, 1A first, in file order (every line, QSO or not).
     const std::vector<RigaPool>& pool() const { return pool_; }
     // The positions in `pool()` of the QSOs of one owner, in file order.
@@ -158,6 +214,15 @@ private:
     static Impronta impronta_di(const std::filesystem::path& file);
     bool rileggi(File& f);
     void indicizza();
+    void aggiorna_partecipanti();
+    // A pool file and the status it was read at.
+    struct FilePool {
+        std::filesystem::path percorso;
+        Impronta impronta;
+        bool letto = false;
+        PoolIndicizzato pool;
+    };
+    void rileggi(FilePool& f);
     void indicizza_pool();
     void indicizza_doppi();
     static std::string chiave_coppia(std::string_view a, std::string_view b);
@@ -174,6 +239,26 @@ private:
     };
     PerTesto<PerCall> per_call_;
     PerTesto<std::vector<std::size_t>> per_partecipante_;
+    // Twelve characters and a two-character category packed into two numbers, compared in one step.
+    struct Chiave14 {
+        std::uint64_t alto = 0;
+        std::uint64_t basso = 0;
+        static Chiave14 di(std::string_view dodici, std::string_view categoria);
+        friend auto operator<=>(const Chiave14&, const Chiave14&) = default;
+    };
+    // Every 12-character piece of a station-list line with the line's category, sorted.
+    std::vector<Chiave14> pezzi_partecipanti_;
+    // Per owner, its lines ordered by locator (file order within one locator), made at first look-up: the
+    // snapshot serves one thread.
+    mutable PerTesto<std::vector<std::size_t>> per_titolare_locatore_;
+    struct OrdinePerLocatore {
+        const std::vector<RigaLibreria>* righe;
+        bool operator()(std::size_t k, std::string_view l) const { return (*righe)[k].locatore < l; }
+        bool operator()(std::string_view l, std::size_t k) const { return l < (*righe)[k].locatore; }
+    };
+    File lib_ita_est_;
+    StatoLibreria stato_ita_est_ = StatoLibreria::Mancante;
+    std::optional<VolpeError> errore_ita_est_;
     File pool_1a_;
     File pool_2a_;
     File doppi_;
@@ -182,16 +267,36 @@ private:
     PerTesto<std::vector<std::size_t>> pool_per_call_;
     std::size_t prima_ora_errata_ = static_cast<std::size_t>(-1);
     std::unordered_map<std::string, char, HashTesto, std::equal_to<>> coppie_doppie_;
-    // Every 12-character piece of a station-list line, followed by the line's category.
-    std::unordered_set<std::string, HashTesto, std::equal_to<>> pezzi_partecipanti_;
-    // Owner (trimmed) and locator, joined by a line feed.
-    PerTesto<std::vector<std::size_t>> per_titolare_locatore_;
-    File lib_ita_est_;
-    StatoLibreria stato_ita_est_ = StatoLibreria::Mancante;
-    std::optional<VolpeError> errore_ita_est_;
-    // Owner (12), category and worked call (trimmed), joined by line feeds.
-    std::unordered_set<std::string, HashTesto, std::equal_to<>> qso_ita_est_;
+    // A contest library line's owner (12 characters), category and worked call (trimmed).
+    struct ChiaveQso {
+        std::string_view owner12;
+        std::string_view categoria;
+        std::string_view call;
+    };
+    static std::optional<ChiaveQso> chiave_ita_est(std::string_view riga);
+    void indicizza_libreria_ita_est();
+    // Per worked call (a view into the file's bytes), its group: the lines' owners and categories, sorted,
+    // at `inizio_gruppi_[g]` up to `inizio_gruppi_[g + 1]` of `lavorati_ita_est_`.
+    std::unordered_map<std::string_view, std::uint32_t> gruppi_ita_est_;
+    std::vector<std::uint32_t> inizio_gruppi_;
+    std::vector<Chiave14> lavorati_ita_est_;
+    // The call last looked up in `gruppi_ita_est_` and its group (-1: none).
+    mutable std::optional<std::pair<std::string, long>> ultimo_gruppo_;
     int letture_ = 0;
+
+    const ContestPaths* paths_;
+    std::string categoria_ricerche_;
+    std::map<std::string, FilePool, std::less<>> pool_categoria_; // by category code
+    std::map<std::string, FilePool, std::less<>> file_banda_;     // by file name
+    const FilePool* pool_categoria_attuale_ = nullptr;
+    const FilePool* file_banda_attuale_ = nullptr;
+    FilePool contest_;
+    FilePool est_tutti_{{}, {}, false, PoolIndicizzato(PoolIndicizzato::Titolare::PrimiDodici)};
+    File est_partecipanti_file_;
+    struct {
+        bool esiste = false;
+        PerTesto<std::string> locatore;
+    } est_partecipanti_;
 };
 
 } // namespace volpe

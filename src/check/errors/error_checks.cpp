@@ -5,8 +5,9 @@
 #include "check/errors/error_controls.h"
 #include "check/errors/error_list.h"
 #include "check/errors/error_messages.h"
-#include "check/search/duration.h"
+#include "check/search/contest_duration.h"
 #include "common/errors.h"
+#include "common/line_file.h"
 #include "common/text.h"
 
 namespace volpe {
@@ -96,7 +97,7 @@ std::vector<std::string> blocco_punteggio_finale(double dichiarati, double final
 }
 
 ControlliErrori::ControlliErrori(CheckConsole& console, Screen& screen, Dialogs& dialogs)
-    : console_(console), screen_(screen), dialogs_(dialogs) {}
+    : console_(console), screen_(screen), dialogs_(dialogs), scambi_(console, screen, dialogs, *this) {}
 
 void ControlliErrori::collega(StationDriver& driver) {
     driver_ = &driver;
@@ -254,27 +255,40 @@ void ControlliErrori::control_time_Click(StationRun& run) {
 bool ControlliErrori::riepilogo(StationRun& run, bool nel_controllo, const std::string& call_tempi) {
     ConsoleState& s = console_.stato();
     StationCheck& st = run.stazione;
-    std::vector<std::string> righe;
-    const RisultatoDurata d = calcola_durata_contest(console_.contesto().paths, run.snapshot, s.categoria,
-                                                     st.call_in_esame, call_tempi, righe);
-    if (d.esito != EsitoDurata::Calcolata) {
+    // The station's times in its own category pool, in file order.
+    std::vector<std::string> orari;
+    std::string ultima_riga;
+    for (const std::size_t k : run.snapshot.pool_del_titolare(st.call_in_esame)) {
+        const RigaPool& p = run.snapshot.pool()[k];
+        if (p.categoria != s.categoria)
+            continue;
+        orari.push_back(ora_qso(p.ora));
+        ultima_riga = std::string(p.riga);
+    }
+    std::optional<DurataContest> durata;
+    if (!orari.empty()) {
+        try {
+            durata = durata_contest(orari);
+        } catch (const VolpeError&) {
+        }
+    }
+    if (!durata) {
+        const std::string testo =
+            orari.empty() ? messaggio_senza_qso(s.categoria, st.call_in_esame)
+                          : messaggio_ora_riepilogo(ultima_riga, s.categoria, st.call_in_esame, 17);
         if (nel_controllo) {
             st.errore_controllo_orario = 1;
-            dialogs_.message(d.esito == EsitoDurata::NessunQso
-                                 ? messaggio_senza_qso(s.categoria, st.call_in_esame)
-                                 : messaggio_ora_riepilogo(d.ultima_riga, s.categoria, st.call_in_esame, 17));
+            dialogs_.message(testo);
         } else {
-            dialogs_.message(
-                std::string(msg_errori::kDurataOpsss) + "\r" +
-                (d.esito == EsitoDurata::NessunQso
-                     ? messaggio_senza_qso(s.categoria, st.call_in_esame)
-                     : messaggio_ora_riepilogo(d.ultima_riga, s.categoria, st.call_in_esame, 17)));
+            dialogs_.message(std::string(msg_errori::kDurataOpsss) + "\r" + testo);
             riepilogo_durata_ = 1;
         }
         return false;
     }
+    append_lines(console_.contesto().paths.in_field_day("tempi.txt"),
+                 {tracciato_tempi(s.categoria, call_tempi, *durata)});
     svuota_lista();
-    for (const std::string& r : righe) {
+    for (const std::string& r : righe_durata(*durata, st.call_in_esame)) {
         screen_.list_add(Lista_err_orario, r);
         if (driver_ != nullptr)
             driver_->lista_err_orario().push_back(r);
@@ -318,6 +332,19 @@ void ControlliErrori::visualizza_doppi_Click(bool spuntato) {
 void ControlliErrori::Lista_err_orario_Click() {
     ConsoleState& s = console_.stato();
     const auto sel = s.selezione.find(Lista_err_orario);
+    // A report row: its km and the buttons that book or look it up.
+    if (s.flag_vista_numeri == 1) {
+        if (sel == s.selezione.end() || sel->second < 0 ||
+            static_cast<std::size_t>(sel->second) >= scambi_.righe_rapporto().size())
+            return;
+        const std::string km = num_plain(scambi_.righe_rapporto()[static_cast<std::size_t>(sel->second)].km);
+        screen_.caption(qrb_error, km);
+        screen_.caption(kmerr, km);
+        screen_.background(kmerr, colours::kRed);
+        for (std::string_view b : {vis_log, conf_err_RST})
+            screen_.enabled(b, true);
+        return;
+    }
     if (sel == s.selezione.end() || sel->second < 0 || riepilogo_durata_ == 1 ||
         static_cast<std::size_t>(sel->second) >= righe_.size())
         return;
@@ -495,15 +522,31 @@ void ControlliErrori::convalida_qso_time_Click() {
 }
 
 // ---------------------------------------------------------------------------------------------------------
-// The report and province checks are another engine's: until it is plugged in, their buttons bring the
-// console's buttons back.
+// The report and province checks.
 
 void ControlliErrori::cek_rst_Click(StationRun& run) {
-    run.console.abilita_pulsanti();
+    righe_.clear();
+    riepilogo_durata_ = 0;
+    scambi_.cek_rst_Click(run);
 }
 
 void ControlliErrori::Cek_pro_Click(StationRun& run) {
-    run.console.abilita_pulsanti();
+    scambi_.Cek_pro_Click(run);
+}
+
+void ControlliErrori::cek_rst_Click() {
+    StationRun r = run();
+    cek_rst_Click(r);
+}
+
+void ControlliErrori::Cek_pro_Click() {
+    StationRun r = run();
+    Cek_pro_Click(r);
+}
+
+void ControlliErrori::convalida_qso_prov_Click() {
+    StationRun r = run();
+    scambi_.convalida_qso_prov_Click(r);
 }
 
 } // namespace volpe

@@ -10,10 +10,11 @@
 // must end the program (a time field with a non-digit, more pool lines than the program holds) throw
 // `EndProgram`.
 //
-// The report and province checks (`cek_rst_Click`, `Cek_pro_Click`) belong to their own engine; until it is
-// plugged in they only bring the console's buttons back.
+// The report and province checks (`cek_rst_Click`, `Cek_pro_Click`) are the exchange checks held here; their
+// rows are booked here (`conf_err_RST_Click`, `conf_err_PRO_Click`).
 
 #include "check/console/station_driver.h"
+#include "check/errors/exchange_checks.h"
 #include "check/errors/province_check.h"
 #include "check/errors/report_check.h"
 #include "check/errors/time_check.h"
@@ -53,12 +54,18 @@ public:
     // rows (`Lista_err_prov`), with their continuations to the province check and the score confirmation.
     void conf_err_RST_Click();
     void conf_err_PRO_Click();
-    // The report and province checks hand their rows over here: the list shows their texts, the bookings
-    // read their values. An empty vector empties the list.
+    // The buttons of the report and province checks, run on the station in hand.
+    void cek_rst_Click();
+    void Cek_pro_Click();
+    void convalida_qso_prov_Click();
+    // Lists report or province rows as the exchange checks do (the list shows their texts, the bookings read
+    // their values); an empty vector empties the list.
     void mostra_righe_rapporto(std::vector<RigaErrRapporto> righe);
     void mostra_righe_provincia(std::vector<RigaErrProvincia> righe);
-    const std::vector<RigaErrRapporto>& righe_rapporto() const { return righe_rapporto_; }
-    const std::vector<RigaErrProvincia>& righe_provincia() const { return righe_provincia_; }
+    const std::vector<RigaErrRapporto>& righe_rapporto() { return scambi_.righe_rapporto(); }
+    const std::vector<RigaErrProvincia>& righe_provincia() { return scambi_.righe_provincia(); }
+    // The report and province checks.
+    ExchangeChecks& scambi() { return scambi_; }
 
     // What the checks hold: the time rows listed now, and whether the list shows the duration summary.
     const std::vector<RigaErroreOrario>& righe_orario() const { return righe_; }
@@ -86,8 +93,7 @@ private:
     Dialogs& dialogs_;
     StationDriver* driver_ = nullptr;
     std::vector<RigaErroreOrario> righe_;
-    std::vector<RigaErrRapporto> righe_rapporto_;
-    std::vector<RigaErrProvincia> righe_provincia_;
+    ExchangeChecks scambi_;
     int riepilogo_durata_ = 0;
     int n_errori_tempo_ = 0;
     // The station's score block was appended and nothing was booked since: a second confirmation in the same

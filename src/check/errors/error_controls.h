@@ -10,10 +10,8 @@ namespace volpe::ctl::errori {
 inline constexpr std::string_view Bar1 = "Bar1";
 inline constexpr std::string_view n_errori_time = "n_errori_time";
 inline constexpr std::string_view Azzera_punteggio = "Azzera_punteggio";
-inline constexpr std::string_view Lista_err_prov = "Lista_err_prov";
 
 // Every control above, for the test that checks them against the window.
-inline constexpr std::array<std::string_view, 4> kTutti{Bar1, n_errori_time, Azzera_punteggio,
-                                                        Lista_err_prov};
+inline constexpr std::array<std::string_view, 3> kTutti{Bar1, n_errori_time, Azzera_punteggio};
 
 } // namespace volpe::ctl::errori

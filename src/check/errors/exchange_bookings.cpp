@@ -22,11 +22,11 @@ int selezionato(const ConsoleState& s, std::string_view lista, std::size_t righe
 } // namespace
 
 void ControlliErrori::mostra_righe_rapporto(std::vector<RigaErrRapporto> righe) {
-    righe_rapporto_ = std::move(righe);
+    scambi_.righe_rapporto() = std::move(righe);
     screen_.list_clear(Lista_err_orario);
     if (driver_ != nullptr)
         driver_->lista_err_orario().clear();
-    for (const RigaErrRapporto& r : righe_rapporto_) {
+    for (const RigaErrRapporto& r : scambi_.righe_rapporto()) {
         screen_.list_add(Lista_err_orario, r.testo);
         if (driver_ != nullptr)
             driver_->lista_err_orario().push_back(r.testo);
@@ -38,23 +38,24 @@ void ControlliErrori::mostra_righe_rapporto(std::vector<RigaErrRapporto> righe) 
 }
 
 void ControlliErrori::mostra_righe_provincia(std::vector<RigaErrProvincia> righe) {
-    righe_provincia_ = std::move(righe);
-    screen_.list_clear(ctl::errori::Lista_err_prov);
-    for (const RigaErrProvincia& r : righe_provincia_)
-        screen_.list_add(ctl::errori::Lista_err_prov, r.testo);
-    console_.stato().selezione.insert_or_assign(std::string(ctl::errori::Lista_err_prov), -1);
+    scambi_.righe_provincia() = std::move(righe);
+    screen_.list_clear(ctl::check::Lista_err_prov);
+    for (const RigaErrProvincia& r : scambi_.righe_provincia())
+        screen_.list_add(ctl::check::Lista_err_prov, r.testo);
+    console_.stato().selezione.insert_or_assign(std::string(ctl::check::Lista_err_prov), -1);
 }
 
 void ControlliErrori::conf_err_RST_Click() {
     ConsoleState& s = console_.stato();
+    std::vector<RigaErrRapporto>& rapporto = scambi_.righe_rapporto();
     StationRun run = this->run();
     StationCheck& st = run.stazione;
     layout_dopo_prenotazione(run, false);
     screen_.background(kmerr, Colour::button_face());
 
-    const int sel = selezionato(s, Lista_err_orario, righe_rapporto_.size());
+    const int sel = selezionato(s, Lista_err_orario, rapporto.size());
     if (sel >= 0) {
-        const RigaErrRapporto r = righe_rapporto_[static_cast<std::size_t>(sel)];
+        const RigaErrRapporto r = rapporto[static_cast<std::size_t>(sel)];
         Prenotazione p;
         p.partner = r.partner;
         p.regola = RegolaPenalita::Partner;
@@ -66,11 +67,11 @@ void ControlliErrori::conf_err_RST_Click() {
             return;
         confermato_ = false;
         screen_.visible(aggiorna_punt_class, true);
-        righe_rapporto_.erase(righe_rapporto_.begin() + sel);
-        mostra_righe_rapporto(std::move(righe_rapporto_));
+        rapporto.erase(rapporto.begin() + sel);
+        mostra_righe_rapporto(std::vector<RigaErrRapporto>(rapporto));
         screen_.caption(qrb_error, num_plain(r.km));
-        st.n_errori_orario = static_cast<int>(righe_rapporto_.size());
-        screen_.caption(ctl::errori::n_errori_time, std::to_string(righe_rapporto_.size()));
+        st.n_errori_orario = static_cast<int>(rapporto.size());
+        screen_.caption(ctl::errori::n_errori_time, std::to_string(rapporto.size()));
         if (st.unici_terminati == 0 && st.n_dubbi_locatore == 0 && st.n_errori_orario == 0) {
             screen_.background(unici, colours::kGreen);
             screen_.enabled(unici, true);
@@ -78,7 +79,7 @@ void ControlliErrori::conf_err_RST_Click() {
             screen_.enabled(elenco, false);
         }
     }
-    if (!righe_rapporto_.empty()) {
+    if (!rapporto.empty()) {
         console_.seleziona(Lista_err_orario, 0);
     } else {
         screen_.background(kmerr, Colour::button_face());
@@ -92,14 +93,15 @@ void ControlliErrori::conf_err_RST_Click() {
 
 void ControlliErrori::conf_err_PRO_Click() {
     ConsoleState& s = console_.stato();
+    std::vector<RigaErrProvincia>& provincia = scambi_.righe_provincia();
     StationRun run = this->run();
     StationCheck& st = run.stazione;
     layout_dopo_prenotazione(run, false);
     screen_.background(kmerr, Colour::button_face());
 
-    const int sel = selezionato(s, ctl::errori::Lista_err_prov, righe_provincia_.size());
+    const int sel = selezionato(s, ctl::check::Lista_err_prov, provincia.size());
     if (sel >= 0) {
-        const RigaErrProvincia r = righe_provincia_[static_cast<std::size_t>(sel)];
+        const RigaErrProvincia r = provincia[static_cast<std::size_t>(sel)];
         Prenotazione p;
         p.partner = r.partner;
         p.regola = RegolaPenalita::Partner;
@@ -111,11 +113,11 @@ void ControlliErrori::conf_err_PRO_Click() {
             return;
         confermato_ = false;
         screen_.visible(aggiorna_punt_class, true);
-        righe_provincia_.erase(righe_provincia_.begin() + sel);
-        mostra_righe_provincia(std::move(righe_provincia_));
+        provincia.erase(provincia.begin() + sel);
+        mostra_righe_provincia(std::vector<RigaErrProvincia>(provincia));
         screen_.caption(qrb_error, num_plain(r.km));
-        st.n_errori_orario = static_cast<int>(righe_provincia_.size());
-        screen_.caption(ctl::errori::n_errori_time, std::to_string(righe_provincia_.size()));
+        st.n_errori_orario = static_cast<int>(provincia.size());
+        screen_.caption(ctl::errori::n_errori_time, std::to_string(provincia.size()));
         if (st.unici_terminati == 0 && st.n_dubbi_locatore == 0 && st.n_errori_orario == 0) {
             screen_.background(unici, colours::kGreen);
             screen_.enabled(unici, true);
@@ -123,8 +125,8 @@ void ControlliErrori::conf_err_PRO_Click() {
             screen_.enabled(elenco, false);
         }
     }
-    if (!righe_provincia_.empty()) {
-        console_.seleziona(ctl::errori::Lista_err_prov, 0);
+    if (!provincia.empty()) {
+        console_.seleziona(ctl::check::Lista_err_prov, 0);
     } else {
         screen_.background(kmerr, Colour::button_face());
         for (std::string_view b : {conf_err_time, vis_log, convalida_qso_time, conf_err_RST})
@@ -138,11 +140,11 @@ void ControlliErrori::conf_err_PRO_Click() {
 void ControlliErrori::dopo_prenotazione_scambi(StationRun& run, bool da_provincia) {
     const ConsoleState& s = console_.stato();
     StationCheck& st = run.stazione;
-    const bool vuota = da_provincia ? righe_provincia_.empty() : righe_rapporto_.empty();
+    const bool vuota = da_provincia ? scambi_.righe_provincia().empty() : scambi_.righe_rapporto().empty();
     if (st.unici_terminati == 1 && vuota && st.n_errori_orario == 0 && st.n_dubbi_locatore == 0) {
         if (!da_provincia)
             Cek_pro_Click(run);
-        if (righe_provincia_.empty()) {
+        if (scambi_.righe_provincia().empty()) {
             screen_.background(aggiorna_punt_class, colours::kGreen);
             screen_.enabled(aggiorna_punt_class, true);
             screen_.background(cek_rst, Colour::button_face());

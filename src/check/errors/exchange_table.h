@@ -10,7 +10,9 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -31,18 +33,27 @@ std::string numero_normale(std::string_view campo);
 // with a digit): what the +/-1 rule compares.
 int valore_ultime_tre(std::string_view valore);
 
-// One row of the table.
+// One row of the table. The owner, the worked call and the mode are views into the line the table was built
+// from: the lines must outlive the table.
 struct RigaScambio {
-    bool qso = false;            // false for a line shorter than 12 characters
-    std::string owner;           // last 12 characters, trailing blanks removed
-    std::string call;            // worked call, cut to 12, trailing blanks removed
-    std::string modo;            // first character of the mode field as logged (empty for an empty field)
-    std::string inviato;         // sent report (3) and sent serial in normal form
-    std::string ricevuto;        // received report (3) and received serial in normal form
-    std::string numero_ricevuto; // received serial in normal form
-    std::string scambio;         // received exchange (cut to 6), blanks removed at both ends
-    double km = 0;               // the points field's value
-    bool doppio = false;         // ";D" just before the 18-character locator and owner suffix
+    bool qso = false;         // false for a line shorter than 12 characters
+    std::string_view owner;   // last 12 characters, trailing blanks removed
+    std::string_view call;    // worked call, cut to 12, trailing blanks removed
+    std::string_view modo;    // first character of the mode field as logged (empty for an empty field)
+    std::string_view scambio; // received exchange (cut to 6), blanks removed at both ends
+    std::string inviato;      // sent report (3) and sent serial in normal form
+    std::string ricevuto;     // received report (3) and received serial in normal form
+    double km = 0;            // the points field's value
+    bool doppio = false;      // ";D" just before the 18-character locator and owner suffix
+    // The owner and the worked call as numbers the table gives each call text (one number for one text,
+    // whether it stands as owner or as worked call).
+    std::uint32_t id_owner = 0;
+    std::uint32_t id_call = 0;
+    // The mode as one number (its character, 256 for none): what the checks compare.
+    std::uint16_t codice_modo = 256;
+
+    // The received serial in normal form.
+    std::string_view numero_ricevuto() const { return std::string_view(ricevuto).substr(3); }
 };
 
 // A line the checks cannot take, with what its message shows.
@@ -68,15 +79,26 @@ private:
 class TabellaScambi {
 public:
     TabellaScambi() = default;
-    // `righe`: the 1A pool's lines followed by the 2A pool's; `doppi`: the lines of `Ita_qsodoppi.qso`.
+    // `righe`: the 1A pool's lines followed by the 2A pool's; `doppi`: the lines of `Ita_qsodoppi.qso`. The
+    // lines must outlive the table.
     TabellaScambi(const std::vector<std::string_view>& righe, const std::vector<std::string_view>& doppi);
 
     const std::vector<RigaScambio>& righe() const { return righe_; }
     std::size_t size() const { return righe_.size(); }
-    // The rows owned by `owner` whose worked call is `call`, in file order.
-    const std::vector<std::size_t>& coppie(std::string_view owner, std::string_view call) const;
     // The rows owned by `owner`, in file order.
     const std::vector<std::size_t>& del_titolare(std::string_view owner) const;
+    // The rows whose worked call is `call`, in file order.
+    const std::vector<std::size_t>& con_call(std::string_view call) const;
+    // A row and the place of its owner among the owners in file order.
+    struct RigaDi {
+        std::uint32_t ordine_owner;
+        std::size_t riga;
+    };
+    // The rows whose worked call is `call`, ordered by owner and, for one owner, in file order: the records
+    // other logs hold of QSOs with `call`, one owner's found by `di_titolare`.
+    std::vector<RigaDi> per_titolare_con_call(std::string_view call) const;
+    // The rows of the owner numbered `id_owner` among rows ordered as `per_titolare_con_call` gives them.
+    std::span<const RigaDi> di_titolare(const std::vector<RigaDi>& ordinate, std::uint32_t id_owner) const;
     // True when some duplicate line holds both texts anywhere.
     bool in_doppi(std::string_view a, std::string_view b) const;
 
@@ -89,22 +111,41 @@ public:
     std::size_t n_modo_numero(std::string_view modo, int numero) const;
 
 private:
-    struct HashTesto {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
+    // Counts of the rows of one mode. A value whose number is three digits is counted in arrays by the
+    // number (one per report); any other value, packed into one integer (at most 8 characters), in a map.
+    struct ConteggiModo {
+        std::string modo;
+        std::size_t n = 0;
+        std::array<std::uint32_t, 1000> per_numero{}; // by the value of the last three characters
+        std::array<std::uint32_t, 1000> tre_cifre{};  // last three characters all digits, by their value
+        std::vector<std::uint32_t> rapporti;          // the reports met (three characters packed)
+        std::vector<std::array<std::uint32_t, 1000>> per_rapporto; // report, then three-digit number
+        std::unordered_map<std::uint64_t, std::uint32_t> altri_completi;
+        std::unordered_map<std::uint64_t, std::uint32_t> altri_numeri;
+        void conta(std::string_view inviato);
+        std::size_t completi(std::string_view valore) const;
+        std::size_t numeri(std::string_view valore) const;
     };
-    template <class T> using PerTesto = std::unordered_map<std::string, T, HashTesto, std::equal_to<>>;
-    static std::string chiave(std::string_view a, std::string_view b);
-    static std::string chiave(std::string_view a, int n);
+    const ConteggiModo* conteggi(std::string_view modo) const;
+    static std::uint16_t codice_di(std::string_view modo) {
+        return modo.empty() ? 256 : static_cast<unsigned char>(modo[0]);
+    }
+    static constexpr std::uint32_t kNessunId = 0xFFFFFFFF;
+    std::uint32_t id_di(std::string_view call) const;
+    std::uint32_t id_nuovo(std::string_view call);
 
     std::vector<RigaScambio> righe_;
-    std::vector<std::string> doppi_;
-    PerTesto<std::vector<std::size_t>> per_coppia_;
-    PerTesto<std::vector<std::size_t>> per_titolare_;
-    PerTesto<std::size_t> per_modo_;
-    PerTesto<std::size_t> per_inviato_completo_;
-    PerTesto<std::size_t> per_inviato_numero_;
-    PerTesto<std::size_t> per_valore_numero_;
+    std::vector<std::string_view> doppi_;
+    std::unordered_map<std::string_view, std::uint32_t> ids_;
+    std::vector<std::vector<std::size_t>> per_titolare_; // by id
+    std::vector<std::vector<std::size_t>> per_call_;     // by id
+    std::vector<std::uint32_t> ordine_owner_;            // by id: the place of its first block of lines
+    std::vector<ConteggiModo> per_modo_;
+    std::array<int, 257> indice_modo_ = [] {
+        std::array<int, 257> a{};
+        a.fill(-1);
+        return a;
+    }();
 };
 
 // The compared form of a value: whole (`completo`) or three blanks and the last three characters.

@@ -21,6 +21,7 @@ EsitoProvincia controllo_provincia(const TabellaScambi& tabella, std::string_vie
                                    const ProvinciaDi& provincia_di) {
     EsitoProvincia esito;
     const auto& righe = tabella.righe();
+    const auto partner_di = tabella.per_titolare_con_call(call_esame);
     for (const std::size_t i : tabella.del_titolare(call_esame)) {
         const RigaScambio& esame = righe[i];
         const std::string provincia = provincia_di(esame.call);
@@ -33,12 +34,13 @@ EsitoProvincia controllo_provincia(const TabellaScambi& tabella, std::string_vie
         // partner has one, else with the first.
         const RigaScambio* scelto = nullptr;
         std::size_t riga_scelta = 0;
-        for (const std::size_t j : tabella.coppie(esame.call, call_esame)) {
+        for (const auto& [ordine, j] : tabella.di_titolare(partner_di, esame.id_call)) {
             const RigaScambio& partner = righe[j];
             if (partner.doppio || partner.km == 0 || esame.doppio || esame.km == 0 ||
                 tabella.in_doppi(partner.owner, partner.call))
                 continue;
-            if (scelto == nullptr || (scelto->modo != esame.modo && partner.modo == esame.modo)) {
+            if (scelto == nullptr ||
+                (scelto->codice_modo != esame.codice_modo && partner.codice_modo == esame.codice_modo)) {
                 scelto = &partner;
                 riga_scelta = j;
             }
@@ -46,10 +48,10 @@ EsitoProvincia controllo_provincia(const TabellaScambi& tabella, std::string_vie
         if (scelto == nullptr)
             continue;
         RigaErrProvincia riga;
-        riga.numero = scelto->numero_ricevuto;
-        riga.scambio = esame.scambio;
+        riga.numero = std::string(scelto->numero_ricevuto());
+        riga.scambio = std::string(esame.scambio);
         riga.provincia = provincia;
-        riga.partner = esame.call;
+        riga.partner = std::string(esame.call);
         riga.km = esame.km;
         riga.riga_esame = i;
         riga.riga_partner = riga_scelta;

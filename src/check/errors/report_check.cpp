@@ -25,8 +25,8 @@ EsitoRapporto controllo_rapporto(const TabellaScambi& tabella, std::string_view 
     const auto& righe = tabella.righe();
     const bool completo = opzioni.rst_num;
     // Whether the partner's pairs with this station are named in a duplicate line, asked once per partner.
-    std::vector<std::pair<std::string, bool>> doppi_noti;
-    const auto in_doppi = [&](const std::string& partner) {
+    std::vector<std::pair<std::string_view, bool>> doppi_noti;
+    const auto in_doppi = [&](std::string_view partner) {
         for (const auto& [p, si] : doppi_noti)
             if (p == partner)
                 return si;
@@ -34,6 +34,7 @@ EsitoRapporto controllo_rapporto(const TabellaScambi& tabella, std::string_view 
         doppi_noti.emplace_back(partner, si);
         return si;
     };
+    const auto partner_di = tabella.per_titolare_con_call(call_esame);
     for (const std::size_t i : tabella.del_titolare(call_esame)) {
         const RigaScambio& esame = righe[i];
         const std::string r = valore_confrontato(esame.ricevuto, completo);
@@ -47,10 +48,10 @@ EsitoRapporto controllo_rapporto(const TabellaScambi& tabella, std::string_view 
                            tabella.n_modo_numero(esame.modo, numero_r - 1);
         esito.confrontati += confrontati;
 
-        for (const std::size_t j : tabella.coppie(esame.call, call_esame)) {
+        for (const auto& [ordine, j] : tabella.di_titolare(partner_di, esame.id_call)) {
             const RigaScambio& partner = righe[j];
             const std::string s = valore_confrontato(partner.inviato, completo);
-            if (s == r || partner.modo != esame.modo)
+            if (s == r || partner.codice_modo != esame.codice_modo)
                 continue;
             if (opzioni.no_piu_meno_1 && std::abs(valore_ultime_tre(s) - numero_r) == 1)
                 continue;
@@ -60,7 +61,7 @@ EsitoRapporto controllo_rapporto(const TabellaScambi& tabella, std::string_view 
             riga.numero = right(partner.ricevuto, 3);
             riga.ricevuto = r;
             riga.inviato = s;
-            riga.partner = esame.call;
+            riga.partner = std::string(esame.call);
             riga.km = esame.km;
             riga.riga_esame = i;
             riga.riga_partner = j;

@@ -23,7 +23,19 @@ bool elemento_prende(char c, std::string_view modello, std::size_t j, bool compl
         if (negato)
             elenco.remove_prefix(1);
         dopo = chiusa + 1;
-        return (elenco.find(c) != std::string_view::npos) != negato;
+        // A hyphen between two characters gives the range from the first to the second.
+        bool dentro = false;
+        for (std::size_t k = 0; k < elenco.size() && !dentro; ++k) {
+            if (k + 2 < elenco.size() && elenco[k + 1] == '-') {
+                const auto v = static_cast<unsigned char>(c);
+                dentro = v >= static_cast<unsigned char>(elenco[k]) &&
+                         v <= static_cast<unsigned char>(elenco[k + 2]);
+                k += 2;
+            } else {
+                dentro = elenco[k] == c;
+            }
+        }
+        return dentro != negato;
     }
     return m == c;
 }

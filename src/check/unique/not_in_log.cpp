@@ -1,6 +1,6 @@
 #include "check/unique/not_in_log.h"
 
-#include "check/search/pattern.h"
+#include "check/search/call_match.h"
 #include "common/errors.h"
 #include "common/text.h"
 
@@ -30,7 +30,7 @@ QuasiUguale quasi_uguale(std::string_view scritto, std::string_view call) {
         modello.assign(scritto.substr(0, k));
         modello += '*';
         modello += scritto.substr(k + 1);
-        if (corrisponde_modello(call, modello))
+        if (corrisponde(call, modello, Jolly::SoloAsterisco))
             return {true, true, static_cast<int>(k + 1)};
     }
     // Every character of the call occurs somewhere in what was logged, in any order. A call shorter than
@@ -71,10 +71,10 @@ EsitoNotInLog controllo_not_in_log(const StationLibraries& libs, const DatiNotIn
     const auto& righe = snapshot->righe();
     for (const RigaLibreria* qso : libs.esame()) {
         const std::string& partner = qso->call; // 12 characters, blanks kept
-        // Only a partner that sent a log in this category is asked for the reverse QSO.
-        if (!snapshot->partecipante_contiene(partner, dati.categoria))
-            continue;
-        if (snapshot->qso_in_libreria_ita_est(partner, dati.categoria, call))
+        // Only a partner that sent a log in this category is asked for the reverse QSO (the two tests are
+        // made in the cheaper order: most QSOs have their reverse).
+        if (snapshot->qso_in_libreria_ita_est(partner, dati.categoria, call) ||
+            !snapshot->partecipante_contiene(partner, dati.categoria))
             continue;
         // The partner's QSOs in the station's locator, in file order: the first near miss explains the row.
         const RigaLibreria* colpita = nullptr;

@@ -1,6 +1,8 @@
 #include "check/unique/not_in_log_check.h"
 
 #include "check/console/console_controls.h"
+#include "common/errors.h"
+#include "common/text.h"
 
 namespace volpe {
 
@@ -9,12 +11,19 @@ using namespace ctl::check;
 namespace {
 
 constexpr std::string_view kCercaErroreCall = "Clicca per vedere eventuale errore nel call";
+constexpr std::string_view kSelezionaQso = " Seleziona un qso ";
+constexpr std::string_view kTitoloVisualizza = "Visualizza LOG";
+constexpr std::string_view kPoolMancante = " Manca un file del programma  'banda-Ita_somma_qso.qso'";
+constexpr std::string_view kCodaVediLog = "    09  Contatta il fornitore del software";
 
 } // namespace
 
-NotInLogCheck::NotInLogCheck(CheckConsole& console, StationDriver& driver, Screen& screen, Dialogs& dialogs)
-    : console_(console), driver_(driver), screen_(screen), dialogs_(dialogs) {
+NotInLogCheck::NotInLogCheck(CheckConsole& console, StationDriver& driver, QsoSearch& ricerche,
+                             Screen& screen, Dialogs& dialogs)
+    : console_(console), driver_(driver), ricerche_(ricerche), screen_(screen), dialogs_(dialogs) {
     console_.gestore_lista(Lista_simili, [this] { Lista_simili_Click(); });
+    console_.gestore_pulsante(vedi_log2, [this] { vedi_log2_Click(); });
+    console_.gestore_pulsante(no_errore, [this] { no_errore_Click(); });
 }
 
 int NotInLogCheck::selezionata() const {
@@ -125,12 +134,133 @@ void NotInLogCheck::Lista_simili_Click() {
     console_.chiudi_Click();
     if (s.vista_errore_orario == 0 && s.flag_vista_numeri == 0)
         colora_verdetto();
-    if (verdetti_visibili_)
+    if (verdetti_visibili_) {
         colora_verdetto();
+        ricerche_.stato().qso_assente_in_esame = 0;
+    }
     if (notlog_visibile_) {
         const int k = selezionata();
         screen_.list_select(lista_notlog, k);
         s.selezione.insert_or_assign(std::string(lista_notlog), k);
+    }
+}
+
+void NotInLogCheck::vedi_log2_Click() {
+    ConsoleState& s = console_.stato();
+    StatoRicerche& r = ricerche_.stato();
+    int linea = 1;
+    try {
+        for (std::string_view c : {elenco, unici, cek_rst, aggiorna_punt_class, ordina, torna_menu,
+                                   Solo_Classifica, Picture_semaf})
+            screen_.visible(c, false);
+        screen_.caption(cerca_qso2, "");
+        screen_.caption(cerca_senza_like, "");
+        if (s.vista_errore_orario == 0 && s.flag_vista_numeri == 0) {
+            screen_.visible(cerca_qso2, false);
+            screen_.visible(cerca_senza_like, false);
+        }
+
+        linea = 2;
+        screen_.visible(vis_err2, false);
+        ricerche_.svuota_log_corrispondente();
+        ricerche_.svuota_log_call_esame();
+        if (s.lista_simili.empty()) {
+            screen_.visible(Frame_chk_rst, true);
+            screen_.focus(check_N_ric);
+            screen_.visible(Frame_unici, false);
+            s.frame_unici_visibile = false;
+            screen_.enabled(cek_rst, true);
+            return;
+        }
+
+        linea = 3;
+        const int k = selezionata();
+        std::string partner;
+        if (k < 0) {
+            dialogs_.show(MessageBox{std::string(kSelezionaQso), std::string(kTitoloVisualizza)});
+        } else {
+            partner = rtrim(left(s.lista_simili[static_cast<std::size_t>(k)], 12));
+            screen_.caption(Label16, " Log in esame : " + s.call_in_esame);
+            screen_.caption(Label17, "");
+        }
+        std::string call = s.call_in_esame;
+        for (char& c : call)
+            if (c == '_')
+                c = '/';
+        bool con_partner = false;
+        if (k >= 0) {
+            linea = 4;
+            driver_.snapshot().aggiorna_ricerche(s.categoria);
+            const PoolIndicizzato& pool = driver_.snapshot().pool_categoria();
+            if (!pool.esiste()) {
+                dialogs_.message(kPoolMancante);
+                return;
+            }
+            // The station's QSOs, the first that names the partner remembered.
+            int ricordata = -1, n = 0;
+            for (std::size_t i : pool.del_titolare(call)) {
+                const std::string_view riga = pool.righe()[i];
+                if (ricordata < 0 && riga.find(partner) != std::string_view::npos)
+                    ricordata = n;
+                ricerche_.aggiungi_log_call_esame(
+                    call + " " + std::string(riga.substr(0, riga.size() > 21 ? riga.size() - 21 : 0)));
+                ++n;
+            }
+            con_partner = ricordata >= 0;
+            if (n > 0)
+                console_.seleziona(List_log_call_esame, ricordata);
+        }
+
+        linea = 5;
+        screen_.visible(Frame_Log_errori_tempo, true);
+        s.frame_log_errori_tempo_visibile = true;
+        screen_.visible(Frame_Classifica_gene_banda, false);
+        const std::string cerca = "Cerca il qso di " + call + " nel log di " + partner;
+        screen_.caption(cerca_qso2, cerca);
+        screen_.caption(cerca_senza_like, cerca);
+        r.qso_assente_in_esame = con_partner ? 0 : 1;
+        ricerche_.cerca_qso2_Click();
+
+        linea = 6;
+        if (!ricerche_.log_corrispondente().empty()) {
+            if (r.esito_un_errore == 1) {
+                ricerche_.aggiungi_log_corrispondente(" ");
+                ricerche_.aggiungi_log_corrispondente("Probabile errore del corrispondente. NO QUESTO LOG");
+                screen_.background(no_errore, colours::kLightGreen);
+                screen_.background(NO_in_log, Colour::button_face());
+                screen_.caption(no_errore, "NO ERROR di " + call);
+            }
+            if (r.esito_due_errori == 1) {
+                for (std::string riga :
+                     {std::string(" "),
+                      std::string("Attenzione, il call qui elencato potrebbe essere un call valido."),
+                      std::string(" "),
+                      "Il call " + partner + " sopra evidenziato \xE8 un probabile NOT IN LOG."})
+                    ricerche_.aggiungi_log_corrispondente(std::move(riga));
+                s.linee_visibili = true;
+                for (std::string_view l : {Line8, Line9, Line1})
+                    screen_.visible(l, true);
+                s.lampeggio_linee = 1;
+                console_.timer(true);
+            }
+            if (r.esito_scambio == 1) {
+                for (std::string riga :
+                     {std::string(" "),
+                      std::string("Attenzione, il call qui elencato potrebbe essere un call valido,"),
+                      std::string("se non sono state invertire le lettere del call. "),
+                      std::string("Verifica con l' orario se potrebbe essere lo stesso qso.")})
+                    ricerche_.aggiungi_log_corrispondente(std::move(riga));
+                screen_.caption(no_errore, "NO ERROR di " + call);
+            }
+        }
+        r.esito_un_errore = 0;
+        r.esito_due_errori = 0;
+        r.esito_scambio = 0;
+        screen_.refresh();
+    } catch (const EndProgram&) {
+        throw;
+    } catch (const std::exception& e) {
+        dialogs_.message(errore_imprevisto(e, linea, kCodaVediLog));
     }
 }
 
@@ -207,6 +337,7 @@ void NotInLogCheck::no_errore_Click() {
     ++st.n_valutazioni;
     screen_.text(indice_loc, std::to_string(st.n_errori_lista));
     screen_.text(indice_cal, std::to_string(st.n_errori_lista));
+    ricerche_.stato().qso_assente_in_esame = 0;
 }
 
 } // namespace volpe

@@ -9,19 +9,24 @@
 // (`StationDriver::check_N_ric_Click`). A check that could not run gives its message and stops the chain.
 
 #include "check/console/station_driver.h"
+#include "check/search/qso_search.h"
 #include "check/unique/not_in_log.h"
 
 namespace volpe {
 
 class NotInLogCheck {
 public:
-    // Registers the row click of `Lista_simili`.
-    NotInLogCheck(CheckConsole& console, StationDriver& driver, Screen& screen, Dialogs& dialogs);
+    // Registers the row click of `Lista_simili` and the buttons `vedi_log2`, `NO_in_log` and `no_errore`.
+    NotInLogCheck(CheckConsole& console, StationDriver& driver, QsoSearch& ricerche, Screen& screen,
+                  Dialogs& dialogs);
 
     // Appends the station's missing reverse QSOs to the two lists (the caller empties `Lista_simili` first
     // and counts its rows afterwards). False, after its message, when the check could not run.
     bool not_Click(StationRun& run);
     void Lista_simili_Click();
+    // Both logs side by side for the selected row, with the partner search's verdict lines; a search that
+    // finds two characters missing starts the blinking of the arrow lines.
+    void vedi_log2_Click();
     void no_errore_Click();
 
     // The explanation of the last failure (what the message said), empty after a check that ran.
@@ -39,6 +44,7 @@ private:
 
     CheckConsole& console_;
     StationDriver& driver_;
+    QsoSearch& ricerche_;
     Screen& screen_;
     Dialogs& dialogs_;
     bool verdetti_visibili_ = false; // `NO_in_log` and `no_errore` shown

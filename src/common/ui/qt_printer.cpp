@@ -3,6 +3,7 @@
 #include "common/cp1252.h"
 #include "common/errors.h"
 #include "common/line_file.h"
+#include "common/text.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -12,6 +13,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 
@@ -19,12 +21,68 @@ namespace volpe {
 
 namespace {
 
-// Paints the lines on the device, a new page when the next line would not fit. False when painting could
-// not start.
-template <class Device, class Righe> bool dipingi(Device& device, const Righe& righe) {
+// The font family the desktop has for a name: "Courier New" is printed with its metric twin Liberation Mono.
+QString famiglia(const std::string& nome) {
+    if (equals_ci(nome, "courier new"))
+        return QStringLiteral("Liberation Mono");
+    return QString::fromStdString(nome);
+}
+
+QFont font_di(const std::string& nome, int punti) {
+    QFont f(famiglia(nome));
+    f.setStyleHint(QFont::TypeWriter);
+    f.setPointSize(punti);
+    return f;
+}
+
+// Paints one page whole, scaled down when it is taller or wider than the sheet.
+template <class Device, class Iter> void pagina_intera(QPainter& p, Device& device, Iter da, Iter a) {
+    double altezza = 0;
+    double larghezza = 0;
+    for (Iter r = da; r != a; ++r) {
+        const QFontMetrics m(font_di(r->font, r->punti), &device);
+        altezza += m.ascent() + m.descent() + m.leading();
+        larghezza = std::max<double>(larghezza,
+                                     m.horizontalAdvance(QString::fromStdString(cp1252_to_utf8(r->testo))));
+    }
+    const QRect foglio = p.viewport();
+    double scala = 1.0;
+    if (altezza > foglio.height())
+        scala = foglio.height() / altezza;
+    if (larghezza * scala > foglio.width())
+        scala = foglio.width() / larghezza;
+    p.save();
+    p.scale(scala, scala);
+    int y = 0;
+    for (Iter r = da; r != a; ++r) {
+        const QFont f = font_di(r->font, r->punti);
+        p.setFont(f);
+        const QFontMetrics m(f, &device);
+        y += m.ascent();
+        p.drawText(0, y, QString::fromStdString(cp1252_to_utf8(r->testo)));
+        y += m.descent() + m.leading();
+    }
+    p.restore();
+}
+
+// Paints the lines on the device. Pages kept whole: each page the document made is one sheet, scaled to fit;
+// otherwise a new sheet starts when the next line would not fit. False when painting could not start.
+template <class Device, class Righe> bool dipingi(Device& device, const Righe& righe, bool intere) {
     QPainter p;
     if (!p.begin(&device))
         return false;
+    if (intere) {
+        auto inizio = righe.begin();
+        for (auto r = righe.begin(); r != righe.end(); ++r) {
+            if (!r->pagina_nuova)
+                continue;
+            pagina_intera(p, device, inizio, r);
+            device.newPage();
+            inizio = r + 1;
+        }
+        pagina_intera(p, device, inizio, righe.end());
+        return p.end();
+    }
     const int altezza = p.viewport().height();
     int y = 0;
     for (const auto& r : righe) {
@@ -33,8 +91,7 @@ template <class Device, class Righe> bool dipingi(Device& device, const Righe& r
             y = 0;
             continue;
         }
-        QFont f(QString::fromStdString(r.font));
-        f.setPointSize(r.punti);
+        const QFont f = font_di(r.font, r.punti);
         p.setFont(f);
         const QFontMetrics m(f, &device);
         if (y + m.height() > altezza) {
@@ -69,7 +126,9 @@ void QtStampante::nuova_pagina() {
 std::optional<std::filesystem::path> QtStampante::fine() {
     if (!QPrinterInfo::defaultPrinter().isNull()) {
         QPrinter printer(QPrinterInfo::defaultPrinter());
-        if (!dipingi(printer, righe_))
+        printer.setPageOrientation(orientamento_ == Orientamento::Orizzontale ? QPageLayout::Landscape
+                                                                              : QPageLayout::Portrait);
+        if (!dipingi(printer, righe_, pagine_intere_))
             throw VolpeError(errnum::kPathFileAccess, "the printer refused the document");
         return std::nullopt;
     }
@@ -82,7 +141,9 @@ std::optional<std::filesystem::path> QtStampante::fine() {
     {
         QPdfWriter pdf(QString::fromStdString(tmp.string()));
         pdf.setPageSize(QPageSize(QPageSize::A4));
-        scritto = dipingi(pdf, righe_);
+        pdf.setPageOrientation(orientamento_ == Orientamento::Orizzontale ? QPageLayout::Landscape
+                                                                          : QPageLayout::Portrait);
+        scritto = dipingi(pdf, righe_, pagine_intere_);
     }
     std::error_code ec;
     if (scritto)

@@ -14,6 +14,8 @@ class QtStampante : public Stampante {
 public:
     QtStampante(std::filesystem::path cartella_pdf, std::string nome_pdf);
 
+    void orientamento(Orientamento o) override { orientamento_ = o; }
+    void pagine_intere() override { pagine_intere_ = true; }
     void font(std::string_view nome, int punti) override;
     void riga(std::string_view testo) override;
     void nuova_pagina() override;
@@ -28,6 +30,8 @@ private:
     };
     std::filesystem::path cartella_pdf_;
     std::string nome_pdf_;
+    Orientamento orientamento_ = Orientamento::Verticale;
+    bool pagine_intere_ = false;
     std::string font_ = "Courier New";
     int punti_ = 10;
     std::vector<Riga> righe_;

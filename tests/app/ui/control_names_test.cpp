@@ -4,11 +4,12 @@
 
 #include "app/info_controls.h"
 #include "app/mostra_log_controls.h"
-#include "app/placeholder_controls.h"
 #include "check/console/console_controls.h"
 #include "check/errors/error_controls.h"
 #include "classification/absent_controls.h"
+#include "classification/multipliers_controls.h"
 #include "common/ui/qt_screen.h"
+#include "export/excel_controls.h"
 #include "prepare/restore_1km_controls.h"
 #include "prepare/rin_file_controls.h"
 #include "stats/stats_controls.h"

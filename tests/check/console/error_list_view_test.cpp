@@ -110,6 +110,9 @@ TEST(BandWindow, ListsTheClassificationAndComesBack) {
     EXPECT_EQ(f.ricarica.log_cancellato, 0);
     EXPECT_TRUE(f.console->stato().righe.empty());
     EXPECT_EQ(f.screen.enabled_of(Vis_archivio), true);
+    // The load button turns light green; with no station under check the locator frame is hidden.
+    EXPECT_EQ(f.screen.background_of(elenco), colours::kLightGreen);
+    EXPECT_EQ(f.screen.visible_of(Frame_Controllo_locatori), false);
 }
 
 TEST(BandWindow, WarnsOnceAfterAFilingWhenTheConsoleWasLeft) {

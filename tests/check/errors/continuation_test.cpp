@@ -280,6 +280,10 @@ RigaErrRapporto rapporto(std::string_view partner, std::string_view numero, doub
 TEST(ExchangeBooking, ReportRowsBookedThenProvinceCheckAndConfirmation) {
     ChainFixture f;
     f.pool("1A", {{"QZ1AA", "QZ2BB", "1200"}, {"QZ2BB", "QZ1AA", "1200"}});
+    // Both stations declared the province their partners logged: the province check lists nothing.
+    write_crlf(store_paths(f.paths, "1A").partecipanti_ita,
+               {tracciato_partecipante(fit("QZ1AA", 12), "JN45AB", "1A", "144M", "MI"),
+                tracciato_partecipante(fit("QZ2BB", 12), "JN45AC", "1A", "144M", "MI")});
     f.con_dubbio("QZ1AA");
     f.classifica({riga_classifica("QZ1AA", 100, 12345)});
     f.avvia(1);
@@ -322,7 +326,7 @@ TEST(ExchangeBooking, ProvinceRowBookedWithTheProvinces) {
     r.partner = "QZ2BB";
     r.km = 300;
     f.controlli->mostra_righe_provincia({r});
-    f.console->click_lista(ctl::errori::Lista_err_prov, 0);
+    f.console->click_lista(ctl::check::Lista_err_prov, 0);
     f.controlli->conf_err_PRO_Click();
     const auto righe = f.righe_lista("QZ1AA");
     ASSERT_EQ(righe.size(), 7u);

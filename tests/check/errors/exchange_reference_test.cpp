@@ -23,7 +23,7 @@ struct Rif {
     std::size_t confrontati = 0;
 };
 
-bool in_doppi(const std::vector<std::string>& doppi, const std::string& a, const std::string& b) {
+bool in_doppi(const std::vector<std::string>& doppi, std::string_view a, std::string_view b) {
     for (const std::string& d : doppi)
         if (d.find(a) != std::string::npos && d.find(b) != std::string::npos)
             return true;
@@ -69,7 +69,7 @@ Rif provincia_di_riferimento(const TabellaScambi& t, const std::vector<std::stri
     for (std::size_t i = 0; i < righe.size(); ++i) {
         if (!righe[i].qso || righe[i].owner != c)
             continue;
-        const auto it = lista.find(righe[i].call);
+        const auto it = lista.find(std::string(righe[i].call));
         const std::string prov = it == lista.end() ? "" : it->second;
         std::vector<std::size_t> partner;
         for (std::size_t j = 0; j < righe.size(); ++j) {
@@ -90,7 +90,7 @@ Rif provincia_di_riferimento(const TabellaScambi& t, const std::vector<std::stri
                 j = k;
                 break;
             }
-        rif.righe.push_back(tracciato_err_provincia(righe[j].numero_ricevuto, c, righe[i].scambio, prov,
+        rif.righe.push_back(tracciato_err_provincia(righe[j].numero_ricevuto(), c, righe[i].scambio, prov,
                                                     righe[i].call, righe[i].km));
         ++rif.elencati;
     }
@@ -107,7 +107,8 @@ template <class E> std::vector<std::string> testi(const E& e) {
 TEST(ControlliDiRiferimento, TheIndexedChecksGiveWhatThePlainLoopsGive) {
     std::mt19937 rng(20240706);
     const auto uno = [&](const std::vector<std::string>& v) { return v[rng() % v.size()]; };
-    const std::vector<std::string> numeri = {"10", "011", "012", "013", "014", "1012", "12345", "", "7"};
+    const std::vector<std::string> numeri = {"10",    "011", "012", "013", "014", "1012",
+                                             "12345", "",    "7",   "1A2", "A12", "12A45"};
     const std::vector<std::string> rst = {"59", "57", "599"};
     const std::vector<std::string> modi = {"1", "1", "2", ""};
     const std::vector<std::string> province = {"MI", "CO", "", "VA"};

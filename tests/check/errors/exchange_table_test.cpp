@@ -50,12 +50,15 @@ TEST(TabellaScambi, TakesTheColumnsOfEachRecord) {
     EXPECT_EQ(r.modo, "2");
     EXPECT_EQ(r.inviato, "599007");
     EXPECT_EQ(r.ricevuto, "57 234");
-    EXPECT_EQ(r.numero_ricevuto, "234");
+    EXPECT_EQ(r.numero_ricevuto(), "234");
     EXPECT_EQ(r.scambio, "CO");
     EXPECT_EQ(r.km, 321);
     EXPECT_TRUE(r.doppio);
-    EXPECT_EQ(t.coppie("QZ1ABC/P", "QZ2XY"), (std::vector<std::size_t>{0}));
-    EXPECT_TRUE(t.coppie("QZ1ABC", "QZ2XY").empty()) << "the owner is compared whole, suffix included";
+    const auto per_titolare = t.per_titolare_con_call("QZ2XY");
+    ASSERT_EQ(per_titolare.size(), 1u);
+    EXPECT_EQ(t.righe()[per_titolare[0].riga].owner, "QZ1ABC/P");
+    EXPECT_EQ(t.di_titolare(per_titolare, r.id_owner).size(), 1u);
+    EXPECT_TRUE(t.del_titolare("QZ1ABC").empty()) << "the owner is taken whole, suffix included";
 }
 
 TEST(TabellaScambi, AShortLineKeepsItsRowButHoldsNoQso) {
@@ -65,7 +68,8 @@ TEST(TabellaScambi, AShortLineKeepsItsRowButHoldsNoQso) {
     const TabellaScambi t = p.tabella();
     ASSERT_EQ(t.size(), 2u);
     EXPECT_FALSE(t.righe()[0].qso);
-    EXPECT_EQ(t.coppie("QZ1ABC", "QZ2XY"), (std::vector<std::size_t>{1}));
+    EXPECT_EQ(t.del_titolare("QZ1ABC"), (std::vector<std::size_t>{1}));
+    EXPECT_EQ(t.con_call("QZ2XY"), (std::vector<std::size_t>{1}));
     EXPECT_EQ(t.n_modo(""), 0u) << "an empty row takes part in no comparison";
 }
 

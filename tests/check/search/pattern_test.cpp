@@ -36,6 +36,11 @@ TEST(CorrispondeModello, Table) {
         {"QZ[ABC", "QZ[ABC", true, true}, // an unclosed "[" stands for itself
         {"QZ2ABC", "QZ[ABC", false, false},
         {"IK2/P", "*/P", true, true},
+        {"QZ2ABC", "QZ[0-9]ABC", false, true}, // a range
+        {"QZ2ABC", "QZ[!0-9]ABC", false, false},
+        {"QZ-ABC", "QZ[0-]ABC", false, true}, // a hyphen at the end stands for itself
+        {"ABAB", "*AB*AB", true, true},
+        {"ABAC", "*AB*AB", false, false},
     };
     for (const Caso& c : casi) {
         EXPECT_EQ(corrisponde_modello(c.testo, c.modello), c.semplice) << c.testo << " ~ " << c.modello;

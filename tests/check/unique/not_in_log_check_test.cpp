@@ -1,8 +1,8 @@
 // The not-in-log stage in the console: the check filling both lists, the row click, the waiver and the end
 // of the stage that starts the report check.
 #include "check/console/console_controls.h"
-#include "check/console/console_fixture.h"
 #include "check/console/station_driver.h"
+#include "check/search/search_fixture.h"
 #include "check/unique/not_in_log_check.h"
 #include "common/text.h"
 #include "contest/error_list_path.h"
@@ -28,10 +28,11 @@ struct Qso {
     double km = 123;
 };
 
-struct NotInLogFixture : ConsoleFixture {
+struct NotInLogFixture : SearchFixture {
     NotInLogFixture() {
-        driver = std::make_unique<StationDriver>(*console, screen, dialogs, checks, checks);
-        check = std::make_unique<NotInLogCheck>(*console, *driver, screen, dialogs);
+        driver->usa_controlli(conta, conta);
+        console->stato().frame_log_errori_tempo_visibile = false;
+        check = std::make_unique<NotInLogCheck>(*console, *driver, *ricerca, screen, dialogs);
         console->stato().categoria = "1A";
         driver->stazione().call_in_esame = "QZ2ABC";
         driver->stazione().locatore_call_in_esame = "JN45AB";
@@ -72,8 +73,7 @@ struct NotInLogFixture : ConsoleFixture {
                 {"QZ2ABC", "QZ5XYZ", "QZ8CC"});
         ASSERT_TRUE(avvia());
     }
-    ChecksCounting checks;
-    std::unique_ptr<StationDriver> driver;
+    ChecksCounting conta;
     std::unique_ptr<NotInLogCheck> check;
     StoreSnapshot snapshot{paths};
     StationLibraries libs;
@@ -131,7 +131,7 @@ TEST(NotInLogCheck, AFailureGivesItsMessageAndStopsTheChain) {
     EXPECT_FALSE(f.avvia());
     // The check ended before its last step: `unici` and the frame are left as they were.
     EXPECT_EQ(f.screen.enabled_of(c::unici), std::nullopt);
-    EXPECT_EQ(f.checks.controlli_rst, 0);
+    EXPECT_EQ(f.conta.controlli_rst, 0);
 
     const auto tot = store_paths(f.paths, "1A").libreria_ita_est;
     std::filesystem::create_directory(tot);
@@ -154,7 +154,7 @@ TEST(NotInLogCheck, TheWaiverRemovesTheRowFromBothListsAndWritesNothing) {
     EXPECT_EQ(f.screen.text_of(c::num_unici), "1");
     EXPECT_EQ(f.screen.selection_of(c::Lista_simili), 0) << "the first row left is selected";
     EXPECT_FALSE(std::filesystem::exists(lista));
-    EXPECT_EQ(f.checks.controlli_rst, 0);
+    EXPECT_EQ(f.conta.controlli_rst, 0);
 }
 
 TEST(NotInLogCheck, WithNoRowSelectedTheWaiverChangesNoList) {
@@ -164,20 +164,20 @@ TEST(NotInLogCheck, WithNoRowSelectedTheWaiverChangesNoList) {
     f.check->no_errore_Click();
     EXPECT_EQ(f.console->stato().lista_simili.size(), 2u);
     EXPECT_EQ(f.console->stato().n_unici_da_esaminare, 2);
-    EXPECT_EQ(f.checks.controlli_rst, 0);
+    EXPECT_EQ(f.conta.controlli_rst, 0);
 }
 
 TEST(NotInLogCheck, AfterTheLastVerdictBothListsAreEmptyAndTheReportCheckRunsOnce) {
     NotInLogFixture f;
     f.due_righe();
     f.check->no_errore_Click();
-    EXPECT_EQ(f.checks.controlli_rst, 0);
+    EXPECT_EQ(f.conta.controlli_rst, 0);
     f.check->no_errore_Click();
     EXPECT_TRUE(f.console->stato().lista_simili.empty());
     EXPECT_TRUE(f.console->stato().lista_notlog.empty());
     EXPECT_TRUE(f.screen.items_of(c::Lista_simili).empty());
     EXPECT_TRUE(f.screen.items_of(c::lista_notlog).empty());
-    EXPECT_EQ(f.checks.controlli_rst, 1);
+    EXPECT_EQ(f.conta.controlli_rst, 1);
     EXPECT_EQ(f.screen.visible_of(c::NO_in_log), false);
     EXPECT_EQ(f.screen.visible_of(c::no_errore), false);
     EXPECT_EQ(f.screen.background_of(c::check_N_ric), colours::kLightGreen);
@@ -192,6 +192,120 @@ TEST(NotInLogCheck, TheWaiverStopsTheBlinking) {
     EXPECT_EQ(f.console->stato().lampeggio_linee, 0);
     EXPECT_EQ(f.host.timer_, false);
     EXPECT_EQ(f.screen.caption_of(c::no_errore), "NO error");
+}
+
+// The stage with one row for the partner QZ5XYZ, who logged `loggato` where the station's QSO is; the
+// station under check is `call`.
+struct VistaFixture : NotInLogFixture {
+    void riga(std::string_view call, std::string_view loggato) {
+        console->stato().call_in_esame = std::string(call);
+        driver->stazione().call_in_esame = std::string(call);
+        qso(call, record("1359", "QZ1OTH"));
+        qso(call, record("1401", "QZ5XYZ"));
+        qso("QZ5XYZ", record("1400", "QZ9ZZZ"));
+        qso("QZ5XYZ", record("1401", loggato));
+        partecipante(call, "JN45AB");
+        partecipante("QZ5XYZ", "JN45AA");
+        console->stato().lista_simili = {fit("QZ5XYZ", 12) + "123   NOT in log"};
+        console->stato().lista_notlog = {"Nel log di QZ5XYZ  non risulta"};
+        console->stato().n_unici_da_esaminare = 1;
+        console->stato().selezione.insert_or_assign(std::string(c::Lista_simili), 0);
+    }
+    std::vector<std::string> coda(std::size_t n) const {
+        const auto& v = corrisp();
+        return std::vector<std::string>(v.end() - static_cast<std::ptrdiff_t>(std::min(n, v.size())),
+                                        v.end());
+    }
+};
+
+TEST(NotInLogView, BothLogsWithTheStationsQsoWithThePartnerSelected) {
+    VistaFixture f;
+    f.riga("QZ2ABC", "QZ9QQQ");
+    f.check->vedi_log2_Click();
+    const auto esame = f.ricerca->log_call_esame();
+    ASSERT_EQ(esame.size(), 2u);
+    const std::string linea = tracciato_somma_qso(record("1401", "QZ5XYZ"), "JN45AA", "QZ2ABC");
+    EXPECT_EQ(esame[1], "QZ2ABC " + linea.substr(0, linea.size() - 21));
+    EXPECT_EQ(f.screen.selection_of(c::List_log_call_esame), 1);
+    EXPECT_EQ(f.screen.visible_of(c::Frame_Log_errori_tempo), true);
+    EXPECT_EQ(f.screen.visible_of(c::Frame_Classifica_gene_banda), false);
+    EXPECT_EQ(f.screen.caption_of(c::cerca_qso2), "Cerca il qso di QZ2ABC nel log di QZ5XYZ");
+    EXPECT_EQ(f.ricerca->stato().qso_assente_in_esame, 0);
+    EXPECT_EQ(f.ricerca->stato().esito_un_errore, 0) << "the flags are read and cleared";
+}
+
+TEST(NotInLogView, EachRatingAddsItsLines) {
+    struct Caso {
+        const char* call;
+        const char* loggato;
+        std::vector<std::string> righe;
+        const char* didascalia_no_errore;
+        bool lampeggia;
+    };
+    const std::vector<Caso> casi = {
+        {"QZ2ABC",
+         "QZ2ABD",
+         {" ", "Probabile errore del corrispondente. NO QUESTO LOG"},
+         "NO ERROR di QZ2ABC",
+         false},
+        {"QZ2ABC",
+         "QZ2BAC",
+         {" ", "Attenzione, il call qui elencato potrebbe essere un call valido,",
+          "se non sono state invertire le lettere del call. ",
+          "Verifica con l' orario se potrebbe essere lo stesso qso."},
+         "NO ERROR di QZ2ABC",
+         false},
+        {"QZ2ABCDEFGH1",
+         "QZ2ABCDEFGH1",
+         {" ", "Attenzione, il call qui elencato potrebbe essere un call valido.", " ",
+          "Il call QZ5XYZ sopra evidenziato \xE8 un probabile NOT IN LOG."},
+         nullptr,
+         true},
+    };
+    for (const Caso& k : casi) {
+        VistaFixture f;
+        f.riga(k.call, k.loggato);
+        f.check->vedi_log2_Click();
+        EXPECT_EQ(f.coda(k.righe.size()), k.righe) << k.loggato;
+        if (k.didascalia_no_errore) {
+            EXPECT_EQ(f.screen.caption_of(c::no_errore), k.didascalia_no_errore) << k.loggato;
+        }
+        EXPECT_EQ(f.console->stato().lampeggio_linee, k.lampeggia ? 1 : 0) << k.loggato;
+        EXPECT_EQ(f.host.timer_.value_or(false), k.lampeggia) << k.loggato;
+        if (k.lampeggia) {
+            // Each tick of the timer shows or hides the three lines; the waiver stops it.
+            EXPECT_EQ(f.screen.visible_of(c::Line8), true);
+            f.console->Timer1_Timer();
+            EXPECT_EQ(f.screen.visible_of(c::Line8), false);
+            EXPECT_EQ(f.screen.visible_of(c::Line1), false);
+            f.console->Timer1_Timer();
+            EXPECT_EQ(f.screen.visible_of(c::Line9), true);
+            f.check->no_errore_Click();
+            EXPECT_EQ(f.host.timer_, false);
+            EXPECT_EQ(f.console->stato().lampeggio_linee, 0);
+        }
+    }
+}
+
+TEST(NotInLogView, WithNoRowSelectedItSaysSoAndSearchesAnEmptyPartner) {
+    VistaFixture f;
+    f.riga("QZ2ABC", "QZ9QQQ");
+    f.console->stato().selezione.insert_or_assign(std::string(c::Lista_simili), -1);
+    f.dialogs.expect_message(" Seleziona un qso ");
+    f.check->vedi_log2_Click();
+    EXPECT_EQ(f.screen.visible_of(c::Frame_Log_errori_tempo), true);
+    EXPECT_EQ(f.screen.caption_of(c::cerca_qso2), "Cerca il qso di QZ2ABC nel log di ");
+    EXPECT_TRUE(f.ricerca->log_call_esame().empty());
+    EXPECT_EQ(f.corrisp().front(), "  Il qso NON esiste sul log di QZ2ABC");
+}
+
+TEST(NotInLogView, AnEmptyListOpensTheReportCheckFrame) {
+    VistaFixture f;
+    f.check->vedi_log2_Click();
+    EXPECT_EQ(f.screen.visible_of(c::Frame_chk_rst), true);
+    EXPECT_EQ(f.screen.focused(), std::string(c::check_N_ric));
+    EXPECT_EQ(f.screen.enabled_of(c::cek_rst), true);
+    EXPECT_EQ(f.screen.visible_of(c::Frame_Log_errori_tempo), std::nullopt);
 }
 
 } // namespace

@@ -31,6 +31,7 @@ namespace {
 // The print layer's fake: the lines printed go to the test's vector.
 struct Stampa : Stampante {
     explicit Stampa(std::vector<std::string>& righe) : righe_(righe) {}
+    void orientamento(Orientamento) override {}
     void font(std::string_view, int) override {}
     void riga(std::string_view testo) override { righe_.emplace_back(testo); }
     void nuova_pagina() override {}

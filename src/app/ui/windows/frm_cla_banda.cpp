@@ -1,28 +1,38 @@
-// The band-classification window (opened from the check console, which fills it; its exit goes back there).
-#include "app/ui/placeholder_window.h"
+// The band-classification window (opened from the check console, which fills it; its exit goes back there),
+// and the console's side of it.
 #include "app/ui/volpe_application.h"
-#include "check/console/console_controls.h"
 #include "check/console/ui/volpe_brughi_01_check.h"
-
-#include <QFontDatabase>
-#include <QLineEdit>
-#include <QListWidget>
+#include "classification/ui/volpe_brughi_12_cla_banda.h"
 
 namespace volpe {
 
 VolpeWindow* VolpeApplication::crea_frm_cla_banda() {
-    namespace c = ctl::cla_banda;
-    auto* w = new PlaceholderWindow(*this, QString::fromLatin1(c::kFinestra.data()),
-                                    QStringLiteral("Volpe Brughiera 2019 - Classifica di banda"));
-    w->aggiungi_pulsante(c::esci_da_cla.data(), QStringLiteral("exit"), [this] {
-        if (auto* console = qobject_cast<Volpe_brughi_01_Check*>(frm_check()))
-            console->esegui([console] { console->motore().esci_da_cla_Click(); });
-    });
-    auto* lista = new QListWidget;
-    lista->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    w->aggiungi_controllo(lista, c::visualizza_classifica.data());
-    w->aggiungi_controllo(new QLineEdit, c::Text1.data());
-    return w;
+    return new Volpe_brughi_12_Cla_banda(*this);
+}
+
+namespace {
+
+Volpe_brughi_01_Check* console(VolpeApplication& app) {
+    return qobject_cast<Volpe_brughi_01_Check*>(app.frm_check());
+}
+
+} // namespace
+
+std::string VolpeApplication::bandaesame() {
+    return console(*this)->motore().stato().percorso_scelto;
+}
+
+int VolpeApplication::classifica_caricata_console() {
+    return console(*this)->motore().stato().classifica_caricata;
+}
+
+int& VolpeApplication::cancellazione_abilitata() {
+    return console(*this)->motore().stato().cancellazione_abilitata;
+}
+
+void VolpeApplication::esci_da_cla_banda() {
+    if (auto* c = console(*this))
+        c->esegui([c] { c->motore().esci_da_cla_Click(); });
 }
 
 } // namespace volpe

@@ -1,17 +1,11 @@
 // The multipliers window (step 6).
-#include "app/placeholder_controls.h"
-#include "app/ui/placeholder_window.h"
 #include "app/ui/volpe_application.h"
+#include "classification/ui/volpe_brughi_06_moltiplicatori.h"
 
 namespace volpe {
 
 VolpeWindow* VolpeApplication::crea_frm_moltiplicatori() {
-    namespace c = ctl::moltiplicatori;
-    auto* w = new PlaceholderWindow(*this, QString::fromLatin1(c::kFinestra),
-                                    QStringLiteral("VOLPE Brughiera VHF - Calcolo Moltiplicatori"));
-    w->aggiungi_pulsante(c::kESCi_moltiplicatori, QStringLiteral("ESCI"),
-                         [this] { lascia(Finestra::Moltiplicatori, Uscita::Scarica); });
-    return w;
+    return new Volpe_brughi_06_Moltiplicatori(*this);
 }
 
 } // namespace volpe

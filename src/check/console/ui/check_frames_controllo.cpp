@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -36,6 +37,9 @@ QWidget* costruisci_controllo_locatori(Volpe_brughi_01_Check& w) {
     l->addWidget(w.lista(c::Lista_dubbi), 1, 0, 1, 2);
     l->addWidget(w.lista(c::Lista_locatori), 1, 2, 1, 2);
     l->addWidget(w.lista(c::Lista_err_orario), 1, 4, 1, 2);
+    auto* province = w.lista(c::Lista_err_prov);
+    province->hide();
+    l->addWidget(province, 1, 6, 1, 2);
     l->addWidget(w.pulsante(c::kmerr, {}, &CheckConsole::kmerr_Click), 2, 0);
     l->addWidget(w.pulsante(c::Text3, {}, &CheckConsole::Text3_Click), 2, 1);
     l->addWidget(w.pulsante(c::infoloc, {}, nullptr), 2, 2);
@@ -44,14 +48,17 @@ QWidget* costruisci_controllo_locatori(Volpe_brughi_01_Check& w) {
     l->addWidget(w.pulsante(c::vis_err2, QStringLiteral("Vis. errori"), &CheckConsole::vis_err2_Click), 2, 4);
     l->addWidget(con_nome(new QCheckBox(QStringLiteral("Visualizza doppi")), c::visualizza_doppi), 2, 5);
     l->addWidget(etichetta(ctl::errori::n_errori_time), 3, 4);
-    l->addWidget(w.lista(ctl::errori::Lista_err_prov), 3, 0, 1, 2);
+    l->addWidget(con_nome(new QCheckBox(QStringLiteral("RST + NUM")), c::Check_RST_NUM), 2, 6);
+    auto* barra_i = con_nome(new QProgressBar, c::BarI);
+    barra_i->hide();
+    l->addWidget(barra_i, 4, 6, 1, 2);
 
     l->addWidget(etichetta("Label3", QStringLiteral("call in esame          ha collegato               nel "
                                                     "locator     qrb     n qso")),
                  4, 0, 1, 3);
-    const char* etichette[] = {"N_dubbi",           "Label11",         "Label25",      "Labelcall",
-                               "Labellocator",      "Lbl_prov",        "Label_simili", "Label12",
-                               "Label_err_di_time", "Label_err_di_rst"};
+    const char* etichette[] = {"N_dubbi",           "Label11",          "Label25",          "Labelcall",
+                               "Labellocator",      "Lbl_prov",         "Label_simili",     "Label12",
+                               "Label_err_di_time", "Label_err_di_rst", "Label_err_di_prov"};
     int i = 0;
     for (const char* nome : etichette) {
         l->addWidget(etichetta(nome), 5 + i / 6, i % 6);
@@ -109,11 +116,17 @@ QWidget* costruisci_log_errori(Volpe_brughi_01_Check& w) {
         ++i;
     }
     l->addWidget(w.pulsante(c::chiudi, QStringLiteral("chiudi"), &CheckConsole::chiudi_Click), 2, 7);
-    const std::string_view etichette[] = {c::Label26, c::Label29, c::Label30, c::Label_banda,
+    const std::string_view etichette[] = {c::Label26,
+                                          c::Label29,
+                                          c::Label30,
+                                          c::Label_banda,
+                                          c::ha_ricevuto,
+                                          c::ha_trasmesso,
                                           c::Locatore_in_log_arrivato};
     i = 0;
     for (std::string_view nome : etichette)
         l->addWidget(etichetta(nome), 3, i++);
+    l->addWidget(con_nome(new QLineEdit, c::Lbl_qso_err), 4, 0, 1, 8);
     frame->hide();
     return frame;
 }

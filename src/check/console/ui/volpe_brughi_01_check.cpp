@@ -84,6 +84,9 @@ void Volpe_brughi_01_Check::collega_errori() {
         {ctl::check::aggiorna_punt_class, &ControlliErrori::aggiorna_punt_class_Click},
         {ctl::check::conf_err_RST, &ControlliErrori::conf_err_RST_Click},
         {ctl::check::conf_err_PRO, &ControlliErrori::conf_err_PRO_Click},
+        {ctl::check::cek_rst, &ControlliErrori::cek_rst_Click},
+        {ctl::check::Cek_pro, &ControlliErrori::Cek_pro_Click},
+        {ctl::check::convalida_qso_prov, &ControlliErrori::convalida_qso_prov_Click},
     };
     for (const auto& [nome, handler] : pulsanti) {
         auto* b = findChild<QPushButton*>(testo_qt(nome));
@@ -103,6 +106,10 @@ void Volpe_brughi_01_Check::collega_errori() {
         connect(a, &QAction::triggered, this,
                 [this, handler] { esegui([this, handler] { ((*errori_).*handler)(); }); });
     }
+    if (auto* rst = findChild<QCheckBox*>(testo_qt(ctl::check::Check_RST_NUM)))
+        connect(rst, &QCheckBox::clicked, this, [this](bool spuntato) {
+            esegui([this, spuntato] { errori_->scambi().Check_RST_NUM_Click(spuntato); });
+        });
     if (auto* doppi = findChild<QCheckBox*>(testo_qt(ctl::check::visualizza_doppi)))
         connect(doppi, &QCheckBox::clicked, this, [this](bool spuntato) {
             esegui([this, spuntato] { errori_->visualizza_doppi_Click(spuntato); });

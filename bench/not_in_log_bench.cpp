@@ -1,0 +1,151 @@
+// The not-in-log check of every station of a generated contest of 500 logs of 500 QSOs each, filed by the
+// batch intake, against a plain read of the files it reads (the two category libraries, the contest library
+// and the station list). A share of the QSOs is left out of the partners' logs, half of them with the call
+// miswritten in the partner's log, so the near-miss scan runs as well.
+
+#include "app/contest_tree.h"
+#include "check/console/station_libraries.h"
+#include "check/console/store_snapshot.h"
+#include "check/unique/not_in_log.h"
+#include "common/line_file.h"
+#include "common/text.h"
+#include "contest/contest_paths.h"
+#include "contest/store_formats.h"
+#include "support/auto_dialogs.h"
+#include "support/batch_intake.h"
+#include "support/contest_generator.h"
+#include "support/edi_builder.h"
+#include "support/temp_dir.h"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace volpe;
+
+constexpr int kStations = 500;
+constexpr int kQsosPerLog = 500;
+
+// Every 50th line of the contest library is taken out (its reverse QSO goes missing) and, one time in two,
+// the same QSO is written back into the partner's category library with the call's last character changed.
+void togli_qso(const ContestPaths& paths) {
+    const fs::path tot = store_paths(paths, "1A").libreria_ita_est;
+    std::vector<std::string> righe = read_lines(tot), tenute;
+    for (std::size_t k = 0; k < righe.size(); ++k)
+        if (k % 50 != 7)
+            tenute.push_back(righe[k]);
+    write_lines_atomic(tot, tenute);
+    for (std::string_view cat : {"1A", "2A"}) {
+        const fs::path lib = store_paths(paths, cat).lib_banda;
+        std::vector<std::string> linee = read_lines(lib);
+        for (std::string& l : linee) {
+            const std::size_t fine = rtrim(mid(l, 13, 12)).size();
+            if (fine > 0 && l.size() > 35 && (l[31] % 4) == 0)
+                l[12 + fine - 1] = l[12 + fine - 1] == 'Z' ? 'Y' : 'Z';
+        }
+        write_lines_atomic(lib, linee);
+    }
+}
+
+const ContestPaths& filed_contest() {
+    static const auto dir = [] {
+        auto d = std::make_unique<test::TempDir>();
+        const ContestPaths paths(d->path());
+        crea_albero(paths);
+        crea_marcatore(paths);
+        test::lock_program(paths);
+        test::ContestPlan plan;
+        plan.stations = kStations;
+        plan.qsos_per_log = kQsosPerLog;
+        plan.stage = test::LogStage::Ready;
+        const test::ContestGenerator gen(plan);
+        write_lines_atomic(paths.in_field_day(names::kDataContest), gen.datacontest_lines());
+        for (const auto& log : gen.logs())
+            write_lines_atomic(paths.da_inserire() / log.file_name, log.lines);
+        test::AutoDialogs dialogs;
+        test::intake_folder(paths, dialogs);
+        togli_qso(paths);
+        return d;
+    }();
+    static const ContestPaths paths(dir->path());
+    return paths;
+}
+
+// What the check is measured against: a plain read of the files it reads.
+void BM_plain_read_not_in_log_files(benchmark::State& state) {
+    const ContestPaths& paths = filed_contest();
+    const std::vector<fs::path> files{store_paths(paths, "1A").lib_banda, store_paths(paths, "2A").lib_banda,
+                                      store_paths(paths, "1A").libreria_ita_est,
+                                      store_paths(paths, "1A").partecipanti_ita};
+    for (auto _ : state)
+        for (const auto& f : files)
+            benchmark::DoNotOptimize(read_bytes(f));
+}
+BENCHMARK(BM_plain_read_not_in_log_files)->Unit(benchmark::kMillisecond);
+
+// The snapshot read and indexed, then the not-in-log check of every station.
+void BM_not_in_log_every_station(benchmark::State& state) {
+    const ContestPaths& paths = filed_contest();
+    std::size_t qsos = 0, righe = 0;
+    for (auto _ : state) {
+        StoreSnapshot snapshot(paths);
+        snapshot.aggiorna();
+        snapshot.aggiorna_libreria_ita_est();
+        qsos = 0;
+        righe = 0;
+        for (const std::string& p : snapshot.partecipanti()) {
+            const StationLibraries libs(snapshot, rtrim(mid(p, 1, 12)));
+            qsos += libs.n_qso_esame();
+            const std::string locatore = mid(p, 13, 6);
+            const std::string categoria = mid(p, 20, 2);
+            righe += controllo_not_in_log(libs, DatiNotInLog{locatore, categoria, false}).righe.size();
+        }
+    }
+    state.counters["qsos"] = static_cast<double>(qsos);
+    state.counters["rows"] = static_cast<double>(righe);
+    state.counters["us_per_qso"] =
+        benchmark::Counter(static_cast<double>(qsos) * 1e-6,
+                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_not_in_log_every_station)->Unit(benchmark::kMillisecond);
+
+// The not-in-log check of every station with the snapshot in memory.
+void BM_not_in_log_every_station_in_memory(benchmark::State& state) {
+    const ContestPaths& paths = filed_contest();
+    StoreSnapshot snapshot(paths);
+    snapshot.aggiorna();
+    snapshot.aggiorna_libreria_ita_est();
+    for (auto _ : state)
+        for (const std::string& p : snapshot.partecipanti()) {
+            const StationLibraries libs(snapshot, rtrim(mid(p, 1, 12)));
+            const std::string locatore = mid(p, 13, 6);
+            const std::string categoria = mid(p, 20, 2);
+            benchmark::DoNotOptimize(controllo_not_in_log(libs, DatiNotInLog{locatore, categoria, false}));
+        }
+}
+BENCHMARK(BM_not_in_log_every_station_in_memory)->Unit(benchmark::kMillisecond);
+
+void BM_snapshot_libraries(benchmark::State& state) {
+    const ContestPaths& paths = filed_contest();
+    for (auto _ : state) {
+        StoreSnapshot snapshot(paths);
+        snapshot.aggiorna();
+    }
+}
+BENCHMARK(BM_snapshot_libraries)->Unit(benchmark::kMillisecond);
+
+void BM_snapshot_contest_library(benchmark::State& state) {
+    const ContestPaths& paths = filed_contest();
+    for (auto _ : state) {
+        StoreSnapshot snapshot(paths);
+        snapshot.aggiorna_libreria_ita_est();
+    }
+}
+BENCHMARK(BM_snapshot_contest_library)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,448 @@
+// The report and province steps of the check chain: the two checks, the province view and its waiver.
+#include "check/errors/exchange_checks.h"
+
+#include "check/console/console_controls.h"
+#include "check/errors/error_controls.h"
+#include "check/errors/exchange_end.h"
+#include "common/errors.h"
+#include "common/line_file.h"
+#include "common/text.h"
+#include "contest/contest_paths.h"
+
+#include <algorithm>
+
+namespace volpe {
+
+using namespace ctl::check;
+
+namespace {
+
+constexpr std::string_view kCodaVista = "    3 Contatta il fornitore del software";
+constexpr std::string_view kCodaConvalida = "   6 Contatta il fornitore del software";
+constexpr std::string_view kDevi = "Devi selezionare il qso da visualizzare";
+constexpr std::string_view kVisualizzaLog = "Visualizza LOG";
+constexpr Colour kVerdeChiaro = Colour::rgb(128, 255, 128);
+
+std::string con_barre(std::string call) {
+    std::replace(call.begin(), call.end(), '_', '/');
+    return call;
+}
+
+// A call of letters and digits only: the only kind a file name is built from.
+bool call_di_lettere_e_cifre(std::string_view call) {
+    return !call.empty() && std::all_of(call.begin(), call.end(), [](char c) {
+        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+    });
+}
+
+} // namespace
+
+std::string call_base(std::string_view call) {
+    const std::size_t p = call.rfind('/');
+    if (p == std::string_view::npos || p + 1 < 3)
+        return std::string(call);
+    if (p + 1 <= 5)
+        return std::string(call.substr(p + 1));
+    return std::string(call.substr(0, p));
+}
+
+ExchangeChecks::ExchangeChecks(CheckConsole& console, Screen& screen, Dialogs& dialogs, ErrorChecks& catena)
+    : console_(console), screen_(screen), dialogs_(dialogs), catena_(catena),
+      fonte_(console.contesto().paths) {
+    console_.gestore_lista(Lista_err_prov, [this] { Lista_err_prov_Click(); });
+}
+
+const TabellaScambi& ExchangeChecks::tabella(StationRun&, ControlloScambi controllo, int passo) {
+    try {
+        fonte_.aggiorna();
+    } catch (const TabellaNonValida& e) {
+        termina_per_tabella(dialogs_, e, controllo, passo);
+    }
+    return fonte_.tabella();
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// The report and serial-number check.
+
+void ExchangeChecks::cek_rst_Click(StationRun& run) {
+    ConsoleState& s = console_.stato();
+    StationCheck& st = run.stazione;
+    const CheckOptions& opzioni = console_.contesto().opzioni;
+    int passo = 1;
+    try {
+        screen_.visible(Frame_Controllo_locatori, true);
+        s.frame_controllo_locatori_visibile = true;
+        screen_.visible(Attendi_calcolo, true);
+        screen_.visible(messaggio_locatore, true);
+        screen_.visible(List2_unici, true);
+        screen_.visible(lista_notlog, false);
+        for (std::string_view c : {Label_info_not, Label_err_di_time, Label_extra_info_not})
+            screen_.visible(c, false);
+        screen_.visible(Label_err_di_rst, true);
+        screen_.caption(Label25, " Errori di RAPPORTO");
+        screen_.visible(vis, false);
+        for (std::string_view t : {totlogesteri, log_uguali, log_diverso})
+            screen_.text(t, "");
+        screen_.enabled(cek_rst, false);
+
+        passo = 2;
+        s.controllo_rst_eseguito = 1;
+        screen_.visible(Frame_chk_rst, false);
+        screen_.visible(Frame_unici, false);
+        s.frame_unici_visibile = false;
+        screen_.refresh();
+        screen_.list_clear(Lista_err_orario);
+        run.driver.lista_err_orario().clear();
+        rapporto_.clear();
+        screen_.visible(ctl::errori::Bar1, true);
+        screen_.visible(BarI, true);
+
+        passo = 3;
+        const TabellaScambi& t = tabella(run, ControlloScambi::Rapporto, passo);
+        s.call_in_esame = con_barre(s.call_in_esame);
+        st.call_in_esame = s.call_in_esame;
+        const std::string call = s.call_in_esame;
+        if (const auto titolo = intestazione_err_rapporto(call.size()))
+            screen_.caption(Label11, *titolo);
+
+        passo = 4;
+        EsitoRapporto esito =
+            controllo_rapporto(t, call, OpzioniRapporto{rst_num_, opzioni.NO_piumeno1.valore == 1});
+        rapporto_ = std::move(esito.righe);
+        for (const RigaErrRapporto& r : rapporto_) {
+            screen_.list_add(Lista_err_orario, r.testo);
+            run.driver.lista_err_orario().push_back(r.testo);
+        }
+        console_.imposta_barra_orizzontale(Lista_err_orario);
+
+        passo = 5;
+        screen_.visible(Attendi_calcolo, false);
+        screen_.refresh();
+        screen_.visible(ctl::errori::Bar1, false);
+        screen_.visible(BarI, false);
+        screen_.caption(ctl::errori::n_errori_time, std::to_string(rapporto_.size()));
+        screen_.foreground(Lista_err_orario, Colour::rgb(0, 0, 0));
+        screen_.background(kmerr, Colour::button_face());
+        screen_.enabled(vis_log, true);
+        screen_.enabled(convalida_qso_time, true);
+        for (std::string_view b : {conferma_errore, errore_call}) {
+            screen_.enabled(b, false);
+            screen_.background(b, Colour::button_face());
+        }
+        screen_.enabled(QSO_ok, false);
+        screen_.caption(Label25, " Errori di RAPPORTO");
+        screen_.text(Messaggio,
+                     messaggio_esito(esito.elencati, esito.confrontati, run.librerie.n_qso_esame()));
+        for (std::string_view b : {vis_log, conf_err_time, convalida_qso_time, conf_err_RST})
+            screen_.enabled(b, false);
+
+        passo = 6;
+        const bool in_sospeso = st.n_dubbi_locatore != 0 || st.n_errori_orario != 0;
+        if (rapporto_.empty() && !in_sospeso) {
+            Cek_pro_Click(run);
+            if (provincia_.empty()) {
+                screen_.background(aggiorna_punt_class, colours::kGreen);
+                screen_.enabled(aggiorna_punt_class, true);
+                screen_.background(cek_rst, Colour::button_face());
+                screen_.enabled(cek_rst, false);
+                for (std::string_view b : {database, Tutti_call, Tutti_loc})
+                    screen_.enabled(b, false);
+            }
+        }
+        if (!rapporto_.empty() || !provincia_.empty())
+            screen_.background(kmerr, colours::kRed);
+
+        passo = 7;
+        screen_.visible(Frame_chk_rst, false);
+        s.flag_vista_numeri = 1;
+        screen_.visible(cerca_qso2, false);
+        screen_.visible(cerca_senza_like, true);
+        screen_.background(Picture_semaf, colours::kGreen);
+        console_.abilita_pulsanti();
+
+        passo = 8;
+        bool confermato = false;
+        if (st.mostra_aggiorna == 1 && rapporto_.empty() && provincia_.empty() && !in_sospeso) {
+            screen_.background(aggiorna_punt_class, colours::kGreen);
+            screen_.enabled(aggiorna_punt_class, true);
+            screen_.background(cek_rst, Colour::button_face());
+            screen_.enabled(cek_rst, false);
+            catena_.aggiorna_punt_class_Click(run);
+            confermato = true;
+        }
+        if (!rapporto_.empty())
+            console_.seleziona(Lista_err_orario, 0);
+        // After "SALTA" an empty check ends the station with the confirmation, once.
+        if (s.controllo_saltato == 1 && rapporto_.empty() && !confermato)
+            catena_.aggiorna_punt_class_Click(run);
+    } catch (const EndProgram&) {
+        throw;
+    } catch (const std::exception& e) {
+        dialogs_.message(" ERRORE non previsto in 'cek_rst' alla riga: " + std::to_string(passo) +
+                         riga_causa(e));
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// The province check and its waiver.
+
+void ExchangeChecks::Cek_pro_Click(StationRun& run) {
+    ConsoleState& s = console_.stato();
+    int passo = 1;
+    try {
+        screen_.visible(Lista_err_prov, true);
+        screen_.visible(Attendi_calcolo, true);
+        screen_.background(cek_rst, Colour::button_face());
+        screen_.enabled(cek_rst, false);
+        screen_.background(Cek_pro, Colour::rgb(128, 255, 128));
+        screen_.enabled(Cek_pro, false);
+        screen_.caption(Label25, " Errori di PROVINCE");
+        screen_.visible(Label_err_di_time, false);
+        screen_.visible(Label_err_di_rst, false);
+        screen_.visible(Label_err_di_prov, true);
+
+        passo = 2;
+        screen_.visible(Frame_chk_rst, false);
+        screen_.visible(Frame_unici, false);
+        s.frame_unici_visibile = false;
+        screen_.visible(Frame_Controllo_locatori, true);
+        s.frame_controllo_locatori_visibile = true;
+        screen_.refresh();
+        screen_.list_clear(Lista_err_prov);
+        provincia_.clear();
+        s.selezione.insert_or_assign(std::string(Lista_err_prov), -1);
+        screen_.visible(ctl::errori::Bar1, true);
+        screen_.visible(BarI, true);
+
+        passo = 3;
+        const TabellaScambi& t = tabella(run, ControlloScambi::Provincia, passo);
+        s.call_in_esame = con_barre(s.call_in_esame);
+        run.stazione.call_in_esame = s.call_in_esame;
+        const std::string call = s.call_in_esame;
+        screen_.caption(Label11, kIntestazioneErrProvincia);
+
+        passo = 4;
+        const StoreSnapshot& snapshot = run.snapshot;
+        EsitoProvincia esito =
+            controllo_provincia(t, call, [&snapshot](std::string_view c) { return snapshot.provincia(c); });
+        provincia_ = std::move(esito.righe);
+        for (const RigaErrProvincia& r : provincia_)
+            screen_.list_add(Lista_err_prov, r.testo);
+        console_.imposta_barra_orizzontale(Lista_err_prov);
+
+        passo = 5;
+        screen_.visible(Attendi_calcolo, false);
+        screen_.refresh();
+        screen_.visible(ctl::errori::Bar1, false);
+        screen_.visible(BarI, false);
+        screen_.caption(ctl::errori::n_errori_time, std::to_string(provincia_.size()));
+        screen_.foreground(Lista_err_prov, Colour::rgb(0, 0, 0));
+        screen_.background(kmerr, Colour::button_face());
+        screen_.enabled(vis_log, true);
+        screen_.enabled(convalida_qso_time, true);
+        screen_.text(Messaggio, "");
+        for (std::string_view b : {conferma_errore, errore_call}) {
+            screen_.enabled(b, false);
+            screen_.background(b, Colour::button_face());
+        }
+        screen_.enabled(QSO_ok, false);
+        screen_.caption(Label25, " Errori di Province");
+        screen_.text(Messaggio,
+                     messaggio_esito(esito.elencati, esito.confrontati, run.librerie.n_qso_esame()));
+
+        passo = 6;
+        if (!provincia_.empty()) {
+            for (std::string_view b : {vis_log, conf_err_time, convalida_qso_time, conf_err_RST})
+                screen_.enabled(b, false);
+            screen_.visible(conf_err_PRO, true);
+            screen_.enabled(conf_err_PRO, true);
+            screen_.visible(convalida_qso_prov, true);
+            screen_.enabled(aggiorna_punt_class, false);
+            screen_.background(kmerr, colours::kRed);
+        }
+        screen_.visible(Frame_chk_rst, false);
+        console_.abilita_pulsanti();
+        if (!provincia_.empty())
+            console_.seleziona(Lista_err_prov, 0);
+    } catch (const EndProgram&) {
+        throw;
+    } catch (const std::exception& e) {
+        dialogs_.message(" ERRORE non previsto in 'cek_rst' alla riga: " + std::to_string(passo) +
+                         riga_causa(e));
+    }
+}
+
+void ExchangeChecks::convalida_qso_prov_Click(StationRun& run) {
+    ConsoleState& s = console_.stato();
+    StationCheck& st = run.stazione;
+    int passo = 1;
+    try {
+        screen_.visible(Frame_Log_errori_tempo, false);
+        s.frame_log_errori_tempo_visibile = false;
+        screen_.visible(Frame_Classifica_gene_banda, true);
+        for (std::string_view b :
+             {elenco, Solo_Classifica, torna_menu, unici, cek_rst, aggiorna_punt_class, Picture_semaf})
+            screen_.visible(b, true);
+
+        passo = 2;
+        const auto sel = s.selezione.find(Lista_err_prov);
+        if (sel != s.selezione.end() && sel->second >= 0 &&
+            static_cast<std::size_t>(sel->second) < provincia_.size()) {
+            // The QSO counts as correct: its row goes, nothing is written to the error list.
+            provincia_.erase(provincia_.begin() + sel->second);
+            mostra_lista_provincia();
+            st.n_errori_orario = static_cast<int>(provincia_.size());
+            screen_.caption(ctl::errori::n_errori_time, std::to_string(provincia_.size()));
+            screen_.background(kmerr, Colour::button_face());
+            if (!provincia_.empty())
+                console_.seleziona(Lista_err_prov, 0);
+        }
+
+        passo = 3;
+        screen_.visible(Frame_Classifica_gene_banda, true);
+        const bool finito = st.unici_terminati == 1 && provincia_.empty() && st.n_dubbi_locatore == 0 &&
+                            st.n_errori_orario == 0;
+        bool confermato = false;
+        if (finito) {
+            screen_.background(aggiorna_punt_class, colours::kGreen);
+            screen_.enabled(aggiorna_punt_class, true);
+            screen_.background(cek_rst, Colour::button_face());
+            screen_.enabled(cek_rst, false);
+            catena_.aggiorna_punt_class_Click(run);
+            confermato = true;
+        }
+        if (st.mostra_aggiorna == 1)
+            return;
+        // After "SALTA" the last row waived ends the station with the confirmation, once.
+        if (s.controllo_saltato == 1 && provincia_.empty() && !confermato)
+            catena_.aggiorna_punt_class_Click(run);
+    } catch (const EndProgram&) {
+        throw;
+    } catch (const std::exception& e) {
+        dialogs_.message(errore_imprevisto(e, passo, kCodaConvalida));
+    }
+}
+
+void ExchangeChecks::mostra_lista_provincia() {
+    ConsoleState& s = console_.stato();
+    screen_.list_clear(Lista_err_prov);
+    for (const RigaErrProvincia& r : provincia_)
+        screen_.list_add(Lista_err_prov, r.testo);
+    s.selezione.insert_or_assign(std::string(Lista_err_prov), -1);
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// The province view.
+
+std::size_t ExchangeChecks::riempi_log_esame(const std::string& call, const std::string& cerca) {
+    const ConsoleState& s = console_.stato();
+    fonte_.aggiorna();
+    const auto [da, a] = fonte_.righe_di(s.categoria);
+    std::size_t posizione = 0;
+    screen_.list_clear(List_log_call_esame);
+    log_esame_.clear();
+    for (const std::size_t k : fonte_.tabella().del_titolare(call)) {
+        if (k < da || k >= a)
+            continue;
+        const std::string_view riga = fonte_.riga(k);
+        std::string mostrata = call + " " + std::string(riga.substr(0, riga.size() - 18));
+        if (posizione == 0 && !cerca.empty() && mostrata.find(cerca) != std::string::npos)
+            posizione = log_esame_.size() + 1;
+        screen_.list_add(List_log_call_esame, mostrata);
+        log_esame_.push_back(std::move(mostrata));
+    }
+    return posizione;
+}
+
+void ExchangeChecks::Lista_err_prov_Click() {
+    ConsoleState& s = console_.stato();
+    int passo = 1;
+    try {
+        console_.chiudi_Click();
+
+        passo = 2;
+        for (std::string_view c : {Lbl_qso_err, convalida_qso_time, conf_err_time})
+            screen_.visible(c, false);
+        for (std::string_view b : {cerca_qso2, cerca_senza_like}) {
+            screen_.caption(b, "");
+            screen_.visible(b, false);
+        }
+        for (std::string_view b : {cerca_qso3, cerca_qso_rst, cerca_primo_qso, Nonelui})
+            screen_.visible(b, false);
+        screen_.enabled(vis_log, true);
+        for (std::string_view b : {conf_err_RST, Text3, kmerr})
+            screen_.visible(b, false);
+        screen_.list_clear(List_log_call_esame);
+        screen_.list_clear(List_log_corrispondente);
+        log_esame_.clear();
+        log_corrispondente_.clear();
+        for (std::string_view l : {Label29, Label30, Label_banda})
+            screen_.caption(l, "");
+        for (std::string_view c : {Label26, Locatore_in_log_arrivato, vedi_locator})
+            screen_.visible(c, false);
+        s.call_in_esame = con_barre(s.call_in_esame);
+        const std::string call = s.call_in_esame;
+        screen_.caption(conf_err_PRO, "Conferma errore Provincia a:  " + call);
+
+        passo = 3;
+        const auto sel = s.selezione.find(Lista_err_prov);
+        if (sel == s.selezione.end() || sel->second < 0 ||
+            static_cast<std::size_t>(sel->second) >= provincia_.size()) {
+            dialogs_.message(kDevi, kVisualizzaLog);
+            return;
+        }
+        const RigaErrProvincia& riga = provincia_[static_cast<std::size_t>(sel->second)];
+        qrb_riga_errore_ = num_plain(riga.km);
+        screen_.caption(kmerr, qrb_riga_errore_);
+        screen_.caption(qrb_error, qrb_riga_errore_);
+
+        passo = 4;
+        screen_.caption(ha_ricevuto, "");
+        screen_.caption(ha_trasmesso, "");
+        const std::string& partner = riga.partner;
+        screen_.caption(Label16, " Log in esame : " + call);
+        screen_.caption(Label17, " log del corrisp. :" + partner);
+        screen_.text(Messaggio, " corrispondente=" + partner);
+
+        passo = 5;
+        const std::size_t posizione = riempi_log_esame(call, partner);
+        s.selezione.insert_or_assign(std::string(List_log_call_esame), static_cast<int>(posizione) - 1);
+        screen_.list_select(List_log_call_esame, static_cast<int>(posizione) - 1);
+
+        passo = 6;
+        const std::string base = call_base(partner);
+        const ContestPaths& paths = console_.contesto().paths;
+        std::optional<std::vector<std::string>> log;
+        if (call_di_lettere_e_cifre(base)) {
+            for (std::string_view cat : {"2A", "1A"}) {
+                log = try_read_lines(paths.categoria(cat) / (std::string(cat) + "-" + base + ".edi"));
+                if (log)
+                    break;
+            }
+        }
+        if (log) {
+            log_corrispondente_ = std::move(*log);
+            for (const std::string& l : log_corrispondente_)
+                screen_.list_add(List_log_corrispondente, l);
+            screen_.list_select(List_log_corrispondente, 5);
+            s.selezione.insert_or_assign(std::string(List_log_corrispondente), 5);
+        } else {
+            log_corrispondente_ = {"  LOG non VISUALIZZABILE in questa finestra", "",
+                                   " il log di " + base + "  non \xE8 arrivato", ""};
+            for (const std::string& l : log_corrispondente_)
+                screen_.list_add(List_log_corrispondente, l);
+        }
+
+        passo = 7;
+        call_da_cercare_ = base;
+        screen_.caption(cerca_qso_rst, " Cerca il qso fatto con " + base);
+        screen_.caption(ha_ricevuto, riga.scambio);
+        screen_.caption(ha_trasmesso, riga.provincia);
+    } catch (const EndProgram&) {
+        throw;
+    } catch (const std::exception& e) {
+        dialogs_.message(errore_imprevisto(e, passo, kCodaVista));
+    }
+}
+
+} // namespace volpe

@@ -1,0 +1,270 @@
+#include "check/search/partner_search.h"
+
+#include "check/search/call_match.h"
+#include "check/search/call_rating.h"
+#include "common/errors.h"
+#include "common/text.h"
+
+#include <algorithm>
+
+namespace volpe {
+
+namespace {
+
+constexpr std::string_view kSei = "      ";
+constexpr std::string_view kUnErrore = " (1 err.) ";
+// The pools' tail: the owner's locator (6) and call (12).
+constexpr std::size_t kCoda = 18;
+
+std::string slash(std::string_view call) {
+    std::string c(call);
+    std::replace(c.begin(), c.end(), '_', '/');
+    return c;
+}
+
+[[noreturn]] void riga_corta(std::string_view riga) {
+    throw VolpeError(5, "line too short for its layout: " + std::string(riga.substr(0, 60)));
+}
+
+// The split of a pool line the partner search makes: the logged call (third field, blanks around
+// removed) and the record text of its rows (from the third field on, less the pool's tail, seven blanks
+// after it, 40 characters).
+struct RecordPartner {
+    std::string call_loggato;
+    std::string testo;
+};
+
+RecordPartner dividi_record(std::string_view riga) {
+    std::size_t p1 = riga.find(';');
+    std::size_t p2 = p1 == std::string_view::npos ? p1 : riga.find(';', p1 + 1);
+    std::size_t p3 = p2 == std::string_view::npos ? p2 : riga.find(';', p2 + 1);
+    if (p3 == std::string_view::npos)
+        riga_corta(riga);
+    const std::string_view resto = riga.substr(p2 + 1);
+    RecordPartner r;
+    r.call_loggato = trim(riga.substr(p2 + 1, p3 - p2 - 1));
+    r.testo = left(std::string(senza_coda(resto, kCoda)) + "       ", 40);
+    return r;
+}
+
+struct Passata {
+    std::vector<std::string> righe;
+    bool visto = false; // an unrated record of the partner was read
+    bool info = false;
+};
+
+Passata passata_valutata(const PoolIndicizzato& pool, std::string_view call_in_esame,
+                         std::string_view partner, EsitiRicerca& esiti) {
+    Passata p;
+    // The flags start again at every line read: only the last line's rating stays.
+    if (!pool.righe().empty())
+        esiti = {};
+    for (std::size_t k : pool.del_titolare(partner)) {
+        const RecordPartner r = dividi_record(pool.righe()[k]);
+        const Valutazione v = valuta_call(call_in_esame, r.call_loggato);
+        p.info = true;
+        if (v.regola == 0) {
+            p.visto = true;
+            continue;
+        }
+        esiti = {};
+        esiti.un_errore = v.esito == Esito::UnErrore ? 1 : 0;
+        esiti.due_errori = v.esito == Esito::DueErrori ? 1 : 0;
+        esiti.scambio = v.esito == Esito::Scambio ? 1 : 0;
+        p.righe.push_back(std::string(partner) + std::string(v.separatore) + r.testo + std::string(v.testo) +
+                          v.ultimo);
+        break;
+    }
+    return p;
+}
+
+Passata passata_pattern(const PoolIndicizzato& pool, std::string_view call_in_esame, std::string_view partner,
+                        EsitiRicerca& esiti) {
+    Passata p;
+    for (std::size_t k : pool.del_titolare(partner)) {
+        const RecordPartner r = dividi_record(pool.righe()[k]);
+        if (!un_carattere_diverso(call_in_esame, r.call_loggato))
+            continue;
+        p.righe.push_back(std::string(partner) + std::string(kSei) + r.testo + std::string(kUnErrore) +
+                          r.call_loggato);
+        p.info = true;
+        esiti.un_errore = 1;
+    }
+    return p;
+}
+
+} // namespace
+
+std::string partner_della_riga(std::string_view riga) {
+    const std::size_t p1 = riga.find(';');
+    const std::size_t p2 = p1 == std::string_view::npos ? p1 : riga.find(';', p1 + 1);
+    const std::size_t p3 = p2 == std::string_view::npos ? p2 : riga.find(';', p2 + 1);
+    if (p3 == std::string_view::npos)
+        riga_corta(riga);
+    return std::string(riga.substr(p2 + 1, p3 - p2 - 1));
+}
+
+std::string_view senza_coda(std::string_view riga, std::size_t n) {
+    if (riga.size() < n)
+        riga_corta(riga);
+    return riga.substr(0, riga.size() - n);
+}
+
+RisultatoPartner ricerca_partner(const PoolIndicizzato& pool_categoria, const PoolIndicizzato& pool_contest,
+                                 std::string_view call_in_esame, std::string_view call_corrispondente,
+                                 EsitiRicerca prima) {
+    RisultatoPartner r;
+    r.esiti = prima;
+    const PoolIndicizzato* pool = &pool_categoria;
+    for (;;) {
+        r.righe.clear();
+        if (!pool->esiste()) {
+            r.pool_mancante = true;
+            return r;
+        }
+        Passata p = passata_valutata(*pool, call_in_esame, call_corrispondente, r.esiti);
+        if (p.righe.empty()) {
+            Passata q = passata_pattern(*pool, call_in_esame, call_corrispondente, r.esiti);
+            r.info_errati = r.info_errati || q.info;
+            p.righe = std::move(q.righe);
+        }
+        r.info_errati = r.info_errati || p.info;
+        r.righe = std::move(p.righe);
+        // One restart on the contest pool, when no unrated record of the partner was read.
+        if (r.contest_cercato || p.visto)
+            return r;
+        pool = &pool_contest;
+        r.contest_cercato = true;
+    }
+}
+
+LogPartner log_partner(const PoolIndicizzato& pool_contest, std::string_view call_in_esame,
+                       std::string_view partner) {
+    LogPartner l;
+    const std::string prefisso = std::string(partner) + " ";
+    for (std::size_t k : pool_contest.del_titolare(partner)) {
+        const std::string_view riga = pool_contest.righe()[k];
+        l.righe.push_back(prefisso + std::string(senza_coda(riga, 21)));
+        // The call under exam stands whole in a field: its first occurrence is followed by ";".
+        const std::size_t p = riga.find(call_in_esame);
+        if (p != std::string_view::npos && p + call_in_esame.size() < riga.size() &&
+            riga[p + call_in_esame.size()] == ';')
+            l.selezione = static_cast<int>(l.righe.size()) - 1;
+        l.trovato = true;
+    }
+    return l;
+}
+
+RisultatoEsatto ricerca_esatta(const PoolIndicizzato& pool_contest, const PoolIndicizzato& file_banda,
+                               std::string_view call_in_esame, std::string_view partner_riga) {
+    RisultatoEsatto r;
+    const std::string partner = slash(partner_riga);
+    const std::size_t n = call_in_esame.size();
+    // The call's characters are held in twelve slots.
+    if (n > 12)
+        throw VolpeError(errnum::kSubscript, "call under exam longer than 12 characters");
+    if (!pool_contest.esiste())
+        throw VolpeError(errnum::kFileNotFound, "contest pool missing");
+    const int tutti = static_cast<int>(n);
+    for (std::size_t k : pool_contest.del_titolare(partner)) {
+        const std::string_view riga = pool_contest.righe()[k];
+        ++r.contarighe;
+        r.trovato_nel_pool = true;
+        const int conta = conta_esatta(call_in_esame, mid(riga, 13, n));
+        if (conta == tutti || conta == tutti - 1)
+            r.righe.push_back(partner + " " + std::string(senza_coda(riga, kCoda)));
+    }
+    if (r.trovato_nel_pool)
+        return r;
+    if (!file_banda.esiste()) {
+        r.banda_mancante = true;
+        return r;
+    }
+    for (std::size_t k : file_banda.del_titolare(partner)) {
+        const std::string_view riga = file_banda.righe()[k];
+        ++r.contarighe;
+        if (conta_esatta(call_in_esame, mid(riga, 13, n)) == tutti)
+            r.righe.push_back(partner + "     " + std::string(senza_coda(riga, kCoda)));
+    }
+    return r;
+}
+
+namespace {
+
+// A line of "est-tutti_log.qso" the similar-call search can split: at least 15 characters, and three ";"
+// in the record's first 58 characters.
+bool riga_simili_valida(std::string_view riga) {
+    if (riga.size() < 15)
+        return false;
+    const std::string record = mid(riga, 14, 60);
+    const std::string_view r = std::string_view(record).substr(0, record.size() >= 2 ? record.size() - 2 : 0);
+    return std::count(r.begin(), r.end(), ';') >= 3;
+}
+
+constexpr std::string_view kCorretto = " Call Corretto ";
+constexpr std::string_view kSimile =
+    " Call simile. Probabile errore del corrispondente e non NOT IN LOG. Controlla con orario ";
+constexpr std::string_view kIniziali =
+    " Questo call ha solo le stesse iniziali e potrebbe sssere una altro OM. "
+    "controlla con l' orario del qso";
+
+} // namespace
+
+RisultatoSimili ricerca_simili(const PoolIndicizzato& est_tutti, std::string_view call_in_esame,
+                               std::string_view partner, bool con_messaggi) {
+    RisultatoSimili r;
+    const std::array<std::string, 6> pattern = pattern_simili(call_in_esame);
+    const std::string l3 = left(call_in_esame, 3) + "*";
+    const std::string separatore = " " + std::string(26, '-');
+    // The file is read from its start: the partner's lines after a bad line are never reached.
+    std::size_t primo_difettoso = est_tutti.righe().size();
+    for (std::size_t k = 0; k < est_tutti.righe().size(); ++k)
+        if (!riga_simili_valida(est_tutti.righe()[k])) {
+            primo_difettoso = k;
+            break;
+        }
+    for (std::size_t k : est_tutti.del_titolare(partner)) {
+        if (k >= primo_difettoso)
+            break;
+        const std::string_view riga = est_tutti.righe()[k];
+        const std::string record = mid(riga, 14, 60);
+        const std::string call_lavorato = trim(partner_della_riga(record.substr(0, record.size() - 2)));
+        int conta = 0;
+        for (const std::string& p : pattern)
+            conta += corrisponde(call_lavorato, p) ? 1 : 0;
+        const std::string riga_lista = " " + left(mid(riga, 21) + std::string(23, ' '), 50);
+        if (conta >= 1) {
+            r.righe.push_back(riga_lista);
+            if (con_messaggi) {
+                r.righe.push_back(" " + std::string(call_lavorato == call_in_esame ? kCorretto : kSimile));
+                r.righe.push_back(separatore);
+            }
+            r.info_errati = true;
+        }
+        if (r.righe.empty() && corrisponde(call_lavorato, l3)) {
+            r.righe.push_back(riga_lista);
+            if (con_messaggi) {
+                r.righe.push_back(" " + std::string(kIniziali));
+                r.righe.push_back(separatore);
+            }
+            r.info_errati = true;
+        }
+    }
+    // Every line is split before its owner is compared, so a bad line anywhere stops the search.
+    r.errore = primo_difettoso < est_tutti.righe().size();
+    return r;
+}
+
+RigheTitolare righe_del_titolare(const PoolIndicizzato& pool, std::string_view owner,
+                                 std::string_view prefisso, std::size_t coda, std::string_view cerca) {
+    RigheTitolare t;
+    for (std::size_t k : pool.del_titolare(owner)) {
+        const std::string_view riga = pool.righe()[k];
+        t.righe.push_back(std::string(prefisso) + std::string(senza_coda(riga, coda)));
+        if (t.prima_con < 0 && riga.find(cerca) != std::string_view::npos)
+            t.prima_con = static_cast<int>(t.righe.size()) - 1;
+    }
+    return t;
+}
+
+} // namespace volpe

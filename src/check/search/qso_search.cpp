@@ -1,0 +1,672 @@
+// The searches of the check console: each handler brings the snapshot up to date, asks the pure search of
+// partner_search.h for its rows and shows them.
+#include "check/search/qso_search.h"
+
+#include "check/console/console_controls.h"
+#include "check/search/report_row.h"
+#include "check/search/search_messages.h"
+#include "common/errors.h"
+#include "common/line_file.h"
+#include "common/text.h"
+#include "contest/foreign_files.h"
+
+#include <algorithm>
+
+namespace volpe {
+
+using namespace ctl::check;
+namespace m = msg_ricerca;
+
+namespace {
+
+std::string slash(std::string_view call) {
+    std::string c(call);
+    std::replace(c.begin(), c.end(), '_', '/');
+    return c;
+}
+
+const std::string kSeparatoreCorrisp = " " + std::string(73, '-');
+const std::string kSeparatoreEsame = " " + std::string(79, '-');
+
+} // namespace
+
+// The snapshot is brought up to date by the outermost handler only: the searches one handler calls in
+// turn read the same files.
+class QsoSearch::Aggiornamento {
+public:
+    explicit Aggiornamento(QsoSearch& s) : s_(s) {
+        if (s_.profondita_++ == 0)
+            s_.aggiorna();
+    }
+    ~Aggiornamento() { --s_.profondita_; }
+    Aggiornamento(const Aggiornamento&) = delete;
+    Aggiornamento& operator=(const Aggiornamento&) = delete;
+
+private:
+    QsoSearch& s_;
+};
+
+QsoSearch::QsoSearch(CheckConsole& console, StationDriver& driver, Screen& screen, Dialogs& dialogs,
+                     Beeper& beeper)
+    : console_(console), driver_(driver), screen_(screen), dialogs_(dialogs), beeper_(beeper),
+      caption_calldacercare_(m::kCaptionCercaSuLogDesign) {
+    console_.gestore_lista(List_log_call_esame, [this] { List_log_call_esame_Click(); });
+    const std::pair<std::string_view, void (QsoSearch::*)()> pulsanti[] = {
+        {cerca_qso2, &QsoSearch::cerca_qso2_Click},
+        {cerca_qso_rst, &QsoSearch::cerca_qso_rst_Click},
+        {cerca_qso3, &QsoSearch::cerca_qso3_Click},
+        {cerca_primo_qso, &QsoSearch::cerca_primo_qso_Click},
+        {Cerca_con_like, &QsoSearch::Cerca_con_like_Click},
+        {cerca_senza_like, &QsoSearch::cerca_senza_like_Click},
+        {vis, &QsoSearch::vis_Click},
+        {log_calldacercare, &QsoSearch::log_calldacercare_Click},
+        {Nonelui, &QsoSearch::Nonelui_Click},
+        {infoloc, &QsoSearch::infoloc_Click},
+    };
+    for (const auto& [nome, handler] : pulsanti)
+        console_.gestore_pulsante(nome, [this, h = handler] { (this->*h)(); });
+    console_.gestore_tasto(
+        Text2, [this](int tasto, std::string_view testo) { return Text2_KeyPress(tasto, testo); });
+}
+
+void QsoSearch::aggiorna() {
+    driver_.snapshot().aggiorna_ricerche(console_.stato().categoria);
+}
+
+void QsoSearch::messaggio_errore(const std::exception& e, int linea, std::string_view coda) {
+    dialogs_.message(errore_imprevisto(e, linea, coda));
+}
+
+int QsoSearch::selezione(std::string_view lista) const {
+    const auto& sel = console_.stato().selezione;
+    const auto it = sel.find(lista);
+    return it == sel.end() ? -1 : it->second;
+}
+
+std::string QsoSearch::riga_esame_scelta() const {
+    const int k = selezione(List_log_call_esame);
+    if (k >= 0 && static_cast<std::size_t>(k) < esame_.size() && !esame_[static_cast<std::size_t>(k)].empty())
+        return esame_[static_cast<std::size_t>(k)];
+    return esame_.empty() ? std::string() : esame_.front();
+}
+
+void QsoSearch::svuota_log_call_esame() {
+    esame_.clear();
+    screen_.list_clear(List_log_call_esame);
+    console_.stato().selezione.insert_or_assign(std::string(List_log_call_esame), -1);
+}
+
+void QsoSearch::aggiungi_log_call_esame(std::string riga) {
+    screen_.list_add(List_log_call_esame, riga);
+    esame_.push_back(std::move(riga));
+}
+
+void QsoSearch::aggiungi_log_corrispondente(std::string riga) {
+    screen_.list_add(List_log_corrispondente, riga);
+    corrisp_.push_back(std::move(riga));
+}
+
+void QsoSearch::svuota_corrispondente() {
+    corrisp_.clear();
+    screen_.list_clear(List_log_corrispondente);
+    console_.stato().selezione.insert_or_assign(std::string(List_log_corrispondente), -1);
+}
+
+void QsoSearch::seleziona_corrispondente(int indice) {
+    screen_.list_select(List_log_corrispondente, indice);
+    console_.stato().selezione.insert_or_assign(std::string(List_log_corrispondente), indice);
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// The partner search.
+
+void QsoSearch::cerca_qso2_Click() {
+    if (r_.qso_assente_in_esame == 1) {
+        const std::string& call = console_.stato().call_in_esame;
+        for (std::string riga : {std::string(m::kQsoNonEsiste) + call, std::string(),
+                                 std::string(m::kProblemaProgramma), std::string()})
+            aggiungi_log_corrispondente(std::move(riga));
+        return;
+    }
+    Aggiornamento a(*this);
+    int linea = 1;
+    try {
+        linea = 2;
+        screen_.visible(Label_info_errati, false);
+        if (console_.stato().flag_vista_numeri == 0) {
+            screen_.caption(ha_ricevuto, "");
+            screen_.caption(ha_trasmesso, "");
+        }
+        linea = 3;
+        svuota_corrispondente();
+        const std::string call_in_esame = console_.stato().call_in_esame;
+        const std::string cut = partner_della_riga(riga_esame_scelta());
+        screen_.caption(Label16, "Log del call in esame : " + call_in_esame);
+        screen_.caption(Label17, "log di:" + cut + "   non c'\xE8 " + call_in_esame);
+        const std::string call_corrispondente = slash(cut);
+        linea = 4;
+        const StoreSnapshot& s = driver_.snapshot();
+        EsitiRicerca prima{r_.esito_un_errore, r_.esito_due_errori, r_.esito_scambio};
+        RisultatoPartner esito =
+            ricerca_partner(s.pool_categoria(), s.pool_contest(), call_in_esame, call_corrispondente, prima);
+        r_.esito_un_errore = esito.esiti.un_errore;
+        r_.esito_due_errori = esito.esiti.due_errori;
+        r_.esito_scambio = esito.esiti.scambio;
+        if (esito.info_errati)
+            screen_.visible(Label_info_errati, true);
+        for (std::string& riga : esito.righe)
+            aggiungi_log_corrispondente(std::move(riga));
+        // A pool missing when opened ends the search without a message.
+        if (esito.pool_mancante)
+            return;
+        linea = 8;
+        if (corrisp_.empty())
+            fall_back(call_corrispondente);
+    } catch (const EndProgram&) {
+        throw;
+    } catch (const std::exception& e) {
+        messaggio_errore(e, linea, m::kCodaCercaQso2);
+    }
+}
+
+void QsoSearch::fall_back(const std::string& call_corrispondente) {
+    const ConsoleState& s = console_.stato();
+    const bool a = s.flag_vista_numeri == 0 && r_.vista_errore_tempo == 0;
+    if (call_corrispondente.rfind('I', 0) != 0) {
+        if (s.flag_vista_numeri == 1)
+            cerca_senza_like_Click();
+        else
+            Cerca_con_like_Click();
+    } else if (a) {
+        cerca_senza_like_Click();
+    } else {
+        Cerca_con_like_Click();
+    }
+    if (a) {
+        cerca_senza_like_Click();
+        if (corrisp_.empty())
+            Cerca_con_like_Click();
+        screen_.visible(Label_info_errati, false);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// By exchanged numbers, by locator, and the narrowed log.
+
+void QsoSearch::cerca_qso_rst_Click() {
+    Aggiornamento a(*this);
+    ConsoleState& s = console_.stato();
+    try {
+        const std::string partner = r_.call_da_cercare;
+        svuota_log_call_esame();
+        s.call_in_esame = slash(s.call_in_esame);
+        const std::string call = s.call_in_esame;
+        const PoolIndicizzato& pool = driver_.snapshot().pool_categoria();
+        // A missing category pool leaves the list empty and no label changed.
+        if (!pool.esiste())
+            return;
+        RigheTitolare t = righe_del_titolare(pool, call, call + " ", 18, partner);
+        for (std::string& riga : t.righe)
+            aggiungi_log_call_esame(std::move(riga));
+        if (t.prima_con >= 0) {
+            console_.seleziona(List_log_call_esame, t.prima_con);
+            cerca_qso2_Click();
+            screen_.enabled(Nonelui, true);
+            screen_.enabled(cerca_qso3, true);
+        }
+        mostra_numeri();
+    } catch (const EndProgram&) {
+        throw;
+    } catch (const std::exception&) {
+        // This look-up leaves without a message.
+    }
+}
+
+void QsoSearch::mostra_numeri() {
+    const ConsoleState& s = console_.stato();
+    const std::vector<std::string>& err = driver_.lista_err_orario();
+    const int k = selezione(Lista_err_orario);
+    const std::string riga =
+        k >= 0 && static_cast<std::size_t>(k) < err.size() ? err[static_cast<std::size_t>(k)] : std::string();
+    const NumeriRigaReport n = numeri_riga_report(riga, s.call_in_esame.size());
+    screen_.caption(ha_ricevuto, n.ricevuto);
+    screen_.caption(ha_trasmesso, n.trasmesso);
+    // The received number as the station under exam logged it: three characters after the seventh ";".
+    std::string ric;
+    const int e = selezione(List_log_call_esame);
+    if (e >= 0 && static_cast<std::size_t>(e) < esame_.size()) {
+        const std::string& r = esame_[static_cast<std::size_t>(e)];
+        std::size_t p = std::string::npos;
+        int conta = 0;
+        for (std::size_t i = 0; i < r.size() && conta < 7; ++i)
+            if (r[i] == ';' && ++conta == 7)
+                p = i;
+        if (p != std::string::npos)
+            ric = mid(r, p + 2, 3);
+    }
+    screen_.caption(ric_visualiz, ric);
+}
+
+void QsoSearch::cerca_qso3_Click() {
+    Aggiornamento a(*this);
+    int linea = 1;
+    try {
+        svuota_corrispondente();
+        const ConsoleState& s = console_.stato();
+        const std::string partner = r_.call_da_cercare;
+        const std::string locatore = driver_.stazione().locatore_call_in_esame;
+        linea = 2;
+        screen_.caption(Label16, " Log del call in esame : " + s.call_in_esame);
+        screen_.caption(Label17, " log di:" + partner);
+        linea = 3;
+        const StoreSnapshot& snap = driver_.snapshot();
+        const auto elenca = [&](const PoolIndicizzato& pool) {
+            for (std::string_view riga : pool.righe())
+                if (riga.find(locatore) != std::string_view::npos &&
+                    riga.find(partner) != std::string_view::npos)
+                    aggiungi_log_corrispondente(std::string(pool.titolare_di(riga)) + " " +
+                                                std::string(senza_coda(riga, 18)));
+        };
+        if (!snap.pool_contest().esiste())
+            throw VolpeError(errnum::kFileNotFound, "contest pool missing");
+        elenca(snap.pool_contest());
+        linea = 4;
+        aggiungi_log_corrispondente(" ");
+        linea = 5;
+        const std::string banda = banda_da_categoria(s.categoria);
+        screen_.caption(Label_banda, "Banda " + banda);
+        linea = 6;
+        if (!snap.file_banda().esiste()) {
+            dialogs_.message(std::string(m::kIlLogDi) + partner + std::string(m::kNonPervenuto));
+            return;
+        }
+        elenca(snap.file_banda());
+    } catch (const EndProgram&) {
+        throw;
+    } catch (const std::exception& e) {
+        messaggio_errore(e, linea, m::kCodaCercaQso3);
+    }
+}
+
+void QsoSearch::cerca_primo_qso_Click() {
+    const std::string& partner = r_.call_da_cercare;
+    const std::vector<std::string> copia = esame_;
+    svuota_log_call_esame();
+    for (const std::string& riga : copia)
+        if (partner.empty() ? !riga.empty() : riga.find(partner) != std::string::npos)
+            aggiungi_log_call_esame(riga);
+    if (esame_.empty())
+        dialogs_.message(std::string(m::kNonRisultano) + upper_ascii(partner));
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Similar-call and exact searches.
+
+void QsoSearch::Cerca_con_like_Click() {
+    Aggiornamento a(*this);
+    int linea = 1;
+    try {
+        if (corrisp_.empty()) {
+            linea = 2;
+            svuota_corrispondente();
+            const ConsoleState& s = console_.stato();
+            linea = 3;
+            const std::string partner = partner_della_riga(riga_esame_scelta());
+            screen_.caption(Label16, " Log del call in esame : " + s.call_in_esame);
+            screen_.caption(Label17, " log di:" + partner);
+            linea = 5;
+            const bool messaggi = r_.vista_errore_tempo == 0 && s.flag_vista_numeri == 0;
+            RisultatoSimili simili =
+                ricerca_simili(driver_.snapshot().est_tutti_log(), s.call_in_esame, partner, messaggi);
+            for (std::string& riga : simili.righe)
+                aggiungi_log_corrispondente(std::move(riga));
+            if (simili.info_errati)
+                screen_.visible(Label_info_errati, true);
+            if (simili.errore)
+                throw VolpeError(5, "est-tutti_log.qso: a line too short for its layout");
+        }
+        linea = 7;
+        console_.imposta_barra_orizzontale(List_log_corrispondente);
+    } catch (const EndProgram&) {
+        throw;
+    } catch (const std::exception& e) {
+        messaggio_errore(e, linea, m::kCodaConLike);
+    }
+}
+
+void QsoSearch::cerca_senza_like_Click() {
+    Aggiornamento a(*this);
+    int linea = 1;
+    try {
+        svuota_corrispondente();
+        const ConsoleState& s = console_.stato();
+        const StoreSnapshot& snap = driver_.snapshot();
+        linea = 2;
+        const std::string partner = partner_della_riga(riga_esame_scelta());
+        screen_.caption(Label16, " Log in esame : " + s.call_in_esame);
+        linea = 3;
+        // The partner's locator, looked up with the partner as the row writes it.
+        std::string locatore;
+        if (const std::string* l = snap.locatore_estero(partner))
+            locatore = *l;
+        linea = 4;
+        if (locatore.empty()) {
+            if (!snap.partecipanti_presente())
+                throw EndProgram(std::string(m::kPartecipantiMancanti) +
+                                 (console_.contesto().paths.field_day()).string() +
+                                 std::string(m::kPartecipantiMancantiCoda));
+            const auto& righe = snap.partecipante(partner);
+            if (!righe.empty())
+                locatore = mid(snap.partecipanti()[righe.back()], 13, 6);
+        }
+        linea = 5;
+        screen_.caption(Label17, " log di:" + partner + " - " + locatore);
+        linea = 8;
+        RisultatoEsatto esatto =
+            ricerca_esatta(snap.pool_contest(), snap.file_banda(), s.call_in_esame, partner);
+        for (std::string& riga : esatto.righe)
+            aggiungi_log_corrispondente(std::move(riga));
+        console_.stato().contarighe = esatto.contarighe;
+        if (esatto.trovato_nel_pool)
+            return;
+        linea = 10;
+        screen_.caption(Label_banda, "Banda " + banda_da_categoria(s.categoria));
+        if (esatto.banda_mancante)
+            dialogs_.message(std::string(m::kIlLogDi) + slash(partner) + std::string(m::kNonPervenuto));
+    } catch (const EndProgram&) {
+        throw;
+    } catch (const std::exception& e) {
+        messaggio_errore(e, linea, m::kCodaSenzaLike);
+    }
+}
+
+void QsoSearch::vis_Click() {
+    screen_.visible(cerca_senza_like, true);
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// The partner's log, the typed-call search, "Non è lui ?".
+
+void QsoSearch::List_log_call_esame_Click() {
+    ConsoleState& s = console_.stato();
+    if (r_.lista_err_prov_visibile)
+        return;
+    screen_.visible(Label_info_errati, false);
+    if (s.flag_vista_numeri == 1) {
+        screen_.visible(cerca_qso2, false);
+        screen_.visible(cerca_senza_like, false);
+    }
+    screen_.caption(cerca_qso2, "");
+    screen_.caption(cerca_senza_like, "");
+    if (!s.frame_log_errori_tempo_visibile)
+        return;
+    Aggiornamento a(*this);
+    int linea = 4;
+    try {
+        s.contarighe = 0;
+        svuota_corrispondente();
+        linea = 5;
+        const int k = selezione(List_log_call_esame);
+        const std::string riga =
+            k >= 0 && static_cast<std::size_t>(k) < esame_.size() ? esame_[static_cast<std::size_t>(k)] : "";
+        const std::string cut = partner_della_riga(riga);
+        linea = 6;
+        screen_.caption(Label16, " Log in esame : " + s.call_in_esame);
+        screen_.caption(Label17, " log di:" + cut);
+        const std::string testo = "Visualizza solo i qso di " + s.call_in_esame + " nel log di " + cut;
+        screen_.caption(cerca_qso2, testo);
+        screen_.caption(cerca_senza_like, testo);
+        const std::string partner = slash(cut);
+        linea = 8;
+        const PoolIndicizzato& pool = driver_.snapshot().pool_contest();
+        if (!pool.esiste())
+            throw VolpeError(errnum::kFileNotFound, "contest pool missing");
+        LogPartner l = log_partner(pool, s.call_in_esame, partner);
+        for (std::string& r : l.righe)
+            aggiungi_log_corrispondente(std::move(r));
+        s.contarighe = static_cast<int>(corrisp_.size());
+        linea = 9;
+        if (l.selezione >= 0)
+            seleziona_corrispondente(l.selezione);
+        linea = 10;
+        if (!l.trovato && corrisp_.empty()) {
+            aggiungi_log_corrispondente(std::string(m::kLogNonVisualizzabile));
+            aggiungi_log_corrispondente("");
+            aggiungi_log_corrispondente(std::string(m::kIlLogDi) + partner + std::string(m::kAltraCategoria));
+            aggiungi_log_corrispondente(std::string(m::kNonPervenutoRiga));
+            screen_.enabled(cerca_qso2, false);
+        }
+    } catch (const EndProgram&) {
+        throw;
+    } catch (const std::exception& e) {
+        messaggio_errore(e, linea, m::kCodaLogPartner);
+    }
+}
+
+void QsoSearch::arma_log_calldacercare(std::string_view call) {
+    caption_calldacercare_ = std::string(m::kCaptionCercaSuLog) + std::string(call);
+    screen_.caption(log_calldacercare, caption_calldacercare_);
+    screen_.enabled(log_calldacercare, true);
+}
+
+void QsoSearch::log_calldacercare_Click() {
+    // No call armed yet: the caption is still the button's own.
+    if (caption_calldacercare_.size() < m::kCaptionCercaSuLog.size())
+        return;
+    ConsoleState& s = console_.stato();
+    screen_.caption(cerca_qso_rst, " Cerca il qso fatto con " + r_.call_da_cercare);
+    screen_.text(Lbl_qso_err, "");
+    screen_.visible(Lbl_qso_err, false);
+    screen_.caption(ha_trasmesso, "");
+    screen_.caption(ha_ricevuto, "");
+    screen_.enabled(cerca_qso2, false);
+    std::string cercato = mid(caption_calldacercare_, 19);
+    r_.call_unico_selezionato = cercato;
+    Aggiornamento a(*this);
+    int linea = 3;
+    try {
+        screen_.visible(Frame_Log_errori_tempo, true);
+        s.frame_log_errori_tempo_visibile = true;
+        screen_.visible(Frame_Classifica_gene_banda, false);
+        svuota_corrispondente();
+        svuota_log_call_esame();
+        linea = 4;
+        const int u = selezione(Call_unici);
+        const std::string unico = u >= 0 && static_cast<std::size_t>(u) < r_.call_unici.size()
+                                      ? rtrim(mid(r_.call_unici[static_cast<std::size_t>(u)], 13, 12))
+                                      : std::string();
+        linea = 5;
+        screen_.caption(Label16, " Log in esame : " + s.call_in_esame);
+        screen_.caption(Label17, "");
+        s.call_in_esame = slash(s.call_in_esame);
+        const std::string call = s.call_in_esame;
+        linea = 6;
+        const StoreSnapshot& snap = driver_.snapshot();
+        if (!snap.pool_categoria().esiste())
+            throw VolpeError(errnum::kFileNotFound, "category pool missing");
+        for (std::size_t k : snap.pool_categoria().del_titolare(call)) {
+            const std::string_view riga = snap.pool_categoria().righe()[k];
+            if (riga.find(unico) != std::string_view::npos)
+                aggiungi_log_call_esame(call + "   " + std::string(senza_coda(riga, 18)));
+        }
+        linea = 7;
+        svuota_corrispondente();
+        linea = 8;
+        if (call == cercato)
+            return;
+        cercato = slash(cercato);
+        r_.call_unico_selezionato = cercato;
+        linea = 10;
+        if (!snap.pool_contest().esiste())
+            throw VolpeError(errnum::kFileNotFound, "contest pool missing");
+        bool log_trovato = false;
+        bool qso_trovato = false;
+        for (std::size_t k : snap.pool_contest().del_titolare(cercato)) {
+            const std::string_view riga = snap.pool_contest().righe()[k];
+            log_trovato = true;
+            if (riga.find(call) != std::string_view::npos) {
+                aggiungi_log_corrispondente(cercato + " " + std::string(senza_coda(riga, 18)));
+                qso_trovato = true;
+            }
+        }
+        linea = 11;
+        if (log_trovato && qso_trovato) {
+            for (std::string riga : {std::string(" "), kSeparatoreCorrisp,
+                                     " nel log di" + cercato + " c'\xE8 il qso dichiarato da " + call,
+                                     std::string(" "), std::string(" ")})
+                aggiungi_log_corrispondente(std::move(riga));
+            for (std::string riga : {std::string(" "), kSeparatoreEsame,
+                                     " il call dichiarato da " + call + " si trova nel log di " + cercato,
+                                     std::string(" "), std::string(m::kVerificaOrario)})
+                aggiungi_log_call_esame(std::move(riga));
+            return;
+        }
+        linea = 12;
+        screen_.caption(Label_banda, "Banda " + banda_da_categoria(s.categoria));
+        int da_scegliere = -1;
+        // A missing band file counts as a log without the QSO.
+        for (std::size_t k : snap.file_banda().del_titolare(cercato)) {
+            const std::string_view riga = snap.file_banda().righe()[k];
+            aggiungi_log_corrispondente(cercato + " " + std::string(senza_coda(riga, 21)));
+            if (riga.find(call) != std::string_view::npos)
+                da_scegliere = static_cast<int>(corrisp_.size()) - 1;
+        }
+        linea = 13;
+        if (da_scegliere < 0) {
+            for (std::string riga : {std::string(" "), kSeparatoreEsame,
+                                     " il qso con " + unico + " non si trova nel log di '" + cercato + "'",
+                                     std::string(" "), " " + cercato + " NON ha collegato " + call})
+                aggiungi_log_call_esame(std::move(riga));
+            return;
+        }
+        linea = 14;
+        seleziona_corrispondente(da_scegliere);
+        for (std::string riga :
+             {std::string(" "), kSeparatoreEsame,
+              " il qso con " + unico + " si trova nel log di '" + cercato + "'", std::string(" ")})
+            aggiungi_log_call_esame(std::move(riga));
+    } catch (const EndProgram&) {
+        throw;
+    } catch (const std::exception& e) {
+        messaggio_errore(e, linea, m::kCodaCallDaCercare);
+    }
+}
+
+int QsoSearch::Text2_KeyPress(int tasto, std::string_view testo) {
+    screen_.focus(Text2);
+    screen_.enabled(log_calldacercare, true);
+    if (tasto >= 'a' && tasto <= 'z')
+        tasto = tasto - 'a' + 'A';
+    if (tasto == 13) {
+        r_.call_da_cercare = std::string(testo);
+        caption_calldacercare_ = std::string(m::kCaptionCercaSuLog) + r_.call_da_cercare;
+        screen_.caption(log_calldacercare, caption_calldacercare_);
+        log_calldacercare_Click();
+    } else if (tasto != 27) {
+        // The box has not taken the key yet: the call is what was typed before it.
+        r_.call_da_cercare = std::string(testo);
+    }
+    return tasto;
+}
+
+void QsoSearch::Nonelui_Click() {
+    Aggiornamento a(*this);
+    ConsoleState& s = console_.stato();
+    int linea = 1;
+    try {
+        const std::string partner = r_.call_da_cercare;
+        linea = 2;
+        s.contarighe = 0;
+        s.call_in_esame = slash(s.call_in_esame);
+        const std::string call = s.call_in_esame;
+        svuota_log_call_esame();
+        linea = 3;
+        const PoolIndicizzato& pool = driver_.snapshot().pool_categoria();
+        if (!pool.esiste())
+            throw EndProgram(std::string(m::kPoolMancante));
+        RigheTitolare t = righe_del_titolare(pool, call, call + " ", 18, partner);
+        for (std::string& riga : t.righe)
+            aggiungi_log_call_esame(std::move(riga));
+        s.contarighe = static_cast<int>(esame_.size());
+        linea = 4;
+        if (t.prima_con >= 0)
+            console_.seleziona(List_log_call_esame, t.prima_con);
+        linea = 5;
+        cerca_qso3_Click();
+        linea = 6;
+        screen_.visible(cerca_qso2, true);
+        screen_.visible(Nonelui, false);
+        screen_.visible(cerca_qso3, false);
+    } catch (const EndProgram&) {
+        throw;
+    } catch (const std::exception& e) {
+        messaggio_errore(e, linea, m::kCodaNonelui);
+    }
+}
+
+void QsoSearch::infoloc_Click() {
+    beeper_.beep();
+    beeper_.beep();
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// The contest duration.
+
+void QsoSearch::calcola_durata_contest() {
+    ConsoleState& s = console_.stato();
+    r_.num_qso_call_in_esame = 0;
+    if (r_.riepilogo_durata == 1)
+        return;
+    std::vector<std::string>& lista = driver_.lista_err_orario();
+    if (!lista.empty()) {
+        dialogs_.message(m::kEseguiControllo);
+        return;
+    }
+    Aggiornamento a(*this);
+    int linea = 15;
+    try {
+        lista.clear();
+        screen_.list_clear(Lista_err_orario);
+        linea = 19;
+        const PoolIndicizzato& pool = driver_.snapshot().pool_categoria();
+        if (!pool.esiste())
+            throw VolpeError(errnum::kFileNotFound, "category pool missing");
+        linea = 20;
+        r_.qso_ora_tab.clear();
+        for (std::size_t k : pool.del_titolare(s.call_in_esame)) {
+            const std::string_view riga = pool.righe()[k];
+            const std::size_t p1 = riga.find(';');
+            const std::size_t p2 = p1 == std::string_view::npos ? p1 : riga.find(';', p1 + 1);
+            if (p2 == std::string_view::npos)
+                throw VolpeError(5, "pool line without its time field");
+            r_.qso_ora_tab.push_back(ora_qso(riga.substr(p1 + 1, p2 - p1 - 1)));
+        }
+        r_.num_qso_call_in_esame = static_cast<int>(r_.qso_ora_tab.size());
+        const DurataContest d = durata_contest(r_.qso_ora_tab);
+        linea = 21;
+        for (std::string& riga : righe_durata(d, s.call_in_esame)) {
+            screen_.list_add(Lista_err_orario, riga);
+            lista.push_back(std::move(riga));
+        }
+        r_.vista_errore_tempo = 0;
+        linea = 16;
+        try {
+            append_lines(console_.contesto().paths.in_field_day("tempi.txt"),
+                         {tracciato_tempi(s.categoria, s.call_in_esame, d)});
+        } catch (const VolpeError& e) {
+            if (e.number() != errnum::kPathFileAccess)
+                throw;
+            dialogs_.message(m::kProtetto);
+            return;
+        }
+        if (d.n_qso == 0)
+            dialogs_.message(m::kQsoNonTrovati);
+        r_.riepilogo_durata = 1;
+    } catch (const EndProgram&) {
+        throw;
+    } catch (const std::exception& e) {
+        messaggio_errore(e, linea, m::kCodaDurata);
+    }
+}
+
+} // namespace volpe

@@ -1,0 +1,128 @@
+#pragma once
+// The check console's searches of a QSO in the partner's log and the two logs side by side: the partner
+// search with its ratings (`cerca_qso2_Click`), the searches by exchanged numbers and by locator, the exact
+// and similar-call searches, the partner's log, the typed-call search and the contest duration.
+//
+// One engine for the run, given the console, its station driver (whose snapshot holds the pools in memory),
+// the console's screen and dialogs and the beep. It registers itself as the handler of its buttons, of the
+// list `List_log_call_esame` and of the keys of `Text2`. Every handler is also a plain method that the other
+// checks call as a procedure, whether or not its button is shown: the error checks call
+// `cerca_qso_rst_Click` and `calcola_durata_contest`, the unique-call checks `cerca_qso2_Click` (reading the
+// three `esito_*` flags afterwards), `log_calldacercare_Click` (after `arma_log_calldacercare`).
+//
+// The engine holds the rows of the two log lists and reads the selections the console keeps. Each handler
+// brings the snapshot's pools up to date once (a file is read again only when it changed) and then takes a
+// station's lines from the owner index; only the locator search scans a whole pool, in memory.
+//
+// Errors: each handler has the console's error trap (the unexpected-error message with its own tail, then it
+// returns); a missing file is met as each handler states below. `EndProgram` is thrown where the program
+// must end (the station list missing for the exact search, the category pool missing for "Non è lui ?").
+
+#include "check/console/check_console.h"
+#include "check/console/station_driver.h"
+#include "check/search/contest_duration.h"
+#include "check/search/partner_search.h"
+#include "common/dialogs.h"
+#include "common/screen.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace volpe {
+
+// The searches' variables that the console's other checks read or set.
+struct StatoRicerche {
+    // Set by the unique-call check before it calls `cerca_qso2_Click`: the log under exam holds no QSO
+    // with the partner, so only the four "no QSO" rows are added.
+    int qso_assente_in_esame = 0;
+    // 1 while the two logs are shown for a QSO of the time-error list (set by the error checks' view).
+    int vista_errore_tempo = 0;
+    // The rating of the row the partner search listed last.
+    int esito_un_errore = 0;
+    int esito_due_errori = 0;
+    int esito_scambio = 0;
+    // 1 while `Lista_err_orario` shows the duration summary; the time check sets it back to 0.
+    int riepilogo_durata = 0;
+    // The partner call of the look-ups (set by the error and unique-call lists and by `Text2`).
+    std::string call_da_cercare;
+    // The station whose log the typed-call search looked in.
+    std::string call_unico_selezionato;
+    // The rows of `Call_unici` (filled by the unique-call check; its selection is the console's).
+    std::vector<std::string> call_unici;
+    // The province-error list is shown (set by the province check): the partner's log is not shown then.
+    bool lista_err_prov_visibile = false;
+    // The QSO times of the last duration, "HH:MM" in pool order (`qso_ora_tab`).
+    std::vector<std::string> qso_ora_tab;
+    int num_qso_call_in_esame = 0;
+};
+
+class QsoSearch {
+public:
+    QsoSearch(CheckConsole& console, StationDriver& driver, Screen& screen, Dialogs& dialogs, Beeper& beeper);
+
+    StatoRicerche& stato() { return r_; }
+    const StatoRicerche& stato() const { return r_; }
+
+    // The rows of the two log lists.
+    const std::vector<std::string>& log_call_esame() const { return esame_; }
+    const std::vector<std::string>& log_corrispondente() const { return corrisp_; }
+    // The other checks fill the log under exam through these (the list and the window together).
+    void svuota_log_call_esame();
+    void svuota_log_corrispondente() { svuota_corrispondente(); }
+    void aggiungi_log_call_esame(std::string riga);
+    void aggiungi_log_corrispondente(std::string riga);
+
+    // The partner search of the selected QSO of `List_log_call_esame` (row 0 when none is selected).
+    void cerca_qso2_Click();
+    // The log under exam, its first QSO with `call_da_cercare` selected and searched, the two numbers of
+    // the selected row of `Lista_err_orario`. A missing category pool leaves the list empty, silently.
+    void cerca_qso_rst_Click();
+    // Every line of the contest pool and of the band file holding the station's locator and
+    // `call_da_cercare`.
+    void cerca_qso3_Click();
+    // `List_log_call_esame` narrowed to the rows holding `call_da_cercare`.
+    void cerca_primo_qso_Click();
+    void Cerca_con_like_Click();
+    void cerca_senza_like_Click();
+    void vis_Click();
+    // The partner's log of the selected QSO, from the contest pool.
+    void List_log_call_esame_Click();
+    // The typed-call search; does nothing while no call is armed (a caption shorter than 18 characters).
+    void log_calldacercare_Click();
+    // Sets the caption of `log_calldacercare` to "cerca  sul log di " & `call` and enables it.
+    void arma_log_calldacercare(std::string_view call);
+    const std::string& caption_log_calldacercare() const { return caption_calldacercare_; }
+    // A key pressed in `Text2` whose text before the key is `testo`: returns the character to put in the
+    // box (ASCII letters in capitals). Enter (13) starts the typed-call search.
+    int Text2_KeyPress(int tasto, std::string_view testo);
+    void Nonelui_Click();
+    void infoloc_Click();
+    // The station's contest duration into `Lista_err_orario` and one line of `tempi.txt`.
+    void calcola_durata_contest();
+
+private:
+    class Aggiornamento;
+    void aggiorna();
+    void messaggio_errore(const std::exception& e, int linea, std::string_view coda);
+    // The text of the selected row of `List_log_call_esame`, else row 0; empty when the list is empty.
+    std::string riga_esame_scelta() const;
+    int selezione(std::string_view lista) const;
+    void seleziona_corrispondente(int indice);
+    void svuota_corrispondente();
+    void fall_back(const std::string& call_corrispondente);
+    void mostra_numeri();
+
+    CheckConsole& console_;
+    StationDriver& driver_;
+    Screen& screen_;
+    Dialogs& dialogs_;
+    Beeper& beeper_;
+    StatoRicerche r_;
+    std::vector<std::string> esame_;
+    std::vector<std::string> corrisp_;
+    std::string caption_calldacercare_;
+    int profondita_ = 0;
+};
+
+} // namespace volpe

@@ -1,0 +1,86 @@
+#include "check/unique/probable_call.h"
+
+#include "check/search/pattern.h"
+#include "common/text.h"
+
+#include <algorithm>
+
+namespace volpe {
+
+std::vector<std::string> modelli_probabile(std::string_view call, int passo) {
+    std::vector<std::string> out;
+    const std::size_t n = call.size();
+    const std::size_t ultimo = passo == 1 ? n : std::min<std::size_t>(n, 10);
+    for (std::size_t k = 0; k < ultimo; ++k) {
+        std::string m(call.substr(0, k));
+        m += passo == 1 ? "*" : "**";
+        const std::size_t da = k + static_cast<std::size_t>(passo);
+        if (da < n)
+            m += call.substr(da);
+        out.push_back(std::move(m));
+    }
+    return out;
+}
+
+std::optional<std::string> candidato_probabile(std::string_view call,
+                                               const std::vector<std::string_view>& righe) {
+    for (int passo = 1; passo <= 2; ++passo) {
+        const std::vector<std::string> modelli = modelli_probabile(call, passo);
+        for (std::string_view r : righe) {
+            const std::string lavorato = trim(mid(r, 13, 12));
+            for (const std::string& m : modelli)
+                if (corrisponde_modello(lavorato, m, true))
+                    return lavorato;
+        }
+    }
+    return std::nullopt;
+}
+
+void cerca_probabile(FrameUnici& f, const DatiUnici& d, std::string_view voce) {
+    f.prob_call_corretto.clear();
+    f.call_scorretto.clear();
+    const std::string call = trim(mid(voce, 13, 12));
+    const std::string locatore = trim(mid(voce, 25, 6));
+    std::vector<std::string_view> stesso_locatore;
+    for (const RigaLibreria* r : d.altre)
+        if (mid(r->riga, 25, 6) == locatore)
+            stesso_locatore.push_back(r->riga);
+    if (const auto c = candidato_probabile(call, stesso_locatore)) {
+        f.prob_call_corretto = *c;
+        f.call_scorretto = call;
+        f.freccia_lista = true;
+        f.freccia_messaggio = false;
+    }
+    if (f.unica_presenza == 1) {
+        f.unica_presenza = 0;
+        f.messaggio_unici = "I call con UNA presenza, sono SEMPRE visualizzati";
+        f.colore_messaggio_unici = colours::kYellow;
+    }
+    if (f.prob_call_corretto == f.call_scorretto) {
+        f.prob_call_corretto.clear();
+        f.call_scorretto.clear();
+        f.freccia_lista = false;
+        f.freccia_messaggio = false;
+    }
+    if (!f.messaggio_unici.empty() && f.prob_call_corretto.empty() && f.call_scorretto.empty()) {
+        f.freccia_lista = false;
+        f.freccia_messaggio = true;
+    }
+    // Every row of the presence list is searched, however many it holds.
+    const std::string cercato = trim(f.prob_call_corretto);
+    for (std::size_t i = 0; i < f.list2_unici.size(); ++i)
+        if (trim(mid(f.list2_unici[i], 11, 12)) == cercato) {
+            f.sel_list2 = static_cast<int>(i);
+            f.marca_unico = Colour::button_face();
+            f.error_call_unici = colours::kRed;
+            break;
+        }
+    if (f.call_scorretto != f.prob_call_corretto)
+        f.ok_call_unici = Colour::button_face();
+    if (f.sel_list2 >= 0 && static_cast<std::size_t>(f.sel_list2) < f.list2_unici.size()) {
+        f.call_unico_selezionato = trim(mid(f.list2_unici[static_cast<std::size_t>(f.sel_list2)], 11, 12));
+        prepara_ricerca_log(f, f.call_unico_selezionato, d.archivi.partecipanti);
+    }
+}
+
+} // namespace volpe

@@ -1,0 +1,293 @@
+#include "check/unique/unique_call_detail.h"
+
+#include "check/unique/probable_call.h"
+#include "check/unique/unique_call_presences.h"
+#include "check/unique/unique_call_warnings.h"
+#include "common/text.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace volpe {
+
+using namespace std::string_view_literals;
+
+namespace {
+
+// What the similar-call passes found.
+struct Simili {
+    bool trovato = false;             // a pass listed a line
+    bool proprietario_estero = false; // a similar line belongs to a foreign log
+};
+
+Simili passi_simili(FrameUnici& f, const DatiUnici& d) {
+    Simili s;
+    const std::string& call = f.call_selezionato;
+    // Containment: at most five lines.
+    int n = 0;
+    for (const RigaLibreria* r : d.altre) {
+        if (rtrim(r->call).find(call) == std::string::npos)
+            continue;
+        ++n;
+        if (!r->owner.empty() && r->owner.front() == 'I') {
+            f.lista_simili.push_back(left(r->riga, 40));
+        } else {
+            f.lista_simili.push_back(mid(r->riga, 13, 15) + "..." + mid(r->riga, 33, 15) + "..." +
+                                     trim(right(r->riga, 12)));
+            f.colore_casella_rossa = colours::kRed;
+            s.proprietario_estero = true;
+        }
+        s.trovato = true;
+        if (n >= 5)
+            break;
+        f.casella_rossa = call;
+    }
+    if (s.trovato)
+        f.lista_simili.emplace_back(kSeparatoreSimili);
+    if (s.proprietario_estero) {
+        f.label_simili = " IL call unico \xE8 presente nei log esteri";
+        f.colore_label_simili = colours::kYellow;
+    }
+    // The narrower passes, in the same locator, while nothing was found.
+    struct Passo {
+        Colour colore;
+        std::string testo;
+        bool (*prova)(const std::string& lavorato, const std::string& call);
+    };
+    const std::string prime4 = left(call, 4), da2 = mid(call, 2, 3), ultime3 = right(call, 3);
+    const Passo passi[] = {
+        {colours::kRed, left(call, 2) + "-" + right(call, 2),
+         [](const std::string& l, const std::string& c) {
+             return left(l, 2) == left(c, 2) && right(l, 2) == right(c, 2);
+         }},
+        {colours::kYellow, ultime3,
+         [](const std::string& l, const std::string& c) { return l.find(right(c, 3)) != std::string::npos; }},
+        {colours::kYellow, da2,
+         [](const std::string& l, const std::string& c) {
+             return l.find(mid(c, 2, 3)) != std::string::npos;
+         }},
+        {colours::kYellow, prime4,
+         [](const std::string& l, const std::string& c) { return l.find(left(c, 4)) != std::string::npos; }},
+    };
+    for (const Passo& p : passi) {
+        if (s.trovato)
+            break;
+        for (const RigaLibreria* r : d.altre) {
+            if (r->locatore != f.locatore_selezionato || !p.prova(rtrim(r->call), call))
+                continue;
+            f.lista_simili.push_back(left(r->riga, 36));
+            f.colore_casella_rossa = p.colore;
+            f.casella_rossa = p.testo;
+            s.trovato = true;
+        }
+    }
+    return s;
+}
+
+} // namespace
+
+void suggerisci_verdetto(FrameUnici& f, bool proprietario_estero) {
+    const std::size_t c = f.lista_call_unici.size();
+    const int s = f.decisione_suggerita, x = f.unico_confermato, ff = f.trovato_in_log_esteri;
+    const int e = proprietario_estero ? 1 : 0;
+    enum Bottone { ok, marca };
+    struct Esito {
+        int regola;
+        Bottone acceso;
+        Colour colore;
+        std::string_view focus;
+    };
+    std::optional<Esito> esito;
+    if (c > 0 && s == 0 && ff == 0 && x == 0 && e == 0)
+        esito = Esito{1, marca, colours::kYellow, "error_call_unici"sv};
+    else if (c > 0 && s == 1)
+        esito = Esito{2, ok, colours::kGreen, "ok_call_unici"sv};
+    else if (c == 0 && s == 0 && ff == 0 && x == 1)
+        esito = Esito{3, marca, colours::kYellow, "marca_unico"sv};
+    else if (c == 0 && s == 0 && ff == 1)
+        esito = Esito{4, ok, colours::kGreen, "ok_call_unici"sv};
+    else if (c > 0 && s == 0 && ff == 0 && x == 1)
+        esito = Esito{5, marca, colours::kYellow, "marca_unico"sv};
+    else if (c == 0 && s == 0 && ff == 0 && x == 0)
+        esito = Esito{6, marca, colours::kYellow, "marca_unico"sv};
+    else if (s == 0 && ff == 0 && x == 0 && e == 1)
+        esito = Esito{7, ok, colours::kGreen, "marca_unico"sv};
+    if (!esito)
+        return;
+    f.regola = esito->regola;
+    f.error_call_unici = f.ok_call_unici = f.Errore_locatore = f.marca_unico = Colour::button_face();
+    (esito->acceso == ok ? f.ok_call_unici : f.marca_unico) = esito->colore;
+    f.focus = std::string(esito->focus);
+    if (esito->regola != 1)
+        f.decisione_suggerita = 1;
+}
+
+FrameUnici dettaglio_unico(const DatiUnici& d, std::string_view voce) {
+    FrameUnici f;
+    const auto& partecipanti = d.archivi.partecipanti;
+    f.label_simili = "Il call ' UNICO ' \xE8 molto simile a quello/i  elencati  sotto.";
+    f.label12 = " nel locator     era presente       collegato da:";
+
+    // The entry.
+    f.call_selezionato = rtrim(mid(voce, 13, 12));
+    const std::string& call = f.call_selezionato;
+    f.internet = "cerca " + call + " su QRZ";
+    f.locatore_selezionato = mid(voce, 25, 6);
+    if (auto box = avviso_locatore(f.locatore_selezionato))
+        f.avvisi.push_back(
+            MessageBox{std::move(*box), std::string(kTitoloLocatoreErrato), Buttons::Ok, Icon::Critical, 1});
+    f.ric_in_quel_locatore = "cerca in " + left(f.locatore_selezionato, 4);
+    f.indica_unico = " " + mid(voce, 13, 18);
+    f.km_selezionato = val(mid(voce, 31, 5));
+    f.om_un_ok = num_plain(f.km_selezionato);
+
+    // An entrant behind a portable call.
+    const std::string partecipante = messaggio_partecipante(call, partecipanti);
+    f.messaggio_unici = partecipante;
+    if (!partecipante.empty()) {
+        f.messaggio_alto = true;
+        f.colore_messaggio_unici = colours::kYellow;
+    }
+
+    const Simili simili = passi_simili(f, d);
+
+    // The calls worked in the same locator.
+    std::size_t n_stesso_locatore = 0;
+    int righe_max5 = 0;
+    for (const RigaLibreria* r : d.altre) {
+        if (rtrim(r->locatore) != f.locatore_selezionato)
+            continue;
+        ++n_stesso_locatore;
+        aggiungi_ordinata(f.lista_call_unici, riga_locatore(r->riga) + " *");
+        if (d.opz_massimo_5 == 1 && ++righe_max5 == 5)
+            break;
+    }
+    f.list2_unici = ordina_unici_per_presenze(f.lista_call_unici);
+    if (f.lista_call_unici.size() >= 2) {
+        f.messaggio_locatore_visibile = true;
+        f.messaggio_locatore = "seleziona il call corretto dall'elenco e conferma";
+    }
+
+    // Nobody worked this locator: the call's lines in other categories and its declaration.
+    if (n_stesso_locatore == 0) {
+        f.messaggio_unici = "Nessuno ha collegato " + call + " in questa cat.";
+        f.colore_messaggio_unici = colours::kYellow;
+        int volte = 0;
+        for (const std::string& r : d.archivi.libreria_totale) {
+            if (rtrim(mid(r, 13, 12)) != call)
+                continue;
+            ++volte;
+            if (volte == 2)
+                f.label12 = " Questo call era presente anche in altre bande.";
+            if (volte > 1 && volte < 10)
+                aggiungi_ordinata(f.lista_call_unici,
+                                  fit(mid(r, 25, 6), 6) + "    " + fit(mid(r, 13, 12), 12) + mid(r, 32, 3));
+        }
+        for (const std::string& p : partecipanti)
+            if (p.find(call) != std::string::npos) {
+                f.messaggio_locatore_visibile = true;
+                f.messaggio_locatore =
+                    " Nel log inviato  " + fit(left(p, 12), 12) + "ha dichiarato:  " + mid(p, 13, 6);
+                f.colore_messaggio_locatore = colours::kYellow;
+            }
+        f.aggiorna_punt_class_visibile = true;
+    }
+
+    // Look-ups.
+    if (d.archivi.log_esteri_caricati == 1 && f.lista_call_unici.empty())
+        cerca_unico_nei_log_esteri(f, d, voce);
+    if (!simili.trovato)
+        riempi_lista_simili(f, d, true);
+    f.focus = "Call_unici";
+    f.decisione_suggerita = 0;
+
+    // The similar call selected: the call itself, else the first row holding it.
+    for (std::size_t i = 0; i < f.lista_simili.size(); ++i) {
+        f.unico_confermato = 0;
+        f.trovato_in_log_esteri = 0;
+        if (trim(left(f.lista_simili[i], 12)) == call) {
+            f.sel_simili = static_cast<int>(i);
+            f.unico_confermato = 1;
+            break;
+        }
+    }
+    if (f.sel_simili < 0)
+        for (std::size_t i = 0; i < f.lista_simili.size(); ++i) {
+            f.unico_confermato = 0;
+            f.trovato_in_log_esteri = 0;
+            if (f.lista_simili[i].find(call) != std::string::npos) {
+                f.sel_simili = static_cast<int>(i);
+                break;
+            }
+        }
+
+    // The call sent a log.
+    for (const std::string& p : partecipanti)
+        if (rtrim(left(p, 12)) == call) {
+            f.log_calldacercare = "cerca  sul log di " + call;
+            f.log_calldacercare_abilitato = true;
+            f.colore_log_calldacercare = colours::kYellow;
+            f.messaggio_locatore_visibile = true;
+            f.messaggio_locatore =
+                " Nel log inviato  " + fit(left(p, 12), 12) + "ha dichiarato:  " + mid(p, 13, 6);
+            f.colore_messaggio_locatore = colours::kYellow;
+        }
+
+    if (auto a = avviso_sintassi(call)) {
+        f.troppi_numeri_visibile = true;
+        f.timer = true;
+        f.troppi_numeri = a->troppi_numeri;
+        if (!a->messaggio_unici.empty())
+            f.messaggio_unici = a->messaggio_unici;
+        if (a->giallo)
+            f.colore_messaggio_unici = colours::kYellow;
+    }
+
+    if (f.lista_simili.empty() && f.lista_call_unici.size() <= 1)
+        cerca_su_tutto_Click(f, d);
+
+    // The call in the foreign library with its locator (a foreign call only): the last such line is listed.
+    if (call.empty() || call.front() != 'I') {
+        const auto& libreria = d.archivi.libreria_totale;
+        for (std::size_t k = static_cast<std::size_t>(std::max<long>(0, d.archivi.n_libreria_italiana));
+             k < libreria.size(); ++k) {
+            const std::string r = rtrim(libreria[k]);
+            if (r.find(f.locatore_selezionato) == std::string::npos || r.find(call) == std::string::npos)
+                continue;
+            if (d.visualizza_messaggi == 1)
+                f.avvisi.push_back(MessageBox{" Il call unico, ( " + call + " ), che solo " +
+                                                  d.call_in_esame +
+                                                  " ha collegato,\r \xE8 stato trovato nei log esteri. ",
+                                              "", Buttons::Ok, Icon::None, 1});
+            f.lista_simili.clear();
+            f.sel_simili = -1;
+            f.lista_simili.push_back(fit(mid(r, 1, 12), 12) + fit(mid(r, 13, 6), 6) + " " +
+                                     fit(mid(r, 28, 6), 6) + " log est.");
+            f.unico_in_libreria_estera = 1;
+        }
+    }
+
+    // Presences of the call and its row among the same-locator calls.
+    const std::string unico = trim(mid(voce, 13, 12));
+    for (const RigaLibreria* r : d.altre)
+        if (trim(r->call) == unico)
+            ++f.presenze_call_unico;
+    if (f.presenze_call_unico == 1)
+        f.unica_presenza = 1;
+    for (std::size_t i = 0; i < f.lista_call_unici.size(); ++i)
+        if (trim(mid(f.lista_call_unici[i], 11, 12)) == unico) {
+            f.sel_call_unici = static_cast<int>(i);
+            lista_call_unici_Click(f, partecipanti);
+            f.decisione_suggerita = 1;
+            break;
+        }
+
+    suggerisci_verdetto(f, simili.proprietario_estero);
+    if (f.error_call_unici == Colour::button_face() && f.ok_call_unici == Colour::button_face() &&
+        f.Errore_locatore == Colour::button_face() && f.marca_unico == Colour::button_face())
+        f.cerca_su_tutto = colours::kYellow;
+    cerca_probabile(f, d, voce);
+    return f;
+}
+
+} // namespace volpe

@@ -1,0 +1,90 @@
+#pragma once
+// What the unique-call frame shows for the selected unique call: its three lists with their selections, the
+// message strips, the colours of the verdict buttons and of the hint boxes, the focus, the probable call with
+// its arrow, and the values the verdict buttons read afterwards. The detail and the look-ups fill it; the
+// unique-call engine puts it on the console's `Screen` (`applica`), so every decision is taken from these
+// values, never from the window.
+
+#include "common/dialogs.h"
+#include "common/screen.h"
+
+#include <string>
+#include <vector>
+
+namespace volpe {
+
+struct FrameUnici {
+    // The lists, their selected rows (-1 none).
+    std::vector<std::string> lista_simili;
+    int sel_simili = -1;
+    std::vector<std::string> lista_call_unici; // kept in ascending byte order
+    int sel_call_unici = -1;
+    std::vector<std::string> list2_unici;
+    int sel_list2 = -1;
+
+    // The message strip and the hint line.
+    std::string messaggio_unici;
+    Colour colore_messaggio_unici = Colour::button_face();
+    bool messaggio_alto = false; // the strip grown to two lines for an entrant's base call
+    bool messaggio_locatore_visibile = false;
+    std::string messaggio_locatore;
+    Colour colore_messaggio_locatore = colours::kLightRed;
+    // The blinking warning.
+    bool troppi_numeri_visibile = false;
+    std::string troppi_numeri;
+    bool timer = false;
+
+    std::string casella_rossa;
+    Colour colore_casella_rossa = Colour::window_background();
+    std::string label_simili;
+    Colour colore_label_simili = Colour::button_face();
+    std::string label12;
+
+    // The verdict buttons and the look-up everywhere.
+    Colour error_call_unici = Colour::button_face();
+    Colour ok_call_unici = Colour::button_face();
+    Colour Errore_locatore = Colour::button_face();
+    Colour marca_unico = Colour::button_face();
+    Colour cerca_su_tutto = Colour::button_face();
+    std::string focus;
+
+    std::string internet;
+    std::string ric_in_quel_locatore;
+    std::string indica_unico;
+    std::string om_un_ok;
+    std::string log_calldacercare = "cerca  sul log di ";
+    bool log_calldacercare_abilitato = false;
+    Colour colore_log_calldacercare = Colour::button_face();
+    std::string cerca_qso_rst;
+    bool aggiorna_punt_class_visibile = false;
+
+    // The probable correct call and the two arrows (to `List2_unici`, to the message strip).
+    std::string prob_call_corretto;
+    std::string call_scorretto;
+    bool freccia_lista = false;
+    bool freccia_messaggio = false;
+
+    // Values the verdicts read.
+    std::string call_selezionato;
+    std::string locatore_selezionato;
+    double km_selezionato = 0;
+    int presenze_call_unico = 0;
+    int decisione_suggerita = 0;
+    int unico_in_libreria_estera = 0;
+    int unica_presenza = 0;
+    int unico_confermato = 0;
+    int trovato_in_log_esteri = 0;
+    std::string call_unico_selezionato;
+    std::string call_da_cercare;
+    std::string riga_selezionata;
+    // The rule of the suggested verdict (1 to 7), 0 when none applied.
+    int regola = 0;
+
+    // The boxes the run shows, in order: the locator box and the foreign-log notes.
+    std::vector<MessageBox> avvisi;
+};
+
+// Puts the whole frame on the screen (lists refilled, then selections, colours, texts and focus).
+void applica(const FrameUnici& f, Screen& screen);
+
+} // namespace volpe

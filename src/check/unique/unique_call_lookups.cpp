@@ -1,0 +1,148 @@
+#include "check/unique/unique_call_lookups.h"
+
+#include "check/unique/unique_call_presences.h"
+#include "common/text.h"
+
+#include <algorithm>
+
+namespace volpe {
+
+std::string riga_locatore(std::string_view riga) {
+    return fit(mid(riga, 25, 6), 6) + "    " + fit(mid(riga, 13, 12), 12) + fit(mid(riga, 1, 10), 10);
+}
+
+void aggiungi_ordinata(std::vector<std::string>& lista, std::string riga) {
+    lista.insert(std::upper_bound(lista.begin(), lista.end(), riga), std::move(riga));
+}
+
+namespace {
+
+std::string riga_libreria_estera(std::string_view riga) {
+    return fit(mid(riga, 1, 12), 12) + fit(mid(riga, 13, 6), 6) + " " + fit(mid(riga, 28, 6), 6) +
+           " log est.";
+}
+
+bool stessa_call(std::string_view call12, std::string_view call) {
+    return rtrim(call12).find(call) != std::string::npos && trim(call12).size() == call.size();
+}
+
+} // namespace
+
+void cerca_su_tutto_Click(FrameUnici& f, const DatiUnici& d) {
+    f.lista_call_unici.clear();
+    f.sel_call_unici = -1;
+    f.lista_simili.clear();
+    f.sel_simili = -1;
+    const auto& libreria = d.archivi.libreria_totale;
+    const std::size_t n_ita =
+        std::min<std::size_t>(static_cast<std::size_t>(d.archivi.n_libreria_italiana), libreria.size());
+    const std::string& loc = f.locatore_selezionato;
+    for (std::size_t k = 0; k < n_ita; ++k) {
+        const std::string& r = libreria[k];
+        if (trim(left(r, 10)) != d.call_in_esame && rtrim(r).find(loc) != std::string::npos)
+            f.lista_call_unici.push_back(riga_locatore(r));
+    }
+    std::sort(f.lista_call_unici.begin(), f.lista_call_unici.end());
+    for (std::size_t k = n_ita; k < libreria.size(); ++k)
+        if (rtrim(libreria[k]).find(loc) != std::string::npos)
+            f.lista_simili.push_back(riga_libreria_estera(libreria[k]));
+    for (const RigaLogEstero& e : d.log_esteri)
+        if (stessa_call(e.call, f.call_selezionato))
+            f.lista_simili.push_back(fit(left(e.riga, 19), 19) + fit(mid(e.riga, 28, 6), 6) + " Log esteri");
+    f.list2_unici = righe_presenze(f.lista_call_unici);
+    f.sel_list2 = -1;
+}
+
+void cerca_unico_nei_log_esteri(FrameUnici& f, const DatiUnici& d, std::string_view voce) {
+    f.trovato_in_log_esteri = 0;
+    f.call_selezionato = rtrim(mid(voce, 13, 12));
+    f.locatore_selezionato = mid(voce, 25, 6);
+    f.indica_unico = " " + mid(voce, 13, 18);
+    f.km_selezionato = val(mid(voce, 31, 5));
+    const std::string& call = f.call_selezionato;
+    bool trovato = false;
+    for (const RigaLogEstero& e : d.log_esteri) {
+        if (stessa_call(e.call, call)) {
+            f.lista_simili.push_back(fit(left(e.riga, 36), 36) + " Log est.");
+            trovato = true;
+            f.colore_casella_rossa = colours::kGreen;
+            f.trovato_in_log_esteri = 1;
+        }
+        if (!trovato && rtrim(e.call).find(left(call, 4)) != std::string::npos) {
+            f.lista_simili.push_back(fit(left(e.riga, 36), 36) + " Log esteri");
+            trovato = true;
+        }
+    }
+    if (trovato) {
+        f.lista_simili.push_back("--------------------*----------------------");
+        f.lista_simili.push_back("     Verifica se esiste. " + call);
+    }
+}
+
+void riempi_lista_simili(FrameUnici& f, const DatiUnici& d, bool voce_selezionata) {
+    if (!voce_selezionata)
+        return;
+    const std::string& call = f.call_selezionato;
+    const auto& book = d.archivi.archivio_call;
+    const std::string ultime4 = right(call, 4);
+    const std::string ultime3 = right(call, 3);
+    for (const std::string& r : book)
+        if (left(r, 12).find(ultime4) != std::string::npos && r.find('/') != std::string::npos)
+            f.lista_simili.push_back(r + " <--Volpe Book");
+    for (const std::string& r : book)
+        if (left(r, 12).find(ultime3) != std::string::npos && r.find('/') == std::string::npos)
+            f.lista_simili.push_back(r + " <--Volpe Book");
+    for (const std::string& r : book)
+        if (trim(left(r, 12)).find(call) != std::string::npos) {
+            f.unico_confermato = 1;
+            break;
+        }
+    for (const std::string& p : d.archivi.partecipanti)
+        if (f.messaggio_unici.empty() && p.find(call) != std::string::npos)
+            f.messaggio_unici =
+                "Nel proprio log : " + fit(left(p, 12), 12) + "ha dichiarato  " + mid(p, 13, 6);
+}
+
+void ric_in_quel_locatore_Click(FrameUnici& f, const DatiUnici& d) {
+    f.lista_call_unici.clear();
+    f.sel_call_unici = -1;
+    const auto& libreria = d.archivi.libreria_totale;
+    const std::size_t n_ita =
+        std::min<std::size_t>(static_cast<std::size_t>(d.archivi.n_libreria_italiana), libreria.size());
+    const std::string quadrato = left(f.locatore_selezionato, 4);
+    for (std::size_t k = 0; k < n_ita; ++k)
+        if (rtrim(libreria[k]).find(quadrato) != std::string::npos)
+            f.lista_call_unici.push_back(riga_locatore(libreria[k]));
+    std::sort(f.lista_call_unici.begin(), f.lista_call_unici.end());
+    if (!f.lista_call_unici.empty())
+        f.log_calldacercare_abilitato = true;
+}
+
+void prepara_ricerca_log(FrameUnici& f, const std::string& call,
+                         const std::vector<std::string>& partecipanti) {
+    bool trovato = false;
+    for (const std::string& p : partecipanti)
+        if (rtrim(left(p, 12)) == call) {
+            f.log_calldacercare = "cerca  sul log di " + call;
+            f.cerca_qso_rst = " cerca qso fatto con " + call;
+            f.call_da_cercare = call;
+            f.log_calldacercare_abilitato = true;
+            f.colore_log_calldacercare = colours::kYellow;
+            trovato = true;
+        }
+    if (!trovato) {
+        f.log_calldacercare = "cerca  sul log di ";
+        f.log_calldacercare_abilitato = false;
+        f.colore_log_calldacercare = Colour::button_face();
+    }
+}
+
+void lista_call_unici_Click(FrameUnici& f, const std::vector<std::string>& partecipanti) {
+    if (f.sel_call_unici < 0 || static_cast<std::size_t>(f.sel_call_unici) >= f.lista_call_unici.size())
+        return;
+    f.riga_selezionata = f.lista_call_unici[static_cast<std::size_t>(f.sel_call_unici)];
+    f.call_unico_selezionato = rtrim(mid(f.riga_selezionata, 11, 12));
+    prepara_ricerca_log(f, f.call_unico_selezionato, partecipanti);
+}
+
+} // namespace volpe

@@ -1,0 +1,57 @@
+#pragma once
+// What the unique-call frame looks things up in, and the four look-ups of a unique call: everything the
+// other stations worked in its locator (`cerca_su_tutto`), the foreign-log lines of the call
+// (`cerca_unico_nei_log_esteri`), the call book's similar calls and the call's own declaration
+// (`riempi_lista_simili`), and every QSO of the Italian logs in its big square (`ric_in_quel_locatore`).
+// Each changes the frame it is given and nothing else.
+
+#include "check/console/reference_archives.h"
+#include "check/console/store_snapshot.h"
+#include "check/unique/unique_call_frame.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace volpe {
+
+// A row of the foreign-log table: a foreign log's whole line and its call (12 characters).
+struct RigaLogEstero {
+    std::string riga;
+    std::string call;
+};
+
+struct DatiUnici {
+    // The other logs' lines (every usable line of another owner), in file order.
+    const std::vector<const RigaLibreria*>& altre;
+    // The call book, the station list and the total library (Italian rows, then the foreign library's).
+    const ReferenceArchives& archivi;
+    std::string call_in_esame;
+    int opz_massimo_5 = 0;
+    int visualizza_messaggi = 0;
+    // The foreign-log table. No step of the program fills it, so it stays empty.
+    std::vector<RigaLogEstero> log_esteri{};
+};
+
+// A `lista_call_unici` row of a total-library line: locator, four blanks, worked call, the owner's first ten
+// characters.
+std::string riga_locatore(std::string_view riga);
+
+// Adds a row to `lista_call_unici`, which keeps its rows in ascending byte order.
+void aggiungi_ordinata(std::vector<std::string>& lista, std::string riga);
+
+void cerca_su_tutto_Click(FrameUnici& f, const DatiUnici& d);
+void cerca_unico_nei_log_esteri(FrameUnici& f, const DatiUnici& d, std::string_view voce);
+// `voce_selezionata`: a `Call_unici` entry is selected (without one nothing is listed).
+void riempi_lista_simili(FrameUnici& f, const DatiUnici& d, bool voce_selezionata);
+void ric_in_quel_locatore_Click(FrameUnici& f, const DatiUnici& d);
+
+// The click on a row of `lista_call_unici` (the selected row is `f.sel_call_unici`): the partner-log search
+// is armed when the row's call sent a log.
+void lista_call_unici_Click(FrameUnici& f, const std::vector<std::string>& partecipanti);
+
+// Arms the partner-log search for `call` (trailing blanks removed) when a station-list line carries it.
+void prepara_ricerca_log(FrameUnici& f, const std::string& call,
+                         const std::vector<std::string>& partecipanti);
+
+} // namespace volpe

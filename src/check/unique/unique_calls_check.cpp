@@ -1,0 +1,255 @@
+#include "check/unique/unique_calls_check.h"
+
+#include "check/search/pattern.h"
+#include "common/text.h"
+
+#include <algorithm>
+#include <cstdint>
+
+namespace volpe {
+
+namespace {
+
+std::string chiave_book(std::string_view call_trim, std::string_view locatore) {
+    std::string k(call_trim);
+    k += '\0';
+    k += locatore;
+    return k;
+}
+
+bool ha_jolly(std::string_view s) {
+    return s.find_first_of("*?#[") != std::string_view::npos;
+}
+
+} // namespace
+
+std::vector<std::string> voci_estere(const std::vector<std::string>& righe_estere) {
+    std::vector<std::string> out;
+    for (const std::string& r : righe_estere) {
+        std::string v = trim(left(r, 12));
+        if (!v.empty())
+            out.push_back(std::move(v));
+    }
+    return out;
+}
+
+IndiceUnici::IndiceUnici(const StoreSnapshot& snapshot, const ReferenceArchives& archivi,
+                         const std::vector<std::string>& estere)
+    : snapshot_(&snapshot) {
+    for (const std::string& r : archivi.archivio_call)
+        book_.insert(chiave_book(trim(left(r, 12)), mid(r, 13, 6)));
+    for (const std::string& p : archivi.partecipanti)
+        partecipanti_[fit(left(p, 12), 12)].push_back(mid(p, 13, 6));
+    std::unordered_set<std::string> voci;
+    std::vector<std::string> jolly;
+    for (std::string& v : voci_estere(estere)) {
+        if (ha_jolly(v))
+            jolly.push_back(v);
+        voci.insert(std::move(v));
+    }
+
+    // One entry per distinct worked call (each has one counts record in the snapshot).
+    const auto& righe = snapshot.righe();
+    std::size_t posti = 64;
+    while (posti < 2 * righe.size())
+        posti *= 2;
+    tavola_.assign(std::min<std::size_t>(posti, std::size_t{1} << 24), 0);
+    std::vector<const RigaLibreria*> distinte;
+    for (const RigaLibreria& r : righe) {
+        if (r.locatori_call == nullptr)
+            continue;
+        const std::size_t p = posto(r.locatori_call);
+        if (tavola_[p] != 0)
+            continue;
+        chiavi_.push_back(r.locatori_call);
+        tavola_[p] = static_cast<std::uint32_t>(chiavi_.size());
+        distinte.push_back(&r);
+    }
+    info_.resize(distinte.size());
+    // Every text inside a portable call (the whole call excepted), with the lines of the calls holding it.
+    std::unordered_map<std::string, std::vector<const std::vector<std::size_t>*>> dentro_portatili;
+    for (const RigaLibreria* r : distinte) {
+        const std::string t = trim(r->call);
+        if (t.find('/') == std::string::npos)
+            continue;
+        std::unordered_set<std::string> pezzi;
+        for (std::size_t da = 0; da <= t.size(); ++da)
+            for (std::size_t n = 0; da + n <= t.size(); ++n)
+                if (n != t.size())
+                    pezzi.insert(t.substr(da, n));
+        const std::vector<std::size_t>* sue = &snapshot.con_call(r->call);
+        for (const std::string& p : pezzi)
+            dentro_portatili[p].push_back(sue);
+    }
+    for (std::size_t d = 0; d < distinte.size(); ++d) {
+        const RigaLibreria* r = distinte[d];
+        InfoCall& i = info_[d];
+        i.call_trim = trim(r->call);
+        i.righe = &snapshot.con_call(r->call);
+        if (const auto it = dentro_portatili.find(i.call_trim); it != dentro_portatili.end())
+            i.varianti = it->second;
+        i.partecipante = partecipanti_.count(r->call) != 0;
+        for (std::size_t da = 0; da < r->call.size() && !i.estera_dentro && !voci.empty(); ++da)
+            for (std::size_t n = 1; da + n <= r->call.size() && !i.estera_dentro; ++n)
+                i.estera_dentro = voci.count(r->call.substr(da, n)) != 0;
+        i.estera_modello = voci.count(i.call_trim) != 0;
+        for (std::size_t k = 0; k < jolly.size() && !i.estera_modello; ++k)
+            i.estera_modello = corrisponde_modello(i.call_trim, jolly[k], true);
+    }
+}
+
+std::size_t IndiceUnici::posto(const LocatoriDiUnCall* chiave) const {
+    const std::size_t maschera = tavola_.size() - 1;
+    std::size_t p = static_cast<std::size_t>(
+                        (reinterpret_cast<std::uintptr_t>(chiave) >> 4) * 0x9E3779B97F4A7C15ull >> 20) &
+                    maschera;
+    while (tavola_[p] != 0 && chiavi_[tavola_[p] - 1] != chiave)
+        p = (p + 1) & maschera;
+    return p;
+}
+
+const InfoCall& IndiceUnici::info(const RigaLibreria& riga) const {
+    if (riga.locatori_call == nullptr || tavola_.empty())
+        return nessuna_;
+    const std::uint32_t k = tavola_[posto(riga.locatori_call)];
+    return k == 0 ? nessuna_ : info_[k - 1];
+}
+
+bool IndiceUnici::nel_book(std::string_view call_trim, std::string_view locatore) const {
+    return !book_.empty() && book_.count(chiave_book(call_trim, locatore)) != 0;
+}
+
+bool IndiceUnici::partecipante_con_locatore(std::string_view call12, std::string_view locatore) const {
+    const auto it = partecipanti_.find(std::string(call12));
+    if (it == partecipanti_.end())
+        return false;
+    return std::find(it->second.begin(), it->second.end(), locatore) != it->second.end();
+}
+
+std::vector<const RigaLibreria*> altre_righe(const StationLibraries& libs) {
+    std::vector<const RigaLibreria*> out;
+    if (libs.snapshot() == nullptr)
+        return out;
+    for (const RigaLibreria& r : libs.snapshot()->righe())
+        if (r.owner != libs.call_in_esame())
+            out.push_back(&r);
+    return out;
+}
+
+namespace {
+
+// The first of `righe` (positions in file order) owned by another station than `owner`; npos when none.
+std::size_t prima_altrui(const std::vector<std::size_t>* righe, const std::vector<RigaLibreria>& tutte,
+                         const std::string& owner) {
+    if (righe != nullptr)
+        for (std::size_t k : *righe)
+            if (tutte[k].owner != owner)
+                return k;
+    return std::string::npos;
+}
+
+// A locator's six characters as one number, to count the station's own lines by call and locator.
+std::uint64_t numero_locatore(std::string_view l) {
+    std::uint64_t n = 0;
+    for (char c : l)
+        n = n << 8 | static_cast<unsigned char>(c);
+    return n;
+}
+
+} // namespace
+
+EsitoUnici controllo_unici(const IndiceUnici& indice, const StationLibraries& libs, const OpzioniUnici& o) {
+    EsitoUnici esito;
+    const auto& esame = libs.esame();
+    esito.n_qso_esame = std::max<std::size_t>(1, esame.size());
+    const std::string& owner = libs.call_in_esame();
+    const auto& righe = indice.snapshot().righe();
+
+    // The station's own lines by call and locator, left out of the counts of every line; sorted when first
+    // needed (an entrant's call never needs them with the station list option on).
+    using Chiave = std::pair<const LocatoriDiUnCall*, std::uint64_t>;
+    std::vector<Chiave> proprie;
+    const auto conta_proprie = [&](const RigaLibreria& q) {
+        if (proprie.empty()) {
+            proprie.reserve(esame.size());
+            for (const RigaLibreria* p : esame)
+                proprie.emplace_back(p->locatori_call, numero_locatore(p->locatore));
+            std::sort(proprie.begin(), proprie.end());
+        }
+        const Chiave k{q.locatori_call, numero_locatore(q.locatore)};
+        const auto [da, a] = std::equal_range(proprie.begin(), proprie.end(), k);
+        return static_cast<std::size_t>(a - da);
+    };
+    std::vector<const InfoCall*> info_qso(esame.size());
+    for (std::size_t i = 0; i < esame.size(); ++i)
+        info_qso[i] = &indice.info(*esame[i]);
+
+    std::unordered_set<std::string> elencati; // columns 13-22 of every entry listed, trimmed
+    const auto elenca = [&](const RigaLibreria& q, std::size_t n, std::string_view motivo) {
+        std::string testo = pad(cut(q.riga, 35), 35);
+        elencati.insert(trim(mid(testo, 13, 10)));
+        testo += num_text(static_cast<double>(n));
+        testo += motivo;
+        esito.voci.push_back(VoceUnico{std::move(testo), n});
+    };
+
+    // Absent calls: no other log holds the call, or a portable variant of it comes first.
+    for (std::size_t i = 0; i < esame.size(); ++i) {
+        const RigaLibreria& q = *esame[i];
+        const InfoCall& info = *info_qso[i];
+        const std::size_t esatta = prima_altrui(info.righe, righe, owner);
+        if (esatta != std::string::npos) {
+            bool variante_prima = false;
+            for (const auto* v : info.varianti)
+                variante_prima = variante_prima || prima_altrui(v, righe, owner) < esatta;
+            if (!variante_prima)
+                continue;
+        }
+        if (val(mid(q.riga, 32)) == 0.0)
+            continue;
+        if (o.opz_unici_database == 1 && indice.nel_book(info.call_trim, q.locatore))
+            continue;
+        if (o.opz_unici_log_esteri == 1 && info.estera_dentro)
+            continue;
+        if (o.opz_unici_con_log == 1 && indice.partecipante_con_locatore(q.call, q.locatore))
+            continue;
+        elenca(q, i + 1, kMotivoAssente);
+    }
+
+    // Calls with too few presences: other QSOs with the same call and locator. The tests only leave a QSO
+    // out, so the cheap ones come first.
+    const auto limite = static_cast<std::size_t>(std::max(1, o.limite));
+    for (std::size_t i = 0; i < esame.size(); ++i) {
+        const RigaLibreria& q = *esame[i];
+        const InfoCall& info = *info_qso[i];
+        if (o.opz_unici_con_log == 1 && info.partecipante)
+            continue;
+        std::size_t tutte = 0;
+        if (q.locatori_call != nullptr)
+            for (const auto& [l, n] : q.locatori_call->esatti)
+                if (l == q.locatore)
+                    tutte = n;
+        const std::size_t presenze = tutte - conta_proprie(q);
+        if (presenze == 0 || presenze >= limite)
+            continue;
+        if (o.opz_unici_database == 1 && indice.nel_book(info.call_trim, q.locatore))
+            continue;
+        if (o.opz_unici_log_esteri == 1 && info.estera_modello)
+            continue;
+        if (elencati.count(trim(mid(pad(cut(q.riga, 35), 35), 13, 10))) != 0)
+            continue;
+        elenca(q, i + 1, kMotivoPresenze);
+    }
+
+    // The call the operator forced into the list.
+    if (o.opz_assegna_errore_qso == 1)
+        for (std::size_t i = 0; i < esame.size(); ++i)
+            if (trim(esame[i]->call) == o.call_forzato) {
+                elenca(*esame[i], i + 1, "");
+                esito.forzato_elencato = true;
+                break;
+            }
+    return esito;
+}
+
+} // namespace volpe

@@ -1,0 +1,97 @@
+#pragma once
+// The unique-calls check of one station: its QSOs whose worked call the other logs do not confirm.
+//
+// A QSO is absent when no other log holds its worked call (or a portable variant of the call comes before any
+// exact match in file order), and it has too few presences when fewer other QSOs than the presence limit hold
+// the call with the same locator. The check reads the station's split of the libraries, the call book, the
+// station list and the foreign list, all in memory; it writes no file and has no size limit.
+//
+// `IndiceUnici` holds what the check looks up for every station of a run; build it once per snapshot and
+// archives and reuse it (it keeps references to both, which must outlive it).
+
+#include "check/console/reference_archives.h"
+#include "check/console/station_libraries.h"
+#include "check/console/store_snapshot.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+namespace volpe {
+
+// The reasons an entry carries after its QSO number.
+inline constexpr std::string_view kMotivoAssente = "    < Non \xE8 in libreria o log esteri";
+inline constexpr std::string_view kMotivoPresenze = "   < 3 questo call ha meno di tre presenze";
+
+// The foreign list: one entry per line of the foreign library (its first 12 characters, trimmed). Every line
+// counts; an entry that is empty after trimming is skipped (it would occur in every call).
+std::vector<std::string> voci_estere(const std::vector<std::string>& righe_estere);
+
+// What the check needs to know of one worked call (a 12-character call field of the libraries).
+struct InfoCall {
+    std::string call_trim;
+    // Its lines in the snapshot, in file order.
+    const std::vector<std::size_t>* righe = nullptr;
+    // The lines of each portable call (holding "/") that contains it and is longer or shorter than it.
+    std::vector<const std::vector<std::size_t>*> varianti;
+    bool partecipante = false;   // a station-list line has the call as its columns 1-12
+    bool estera_dentro = false;  // a foreign entry occurs inside the 12-character field
+    bool estera_modello = false; // the trimmed call matches a foreign entry as a pattern
+};
+
+class IndiceUnici {
+public:
+    // `estere`: the lines of the foreign library (the rows of `libreria_totale` after the Italian ones).
+    IndiceUnici(const StoreSnapshot& snapshot, const ReferenceArchives& archivi,
+                const std::vector<std::string>& estere);
+
+    const StoreSnapshot& snapshot() const { return *snapshot_; }
+    // What is known of the worked call of a snapshot line.
+    const InfoCall& info(const RigaLibreria& riga) const;
+    // The call book holds the call (trimmed) with the locator.
+    bool nel_book(std::string_view call_trim, std::string_view locatore) const;
+    // A station-list line has `call12` as its columns 1-12 and `locatore` as its 13-18.
+    bool partecipante_con_locatore(std::string_view call12, std::string_view locatore) const;
+
+private:
+    const StoreSnapshot* snapshot_;
+    std::unordered_set<std::string> book_;
+    std::unordered_map<std::string, std::vector<std::string>> partecipanti_;
+    // The worked calls' records, found by the address of the call's counts record through an open-addressing
+    // table (a power of two of slots, each an index into `info_` plus one, 0 when free).
+    std::size_t posto(const LocatoriDiUnCall* chiave) const;
+    std::vector<InfoCall> info_;
+    std::vector<const LocatoriDiUnCall*> chiavi_;
+    std::vector<std::uint32_t> tavola_;
+    InfoCall nessuna_;
+};
+
+struct OpzioniUnici {
+    int opz_unici_database = 0;
+    int opz_unici_con_log = 1;
+    int opz_unici_log_esteri = 1;
+    int limite = 3;
+    int opz_assegna_errore_qso = 0;
+    std::string call_forzato; // upper-cased and trimmed
+};
+
+struct VoceUnico {
+    std::string testo;   // the `Call_unici` entry
+    std::size_t qso = 0; // the QSO's number in the station's list, from 1
+};
+
+struct EsitoUnici {
+    std::vector<VoceUnico> voci;
+    std::size_t n_qso_esame = 1; // the station's QSO lines, at least 1
+    bool forzato_elencato = false;
+};
+
+EsitoUnici controllo_unici(const IndiceUnici& indice, const StationLibraries& libs, const OpzioniUnici& o);
+
+// The other logs' lines in file order (every usable line of another owner).
+std::vector<const RigaLibreria*> altre_righe(const StationLibraries& libs);
+
+} // namespace volpe

@@ -1,0 +1,438 @@
+#include "check/unique/unique_calls_engine.h"
+
+#include "check/console/console_controls.h"
+#include "check/unique/probable_call.h"
+#include "check/unique/unique_call_detail.h"
+#include "check/unique/unique_controls.h"
+#include "check/unique/unique_messages.h"
+#include "common/errors.h"
+#include "common/text.h"
+
+#include <algorithm>
+
+namespace volpe {
+
+using namespace ctl::check;
+
+UniqueCallsEngine::UniqueCallsEngine(CheckConsole& console, StationDriver& driver, Screen& screen,
+                                     Dialogs& dialogs, NotInLogCheck& notlog)
+    : console_(console), driver_(driver), screen_(screen), dialogs_(dialogs), notlog_(notlog) {
+    console_.gestore_lista(Call_unici, [this] { Call_unici_Click(); });
+    console_.gestore_lista(lista_call_unici, [this] { lista_call_unici_Click(); });
+    console_.gestore_pulsante(ok_call_unici, [this] { ok_call_unici_Click(); });
+    console_.gestore_pulsante(ctl::check::cerca_probabile, [this] { cerca_probabile_Click(); });
+    console_.gestore_pulsante(ctl::check::cerca_su_tutto, [this] { cerca_su_tutto_Click(); });
+    console_.gestore_pulsante(ctl::check::ric_in_quel_locatore, [this] { ric_in_quel_locatore_Click(); });
+    console_.gestore_pulsante(massimo5, [this] { massimo5_Click(); });
+}
+
+void UniqueCallsEngine::passa_alle_ricerche() {
+    if (ricerche_ == nullptr)
+        return;
+    StatoRicerche& r = ricerche_->stato();
+    r.call_unici = voci_;
+    if (!frame_.call_unico_selezionato.empty())
+        r.call_unico_selezionato = frame_.call_unico_selezionato;
+    if (!frame_.call_da_cercare.empty())
+        r.call_da_cercare = frame_.call_da_cercare;
+    if (frame_.log_calldacercare_abilitato && frame_.log_calldacercare.size() > 18)
+        ricerche_->arma_log_calldacercare(frame_.log_calldacercare.substr(18));
+}
+
+StationRun UniqueCallsEngine::run() {
+    return StationRun{console_,
+                      driver_,
+                      driver_.stazione(),
+                      librerie_ != nullptr ? *librerie_ : driver_.librerie(),
+                      snapshot_ != nullptr ? *snapshot_ : driver_.snapshot(),
+                      screen_,
+                      dialogs_};
+}
+
+int UniqueCallsEngine::selezionata() const {
+    const ConsoleState& s = console_.stato();
+    const auto it = s.selezione.find(Call_unici);
+    if (it == s.selezione.end() || it->second < 0 || static_cast<std::size_t>(it->second) >= voci_.size())
+        return -1;
+    return it->second;
+}
+
+DatiUnici UniqueCallsEngine::dati() const {
+    return DatiUnici{altre_, console_.archivi(), console_.stato().call_in_esame, opz_massimo_5_,
+                     console_.stato().visualizza_messaggi};
+}
+
+void UniqueCallsEngine::aggiorna_indice(const StationRun& run) {
+    const ReferenceArchives& a = console_.archivi();
+    const std::size_t firma =
+        a.archivio_call.size() * 1000003u + a.partecipanti.size() * 1009u + a.libreria_totale.size();
+    if (indice_ && letture_indice_ == run.snapshot.letture() && archivi_indice_ == firma)
+        return;
+    const auto da = static_cast<std::size_t>(std::clamp<long>(a.n_libreria_italiana, 0, a.num_libreria()));
+    estere_.assign(a.libreria_totale.begin() + static_cast<std::ptrdiff_t>(da), a.libreria_totale.end());
+    indice_ = std::make_unique<IndiceUnici>(run.snapshot, a, estere_);
+    letture_indice_ = run.snapshot.letture();
+    archivi_indice_ = firma;
+}
+
+void UniqueCallsEngine::mostra_frame() {
+    ConsoleState& s = console_.stato();
+    applica(frame_, screen_);
+    s.lista_simili = frame_.lista_simili;
+    s.selezione.insert_or_assign(std::string(Lista_simili), frame_.sel_simili);
+    s.selezione.insert_or_assign(std::string(lista_call_unici), frame_.sel_call_unici);
+    s.selezione.insert_or_assign(std::string(List2_unici), frame_.sel_list2);
+    s.troppi_numeri_visibile = frame_.troppi_numeri_visibile;
+    console_.timer(frame_.timer);
+    passa_alle_ricerche();
+}
+
+void UniqueCallsEngine::unici_Click(StationRun& run) {
+    ConsoleState& s = console_.stato();
+    CheckOptions& opzioni = console_.contesto().opzioni;
+    StationCheck& st = run.stazione;
+    int linea = 1;
+    try {
+        for (std::string_view c : {Label_extra_info_not, vis, Attendi_calcolo})
+            screen_.visible(c, false);
+        screen_.list_clear(lista_call_unici);
+        screen_.caption(messaggio_unici, "");
+        screen_.caption(vedi_locator, "Trova Locatore :");
+        screen_.background(vedi_locator, Colour::button_face());
+        screen_.enabled(vedi_locator, false);
+        screen_.text(Text2, "");
+
+        linea = 2;
+        if (opzioni.opz_assegna_errore_qso == 1) {
+            const std::string risposta =
+                trim(upper_ascii(dialogs_.ask(msg_unici::kCallForzato, msg_unici::kTitoloErrorCall)));
+            if (risposta.empty())
+                opzioni.opz_assegna_errore_qso = 0;
+            call_forzato_ = risposta;
+        }
+
+        linea = 3;
+        screen_.visible(Picture_semaf, true);
+        screen_.visible(List_errori, false);
+        s.list_errori_visibile = false;
+        screen_.caption(vis_err2, "Visualizza errori");
+        screen_.background(vis_err2, Colour::button_face());
+        screen_.text(unici_call, "0");
+        s.lista_notlog.clear();
+        screen_.list_clear(lista_notlog);
+        for (std::string_view c :
+             {Frame_Controllo_locatori, Frame_chk_rst, messaggio_locatore, NO_in_log, no_errore, vedi_log2})
+            screen_.visible(c, false);
+        s.frame_controllo_locatori_visibile = false;
+        if (s.frame_log_errori_tempo_visibile) {
+            screen_.visible(Frame_Log_errori_tempo, false);
+            s.frame_log_errori_tempo_visibile = false;
+        }
+        for (std::string_view c :
+             {internet, cerca_su_tutto, ric_in_quel_locatore, Errore_locatore, messaggio_unici, ok_call_unici,
+              marca_unico, error_call_unici, OM_UN_ok, log_calldacercare, log_call,
+              Frame_Classifica_gene_banda, Label_unici, lista_call_unici, Call_unici})
+            screen_.visible(c, true);
+        s.flag_vista_numeri = 0;
+        screen_.text(indice_cal, std::to_string(st.n_errori_locatori));
+        screen_.enabled(load_cla_banda, false);
+        screen_.enabled(elenco, false);
+        screen_.caption(Locatore_in_log_arrivato, "");
+
+        linea = 4;
+        std::replace(s.call_in_esame.begin(), s.call_in_esame.end(), '_', '/');
+        frame_ = FrameUnici{};
+        s.lista_simili.clear();
+        screen_.background(casella_rossa, Colour::window_background());
+        screen_.list_clear(Lista_simili);
+        screen_.text(Indica_unico, "");
+        screen_.caption(nome_del_log, s.call_in_esame + " - " + st.locatore_call_in_esame);
+        s.n_unici_da_esaminare = 0;
+        voci_.clear();
+        s.selezione.insert_or_assign(std::string(Call_unici), -1);
+        screen_.list_clear(Call_unici);
+        screen_.text(num_unici, "0");
+        screen_.caption(Label_cate, s.categoria);
+        screen_.text(call_in_esame, s.call_in_esame);
+        screen_.text(loca_in_esame, st.locatore_call_in_esame);
+
+        linea = 7;
+        librerie_ = &run.librerie;
+        snapshot_ = &run.snapshot;
+        aggiorna_indice(run);
+        altre_ = altre_righe(run.librerie);
+        const OpzioniUnici o{opzioni.Check5.valore,          opzioni.check6.valore,
+                             opzioni.Call_logestero.valore,  opzioni.limite_presenze(),
+                             opzioni.opz_assegna_errore_qso, call_forzato_};
+        linea = 13;
+        const EsitoUnici esito = controllo_unici(*indice_, run.librerie, o);
+        s.n_segnalazioni = static_cast<int>(esito.voci.size());
+        for (const VoceUnico& v : esito.voci) {
+            voci_.push_back(v.testo);
+            screen_.list_add(Call_unici, v.testo);
+        }
+        screen_.visible(Bar2, false);
+
+        linea = 16;
+        if (esito.forzato_elencato) {
+            opzioni.opz_assegna_errore_qso = 0;
+            unico_forzato_ = 1;
+            s.spunta_assegna_errore_qso = false;
+            screen_.checked(assegna_errore_qso, false);
+        }
+
+        linea = 17;
+        if (voci_.empty()) {
+            if (s.visualizza_messaggi == 1)
+                dialogs_.message(msg_unici::kSenzaUnici);
+            screen_.visible(aggiorna_punt_class, true);
+            screen_.caption(messaggio_unici, "");
+        }
+        s.n_unici_da_esaminare = static_cast<int>(voci_.size());
+        screen_.text(num_unici, std::to_string(s.n_unici_da_esaminare));
+
+        linea = 19;
+        if (!voci_.empty()) {
+            s.frame_unici_visibile = true;
+            screen_.visible(Frame_unici, true);
+            console_.seleziona(Call_unici, 0);
+            // The entrant's own declaration of the selected call.
+            for (const std::string& p : console_.archivi().partecipanti)
+                if (rtrim(left(p, 12)) == frame_.call_selezionato) {
+                    frame_.messaggio_locatore_visibile = true;
+                    frame_.messaggio_locatore =
+                        " Nel log inviato " + fit(left(p, 12), 12) + " ha dichiarato: " + mid(p, 13, 6);
+                    screen_.visible(messaggio_locatore, true);
+                    screen_.text(messaggio_locatore, frame_.messaggio_locatore);
+                }
+        } else {
+            st.mostra_aggiorna = 1;
+            st.unici_terminati = 1;
+        }
+
+        linea = 22;
+        if (s.n_unici_da_esaminare == 0 && frame_.lista_call_unici.empty() && s.lista_simili.empty()) {
+            if (!fine_stadio(true))
+                return;
+        }
+
+        linea = 23;
+        screen_.background(QSO_ok, Colour::button_face());
+        screen_.background(convalida_qso_time, Colour::button_face());
+        if (!voci_.empty() && frame_.lista_call_unici.empty()) {
+            screen_.visible(Attendi_calcolo, false);
+            screen_.visible(Frame_unici, true);
+            screen_.enabled(Frame_unici, true);
+            screen_.focus(ok_call_unici);
+        }
+        console_.imposta_barra_orizzontale(Call_unici);
+        screen_.visible(Bar2, false);
+    } catch (const EndProgram&) {
+        throw;
+    } catch (const std::exception& e) {
+        dialogs_.message(errore_imprevisto(e, linea, msg_unici::kCodaUnici));
+    }
+}
+
+bool UniqueCallsEngine::fine_stadio(bool avvia_rst) {
+    ConsoleState& s = console_.stato();
+    s.frame_unici_visibile = false;
+    screen_.visible(Frame_unici, false);
+    screen_.visible(ric_notinlog, true);
+    screen_.caption(Locatore_in_log_arrivato, "");
+    screen_.refresh();
+    s.lista_simili.clear();
+    StationRun r = run();
+    const bool eseguito = notlog_.not_Click(r);
+    screen_.visible(ric_notinlog, false);
+    if (!eseguito)
+        return false;
+    s.n_unici_da_esaminare += static_cast<int>(s.lista_simili.size());
+    screen_.text(num_unici, std::to_string(s.n_unici_da_esaminare));
+    if (avvia_rst && s.n_unici_da_esaminare == 0 && frame_.lista_call_unici.empty() &&
+        s.lista_simili.empty()) {
+        screen_.visible(Frame_chk_rst, true);
+        screen_.focus(check_N_ric);
+        screen_.caption(Locatore_in_log_arrivato, "");
+        screen_.visible(Frame_unici, false);
+        screen_.enabled(unici, false);
+        screen_.background(unici, Colour::button_face());
+        screen_.background(cek_rst, colours::kLightGreen);
+        screen_.enabled(cek_rst, true);
+        screen_.focus(cek_rst);
+        driver_.check_N_ric_Click();
+    }
+    return true;
+}
+
+bool UniqueCallsEngine::not_Click(StationRun& run) {
+    return notlog_.not_Click(run);
+}
+
+void UniqueCallsEngine::riempi_lista_simili(StationRun&) {
+    if (console_.archivi().archivio_caricato == 0)
+        console_.carica_archivi();
+    const int k = selezionata();
+    if (k < 0)
+        return;
+    volpe::riempi_lista_simili(frame_, dati(), true);
+    mostra_frame();
+}
+
+void UniqueCallsEngine::Call_unici_Click() {
+    const int k = selezionata();
+    if (k < 0)
+        return;
+    try {
+        const std::string voce = voci_[static_cast<std::size_t>(k)];
+        frame_ = dettaglio_unico(dati(), voce);
+        mostra_frame();
+        for (const MessageBox& box : frame_.avvisi)
+            dialogs_.show(box);
+        if (frame_.sel_simili >= 0)
+            console_.seleziona(Lista_simili, frame_.sel_simili);
+    } catch (const EndProgram&) {
+        throw;
+    } catch (const std::exception& e) {
+        dialogs_.message(errore_imprevisto(e, 0, msg_unici::kCodaDettaglio));
+    }
+}
+
+void UniqueCallsEngine::lista_call_unici_Click() {
+    const ConsoleState& s = console_.stato();
+    const auto it = s.selezione.find(lista_call_unici);
+    frame_.sel_call_unici = it == s.selezione.end() ? -1 : it->second;
+    volpe::lista_call_unici_Click(frame_, console_.archivi().partecipanti);
+    screen_.caption(log_calldacercare, frame_.log_calldacercare);
+    screen_.enabled(log_calldacercare, frame_.log_calldacercare_abilitato);
+    screen_.background(log_calldacercare, frame_.colore_log_calldacercare);
+    if (!frame_.cerca_qso_rst.empty())
+        screen_.caption(cerca_qso_rst, frame_.cerca_qso_rst);
+    for (std::string_view c : {cerca_qso_rst, Nonelui, cerca_qso3, Lbl_qso_err})
+        screen_.visible(c, false);
+    screen_.text(Lbl_qso_err, "");
+    passa_alle_ricerche();
+}
+
+void UniqueCallsEngine::cerca_probabile_Click() {
+    const int k = selezionata();
+    if (k < 0)
+        return;
+    volpe::cerca_probabile(frame_, dati(), voci_[static_cast<std::size_t>(k)]);
+    mostra_frame();
+}
+
+void UniqueCallsEngine::cerca_su_tutto_Click() {
+    try {
+        volpe::cerca_su_tutto_Click(frame_, dati());
+        mostra_frame();
+    } catch (const std::exception& e) {
+        dialogs_.message(errore_imprevisto(e, 0, msg_unici::kCodaLookup));
+    }
+}
+
+void UniqueCallsEngine::ric_in_quel_locatore_Click() {
+    volpe::ric_in_quel_locatore_Click(frame_, dati());
+    mostra_frame();
+}
+
+void UniqueCallsEngine::massimo5_Click() {
+    opz_massimo_5_ = opz_massimo_5_ == 1 ? 0 : 1;
+    screen_.checked(massimo5, opz_massimo_5_ == 1);
+}
+
+void UniqueCallsEngine::togli_selezionata() {
+    ConsoleState& s = console_.stato();
+    StationCheck& st = driver_.stazione();
+    screen_.visible(aggiorna_punt_class, true);
+    const int k = selezionata();
+    if (k >= 0) {
+        voci_.erase(voci_.begin() + k);
+        screen_.list_clear(Call_unici);
+        for (const std::string& v : voci_)
+            screen_.list_add(Call_unici, v);
+        s.selezione.insert_or_assign(std::string(Call_unici), -1);
+        --s.n_unici_da_esaminare;
+    }
+    if (voci_.empty()) {
+        st.unici_terminati = 1;
+        st.mostra_aggiorna = 1;
+    } else {
+        console_.seleziona(Call_unici, 0);
+    }
+}
+
+void UniqueCallsEngine::dopo_verdetto(bool fuoco) {
+    ConsoleState& s = console_.stato();
+    StationCheck& st = driver_.stazione();
+    if (voci_.empty()) {
+        frame_.lista_call_unici.clear();
+        frame_.sel_call_unici = -1;
+        frame_.lista_simili.clear();
+        frame_.sel_simili = -1;
+        s.lista_simili.clear();
+        screen_.list_clear(lista_call_unici);
+        screen_.list_clear(Lista_simili);
+    }
+    screen_.text(num_unici, std::to_string(voci_.size()));
+    if (s.frame_log_errori_tempo_visibile) {
+        screen_.visible(Frame_Log_errori_tempo, false);
+        s.frame_log_errori_tempo_visibile = false;
+    }
+    for (std::string_view c : {Frame_Classifica_gene_banda, elenco, Solo_Classifica, Picture_semaf})
+        screen_.visible(c, true);
+    const auto fine = [&] {
+        return s.n_unici_da_esaminare <= 0 && frame_.lista_call_unici.empty() && s.lista_simili.empty();
+    };
+    bool chiuso = false;
+    if (fine()) {
+        if (!fine_stadio(false))
+            return;
+        chiuso = fine();
+    }
+    screen_.text(indice_loc, std::to_string(st.n_errori_lista));
+    screen_.text(indice_cal, std::to_string(st.n_errori_lista));
+    console_.abilita_pulsanti();
+    const int k = selezionata();
+    if (fuoco && k >= 0 && frame_.sel_call_unici >= 0 && !frame_.lista_call_unici.empty()) {
+        const std::string a = trim(mid(voci_[static_cast<std::size_t>(k)], 12, 12));
+        const std::string b =
+            trim(mid(frame_.lista_call_unici[static_cast<std::size_t>(frame_.sel_call_unici)], 11, 12));
+        screen_.focus(a != b ? error_call_unici : ok_call_unici);
+    }
+    if (chiuso) {
+        screen_.visible(Frame_chk_rst, true);
+        screen_.caption(Locatore_in_log_arrivato, "");
+        screen_.visible(Frame_unici, false);
+        s.frame_unici_visibile = false;
+        screen_.enabled(unici, false);
+        screen_.background(unici, Colour::button_face());
+        screen_.background(cek_rst, colours::kLightGreen);
+        screen_.enabled(cek_rst, true);
+        screen_.focus(cek_rst);
+        driver_.check_N_ric_Click();
+    }
+}
+
+void UniqueCallsEngine::ok_call_unici_Click() {
+    screen_.background(cerca_su_tutto, Colour::button_face());
+    screen_.background(messaggio_unici, Colour::button_face());
+    const int k = selezionata();
+    if (k >= 0) {
+        bool accetta = true;
+        if (frame_.unico_in_libreria_estera != 1 && frame_.decisione_suggerita == 0)
+            accetta = dialogs_.show(MessageBox{std::string(msg_unici::kValido),
+                                               std::string(msg_unici::kTitoloValutato), Buttons::YesNo,
+                                               Icon::None, 1}) == Answer::Yes;
+        if (accetta) {
+            frame_.decisione_suggerita = 0;
+            screen_.background(evidenzia, Colour::rgb(224, 224, 224));
+            screen_.foreground(evidenzia, colours::kRed);
+            togli_selezionata();
+        }
+    }
+    dopo_verdetto(true);
+    unico_forzato_ = 0;
+}
+
+} // namespace volpe

@@ -1,0 +1,93 @@
+#pragma once
+// The unique-call stage of the check console: the check (`unici_Click`) that lists the station's unique calls
+// in `Call_unici`, the detail of the selected one (`Call_unici_Click`), the look-ups and the probable call
+// behind their buttons, and the acceptance of a QSO (`ok_call_unici_Click`). It is the console's
+// `UniqueChecks`: the not-in-log check it hands over to is the `NotInLogCheck` it is given.
+//
+// The entries and the frame are held here; every handler decides from them and shows the result through the
+// console's `Screen`. An unexpected failure is reported with the unexpected-error message and the handler
+// returns, leaving what it showed. When the last entry is decided the not-in-log check runs, and when that
+// lists nothing either the report check starts.
+
+#include "check/console/station_driver.h"
+#include "check/search/qso_search.h"
+#include "check/unique/not_in_log_check.h"
+#include "check/unique/unique_call_frame.h"
+#include "check/unique/unique_call_lookups.h"
+#include "check/unique/unique_calls_check.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace volpe {
+
+class UniqueCallsEngine : public UniqueChecks {
+public:
+    // Registers the click handlers of `Call_unici` and `lista_call_unici` and of the frame's buttons.
+    UniqueCallsEngine(CheckConsole& console, StationDriver& driver, Screen& screen, Dialogs& dialogs,
+                      NotInLogCheck& notlog);
+
+    // The searches whose partner-log search the frame arms (the call to search and the entries they read).
+    void usa_ricerche(QsoSearch& ricerche) { ricerche_ = &ricerche; }
+
+    void unici_Click(StationRun& run) override;
+    bool not_Click(StationRun& run) override;
+    void riempi_lista_simili(StationRun& run) override;
+
+    void Call_unici_Click();
+    void lista_call_unici_Click();
+    void cerca_probabile_Click();
+    void cerca_su_tutto_Click();
+    void ric_in_quel_locatore_Click();
+    void ok_call_unici_Click();
+    void massimo5_Click();
+
+    // What the stage holds.
+    const std::vector<std::string>& call_unici() const { return voci_; }
+    const FrameUnici& frame() const { return frame_; }
+    int unico_forzato() const { return unico_forzato_; }
+    const std::string& call_forzato() const { return call_forzato_; }
+    int opz_massimo_5() const { return opz_massimo_5_; }
+    // The selected entry of `Call_unici`, -1 when none.
+    int selezionata() const;
+
+protected:
+    // Removes the selected entry after a verdict and selects the first one left (which shows its detail).
+    void togli_selezionata();
+    // What every verdict does after it: the counts, the frames, the focus, and the end of the stage (the
+    // not-in-log check, then the report check) once nothing is left. `fuoco`: the focus goes to the verdict
+    // the detail suggests.
+    void dopo_verdetto(bool fuoco);
+    // The end of the stage when nothing is left to decide: the not-in-log check and, when it lists nothing
+    // either, the report check. False when the not-in-log check could not run (the chain stops).
+    bool fine_stadio(bool avvia_rst);
+    StationRun run();
+    DatiUnici dati() const;
+    void mostra_frame();
+    // Hands the searches the call the frame armed and the entries.
+    void passa_alle_ricerche();
+    void aggiorna_indice(const StationRun& run);
+
+    CheckConsole& console_;
+    StationDriver& driver_;
+    Screen& screen_;
+    Dialogs& dialogs_;
+    NotInLogCheck& notlog_;
+    QsoSearch* ricerche_ = nullptr;
+    std::vector<std::string> voci_;
+    FrameUnici frame_;
+    std::vector<const RigaLibreria*> altre_;
+    // The station's libraries and snapshot of the last check (the driver's, kept until its next station).
+    const StationLibraries* librerie_ = nullptr;
+    const StoreSnapshot* snapshot_ = nullptr;
+    std::unique_ptr<IndiceUnici> indice_;
+    std::vector<std::string> estere_;
+    int letture_indice_ = -1;
+    std::size_t archivi_indice_ = 0;
+    std::string call_forzato_;
+    int unico_forzato_ = 0;
+    int opz_massimo_5_ = 0;
+};
+
+} // namespace volpe

@@ -1,0 +1,41 @@
+#include "check/unique/verdict_answers.h"
+
+#include "check/unique/unique_messages.h"
+#include "common/text.h"
+
+namespace volpe {
+
+RigaVerdetto leggi_riga_verdetto(std::string_view riga) {
+    RigaVerdetto r;
+    r.call = fit(mid(riga, 13, 12), 12);
+    r.locatore = mid(riga, 25, 6);
+    r.km = mid(riga, 32, 4);
+    r.numero = trim(mid(riga, 37, 4));
+    while (r.numero.size() < 3)
+        r.numero.insert(0, "0");
+    return r;
+}
+
+std::optional<std::string> call_corretto(Dialogs& dialogs, std::string_view suggerito, bool chiedi,
+                                         std::string_view prompt, std::string_view proposto) {
+    if (!chiedi && !trim(suggerito).empty())
+        return fit(suggerito, 12);
+    const std::string risposta = upper_ascii(dialogs.ask(prompt, msg_unici::kTitoloErrorCall, proposto));
+    if (risposta.empty() || risposta == "*")
+        return std::nullopt;
+    return fit(risposta, 12);
+}
+
+std::optional<std::string> chiedi_locatore(Dialogs& dialogs, std::string_view prompt,
+                                           std::string_view proposto) {
+    for (;;) {
+        const std::string risposta =
+            trim(upper_ascii(dialogs.ask(prompt, msg_unici::kTitoloErrorLocator, proposto)));
+        if (risposta.empty() || risposta == "*")
+            return std::nullopt;
+        if (risposta.size() == 6)
+            return risposta;
+    }
+}
+
+} // namespace volpe

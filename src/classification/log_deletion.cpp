@@ -1,0 +1,298 @@
+#include "classification/log_deletion.h"
+
+#include "common/call_rule.h"
+#include "common/errors.h"
+#include "common/fs_util.h"
+#include "common/line_file.h"
+#include "common/text.h"
+#include "contest/categories.h"
+#include "contest/classification_file.h"
+#include "contest/error_list_path.h"
+#include "contest/log_call_name.h"
+#include "contest/store_formats.h"
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace volpe::classification {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::string_view kSpostato =
+    " il file \xE8 stato spostato o rinominato, il proseguo del controllo pu\xF2 risultare falsato";
+constexpr std::string_view kFondamentale =
+    " \xE8 opportuno controllare. il file \xE8 fondamentale per il programma";
+constexpr std::string_view kImportante =
+    " \xE8 opportuno controllare. il file \xE8 importante per il programma";
+constexpr std::string_view kMancante = " il file mancante era in :";
+constexpr std::string_view kNecessario = " Un file necessario al programma \xE8 assente. Attenzione ";
+
+std::string unisci(std::initializer_list<std::string_view> parti) {
+    std::string out;
+    for (std::string_view p : parti) {
+        if (!out.empty())
+            out += '\r';
+        out += p;
+    }
+    return out;
+}
+
+std::string messaggio_log_assente() {
+    return unisci({"              attenzione il file NON esiste.",
+                   "         NON \xE8 stato trovato il log del call in esame.",
+                   "                         oppure",
+                   " il nome del file non corrisponde al nome del call proprietario"});
+}
+
+// The call fields the stores are matched on, trailing blanks removed.
+std::string_view campo_call(std::string_view linea, std::size_t inizio) {
+    if (linea.size() < inizio)
+        return {};
+    return rtrim_view(linea.substr(inizio - 1, 12));
+}
+std::string_view ultime(std::string_view linea, std::size_t n) {
+    return linea.size() <= n ? linea : linea.substr(linea.size() - n);
+}
+std::string_view campo(std::string_view linea, std::size_t inizio, std::size_t n) {
+    if (linea.size() < inizio)
+        return {};
+    return linea.substr(inizio - 1, n);
+}
+
+// One store of the deletion: where it is, which of its lines are the station's, and what its absence does.
+struct Store {
+    int passo;
+    fs::path percorso;
+    std::function<bool(std::string_view)> della_stazione;
+    std::string messaggio; // shown when it is missing; empty: reported as an unexpected error
+    bool ferma;            // its absence stops the deletion
+};
+
+// A store filtered into a temporary file beside it, waiting to be renamed over it.
+struct Riscrittura {
+    fs::path temporaneo;
+    fs::path destinazione;
+};
+
+void elimina_temporanei(const std::vector<Riscrittura>& r) {
+    std::error_code ec;
+    for (const Riscrittura& x : r)
+        fs::remove(x.temporaneo, ec);
+}
+
+// The store without the station's lines, each line ended with CR LF.
+std::string filtrato(const Store& s) {
+    const std::string bytes = read_bytes(s.percorso);
+    const std::vector<std::string_view> linee = split_line_views(bytes);
+    if (linee.size() >= kMaxRigheStore)
+        throw VolpeError(errnum::kSubscript, "too many lines in " + s.percorso.string(), s.percorso.string(),
+                         CausaErrore::TroppeRighe);
+    std::string out;
+    out.reserve(bytes.size() + 2);
+    for (std::string_view l : linee) {
+        if (s.della_stazione(l))
+            continue;
+        out += l;
+        out += "\r\n";
+    }
+    return out;
+}
+
+Riscrittura scrivi_temporaneo(const fs::path& destinazione, std::string_view contenuto) {
+    Riscrittura r{{}, destinazione};
+    FileDescriptor fd = create_temporary(destinazione, r.temporaneo);
+    bool ok = fd.write_all(contenuto);
+    ok = fd.close() && ok;
+    if (!ok) {
+        std::error_code ec;
+        fs::remove(r.temporaneo, ec);
+        throw VolpeError(errnum::kPathFileAccess, "cannot write " + destinazione.string(),
+                         destinazione.string(), causa_di_errno(errno));
+    }
+    return r;
+}
+
+} // namespace
+
+bool cancella_log_da_classifica(const ContestPaths& paths, std::string_view riga,
+                                std::string_view nome_cla_mostra, Dialogs& dialogs) {
+    const std::string call = trim(cut(riga, 12));
+    const std::string cat = cut(nome_cla_mostra, 2);
+    if (!is_known_category(cat)) {
+        dialogs.message(msg_canc::kCategoriaNonValida);
+        return false;
+    }
+    // The call names the log and the error list: only letters, digits and "/" may.
+    if (!call_ammesso(call)) {
+        dialogs.message(msg_canc::kCallNonAmmesso);
+        return false;
+    }
+    int passo = 1;
+    try {
+        // Step 1: the log, under the name the rename pass gives the call, else under its base name.
+        const std::size_t barra = call.rfind('/');
+        std::string base = barra == std::string::npos ? call : call.substr(0, barra);
+        for (char& c : base)
+            if (c == '/')
+                c = '_';
+        std::optional<fs::path> log;
+        for (const std::string& nome : {pulisci_call(call), base}) {
+            const fs::path p = paths.categoria(cat) / (cat + "-" + nome + ".edi");
+            if (is_regular_no_link(p)) {
+                log = p;
+                break;
+            }
+        }
+        if (!log) {
+            dialogs.message(messaggio_log_assente());
+            dialogs.message(messaggio_log_assente());
+        }
+
+        const StorePaths sp = store_paths(paths, cat);
+        const fs::path cla = *percorso_classifica(paths, cat);
+        auto per_call = [&call](std::size_t inizio) {
+            return [&call, inizio](std::string_view l) { return campo_call(l, inizio) == call; };
+        };
+        auto per_call_cat = [&call, &cat](std::size_t inizio, std::size_t col_cat) {
+            return [&call, &cat, inizio, col_cat](std::string_view l) {
+                return campo_call(l, inizio) == call && campo(l, col_cat, 2) == cat;
+            };
+        };
+        auto con_percorso = [](std::initializer_list<std::string_view> parti, const fs::path& p) {
+            return unisci(parti) + p.string();
+        };
+        const fs::path tempi = paths.in_field_day(msg_canc::kTempi);
+        const fs::path scorta = cla.string() + std::string(msg_canc::kSuffissoScorta);
+        const std::vector<Store> prima = {
+            {2, cla, per_call(1),
+             con_percorso(
+                 {" Il file della classifica \xE8 assente. Attenzione ", kSpostato, kFondamentale, kMancante},
+                 cla),
+             true},
+            {3, sp.partecipanti_ita, per_call_cat(1, 20),
+             con_percorso(
+                 {" Il file dei partecipanti \xE8 assente. Attenzione ", kSpostato, kImportante, kMancante},
+                 sp.partecipanti_ita),
+             false},
+            {4, sp.lib_banda, per_call(1),
+             con_percorso({" Il file della libreria di categoria \xE8 assente. Attenzione ", kSpostato,
+                           " \xE8 opportuno controllare.  il file \xE8 importante per il programma",
+                           kMancante},
+                          sp.lib_banda),
+             true},
+            {5, sp.somma_qso, [&call](std::string_view l) { return rtrim_view(ultime(l, 12)) == call; },
+             con_percorso({" Il file della somma qso di categoria \xE8 assente. Attenzione ", kSpostato,
+                           kImportante, kMancante},
+                          sp.somma_qso),
+             true},
+            {6, sp.slx, per_call(1), con_percorso({kNecessario, kSpostato, kImportante, kMancante}, sp.slx),
+             false},
+        };
+        const std::vector<Store> dopo = {
+            {8,
+             sp.somma_qso_tutti,
+             [&call, &cat](std::string_view l) {
+                 return rtrim_view(ultime(l, 12)) == call && cut(ultime(l, 20), 2) == cat;
+             },
+             {},
+             true},
+            {9, sp.libreria_totale, per_call_cat(1, 32),
+             con_percorso(
+                 {" il file generale dei qso \xE8 assente. Attenzione ", kSpostato, kFondamentale, kMancante},
+                 sp.libreria_totale),
+             true},
+            {10, tempi, per_call_cat(5, 1),
+             unisci({"                il file dei tempi contest \xE8 assente.  ",
+                     "     il file \xE8 stato spostato o rinominato, \xE8 opportuno controllare.",
+                     " SE NON HAI ANCORA CORRETTO NESSUN LOG , CIO' E' NORMALE.",
+                     "     il file viene creato dopo la correzzione del primo log."}),
+             false},
+            {11, sp.libreria_ita_est, per_call_cat(1, 32),
+             con_percorso({" il file LIBRERIA_ITA_EST.TOT \xE8 assente. Attenzione il file \xE8 stato",
+                           " spostato o rinominato, il proseguo del controllo pu\xF2 risultare falsato",
+                           kImportante, kMancante},
+                          sp.libreria_ita_est),
+             false},
+            {12, sp.partecipanti_tot, per_call_cat(1, 20),
+             con_percorso(
+                 {" Il file della lista dei partecipanti totali \xE8 assente. Attenzione il file ",
+                  " \xE8 stato spostato o rinominato, il proseguo del controllo pu\xF2 risultare falsato",
+                  kImportante, kMancante},
+                 sp.partecipanti_tot),
+             false},
+            {13, sp.qso_doppi, per_call(1),
+             con_percorso({kNecessario, kSpostato, kImportante, kMancante}, sp.qso_doppi), false},
+            {14, scorta, per_call(1),
+             unisci({" Il file della classifica di scorta \xE8 assente. ",
+                     " ATTENZIONE, se non \xE8 stato effettuato nessun controllo \xE8 normale",
+                     " che non ci sia, altrimenti verifica perch\xE8 \xE8 assente.", kMancante,
+                     "  " + scorta.string()}),
+             false},
+        };
+
+        // Every store looked for first, in order: the stores present are kept for the rewrite.
+        std::vector<const Store*> presenti;
+        auto cerca = [&](const Store& s) {
+            passo = s.passo;
+            if (is_regular_no_link(s.percorso)) {
+                presenti.push_back(&s);
+                return true;
+            }
+            if (s.messaggio.empty())
+                throw VolpeError(errnum::kFileNotFound, "missing " + s.percorso.string(), s.percorso.string(),
+                                 CausaErrore::Nessuna);
+            dialogs.message(s.messaggio);
+            return !s.ferma;
+        };
+        for (const Store& s : prima)
+            if (!cerca(s))
+                return false;
+        passo = 7;
+        const fs::path lista_errori = percorso_lista_errori(paths, cat, call);
+        const bool con_lista = is_regular_no_link(lista_errori);
+        if (!con_lista)
+            dialogs.message(" il file degli errori non esiste");
+        for (const Store& s : dopo)
+            if (!cerca(s))
+                return false;
+
+        // Every store filtered into a temporary beside it.
+        std::vector<Riscrittura> riscritture;
+        try {
+            for (const Store* s : presenti) {
+                passo = s->passo;
+                riscritture.push_back(scrivi_temporaneo(s->percorso, filtrato(*s)));
+            }
+        } catch (...) {
+            elimina_temporanei(riscritture);
+            throw;
+        }
+        // Then all renamed, the error list deleted and the log put back last.
+        passo = 15;
+        for (std::size_t i = 0; i < riscritture.size(); ++i) {
+            std::error_code ec;
+            fs::rename(riscritture[i].temporaneo, riscritture[i].destinazione, ec);
+            if (ec) {
+                elimina_temporanei({riscritture.begin() + static_cast<std::ptrdiff_t>(i), riscritture.end()});
+                throw VolpeError(errnum::kPathFileAccess,
+                                 "cannot replace " + riscritture[i].destinazione.string(),
+                                 riscritture[i].destinazione.string(), causa_di_errno(ec.value()));
+            }
+        }
+        if (con_lista)
+            remove_file(lista_errori);
+        if (log)
+            move_file(*log, paths.da_inserire() / log->filename());
+        passo = 16;
+        write_bytes_atomic(paths.in_field_day(msg_canc::kCancellatoIni), "1\r\n");
+        return true;
+    } catch (const std::exception& e) {
+        dialogs.message(errore_imprevisto(e, passo, msg_canc::kCoda));
+        return false;
+    }
+}
+
+} // namespace volpe::classification

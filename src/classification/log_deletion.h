@@ -1,0 +1,40 @@
+#pragma once
+// Deleting a station from every contest store (the band-classification window's "Cancella un log"): its lines
+// go from the classification, the station lists, the pools, the libraries, the duplicate store, the contest
+// durations and the classification's backup; its error list is deleted and its log goes back into
+// 03_Log_Ita_da_inserire for a new intake.
+//
+// All or nothing. First every store is looked for, in the order below, each missing one reported with its
+// own message: a store the deletion cannot do without stops it there, and nothing has changed. Then every
+// store is filtered into a temporary file in its own folder; a failure removes the temporaries and changes
+// nothing. Only then are the temporaries renamed over their stores, the error list deleted, the log moved
+// back last, and `Cancellato.ini` written with "1".
+
+#include "common/dialogs.h"
+#include "contest/contest_paths.h"
+
+#include <string>
+#include <string_view>
+
+namespace volpe::classification {
+
+// A store holds fewer lines than this; a longer one stops the deletion as an unexpected error.
+inline constexpr std::size_t kMaxRigheStore = 299001;
+
+namespace msg_canc {
+inline constexpr std::string_view kCoda = "    12 Contatta il fornitore del software";
+inline constexpr std::string_view kCategoriaNonValida = " la classifica non esiste oppure \xE8 corrotta";
+inline constexpr std::string_view kCallNonAmmesso =
+    " Il call della riga selezionata contiene caratteri non ammessi:\r il log non \xE8 stato cancellato.";
+inline constexpr std::string_view kCancellatoIni = "Cancellato.ini";
+inline constexpr std::string_view kTempi = "tempi.txt";
+inline constexpr std::string_view kSuffissoScorta = "_scorta";
+} // namespace msg_canc
+
+// The station of `riga` (a row of the band-classification list: its call in characters 1-12) deleted from
+// the stores of the category that `nome_cla_mostra` starts with ("1A" or "2A"). True when the deletion ran to
+// its end; false when it was refused or stopped (its message shown, every file as it was).
+bool cancella_log_da_classifica(const ContestPaths& paths, std::string_view riga,
+                                std::string_view nome_cla_mostra, Dialogs& dialogs);
+
+} // namespace volpe::classification

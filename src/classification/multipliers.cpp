@@ -1,0 +1,239 @@
+#include "classification/multipliers.h"
+
+#include "common/call_rule.h"
+#include "common/errors.h"
+#include "common/line_file.h"
+#include "common/text.h"
+#include "contest/categories.h"
+#include "contest/contest_paths.h"
+#include "contest/error_list_path.h"
+#include "contest/store_formats.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace volpe::classification {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::size_t kCallPool = 12; // the owner's call closes every line of the category pool
+
+// The backup's name: the chosen file's name with its last three characters replaced by "org".
+fs::path nome_backup(const fs::path& scelto) {
+    std::string nome = scelto.filename().string();
+    nome = nome.substr(0, nome.size() >= 3 ? nome.size() - 3 : 0) + "org";
+    return scelto.parent_path() / nome;
+}
+
+// The station's lines of the category pool, in pool order.
+std::vector<std::string_view> linee_della_stazione(std::string_view pool, std::string_view call) {
+    std::vector<std::string_view> out;
+    for (std::string_view l : split_line_views(pool)) {
+        if (l.size() < kCallPool)
+            continue;
+        if (rtrim_view(l.substr(l.size() - kCallPool)) == call)
+            out.push_back(l);
+    }
+    return out;
+}
+
+} // namespace
+
+Moltiplicatori::Moltiplicatori(const ContestPaths& paths, ImpostazioniPunteggio impostazioni,
+                               Dialogs& dialogs)
+    : paths_(paths), impostazioni_(std::move(impostazioni)), dialogs_(dialogs) {}
+
+std::string Moltiplicatori::voce(std::size_t i) const {
+    if (i == 0 || posti_[i] == 0)
+        return righe_[i];
+    return righe_[i] + "  " + std::to_string(posti_[i]);
+}
+
+std::vector<std::string> Moltiplicatori::voci() const {
+    std::vector<std::string> v;
+    v.reserve(righe_.size());
+    for (std::size_t i = 0; i < righe_.size(); ++i)
+        v.push_back(voce(i));
+    return v;
+}
+
+std::string Moltiplicatori::contenuto_lista() const {
+    std::string out;
+    for (std::size_t i = 0; i < righe_.size(); ++i) {
+        out += i == 0 ? righe_[i] : cut(righe_[i], kLarghezzaVoce);
+        out += "\r\n";
+    }
+    return out;
+}
+
+void Moltiplicatori::segnala(const std::exception& e, int linea) {
+    dialogs_.message(errore_imprevisto(e, linea, msg_molt::kCoda, file_classifica_.string()));
+}
+
+Moltiplicatori::EsitoCarica Moltiplicatori::Carica_class_Click() {
+    const auto scelto = dialogs_.open_file({paths_.field_day().string(),
+                                            std::string(msg_molt::kFiltro),
+                                            {},
+                                            std::string(msg_molt::kTitoloDialogo)});
+    if (!scelto)
+        return EsitoCarica::Annullato;
+    const fs::path percorso(*scelto);
+    const std::string nome = percorso.filename().string();
+    categoria_ = nome.substr(0, std::min<std::size_t>(2, nome.size()));
+    try {
+        // Read once: the same bytes make the backup and the list.
+        const std::string contenuto = read_bytes(percorso);
+        write_bytes_atomic(nome_backup(percorso), contenuto);
+        righe_.clear();
+        posti_.clear();
+        file_classifica_ = percorso;
+        contenuto_noto_.reset();
+        if (nome != names::kClassifica1A && nome != names::kClassifica2A) {
+            dialogs_.message(msg_molt::kClassificaNonValida);
+            return EsitoCarica::NonValida;
+        }
+        std::vector<std::string> righe;
+        for (std::string_view l : split_line_views(contenuto)) {
+            if (l.empty())
+                continue;
+            if (righe.empty() && !riga_intestazione(l)) {
+                dialogs_.message(msg_molt::kFileCorrotto);
+                return EsitoCarica::NonValida;
+            }
+            righe.push_back(righe.empty() ? std::string(l) : cut(l, kLarghezzaVoce));
+        }
+        righe_ = std::move(righe);
+        posti_.assign(righe_.size(), 0);
+        contenuto_noto_ = contenuto;
+        cambiamenti_da_salvare_ = 0;
+        return EsitoCarica::Caricata;
+    } catch (const std::exception&) {
+        righe_.clear();
+        posti_.clear();
+        return EsitoCarica::Fallito;
+    }
+}
+
+Moltiplicatori::EsitoStazione Moltiplicatori::listacall_Click(int indice, const OpzioniPunteggio& opzioni) {
+    EsitoStazione out;
+    if (indice < 0 || static_cast<std::size_t>(indice) >= righe_.size())
+        return out;
+    const std::string& riga = righe_[static_cast<std::size_t>(indice)];
+    if (riga_intestazione(riga)) {
+        out.esito = Esito::Intestazione;
+        return out;
+    }
+    if (indice == 0)
+        return out;
+    const std::string call = rtrim(mid(riga, 1, 12));
+    int linea = 1;
+    try {
+        if (opzioni.errore && !call_ammesso(call)) {
+            dialogs_.message(msg_molt::kCallNonAmmesso);
+            out.esito = Esito::Fallita;
+            return out;
+        }
+        linea = 3;
+        if (!is_known_category(categoria_))
+            throw VolpeError(errnum::kFileNotFound, "no category pool for " + categoria_);
+        const fs::path pool_path = store_paths(paths_, categoria_).somma_qso;
+        const std::string pool = read_bytes(pool_path);
+        std::optional<std::vector<std::string>> errori;
+        if (opzioni.errore)
+            errori = try_read_lines(percorso_lista_errori(paths_, categoria_, call));
+        linea = 4;
+        out.risultato =
+            calcola_stazione(riga, linee_della_stazione(pool, call), errori, opzioni, impostazioni_);
+    } catch (const std::exception& e) {
+        segnala(e, linea);
+        out.esito = Esito::Fallita;
+        return out;
+    }
+    righe_[static_cast<std::size_t>(indice)] = out.risultato.nuova_riga;
+    posti_[static_cast<std::size_t>(indice)] = 0;
+    out.esito = Esito::Calcolata;
+    try {
+        write_bytes_atomic(file_classifica_, contenuto_lista());
+    } catch (const std::exception& e) {
+        segnala(e, 8);
+    }
+    cambiamenti_da_salvare_ = 1;
+    return out;
+}
+
+bool Moltiplicatori::Ordina_salva_cla_Click(const OpzioniPunteggio& o) {
+    if (righe_.empty()) {
+        dialogs_.message(msg_molt::kCaricareClassifica);
+        return false;
+    }
+    for (auto [spuntata, riga] :
+         {std::pair{o.province, msg_molt::kProvinceDeselezionata},
+          std::pair{o.call_fr, msg_molt::kFrDeselezionata}, std::pair{o.jolly, msg_molt::kJollyDeselezionata},
+          std::pair{o.errore, msg_molt::kErroriDeselezionata}}) {
+        if (!spuntata) {
+            dialogs_.message(std::string(msg_molt::kSalvataggioNonConsentito) + "\r" + std::string(riga) +
+                             "\r" + std::string(msg_molt::kClassificaFalsata));
+            return false;
+        }
+    }
+    try {
+        if (righe_.size() > kMaxRigheLista)
+            throw VolpeError(errnum::kSubscript, "more classification lines than the list holds");
+        std::vector<std::string> righe;
+        std::vector<double> chiavi;
+        righe.reserve(righe_.size());
+        for (std::size_t i = 0; i < righe_.size(); ++i) {
+            righe.push_back(i == 0 ? righe_[i] : cut(righe_[i], kLarghezzaVoce));
+            chiavi.push_back(val(mid(righe.back(), 123, 10)));
+        }
+        // Descending order by exchanges: lines with equal keys are never exchanged with each other, though an
+        // exchange with a third line may reverse them.
+        for (std::size_t i = 1; i + 1 < righe.size(); ++i)
+            for (std::size_t j = i + 1; j < righe.size(); ++j)
+                if (chiavi[j] > chiavi[i]) {
+                    std::swap(chiavi[i], chiavi[j]);
+                    std::swap(righe[i], righe[j]);
+                }
+        const std::string contenuto = join_crlf(righe);
+        write_bytes_atomic(file_classifica_, contenuto);
+        righe_ = std::move(righe);
+        posti_.resize(righe_.size());
+        for (std::size_t i = 0; i < posti_.size(); ++i)
+            posti_[i] = static_cast<int>(i);
+        contenuto_noto_ = contenuto;
+        cambiamenti_da_salvare_ = 0;
+        return true;
+    } catch (const std::exception& e) {
+        segnala(e, 4);
+        return false;
+    }
+}
+
+bool Moltiplicatori::ESCi_moltiplicatori_Click(const OpzioniPunteggio& o) {
+    if (cambiamenti_da_salvare_ != 1)
+        return true;
+    const Answer a = dialogs_.yes_no_cancel(msg_molt::kVuoiSalvare, msg_molt::kTitoloCambiamenti);
+    if (a == Answer::Cancel)
+        return false;
+    const bool tutte = o.province && o.call_fr && o.jolly && o.errore;
+    if (a == Answer::Yes && tutte) {
+        Ordina_salva_cla_Click(o);
+        return true;
+    }
+    // Not saved: the classification goes back to what the last load or save left, so no row keeps a total
+    // the operator did not confirm.
+    if (!righe_.empty() && contenuto_noto_) {
+        try {
+            write_bytes_atomic(file_classifica_, *contenuto_noto_);
+        } catch (const std::exception& e) {
+            segnala(e, 9);
+        }
+    }
+    if (a == Answer::Yes)
+        dialogs_.message(msg_molt::kSenzaMoltiplicatori);
+    return true;
+}
+
+} // namespace volpe::classification

@@ -1,0 +1,113 @@
+#pragma once
+// Step 6 as the multipliers window runs it: loading one category's classification, scoring its stations one
+// by one (station_score.h), sorting it by total and saving it, and leaving.
+//
+// The engine holds the list the window shows: entry 0 is the header line, entry k the k-th station row cut to
+// 132 characters; after a save each station entry shows its place after two blanks, a place that never
+// reaches the file. Every write of the classification is a temporary file in its folder renamed over it:
+// after each scored station (the list as it stands, unsorted) and at the save (sorted by total). The content
+// of the last load or save is kept, so leaving without saving puts the file back exactly as it was then.
+//
+// Messages and the open dialog go through `Dialogs`; an unexpected failure is reported with the program's
+// unexpected-error message and the operation returns, leaving the list, the file and
+// `cambiamenti_da_salvare` as they were.
+
+#include "classification/station_score.h"
+#include "common/dialogs.h"
+#include "contest/contest_paths.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace volpe::classification {
+
+// The list holds the header and at most 1999 stations; a save of a longer one is refused as an unexpected
+// error (subscript out of range).
+inline constexpr std::size_t kMaxRigheLista = 2000;
+inline constexpr std::size_t kLarghezzaVoce = 132;
+
+namespace msg_molt {
+inline constexpr std::string_view kClassificaNonValida = "Classifica corrotta o non valida, controlla";
+inline constexpr std::string_view kFileCorrotto = " file clssifica corrotto o non valido ";
+inline constexpr std::string_view kCaricareClassifica = " \xE8 necessario caricare una classifica";
+inline constexpr std::string_view kSalvataggioNonConsentito = " Salvataggio non consentito. ";
+inline constexpr std::string_view kClassificaFalsata = " La classifica risulterrebbe falsata.";
+inline constexpr std::string_view kProvinceDeselezionata = " La casella delle province \xE8 deselezionata";
+inline constexpr std::string_view kFrDeselezionata = " La casella 'Stazioni di Frosinone' \xE8 deselezionata";
+inline constexpr std::string_view kJollyDeselezionata = " La casella della Stazioni Jolly \xE8 deselezionata";
+inline constexpr std::string_view kErroriDeselezionata =
+    " La casella dei conteggi errori qso \xE8 deselezionata";
+inline constexpr std::string_view kVuoiSalvare = " VUOI SALVARE ? ";
+inline constexpr std::string_view kTitoloCambiamenti =
+    " ATTENZIONE sono stati eseguiti dei cambiamenti ma non sono stati salvati.";
+inline constexpr std::string_view kSenzaMoltiplicatori =
+    " la classifica \xE8 stata salvata senza moltiplicatori\r perch\xE8 manca il check ad alcuni controlli.";
+inline constexpr std::string_view kCallNonAmmesso =
+    " Il call della stazione contiene caratteri non ammessi:\r la sua lista errori non pu\xF2 essere letta.";
+inline constexpr std::string_view kCoda = "     Contatta il fornitore del software";
+inline constexpr std::string_view kFiltro = "file_cla (*.cla)|*.cla";
+inline constexpr std::string_view kTitoloDialogo = "Carica Classifica";
+} // namespace msg_molt
+
+class Moltiplicatori {
+public:
+    Moltiplicatori(const ContestPaths& paths, ImpostazioniPunteggio impostazioni, Dialogs& dialogs);
+
+    enum class EsitoCarica {
+        Annullato, // the dialog was cancelled: nothing changed
+        NonValida, // a name or header that is not a classification's: the list stays empty
+        Caricata,  // the list holds the file
+        Fallito,   // the file could not be copied or read: the list stays empty
+    };
+    // `Carica_class_Click`: the open dialog in the contest folder, the backup beside the chosen file (its
+    // name with the extension "org"), then the list.
+    EsitoCarica Carica_class_Click();
+
+    enum class Esito {
+        Nulla,        // no station selected: nothing computed
+        Intestazione, // the header row: the window resets its result fields
+        Calcolata,    // `risultato` holds the figures; the entry and the file hold the new row
+        Fallita,      // reported; nothing changed
+    };
+    struct EsitoStazione {
+        Esito esito = Esito::Nulla;
+        RisultatoStazione risultato;
+    };
+    // `listacall_Click`: the station computation for the entry `indice` (-1 none).
+    EsitoStazione listacall_Click(int indice, const OpzioniPunteggio& opzioni);
+
+    // `Ordina_salva_cla_Click`: refused while the list is empty or a box is unticked; otherwise the
+    // classification is sorted by total, highest first, and written. True when it was saved.
+    bool Ordina_salva_cla_Click(const OpzioniPunteggio& opzioni);
+
+    // `ESCi_moltiplicatori_Click`: asks whether to save when something changed since the last load or save.
+    // False when the operator chose to stay.
+    bool ESCi_moltiplicatori_Click(const OpzioniPunteggio& opzioni);
+
+    // The list as the window shows it.
+    std::vector<std::string> voci() const;
+    std::string voce(std::size_t indice) const;
+    std::size_t numero_voci() const { return righe_.size(); }
+    const std::string& categoria() const { return categoria_; }
+    const std::filesystem::path& file_classifica() const { return file_classifica_; }
+    int cambiamenti_da_salvare() const { return cambiamenti_da_salvare_; }
+
+private:
+    // The list's lines as the file takes them: every entry without its place, cut to 132 characters.
+    std::string contenuto_lista() const;
+    void segnala(const std::exception& e, int linea);
+
+    const ContestPaths& paths_;
+    ImpostazioniPunteggio impostazioni_;
+    Dialogs& dialogs_;
+    std::vector<std::string> righe_; // entries without their place
+    std::vector<int> posti_;         // the place shown after an entry, 0 for none
+    std::string categoria_;
+    std::filesystem::path file_classifica_;
+    std::optional<std::string> contenuto_noto_; // the file at the last load or save
+    int cambiamenti_da_salvare_ = 0;
+};
+
+} // namespace volpe::classification

@@ -1,0 +1,280 @@
+#include "classification/ui/volpe_brughi_06_moltiplicatori.h"
+
+#include "app/ui/volpe_application.h"
+#include "classification/multipliers_controls.h"
+#include "common/text.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QFont>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+namespace volpe {
+
+namespace c = ctl::moltiplicatori;
+using classification::Moltiplicatori;
+
+namespace {
+
+constexpr const char* kTitoliColonne =
+    "    Call                     Locatore      Prov             Antenna                          Pwr     Qso"
+    "      Aslm           Qso DX         Qrb  DX         Qrb             err       errQRB         Finale     "
+    "           %       Molt       TOTALE";
+constexpr const char* kIstruzioni =
+    "1) Carica classifica       2) Clicca sul primo in lista e con il tasto freccia giu cambia call da "
+    "calcolare.      3) salva la nuova classifica";
+
+} // namespace
+
+Volpe_brughi_06_Moltiplicatori::Volpe_brughi_06_Moltiplicatori(
+    VolpeApplication& app, classification::ImpostazioniPunteggio impostazioni)
+    : VolpeWindow(app, QString::fromLatin1(c::kFinestra)),
+      motore_(app.stato().paths, std::move(impostazioni), app.dialogs()) {
+    setWindowTitle(QStringLiteral("VOLPE Brughiera VHF - Calcolo Moltiplicatori"));
+    auto* centro = new QWidget(this);
+    auto* colonna = new QVBoxLayout(centro);
+
+    auto* comandi = new QHBoxLayout;
+    auto* carica = con_nome(new QPushButton(QStringLiteral("Carica Classifica"), centro), c::kCarica_class);
+    auto* salva =
+        con_nome(new QPushButton(QStringLiteral("Ordina e salva classifica"), centro), c::kOrdina_salva_cla);
+    auto* esci = con_nome(new QPushButton(QStringLiteral("ESCI"), centro), c::kESCi_moltiplicatori);
+    connect(carica, &QPushButton::clicked, this, &Volpe_brughi_06_Moltiplicatori::Carica_class_Click);
+    connect(salva, &QPushButton::clicked, this, &Volpe_brughi_06_Moltiplicatori::Ordina_salva_cla_Click);
+    connect(esci, &QPushButton::clicked, this, &Volpe_brughi_06_Moltiplicatori::ESCi_moltiplicatori_Click);
+    comandi->addWidget(carica);
+    comandi->addWidget(salva);
+    comandi->addWidget(con_nome(new QLineEdit(centro), c::kText1));
+    comandi->addStretch();
+    comandi->addWidget(esci);
+    colonna->addLayout(comandi);
+    colonna->addWidget(con_nome(new QLabel(QString::fromLatin1(kIstruzioni), centro), c::kLabel5));
+
+    auto* caselle = new QHBoxLayout;
+    province_ = con_nome(new QCheckBox(QStringLiteral("Province"), centro), c::kCheck_province);
+    call_fr_ = con_nome(new QCheckBox(QStringLiteral("Staz. FR"), centro), c::kCheck_call_FR);
+    jolly_ = con_nome(new QCheckBox(QStringLiteral("Jolly"), centro), c::kCheck_jolly);
+    errore_ =
+        con_nome(new QCheckBox(
+                     QStringLiteral(
+                         "Elimina dai conteggi i moltiplicatori considerati e contenuti nella lista errori."),
+                     centro),
+                 c::kCheck_errore);
+    errore_->setToolTip(
+        QStringLiteral("Questa opzione elimina dai conteggi i qso considerati errori di qualsiasi tipo."));
+    for (QCheckBox* b : {province_, call_fr_, jolly_, errore_}) {
+        b->setChecked(true);
+        caselle->addWidget(b);
+    }
+    connect(province_, &QCheckBox::clicked, this, &Volpe_brughi_06_Moltiplicatori::Check_province_Click);
+    connect(call_fr_, &QCheckBox::clicked, this, &Volpe_brughi_06_Moltiplicatori::Check_call_FR_Click);
+    connect(jolly_, &QCheckBox::clicked, this, &Volpe_brughi_06_Moltiplicatori::Check_jolly_Click);
+    connect(errore_, &QCheckBox::clicked, this, &Volpe_brughi_06_Moltiplicatori::Check_errore_Click);
+    colonna->addLayout(caselle);
+
+    // The result fields, each under its caption.
+    auto* risultati = new QGridLayout;
+    auto campo = [&](int riga, int col, const char* titolo, const char* nome, const char* iniziale = "0") {
+        risultati->addWidget(new QLabel(testo_qt(titolo), centro), riga * 2, col);
+        risultati->addWidget(con_nome(new QLineEdit(QString::fromLatin1(iniziale), centro), nome),
+                             riga * 2 + 1, col);
+    };
+    campo(0, 0, "Call", c::kNome_call, "");
+    campo(0, 1, "Qrb Valido a log", c::kQrb_valido);
+    campo(0, 2, "Province", c::kProvince);
+    campo(0, 3, "Lista Province", c::kLista_prov2, "Lista Province");
+    campo(0, 4, "MOLTpresenti in lista errori", c::kErrore_Province, "");
+    campo(0, 5, "Totale Molt.", c::kTOT_MOLT);
+    campo(1, 0, "Qrb aggiuntivo per station FR", c::kCall_FR);
+    campo(1, 1, "Lista call di frosinone", c::kLista_prov_FR, "Lista call di frosinone");
+    campo(1, 2, "QRB aggiunt per Staz. FR", c::kQRB_FR, "");
+    campo(1, 3, "QRB aggiuntivo", c::kQrb_agg_FR);
+    campo(2, 0, "JOLLY Station", c::kJolly);
+    campo(2, 1, "Lista Jolly", c::kLista_jolly, "");
+    campo(2, 2, "QRB Jolly", c::kQRB_jolly);
+    campo(3, 0, "Totale qrb aggiuntivo", c::kTOTALE_aggiuntivo);
+    campo(3, 1, "Totale QRB aggiuntivo", c::kTot_qrb_agg);
+    campo(3, 2, "Totale QRB", c::kTotale_qrb_valido);
+    campo(3, 3, "PUNTEGGIO TOTALE", c::kExtra_totale, "");
+    findChild<QLineEdit*>(QString::fromLatin1(c::kErrore_Province))
+        ->setToolTip(QStringLiteral("I moltiplicatori presenti in questa lista non sono presi in "
+                                    "considerazione nei conteggi totali"));
+    risultati->addWidget(con_nome(new QLabel(centro), c::kLBL_JOL), 5, 3, 1, 3);
+    colonna->addLayout(risultati);
+    auto* messaggio =
+        con_nome(new QLabel(testo_qt(classification::kMessaggioZeroMoltiplicatori), centro), c::kMessaggio);
+    messaggio->setWordWrap(true);
+    messaggio->setVisible(false);
+    colonna->addWidget(messaggio);
+    colonna->addWidget(con_nome(new QLabel(centro), c::kEvidenzia));
+
+    auto* frame = con_nome(new QGroupBox(QStringLiteral("Classifica generale con moltiplicatori"), centro),
+                           c::kFrame_Classifica_gene_banda);
+    auto* dentro = new QVBoxLayout(frame);
+    dentro->addWidget(con_nome(new QLabel(QString::fromLatin1(kTitoliColonne), frame), c::kTitoli));
+    listacall_ = con_nome(new QListWidget(frame), c::kListacall);
+    listacall_->setFont(QFont(QStringLiteral("Courier New")));
+    connect(listacall_, &QListWidget::currentRowChanged, this,
+            &Volpe_brughi_06_Moltiplicatori::listacall_Click);
+    dentro->addWidget(listacall_);
+    colonna->addWidget(frame, 1);
+    setCentralWidget(centro);
+    resize(1200, 800);
+}
+
+classification::OpzioniPunteggio Volpe_brughi_06_Moltiplicatori::opzioni() const {
+    return {province_->isChecked(), call_fr_->isChecked(), jolly_->isChecked(), errore_->isChecked()};
+}
+
+void Volpe_brughi_06_Moltiplicatori::testo(const char* controllo, const std::string& valore) {
+    imposta_testo(QString::fromLatin1(controllo), testo_qt(valore));
+}
+
+void Volpe_brughi_06_Moltiplicatori::abilita(const char* controllo, bool on) {
+    imposta_abilitato(QString::fromLatin1(controllo), on);
+}
+
+void Volpe_brughi_06_Moltiplicatori::riempi_lista() {
+    const QSignalBlocker blocco(listacall_);
+    listacall_->clear();
+    for (const std::string& v : motore_.voci())
+        listacall_->addItem(testo_qt(v));
+}
+
+void Volpe_brughi_06_Moltiplicatori::azzera_risultati() {
+    for (const char* n :
+         {c::kProvince, c::kCall_FR, c::kTOT_MOLT, c::kQrb_valido, c::kExtra_totale, c::kTOTALE_aggiuntivo,
+          c::kTot_qrb_agg, c::kQRB_jolly, c::kTotale_qrb_valido, c::kQrb_agg_FR})
+        testo(n, "0");
+    for (const char* n : {c::kNome_call, c::kLista_prov2, c::kLista_prov_FR, c::kErrore_Province,
+                          c::kLista_jolly, c::kJolly, c::kQRB_FR, c::kEvidenzia})
+        testo(n, "");
+    abilita(c::kLista_prov2, true);
+    abilita(c::kLista_prov_FR, true);
+    imposta_visibile(QString::fromLatin1(c::kMessaggio), false);
+}
+
+void Volpe_brughi_06_Moltiplicatori::Carica_class_Click() {
+    imposta_visibile(QString::fromLatin1(c::kMessaggio), false);
+    const auto esito = motore_.Carica_class_Click();
+    if (esito == Moltiplicatori::EsitoCarica::Annullato)
+        return;
+    const AppState& s = app_.stato();
+    setWindowTitle(testo_qt("V O L P E  VHF - by Zefiro  versione " + s.versione.versione_programma +
+                            "   - contest  " + s.impostazioni.nome_contest_scelto +
+                            "       categoria : " + motore_.categoria()));
+    riempi_lista();
+    if (esito != Moltiplicatori::EsitoCarica::Caricata)
+        return;
+    testo(c::kText1, std::to_string(motore_.numero_voci() - 1));
+    testo(c::kEvidenzia, "");
+    for (const char* n :
+         {c::kLista_prov2, c::kLista_prov_FR, c::kErrore_Province, c::kNome_call, c::kExtra_totale})
+        testo(n, "");
+    abilita(c::kLista_prov2, true);
+    abilita(c::kLista_prov_FR, true);
+    for (const char* n : {c::kProvince, c::kCall_FR, c::kTOT_MOLT, c::kQrb_valido, c::kTOTALE_aggiuntivo,
+                          c::kTot_qrb_agg, c::kQRB_jolly, c::kTotale_qrb_valido})
+        testo(n, "0");
+    // No station is selected yet: ticking the boxes scores nothing.
+    for (QCheckBox* b : {province_, call_fr_, jolly_}) {
+        const QSignalBlocker blocco(b);
+        b->setChecked(true);
+    }
+}
+
+void Volpe_brughi_06_Moltiplicatori::listacall_Click() {
+    const int indice = listacall_->currentRow();
+    const auto esito = motore_.listacall_Click(indice, opzioni());
+    switch (esito.esito) {
+    case Moltiplicatori::Esito::Intestazione:
+        azzera_risultati();
+        return;
+    case Moltiplicatori::Esito::Nulla:
+    case Moltiplicatori::Esito::Fallita:
+        return;
+    case Moltiplicatori::Esito::Calcolata:
+        break;
+    }
+    mostra_risultato(esito.risultato);
+    if (QListWidgetItem* voce = listacall_->item(indice))
+        voce->setText(testo_qt(motore_.voce(static_cast<std::size_t>(indice))));
+}
+
+void Volpe_brughi_06_Moltiplicatori::mostra_risultato(const classification::RisultatoStazione& r) {
+    const auto o = opzioni();
+    imposta_visibile(QString::fromLatin1(c::kMessaggio), r.messaggio);
+    testo(c::kNome_call, r.call);
+    testo(c::kQrb_valido, r.qrb_valido_testo);
+    testo(c::kProvince, std::to_string(r.province));
+    testo(c::kLista_prov2, r.lista_prov2);
+    testo(c::kErrore_Province, r.errore_province);
+    testo(c::kTOT_MOLT, r.tot_molt);
+    testo(c::kCall_FR, std::to_string(r.call_fr));
+    testo(c::kLista_prov_FR, r.lista_prov_fr);
+    testo(c::kQRB_FR, r.qrb_fr);
+    testo(c::kQrb_agg_FR, num_plain(r.qrb_agg_fr));
+    testo(c::kJolly, std::to_string(r.jolly));
+    testo(c::kLista_jolly, r.lista_jolly);
+    testo(c::kQRB_jolly, num_plain(r.qrb_jolly));
+    testo(c::kLBL_JOL, r.lbl_jol);
+    testo(c::kTOTALE_aggiuntivo, num_plain(r.totale_aggiuntivo));
+    testo(c::kTot_qrb_agg, num_plain(r.totale_aggiuntivo));
+    testo(c::kTotale_qrb_valido, num_plain(r.totale_qrb_valido));
+    testo(c::kExtra_totale, r.extra_totale);
+    testo(c::kEvidenzia, r.nuova_riga);
+    abilita(c::kProvince, o.province);
+    abilita(c::kLista_prov2, o.province);
+    if (o.province)
+        abilita(c::kErrore_Province, r.province > 0);
+    for (const char* n : {c::kCall_FR, c::kLista_prov_FR, c::kQRB_FR})
+        abilita(n, o.call_fr);
+    for (const char* n : {c::kJolly, c::kLista_jolly})
+        abilita(n, o.jolly);
+}
+
+void Volpe_brughi_06_Moltiplicatori::Check_province_Click() {
+    abilita(c::kLista_prov2, true);
+    testo(c::kErrore_Province, "");
+    listacall_Click();
+}
+
+void Volpe_brughi_06_Moltiplicatori::Check_call_FR_Click() {
+    abilita(c::kCall_FR, true);
+    listacall_Click();
+}
+
+void Volpe_brughi_06_Moltiplicatori::Check_jolly_Click() {
+    testo(c::kLBL_JOL, "");
+    abilita(c::kJolly, true);
+    listacall_Click();
+}
+
+void Volpe_brughi_06_Moltiplicatori::Check_errore_Click() {
+    testo(c::kLBL_JOL, "");
+    listacall_Click();
+}
+
+void Volpe_brughi_06_Moltiplicatori::Ordina_salva_cla_Click() {
+    if (motore_.Ordina_salva_cla_Click(opzioni()))
+        riempi_lista();
+}
+
+void Volpe_brughi_06_Moltiplicatori::ESCi_moltiplicatori_Click() {
+    if (motore_.ESCi_moltiplicatori_Click(opzioni()))
+        app_.lascia(VolpeApplication::Finestra::Moltiplicatori, VolpeApplication::Uscita::Scarica);
+}
+
+void Volpe_brughi_06_Moltiplicatori::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    ESCi_moltiplicatori_Click();
+}
+
+} // namespace volpe

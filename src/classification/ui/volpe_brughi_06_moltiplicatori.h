@@ -1,0 +1,52 @@
+#pragma once
+// The multipliers window (step 6): the operator loads one category's classification, walks its stations with
+// the Down key (each selection scores the station), then sorts and saves. The window gathers the selection
+// and the four check boxes, runs the engine (classification/multipliers.h) and shows what it returns.
+
+#include "app/ui/volpe_window.h"
+#include "classification/multipliers.h"
+
+class QCheckBox;
+class QCloseEvent;
+class QListWidget;
+
+namespace volpe {
+
+class Volpe_brughi_06_Moltiplicatori : public VolpeWindow {
+    Q_OBJECT
+public:
+    explicit Volpe_brughi_06_Moltiplicatori(VolpeApplication& app,
+                                            classification::ImpostazioniPunteggio impostazioni = {});
+
+    classification::Moltiplicatori& motore() { return motore_; }
+
+public slots:
+    void Carica_class_Click();
+    void listacall_Click();
+    void Ordina_salva_cla_Click();
+    void ESCi_moltiplicatori_Click();
+    void Check_province_Click();
+    void Check_call_FR_Click();
+    void Check_jolly_Click();
+    void Check_errore_Click();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    classification::OpzioniPunteggio opzioni() const;
+    void testo(const char* controllo, const std::string& valore);
+    void abilita(const char* controllo, bool on);
+    void riempi_lista();
+    void azzera_risultati();
+    void mostra_risultato(const classification::RisultatoStazione& r);
+
+    classification::Moltiplicatori motore_;
+    QListWidget* listacall_ = nullptr;
+    QCheckBox* province_ = nullptr;
+    QCheckBox* call_fr_ = nullptr;
+    QCheckBox* jolly_ = nullptr;
+    QCheckBox* errore_ = nullptr;
+};
+
+} // namespace volpe

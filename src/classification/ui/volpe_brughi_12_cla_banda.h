@@ -1,0 +1,43 @@
+#pragma once
+// The band-classification window: the check console fills its list with the classification it holds; here
+// the operator chooses the print orientation and prints, arms the deletion from the menu and deletes a
+// station by clicking its row, and leaves for the console. The window is hidden when left, so the chosen
+// orientation stays.
+
+#include "app/ui/volpe_window.h"
+#include "classification/band_classification.h"
+
+#include <memory>
+
+class QCloseEvent;
+class QListWidget;
+class QRadioButton;
+
+namespace volpe {
+
+class Volpe_brughi_12_Cla_banda : public VolpeWindow {
+    Q_OBJECT
+public:
+    explicit Volpe_brughi_12_Cla_banda(VolpeApplication& app);
+    ~Volpe_brughi_12_Cla_banda() override;
+
+    // The print layer every print-out uses; without one, each print-out makes its own Qt document.
+    void usa_stampante(std::unique_ptr<Stampante> stampante) { stampante_ = std::move(stampante); }
+
+public slots:
+    void Cancella_log_Click();
+    void visualizza_classifica_Click();
+    void stampa_cla_Click();
+    void esci_da_cla_Click();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    classification::ClaBanda motore_;
+    QListWidget* lista_ = nullptr;
+    QRadioButton* orizzontale_ = nullptr;
+    std::unique_ptr<Stampante> stampante_;
+};
+
+} // namespace volpe

@@ -1,0 +1,17 @@
+#include "report_files.h"
+
+#include "export/report/pdf_sheet.h"
+#include "export/report/xlsx_writer.h"
+
+namespace volpe {
+
+void ScrittoreFile::scrivi_cartella(const CartellaLavoro& cartella, const std::filesystem::path& file) {
+    scrivi_xlsx(cartella, file);
+}
+
+int ScrittoreFile::scrivi_pdf(const CartellaLavoro& cartella, const Foglio& foglio,
+                              const std::filesystem::path& file) {
+    return scrivi_pdf_foglio(cartella, foglio, file);
+}
+
+} // namespace volpe

@@ -1,0 +1,15 @@
+#pragma once
+// The writers of the export's files: the workbook with libxlsxwriter, the PDF with QPdfWriter.
+
+#include "export/report_writer.h"
+
+namespace volpe {
+
+class ScrittoreFile : public ScrittoreReport {
+public:
+    void scrivi_cartella(const CartellaLavoro& cartella, const std::filesystem::path& file) override;
+    int scrivi_pdf(const CartellaLavoro& cartella, const Foglio& foglio,
+                   const std::filesystem::path& file) override;
+};
+
+} // namespace volpe

@@ -1,0 +1,21 @@
+#pragma once
+// The workbook file of a sheet model, written with libxlsxwriter.
+//
+// The workbook's standard font is the model's (Arial 8): it is set on the workbook's default format, the one
+// every unformatted cell and the column-width unit use. Every cell the model holds is written with its own
+// style (a style-only cell as a formatted blank), numbers as numbers and texts as strings (converted from the
+// program's bytes to UTF-8), never as formulas; merged ranges, rich runs, column widths and styles, row
+// heights, the default row height, manual breaks, print area, page set-up and footers follow the model.
+// "Tutti"-style sheets show no gridlines when the model says so; the active sheet is the model's.
+//
+// Throws VolpeError: cause AccessoNegato when the system denied the file, otherwise number kErroreScrittore.
+
+#include "export/sheet_model.h"
+
+#include <filesystem>
+
+namespace volpe {
+
+void scrivi_xlsx(const CartellaLavoro& cartella, const std::filesystem::path& file);
+
+} // namespace volpe

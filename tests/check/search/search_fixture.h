@@ -1,0 +1,87 @@
+#pragma once
+// A console with its station driver and the search engine over the recording fakes, and writers of the
+// pool lines and foreign files the searches read.
+
+#include "check/console/console_controls.h"
+#include "check/console/console_fixture.h"
+#include "check/console/station_driver.h"
+#include "check/search/qso_search.h"
+#include "check/search/report_row.h"
+#include "common/errors.h"
+#include "common/line_file.h"
+#include "contest/store_formats.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace volpe::test {
+
+// A REG1TEST QSO record: date, time, worked call, mode, reports and numbers, exchange, locator, points.
+inline std::string record(std::string_view ora, std::string_view call, std::string_view nr_inviato = "001",
+                          std::string_view nr_ricevuto = "001", std::string_view locatore = "JN45AA") {
+    return "240706;" + std::string(ora) + ";" + std::string(call) + ";1;59;" + std::string(nr_inviato) +
+           ";59;" + std::string(nr_ricevuto) + ";;" + std::string(locatore) + ";100;;;;";
+}
+
+struct SearchFixture : ConsoleFixture {
+    SearchFixture() {
+        driver = std::make_unique<StationDriver>(*console, screen, dialogs, checks, checks);
+        ricerca = std::make_unique<QsoSearch>(*console, *driver, screen, dialogs, beeper);
+        console->stato().categoria = "1A";
+        console->stato().frame_log_errori_tempo_visibile = true;
+    }
+
+    std::filesystem::path pool_1a() const { return paths.categoria("1A") / "1AIta_somma_qso.qso"; }
+    std::filesystem::path pool_contest() const { return paths.field_day() / "Ita_somma_qso.qso"; }
+    std::filesystem::path banda() const { return paths.field_day() / "est-144-.qso"; }
+
+    // A QSO of `owner` in the category pool (and, by default, in the contest pool too).
+    void qso(std::string_view owner, const std::string& rec, bool anche_contest = true,
+             std::string_view categoria = "1A") {
+        append_lines(paths.categoria(categoria) / (std::string(categoria) + "Ita_somma_qso.qso"),
+                     {tracciato_somma_qso(rec, "JN45AA", owner)});
+        if (anche_contest)
+            append_lines(pool_contest(), {tracciato_somma_qso_tutti(rec, categoria, "JN45AA", owner)});
+    }
+    void qso_contest(std::string_view owner, const std::string& rec, std::string_view categoria = "2A") {
+        append_lines(pool_contest(), {tracciato_somma_qso_tutti(rec, categoria, "JN45AA", owner)});
+    }
+    void qso_estero(std::string_view owner, const std::string& rec) {
+        append_lines(banda(), {tracciato_somma_qso(rec, "JO00AA", owner)});
+    }
+    void tutti_log(std::string_view owner, const std::string& rec) {
+        append_lines(paths.field_day() / "est-tutti_log.qso", {tracciato_slx(owner, rec)});
+    }
+    void partecipante(std::string_view call, std::string_view locatore,
+                      std::string_view file = "Ita_partecipanti.ita") {
+        append_lines(paths.field_day() / std::string(file),
+                     {fit(call, 12) + fit(locatore, 6) + " 1A  144 MI"});
+    }
+
+    // The station under exam and the rows of its log in `List_log_call_esame`, row `scelta` selected.
+    void esame(std::string_view call, const std::vector<std::string>& record_righe, int scelta = 0) {
+        console->stato().call_in_esame = std::string(call);
+        ricerca->svuota_log_call_esame();
+        for (const std::string& r : record_righe)
+            ricerca->aggiungi_log_call_esame(std::string(call) + " " + r);
+        console->stato().selezione.insert_or_assign(std::string(ctl::check::List_log_call_esame), scelta);
+    }
+
+    const std::vector<std::string>& corrisp() const { return ricerca->log_corrispondente(); }
+
+    ChecksNotBuilt checks;
+    std::unique_ptr<StationDriver> driver;
+    std::unique_ptr<QsoSearch> ricerca;
+};
+
+// The record text of a partner-search row: the record from its call on, less the pool's tail, seven
+// blanks, 40 characters.
+inline std::string testo_40(const std::string& pool_line) {
+    const std::size_t p = pool_line.find(';', pool_line.find(';') + 1);
+    std::string t = pool_line.substr(p + 1);
+    t = t.substr(0, t.size() - 18) + "       ";
+    return t.substr(0, 40);
+}
+
+} // namespace volpe::test

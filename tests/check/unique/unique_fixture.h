@@ -1,0 +1,108 @@
+#pragma once
+// Libraries, station list, call book and foreign library of a small contest, in memory and on disk, for the
+// unique-call engine's tests. Calls begin with "I" where a test needs Italian owners: the detail takes every
+// other owner as a foreign log.
+
+#include "check/console/reference_archives.h"
+#include "check/console/station_libraries.h"
+#include "check/console/store_snapshot.h"
+#include "check/unique/unique_call_lookups.h"
+#include "check/unique/unique_calls_check.h"
+#include "common/text.h"
+#include "contest/contest_paths.h"
+#include "contest/store_formats.h"
+#include "support/temp_dir.h"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace volpe::test {
+
+struct Qso {
+    std::string owner;
+    std::string call;
+    std::string locatore = "JN45AB";
+    double punti = 100;
+};
+
+inline std::string linea_lib(const Qso& q) {
+    return *tracciato_lib_banda(fit(q.owner, 12), QsoLibreria{q.call, q.locatore, q.punti, "MI"});
+}
+
+// A total-library line of category `cat`.
+inline std::string linea_totale(const Qso& q, std::string_view cat = "1A") {
+    return *tracciato_libreria_totale(fit(q.owner, 12), cat, QsoLibreria{q.call, q.locatore, q.punti, "MI"});
+}
+
+// A station-list line.
+inline std::string partecipante(std::string_view call, std::string_view loc = "JN45AB",
+                                std::string_view cat = "1A") {
+    return tracciato_partecipante(fit(call, 12), loc, cat, "144", "MI");
+}
+
+// A call-book row: call (12) and locator (6).
+inline std::string book(std::string_view call, std::string_view loc) {
+    return fit(call, 12) + fit(loc, 6);
+}
+
+struct UniqueContest {
+    UniqueContest() : paths(dir.path()) {
+        std::filesystem::create_directories(paths.categoria("1A"));
+        std::filesystem::create_directories(paths.categoria("2A"));
+    }
+
+    // Writes the libraries and builds the snapshot, the archives (the total library holds the same QSOs)
+    // and the station's split.
+    void prepara(std::string_view call_in_esame) {
+        std::vector<std::string> r1, r2;
+        archivi.libreria_totale.clear();
+        for (const Qso& q : lib1a) {
+            r1.push_back(linea_lib(q));
+            archivi.libreria_totale.push_back(linea_totale(q, "1A"));
+        }
+        for (const Qso& q : lib2a) {
+            r2.push_back(linea_lib(q));
+            archivi.libreria_totale.push_back(linea_totale(q, "2A"));
+        }
+        archivi.n_libreria_italiana = static_cast<long>(archivi.libreria_totale.size());
+        archivi.libreria_totale.insert(archivi.libreria_totale.end(), estere.begin(), estere.end());
+        archivi.log_esteri_caricati = estere.empty() ? 0 : 1;
+        write_crlf(store_paths(paths, "1A").lib_banda, r1);
+        write_crlf(store_paths(paths, "2A").lib_banda, r2);
+        write_crlf(store_paths(paths, "1A").partecipanti_ita, archivi.partecipanti);
+        snapshot = std::make_unique<StoreSnapshot>(paths);
+        snapshot->aggiorna();
+        libs = StationLibraries(*snapshot, call_in_esame);
+        altre = altre_righe(libs);
+        indice = std::make_unique<IndiceUnici>(*snapshot, archivi, estere);
+    }
+
+    EsitoUnici controlla(std::string_view call_in_esame, const OpzioniUnici& o = {}) {
+        prepara(call_in_esame);
+        return controllo_unici(*indice, libs, o);
+    }
+
+    DatiUnici dati(std::string_view call_in_esame) const {
+        return DatiUnici{altre, archivi, std::string(call_in_esame)};
+    }
+
+    TempDir dir;
+    ContestPaths paths;
+    std::vector<Qso> lib1a;
+    std::vector<Qso> lib2a;
+    std::vector<std::string> estere; // foreign-library lines
+    ReferenceArchives archivi;
+    std::unique_ptr<StoreSnapshot> snapshot;
+    StationLibraries libs;
+    std::vector<const RigaLibreria*> altre;
+    std::unique_ptr<IndiceUnici> indice;
+};
+
+// A foreign-library line: call (12), locator (6), then filler up to column 33.
+inline std::string estera(std::string_view call, std::string_view loc = "JO11AA") {
+    return fit(call, 12) + fit(loc, 6) + "         " + "F7ZZZ ";
+}
+
+} // namespace volpe::test

@@ -1,0 +1,63 @@
+// The corrected values of the call and locator verdicts: the suggestion taken without a question, the
+// question and its cancel, the six-character loop.
+#include "check/unique/unique_messages.h"
+#include "check/unique/verdict_answers.h"
+#include "support/scripted_dialogs.h"
+
+#include <gtest/gtest.h>
+
+namespace volpe::test {
+namespace {
+
+const std::string kPrompt(msg_unici::kCallEsatto);
+const std::string kLoc(msg_unici::kLocatoreEsatto);
+
+TEST(VerdictAnswers, RowFieldsAndTheQsoNumberOnThreeDigits) {
+    const std::string base = "IQ1AAA      IQ2ABD      JN45AB 123 ";
+    struct Caso {
+        const char* numero;
+        const char* atteso;
+    };
+    for (const Caso c : {Caso{"7", "007"}, Caso{"12", "012"}, Caso{"123", "123"}, Caso{"1234", "1234"}}) {
+        const RigaVerdetto r =
+            leggi_riga_verdetto(base + " " + c.numero + "    < Non \xE8 in libreria o log esteri");
+        EXPECT_EQ(r.numero, c.atteso);
+        EXPECT_EQ(r.call, "IQ2ABD      ");
+        EXPECT_EQ(r.locatore, "JN45AB");
+        EXPECT_EQ(r.km, "123 ");
+    }
+}
+
+TEST(VerdictAnswers, SuggestionTakenWithoutAQuestion) {
+    ScriptedDialogs d;
+    EXPECT_EQ(call_corretto(d, "IQ2ABC", false, kPrompt), "IQ2ABC      ");
+    EXPECT_TRUE(d.shown().empty());
+}
+
+TEST(VerdictAnswers, AskedWhenToldOrWithoutSuggestionAndStarCancels) {
+    ScriptedDialogs d;
+    d.expect_input(kPrompt, std::string("iq2abc"));
+    EXPECT_EQ(call_corretto(d, "IQ2XYZ", true, kPrompt), "IQ2ABC      ");
+    d.expect_input(kPrompt, std::string("IQ2ABCDEFGHIJK"));
+    EXPECT_EQ(call_corretto(d, "   ", false, kPrompt), "IQ2ABCDEFGHI") << "the first 12 characters";
+    d.expect_input(kPrompt, std::string("*"));
+    EXPECT_FALSE(call_corretto(d, "", false, kPrompt));
+    d.expect_input(kPrompt, std::nullopt);
+    EXPECT_FALSE(call_corretto(d, "", false, kPrompt));
+    d.verify();
+}
+
+TEST(VerdictAnswers, LocatorAskedAgainUntilSixCharacters) {
+    ScriptedDialogs d;
+    d.expect_input(kLoc, std::string("jn45"));
+    d.expect_input(kLoc, std::string("JN45ABC"));
+    d.expect_input(kLoc, std::string(" jn45ac"));
+    EXPECT_EQ(chiedi_locatore(d, kLoc, "JN45AB"), "JN45AC");
+    d.expect_input(kLoc, std::string("JN4"));
+    d.expect_input(kLoc, std::string("*"));
+    EXPECT_FALSE(chiedi_locatore(d, kLoc, "JN45AB"));
+    d.verify();
+}
+
+} // namespace
+} // namespace volpe::test

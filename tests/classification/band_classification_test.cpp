@@ -1,0 +1,245 @@
+#include "classification/band_classification.h"
+
+#include "classification/score_lines.h"
+#include "common/line_file.h"
+#include "common/text.h"
+#include "contest/cla_banda_controls.h"
+#include "contest/classification_file.h"
+#include "contest/contest_paths.h"
+#include "contest/store_formats.h"
+#include "support/recording_printer.h"
+#include "support/recording_screen.h"
+#include "support/scripted_dialogs.h"
+#include "support/temp_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+
+namespace volpe::test {
+namespace {
+
+using namespace volpe::classification;
+namespace fs = std::filesystem;
+
+std::vector<std::string> classifica(std::size_t n) {
+    std::vector<std::string> righe = {std::string(intestazione_cla)};
+    for (std::size_t k = 1; k <= n; ++k)
+        righe.push_back(riga_cla("I" + std::to_string(k), 1000.0 * static_cast<double>(k)));
+    return righe;
+}
+
+DatiStampa dati(Orientamento o, std::string nome_contest = "BRUGHIERA") {
+    return {std::move(nome_contest), "2024", "1A Stazioni Fisse 144M.cla", {2024, 5, 1}, o};
+}
+
+// The station rows of a page, without the font prefix.
+std::vector<std::string> righe_stazione(const std::vector<std::string>& pagina) {
+    std::vector<std::string> out;
+    for (const std::string& r : pagina) {
+        const std::string testo = r.substr(r.find('|') + 1);
+        if (testo.size() > 5 && testo.substr(5, 1) == "I" && r.starts_with("courier New"))
+            out.push_back(testo);
+    }
+    return out;
+}
+
+// Every page holds at most 40 rows, in both orientations, and every row is printed once in order.
+TEST(BandPrintOut, PagesOfFortyRows) {
+    struct Caso {
+        std::size_t stazioni;
+        Orientamento o;
+        std::vector<std::size_t> per_pagina;
+    };
+    const Caso casi[] = {
+        {80, Orientamento::Orizzontale, {40, 40}},
+        {81, Orientamento::Orizzontale, {40, 40, 1}},
+        {100, Orientamento::Verticale, {40, 40, 20}},
+        {650, Orientamento::Orizzontale, std::vector<std::size_t>(16, 40)},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.stazioni);
+        FintaStampante s;
+        const auto righe = classifica(c.stazioni);
+        stampa_classifica(s, righe, dati(c.o));
+        EXPECT_EQ(s.orientamento_scelto, c.o);
+        EXPECT_TRUE(s.intere); // each page on one sheet
+        EXPECT_TRUE(s.finito);
+        auto attese = c.per_pagina;
+        if (c.stazioni == 650)
+            attese.push_back(10);
+        const auto pagine = s.pagine();
+        ASSERT_EQ(pagine.size(), attese.size());
+        std::size_t k = 0;
+        for (std::size_t p = 0; p < pagine.size(); ++p) {
+            const auto r = righe_stazione(pagine[p]);
+            ASSERT_EQ(r.size(), attese[p]) << "page " << p + 1;
+            for (const std::string& riga : r) {
+                ++k;
+                EXPECT_EQ(riga, pad(std::to_string(k), 5) + righe[k]);
+            }
+        }
+        EXPECT_EQ(k, c.stazioni);
+    }
+}
+
+TEST(BandPrintOut, PositionsHeadingAndFoot) {
+    FintaStampante s;
+    stampa_classifica(s, classifica(100), dati(Orientamento::Orizzontale));
+    const auto pagine = s.pagine();
+    ASSERT_EQ(pagine.size(), 3u);
+    const std::vector<std::string> inizio = {
+        "courier New 20|" + std::string(18, ' ') + "    Classifica contest BRUGHIERA 2024",
+        "courier New 20|",
+        "courier New 14|                           categoria: 1A Stazioni Fisse 144M",
+        "courier New 14|" + std::string(90, '-'),
+        "courier New 10|pos  Call         locat. Prov  antenna             Power qso  Scores  ODX        DX  "
+        "  "
+        "QRB    n\xB0"
+        "err  errQRB  Finale    % unici",
+        "courier New 10|",
+    };
+    EXPECT_EQ(std::vector<std::string>(pagine[0].begin(), pagine[0].begin() + 6), inizio);
+    EXPECT_EQ(pagine[0][6].substr(0, 20), "courier New 10|1    ");
+    EXPECT_EQ(pagine[0][15].substr(0, 20), "courier New 10|10   ");
+    EXPECT_EQ(pagine[2][25].substr(0, 20), "courier New 10|100  ");
+    EXPECT_EQ(pagine[2].back(), "courier New 8|01/05/2024   pag.  3");
+    EXPECT_EQ(pagine[2][pagine[2].size() - 2], "courier New 14|" + std::string(90, '-'));
+
+    FintaStampante v;
+    stampa_classifica(v, classifica(1), dati(Orientamento::Verticale));
+    const auto pv = v.pagine();
+    ASSERT_EQ(pv.size(), 1u);
+    EXPECT_EQ(pv[0][0], "courier New 20|                Classifica contest");
+    EXPECT_EQ(pv[0][1], "courier New 20|" + std::string(16, ' ') + "BRUGHIERA 2024");
+    EXPECT_EQ(pv[0][3], "courier New 14|           categoria: 1A Stazioni Fisse 144M");
+    EXPECT_EQ(pv[0][4], "courier New 7|" + std::string(130, '-'));
+    EXPECT_EQ(pv[0].back(), "courier New 8|01/05/2024   pag.  1");
+}
+
+// A name too long to centre starts at the margin; a classification without stations prints no page.
+TEST(BandPrintOut, LongNameAndNoStations) {
+    FintaStampante s;
+    stampa_classifica(s, classifica(1), dati(Orientamento::Orizzontale, std::string(60, 'X')));
+    EXPECT_EQ(s.documento.at(0), "courier New 20|    Classifica contest " + std::string(60, 'X') + " 2024");
+    FintaStampante vuota;
+    stampa_classifica(vuota, classifica(0), dati(Orientamento::Orizzontale));
+    EXPECT_TRUE(vuota.documento.empty());
+    EXPECT_TRUE(vuota.finito);
+}
+
+class BandWindowEngine : public ::testing::Test {
+protected:
+    void SetUp() override {
+        fs::create_directories(paths.categoria("1A"));
+        fs::create_directories(paths.da_inserire());
+    }
+    // The stores of two stations of 1A, every one present.
+    void contest() {
+        const StorePaths sp = store_paths(paths, "1A");
+        write_crlf(cla(), classifica(2));
+        write_crlf(paths.in_field_day("1A Stazioni Fisse 144M.cla_scorta"), classifica(2));
+        write_crlf(paths.in_field_day("tempi.txt"), {"1A  I1            10"});
+        for (const fs::path& p : {sp.partecipanti_ita, sp.partecipanti_tot})
+            write_crlf(p, {tracciato_partecipante(fit("I1", 12), "JN45AA", "1A", "144M", "MI")});
+        for (const fs::path& p :
+             {sp.lib_banda, sp.libreria_totale, sp.libreria_ita_est, sp.qso_doppi, sp.slx})
+            write_crlf(p, {fit("I2", 12) + fit("I1", 12) + "JN45AA 1A  100"});
+        write_crlf(sp.somma_qso, {linea_pool("I1", "I2", "MI", "100")});
+        write_crlf(sp.somma_qso_tutti,
+                   {"261214;0630;I2;1;59;001;59;001;MI;JN61AA;100;;;;1AJN45AA" + fit("I1", 12)});
+        write_crlf(paths.categoria("1A") / "I1 Lista errori.err", {"x"});
+        write_file(paths.categoria("1A") / "1A-I1.edi", "log");
+    }
+    fs::path cla() { return paths.in_field_day(names::kClassifica1A); }
+    std::map<std::string, std::string> fotografia() {
+        std::map<std::string, std::string> out;
+        for (const auto& e : fs::recursive_directory_iterator(dir.path()))
+            if (e.is_regular_file())
+                out[e.path().string()] = slurp(e.path());
+        return out;
+    }
+    std::string bandaesame() { return cla().string(); }
+
+    TempDir dir;
+    ContestPaths paths{dir.path()};
+    RecordingScreen screen;
+    ScriptedDialogs dialogs;
+    ClaBanda banda{paths, screen, dialogs};
+};
+
+// No or Cancel at any of the three confirmations changes nothing; a click while disarmed or on the header
+// asks nothing.
+TEST_F(BandWindowEngine, ConfirmationsGuardTheDeletion) {
+    contest();
+    const auto prima = fotografia();
+    const std::string riga = voce_cla_banda(classifica(2)[1], 1);
+    int log_cancellato = 0;
+    EXPECT_FALSE(banda.visualizza_classifica_Click(1, riga, 0, log_cancellato, bandaesame()));
+    EXPECT_FALSE(banda.visualizza_classifica_Click(0, classifica(2)[0], 1, log_cancellato, bandaesame()));
+    const std::string q1(msg_banda::kSeiSicuro), q2(msg_banda::kProcedo), q3(msg_banda::kCancello);
+    dialogs.expect_yes_no_cancel(q1, Answer::No);
+    EXPECT_FALSE(banda.visualizza_classifica_Click(1, riga, 1, log_cancellato, bandaesame()));
+    dialogs.expect_yes_no_cancel(q1, Answer::Cancel);
+    EXPECT_FALSE(banda.visualizza_classifica_Click(1, riga, 1, log_cancellato, bandaesame()));
+    dialogs.expect_yes_no_cancel(q1, Answer::Yes).expect_yes_no(q2, Answer::No);
+    EXPECT_FALSE(banda.visualizza_classifica_Click(1, riga, 1, log_cancellato, bandaesame()));
+    dialogs.expect_yes_no_cancel(q1, Answer::Yes)
+        .expect_yes_no(q2, Answer::Yes)
+        .expect_yes_no(q3, Answer::No);
+    EXPECT_FALSE(banda.visualizza_classifica_Click(1, riga, 1, log_cancellato, bandaesame()));
+    EXPECT_EQ(fotografia(), prima);
+    EXPECT_EQ(log_cancellato, 0);
+    EXPECT_EQ(dialogs.shown()[0].title, msg_banda::kTitoloSeiSicuro);
+    EXPECT_EQ(dialogs.shown()[5].title, msg_banda::kTitoloProcedo);
+    EXPECT_EQ(dialogs.shown()[6].title, msg_banda::kTitoloCancello);
+
+    // Yes to all three deletes and reloads the list: the second station now stands first.
+    dialogs.expect_yes_no_cancel(q1, Answer::Yes)
+        .expect_yes_no(q2, Answer::Yes)
+        .expect_yes_no(q3, Answer::Yes);
+    EXPECT_TRUE(banda.visualizza_classifica_Click(1, riga, 1, log_cancellato, bandaesame()));
+    EXPECT_EQ(log_cancellato, 1);
+    const auto voci = screen.items_of(ctl::cla_banda::visualizza_classifica);
+    ASSERT_EQ(voci.size(), 2u);
+    EXPECT_EQ(voci[1], cut(classifica(2)[2], 122) + "1");
+    EXPECT_TRUE(fs::exists(paths.da_inserire() / "1A-I1.edi"));
+}
+
+TEST_F(BandWindowEngine, ArmingAndPrintOut) {
+    int armata = 0;
+    dialogs.expect_message(std::string(msg_banda::kCancellazioneAbilitata));
+    banda.Cancella_log_Click(armata);
+    EXPECT_EQ(armata, 1);
+
+    FixedClock clock({2024, 5, 1});
+    FintaStampante s;
+    dialogs.expect_message(std::string(msg_banda::kNessunaClassifica));
+    banda.stampa_cla_Click(0, bandaesame(), "BRUGHIERA", "240504", Orientamento::Orizzontale, clock, s);
+    EXPECT_TRUE(s.documento.empty());
+    EXPECT_FALSE(s.finito);
+
+    write_crlf(cla(), {std::string(intestazione_cla), "", riga_cla("I1", 1)});
+    s.pdf = paths.in_programma("1A Stazioni Fisse 144M.pdf");
+    dialogs.expect_message(std::string(msg_banda::kStampaPdf) + s.pdf->string());
+    banda.stampa_cla_Click(1, bandaesame(), "BRUGHIERA", "240504", Orientamento::Verticale, clock, s);
+    EXPECT_EQ(s.orientamento_scelto, Orientamento::Verticale);
+    ASSERT_EQ(s.pagine().size(), 1u);
+    EXPECT_EQ(righe_stazione(s.pagine()[0]), std::vector<std::string>{"1    " + riga_cla("I1", 1)});
+    EXPECT_EQ(s.pagine()[0][1], "courier New 20|" + std::string(16, ' ') + "BRUGHIERA 2024");
+
+    // A classification gone from the disk and a printer that fails are reported, never thrown.
+    fs::remove(cla());
+    dialogs.expect_message(ScriptedDialogs::kAny);
+    banda.stampa_cla_Click(1, bandaesame(), "BRUGHIERA", "240504", Orientamento::Verticale, clock, s);
+    EXPECT_EQ(dialogs.texts().back().rfind(" errore imprevisto numero: 53", 0), 0u);
+    write_crlf(cla(), classifica(1));
+    s.fallisce = true;
+    dialogs.expect_message(ScriptedDialogs::kAny);
+    banda.stampa_cla_Click(1, bandaesame(), "BRUGHIERA", "240504", Orientamento::Verticale, clock, s);
+    EXPECT_EQ(dialogs.texts().back().rfind(" errore imprevisto numero: 75", 0), 0u);
+}
+
+} // namespace
+} // namespace volpe::test

@@ -1,0 +1,260 @@
+#include "classification/log_deletion.h"
+
+#include "classification/score_lines.h"
+#include "common/line_file.h"
+#include "common/text.h"
+#include "contest/classification_file.h"
+#include "contest/contest_paths.h"
+#include "contest/store_formats.h"
+#include "support/scripted_dialogs.h"
+#include "support/temp_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+
+namespace volpe::test {
+namespace {
+
+using namespace volpe::classification;
+namespace fs = std::filesystem;
+
+// Every file of the tree with its bytes.
+std::map<std::string, std::string> fotografia(const fs::path& radice) {
+    std::map<std::string, std::string> out;
+    for (const auto& e : fs::recursive_directory_iterator(radice))
+        if (e.is_regular_file())
+            out[fs::relative(e.path(), radice).string()] = slurp(e.path());
+    return out;
+}
+
+std::string record(std::string_view worked) {
+    return "261214;0630;" + std::string(worked) + ";1;59;001;59;001;MI;JN61AA;100;;;;";
+}
+
+// One line of a store and whether the deletion of `kCall` must take it away.
+struct Linea {
+    std::string testo;
+    bool va_via;
+};
+
+constexpr std::string_view kCall = "IZ1ABC";
+constexpr std::string_view kAltro = "IK2XXX";
+
+class LogDeletion : public ::testing::Test {
+protected:
+    // Every store of a contest where the station (call `call`, category 1A) sits beside IK2XXX of 1A, with
+    // the same call filed in 2A too. Lines of other stations, an empty line and the header stay.
+    void contest(std::string_view call = kCall, std::string_view nome_log = "1A-IZ1ABC.edi") {
+        fs::create_directories(paths.categoria("1A"));
+        fs::create_directories(paths.categoria("2A"));
+        fs::create_directories(paths.da_inserire());
+        const std::string c(call);
+        const StorePaths sp = store_paths(paths, "1A");
+        auto partecipante = [](std::string_view k, std::string_view cat) {
+            return tracciato_partecipante(fit(k, 12), "JN45AA", cat, "144M", "MI");
+        };
+        auto libreria = [](std::string_view k, std::string_view lavorato, std::string_view cat) {
+            return fit(k, 12) + fit(lavorato, 12) + "JN45AA " + std::string(cat) + "  100 MI";
+        };
+        auto tutti = [](std::string_view k, std::string_view cat) {
+            return record("I4AAA") + std::string(cat) + "JN45AA" + fit(k, 12);
+        };
+        negozi = {
+            {cla(),
+             {{std::string(intestazione_cla), false},
+              {riga_cla(c, 100), true},
+              {riga_cla(kAltro, 200), false}}},
+            {sp.partecipanti_ita,
+             {{partecipante(c, "2A"), false},
+              {partecipante(c, "1A"), true},
+              {partecipante(kAltro, "1A"), false}}},
+            {sp.lib_banda,
+             {{libreria(c, kAltro, "1A"), true}, {"", false}, {libreria(kAltro, c, "1A"), false}}},
+            {sp.somma_qso,
+             {{linea_pool(c, kAltro, "MI", "100"), true}, {linea_pool(kAltro, c, "MI", "100"), false}}},
+            {sp.slx, {{fit(c, 12) + ";" + record(kAltro), true}, {fit(kAltro, 12) + ";" + record(c), false}}},
+            {sp.somma_qso_tutti,
+             {{tutti(c, "1A"), true}, {tutti(c, "2A"), false}, {tutti(kAltro, "1A"), false}}},
+            {sp.libreria_totale,
+             {{libreria(c, kAltro, "1A"), true},
+              {libreria(c, kAltro, "2A"), false},
+              {libreria(kAltro, c, "1A"), false}}},
+            {paths.in_field_day("tempi.txt"),
+             {{"1A  " + fit(c, 12) + "  250  12 ore", true},
+              {"2A  " + fit(c, 12) + "  250", false},
+              {"1A  " + fit(kAltro, 12) + "  99", false}}},
+            {sp.libreria_ita_est, {{libreria(c, "DL1AA", "1A"), true}, {libreria(c, "DL1AA", "2A"), false}}},
+            {sp.partecipanti_tot, {{partecipante(c, "1A"), true}, {partecipante(c, "2A"), false}}},
+            // The duplicate store has no category: the call's lines of both categories go.
+            {sp.qso_doppi,
+             {{fit(c, 12) + record(kAltro), true},
+              {fit(c, 12) + record("I5B"), true},
+              {fit(kAltro, 12) + record(c), false}}},
+            {fs::path(cla().string() + "_scorta"),
+             {{std::string(intestazione_cla), false},
+              {riga_cla(kAltro, 200), false},
+              {riga_cla(c, 100), true}}},
+        };
+        for (const auto& [percorso, linee] : negozi) {
+            std::vector<std::string> tutte;
+            for (const Linea& l : linee)
+                tutte.push_back(l.testo);
+            write_crlf(percorso, tutte);
+        }
+        std::string nome_lista = c;
+        std::replace(nome_lista.begin(), nome_lista.end(), '/', '_');
+        lista_errori = paths.categoria("1A") / (nome_lista + " Lista errori.err");
+        write_crlf(lista_errori, {"intestazione"});
+        log = paths.categoria("1A") / std::string(nome_log);
+        write_file(log, "[REG1TEST;1]\r\n");
+    }
+    fs::path cla() { return paths.in_field_day(names::kClassifica1A); }
+    bool cancella(std::string_view call = kCall) {
+        return cancella_log_da_classifica(paths, voce_cla_banda(riga_cla(call, 100), 1),
+                                          "1A Stazioni Fisse 144M", dialogs);
+    }
+    void verifica_filtrati() {
+        for (const auto& [percorso, linee] : negozi) {
+            std::vector<std::string> restano;
+            for (const Linea& l : linee)
+                if (!l.va_via)
+                    restano.push_back(l.testo);
+            EXPECT_EQ(slurp(percorso), join_crlf(restano)) << percorso;
+        }
+    }
+
+    TempDir dir;
+    ContestPaths paths{dir.path()};
+    ScriptedDialogs dialogs;
+    std::map<fs::path, std::vector<Linea>> negozi;
+    fs::path lista_errori;
+    fs::path log;
+};
+
+TEST_F(LogDeletion, TakesExactlyTheStationsLinesOutOfEveryStore) {
+    contest();
+    ASSERT_TRUE(cancella());
+    verifica_filtrati();
+    EXPECT_FALSE(fs::exists(lista_errori));
+    EXPECT_FALSE(fs::exists(log));
+    EXPECT_EQ(slurp(paths.da_inserire() / "1A-IZ1ABC.edi"), "[REG1TEST;1]\r\n");
+    EXPECT_EQ(slurp(paths.in_field_day("Cancellato.ini")), "1\r\n");
+    EXPECT_TRUE(dialogs.shown().empty());
+    // No temporary is left behind, and the list reloaded from the file numbers the rows again.
+    for (const auto& e : fs::recursive_directory_iterator(dir.path()))
+        EXPECT_NE(e.path().filename().string().front(), '.') << e.path();
+    const auto voci = voci_cla_banda(slurp(cla()));
+    ASSERT_EQ(voci.size(), 2u);
+    EXPECT_EQ(voci[1], riga_cla(kAltro, 200) + "1");
+}
+
+TEST_F(LogDeletion, PortableStation) {
+    contest("QZ9ABC/P", "1A-QZ9ABC.edi");
+    ASSERT_TRUE(cancella("QZ9ABC/P"));
+    verifica_filtrati();
+    EXPECT_FALSE(fs::exists(paths.categoria("1A") / "QZ9ABC_P Lista errori.err"));
+    EXPECT_TRUE(fs::exists(paths.da_inserire() / "1A-QZ9ABC.edi"));
+}
+
+// Each missing file gives its message in order; a store the deletion needs stops it with every file as it
+// was, the others let it complete.
+TEST_F(LogDeletion, MissingFiles) {
+    const std::string log_assente =
+        "              attenzione il file NON esiste.\r         NON \xE8 stato trovato il log del call in "
+        "esame.\r"
+        "                         oppure\r il nome del file non corrisponde al nome del call proprietario";
+    struct Caso {
+        std::string nome; // the file taken away, relative to Field_day
+        std::vector<std::string> messaggi;
+        bool completa;
+    };
+    const std::string fd = paths.field_day().string() + "/";
+    const std::vector<Caso> casi = {
+        {"1A/1A-IZ1ABC.edi", {log_assente, log_assente}, true},
+        {"1A Stazioni Fisse 144M.cla",
+         {" Il file della classifica \xE8 assente. Attenzione \r il file \xE8 stato spostato o rinominato, "
+          "il "
+          "proseguo del controllo pu\xF2 risultare falsato\r \xE8 opportuno controllare. il file \xE8 "
+          "fondamentale per il programma\r il file mancante era in :" +
+          fd + "1A Stazioni Fisse 144M.cla"},
+         false},
+        {"Ita_partecipanti.ita", {ScriptedDialogs::kAny}, true},
+        {"1A/1AIta_Lib_banda.qso", {ScriptedDialogs::kAny}, false},
+        {"1A/1AIta_somma_qso.qso", {ScriptedDialogs::kAny}, false},
+        {"1A/1Asomma_qso.slx", {ScriptedDialogs::kAny}, true},
+        {"1A/IZ1ABC Lista errori.err", {" il file degli errori non esiste"}, true},
+        {"Ita_somma_qso.qso", {ScriptedDialogs::kAny}, false},
+        {"Ita_Libreria_totale.tot", {ScriptedDialogs::kAny}, false},
+        {"tempi.txt",
+         {"                il file dei tempi contest \xE8 assente.  \r     il file \xE8 stato spostato o "
+          "rinominato, \xE8 opportuno controllare.\r SE NON HAI ANCORA CORRETTO NESSUN LOG , CIO' E' "
+          "NORMALE.\r"
+          "     il file viene creato dopo la correzzione del primo log."},
+         true},
+        {"libreria_ita_est.tot", {ScriptedDialogs::kAny}, true},
+        {"partecipanti.tot", {ScriptedDialogs::kAny}, true},
+        {"Ita_qsodoppi.qso", {ScriptedDialogs::kAny}, true},
+        {"1A Stazioni Fisse 144M.cla_scorta",
+         {" Il file della classifica di scorta \xE8 assente. \r ATTENZIONE, se non \xE8 stato effettuato "
+          "nessun "
+          "controllo \xE8 normale\r che non ci sia, altrimenti verifica perch\xE8 \xE8 assente.\r il file "
+          "mancante era in :\r  " +
+          fd + "1A Stazioni Fisse 144M.cla_scorta"},
+         true},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        fs::remove_all(dir.path() / "Field_day");
+        fs::remove_all(paths.da_inserire());
+        negozi.clear();
+        contest();
+        ASSERT_TRUE(fs::remove(paths.field_day() / c.nome));
+        const auto prima = fotografia(dir.path());
+        for (const std::string& m : c.messaggi)
+            dialogs.expect_message(m);
+        EXPECT_EQ(cancella(), c.completa);
+        dialogs.verify();
+        if (c.completa) {
+            EXPECT_EQ(slurp(paths.in_field_day("Cancellato.ini")), "1\r\n");
+        } else {
+            EXPECT_EQ(fotografia(dir.path()), prima);
+        }
+    }
+}
+
+// The contest pool has no message of its own: its absence is an unexpected error, file not found.
+TEST_F(LogDeletion, ContestPoolMissingIsAnUnexpectedError) {
+    contest();
+    fs::remove(store_paths(paths, "1A").somma_qso_tutti);
+    dialogs.expect_message(ScriptedDialogs::kAny);
+    EXPECT_FALSE(cancella());
+    EXPECT_EQ(dialogs.texts().back().rfind(" errore imprevisto numero: 53 nella linea : 8    12 Contatta", 0),
+              0u);
+}
+
+TEST_F(LogDeletion, RefusalsChangeNothing) {
+    contest();
+    const auto prima = fotografia(dir.path());
+    dialogs.expect_message(std::string(msg_canc::kCategoriaNonValida));
+    EXPECT_FALSE(cancella_log_da_classifica(paths, riga_cla(kCall, 1), "3A Altro", dialogs));
+    dialogs.expect_message(std::string(msg_canc::kCallNonAmmesso));
+    EXPECT_FALSE(cancella_log_da_classifica(paths, riga_cla("../X", 1), "1A Stazioni Fisse 144M", dialogs));
+    EXPECT_EQ(fotografia(dir.path()), prima);
+}
+
+// A store too long to hold stops the deletion after the others were filtered: nothing is renamed and no
+// temporary stays.
+TEST_F(LogDeletion, AFailureWhileFilteringChangesNothing) {
+    contest();
+    write_crlf(paths.in_field_day("Ita_qsodoppi.qso"), std::vector<std::string>(kMaxRigheStore, "x"));
+    const auto prima = fotografia(dir.path());
+    dialogs.expect_message(ScriptedDialogs::kAny);
+    EXPECT_FALSE(cancella());
+    EXPECT_EQ(dialogs.texts().back().rfind(" errore imprevisto numero: 9 nella linea : 13", 0), 0u);
+    EXPECT_EQ(fotografia(dir.path()), prima);
+}
+
+} // namespace
+} // namespace volpe::test

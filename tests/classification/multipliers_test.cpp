@@ -1,0 +1,222 @@
+#include "classification/multipliers.h"
+
+#include "classification/score_lines.h"
+#include "common/line_file.h"
+#include "common/text.h"
+#include "contest/classification_file.h"
+#include "contest/contest_paths.h"
+#include "contest/store_formats.h"
+#include "support/scripted_dialogs.h"
+#include "support/temp_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace volpe::test {
+namespace {
+
+using namespace volpe::classification;
+namespace fs = std::filesystem;
+using Opz = OpzioniPunteggio;
+
+// A row already scored with `totale` in columns 123-132.
+std::string riga_con_totale(std::string_view call, int totale) {
+    return riga_cla(call, 100).substr(0, 120) + "1 " + fit_right(std::to_string(totale), 10);
+}
+
+class Multipliers : public ::testing::Test {
+protected:
+    void SetUp() override {
+        fs::create_directories(paths.categoria("1A"));
+        fs::create_directories(paths.categoria("2A"));
+    }
+    fs::path cla(std::string_view nome = names::kClassifica1A) { return paths.in_field_day(nome); }
+    void scrivi_cla(const std::vector<std::string>& righe, std::string_view nome = names::kClassifica1A) {
+        std::vector<std::string> tutte = {std::string(intestazione_cla)};
+        tutte.insert(tutte.end(), righe.begin(), righe.end());
+        write_crlf(cla(nome), tutte);
+    }
+    void carica(std::string_view nome = names::kClassifica1A) {
+        dialogs.expect_open_file(cla(nome).string(), paths.field_day().string());
+        ASSERT_EQ(m.Carica_class_Click(), Moltiplicatori::EsitoCarica::Caricata);
+    }
+    // Two stations of 1A, scored in the pool; each has an empty error list.
+    void contest_di_due() {
+        scrivi_cla({riga_cla("IZ1ABC", 500), riga_cla("IZ2DEF", 2000)});
+        write_crlf(store_paths(paths, "1A").somma_qso,
+                   {linea_pool("IZ1ABC", "IK2AAA", "MI", "100"), linea_pool("IZ2DEF", "IK2AAA", "MI", "100"),
+                    linea_pool("IZ1ABC", "IK0AAA", "RM", "100")});
+        write_crlf(paths.categoria("1A") / "IZ1ABC Lista errori.err", {"header"});
+        write_crlf(paths.categoria("1A") / "IZ2DEF Lista errori.err", {"header"});
+    }
+
+    TempDir dir;
+    ContestPaths paths{dir.path()};
+    ScriptedDialogs dialogs;
+    Moltiplicatori m{paths, {}, dialogs};
+};
+
+TEST_F(Multipliers, LoadMakesTheBackupBesideTheFileAndListsEveryLine) {
+    scrivi_cla({riga_cla("IZ1ABC", 1000) + "XYZ-beyond-132-characters-is-cut", "", riga_cla("IZ2DEF", 2000)},
+               names::kClassifica2A);
+    const std::string prima = slurp(cla(names::kClassifica2A));
+    carica(names::kClassifica2A);
+    EXPECT_EQ(m.categoria(), "2A");
+    EXPECT_EQ(slurp(paths.in_field_day("2A Stazioni Portatili 144M.org")), prima);
+    ASSERT_EQ(m.numero_voci(), 3u);
+    EXPECT_EQ(m.voce(0), intestazione_cla);
+    EXPECT_EQ(m.voce(1).size(), 132u);
+    EXPECT_EQ(m.cambiamenti_da_salvare(), 0);
+}
+
+TEST_F(Multipliers, LoadRefusals) {
+    write_crlf(paths.in_field_day("altro.cla"), {std::string(intestazione_cla)});
+    dialogs.expect_open_file(paths.in_field_day("altro.cla").string())
+        .expect_message(std::string(msg_molt::kClassificaNonValida));
+    EXPECT_EQ(m.Carica_class_Click(), Moltiplicatori::EsitoCarica::NonValida);
+    EXPECT_EQ(m.numero_voci(), 0u);
+    EXPECT_EQ(m.categoria(), "al");
+    EXPECT_TRUE(fs::exists(paths.in_field_day("altro.org")));
+
+    write_crlf(cla(), {"not a header", riga_cla("IZ1ABC", 1)});
+    dialogs.expect_open_file(cla().string()).expect_message(std::string(msg_molt::kFileCorrotto));
+    EXPECT_EQ(m.Carica_class_Click(), Moltiplicatori::EsitoCarica::NonValida);
+    EXPECT_EQ(m.numero_voci(), 0u);
+
+    dialogs.expect_open_file(std::nullopt);
+    EXPECT_EQ(m.Carica_class_Click(), Moltiplicatori::EsitoCarica::Annullato);
+}
+
+TEST_F(Multipliers, ScoringAStationRewritesTheFileFromTheList) {
+    contest_di_due();
+    carica();
+    const auto e = m.listacall_Click(1, {});
+    ASSERT_EQ(e.esito, Moltiplicatori::Esito::Calcolata);
+    EXPECT_EQ(e.risultato.totale, 1000); // 500 km, MI and RM
+    EXPECT_EQ(m.voce(1), e.risultato.nuova_riga);
+    EXPECT_EQ(slurp(cla()), join_crlf(m.voci()));
+    EXPECT_EQ(m.cambiamenti_da_salvare(), 1);
+    EXPECT_EQ(m.listacall_Click(0, {}).esito, Moltiplicatori::Esito::Intestazione);
+    EXPECT_EQ(m.listacall_Click(-1, {}).esito, Moltiplicatori::Esito::Nulla);
+}
+
+// The error list of a portable station is the file of its call with "_" for "/"; the row keeps the "/".
+TEST_F(Multipliers, PortableStationReadsItsOwnErrorList) {
+    scrivi_cla({riga_cla("IZ0XXX/P", 1000)});
+    write_crlf(store_paths(paths, "1A").somma_qso, {linea_pool("IZ0XXX/P", "IK2AAA", "MI", "100"),
+                                                    linea_pool("IZ0XXX/P", "IK2BBB", "RM", "100")});
+    write_crlf(paths.categoria("1A") / "IZ0XXX_P Lista errori.err",
+               {voce_errore("IK2AAA", "locatore", "  10")});
+    carica();
+    const auto e = m.listacall_Click(1, {});
+    ASSERT_EQ(e.esito, Moltiplicatori::Esito::Calcolata);
+    EXPECT_EQ(e.risultato.errore_province, " MI");
+    EXPECT_EQ(e.risultato.moltiplicatore, 1);
+    EXPECT_EQ(m.voce(1).substr(0, 12), "IZ0XXX/P    ");
+}
+
+// A failed computation keeps the entry and the file; an earlier station's change still asks at the exit.
+TEST_F(Multipliers, AFailedStationChangesNothing) {
+    contest_di_due();
+    carica();
+    ASSERT_EQ(m.listacall_Click(1, {}).esito, Moltiplicatori::Esito::Calcolata);
+    const std::string dopo_primo = slurp(cla());
+    fs::remove(paths.categoria("1A") / "IZ2DEF Lista errori.err");
+    dialogs.expect_message(ScriptedDialogs::kAny);
+    EXPECT_EQ(m.listacall_Click(2, {}).esito, Moltiplicatori::Esito::Fallita);
+    EXPECT_EQ(dialogs.texts().back().rfind(" errore imprevisto numero: 53", 0), 0u);
+    EXPECT_EQ(m.voce(2), riga_cla("IZ2DEF", 2000));
+    EXPECT_EQ(slurp(cla()), dopo_primo);
+    EXPECT_EQ(m.cambiamenti_da_salvare(), 1);
+}
+
+// Keys 5, 5, 7 for A, B, C give C, B, A; unscored rows go last; a second save keeps the order; the places
+// are only in the list.
+TEST_F(Multipliers, SortAndSave) {
+    scrivi_cla({riga_cla("NOSCORE", 9999), riga_con_totale("A", 5), riga_con_totale("B", 5),
+                riga_con_totale("C", 7)});
+    carica();
+    ASSERT_TRUE(m.Ordina_salva_cla_Click({}));
+    const std::vector<std::string> attese = {std::string(intestazione_cla), riga_con_totale("C", 7),
+                                             riga_con_totale("B", 5), riga_con_totale("A", 5),
+                                             riga_cla("NOSCORE", 9999)};
+    EXPECT_EQ(slurp(cla()), join_crlf(attese));
+    EXPECT_EQ(m.voce(1), riga_con_totale("C", 7) + "  1");
+    EXPECT_EQ(m.voce(4), riga_cla("NOSCORE", 9999) + "  4");
+    ASSERT_TRUE(m.Ordina_salva_cla_Click({}));
+    EXPECT_EQ(slurp(cla()), join_crlf(attese));
+    EXPECT_EQ(m.cambiamenti_da_salvare(), 0);
+    EXPECT_EQ(entries(paths.field_day()), (std::vector<std::string>{"1A", "1A Stazioni Fisse 144M.cla",
+                                                                    "1A Stazioni Fisse 144M.org", "2A"}));
+}
+
+TEST_F(Multipliers, SaveRefusals) {
+    dialogs.expect_message(std::string(msg_molt::kCaricareClassifica));
+    EXPECT_FALSE(m.Ordina_salva_cla_Click({}));
+
+    scrivi_cla({riga_con_totale("A", 5), riga_con_totale("C", 7)});
+    carica();
+    const std::string prima = slurp(cla());
+    const std::pair<Opz, std::string_view> casi[] = {
+        {Opz{false, true, true, true}, msg_molt::kProvinceDeselezionata},
+        {Opz{true, false, true, true}, msg_molt::kFrDeselezionata},
+        {Opz{true, true, false, true}, msg_molt::kJollyDeselezionata},
+        {Opz{true, true, true, false}, msg_molt::kErroriDeselezionata},
+        {Opz{false, false, false, false}, msg_molt::kProvinceDeselezionata},
+    };
+    for (const auto& [o, riga] : casi) {
+        dialogs.expect_message(" Salvataggio non consentito. \r" + std::string(riga) +
+                               "\r La classifica risulterrebbe falsata.");
+        EXPECT_FALSE(m.Ordina_salva_cla_Click(o));
+        EXPECT_EQ(slurp(cla()), prima);
+    }
+}
+
+TEST_F(Multipliers, MoreThan2000LinesIsRefusedAsAnUnexpectedError) {
+    scrivi_cla(std::vector<std::string>(kMaxRigheLista, riga_con_totale("A", 5)));
+    carica();
+    const std::string prima = slurp(cla());
+    dialogs.expect_message(ScriptedDialogs::kAny);
+    EXPECT_FALSE(m.Ordina_salva_cla_Click({}));
+    EXPECT_EQ(dialogs.texts().back().rfind(" errore imprevisto numero: 9 ", 0), 0u);
+    EXPECT_EQ(slurp(cla()), prima);
+}
+
+// Leaving: Cancel stays; No, or Yes with a box unticked, puts the file back byte for byte as it was loaded;
+// Yes with every box saves sorted.
+TEST_F(Multipliers, LeavingAfterScoring) {
+    contest_di_due();
+    const std::string caricata = slurp(cla());
+    carica();
+    EXPECT_TRUE(m.ESCi_moltiplicatori_Click({})); // nothing changed: no question
+    ASSERT_EQ(m.listacall_Click(1, {}).esito, Moltiplicatori::Esito::Calcolata);
+    ASSERT_NE(slurp(cla()), caricata);
+
+    const std::string q(msg_molt::kVuoiSalvare);
+    dialogs.expect_yes_no_cancel(q, Answer::Cancel);
+    EXPECT_FALSE(m.ESCi_moltiplicatori_Click({}));
+    EXPECT_NE(slurp(cla()), caricata);
+
+    dialogs.expect_yes_no_cancel(q, Answer::No);
+    EXPECT_TRUE(m.ESCi_moltiplicatori_Click({}));
+    EXPECT_EQ(slurp(cla()), caricata);
+    EXPECT_EQ(dialogs.shown().back().title, msg_molt::kTitoloCambiamenti);
+
+    ASSERT_EQ(m.listacall_Click(1, {}).esito, Moltiplicatori::Esito::Calcolata);
+    dialogs.expect_yes_no_cancel(q, Answer::Yes).expect_message(std::string(msg_molt::kSenzaMoltiplicatori));
+    EXPECT_TRUE(m.ESCi_moltiplicatori_Click({true, true, false, true}));
+    EXPECT_EQ(slurp(cla()), caricata);
+
+    ASSERT_EQ(m.listacall_Click(1, {}).esito, Moltiplicatori::Esito::Calcolata);
+    ASSERT_EQ(m.listacall_Click(2, {}).esito, Moltiplicatori::Esito::Calcolata);
+    dialogs.expect_yes_no_cancel(q, Answer::Yes);
+    EXPECT_TRUE(m.ESCi_moltiplicatori_Click({}));
+    const auto righe = split_lines(slurp(cla()));
+    ASSERT_EQ(righe.size(), 3u);
+    EXPECT_EQ(rtrim(mid(righe[1], 1, 12)), "IZ2DEF"); // 2000 x 1 before 500 x 2
+    EXPECT_EQ(m.cambiamenti_da_salvare(), 0);
+}
+
+} // namespace
+} // namespace volpe::test

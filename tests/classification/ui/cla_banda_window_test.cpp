@@ -1,0 +1,208 @@
+// The band-classification window offscreen: filled by the console's "Solo Classifica", its menu arms the
+// deletion, a row click asks three times (No or Cancel at any one changes nothing), the print-out goes to the
+// print layer in the chosen orientation, and the exit gives the console back with its message and flags.
+#include "app/ui/window_bench.h"
+#include "check/console/console_controls.h"
+#include "check/console/ui/volpe_brughi_01_check.h"
+#include "classification/band_classification.h"
+#include "classification/score_lines.h"
+#include "classification/ui/volpe_brughi_12_cla_banda.h"
+#include "common/ui/qt_printer.h"
+#include "contest/classification_file.h"
+#include "contest/store_formats.h"
+#include "support/recording_printer.h"
+#include "support/temp_dir.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPrinterInfo>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+
+#include <cstdio>
+#include <filesystem>
+#include <map>
+
+namespace volpe {
+
+namespace fs = std::filesystem;
+namespace b12 = ctl::cla_banda;
+using test::WindowBench;
+using namespace classification;
+
+namespace {
+
+struct BandaBench : WindowBench {
+    BandaBench() {
+        QVERIFY(app.avvia());
+        const ContestPaths& p = stato.paths;
+        stato.impostazioni.nome_contest_scelto = "BRUGHIERA";
+        stato.impostazioni.anno_contest = "2024";
+        stato.impostazioni.data_inizio_contest = "240601";
+        stato.impostazioni.data_fine_contest = "240602";
+        fs::create_directories(p.categoria("1A"));
+        const StorePaths sp = store_paths(p, "1A");
+        test::write_crlf(
+            *percorso_classifica(p, "1A"),
+            {std::string(intestazione_cla), test::riga_cla("QZ1AA", 500), test::riga_cla("QZ1BB", 700)});
+        for (const fs::path& f : {sp.partecipanti_ita, sp.partecipanti_tot})
+            test::write_crlf(f, {"QZ1AA       JN45AB 1A  144M", "QZ1BB       JN45AB 1A  144M"});
+        for (const fs::path& f :
+             {sp.lib_banda, sp.libreria_totale, sp.libreria_ita_est, sp.qso_doppi, sp.slx})
+            test::write_crlf(f, {fit("QZ1AA", 12) + fit("QZ1BB", 12) + "JN45AA 1A  100"});
+        test::write_crlf(sp.somma_qso, {test::linea_pool("QZ1AA", "QZ1BB", "MI", "100")});
+        test::write_crlf(sp.somma_qso_tutti,
+                         {"261214;0630;QZ1BB;1;59;001;59;001;MI;JN61AA;100;;;;1AJN45AA" + fit("QZ1AA", 12)});
+        test::write_crlf(p.in_field_day("tempi.txt"), {"1A  QZ1AA        10"});
+        test::write_crlf(p.in_field_day("1A Stazioni Fisse 144M.cla_scorta"), {"x"});
+        test::write_crlf(p.categoria("1A") / "QZ1AA Lista errori.err", {"x"});
+        test::write_file(p.categoria("1A") / "1A-QZ1AA.edi", "log");
+        console = qobject_cast<Volpe_brughi_01_Check*>(app.frm_check());
+        app.mostra(console);
+        c<QRadioButton>(ctl::check::Option1)->click();
+        c<QPushButton>(ctl::check::Solo_Classifica)->click();
+        banda = qobject_cast<Volpe_brughi_12_Cla_banda*>(app.frm_cla_banda());
+    }
+    template <class W = QWidget> W* c(std::string_view nome) {
+        return console->findChild<W*>(QString::fromLatin1(nome.data(), static_cast<int>(nome.size())));
+    }
+    template <class W = QWidget> W* b(std::string_view nome) {
+        return banda->findChild<W*>(QString::fromLatin1(nome.data(), static_cast<int>(nome.size())));
+    }
+    QListWidget* lista() { return b<QListWidget>(b12::visualizza_classifica); }
+    void clicca(int riga) {
+        QTest::mouseClick(lista()->viewport(), Qt::LeftButton, {},
+                          lista()->visualItemRect(lista()->item(riga)).center());
+    }
+    std::map<std::string, std::string> fotografia() {
+        std::map<std::string, std::string> out;
+        for (const auto& e : fs::recursive_directory_iterator(dir.path()))
+            if (e.is_regular_file())
+                out[e.path().string()] = test::slurp(e.path());
+        return out;
+    }
+    Volpe_brughi_01_Check* console = nullptr;
+    Volpe_brughi_12_Cla_banda* banda = nullptr;
+};
+
+} // namespace
+
+class ClaBandaWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void confirmationsDeletionAndExit() {
+        BandaBench t;
+        QVERIFY(t.banda && t.banda->isVisible());
+        QCOMPARE(t.lista()->count(), 3);
+        const auto prima = t.fotografia();
+
+        t.clicca(1); // not armed: nothing is asked
+        t.dialogs.expect_message(std::string(msg_banda::kCancellazioneAbilitata));
+        t.b<QAction>(b12::Cancella_log)->trigger();
+        QCOMPARE(t.console->motore().stato().cancellazione_abilitata, 1);
+
+        const std::string q1(msg_banda::kSeiSicuro), q2(msg_banda::kProcedo), q3(msg_banda::kCancello);
+        t.dialogs.expect_yes_no_cancel(q1, Answer::Cancel);
+        t.clicca(1);
+        t.dialogs.expect_yes_no_cancel(q1, Answer::Yes).expect_yes_no(q2, Answer::No);
+        t.clicca(1);
+        t.dialogs.expect_yes_no_cancel(q1, Answer::Yes)
+            .expect_yes_no(q2, Answer::Yes)
+            .expect_yes_no(q3, Answer::No);
+        t.clicca(1);
+        QVERIFY(t.fotografia() == prima);
+
+        t.dialogs.expect_yes_no_cancel(q1, Answer::Yes)
+            .expect_yes_no(q2, Answer::Yes)
+            .expect_yes_no(q3, Answer::Yes);
+        t.clicca(1);
+        t.dialogs.verify();
+        QCOMPARE(t.lista()->count(), 2);
+        QVERIFY(t.lista()->item(1)->text().startsWith(QStringLiteral("QZ1BB")));
+        QVERIFY(t.lista()->item(1)->text().endsWith(QStringLiteral("1")));
+        QCOMPARE(t.stato.ricarica.log_cancellato, 1);
+        QVERIFY(fs::exists(t.stato.paths.da_inserire() / "1A-QZ1AA.edi"));
+
+        // The exit: the console comes back with its list emptied, the message once, both flags down.
+        t.dialogs.expect_message(
+            " \xE8 necessario rileggere la classifica aggiornata dopo una cancellazione");
+        t.b<QPushButton>(b12::esci_da_cla)->click();
+        t.dialogs.verify();
+        QVERIFY(!t.banda->isVisible());
+        QVERIFY(t.console->isVisible() && t.console->isEnabled());
+        QCOMPARE(t.stato.ricarica.log_cancellato, 0);
+        QCOMPARE(t.console->motore().stato().cancellazione_abilitata, 0);
+        QCOMPARE(t.c<QListWidget>(ctl::check::listacall_banda)->count(), 0);
+    }
+
+    // Without a printer the document is a PDF whose pages take the orientation asked for.
+    void landscapePdfWithoutAPrinter() {
+        if (!QPrinterInfo::defaultPrinter().isNull())
+            QSKIP("this machine has a printer");
+        test::TempDir dir;
+        for (Orientamento o : {Orientamento::Orizzontale, Orientamento::Verticale}) {
+            QtStampante s(dir.path(), "classifica.pdf");
+            s.orientamento(o);
+            s.font("courier New", 10);
+            s.riga("1    QZ1AA");
+            QVERIFY(s.fine().has_value());
+            const std::string pdf = test::slurp(dir / "classifica.pdf");
+            const std::size_t box = pdf.find("/MediaBox [0 0 ");
+            QVERIFY(box != std::string::npos);
+            double larghezza = 0, altezza = 0;
+            QVERIFY(std::sscanf(pdf.c_str() + box, "/MediaBox [0 0 %lf %lf", &larghezza, &altezza) == 2);
+            QCOMPARE(larghezza > altezza, o == Orientamento::Orizzontale);
+        }
+    }
+
+    // The PDF of 80 stations holds two sheets in both orientations: each page, heading, 40 rows and foot,
+    // stays on its own sheet.
+    void eachPageOnOneSheet() {
+        if (!QPrinterInfo::defaultPrinter().isNull())
+            QSKIP("this machine has a printer");
+        test::TempDir dir;
+        std::vector<std::string> righe = {std::string(intestazione_cla)};
+        for (int k = 0; k < 80; ++k)
+            righe.push_back(test::riga_cla("QZ1AA", 100));
+        for (Orientamento o : {Orientamento::Orizzontale, Orientamento::Verticale}) {
+            QtStampante s(dir.path(), "classifica.pdf");
+            stampa_classifica(s, righe, {"BRUGHIERA", "2024", "1A Stazioni Fisse 144M.cla", {2024, 5, 1}, o});
+            const std::string pdf = test::slurp(dir / "classifica.pdf");
+            int fogli = 0;
+            for (std::size_t p = 0; (p = pdf.find("/Type /Page", p)) != std::string::npos; ++p)
+                if (pdf.compare(p, 12, "/Type /Pages") != 0)
+                    ++fogli;
+            QCOMPARE(fogli, 2);
+        }
+    }
+
+    void printAndPlainExit() {
+        BandaBench t;
+        auto fake = std::make_unique<test::FintaStampante>();
+        test::FintaStampante* stampante = fake.get();
+        t.banda->usa_stampante(std::move(fake));
+        QVERIFY(t.b<QRadioButton>(b12::orizzontale)->isChecked());
+        t.b<QPushButton>(b12::stampa_cla)->click();
+        QCOMPARE(stampante->orientamento_scelto, std::optional<Orientamento>(Orientamento::Orizzontale));
+        QCOMPARE(stampante->pagine().size(), std::size_t{1});
+        QCOMPARE(stampante->pagine()[0].back(), std::string("courier New 8|01/05/2024   pag.  1"));
+
+        t.b<QRadioButton>(b12::verticale)->click();
+        t.b<QPushButton>(b12::stampa_cla)->click();
+        QCOMPARE(stampante->orientamento_scelto, std::optional<Orientamento>(Orientamento::Verticale));
+
+        // Leaving without a deletion says nothing; the chosen orientation stays for the next opening.
+        t.b<QPushButton>(b12::esci_da_cla)->click();
+        QVERIFY(t.console->isVisible());
+        QCOMPARE(t.c<QListWidget>(ctl::check::listacall_banda)->count(), 3);
+        t.c<QPushButton>(ctl::check::Solo_Classifica)->click();
+        QVERIFY(t.b<QRadioButton>(b12::verticale)->isChecked());
+    }
+};
+
+} // namespace volpe
+
+QTEST_MAIN(volpe::ClaBandaWindowTest)
+#include "cla_banda_window_test.moc"

@@ -1,0 +1,151 @@
+// The multipliers window: the step-6 item opens it, a classification is loaded through the open dialog, the
+// Down key walks the stations and scores each one, the save sorts, and the exit asks when something changed.
+#include "app/ui/window_bench.h"
+#include "classification/multipliers.h"
+#include "classification/multipliers_controls.h"
+#include "classification/score_lines.h"
+#include "classification/ui/volpe_brughi_06_moltiplicatori.h"
+#include "common/line_file.h"
+#include "common/text.h"
+#include "contest/classification_file.h"
+#include "contest/store_formats.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QtTest>
+
+#include <filesystem>
+
+namespace volpe {
+
+namespace c = ctl::moltiplicatori;
+namespace fs = std::filesystem;
+using test::WindowBench;
+using F = VolpeApplication::Finestra;
+
+class MoltiplicatoriWindowTest : public QObject {
+    Q_OBJECT
+
+    // Two stations of 1A: IZ1ABC 500 km with MI and RM (total 1000), IZ2DEF 2000 km with MI (total 2000).
+    static void contest(const ContestPaths& p) {
+        fs::create_directories(p.categoria("1A"));
+        test::write_crlf(
+            p.in_field_day(names::kClassifica1A),
+            {std::string(intestazione_cla), test::riga_cla("IZ1ABC", 500), test::riga_cla("IZ2DEF", 2000)});
+        test::write_crlf(store_paths(p, "1A").somma_qso, {test::linea_pool("IZ1ABC", "IK2AAA", "MI", "100"),
+                                                          test::linea_pool("IZ2DEF", "IK2AAA", "MI", "100"),
+                                                          test::linea_pool("IZ1ABC", "IK0AAA", "RM", "100")});
+        test::write_crlf(p.categoria("1A") / "IZ1ABC Lista errori.err", {"header"});
+        test::write_crlf(p.categoria("1A") / "IZ2DEF Lista errori.err", {"header"});
+    }
+
+    struct Aperta {
+        WindowBench b;
+        QWidget* w = nullptr;
+        template <class W = QWidget> W* ctl(const char* nome) {
+            return w->findChild<W*>(QString::fromLatin1(nome));
+        }
+        QString testo(const char* nome) { return ctl<QLineEdit>(nome)->text(); }
+        fs::path cla() { return b.stato.paths.in_field_day(names::kClassifica1A); }
+        // Opens the window from the step-6 item and loads 1A.
+        bool apri() {
+            if (!b.app.avvia())
+                return false;
+            contest(b.stato.paths);
+            b.app.nascondi_principale();
+            b.app.mostra(F::Moltiplicatori);
+            w = b.app.esistente(F::Moltiplicatori);
+            if (!w)
+                return false;
+            b.dialogs.expect_open_file(cla().string(), b.stato.paths.field_day().string());
+            ctl<QPushButton>(c::kCarica_class)->click();
+            return true;
+        }
+        // The first station clicked, then the Down key.
+        void cammina() {
+            auto* lista = ctl<QListWidget>(c::kListacall);
+            lista->setFocus();
+            QTest::mouseClick(lista->viewport(), Qt::LeftButton, {},
+                              lista->visualItemRect(lista->item(1)).center());
+            QTest::keyClick(lista, Qt::Key_Down);
+        }
+    };
+
+private slots:
+    void loadWalkAndSave() {
+        Aperta a;
+        QVERIFY(a.apri());
+        QVERIFY(a.w->isVisible());
+        QCOMPARE(a.w->windowTitle().endsWith(QStringLiteral("categoria : 1A")), true);
+        QCOMPARE(a.testo(c::kText1), QStringLiteral("2"));
+        auto* lista = a.ctl<QListWidget>(c::kListacall);
+        QCOMPARE(lista->count(), 3);
+
+        a.cammina();
+        QCOMPARE(lista->currentRow(), 2);
+        QCOMPARE(a.testo(c::kNome_call), QStringLiteral("IZ2DEF"));
+        QCOMPARE(a.testo(c::kExtra_totale), QStringLiteral("2.000"));
+        QCOMPARE(a.testo(c::kTOT_MOLT), QStringLiteral("1"));
+        QCOMPARE(lista->item(1)->text().right(12), QStringLiteral("2       1000"));
+        QCOMPARE(lista->item(2)->text().right(12), QStringLiteral("1       2000"));
+        QCOMPARE(QString::fromLatin1(test::slurp(a.cla())), lista->item(0)->text() + "\r\n" +
+                                                                lista->item(1)->text() + "\r\n" +
+                                                                lista->item(2)->text() + "\r\n");
+
+        // A box unticked rescores the station still selected; the save is refused while it stays unticked.
+        a.ctl<QCheckBox>(c::kCheck_province)->click();
+        QCOMPARE(a.testo(c::kTOT_MOLT), QStringLiteral("0 :)"));
+        QVERIFY(!a.ctl<QLabel>(c::kMessaggio)->isHidden());
+        a.b.dialogs.expect_message(
+            " Salvataggio non consentito. \r La casella delle province \xE8 deselezionata\r"
+            " La classifica risulterrebbe falsata.");
+        a.ctl<QPushButton>(c::kOrdina_salva_cla)->click();
+        a.ctl<QCheckBox>(c::kCheck_province)->click();
+        QCOMPARE(a.testo(c::kTOT_MOLT), QStringLiteral("1"));
+
+        a.ctl<QPushButton>(c::kOrdina_salva_cla)->click();
+        QCOMPARE(lista->item(1)->text().left(6), QStringLiteral("IZ2DEF"));
+        QVERIFY(lista->item(1)->text().endsWith(QStringLiteral("2000  1")));
+        QVERIFY(lista->item(2)->text().endsWith(QStringLiteral("1000  2")));
+        const auto righe = split_lines(test::slurp(a.cla()));
+        QCOMPARE(righe.size(), std::size_t{3});
+        QCOMPARE(righe[1].size(), std::size_t{132});
+
+        // Saved: the exit asks nothing and unloads the window.
+        a.ctl<QPushButton>(c::kESCi_moltiplicatori)->click();
+        QVERIFY(!a.w->isVisible());
+        QVERIFY(a.b.log()->isVisible());
+        WindowBench::elimina_scaricate();
+        QVERIFY(a.b.app.esistente(F::Moltiplicatori) == nullptr);
+    }
+
+    void leaveWithCancelNoAndYes() {
+        for (Answer risposta : {Answer::Cancel, Answer::No, Answer::Yes}) {
+            Aperta a;
+            QVERIFY(a.apri());
+            const std::string caricata = test::slurp(a.cla());
+            a.cammina();
+            QVERIFY(test::slurp(a.cla()) != caricata);
+            a.b.dialogs.expect_yes_no_cancel(std::string(classification::msg_molt::kVuoiSalvare), risposta);
+            a.ctl<QPushButton>(c::kESCi_moltiplicatori)->click();
+            if (risposta == Answer::Cancel) {
+                QVERIFY(a.w->isVisible());
+                continue;
+            }
+            QVERIFY(!a.w->isVisible());
+            const std::string dopo = test::slurp(a.cla());
+            if (risposta == Answer::No)
+                QCOMPARE(dopo, caricata);
+            else
+                QCOMPARE(rtrim(mid(split_lines(dopo)[1], 1, 12)), std::string("IZ2DEF"));
+        }
+    }
+};
+
+} // namespace volpe
+
+QTEST_MAIN(volpe::MoltiplicatoriWindowTest)
+#include "moltiplicatori_window_test.moc"

@@ -1,0 +1,124 @@
+#pragma once
+// A program folder with the two classification files of a contest, and the export run over it with fakes of
+// the spreadsheet environment and of the writers: what the run tests start from.
+
+#include "common/clock.h"
+#include "common/errors.h"
+#include "common/text.h"
+#include "contest/classification_file.h"
+#include "contest/contest_paths.h"
+#include "contest/contest_settings.h"
+#include "export/export_run.h"
+#include "export/printer_list.h"
+#include "support/recording_screen.h"
+#include "support/scripted_dialogs.h"
+#include "support/temp_dir.h"
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace volpe::test {
+
+// A complete classification row (132 characters): the filing's row with the check's errors and the
+// multipliers step's multiplier and total.
+inline std::string riga_classifica(std::string_view call, long totale, int moltiplicatore = 3,
+                                   std::string_view qrb = "1234") {
+    DatiRigaClassifica d;
+    d.call_log = fit(call, 12);
+    d.campo_locatore = "JN45AB";
+    d.campo_provincia = " MI  ";
+    d.campo_antenna = fit("Yagi 9 EL ROTATIVA", 20);
+    d.campo_potenza = fit(" 100", 5);
+    d.campo_qso = fit(" 42", 5);
+    d.campo_asl = fit(" 350", 8);
+    d.campo_calldx = fit("I9DX", 10);
+    d.campo_qrbdx = fit(" 812", 5);
+    d.campo_qrb = fit(" " + std::string(qrb), 10);
+    std::string r = tracciato_classifica(d);
+    r.replace(91, 5, fit(" 2", 5));
+    r.replace(96, 8, fit(" 15", 8));
+    r.replace(120, 2, fit_right(std::to_string(moltiplicatore), 2));
+    r += fit_right(std::to_string(totale), 10);
+    return r;
+}
+
+inline std::vector<std::string> classifica(std::string_view prefisso, int stazioni, long primo = 90000) {
+    std::vector<std::string> righe{std::string(intestazione_cla)};
+    for (int i = 1; i <= stazioni; ++i)
+        righe.push_back(riga_classifica(std::string(prefisso) + std::to_string(i), primo - i * 10));
+    return righe;
+}
+
+class AmbienteFinto : public AmbienteFoglio {
+public:
+    int versione = 16;
+    int predefiniti = 0;
+    bool cerca_istanze_excel() override { return false; }
+    bool IsExcelRunning() override { return false; }
+    int versione_excel_rilevata() override { return versione; }
+    void imposta_predefiniti() override { ++predefiniti; }
+};
+
+// Keeps what it is asked to write and writes a few bytes at the file; `guasto` makes a call fail.
+class ScrittoreFinto : public ScrittoreReport {
+public:
+    std::optional<CartellaLavoro> cartella;
+    std::vector<std::filesystem::path> scritti;
+    std::function<void(const std::filesystem::path&)> guasto;
+
+    void scrivi_cartella(const CartellaLavoro& c, const std::filesystem::path& file) override {
+        if (guasto)
+            guasto(file);
+        cartella = c;
+        write_file(file, "xlsx");
+        scritti.push_back(file);
+    }
+    int scrivi_pdf(const CartellaLavoro&, const Foglio&, const std::filesystem::path& file) override {
+        write_file(file, "pdf");
+        return 1;
+    }
+};
+
+struct BancoEsportazione {
+    BancoEsportazione() {
+        contest.nome_contest_scelto = "BRUGHIERA";
+        contest.anno_contest = "2024";
+        contest.data_inizio_contest = "240727";
+        std::filesystem::create_directories(paths.field_day());
+    }
+    void classifiche(const std::vector<std::string>& a1, const std::vector<std::string>& a2) {
+        write_crlf(paths.in_field_day(names::kClassifica1A), a1);
+        write_crlf(paths.in_field_day(names::kClassifica2A), a2);
+    }
+    // The engine, created (and its load run) on first use, as the window does.
+    EsportazioneClassifiche& motore() {
+        if (!run) {
+            run.emplace(paths, contest, "0.3.9", ambiente, stampanti, scrittore, clock, screen, dialogs);
+            run->Form_Load();
+        }
+        return *run;
+    }
+    // The run with the final message it ends with.
+    void esporta_fino_in_fondo() {
+        dialogs.expect_message(msg_excel::terminata(paths.programma().string(), "BRUGHIERA  2024.xlsx"));
+        motore().crea_cla_xls_01_Click();
+    }
+    const CartellaLavoro& cartella() const { return *scrittore.cartella; }
+    const Foglio& foglio(std::string_view nome) const { return cartella().foglio(nome); }
+
+    TempDir dir;
+    ContestPaths paths{dir.path()};
+    ContestSettings contest;
+    AmbienteFinto ambiente;
+    StampantiFisse stampanti{{"Laser", "PDF"}, "Laser"};
+    ScrittoreFinto scrittore;
+    FixedClock clock{{2024, 7, 28}, {{10, 0, 0, 0}, {10, 0, 1, 250}, {10, 0, 2, 0}}};
+    RecordingScreen screen;
+    ScriptedDialogs dialogs;
+    std::optional<EsportazioneClassifiche> run;
+};
+
+} // namespace volpe::test

@@ -1,0 +1,382 @@
+// The export run replayed on the sheet model: the sheets, the title block, the station rows, the repeated
+// titles and page breaks, the combined sheet "Tutti", the refusals and failures with their messages, and the
+// files left in the program folder.
+#include "export/excel_controls.h"
+#include "export/export_fixture.h"
+#include "export/sheet_layout.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace volpe::test {
+namespace {
+
+namespace fs = std::filesystem;
+namespace c = ctl::excel;
+
+const std::string kTitolo = "Contest Field Day  BRUGHIERA  2024";
+
+std::vector<std::string> nomi_fogli(const CartellaLavoro& k) {
+    std::vector<std::string> v;
+    for (const Foglio& f : k.fogli)
+        v.push_back(f.nome());
+    return v;
+}
+
+TEST(ExportRun, WritesTuttiThenBothCategorySheetsWithTitleBlockHeadingsAndPrizes) {
+    BancoEsportazione b;
+    b.classifiche(classifica("I1A", 3), classifica("I2P", 2));
+    b.esporta_fino_in_fondo();
+    const CartellaLavoro& k = b.cartella();
+    EXPECT_EQ(nomi_fogli(k), (std::vector<std::string>{"Tutti", "1A-144", "2A-144"}));
+    EXPECT_EQ(k.attivo, 0u);
+    EXPECT_EQ(k.carattere_standard, (Carattere{"Arial", 8}));
+    const Foglio& a = b.foglio("1A-144");
+    EXPECT_EQ(a.testo(1, 1), kTitolo);
+    EXPECT_EQ(a.testo(2, 1), "Banda 144 MHz");
+    EXPECT_EQ(a.testo(3, 1), "Categoria 1A - Stazioni Fisse");
+    EXPECT_EQ(b.foglio("2A-144").testo(3, 1), "Categoria 2A - Stazioni Portatili");
+    for (int col = 1; col <= kColonne; ++col)
+        EXPECT_EQ(a.testo(4, col), kColonneEsportazione[col - 1].intestazione) << col;
+    EXPECT_EQ(a.testo(4, 1), "n\xB0");
+    EXPECT_EQ(a.testo(4, 16), "Punteggio");
+    EXPECT_EQ(a.numero(5, 1), 1.0);
+    EXPECT_EQ(a.numero(7, 1), 3.0);
+    EXPECT_EQ(a.testo(5, 2), "I1A1        ");
+    EXPECT_EQ(a.testo(5, 17), "1\xB0 premio");
+    EXPECT_EQ(a.testo(6, 17), "2\xB0 premio");
+    EXPECT_TRUE(a.vuota(7, 17));
+    EXPECT_FALSE(a.griglia());
+    EXPECT_EQ(b.ambiente.predefiniti, 1);
+    EXPECT_EQ(slurp(b.dir / "BRUGHIERA  2024.xlsx"), "xlsx");
+    EXPECT_EQ(slurp(b.dir / "Fiel day Brughieria 2024 .pdf"), "pdf");
+}
+
+TEST(ExportRun, AHeaderOnlyClassificationGivesTitleAndHeadingsWithThePrizes) {
+    BancoEsportazione b;
+    b.classifiche(classifica("I1A", 0), classifica("I2P", 1));
+    b.esporta_fino_in_fondo();
+    const Foglio& a = b.foglio("1A-144");
+    EXPECT_EQ(a.testo(4, 2), "Call");
+    EXPECT_EQ(a.testo(5, 17), "1\xB0 premio");
+    EXPECT_TRUE(a.vuota(5, 1));
+}
+
+// The rows of the category sheet "1A-144" and of "Tutti" for a number of 1A stations.
+struct Ripetizione {
+    int stazioni;
+    std::set<int> interruzioni;    // of the sheet "1A-144"
+    std::vector<int> righe_titolo; // rows holding the title in A1's place
+    int riga_ultima_stazione;
+};
+
+class TitleCopies : public ::testing::TestWithParam<Ripetizione> {};
+
+TEST_P(TitleCopies, RepeatTheTitleBlockOnPagesTwoAndThreeOnly) {
+    const Ripetizione& p = GetParam();
+    BancoEsportazione b;
+    b.classifiche(classifica("I1A", p.stazioni), classifica("I2P", 5));
+    b.esporta_fino_in_fondo();
+    const Foglio& a = b.foglio("1A-144");
+    EXPECT_EQ(a.interruzioni(), p.interruzioni);
+    std::vector<int> titoli;
+    for (int r = 1; r <= a.ultima_riga_colonna_a(); ++r)
+        if (a.testo(r, 1) == kTitolo)
+            titoli.push_back(r);
+    EXPECT_EQ(titoli, p.righe_titolo);
+    EXPECT_EQ(a.numero(p.riga_ultima_stazione, 1), static_cast<double>(p.stazioni));
+    EXPECT_EQ(a.ultima_riga_colonna_a(), p.riga_ultima_stazione);
+    for (int t : p.righe_titolo) {
+        EXPECT_EQ(a.altezza(t), 30.0);
+        EXPECT_EQ(a.altezza(t + 1), 18.0);
+        EXPECT_EQ(a.altezza(t + 2), 18.0);
+        EXPECT_EQ(a.testo(t + 2, 1), "Categoria 1A - Stazioni Fisse");
+        EXPECT_EQ(a.frammenti(t + 2, 1).size(), 3u);
+        EXPECT_EQ(a.testo(t + 3, 2), "Call");
+        if (t > 1) {
+            // the two empty rows above a copy: no fill, no inner lines, closed above and below
+            EXPECT_TRUE(a.vuota(t - 1, 1));
+            EXPECT_EQ(a.stile(t - 2, 5).bordi[kSopra], Bordo::Sottile);
+            EXPECT_EQ(a.stile(t - 2, 5).bordi[kSinistro], Bordo::Nessuno);
+            EXPECT_EQ(a.stile(t - 3, 5).bordi[kSotto], Bordo::Sottile);
+        }
+    }
+    // "Tutti": a break above row 42 only for more than 35 stations, and one two rows below each block.
+    const Foglio& tutti = b.foglio("Tutti");
+    std::set<int> attese{p.riga_ultima_stazione + 2, p.riga_ultima_stazione + 2 + 4 + 5 + 1};
+    if (p.stazioni > 35)
+        attese.insert(42);
+    EXPECT_EQ(tutti.interruzioni(), attese);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stations, TitleCopies,
+                         ::testing::Values(Ripetizione{35, {}, {1}, 39}, Ripetizione{36, {42}, {1, 42}, 46},
+                                           Ripetizione{70, {42}, {1, 42}, 80},
+                                           Ripetizione{71, {42, 83}, {1, 42, 83}, 87},
+                                           Ripetizione{150, {42, 83}, {1, 42, 83}, 166}));
+
+TEST(ExportRun, TuttiHoldsBothBlocksOneEmptyRowApartWithItsBreaksAndPrintArea) {
+    BancoEsportazione b;
+    b.classifiche(classifica("I1A", 3), classifica("I2P", 2));
+    b.esporta_fino_in_fondo();
+    const Foglio& t = b.foglio("Tutti");
+    EXPECT_EQ(t.testo(1, 1), kTitolo);
+    EXPECT_EQ(t.testo(3, 1), "Categoria 1A - Stazioni Fisse");
+    EXPECT_EQ(t.testo(5, 2), "I1A1        ");
+    EXPECT_EQ(t.numero(7, 1), 3.0);
+    EXPECT_TRUE(t.vuota(8, 1));
+    EXPECT_EQ(t.testo(9, 1), kTitolo);
+    EXPECT_EQ(t.testo(11, 1), "Categoria 2A - Stazioni Portatili");
+    EXPECT_EQ(t.testo(13, 17), "1\xB0 premio");
+    EXPECT_EQ(t.testo(14, 2), "I2P2        ");
+    EXPECT_EQ(t.altezza(9), 30.0);
+    EXPECT_EQ(t.frammenti(11, 1).size(), 3u);
+    EXPECT_EQ(t.interruzioni(), (std::set<int>{9, 16}));
+    EXPECT_EQ(t.area_stampa(), 14);
+    EXPECT_EQ(t.pagina().pie_destra, "pag. &P di &N");
+    const auto& u = t.unioni();
+    for (const char* r : {"A1:R1", "A2:R2", "A3:R3", "A9:R9", "A10:R10", "A11:R11"})
+        EXPECT_NE(std::find(u.begin(), u.end(), area(r)), u.end()) << r;
+}
+
+TEST(ExportRun, AnIncompleteCategoryIsMarkedNotValidAndGetsNoPrizesTheOtherIsUntouched) {
+    BancoEsportazione b;
+    auto a2 = classifica("I2P", 3);
+    a2[2].replace(91, 10, std::string(10, ' '));
+    b.classifiche(classifica("I1A", 3), a2);
+    b.esporta_fino_in_fondo();
+    const Foglio& f = b.foglio("2A-144");
+    EXPECT_EQ(f.testo(1, 1), " Classifica non valida ");
+    EXPECT_EQ(f.testo(2, 1), " NON sono stati completati i controlli");
+    EXPECT_TRUE(f.vuota(5, 17));
+    EXPECT_EQ(f.stile(1, 1).carattere.punti, 14);
+    EXPECT_EQ(f.stile(1, 1).carattere.colore, kNero);
+    EXPECT_EQ(f.stile(2, 1).sfondo, kNero);
+    EXPECT_EQ(f.stile(2, 1).carattere.colore, kBianco);
+    EXPECT_EQ(f.stile(3, 1).sfondo, 0xFF0000u);
+    const Foglio& a = b.foglio("1A-144");
+    EXPECT_EQ(a.testo(1, 1), kTitolo);
+    EXPECT_EQ(a.stile(1, 1).carattere.colore, kBlu);
+    EXPECT_EQ(a.stile(1, 1).carattere.punti, 16);
+    EXPECT_EQ(a.testo(5, 17), "1\xB0 premio");
+}
+
+TEST(ExportRun, AShortStationLineMakesTheCategoryIncompleteAndAnEmptyOneKeepsItsPosition) {
+    BancoEsportazione b;
+    auto a1 = classifica("I1A", 2);
+    a1.insert(a1.begin() + 2, "");
+    b.classifiche(a1, classifica("I2P", 1));
+    b.esporta_fino_in_fondo();
+    const Foglio& f = b.foglio("1A-144");
+    EXPECT_EQ(f.testo(1, 1), " Classifica non valida ");
+    EXPECT_EQ(f.numero(6, 1), 2.0);
+    for (int col = 2; col <= 17; ++col)
+        EXPECT_TRUE(f.vuota(6, col)) << col;
+}
+
+TEST(ExportRun, PunteggioHoldsTheWholeTotalAsANumber) {
+    BancoEsportazione b;
+    b.classifiche({std::string(intestazione_cla), riga_classifica("I1BIG", 1234567)}, classifica("I2P", 1));
+    b.esporta_fino_in_fondo();
+    EXPECT_EQ(b.foglio("1A-144").numero(5, 16), 1234567.0);
+    EXPECT_EQ(b.foglio("Tutti").numero(5, 16), 1234567.0);
+}
+
+// Refusals: the message, the window as the run's start left it, no file written and the old workbook kept.
+struct Rifiuto {
+    const char* nome;
+    std::function<void(BancoEsportazione&)> prepara;
+    std::string messaggio;
+};
+
+class Refusals : public ::testing::TestWithParam<Rifiuto> {};
+
+TEST_P(Refusals, ShowTheirMessageWriteNothingAndKeepTheOldWorkbook) {
+    BancoEsportazione b;
+    b.classifiche(classifica("I1A", 3), classifica("I2P", 2));
+    write_file(b.dir / "BRUGHIERA  2024.xlsx", "vecchio");
+    GetParam().prepara(b);
+    b.motore();
+    b.screen.clear();
+    b.dialogs.expect_message(GetParam().messaggio);
+    b.motore().crea_cla_xls_01_Click();
+    EXPECT_FALSE(b.scrittore.cartella.has_value());
+    EXPECT_EQ(b.screen.visible_of(c::kCrea_cla_xls_01), false);
+    EXPECT_EQ(b.screen.visible_of(c::kCornice), false);
+    EXPECT_EQ(b.screen.progress_of(c::kBar1), 1);
+    EXPECT_EQ(b.screen.enabled_of(c::kCrea_cla_xls_01), std::nullopt);
+    EXPECT_EQ(b.screen.background_of(c::kShape1), colours::kGreen);
+    EXPECT_EQ(slurp(b.dir / "BRUGHIERA  2024.xlsx"), "vecchio");
+    EXPECT_FALSE(fs::exists(b.dir / "Fiel day Brughieria 2024 .pdf"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Refusals,
+    ::testing::Values(
+        Rifiuto{
+            "contest", [](BancoEsportazione& b) { b.contest.nome_contest_scelto = "scegli nome contest"; },
+            " Devi caricare o offettuare i controlli di un contest,\r prima di eseguire questa procedura"},
+        Rifiuto{"printer", [](BancoEsportazione& b) { b.stampanti = StampantiFisse({"Laser"}, ""); },
+                " Spiacente ma non c'\xE8 una stampante installata.\r Procedura impossibile da proseguire."},
+        Rifiuto{"version", [](BancoEsportazione& b) { b.ambiente.versione = 11; },
+                " versione excel non compatibile"}),
+    [](const auto& info) { return std::string(info.param.nome); });
+
+TEST(ExportRun, FormLoadListsThePrintersAndAnEmptyDefaultLeavesNoPrinter) {
+    BancoEsportazione b;
+    b.motore();
+    EXPECT_EQ(b.screen.items_of(c::kList1), (std::vector<std::string>{"Laser", "PDF"}));
+    EXPECT_EQ(b.screen.text_of(c::kDefault_prn), "Laser");
+    EXPECT_EQ(b.motore().stato().stampante_presente, 1);
+    EXPECT_EQ(b.screen.caption_of(c::kLBL_titolo), "Esportazione classifiche contest 'BRUGHIERA  2024");
+    EXPECT_EQ(titolo_finestra_excel("0.3.9", b.contest),
+              "V O L P E  VHF - by Zefiro  versione 0.3.9   - Contest  BRUGHIERA  2024");
+    BancoEsportazione vuota;
+    vuota.stampanti = StampantiFisse({}, "");
+    vuota.motore();
+    EXPECT_EQ(vuota.motore().stato().stampante_presente, 0);
+}
+
+TEST(ExportRun, ACompleteRunShowsItsProgressCaptionsTimeAndDisablesTheButton) {
+    BancoEsportazione b;
+    b.classifiche(classifica("I1A", 3), classifica("I2P", 2));
+    b.screen.watch(b.dialogs);
+    b.esporta_fino_in_fondo();
+    std::vector<int> barra;
+    std::vector<std::string> stati;
+    for (const ControlChange& ch : b.screen.changes()) {
+        if (ch.control == c::kBar1 && ch.kind == ControlChange::Kind::Progress)
+            barra.push_back(ch.number);
+        if (ch.control == c::kLBL_stato && ch.kind == ControlChange::Kind::Caption)
+            stati.push_back(ch.text);
+    }
+    EXPECT_EQ(barra, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+    EXPECT_EQ(stati, (std::vector<std::string>{" inizio conversione ...... ",
+                                               " 144 singolo op.  in corso .....", " 144 singolo op.  fatto",
+                                               " 144 MULTI op  in corso .....", " 144 MULTI op fatto", " "}));
+    EXPECT_EQ(b.screen.caption_of(c::kLBL_tempo), " Elaborazione Effettuata in  1.250  secondi");
+    EXPECT_EQ(b.screen.enabled_of(c::kCrea_cla_xls_01), false);
+    EXPECT_EQ(b.screen.visible_of(c::kCornice), false);
+    // the final message opens over the finished window
+    EXPECT_EQ(b.screen.at_prompt(0).progress_of(c::kBar1), 10);
+}
+
+TEST(ExportRun, OneMissingCategoryIsNamedOnItsSheetAndTuttiStartsWithTheOther) {
+    BancoEsportazione b;
+    write_crlf(b.paths.in_field_day(names::kClassifica2A), classifica("I2P", 2));
+    b.dialogs.expect_message(msg_excel::categorie_mancanti(1));
+    b.esporta_fino_in_fondo();
+    EXPECT_EQ(msg_excel::categorie_mancanti(1), " NON \xE8 presente  1 categoria. ");
+    EXPECT_EQ(b.foglio("1A-144").testo(1, 5),
+              "Categoria mancante. Nessun partecipante o categoria da inserire");
+    EXPECT_TRUE(b.foglio("1A-144").vuota(1, 1));
+    const Foglio& t = b.foglio("Tutti");
+    EXPECT_EQ(t.testo(3, 1), "Categoria 2A - Stazioni Portatili");
+    EXPECT_EQ(t.interruzioni(), (std::set<int>{8}));
+}
+
+TEST(ExportRun, BothCategoriesMissingSaveAnEmptyWorkbookWithoutTheFinalMessage) {
+    BancoEsportazione b;
+    b.dialogs.expect_message(" non c'\xE8 nessuna categoria inserita");
+    b.motore().crea_cla_xls_01_Click();
+    for (const char* f : {"1A-144", "2A-144"})
+        EXPECT_EQ(b.foglio(f).testo(1, 5), msg_excel::kCategoriaMancanteE1);
+    EXPECT_EQ(b.foglio("Tutti").ultima_riga_colonna_a(), 1);
+    EXPECT_TRUE(b.foglio("Tutti").vuota(1, 1));
+    EXPECT_TRUE(fs::exists(b.dir / "BRUGHIERA  2024.xlsx"));
+    EXPECT_EQ(b.screen.progress_of(c::kBar1), 9);
+    EXPECT_EQ(b.screen.caption_of(c::kLBL_stato), " 144 MULTI op fatto");
+    EXPECT_EQ(b.screen.enabled_of(c::kCrea_cla_xls_01), false);
+}
+
+TEST(ExportRun, AWriterFailureSavesTheFallbackWorkbookAndKeepsTheOldOne) {
+    BancoEsportazione b;
+    b.classifiche(classifica("I1A", 3), classifica("I2P", 2));
+    write_file(b.dir / "BRUGHIERA  2024.xlsx", "vecchio");
+    int chiamate = 0;
+    b.scrittore.guasto = [&](const fs::path&) {
+        if (++chiamate == 1)
+            throw VolpeError(kErroreScrittore, "writer");
+    };
+    b.dialogs.expect_message(" FILE NON SALVATO. \r Possibili cause : \r 1) il file \xE8 aperto da un alto "
+                             "programma.\r 2) c'\xE8 un' altra istanza di excel aperta. Controlla nel \r"
+                             "    'task manager', chiudi eventuali istanze aperte esci e ripeti.\r ");
+    b.motore().crea_cla_xls_01_Click();
+    EXPECT_EQ(slurp(b.dir / "BRUGHIERA  2024.xlsx"), "vecchio");
+    EXPECT_EQ(slurp(b.dir / "Non_salvato_10_00_01.xlsx"), "xlsx");
+    EXPECT_EQ(b.foglio("1A-144").testo(1, 1), kTitolo);
+    // nothing but the files of the contest, the old workbook, the PDF and the fallback
+    EXPECT_EQ(entries(b.dir.path()),
+              (std::vector<std::string>{"BRUGHIERA  2024.xlsx", "Fiel day Brughieria 2024 .pdf", "Field_day",
+                                        "Non_salvato_10_00_01.xlsx"}));
+}
+
+TEST(ExportRun, ADeniedAccessShowsTheAccessMessageAndLeavesNoWorkbook) {
+    BancoEsportazione b;
+    b.classifiche(classifica("I1A", 3), classifica("I2P", 2));
+    b.scrittore.guasto = [](const fs::path& f) {
+        throw VolpeError(errnum::kPathFileAccess, "open", f.string(), causa_di_errno(EACCES));
+    };
+    b.dialogs.expect_message("Accesso negato al file. (forse \xE8 aperto da altro prog.)");
+    b.motore().crea_cla_xls_01_Click();
+    EXPECT_FALSE(fs::exists(b.dir / "BRUGHIERA  2024.xlsx"));
+    EXPECT_EQ(entries(b.dir.path()),
+              (std::vector<std::string>{"Fiel day Brughieria 2024 .pdf", "Field_day"}));
+}
+
+TEST(ExportRun, The4997thStationLineStopsTheRunWithTheSubscriptMessage) {
+    BancoEsportazione b;
+    std::vector<std::string> righe(4997, riga_classifica("I1X", 10));
+    righe.insert(righe.begin(), std::string(intestazione_cla));
+    b.classifiche(righe, classifica("I2P", 1));
+    b.dialogs.expect_message(
+        " Probabilmente ci sono delle istanze aperte di excel\r controlla sul task manager "
+        "e chiudile. 9");
+    b.motore().crea_cla_xls_01_Click();
+    EXPECT_FALSE(fs::exists(b.dir / "BRUGHIERA  2024.xlsx"));
+    righe.pop_back();
+    b.classifiche(righe, classifica("I2P", 1));
+    b.esporta_fino_in_fondo();
+    const Foglio& a = b.foglio("1A-144");
+    EXPECT_EQ(a.numero(a.ultima_riga_colonna_a(), 1), 4996.0);
+}
+
+class OldVersions : public ::testing::TestWithParam<int> {};
+
+TEST_P(OldVersions, WriteTheWorkbookWithoutPdfOrMessage) {
+    BancoEsportazione b;
+    b.ambiente.versione = GetParam();
+    b.classifiche(classifica("I1A", 3), classifica("I2P", 2));
+    b.esporta_fino_in_fondo();
+    EXPECT_TRUE(fs::exists(b.dir / "BRUGHIERA  2024.xlsx"));
+    EXPECT_FALSE(fs::exists(b.dir / "Fiel day Brughieria 2024 .pdf"));
+    EXPECT_EQ(b.foglio("Tutti").area_stampa(), std::nullopt);
+    EXPECT_EQ(b.screen.progress_of(c::kBar1), 10);
+}
+
+INSTANTIATE_TEST_SUITE_P(Versions, OldVersions, ::testing::Values(12, 13));
+
+TEST(ExportRun, AnOldWorkbookIsReplacedWholeByTheNewOne) {
+    BancoEsportazione b;
+    b.classifiche(classifica("I1A", 1), classifica("I2P", 1));
+    write_file(b.dir / "BRUGHIERA  2024.xlsx", "vecchio");
+    b.esporta_fino_in_fondo();
+    EXPECT_EQ(slurp(b.dir / "BRUGHIERA  2024.xlsx"), "xlsx");
+    EXPECT_EQ(entries(b.dir.path()).size(), 3u); // workbook, PDF, Field_day: no temporary left
+}
+
+TEST(ExportRun, FileNamesKeepTheContestNameInsideTheProgramFolder) {
+    ContestSettings s;
+    s.nome_contest_scelto = "A/B\\C";
+    s.data_inizio_contest = "240727";
+    s.anno_contest = "2024";
+    EXPECT_EQ(nome_file_excel(s), "A_B_C  2024.xlsx");
+    EXPECT_EQ(nome_file_pdf(s), "Fiel day Brughieria 2024 .pdf");
+    EXPECT_EQ(nome_file_sicuro(".."), std::nullopt);
+    EXPECT_EQ(nome_file_sicuro("."), std::nullopt);
+    EXPECT_EQ(nome_file_sicuro(std::string("a\0b", 3)), "a_b");
+}
+
+} // namespace
+} // namespace volpe::test

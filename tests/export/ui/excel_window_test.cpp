@@ -1,0 +1,216 @@
+// The export window: its title and texts, the printers it lists, its button, status, progress and lamp
+// across a run and after each refusal, and the way back to the main window.
+#include "app/app_state.h"
+#include "app/spreadsheet_environment.h"
+#include "app/ui/main_window.h"
+#include "app/ui/volpe_application.h"
+#include "common/clock.h"
+#include "export/excel_controls.h"
+#include "export/export_fixture.h"
+#include "export/export_run.h"
+#include "export/printer_list.h"
+#include "support/fail_on_critical.h"
+#include "support/scripted_dialogs.h"
+#include "support/temp_dir.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QtTest>
+
+#include <filesystem>
+
+namespace volpe {
+
+namespace c = ctl::excel;
+namespace fs = std::filesystem;
+using F = VolpeApplication::Finestra;
+
+namespace {
+
+// The spreadsheet environment with the version a test gives.
+class AmbienteProva : public SpreadsheetEnvironment {
+public:
+    AmbienteProva(fs::path cartella, int versione)
+        : SpreadsheetEnvironment(std::move(cartella)), versione_(versione) {}
+    int num_ver_exc() override {
+        versione_excel_rilevata_ = versione_;
+        return versione_;
+    }
+
+private:
+    int versione_;
+};
+
+struct Banco {
+    explicit Banco(int versione = 16, std::string predefinita = "Laser")
+        : stampanti({"Laser", "Ufficio"}, std::move(predefinita)), excel(dir.path(), versione) {
+        dialogs.set_failure_handler(
+            [](const std::string& m) { QTest::qFail(m.c_str(), __FILE__, __LINE__); });
+        fs::create_directory(dir / "Field_day");
+        if (auto avviso = avviso_versione_excel(versione))
+            dialogs.expect_message(*avviso);
+        app.usa_stampanti(&stampanti);
+        if (!app.avvia())
+            QTest::qFail("start-up ended", __FILE__, __LINE__);
+        stato.impostazioni.nome_contest_scelto = "BRUGHIERA";
+        stato.impostazioni.anno_contest = "2024";
+        stato.impostazioni.data_inizio_contest = "240727";
+    }
+    // Step 7 of the main window's menu.
+    void apri() { app.frm_log()->findChild<QAction*>(QStringLiteral("rep_cla"))->trigger(); }
+    QWidget* w() { return app.frm_excel(); }
+    template <class W = QWidget> W* ctl(const char* nome) {
+        return w()->findChild<W*>(QString::fromLatin1(nome));
+    }
+    bool mostrato(const char* nome) { return ctl(nome)->isVisibleTo(w()); }
+    QString testo(const char* nome) {
+        if (auto* l = ctl<QLabel>(nome))
+            return l->text();
+        return ctl<QLineEdit>(nome)->text();
+    }
+    int barra() { return ctl<QProgressBar>(c::kBar1)->value(); }
+    QColor lampada() { return ctl(c::kShape1)->property("volpe_sfondo").value<QColor>(); }
+    void classifiche() {
+        test::write_crlf(stato.paths.in_field_day(names::kClassifica1A), test::classifica("I1A", 3));
+        test::write_crlf(stato.paths.in_field_day(names::kClassifica2A), test::classifica("I2P", 2));
+    }
+
+    test::FailOnCritical critical_messages_fail;
+    test::TempDir dir;
+    AppState stato{dir.path()};
+    test::ScriptedDialogs dialogs;
+    FixedClock clock{{2024, 7, 28}, {{10, 0, 0, 0}, {10, 0, 3, 500}}};
+    StampantiFisse stampanti;
+    AmbienteProva excel;
+    VolpeApplication app{stato, dialogs, clock, excel};
+};
+
+} // namespace
+
+class ExcelWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void theMenuStepShowsTheWindowWithItsTitleTextsAndPrinters() {
+        Banco b;
+        b.apri();
+        QVERIFY(b.w()->isVisible());
+        QVERIFY(!b.app.frm_log()->isVisible());
+        QCOMPARE(b.w()->windowTitle(),
+                 testo_qt(titolo_finestra_excel(b.stato.versione.versione_programma, b.stato.impostazioni)));
+        QVERIFY(b.w()->windowTitle().endsWith(QStringLiteral("   - Contest  BRUGHIERA  2024")));
+        QCOMPARE(b.testo(c::kLBL_titolo),
+                 QStringLiteral("Esportazione classifiche contest 'BRUGHIERA  2024"));
+        const QStringList righe = b.ctl<QPlainTextEdit>(c::kText3)->toPlainText().split(QLatin1Char('\n'));
+        QCOMPARE(righe.size(), 15);
+        QCOMPARE(righe[0], QStringLiteral("Questa procedura permette di esportare le singole classifiche dal "
+                                          "formato testo in altrettanti fogli di excel."));
+        QCOMPARE(righe[1], QString());
+        QCOMPARE(righe[6], QStringLiteral("Il nome del file creato \u00E8  identico al nome del contest. "));
+        QCOMPARE(righe[14],
+                 QStringLiteral("Questa procedura funziona solo con la  versione office/Excel  2010 o "
+                                "superiori. "));
+        for (const char* nascosto : {c::kText4, c::kText5, c::kPicture1, c::kPicture2, c::kPicture3})
+            QVERIFY2(!b.mostrato(nascosto), nascosto);
+        auto* lista = b.ctl<QListWidget>(c::kList1);
+        QCOMPARE(lista->count(), 2);
+        QCOMPARE(lista->item(1)->text(), QStringLiteral("Ufficio"));
+        QCOMPARE(b.testo(c::kDefault_prn), QStringLiteral("Laser"));
+        QCOMPARE(b.lampada(), QColor(0, 255, 0));
+        QVERIFY(b.mostrato(c::kCrea_cla_xls_01));
+        QVERIFY(b.ctl(c::kCrea_cla_xls_01)->isEnabled());
+        QVERIFY(b.mostrato(c::kCornice));
+        QCOMPARE(b.testo(c::kLBL_stato), QStringLiteral("Avanzamento stato"));
+    }
+
+    void aRunMovesTheProgressToTheEndAndWritesWorkbookAndPdf() {
+        Banco b;
+        b.classifiche();
+        b.apri();
+        int barra_al_messaggio = -1;
+        bool pulsante_al_messaggio = true;
+        b.dialogs.set_prompt_observer([&] {
+            barra_al_messaggio = b.barra();
+            pulsante_al_messaggio = b.mostrato(c::kCrea_cla_xls_01);
+        });
+        b.dialogs.expect_message(msg_excel::terminata(b.dir.path().string(), "BRUGHIERA  2024.xlsx"));
+        b.ctl<QPushButton>(c::kCrea_cla_xls_01)->click();
+        QCOMPARE(barra_al_messaggio, 10);
+        QVERIFY(!pulsante_al_messaggio);
+        QVERIFY(!b.mostrato(c::kCrea_cla_xls_01));
+        QVERIFY(!b.ctl(c::kCrea_cla_xls_01)->isEnabled());
+        QVERIFY(!b.mostrato(c::kCornice));
+        QCOMPARE(b.barra(), 10);
+        QCOMPARE(b.testo(c::kLBL_stato), QStringLiteral(" "));
+        QCOMPARE(b.testo(c::kLBL_tempo), QStringLiteral(" Elaborazione Effettuata in  3.500  secondi"));
+        QCOMPARE(b.lampada(), QColor(0, 255, 0));
+        QVERIFY(fs::exists(b.dir / "BRUGHIERA  2024.xlsx"));
+        QVERIFY(fs::exists(b.dir / "Fiel day Brughieria 2024 .pdf"));
+        // the export's defaults are stored for later workbooks
+        QVERIFY(fs::exists(b.dir / ".volpe_foglio.cnf"));
+        // the menu step shows the button again
+        b.ctl<QPushButton>(c::kTorna_casa)->click();
+        b.apri();
+        QVERIFY(b.mostrato(c::kCrea_cla_xls_01));
+        QVERIFY(b.ctl(c::kCrea_cla_xls_01)->isEnabled());
+    }
+
+    void eachRefusalLeavesTheButtonHiddenAndTheBarAtItsStart_data() {
+        QTest::addColumn<int>("versione");
+        QTest::addColumn<QString>("predefinita");
+        QTest::addColumn<bool>("contest");
+        QTest::addColumn<QByteArray>("messaggio");
+        QTest::newRow("contest") << 16 << QStringLiteral("Laser") << false
+                                 << QByteArray(msg_excel::kContestNonScelto);
+        QTest::newRow("printer") << 16 << QString() << true << QByteArray(msg_excel::kNessunaStampante);
+        QTest::newRow("version") << 11 << QStringLiteral("Laser") << true
+                                 << QByteArray(msg_excel::kVersioneNonCompatibile);
+    }
+    void eachRefusalLeavesTheButtonHiddenAndTheBarAtItsStart() {
+        QFETCH(int, versione);
+        QFETCH(QString, predefinita);
+        QFETCH(bool, contest);
+        QFETCH(QByteArray, messaggio);
+        Banco b(versione, predefinita.toStdString());
+        if (!contest)
+            b.stato.impostazioni.nome_contest_scelto = "scegli nome contest";
+        b.classifiche();
+        b.apri();
+        b.dialogs.expect_message(messaggio.toStdString());
+        b.ctl<QPushButton>(c::kCrea_cla_xls_01)->click();
+        QVERIFY(b.dialogs.all_consumed());
+        QVERIFY(!b.mostrato(c::kCrea_cla_xls_01));
+        QVERIFY(!b.mostrato(c::kCornice));
+        QVERIFY(b.mostrato(c::kBar1));
+        QCOMPARE(b.barra(), 1);
+        QCOMPARE(b.testo(c::kLBL_stato), QStringLiteral("Avanzamento stato"));
+        QVERIFY(!fs::exists(b.dir / "BRUGHIERA  2024.xlsx"));
+        b.ctl<QPushButton>(c::kTorna_casa)->click();
+        QVERIFY(b.app.frm_log()->isVisible());
+    }
+
+    void theWayBackHidesTheWindowAndShowsTheMainWindow() {
+        Banco b;
+        b.apri();
+        QWidget* w = b.w();
+        b.ctl<QPushButton>(c::kTorna_casa)->click();
+        QVERIFY(!w->isVisible());
+        QVERIFY(b.app.frm_log()->isVisible() && b.app.frm_log()->isEnabled());
+        QCOMPARE(b.app.esistente(F::Excel), w); // hidden, not unloaded
+        b.apri();
+        QVERIFY(w->isVisible());
+        w->close();
+        QVERIFY(!w->isVisible());
+        QVERIFY(b.app.frm_log()->isVisible());
+        QCOMPARE(b.ctl<QListWidget>(c::kList1)->count(), 2); // the load ran once
+    }
+};
+
+} // namespace volpe
+
+QTEST_MAIN(volpe::ExcelWindowTest)
+#include "excel_window_test.moc"

@@ -1,0 +1,259 @@
+// The workbook file read back (unzip and its XML): sheets, cells, styles, merges, widths, heights, runs,
+// breaks, print area, page set-up and footer, as the export run leaves them.
+#include "export/export_fixture.h"
+#include "export/report/xlsx_writer.h"
+#include "export/xlsx_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <regex>
+
+namespace volpe::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The fake writers, with the real workbook file.
+class ConXlsx : public ScrittoreFinto {
+public:
+    void scrivi_cartella(const CartellaLavoro& c, const fs::path& file) override {
+        cartella = c;
+        scrivi_xlsx(c, file);
+    }
+};
+
+struct Banco : BancoEsportazione {
+    Banco() { run.emplace(paths, contest, "0.3.9", ambiente, stampanti, xlsx, clock, screen, dialogs); }
+    XlsxLetto esporta() {
+        run->Form_Load();
+        dialogs.expect_message(ScriptedDialogs::kAny);
+        run->crea_cla_xls_01_Click();
+        return XlsxLetto(dir / "BRUGHIERA  2024.xlsx");
+    }
+    ConXlsx xlsx;
+};
+
+constexpr int kTutti = 1, k1A = 2, k2A = 3;
+
+bool contiene(const std::string& s, const std::string& parte) {
+    return s.find(parte) != std::string::npos;
+}
+
+std::vector<std::string> unioni(const std::string& foglio) {
+    std::vector<std::string> v;
+    for (const std::string& m : elementi(foglio, "mergeCells", "mergeCell"))
+        v.push_back(attributo(m, "ref"));
+    return v;
+}
+
+std::vector<int> interruzioni(const std::string& foglio) {
+    std::vector<int> v;
+    for (const std::string& b : elementi(foglio, "rowBreaks", "brk"))
+        v.push_back(std::stoi(attributo(b, "id")) + 1); // the first row of the new page, 1-based
+    return v;
+}
+
+TEST(XlsxWriter, SheetsTitleHeadingsAndAStationRowReadBack) {
+    Banco b;
+    b.classifiche({std::string(intestazione_cla), riga_classifica("I1ABC", 1234567)}, classifica("I2P", 2));
+    const XlsxLetto x = b.esporta();
+    EXPECT_EQ(x.fogli(), (std::vector<std::string>{"Tutti", "1A-144", "2A-144"}));
+    EXPECT_FALSE(contiene(x.parte("xl/workbook.xml"), "activeTab")); // the first sheet, "Tutti", is shown
+    EXPECT_EQ(x.testo(k1A, "A1"), "Contest Field Day  BRUGHIERA  2024");
+    EXPECT_EQ(x.testo(k1A, "A2"), "Banda 144 MHz");
+    const char* intestazioni[18] = {"n\xC2\xB0", "Call",          "Locator", "Aslm",       "Prov.",
+                                    "Antenna",   "Pwr",           "Qso DX",  "Qrb DX",     "Qso",
+                                    "QRB",       "n\xC2\xB0 Err", "Qrb err", "Qrb Valido", "molt.",
+                                    "Punteggio", "Premio",        "Note"};
+    for (int c = 1; c <= 18; ++c)
+        EXPECT_EQ(x.testo(k1A, lettera_colonna(c) + "4"), intestazioni[c - 1]);
+    struct Atteso {
+        const char* rif;
+        const char* tipo;
+        const char* valore; // the number, or the text
+    };
+    for (const Atteso& a :
+         {Atteso{"A5", "", "1"}, Atteso{"B5", "s", "I1ABC       "}, Atteso{"C5", "s", "JN45AB"},
+          Atteso{"D5", "", "350"}, Atteso{"E5", "s", " MI  "}, Atteso{"F5", "s", "yagi 9 el rotat"},
+          Atteso{"G5", "", "100"}, Atteso{"H5", "s", " I9DX       "}, Atteso{"I5", "", "812"},
+          Atteso{"J5", "", "42"}, Atteso{"K5", "", "1234"}, Atteso{"L5", "", "2"}, Atteso{"M5", "", "15"},
+          Atteso{"N5", "", "1234"}, Atteso{"O5", "", "3"}, Atteso{"P5", "", "1234567"},
+          Atteso{"Q5", "s", "1\xC2\xB0 premio"}}) {
+        SCOPED_TRACE(a.rif);
+        const CellaLetta c = x.cella(k1A, a.rif);
+        EXPECT_EQ(c.tipo, a.tipo);
+        EXPECT_EQ(a.tipo[0] ? x.testo(k1A, a.rif) : c.valore, a.valore);
+    }
+    EXPECT_EQ(x.testo(k2A, "Q6"), "2\xC2\xB0 premio");
+    // no formula anywhere
+    for (int f = 1; f <= 3; ++f)
+        EXPECT_FALSE(contiene(x.foglio(f), "<f>"));
+}
+
+TEST(XlsxWriter, StandardFontDefaultRowHeightWidthsFormatsAndAlignments) {
+    Banco b;
+    b.classifiche(classifica("I1A", 3), classifica("I2P", 2));
+    const XlsxLetto x = b.esporta();
+    EXPECT_TRUE(contiene(x.carattere_standard(), "<sz val=\"8\"/>"));
+    EXPECT_TRUE(contiene(x.carattere_standard(), "<name val=\"Arial\"/>"));
+    const double larghezze[18] = {5, 12, 8, 6, 5, 16, 6, 10, 6, 5, 7, 5, 6, 9, 6, 10, 15, 15};
+    const bool con_formato[18] = {false, false, false, true, false, false, false, false, true,
+                                  true,  true,  false, true, true,  false, true,  false, false};
+    for (int f : {kTutti, k1A, k2A}) {
+        EXPECT_TRUE(contiene(x.foglio(f), "<sheetFormatPr defaultRowHeight=\"11.25\"")) << f;
+        EXPECT_TRUE(contiene(x.foglio(f), "showGridLines=\"0\"")) << f;
+        const auto colonne = elementi(x.foglio(f), "cols", "col");
+        ASSERT_EQ(colonne.size(), 18u);
+        for (int c = 0; c < 18; ++c) {
+            EXPECT_EQ(std::floor(std::stod(attributo(colonne[c], "width"))), larghezze[c]) << c;
+            const StileLetto s = x.stile_indice(std::stoi(attributo(colonne[c], "style")));
+            EXPECT_EQ(s.formato, con_formato[c] ? "#,##0" : "") << c;
+        }
+    }
+    EXPECT_EQ(x.stile(k1A, "P5").formato, "#,##0");
+    EXPECT_TRUE(contiene(x.stile(k1A, "A5").xf, "horizontal=\"center\""));
+    EXPECT_TRUE(contiene(x.stile(k1A, "B5").xf, "horizontal=\"left\""));
+    EXPECT_FALSE(contiene(x.stile(k1A, "F5").xf, "horizontal="));
+    EXPECT_TRUE(contiene(x.stile(k1A, "P5").xf, "horizontal=\"right\""));
+    for (auto [riga, altezza] : {std::pair{"1", "30"}, {"2", "18"}, {"3", "18"}})
+        EXPECT_TRUE(contiene(x.foglio(k1A),
+                             "<row r=\"" + std::string(riga) + "\" spans=\"1:18\" ht=\"" + altezza + "\""));
+}
+
+TEST(XlsxWriter, TitleBlockMergesBordersAndTheRunsOfA3) {
+    Banco b;
+    b.classifiche(classifica("I1A", 3), classifica("I2P", 2));
+    const XlsxLetto x = b.esporta();
+    EXPECT_EQ(unioni(x.foglio(k1A)), (std::vector<std::string>{"A2:R2", "A3:R3", "A1:R1"}));
+    const StileLetto a1 = x.stile(k1A, "A1");
+    for (const char* parte : {"<b/>", "<i/>", "<sz val=\"16\"/>", "FF0000FF", "Arial"})
+        EXPECT_TRUE(contiene(a1.carattere, parte)) << parte;
+    EXPECT_TRUE(contiene(a1.riempimento, "FFFFFF00"));
+    EXPECT_TRUE(contiene(a1.xf, "vertical=\"center\""));
+    EXPECT_TRUE(contiene(x.stile(k1A, "D4").riempimento, "FFFCD5B4"));
+    const std::string a3 = x.stringa_xml(k1A, "A3");
+    static const std::regex kRun(
+        "<r><rPr><sz val=\"14\"/><color rgb=\"FF0000FF\"/><rFont val=\"Tahoma\"/>.*?<t>1A</t></r>");
+    EXPECT_TRUE(std::regex_search(a3, kRun)) << a3;
+    EXPECT_TRUE(contiene(a3, "Categoria </t>"));
+    EXPECT_TRUE(contiene(a3, " - Stazioni Fisse</t>"));
+    // 33 characters: the last one keeps the cell's font (size 10)
+    const std::string a3_2a = x.stringa_xml(k2A, "A3");
+    EXPECT_TRUE(contiene(a3_2a, " - Stazioni Portatil</t>"));
+    EXPECT_TRUE(contiene(a3_2a, "<t>i</t>"));
+    // station grid: thin outside and between columns, hairline between rows
+    const std::string& griglia = x.stile(k1A, "C6").bordo;
+    EXPECT_TRUE(contiene(griglia, "<left style=\"thin\">"));
+    EXPECT_TRUE(contiene(griglia, "<top style=\"hair\">"));
+    EXPECT_TRUE(contiene(griglia, "<bottom style=\"hair\">"));
+    EXPECT_TRUE(contiene(x.stile(k1A, "C7").bordo, "<bottom style=\"thin\">"));
+}
+
+TEST(XlsxWriter, AnIncompleteCategoryKeepsItsTextsAndColoursAndHasNoPrizes) {
+    Banco b;
+    auto a2 = classifica("I2P", 2);
+    a2[1].resize(122);
+    b.classifiche(classifica("I1A", 3), a2);
+    const XlsxLetto x = b.esporta();
+    EXPECT_EQ(x.testo(k2A, "A1"), " Classifica non valida ");
+    EXPECT_EQ(x.testo(k2A, "A2"), " NON sono stati completati i controlli");
+    EXPECT_TRUE(contiene(x.stile(k2A, "A1").carattere, "<sz val=\"14\"/>"));
+    EXPECT_FALSE(contiene(x.stile(k2A, "A1").carattere, "FF0000FF"));
+    EXPECT_TRUE(contiene(x.stile(k2A, "A2").riempimento, "FF000000"));
+    EXPECT_TRUE(contiene(x.stile(k2A, "A2").carattere, "FFFFFFFF"));
+    EXPECT_TRUE(contiene(x.stile(k2A, "A3").riempimento, "FFFF0000"));
+    EXPECT_EQ(x.cella(k2A, "Q5").tipo, "");
+    EXPECT_EQ(x.cella(k2A, "Q5").valore, "");
+    EXPECT_EQ(x.testo(k1A, "Q5"), "1\xC2\xB0 premio");
+}
+
+TEST(XlsxWriter, PageSetUpFooterAndMarginsOfA27July2024Contest) {
+    Banco b;
+    b.contest.nome_contest_scelto = "R&D";
+    b.classifiche(classifica("I1A", 3), classifica("I2P", 2));
+    b.dialogs.expect_message(ScriptedDialogs::kAny);
+    b.run->Form_Load();
+    b.run->crea_cla_xls_01_Click();
+    const XlsxLetto x(b.dir / "R&D  2024.xlsx");
+    for (int f : {kTutti, k1A, k2A}) {
+        const std::string& s = x.foglio(f);
+        EXPECT_TRUE(contiene(s, "<oddFooter>&amp;L Data contest: 27.07.2024&amp;C Contest R&amp;&amp;D "
+                                "2024&amp;Rpag. &amp;P di &amp;N</oddFooter>"))
+            << f;
+        EXPECT_TRUE(contiene(s, "<pageMargins left=\"0.1968503937007874\" right=\"0.1968503937007874\" "
+                                "top=\"0.3937007874015748\" bottom=\"0\" header=\"0.3149606299212598\" "
+                                "footer=\"0.3149606299212598\"/>"))
+            << f;
+        EXPECT_TRUE(contiene(s, "<pageSetup paperSize=\"9\" orientation=\"landscape\"/>")) << f;
+        EXPECT_TRUE(contiene(s, "<printOptions horizontalCentered=\"1\"/>")) << f;
+    }
+}
+
+struct Pagine {
+    int stazioni;
+    std::vector<int> interruzioni_1a;
+    std::vector<std::string> unioni_1a;
+};
+
+class Breaks : public ::testing::TestWithParam<Pagine> {};
+
+TEST_P(Breaks, TitleCopiesAndBreaksOfTheCategorySheet) {
+    Banco b;
+    b.classifiche(classifica("I1A", GetParam().stazioni), classifica("I2P", 5));
+    const XlsxLetto x = b.esporta();
+    EXPECT_EQ(interruzioni(x.foglio(k1A)), GetParam().interruzioni_1a);
+    EXPECT_EQ(unioni(x.foglio(k1A)), GetParam().unioni_1a);
+    for (int t : GetParam().interruzioni_1a) {
+        EXPECT_EQ(x.testo(k1A, "A" + std::to_string(t)), "Contest Field Day  BRUGHIERA  2024");
+        EXPECT_EQ(x.testo(k1A, "B" + std::to_string(t + 3)), "Call");
+    }
+    EXPECT_TRUE(interruzioni(x.foglio(k2A)).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stations, Breaks,
+    ::testing::Values(Pagine{35, {}, {"A2:R2", "A3:R3", "A1:R1"}},
+                      Pagine{36, {42}, {"A2:R2", "A3:R3", "A1:R1", "A43:R43", "A44:R44", "A42:R42"}},
+                      Pagine{70, {42}, {"A2:R2", "A3:R3", "A1:R1", "A43:R43", "A44:R44", "A42:R42"}},
+                      Pagine{71,
+                             {42, 83},
+                             {"A2:R2", "A3:R3", "A1:R1", "A43:R43", "A44:R44", "A42:R42", "A84:R84",
+                              "A85:R85", "A83:R83"}},
+                      Pagine{150,
+                             {42, 83},
+                             {"A2:R2", "A3:R3", "A1:R1", "A43:R43", "A44:R44", "A42:R42", "A84:R84",
+                              "A85:R85", "A83:R83"}}));
+
+TEST(XlsxWriter, TuttiHoldsBothBlocksItsBreaksAndThePrintArea) {
+    Banco b;
+    b.classifiche(classifica("I1A", 36), classifica("I2P", 5));
+    const XlsxLetto x = b.esporta();
+    // 1A: title 1-4, stations to row 46 (six rows inserted at 40); 2A from row 48, stations 52-56
+    EXPECT_EQ(interruzioni(x.foglio(kTutti)), (std::vector<int>{42, 48, 58}));
+    EXPECT_EQ(x.testo(kTutti, "A48"), "Contest Field Day  BRUGHIERA  2024");
+    EXPECT_EQ(x.testo(kTutti, "B52"), "I2P1        ");
+    EXPECT_EQ(x.cella(kTutti, "A56").valore, "5");
+    EXPECT_EQ(x.testo(kTutti, "B46"), "I1A36       ");
+    EXPECT_TRUE(
+        contiene(x.parte("xl/workbook.xml"),
+                 "<definedName name=\"_xlnm.Print_Area\" localSheetId=\"0\">Tutti!$A$1:$R$56</definedName>"));
+    const auto u = unioni(x.foglio(kTutti));
+    for (const char* r : {"A1:R1", "A42:R42", "A48:R48", "A50:R50"})
+        EXPECT_NE(std::find(u.begin(), u.end(), r), u.end()) << r;
+}
+
+TEST(XlsxWriter, AFolderThatDoesNotExistIsAWriterFailure) {
+    TempDir d;
+    CartellaLavoro k;
+    k.fogli.emplace_back("Tutti");
+    try {
+        scrivi_xlsx(k, d / "manca" / "x.xlsx");
+        FAIL() << "no error";
+    } catch (const VolpeError& e) {
+        EXPECT_EQ(e.number(), kErroreScrittore);
+    }
+}
+
+} // namespace
+} // namespace volpe::test
