@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <unordered_map>
 
 namespace volpe {
 
@@ -21,19 +20,27 @@ std::string RigaErroreOrario::testo() const {
 ConfrontoOrari confronta_orari(const StoreSnapshot& snapshot, std::string_view call_esame, bool vista_doppi) {
     ConfrontoOrari out;
     const std::vector<RigaPool>& pool = snapshot.pool();
-    // The records naming the station, grouped by the partner that holds them (file order kept).
-    std::unordered_map<std::string_view, std::vector<std::size_t>> per_partner;
-    for (const std::size_t j : snapshot.pool_con_call(call_esame))
-        per_partner[pool[j].owner].push_back(j);
-    const std::vector<std::size_t> nessuno;
+    // The records naming the station, ordered by the partner that holds them (file order kept within one
+    // partner): the records of one partner are found by a binary search.
+    std::vector<std::pair<std::string_view, std::size_t>> per_partner;
+    const std::vector<std::size_t>& verso = snapshot.pool_con_call(call_esame);
+    per_partner.reserve(verso.size());
+    for (const std::size_t j : verso)
+        per_partner.emplace_back(pool[j].owner, j);
+    std::stable_sort(per_partner.begin(), per_partner.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<std::size_t> del_partner;
     for (const std::size_t i : snapshot.pool_del_titolare(call_esame)) {
         const RigaPool& qi = pool[i];
         out.ha_qso = true;
         // A partner worked in two modes made two QSOs: each is compared with the partner's records of its
         // own mode, and with all of them only when none has its mode.
-        const auto trovati = per_partner.find(qi.call);
-        const std::vector<std::size_t>& del_partner =
-            trovati == per_partner.end() ? nessuno : trovati->second;
+        const auto [da, a] = std::equal_range(per_partner.begin(), per_partner.end(),
+                                              std::pair<std::string_view, std::size_t>(qi.call, 0),
+                                              [](const auto& x, const auto& y) { return x.first < y.first; });
+        del_partner.clear();
+        for (auto it = da; it != a; ++it)
+            del_partner.push_back(it->second);
         const bool stesso_modo = std::any_of(del_partner.begin(), del_partner.end(),
                                              [&](std::size_t j) { return pool[j].modo == qi.modo; });
         for (const std::size_t j : del_partner) {
