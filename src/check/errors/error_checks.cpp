@@ -485,8 +485,14 @@ void ControlliErrori::convalida_qso_time_Click() {
         linea = 6;
         const bool lista_vuota = riepilogo_durata_ == 0 && righe_.empty();
         if (st.unici_terminati == 1 && lista_vuota && st.n_dubbi_locatore == 0 && st.n_errori_orario == 0) {
-            cek_rst_Click(run);
             Cek_pro_Click(run);
+            if (scambi_.righe_provincia().empty()) {
+                screen_.background(aggiorna_punt_class, colours::kGreen);
+                screen_.enabled(aggiorna_punt_class, true);
+                screen_.background(cek_rst, Colour::button_face());
+                screen_.enabled(cek_rst, false);
+                aggiorna_punt_class_Click(run);
+            }
         }
 
         linea = 7;
