@@ -4,12 +4,19 @@
 // miswritten in the partner's log, so the near-miss scan runs as well.
 
 #include "app/contest_tree.h"
+#include "check/console/reference_archives.h"
 #include "check/console/station_libraries.h"
 #include "check/console/store_snapshot.h"
+#include "check/errors/exchange_source.h"
+#include "check/errors/province_check.h"
+#include "check/errors/report_check.h"
+#include "check/errors/time_check.h"
 #include "check/unique/not_in_log.h"
+#include "check/unique/unique_calls_check.h"
 #include "common/line_file.h"
 #include "common/text.h"
 #include "contest/contest_paths.h"
+#include "contest/foreign_files.h"
 #include "contest/store_formats.h"
 #include "support/auto_dialogs.h"
 #include "support/batch_intake.h"
@@ -19,7 +26,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <memory>
+#include <sys/resource.h>
 
 namespace {
 
@@ -50,23 +59,31 @@ void togli_qso(const ContestPaths& paths) {
     }
 }
 
+// The contest filed as generated.
+std::unique_ptr<test::TempDir> file_contest() {
+    auto d = std::make_unique<test::TempDir>();
+    const ContestPaths paths(d->path());
+    crea_albero(paths);
+    crea_marcatore(paths);
+    test::lock_program(paths);
+    test::ContestPlan plan;
+    plan.stations = kStations;
+    plan.qsos_per_log = kQsosPerLog;
+    plan.stage = test::LogStage::Ready;
+    const test::ContestGenerator gen(plan);
+    write_lines_atomic(paths.in_field_day(names::kDataContest), gen.datacontest_lines());
+    for (const auto& log : gen.logs())
+        write_lines_atomic(paths.da_inserire() / log.file_name, log.lines);
+    test::AutoDialogs dialogs;
+    test::intake_folder(paths, dialogs);
+    return d;
+}
+
+// The contest with QSOs taken out of the contest library and calls miswritten (the not-in-log benchmarks).
 const ContestPaths& filed_contest() {
     static const auto dir = [] {
-        auto d = std::make_unique<test::TempDir>();
+        auto d = file_contest();
         const ContestPaths paths(d->path());
-        crea_albero(paths);
-        crea_marcatore(paths);
-        test::lock_program(paths);
-        test::ContestPlan plan;
-        plan.stations = kStations;
-        plan.qsos_per_log = kQsosPerLog;
-        plan.stage = test::LogStage::Ready;
-        const test::ContestGenerator gen(plan);
-        write_lines_atomic(paths.in_field_day(names::kDataContest), gen.datacontest_lines());
-        for (const auto& log : gen.logs())
-            write_lines_atomic(paths.da_inserire() / log.file_name, log.lines);
-        test::AutoDialogs dialogs;
-        test::intake_folder(paths, dialogs);
         togli_qso(paths);
         return d;
     }();
@@ -127,6 +144,98 @@ void BM_not_in_log_every_station_in_memory(benchmark::State& state) {
         }
 }
 BENCHMARK(BM_not_in_log_every_station_in_memory)->Unit(benchmark::kMillisecond);
+
+// Every file the five passes read: both libraries, both pools, the declared duplicates, the station list,
+// the contest library and the foreign library.
+std::vector<fs::path> five_pass_files(const ContestPaths& paths) {
+    return {store_paths(paths, "1A").lib_banda,        store_paths(paths, "2A").lib_banda,
+            store_paths(paths, "1A").somma_qso,        store_paths(paths, "2A").somma_qso,
+            store_paths(paths, "1A").qso_doppi,        store_paths(paths, "1A").partecipanti_ita,
+            store_paths(paths, "1A").libreria_ita_est, paths.in_field_day(names::kEstBiblioteca)};
+}
+
+// The fastest of five plain reads of `files`, in seconds.
+double plain_read_seconds(const std::vector<fs::path>& files) {
+    double best = 1e9;
+    for (int k = 0; k < 5; ++k) {
+        const auto t0 = std::chrono::steady_clock::now();
+        for (const auto& f : files)
+            benchmark::DoNotOptimize(try_read_bytes(f));
+        best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+    }
+    return best;
+}
+
+// The five passes of the cross-check over every station, from the files: time, report, province, unique
+// calls and not-in-log, each with the start-up options, the stores read and indexed once per iteration as
+// the console does for a run. `ratio_to_plain_read` is the iteration's time over a plain read of every file
+// the passes read, timed in the same run; `us_per_qso` the time per QSO of the contest.
+void BM_five_passes_every_station(benchmark::State& state) {
+    static const auto dir = file_contest();
+    const ContestPaths paths(dir->path());
+    const auto files = five_pass_files(paths);
+    if (!fs::exists(files.back()))
+        write_lines_atomic(files.back(), {fit("F1XYZ", 12) + "JN18AA 2A    F5ZZZ "});
+    const double plain = plain_read_seconds(files);
+    std::size_t qsos = 0, righe = 0;
+    std::size_t per_passo[5] = {};
+    double tempi[6] = {};
+    double totale = 0;
+    for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
+        StoreSnapshot snapshot(paths);
+        snapshot.aggiorna();
+        snapshot.aggiorna_libreria_ita_est();
+        FonteScambi scambi(paths);
+        scambi.aggiorna();
+        ReferenceArchives archivi;
+        archivi.partecipanti = snapshot.partecipanti();
+        const std::vector<std::string> estere = read_lines(files.back());
+        const IndiceUnici indice(snapshot, archivi, estere);
+        const OpzioniUnici opzioni_unici;
+        qsos = 0;
+        righe = 0;
+        for (const std::string& p : snapshot.partecipanti()) {
+            const std::string call = rtrim(mid(p, 1, 12));
+            const std::string locatore = mid(p, 13, 6);
+            const std::string categoria = mid(p, 20, 2);
+            const StationLibraries libs(snapshot, call);
+            qsos += libs.n_qso_esame();
+            auto c0 = std::chrono::steady_clock::now();
+            const auto passo = [&](int k, std::size_t n) {
+                const auto c1 = std::chrono::steady_clock::now();
+                tempi[k] += std::chrono::duration<double>(c1 - c0).count();
+                c0 = c1;
+                per_passo[k] += n;
+                righe += n;
+            };
+            passo(0, confronta_orari(snapshot, call, false).righe.size());
+            passo(1, controllo_rapporto(scambi.tabella(), call, OpzioniRapporto{}).righe.size());
+            passo(2, controllo_provincia(scambi.tabella(), call, [&snapshot](std::string_view c) {
+                         return snapshot.provincia(c);
+                     }).righe.size());
+            passo(3, controllo_unici(indice, libs, opzioni_unici).voci.size());
+            passo(4, controllo_not_in_log(libs, DatiNotInLog{locatore, categoria, true}).righe.size());
+        }
+        totale += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    }
+    rusage uso{};
+    getrusage(RUSAGE_SELF, &uso);
+    const double per_giro = totale / static_cast<double>(state.iterations());
+    state.counters["qsos"] = static_cast<double>(qsos);
+    state.counters["rows"] = static_cast<double>(righe);
+    state.counters["plain_read_ms"] = plain * 1000;
+    state.counters["ratio_to_plain_read"] = per_giro / plain;
+    state.counters["us_per_qso"] = qsos ? per_giro / static_cast<double>(qsos) * 1e6 : 0;
+    state.counters["peak_rss_mb"] = static_cast<double>(uso.ru_maxrss) / 1024;
+    const char* nomi[5] = {"time", "report", "province", "unique", "notinlog"};
+    for (int k = 0; k < 5; ++k) {
+        state.counters[std::string(nomi[k]) + "_rows"] = static_cast<double>(per_passo[k]);
+        state.counters[std::string(nomi[k]) + "_ms"] =
+            tempi[k] / static_cast<double>(state.iterations()) * 1e3;
+    }
+}
+BENCHMARK(BM_five_passes_every_station)->Unit(benchmark::kMillisecond);
 
 void BM_snapshot_libraries(benchmark::State& state) {
     const ContestPaths& paths = filed_contest();

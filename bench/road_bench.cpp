@@ -16,7 +16,7 @@
 #include "check/errors/province_check.h"
 #include "check/errors/report_check.h"
 #include "check/errors/time_check.h"
-#include "check/search/contest_duration.h"
+#include "check/search/duration.h"
 #include "check/unique/unique_calls_check.h"
 #include "common/fs_util.h"
 #include "common/line_file.h"
@@ -278,11 +278,7 @@ void BM_time_check_every_station(benchmark::State& state) {
         for (const std::string& p : snapshot.partecipanti()) {
             const std::string call = rtrim(mid(p, 1, 12));
             benchmark::DoNotOptimize(confronta_orari(snapshot, call, false));
-            std::vector<std::string> orari;
-            for (const std::size_t k : snapshot.pool_del_titolare(call))
-                if (snapshot.pool()[k].categoria == mid(p, 20, 2))
-                    orari.push_back(ora_qso(snapshot.pool()[k].ora));
-            qsos += static_cast<std::size_t>(durata_contest(orari).n_qso);
+            qsos += static_cast<std::size_t>(durata_contest(snapshot, mid(p, 20, 2), call).durata.n_qso);
         }
     }
     state.counters["qso_per_s"] =

@@ -8,20 +8,35 @@
 //   volpe_pass recompute <program>   step 2 over 01_Log_da_RICALCOLARE
 //   volpe_pass rename <program>      step 3 over 02_Log_Ita_ricalcolati
 //   volpe_pass intake <program>      step 4 over every log of 03_Log_Ita_da_inserire, turbo mode
-//   volpe_pass file <program> <folder>   files every ".edi" log of <folder> into the category libraries and
-//       the station list through the store writers, with none of the Italian rules (144 MHz logs as 1A, the
-//       other bands as 2A): volume for `check` from logs the intake would refuse
+//   volpe_pass file <program> <folder>   files every ".edi" log of <folder> into the category libraries,
+//       the category and contest pools and the station list through the store writers, with none of the
+//       Italian rules (144 MHz logs as 1A, the other bands as 2A): volume for `check` from logs the intake
+//       would refuse
 //   volpe_pass check <program>       step 5 over both categories as the road test runs it: every station
 //       through "1°Vuoto" and "prossimo", each doubt accepted, the later checks ending each station with no
 //       error; prints every doubt, then the times of a plain read of the two libraries and the station list,
 //       of the snapshot, of the locator check of every station, and the peak resident size; before that, the
 //       time check of every station over the snapshot: each listed row as "time <category> <station>
-//       <partner> <QSO number> <km>", then its time against a plain read of the pools and Ita_qsodoppi.qso
+//       <partner> <QSO number> <km>", then its time against a plain read of the pools and Ita_qsodoppi.qso;
+//       then the report check (reports compared, "RST + NUM" ticked) and the province check of every station,
+//       printing each row listed (category, station, check, partner, QSO number, km, the row) and their times
+//       against a plain read of the two pools, the declared duplicates and the station list
+//   volpe_pass search <program> <call>   the partner search of every QSO of one station, printing the rows of
+//       each; then the times of a plain read of the category pool and the contest pool, of the snapshot of
+//       the search files, of that station's searches, of the partner search of every QSO of every station
+//       (per QSO), and the peak resident size
 //   volpe_pass score <program>       step 6 over both categories: each classification loaded, every station
 //       scored with all four parts, the classification sorted and saved; prints each station's category,
 //       call, multiplier, bonus km and total, then the count of stations scored
+//   volpe_pass passes <program>      the five passes of the cross-check (time, report, province, unique
+//       calls, not-in-log) over every station, the stores read and indexed once; prints each pass's rows and
+//       time, then the plain read of every file they read, the ratio, the time per QSO and the peak resident
+//       size
 //   volpe_pass stats <program>       the statistics run: the figures the statistics window shows, then the
 //                                    absent stations with their QSO counts
+//   volpe_pass export <program>      step 7: both classifications as they stand become the workbook and the
+//       PDF of "Tutti" in <program>, the built-in PDF writer standing as the printer; prints the names of the
+//       files written
 //
 // Every dialog is answered by AutoDialogs (OK, No to questions). Prints one line of counts; exits 1 when the
 // pass did not run to its end. Each command first takes the lock of the program folder and undoes a filing
@@ -29,13 +44,20 @@
 // program's message.
 
 #include "app/contest_tree.h"
+#include "app/spreadsheet_environment.h"
 #include "check/console/check_console.h"
 #include "check/console/console_fakes.h"
 #include "check/console/station_driver.h"
 #include "check/console/station_libraries.h"
 #include "check/console/store_snapshot.h"
+#include "check/errors/exchange_source.h"
+#include "check/errors/province_check.h"
+#include "check/errors/report_check.h"
 #include "check/errors/time_check.h"
-#include "check/search/contest_duration.h"
+#include "check/search/duration.h"
+#include "check/search/partner_search.h"
+#include "check/unique/not_in_log.h"
+#include "check/unique/unique_calls_check.h"
 #include "classification/absent_stations.h"
 #include "classification/multipliers.h"
 #include "common/errors.h"
@@ -45,8 +67,12 @@
 #include "contest/classification_file.h"
 #include "contest/contest_paths.h"
 #include "contest/contest_settings.h"
+#include "contest/foreign_files.h"
 #include "contest/program_lock.h"
 #include "contest/store_formats.h"
+#include "export/export_run.h"
+#include "export/printer_list.h"
+#include "export/report/report_files.h"
 #include "intake/filing_journal.h"
 #include "prepare/recompute_pass.h"
 #include "prepare/rename_pass.h"
@@ -57,6 +83,9 @@
 #include "support/contest_generator.h"
 #include "support/temp_dir.h"
 
+#include <QGuiApplication>
+
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <iostream>
@@ -80,6 +109,48 @@ struct NessunAltroErrore : ChecksNotBuilt {
         run.console.ordina_Click();
     }
 };
+
+// The report and province checks of every station of the station list, each row printed.
+void controlli_scambi(const ContestPaths& paths, const StoreSnapshot& snapshot) {
+    using clock = std::chrono::steady_clock;
+    auto t0 = clock::now();
+    std::size_t byte = 0;
+    for (const fs::path& f : {store_paths(paths, "1A").somma_qso, store_paths(paths, "2A").somma_qso,
+                              store_paths(paths, "1A").qso_doppi, store_paths(paths, "1A").partecipanti_ita})
+        byte += try_read_bytes(f).value_or("").size();
+    const double lettura = secondi_da(t0);
+    t0 = clock::now();
+    FonteScambi fonte(paths);
+    fonte.aggiorna();
+    const double tabella = secondi_da(t0);
+    std::size_t rapporto = 0, provincia = 0;
+    double t_rapporto = 0, t_provincia = 0;
+    const ProvinciaDi provincia_di = [&snapshot](std::string_view c) { return snapshot.provincia(c); };
+    for (const std::string& p : snapshot.partecipanti()) {
+        const std::string call = rtrim(mid(p, 1, 12));
+        const std::string cat = mid(p, 20, 2);
+        t0 = clock::now();
+        const EsitoRapporto r = controllo_rapporto(fonte.tabella(), call, OpzioniRapporto{true, true});
+        t_rapporto += secondi_da(t0);
+        t0 = clock::now();
+        const EsitoProvincia e = controllo_provincia(fonte.tabella(), call, provincia_di);
+        t_provincia += secondi_da(t0);
+        for (const RigaErrRapporto& x : r.righe)
+            std::cout << "row " << cat << " " << call << " report " << x.partner << " " << x.numero << " "
+                      << num_plain(x.km) << " :" << x.testo << "\n";
+        for (const RigaErrProvincia& x : e.righe)
+            std::cout << "row " << cat << " " << call << " province " << x.partner << " " << x.numero << " "
+                      << num_plain(x.km) << " :" << x.testo << "\n";
+        rapporto += r.righe.size();
+        provincia += e.righe.size();
+    }
+    std::cout << "report rows " << rapporto << ", province rows " << provincia << "; plain read of the pools "
+              << lettura * 1e3 << " ms (" << byte << " bytes), QSO table " << tabella * 1e3
+              << " ms, report check of every station " << t_rapporto * 1e3 << " ms ("
+              << (lettura > 0 ? (tabella + t_rapporto) / lettura : 0) << "x the read), province check "
+              << t_provincia * 1e3 << " ms (" << (lettura > 0 ? (tabella + t_provincia) / lettura : 0)
+              << "x the read)\n";
+}
 
 int check(const ContestPaths& paths) {
     using clock = std::chrono::steady_clock;
@@ -125,11 +196,7 @@ int check(const ContestPaths& paths) {
             std::cout << "time " << cat << " " << call << " " << r.partner << " " << r.ricevuto << " "
                       << num_plain(r.km) << "\n";
         // The duration summary the check ends with (without its tempi.txt line).
-        std::vector<std::string> orari;
-        for (const std::size_t k : snapshot.pool_del_titolare(call))
-            if (snapshot.pool()[k].categoria == cat)
-                orari.push_back(ora_qso(snapshot.pool()[k].ora));
-        qso_durata += static_cast<std::size_t>(durata_contest(orari).n_qso);
+        qso_durata += static_cast<std::size_t>(durata_contest(snapshot, cat, call).durata.n_qso);
     }
     const double orario = secondi_da(t0);
     rusage uso_dopo{};
@@ -195,6 +262,142 @@ int check(const ContestPaths& paths) {
               << (stazioni.empty() ? 0 : controllo / static_cast<double>(stazioni.size()) * 1e3)
               << " ms, console road " << strada * 1e3 << " ms, peak resident " << uso.ru_maxrss / 1024
               << " MB\n";
+    controlli_scambi(paths, snapshot);
+    return 0;
+}
+
+// The partner search of every QSO of `call`, the snapshot of the search files in memory, measured against a
+// plain read of the two pools.
+int search(const ContestPaths& paths, const std::string& call) {
+    using clock = std::chrono::steady_clock;
+    // The station's category: the pool that holds its lines.
+    std::string cat = "1A";
+    StoreSnapshot snapshot(paths);
+    auto t0 = clock::now();
+    snapshot.aggiorna_ricerche(cat);
+    if (snapshot.pool_categoria().del_titolare(call).empty()) {
+        cat = "2A";
+        snapshot.aggiorna_ricerche(cat);
+    }
+    const double istantanea = secondi_da(t0);
+    t0 = clock::now();
+    std::size_t byte = 0, linee = 0;
+    for (const fs::path& f : {store_paths(paths, cat).somma_qso, store_paths(paths, cat).somma_qso_tutti}) {
+        const std::string b = try_read_bytes(f).value_or("");
+        byte += b.size();
+        linee += split_line_views(b).size();
+    }
+    const double lettura = secondi_da(t0);
+
+    // One partner search: the row of the log under exam, its partner, the rows found.
+    const auto cerca = [&](std::string_view riga, std::string_view esame) {
+        std::string partner = partner_della_riga(riga);
+        std::replace(partner.begin(), partner.end(), '_', '/');
+        return ricerca_partner(snapshot.pool_categoria(), snapshot.pool_contest(), esame, partner, {});
+    };
+    const PoolIndicizzato& pool = snapshot.pool_categoria();
+    std::vector<RisultatoPartner> esiti;
+    t0 = clock::now();
+    for (std::size_t k : pool.del_titolare(call))
+        esiti.push_back(cerca(pool.righe()[k], call));
+    const double una = secondi_da(t0);
+    std::size_t i = 0;
+    for (std::size_t k : pool.del_titolare(call)) {
+        std::cout << call << " " << senza_coda(pool.righe()[k], 18) << "\n";
+        for (const std::string& r : esiti[i++].righe)
+            std::cout << "    " << r << "\n";
+    }
+
+    // Every QSO of every station of both categories.
+    std::size_t qso = 0, righe = 0;
+    double tutte = 0;
+    for (std::string_view c : {"1A", "2A"}) {
+        snapshot.aggiorna_ricerche(c);
+        const PoolIndicizzato& p = snapshot.pool_categoria();
+        t0 = clock::now();
+        for (std::string_view r : p.righe()) {
+            righe += cerca(r, p.titolare_di(r)).righe.size();
+            ++qso;
+        }
+        tutte += secondi_da(t0);
+    }
+    rusage uso{};
+    getrusage(RUSAGE_SELF, &uso);
+    std::cout << "station " << call << " (" << cat << "), QSOs " << esiti.size()
+              << "; plain read of the two pools " << lettura * 1e3 << " ms (" << byte << " bytes, " << linee
+              << " lines), snapshot " << istantanea * 1e3 << " ms, the station's searches " << una * 1e3
+              << " ms (" << (lettura > 0 ? una / lettura : 0) << "x the read); every station: " << qso
+              << " QSOs, " << righe << " rows, " << tutte * 1e3 << " ms ("
+              << (qso ? tutte / static_cast<double>(qso) * 1e6 : 0) << " us per QSO); peak resident "
+              << uso.ru_maxrss / 1024 << " MB\n";
+    return 0;
+}
+
+int passes(const ContestPaths& paths) {
+    using clock = std::chrono::steady_clock;
+    const StorePaths s1 = store_paths(paths, "1A");
+    const StorePaths s2 = store_paths(paths, "2A");
+    const fs::path estere_file = paths.in_field_day(names::kEstBiblioteca);
+    const std::vector<fs::path> files{s1.lib_banda, s2.lib_banda,        s1.somma_qso,        s2.somma_qso,
+                                      s1.qso_doppi, s1.partecipanti_ita, s1.libreria_ita_est, estere_file};
+    // The plain read: the fastest of three.
+    double lettura = 1e9;
+    std::size_t byte = 0;
+    for (int k = 0; k < 3; ++k) {
+        const auto t0 = clock::now();
+        byte = 0;
+        for (const fs::path& f : files)
+            byte += try_read_bytes(f).value_or("").size();
+        lettura = std::min(lettura, secondi_da(t0));
+    }
+    const auto t0 = clock::now();
+    StoreSnapshot snapshot(paths);
+    snapshot.aggiorna();
+    snapshot.aggiorna_libreria_ita_est();
+    FonteScambi scambi(paths);
+    scambi.aggiorna();
+    ReferenceArchives archivi;
+    archivi.partecipanti = snapshot.partecipanti();
+    const std::vector<std::string> estere = try_read_lines(estere_file).value_or(std::vector<std::string>{});
+    const IndiceUnici indice(snapshot, archivi, estere);
+    const double letti = secondi_da(t0);
+    const OpzioniUnici opzioni_unici;
+    static constexpr const char* kNomi[5] = {"time", "report", "province", "unique", "not-in-log"};
+    std::size_t righe[5] = {};
+    double tempi[5] = {};
+    std::size_t qso = 0, stazioni = 0;
+    for (const std::string& p : snapshot.partecipanti()) {
+        const std::string call = rtrim(mid(p, 1, 12));
+        const std::string locatore = mid(p, 13, 6);
+        const std::string categoria = mid(p, 20, 2);
+        const StationLibraries libs(snapshot, call);
+        qso += libs.n_qso_esame();
+        ++stazioni;
+        auto c0 = clock::now();
+        const auto passo = [&](int k, std::size_t n) {
+            tempi[k] += secondi_da(c0);
+            righe[k] += n;
+            c0 = clock::now();
+        };
+        passo(0, confronta_orari(snapshot, call, false).righe.size());
+        passo(1, controllo_rapporto(scambi.tabella(), call, OpzioniRapporto{}).righe.size());
+        passo(2, controllo_provincia(scambi.tabella(), call, [&snapshot](std::string_view c) {
+                     return snapshot.provincia(c);
+                 }).righe.size());
+        passo(3, controllo_unici(indice, libs, opzioni_unici).voci.size());
+        passo(4, controllo_not_in_log(libs, DatiNotInLog{locatore, categoria, true}).righe.size());
+    }
+    const double totale = secondi_da(t0);
+    rusage uso{};
+    getrusage(RUSAGE_SELF, &uso);
+    std::cout << "stations " << stazioni << ", QSOs " << qso << "\n";
+    for (int k = 0; k < 5; ++k)
+        std::cout << kNomi[k] << ": " << righe[k] << " rows, " << tempi[k] * 1e3 << " ms\n";
+    std::cout << "stores read and indexed " << letti * 1e3 << " ms; five passes " << totale * 1e3
+              << " ms, plain read " << lettura * 1e3 << " ms (" << byte << " bytes), "
+              << (lettura > 0 ? totale / lettura : 0) << "x the read, "
+              << (qso ? totale / static_cast<double>(qso) * 1e6 : 0) << " us per QSO, peak resident "
+              << uso.ru_maxrss / 1024 << " MB\n";
     return 0;
 }
 
@@ -211,7 +414,7 @@ std::string valore(const std::vector<std::string>& righe, std::string_view key) 
 
 int archivia(const ContestPaths& paths, const fs::path& cartella) {
     crea_albero(paths);
-    std::string lib_1a, lib_2a;
+    std::string lib_1a, lib_2a, pool_1a, pool_2a, pool_tutti;
     std::vector<std::string> partecipanti;
     int log = 0, qso = 0;
     for (const auto& e : fs::directory_iterator(cartella)) {
@@ -224,6 +427,8 @@ int archivia(const ContestPaths& paths, const fs::path& cartella) {
         const std::string banda = valore(righe, "PBand=");
         const std::string cat = banda.find("144") != std::string::npos ? "1A" : "2A";
         std::string& lib = cat == "1A" ? lib_1a : lib_2a;
+        std::string& pool = cat == "1A" ? pool_1a : pool_2a;
+        const std::string proprio = fit(upper_ascii(valore(righe, "PWWLo=")), 6);
         bool dentro = false;
         for (const std::string& r : righe) {
             if (r.rfind("[QSORecords", 0) == 0) {
@@ -241,6 +446,10 @@ int archivia(const ContestPaths& paths, const fs::path& cartella) {
             f.push_back(r.substr(a));
             if (f.size() < 11)
                 continue;
+            scrivi_somma_qso(pool, r, proprio, fit(call, 12));
+            pool += "\r\n";
+            scrivi_somma_qso_tutti(pool_tutti, r, cat, proprio, fit(call, 12));
+            pool_tutti += "\r\n";
             const std::string locatore = rtrim(upper_ascii(f[9]));
             if (scrivi_lib_banda(lib, fit(call, 12),
                                  QsoLibreria{f[2], locatore, val(f[10]), f[8].empty() ? "  " : f[8]})) {
@@ -254,6 +463,9 @@ int archivia(const ContestPaths& paths, const fs::path& cartella) {
     }
     write_bytes_atomic(store_paths(paths, "1A").lib_banda, lib_1a);
     write_bytes_atomic(store_paths(paths, "2A").lib_banda, lib_2a);
+    write_bytes_atomic(store_paths(paths, "1A").somma_qso, pool_1a);
+    write_bytes_atomic(store_paths(paths, "2A").somma_qso, pool_2a);
+    write_bytes_atomic(store_paths(paths, "1A").somma_qso_tutti, pool_tutti);
     write_lines_atomic(store_paths(paths, "1A").partecipanti_ita, partecipanti);
     std::cout << "filed " << log << " logs, " << qso << " library lines\n";
     return 0;
@@ -296,11 +508,52 @@ int score(const ContestPaths& paths) {
     return failed ? 1 : 0;
 }
 
+// The spreadsheet environment of the program folder, as the export uses it.
+class Ambiente : public AmbienteFoglio {
+public:
+    explicit Ambiente(const fs::path& programma) : excel_(programma) {}
+    bool cerca_istanze_excel() override { return excel_.cerca_istanze_excel(); }
+    bool IsExcelRunning() override { return excel_.IsExcelRunning(); }
+    int versione_excel_rilevata() override { return excel_.num_ver_exc(); }
+    void imposta_predefiniti() override { excel_.imposta_predefiniti_esportazione(); }
+
+private:
+    SpreadsheetEnvironment excel_;
+};
+
+// Step 7 with the contest of `datacontest.dat`; the PDF needs a GUI application, run without a display.
+int export_pass(const ContestPaths& paths, Dialogs& dialogs) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    int argc = 1;
+    char nome[] = "volpe_pass";
+    char* argv[] = {nome, nullptr};
+    QGuiApplication app(argc, argv);
+    ContestSettings contest;
+    contest.valori_iniziali(CalendarDate{2024, 1, 1});
+    carica_datacontest(paths.in_field_day(names::kDataContest), contest);
+    Ambiente ambiente(paths.programma());
+    const StampantiFisse stampanti({"PDF"}, "PDF");
+    ScrittoreFile scrittore;
+    const SystemClock clock;
+    EsportazioneClassifiche esportazione(paths, contest, "volpe_pass", ambiente, stampanti, scrittore, clock,
+                                         NoWindow::screen(), dialogs);
+    esportazione.Form_Load();
+    esportazione.crea_cla_xls_01_Click();
+    if (esportazione.file_excel())
+        std::cout << "workbook " << esportazione.file_excel()->filename().string() << "\n";
+    if (esportazione.file_pdf())
+        std::cout << "PDF " << esportazione.file_pdf()->filename().string() << ", "
+                  << esportazione.pagine_pdf() << " pages\n";
+    return esportazione.file_excel() ? 0 : 1;
+}
+
 int usage() {
     std::cerr
         << "usage: volpe_pass generate <program> <stations> <qsos> [received|ready] [seed] [fault share]\n"
-           "       volpe_pass recompute|rename|intake|check|score|stats <program>\n"
-           "       volpe_pass file <program> <folder>\n";
+           "       volpe_pass recompute|rename|intake|check|passes|score|stats|export <program>\n"
+           "       volpe_pass file <program> <folder>\n"
+           "       volpe_pass search <program> <call>\n";
     return 2;
 }
 
@@ -355,7 +608,8 @@ int main(int argc, char** argv) {
     test::AutoDialogs dialogs;
     try {
         if (what != "generate" && what != "recompute" && what != "rename" && what != "intake" &&
-            what != "check" && what != "file" && what != "score" && what != "stats")
+            what != "check" && what != "file" && what != "score" && what != "stats" && what != "search" &&
+            what != "passes" && what != "export")
             return usage();
         if (what == "generate")
             fs::create_directories(paths.programma());
@@ -400,6 +654,10 @@ int main(int argc, char** argv) {
         }
         if (what == "check")
             return check(paths);
+        if (what == "search")
+            return argc < 4 ? usage() : search(paths, argv[3]);
+        if (what == "passes")
+            return passes(paths);
         if (what == "file")
             return argc < 4 ? usage() : archivia(paths, fs::absolute(argv[3]));
         if (what == "recompute") {
@@ -421,6 +679,8 @@ int main(int argc, char** argv) {
             return stats_pass(paths, dialogs);
         if (what == "score")
             return score(paths);
+        if (what == "export")
+            return export_pass(paths, dialogs);
         if (what == "rename") {
             const auto out = RenamePass(paths, dialogs)
                                  .rinomina_Click(paths.ricalcolati(), edi_names(paths.ricalcolati()), 0, 0);

@@ -1,5 +1,6 @@
 #pragma once
-// The control names of the statistics window `Volpe_brughi_09_statistica`.
+// The control names of the statistics window `Volpe_brughi_09_statistica` (its map panel's are in
+// map/map_controls.h).
 
 #include <array>
 
@@ -13,10 +14,8 @@ inline constexpr const char* kFrame_estero = "Frame_estero";
 inline constexpr const char* kFrame_italia = "Frame_italia";
 inline constexpr const char* kFrame_qso = "Frame_qso";
 inline constexpr const char* kFrame_qrb = "Frame_qrb";
-inline constexpr const char* kFrame1 = "Frame1";
 inline constexpr const char* kGrid_italia = "Grid_italia";
 inline constexpr const char* kGrid_estero = "Grid_estero";
-inline constexpr const char* kGrid_field = "Grid_field";
 inline constexpr const char* kLista_tempi = "Lista_tempi";
 // Figures.
 inline constexpr const char* kQso_144_tot = "qso_144_tot";
@@ -40,13 +39,11 @@ inline constexpr const char* kText1 = "Text1";
 inline constexpr const char* kMax = "max";
 inline constexpr const char* kLabel21 = "Label21";
 inline constexpr const char* kLbl_portatili = "Lbl_portatili";
-inline constexpr const char* kTitolo = "titolo";
 // Buttons and pictures.
 inline constexpr const char* kCalcola_qso = "calcola_qso";
 inline constexpr const char* kMappa = "mappa";
 inline constexpr const char* kTesto = "testo";
 inline constexpr const char* kUsci = "usci";
-inline constexpr const char* kPicture1 = "Picture1";
 inline constexpr const char* kPicture2 = "Picture2";
 // Menus and their items.
 inline constexpr const char* kModo = "Modo";
@@ -68,10 +65,8 @@ inline constexpr std::array kTutti{kFrame_testo,
                                    kFrame_italia,
                                    kFrame_qso,
                                    kFrame_qrb,
-                                   kFrame1,
                                    kGrid_italia,
                                    kGrid_estero,
-                                   kGrid_field,
                                    kLista_tempi,
                                    kQso_144_tot,
                                    kOnair_144_tot,
@@ -92,12 +87,10 @@ inline constexpr std::array kTutti{kFrame_testo,
                                    kMax,
                                    kLabel21,
                                    kLbl_portatili,
-                                   kTitolo,
                                    kCalcola_qso,
                                    kMappa,
                                    kTesto,
                                    kUsci,
-                                   kPicture1,
                                    kPicture2,
                                    kModo,
                                    kModalita_testo,

@@ -2,6 +2,7 @@
 // The work files of the statistics, in the contest folder, and their removal when the window is left.
 
 #include "contest/contest_paths.h"
+#include "contest/stats_work_files.h"
 
 #include <array>
 #include <string_view>
@@ -9,11 +10,11 @@
 namespace volpe::stats {
 
 namespace names {
-inline constexpr std::string_view kNoDoppi = "144nodoppi.txt";
-inline constexpr std::string_view kLocNoDoppi = "144loc_nodoppi.txt";
-inline constexpr std::string_view kQuadrati = "144sqr_144.txt";
-inline constexpr std::string_view kCampi = "144fld_144.txt";
-inline constexpr std::string_view kTuttiLocatori = "Tuttilocatori.txt";
+using stats_names::kCampi;
+using stats_names::kLocNoDoppi;
+using stats_names::kNoDoppi;
+using stats_names::kQuadrati;
+using stats_names::kTuttiLocatori;
 inline constexpr std::string_view kTempi = "144tempi.txt";
 inline constexpr std::string_view kTempiTotali = "tempi_totali.txt";
 } // namespace names

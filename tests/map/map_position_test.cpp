@@ -37,7 +37,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Caso{"JM78XX", {506, 419}, {559, 418}}, Caso{"KN03AA", {586, 341}, {701, 279}},
                       // Row M of Map 3 is 733, not 735; H to G on Maps 1/2 is 150.
                       Caso{"JM00AA", {196, 588}, {1, 732}}, Caso{"JG00AA", {196, 1688}, {1, 2834}},
-                      Caso{"IP90AA", {157, 18}, {-69, -316}}));
+                      Caso{"IP90AA", {157, 18}, {-69, -316}}),
+    [](const auto& info) { return std::string(info.param.locatore); });
 
 TEST(PosizioneMappa, Io91wxOnMaps1And2) {
     StatoMappa s;
@@ -99,7 +100,14 @@ INSTANTIATE_TEST_SUITE_P(
         // A four-character square converts with the previous sub-square offsets.
         CasoRiporto{"four characters", "JN50", {399, 383}},
         // The mark of an invalid locator.
-        CasoRiporto{"star", "*", {438, 364}}));
+        CasoRiporto{"star", "*", {438, 364}}),
+    [](const auto& info) {
+        std::string n = info.param.nome;
+        for (char& ch : n)
+            if (ch == ' ' || ch == '-')
+                ch = '_';
+        return n;
+    });
 
 TEST(PosizioneMappa, ValuesAreEmptyBeforeTheFirstConversion) {
     StatoMappa s;

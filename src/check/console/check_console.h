@@ -82,8 +82,6 @@ struct ConsoleState {
     bool spunta_visualizza_doppi = false;
     bool spunta_visualizza_qso_doppi = false;
     int n_unici_da_esaminare = 0;
-    // The error extract was opened on the time-error list.
-    int vista_errore_orario = 0;
     int n_segnalazioni = 0;
     int cancellazione_abilitata = 0;
 

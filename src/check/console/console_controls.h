@@ -219,14 +219,14 @@ inline constexpr std::string_view Text2 = "Text2";
 inline constexpr std::string_view Lbl_qso_err = "Lbl_qso_err";
 inline constexpr std::string_view Cerca_con_like = "Cerca_con_like";
 
-// The searches' controls, for the same test.
+// The searches' controls (also in `kTutti`).
 inline constexpr std::array<std::string_view, 11> kRicerca{
     Label16, Label17,           Label_info_errati, ha_ricevuto, ha_trasmesso,   ric_visualiz,
     Text2,   log_calldacercare, Lbl_qso_err,       vis,         Cerca_con_like,
 };
 
 // Every control above, for the test that checks them against the window.
-inline constexpr std::array<std::string_view, 141> kTutti{
+inline constexpr std::array<std::string_view, 149> kTutti{
     Lista_err_prov,
     Check_RST_NUM,
     Label_err_di_prov,
@@ -368,6 +368,14 @@ inline constexpr std::array<std::string_view, 141> kTutti{
     Label25,
     no_errore,
     QSO_ok,
+    Label16,
+    Label17,
+    Label_info_errati,
+    ric_visualiz,
+    Text2,
+    log_calldacercare,
+    vis,
+    Cerca_con_like,
 };
 } // namespace ctl::check
 

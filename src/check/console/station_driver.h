@@ -107,6 +107,17 @@ public:
     // Starts the unique-call check with the waiting frame shown and the time and locator frames hidden.
     void avvia_unici();
 
+    // The locator-frame verdicts that book an error (their booking is the error list's): the opening
+    // before the entry (`locatore`: the locator booking, which also clears the doubt mark), and the
+    // removal of the booked row (`prenotato`: an entry was written for the selected row) with the counts,
+    // the focus and the hand-over to the unique-call check when no doubt is left. `pulsante` is the
+    // booking's own button.
+    void apri_verdetto_dubbio(bool locatore);
+    void chiudi_verdetto_dubbio(std::string_view pulsante, bool prenotato, bool da_call);
+    // The selected rows of `Lista_dubbi` and `Lista_locatori`, -1 when none.
+    int dubbio_scelto() const;
+    int locatore_scelto() const;
+
     // The values the driver holds.
     StationCheck& stazione() { return st_; }
     const StationLibraries& librerie() const { return libs_; }

@@ -12,6 +12,8 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
+
 namespace volpe {
 
 bool riga_libreria_usabile(std::string_view riga) {
@@ -265,6 +267,39 @@ void PoolIndicizzato::indicizza(bool esiste, std::string byte) {
     per_titolare_.clear();
     byte_ = std::move(byte);
     righe_ = split_line_views(byte_);
+    call_righe_.clear();
+    primo_difettoso_ = righe_.size();
+    if (titolare_ == Titolare::PrimiDodici)
+        for (std::size_t k = 0; k < righe_.size(); ++k) {
+            const std::string_view r = righe_[k];
+            // The record is read from character 14, at most 60 characters less the last two.
+            const std::string_view record = r.size() < 15 ? std::string_view{} : r.substr(13, 60);
+            const std::string_view letto = record.substr(0, record.size() >= 2 ? record.size() - 2 : 0);
+            if (r.size() < 15 || std::count(letto.begin(), letto.end(), ';') < 3) {
+                primo_difettoso_ = k;
+                break;
+            }
+        }
+    if (titolare_ == Titolare::UltimiDodici) {
+        call_righe_.resize(righe_.size());
+        for (std::size_t k = 0; k < righe_.size(); ++k) {
+            const std::string_view r = righe_[k];
+            const std::size_t p1 = r.find(';');
+            const std::size_t p2 = p1 == std::string_view::npos ? p1 : r.find(';', p1 + 1);
+            const std::size_t p3 = p2 == std::string_view::npos ? p2 : r.find(';', p2 + 1);
+            if (p3 == std::string_view::npos)
+                continue;
+            const std::string_view campo = r.substr(p2 + 1, p3 - p2 - 1);
+            const std::string_view call = trim_view(campo);
+            CallDellaRiga& c = call_righe_[k];
+            c.valida = true;
+            c.inizio = static_cast<std::uint32_t>(call.empty() ? p2 + 1 : call.data() - r.data());
+            c.lunghezza = static_cast<std::uint32_t>(call.size());
+            call.copy(c.testa, sizeof c.testa);
+            const std::size_t n_coda = std::min<std::size_t>(call.size(), sizeof c.coda);
+            call.substr(call.size() - n_coda).copy(c.coda, n_coda);
+        }
+    }
     // A station's lines stand together in a pool: the owner's entry is looked up again only when the
     // owner changes from the line before.
     std::string_view ultimo;

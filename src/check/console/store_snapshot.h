@@ -75,6 +75,26 @@ public:
     // The owner of a line by this file's rule.
     std::string_view titolare_di(std::string_view riga) const;
 
+    // The worked call of each line of a pool (the third ";"-field, blanks around removed), found once when
+    // the file is read, so a search compares calls without splitting lines again: where it stands in the
+    // line, and a copy of its first ten and last three characters side by side with the other lines' (the
+    // characters a rating compares first). `valida` is false for a line with fewer than three ";". Empty
+    // for est-tutti_log.qso.
+    struct CallDellaRiga {
+        std::uint32_t inizio = 0;
+        std::uint32_t lunghezza = 0;
+        char testa[10] = {}; // characters 1-10, zeros after the end
+        char coda[3] = {};   // the last three (fewer for a shorter call, at the start)
+        bool valida = false;
+    };
+    const std::vector<CallDellaRiga>& call_righe() const { return call_righe_; }
+    // est-tutti_log.qso: the position of the first line too short for its layout (fewer than 15
+    // characters, or a record without three ";" in its first 58 characters), `righe().size()` when none.
+    std::size_t primo_difettoso() const { return primo_difettoso_; }
+    std::string_view call_di(std::size_t k) const {
+        return righe_[k].substr(call_righe_[k].inizio, call_righe_[k].lunghezza);
+    }
+
 private:
     friend class StoreSnapshot;
     void indicizza(bool esiste, std::string byte);
@@ -83,6 +103,8 @@ private:
     bool esiste_ = false;
     std::string byte_;
     std::vector<std::string_view> righe_;
+    std::vector<CallDellaRiga> call_righe_;
+    std::size_t primo_difettoso_ = 0;
     std::unordered_map<std::string_view, std::vector<std::size_t>> per_titolare_;
 };
 

@@ -5,7 +5,7 @@
 #include "check/errors/error_controls.h"
 #include "check/errors/error_list.h"
 #include "check/errors/error_messages.h"
-#include "check/search/contest_duration.h"
+#include "check/search/duration.h"
 #include "common/errors.h"
 #include "common/line_file.h"
 #include "common/text.h"
@@ -97,11 +97,17 @@ std::vector<std::string> blocco_punteggio_finale(double dichiarati, double final
 }
 
 ControlliErrori::ControlliErrori(CheckConsole& console, Screen& screen, Dialogs& dialogs)
-    : console_(console), screen_(screen), dialogs_(dialogs), scambi_(console, screen, dialogs, *this) {}
+    : console_(console), screen_(screen), dialogs_(dialogs) {}
 
 void ControlliErrori::collega(StationDriver& driver) {
     driver_ = &driver;
     console_.gestore_lista(Lista_err_orario, [this] { Lista_err_orario_Click(); });
+}
+
+void ControlliErrori::collega_ricerche(QsoSearch& ricerche) {
+    scambi_ = std::make_unique<ExchangeChecks>(console_, ricerche, screen_, dialogs_, *this);
+    if (driver_ != nullptr)
+        viste_ = std::make_unique<ErrorViews>(console_, *driver_, ricerche, *scambi_, screen_, dialogs_);
 }
 
 StationRun ControlliErrori::run() {
@@ -255,27 +261,14 @@ void ControlliErrori::control_time_Click(StationRun& run) {
 bool ControlliErrori::riepilogo(StationRun& run, bool nel_controllo, const std::string& call_tempi) {
     ConsoleState& s = console_.stato();
     StationCheck& st = run.stazione;
-    // The station's times in its own category pool, in file order.
-    std::vector<std::string> orari;
-    std::string ultima_riga;
-    for (const std::size_t k : run.snapshot.pool_del_titolare(st.call_in_esame)) {
-        const RigaPool& p = run.snapshot.pool()[k];
-        if (p.categoria != s.categoria)
-            continue;
-        orari.push_back(ora_qso(p.ora));
-        ultima_riga = std::string(p.riga);
-    }
-    std::optional<DurataContest> durata;
-    if (!orari.empty()) {
-        try {
-            durata = durata_contest(orari);
-        } catch (const VolpeError&) {
-        }
-    }
-    if (!durata) {
+    std::vector<std::string> righe;
+    const RisultatoDurata d = calcola_durata_contest(console_.contesto().paths, run.snapshot, s.categoria,
+                                                     st.call_in_esame, call_tempi, righe);
+    if (d.esito != EsitoDurata::Calcolata) {
         const std::string testo =
-            orari.empty() ? messaggio_senza_qso(s.categoria, st.call_in_esame)
-                          : messaggio_ora_riepilogo(ultima_riga, s.categoria, st.call_in_esame, 17);
+            d.esito == EsitoDurata::NessunQso
+                ? messaggio_senza_qso(s.categoria, st.call_in_esame)
+                : messaggio_ora_riepilogo(d.ultima_riga, s.categoria, st.call_in_esame, 17);
         if (nel_controllo) {
             st.errore_controllo_orario = 1;
             dialogs_.message(testo);
@@ -285,10 +278,8 @@ bool ControlliErrori::riepilogo(StationRun& run, bool nel_controllo, const std::
         }
         return false;
     }
-    append_lines(console_.contesto().paths.in_field_day("tempi.txt"),
-                 {tracciato_tempi(s.categoria, call_tempi, *durata)});
     svuota_lista();
-    for (const std::string& r : righe_durata(*durata, st.call_in_esame)) {
+    for (const std::string& r : righe) {
         screen_.list_add(Lista_err_orario, r);
         if (driver_ != nullptr)
             driver_->lista_err_orario().push_back(r);
@@ -335,9 +326,9 @@ void ControlliErrori::Lista_err_orario_Click() {
     // A report row: its km and the buttons that book or look it up.
     if (s.flag_vista_numeri == 1) {
         if (sel == s.selezione.end() || sel->second < 0 ||
-            static_cast<std::size_t>(sel->second) >= scambi_.righe_rapporto().size())
+            static_cast<std::size_t>(sel->second) >= rapporto().size())
             return;
-        const std::string km = num_plain(scambi_.righe_rapporto()[static_cast<std::size_t>(sel->second)].km);
+        const std::string km = num_plain(rapporto()[static_cast<std::size_t>(sel->second)].km);
         screen_.caption(qrb_error, km);
         screen_.caption(kmerr, km);
         screen_.background(kmerr, colours::kRed);
@@ -486,7 +477,7 @@ void ControlliErrori::convalida_qso_time_Click() {
         const bool lista_vuota = riepilogo_durata_ == 0 && righe_.empty();
         if (st.unici_terminati == 1 && lista_vuota && st.n_dubbi_locatore == 0 && st.n_errori_orario == 0) {
             Cek_pro_Click(run);
-            if (scambi_.righe_provincia().empty()) {
+            if (provincia().empty()) {
                 screen_.background(aggiorna_punt_class, colours::kGreen);
                 screen_.enabled(aggiorna_punt_class, true);
                 screen_.background(cek_rst, Colour::button_face());
@@ -531,13 +522,21 @@ void ControlliErrori::convalida_qso_time_Click() {
 // The report and province checks.
 
 void ControlliErrori::cek_rst_Click(StationRun& run) {
+    if (!scambi_) {
+        run.console.abilita_pulsanti();
+        return;
+    }
     righe_.clear();
     riepilogo_durata_ = 0;
-    scambi_.cek_rst_Click(run);
+    scambi_->cek_rst_Click(run);
 }
 
 void ControlliErrori::Cek_pro_Click(StationRun& run) {
-    scambi_.Cek_pro_Click(run);
+    if (!scambi_) {
+        run.console.abilita_pulsanti();
+        return;
+    }
+    scambi_->Cek_pro_Click(run);
 }
 
 void ControlliErrori::cek_rst_Click() {
@@ -552,7 +551,8 @@ void ControlliErrori::Cek_pro_Click() {
 
 void ControlliErrori::convalida_qso_prov_Click() {
     StationRun r = run();
-    scambi_.convalida_qso_prov_Click(r);
+    if (scambi_)
+        scambi_->convalida_qso_prov_Click(r);
 }
 
 } // namespace volpe

@@ -14,11 +14,13 @@
 // rows are booked here (`conf_err_RST_Click`, `conf_err_PRO_Click`).
 
 #include "check/console/station_driver.h"
+#include "check/errors/error_views.h"
 #include "check/errors/exchange_checks.h"
 #include "check/errors/province_check.h"
 #include "check/errors/report_check.h"
 #include "check/errors/time_check.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -31,6 +33,10 @@ public:
     // Registers the row click of `Lista_err_orario` and keeps the driver whose station and snapshot the
     // buttons work on.
     void collega(StationDriver& driver);
+    // Makes the report and province checks and the side-by-side views of the error rows over the searches
+    // (their views replace the plain row click). Until then the report and province buttons only bring the
+    // console's buttons back.
+    void collega_ricerche(QsoSearch& ricerche);
 
     // ErrorChecks.
     void control_time_Click(StationRun& run) override;
@@ -62,10 +68,10 @@ public:
     // their values); an empty vector empties the list.
     void mostra_righe_rapporto(std::vector<RigaErrRapporto> righe);
     void mostra_righe_provincia(std::vector<RigaErrProvincia> righe);
-    const std::vector<RigaErrRapporto>& righe_rapporto() { return scambi_.righe_rapporto(); }
-    const std::vector<RigaErrProvincia>& righe_provincia() { return scambi_.righe_provincia(); }
-    // The report and province checks.
-    ExchangeChecks& scambi() { return scambi_; }
+    const std::vector<RigaErrRapporto>& righe_rapporto() { return rapporto(); }
+    const std::vector<RigaErrProvincia>& righe_provincia() { return provincia(); }
+    // The report and province checks, nullptr until `collega_ricerche`.
+    ExchangeChecks* scambi() { return scambi_.get(); }
 
     // What the checks hold: the time rows listed now, and whether the list shows the duration summary.
     const std::vector<RigaErroreOrario>& righe_orario() const { return righe_; }
@@ -93,7 +99,15 @@ private:
     Dialogs& dialogs_;
     StationDriver* driver_ = nullptr;
     std::vector<RigaErroreOrario> righe_;
-    ExchangeChecks scambi_;
+    std::vector<RigaErrRapporto>& rapporto() { return scambi_ ? scambi_->righe_rapporto() : senza_rapporto_; }
+    std::vector<RigaErrProvincia>& provincia() {
+        return scambi_ ? scambi_->righe_provincia() : senza_provincia_;
+    }
+    std::unique_ptr<ExchangeChecks> scambi_;
+    std::unique_ptr<ErrorViews> viste_;
+    // The rows while no exchange checks are made (only `mostra_righe_*` fills them).
+    std::vector<RigaErrRapporto> senza_rapporto_;
+    std::vector<RigaErrProvincia> senza_provincia_;
     int riepilogo_durata_ = 0;
     int n_errori_tempo_ = 0;
     // The station's score block was appended and nothing was booked since: a second confirmation in the same

@@ -22,11 +22,11 @@ int selezionato(const ConsoleState& s, std::string_view lista, std::size_t righe
 } // namespace
 
 void ControlliErrori::mostra_righe_rapporto(std::vector<RigaErrRapporto> righe) {
-    scambi_.righe_rapporto() = std::move(righe);
+    rapporto() = std::move(righe);
     screen_.list_clear(Lista_err_orario);
     if (driver_ != nullptr)
         driver_->lista_err_orario().clear();
-    for (const RigaErrRapporto& r : scambi_.righe_rapporto()) {
+    for (const RigaErrRapporto& r : rapporto()) {
         screen_.list_add(Lista_err_orario, r.testo);
         if (driver_ != nullptr)
             driver_->lista_err_orario().push_back(r.testo);
@@ -38,16 +38,16 @@ void ControlliErrori::mostra_righe_rapporto(std::vector<RigaErrRapporto> righe) 
 }
 
 void ControlliErrori::mostra_righe_provincia(std::vector<RigaErrProvincia> righe) {
-    scambi_.righe_provincia() = std::move(righe);
+    provincia() = std::move(righe);
     screen_.list_clear(ctl::check::Lista_err_prov);
-    for (const RigaErrProvincia& r : scambi_.righe_provincia())
+    for (const RigaErrProvincia& r : provincia())
         screen_.list_add(ctl::check::Lista_err_prov, r.testo);
     console_.stato().selezione.insert_or_assign(std::string(ctl::check::Lista_err_prov), -1);
 }
 
 void ControlliErrori::conf_err_RST_Click() {
     ConsoleState& s = console_.stato();
-    std::vector<RigaErrRapporto>& rapporto = scambi_.righe_rapporto();
+    std::vector<RigaErrRapporto>& rapporto = this->rapporto();
     StationRun run = this->run();
     StationCheck& st = run.stazione;
     layout_dopo_prenotazione(run, false);
@@ -93,7 +93,7 @@ void ControlliErrori::conf_err_RST_Click() {
 
 void ControlliErrori::conf_err_PRO_Click() {
     ConsoleState& s = console_.stato();
-    std::vector<RigaErrProvincia>& provincia = scambi_.righe_provincia();
+    std::vector<RigaErrProvincia>& provincia = this->provincia();
     StationRun run = this->run();
     StationCheck& st = run.stazione;
     layout_dopo_prenotazione(run, false);
@@ -140,11 +140,11 @@ void ControlliErrori::conf_err_PRO_Click() {
 void ControlliErrori::dopo_prenotazione_scambi(StationRun& run, bool da_provincia) {
     const ConsoleState& s = console_.stato();
     StationCheck& st = run.stazione;
-    const bool vuota = da_provincia ? scambi_.righe_provincia().empty() : scambi_.righe_rapporto().empty();
+    const bool vuota = da_provincia ? provincia().empty() : rapporto().empty();
     if (st.unici_terminati == 1 && vuota && st.n_errori_orario == 0 && st.n_dubbi_locatore == 0) {
         if (!da_provincia)
             Cek_pro_Click(run);
-        if (scambi_.righe_provincia().empty()) {
+        if (provincia().empty()) {
             screen_.background(aggiorna_punt_class, colours::kGreen);
             screen_.enabled(aggiorna_punt_class, true);
             screen_.background(cek_rst, Colour::button_face());

@@ -5,7 +5,6 @@
 #include "check/errors/error_controls.h"
 #include "check/errors/exchange_end.h"
 #include "common/errors.h"
-#include "common/line_file.h"
 #include "common/text.h"
 #include "contest/contest_paths.h"
 
@@ -17,22 +16,11 @@ using namespace ctl::check;
 
 namespace {
 
-constexpr std::string_view kCodaVista = "    3 Contatta il fornitore del software";
 constexpr std::string_view kCodaConvalida = "   6 Contatta il fornitore del software";
-constexpr std::string_view kDevi = "Devi selezionare il qso da visualizzare";
-constexpr std::string_view kVisualizzaLog = "Visualizza LOG";
-constexpr Colour kVerdeChiaro = Colour::rgb(128, 255, 128);
 
 std::string con_barre(std::string call) {
     std::replace(call.begin(), call.end(), '_', '/');
     return call;
-}
-
-// A call of letters and digits only: the only kind a file name is built from.
-bool call_di_lettere_e_cifre(std::string_view call) {
-    return !call.empty() && std::all_of(call.begin(), call.end(), [](char c) {
-        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
-    });
 }
 
 } // namespace
@@ -46,11 +34,10 @@ std::string call_base(std::string_view call) {
     return std::string(call.substr(0, p));
 }
 
-ExchangeChecks::ExchangeChecks(CheckConsole& console, Screen& screen, Dialogs& dialogs, ErrorChecks& catena)
-    : console_(console), screen_(screen), dialogs_(dialogs), catena_(catena),
-      fonte_(console.contesto().paths) {
-    console_.gestore_lista(Lista_err_prov, [this] { Lista_err_prov_Click(); });
-}
+ExchangeChecks::ExchangeChecks(CheckConsole& console, QsoSearch& ricerche, Screen& screen, Dialogs& dialogs,
+                               ErrorChecks& catena)
+    : console_(console), ricerche_(ricerche), screen_(screen), dialogs_(dialogs), catena_(catena),
+      fonte_(console.contesto().paths) {}
 
 const TabellaScambi& ExchangeChecks::tabella(StationRun&, ControlloScambi controllo, int passo) {
     try {
@@ -84,6 +71,9 @@ void ExchangeChecks::cek_rst_Click(StationRun& run) {
         for (std::string_view t : {totlogesteri, log_uguali, log_diverso})
             screen_.text(t, "");
         screen_.enabled(cek_rst, false);
+        // A province list of an earlier run is not this station's.
+        screen_.visible(Lista_err_prov, false);
+        ricerche_.stato().lista_err_prov_visibile = false;
 
         passo = 2;
         s.controllo_rst_eseguito = 1;
@@ -138,6 +128,11 @@ void ExchangeChecks::cek_rst_Click(StationRun& run) {
 
         passo = 6;
         const bool in_sospeso = st.n_dubbi_locatore != 0 || st.n_errori_orario != 0;
+        if (!ricerche_.stato().call_unici.empty() && !in_sospeso) {
+            screen_.background(unici, colours::kGreen);
+            screen_.enabled(unici, true);
+            screen_.enabled(elenco, false);
+        }
         if (rapporto_.empty() && !in_sospeso) {
             Cek_pro_Click(run);
             if (provincia_.empty()) {
@@ -191,6 +186,7 @@ void ExchangeChecks::Cek_pro_Click(StationRun& run) {
     int passo = 1;
     try {
         screen_.visible(Lista_err_prov, true);
+        ricerche_.stato().lista_err_prov_visibile = true;
         screen_.visible(Attendi_calcolo, true);
         screen_.background(cek_rst, Colour::button_face());
         screen_.enabled(cek_rst, false);
@@ -329,120 +325,6 @@ void ExchangeChecks::mostra_lista_provincia() {
     for (const RigaErrProvincia& r : provincia_)
         screen_.list_add(Lista_err_prov, r.testo);
     s.selezione.insert_or_assign(std::string(Lista_err_prov), -1);
-}
-
-// ---------------------------------------------------------------------------------------------------------
-// The province view.
-
-std::size_t ExchangeChecks::riempi_log_esame(const std::string& call, const std::string& cerca) {
-    const ConsoleState& s = console_.stato();
-    fonte_.aggiorna();
-    const auto [da, a] = fonte_.righe_di(s.categoria);
-    std::size_t posizione = 0;
-    screen_.list_clear(List_log_call_esame);
-    log_esame_.clear();
-    for (const std::size_t k : fonte_.tabella().del_titolare(call)) {
-        if (k < da || k >= a)
-            continue;
-        const std::string_view riga = fonte_.riga(k);
-        std::string mostrata = call + " " + std::string(riga.substr(0, riga.size() - 18));
-        if (posizione == 0 && !cerca.empty() && mostrata.find(cerca) != std::string::npos)
-            posizione = log_esame_.size() + 1;
-        screen_.list_add(List_log_call_esame, mostrata);
-        log_esame_.push_back(std::move(mostrata));
-    }
-    return posizione;
-}
-
-void ExchangeChecks::Lista_err_prov_Click() {
-    ConsoleState& s = console_.stato();
-    int passo = 1;
-    try {
-        console_.chiudi_Click();
-
-        passo = 2;
-        for (std::string_view c : {Lbl_qso_err, convalida_qso_time, conf_err_time})
-            screen_.visible(c, false);
-        for (std::string_view b : {cerca_qso2, cerca_senza_like}) {
-            screen_.caption(b, "");
-            screen_.visible(b, false);
-        }
-        for (std::string_view b : {cerca_qso3, cerca_qso_rst, cerca_primo_qso, Nonelui})
-            screen_.visible(b, false);
-        screen_.enabled(vis_log, true);
-        for (std::string_view b : {conf_err_RST, Text3, kmerr})
-            screen_.visible(b, false);
-        screen_.list_clear(List_log_call_esame);
-        screen_.list_clear(List_log_corrispondente);
-        log_esame_.clear();
-        log_corrispondente_.clear();
-        for (std::string_view l : {Label29, Label30, Label_banda})
-            screen_.caption(l, "");
-        for (std::string_view c : {Label26, Locatore_in_log_arrivato, vedi_locator})
-            screen_.visible(c, false);
-        s.call_in_esame = con_barre(s.call_in_esame);
-        const std::string call = s.call_in_esame;
-        screen_.caption(conf_err_PRO, "Conferma errore Provincia a:  " + call);
-
-        passo = 3;
-        const auto sel = s.selezione.find(Lista_err_prov);
-        if (sel == s.selezione.end() || sel->second < 0 ||
-            static_cast<std::size_t>(sel->second) >= provincia_.size()) {
-            dialogs_.message(kDevi, kVisualizzaLog);
-            return;
-        }
-        const RigaErrProvincia& riga = provincia_[static_cast<std::size_t>(sel->second)];
-        qrb_riga_errore_ = num_plain(riga.km);
-        screen_.caption(kmerr, qrb_riga_errore_);
-        screen_.caption(qrb_error, qrb_riga_errore_);
-
-        passo = 4;
-        screen_.caption(ha_ricevuto, "");
-        screen_.caption(ha_trasmesso, "");
-        const std::string& partner = riga.partner;
-        screen_.caption(Label16, " Log in esame : " + call);
-        screen_.caption(Label17, " log del corrisp. :" + partner);
-        screen_.text(Messaggio, " corrispondente=" + partner);
-
-        passo = 5;
-        const std::size_t posizione = riempi_log_esame(call, partner);
-        s.selezione.insert_or_assign(std::string(List_log_call_esame), static_cast<int>(posizione) - 1);
-        screen_.list_select(List_log_call_esame, static_cast<int>(posizione) - 1);
-
-        passo = 6;
-        const std::string base = call_base(partner);
-        const ContestPaths& paths = console_.contesto().paths;
-        std::optional<std::vector<std::string>> log;
-        if (call_di_lettere_e_cifre(base)) {
-            for (std::string_view cat : {"2A", "1A"}) {
-                log = try_read_lines(paths.categoria(cat) / (std::string(cat) + "-" + base + ".edi"));
-                if (log)
-                    break;
-            }
-        }
-        if (log) {
-            log_corrispondente_ = std::move(*log);
-            for (const std::string& l : log_corrispondente_)
-                screen_.list_add(List_log_corrispondente, l);
-            screen_.list_select(List_log_corrispondente, 5);
-            s.selezione.insert_or_assign(std::string(List_log_corrispondente), 5);
-        } else {
-            log_corrispondente_ = {"  LOG non VISUALIZZABILE in questa finestra", "",
-                                   " il log di " + base + "  non \xE8 arrivato", ""};
-            for (const std::string& l : log_corrispondente_)
-                screen_.list_add(List_log_corrispondente, l);
-        }
-
-        passo = 7;
-        call_da_cercare_ = base;
-        screen_.caption(cerca_qso_rst, " Cerca il qso fatto con " + base);
-        screen_.caption(ha_ricevuto, riga.scambio);
-        screen_.caption(ha_trasmesso, riga.provincia);
-    } catch (const EndProgram&) {
-        throw;
-    } catch (const std::exception& e) {
-        dialogs_.message(errore_imprevisto(e, passo, kCodaVista));
-    }
 }
 
 } // namespace volpe

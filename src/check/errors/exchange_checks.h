@@ -1,7 +1,8 @@
 #pragma once
 // The report and province steps of a station's check chain in the console: the report and serial-number
-// check (`cek_rst_Click`), the province check (`Cek_pro_Click`), the province view (`Lista_err_prov_Click`)
-// and the waiver of a province row (`convalida_qso_prov_Click`), over the station in hand (`StationRun`).
+// check (`cek_rst_Click`), the province check (`Cek_pro_Click`) and the waiver of a province row
+// (`convalida_qso_prov_Click`), over the station in hand (`StationRun`). Their rows are shown by the views
+// (`ErrorViews`).
 //
 // The rows listed are kept here with their values: the bookings and the views take the partner, the values
 // and the km from them, never from the text shown. The QSO table is read through a `FonteScambi` kept for the
@@ -16,6 +17,7 @@
 #include "check/errors/exchange_source.h"
 #include "check/errors/province_check.h"
 #include "check/errors/report_check.h"
+#include "check/search/qso_search.h"
 
 #include <string>
 #include <vector>
@@ -24,13 +26,12 @@ namespace volpe {
 
 class ExchangeChecks {
 public:
-    // Registers the province view as the click handler of `Lista_err_prov`.
-    ExchangeChecks(CheckConsole& console, Screen& screen, Dialogs& dialogs, ErrorChecks& catena);
+    ExchangeChecks(CheckConsole& console, QsoSearch& ricerche, Screen& screen, Dialogs& dialogs,
+                   ErrorChecks& catena);
 
     void cek_rst_Click(StationRun& run);
     void Cek_pro_Click(StationRun& run);
     void convalida_qso_prov_Click(StationRun& run);
-    void Lista_err_prov_Click();
     // The check box "RST + NUM": ticked, the reports are compared with the numbers. Unticked at start.
     void Check_RST_NUM_Click(bool spuntato) { rst_num_ = spuntato; }
     bool rst_num() const { return rst_num_; }
@@ -38,24 +39,19 @@ public:
     // The rows listed and not yet booked or waived, in the order of their lists.
     std::vector<RigaErrRapporto>& righe_rapporto() { return rapporto_; }
     std::vector<RigaErrProvincia>& righe_provincia() { return provincia_; }
-    // The partner call the search buttons take (`call_da_cercare`) and the km of the row in view.
-    const std::string& call_da_cercare() const { return call_da_cercare_; }
+    // The km of the row in view (`qrb_riga_errore`), set by the views.
     const std::string& qrb_riga_errore() const { return qrb_riga_errore_; }
-    // The lines of the two logs shown side by side as the last view left them.
-    const std::vector<std::string>& log_esame() const { return log_esame_; }
-    const std::vector<std::string>& log_corrispondente() const { return log_corrispondente_; }
+    void imposta_qrb_riga_errore(std::string km) { qrb_riga_errore_ = std::move(km); }
 
     FonteScambi& fonte() { return fonte_; }
 
 private:
     // The table brought up to date; ends the program (after its messages) when it cannot be built.
     const TabellaScambi& tabella(StationRun& run, ControlloScambi controllo, int passo);
-    // The station's lines of the pools, as the views show them, and the 1-based position of the first that
-    // holds `cerca` (0 when none).
-    std::size_t riempi_log_esame(const std::string& call, const std::string& cerca);
     void mostra_lista_provincia();
 
     CheckConsole& console_;
+    QsoSearch& ricerche_;
     Screen& screen_;
     Dialogs& dialogs_;
     ErrorChecks& catena_;
@@ -63,10 +59,7 @@ private:
     bool rst_num_ = false;
     std::vector<RigaErrRapporto> rapporto_;
     std::vector<RigaErrProvincia> provincia_;
-    std::string call_da_cercare_;
     std::string qrb_riga_errore_;
-    std::vector<std::string> log_esame_;
-    std::vector<std::string> log_corrispondente_;
 };
 
 // The call under which a partner's log is filed: after a "/" at position 3 to 5 (a prefix dropped), before

@@ -1,5 +1,6 @@
 #include "check/errors/report_check.h"
 
+#include "check/search/report_row.h"
 #include "common/text.h"
 
 #include <algorithm>
@@ -10,12 +11,21 @@ namespace volpe {
 std::string tracciato_err_rapporto(std::string_view numero, std::string_view call_esame,
                                    std::string_view ricevuto, std::string_view inviato,
                                    std::string_view partner, double km) {
+    // Each value is a report of 3 characters and a number of 3 (or 5) characters. Numbers of 3 characters
+    // go to their columns through the report row's column function; a longer one stands whole and moves
+    // the later columns.
+    const std::string_view num_r = ricevuto.substr(std::min<std::size_t>(3, ricevuto.size()));
+    const std::string_view num_s = inviato.substr(std::min<std::size_t>(3, inviato.size()));
+    const bool colonne = num_r.size() == 3 && num_s.size() == 3;
     std::string r;
     r.reserve(48 + call_esame.size());
-    r.append(numero).append(" ").append(call_esame).append(" ").append(ricevuto).append(" : ");
-    r.append(inviato).append(" ");
+    r.append(numero).append(" ").append(call_esame).append(" ");
+    r.append(ricevuto.substr(0, 3)).append(colonne ? std::string_view("   ") : num_r).append(" : ");
+    r.append(inviato.substr(0, 3)).append(colonne ? std::string_view("   ") : num_s).append(" ");
     append_fit(r, partner, 10);
     r.append(" ").append(num_plain(km));
+    if (colonne)
+        scrivi_numeri_riga_report(r, call_esame.size(), num_r, num_s);
     return r;
 }
 

@@ -6,6 +6,7 @@
 #include "common/text.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace volpe {
 
@@ -53,20 +54,62 @@ struct Passata {
     bool info = false;
 };
 
+// A quick test of a logged call before it is rated, on the copy of its first and last characters the pool
+// keeps: rules a to e need at least n - 2 characters of the call under exam (n its length, at most ten
+// counted) in place, and rule f the last three characters equal. A call that passes neither cannot rate and
+// is passed over without counting the characters it holds.
+class FiltroValutazione {
+public:
+    explicit FiltroValutazione(std::string_view call_in_esame)
+        : n_(std::min<std::size_t>(call_in_esame.size(), 10)),
+          mancanze_(static_cast<int>(n_) - (static_cast<int>(call_in_esame.size()) - 2)),
+          corto_(call_in_esame.size() < 3) {
+        call_in_esame.copy(testa_, n_);
+        if (!corto_)
+            call_in_esame.substr(call_in_esame.size() - 3).copy(coda_, 3);
+    }
+    bool forse(const PoolIndicizzato::CallDellaRiga& c) const {
+        if (corto_ || c.lunghezza < 3)
+            return true;
+        if (c.coda[0] == coda_[0] && c.coda[1] == coda_[1] && c.coda[2] == coda_[2])
+            return true;
+        int mancano = mancanze_;
+        for (std::size_t k = 0; k < n_; ++k)
+            if (c.testa[k] != testa_[k] && --mancano < 0)
+                return false;
+        return true;
+    }
+
+private:
+    std::size_t n_;
+    int mancanze_; // positions that may differ before rules a to e are out of reach
+    bool corto_;
+    char testa_[10] = {};
+    char coda_[3] = {};
+};
+
 Passata passata_valutata(const PoolIndicizzato& pool, std::string_view call_in_esame,
                          std::string_view partner, EsitiRicerca& esiti) {
     Passata p;
     // The flags start again at every line read: only the last line's rating stays.
     if (!pool.righe().empty())
         esiti = {};
+    const FiltroValutazione filtro(call_in_esame);
     for (std::size_t k : pool.del_titolare(partner)) {
-        const RecordPartner r = dividi_record(pool.righe()[k]);
-        const Valutazione v = valuta_call(call_in_esame, r.call_loggato);
+        const PoolIndicizzato::CallDellaRiga& c = pool.call_righe()[k];
+        if (!c.valida)
+            riga_corta(pool.righe()[k]);
         p.info = true;
+        if (!filtro.forse(c)) {
+            p.visto = true;
+            continue;
+        }
+        const Valutazione v = valuta_call(call_in_esame, pool.call_di(k));
         if (v.regola == 0) {
             p.visto = true;
             continue;
         }
+        const RecordPartner r = dividi_record(pool.righe()[k]);
         esiti = {};
         esiti.un_errore = v.esito == Esito::UnErrore ? 1 : 0;
         esiti.due_errori = v.esito == Esito::DueErrori ? 1 : 0;
@@ -191,16 +234,6 @@ RisultatoEsatto ricerca_esatta(const PoolIndicizzato& pool_contest, const PoolIn
 
 namespace {
 
-// A line of "est-tutti_log.qso" the similar-call search can split: at least 15 characters, and three ";"
-// in the record's first 58 characters.
-bool riga_simili_valida(std::string_view riga) {
-    if (riga.size() < 15)
-        return false;
-    const std::string record = mid(riga, 14, 60);
-    const std::string_view r = std::string_view(record).substr(0, record.size() >= 2 ? record.size() - 2 : 0);
-    return std::count(r.begin(), r.end(), ';') >= 3;
-}
-
 constexpr std::string_view kCorretto = " Call Corretto ";
 constexpr std::string_view kSimile =
     " Call simile. Probabile errore del corrispondente e non NOT IN LOG. Controlla con orario ";
@@ -217,12 +250,7 @@ RisultatoSimili ricerca_simili(const PoolIndicizzato& est_tutti, std::string_vie
     const std::string l3 = left(call_in_esame, 3) + "*";
     const std::string separatore = " " + std::string(26, '-');
     // The file is read from its start: the partner's lines after a bad line are never reached.
-    std::size_t primo_difettoso = est_tutti.righe().size();
-    for (std::size_t k = 0; k < est_tutti.righe().size(); ++k)
-        if (!riga_simili_valida(est_tutti.righe()[k])) {
-            primo_difettoso = k;
-            break;
-        }
+    const std::size_t primo_difettoso = est_tutti.primo_difettoso();
     for (std::size_t k : est_tutti.del_titolare(partner)) {
         if (k >= primo_difettoso)
             break;

@@ -1,13 +1,14 @@
 #pragma once
 // The check console's searches of a QSO in the partner's log and the two logs side by side: the partner
 // search with its ratings (`cerca_qso2_Click`), the searches by exchanged numbers and by locator, the exact
-// and similar-call searches, the partner's log, the typed-call search and the contest duration.
+// and similar-call searches, the partner's log and the typed-call search (the contest duration the time
+// check shows is duration.h).
 //
 // One engine for the run, given the console, its station driver (whose snapshot holds the pools in memory),
 // the console's screen and dialogs and the beep. It registers itself as the handler of its buttons, of the
 // list `List_log_call_esame` and of the keys of `Text2`. Every handler is also a plain method that the other
 // checks call as a procedure, whether or not its button is shown: the error checks call
-// `cerca_qso_rst_Click` and `calcola_durata_contest`, the unique-call checks `cerca_qso2_Click` (reading the
+// `cerca_qso_rst_Click`, the unique-call checks `cerca_qso2_Click` (reading the
 // three `esito_*` flags afterwards), `log_calldacercare_Click` (after `arma_log_calldacercare`).
 //
 // The engine holds the rows of the two log lists and reads the selections the console keeps. Each handler
@@ -20,7 +21,6 @@
 
 #include "check/console/check_console.h"
 #include "check/console/station_driver.h"
-#include "check/search/contest_duration.h"
 #include "check/search/partner_search.h"
 #include "common/dialogs.h"
 #include "common/screen.h"
@@ -42,8 +42,6 @@ struct StatoRicerche {
     int esito_un_errore = 0;
     int esito_due_errori = 0;
     int esito_scambio = 0;
-    // 1 while `Lista_err_orario` shows the duration summary; the time check sets it back to 0.
-    int riepilogo_durata = 0;
     // The partner call of the look-ups (set by the error and unique-call lists and by `Text2`).
     std::string call_da_cercare;
     // The station whose log the typed-call search looked in.
@@ -52,9 +50,6 @@ struct StatoRicerche {
     std::vector<std::string> call_unici;
     // The province-error list is shown (set by the province check): the partner's log is not shown then.
     bool lista_err_prov_visibile = false;
-    // The QSO times of the last duration, "HH:MM" in pool order (`qso_ora_tab`).
-    std::vector<std::string> qso_ora_tab;
-    int num_qso_call_in_esame = 0;
 };
 
 class QsoSearch {
@@ -72,6 +67,9 @@ public:
     void svuota_log_corrispondente() { svuota_corrispondente(); }
     void aggiungi_log_call_esame(std::string riga);
     void aggiungi_log_corrispondente(std::string riga);
+    void svuota_corrispondente();
+    // Selects a row of the partner's log (-1 none); the list has no click of its own.
+    void seleziona_corrispondente(int indice);
 
     // The partner search of the selected QSO of `List_log_call_esame` (row 0 when none is selected).
     void cerca_qso2_Click();
@@ -98,8 +96,6 @@ public:
     int Text2_KeyPress(int tasto, std::string_view testo);
     void Nonelui_Click();
     void infoloc_Click();
-    // The station's contest duration into `Lista_err_orario` and one line of `tempi.txt`.
-    void calcola_durata_contest();
 
 private:
     class Aggiornamento;
@@ -108,8 +104,6 @@ private:
     // The text of the selected row of `List_log_call_esame`, else row 0; empty when the list is empty.
     std::string riga_esame_scelta() const;
     int selezione(std::string_view lista) const;
-    void seleziona_corrispondente(int indice);
-    void svuota_corrispondente();
     void fall_back(const std::string& call_corrispondente);
     void mostra_numeri();
 

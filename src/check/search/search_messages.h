@@ -13,7 +13,6 @@ inline constexpr std::string_view kCodaSenzaLike = "   111 Contatta il fornitore
 inline constexpr std::string_view kCodaLogPartner = "   17 Contatta il fornitore del software";
 inline constexpr std::string_view kCodaCallDaCercare = "     Contatta il fornitore del software";
 inline constexpr std::string_view kCodaNonelui = "    2 Contatta il fornitore del software";
-inline constexpr std::string_view kCodaDurata = "   16 Contatta il fornitore del software";
 
 // " il log di " & call & kNonPervenuto
 inline constexpr std::string_view kIlLogDi = " il log di ";
@@ -27,14 +26,6 @@ inline constexpr std::string_view kPartecipantiMancantiCoda =
     " Se \xE8 stato cancellato devi reinserire tutti log.";
 inline constexpr std::string_view kPoolMancante =
     " manca un file fondamentale per il programma.\r il file \xE8 'Ita_somma_qso'. Programma terminato";
-inline constexpr std::string_view kEseguiControllo =
-    " Esegui il controllo del qso in finestra prima del check";
-inline constexpr std::string_view kProtetto = " Il file \xE8 protetto da scrittura , accesso negato.";
-inline constexpr std::string_view kQsoNonTrovati =
-    "                    OPSSSS   c'\xE8 un problema . \r"
-    "         NON sono stati trovati i qso del call in esame.\r"
-    "  controlla se il nome del call da cancellare e barrato mentre il nome del file no.";
-
 inline constexpr std::string_view kQsoNonEsiste = "  Il qso NON esiste sul log di ";
 inline constexpr std::string_view kProblemaProgramma = "      questo \xE8 un problema del programma.";
 inline constexpr std::string_view kLogNonVisualizzabile = "  LOG non VISUALIZZABILE in questa finestra";

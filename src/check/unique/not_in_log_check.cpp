@@ -4,6 +4,8 @@
 #include "common/errors.h"
 #include "common/text.h"
 
+#include <cmath>
+
 namespace volpe {
 
 using namespace ctl::check;
@@ -15,8 +17,18 @@ constexpr std::string_view kSelezionaQso = " Seleziona un qso ";
 constexpr std::string_view kTitoloVisualizza = "Visualizza LOG";
 constexpr std::string_view kPoolMancante = " Manca un file del programma  'banda-Ita_somma_qso.qso'";
 constexpr std::string_view kCodaVediLog = "    09  Contatta il fornitore del software";
+constexpr std::string_view kTipoNotInLog = "NOT in LOG";
+constexpr std::string_view kCodaNotInLog = "   26 Contatta il fornitore del software";
+constexpr std::string_view kProtettoNotInLog = " Il file \xE8 protetto da scritura , accesso negato.";
+constexpr std::string_view kInUsoNotInLog = "  <il file \xE8 in uso da altro programma>";
 
 } // namespace
+
+VoceErrore voce_not_in_log(std::string_view partner12, std::string_view distanza) {
+    return VoceErrore{std::string(partner12),     "000",
+                      std::string(kTipoNotInLog), "",
+                      std::string(11, ' ') + "-", std::string(distanza)};
+}
 
 NotInLogCheck::NotInLogCheck(CheckConsole& console, StationDriver& driver, QsoSearch& ricerche,
                              Screen& screen, Dialogs& dialogs)
@@ -24,6 +36,7 @@ NotInLogCheck::NotInLogCheck(CheckConsole& console, StationDriver& driver, QsoSe
     console_.gestore_lista(Lista_simili, [this] { Lista_simili_Click(); });
     console_.gestore_pulsante(vedi_log2, [this] { vedi_log2_Click(); });
     console_.gestore_pulsante(no_errore, [this] { no_errore_Click(); });
+    console_.gestore_pulsante(NO_in_log, [this] { NO_in_log_Click(); });
 }
 
 int NotInLogCheck::selezionata() const {
@@ -85,7 +98,7 @@ bool NotInLogCheck::not_Click(StationRun& run) {
     messaggio_.clear();
     if (opzioni.NOT_IN_LOG.valore != 0) {
         const bool no_errori_altrui = opzioni.check12.valore != 0;
-        if (!no_errori_altrui && s.flag_vista_numeri == 0 && s.vista_errore_orario == 0) {
+        if (!no_errori_altrui && s.flag_vista_numeri == 0 && s.vista_errore_tempo == 0) {
             screen_.visible(Label_extra_info_not, true);
             screen_.visible(vis, true);
         }
@@ -132,7 +145,7 @@ bool NotInLogCheck::not_Click(StationRun& run) {
 void NotInLogCheck::Lista_simili_Click() {
     ConsoleState& s = console_.stato();
     console_.chiudi_Click();
-    if (s.vista_errore_orario == 0 && s.flag_vista_numeri == 0)
+    if (s.vista_errore_tempo == 0 && s.flag_vista_numeri == 0)
         colora_verdetto();
     if (verdetti_visibili_) {
         colora_verdetto();
@@ -155,7 +168,7 @@ void NotInLogCheck::vedi_log2_Click() {
             screen_.visible(c, false);
         screen_.caption(cerca_qso2, "");
         screen_.caption(cerca_senza_like, "");
-        if (s.vista_errore_orario == 0 && s.flag_vista_numeri == 0) {
+        if (s.vista_errore_tempo == 0 && s.flag_vista_numeri == 0) {
             screen_.visible(cerca_qso2, false);
             screen_.visible(cerca_senza_like, false);
         }
@@ -278,6 +291,77 @@ void NotInLogCheck::togli_riga(int k) {
         screen_.list_add(lista_notlog, r);
     s.selezione.insert_or_assign(std::string(Lista_simili), -1);
     s.selezione.insert_or_assign(std::string(lista_notlog), -1);
+}
+
+void NotInLogCheck::NO_in_log_Click() {
+    ConsoleState& s = console_.stato();
+    StationCheck& st = driver_.stazione();
+    screen_.caption(no_errore, "NO error");
+    s.lampeggio_linee = 0;
+    console_.timer(false);
+    screen_.visible(vis_err2, true);
+    screen_.text(indice_loc, std::to_string(st.n_errori_lista));
+    screen_.text(indice_cal, std::to_string(st.n_errori_lista));
+
+    if (const int k = selezionata(); k < 0) {
+        console_.beep();
+        console_.beep();
+    } else {
+        const std::string riga = s.lista_simili[static_cast<std::size_t>(k)];
+        const std::string partner = pad(left(riga, 12), 12);
+        const std::string distanza = pad(mid(riga, 13, 4), 4);
+        Prenotazione p;
+        p.partner = partner;
+        p.regola = RegolaPenalita::PartnerETipo;
+        p.parola_tipo = std::string(kTipoNotInLog);
+        p.messaggio_rifiuto = messaggio_rifiuto(primo_pezzo_rifiuto(partner), true);
+        p.voce = voce_not_in_log(partner, distanza);
+        // The km booked are the row's distance as a whole number; a blank distance books 0.
+        p.km = std::trunc(val(distanza));
+        p.coda_errore = std::string(kCodaNotInLog);
+        p.messaggio_protetto = std::string(kProtettoNotInLog);
+        p.messaggio_in_uso_fine = std::string(kInUsoNotInLog);
+        StationRun run{console_, driver_, st, driver_.librerie(), driver_.snapshot(), screen_, dialogs_};
+        if (prenota_errore(run, p) != EsitoPrenotazione::Scritta)
+            return;
+        ++st.n_valutazioni;
+        screen_.visible(aggiorna_punt_class, true);
+        togli_riga(k);
+        --s.n_unici_da_esaminare;
+        if (!s.lista_simili.empty()) {
+            console_.seleziona(Lista_simili, 0);
+            colora_verdetto();
+        }
+    }
+
+    screen_.text(num_unici, std::to_string(s.n_unici_da_esaminare));
+    screen_.visible(Frame_Log_errori_tempo, false);
+    s.frame_log_errori_tempo_visibile = false;
+    screen_.visible(Frame_Classifica_gene_banda, true);
+    screen_.caption(cerca_qso2, kCercaErroreCall);
+    screen_.caption(cerca_senza_like, kCercaErroreCall);
+    for (std::string_view c :
+         {elenco, unici, cek_rst, aggiorna_punt_class, ordina, torna_menu, Picture_semaf, Solo_Classifica})
+        screen_.visible(c, true);
+    if (s.n_unici_da_esaminare <= 0 && s.lista_simili.empty()) {
+        screen_.visible(lista_call_unici, true);
+        screen_.visible(Call_unici, true);
+        screen_.visible(Frame_chk_rst, true);
+        screen_.focus(check_N_ric);
+        screen_.caption(Locatore_in_log_arrivato, "");
+        screen_.enabled(cek_rst, true);
+        screen_.visible(Frame_Controllo_locatori, false);
+        s.frame_controllo_locatori_visibile = false;
+        screen_.visible(Frame_unici, true);
+        s.frame_unici_visibile = true;
+        screen_.visible(Label_extra_info_not, false);
+        screen_.visible(vis, false);
+        screen_.refresh();
+        driver_.check_N_ric_Click();
+    }
+    screen_.text(indice_loc, std::to_string(st.n_errori_lista));
+    screen_.text(indice_cal, std::to_string(st.n_errori_lista));
+    ricerche_.stato().qso_assente_in_esame = 0;
 }
 
 void NotInLogCheck::no_errore_Click() {

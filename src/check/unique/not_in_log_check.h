@@ -9,10 +9,15 @@
 // (`StationDriver::check_N_ric_Click`). A check that could not run gives its message and stops the chain.
 
 #include "check/console/station_driver.h"
+#include "check/errors/error_list.h"
 #include "check/search/qso_search.h"
 #include "check/unique/not_in_log.h"
 
 namespace volpe {
+
+// The "NOT in LOG" entry of a row: the partner (12 characters), "000" as the QSO number, the type over the
+// type and logged-value columns, "-" at column 68 and the row's distance (4 characters) as it stands.
+VoceErrore voce_not_in_log(std::string_view partner12, std::string_view distanza);
 
 class NotInLogCheck {
 public:
@@ -27,6 +32,8 @@ public:
     // Both logs side by side for the selected row, with the partner search's verdict lines; a search that
     // finds two characters missing starts the blinking of the arrow lines.
     void vedi_log2_Click();
+    // Books the selected row as a "NOT in LOG" error of the station under check (once per partner).
+    void NO_in_log_Click();
     void no_errore_Click();
 
     // The explanation of the last failure (what the message said), empty after a check that ran.

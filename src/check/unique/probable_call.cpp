@@ -1,6 +1,6 @@
 #include "check/unique/probable_call.h"
 
-#include "check/search/pattern.h"
+#include "check/search/call_match.h"
 #include "common/text.h"
 
 #include <algorithm>
@@ -29,7 +29,7 @@ std::optional<std::string> candidato_probabile(std::string_view call,
         for (std::string_view r : righe) {
             const std::string lavorato = trim(mid(r, 13, 12));
             for (const std::string& m : modelli)
-                if (corrisponde_modello(lavorato, m, true))
+                if (corrisponde(lavorato, m, Jolly::Completi))
                     return lavorato;
         }
     }

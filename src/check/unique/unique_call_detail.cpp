@@ -112,8 +112,13 @@ void suggerisci_verdetto(FrameUnici& f, bool proprietario_estero) {
         esito = Esito{6, marca, colours::kYellow, "marca_unico"sv};
     else if (s == 0 && ff == 0 && x == 0 && e == 1)
         esito = Esito{7, ok, colours::kGreen, "marca_unico"sv};
-    if (!esito)
+    if (!esito) {
+        // No verdict to suggest: the search everywhere is the next step.
+        if (f.error_call_unici == Colour::button_face() && f.ok_call_unici == Colour::button_face() &&
+            f.Errore_locatore == Colour::button_face() && f.marca_unico == Colour::button_face())
+            f.cerca_su_tutto = colours::kYellow;
         return;
+    }
     f.regola = esito->regola;
     f.error_call_unici = f.ok_call_unici = f.Errore_locatore = f.marca_unico = Colour::button_face();
     (esito->acceso == ok ? f.ok_call_unici : f.marca_unico) = esito->colore;
@@ -283,9 +288,6 @@ FrameUnici dettaglio_unico(const DatiUnici& d, std::string_view voce) {
         }
 
     suggerisci_verdetto(f, simili.proprietario_estero);
-    if (f.error_call_unici == Colour::button_face() && f.ok_call_unici == Colour::button_face() &&
-        f.Errore_locatore == Colour::button_face() && f.marca_unico == Colour::button_face())
-        f.cerca_su_tutto = colours::kYellow;
     cerca_probabile(f, d, voce);
     return f;
 }

@@ -15,7 +15,8 @@ inline constexpr std::string_view kSeparatoreSimili = "-------------------------
 // The suggested verdict from the frame's values (the same-locator rows, `decisione_suggerita`,
 // `trovato_in_log_esteri`, `unico_confermato`) and whether a similar line belongs to a foreign log: the first
 // rule that holds lights one verdict button, moves the focus and (but for rule 1) marks the decision
-// suggested; `f.regola` names it, 0 when none holds.
+// suggested; `f.regola` names it, 0 when none holds (the verdict buttons then keep their colours and the
+// search everywhere turns yellow).
 void suggerisci_verdetto(FrameUnici& f, bool proprietario_estero);
 
 // The frame for the `Call_unici` entry `voce`, built from its reset state.

@@ -1,6 +1,6 @@
 #include "check/unique/unique_calls_check.h"
 
-#include "check/search/pattern.h"
+#include "check/search/call_match.h"
 #include "common/text.h"
 
 #include <algorithm>
@@ -94,7 +94,7 @@ IndiceUnici::IndiceUnici(const StoreSnapshot& snapshot, const ReferenceArchives&
                 i.estera_dentro = voci.count(r->call.substr(da, n)) != 0;
         i.estera_modello = voci.count(i.call_trim) != 0;
         for (std::size_t k = 0; k < jolly.size() && !i.estera_modello; ++k)
-            i.estera_modello = corrisponde_modello(i.call_trim, jolly[k], true);
+            i.estera_modello = corrisponde(i.call_trim, jolly[k], Jolly::Completi);
     }
 }
 

@@ -43,6 +43,15 @@ public:
     void ok_call_unici_Click();
     void massimo5_Click();
 
+    // The verdicts that book an error (through the error list's booking): the call, the locator, the
+    // unique-call mark of the selected `Call_unici` entry, and the call and locator of the selected doubt
+    // of the locator check.
+    void error_call_unici_Click();
+    void Errore_locatore_Click();
+    void marca_unico_Click();
+    void errore_call_Click();
+    void conferma_errore_Click();
+
     // What the stage holds.
     const std::vector<std::string>& call_unici() const { return voci_; }
     const FrameUnici& frame() const { return frame_; }
@@ -65,6 +74,10 @@ protected:
     StationRun run();
     DatiUnici dati() const;
     void mostra_frame();
+    // The opening of the three unique-frame bookings.
+    void apri_prenotazione_unici();
+    // The row of `lista`, -1 selection or out of range giving an empty text.
+    static std::string riga_di(const std::vector<std::string>& lista, int indice);
     // Hands the searches the call the frame armed and the entries.
     void passa_alle_ricerche();
     void aggiorna_indice(const StationRun& run);

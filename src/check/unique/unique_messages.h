@@ -20,5 +20,14 @@ inline constexpr std::string_view kLocatoreEsatto2 = " Scrivi il LOCATORE esatto
 inline constexpr std::string_view kCodaUnici = "    2 Contatta il fornitore del software";
 inline constexpr std::string_view kCodaDettaglio = "   Call_unici Contatta il fornitore del software";
 inline constexpr std::string_view kCodaLookup = "   21 Contatta il fornitore del software";
+inline constexpr std::string_view kCodaErrorCallUnici = "   26 bis Contatta il fornitore del software";
+inline constexpr std::string_view kCodaErroreLocatore =
+    " Modulo locatore. Contatta il fornitore del software";
+inline constexpr std::string_view kCodaMarcaUnico = "   25 Contatta il fornitore del software";
+inline constexpr std::string_view kCodaErroreCall = "   20 Contatta il fornitore del software";
+inline constexpr std::string_view kCodaConfermaErrore = "   23 Contatta il fornitore del software";
+// The texts of a denied or busy list for the unique-frame call booking.
+inline constexpr std::string_view kProtettoUnici = " Il file \xE8 protetto da scritura , accesso negato.";
+inline constexpr std::string_view kInUsoUnici = "  <il file \xE8 in uso da altro programma>";
 
 } // namespace volpe::msg_unici

@@ -41,8 +41,6 @@ constexpr int pixel(int twips) {
 }
 
 constexpr std::array<const char*, 4> kTotaliEstero = {"Tot. Estero", "Tot. Italia", "Totali", "Portatili(*)"};
-constexpr std::array<const char*, 13> kCampiMappa = {"KP", "JP", "IP", "IO", "JO", "KO",    "IN",
-                                                     "JN", "KN", "IM", "JM", "KM", "Totali"};
 
 QTableWidget* griglia(int righe, const char* nome, QWidget* parent) {
     auto* g = con_nome(new QTableWidget(righe, 2, parent), nome);
@@ -164,19 +162,12 @@ Volpe_brughi_09_statistica::Volpe_brughi_09_statistica(VolpeApplication& app)
     testo->addLayout(destra, 1);
     pannelli->addWidget(frame_testo_);
 
-    // The graphic panel: the drawing surface, the field grid and the way back to the text.
+    // The graphic panel: the map panel (placed by metti_pannello_mappe) and the way back to the text.
     frame_grafica_ = con_nome(new QWidget(centro), c::kFrame_grafica);
-    auto* grafica = new QHBoxLayout(frame_grafica_);
-    grafica->addWidget(con_nome(new QLabel(frame_grafica_), c::kPicture1), 1);
-    auto* frame1 = con_nome(new QGroupBox(frame_grafica_), c::kFrame1);
-    auto* colonna = new QVBoxLayout(frame1);
-    colonna->addWidget(con_nome(new QLabel(frame1), c::kTitolo));
-    grid_field_ = griglia(13, c::kGrid_field, frame1);
-    colonna->addWidget(grid_field_);
-    auto* torna = con_nome(new QPushButton(QStringLiteral("Testo"), frame1), c::kTesto);
+    grafica_ = new QVBoxLayout(frame_grafica_);
+    auto* torna = con_nome(new QPushButton(QStringLiteral("Testo"), frame_grafica_), c::kTesto);
     connect(torna, &QPushButton::clicked, this, &Volpe_brughi_09_statistica::testo_Click);
-    colonna->addWidget(torna);
-    grafica->addWidget(frame1);
+    grafica_->addWidget(torna, 0, Qt::AlignRight);
     pannelli->addWidget(frame_grafica_);
 
     auto* usci = con_nome(new QPushButton(QStringLiteral("&Esci"), centro), c::kUsci);
@@ -204,7 +195,7 @@ Volpe_brughi_09_statistica::Volpe_brughi_09_statistica(VolpeApplication& app)
     connect(qsoora_, &QAction::triggered, this, &Volpe_brughi_09_statistica::QSOORA_Click);
     connect(con_nome(menuBar()->addAction(QStringLiteral("&esci")), c::kEsci), &QAction::triggered, this,
             &Volpe_brughi_09_statistica::usci_Click);
-    resize(1100, 760);
+    resize(1180, 800);
 }
 
 void Volpe_brughi_09_statistica::Form_Load() {
@@ -223,10 +214,6 @@ void Volpe_brughi_09_statistica::Form_Load() {
               Qt::AlignLeft | Qt::AlignVCenter);
     grid_italia_->setColumnWidth(1, pixel(650));
     grid_estero_->setColumnWidth(1, pixel(650));
-    for (std::size_t i = 0; i < kCampiMappa.size(); ++i)
-        cella(grid_field_, static_cast<int>(i), 0, QString::fromLatin1(kCampiMappa[i]));
-    grid_field_->setColumnWidth(0, pixel(600));
-    grid_field_->setColumnWidth(1, pixel(600));
 
     frame_grafica_->hide();
     mappa_->setEnabled(false);
@@ -326,9 +313,14 @@ void Volpe_brughi_09_statistica::modo(bool grafica) {
     menu_testo_->menuAction()->setEnabled(!grafica);
 }
 
+void Volpe_brughi_09_statistica::metti_pannello_mappe(QWidget* pannello) {
+    grafica_->insertWidget(0, pannello, 1);
+}
+
 void Volpe_brughi_09_statistica::mappa_Click() {
     modo(true);
     qsoora_->setEnabled(false);
+    emit mappa_aperta();
 }
 
 void Volpe_brughi_09_statistica::Modalita_grafica_Click() {

@@ -10,6 +10,7 @@ class QListWidget;
 class QMenu;
 class QPushButton;
 class QTableWidget;
+class QVBoxLayout;
 class QWidget;
 
 namespace volpe {
@@ -24,6 +25,14 @@ public:
     explicit Volpe_brughi_09_statistica(VolpeApplication& app);
 
     void Form_Load() override;
+
+    // The graphic half's map panel (map/ui), placed above the "Testo" button; the application object builds
+    // it and connects it to the menu "&Grafica" and to `mappa_aperta`.
+    void metti_pannello_mappe(QWidget* pannello);
+
+signals:
+    // "&Mappa" switched to the graphic mode: the drawing surface shows the starting picture again.
+    void mappa_aperta();
 
 public slots:
     void calcola_qso_Click();
@@ -49,9 +58,9 @@ private:
 
     QWidget* frame_testo_ = nullptr;
     QWidget* frame_grafica_ = nullptr;
+    QVBoxLayout* grafica_ = nullptr;
     QTableWidget* grid_italia_ = nullptr;
     QTableWidget* grid_estero_ = nullptr;
-    QTableWidget* grid_field_ = nullptr;
     QListWidget* lista_tempi_ = nullptr;
     QLabel* dx_ = nullptr;
     QLabel* picture2_ = nullptr;

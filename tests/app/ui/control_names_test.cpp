@@ -10,6 +10,7 @@
 #include "classification/multipliers_controls.h"
 #include "common/ui/qt_screen.h"
 #include "export/excel_controls.h"
+#include "map/map_controls.h"
 #include "prepare/restore_1km_controls.h"
 #include "prepare/rin_file_controls.h"
 #include "stats/stats_controls.h"
@@ -46,22 +47,24 @@ template <class Nomi> Riga riga(F finestra, std::string_view nome, const Nomi& c
     return r;
 }
 
-// The console's row: its own controls and those only the error checks drive.
-Riga riga_check() {
-    Riga r = riga(F::Check, ctl::check::kFinestra, ctl::check::kTutti);
-    for (std::string_view c : ctl::errori::kTutti)
+// A window whose names are in two namespaces (the console and the controls only the error checks drive, the
+// statistics window and its map panel).
+template <class Nomi, class Altri>
+Riga riga(F finestra, std::string_view nome, const Nomi& controlli, const Altri& altri) {
+    Riga r = riga(finestra, nome, controlli);
+    for (std::string_view c : altri)
         r.controlli.emplace_back(c);
     return r;
 }
 
 const std::vector<Riga>& righe() {
     static const std::vector<Riga> kRighe = {
-        riga_check(),
+        riga(F::Check, ctl::check::kFinestra, ctl::check::kTutti, ctl::errori::kTutti),
         riga(F::RinFile, ctl::rin_file::kFinestra, ctl::rin_file::kTutti),
         riga(F::MostraLog, ctl::mostra_log::kFinestra, ctl::mostra_log::kTutti),
         riga(F::Moltiplicatori, ctl::moltiplicatori::kFinestra, ctl::moltiplicatori::kTutti),
         riga(F::Assenti, ctl::assenti::kFinestra, ctl::assenti::kTutti),
-        riga(F::Statistica, ctl::statistica::kFinestra, ctl::statistica::kTutti),
+        riga(F::Statistica, ctl::statistica::kFinestra, ctl::statistica::kTutti, ctl::mappe::kTutti),
         riga(F::Excel, ctl::excel::kFinestra, ctl::excel::kTutti),
         riga(F::ClaBanda, ctl::cla_banda::kFinestra, ctl::cla_banda::kTutti),
         riga(F::Restore1km, ctl::restore_1km::kFinestra, ctl::restore_1km::kTutti),

@@ -38,9 +38,11 @@ inline std::string riga_pool(const Qso& q) {
 struct Pool {
     std::vector<std::string> righe;
     std::vector<std::string> doppi;
+    std::vector<std::string> tutti; // the same QSOs as the contest pool holds them
 
     Pool& add(const Qso& q) {
         righe.push_back(riga_pool(q));
+        tutti.push_back(tracciato_somma_qso_tutti(record_di(q), "1A", "JN45AA", q.owner));
         return *this;
     }
     TabellaScambi tabella() const {

@@ -1,5 +1,8 @@
-#include "check/search/contest_duration.h"
+// The contest duration (duration.h): spans, the summary rows and the tempi.txt line; and the report row's
+// number columns.
+#include "check/search/duration.h"
 #include "check/search/report_row.h"
+#include "check/search/search_fixture.h"
 
 #include "common/errors.h"
 
@@ -8,55 +11,72 @@
 #include <string>
 #include <vector>
 
-namespace volpe {
+namespace volpe::test {
 namespace {
 
-std::vector<std::string> orari(std::string primo, int n, std::string ultimo) {
-    std::vector<std::string> v(static_cast<std::size_t>(n), "12:00");
-    if (n > 0) {
-        v.front() = std::move(primo);
-        v.back() = std::move(ultimo);
+// The station's QSOs at these times (first, `n` - 2 at noon, last) in the 1A pool, and its duration.
+RisultatoDurata durata_di(SearchFixture& f, const std::string& primo, int n, const std::string& ultimo) {
+    for (int k = 0; k < n; ++k) {
+        const std::string ora = k == 0 ? primo : k == n - 1 ? ultimo : "1200";
+        f.qso("QZ2ABC", record(ora, "QZ7OTH"));
+        f.qso("QZ7OTH", record(ora, "QZ2ABC"));
     }
-    return v;
+    f.driver->snapshot().aggiorna();
+    return durata_contest(f.driver->snapshot(), "1A", "QZ2ABC");
 }
 
 TEST(ContestDuration, SpansAndTheLineOfTempi) {
     struct Caso {
-        std::vector<std::string> orari;
+        std::string primo;
+        int n;
+        std::string ultimo;
         int ore, minuti;
         std::string riga;
     };
     const std::vector<Caso> casi = {
-        {orari("09:30", 3, "13:45"), 4, 15, "1A  QZ2ABC       3    Qso   4  ore   15 minuti"},
+        {"0930", 3, "1345", 4, 15, "1A  QZ2ABC       3    Qso   4  ore   15 minuti"},
         // past midnight: 750 minutes
-        {orari("14:00", 2, "02:30"), 12, 30, "1A  QZ2ABC       2    Qso   12 ore   30 minuti"},
+        {"1400", 2, "0230", 12, 30, "1A  QZ2ABC       2    Qso   12 ore   30 minuti"},
         // twelve QSOs, first and last at one time of day: a full 24-hour run
-        {orari("14:00", 12, "14:00"), 24, 0, "1A  QZ2ABC       12   Qso   24 ore   0  minuti"},
+        {"1400", 12, "1400", 24, 0, "1A  QZ2ABC       12   Qso   24 ore   0  minuti"},
         // five only: nothing
-        {orari("14:00", 5, "14:00"), 0, 0, "1A  QZ2ABC       5    Qso   0  ore   0  minuti"},
-        {{}, 0, 0, "1A  QZ2ABC       0    Qso   0  ore   0  minuti"},
+        {"1400", 5, "1400", 0, 0, "1A  QZ2ABC       5    Qso   0  ore   0  minuti"},
     };
     for (const Caso& c : casi) {
-        const DurataContest d = durata_contest(c.orari);
-        EXPECT_EQ(d.ore, c.ore);
-        EXPECT_EQ(d.minuti, c.minuti);
-        const std::string riga = tracciato_tempi("1A", "QZ2ABC", d);
+        SearchFixture f;
+        const RisultatoDurata r = durata_di(f, c.primo, c.n, c.ultimo);
+        EXPECT_EQ(r.esito, EsitoDurata::Calcolata);
+        EXPECT_EQ(r.durata.ore, c.ore);
+        EXPECT_EQ(r.durata.minuti, c.minuti);
+        const std::string riga =
+            tracciato_tempi("1A", "QZ2ABC", r.durata.n_qso, r.durata.ore, r.durata.minuti);
         EXPECT_EQ(riga, c.riga);
         EXPECT_EQ(riga.size(), 46u);
     }
+    SearchFixture f;
+    f.qso("QZ7OTH", record("1000", "QZ2ABC"));
+    f.driver->snapshot().aggiorna();
+    EXPECT_EQ(durata_contest(f.driver->snapshot(), "1A", "QZ2ABC").esito, EsitoDurata::NessunQso);
+    EXPECT_EQ(tracciato_tempi("1A", "QZ2ABC", 0, 0, 0), "1A  QZ2ABC       0    Qso   0  ore   0  minuti");
 }
 
 TEST(ContestDuration, ColumnsOfTheLineAndTheCallCut) {
-    const DurataContest d = durata_contest(orari("09:30", 3, "13:45"));
-    const std::string riga = tracciato_tempi("2A", "QZ2ABCDEFGHIJ", d);
+    const std::string riga = tracciato_tempi("2A", "QZ2ABCDEFGHIJ", 3, 4, 15);
     EXPECT_EQ(riga.substr(0, 4), "2A  ");
     EXPECT_EQ(riga.substr(4, 12), "QZ2ABCDEFGHI") << "a 13-character call is cut to 12";
     EXPECT_EQ(riga.substr(27, 3), " 4 ");
     EXPECT_EQ(riga.substr(36, 3), " 15");
 }
 
-TEST(ContestDuration, SummaryRows) {
-    const DurataContest d = durata_contest(orari("09:30", 3, "13:45"));
+TEST(ContestDuration, SummaryRowsAndTheFileLineByteForByte) {
+    SearchFixture f;
+    std::vector<std::string> righe;
+    f.qso("QZ2ABC", record("0930", "QZ7OTH"));
+    f.qso("QZ2OTH", record("1000", "QZ2ABC"));
+    f.qso("QZ2ABC", record("1345", "QZ5XYZ"));
+    f.driver->snapshot().aggiorna();
+    const RisultatoDurata r =
+        calcola_durata_contest(f.paths, f.driver->snapshot(), "1A", "QZ2ABC", "QZ2ABC", righe);
     const std::vector<std::string> atteso = {
         " il tempo intercorso fra il primo qso e",
         " l'ultimo qso del contest \xE8 stato di: ",
@@ -67,16 +87,22 @@ TEST(ContestDuration, SummaryRows) {
         "      primo  qso ore :09:30",
         "      ultimo qso ore :13:45",
     };
-    EXPECT_EQ(righe_durata(d, "QZ2ABC"), atteso);
-    const std::vector<std::string> vuoto = righe_durata(durata_contest({}), "QZ2ABC");
-    EXPECT_EQ(vuoto[3], "      0 ore  e  0  minuti");
-    EXPECT_EQ(vuoto[6], "      primo  qso ore :");
+    EXPECT_EQ(righe, atteso);
+    EXPECT_EQ(r.durata.n_qso, 2);
+    const auto tempi = f.paths.field_day() / "tempi.txt";
+    EXPECT_EQ(read_bytes(tempi), "1A  QZ2ABC       2    Qso   4  ore   15 minuti\r\n");
+    // A second check of the station adds a second line.
+    calcola_durata_contest(f.paths, f.driver->snapshot(), "1A", "QZ2ABC", "QZ2ABC", righe);
+    EXPECT_EQ(read_bytes(tempi).size(), 96u);
 }
 
 TEST(ContestDuration, TimeFieldAndBadTime) {
-    EXPECT_EQ(ora_qso("0930"), "09:30");
-    EXPECT_THROW(durata_contest({"09:30", "1x:00"}), VolpeError);
-    EXPECT_THROW(durata_contest({"09:30", "24:00"}), VolpeError);
+    EXPECT_EQ(ora_con_due_punti("0930"), "09:30");
+    EXPECT_EQ(minuti_del_giorno("09:30"), 570);
+    EXPECT_FALSE(minuti_del_giorno("1x:00").has_value());
+    EXPECT_FALSE(minuti_del_giorno("24:00").has_value());
+    SearchFixture f;
+    EXPECT_EQ(durata_di(f, "0930", 3, "1x45").esito, EsitoDurata::OraNonValida);
 }
 
 TEST(ReportRow, NumberColumnsForCallLengths) {
@@ -105,4 +131,4 @@ TEST(ReportRow, NumberColumnsForCallLengths) {
 }
 
 } // namespace
-} // namespace volpe
+} // namespace volpe::test

@@ -1,5 +1,5 @@
 // The partner's log beside the log under exam, the typed-call search and its box, "Non è lui ?", the
-// locator verdict's beep and the contest duration.
+// locator verdict's beep.
 #include "check/search/search_fixture.h"
 
 #include "check/console/console_controls.h"
@@ -201,51 +201,6 @@ TEST(InfoLoc, BeepsTwice) {
     SearchFixture f;
     EXPECT_TRUE(f.console->click_pulsante(c::infoloc));
     EXPECT_EQ(f.beeper.beeps, 2);
-}
-
-TEST(ContestDurationEngine, SummaryRowsAndTheLineOfTempi) {
-    SearchFixture f;
-    f.qso("QZ2ABC", record("0930", "QZ7OTH"));
-    f.qso("QZ2OTH", record("1000", "QZ2ABC"));
-    f.qso("QZ2ABC", record("1345", "QZ5XYZ"));
-    f.console->stato().call_in_esame = "QZ2ABC";
-    f.ricerca->stato().vista_errore_tempo = 1;
-    f.ricerca->calcola_durata_contest();
-    EXPECT_EQ(f.driver->lista_err_orario().size(), 8u);
-    EXPECT_EQ(f.screen.items_of(c::Lista_err_orario)[3], "      4 ore  e  15  minuti");
-    EXPECT_EQ(f.ricerca->stato().riepilogo_durata, 1);
-    EXPECT_EQ(f.ricerca->stato().vista_errore_tempo, 0);
-    EXPECT_EQ(f.ricerca->stato().num_qso_call_in_esame, 2);
-    const auto tempi = f.paths.field_day() / "tempi.txt";
-    EXPECT_EQ(read_bytes(tempi), "1A  QZ2ABC       2    Qso   4  ore   15 minuti\r\n");
-
-    // Called again before a new time check: nothing.
-    f.ricerca->calcola_durata_contest();
-    EXPECT_EQ(read_bytes(tempi).size(), 48u);
-    // A second check of the station adds a second line.
-    f.ricerca->stato().riepilogo_durata = 0;
-    f.driver->lista_err_orario().clear();
-    f.ricerca->calcola_durata_contest();
-    EXPECT_EQ(read_bytes(tempi).size(), 96u);
-}
-
-TEST(ContestDurationEngine, ListNotEmptyOrNoQso) {
-    SearchFixture f;
-    f.qso("QZ2OTH", record("1000", "QZ2ABC"));
-    f.console->stato().call_in_esame = "QZ2ABC";
-    f.driver->lista_err_orario() = {"a time error"};
-    f.dialogs.expect_message(" Esegui il controllo del qso in finestra prima del check");
-    f.ricerca->calcola_durata_contest();
-    EXPECT_FALSE(std::filesystem::exists(f.paths.field_day() / "tempi.txt"));
-    f.dialogs.verify();
-
-    f.driver->lista_err_orario().clear();
-    f.dialogs.expect_message(ScriptedDialogs::kAny);
-    f.ricerca->calcola_durata_contest();
-    f.dialogs.verify();
-    EXPECT_EQ(read_bytes(f.paths.field_day() / "tempi.txt"),
-              "1A  QZ2ABC       0    Qso   0  ore   0  minuti\r\n");
-    EXPECT_EQ(f.driver->lista_err_orario()[6], "      primo  qso ore :");
 }
 
 } // namespace

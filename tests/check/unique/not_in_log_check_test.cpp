@@ -310,3 +310,126 @@ TEST(NotInLogView, AnEmptyListOpensTheReportCheckFrame) {
 
 } // namespace
 } // namespace volpe::test
+
+namespace volpe::test {
+namespace {
+
+// The station's error list as the intake starts it: six header lines.
+std::vector<std::string> intestazione() {
+    return {std::string(77, '='), "         Lista errori contest BRUGHIERA   2024",
+            " intestazione",      " Call: QZ2ABC      Loc. JN45AB",
+            std::string(77, '-'), " colonne"};
+}
+
+std::string voce_attesa(int n, std::string_view partner, std::string_view km) {
+    return fit(" " + cut(" " + std::to_string(n), 3), 7) + fit(partner, 12) + "000    " + "NOT in LOG" +
+           std::string(20, ' ') + std::string(11, ' ') + "-" + std::string(km);
+}
+
+struct BookingFixture : NotInLogFixture {
+    BookingFixture() {
+        lista = percorso_lista_errori(paths, "1A", "QZ2ABC");
+        write_crlf(lista, intestazione());
+        console->stato().qrb_ufficioso = "5000";
+        due_righe();
+    }
+    std::vector<std::string> righe_lista() const { return read_lines(lista); }
+    std::filesystem::path lista;
+};
+
+TEST(NotInLogBooking, TheEntryByteForByteAndTheScore) {
+    BookingFixture f;
+    f.console->click_lista(c::Lista_simili, 1);
+    f.check->NO_in_log_Click();
+    const auto righe = f.righe_lista();
+    ASSERT_EQ(righe.size(), 7u);
+    EXPECT_EQ(righe.back(), voce_attesa(1, "QZ8CC", "300 "));
+    EXPECT_EQ(righe.back().size(), 72u);
+    EXPECT_EQ(f.driver->stazione().n_errori_lista, 1);
+    EXPECT_EQ(f.driver->stazione().km_persi, 300.0f);
+    EXPECT_EQ(f.driver->stazione().n_errori_classifica, 1);
+    EXPECT_EQ(f.console->stato().qrb_ufficiale_finale, "4700");
+    // The row leaves both lists; the first row left is selected.
+    EXPECT_EQ(f.console->stato().lista_simili,
+              std::vector<std::string>{fit("QZ5XYZ", 12) + "100   NO errore"});
+    EXPECT_EQ(f.console->stato().lista_notlog.size(), 1u);
+    EXPECT_EQ(f.console->stato().n_unici_da_esaminare, 1);
+    EXPECT_EQ(f.screen.selection_of(c::Lista_simili), 0);
+    EXPECT_EQ(f.conta.controlli_rst, 0);
+}
+
+TEST(NotInLogBooking, ANoErroreRowIsBookedAllTheSame) {
+    BookingFixture f;
+    f.console->click_lista(c::Lista_simili, 0);
+    f.check->NO_in_log_Click();
+    EXPECT_EQ(f.righe_lista().back(), voce_attesa(1, "QZ5XYZ", "100 "));
+}
+
+TEST(NotInLogBooking, ASecondOneForThePartnerIsRefusedAnotherErrorTypeIsNot) {
+    {
+        BookingFixture f;
+        append_lines(f.lista, {voce_attesa(1, "QZ8CC", "300 ")});
+        f.driver->stazione().n_errori_lista = 1;
+        f.console->click_lista(c::Lista_simili, 1);
+        f.dialogs.expect_message(" Il call QZ8CC        \xE8 gi\xE0 presente  sulla lista degli errori \r"
+                                 "    \r"
+                                 " Se con lo stesso call sono stati commessi pi\xF9 errori, \r"
+                                 " non \xE8 possibile penalizzarlo pi\xF9 di una volta. \r"
+                                 " \r"
+                                 " Per proseguire considera valido il qso.");
+        f.check->NO_in_log_Click();
+        EXPECT_EQ(f.righe_lista().size(), 7u);
+        EXPECT_EQ(f.console->stato().lista_simili.size(), 2u) << "the row stays for a waiver";
+        EXPECT_EQ(f.console->stato().n_unici_da_esaminare, 2);
+        EXPECT_EQ(f.driver->stazione().km_persi, 0.0f);
+    }
+    {
+        BookingFixture f;
+        const std::string errore_call = fit("  1", 7) + fit("QZ8CC", 12) + fit("12", 7) +
+                                        fit("errore call", 18) + fit("QZ8CC", 12) + fit("QZ8CD", 11) + "-" +
+                                        "300 ";
+        append_lines(f.lista, {errore_call});
+        f.driver->stazione().n_errori_lista = 1;
+        f.console->click_lista(c::Lista_simili, 1);
+        f.check->NO_in_log_Click();
+        EXPECT_EQ(f.righe_lista().back(), voce_attesa(2, "QZ8CC", "300 "));
+    }
+}
+
+TEST(NotInLogBooking, ABlankDistanceBooksNothingLost) {
+    BookingFixture f;
+    f.console->stato().lista_simili[1] = fit("QZ8CC", 12) + "      NOT in log";
+    f.console->click_lista(c::Lista_simili, 1);
+    f.check->NO_in_log_Click();
+    EXPECT_EQ(f.righe_lista().back(), voce_attesa(1, "QZ8CC", "    "));
+    EXPECT_EQ(f.driver->stazione().n_errori_classifica, 1);
+    EXPECT_EQ(f.driver->stazione().km_persi, 0.0f);
+}
+
+TEST(NotInLogBooking, WithNoRowSelectedItBeepsTwiceAndBooksNothing) {
+    BookingFixture f;
+    f.console->stato().selezione.insert_or_assign(std::string(c::Lista_simili), -1);
+    f.check->NO_in_log_Click();
+    EXPECT_EQ(f.beeper.beeps, 2);
+    EXPECT_EQ(f.righe_lista().size(), 6u);
+    EXPECT_EQ(f.console->stato().lista_simili.size(), 2u);
+    EXPECT_EQ(f.conta.controlli_rst, 0);
+}
+
+TEST(NotInLogBooking, AfterTheLastBookingTheReportCheckRunsOnce) {
+    BookingFixture f;
+    f.console->stato().lampeggio_linee = 1;
+    f.console->timer(true);
+    f.check->NO_in_log_Click();
+    EXPECT_EQ(f.host.timer_, false) << "a verdict stops the blinking";
+    EXPECT_EQ(f.console->stato().lampeggio_linee, 0);
+    f.check->NO_in_log_Click();
+    EXPECT_TRUE(f.console->stato().lista_simili.empty());
+    EXPECT_TRUE(f.console->stato().lista_notlog.empty());
+    EXPECT_EQ(f.conta.controlli_rst, 1);
+    EXPECT_EQ(f.righe_lista().size(), 8u);
+    EXPECT_EQ(f.driver->stazione().km_persi, 400.0f);
+}
+
+} // namespace
+} // namespace volpe::test

@@ -225,6 +225,11 @@ TEST(UniqueDetail, NoRuleLeavesTheButtonsAndLightsTheSearchEverywhere) {
     EXPECT_EQ(f.regola, 0);
     EXPECT_EQ(f.marca_unico, Colour::button_face());
     EXPECT_EQ(f.ok_call_unici, Colour::button_face());
+    EXPECT_EQ(f.cerca_su_tutto, colours::kYellow);
+    FrameUnici g;
+    suggerisci_verdetto(g, false);
+    EXPECT_EQ(g.regola, 6);
+    EXPECT_EQ(g.cerca_su_tutto, Colour::button_face());
 }
 
 TEST(UniquePresences, RunsMostPresencesFirstTiesInListOrder) {

@@ -1,12 +1,12 @@
 // The unique-call stage in the console: the check listing the entries, the forced call, the acceptance of a
 // QSO and the end of the stage (the not-in-log check, then the report check).
 #include "check/console/console_controls.h"
-#include "check/console/console_fixture.h"
 #include "check/console/station_driver.h"
 #include "check/search/qso_search.h"
 #include "check/unique/not_in_log_check.h"
 #include "check/unique/unique_calls_engine.h"
 #include "check/unique/unique_controls.h"
+#include "check/unique/unique_engine_fixture.h"
 #include "check/unique/unique_messages.h"
 #include "common/text.h"
 #include "contest/store_formats.h"
@@ -17,72 +17,6 @@ namespace volpe::test {
 namespace {
 
 namespace c = ctl::check;
-
-struct ChecksCounting : ChecksNotBuilt {
-    void cek_rst_Click(StationRun&) override { ++controlli_rst; }
-    int controlli_rst = 0;
-};
-
-struct QsoU {
-    std::string owner;
-    std::string call;
-    std::string locatore = "JN45AB";
-};
-
-// The station IQ1AAA in JN45AB of category 1A, under check.
-struct UniqueEngineFixture : ConsoleFixture {
-    UniqueEngineFixture() {
-        driver = std::make_unique<StationDriver>(*console, screen, dialogs, checks, checks);
-        ricerche = std::make_unique<QsoSearch>(*console, *driver, screen, dialogs, beeper);
-        notlog = std::make_unique<NotInLogCheck>(*console, *driver, *ricerche, screen, dialogs);
-        engine = std::make_unique<UniqueCallsEngine>(*console, *driver, screen, dialogs, *notlog);
-        engine->usa_ricerche(*ricerche);
-        console->stato().categoria = "1A";
-        driver->stazione().call_in_esame = "IQ1AAA";
-        driver->stazione().locatore_call_in_esame = "JN45AB";
-        console->stato().call_in_esame = "IQ1AAA";
-    }
-    void contest(const std::vector<QsoU>& qso, const std::vector<std::string>& stazioni = {"IQ1AAA"}) {
-        std::vector<std::string> lib, tot, part;
-        for (const QsoU& q : qso) {
-            const QsoLibreria l{q.call, q.locatore, 123, "MI"};
-            lib.push_back(*tracciato_lib_banda(fit(q.owner, 12), l));
-            tot.push_back(*tracciato_libreria_totale(fit(q.owner, 12), "1A", l));
-        }
-        for (const std::string& s : stazioni)
-            part.push_back(tracciato_partecipante(fit(s, 12), "JN45AB", "1A", "144M", "MI"));
-        write_crlf(store_paths(paths, "1A").lib_banda, lib);
-        write_crlf(store_paths(paths, "1A").libreria_ita_est, tot);
-        write_crlf(store_paths(paths, "1A").partecipanti_ita, part);
-        console->archivi().libreria_totale = tot;
-        console->archivi().n_libreria_italiana = static_cast<long>(tot.size());
-        console->archivi().partecipanti = part;
-        console->archivi().archivio_caricato = 1;
-    }
-    void avvia() {
-        snapshot.aggiorna();
-        snapshot.aggiorna_libreria_ita_est();
-        libs = StationLibraries(snapshot, "IQ1AAA");
-        StationRun run{*console, *driver, driver->stazione(), libs, snapshot, screen, dialogs};
-        engine->unici_Click(run);
-    }
-    ChecksCounting checks;
-    std::unique_ptr<StationDriver> driver;
-    std::unique_ptr<QsoSearch> ricerche;
-    std::unique_ptr<NotInLogCheck> notlog;
-    std::unique_ptr<UniqueCallsEngine> engine;
-    StoreSnapshot snapshot{paths};
-    StationLibraries libs;
-};
-
-// Every partner of IQ1AAA logged it back, so the not-in-log check lists nothing.
-std::vector<QsoU> senza_unici() {
-    std::vector<QsoU> q{{"IQ1AAA", "IQ2BBB"}};
-    for (int i = 0; i < 5; ++i)
-        q.push_back({"IQ9O" + std::to_string(i), "IQ2BBB"});
-    q.push_back({"IQ2BBB", "IQ1AAA"});
-    return q;
-}
 
 TEST(UniqueEngine, NothingListedTellsSoOnlyWithMessagesOnAndStartsTheReportCheck) {
     for (int messaggi : {0, 1}) {

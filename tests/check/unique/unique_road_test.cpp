@@ -1,27 +1,40 @@
 // The unique-call check on a generated contest: the logs are filed by the intake with planted faults (a
 // locator logged wrong, a call copied with one character wrong, a QSO with a non-entrant nobody else works),
 // then every station is checked. A copied call is listed as absent with the real call proposed; a non-entrant
-// is listed as absent with the unique-call mark suggested; nothing else is listed.
+// is listed as absent with the unique-call mark suggested; nothing else is listed. Through the console, each
+// station's doubts and unique calls are then booked as the frames suggest: every planted fault ends as its
+// entry in the station's error list, and nothing else does.
 #include "app/contest_tree.h"
+#include "check/console/check_console.h"
 #include "check/console/check_options.h"
+#include "check/console/console_fakes.h"
 #include "check/console/reference_archives.h"
+#include "check/console/station_driver.h"
 #include "check/console/station_libraries.h"
 #include "check/console/store_snapshot.h"
+#include "check/search/qso_search.h"
+#include "check/unique/not_in_log_check.h"
 #include "check/unique/unique_call_detail.h"
 #include "check/unique/unique_calls_check.h"
+#include "check/unique/unique_calls_engine.h"
 #include "common/line_file.h"
 #include "common/text.h"
+#include "contest/classification_file.h"
 #include "contest/contest_paths.h"
+#include "contest/error_list_path.h"
 #include "contest/store_formats.h"
 #include "support/auto_dialogs.h"
 #include "support/batch_intake.h"
 #include "support/contest_generator.h"
 #include "support/edi_builder.h"
+#include "support/recording_screen.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
+#include <tuple>
 
 namespace volpe::test {
 namespace {
@@ -102,6 +115,126 @@ TEST(UniqueRoad, EveryStationListsExactlyItsCopiedCallsAndNonEntrants) {
         EXPECT_EQ(t.proposto, a.proposto) << call;
         EXPECT_EQ(t.regola, a.regola) << call;
     }
+}
+
+// The planted faults of a contest like the one above, filed into a program folder.
+struct Filed {
+    Filed() : paths(dir.path()) {
+        crea_albero(paths);
+        crea_marcatore(paths);
+        lock_program(paths);
+        plan.seed = 37;
+        plan.stations = 40;
+        plan.qsos_per_log = 30;
+        plan.fault_share = 0.45;
+        plan.stage = LogStage::Ready;
+        plan.faults = {LogFault::WrongLocatorLogged, LogFault::WrongCallLogged, LogFault::NonEntrantWorked};
+        gen = std::make_unique<ContestGenerator>(plan);
+        write_lines_atomic(paths.in_field_day(names::kDataContest), gen->datacontest_lines());
+        gen->write(paths.da_inserire());
+        AutoDialogs intake_dialogs;
+        batch = intake_folder(paths, intake_dialogs);
+    }
+    TempDir dir;
+    ContestPaths paths;
+    ContestPlan plan;
+    std::unique_ptr<ContestGenerator> gen;
+    BatchIntake batch;
+};
+
+// The checks after the unique-call stage found nothing: the report check saves the station, checked.
+struct SaveAtReportCheck : ChecksNotBuilt {
+    void cek_rst_Click(StationRun& run) override {
+        ++stazioni;
+        run.console.stato().controllo_saltato = 0;
+        run.console.ordina_Click();
+    }
+    int stazioni = 0;
+};
+
+// station, entry type, partner, corrected value (trimmed)
+using Voce = std::tuple<std::string, std::string, std::string, std::string>;
+
+TEST(UniqueRoad, EveryPlantedFaultIsBookedAsTheFramesSuggestAndNothingElse) {
+    Filed c;
+    ASSERT_FALSE(c.batch.program_ended.has_value());
+    std::map<std::string, std::string> locatore_di;
+    for (const Station& st : c.gen->stations())
+        locatore_di[st.call] = st.locator;
+    std::set<Voce> attese;
+    for (const GeneratedLog& l : c.gen->logs()) {
+        if (l.expected != Outcome::Filed)
+            continue;
+        if (l.fault == LogFault::WrongLocatorLogged)
+            attese.insert({l.call, "errore locator", l.check_call, locatore_di.at(l.check_call) + "     -"});
+        if (l.fault == LogFault::WrongCallLogged)
+            attese.insert({l.call, "errore call", l.check_call, left(fit(l.check_right, 12), 11) + "-"});
+        if (l.fault == LogFault::NonEntrantWorked)
+            attese.insert({l.call, "call   unico", l.check_call, ""});
+    }
+    ASSERT_GT(attese.size(), 10u);
+
+    ContestSettings impostazioni;
+    impostazioni.nome_contest_scelto = c.plan.contest_name;
+    impostazioni.anno_contest = "20" + c.plan.first_day.substr(0, 2);
+    impostazioni.data_inizio_contest = c.plan.first_day;
+    impostazioni.data_fine_contest = c.plan.last_day;
+    std::set<Voce> trovate;
+    int stazioni = 0;
+    for (std::string_view cat : {"1A", "2A"}) {
+        CheckOptions opzioni;
+        opzioni.imposta_valori_iniziali();
+        ReloadFlags ricarica;
+        CategoryColours colori;
+        RecordingScreen screen;
+        AutoDialogs dialogs;
+        FakeConsoleHost host;
+        CountingBeeper beeper;
+        CheckConsole console(ConsoleContext{c.paths, impostazioni, "0.3.9", opzioni, ricarica, colori},
+                             screen, dialogs, host, beeper);
+        SaveAtReportCheck errori;
+        StationDriver driver(console, screen, dialogs, errori, errori);
+        QsoSearch ricerche(console, driver, screen, dialogs, beeper);
+        NotInLogCheck notlog(console, driver, ricerche, screen, dialogs);
+        UniqueCallsEngine unici(console, driver, screen, dialogs, notlog);
+        unici.usa_ricerche(ricerche);
+        driver.usa_controlli(errori, unici);
+        cat == "1A" ? console.Option1_Click() : console.Option2_Click();
+        const int n = static_cast<int>(console.stato().righe.size()) - 1;
+        stazioni += n;
+        driver.primo_dacontrollare_Click();
+        for (int giro = 0; giro <= n; ++giro) {
+            if (console.stato().controllo_in_corso == 1) {
+                const std::string call = driver.stazione().call_in_esame;
+                for (int k = 0; k < 50 && !driver.lista_dubbi().empty(); ++k)
+                    unici.conferma_errore_Click();
+                for (int k = 0; k < 50 && !unici.call_unici().empty(); ++k) {
+                    if (!unici.frame().prob_call_corretto.empty())
+                        unici.error_call_unici_Click();
+                    else
+                        unici.marca_unico_Click();
+                }
+                EXPECT_TRUE(console.stato().lista_simili.empty()) << call << ": no not-in-log row";
+                for (int k = 0; k < 50 && !console.stato().lista_simili.empty(); ++k)
+                    notlog.no_errore_Click();
+            }
+            ASSERT_EQ(console.stato().controllo_in_corso, 0) << driver.stazione().call_in_esame;
+            driver.prossimo_Click();
+        }
+        for (const std::string& riga : read_lines(*percorso_classifica(c.paths, cat))) {
+            const std::string call = rtrim(mid(riga, 1, 12));
+            const auto lista = try_read_lines(percorso_lista_errori(c.paths, cat, call));
+            if (!lista)
+                continue;
+            for (const std::string& e : *lista) {
+                const std::string tipo = trim(mid(e, 27, 18));
+                if (tipo == "errore locator" || tipo == "errore call" || tipo == "call   unico")
+                    trovate.insert({call, tipo, trim(mid(e, 8, 12)), trim(mid(e, 57, 12))});
+            }
+        }
+    }
+    EXPECT_EQ(stazioni, c.batch.filed);
+    EXPECT_EQ(trovate, attese);
 }
 
 } // namespace

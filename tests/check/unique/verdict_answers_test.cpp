@@ -47,6 +47,25 @@ TEST(VerdictAnswers, AskedWhenToldOrWithoutSuggestionAndStarCancels) {
     d.verify();
 }
 
+// Notes the text each input box proposes.
+struct Proposti : ScriptedDialogs {
+    std::optional<std::string> input(const InputBox& box) override {
+        proposti.push_back(box.proposed);
+        return ScriptedDialogs::input(box);
+    }
+    std::vector<std::string> proposti;
+};
+
+TEST(VerdictAnswers, TheBoxProposesWhatItIsGiven) {
+    Proposti d;
+    d.expect_input(kPrompt, std::string("IQ2ABC"));
+    EXPECT_EQ(call_corretto(d, "", false, kPrompt, "IQ2ABD"), "IQ2ABC      ");
+    d.expect_input(kLoc, std::string("JN45AC"));
+    EXPECT_EQ(chiedi_locatore(d, kLoc, "JN45AB"), "JN45AC");
+    EXPECT_EQ(d.proposti, (std::vector<std::string>{"IQ2ABD", "JN45AB"}));
+    d.verify();
+}
+
 TEST(VerdictAnswers, LocatorAskedAgainUntilSixCharacters) {
     ScriptedDialogs d;
     d.expect_input(kLoc, std::string("jn45"));

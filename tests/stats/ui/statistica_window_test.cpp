@@ -3,6 +3,7 @@
 #include "app/ui/window_bench.h"
 #include "common/text.h"
 #include "contest/store_formats.h"
+#include "map/map_controls.h"
 #include "stats/stats_controls.h"
 #include "stats/stats_files.h"
 #include "stats/ui/volpe_brughi_09_statistica.h"
@@ -77,7 +78,7 @@ private slots:
         QCOMPARE(estero->rowCount(), 41);
         QCOMPARE(estero->item(40, 0)->text(), QStringLiteral("altri"));
         QCOMPARE(estero->columnWidth(1), 43);
-        QCOMPARE(t.ctl<QTableWidget>(c::kGrid_field)->item(12, 0)->text(), QStringLiteral("Totali"));
+        QCOMPARE(t.ctl<QTableWidget>(ctl::mappe::kGrid_field)->item(12, 0)->text(), QStringLiteral("Totali"));
     }
 
     void aRunShowsTheFiguresGridsAndHoursAndOpensTheMap() {

@@ -104,29 +104,61 @@ QWidget* costruisci_log_errori(Volpe_brughi_01_Check& w) {
     auto* frame =
         con_nome(new QGroupBox(QStringLiteral("Estratto log dei call in errore")), c::Frame_Log_errori_tempo);
     auto* l = new QGridLayout(frame);
-    l->addWidget(w.lista(c::List_log_call_esame), 0, 0, 1, 4);
-    l->addWidget(w.lista(c::List_log_corrispondente), 0, 4, 1, 4);
-    const std::string_view pulsanti[] = {
-        c::convalida_qso_time, c::conf_err_time,   c::cerca_qso2,        c::cerca_senza_like, c::cerca_qso3,
-        c::cerca_qso_rst,      c::cerca_primo_qso, c::Nonelui,           c::conf_err_RST,     c::vis_log,
-        c::vedi_locator,       c::conf_err_PRO,    c::convalida_qso_prov};
+    l->addWidget(etichetta(c::Label16), 0, 0, 1, 4);
+    l->addWidget(etichetta(c::Label17), 0, 4, 1, 4);
+    l->addWidget(w.lista(c::List_log_call_esame), 1, 0, 1, 4);
+    l->addWidget(w.lista(c::List_log_corrispondente), 1, 4, 1, 4);
+    // The buttons without a handler of the console's own run the handler an engine registered for them
+    // (the searches, the error checks).
+    const std::pair<std::string_view, QString> pulsanti[] = {
+        {c::convalida_qso_time, testo_qt(c::convalida_qso_time)},
+        {c::conf_err_time, testo_qt(c::conf_err_time)},
+        {c::cerca_qso2, testo_qt(c::cerca_qso2)},
+        {c::cerca_senza_like, QStringLiteral("cerca senza like")},
+        {c::cerca_qso3, QStringLiteral("Cerca con locator")},
+        {c::cerca_qso_rst, QStringLiteral("cerca qso in rst")},
+        {c::cerca_primo_qso, QStringLiteral("cerca solo qso con il corrispondente")},
+        {c::Nonelui, QStringLiteral("Non \xE8 lui ?")},
+        {c::conf_err_RST, testo_qt(c::conf_err_RST)},
+        {c::vis_log, testo_qt(c::vis_log)},
+        {c::vedi_locator, testo_qt(c::vedi_locator)},
+        {c::conf_err_PRO, testo_qt(c::conf_err_PRO)},
+        {c::convalida_qso_prov, testo_qt(c::convalida_qso_prov)},
+        {c::vis, QStringLiteral("Non \xE8 LUI ?")},
+    };
     int i = 0;
-    for (std::string_view nome : pulsanti) {
-        l->addWidget(w.pulsante(nome, testo_qt(nome), nullptr), 1 + i / 7, i % 7);
+    for (const auto& [nome, caption] : pulsanti) {
+        QPushButton* b = w.pulsante(nome, caption, nullptr);
+        // Hidden or disabled until an operation of the console shows or enables them.
+        if (nome == c::cerca_primo_qso || nome == c::cerca_senza_like)
+            b->hide();
+        if (nome == c::Nonelui)
+            b->setEnabled(false);
+        l->addWidget(b, 2 + i / 7, i % 7);
         ++i;
     }
-    l->addWidget(w.pulsante(c::chiudi, QStringLiteral("chiudi"), &CheckConsole::chiudi_Click), 2, 7);
-    const std::string_view etichette[] = {c::Label26,
-                                          c::Label29,
-                                          c::Label30,
-                                          c::Label_banda,
-                                          c::ha_ricevuto,
-                                          c::ha_trasmesso,
-                                          c::Locatore_in_log_arrivato};
+    auto* like = w.pulsante(c::Cerca_con_like, QStringLiteral("like"), nullptr);
+    like->hide();
+    l->addWidget(like, 3, 7);
+    l->addWidget(w.pulsante(c::chiudi, QStringLiteral("chiudi"), &CheckConsole::chiudi_Click), 4, 7);
+    const std::string_view etichette[] = {
+        c::Label29,     c::Label30,      c::Label_banda, c::Locatore_in_log_arrivato,
+        c::ha_ricevuto, c::ha_trasmesso, c::ric_visualiz};
     i = 0;
     for (std::string_view nome : etichette)
-        l->addWidget(etichetta(nome), 3, i++);
-    l->addWidget(con_nome(new QLineEdit, c::Lbl_qso_err), 4, 0, 1, 8);
+        l->addWidget(etichetta(nome), 4, i++);
+    l->addWidget(
+        etichetta(c::Label26,
+                  QStringLiteral("clikka su un qso per visualizzare sull' altra finestra il suo log.")),
+        5, 0, 1, 4);
+    auto* lbl_qso_err = con_nome(new QLineEdit, c::Lbl_qso_err);
+    l->addWidget(lbl_qso_err, 5, 4, 1, 2);
+    auto* info =
+        etichetta(c::Label_info_errati,
+                  QStringLiteral("(0)= OK o anagramma        (1) UN carattere errato nel call         "
+                                 "(2) DUE o pi\xF9 caratteri errati nel call"));
+    info->hide();
+    l->addWidget(info, 6, 0, 1, 8);
     frame->hide();
     return frame;
 }

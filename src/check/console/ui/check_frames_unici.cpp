@@ -47,6 +47,13 @@ QWidget* costruisci_unici(Volpe_brughi_01_Check& w) {
     int i = 0;
     for (std::string_view nome : {c::Messaggio, c::totlogesteri, c::log_uguali, c::log_diverso})
         l->addWidget(con_nome(new QLineEdit, nome), 5, i++);
+    // The station whose log the typed-call search looks in: typed in `Text2`, Enter or the button.
+    l->addWidget(new QLabel(QStringLiteral("Cambia log di ricerca")), 6, 0);
+    auto* text2 = con_nome(new QLineEdit, c::Text2);
+    text2->installEventFilter(&w);
+    l->addWidget(text2, 6, 1);
+    l->addWidget(new QLabel(QStringLiteral("digita call + enter")), 6, 2);
+    l->addWidget(w.pulsante(c::log_calldacercare, QStringLiteral("cerca su log di"), nullptr), 6, 3);
     frame->hide();
     // The label's click only beeps.
     label7->installEventFilter(&w);

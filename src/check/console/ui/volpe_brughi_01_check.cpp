@@ -14,6 +14,8 @@
 #include <QEvent>
 #include <QFontDatabase>
 #include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
@@ -108,7 +110,10 @@ void Volpe_brughi_01_Check::collega_errori() {
     }
     if (auto* rst = findChild<QCheckBox*>(testo_qt(ctl::check::Check_RST_NUM)))
         connect(rst, &QCheckBox::clicked, this, [this](bool spuntato) {
-            esegui([this, spuntato] { errori_->scambi().Check_RST_NUM_Click(spuntato); });
+            esegui([this, spuntato] {
+                if (errori_->scambi() != nullptr)
+                    errori_->scambi()->Check_RST_NUM_Click(spuntato);
+            });
         });
     if (auto* doppi = findChild<QCheckBox*>(testo_qt(ctl::check::visualizza_doppi)))
         connect(doppi, &QCheckBox::clicked, this, [this](bool spuntato) {
@@ -169,7 +174,38 @@ void Volpe_brughi_01_Check::closeEvent(QCloseEvent* event) {
 bool Volpe_brughi_01_Check::eventFilter(QObject* oggetto, QEvent* evento) {
     if (evento->type() == QEvent::MouseButtonRelease && oggetto->objectName() == testo_qt(c::Label7))
         esegui([this] { motore_->Label7_Click(); });
+    if (evento->type() == QEvent::KeyPress && oggetto->objectName() == testo_qt(c::Text2))
+        return tasto_text2(static_cast<QLineEdit*>(oggetto), static_cast<QKeyEvent*>(evento));
     return VolpeWindow::eventFilter(oggetto, evento);
+}
+
+bool Volpe_brughi_01_Check::tasto_text2(QLineEdit* casella, QKeyEvent* evento) {
+    int codice = 0;
+    if (evento->key() == Qt::Key_Return || evento->key() == Qt::Key_Enter)
+        codice = 13;
+    else if (evento->key() == Qt::Key_Escape)
+        codice = 27;
+    else if (evento->key() == Qt::Key_Backspace)
+        codice = 8;
+    else if (evento->text().size() == 1 && evento->text().at(0).unicode() < 256)
+        codice = evento->text().at(0).unicode();
+    else
+        return false;
+    const std::string prima = testo_volpe(casella->text());
+    int risposta = codice;
+    esegui([&] { risposta = motore_->tasto(c::Text2, codice, prima); });
+    if (codice == 13)
+        return true;
+    if (risposta != codice && risposta > 0 && risposta < 256) {
+        // The box takes the character the handler gave (a letter in capitals).
+        casella->insert(QString(QChar(risposta)));
+        return true;
+    }
+    return false;
+}
+
+void Volpe_brughi_01_Check::tieni(std::shared_ptr<void> motore) {
+    motori_.push_back(std::move(motore));
 }
 
 void Volpe_brughi_01_Check::titolo(std::string_view testo) {
@@ -248,9 +284,15 @@ void Volpe_brughi_01_Check::beep() {
 QPushButton* Volpe_brughi_01_Check::pulsante(std::string_view nome, const QString& caption,
                                              void (CheckConsole::*handler)()) {
     auto* b = con_nome(new QPushButton(caption), nome);
-    if (handler)
+    if (handler) {
         connect(b, &QPushButton::clicked, this,
                 [this, handler] { esegui([this, handler] { ((*motore_).*handler)(); }); });
+    } else {
+        // A button the console does not handle itself runs what an engine registered for it, if any.
+        const std::string n(nome);
+        connect(b, &QPushButton::clicked, this,
+                [this, n] { esegui([this, &n] { motore_->click_pulsante(n); }); });
+    }
     return b;
 }
 

@@ -20,9 +20,12 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QAbstractButton;
 class QAction;
+class QKeyEvent;
+class QLineEdit;
 class QListWidget;
 class QMenu;
 class QPushButton;
@@ -45,6 +48,11 @@ public:
     void Form_Load() override;
     // The main window's step-5 item opens the console through its engine.
     void apri_dal_menu(std::string_view titolo);
+
+    // The console's screen adapter and the engines of the later checks: the application object builds them
+    // on the console (`CheckConsole`, `StationDriver`) and the window keeps them alive as long as itself.
+    Screen& schermo() { return *screen_; }
+    void tieni(std::shared_ptr<void> motore);
 
     // Runs a handler of the engine; a program end it reports goes to the application object.
     void esegui(const std::function<void()>& azione);
@@ -80,6 +88,9 @@ protected:
 
 private:
     void costruisci();
+    // A key pressed in `Text2`: the engine's key handler decides the character the box takes; Enter is
+    // the handler's alone. True when the event is consumed.
+    bool tasto_text2(QLineEdit* casella, QKeyEvent* evento);
     // Forwards the chain's buttons to the station driver.
     void collega_stazione();
     // Forwards the time check's buttons, the duplicate view and the score's buttons to the error checks.
@@ -95,6 +106,7 @@ private:
     QTimer* timer1_ = nullptr;
     std::optional<QtScreen> schermo_archivio_;
     std::optional<QtScreen> schermo_cla_banda_;
+    std::vector<std::shared_ptr<void>> motori_;
 };
 
 // The frames of the console, each built into the window (check_frames_*.cpp, check_menus.cpp).

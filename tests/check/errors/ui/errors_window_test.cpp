@@ -36,11 +36,27 @@ std::string riga(std::string_view call, int dichiarati) {
     return r;
 }
 
-std::string pool(std::string_view owner, std::string_view call, std::string_view ora, int km) {
-    return tracciato_somma_qso("240601;" + std::string(ora) + ";" + std::string(call) +
-                                   ";1;59;001;59;005;MI;JN45AB;" + std::to_string(km) + ";;;;",
-                               "JN45AB", fit(owner, 12));
+// A QSO record with the serial sent and the serial received.
+std::string record(std::string_view call, std::string_view ora, int km, std::string_view inviato,
+                   std::string_view ricevuto) {
+    return "240601;" + std::string(ora) + ";" + std::string(call) + ";1;59;" + std::string(inviato) + ";59;" +
+           std::string(ricevuto) + ";MI;JN45AB;" + std::to_string(km) + ";;;;";
 }
+
+struct Qso {
+    const char* owner;
+    const char* call;
+    const char* ora;
+    int km;
+    const char* inviato;
+    const char* ricevuto;
+};
+
+// QZ1AA sends 001 to QZ2BB and 002 to QZ3CC; each partner sends 001.
+const Qso kQso[] = {{"QZ1AA", "QZ2BB", "1200", 345, "001", "001"},
+                    {"QZ1AA", "QZ3CC", "1300", 200, "002", "001"},
+                    {"QZ2BB", "QZ1AA", "1230", 345, "001", "001"},
+                    {"QZ3CC", "QZ1AA", "1330", 200, "001", "002"}};
 
 // QZ1AA's QSOs with QZ2BB and QZ3CC both logged 30 minutes later by the partners.
 struct ErrorsBench : WindowBench {
@@ -58,9 +74,15 @@ struct ErrorsBench : WindowBench {
                 righe.push_back("riga " + std::to_string(i));
             test::write_crlf(stato.paths.categoria("1A") / (std::string(call) + " Lista errori.err"), righe);
         }
-        test::write_crlf(store_paths(stato.paths, "1A").somma_qso,
-                         {pool("QZ1AA", "QZ2BB", "1200", 345), pool("QZ1AA", "QZ3CC", "1300", 200),
-                          pool("QZ2BB", "QZ1AA", "1230", 345), pool("QZ3CC", "QZ1AA", "1330", 200)});
+        // The category pool, and the contest pool the side-by-side view shows the partner's log from.
+        std::vector<std::string> pool, tutti;
+        for (const Qso& q : kQso) {
+            const std::string r = record(q.call, q.ora, q.km, q.inviato, q.ricevuto);
+            pool.push_back(tracciato_somma_qso(r, "JN45AB", fit(q.owner, 12)));
+            tutti.push_back(tracciato_somma_qso_tutti(r, "1A", "JN45AB", fit(q.owner, 12)));
+        }
+        test::write_crlf(store_paths(stato.paths, "1A").somma_qso, pool);
+        test::write_crlf(store_paths(stato.paths, "1A").somma_qso_tutti, tutti);
         console = qobject_cast<Volpe_brughi_01_Check*>(app.frm_check());
         console->motore().archivi().archivio_caricato = 1;
         console->motore().archivi().dati_caricati = 1;

@@ -1,0 +1,76 @@
+#include "map/station_drawing.h"
+
+#include "common/errors.h"
+#include "common/line_file.h"
+#include "common/text.h"
+#include "contest/store_formats.h"
+#include "map/map_layers.h"
+
+namespace volpe::mappe {
+
+namespace {
+
+void marca(Comandi& c, Punto p, int raggio) {
+    c.emplace_back(Cerchio{double(p.x), double(p.y), raggio, colori::kGiallo, colori::kRosso});
+}
+
+void disegna(const ContestPaths& paths, const OpzioniStazione& o, StatoMappa& stato, EsitoStazione& e) {
+    e.comandi.emplace_back(Etichette{false});
+    if (!o.no_reset)
+        e.comandi.emplace_back(Pulisci{});
+    const std::string call = rtrim(mid(o.voce, 1, 12));
+    const std::string categoria = mid(o.voce, 13, 2);
+
+    const auto stazioni = try_read_lines(paths.in_field_day(store_names::kPartecipantiIta));
+    if (!stazioni) {
+        e.messaggio = std::string(kMsgNessunLog);
+        return;
+    }
+    std::optional<std::string> locatore;
+    for (const std::string& riga : *stazioni)
+        if (trim(mid(riga, 1, 12)) == call && mid(riga, 20, 2) == categoria)
+            locatore = mid(riga, 13, 6); // the last matching line wins
+    const auto stazione = locatore ? posizione_piazzabile(*locatore, o.mappa, stato) : std::nullopt;
+    if (!stazione)
+        return;
+    marca(e.comandi, *stazione, 2);
+
+    const auto libreria = try_read_lines(paths.in_field_day(store_names::kLibreriaTotale));
+    if (!libreria) {
+        e.messaggio = std::string(kMsgNessunLog);
+        return;
+    }
+    for (const std::string& riga : *libreria) {
+        if (trim(mid(riga, 1, 12)) != call || mid(riga, 32, 2) != categoria)
+            continue;
+        const auto lavorato = posizione_piazzabile(mid(riga, 25, 6), o.mappa, stato);
+        if (!lavorato)
+            continue;
+        marca(e.comandi, *lavorato, 2);
+        if (!o.solo_punti)
+            e.comandi.emplace_back(Linea{double(stazione->x), double(stazione->y), double(lavorato->x),
+                                         double(lavorato->y), colori::kBlu, 1});
+    }
+    marca(e.comandi, *stazione, 3);
+    if (geometria12(o.mappa) && o.field) {
+        for (auto& c : bordi_campi(2))
+            e.comandi.push_back(c);
+        e.comandi.emplace_back(Etichette{true});
+    }
+}
+
+} // namespace
+
+EsitoStazione Lista_partecipanti_Click(const ContestPaths& paths, const OpzioniStazione& o,
+                                       StatoMappa& stato) {
+    EsitoStazione e;
+    try {
+        disegna(paths, o, stato, e);
+    } catch (const std::exception& ex) {
+        // A file that exists but cannot be read: what was drawn stays, the message names the file's cause.
+        e.messaggio = errore_imprevisto(ex, 0, kCodaMappe);
+    }
+    return e;
+}
+
+} // namespace volpe::mappe

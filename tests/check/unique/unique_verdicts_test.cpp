@@ -1,0 +1,224 @@
+// The verdicts that book an error: the unique-call frame's call, locator and unique-call mark, and the
+// locator check's call and locator, each written through the error list's booking, and the chain after the
+// last one.
+#include "check/console/console_messages.h"
+#include "check/console/station_messages.h"
+#include "check/errors/error_list.h"
+#include "check/unique/unique_engine_fixture.h"
+#include "check/unique/unique_messages.h"
+#include "common/line_file.h"
+#include "contest/error_list_path.h"
+
+#include <gtest/gtest.h>
+
+namespace volpe::test {
+namespace {
+
+namespace c = ctl::check;
+
+// The unique-call stage with the station's error list holding its six header lines.
+struct Verdetti : UniqueEngineFixture {
+    Verdetti() {
+        write_crlf(lista(), std::vector<std::string>(6, "intestazione"));
+        driver->stazione().qrb_ufficiale = 500;
+        console->stato().qrb_ufficioso = "500";
+    }
+    std::filesystem::path lista() const { return percorso_lista_errori(paths, "1A", "IQ1AAA"); }
+    std::vector<std::string> voci() const {
+        auto r = read_lines(lista());
+        return std::vector<std::string>(r.begin() + 6, r.end());
+    }
+    // The station worked `call` (in `loc`) as its second QSO besides the clean IQ2BBB.
+    void con(const std::string& call, const std::string& loc = "JN45AB", std::vector<QsoU> altre = {}) {
+        auto q = senza_unici();
+        q.insert(q.begin() + 1, {"IQ1AAA", call, loc});
+        q.insert(q.end(), altre.begin(), altre.end());
+        contest(q, {"IQ1AAA", "IQ2BBB"});
+    }
+};
+
+TEST(UniqueVerdicts, SuggestedCallBookedWithoutAQuestionAndTheChainMovesOn) {
+    Verdetti f;
+    f.con("IQ2BBD");
+    f.avvia();
+    ASSERT_EQ(f.engine->call_unici().size(), 1u);
+    ASSERT_EQ(f.engine->frame().prob_call_corretto, "IQ2BBB");
+    f.engine->error_call_unici_Click();
+    EXPECT_EQ(f.voci(),
+              (std::vector<std::string>{tracciato_errore(1, voce_call("IQ2BBD", "002", "IQ2BBB", 123))}));
+    EXPECT_EQ(f.voci()[0].substr(26, 18), "errore call       ");
+    EXPECT_EQ(f.voci()[0].substr(56, 12), "IQ2BBB     -");
+    EXPECT_EQ(f.driver->stazione().km_persi, 123.0f);
+    EXPECT_EQ(f.driver->stazione().n_errori_classifica, 1);
+    EXPECT_TRUE(f.engine->call_unici().empty());
+    EXPECT_EQ(f.checks.controlli_rst, 1)
+        << "the last verdict runs the not-in-log check, then the report check";
+    f.dialogs.verify();
+}
+
+TEST(UniqueVerdicts, AskedCallStarCancelsAndAnAnswerIsBooked) {
+    Verdetti f;
+    f.con("IQ4NONE", "JN99AA");
+    f.avvia();
+    ASSERT_EQ(f.engine->call_unici().size(), 1u);
+    f.dialogs.expect_input(std::string(msg_unici::kCallEsatto), std::string("*"));
+    f.engine->error_call_unici_Click();
+    EXPECT_TRUE(f.voci().empty());
+    EXPECT_EQ(f.engine->call_unici().size(), 1u);
+    f.dialogs.expect_input(std::string(msg_unici::kCallEsatto), std::string("iq4nonf"));
+    f.engine->error_call_unici_Click();
+    ASSERT_EQ(f.voci().size(), 1u);
+    EXPECT_EQ(f.voci()[0].substr(56, 12), "IQ4NONF    -");
+    EXPECT_EQ(f.checks.controlli_rst, 1);
+    f.dialogs.verify();
+}
+
+TEST(UniqueVerdicts, ForcedCallsLocatorIsAskedEvenWithASuggestionAndTheFlagCleared) {
+    Verdetti f;
+    // IQ2BBD has one presence in JN45AB: listed for its presences, and forced again.
+    f.con("IQ2BBD", "JN45AB", {{"IQ9OX", "IQ2BBD"}});
+    f.opzioni.check6 = {false, 0};
+    f.opzioni.opz_assegna_errore_qso = 1;
+    f.dialogs.expect_input(std::string(msg_unici::kCallForzato), std::string("IQ2BBD"));
+    f.avvia();
+    ASSERT_EQ(f.engine->call_unici().size(), 2u);
+    ASSERT_EQ(f.engine->unico_forzato(), 1);
+    ASSERT_GE(f.engine->frame().sel_call_unici, 0) << "the call's own same-locator row is the suggestion";
+    const std::string prompt(msg_unici::kLocatoreEsatto);
+    f.dialogs.expect_input(prompt, std::string("JN4"));
+    f.dialogs.expect_input(prompt, std::string("JN45ABCD"));
+    f.dialogs.expect_input(prompt, std::string("jn45ac"));
+    f.engine->Errore_locatore_Click();
+    ASSERT_EQ(f.voci().size(), 1u);
+    EXPECT_EQ(f.voci()[0].substr(26, 18), "errore locator    ");
+    EXPECT_EQ(f.voci()[0].substr(44, 24), "JN45AB      JN45AC     -");
+    EXPECT_EQ(f.engine->unico_forzato(), 0);
+    EXPECT_EQ(f.engine->call_unici().size(), 1u);
+    f.dialogs.verify();
+}
+
+TEST(UniqueVerdicts, UniqueMarkDeductsNothingAndCounts) {
+    Verdetti f;
+    f.con("IQ4NONE", "JN99AA");
+    f.avvia();
+    f.engine->marca_unico_Click();
+    ASSERT_EQ(f.voci().size(), 1u);
+    EXPECT_EQ(f.voci()[0], tracciato_errore(1, voce_unico("IQ4NONE", "002")));
+    EXPECT_EQ(f.driver->stazione().km_persi, 0.0f);
+    EXPECT_EQ(f.driver->stazione().n_errori_classifica, 0);
+    EXPECT_EQ(f.driver->stazione().contatore_unici_call, 1);
+    EXPECT_EQ(f.screen.text_of(c::unici_call), "1");
+    EXPECT_EQ(f.checks.controlli_rst, 1);
+    // No row left: two beeps, nothing written, the count unchanged.
+    f.engine->marca_unico_Click();
+    EXPECT_EQ(f.beeper.beeps, 2);
+    EXPECT_EQ(f.voci().size(), 1u);
+    EXPECT_EQ(f.driver->stazione().contatore_unici_call, 1);
+    f.dialogs.verify();
+}
+
+TEST(UniqueVerdicts, SecondCallErrorOnThePartnerIsRefused) {
+    Verdetti f;
+    f.con("IQ4NONE", "JN99AA");
+    f.avvia();
+    f.console->stato().visualizza_messaggi = 0;
+    write_crlf(f.lista(),
+               {"h", "h", "h", "h", "h", "h", tracciato_errore(1, voce_call("IQ4NONE", "001", "X", 1))});
+    f.driver->stazione().n_errori_lista = 1;
+    f.dialogs.expect_input(std::string(msg_unici::kCallEsatto), std::string("IQ4NONF"));
+    f.dialogs.expect_message(messaggio_rifiuto(primo_pezzo_rifiuto("IQ4NONE")));
+    f.engine->error_call_unici_Click();
+    EXPECT_EQ(f.voci().size(), 1u);
+    EXPECT_EQ(f.engine->call_unici().size(), 1u) << "a refused booking leaves the row";
+    f.dialogs.verify();
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// The locator check's bookings.
+
+struct CountingUnique : ChecksNotBuilt {
+    void unici_Click(StationRun&) override { ++unici; }
+    int unici = 0;
+};
+
+struct Dubbi : ConsoleFixture {
+    Dubbi() {
+        console->archivi().archivio_caricato = 1;
+        console->archivi().dati_caricati = 1;
+        console->archivi().book_letto = true;
+        driver = std::make_unique<StationDriver>(*console, screen, dialogs, checks, checks);
+        ricerche = std::make_unique<QsoSearch>(*console, *driver, screen, dialogs, beeper);
+        notlog = std::make_unique<NotInLogCheck>(*console, *driver, *ricerche, screen, dialogs);
+        engine = std::make_unique<UniqueCallsEngine>(*console, *driver, screen, dialogs, *notlog);
+        scrivi_classifica(cla("1A"), {riga_stazione("QZ1AA", "500")});
+        console->Option1_Click();
+        write_crlf(lista(), std::vector<std::string>(6, "intestazione"));
+    }
+    std::filesystem::path lista() const { return percorso_lista_errori(paths, "1A", "QZ1AA"); }
+    std::vector<std::string> voci() const {
+        auto r = read_lines(lista());
+        return std::vector<std::string>(r.begin() + 6, r.end());
+    }
+    // QZ1AA logged QZ2BB in JN45AB; `diversi` other logs have it in JN45AC (and one in JN45AD when `due`).
+    void avvia(int diversi, bool due = false) {
+        std::vector<std::string> r{
+            *tracciato_lib_banda(fit("QZ1AA", 12), QsoLibreria{"QZ2BB", "JN45AB", 321, "MI"})};
+        for (int i = 0; i < diversi; ++i)
+            r.push_back(
+                *tracciato_lib_banda(fit("QZ8D" + std::string(1, static_cast<char>('A' + i)), 12),
+                                     QsoLibreria{"QZ2BB", i == 0 && due ? "JN45AD" : "JN45AC", 100, "MI"}));
+        write_crlf(store_paths(paths, "1A").lib_banda, r);
+        dialogs.expect_yes_no_cancel(std::string(msg_stazione::kInizio), Answer::Yes);
+        console->click_lista(c::listacall_banda, 1);
+    }
+    CountingUnique checks;
+    std::unique_ptr<StationDriver> driver;
+    std::unique_ptr<QsoSearch> ricerche;
+    std::unique_ptr<NotInLogCheck> notlog;
+    std::unique_ptr<UniqueCallsEngine> engine;
+};
+
+TEST(LocatorVerdicts, SameLocatorSuggestedTwiceIsBookedWithoutAQuestionAndTheUniqueCheckRuns) {
+    Dubbi f;
+    f.avvia(2);
+    ASSERT_EQ(f.driver->lista_dubbi().size(), 1u);
+    f.engine->conferma_errore_Click();
+    ASSERT_EQ(f.voci().size(), 1u);
+    EXPECT_EQ(f.voci()[0], tracciato_errore(1, voce_locator("QZ2BB", "001", "JN45AB", "JN45AC", 321)));
+    EXPECT_TRUE(f.driver->lista_dubbi().empty());
+    EXPECT_EQ(f.checks.unici, 1) << "the last doubt hands over to the unique-call check";
+    f.dialogs.verify();
+}
+
+TEST(LocatorVerdicts, DifferentSuggestionsAskUntilSixCharactersAndStarCancels) {
+    Dubbi f;
+    f.avvia(2, true);
+    ASSERT_EQ(f.driver->lista_dubbi().size(), 1u);
+    const std::string prompt(msg_unici::kLocatoreEsatto);
+    f.dialogs.expect_input(prompt, std::string("JN45"));
+    f.dialogs.expect_input(prompt, std::string("*"));
+    f.engine->conferma_errore_Click();
+    EXPECT_TRUE(f.voci().empty());
+    EXPECT_EQ(f.driver->lista_dubbi().size(), 1u);
+    EXPECT_EQ(f.checks.unici, 0);
+    f.dialogs.expect_input(prompt, std::string("jn45ad"));
+    f.engine->conferma_errore_Click();
+    ASSERT_EQ(f.voci().size(), 1u);
+    EXPECT_EQ(f.voci()[0].substr(56, 12), "JN45AD     -");
+    EXPECT_EQ(f.checks.unici, 1);
+    f.dialogs.verify();
+}
+
+TEST(LocatorVerdicts, CallErrorWithoutSuggestionProposesTheLoggedCall) {
+    Dubbi f;
+    f.avvia(2);
+    f.dialogs.expect_input(std::string(msg_unici::kCallEsattoCorretto), std::string("qz2bbcdefghijk"));
+    f.engine->errore_call_Click();
+    ASSERT_EQ(f.voci().size(), 1u);
+    EXPECT_EQ(f.voci()[0].substr(56, 12), "QZ2BBCDEFGH-") << "the answer's first 11 characters and \"-\"";
+    EXPECT_EQ(f.checks.unici, 1);
+    f.dialogs.verify();
+}
+
+} // namespace
+} // namespace volpe::test
