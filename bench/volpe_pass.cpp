@@ -111,7 +111,7 @@ struct NessunAltroErrore : ChecksNotBuilt {
 };
 
 // The report and province checks of every station of the station list, each row printed.
-void controlli_scambi(const ContestPaths& paths, const StoreSnapshot& snapshot) {
+void controlli_scambi(const ContestPaths& paths, StoreSnapshot& snapshot) {
     using clock = std::chrono::steady_clock;
     auto t0 = clock::now();
     std::size_t byte = 0;
@@ -120,8 +120,8 @@ void controlli_scambi(const ContestPaths& paths, const StoreSnapshot& snapshot) 
         byte += try_read_bytes(f).value_or("").size();
     const double lettura = secondi_da(t0);
     t0 = clock::now();
-    FonteScambi fonte(paths);
-    fonte.aggiorna();
+    FonteScambi fonte;
+    fonte.aggiorna(snapshot);
     const double tabella = secondi_da(t0);
     std::size_t rapporto = 0, provincia = 0;
     double t_rapporto = 0, t_provincia = 0;
@@ -354,8 +354,8 @@ int passes(const ContestPaths& paths) {
     StoreSnapshot snapshot(paths);
     snapshot.aggiorna();
     snapshot.aggiorna_libreria_ita_est();
-    FonteScambi scambi(paths);
-    scambi.aggiorna();
+    FonteScambi scambi;
+    scambi.aggiorna(snapshot);
     ReferenceArchives archivi;
     archivi.partecipanti = snapshot.partecipanti();
     const std::vector<std::string> estere = try_read_lines(estere_file).value_or(std::vector<std::string>{});

@@ -1,5 +1,6 @@
 // The time check, its bookings and waivers, and the handlers of the station's score.
 #include "check/errors/error_checks.h"
+#include "check/errors/exchange_checks.h"
 
 #include "check/console/console_controls.h"
 #include "check/errors/error_controls.h"
@@ -102,12 +103,6 @@ ControlliErrori::ControlliErrori(CheckConsole& console, Screen& screen, Dialogs&
 void ControlliErrori::collega(StationDriver& driver) {
     driver_ = &driver;
     console_.gestore_lista(Lista_err_orario, [this] { Lista_err_orario_Click(); });
-}
-
-void ControlliErrori::collega_ricerche(QsoSearch& ricerche) {
-    scambi_ = std::make_unique<ExchangeChecks>(console_, ricerche, screen_, dialogs_, *this);
-    if (driver_ != nullptr)
-        viste_ = std::make_unique<ErrorViews>(console_, *driver_, ricerche, *scambi_, screen_, dialogs_);
 }
 
 StationRun ControlliErrori::run() {
@@ -438,6 +433,11 @@ void ControlliErrori::convalida_qso_time_Click() {
     ConsoleState& s = console_.stato();
     StationRun run = this->run();
     StationCheck& st = run.stazione;
+    // The list holds report rows: the row is waived as a booking goes on, with no duration line.
+    if (scambi_ != nullptr && s.flag_vista_numeri == 1 && riepilogo_durata_ == 0) {
+        scambi_->convalida_riga_rapporto(run);
+        return;
+    }
     int linea = 1;
     try {
         layout_dopo_prenotazione(run, false);

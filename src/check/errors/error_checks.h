@@ -10,11 +10,11 @@
 // must end the program (a time field with a non-digit, more pool lines than the program holds) throw
 // `EndProgram`.
 //
-// The report and province checks (`cek_rst_Click`, `Cek_pro_Click`) are the exchange checks held here; their
-// rows are booked here (`conf_err_RST_Click`, `conf_err_PRO_Click`).
+// The report and province checks (`cek_rst_Click`, `Cek_pro_Click`) and the waiver of a report row belong to
+// their own engine (`ExchangeChecks`, given by `collega_scambi`); without it they only bring the console's
+// buttons back.
 
 #include "check/console/station_driver.h"
-#include "check/errors/error_views.h"
 #include "check/errors/exchange_checks.h"
 #include "check/errors/province_check.h"
 #include "check/errors/report_check.h"
@@ -26,6 +26,8 @@
 
 namespace volpe {
 
+class ExchangeChecks;
+
 class ControlliErrori : public ErrorChecks {
 public:
     ControlliErrori(CheckConsole& console, Screen& screen, Dialogs& dialogs);
@@ -33,10 +35,8 @@ public:
     // Registers the row click of `Lista_err_orario` and keeps the driver whose station and snapshot the
     // buttons work on.
     void collega(StationDriver& driver);
-    // Makes the report and province checks and the side-by-side views of the error rows over the searches
-    // (their views replace the plain row click). Until then the report and province buttons only bring the
-    // console's buttons back.
-    void collega_ricerche(QsoSearch& ricerche);
+    // The engine of the report and province checks.
+    void collega_scambi(ExchangeChecks& scambi) { scambi_ = &scambi; }
 
     // ErrorChecks.
     void control_time_Click(StationRun& run) override;
@@ -70,8 +70,8 @@ public:
     void mostra_righe_provincia(std::vector<RigaErrProvincia> righe);
     const std::vector<RigaErrRapporto>& righe_rapporto() { return rapporto(); }
     const std::vector<RigaErrProvincia>& righe_provincia() { return provincia(); }
-    // The report and province checks, nullptr until `collega_ricerche`.
-    ExchangeChecks* scambi() { return scambi_.get(); }
+    // The report and province checks, nullptr until `collega_scambi`.
+    ExchangeChecks* scambi() { return scambi_; }
 
     // What the checks hold: the time rows listed now, and whether the list shows the duration summary.
     const std::vector<RigaErroreOrario>& righe_orario() const { return righe_; }
@@ -98,13 +98,12 @@ private:
     Screen& screen_;
     Dialogs& dialogs_;
     StationDriver* driver_ = nullptr;
+    ExchangeChecks* scambi_ = nullptr;
     std::vector<RigaErroreOrario> righe_;
     std::vector<RigaErrRapporto>& rapporto() { return scambi_ ? scambi_->righe_rapporto() : senza_rapporto_; }
     std::vector<RigaErrProvincia>& provincia() {
         return scambi_ ? scambi_->righe_provincia() : senza_provincia_;
     }
-    std::unique_ptr<ExchangeChecks> scambi_;
-    std::unique_ptr<ErrorViews> viste_;
     // The rows while no exchange checks are made (only `mostra_righe_*` fills them).
     std::vector<RigaErrRapporto> senza_rapporto_;
     std::vector<RigaErrProvincia> senza_provincia_;

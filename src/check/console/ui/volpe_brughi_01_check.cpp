@@ -108,13 +108,6 @@ void Volpe_brughi_01_Check::collega_errori() {
         connect(a, &QAction::triggered, this,
                 [this, handler] { esegui([this, handler] { ((*errori_).*handler)(); }); });
     }
-    if (auto* rst = findChild<QCheckBox*>(testo_qt(ctl::check::Check_RST_NUM)))
-        connect(rst, &QCheckBox::clicked, this, [this](bool spuntato) {
-            esegui([this, spuntato] {
-                if (errori_->scambi() != nullptr)
-                    errori_->scambi()->Check_RST_NUM_Click(spuntato);
-            });
-        });
     if (auto* doppi = findChild<QCheckBox*>(testo_qt(ctl::check::visualizza_doppi)))
         connect(doppi, &QCheckBox::clicked, this, [this](bool spuntato) {
             esegui([this, spuntato] { errori_->visualizza_doppi_Click(spuntato); });
