@@ -67,10 +67,12 @@ struct UniqueBench : WindowBench {
             char ora[8];
             std::snprintf(ora, sizeof ora, "12%02d", minuto++ % 60);
             pool.push_back(tracciato_somma_qso("240601;" + std::string(ora) + ";" + q.call +
-                                                   ";1;59;001;59;005;MI;" + q.locatore + ";123;;;;",
+                                                   ";1;59;001;59;001;MI;" + q.locatore + ";123;;;;",
                                                "JN45AB", fit(q.owner, 12)));
         }
+        // The category and contest pools, which the checks after the unique calls read.
         test::write_crlf(store_paths(stato.paths, "1A").somma_qso, pool);
+        test::write_crlf(store_paths(stato.paths, "1A").somma_qso_tutti, pool);
         for (std::string_view s : {"IQ1AAA", "IQ2BBB"})
             part.push_back(tracciato_partecipante(fit(s, 12), "JN45AB", "1A", "144M", "MI"));
         test::write_crlf(store_paths(stato.paths, "1A").lib_banda, lib);
@@ -153,6 +155,12 @@ void UniqueWindowTest::detailAndTheFourVerdicts() {
     QCOMPARE(b.sfondo(ctl::check::marca_unico), QColor());
     QCOMPARE(QApplication::focusWidget(), b.c(ctl::check::error_call_unici));
 
+    // Accepting it is asked (nothing was suggested); No keeps the entry.
+    b.dialogs.expect_yes_no(std::string(msg_unici::kValido), Answer::No);
+    b.c<QPushButton>(ctl::check::ok_call_unici)->click();
+    b.dialogs.verify();
+    QCOMPARE(unici->count(), 3);
+
     // The call error takes the proposal without a question.
     b.c<QPushButton>(ctl::check::error_call_unici)->click();
     b.dialogs.verify();
@@ -180,12 +188,16 @@ void UniqueWindowTest::detailAndTheFourVerdicts() {
     QCOMPARE(b.c<QLineEdit>(ctl::check::unici_call)->text(), QStringLiteral("1"));
 
     // IQ3CCC is among the calls of its locator: the acceptance is suggested in green, asked nothing, and the
-    // last verdict ends the stage.
+    // last verdict ends the stage (the checks after it may speak: their prompts are theirs).
     QCOMPARE(b.sfondo(ctl::check::ok_call_unici), QColor(0, 255, 0));
-    b.c<QPushButton>(ctl::check::ok_call_unici)->click();
     b.dialogs.verify();
+    b.tollera_messaggi();
+    b.c<QPushButton>(ctl::check::ok_call_unici)->click();
     QCOMPARE(unici->count(), 0);
-    QCOMPARE(b.voci().size(), std::size_t{2});
+    QVERIFY(b.voci().size() >= 2);
+    QCOMPARE(QString::fromLatin1(b.voci()[1].substr(26, 18)), QStringLiteral("call   unico      "));
+    // The acceptance writes no entry (what follows is the closing score block of the later checks).
+    QVERIFY(b.voci().size() == 2 || b.voci()[2].find("errore") == std::string::npos);
     QVERIFY(!b.c(ctl::check::Frame_unici)->isVisible());
 }
 
@@ -208,12 +220,17 @@ void UniqueWindowTest::locatorFrameBookings() {
     QCOMPARE(b.voci().size(), std::size_t{1});
     QCOMPARE(QString::fromLatin1(b.voci()[0].substr(26, 18)), QStringLiteral("errore call       "));
     QCOMPARE(dubbi->count(), 1);
-    // The locator error takes the locator the other logs agree on; the last doubt starts the unique calls.
-    b.c<QPushButton>(ctl::check::conferma_errore)->click();
+    // The locator error takes the locator the other logs agree on; the last doubt starts the unique calls
+    // (the checks after them may speak: their prompts are theirs).
     b.dialogs.verify();
-    QCOMPARE(b.voci().size(), std::size_t{2});
+    b.tollera_messaggi();
+    b.c<QPushButton>(ctl::check::conferma_errore)->click();
+    QVERIFY(b.voci().size() >= 2);
     QCOMPARE(QString::fromLatin1(b.voci()[1].substr(44, 24)), QStringLiteral("JN45AB      JN45AC     -"));
     QCOMPARE(dubbi->count(), 0);
+    // The unique calls ran and found none: the chain went on past them.
+    QCOMPARE(b.c<QListWidget>(ctl::check::Call_unici)->count(), 0);
+    QVERIFY(b.console->stazione().stazione().unici_terminati == 1);
 }
 
 } // namespace volpe
