@@ -1,5 +1,5 @@
 // The check console (step 5), with the engines of the checks it chains: the searches, the report and
-// province checks, the views of the error rows, the not-in-log stage and the unique-call stage, which the
+// province checks and the views of the error rows, the not-in-log stage and the unique-call stage, which the
 // station driver hands over to after the locator and time checks.
 #include "app/ui/volpe_application.h"
 #include "check/console/console_controls.h"
@@ -30,9 +30,6 @@ VolpeWindow* VolpeApplication::crea_frm_check() {
     if (auto* rst = w->findChild<QCheckBox*>(QString::fromLatin1(ctl::check::Check_RST_NUM.data())))
         QObject::connect(rst, &QCheckBox::toggled, w,
                          [s = scambi.get()](bool spuntato) { s->Check_RST_NUM_Click(spuntato); });
-    w->tieni(ricerche);
-    w->tieni(scambi);
-    w->tieni(viste);
     auto notlog =
         std::make_shared<NotInLogCheck>(w->motore(), w->stazione(), *ricerche, w->schermo(), dialogs());
     auto unici =
@@ -43,6 +40,9 @@ VolpeWindow* VolpeApplication::crea_frm_check() {
     if (auto* massimo5 = w->findChild<QAction*>(QStringLiteral("massimo5")))
         QObject::connect(massimo5, &QAction::triggered, w,
                          [w] { w->esegui([w] { w->motore().click_pulsante(ctl::check::massimo5); }); });
+    w->tieni(ricerche);
+    w->tieni(scambi);
+    w->tieni(viste);
     w->tieni(notlog);
     w->tieni(unici);
     return w;

@@ -188,16 +188,15 @@ void UniqueWindowTest::detailAndTheFourVerdicts() {
     QCOMPARE(b.c<QLineEdit>(ctl::check::unici_call)->text(), QStringLiteral("1"));
 
     // IQ3CCC is among the calls of its locator: the acceptance is suggested in green, asked nothing, and the
-    // last verdict ends the stage (the checks after it may speak: their prompts are theirs).
+    // last verdict ends the stage.
     QCOMPARE(b.sfondo(ctl::check::ok_call_unici), QColor(0, 255, 0));
-    b.dialogs.verify();
-    b.tollera_messaggi();
     b.c<QPushButton>(ctl::check::ok_call_unici)->click();
+    b.dialogs.verify();
     QCOMPARE(unici->count(), 0);
-    QVERIFY(b.voci().size() >= 2);
-    QCOMPARE(QString::fromLatin1(b.voci()[1].substr(26, 18)), QStringLiteral("call   unico      "));
-    // The acceptance writes no entry (what follows is the closing score block of the later checks).
-    QVERIFY(b.voci().size() == 2 || b.voci()[2].find("errore") == std::string::npos);
+    // The chain goes on through the not-in-log and exchange checks, which find nothing, to the score
+    // confirmation: the two entries closed by the score block.
+    QCOMPARE(b.voci().size(), std::size_t{7});
+    QVERIFY(b.voci().back().find("FINAL SCORE") != std::string::npos);
     QVERIFY(!b.c(ctl::check::Frame_unici)->isVisible());
 }
 
@@ -220,17 +219,18 @@ void UniqueWindowTest::locatorFrameBookings() {
     QCOMPARE(b.voci().size(), std::size_t{1});
     QCOMPARE(QString::fromLatin1(b.voci()[0].substr(26, 18)), QStringLiteral("errore call       "));
     QCOMPARE(dubbi->count(), 1);
-    // The locator error takes the locator the other logs agree on; the last doubt starts the unique calls
-    // (the checks after them may speak: their prompts are theirs).
-    b.dialogs.verify();
-    b.tollera_messaggi();
+    // The locator error takes the locator the other logs agree on; the last doubt starts the unique calls.
     b.c<QPushButton>(ctl::check::conferma_errore)->click();
+    b.dialogs.verify();
     QVERIFY(b.voci().size() >= 2);
     QCOMPARE(QString::fromLatin1(b.voci()[1].substr(44, 24)), QStringLiteral("JN45AB      JN45AC     -"));
     QCOMPARE(dubbi->count(), 0);
-    // The unique calls ran and found none: the chain went on past them.
+    // With no unique call, no missing QSO and no report or province row, the chain ends in the score
+    // confirmation: the two entries closed by the score block.
+    QCOMPARE(b.voci().size(), std::size_t{7});
+    QVERIFY(b.voci().back().find("FINAL SCORE") != std::string::npos);
+    // The unique calls ran and found none.
     QCOMPARE(b.c<QListWidget>(ctl::check::Call_unici)->count(), 0);
-    QVERIFY(b.console->stazione().stazione().unici_terminati == 1);
 }
 
 } // namespace volpe
