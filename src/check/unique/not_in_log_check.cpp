@@ -37,6 +37,7 @@ NotInLogCheck::NotInLogCheck(CheckConsole& console, StationDriver& driver, QsoSe
     console_.gestore_pulsante(vedi_log2, [this] { vedi_log2_Click(); });
     console_.gestore_pulsante(no_errore, [this] { no_errore_Click(); });
     console_.gestore_pulsante(NO_in_log, [this] { NO_in_log_Click(); });
+    console_.gestore_pulsante(not_, [this] { premi_not(); });
 }
 
 int NotInLogCheck::selezionata() const {
@@ -156,6 +157,16 @@ void NotInLogCheck::Lista_simili_Click() {
         screen_.list_select(lista_notlog, k);
         s.selezione.insert_or_assign(std::string(lista_notlog), k);
     }
+}
+
+void NotInLogCheck::premi_not() {
+    // Pressed by code outside the chain: the station's split is made afresh from the stores.
+    StoreSnapshot& snapshot = driver_.snapshot();
+    snapshot.aggiorna();
+    snapshot.aggiorna_libreria_ita_est();
+    const StationLibraries libs(snapshot, driver_.stazione().call_in_esame);
+    StationRun run{console_, driver_, driver_.stazione(), libs, snapshot, screen_, dialogs_};
+    not_Click(run);
 }
 
 void NotInLogCheck::vedi_log2_Click() {

@@ -21,7 +21,8 @@ VoceErrore voce_not_in_log(std::string_view partner12, std::string_view distanza
 
 class NotInLogCheck {
 public:
-    // Registers the row click of `Lista_simili` and the buttons `vedi_log2`, `NO_in_log` and `no_errore`.
+    // Registers the row click of `Lista_simili` and the buttons `vedi_log2`, `NO_in_log`, `no_errore` and the
+    // hidden `not` (the check on the station under check, its split made afresh from the stores).
     NotInLogCheck(CheckConsole& console, StationDriver& driver, QsoSearch& ricerche, Screen& screen,
                   Dialogs& dialogs);
 
@@ -32,6 +33,7 @@ public:
     // Both logs side by side for the selected row, with the partner search's verdict lines; a search that
     // finds two characters missing starts the blinking of the arrow lines.
     void vedi_log2_Click();
+    void premi_not();
     // Books the selected row as a "NOT in LOG" error of the station under check (once per partner).
     void NO_in_log_Click();
     void no_errore_Click();

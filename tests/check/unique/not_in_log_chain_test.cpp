@@ -1,0 +1,173 @@
+// The chain of the console through the not-in-log stage on a generated contest filed by the batch intake:
+// every station of both categories is taken through "1°Vuoto" and "prossimo" with the time check, the
+// unique-call check and the not-in-log check in place; a scripted operator books "NOT in log" for each QSO
+// the generator left out of a partner's log and fails on any other row. Afterwards each error list holds
+// exactly its station's planted entries and each classification every station once, checked, with the
+// planted km taken from its final score.
+#include "app/contest_tree.h"
+#include "check/console/check_console.h"
+#include "check/console/classification_rows.h"
+#include "check/console/console_controls.h"
+#include "check/console/console_fakes.h"
+#include "check/console/station_driver.h"
+#include "check/errors/error_checks.h"
+#include "check/search/qso_search.h"
+#include "check/unique/not_in_log_check.h"
+#include "check/unique/unique_calls_engine.h"
+#include "common/line_file.h"
+#include "common/text.h"
+#include "contest/classification_file.h"
+#include "contest/contest_paths.h"
+#include "contest/error_list_path.h"
+#include "support/auto_dialogs.h"
+#include "support/batch_intake.h"
+#include "support/contest_generator.h"
+#include "support/edi_builder.h"
+#include "support/recording_screen.h"
+#include "support/temp_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+
+namespace volpe::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(NotInLogChain, EveryStationThroughTheChainBooksExactlyItsPlantedNotInLogQsos) {
+    TempDir dir;
+    ContestPaths paths(dir.path());
+    crea_albero(paths);
+    crea_marcatore(paths);
+    lock_program(paths);
+    ContestPlan plan;
+    plan.seed = 37;
+    plan.stations = 40;
+    plan.qsos_per_log = 30;
+    plan.fault_share = 0.3;
+    plan.stage = LogStage::Ready;
+    plan.faults = {LogFault::QsoNotInPartnerLog};
+    const ContestGenerator gen(plan);
+    write_lines_atomic(paths.in_field_day(names::kDataContest), gen.datacontest_lines());
+    gen.write(paths.da_inserire());
+    AutoDialogs intake_dialogs;
+    const BatchIntake b = intake_folder(paths, intake_dialogs);
+    ASSERT_FALSE(b.program_ended.has_value());
+    ASSERT_EQ(b.filed, static_cast<int>(gen.logs().size()));
+
+    // Per station: the partner and the km of its planted QSO.
+    std::map<std::string, std::pair<std::string, std::string>> attesi;
+    for (const GeneratedLog& l : gen.logs())
+        if (l.fault == LogFault::QsoNotInPartnerLog)
+            attesi[l.call] = {l.check_call, l.check_value};
+    ASSERT_GT(attesi.size(), 5u);
+
+    ContestSettings impostazioni;
+    impostazioni.nome_contest_scelto = plan.contest_name;
+    impostazioni.anno_contest = "20" + plan.first_day.substr(0, 2);
+    impostazioni.data_inizio_contest = plan.first_day;
+    impostazioni.data_fine_contest = plan.last_day;
+    std::map<std::string, std::string> prenotati; // station: the row booked
+    std::vector<std::string> inattese;
+    std::set<std::string> visitate;
+    int stazioni_totali = 0;
+    for (std::string_view cat : {"1A", "2A"}) {
+        CheckOptions opzioni;
+        opzioni.imposta_valori_iniziali();
+        ReloadFlags ricarica;
+        CategoryColours colori;
+        AutoDialogs dialogs;
+        dialogs.answer_questions("considerare valido", Answer::Yes);
+        dialogs.keep_prompts(true);
+        FakeConsoleHost host;
+        CountingBeeper beeper;
+        Screen& screen = NoWindow::screen();
+        CheckConsole console(ConsoleContext{paths, impostazioni, "0.3.9", opzioni, ricarica, colori}, screen,
+                             dialogs, host, beeper);
+        console.archivi().archivio_caricato = 1;
+        console.archivi().dati_caricati = 1;
+        ControlliErrori errori(console, screen, dialogs);
+        ChecksNotBuilt segnaposto;
+        StationDriver driver(console, screen, dialogs, errori, segnaposto);
+        errori.collega(driver);
+        QsoSearch ricerche(console, driver, screen, dialogs, beeper);
+        NotInLogCheck notlog(console, driver, ricerche, screen, dialogs);
+        UniqueCallsEngine unici(console, driver, screen, dialogs, notlog);
+        unici.usa_ricerche(ricerche);
+        driver.usa_controlli(errori, unici);
+
+        cat == "1A" ? console.Option1_Click() : console.Option2_Click();
+        driver.primo_dacontrollare_Click();
+        // Station after station until the console says the category is complete.
+        for (int giro = 0; giro < 1000 && console.stato().controllo_in_corso == 1; ++giro) {
+            ++stazioni_totali;
+            const std::string call = driver.stazione().call_in_esame;
+            EXPECT_TRUE(visitate.insert(call).second) << call << " taken twice";
+            EXPECT_TRUE(driver.lista_dubbi().empty()) << call;
+            // No time fault is planted: the rows of a pair that worked twice are waived.
+            for (int k = 0; k < 100 && !errori.righe_orario().empty(); ++k) {
+                console.click_lista(ctl::check::Lista_err_orario, 0);
+                errori.convalida_qso_time_Click();
+            }
+            EXPECT_TRUE(unici.call_unici().empty()) << call;
+            // The not-in-log rows: the planted one is booked, any other is a failure (and is waived).
+            const auto it = attesi.find(call);
+            for (int k = 0; k < 100 && !console.stato().lista_simili.empty(); ++k) {
+                const std::string riga = console.stato().lista_simili.front();
+                console.click_lista(ctl::check::Lista_simili, 0);
+                const bool piantata =
+                    it != attesi.end() &&
+                    riga == fit(it->second.first, 12) + fit(it->second.second, 4) + "  NOT in log";
+                if (piantata) {
+                    prenotati[call] = riga;
+                    notlog.NO_in_log_Click();
+                } else {
+                    inattese.push_back(call + ": " + riga);
+                    notlog.no_errore_Click();
+                }
+            }
+            // The report check the chain hands over to ends the station here: it is saved with its row.
+            console.stato().controllo_saltato = 0;
+            console.ordina_Click();
+            ASSERT_EQ(console.stato().controllo_in_corso, 0) << call;
+            driver.prossimo_Click();
+        }
+        EXPECT_NE(dialogs.prompts().back().text.find("completato"), std::string::npos);
+    }
+    EXPECT_EQ(stazioni_totali, static_cast<int>(gen.logs().size()));
+    for (const GeneratedLog& l : gen.logs())
+        EXPECT_TRUE(visitate.count(l.call)) << l.call << " never taken";
+    EXPECT_TRUE(inattese.empty()) << inattese.front();
+    EXPECT_EQ(prenotati.size(), attesi.size());
+
+    // Each error list holds its station's planted entry and no other; each final score lost the planted km.
+    for (const GeneratedLog& l : gen.logs()) {
+        const auto righe = read_lines(percorso_lista_errori(paths, l.categoria, l.call));
+        int not_in_log = 0;
+        for (const std::string& r : righe)
+            if (r.find("NOT in LOG") != std::string::npos) {
+                ++not_in_log;
+                EXPECT_EQ(rtrim(mid(r, 8, 12)), attesi[l.call].first) << l.call;
+                EXPECT_EQ(trim(mid(r, 69)), attesi[l.call].second) << l.call;
+            }
+        EXPECT_EQ(not_in_log, attesi.count(l.call) ? 1 : 0) << l.call;
+    }
+    for (std::string_view cat : {"1A", "2A"}) {
+        const auto righe = read_lines(*percorso_classifica(paths, cat));
+        for (std::size_t k = 1; k < righe.size(); ++k) {
+            const std::string& r = righe[k];
+            EXPECT_TRUE(riga_gia_controllata(r)) << r;
+            const std::string call = rtrim(mid(r, 1, 12));
+            const double dichiarati = val(mid(r, 82, 8));
+            const double finale = val(mid(r, 105, 10));
+            const auto it = attesi.find(call);
+            const double persi = it == attesi.end() ? 0 : val(it->second.second);
+            EXPECT_EQ(finale, dichiarati - persi) << r;
+        }
+    }
+}
+
+} // namespace
+} // namespace volpe::test
