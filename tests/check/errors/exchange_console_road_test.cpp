@@ -123,7 +123,8 @@ TEST(ExchangeConsoleRoad, EveryPlantedFaultBookedOnceOnTheFaultyStation) {
         const auto lista = read_lines(percorso_lista_errori(f.paths, l.categoria, l.call));
         int voci = 0;
         for (const std::string& riga : lista)
-            if (riga.find("errore num ric.") != std::string::npos || riga.find("errore Prov.ric") != std::string::npos) {
+            if (riga.find("errore num ric.") != std::string::npos ||
+                riga.find("errore Prov.ric") != std::string::npos) {
                 ++voci;
                 EXPECT_EQ(rtrim(mid(riga, 8, 12)), l.check_call) << l.call;
             }

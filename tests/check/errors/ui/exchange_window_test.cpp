@@ -112,6 +112,7 @@ class ExchangeWindowTest : public QObject {
 private slots:
     void reportRowThenProvinceRowToTheConfirmation();
     void rstNumTickedListsTheReport();
+    void bothRowsBookedAndTheClassificationSaved();
 };
 
 void ExchangeWindowTest::reportRowThenProvinceRowToTheConfirmation() {
@@ -169,6 +170,33 @@ void ExchangeWindowTest::rstNumTickedListsTheReport() {
     auto* orario = b.c<QListWidget>(ctl::check::Lista_err_orario);
     QCOMPARE(orario->count(), 1);
     QCOMPARE(orario->item(0)->text(), QStringLiteral("001 QZ1AA 59 009 : 57 001 QZ2BB      345"));
+}
+
+void ExchangeWindowTest::bothRowsBookedAndTheClassificationSaved() {
+    ScambiBench b;
+    b.in_esame();
+    b.c<QPushButton>(ctl::check::check_N_ric)->click();
+    b.dialogs.verify();
+    QVERIFY(b.c<QPushButton>(ctl::check::conf_err_RST)->isEnabled());
+    b.c<QPushButton>(ctl::check::conf_err_RST)->click();
+    b.dialogs.verify();
+    // The last report row booked: the province check lists QZ3CC; its row booked ends the station.
+    auto* province = b.c<QListWidget>(ctl::check::Lista_err_prov);
+    QCOMPARE(province->count(), 1);
+    QCOMPARE(province->currentRow(), 0);
+    b.c<QPushButton>(ctl::check::conf_err_PRO)->click();
+    b.dialogs.verify();
+    QCOMPARE(province->count(), 0);
+    const auto lista = read_lines(b.lista());
+    QVERIFY(lista.size() >= std::size_t{8});
+    QCOMPARE(QString::fromLatin1(lista[6].substr(7, 12)), QStringLiteral("QZ2BB       "));
+    QCOMPARE(QString::fromLatin1(lista[7].substr(7, 12)), QStringLiteral("QZ3CC       "));
+    // Saved and sorted: the station's row holds its two errors and the 545 km they took.
+    b.c<QPushButton>(ctl::check::ordina)->click();
+    b.dialogs.verify();
+    const auto salvata = read_lines(*percorso_classifica(b.stato.paths, "1A"));
+    QCOMPARE(salvata.size(), std::size_t{2});
+    QCOMPARE(QString::fromLatin1(salvata[1].substr(91, 13)), QStringLiteral(" 2    545    "));
 }
 
 } // namespace volpe
