@@ -259,6 +259,24 @@ bool ControlliErrori::riepilogo(StationRun& run, bool nel_controllo, const std::
     std::vector<std::string> righe;
     const RisultatoDurata d = calcola_durata_contest(console_.contesto().paths, run.snapshot, s.categoria,
                                                      st.call_in_esame, call_tempi, righe);
+    if (d.esito == EsitoDurata::NessunQso && !nel_controllo) {
+        // A station with no QSO in its pool still gets its summary (0 hours, 0 minutes, no times) and its
+        // tempi.txt line, then the warning that its QSOs were not found.
+        righe = righe_durata(d.durata, st.call_in_esame);
+        appendi_tempi(console_.contesto().paths, tracciato_tempi(s.categoria, call_tempi, 0, 0, 0));
+        svuota_lista();
+        for (const std::string& r : righe) {
+            screen_.list_add(Lista_err_orario, r);
+            if (driver_ != nullptr)
+                driver_->lista_err_orario().push_back(r);
+        }
+        s.vista_errore_tempo = 0;
+        dialogs_.message(std::string(msg_errori::kDurataOpsss) + "\r" +
+                         std::string(msg_errori::kDurataSenzaQso1) + "\r" +
+                         std::string(msg_errori::kDurataSenzaQso2));
+        riepilogo_durata_ = 1;
+        return false;
+    }
     if (d.esito != EsitoDurata::Calcolata) {
         const std::string testo =
             d.esito == EsitoDurata::NessunQso

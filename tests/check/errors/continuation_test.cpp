@@ -130,6 +130,24 @@ TEST(TimeWaiver, LastRowWaivedBeforeTheUniqueCallsListsTheSummaryAndStartsThem) 
     EXPECT_EQ(f.console->stato().controllo_saltato, 1) << "the unique calls started";
 }
 
+TEST(TimeWaiver, StationWithNoQsoLeftGetsAZeroSummaryItsLineAndTheWarning) {
+    ChainFixture f;
+    f.pool("1A", {{"QZ1AA", "QZ2BB", "1200"}, {"QZ2BB", "QZ1AA", "1230"}});
+    f.classifica({riga_classifica("QZ1AA", 100, 12345)});
+    f.avvia(1);
+    // The station's QSOs are gone from the pool by the time its last row is waived.
+    f.pool("1A", {{"QZ2BB", "QZ1AA", "1230"}});
+    f.driver->snapshot().aggiorna();
+    f.seleziona_orario(0);
+    f.dialogs.expect_message(std::string(msg_errori::kDurataOpsss) + "\r" +
+                             std::string(msg_errori::kDurataSenzaQso1) + "\r" +
+                             std::string(msg_errori::kDurataSenzaQso2));
+    f.dialogs.expect_message(ScriptedDialogs::kAny);
+    f.controlli->convalida_qso_time_Click();
+    ASSERT_EQ(f.tempi().size(), 1u);
+    EXPECT_EQ(f.tempi()[0], "1A  QZ1AA        0    Qso   0  ore   0  minuti");
+}
+
 TEST(TimeWaiver, WaivingOneOfThreeLeavesTwoWithTheFirstSelected) {
     ChainFixture f;
     f.pool("1A", {{"QZ1AA", "QZ2BB", "1200"},
