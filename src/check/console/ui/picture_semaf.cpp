@@ -12,7 +12,9 @@ void PictureSemaf::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
-    p.setBrush(QColor(255, 0, 0));
+    // The colour the console gave the picture (green once the exchange checks are done), red until then.
+    const QColor colore = property("volpe_sfondo").value<QColor>();
+    p.setBrush(colore.isValid() ? colore : QColor(255, 0, 0));
     p.drawEllipse(rect().adjusted(3, 3, -3, -3));
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// `Picture_semaf`: the small picture beside the button row, a red circle telling the operator that a check
-// is waiting to be finished and saved.
+// `Picture_semaf`: the small picture beside the button row, a circle telling the operator whether a check
+// is waiting to be finished and saved: red, or the colour the console set as its background (green).
 
 #include <QWidget>
 

@@ -3,7 +3,9 @@
 #include "app/ui/window_bench.h"
 #include "check/console/console_controls.h"
 #include "check/console/console_messages.h"
+#include "check/console/ui/picture_semaf.h"
 #include "check/console/ui/volpe_brughi_01_check.h"
+#include "common/ui/qt_screen.h"
 #include "support/book_writer.h"
 
 #include <QAction>
@@ -60,6 +62,7 @@ private slots:
     void soloClassificaAndBack();
     void tornaMenuRefusesWithUnsavedResults();
     void engineSelectionRunsTheHandlerOnce();
+    void trafficLightTurnsGreenWhenTheScreenSaysSo();
 };
 
 void ConsoleWindowTest::everyControlTheEngineNamesExists() {
@@ -217,6 +220,17 @@ void ConsoleWindowTest::engineSelectionRunsTheHandlerOnce() {
     QCOMPARE(volte, 2);
     b.console->motore().svuota_classifica(); // emptying is no click
     QCOMPARE(volte, 2);
+}
+
+void ConsoleWindowTest::trafficLightTurnsGreenWhenTheScreenSaysSo() {
+    QWidget finestra;
+    auto* semaforo = new PictureSemaf(&finestra);
+    semaforo->setObjectName(QStringLiteral("Picture_semaf"));
+    const QPoint centro(semaforo->width() / 2, semaforo->height() / 2);
+    QCOMPARE(semaforo->grab().toImage().pixelColor(centro), QColor(255, 0, 0));
+    QtScreen schermo(&finestra);
+    schermo.background(ctl::check::Picture_semaf, colours::kGreen);
+    QCOMPARE(semaforo->grab().toImage().pixelColor(centro), QColor(0, 255, 0));
 }
 
 } // namespace volpe
