@@ -30,18 +30,20 @@ QWidget* costruisci_not_in_log(Volpe_brughi_01_Check& w) {
     l->addWidget(vedi_log2, 2, 1);
     no_in_log->hide();
     vedi_log2->hide();
-    auto* info = con_nome(
-        new QLabel(QStringLiteral(" ATTENZIONE. I NOT IN LOG sono rilevati solo se : si \u00E8 errato a scrivere una "
-                                  "lettera del call corretto , oppure se alcune lettere sono invertite. Nel caso "
-                                  "di pi\u00F9 di una lettera errata pu\u00F2 essere un call VERO e non un not in "
-                                  "log. Verifica in caso di dubbi il log del corrispondente.")),
-        c::Label_info_not);
-    auto* extra = con_nome(
-        new QLabel(QStringLiteral(" Attenzione. Se si sbaglia a scrivere un call e cambia una lettera , pu\u00F2 "
-                                  "capitare che quel call esista veramente , inoltre la ricerca arriva anche  a "
-                                  "due lettere sbagliate o posizionate in modo diverso , in questo modo si "
-                                  "possono creare situazioni strane. ")),
-        c::Label_extra_info_not);
+    auto* info =
+        con_nome(new QLabel(QStringLiteral(
+                     " ATTENZIONE. I NOT IN LOG sono rilevati solo se : si \u00E8 errato a scrivere una "
+                     "lettera del call corretto , oppure se alcune lettere sono invertite. Nel caso "
+                     "di pi\u00F9 di una lettera errata pu\u00F2 essere un call VERO e non un not in "
+                     "log. Verifica in caso di dubbi il log del corrispondente.")),
+                 c::Label_info_not);
+    auto* extra =
+        con_nome(new QLabel(QStringLiteral(
+                     " Attenzione. Se si sbaglia a scrivere un call e cambia una lettera , pu\u00F2 "
+                     "capitare che quel call esista veramente , inoltre la ricerca arriva anche  a "
+                     "due lettere sbagliate o posizionate in modo diverso , in questo modo si "
+                     "possono creare situazioni strane. ")),
+                 c::Label_extra_info_not);
     for (QLabel* label : {info, extra}) {
         label->setWordWrap(true);
         label->hide();
@@ -50,8 +52,8 @@ QWidget* costruisci_not_in_log(Volpe_brughi_01_Check& w) {
     l->addWidget(extra, 4, 0, 1, 5);
     // The unique-call controls the stage hides.
     int colonna = 0;
-    for (std::string_view nome : {c::Label1, c::Label13, c::Label14, c::Label18, c::Label32, c::call_scorretto,
-                                  c::Label_unici})
+    for (std::string_view nome :
+         {c::Label1, c::Label13, c::Label14, c::Label18, c::Label32, c::call_scorretto, c::Label_unici})
         l->addWidget(con_nome(new QLabel, nome), 5, colonna++);
     l->addWidget(con_nome(new QLineEdit, c::messaggio_locatore), 6, 0, 1, 2);
     colonna = 2;
