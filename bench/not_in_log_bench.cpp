@@ -186,8 +186,8 @@ void BM_five_passes_every_station(benchmark::State& state) {
         StoreSnapshot snapshot(paths);
         snapshot.aggiorna();
         snapshot.aggiorna_libreria_ita_est();
-        FonteScambi scambi(paths);
-        scambi.aggiorna();
+        FonteScambi scambi;
+        scambi.aggiorna(snapshot);
         ReferenceArchives archivi;
         archivi.partecipanti = snapshot.partecipanti();
         const std::vector<std::string> estere = read_lines(files.back());

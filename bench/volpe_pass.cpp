@@ -31,6 +31,9 @@
 //       size
 //   volpe_pass stats <program>       the statistics run: the figures the statistics window shows, then the
 //                                    absent stations with their QSO counts
+//   volpe_pass export <program>      step 7: both classifications as they stand become the workbook and the
+//       PDF of "Tutti" in <program>, the built-in PDF writer standing as the printer; prints the names of the
+//       files written
 //
 // Every dialog is answered by AutoDialogs (OK, No to questions). Prints one line of counts; exits 1 when the
 // pass did not run to its end. Each command first takes the lock of the program folder and undoes a filing
@@ -38,6 +41,7 @@
 // program's message.
 
 #include "app/contest_tree.h"
+#include "app/spreadsheet_environment.h"
 #include "check/console/check_console.h"
 #include "check/console/console_fakes.h"
 #include "check/console/station_driver.h"
@@ -62,6 +66,9 @@
 #include "contest/foreign_files.h"
 #include "contest/program_lock.h"
 #include "contest/store_formats.h"
+#include "export/export_run.h"
+#include "export/printer_list.h"
+#include "export/report/report_files.h"
 #include "intake/filing_journal.h"
 #include "prepare/recompute_pass.h"
 #include "prepare/rename_pass.h"
@@ -71,6 +78,8 @@
 #include "support/batch_intake.h"
 #include "support/contest_generator.h"
 #include "support/temp_dir.h"
+
+#include <QGuiApplication>
 
 #include <algorithm>
 #include <chrono>
@@ -98,7 +107,7 @@ struct NessunAltroErrore : ChecksNotBuilt {
 };
 
 // The report and province checks of every station of the station list, each row printed.
-void controlli_scambi(const ContestPaths& paths, const StoreSnapshot& snapshot) {
+void controlli_scambi(const ContestPaths& paths, StoreSnapshot& snapshot) {
     using clock = std::chrono::steady_clock;
     auto t0 = clock::now();
     std::size_t byte = 0;
@@ -107,8 +116,8 @@ void controlli_scambi(const ContestPaths& paths, const StoreSnapshot& snapshot) 
         byte += try_read_bytes(f).value_or("").size();
     const double lettura = secondi_da(t0);
     t0 = clock::now();
-    FonteScambi fonte(paths);
-    fonte.aggiorna();
+    FonteScambi fonte;
+    fonte.aggiorna(snapshot);
     const double tabella = secondi_da(t0);
     std::size_t rapporto = 0, provincia = 0;
     double t_rapporto = 0, t_provincia = 0;
@@ -313,8 +322,8 @@ int passes(const ContestPaths& paths) {
     StoreSnapshot snapshot(paths);
     snapshot.aggiorna();
     snapshot.aggiorna_libreria_ita_est();
-    FonteScambi scambi(paths);
-    scambi.aggiorna();
+    FonteScambi scambi;
+    scambi.aggiorna(snapshot);
     ReferenceArchives archivi;
     archivi.partecipanti = snapshot.partecipanti();
     const std::vector<std::string> estere = try_read_lines(estere_file).value_or(std::vector<std::string>{});
@@ -467,10 +476,50 @@ int score(const ContestPaths& paths) {
     return failed ? 1 : 0;
 }
 
+// The spreadsheet environment of the program folder, as the export uses it.
+class Ambiente : public AmbienteFoglio {
+public:
+    explicit Ambiente(const fs::path& programma) : excel_(programma) {}
+    bool cerca_istanze_excel() override { return excel_.cerca_istanze_excel(); }
+    bool IsExcelRunning() override { return excel_.IsExcelRunning(); }
+    int versione_excel_rilevata() override { return excel_.num_ver_exc(); }
+    void imposta_predefiniti() override { excel_.imposta_predefiniti_esportazione(); }
+
+private:
+    SpreadsheetEnvironment excel_;
+};
+
+// Step 7 with the contest of `datacontest.dat`; the PDF needs a GUI application, run without a display.
+int export_pass(const ContestPaths& paths, Dialogs& dialogs) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    int argc = 1;
+    char nome[] = "volpe_pass";
+    char* argv[] = {nome, nullptr};
+    QGuiApplication app(argc, argv);
+    ContestSettings contest;
+    contest.valori_iniziali(CalendarDate{2024, 1, 1});
+    carica_datacontest(paths.in_field_day(names::kDataContest), contest);
+    Ambiente ambiente(paths.programma());
+    const StampantiFisse stampanti({"PDF"}, "PDF");
+    ScrittoreFile scrittore;
+    const SystemClock clock;
+    EsportazioneClassifiche esportazione(paths, contest, "volpe_pass", ambiente, stampanti, scrittore, clock,
+                                         NoWindow::screen(), dialogs);
+    esportazione.Form_Load();
+    esportazione.crea_cla_xls_01_Click();
+    if (esportazione.file_excel())
+        std::cout << "workbook " << esportazione.file_excel()->filename().string() << "\n";
+    if (esportazione.file_pdf())
+        std::cout << "PDF " << esportazione.file_pdf()->filename().string() << ", "
+                  << esportazione.pagine_pdf() << " pages\n";
+    return esportazione.file_excel() ? 0 : 1;
+}
+
 int usage() {
     std::cerr
         << "usage: volpe_pass generate <program> <stations> <qsos> [received|ready] [seed] [fault share]\n"
-           "       volpe_pass recompute|rename|intake|check|passes|score|stats <program>\n"
+           "       volpe_pass recompute|rename|intake|check|passes|score|stats|export <program>\n"
            "       volpe_pass file <program> <folder>\n"
            "       volpe_pass search <program> <call>\n";
     return 2;
@@ -528,7 +577,7 @@ int main(int argc, char** argv) {
     try {
         if (what != "generate" && what != "recompute" && what != "rename" && what != "intake" &&
             what != "check" && what != "file" && what != "score" && what != "stats" && what != "search" &&
-            what != "passes")
+            what != "passes" && what != "export")
             return usage();
         if (what == "generate")
             fs::create_directories(paths.programma());
@@ -567,10 +616,10 @@ int main(int argc, char** argv) {
         }
         if (what == "check")
             return check(paths);
-        if (what == "passes")
-            return passes(paths);
         if (what == "search")
             return argc < 4 ? usage() : search(paths, argv[3]);
+        if (what == "passes")
+            return passes(paths);
         if (what == "file")
             return argc < 4 ? usage() : archivia(paths, fs::absolute(argv[3]));
         if (what == "recompute") {
@@ -592,6 +641,8 @@ int main(int argc, char** argv) {
             return stats_pass(paths, dialogs);
         if (what == "score")
             return score(paths);
+        if (what == "export")
+            return export_pass(paths, dialogs);
         if (what == "rename") {
             const auto out = RenamePass(paths, dialogs)
                                  .rinomina_Click(paths.ricalcolati(), edi_names(paths.ricalcolati()), 0, 0);

@@ -78,6 +78,7 @@ std::string errore_form_load(int numero, int linea, std::string_view versione) {
 namespace {
 
 constexpr const char* kTutti = "Tutti";
+const char* const kCaptionInizio = " inizio conversione ...... ";
 // The rows of the window's staging table: the header line is row 4, so 4996 station lines fit.
 constexpr int kRigheTabella = 5000;
 
@@ -144,10 +145,6 @@ struct EsportazioneClassifiche::Categoria {
     const char* in_corso;
     const char* fatto;
 };
-
-namespace {
-const char* const kCaptionInizio = " inizio conversione ...... ";
-}
 
 EsportazioneClassifiche::EsportazioneClassifiche(const ContestPaths& paths, const ContestSettings& contest,
                                                  std::string versione_programma, AmbienteFoglio& ambiente,

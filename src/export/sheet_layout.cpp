@@ -162,7 +162,9 @@ void scrivi_intestazione_foglio(Foglio& f, const ContestSettings& contest, int c
 
 int bordi_tabella(Foglio& f) {
     const int ultima = f.ultima_riga_colonna_a();
-    const Area tabella{5, 1, ultima, kColonne};
+    // "A5:R<last>": with no station the last row is 4, and the range is rows 4 and 5, as a range given
+    // upside down means.
+    const Area tabella = area("A5:R" + std::to_string(ultima));
     tutti_bordi(f, tabella, {5, 6}, Bordo::Nessuno);
     tutti_bordi(f, tabella, {7, 8, 9, 10, 11}, Bordo::Sottile);
     f.bordo(tabella, 12, Bordo::Capello);

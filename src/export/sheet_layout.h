@@ -40,7 +40,8 @@ void formatta_colonne(Foglio& foglio);
 // Rows 2 to 4, and the three font runs of A3 ("Categoria ", the code in Tahoma 14 blue, the rest).
 void imposta_caratteri(Foglio& foglio);
 void scrivi_intestazione_foglio(Foglio& foglio, const ContestSettings& contest, int classifica_non_valida);
-// Draws the grid of rows 5 to the last non-empty row of column A; returns that row (`ultima_riga_usata`).
+// Draws the grid of rows 5 to the last non-empty row of column A (rows 4 and 5 when no station follows the
+// headings); returns that row (`ultima_riga_usata`).
 int bordi_tabella(Foglio& foglio);
 // Copies the title block to rows 42-45 (more than 35 stations) and 83-86 (more than 70), each after six
 // inserted rows and a page break; returns `ultima_riga_classifica` + 6.

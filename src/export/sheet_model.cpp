@@ -166,13 +166,6 @@ int Foglio::ultima_riga_colonna_a() const {
     return ultima;
 }
 
-int Foglio::ultima_riga() const {
-    return celle_.empty() ? 0
-                          : std::max_element(celle_.begin(), celle_.end(), [](const auto& a, const auto& b) {
-                                return a.first.first < b.first.first;
-                            })->first.first;
-}
-
 void Foglio::inserisci_righe(int riga, int n) {
     std::map<std::pair<int, int>, Cella> spostate;
     for (auto& [pos, c] : celle_)

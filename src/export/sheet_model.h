@@ -168,8 +168,6 @@ public:
 
     // The row of the last non-empty cell of column A; 1 when the column is empty.
     int ultima_riga_colonna_a() const;
-    // The last row holding a cell (value or style); 0 for an empty sheet.
-    int ultima_riga() const;
 
     // `n` rows inserted above `riga`: every row from `riga` down moves `n` rows lower with its cells, height,
     // merges and breaks; the new rows take the styles and height of the row above them and hold no value.

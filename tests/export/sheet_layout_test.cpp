@@ -85,6 +85,17 @@ TEST(SheetLayout, StationGridIsThinOutsideAndBetweenColumnsHairlineBetweenRows) 
     EXPECT_EQ(f.stile(8, 1).bordi, (std::array<Bordo, 4>{}));
 }
 
+TEST(SheetLayout, WithNoStationTheGridTakesTheHeadingsAndTheRowBelow) {
+    Foglio f("2A-144");
+    f.scrivi(4, 1, std::string("n\xB0"));
+    EXPECT_EQ(bordi_tabella(f), 4);
+    EXPECT_EQ(f.stile(4, 1).bordi,
+              (std::array{Bordo::Sottile, Bordo::Sottile, Bordo::Capello, Bordo::Sottile}));
+    EXPECT_EQ(f.stile(5, 18).bordi,
+              (std::array{Bordo::Sottile, Bordo::Capello, Bordo::Sottile, Bordo::Sottile}));
+    EXPECT_EQ(f.stile(6, 1).bordi, (std::array<Bordo, 4>{}));
+}
+
 TEST(SheetLayout, PageSetUpOfA27July2024Contest) {
     Foglio f("Tutti");
     imposta_pagina(f, brughiera());

@@ -237,6 +237,20 @@ void ContestGenerator::make_stations() {
         s.province = provinces[static_cast<std::size_t>(rng.below(static_cast<int>(provinces.size())))];
         stations_.push_back(std::move(s));
     }
+    if (!plan_.jolly_call.empty() && taken.insert(plan_.jolly_call).second) {
+        stations_[0].call = plan_.jolly_call;
+        stations_[0].categoria = "1A";
+    }
+    for (int i = 1; i <= plan_.fr_stations && i < plan_.stations; ++i) {
+        Station& s = stations_[static_cast<std::size_t>(i)];
+        const std::size_t cifra = s.call.find_first_of("0123456789");
+        std::string call = s.call;
+        call[cifra] = '0';
+        if (call != s.call && !taken.insert(call.substr(0, call.find('/'))).second)
+            continue;
+        s.call = call;
+        s.province = "FR";
+    }
 }
 
 void ContestGenerator::make_schedule() {

@@ -83,6 +83,10 @@ struct ContestPlan {
     std::string first_day = "240706"; // YYMMDD
     std::string last_day = "240707";
     std::string contest_name = "BRUGHIERA";
+    // Data for every rule of the score: station 0 takes this call (the jolly station; none when empty), and
+    // the next `fr_stations` stations the bonus province "FR" with a "0" as the digit of their calls.
+    std::string jolly_call;
+    int fr_stations = 0;
 };
 
 struct Station {

@@ -219,41 +219,6 @@ inline constexpr std::string_view Text2 = "Text2";
 inline constexpr std::string_view Lbl_qso_err = "Lbl_qso_err";
 inline constexpr std::string_view Cerca_con_like = "Cerca_con_like";
 
-// The not-in-log stage's controls and the unique-call frame's controls it hides (also in `kTutti`).
-inline constexpr std::array<std::string_view, 31> kNotInLog{
-    Lista_simili,
-    NO_in_log,
-    vedi_log2,
-    num_unici,
-    Label_info_not,
-    Label_extra_info_not,
-    Label22,
-    messaggio_locatore,
-    List2_unici,
-    cerca_probabile,
-    Prob_call_corretto,
-    Label1,
-    Label14,
-    Label32,
-    call_scorretto,
-    Label18,
-    lista_call_unici,
-    Label13,
-    Line2,
-    Line3,
-    Line4,
-    Line5,
-    Line6,
-    Line7,
-    Label_unici,
-    Errore_locatore,
-    messaggio_unici,
-    marca_unico,
-    error_call_unici,
-    ok_call_unici,
-    log_call,
-};
-
 // The searches' controls (also in `kTutti`).
 inline constexpr std::array<std::string_view, 11> kRicerca{
     Label16, Label17,           Label_info_errati, ha_ricevuto, ha_trasmesso,   ric_visualiz,
@@ -261,7 +226,7 @@ inline constexpr std::array<std::string_view, 11> kRicerca{
 };
 
 // Every control above, for the test that checks them against the window.
-inline constexpr std::array<std::string_view, 180> kTutti{
+inline constexpr std::array<std::string_view, 149> kTutti{
     Lista_err_prov,
     Check_RST_NUM,
     Label_err_di_prov,
@@ -411,37 +376,6 @@ inline constexpr std::array<std::string_view, 180> kTutti{
     log_calldacercare,
     vis,
     Cerca_con_like,
-    Lista_simili,
-    NO_in_log,
-    vedi_log2,
-    num_unici,
-    Label_info_not,
-    Label_extra_info_not,
-    Label22,
-    messaggio_locatore,
-    List2_unici,
-    cerca_probabile,
-    Prob_call_corretto,
-    Label1,
-    Label14,
-    Label32,
-    call_scorretto,
-    Label18,
-    lista_call_unici,
-    Label13,
-    Line2,
-    Line3,
-    Line4,
-    Line5,
-    Line6,
-    Line7,
-    Label_unici,
-    Errore_locatore,
-    messaggio_unici,
-    marca_unico,
-    error_call_unici,
-    ok_call_unici,
-    log_call,
 };
 } // namespace ctl::check
 

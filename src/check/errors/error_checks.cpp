@@ -1,5 +1,6 @@
 // The time check, its bookings and waivers, and the handlers of the station's score.
 #include "check/errors/error_checks.h"
+#include "check/errors/exchange_checks.h"
 
 #include "check/console/console_controls.h"
 #include "check/errors/error_controls.h"
@@ -419,6 +420,11 @@ void ControlliErrori::convalida_qso_time_Click() {
     ConsoleState& s = console_.stato();
     StationRun run = this->run();
     StationCheck& st = run.stazione;
+    // The list holds report rows: the row is waived as a booking goes on, with no duration line.
+    if (scambi_ != nullptr && s.flag_vista_numeri == 1 && riepilogo_durata_ == 0) {
+        scambi_->convalida_riga_rapporto(run);
+        return;
+    }
     int linea = 1;
     try {
         layout_dopo_prenotazione(run, false);
@@ -498,11 +504,17 @@ void ControlliErrori::convalida_qso_time_Click() {
 // console's buttons back.
 
 void ControlliErrori::cek_rst_Click(StationRun& run) {
-    run.console.abilita_pulsanti();
+    if (scambi_ != nullptr)
+        scambi_->cek_rst_Click(run);
+    else
+        run.console.abilita_pulsanti();
 }
 
 void ControlliErrori::Cek_pro_Click(StationRun& run) {
-    run.console.abilita_pulsanti();
+    if (scambi_ != nullptr)
+        scambi_->Cek_pro_Click(run);
+    else
+        run.console.abilita_pulsanti();
 }
 
 } // namespace volpe

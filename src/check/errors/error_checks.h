@@ -10,8 +10,9 @@
 // must end the program (a time field with a non-digit, more pool lines than the program holds) throw
 // `EndProgram`.
 //
-// The report and province checks (`cek_rst_Click`, `Cek_pro_Click`) belong to their own engine; until it is
-// plugged in they only bring the console's buttons back.
+// The report and province checks (`cek_rst_Click`, `Cek_pro_Click`) and the waiver of a report row belong to
+// their own engine (`ExchangeChecks`, given by `collega_scambi`); without it they only bring the console's
+// buttons back.
 
 #include "check/console/station_driver.h"
 #include "check/errors/time_check.h"
@@ -21,6 +22,8 @@
 
 namespace volpe {
 
+class ExchangeChecks;
+
 class ControlliErrori : public ErrorChecks {
 public:
     ControlliErrori(CheckConsole& console, Screen& screen, Dialogs& dialogs);
@@ -28,6 +31,8 @@ public:
     // Registers the row click of `Lista_err_orario` and keeps the driver whose station and snapshot the
     // buttons work on.
     void collega(StationDriver& driver);
+    // The engine of the report and province checks.
+    void collega_scambi(ExchangeChecks& scambi) { scambi_ = &scambi; }
 
     // ErrorChecks.
     void control_time_Click(StationRun& run) override;
@@ -69,6 +74,7 @@ private:
     Screen& screen_;
     Dialogs& dialogs_;
     StationDriver* driver_ = nullptr;
+    ExchangeChecks* scambi_ = nullptr;
     std::vector<RigaErroreOrario> righe_;
     int riepilogo_durata_ = 0;
     int n_errori_tempo_ = 0;

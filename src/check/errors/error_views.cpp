@@ -56,11 +56,26 @@ RigaInVista riga_tempo_in_vista(std::string_view riga, std::size_t l) {
 }
 
 ErrorViews::ErrorViews(CheckConsole& console, StationDriver& driver, QsoSearch& ricerche,
-                       ExchangeChecks& scambi, Screen& screen, Dialogs& dialogs)
-    : console_(console), driver_(driver), ricerche_(ricerche), scambi_(scambi), screen_(screen),
-      dialogs_(dialogs) {
+                       ExchangeChecks& scambi, Screen& screen, Dialogs& dialogs,
+                       const ControlliErrori* errori)
+    : console_(console), driver_(driver), ricerche_(ricerche), scambi_(scambi), errori_(errori),
+      screen_(screen), dialogs_(dialogs) {
     console_.gestore_lista(Lista_err_orario, [this] { Lista_err_orario_Click(); });
     console_.gestore_lista(Lista_err_prov, [this] { Lista_err_prov_Click(); });
+    // The buttons of the report and province steps run on the station the driver holds.
+    console_.gestore_pulsante(cek_rst, [this] {
+        StationRun r = driver_.run();
+        scambi_.cek_rst_Click(r);
+    });
+    console_.gestore_pulsante(Cek_pro, [this] {
+        StationRun r = driver_.run();
+        scambi_.Cek_pro_Click(r);
+    });
+    console_.gestore_pulsante(convalida_qso_prov, [this] {
+        StationRun r = driver_.run();
+        scambi_.convalida_qso_prov_Click(r);
+    });
+    console_.gestore_pulsante(vis_log, [this] { vis_log_Click(); });
 }
 
 int ErrorViews::selezione(std::string_view lista) const {
@@ -95,7 +110,7 @@ void ErrorViews::Lista_err_orario_Click() {
     StatoRicerche& r = ricerche_.stato();
     int passo = 1;
     try {
-        if (r.vista_errore_tempo == 1 || s.flag_vista_numeri == 1) {
+        if (r.vista_errore_tempo == 1 || s.vista_errore_tempo == 1 || s.flag_vista_numeri == 1) {
             screen_.visible(cerca_qso2, false);
             screen_.visible(cerca_senza_like, false);
         }
@@ -143,6 +158,12 @@ void ErrorViews::Lista_err_orario_Click() {
             v = RigaInVista{
                 x.numero,           x.partner, right(x.inviato, 3), num_plain(x.km), right(x.ricevuto, 3),
                 right(x.inviato, 3)};
+        } else if (s.controllo_rst_eseguito == 0 && errori_ != nullptr && k >= 0 &&
+                   static_cast<std::size_t>(k) < errori_->righe_orario().size() &&
+                   errori_->righe_orario()[static_cast<std::size_t>(k)].testo() ==
+                       lista[static_cast<std::size_t>(k)]) {
+            const RigaErroreOrario& x = errori_->righe_orario()[static_cast<std::size_t>(k)];
+            v = RigaInVista{x.ricevuto, x.partner, left(x.ora_partner, 3), num_plain(x.km), "", ""};
         } else if (!riga.empty()) {
             v = riga_tempo_in_vista(riga, c.size());
             if (s.controllo_rst_eseguito == 1 && c.size() >= 3 && c.size() <= 10) {
@@ -431,7 +452,7 @@ void ErrorViews::vis_log_Click() {
         nascondi_pulsanti_classifica();
         screen_.visible(Cek_pro, false);
         const bool extra = console_.contesto().opzioni.check12.valore == 0 && s.flag_vista_numeri == 0 &&
-                           r.vista_errore_tempo == 0;
+                           r.vista_errore_tempo == 0 && s.vista_errore_tempo == 0;
         screen_.visible(Label_extra_info_not, extra);
         screen_.visible(vis, extra);
         const bool province = r.lista_err_prov_visibile;
@@ -447,10 +468,12 @@ void ErrorViews::vis_log_Click() {
             screen_.caption(ha_ricevuto, "");
             screen_.caption(ha_trasmesso, "");
             r.vista_errore_tempo = 1;
+            s.vista_errore_tempo = 1;
             screen_.visible(cerca_senza_like, true);
             screen_.visible(cerca_qso2, false);
         } else {
             r.vista_errore_tempo = 0;
+            s.vista_errore_tempo = 0;
             screen_.visible(cerca_senza_like, false);
             screen_.visible(cerca_qso2, true);
         }

@@ -4,14 +4,15 @@
 // prepared view (`vis_log_Click`) and the unique-call detail's log of the station (`log_call_Click`).
 //
 // The two logs go into the searches' lists (`QsoSearch`), so the searches the operator presses next work on
-// what is shown. A report or province row is read from the rows the checks keep (`ExchangeChecks`): partner,
-// numbers and km never come from the text shown. A time row is read by its columns.
+// what is shown. A report or province row is read from the rows the checks keep (`ExchangeChecks`), a time
+// row from the time check's (`ControlliErrori`): partner, numbers and km never come from the text shown.
 //
 // Errors: each handler has its error trap (the unexpected-error message with its tail, then it returns);
 // the contest pool missing ends the program through `EndProgram` after its message.
 
 #include "check/console/check_console.h"
 #include "check/console/station_driver.h"
+#include "check/errors/error_checks.h"
 #include "check/errors/exchange_checks.h"
 #include "check/search/qso_search.h"
 
@@ -36,9 +37,11 @@ RigaInVista riga_tempo_in_vista(std::string_view riga, std::size_t l);
 
 class ErrorViews {
 public:
-    // Registers the two list views as the click handlers of `Lista_err_orario` and `Lista_err_prov`.
+    // Registers the two list views as the click handlers of `Lista_err_orario` and `Lista_err_prov`, and the
+    // buttons `cek_rst`, `Cek_pro`, `convalida_qso_prov` and `vis_log` with the console.
+    // `errori`, when given, holds the time rows: a time row is then read from its values.
     ErrorViews(CheckConsole& console, StationDriver& driver, QsoSearch& ricerche, ExchangeChecks& scambi,
-               Screen& screen, Dialogs& dialogs);
+               Screen& screen, Dialogs& dialogs, const ControlliErrori* errori = nullptr);
 
     void Lista_err_orario_Click();
     void Lista_err_prov_Click();
@@ -56,6 +59,7 @@ private:
     StationDriver& driver_;
     QsoSearch& ricerche_;
     ExchangeChecks& scambi_;
+    const ControlliErrori* errori_;
     Screen& screen_;
     Dialogs& dialogs_;
 };

@@ -34,14 +34,12 @@ std::string call_base(std::string_view call) {
     return std::string(call.substr(0, p));
 }
 
-ExchangeChecks::ExchangeChecks(CheckConsole& console, QsoSearch& ricerche, Screen& screen, Dialogs& dialogs,
-                               ErrorChecks& catena)
-    : console_(console), ricerche_(ricerche), screen_(screen), dialogs_(dialogs), catena_(catena),
-      fonte_(console.contesto().paths) {}
+ExchangeChecks::ExchangeChecks(CheckConsole& console, Screen& screen, Dialogs& dialogs, ErrorChecks& catena)
+    : console_(console), screen_(screen), dialogs_(dialogs), catena_(catena) {}
 
-const TabellaScambi& ExchangeChecks::tabella(StationRun&, ControlloScambi controllo, int passo) {
+const TabellaScambi& ExchangeChecks::tabella(StationRun& run, ControlloScambi controllo, int passo) {
     try {
-        fonte_.aggiorna();
+        fonte_.aggiorna(run.driver.snapshot());
     } catch (const TabellaNonValida& e) {
         termina_per_tabella(dialogs_, e, controllo, passo);
     }
@@ -73,7 +71,8 @@ void ExchangeChecks::cek_rst_Click(StationRun& run) {
         screen_.enabled(cek_rst, false);
         // A province list of an earlier run is not this station's.
         screen_.visible(Lista_err_prov, false);
-        ricerche_.stato().lista_err_prov_visibile = false;
+        if (ricerche_ != nullptr)
+            ricerche_->stato().lista_err_prov_visibile = false;
 
         passo = 2;
         s.controllo_rst_eseguito = 1;
@@ -128,7 +127,7 @@ void ExchangeChecks::cek_rst_Click(StationRun& run) {
 
         passo = 6;
         const bool in_sospeso = st.n_dubbi_locatore != 0 || st.n_errori_orario != 0;
-        if (!ricerche_.stato().call_unici.empty() && !in_sospeso) {
+        if (ricerche_ != nullptr && !ricerche_->stato().call_unici.empty() && !in_sospeso) {
             screen_.background(unici, colours::kGreen);
             screen_.enabled(unici, true);
             screen_.enabled(elenco, false);
@@ -186,7 +185,8 @@ void ExchangeChecks::Cek_pro_Click(StationRun& run) {
     int passo = 1;
     try {
         screen_.visible(Lista_err_prov, true);
-        ricerche_.stato().lista_err_prov_visibile = true;
+        if (ricerche_ != nullptr)
+            ricerche_->stato().lista_err_prov_visibile = true;
         screen_.visible(Attendi_calcolo, true);
         screen_.background(cek_rst, Colour::button_face());
         screen_.enabled(cek_rst, false);
@@ -317,6 +317,68 @@ void ExchangeChecks::convalida_qso_prov_Click(StationRun& run) {
     } catch (const std::exception& e) {
         dialogs_.message(errore_imprevisto(e, passo, kCodaConvalida));
     }
+}
+
+void ExchangeChecks::convalida_riga_rapporto(StationRun& run) {
+    ConsoleState& s = console_.stato();
+    StationCheck& st = run.stazione;
+    int passo = 1;
+    try {
+        screen_.visible(Frame_Log_errori_tempo, false);
+        s.frame_log_errori_tempo_visibile = false;
+        screen_.visible(Frame_Classifica_gene_banda, true);
+        for (std::string_view b : {elenco, Solo_Classifica, torna_menu, unici, cek_rst, aggiorna_punt_class})
+            screen_.visible(b, true);
+
+        passo = 2;
+        const auto sel = s.selezione.find(Lista_err_orario);
+        if (sel != s.selezione.end() && sel->second >= 0 &&
+            static_cast<std::size_t>(sel->second) < rapporto_.size()) {
+            rapporto_.erase(rapporto_.begin() + sel->second);
+            mostra_lista_rapporto(run);
+            st.n_errori_orario = static_cast<int>(rapporto_.size());
+            screen_.caption(ctl::errori::n_errori_time, std::to_string(rapporto_.size()));
+            screen_.background(kmerr, Colour::button_face());
+            if (!rapporto_.empty())
+                console_.seleziona(Lista_err_orario, 0);
+        }
+        if (rapporto_.empty())
+            for (std::string_view b : {conf_err_time, vis_log, convalida_qso_time, conf_err_RST})
+                screen_.enabled(b, false);
+
+        passo = 3;
+        bool confermato = false;
+        if (st.unici_terminati == 1 && rapporto_.empty() && st.n_errori_orario == 0 &&
+            st.n_dubbi_locatore == 0) {
+            Cek_pro_Click(run);
+            if (provincia_.empty()) {
+                screen_.background(aggiorna_punt_class, colours::kGreen);
+                screen_.enabled(aggiorna_punt_class, true);
+                screen_.background(cek_rst, Colour::button_face());
+                screen_.enabled(cek_rst, false);
+                catena_.aggiorna_punt_class_Click(run);
+                confermato = true;
+            }
+        }
+        // After "SALTA" the last row waived ends the station with the confirmation, once.
+        if (s.controllo_saltato == 1 && rapporto_.empty() && !confermato)
+            catena_.aggiorna_punt_class_Click(run);
+    } catch (const EndProgram&) {
+        throw;
+    } catch (const std::exception& e) {
+        dialogs_.message(errore_imprevisto(e, passo, kCodaConvalida));
+    }
+}
+
+void ExchangeChecks::mostra_lista_rapporto(StationRun& run) {
+    ConsoleState& s = console_.stato();
+    screen_.list_clear(Lista_err_orario);
+    run.driver.lista_err_orario().clear();
+    for (const RigaErrRapporto& r : rapporto_) {
+        screen_.list_add(Lista_err_orario, r.testo);
+        run.driver.lista_err_orario().push_back(r.testo);
+    }
+    s.selezione.insert_or_assign(std::string(Lista_err_orario), -1);
 }
 
 void ExchangeChecks::mostra_lista_provincia() {

@@ -5,9 +5,9 @@
 // (`ErrorViews`).
 //
 // The rows listed are kept here with their values: the bookings and the views take the partner, the values
-// and the km from them, never from the text shown. The QSO table is read through a `FonteScambi` kept for the
-// whole run. A check that meets a table it cannot take ends the program through `EndProgram`; any other
-// failure gives the program's unexpected-error message and the run ends.
+// and the km from them, never from the text shown. The QSO table is built over the driver's snapshot by a
+// `FonteScambi` kept for the whole run. A check that meets a table it cannot take ends the program through
+// `EndProgram`; any other failure gives the program's unexpected-error message and the run ends.
 //
 // The score confirmation and the time step belong to the error checks that hold this object: they are
 // reached through the `ErrorChecks` given (`aggiorna_punt_class_Click`).
@@ -26,12 +26,16 @@ namespace volpe {
 
 class ExchangeChecks {
 public:
-    ExchangeChecks(CheckConsole& console, QsoSearch& ricerche, Screen& screen, Dialogs& dialogs,
-                   ErrorChecks& catena);
+    ExchangeChecks(CheckConsole& console, Screen& screen, Dialogs& dialogs, ErrorChecks& catena);
+    // The searches, whose state the views read: whether the province list is shown, the unique calls left.
+    void usa_ricerche(QsoSearch& ricerche) { ricerche_ = &ricerche; }
 
     void cek_rst_Click(StationRun& run);
     void Cek_pro_Click(StationRun& run);
     void convalida_qso_prov_Click(StationRun& run);
+    // `convalida_qso_time` on a report row: the row goes (nothing is written) and the chain goes on as after
+    // a report booking: the province check once the last row is gone, then the confirmation.
+    void convalida_riga_rapporto(StationRun& run);
     // The check box "RST + NUM": ticked, the reports are compared with the numbers. Unticked at start.
     void Check_RST_NUM_Click(bool spuntato) { rst_num_ = spuntato; }
     bool rst_num() const { return rst_num_; }
@@ -49,9 +53,10 @@ private:
     // The table brought up to date; ends the program (after its messages) when it cannot be built.
     const TabellaScambi& tabella(StationRun& run, ControlloScambi controllo, int passo);
     void mostra_lista_provincia();
+    void mostra_lista_rapporto(StationRun& run);
 
     CheckConsole& console_;
-    QsoSearch& ricerche_;
+    QsoSearch* ricerche_ = nullptr;
     Screen& screen_;
     Dialogs& dialogs_;
     ErrorChecks& catena_;

@@ -24,6 +24,11 @@ UniqueCallsEngine::UniqueCallsEngine(CheckConsole& console, StationDriver& drive
     console_.gestore_pulsante(ctl::check::cerca_su_tutto, [this] { cerca_su_tutto_Click(); });
     console_.gestore_pulsante(ctl::check::ric_in_quel_locatore, [this] { ric_in_quel_locatore_Click(); });
     console_.gestore_pulsante(massimo5, [this] { massimo5_Click(); });
+    console_.gestore_pulsante(error_call_unici, [this] { error_call_unici_Click(); });
+    console_.gestore_pulsante(Errore_locatore, [this] { Errore_locatore_Click(); });
+    console_.gestore_pulsante(marca_unico, [this] { marca_unico_Click(); });
+    console_.gestore_pulsante(errore_call, [this] { errore_call_Click(); });
+    console_.gestore_pulsante(conferma_errore, [this] { conferma_errore_Click(); });
 }
 
 void UniqueCallsEngine::passa_alle_ricerche() {

@@ -45,9 +45,9 @@ uint8_t bordo(Bordo b) {
     return LXW_BORDER_NONE;
 }
 
-void imposta_carattere(lxw_format* f, const Carattere& c, std::vector<std::string>& nomi) {
-    nomi.push_back(c.nome);
-    format_set_font_name(f, nomi.back().c_str());
+// libxlsxwriter copies the font name into the format.
+void imposta_carattere(lxw_format* f, const Carattere& c) {
+    format_set_font_name(f, c.nome.c_str());
     format_set_font_size(f, c.punti);
     if (c.grassetto)
         format_set_bold(f);
@@ -67,7 +67,7 @@ public:
         if (!nuovo)
             return it->second;
         lxw_format* f = workbook_add_format(wb_);
-        imposta_carattere(f, s.carattere, nomi_);
+        imposta_carattere(f, s.carattere);
         if (s.sfondo) {
             format_set_pattern(f, LXW_PATTERN_SOLID);
             // libxlsxwriter reads 0 as "no colour"; black has a value of its own
@@ -91,7 +91,7 @@ public:
         auto [it, nuovo] = caratteri_.try_emplace(c, nullptr);
         if (nuovo) {
             it->second = workbook_add_format(wb_);
-            imposta_carattere(it->second, c, nomi_);
+            imposta_carattere(it->second, c);
         }
         return it->second;
     }
@@ -100,7 +100,6 @@ private:
     lxw_workbook* wb_;
     std::map<Stile, lxw_format*> stili_;
     std::map<Carattere, lxw_format*> caratteri_;
-    std::vector<std::string> nomi_; // libxlsxwriter copies the names; kept only while a format is built
 };
 
 struct ChiudiCartella {
@@ -231,7 +230,6 @@ void scrivi_xlsx(const CartellaLavoro& k, const std::filesystem::path& file) {
         fallito(file, "workbook_new", errno);
     // The workbook's first format is its default: its font is the standard font of the workbook.
     lxw_format* predefinito = wb->formats->stqh_first;
-    std::vector<std::string> nomi;
     format_set_font_name(predefinito, k.carattere_standard.nome.c_str());
     format_set_font_size(predefinito, k.carattere_standard.punti);
 

@@ -5,8 +5,9 @@
 // every unformatted cell and the column-width unit use. Every cell the model holds is written with its own
 // style (a style-only cell as a formatted blank), numbers as numbers and texts as strings (converted from the
 // program's bytes to UTF-8), never as formulas; merged ranges, rich runs, column widths and styles, row
-// heights, the default row height, manual breaks, print area, page set-up and footers follow the model.
-// "Tutti"-style sheets show no gridlines when the model says so; the active sheet is the model's.
+// heights, the default row height, manual breaks, print area, page set-up, footers and gridlines follow the
+// model; the sheet shown first is the model's active one. A break above row 1 is left out (it would make an
+// empty page).
 //
 // Throws VolpeError: cause AccessoNegato when the system denied the file, otherwise number kErroreScrittore.
 

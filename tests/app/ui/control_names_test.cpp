@@ -6,6 +6,7 @@
 #include "app/mostra_log_controls.h"
 #include "check/console/console_controls.h"
 #include "check/errors/error_controls.h"
+#include "check/unique/unique_controls.h"
 #include "classification/absent_controls.h"
 #include "classification/multipliers_controls.h"
 #include "common/ui/qt_screen.h"
@@ -57,9 +58,17 @@ Riga riga(F finestra, std::string_view nome, const Nomi& controlli, const Altri&
     return r;
 }
 
+template <class Nomi, class Altri, class Terzi>
+Riga riga(F finestra, std::string_view nome, const Nomi& controlli, const Altri& altri, const Terzi& terzi) {
+    Riga r = riga(finestra, nome, controlli, altri);
+    for (std::string_view c : terzi)
+        r.controlli.emplace_back(c);
+    return r;
+}
+
 const std::vector<Riga>& righe() {
     static const std::vector<Riga> kRighe = {
-        riga(F::Check, ctl::check::kFinestra, ctl::check::kTutti, ctl::errori::kTutti),
+        riga(F::Check, ctl::check::kFinestra, ctl::check::kTutti, ctl::errori::kTutti, ctl::check::kUnici),
         riga(F::RinFile, ctl::rin_file::kFinestra, ctl::rin_file::kTutti),
         riga(F::MostraLog, ctl::mostra_log::kFinestra, ctl::mostra_log::kTutti),
         riga(F::Moltiplicatori, ctl::moltiplicatori::kFinestra, ctl::moltiplicatori::kTutti),

@@ -192,17 +192,18 @@ TEST(ExchangeChecks, APoolLineThatCannotBeSplitEndsTheProgram) {
     EXPECT_THROW(f.scambi.Cek_pro_Click(r), EndProgram);
 }
 
-TEST(ExchangeChecks, ThePoolsAreReadAgainOnlyWhenTheyChange) {
+TEST(ExchangeChecks, TheTableIsBuiltAgainOnlyWhenAPoolChanges) {
     ScambiFixture f;
     f.stores(due_qso("001", "CO"), kLista);
     StationRun r = f.run();
     f.scambi.cek_rst_Click(r);
-    const int letture = f.scambi.fonte().letture();
+    const int costruzioni = f.scambi.fonte().costruzioni();
     f.scambi.cek_rst_Click(r);
-    EXPECT_EQ(f.scambi.fonte().letture(), letture);
+    f.scambi.Cek_pro_Click(r);
+    EXPECT_EQ(f.scambi.fonte().costruzioni(), costruzioni) << "nothing changed, the table stands";
     write_crlf(store_paths(f.paths, "1A").somma_qso, due_qso("005", "CO").righe);
     f.scambi.cek_rst_Click(r);
-    EXPECT_EQ(f.scambi.fonte().letture(), letture + 1);
+    EXPECT_EQ(f.scambi.fonte().costruzioni(), costruzioni + 1);
     EXPECT_EQ(f.scambi.righe_rapporto().size(), 1u) << "the changed pool is compared";
 }
 

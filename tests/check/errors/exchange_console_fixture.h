@@ -30,6 +30,7 @@ struct ScambiFixture : ConsoleFixture {
         stazione.unici_terminati = 1;
         scambi.Check_RST_NUM_Click(false);
         catena.scambi = &scambi;
+        scambi.usa_ricerche(ricerche);
     }
     // Writes the 1A pool (and an empty 2A pool) and the station list, then takes them in.
     void stores(const Pool& pool_1a, const std::vector<std::string>& lista) {
@@ -38,18 +39,19 @@ struct ScambiFixture : ConsoleFixture {
         write_crlf(store_paths(paths, "1A").partecipanti_ita, lista);
         if (!pool_1a.doppi.empty())
             write_crlf(store_paths(paths, "1A").qso_doppi, pool_1a.doppi);
-        snapshot.aggiorna();
+        driver.snapshot().aggiorna();
     }
-    StationRun run() { return StationRun{*console, driver, stazione, librerie, snapshot, screen, dialogs}; }
+    StationRun run() {
+        return StationRun{*console, driver, stazione, librerie, driver.snapshot(), screen, dialogs};
+    }
 
     Catena catena;
     StationDriver driver{*console, screen, dialogs, catena, catena};
     QsoSearch ricerche{*console, driver, screen, dialogs, beeper};
-    ExchangeChecks scambi{*console, ricerche, screen, dialogs, catena};
+    ExchangeChecks scambi{*console, screen, dialogs, catena};
     ErrorViews viste{*console, driver, ricerche, scambi, screen, dialogs};
     StationCheck stazione;
     StationLibraries librerie;
-    StoreSnapshot snapshot{paths};
 };
 
 inline std::string partecipante(std::string_view call, std::string_view provincia,

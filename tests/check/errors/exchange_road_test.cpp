@@ -5,6 +5,7 @@
 // only with the reports compared; no other row.
 #include "app/contest_tree.h"
 #include "check/console/store_snapshot.h"
+#include "check/errors/exchange_source.h"
 #include "check/errors/province_check.h"
 #include "check/errors/report_check.h"
 #include "common/line_file.h"
@@ -69,17 +70,11 @@ TEST(ExchangeRoad, EveryPlantedFaultListedOnceOnTheFaultyStationOnly) {
     ASSERT_GE(attesi_num.size(), 6u);
     ASSERT_GE(attesi_rst.size(), 3u);
 
-    // The pools as the checks take them: 1A then 2A, and the declared duplicates.
-    std::vector<std::string> righe;
-    for (std::string_view cat : {"1A", "2A"})
-        for (std::string& r : read_lines(store_paths(paths, cat).somma_qso))
-            righe.push_back(std::move(r));
-    const std::vector<std::string> doppi =
-        try_read_lines(store_paths(paths, "1A").qso_doppi).value_or(std::vector<std::string>{});
-    const TabellaScambi tabella(std::vector<std::string_view>(righe.begin(), righe.end()),
-                                std::vector<std::string_view>(doppi.begin(), doppi.end()));
+    // The pools and the declared duplicates as the console holds them.
     StoreSnapshot snapshot(paths);
-    snapshot.aggiorna();
+    FonteScambi fonte;
+    fonte.aggiorna(snapshot);
+    const TabellaScambi& tabella = fonte.tabella();
     const ProvinciaDi provincia_di = [&](std::string_view c) { return snapshot.provincia(c); };
 
     for (const bool rst_num : {false, true}) {

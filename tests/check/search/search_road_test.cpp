@@ -4,6 +4,7 @@
 // - every search through the snapshot's owner index gives exactly the rows of a plain in-order read of the
 //   files (the small reference reader below reads every line and compares its owner).
 #include "app/contest_tree.h"
+#include "check/search/call_match.h"
 #include "check/search/call_rating.h"
 #include "check/search/partner_search.h"
 #include "check/search/search_fixture.h"
@@ -76,6 +77,11 @@ protected:
             banda.push_back(r.substr(0, r.size() - 20) + "JO00AA" +
                             fit("F" + rtrim(r.substr(r.size() - 12)), 12));
         write_lines_atomic(f_->banda(), banda);
+        // And every QSO once more in est-tutti_log.qso, owner first.
+        std::vector<std::string> tutti;
+        for (const std::string& r : read_lines(f_->pool_contest()))
+            tutti.push_back(tracciato_slx("F" + rtrim(r.substr(r.size() - 12)), r.substr(0, r.size() - 20)));
+        write_lines_atomic(f_->paths.field_day() / "est-tutti_log.qso", tutti);
     }
     static void TearDownTestSuite() {
         delete f_;
@@ -148,8 +154,44 @@ std::vector<std::string> partner_semplice(const LettoreSemplice& cat, const Lett
     }
 }
 
+// The similar-call search read line by line: the owner in columns 1-12, the worked call the record's third
+// field, listed when one of the six patterns takes it, or when nothing is listed yet and it begins with the
+// same three characters; each listed line followed by its verdict and a separator.
+std::vector<std::string> simili_semplice(const LettoreSemplice& f, const std::string& esame,
+                                         const std::string& partner) {
+    std::vector<std::string> righe;
+    const auto pattern = pattern_simili(esame);
+    for (const std::string& r : f.righe) {
+        if (trim(r.substr(0, 12)) != partner)
+            continue;
+        const std::string record = r.substr(13);
+        const std::string lavorato = trim(partner_della_riga(record));
+        const std::string riga = " " + (r.substr(20) + std::string(23, ' ')).substr(0, 50);
+        bool simile = false;
+        for (const std::string& p : pattern)
+            simile = simile || corrisponde(lavorato, p);
+        if (simile) {
+            righe.push_back(riga);
+            righe.push_back(lavorato == esame
+                                ? "  Call Corretto "
+                                : "  Call simile. Probabile errore del corrispondente e non NOT IN "
+                                  "LOG. Controlla con orario ");
+            righe.push_back(" " + std::string(26, '-'));
+        }
+        if (righe.empty() && lavorato.rfind(esame.substr(0, 3), 0) == 0) {
+            righe.push_back(riga);
+            righe.push_back(
+                "  Questo call ha solo le stesse iniziali e potrebbe sssere una altro OM. controlla "
+                "con l' orario del qso");
+            righe.push_back(" " + std::string(26, '-'));
+        }
+    }
+    return righe;
+}
+
 TEST_F(SearchRoad, IndexGivesTheRowsOfAPlainRead) {
     const LettoreSemplice tutti(f_->pool_contest());
+    const LettoreSemplice est_tutti(f_->paths.field_day() / "est-tutti_log.qso");
     const LettoreSemplice banda(f_->banda());
     StoreSnapshot& snap = f_->driver->snapshot();
     int confronti = 0;
@@ -197,6 +239,11 @@ TEST_F(SearchRoad, IndexGivesTheRowsOfAPlainRead) {
                             esatte.push_back(chi + "     " + t.substr(0, t.size() - 18));
                 ASSERT_EQ(e.righe, esatte) << esame << " / " << chi;
             }
+            // The similar-call search over est-tutti_log.qso, for the foreign owner.
+            const RisultatoSimili simili = ricerca_simili(snap.est_tutti_log(), esame, "F" + partner, true);
+            ASSERT_FALSE(simili.errore);
+            ASSERT_EQ(simili.righe, simili_semplice(est_tutti, esame, "F" + partner))
+                << esame << " / " << partner;
             ++confronti;
         }
     }

@@ -10,6 +10,7 @@
 #include "export/export_run.h"
 #include "export/printer_list.h"
 #include "support/fail_on_critical.h"
+#include "support/full_disk.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_dir.h"
 
@@ -191,6 +192,25 @@ private slots:
         QVERIFY(!fs::exists(b.dir / "BRUGHIERA  2024.xlsx"));
         b.ctl<QPushButton>(c::kTorna_casa)->click();
         QVERIFY(b.app.frm_log()->isVisible());
+    }
+
+    // A program folder the system refuses to write: the access message, and the old workbook stays.
+    void anUnwritableProgramFolderShowsTheAccessMessage() {
+        Banco b;
+        b.classifiche();
+        test::write_file(b.dir / "BRUGHIERA  2024.xlsx", "vecchio");
+        b.apri();
+        b.dialogs.expect_message(msg_excel::kAccessoNegato);
+        {
+            test::FullDisk rifiuta(0, EACCES);
+            b.ctl<QPushButton>(c::kCrea_cla_xls_01)->click();
+        }
+        QVERIFY(b.dialogs.all_consumed());
+        QCOMPARE(test::slurp(b.dir / "BRUGHIERA  2024.xlsx"), std::string("vecchio"));
+        QVERIFY(!fs::exists(b.dir / "Fiel day Brughieria 2024 .pdf"));
+        for (const std::string& nome : test::entries(b.dir.path()))
+            QVERIFY2(!nome.ends_with(".volpe-tmp"), nome.c_str());
+        QVERIFY(!b.mostrato(c::kCrea_cla_xls_01));
     }
 
     void theWayBackHidesTheWindowAndShowsTheMainWindow() {

@@ -1,6 +1,7 @@
 // The unique-call and not-in-log area of the console.
 #include "check/console/console_controls.h"
 #include "check/console/ui/volpe_brughi_01_check.h"
+#include "check/unique/unique_controls.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -23,6 +24,55 @@ QFrame* linea_rossa(std::string_view nome) {
     f->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0); background-color: rgb(255, 0, 0);"));
     f->setFixedHeight(3);
     return f;
+}
+
+// A graphical-style button the engine colours: it paints its background.
+QPushButton* colorato(QPushButton* b) {
+    b->setAutoFillBackground(true);
+    return b;
+}
+
+// The lists, hint lines, verdict buttons and arrows of the unique-call review, from row `riga` of `l`. The
+// buttons run what the unique-call and not-in-log stages registered with the console.
+void costruisci_verdetti_unici(Volpe_brughi_01_Check& w, QGridLayout* l, int riga) {
+    l->addWidget(con_nome(new QLabel(QStringLiteral("Call       Locator  km   n.")), c::Label_unici), riga,
+                 0);
+    l->addWidget(con_nome(new QLabel, c::nome_del_log), riga, 1);
+    l->addWidget(con_nome(new QLabel, c::Label_cate), riga, 2);
+    l->addWidget(con_nome(new QLineEdit, c::num_unici), riga, 3);
+    l->addWidget(w.lista(c::lista_call_unici), riga + 1, 0, 1, 2);
+    l->addWidget(w.lista(c::List2_unici), riga + 1, 2);
+    l->addWidget(w.lista(c::Lista_simili), riga + 1, 3, 1, 2);
+    l->addWidget(colorato(w.pulsante(c::messaggio_unici, {}, nullptr)), riga + 2, 0, 1, 2);
+    l->addWidget(con_nome(new QLineEdit, c::messaggio_locatore), riga + 2, 2, 1, 2);
+    l->addWidget(con_nome(new QLineEdit, c::casella_rossa), riga + 2, 4);
+    l->addWidget(con_nome(new QLineEdit, c::Indica_unico), riga + 3, 0);
+    l->addWidget(colorato(w.pulsante(c::cerca_probabile, QStringLiteral("Probabile call corretto"), nullptr)),
+                 riga + 3, 1);
+    l->addWidget(w.pulsante(c::Prob_call_corretto, {}, nullptr), riga + 3, 2);
+    l->addWidget(con_nome(new QLabel(QStringLiteral("Call errato")), c::Label13), riga + 3, 3);
+    l->addWidget(con_nome(new QLabel, c::call_scorretto), riga + 3, 4);
+    int k = 0;
+    for (std::string_view nome : {c::Line2, c::Line3, c::Line4, c::Line5, c::Line6, c::Line7}) {
+        l->addWidget(linea_rossa(nome), riga + 4, k);
+        ++k;
+    }
+    l->addWidget(colorato(w.pulsante(c::ok_call_unici, QStringLiteral("&NON \u00e8 errore"), nullptr)),
+                 riga + 5, 0);
+    l->addWidget(colorato(w.pulsante(c::error_call_unici, QStringLiteral("Error &Call"), nullptr)), riga + 5,
+                 1);
+    l->addWidget(colorato(w.pulsante(c::Errore_locatore, QStringLiteral("Error &Locator"), nullptr)),
+                 riga + 5, 2);
+    l->addWidget(colorato(w.pulsante(c::marca_unico, QStringLiteral("Call Unic&o"), nullptr)), riga + 5, 3);
+    l->addWidget(w.pulsante(c::log_call, QStringLiteral("Visualizza Log"), nullptr), riga + 6, 0);
+    l->addWidget(w.pulsante(c::NO_in_log, QStringLiteral("NOT in log"), nullptr), riga + 6, 1);
+    l->addWidget(w.pulsante(c::vedi_log2, QStringLiteral("visualizza  i log "), nullptr), riga + 6, 2);
+    k = 0;
+    for (std::string_view nome : {c::Label_extra_info_not, c::Label_info_not, c::Label22, c::Label1,
+                                  c::Label14, c::Label32, c::Label18}) {
+        l->addWidget(con_nome(new QLabel, nome), riga + 7 + k / 5, k % 5);
+        ++k;
+    }
 }
 
 } // namespace
@@ -54,7 +104,7 @@ QWidget* costruisci_unici(Volpe_brughi_01_Check& w) {
     l->addWidget(text2, 6, 1);
     l->addWidget(new QLabel(QStringLiteral("digita call + enter")), 6, 2);
     l->addWidget(w.pulsante(c::log_calldacercare, QStringLiteral("cerca su log di"), nullptr), 6, 3);
-    l->addWidget(costruisci_not_in_log(w), 6, 0, 1, 5);
+    costruisci_verdetti_unici(w, l, 7);
     frame->hide();
     // The label's click only beeps.
     label7->installEventFilter(&w);

@@ -2,6 +2,7 @@
 #include "check/console/console_controls.h"
 #include "check/console/ui/volpe_brughi_01_check.h"
 #include "check/errors/error_controls.h"
+#include "check/unique/unique_controls.h"
 
 #include <QAction>
 #include <QMenu>
@@ -35,6 +36,8 @@ void costruisci_menu(Volpe_brughi_01_Check& w) {
     vista->addSeparator();
     w.voce(vista, c::vis_mess, QStringLiteral("Visualizza messaggi durante controllo"),
            &CheckConsole::vis_mess_Click);
+    // The unique-call stage toggles it (Volpe_brughi_01_Check::collega_unici).
+    w.voce(vista, c::massimo5, QStringLiteral("Visualizza Max 5"), nullptr);
     w.voce(vista, c::Visualizza_pulsante_aggiorna, QStringLiteral("Visualizza pulsante Aggiorna classifica"),
            nullptr)
         ->setEnabled(false);

@@ -116,7 +116,6 @@ QWidget* costruisci_pulsanti(Volpe_brughi_01_Check& w);
 QWidget* costruisci_controllo_locatori(Volpe_brughi_01_Check& w);
 QWidget* costruisci_log_errori(Volpe_brughi_01_Check& w);
 QWidget* costruisci_unici(Volpe_brughi_01_Check& w);
-QWidget* costruisci_not_in_log(Volpe_brughi_01_Check& w);
 QWidget* costruisci_attese(Volpe_brughi_01_Check& w);
 void costruisci_menu(Volpe_brughi_01_Check& w);
 

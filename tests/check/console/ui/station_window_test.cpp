@@ -5,6 +5,7 @@
 #include "check/console/console_messages.h"
 #include "check/console/station_messages.h"
 #include "check/console/ui/volpe_brughi_01_check.h"
+#include "check/unique/not_in_log.h"
 #include "common/line_file.h"
 #include "common/text.h"
 #include "contest/store_formats.h"
@@ -184,10 +185,17 @@ void StationWindowTest::clickStationSettleDoubtThenNext() {
     // The error list was cut back to what the intake wrote.
     QCOMPARE(read_lines(b.stato.paths.categoria("1A") / "QZ1AA Lista errori.err").size(), std::size_t{6});
 
-    // Accepting the last doubt hands on to the later checks; not built, they end the station as not checked.
-    b.dialogs.expect_message(std::string(msg_console::kPunteggioAzzerato));
+    // Accepting the last doubt hands on to the later checks: no unique call, then the not-in-log check, which
+    // misses the contest library and stops the chain with its message; the skip ends the station as not
+    // checked.
+    b.dialogs.expect_message(std::string(msg_not_in_log::kLibreriaMancante));
     QVERIFY(b.c<QPushButton>(ctl::check::QSO_ok)->isEnabled());
     b.c<QPushButton>(ctl::check::QSO_ok)->click();
+    b.dialogs.verify();
+    QCOMPARE(b.console->motore().stato().controllo_in_corso, 1);
+    b.dialogs.expect_message(std::string(msg_console::kPunteggioAzzerato));
+    b.console->motore().nasondi_Click();
+    b.console->motore().ordina_Click();
     b.dialogs.verify();
     QCOMPARE(dubbi->count(), 0);
     QCOMPARE(b.console->motore().stato().controllo_in_corso, 0);

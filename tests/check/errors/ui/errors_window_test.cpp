@@ -6,6 +6,7 @@
 #include "check/console/station_messages.h"
 #include "check/console/ui/volpe_brughi_01_check.h"
 #include "check/errors/error_controls.h"
+#include "check/unique/not_in_log.h"
 #include "common/line_file.h"
 #include "common/text.h"
 #include "common/ui/qt_screen.h"
@@ -36,10 +37,20 @@ std::string riga(std::string_view call, int dichiarati) {
     return r;
 }
 
-std::string pool(std::string_view owner, std::string_view call, std::string_view ora, int km) {
-    return tracciato_somma_qso("240601;" + std::string(ora) + ";" + std::string(call) +
-                                   ";1;59;001;59;005;MI;JN45AB;" + std::to_string(km) + ";;;;",
-                               "JN45AB", fit(owner, 12));
+std::string record(std::string_view call, std::string_view ora, int km, std::string_view ricevuto) {
+    return "240601;" + std::string(ora) + ";" + std::string(call) + ";1;59;001;59;" + std::string(ricevuto) +
+           ";MI;JN45AB;" + std::to_string(km) + ";;;;";
+}
+
+std::string pool(std::string_view owner, std::string_view call, std::string_view ora, int km,
+                 std::string_view ricevuto) {
+    return tracciato_somma_qso(record(call, ora, km, ricevuto), "JN45AB", fit(owner, 12));
+}
+
+// The same QSO as the contest pool holds it (the partner's log the time view shows).
+std::string pool_tutti(std::string_view owner, std::string_view call, std::string_view ora, int km,
+                       std::string_view ricevuto) {
+    return tracciato_somma_qso_tutti(record(call, ora, km, ricevuto), "1A", "JN45AB", fit(owner, 12));
 }
 
 // QZ1AA's QSOs with QZ2BB and QZ3CC both logged 30 minutes later by the partners.
@@ -58,9 +69,16 @@ struct ErrorsBench : WindowBench {
                 righe.push_back("riga " + std::to_string(i));
             test::write_crlf(stato.paths.categoria("1A") / (std::string(call) + " Lista errori.err"), righe);
         }
-        test::write_crlf(store_paths(stato.paths, "1A").somma_qso,
-                         {pool("QZ1AA", "QZ2BB", "1200", 345), pool("QZ1AA", "QZ3CC", "1300", 200),
-                          pool("QZ2BB", "QZ1AA", "1230", 345), pool("QZ3CC", "QZ1AA", "1330", 200)});
+        // Each partner received QZ1AA's serial of that QSO, the number of the QSO in QZ1AA's log.
+        test::write_crlf(
+            store_paths(stato.paths, "1A").somma_qso,
+            {pool("QZ1AA", "QZ2BB", "1200", 345, "005"), pool("QZ1AA", "QZ3CC", "1300", 200, "005"),
+             pool("QZ2BB", "QZ1AA", "1230", 345, "001"), pool("QZ3CC", "QZ1AA", "1330", 200, "002")});
+        test::write_crlf(store_paths(stato.paths, "1A").somma_qso_tutti,
+                         {pool_tutti("QZ1AA", "QZ2BB", "1200", 345, "005"),
+                          pool_tutti("QZ1AA", "QZ3CC", "1300", 200, "005"),
+                          pool_tutti("QZ2BB", "QZ1AA", "1230", 345, "001"),
+                          pool_tutti("QZ3CC", "QZ1AA", "1330", 200, "002")});
         console = qobject_cast<Volpe_brughi_01_Check*>(app.frm_check());
         console->motore().archivi().archivio_caricato = 1;
         console->motore().archivi().dati_caricati = 1;
@@ -117,9 +135,9 @@ void ErrorsWindowTest::timeRowsBookedAndWaived() {
     QCOMPARE(riga_nuova->text().mid(91, 13), QStringLiteral(" 1    345    "));
     QCOMPARE(b.c<QLabel>(ctl::check::QRB_ufficiale_finale)->text(), QStringLiteral("12000"));
 
-    // The other waived: the summary takes the list, then the unique calls (their stand-in ends the station
-    // as not checked and saves it).
-    b.dialogs.expect_message(std::string(msg_console::kPunteggioAzzerato));
+    // The other waived: the summary takes the list, then the unique calls; this contest has no libraries, so
+    // the not-in-log check after them says which file is missing and the chain stops there.
+    b.dialogs.expect_message(std::string(msg_not_in_log::kFileVuoto));
     b.c<QPushButton>(ctl::check::convalida_qso_time)->click();
     b.dialogs.verify();
     QCOMPARE(read_lines(b.stato.paths.in_field_day("tempi.txt")).size(), std::size_t{1});

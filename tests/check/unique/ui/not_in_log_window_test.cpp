@@ -1,9 +1,10 @@
 // The not-in-log stage in the console window offscreen: the check lists the rows, each row colours its
-// proposed verdict, "visualizza  i log " shows both logs, the timer blinks the arrow lines, "NOT in log" books
-// a row, "NO error" waives the last one and the report check starts.
+// proposed verdict, "visualizza  i log " shows both logs, the timer blinks the arrow lines, "NOT in log"
+// books a row, "NO error" waives the last one and the report check starts.
 #include "app/ui/window_bench.h"
 #include "check/console/console_controls.h"
 #include "check/console/ui/volpe_brughi_01_check.h"
+#include "check/unique/unique_controls.h"
 #include "common/line_file.h"
 #include "common/text.h"
 #include "common/ui/qt_screen.h"
@@ -21,6 +22,12 @@ namespace volpe {
 namespace c = ctl::check;
 
 namespace {
+
+// The controls the not-in-log stage drives in the unique-call frame.
+constexpr std::string_view kStadio[] = {
+    c::Lista_simili,   c::lista_notlog,         c::NO_in_log, c::no_errore, c::vedi_log2, c::num_unici,
+    c::Label_info_not, c::Label_extra_info_not, c::Label22,   c::Line1,     c::Line8,     c::Line9,
+};
 
 std::string rec(std::string_view ora, std::string_view call) {
     return "240706;" + std::string(ora) + ";" + std::string(call) + ";1;59;001;59;001;;JN45AA;100;;;;";
@@ -44,7 +51,8 @@ struct NotInLogBench : test::WindowBench {
             lib.push_back(*tracciato_lib_banda(fit(q.owner, 12), l));
             tot.push_back(*tracciato_libreria_totale(fit(q.owner, 12), "1A", l));
             append_lines(p.somma_qso, {tracciato_somma_qso(rec("1400", q.call), "JN45AA", q.owner)});
-            append_lines(p.somma_qso_tutti, {tracciato_somma_qso_tutti(rec("1400", q.call), "1A", "JN45AA", q.owner)});
+            append_lines(p.somma_qso_tutti,
+                         {tracciato_somma_qso_tutti(rec("1400", q.call), "1A", "JN45AA", q.owner)});
         }
         test::write_crlf(p.lib_banda, lib);
         test::write_crlf(p.libreria_ita_est, tot);
@@ -53,7 +61,8 @@ struct NotInLogBench : test::WindowBench {
             part.push_back(tracciato_partecipante(fit(s, 12), "JN45AB", "1A", "144M", "MI"));
         test::write_crlf(p.partecipanti_ita, part);
         lista = percorso_lista_errori(stato.paths, "1A", "QZ2ABC");
-        test::write_crlf(lista, {std::string(77, '='), " Lista errori", " ", " Call: QZ2ABC", std::string(77, '-'), " "});
+        test::write_crlf(
+            lista, {std::string(77, '='), " Lista errori", " ", " Call: QZ2ABC", std::string(77, '-'), " "});
         console = qobject_cast<Volpe_brughi_01_Check*>(app.frm_check());
         ConsoleState& s = console->motore().stato();
         s.categoria = "1A";
@@ -91,7 +100,7 @@ private slots:
 
 void NotInLogWindowTest::everyStageControlIsInTheWindow() {
     NotInLogBench b;
-    for (std::string_view nome : c::kNotInLog)
+    for (std::string_view nome : kStadio)
         QVERIFY2(QtScreen::trova(b.console, nome), std::string(nome).c_str());
 }
 
@@ -114,7 +123,8 @@ void NotInLogWindowTest::rowsViewBlinkingAndVerdictsUpToTheReportCheck() {
     // Both logs, the station's QSO with the partner selected.
     b.w<QPushButton>(c::vedi_log2)->click();
     QVERIFY(b.w(c::Frame_Log_errori_tempo)->isVisible());
-    QCOMPARE(b.w<QPushButton>(c::cerca_qso2)->text(), QStringLiteral("Cerca il qso di QZ2ABC nel log di QZ8CC"));
+    QCOMPARE(b.w<QPushButton>(c::cerca_qso2)->text(),
+             QStringLiteral("Cerca il qso di QZ2ABC nel log di QZ8CC"));
     QCOMPARE(b.w<QListWidget>(c::List_log_call_esame)->currentRow(), 1);
 
     // The blinking of the arrow lines: each tick of the timer shows or hides them.

@@ -1,0 +1,272 @@
+// The road to its end on a generated contest with a jolly station and stations of the bonus province: the
+// logs are filed by the intake (step 4), every station of both categories goes through the check console
+// (step 5, with no error found), step 6 scores every station and saves each classification by descending
+// total (the multipliers engine), and step 7 writes the workbook and the PDF. Read back, every filed station
+// is once in its category sheet and once in "Tutti", in descending order of a total the test computes itself
+// from the station's row and pool lines; both categories are complete with their prizes, and the PDF has the
+// pages the model gives.
+
+#include "app/contest_tree.h"
+#include "check/console/check_console.h"
+#include "check/console/console_fakes.h"
+#include "check/console/station_driver.h"
+#include "classification/multipliers.h"
+#include "classification/station_score.h"
+#include "common/line_file.h"
+#include "common/province_table.h"
+#include "common/text.h"
+#include "contest/classification_file.h"
+#include "contest/contest_paths.h"
+#include "contest/store_formats.h"
+#include "export/export_fixture.h"
+#include "export/export_run.h"
+#include "export/pagination.h"
+#include "export/report/report_files.h"
+#include "export/xlsx_reader.h"
+#include "support/auto_dialogs.h"
+#include "support/batch_intake.h"
+#include "support/contest_generator.h"
+#include "support/edi_builder.h"
+#include "support/temp_dir.h"
+
+#include <QtTest>
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <regex>
+#include <set>
+
+namespace volpe::test {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The later checks found nothing: the station is saved with its rebuilt row, checked.
+struct NessunAltroErrore : ChecksNotBuilt {
+    void unici_Click(StationRun& run) override {
+        run.console.stato().controllo_saltato = 0;
+        run.console.ordina_Click();
+    }
+};
+
+std::vector<std::string> campi(std::string_view record) {
+    std::vector<std::string> f;
+    std::size_t a = 0;
+    for (std::size_t b; (b = record.find(';', a)) != std::string_view::npos; a = b + 1)
+        f.emplace_back(record.substr(a, b - a));
+    f.emplace_back(record.substr(a));
+    return f;
+}
+
+// The station's total as the rules say it: its valid km, plus the distance of every QSO with a station of
+// the bonus province whose call has a "0" after its first character and of every QSO with the jolly station,
+// times the distinct provinces worked (1 when none).
+long totale_atteso(std::string_view riga, const std::vector<std::string>& pool,
+                   const std::set<std::string>& sigle, std::string_view jolly) {
+    const double valido = val(mid(riga, 106, 6));
+    double bonus = 0;
+    std::set<std::string> province;
+    for (const std::string& q : pool) {
+        const std::vector<std::string> f = campi(q);
+        const std::string call = rtrim(f[2]);
+        const std::string prov = trim(f[8]);
+        const double km = val(f[10]);
+        if (sigle.contains(prov))
+            province.insert(prov);
+        if (prov == "FR" && call.find('0', 1) != std::string::npos)
+            bonus += km;
+        if (call.find(jolly) != std::string::npos)
+            bonus += km;
+    }
+    return static_cast<long>((valido + bonus) *
+                             static_cast<double>(std::max<std::size_t>(province.size(), 1)));
+}
+
+std::string esegui(const std::string& comando) {
+    FILE* p = popen(comando.c_str(), "r");
+    std::string out;
+    char buf[4096];
+    for (std::size_t n; (n = fread(buf, 1, sizeof buf, p)) > 0;)
+        out.append(buf, n);
+    pclose(p);
+    return out;
+}
+
+} // namespace
+
+class ExportRoadTest : public QObject {
+    Q_OBJECT
+private slots:
+    void theRoadEndsInTheWorkbookAndThePdf() {
+        TempDir dir;
+        ContestPaths paths(dir.path());
+        crea_albero(paths);
+        crea_marcatore(paths);
+        lock_program(paths);
+        const classification::ImpostazioniPunteggio punteggio;
+        ContestPlan plan;
+        plan.seed = 41;
+        plan.stations = 48;
+        plan.qsos_per_log = 30;
+        plan.stage = LogStage::Ready;
+        plan.jolly_call = punteggio.call_jolly;
+        plan.fr_stations = 4;
+        const ContestGenerator gen(plan);
+        write_lines_atomic(paths.in_field_day(names::kDataContest), gen.datacontest_lines());
+        gen.write(paths.da_inserire());
+
+        // Step 4.
+        AutoDialogs intake_dialogs;
+        const BatchIntake filing = intake_folder(paths, intake_dialogs);
+        QVERIFY(!filing.program_ended.has_value());
+        std::map<std::string, std::string> filed; // call -> category
+        for (const GeneratedLog& l : gen.logs())
+            if (l.expected == Outcome::Filed)
+                filed[l.call] = l.categoria;
+        QCOMPARE(filing.filed, static_cast<int>(filed.size()));
+        QVERIFY(filed.contains(punteggio.call_jolly));
+
+        ContestSettings contest;
+        contest.nome_contest_scelto = plan.contest_name;
+        contest.anno_contest = "20" + plan.first_day.substr(0, 2);
+        contest.data_inizio_contest = plan.first_day;
+        contest.data_fine_contest = plan.last_day;
+
+        // Step 5: every station through "1°Vuoto" and "prossimo".
+        for (std::string_view cat : {"1A", "2A"}) {
+            CheckOptions opzioni;
+            opzioni.imposta_valori_iniziali();
+            ReloadFlags ricarica;
+            CategoryColours colori;
+            AutoDialogs dialogs;
+            dialogs.answer_questions("considerare valido", Answer::Yes);
+            FakeConsoleHost host;
+            CountingBeeper beeper;
+            CheckConsole console(ConsoleContext{paths, contest, "0.3.9", opzioni, ricarica, colori},
+                                 NoWindow::screen(), dialogs, host, beeper);
+            console.archivi().archivio_caricato = 1;
+            console.archivi().dati_caricati = 1;
+            NessunAltroErrore checks;
+            StationDriver driver(console, NoWindow::screen(), dialogs, checks, checks);
+            cat == "1A" ? console.Option1_Click() : console.Option2_Click();
+            const int stazioni = static_cast<int>(console.stato().righe.size()) - 1;
+            driver.primo_dacontrollare_Click();
+            for (int giro = 0; giro <= stazioni; ++giro) {
+                for (int k = 0; k < 100 && !driver.lista_dubbi().empty(); ++k)
+                    driver.QSO_ok_Click();
+                QCOMPARE(console.stato().controllo_in_corso, 0);
+                driver.prossimo_Click();
+            }
+        }
+
+        // Step 6: every station scored as the operator walks the list, each classification saved.
+        const ProvinceTable tabella = [] {
+            ProvinceTable t;
+            t.elenco_province_click();
+            return t;
+        }();
+        std::set<std::string> sigle;
+        for (int i = 1; i <= 110; ++i)
+            if (!tabella.sigla(i).empty())
+                sigle.insert(tabella.sigla(i));
+        std::map<std::string, long> totali;
+        int fr = 0, jolly = 0;
+        for (std::string_view cat : {"1A", "2A"}) {
+            const fs::path file = *percorso_classifica(paths, cat);
+            std::map<std::string, std::string> righe; // call -> its row before step 6
+            for (const std::string& r : read_lines(file))
+                righe[rtrim(mid(r, 1, 12))] = r;
+            std::map<std::string, std::vector<std::string>> pool;
+            for (const std::string& q : read_lines(store_paths(paths, cat).somma_qso))
+                if (q.size() > 12)
+                    pool[rtrim(q.substr(q.size() - 12))].push_back(q);
+            AutoDialogs dialogs;
+            dialogs.keep_prompts(true);
+            dialogs.queue_file(file.string());
+            classification::Moltiplicatori m(paths, punteggio, dialogs);
+            QCOMPARE(m.Carica_class_Click(), classification::Moltiplicatori::EsitoCarica::Caricata);
+            for (std::size_t i = 1; i < m.numero_voci(); ++i) {
+                const auto e = m.listacall_Click(static_cast<int>(i), {});
+                QCOMPARE(e.esito, classification::Moltiplicatori::Esito::Calcolata);
+                const auto& r = e.risultato;
+                totali[r.call] = totale_atteso(righe.at(r.call), pool[r.call], sigle, punteggio.call_jolly);
+                QCOMPARE(static_cast<long>(r.totale), totali[r.call]);
+                fr += r.call_fr;
+                jolly += r.jolly;
+            }
+            QVERIFY(m.Ordina_salva_cla_Click({}));
+        }
+        QVERIFY(fr > 0);    // the bonus province met real QSOs
+        QVERIFY(jolly > 0); // and so did the jolly station
+
+        // Step 7.
+        AmbienteFinto ambiente;
+        StampantiFisse stampanti({"PDF"}, "PDF");
+        ScrittoreFile scrittore;
+        FixedClock clock({2024, 7, 8});
+        AutoDialogs dialogs;
+        dialogs.keep_prompts(true);
+        EsportazioneClassifiche esportazione(paths, contest, "0.3.9", ambiente, stampanti, scrittore, clock,
+                                             NoWindow::screen(), dialogs);
+        esportazione.Form_Load();
+        esportazione.crea_cla_xls_01_Click();
+        QCOMPARE(dialogs.prompts().size(), std::size_t{1});
+        QVERIFY(dialogs.prompts()[0].text.starts_with(" Procedura terminata correttamente."));
+
+        const XlsxLetto x(dir / "BRUGHIERA  2024.xlsx");
+        QCOMPARE(x.fogli(), (std::vector<std::string>{"Tutti", "1A-144", "2A-144"}));
+        // Each sheet's stations in order, read down column B; "Tutti" holds the 1A block, then the 2A one.
+        const auto stazioni_del_foglio = [&](int foglio) {
+            std::vector<std::pair<std::string, long>> v;
+            const std::string& xml = x.foglio(foglio);
+            static const std::regex kCella("<c r=\"B(\\d+)\"");
+            for (std::sregex_iterator it(xml.begin(), xml.end(), kCella), fine; it != fine; ++it) {
+                const std::string riga = (*it)[1].str();
+                if (x.cella(foglio, "A" + riga).tipo != "")
+                    continue; // a title row
+                const std::string call = rtrim(x.testo(foglio, "B" + riga));
+                if (call.empty() || call == "Call")
+                    continue;
+                v.emplace_back(call, std::stol(x.cella(foglio, "P" + riga).valore));
+            }
+            return v;
+        };
+        std::vector<std::pair<std::string, long>> tutti_attesi;
+        for (int foglio : {2, 3}) {
+            const std::string cat = foglio == 2 ? "1A" : "2A";
+            const auto v = stazioni_del_foglio(foglio);
+            std::set<std::string> viste;
+            for (std::size_t i = 0; i < v.size(); ++i) {
+                QVERIFY2(viste.insert(v[i].first).second, v[i].first.c_str());
+                QCOMPARE(filed.at(v[i].first), cat);
+                QCOMPARE(v[i].second, totali.at(v[i].first));
+                if (i > 0)
+                    QVERIFY(v[i - 1].second >= v[i].second);
+            }
+            QCOMPARE(static_cast<long>(viste.size()),
+                     static_cast<long>(std::count_if(filed.begin(), filed.end(),
+                                                     [&](const auto& e) { return e.second == cat; })));
+            QCOMPARE(x.testo(foglio, "A1"), std::string("Contest Field Day  BRUGHIERA  2024"));
+            QCOMPARE(x.testo(foglio, "Q5"), std::string("1\xC2\xB0 premio"));
+            QCOMPARE(x.testo(foglio, "Q6"), std::string("2\xC2\xB0 premio"));
+            tutti_attesi.insert(tutti_attesi.end(), v.begin(), v.end());
+        }
+        QCOMPARE(stazioni_del_foglio(1), tutti_attesi);
+
+        const fs::path pdf = dir / "Fiel day Brughieria 2024 .pdf";
+        std::smatch m;
+        const std::string info = esegui("pdfinfo '" + pdf.string() + "'");
+        static const std::regex kPagine("Pages:\\s+(\\d+)");
+        QVERIFY(std::regex_search(info, m, kPagine));
+        const CartellaLavoro& k = esportazione.cartella();
+        QCOMPARE(std::stoi(m[1]),
+                 static_cast<int>(impagina(k.foglio("Tutti"), k.altezza_riga_standard).size()));
+    }
+};
+
+} // namespace volpe::test
+
+QTEST_MAIN(volpe::test::ExportRoadTest)
+#include "export_road_test.moc"
