@@ -1,9 +1,9 @@
-// The chain of the console through the not-in-log stage on a generated contest filed by the batch intake:
-// every station of both categories is taken through "1°Vuoto" and "prossimo" with the time check, the
-// unique-call check and the not-in-log check in place; a scripted operator books "NOT in log" for each QSO
-// the generator left out of a partner's log and fails on any other row. Afterwards each error list holds
-// exactly its station's planted entries and each classification every station once, checked, with the
-// planted km taken from its final score.
+// The whole chain of the console on a generated contest filed by the batch intake, with the engines the
+// console builds: every station of both categories is taken through "1°Vuoto" and "prossimo", through the
+// locator, time, unique-call, not-in-log, report and province checks to the score confirmation and the save;
+// a scripted operator books "NOT in log" for each QSO the generator left out of a partner's log and fails on
+// any other row. Afterwards each error list holds exactly its station's planted entries and each
+// classification every station once, checked, with the planted km taken from its final score.
 #include "app/contest_tree.h"
 #include "check/console/check_console.h"
 #include "check/console/classification_rows.h"
@@ -11,6 +11,8 @@
 #include "check/console/console_fakes.h"
 #include "check/console/station_driver.h"
 #include "check/errors/error_checks.h"
+#include "check/errors/error_views.h"
+#include "check/errors/exchange_checks.h"
 #include "check/search/qso_search.h"
 #include "check/unique/not_in_log_check.h"
 #include "check/unique/unique_calls_engine.h"
@@ -36,7 +38,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-TEST(NotInLogChain, EveryStationThroughTheChainBooksExactlyItsPlantedNotInLogQsos) {
+TEST(NotInLogChain, EveryStationThroughTheWholeChainBooksExactlyItsPlantedNotInLogQsos) {
     TempDir dir;
     ContestPaths paths(dir.path());
     crea_albero(paths);
@@ -93,6 +95,10 @@ TEST(NotInLogChain, EveryStationThroughTheChainBooksExactlyItsPlantedNotInLogQso
         StationDriver driver(console, screen, dialogs, errori, segnaposto);
         errori.collega(driver);
         QsoSearch ricerche(console, driver, screen, dialogs, beeper);
+        ExchangeChecks scambi(console, screen, dialogs, errori);
+        scambi.usa_ricerche(ricerche);
+        ErrorViews viste(console, driver, ricerche, scambi, screen, dialogs, &errori);
+        errori.collega_scambi(scambi);
         NotInLogCheck notlog(console, driver, ricerche, screen, dialogs);
         UniqueCallsEngine unici(console, driver, screen, dialogs, notlog);
         unici.usa_ricerche(ricerche);
@@ -128,9 +134,10 @@ TEST(NotInLogChain, EveryStationThroughTheChainBooksExactlyItsPlantedNotInLogQso
                     notlog.no_errore_Click();
                 }
             }
-            // The report check the chain hands over to ends the station here: it is saved with its row.
-            console.stato().controllo_saltato = 0;
-            console.ordina_Click();
+            // The report and province checks find nothing; the score confirmation and the save end the
+            // station.
+            EXPECT_TRUE(scambi.righe_rapporto().empty()) << call;
+            EXPECT_TRUE(scambi.righe_provincia().empty()) << call;
             ASSERT_EQ(console.stato().controllo_in_corso, 0) << call;
             driver.prossimo_Click();
         }
