@@ -182,27 +182,13 @@ void UniqueCallsEngine::conferma_errore_Click() {
     for (std::string_view b : {conferma_errore, QSO_ok, errore_call})
         screen_.enabled(b, true);
     const RigaVerdetto r = leggi_riga_verdetto(driver_.lista_dubbi()[static_cast<std::size_t>(k)]);
-    const auto& locatori = driver_.lista_locatori();
-    const std::string primo = mid(riga_di(locatori, 0), 25, 6);
-    const std::string secondo = mid(riga_di(locatori, 1), 25, 6);
-    std::string corretto = primo;
-    if (primo != secondo) {
-        const auto risposta = chiedi_locatore(dialogs_, msg_unici::kLocatoreEsatto,
-                                              mid(riga_di(locatori, driver_.locatore_scelto()), 25, 6));
-        if (!risposta)
-            return;
-        corretto = *risposta;
-    }
-    if (trim(corretto).empty()) {
-        // No suggestion at all: the locator is asked with no proposal, six characters again.
-        const auto risposta = chiedi_locatore(dialogs_, msg_unici::kLocatoreEsatto2, "");
-        if (!risposta)
-            return;
-        corretto = *risposta;
-    }
+    const auto corretto =
+        locatore_corretto_dubbio(dialogs_, driver_.lista_locatori(), driver_.locatore_scelto());
+    if (!corretto)
+        return;
     const double km = driver_.qrb_qso_errato();
     Prenotazione p =
-        prenotazione(r, voce_locator(r.call, r.numero, r.locatore, corretto, km), km, "errore locator");
+        prenotazione(r, voce_locator(r.call, r.numero, r.locatore, *corretto, km), km, "errore locator");
     p.coda_errore = std::string(msg_unici::kCodaConfermaErrore);
     StationRun rr = driver_.run();
     if (prenota_errore(rr, p) == EsitoPrenotazione::Scritta)

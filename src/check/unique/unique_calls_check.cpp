@@ -86,6 +86,8 @@ IndiceUnici::IndiceUnici(const StoreSnapshot& snapshot, const ReferenceArchives&
         InfoCall& i = info_[d];
         i.call_trim = trim(r->call);
         i.righe = &snapshot.con_call(r->call);
+        if (!i.righe->empty())
+            i.titolare_primo = righe[i.righe->front()].owner;
         if (const auto it = dentro_portatili.find(i.call_trim); it != dentro_portatili.end())
             i.varianti = it->second;
         i.partecipante = partecipanti_.count(r->call) != 0;
@@ -197,7 +199,10 @@ EsitoUnici controllo_unici(const IndiceUnici& indice, const StationLibraries& li
     for (std::size_t i = 0; i < esame.size(); ++i) {
         const RigaLibreria& q = *esame[i];
         const InfoCall& info = *info_qso[i];
-        const std::size_t esatta = prima_altrui(info.righe, righe, owner);
+        const std::size_t esatta =
+            info.righe != nullptr && !info.righe->empty() && info.titolare_primo != owner
+                ? info.righe->front()
+                : prima_altrui(info.righe, righe, owner);
         if (esatta != std::string::npos) {
             bool variante_prima = false;
             for (const auto* v : info.varianti)

@@ -33,8 +33,10 @@ std::vector<std::string> voci_estere(const std::vector<std::string>& righe_ester
 // What the check needs to know of one worked call (a 12-character call field of the libraries).
 struct InfoCall {
     std::string call_trim;
-    // Its lines in the snapshot, in file order.
+    // Its lines in the snapshot, in file order, and the owner of the first (what nearly every look-up needs,
+    // kept here so that it does not reach into the snapshot's lines).
     const std::vector<std::size_t>* righe = nullptr;
+    std::string titolare_primo;
     // The lines of each portable call (holding "/") that contains it and is longer or shorter than it.
     std::vector<const std::vector<std::size_t>*> varianti;
     bool partecipante = false;   // a station-list line has the call as its columns 1-12

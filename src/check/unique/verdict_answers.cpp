@@ -38,4 +38,28 @@ std::optional<std::string> chiedi_locatore(Dialogs& dialogs, std::string_view pr
     }
 }
 
+std::optional<std::string> locatore_corretto_dubbio(Dialogs& dialogs,
+                                                    const std::vector<std::string>& locatori, int scelto) {
+    const auto colonna = [&](int k) {
+        return k >= 0 && static_cast<std::size_t>(k) < locatori.size()
+                   ? mid(locatori[static_cast<std::size_t>(k)], 25, 6)
+                   : std::string();
+    };
+    std::string corretto = colonna(0);
+    if (colonna(0) != colonna(1)) {
+        const auto risposta = chiedi_locatore(dialogs, msg_unici::kLocatoreEsatto, colonna(scelto));
+        if (!risposta)
+            return std::nullopt;
+        corretto = *risposta;
+    }
+    if (trim(corretto).empty()) {
+        // No suggestion at all: asked with no proposal, six characters like the first question.
+        const auto risposta = chiedi_locatore(dialogs, msg_unici::kLocatoreEsatto2, "");
+        if (!risposta)
+            return std::nullopt;
+        corretto = *risposta;
+    }
+    return corretto;
+}
+
 } // namespace volpe

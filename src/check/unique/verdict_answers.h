@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace volpe {
 
@@ -28,5 +29,11 @@ std::optional<std::string> call_corretto(Dialogs& dialogs, std::string_view sugg
 // A six-character locator asked until the answer has six characters (leading and trailing blanks left out).
 std::optional<std::string> chiedi_locatore(Dialogs& dialogs, std::string_view prompt,
                                            std::string_view proposto);
+
+// The corrected locator of a doubtful locator, from the rows of `Lista_locatori` (columns 25-30) and its
+// selected row `scelto` (-1 none): the first row's locator when the first two rows agree; asked (proposing
+// the selected row's) when they differ or only one row exists; asked with no proposal when there is no row.
+std::optional<std::string> locatore_corretto_dubbio(Dialogs& dialogs,
+                                                    const std::vector<std::string>& locatori, int scelto);
 
 } // namespace volpe

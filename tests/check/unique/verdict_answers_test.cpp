@@ -78,5 +78,28 @@ TEST(VerdictAnswers, LocatorAskedAgainUntilSixCharacters) {
     d.verify();
 }
 
+TEST(VerdictAnswers, DoubtLocatorFromTheSuggestionsOrAsked) {
+    const std::string riga_ac = "IQ9O0       IQ2BBB      JN45AC *";
+    const std::string riga_ad = "IQ9O1       IQ2BBB      JN45AD *";
+    const std::string kLoc2(msg_unici::kLocatoreEsatto2);
+    Proposti d;
+    // Two rows that agree: no question.
+    EXPECT_EQ(locatore_corretto_dubbio(d, {riga_ac, riga_ac}, -1), "JN45AC");
+    // Two that differ: asked, proposing the selected row's locator.
+    d.expect_input(kLoc, std::string("JN45AD"));
+    EXPECT_EQ(locatore_corretto_dubbio(d, {riga_ac, riga_ad}, 1), "JN45AD");
+    // One row: asked too.
+    d.expect_input(kLoc, std::string("*"));
+    EXPECT_FALSE(locatore_corretto_dubbio(d, {riga_ac}, 0));
+    // None: the second question, six characters and upper case as well.
+    d.expect_input(kLoc2, std::string("jn45"));
+    d.expect_input(kLoc2, std::string("jn45ae"));
+    EXPECT_EQ(locatore_corretto_dubbio(d, {}, -1), "JN45AE");
+    d.expect_input(kLoc2, std::nullopt);
+    EXPECT_FALSE(locatore_corretto_dubbio(d, {}, -1));
+    EXPECT_EQ(d.proposti, (std::vector<std::string>{"JN45AD", "JN45AC", "", "", ""}));
+    d.verify();
+}
+
 } // namespace
 } // namespace volpe::test

@@ -67,10 +67,26 @@ void costruisci_verdetti_unici(Volpe_brughi_01_Check& w, QGridLayout* l, int rig
     l->addWidget(w.pulsante(c::log_call, QStringLiteral("Visualizza Log"), nullptr), riga + 6, 0);
     l->addWidget(w.pulsante(c::NO_in_log, QStringLiteral("NOT in log"), nullptr), riga + 6, 1);
     l->addWidget(w.pulsante(c::vedi_log2, QStringLiteral("visualizza  i log "), nullptr), riga + 6, 2);
+    // The not-in-log stage's two warnings.
+    const QString info_not = QStringLiteral(
+        " ATTENZIONE. I NOT IN LOG sono rilevati solo se : si \u00E8 errato a scrivere una lettera del call "
+        "corretto , oppure se alcune lettere sono invertite. Nel caso di pi\u00F9 di una lettera errata "
+        "pu\u00F2 "
+        "essere un call VERO e non un not in log. Verifica in caso di dubbi il log del corrispondente.");
+    const QString extra_info_not = QStringLiteral(
+        " Attenzione. Se si sbaglia a scrivere un call e cambia una lettera , pu\u00F2 capitare che quel "
+        "call "
+        "esista veramente , inoltre la ricerca arriva anche  a due lettere sbagliate o posizionate in modo "
+        "diverso , in questo modo si possono creare situazioni strane. ");
     k = 0;
     for (std::string_view nome : {c::Label_extra_info_not, c::Label_info_not, c::Label22, c::Label1,
                                   c::Label14, c::Label32, c::Label18}) {
-        l->addWidget(con_nome(new QLabel, nome), riga + 7 + k / 5, k % 5);
+        auto* label = con_nome(new QLabel, nome);
+        if (nome == c::Label_info_not || nome == c::Label_extra_info_not) {
+            label->setText(nome == c::Label_info_not ? info_not : extra_info_not);
+            label->setWordWrap(true);
+        }
+        l->addWidget(label, riga + 7 + k / 5, k % 5);
         ++k;
     }
 }

@@ -70,7 +70,9 @@ struct UniqueBench : WindowBench {
                                                    ";1;59;001;59;001;MI;" + q.locatore + ";123;;;;",
                                                "JN45AB", fit(q.owner, 12)));
         }
+        // The category and contest pools, which the checks after the unique calls read.
         test::write_crlf(store_paths(stato.paths, "1A").somma_qso, pool);
+        test::write_crlf(store_paths(stato.paths, "1A").somma_qso_tutti, pool);
         for (std::string_view s : {"IQ1AAA", "IQ2BBB"})
             part.push_back(tracciato_partecipante(fit(s, 12), "JN45AB", "1A", "144M", "MI"));
         test::write_crlf(store_paths(stato.paths, "1A").lib_banda, lib);
@@ -153,6 +155,12 @@ void UniqueWindowTest::detailAndTheFourVerdicts() {
     QCOMPARE(b.sfondo(ctl::check::marca_unico), QColor());
     QCOMPARE(QApplication::focusWidget(), b.c(ctl::check::error_call_unici));
 
+    // Accepting it is asked (nothing was suggested); No keeps the entry.
+    b.dialogs.expect_yes_no(std::string(msg_unici::kValido), Answer::No);
+    b.c<QPushButton>(ctl::check::ok_call_unici)->click();
+    b.dialogs.verify();
+    QCOMPARE(unici->count(), 3);
+
     // The call error takes the proposal without a question.
     b.c<QPushButton>(ctl::check::error_call_unici)->click();
     b.dialogs.verify();
@@ -221,6 +229,8 @@ void UniqueWindowTest::locatorFrameBookings() {
     // confirmation: the two entries closed by the score block.
     QCOMPARE(b.voci().size(), std::size_t{7});
     QVERIFY(b.voci().back().find("FINAL SCORE") != std::string::npos);
+    // The unique calls ran and found none.
+    QCOMPARE(b.c<QListWidget>(ctl::check::Call_unici)->count(), 0);
 }
 
 } // namespace volpe
