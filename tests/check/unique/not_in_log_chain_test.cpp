@@ -1,9 +1,10 @@
 // The whole chain of the console on a generated contest filed by the batch intake, with the engines the
 // console builds: every station of both categories is taken through "1°Vuoto" and "prossimo", through the
 // locator, time, unique-call, not-in-log, report and province checks to the score confirmation and the save;
-// a scripted operator books "NOT in log" for each QSO the generator left out of a partner's log and fails on
-// any other row. Afterwards each error list holds exactly its station's planted entries and each
-// classification every station once, checked, with the planted km taken from its final score.
+// a scripted operator books each planted fault on its side (a wrong locator, a miscopied call, a non-entrant
+// marked unique, a QSO missing from the partner's log booked "NOT in log") and fails on any other not-in-log
+// row. Afterwards each error list holds exactly its station's planted entries and each classification every
+// station once, checked, with the km of its bookings taken from its final score.
 #include "app/contest_tree.h"
 #include "check/console/check_console.h"
 #include "check/console/classification_rows.h"
@@ -38,19 +39,22 @@ namespace {
 
 namespace fs = std::filesystem;
 
-TEST(NotInLogChain, EveryStationThroughTheWholeChainBooksExactlyItsPlantedNotInLogQsos) {
+TEST(NotInLogChain, EveryStationThroughTheWholeChainBooksExactlyItsPlantedFaults) {
     TempDir dir;
     ContestPaths paths(dir.path());
     crea_albero(paths);
     crea_marcatore(paths);
     lock_program(paths);
     ContestPlan plan;
-    plan.seed = 37;
+    // The generator names its non-entrants one character apart; with this seed no two of them share a
+    // locator, so none is proposed as the probable call of another.
+    plan.seed = 41;
     plan.stations = 40;
     plan.qsos_per_log = 30;
-    plan.fault_share = 0.3;
     plan.stage = LogStage::Ready;
-    plan.faults = {LogFault::QsoNotInPartnerLog};
+    plan.fault_share = 0.45;
+    plan.faults = {LogFault::QsoNotInPartnerLog, LogFault::WrongLocatorLogged, LogFault::WrongCallLogged,
+                   LogFault::NonEntrantWorked};
     const ContestGenerator gen(plan);
     write_lines_atomic(paths.in_field_day(names::kDataContest), gen.datacontest_lines());
     gen.write(paths.da_inserire());
@@ -59,12 +63,28 @@ TEST(NotInLogChain, EveryStationThroughTheWholeChainBooksExactlyItsPlantedNotInL
     ASSERT_FALSE(b.program_ended.has_value());
     ASSERT_EQ(b.filed, static_cast<int>(gen.logs().size()));
 
-    // Per station: the partner and the km of its planted QSO.
+    // Per station: the partner and the km of its planted not-in-log QSO; and every entry the planted faults
+    // book (station, type, partner, corrected value).
     std::map<std::string, std::pair<std::string, std::string>> attesi;
-    for (const GeneratedLog& l : gen.logs())
-        if (l.fault == LogFault::QsoNotInPartnerLog)
+    std::map<std::string, std::string> locatore_di;
+    for (const Station& st : gen.stations())
+        locatore_di[st.call] = st.locator;
+    using Voce = std::tuple<std::string, std::string, std::string, std::string>;
+    std::set<Voce> voci_attese;
+    for (const GeneratedLog& l : gen.logs()) {
+        if (l.fault == LogFault::QsoNotInPartnerLog) {
             attesi[l.call] = {l.check_call, l.check_value};
-    ASSERT_GT(attesi.size(), 5u);
+            voci_attese.insert({l.call, "NOT in LOG", l.check_call, "-"});
+        }
+        if (l.fault == LogFault::WrongLocatorLogged)
+            voci_attese.insert(
+                {l.call, "errore locator", l.check_call, locatore_di.at(l.check_call) + "     -"});
+        if (l.fault == LogFault::WrongCallLogged)
+            voci_attese.insert({l.call, "errore call", l.check_call, left(fit(l.check_right, 12), 11) + "-"});
+        if (l.fault == LogFault::NonEntrantWorked)
+            voci_attese.insert({l.call, "call   unico", l.check_call, ""});
+    }
+    ASSERT_GT(attesi.size(), 3u);
 
     ContestSettings impostazioni;
     impostazioni.nome_contest_scelto = plan.contest_name;
@@ -111,13 +131,22 @@ TEST(NotInLogChain, EveryStationThroughTheWholeChainBooksExactlyItsPlantedNotInL
             ++stazioni_totali;
             const std::string call = driver.stazione().call_in_esame;
             EXPECT_TRUE(visitate.insert(call).second) << call << " taken twice";
-            EXPECT_TRUE(driver.lista_dubbi().empty()) << call;
+            // A doubt is a planted wrong locator: booked with the locator proposed.
+            for (int k = 0; k < 50 && !driver.lista_dubbi().empty(); ++k)
+                unici.conferma_errore_Click();
             // No time fault is planted: the rows of a pair that worked twice are waived.
             for (int k = 0; k < 100 && !errori.righe_orario().empty(); ++k) {
                 console.click_lista(ctl::check::Lista_err_orario, 0);
                 errori.convalida_qso_time_Click();
             }
-            EXPECT_TRUE(unici.call_unici().empty()) << call;
+            // A unique call is a planted miscopied call (booked with the call proposed) or a non-entrant
+            // nobody else worked (marked as a unique call).
+            for (int k = 0; k < 50 && !unici.call_unici().empty(); ++k) {
+                if (!unici.frame().prob_call_corretto.empty())
+                    unici.error_call_unici_Click();
+                else
+                    unici.marca_unico_Click();
+            }
             // The not-in-log rows: the planted one is booked, any other is a failure (and is waived).
             const auto it = attesi.find(call);
             for (int k = 0; k < 100 && !console.stato().lista_simili.empty(); ++k) {
@@ -150,6 +179,15 @@ TEST(NotInLogChain, EveryStationThroughTheWholeChainBooksExactlyItsPlantedNotInL
     EXPECT_EQ(prenotati.size(), attesi.size());
 
     // Each error list holds its station's planted entry and no other; each final score lost the planted km.
+    std::set<Voce> voci_trovate;
+    for (const GeneratedLog& l : gen.logs())
+        for (const std::string& e : read_lines(percorso_lista_errori(paths, l.categoria, l.call))) {
+            const std::string tipo = trim(mid(e, 27, 18));
+            if (tipo == "errore locator" || tipo == "errore call" || tipo == "call   unico" ||
+                tipo == "NOT in LOG")
+                voci_trovate.insert({l.call, tipo, trim(mid(e, 8, 12)), trim(mid(e, 57, 12))});
+        }
+    EXPECT_EQ(voci_trovate, voci_attese);
     for (const GeneratedLog& l : gen.logs()) {
         const auto righe = read_lines(percorso_lista_errori(paths, l.categoria, l.call));
         int not_in_log = 0;
@@ -169,8 +207,14 @@ TEST(NotInLogChain, EveryStationThroughTheWholeChainBooksExactlyItsPlantedNotInL
             const std::string call = rtrim(mid(r, 1, 12));
             const double dichiarati = val(mid(r, 82, 8));
             const double finale = val(mid(r, 105, 10));
+            // The km of the planted not-in-log QSO, and those of the call and locator errors booked.
             const auto it = attesi.find(call);
-            const double persi = it == attesi.end() ? 0 : val(it->second.second);
+            double persi = it == attesi.end() ? 0 : val(it->second.second);
+            for (const std::string& e : read_lines(percorso_lista_errori(paths, std::string(cat), call))) {
+                const std::string tipo = trim(mid(e, 27, 18));
+                if (tipo == "errore locator" || tipo == "errore call")
+                    persi += val(mid(e, 69));
+            }
             EXPECT_EQ(finale, dichiarati - persi) << r;
         }
     }
