@@ -3,8 +3,9 @@
 // locator, time, unique-call, not-in-log, report and province checks to the score confirmation and the save;
 // a scripted operator books each planted fault on its side (a wrong locator, a miscopied call, a non-entrant
 // marked unique, a QSO missing from the partner's log booked "NOT in log") and fails on any other not-in-log
-// row. Afterwards each error list holds exactly its station's planted entries and each classification every
-// station once, checked, with the km of its bookings taken from its final score.
+// row; one station is skipped with "SALTA" at its unique-call review. Afterwards each error list holds
+// exactly its station's planted entries and each classification every station once, checked with the km of
+// its bookings taken from its final score, the skipped one blank in columns 90-104.
 #include "app/contest_tree.h"
 #include "check/console/check_console.h"
 #include "check/console/classification_rows.h"
@@ -85,6 +86,15 @@ TEST(NotInLogChain, EveryStationThroughTheWholeChainBooksExactlyItsPlantedFaults
             voci_attese.insert({l.call, "call   unico", l.check_call, ""});
     }
     ASSERT_GT(attesi.size(), 3u);
+    // The first station with a non-entrant is skipped ("SALTA") at its unique-call review: nothing is booked
+    // for it and it is saved unchecked.
+    std::string saltata;
+    for (const GeneratedLog& l : gen.logs())
+        if (l.fault == LogFault::NonEntrantWorked && saltata.empty()) {
+            saltata = l.call;
+            voci_attese.erase({l.call, "call   unico", l.check_call, ""});
+        }
+    ASSERT_FALSE(saltata.empty());
 
     ContestSettings impostazioni;
     impostazioni.nome_contest_scelto = plan.contest_name;
@@ -126,7 +136,18 @@ TEST(NotInLogChain, EveryStationThroughTheWholeChainBooksExactlyItsPlantedFaults
 
         cat == "1A" ? console.Option1_Click() : console.Option2_Click();
         driver.primo_dacontrollare_Click();
-        // Station after station until the console says the category is complete.
+        // The next station still to check, passing over the skipped one once it was taken (it stays to
+        // check).
+        const auto avanti = [&] {
+            const auto& righe = console.stato().righe;
+            for (std::size_t k = 1; k < righe.size(); ++k)
+                if (!riga_gia_controllata(righe[k]) &&
+                    (rtrim(mid(righe[k], 1, 12)) != saltata || visitate.count(saltata) == 0)) {
+                    console.seleziona(ctl::check::listacall_banda, static_cast<int>(k));
+                    return;
+                }
+        };
+        // Station after station until none is left to check.
         for (int giro = 0; giro < 1000 && console.stato().controllo_in_corso == 1; ++giro) {
             ++stazioni_totali;
             const std::string call = driver.stazione().call_in_esame;
@@ -141,6 +162,14 @@ TEST(NotInLogChain, EveryStationThroughTheWholeChainBooksExactlyItsPlantedFaults
             }
             // A unique call is a planted miscopied call (booked with the call proposed) or a non-entrant
             // nobody else worked (marked as a unique call).
+            if (call == saltata) {
+                ASSERT_FALSE(unici.call_unici().empty());
+                console.nasondi_Click();
+                console.ordina_Click();
+                ASSERT_EQ(console.stato().controllo_in_corso, 0) << call;
+                avanti();
+                continue;
+            }
             for (int k = 0; k < 50 && !unici.call_unici().empty(); ++k) {
                 if (!unici.frame().prob_call_corretto.empty())
                     unici.error_call_unici_Click();
@@ -168,9 +197,8 @@ TEST(NotInLogChain, EveryStationThroughTheWholeChainBooksExactlyItsPlantedFaults
             EXPECT_TRUE(scambi.righe_rapporto().empty()) << call;
             EXPECT_TRUE(scambi.righe_provincia().empty()) << call;
             ASSERT_EQ(console.stato().controllo_in_corso, 0) << call;
-            driver.prossimo_Click();
+            avanti();
         }
-        EXPECT_NE(dialogs.prompts().back().text.find("completato"), std::string::npos);
     }
     EXPECT_EQ(stazioni_totali, static_cast<int>(gen.logs().size()));
     for (const GeneratedLog& l : gen.logs())
@@ -203,8 +231,12 @@ TEST(NotInLogChain, EveryStationThroughTheWholeChainBooksExactlyItsPlantedFaults
         const auto righe = read_lines(*percorso_classifica(paths, cat));
         for (std::size_t k = 1; k < righe.size(); ++k) {
             const std::string& r = righe[k];
-            EXPECT_TRUE(riga_gia_controllata(r)) << r;
             const std::string call = rtrim(mid(r, 1, 12));
+            if (call == saltata) {
+                EXPECT_EQ(mid(r, 90, 15), std::string(15, ' ')) << r;
+                continue;
+            }
+            EXPECT_TRUE(riga_gia_controllata(r)) << r;
             const double dichiarati = val(mid(r, 82, 8));
             const double finale = val(mid(r, 105, 10));
             // The km of the planted not-in-log QSO, and those of the call and locator errors booked.
