@@ -1,8 +1,9 @@
 // The road of the logs on a real-sized contest: the recompute pass (step 2) and the rename pass (step 3) over
 // a generated contest of 500 logs of 500 QSOs each, the intake and filing of one 500-QSO log (step 4), and
 // the batch intake in turbo mode of the same 500 logs; then, on those logs filed, the station check's locator
-// pass against a plain read of the two libraries and the station list, and the report and province checks of
-// every station against a plain read of the two pools, the declared duplicates and the station list.
+// pass against a plain read of the two libraries and the station list, the report and province checks of
+// every station against a plain read of the two pools, the declared duplicates and the station list, and the
+// time check of every station against the same read.
 //
 // The contest is generated once per process; every iteration starts from the same files (the outputs of the
 // previous iteration are removed by their exact names, or a fresh program folder is made, while the timer is
@@ -14,6 +15,8 @@
 #include "check/console/store_snapshot.h"
 #include "check/errors/province_check.h"
 #include "check/errors/report_check.h"
+#include "check/errors/time_check.h"
+#include "check/search/duration.h"
 #include "check/unique/unique_calls_check.h"
 #include "common/fs_util.h"
 #include "common/line_file.h"
@@ -263,6 +266,25 @@ void BM_plain_read_pools(benchmark::State& state) {
 }
 BENCHMARK(BM_plain_read_pools)->Unit(benchmark::kMillisecond);
 
+// The time check of every station with the snapshot in memory: the comparison and the duration summary
+// (the goal: within 10 times the plain read of the pools; the peak resident size stays flat).
+void BM_time_check_every_station(benchmark::State& state) {
+    const ContestPaths& paths = filed_contest();
+    StoreSnapshot snapshot(paths);
+    snapshot.aggiorna();
+    std::size_t qsos = 0;
+    for (auto _ : state) {
+        qsos = 0;
+        for (const std::string& p : snapshot.partecipanti()) {
+            const std::string call = rtrim(mid(p, 1, 12));
+            benchmark::DoNotOptimize(confronta_orari(snapshot, call, false));
+            qsos += static_cast<std::size_t>(durata_contest(snapshot, mid(p, 20, 2), call).durata.n_qso);
+        }
+    }
+    state.counters["qso_per_s"] =
+        benchmark::Counter(static_cast<double>(qsos), benchmark::Counter::kIsIterationInvariantRate);
+}
+BENCHMARK(BM_time_check_every_station)->Unit(benchmark::kMillisecond);
 // The pools read and split into the QSO table once, then one check over every station of the station list
 // (the console's snapshot, already in memory, gives the stations and their provinces).
 template <class Check> void exchange_check_every_station(benchmark::State& state, Check check) {

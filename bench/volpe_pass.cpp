@@ -1,9 +1,10 @@
 // Command-line driver of one pass over a program folder, for bench/compare and for profiling.
 //
-//   volpe_pass generate <program> <stations> <qsos> [received|ready] [seed] [fault share]
+//   volpe_pass generate <program> <stations> <qsos> [received|ready] [seed] [fault share] [time]
 //       builds the contest tree in <program> and writes a generated contest into 01_Log_da_RICALCOLARE
 //       (received, the default) or 03_Log_Ita_da_inserire (ready); a fault share (0 to 1, 0 unless given)
-//       gives that share of the logs one fault each, of every kind in turn
+//       gives that share of the logs one fault each, of every kind in turn ("time": a time error each,
+//       printed as "planted time <category> <station> <partner> <time logged> <partner's time> <km>")
 //   volpe_pass recompute <program>   step 2 over 01_Log_da_RICALCOLARE
 //   volpe_pass rename <program>      step 3 over 02_Log_Ita_ricalcolati
 //   volpe_pass intake <program>      step 4 over every log of 03_Log_Ita_da_inserire, turbo mode
@@ -13,12 +14,15 @@
 //       would refuse
 //   volpe_pass check <program>       step 5 over both categories as the road test runs it: every station
 //       through "1°Vuoto" and "prossimo" and the whole chain, each doubt accepted, each time row and unique
-//       call taken as valid, each not-in-log row booked, a station left with report or province rows
-//       skipped; prints every row of each stage, then the times of a plain read of the two libraries and the
-//       station list, of the snapshot, of the locator check of every station, and the peak resident size;
-//       then the report check (reports compared, "RST + NUM" ticked) and the province check of every station,
-//       printing each row listed (category, station, check, partner, QSO number, km, the row) and their times
-//       against a plain read of the two pools, the declared duplicates and the station list
+//       call taken as valid, each not-in-log, report and province row booked, a station left with rows of
+//       no stage skipped; prints every row of each stage, then the times of a plain read of the two libraries
+//       and the station list, of the snapshot, of the locator check of every station, and the peak resident
+//       size; before that, the time check of every station over the snapshot: each listed row as "time
+//       <category> <station> <partner> <QSO number> <km>", then its time against a plain read of the pools
+//       and Ita_qsodoppi.qso; then the report check (reports compared, "RST + NUM" ticked) and the province
+//       check of every station, printing each row listed (category, station, check, partner, QSO number, km,
+//       the row) and their times against a plain read of the two pools, the declared duplicates and the
+//       station list
 //   volpe_pass search <program> <call>   the partner search of every QSO of one station, printing the rows of
 //       each; then the times of a plain read of the category pool and the contest pool, of the snapshot of
 //       the search files, of that station's searches, of the partner search of every QSO of every station
@@ -56,6 +60,7 @@
 #include "check/errors/province_check.h"
 #include "check/errors/report_check.h"
 #include "check/errors/time_check.h"
+#include "check/search/duration.h"
 #include "check/search/partner_search.h"
 #include "check/search/qso_search.h"
 #include "check/unique/not_in_log.h"
@@ -176,6 +181,34 @@ int check(const ContestPaths& paths) {
     }
     const double controllo = secondi_da(t0);
 
+    // The time check of every station, against a plain read of the two pools and the declared duplicates.
+    t0 = clock::now();
+    std::size_t byte_pool = 0;
+    for (const fs::path& f : {s1.somma_qso, s2.somma_qso, s1.qso_doppi})
+        byte_pool += try_read_bytes(f).value_or("").size();
+    const double lettura_pool = secondi_da(t0);
+    rusage uso_prima{};
+    getrusage(RUSAGE_SELF, &uso_prima);
+    std::size_t righe_orario = 0, qso_durata = 0;
+    t0 = clock::now();
+    for (const auto& [call, cat] : stazioni) {
+        const ConfrontoOrari c = confronta_orari(snapshot, call, false);
+        righe_orario += c.righe.size();
+        for (const RigaErroreOrario& r : c.righe)
+            std::cout << "time " << cat << " " << call << " " << r.partner << " " << r.ricevuto << " "
+                      << num_plain(r.km) << "\n";
+        // The duration summary the check ends with (without its tempi.txt line).
+        qso_durata += static_cast<std::size_t>(durata_contest(snapshot, cat, call).durata.n_qso);
+    }
+    const double orario = secondi_da(t0);
+    rusage uso_dopo{};
+    getrusage(RUSAGE_SELF, &uso_dopo);
+    std::cout << "time check of every station " << orario * 1e3 << " ms, " << righe_orario << " rows, "
+              << qso_durata << " QSOs timed (" << (lettura_pool > 0 ? orario / lettura_pool : 0)
+              << "x a plain read of the pools, " << lettura_pool * 1e3 << " ms, " << byte_pool
+              << " bytes), peak resident before " << uso_prima.ru_maxrss / 1024 << " MB, after "
+              << uso_dopo.ru_maxrss / 1024 << " MB\n";
+
     // The console's road.
     ContestSettings impostazioni;
     carica_datacontest(paths.in_field_day(names::kDataContest), impostazioni);
@@ -216,13 +249,19 @@ int check(const ContestPaths& paths) {
         cat == "1A" ? console.Option1_Click() : console.Option2_Click();
         const int n = static_cast<int>(console.stato().righe.size()) - 1;
         driver.primo_dacontrollare_Click();
-        for (int giro = 0; giro < n && console.stato().controllo_in_corso == 1; ++giro) {
+        // A station with nothing to decide goes through the whole chain inside its click; the loop ends when
+        // no further station is taken.
+        std::string ultima;
+        for (int giro = 0; giro < n; ++giro) {
             const std::string call = driver.stazione().call_in_esame;
+            if (call.empty() || call == ultima)
+                break;
+            ultima = call;
             const auto riga = [&](std::string_view fase, std::string_view testo) {
                 std::cout << fase << " " << cat << " " << call << " : " << testo << "\n";
             };
             // Each stage's rows in turn: doubts accepted, time rows and unique calls taken as valid,
-            // not-in-log rows booked; a stage the operator cannot settle here is skipped ("SALTA").
+            // not-in-log, report and province rows booked; anything else is skipped ("SALTA").
             for (int k = 0; k < 10000 && console.stato().controllo_in_corso == 1; ++k) {
                 if (!driver.lista_dubbi().empty()) {
                     riga("doubt", driver.lista_dubbi().front().substr(12));
@@ -239,11 +278,17 @@ int check(const ContestPaths& paths) {
                     riga("not-in-log", console.stato().lista_simili.front());
                     console.click_lista(ctl::check::Lista_simili, 0);
                     notlog.NO_in_log_Click();
+                } else if (!scambi.righe_rapporto().empty()) {
+                    riga("report", scambi.righe_rapporto().front().testo);
+                    console.click_lista(ctl::check::Lista_err_orario, 0);
+                    errori.conf_err_RST_Click();
+                } else if (!scambi.righe_provincia().empty()) {
+                    riga("province", scambi.righe_provincia().front().testo);
+                    console.click_lista(ctl::check::Lista_err_prov, 0);
+                    errori.conf_err_PRO_Click();
                 } else {
-                    for (const RigaErrRapporto& r : scambi.righe_rapporto())
-                        riga("report", r.testo);
-                    for (const RigaErrProvincia& r : scambi.righe_provincia())
-                        riga("province", r.testo);
+                    // Nothing left the operator can settle here: the station is skipped.
+                    riga("skipped", "");
                     console.nasondi_Click();
                     console.ordina_Click();
                     break;
@@ -642,11 +687,17 @@ int main(int argc, char** argv) {
                 plan.seed = std::strtoull(argv[6], nullptr, 10);
             if (argc > 7)
                 plan.fault_share = std::atof(argv[7]);
+            if (argc > 8 && std::string(argv[8]) == "time")
+                plan.faults = {test::LogFault::WrongTimeLogged};
             crea_albero(paths);
             crea_marcatore(paths);
             const test::ContestGenerator gen(plan);
             write_lines_atomic(paths.in_field_day(names::kDataContest), gen.datacontest_lines());
             gen.write(plan.stage == test::LogStage::Ready ? paths.da_inserire() : paths.da_ricalcolare());
+            for (const test::GeneratedLog& l : gen.logs())
+                if (l.fault == test::LogFault::WrongTimeLogged)
+                    std::cout << "planted time " << l.categoria << " " << l.call << " " << l.check_call << " "
+                              << l.check_value << " " << l.check_right << " " << l.check_km << "\n";
             std::cout << "generated " << gen.logs().size() << " logs, " << gen.schedule().size() << " QSOs\n";
             return 0;
         }

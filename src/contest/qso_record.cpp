@@ -127,4 +127,28 @@ bool record_marcato_doppio(std::string_view record) {
     return record.size() >= 2 && record.substr(record.size() - 2) == ";D";
 }
 
+int minuti_ora_qso(std::string_view ora) {
+    const auto numero = [](std::string_view t) {
+        // One or two digits, blanks around them ignored.
+        while (!t.empty() && t.front() == ' ')
+            t.remove_prefix(1);
+        while (!t.empty() && t.back() == ' ')
+            t.remove_suffix(1);
+        if (t.empty() || t.size() > 2)
+            return -1;
+        int n = 0;
+        for (const char c : t) {
+            if (c < '0' || c > '9')
+                return -1;
+            n = n * 10 + (c - '0');
+        }
+        return n;
+    };
+    const int ore = numero(ora.substr(0, 2));
+    const int minuti = numero(ora.size() >= 2 ? ora.substr(ora.size() - 2) : ora);
+    if (ore < 0 || minuti < 0 || ore > 23 || minuti > 59)
+        return -1;
+    return ore * 60 + minuti;
+}
+
 } // namespace volpe

@@ -75,6 +75,11 @@ std::string campo_call_qso(std::string_view campo);
 // nullopt when the record has fewer than eleven ";".
 std::optional<RecordQso> dividi_record_qso(std::string_view record);
 
+// The time of day of a QSO's time field in minutes: its first two characters are the hours (0-23), its
+// last two the minutes (0-59), each of one or two digits; -1 when the field is no time of day ("2460",
+// "12a5", empty).
+int minuti_ora_qso(std::string_view ora);
+
 // True when the record ends with ";D" (the station marks the QSO as a duplicate).
 bool record_marcato_doppio(std::string_view record);
 

@@ -261,8 +261,8 @@ TEST(ContestGenerator, EachFaultShowsInItsLog) {
         std::vector<LogFault> faults = faults_for(stage);
         faults.push_back(LogFault::WrongLocatorLogged);
         faults.push_back(LogFault::WrongCallLogged);
-        for (LogFault f :
-             {LogFault::WrongSerialLogged, LogFault::WrongReportLogged, LogFault::WrongProvinceLogged})
+        for (LogFault f : {LogFault::WrongSerialLogged, LogFault::WrongReportLogged,
+                           LogFault::WrongProvinceLogged, LogFault::WrongTimeLogged})
             faults.push_back(f);
         for (LogFault fault : faults) {
             ContestPlan plan;
@@ -399,6 +399,25 @@ TEST(ContestGenerator, EachFaultShowsInItsLog) {
                         }
                     }
                 }
+                EXPECT_EQ(log->expected, Outcome::Filed);
+                break;
+            }
+            case LogFault::WrongTimeLogged: {
+                // The QSO with the partner holds the moved time, 11 to 120 minutes from the partner's.
+                int spostati = 0;
+                for (const auto& r : recs) {
+                    const auto f = fields(r);
+                    if (f[2] == log->check_call && f[1] == log->check_value)
+                        ++spostati;
+                }
+                EXPECT_EQ(spostati, 1);
+                const auto minuti = [](const std::string& t) {
+                    return std::stoi(t.substr(0, 2)) * 60 + std::stoi(t.substr(2, 2));
+                };
+                const int d = std::abs(minuti(log->check_value) - minuti(log->check_right));
+                EXPECT_GE(d, 11);
+                EXPECT_LE(d, 120);
+                EXPECT_GT(log->check_km, 0);
                 EXPECT_EQ(log->expected, Outcome::Filed);
                 break;
             }

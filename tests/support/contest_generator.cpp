@@ -141,6 +141,8 @@ const char* fault_name(LogFault fault) {
         return "WrongReportLogged";
     case LogFault::WrongProvinceLogged:
         return "WrongProvinceLogged";
+    case LogFault::WrongTimeLogged:
+        return "WrongTimeLogged";
     case LogFault::NonEntrantWorked:
         return "NonEntrantWorked";
     case LogFault::QsoNotInPartnerLog:
@@ -179,6 +181,7 @@ Outcome expected_outcome(LogFault fault, LogStage stage) {
     case LogFault::WrongSerialLogged:
     case LogFault::WrongReportLogged:
     case LogFault::WrongProvinceLogged:
+    case LogFault::WrongTimeLogged:
     case LogFault::NonEntrantWorked:
     case LogFault::QsoNotInPartnerLog:
         return Outcome::Filed;
@@ -411,7 +414,8 @@ GeneratedLog ContestGenerator::make_log(int station, LogFault fault, int number)
     };
 
     int error_records = 0, declared_duplicates = 0, extra_valid = 0;
-    std::string check_call, check_locator, check_value, check_right;
+    std::string check_call, check_locator, check_value, check_right, check_numero;
+    int check_km = 0;
     if (!records.empty()) {
         const std::size_t mid = records.size() / 2;
         switch (fault) {
@@ -542,6 +546,26 @@ GeneratedLog ContestGenerator::make_log(int station, LogFault fault, int number)
                 exchange = codes.back();
             check_call = records[mid].call;
             check_value = exchange;
+            break;
+        }
+        case LogFault::WrongTimeLogged: {
+            // A time moved within its day: forward when that stays before midnight, else back.
+            const auto sposta = [](std::string& ora, int by) {
+                const int m = std::stoi(ora.substr(0, 2)) * 60 + std::stoi(ora.substr(2, 2));
+                const int n = m + by < 1440 ? m + by : m - by;
+                ora = (n / 60 < 10 ? "0" : "") + std::to_string(n / 60) + (n % 60 < 10 ? "0" : "") +
+                      std::to_string(n % 60);
+            };
+            const int by =
+                11 + static_cast<int>(mix(plan_.seed, static_cast<std::uint64_t>(station), 11) % 110);
+            check_right = records[mid].time;
+            sposta(records[mid].time, by);
+            check_value = records[mid].time;
+            check_call = records[mid].call;
+            check_numero = records[mid].nr_sent;
+            check_km = exact_km[mid];
+            if (records.size() > 1)
+                sposta(records[mid > 0 ? mid - 1 : mid + 1].time, 10);
             break;
         }
         case LogFault::QsoNotInPartnerLog: {
@@ -688,6 +712,8 @@ GeneratedLog ContestGenerator::make_log(int station, LogFault fault, int number)
     g.check_locator = check_locator;
     g.check_value = check_value;
     g.check_right = check_right;
+    g.check_numero = check_numero;
+    g.check_km = check_km;
     g.records = total_records;
     g.lines = std::move(L);
     if (ready) {

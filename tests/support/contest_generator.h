@@ -55,6 +55,10 @@ enum class LogFault {
     WrongSerialLogged,
     WrongReportLogged,
     WrongProvinceLogged,
+    // Accepted by the intake, for the time check: one QSO's time logged 11 to 120 minutes away from the
+    // partner's (listed on both sides), and the QSO before it (after it, for the first) exactly 10 minutes
+    // away (never listed).
+    WrongTimeLogged,
     // Accepted by the intake, for the unique-call check: one more QSO, after the last, with a station that
     // sent no log and that no other log worked, in a locator no station of the contest has.
     NonEntrantWorked,
@@ -121,11 +125,15 @@ struct GeneratedLog {
     std::string check_locator;
     // WrongSerialLogged, WrongReportLogged, WrongProvinceLogged: the partner's call is `check_call`, the
     // value as logged `check_value` and the value the partner sent or declared `check_right`.
+    // WrongTimeLogged: the partner `check_call`, the time as logged `check_value`, the partner's
+    // `check_right`, the QSO's serial as the partner logged it `check_numero`, its km `check_km`.
     // WrongCallLogged: `check_right` is the call the partner really has.
     // QsoNotInPartnerLog: the partner whose log lacks the QSO is `check_call` (its locator `check_locator`),
     // and the QSO's distance in km `check_value`.
     std::string check_value;
     std::string check_right;
+    std::string check_numero;
+    int check_km = 0;
     std::vector<std::string> lines;
 };
 

@@ -42,18 +42,23 @@ RigaPool leggi_riga_pool(std::string_view riga) {
     if (!campi)
         return p;
     p.qso = true;
-    p.owner = std::string(rtrim_view(riga.substr(riga.size() - 12)));
-    p.call = std::string(rtrim_view(campo_call_qso(campi->campo[2])));
-    p.campo_ora = std::string(campi->campo[1]);
+    p.owner = rtrim_view(riga.substr(riga.size() - 12));
+    // The worked call as every reader cuts it: 12 characters.
+    p.call = rtrim_view(campi->campo[2].substr(0, 12));
+    p.campo_ora = campi->campo[1];
     for (std::size_t k = 0; k < 4 && k < p.campo_ora.size(); ++k)
         if (p.campo_ora[k] < '0' || p.campo_ora[k] > '9') {
             p.ora_non_numerica = static_cast<int>(k) + 1;
             break;
         }
-    p.ora = rtrim(cut(p.campo_ora, 8));
+    p.ora = rtrim_view(p.campo_ora.substr(0, 8));
+    p.minuti = minuti_ora_qso(p.ora);
+    p.modo = trim_view(campi->campo[3]);
     p.km = val(campi->campo[10]);
     const std::string numero = num_plain(val(campi->campo[7]));
-    p.ricevuto = right("0000" + numero, 3);
+    const std::string tre = right("0000" + numero, 3);
+    for (std::size_t k = 0; k < 3; ++k)
+        p.ricevuto[k] = k < tre.size() ? tre[k] : '0';
     p.doppio = riga.size() >= 20 && riga.substr(riga.size() - 20, 2) == ";D";
     return p;
 }
@@ -420,21 +425,28 @@ void StoreSnapshot::indicizza_pool() {
     pool_.clear();
     pool_.reserve(pool_1a_.righe.size() + pool_2a_.righe.size());
     pool_per_titolare_.clear();
-    pool_per_coppia_.clear();
+    pool_per_call_.clear();
     prima_ora_errata_ = static_cast<std::size_t>(-1);
-    std::string chiave;
+    std::string_view ultimo_titolare;
+    std::vector<std::size_t>* del_titolare = nullptr;
     for (const File* f : {&pool_1a_, &pool_2a_})
         for (const std::string_view v : f->righe) {
             RigaPool p = leggi_riga_pool(v);
             p.categoria = f == &pool_1a_ ? "1A" : "2A";
             const std::size_t k = pool_.size();
             if (p.qso) {
-                pool_per_titolare_[p.owner].push_back(k);
-                pool_per_coppia_[chiave_coppia(p.owner, p.call)].push_back(k);
+                // A station's QSOs stand together in a pool: its entry is looked up when the owner changes.
+                if (del_titolare == nullptr || p.owner != ultimo_titolare) {
+                    auto& voce = *pool_per_titolare_.try_emplace(std::string(p.owner)).first;
+                    ultimo_titolare = voce.first;
+                    del_titolare = &voce.second;
+                }
+                del_titolare->push_back(k);
+                pool_per_call_[std::string(p.call)].push_back(k);
                 if (p.ora_non_numerica != 0 && prima_ora_errata_ == static_cast<std::size_t>(-1))
                     prima_ora_errata_ = k;
             }
-            pool_.push_back(std::move(p));
+            pool_.push_back(p);
         }
 }
 
@@ -472,11 +484,18 @@ const std::vector<std::size_t>& StoreSnapshot::pool_del_titolare(std::string_vie
     return it == pool_per_titolare_.end() ? nessuna : it->second;
 }
 
-const std::vector<std::size_t>& StoreSnapshot::pool_coppia(std::string_view owner,
-                                                           std::string_view call) const {
+const std::vector<std::size_t>& StoreSnapshot::pool_con_call(std::string_view call) const {
     static const std::vector<std::size_t> nessuna;
-    auto it = pool_per_coppia_.find(chiave_coppia(owner, call));
-    return it == pool_per_coppia_.end() ? nessuna : it->second;
+    auto it = pool_per_call_.find(call);
+    return it == pool_per_call_.end() ? nessuna : it->second;
+}
+
+std::vector<std::size_t> StoreSnapshot::pool_coppia(std::string_view owner, std::string_view call) const {
+    std::vector<std::size_t> out;
+    for (const std::size_t k : pool_con_call(call))
+        if (pool_[k].owner == owner)
+            out.push_back(k);
+    return out;
 }
 
 const std::vector<std::size_t>& StoreSnapshot::del_titolare(std::string_view owner) const {

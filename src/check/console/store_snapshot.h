@@ -108,21 +108,26 @@ private:
     std::unordered_map<std::string_view, std::vector<std::size_t>> per_titolare_;
 };
 
-// A line of a category QSO pool (`tracciato_somma_qso`), split once. A line shorter than 12 characters, or
-// one that cannot be split into its fields, holds no QSO (`qso` false, every field empty).
+// A line of a category QSO pool (`tracciato_somma_qso`), split once; the texts are views into the line. A
+// line shorter than 12 characters, or one that cannot be split into its fields, holds no QSO (`qso` false,
+// every field empty).
 struct RigaPool {
     std::string_view riga;      // the line as read (held by the snapshot until the file is read again)
     std::string_view categoria; // the pool it comes from, "1A" or "2A"
-    bool qso = false;
-    std::string owner;    // the last 12 characters, trailing blanks removed
-    std::string call;     // worked call, trailing blanks removed
-    std::string ora;      // time field cut to 8, trailing blanks removed
-    double km = 0;        // the points field's value: the QSO's distance
-    std::string ricevuto; // received serial as three digits (7 gives 007, 1234 gives 234, empty gives 000)
-    bool doppio = false;  // ";D" just before the 18-character owner suffix
+    std::string_view owner;     // the last 12 characters, trailing blanks removed
+    std::string_view call;      // worked call, trailing blanks removed
+    std::string_view ora;       // time field cut to 8, trailing blanks removed
+    std::string_view campo_ora; // the time field as the line holds it (for the message that names it)
+    std::string_view modo;      // mode field, blanks removed at both ends
+    double km = 0;              // the points field's value: the QSO's distance
+    int minuti = -1;            // the time of day in minutes (`minuti_ora_qso`), -1 when none
     // 1-based position (1-4) of the first character of the time field that is not a digit; 0 when none.
     int ora_non_numerica = 0;
-    std::string campo_ora; // the time field as the line holds it (for the message that names it)
+    char ricevuto[4] = {}; // received serial as three digits (7 gives 007, 1234 gives 234, empty gives 000)
+    bool qso = false;
+    bool doppio = false; // ";D" just before the 18-character owner suffix
+
+    std::string_view ricevuto_testo() const { return {ricevuto, 3}; }
 };
 
 // Splits one pool line.
@@ -195,8 +200,10 @@ public:
     const std::vector<RigaPool>& pool() const { return pool_; }
     // The positions in `pool()` of the QSOs of one owner, in file order.
     const std::vector<std::size_t>& pool_del_titolare(std::string_view owner) const;
+    // The positions in `pool()` of the QSOs whose worked call is `call`, in file order.
+    const std::vector<std::size_t>& pool_con_call(std::string_view call) const;
     // The positions in `pool()` of the QSOs that `owner` logged with `call`, in file order.
-    const std::vector<std::size_t>& pool_coppia(std::string_view owner, std::string_view call) const;
+    std::vector<std::size_t> pool_coppia(std::string_view owner, std::string_view call) const;
     // The position in `pool()` of the first QSO whose time field holds a non-digit among its first four
     // characters; npos when none.
     std::size_t prima_ora_non_numerica() const { return prima_ora_errata_; }
@@ -279,7 +286,7 @@ private:
     File doppi_;
     std::vector<RigaPool> pool_;
     PerTesto<std::vector<std::size_t>> pool_per_titolare_;
-    PerTesto<std::vector<std::size_t>> pool_per_coppia_;
+    PerTesto<std::vector<std::size_t>> pool_per_call_;
     std::size_t prima_ora_errata_ = static_cast<std::size_t>(-1);
     std::unordered_map<std::string, char, HashTesto, std::equal_to<>> coppie_doppie_;
     // A contest library line's owner (12 characters), category and worked call (trimmed).

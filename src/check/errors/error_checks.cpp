@@ -8,6 +8,7 @@
 #include "check/errors/error_messages.h"
 #include "check/search/duration.h"
 #include "common/errors.h"
+#include "common/line_file.h"
 #include "common/text.h"
 
 namespace volpe {
@@ -31,25 +32,25 @@ std::string con_slash(std::string call) {
 std::string messaggio_ora_non_valida(const RigaPool& i, const RigaPool& j, std::size_t posizione,
                                      std::string_view ultima_riga, int linea) {
     return " errore n: 13 linea : " + std::to_string(linea) + "\r qso   = " + std::string(ultima_riga) +
-           "\r bar1.valore= " + std::to_string(posizione) + "\r controlla  anche " + i.call +
-           "\r questo dovrebbe essere il call che stai controllando            " + j.call +
-           "\r questo dovrebbe essere il call con il quale si genera l'errore  " + j.owner +
-           "\r Controlla  questi orari nei log se qui a fianco compaiono gli orari :  <" + i.ora + ">  -  <" +
-           j.ora + ">\r             ";
+           "\r bar1.valore= " + std::to_string(posizione) + "\r controlla  anche " + std::string(i.call) +
+           "\r questo dovrebbe essere il call che stai controllando            " + std::string(j.call) +
+           "\r questo dovrebbe essere il call con il quale si genera l'errore  " + std::string(j.owner) +
+           "\r Controlla  questi orari nei log se qui a fianco compaiono gli orari :  <" +
+           std::string(i.ora) + ">  -  <" + std::string(j.ora) + ">\r             ";
 }
 
 // The two messages of the same fault in the duplicate view.
 std::string messaggio_doppi_a(const RigaPool& i, const RigaPool& j, int linea) {
-    return " errore nella linea : " + std::to_string(linea) + "\r controlla " + i.call +
-           "\r questo dovrebbe essere il call che stai controllando            " + j.call +
-           "\r questo dovrebbe essere il call con il quale si genera l'errore  " + j.owner +
-           "\r Controlla  questi orari nei log se qui a fianco compaiono gli orari :  <" + i.ora + ">  -  <" +
-           j.ora + ">\r             ";
+    return " errore nella linea : " + std::to_string(linea) + "\r controlla " + std::string(i.call) +
+           "\r questo dovrebbe essere il call che stai controllando            " + std::string(j.call) +
+           "\r questo dovrebbe essere il call con il quale si genera l'errore  " + std::string(j.owner) +
+           "\r Controlla  questi orari nei log se qui a fianco compaiono gli orari :  <" +
+           std::string(i.ora) + ">  -  <" + std::string(j.ora) + ">\r             ";
 }
 
 std::string messaggio_doppi_b(const RigaPool& j, int linea) {
-    return " Soluzione : " + std::to_string(linea) + "\r  " + j.owner +
-           "  e per sicurezza anche il log di   " + j.call +
+    return " Soluzione : " + std::to_string(linea) + "\r  " + std::string(j.owner) +
+           "  e per sicurezza anche il log di   " + std::string(j.call) +
            "\r da menu cancella questi log, correggili manualmente e inseriscili nuovamente e ricontrollali "
            "\r Non cancellare manualmente il log perch\xE8 tutti i dati sono scritti in molti file del "
            "programma "
@@ -184,7 +185,8 @@ void ControlliErrori::control_time_Click(StationRun& run) {
                 const std::size_t dal_tempo = riga.find(';');
                 dialogs_.message(std::string(msg_errori::kOraNonNumerica1) +
                                  (dal_tempo == std::string::npos ? riga : riga.substr(dal_tempo + 1)) +
-                                 std::string(msg_errori::kOraNonNumerica2) + "'" + p.campo_ora + "'");
+                                 std::string(msg_errori::kOraNonNumerica2) + "'" + std::string(p.campo_ora) +
+                                 "'");
                 dialogs_.message(p.ora_non_numerica == 1 ? msg_errori::kSoluzionePrimo
                                                          : msg_errori::kSoluzioneAltri);
                 throw EndProgram(std::string(msg_errori::kNonPuoProseguire) + right(riga, 12));
@@ -257,18 +259,34 @@ bool ControlliErrori::riepilogo(StationRun& run, bool nel_controllo, const std::
     std::vector<std::string> righe;
     const RisultatoDurata d = calcola_durata_contest(console_.contesto().paths, run.snapshot, s.categoria,
                                                      st.call_in_esame, call_tempi, righe);
+    if (d.esito == EsitoDurata::NessunQso && !nel_controllo) {
+        // A station with no QSO in its pool still gets its summary (0 hours, 0 minutes, no times) and its
+        // tempi.txt line, then the warning that its QSOs were not found.
+        righe = righe_durata(d.durata, st.call_in_esame);
+        appendi_tempi(console_.contesto().paths, tracciato_tempi(s.categoria, call_tempi, 0, 0, 0));
+        svuota_lista();
+        for (const std::string& r : righe) {
+            screen_.list_add(Lista_err_orario, r);
+            if (driver_ != nullptr)
+                driver_->lista_err_orario().push_back(r);
+        }
+        s.vista_errore_tempo = 0;
+        dialogs_.message(std::string(msg_errori::kDurataOpsss) + "\r" +
+                         std::string(msg_errori::kDurataSenzaQso1) + "\r" +
+                         std::string(msg_errori::kDurataSenzaQso2));
+        riepilogo_durata_ = 1;
+        return false;
+    }
     if (d.esito != EsitoDurata::Calcolata) {
+        const std::string testo =
+            d.esito == EsitoDurata::NessunQso
+                ? messaggio_senza_qso(s.categoria, st.call_in_esame)
+                : messaggio_ora_riepilogo(d.ultima_riga, s.categoria, st.call_in_esame, 17);
         if (nel_controllo) {
             st.errore_controllo_orario = 1;
-            dialogs_.message(d.esito == EsitoDurata::NessunQso
-                                 ? messaggio_senza_qso(s.categoria, st.call_in_esame)
-                                 : messaggio_ora_riepilogo(d.ultima_riga, s.categoria, st.call_in_esame, 17));
+            dialogs_.message(testo);
         } else {
-            dialogs_.message(
-                std::string(msg_errori::kDurataOpsss) + "\r" +
-                (d.esito == EsitoDurata::NessunQso
-                     ? messaggio_senza_qso(s.categoria, st.call_in_esame)
-                     : messaggio_ora_riepilogo(d.ultima_riga, s.categoria, st.call_in_esame, 17)));
+            dialogs_.message(std::string(msg_errori::kDurataOpsss) + "\r" + testo);
             riepilogo_durata_ = 1;
         }
         return false;
@@ -318,6 +336,19 @@ void ControlliErrori::visualizza_doppi_Click(bool spuntato) {
 void ControlliErrori::Lista_err_orario_Click() {
     ConsoleState& s = console_.stato();
     const auto sel = s.selezione.find(Lista_err_orario);
+    // A report row: its km and the buttons that book or look it up.
+    if (s.flag_vista_numeri == 1) {
+        if (sel == s.selezione.end() || sel->second < 0 ||
+            static_cast<std::size_t>(sel->second) >= rapporto().size())
+            return;
+        const std::string km = num_plain(rapporto()[static_cast<std::size_t>(sel->second)].km);
+        screen_.caption(qrb_error, km);
+        screen_.caption(kmerr, km);
+        screen_.background(kmerr, colours::kRed);
+        for (std::string_view b : {vis_log, conf_err_RST})
+            screen_.enabled(b, true);
+        return;
+    }
     if (sel == s.selezione.end() || sel->second < 0 || riepilogo_durata_ == 1 ||
         static_cast<std::size_t>(sel->second) >= righe_.size())
         return;
@@ -463,8 +494,14 @@ void ControlliErrori::convalida_qso_time_Click() {
         linea = 6;
         const bool lista_vuota = riepilogo_durata_ == 0 && righe_.empty();
         if (st.unici_terminati == 1 && lista_vuota && st.n_dubbi_locatore == 0 && st.n_errori_orario == 0) {
-            cek_rst_Click(run);
             Cek_pro_Click(run);
+            if (provincia().empty()) {
+                screen_.background(aggiorna_punt_class, colours::kGreen);
+                screen_.enabled(aggiorna_punt_class, true);
+                screen_.background(cek_rst, Colour::button_face());
+                screen_.enabled(cek_rst, false);
+                aggiorna_punt_class_Click(run);
+            }
         }
 
         linea = 7;
@@ -500,21 +537,40 @@ void ControlliErrori::convalida_qso_time_Click() {
 }
 
 // ---------------------------------------------------------------------------------------------------------
-// The report and province checks are another engine's: until it is plugged in, their buttons bring the
-// console's buttons back.
+// The report and province checks.
 
 void ControlliErrori::cek_rst_Click(StationRun& run) {
-    if (scambi_ != nullptr)
-        scambi_->cek_rst_Click(run);
-    else
+    if (!scambi_) {
         run.console.abilita_pulsanti();
+        return;
+    }
+    righe_.clear();
+    riepilogo_durata_ = 0;
+    scambi_->cek_rst_Click(run);
 }
 
 void ControlliErrori::Cek_pro_Click(StationRun& run) {
-    if (scambi_ != nullptr)
-        scambi_->Cek_pro_Click(run);
-    else
+    if (!scambi_) {
         run.console.abilita_pulsanti();
+        return;
+    }
+    scambi_->Cek_pro_Click(run);
+}
+
+void ControlliErrori::cek_rst_Click() {
+    StationRun r = run();
+    cek_rst_Click(r);
+}
+
+void ControlliErrori::Cek_pro_Click() {
+    StationRun r = run();
+    Cek_pro_Click(r);
+}
+
+void ControlliErrori::convalida_qso_prov_Click() {
+    StationRun r = run();
+    if (scambi_)
+        scambi_->convalida_qso_prov_Click(r);
 }
 
 } // namespace volpe

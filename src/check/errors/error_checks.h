@@ -15,8 +15,12 @@
 // buttons back.
 
 #include "check/console/station_driver.h"
+#include "check/errors/exchange_checks.h"
+#include "check/errors/province_check.h"
+#include "check/errors/report_check.h"
 #include "check/errors/time_check.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -52,6 +56,23 @@ public:
     // The row click of `Lista_err_orario`.
     void Lista_err_orario_Click();
 
+    // The bookings of the report/serial rows (`Lista_err_orario` while it shows them) and of the province
+    // rows (`Lista_err_prov`), with their continuations to the province check and the score confirmation.
+    void conf_err_RST_Click();
+    void conf_err_PRO_Click();
+    // The buttons of the report and province checks, run on the station in hand.
+    void cek_rst_Click();
+    void Cek_pro_Click();
+    void convalida_qso_prov_Click();
+    // Lists report or province rows as the exchange checks do (the list shows their texts, the bookings read
+    // their values); an empty vector empties the list.
+    void mostra_righe_rapporto(std::vector<RigaErrRapporto> righe);
+    void mostra_righe_provincia(std::vector<RigaErrProvincia> righe);
+    const std::vector<RigaErrRapporto>& righe_rapporto() { return rapporto(); }
+    const std::vector<RigaErrProvincia>& righe_provincia() { return provincia(); }
+    // The report and province checks, nullptr until `collega_scambi`.
+    ExchangeChecks* scambi() { return scambi_; }
+
     // What the checks hold: the time rows listed now, and whether the list shows the duration summary.
     const std::vector<RigaErroreOrario>& righe_orario() const { return righe_; }
     int riepilogo_durata() const { return riepilogo_durata_; }
@@ -67,6 +88,9 @@ private:
     bool riepilogo(StationRun& run, bool nel_controllo, const std::string& call_tempi);
     void layout_dopo_prenotazione(StationRun& run, bool con_ordina);
     void vai_agli_unici(StationRun& run);
+    // The end of a report or province booking: the province check and the score confirmation when the
+    // chain has reached them.
+    void dopo_prenotazione_scambi(StationRun& run, bool da_provincia);
     // The confirmation itself, without the once-per-press guard.
     void conferma_punteggio(StationRun& run);
 
@@ -76,6 +100,13 @@ private:
     StationDriver* driver_ = nullptr;
     ExchangeChecks* scambi_ = nullptr;
     std::vector<RigaErroreOrario> righe_;
+    std::vector<RigaErrRapporto>& rapporto() { return scambi_ ? scambi_->righe_rapporto() : senza_rapporto_; }
+    std::vector<RigaErrProvincia>& provincia() {
+        return scambi_ ? scambi_->righe_provincia() : senza_provincia_;
+    }
+    // The rows while no exchange checks are made (only `mostra_righe_*` fills them).
+    std::vector<RigaErrRapporto> senza_rapporto_;
+    std::vector<RigaErrProvincia> senza_provincia_;
     int riepilogo_durata_ = 0;
     int n_errori_tempo_ = 0;
     // The station's score block was appended and nothing was booked since: a second confirmation in the same

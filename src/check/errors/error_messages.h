@@ -53,6 +53,10 @@ inline constexpr std::string_view kDuplicatiAttivi = "Controllo orario ATTIVO-D"
 inline constexpr std::string_view kDurata1 = " il tempo intercorso fra il primo qso e";
 inline constexpr std::string_view kDurata2 = " l'ultimo qso del contest \xE8 stato di: ";
 inline constexpr std::string_view kDurataOpsss = "                    OPSSSS   c'\xE8 un problema . ";
+inline constexpr std::string_view kDurataSenzaQso1 =
+    "         NON sono stati trovati i qso del call in esame.";
+inline constexpr std::string_view kDurataSenzaQso2 =
+    "  controlla se il nome del call da cancellare e barrato mentre il nome del file no.";
 
 // The score confirmation and the reset.
 inline constexpr std::string_view kCaricareClassifica = " \xE8 necessario caricare una classifica";

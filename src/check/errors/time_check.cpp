@@ -1,8 +1,8 @@
 #include "check/errors/time_check.h"
 
-#include "check/search/duration.h"
 #include "common/text.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace volpe {
@@ -20,12 +20,33 @@ std::string RigaErroreOrario::testo() const {
 ConfrontoOrari confronta_orari(const StoreSnapshot& snapshot, std::string_view call_esame, bool vista_doppi) {
     ConfrontoOrari out;
     const std::vector<RigaPool>& pool = snapshot.pool();
+    // The records naming the station, ordered by the partner that holds them (file order kept within one
+    // partner): the records of one partner are found by a binary search.
+    std::vector<std::pair<std::string_view, std::size_t>> per_partner;
+    const std::vector<std::size_t>& verso = snapshot.pool_con_call(call_esame);
+    per_partner.reserve(verso.size());
+    for (const std::size_t j : verso)
+        per_partner.emplace_back(pool[j].owner, j);
+    std::stable_sort(per_partner.begin(), per_partner.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<std::size_t> del_partner;
     for (const std::size_t i : snapshot.pool_del_titolare(call_esame)) {
         const RigaPool& qi = pool[i];
         out.ha_qso = true;
-        const std::string ora_1 = ora_con_due_punti(qi.ora);
-        for (const std::size_t j : snapshot.pool_coppia(qi.call, call_esame)) {
+        // A partner worked in two modes made two QSOs: each is compared with the partner's records of its
+        // own mode, and with all of them only when none has its mode.
+        const auto [da, a] = std::equal_range(per_partner.begin(), per_partner.end(),
+                                              std::pair<std::string_view, std::size_t>(qi.call, 0),
+                                              [](const auto& x, const auto& y) { return x.first < y.first; });
+        del_partner.clear();
+        for (auto it = da; it != a; ++it)
+            del_partner.push_back(it->second);
+        const bool stesso_modo = std::any_of(del_partner.begin(), del_partner.end(),
+                                             [&](std::size_t j) { return pool[j].modo == qi.modo; });
+        for (const std::size_t j : del_partner) {
             const RigaPool& qj = pool[j];
+            if (stesso_modo && qj.modo != qi.modo)
+                continue;
             ++out.incontrati;
             if (qj.ora == qi.ora)
                 continue;
@@ -35,22 +56,20 @@ ConfrontoOrari confronta_orari(const StoreSnapshot& snapshot, std::string_view c
                 if (snapshot.coppia_doppia(qj.owner, qj.call))
                     continue;
             }
-            const auto m1 = minuti_del_giorno(ora_1);
-            const auto m2 = minuti_del_giorno(ora_con_due_punti(qj.ora));
-            if (!m1 || !m2) {
+            if (qi.minuti < 0 || qj.minuti < 0) {
                 out.ora_non_valida = std::make_pair(i, j);
                 return out;
             }
-            int differenza = std::abs(*m1 - *m2);
+            int differenza = std::abs(qi.minuti - qj.minuti);
             if (differenza > (vista_doppi ? 1429 : 720))
                 differenza = 1440 - differenza;
             if (differenza > 10) {
                 RigaErroreOrario r;
-                r.ricevuto = qj.ricevuto;
+                r.ricevuto = std::string(qj.ricevuto_testo());
                 r.call_esame = std::string(call_esame);
-                r.ora_esame = qi.ora;
-                r.ora_partner = qj.ora;
-                r.partner = qi.call;
+                r.ora_esame = std::string(qi.ora);
+                r.ora_partner = std::string(qj.ora);
+                r.partner = std::string(qi.call);
                 r.differenza = differenza;
                 r.km = qi.km;
                 r.riga_esame = i;

@@ -2,10 +2,12 @@
 // The time comparison of one station (`regola_10_minuti`): each of its QSOs against every record the
 // partner holds of a QSO with it, found through the snapshot's index of the pools by owner and worked call.
 //
-// Two records agree when their time texts are equal, or when their times of day lie at most 10 minutes
-// apart (folded over midnight above 720 minutes; in the duplicate view only above 1429). In the normal view
-// a record marked ";D", a QSO of 0 km on either side and a pair named in `Ita_qsodoppi.qso` are met but not
-// compared. Every record met counts, whatever happens to it.
+// A QSO is compared with the partner's records of the same mode (with all of them when none has its mode):
+// a partner worked in two modes holds two different QSOs. Two records agree when their time texts are equal,
+// or when their times of day lie at most 10 minutes apart (folded over midnight above 720 minutes; in the
+// duplicate view only above 1429). In the normal view a record marked ";D", a QSO of 0 km on either side and
+// a pair named in `Ita_qsodoppi.qso` are met but not compared. Every record met counts, whatever happens to
+// it.
 
 #include "check/console/store_snapshot.h"
 

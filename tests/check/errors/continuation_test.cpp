@@ -130,6 +130,24 @@ TEST(TimeWaiver, LastRowWaivedBeforeTheUniqueCallsListsTheSummaryAndStartsThem) 
     EXPECT_EQ(f.console->stato().controllo_saltato, 1) << "the unique calls started";
 }
 
+TEST(TimeWaiver, StationWithNoQsoLeftGetsAZeroSummaryItsLineAndTheWarning) {
+    ChainFixture f;
+    f.pool("1A", {{"QZ1AA", "QZ2BB", "1200"}, {"QZ2BB", "QZ1AA", "1230"}});
+    f.classifica({riga_classifica("QZ1AA", 100, 12345)});
+    f.avvia(1);
+    // The station's QSOs are gone from the pool by the time its last row is waived.
+    f.pool("1A", {{"QZ2BB", "QZ1AA", "1230"}});
+    f.driver->snapshot().aggiorna();
+    f.seleziona_orario(0);
+    f.dialogs.expect_message(std::string(msg_errori::kDurataOpsss) + "\r" +
+                             std::string(msg_errori::kDurataSenzaQso1) + "\r" +
+                             std::string(msg_errori::kDurataSenzaQso2));
+    f.dialogs.expect_message(ScriptedDialogs::kAny);
+    f.controlli->convalida_qso_time_Click();
+    ASSERT_EQ(f.tempi().size(), 1u);
+    EXPECT_EQ(f.tempi()[0], "1A  QZ1AA        0    Qso   0  ore   0  minuti");
+}
+
 TEST(TimeWaiver, WaivingOneOfThreeLeavesTwoWithTheFirstSelected) {
     ChainFixture f;
     f.pool("1A", {{"QZ1AA", "QZ2BB", "1200"},
@@ -264,6 +282,75 @@ TEST(ScoreReset, AnsweredNoChangesNothing) {
     f.controlli->Azzera_punteggio_Click();
     EXPECT_EQ(f.righe_lista("QZ1AA"), prima);
     EXPECT_EQ(f.driver->stazione().n_errori_classifica, 1);
+}
+
+RigaErrRapporto rapporto(std::string_view partner, std::string_view numero, double km) {
+    RigaErrRapporto r;
+    r.testo = std::string(numero) + " QZ1AA 59" + std::string(numero) + " : 59999 " + std::string(partner);
+    r.numero = std::string(numero);
+    r.ricevuto = "59" + std::string(numero);
+    r.inviato = "59999";
+    r.partner = std::string(partner);
+    r.km = km;
+    return r;
+}
+
+TEST(ExchangeBooking, ReportRowsBookedThenProvinceCheckAndConfirmation) {
+    ChainFixture f;
+    f.pool("1A", {{"QZ1AA", "QZ2BB", "1200"}, {"QZ2BB", "QZ1AA", "1200"}});
+    // Both stations declared the province their partners logged: the province check lists nothing.
+    write_crlf(store_paths(f.paths, "1A").partecipanti_ita,
+               {tracciato_partecipante(fit("QZ1AA", 12), "JN45AB", "1A", "144M", "MI"),
+                tracciato_partecipante(fit("QZ2BB", 12), "JN45AC", "1A", "144M", "MI")});
+    f.con_dubbio("QZ1AA");
+    f.classifica({riga_classifica("QZ1AA", 100, 12345)});
+    f.avvia(1);
+    f.driver->stazione().unici_terminati = 1;
+    f.driver->stazione().n_dubbi_locatore = 0;
+    f.controlli->mostra_righe_rapporto({rapporto("QZ2BB", "011", 100), rapporto("QZ4DD", "012", 245)});
+    f.console->click_lista(Lista_err_orario, 1);
+    f.controlli->conf_err_RST_Click();
+    auto righe = f.righe_lista("QZ1AA");
+    ASSERT_EQ(righe.size(), 7u);
+    EXPECT_EQ(righe[6], "  1    QZ4DD       012    errore num ric.   012         999        -245 ");
+    EXPECT_EQ(f.screen.selection_of(Lista_err_orario), 0);
+    // The same partner again is refused; its row stays.
+    f.controlli->mostra_righe_rapporto({rapporto("QZ4DD", "013", 10), rapporto("QZ2BB", "011", 100)});
+    f.console->click_lista(Lista_err_orario, 0);
+    f.dialogs.expect_message(messaggio_rifiuto(primo_pezzo_rifiuto("QZ4DD")));
+    f.controlli->conf_err_RST_Click();
+    EXPECT_EQ(f.controlli->righe_rapporto().size(), 2u);
+    // The last row booked: the province check finds nothing and the score confirmation follows.
+    f.controlli->mostra_righe_rapporto({rapporto("QZ2BB", "011", 100)});
+    f.console->click_lista(Lista_err_orario, 0);
+    f.controlli->conf_err_RST_Click();
+    righe = f.righe_lista("QZ1AA");
+    ASSERT_EQ(righe.size(), 13u);
+    EXPECT_EQ(righe[12], std::string(44, ' ') + "FINAL SCORE             12000 ");
+    EXPECT_EQ(read_lines(f.cla("1A"))[1].substr(91, 13), " 2    345    ");
+}
+
+TEST(ExchangeBooking, ProvinceRowBookedWithTheProvinces) {
+    ChainFixture f;
+    f.pool("1A", {{"QZ1AA", "QZ2BB", "1200"}, {"QZ2BB", "QZ1AA", "1200"}});
+    f.con_dubbio("QZ1AA");
+    f.classifica({riga_classifica("QZ1AA", 100, 12345)});
+    f.avvia(1);
+    RigaErrProvincia r;
+    r.testo = "riga";
+    r.numero = "007";
+    r.scambio = "MI";
+    r.provincia = "TO";
+    r.partner = "QZ2BB";
+    r.km = 300;
+    f.controlli->mostra_righe_provincia({r});
+    f.console->click_lista(ctl::check::Lista_err_prov, 0);
+    f.controlli->conf_err_PRO_Click();
+    const auto righe = f.righe_lista("QZ1AA");
+    ASSERT_EQ(righe.size(), 7u);
+    EXPECT_EQ(righe[6], "  1    QZ2BB       007    errore Prov.ric   MI          TO         -300 ");
+    EXPECT_TRUE(f.controlli->righe_provincia().empty());
+    EXPECT_EQ(f.driver->stazione().km_persi, 300.0f);
 }
 
 } // namespace

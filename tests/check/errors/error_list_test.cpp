@@ -246,6 +246,21 @@ TEST(Booking, ListThatMayNotBeWrittenLeavesListFiguresAndRowUnchanged) {
     EXPECT_EQ(f.console->stato().evidenzia[64], ' ');
 }
 
+TEST(Booking, ListInUseGivesItsOwnMessageAndChangesNothing) {
+    ErrorsFixture f;
+    f.in_esame("QZ1AA");
+    StationRun run = f.run();
+    const std::string prima = slurp(f.lista("QZ1AA"));
+    f.dialogs.expect_message(std::string(msg_errori::kInUsoInizio) + "4" +
+                             std::string(msg_errori::kInUsoFine));
+    {
+        FullDisk disco(0, EBUSY);
+        EXPECT_EQ(prenota_errore(run, prenotazione("QZ2BB", 10)), EsitoPrenotazione::Fallita);
+    }
+    EXPECT_EQ(slurp(f.lista("QZ1AA")), prima);
+    EXPECT_EQ(f.driver->stazione().n_errori_lista, 0);
+}
+
 TEST(Booking, FullDiskCutsTheListBackAndShowsTheUnexpectedError) {
     ErrorsFixture f;
     f.in_esame("QZ1AA");

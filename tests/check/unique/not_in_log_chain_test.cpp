@@ -148,9 +148,15 @@ TEST(NotInLogChain, EveryStationThroughTheWholeChainBooksExactlyItsPlantedFaults
                 }
         };
         // Station after station until none is left to check.
-        for (int giro = 0; giro < 1000 && console.stato().controllo_in_corso == 1; ++giro) {
-            ++stazioni_totali;
+        // A station with nothing to decide goes through the whole chain inside its click; one with rows waits
+        // for the operator. The loop ends when no further station is taken.
+        std::string ultima;
+        for (int giro = 0; giro < 1000; ++giro) {
             const std::string call = driver.stazione().call_in_esame;
+            if (call.empty() || call == ultima)
+                break;
+            ultima = call;
+            ++stazioni_totali;
             EXPECT_TRUE(visitate.insert(call).second) << call << " taken twice";
             // A doubt is a planted wrong locator: booked with the locator proposed.
             for (int k = 0; k < 50 && !driver.lista_dubbi().empty(); ++k)

@@ -84,6 +84,11 @@ void Volpe_brughi_01_Check::collega_errori() {
         {ctl::check::conf_err_time, &ControlliErrori::conf_err_time_Click},
         {ctl::check::convalida_qso_time, &ControlliErrori::convalida_qso_time_Click},
         {ctl::check::aggiorna_punt_class, &ControlliErrori::aggiorna_punt_class_Click},
+        {ctl::check::conf_err_RST, &ControlliErrori::conf_err_RST_Click},
+        {ctl::check::conf_err_PRO, &ControlliErrori::conf_err_PRO_Click},
+        {ctl::check::cek_rst, &ControlliErrori::cek_rst_Click},
+        {ctl::check::Cek_pro, &ControlliErrori::Cek_pro_Click},
+        {ctl::check::convalida_qso_prov, &ControlliErrori::convalida_qso_prov_Click},
     };
     for (const auto& [nome, handler] : pulsanti) {
         auto* b = findChild<QPushButton*>(testo_qt(nome));
