@@ -2,10 +2,11 @@
 // console builds: every station of both categories is taken through "1°Vuoto" and "prossimo", through the
 // locator, time, unique-call, not-in-log, report and province checks to the score confirmation and the save;
 // a scripted operator books each planted fault on its side (a wrong locator, a miscopied call, a non-entrant
-// marked unique, a QSO missing from the partner's log booked "NOT in log") and fails on any other not-in-log
-// row; one station is skipped with "SALTA" at its unique-call review. Afterwards each error list holds
-// exactly its station's planted entries and each classification every station once, checked with the km of
-// its bookings taken from its final score, the skipped one blank in columns 90-104.
+// marked unique, a QSO missing from the partner's log booked "NOT in log", a wrong serial number, a wrong
+// province) and fails on any other not-in-log row; one station is skipped with "SALTA" at its unique-call
+// review. Afterwards each error list holds exactly its station's planted entries and each classification
+// every station once, checked with the km of its bookings taken from its final score, the skipped one blank
+// in columns 90-104.
 #include "app/contest_tree.h"
 #include "check/console/check_console.h"
 #include "check/console/classification_rows.h"
@@ -53,9 +54,9 @@ TEST(NotInLogChain, EveryStationThroughTheWholeChainBooksExactlyItsPlantedFaults
     plan.stations = 40;
     plan.qsos_per_log = 30;
     plan.stage = LogStage::Ready;
-    plan.fault_share = 0.45;
+    plan.fault_share = 0.6;
     plan.faults = {LogFault::QsoNotInPartnerLog, LogFault::WrongLocatorLogged, LogFault::WrongCallLogged,
-                   LogFault::NonEntrantWorked};
+                   LogFault::NonEntrantWorked,   LogFault::WrongSerialLogged,  LogFault::WrongProvinceLogged};
     const ContestGenerator gen(plan);
     write_lines_atomic(paths.in_field_day(names::kDataContest), gen.datacontest_lines());
     gen.write(paths.da_inserire());
@@ -84,8 +85,14 @@ TEST(NotInLogChain, EveryStationThroughTheWholeChainBooksExactlyItsPlantedFaults
             voci_attese.insert({l.call, "errore call", l.check_call, left(fit(l.check_right, 12), 11) + "-"});
         if (l.fault == LogFault::NonEntrantWorked)
             voci_attese.insert({l.call, "call   unico", l.check_call, ""});
+        if (l.fault == LogFault::WrongSerialLogged)
+            voci_attese.insert(
+                {l.call, "errore num ric.", l.check_call, right(l.check_right, 3) + "        -"});
+        if (l.fault == LogFault::WrongProvinceLogged)
+            voci_attese.insert(
+                {l.call, "errore Prov.ric", l.check_call, fit(l.check_right, 2) + "         -"});
     }
-    ASSERT_GT(attesi.size(), 3u);
+    ASSERT_GE(attesi.size(), 3u);
     // The first station with a non-entrant is skipped ("SALTA") at its unique-call review: nothing is booked
     // for it and it is saved unchecked.
     std::string saltata;
@@ -198,10 +205,16 @@ TEST(NotInLogChain, EveryStationThroughTheWholeChainBooksExactlyItsPlantedFaults
                     notlog.no_errore_Click();
                 }
             }
-            // The report and province checks find nothing; the score confirmation and the save end the
-            // station.
-            EXPECT_TRUE(scambi.righe_rapporto().empty()) << call;
-            EXPECT_TRUE(scambi.righe_provincia().empty()) << call;
+            // A report row is a planted wrong serial number, a province row a planted wrong province: each is
+            // booked; then the score confirmation and the save end the station.
+            for (int k = 0; k < 50 && !scambi.righe_rapporto().empty(); ++k) {
+                console.click_lista(ctl::check::Lista_err_orario, 0);
+                errori.conf_err_RST_Click();
+            }
+            for (int k = 0; k < 50 && !scambi.righe_provincia().empty(); ++k) {
+                console.click_lista(ctl::check::Lista_err_prov, 0);
+                errori.conf_err_PRO_Click();
+            }
             ASSERT_EQ(console.stato().controllo_in_corso, 0) << call;
             avanti();
         }
@@ -218,7 +231,7 @@ TEST(NotInLogChain, EveryStationThroughTheWholeChainBooksExactlyItsPlantedFaults
         for (const std::string& e : read_lines(percorso_lista_errori(paths, l.categoria, l.call))) {
             const std::string tipo = trim(mid(e, 27, 18));
             if (tipo == "errore locator" || tipo == "errore call" || tipo == "call   unico" ||
-                tipo == "NOT in LOG")
+                tipo == "NOT in LOG" || tipo == "errore num ric." || tipo == "errore Prov.ric")
                 voci_trovate.insert({l.call, tipo, trim(mid(e, 8, 12)), trim(mid(e, 57, 12))});
         }
     EXPECT_EQ(voci_trovate, voci_attese);
@@ -250,7 +263,8 @@ TEST(NotInLogChain, EveryStationThroughTheWholeChainBooksExactlyItsPlantedFaults
             double persi = it == attesi.end() ? 0 : val(it->second.second);
             for (const std::string& e : read_lines(percorso_lista_errori(paths, std::string(cat), call))) {
                 const std::string tipo = trim(mid(e, 27, 18));
-                if (tipo == "errore locator" || tipo == "errore call")
+                if (tipo == "errore locator" || tipo == "errore call" || tipo == "errore num ric." ||
+                    tipo == "errore Prov.ric")
                     persi += val(mid(e, 69));
             }
             EXPECT_EQ(finale, dichiarati - persi) << r;
