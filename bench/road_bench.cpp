@@ -13,6 +13,7 @@
 #include "check/console/reference_archives.h"
 #include "check/console/station_libraries.h"
 #include "check/console/store_snapshot.h"
+#include "check/errors/exchange_source.h"
 #include "check/errors/province_check.h"
 #include "check/errors/report_check.h"
 #include "check/errors/time_check.h"
@@ -406,6 +407,28 @@ void BM_unique_check_every_station(benchmark::State& state) {
     state.counters["ratio_to_plain_read"] = totale / static_cast<double>(state.iterations()) / plain;
 }
 BENCHMARK(BM_unique_check_every_station)->Unit(benchmark::kMillisecond);
+
+// The console's path: the snapshot in memory (the station click keeps it up to date), the QSO table built
+// over its pools, then both checks of every station.
+void BM_both_checks_over_the_snapshot(benchmark::State& state) {
+    const ContestPaths& paths = filed_contest();
+    StoreSnapshot snapshot(paths);
+    snapshot.aggiorna();
+    std::size_t righe = 0;
+    for (auto _ : state) {
+        FonteScambi fonte;
+        fonte.aggiorna(snapshot);
+        righe = 0;
+        const ProvinciaDi provincia_di = [&snapshot](std::string_view c) { return snapshot.provincia(c); };
+        for (const std::string& p : snapshot.partecipanti()) {
+            const std::string call = rtrim(mid(p, 1, 12));
+            righe += controllo_rapporto(fonte.tabella(), call, OpzioniRapporto{true, true}).righe.size();
+            righe += controllo_provincia(fonte.tabella(), call, provincia_di).righe.size();
+        }
+    }
+    state.counters["rows"] = static_cast<double>(righe);
+}
+BENCHMARK(BM_both_checks_over_the_snapshot)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -1,10 +1,12 @@
 // Command-line driver of one pass over a program folder, for bench/compare and for profiling.
 //
-//   volpe_pass generate <program> <stations> <qsos> [received|ready] [seed] [fault share] [time]
+//   volpe_pass generate <program> <stations> <qsos> [received|ready] [seed] [fault share] [time|exchange]
 //       builds the contest tree in <program> and writes a generated contest into 01_Log_da_RICALCOLARE
 //       (received, the default) or 03_Log_Ita_da_inserire (ready); a fault share (0 to 1, 0 unless given)
 //       gives that share of the logs one fault each, of every kind in turn ("time": a time error each,
-//       printed as "planted time <category> <station> <partner> <time logged> <partner's time> <km>")
+//       printed as "planted time <category> <station> <partner> <time logged> <partner's time> <km>";
+//       "exchange": a wrong serial number, report or province in turn, printed as "planted <serial|report|
+//       province> <category> <station> <partner> <value logged> <value the partner gave>")
 //   volpe_pass recompute <program>   step 2 over 01_Log_da_RICALCOLARE
 //   volpe_pass rename <program>      step 3 over 02_Log_Ita_ricalcolati
 //   volpe_pass intake <program>      step 4 over every log of 03_Log_Ita_da_inserire, turbo mode
@@ -689,6 +691,9 @@ int main(int argc, char** argv) {
                 plan.fault_share = std::atof(argv[7]);
             if (argc > 8 && std::string(argv[8]) == "time")
                 plan.faults = {test::LogFault::WrongTimeLogged};
+            if (argc > 8 && std::string(argv[8]) == "exchange")
+                plan.faults = {test::LogFault::WrongSerialLogged, test::LogFault::WrongReportLogged,
+                               test::LogFault::WrongProvinceLogged};
             crea_albero(paths);
             crea_marcatore(paths);
             const test::ContestGenerator gen(plan);
@@ -698,6 +703,15 @@ int main(int argc, char** argv) {
                 if (l.fault == test::LogFault::WrongTimeLogged)
                     std::cout << "planted time " << l.categoria << " " << l.call << " " << l.check_call << " "
                               << l.check_value << " " << l.check_right << " " << l.check_km << "\n";
+            for (const test::GeneratedLog& l : gen.logs()) {
+                const char* tipo = l.fault == test::LogFault::WrongSerialLogged     ? "serial"
+                                   : l.fault == test::LogFault::WrongReportLogged   ? "report"
+                                   : l.fault == test::LogFault::WrongProvinceLogged ? "province"
+                                                                                    : nullptr;
+                if (tipo != nullptr)
+                    std::cout << "planted " << tipo << " " << l.categoria << " " << l.call << " "
+                              << l.check_call << " " << l.check_value << " " << l.check_right << "\n";
+            }
             std::cout << "generated " << gen.logs().size() << " logs, " << gen.schedule().size() << " QSOs\n";
             return 0;
         }

@@ -62,19 +62,7 @@ ErrorViews::ErrorViews(CheckConsole& console, StationDriver& driver, QsoSearch& 
       screen_(screen), dialogs_(dialogs) {
     console_.gestore_lista(Lista_err_orario, [this] { Lista_err_orario_Click(); });
     console_.gestore_lista(Lista_err_prov, [this] { Lista_err_prov_Click(); });
-    // The buttons of the report and province steps run on the station the driver holds.
-    console_.gestore_pulsante(cek_rst, [this] {
-        StationRun r = driver_.run();
-        scambi_.cek_rst_Click(r);
-    });
-    console_.gestore_pulsante(Cek_pro, [this] {
-        StationRun r = driver_.run();
-        scambi_.Cek_pro_Click(r);
-    });
-    console_.gestore_pulsante(convalida_qso_prov, [this] {
-        StationRun r = driver_.run();
-        scambi_.convalida_qso_prov_Click(r);
-    });
+    // The view button; the report and province steps' own buttons are the error checks'.
     console_.gestore_pulsante(vis_log, [this] { vis_log_Click(); });
 }
 
@@ -415,7 +403,8 @@ void ErrorViews::Lista_err_prov_Click() {
         std::optional<std::vector<std::string>> log;
         if (call_di_lettere_e_cifre(base))
             for (std::string_view cat : {"2A", "1A"}) {
-                log = try_read_lines(paths.categoria(cat) / (std::string(cat) + "-" + base + ".edi"));
+                log = try_read_lines(
+                    file_di_riferimento(paths.categoria(cat), std::string(cat) + "-" + base + ".edi"));
                 if (log)
                     break;
             }

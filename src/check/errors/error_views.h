@@ -38,7 +38,7 @@ RigaInVista riga_tempo_in_vista(std::string_view riga, std::size_t l);
 class ErrorViews {
 public:
     // Registers the two list views as the click handlers of `Lista_err_orario` and `Lista_err_prov`, and the
-    // buttons `cek_rst`, `Cek_pro`, `convalida_qso_prov` and `vis_log` with the console.
+    // button `vis_log` with the console.
     // `errori`, when given, holds the time rows: a time row is then read from its values.
     ErrorViews(CheckConsole& console, StationDriver& driver, QsoSearch& ricerche, ExchangeChecks& scambi,
                Screen& screen, Dialogs& dialogs, const ControlliErrori* errori = nullptr);

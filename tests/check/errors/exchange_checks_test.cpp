@@ -70,10 +70,10 @@ TEST(ExchangeChecks, AWrongProvinceIsListedAndShownWithBothLogs) {
     ScambiFixture f;
     f.stores(due_qso("001", "MI"), kLista);
     // The partner's log is filed in both category folders: the portable one is shown.
-    write_crlf(f.paths.categoria("2A") / "2A-QZ3ZZ.edi",
+    write_crlf(f.paths.categoria("2A") / "2A-qz3zz.EDI",
                {"[REG1TEST;1]", "TName=BRUGHIERA", "TDate=240706;240707", "PCall=QZ3ZZ/P", "PWWLo=JN45AA",
                 "PExch=CO", "PAdr1="});
-    write_crlf(f.paths.categoria("1A") / "1A-QZ3ZZ.edi", {"[REG1TEST;1]", "PCall=QZ3ZZ"});
+    write_crlf(f.paths.categoria("1A") / "1A-QZ3ZZ.EDI", {"[REG1TEST;1]", "PCall=QZ3ZZ"});
     StationRun r = f.run();
     f.scambi.cek_rst_Click(r);
     ASSERT_EQ(f.scambi.righe_provincia().size(), 1u);
