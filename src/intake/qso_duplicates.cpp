@@ -142,7 +142,7 @@ RicercaDoppi cerca_doppi(TabellaQso& tabella, int n, int qso_non_validi_dichiara
     return out;
 }
 
-bool DurataContest::registra(int n, std::string_view ora4) {
+bool DurataDelLog::registra(int n, std::string_view ora4) {
     const std::string hhmm = std::string(ora4.substr(0, 2)) + ":" + std::string(ora4.substr(ora4.size() - 2));
     if (n == 1) {
         minuti_primo_qso_ = minuti_orologio(hhmm); // read once, used by every later QSO
@@ -158,7 +158,7 @@ bool DurataContest::registra(int n, std::string_view ora4) {
     return true;
 }
 
-std::string DurataContest::testo() const {
+std::string DurataDelLog::testo() const {
     const int ore = durata_contest_ / 60;
     return std::to_string(ore) + " : " + std::to_string(durata_contest_ - 60 * ore);
 }

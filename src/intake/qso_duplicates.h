@@ -29,7 +29,7 @@ RicercaDoppi cerca_doppi(TabellaQso& tabella, int n, int qso_non_validi_dichiara
 
 // The time bookkeeping of the QSO loop: the first QSO's clock time and the minutes from it to the QSO in
 // hand, a negative difference taken across midnight.
-class DurataContest {
+class DurataDelLog {
 public:
     // Records the 4-digit time of QSO line n (already checked as digits). False when a time the difference
     // needs is no clock time (hours above 23 or minutes above 59): the validation then fails.

@@ -115,7 +115,7 @@ enum class FineCiclo { Completo, Uscito, Concluso };
 
 // The QSO loop. Returns Concluso when the validation has already reached its outcome (an early stop).
 FineCiclo ciclo_qso(const DatiValidazione& dati, const std::string& locatore_log,
-                    const LocatorPosition& pos_log, DurataContest& durata, ValidazioneLog& out,
+                    const LocatorPosition& pos_log, DurataDelLog& durata, ValidazioneLog& out,
                     Dialogs& dialogs) {
     const double qso_totali = val(dati.qso_totali_testo);
     const std::string call_log_trim = trim(upper_ascii(dati.call_log));
@@ -299,7 +299,7 @@ ValidazioneLog valida_log(const std::vector<std::string>& righe_log, const DatiV
             throw EndProgram(std::string(kLocatoreProprioErrato));
         const LocatorPosition pos_log = locatore_in_coordinate(locatore_log);
 
-        DurataContest durata;
+        DurataDelLog durata;
         const FineCiclo fine = ciclo_qso(dati, locatore_log, pos_log, durata, out, dialogs);
         if (fine == FineCiclo::Concluso)
             return out;

@@ -212,7 +212,7 @@ struct SpanCase {
 class Span : public ::testing::TestWithParam<SpanCase> {};
 
 TEST_P(Span, MinutesFromTheFirstToTheLastQso) {
-    DurataContest d;
+    DurataDelLog d;
     bool ok = true;
     int n = 0;
     for (const auto& t : GetParam().times)
