@@ -15,14 +15,16 @@
 //       Italian rules (144 MHz logs as 1A, the other bands as 2A): volume for `check` from logs the intake
 //       would refuse
 //   volpe_pass check <program>       step 5 over both categories as the road test runs it: every station
-//       through "1°Vuoto" and "prossimo", each doubt accepted, the later checks ending each station with no
-//       error; prints every doubt, then the times of a plain read of the two libraries and the station list,
-//       of the snapshot, of the locator check of every station, and the peak resident size; before that, the
-//       time check of every station over the snapshot: each listed row as "time <category> <station>
-//       <partner> <QSO number> <km>", then its time against a plain read of the pools and Ita_qsodoppi.qso;
-//       then the report check (reports compared, "RST + NUM" ticked) and the province check of every station,
-//       printing each row listed (category, station, check, partner, QSO number, km, the row) and their times
-//       against a plain read of the two pools, the declared duplicates and the station list
+//       through "1°Vuoto" and "prossimo" and the whole chain, each doubt accepted, each time row and unique
+//       call taken as valid, each not-in-log, report and province row booked, a station left with rows of
+//       no stage skipped; prints every row of each stage, then the times of a plain read of the two libraries
+//       and the station list, of the snapshot, of the locator check of every station, and the peak resident
+//       size; before that, the time check of every station over the snapshot: each listed row as "time
+//       <category> <station> <partner> <QSO number> <km>", then its time against a plain read of the pools
+//       and Ita_qsodoppi.qso; then the report check (reports compared, "RST + NUM" ticked) and the province
+//       check of every station, printing each row listed (category, station, check, partner, QSO number, km,
+//       the row) and their times against a plain read of the two pools, the declared duplicates and the
+//       station list
 //   volpe_pass search <program> <call>   the partner search of every QSO of one station, printing the rows of
 //       each; then the times of a plain read of the category pool and the contest pool, of the snapshot of
 //       the search files, of that station's searches, of the partner search of every QSO of every station
@@ -48,18 +50,26 @@
 #include "app/contest_tree.h"
 #include "app/spreadsheet_environment.h"
 #include "check/console/check_console.h"
+#include "check/console/console_controls.h"
 #include "check/console/console_fakes.h"
 #include "check/console/station_driver.h"
 #include "check/console/station_libraries.h"
 #include "check/console/store_snapshot.h"
+#include "check/errors/error_checks.h"
+#include "check/errors/error_views.h"
+#include "check/errors/exchange_checks.h"
 #include "check/errors/exchange_source.h"
 #include "check/errors/province_check.h"
 #include "check/errors/report_check.h"
 #include "check/errors/time_check.h"
 #include "check/search/duration.h"
 #include "check/search/partner_search.h"
+#include "check/search/qso_search.h"
 #include "check/unique/not_in_log.h"
+#include "check/unique/not_in_log_check.h"
 #include "check/unique/unique_calls_check.h"
+#include "check/unique/unique_calls_engine.h"
+#include "check/unique/unique_messages.h"
 #include "classification/absent_stations.h"
 #include "classification/multipliers.h"
 #include "common/errors.h"
@@ -103,14 +113,6 @@ namespace {
 double secondi_da(std::chrono::steady_clock::time_point t0) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
 }
-
-// The later checks found nothing: the station is saved with its rebuilt row, checked.
-struct NessunAltroErrore : ChecksNotBuilt {
-    void unici_Click(StationRun& run) override {
-        run.console.stato().controllo_saltato = 0;
-        run.console.ordina_Click();
-    }
-};
 
 // The report and province checks of every station of the station list, each row printed.
 void controlli_scambi(const ContestPaths& paths, StoreSnapshot& snapshot) {
@@ -225,31 +227,78 @@ int check(const ContestPaths& paths) {
         CategoryColours colori;
         test::AutoDialogs dialogs;
         dialogs.answer_questions("considerare valido", Answer::Yes);
+        dialogs.answer_questions(std::string(msg_unici::kTitoloValutato), Answer::Yes);
         test::FakeConsoleHost host;
         test::CountingBeeper beeper;
         CheckConsole console(ConsoleContext{paths, impostazioni, "bench", opzioni, ricarica, colori},
                              NoWindow::screen(), dialogs, host, beeper);
         console.archivi().archivio_caricato = 1;
         console.archivi().dati_caricati = 1;
-        NessunAltroErrore checks;
-        StationDriver driver(console, NoWindow::screen(), dialogs, checks, checks);
+        Screen& schermo = NoWindow::screen();
+        ControlliErrori errori(console, schermo, dialogs);
+        ChecksNotBuilt segnaposto;
+        StationDriver driver(console, schermo, dialogs, errori, segnaposto);
+        errori.collega(driver);
+        QsoSearch ricerche(console, driver, schermo, dialogs, beeper);
+        ExchangeChecks scambi(console, schermo, dialogs, errori);
+        scambi.usa_ricerche(ricerche);
+        ErrorViews viste(console, driver, ricerche, scambi, schermo, dialogs, &errori);
+        errori.collega_scambi(scambi);
+        NotInLogCheck notlog(console, driver, ricerche, schermo, dialogs);
+        UniqueCallsEngine unici(console, driver, schermo, dialogs, notlog);
+        unici.usa_ricerche(ricerche);
+        driver.usa_controlli(errori, unici);
         cat == "1A" ? console.Option1_Click() : console.Option2_Click();
         const int n = static_cast<int>(console.stato().righe.size()) - 1;
         driver.primo_dacontrollare_Click();
+        // A station with nothing to decide goes through the whole chain inside its click; the loop ends when
+        // no further station is taken.
+        std::string ultima;
         for (int giro = 0; giro < n; ++giro) {
-            if (console.stato().controllo_in_corso == 1) {
-                for (const std::string& d : driver.lista_dubbi())
-                    std::cout << "doubt " << cat << " " << driver.stazione().call_in_esame << " :"
-                              << d.substr(12) << "\n";
-                for (int k = 0; k < 10000 && !driver.lista_dubbi().empty(); ++k)
+            const std::string call = driver.stazione().call_in_esame;
+            if (call.empty() || call == ultima)
+                break;
+            ultima = call;
+            const auto riga = [&](std::string_view fase, std::string_view testo) {
+                std::cout << fase << " " << cat << " " << call << " : " << testo << "\n";
+            };
+            // Each stage's rows in turn: doubts accepted, time rows and unique calls taken as valid,
+            // not-in-log, report and province rows booked; anything else is skipped ("SALTA").
+            for (int k = 0; k < 10000 && console.stato().controllo_in_corso == 1; ++k) {
+                if (!driver.lista_dubbi().empty()) {
+                    riga("doubt", driver.lista_dubbi().front().substr(12));
                     driver.QSO_ok_Click();
-                if (console.stato().controllo_in_corso == 1)
+                } else if (!errori.righe_orario().empty()) {
+                    riga("time", errori.righe_orario().front().testo());
+                    console.click_lista(ctl::check::Lista_err_orario, 0);
+                    errori.convalida_qso_time_Click();
+                } else if (!unici.call_unici().empty()) {
+                    riga("unique", unici.call_unici().front());
+                    console.click_lista(ctl::check::Call_unici, 0);
+                    unici.ok_call_unici_Click();
+                } else if (!console.stato().lista_simili.empty()) {
+                    riga("not-in-log", console.stato().lista_simili.front());
+                    console.click_lista(ctl::check::Lista_simili, 0);
+                    notlog.NO_in_log_Click();
+                } else if (!scambi.righe_rapporto().empty()) {
+                    riga("report", scambi.righe_rapporto().front().testo);
+                    console.click_lista(ctl::check::Lista_err_orario, 0);
+                    errori.conf_err_RST_Click();
+                } else if (!scambi.righe_provincia().empty()) {
+                    riga("province", scambi.righe_provincia().front().testo);
+                    console.click_lista(ctl::check::Lista_err_prov, 0);
+                    errori.conf_err_PRO_Click();
+                } else {
+                    // Nothing left the operator can settle here: the station is skipped.
+                    riga("skipped", "");
+                    console.nasondi_Click();
+                    console.ordina_Click();
                     break;
+                }
             }
             if (console.stato().controllo_in_corso == 0)
                 ++controllate;
-            if (giro + 1 < n)
-                driver.prossimo_Click();
+            driver.prossimo_Click();
         }
     }
     const double strada = secondi_da(t0);

@@ -1,9 +1,12 @@
-// The chain of the console through the not-in-log stage on a generated contest filed by the batch intake:
-// every station of both categories is taken through "1°Vuoto" and "prossimo" with the time check, the
-// unique-call check and the not-in-log check in place; a scripted operator books "NOT in log" for each QSO
-// the generator left out of a partner's log and fails on any other row. Afterwards each error list holds
-// exactly its station's planted entries and each classification every station once, checked, with the
-// planted km taken from its final score.
+// The whole chain of the console on a generated contest filed by the batch intake, with the engines the
+// console builds: every station of both categories is taken through "1°Vuoto" and "prossimo", through the
+// locator, time, unique-call, not-in-log, report and province checks to the score confirmation and the save;
+// a scripted operator books each planted fault on its side (a wrong locator, a miscopied call, a non-entrant
+// marked unique, a QSO missing from the partner's log booked "NOT in log", a wrong serial number, a wrong
+// province) and fails on any other not-in-log row; one station is skipped with "SALTA" at its unique-call
+// review. Afterwards each error list holds exactly its station's planted entries and each classification
+// every station once, checked with the km of its bookings taken from its final score, the skipped one blank
+// in columns 90-104.
 #include "app/contest_tree.h"
 #include "check/console/check_console.h"
 #include "check/console/classification_rows.h"
@@ -11,6 +14,8 @@
 #include "check/console/console_fakes.h"
 #include "check/console/station_driver.h"
 #include "check/errors/error_checks.h"
+#include "check/errors/error_views.h"
+#include "check/errors/exchange_checks.h"
 #include "check/search/qso_search.h"
 #include "check/unique/not_in_log_check.h"
 #include "check/unique/unique_calls_engine.h"
@@ -36,19 +41,22 @@ namespace {
 
 namespace fs = std::filesystem;
 
-TEST(NotInLogChain, EveryStationThroughTheChainBooksExactlyItsPlantedNotInLogQsos) {
+TEST(NotInLogChain, EveryStationThroughTheWholeChainBooksExactlyItsPlantedFaults) {
     TempDir dir;
     ContestPaths paths(dir.path());
     crea_albero(paths);
     crea_marcatore(paths);
     lock_program(paths);
     ContestPlan plan;
-    plan.seed = 37;
+    // The generator names its non-entrants one character apart; with this seed no two of them share a
+    // locator, so none is proposed as the probable call of another.
+    plan.seed = 41;
     plan.stations = 40;
     plan.qsos_per_log = 30;
-    plan.fault_share = 0.3;
     plan.stage = LogStage::Ready;
-    plan.faults = {LogFault::QsoNotInPartnerLog};
+    plan.fault_share = 0.6;
+    plan.faults = {LogFault::QsoNotInPartnerLog, LogFault::WrongLocatorLogged, LogFault::WrongCallLogged,
+                   LogFault::NonEntrantWorked,   LogFault::WrongSerialLogged,  LogFault::WrongProvinceLogged};
     const ContestGenerator gen(plan);
     write_lines_atomic(paths.in_field_day(names::kDataContest), gen.datacontest_lines());
     gen.write(paths.da_inserire());
@@ -57,12 +65,43 @@ TEST(NotInLogChain, EveryStationThroughTheChainBooksExactlyItsPlantedNotInLogQso
     ASSERT_FALSE(b.program_ended.has_value());
     ASSERT_EQ(b.filed, static_cast<int>(gen.logs().size()));
 
-    // Per station: the partner and the km of its planted QSO.
+    // Per station: the partner and the km of its planted not-in-log QSO; and every entry the planted faults
+    // book (station, type, partner, corrected value).
     std::map<std::string, std::pair<std::string, std::string>> attesi;
-    for (const GeneratedLog& l : gen.logs())
-        if (l.fault == LogFault::QsoNotInPartnerLog)
+    std::map<std::string, std::string> locatore_di;
+    for (const Station& st : gen.stations())
+        locatore_di[st.call] = st.locator;
+    using Voce = std::tuple<std::string, std::string, std::string, std::string>;
+    std::set<Voce> voci_attese;
+    for (const GeneratedLog& l : gen.logs()) {
+        if (l.fault == LogFault::QsoNotInPartnerLog) {
             attesi[l.call] = {l.check_call, l.check_value};
-    ASSERT_GT(attesi.size(), 5u);
+            voci_attese.insert({l.call, "NOT in LOG", l.check_call, "-"});
+        }
+        if (l.fault == LogFault::WrongLocatorLogged)
+            voci_attese.insert(
+                {l.call, "errore locator", l.check_call, locatore_di.at(l.check_call) + "     -"});
+        if (l.fault == LogFault::WrongCallLogged)
+            voci_attese.insert({l.call, "errore call", l.check_call, left(fit(l.check_right, 12), 11) + "-"});
+        if (l.fault == LogFault::NonEntrantWorked)
+            voci_attese.insert({l.call, "call   unico", l.check_call, ""});
+        if (l.fault == LogFault::WrongSerialLogged)
+            voci_attese.insert(
+                {l.call, "errore num ric.", l.check_call, right(l.check_right, 3) + "        -"});
+        if (l.fault == LogFault::WrongProvinceLogged)
+            voci_attese.insert(
+                {l.call, "errore Prov.ric", l.check_call, fit(l.check_right, 2) + "         -"});
+    }
+    ASSERT_GE(attesi.size(), 3u);
+    // The first station with a non-entrant is skipped ("SALTA") at its unique-call review: nothing is booked
+    // for it and it is saved unchecked.
+    std::string saltata;
+    for (const GeneratedLog& l : gen.logs())
+        if (l.fault == LogFault::NonEntrantWorked && saltata.empty()) {
+            saltata = l.call;
+            voci_attese.erase({l.call, "call   unico", l.check_call, ""});
+        }
+    ASSERT_FALSE(saltata.empty());
 
     ContestSettings impostazioni;
     impostazioni.nome_contest_scelto = plan.contest_name;
@@ -93,6 +132,10 @@ TEST(NotInLogChain, EveryStationThroughTheChainBooksExactlyItsPlantedNotInLogQso
         StationDriver driver(console, screen, dialogs, errori, segnaposto);
         errori.collega(driver);
         QsoSearch ricerche(console, driver, screen, dialogs, beeper);
+        ExchangeChecks scambi(console, screen, dialogs, errori);
+        scambi.usa_ricerche(ricerche);
+        ErrorViews viste(console, driver, ricerche, scambi, screen, dialogs, &errori);
+        errori.collega_scambi(scambi);
         NotInLogCheck notlog(console, driver, ricerche, screen, dialogs);
         UniqueCallsEngine unici(console, driver, screen, dialogs, notlog);
         unici.usa_ricerche(ricerche);
@@ -100,18 +143,52 @@ TEST(NotInLogChain, EveryStationThroughTheChainBooksExactlyItsPlantedNotInLogQso
 
         cat == "1A" ? console.Option1_Click() : console.Option2_Click();
         driver.primo_dacontrollare_Click();
-        // Station after station until the console says the category is complete.
-        for (int giro = 0; giro < 1000 && console.stato().controllo_in_corso == 1; ++giro) {
-            ++stazioni_totali;
+        // The next station still to check, passing over the skipped one once it was taken (it stays to
+        // check).
+        const auto avanti = [&] {
+            const auto& righe = console.stato().righe;
+            for (std::size_t k = 1; k < righe.size(); ++k)
+                if (!riga_gia_controllata(righe[k]) &&
+                    (rtrim(mid(righe[k], 1, 12)) != saltata || visitate.count(saltata) == 0)) {
+                    console.seleziona(ctl::check::listacall_banda, static_cast<int>(k));
+                    return;
+                }
+        };
+        // Station after station until none is left to check.
+        // A station with nothing to decide goes through the whole chain inside its click; one with rows waits
+        // for the operator. The loop ends when no further station is taken.
+        std::string ultima;
+        for (int giro = 0; giro < 1000; ++giro) {
             const std::string call = driver.stazione().call_in_esame;
+            if (call.empty() || call == ultima)
+                break;
+            ultima = call;
+            ++stazioni_totali;
             EXPECT_TRUE(visitate.insert(call).second) << call << " taken twice";
-            EXPECT_TRUE(driver.lista_dubbi().empty()) << call;
+            // A doubt is a planted wrong locator: booked with the locator proposed.
+            for (int k = 0; k < 50 && !driver.lista_dubbi().empty(); ++k)
+                unici.conferma_errore_Click();
             // No time fault is planted: the rows of a pair that worked twice are waived.
             for (int k = 0; k < 100 && !errori.righe_orario().empty(); ++k) {
                 console.click_lista(ctl::check::Lista_err_orario, 0);
                 errori.convalida_qso_time_Click();
             }
-            EXPECT_TRUE(unici.call_unici().empty()) << call;
+            // A unique call is a planted miscopied call (booked with the call proposed) or a non-entrant
+            // nobody else worked (marked as a unique call).
+            if (call == saltata) {
+                ASSERT_FALSE(unici.call_unici().empty());
+                console.nasondi_Click();
+                console.ordina_Click();
+                ASSERT_EQ(console.stato().controllo_in_corso, 0) << call;
+                avanti();
+                continue;
+            }
+            for (int k = 0; k < 50 && !unici.call_unici().empty(); ++k) {
+                if (!unici.frame().prob_call_corretto.empty())
+                    unici.error_call_unici_Click();
+                else
+                    unici.marca_unico_Click();
+            }
             // The not-in-log rows: the planted one is booked, any other is a failure (and is waived).
             const auto it = attesi.find(call);
             for (int k = 0; k < 100 && !console.stato().lista_simili.empty(); ++k) {
@@ -128,13 +205,19 @@ TEST(NotInLogChain, EveryStationThroughTheChainBooksExactlyItsPlantedNotInLogQso
                     notlog.no_errore_Click();
                 }
             }
-            // The report check the chain hands over to ends the station here: it is saved with its row.
-            console.stato().controllo_saltato = 0;
-            console.ordina_Click();
+            // A report row is a planted wrong serial number, a province row a planted wrong province: each is
+            // booked; then the score confirmation and the save end the station.
+            for (int k = 0; k < 50 && !scambi.righe_rapporto().empty(); ++k) {
+                console.click_lista(ctl::check::Lista_err_orario, 0);
+                errori.conf_err_RST_Click();
+            }
+            for (int k = 0; k < 50 && !scambi.righe_provincia().empty(); ++k) {
+                console.click_lista(ctl::check::Lista_err_prov, 0);
+                errori.conf_err_PRO_Click();
+            }
             ASSERT_EQ(console.stato().controllo_in_corso, 0) << call;
-            driver.prossimo_Click();
+            avanti();
         }
-        EXPECT_NE(dialogs.prompts().back().text.find("completato"), std::string::npos);
     }
     EXPECT_EQ(stazioni_totali, static_cast<int>(gen.logs().size()));
     for (const GeneratedLog& l : gen.logs())
@@ -143,6 +226,15 @@ TEST(NotInLogChain, EveryStationThroughTheChainBooksExactlyItsPlantedNotInLogQso
     EXPECT_EQ(prenotati.size(), attesi.size());
 
     // Each error list holds its station's planted entry and no other; each final score lost the planted km.
+    std::set<Voce> voci_trovate;
+    for (const GeneratedLog& l : gen.logs())
+        for (const std::string& e : read_lines(percorso_lista_errori(paths, l.categoria, l.call))) {
+            const std::string tipo = trim(mid(e, 27, 18));
+            if (tipo == "errore locator" || tipo == "errore call" || tipo == "call   unico" ||
+                tipo == "NOT in LOG" || tipo == "errore num ric." || tipo == "errore Prov.ric")
+                voci_trovate.insert({l.call, tipo, trim(mid(e, 8, 12)), trim(mid(e, 57, 12))});
+        }
+    EXPECT_EQ(voci_trovate, voci_attese);
     for (const GeneratedLog& l : gen.logs()) {
         const auto righe = read_lines(percorso_lista_errori(paths, l.categoria, l.call));
         int not_in_log = 0;
@@ -158,12 +250,23 @@ TEST(NotInLogChain, EveryStationThroughTheChainBooksExactlyItsPlantedNotInLogQso
         const auto righe = read_lines(*percorso_classifica(paths, cat));
         for (std::size_t k = 1; k < righe.size(); ++k) {
             const std::string& r = righe[k];
-            EXPECT_TRUE(riga_gia_controllata(r)) << r;
             const std::string call = rtrim(mid(r, 1, 12));
+            if (call == saltata) {
+                EXPECT_EQ(mid(r, 90, 15), std::string(15, ' ')) << r;
+                continue;
+            }
+            EXPECT_TRUE(riga_gia_controllata(r)) << r;
             const double dichiarati = val(mid(r, 82, 8));
             const double finale = val(mid(r, 105, 10));
+            // The km of the planted not-in-log QSO, and those of the call and locator errors booked.
             const auto it = attesi.find(call);
-            const double persi = it == attesi.end() ? 0 : val(it->second.second);
+            double persi = it == attesi.end() ? 0 : val(it->second.second);
+            for (const std::string& e : read_lines(percorso_lista_errori(paths, std::string(cat), call))) {
+                const std::string tipo = trim(mid(e, 27, 18));
+                if (tipo == "errore locator" || tipo == "errore call" || tipo == "errore num ric." ||
+                    tipo == "errore Prov.ric")
+                    persi += val(mid(e, 69));
+            }
             EXPECT_EQ(finale, dichiarati - persi) << r;
         }
     }
