@@ -9,6 +9,7 @@
 #include "contest/store_formats.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <sys/stat.h>
 
@@ -55,10 +56,18 @@ RigaPool leggi_riga_pool(std::string_view riga) {
     p.minuti = minuti_ora_qso(p.ora);
     p.modo = trim_view(campi->campo[3]);
     p.km = val(campi->campo[10]);
-    const std::string numero = num_plain(val(campi->campo[7]));
-    const std::string tre = right("0000" + numero, 3);
-    for (std::size_t k = 0; k < 3; ++k)
-        p.ricevuto[k] = k < tre.size() ? tre[k] : '0';
+    const double ricevuto = val(campi->campo[7]);
+    if (ricevuto >= 0 && ricevuto < 1e15 && ricevuto == std::floor(ricevuto)) {
+        // A whole number prints as its plain digits: the last three, zeros in front, without formatting it.
+        auto resto = static_cast<long long>(ricevuto) % 1000;
+        for (int k = 2; k >= 0; --k, resto /= 10)
+            p.ricevuto[k] = static_cast<char>('0' + resto % 10);
+    } else {
+        const std::string numero = num_plain(ricevuto);
+        const std::string tre = right("0000" + numero, 3);
+        for (std::size_t k = 0; k < 3; ++k)
+            p.ricevuto[k] = k < tre.size() ? tre[k] : '0';
+    }
     p.doppio = riga.size() >= 20 && riga.substr(riga.size() - 20, 2) == ";D";
     return p;
 }

@@ -84,5 +84,35 @@ TEST(PoolSnapshot, LeadingBlankOfAnOwnerNeverMatches) {
     EXPECT_EQ(s.pool_contest().del_titolare("short").size(), 1u) << "a short line is its own owner";
 }
 
+// The received serial of a pool line as three characters: the last three of the number as it prints, zeros
+// in front; a number that is not a plain whole one keeps its printed form's last three characters.
+TEST(PoolSnapshot, ReceivedSerialAsThreeCharacters) {
+    const struct {
+        const char* campo;
+        const char* atteso;
+    } casi[] = {
+        {"001", "001"},
+        {"7", "007"},
+        {"1234", "234"},
+        {"", "000"},
+        {"1000", "000"},
+        {" 42 ", "042"},
+        {"0", "000"},
+        {"12.5", "2.5"},
+        {"-5", "0-5"},
+        {"abc", "000"},
+        {"999999999999999", "999"},
+        {"9999999999999999", "+16"},
+        {"5E2", "500"},
+    };
+    for (const auto& c : casi) {
+        const std::string riga =
+            std::string("240706;1400;QZ2BBB;1;59;001;59;") + c.campo + ";;JN45AB;10;;;;JN45AAQZ2AAA      ";
+        const RigaPool p = leggi_riga_pool(riga);
+        ASSERT_TRUE(p.qso) << c.campo;
+        EXPECT_EQ(p.ricevuto_testo(), c.atteso) << "serial \"" << c.campo << "\"";
+    }
+}
+
 } // namespace
 } // namespace volpe
