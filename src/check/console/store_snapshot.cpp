@@ -433,25 +433,39 @@ void StoreSnapshot::indicizza() {
 void StoreSnapshot::indicizza_pool() {
     pool_.clear();
     pool_.reserve(pool_1a_.righe.size() + pool_2a_.righe.size());
+    pool_id_.clear();
     pool_per_titolare_.clear();
     pool_per_call_.clear();
     prima_ora_errata_ = static_cast<std::size_t>(-1);
+    const auto id_di = [this](std::string_view testo) {
+        auto it = pool_id_.find(testo);
+        if (it == pool_id_.end()) {
+            it = pool_id_.emplace(std::string(testo), static_cast<std::uint32_t>(pool_per_titolare_.size()))
+                     .first;
+            pool_per_titolare_.emplace_back();
+            pool_per_call_.emplace_back();
+        }
+        return it->second;
+    };
     std::string_view ultimo_titolare;
-    std::vector<std::size_t>* del_titolare = nullptr;
+    std::uint32_t id_ultimo = 0;
+    bool primo = true;
     for (const File* f : {&pool_1a_, &pool_2a_})
         for (const std::string_view v : f->righe) {
             RigaPool p = leggi_riga_pool(v);
             p.categoria = f == &pool_1a_ ? "1A" : "2A";
             const std::size_t k = pool_.size();
             if (p.qso) {
-                // A station's QSOs stand together in a pool: its entry is looked up when the owner changes.
-                if (del_titolare == nullptr || p.owner != ultimo_titolare) {
-                    auto& voce = *pool_per_titolare_.try_emplace(std::string(p.owner)).first;
-                    ultimo_titolare = voce.first;
-                    del_titolare = &voce.second;
+                // A station's QSOs stand together in a pool: its number is looked up when the owner changes.
+                if (primo || p.owner != ultimo_titolare) {
+                    id_ultimo = id_di(p.owner);
+                    ultimo_titolare = p.owner;
+                    primo = false;
                 }
-                del_titolare->push_back(k);
-                pool_per_call_[std::string(p.call)].push_back(k);
+                p.id_owner = id_ultimo;
+                p.id_call = id_di(p.call);
+                pool_per_titolare_[p.id_owner].push_back(k);
+                pool_per_call_[p.id_call].push_back(k);
                 if (p.ora_non_numerica != 0 && prima_ora_errata_ == static_cast<std::size_t>(-1))
                     prima_ora_errata_ = k;
             }
@@ -489,14 +503,14 @@ bool StoreSnapshot::coppia_doppia(std::string_view call_a, std::string_view call
 
 const std::vector<std::size_t>& StoreSnapshot::pool_del_titolare(std::string_view owner) const {
     static const std::vector<std::size_t> nessuna;
-    auto it = pool_per_titolare_.find(owner);
-    return it == pool_per_titolare_.end() ? nessuna : it->second;
+    auto it = pool_id_.find(owner);
+    return it == pool_id_.end() ? nessuna : pool_per_titolare_[it->second];
 }
 
 const std::vector<std::size_t>& StoreSnapshot::pool_con_call(std::string_view call) const {
     static const std::vector<std::size_t> nessuna;
-    auto it = pool_per_call_.find(call);
-    return it == pool_per_call_.end() ? nessuna : it->second;
+    auto it = pool_id_.find(call);
+    return it == pool_id_.end() ? nessuna : pool_per_call_[it->second];
 }
 
 std::vector<std::size_t> StoreSnapshot::pool_coppia(std::string_view owner, std::string_view call) const {

@@ -126,6 +126,10 @@ struct RigaPool {
     char ricevuto[4] = {}; // received serial as three digits (7 gives 007, 1234 gives 234, empty gives 000)
     bool qso = false;
     bool doppio = false; // ";D" just before the 18-character owner suffix
+    // The owner and the worked call as numbers, one per distinct text of the pools (the same number for an
+    // owner and a worked call that read alike), so the checks compare and sort calls as numbers.
+    std::uint32_t id_owner = 0;
+    std::uint32_t id_call = 0;
 
     std::string_view ricevuto_testo() const { return {ricevuto, 3}; }
 };
@@ -285,8 +289,11 @@ private:
     File pool_2a_;
     File doppi_;
     std::vector<RigaPool> pool_;
-    PerTesto<std::vector<std::size_t>> pool_per_titolare_;
-    PerTesto<std::vector<std::size_t>> pool_per_call_;
+    // Every owner and worked call of the pools, numbered in order of first appearance; per number, the
+    // positions of its QSOs as owner and as worked call.
+    PerTesto<std::uint32_t> pool_id_;
+    std::vector<std::vector<std::size_t>> pool_per_titolare_;
+    std::vector<std::vector<std::size_t>> pool_per_call_;
     std::size_t prima_ora_errata_ = static_cast<std::size_t>(-1);
     std::unordered_map<std::string, char, HashTesto, std::equal_to<>> coppie_doppie_;
     // A contest library line's owner (12 characters), category and worked call (trimmed).

@@ -3,6 +3,7 @@
 #include "common/text.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 
 namespace volpe {
@@ -22,13 +23,13 @@ ConfrontoOrari confronta_orari(const StoreSnapshot& snapshot, std::string_view c
     const std::vector<RigaPool>& pool = snapshot.pool();
     // The records naming the station, ordered by the partner that holds them (file order kept within one
     // partner): the records of one partner are found by a binary search.
-    std::vector<std::pair<std::string_view, std::size_t>> per_partner;
+    // The owners are compared by their pool numbers: the same number is the same text.
+    std::vector<std::pair<std::uint32_t, std::size_t>> per_partner;
     const std::vector<std::size_t>& verso = snapshot.pool_con_call(call_esame);
     per_partner.reserve(verso.size());
     for (const std::size_t j : verso)
-        per_partner.emplace_back(pool[j].owner, j);
-    std::stable_sort(per_partner.begin(), per_partner.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
+        per_partner.emplace_back(pool[j].id_owner, j);
+    std::sort(per_partner.begin(), per_partner.end());
     std::vector<std::size_t> del_partner;
     for (const std::size_t i : snapshot.pool_del_titolare(call_esame)) {
         const RigaPool& qi = pool[i];
@@ -36,7 +37,7 @@ ConfrontoOrari confronta_orari(const StoreSnapshot& snapshot, std::string_view c
         // A partner worked in two modes made two QSOs: each is compared with the partner's records of its
         // own mode, and with all of them only when none has its mode.
         const auto [da, a] = std::equal_range(per_partner.begin(), per_partner.end(),
-                                              std::pair<std::string_view, std::size_t>(qi.call, 0),
+                                              std::pair<std::uint32_t, std::size_t>(qi.id_call, 0),
                                               [](const auto& x, const auto& y) { return x.first < y.first; });
         del_partner.clear();
         for (auto it = da; it != a; ++it)
