@@ -33,6 +33,27 @@ StoreSnapshot::StoreSnapshot(const ContestPaths& paths) : paths_(&paths) {
     doppi_.percorso = store_paths(paths, "1A").qso_doppi;
 }
 
+std::uint64_t testo_breve(std::string_view testo) {
+    if (testo.size() > 7)
+        return 0;
+    std::uint64_t n = testo.size() + 1;
+    for (std::size_t k = 0; k < testo.size(); ++k)
+        n |= static_cast<std::uint64_t>(static_cast<unsigned char>(testo[k])) << (8 * (k + 1));
+    return n;
+}
+
+bool stessa_ora(const RigaPool& a, const RigaPool& b) {
+    if (a.ora_breve != 0 && b.ora_breve != 0)
+        return a.ora_breve == b.ora_breve;
+    return a.ora == b.ora;
+}
+
+bool stesso_modo(const RigaPool& a, const RigaPool& b) {
+    if (a.modo_breve != 0 && b.modo_breve != 0)
+        return a.modo_breve == b.modo_breve;
+    return a.modo == b.modo;
+}
+
 RigaPool leggi_riga_pool(std::string_view riga) {
     RigaPool p;
     p.riga = riga;
@@ -55,6 +76,8 @@ RigaPool leggi_riga_pool(std::string_view riga) {
     p.ora = rtrim_view(p.campo_ora.substr(0, 8));
     p.minuti = minuti_ora_qso(p.ora);
     p.modo = trim_view(campi->campo[3]);
+    p.ora_breve = testo_breve(p.ora);
+    p.modo_breve = testo_breve(p.modo);
     p.km = val(campi->campo[10]);
     const double ricevuto = val(campi->campo[7]);
     if (ricevuto >= 0 && ricevuto < 1e15 && ricevuto == std::floor(ricevuto)) {

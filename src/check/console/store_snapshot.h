@@ -130,12 +130,22 @@ struct RigaPool {
     // owner and a worked call that read alike), so the checks compare and sort calls as numbers.
     std::uint32_t id_owner = 0;
     std::uint32_t id_call = 0;
+    // `ora` and `modo` packed with their length into one number when at most seven characters long (0 for a
+    // longer text), so comparing two lines' fields does not read the lines again.
+    std::uint64_t ora_breve = 0;
+    std::uint64_t modo_breve = 0;
 
     std::string_view ricevuto_testo() const { return {ricevuto, 3}; }
 };
 
 // Splits one pool line.
 RigaPool leggi_riga_pool(std::string_view riga);
+
+// A text of at most seven characters and its length packed into one number (never 0); 0 for a longer text.
+std::uint64_t testo_breve(std::string_view testo);
+// The two lines' times, and their modes, read alike.
+bool stessa_ora(const RigaPool& a, const RigaPool& b);
+bool stesso_modo(const RigaPool& a, const RigaPool& b);
 
 class StoreSnapshot {
 public:

@@ -42,14 +42,14 @@ ConfrontoOrari confronta_orari(const StoreSnapshot& snapshot, std::string_view c
         del_partner.clear();
         for (auto it = da; it != a; ++it)
             del_partner.push_back(it->second);
-        const bool stesso_modo = std::any_of(del_partner.begin(), del_partner.end(),
-                                             [&](std::size_t j) { return pool[j].modo == qi.modo; });
+        const bool modo_trovato = std::any_of(del_partner.begin(), del_partner.end(),
+                                              [&](std::size_t j) { return stesso_modo(pool[j], qi); });
         for (const std::size_t j : del_partner) {
             const RigaPool& qj = pool[j];
-            if (stesso_modo && qj.modo != qi.modo)
+            if (modo_trovato && !stesso_modo(qj, qi))
                 continue;
             ++out.incontrati;
-            if (qj.ora == qi.ora)
+            if (stessa_ora(qj, qi))
                 continue;
             if (!vista_doppi) {
                 if (qj.doppio || qj.km == 0 || qi.doppio || qi.km == 0)

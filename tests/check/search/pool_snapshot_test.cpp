@@ -114,5 +114,23 @@ TEST(PoolSnapshot, ReceivedSerialAsThreeCharacters) {
     }
 }
 
+// Two lines' times and modes compare as their texts do, whether short enough to be packed or not.
+TEST(PoolSnapshot, TimesAndModesCompareAsTheirTexts) {
+    const std::vector<std::string> testi = {"",      "1",       "2",        "11",      "1400",     "1400 ",
+                                            "14001", "1400123", "14001234", "1400124", "14001235", "CW",
+                                            "cw",    "1234567", "12345678", "abcdefgh"};
+    for (const std::string& a : testi)
+        for (const std::string& b : testi) {
+            RigaPool x;
+            RigaPool y;
+            x.ora = x.modo = a;
+            y.ora = y.modo = b;
+            x.ora_breve = x.modo_breve = testo_breve(a);
+            y.ora_breve = y.modo_breve = testo_breve(b);
+            EXPECT_EQ(stessa_ora(x, y), a == b) << "\"" << a << "\" \"" << b << "\"";
+            EXPECT_EQ(stesso_modo(x, y), a == b) << "\"" << a << "\" \"" << b << "\"";
+        }
+}
+
 } // namespace
 } // namespace volpe
