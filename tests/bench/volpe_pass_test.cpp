@@ -1,7 +1,7 @@
 // The command-line pass driver on a generated contest with every cross-check fault planted: what `generate`
-// records of each planted fault is what `check` prints, row for row, for the not-in-log, unique-call, locator,
-// report and province stages; the time check lists both sides of each planted wrong time and no row the
-// planted faults do not explain.
+// records of each planted fault is what `check` prints, row for row, for the not-in-log, unique-call,
+// locator, report and province stages; the time check lists both sides of each planted wrong time and no row
+// the planted faults do not explain.
 #include "common/text.h"
 #include "support/temp_dir.h"
 
