@@ -121,13 +121,15 @@ void ChainWindowTest::everyPlantedFaultBookedThroughTheWindow() {
     console->motore().archivi().dati_caricati = 1;
     app.mostra(console);
     const auto pulsante = [&](std::string_view nome) {
-        auto* p = console->findChild<QPushButton*>(QString::fromLatin1(nome.data(), static_cast<int>(nome.size())));
+        auto* p =
+            console->findChild<QPushButton*>(QString::fromLatin1(nome.data(), static_cast<int>(nome.size())));
         if (p == nullptr)
             qFatal("no button %s", std::string(nome).c_str());
         return p;
     };
     const auto lista = [&](std::string_view nome) {
-        return console->findChild<QListWidget*>(QString::fromLatin1(nome.data(), static_cast<int>(nome.size())));
+        return console->findChild<QListWidget*>(
+            QString::fromLatin1(nome.data(), static_cast<int>(nome.size())));
     };
     // The first row of a list, selected as the operator clicks it.
     const auto prima_riga = [&](std::string_view nome) {
@@ -169,7 +171,8 @@ void ChainWindowTest::everyPlantedFaultBookedThroughTheWindow() {
                     pulsante(c::conf_err_time)->click();
                     continue;
                 }
-                if (sua != mirror.end() && r.partner == sua->second->call && r.ora_esame == sua->second->check_right)
+                if (sua != mirror.end() && r.partner == sua->second->call &&
+                    r.ora_esame == sua->second->check_right)
                     ++speculari;
                 else
                     inattese.push_back(call + ": " + r.testo());
