@@ -1,12 +1,17 @@
 // Command-line driver of one pass over a program folder, for bench/compare and for profiling.
 //
-//   volpe_pass generate <program> <stations> <qsos> [received|ready] [seed] [fault share] [time|exchange]
+//   volpe_pass generate <program> <stations> <qsos> [received|ready] [seed] [fault share]
+//                       [time|exchange|cross]
 //       builds the contest tree in <program> and writes a generated contest into 01_Log_da_RICALCOLARE
 //       (received, the default) or 03_Log_Ita_da_inserire (ready); a fault share (0 to 1, 0 unless given)
 //       gives that share of the logs one fault each, of every kind in turn ("time": a time error each,
 //       printed as "planted time <category> <station> <partner> <time logged> <partner's time> <km>";
 //       "exchange": a wrong serial number, report or province in turn, printed as "planted <serial|report|
-//       province> <category> <station> <partner> <value logged> <value the partner gave>")
+//       province> <category> <station> <partner> <value logged> <value the partner gave>"; "cross": every
+//       fault the cross-check finds in turn, time, serial, report and province printed as above, and
+//       "planted not-in-log <category> <station> <partner> <km>", "planted locator <category> <station>
+//       <partner> <locator logged>", "planted call <category> <station> <call logged> <partner's call>",
+//       "planted non-entrant <category> <station> <call> <locator>")
 //   volpe_pass recompute <program>   step 2 over 01_Log_da_RICALCOLARE
 //   volpe_pass rename <program>      step 3 over 02_Log_Ita_ricalcolati
 //   volpe_pass intake <program>      step 4 over every log of 03_Log_Ita_da_inserire, turbo mode
@@ -694,6 +699,11 @@ int main(int argc, char** argv) {
             if (argc > 8 && std::string(argv[8]) == "exchange")
                 plan.faults = {test::LogFault::WrongSerialLogged, test::LogFault::WrongReportLogged,
                                test::LogFault::WrongProvinceLogged};
+            if (argc > 8 && std::string(argv[8]) == "cross")
+                plan.faults = {test::LogFault::QsoNotInPartnerLog,  test::LogFault::WrongLocatorLogged,
+                               test::LogFault::WrongCallLogged,     test::LogFault::NonEntrantWorked,
+                               test::LogFault::WrongSerialLogged,   test::LogFault::WrongReportLogged,
+                               test::LogFault::WrongProvinceLogged, test::LogFault::WrongTimeLogged};
             crea_albero(paths);
             crea_marcatore(paths);
             const test::ContestGenerator gen(plan);
@@ -711,6 +721,20 @@ int main(int argc, char** argv) {
                 if (tipo != nullptr)
                     std::cout << "planted " << tipo << " " << l.categoria << " " << l.call << " "
                               << l.check_call << " " << l.check_value << " " << l.check_right << "\n";
+            }
+            for (const test::GeneratedLog& l : gen.logs()) {
+                const std::string inizio = " " + l.categoria + " " + l.call + " ";
+                if (l.fault == test::LogFault::QsoNotInPartnerLog)
+                    std::cout << "planted not-in-log" << inizio << l.check_call << " " << l.check_value
+                              << "\n";
+                if (l.fault == test::LogFault::WrongLocatorLogged)
+                    std::cout << "planted locator" << inizio << l.check_call << " " << l.check_locator
+                              << "\n";
+                if (l.fault == test::LogFault::WrongCallLogged)
+                    std::cout << "planted call" << inizio << l.check_call << " " << l.check_right << "\n";
+                if (l.fault == test::LogFault::NonEntrantWorked)
+                    std::cout << "planted non-entrant" << inizio << l.check_call << " " << l.check_locator
+                              << "\n";
             }
             std::cout << "generated " << gen.logs().size() << " logs, " << gen.schedule().size() << " QSOs\n";
             return 0;

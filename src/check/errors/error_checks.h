@@ -68,6 +68,10 @@ public:
     // their values); an empty vector empties the list.
     void mostra_righe_rapporto(std::vector<RigaErrRapporto> righe);
     void mostra_righe_provincia(std::vector<RigaErrProvincia> righe);
+    template <class Riga, class Voce>
+    void prenota_riga_scambio(std::vector<Riga>& righe, std::string_view lista, Voce voce,
+                              std::string_view coda, void (ControlliErrori::*mostra)(std::vector<Riga>),
+                              bool da_provincia);
     const std::vector<RigaErrRapporto>& righe_rapporto() { return rapporto(); }
     const std::vector<RigaErrProvincia>& righe_provincia() { return provincia(); }
     // The report and province checks, nullptr until `collega_scambi`.

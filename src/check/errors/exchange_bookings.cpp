@@ -45,33 +45,38 @@ void ControlliErrori::mostra_righe_provincia(std::vector<RigaErrProvincia> righe
     console_.stato().selezione.insert_or_assign(std::string(ctl::check::Lista_err_prov), -1);
 }
 
-void ControlliErrori::conf_err_RST_Click() {
+// Books the selected row of `lista` (a report or a province row) through the one booking code, removes it
+// from the list and goes on as the check's continuation does; `voce` builds the row's entry.
+template <class Riga, class Voce>
+void ControlliErrori::prenota_riga_scambio(std::vector<Riga>& righe, std::string_view lista, Voce voce,
+                                           std::string_view coda,
+                                           void (ControlliErrori::*mostra)(std::vector<Riga>),
+                                           bool da_provincia) {
     ConsoleState& s = console_.stato();
-    std::vector<RigaErrRapporto>& rapporto = this->rapporto();
     StationRun run = this->run();
     StationCheck& st = run.stazione;
     layout_dopo_prenotazione(run, false);
     screen_.background(kmerr, Colour::button_face());
 
-    const int sel = selezionato(s, Lista_err_orario, rapporto.size());
+    const int sel = selezionato(s, lista, righe.size());
     if (sel >= 0) {
-        const RigaErrRapporto r = rapporto[static_cast<std::size_t>(sel)];
+        const Riga r = righe[static_cast<std::size_t>(sel)];
         Prenotazione p;
         p.partner = r.partner;
         p.regola = RegolaPenalita::Partner;
         p.messaggio_rifiuto = messaggio_rifiuto(primo_pezzo_rifiuto(trim(r.partner)));
-        p.voce = voce_num_ric(r.partner, r.numero, r.ricevuto, r.inviato, r.km);
+        p.voce = voce(r);
         p.km = r.km;
-        p.coda_errore = std::string(msg_errori::kCodaConfErrRst);
+        p.coda_errore = std::string(coda);
         if (prenota_errore(run, p) != EsitoPrenotazione::Scritta)
             return;
         confermato_ = false;
         screen_.visible(aggiorna_punt_class, true);
-        rapporto.erase(rapporto.begin() + sel);
-        mostra_righe_rapporto(std::vector<RigaErrRapporto>(rapporto));
+        righe.erase(righe.begin() + sel);
+        (this->*mostra)(std::vector<Riga>(righe));
         screen_.caption(qrb_error, num_plain(r.km));
-        st.n_errori_orario = static_cast<int>(rapporto.size());
-        screen_.caption(ctl::errori::n_errori_time, std::to_string(rapporto.size()));
+        st.n_errori_orario = static_cast<int>(righe.size());
+        screen_.caption(ctl::errori::n_errori_time, std::to_string(righe.size()));
         if (st.unici_terminati == 0 && st.n_dubbi_locatore == 0 && st.n_errori_orario == 0) {
             screen_.background(unici, colours::kGreen);
             screen_.enabled(unici, true);
@@ -79,8 +84,8 @@ void ControlliErrori::conf_err_RST_Click() {
             screen_.enabled(elenco, false);
         }
     }
-    if (!rapporto.empty()) {
-        console_.seleziona(Lista_err_orario, 0);
+    if (!righe.empty()) {
+        console_.seleziona(lista, 0);
     } else {
         screen_.background(kmerr, Colour::button_face());
         for (std::string_view b : {conf_err_time, vis_log, convalida_qso_time, conf_err_RST})
@@ -88,53 +93,25 @@ void ControlliErrori::conf_err_RST_Click() {
     }
     screen_.text(indice_loc, std::to_string(st.n_errori_lista));
     screen_.text(indice_cal, std::to_string(st.n_errori_lista));
-    dopo_prenotazione_scambi(run, false);
+    dopo_prenotazione_scambi(run, da_provincia);
+}
+
+void ControlliErrori::conf_err_RST_Click() {
+    prenota_riga_scambio(
+        rapporto(), Lista_err_orario,
+        [](const RigaErrRapporto& r) {
+            return voce_num_ric(r.partner, r.numero, r.ricevuto, r.inviato, r.km);
+        },
+        msg_errori::kCodaConfErrRst, &ControlliErrori::mostra_righe_rapporto, false);
 }
 
 void ControlliErrori::conf_err_PRO_Click() {
-    ConsoleState& s = console_.stato();
-    std::vector<RigaErrProvincia>& provincia = this->provincia();
-    StationRun run = this->run();
-    StationCheck& st = run.stazione;
-    layout_dopo_prenotazione(run, false);
-    screen_.background(kmerr, Colour::button_face());
-
-    const int sel = selezionato(s, ctl::check::Lista_err_prov, provincia.size());
-    if (sel >= 0) {
-        const RigaErrProvincia r = provincia[static_cast<std::size_t>(sel)];
-        Prenotazione p;
-        p.partner = r.partner;
-        p.regola = RegolaPenalita::Partner;
-        p.messaggio_rifiuto = messaggio_rifiuto(primo_pezzo_rifiuto(trim(r.partner)));
-        p.voce = voce_prov_ric(r.partner, r.numero, r.scambio, r.provincia, r.km);
-        p.km = r.km;
-        p.coda_errore = std::string(msg_errori::kCodaConfErrPro);
-        if (prenota_errore(run, p) != EsitoPrenotazione::Scritta)
-            return;
-        confermato_ = false;
-        screen_.visible(aggiorna_punt_class, true);
-        provincia.erase(provincia.begin() + sel);
-        mostra_righe_provincia(std::vector<RigaErrProvincia>(provincia));
-        screen_.caption(qrb_error, num_plain(r.km));
-        st.n_errori_orario = static_cast<int>(provincia.size());
-        screen_.caption(ctl::errori::n_errori_time, std::to_string(provincia.size()));
-        if (st.unici_terminati == 0 && st.n_dubbi_locatore == 0 && st.n_errori_orario == 0) {
-            screen_.background(unici, colours::kGreen);
-            screen_.enabled(unici, true);
-            screen_.focus(unici);
-            screen_.enabled(elenco, false);
-        }
-    }
-    if (!provincia.empty()) {
-        console_.seleziona(ctl::check::Lista_err_prov, 0);
-    } else {
-        screen_.background(kmerr, Colour::button_face());
-        for (std::string_view b : {conf_err_time, vis_log, convalida_qso_time, conf_err_RST})
-            screen_.enabled(b, false);
-    }
-    screen_.text(indice_loc, std::to_string(st.n_errori_lista));
-    screen_.text(indice_cal, std::to_string(st.n_errori_lista));
-    dopo_prenotazione_scambi(run, true);
+    prenota_riga_scambio(
+        provincia(), ctl::check::Lista_err_prov,
+        [](const RigaErrProvincia& r) {
+            return voce_prov_ric(r.partner, r.numero, r.scambio, r.provincia, r.km);
+        },
+        msg_errori::kCodaConfErrPro, &ControlliErrori::mostra_righe_provincia, true);
 }
 
 void ControlliErrori::dopo_prenotazione_scambi(StationRun& run, bool da_provincia) {

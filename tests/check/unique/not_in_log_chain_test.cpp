@@ -1,12 +1,12 @@
 // The whole chain of the console on a generated contest filed by the batch intake, with the engines the
 // console builds: every station of both categories is taken through "1°Vuoto" and "prossimo", through the
 // locator, time, unique-call, not-in-log, report and province checks to the score confirmation and the save;
-// a scripted operator books each planted fault on its side (a wrong locator, a miscopied call, a non-entrant
-// marked unique, a QSO missing from the partner's log booked "NOT in log", a wrong serial number, a wrong
-// province) and fails on any other not-in-log row; one station is skipped with "SALTA" at its unique-call
-// review. Afterwards each error list holds exactly its station's planted entries and each classification
-// every station once, checked with the km of its bookings taken from its final score, the skipped one blank
-// in columns 90-104.
+// a scripted operator books each planted fault on its side (a wrong locator, a wrong time, a miscopied call,
+// a non-entrant marked unique, a QSO missing from the partner's log booked "NOT in log", a wrong serial
+// number, a wrong province), waives the partner's mirror row of a wrong time, and fails on any other time or
+// not-in-log row; one station is skipped with "SALTA" at its unique-call review. Afterwards each error list
+// holds exactly its station's planted entries and each classification every station once, checked with the km
+// of its bookings taken from its final score, the skipped one blank in columns 90-104.
 #include "app/contest_tree.h"
 #include "check/console/check_console.h"
 #include "check/console/classification_rows.h"
@@ -24,6 +24,7 @@
 #include "contest/classification_file.h"
 #include "contest/contest_paths.h"
 #include "contest/error_list_path.h"
+#include "contest/qso_record.h"
 #include "support/auto_dialogs.h"
 #include "support/batch_intake.h"
 #include "support/contest_generator.h"
@@ -33,6 +34,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <map>
 #include <set>
 
@@ -40,6 +42,14 @@ namespace volpe::test {
 namespace {
 
 namespace fs = std::filesystem;
+
+// The minutes between a planted wrong time and the partner's time of the same QSO.
+int minuti_tra(const GeneratedLog& l) {
+    const auto minuti = [](const std::string& t) {
+        return std::stoi(t.substr(0, 2)) * 60 + std::stoi(t.substr(2, 2));
+    };
+    return std::abs(minuti(l.check_value) - minuti(l.check_right));
+}
 
 TEST(NotInLogChain, EveryStationThroughTheWholeChainBooksExactlyItsPlantedFaults) {
     TempDir dir;
@@ -56,7 +66,8 @@ TEST(NotInLogChain, EveryStationThroughTheWholeChainBooksExactlyItsPlantedFaults
     plan.stage = LogStage::Ready;
     plan.fault_share = 0.6;
     plan.faults = {LogFault::QsoNotInPartnerLog, LogFault::WrongLocatorLogged, LogFault::WrongCallLogged,
-                   LogFault::NonEntrantWorked,   LogFault::WrongSerialLogged,  LogFault::WrongProvinceLogged};
+                   LogFault::NonEntrantWorked,   LogFault::WrongSerialLogged,  LogFault::WrongProvinceLogged,
+                   LogFault::WrongTimeLogged};
     const ContestGenerator gen(plan);
     write_lines_atomic(paths.in_field_day(names::kDataContest), gen.datacontest_lines());
     gen.write(paths.da_inserire());
@@ -91,8 +102,33 @@ TEST(NotInLogChain, EveryStationThroughTheWholeChainBooksExactlyItsPlantedFaults
         if (l.fault == LogFault::WrongProvinceLogged)
             voci_attese.insert(
                 {l.call, "errore Prov.ric", l.check_call, fit(l.check_right, 2) + "         -"});
+        if (l.fault == LogFault::WrongTimeLogged)
+            voci_attese.insert({l.call, "errore time", l.check_call,
+                                l.check_right + "  " + fit("*" + std::to_string(minuti_tra(l)), 4) + "-"});
     }
     ASSERT_GE(attesi.size(), 3u);
+    // The wrong times planted: by station, and by partner for the mirror rows.
+    std::map<std::string, const GeneratedLog*> ora_sbagliata;
+    std::multimap<std::string, const GeneratedLog*> ora_sbagliata_del_partner;
+    for (const GeneratedLog& l : gen.logs())
+        if (l.fault == LogFault::WrongTimeLogged) {
+            ora_sbagliata[l.call] = &l;
+            ora_sbagliata_del_partner.emplace(l.check_call, &l);
+        }
+    ASSERT_GE(ora_sbagliata.size(), 3u);
+    std::set<std::string> ore_prenotate;
+    int speculari = 0;
+    // A partner that miscopied the call in one of two QSOs of a pair leaves the station's QSO matched with
+    // the partner's other one: the station's row for it (station, partner, the QSO's time) is waived.
+    std::set<std::tuple<std::string, std::string, std::string>> call_sbagliata;
+    int di_call_sbagliata = 0;
+    for (const GeneratedLog& l : gen.logs())
+        if (l.fault == LogFault::WrongCallLogged)
+            for (const std::string& riga : l.lines) {
+                const auto c = campi_record_qso(riga);
+                if (c && rtrim(c->campo[2]) == l.check_call)
+                    call_sbagliata.insert({l.check_right, l.call, c->campo[1]});
+            }
     // The first station with a non-entrant is skipped ("SALTA") at its unique-call review: nothing is booked
     // for it and it is saved unchecked.
     std::string saltata;
@@ -168,9 +204,30 @@ TEST(NotInLogChain, EveryStationThroughTheWholeChainBooksExactlyItsPlantedFaults
             // A doubt is a planted wrong locator: booked with the locator proposed.
             for (int k = 0; k < 50 && !driver.lista_dubbi().empty(); ++k)
                 unici.conferma_errore_Click();
-            // No time fault is planted: the rows of a pair that worked twice are waived.
+            // A time row is a planted wrong time: booked on the faulty side, waived on the partner's (its
+            // mirror row); any other is a failure (and is waived).
             for (int k = 0; k < 100 && !errori.righe_orario().empty(); ++k) {
+                const RigaErroreOrario r = errori.righe_orario().front();
                 console.click_lista(ctl::check::Lista_err_orario, 0);
+                const auto mia = ora_sbagliata.find(call);
+                if (mia != ora_sbagliata.end() && r.partner == mia->second->check_call &&
+                    r.ora_esame == mia->second->check_value && r.ora_partner == mia->second->check_right) {
+                    EXPECT_TRUE(ore_prenotate.insert(call).second) << call << ": " << r.testo();
+                    errori.conf_err_time_Click();
+                    continue;
+                }
+                bool speculare = false;
+                const auto [da, a] = ora_sbagliata_del_partner.equal_range(call);
+                for (auto m = da; m != a; ++m)
+                    speculare =
+                        speculare || (r.partner == m->second->call && r.ora_esame == m->second->check_right &&
+                                      r.ora_partner == m->second->check_value);
+                if (speculare)
+                    ++speculari;
+                else if (call_sbagliata.erase({call, r.partner, r.ora_esame}) == 1)
+                    ++di_call_sbagliata;
+                else
+                    inattese.push_back(call + ": " + r.testo());
                 errori.convalida_qso_time_Click();
             }
             // A unique call is a planted miscopied call (booked with the call proposed) or a non-entrant
@@ -224,6 +281,8 @@ TEST(NotInLogChain, EveryStationThroughTheWholeChainBooksExactlyItsPlantedFaults
         EXPECT_TRUE(visitate.count(l.call)) << l.call << " never taken";
     EXPECT_TRUE(inattese.empty()) << inattese.front();
     EXPECT_EQ(prenotati.size(), attesi.size());
+    EXPECT_EQ(ore_prenotate.size(), ora_sbagliata.size());
+    EXPECT_EQ(speculari, static_cast<int>(ora_sbagliata.size()));
 
     // Each error list holds its station's planted entry and no other; each final score lost the planted km.
     std::set<Voce> voci_trovate;
@@ -231,7 +290,8 @@ TEST(NotInLogChain, EveryStationThroughTheWholeChainBooksExactlyItsPlantedFaults
         for (const std::string& e : read_lines(percorso_lista_errori(paths, l.categoria, l.call))) {
             const std::string tipo = trim(mid(e, 27, 18));
             if (tipo == "errore locator" || tipo == "errore call" || tipo == "call   unico" ||
-                tipo == "NOT in LOG" || tipo == "errore num ric." || tipo == "errore Prov.ric")
+                tipo == "NOT in LOG" || tipo == "errore num ric." || tipo == "errore Prov.ric" ||
+                tipo == "errore time")
                 voci_trovate.insert({l.call, tipo, trim(mid(e, 8, 12)), trim(mid(e, 57, 12))});
         }
     EXPECT_EQ(voci_trovate, voci_attese);
@@ -264,7 +324,7 @@ TEST(NotInLogChain, EveryStationThroughTheWholeChainBooksExactlyItsPlantedFaults
             for (const std::string& e : read_lines(percorso_lista_errori(paths, std::string(cat), call))) {
                 const std::string tipo = trim(mid(e, 27, 18));
                 if (tipo == "errore locator" || tipo == "errore call" || tipo == "errore num ric." ||
-                    tipo == "errore Prov.ric")
+                    tipo == "errore Prov.ric" || tipo == "errore time")
                     persi += val(mid(e, 69));
             }
             EXPECT_EQ(finale, dichiarati - persi) << r;

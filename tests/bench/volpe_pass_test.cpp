@@ -1,0 +1,158 @@
+// The command-line pass driver on a generated contest with every cross-check fault planted: what `generate`
+// records of each planted fault is what `check` prints, row for row, for the not-in-log, unique-call,
+// locator, report and province stages; the time check lists both sides of each planted wrong time and no row
+// the planted faults do not explain.
+#include "common/text.h"
+#include "support/temp_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace volpe::test {
+namespace {
+
+// The standard output of a command and its exit status.
+std::pair<std::vector<std::string>, int> esegui(const std::string& comando) {
+    std::vector<std::string> righe;
+    FILE* p = popen(comando.c_str(), "r");
+    if (p == nullptr)
+        return {righe, -1};
+    std::string riga;
+    char buf[4096];
+    while (std::fgets(buf, sizeof buf, p) != nullptr) {
+        riga += buf;
+        if (!riga.empty() && riga.back() == '\n') {
+            riga.pop_back();
+            righe.push_back(riga);
+            riga.clear();
+        }
+    }
+    if (!riga.empty())
+        righe.push_back(riga);
+    return {righe, pclose(p)};
+}
+
+std::vector<std::string> parole(const std::string& riga) {
+    std::istringstream in(riga);
+    std::vector<std::string> w;
+    for (std::string s; in >> s;)
+        w.push_back(s);
+    return w;
+}
+
+TEST(VolpePass, CheckPrintsTheRowsOfThePlantedFaultsAndNoOther) {
+    TempDir dir;
+    const std::string programma = "'" + dir.path().string() + "/programma'";
+    const std::string strumento = VOLPE_PASS;
+    const auto [generati, g] = esegui(strumento + " generate " + programma + " 40 30 ready 41 0.6 cross");
+    ASSERT_EQ(g, 0);
+    const auto [archiviati, a] = esegui(strumento + " intake " + programma);
+    ASSERT_EQ(a, 0);
+    const auto [controllo, c] = esegui(strumento + " check " + programma);
+    ASSERT_EQ(c, 0);
+
+    // category, station, partner, km
+    using NonInLog = std::tuple<std::string, std::string, std::string, std::string>;
+    // station, partner (the partner may be of the other category)
+    using Orario = std::pair<std::string, std::string>;
+    std::set<NonInLog> non_in_log_piantati;
+    std::set<Orario> orari_piantati;
+    std::set<Orario> da_call_sbagliata;
+    // stage: category, station, what identifies the row
+    using Voce = std::tuple<std::string, std::string, std::string>;
+    std::map<std::string, std::set<Voce>> attese, stampate;
+    std::set<std::string> tipi;
+    for (const std::string& r : generati) {
+        const auto w = parole(r);
+        if (w.size() < 2 || w[0] != "planted")
+            continue;
+        tipi.insert(w[1]);
+        if (w[1] == "not-in-log" && w.size() == 6)
+            non_in_log_piantati.insert({w[2], w[3], w[4], w[5]});
+        // The row of a wrong time is listed on both sides of the QSO.
+        if (w[1] == "time" && w.size() == 8) {
+            orari_piantati.insert({w[3], w[4]});
+            orari_piantati.insert({w[4], w[3]});
+        }
+        // A partner that miscopied the station's call in one of two QSOs of a pair may leave the station a
+        // row for that QSO, matched with the partner's other one.
+        if (w[1] == "call" && w.size() == 6)
+            da_call_sbagliata.insert({w[5], w[3]});
+        // What each other stage lists: a unique call (miscopied or non-entrant), a locator doubt, a report
+        // row of the console (serial numbers) and of the report check (serials and reports), a province row.
+        if ((w[1] == "call" || w[1] == "non-entrant") && w.size() == 6)
+            attese["unique"].insert({w[2], w[3], w[4]});
+        if (w[1] == "locator" && w.size() == 6)
+            attese["doubt"].insert({w[2], w[3], w[4] + " " + w[5]});
+        if (w[1] == "serial" && w.size() == 7)
+            attese["report"].insert({w[2], w[3], w[4]});
+        if ((w[1] == "serial" || w[1] == "report") && w.size() == 7)
+            attese["row report"].insert({w[2], w[3], w[4]});
+        if (w[1] == "province" && w.size() == 7) {
+            attese["province"].insert({w[2], w[3], w[4]});
+            attese["row province"].insert({w[2], w[3], w[4]});
+        }
+    }
+    EXPECT_EQ(tipi, (std::set<std::string>{"not-in-log", "locator", "call", "non-entrant", "serial", "report",
+                                           "province", "time"}));
+    ASSERT_GE(non_in_log_piantati.size(), 2u);
+    ASSERT_GE(orari_piantati.size(), 4u);
+
+    std::set<NonInLog> non_in_log_stampati;
+    std::set<Orario> orari_stampati;
+    int righe_non_in_log = 0, righe_orario = 0;
+    std::map<std::string, std::size_t> righe;
+    for (const std::string& r : controllo) {
+        const auto w = parole(r);
+        // "not-in-log <category> <station> : <partner in 12><km in 4>  NOT in log"
+        if (w.size() >= 4 && w[0] == "not-in-log" && w[3] == ":") {
+            const std::string riga = r.substr(r.find(" : ") + 3);
+            EXPECT_EQ(mid(riga, 17), "  NOT in log") << r;
+            non_in_log_stampati.insert({w[1], w[2], rtrim(mid(riga, 1, 12)), trim(mid(riga, 13, 4))});
+            ++righe_non_in_log;
+        }
+        // "<stage> <category> <station> : <row>", the console's road.
+        if (w.size() >= 6 && w[3] == ":" && (w[0] == "unique" || w[0] == "doubt")) {
+            stampate[w[0]].insert({w[1], w[2], w[0] == "unique" ? w[5] : w[4] + " " + w[5]});
+            ++righe[w[0]];
+        }
+        // The report and province rows end with the partner and the km.
+        if (w.size() >= 6 && w[3] == ":" && (w[0] == "report" || w[0] == "province")) {
+            stampate[w[0]].insert({w[1], w[2], w[w.size() - 2]});
+            ++righe[w[0]];
+        }
+        // "row <category> <station> <report|province> <partner> ...", the report and province checks.
+        if (w.size() >= 5 && w[0] == "row") {
+            stampate["row " + w[3]].insert({w[1], w[2], w[4]});
+            ++righe["row " + w[3]];
+        }
+        // Every station is settled: none is left with rows no stage takes.
+        EXPECT_NE(w.empty() ? "" : w[0], "skipped") << r;
+        // "time <category> <station> <partner> <QSO number> <km>", the time check of every station.
+        if (w.size() == 6 && w[0] == "time" && w[3] != ":") {
+            orari_stampati.insert({w[2], w[3]});
+            EXPECT_TRUE(orari_piantati.count({w[2], w[3]}) || da_call_sbagliata.count({w[2], w[3]})) << r;
+            ++righe_orario;
+        }
+    }
+    EXPECT_EQ(non_in_log_stampati, non_in_log_piantati);
+    EXPECT_EQ(righe_non_in_log, static_cast<int>(non_in_log_piantati.size()));
+    for (const Orario& o : orari_piantati)
+        EXPECT_TRUE(orari_stampati.count(o)) << o.first << " " << o.second;
+    EXPECT_EQ(righe_orario, static_cast<int>(orari_stampati.size()));
+    for (const char* fase : {"unique", "doubt", "report", "province", "row report", "row province"}) {
+        EXPECT_FALSE(attese[fase].empty()) << fase;
+        EXPECT_EQ(stampate[fase], attese[fase]) << fase;
+        EXPECT_EQ(righe[fase], attese[fase].size()) << fase;
+    }
+}
+
+} // namespace
+} // namespace volpe::test

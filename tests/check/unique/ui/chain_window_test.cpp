@@ -1,0 +1,228 @@
+// The whole chain through the console window offscreen on a small generated contest: each station is taken
+// with "1°Vuoto" and "prossimo", and its planted fault (a wrong locator, a wrong time, a QSO missing from the
+// partner's log, a wrong serial number, a wrong province) is booked with the window's buttons; the mirror row
+// of a wrong time is waived with its button. Afterwards each error list holds exactly its station's planted
+// entry and each classification every station once, checked.
+#include "app/app_state.h"
+#include "app/contest_tree.h"
+#include "app/spreadsheet_environment.h"
+#include "app/ui/volpe_application.h"
+#include "check/console/classification_rows.h"
+#include "check/console/console_controls.h"
+#include "check/console/ui/volpe_brughi_01_check.h"
+#include "check/errors/error_checks.h"
+#include "check/unique/unique_controls.h"
+#include "common/clock.h"
+#include "common/line_file.h"
+#include "common/text.h"
+#include "contest/classification_file.h"
+#include "contest/error_list_path.h"
+#include "support/auto_dialogs.h"
+#include "support/batch_intake.h"
+#include "support/contest_generator.h"
+#include "support/edi_builder.h"
+#include "support/fail_on_critical.h"
+#include "support/temp_dir.h"
+
+#include <QAction>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+
+#include <map>
+#include <set>
+#include <tuple>
+
+namespace volpe {
+
+namespace c = ctl::check;
+
+class ChainWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void everyPlantedFaultBookedThroughTheWindow();
+};
+
+void ChainWindowTest::everyPlantedFaultBookedThroughTheWindow() {
+    test::FailOnCritical critical_messages_fail;
+    test::TempDir dir;
+    AppState stato{dir.path()};
+    // The operator's answers: a doubtful locator is taken as valid; every other prompt is answered OK.
+    test::AutoDialogs dialogs;
+    dialogs.answer_questions("considerare valido", Answer::Yes);
+    FixedClock clock{{2024, 7, 10}};
+    SpreadsheetEnvironment excel{dir.path()};
+    const ContestPaths& paths = stato.paths;
+    crea_albero(paths);
+    crea_marcatore(paths);
+    test::lock_program(paths);
+
+    test::ContestPlan plan;
+    plan.seed = 7;
+    plan.stations = 12;
+    plan.qsos_per_log = 15;
+    plan.stage = test::LogStage::Ready;
+    plan.fault_share = 0.5;
+    plan.faults = {test::LogFault::QsoNotInPartnerLog, test::LogFault::WrongLocatorLogged,
+                   test::LogFault::WrongTimeLogged, test::LogFault::WrongSerialLogged,
+                   test::LogFault::WrongProvinceLogged};
+    const test::ContestGenerator gen(plan);
+    write_lines_atomic(paths.in_field_day(names::kDataContest), gen.datacontest_lines());
+    gen.write(paths.da_inserire());
+    test::AutoDialogs intake_dialogs;
+    const test::BatchIntake b = test::intake_folder(paths, intake_dialogs);
+    QVERIFY(!b.program_ended.has_value());
+    QCOMPARE(b.filed, static_cast<int>(gen.logs().size()));
+    stato.impostazioni.nome_contest_scelto = plan.contest_name;
+    stato.impostazioni.anno_contest = "20" + plan.first_day.substr(0, 2);
+    stato.impostazioni.data_inizio_contest = plan.first_day;
+    stato.impostazioni.data_fine_contest = plan.last_day;
+
+    // station, type of the entry booked, partner
+    using Voce = std::tuple<std::string, std::string, std::string>;
+    std::set<Voce> attese;
+    std::set<test::LogFault> tipi;
+    std::map<std::string, const test::GeneratedLog*> ora_sbagliata, mirror;
+    for (const test::GeneratedLog& l : gen.logs()) {
+        // In a small contest a station may find no partner to plant its fault on: it then has none.
+        if (l.check_call.empty())
+            continue;
+        tipi.insert(l.fault);
+        switch (l.fault) {
+        case test::LogFault::QsoNotInPartnerLog:
+            attese.insert({l.call, "NOT in LOG", l.check_call});
+            break;
+        case test::LogFault::WrongLocatorLogged:
+            attese.insert({l.call, "errore locator", l.check_call});
+            break;
+        case test::LogFault::WrongTimeLogged:
+            attese.insert({l.call, "errore time", l.check_call});
+            ora_sbagliata[l.call] = &l;
+            mirror[l.check_call] = &l;
+            break;
+        case test::LogFault::WrongSerialLogged:
+            attese.insert({l.call, "errore num ric.", l.check_call});
+            break;
+        case test::LogFault::WrongProvinceLogged:
+            attese.insert({l.call, "errore Prov.ric", l.check_call});
+            break;
+        default:
+            break;
+        }
+    }
+    QCOMPARE(tipi.size(), std::size_t{5}); // every kind planted at least once
+
+    VolpeApplication app{stato, dialogs, clock, excel};
+    QVERIFY(app.avvia());
+    auto* console = qobject_cast<Volpe_brughi_01_Check*>(app.frm_check());
+    QVERIFY(console != nullptr);
+    console->motore().archivi().archivio_caricato = 1;
+    console->motore().archivi().dati_caricati = 1;
+    app.mostra(console);
+    const auto pulsante = [&](std::string_view nome) {
+        auto* p =
+            console->findChild<QPushButton*>(QString::fromLatin1(nome.data(), static_cast<int>(nome.size())));
+        if (p == nullptr)
+            qFatal("no button %s", std::string(nome).c_str());
+        return p;
+    };
+    const auto lista = [&](std::string_view nome) {
+        return console->findChild<QListWidget*>(
+            QString::fromLatin1(nome.data(), static_cast<int>(nome.size())));
+    };
+    // The first row of a list, selected as the operator clicks it.
+    const auto prima_riga = [&](std::string_view nome) {
+        QListWidget* l = lista(nome);
+        if (l->currentRow() != 0)
+            l->setCurrentRow(0);
+    };
+
+    // The time check is off when the console opens: the operator turns it on from its menu.
+    auto* orario = console->findChild<QAction*>(QString::fromLatin1(c::no_control_time.data()));
+    QVERIFY(orario != nullptr);
+    orario->trigger();
+    QCOMPARE(stato.opzioni.controllo_orario_disattivo, 0);
+
+    std::vector<std::string> inattese;
+    std::set<std::string> visitate;
+    int speculari = 0;
+    for (std::string_view cat : {"1A", "2A"}) {
+        console->findChild<QRadioButton*>(QString::fromLatin1(cat == "1A" ? "Option1" : "Option2"))->click();
+        const int stazioni = static_cast<int>(console->motore().stato().righe.size()) - 1;
+        QVERIFY(stazioni > 0);
+        StationDriver& d = console->stazione();
+        ControlliErrori& errori = console->errori();
+        pulsante(c::primo_dacontrollare)->click();
+        for (int giro = 0; giro < stazioni; ++giro) {
+            const std::string call = d.stazione().call_in_esame;
+            QVERIFY2(visitate.insert(call).second, call.c_str());
+            // A doubt is a planted wrong locator: "Error Locator" books it with the locator proposed.
+            for (int k = 0; k < 20 && !d.lista_dubbi().empty(); ++k)
+                pulsante(c::conferma_errore)->click();
+            // A time row: the planted wrong time booked, its mirror on the partner's side waived.
+            for (int k = 0; k < 20 && !errori.righe_orario().empty(); ++k) {
+                const RigaErroreOrario r = errori.righe_orario().front();
+                prima_riga(c::Lista_err_orario);
+                const auto mia = ora_sbagliata.find(call);
+                const auto sua = mirror.find(call);
+                if (mia != ora_sbagliata.end() && r.partner == mia->second->check_call &&
+                    r.ora_esame == mia->second->check_value) {
+                    pulsante(c::conf_err_time)->click();
+                    continue;
+                }
+                if (sua != mirror.end() && r.partner == sua->second->call &&
+                    r.ora_esame == sua->second->check_right)
+                    ++speculari;
+                else
+                    inattese.push_back(call + ": " + r.testo());
+                pulsante(c::convalida_qso_time)->click();
+            }
+            // A not-in-log row is the planted QSO missing from the partner's log: "NOT in log" books it.
+            for (int k = 0; k < 20 && !console->motore().stato().lista_simili.empty(); ++k) {
+                const std::string riga = console->motore().stato().lista_simili.front();
+                if (riga.find("NOT in log") == std::string::npos)
+                    inattese.push_back(call + ": " + riga);
+                prima_riga(c::Lista_simili);
+                pulsante(c::NO_in_log)->click();
+            }
+            // A report row is a planted wrong serial, a province row a planted wrong province: each booked.
+            for (int k = 0; k < 20 && console->motore().stato().controllo_in_corso == 1; ++k) {
+                if (lista(c::Lista_err_orario)->count() > 0) {
+                    prima_riga(c::Lista_err_orario);
+                    pulsante(c::conf_err_RST)->click();
+                } else if (lista(c::Lista_err_prov)->count() > 0) {
+                    prima_riga(c::Lista_err_prov);
+                    pulsante(c::conf_err_PRO)->click();
+                } else {
+                    break;
+                }
+            }
+            QCOMPARE(console->motore().stato().controllo_in_corso, 0);
+            pulsante(c::prossimo)->click();
+        }
+        for (const std::string& r : read_lines(*percorso_classifica(paths, cat)))
+            if (!riga_intestazione(r))
+                QVERIFY2(riga_gia_controllata(r), r.c_str());
+    }
+    QCOMPARE(visitate.size(), gen.logs().size());
+    QVERIFY2(inattese.empty(), inattese.empty() ? "" : inattese.front().c_str());
+
+    std::set<Voce> trovate;
+    for (const test::GeneratedLog& l : gen.logs())
+        for (const std::string& e : read_lines(percorso_lista_errori(paths, l.categoria, l.call))) {
+            const std::string tipo = trim(mid(e, 27, 18));
+            if (tipo == "errore locator" || tipo == "errore time" || tipo == "NOT in LOG" ||
+                tipo == "errore num ric." || tipo == "errore Prov.ric")
+                trovate.insert({l.call, tipo, trim(mid(e, 8, 12))});
+        }
+    for (const Voce& v : attese)
+        QVERIFY2(trovate.count(v), (std::get<0>(v) + " " + std::get<1>(v)).c_str());
+    QVERIFY(trovate == attese);
+    QCOMPARE(speculari, static_cast<int>(ora_sbagliata.size()));
+}
+
+} // namespace volpe
+
+QTEST_MAIN(volpe::ChainWindowTest)
+#include "chain_window_test.moc"
