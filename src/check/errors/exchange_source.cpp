@@ -12,7 +12,7 @@ void FonteScambi::aggiorna(StoreSnapshot& snapshot) {
     righe_.reserve(snapshot.pool().size());
     for (const RigaPool& r : snapshot.pool())
         righe_.push_back(r.riga);
-    tabella_ = TabellaScambi(righe_, snapshot.qso_doppi());
+    tabella_ = TabellaScambi(snapshot);
     snapshot_ = &snapshot;
     letture_viste_ = snapshot.letture();
     valida_ = true;

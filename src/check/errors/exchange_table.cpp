@@ -1,5 +1,7 @@
 #include "check/errors/exchange_table.h"
 
+#include "check/console/store_snapshot.h"
+
 #include "common/text.h"
 #include "contest/qso_record.h"
 
@@ -162,6 +164,34 @@ std::size_t TabellaScambi::ConteggiModo::numeri(std::string_view valore) const {
     return it == altri_numeri.end() ? 0 : it->second;
 }
 
+void TabellaScambi::riempi(RigaScambio& r, std::string_view linea, std::size_t n_righe) {
+    const auto campi = campi_record_vista(linea);
+    if (!campi)
+        throw TabellaNonValida(TabellaNonValida::Motivo::RecordNonDivisibile, n_righe, std::string(linea));
+    const auto& c = campi->campo;
+    r.qso = true;
+    r.owner = rtrim_view(linea.substr(linea.size() - 12));
+    r.call = rtrim_view(c[2].substr(0, std::min<std::size_t>(12, c[2].size())));
+    r.modo = c[3].substr(0, std::min<std::size_t>(1, c[3].size()));
+    r.codice_modo = codice_di(r.modo);
+    append_fit(r.inviato, c[4], 3);
+    scrivi_numero_normale(r.inviato, c[5]);
+    append_fit(r.ricevuto, c[6], 3);
+    scrivi_numero_normale(r.ricevuto, c[7]);
+    r.scambio = trim_view(c[8].substr(0, std::min<std::size_t>(6, c[8].size())));
+    r.km = val(c[10]);
+    r.doppio = linea.size() >= 20 && linea.substr(linea.size() - 20, 2) == ";D";
+}
+
+void TabellaScambi::conta(const RigaScambio& r) {
+    int& indice = indice_modo_[r.codice_modo];
+    if (indice < 0) {
+        indice = static_cast<int>(per_modo_.size());
+        per_modo_.emplace_back().modo = std::string(r.modo);
+    }
+    per_modo_[static_cast<std::size_t>(indice)].conta(r.inviato);
+}
+
 TabellaScambi::TabellaScambi(const std::vector<std::string_view>& righe,
                              const std::vector<std::string_view>& doppi) {
     if (righe.size() > kMaxRigheTabella)
@@ -180,25 +210,8 @@ TabellaScambi::TabellaScambi(const std::vector<std::string_view>& righe,
         const std::string_view linea = righe[k];
         if (linea.size() < 12)
             continue;
-        const auto campi = campi_record_vista(linea);
-        if (!campi)
-            throw TabellaNonValida(TabellaNonValida::Motivo::RecordNonDivisibile, righe.size(),
-                                   std::string(linea));
-        const auto& c = campi->campo;
         RigaScambio& r = righe_[k];
-        r.qso = true;
-        r.owner = rtrim_view(linea.substr(linea.size() - 12));
-        r.call = rtrim_view(c[2].substr(0, std::min<std::size_t>(12, c[2].size())));
-        r.modo = c[3].substr(0, std::min<std::size_t>(1, c[3].size()));
-        r.codice_modo = codice_di(r.modo);
-        append_fit(r.inviato, c[4], 3);
-        scrivi_numero_normale(r.inviato, c[5]);
-        append_fit(r.ricevuto, c[6], 3);
-        scrivi_numero_normale(r.ricevuto, c[7]);
-        r.scambio = trim_view(c[8].substr(0, std::min<std::size_t>(6, c[8].size())));
-        r.km = val(c[10]);
-        r.doppio = linea.size() >= 20 && linea.substr(linea.size() - 20, 2) == ";D";
-
+        riempi(r, linea, righe.size());
         if (id_titolare == kNessunId || r.owner != ultimo_titolare) {
             id_titolare = id_nuovo(r.owner);
             ultimo_titolare = r.owner;
@@ -209,13 +222,54 @@ TabellaScambi::TabellaScambi(const std::vector<std::string_view>& righe,
         r.id_call = id_nuovo(r.call);
         per_titolare_[r.id_owner].push_back(k);
         per_call_[r.id_call].push_back(k);
-        int& indice = indice_modo_[r.codice_modo];
-        if (indice < 0) {
-            indice = static_cast<int>(per_modo_.size());
-            per_modo_.emplace_back().modo = std::string(r.modo);
+        conta(r);
+    }
+}
+
+TabellaScambi::TabellaScambi(const StoreSnapshot& snapshot) {
+    const std::vector<RigaPool>& pool = snapshot.pool();
+    // A line the snapshot could not split may still split here (its last ";" in the owner suffix) or end the
+    // program: such a table numbers its own rows.
+    const bool stesse_righe = std::none_of(pool.begin(), pool.end(),
+                                           [](const RigaPool& p) { return !p.qso && p.riga.size() >= 12; });
+    if (!stesse_righe) {
+        std::vector<std::string_view> righe;
+        righe.reserve(pool.size());
+        for (const RigaPool& p : pool)
+            righe.push_back(p.riga);
+        *this = TabellaScambi(righe, snapshot.qso_doppi());
+        return;
+    }
+    const std::vector<std::string_view>& doppi = snapshot.qso_doppi();
+    if (pool.size() > kMaxRigheTabella)
+        throw TabellaNonValida(TabellaNonValida::Motivo::TroppeRighe, pool.size(),
+                               std::string(pool[kMaxRigheTabella].riga));
+    if (doppi.size() > kMaxRigheDoppi)
+        throw TabellaNonValida(TabellaNonValida::Motivo::TroppiDoppi, pool.size(),
+                               std::string(doppi[kMaxRigheDoppi]));
+    snapshot_ = &snapshot;
+    doppi_ = doppi;
+    righe_.resize(pool.size());
+    // The snapshot numbered the owners and calls; the table only places each owner's first block of lines.
+    std::uint32_t ultimo_titolare = kNessunId;
+    std::uint32_t blocchi = 0;
+    for (std::size_t k = 0; k < pool.size(); ++k) {
+        const RigaPool& p = pool[k];
+        if (!p.qso)
+            continue;
+        RigaScambio& r = righe_[k];
+        riempi(r, p.riga, pool.size());
+        r.id_owner = p.id_owner;
+        r.id_call = p.id_call;
+        const std::size_t serve = std::max(p.id_owner, p.id_call) + std::size_t{1};
+        if (ordine_owner_.size() < serve)
+            ordine_owner_.resize(serve, kNessunId);
+        if (p.id_owner != ultimo_titolare) {
+            ultimo_titolare = p.id_owner;
+            if (ordine_owner_[p.id_owner] == kNessunId)
+                ordine_owner_[p.id_owner] = blocchi++;
         }
-        ConteggiModo* m = &per_modo_[static_cast<std::size_t>(indice)];
-        m->conta(r.inviato);
+        conta(r);
     }
 }
 
@@ -240,12 +294,16 @@ const TabellaScambi::ConteggiModo* TabellaScambi::conteggi(std::string_view modo
 }
 
 const std::vector<std::size_t>& TabellaScambi::del_titolare(std::string_view owner) const {
+    if (snapshot_ != nullptr)
+        return snapshot_->pool_del_titolare(owner);
     static const std::vector<std::size_t> nessuna;
     const std::uint32_t id = id_di(owner);
     return id == kNessunId ? nessuna : per_titolare_[id];
 }
 
 const std::vector<std::size_t>& TabellaScambi::con_call(std::string_view call) const {
+    if (snapshot_ != nullptr)
+        return snapshot_->pool_con_call(call);
     static const std::vector<std::size_t> nessuna;
     const std::uint32_t id = id_di(call);
     return id == kNessunId ? nessuna : per_call_[id];

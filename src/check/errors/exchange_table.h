@@ -21,6 +21,8 @@
 
 namespace volpe {
 
+class StoreSnapshot;
+
 // The table's rows and the duplicate lines the checks hold; one more ends the program.
 inline constexpr std::size_t kMaxRigheTabella = 299000;
 inline constexpr std::size_t kMaxRigheDoppi = 10000;
@@ -82,6 +84,11 @@ public:
     // `righe`: the 1A pool's lines followed by the 2A pool's; `doppi`: the lines of `Ita_qsodoppi.qso`. The
     // lines must outlive the table.
     TabellaScambi(const std::vector<std::string_view>& righe, const std::vector<std::string_view>& doppi);
+    // The table over a snapshot's pools and duplicate lines. When every pool line of 12 characters or more
+    // holds a QSO for the snapshot, the rows take the snapshot's numbers of owners and calls and its
+    // indexes by owner and by call, so the pools are numbered and indexed once; otherwise the table numbers
+    // them itself. The snapshot must outlive the table and not change while it is used.
+    explicit TabellaScambi(const StoreSnapshot& snapshot);
 
     const std::vector<RigaScambio>& righe() const { return righe_; }
     std::size_t size() const { return righe_.size(); }
@@ -133,6 +140,13 @@ private:
     static constexpr std::uint32_t kNessunId = 0xFFFFFFFF;
     std::uint32_t id_di(std::string_view call) const;
     std::uint32_t id_nuovo(std::string_view call);
+    // Fills the row of a line of 12 characters or more (throws for one that cannot be split).
+    void riempi(RigaScambio& r, std::string_view linea, std::size_t n_righe);
+    // Counts the row by its mode and sent value.
+    void conta(const RigaScambio& r);
+
+    // The snapshot whose numbers and indexes the rows use (null when the table numbers them itself).
+    const StoreSnapshot* snapshot_ = nullptr;
 
     std::vector<RigaScambio> righe_;
     std::vector<std::string_view> doppi_;

@@ -1,12 +1,24 @@
 // The QSO table the report and province checks compare: the serial number's normal form, the columns of a
 // row, the rows that hold no QSO and the lines that end the program.
+#include "check/console/store_snapshot.h"
 #include "check/errors/exchange_end.h"
+#include "check/errors/exchange_source.h"
 #include "check/errors/exchange_table.h"
 #include "common/errors.h"
+#include "common/line_file.h"
+#include "common/text.h"
+#include "contest/contest_paths.h"
+#include "contest/store_formats.h"
 #include "exchange_fixture.h"
 #include "support/scripted_dialogs.h"
+#include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <set>
+#include <tuple>
 
 namespace volpe::test {
 namespace {
@@ -120,6 +132,137 @@ TEST(TabellaScambi, ATablePastItsSizeShowsTheLineThenEndsWithTheSizeMessage) {
                       "sar\xE0 terminato. \r Modulo chk_prov err 9  riga 3");
         }
         dialogs.verify();
+    }
+}
+
+// Two tables over the same pools: one built from the snapshot (sharing its numbers and indexes), one from the
+// lines. Every row, every look-up by owner and by call and every owner's place must agree.
+void confronta_tabelle(const TabellaScambi& a, const TabellaScambi& b) {
+    ASSERT_EQ(a.size(), b.size());
+    std::map<std::uint32_t, std::string_view> testo_a, testo_b;
+    std::set<std::string_view> testi;
+    for (std::size_t k = 0; k < a.size(); ++k) {
+        const RigaScambio& x = a.righe()[k];
+        const RigaScambio& y = b.righe()[k];
+        ASSERT_EQ(x.qso, y.qso) << k;
+        if (!x.qso)
+            continue;
+        EXPECT_EQ(x.owner, y.owner);
+        EXPECT_EQ(x.call, y.call);
+        EXPECT_EQ(x.modo, y.modo);
+        EXPECT_EQ(x.codice_modo, y.codice_modo);
+        EXPECT_EQ(x.scambio, y.scambio);
+        EXPECT_EQ(x.inviato, y.inviato);
+        EXPECT_EQ(x.ricevuto, y.ricevuto);
+        EXPECT_EQ(x.km, y.km);
+        EXPECT_EQ(x.doppio, y.doppio);
+        // One number for one text, in each table.
+        for (const auto& [id, testo, mappa] :
+             {std::tuple{x.id_owner, x.owner, &testo_a}, std::tuple{x.id_call, x.call, &testo_a},
+              std::tuple{y.id_owner, y.owner, &testo_b}, std::tuple{y.id_call, y.call, &testo_b}}) {
+            const auto [it, nuovo] = mappa->try_emplace(id, testo);
+            EXPECT_EQ(it->second, testo);
+        }
+        testi.insert(x.owner);
+        testi.insert(x.call);
+    }
+    EXPECT_EQ(testo_a.size(), testi.size());
+    EXPECT_EQ(testo_b.size(), testi.size());
+    testi.insert("NESSUNO");
+    for (const std::string_view t : testi) {
+        EXPECT_EQ(a.del_titolare(t), b.del_titolare(t)) << t;
+        EXPECT_EQ(a.con_call(t), b.con_call(t)) << t;
+        const auto pa = a.per_titolare_con_call(t);
+        const auto pb = b.per_titolare_con_call(t);
+        ASSERT_EQ(pa.size(), pb.size()) << t;
+        for (std::size_t i = 0; i < pa.size(); ++i) {
+            EXPECT_EQ(pa[i].ordine_owner, pb[i].ordine_owner) << t;
+            EXPECT_EQ(pa[i].riga, pb[i].riga) << t;
+        }
+        for (std::size_t k = 0; k < a.size(); ++k) {
+            if (!a.righe()[k].qso)
+                continue;
+            const auto da = a.di_titolare(pa, a.righe()[k].id_call);
+            const auto db = b.di_titolare(pb, b.righe()[k].id_call);
+            ASSERT_EQ(da.size(), db.size()) << t << " " << k;
+            for (std::size_t i = 0; i < da.size(); ++i)
+                EXPECT_EQ(da[i].riga, db[i].riga);
+        }
+    }
+}
+
+struct CasoPool {
+    std::string nome;
+    std::vector<std::string> righe_1a;
+    std::vector<std::string> righe_2a;
+    std::size_t divise_solo_intere = 0; // lines only the whole line splits
+};
+
+std::vector<CasoPool> casi_pool() {
+    const auto r = [](std::string owner, std::string call, std::string num = "001", bool doppio = false) {
+        return riga_pool(Qso{.owner = owner, .call = call, .num_inviato = num, .doppio = doppio});
+    };
+    // A record with ten ";" before the owner suffix, the eleventh standing first in the suffix: only the
+    // whole line splits.
+    const std::string coda_divisa =
+        "240706;1403;IK2BBB;1;59;007;59;003;MI;JN45AB;120;N45AA" + fit("IK2AAA", 12);
+    return {
+        {"OwnersInBlocksAcrossBothPools",
+         {r("IK2AAA", "IK2BBB"), r("IK2AAA", "IK2CCC", "12"), "corta", r("IK2BBB", "IK2AAA", "0005", true),
+          r("IK2AAA", "I2DDD")},
+         {r("IK2CCC", "IK2AAA", ""), r("IK2AAA", "IK2BBB", "7"), r("IK2CCC", "IK2CCC")}},
+        {"ALineOnlyTheWholeLineSplits", {r("IK2AAA", "IK2BBB"), coda_divisa}, {r("IK2BBB", "IK2AAA")}, 1},
+        {"EmptyPools", {}, {}},
+    };
+}
+
+class TabellaDaSnapshot : public ::testing::TestWithParam<CasoPool> {};
+
+TEST_P(TabellaDaSnapshot, GivesTheRowsAndIndexesOfTheTableBuiltFromTheLines) {
+    TempDir dir;
+    const ContestPaths paths(dir.path());
+    const auto p1 = store_paths(paths, "1A").somma_qso;
+    const auto p2 = store_paths(paths, "2A").somma_qso;
+    std::filesystem::create_directories(p1.parent_path());
+    std::filesystem::create_directories(p2.parent_path());
+    write_lines_atomic(p1, GetParam().righe_1a);
+    write_lines_atomic(p2, GetParam().righe_2a);
+    StoreSnapshot snapshot(paths);
+    FonteScambi fonte;
+    fonte.aggiorna(snapshot);
+    std::vector<std::string_view> righe;
+    for (const RigaPool& p : snapshot.pool())
+        righe.push_back(p.riga);
+    ASSERT_EQ(righe.size(), GetParam().righe_1a.size() + GetParam().righe_2a.size());
+    std::size_t divise_solo_intere = 0;
+    for (std::size_t k = 0; k < righe.size(); ++k)
+        divise_solo_intere += !snapshot.pool()[k].qso && fonte.tabella().righe()[k].qso;
+    EXPECT_EQ(divise_solo_intere, GetParam().divise_solo_intere);
+    confronta_tabelle(fonte.tabella(), TabellaScambi(righe, snapshot.qso_doppi()));
+    // A copy answers alike.
+    const TabellaScambi copia = fonte.tabella();
+    confronta_tabelle(copia, TabellaScambi(righe, snapshot.qso_doppi()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Casi, TabellaDaSnapshot, ::testing::ValuesIn(casi_pool()),
+                         [](const auto& info) { return info.param.nome; });
+
+TEST(TabellaDaSnapshot, ALineThatCannotBeSplitEndsTheProgramAsFromTheLines) {
+    TempDir dir;
+    const ContestPaths paths(dir.path());
+    const auto p1 = store_paths(paths, "1A").somma_qso;
+    std::filesystem::create_directories(p1.parent_path());
+    const std::string rotta = "240706;1403;IK2BBB;1;59" + std::string(20, ' ');
+    write_lines_atomic(p1, {riga_pool(Qso{.owner = "IK2AAA", .call = "IK2BBB"}), rotta});
+    StoreSnapshot snapshot(paths);
+    FonteScambi fonte;
+    try {
+        fonte.aggiorna(snapshot);
+        FAIL() << "no TabellaNonValida";
+    } catch (const TabellaNonValida& e) {
+        EXPECT_EQ(e.motivo(), TabellaNonValida::Motivo::RecordNonDivisibile);
+        EXPECT_EQ(e.righe_pool(), 2u);
+        EXPECT_EQ(e.ultima_riga(), rotta);
     }
 }
 
