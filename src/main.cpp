@@ -16,8 +16,8 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Volpe"));
 
     namespace fs = std::filesystem;
-    // The executable's own path as the file system holds it (any bytes); Qt's path only where the system
-    // does not give it.
+    // The executable's own path as the file system holds it (any bytes); Qt's path only where the operating
+    // system does not give it.
     std::error_code ec;
     fs::path cartella_programma = fs::read_symlink("/proc/self/exe", ec).parent_path();
     if (ec || cartella_programma.empty())

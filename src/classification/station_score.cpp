@@ -22,7 +22,7 @@ constexpr int kMoltiplicatoreMassimo = 99; // two columns
 
 struct RigaQso {
     std::string call;      // worked call, trailing blanks removed
-    std::string modo;      // "SSB", "CW " or the mode field as written
+    std::string modo;      // "SSB", "CW " or the mode field as the log holds it
     std::string provincia; // received exchange, trailing blanks removed
     std::string km;        // the points field as text
     bool molt = false;

@@ -45,8 +45,8 @@ std::optional<std::vector<std::string>> try_read_first_lines(const std::filesyst
 
 // The file opened for reading, with its status in `st`; an invalid descriptor when it does not exist or is
 // not a regular file (a link is not followed, and a pipe is never read: it is opened without blocking and
-// found no regular file). Throws VolpeError 75 (cause: unreadable, or what the system says) when a regular
-// file cannot be opened or its status read.
+// found no regular file). Throws VolpeError 75 (cause: unreadable, or what the operating system says) when a
+// regular file cannot be opened or its status read.
 FileDescriptor open_regular(const std::filesystem::path& file, struct stat& st);
 
 // The first name tried for the temporary file of an atomic replacement of `file`: a hidden name beside it.

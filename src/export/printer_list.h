@@ -1,8 +1,8 @@
 #pragma once
-// The installed printers as the export window shows them: their device names in the order the system lists
-// them, and the default one. The Qt adapter (export/ui/qt_printer_list.h) asks the print system; with no
-// printer installed its default is the built-in PDF writer, "PDF", since the export needs no printer. Tests
-// inject their own list, an empty default included.
+// The installed printers as the export window shows them: their device names in the order the operating
+// system lists them, and the default one. The Qt adapter (export/ui/qt_printer_list.h) asks the print system;
+// with no printer installed its default is the built-in PDF writer, "PDF", since the export needs no printer.
+// Tests inject their own list, an empty default included.
 
 #include <string>
 #include <vector>

@@ -3,8 +3,8 @@
 // PDF of one of its sheets. The real ones live in volpe_report (export/report/); tests of the run use fakes.
 //
 // Both write the whole file at `file`, which the caller has created (empty) and later renames over its
-// target. Errors: VolpeError whose cause is AccessoNegato when the system denied the access; any other
-// failure VolpeError with number `kErroreScrittore`.
+// target. Errors: VolpeError whose cause is AccessoNegato when the operating system denied the access; any
+// other failure VolpeError with number `kErroreScrittore`.
 
 #include "export/sheet_model.h"
 

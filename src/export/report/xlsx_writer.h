@@ -9,7 +9,8 @@
 // model; the sheet shown first is the model's active one. A break above row 1 is left out (it would make an
 // empty page).
 //
-// Throws VolpeError: cause AccessoNegato when the system denied the file, otherwise number kErroreScrittore.
+// Throws VolpeError: cause AccessoNegato when the operating system denied the file, otherwise number
+// kErroreScrittore.
 
 #include "export/sheet_model.h"
 

@@ -1,6 +1,6 @@
 // The road of a generated contest through the time check: the logs, some with one QSO's time moved 11 to
 // 120 minutes (and the QSO before it exactly 10), are filed by the intake; then the check runs on every
-// station of both categories. Every pair more than 10 minutes apart in the logs as written is listed, each
+// station of both categories. Every pair more than 10 minutes apart in the filed logs is listed, each
 // planted error among them on both sides, and nothing else (the 10-minute pairs never); the faulty side
 // books it, the partner waives it; every station ends with one tempi.txt line.
 #include "../console/console_fixture.h"
@@ -61,7 +61,7 @@ TEST(TimeRoad, EveryPlantedErrorListedOnBothSidesBookedByTheFaultySide) {
     ASSERT_FALSE(b.program_ended.has_value());
     ASSERT_EQ(b.filed, static_cast<int>(gen.logs().size()));
 
-    // The rows expected, from the logs as written: every QSO whose partner logged it (same mode) more than
+    // The rows expected, from the filed logs: every QSO whose partner logged it (same mode) more than
     // 10 minutes away; the planted errors among them.
     std::map<std::tuple<std::string, std::string, std::string>, std::vector<std::string>> ore;
     for (const GeneratedLog& l : gen.logs()) {

@@ -194,7 +194,7 @@ private slots:
         QVERIFY(b.app.frm_log()->isVisible());
     }
 
-    // A program folder the system refuses to write: the access message, and the old workbook stays.
+    // A program folder the operating system refuses to write: the access message, and the old workbook stays.
     void anUnwritableProgramFolderShowsTheAccessMessage() {
         Banco b;
         b.classifiche();
