@@ -105,22 +105,7 @@ void ExchangeChecks::cek_rst_Click(StationRun& run) {
         console_.imposta_barra_orizzontale(Lista_err_orario);
 
         passo = 5;
-        screen_.visible(Attendi_calcolo, false);
-        screen_.refresh();
-        screen_.visible(ctl::errori::Bar1, false);
-        screen_.visible(BarI, false);
-        screen_.caption(ctl::errori::n_errori_time, std::to_string(rapporto_.size()));
-        screen_.foreground(Lista_err_orario, Colour::rgb(0, 0, 0));
-        screen_.background(kmerr, Colour::button_face());
-        screen_.enabled(vis_log, true);
-        screen_.enabled(convalida_qso_time, true);
-        for (std::string_view b : {conferma_errore, errore_call}) {
-            screen_.enabled(b, false);
-            screen_.background(b, Colour::button_face());
-        }
-        screen_.enabled(QSO_ok, false);
-        screen_.caption(Label25, " Errori di RAPPORTO");
-        screen_.text(Messaggio,
+        mostra_esito(Lista_err_orario, rapporto_.size(), " Errori di RAPPORTO",
                      messaggio_esito(esito.elencati, esito.confrontati, run.librerie.n_qso_esame()));
         for (std::string_view b : {vis_log, conf_err_time, convalida_qso_time, conf_err_RST})
             screen_.enabled(b, false);
@@ -177,6 +162,28 @@ void ExchangeChecks::cek_rst_Click(StationRun& run) {
     }
 }
 
+// The end of either check's computation: the wait over, the count of rows listed, the list in black and the
+// buttons of the doubts' frame put back; `titolo` heads the list and `messaggio` gives the counts.
+void ExchangeChecks::mostra_esito(std::string_view lista, std::size_t righe, std::string_view titolo,
+                                  const std::string& messaggio) {
+    screen_.visible(Attendi_calcolo, false);
+    screen_.refresh();
+    screen_.visible(ctl::errori::Bar1, false);
+    screen_.visible(BarI, false);
+    screen_.caption(ctl::errori::n_errori_time, std::to_string(righe));
+    screen_.foreground(lista, Colour::rgb(0, 0, 0));
+    screen_.background(kmerr, Colour::button_face());
+    screen_.enabled(vis_log, true);
+    screen_.enabled(convalida_qso_time, true);
+    for (std::string_view b : {conferma_errore, errore_call}) {
+        screen_.enabled(b, false);
+        screen_.background(b, Colour::button_face());
+    }
+    screen_.enabled(QSO_ok, false);
+    screen_.caption(Label25, titolo);
+    screen_.text(Messaggio, messaggio);
+}
+
 // ---------------------------------------------------------------------------------------------------------
 // The province check and its waiver.
 
@@ -227,23 +234,7 @@ void ExchangeChecks::Cek_pro_Click(StationRun& run) {
         console_.imposta_barra_orizzontale(Lista_err_prov);
 
         passo = 5;
-        screen_.visible(Attendi_calcolo, false);
-        screen_.refresh();
-        screen_.visible(ctl::errori::Bar1, false);
-        screen_.visible(BarI, false);
-        screen_.caption(ctl::errori::n_errori_time, std::to_string(provincia_.size()));
-        screen_.foreground(Lista_err_prov, Colour::rgb(0, 0, 0));
-        screen_.background(kmerr, Colour::button_face());
-        screen_.enabled(vis_log, true);
-        screen_.enabled(convalida_qso_time, true);
-        screen_.text(Messaggio, "");
-        for (std::string_view b : {conferma_errore, errore_call}) {
-            screen_.enabled(b, false);
-            screen_.background(b, Colour::button_face());
-        }
-        screen_.enabled(QSO_ok, false);
-        screen_.caption(Label25, " Errori di Province");
-        screen_.text(Messaggio,
+        mostra_esito(Lista_err_prov, provincia_.size(), " Errori di Province",
                      messaggio_esito(esito.elencati, esito.confrontati, run.librerie.n_qso_esame()));
 
         passo = 6;

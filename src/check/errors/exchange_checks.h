@@ -54,6 +54,9 @@ private:
     const TabellaScambi& tabella(StationRun& run, ControlloScambi controllo, int passo);
     void mostra_lista_provincia();
     void mostra_lista_rapporto(StationRun& run);
+    // The screen at the end of either check's computation.
+    void mostra_esito(std::string_view lista, std::size_t righe, std::string_view titolo,
+                      const std::string& messaggio);
 
     CheckConsole& console_;
     QsoSearch* ricerche_ = nullptr;
