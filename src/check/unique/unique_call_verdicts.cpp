@@ -21,6 +21,25 @@ std::string UniqueCallsEngine::riga_di(const std::vector<std::string>& lista, in
     return lista[static_cast<std::size_t>(indice)];
 }
 
+std::optional<RigaVerdetto> UniqueCallsEngine::riga_selezionata(bool fuoco) {
+    const int k = selezionata();
+    if (k < 0) {
+        console_.beep();
+        console_.beep();
+        dopo_verdetto(fuoco);
+        return std::nullopt;
+    }
+    return leggi_riga_verdetto(voci_[static_cast<std::size_t>(k)]);
+}
+
+void UniqueCallsEngine::prenota_e_togli(const Prenotazione& p, bool fuoco) {
+    StationRun rr = run();
+    if (prenota_errore(rr, p) != EsitoPrenotazione::Scritta)
+        return;
+    togli_selezionata();
+    dopo_verdetto(fuoco);
+}
+
 void UniqueCallsEngine::apri_prenotazione_unici() {
     frame_.cerca_su_tutto = Colour::button_face();
     screen_.background(ctl::check::cerca_su_tutto, Colour::button_face());
@@ -51,14 +70,10 @@ void UniqueCallsEngine::error_call_unici_Click() {
     StationCheck& st = driver_.stazione();
     screen_.text(indice_loc, std::to_string(st.n_errori_lista));
     screen_.text(indice_cal, std::to_string(st.n_errori_lista));
-    const int k = selezionata();
-    if (k < 0) {
-        console_.beep();
-        console_.beep();
-        dopo_verdetto(true);
+    const auto selezionato = riga_selezionata(true);
+    if (!selezionato)
         return;
-    }
-    const RigaVerdetto r = leggi_riga_verdetto(voci_[static_cast<std::size_t>(k)]);
+    const RigaVerdetto& r = *selezionato;
     const std::string da_lista = mid(riga_di(frame_.lista_call_unici, frame_.sel_call_unici), 11, 12);
     const std::string da_presenze = mid(riga_di(frame_.list2_unici, frame_.sel_list2), 11, 12);
     const std::string suggerito = trim(da_lista).empty() ? da_presenze : da_lista;
@@ -77,23 +92,15 @@ void UniqueCallsEngine::error_call_unici_Click() {
     p.coda_errore = std::string(msg_unici::kCodaErrorCallUnici);
     p.messaggio_protetto = std::string(msg_unici::kProtettoUnici);
     p.messaggio_in_uso_fine = std::string(msg_unici::kInUsoUnici);
-    StationRun rr = run();
-    if (prenota_errore(rr, p) != EsitoPrenotazione::Scritta)
-        return;
-    togli_selezionata();
-    dopo_verdetto(true);
+    prenota_e_togli(p, true);
 }
 
 void UniqueCallsEngine::Errore_locatore_Click() {
     apri_prenotazione_unici();
-    const int k = selezionata();
-    if (k < 0) {
-        console_.beep();
-        console_.beep();
-        dopo_verdetto(true);
+    const auto selezionato = riga_selezionata(true);
+    if (!selezionato)
         return;
-    }
-    const RigaVerdetto r = leggi_riga_verdetto(voci_[static_cast<std::size_t>(k)]);
+    const RigaVerdetto& r = *selezionato;
     const std::string suggerito = left(riga_di(frame_.lista_call_unici, frame_.sel_call_unici), 6);
     bool chiedi = frame_.lista_call_unici.size() == 1 || trim(suggerito).empty();
     if (unico_forzato_ == 1 && call_forzato_ == without_blanks(r.call)) {
@@ -111,23 +118,15 @@ void UniqueCallsEngine::Errore_locatore_Click() {
         prenotazione(r, voce_locator(r.call, r.numero, r.locatore, corretto, frame_.km_selezionato),
                      std::floor(frame_.km_selezionato), "errore locator");
     p.coda_errore = std::string(msg_unici::kCodaErroreLocatore);
-    StationRun rr = run();
-    if (prenota_errore(rr, p) != EsitoPrenotazione::Scritta)
-        return;
-    togli_selezionata();
-    dopo_verdetto(true);
+    prenota_e_togli(p, true);
 }
 
 void UniqueCallsEngine::marca_unico_Click() {
     apri_prenotazione_unici();
-    const int k = selezionata();
-    if (k < 0) {
-        console_.beep();
-        console_.beep();
-        dopo_verdetto(false);
+    const auto selezionato = riga_selezionata(false);
+    if (!selezionato)
         return;
-    }
-    const RigaVerdetto r = leggi_riga_verdetto(voci_[static_cast<std::size_t>(k)]);
+    const RigaVerdetto& r = *selezionato;
     Prenotazione p;
     p.partner = r.call;
     p.regola = RegolaPenalita::NessunaPerTipo;

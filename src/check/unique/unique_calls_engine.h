@@ -10,13 +10,16 @@
 // lists nothing either the report check starts.
 
 #include "check/console/station_driver.h"
+#include "check/errors/error_list.h"
 #include "check/search/qso_search.h"
 #include "check/unique/not_in_log_check.h"
 #include "check/unique/unique_call_frame.h"
 #include "check/unique/unique_call_lookups.h"
 #include "check/unique/unique_calls_check.h"
+#include "check/unique/verdict_answers.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -68,6 +71,11 @@ protected:
     // not-in-log check, then the report check) once nothing is left. `fuoco`: the focus goes to the verdict
     // the detail suggests.
     void dopo_verdetto(bool fuoco);
+    // The selected entry read for a verdict; with none selected, two beeps and `dopo_verdetto(fuoco)`, and
+    // nullopt.
+    std::optional<RigaVerdetto> riga_selezionata(bool fuoco);
+    // Books `p`; once written, removes the entry and goes on with `dopo_verdetto(fuoco)`.
+    void prenota_e_togli(const Prenotazione& p, bool fuoco);
     // The end of the stage when nothing is left to decide: the not-in-log check and, when it lists nothing
     // either, the report check. False when the not-in-log check could not run (the chain stops).
     bool fine_stadio(bool avvia_rst);
