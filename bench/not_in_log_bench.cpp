@@ -179,20 +179,31 @@ void BM_five_passes_every_station(benchmark::State& state) {
     const double plain = plain_read_seconds(files);
     std::size_t qsos = 0, righe = 0;
     std::size_t per_passo[5] = {};
-    double tempi[6] = {};
+    double tempi[5] = {};
+    double preparazione[4] = {};
     double totale = 0;
     for (auto _ : state) {
         const auto t0 = std::chrono::steady_clock::now();
+        auto p0 = t0;
+        const auto preparato = [&](int k) {
+            const auto p1 = std::chrono::steady_clock::now();
+            preparazione[k] += std::chrono::duration<double>(p1 - p0).count();
+            p0 = p1;
+        };
         StoreSnapshot snapshot(paths);
         snapshot.aggiorna();
+        preparato(0);
         snapshot.aggiorna_libreria_ita_est();
+        preparato(1);
         FonteScambi scambi;
         scambi.aggiorna(snapshot);
+        preparato(2);
         ReferenceArchives archivi;
         archivi.partecipanti = snapshot.partecipanti();
         const std::vector<std::string> estere = read_lines(files.back());
         const IndiceUnici indice(snapshot, archivi, estere);
         const OpzioniUnici opzioni_unici;
+        preparato(3);
         qsos = 0;
         righe = 0;
         for (const std::string& p : snapshot.partecipanti()) {
@@ -228,6 +239,12 @@ void BM_five_passes_every_station(benchmark::State& state) {
     state.counters["ratio_to_plain_read"] = per_giro / plain;
     state.counters["us_per_qso"] = qsos ? per_giro / static_cast<double>(qsos) * 1e6 : 0;
     state.counters["peak_rss_mb"] = static_cast<double>(uso.ru_maxrss) / 1024;
+    // The stores read and indexed (the libraries, pools and station list; the contest library; the exchange
+    // table; the unique-call index), then each pass over every station.
+    const char* fasi[4] = {"read_stores", "read_contest_library", "read_exchange_table", "read_unique_index"};
+    for (int k = 0; k < 4; ++k)
+        state.counters[std::string(fasi[k]) + "_ms"] =
+            preparazione[k] / static_cast<double>(state.iterations()) * 1e3;
     const char* nomi[5] = {"time", "report", "province", "unique", "notinlog"};
     for (int k = 0; k < 5; ++k) {
         state.counters[std::string(nomi[k]) + "_rows"] = static_cast<double>(per_passo[k]);

@@ -1,0 +1,51 @@
+#include "common/blocks.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <stdexcept>
+#include <vector>
+
+namespace volpe {
+namespace {
+
+TEST(PerBlocchi, EveryItemOnceWhateverTheSize) {
+    for (const std::size_t n : {std::size_t{0}, std::size_t{1}, std::size_t{7}, std::size_t{8192},
+                                std::size_t{100000}, std::size_t{100003}}) {
+        std::vector<std::atomic<int>> visti(n);
+        per_blocchi(
+            n,
+            [&](std::size_t da, std::size_t a) {
+                ASSERT_LE(da, a);
+                for (std::size_t k = da; k < a; ++k)
+                    ++visti[k];
+            },
+            1000);
+        for (std::size_t k = 0; k < n; ++k)
+            ASSERT_EQ(visti[k], 1) << "n=" << n << " item " << k;
+    }
+}
+
+TEST(PerBlocchi, ABlocksErrorReachesTheCallerAfterEveryBlockEnds) {
+    std::atomic<std::size_t> fatti = 0;
+    const std::size_t n = 64 * 1000;
+    EXPECT_THROW(per_blocchi(
+                     n,
+                     [&](std::size_t da, std::size_t a) {
+                         fatti += a - da;
+                         if (da == 0)
+                             throw std::runtime_error("blocco");
+                     },
+                     1000),
+                 std::runtime_error);
+    EXPECT_EQ(fatti, n);
+}
+
+TEST(PerBlocchi, AShortRunStaysOnTheCallingThread) {
+    EXPECT_EQ(n_blocchi(10, 8192), 1u);
+    EXPECT_EQ(n_blocchi(0, 8192), 1u);
+    EXPECT_GE(n_blocchi(1'000'000, 8192), 1u);
+}
+
+} // namespace
+} // namespace volpe
