@@ -34,7 +34,8 @@ const std::vector<std::string>& StationLibraries::partecipanti() const {
 }
 
 std::string messaggio_locatore_errato(const RigaLibreria& qso, std::size_t n) {
-    return " il locatore " + qso.locatore + " del QSO n\xB0 " + std::to_string(n) + " di " + qso.call +
+    return " il locatore " + std::string(qso.locatore) + " del QSO n\xB0 " + std::to_string(n) + " di " +
+           std::string(qso.call) +
            " \xE8 SBAGLIATO  controlla numeri e lettere\r"
            " non ci possono essere numeri oltre ai due centrali, verifica la lettera O con lo zero \r"
            " le lettere valide sono da AA a XX, non validi Y e Z\r"
@@ -93,7 +94,7 @@ EsitoLocatori controllo_locatori(const StationLibraries& libs, std::string_view 
             proprie_stesso += p->locatore == qso.locatore ? 1 : 0;
             proprie_stesso_ci += p->locatore_maiuscolo == qso.locatore_maiuscolo ? 1 : 0;
         }
-        const std::string& maiuscolo = qso.locatore_maiuscolo;
+        const std::string_view maiuscolo = qso.locatore_maiuscolo;
         std::size_t tutte_stesso = 0, tutte_stesso_ci = 0;
         for (const auto& [l, n] : tutte->esatti)
             if (l == qso.locatore)

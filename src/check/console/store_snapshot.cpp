@@ -1,5 +1,6 @@
 #include "check/console/store_snapshot.h"
 
+#include "common/blocks.h"
 #include "common/errors.h"
 #include "common/line_file.h"
 #include "common/text.h"
@@ -12,8 +13,6 @@
 #include <cmath>
 
 #include <sys/stat.h>
-
-#include <algorithm>
 
 namespace volpe {
 
@@ -412,54 +411,94 @@ const std::string* StoreSnapshot::locatore_estero(std::string_view call) const {
 
 void StoreSnapshot::indicizza() {
     righe_.clear();
-    righe_.reserve(lib_1a_.righe.size() + lib_2a_.righe.size());
     per_titolare_.clear();
     per_call_.clear();
     per_titolare_locatore_.clear();
-    const auto conta = [](std::vector<std::pair<std::string, std::size_t>>& v, const std::string& loc) {
-        for (auto& [l, n] : v)
+    // Both libraries' lines as one run, 1A first. Which lines are usable is worked out on every core; each
+    // usable line then takes its place in `righe_` and is split there, again on every core.
+    std::vector<std::string_view> tutte;
+    tutte.reserve(lib_1a_.righe.size() + lib_2a_.righe.size());
+    tutte.insert(tutte.end(), lib_1a_.righe.begin(), lib_1a_.righe.end());
+    tutte.insert(tutte.end(), lib_2a_.righe.begin(), lib_2a_.righe.end());
+    std::vector<unsigned char> usabile(tutte.size());
+    per_blocchi(tutte.size(), [&](std::size_t da, std::size_t a) {
+        for (std::size_t k = da; k < a; ++k)
+            usabile[k] = riga_libreria_usabile(tutte[k]) ? 1 : 0;
+    });
+    std::vector<std::uint32_t> posto(tutte.size());
+    std::uint32_t n = 0;
+    for (std::size_t k = 0; k < tutte.size(); ++k) {
+        posto[k] = n;
+        n += usabile[k];
+    }
+    righe_.resize(n);
+    locatori_maiuscoli_.assign(std::size_t{6} * n, ' ');
+    per_blocchi(tutte.size(), [&](std::size_t da, std::size_t a) {
+        for (std::size_t k = da; k < a; ++k) {
+            if (!usabile[k])
+                continue;
+            const std::string_view v = tutte[k];
+            RigaLibreria& l = righe_[posto[k]];
+            l.riga = v;
+            l.owner = rtrim_view(v.substr(0, 12));
+            l.call = v.substr(12, 12);
+            l.locatore = v.substr(24, 6);
+            char* maiuscolo = locatori_maiuscoli_.data() + std::size_t{6} * posto[k];
+            for (std::size_t i = 0; i < 6; ++i)
+                maiuscolo[i] = upper_ascii_char(l.locatore[i]);
+            l.locatore_maiuscolo = std::string_view(maiuscolo, 6);
+        }
+    });
+    const auto conta = [](std::vector<std::pair<std::string_view, std::size_t>>& v, std::string_view loc) {
+        for (auto& [l, quanti] : v)
             if (l == loc) {
-                ++n;
+                ++quanti;
                 return;
             }
         v.emplace_back(loc, 1);
     };
     // A station's lines stand together in a library: the owner's entry is looked up again only when the
-    // owner changes from the line before.
-    std::string_view ultimo_titolare;
+    // owner changes from the line before; so are a call's lines, often.
+    std::string_view ultimo_titolare, ultima_call;
     std::vector<std::size_t>* del_titolare = nullptr;
-    for (const File* f : {&lib_1a_, &lib_2a_})
-        for (const std::string_view v : f->righe) {
-            if (!riga_libreria_usabile(v))
-                continue;
-            RigaLibreria l{v, std::string(rtrim_view(v.substr(0, 12))), std::string(v.substr(12, 12)),
-                           std::string(v.substr(24, 6))};
-            l.locatore_maiuscolo = upper_ascii(l.locatore);
-            const std::size_t k = righe_.size();
-            if (del_titolare == nullptr || l.owner != ultimo_titolare) {
-                auto& voce = *per_titolare_.try_emplace(l.owner).first;
-                ultimo_titolare = voce.first;
-                del_titolare = &voce.second;
-            }
-            del_titolare->push_back(k);
-            PerCall& pc = per_call_[l.call];
-            pc.righe.push_back(k);
-            LocatoriDiUnCall& c = pc.locatori;
-            l.locatori_call = &c;
-            ++c.righe;
-            conta(c.esatti, l.locatore);
-            conta(c.maiuscoli, l.locatore_maiuscolo);
-            righe_.push_back(std::move(l));
+    PerCall* della_call = nullptr;
+    for (std::size_t k = 0; k < righe_.size(); ++k) {
+        RigaLibreria& l = righe_[k];
+        if (del_titolare == nullptr || l.owner != ultimo_titolare) {
+            del_titolare = &per_titolare_[l.owner];
+            ultimo_titolare = l.owner;
         }
+        del_titolare->push_back(k);
+        if (della_call == nullptr || l.call != ultima_call) {
+            della_call = &per_call_[l.call];
+            ultima_call = l.call;
+        }
+        della_call->righe.push_back(k);
+        LocatoriDiUnCall& c = della_call->locatori;
+        l.locatori_call = &c;
+        ++c.righe;
+        conta(c.esatti, l.locatore);
+        conta(c.maiuscoli, l.locatore_maiuscolo);
+    }
 }
 
 void StoreSnapshot::indicizza_pool() {
-    pool_.clear();
-    pool_.reserve(pool_1a_.righe.size() + pool_2a_.righe.size());
     pool_id_.clear();
     pool_per_titolare_.clear();
     pool_per_call_.clear();
     prima_ora_errata_ = static_cast<std::size_t>(-1);
+    // Every line is split on every core, each at its place; the owners and calls are then numbered in file
+    // order.
+    const std::size_t n_1a = pool_1a_.righe.size();
+    pool_.assign(n_1a + pool_2a_.righe.size(), RigaPool{});
+    per_blocchi(pool_.size(), [&](std::size_t da, std::size_t a) {
+        for (std::size_t k = da; k < a; ++k) {
+            const bool di_1a = k < n_1a;
+            RigaPool& p = pool_[k];
+            p = leggi_riga_pool(di_1a ? pool_1a_.righe[k] : pool_2a_.righe[k - n_1a]);
+            p.categoria = di_1a ? "1A" : "2A";
+        }
+    });
     const auto id_di = [this](std::string_view testo) {
         auto it = pool_id_.find(testo);
         if (it == pool_id_.end()) {
@@ -473,27 +512,23 @@ void StoreSnapshot::indicizza_pool() {
     std::string_view ultimo_titolare;
     std::uint32_t id_ultimo = 0;
     bool primo = true;
-    for (const File* f : {&pool_1a_, &pool_2a_})
-        for (const std::string_view v : f->righe) {
-            RigaPool p = leggi_riga_pool(v);
-            p.categoria = f == &pool_1a_ ? "1A" : "2A";
-            const std::size_t k = pool_.size();
-            if (p.qso) {
-                // A station's QSOs stand together in a pool: its number is looked up when the owner changes.
-                if (primo || p.owner != ultimo_titolare) {
-                    id_ultimo = id_di(p.owner);
-                    ultimo_titolare = p.owner;
-                    primo = false;
-                }
-                p.id_owner = id_ultimo;
-                p.id_call = id_di(p.call);
-                pool_per_titolare_[p.id_owner].push_back(k);
-                pool_per_call_[p.id_call].push_back(k);
-                if (p.ora_non_numerica != 0 && prima_ora_errata_ == static_cast<std::size_t>(-1))
-                    prima_ora_errata_ = k;
-            }
-            pool_.push_back(p);
+    for (std::size_t k = 0; k < pool_.size(); ++k) {
+        RigaPool& p = pool_[k];
+        if (!p.qso)
+            continue;
+        // A station's QSOs stand together in a pool: its number is looked up when the owner changes.
+        if (primo || p.owner != ultimo_titolare) {
+            id_ultimo = id_di(p.owner);
+            ultimo_titolare = p.owner;
+            primo = false;
         }
+        p.id_owner = id_ultimo;
+        p.id_call = id_di(p.call);
+        pool_per_titolare_[p.id_owner].push_back(k);
+        pool_per_call_[p.id_call].push_back(k);
+        if (p.ora_non_numerica != 0 && prima_ora_errata_ == static_cast<std::size_t>(-1))
+            prima_ora_errata_ = k;
+    }
 }
 
 std::string StoreSnapshot::chiave_coppia(std::string_view a, std::string_view b) {

@@ -34,23 +34,24 @@ namespace volpe {
 class ContestPaths;
 
 // What the usable lines say about one worked call: how many lines, and how many give each locator (exactly
-// as the log holds it, and upper-cased).
+// as the log holds it, and upper-cased). The locators are views into the snapshot's bytes.
 struct LocatoriDiUnCall {
     std::size_t righe = 0;
-    std::vector<std::pair<std::string, std::size_t>> esatti;
-    std::vector<std::pair<std::string, std::size_t>> maiuscoli;
+    std::vector<std::pair<std::string_view, std::size_t>> esatti;
+    std::vector<std::pair<std::string_view, std::size_t>> maiuscoli;
 };
 
-// A library line the checks use, split once.
+// A library line the checks use, split once. The texts are views into the bytes the snapshot holds: valid
+// until the file is read again.
 struct RigaLibreria {
-    std::string_view riga; // the line as read (held by the snapshot until the file is read again)
-    std::string owner;     // 1-12, trailing blanks removed
-    std::string call;      // 13-24, 12 characters
-    std::string locatore;  // 25-30
+    std::string_view riga;     // the line as read
+    std::string_view owner;    // 1-12, trailing blanks removed
+    std::string_view call;     // 13-24, 12 characters
+    std::string_view locatore; // 25-30
     // What every usable line says about this line's worked call (held by the snapshot).
     const LocatoriDiUnCall* locatori_call = nullptr;
     // 25-30 upper-cased, worked out once for the checks that compare locators without case.
-    std::string locatore_maiuscolo{};
+    std::string_view locatore_maiuscolo{};
 };
 
 // A usable library line: at least 30 characters, holding neither "ERROR" nor "DELETED".
@@ -267,13 +268,16 @@ private:
     File lib_2a_;
     File partecipanti_file_;
     std::vector<RigaLibreria> righe_;
+    // The usable lines' locators upper-cased, six characters per line in the order of `righe_`.
+    std::string locatori_maiuscoli_;
     std::vector<std::string> partecipanti_;
-    PerTesto<std::vector<std::size_t>> per_titolare_;
+    // Keyed by views into the libraries' bytes.
+    std::unordered_map<std::string_view, std::vector<std::size_t>> per_titolare_;
     struct PerCall {
         std::vector<std::size_t> righe;
         LocatoriDiUnCall locatori;
     };
-    PerTesto<PerCall> per_call_;
+    std::unordered_map<std::string_view, PerCall> per_call_;
     PerTesto<std::vector<std::size_t>> per_partecipante_;
     // Twelve characters and a two-character category packed into two numbers, compared in one step.
     struct Chiave14 {

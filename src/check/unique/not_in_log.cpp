@@ -70,7 +70,7 @@ EsitoNotInLog controllo_not_in_log(const StationLibraries& libs, const DatiNotIn
     const std::string& call = libs.call_in_esame();
     const auto& righe = snapshot->righe();
     for (const RigaLibreria* qso : libs.esame()) {
-        const std::string& partner = qso->call; // 12 characters, blanks kept
+        const std::string_view partner = qso->call; // 12 characters, blanks kept
         // Only a partner that sent a log in this category is asked for the reverse QSO (the two tests are
         // made in the cheaper order: most QSOs have their reverse).
         if (snapshot->qso_in_libreria_ita_est(partner, dati.categoria, call) ||
@@ -94,7 +94,7 @@ EsitoNotInLog controllo_not_in_log(const StationLibraries& libs, const DatiNotIn
         const std::string distanza = cut(mid(qso->riga, 32, 4) + "    ", 4);
         RigaNotInLog riga;
         riga.errore_altrui = colpita != nullptr;
-        riga.simili = partner + distanza + (riga.errore_altrui ? "  NO errore" : "  NOT in log");
+        riga.simili = std::string(partner) + distanza + (riga.errore_altrui ? "  NO errore" : "  NOT in log");
         riga.notlog = (riga.errore_altrui ? left(partner, 10) : "Nel log di " + left(partner, 8)) +
                       spiegazione(call, partner, colpita, per_modello);
         esito.righe.push_back(std::move(riga));

@@ -90,10 +90,10 @@ IndiceUnici::IndiceUnici(const StoreSnapshot& snapshot, const ReferenceArchives&
             i.titolare_primo = righe[i.righe->front()].owner;
         if (const auto it = dentro_portatili.find(i.call_trim); it != dentro_portatili.end())
             i.varianti = it->second;
-        i.partecipante = partecipanti_.count(r->call) != 0;
+        i.partecipante = partecipanti_.count(std::string(r->call)) != 0;
         for (std::size_t da = 0; da < r->call.size() && !i.estera_dentro && !voci.empty(); ++da)
             for (std::size_t n = 1; da + n <= r->call.size() && !i.estera_dentro; ++n)
-                i.estera_dentro = voci.count(r->call.substr(da, n)) != 0;
+                i.estera_dentro = voci.count(std::string(r->call.substr(da, n))) != 0;
         i.estera_modello = voci.count(i.call_trim) != 0;
         for (std::size_t k = 0; k < jolly.size() && !i.estera_modello; ++k)
             i.estera_modello = corrisponde(i.call_trim, jolly[k], Jolly::Completi);
