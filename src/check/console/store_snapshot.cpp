@@ -91,6 +91,7 @@ RigaPool leggi_riga_pool(std::string_view riga) {
             p.ricevuto[k] = k < tre.size() ? tre[k] : '0';
     }
     p.doppio = riga.size() >= 20 && riga.substr(riga.size() - 20, 2) == ";D";
+    p.valori_scambio = valori_scambio(*campi);
     return p;
 }
 

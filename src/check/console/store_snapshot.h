@@ -16,6 +16,7 @@
 // one station's lines without reading a file again.
 
 #include "common/errors.h"
+#include "contest/qso_record.h"
 
 #include <compare>
 #include <cstdint>
@@ -135,6 +136,9 @@ struct RigaPool {
     // longer text), so comparing two lines' fields does not read the lines again.
     std::uint64_t ora_breve = 0;
     std::uint64_t modo_breve = 0;
+    // What the report and province checks compare, kept so their table takes it without splitting the line
+    // again.
+    ValoriScambio valori_scambio;
 
     std::string_view ricevuto_testo() const { return {ricevuto, 3}; }
 };

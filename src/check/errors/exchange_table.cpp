@@ -9,22 +9,6 @@
 
 namespace volpe {
 
-std::string numero_normale(std::string_view campo) {
-    std::string n = without_blanks(campo.substr(0, std::min<std::size_t>(5, campo.size())));
-    switch (n.size()) {
-    case 0:
-        return "000";
-    case 1:
-        return "00" + n;
-    case 2:
-        return "0" + n;
-    case 4:
-        return n.substr(1);
-    default:
-        return n;
-    }
-}
-
 int valore_ultime_tre(std::string_view valore) {
     const std::string_view tre = valore.size() > 3 ? valore.substr(valore.size() - 3) : valore;
     int n = 0;
@@ -68,30 +52,6 @@ std::uint64_t impacchetta(std::string_view v) {
     return k;
 }
 
-void scrivi_numero_normale(std::string& out, std::string_view campo) {
-    char n[5];
-    std::size_t k = 0;
-    for (std::size_t i = 0; i < campo.size() && i < 5; ++i)
-        if (campo[i] != ' ')
-            n[k++] = campo[i];
-    switch (k) {
-    case 0:
-        out.append("000");
-        break;
-    case 1:
-        out.append("00").append(n, 1);
-        break;
-    case 2:
-        out.append("0").append(n, 2);
-        break;
-    case 4:
-        out.append(n + 1, 3);
-        break;
-    default:
-        out.append(n, k);
-    }
-}
-
 // The value of three digits, or -1 when the text is not three digits.
 int valore_tre_cifre(std::string_view t) {
     if (t.size() != 3)
@@ -117,10 +77,12 @@ std::string_view ultime_tre(std::string_view v) {
 
 } // namespace
 
-void TabellaScambi::ConteggiModo::conta(std::string_view inviato) {
+void TabellaScambi::ConteggiModo::conta(const ValoreScambio& valore) {
+    const std::string_view inviato = valore.vista();
     ++n;
     ++per_numero[static_cast<std::size_t>(valore_ultime_tre(inviato))];
-    const int numero = valore_tre_cifre(ultime_tre(inviato));
+    const std::string_view tre = ultime_tre(inviato);
+    const int numero = valore_tre_cifre(tre);
     if (numero >= 0)
         ++tre_cifre[static_cast<std::size_t>(numero)];
     else
@@ -153,14 +115,14 @@ std::size_t TabellaScambi::ConteggiModo::completi(std::string_view valore) const
     return it == altri_completi.end() ? 0 : it->second;
 }
 
-std::size_t TabellaScambi::ConteggiModo::numeri(std::string_view valore) const {
-    // The unticked form: three blanks and the last three characters.
-    if (valore.size() != 6 || valore.substr(0, 3) != "   ")
-        return 0;
-    const int numero = valore_tre_cifre(valore.substr(3));
+std::size_t TabellaScambi::ConteggiModo::numeri(std::string_view tre) const {
+    const int numero = valore_tre_cifre(tre);
     if (numero >= 0)
         return tre_cifre[static_cast<std::size_t>(numero)];
-    const auto it = altri_numeri.find(impacchetta(valore));
+    // Counted in the unticked form: three blanks and the last three characters.
+    char v[6] = {' ', ' ', ' '};
+    tre.copy(v + 3, 3);
+    const auto it = altri_numeri.find(impacchetta(std::string_view(v, 3 + tre.size())));
     return it == altri_numeri.end() ? 0 : it->second;
 }
 
@@ -172,24 +134,59 @@ void TabellaScambi::riempi(RigaScambio& r, std::string_view linea, std::size_t n
     r.qso = true;
     r.owner = rtrim_view(linea.substr(linea.size() - 12));
     r.call = rtrim_view(c[2].substr(0, std::min<std::size_t>(12, c[2].size())));
-    r.modo = c[3].substr(0, std::min<std::size_t>(1, c[3].size()));
-    r.codice_modo = codice_di(r.modo);
-    append_fit(r.inviato, c[4], 3);
-    scrivi_numero_normale(r.inviato, c[5]);
-    append_fit(r.ricevuto, c[6], 3);
-    scrivi_numero_normale(r.ricevuto, c[7]);
-    r.scambio = trim_view(c[8].substr(0, std::min<std::size_t>(6, c[8].size())));
     r.km = val(c[10]);
     r.doppio = linea.size() >= 20 && linea.substr(linea.size() - 20, 2) == ";D";
+    prendi_valori(r, valori_scambio(*campi));
 }
 
-void TabellaScambi::conta(const RigaScambio& r) {
-    int& indice = indice_modo_[r.codice_modo];
-    if (indice < 0) {
-        indice = static_cast<int>(per_modo_.size());
-        per_modo_.emplace_back().modo = std::string(r.modo);
+void TabellaScambi::prendi_valori(RigaScambio& r, const ValoriScambio& v) {
+    r.codice_modo = v.codice_modo;
+    r.iniziale_modo = static_cast<char>(v.codice_modo & 0xFF);
+    r.valore_inviato = v.inviato;
+    r.valore_ricevuto = v.ricevuto;
+    r.n_scambio = static_cast<std::uint8_t>(v.scambio.copy(r.testo_scambio.data(), r.testo_scambio.size()));
+}
+
+void TabellaScambi::indicizza(std::size_t n_id) {
+    // The counts by mode and sent value.
+    for (const RigaScambio& r : righe_) {
+        if (!r.qso)
+            continue;
+        int& indice = indice_modo_[r.codice_modo];
+        if (indice < 0) {
+            indice = static_cast<int>(per_modo_.size());
+            per_modo_.emplace_back();
+        }
+        per_modo_[static_cast<std::size_t>(indice)].conta(r.valore_inviato);
     }
-    per_modo_[static_cast<std::size_t>(indice)].conta(r.inviato);
+    // The rows grouped by worked call, file order within a group (a counting sort), then each group ordered
+    // by owner. In file order the owners' blocks already come in their order; only a group holding an owner
+    // whose lines stand in two places needs the sort.
+    inizio_per_call_.assign(n_id + 1, 0);
+    for (const RigaScambio& r : righe_)
+        if (r.qso)
+            ++inizio_per_call_[r.id_call + 1];
+    for (std::size_t k = 0; k < n_id; ++k)
+        inizio_per_call_[k + 1] += inizio_per_call_[k];
+    per_call_ordinate_.resize(inizio_per_call_.back());
+    std::vector<std::uint32_t> posto(inizio_per_call_.begin(), inizio_per_call_.end() - 1);
+    for (std::size_t k = 0; k < righe_.size(); ++k) {
+        const RigaScambio& r = righe_[k];
+        if (r.qso)
+            per_call_ordinate_[posto[r.id_call]++] = RigaDi{ordine_owner_[r.id_owner],
+                                                            static_cast<std::uint32_t>(k),
+                                                            r.valore_inviato,
+                                                            r.doppio,
+                                                            r.km == 0,
+                                                            r.codice_modo};
+    }
+    const auto per_ordine = [](const RigaDi& a, const RigaDi& b) { return a.ordine_owner < b.ordine_owner; };
+    for (std::size_t g = 0; g < n_id; ++g) {
+        const auto da = per_call_ordinate_.begin() + inizio_per_call_[g];
+        const auto a = per_call_ordinate_.begin() + inizio_per_call_[g + 1];
+        if (!std::is_sorted(da, a, per_ordine))
+            std::stable_sort(da, a, per_ordine);
+    }
 }
 
 TabellaScambi::TabellaScambi(const std::vector<std::string_view>& righe,
@@ -222,8 +219,8 @@ TabellaScambi::TabellaScambi(const std::vector<std::string_view>& righe,
         r.id_call = id_nuovo(r.call);
         per_titolare_[r.id_owner].push_back(k);
         per_call_[r.id_call].push_back(k);
-        conta(r);
     }
+    indicizza(ids_.size());
 }
 
 TabellaScambi::TabellaScambi(const StoreSnapshot& snapshot) {
@@ -250,27 +247,34 @@ TabellaScambi::TabellaScambi(const StoreSnapshot& snapshot) {
     snapshot_ = &snapshot;
     doppi_ = doppi;
     righe_.resize(pool.size());
-    // The snapshot numbered the owners and calls; the table only places each owner's first block of lines.
+    // The snapshot split the lines and numbered the owners and calls: each row takes its values, and the
+    // table only places each owner's first block of lines.
     std::uint32_t ultimo_titolare = kNessunId;
     std::uint32_t blocchi = 0;
+    std::size_t n_id = 0;
     for (std::size_t k = 0; k < pool.size(); ++k) {
         const RigaPool& p = pool[k];
         if (!p.qso)
             continue;
         RigaScambio& r = righe_[k];
-        riempi(r, p.riga, pool.size());
+        r.qso = true;
+        r.owner = p.owner;
+        r.call = p.call;
+        r.km = p.km;
+        r.doppio = p.doppio;
         r.id_owner = p.id_owner;
         r.id_call = p.id_call;
-        const std::size_t serve = std::max(p.id_owner, p.id_call) + std::size_t{1};
-        if (ordine_owner_.size() < serve)
-            ordine_owner_.resize(serve, kNessunId);
+        prendi_valori(r, p.valori_scambio);
+        n_id = std::max<std::size_t>(n_id, std::max(p.id_owner, p.id_call) + std::size_t{1});
+        if (ordine_owner_.size() < n_id)
+            ordine_owner_.resize(n_id, kNessunId);
         if (p.id_owner != ultimo_titolare) {
             ultimo_titolare = p.id_owner;
             if (ordine_owner_[p.id_owner] == kNessunId)
                 ordine_owner_[p.id_owner] = blocchi++;
         }
-        conta(r);
     }
+    indicizza(n_id);
 }
 
 std::uint32_t TabellaScambi::id_nuovo(std::string_view call) {
@@ -284,12 +288,20 @@ std::uint32_t TabellaScambi::id_nuovo(std::string_view call) {
 }
 
 std::uint32_t TabellaScambi::id_di(std::string_view call) const {
+    if (snapshot_ != nullptr) {
+        // The snapshot's number of a text, read from a row that holds it.
+        if (const auto& righe = snapshot_->pool_con_call(call); !righe.empty())
+            return righe_[righe.front()].id_call;
+        if (const auto& righe = snapshot_->pool_del_titolare(call); !righe.empty())
+            return righe_[righe.front()].id_owner;
+        return kNessunId;
+    }
     const auto it = ids_.find(call);
     return it == ids_.end() ? kNessunId : it->second;
 }
 
-const TabellaScambi::ConteggiModo* TabellaScambi::conteggi(std::string_view modo) const {
-    const int indice = indice_modo_[codice_di(modo)];
+const TabellaScambi::ConteggiModo* TabellaScambi::conteggi(std::uint16_t codice_modo) const {
+    const int indice = codice_modo < indice_modo_.size() ? indice_modo_[codice_modo] : -1;
     return indice < 0 ? nullptr : &per_modo_[static_cast<std::size_t>(indice)];
 }
 
@@ -309,21 +321,15 @@ const std::vector<std::size_t>& TabellaScambi::con_call(std::string_view call) c
     return id == kNessunId ? nessuna : per_call_[id];
 }
 
-std::vector<TabellaScambi::RigaDi> TabellaScambi::per_titolare_con_call(std::string_view call) const {
-    std::vector<RigaDi> out;
-    const auto& righe = con_call(call);
-    out.reserve(righe.size());
-    for (const std::size_t k : righe)
-        out.push_back(RigaDi{ordine_owner_[righe_[k].id_owner], k});
-    // In file order the owners' blocks already come in their order; only an owner whose lines stand in two
-    // places needs the sort.
-    const auto per_ordine = [](const RigaDi& a, const RigaDi& b) { return a.ordine_owner < b.ordine_owner; };
-    if (!std::is_sorted(out.begin(), out.end(), per_ordine))
-        std::stable_sort(out.begin(), out.end(), per_ordine);
-    return out;
+std::span<const TabellaScambi::RigaDi> TabellaScambi::per_titolare_con_call(std::string_view call) const {
+    const std::uint32_t id = id_di(call);
+    if (id == kNessunId || std::size_t{id} + 1 >= inizio_per_call_.size())
+        return {};
+    return std::span<const RigaDi>(per_call_ordinate_)
+        .subspan(inizio_per_call_[id], inizio_per_call_[id + 1] - inizio_per_call_[id]);
 }
 
-std::span<const TabellaScambi::RigaDi> TabellaScambi::di_titolare(const std::vector<RigaDi>& ordinate,
+std::span<const TabellaScambi::RigaDi> TabellaScambi::di_titolare(std::span<const RigaDi> ordinate,
                                                                   std::uint32_t id_owner) const {
     if (id_owner >= ordine_owner_.size() || ordine_owner_[id_owner] == kNessunId)
         return {};
@@ -343,21 +349,34 @@ bool TabellaScambi::in_doppi(std::string_view a, std::string_view b) const {
     return false;
 }
 
-std::size_t TabellaScambi::n_modo(std::string_view modo) const {
-    const ConteggiModo* m = conteggi(modo);
+std::size_t TabellaScambi::n_modo(std::uint16_t codice_modo) const {
+    const ConteggiModo* m = conteggi(codice_modo);
     return m == nullptr ? 0 : m->n;
 }
 
 std::size_t TabellaScambi::n_modo_inviato(std::string_view modo, std::string_view valore,
                                           bool completo) const {
-    const ConteggiModo* m = conteggi(modo);
+    const ConteggiModo* m = conteggi(codice_di(modo));
     if (m == nullptr || valore.size() > 8)
         return 0;
-    return completo ? m->completi(valore) : m->numeri(valore);
+    if (completo)
+        return m->completi(valore);
+    // The unticked form: three blanks and the last three characters.
+    if (valore.size() != 6 || valore.substr(0, 3) != "   ")
+        return 0;
+    return m->numeri(valore.substr(3));
 }
 
-std::size_t TabellaScambi::n_modo_numero(std::string_view modo, int numero) const {
-    const ConteggiModo* m = conteggi(modo);
+std::size_t TabellaScambi::n_modo_inviato(std::uint16_t codice_modo, const ValoreScambio& valore,
+                                          bool completo) const {
+    const ConteggiModo* m = conteggi(codice_modo);
+    if (m == nullptr)
+        return 0;
+    return completo ? m->completi(valore.vista()) : m->numeri(ultime_tre(valore.vista()));
+}
+
+std::size_t TabellaScambi::n_modo_numero(std::uint16_t codice_modo, int numero) const {
+    const ConteggiModo* m = conteggi(codice_modo);
     if (m == nullptr || numero < 0 || numero > 999)
         return 0;
     return m->per_numero[static_cast<std::size_t>(numero)];

@@ -59,11 +59,11 @@ TEST(TabellaScambi, TakesTheColumnsOfEachRecord) {
     EXPECT_TRUE(r.qso);
     EXPECT_EQ(r.owner, "QZ1ABC/P");
     EXPECT_EQ(r.call, "QZ2XY");
-    EXPECT_EQ(r.modo, "2");
-    EXPECT_EQ(r.inviato, "599007");
-    EXPECT_EQ(r.ricevuto, "57 234");
+    EXPECT_EQ(r.modo(), "2");
+    EXPECT_EQ(r.inviato(), "599007");
+    EXPECT_EQ(r.ricevuto(), "57 234");
     EXPECT_EQ(r.numero_ricevuto(), "234");
-    EXPECT_EQ(r.scambio, "CO");
+    EXPECT_EQ(r.scambio(), "CO");
     EXPECT_EQ(r.km, 321);
     EXPECT_TRUE(r.doppio);
     const auto per_titolare = t.per_titolare_con_call("QZ2XY");
@@ -149,11 +149,11 @@ void confronta_tabelle(const TabellaScambi& a, const TabellaScambi& b) {
             continue;
         EXPECT_EQ(x.owner, y.owner);
         EXPECT_EQ(x.call, y.call);
-        EXPECT_EQ(x.modo, y.modo);
+        EXPECT_EQ(x.modo(), y.modo());
         EXPECT_EQ(x.codice_modo, y.codice_modo);
-        EXPECT_EQ(x.scambio, y.scambio);
-        EXPECT_EQ(x.inviato, y.inviato);
-        EXPECT_EQ(x.ricevuto, y.ricevuto);
+        EXPECT_EQ(x.scambio(), y.scambio());
+        EXPECT_EQ(x.inviato(), y.inviato());
+        EXPECT_EQ(x.ricevuto(), y.ricevuto());
         EXPECT_EQ(x.km, y.km);
         EXPECT_EQ(x.doppio, y.doppio);
         // One number for one text, in each table.
@@ -178,6 +178,12 @@ void confronta_tabelle(const TabellaScambi& a, const TabellaScambi& b) {
         for (std::size_t i = 0; i < pa.size(); ++i) {
             EXPECT_EQ(pa[i].ordine_owner, pb[i].ordine_owner) << t;
             EXPECT_EQ(pa[i].riga, pb[i].riga) << t;
+            // The values copied beside each row are the row's.
+            const RigaScambio& r = a.righe()[pa[i].riga];
+            EXPECT_EQ(pa[i].inviato.vista(), r.inviato()) << t;
+            EXPECT_EQ(pa[i].doppio, r.doppio) << t;
+            EXPECT_EQ(pa[i].senza_km, r.km == 0) << t;
+            EXPECT_EQ(pa[i].codice_modo, r.codice_modo) << t;
         }
         for (std::size_t k = 0; k < a.size(); ++k) {
             if (!a.righe()[k].qso)
