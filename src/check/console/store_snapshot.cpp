@@ -10,7 +10,9 @@
 #include "contest/store_formats.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <functional>
 
 #include <sys/stat.h>
 
@@ -106,57 +108,106 @@ StoreSnapshot::Impronta StoreSnapshot::impronta_di(const std::filesystem::path& 
     return i;
 }
 
-bool StoreSnapshot::rileggi(File& f) {
+std::optional<StoreSnapshot::Lettura> StoreSnapshot::leggi_se_cambiato(const File& f) {
     const Impronta ora = impronta_di(f.percorso);
     if (f.letto && ora == f.impronta)
-        return false;
-    // The file is held as read and its lines are views into it: no copy of each line.
-    f.righe.clear();
-    f.byte.clear();
+        return std::nullopt;
+    Lettura l;
+    // The status taken before the read: a change made while reading shows at the next look.
+    l.impronta = ora;
     if (ora.esiste) {
         auto byte = try_read_bytes(f.percorso);
         if (byte)
-            f.byte = std::move(*byte);
-        f.righe = split_line_views(f.byte);
+            l.byte = std::move(*byte);
     }
-    // The status taken before the read: a change made while reading shows at the next look.
-    f.impronta = ora;
+    return l;
+}
+
+void StoreSnapshot::prendi(File& f, Lettura&& l) {
+    // The file is held as read and its lines are views into it: no copy of each line. The lines are split
+    // once the bytes stand where they stay.
+    f.righe.clear();
+    f.byte = std::move(l.byte);
+    f.impronta = l.impronta;
     f.letto = true;
     ++letture_;
+}
+
+bool StoreSnapshot::rileggi(File& f) {
+    auto letta = leggi_se_cambiato(f);
+    if (!letta)
+        return false;
+    prendi(f, std::move(*letta));
+    f.righe = split_line_views(f.byte);
     return true;
 }
 
 void StoreSnapshot::aggiorna() {
-    const bool lib_1a = rileggi(lib_1a_);
-    const bool lib_2a = rileggi(lib_2a_);
-    if (lib_1a || lib_2a)
-        indicizza();
-    const bool pool_1a = rileggi(pool_1a_);
-    const bool pool_2a = rileggi(pool_2a_);
-    if (pool_1a || pool_2a)
-        indicizza_pool();
-    if (rileggi(doppi_))
-        indicizza_doppi();
-    aggiorna_partecipanti();
+    // The files are read side by side; only when every read succeeded does the snapshot take them, so a
+    // failed read leaves it as it was.
+    File* const file[] = {&lib_1a_, &lib_2a_, &pool_1a_, &pool_2a_, &doppi_, &partecipanti_file_};
+    constexpr std::size_t n = std::size(file);
+    std::array<std::optional<Lettura>, n> letti;
+    per_blocchi(
+        n,
+        [&](std::size_t da, std::size_t a) {
+            for (std::size_t k = da; k < a; ++k)
+                letti[k] = leggi_se_cambiato(*file[k]);
+        },
+        1);
+    std::array<bool, n> cambiato{};
+    for (std::size_t k = 0; k < n; ++k)
+        if (letti[k]) {
+            prendi(*file[k], std::move(*letti[k]));
+            cambiato[k] = true;
+        }
+    per_blocchi(
+        n,
+        [&](std::size_t da, std::size_t a) {
+            for (std::size_t k = da; k < a; ++k)
+                if (cambiato[k])
+                    file[k]->righe = split_line_views(file[k]->byte);
+        },
+        1);
+    // Each index is made from its own files, all of them at once.
+    std::vector<std::function<void()>> indici;
+    if (cambiato[0] || cambiato[1])
+        indici.emplace_back([this] { indicizza(); });
+    if (cambiato[2] || cambiato[3])
+        indici.emplace_back([this] { indicizza_pool(); });
+    if (cambiato[4])
+        indici.emplace_back([this] { indicizza_doppi(); });
+    if (cambiato[5])
+        indici.emplace_back([this] { indicizza_partecipanti(); });
+    per_blocchi(
+        indici.size(),
+        [&](std::size_t da, std::size_t a) {
+            for (std::size_t k = da; k < a; ++k)
+                indici[k]();
+        },
+        1);
 }
 
 void StoreSnapshot::aggiorna_partecipanti() {
-    if (rileggi(partecipanti_file_)) {
-        partecipanti_.assign(partecipanti_file_.righe.begin(), partecipanti_file_.righe.end());
-        per_partecipante_.clear();
-        pezzi_partecipanti_.clear();
-        for (std::size_t k = 0; k < partecipanti_.size(); ++k) {
-            const std::string& p = partecipanti_[k];
-            per_partecipante_[trim(mid(p, 1, 12))].push_back(k);
-            // The pieces a 12-character text can be found as: every 12 characters of the line.
-            const std::string categoria = mid(p, 20, 2);
-            for (std::size_t j = 0; j + 12 <= p.size(); ++j)
-                pezzi_partecipanti_.push_back(Chiave14::di(std::string_view(p).substr(j, 12), categoria));
-        }
-        std::sort(pezzi_partecipanti_.begin(), pezzi_partecipanti_.end());
-        pezzi_partecipanti_.erase(std::unique(pezzi_partecipanti_.begin(), pezzi_partecipanti_.end()),
-                                  pezzi_partecipanti_.end());
+    if (rileggi(partecipanti_file_))
+        indicizza_partecipanti();
+}
+
+void StoreSnapshot::indicizza_partecipanti() {
+    partecipanti_.assign(partecipanti_file_.righe.begin(), partecipanti_file_.righe.end());
+    per_partecipante_.clear();
+    pezzi_partecipanti_.clear();
+    for (std::size_t k = 0; k < partecipanti_.size(); ++k) {
+        const std::string& p = partecipanti_[k];
+        per_partecipante_[trim(mid(p, 1, 12))].push_back(k);
+        // The pieces a 12-character text can be found as: every 12 characters of the line.
+        const std::string categoria = mid(p, 20, 2);
+        for (std::size_t j = 0; j + 12 <= p.size(); ++j)
+            pezzi_partecipanti_.push_back(Chiave14::di(std::string_view(p).substr(j, 12), categoria));
     }
+    std::sort(pezzi_partecipanti_.begin(), pezzi_partecipanti_.end());
+    pezzi_partecipanti_.erase(std::unique(pezzi_partecipanti_.begin(), pezzi_partecipanti_.end()),
+                              pezzi_partecipanti_.end());
 }
 
 StoreSnapshot::Chiave14 StoreSnapshot::Chiave14::di(std::string_view dodici, std::string_view categoria) {
@@ -410,7 +461,7 @@ const std::string* StoreSnapshot::locatore_estero(std::string_view call) const {
 }
 
 void StoreSnapshot::indicizza() {
-    righe_.clear();
+    righe_ = {};
     per_titolare_.clear();
     per_call_.clear();
     per_titolare_locatore_.clear();
@@ -425,29 +476,25 @@ void StoreSnapshot::indicizza() {
         for (std::size_t k = da; k < a; ++k)
             usabile[k] = riga_libreria_usabile(tutte[k]) ? 1 : 0;
     });
-    std::vector<std::uint32_t> posto(tutte.size());
-    std::uint32_t n = 0;
-    for (std::size_t k = 0; k < tutte.size(); ++k) {
-        posto[k] = n;
-        n += usabile[k];
-    }
-    righe_.resize(n);
+    std::vector<std::size_t> sorgente;
+    sorgente.reserve(tutte.size());
+    for (std::size_t k = 0; k < tutte.size(); ++k)
+        if (usabile[k])
+            sorgente.push_back(k);
+    const std::size_t n = sorgente.size();
     locatori_maiuscoli_.assign(std::size_t{6} * n, ' ');
-    per_blocchi(tutte.size(), [&](std::size_t da, std::size_t a) {
-        for (std::size_t k = da; k < a; ++k) {
-            if (!usabile[k])
-                continue;
-            const std::string_view v = tutte[k];
-            RigaLibreria& l = righe_[posto[k]];
-            l.riga = v;
-            l.owner = rtrim_view(v.substr(0, 12));
-            l.call = v.substr(12, 12);
-            l.locatore = v.substr(24, 6);
-            char* maiuscolo = locatori_maiuscoli_.data() + std::size_t{6} * posto[k];
-            for (std::size_t i = 0; i < 6; ++i)
-                maiuscolo[i] = upper_ascii_char(l.locatore[i]);
-            l.locatore_maiuscolo = std::string_view(maiuscolo, 6);
-        }
+    righe_ = TabellaFissa<RigaLibreria>(n, [&](std::size_t j) {
+        const std::string_view v = tutte[sorgente[j]];
+        RigaLibreria l;
+        l.riga = v;
+        l.owner = rtrim_view(v.substr(0, 12));
+        l.call = v.substr(12, 12);
+        l.locatore = v.substr(24, 6);
+        char* maiuscolo = locatori_maiuscoli_.data() + std::size_t{6} * j;
+        for (std::size_t i = 0; i < 6; ++i)
+            maiuscolo[i] = upper_ascii_char(l.locatore[i]);
+        l.locatore_maiuscolo = std::string_view(maiuscolo, 6);
+        return l;
     });
     const auto conta = [](std::vector<std::pair<std::string_view, std::size_t>>& v, std::string_view loc) {
         for (auto& [l, quanti] : v)
@@ -490,14 +537,12 @@ void StoreSnapshot::indicizza_pool() {
     // Every line is split on every core, each at its place; the owners and calls are then numbered in file
     // order.
     const std::size_t n_1a = pool_1a_.righe.size();
-    pool_.assign(n_1a + pool_2a_.righe.size(), RigaPool{});
-    per_blocchi(pool_.size(), [&](std::size_t da, std::size_t a) {
-        for (std::size_t k = da; k < a; ++k) {
-            const bool di_1a = k < n_1a;
-            RigaPool& p = pool_[k];
-            p = leggi_riga_pool(di_1a ? pool_1a_.righe[k] : pool_2a_.righe[k - n_1a]);
-            p.categoria = di_1a ? "1A" : "2A";
-        }
+    pool_ = {};
+    pool_ = TabellaFissa<RigaPool>(n_1a + pool_2a_.righe.size(), [&](std::size_t k) {
+        const bool di_1a = k < n_1a;
+        RigaPool p = leggi_riga_pool(di_1a ? pool_1a_.righe[k] : pool_2a_.righe[k - n_1a]);
+        p.categoria = di_1a ? "1A" : "2A";
+        return p;
     });
     const auto id_di = [this](std::string_view testo) {
         auto it = pool_id_.find(testo);
@@ -598,7 +643,7 @@ std::span<const std::size_t> StoreSnapshot::del_titolare_nel_locatore(std::strin
         it = per_titolare_locatore_.emplace(std::string(owner), std::move(ordinate)).first;
     }
     const std::vector<std::size_t>& v = it->second;
-    const auto [da, a] = std::equal_range(v.begin(), v.end(), locatore, OrdinePerLocatore{&righe_});
+    const auto [da, a] = std::equal_range(v.begin(), v.end(), locatore, OrdinePerLocatore{righe_.begin()});
     return {da, a};
 }
 

@@ -15,6 +15,7 @@
 // "Est-partecipanti.qso", each held as read with its lines indexed by owner in file order, so a search takes
 // one station's lines without reading a file again.
 
+#include "common/blocks.h"
 #include "common/errors.h"
 
 #include <compare>
@@ -157,7 +158,7 @@ public:
     void aggiorna();
 
     // The usable lines of both libraries, 1A first, in file order.
-    const std::vector<RigaLibreria>& righe() const { return righe_; }
+    std::span<const RigaLibreria> righe() const { return righe_.vista(); }
     // The positions in `righe()` of the lines of one owner, in file order (empty when none).
     const std::vector<std::size_t>& del_titolare(std::string_view owner) const;
     // The positions in `righe()` of the lines whose worked call is `call12` (12 characters), in file order.
@@ -212,7 +213,7 @@ public:
     // The category whose pool and band file the last `aggiorna_ricerche` took.
     const std::string& categoria_ricerche() const { return categoria_ricerche_; }
     // The lines of both category pools, 1A first, in file order (every line, QSO or not).
-    const std::vector<RigaPool>& pool() const { return pool_; }
+    std::span<const RigaPool> pool() const { return pool_.vista(); }
     // The positions in `pool()` of the QSOs of one owner, in file order.
     const std::vector<std::size_t>& pool_del_titolare(std::string_view owner) const;
     // The positions in `pool()` of the QSOs whose worked call is `call`, in file order.
@@ -249,7 +250,18 @@ private:
     };
     template <class T> using PerTesto = std::unordered_map<std::string, T, HashTesto, std::equal_to<>>;
     static Impronta impronta_di(const std::filesystem::path& file);
+    // A file's bytes and the status they were read at.
+    struct Lettura {
+        Impronta impronta;
+        std::string byte;
+    };
+    // The file as it now stands, or nothing when it did not change since it was last read; throws
+    // VolpeError 75 for a file that exists but cannot be read. Changes nothing in the snapshot.
+    static std::optional<Lettura> leggi_se_cambiato(const File& f);
+    // Takes a file's new bytes (its lines are left to split).
+    void prendi(File& f, Lettura&& l);
     bool rileggi(File& f);
+    void indicizza_partecipanti();
     void indicizza();
     void aggiorna_partecipanti();
     // A pool file and the status it was read at.
@@ -267,7 +279,7 @@ private:
     File lib_1a_;
     File lib_2a_;
     File partecipanti_file_;
-    std::vector<RigaLibreria> righe_;
+    TabellaFissa<RigaLibreria> righe_;
     // The usable lines' locators upper-cased, six characters per line in the order of `righe_`.
     std::string locatori_maiuscoli_;
     std::vector<std::string> partecipanti_;
@@ -292,9 +304,9 @@ private:
     // snapshot serves one thread.
     mutable PerTesto<std::vector<std::size_t>> per_titolare_locatore_;
     struct OrdinePerLocatore {
-        const std::vector<RigaLibreria>* righe;
-        bool operator()(std::size_t k, std::string_view l) const { return (*righe)[k].locatore < l; }
-        bool operator()(std::string_view l, std::size_t k) const { return l < (*righe)[k].locatore; }
+        const RigaLibreria* righe;
+        bool operator()(std::size_t k, std::string_view l) const { return righe[k].locatore < l; }
+        bool operator()(std::string_view l, std::size_t k) const { return l < righe[k].locatore; }
     };
     File lib_ita_est_;
     StatoLibreria stato_ita_est_ = StatoLibreria::Mancante;
@@ -302,7 +314,7 @@ private:
     File pool_1a_;
     File pool_2a_;
     File doppi_;
-    std::vector<RigaPool> pool_;
+    TabellaFissa<RigaPool> pool_;
     // Every owner and worked call of the pools, numbered in order of first appearance; per number, the
     // positions of its QSOs as owner and as worked call.
     PerTesto<std::uint32_t> pool_id_;

@@ -20,7 +20,7 @@ std::string RigaErroreOrario::testo() const {
 
 ConfrontoOrari confronta_orari(const StoreSnapshot& snapshot, std::string_view call_esame, bool vista_doppi) {
     ConfrontoOrari out;
-    const std::vector<RigaPool>& pool = snapshot.pool();
+    const auto pool = snapshot.pool();
     // The records naming the station, ordered by the partner that holds them (file order kept within one
     // partner): the records of one partner are found by a binary search.
     // The owners are compared by their pool numbers: the same number is the same text.
