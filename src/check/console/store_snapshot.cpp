@@ -44,15 +44,11 @@ std::uint64_t testo_breve(std::string_view testo) {
 }
 
 bool stessa_ora(const RigaPool& a, const RigaPool& b) {
-    if (a.ora_breve != 0 && b.ora_breve != 0)
-        return a.ora_breve == b.ora_breve;
-    return a.ora == b.ora;
+    return stesso_breve(a.ora_breve, b.ora_breve, [&] { return a.ora == b.ora; });
 }
 
 bool stesso_modo(const RigaPool& a, const RigaPool& b) {
-    if (a.modo_breve != 0 && b.modo_breve != 0)
-        return a.modo_breve == b.modo_breve;
-    return a.modo == b.modo;
+    return stesso_breve(a.modo_breve, b.modo_breve, [&] { return a.modo == b.modo; });
 }
 
 RigaPool leggi_riga_pool(std::string_view riga) {
@@ -533,6 +529,8 @@ void StoreSnapshot::indicizza_pool() {
     pool_id_.clear();
     pool_per_titolare_.clear();
     pool_per_call_.clear();
+    verso_.clear();
+    inizio_verso_.assign(1, 0);
     prima_ora_errata_ = static_cast<std::size_t>(-1);
     // Every line is split on every core, each at its place; the owners and calls are then numbered in file
     // order.
@@ -574,6 +572,34 @@ void StoreSnapshot::indicizza_pool() {
         if (p.ora_non_numerica != 0 && prima_ora_errata_ == static_cast<std::size_t>(-1))
             prima_ora_errata_ = k;
     }
+    // Each call's records ordered by owner, every call on its own, on every core.
+    inizio_verso_.assign(pool_per_call_.size() + 1, 0);
+    for (std::size_t id = 0; id < pool_per_call_.size(); ++id)
+        inizio_verso_[id + 1] = inizio_verso_[id] + pool_per_call_[id].size();
+    verso_.resize(inizio_verso_.back());
+    per_blocchi(
+        pool_per_call_.size(),
+        [this](std::size_t da, std::size_t a) {
+            for (std::size_t id = da; id < a; ++id) {
+                QsoDi* v = verso_.data() + inizio_verso_[id];
+                for (const std::size_t k : pool_per_call_[id])
+                    *v++ = QsoDi{pool_[k].id_owner, static_cast<std::uint32_t>(k), pool_[k].ora_breve,
+                                 pool_[k].modo_breve};
+                std::sort(verso_.begin() + static_cast<std::ptrdiff_t>(inizio_verso_[id]),
+                          verso_.begin() + static_cast<std::ptrdiff_t>(inizio_verso_[id + 1]),
+                          [](const QsoDi& x, const QsoDi& y) {
+                              return x.id_owner != y.id_owner ? x.id_owner < y.id_owner : x.riga < y.riga;
+                          });
+            }
+        },
+        64);
+}
+
+std::span<const StoreSnapshot::QsoDi> StoreSnapshot::pool_verso(std::string_view call) const {
+    auto it = pool_id_.find(call);
+    if (it == pool_id_.end())
+        return {};
+    return {verso_.data() + inizio_verso_[it->second], verso_.data() + inizio_verso_[it->second + 1]};
 }
 
 std::string StoreSnapshot::chiave_coppia(std::string_view a, std::string_view b) {

@@ -145,6 +145,13 @@ RigaPool leggi_riga_pool(std::string_view riga);
 
 // A text of at most seven characters and its length packed into one number (never 0); 0 for a longer text.
 std::uint64_t testo_breve(std::string_view testo);
+// Two texts read alike, from their packed forms when both have one, otherwise by `testi()`, which compares
+// the texts themselves.
+template <class F> bool stesso_breve(std::uint64_t a, std::uint64_t b, F&& testi) {
+    if (a != 0 && b != 0)
+        return a == b;
+    return testi();
+}
 // The two lines' times, and their modes, read alike.
 bool stessa_ora(const RigaPool& a, const RigaPool& b);
 bool stesso_modo(const RigaPool& a, const RigaPool& b);
@@ -218,6 +225,16 @@ public:
     const std::vector<std::size_t>& pool_del_titolare(std::string_view owner) const;
     // The positions in `pool()` of the QSOs whose worked call is `call`, in file order.
     const std::vector<std::size_t>& pool_con_call(std::string_view call) const;
+    // A QSO of the pools by its owner's number and its position in `pool()`.
+    struct QsoDi {
+        std::uint32_t id_owner;
+        std::uint32_t riga;
+        std::uint64_t ora_breve; // the line's time and mode packed (`RigaPool`)
+        std::uint64_t modo_breve;
+    };
+    // The QSOs whose worked call is `call`, ordered by their owner's number and, for one owner, in file
+    // order: the records other logs hold of QSOs with `call`, one owner's found by a binary search.
+    std::span<const QsoDi> pool_verso(std::string_view call) const;
     // The positions in `pool()` of the QSOs that `owner` logged with `call`, in file order.
     std::vector<std::size_t> pool_coppia(std::string_view owner, std::string_view call) const;
     // The position in `pool()` of the first QSO whose time field holds a non-digit among its first four
@@ -320,6 +337,10 @@ private:
     PerTesto<std::uint32_t> pool_id_;
     std::vector<std::vector<std::size_t>> pool_per_titolare_;
     std::vector<std::vector<std::size_t>> pool_per_call_;
+    // Per number, its QSOs as worked call ordered by owner, at `inizio_verso_[id]` up to
+    // `inizio_verso_[id + 1]` of `verso_`.
+    std::vector<QsoDi> verso_;
+    std::vector<std::size_t> inizio_verso_;
     std::size_t prima_ora_errata_ = static_cast<std::size_t>(-1);
     std::unordered_map<std::string, char, HashTesto, std::equal_to<>> coppie_doppie_;
     // A contest library line's owner (12 characters), category and worked call (trimmed).
