@@ -49,3 +49,36 @@ TEST(PerBlocchi, AShortRunStaysOnTheCallingThread) {
 
 } // namespace
 } // namespace volpe
+
+namespace volpe {
+namespace {
+
+struct Voce {
+    std::size_t k;
+    std::size_t doppio;
+};
+
+TEST(TabellaFissa, EveryItemMadeAtItsPlace) {
+    for (const std::size_t n : {std::size_t{0}, std::size_t{3}, std::size_t{50000}}) {
+        const TabellaFissa<Voce> t(n, [](std::size_t k) { return Voce{k, 2 * k}; });
+        ASSERT_EQ(t.size(), n);
+        for (std::size_t k = 0; k < n; ++k)
+            ASSERT_TRUE(t[k].k == k && t[k].doppio == 2 * k) << k;
+        EXPECT_EQ(t.vista().size(), n);
+    }
+}
+
+TEST(TabellaFissa, AFailedItemLeavesNoTable) {
+    TabellaFissa<Voce> t(4, [](std::size_t k) { return Voce{k, k}; });
+    EXPECT_THROW(t = TabellaFissa<Voce>(40000,
+                                        [](std::size_t k) {
+                                            if (k == 39999)
+                                                throw std::runtime_error("voce");
+                                            return Voce{k, k};
+                                        }),
+                 std::runtime_error);
+    EXPECT_EQ(t.size(), 4u);
+}
+
+} // namespace
+} // namespace volpe

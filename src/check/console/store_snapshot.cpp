@@ -10,7 +10,9 @@
 #include "contest/store_formats.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <functional>
 
 #include <sys/stat.h>
 
@@ -42,15 +44,11 @@ std::uint64_t testo_breve(std::string_view testo) {
 }
 
 bool stessa_ora(const RigaPool& a, const RigaPool& b) {
-    if (a.ora_breve != 0 && b.ora_breve != 0)
-        return a.ora_breve == b.ora_breve;
-    return a.ora == b.ora;
+    return stesso_breve(a.ora_breve, b.ora_breve, [&] { return a.ora == b.ora; });
 }
 
 bool stesso_modo(const RigaPool& a, const RigaPool& b) {
-    if (a.modo_breve != 0 && b.modo_breve != 0)
-        return a.modo_breve == b.modo_breve;
-    return a.modo == b.modo;
+    return stesso_breve(a.modo_breve, b.modo_breve, [&] { return a.modo == b.modo; });
 }
 
 RigaPool leggi_riga_pool(std::string_view riga) {
@@ -107,57 +105,106 @@ StoreSnapshot::Impronta StoreSnapshot::impronta_di(const std::filesystem::path& 
     return i;
 }
 
-bool StoreSnapshot::rileggi(File& f) {
+std::optional<StoreSnapshot::Lettura> StoreSnapshot::leggi_se_cambiato(const File& f) {
     const Impronta ora = impronta_di(f.percorso);
     if (f.letto && ora == f.impronta)
-        return false;
-    // The file is held as read and its lines are views into it: no copy of each line.
-    f.righe.clear();
-    f.byte.clear();
+        return std::nullopt;
+    Lettura l;
+    // The status taken before the read: a change made while reading shows at the next look.
+    l.impronta = ora;
     if (ora.esiste) {
         auto byte = try_read_bytes(f.percorso);
         if (byte)
-            f.byte = std::move(*byte);
-        f.righe = split_line_views(f.byte);
+            l.byte = std::move(*byte);
     }
-    // The status taken before the read: a change made while reading shows at the next look.
-    f.impronta = ora;
+    return l;
+}
+
+void StoreSnapshot::prendi(File& f, Lettura&& l) {
+    // The file is held as read and its lines are views into it: no copy of each line. The lines are split
+    // once the bytes stand where they stay.
+    f.righe.clear();
+    f.byte = std::move(l.byte);
+    f.impronta = l.impronta;
     f.letto = true;
     ++letture_;
+}
+
+bool StoreSnapshot::rileggi(File& f) {
+    auto letta = leggi_se_cambiato(f);
+    if (!letta)
+        return false;
+    prendi(f, std::move(*letta));
+    f.righe = split_line_views(f.byte);
     return true;
 }
 
 void StoreSnapshot::aggiorna() {
-    const bool lib_1a = rileggi(lib_1a_);
-    const bool lib_2a = rileggi(lib_2a_);
-    if (lib_1a || lib_2a)
-        indicizza();
-    const bool pool_1a = rileggi(pool_1a_);
-    const bool pool_2a = rileggi(pool_2a_);
-    if (pool_1a || pool_2a)
-        indicizza_pool();
-    if (rileggi(doppi_))
-        indicizza_doppi();
-    aggiorna_partecipanti();
+    // The files are read side by side; only when every read succeeded does the snapshot take them, so a
+    // failed read leaves it as it was.
+    File* const file[] = {&lib_1a_, &lib_2a_, &pool_1a_, &pool_2a_, &doppi_, &partecipanti_file_};
+    constexpr std::size_t n = std::size(file);
+    std::array<std::optional<Lettura>, n> letti;
+    per_blocchi(
+        n,
+        [&](std::size_t da, std::size_t a) {
+            for (std::size_t k = da; k < a; ++k)
+                letti[k] = leggi_se_cambiato(*file[k]);
+        },
+        1);
+    std::array<bool, n> cambiato{};
+    for (std::size_t k = 0; k < n; ++k)
+        if (letti[k]) {
+            prendi(*file[k], std::move(*letti[k]));
+            cambiato[k] = true;
+        }
+    per_blocchi(
+        n,
+        [&](std::size_t da, std::size_t a) {
+            for (std::size_t k = da; k < a; ++k)
+                if (cambiato[k])
+                    file[k]->righe = split_line_views(file[k]->byte);
+        },
+        1);
+    // Each index is made from its own files, all of them at once.
+    std::vector<std::function<void()>> indici;
+    if (cambiato[0] || cambiato[1])
+        indici.emplace_back([this] { indicizza(); });
+    if (cambiato[2] || cambiato[3])
+        indici.emplace_back([this] { indicizza_pool(); });
+    if (cambiato[4])
+        indici.emplace_back([this] { indicizza_doppi(); });
+    if (cambiato[5])
+        indici.emplace_back([this] { indicizza_partecipanti(); });
+    per_blocchi(
+        indici.size(),
+        [&](std::size_t da, std::size_t a) {
+            for (std::size_t k = da; k < a; ++k)
+                indici[k]();
+        },
+        1);
 }
 
 void StoreSnapshot::aggiorna_partecipanti() {
-    if (rileggi(partecipanti_file_)) {
-        partecipanti_.assign(partecipanti_file_.righe.begin(), partecipanti_file_.righe.end());
-        per_partecipante_.clear();
-        pezzi_partecipanti_.clear();
-        for (std::size_t k = 0; k < partecipanti_.size(); ++k) {
-            const std::string& p = partecipanti_[k];
-            per_partecipante_[trim(mid(p, 1, 12))].push_back(k);
-            // The pieces a 12-character text can be found as: every 12 characters of the line.
-            const std::string categoria = mid(p, 20, 2);
-            for (std::size_t j = 0; j + 12 <= p.size(); ++j)
-                pezzi_partecipanti_.push_back(Chiave14::di(std::string_view(p).substr(j, 12), categoria));
-        }
-        std::sort(pezzi_partecipanti_.begin(), pezzi_partecipanti_.end());
-        pezzi_partecipanti_.erase(std::unique(pezzi_partecipanti_.begin(), pezzi_partecipanti_.end()),
-                                  pezzi_partecipanti_.end());
+    if (rileggi(partecipanti_file_))
+        indicizza_partecipanti();
+}
+
+void StoreSnapshot::indicizza_partecipanti() {
+    partecipanti_.assign(partecipanti_file_.righe.begin(), partecipanti_file_.righe.end());
+    per_partecipante_.clear();
+    pezzi_partecipanti_.clear();
+    for (std::size_t k = 0; k < partecipanti_.size(); ++k) {
+        const std::string& p = partecipanti_[k];
+        per_partecipante_[trim(mid(p, 1, 12))].push_back(k);
+        // The pieces a 12-character text can be found as: every 12 characters of the line.
+        const std::string categoria = mid(p, 20, 2);
+        for (std::size_t j = 0; j + 12 <= p.size(); ++j)
+            pezzi_partecipanti_.push_back(Chiave14::di(std::string_view(p).substr(j, 12), categoria));
     }
+    std::sort(pezzi_partecipanti_.begin(), pezzi_partecipanti_.end());
+    pezzi_partecipanti_.erase(std::unique(pezzi_partecipanti_.begin(), pezzi_partecipanti_.end()),
+                              pezzi_partecipanti_.end());
 }
 
 StoreSnapshot::Chiave14 StoreSnapshot::Chiave14::di(std::string_view dodici, std::string_view categoria) {
@@ -411,7 +458,7 @@ const std::string* StoreSnapshot::locatore_estero(std::string_view call) const {
 }
 
 void StoreSnapshot::indicizza() {
-    righe_.clear();
+    righe_ = {};
     per_titolare_.clear();
     per_call_.clear();
     per_titolare_locatore_.clear();
@@ -426,29 +473,25 @@ void StoreSnapshot::indicizza() {
         for (std::size_t k = da; k < a; ++k)
             usabile[k] = riga_libreria_usabile(tutte[k]) ? 1 : 0;
     });
-    std::vector<std::uint32_t> posto(tutte.size());
-    std::uint32_t n = 0;
-    for (std::size_t k = 0; k < tutte.size(); ++k) {
-        posto[k] = n;
-        n += usabile[k];
-    }
-    righe_.resize(n);
+    std::vector<std::size_t> sorgente;
+    sorgente.reserve(tutte.size());
+    for (std::size_t k = 0; k < tutte.size(); ++k)
+        if (usabile[k])
+            sorgente.push_back(k);
+    const std::size_t n = sorgente.size();
     locatori_maiuscoli_.assign(std::size_t{6} * n, ' ');
-    per_blocchi(tutte.size(), [&](std::size_t da, std::size_t a) {
-        for (std::size_t k = da; k < a; ++k) {
-            if (!usabile[k])
-                continue;
-            const std::string_view v = tutte[k];
-            RigaLibreria& l = righe_[posto[k]];
-            l.riga = v;
-            l.owner = rtrim_view(v.substr(0, 12));
-            l.call = v.substr(12, 12);
-            l.locatore = v.substr(24, 6);
-            char* maiuscolo = locatori_maiuscoli_.data() + std::size_t{6} * posto[k];
-            for (std::size_t i = 0; i < 6; ++i)
-                maiuscolo[i] = upper_ascii_char(l.locatore[i]);
-            l.locatore_maiuscolo = std::string_view(maiuscolo, 6);
-        }
+    righe_ = TabellaFissa<RigaLibreria>(n, [&](std::size_t j) {
+        const std::string_view v = tutte[sorgente[j]];
+        RigaLibreria l;
+        l.riga = v;
+        l.owner = rtrim_view(v.substr(0, 12));
+        l.call = v.substr(12, 12);
+        l.locatore = v.substr(24, 6);
+        char* maiuscolo = locatori_maiuscoli_.data() + std::size_t{6} * j;
+        for (std::size_t i = 0; i < 6; ++i)
+            maiuscolo[i] = upper_ascii_char(l.locatore[i]);
+        l.locatore_maiuscolo = std::string_view(maiuscolo, 6);
+        return l;
     });
     const auto conta = [](std::vector<std::pair<std::string_view, std::size_t>>& v, std::string_view loc) {
         for (auto& [l, quanti] : v)
@@ -487,18 +530,18 @@ void StoreSnapshot::indicizza_pool() {
     pool_id_.clear();
     pool_per_titolare_.clear();
     pool_per_call_.clear();
+    verso_.clear();
+    inizio_verso_.assign(1, 0);
     prima_ora_errata_ = static_cast<std::size_t>(-1);
     // Every line is split on every core, each at its place; the owners and calls are then numbered in file
     // order.
     const std::size_t n_1a = pool_1a_.righe.size();
-    pool_.assign(n_1a + pool_2a_.righe.size(), RigaPool{});
-    per_blocchi(pool_.size(), [&](std::size_t da, std::size_t a) {
-        for (std::size_t k = da; k < a; ++k) {
-            const bool di_1a = k < n_1a;
-            RigaPool& p = pool_[k];
-            p = leggi_riga_pool(di_1a ? pool_1a_.righe[k] : pool_2a_.righe[k - n_1a]);
-            p.categoria = di_1a ? "1A" : "2A";
-        }
+    pool_ = {};
+    pool_ = TabellaFissa<RigaPool>(n_1a + pool_2a_.righe.size(), [&](std::size_t k) {
+        const bool di_1a = k < n_1a;
+        RigaPool p = leggi_riga_pool(di_1a ? pool_1a_.righe[k] : pool_2a_.righe[k - n_1a]);
+        p.categoria = di_1a ? "1A" : "2A";
+        return p;
     });
     const auto id_di = [this](std::string_view testo) {
         auto it = pool_id_.find(testo);
@@ -530,6 +573,34 @@ void StoreSnapshot::indicizza_pool() {
         if (p.ora_non_numerica != 0 && prima_ora_errata_ == static_cast<std::size_t>(-1))
             prima_ora_errata_ = k;
     }
+    // Each call's records ordered by owner, every call on its own, on every core.
+    inizio_verso_.assign(pool_per_call_.size() + 1, 0);
+    for (std::size_t id = 0; id < pool_per_call_.size(); ++id)
+        inizio_verso_[id + 1] = inizio_verso_[id] + pool_per_call_[id].size();
+    verso_.resize(inizio_verso_.back());
+    per_blocchi(
+        pool_per_call_.size(),
+        [this](std::size_t da, std::size_t a) {
+            for (std::size_t id = da; id < a; ++id) {
+                QsoDi* v = verso_.data() + inizio_verso_[id];
+                for (const std::size_t k : pool_per_call_[id])
+                    *v++ = QsoDi{pool_[k].id_owner, static_cast<std::uint32_t>(k), pool_[k].ora_breve,
+                                 pool_[k].modo_breve};
+                std::sort(verso_.begin() + static_cast<std::ptrdiff_t>(inizio_verso_[id]),
+                          verso_.begin() + static_cast<std::ptrdiff_t>(inizio_verso_[id + 1]),
+                          [](const QsoDi& x, const QsoDi& y) {
+                              return x.id_owner != y.id_owner ? x.id_owner < y.id_owner : x.riga < y.riga;
+                          });
+            }
+        },
+        64);
+}
+
+std::span<const StoreSnapshot::QsoDi> StoreSnapshot::pool_verso(std::string_view call) const {
+    auto it = pool_id_.find(call);
+    if (it == pool_id_.end())
+        return {};
+    return {verso_.data() + inizio_verso_[it->second], verso_.data() + inizio_verso_[it->second + 1]};
 }
 
 std::string StoreSnapshot::chiave_coppia(std::string_view a, std::string_view b) {
@@ -599,7 +670,7 @@ std::span<const std::size_t> StoreSnapshot::del_titolare_nel_locatore(std::strin
         it = per_titolare_locatore_.emplace(std::string(owner), std::move(ordinate)).first;
     }
     const std::vector<std::size_t>& v = it->second;
-    const auto [da, a] = std::equal_range(v.begin(), v.end(), locatore, OrdinePerLocatore{&righe_});
+    const auto [da, a] = std::equal_range(v.begin(), v.end(), locatore, OrdinePerLocatore{righe_.begin()});
     return {da, a};
 }
 

@@ -15,6 +15,7 @@
 // "Est-partecipanti.qso", each held as read with its lines indexed by owner in file order, so a search takes
 // one station's lines without reading a file again.
 
+#include "common/blocks.h"
 #include "common/errors.h"
 #include "contest/qso_record.h"
 
@@ -148,6 +149,13 @@ RigaPool leggi_riga_pool(std::string_view riga);
 
 // A text of at most seven characters and its length packed into one number (never 0); 0 for a longer text.
 std::uint64_t testo_breve(std::string_view testo);
+// Two texts read alike, from their packed forms when both have one, otherwise by `testi()`, which compares
+// the texts themselves.
+template <class F> bool stesso_breve(std::uint64_t a, std::uint64_t b, F&& testi) {
+    if (a != 0 && b != 0)
+        return a == b;
+    return testi();
+}
 // The two lines' times, and their modes, read alike.
 bool stessa_ora(const RigaPool& a, const RigaPool& b);
 bool stesso_modo(const RigaPool& a, const RigaPool& b);
@@ -161,7 +169,7 @@ public:
     void aggiorna();
 
     // The usable lines of both libraries, 1A first, in file order.
-    const std::vector<RigaLibreria>& righe() const { return righe_; }
+    std::span<const RigaLibreria> righe() const { return righe_.vista(); }
     // The positions in `righe()` of the lines of one owner, in file order (empty when none).
     const std::vector<std::size_t>& del_titolare(std::string_view owner) const;
     // The positions in `righe()` of the lines whose worked call is `call12` (12 characters), in file order.
@@ -216,11 +224,21 @@ public:
     // The category whose pool and band file the last `aggiorna_ricerche` took.
     const std::string& categoria_ricerche() const { return categoria_ricerche_; }
     // The lines of both category pools, 1A first, in file order (every line, QSO or not).
-    const std::vector<RigaPool>& pool() const { return pool_; }
+    std::span<const RigaPool> pool() const { return pool_.vista(); }
     // The positions in `pool()` of the QSOs of one owner, in file order.
     const std::vector<std::size_t>& pool_del_titolare(std::string_view owner) const;
     // The positions in `pool()` of the QSOs whose worked call is `call`, in file order.
     const std::vector<std::size_t>& pool_con_call(std::string_view call) const;
+    // A QSO of the pools by its owner's number and its position in `pool()`.
+    struct QsoDi {
+        std::uint32_t id_owner;
+        std::uint32_t riga;
+        std::uint64_t ora_breve; // the line's time and mode packed (`RigaPool`)
+        std::uint64_t modo_breve;
+    };
+    // The QSOs whose worked call is `call`, ordered by their owner's number and, for one owner, in file
+    // order: the records other logs hold of QSOs with `call`, one owner's found by a binary search.
+    std::span<const QsoDi> pool_verso(std::string_view call) const;
     // The positions in `pool()` of the QSOs that `owner` logged with `call`, in file order.
     std::vector<std::size_t> pool_coppia(std::string_view owner, std::string_view call) const;
     // The position in `pool()` of the first QSO whose time field holds a non-digit among its first four
@@ -253,7 +271,18 @@ private:
     };
     template <class T> using PerTesto = std::unordered_map<std::string, T, HashTesto, std::equal_to<>>;
     static Impronta impronta_di(const std::filesystem::path& file);
+    // A file's bytes and the status they were read at.
+    struct Lettura {
+        Impronta impronta;
+        std::string byte;
+    };
+    // The file as it now stands, or nothing when it did not change since it was last read; throws
+    // VolpeError 75 for a file that exists but cannot be read. Changes nothing in the snapshot.
+    static std::optional<Lettura> leggi_se_cambiato(const File& f);
+    // Takes a file's new bytes (its lines are left to split).
+    void prendi(File& f, Lettura&& l);
     bool rileggi(File& f);
+    void indicizza_partecipanti();
     void indicizza();
     void aggiorna_partecipanti();
     // A pool file and the status it was read at.
@@ -271,7 +300,7 @@ private:
     File lib_1a_;
     File lib_2a_;
     File partecipanti_file_;
-    std::vector<RigaLibreria> righe_;
+    TabellaFissa<RigaLibreria> righe_;
     // The usable lines' locators upper-cased, six characters per line in the order of `righe_`.
     std::string locatori_maiuscoli_;
     std::vector<std::string> partecipanti_;
@@ -296,9 +325,9 @@ private:
     // snapshot serves one thread.
     mutable PerTesto<std::vector<std::size_t>> per_titolare_locatore_;
     struct OrdinePerLocatore {
-        const std::vector<RigaLibreria>* righe;
-        bool operator()(std::size_t k, std::string_view l) const { return (*righe)[k].locatore < l; }
-        bool operator()(std::string_view l, std::size_t k) const { return l < (*righe)[k].locatore; }
+        const RigaLibreria* righe;
+        bool operator()(std::size_t k, std::string_view l) const { return righe[k].locatore < l; }
+        bool operator()(std::string_view l, std::size_t k) const { return l < righe[k].locatore; }
     };
     File lib_ita_est_;
     StatoLibreria stato_ita_est_ = StatoLibreria::Mancante;
@@ -306,12 +335,16 @@ private:
     File pool_1a_;
     File pool_2a_;
     File doppi_;
-    std::vector<RigaPool> pool_;
+    TabellaFissa<RigaPool> pool_;
     // Every owner and worked call of the pools, numbered in order of first appearance; per number, the
     // positions of its QSOs as owner and as worked call.
     PerTesto<std::uint32_t> pool_id_;
     std::vector<std::vector<std::size_t>> pool_per_titolare_;
     std::vector<std::vector<std::size_t>> pool_per_call_;
+    // Per number, its QSOs as worked call ordered by owner, at `inizio_verso_[id]` up to
+    // `inizio_verso_[id + 1]` of `verso_`.
+    std::vector<QsoDi> verso_;
+    std::vector<std::size_t> inizio_verso_;
     std::size_t prima_ora_errata_ = static_cast<std::size_t>(-1);
     std::unordered_map<std::string, char, HashTesto, std::equal_to<>> coppie_doppie_;
     // A contest library line's owner (12 characters), category and worked call (trimmed).

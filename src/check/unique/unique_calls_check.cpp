@@ -141,7 +141,7 @@ std::vector<const RigaLibreria*> altre_righe(const StationLibraries& libs) {
 namespace {
 
 // The first of `righe` (positions in file order) owned by another station than `owner`; npos when none.
-std::size_t prima_altrui(const std::vector<std::size_t>* righe, const std::vector<RigaLibreria>& tutte,
+std::size_t prima_altrui(const std::vector<std::size_t>* righe, std::span<const RigaLibreria> tutte,
                          const std::string& owner) {
     if (righe != nullptr)
         for (std::size_t k : *righe)

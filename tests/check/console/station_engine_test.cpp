@@ -3,12 +3,15 @@
 #include "check/console/station_check.h"
 #include "check/console/station_libraries.h"
 #include "check/console/store_snapshot.h"
+#include "common/errors.h"
 #include "common/text.h"
 #include "contest/contest_paths.h"
 #include "contest/store_formats.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
+
+#include <unistd.h>
 
 namespace volpe::test {
 namespace {
@@ -67,6 +70,32 @@ TEST(StoreSnapshot, IndexesInFileOrderAndRereadsOnlyAChangedFile) {
     s.aggiorna();
     EXPECT_EQ(s.letture(), 8);
     EXPECT_EQ(s.partecipante("QZ2BB"), (std::vector<std::size_t>{0}));
+}
+
+TEST(StoreSnapshot, AFailedReadLeavesTheSnapshotAsItWas) {
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "every file can be read by root";
+    Contest c;
+    c.libreria("1A", {{"QZ1AA", "QZ2BB", "JN45AB"}});
+    c.libreria("2A", {{"QZ5EE", "QZ2BB", "JN45AB"}});
+    StoreSnapshot s(c.paths);
+    s.aggiorna();
+    // The 1A library changes while the 2A library can no longer be read: nothing is taken, and the lines
+    // held still read as before.
+    c.libreria("1A", {{"QZ7GG", "QZ8HH", "JN55CD"}, {"QZ7GG", "QZ9JJ", "JN55CD"}});
+    c.libreria("2A", {{"QZ5EE", "QZ2BB", "JN45AC"}});
+    const auto lib_2a = store_paths(c.paths, "2A").lib_banda;
+    std::filesystem::permissions(lib_2a, std::filesystem::perms::none);
+    EXPECT_THROW(s.aggiorna(), VolpeError);
+    ASSERT_EQ(s.righe().size(), 2u);
+    EXPECT_EQ(s.righe()[0].owner, "QZ1AA");
+    EXPECT_EQ(s.righe()[1].riga, linea({"QZ5EE", "QZ2BB", "JN45AB"}));
+    // Readable again: both changes are taken.
+    std::filesystem::permissions(lib_2a, std::filesystem::perms::owner_all);
+    s.aggiorna();
+    ASSERT_EQ(s.righe().size(), 3u);
+    EXPECT_EQ(s.righe()[0].owner, "QZ7GG");
+    EXPECT_EQ(s.righe()[2].locatore, "JN45AC");
 }
 
 TEST(StoreSnapshot, LeavesOutUnusableLines) {
