@@ -2,10 +2,12 @@
 
 #include "check/console/store_snapshot.h"
 
+#include "common/blocks.h"
 #include "common/text.h"
 #include "contest/qso_record.h"
 
 #include <algorithm>
+#include <atomic>
 
 namespace volpe {
 
@@ -126,6 +128,57 @@ std::size_t TabellaScambi::ConteggiModo::numeri(std::string_view tre) const {
     return it == altri_numeri.end() ? 0 : it->second;
 }
 
+void TabellaScambi::ConteggiModo::unisci(const ConteggiModo& altri) {
+    n += altri.n;
+    for (std::size_t k = 0; k < per_numero.size(); ++k) {
+        per_numero[k] += altri.per_numero[k];
+        tre_cifre[k] += altri.tre_cifre[k];
+    }
+    for (std::size_t j = 0; j < altri.rapporti.size(); ++j) {
+        std::size_t k = 0;
+        while (k < rapporti.size() && rapporti[k] != altri.rapporti[j])
+            ++k;
+        if (k == rapporti.size()) {
+            rapporti.push_back(altri.rapporti[j]);
+            per_rapporto.emplace_back().fill(0);
+        }
+        for (std::size_t i = 0; i < per_rapporto[k].size(); ++i)
+            per_rapporto[k][i] += altri.per_rapporto[j][i];
+    }
+    for (const auto& [v, quanti] : altri.altri_completi)
+        altri_completi[v] += quanti;
+    for (const auto& [v, quanti] : altri.altri_numeri)
+        altri_numeri[v] += quanti;
+}
+
+void TabellaScambi::Conteggi::conta(std::uint16_t codice_modo, const ValoreScambio& inviato) {
+    int& i = indice[codice_modo];
+    if (i < 0) {
+        i = static_cast<int>(per_modo.size());
+        per_modo.emplace_back();
+    }
+    per_modo[static_cast<std::size_t>(i)].conta(inviato);
+}
+
+void TabellaScambi::Conteggi::unisci(const Conteggi& altri) {
+    for (std::size_t codice = 0; codice < altri.indice.size(); ++codice) {
+        const int j = altri.indice[codice];
+        if (j < 0)
+            continue;
+        int& i = indice[codice];
+        if (i < 0) {
+            i = static_cast<int>(per_modo.size());
+            per_modo.emplace_back();
+        }
+        per_modo[static_cast<std::size_t>(i)].unisci(altri.per_modo[static_cast<std::size_t>(j)]);
+    }
+}
+
+const TabellaScambi::ConteggiModo* TabellaScambi::Conteggi::di(std::uint16_t codice_modo) const {
+    const int i = codice_modo < indice.size() ? indice[codice_modo] : -1;
+    return i < 0 ? nullptr : &per_modo[static_cast<std::size_t>(i)];
+}
+
 void TabellaScambi::riempi(RigaScambio& r, std::string_view linea, std::size_t n_righe) {
     const auto campi = campi_record_vista(linea);
     if (!campi)
@@ -147,46 +200,104 @@ void TabellaScambi::prendi_valori(RigaScambio& r, const ValoriScambio& v) {
     r.n_scambio = static_cast<std::uint8_t>(v.scambio.copy(r.testo_scambio.data(), r.testo_scambio.size()));
 }
 
-void TabellaScambi::indicizza(std::size_t n_id) {
-    // The counts by mode and sent value.
-    for (const RigaScambio& r : righe_) {
-        if (!r.qso)
-            continue;
-        int& indice = indice_modo_[r.codice_modo];
-        if (indice < 0) {
-            indice = static_cast<int>(per_modo_.size());
-            per_modo_.emplace_back();
-        }
-        per_modo_[static_cast<std::size_t>(indice)].conta(r.valore_inviato);
-    }
-    // The rows grouped by worked call, file order within a group (a counting sort), then each group ordered
-    // by owner. In file order the owners' blocks already come in their order; only a group holding an owner
-    // whose lines stand in two places needs the sort.
+void TabellaScambi::indicizza() {
+    // The rows are read in contiguous blocks, one per core: each block counts its rows by mode and sent value
+    // and by worked call, and notes its owners in order; the blocks are then joined in file order.
+    const std::size_t n = righe_.size();
+    const std::size_t n_b = n_blocchi(n);
+    const auto inizio_blocco = [n, n_b](std::size_t b) { return n * b / n_b; };
+    struct Blocco {
+        Conteggi conteggi;
+        std::vector<std::uint32_t> titolari; // the owner of each run of rows of one owner
+        std::vector<std::uint32_t> per_call; // rows by worked call; then where the block's first one goes
+        std::size_t n_id = 0;                // the highest number met, plus one
+    };
+    std::vector<Blocco> blocchi(n_b);
+    per_blocchi(
+        n_b,
+        [&](std::size_t b_da, std::size_t b_a) {
+            for (std::size_t b = b_da; b < b_a; ++b) {
+                Blocco& x = blocchi[b];
+                for (std::size_t k = inizio_blocco(b); k < inizio_blocco(b + 1); ++k) {
+                    const RigaScambio& r = righe_[k];
+                    if (!r.qso)
+                        continue;
+                    x.conteggi.conta(r.codice_modo, r.valore_inviato);
+                    if (x.titolari.empty() || x.titolari.back() != r.id_owner)
+                        x.titolari.push_back(r.id_owner);
+                    if (r.id_call >= x.per_call.size())
+                        x.per_call.resize(std::size_t{r.id_call} + 1, 0);
+                    ++x.per_call[r.id_call];
+                    x.n_id = std::max<std::size_t>(x.n_id, std::max(r.id_owner, r.id_call) + std::size_t{1});
+                }
+            }
+        },
+        1);
+    std::size_t n_id = 0;
+    for (const Blocco& x : blocchi)
+        n_id = std::max(n_id, x.n_id);
+    // Each owner's place: the order of the first runs of its rows.
+    ordine_owner_.assign(n_id, kNessunId);
+    std::uint32_t ultimo_titolare = kNessunId;
+    std::uint32_t posti = 0;
+    for (const Blocco& x : blocchi)
+        for (const std::uint32_t id : x.titolari)
+            if (id != ultimo_titolare) {
+                ultimo_titolare = id;
+                if (ordine_owner_[id] == kNessunId)
+                    ordine_owner_[id] = posti++;
+            }
+    conteggi_ = Conteggi();
+    for (const Blocco& x : blocchi)
+        conteggi_.unisci(x.conteggi);
+    // The rows grouped by worked call, file order within a group (a counting sort: each block writes its rows
+    // after those of the blocks before it), then each group ordered by owner. In file order the owners' runs
+    // already come in their order; only a group holding an owner whose rows stand in two places needs the
+    // sort.
     inizio_per_call_.assign(n_id + 1, 0);
-    for (const RigaScambio& r : righe_)
-        if (r.qso)
-            ++inizio_per_call_[r.id_call + 1];
-    for (std::size_t k = 0; k < n_id; ++k)
-        inizio_per_call_[k + 1] += inizio_per_call_[k];
-    per_call_ordinate_.resize(inizio_per_call_.back());
-    std::vector<std::uint32_t> posto(inizio_per_call_.begin(), inizio_per_call_.end() - 1);
-    for (std::size_t k = 0; k < righe_.size(); ++k) {
-        const RigaScambio& r = righe_[k];
-        if (r.qso)
-            per_call_ordinate_[posto[r.id_call]++] = RigaDi{ordine_owner_[r.id_owner],
-                                                            static_cast<std::uint32_t>(k),
-                                                            r.valore_inviato,
-                                                            r.doppio,
-                                                            r.km == 0,
-                                                            r.codice_modo};
+    std::uint32_t posto = 0;
+    for (std::size_t id = 0; id < n_id; ++id) {
+        inizio_per_call_[id] = posto;
+        for (Blocco& x : blocchi) {
+            if (id >= x.per_call.size())
+                continue;
+            const std::uint32_t quanti = x.per_call[id];
+            x.per_call[id] = posto;
+            posto += quanti;
+        }
     }
+    inizio_per_call_[n_id] = posto;
+    per_call_ordinate_ = TabellaCopiabile<RigaDi>(posto, [](std::size_t) { return RigaDi{}; });
+    per_blocchi(
+        n_b,
+        [&](std::size_t b_da, std::size_t b_a) {
+            for (std::size_t b = b_da; b < b_a; ++b) {
+                Blocco& x = blocchi[b];
+                for (std::size_t k = inizio_blocco(b); k < inizio_blocco(b + 1); ++k) {
+                    const RigaScambio& r = righe_[k];
+                    if (r.qso)
+                        per_call_ordinate_[x.per_call[r.id_call]++] = RigaDi{ordine_owner_[r.id_owner],
+                                                                             static_cast<std::uint32_t>(k),
+                                                                             r.valore_inviato,
+                                                                             r.doppio,
+                                                                             r.km == 0,
+                                                                             r.codice_modo};
+                }
+            }
+        },
+        1);
     const auto per_ordine = [](const RigaDi& a, const RigaDi& b) { return a.ordine_owner < b.ordine_owner; };
-    for (std::size_t g = 0; g < n_id; ++g) {
-        const auto da = per_call_ordinate_.begin() + inizio_per_call_[g];
-        const auto a = per_call_ordinate_.begin() + inizio_per_call_[g + 1];
-        if (!std::is_sorted(da, a, per_ordine))
-            std::stable_sort(da, a, per_ordine);
-    }
+    per_blocchi(
+        n_id,
+        [&](std::size_t g_da, std::size_t g_a) {
+            for (std::size_t g = g_da; g < g_a; ++g) {
+                RigaDi* da = per_call_ordinate_.begin() + inizio_per_call_[g];
+                RigaDi* a = per_call_ordinate_.begin() + inizio_per_call_[g + 1];
+                if (!std::is_sorted(da, a, per_ordine))
+                    std::stable_sort(da, a, per_ordine);
+            }
+        },
+        256);
 }
 
 TabellaScambi::TabellaScambi(const std::vector<std::string_view>& righe,
@@ -198,45 +309,31 @@ TabellaScambi::TabellaScambi(const std::vector<std::string_view>& righe,
         throw TabellaNonValida(TabellaNonValida::Motivo::TroppiDoppi, righe.size(),
                                std::string(doppi[kMaxRigheDoppi]));
     doppi_ = doppi;
-    righe_.resize(righe.size());
+    std::vector<RigaScambio> fatte(righe.size());
     // A station's lines stand together in a pool: the owner's number is looked up again only when it changes.
     std::string_view ultimo_titolare;
     std::uint32_t id_titolare = kNessunId;
-    std::uint32_t blocchi = 0;
     for (std::size_t k = 0; k < righe.size(); ++k) {
         const std::string_view linea = righe[k];
         if (linea.size() < 12)
             continue;
-        RigaScambio& r = righe_[k];
+        RigaScambio& r = fatte[k];
         riempi(r, linea, righe.size());
         if (id_titolare == kNessunId || r.owner != ultimo_titolare) {
             id_titolare = id_nuovo(r.owner);
             ultimo_titolare = r.owner;
-            if (ordine_owner_[id_titolare] == kNessunId)
-                ordine_owner_[id_titolare] = blocchi++;
         }
         r.id_owner = id_titolare;
         r.id_call = id_nuovo(r.call);
         per_titolare_[r.id_owner].push_back(k);
         per_call_[r.id_call].push_back(k);
     }
-    indicizza(ids_.size());
+    righe_ = TabellaCopiabile<RigaScambio>(fatte.size(), [&fatte](std::size_t k) { return fatte[k]; });
+    indicizza();
 }
 
 TabellaScambi::TabellaScambi(const StoreSnapshot& snapshot) {
     const auto pool = snapshot.pool();
-    // A line the snapshot could not split may still split here (its last ";" in the owner suffix) or end the
-    // program: such a table numbers its own rows.
-    const bool stesse_righe = std::none_of(pool.begin(), pool.end(),
-                                           [](const RigaPool& p) { return !p.qso && p.riga.size() >= 12; });
-    if (!stesse_righe) {
-        std::vector<std::string_view> righe;
-        righe.reserve(pool.size());
-        for (const RigaPool& p : pool)
-            righe.push_back(p.riga);
-        *this = TabellaScambi(righe, snapshot.qso_doppi());
-        return;
-    }
     const std::vector<std::string_view>& doppi = snapshot.qso_doppi();
     if (pool.size() > kMaxRigheTabella)
         throw TabellaNonValida(TabellaNonValida::Motivo::TroppeRighe, pool.size(),
@@ -244,19 +341,17 @@ TabellaScambi::TabellaScambi(const StoreSnapshot& snapshot) {
     if (doppi.size() > kMaxRigheDoppi)
         throw TabellaNonValida(TabellaNonValida::Motivo::TroppiDoppi, pool.size(),
                                std::string(doppi[kMaxRigheDoppi]));
-    snapshot_ = &snapshot;
-    doppi_ = doppi;
-    righe_.resize(pool.size());
-    // The snapshot split the lines and numbered the owners and calls: each row takes its values, and the
-    // table only places each owner's first block of lines.
-    std::uint32_t ultimo_titolare = kNessunId;
-    std::uint32_t blocchi = 0;
-    std::size_t n_id = 0;
-    for (std::size_t k = 0; k < pool.size(); ++k) {
+    // The snapshot split the lines and numbered the owners and calls: each row takes its values, on every
+    // core.
+    std::atomic<bool> non_divise{false};
+    TabellaCopiabile<RigaScambio> righe(pool.size(), [&](std::size_t k) {
         const RigaPool& p = pool[k];
-        if (!p.qso)
-            continue;
-        RigaScambio& r = righe_[k];
+        RigaScambio r;
+        if (!p.qso) {
+            if (p.riga.size() >= 12)
+                non_divise.store(true, std::memory_order_relaxed);
+            return r;
+        }
         r.qso = true;
         r.owner = p.owner;
         r.call = p.call;
@@ -265,16 +360,22 @@ TabellaScambi::TabellaScambi(const StoreSnapshot& snapshot) {
         r.id_owner = p.id_owner;
         r.id_call = p.id_call;
         prendi_valori(r, p.valori_scambio);
-        n_id = std::max<std::size_t>(n_id, std::max(p.id_owner, p.id_call) + std::size_t{1});
-        if (ordine_owner_.size() < n_id)
-            ordine_owner_.resize(n_id, kNessunId);
-        if (p.id_owner != ultimo_titolare) {
-            ultimo_titolare = p.id_owner;
-            if (ordine_owner_[p.id_owner] == kNessunId)
-                ordine_owner_[p.id_owner] = blocchi++;
-        }
+        return r;
+    });
+    // A line the snapshot could not split may still split here (its last ";" in the owner suffix) or end the
+    // program: such a table numbers its own rows.
+    if (non_divise.load()) {
+        std::vector<std::string_view> linee;
+        linee.reserve(pool.size());
+        for (const RigaPool& p : pool)
+            linee.push_back(p.riga);
+        *this = TabellaScambi(linee, doppi);
+        return;
     }
-    indicizza(n_id);
+    snapshot_ = &snapshot;
+    doppi_ = doppi;
+    righe_ = std::move(righe);
+    indicizza();
 }
 
 std::uint32_t TabellaScambi::id_nuovo(std::string_view call) {
@@ -282,7 +383,6 @@ std::uint32_t TabellaScambi::id_nuovo(std::string_view call) {
     if (nuovo) {
         per_titolare_.emplace_back();
         per_call_.emplace_back();
-        ordine_owner_.push_back(kNessunId);
     }
     return it->second;
 }
@@ -298,11 +398,6 @@ std::uint32_t TabellaScambi::id_di(std::string_view call) const {
     }
     const auto it = ids_.find(call);
     return it == ids_.end() ? kNessunId : it->second;
-}
-
-const TabellaScambi::ConteggiModo* TabellaScambi::conteggi(std::uint16_t codice_modo) const {
-    const int indice = codice_modo < indice_modo_.size() ? indice_modo_[codice_modo] : -1;
-    return indice < 0 ? nullptr : &per_modo_[static_cast<std::size_t>(indice)];
 }
 
 const std::vector<std::size_t>& TabellaScambi::del_titolare(std::string_view owner) const {
@@ -325,8 +420,8 @@ std::span<const TabellaScambi::RigaDi> TabellaScambi::per_titolare_con_call(std:
     const std::uint32_t id = id_di(call);
     if (id == kNessunId || std::size_t{id} + 1 >= inizio_per_call_.size())
         return {};
-    return std::span<const RigaDi>(per_call_ordinate_)
-        .subspan(inizio_per_call_[id], inizio_per_call_[id + 1] - inizio_per_call_[id]);
+    return per_call_ordinate_.vista().subspan(inizio_per_call_[id],
+                                              inizio_per_call_[id + 1] - inizio_per_call_[id]);
 }
 
 std::span<const TabellaScambi::RigaDi> TabellaScambi::di_titolare(std::span<const RigaDi> ordinate,
@@ -350,13 +445,13 @@ bool TabellaScambi::in_doppi(std::string_view a, std::string_view b) const {
 }
 
 std::size_t TabellaScambi::n_modo(std::uint16_t codice_modo) const {
-    const ConteggiModo* m = conteggi(codice_modo);
+    const ConteggiModo* m = conteggi_.di(codice_modo);
     return m == nullptr ? 0 : m->n;
 }
 
 std::size_t TabellaScambi::n_modo_inviato(std::string_view modo, std::string_view valore,
                                           bool completo) const {
-    const ConteggiModo* m = conteggi(codice_di(modo));
+    const ConteggiModo* m = conteggi_.di(codice_di(modo));
     if (m == nullptr || valore.size() > 8)
         return 0;
     if (completo)
@@ -369,14 +464,14 @@ std::size_t TabellaScambi::n_modo_inviato(std::string_view modo, std::string_vie
 
 std::size_t TabellaScambi::n_modo_inviato(std::uint16_t codice_modo, const ValoreScambio& valore,
                                           bool completo) const {
-    const ConteggiModo* m = conteggi(codice_modo);
+    const ConteggiModo* m = conteggi_.di(codice_modo);
     if (m == nullptr)
         return 0;
     return completo ? m->completi(valore.vista()) : m->numeri(ultime_tre(valore.vista()));
 }
 
 std::size_t TabellaScambi::n_modo_numero(std::uint16_t codice_modo, int numero) const {
-    const ConteggiModo* m = conteggi(codice_modo);
+    const ConteggiModo* m = conteggi_.di(codice_modo);
     if (m == nullptr || numero < 0 || numero > 999)
         return 0;
     return m->per_numero[static_cast<std::size_t>(numero)];

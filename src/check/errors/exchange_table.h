@@ -8,6 +8,7 @@
 // program with its message. Rows are indexed by owner and worked call in file order, and counted by mode
 // and sent value, so a check compares a station with its partners without scanning the table per QSO.
 
+#include "common/blocks.h"
 #include "contest/qso_record.h"
 
 #include <array>
@@ -97,7 +98,7 @@ public:
     // them itself. The snapshot must outlive the table and not change while it is used.
     explicit TabellaScambi(const StoreSnapshot& snapshot);
 
-    const std::vector<RigaScambio>& righe() const { return righe_; }
+    std::span<const RigaScambio> righe() const { return righe_.vista(); }
     std::size_t size() const { return righe_.size(); }
     // The rows owned by `owner`, in file order.
     const std::vector<std::size_t>& del_titolare(std::string_view owner) const;
@@ -150,11 +151,39 @@ private:
         std::unordered_map<std::uint64_t, std::uint32_t> altri_completi;
         std::unordered_map<std::uint64_t, std::uint32_t> altri_numeri;
         void conta(const ValoreScambio& inviato);
+        // Adds the counts of other rows.
+        void unisci(const ConteggiModo& altri);
         std::size_t completi(std::string_view valore) const;
         // The values whose last three characters are `tre`.
         std::size_t numeri(std::string_view tre) const;
     };
-    const ConteggiModo* conteggi(std::uint16_t codice_modo) const;
+    // The counts of every mode, found by the mode's number.
+    struct Conteggi {
+        std::vector<ConteggiModo> per_modo;
+        std::array<int, 257> indice = [] {
+            std::array<int, 257> a{};
+            a.fill(-1);
+            return a;
+        }();
+        void conta(std::uint16_t codice_modo, const ValoreScambio& inviato);
+        void unisci(const Conteggi& altri);
+        const ConteggiModo* di(std::uint16_t codice_modo) const;
+    };
+    // A table made on every core (`TabellaFissa`) that a copy of the exchange table copies too.
+    template <class T> class TabellaCopiabile : public TabellaFissa<T> {
+    public:
+        using TabellaFissa<T>::TabellaFissa;
+        TabellaCopiabile() = default;
+        TabellaCopiabile(const TabellaCopiabile& altra)
+            : TabellaFissa<T>(altra.size(), [&altra](std::size_t k) { return altra[k]; }) {}
+        TabellaCopiabile(TabellaCopiabile&&) = default;
+        TabellaCopiabile& operator=(const TabellaCopiabile& altra) {
+            if (this != &altra)
+                *this = TabellaCopiabile(altra);
+            return *this;
+        }
+        TabellaCopiabile& operator=(TabellaCopiabile&&) = default;
+    };
     static std::uint16_t codice_di(std::string_view modo) {
         return modo.empty() ? 256 : static_cast<unsigned char>(modo[0]);
     }
@@ -165,14 +194,14 @@ private:
     void riempi(RigaScambio& r, std::string_view linea, std::size_t n_righe);
     // Takes the compared values of a record into its row.
     static void prendi_valori(RigaScambio& r, const ValoriScambio& v);
-    // Counts the rows by mode and sent value, and orders the rows of each worked call by owner; `n_id`: the
-    // numbers given to owners and calls.
-    void indicizza(std::size_t n_id);
+    // Places each owner, counts the rows by mode and sent value, and orders the rows of each worked call by
+    // owner.
+    void indicizza();
 
     // The snapshot whose numbers and indexes the rows use (null when the table numbers them itself).
     const StoreSnapshot* snapshot_ = nullptr;
 
-    std::vector<RigaScambio> righe_;
+    TabellaCopiabile<RigaScambio> righe_;
     std::vector<std::string_view> doppi_;
     std::unordered_map<std::string_view, std::uint32_t> ids_;
     std::vector<std::vector<std::size_t>> per_titolare_; // by id
@@ -180,14 +209,9 @@ private:
     std::vector<std::uint32_t> ordine_owner_;            // by id: the place of its first block of lines
     // The QSO rows grouped by worked call, each group ordered by owner: the group of id `k` stands at
     // `inizio_per_call_[k]` up to `inizio_per_call_[k + 1]`.
-    std::vector<RigaDi> per_call_ordinate_;
+    TabellaCopiabile<RigaDi> per_call_ordinate_;
     std::vector<std::uint32_t> inizio_per_call_;
-    std::vector<ConteggiModo> per_modo_;
-    std::array<int, 257> indice_modo_ = [] {
-        std::array<int, 257> a{};
-        a.fill(-1);
-        return a;
-    }();
+    Conteggi conteggi_;
 };
 
 // The compared form of a value: whole (`completo`) or three blanks and the last three characters.
