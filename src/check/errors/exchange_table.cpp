@@ -247,6 +247,7 @@ void TabellaScambi::indicizza() {
                 if (ordine_owner_[id] == kNessunId)
                     ordine_owner_[id] = posti++;
             }
+    n_posti_ = posti;
     conteggi_ = Conteggi();
     for (const Blocco& x : blocchi)
         conteggi_.unisci(x.conteggi);
@@ -429,12 +430,49 @@ std::span<const TabellaScambi::RigaDi> TabellaScambi::di_titolare(std::span<cons
     if (id_owner >= ordine_owner_.size() || ordine_owner_[id_owner] == kNessunId)
         return {};
     const std::uint32_t ordine = ordine_owner_[id_owner];
-    const auto da = std::partition_point(ordinate.begin(), ordinate.end(),
-                                         [ordine](const RigaDi& r) { return r.ordine_owner < ordine; });
-    auto a = da;
-    while (a != ordinate.end() && a->ordine_owner == ordine)
+    // The first row not before the owner, found by halving with no branch on the rows' values: a check asks
+    // once per QSO, and a search whose every step is a guess costs more than the steps themselves.
+    const RigaDi* da = ordinate.data();
+    for (std::size_t n = ordinate.size(); n > 1;) {
+        const std::size_t meta = n / 2;
+        da = da[meta - 1].ordine_owner < ordine ? da + meta : da;
+        n -= meta;
+    }
+    const RigaDi* fine = ordinate.data() + ordinate.size();
+    if (da != fine && da->ordine_owner < ordine)
+        ++da;
+    const RigaDi* a = da;
+    while (a != fine && a->ordine_owner == ordine)
         ++a;
     return {da, a};
+}
+
+TabellaScambi::VersoCall TabellaScambi::verso_call(std::string_view call) const {
+    VersoCall v;
+    v.tabella_ = this;
+    v.ordinate_ = per_titolare_con_call(call);
+    // One entry per owner's place, made in one pass over the places and the rows: worth it unless the
+    // owners far outnumber the rows.
+    if (n_posti_ <= 4 * v.ordinate_.size() + 64) {
+        v.inizio_.resize(std::size_t{n_posti_} + 1);
+        std::size_t e = 0;
+        for (std::uint32_t o = 0; o <= n_posti_; ++o) {
+            while (e < v.ordinate_.size() && v.ordinate_[e].ordine_owner < o)
+                ++e;
+            v.inizio_[o] = static_cast<std::uint32_t>(e);
+        }
+    }
+    return v;
+}
+
+std::span<const TabellaScambi::RigaDi> TabellaScambi::VersoCall::di(std::uint32_t id_owner) const {
+    if (inizio_.empty())
+        return tabella_ == nullptr ? std::span<const RigaDi>() : tabella_->di_titolare(ordinate_, id_owner);
+    const auto& ordine_owner = tabella_->ordine_owner_;
+    if (id_owner >= ordine_owner.size() || ordine_owner[id_owner] == kNessunId)
+        return {};
+    const std::uint32_t o = ordine_owner[id_owner];
+    return ordinate_.subspan(inizio_[o], inizio_[o + 1] - inizio_[o]);
 }
 
 bool TabellaScambi::in_doppi(std::string_view a, std::string_view b) const {

@@ -121,6 +121,22 @@ public:
     std::span<const RigaDi> per_titolare_con_call(std::string_view call) const;
     // The rows of the owner numbered `id_owner` among rows ordered as `per_titolare_con_call` gives them.
     std::span<const RigaDi> di_titolare(std::span<const RigaDi> ordinate, std::uint32_t id_owner) const;
+    // The rows whose worked call is one call, each owner's found in one step: what a check walks for every
+    // QSO of the station under check. Valid while the table is.
+    class VersoCall {
+    public:
+        // The rows of the owner numbered `id_owner`, in file order (as `di_titolare` gives them).
+        std::span<const RigaDi> di(std::uint32_t id_owner) const;
+
+    private:
+        friend class TabellaScambi;
+        const TabellaScambi* tabella_ = nullptr;
+        std::span<const RigaDi> ordinate_;
+        // By an owner's place: where its rows start in `ordinate_`, one more entry closing the last. Empty
+        // when the owners far outnumber the rows: a search by halving then finds them.
+        std::vector<std::uint32_t> inizio_;
+    };
+    VersoCall verso_call(std::string_view call) const;
     // True when some duplicate line holds both texts anywhere.
     bool in_doppi(std::string_view a, std::string_view b) const;
 
@@ -207,6 +223,7 @@ private:
     std::vector<std::vector<std::size_t>> per_titolare_; // by id
     std::vector<std::vector<std::size_t>> per_call_;     // by id
     std::vector<std::uint32_t> ordine_owner_;            // by id: the place of its first block of lines
+    std::uint32_t n_posti_ = 0;                          // the owners' places given
     // The QSO rows grouped by worked call, each group ordered by owner: the group of id `k` stands at
     // `inizio_per_call_[k]` up to `inizio_per_call_[k + 1]`.
     TabellaCopiabile<RigaDi> per_call_ordinate_;

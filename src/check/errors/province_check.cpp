@@ -21,7 +21,7 @@ EsitoProvincia controllo_provincia(const TabellaScambi& tabella, std::string_vie
                                    const ProvinciaDi& provincia_di) {
     EsitoProvincia esito;
     const auto& righe = tabella.righe();
-    const auto partner_di = tabella.per_titolare_con_call(call_esame);
+    const auto partner_di = tabella.verso_call(call_esame);
     for (const std::size_t i : tabella.del_titolare(call_esame)) {
         const RigaScambio& esame = righe[i];
         const std::string provincia = provincia_di(esame.call);
@@ -36,7 +36,7 @@ EsitoProvincia controllo_provincia(const TabellaScambi& tabella, std::string_vie
         // several records of the station: the QSO is listed once, with the record of its own mode when the
         // partner has one, else with the first.
         const TabellaScambi::RigaDi* scelto = nullptr;
-        for (const TabellaScambi::RigaDi& partner : tabella.di_titolare(partner_di, esame.id_call)) {
+        for (const TabellaScambi::RigaDi& partner : partner_di.di(esame.id_call)) {
             if (partner.doppio || partner.senza_km ||
                 tabella.in_doppi(righe[partner.riga].owner, righe[partner.riga].call))
                 continue;

@@ -56,7 +56,7 @@ EsitoRapporto controllo_rapporto(const TabellaScambi& tabella, std::string_view 
         doppi_noti.emplace_back(partner, si);
         return si;
     };
-    const auto partner_di = tabella.per_titolare_con_call(call_esame);
+    const auto partner_di = tabella.verso_call(call_esame);
     for (const std::size_t i : tabella.del_titolare(call_esame)) {
         const RigaScambio& esame = righe[i];
         // The compared forms keep the last three characters: their numbers are the received value's.
@@ -73,7 +73,7 @@ EsitoRapporto controllo_rapporto(const TabellaScambi& tabella, std::string_view 
         if (esame.doppio || esame.km == 0)
             continue;
 
-        for (const TabellaScambi::RigaDi& partner : tabella.di_titolare(partner_di, esame.id_call)) {
+        for (const TabellaScambi::RigaDi& partner : partner_di.di(esame.id_call)) {
             if (partner.codice_modo != esame.codice_modo ||
                 stesso_valore(partner.inviato, esame.valore_ricevuto, completo))
                 continue;

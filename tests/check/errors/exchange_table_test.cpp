@@ -135,6 +135,48 @@ TEST(TabellaScambi, ATablePastItsSizeShowsTheLineThenEndsWithTheSizeMessage) {
     }
 }
 
+// The rows of one owner among those of one worked call, by the look-up the checks use: with one entry per
+// owner's place, and (for a call with few rows among many owners) by halving. Both must give every row of
+// that owner and call, in file order, and nothing else.
+TEST(TabellaScambi, EachOwnersRowsOfACallAreFoundWhetherTheOwnersAreFewOrMany) {
+    Pool p;
+    // 90 owners: the first three work every call of the first five owners, in two runs of lines for the
+    // first owner; each other works one of the first five.
+    std::vector<std::string> owners;
+    for (int k = 0; k < 90; ++k)
+        owners.push_back("QZ" + std::to_string(k) + "AA");
+    for (int giro = 0; giro < 2; ++giro)
+        for (int o = 0; o < 3; ++o)
+            for (int c = 0; c < 5; ++c)
+                if (c != o && (giro == 0 || o == 0))
+                    p.add(Qso{.owner = owners[o], .call = owners[c], .num_inviato = std::to_string(giro)});
+    for (int o = 3; o < 90; ++o)
+        p.add(Qso{.owner = owners[o], .call = owners[o % 5]});
+    p.add(Qso{.owner = owners[4], .call = "QZ9SOLO"});
+    const TabellaScambi t = p.tabella();
+    const auto righe = t.righe();
+    std::vector<std::string> calls = owners;
+    calls.push_back("QZ9SOLO");
+    calls.push_back("NESSUNO");
+    for (const std::string& c : calls) {
+        const TabellaScambi::VersoCall verso = t.verso_call(c);
+        for (const std::string& o : owners) {
+            const auto di = t.del_titolare(o);
+            if (di.empty())
+                continue;
+            const std::uint32_t id = righe[di.front()].id_owner;
+            std::vector<std::size_t> attese;
+            for (std::size_t j = 0; j < righe.size(); ++j)
+                if (righe[j].qso && righe[j].call == c && righe[j].owner == o)
+                    attese.push_back(j);
+            std::vector<std::size_t> trovate;
+            for (const TabellaScambi::RigaDi& r : verso.di(id))
+                trovate.push_back(r.riga);
+            EXPECT_EQ(trovate, attese) << c << " " << o;
+        }
+    }
+}
+
 // Two tables over the same pools: one built from the snapshot (sharing its numbers and indexes), one from the
 // lines. Every row, every look-up by owner and by call and every owner's place must agree.
 void confronta_tabelle(const TabellaScambi& a, const TabellaScambi& b) {
