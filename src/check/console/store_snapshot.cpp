@@ -194,9 +194,16 @@ void StoreSnapshot::indicizza_partecipanti() {
     partecipanti_.assign(partecipanti_file_.righe.begin(), partecipanti_file_.righe.end());
     per_partecipante_.clear();
     pezzi_partecipanti_.clear();
+    indice_province_.svuota();
+    province_.clear();
     for (std::size_t k = 0; k < partecipanti_.size(); ++k) {
         const std::string& p = partecipanti_[k];
         per_partecipante_[trim(mid(p, 1, 12))].push_back(k);
+        // A call filed twice takes the province of its later line.
+        const std::uint32_t n = indice_province_.aggiungi(trim_view(std::string_view(p).substr(0, 12)));
+        if (n == province_.size())
+            province_.emplace_back();
+        province_[n] = right(p, 2);
         // The pieces a 12-character text can be found as: every 12 characters of the line.
         const std::string categoria = mid(p, 20, 2);
         for (std::size_t j = 0; j + 12 <= p.size(); ++j)
@@ -687,8 +694,8 @@ const std::vector<std::size_t>& StoreSnapshot::partecipante(std::string_view cal
 }
 
 std::string StoreSnapshot::provincia(std::string_view call) const {
-    const auto& righe = partecipante(call);
-    return righe.empty() ? std::string() : right(partecipanti_[righe.back()], 2);
+    const std::uint32_t n = indice_province_.trova(call);
+    return n == IndiceTesti::kNessuno ? std::string() : province_[n];
 }
 
 } // namespace volpe

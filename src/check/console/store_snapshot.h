@@ -17,6 +17,7 @@
 
 #include "common/blocks.h"
 #include "common/errors.h"
+#include "common/text_index.h"
 #include "contest/qso_record.h"
 
 #include <compare>
@@ -312,6 +313,10 @@ private:
     };
     std::unordered_map<std::string_view, PerCall> per_call_;
     PerTesto<std::vector<std::size_t>> per_partecipante_;
+    // The station list's calls (views into `partecipanti_`), each with the province of its last line: what
+    // the province check asks once per QSO.
+    IndiceTesti indice_province_;
+    std::vector<std::string> province_;
     // Twelve characters and a two-character category packed into two numbers, compared in one step.
     struct Chiave14 {
         std::uint64_t alto = 0;

@@ -451,16 +451,14 @@ TabellaScambi::VersoCall TabellaScambi::verso_call(std::string_view call) const 
     VersoCall v;
     v.tabella_ = this;
     v.ordinate_ = per_titolare_con_call(call);
-    // One entry per owner's place, made in one pass over the places and the rows: worth it unless the
-    // owners far outnumber the rows.
+    // One entry per owner's place, made by counting the rows of each place: worth it unless the owners far
+    // outnumber the rows.
     if (n_posti_ <= 4 * v.ordinate_.size() + 64) {
-        v.inizio_.resize(std::size_t{n_posti_} + 1);
-        std::size_t e = 0;
-        for (std::uint32_t o = 0; o <= n_posti_; ++o) {
-            while (e < v.ordinate_.size() && v.ordinate_[e].ordine_owner < o)
-                ++e;
-            v.inizio_[o] = static_cast<std::uint32_t>(e);
-        }
+        v.inizio_.assign(std::size_t{n_posti_} + 1, 0);
+        for (const RigaDi& r : v.ordinate_)
+            ++v.inizio_[r.ordine_owner + 1];
+        for (std::size_t o = 0; o < n_posti_; ++o)
+            v.inizio_[o + 1] += v.inizio_[o];
     }
     return v;
 }

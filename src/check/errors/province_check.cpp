@@ -2,6 +2,8 @@
 
 #include "common/text.h"
 
+#include <optional>
+
 namespace volpe {
 
 std::string tracciato_err_provincia(std::string_view numero, std::string_view call_esame,
@@ -21,11 +23,12 @@ EsitoProvincia controllo_provincia(const TabellaScambi& tabella, std::string_vie
                                    const ProvinciaDi& provincia_di) {
     EsitoProvincia esito;
     const auto& righe = tabella.righe();
-    const auto partner_di = tabella.verso_call(call_esame);
+    // The partners' records are looked at only for a QSO whose exchange differs: their index is made then.
+    std::optional<TabellaScambi::VersoCall> partner_di;
     for (const std::size_t i : tabella.del_titolare(call_esame)) {
         const RigaScambio& esame = righe[i];
         const std::string provincia = provincia_di(esame.call);
-        if (esame.scambio() == provincia)
+        if (testi_uguali(esame.scambio(), provincia))
             continue;
         // A differing exchange counts every row of the table as compared.
         esito.confrontati += tabella.size();
@@ -36,7 +39,9 @@ EsitoProvincia controllo_provincia(const TabellaScambi& tabella, std::string_vie
         // several records of the station: the QSO is listed once, with the record of its own mode when the
         // partner has one, else with the first.
         const TabellaScambi::RigaDi* scelto = nullptr;
-        for (const TabellaScambi::RigaDi& partner : partner_di.di(esame.id_call)) {
+        if (!partner_di)
+            partner_di = tabella.verso_call(call_esame);
+        for (const TabellaScambi::RigaDi& partner : partner_di->di(esame.id_call)) {
             if (partner.doppio || partner.senza_km ||
                 tabella.in_doppi(righe[partner.riga].owner, righe[partner.riga].call))
                 continue;
