@@ -200,39 +200,41 @@ void TabellaScambi::prendi_valori(RigaScambio& r, const ValoriScambio& v) {
     r.n_scambio = static_cast<std::uint8_t>(v.scambio.copy(r.testo_scambio.data(), r.testo_scambio.size()));
 }
 
-void TabellaScambi::indicizza() {
-    // The rows are read in contiguous blocks, one per core: each block counts its rows by mode and sent value
-    // and by worked call, and notes its owners in order; the blocks are then joined in file order.
+// What one block of rows gives the indexes: its counts by mode and sent value and by worked call, and its
+// owners in order.
+struct TabellaScambi::Blocco {
+    Conteggi conteggi;
+    std::vector<std::uint32_t> titolari; // the owner of each run of rows of one owner
+    std::vector<std::uint32_t> per_call; // rows by worked call; then where the block's first one goes
+    std::size_t n_id = 0;                // the highest number met, plus one
+
+    void conta(const RigaScambio& r) {
+        if (!r.qso)
+            return;
+        conteggi.conta(r.codice_modo, r.valore_inviato);
+        if (titolari.empty() || titolari.back() != r.id_owner)
+            titolari.push_back(r.id_owner);
+        if (r.id_call >= per_call.size())
+            per_call.resize(std::size_t{r.id_call} + 1, 0);
+        ++per_call[r.id_call];
+        n_id = std::max<std::size_t>(n_id, std::max(r.id_owner, r.id_call) + std::size_t{1});
+    }
+};
+
+void TabellaScambi::per_blocco(const std::function<void(std::size_t, std::size_t, Blocco&)>& lavoro,
+                               std::vector<Blocco>& blocchi) const {
     const std::size_t n = righe_.size();
-    const std::size_t n_b = n_blocchi(n);
-    const auto inizio_blocco = [n, n_b](std::size_t b) { return n * b / n_b; };
-    struct Blocco {
-        Conteggi conteggi;
-        std::vector<std::uint32_t> titolari; // the owner of each run of rows of one owner
-        std::vector<std::uint32_t> per_call; // rows by worked call; then where the block's first one goes
-        std::size_t n_id = 0;                // the highest number met, plus one
-    };
-    std::vector<Blocco> blocchi(n_b);
+    const std::size_t n_b = blocchi.size();
     per_blocchi(
         n_b,
         [&](std::size_t b_da, std::size_t b_a) {
-            for (std::size_t b = b_da; b < b_a; ++b) {
-                Blocco& x = blocchi[b];
-                for (std::size_t k = inizio_blocco(b); k < inizio_blocco(b + 1); ++k) {
-                    const RigaScambio& r = righe_[k];
-                    if (!r.qso)
-                        continue;
-                    x.conteggi.conta(r.codice_modo, r.valore_inviato);
-                    if (x.titolari.empty() || x.titolari.back() != r.id_owner)
-                        x.titolari.push_back(r.id_owner);
-                    if (r.id_call >= x.per_call.size())
-                        x.per_call.resize(std::size_t{r.id_call} + 1, 0);
-                    ++x.per_call[r.id_call];
-                    x.n_id = std::max<std::size_t>(x.n_id, std::max(r.id_owner, r.id_call) + std::size_t{1});
-                }
-            }
+            for (std::size_t b = b_da; b < b_a; ++b)
+                lavoro(n * b / n_b, n * (b + 1) / n_b, blocchi[b]);
         },
         1);
+}
+
+void TabellaScambi::indicizza(std::vector<Blocco>& blocchi) {
     std::size_t n_id = 0;
     for (const Blocco& x : blocchi)
         n_id = std::max(n_id, x.n_id);
@@ -268,25 +270,20 @@ void TabellaScambi::indicizza() {
         }
     }
     inizio_per_call_[n_id] = posto;
-    per_call_ordinate_ = TabellaCopiabile<RigaDi>(posto, [](std::size_t) { return RigaDi{}; });
-    per_blocchi(
-        n_b,
-        [&](std::size_t b_da, std::size_t b_a) {
-            for (std::size_t b = b_da; b < b_a; ++b) {
-                Blocco& x = blocchi[b];
-                for (std::size_t k = inizio_blocco(b); k < inizio_blocco(b + 1); ++k) {
-                    const RigaScambio& r = righe_[k];
-                    if (r.qso)
-                        per_call_ordinate_[x.per_call[r.id_call]++] = RigaDi{ordine_owner_[r.id_owner],
-                                                                             static_cast<std::uint32_t>(k),
-                                                                             r.valore_inviato,
-                                                                             r.doppio,
-                                                                             r.km == 0,
-                                                                             r.codice_modo};
-                }
+    // Each block writes its rows where they go; the pages of the array are first touched there, on every
+    // core.
+    per_call_ordinate_ = TabellaInPosto<RigaDi>(posto);
+    per_blocco(
+        [&](std::size_t da, std::size_t a, Blocco& x) {
+            for (std::size_t k = da; k < a; ++k) {
+                const RigaScambio& r = righe_[k];
+                if (r.qso)
+                    per_call_ordinate_.metti(x.per_call[r.id_call]++,
+                                             RigaDi{ordine_owner_[r.id_owner], static_cast<std::uint32_t>(k),
+                                                    r.valore_inviato, r.doppio, r.km == 0, r.codice_modo});
             }
         },
-        1);
+        blocchi);
     const auto per_ordine = [](const RigaDi& a, const RigaDi& b) { return a.ordine_owner < b.ordine_owner; };
     per_blocchi(
         n_id,
@@ -329,8 +326,17 @@ TabellaScambi::TabellaScambi(const std::vector<std::string_view>& righe,
         per_titolare_[r.id_owner].push_back(k);
         per_call_[r.id_call].push_back(k);
     }
-    righe_ = TabellaCopiabile<RigaScambio>(fatte.size(), [&fatte](std::size_t k) { return fatte[k]; });
-    indicizza();
+    righe_ = TabellaInPosto<RigaScambio>(fatte.size());
+    for (std::size_t k = 0; k < fatte.size(); ++k)
+        righe_.metti(k, fatte[k]);
+    std::vector<Blocco> blocchi(n_blocchi(righe_.size()));
+    per_blocco(
+        [this](std::size_t da, std::size_t a, Blocco& x) {
+            for (std::size_t k = da; k < a; ++k)
+                x.conta(righe_[k]);
+        },
+        blocchi);
+    indicizza(blocchi);
 }
 
 TabellaScambi::TabellaScambi(const StoreSnapshot& snapshot) {
@@ -342,27 +348,33 @@ TabellaScambi::TabellaScambi(const StoreSnapshot& snapshot) {
     if (doppi.size() > kMaxRigheDoppi)
         throw TabellaNonValida(TabellaNonValida::Motivo::TroppiDoppi, pool.size(),
                                std::string(doppi[kMaxRigheDoppi]));
-    // The snapshot split the lines and numbered the owners and calls: each row takes its values, on every
-    // core.
+    // The snapshot split the lines and numbered the owners and calls: each row takes its values, and is
+    // counted, in blocks on every core.
     std::atomic<bool> non_divise{false};
-    TabellaCopiabile<RigaScambio> righe(pool.size(), [&](std::size_t k) {
-        const RigaPool& p = pool[k];
-        RigaScambio r;
-        if (!p.qso) {
-            if (p.riga.size() >= 12)
-                non_divise.store(true, std::memory_order_relaxed);
-            return r;
-        }
-        r.qso = true;
-        r.owner = p.owner;
-        r.call = p.call;
-        r.km = p.km;
-        r.doppio = p.doppio;
-        r.id_owner = p.id_owner;
-        r.id_call = p.id_call;
-        prendi_valori(r, p.valori_scambio);
-        return r;
-    });
+    righe_ = TabellaInPosto<RigaScambio>(pool.size());
+    std::vector<Blocco> blocchi(n_blocchi(pool.size()));
+    per_blocco(
+        [&](std::size_t da, std::size_t a, Blocco& x) {
+            for (std::size_t k = da; k < a; ++k) {
+                const RigaPool& p = pool[k];
+                RigaScambio r;
+                if (p.qso) {
+                    r.qso = true;
+                    r.owner = p.owner;
+                    r.call = p.call;
+                    r.km = p.km;
+                    r.doppio = p.doppio;
+                    r.id_owner = p.id_owner;
+                    r.id_call = p.id_call;
+                    prendi_valori(r, p.valori_scambio);
+                    x.conta(r);
+                } else if (p.riga.size() >= 12) {
+                    non_divise.store(true, std::memory_order_relaxed);
+                }
+                righe_.metti(k, r);
+            }
+        },
+        blocchi);
     // A line the snapshot could not split may still split here (its last ";" in the owner suffix) or end the
     // program: such a table numbers its own rows.
     if (non_divise.load()) {
@@ -375,8 +387,7 @@ TabellaScambi::TabellaScambi(const StoreSnapshot& snapshot) {
     }
     snapshot_ = &snapshot;
     doppi_ = doppi;
-    righe_ = std::move(righe);
-    indicizza();
+    indicizza(blocchi);
 }
 
 std::uint32_t TabellaScambi::id_nuovo(std::string_view call) {

@@ -8,18 +8,22 @@
 // program with its message. Rows are indexed by owner and worked call in file order, and counted by mode
 // and sent value, so a check compares a station with its partners without scanning the table per QSO.
 
-#include "common/blocks.h"
 #include "contest/qso_record.h"
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace volpe {
@@ -185,21 +189,50 @@ private:
         void unisci(const Conteggi& altri);
         const ConteggiModo* di(std::uint16_t codice_modo) const;
     };
-    // A table made on every core (`TabellaFissa`) that a copy of the exchange table copies too.
-    template <class T> class TabellaCopiabile : public TabellaFissa<T> {
+    // Room for a fixed number of items, each made in place once (`metti`) by whichever core builds it, so a
+    // large table is neither filled twice nor first touched by one thread alone. Every item must be made
+    // before it is read. A copy of the exchange table copies the items.
+    template <class T> class TabellaInPosto {
+        static_assert(std::is_trivially_copyable_v<T> && std::is_trivially_destructible_v<T>);
+
     public:
-        using TabellaFissa<T>::TabellaFissa;
-        TabellaCopiabile() = default;
-        TabellaCopiabile(const TabellaCopiabile& altra)
-            : TabellaFissa<T>(altra.size(), [&altra](std::size_t k) { return altra[k]; }) {}
-        TabellaCopiabile(TabellaCopiabile&&) = default;
-        TabellaCopiabile& operator=(const TabellaCopiabile& altra) {
+        TabellaInPosto() = default;
+        explicit TabellaInPosto(std::size_t n)
+            : spazio_(n == 0 ? nullptr : static_cast<T*>(::operator new(n * sizeof(T)))), n_(n) {}
+        TabellaInPosto(const TabellaInPosto& altra) : TabellaInPosto(altra.n_) {
+            if (n_ != 0)
+                std::memcpy(static_cast<void*>(spazio_.get()), altra.spazio_.get(), n_ * sizeof(T));
+        }
+        TabellaInPosto(TabellaInPosto&& altra) noexcept
+            : spazio_(std::move(altra.spazio_)), n_(std::exchange(altra.n_, 0)) {}
+        TabellaInPosto& operator=(const TabellaInPosto& altra) {
             if (this != &altra)
-                *this = TabellaCopiabile(altra);
+                *this = TabellaInPosto(altra);
             return *this;
         }
-        TabellaCopiabile& operator=(TabellaCopiabile&&) = default;
+        TabellaInPosto& operator=(TabellaInPosto&& altra) noexcept {
+            spazio_ = std::move(altra.spazio_);
+            n_ = std::exchange(altra.n_, 0);
+            return *this;
+        }
+        void metti(std::size_t k, const T& v) { ::new (static_cast<void*>(spazio_.get() + k)) T(v); }
+        std::size_t size() const { return n_; }
+        const T& operator[](std::size_t k) const { return spazio_.get()[k]; }
+        T* begin() { return spazio_.get(); }
+        std::span<const T> vista() const { return {spazio_.get(), n_}; }
+
+    private:
+        struct Libera {
+            void operator()(T* p) const { ::operator delete(static_cast<void*>(p)); }
+        };
+        std::unique_ptr<T, Libera> spazio_;
+        std::size_t n_ = 0;
     };
+    struct Blocco;
+    // Calls `lavoro(da, a, blocco)` for the contiguous blocks of rows, one per entry of `blocchi` (cut as
+    // `n_blocchi` gives them), each on a core of its own.
+    void per_blocco(const std::function<void(std::size_t, std::size_t, Blocco&)>& lavoro,
+                    std::vector<Blocco>& blocchi) const;
     static std::uint16_t codice_di(std::string_view modo) {
         return modo.empty() ? 256 : static_cast<unsigned char>(modo[0]);
     }
@@ -210,14 +243,13 @@ private:
     void riempi(RigaScambio& r, std::string_view linea, std::size_t n_righe);
     // Takes the compared values of a record into its row.
     static void prendi_valori(RigaScambio& r, const ValoriScambio& v);
-    // Places each owner, counts the rows by mode and sent value, and orders the rows of each worked call by
-    // owner.
-    void indicizza();
+    // Places each owner, joins the blocks' counts and orders the rows of each worked call by owner.
+    void indicizza(std::vector<Blocco>& blocchi);
 
     // The snapshot whose numbers and indexes the rows use (null when the table numbers them itself).
     const StoreSnapshot* snapshot_ = nullptr;
 
-    TabellaCopiabile<RigaScambio> righe_;
+    TabellaInPosto<RigaScambio> righe_;
     std::vector<std::string_view> doppi_;
     std::unordered_map<std::string_view, std::uint32_t> ids_;
     std::vector<std::vector<std::size_t>> per_titolare_; // by id
@@ -226,7 +258,7 @@ private:
     std::uint32_t n_posti_ = 0;                          // the owners' places given
     // The QSO rows grouped by worked call, each group ordered by owner: the group of id `k` stands at
     // `inizio_per_call_[k]` up to `inizio_per_call_[k + 1]`.
-    TabellaCopiabile<RigaDi> per_call_ordinate_;
+    TabellaInPosto<RigaDi> per_call_ordinate_;
     std::vector<std::uint32_t> inizio_per_call_;
     Conteggi conteggi_;
 };
