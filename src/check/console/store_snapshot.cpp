@@ -492,37 +492,70 @@ void StoreSnapshot::indicizza() {
         l.locatore_maiuscolo = std::string_view(maiuscolo, 6);
         return l;
     });
-    const auto conta = [](std::vector<std::pair<std::string_view, std::size_t>>& v, std::string_view loc) {
-        for (auto& [l, quanti] : v)
-            if (l == loc) {
-                ++quanti;
-                return;
-            }
-        v.emplace_back(loc, 1);
-    };
     // A station's lines stand together in a library: the owner's entry is looked up again only when the
-    // owner changes from the line before; so are a call's lines, often.
-    std::string_view ultimo_titolare, ultima_call;
+    // owner changes from the line before.
+    std::string_view ultimo_titolare;
     std::vector<std::size_t>* del_titolare = nullptr;
-    PerCall* della_call = nullptr;
     for (std::size_t k = 0; k < righe_.size(); ++k) {
-        RigaLibreria& l = righe_[k];
+        const RigaLibreria& l = righe_[k];
         if (del_titolare == nullptr || l.owner != ultimo_titolare) {
             del_titolare = &per_titolare_[l.owner];
             ultimo_titolare = l.owner;
         }
         del_titolare->push_back(k);
-        if (della_call == nullptr || l.call != ultima_call) {
-            della_call = &per_call_[l.call];
-            ultima_call = l.call;
-        }
-        della_call->righe.push_back(k);
-        LocatoriDiUnCall& c = della_call->locatori;
-        l.locatori_call = &c;
-        ++c.righe;
-        conta(c.esatti, l.locatore);
-        conta(c.maiuscoli, l.locatore_maiuscolo);
     }
+    // The lines grouped by worked call on every core: each block groups its own lines, in order of first
+    // appearance, with their locators counted; the blocks' groups are then joined in file order, so each
+    // call's lines and locators stand as one pass over the file would give them.
+    const auto aggiungi = [](std::vector<std::pair<std::string_view, std::size_t>>& v, std::string_view loc,
+                             std::size_t quanti) {
+        for (auto& [l, q] : v)
+            if (l == loc) {
+                q += quanti;
+                return;
+            }
+        v.emplace_back(loc, quanti);
+    };
+    struct Gruppo {
+        std::string_view call;
+        std::vector<std::size_t> righe;
+        LocatoriDiUnCall locatori;
+    };
+    const std::size_t blocchi = n_blocchi(n);
+    std::vector<std::vector<Gruppo>> gruppi(blocchi);
+    std::vector<std::uint32_t> gruppo_di(n); // each line's group within its block
+    per_blocchi_numerati(n, [&](std::size_t b, std::size_t da, std::size_t a) {
+        std::unordered_map<std::string_view, std::uint32_t> indice;
+        std::vector<Gruppo>& g = gruppi[b];
+        for (std::size_t k = da; k < a; ++k) {
+            const RigaLibreria& l = righe_[k];
+            const auto [it, nuovo] = indice.try_emplace(l.call, static_cast<std::uint32_t>(g.size()));
+            if (nuovo)
+                g.push_back(Gruppo{l.call, {}, {}});
+            Gruppo& x = g[it->second];
+            x.righe.push_back(k);
+            ++x.locatori.righe;
+            aggiungi(x.locatori.esatti, l.locatore, 1);
+            aggiungi(x.locatori.maiuscoli, l.locatore_maiuscolo, 1);
+            gruppo_di[k] = it->second;
+        }
+    });
+    std::vector<std::vector<const LocatoriDiUnCall*>> locatori_di(blocchi);
+    for (std::size_t b = 0; b < blocchi; ++b)
+        for (const Gruppo& g : gruppi[b]) {
+            PerCall& pc = per_call_[g.call];
+            pc.righe.insert(pc.righe.end(), g.righe.begin(), g.righe.end());
+            pc.locatori.righe += g.locatori.righe;
+            for (const auto& [l, q] : g.locatori.esatti)
+                aggiungi(pc.locatori.esatti, l, q);
+            for (const auto& [l, q] : g.locatori.maiuscoli)
+                aggiungi(pc.locatori.maiuscoli, l, q);
+            locatori_di[b].push_back(&pc.locatori);
+        }
+    per_blocchi_numerati(n, [&](std::size_t b, std::size_t da, std::size_t a) {
+        for (std::size_t k = da; k < a; ++k)
+            righe_[k].locatori_call = locatori_di[b][gruppo_di[k]];
+    });
 }
 
 void StoreSnapshot::indicizza_pool() {
@@ -542,31 +575,59 @@ void StoreSnapshot::indicizza_pool() {
         p.categoria = di_1a ? "1A" : "2A";
         return p;
     });
-    const auto id_di = [this](std::string_view testo) {
-        auto it = pool_id_.find(testo);
-        if (it == pool_id_.end()) {
-            it = pool_id_.emplace(std::string(testo), static_cast<std::uint32_t>(pool_per_titolare_.size()))
-                     .first;
-            pool_per_titolare_.emplace_back();
-            pool_per_call_.emplace_back();
+    // The owners and calls numbered on every core: each block lists its texts in order of first appearance
+    // (a line's owner before its call) and gives each line its owner's and call's place in that list; the
+    // blocks' lists are then joined in file order, so the numbers are those of one pass over the pools.
+    const std::size_t n = pool_.size();
+    const std::size_t blocchi = n_blocchi(n);
+    std::vector<std::vector<std::string_view>> testi(blocchi);
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> locali(n);
+    per_blocchi_numerati(n, [&](std::size_t b, std::size_t da, std::size_t a) {
+        std::unordered_map<std::string_view, std::uint32_t> indice;
+        std::vector<std::string_view>& t = testi[b];
+        const auto numero = [&](std::string_view x) {
+            const auto [it, nuovo] = indice.try_emplace(x, static_cast<std::uint32_t>(t.size()));
+            if (nuovo)
+                t.push_back(x);
+            return it->second;
+        };
+        // A station's QSOs stand together in a pool: its number is looked up when the owner changes.
+        std::string_view ultimo_titolare;
+        std::uint32_t numero_titolare = 0;
+        bool primo = true;
+        for (std::size_t k = da; k < a; ++k) {
+            const RigaPool& p = pool_[k];
+            if (!p.qso)
+                continue;
+            if (primo || p.owner != ultimo_titolare) {
+                numero_titolare = numero(p.owner);
+                ultimo_titolare = p.owner;
+                primo = false;
+            }
+            locali[k] = {numero_titolare, numero(p.call)};
         }
-        return it->second;
-    };
-    std::string_view ultimo_titolare;
-    std::uint32_t id_ultimo = 0;
-    bool primo = true;
-    for (std::size_t k = 0; k < pool_.size(); ++k) {
-        RigaPool& p = pool_[k];
+    });
+    std::vector<std::vector<std::uint32_t>> globali(blocchi);
+    for (std::size_t b = 0; b < blocchi; ++b)
+        for (const std::string_view x : testi[b]) {
+            auto it = pool_id_.find(x);
+            if (it == pool_id_.end())
+                it = pool_id_.emplace(std::string(x), static_cast<std::uint32_t>(pool_id_.size())).first;
+            globali[b].push_back(it->second);
+        }
+    per_blocchi_numerati(n, [&](std::size_t b, std::size_t da, std::size_t a) {
+        for (std::size_t k = da; k < a; ++k)
+            if (pool_[k].qso) {
+                pool_[k].id_owner = globali[b][locali[k].first];
+                pool_[k].id_call = globali[b][locali[k].second];
+            }
+    });
+    pool_per_titolare_.assign(pool_id_.size(), {});
+    pool_per_call_.assign(pool_id_.size(), {});
+    for (std::size_t k = 0; k < n; ++k) {
+        const RigaPool& p = pool_[k];
         if (!p.qso)
             continue;
-        // A station's QSOs stand together in a pool: its number is looked up when the owner changes.
-        if (primo || p.owner != ultimo_titolare) {
-            id_ultimo = id_di(p.owner);
-            ultimo_titolare = p.owner;
-            primo = false;
-        }
-        p.id_owner = id_ultimo;
-        p.id_call = id_di(p.call);
         pool_per_titolare_[p.id_owner].push_back(k);
         pool_per_call_[p.id_call].push_back(k);
         if (p.ora_non_numerica != 0 && prima_ora_errata_ == static_cast<std::size_t>(-1))
