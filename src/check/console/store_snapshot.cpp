@@ -483,13 +483,11 @@ void StoreSnapshot::indicizza() {
         const std::string_view v = tutte[sorgente[j]];
         RigaLibreria l;
         l.riga = v;
-        l.owner = rtrim_view(v.substr(0, 12));
-        l.call = v.substr(12, 12);
-        l.locatore = v.substr(24, 6);
+        l.n_owner = static_cast<std::uint8_t>(rtrim_view(v.substr(0, 12)).size());
         char* maiuscolo = locatori_maiuscoli_.data() + std::size_t{6} * j;
         for (std::size_t i = 0; i < 6; ++i)
-            maiuscolo[i] = upper_ascii_char(l.locatore[i]);
-        l.locatore_maiuscolo = std::string_view(maiuscolo, 6);
+            maiuscolo[i] = upper_ascii_char(v[24 + i]);
+        l.maiuscolo = maiuscolo;
         return l;
     });
     // A station's lines stand together in a library: the owner's entry is looked up again only when the
@@ -498,9 +496,9 @@ void StoreSnapshot::indicizza() {
     std::vector<std::size_t>* del_titolare = nullptr;
     for (std::size_t k = 0; k < righe_.size(); ++k) {
         const RigaLibreria& l = righe_[k];
-        if (del_titolare == nullptr || l.owner != ultimo_titolare) {
-            del_titolare = &per_titolare_[l.owner];
-            ultimo_titolare = l.owner;
+        if (del_titolare == nullptr || l.owner() != ultimo_titolare) {
+            del_titolare = &per_titolare_[l.owner()];
+            ultimo_titolare = l.owner();
         }
         del_titolare->push_back(k);
     }
@@ -529,14 +527,14 @@ void StoreSnapshot::indicizza() {
         std::vector<Gruppo>& g = gruppi[b];
         for (std::size_t k = da; k < a; ++k) {
             const RigaLibreria& l = righe_[k];
-            const auto [it, nuovo] = indice.try_emplace(l.call, static_cast<std::uint32_t>(g.size()));
+            const auto [it, nuovo] = indice.try_emplace(l.call(), static_cast<std::uint32_t>(g.size()));
             if (nuovo)
-                g.push_back(Gruppo{l.call, {}, {}});
+                g.push_back(Gruppo{l.call(), {}, {}});
             Gruppo& x = g[it->second];
             x.righe.push_back(k);
             ++x.locatori.righe;
-            aggiungi(x.locatori.esatti, l.locatore, 1);
-            aggiungi(x.locatori.maiuscoli, l.locatore_maiuscolo, 1);
+            aggiungi(x.locatori.esatti, l.locatore(), 1);
+            aggiungi(x.locatori.maiuscoli, l.locatore_maiuscolo(), 1);
             gruppo_di[k] = it->second;
         }
     });
@@ -725,7 +723,7 @@ std::span<const std::size_t> StoreSnapshot::del_titolare_nel_locatore(std::strin
         // look-up, since only the partners of missing QSOs are ever looked up.
         std::vector<std::size_t> ordinate = del_titolare(owner);
         std::stable_sort(ordinate.begin(), ordinate.end(), [this](std::size_t a, std::size_t b) {
-            return righe_[a].locatore < righe_[b].locatore;
+            return righe_[a].locatore() < righe_[b].locatore();
         });
         it = per_titolare_locatore_.emplace(std::string(owner), std::move(ordinate)).first;
     }

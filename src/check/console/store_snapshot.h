@@ -45,14 +45,18 @@ struct LocatoriDiUnCall {
 // A library line the checks use, split once. The texts are views into the bytes the snapshot holds: valid
 // until the file is read again.
 struct RigaLibreria {
-    std::string_view riga;     // the line as read
-    std::string_view owner;    // 1-12, trailing blanks removed
-    std::string_view call;     // 13-24, 12 characters
-    std::string_view locatore; // 25-30
+    std::string_view riga; // the line as read
     // What every usable line says about this line's worked call (held by the snapshot).
     const LocatoriDiUnCall* locatori_call = nullptr;
-    // 25-30 upper-cased, worked out once for the checks that compare locators without case.
-    std::string_view locatore_maiuscolo{};
+    // 25-30 upper-cased, worked out once for the checks that compare locators without case (six characters
+    // held by the snapshot).
+    const char* maiuscolo = nullptr;
+    std::uint8_t n_owner = 0; // the owner's length, trailing blanks removed
+
+    std::string_view owner() const { return riga.substr(0, n_owner); } // 1-12, trailing blanks removed
+    std::string_view call() const { return riga.substr(12, 12); }      // 13-24, 12 characters
+    std::string_view locatore() const { return riga.substr(24, 6); }   // 25-30
+    std::string_view locatore_maiuscolo() const { return {maiuscolo, 6}; }
 };
 
 // A usable library line: at least 30 characters, holding neither "ERROR" nor "DELETED".
@@ -322,8 +326,8 @@ private:
     mutable PerTesto<std::vector<std::size_t>> per_titolare_locatore_;
     struct OrdinePerLocatore {
         const RigaLibreria* righe;
-        bool operator()(std::size_t k, std::string_view l) const { return righe[k].locatore < l; }
-        bool operator()(std::string_view l, std::size_t k) const { return l < righe[k].locatore; }
+        bool operator()(std::size_t k, std::string_view l) const { return righe[k].locatore() < l; }
+        bool operator()(std::string_view l, std::size_t k) const { return l < righe[k].locatore(); }
     };
     File lib_ita_est_;
     StatoLibreria stato_ita_est_ = StatoLibreria::Mancante;
