@@ -44,11 +44,11 @@ std::uint64_t testo_breve(std::string_view testo) {
 }
 
 bool stessa_ora(const RigaPool& a, const RigaPool& b) {
-    return stesso_breve(a.ora_breve, b.ora_breve, [&] { return a.ora == b.ora; });
+    return stesso_breve(a.ora_breve, b.ora_breve, [&] { return a.ora() == b.ora(); });
 }
 
 bool stesso_modo(const RigaPool& a, const RigaPool& b) {
-    return stesso_breve(a.modo_breve, b.modo_breve, [&] { return a.modo == b.modo; });
+    return stesso_breve(a.modo_breve, b.modo_breve, [&] { return a.modo() == b.modo(); });
 }
 
 RigaPool leggi_riga_pool(std::string_view riga) {
@@ -61,20 +61,26 @@ RigaPool leggi_riga_pool(std::string_view riga) {
     if (!campi)
         return p;
     p.qso = true;
-    p.owner = rtrim_view(riga.substr(riga.size() - 12));
+    // Where a view into the line stands in it.
+    const auto campo = [riga](std::string_view v) {
+        return RigaPool::Campo{static_cast<std::uint32_t>(v.empty() ? 0 : v.data() - riga.data()),
+                               static_cast<std::uint32_t>(v.size())};
+    };
+    p.n_owner = static_cast<std::uint8_t>(rtrim_view(riga.substr(riga.size() - 12)).size());
     // The worked call as every reader cuts it: 12 characters.
-    p.call = rtrim_view(campi->campo[2].substr(0, 12));
-    p.campo_ora = campi->campo[1];
-    for (std::size_t k = 0; k < 4 && k < p.campo_ora.size(); ++k)
-        if (p.campo_ora[k] < '0' || p.campo_ora[k] > '9') {
-            p.ora_non_numerica = static_cast<int>(k) + 1;
+    p.campo_call = campo(rtrim_view(campi->campo[2].substr(0, 12)));
+    const std::string_view campo_ora = campi->campo[1];
+    p.campo_ora_ = campo(campo_ora);
+    for (std::size_t k = 0; k < 4 && k < campo_ora.size(); ++k)
+        if (campo_ora[k] < '0' || campo_ora[k] > '9') {
+            p.ora_non_numerica = static_cast<std::int8_t>(k + 1);
             break;
         }
-    p.ora = rtrim_view(p.campo_ora.substr(0, 8));
-    p.minuti = minuti_ora_qso(p.ora);
-    p.modo = trim_view(campi->campo[3]);
-    p.ora_breve = testo_breve(p.ora);
-    p.modo_breve = testo_breve(p.modo);
+    p.n_ora = static_cast<std::uint8_t>(rtrim_view(campo_ora.substr(0, 8)).size());
+    p.minuti = minuti_ora_qso(p.ora());
+    p.campo_modo = campo(trim_view(campi->campo[3]));
+    p.ora_breve = testo_breve(p.ora());
+    p.modo_breve = testo_breve(p.modo());
     p.km = val(campi->campo[10]);
     const double ricevuto = val(campi->campo[7]);
     if (ricevuto >= 0 && ricevuto < 1e15 && ricevuto == std::floor(ricevuto)) {
@@ -570,7 +576,7 @@ void StoreSnapshot::indicizza_pool() {
     pool_ = TabellaFissa<RigaPool>(n_1a + pool_2a_.righe.size(), [&](std::size_t k) {
         const bool di_1a = k < n_1a;
         RigaPool p = leggi_riga_pool(di_1a ? pool_1a_.righe[k] : pool_2a_.righe[k - n_1a]);
-        p.categoria = di_1a ? "1A" : "2A";
+        p.n_categoria = di_1a ? 1 : 2;
         return p;
     });
     // The owners and calls numbered on every core: each block lists its texts in order of first appearance
@@ -597,12 +603,12 @@ void StoreSnapshot::indicizza_pool() {
             const RigaPool& p = pool_[k];
             if (!p.qso)
                 continue;
-            if (primo || p.owner != ultimo_titolare) {
-                numero_titolare = numero(p.owner);
-                ultimo_titolare = p.owner;
+            if (primo || p.owner() != ultimo_titolare) {
+                numero_titolare = numero(p.owner());
+                ultimo_titolare = p.owner();
                 primo = false;
             }
-            locali[k] = {numero_titolare, numero(p.call)};
+            locali[k] = {numero_titolare, numero(p.call())};
         }
     });
     std::vector<std::vector<std::uint32_t>> globali(blocchi);
@@ -704,7 +710,7 @@ const std::vector<std::size_t>& StoreSnapshot::pool_con_call(std::string_view ca
 std::vector<std::size_t> StoreSnapshot::pool_coppia(std::string_view owner, std::string_view call) const {
     std::vector<std::size_t> out;
     for (const std::size_t k : pool_con_call(call))
-        if (pool_[k].owner == owner)
+        if (pool_[k].owner() == owner)
             out.push_back(k);
     return out;
 }

@@ -237,10 +237,18 @@ TEST(PoolSnapshot, TimesAndModesCompareAsTheirTexts) {
                                             "cw",    "1234567", "12345678", "abcdefgh"};
     for (const std::string& a : testi)
         for (const std::string& b : testi) {
-            RigaPool x;
-            RigaPool y;
-            x.ora = x.modo = a;
-            y.ora = y.modo = b;
+            // The line is the text alone, both the time and the mode.
+            const auto riga = [](const std::string& t) {
+                RigaPool r;
+                r.riga = t;
+                r.campo_ora_ = r.campo_modo = RigaPool::Campo{0, static_cast<std::uint32_t>(t.size())};
+                r.n_ora = static_cast<std::uint8_t>(t.size());
+                return r;
+            };
+            RigaPool x = riga(a);
+            RigaPool y = riga(b);
+            ASSERT_EQ(x.ora(), a);
+            ASSERT_EQ(x.modo(), a);
             x.ora_breve = x.modo_breve = testo_breve(a);
             y.ora_breve = y.modo_breve = testo_breve(b);
             EXPECT_EQ(stessa_ora(x, y), a == b) << "\"" << a << "\" \"" << b << "\"";
