@@ -110,6 +110,13 @@ StoreSnapshot::Impronta StoreSnapshot::impronta_di(const std::filesystem::path& 
     return i;
 }
 
+namespace {
+
+// The files' size from which the snapshot reads and indexes them side by side.
+constexpr std::uintmax_t kDimensioneInParallelo = 4 << 20;
+
+} // namespace
+
 std::optional<StoreSnapshot::Lettura> StoreSnapshot::leggi_se_cambiato(const File& f) {
     const Impronta ora = impronta_di(f.percorso);
     if (f.letto && ora == f.impronta)
@@ -149,6 +156,11 @@ void StoreSnapshot::aggiorna() {
     // failed read leaves it as it was.
     File* const file[] = {&lib_1a_, &lib_2a_, &pool_1a_, &pool_2a_, &doppi_, &partecipanti_file_};
     constexpr std::size_t n = std::size(file);
+    // Small files are read and indexed one after the other: starting threads would cost more.
+    std::uintmax_t dimensione = 0;
+    for (const File* f : file)
+        dimensione += impronta_di(f->percorso).dimensione;
+    const std::size_t uno_per_filo = dimensione >= kDimensioneInParallelo ? 1 : n;
     std::array<std::optional<Lettura>, n> letti;
     per_blocchi(
         n,
@@ -156,7 +168,7 @@ void StoreSnapshot::aggiorna() {
             for (std::size_t k = da; k < a; ++k)
                 letti[k] = leggi_se_cambiato(*file[k]);
         },
-        1);
+        uno_per_filo);
     std::array<bool, n> cambiato{};
     for (std::size_t k = 0; k < n; ++k)
         if (letti[k]) {
@@ -170,7 +182,7 @@ void StoreSnapshot::aggiorna() {
                 if (cambiato[k])
                     file[k]->righe = split_line_views(file[k]->byte);
         },
-        1);
+        uno_per_filo);
     // Each index is made from its own files, all of them at once.
     std::vector<std::function<void()>> indici;
     if (cambiato[0] || cambiato[1])
@@ -187,7 +199,7 @@ void StoreSnapshot::aggiorna() {
             for (std::size_t k = da; k < a; ++k)
                 indici[k]();
         },
-        1);
+        uno_per_filo);
 }
 
 void StoreSnapshot::aggiorna_partecipanti() {
@@ -657,7 +669,8 @@ void StoreSnapshot::indicizza_pool() {
                           });
             }
         },
-        64);
+        // Blocks of calls whose records make a good share of a large pool; a small pool in one block.
+        pool_.size() >= 8192 ? 64 : pool_per_call_.size() + 1);
 }
 
 std::span<const StoreSnapshot::QsoDi> StoreSnapshot::pool_verso(std::string_view call) const {
