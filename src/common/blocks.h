@@ -21,6 +21,12 @@ void per_blocchi(std::size_t n, const std::function<void(std::size_t, std::size_
 // The number of blocks `per_blocchi` cuts `n` items into.
 std::size_t n_blocchi(std::size_t n, std::size_t minimo = 8192);
 
+// As `per_blocchi`, with each block's number: `lavoro(b, da, a)`, b from 0 to `n_blocchi(n, minimo)` - 1 in
+// the order of the items (block b is [n * b / blocks, n * (b + 1) / blocks)).
+void per_blocchi_numerati(std::size_t n,
+                          const std::function<void(std::size_t, std::size_t, std::size_t)>& lavoro,
+                          std::size_t minimo = 8192);
+
 // A fixed number of items made on every core: the storage is taken unfilled and each block of
 // `per_blocchi` builds its items in place, so a large table is neither filled twice nor first touched by one
 // thread alone. The items hold no resources of their own (views and numbers).

@@ -41,6 +41,25 @@ TEST(PerBlocchi, ABlocksErrorReachesTheCallerAfterEveryBlockEnds) {
     EXPECT_EQ(fatti, n);
 }
 
+TEST(PerBlocchi, NumberedBlocksFollowTheItemsInOrder) {
+    const std::size_t n = 50000;
+    const std::size_t blocchi = n_blocchi(n, 1000);
+    std::vector<std::pair<std::size_t, std::size_t>> visti(blocchi, {n + 1, n + 1});
+    per_blocchi_numerati(
+        n,
+        [&](std::size_t b, std::size_t da, std::size_t a) {
+            ASSERT_LT(b, blocchi);
+            visti[b] = {da, a};
+        },
+        1000);
+    std::size_t atteso = 0;
+    for (const auto& [da, a] : visti) {
+        EXPECT_EQ(da, atteso);
+        atteso = a;
+    }
+    EXPECT_EQ(atteso, n);
+}
+
 TEST(PerBlocchi, AShortRunStaysOnTheCallingThread) {
     EXPECT_EQ(n_blocchi(10, 8192), 1u);
     EXPECT_EQ(n_blocchi(0, 8192), 1u);

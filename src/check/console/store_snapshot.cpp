@@ -44,11 +44,11 @@ std::uint64_t testo_breve(std::string_view testo) {
 }
 
 bool stessa_ora(const RigaPool& a, const RigaPool& b) {
-    return stesso_breve(a.ora_breve, b.ora_breve, [&] { return a.ora == b.ora; });
+    return stesso_breve(a.ora_breve, b.ora_breve, [&] { return a.ora() == b.ora(); });
 }
 
 bool stesso_modo(const RigaPool& a, const RigaPool& b) {
-    return stesso_breve(a.modo_breve, b.modo_breve, [&] { return a.modo == b.modo; });
+    return stesso_breve(a.modo_breve, b.modo_breve, [&] { return a.modo() == b.modo(); });
 }
 
 RigaPool leggi_riga_pool(std::string_view riga) {
@@ -61,20 +61,26 @@ RigaPool leggi_riga_pool(std::string_view riga) {
     if (!campi)
         return p;
     p.qso = true;
-    p.owner = rtrim_view(riga.substr(riga.size() - 12));
+    // Where a view into the line stands in it.
+    const auto campo = [riga](std::string_view v) {
+        return RigaPool::Campo{static_cast<std::uint32_t>(v.empty() ? 0 : v.data() - riga.data()),
+                               static_cast<std::uint32_t>(v.size())};
+    };
+    p.n_owner = static_cast<std::uint8_t>(rtrim_view(riga.substr(riga.size() - 12)).size());
     // The worked call as every reader cuts it: 12 characters.
-    p.call = rtrim_view(campi->campo[2].substr(0, 12));
-    p.campo_ora = campi->campo[1];
-    for (std::size_t k = 0; k < 4 && k < p.campo_ora.size(); ++k)
-        if (p.campo_ora[k] < '0' || p.campo_ora[k] > '9') {
-            p.ora_non_numerica = static_cast<int>(k) + 1;
+    p.campo_call = campo(rtrim_view(campi->campo[2].substr(0, 12)));
+    const std::string_view campo_ora = campi->campo[1];
+    p.campo_ora_ = campo(campo_ora);
+    for (std::size_t k = 0; k < 4 && k < campo_ora.size(); ++k)
+        if (campo_ora[k] < '0' || campo_ora[k] > '9') {
+            p.ora_non_numerica = static_cast<std::int8_t>(k + 1);
             break;
         }
-    p.ora = rtrim_view(p.campo_ora.substr(0, 8));
-    p.minuti = minuti_ora_qso(p.ora);
-    p.modo = trim_view(campi->campo[3]);
-    p.ora_breve = testo_breve(p.ora);
-    p.modo_breve = testo_breve(p.modo);
+    p.n_ora = static_cast<std::uint8_t>(rtrim_view(campo_ora.substr(0, 8)).size());
+    p.minuti = minuti_ora_qso(p.ora());
+    p.campo_modo = campo(trim_view(campi->campo[3]));
+    p.ora_breve = testo_breve(p.ora());
+    p.modo_breve = testo_breve(p.modo());
     p.km = val(campi->campo[10]);
     const double ricevuto = val(campi->campo[7]);
     if (ricevuto >= 0 && ricevuto < 1e15 && ricevuto == std::floor(ricevuto)) {
@@ -89,7 +95,11 @@ RigaPool leggi_riga_pool(std::string_view riga) {
             p.ricevuto[k] = k < tre.size() ? tre[k] : '0';
     }
     p.doppio = riga.size() >= 20 && riga.substr(riga.size() - 20, 2) == ";D";
-    p.valori_scambio = valori_scambio(*campi);
+    const ValoriScambio valori = valori_scambio(*campi);
+    p.codice_modo = valori.codice_modo;
+    p.valore_inviato = valori.inviato;
+    p.valore_ricevuto = valori.ricevuto;
+    p.campo_scambio = campo(valori.scambio);
     return p;
 }
 
@@ -104,6 +114,13 @@ StoreSnapshot::Impronta StoreSnapshot::impronta_di(const std::filesystem::path& 
     i.inode = static_cast<std::uintmax_t>(st.st_ino);
     return i;
 }
+
+namespace {
+
+// The files' size from which the snapshot reads and indexes them side by side.
+constexpr std::uintmax_t kDimensioneInParallelo = 4 << 20;
+
+} // namespace
 
 std::optional<StoreSnapshot::Lettura> StoreSnapshot::leggi_se_cambiato(const File& f) {
     const Impronta ora = impronta_di(f.percorso);
@@ -144,6 +161,11 @@ void StoreSnapshot::aggiorna() {
     // failed read leaves it as it was.
     File* const file[] = {&lib_1a_, &lib_2a_, &pool_1a_, &pool_2a_, &doppi_, &partecipanti_file_};
     constexpr std::size_t n = std::size(file);
+    // Small files are read and indexed one after the other: starting threads would cost more.
+    std::uintmax_t dimensione = 0;
+    for (const File* f : file)
+        dimensione += impronta_di(f->percorso).dimensione;
+    const std::size_t uno_per_filo = dimensione >= kDimensioneInParallelo ? 1 : n;
     std::array<std::optional<Lettura>, n> letti;
     per_blocchi(
         n,
@@ -151,7 +173,7 @@ void StoreSnapshot::aggiorna() {
             for (std::size_t k = da; k < a; ++k)
                 letti[k] = leggi_se_cambiato(*file[k]);
         },
-        1);
+        uno_per_filo);
     std::array<bool, n> cambiato{};
     for (std::size_t k = 0; k < n; ++k)
         if (letti[k]) {
@@ -165,7 +187,7 @@ void StoreSnapshot::aggiorna() {
                 if (cambiato[k])
                     file[k]->righe = split_line_views(file[k]->byte);
         },
-        1);
+        uno_per_filo);
     // Each index is made from its own files, all of them at once.
     std::vector<std::function<void()>> indici;
     if (cambiato[0] || cambiato[1])
@@ -182,7 +204,7 @@ void StoreSnapshot::aggiorna() {
             for (std::size_t k = da; k < a; ++k)
                 indici[k]();
         },
-        1);
+        uno_per_filo);
 }
 
 void StoreSnapshot::aggiorna_partecipanti() {
@@ -491,46 +513,77 @@ void StoreSnapshot::indicizza() {
         const std::string_view v = tutte[sorgente[j]];
         RigaLibreria l;
         l.riga = v;
-        l.owner = rtrim_view(v.substr(0, 12));
-        l.call = v.substr(12, 12);
-        l.locatore = v.substr(24, 6);
+        l.n_owner = static_cast<std::uint8_t>(rtrim_view(v.substr(0, 12)).size());
         char* maiuscolo = locatori_maiuscoli_.data() + std::size_t{6} * j;
         for (std::size_t i = 0; i < 6; ++i)
-            maiuscolo[i] = upper_ascii_char(l.locatore[i]);
-        l.locatore_maiuscolo = std::string_view(maiuscolo, 6);
+            maiuscolo[i] = upper_ascii_char(v[24 + i]);
+        l.maiuscolo = maiuscolo;
         return l;
     });
-    const auto conta = [](std::vector<std::pair<std::string_view, std::size_t>>& v, std::string_view loc) {
-        for (auto& [l, quanti] : v)
-            if (l == loc) {
-                ++quanti;
-                return;
-            }
-        v.emplace_back(loc, 1);
-    };
     // A station's lines stand together in a library: the owner's entry is looked up again only when the
-    // owner changes from the line before; so are a call's lines, often.
-    std::string_view ultimo_titolare, ultima_call;
+    // owner changes from the line before.
+    std::string_view ultimo_titolare;
     std::vector<std::size_t>* del_titolare = nullptr;
-    PerCall* della_call = nullptr;
     for (std::size_t k = 0; k < righe_.size(); ++k) {
-        RigaLibreria& l = righe_[k];
-        if (del_titolare == nullptr || l.owner != ultimo_titolare) {
-            del_titolare = &per_titolare_[l.owner];
-            ultimo_titolare = l.owner;
+        const RigaLibreria& l = righe_[k];
+        if (del_titolare == nullptr || l.owner() != ultimo_titolare) {
+            del_titolare = &per_titolare_[l.owner()];
+            ultimo_titolare = l.owner();
         }
         del_titolare->push_back(k);
-        if (della_call == nullptr || l.call != ultima_call) {
-            della_call = &per_call_[l.call];
-            ultima_call = l.call;
-        }
-        della_call->righe.push_back(k);
-        LocatoriDiUnCall& c = della_call->locatori;
-        l.locatori_call = &c;
-        ++c.righe;
-        conta(c.esatti, l.locatore);
-        conta(c.maiuscoli, l.locatore_maiuscolo);
     }
+    // The lines grouped by worked call on every core: each block groups its own lines, in order of first
+    // appearance, with their locators counted; the blocks' groups are then joined in file order, so each
+    // call's lines and locators stand as one pass over the file would give them.
+    const auto aggiungi = [](std::vector<std::pair<std::string_view, std::size_t>>& v, std::string_view loc,
+                             std::size_t quanti) {
+        for (auto& [l, q] : v)
+            if (l == loc) {
+                q += quanti;
+                return;
+            }
+        v.emplace_back(loc, quanti);
+    };
+    struct Gruppo {
+        std::string_view call;
+        std::vector<std::size_t> righe;
+        LocatoriDiUnCall locatori;
+    };
+    const std::size_t blocchi = n_blocchi(n);
+    std::vector<std::vector<Gruppo>> gruppi(blocchi);
+    std::vector<std::uint32_t> gruppo_di(n); // each line's group within its block
+    per_blocchi_numerati(n, [&](std::size_t b, std::size_t da, std::size_t a) {
+        std::unordered_map<std::string_view, std::uint32_t> indice;
+        std::vector<Gruppo>& g = gruppi[b];
+        for (std::size_t k = da; k < a; ++k) {
+            const RigaLibreria& l = righe_[k];
+            const auto [it, nuovo] = indice.try_emplace(l.call(), static_cast<std::uint32_t>(g.size()));
+            if (nuovo)
+                g.push_back(Gruppo{l.call(), {}, {}});
+            Gruppo& x = g[it->second];
+            x.righe.push_back(k);
+            ++x.locatori.righe;
+            aggiungi(x.locatori.esatti, l.locatore(), 1);
+            aggiungi(x.locatori.maiuscoli, l.locatore_maiuscolo(), 1);
+            gruppo_di[k] = it->second;
+        }
+    });
+    std::vector<std::vector<const LocatoriDiUnCall*>> locatori_di(blocchi);
+    for (std::size_t b = 0; b < blocchi; ++b)
+        for (const Gruppo& g : gruppi[b]) {
+            PerCall& pc = per_call_[g.call];
+            pc.righe.insert(pc.righe.end(), g.righe.begin(), g.righe.end());
+            pc.locatori.righe += g.locatori.righe;
+            for (const auto& [l, q] : g.locatori.esatti)
+                aggiungi(pc.locatori.esatti, l, q);
+            for (const auto& [l, q] : g.locatori.maiuscoli)
+                aggiungi(pc.locatori.maiuscoli, l, q);
+            locatori_di[b].push_back(&pc.locatori);
+        }
+    per_blocchi_numerati(n, [&](std::size_t b, std::size_t da, std::size_t a) {
+        for (std::size_t k = da; k < a; ++k)
+            righe_[k].locatori_call = locatori_di[b][gruppo_di[k]];
+    });
 }
 
 void StoreSnapshot::indicizza_pool() {
@@ -547,34 +600,62 @@ void StoreSnapshot::indicizza_pool() {
     pool_ = TabellaFissa<RigaPool>(n_1a + pool_2a_.righe.size(), [&](std::size_t k) {
         const bool di_1a = k < n_1a;
         RigaPool p = leggi_riga_pool(di_1a ? pool_1a_.righe[k] : pool_2a_.righe[k - n_1a]);
-        p.categoria = di_1a ? "1A" : "2A";
+        p.n_categoria = di_1a ? 1 : 2;
         return p;
     });
-    const auto id_di = [this](std::string_view testo) {
-        auto it = pool_id_.find(testo);
-        if (it == pool_id_.end()) {
-            it = pool_id_.emplace(std::string(testo), static_cast<std::uint32_t>(pool_per_titolare_.size()))
-                     .first;
-            pool_per_titolare_.emplace_back();
-            pool_per_call_.emplace_back();
+    // The owners and calls numbered on every core: each block lists its texts in order of first appearance
+    // (a line's owner before its call) and gives each line its owner's and call's place in that list; the
+    // blocks' lists are then joined in file order, so the numbers are those of one pass over the pools.
+    const std::size_t n = pool_.size();
+    const std::size_t blocchi = n_blocchi(n);
+    std::vector<std::vector<std::string_view>> testi(blocchi);
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> locali(n);
+    per_blocchi_numerati(n, [&](std::size_t b, std::size_t da, std::size_t a) {
+        std::unordered_map<std::string_view, std::uint32_t> indice;
+        std::vector<std::string_view>& t = testi[b];
+        const auto numero = [&](std::string_view x) {
+            const auto [it, nuovo] = indice.try_emplace(x, static_cast<std::uint32_t>(t.size()));
+            if (nuovo)
+                t.push_back(x);
+            return it->second;
+        };
+        // A station's QSOs stand together in a pool: its number is looked up when the owner changes.
+        std::string_view ultimo_titolare;
+        std::uint32_t numero_titolare = 0;
+        bool primo = true;
+        for (std::size_t k = da; k < a; ++k) {
+            const RigaPool& p = pool_[k];
+            if (!p.qso)
+                continue;
+            if (primo || p.owner() != ultimo_titolare) {
+                numero_titolare = numero(p.owner());
+                ultimo_titolare = p.owner();
+                primo = false;
+            }
+            locali[k] = {numero_titolare, numero(p.call())};
         }
-        return it->second;
-    };
-    std::string_view ultimo_titolare;
-    std::uint32_t id_ultimo = 0;
-    bool primo = true;
-    for (std::size_t k = 0; k < pool_.size(); ++k) {
-        RigaPool& p = pool_[k];
+    });
+    std::vector<std::vector<std::uint32_t>> globali(blocchi);
+    for (std::size_t b = 0; b < blocchi; ++b)
+        for (const std::string_view x : testi[b]) {
+            auto it = pool_id_.find(x);
+            if (it == pool_id_.end())
+                it = pool_id_.emplace(std::string(x), static_cast<std::uint32_t>(pool_id_.size())).first;
+            globali[b].push_back(it->second);
+        }
+    per_blocchi_numerati(n, [&](std::size_t b, std::size_t da, std::size_t a) {
+        for (std::size_t k = da; k < a; ++k)
+            if (pool_[k].qso) {
+                pool_[k].id_owner = globali[b][locali[k].first];
+                pool_[k].id_call = globali[b][locali[k].second];
+            }
+    });
+    pool_per_titolare_.assign(pool_id_.size(), {});
+    pool_per_call_.assign(pool_id_.size(), {});
+    for (std::size_t k = 0; k < n; ++k) {
+        const RigaPool& p = pool_[k];
         if (!p.qso)
             continue;
-        // A station's QSOs stand together in a pool: its number is looked up when the owner changes.
-        if (primo || p.owner != ultimo_titolare) {
-            id_ultimo = id_di(p.owner);
-            ultimo_titolare = p.owner;
-            primo = false;
-        }
-        p.id_owner = id_ultimo;
-        p.id_call = id_di(p.call);
         pool_per_titolare_[p.id_owner].push_back(k);
         pool_per_call_[p.id_call].push_back(k);
         if (p.ora_non_numerica != 0 && prima_ora_errata_ == static_cast<std::size_t>(-1))
@@ -600,7 +681,8 @@ void StoreSnapshot::indicizza_pool() {
                           });
             }
         },
-        64);
+        // Blocks of calls whose records make a good share of a large pool; a small pool in one block.
+        pool_.size() >= 8192 ? 64 : pool_per_call_.size() + 1);
 }
 
 std::span<const StoreSnapshot::QsoDi> StoreSnapshot::pool_verso(std::string_view call) const {
@@ -653,7 +735,7 @@ const std::vector<std::size_t>& StoreSnapshot::pool_con_call(std::string_view ca
 std::vector<std::size_t> StoreSnapshot::pool_coppia(std::string_view owner, std::string_view call) const {
     std::vector<std::size_t> out;
     for (const std::size_t k : pool_con_call(call))
-        if (pool_[k].owner == owner)
+        if (pool_[k].owner() == owner)
             out.push_back(k);
     return out;
 }
@@ -672,7 +754,7 @@ std::span<const std::size_t> StoreSnapshot::del_titolare_nel_locatore(std::strin
         // look-up, since only the partners of missing QSOs are ever looked up.
         std::vector<std::size_t> ordinate = del_titolare(owner);
         std::stable_sort(ordinate.begin(), ordinate.end(), [this](std::size_t a, std::size_t b) {
-            return righe_[a].locatore < righe_[b].locatore;
+            return righe_[a].locatore() < righe_[b].locatore();
         });
         it = per_titolare_locatore_.emplace(std::string(owner), std::move(ordinate)).first;
     }

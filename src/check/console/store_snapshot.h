@@ -47,14 +47,18 @@ struct LocatoriDiUnCall {
 // A library line the checks use, split once. The texts are views into the bytes the snapshot holds: valid
 // until the file is read again.
 struct RigaLibreria {
-    std::string_view riga;     // the line as read
-    std::string_view owner;    // 1-12, trailing blanks removed
-    std::string_view call;     // 13-24, 12 characters
-    std::string_view locatore; // 25-30
+    std::string_view riga; // the line as read
     // What every usable line says about this line's worked call (held by the snapshot).
     const LocatoriDiUnCall* locatori_call = nullptr;
-    // 25-30 upper-cased, worked out once for the checks that compare locators without case.
-    std::string_view locatore_maiuscolo{};
+    // 25-30 upper-cased, worked out once for the checks that compare locators without case (six characters
+    // held by the snapshot).
+    const char* maiuscolo = nullptr;
+    std::uint8_t n_owner = 0; // the owner's length, trailing blanks removed
+
+    std::string_view owner() const { return riga.substr(0, n_owner); } // 1-12, trailing blanks removed
+    std::string_view call() const { return riga.substr(12, 12); }      // 13-24, 12 characters
+    std::string_view locatore() const { return riga.substr(24, 6); }   // 25-30
+    std::string_view locatore_maiuscolo() const { return {maiuscolo, 6}; }
 };
 
 // A usable library line: at least 30 characters, holding neither "ERROR" nor "DELETED".
@@ -116,33 +120,60 @@ private:
 // line shorter than 12 characters, or one that cannot be split into its fields, holds no QSO (`qso` false,
 // every field empty).
 struct RigaPool {
-    std::string_view riga;      // the line as read (held by the snapshot until the file is read again)
-    std::string_view categoria; // the pool it comes from, "1A" or "2A"
-    std::string_view owner;     // the last 12 characters, trailing blanks removed
-    std::string_view call;      // worked call, trailing blanks removed
-    std::string_view ora;       // time field cut to 8, trailing blanks removed
-    std::string_view campo_ora; // the time field as the line holds it (for the message that names it)
-    std::string_view modo;      // mode field, blanks removed at both ends
-    double km = 0;              // the points field's value: the QSO's distance
-    int minuti = -1;            // the time of day in minutes (`minuti_ora_qso`), -1 when none
-    // 1-based position (1-4) of the first character of the time field that is not a digit; 0 when none.
-    int ora_non_numerica = 0;
-    char ricevuto[4] = {}; // received serial as three digits (7 gives 007, 1234 gives 234, empty gives 000)
-    bool qso = false;
-    bool doppio = false; // ";D" just before the 18-character owner suffix
-    // The owner and the worked call as numbers, one per distinct text of the pools (the same number for an
-    // owner and a worked call that read alike), so the checks compare and sort calls as numbers.
-    std::uint32_t id_owner = 0;
-    std::uint32_t id_call = 0;
+    std::string_view riga; // the line as read (held by the snapshot until the file is read again)
+    double km = 0;         // the points field's value: the QSO's distance
     // `ora` and `modo` packed with their length into one number when at most seven characters long (0 for a
     // longer text), so comparing two lines' fields does not read the lines again.
     std::uint64_t ora_breve = 0;
     std::uint64_t modo_breve = 0;
+    // The owner and the worked call as numbers, one per distinct text of the pools (the same number for an
+    // owner and a worked call that read alike), so the checks compare and sort calls as numbers.
+    std::uint32_t id_owner = 0;
+    std::uint32_t id_call = 0;
+    int minuti = -1; // the time of day in minutes (`minuti_ora_qso`), -1 when none
+    // Where the worked call, the time field and the mode stand in the line.
+    struct Campo {
+        std::uint32_t inizio = 0;
+        std::uint32_t lunghezza = 0;
+    };
+    Campo campo_call;
+    Campo campo_ora_;
+    Campo campo_modo;
+    char ricevuto[4] = {}; // received serial as three digits (7 gives 007, 1234 gives 234, empty gives 000)
+    // 1-based position (1-4) of the first character of the time field that is not a digit; 0 when none.
+    std::int8_t ora_non_numerica = 0;
+    std::uint8_t n_owner = 0;     // the owner's length (the last 12 characters, trailing blanks removed)
+    std::uint8_t n_ora = 0;       // the time's length (the time field cut to 8, trailing blanks removed)
+    std::uint8_t n_categoria = 0; // the pool it comes from: 1 for 1A, 2 for 2A, 0 when not set
+    bool qso = false;
+    bool doppio = false; // ";D" just before the 18-character owner suffix
     // What the report and province checks compare, kept so their table takes it without splitting the line
-    // again.
-    ValoriScambio valori_scambio;
+    // again: the first character of the mode field as logged, as a number (256 for an empty field); the sent
+    // and the received report and serial (`valore_scambio`); where the received exchange stands (cut to 6
+    // characters, blanks removed at both ends).
+    std::uint16_t codice_modo = 256;
+    ValoreScambio valore_inviato;
+    ValoreScambio valore_ricevuto;
+    Campo campo_scambio;
 
+    std::string_view owner() const {
+        return riga.size() < 12 ? std::string_view() : riga.substr(riga.size() - 12, n_owner);
+    }
+    // Worked call, trailing blanks removed.
+    std::string_view call() const { return riga.substr(campo_call.inizio, campo_call.lunghezza); }
+    // The time field as the line holds it (for the message that names it).
+    std::string_view campo_ora() const { return riga.substr(campo_ora_.inizio, campo_ora_.lunghezza); }
+    // Time field cut to 8, trailing blanks removed.
+    std::string_view ora() const { return riga.substr(campo_ora_.inizio, n_ora); }
+    // Mode field, blanks removed at both ends.
+    std::string_view modo() const { return riga.substr(campo_modo.inizio, campo_modo.lunghezza); }
+    // The pool it comes from, "1A" or "2A" (empty when not set).
+    std::string_view categoria() const {
+        return n_categoria == 1 ? std::string_view("1A") : n_categoria == 2 ? std::string_view("2A") : "";
+    }
     std::string_view ricevuto_testo() const { return {ricevuto, 3}; }
+    // The received exchange, cut to 6 characters, blanks removed at both ends.
+    std::string_view scambio() const { return riga.substr(campo_scambio.inizio, campo_scambio.lunghezza); }
 };
 
 // Splits one pool line.
@@ -331,8 +362,8 @@ private:
     mutable PerTesto<std::vector<std::size_t>> per_titolare_locatore_;
     struct OrdinePerLocatore {
         const RigaLibreria* righe;
-        bool operator()(std::size_t k, std::string_view l) const { return righe[k].locatore < l; }
-        bool operator()(std::string_view l, std::size_t k) const { return l < righe[k].locatore; }
+        bool operator()(std::size_t k, std::string_view l) const { return righe[k].locatore() < l; }
+        bool operator()(std::string_view l, std::size_t k) const { return l < righe[k].locatore(); }
     };
     File lib_ita_est_;
     StatoLibreria stato_ita_est_ = StatoLibreria::Mancante;

@@ -360,13 +360,14 @@ TabellaScambi::TabellaScambi(const StoreSnapshot& snapshot) {
                 RigaScambio r;
                 if (p.qso) {
                     r.qso = true;
-                    r.owner = p.owner;
-                    r.call = p.call;
+                    r.owner = p.owner();
+                    r.call = p.call();
                     r.km = p.km;
                     r.doppio = p.doppio;
                     r.id_owner = p.id_owner;
                     r.id_call = p.id_call;
-                    prendi_valori(r, p.valori_scambio);
+                    prendi_valori(
+                        r, ValoriScambio{p.codice_modo, p.valore_inviato, p.valore_ricevuto, p.scambio()});
                     x.conta(r);
                 } else if (p.riga.size() >= 12) {
                     non_divise.store(true, std::memory_order_relaxed);

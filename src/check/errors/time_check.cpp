@@ -41,21 +41,22 @@ ConfrontoOrari confronta_orari(const StoreSnapshot& snapshot, std::string_view c
             ++a;
         del_partner = {da, a};
         const auto stesso_modo_di = [&](const StoreSnapshot::QsoDi& q) {
-            return stesso_breve(q.modo_breve, qi.modo_breve, [&] { return pool[q.riga].modo == qi.modo; });
+            return stesso_breve(q.modo_breve, qi.modo_breve,
+                                [&] { return pool[q.riga].modo() == qi.modo(); });
         };
         const bool modo_trovato = std::any_of(del_partner.begin(), del_partner.end(), stesso_modo_di);
         for (const StoreSnapshot::QsoDi& q : del_partner) {
             if (modo_trovato && !stesso_modo_di(q))
                 continue;
             ++out.incontrati;
-            if (stesso_breve(q.ora_breve, qi.ora_breve, [&] { return pool[q.riga].ora == qi.ora; }))
+            if (stesso_breve(q.ora_breve, qi.ora_breve, [&] { return pool[q.riga].ora() == qi.ora(); }))
                 continue;
             const std::size_t j = q.riga;
             const RigaPool& qj = pool[j];
             if (!vista_doppi) {
                 if (qj.doppio || qj.km == 0 || qi.doppio || qi.km == 0)
                     continue;
-                if (snapshot.coppia_doppia(qj.owner, qj.call))
+                if (snapshot.coppia_doppia(qj.owner(), qj.call()))
                     continue;
             }
             if (qi.minuti < 0 || qj.minuti < 0) {
@@ -69,9 +70,9 @@ ConfrontoOrari confronta_orari(const StoreSnapshot& snapshot, std::string_view c
                 RigaErroreOrario r;
                 r.ricevuto = std::string(qj.ricevuto_testo());
                 r.call_esame = std::string(call_esame);
-                r.ora_esame = std::string(qi.ora);
-                r.ora_partner = std::string(qj.ora);
-                r.partner = std::string(qi.call);
+                r.ora_esame = std::string(qi.ora());
+                r.ora_partner = std::string(qj.ora());
+                r.partner = std::string(qi.call());
                 r.differenza = differenza;
                 r.km = qi.km;
                 r.riga_esame = i;
