@@ -11,11 +11,23 @@ void IndiceTesti::svuota() {
     n_ = 0;
 }
 
+bool IndiceTesti::stesso(const Posto& p, std::string_view testo, std::size_t hash) {
+    if (p.hash != hash || p.lunghezza != testo.size())
+        return false;
+    const std::size_t n_testa = testo.size() < kTesta ? testo.size() : kTesta;
+    for (std::size_t i = 0; i < n_testa; ++i)
+        if (p.testa[i] != testo[i])
+            return false;
+    // Only a longer text reads the rest where it is held.
+    return testo.size() <= kTesta ||
+           testi_uguali(std::string_view(p.testo + kTesta, p.lunghezza - kTesta), testo.substr(kTesta));
+}
+
 std::size_t IndiceTesti::posto_di(std::string_view testo, std::size_t hash) const {
     const std::size_t maschera = posti_.size() - 1;
     std::size_t i = hash & maschera;
     // The table is never more than half full: the probe meets a free place.
-    while (posti_[i].numero != kNessuno && (posti_[i].hash != hash || !testi_uguali(posti_[i].testo, testo)))
+    while (posti_[i].numero != kNessuno && !stesso(posti_[i], testo, hash))
         i = (i + 1) & maschera;
     return i;
 }
@@ -25,8 +37,13 @@ std::uint32_t IndiceTesti::aggiungi(std::string_view testo) {
         cresci();
     const std::size_t hash = std::hash<std::string_view>{}(testo);
     Posto& p = posti_[posto_di(testo, hash)];
-    if (p.numero == kNessuno)
-        p = Posto{hash, testo, static_cast<std::uint32_t>(n_++)};
+    if (p.numero == kNessuno) {
+        p.hash = hash;
+        p.testo = testo.data();
+        p.lunghezza = static_cast<std::uint32_t>(testo.size());
+        p.numero = static_cast<std::uint32_t>(n_++);
+        testo.copy(p.testa.data(), kTesta);
+    }
     return p.numero;
 }
 
@@ -41,7 +58,7 @@ void IndiceTesti::cresci() {
     vecchi.swap(posti_);
     for (const Posto& p : vecchi)
         if (p.numero != kNessuno)
-            posti_[posto_di(p.testo, p.hash)] = p;
+            posti_[posto_di(std::string_view(p.testo, p.lunghezza), p.hash)] = p;
 }
 
 } // namespace volpe

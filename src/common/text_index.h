@@ -1,10 +1,12 @@
 #pragma once
 // Texts numbered in the order they are added, found again by their text with one hash and, as a rule, one
 // probe: an open-addressing table kept at most half full. Meant for the look-ups a check makes once per QSO,
-// where a node-based map pays a division and a pointer chase on every call.
+// where a node-based map pays a division and a pointer chase on every call. A place holds the text's first
+// eight characters beside its hash, so a short text (most calls) is matched without reading the text itself.
 //
-// The texts are held as views: they must outlive the index (or its next `svuota`).
+// The texts are held by their address: they must outlive the index (or its next `svuota`).
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -26,11 +28,15 @@ public:
     std::size_t size() const { return n_; }
 
 private:
+    static constexpr std::size_t kTesta = 8;
     struct Posto {
         std::size_t hash = 0;
-        std::string_view testo;
-        std::uint32_t numero = kNessuno; // kNessuno: a free place
+        const char* testo = nullptr;
+        std::uint32_t lunghezza = 0;
+        std::uint32_t numero = kNessuno;  // kNessuno: a free place
+        std::array<char, kTesta> testa{}; // the first characters, zeros after the end
     };
+    static bool stesso(const Posto& p, std::string_view testo, std::size_t hash);
     // The place holding `testo`, or the free place where the probe for it ends.
     std::size_t posto_di(std::string_view testo, std::size_t hash) const;
     void cresci();

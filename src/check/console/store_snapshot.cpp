@@ -225,7 +225,8 @@ void StoreSnapshot::indicizza_partecipanti() {
         const std::uint32_t n = indice_province_.aggiungi(trim_view(std::string_view(p).substr(0, 12)));
         if (n == province_.size())
             province_.emplace_back();
-        province_[n] = right(p, 2);
+        const std::string_view provincia = std::string_view(p).substr(p.size() < 2 ? 0 : p.size() - 2);
+        province_[n].n = static_cast<std::uint8_t>(provincia.copy(province_[n].testo.data(), 2));
         // The pieces a 12-character text can be found as: every 12 characters of the line.
         const std::string categoria = mid(p, 20, 2);
         for (std::size_t j = 0; j + 12 <= p.size(); ++j)
@@ -777,7 +778,8 @@ const std::vector<std::size_t>& StoreSnapshot::partecipante(std::string_view cal
 
 std::string StoreSnapshot::provincia(std::string_view call) const {
     const std::uint32_t n = indice_province_.trova(call);
-    return n == IndiceTesti::kNessuno ? std::string() : province_[n];
+    return n == IndiceTesti::kNessuno ? std::string()
+                                      : std::string(province_[n].testo.data(), province_[n].n);
 }
 
 } // namespace volpe

@@ -20,6 +20,7 @@
 #include "common/text_index.h"
 #include "contest/qso_record.h"
 
+#include <array>
 #include <compare>
 #include <cstdint>
 #include <filesystem>
@@ -344,10 +345,14 @@ private:
     };
     std::unordered_map<std::string_view, PerCall> per_call_;
     PerTesto<std::vector<std::size_t>> per_partecipante_;
-    // The station list's calls (views into `partecipanti_`), each with the province of its last line: what
-    // the province check asks once per QSO.
+    // The station list's calls (views into `partecipanti_`), each with the province of its last line held in
+    // place (its last two characters, fewer for a shorter line): what the province check asks once per QSO.
     IndiceTesti indice_province_;
-    std::vector<std::string> province_;
+    struct ProvinciaDiCall {
+        std::array<char, 2> testo{};
+        std::uint8_t n = 0;
+    };
+    std::vector<ProvinciaDiCall> province_;
     // Twelve characters and a two-character category packed into two numbers, compared in one step.
     struct Chiave14 {
         std::uint64_t alto = 0;
