@@ -10,7 +10,9 @@
 #include "contest/store_formats.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstring>
 
 #include <sys/stat.h>
 
@@ -144,40 +146,132 @@ void StoreSnapshot::aggiorna_partecipanti() {
     if (rileggi(partecipanti_file_)) {
         partecipanti_.assign(partecipanti_file_.righe.begin(), partecipanti_file_.righe.end());
         per_partecipante_.clear();
-        pezzi_partecipanti_.clear();
+        std::size_t pezzi = 0;
+        for (const std::string& p : partecipanti_)
+            pezzi += p.size() >= 12 ? p.size() - 11 : 0;
+        pezzi_partecipanti_.prepara(pezzi);
         for (std::size_t k = 0; k < partecipanti_.size(); ++k) {
             const std::string& p = partecipanti_[k];
             per_partecipante_[trim(mid(p, 1, 12))].push_back(k);
             // The pieces a 12-character text can be found as: every 12 characters of the line.
             const std::string categoria = mid(p, 20, 2);
             for (std::size_t j = 0; j + 12 <= p.size(); ++j)
-                pezzi_partecipanti_.push_back(Chiave14::di(std::string_view(p).substr(j, 12), categoria));
+                pezzi_partecipanti_.inserisci(Chiave14::di(std::string_view(p).substr(j, 12), categoria), 0);
         }
-        std::sort(pezzi_partecipanti_.begin(), pezzi_partecipanti_.end());
-        pezzi_partecipanti_.erase(std::unique(pezzi_partecipanti_.begin(), pezzi_partecipanti_.end()),
-                                  pezzi_partecipanti_.end());
     }
 }
 
-StoreSnapshot::Chiave14 StoreSnapshot::Chiave14::di(std::string_view dodici, std::string_view categoria) {
-    // The bytes in order, those beyond the text 0 (a shorter text is a key of its own), read as two
-    // big-endian numbers so that the numbers compare as the bytes do.
-    unsigned char b[16] = {};
-    dodici.copy(reinterpret_cast<char*>(b), 12);
-    categoria.copy(reinterpret_cast<char*>(b) + 12, 2);
-    Chiave14 c;
-    for (std::size_t i = 0; i < 8; ++i) {
-        c.alto = (c.alto << 8) | b[i];
-        c.basso = (c.basso << 8) | b[i + 8];
+namespace {
+
+// Eight bytes read as one big-endian number, so that the numbers compare as the bytes do.
+std::uint64_t big_endian(const unsigned char* b);
+
+// A locator's six characters as one number that compares as the texts do.
+std::uint64_t locatore_in_numero(std::string_view locatore) {
+    unsigned char b[8] = {};
+    locatore.copy(reinterpret_cast<char*>(b), 6);
+    return big_endian(b);
+}
+
+std::uint64_t big_endian(const unsigned char* b) {
+    std::uint64_t n = 0;
+    std::memcpy(&n, b, sizeof n);
+    if constexpr (std::endian::native == std::endian::little) {
+#if defined(__GNUC__)
+        n = __builtin_bswap64(n);
+#else
+        std::uint64_t r = 0;
+        for (int i = 0; i < 8; ++i, n >>= 8)
+            r = (r << 8) | (n & 0xFF);
+        n = r;
+#endif
     }
-    return c;
+    return n;
+}
+
+} // namespace
+
+StoreSnapshot::Chiave14 StoreSnapshot::Chiave14::di(std::string_view dodici, std::string_view categoria) {
+    // The bytes in order, those beyond the text 0 (a shorter text is a key of its own).
+    unsigned char b[16] = {};
+    if (dodici.size() >= 12 && categoria.size() >= 2) {
+        // The usual key, copied in fixed sizes.
+        std::memcpy(b, dodici.data(), 12);
+        std::memcpy(b + 12, categoria.data(), 2);
+    } else {
+        dodici.copy(reinterpret_cast<char*>(b), 12);
+        categoria.copy(reinterpret_cast<char*>(b) + 12, 2);
+    }
+    return {big_endian(b), big_endian(b + 8)};
+}
+
+StoreSnapshot::Chiave14 StoreSnapshot::Chiave14::di_testo(std::string_view testo) {
+    const char lunghezza = static_cast<char>(std::min<std::size_t>(testo.size(), 12));
+    return di(testo, std::string_view(&lunghezza, 1));
+}
+
+void StoreSnapshot::TabellaChiavi::prepara(std::size_t n) {
+    bit_ = 4;
+    while ((std::size_t{1} << bit_) < 2 * n)
+        ++bit_;
+    posti_.assign(std::size_t{1} << bit_, Chiave14{});
+    if (con_numeri_)
+        numeri_.assign(posti_.size(), 0);
+    usati_ = 0;
+}
+
+std::size_t StoreSnapshot::TabellaChiavi::posto(const Chiave14& chiave) const {
+    // Both halves mixed by multiplication; the top bits of the product depend on every bit of the key.
+    const std::uint64_t h = (chiave.alto ^ (chiave.basso * 0xC2B2AE3D27D4EB4FULL)) * 0x9E3779B97F4A7C15ULL;
+    return static_cast<std::size_t>(h >> (64 - bit_));
+}
+
+void StoreSnapshot::TabellaChiavi::cresci() {
+    const std::vector<Chiave14> posti = std::move(posti_);
+    const std::vector<std::uint32_t> numeri = std::move(numeri_);
+    prepara(std::max(usati_ + 1, posti.size()));
+    for (std::size_t i = 0; i < posti.size(); ++i)
+        if (posti[i].basso != 0)
+            inserisci({posti[i].alto, posti[i].basso & ~std::uint64_t{1}}, con_numeri_ ? numeri[i] : 0);
+}
+
+std::uint32_t StoreSnapshot::TabellaChiavi::inserisci(const Chiave14& chiave, std::uint32_t nuovo) {
+    if (2 * (usati_ + 1) > posti_.size())
+        cresci();
+    const Chiave14 segnata{chiave.alto, chiave.basso | 1};
+    const std::size_t maschera = posti_.size() - 1;
+    for (std::size_t i = posto(chiave);; i = (i + 1) & maschera) {
+        Chiave14& p = posti_[i];
+        if (p.basso == 0) {
+            p = segnata;
+            if (con_numeri_)
+                numeri_[i] = nuovo;
+            ++usati_;
+            return con_numeri_ ? nuovo : 0;
+        }
+        if (p == segnata)
+            return con_numeri_ ? numeri_[i] : 0;
+    }
+}
+
+std::optional<std::uint32_t> StoreSnapshot::TabellaChiavi::trova(const Chiave14& chiave) const {
+    if (posti_.empty())
+        return std::nullopt;
+    const Chiave14 segnata{chiave.alto, chiave.basso | 1};
+    const std::size_t maschera = posti_.size() - 1;
+    // At most half the places are used: a free place ends every search.
+    for (std::size_t i = posto(chiave);; i = (i + 1) & maschera) {
+        const Chiave14& p = posti_[i];
+        if (p.basso == 0)
+            return std::nullopt;
+        if (p == segnata)
+            return con_numeri_ ? numeri_[i] : 0;
+    }
 }
 
 bool StoreSnapshot::partecipante_contiene(std::string_view testo, std::string_view categoria) const {
-    if (testo.size() == 12 && categoria.size() == 2) {
-        return std::binary_search(pezzi_partecipanti_.begin(), pezzi_partecipanti_.end(),
-                                  Chiave14::di(testo, categoria));
-    }
+    if (testo.size() == 12 && categoria.size() == 2)
+        return pezzi_partecipanti_.contiene(Chiave14::di(testo, categoria));
     for (const std::string& p : partecipanti_)
         if (mid(p, 20, 2) == categoria && p.find(testo) != std::string::npos)
             return true;
@@ -191,8 +285,8 @@ void StoreSnapshot::aggiorna_libreria_ita_est() {
         return;
     f.righe.clear();
     f.byte.clear();
-    gruppi_ita_est_.clear();
-    ultimo_gruppo_.reset();
+    gruppi_ita_est_.prepara(0);
+    ultimo_gruppo_.valido = false;
     inizio_gruppi_.clear();
     lavorati_ita_est_.clear();
     errore_ita_est_.reset();
@@ -216,72 +310,122 @@ void StoreSnapshot::aggiorna_libreria_ita_est() {
         f.byte.clear();
         return;
     }
-    f.righe = split_line_views(f.byte);
     indicizza_libreria_ita_est();
+    // The index holds copies of what it needs: the bytes are not kept.
+    f.byte = std::string();
     f.impronta = ora;
     f.letto = true;
     stato_ita_est_ = StatoLibreria::Letta;
 }
 
 std::optional<StoreSnapshot::ChiaveQso> StoreSnapshot::chiave_ita_est(std::string_view riga) {
-    const auto v = leggi_libreria_totale_vista(riga);
-    if (!v || v->categoria.size() != 2)
+    // The category (columns 32-33) must be whole.
+    if (riga.size() < 33)
         return std::nullopt;
-    return ChiaveQso{riga.substr(0, 12), v->categoria, trim_view(v->call_lavorato)};
+    return ChiaveQso{riga.substr(0, 12), riga.substr(31, 2), trim_view(riga.substr(12, 12))};
 }
+
+namespace {
+
+// The first position at or after `p` where a line starts: 0, or just after an LF, or just after a CR that no
+// LF follows (the line ends `split_line_views` knows); `byte.size()` when none.
+std::size_t inizio_riga(std::string_view byte, std::size_t p) {
+    if (p == 0)
+        return 0;
+    for (; p < byte.size(); ++p) {
+        const char prima = byte[p - 1];
+        if (prima == '\n' || (prima == '\r' && byte[p] != '\n'))
+            return p;
+    }
+    return byte.size();
+}
+
+// Bytes of the contest library per block below which the lines are not shared among the cores.
+constexpr std::size_t kByteMinimiPerBlocco = std::size_t{1} << 18;
+
+} // namespace
 
 void StoreSnapshot::indicizza_libreria_ita_est() {
     // The lines grouped by worked call: one group per call, holding the owner and category of each of its
-    // lines, sorted. A station's reverse QSOs are all in the group of its own call, so checking one station
-    // reads one small group instead of one line of the file per QSO.
-    const auto& righe = lib_ita_est_.righe;
-    gruppi_ita_est_.clear();
-    std::vector<std::uint32_t> gruppo_di(righe.size(), 0); // the group plus one (0: no key)
+    // lines. A station's reverse QSOs are all in the group of its own call, so checking one station reads
+    // one small group instead of one line of the file per QSO.
+    //
+    // The file is cut into blocks at line starts and each block's keys are taken on a core of its own; the
+    // groups are then numbered and filled in file order.
+    const std::string_view byte = lib_ita_est_.byte;
+    struct Voce {
+        Chiave14 call;
+        Chiave14 lavorato;
+    };
+    const std::size_t n_parti = n_blocchi(byte.size(), kByteMinimiPerBlocco);
+    std::vector<std::vector<Voce>> voci(n_parti);
+    per_blocchi(
+        n_parti,
+        [&](std::size_t da, std::size_t a) {
+            for (std::size_t b = da; b < a; ++b) {
+                const std::size_t inizio = inizio_riga(byte, byte.size() * b / n_parti);
+                const std::size_t fine = inizio_riga(byte, byte.size() * (b + 1) / n_parti);
+                for (const std::string_view riga : split_line_views(byte.substr(inizio, fine - inizio)))
+                    if (const auto chiave = chiave_ita_est(riga))
+                        voci[b].push_back({Chiave14::di_testo(chiave->call),
+                                           Chiave14::di(chiave->owner12, chiave->categoria)});
+            }
+        },
+        1);
+    std::size_t totale = 0;
+    for (const auto& parte : voci)
+        totale += parte.size();
+    gruppi_ita_est_.prepara(0);
+    std::vector<std::uint32_t> gruppo_di(totale);
     std::vector<std::uint32_t> conta;
-    for (std::size_t k = 0; k < righe.size(); ++k) {
-        const auto chiave = chiave_ita_est(righe[k]);
-        if (!chiave)
-            continue;
-        const auto [it, nuovo] =
-            gruppi_ita_est_.try_emplace(chiave->call, static_cast<std::uint32_t>(gruppi_ita_est_.size()));
-        if (nuovo)
-            conta.push_back(0);
-        ++conta[it->second];
-        gruppo_di[k] = it->second + 1;
-    }
+    std::size_t k = 0;
+    for (const auto& parte : voci)
+        for (const Voce& v : parte) {
+            const auto nuovo = static_cast<std::uint32_t>(conta.size());
+            const std::uint32_t g = gruppi_ita_est_.inserisci(v.call, nuovo);
+            if (g == nuovo)
+                conta.push_back(0);
+            ++conta[g];
+            gruppo_di[k++] = g;
+        }
     inizio_gruppi_.assign(conta.size() + 1, 0);
     for (std::size_t g = 0; g < conta.size(); ++g)
         inizio_gruppi_[g + 1] = inizio_gruppi_[g] + conta[g];
-    lavorati_ita_est_.assign(inizio_gruppi_.back(), Chiave14{});
+    lavorati_ita_est_.resize(totale);
     std::vector<std::uint32_t> posto(inizio_gruppi_.begin(), inizio_gruppi_.end() - 1);
-    for (std::size_t k = 0; k < righe.size(); ++k) {
-        if (gruppo_di[k] == 0)
-            continue;
-        lavorati_ita_est_[posto[gruppo_di[k] - 1]++] =
-            Chiave14::di(righe[k].substr(0, 12), righe[k].substr(31, 2));
-    }
-    for (std::size_t g = 0; g + 1 < inizio_gruppi_.size(); ++g)
-        std::sort(lavorati_ita_est_.begin() + inizio_gruppi_[g],
-                  lavorati_ita_est_.begin() + inizio_gruppi_[g + 1]);
+    k = 0;
+    for (const auto& parte : voci)
+        for (const Voce& v : parte)
+            lavorati_ita_est_[posto[gruppo_di[k++]]++] = v.lavorato;
 }
 
 bool StoreSnapshot::qso_in_libreria_ita_est(std::string_view owner12, std::string_view categoria,
                                             std::string_view call) const {
     if (owner12.size() != 12 || categoria.size() != 2)
         return false;
-    // A station's QSOs are checked one after the other, all against its own call: its group is looked up
-    // once.
-    if (!ultimo_gruppo_ || ultimo_gruppo_->first != call) {
-        const auto it = gruppi_ita_est_.find(call);
-        ultimo_gruppo_.emplace(std::string(call),
-                               it == gruppi_ita_est_.end() ? -1 : static_cast<long>(it->second));
+    // A station's QSOs are checked one after the other, all against its own call and category: the lines of
+    // its group in that category are looked up once and put in a table of their own, small enough to stay
+    // in the processor's cache.
+    if (!ultimo_gruppo_.valido || ultimo_gruppo_.call != call || ultimo_gruppo_.categoria != categoria) {
+        ultimo_gruppo_.valido = true;
+        ultimo_gruppo_.call.assign(call);
+        ultimo_gruppo_.categoria.assign(categoria);
+        // A trimmed worked call holds at most 12 characters: a longer call has no group.
+        const auto g = call.size() <= 12 ? gruppi_ita_est_.trova(Chiave14::di_testo(call)) : std::nullopt;
+        const std::size_t da = g ? inizio_gruppi_[*g] : 0;
+        const std::size_t a = g ? inizio_gruppi_[*g + 1] : 0;
+        // A key's category (its 13th and 14th bytes) is bits 16 to 31 of its low half.
+        const std::uint64_t cat = Chiave14::di({}, categoria).basso;
+        const std::uint64_t maschera_cat = 0xFFFF0000ULL;
+        std::size_t n = 0;
+        for (std::size_t k = da; k < a; ++k)
+            n += (lavorati_ita_est_[k].basso & maschera_cat) == cat;
+        ultimo_gruppo_.lavorati.prepara(n);
+        for (std::size_t k = da; k < a; ++k)
+            if ((lavorati_ita_est_[k].basso & maschera_cat) == cat)
+                ultimo_gruppo_.lavorati.inserisci(lavorati_ita_est_[k]);
     }
-    if (ultimo_gruppo_->second < 0)
-        return false;
-    const auto g = static_cast<std::size_t>(ultimo_gruppo_->second);
-    return std::binary_search(lavorati_ita_est_.begin() + inizio_gruppi_[g],
-                              lavorati_ita_est_.begin() + inizio_gruppi_[g + 1],
-                              Chiave14::di(owner12, categoria));
+    return ultimo_gruppo_.lavorati.contiene(Chiave14::di(owner12, categoria));
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -587,19 +731,28 @@ const std::vector<std::size_t>& StoreSnapshot::del_titolare(std::string_view own
 
 std::span<const std::size_t> StoreSnapshot::del_titolare_nel_locatore(std::string_view owner,
                                                                       std::string_view locatore) const {
+    // Every locator of the libraries has six characters.
+    if (locatore.size() != 6)
+        return {};
     auto it = per_titolare_locatore_.find(owner);
     if (it == per_titolare_locatore_.end()) {
         // An owner's lines ordered by locator, file order kept within one locator; made at the owner's first
         // look-up, since only the partners of missing QSOs are ever looked up.
-        std::vector<std::size_t> ordinate = del_titolare(owner);
-        std::stable_sort(ordinate.begin(), ordinate.end(), [this](std::size_t a, std::size_t b) {
-            return righe_[a].locatore < righe_[b].locatore;
-        });
-        it = per_titolare_locatore_.emplace(std::string(owner), std::move(ordinate)).first;
+        std::vector<std::pair<std::uint64_t, std::size_t>> ordinate;
+        for (const std::size_t k : del_titolare(owner))
+            ordinate.emplace_back(locatore_in_numero(righe_[k].locatore), k);
+        std::sort(ordinate.begin(), ordinate.end());
+        PerLocatore v;
+        for (const auto& [l, k] : ordinate) {
+            v.locatori.push_back(l);
+            v.righe.push_back(k);
+        }
+        it = per_titolare_locatore_.emplace(std::string(owner), std::move(v)).first;
     }
-    const std::vector<std::size_t>& v = it->second;
-    const auto [da, a] = std::equal_range(v.begin(), v.end(), locatore, OrdinePerLocatore{&righe_});
-    return {da, a};
+    const PerLocatore& v = it->second;
+    const auto [da, a] = std::equal_range(v.locatori.begin(), v.locatori.end(), locatore_in_numero(locatore));
+    return std::span<const std::size_t>(v.righe).subspan(static_cast<std::size_t>(da - v.locatori.begin()),
+                                                         static_cast<std::size_t>(a - da));
 }
 
 const std::vector<std::size_t>& StoreSnapshot::con_call(std::string_view call12) const {

@@ -279,23 +279,52 @@ private:
     };
     std::unordered_map<std::string_view, PerCall> per_call_;
     PerTesto<std::vector<std::size_t>> per_partecipante_;
-    // Twelve characters and a two-character category packed into two numbers, compared in one step.
+    // Twelve characters and a two-character category packed into two numbers, compared in one step. The
+    // last two bytes are always 0.
     struct Chiave14 {
         std::uint64_t alto = 0;
         std::uint64_t basso = 0;
         static Chiave14 di(std::string_view dodici, std::string_view categoria);
+        // A text of at most 12 characters with its length in place of the category, so that texts that
+        // differ only by trailing NUL bytes stay apart.
+        static Chiave14 di_testo(std::string_view testo);
         friend auto operator<=>(const Chiave14&, const Chiave14&) = default;
     };
-    // Every 12-character piece of a station-list line with the line's category, sorted.
-    std::vector<Chiave14> pezzi_partecipanti_;
-    // Per owner, its lines ordered by locator (file order within one locator), made at first look-up: the
-    // snapshot serves one thread.
-    mutable PerTesto<std::vector<std::size_t>> per_titolare_locatore_;
-    struct OrdinePerLocatore {
-        const std::vector<RigaLibreria>* righe;
-        bool operator()(std::size_t k, std::string_view l) const { return (*righe)[k].locatore < l; }
-        bool operator()(std::string_view l, std::size_t k) const { return l < (*righe)[k].locatore; }
+    // Keys, each with a number unless made as a plain set, by open addressing: a table of a power of two
+    // places at least twice the keys held, so that a look-up reads one or two places next to each other.
+    class TabellaChiavi {
+    public:
+        explicit TabellaChiavi(bool con_numeri = true) : con_numeri_(con_numeri) {}
+        // Empties the table, with room for `n` keys before it grows.
+        void prepara(std::size_t n);
+        // The number of `chiave`; when it is not held, it is added with `nuovo` and `nuovo` is returned (a
+        // plain set keeps no number and gives 0).
+        std::uint32_t inserisci(const Chiave14& chiave, std::uint32_t nuovo = 0);
+        // The number of `chiave` (0 in a plain set), or nullopt.
+        std::optional<std::uint32_t> trova(const Chiave14& chiave) const;
+        bool contiene(const Chiave14& chiave) const { return trova(chiave).has_value(); }
+        std::size_t size() const { return usati_; }
+
+    private:
+        std::size_t posto(const Chiave14& chiave) const;
+        void cresci();
+        // A place holds a key with the last bit of `basso` set (a key's last two bytes are 0): a place
+        // that is all zero is free.
+        std::vector<Chiave14> posti_;
+        std::vector<std::uint32_t> numeri_;
+        std::size_t usati_ = 0;
+        unsigned bit_ = 0;
+        bool con_numeri_;
     };
+    // Every 12-character piece of a station-list line with the line's category.
+    TabellaChiavi pezzi_partecipanti_{false};
+    // Per owner, its lines ordered by locator (file order within one locator), each beside its locator's six
+    // characters packed into one number, made at first look-up: the snapshot serves one thread.
+    struct PerLocatore {
+        std::vector<std::uint64_t> locatori;
+        std::vector<std::size_t> righe;
+    };
+    mutable PerTesto<PerLocatore> per_titolare_locatore_;
     File lib_ita_est_;
     StatoLibreria stato_ita_est_ = StatoLibreria::Mancante;
     std::optional<VolpeError> errore_ita_est_;
@@ -318,13 +347,20 @@ private:
     };
     static std::optional<ChiaveQso> chiave_ita_est(std::string_view riga);
     void indicizza_libreria_ita_est();
-    // Per worked call (a view into the file's bytes), its group: the lines' owners and categories, sorted,
-    // at `inizio_gruppi_[g]` up to `inizio_gruppi_[g + 1]` of `lavorati_ita_est_`.
-    std::unordered_map<std::string_view, std::uint32_t> gruppi_ita_est_;
+    // Per worked call (`Chiave14::di_testo`), the number of its group: the lines' owners and categories, in
+    // file order, at `inizio_gruppi_[g]` up to `inizio_gruppi_[g + 1]` of `lavorati_ita_est_`.
+    TabellaChiavi gruppi_ita_est_;
     std::vector<std::uint32_t> inizio_gruppi_;
     std::vector<Chiave14> lavorati_ita_est_;
-    // The call last looked up in `gruppi_ita_est_` and its group (-1: none).
-    mutable std::optional<std::pair<std::string, long>> ultimo_gruppo_;
+    // The call and category last looked up, and the owners of the call's group in that category as a table
+    // (empty when the call has no group), made at the first look-up: the snapshot serves one thread.
+    struct UltimoGruppo {
+        bool valido = false;
+        std::string call;
+        std::string categoria;
+        TabellaChiavi lavorati{false};
+    };
+    mutable UltimoGruppo ultimo_gruppo_;
     int letture_ = 0;
 
     const ContestPaths* paths_;
