@@ -10,9 +10,12 @@
 #include "contest/store_formats.h"
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
+#include <cerrno>
 #include <cmath>
 #include <cstring>
+#include <memory>
 
 #include <sys/stat.h>
 
@@ -150,13 +153,17 @@ void StoreSnapshot::aggiorna_partecipanti() {
         for (const std::string& p : partecipanti_)
             pezzi += p.size() >= 12 ? p.size() - 11 : 0;
         pezzi_partecipanti_.prepara(pezzi);
+        filtro_pezzi_.prepara(pezzi);
         for (std::size_t k = 0; k < partecipanti_.size(); ++k) {
             const std::string& p = partecipanti_[k];
             per_partecipante_[trim(mid(p, 1, 12))].push_back(k);
             // The pieces a 12-character text can be found as: every 12 characters of the line.
             const std::string categoria = mid(p, 20, 2);
-            for (std::size_t j = 0; j + 12 <= p.size(); ++j)
-                pezzi_partecipanti_.inserisci(Chiave14::di(std::string_view(p).substr(j, 12), categoria), 0);
+            for (std::size_t j = 0; j + 12 <= p.size(); ++j) {
+                const Chiave14 pezzo = Chiave14::di(std::string_view(p).substr(j, 12), categoria);
+                pezzi_partecipanti_.inserisci(pezzo);
+                filtro_pezzi_.aggiungi(pezzo);
+            }
         }
     }
 }
@@ -195,13 +202,13 @@ StoreSnapshot::Chiave14 StoreSnapshot::Chiave14::di(std::string_view dodici, std
     // The bytes in order, those beyond the text 0 (a shorter text is a key of its own).
     unsigned char b[16] = {};
     if (dodici.size() >= 12 && categoria.size() >= 2) {
-        // The usual key, copied in fixed sizes.
-        std::memcpy(b, dodici.data(), 12);
+        // The usual key: read in place, in fixed sizes.
+        std::memcpy(b + 8, dodici.data() + 8, 4);
         std::memcpy(b + 12, categoria.data(), 2);
-    } else {
-        dodici.copy(reinterpret_cast<char*>(b), 12);
-        categoria.copy(reinterpret_cast<char*>(b) + 12, 2);
+        return {big_endian(reinterpret_cast<const unsigned char*>(dodici.data())), big_endian(b + 8)};
     }
+    dodici.copy(reinterpret_cast<char*>(b), 12);
+    categoria.copy(reinterpret_cast<char*>(b) + 12, 2);
     return {big_endian(b), big_endian(b + 8)};
 }
 
@@ -221,9 +228,34 @@ void StoreSnapshot::TabellaChiavi::prepara(std::size_t n) {
 }
 
 std::size_t StoreSnapshot::TabellaChiavi::posto(const Chiave14& chiave) const {
-    // Both halves mixed by multiplication; the top bits of the product depend on every bit of the key.
-    const std::uint64_t h = (chiave.alto ^ (chiave.basso * 0xC2B2AE3D27D4EB4FULL)) * 0x9E3779B97F4A7C15ULL;
-    return static_cast<std::size_t>(h >> (64 - bit_));
+    return static_cast<std::size_t>(chiave.mescolata() >> (64 - bit_));
+}
+
+void StoreSnapshot::FiltroChiavi::prepara(std::size_t n) {
+    bit_ = 9;
+    while ((std::size_t{1} << bit_) < 16 * n)
+        ++bit_;
+    parole_.assign((std::size_t{1} << bit_) / 64, 0);
+}
+
+std::pair<std::size_t, std::size_t> StoreSnapshot::FiltroChiavi::bit_di(const Chiave14& chiave) const {
+    // Two positions from two mixings of the key, each taken from the top bits.
+    const std::uint64_t h = chiave.mescolata();
+    const std::uint64_t h2 = (h ^ (h >> 29)) * 0xBF58476D1CE4E5B9ULL;
+    return {static_cast<std::size_t>(h >> (64 - bit_)), static_cast<std::size_t>(h2 >> (64 - bit_))};
+}
+
+void StoreSnapshot::FiltroChiavi::aggiungi(const Chiave14& chiave) {
+    const auto [a, b] = bit_di(chiave);
+    parole_[a / 64] |= std::uint64_t{1} << (a % 64);
+    parole_[b / 64] |= std::uint64_t{1} << (b % 64);
+}
+
+bool StoreSnapshot::FiltroChiavi::forse(const Chiave14& chiave) const {
+    if (parole_.empty())
+        return true;
+    const auto [a, b] = bit_di(chiave);
+    return ((parole_[a / 64] >> (a % 64)) & (parole_[b / 64] >> (b % 64)) & 1) != 0;
 }
 
 void StoreSnapshot::TabellaChiavi::cresci() {
@@ -270,13 +302,71 @@ std::optional<std::uint32_t> StoreSnapshot::TabellaChiavi::trova(const Chiave14&
 }
 
 bool StoreSnapshot::partecipante_contiene(std::string_view testo, std::string_view categoria) const {
-    if (testo.size() == 12 && categoria.size() == 2)
-        return pezzi_partecipanti_.contiene(Chiave14::di(testo, categoria));
+    if (testo.size() == 12 && categoria.size() == 2) {
+        const Chiave14 chiave = Chiave14::di(testo, categoria);
+        return filtro_pezzi_.forse(chiave) && pezzi_partecipanti_.contiene(chiave);
+    }
     for (const std::string& p : partecipanti_)
         if (mid(p, 20, 2) == categoria && p.find(testo) != std::string::npos)
             return true;
     return false;
 }
+
+namespace {
+
+// A file's bytes as read.
+struct ByteLetti {
+    std::unique_ptr<char[]> parti; // read in parts on every core
+    std::size_t n = 0;
+    std::string intera; // read in one piece
+    std::string_view vista() const { return parti ? std::string_view(parti.get(), n) : intera; }
+};
+
+// Bytes per core below which a file is not read on several cores.
+constexpr std::size_t kByteMinimiPerLettura = std::size_t{1} << 20;
+
+// The whole file as bytes, each core reading a part of its own (the copy from the operating system and the
+// first touch of the memory shared among them); nullopt when it does not exist or is not a regular file. A
+// file whose size is not the one found when it was opened (it changed while read) is read again in one
+// piece. Fails as `try_read_bytes`.
+std::optional<ByteLetti> leggi_su_ogni_core(const std::filesystem::path& file) {
+    struct stat st {};
+    const FileDescriptor fd = open_regular(file, st);
+    if (!fd.valid())
+        return std::nullopt;
+    const auto n = static_cast<std::size_t>(st.st_size);
+    ByteLetti letti;
+    if (n_blocchi(n, kByteMinimiPerLettura) > 1) {
+        letti.parti.reset(new char[n]); // left uninitialised: every byte is read into
+        letti.n = n;
+        std::atomic<bool> corto = false;
+        std::atomic<int> errore = 0;
+        per_blocchi(
+            n,
+            [&](std::size_t da, std::size_t a) {
+                const long long letto = fd.pread_full(letti.parti.get() + da, a - da, da);
+                if (letto < 0)
+                    errore = errno != 0 ? errno : EIO;
+                else if (static_cast<std::size_t>(letto) != a - da)
+                    corto = true;
+            },
+            kByteMinimiPerLettura);
+        if (errore != 0)
+            throw VolpeError(errnum::kPathFileAccess, "cannot read " + file.string(), file.string(),
+                             causa_di_errno(errore, CausaErrore::FileNonLeggibile));
+        char oltre = 0;
+        if (!corto && fd.pread_full(&oltre, 1, n) == 0)
+            return letti;
+    }
+    auto intera = try_read_bytes(file);
+    if (!intera)
+        return std::nullopt;
+    letti = ByteLetti{};
+    letti.intera = std::move(*intera);
+    return letti;
+}
+
+} // namespace
 
 void StoreSnapshot::aggiorna_libreria_ita_est() {
     File& f = lib_ita_est_;
@@ -298,21 +388,19 @@ void StoreSnapshot::aggiorna_libreria_ita_est() {
         f.letto = true;
         return;
     }
+    // The index holds copies of what it needs: the bytes are not kept.
+    std::optional<ByteLetti> byte;
     try {
-        auto byte = try_read_bytes(f.percorso);
+        byte = leggi_su_ogni_core(f.percorso);
         if (!byte)
             throw VolpeError(errnum::kPathFileAccess, "not a regular file", f.percorso.string(),
                              CausaErrore::NonFileNormale);
-        f.byte = std::move(*byte);
     } catch (const VolpeError& e) {
         stato_ita_est_ = StatoLibreria::Illeggibile;
         errore_ita_est_ = e;
-        f.byte.clear();
         return;
     }
-    indicizza_libreria_ita_est();
-    // The index holds copies of what it needs: the bytes are not kept.
-    f.byte = std::string();
+    indicizza_libreria_ita_est(byte->vista());
     f.impronta = ora;
     f.letto = true;
     stato_ita_est_ = StatoLibreria::Letta;
@@ -345,58 +433,85 @@ constexpr std::size_t kByteMinimiPerBlocco = std::size_t{1} << 18;
 
 } // namespace
 
-void StoreSnapshot::indicizza_libreria_ita_est() {
+void StoreSnapshot::indicizza_libreria_ita_est(std::string_view byte) {
     // The lines grouped by worked call: one group per call, holding the owner and category of each of its
-    // lines. A station's reverse QSOs are all in the group of its own call, so checking one station reads
-    // one small group instead of one line of the file per QSO.
+    // lines in file order. A station's reverse QSOs are all in the group of its own call, so checking one
+    // station reads one small group instead of one line of the file per QSO.
     //
-    // The file is cut into blocks at line starts and each block's keys are taken on a core of its own; the
-    // groups are then numbered and filled in file order.
-    const std::string_view byte = lib_ita_est_.byte;
+    // The file is cut into blocks at line starts. Each block, on a core of its own, takes its lines' keys
+    // and numbers the calls it meets; the blocks' numbers are then made one numbering, and each block puts
+    // its lines' owners in their groups' places, again on a core of its own.
     struct Voce {
-        Chiave14 call;
         Chiave14 lavorato;
+        std::uint32_t gruppo; // the block's own number of the call
+    };
+    struct Blocco {
+        std::vector<Voce> voci;
+        TabellaChiavi numeri;
+        std::vector<Chiave14> call;       // per block number, the call
+        std::vector<std::uint32_t> posto; // per block number: its count, then where its next line goes
     };
     const std::size_t n_parti = n_blocchi(byte.size(), kByteMinimiPerBlocco);
-    std::vector<std::vector<Voce>> voci(n_parti);
+    std::vector<Blocco> blocchi(n_parti);
     per_blocchi(
         n_parti,
         [&](std::size_t da, std::size_t a) {
             for (std::size_t b = da; b < a; ++b) {
+                Blocco& blocco = blocchi[b];
                 const std::size_t inizio = inizio_riga(byte, byte.size() * b / n_parti);
                 const std::size_t fine = inizio_riga(byte, byte.size() * (b + 1) / n_parti);
-                for (const std::string_view riga : split_line_views(byte.substr(inizio, fine - inizio)))
-                    if (const auto chiave = chiave_ita_est(riga))
-                        voci[b].push_back({Chiave14::di_testo(chiave->call),
-                                           Chiave14::di(chiave->owner12, chiave->categoria)});
+                for (const std::string_view riga : split_line_views(byte.substr(inizio, fine - inizio))) {
+                    const auto chiave = chiave_ita_est(riga);
+                    if (!chiave)
+                        continue;
+                    const Chiave14 call = Chiave14::di_testo(chiave->call);
+                    const auto nuovo = static_cast<std::uint32_t>(blocco.call.size());
+                    const std::uint32_t g = blocco.numeri.inserisci(call, nuovo);
+                    if (g == nuovo) {
+                        blocco.call.push_back(call);
+                        blocco.posto.push_back(0);
+                    }
+                    ++blocco.posto[g];
+                    blocco.voci.push_back({Chiave14::di(chiave->owner12, chiave->categoria), g});
+                }
             }
         },
         1);
-    std::size_t totale = 0;
-    for (const auto& parte : voci)
-        totale += parte.size();
+    // One numbering, in order of first appearance in the file; each block's lines of a group follow those
+    // of the blocks before it.
     gruppi_ita_est_.prepara(0);
-    std::vector<std::uint32_t> gruppo_di(totale);
     std::vector<std::uint32_t> conta;
-    std::size_t k = 0;
-    for (const auto& parte : voci)
-        for (const Voce& v : parte) {
+    std::vector<std::vector<std::uint32_t>> gruppo_di(n_parti);
+    for (std::size_t b = 0; b < n_parti; ++b) {
+        Blocco& blocco = blocchi[b];
+        gruppo_di[b].resize(blocco.call.size());
+        for (std::size_t l = 0; l < blocco.call.size(); ++l) {
             const auto nuovo = static_cast<std::uint32_t>(conta.size());
-            const std::uint32_t g = gruppi_ita_est_.inserisci(v.call, nuovo);
+            const std::uint32_t g = gruppi_ita_est_.inserisci(blocco.call[l], nuovo);
             if (g == nuovo)
                 conta.push_back(0);
-            ++conta[g];
-            gruppo_di[k++] = g;
+            gruppo_di[b][l] = g;
+            const std::uint32_t prima = conta[g];
+            conta[g] += blocco.posto[l];
+            blocco.posto[l] = prima; // for now: the lines of the group in the blocks before
         }
+    }
     inizio_gruppi_.assign(conta.size() + 1, 0);
     for (std::size_t g = 0; g < conta.size(); ++g)
         inizio_gruppi_[g + 1] = inizio_gruppi_[g] + conta[g];
-    lavorati_ita_est_.resize(totale);
-    std::vector<std::uint32_t> posto(inizio_gruppi_.begin(), inizio_gruppi_.end() - 1);
-    k = 0;
-    for (const auto& parte : voci)
-        for (const Voce& v : parte)
-            lavorati_ita_est_[posto[gruppo_di[k++]]++] = v.lavorato;
+    lavorati_ita_est_.resize(inizio_gruppi_.back());
+    per_blocchi(
+        n_parti,
+        [&](std::size_t da, std::size_t a) {
+            for (std::size_t b = da; b < a; ++b) {
+                Blocco& blocco = blocchi[b];
+                for (std::size_t l = 0; l < blocco.posto.size(); ++l)
+                    blocco.posto[l] += inizio_gruppi_[gruppo_di[b][l]];
+                for (const Voce& v : blocco.voci)
+                    lavorati_ita_est_[blocco.posto[v.gruppo]++] = v.lavorato;
+            }
+        },
+        1);
 }
 
 bool StoreSnapshot::qso_in_libreria_ita_est(std::string_view owner12, std::string_view categoria,

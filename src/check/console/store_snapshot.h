@@ -288,6 +288,10 @@ private:
         // A text of at most 12 characters with its length in place of the category, so that texts that
         // differ only by trailing NUL bytes stay apart.
         static Chiave14 di_testo(std::string_view testo);
+        // The key's bytes mixed into one number whose top bits depend on every byte.
+        std::uint64_t mescolata() const {
+            return (alto ^ (basso * 0xC2B2AE3D27D4EB4FULL)) * 0x9E3779B97F4A7C15ULL;
+        }
         friend auto operator<=>(const Chiave14&, const Chiave14&) = default;
     };
     // Keys, each with a number unless made as a plain set, by open addressing: a table of a power of two
@@ -316,8 +320,25 @@ private:
         unsigned bit_ = 0;
         bool con_numeri_;
     };
-    // Every 12-character piece of a station-list line with the line's category.
+    // A filter in front of a set of keys: two bits per key in a table of about sixteen bits per key, small
+    // enough to stay in the processor's cache, so that most keys the set does not hold are told apart by
+    // reading one or two words, without reading the set. A key it lets through may still be missing.
+    class FiltroChiavi {
+    public:
+        // Empties the filter, sized for `n` keys.
+        void prepara(std::size_t n);
+        void aggiungi(const Chiave14& chiave);
+        // False: `chiave` was surely never added (true before the first `prepara`).
+        bool forse(const Chiave14& chiave) const;
+
+    private:
+        std::pair<std::size_t, std::size_t> bit_di(const Chiave14& chiave) const;
+        std::vector<std::uint64_t> parole_;
+        unsigned bit_ = 0;
+    };
+    // Every 12-character piece of a station-list line with the line's category, and its filter.
     TabellaChiavi pezzi_partecipanti_{false};
+    FiltroChiavi filtro_pezzi_;
     // Per owner, its lines ordered by locator (file order within one locator), each beside its locator's six
     // characters packed into one number, made at first look-up: the snapshot serves one thread.
     struct PerLocatore {
@@ -346,7 +367,7 @@ private:
         std::string_view call;
     };
     static std::optional<ChiaveQso> chiave_ita_est(std::string_view riga);
-    void indicizza_libreria_ita_est();
+    void indicizza_libreria_ita_est(std::string_view byte);
     // Per worked call (`Chiave14::di_testo`), the number of its group: the lines' owners and categories, in
     // file order, at `inizio_gruppi_[g]` up to `inizio_gruppi_[g + 1]` of `lavorati_ita_est_`.
     TabellaChiavi gruppi_ita_est_;

@@ -21,9 +21,9 @@
 namespace volpe::test {
 namespace {
 
-const std::vector<std::string> kCall{"QZ1AA",  "QZ2BBB", "QZ3CC/P", "QZ4DDDD/QRP", "QZ5E",   "QZ6ABCDEFGHI",
-                                     "QZ7F G", "qz1aa",  "QZ8HH",   "QZ9I",        "QZ0JJJ", "",
-                                     std::string("QZ5E\0", 5)};
+const std::vector<std::string> kCall{
+    "QZ1AA", "QZ2BBB", "QZ3CC/P", "QZ4DDDD/QRP", "QZ5E", "QZ6ABCDEFGHI",          "QZ7F G",
+    "qz1aa", "QZ8HH",  "QZ9I",    "QZ0JJJ",      "",     std::string("QZ5E\0", 5)};
 const std::vector<std::string> kCategoria{"1A", "2A", "1a", "3C", "  ", "A"};
 
 struct Generatore {
@@ -45,9 +45,10 @@ struct Generatore {
 // exchange after; now and then a line cut short, a blank owner, a category of one character. The owners are
 // many, so that nearly every line is the only one with its owner, category and worked call.
 std::string riga_ita_est(Generatore& g) {
-    const std::string owner = g.caso(30) == 0 ? "" : "QZ" + std::to_string(g.caso(3000)) + (g.caso(2) ? "" : "/P");
-    std::string riga = fit(owner, 12) + g.colonna_call() +
-                       "JN45AB " + kCategoria[g.caso(kCategoria.size())] + " 123  MI";
+    const std::string owner =
+        g.caso(30) == 0 ? "" : "QZ" + std::to_string(g.caso(3000)) + (g.caso(2) ? "" : "/P");
+    std::string riga =
+        fit(owner, 12) + g.colonna_call() + "JN45AB " + kCategoria[g.caso(kCategoria.size())] + " 123  MI";
     switch (g.caso(12)) {
     case 0:
         riga.resize(g.caso(34)); // short: no whole category, or not even an owner
@@ -139,7 +140,8 @@ TEST(StoreSnapshotContestLibrary, ReverseQsosAreThoseAPlainReadingFinds) {
         for (const auto& [o, c, w] : domande) {
             const bool atteso = chiavi.count(unita({o, c, w})) != 0;
             trovate += atteso;
-            ASSERT_EQ(snapshot.qso_in_libreria_ita_est(o, c, w), atteso) << "'" << o << "' '" << c << "' '" << w;
+            ASSERT_EQ(snapshot.qso_in_libreria_ita_est(o, c, w), atteso)
+                << "'" << o << "' '" << c << "' '" << w;
         }
         EXPECT_GT(trovate, domande.size() / 5);
     }
