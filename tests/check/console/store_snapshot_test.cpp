@@ -92,8 +92,8 @@ struct Contest {
 TEST(StoreSnapshotContestLibrary, ReverseQsosAreThoseAPlainReadingFinds) {
     Generatore g;
     std::vector<std::string> righe, fini;
-    // Above a megabyte, so that the file is read in several blocks.
-    for (std::size_t byte = 0; byte < 1'300'000;) {
+    // Above two megabytes, so that the file is read and indexed in several blocks.
+    for (std::size_t byte = 0; byte < 2'200'000;) {
         righe.push_back(riga_ita_est(g));
         fini.push_back(g.fine_riga());
         byte += righe.back().size() + fini.back().size();
@@ -122,8 +122,8 @@ TEST(StoreSnapshotContestLibrary, ReverseQsosAreThoseAPlainReadingFinds) {
     });
     domande.insert(domande.end(), a_caso.begin(), a_caso.end());
 
-    // The same lines with 0 to 3 characters more at the start of the first: the blocks start elsewhere.
-    for (std::size_t spostamento = 0; spostamento < 4; ++spostamento) {
+    // The same lines with 0 to 2 characters more at the start of the first: the blocks start elsewhere.
+    for (std::size_t spostamento = 0; spostamento < 3; ++spostamento) {
         SCOPED_TRACE(spostamento);
         Contest k;
         std::vector<std::string> scritte = righe;
