@@ -201,10 +201,13 @@ std::uint64_t big_endian(const unsigned char* b) {
 StoreSnapshot::Chiave14 StoreSnapshot::Chiave14::di(std::string_view dodici, std::string_view categoria) {
     // The bytes in order, those beyond the text 0 (a shorter text is a key of its own).
     unsigned char b[16] = {};
-    if (dodici.size() >= 12 && categoria.size() >= 2) {
+    if (dodici.size() >= 12) {
         // The usual key: read in place, in fixed sizes.
         std::memcpy(b + 8, dodici.data() + 8, 4);
-        std::memcpy(b + 12, categoria.data(), 2);
+        if (categoria.size() >= 2)
+            std::memcpy(b + 12, categoria.data(), 2);
+        else if (categoria.size() == 1)
+            b[12] = static_cast<unsigned char>(categoria[0]);
         return {big_endian(reinterpret_cast<const unsigned char*>(dodici.data())), big_endian(b + 8)};
     }
     dodici.copy(reinterpret_cast<char*>(b), 12);
@@ -215,6 +218,21 @@ StoreSnapshot::Chiave14 StoreSnapshot::Chiave14::di(std::string_view dodici, std
 StoreSnapshot::Chiave14 StoreSnapshot::Chiave14::di_testo(std::string_view testo) {
     const char lunghezza = static_cast<char>(std::min<std::size_t>(testo.size(), 12));
     return di(testo, std::string_view(&lunghezza, 1));
+}
+
+StoreSnapshot::Chiave14 StoreSnapshot::Chiave14::di_colonna(std::string_view colonna) {
+    const std::string_view testo = trim_view(colonna);
+    if (colonna.size() != 12 || (!testo.empty() && testo.data() != colonna.data()))
+        return di_testo(testo);
+    // No blank before the text: the column's bytes as they stand, those after the text set to 0, and the
+    // length in place of the category.
+    Chiave14 c = di(colonna, {});
+    const auto primi = [](std::size_t byte) { return byte == 0 ? 0 : ~std::uint64_t{0} << (64 - 8 * byte); };
+    const std::size_t n = testo.size();
+    c.alto &= primi(std::min<std::size_t>(n, 8));
+    c.basso &= primi(n > 8 ? n - 8 : 0);
+    c.basso |= static_cast<std::uint64_t>(n) << 24;
+    return c;
 }
 
 void StoreSnapshot::TabellaChiavi::prepara(std::size_t n) {
@@ -378,7 +396,7 @@ void StoreSnapshot::aggiorna_libreria_ita_est() {
     gruppi_ita_est_.prepara(0);
     ultimo_gruppo_.valido = false;
     inizio_gruppi_.clear();
-    lavorati_ita_est_.clear();
+    lavorati_ita_est_.reset();
     errore_ita_est_.reset();
     f.letto = false;
     ++letture_;
@@ -404,13 +422,6 @@ void StoreSnapshot::aggiorna_libreria_ita_est() {
     f.impronta = ora;
     f.letto = true;
     stato_ita_est_ = StatoLibreria::Letta;
-}
-
-std::optional<StoreSnapshot::ChiaveQso> StoreSnapshot::chiave_ita_est(std::string_view riga) {
-    // The category (columns 32-33) must be whole.
-    if (riga.size() < 33)
-        return std::nullopt;
-    return ChiaveQso{riga.substr(0, 12), riga.substr(31, 2), trim_view(riga.substr(12, 12))};
 }
 
 namespace {
@@ -461,10 +472,11 @@ void StoreSnapshot::indicizza_libreria_ita_est(std::string_view byte) {
                 const std::size_t inizio = inizio_riga(byte, byte.size() * b / n_parti);
                 const std::size_t fine = inizio_riga(byte, byte.size() * (b + 1) / n_parti);
                 for (const std::string_view riga : split_line_views(byte.substr(inizio, fine - inizio))) {
-                    const auto chiave = chiave_ita_est(riga);
-                    if (!chiave)
+                    // Owner 1-12, worked call 13-24 (blanks around it removed), category 32-33: a line
+                    // too short for a whole category has no key.
+                    if (riga.size() < 33)
                         continue;
-                    const Chiave14 call = Chiave14::di_testo(chiave->call);
+                    const Chiave14 call = Chiave14::di_colonna(riga.substr(12, 12));
                     const auto nuovo = static_cast<std::uint32_t>(blocco.call.size());
                     const std::uint32_t g = blocco.numeri.inserisci(call, nuovo);
                     if (g == nuovo) {
@@ -472,7 +484,7 @@ void StoreSnapshot::indicizza_libreria_ita_est(std::string_view byte) {
                         blocco.posto.push_back(0);
                     }
                     ++blocco.posto[g];
-                    blocco.voci.push_back({Chiave14::di(chiave->owner12, chiave->categoria), g});
+                    blocco.voci.push_back({Chiave14::di(riga.substr(0, 12), riga.substr(31, 2)), g});
                 }
             }
         },
@@ -499,7 +511,8 @@ void StoreSnapshot::indicizza_libreria_ita_est(std::string_view byte) {
     inizio_gruppi_.assign(conta.size() + 1, 0);
     for (std::size_t g = 0; g < conta.size(); ++g)
         inizio_gruppi_[g + 1] = inizio_gruppi_[g] + conta[g];
-    lavorati_ita_est_.resize(inizio_gruppi_.back());
+    // Every place is written below, each block's on its own core.
+    lavorati_ita_est_.reset(new Chiave14[inizio_gruppi_.back()]);
     per_blocchi(
         n_parti,
         [&](std::size_t da, std::size_t a) {

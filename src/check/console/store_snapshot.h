@@ -22,6 +22,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -280,14 +281,17 @@ private:
     std::unordered_map<std::string_view, PerCall> per_call_;
     PerTesto<std::vector<std::size_t>> per_partecipante_;
     // Twelve characters and a two-character category packed into two numbers, compared in one step. The
-    // last two bytes are always 0.
+    // last two bytes are always 0. Left undefined unless initialised (`Chiave14{}` is zero), so that a long
+    // run of keys about to be written is not written twice.
     struct Chiave14 {
-        std::uint64_t alto = 0;
-        std::uint64_t basso = 0;
+        std::uint64_t alto;
+        std::uint64_t basso;
         static Chiave14 di(std::string_view dodici, std::string_view categoria);
         // A text of at most 12 characters with its length in place of the category, so that texts that
         // differ only by trailing NUL bytes stay apart.
         static Chiave14 di_testo(std::string_view testo);
+        // `di_testo` of the text in a 12-character column with the blanks around it removed.
+        static Chiave14 di_colonna(std::string_view colonna);
         // The key's bytes mixed into one number whose top bits depend on every byte.
         std::uint64_t mescolata() const {
             return (alto ^ (basso * 0xC2B2AE3D27D4EB4FULL)) * 0x9E3779B97F4A7C15ULL;
@@ -360,19 +364,12 @@ private:
     std::vector<std::vector<std::size_t>> pool_per_call_;
     std::size_t prima_ora_errata_ = static_cast<std::size_t>(-1);
     std::unordered_map<std::string, char, HashTesto, std::equal_to<>> coppie_doppie_;
-    // A contest library line's owner (12 characters), category and worked call (trimmed).
-    struct ChiaveQso {
-        std::string_view owner12;
-        std::string_view categoria;
-        std::string_view call;
-    };
-    static std::optional<ChiaveQso> chiave_ita_est(std::string_view riga);
     void indicizza_libreria_ita_est(std::string_view byte);
     // Per worked call (`Chiave14::di_testo`), the number of its group: the lines' owners and categories, in
     // file order, at `inizio_gruppi_[g]` up to `inizio_gruppi_[g + 1]` of `lavorati_ita_est_`.
     TabellaChiavi gruppi_ita_est_;
     std::vector<std::uint32_t> inizio_gruppi_;
-    std::vector<Chiave14> lavorati_ita_est_;
+    std::unique_ptr<Chiave14[]> lavorati_ita_est_;
     // The call and category last looked up, and the owners of the call's group in that category as a table
     // (empty when the call has no group), made at the first look-up: the snapshot serves one thread.
     struct UltimoGruppo {
