@@ -332,56 +332,93 @@ bool StoreSnapshot::partecipante_contiene(std::string_view testo, std::string_vi
 
 namespace {
 
-// A file's bytes as read.
-struct ByteLetti {
-    std::unique_ptr<char[]> parti; // read in parts on every core
-    std::size_t n = 0;
-    std::string intera; // read in one piece
-    std::string_view vista() const { return parti ? std::string_view(parti.get(), n) : intera; }
-};
-
-// Bytes per core below which a file is not read on several cores.
-constexpr std::size_t kByteMinimiPerLettura = std::size_t{1} << 20;
-
-// The whole file as bytes, each core reading a part of its own (the copy from the operating system and the
-// first touch of the memory shared among them); nullopt when it does not exist or is not a regular file. A
-// file whose size is not the one found when it was opened (it changed while read) is read again in one
-// piece. Fails as `try_read_bytes`.
-std::optional<ByteLetti> leggi_su_ogni_core(const std::filesystem::path& file) {
-    struct stat st {};
-    const FileDescriptor fd = open_regular(file, st);
-    if (!fd.valid())
-        return std::nullopt;
-    const auto n = static_cast<std::size_t>(st.st_size);
-    ByteLetti letti;
-    if (n_blocchi(n, kByteMinimiPerLettura) > 1) {
-        letti.parti.reset(new char[n]); // left uninitialised: every byte is read into
-        letti.n = n;
-        std::atomic<bool> corto = false;
-        std::atomic<int> errore = 0;
-        per_blocchi(
-            n,
-            [&](std::size_t da, std::size_t a) {
-                const long long letto = fd.pread_full(letti.parti.get() + da, a - da, da);
-                if (letto < 0)
-                    errore = errno != 0 ? errno : EIO;
-                else if (static_cast<std::size_t>(letto) != a - da)
-                    corto = true;
-            },
-            kByteMinimiPerLettura);
-        if (errore != 0)
-            throw VolpeError(errnum::kPathFileAccess, "cannot read " + file.string(), file.string(),
-                             causa_di_errno(errore, CausaErrore::FileNonLeggibile));
-        char oltre = 0;
-        if (!corto && fd.pread_full(&oltre, 1, n) == 0)
-            return letti;
+// The first position at or after `p` where a line starts: 0, or just after an LF, or just after a CR that no
+// LF follows (the line ends `split_line_views` knows); `byte.size()` when none.
+std::size_t inizio_riga(std::string_view byte, std::size_t p) {
+    if (p == 0)
+        return 0;
+    for (; p < byte.size(); ++p) {
+        const char prima = byte[p - 1];
+        if (prima == '\n' || (prima == '\r' && byte[p] != '\n'))
+            return p;
     }
-    auto intera = try_read_bytes(file);
-    if (!intera)
-        return std::nullopt;
-    letti = ByteLetti{};
-    letti.intera = std::move(*intera);
-    return letti;
+    return byte.size();
+}
+
+// Bytes of the contest library per block below which the lines are not shared among the cores.
+constexpr std::size_t kByteMinimiPerBlocco = std::size_t{1} << 18;
+
+// The bytes a block reads at a time.
+constexpr std::size_t kByteLettiAllaVolta = std::size_t{1} << 16;
+
+// The last position after `da` and before `byte.size()` where a line starts; `da` when none.
+std::size_t ultimo_inizio_riga(std::string_view byte, std::size_t da) {
+    for (std::size_t p = byte.size(); p-- > da + 1;) {
+        const char prima = byte[p - 1];
+        if (prima == '\n' || (prima == '\r' && byte[p] != '\n'))
+            return p;
+    }
+    return da;
+}
+
+// Hands to `riga`, in file order, the lines of the first `n` bytes of the open file that start at or after
+// `da` and before `a`, reading a few tens of kilobytes at a time into `buf`. Sets `cambiato` when the file
+// ends before `n` bytes (it changed while read); throws VolpeError 75 on a read error.
+void righe_della_parte(const FileDescriptor& fd, const std::filesystem::path& file, std::size_t n,
+                       std::size_t da, std::size_t a, std::string& buf,
+                       const std::function<void(std::string_view)>& riga, std::atomic<bool>& cambiato) {
+    // `buf` holds `len` bytes of the file from `base` on; the next line starts at `cur` in it.
+    std::size_t base = da == 0 ? 0 : da - 1;
+    std::size_t len = 0;
+    const auto fine_file = [&] { return base + len >= n; };
+    // Keeps the bytes from `da_tenere` on at the front of the buffer and reads more after them.
+    const auto leggi = [&](std::size_t da_tenere) {
+        std::memmove(buf.data(), buf.data() + da_tenere, len - da_tenere);
+        base += da_tenere;
+        len -= da_tenere;
+        if (len == buf.size())
+            buf.resize(2 * buf.size()); // a line longer than the buffer
+        const std::size_t quanti = std::min(buf.size() - len, n - (base + len));
+        const long long letti = fd.pread_full(buf.data() + len, quanti, base + len);
+        if (letti < 0)
+            throw VolpeError(errnum::kPathFileAccess, "cannot read " + file.string(), file.string(),
+                             causa_di_errno(errno, CausaErrore::FileNonLeggibile));
+        len += static_cast<std::size_t>(letti);
+        if (static_cast<std::size_t>(letti) != quanti) {
+            cambiato = true;
+            n = base + len;
+        }
+    };
+    buf.resize(std::max(buf.size(), kByteLettiAllaVolta));
+    leggi(0);
+    std::size_t cur = da - base;
+    if (da > 0)
+        for (;;) {
+            cur = inizio_riga(std::string_view(buf.data(), len), cur);
+            if (cur < len)
+                break;
+            if (fine_file())
+                return;     // no line starts in the part
+            leggi(len - 1); // the last byte tells whether the next one starts a line
+            cur = 1;
+        }
+    while (base + cur < a) {
+        const std::string_view tenuti(buf.data(), len);
+        // Whole lines only: up to the last line start the buffer shows, or to the end of the file.
+        const std::size_t taglio = fine_file() ? len : ultimo_inizio_riga(tenuti, cur);
+        if (taglio > cur) {
+            for (const std::string_view r : split_line_views(tenuti.substr(cur, taglio - cur))) {
+                if (base + static_cast<std::size_t>(r.data() - buf.data()) >= a)
+                    return;
+                riga(r);
+            }
+            cur = taglio;
+        }
+        if (fine_file())
+            return;
+        leggi(cur);
+        cur = 0;
+    }
 }
 
 } // namespace
@@ -406,52 +443,56 @@ void StoreSnapshot::aggiorna_libreria_ita_est() {
         f.letto = true;
         return;
     }
-    // The index holds copies of what it needs: the bytes are not kept.
-    std::optional<ByteLetti> byte;
     try {
-        byte = leggi_su_ogni_core(f.percorso);
-        if (!byte)
+        // The file is read in parts, each on a core of its own and a few tens of kilobytes at a time: the
+        // index holds copies of what it needs and the bytes are not kept. A file whose size changed while
+        // it was read is read again in one piece.
+        struct stat st {};
+        const FileDescriptor fd = open_regular(f.percorso, st);
+        if (!fd.valid())
             throw VolpeError(errnum::kPathFileAccess, "not a regular file", f.percorso.string(),
                              CausaErrore::NonFileNormale);
+        const auto n = static_cast<std::size_t>(st.st_size);
+        const std::size_t n_parti = n_blocchi(n, kByteMinimiPerBlocco);
+        std::atomic<bool> cambiato = false;
+        indicizza_libreria_ita_est(n_parti, [&](std::size_t b,
+                                                const std::function<void(std::string_view)>& riga) {
+            std::string buf;
+            righe_della_parte(fd, f.percorso, n, n * b / n_parti, n * (b + 1) / n_parti, buf, riga, cambiato);
+        });
+        char oltre = 0;
+        if (cambiato || fd.pread_full(&oltre, 1, n) != 0) {
+            auto byte = try_read_bytes(f.percorso);
+            if (!byte)
+                throw VolpeError(errnum::kPathFileAccess, "not a regular file", f.percorso.string(),
+                                 CausaErrore::NonFileNormale);
+            indicizza_libreria_ita_est(1,
+                                       [&](std::size_t, const std::function<void(std::string_view)>& riga) {
+                                           for (const std::string_view r : split_line_views(*byte))
+                                               riga(r);
+                                       });
+        }
     } catch (const VolpeError& e) {
         stato_ita_est_ = StatoLibreria::Illeggibile;
         errore_ita_est_ = e;
+        gruppi_ita_est_.prepara(0);
+        inizio_gruppi_.clear();
+        lavorati_ita_est_.reset();
         return;
     }
-    indicizza_libreria_ita_est(byte->vista());
     f.impronta = ora;
     f.letto = true;
     stato_ita_est_ = StatoLibreria::Letta;
 }
 
-namespace {
-
-// The first position at or after `p` where a line starts: 0, or just after an LF, or just after a CR that no
-// LF follows (the line ends `split_line_views` knows); `byte.size()` when none.
-std::size_t inizio_riga(std::string_view byte, std::size_t p) {
-    if (p == 0)
-        return 0;
-    for (; p < byte.size(); ++p) {
-        const char prima = byte[p - 1];
-        if (prima == '\n' || (prima == '\r' && byte[p] != '\n'))
-            return p;
-    }
-    return byte.size();
-}
-
-// Bytes of the contest library per block below which the lines are not shared among the cores.
-constexpr std::size_t kByteMinimiPerBlocco = std::size_t{1} << 18;
-
-} // namespace
-
-void StoreSnapshot::indicizza_libreria_ita_est(std::string_view byte) {
+void StoreSnapshot::indicizza_libreria_ita_est(std::size_t n_parti, const RighePerParte& righe) {
     // The lines grouped by worked call: one group per call, holding the owner and category of each of its
     // lines in file order. A station's reverse QSOs are all in the group of its own call, so checking one
     // station reads one small group instead of one line of the file per QSO.
     //
-    // The file is cut into blocks at line starts. Each block, on a core of its own, takes its lines' keys
-    // and numbers the calls it meets; the blocks' numbers are then made one numbering, and each block puts
-    // its lines' owners in their groups' places, again on a core of its own.
+    // Each part of the file, on a core of its own, takes its lines' keys and numbers the calls it meets; the
+    // parts' numbers are then made one numbering, and each part puts its lines' owners in their groups'
+    // places, again on a core of its own.
     struct Voce {
         Chiave14 lavorato;
         std::uint32_t gruppo; // the block's own number of the call
@@ -462,20 +503,17 @@ void StoreSnapshot::indicizza_libreria_ita_est(std::string_view byte) {
         std::vector<Chiave14> call;       // per block number, the call
         std::vector<std::uint32_t> posto; // per block number: its count, then where its next line goes
     };
-    const std::size_t n_parti = n_blocchi(byte.size(), kByteMinimiPerBlocco);
     std::vector<Blocco> blocchi(n_parti);
     per_blocchi(
         n_parti,
         [&](std::size_t da, std::size_t a) {
             for (std::size_t b = da; b < a; ++b) {
                 Blocco& blocco = blocchi[b];
-                const std::size_t inizio = inizio_riga(byte, byte.size() * b / n_parti);
-                const std::size_t fine = inizio_riga(byte, byte.size() * (b + 1) / n_parti);
-                for (const std::string_view riga : split_line_views(byte.substr(inizio, fine - inizio))) {
+                righe(b, [&blocco](std::string_view riga) {
                     // Owner 1-12, worked call 13-24 (blanks around it removed), category 32-33: a line
                     // too short for a whole category has no key.
                     if (riga.size() < 33)
-                        continue;
+                        return;
                     const Chiave14 call = Chiave14::di_colonna(riga.substr(12, 12));
                     const auto nuovo = static_cast<std::uint32_t>(blocco.call.size());
                     const std::uint32_t g = blocco.numeri.inserisci(call, nuovo);
@@ -485,7 +523,7 @@ void StoreSnapshot::indicizza_libreria_ita_est(std::string_view byte) {
                     }
                     ++blocco.posto[g];
                     blocco.voci.push_back({Chiave14::di(riga.substr(0, 12), riga.substr(31, 2)), g});
-                }
+                });
             }
         },
         1);

@@ -364,7 +364,10 @@ private:
     std::vector<std::vector<std::size_t>> pool_per_call_;
     std::size_t prima_ora_errata_ = static_cast<std::size_t>(-1);
     std::unordered_map<std::string, char, HashTesto, std::equal_to<>> coppie_doppie_;
-    void indicizza_libreria_ita_est(std::string_view byte);
+    // Indexes the contest library read in `n_parti` parts: `righe(parte, riga)` hands each line of a part
+    // to `riga`, in file order; the parts are read on several cores at once.
+    using RighePerParte = std::function<void(std::size_t, const std::function<void(std::string_view)>&)>;
+    void indicizza_libreria_ita_est(std::size_t n_parti, const RighePerParte& righe);
     // Per worked call (`Chiave14::di_testo`), the number of its group: the lines' owners and categories, in
     // file order, at `inizio_gruppi_[g]` up to `inizio_gruppi_[g + 1]` of `lavorati_ita_est_`.
     TabellaChiavi gruppi_ita_est_;

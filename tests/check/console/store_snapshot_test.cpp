@@ -92,9 +92,13 @@ struct Contest {
 TEST(StoreSnapshotContestLibrary, ReverseQsosAreThoseAPlainReadingFinds) {
     Generatore g;
     std::vector<std::string> righe, fini;
-    // Above two megabytes, so that the file is read and indexed in several blocks.
+    // Above two megabytes, so that the file is read and indexed in several blocks, each a piece at a time;
+    // a few lines far longer than a piece, one longer than a block.
     for (std::size_t byte = 0; byte < 2'200'000;) {
         righe.push_back(riga_ita_est(g));
+        if (righe.size() % 15000 == 0)
+            righe.back() = fit("QZLONG" + std::to_string(righe.size()), 12) + fit("QZ1AA", 12) + "JN45AB 1A" +
+                           std::string(righe.size() == 30000 ? 700'000 : 150'000, 'y');
         fini.push_back(g.fine_riga());
         byte += righe.back().size() + fini.back().size();
     }
@@ -114,6 +118,8 @@ TEST(StoreSnapshotContestLibrary, ReverseQsosAreThoseAPlainReadingFinds) {
         domande.emplace_back(rtrim(owner), cat, call);
     }
     domande.emplace_back(fit("QZ1", 12), "1A", "QZ6ABCDEFGHIJ");
+    // What a piece of a long line taken for a line would give.
+    domande.emplace_back(std::string(12, 'y'), "yy", std::string(12, 'y'));
     // Asked call by call as a check does, then three hundred in no order, each changing call and category.
     std::shuffle(domande.begin(), domande.end(), g.rng);
     std::vector<Chiave> a_caso(domande.begin(), domande.begin() + 300);
