@@ -14,16 +14,23 @@ std::size_t n_blocchi(std::size_t n, std::size_t minimo) {
 
 void per_blocchi(std::size_t n, const std::function<void(std::size_t, std::size_t)>& lavoro,
                  std::size_t minimo) {
+    per_blocchi_numerati(
+        n, [&lavoro](std::size_t, std::size_t da, std::size_t a) { lavoro(da, a); }, minimo);
+}
+
+void per_blocchi_numerati(std::size_t n,
+                          const std::function<void(std::size_t, std::size_t, std::size_t)>& lavoro,
+                          std::size_t minimo) {
     const std::size_t blocchi = n_blocchi(n, minimo);
     if (blocchi <= 1) {
         if (n > 0)
-            lavoro(0, n);
+            lavoro(0, 0, n);
         return;
     }
     std::vector<std::exception_ptr> errori(blocchi);
     const auto blocco = [&](std::size_t b) {
         try {
-            lavoro(n * b / blocchi, n * (b + 1) / blocchi);
+            lavoro(b, n * b / blocchi, n * (b + 1) / blocchi);
         } catch (...) {
             errori[b] = std::current_exception();
         }

@@ -41,10 +41,62 @@ TEST(PerBlocchi, ABlocksErrorReachesTheCallerAfterEveryBlockEnds) {
     EXPECT_EQ(fatti, n);
 }
 
+TEST(PerBlocchi, NumberedBlocksFollowTheItemsInOrder) {
+    const std::size_t n = 50000;
+    const std::size_t blocchi = n_blocchi(n, 1000);
+    std::vector<std::pair<std::size_t, std::size_t>> visti(blocchi, {n + 1, n + 1});
+    per_blocchi_numerati(
+        n,
+        [&](std::size_t b, std::size_t da, std::size_t a) {
+            ASSERT_LT(b, blocchi);
+            visti[b] = {da, a};
+        },
+        1000);
+    std::size_t atteso = 0;
+    for (const auto& [da, a] : visti) {
+        EXPECT_EQ(da, atteso);
+        atteso = a;
+    }
+    EXPECT_EQ(atteso, n);
+}
+
 TEST(PerBlocchi, AShortRunStaysOnTheCallingThread) {
     EXPECT_EQ(n_blocchi(10, 8192), 1u);
     EXPECT_EQ(n_blocchi(0, 8192), 1u);
     EXPECT_GE(n_blocchi(1'000'000, 8192), 1u);
+}
+
+} // namespace
+} // namespace volpe
+
+namespace volpe {
+namespace {
+
+struct Voce {
+    std::size_t k;
+    std::size_t doppio;
+};
+
+TEST(TabellaFissa, EveryItemMadeAtItsPlace) {
+    for (const std::size_t n : {std::size_t{0}, std::size_t{3}, std::size_t{50000}}) {
+        const TabellaFissa<Voce> t(n, [](std::size_t k) { return Voce{k, 2 * k}; });
+        ASSERT_EQ(t.size(), n);
+        for (std::size_t k = 0; k < n; ++k)
+            ASSERT_TRUE(t[k].k == k && t[k].doppio == 2 * k) << k;
+        EXPECT_EQ(t.vista().size(), n);
+    }
+}
+
+TEST(TabellaFissa, AFailedItemLeavesNoTable) {
+    TabellaFissa<Voce> t(4, [](std::size_t k) { return Voce{k, k}; });
+    EXPECT_THROW(t = TabellaFissa<Voce>(40000,
+                                        [](std::size_t k) {
+                                            if (k == 39999)
+                                                throw std::runtime_error("voce");
+                                            return Voce{k, k};
+                                        }),
+                 std::runtime_error);
+    EXPECT_EQ(t.size(), 4u);
 }
 
 } // namespace

@@ -533,7 +533,7 @@ void StationDriver::Lista_dubbi_Click() {
 
     screen_.foreground(Lista_locatori, kBlu);
     for (const RigaLibreria* a : libs_.altre_con_call(fit(call_selezionato_, 12))) {
-        const bool diverso = a->locatore != locatore_selezionato_;
+        const bool diverso = a->locatore() != locatore_selezionato_;
         (diverso ? n_log_diversi_ : n_log_uguali_) += 1;
         aggiungi_locatore(cut(a->riga, 30) + (diverso ? " *" : " <---"));
     }

@@ -23,7 +23,7 @@ std::vector<const RigaLibreria*> StationLibraries::altre_con_call(std::string_vi
         return out;
     const auto& righe = snapshot_->righe();
     for (std::size_t k : snapshot_->con_call(call12))
-        if (righe[k].owner != call_)
+        if (righe[k].owner() != call_)
             out.push_back(&righe[k]);
     return out;
 }
@@ -34,8 +34,8 @@ const std::vector<std::string>& StationLibraries::partecipanti() const {
 }
 
 std::string messaggio_locatore_errato(const RigaLibreria& qso, std::size_t n) {
-    return " il locatore " + std::string(qso.locatore) + " del QSO n\xB0 " + std::to_string(n) + " di " +
-           std::string(qso.call) +
+    return " il locatore " + std::string(qso.locatore()) + " del QSO n\xB0 " + std::to_string(n) + " di " +
+           std::string(qso.call()) +
            " \xE8 SBAGLIATO  controlla numeri e lettere\r"
            " non ci possono essere numeri oltre ai due centrali, verifica la lettera O con lo zero \r"
            " le lettere valide sono da AA a XX, non validi Y e Z\r"
@@ -52,9 +52,9 @@ namespace {
 bool dichiarato_da_partecipante(const StationLibraries& libs, const RigaLibreria& qso,
                                 std::string_view categoria) {
     const auto& lista = libs.partecipanti();
-    for (std::size_t k : libs.snapshot()->partecipante(trim(qso.call))) {
+    for (std::size_t k : libs.snapshot()->partecipante(trim(qso.call()))) {
         const std::string& p = lista[k];
-        if (mid(p, 20, 2) == categoria && mid(p, 13, 6) == qso.locatore)
+        if (mid(p, 20, 2) == categoria && mid(p, 13, 6) == qso.locatore())
             return true;
     }
     return false;
@@ -68,7 +68,7 @@ EsitoLocatori controllo_locatori(const StationLibraries& libs, std::string_view 
         return esito;
     const auto& esame = libs.esame();
     for (std::size_t i = 0; i < esame.size(); ++i)
-        if (!locatore_valido(esame[i]->locatore_maiuscolo))
+        if (!locatore_valido(esame[i]->locatore_maiuscolo()))
             esito.locatori_errati.push_back(messaggio_locatore_errato(*esame[i], i + 1));
     // The station's own lines grouped by worked call (its QSOs are left out of the other logs' counts). Each
     // worked call has one counts record in the snapshot, so the lines are grouped by its address: a compare
@@ -91,13 +91,13 @@ EsitoLocatori controllo_locatori(const StationLibraries& libs, std::string_view 
         std::size_t proprie_stesso = 0, proprie_stesso_ci = 0;
         for (auto it = da; it != a; ++it) {
             const RigaLibreria* p = *it;
-            proprie_stesso += p->locatore == qso.locatore ? 1 : 0;
-            proprie_stesso_ci += p->locatore_maiuscolo == qso.locatore_maiuscolo ? 1 : 0;
+            proprie_stesso += p->locatore() == qso.locatore() ? 1 : 0;
+            proprie_stesso_ci += p->locatore_maiuscolo() == qso.locatore_maiuscolo() ? 1 : 0;
         }
-        const std::string_view maiuscolo = qso.locatore_maiuscolo;
+        const std::string_view maiuscolo = qso.locatore_maiuscolo();
         std::size_t tutte_stesso = 0, tutte_stesso_ci = 0;
         for (const auto& [l, n] : tutte->esatti)
-            if (l == qso.locatore)
+            if (l == qso.locatore())
                 tutte_stesso = n;
         for (const auto& [l, n] : tutte->maiuscoli)
             if (l == maiuscolo)

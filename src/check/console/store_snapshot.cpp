@@ -10,11 +10,13 @@
 #include "contest/store_formats.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <bit>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <memory>
 
 #include <sys/stat.h>
@@ -47,15 +49,11 @@ std::uint64_t testo_breve(std::string_view testo) {
 }
 
 bool stessa_ora(const RigaPool& a, const RigaPool& b) {
-    if (a.ora_breve != 0 && b.ora_breve != 0)
-        return a.ora_breve == b.ora_breve;
-    return a.ora == b.ora;
+    return stesso_breve(a.ora_breve, b.ora_breve, [&] { return a.ora() == b.ora(); });
 }
 
 bool stesso_modo(const RigaPool& a, const RigaPool& b) {
-    if (a.modo_breve != 0 && b.modo_breve != 0)
-        return a.modo_breve == b.modo_breve;
-    return a.modo == b.modo;
+    return stesso_breve(a.modo_breve, b.modo_breve, [&] { return a.modo() == b.modo(); });
 }
 
 RigaPool leggi_riga_pool(std::string_view riga) {
@@ -68,20 +66,26 @@ RigaPool leggi_riga_pool(std::string_view riga) {
     if (!campi)
         return p;
     p.qso = true;
-    p.owner = rtrim_view(riga.substr(riga.size() - 12));
+    // Where a view into the line stands in it.
+    const auto campo = [riga](std::string_view v) {
+        return RigaPool::Campo{static_cast<std::uint32_t>(v.empty() ? 0 : v.data() - riga.data()),
+                               static_cast<std::uint32_t>(v.size())};
+    };
+    p.n_owner = static_cast<std::uint8_t>(rtrim_view(riga.substr(riga.size() - 12)).size());
     // The worked call as every reader cuts it: 12 characters.
-    p.call = rtrim_view(campi->campo[2].substr(0, 12));
-    p.campo_ora = campi->campo[1];
-    for (std::size_t k = 0; k < 4 && k < p.campo_ora.size(); ++k)
-        if (p.campo_ora[k] < '0' || p.campo_ora[k] > '9') {
-            p.ora_non_numerica = static_cast<int>(k) + 1;
+    p.campo_call = campo(rtrim_view(campi->campo[2].substr(0, 12)));
+    const std::string_view campo_ora = campi->campo[1];
+    p.campo_ora_ = campo(campo_ora);
+    for (std::size_t k = 0; k < 4 && k < campo_ora.size(); ++k)
+        if (campo_ora[k] < '0' || campo_ora[k] > '9') {
+            p.ora_non_numerica = static_cast<std::int8_t>(k + 1);
             break;
         }
-    p.ora = rtrim_view(p.campo_ora.substr(0, 8));
-    p.minuti = minuti_ora_qso(p.ora);
-    p.modo = trim_view(campi->campo[3]);
-    p.ora_breve = testo_breve(p.ora);
-    p.modo_breve = testo_breve(p.modo);
+    p.n_ora = static_cast<std::uint8_t>(rtrim_view(campo_ora.substr(0, 8)).size());
+    p.minuti = minuti_ora_qso(p.ora());
+    p.campo_modo = campo(trim_view(campi->campo[3]));
+    p.ora_breve = testo_breve(p.ora());
+    p.modo_breve = testo_breve(p.modo());
     p.km = val(campi->campo[10]);
     const double ricevuto = val(campi->campo[7]);
     if (ricevuto >= 0 && ricevuto < 1e15 && ricevuto == std::floor(ricevuto)) {
@@ -111,59 +115,120 @@ StoreSnapshot::Impronta StoreSnapshot::impronta_di(const std::filesystem::path& 
     return i;
 }
 
-bool StoreSnapshot::rileggi(File& f) {
+namespace {
+
+// The files' size from which the snapshot reads and indexes them side by side.
+constexpr std::uintmax_t kDimensioneInParallelo = 4 << 20;
+
+} // namespace
+
+std::optional<StoreSnapshot::Lettura> StoreSnapshot::leggi_se_cambiato(const File& f) {
     const Impronta ora = impronta_di(f.percorso);
     if (f.letto && ora == f.impronta)
-        return false;
-    // The file is held as read and its lines are views into it: no copy of each line.
-    f.righe.clear();
-    f.byte.clear();
+        return std::nullopt;
+    Lettura l;
+    // The status taken before the read: a change made while reading shows at the next look.
+    l.impronta = ora;
     if (ora.esiste) {
         auto byte = try_read_bytes(f.percorso);
         if (byte)
-            f.byte = std::move(*byte);
-        f.righe = split_line_views(f.byte);
+            l.byte = std::move(*byte);
     }
-    // The status taken before the read: a change made while reading shows at the next look.
-    f.impronta = ora;
+    return l;
+}
+
+void StoreSnapshot::prendi(File& f, Lettura&& l) {
+    // The file is held as read and its lines are views into it: no copy of each line. The lines are split
+    // once the bytes stand where they stay.
+    f.righe.clear();
+    f.byte = std::move(l.byte);
+    f.impronta = l.impronta;
     f.letto = true;
     ++letture_;
+}
+
+bool StoreSnapshot::rileggi(File& f) {
+    auto letta = leggi_se_cambiato(f);
+    if (!letta)
+        return false;
+    prendi(f, std::move(*letta));
+    f.righe = split_line_views(f.byte);
     return true;
 }
 
 void StoreSnapshot::aggiorna() {
-    const bool lib_1a = rileggi(lib_1a_);
-    const bool lib_2a = rileggi(lib_2a_);
-    if (lib_1a || lib_2a)
-        indicizza();
-    const bool pool_1a = rileggi(pool_1a_);
-    const bool pool_2a = rileggi(pool_2a_);
-    if (pool_1a || pool_2a)
-        indicizza_pool();
-    if (rileggi(doppi_))
-        indicizza_doppi();
-    aggiorna_partecipanti();
+    // The files are read side by side; only when every read succeeded does the snapshot take them, so a
+    // failed read leaves it as it was.
+    File* const file[] = {&lib_1a_, &lib_2a_, &pool_1a_, &pool_2a_, &doppi_, &partecipanti_file_};
+    constexpr std::size_t n = std::size(file);
+    // Small files are read and indexed one after the other: starting threads would cost more.
+    std::uintmax_t dimensione = 0;
+    for (const File* f : file)
+        dimensione += impronta_di(f->percorso).dimensione;
+    const std::size_t uno_per_filo = dimensione >= kDimensioneInParallelo ? 1 : n;
+    std::array<std::optional<Lettura>, n> letti;
+    per_blocchi(
+        n,
+        [&](std::size_t da, std::size_t a) {
+            for (std::size_t k = da; k < a; ++k)
+                letti[k] = leggi_se_cambiato(*file[k]);
+        },
+        uno_per_filo);
+    std::array<bool, n> cambiato{};
+    for (std::size_t k = 0; k < n; ++k)
+        if (letti[k]) {
+            prendi(*file[k], std::move(*letti[k]));
+            cambiato[k] = true;
+        }
+    per_blocchi(
+        n,
+        [&](std::size_t da, std::size_t a) {
+            for (std::size_t k = da; k < a; ++k)
+                if (cambiato[k])
+                    file[k]->righe = split_line_views(file[k]->byte);
+        },
+        uno_per_filo);
+    // Each index is made from its own files, all of them at once.
+    std::vector<std::function<void()>> indici;
+    if (cambiato[0] || cambiato[1])
+        indici.emplace_back([this] { indicizza(); });
+    if (cambiato[2] || cambiato[3])
+        indici.emplace_back([this] { indicizza_pool(); });
+    if (cambiato[4])
+        indici.emplace_back([this] { indicizza_doppi(); });
+    if (cambiato[5])
+        indici.emplace_back([this] { indicizza_partecipanti(); });
+    per_blocchi(
+        indici.size(),
+        [&](std::size_t da, std::size_t a) {
+            for (std::size_t k = da; k < a; ++k)
+                indici[k]();
+        },
+        uno_per_filo);
 }
 
 void StoreSnapshot::aggiorna_partecipanti() {
-    if (rileggi(partecipanti_file_)) {
-        partecipanti_.assign(partecipanti_file_.righe.begin(), partecipanti_file_.righe.end());
-        per_partecipante_.clear();
-        std::size_t pezzi = 0;
-        for (const std::string& p : partecipanti_)
-            pezzi += p.size() >= 12 ? p.size() - 11 : 0;
-        pezzi_partecipanti_.prepara(pezzi);
-        filtro_pezzi_.prepara(pezzi);
-        for (std::size_t k = 0; k < partecipanti_.size(); ++k) {
-            const std::string& p = partecipanti_[k];
-            per_partecipante_[trim(mid(p, 1, 12))].push_back(k);
-            // The pieces a 12-character text can be found as: every 12 characters of the line.
-            const std::string categoria = mid(p, 20, 2);
-            for (std::size_t j = 0; j + 12 <= p.size(); ++j) {
-                const Chiave14 pezzo = Chiave14::di(std::string_view(p).substr(j, 12), categoria);
-                pezzi_partecipanti_.inserisci(pezzo);
-                filtro_pezzi_.aggiungi(pezzo);
-            }
+    if (rileggi(partecipanti_file_))
+        indicizza_partecipanti();
+}
+
+void StoreSnapshot::indicizza_partecipanti() {
+    partecipanti_.assign(partecipanti_file_.righe.begin(), partecipanti_file_.righe.end());
+    per_partecipante_.clear();
+    std::size_t pezzi = 0;
+    for (const std::string& p : partecipanti_)
+        pezzi += p.size() >= 12 ? p.size() - 11 : 0;
+    pezzi_partecipanti_.prepara(pezzi);
+    filtro_pezzi_.prepara(pezzi);
+    for (std::size_t k = 0; k < partecipanti_.size(); ++k) {
+        const std::string& p = partecipanti_[k];
+        per_partecipante_[trim(mid(p, 1, 12))].push_back(k);
+        // The pieces a 12-character text can be found as: every 12 characters of the line.
+        const std::string categoria = mid(p, 20, 2);
+        for (std::size_t j = 0; j + 12 <= p.size(); ++j) {
+            const Chiave14 pezzo = Chiave14::di(std::string_view(p).substr(j, 12), categoria);
+            pezzi_partecipanti_.inserisci(pezzo);
+            filtro_pezzi_.aggiungi(pezzo);
         }
     }
 }
@@ -720,7 +785,7 @@ const std::string* StoreSnapshot::locatore_estero(std::string_view call) const {
 }
 
 void StoreSnapshot::indicizza() {
-    righe_.clear();
+    righe_ = {};
     per_titolare_.clear();
     per_call_.clear();
     per_titolare_locatore_.clear();
@@ -735,110 +800,194 @@ void StoreSnapshot::indicizza() {
         for (std::size_t k = da; k < a; ++k)
             usabile[k] = riga_libreria_usabile(tutte[k]) ? 1 : 0;
     });
-    std::vector<std::uint32_t> posto(tutte.size());
-    std::uint32_t n = 0;
-    for (std::size_t k = 0; k < tutte.size(); ++k) {
-        posto[k] = n;
-        n += usabile[k];
-    }
-    righe_.resize(n);
+    std::vector<std::size_t> sorgente;
+    sorgente.reserve(tutte.size());
+    for (std::size_t k = 0; k < tutte.size(); ++k)
+        if (usabile[k])
+            sorgente.push_back(k);
+    const std::size_t n = sorgente.size();
     locatori_maiuscoli_.assign(std::size_t{6} * n, ' ');
-    per_blocchi(tutte.size(), [&](std::size_t da, std::size_t a) {
-        for (std::size_t k = da; k < a; ++k) {
-            if (!usabile[k])
-                continue;
-            const std::string_view v = tutte[k];
-            RigaLibreria& l = righe_[posto[k]];
-            l.riga = v;
-            l.owner = rtrim_view(v.substr(0, 12));
-            l.call = v.substr(12, 12);
-            l.locatore = v.substr(24, 6);
-            char* maiuscolo = locatori_maiuscoli_.data() + std::size_t{6} * posto[k];
-            for (std::size_t i = 0; i < 6; ++i)
-                maiuscolo[i] = upper_ascii_char(l.locatore[i]);
-            l.locatore_maiuscolo = std::string_view(maiuscolo, 6);
-        }
+    righe_ = TabellaFissa<RigaLibreria>(n, [&](std::size_t j) {
+        const std::string_view v = tutte[sorgente[j]];
+        RigaLibreria l;
+        l.riga = v;
+        l.n_owner = static_cast<std::uint8_t>(rtrim_view(v.substr(0, 12)).size());
+        char* maiuscolo = locatori_maiuscoli_.data() + std::size_t{6} * j;
+        for (std::size_t i = 0; i < 6; ++i)
+            maiuscolo[i] = upper_ascii_char(v[24 + i]);
+        l.maiuscolo = maiuscolo;
+        return l;
     });
-    const auto conta = [](std::vector<std::pair<std::string_view, std::size_t>>& v, std::string_view loc) {
-        for (auto& [l, quanti] : v)
-            if (l == loc) {
-                ++quanti;
-                return;
-            }
-        v.emplace_back(loc, 1);
-    };
     // A station's lines stand together in a library: the owner's entry is looked up again only when the
-    // owner changes from the line before; so are a call's lines, often.
-    std::string_view ultimo_titolare, ultima_call;
+    // owner changes from the line before.
+    std::string_view ultimo_titolare;
     std::vector<std::size_t>* del_titolare = nullptr;
-    PerCall* della_call = nullptr;
     for (std::size_t k = 0; k < righe_.size(); ++k) {
-        RigaLibreria& l = righe_[k];
-        if (del_titolare == nullptr || l.owner != ultimo_titolare) {
-            del_titolare = &per_titolare_[l.owner];
-            ultimo_titolare = l.owner;
+        const RigaLibreria& l = righe_[k];
+        if (del_titolare == nullptr || l.owner() != ultimo_titolare) {
+            del_titolare = &per_titolare_[l.owner()];
+            ultimo_titolare = l.owner();
         }
         del_titolare->push_back(k);
-        if (della_call == nullptr || l.call != ultima_call) {
-            della_call = &per_call_[l.call];
-            ultima_call = l.call;
-        }
-        della_call->righe.push_back(k);
-        LocatoriDiUnCall& c = della_call->locatori;
-        l.locatori_call = &c;
-        ++c.righe;
-        conta(c.esatti, l.locatore);
-        conta(c.maiuscoli, l.locatore_maiuscolo);
     }
+    // The lines grouped by worked call on every core: each block groups its own lines, in order of first
+    // appearance, with their locators counted; the blocks' groups are then joined in file order, so each
+    // call's lines and locators stand as one pass over the file would give them.
+    const auto aggiungi = [](std::vector<std::pair<std::string_view, std::size_t>>& v, std::string_view loc,
+                             std::size_t quanti) {
+        for (auto& [l, q] : v)
+            if (l == loc) {
+                q += quanti;
+                return;
+            }
+        v.emplace_back(loc, quanti);
+    };
+    struct Gruppo {
+        std::string_view call;
+        std::vector<std::size_t> righe;
+        LocatoriDiUnCall locatori;
+    };
+    const std::size_t blocchi = n_blocchi(n);
+    std::vector<std::vector<Gruppo>> gruppi(blocchi);
+    std::vector<std::uint32_t> gruppo_di(n); // each line's group within its block
+    per_blocchi_numerati(n, [&](std::size_t b, std::size_t da, std::size_t a) {
+        std::unordered_map<std::string_view, std::uint32_t> indice;
+        std::vector<Gruppo>& g = gruppi[b];
+        for (std::size_t k = da; k < a; ++k) {
+            const RigaLibreria& l = righe_[k];
+            const auto [it, nuovo] = indice.try_emplace(l.call(), static_cast<std::uint32_t>(g.size()));
+            if (nuovo)
+                g.push_back(Gruppo{l.call(), {}, {}});
+            Gruppo& x = g[it->second];
+            x.righe.push_back(k);
+            ++x.locatori.righe;
+            aggiungi(x.locatori.esatti, l.locatore(), 1);
+            aggiungi(x.locatori.maiuscoli, l.locatore_maiuscolo(), 1);
+            gruppo_di[k] = it->second;
+        }
+    });
+    std::vector<std::vector<const LocatoriDiUnCall*>> locatori_di(blocchi);
+    for (std::size_t b = 0; b < blocchi; ++b)
+        for (const Gruppo& g : gruppi[b]) {
+            PerCall& pc = per_call_[g.call];
+            pc.righe.insert(pc.righe.end(), g.righe.begin(), g.righe.end());
+            pc.locatori.righe += g.locatori.righe;
+            for (const auto& [l, q] : g.locatori.esatti)
+                aggiungi(pc.locatori.esatti, l, q);
+            for (const auto& [l, q] : g.locatori.maiuscoli)
+                aggiungi(pc.locatori.maiuscoli, l, q);
+            locatori_di[b].push_back(&pc.locatori);
+        }
+    per_blocchi_numerati(n, [&](std::size_t b, std::size_t da, std::size_t a) {
+        for (std::size_t k = da; k < a; ++k)
+            righe_[k].locatori_call = locatori_di[b][gruppo_di[k]];
+    });
 }
 
 void StoreSnapshot::indicizza_pool() {
     pool_id_.clear();
     pool_per_titolare_.clear();
     pool_per_call_.clear();
+    verso_.clear();
+    inizio_verso_.assign(1, 0);
     prima_ora_errata_ = static_cast<std::size_t>(-1);
     // Every line is split on every core, each at its place; the owners and calls are then numbered in file
     // order.
     const std::size_t n_1a = pool_1a_.righe.size();
-    pool_.assign(n_1a + pool_2a_.righe.size(), RigaPool{});
-    per_blocchi(pool_.size(), [&](std::size_t da, std::size_t a) {
+    pool_ = {};
+    pool_ = TabellaFissa<RigaPool>(n_1a + pool_2a_.righe.size(), [&](std::size_t k) {
+        const bool di_1a = k < n_1a;
+        RigaPool p = leggi_riga_pool(di_1a ? pool_1a_.righe[k] : pool_2a_.righe[k - n_1a]);
+        p.n_categoria = di_1a ? 1 : 2;
+        return p;
+    });
+    // The owners and calls numbered on every core: each block lists its texts in order of first appearance
+    // (a line's owner before its call) and gives each line its owner's and call's place in that list; the
+    // blocks' lists are then joined in file order, so the numbers are those of one pass over the pools.
+    const std::size_t n = pool_.size();
+    const std::size_t blocchi = n_blocchi(n);
+    std::vector<std::vector<std::string_view>> testi(blocchi);
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> locali(n);
+    per_blocchi_numerati(n, [&](std::size_t b, std::size_t da, std::size_t a) {
+        std::unordered_map<std::string_view, std::uint32_t> indice;
+        std::vector<std::string_view>& t = testi[b];
+        const auto numero = [&](std::string_view x) {
+            const auto [it, nuovo] = indice.try_emplace(x, static_cast<std::uint32_t>(t.size()));
+            if (nuovo)
+                t.push_back(x);
+            return it->second;
+        };
+        // A station's QSOs stand together in a pool: its number is looked up when the owner changes.
+        std::string_view ultimo_titolare;
+        std::uint32_t numero_titolare = 0;
+        bool primo = true;
         for (std::size_t k = da; k < a; ++k) {
-            const bool di_1a = k < n_1a;
-            RigaPool& p = pool_[k];
-            p = leggi_riga_pool(di_1a ? pool_1a_.righe[k] : pool_2a_.righe[k - n_1a]);
-            p.categoria = di_1a ? "1A" : "2A";
+            const RigaPool& p = pool_[k];
+            if (!p.qso)
+                continue;
+            if (primo || p.owner() != ultimo_titolare) {
+                numero_titolare = numero(p.owner());
+                ultimo_titolare = p.owner();
+                primo = false;
+            }
+            locali[k] = {numero_titolare, numero(p.call())};
         }
     });
-    const auto id_di = [this](std::string_view testo) {
-        auto it = pool_id_.find(testo);
-        if (it == pool_id_.end()) {
-            it = pool_id_.emplace(std::string(testo), static_cast<std::uint32_t>(pool_per_titolare_.size()))
-                     .first;
-            pool_per_titolare_.emplace_back();
-            pool_per_call_.emplace_back();
+    std::vector<std::vector<std::uint32_t>> globali(blocchi);
+    for (std::size_t b = 0; b < blocchi; ++b)
+        for (const std::string_view x : testi[b]) {
+            auto it = pool_id_.find(x);
+            if (it == pool_id_.end())
+                it = pool_id_.emplace(std::string(x), static_cast<std::uint32_t>(pool_id_.size())).first;
+            globali[b].push_back(it->second);
         }
-        return it->second;
-    };
-    std::string_view ultimo_titolare;
-    std::uint32_t id_ultimo = 0;
-    bool primo = true;
-    for (std::size_t k = 0; k < pool_.size(); ++k) {
-        RigaPool& p = pool_[k];
+    per_blocchi_numerati(n, [&](std::size_t b, std::size_t da, std::size_t a) {
+        for (std::size_t k = da; k < a; ++k)
+            if (pool_[k].qso) {
+                pool_[k].id_owner = globali[b][locali[k].first];
+                pool_[k].id_call = globali[b][locali[k].second];
+            }
+    });
+    pool_per_titolare_.assign(pool_id_.size(), {});
+    pool_per_call_.assign(pool_id_.size(), {});
+    for (std::size_t k = 0; k < n; ++k) {
+        const RigaPool& p = pool_[k];
         if (!p.qso)
             continue;
-        // A station's QSOs stand together in a pool: its number is looked up when the owner changes.
-        if (primo || p.owner != ultimo_titolare) {
-            id_ultimo = id_di(p.owner);
-            ultimo_titolare = p.owner;
-            primo = false;
-        }
-        p.id_owner = id_ultimo;
-        p.id_call = id_di(p.call);
         pool_per_titolare_[p.id_owner].push_back(k);
         pool_per_call_[p.id_call].push_back(k);
         if (p.ora_non_numerica != 0 && prima_ora_errata_ == static_cast<std::size_t>(-1))
             prima_ora_errata_ = k;
     }
+    // Each call's records ordered by owner, every call on its own, on every core.
+    inizio_verso_.assign(pool_per_call_.size() + 1, 0);
+    for (std::size_t id = 0; id < pool_per_call_.size(); ++id)
+        inizio_verso_[id + 1] = inizio_verso_[id] + pool_per_call_[id].size();
+    verso_.resize(inizio_verso_.back());
+    per_blocchi(
+        pool_per_call_.size(),
+        [this](std::size_t da, std::size_t a) {
+            for (std::size_t id = da; id < a; ++id) {
+                QsoDi* v = verso_.data() + inizio_verso_[id];
+                for (const std::size_t k : pool_per_call_[id])
+                    *v++ = QsoDi{pool_[k].id_owner, static_cast<std::uint32_t>(k), pool_[k].ora_breve,
+                                 pool_[k].modo_breve};
+                std::sort(verso_.begin() + static_cast<std::ptrdiff_t>(inizio_verso_[id]),
+                          verso_.begin() + static_cast<std::ptrdiff_t>(inizio_verso_[id + 1]),
+                          [](const QsoDi& x, const QsoDi& y) {
+                              return x.id_owner != y.id_owner ? x.id_owner < y.id_owner : x.riga < y.riga;
+                          });
+            }
+        },
+        // Blocks of calls whose records make a good share of a large pool; a small pool in one block.
+        pool_.size() >= 8192 ? 64 : pool_per_call_.size() + 1);
+}
+
+std::span<const StoreSnapshot::QsoDi> StoreSnapshot::pool_verso(std::string_view call) const {
+    auto it = pool_id_.find(call);
+    if (it == pool_id_.end())
+        return {};
+    return {verso_.data() + inizio_verso_[it->second], verso_.data() + inizio_verso_[it->second + 1]};
 }
 
 std::string StoreSnapshot::chiave_coppia(std::string_view a, std::string_view b) {
@@ -884,7 +1033,7 @@ const std::vector<std::size_t>& StoreSnapshot::pool_con_call(std::string_view ca
 std::vector<std::size_t> StoreSnapshot::pool_coppia(std::string_view owner, std::string_view call) const {
     std::vector<std::size_t> out;
     for (const std::size_t k : pool_con_call(call))
-        if (pool_[k].owner == owner)
+        if (pool_[k].owner() == owner)
             out.push_back(k);
     return out;
 }
@@ -906,7 +1055,7 @@ std::span<const std::size_t> StoreSnapshot::del_titolare_nel_locatore(std::strin
         // look-up, since only the partners of missing QSOs are ever looked up.
         std::vector<std::pair<std::uint64_t, std::size_t>> ordinate;
         for (const std::size_t k : del_titolare(owner))
-            ordinate.emplace_back(locatore_in_numero(righe_[k].locatore), k);
+            ordinate.emplace_back(locatore_in_numero(righe_[k].locatore()), k);
         std::sort(ordinate.begin(), ordinate.end());
         PerLocatore v;
         for (const auto& [l, k] : ordinate) {

@@ -15,6 +15,7 @@
 // "Est-partecipanti.qso", each held as read with its lines indexed by owner in file order, so a search takes
 // one station's lines without reading a file again.
 
+#include "common/blocks.h"
 #include "common/errors.h"
 
 #include <compare>
@@ -45,14 +46,18 @@ struct LocatoriDiUnCall {
 // A library line the checks use, split once. The texts are views into the bytes the snapshot holds: valid
 // until the file is read again.
 struct RigaLibreria {
-    std::string_view riga;     // the line as read
-    std::string_view owner;    // 1-12, trailing blanks removed
-    std::string_view call;     // 13-24, 12 characters
-    std::string_view locatore; // 25-30
+    std::string_view riga; // the line as read
     // What every usable line says about this line's worked call (held by the snapshot).
     const LocatoriDiUnCall* locatori_call = nullptr;
-    // 25-30 upper-cased, worked out once for the checks that compare locators without case.
-    std::string_view locatore_maiuscolo{};
+    // 25-30 upper-cased, worked out once for the checks that compare locators without case (six characters
+    // held by the snapshot).
+    const char* maiuscolo = nullptr;
+    std::uint8_t n_owner = 0; // the owner's length, trailing blanks removed
+
+    std::string_view owner() const { return riga.substr(0, n_owner); } // 1-12, trailing blanks removed
+    std::string_view call() const { return riga.substr(12, 12); }      // 13-24, 12 characters
+    std::string_view locatore() const { return riga.substr(24, 6); }   // 25-30
+    std::string_view locatore_maiuscolo() const { return {maiuscolo, 6}; }
 };
 
 // A usable library line: at least 30 characters, holding neither "ERROR" nor "DELETED".
@@ -114,29 +119,49 @@ private:
 // line shorter than 12 characters, or one that cannot be split into its fields, holds no QSO (`qso` false,
 // every field empty).
 struct RigaPool {
-    std::string_view riga;      // the line as read (held by the snapshot until the file is read again)
-    std::string_view categoria; // the pool it comes from, "1A" or "2A"
-    std::string_view owner;     // the last 12 characters, trailing blanks removed
-    std::string_view call;      // worked call, trailing blanks removed
-    std::string_view ora;       // time field cut to 8, trailing blanks removed
-    std::string_view campo_ora; // the time field as the line holds it (for the message that names it)
-    std::string_view modo;      // mode field, blanks removed at both ends
-    double km = 0;              // the points field's value: the QSO's distance
-    int minuti = -1;            // the time of day in minutes (`minuti_ora_qso`), -1 when none
-    // 1-based position (1-4) of the first character of the time field that is not a digit; 0 when none.
-    int ora_non_numerica = 0;
-    char ricevuto[4] = {}; // received serial as three digits (7 gives 007, 1234 gives 234, empty gives 000)
-    bool qso = false;
-    bool doppio = false; // ";D" just before the 18-character owner suffix
-    // The owner and the worked call as numbers, one per distinct text of the pools (the same number for an
-    // owner and a worked call that read alike), so the checks compare and sort calls as numbers.
-    std::uint32_t id_owner = 0;
-    std::uint32_t id_call = 0;
+    std::string_view riga; // the line as read (held by the snapshot until the file is read again)
+    double km = 0;         // the points field's value: the QSO's distance
     // `ora` and `modo` packed with their length into one number when at most seven characters long (0 for a
     // longer text), so comparing two lines' fields does not read the lines again.
     std::uint64_t ora_breve = 0;
     std::uint64_t modo_breve = 0;
+    // The owner and the worked call as numbers, one per distinct text of the pools (the same number for an
+    // owner and a worked call that read alike), so the checks compare and sort calls as numbers.
+    std::uint32_t id_owner = 0;
+    std::uint32_t id_call = 0;
+    int minuti = -1; // the time of day in minutes (`minuti_ora_qso`), -1 when none
+    // Where the worked call, the time field and the mode stand in the line.
+    struct Campo {
+        std::uint32_t inizio = 0;
+        std::uint32_t lunghezza = 0;
+    };
+    Campo campo_call;
+    Campo campo_ora_;
+    Campo campo_modo;
+    char ricevuto[4] = {}; // received serial as three digits (7 gives 007, 1234 gives 234, empty gives 000)
+    // 1-based position (1-4) of the first character of the time field that is not a digit; 0 when none.
+    std::int8_t ora_non_numerica = 0;
+    std::uint8_t n_owner = 0;     // the owner's length (the last 12 characters, trailing blanks removed)
+    std::uint8_t n_ora = 0;       // the time's length (the time field cut to 8, trailing blanks removed)
+    std::uint8_t n_categoria = 0; // the pool it comes from: 1 for 1A, 2 for 2A, 0 when not set
+    bool qso = false;
+    bool doppio = false; // ";D" just before the 18-character owner suffix
 
+    std::string_view owner() const {
+        return riga.size() < 12 ? std::string_view() : riga.substr(riga.size() - 12, n_owner);
+    }
+    // Worked call, trailing blanks removed.
+    std::string_view call() const { return riga.substr(campo_call.inizio, campo_call.lunghezza); }
+    // The time field as the line holds it (for the message that names it).
+    std::string_view campo_ora() const { return riga.substr(campo_ora_.inizio, campo_ora_.lunghezza); }
+    // Time field cut to 8, trailing blanks removed.
+    std::string_view ora() const { return riga.substr(campo_ora_.inizio, n_ora); }
+    // Mode field, blanks removed at both ends.
+    std::string_view modo() const { return riga.substr(campo_modo.inizio, campo_modo.lunghezza); }
+    // The pool it comes from, "1A" or "2A" (empty when not set).
+    std::string_view categoria() const {
+        return n_categoria == 1 ? std::string_view("1A") : n_categoria == 2 ? std::string_view("2A") : "";
+    }
     std::string_view ricevuto_testo() const { return {ricevuto, 3}; }
 };
 
@@ -145,6 +170,13 @@ RigaPool leggi_riga_pool(std::string_view riga);
 
 // A text of at most seven characters and its length packed into one number (never 0); 0 for a longer text.
 std::uint64_t testo_breve(std::string_view testo);
+// Two texts read alike, from their packed forms when both have one, otherwise by `testi()`, which compares
+// the texts themselves.
+template <class F> bool stesso_breve(std::uint64_t a, std::uint64_t b, F&& testi) {
+    if (a != 0 && b != 0)
+        return a == b;
+    return testi();
+}
 // The two lines' times, and their modes, read alike.
 bool stessa_ora(const RigaPool& a, const RigaPool& b);
 bool stesso_modo(const RigaPool& a, const RigaPool& b);
@@ -158,7 +190,7 @@ public:
     void aggiorna();
 
     // The usable lines of both libraries, 1A first, in file order.
-    const std::vector<RigaLibreria>& righe() const { return righe_; }
+    std::span<const RigaLibreria> righe() const { return righe_.vista(); }
     // The positions in `righe()` of the lines of one owner, in file order (empty when none).
     const std::vector<std::size_t>& del_titolare(std::string_view owner) const;
     // The positions in `righe()` of the lines whose worked call is `call12` (12 characters), in file order.
@@ -213,11 +245,21 @@ public:
     // The category whose pool and band file the last `aggiorna_ricerche` took.
     const std::string& categoria_ricerche() const { return categoria_ricerche_; }
     // The lines of both category pools, 1A first, in file order (every line, QSO or not).
-    const std::vector<RigaPool>& pool() const { return pool_; }
+    std::span<const RigaPool> pool() const { return pool_.vista(); }
     // The positions in `pool()` of the QSOs of one owner, in file order.
     const std::vector<std::size_t>& pool_del_titolare(std::string_view owner) const;
     // The positions in `pool()` of the QSOs whose worked call is `call`, in file order.
     const std::vector<std::size_t>& pool_con_call(std::string_view call) const;
+    // A QSO of the pools by its owner's number and its position in `pool()`.
+    struct QsoDi {
+        std::uint32_t id_owner;
+        std::uint32_t riga;
+        std::uint64_t ora_breve; // the line's time and mode packed (`RigaPool`)
+        std::uint64_t modo_breve;
+    };
+    // The QSOs whose worked call is `call`, ordered by their owner's number and, for one owner, in file
+    // order: the records other logs hold of QSOs with `call`, one owner's found by a binary search.
+    std::span<const QsoDi> pool_verso(std::string_view call) const;
     // The positions in `pool()` of the QSOs that `owner` logged with `call`, in file order.
     std::vector<std::size_t> pool_coppia(std::string_view owner, std::string_view call) const;
     // The position in `pool()` of the first QSO whose time field holds a non-digit among its first four
@@ -250,7 +292,18 @@ private:
     };
     template <class T> using PerTesto = std::unordered_map<std::string, T, HashTesto, std::equal_to<>>;
     static Impronta impronta_di(const std::filesystem::path& file);
+    // A file's bytes and the status they were read at.
+    struct Lettura {
+        Impronta impronta;
+        std::string byte;
+    };
+    // The file as it now stands, or nothing when it did not change since it was last read; throws
+    // VolpeError 75 for a file that exists but cannot be read. Changes nothing in the snapshot.
+    static std::optional<Lettura> leggi_se_cambiato(const File& f);
+    // Takes a file's new bytes (its lines are left to split).
+    void prendi(File& f, Lettura&& l);
     bool rileggi(File& f);
+    void indicizza_partecipanti();
     void indicizza();
     void aggiorna_partecipanti();
     // A pool file and the status it was read at.
@@ -268,7 +321,7 @@ private:
     File lib_1a_;
     File lib_2a_;
     File partecipanti_file_;
-    std::vector<RigaLibreria> righe_;
+    TabellaFissa<RigaLibreria> righe_;
     // The usable lines' locators upper-cased, six characters per line in the order of `righe_`.
     std::string locatori_maiuscoli_;
     std::vector<std::string> partecipanti_;
@@ -356,12 +409,16 @@ private:
     File pool_1a_;
     File pool_2a_;
     File doppi_;
-    std::vector<RigaPool> pool_;
+    TabellaFissa<RigaPool> pool_;
     // Every owner and worked call of the pools, numbered in order of first appearance; per number, the
     // positions of its QSOs as owner and as worked call.
     PerTesto<std::uint32_t> pool_id_;
     std::vector<std::vector<std::size_t>> pool_per_titolare_;
     std::vector<std::vector<std::size_t>> pool_per_call_;
+    // Per number, its QSOs as worked call ordered by owner, at `inizio_verso_[id]` up to
+    // `inizio_verso_[id + 1]` of `verso_`.
+    std::vector<QsoDi> verso_;
+    std::vector<std::size_t> inizio_verso_;
     std::size_t prima_ora_errata_ = static_cast<std::size_t>(-1);
     std::unordered_map<std::string, char, HashTesto, std::equal_to<>> coppie_doppie_;
     // Indexes the contest library read in `n_parti` parts: `righe(parte, riga)` hands each line of a part

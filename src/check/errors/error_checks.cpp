@@ -32,25 +32,25 @@ std::string con_slash(std::string call) {
 std::string messaggio_ora_non_valida(const RigaPool& i, const RigaPool& j, std::size_t posizione,
                                      std::string_view ultima_riga, int linea) {
     return " errore n: 13 linea : " + std::to_string(linea) + "\r qso   = " + std::string(ultima_riga) +
-           "\r bar1.valore= " + std::to_string(posizione) + "\r controlla  anche " + std::string(i.call) +
-           "\r questo dovrebbe essere il call che stai controllando            " + std::string(j.call) +
-           "\r questo dovrebbe essere il call con il quale si genera l'errore  " + std::string(j.owner) +
+           "\r bar1.valore= " + std::to_string(posizione) + "\r controlla  anche " + std::string(i.call()) +
+           "\r questo dovrebbe essere il call che stai controllando            " + std::string(j.call()) +
+           "\r questo dovrebbe essere il call con il quale si genera l'errore  " + std::string(j.owner()) +
            "\r Controlla  questi orari nei log se qui a fianco compaiono gli orari :  <" +
-           std::string(i.ora) + ">  -  <" + std::string(j.ora) + ">\r             ";
+           std::string(i.ora()) + ">  -  <" + std::string(j.ora()) + ">\r             ";
 }
 
 // The two messages of the same fault in the duplicate view.
 std::string messaggio_doppi_a(const RigaPool& i, const RigaPool& j, int linea) {
-    return " errore nella linea : " + std::to_string(linea) + "\r controlla " + std::string(i.call) +
-           "\r questo dovrebbe essere il call che stai controllando            " + std::string(j.call) +
-           "\r questo dovrebbe essere il call con il quale si genera l'errore  " + std::string(j.owner) +
+    return " errore nella linea : " + std::to_string(linea) + "\r controlla " + std::string(i.call()) +
+           "\r questo dovrebbe essere il call che stai controllando            " + std::string(j.call()) +
+           "\r questo dovrebbe essere il call con il quale si genera l'errore  " + std::string(j.owner()) +
            "\r Controlla  questi orari nei log se qui a fianco compaiono gli orari :  <" +
-           std::string(i.ora) + ">  -  <" + std::string(j.ora) + ">\r             ";
+           std::string(i.ora()) + ">  -  <" + std::string(j.ora()) + ">\r             ";
 }
 
 std::string messaggio_doppi_b(const RigaPool& j, int linea) {
-    return " Soluzione : " + std::to_string(linea) + "\r  " + std::string(j.owner) +
-           "  e per sicurezza anche il log di   " + std::string(j.call) +
+    return " Soluzione : " + std::to_string(linea) + "\r  " + std::string(j.owner()) +
+           "  e per sicurezza anche il log di   " + std::string(j.call()) +
            "\r da menu cancella questi log, correggili manualmente e inseriscili nuovamente e ricontrollali "
            "\r Non cancellare manualmente il log perch\xE8 tutti i dati sono scritti in molti file del "
            "programma "
@@ -185,8 +185,8 @@ void ControlliErrori::control_time_Click(StationRun& run) {
                 const std::size_t dal_tempo = riga.find(';');
                 dialogs_.message(std::string(msg_errori::kOraNonNumerica1) +
                                  (dal_tempo == std::string::npos ? riga : riga.substr(dal_tempo + 1)) +
-                                 std::string(msg_errori::kOraNonNumerica2) + "'" + std::string(p.campo_ora) +
-                                 "'");
+                                 std::string(msg_errori::kOraNonNumerica2) + "'" +
+                                 std::string(p.campo_ora()) + "'");
                 dialogs_.message(p.ora_non_numerica == 1 ? msg_errori::kSoluzionePrimo
                                                          : msg_errori::kSoluzioneAltri);
                 throw EndProgram(std::string(msg_errori::kNonPuoProseguire) + right(riga, 12));

@@ -227,7 +227,7 @@ TabellaScambi::TabellaScambi(const std::vector<std::string_view>& righe,
 }
 
 TabellaScambi::TabellaScambi(const StoreSnapshot& snapshot) {
-    const std::vector<RigaPool>& pool = snapshot.pool();
+    const auto pool = snapshot.pool();
     // A line the snapshot could not split may still split here (its last ";" in the owner suffix) or end the
     // program: such a table numbers its own rows.
     const bool stesse_righe = std::none_of(pool.begin(), pool.end(),

@@ -20,41 +20,43 @@ std::string RigaErroreOrario::testo() const {
 
 ConfrontoOrari confronta_orari(const StoreSnapshot& snapshot, std::string_view call_esame, bool vista_doppi) {
     ConfrontoOrari out;
-    const std::vector<RigaPool>& pool = snapshot.pool();
+    const auto pool = snapshot.pool();
     // The records naming the station, ordered by the partner that holds them (file order kept within one
-    // partner): the records of one partner are found by a binary search.
-    // The owners are compared by their pool numbers: the same number is the same text.
-    std::vector<std::pair<std::uint32_t, std::size_t>> per_partner;
-    const std::vector<std::size_t>& verso = snapshot.pool_con_call(call_esame);
-    per_partner.reserve(verso.size());
-    for (const std::size_t j : verso)
-        per_partner.emplace_back(pool[j].id_owner, j);
-    std::sort(per_partner.begin(), per_partner.end());
-    std::vector<std::size_t> del_partner;
+    // partner): the records of one partner are found by a binary search. The owners are compared by their
+    // pool numbers: the same number is the same text.
+    const auto per_partner = snapshot.pool_verso(call_esame);
+    // Each record carries its time and mode packed, so a partner's records are compared without reading
+    // their lines unless the times differ.
+    std::span<const StoreSnapshot::QsoDi> del_partner;
     for (const std::size_t i : snapshot.pool_del_titolare(call_esame)) {
         const RigaPool& qi = pool[i];
         out.ha_qso = true;
         // A partner worked in two modes made two QSOs: each is compared with the partner's records of its
         // own mode, and with all of them only when none has its mode.
-        const auto [da, a] = std::equal_range(per_partner.begin(), per_partner.end(),
-                                              std::pair<std::uint32_t, std::size_t>(qi.id_call, 0),
-                                              [](const auto& x, const auto& y) { return x.first < y.first; });
-        del_partner.clear();
-        for (auto it = da; it != a; ++it)
-            del_partner.push_back(it->second);
-        const bool modo_trovato = std::any_of(del_partner.begin(), del_partner.end(),
-                                              [&](std::size_t j) { return stesso_modo(pool[j], qi); });
-        for (const std::size_t j : del_partner) {
-            const RigaPool& qj = pool[j];
-            if (modo_trovato && !stesso_modo(qj, qi))
+        const auto da =
+            std::partition_point(per_partner.begin(), per_partner.end(),
+                                 [&](const StoreSnapshot::QsoDi& q) { return q.id_owner < qi.id_call; });
+        auto a = da;
+        while (a != per_partner.end() && a->id_owner == qi.id_call)
+            ++a;
+        del_partner = {da, a};
+        const auto stesso_modo_di = [&](const StoreSnapshot::QsoDi& q) {
+            return stesso_breve(q.modo_breve, qi.modo_breve,
+                                [&] { return pool[q.riga].modo() == qi.modo(); });
+        };
+        const bool modo_trovato = std::any_of(del_partner.begin(), del_partner.end(), stesso_modo_di);
+        for (const StoreSnapshot::QsoDi& q : del_partner) {
+            if (modo_trovato && !stesso_modo_di(q))
                 continue;
             ++out.incontrati;
-            if (stessa_ora(qj, qi))
+            if (stesso_breve(q.ora_breve, qi.ora_breve, [&] { return pool[q.riga].ora() == qi.ora(); }))
                 continue;
+            const std::size_t j = q.riga;
+            const RigaPool& qj = pool[j];
             if (!vista_doppi) {
                 if (qj.doppio || qj.km == 0 || qi.doppio || qi.km == 0)
                     continue;
-                if (snapshot.coppia_doppia(qj.owner, qj.call))
+                if (snapshot.coppia_doppia(qj.owner(), qj.call()))
                     continue;
             }
             if (qi.minuti < 0 || qj.minuti < 0) {
@@ -68,9 +70,9 @@ ConfrontoOrari confronta_orari(const StoreSnapshot& snapshot, std::string_view c
                 RigaErroreOrario r;
                 r.ricevuto = std::string(qj.ricevuto_testo());
                 r.call_esame = std::string(call_esame);
-                r.ora_esame = std::string(qi.ora);
-                r.ora_partner = std::string(qj.ora);
-                r.partner = std::string(qi.call);
+                r.ora_esame = std::string(qi.ora());
+                r.ora_partner = std::string(qj.ora());
+                r.partner = std::string(qi.call());
                 r.differenza = differenza;
                 r.km = qi.km;
                 r.riga_esame = i;

@@ -30,9 +30,9 @@ RisultatoDurata durata_contest(const StoreSnapshot& snapshot, std::string_view c
     std::vector<std::string> ore;
     for (const std::size_t k : snapshot.pool_del_titolare(call)) {
         const RigaPool& p = snapshot.pool()[k];
-        if (p.categoria != categoria)
+        if (p.categoria() != categoria)
             continue;
-        ore.push_back(ora_con_due_punti(p.ora));
+        ore.push_back(ora_con_due_punti(p.ora()));
         out.ultima_riga = std::string(p.riga);
     }
     out.durata.n_qso = static_cast<int>(ore.size());

@@ -17,7 +17,7 @@ std::string spiegazione(std::string_view call, std::string_view partner, const R
     if (colpita == nullptr)
         return "non risulta il qso con " + std::string(call) +
                ".   Confronta con l' orario.   Potrebbe aver sbagliato piu di due lettere del call.";
-    return std::string(per_modello ? "Ha scritto  " : "ha scritto  ") + trim(colpita->call) +
+    return std::string(per_modello ? "Ha scritto  " : "ha scritto  ") + trim(colpita->call()) +
            "  al posto di  " + std::string(call) + "   L' errore \xE8 di " + trim(partner);
 }
 
@@ -70,7 +70,7 @@ EsitoNotInLog controllo_not_in_log(const StationLibraries& libs, const DatiNotIn
     const std::string& call = libs.call_in_esame();
     const auto& righe = snapshot->righe();
     for (const RigaLibreria* qso : libs.esame()) {
-        const std::string_view partner = qso->call; // 12 characters, blanks kept
+        const std::string_view partner = qso->call(); // 12 characters, blanks kept
         // Only a partner that sent a log in this category is asked for the reverse QSO (the two tests are
         // made in the cheaper order: most QSOs have their reverse).
         if (snapshot->qso_in_libreria_ita_est(partner, dati.categoria, call) ||
@@ -82,7 +82,7 @@ EsitoNotInLog controllo_not_in_log(const StationLibraries& libs, const DatiNotIn
         const std::string_view owner = rtrim_view(partner);
         if (owner != call)
             for (std::size_t k : snapshot->del_titolare_nel_locatore(owner, dati.locatore_call_in_esame)) {
-                const QuasiUguale q = quasi_uguale(trim_view(righe[k].call), call);
+                const QuasiUguale q = quasi_uguale(trim_view(righe[k].call()), call);
                 if (q.trovato) {
                     colpita = &righe[k];
                     per_modello = q.per_modello;

@@ -26,10 +26,10 @@ Simili passi_simili(FrameUnici& f, const DatiUnici& d) {
     // Containment: at most five lines.
     int n = 0;
     for (const RigaLibreria* r : d.altre) {
-        if (rtrim(r->call).find(call) == std::string::npos)
+        if (rtrim(r->call()).find(call) == std::string::npos)
             continue;
         ++n;
-        if (!r->owner.empty() && r->owner.front() == 'I') {
+        if (!r->owner().empty() && r->owner().front() == 'I') {
             f.lista_simili.push_back(left(r->riga, 40));
         } else {
             f.lista_simili.push_back(mid(r->riga, 13, 15) + "..." + mid(r->riga, 33, 15) + "..." +
@@ -73,7 +73,7 @@ Simili passi_simili(FrameUnici& f, const DatiUnici& d) {
         if (s.trovato)
             break;
         for (const RigaLibreria* r : d.altre) {
-            if (r->locatore != f.locatore_selezionato || !p.prova(rtrim(r->call), call))
+            if (r->locatore() != f.locatore_selezionato || !p.prova(rtrim(r->call()), call))
                 continue;
             f.lista_simili.push_back(left(r->riga, 36));
             f.colore_casella_rossa = p.colore;
@@ -160,7 +160,7 @@ FrameUnici dettaglio_unico(const DatiUnici& d, std::string_view voce) {
     std::size_t n_stesso_locatore = 0;
     int righe_max5 = 0;
     for (const RigaLibreria* r : d.altre) {
-        if (rtrim(r->locatore) != f.locatore_selezionato)
+        if (rtrim(r->locatore()) != f.locatore_selezionato)
             continue;
         ++n_stesso_locatore;
         aggiungi_ordinata(f.lista_call_unici, riga_locatore(r->riga) + " *");
@@ -275,7 +275,7 @@ FrameUnici dettaglio_unico(const DatiUnici& d, std::string_view voce) {
     // Presences of the call and its row among the same-locator calls.
     const std::string unico = trim(mid(voce, 13, 12));
     for (const RigaLibreria* r : d.altre)
-        if (trim(r->call) == unico)
+        if (trim(r->call()) == unico)
             ++f.presenze_call_unico;
     if (f.presenze_call_unico == 1)
         f.unica_presenza = 1;

@@ -69,7 +69,7 @@ IndiceUnici::IndiceUnici(const StoreSnapshot& snapshot, const ReferenceArchives&
     // Every text inside a portable call (the whole call excepted), with the lines of the calls holding it.
     std::unordered_map<std::string, std::vector<const std::vector<std::size_t>*>> dentro_portatili;
     for (const RigaLibreria* r : distinte) {
-        const std::string t = trim(r->call);
+        const std::string t = trim(r->call());
         if (t.find('/') == std::string::npos)
             continue;
         std::unordered_set<std::string> pezzi;
@@ -77,23 +77,23 @@ IndiceUnici::IndiceUnici(const StoreSnapshot& snapshot, const ReferenceArchives&
             for (std::size_t n = 0; da + n <= t.size(); ++n)
                 if (n != t.size())
                     pezzi.insert(t.substr(da, n));
-        const std::vector<std::size_t>* sue = &snapshot.con_call(r->call);
+        const std::vector<std::size_t>* sue = &snapshot.con_call(r->call());
         for (const std::string& p : pezzi)
             dentro_portatili[p].push_back(sue);
     }
     for (std::size_t d = 0; d < distinte.size(); ++d) {
         const RigaLibreria* r = distinte[d];
         InfoCall& i = info_[d];
-        i.call_trim = trim(r->call);
-        i.righe = &snapshot.con_call(r->call);
+        i.call_trim = trim(r->call());
+        i.righe = &snapshot.con_call(r->call());
         if (!i.righe->empty())
-            i.titolare_primo = righe[i.righe->front()].owner;
+            i.titolare_primo = righe[i.righe->front()].owner();
         if (const auto it = dentro_portatili.find(i.call_trim); it != dentro_portatili.end())
             i.varianti = it->second;
-        i.partecipante = partecipanti_.count(std::string(r->call)) != 0;
-        for (std::size_t da = 0; da < r->call.size() && !i.estera_dentro && !voci.empty(); ++da)
-            for (std::size_t n = 1; da + n <= r->call.size() && !i.estera_dentro; ++n)
-                i.estera_dentro = voci.count(std::string(r->call.substr(da, n))) != 0;
+        i.partecipante = partecipanti_.count(std::string(r->call())) != 0;
+        for (std::size_t da = 0; da < r->call().size() && !i.estera_dentro && !voci.empty(); ++da)
+            for (std::size_t n = 1; da + n <= r->call().size() && !i.estera_dentro; ++n)
+                i.estera_dentro = voci.count(std::string(r->call().substr(da, n))) != 0;
         i.estera_modello = voci.count(i.call_trim) != 0;
         for (std::size_t k = 0; k < jolly.size() && !i.estera_modello; ++k)
             i.estera_modello = corrisponde(i.call_trim, jolly[k], Jolly::Completi);
@@ -133,7 +133,7 @@ std::vector<const RigaLibreria*> altre_righe(const StationLibraries& libs) {
     if (libs.snapshot() == nullptr)
         return out;
     for (const RigaLibreria& r : libs.snapshot()->righe())
-        if (r.owner != libs.call_in_esame())
+        if (r.owner() != libs.call_in_esame())
             out.push_back(&r);
     return out;
 }
@@ -141,11 +141,11 @@ std::vector<const RigaLibreria*> altre_righe(const StationLibraries& libs) {
 namespace {
 
 // The first of `righe` (positions in file order) owned by another station than `owner`; npos when none.
-std::size_t prima_altrui(const std::vector<std::size_t>* righe, const std::vector<RigaLibreria>& tutte,
+std::size_t prima_altrui(const std::vector<std::size_t>* righe, std::span<const RigaLibreria> tutte,
                          const std::string& owner) {
     if (righe != nullptr)
         for (std::size_t k : *righe)
-            if (tutte[k].owner != owner)
+            if (tutte[k].owner() != owner)
                 return k;
     return std::string::npos;
 }
@@ -175,10 +175,10 @@ EsitoUnici controllo_unici(const IndiceUnici& indice, const StationLibraries& li
         if (proprie.empty()) {
             proprie.reserve(esame.size());
             for (const RigaLibreria* p : esame)
-                proprie.emplace_back(p->locatori_call, numero_locatore(p->locatore));
+                proprie.emplace_back(p->locatori_call, numero_locatore(p->locatore()));
             std::sort(proprie.begin(), proprie.end());
         }
-        const Chiave k{q.locatori_call, numero_locatore(q.locatore)};
+        const Chiave k{q.locatori_call, numero_locatore(q.locatore())};
         const auto [da, a] = std::equal_range(proprie.begin(), proprie.end(), k);
         return static_cast<std::size_t>(a - da);
     };
@@ -212,11 +212,11 @@ EsitoUnici controllo_unici(const IndiceUnici& indice, const StationLibraries& li
         }
         if (val(mid(q.riga, 32)) == 0.0)
             continue;
-        if (o.opz_unici_database == 1 && indice.nel_book(info.call_trim, q.locatore))
+        if (o.opz_unici_database == 1 && indice.nel_book(info.call_trim, q.locatore()))
             continue;
         if (o.opz_unici_log_esteri == 1 && info.estera_dentro)
             continue;
-        if (o.opz_unici_con_log == 1 && indice.partecipante_con_locatore(q.call, q.locatore))
+        if (o.opz_unici_con_log == 1 && indice.partecipante_con_locatore(q.call(), q.locatore()))
             continue;
         elenca(q, i + 1, kMotivoAssente);
     }
@@ -232,12 +232,12 @@ EsitoUnici controllo_unici(const IndiceUnici& indice, const StationLibraries& li
         std::size_t tutte = 0;
         if (q.locatori_call != nullptr)
             for (const auto& [l, n] : q.locatori_call->esatti)
-                if (l == q.locatore)
+                if (l == q.locatore())
                     tutte = n;
         const std::size_t presenze = tutte - conta_proprie(q);
         if (presenze == 0 || presenze >= limite)
             continue;
-        if (o.opz_unici_database == 1 && indice.nel_book(info.call_trim, q.locatore))
+        if (o.opz_unici_database == 1 && indice.nel_book(info.call_trim, q.locatore()))
             continue;
         if (o.opz_unici_log_esteri == 1 && info.estera_modello)
             continue;
@@ -249,7 +249,7 @@ EsitoUnici controllo_unici(const IndiceUnici& indice, const StationLibraries& li
     // The call the operator forced into the list.
     if (o.opz_assegna_errore_qso == 1)
         for (std::size_t i = 0; i < esame.size(); ++i)
-            if (trim(esame[i]->call) == o.call_forzato) {
+            if (trim(esame[i]->call()) == o.call_forzato) {
                 elenca(*esame[i], i + 1, "");
                 esito.forzato_elencato = true;
                 break;

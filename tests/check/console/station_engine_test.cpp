@@ -3,12 +3,15 @@
 #include "check/console/station_check.h"
 #include "check/console/station_libraries.h"
 #include "check/console/store_snapshot.h"
+#include "common/errors.h"
 #include "common/text.h"
 #include "contest/contest_paths.h"
 #include "contest/store_formats.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
+
+#include <unistd.h>
 
 namespace volpe::test {
 namespace {
@@ -54,7 +57,7 @@ TEST(StoreSnapshot, IndexesInFileOrderAndRereadsOnlyAChangedFile) {
     ASSERT_EQ(s.righe().size(), 4u);
     EXPECT_EQ(s.del_titolare("QZ1AA"), (std::vector<std::size_t>{0, 2}));
     EXPECT_EQ(s.con_call(fit("QZ2BB", 12)), (std::vector<std::size_t>{0, 1, 3}));
-    EXPECT_EQ(s.righe()[3].owner, "QZ5EE/P");
+    EXPECT_EQ(s.righe()[3].owner(), "QZ5EE/P");
     s.aggiorna();
     EXPECT_EQ(s.letture(), 6) << "nothing changed, nothing read";
     // A line appended to the 2A library (a log filed meanwhile): only that file is read again.
@@ -67,6 +70,32 @@ TEST(StoreSnapshot, IndexesInFileOrderAndRereadsOnlyAChangedFile) {
     s.aggiorna();
     EXPECT_EQ(s.letture(), 8);
     EXPECT_EQ(s.partecipante("QZ2BB"), (std::vector<std::size_t>{0}));
+}
+
+TEST(StoreSnapshot, AFailedReadLeavesTheSnapshotAsItWas) {
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "every file can be read by root";
+    Contest c;
+    c.libreria("1A", {{"QZ1AA", "QZ2BB", "JN45AB"}});
+    c.libreria("2A", {{"QZ5EE", "QZ2BB", "JN45AB"}});
+    StoreSnapshot s(c.paths);
+    s.aggiorna();
+    // The 1A library changes while the 2A library can no longer be read: nothing is taken, and the lines
+    // held still read as before.
+    c.libreria("1A", {{"QZ7GG", "QZ8HH", "JN55CD"}, {"QZ7GG", "QZ9JJ", "JN55CD"}});
+    c.libreria("2A", {{"QZ5EE", "QZ2BB", "JN45AC"}});
+    const auto lib_2a = store_paths(c.paths, "2A").lib_banda;
+    std::filesystem::permissions(lib_2a, std::filesystem::perms::none);
+    EXPECT_THROW(s.aggiorna(), VolpeError);
+    ASSERT_EQ(s.righe().size(), 2u);
+    EXPECT_EQ(s.righe()[0].owner(), "QZ1AA");
+    EXPECT_EQ(s.righe()[1].riga, linea({"QZ5EE", "QZ2BB", "JN45AB"}));
+    // Readable again: both changes are taken.
+    std::filesystem::permissions(lib_2a, std::filesystem::perms::owner_all);
+    s.aggiorna();
+    ASSERT_EQ(s.righe().size(), 3u);
+    EXPECT_EQ(s.righe()[0].owner(), "QZ7GG");
+    EXPECT_EQ(s.righe()[2].locatore(), "JN45AC");
 }
 
 TEST(StoreSnapshot, LeavesOutUnusableLines) {
@@ -87,12 +116,12 @@ TEST(StationLibraries, SplitsTheStationFromTheOtherLogsOfBothCategories) {
     s.aggiorna();
     StationLibraries libs(s, "QZ1AA");
     ASSERT_EQ(libs.n_qso_esame(), 2u);
-    EXPECT_EQ(libs.esame()[0]->call, fit("QZ2BB", 12));
-    EXPECT_EQ(libs.esame()[1]->call, fit("QZ7GG", 12));
+    EXPECT_EQ(libs.esame()[0]->call(), fit("QZ2BB", 12));
+    EXPECT_EQ(libs.esame()[1]->call(), fit("QZ7GG", 12));
     EXPECT_EQ(libs.n_righe_libreria_temp(), 2u);
     const auto altre = libs.altre_con_call(fit("QZ2BB", 12));
     ASSERT_EQ(altre.size(), 1u);
-    EXPECT_EQ(altre[0]->owner, "QZ1AA/P");
+    EXPECT_EQ(altre[0]->owner(), "QZ1AA/P");
 }
 
 // The station QZ1AA (category in hand `categoria`) worked QZ2BB in JN45AB; the other logs say what `altre`
@@ -168,7 +197,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return info.param.nome; });
 
 TEST(LocatorCheck, BoxNamesTheQsoNumberAndWorkedCall) {
-    RigaLibreria q{"", "QZ1AA", fit("QZ2BB", 12), "JN45A "};
+    const std::string riga = fit("QZ1AA", 12) + fit("QZ2BB", 12) + "JN45A ";
+    const RigaLibreria q{riga, nullptr, nullptr, 5};
     const std::string m = messaggio_locatore_errato(q, 7);
     EXPECT_EQ(
         m.substr(0, m.find('\r')),

@@ -206,7 +206,7 @@ TEST(StoreSnapshotLibraries, AnOwnersLinesInALocatorAreThoseAPlainReadingFinds) 
         for (const std::string& l : domande) {
             std::vector<std::size_t> attese;
             for (std::size_t k2 = 0; k2 < snapshot.righe().size(); ++k2)
-                if (snapshot.righe()[k2].owner == owner && snapshot.righe()[k2].locatore == l)
+                if (snapshot.righe()[k2].owner() == owner && snapshot.righe()[k2].locatore() == l)
                     attese.push_back(k2);
             const auto trovate = snapshot.del_titolare_nel_locatore(owner, l);
             EXPECT_EQ(std::vector<std::size_t>(trovate.begin(), trovate.end()), attese)

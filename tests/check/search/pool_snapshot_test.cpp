@@ -3,12 +3,17 @@
 #include "check/console/store_snapshot.h"
 
 #include "common/line_file.h"
+#include "common/text.h"
 #include "contest/contest_paths.h"
+#include "contest/store_formats.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <map>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -72,6 +77,117 @@ TEST(PoolSnapshot, OwnersInFileOrderForEveryFile) {
     EXPECT_TRUE(s.pool_categoria().righe().empty());
 }
 
+// Files long enough to be indexed in several blocks at once: every index is the one a single pass over the
+// files in order gives (numbers by first appearance, lines in file order, locators counted per call).
+TEST(PoolSnapshot, LongFilesIndexAsOnePassOverThemWould) {
+    test::TempDir dir;
+    const ContestPaths paths(dir.path());
+    std::mt19937 caso(7);
+    const auto a_caso = [&](std::size_t n) { return static_cast<std::size_t>(caso() % n); };
+    std::vector<std::string> call;
+    for (int k = 0; k < 400; ++k)
+        call.push_back("QZ" + std::to_string(k % 10) + std::string(1, static_cast<char>('A' + k % 26)) +
+                       std::string(1, static_cast<char>('A' + k / 26)));
+    const std::vector<std::string> locatori{"JN45AB", "jn45ab", "JN45AC", "JN55CD", "Jn45Ab"};
+    std::map<std::string, std::vector<std::string>> libreria, pool;
+    for (const std::string cat : {"1A", "2A"}) {
+        for (std::size_t k = 0; k < 30000;) {
+            const std::string& owner = call[a_caso(call.size())];
+            for (std::size_t n = 1 + a_caso(300); n > 0; --n, ++k) {
+                const std::string& lavorato = call[a_caso(call.size())];
+                if (a_caso(50) == 0) {
+                    libreria[cat].push_back(fit(owner, 12) + "ERROR");
+                    pool[cat].push_back("short");
+                    continue;
+                }
+                libreria[cat].push_back(*tracciato_lib_banda(
+                    fit(owner, 12), QsoLibreria{lavorato, locatori[a_caso(locatori.size())], 100, "MI"}));
+                pool[cat].push_back("240706;14" + std::to_string(10 + a_caso(50)) + ";" + lavorato + ";" +
+                                    (a_caso(3) == 0 ? "2" : "1") + ";59;001;59;001;;JN45AB;10;;;;JN45AA" +
+                                    fit(owner, 12));
+            }
+        }
+        scrivi(store_paths(paths, cat).lib_banda, libreria[cat]);
+        scrivi(store_paths(paths, cat).somma_qso, pool[cat]);
+    }
+    StoreSnapshot s(paths);
+    s.aggiorna();
+
+    // The libraries: usable lines by worked call in file order, with their locators counted.
+    std::map<std::string, std::vector<std::size_t>> per_call;
+    std::map<std::string, std::map<std::string, std::size_t>> esatti, maiuscoli;
+    std::size_t n = 0;
+    for (const std::string cat : {"1A", "2A"})
+        for (const std::string& r : libreria[cat]) {
+            if (!riga_libreria_usabile(r))
+                continue;
+            ASSERT_LT(n, s.righe().size());
+            EXPECT_EQ(s.righe()[n].riga, r);
+            per_call[r.substr(12, 12)].push_back(n);
+            ++esatti[r.substr(12, 12)][r.substr(24, 6)];
+            ++maiuscoli[r.substr(12, 12)][upper_ascii(r.substr(24, 6))];
+            ++n;
+        }
+    ASSERT_EQ(s.righe().size(), n);
+    for (const auto& [c, righe] : per_call) {
+        ASSERT_EQ(s.con_call(c), righe) << c;
+        for (const std::size_t k : righe) {
+            const LocatoriDiUnCall* l = s.righe()[k].locatori_call;
+            ASSERT_NE(l, nullptr);
+            ASSERT_EQ(l->righe, righe.size());
+            std::map<std::string, std::size_t> e, m;
+            for (const auto& [loc, q] : l->esatti)
+                e[std::string(loc)] += q;
+            for (const auto& [loc, q] : l->maiuscoli)
+                m[std::string(loc)] += q;
+            ASSERT_EQ(e, esatti[c]) << c;
+            ASSERT_EQ(m, maiuscoli[c]) << c;
+            ASSERT_EQ(l->esatti.size(), esatti[c].size()) << c << ": one entry per locator";
+        }
+    }
+
+    // The pools: owners and calls numbered by first appearance (a line's owner before its call), the lines
+    // of each by owner and by call in file order, and each call's records ordered by owner.
+    std::map<std::string, std::uint32_t> numero;
+    std::map<std::string, std::vector<std::size_t>> del_titolare, con_call;
+    const auto numera = [&](const std::string& t) {
+        return numero.try_emplace(t, static_cast<std::uint32_t>(numero.size())).first->second;
+    };
+    std::size_t k = 0;
+    for (const std::string cat : {"1A", "2A"})
+        for (const std::string& r : pool[cat]) {
+            const RigaPool& p = s.pool()[k];
+            ASSERT_EQ(p.riga, r);
+            if (r.size() < 12) {
+                EXPECT_FALSE(p.qso);
+                ++k;
+                continue;
+            }
+            const std::string owner = rtrim(r.substr(r.size() - 12));
+            const std::string lavorato = r.substr(12, r.find(';', 12) - 12);
+            ASSERT_EQ(p.id_owner, numera(owner)) << k;
+            ASSERT_EQ(p.id_call, numera(lavorato)) << k;
+            del_titolare[owner].push_back(k);
+            con_call[lavorato].push_back(k);
+            ++k;
+        }
+    for (const auto& [t, righe] : del_titolare)
+        ASSERT_EQ(s.pool_del_titolare(t), righe) << t;
+    for (const auto& [t, righe] : con_call) {
+        ASSERT_EQ(s.pool_con_call(t), righe) << t;
+        std::vector<std::pair<std::uint32_t, std::size_t>> attesi, visti;
+        for (const std::size_t j : righe)
+            attesi.emplace_back(s.pool()[j].id_owner, j);
+        std::sort(attesi.begin(), attesi.end());
+        for (const StoreSnapshot::QsoDi& q : s.pool_verso(t)) {
+            visti.emplace_back(q.id_owner, q.riga);
+            EXPECT_EQ(q.ora_breve, s.pool()[q.riga].ora_breve);
+            EXPECT_EQ(q.modo_breve, s.pool()[q.riga].modo_breve);
+        }
+        ASSERT_EQ(visti, attesi) << t;
+    }
+}
+
 TEST(PoolSnapshot, LeadingBlankOfAnOwnerNeverMatches) {
     test::TempDir dir;
     ContestPaths paths(dir.path());
@@ -121,10 +237,18 @@ TEST(PoolSnapshot, TimesAndModesCompareAsTheirTexts) {
                                             "cw",    "1234567", "12345678", "abcdefgh"};
     for (const std::string& a : testi)
         for (const std::string& b : testi) {
-            RigaPool x;
-            RigaPool y;
-            x.ora = x.modo = a;
-            y.ora = y.modo = b;
+            // The line is the text alone, both the time and the mode.
+            const auto riga = [](const std::string& t) {
+                RigaPool r;
+                r.riga = t;
+                r.campo_ora_ = r.campo_modo = RigaPool::Campo{0, static_cast<std::uint32_t>(t.size())};
+                r.n_ora = static_cast<std::uint8_t>(t.size());
+                return r;
+            };
+            RigaPool x = riga(a);
+            RigaPool y = riga(b);
+            ASSERT_EQ(x.ora(), a);
+            ASSERT_EQ(x.modo(), a);
             x.ora_breve = x.modo_breve = testo_breve(a);
             y.ora_breve = y.modo_breve = testo_breve(b);
             EXPECT_EQ(stessa_ora(x, y), a == b) << "\"" << a << "\" \"" << b << "\"";
