@@ -11,8 +11,13 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
+#include <bit>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <functional>
+#include <memory>
 
 #include <sys/stat.h>
 
@@ -215,9 +220,13 @@ void StoreSnapshot::aggiorna_partecipanti() {
 void StoreSnapshot::indicizza_partecipanti() {
     partecipanti_.assign(partecipanti_file_.righe.begin(), partecipanti_file_.righe.end());
     per_partecipante_.clear();
-    pezzi_partecipanti_.clear();
     indice_province_.svuota();
     province_.clear();
+    std::size_t pezzi = 0;
+    for (const std::string& p : partecipanti_)
+        pezzi += p.size() >= 12 ? p.size() - 11 : 0;
+    pezzi_partecipanti_.prepara(pezzi);
+    filtro_pezzi_.prepara(pezzi);
     for (std::size_t k = 0; k < partecipanti_.size(); ++k) {
         const std::string& p = partecipanti_[k];
         per_partecipante_[trim(mid(p, 1, 12))].push_back(k);
@@ -229,38 +238,268 @@ void StoreSnapshot::indicizza_partecipanti() {
         province_[n].n = static_cast<std::uint8_t>(provincia.copy(province_[n].testo.data(), 2));
         // The pieces a 12-character text can be found as: every 12 characters of the line.
         const std::string categoria = mid(p, 20, 2);
-        for (std::size_t j = 0; j + 12 <= p.size(); ++j)
-            pezzi_partecipanti_.push_back(Chiave14::di(std::string_view(p).substr(j, 12), categoria));
+        for (std::size_t j = 0; j + 12 <= p.size(); ++j) {
+            const Chiave14 pezzo = Chiave14::di(std::string_view(p).substr(j, 12), categoria);
+            pezzi_partecipanti_.inserisci(pezzo);
+            filtro_pezzi_.aggiungi(pezzo);
+        }
     }
-    std::sort(pezzi_partecipanti_.begin(), pezzi_partecipanti_.end());
-    pezzi_partecipanti_.erase(std::unique(pezzi_partecipanti_.begin(), pezzi_partecipanti_.end()),
-                              pezzi_partecipanti_.end());
 }
 
+namespace {
+
+// Eight bytes read as one big-endian number, so that the numbers compare as the bytes do.
+std::uint64_t big_endian(const unsigned char* b);
+
+// A locator's six characters as one number that compares as the texts do.
+std::uint64_t locatore_in_numero(std::string_view locatore) {
+    unsigned char b[8] = {};
+    locatore.copy(reinterpret_cast<char*>(b), 6);
+    return big_endian(b);
+}
+
+std::uint64_t big_endian(const unsigned char* b) {
+    std::uint64_t n = 0;
+    std::memcpy(&n, b, sizeof n);
+    if constexpr (std::endian::native == std::endian::little) {
+#if defined(__GNUC__)
+        n = __builtin_bswap64(n);
+#else
+        std::uint64_t r = 0;
+        for (int i = 0; i < 8; ++i, n >>= 8)
+            r = (r << 8) | (n & 0xFF);
+        n = r;
+#endif
+    }
+    return n;
+}
+
+} // namespace
+
 StoreSnapshot::Chiave14 StoreSnapshot::Chiave14::di(std::string_view dodici, std::string_view categoria) {
-    // The bytes in order, those beyond the text 0 (a shorter text is a key of its own), read as two
-    // big-endian numbers so that the numbers compare as the bytes do.
+    // The bytes in order, those beyond the text 0 (a shorter text is a key of its own).
     unsigned char b[16] = {};
+    if (dodici.size() >= 12) {
+        // The usual key: read in place, in fixed sizes.
+        std::memcpy(b + 8, dodici.data() + 8, 4);
+        if (categoria.size() >= 2)
+            std::memcpy(b + 12, categoria.data(), 2);
+        else if (categoria.size() == 1)
+            b[12] = static_cast<unsigned char>(categoria[0]);
+        return {big_endian(reinterpret_cast<const unsigned char*>(dodici.data())), big_endian(b + 8)};
+    }
     dodici.copy(reinterpret_cast<char*>(b), 12);
     categoria.copy(reinterpret_cast<char*>(b) + 12, 2);
-    Chiave14 c;
-    for (std::size_t i = 0; i < 8; ++i) {
-        c.alto = (c.alto << 8) | b[i];
-        c.basso = (c.basso << 8) | b[i + 8];
-    }
+    return {big_endian(b), big_endian(b + 8)};
+}
+
+StoreSnapshot::Chiave14 StoreSnapshot::Chiave14::di_testo(std::string_view testo) {
+    const char lunghezza = static_cast<char>(std::min<std::size_t>(testo.size(), 12));
+    return di(testo, std::string_view(&lunghezza, 1));
+}
+
+StoreSnapshot::Chiave14 StoreSnapshot::Chiave14::di_colonna(std::string_view colonna) {
+    const std::string_view testo = trim_view(colonna);
+    if (colonna.size() != 12 || (!testo.empty() && testo.data() != colonna.data()))
+        return di_testo(testo);
+    // No blank before the text: the column's bytes as they stand, those after the text set to 0, and the
+    // length in place of the category.
+    Chiave14 c = di(colonna, {});
+    const auto primi = [](std::size_t byte) { return byte == 0 ? 0 : ~std::uint64_t{0} << (64 - 8 * byte); };
+    const std::size_t n = testo.size();
+    c.alto &= primi(std::min<std::size_t>(n, 8));
+    c.basso &= primi(n > 8 ? n - 8 : 0);
+    c.basso |= static_cast<std::uint64_t>(n) << 24;
     return c;
+}
+
+void StoreSnapshot::TabellaChiavi::prepara(std::size_t n) {
+    bit_ = 4;
+    while ((std::size_t{1} << bit_) < 2 * n)
+        ++bit_;
+    posti_.assign(std::size_t{1} << bit_, Chiave14{});
+    if (con_numeri_)
+        numeri_.assign(posti_.size(), 0);
+    usati_ = 0;
+}
+
+std::size_t StoreSnapshot::TabellaChiavi::posto(const Chiave14& chiave) const {
+    return static_cast<std::size_t>(chiave.mescolata() >> (64 - bit_));
+}
+
+void StoreSnapshot::FiltroChiavi::prepara(std::size_t n) {
+    bit_ = 9;
+    while ((std::size_t{1} << bit_) < 16 * n)
+        ++bit_;
+    parole_.assign((std::size_t{1} << bit_) / 64, 0);
+}
+
+std::pair<std::size_t, std::size_t> StoreSnapshot::FiltroChiavi::bit_di(const Chiave14& chiave) const {
+    // Two positions from two mixings of the key, each taken from the top bits.
+    const std::uint64_t h = chiave.mescolata();
+    const std::uint64_t h2 = (h ^ (h >> 29)) * 0xBF58476D1CE4E5B9ULL;
+    return {static_cast<std::size_t>(h >> (64 - bit_)), static_cast<std::size_t>(h2 >> (64 - bit_))};
+}
+
+void StoreSnapshot::FiltroChiavi::aggiungi(const Chiave14& chiave) {
+    const auto [a, b] = bit_di(chiave);
+    parole_[a / 64] |= std::uint64_t{1} << (a % 64);
+    parole_[b / 64] |= std::uint64_t{1} << (b % 64);
+}
+
+bool StoreSnapshot::FiltroChiavi::forse(const Chiave14& chiave) const {
+    if (parole_.empty())
+        return true;
+    const auto [a, b] = bit_di(chiave);
+    return ((parole_[a / 64] >> (a % 64)) & (parole_[b / 64] >> (b % 64)) & 1) != 0;
+}
+
+void StoreSnapshot::TabellaChiavi::cresci() {
+    const std::vector<Chiave14> posti = std::move(posti_);
+    const std::vector<std::uint32_t> numeri = std::move(numeri_);
+    prepara(std::max(usati_ + 1, posti.size()));
+    for (std::size_t i = 0; i < posti.size(); ++i)
+        if (posti[i].basso != 0)
+            inserisci({posti[i].alto, posti[i].basso & ~std::uint64_t{1}}, con_numeri_ ? numeri[i] : 0);
+}
+
+std::uint32_t StoreSnapshot::TabellaChiavi::inserisci(const Chiave14& chiave, std::uint32_t nuovo) {
+    if (2 * (usati_ + 1) > posti_.size())
+        cresci();
+    const Chiave14 segnata{chiave.alto, chiave.basso | 1};
+    const std::size_t maschera = posti_.size() - 1;
+    for (std::size_t i = posto(chiave);; i = (i + 1) & maschera) {
+        Chiave14& p = posti_[i];
+        if (p.basso == 0) {
+            p = segnata;
+            if (con_numeri_)
+                numeri_[i] = nuovo;
+            ++usati_;
+            return con_numeri_ ? nuovo : 0;
+        }
+        if (p == segnata)
+            return con_numeri_ ? numeri_[i] : 0;
+    }
+}
+
+std::optional<std::uint32_t> StoreSnapshot::TabellaChiavi::trova(const Chiave14& chiave) const {
+    if (posti_.empty())
+        return std::nullopt;
+    const Chiave14 segnata{chiave.alto, chiave.basso | 1};
+    const std::size_t maschera = posti_.size() - 1;
+    // At most half the places are used: a free place ends every search.
+    for (std::size_t i = posto(chiave);; i = (i + 1) & maschera) {
+        const Chiave14& p = posti_[i];
+        if (p.basso == 0)
+            return std::nullopt;
+        if (p == segnata)
+            return con_numeri_ ? numeri_[i] : 0;
+    }
 }
 
 bool StoreSnapshot::partecipante_contiene(std::string_view testo, std::string_view categoria) const {
     if (testo.size() == 12 && categoria.size() == 2) {
-        return std::binary_search(pezzi_partecipanti_.begin(), pezzi_partecipanti_.end(),
-                                  Chiave14::di(testo, categoria));
+        const Chiave14 chiave = Chiave14::di(testo, categoria);
+        return filtro_pezzi_.forse(chiave) && pezzi_partecipanti_.contiene(chiave);
     }
     for (const std::string& p : partecipanti_)
         if (mid(p, 20, 2) == categoria && p.find(testo) != std::string::npos)
             return true;
     return false;
 }
+
+namespace {
+
+// The first position at or after `p` where a line starts: 0, or just after an LF, or just after a CR that no
+// LF follows (the line ends `split_line_views` knows); `byte.size()` when none.
+std::size_t inizio_riga(std::string_view byte, std::size_t p) {
+    if (p == 0)
+        return 0;
+    for (; p < byte.size(); ++p) {
+        const char prima = byte[p - 1];
+        if (prima == '\n' || (prima == '\r' && byte[p] != '\n'))
+            return p;
+    }
+    return byte.size();
+}
+
+// Bytes of the contest library per block below which the lines are not shared among the cores.
+constexpr std::size_t kByteMinimiPerBlocco = std::size_t{1} << 18;
+
+// The bytes a block reads at a time.
+constexpr std::size_t kByteLettiAllaVolta = std::size_t{1} << 16;
+
+// The last position after `da` and before `byte.size()` where a line starts; `da` when none.
+std::size_t ultimo_inizio_riga(std::string_view byte, std::size_t da) {
+    for (std::size_t p = byte.size(); p-- > da + 1;) {
+        const char prima = byte[p - 1];
+        if (prima == '\n' || (prima == '\r' && byte[p] != '\n'))
+            return p;
+    }
+    return da;
+}
+
+// Hands to `riga`, in file order, the lines of the first `n` bytes of the open file that start at or after
+// `da` and before `a`, reading a few tens of kilobytes at a time into `buf`. Sets `cambiato` when the file
+// ends before `n` bytes (it changed while read); throws VolpeError 75 on a read error.
+void righe_della_parte(const FileDescriptor& fd, const std::filesystem::path& file, std::size_t n,
+                       std::size_t da, std::size_t a, std::string& buf,
+                       const std::function<void(std::string_view)>& riga, std::atomic<bool>& cambiato) {
+    // `buf` holds `len` bytes of the file from `base` on; the next line starts at `cur` in it.
+    std::size_t base = da == 0 ? 0 : da - 1;
+    std::size_t len = 0;
+    const auto fine_file = [&] { return base + len >= n; };
+    // Keeps the bytes from `da_tenere` on at the front of the buffer and reads more after them.
+    const auto leggi = [&](std::size_t da_tenere) {
+        std::memmove(buf.data(), buf.data() + da_tenere, len - da_tenere);
+        base += da_tenere;
+        len -= da_tenere;
+        if (len == buf.size())
+            buf.resize(2 * buf.size()); // a line longer than the buffer
+        const std::size_t quanti = std::min(buf.size() - len, n - (base + len));
+        const long long letti = fd.pread_full(buf.data() + len, quanti, base + len);
+        if (letti < 0)
+            throw VolpeError(errnum::kPathFileAccess, "cannot read " + file.string(), file.string(),
+                             causa_di_errno(errno, CausaErrore::FileNonLeggibile));
+        len += static_cast<std::size_t>(letti);
+        if (static_cast<std::size_t>(letti) != quanti) {
+            cambiato = true;
+            n = base + len;
+        }
+    };
+    buf.resize(std::max(buf.size(), kByteLettiAllaVolta));
+    leggi(0);
+    std::size_t cur = da - base;
+    if (da > 0)
+        for (;;) {
+            cur = inizio_riga(std::string_view(buf.data(), len), cur);
+            if (cur < len)
+                break;
+            if (fine_file())
+                return;     // no line starts in the part
+            leggi(len - 1); // the last byte tells whether the next one starts a line
+            cur = 1;
+        }
+    while (base + cur < a) {
+        const std::string_view tenuti(buf.data(), len);
+        // Whole lines only: up to the last line start the buffer shows, or to the end of the file.
+        const std::size_t taglio = fine_file() ? len : ultimo_inizio_riga(tenuti, cur);
+        if (taglio > cur) {
+            for (const std::string_view r : split_line_views(tenuti.substr(cur, taglio - cur))) {
+                if (base + static_cast<std::size_t>(r.data() - buf.data()) >= a)
+                    return;
+                riga(r);
+            }
+            cur = taglio;
+        }
+        if (fine_file())
+            return;
+        leggi(cur);
+        cur = 0;
+    }
+}
+
+} // namespace
 
 void StoreSnapshot::aggiorna_libreria_ita_est() {
     File& f = lib_ita_est_;
@@ -269,10 +508,10 @@ void StoreSnapshot::aggiorna_libreria_ita_est() {
         return;
     f.righe.clear();
     f.byte.clear();
-    gruppi_ita_est_.clear();
-    ultimo_gruppo_.reset();
+    gruppi_ita_est_.prepara(0);
+    ultimo_gruppo_.valido = false;
     inizio_gruppi_.clear();
-    lavorati_ita_est_.clear();
+    lavorati_ita_est_.reset();
     errore_ita_est_.reset();
     f.letto = false;
     ++letture_;
@@ -283,83 +522,154 @@ void StoreSnapshot::aggiorna_libreria_ita_est() {
         return;
     }
     try {
-        auto byte = try_read_bytes(f.percorso);
-        if (!byte)
+        // The file is read in parts, each on a core of its own and a few tens of kilobytes at a time: the
+        // index holds copies of what it needs and the bytes are not kept. A file whose size changed while
+        // it was read is read again in one piece.
+        struct stat st {};
+        const FileDescriptor fd = open_regular(f.percorso, st);
+        if (!fd.valid())
             throw VolpeError(errnum::kPathFileAccess, "not a regular file", f.percorso.string(),
                              CausaErrore::NonFileNormale);
-        f.byte = std::move(*byte);
+        const auto n = static_cast<std::size_t>(st.st_size);
+        const std::size_t n_parti = n_blocchi(n, kByteMinimiPerBlocco);
+        std::atomic<bool> cambiato = false;
+        indicizza_libreria_ita_est(n_parti, [&](std::size_t b,
+                                                const std::function<void(std::string_view)>& riga) {
+            std::string buf;
+            righe_della_parte(fd, f.percorso, n, n * b / n_parti, n * (b + 1) / n_parti, buf, riga, cambiato);
+        });
+        char oltre = 0;
+        if (cambiato || fd.pread_full(&oltre, 1, n) != 0) {
+            auto byte = try_read_bytes(f.percorso);
+            if (!byte)
+                throw VolpeError(errnum::kPathFileAccess, "not a regular file", f.percorso.string(),
+                                 CausaErrore::NonFileNormale);
+            indicizza_libreria_ita_est(1,
+                                       [&](std::size_t, const std::function<void(std::string_view)>& riga) {
+                                           for (const std::string_view r : split_line_views(*byte))
+                                               riga(r);
+                                       });
+        }
     } catch (const VolpeError& e) {
         stato_ita_est_ = StatoLibreria::Illeggibile;
         errore_ita_est_ = e;
-        f.byte.clear();
+        gruppi_ita_est_.prepara(0);
+        inizio_gruppi_.clear();
+        lavorati_ita_est_.reset();
         return;
     }
-    f.righe = split_line_views(f.byte);
-    indicizza_libreria_ita_est();
     f.impronta = ora;
     f.letto = true;
     stato_ita_est_ = StatoLibreria::Letta;
 }
 
-std::optional<StoreSnapshot::ChiaveQso> StoreSnapshot::chiave_ita_est(std::string_view riga) {
-    const auto v = leggi_libreria_totale_vista(riga);
-    if (!v || v->categoria.size() != 2)
-        return std::nullopt;
-    return ChiaveQso{riga.substr(0, 12), v->categoria, trim_view(v->call_lavorato)};
-}
-
-void StoreSnapshot::indicizza_libreria_ita_est() {
+void StoreSnapshot::indicizza_libreria_ita_est(std::size_t n_parti, const RighePerParte& righe) {
     // The lines grouped by worked call: one group per call, holding the owner and category of each of its
-    // lines, sorted. A station's reverse QSOs are all in the group of its own call, so checking one station
-    // reads one small group instead of one line of the file per QSO.
-    const auto& righe = lib_ita_est_.righe;
-    gruppi_ita_est_.clear();
-    std::vector<std::uint32_t> gruppo_di(righe.size(), 0); // the group plus one (0: no key)
+    // lines in file order. A station's reverse QSOs are all in the group of its own call, so checking one
+    // station reads one small group instead of one line of the file per QSO.
+    //
+    // Each part of the file, on a core of its own, takes its lines' keys and numbers the calls it meets; the
+    // parts' numbers are then made one numbering, and each part puts its lines' owners in their groups'
+    // places, again on a core of its own.
+    struct Voce {
+        Chiave14 lavorato;
+        std::uint32_t gruppo; // the block's own number of the call
+    };
+    struct Blocco {
+        std::vector<Voce> voci;
+        TabellaChiavi numeri;
+        std::vector<Chiave14> call;       // per block number, the call
+        std::vector<std::uint32_t> posto; // per block number: its count, then where its next line goes
+    };
+    std::vector<Blocco> blocchi(n_parti);
+    per_blocchi(
+        n_parti,
+        [&](std::size_t da, std::size_t a) {
+            for (std::size_t b = da; b < a; ++b) {
+                Blocco& blocco = blocchi[b];
+                righe(b, [&blocco](std::string_view riga) {
+                    // Owner 1-12, worked call 13-24 (blanks around it removed), category 32-33: a line
+                    // too short for a whole category has no key.
+                    if (riga.size() < 33)
+                        return;
+                    const Chiave14 call = Chiave14::di_colonna(riga.substr(12, 12));
+                    const auto nuovo = static_cast<std::uint32_t>(blocco.call.size());
+                    const std::uint32_t g = blocco.numeri.inserisci(call, nuovo);
+                    if (g == nuovo) {
+                        blocco.call.push_back(call);
+                        blocco.posto.push_back(0);
+                    }
+                    ++blocco.posto[g];
+                    blocco.voci.push_back({Chiave14::di(riga.substr(0, 12), riga.substr(31, 2)), g});
+                });
+            }
+        },
+        1);
+    // One numbering, in order of first appearance in the file; each block's lines of a group follow those
+    // of the blocks before it.
+    gruppi_ita_est_.prepara(0);
     std::vector<std::uint32_t> conta;
-    for (std::size_t k = 0; k < righe.size(); ++k) {
-        const auto chiave = chiave_ita_est(righe[k]);
-        if (!chiave)
-            continue;
-        const auto [it, nuovo] =
-            gruppi_ita_est_.try_emplace(chiave->call, static_cast<std::uint32_t>(gruppi_ita_est_.size()));
-        if (nuovo)
-            conta.push_back(0);
-        ++conta[it->second];
-        gruppo_di[k] = it->second + 1;
+    std::vector<std::vector<std::uint32_t>> gruppo_di(n_parti);
+    for (std::size_t b = 0; b < n_parti; ++b) {
+        Blocco& blocco = blocchi[b];
+        gruppo_di[b].resize(blocco.call.size());
+        for (std::size_t l = 0; l < blocco.call.size(); ++l) {
+            const auto nuovo = static_cast<std::uint32_t>(conta.size());
+            const std::uint32_t g = gruppi_ita_est_.inserisci(blocco.call[l], nuovo);
+            if (g == nuovo)
+                conta.push_back(0);
+            gruppo_di[b][l] = g;
+            const std::uint32_t prima = conta[g];
+            conta[g] += blocco.posto[l];
+            blocco.posto[l] = prima; // for now: the lines of the group in the blocks before
+        }
     }
     inizio_gruppi_.assign(conta.size() + 1, 0);
     for (std::size_t g = 0; g < conta.size(); ++g)
         inizio_gruppi_[g + 1] = inizio_gruppi_[g] + conta[g];
-    lavorati_ita_est_.assign(inizio_gruppi_.back(), Chiave14{});
-    std::vector<std::uint32_t> posto(inizio_gruppi_.begin(), inizio_gruppi_.end() - 1);
-    for (std::size_t k = 0; k < righe.size(); ++k) {
-        if (gruppo_di[k] == 0)
-            continue;
-        lavorati_ita_est_[posto[gruppo_di[k] - 1]++] =
-            Chiave14::di(righe[k].substr(0, 12), righe[k].substr(31, 2));
-    }
-    for (std::size_t g = 0; g + 1 < inizio_gruppi_.size(); ++g)
-        std::sort(lavorati_ita_est_.begin() + inizio_gruppi_[g],
-                  lavorati_ita_est_.begin() + inizio_gruppi_[g + 1]);
+    // Every place is written below, each block's on its own core.
+    lavorati_ita_est_.reset(new Chiave14[inizio_gruppi_.back()]);
+    per_blocchi(
+        n_parti,
+        [&](std::size_t da, std::size_t a) {
+            for (std::size_t b = da; b < a; ++b) {
+                Blocco& blocco = blocchi[b];
+                for (std::size_t l = 0; l < blocco.posto.size(); ++l)
+                    blocco.posto[l] += inizio_gruppi_[gruppo_di[b][l]];
+                for (const Voce& v : blocco.voci)
+                    lavorati_ita_est_[blocco.posto[v.gruppo]++] = v.lavorato;
+            }
+        },
+        1);
 }
 
 bool StoreSnapshot::qso_in_libreria_ita_est(std::string_view owner12, std::string_view categoria,
                                             std::string_view call) const {
     if (owner12.size() != 12 || categoria.size() != 2)
         return false;
-    // A station's QSOs are checked one after the other, all against its own call: its group is looked up
-    // once.
-    if (!ultimo_gruppo_ || ultimo_gruppo_->first != call) {
-        const auto it = gruppi_ita_est_.find(call);
-        ultimo_gruppo_.emplace(std::string(call),
-                               it == gruppi_ita_est_.end() ? -1 : static_cast<long>(it->second));
+    // A station's QSOs are checked one after the other, all against its own call and category: the lines of
+    // its group in that category are looked up once and put in a table of their own, small enough to stay
+    // in the processor's cache.
+    if (!ultimo_gruppo_.valido || ultimo_gruppo_.call != call || ultimo_gruppo_.categoria != categoria) {
+        ultimo_gruppo_.valido = true;
+        ultimo_gruppo_.call.assign(call);
+        ultimo_gruppo_.categoria.assign(categoria);
+        // A trimmed worked call holds at most 12 characters: a longer call has no group.
+        const auto g = call.size() <= 12 ? gruppi_ita_est_.trova(Chiave14::di_testo(call)) : std::nullopt;
+        const std::size_t da = g ? inizio_gruppi_[*g] : 0;
+        const std::size_t a = g ? inizio_gruppi_[*g + 1] : 0;
+        // A key's category (its 13th and 14th bytes) is bits 16 to 31 of its low half.
+        const std::uint64_t cat = Chiave14::di({}, categoria).basso;
+        const std::uint64_t maschera_cat = 0xFFFF0000ULL;
+        std::size_t n = 0;
+        for (std::size_t k = da; k < a; ++k)
+            n += (lavorati_ita_est_[k].basso & maschera_cat) == cat;
+        ultimo_gruppo_.lavorati.prepara(n);
+        for (std::size_t k = da; k < a; ++k)
+            if ((lavorati_ita_est_[k].basso & maschera_cat) == cat)
+                ultimo_gruppo_.lavorati.inserisci(lavorati_ita_est_[k]);
     }
-    if (ultimo_gruppo_->second < 0)
-        return false;
-    const auto g = static_cast<std::size_t>(ultimo_gruppo_->second);
-    return std::binary_search(lavorati_ita_est_.begin() + inizio_gruppi_[g],
-                              lavorati_ita_est_.begin() + inizio_gruppi_[g + 1],
-                              Chiave14::di(owner12, categoria));
+    return ultimo_gruppo_.lavorati.contiene(Chiave14::di(owner12, categoria));
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -749,19 +1059,28 @@ const std::vector<std::size_t>& StoreSnapshot::del_titolare(std::string_view own
 
 std::span<const std::size_t> StoreSnapshot::del_titolare_nel_locatore(std::string_view owner,
                                                                       std::string_view locatore) const {
+    // Every locator of the libraries has six characters.
+    if (locatore.size() != 6)
+        return {};
     auto it = per_titolare_locatore_.find(owner);
     if (it == per_titolare_locatore_.end()) {
         // An owner's lines ordered by locator, file order kept within one locator; made at the owner's first
         // look-up, since only the partners of missing QSOs are ever looked up.
-        std::vector<std::size_t> ordinate = del_titolare(owner);
-        std::stable_sort(ordinate.begin(), ordinate.end(), [this](std::size_t a, std::size_t b) {
-            return righe_[a].locatore() < righe_[b].locatore();
-        });
-        it = per_titolare_locatore_.emplace(std::string(owner), std::move(ordinate)).first;
+        std::vector<std::pair<std::uint64_t, std::size_t>> ordinate;
+        for (const std::size_t k : del_titolare(owner))
+            ordinate.emplace_back(locatore_in_numero(righe_[k].locatore()), k);
+        std::sort(ordinate.begin(), ordinate.end());
+        PerLocatore v;
+        for (const auto& [l, k] : ordinate) {
+            v.locatori.push_back(l);
+            v.righe.push_back(k);
+        }
+        it = per_titolare_locatore_.emplace(std::string(owner), std::move(v)).first;
     }
-    const std::vector<std::size_t>& v = it->second;
-    const auto [da, a] = std::equal_range(v.begin(), v.end(), locatore, OrdinePerLocatore{righe_.begin()});
-    return {da, a};
+    const PerLocatore& v = it->second;
+    const auto [da, a] = std::equal_range(v.locatori.begin(), v.locatori.end(), locatore_in_numero(locatore));
+    return std::span<const std::size_t>(v.righe).subspan(static_cast<std::size_t>(da - v.locatori.begin()),
+                                                         static_cast<std::size_t>(a - da));
 }
 
 const std::vector<std::size_t>& StoreSnapshot::con_call(std::string_view call12) const {

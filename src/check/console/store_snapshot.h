@@ -26,6 +26,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -353,23 +354,76 @@ private:
         std::uint8_t n = 0;
     };
     std::vector<ProvinciaDiCall> province_;
-    // Twelve characters and a two-character category packed into two numbers, compared in one step.
+    // Twelve characters and a two-character category packed into two numbers, compared in one step. The
+    // last two bytes are always 0. Left undefined unless initialised (`Chiave14{}` is zero), so that a long
+    // run of keys about to be written is not written twice.
     struct Chiave14 {
-        std::uint64_t alto = 0;
-        std::uint64_t basso = 0;
+        std::uint64_t alto;
+        std::uint64_t basso;
         static Chiave14 di(std::string_view dodici, std::string_view categoria);
+        // A text of at most 12 characters with its length in place of the category, so that texts that
+        // differ only by trailing NUL bytes stay apart.
+        static Chiave14 di_testo(std::string_view testo);
+        // `di_testo` of the text in a 12-character column with the blanks around it removed.
+        static Chiave14 di_colonna(std::string_view colonna);
+        // The key's bytes mixed into one number whose top bits depend on every byte.
+        std::uint64_t mescolata() const {
+            return (alto ^ (basso * 0xC2B2AE3D27D4EB4FULL)) * 0x9E3779B97F4A7C15ULL;
+        }
         friend auto operator<=>(const Chiave14&, const Chiave14&) = default;
     };
-    // Every 12-character piece of a station-list line with the line's category, sorted.
-    std::vector<Chiave14> pezzi_partecipanti_;
-    // Per owner, its lines ordered by locator (file order within one locator), made at first look-up: the
-    // snapshot serves one thread.
-    mutable PerTesto<std::vector<std::size_t>> per_titolare_locatore_;
-    struct OrdinePerLocatore {
-        const RigaLibreria* righe;
-        bool operator()(std::size_t k, std::string_view l) const { return righe[k].locatore() < l; }
-        bool operator()(std::string_view l, std::size_t k) const { return l < righe[k].locatore(); }
+    // Keys, each with a number unless made as a plain set, by open addressing: a table of a power of two
+    // places at least twice the keys held, so that a look-up reads one or two places next to each other.
+    class TabellaChiavi {
+    public:
+        explicit TabellaChiavi(bool con_numeri = true) : con_numeri_(con_numeri) {}
+        // Empties the table, with room for `n` keys before it grows.
+        void prepara(std::size_t n);
+        // The number of `chiave`; when it is not held, it is added with `nuovo` and `nuovo` is returned (a
+        // plain set keeps no number and gives 0).
+        std::uint32_t inserisci(const Chiave14& chiave, std::uint32_t nuovo = 0);
+        // The number of `chiave` (0 in a plain set), or nullopt.
+        std::optional<std::uint32_t> trova(const Chiave14& chiave) const;
+        bool contiene(const Chiave14& chiave) const { return trova(chiave).has_value(); }
+        std::size_t size() const { return usati_; }
+
+    private:
+        std::size_t posto(const Chiave14& chiave) const;
+        void cresci();
+        // A place holds a key with the last bit of `basso` set (a key's last two bytes are 0): a place
+        // that is all zero is free.
+        std::vector<Chiave14> posti_;
+        std::vector<std::uint32_t> numeri_;
+        std::size_t usati_ = 0;
+        unsigned bit_ = 0;
+        bool con_numeri_;
     };
+    // A filter in front of a set of keys: two bits per key in a table of about sixteen bits per key, small
+    // enough to stay in the processor's cache, so that most keys the set does not hold are told apart by
+    // reading one or two words, without reading the set. A key it lets through may still be missing.
+    class FiltroChiavi {
+    public:
+        // Empties the filter, sized for `n` keys.
+        void prepara(std::size_t n);
+        void aggiungi(const Chiave14& chiave);
+        // False: `chiave` was surely never added (true before the first `prepara`).
+        bool forse(const Chiave14& chiave) const;
+
+    private:
+        std::pair<std::size_t, std::size_t> bit_di(const Chiave14& chiave) const;
+        std::vector<std::uint64_t> parole_;
+        unsigned bit_ = 0;
+    };
+    // Every 12-character piece of a station-list line with the line's category, and its filter.
+    TabellaChiavi pezzi_partecipanti_{false};
+    FiltroChiavi filtro_pezzi_;
+    // Per owner, its lines ordered by locator (file order within one locator), each beside its locator's six
+    // characters packed into one number, made at first look-up: the snapshot serves one thread.
+    struct PerLocatore {
+        std::vector<std::uint64_t> locatori;
+        std::vector<std::size_t> righe;
+    };
+    mutable PerTesto<PerLocatore> per_titolare_locatore_;
     File lib_ita_est_;
     StatoLibreria stato_ita_est_ = StatoLibreria::Mancante;
     std::optional<VolpeError> errore_ita_est_;
@@ -388,21 +442,24 @@ private:
     std::vector<std::size_t> inizio_verso_;
     std::size_t prima_ora_errata_ = static_cast<std::size_t>(-1);
     std::unordered_map<std::string, char, HashTesto, std::equal_to<>> coppie_doppie_;
-    // A contest library line's owner (12 characters), category and worked call (trimmed).
-    struct ChiaveQso {
-        std::string_view owner12;
-        std::string_view categoria;
-        std::string_view call;
-    };
-    static std::optional<ChiaveQso> chiave_ita_est(std::string_view riga);
-    void indicizza_libreria_ita_est();
-    // Per worked call (a view into the file's bytes), its group: the lines' owners and categories, sorted,
-    // at `inizio_gruppi_[g]` up to `inizio_gruppi_[g + 1]` of `lavorati_ita_est_`.
-    std::unordered_map<std::string_view, std::uint32_t> gruppi_ita_est_;
+    // Indexes the contest library read in `n_parti` parts: `righe(parte, riga)` hands each line of a part
+    // to `riga`, in file order; the parts are read on several cores at once.
+    using RighePerParte = std::function<void(std::size_t, const std::function<void(std::string_view)>&)>;
+    void indicizza_libreria_ita_est(std::size_t n_parti, const RighePerParte& righe);
+    // Per worked call (`Chiave14::di_testo`), the number of its group: the lines' owners and categories, in
+    // file order, at `inizio_gruppi_[g]` up to `inizio_gruppi_[g + 1]` of `lavorati_ita_est_`.
+    TabellaChiavi gruppi_ita_est_;
     std::vector<std::uint32_t> inizio_gruppi_;
-    std::vector<Chiave14> lavorati_ita_est_;
-    // The call last looked up in `gruppi_ita_est_` and its group (-1: none).
-    mutable std::optional<std::pair<std::string, long>> ultimo_gruppo_;
+    std::unique_ptr<Chiave14[]> lavorati_ita_est_;
+    // The call and category last looked up, and the owners of the call's group in that category as a table
+    // (empty when the call has no group), made at the first look-up: the snapshot serves one thread.
+    struct UltimoGruppo {
+        bool valido = false;
+        std::string call;
+        std::string categoria;
+        TabellaChiavi lavorati{false};
+    };
+    mutable UltimoGruppo ultimo_gruppo_;
     int letture_ = 0;
 
     const ContestPaths* paths_;
