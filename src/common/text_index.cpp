@@ -11,25 +11,8 @@ void IndiceTesti::svuota() {
     n_ = 0;
 }
 
-bool IndiceTesti::stesso(const Posto& p, std::string_view testo, std::size_t hash) {
-    if (p.hash != hash || p.lunghezza != testo.size())
-        return false;
-    const std::size_t n_testa = testo.size() < kTesta ? testo.size() : kTesta;
-    for (std::size_t i = 0; i < n_testa; ++i)
-        if (p.testa[i] != testo[i])
-            return false;
-    // Only a longer text reads the rest where it is held.
-    return testo.size() <= kTesta ||
-           testi_uguali(std::string_view(p.testo + kTesta, p.lunghezza - kTesta), testo.substr(kTesta));
-}
-
-std::size_t IndiceTesti::posto_di(std::string_view testo, std::size_t hash) const {
-    const std::size_t maschera = posti_.size() - 1;
-    std::size_t i = hash & maschera;
-    // The table is never more than half full: the probe meets a free place.
-    while (posti_[i].numero != kNessuno && !stesso(posti_[i], testo, hash))
-        i = (i + 1) & maschera;
-    return i;
+bool IndiceTesti::resto_uguale(const Posto& p, std::string_view testo) {
+    return testi_uguali(std::string_view(p.testo + kTesta, p.lunghezza - kTesta), testo.substr(kTesta));
 }
 
 std::uint32_t IndiceTesti::aggiungi(std::string_view testo) {
@@ -45,12 +28,6 @@ std::uint32_t IndiceTesti::aggiungi(std::string_view testo) {
         testo.copy(p.testa.data(), kTesta);
     }
     return p.numero;
-}
-
-std::uint32_t IndiceTesti::trova(std::string_view testo) const {
-    if (posti_.empty())
-        return kNessuno;
-    return posti_[posto_di(testo, std::hash<std::string_view>{}(testo))].numero;
 }
 
 void IndiceTesti::cresci() {
