@@ -8,6 +8,7 @@
 // program with its message. Rows are indexed by owner and worked call in file order, and counted by mode
 // and sent value, so a check compares a station with its partners without scanning the table per QSO.
 
+#include "common/blocks.h"
 #include "contest/qso_record.h"
 
 #include <array>
@@ -198,7 +199,9 @@ private:
     public:
         TabellaInPosto() = default;
         explicit TabellaInPosto(std::size_t n)
-            : spazio_(n == 0 ? nullptr : static_cast<T*>(::operator new(n * sizeof(T)))), n_(n) {}
+            : spazio_(n == 0 ? nullptr : static_cast<T*>(spazio_tabella(n * sizeof(T))),
+                      Libera{n * sizeof(T)}),
+              n_(n) {}
         TabellaInPosto(const TabellaInPosto& altra) : TabellaInPosto(altra.n_) {
             if (n_ != 0)
                 std::memcpy(static_cast<void*>(spazio_.get()), altra.spazio_.get(), n_ * sizeof(T));
@@ -223,7 +226,8 @@ private:
 
     private:
         struct Libera {
-            void operator()(T* p) const { ::operator delete(static_cast<void*>(p)); }
+            std::size_t byte; // the size asked for (an empty table holds no room to free)
+            void operator()(T* p) const { libera_spazio_tabella(p, byte); }
         };
         std::unique_ptr<T, Libera> spazio_;
         std::size_t n_ = 0;
