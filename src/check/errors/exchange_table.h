@@ -8,7 +8,6 @@
 // program with its message. Rows are indexed by owner and worked call in file order, and counted by mode
 // and sent value, so a check compares a station with its partners without scanning the table per QSO.
 
-#include "common/blocks.h"
 #include "contest/qso_record.h"
 
 #include <array>
@@ -199,9 +198,7 @@ private:
     public:
         TabellaInPosto() = default;
         explicit TabellaInPosto(std::size_t n)
-            : spazio_(n == 0 ? nullptr : static_cast<T*>(spazio_tabella(n * sizeof(T))),
-                      Libera{n * sizeof(T)}),
-              n_(n) {}
+            : spazio_(n == 0 ? nullptr : static_cast<T*>(::operator new(n * sizeof(T)))), n_(n) {}
         TabellaInPosto(const TabellaInPosto& altra) : TabellaInPosto(altra.n_) {
             if (n_ != 0)
                 std::memcpy(static_cast<void*>(spazio_.get()), altra.spazio_.get(), n_ * sizeof(T));
@@ -225,9 +222,10 @@ private:
         std::span<const T> vista() const { return {spazio_.get(), n_}; }
 
     private:
+        // The room is taken in ordinary pages: each core first touches the pages of its own rows, which large
+        // pages were measured to slow.
         struct Libera {
-            std::size_t byte; // the size asked for (an empty table holds no room to free)
-            void operator()(T* p) const { libera_spazio_tabella(p, byte); }
+            void operator()(T* p) const { ::operator delete(static_cast<void*>(p)); }
         };
         std::unique_ptr<T, Libera> spazio_;
         std::size_t n_ = 0;
