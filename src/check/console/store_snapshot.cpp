@@ -630,10 +630,7 @@ void StoreSnapshot::indicizza_libreria_ita_est(std::size_t n_parti, const RigheP
         1);
 }
 
-bool StoreSnapshot::qso_in_libreria_ita_est(std::string_view owner12, std::string_view categoria,
-                                            std::string_view call) const {
-    if (owner12.size() != 12 || categoria.size() != 2)
-        return false;
+void StoreSnapshot::prepara_gruppo(std::string_view categoria, std::string_view call) const {
     // A station's QSOs are checked one after the other, all against its own call and category: the lines of
     // its group in that category are looked up once and put in a table of their own, small enough to stay
     // in the processor's cache.
@@ -656,7 +653,35 @@ bool StoreSnapshot::qso_in_libreria_ita_est(std::string_view owner12, std::strin
             if ((lavorati_ita_est_[k].basso & maschera_cat) == cat)
                 ultimo_gruppo_.lavorati.inserisci(lavorati_ita_est_[k]);
     }
+}
+
+bool StoreSnapshot::qso_in_libreria_ita_est(std::string_view owner12, std::string_view categoria,
+                                            std::string_view call) const {
+    if (owner12.size() != 12 || categoria.size() != 2)
+        return false;
+    prepara_gruppo(categoria, call);
     return ultimo_gruppo_.lavorati.contiene(Chiave14::di(owner12, categoria));
+}
+
+std::vector<char> StoreSnapshot::qso_inversi_mancanti(std::span<const std::string_view> owners12,
+                                                      std::string_view categoria,
+                                                      std::string_view call) const {
+    std::vector<char> mancanti(owners12.size(), 0);
+    if (categoria.size() == 2)
+        prepara_gruppo(categoria, call);
+    for (std::size_t i = 0; i < owners12.size(); ++i) {
+        const std::string_view owner12 = owners12[i];
+        if (owner12.size() == 12 && categoria.size() == 2) {
+            // One key for both questions.
+            const Chiave14 chiave = Chiave14::di(owner12, categoria);
+            mancanti[i] = !ultimo_gruppo_.lavorati.contiene(chiave) && filtro_pezzi_.forse(chiave) &&
+                          pezzi_partecipanti_.contiene(chiave);
+        } else {
+            mancanti[i] = !qso_in_libreria_ita_est(owner12, categoria, call) &&
+                          partecipante_contiene(owner12, categoria);
+        }
+    }
+    return mancanti;
 }
 
 // ---------------------------------------------------------------------------------------------------------
