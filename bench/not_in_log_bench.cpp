@@ -27,8 +27,10 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <fstream>
+#include <malloc.h>
 #include <memory>
-#include <sys/resource.h>
+#include <string>
 
 namespace {
 
@@ -145,6 +147,23 @@ void BM_not_in_log_every_station_in_memory(benchmark::State& state) {
 }
 BENCHMARK(BM_not_in_log_every_station_in_memory)->Unit(benchmark::kMillisecond);
 
+// The peak resident size is taken again from the present size, once the memory the contest's generation
+// freed is handed back, so that the peak measured is the passes' own (over every iteration: memory freed by
+// one iteration and kept by the allocator counts in the next; `volpe_pass passes` gives one run's peak).
+void azzera_picco_residente() {
+    malloc_trim(0);
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+// The peak resident size since the last reset, in MB (VmHWM).
+double picco_residente_mb() {
+    std::ifstream status("/proc/self/status");
+    for (std::string riga; std::getline(status, riga);)
+        if (riga.rfind("VmHWM:", 0) == 0)
+            return std::stod(riga.substr(6)) / 1024;
+    return 0;
+}
+
 // Every file the five passes read: both libraries, both pools, the declared duplicates, the station list,
 // the contest library and the foreign library.
 std::vector<fs::path> five_pass_files(const ContestPaths& paths) {
@@ -177,6 +196,7 @@ void BM_five_passes_every_station(benchmark::State& state) {
     if (!fs::exists(files.back()))
         write_lines_atomic(files.back(), {fit("F1XYZ", 12) + "JN18AA 2A    F5ZZZ "});
     const double plain = plain_read_seconds(files);
+    azzera_picco_residente();
     std::size_t qsos = 0, righe = 0;
     std::size_t per_passo[5] = {};
     double tempi[5] = {};
@@ -230,15 +250,13 @@ void BM_five_passes_every_station(benchmark::State& state) {
         }
         totale += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     }
-    rusage uso{};
-    getrusage(RUSAGE_SELF, &uso);
     const double per_giro = totale / static_cast<double>(state.iterations());
     state.counters["qsos"] = static_cast<double>(qsos);
     state.counters["rows"] = static_cast<double>(righe);
     state.counters["plain_read_ms"] = plain * 1000;
     state.counters["ratio_to_plain_read"] = per_giro / plain;
     state.counters["us_per_qso"] = qsos ? per_giro / static_cast<double>(qsos) * 1e6 : 0;
-    state.counters["peak_rss_mb"] = static_cast<double>(uso.ru_maxrss) / 1024;
+    state.counters["peak_rss_mb"] = picco_residente_mb();
     // The stores read and indexed (the libraries, pools and station list; the contest library; the exchange
     // table; the unique-call index), then each pass over every station.
     const char* fasi[4] = {"read_stores", "read_contest_library", "read_exchange_table", "read_unique_index"};

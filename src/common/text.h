@@ -80,6 +80,16 @@ std::string_view rtrim_view(std::string_view s);
 bool starts_with_ci(std::string_view s, std::string_view prefix);
 bool ends_with_ci(std::string_view s, std::string_view suffix);
 bool equals_ci(std::string_view a, std::string_view b);
+// Two texts alike, compared character by character: for the short texts (calls, provinces) compared once per
+// QSO, where a call to the library's block compare costs more than the comparison itself.
+inline bool testi_uguali(std::string_view a, std::string_view b) {
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (a[i] != b[i])
+            return false;
+    return true;
+}
 // Name order without regard to case, the order of a file list box: ASCII letters compare as lower case (so
 // "_" comes before the letters); two names equal but for case keep byte order, so the order is total.
 bool less_ci(std::string_view a, std::string_view b);

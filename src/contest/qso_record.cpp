@@ -15,7 +15,61 @@ std::string_view campo_normalizzato(std::string_view campo, std::size_t width) {
     return trim_view(campo.substr(0, std::min(width, campo.size())));
 }
 
+// Writes the normal form of a serial-number field at `out` (room for 5 characters); returns its length.
+std::size_t scrivi_numero_normale(char* out, std::string_view campo) {
+    char n[5];
+    std::size_t k = 0;
+    for (std::size_t i = 0; i < campo.size() && i < 5; ++i)
+        if (campo[i] != ' ')
+            n[k++] = campo[i];
+    switch (k) {
+    case 0:
+        std::copy_n("000", 3, out);
+        return 3;
+    case 1:
+        out[0] = '0';
+        out[1] = '0';
+        out[2] = n[0];
+        return 3;
+    case 2:
+        out[0] = '0';
+        std::copy_n(n, 2, out + 1);
+        return 3;
+    case 4:
+        std::copy_n(n + 1, 3, out);
+        return 3;
+    default:
+        std::copy_n(n, k, out);
+        return k;
+    }
+}
+
 } // namespace
+
+std::string numero_normale(std::string_view campo) {
+    char n[5];
+    return std::string(n, scrivi_numero_normale(n, campo));
+}
+
+ValoreScambio valore_scambio(std::string_view rapporto, std::string_view numero) {
+    ValoreScambio v;
+    const std::size_t r = std::min<std::size_t>(3, rapporto.size());
+    std::copy_n(rapporto.data(), r, v.testo.data());
+    std::fill(v.testo.data() + r, v.testo.data() + 3, ' ');
+    v.n = static_cast<std::uint8_t>(3 + scrivi_numero_normale(v.testo.data() + 3, numero));
+    return v;
+}
+
+ValoriScambio valori_scambio(const CampiRecordVista& campi) {
+    const auto& c = campi.campo;
+    ValoriScambio v;
+    if (!c[3].empty())
+        v.codice_modo = static_cast<unsigned char>(c[3][0]);
+    v.inviato = valore_scambio(c[4], c[5]);
+    v.ricevuto = valore_scambio(c[6], c[7]);
+    v.scambio = trim_view(c[8].substr(0, std::min<std::size_t>(6, c[8].size())));
+    return v;
+}
 
 std::optional<CampiRecordVista> campi_record_vista(std::string_view record) {
     CampiRecordVista c;

@@ -9,6 +9,7 @@
 // These functions are pure: they take a line and return values; nothing here reads or writes a file.
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -79,6 +80,32 @@ std::optional<RecordQso> dividi_record_qso(std::string_view record);
 // last two the minutes (0-59), each of one or two digits; -1 when the field is no time of day ("2460",
 // "12a5", empty).
 int minuti_ora_qso(std::string_view ora);
+
+// A serial-number field in its normal form: cut to 5 characters, blanks removed; then none gives "000", one
+// or two characters get zeros in front up to three, four keep their last three, three and five stay.
+std::string numero_normale(std::string_view campo);
+
+// A report and a serial number as the exchange checks compare them: the report field cut or filled with
+// blanks to 3 characters, then the serial in its normal form (`numero_normale`); 6 or 8 characters in all,
+// held without a heap string so a table of QSOs keeps them in its rows.
+struct ValoreScambio {
+    std::array<char, 8> testo{};
+    std::uint8_t n = 0;
+
+    std::string_view vista() const { return {testo.data(), n}; }
+};
+ValoreScambio valore_scambio(std::string_view rapporto, std::string_view numero);
+
+// What the exchange checks compare in a record: the first character of the mode field as logged, as a number
+// (256 for an empty field); the sent and the received report and serial (`valore_scambio`); the received
+// exchange cut to 6 characters, blanks removed at both ends (a view into the record).
+struct ValoriScambio {
+    std::uint16_t codice_modo = 256;
+    ValoreScambio inviato;
+    ValoreScambio ricevuto;
+    std::string_view scambio;
+};
+ValoriScambio valori_scambio(const CampiRecordVista& campi);
 
 // True when the record ends with ";D" (the station marks the QSO as a duplicate).
 bool record_marcato_doppio(std::string_view record);

@@ -100,6 +100,11 @@ RigaPool leggi_riga_pool(std::string_view riga) {
             p.ricevuto[k] = k < tre.size() ? tre[k] : '0';
     }
     p.doppio = riga.size() >= 20 && riga.substr(riga.size() - 20, 2) == ";D";
+    const ValoriScambio valori = valori_scambio(*campi);
+    p.codice_modo = valori.codice_modo;
+    p.valore_inviato = valori.inviato;
+    p.valore_ricevuto = valori.ricevuto;
+    p.campo_scambio = campo(valori.scambio);
     return p;
 }
 
@@ -215,6 +220,8 @@ void StoreSnapshot::aggiorna_partecipanti() {
 void StoreSnapshot::indicizza_partecipanti() {
     partecipanti_.assign(partecipanti_file_.righe.begin(), partecipanti_file_.righe.end());
     per_partecipante_.clear();
+    indice_province_.svuota();
+    province_.clear();
     std::size_t pezzi = 0;
     for (const std::string& p : partecipanti_)
         pezzi += p.size() >= 12 ? p.size() - 11 : 0;
@@ -223,6 +230,11 @@ void StoreSnapshot::indicizza_partecipanti() {
     for (std::size_t k = 0; k < partecipanti_.size(); ++k) {
         const std::string& p = partecipanti_[k];
         per_partecipante_[trim(mid(p, 1, 12))].push_back(k);
+        // A call filed twice takes the province of its later line.
+        const std::uint32_t n = indice_province_.aggiungi(trim_view(std::string_view(p).substr(0, 12)));
+        if (n == province_.size())
+            province_.emplace_back();
+        province_[n] = right(p, 2);
         // The pieces a 12-character text can be found as: every 12 characters of the line.
         const std::string categoria = mid(p, 20, 2);
         for (std::size_t j = 0; j + 12 <= p.size(); ++j) {
@@ -1108,8 +1120,8 @@ const std::vector<std::size_t>& StoreSnapshot::partecipante(std::string_view cal
 }
 
 std::string StoreSnapshot::provincia(std::string_view call) const {
-    const auto& righe = partecipante(call);
-    return righe.empty() ? std::string() : right(partecipanti_[righe.back()], 2);
+    const std::uint32_t n = indice_province_.trova(call);
+    return n == IndiceTesti::kNessuno ? std::string() : province_[n];
 }
 
 } // namespace volpe

@@ -17,6 +17,8 @@
 
 #include "common/blocks.h"
 #include "common/errors.h"
+#include "common/text_index.h"
+#include "contest/qso_record.h"
 
 #include <compare>
 #include <cstdint>
@@ -146,6 +148,14 @@ struct RigaPool {
     std::uint8_t n_categoria = 0; // the pool it comes from: 1 for 1A, 2 for 2A, 0 when not set
     bool qso = false;
     bool doppio = false; // ";D" just before the 18-character owner suffix
+    // What the report and province checks compare, kept so their table takes it without splitting the line
+    // again: the first character of the mode field as logged, as a number (256 for an empty field); the sent
+    // and the received report and serial (`valore_scambio`); where the received exchange stands (cut to 6
+    // characters, blanks removed at both ends).
+    std::uint16_t codice_modo = 256;
+    ValoreScambio valore_inviato;
+    ValoreScambio valore_ricevuto;
+    Campo campo_scambio;
 
     std::string_view owner() const {
         return riga.size() < 12 ? std::string_view() : riga.substr(riga.size() - 12, n_owner);
@@ -163,6 +173,8 @@ struct RigaPool {
         return n_categoria == 1 ? std::string_view("1A") : n_categoria == 2 ? std::string_view("2A") : "";
     }
     std::string_view ricevuto_testo() const { return {ricevuto, 3}; }
+    // The received exchange, cut to 6 characters, blanks removed at both ends.
+    std::string_view scambio() const { return riga.substr(campo_scambio.inizio, campo_scambio.lunghezza); }
 };
 
 // Splits one pool line.
@@ -338,6 +350,10 @@ private:
     };
     std::unordered_map<std::string_view, PerCall> per_call_;
     PerTesto<std::vector<std::size_t>> per_partecipante_;
+    // The station list's calls (views into `partecipanti_`), each with the province of its last line: what
+    // the province check asks once per QSO.
+    IndiceTesti indice_province_;
+    std::vector<std::string> province_;
     // Twelve characters and a two-character category packed into two numbers, compared in one step. The
     // last two bytes are always 0. Left undefined unless initialised (`Chiave14{}` is zero), so that a long
     // run of keys about to be written is not written twice.

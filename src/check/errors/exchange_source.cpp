@@ -8,10 +8,6 @@ void FonteScambi::aggiorna(StoreSnapshot& snapshot) {
         return;
     valida_ = false;
     tabella_ = TabellaScambi();
-    righe_.clear();
-    righe_.reserve(snapshot.pool().size());
-    for (const RigaPool& r : snapshot.pool())
-        righe_.push_back(r.riga);
     tabella_ = TabellaScambi(snapshot);
     snapshot_ = &snapshot;
     letture_viste_ = snapshot.letture();

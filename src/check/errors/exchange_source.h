@@ -21,14 +21,13 @@ public:
     void aggiorna(StoreSnapshot& snapshot);
     const TabellaScambi& tabella() const { return tabella_; }
     // The line of table row `k` as the pool holds it.
-    std::string_view riga(std::size_t k) const { return righe_[k]; }
+    std::string_view riga(std::size_t k) const { return snapshot_->pool()[k].riga; }
     // How many times the table was built (what a test watches).
     int costruzioni() const { return costruzioni_; }
 
 private:
     const StoreSnapshot* snapshot_ = nullptr;
     int letture_viste_ = -1;
-    std::vector<std::string_view> righe_;
     TabellaScambi tabella_;
     bool valida_ = false;
     int costruzioni_ = 0;

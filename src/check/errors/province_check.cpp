@@ -2,6 +2,8 @@
 
 #include "common/text.h"
 
+#include <optional>
+
 namespace volpe {
 
 std::string tracciato_err_provincia(std::string_view numero, std::string_view call_esame,
@@ -21,40 +23,42 @@ EsitoProvincia controllo_provincia(const TabellaScambi& tabella, std::string_vie
                                    const ProvinciaDi& provincia_di) {
     EsitoProvincia esito;
     const auto& righe = tabella.righe();
-    const auto partner_di = tabella.per_titolare_con_call(call_esame);
+    // The partners' records are looked at only for a QSO whose exchange differs: their index is made then.
+    std::optional<TabellaScambi::VersoCall> partner_di;
     for (const std::size_t i : tabella.del_titolare(call_esame)) {
         const RigaScambio& esame = righe[i];
         const std::string provincia = provincia_di(esame.call);
-        if (esame.scambio == provincia)
+        if (testi_uguali(esame.scambio(), provincia))
             continue;
         // A differing exchange counts every row of the table as compared.
         esito.confrontati += tabella.size();
+        // A record the station marks as a duplicate, or one without distance, lists nothing.
+        if (esame.doppio || esame.km == 0)
+            continue;
         // The partner's log must hold the QSO too. A partner worked more than once (in another mode) holds
         // several records of the station: the QSO is listed once, with the record of its own mode when the
         // partner has one, else with the first.
-        const RigaScambio* scelto = nullptr;
-        std::size_t riga_scelta = 0;
-        for (const auto& [ordine, j] : tabella.di_titolare(partner_di, esame.id_call)) {
-            const RigaScambio& partner = righe[j];
-            if (partner.doppio || partner.km == 0 || esame.doppio || esame.km == 0 ||
-                tabella.in_doppi(partner.owner, partner.call))
+        const TabellaScambi::RigaDi* scelto = nullptr;
+        if (!partner_di)
+            partner_di = tabella.verso_call(call_esame);
+        for (const TabellaScambi::RigaDi& partner : partner_di->di(esame.id_call)) {
+            if (partner.doppio || partner.senza_km ||
+                tabella.in_doppi(righe[partner.riga].owner, righe[partner.riga].call))
                 continue;
             if (scelto == nullptr ||
-                (scelto->codice_modo != esame.codice_modo && partner.codice_modo == esame.codice_modo)) {
+                (scelto->codice_modo != esame.codice_modo && partner.codice_modo == esame.codice_modo))
                 scelto = &partner;
-                riga_scelta = j;
-            }
         }
         if (scelto == nullptr)
             continue;
         RigaErrProvincia riga;
-        riga.numero = std::string(scelto->numero_ricevuto());
-        riga.scambio = std::string(esame.scambio);
+        riga.numero = std::string(righe[scelto->riga].numero_ricevuto());
+        riga.scambio = std::string(esame.scambio());
         riga.provincia = provincia;
         riga.partner = std::string(esame.call);
         riga.km = esame.km;
         riga.riga_esame = i;
-        riga.riga_partner = riga_scelta;
+        riga.riga_partner = scelto->riga;
         riga.testo = tracciato_err_provincia(riga.numero, call_esame, riga.scambio, riga.provincia,
                                              riga.partner, riga.km);
         esito.righe.push_back(std::move(riga));

@@ -29,6 +29,18 @@ std::string tracciato_err_rapporto(std::string_view numero, std::string_view cal
     return r;
 }
 
+namespace {
+
+// The two values read alike in the compared form: whole (`completo`), or their last three characters (the
+// three blanks in front of both are alike). A value is never shorter than 6 characters.
+bool stesso_valore(const ValoreScambio& a, const ValoreScambio& b, bool completo) {
+    if (completo)
+        return a.n == b.n && a.testo == b.testo;
+    return std::equal(a.testo.begin() + a.n - 3, a.testo.begin() + a.n, b.testo.begin() + b.n - 3);
+}
+
+} // namespace
+
 EsitoRapporto controllo_rapporto(const TabellaScambi& tabella, std::string_view call_esame,
                                  const OpzioniRapporto& opzioni) {
     EsitoRapporto esito;
@@ -44,38 +56,42 @@ EsitoRapporto controllo_rapporto(const TabellaScambi& tabella, std::string_view 
         doppi_noti.emplace_back(partner, si);
         return si;
     };
-    const auto partner_di = tabella.per_titolare_con_call(call_esame);
+    const auto partner_di = tabella.verso_call(call_esame);
     for (const std::size_t i : tabella.del_titolare(call_esame)) {
         const RigaScambio& esame = righe[i];
-        const std::string r = valore_confrontato(esame.ricevuto, completo);
-        const int numero_r = valore_ultime_tre(r);
+        // The compared forms keep the last three characters: their numbers are the received value's.
+        const int numero_r = valore_ultime_tre(esame.ricevuto());
         // Every record of the same mode whose sent value differs counts as compared, whoever holds it; with
         // the +/-1 rule a number one apart is neither compared nor listed.
-        std::size_t confrontati =
-            tabella.n_modo(esame.modo) - tabella.n_modo_inviato(esame.modo, r, completo);
+        std::size_t confrontati = tabella.n_modo(esame.codice_modo) -
+                                  tabella.n_modo_inviato(esame.codice_modo, esame.valore_ricevuto, completo);
         if (opzioni.no_piu_meno_1)
-            confrontati -= tabella.n_modo_numero(esame.modo, numero_r + 1) +
-                           tabella.n_modo_numero(esame.modo, numero_r - 1);
+            confrontati -= tabella.n_modo_numero(esame.codice_modo, numero_r + 1) +
+                           tabella.n_modo_numero(esame.codice_modo, numero_r - 1);
         esito.confrontati += confrontati;
+        // A record the station marks as a duplicate, or one without distance, lists nothing.
+        if (esame.doppio || esame.km == 0)
+            continue;
 
-        for (const auto& [ordine, j] : tabella.di_titolare(partner_di, esame.id_call)) {
-            const RigaScambio& partner = righe[j];
-            const std::string s = valore_confrontato(partner.inviato, completo);
-            if (s == r || partner.codice_modo != esame.codice_modo)
+        for (const TabellaScambi::RigaDi& partner : partner_di.di(esame.id_call)) {
+            if (partner.codice_modo != esame.codice_modo ||
+                stesso_valore(partner.inviato, esame.valore_ricevuto, completo))
                 continue;
-            if (opzioni.no_piu_meno_1 && std::abs(valore_ultime_tre(s) - numero_r) == 1)
+            if (opzioni.no_piu_meno_1 && std::abs(valore_ultime_tre(partner.inviato.vista()) - numero_r) == 1)
                 continue;
-            if (partner.doppio || partner.km == 0 || esame.doppio || esame.km == 0 || in_doppi(partner.owner))
+            if (partner.doppio || partner.senza_km || in_doppi(righe[partner.riga].owner))
                 continue;
             RigaErrRapporto riga;
-            riga.numero = right(partner.ricevuto, 3);
-            riga.ricevuto = r;
-            riga.inviato = s;
+            const std::string_view ricevuto_partner = righe[partner.riga].ricevuto();
+            riga.numero = std::string(ricevuto_partner.substr(ricevuto_partner.size() - 3));
+            riga.ricevuto = valore_confrontato(esame.ricevuto(), completo);
+            riga.inviato = valore_confrontato(partner.inviato.vista(), completo);
             riga.partner = std::string(esame.call);
             riga.km = esame.km;
             riga.riga_esame = i;
-            riga.riga_partner = j;
-            riga.testo = tracciato_err_rapporto(riga.numero, call_esame, r, s, riga.partner, riga.km);
+            riga.riga_partner = partner.riga;
+            riga.testo = tracciato_err_rapporto(riga.numero, call_esame, riga.ricevuto, riga.inviato,
+                                                riga.partner, riga.km);
             esito.righe.push_back(std::move(riga));
             ++esito.elencati;
         }

@@ -33,27 +33,32 @@ bool in_doppi(const std::vector<std::string>& doppi, std::string_view a, std::st
 Rif rapporto_di_riferimento(const TabellaScambi& t, const std::vector<std::string>& doppi,
                             const std::string& c, const OpzioniRapporto& o) {
     Rif rif;
-    std::vector<RigaScambio> righe = t.righe();
+    const auto& righe = t.righe();
+    // The sent values, turned into the compared form as the loops go.
+    std::vector<std::string> inviato;
+    for (const RigaScambio& x : righe)
+        inviato.emplace_back(x.inviato());
     for (std::size_t i = 0; i < righe.size(); ++i) {
         if (!righe[i].qso || righe[i].owner != c)
             continue;
-        std::string r = righe[i].ricevuto;
+        std::string r(righe[i].ricevuto());
         for (std::size_t j = 0; j < righe.size(); ++j) {
-            RigaScambio& rj = righe[j];
+            const RigaScambio& rj = righe[j];
             if (!rj.qso)
                 continue;
+            std::string& sj = inviato[j];
             if (!o.rst_num) {
-                rj.inviato = "   " + rj.inviato.substr(rj.inviato.size() - 3);
+                sj = "   " + sj.substr(sj.size() - 3);
                 r = "   " + r.substr(r.size() - 3);
             }
-            if (rj.inviato == r || rj.modo != righe[i].modo)
+            if (sj == r || rj.modo() != righe[i].modo())
                 continue;
-            if (o.no_piu_meno_1 && std::abs(valore_ultime_tre(rj.inviato) - valore_ultime_tre(r)) == 1)
+            if (o.no_piu_meno_1 && std::abs(valore_ultime_tre(sj) - valore_ultime_tre(r)) == 1)
                 continue;
             if (rj.owner == righe[i].call && rj.call == c && !rj.doppio && rj.km != 0 && !righe[i].doppio &&
                 righe[i].km != 0 && !in_doppi(doppi, rj.owner, rj.call)) {
-                rif.righe.push_back(tracciato_err_rapporto(rj.ricevuto.substr(rj.ricevuto.size() - 3), c, r,
-                                                           rj.inviato, righe[i].call, righe[i].km));
+                rif.righe.push_back(tracciato_err_rapporto(rj.ricevuto().substr(rj.ricevuto().size() - 3), c,
+                                                           r, sj, righe[i].call, righe[i].km));
                 ++rif.elencati;
             }
             ++rif.confrontati;
@@ -73,7 +78,7 @@ Rif provincia_di_riferimento(const TabellaScambi& t, const std::vector<std::stri
         const std::string prov = it == lista.end() ? "" : it->second;
         std::vector<std::size_t> partner;
         for (std::size_t j = 0; j < righe.size(); ++j) {
-            if (righe[i].scambio == prov)
+            if (righe[i].scambio() == prov)
                 continue;
             const RigaScambio& rj = righe[j];
             if (rj.qso && rj.owner == righe[i].call && rj.call == c && !rj.doppio && rj.km != 0 &&
@@ -86,11 +91,11 @@ Rif provincia_di_riferimento(const TabellaScambi& t, const std::vector<std::stri
             continue;
         std::size_t j = partner.front();
         for (const std::size_t k : partner)
-            if (righe[k].modo == righe[i].modo) {
+            if (righe[k].modo() == righe[i].modo()) {
                 j = k;
                 break;
             }
-        rif.righe.push_back(tracciato_err_provincia(righe[j].numero_ricevuto(), c, righe[i].scambio, prov,
+        rif.righe.push_back(tracciato_err_provincia(righe[j].numero_ricevuto(), c, righe[i].scambio(), prov,
                                                     righe[i].call, righe[i].km));
         ++rif.elencati;
     }

@@ -59,11 +59,11 @@ TEST(TabellaScambi, TakesTheColumnsOfEachRecord) {
     EXPECT_TRUE(r.qso);
     EXPECT_EQ(r.owner, "QZ1ABC/P");
     EXPECT_EQ(r.call, "QZ2XY");
-    EXPECT_EQ(r.modo, "2");
-    EXPECT_EQ(r.inviato, "599007");
-    EXPECT_EQ(r.ricevuto, "57 234");
+    EXPECT_EQ(r.modo(), "2");
+    EXPECT_EQ(r.inviato(), "599007");
+    EXPECT_EQ(r.ricevuto(), "57 234");
     EXPECT_EQ(r.numero_ricevuto(), "234");
-    EXPECT_EQ(r.scambio, "CO");
+    EXPECT_EQ(r.scambio(), "CO");
     EXPECT_EQ(r.km, 321);
     EXPECT_TRUE(r.doppio);
     const auto per_titolare = t.per_titolare_con_call("QZ2XY");
@@ -135,6 +135,48 @@ TEST(TabellaScambi, ATablePastItsSizeShowsTheLineThenEndsWithTheSizeMessage) {
     }
 }
 
+// The rows of one owner among those of one worked call, by the look-up the checks use: with one entry per
+// owner's place, and (for a call with few rows among many owners) by halving. Both must give every row of
+// that owner and call, in file order, and nothing else.
+TEST(TabellaScambi, EachOwnersRowsOfACallAreFoundWhetherTheOwnersAreFewOrMany) {
+    Pool p;
+    // 90 owners: the first three work every call of the first five owners, in two runs of lines for the
+    // first owner; each other works one of the first five.
+    std::vector<std::string> owners;
+    for (int k = 0; k < 90; ++k)
+        owners.push_back("QZ" + std::to_string(k) + "AA");
+    for (int giro = 0; giro < 2; ++giro)
+        for (int o = 0; o < 3; ++o)
+            for (int c = 0; c < 5; ++c)
+                if (c != o && (giro == 0 || o == 0))
+                    p.add(Qso{.owner = owners[o], .call = owners[c], .num_inviato = std::to_string(giro)});
+    for (int o = 3; o < 90; ++o)
+        p.add(Qso{.owner = owners[o], .call = owners[o % 5]});
+    p.add(Qso{.owner = owners[4], .call = "QZ9SOLO"});
+    const TabellaScambi t = p.tabella();
+    const auto righe = t.righe();
+    std::vector<std::string> calls = owners;
+    calls.push_back("QZ9SOLO");
+    calls.push_back("NESSUNO");
+    for (const std::string& c : calls) {
+        const TabellaScambi::VersoCall verso = t.verso_call(c);
+        for (const std::string& o : owners) {
+            const auto di = t.del_titolare(o);
+            if (di.empty())
+                continue;
+            const std::uint32_t id = righe[di.front()].id_owner;
+            std::vector<std::size_t> attese;
+            for (std::size_t j = 0; j < righe.size(); ++j)
+                if (righe[j].qso && righe[j].call == c && righe[j].owner == o)
+                    attese.push_back(j);
+            std::vector<std::size_t> trovate;
+            for (const TabellaScambi::RigaDi& r : verso.di(id))
+                trovate.push_back(r.riga);
+            EXPECT_EQ(trovate, attese) << c << " " << o;
+        }
+    }
+}
+
 // Two tables over the same pools: one built from the snapshot (sharing its numbers and indexes), one from the
 // lines. Every row, every look-up by owner and by call and every owner's place must agree.
 void confronta_tabelle(const TabellaScambi& a, const TabellaScambi& b) {
@@ -149,11 +191,11 @@ void confronta_tabelle(const TabellaScambi& a, const TabellaScambi& b) {
             continue;
         EXPECT_EQ(x.owner, y.owner);
         EXPECT_EQ(x.call, y.call);
-        EXPECT_EQ(x.modo, y.modo);
+        EXPECT_EQ(x.modo(), y.modo());
         EXPECT_EQ(x.codice_modo, y.codice_modo);
-        EXPECT_EQ(x.scambio, y.scambio);
-        EXPECT_EQ(x.inviato, y.inviato);
-        EXPECT_EQ(x.ricevuto, y.ricevuto);
+        EXPECT_EQ(x.scambio(), y.scambio());
+        EXPECT_EQ(x.inviato(), y.inviato());
+        EXPECT_EQ(x.ricevuto(), y.ricevuto());
         EXPECT_EQ(x.km, y.km);
         EXPECT_EQ(x.doppio, y.doppio);
         // One number for one text, in each table.
@@ -178,6 +220,12 @@ void confronta_tabelle(const TabellaScambi& a, const TabellaScambi& b) {
         for (std::size_t i = 0; i < pa.size(); ++i) {
             EXPECT_EQ(pa[i].ordine_owner, pb[i].ordine_owner) << t;
             EXPECT_EQ(pa[i].riga, pb[i].riga) << t;
+            // The values copied beside each row are the row's.
+            const RigaScambio& r = a.righe()[pa[i].riga];
+            EXPECT_EQ(pa[i].inviato.vista(), r.inviato()) << t;
+            EXPECT_EQ(pa[i].doppio, r.doppio) << t;
+            EXPECT_EQ(pa[i].senza_km, r.km == 0) << t;
+            EXPECT_EQ(pa[i].codice_modo, r.codice_modo) << t;
         }
         for (std::size_t k = 0; k < a.size(); ++k) {
             if (!a.righe()[k].qso)
