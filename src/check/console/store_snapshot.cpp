@@ -396,6 +396,20 @@ std::optional<std::uint32_t> StoreSnapshot::TabellaChiavi::trova(const Chiave14&
     }
 }
 
+bool StoreSnapshot::TabellaChiavi::contiene(const Chiave14& chiave) const {
+    if (posti_.empty())
+        return false;
+    const Chiave14 segnata{chiave.alto, chiave.basso | 1};
+    const std::size_t maschera = posti_.size() - 1;
+    for (std::size_t i = posto(chiave);; i = (i + 1) & maschera) {
+        const Chiave14& p = posti_[i];
+        if (p.alto == segnata.alto && p.basso == segnata.basso)
+            return true;
+        if (p.basso == 0)
+            return false;
+    }
+}
+
 bool StoreSnapshot::partecipante_contiene(std::string_view testo, std::string_view categoria) const {
     if (testo.size() == 12 && categoria.size() == 2) {
         const Chiave14 chiave = Chiave14::di(testo, categoria);

@@ -384,7 +384,7 @@ private:
         std::uint32_t inserisci(const Chiave14& chiave, std::uint32_t nuovo = 0);
         // The number of `chiave` (0 in a plain set), or nullopt.
         std::optional<std::uint32_t> trova(const Chiave14& chiave) const;
-        bool contiene(const Chiave14& chiave) const { return trova(chiave).has_value(); }
+        bool contiene(const Chiave14& chiave) const;
         std::size_t size() const { return usati_; }
 
     private:
