@@ -148,8 +148,7 @@ void BM_not_in_log_every_station_in_memory(benchmark::State& state) {
 BENCHMARK(BM_not_in_log_every_station_in_memory)->Unit(benchmark::kMillisecond);
 
 // The peak resident size is taken again from the present size, once the memory the contest's generation
-// freed is handed back, so that the peak measured is the passes' own (over every iteration: memory freed by
-// one iteration and kept by the allocator counts in the next; `volpe_pass passes` gives one run's peak).
+// freed is handed back, so that the peak measured is the passes' own.
 void azzera_picco_residente() {
     malloc_trim(0);
     std::ofstream("/proc/self/clear_refs") << "5";
@@ -202,6 +201,7 @@ void BM_five_passes_every_station(benchmark::State& state) {
     double tempi[5] = {};
     double preparazione[4] = {};
     double totale = 0;
+    double picco_primo_giro = 0;
     for (auto _ : state) {
         const auto t0 = std::chrono::steady_clock::now();
         auto p0 = t0;
@@ -249,6 +249,8 @@ void BM_five_passes_every_station(benchmark::State& state) {
             passo(4, controllo_not_in_log(libs, DatiNotInLog{locatore, categoria, true}).righe.size());
         }
         totale += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        if (picco_primo_giro == 0)
+            picco_primo_giro = picco_residente_mb();
     }
     const double per_giro = totale / static_cast<double>(state.iterations());
     state.counters["qsos"] = static_cast<double>(qsos);
@@ -256,7 +258,10 @@ void BM_five_passes_every_station(benchmark::State& state) {
     state.counters["plain_read_ms"] = plain * 1000;
     state.counters["ratio_to_plain_read"] = per_giro / plain;
     state.counters["us_per_qso"] = qsos ? per_giro / static_cast<double>(qsos) * 1e6 : 0;
-    state.counters["peak_rss_mb"] = picco_residente_mb();
+    // One run's peak (what the console holds), and the peak over every iteration, where memory freed by one
+    // iteration and kept by the allocator counts in the next.
+    state.counters["peak_rss_mb"] = picco_primo_giro;
+    state.counters["peak_rss_all_iterations_mb"] = picco_residente_mb();
     // The stores read and indexed (the libraries, pools and station list; the contest library; the exchange
     // table; the unique-call index), then each pass over every station.
     const char* fasi[4] = {"read_stores", "read_contest_library", "read_exchange_table", "read_unique_index"};

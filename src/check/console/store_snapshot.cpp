@@ -999,8 +999,19 @@ void StoreSnapshot::indicizza_pool() {
                 pool_[k].id_call = globali[b][locali[k].second];
             }
     });
+    // Each number's QSOs as owner and as worked call, counted first so that every list is made at its size.
+    std::vector<std::uint32_t> come_owner(pool_id_.size()), come_call(pool_id_.size());
+    for (std::size_t k = 0; k < n; ++k)
+        if (pool_[k].qso) {
+            ++come_owner[pool_[k].id_owner];
+            ++come_call[pool_[k].id_call];
+        }
     pool_per_titolare_.assign(pool_id_.size(), {});
     pool_per_call_.assign(pool_id_.size(), {});
+    for (std::size_t id = 0; id < pool_id_.size(); ++id) {
+        pool_per_titolare_[id].reserve(come_owner[id]);
+        pool_per_call_[id].reserve(come_call[id]);
+    }
     for (std::size_t k = 0; k < n; ++k) {
         const RigaPool& p = pool_[k];
         if (!p.qso)
@@ -1010,28 +1021,19 @@ void StoreSnapshot::indicizza_pool() {
         if (p.ora_non_numerica != 0 && prima_ora_errata_ == static_cast<std::size_t>(-1))
             prima_ora_errata_ = k;
     }
-    // Each call's records ordered by owner, every call on its own, on every core.
-    inizio_verso_.assign(pool_per_call_.size() + 1, 0);
-    for (std::size_t id = 0; id < pool_per_call_.size(); ++id)
-        inizio_verso_[id + 1] = inizio_verso_[id] + pool_per_call_[id].size();
+    // Each call's records ordered by owner without a sort: the owners are taken in the order of their
+    // numbers, each with its QSOs in file order, and each QSO is put at the next place of its call.
+    inizio_verso_.assign(pool_id_.size() + 1, 0);
+    for (std::size_t id = 0; id < pool_id_.size(); ++id)
+        inizio_verso_[id + 1] = inizio_verso_[id] + come_call[id];
     verso_.resize(inizio_verso_.back());
-    per_blocchi(
-        pool_per_call_.size(),
-        [this](std::size_t da, std::size_t a) {
-            for (std::size_t id = da; id < a; ++id) {
-                QsoDi* v = verso_.data() + inizio_verso_[id];
-                for (const std::size_t k : pool_per_call_[id])
-                    *v++ = QsoDi{pool_[k].id_owner, static_cast<std::uint32_t>(k), pool_[k].ora_breve,
-                                 pool_[k].modo_breve};
-                std::sort(verso_.begin() + static_cast<std::ptrdiff_t>(inizio_verso_[id]),
-                          verso_.begin() + static_cast<std::ptrdiff_t>(inizio_verso_[id + 1]),
-                          [](const QsoDi& x, const QsoDi& y) {
-                              return x.id_owner != y.id_owner ? x.id_owner < y.id_owner : x.riga < y.riga;
-                          });
-            }
-        },
-        // Blocks of calls whose records make a good share of a large pool; a small pool in one block.
-        pool_.size() >= 8192 ? 64 : pool_per_call_.size() + 1);
+    std::vector<std::size_t> prossimo(inizio_verso_.begin(), inizio_verso_.end() - 1);
+    for (std::size_t id = 0; id < pool_per_titolare_.size(); ++id)
+        for (const std::size_t k : pool_per_titolare_[id]) {
+            const RigaPool& p = pool_[k];
+            verso_[prossimo[p.id_call]++] = QsoDi{static_cast<std::uint32_t>(id),
+                                                  static_cast<std::uint32_t>(k), p.ora_breve, p.modo_breve};
+        }
 }
 
 std::span<const StoreSnapshot::QsoDi> StoreSnapshot::pool_verso(std::string_view call) const {
