@@ -397,6 +397,20 @@ std::optional<std::uint32_t> StoreSnapshot::TabellaChiavi::trova(const Chiave14&
     }
 }
 
+bool StoreSnapshot::TabellaChiavi::contiene(const Chiave14& chiave) const {
+    if (posti_.empty())
+        return false;
+    const Chiave14 segnata{chiave.alto, chiave.basso | 1};
+    const std::size_t maschera = posti_.size() - 1;
+    for (std::size_t i = posto(chiave);; i = (i + 1) & maschera) {
+        const Chiave14& p = posti_[i];
+        if (p.alto == segnata.alto && p.basso == segnata.basso)
+            return true;
+        if (p.basso == 0)
+            return false;
+    }
+}
+
 bool StoreSnapshot::partecipante_contiene(std::string_view testo, std::string_view categoria) const {
     if (testo.size() == 12 && categoria.size() == 2) {
         const Chiave14 chiave = Chiave14::di(testo, categoria);
@@ -643,10 +657,7 @@ void StoreSnapshot::indicizza_libreria_ita_est(std::size_t n_parti, const RigheP
         1);
 }
 
-bool StoreSnapshot::qso_in_libreria_ita_est(std::string_view owner12, std::string_view categoria,
-                                            std::string_view call) const {
-    if (owner12.size() != 12 || categoria.size() != 2)
-        return false;
+void StoreSnapshot::prepara_gruppo(std::string_view categoria, std::string_view call) const {
     // A station's QSOs are checked one after the other, all against its own call and category: the lines of
     // its group in that category are looked up once and put in a table of their own, small enough to stay
     // in the processor's cache.
@@ -669,7 +680,35 @@ bool StoreSnapshot::qso_in_libreria_ita_est(std::string_view owner12, std::strin
             if ((lavorati_ita_est_[k].basso & maschera_cat) == cat)
                 ultimo_gruppo_.lavorati.inserisci(lavorati_ita_est_[k]);
     }
+}
+
+bool StoreSnapshot::qso_in_libreria_ita_est(std::string_view owner12, std::string_view categoria,
+                                            std::string_view call) const {
+    if (owner12.size() != 12 || categoria.size() != 2)
+        return false;
+    prepara_gruppo(categoria, call);
     return ultimo_gruppo_.lavorati.contiene(Chiave14::di(owner12, categoria));
+}
+
+std::vector<char> StoreSnapshot::qso_inversi_mancanti(std::span<const std::string_view> owners12,
+                                                      std::string_view categoria,
+                                                      std::string_view call) const {
+    std::vector<char> mancanti(owners12.size(), 0);
+    if (categoria.size() == 2)
+        prepara_gruppo(categoria, call);
+    for (std::size_t i = 0; i < owners12.size(); ++i) {
+        const std::string_view owner12 = owners12[i];
+        if (owner12.size() == 12 && categoria.size() == 2) {
+            // One key for both questions.
+            const Chiave14 chiave = Chiave14::di(owner12, categoria);
+            mancanti[i] = !ultimo_gruppo_.lavorati.contiene(chiave) && filtro_pezzi_.forse(chiave) &&
+                          pezzi_partecipanti_.contiene(chiave);
+        } else {
+            mancanti[i] = !qso_in_libreria_ita_est(owner12, categoria, call) &&
+                          partecipante_contiene(owner12, categoria);
+        }
+    }
+    return mancanti;
 }
 
 // ---------------------------------------------------------------------------------------------------------

@@ -234,6 +234,11 @@ public:
     // category (32-33) is `categoria` and whose worked call (13-24, blanks removed at both ends) is `call`.
     bool qso_in_libreria_ita_est(std::string_view owner12, std::string_view categoria,
                                  std::string_view call) const;
+    // For each of `owners12`, whether its reverse QSO is missing: the station list holds a line of
+    // `categoria` that contains it (`partecipante_contiene`: it sent a log in the category) and the contest
+    // library holds no line of it in `categoria` with worked call `call` (`qso_in_libreria_ita_est`).
+    std::vector<char> qso_inversi_mancanti(std::span<const std::string_view> owners12,
+                                           std::string_view categoria, std::string_view call) const;
 
     // How many times a file was read since the snapshot was made (what a test watches).
     int letture() const { return letture_; }
@@ -384,7 +389,7 @@ private:
         std::uint32_t inserisci(const Chiave14& chiave, std::uint32_t nuovo = 0);
         // The number of `chiave` (0 in a plain set), or nullopt.
         std::optional<std::uint32_t> trova(const Chiave14& chiave) const;
-        bool contiene(const Chiave14& chiave) const { return trova(chiave).has_value(); }
+        bool contiene(const Chiave14& chiave) const;
         std::size_t size() const { return usati_; }
 
     private:
@@ -460,6 +465,8 @@ private:
         TabellaChiavi lavorati{false};
     };
     mutable UltimoGruppo ultimo_gruppo_;
+    // Makes `ultimo_gruppo_` the group of `call` in `categoria` (two characters), unless it is already.
+    void prepara_gruppo(std::string_view categoria, std::string_view call) const;
     int letture_ = 0;
 
     const ContestPaths* paths_;

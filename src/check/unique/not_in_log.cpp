@@ -69,13 +69,17 @@ EsitoNotInLog controllo_not_in_log(const StationLibraries& libs, const DatiNotIn
 
     const std::string& call = libs.call_in_esame();
     const auto& righe = snapshot->righe();
-    for (const RigaLibreria* qso : libs.esame()) {
-        const std::string_view partner = qso->call(); // 12 characters, blanks kept
-        // Only a partner that sent a log in this category is asked for the reverse QSO (the two tests are
-        // made in the cheaper order: most QSOs have their reverse).
-        if (snapshot->qso_in_libreria_ita_est(partner, dati.categoria, call) ||
-            !snapshot->partecipante_contiene(partner, dati.categoria))
+    // The partners (12 characters, blanks kept), and for each whether its reverse QSO is missing: only a
+    // partner that sent a log in this category is asked for it.
+    std::vector<std::string_view> partner_di(libs.esame().size());
+    for (std::size_t i = 0; i < partner_di.size(); ++i)
+        partner_di[i] = libs.esame()[i]->call();
+    const std::vector<char> mancanti = snapshot->qso_inversi_mancanti(partner_di, dati.categoria, call);
+    for (std::size_t i = 0; i < partner_di.size(); ++i) {
+        if (!mancanti[i])
             continue;
+        const RigaLibreria* qso = libs.esame()[i];
+        const std::string_view partner = partner_di[i];
         // The partner's QSOs in the station's locator, in file order: the first near miss explains the row.
         const RigaLibreria* colpita = nullptr;
         bool per_modello = false;

@@ -187,6 +187,38 @@ TEST(StoreSnapshotStationList, ATextOfACategoryIsFoundWhereAPlainReadingFindsIt)
         }
 }
 
+TEST(StoreSnapshotContestLibrary, MissingReverseQsosAreThoseTheTwoQuestionsFind) {
+    Generatore g;
+    std::vector<std::string> partecipanti, tot;
+    for (int n = 0; n < 300; ++n)
+        partecipanti.push_back(riga_partecipante(g));
+    for (int n = 0; n < 3000; ++n)
+        tot.push_back(riga_ita_est(g));
+    Contest k;
+    write_crlf(store_paths(k.paths, "1A").partecipanti_ita, partecipanti);
+    write_crlf(store_paths(k.paths, "1A").libreria_ita_est, tot);
+    StoreSnapshot snapshot(k.paths);
+    snapshot.aggiorna();
+    snapshot.aggiorna_libreria_ita_est();
+    // The owners of the contest library and the station list's calls, as a check asks them, and texts of
+    // other lengths.
+    std::vector<std::string> testi{"QZ1AA", ""};
+    for (const std::string& r : tot)
+        testi.push_back(r.substr(0, 12));
+    for (const std::string& r : partecipanti)
+        testi.push_back(fit(r.substr(0, 12), 12));
+    const std::vector<std::string_view> owners(testi.begin(), testi.end());
+    for (const std::string& cat : kCategoria)
+        for (const std::string& call : kCall) {
+            const std::vector<char> mancanti = snapshot.qso_inversi_mancanti(owners, cat, call);
+            ASSERT_EQ(mancanti.size(), owners.size());
+            for (std::size_t i = 0; i < owners.size(); ++i)
+                ASSERT_EQ(mancanti[i] != 0, !snapshot.qso_in_libreria_ita_est(owners[i], cat, call) &&
+                                                snapshot.partecipante_contiene(owners[i], cat))
+                    << "'" << owners[i] << "' '" << cat << "' '" << call << "'";
+        }
+}
+
 TEST(StoreSnapshotLibraries, AnOwnersLinesInALocatorAreThoseAPlainReadingFinds) {
     Generatore g;
     const std::vector<std::string> locatori{"JN45AB", "JN45AA", "jn45ab", "JN45A ", "JM77XX", "      "};
