@@ -2,37 +2,10 @@
 
 #include <algorithm>
 #include <exception>
-#include <new>
 #include <thread>
 #include <vector>
 
-#include <sys/mman.h>
-
 namespace volpe {
-
-namespace {
-
-// A table from this size on is placed on large-page boundaries and asked for in large pages.
-constexpr std::size_t kPaginaGrande = std::size_t{2} << 20;
-
-} // namespace
-
-void* spazio_tabella(std::size_t byte) {
-    if (byte < 2 * kPaginaGrande)
-        return ::operator new(byte);
-    const std::size_t arrotondati = (byte + kPaginaGrande - 1) / kPaginaGrande * kPaginaGrande;
-    void* p = ::operator new(arrotondati, std::align_val_t(kPaginaGrande));
-    // Only advice: where large pages are not to be had, the table lies in ordinary pages.
-    ::madvise(p, arrotondati, MADV_HUGEPAGE);
-    return p;
-}
-
-void libera_spazio_tabella(void* p, std::size_t byte) noexcept {
-    if (byte < 2 * kPaginaGrande)
-        ::operator delete(p);
-    else
-        ::operator delete(p, std::align_val_t(kPaginaGrande));
-}
 
 std::size_t n_blocchi(std::size_t n, std::size_t minimo) {
     const std::size_t core = std::max(1u, std::thread::hardware_concurrency());

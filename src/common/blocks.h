@@ -27,11 +27,6 @@ void per_blocchi_numerati(std::size_t n,
                           const std::function<void(std::size_t, std::size_t, std::size_t)>& lavoro,
                           std::size_t minimo = 8192);
 
-// Room for a table of `byte` bytes, aligned for any item; a large table is asked of the operating system in
-// large pages, so that filling it costs few page faults. Freed by `libera_spazio_tabella` with the same size.
-void* spazio_tabella(std::size_t byte);
-void libera_spazio_tabella(void* p, std::size_t byte) noexcept;
-
 // A fixed number of items made on every core: the storage is taken unfilled and each block of
 // `per_blocchi` builds its items in place, so a large table is neither filled twice nor first touched by one
 // thread alone. The items hold no resources of their own (views and numbers).
@@ -64,8 +59,7 @@ public:
 
 private:
     struct Libera {
-        std::size_t byte = 0;
-        void operator()(T* p) const { libera_spazio_tabella(p, byte); }
+        void operator()(T* p) const { ::operator delete(static_cast<void*>(p)); }
     };
     std::unique_ptr<T[], Libera> spazio_;
     std::size_t n_ = 0;
