@@ -196,6 +196,7 @@ void BM_five_passes_every_station(benchmark::State& state) {
         write_lines_atomic(files.back(), {fit("F1XYZ", 12) + "JN18AA 2A    F5ZZZ "});
     const double plain = plain_read_seconds(files);
     azzera_picco_residente();
+    const double residente_prima = picco_residente_mb();
     std::size_t qsos = 0, righe = 0;
     std::size_t per_passo[5] = {};
     double tempi[5] = {};
@@ -259,9 +260,12 @@ void BM_five_passes_every_station(benchmark::State& state) {
     state.counters["ratio_to_plain_read"] = per_giro / plain;
     state.counters["us_per_qso"] = qsos ? per_giro / static_cast<double>(qsos) * 1e6 : 0;
     // One run's peak (what the console holds), and the peak over every iteration, where memory freed by one
-    // iteration and kept by the allocator counts in the next.
+    // iteration and kept by the allocator counts in the next; both include the resident size before the
+    // passes (`rss_before_mb`: what the benchmarks run before this one, and the contest's generation, left
+    // with the allocator). `volpe_pass passes` gives the peak of one run in a process of its own.
     state.counters["peak_rss_mb"] = picco_primo_giro;
     state.counters["peak_rss_all_iterations_mb"] = picco_residente_mb();
+    state.counters["rss_before_mb"] = residente_prima;
     // The stores read and indexed (the libraries, pools and station list; the contest library; the exchange
     // table; the unique-call index), then each pass over every station.
     const char* fasi[4] = {"read_stores", "read_contest_library", "read_exchange_table", "read_unique_index"};
