@@ -166,10 +166,19 @@ void StoreSnapshot::aggiorna() {
     // failed read leaves it as it was.
     File* const file[] = {&lib_1a_, &lib_2a_, &pool_1a_, &pool_2a_, &doppi_, &partecipanti_file_};
     constexpr std::size_t n = std::size(file);
-    // Small files are read and indexed one after the other: starting threads would cost more.
+    // Only the files that changed are read, side by side when they are large: small files are read and
+    // indexed one after the other, and nothing at all is started when no file changed.
     std::uintmax_t dimensione = 0;
-    for (const File* f : file)
-        dimensione += impronta_di(f->percorso).dimensione;
+    bool da_leggere = false;
+    for (const File* f : file) {
+        const Impronta ora = impronta_di(f->percorso);
+        if (!f->letto || !(ora == f->impronta)) {
+            da_leggere = true;
+            dimensione += ora.dimensione;
+        }
+    }
+    if (!da_leggere)
+        return;
     const std::size_t uno_per_filo = dimensione >= kDimensioneInParallelo ? 1 : n;
     std::array<std::optional<Lettura>, n> letti;
     per_blocchi(
