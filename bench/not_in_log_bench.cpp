@@ -93,6 +93,11 @@ const ContestPaths& filed_contest() {
     return paths;
 }
 
+// The five passes are measured first, so that what the other benchmarks leave with the allocator does not
+// count in their resident size.
+void BM_five_passes_every_station(benchmark::State& state);
+BENCHMARK(BM_five_passes_every_station)->Unit(benchmark::kMillisecond);
+
 // What the check is measured against: a plain read of the files it reads.
 void BM_plain_read_not_in_log_files(benchmark::State& state) {
     const ContestPaths& paths = filed_contest();
@@ -279,7 +284,6 @@ void BM_five_passes_every_station(benchmark::State& state) {
             tempi[k] / static_cast<double>(state.iterations()) * 1e3;
     }
 }
-BENCHMARK(BM_five_passes_every_station)->Unit(benchmark::kMillisecond);
 
 void BM_snapshot_libraries(benchmark::State& state) {
     const ContestPaths& paths = filed_contest();
