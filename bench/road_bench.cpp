@@ -286,6 +286,27 @@ void BM_time_check_every_station(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(qsos), benchmark::Counter::kIsIterationInvariantRate);
 }
 BENCHMARK(BM_time_check_every_station)->Unit(benchmark::kMillisecond);
+// Both pools and the declared duplicates read from the first three of `exchange_files` and split into the
+// QSO table; the texts are kept here because the table's rows look into them.
+struct PoolTable {
+    explicit PoolTable(const std::vector<fs::path>& files)
+        : pool_1a(try_read_bytes(files[0]).value_or("")), pool_2a(try_read_bytes(files[1]).value_or("")),
+          doppi(try_read_bytes(files[2]).value_or("")),
+          tabella(both_pools(pool_1a, pool_2a), split_line_views(doppi)) {}
+
+    static std::vector<std::string_view> both_pools(std::string_view pool_1a, std::string_view pool_2a) {
+        std::vector<std::string_view> pool = split_line_views(pool_1a);
+        for (const std::string_view r : split_line_views(pool_2a))
+            pool.push_back(r);
+        return pool;
+    }
+
+    const std::string pool_1a;
+    const std::string pool_2a;
+    const std::string doppi;
+    const TabellaScambi tabella;
+};
+
 // The pools read and split into the QSO table once, then one check over every station of the station list
 // (the console's snapshot, already in memory, gives the stations and their provinces).
 template <class Check> void exchange_check_every_station(benchmark::State& state, Check check) {
@@ -296,26 +317,16 @@ template <class Check> void exchange_check_every_station(benchmark::State& state
     std::size_t righe = 0;
     if (state.range(0) == 2) {
         // The table already built: the checks alone.
-        const std::string pool_1a = try_read_bytes(files[0]).value_or("");
-        const std::string pool_2a = try_read_bytes(files[1]).value_or("");
-        const std::string doppi = try_read_bytes(files[2]).value_or("");
-        std::vector<std::string_view> pool = split_line_views(pool_1a);
-        for (const std::string_view r : split_line_views(pool_2a))
-            pool.push_back(r);
-        const TabellaScambi tabella(pool, split_line_views(doppi));
+        const PoolTable letta(files);
+        const TabellaScambi& tabella = letta.tabella;
         for (auto _ : state)
             for (const std::string& p : snapshot.partecipanti())
                 righe += check(tabella, snapshot, rtrim(mid(p, 1, 12)));
         return;
     }
     for (auto _ : state) {
-        const std::string pool_1a = try_read_bytes(files[0]).value_or("");
-        const std::string pool_2a = try_read_bytes(files[1]).value_or("");
-        const std::string doppi = try_read_bytes(files[2]).value_or("");
-        std::vector<std::string_view> pool = split_line_views(pool_1a);
-        for (const std::string_view r : split_line_views(pool_2a))
-            pool.push_back(r);
-        const TabellaScambi tabella(pool, split_line_views(doppi));
+        const PoolTable letta(files);
+        const TabellaScambi& tabella = letta.tabella;
         righe = 0;
         if (state.range(0) == 1)
             for (const std::string& p : snapshot.partecipanti())

@@ -30,16 +30,21 @@ void StationDriver::apri_verdetto_dubbio(bool locatore) {
         locatore_dubbio_ = 0;
 }
 
+void StationDriver::togli_dubbio_in_esame() {
+    ConsoleState& s = console_.stato();
+    if (indice_lista_dubbi_ >= 0 && static_cast<std::size_t>(indice_lista_dubbi_) < dubbi_.size())
+        dubbi_.erase(dubbi_.begin() + indice_lista_dubbi_);
+    screen_.list_clear(Lista_dubbi);
+    for (const std::string& d : dubbi_)
+        screen_.list_add(Lista_dubbi, d);
+    s.selezione.insert_or_assign(std::string(Lista_dubbi), -1);
+    --s.n_segnalazioni;
+}
+
 void StationDriver::chiudi_verdetto_dubbio(std::string_view pulsante, bool prenotato, bool da_call) {
     ConsoleState& s = console_.stato();
     if (prenotato) {
-        if (indice_lista_dubbi_ >= 0 && static_cast<std::size_t>(indice_lista_dubbi_) < dubbi_.size())
-            dubbi_.erase(dubbi_.begin() + indice_lista_dubbi_);
-        screen_.list_clear(Lista_dubbi);
-        for (const std::string& d : dubbi_)
-            screen_.list_add(Lista_dubbi, d);
-        s.selezione.insert_or_assign(std::string(Lista_dubbi), -1);
-        --s.n_segnalazioni;
+        togli_dubbio_in_esame();
         svuota_locatori();
         s.selezione.insert_or_assign(std::string(Lista_locatori), -1);
         screen_.caption(qrb_error, "");

@@ -440,13 +440,7 @@ void StationDriver::QSO_ok_Click() {
             screen_.background(evidenzia, kGrigioChiaro);
             screen_.foreground(evidenzia, colours::kRed);
             console_.chiudi_Click();
-            if (indice_lista_dubbi_ >= 0 && static_cast<std::size_t>(indice_lista_dubbi_) < dubbi_.size())
-                dubbi_.erase(dubbi_.begin() + indice_lista_dubbi_);
-            screen_.list_clear(Lista_dubbi);
-            for (const std::string& d : dubbi_)
-                screen_.list_add(Lista_dubbi, d);
-            s.selezione.insert_or_assign(std::string(Lista_dubbi), -1);
-            --s.n_segnalazioni;
+            togli_dubbio_in_esame();
             ++st_.n_valutazioni;
             svuota_locatori();
             if (!dubbi_.empty())

@@ -146,6 +146,9 @@ private:
     bool taglia_lista_errori(const std::string& call, bool gia_controllato);
     void mostra_dubbi_vuoti();
     void svuota_locatori();
+    // The doubt in view taken off the list of doubts, the list shown again with no row chosen, one report
+    // less.
+    void togli_dubbio_in_esame();
     void aggiungi_locatore(std::string riga);
     // The selected row of `Lista_dubbi`, nullptr when none.
     const std::string* dubbio_selezionato() const;

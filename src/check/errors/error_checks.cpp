@@ -415,10 +415,7 @@ void ControlliErrori::conf_err_time_Click() {
         }
         if (st.unici_terminati == 1 && righe_.empty() && st.n_dubbi_locatore == 0 &&
             st.n_errori_orario == 0) {
-            screen_.background(aggiorna_punt_class, colours::kGreen);
-            screen_.enabled(aggiorna_punt_class, true);
-            screen_.background(cek_rst, Colour::button_face());
-            screen_.enabled(cek_rst, false);
+            accendi_conferma(screen_);
             s.vista_errore_tempo = 0;
         }
     }
@@ -469,10 +466,7 @@ void ControlliErrori::convalida_qso_time_Click() {
             screen_.caption(ctl::errori::n_errori_time, std::to_string(righe_.size()));
             screen_.background(kmerr, Colour::button_face());
             if (st.unici_terminati == 1 && righe_.empty() && st.n_dubbi_locatore == 0) {
-                screen_.background(aggiorna_punt_class, colours::kGreen);
-                screen_.enabled(aggiorna_punt_class, true);
-                screen_.background(cek_rst, Colour::button_face());
-                screen_.enabled(cek_rst, false);
+                accendi_conferma(screen_);
                 s.vista_errore_tempo = 0;
             }
             linea = 3;
@@ -496,10 +490,7 @@ void ControlliErrori::convalida_qso_time_Click() {
         if (st.unici_terminati == 1 && lista_vuota && st.n_dubbi_locatore == 0 && st.n_errori_orario == 0) {
             Cek_pro_Click(run);
             if (provincia().empty()) {
-                screen_.background(aggiorna_punt_class, colours::kGreen);
-                screen_.enabled(aggiorna_punt_class, true);
-                screen_.background(cek_rst, Colour::button_face());
-                screen_.enabled(cek_rst, false);
+                accendi_conferma(screen_);
                 aggiorna_punt_class_Click(run);
             }
         }

@@ -4,6 +4,7 @@
 #include "check/errors/error_controls.h"
 #include "check/errors/error_list.h"
 #include "check/errors/error_messages.h"
+#include "check/errors/exchange_checks.h"
 #include "common/text.h"
 
 namespace volpe {
@@ -122,10 +123,7 @@ void ControlliErrori::dopo_prenotazione_scambi(StationRun& run, bool da_provinci
         if (!da_provincia)
             Cek_pro_Click(run);
         if (provincia().empty()) {
-            screen_.background(aggiorna_punt_class, colours::kGreen);
-            screen_.enabled(aggiorna_punt_class, true);
-            screen_.background(cek_rst, Colour::button_face());
-            screen_.enabled(cek_rst, false);
+            accendi_conferma(screen_);
             aggiorna_punt_class_Click(run);
         }
     }

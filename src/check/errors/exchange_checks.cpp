@@ -34,6 +34,13 @@ std::string call_base(std::string_view call) {
     return std::string(call.substr(0, p));
 }
 
+void accendi_conferma(Screen& screen) {
+    screen.background(aggiorna_punt_class, colours::kGreen);
+    screen.enabled(aggiorna_punt_class, true);
+    screen.background(cek_rst, Colour::button_face());
+    screen.enabled(cek_rst, false);
+}
+
 ExchangeChecks::ExchangeChecks(CheckConsole& console, Screen& screen, Dialogs& dialogs, ErrorChecks& catena)
     : console_(console), screen_(screen), dialogs_(dialogs), catena_(catena) {}
 
@@ -120,10 +127,7 @@ void ExchangeChecks::cek_rst_Click(StationRun& run) {
         if (rapporto_.empty() && !in_sospeso) {
             Cek_pro_Click(run);
             if (provincia_.empty()) {
-                screen_.background(aggiorna_punt_class, colours::kGreen);
-                screen_.enabled(aggiorna_punt_class, true);
-                screen_.background(cek_rst, Colour::button_face());
-                screen_.enabled(cek_rst, false);
+                accendi_conferma(screen_);
                 for (std::string_view b : {database, Tutti_call, Tutti_loc})
                     screen_.enabled(b, false);
             }
@@ -142,10 +146,7 @@ void ExchangeChecks::cek_rst_Click(StationRun& run) {
         passo = 8;
         bool confermato = false;
         if (st.mostra_aggiorna == 1 && rapporto_.empty() && provincia_.empty() && !in_sospeso) {
-            screen_.background(aggiorna_punt_class, colours::kGreen);
-            screen_.enabled(aggiorna_punt_class, true);
-            screen_.background(cek_rst, Colour::button_face());
-            screen_.enabled(cek_rst, false);
+            accendi_conferma(screen_);
             catena_.aggiorna_punt_class_Click(run);
             confermato = true;
         }
@@ -264,25 +265,15 @@ void ExchangeChecks::convalida_qso_prov_Click(StationRun& run) {
     StationCheck& st = run.stazione;
     int passo = 1;
     try {
-        screen_.visible(Frame_Log_errori_tempo, false);
-        s.frame_log_errori_tempo_visibile = false;
-        screen_.visible(Frame_Classifica_gene_banda, true);
-        for (std::string_view b :
-             {elenco, Solo_Classifica, torna_menu, unici, cek_rst, aggiorna_punt_class, Picture_semaf})
-            screen_.visible(b, true);
+        apri_convalida(
+            {elenco, Solo_Classifica, torna_menu, unici, cek_rst, aggiorna_punt_class, Picture_semaf});
 
         passo = 2;
-        const auto sel = s.selezione.find(Lista_err_prov);
-        if (sel != s.selezione.end() && sel->second >= 0 &&
-            static_cast<std::size_t>(sel->second) < provincia_.size()) {
+        if (const auto k = riga_scelta(Lista_err_prov, provincia_.size())) {
             // The QSO counts as correct: its row goes, nothing is written to the error list.
-            provincia_.erase(provincia_.begin() + sel->second);
+            provincia_.erase(provincia_.begin() + static_cast<std::ptrdiff_t>(*k));
             mostra_lista_provincia();
-            st.n_errori_orario = static_cast<int>(provincia_.size());
-            screen_.caption(ctl::errori::n_errori_time, std::to_string(provincia_.size()));
-            screen_.background(kmerr, Colour::button_face());
-            if (!provincia_.empty())
-                console_.seleziona(Lista_err_prov, 0);
+            dopo_riga_convalidata(st, Lista_err_prov, provincia_.size());
         }
 
         passo = 3;
@@ -291,10 +282,7 @@ void ExchangeChecks::convalida_qso_prov_Click(StationRun& run) {
                             st.n_errori_orario == 0;
         bool confermato = false;
         if (finito) {
-            screen_.background(aggiorna_punt_class, colours::kGreen);
-            screen_.enabled(aggiorna_punt_class, true);
-            screen_.background(cek_rst, Colour::button_face());
-            screen_.enabled(cek_rst, false);
+            accendi_conferma(screen_);
             catena_.aggiorna_punt_class_Click(run);
             confermato = true;
         }
@@ -315,23 +303,13 @@ void ExchangeChecks::convalida_riga_rapporto(StationRun& run) {
     StationCheck& st = run.stazione;
     int passo = 1;
     try {
-        screen_.visible(Frame_Log_errori_tempo, false);
-        s.frame_log_errori_tempo_visibile = false;
-        screen_.visible(Frame_Classifica_gene_banda, true);
-        for (std::string_view b : {elenco, Solo_Classifica, torna_menu, unici, cek_rst, aggiorna_punt_class})
-            screen_.visible(b, true);
+        apri_convalida({elenco, Solo_Classifica, torna_menu, unici, cek_rst, aggiorna_punt_class});
 
         passo = 2;
-        const auto sel = s.selezione.find(Lista_err_orario);
-        if (sel != s.selezione.end() && sel->second >= 0 &&
-            static_cast<std::size_t>(sel->second) < rapporto_.size()) {
-            rapporto_.erase(rapporto_.begin() + sel->second);
+        if (const auto k = riga_scelta(Lista_err_orario, rapporto_.size())) {
+            rapporto_.erase(rapporto_.begin() + static_cast<std::ptrdiff_t>(*k));
             mostra_lista_rapporto(run);
-            st.n_errori_orario = static_cast<int>(rapporto_.size());
-            screen_.caption(ctl::errori::n_errori_time, std::to_string(rapporto_.size()));
-            screen_.background(kmerr, Colour::button_face());
-            if (!rapporto_.empty())
-                console_.seleziona(Lista_err_orario, 0);
+            dopo_riga_convalidata(st, Lista_err_orario, rapporto_.size());
         }
         if (rapporto_.empty())
             for (std::string_view b : {conf_err_time, vis_log, convalida_qso_time, conf_err_RST})
@@ -343,10 +321,7 @@ void ExchangeChecks::convalida_riga_rapporto(StationRun& run) {
             st.n_dubbi_locatore == 0) {
             Cek_pro_Click(run);
             if (provincia_.empty()) {
-                screen_.background(aggiorna_punt_class, colours::kGreen);
-                screen_.enabled(aggiorna_punt_class, true);
-                screen_.background(cek_rst, Colour::button_face());
-                screen_.enabled(cek_rst, false);
+                accendi_conferma(screen_);
                 catena_.aggiorna_punt_class_Click(run);
                 confermato = true;
             }
@@ -359,6 +334,30 @@ void ExchangeChecks::convalida_riga_rapporto(StationRun& run) {
     } catch (const std::exception& e) {
         dialogs_.message(errore_imprevisto(e, passo, kCodaConvalida));
     }
+}
+
+void ExchangeChecks::apri_convalida(std::initializer_list<std::string_view> pulsanti) {
+    screen_.visible(Frame_Log_errori_tempo, false);
+    console_.stato().frame_log_errori_tempo_visibile = false;
+    screen_.visible(Frame_Classifica_gene_banda, true);
+    for (std::string_view b : pulsanti)
+        screen_.visible(b, true);
+}
+
+std::optional<std::size_t> ExchangeChecks::riga_scelta(std::string_view lista, std::size_t righe) const {
+    const ConsoleState& s = console_.stato();
+    const auto sel = s.selezione.find(lista);
+    if (sel == s.selezione.end() || sel->second < 0 || static_cast<std::size_t>(sel->second) >= righe)
+        return std::nullopt;
+    return static_cast<std::size_t>(sel->second);
+}
+
+void ExchangeChecks::dopo_riga_convalidata(StationCheck& st, std::string_view lista, std::size_t righe) {
+    st.n_errori_orario = static_cast<int>(righe);
+    screen_.caption(ctl::errori::n_errori_time, std::to_string(righe));
+    screen_.background(kmerr, Colour::button_face());
+    if (righe != 0)
+        console_.seleziona(lista, 0);
 }
 
 void ExchangeChecks::mostra_lista_rapporto(StationRun& run) {

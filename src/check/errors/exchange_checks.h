@@ -19,7 +19,11 @@
 #include "check/errors/report_check.h"
 #include "check/search/qso_search.h"
 
+#include <cstddef>
+#include <initializer_list>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace volpe {
@@ -54,6 +58,12 @@ private:
     const TabellaScambi& tabella(StationRun& run, ControlloScambi controllo, int passo);
     void mostra_lista_provincia();
     void mostra_lista_rapporto(StationRun& run);
+    // The start of either waiver: the time errors' frame put away, the ranking frame and `pulsanti` shown.
+    void apri_convalida(std::initializer_list<std::string_view> pulsanti);
+    // The row chosen in `lista` when it is one of its `righe` rows.
+    std::optional<std::size_t> riga_scelta(std::string_view lista, std::size_t righe) const;
+    // After a row waived: the count of the `righe` rows left shown and the first of them chosen.
+    void dopo_riga_convalidata(StationCheck& st, std::string_view lista, std::size_t righe);
     // The screen at the end of either check's computation.
     void mostra_esito(std::string_view lista, std::size_t righe, std::string_view titolo,
                       const std::string& messaggio);
@@ -69,6 +79,9 @@ private:
     std::vector<RigaErrProvincia> provincia_;
     std::string qrb_riga_errore_;
 };
+
+// The checks all done: the score confirmation lit and enabled, the report check put out.
+void accendi_conferma(Screen& screen);
 
 // The call under which a partner's log is filed: after a "/" at position 3 to 5 (a prefix dropped), before
 // one at position 6 or later (a suffix dropped), the call itself otherwise.

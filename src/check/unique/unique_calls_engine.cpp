@@ -259,15 +259,19 @@ bool UniqueCallsEngine::fine_stadio(bool avvia_rst) {
         screen_.visible(Frame_chk_rst, true);
         screen_.focus(check_N_ric);
         screen_.caption(Locatore_in_log_arrivato, "");
-        screen_.visible(Frame_unici, false);
-        screen_.enabled(unici, false);
-        screen_.background(unici, Colour::button_face());
-        screen_.background(cek_rst, colours::kLightGreen);
-        screen_.enabled(cek_rst, true);
-        screen_.focus(cek_rst);
-        driver_.check_N_ric_Click();
+        passa_al_controllo_rapporto();
     }
     return true;
+}
+
+void UniqueCallsEngine::passa_al_controllo_rapporto() {
+    screen_.visible(Frame_unici, false);
+    screen_.enabled(unici, false);
+    screen_.background(unici, Colour::button_face());
+    screen_.background(cek_rst, colours::kLightGreen);
+    screen_.enabled(cek_rst, true);
+    screen_.focus(cek_rst);
+    driver_.check_N_ric_Click();
 }
 
 bool UniqueCallsEngine::not_Click(StationRun& run) {
@@ -408,14 +412,8 @@ void UniqueCallsEngine::dopo_verdetto(bool fuoco) {
     if (chiuso) {
         screen_.visible(Frame_chk_rst, true);
         screen_.caption(Locatore_in_log_arrivato, "");
-        screen_.visible(Frame_unici, false);
         s.frame_unici_visibile = false;
-        screen_.enabled(unici, false);
-        screen_.background(unici, Colour::button_face());
-        screen_.background(cek_rst, colours::kLightGreen);
-        screen_.enabled(cek_rst, true);
-        screen_.focus(cek_rst);
-        driver_.check_N_ric_Click();
+        passa_al_controllo_rapporto();
     }
 }
 

@@ -79,6 +79,8 @@ protected:
     // The end of the stage when nothing is left to decide: the not-in-log check and, when it lists nothing
     // either, the report check. False when the not-in-log check could not run (the chain stops).
     bool fine_stadio(bool avvia_rst);
+    // The unique frame closed and the report check's button lit and focused, its frame of options opened.
+    void passa_al_controllo_rapporto();
     StationRun run();
     DatiUnici dati() const;
     void mostra_frame();
