@@ -41,6 +41,20 @@ void StationDriver::togli_dubbio_in_esame() {
     --s.n_segnalazioni;
 }
 
+bool StationDriver::mostra_conteggio_dubbi() {
+    screen_.caption(N_dubbi, std::to_string(dubbi_.size()));
+    st_.n_dubbi_locatore = static_cast<int>(dubbi_.size());
+    // A time list headed by the duration summary holds no time error.
+    if (!err_orario_.empty() && err_orario_.front().find("intercorso") != std::string::npos)
+        st_.n_errori_orario = 0;
+    if (!dubbi_.empty() || (!err_orario_.empty() && st_.n_errori_orario != 0))
+        return false;
+    screen_.enabled(unici, true);
+    screen_.background(unici, colours::kGreen);
+    screen_.enabled(elenco, false);
+    return true;
+}
+
 void StationDriver::chiudi_verdetto_dubbio(std::string_view pulsante, bool prenotato, bool da_call) {
     ConsoleState& s = console_.stato();
     if (prenotato) {
@@ -61,17 +75,8 @@ void StationDriver::chiudi_verdetto_dubbio(std::string_view pulsante, bool preno
         screen_.caption(Locatore_in_log_arrivato, "");
         screen_.background(Locatore_in_log_arrivato, Colour::window_background());
     }
-    screen_.caption(N_dubbi, std::to_string(dubbi_.size()));
-    st_.n_dubbi_locatore = static_cast<int>(dubbi_.size());
-    if (!err_orario_.empty() && err_orario_.front().find("intercorso") != std::string::npos)
-        st_.n_errori_orario = 0;
-    if (dubbi_.empty() && (err_orario_.empty() || st_.n_errori_orario == 0)) {
-        screen_.enabled(unici, true);
-        screen_.background(unici, colours::kGreen);
-        screen_.enabled(elenco, false);
-        if (da_call)
-            screen_.focus(unici);
-    }
+    if (mostra_conteggio_dubbi() && da_call)
+        screen_.focus(unici);
     screen_.text(indice_loc, std::to_string(st_.n_errori_lista));
     screen_.text(indice_cal, std::to_string(st_.n_errori_lista));
     st_.n_errori_locatori = st_.n_errori_lista;

@@ -453,15 +453,7 @@ void StationDriver::QSO_ok_Click() {
         screen_.caption(Locatore_in_log_arrivato, "");
         screen_.background(Locatore_in_log_arrivato, Colour::window_background());
     }
-    screen_.caption(N_dubbi, std::to_string(dubbi_.size()));
-    st_.n_dubbi_locatore = static_cast<int>(dubbi_.size());
-    if (!err_orario_.empty() && err_orario_.front().find("intercorso") != std::string::npos)
-        st_.n_errori_orario = 0;
-    if (dubbi_.empty() && (st_.n_errori_orario == 0 || err_orario_.empty())) {
-        screen_.enabled(unici, true);
-        screen_.background(unici, colours::kGreen);
-        screen_.enabled(elenco, false);
-    }
+    mostra_conteggio_dubbi();
     screen_.text(indice_loc, std::to_string(st_.n_errori_lista));
     screen_.text(indice_cal, std::to_string(st_.n_errori_lista));
     if (!dubbi_.empty()) {

@@ -149,6 +149,9 @@ private:
     // The doubt in view taken off the list of doubts, the list shown again with no row chosen, one report
     // less.
     void togli_dubbio_in_esame();
+    // The count of doubts left shown; with no doubt and no time error left, the unique check's button lit.
+    // True when it is lit.
+    bool mostra_conteggio_dubbi();
     void aggiungi_locatore(std::string riga);
     // The selected row of `Lista_dubbi`, nullptr when none.
     const std::string* dubbio_selezionato() const;
