@@ -3,16 +3,12 @@
 // and the station list). A share of the QSOs is left out of the partners' logs, half of them with the call
 // miswritten in the partner's log, so the near-miss scan runs as well.
 
+#include "five_passes.h"
+
 #include "app/contest_tree.h"
-#include "check/console/reference_archives.h"
 #include "check/console/station_libraries.h"
 #include "check/console/store_snapshot.h"
-#include "check/errors/exchange_source.h"
-#include "check/errors/province_check.h"
-#include "check/errors/report_check.h"
-#include "check/errors/time_check.h"
 #include "check/unique/not_in_log.h"
-#include "check/unique/unique_calls_check.h"
 #include "common/line_file.h"
 #include "common/text.h"
 #include "contest/contest_paths.h"
@@ -216,43 +212,20 @@ void BM_five_passes_every_station(benchmark::State& state) {
             preparazione[k] += std::chrono::duration<double>(p1 - p0).count();
             p0 = p1;
         };
-        StoreSnapshot snapshot(paths);
-        snapshot.aggiorna();
-        preparato(0);
-        snapshot.aggiorna_libreria_ita_est();
-        preparato(1);
-        FonteScambi scambi;
-        scambi.aggiorna(snapshot);
-        preparato(2);
-        ReferenceArchives archivi;
-        archivi.partecipanti = snapshot.partecipanti();
-        const std::vector<std::string> estere = read_lines(files.back());
-        const IndiceUnici indice(snapshot, archivi, estere);
-        const OpzioniUnici opzioni_unici;
-        preparato(3);
+        const CinquePassi passi(paths, files.back(), preparato);
         qsos = 0;
         righe = 0;
-        for (const std::string& p : snapshot.partecipanti()) {
-            const std::string call = rtrim(mid(p, 1, 12));
-            const std::string locatore = mid(p, 13, 6);
-            const std::string categoria = mid(p, 20, 2);
-            const StationLibraries libs(snapshot, call);
-            qsos += libs.n_qso_esame();
+        for (const std::string& p : passi.snapshot().partecipanti()) {
             auto c0 = std::chrono::steady_clock::now();
-            const auto passo = [&](int k, std::size_t n) {
+            qsos += passi.stazione(p, [&](int k, std::size_t n) {
                 const auto c1 = std::chrono::steady_clock::now();
-                tempi[k] += std::chrono::duration<double>(c1 - c0).count();
+                if (k >= 0) {
+                    tempi[k] += std::chrono::duration<double>(c1 - c0).count();
+                    per_passo[k] += n;
+                    righe += n;
+                }
                 c0 = c1;
-                per_passo[k] += n;
-                righe += n;
-            };
-            passo(0, confronta_orari(snapshot, call, false).righe.size());
-            passo(1, controllo_rapporto(scambi.tabella(), call, OpzioniRapporto{}).righe.size());
-            passo(2, controllo_provincia(scambi.tabella(), call, [&snapshot](std::string_view c) {
-                         return snapshot.provincia(c);
-                     }).righe.size());
-            passo(3, controllo_unici(indice, libs, opzioni_unici).voci.size());
-            passo(4, controllo_not_in_log(libs, DatiNotInLog{locatore, categoria, true}).righe.size());
+            });
         }
         totale += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
         if (picco_primo_giro == 0)

@@ -52,6 +52,8 @@
 // that did not end, as start-up does; a folder that another program holds is refused (exit 3) with the
 // program's message.
 
+#include "five_passes.h"
+
 #include "app/contest_tree.h"
 #include "app/spreadsheet_environment.h"
 #include "check/console/check_console.h"
@@ -407,41 +409,23 @@ int passes(const ContestPaths& paths) {
         lettura = std::min(lettura, secondi_da(t0));
     }
     const auto t0 = clock::now();
-    StoreSnapshot snapshot(paths);
-    snapshot.aggiorna();
-    snapshot.aggiorna_libreria_ita_est();
-    FonteScambi scambi;
-    scambi.aggiorna(snapshot);
-    ReferenceArchives archivi;
-    archivi.partecipanti = snapshot.partecipanti();
-    const std::vector<std::string> estere = try_read_lines(estere_file).value_or(std::vector<std::string>{});
-    const IndiceUnici indice(snapshot, archivi, estere);
+    const CinquePassi passi(paths, estere_file);
     const double letti = secondi_da(t0);
-    const OpzioniUnici opzioni_unici;
-    static constexpr const char* kNomi[5] = {"time", "report", "province", "unique", "not-in-log"};
-    std::size_t righe[5] = {};
-    double tempi[5] = {};
+    static constexpr const char* kNomi[CinquePassi::kPassi] = {"time", "report", "province", "unique",
+                                                               "not-in-log"};
+    std::size_t righe[CinquePassi::kPassi] = {};
+    double tempi[CinquePassi::kPassi] = {};
     std::size_t qso = 0, stazioni = 0;
-    for (const std::string& p : snapshot.partecipanti()) {
-        const std::string call = rtrim(mid(p, 1, 12));
-        const std::string locatore = mid(p, 13, 6);
-        const std::string categoria = mid(p, 20, 2);
-        const StationLibraries libs(snapshot, call);
-        qso += libs.n_qso_esame();
+    for (const std::string& p : passi.snapshot().partecipanti()) {
         ++stazioni;
         auto c0 = clock::now();
-        const auto passo = [&](int k, std::size_t n) {
-            tempi[k] += secondi_da(c0);
-            righe[k] += n;
+        qso += passi.stazione(p, [&](int k, std::size_t n) {
+            if (k >= 0) {
+                tempi[k] += secondi_da(c0);
+                righe[k] += n;
+            }
             c0 = clock::now();
-        };
-        passo(0, confronta_orari(snapshot, call, false).righe.size());
-        passo(1, controllo_rapporto(scambi.tabella(), call, OpzioniRapporto{}).righe.size());
-        passo(2, controllo_provincia(scambi.tabella(), call, [&snapshot](std::string_view c) {
-                     return snapshot.provincia(c);
-                 }).righe.size());
-        passo(3, controllo_unici(indice, libs, opzioni_unici).voci.size());
-        passo(4, controllo_not_in_log(libs, DatiNotInLog{locatore, categoria, true}).righe.size());
+        });
     }
     const double totale = secondi_da(t0);
     rusage uso{};

@@ -127,8 +127,7 @@ constexpr std::uintmax_t kDimensioneInParallelo = 4 << 20;
 
 } // namespace
 
-std::optional<StoreSnapshot::Lettura> StoreSnapshot::leggi_se_cambiato(const File& f) {
-    const Impronta ora = impronta_di(f.percorso);
+std::optional<StoreSnapshot::Lettura> StoreSnapshot::leggi_se_cambiato(const File& f, const Impronta& ora) {
     if (f.letto && ora == f.impronta)
         return std::nullopt;
     Lettura l;
@@ -153,7 +152,7 @@ void StoreSnapshot::prendi(File& f, Lettura&& l) {
 }
 
 bool StoreSnapshot::rileggi(File& f) {
-    auto letta = leggi_se_cambiato(f);
+    auto letta = leggi_se_cambiato(f, impronta_di(f.percorso));
     if (!letta)
         return false;
     prendi(f, std::move(*letta));
@@ -168,13 +167,14 @@ void StoreSnapshot::aggiorna() {
     constexpr std::size_t n = std::size(file);
     // Only the files that changed are read, side by side when they are large: small files are read and
     // indexed one after the other, and nothing at all is started when no file changed.
+    std::array<Impronta, n> ora;
     std::uintmax_t dimensione = 0;
     bool da_leggere = false;
-    for (const File* f : file) {
-        const Impronta ora = impronta_di(f->percorso);
-        if (!f->letto || !(ora == f->impronta)) {
+    for (std::size_t k = 0; k < n; ++k) {
+        ora[k] = impronta_di(file[k]->percorso);
+        if (!file[k]->letto || !(ora[k] == file[k]->impronta)) {
             da_leggere = true;
-            dimensione += ora.dimensione;
+            dimensione += ora[k].dimensione;
         }
     }
     if (!da_leggere)
@@ -185,7 +185,7 @@ void StoreSnapshot::aggiorna() {
         n,
         [&](std::size_t da, std::size_t a) {
             for (std::size_t k = da; k < a; ++k)
-                letti[k] = leggi_se_cambiato(*file[k]);
+                letti[k] = leggi_se_cambiato(*file[k], ora[k]);
         },
         uno_per_filo);
     std::array<bool, n> cambiato{};
@@ -1091,14 +1091,6 @@ const std::vector<std::size_t>& StoreSnapshot::pool_con_call(std::string_view ca
     static const std::vector<std::size_t> nessuna;
     auto it = pool_id_.find(call);
     return it == pool_id_.end() ? nessuna : pool_per_call_[it->second];
-}
-
-std::vector<std::size_t> StoreSnapshot::pool_coppia(std::string_view owner, std::string_view call) const {
-    std::vector<std::size_t> out;
-    for (const std::size_t k : pool_con_call(call))
-        if (pool_[k].owner() == owner)
-            out.push_back(k);
-    return out;
 }
 
 const std::vector<std::size_t>& StoreSnapshot::del_titolare(std::string_view owner) const {

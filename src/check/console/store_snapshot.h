@@ -278,8 +278,6 @@ public:
     // The QSOs whose worked call is `call`, ordered by their owner's number and, for one owner, in file
     // order: the records other logs hold of QSOs with `call`, one owner's found by a binary search.
     std::span<const QsoDi> pool_verso(std::string_view call) const;
-    // The positions in `pool()` of the QSOs that `owner` logged with `call`, in file order.
-    std::vector<std::size_t> pool_coppia(std::string_view owner, std::string_view call) const;
     // The position in `pool()` of the first QSO whose time field holds a non-digit among its first four
     // characters; npos when none.
     std::size_t prima_ora_non_numerica() const { return prima_ora_errata_; }
@@ -315,9 +313,10 @@ private:
         Impronta impronta;
         std::string byte;
     };
-    // The file as it now stands, or nothing when it did not change since it was last read; throws
-    // VolpeError 75 for a file that exists but cannot be read. Changes nothing in the snapshot.
-    static std::optional<Lettura> leggi_se_cambiato(const File& f);
+    // The file as it now stands, or nothing when it did not change since it was last read (`ora`: its
+    // status, just taken); throws VolpeError 75 for a file that exists but cannot be read. Changes nothing
+    // in the snapshot.
+    static std::optional<Lettura> leggi_se_cambiato(const File& f, const Impronta& ora);
     // Takes a file's new bytes (its lines are left to split).
     void prendi(File& f, Lettura&& l);
     bool rileggi(File& f);
