@@ -5,7 +5,6 @@
 
 #include "five_passes.h"
 
-#include "app/contest_tree.h"
 #include "check/console/station_libraries.h"
 #include "check/console/store_snapshot.h"
 #include "check/unique/not_in_log.h"
@@ -14,10 +13,8 @@
 #include "contest/contest_paths.h"
 #include "contest/foreign_files.h"
 #include "contest/store_formats.h"
-#include "support/auto_dialogs.h"
-#include "support/batch_intake.h"
 #include "support/contest_generator.h"
-#include "support/edi_builder.h"
+#include "support/generated_contest.h"
 #include "support/temp_dir.h"
 
 #include <benchmark/benchmark.h>
@@ -60,20 +57,11 @@ void togli_qso(const ContestPaths& paths) {
 // The contest filed as generated.
 std::unique_ptr<test::TempDir> file_contest() {
     auto d = std::make_unique<test::TempDir>();
-    const ContestPaths paths(d->path());
-    crea_albero(paths);
-    crea_marcatore(paths);
-    test::lock_program(paths);
     test::ContestPlan plan;
     plan.stations = kStations;
     plan.qsos_per_log = kQsosPerLog;
     plan.stage = test::LogStage::Ready;
-    const test::ContestGenerator gen(plan);
-    write_lines_atomic(paths.in_field_day(names::kDataContest), gen.datacontest_lines());
-    for (const auto& log : gen.logs())
-        write_lines_atomic(paths.da_inserire() / log.file_name, log.lines);
-    test::AutoDialogs dialogs;
-    test::intake_folder(paths, dialogs);
+    test::file_generated_contest(ContestPaths(d->path()), test::ContestGenerator(plan));
     return d;
 }
 

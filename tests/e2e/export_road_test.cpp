@@ -6,7 +6,6 @@
 // from the station's row and pool lines; both categories are complete with their prizes, and the PDF has the
 // pages the model gives.
 
-#include "app/contest_tree.h"
 #include "check/console/check_console.h"
 #include "check/console/console_fakes.h"
 #include "check/console/station_driver.h"
@@ -26,7 +25,7 @@
 #include "support/auto_dialogs.h"
 #include "support/batch_intake.h"
 #include "support/contest_generator.h"
-#include "support/edi_builder.h"
+#include "support/generated_contest.h"
 #include "support/temp_dir.h"
 
 #include <QtTest>
@@ -102,9 +101,6 @@ private slots:
     void theRoadEndsInTheWorkbookAndThePdf() {
         TempDir dir;
         ContestPaths paths(dir.path());
-        crea_albero(paths);
-        crea_marcatore(paths);
-        lock_program(paths);
         const classification::ImpostazioniPunteggio punteggio;
         ContestPlan plan;
         plan.seed = 41;
@@ -114,12 +110,9 @@ private slots:
         plan.jolly_call = punteggio.call_jolly;
         plan.fr_stations = 4;
         const ContestGenerator gen(plan);
-        write_lines_atomic(paths.in_field_day(names::kDataContest), gen.datacontest_lines());
-        gen.write(paths.da_inserire());
 
         // Step 4.
-        AutoDialogs intake_dialogs;
-        const BatchIntake filing = intake_folder(paths, intake_dialogs);
+        const BatchIntake filing = file_generated_contest(paths, gen);
         QVERIFY(!filing.program_ended.has_value());
         std::map<std::string, std::string> filed; // call -> category
         for (const GeneratedLog& l : gen.logs())

@@ -2,8 +2,6 @@
 // every filed station is in the station list, the field counts equal counts made here from the generator's
 // schedule, and each station's click draws one mark and one line per QSO of its log.
 
-#include "app/contest_tree.h"
-#include "common/line_file.h"
 #include "common/text.h"
 #include "contest/contest_paths.h"
 #include "map/map_layers.h"
@@ -12,7 +10,7 @@
 #include "support/auto_dialogs.h"
 #include "support/batch_intake.h"
 #include "support/contest_generator.h"
-#include "support/edi_builder.h"
+#include "support/generated_contest.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -43,17 +41,13 @@ std::array<long, kRigheGriglia> conta_campi(const std::multiset<std::string>& te
 TEST(MapsRoad, EveryLayerAndEveryStationDrawsOnTheGeneratedContest) {
     TempDir dir;
     const ContestPaths paths(dir.path());
-    crea_albero(paths);
-    crea_marcatore(paths);
-    lock_program(paths);
     ContestPlan plan;
     plan.stations = 30;
     plan.qsos_per_log = 20;
     plan.stage = LogStage::Ready;
     plan.seed = 11;
     const ContestGenerator gen(plan);
-    write_lines_atomic(paths.in_field_day(names::kDataContest), gen.datacontest_lines());
-    gen.write(paths.da_inserire());
+    write_generated_contest(paths, gen);
     std::set<int> filed;
     for (const auto& log : gen.logs()) {
         if (log.station % 6 == 0) {

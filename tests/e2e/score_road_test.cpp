@@ -2,7 +2,6 @@
 // multipliers engine as the operator walks the list, each multiplier is the number of distinct provinces its
 // pool QSOs bring, and the saved classification is in descending order of total with every row 132
 // characters long.
-#include "app/contest_tree.h"
 #include "classification/multipliers.h"
 #include "common/line_file.h"
 #include "common/province_table.h"
@@ -12,9 +11,8 @@
 #include "contest/qso_record.h"
 #include "contest/store_formats.h"
 #include "support/auto_dialogs.h"
-#include "support/batch_intake.h"
 #include "support/contest_generator.h"
-#include "support/edi_builder.h"
+#include "support/generated_contest.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -47,19 +45,13 @@ std::map<std::string, std::set<std::string>> province_per_stazione(const std::st
 TEST(ScoreRoad, EveryStationScoredAndTheClassificationSorted) {
     TempDir dir;
     const ContestPaths paths(dir.path());
-    crea_albero(paths);
-    crea_marcatore(paths);
-    lock_program(paths);
     ContestPlan plan;
     plan.seed = 31;
     plan.stations = 30;
     plan.qsos_per_log = 40;
     plan.stage = LogStage::Ready;
     const ContestGenerator gen(plan);
-    write_lines_atomic(paths.in_field_day(names::kDataContest), gen.datacontest_lines());
-    gen.write(paths.da_inserire());
-    AutoDialogs intake_dialogs;
-    ASSERT_FALSE(intake_folder(paths, intake_dialogs).program_ended.has_value());
+    ASSERT_FALSE(file_generated_contest(paths, gen).program_ended.has_value());
 
     int stazioni = 0;
     for (std::string_view cat : {"1A", "2A"}) {

@@ -1,16 +1,14 @@
 // The statistics and the absent stations on a generated contest: a few stations' logs never arrive, the rest
 // are filed, and the figures match counts made here from the generator's schedule.
 
-#include "app/contest_tree.h"
 #include "classification/absent_stations.h"
-#include "common/line_file.h"
 #include "common/text.h"
 #include "contest/contest_paths.h"
 #include "stats/statistics_run.h"
 #include "support/auto_dialogs.h"
 #include "support/batch_intake.h"
 #include "support/contest_generator.h"
-#include "support/edi_builder.h"
+#include "support/generated_contest.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -25,17 +23,13 @@ namespace {
 TEST(StatsRoad, FiguresAndAbsentStationsMatchTheSchedule) {
     TempDir dir;
     const ContestPaths paths(dir.path());
-    crea_albero(paths);
-    crea_marcatore(paths);
-    lock_program(paths);
     ContestPlan plan;
     plan.stations = 30;
     plan.qsos_per_log = 20;
     plan.stage = LogStage::Ready;
     plan.seed = 7;
     const ContestGenerator gen(plan);
-    write_lines_atomic(paths.in_field_day(names::kDataContest), gen.datacontest_lines());
-    gen.write(paths.da_inserire());
+    write_generated_contest(paths, gen);
 
     // The logs of every fifth station never arrive.
     std::set<int> filed;

@@ -3,7 +3,6 @@
 // of the later checks that ends each station with no further error. Each station's doubts are exactly the
 // faults injected into its log, every filed station ends once in its classification, checked, the file
 // sorted, and the stores and error lists are byte for byte what the intake wrote.
-#include "app/contest_tree.h"
 #include "check/console/check_console.h"
 #include "check/console/classification_rows.h"
 #include "check/console/station_driver.h"
@@ -16,7 +15,7 @@
 #include "support/auto_dialogs.h"
 #include "support/batch_intake.h"
 #include "support/contest_generator.h"
-#include "support/edi_builder.h"
+#include "support/generated_contest.h"
 #include "support/recording_screen.h"
 #include "support/road_census.h"
 #include "support/temp_dir.h"
@@ -58,9 +57,6 @@ using Dubbio = std::pair<std::string, std::string>; // worked call, logged locat
 TEST(StationRoad, EveryStationOfBothCategoriesThroughFirstEmptyAndNext) {
     TempDir dir;
     ContestPaths paths(dir.path());
-    crea_albero(paths);
-    crea_marcatore(paths);
-    lock_program(paths);
     ContestPlan plan;
     plan.seed = 29;
     plan.stations = 40;
@@ -69,10 +65,7 @@ TEST(StationRoad, EveryStationOfBothCategoriesThroughFirstEmptyAndNext) {
     plan.stage = LogStage::Ready;
     plan.faults = {LogFault::WrongLocatorLogged, LogFault::WrongCallLogged};
     const ContestGenerator gen(plan);
-    write_lines_atomic(paths.in_field_day(names::kDataContest), gen.datacontest_lines());
-    gen.write(paths.da_inserire());
-    AutoDialogs intake_dialogs;
-    const BatchIntake b = intake_folder(paths, intake_dialogs);
+    const BatchIntake b = file_generated_contest(paths, gen);
     ASSERT_FALSE(b.program_ended.has_value());
 
     std::map<std::string, std::set<Dubbio>> attesi;

@@ -3,20 +3,17 @@
 // every station of both categories over the filed pools. Each planted fault is listed once, on the faulty
 // station only (the checks look one way), with the partner, the values and the km of its QSO; a wrong report
 // only with the reports compared; no other row.
-#include "app/contest_tree.h"
 #include "check/console/store_snapshot.h"
 #include "check/errors/exchange_source.h"
 #include "check/errors/province_check.h"
 #include "check/errors/report_check.h"
-#include "common/line_file.h"
 #include "common/text.h"
 #include "contest/contest_paths.h"
 #include "contest/contest_settings.h"
 #include "contest/store_formats.h"
-#include "support/auto_dialogs.h"
 #include "support/batch_intake.h"
 #include "support/contest_generator.h"
-#include "support/edi_builder.h"
+#include "support/generated_contest.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -33,9 +30,6 @@ using Voce = std::tuple<std::string, std::string, std::string, std::string, std:
 TEST(ExchangeRoad, EveryPlantedFaultListedOnceOnTheFaultyStationOnly) {
     TempDir dir;
     ContestPaths paths(dir.path());
-    crea_albero(paths);
-    crea_marcatore(paths);
-    lock_program(paths);
     ContestPlan plan;
     plan.seed = 41;
     plan.stations = 40;
@@ -44,10 +38,7 @@ TEST(ExchangeRoad, EveryPlantedFaultListedOnceOnTheFaultyStationOnly) {
     plan.stage = LogStage::Ready;
     plan.faults = {LogFault::WrongSerialLogged, LogFault::WrongReportLogged, LogFault::WrongProvinceLogged};
     const ContestGenerator gen(plan);
-    write_lines_atomic(paths.in_field_day(names::kDataContest), gen.datacontest_lines());
-    gen.write(paths.da_inserire());
-    AutoDialogs intake_dialogs;
-    const BatchIntake b = intake_folder(paths, intake_dialogs);
+    const BatchIntake b = file_generated_contest(paths, gen);
     ASSERT_FALSE(b.program_ended.has_value());
     ASSERT_EQ(b.filed, static_cast<int>(gen.logs().size()));
 

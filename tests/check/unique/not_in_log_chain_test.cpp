@@ -7,7 +7,6 @@
 // not-in-log row; one station is skipped with "SALTA" at its unique-call review. Afterwards each error list
 // holds exactly its station's planted entries and each classification every station once, checked with the km
 // of its bookings taken from its final score, the skipped one blank in columns 90-104.
-#include "app/contest_tree.h"
 #include "check/console/check_console.h"
 #include "check/console/classification_rows.h"
 #include "check/console/console_controls.h"
@@ -28,7 +27,7 @@
 #include "support/auto_dialogs.h"
 #include "support/batch_intake.h"
 #include "support/contest_generator.h"
-#include "support/edi_builder.h"
+#include "support/generated_contest.h"
 #include "support/recording_screen.h"
 #include "support/temp_dir.h"
 
@@ -54,9 +53,6 @@ int minuti_tra(const GeneratedLog& l) {
 TEST(NotInLogChain, EveryStationThroughTheWholeChainBooksExactlyItsPlantedFaults) {
     TempDir dir;
     ContestPaths paths(dir.path());
-    crea_albero(paths);
-    crea_marcatore(paths);
-    lock_program(paths);
     ContestPlan plan;
     // The generator names its non-entrants one character apart; with this seed no two of them share a
     // locator, so none is proposed as the probable call of another.
@@ -69,10 +65,7 @@ TEST(NotInLogChain, EveryStationThroughTheWholeChainBooksExactlyItsPlantedFaults
                    LogFault::NonEntrantWorked,   LogFault::WrongSerialLogged,  LogFault::WrongProvinceLogged,
                    LogFault::WrongTimeLogged};
     const ContestGenerator gen(plan);
-    write_lines_atomic(paths.in_field_day(names::kDataContest), gen.datacontest_lines());
-    gen.write(paths.da_inserire());
-    AutoDialogs intake_dialogs;
-    const BatchIntake b = intake_folder(paths, intake_dialogs);
+    const BatchIntake b = file_generated_contest(paths, gen);
     ASSERT_FALSE(b.program_ended.has_value());
     ASSERT_EQ(b.filed, static_cast<int>(gen.logs().size()));
 

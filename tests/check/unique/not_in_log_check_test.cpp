@@ -4,6 +4,7 @@
 #include "check/console/station_driver.h"
 #include "check/search/search_fixture.h"
 #include "check/unique/not_in_log_check.h"
+#include "check/unique/unique_engine_fixture.h"
 #include "common/text.h"
 #include "contest/error_list_path.h"
 #include "contest/store_formats.h"
@@ -14,12 +15,6 @@ namespace volpe::test {
 namespace {
 
 namespace c = ctl::check;
-
-// Counts the starts of the report check.
-struct ChecksCounting : ChecksNotBuilt {
-    void cek_rst_Click(StationRun&) override { ++controlli_rst; }
-    int controlli_rst = 0;
-};
 
 struct Qso {
     std::string owner;

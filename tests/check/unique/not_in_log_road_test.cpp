@@ -1,18 +1,15 @@
 // The not-in-log check on a generated contest filed by the batch intake: a log holding a QSO that a station
 // of its category does not hold gets exactly that row "NOT in log", with the QSO's distance, and no other
 // station of either category gets a row.
-#include "app/contest_tree.h"
 #include "check/console/station_libraries.h"
 #include "check/console/store_snapshot.h"
 #include "check/unique/not_in_log.h"
-#include "common/line_file.h"
 #include "common/text.h"
 #include "contest/contest_paths.h"
 #include "contest/store_formats.h"
-#include "support/auto_dialogs.h"
 #include "support/batch_intake.h"
 #include "support/contest_generator.h"
-#include "support/edi_builder.h"
+#include "support/generated_contest.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -26,9 +23,6 @@ namespace {
 TEST(NotInLogRoad, EveryQsoMissingFromThePartnersLogIsListedAndNothingElse) {
     TempDir dir;
     ContestPaths paths(dir.path());
-    crea_albero(paths);
-    crea_marcatore(paths);
-    lock_program(paths);
     ContestPlan plan;
     plan.seed = 31;
     plan.stations = 40;
@@ -37,10 +31,7 @@ TEST(NotInLogRoad, EveryQsoMissingFromThePartnersLogIsListedAndNothingElse) {
     plan.stage = LogStage::Ready;
     plan.faults = {LogFault::QsoNotInPartnerLog, LogFault::WrongCallLogged, LogFault::WrongLocatorLogged};
     const ContestGenerator gen(plan);
-    write_lines_atomic(paths.in_field_day(names::kDataContest), gen.datacontest_lines());
-    gen.write(paths.da_inserire());
-    AutoDialogs intake_dialogs;
-    const BatchIntake b = intake_folder(paths, intake_dialogs);
+    const BatchIntake b = file_generated_contest(paths, gen);
     ASSERT_FALSE(b.program_ended.has_value());
     ASSERT_EQ(b.filed, static_cast<int>(gen.logs().size()));
 

@@ -18,6 +18,7 @@
 
 namespace volpe::test {
 
+// Counts the starts of the report check.
 struct ChecksCounting : ChecksNotBuilt {
     void cek_rst_Click(StationRun&) override { ++controlli_rst; }
     int controlli_rst = 0;

@@ -4,7 +4,6 @@
 // is listed as absent with the unique-call mark suggested; nothing else is listed. Through the console, each
 // station's doubts and unique calls are then booked as the frames suggest: every planted fault ends as its
 // entry in the station's error list, and nothing else does.
-#include "app/contest_tree.h"
 #include "check/console/check_console.h"
 #include "check/console/check_options.h"
 #include "check/console/console_fakes.h"
@@ -26,7 +25,7 @@
 #include "support/auto_dialogs.h"
 #include "support/batch_intake.h"
 #include "support/contest_generator.h"
-#include "support/edi_builder.h"
+#include "support/generated_contest.h"
 #include "support/recording_screen.h"
 #include "support/temp_dir.h"
 
@@ -48,9 +47,6 @@ struct Atteso {
 TEST(UniqueRoad, EveryStationListsExactlyItsCopiedCallsAndNonEntrants) {
     TempDir dir;
     ContestPaths paths(dir.path());
-    crea_albero(paths);
-    crea_marcatore(paths);
-    lock_program(paths);
     ContestPlan plan;
     plan.seed = 31;
     plan.stations = 40;
@@ -59,10 +55,7 @@ TEST(UniqueRoad, EveryStationListsExactlyItsCopiedCallsAndNonEntrants) {
     plan.stage = LogStage::Ready;
     plan.faults = {LogFault::WrongLocatorLogged, LogFault::WrongCallLogged, LogFault::NonEntrantWorked};
     const ContestGenerator gen(plan);
-    write_lines_atomic(paths.in_field_day(names::kDataContest), gen.datacontest_lines());
-    gen.write(paths.da_inserire());
-    AutoDialogs intake_dialogs;
-    const BatchIntake b = intake_folder(paths, intake_dialogs);
+    const BatchIntake b = file_generated_contest(paths, gen);
     ASSERT_FALSE(b.program_ended.has_value());
 
     std::map<std::string, Atteso> attesi;
@@ -120,9 +113,6 @@ TEST(UniqueRoad, EveryStationListsExactlyItsCopiedCallsAndNonEntrants) {
 // The planted faults of a contest like the one above, filed into a program folder.
 struct Filed {
     Filed() : paths(dir.path()) {
-        crea_albero(paths);
-        crea_marcatore(paths);
-        lock_program(paths);
         plan.seed = 37;
         plan.stations = 40;
         plan.qsos_per_log = 30;
@@ -130,10 +120,7 @@ struct Filed {
         plan.stage = LogStage::Ready;
         plan.faults = {LogFault::WrongLocatorLogged, LogFault::WrongCallLogged, LogFault::NonEntrantWorked};
         gen = std::make_unique<ContestGenerator>(plan);
-        write_lines_atomic(paths.in_field_day(names::kDataContest), gen->datacontest_lines());
-        gen->write(paths.da_inserire());
-        AutoDialogs intake_dialogs;
-        batch = intake_folder(paths, intake_dialogs);
+        batch = file_generated_contest(paths, *gen);
     }
     TempDir dir;
     ContestPaths paths;

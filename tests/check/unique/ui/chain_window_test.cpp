@@ -4,7 +4,6 @@
 // of a wrong time is waived with its button. Afterwards each error list holds exactly its station's planted
 // entry and each classification every station once, checked.
 #include "app/app_state.h"
-#include "app/contest_tree.h"
 #include "app/spreadsheet_environment.h"
 #include "app/ui/volpe_application.h"
 #include "check/console/classification_rows.h"
@@ -20,8 +19,8 @@
 #include "support/auto_dialogs.h"
 #include "support/batch_intake.h"
 #include "support/contest_generator.h"
-#include "support/edi_builder.h"
 #include "support/fail_on_critical.h"
+#include "support/generated_contest.h"
 #include "support/temp_dir.h"
 
 #include <QAction>
@@ -54,9 +53,6 @@ void ChainWindowTest::everyPlantedFaultBookedThroughTheWindow() {
     FixedClock clock{{2024, 7, 10}};
     SpreadsheetEnvironment excel{dir.path()};
     const ContestPaths& paths = stato.paths;
-    crea_albero(paths);
-    crea_marcatore(paths);
-    test::lock_program(paths);
 
     test::ContestPlan plan;
     plan.seed = 7;
@@ -68,10 +64,7 @@ void ChainWindowTest::everyPlantedFaultBookedThroughTheWindow() {
                    test::LogFault::WrongTimeLogged, test::LogFault::WrongSerialLogged,
                    test::LogFault::WrongProvinceLogged};
     const test::ContestGenerator gen(plan);
-    write_lines_atomic(paths.in_field_day(names::kDataContest), gen.datacontest_lines());
-    gen.write(paths.da_inserire());
-    test::AutoDialogs intake_dialogs;
-    const test::BatchIntake b = test::intake_folder(paths, intake_dialogs);
+    const test::BatchIntake b = test::file_generated_contest(paths, gen);
     QVERIFY(!b.program_ended.has_value());
     QCOMPARE(b.filed, static_cast<int>(gen.logs().size()));
     stato.impostazioni.nome_contest_scelto = plan.contest_name;
