@@ -1,6 +1,8 @@
 // The statistics and the absent stations at their limits, each beside the copy of the files it reads, so
 // that the ratios come from one run on one machine:
 //   - the statistics run over 16000 library lines (8000 a category) against copying its four input files;
+//   - the statistics run over a contest of 2000 logs of 500 QSOs (1000000 library lines and as many pool
+//     lines, 500000 a category) against copying its six input files;
 //   - the absent search over 50000 library lines against copying both libraries, with 4000 and with 25000
 //     distinct worked calls;
 //   - one rebuild over pools of 250000 lines in all against copying both pools.
@@ -129,6 +131,37 @@ void BM_statistics_run(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_statistics_run)->Unit(benchmark::kMillisecond);
+
+// 2000 logs of 500 QSOs: 500000 library and pool lines a category, 25000 distinct worked calls.
+Folder& contest_folder() {
+    static Folder f(500000, 500000, 25000);
+    return f;
+}
+
+void BM_copy_statistics_inputs_2000x500(benchmark::State& state) {
+    auto& f = contest_folder();
+    auto files = f.libraries();
+    for (const auto& p : f.pools())
+        files.push_back(p);
+    files.push_back(f.paths().in_field_day(names::kClassifica1A));
+    files.push_back(f.paths().in_field_day(names::kClassifica2A));
+    for (auto _ : state)
+        f.copy(files);
+}
+BENCHMARK(BM_copy_statistics_inputs_2000x500)->Unit(benchmark::kMillisecond);
+
+void BM_statistics_run_2000x500(benchmark::State& state) {
+    auto& f = contest_folder();
+    test::AutoDialogs dialogs;
+    for (auto _ : state) {
+        const auto figure = stats::calcola_statistiche(f.paths(), dialogs);
+        if (figure.esito != stats::EsitoStatistica::Completa || !figure.tempi ||
+            figure.righe_libreria != 1000000)
+            state.SkipWithError("the statistics of 2000 logs of 500 QSOs did not complete");
+        benchmark::DoNotOptimize(figure.on_air);
+    }
+}
+BENCHMARK(BM_statistics_run_2000x500)->Unit(benchmark::kMillisecond);
 
 void BM_copy_libraries(benchmark::State& state) {
     auto& f = large_folder();
