@@ -290,7 +290,7 @@ IntakeRun::Esito IntakeRun::control_log(Stato& s) {
     screen.text(kNomedelfile, "");
     s.byte_letti = try_read_bytes(s.percorso_scelto);
     if (s.byte_letti)
-        s.prima_lettura = split_lines(*s.byte_letti);
+        s.prima_lettura = split_lines(senza_bom(*s.byte_letti));
     if (!s.prima_lettura) {
         s.dialogs.message(msg_intake::kNonEsiste);
         return s.fine(FineIntake::Respinto, Motivo::FileNonTrovato, PostoLog::NessunLog);
