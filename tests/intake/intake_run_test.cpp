@@ -459,6 +459,9 @@ TEST_F(IntakeRun_, ARefusedNameOpensThePanelWithTheProposal) {
     EXPECT_EQ(out.screen.caption_of("lbl_call_rinomina"), "2A-IQ2XX.EDI");
     EXPECT_EQ(out.screen.text_of("nome_file_scelto"), "2A-IQ2XX_2.edi");
     EXPECT_EQ(out.nome_file_rifiutato, "2A-IQ2XX_2.edi");
+    // The boxes of the log in hand were emptied for this log, which did not fill them: no leftover text.
+    EXPECT_EQ(out.screen.text_of("Callusato"), "");
+    EXPECT_EQ(out.screen.text_of("categoria"), "");
 }
 
 TEST_F(IntakeRun_, APrefixRefusalBlanksTheExampleCaption) {

@@ -14,6 +14,7 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QScreen>
+#include <QStyle>
 #include <QTableWidget>
 #include <QTest>
 #include <QTextEdit>
@@ -415,6 +416,24 @@ QString PersonDriver::cella(std::string_view griglia, int riga, int colonna) {
         return {};
     }
     return vista->model()->index(riga, colonna, vista->rootIndex()).data().toString();
+}
+
+QString PersonDriver::cella_vista(std::string_view griglia, int riga, int colonna) {
+    QWidget* w = per_leggere(griglia, "read a cell of");
+    auto* vista = w ? vista_di(w) : nullptr;
+    if (!w)
+        return {};
+    if (!vista) {
+        fallisci(QStringLiteral("cannot read a cell of '%1': it is not a grid").arg(nome_q(griglia)));
+        return {};
+    }
+    const QModelIndex i = vista->model()->index(riga, colonna, vista->rootIndex());
+    vista->scrollTo(i);
+    const QRect cella = vista->visualRect(i).intersected(vista->viewport()->rect());
+    // The text is drawn inside the cell less the delegate's margin on each side.
+    const int margine = vista->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, vista) + 1;
+    const QString testo = i.data().toString();
+    return vista->fontMetrics().elidedText(testo, vista->textElideMode(), cella.width() - 2 * margine);
 }
 
 int PersonDriver::righe(std::string_view griglia) {

@@ -60,6 +60,10 @@ public:
     int riga_scelta(std::string_view lista);
     bool spuntato(std::string_view nome);
     QString cella(std::string_view griglia, int riga, int colonna);
+    // What a person sees of a grid cell's text once the cell is scrolled into view: the whole text, or the
+    // grid's shortened form of it (cut, with an ellipsis) when its column, or the part of it inside the grid's
+    // view, is too narrow.
+    QString cella_vista(std::string_view griglia, int riga, int colonna);
     int righe(std::string_view griglia);
 
     // Whether a person sees the control (shown with its parents and not outside its window); never fails.
