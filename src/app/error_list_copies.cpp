@@ -18,7 +18,9 @@ const char* const kLogDaInserire = " Ci sono ancora dei log da inserire.\r"
                                    " la lista degli errori.";
 std::string copia_file_error_domanda(const ContestPaths& paths) {
     // The real folders of the copies, as this machine names them.
-    auto cartella = [&](std::string_view code) { return utf8_to_cp1252(paths.y_lista_errori(code).string()); };
+    auto cartella = [&](std::string_view code) {
+        return utf8_to_cp1252(paths.y_lista_errori(code).string());
+    };
     return " CREAZIONE DELLA COPIA DEI FILE DEGLI ERRORI \r"
            "                                             \r"
            " I file saranno copiati nella directory :\r"
@@ -69,7 +71,8 @@ ErrorListCopies copia_liste_errori(const ContestPaths& paths, Dialogs& dialogs) 
         result.outcome = ErrorListCopies::Outcome::Refused;
         return result;
     }
-    if (dialogs.yes_no_cancel(msg::copia_file_error_domanda(paths), msg::kCopiaFileErrorTitolo) != Answer::Yes) {
+    if (dialogs.yes_no_cancel(msg::copia_file_error_domanda(paths), msg::kCopiaFileErrorTitolo) !=
+        Answer::Yes) {
         result.outcome = ErrorListCopies::Outcome::Declined;
         return result;
     }

@@ -393,8 +393,8 @@ void EsportazioneClassifiche::copia_in_tutti(const Foglio& foglio) {
     const int incollata = stato_.riga_incolla;
     tutti.copia_righe(foglio, 1, stato_.ultima_riga_usata + 2, stato_.riga_incolla);
     stato_.riga_incolla = tutti.ultima_riga_colonna_a() + 2;
-    // Every repeated title block starts a page of "Tutti" too: the breaks above them (rows 42 and 83 of a long
-    // 1A sheet) go with the rows, so a block never falls across an automatic break.
+    // Every repeated title block starts a page of "Tutti" too: the breaks above them (rows 42 and 83 of a
+    // long 1A sheet) go with the rows, so a block never falls across an automatic break.
     for (int r : foglio.interruzioni())
         if (r <= stato_.ultima_riga_usata + 2)
             tutti.interruzione(incollata + r - 1);

@@ -3,9 +3,9 @@
 //
 // Takes every listed ".edi" log of the chosen folder and
 //   A. repairs its line ends: every non-empty line is written back with CRLF, and a byte-order mark is
-//      dropped, through a fresh hidden work file that replaces the log atomically (a log without any character
-//      is left as it is); the logs are read and their repairs worked out on all cores, the repairs written in
-//      list order. The first line is read after a byte-order mark in B and C as well;
+//      dropped, through a fresh hidden work file that replaces the log atomically (a log without any
+//      character is left as it is); the logs are read and their repairs worked out on all cores, the repairs
+//      written in list order. The first line is read after a byte-order mark in B and C as well;
 //   B. sets aside a log whose first line does not begin with "[REG1TEST": it is renamed to its name followed
 //      by " - prima riga non corretta o riga vuota.txt" (a free name), so it leaves the folder's logs, and is
 //      listed under that name;
@@ -51,12 +51,12 @@ struct RenameOutcome {
     std::vector<std::string> copies;         // names of the copies made (list2), in order
     std::vector<std::string> copied_sources; // names in the chosen folder that were copied
     // Each log listed counts in one of the last three: letti = rinominati + nonvalidi + doppi.
-    int letti = 0;      // files listed
-    int rinominati = 0; // copied under a name the intake takes and not listed as a problem
-    int nonvalidi = 0;  // listed as a problem: set aside (bad first line), not named, or named "00"
-    int doppi = 0;      // duplicates (same category and call, or a copy already present)
-    std::string call_log;                    // the call text as the pass last left it
-    std::string testo_banda;                 // " 144M" once a log got "1A" or "2A"; empty otherwise
+    int letti = 0;           // files listed
+    int rinominati = 0;      // copied under a name the intake takes and not listed as a problem
+    int nonvalidi = 0;       // listed as a problem: set aside (bad first line), not named, or named "00"
+    int doppi = 0;           // duplicates (same category and call, or a copy already present)
+    std::string call_log;    // the call text as the pass last left it
+    std::string testo_banda; // " 144M" once a log got "1A" or "2A"; empty otherwise
 };
 
 class RenamePass {

@@ -103,7 +103,9 @@ TEST_F(IntakeRun_, TheLogIsNormalisedInPlaceThroughARename) {
 TEST_F(IntakeRun_, EveryKindOfLineEndAndAByteOrderMarkReadTheSameLog) {
     for (const std::string inizio : {"", "\xEF\xBB\xBF"})
         for (const std::string eol : {"\r\n", "\n", "\r"}) {
-            SCOPED_TRACE((eol == "\r\n" ? "CRLF" : eol == "\n" ? "LF" : "CR") +
+            SCOPED_TRACE((eol == "\r\n" ? "CRLF"
+                          : eol == "\n" ? "LF"
+                                        : "CR") +
                          std::string(inizio.empty() ? "" : " after a byte-order mark"));
             EdiBuilder log;
             std::string bytes = inizio;

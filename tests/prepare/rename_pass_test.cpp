@@ -194,8 +194,9 @@ TEST_F(RenamePassTest, BadFirstLinesAreSetAsideAndNotCopied) {
     EXPECT_EQ(outcome.nonvalidi, 3);
     // Every log that is not copied is listed: the set-aside ones under their new names, the empty one (no
     // header to name it by) under its own.
-    EXPECT_EQ(outcome.problems, (Names{"blank.edi - prima riga non corretta o riga vuota.txt",
-                                       "lower.edi - prima riga non corretta o riga vuota(2).txt", "empty.edi"}));
+    EXPECT_EQ(outcome.problems,
+              (Names{"blank.edi - prima riga non corretta o riga vuota.txt",
+                     "lower.edi - prima riga non corretta o riga vuota(2).txt", "empty.edi"}));
     EXPECT_EQ(test::entries(folder()),
               (Names{"blank.edi - prima riga non corretta o riga vuota.txt", "empty.edi",
                      "lower.edi - prima riga non corretta o riga vuota(2).txt",

@@ -72,9 +72,9 @@ Volpe_brughi_07_assenti::Volpe_brughi_07_assenti(VolpeApplication& app)
     // The counts, empty until a search fills them, each after the word that names it; the percentages
     // beside the counts they are of.
     auto* conti = new QHBoxLayout;
-    for (auto [nome, titolo] :
-         {std::pair{c::kQsofraita, "qso"}, std::pair{c::kCall_T, "call T"}, std::pair{c::kCall_log, "log"},
-          std::pair{c::kPerc_log_inv, ""}, std::pair{c::kNo_log, "no log"}, std::pair{c::kPerc_assenti, ""}}) {
+    for (auto [nome, titolo] : {std::pair{c::kQsofraita, "qso"}, std::pair{c::kCall_T, "call T"},
+                                std::pair{c::kCall_log, "log"}, std::pair{c::kPerc_log_inv, ""},
+                                std::pair{c::kNo_log, "no log"}, std::pair{c::kPerc_assenti, ""}}) {
         if (*titolo != '\0')
             conti->addWidget(new QLabel(QString::fromLatin1(titolo), ricerca));
         auto* casella = con_nome(new QLineEdit(ricerca), nome);

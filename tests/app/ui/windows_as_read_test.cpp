@@ -106,7 +106,8 @@ void WindowsAsReadTest::theRenameWindowNamesTheRealFolderOfTheCopies() {
     b.app.mostra(F::RinFile);
     PersonDriver d(b.app.finestra(F::RinFile));
     const QString testo = d.testo(ctl::rin_file::kLabel10);
-    QCOMPARE(testo, QStringLiteral("Directory     ") + QString::fromStdString(b.stato.paths.da_inserire().string()));
+    QCOMPARE(testo,
+             QStringLiteral("Directory     ") + QString::fromStdString(b.stato.paths.da_inserire().string()));
 }
 
 // The program's Yes/No/Cancel box, as the operator meets it.
@@ -124,7 +125,8 @@ void WindowsAsReadTest::qtsOwnButtonsSpeakItalian() {
     });
     QtDialogs dialogs;
     QCOMPARE(dialogs.yes_no_cancel(" PROCEDO  ? "), Answer::Cancel);
-    QCOMPARE(pulsanti, (QStringList{QStringLiteral("&S\u00ec"), QStringLiteral("&No"), QStringLiteral("Annulla")}));
+    QCOMPARE(pulsanti,
+             (QStringList{QStringLiteral("&S\u00ec"), QStringLiteral("&No"), QStringLiteral("Annulla")}));
 }
 
 } // namespace volpe
