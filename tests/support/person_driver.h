@@ -19,6 +19,7 @@
 #include <string>
 #include <string_view>
 
+class QAbstractItemView;
 class QAction;
 class QWidget;
 
@@ -88,6 +89,8 @@ private:
     // The control found, shown, enabled and uncovered, or null after reporting why not.
     QWidget* per_agire(std::string_view nome, std::string_view cosa);
     QWidget* per_leggere(std::string_view nome, std::string_view cosa);
+    // The grid named, found and seen, or null after reporting why not.
+    QAbstractItemView* griglia_da_leggere(std::string_view griglia, std::string_view cosa);
     bool fallisci(const QString& messaggio);
 
     QWidget* finestra_;
