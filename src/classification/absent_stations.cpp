@@ -52,12 +52,6 @@ std::string leggi_o_vuoto(const std::filesystem::path& file) {
     return try_read_bytes(file).value_or(std::string());
 }
 
-// The number of lines split_line_views gives, without building them.
-void limite(std::size_t righe, std::size_t massimo, const std::filesystem::path& file) {
-    if (righe > massimo)
-        throw VolpeError(errnum::kSubscript, "too many lines", file.string(), CausaErrore::TroppeRighe);
-}
-
 } // namespace
 
 std::string percentuale(long long parte, long long totale) {
@@ -136,15 +130,9 @@ std::optional<RisultatoAssenti> verifica_assenti(const ContestPaths& paths, Dial
     if (!cartella_riservata(paths, dialogs))
         return std::nullopt;
     try {
-        const auto file_stazioni = store_paths(paths, "1A").partecipanti_ita;
-        const std::string partecipanti = leggi_o_vuoto(file_stazioni);
-        limite(count_lines(partecipanti), kMaxRigheStazioni, file_stazioni);
-        const auto file_1a = store_paths(paths, "1A").lib_banda;
-        const auto file_2a = store_paths(paths, "2A").lib_banda;
-        const std::string lib_1a = leggi_o_vuoto(file_1a);
-        const std::string lib_2a = leggi_o_vuoto(file_2a);
-        limite(count_lines(lib_1a) + count_lines(lib_2a), kMaxRigheLibreria, file_2a);
-
+        const std::string partecipanti = leggi_o_vuoto(store_paths(paths, "1A").partecipanti_ita);
+        const std::string lib_1a = leggi_o_vuoto(store_paths(paths, "1A").lib_banda);
+        const std::string lib_2a = leggi_o_vuoto(store_paths(paths, "2A").lib_banda);
         auto r = cerca_assenti(partecipanti, lib_1a, lib_2a);
         write_lines_atomic(paths.in_field_day(names::kCallLoggati), r.libreria);
         write_lines_atomic(paths.in_field_day(names::kCallAssenti), r.assenti);
@@ -234,11 +222,6 @@ std::optional<LogRicostruito> rebuild(const ContestPaths& paths, std::string_vie
     } catch (const std::exception& e) {
         dialogs.message(errore_imprevisto(e, 0, kCodaRicostruzione));
         return std::nullopt;
-    }
-    const std::size_t righe_pool = count_lines(pool_1a) + count_lines(pool_2a);
-    if (righe_pool > kMaxRighePool || (classifica && classifica->size() > kMaxRigheClassifica)) {
-        dialogs.message(errore_imprevisto(errnum::kSubscript, 0, kCodaRicostruzione));
-        throw EndProgram(std::string(kMsgNonGestibile));
     }
     LogRicostruito log = ricostruisci_log(call, pool_1a, pool_2a);
     posiziona(log, classifica);

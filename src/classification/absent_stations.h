@@ -13,19 +13,9 @@
 
 namespace volpe::classification {
 
-// The search reads at most this many station lines and library lines; beyond them it stops with the error
-// trap's message (subscript out of range).
-inline constexpr std::size_t kMaxRigheStazioni = 1499;
-inline constexpr std::size_t kMaxRigheLibreria = 50000;
-// The rebuild holds at most this many pool lines and classification lines; beyond them the program ends.
-inline constexpr std::size_t kMaxRighePool = 299000;
-inline constexpr std::size_t kMaxRigheClassifica = 2000;
-
 inline constexpr std::string_view kCodaAssenti = " 12 ver assenti     Contatta il fornitore del software";
 inline constexpr std::string_view kCodaRicostruzione =
     "\r modulo statistica assenti.  Contatta il fornitore del software";
-inline constexpr std::string_view kMsgNonGestibile =
-    " Errore non gestibile.( variabile sotto dimensionata)\r         il programma sar\xE0 terminato. ";
 inline constexpr std::string_view kMsgNonControllata = "la classifica dei 144 Mhz non e stata controllata";
 inline constexpr std::string_view kMsgStampaPdf =
     " Nessuna stampante installata: il log \xE8 stato stampato nel file PDF : ";
@@ -57,13 +47,15 @@ struct RisultatoAssenti {
     std::string perc_assenti;           // A / T, empty when T is 0
 };
 
-// The search from the contents of the station list and of both libraries (1A first).
+// The search from the contents of the station list and of both libraries (1A first), of any length: the
+// station calls and the counts per worked call are looked up through hash tables, so each library line costs
+// the same whatever the size of the contest.
 RisultatoAssenti cerca_assenti(std::string_view partecipanti, std::string_view libreria_1a,
                                std::string_view libreria_2a);
 
 // Reads the station list and both libraries (a missing file is empty), writes the three files atomically
-// and returns the lists; nullopt after a message (a limit passed, a file that cannot be read or written, a
-// folder not reserved to this program).
+// and returns the lists; nullopt after a message (a file that cannot be read or written, a folder not
+// reserved to this program).
 std::optional<RisultatoAssenti> verifica_assenti(const ContestPaths& paths, Dialogs& dialogs);
 
 enum class ColorePosizione { Finestra, Giallo, Verde };
@@ -89,9 +81,8 @@ LogRicostruito ricostruisci_log(std::string_view call, std::string_view pool_1a,
 // The place of the theoretical score among the station lines of the 1A classification.
 void posiziona(LogRicostruito& log, const std::optional<std::vector<std::string>>& classifica_1a);
 
-// Rebuilds the log of the call of `riga`: reads both pools and the 1A classification in memory, shows the
-// message of an unchecked classification. Throws EndProgram (after the error trap's message) when a pool or
-// the classification passes its limit; nullopt after the trap's message for any other failure.
+// Rebuilds the log of the call of `riga`: reads both pools and the 1A classification, of any length, in
+// memory, shows the message of an unchecked classification; nullopt after the trap's message for a failure.
 std::optional<LogRicostruito> rebuild(const ContestPaths& paths, std::string_view riga, Dialogs& dialogs);
 
 // The lines of the saved log.

@@ -1,6 +1,7 @@
 #include "classification/absent_stations.h"
 
 #include "common/errors.h"
+#include "common/line_file.h"
 #include "common/text.h"
 #include "contest/program_lock.h"
 #include "contest/store_formats.h"
@@ -10,7 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <random>
 
 namespace volpe::test {
 namespace {
@@ -113,17 +116,67 @@ TEST_F(AbsentStations, NoItalianCallWorkedGivesZerosEmptyPercentagesAndEmptyFile
     EXPECT_TRUE(dialogs.shown().empty());
 }
 
-TEST_F(AbsentStations, MoreStationLinesThanTheLimitStopWithTheTrapMessage) {
-    write_crlf(store_paths(paths, "1A").partecipanti_ita,
-               std::vector<std::string>(kMaxRigheStazioni + 1, fit("I1AAA", 12) + "JN45AA 1A 144M"));
-    ScriptedDialogs dialogs;
-    dialogs.expect_message(ScriptedDialogs::kAny);
-    EXPECT_FALSE(verifica_assenti(paths, dialogs).has_value());
-    dialogs.verify();
-    EXPECT_EQ(dialogs.texts().at(0).rfind(
-                  " errore imprevisto numero: 9 nella linea : 0" + std::string(kCodaAssenti), 0),
-              0u);
-    EXPECT_FALSE(std::filesystem::exists(paths.in_field_day(an::kCallLoggati)));
+// Contests past the sizes an older program held (1499 station lines, 50000 library lines) give every absent
+// call, in call order and by count. Station S is worked by the filler lines; absent call A (IA + five
+// digits) is worked A % 12 + 1 times, so counts of 10 and more follow those of 1 to 9. The library lines are
+// shuffled and split between the two categories.
+TEST_F(AbsentStations, ContestsOfAnySizeListEveryAbsentCallInOrder) {
+    struct Caso {
+        std::size_t stazioni;
+        std::size_t assenti;
+        std::size_t righe_1a;
+        std::size_t righe_2a;
+    };
+    for (const Caso& c :
+         {Caso{1500, 300, 50001, 0}, Caso{1499, 2000, 25000, 25001}, Caso{3000, 4000, 90000, 30000}}) {
+        const std::string caso = std::to_string(c.stazioni) + " stations, " + std::to_string(c.righe_1a) +
+                                 " + " + std::to_string(c.righe_2a) + " lines";
+        auto numerato = [](std::string_view prefisso, std::size_t n) {
+            std::string cifre = std::to_string(n);
+            return std::string(prefisso) + std::string(5 - cifre.size(), '0') + cifre;
+        };
+        std::vector<std::string> partecipanti;
+        for (std::size_t i = 0; i < c.stazioni; ++i)
+            partecipanti.push_back(fit(numerato("I1S", i), 12) + "JN45AA 1A 144M");
+        std::vector<std::string> righe;
+        for (std::size_t a = 0; a < c.assenti; ++a)
+            for (std::size_t k = 0; k <= a % 12; ++k)
+                righe.push_back(lib_line(numerato("I1S", a % c.stazioni), numerato("IA", a)));
+        const std::size_t totale = c.righe_1a + c.righe_2a;
+        ASSERT_LT(righe.size() + c.stazioni, totale) << caso;
+        for (std::size_t i = 0; righe.size() < totale; ++i)
+            righe.push_back(lib_line(numerato("I1S", (i + 1) % c.stazioni), numerato("I1S", i % c.stazioni)));
+        std::shuffle(righe.begin(), righe.end(), std::mt19937(20261214));
+        write_crlf(store_paths(paths, "1A").partecipanti_ita, partecipanti);
+        write_crlf(store_paths(paths, "1A").lib_banda,
+                   std::vector<std::string>(righe.begin(), righe.begin() + static_cast<long>(c.righe_1a)));
+        write_crlf(store_paths(paths, "2A").lib_banda,
+                   std::vector<std::string>(righe.begin() + static_cast<long>(c.righe_1a), righe.end()));
+
+        std::vector<std::string> attesi;
+        std::vector<std::string> ordinati;
+        std::string senza_log;
+        for (std::size_t a = 0; a < c.assenti; ++a)
+            attesi.push_back(fit(numerato("IA", a), 12) + "   " + std::to_string(a % 12 + 1));
+        for (std::size_t conteggio = 1; conteggio <= 12; ++conteggio)
+            for (std::size_t a = conteggio - 1; a < c.assenti; a += 12) {
+                const std::string n = fit_right(std::to_string(conteggio), 3);
+                ordinati.push_back(n + "    " + fit(numerato("IA", a), 12));
+                senza_log += n + "      " + fit(numerato("IA", a), 12) + "\r\n";
+            }
+
+        ScriptedDialogs dialogs;
+        const auto r = verifica_assenti(paths, dialogs);
+        ASSERT_TRUE(r.has_value()) << caso;
+        EXPECT_TRUE(dialogs.shown().empty()) << caso;
+        EXPECT_EQ(r->qso_ita, static_cast<long long>(totale)) << caso;
+        EXPECT_EQ(r->call_totali, static_cast<long long>(c.stazioni + c.assenti)) << caso;
+        EXPECT_EQ(r->call_con_log, static_cast<long long>(c.stazioni)) << caso;
+        EXPECT_EQ(r->assenti, attesi) << caso;
+        EXPECT_EQ(r->ordinati, ordinati) << caso;
+        EXPECT_EQ(slurp(paths.in_field_day(an::kCallSenzaLog)), senza_log) << caso;
+        EXPECT_EQ(count_lines(slurp(paths.in_field_day(an::kCallLoggati))), c.stazioni + c.assenti) << caso;
+    }
 }
 
 class RebuiltLog : public AbsentStations {
@@ -222,19 +275,32 @@ TEST_F(RebuiltLog, UncheckedClassificationShowsItsMessageOnlyForAScoreAboveZero)
     EXPECT_TRUE(dialogs.all_consumed());
 }
 
-TEST_F(RebuiltLog, AClassificationPastItsLimitEndsTheProgram) {
-    pools();
-    write_crlf(paths.in_field_day(volpe::names::kClassifica1A),
-               std::vector<std::string>(kMaxRigheClassifica + 1, cla_row(true, 100)));
+// Pools past 299000 lines together and a classification past 2000 lines (sizes an older program held):
+// the rebuild finds the QSOs among the other lines and places the score among every station.
+TEST_F(RebuiltLog, LongPoolsAndALongClassificationAreRebuiltAndPlaced) {
+    std::vector<std::string> altre;
+    for (std::size_t i = 0; i < 200000; ++i)
+        altre.push_back(pool_line("I1AAA", "QZ" + std::to_string(i % 5000), "001", "10"));
+    std::vector<std::string> pool_1a = altre;
+    pool_1a.push_back(pool_line("I1AAA", "QZ9ABC", "9", "100"));
+    std::vector<std::string> pool_2a(altre.begin(), altre.begin() + 100000);
+    pool_2a.insert(pool_2a.begin() + 50000, pool_line("I3CCC/P", "QZ9ABC", "057", "200"));
+    pool_2a.push_back(pool_line("I4DDD", "QZ9ABC", "10", "250"));
+    write_crlf(store_paths(paths, "1A").somma_qso, pool_1a);
+    write_crlf(store_paths(paths, "2A").somma_qso, pool_2a);
+    // Station i (1 to 2500) scores 30000 - 8 i: the first below 10431 is station 2447.
+    std::vector<std::string> cla = {"header"};
+    for (long long i = 1; i <= 2500; ++i)
+        cla.push_back(cla_row(true, 30000 - 8 * i));
+    write_crlf(paths.in_field_day(volpe::names::kClassifica1A), cla);
     ScriptedDialogs dialogs;
-    dialogs.expect_message(" errore imprevisto numero: 9 nella linea : 0" + std::string(kCodaRicostruzione));
-    try {
-        (void)rebuild(paths, "  3    QZ9ABC      ", dialogs);
-        FAIL() << "the program must end";
-    } catch (const EndProgram& end) {
-        EXPECT_EQ(end.message(), kMsgNonGestibile);
-    }
-    dialogs.verify();
+    const auto log = rebuild(paths, "  3    QZ9ABC      ", dialogs);
+    ASSERT_TRUE(log.has_value());
+    EXPECT_TRUE(dialogs.shown().empty());
+    EXPECT_EQ(log->qso, 3);
+    EXPECT_EQ(log->punteggio, 10431);
+    EXPECT_EQ(log->posizione, "2447 su 2500");
+    EXPECT_EQ(log->colore, ColorePosizione::Finestra);
 }
 
 TEST_F(RebuiltLog, SavingWritesBothFilesInTheProgramFolder) {

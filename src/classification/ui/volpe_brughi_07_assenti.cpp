@@ -177,13 +177,8 @@ void Volpe_brughi_07_assenti::Lista_ord_assenti_Click() {
     for (const auto& banda : c::kGriglia)
         imposta_testo(QString::fromLatin1(banda[c::kColPosizione]), QString());
     log_.reset();
-    try {
-        log_ = classification::rebuild(app_.stato().paths, ordinati_[static_cast<std::size_t>(riga)],
-                                       app_.dialogs());
-    } catch (const EndProgram& fine) {
-        app_.termina_programma(fine.message());
-        return;
-    }
+    log_ = classification::rebuild(app_.stato().paths, ordinati_[static_cast<std::size_t>(riga)],
+                                   app_.dialogs());
     if (!log_)
         return;
     imposta_testo(QString::fromLatin1(c::kLabel_call), testo_qt(log_->call));
