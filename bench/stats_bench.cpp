@@ -5,7 +5,9 @@
 //     lines, 500000 a category) against copying its six input files;
 //   - the absent search over 50000 library lines against copying both libraries, with 4000 and with 25000
 //     distinct worked calls;
-//   - one rebuild over pools of 250000 lines in all against copying both pools.
+//   - one rebuild over pools of 250000 lines in all against copying both pools;
+//   - the absent search and one rebuild over the 2000 x 500 contest, against copying the libraries and the
+//     pools it reads.
 // Iterations rewrite the same work files; the copies go to one scratch folder and are overwritten.
 
 #include "app/contest_tree.h"
@@ -162,21 +164,38 @@ void BM_statistics_run_2000x500(benchmark::State& state) {
 }
 BENCHMARK(BM_statistics_run_2000x500)->Unit(benchmark::kMillisecond);
 
-void BM_copy_libraries(benchmark::State& state) {
-    auto& f = large_folder();
+void copy_files(benchmark::State& state, const Folder& f, const std::vector<fs::path>& files) {
     for (auto _ : state)
-        f.copy(f.libraries());
+        f.copy(files);
+}
+
+// The absent search, which must complete with every library line counted and at least `calls` calls.
+void absent_search(benchmark::State& state, Folder& f, long long calls) {
+    test::AutoDialogs dialogs;
+    for (auto _ : state) {
+        const auto r = classification::verifica_assenti(f.paths(), dialogs);
+        if (!r || r->qso_ita != static_cast<long long>(2 * f.per_category()) || r->call_totali < calls)
+            state.SkipWithError("the absent search did not complete");
+    }
+}
+
+// The rebuild of one call that the pools hold.
+void rebuild(benchmark::State& state, Folder& f) {
+    test::AutoDialogs dialogs;
+    for (auto _ : state) {
+        const auto log = classification::rebuild(f.paths(), "  9    I3X2        ", dialogs);
+        if (!log || log->righe.empty())
+            state.SkipWithError("the rebuild found nothing");
+    }
+}
+
+void BM_copy_libraries(benchmark::State& state) {
+    copy_files(state, large_folder(), large_folder().libraries());
 }
 BENCHMARK(BM_copy_libraries)->Unit(benchmark::kMillisecond);
 
 void BM_absent_search(benchmark::State& state) {
-    auto& f = large_folder();
-    test::AutoDialogs dialogs;
-    for (auto _ : state) {
-        const auto r = classification::verifica_assenti(f.paths(), dialogs);
-        if (!r)
-            state.SkipWithError("the absent search did not complete");
-    }
+    absent_search(state, large_folder(), 0);
 }
 BENCHMARK(BM_absent_search)->Unit(benchmark::kMillisecond);
 
@@ -187,40 +206,44 @@ Folder& many_calls_folder() {
 }
 
 void BM_copy_libraries_many_calls(benchmark::State& state) {
-    auto& f = many_calls_folder();
-    for (auto _ : state)
-        f.copy(f.libraries());
+    copy_files(state, many_calls_folder(), many_calls_folder().libraries());
 }
 BENCHMARK(BM_copy_libraries_many_calls)->Unit(benchmark::kMillisecond);
 
 void BM_absent_search_many_calls(benchmark::State& state) {
-    auto& f = many_calls_folder();
-    test::AutoDialogs dialogs;
-    for (auto _ : state) {
-        const auto r = classification::verifica_assenti(f.paths(), dialogs);
-        if (!r || r->call_totali < 25000)
-            state.SkipWithError("the absent search did not complete");
-    }
+    absent_search(state, many_calls_folder(), 25000);
 }
 BENCHMARK(BM_absent_search_many_calls)->Unit(benchmark::kMillisecond);
 
 void BM_copy_pools(benchmark::State& state) {
-    auto& f = large_folder();
-    for (auto _ : state)
-        f.copy(f.pools());
+    copy_files(state, large_folder(), large_folder().pools());
 }
 BENCHMARK(BM_copy_pools)->Unit(benchmark::kMillisecond);
 
 void BM_rebuild(benchmark::State& state) {
-    auto& f = large_folder();
-    test::AutoDialogs dialogs;
-    for (auto _ : state) {
-        const auto log = classification::rebuild(f.paths(), "  9    I3X2        ", dialogs);
-        if (!log || log->righe.empty())
-            state.SkipWithError("the rebuild found nothing");
-    }
+    rebuild(state, large_folder());
 }
 BENCHMARK(BM_rebuild)->Unit(benchmark::kMillisecond);
+
+void BM_copy_libraries_2000x500(benchmark::State& state) {
+    copy_files(state, contest_folder(), contest_folder().libraries());
+}
+BENCHMARK(BM_copy_libraries_2000x500)->Unit(benchmark::kMillisecond);
+
+void BM_absent_search_2000x500(benchmark::State& state) {
+    absent_search(state, contest_folder(), 25000);
+}
+BENCHMARK(BM_absent_search_2000x500)->Unit(benchmark::kMillisecond);
+
+void BM_copy_pools_2000x500(benchmark::State& state) {
+    copy_files(state, contest_folder(), contest_folder().pools());
+}
+BENCHMARK(BM_copy_pools_2000x500)->Unit(benchmark::kMillisecond);
+
+void BM_rebuild_2000x500(benchmark::State& state) {
+    rebuild(state, contest_folder());
+}
+BENCHMARK(BM_rebuild_2000x500)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
