@@ -288,10 +288,14 @@ void StoreTransaction::apply(const BeforeWriting& before_writing) {
         close_targets();
         throw;
     } catch (const std::exception& e) {
-        // Nothing has been written yet.
+        // Nothing has been written yet. A failure on a file of its own (the journal) names that file and its
+        // cause.
         close_targets();
-        throw StoreFilingError(error_number_of(e), targets_.empty() ? fs::path() : targets_.front().file,
-                               e.what(), true);
+        const auto* v = dynamic_cast<const VolpeError*>(&e);
+        const fs::path file = v && !v->file().empty() ? fs::path(v->file())
+                              : targets_.empty()      ? fs::path()
+                                                      : targets_.front().file;
+        throw StoreFilingError(error_number_of(e), file, e.what(), true, v ? v->causa() : CausaErrore::Nessuna);
     }
     for (auto& t : targets_) {
         try {

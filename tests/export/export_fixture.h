@@ -69,21 +69,25 @@ public:
     std::vector<std::filesystem::path> scritti;
     std::function<void(const std::filesystem::path&)> guasto;
 
-    void scrivi_cartella(const CartellaLavoro& c, const std::filesystem::path& file) override {
+    void scrivi_cartella(const CartellaLavoro& c, FileDescriptor& fd, const std::filesystem::path& file) override {
         if (guasto)
             guasto(file);
         cartella = c;
-        write_file(file, "xlsx");
+        fd.write_all("xlsx");
         scritti.push_back(file);
     }
-    int scrivi_pdf(const CartellaLavoro&, const Foglio&, const std::filesystem::path& file) override {
-        write_file(file, "pdf");
+    int scrivi_pdf(const CartellaLavoro&, const Foglio&, FileDescriptor& fd, const std::filesystem::path&) override {
+        fd.write_all("pdf");
         return 1;
     }
 };
 
 struct BancoEsportazione {
-    BancoEsportazione() {
+    BancoEsportazione() : BancoEsportazione(std::string()) {}
+    // The program folder is `cartella` inside the temporary folder (its bytes as given), or the temporary
+    // folder itself.
+    explicit BancoEsportazione(const std::string& cartella)
+        : paths(cartella.empty() ? dir.path() : dir.path() / cartella) {
         contest.nome_contest_scelto = "BRUGHIERA";
         contest.anno_contest = "2024";
         contest.data_inizio_contest = "240727";

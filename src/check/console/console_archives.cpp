@@ -18,8 +18,8 @@ constexpr std::string_view kLibreriaTotale = "Ita_Libreria_totale.tot";
 
 } // namespace
 
-void CheckConsole::leggi_book(const std::string& bytes) {
-    std::vector<std::string> righe = decodifica_book(bytes);
+void CheckConsole::leggi_book(const std::string& bytes, const std::filesystem::path& file) {
+    std::vector<std::string> righe = decodifica_book(bytes, file.string());
     Screen& archivio = host_.archivio();
     screen_.visible(Bar2, true);
     int percento = -1;
@@ -44,8 +44,8 @@ void CheckConsole::carica_archivi() {
             screen_.visible(Frame_fine_controllo, false);
             linea = 4;
             if (!a.book_letto) {
-                const auto book =
-                    try_read_bytes(file_di_riferimento(ctx_.paths.programma(), names::kVolpeBook));
+                const auto file_book = file_di_riferimento(ctx_.paths.programma(), names::kVolpeBook);
+                const auto book = try_read_bytes(file_book);
                 if (!book) {
                     dialogs_.message(msg_console::kArchivioAssente);
                     a.book_presente = 0;
@@ -53,7 +53,7 @@ void CheckConsole::carica_archivi() {
                     spunta(Check5, false);
                 } else {
                     linea = 5;
-                    leggi_book(*book);
+                    leggi_book(*book, file_book);
                     a.book_presente = 1;
                     linea = 6;
                     a.num_righe_book = conta_righe_book(*book);
@@ -112,15 +112,15 @@ void CheckConsole::Vis_archivio_Click() {
     ReferenceArchives& a = archivi_;
     try {
         if (a.archivio_caricato != 1) {
-            const auto book =
-                try_read_bytes(file_di_riferimento(ctx_.paths.programma(), names::kVolpeBrughiBook));
+            const auto file_book = file_di_riferimento(ctx_.paths.programma(), names::kVolpeBrughiBook);
+            const auto book = try_read_bytes(file_book);
             if (!book) {
                 dialogs_.message(msg_console::kArchivioAssente);
                 a.archivio_caricato = 0;
                 a.archivio_assente = 1;
                 return;
             }
-            leggi_book(*book);
+            leggi_book(*book, file_book);
         }
         host_.archivio().text(ctl::archivio::tot_in_archivio, std::to_string(a.n_archivio_call()));
         screen_.visible(Bar2, false);

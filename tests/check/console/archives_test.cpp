@@ -27,7 +27,13 @@ TEST_P(BookDecoder, NeverReadsPastARecordOrTheFile) {
     if (c.righe) {
         EXPECT_EQ(decodifica_book(c.bytes).size(), *c.righe);
     } else {
-        EXPECT_THROW(decodifica_book(c.bytes), VolpeError);
+        try {
+            decodifica_book(c.bytes, "/campo/Volpe_book.bin");
+            ADD_FAILURE() << "a broken book was decoded";
+        } catch (const VolpeError& e) {
+            // The refusal names the book and why.
+            EXPECT_EQ(riga_causa(e), "\r file: /campo/Volpe_book.bin - file non leggibile");
+        }
     }
 }
 
@@ -181,12 +187,13 @@ TEST(ArchiveLoad, SecondCallReadsNothing) {
     EXPECT_EQ(f.console->archivi().n_archivio_call(), 1);
 }
 
-TEST(ArchiveLoad, BadBookEndsWithTheMessageAndIsTriedAgain) {
+TEST(ArchiveLoad, BadBookEndsWithTheMessageNamingItAndIsTriedAgain) {
     ArchiveFixture f;
     f.book("Volpe_book.bin", lunghezza_book(-1));
     f.partecipanti();
     f.libreria();
-    f.dialogs.expect_message(errore_imprevisto(5, 5, msg_console::kCodaArchivi));
+    f.dialogs.expect_message(errore_imprevisto(5, 5, msg_console::kCodaArchivi) + "\r file: " +
+                             f.paths.in_programma("Volpe_book.bin").string() + " - file non leggibile");
     f.console->carica_archivi();
     f.dialogs.verify();
     EXPECT_EQ(f.console->archivi().dati_caricati, 0);
