@@ -6,6 +6,7 @@
 #include "common/line_file.h"
 #include "common/text.h"
 #include "contest/foreign_files.h"
+#include "contest/station_list.h"
 
 namespace volpe {
 
@@ -67,10 +68,14 @@ void CheckConsole::carica_archivi() {
                 }
             }
             linea = 10;
-            if (auto righe = try_read_lines(file_di_riferimento(ctx_.paths.field_day(), kPartecipanti)))
+            const auto file_partecipanti = file_di_riferimento(ctx_.paths.field_day(), kPartecipanti);
+            if (auto righe = try_read_lines(file_partecipanti)) {
                 a.partecipanti = std::move(*righe);
-            else
+                if (const std::size_t riga = prima_riga_partecipante_non_valida(a.partecipanti))
+                    dialogs_.message(msg_partecipanti::non_valido(file_partecipanti, riga));
+            } else {
                 dialogs_.message(msg_console::kPartecipantiAssente);
+            }
             linea = 11;
             std::vector<std::string> libreria;
             if (auto righe = try_read_lines(file_di_riferimento(ctx_.paths.field_day(), kLibreriaTotale))) {
