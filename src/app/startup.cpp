@@ -28,6 +28,13 @@ template <class Azione> void salta_errori_di_percorso(Azione&& azione) {
     }
 }
 
+// True when something other than a folder stands at `cartella`'s name.
+bool file_al_posto_di(const fs::path& cartella) {
+    std::error_code ec;
+    const auto st = fs::symlink_status(cartella, ec);
+    return fs::exists(st) && !fs::is_directory(st);
+}
+
 bool si_apre(const fs::path& file) {
     std::error_code ec;
     if (!fs::is_regular_file(file, ec))
@@ -90,8 +97,9 @@ void StartupSequence::esegui(StartupResult& r) {
         if (presa.esito == ProgramLock::Esito::InUso)
             return termina(std::string(msg_blocco::kInUso));
         // A lock that cannot be made would let a second program work on the folder unseen: the program ends,
-        // naming the file and the cause.
-        if (presa.esito == ProgramLock::Esito::Errore)
+        // naming the file and the cause. A plain file where the contest folder belongs is named by the tree
+        // check below, which offers no step.
+        if (presa.esito == ProgramLock::Esito::Errore && !file_al_posto_di(paths.field_day()))
             return termina(msg_blocco::non_riservabile(presa.causa));
         // The temporary files of rewrites a stopped program left behind go once no filing is left to undo.
         std::error_code ec;

@@ -262,7 +262,8 @@ TEST_F(Startup, ValidContestFileGivesTheTitleWithYear) {
 TEST_F(Startup, ContestFileFailingTheRuleWarnsAndStartUpGoesOn) {
     gia_usato();
     test::write_crlf(dir / "Field_day/datacontest.dat", {"18A729180729", "BRUGHIERA"});
-    test::write_crlf(dir / "Field_day/Ita_partecipanti.ita", {"one", "two"});
+    test::write_crlf(dir / "Field_day/Ita_partecipanti.ita",
+                     {"IQ2XX       JN45OL 1A 144  MI", "IK2AAA      JN45NM 2A 144  VA"});
     dialogs.expect_message(" Data contest non valida ");
     const auto r = avvia();
     EXPECT_EQ(r.fine, StartupEnd::Completed);
@@ -285,7 +286,7 @@ TEST_F(Startup, EmptyContestFileWarnsAndStartUpGoesOn) {
 TEST_F(Startup, ContestFileWithAThirdLineStopsWithEveryWorkStepDisabled) {
     gia_usato();
     test::write_crlf(dir / "Field_day/datacontest.dat", {"180729180729", "BRUGHIERA", ""});
-    test::write_crlf(dir / "Field_day/Ita_partecipanti.ita", {"one"});
+    test::write_crlf(dir / "Field_day/Ita_partecipanti.ita", {"IQ2XX       JN45OL 1A 144  MI"});
     test::write_file(dir / "01_Log_da_RICALCOLARE/a.edi", "x");
     test::write_file(dir / "03_Log_Ita_da_inserire/1A-IQ2XX.edi", "x");
     dialogs.expect_message(" errore imprevisto numero: 9 nella linea : 9 Modulo 006 - Contatta il fornitore "
@@ -434,7 +435,7 @@ TEST_F(Startup, MessagesComeInTheOrderOfTheSteps) {
     // and files in both preparation folders (19), which end the program after the stores are loaded.
     gia_usato();
     test::write_crlf(dir / "Field_day/datacontest.dat", {"18A729180729", "BRUGHIERA"});
-    test::write_crlf(dir / "Field_day/Ita_partecipanti.ita", {"one"});
+    test::write_crlf(dir / "Field_day/Ita_partecipanti.ita", {"IQ2XX       JN45OL 1A 144  MI"});
     test::write_file(dir / "Field_day/X-Log da ricontrollare/a.edi", "x");
     test::write_file(dir / "Field_day/X-log errati/b.edi", "x");
     test::write_file(dir / "01_Log_da_RICALCOLARE/a.edi", "x");

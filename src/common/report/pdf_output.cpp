@@ -56,11 +56,14 @@ void UscitaPdf::verifica(const std::filesystem::path& file, int numero) const {
     if (!fd_.stat(st))
         fallito(errno, CausaErrore::Nessuna);
     const auto dimensione = static_cast<std::uintmax_t>(st.st_size);
+    const FileDescriptor lettura = fd_.reopen_for_reading();
+    if (!lettura.valid())
+        fallito(errno, CausaErrore::Nessuna);
     std::string inizio(kInizioPdf.size(), '\0');
     std::string coda(std::min<std::uintmax_t>(kCoda, dimensione), '\0');
     if (dimensione < kInizioPdf.size() + kFinePdf.size() ||
-        fd_.pread_full(inizio.data(), inizio.size(), 0) != static_cast<long long>(inizio.size()) ||
-        fd_.pread_full(coda.data(), coda.size(), dimensione - coda.size()) !=
+        lettura.pread_full(inizio.data(), inizio.size(), 0) != static_cast<long long>(inizio.size()) ||
+        lettura.pread_full(coda.data(), coda.size(), dimensione - coda.size()) !=
             static_cast<long long>(coda.size()) ||
         inizio != kInizioPdf || !termina_con_eof(coda))
         fallito(0, CausaErrore::FileIncompleto);

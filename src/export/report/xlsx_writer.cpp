@@ -131,9 +131,12 @@ void verifica_archivio(FileDescriptor& fd, const std::filesystem::path& file) {
     struct stat st {};
     if (!fd.stat(st))
         fallito(file, "fstat", errno);
+    const FileDescriptor lettura = fd.reopen_for_reading();
+    if (!lettura.valid())
+        fallito(file, "reopen", errno);
     std::string coda(kLunghezzaFineArchivio, '\0');
     if (static_cast<std::uintmax_t>(st.st_size) < coda.size() ||
-        fd.pread_full(coda.data(), coda.size(), static_cast<std::uintmax_t>(st.st_size) - coda.size()) !=
+        lettura.pread_full(coda.data(), coda.size(), static_cast<std::uintmax_t>(st.st_size) - coda.size()) !=
             static_cast<long long>(coda.size()) ||
         !coda.starts_with(kFineArchivio))
         throw VolpeError(kErroreScrittore, "workbook not written whole", utf8_to_cp1252(file.string()),
@@ -250,7 +253,7 @@ void scrivi_foglio(lxw_worksheet* ws, const Foglio& f, const CartellaLavoro& k, 
 void scrivi_xlsx(const CartellaLavoro& k, FileDescriptor& fd, const std::filesystem::path& file) {
     // The writer opens the file itself: it is given the descriptor's own entry, which reaches the file
     // already open whatever now stands at its name.
-    const std::string aperto = "/proc/self/fd/" + std::to_string(fd.get());
+    const std::string aperto = fd.own_entry();
     errno = 0;
     std::unique_ptr<lxw_workbook, ChiudiCartella> wb(workbook_new(aperto.c_str()));
     if (!wb)
