@@ -30,7 +30,8 @@ std::vector<fs::path> rimuovi_temporanei_rimasti(const ContestPaths& paths) {
         for (fs::directory_iterator it(cartella, ec), end; !ec && it != end; it.increment(ec)) {
             const fs::path& voce = it->path();
             std::error_code e;
-            if (is_temporary_name(voce.filename().string()) && fs::is_regular_file(fs::symlink_status(voce, e)))
+            if (is_temporary_name(voce.filename().string()) &&
+                fs::is_regular_file(fs::symlink_status(voce, e)))
                 trovati.push_back(voce);
         }
         std::sort(trovati.begin(), trovati.end());

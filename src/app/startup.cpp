@@ -103,7 +103,8 @@ void StartupSequence::esegui(StartupResult& r) {
             return termina(msg_blocco::non_riservabile(presa.causa));
         // The temporary files of rewrites a stopped program left behind go once no filing is left to undo.
         std::error_code ec;
-        if (ripristina_e_avvisa(paths, dialogs_) && !fs::exists(fs::symlink_status(percorso_giornale(paths), ec)))
+        if (ripristina_e_avvisa(paths, dialogs_) &&
+            !fs::exists(fs::symlink_status(percorso_giornale(paths), ec)))
             rimuovi_temporanei_rimasti(paths);
     }
 

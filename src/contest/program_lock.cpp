@@ -82,7 +82,8 @@ ProgramLock::Presa ProgramLock::acquire(const ContestPaths& paths) {
     if (ec) {
         // Something other than a folder standing at the work folder's name is told as such.
         std::error_code e;
-        const bool altro = fs::exists(fs::symlink_status(paths.work(), e)) && !fs::is_directory(paths.work(), e);
+        const bool altro =
+            fs::exists(fs::symlink_status(paths.work(), e)) && !fs::is_directory(paths.work(), e);
         return {Esito::Errore, causa(paths.work(), altro ? ENOTDIR : ec.value())};
     }
     for (;;) {

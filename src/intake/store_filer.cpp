@@ -295,7 +295,8 @@ void StoreTransaction::apply(const BeforeWriting& before_writing) {
         const fs::path file = v && !v->file().empty() ? fs::path(v->file())
                               : targets_.empty()      ? fs::path()
                                                       : targets_.front().file;
-        throw StoreFilingError(error_number_of(e), file, e.what(), true, v ? v->causa() : CausaErrore::Nessuna);
+        throw StoreFilingError(error_number_of(e), file, e.what(), true,
+                               v ? v->causa() : CausaErrore::Nessuna);
     }
     for (auto& t : targets_) {
         try {

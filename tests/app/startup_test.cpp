@@ -488,8 +488,11 @@ namespace {
 // A folder of the tree (or the work folder) replaced by a link to a folder elsewhere: start-up names it,
 // offers no step and writes nothing, neither through the link nor beside it (no lock file either).
 TEST_F(Startup, AFolderOfTheTreeThatIsALinkIsNamedAndNothingIsWritten) {
-    const char* const cartelle[] = {"Field_day", "Field_day/1A", "Field_day/Y_Lista errori",
-                                    "Field_day/Y_Lista errori/2A", "03_Log_Ita_da_inserire",
+    const char* const cartelle[] = {"Field_day",
+                                    "Field_day/1A",
+                                    "Field_day/Y_Lista errori",
+                                    "Field_day/Y_Lista errori/2A",
+                                    "03_Log_Ita_da_inserire",
                                     "Field_day/.volpe_work"};
     for (const char* cartella : cartelle) {
         SCOPED_TRACE(cartella);
@@ -527,8 +530,9 @@ TEST_F(Startup, ALockThatCannotBeMadeEndsTheProgramNamingTheFile) {
         AppState s{dir.path()};
         const auto r = StartupSequence(s, dialogs, clock, excel).run();
         EXPECT_EQ(r.fine, StartupEnd::EndProgram);
-        EXPECT_EQ(r.messaggio, msg_blocco::non_riservabile((dir / "Field_day/.volpe_work").string() +
-                                                           " - una parte del percorso non \xE8 una cartella"));
+        EXPECT_EQ(r.messaggio,
+                  msg_blocco::non_riservabile((dir / "Field_day/.volpe_work").string() +
+                                              " - una parte del percorso non \xE8 una cartella"));
         EXPECT_TRUE(dialogs.shown().empty()) << "the window layer shows the ending message";
         EXPECT_EQ(ogni_voce(dir.path()), prima);
     }
@@ -601,8 +605,7 @@ TEST_F(Startup, AStationListThatIsNotOneIsNamed) {
     }
     const std::string buona = "IQ2XX       JN45AB 1A 144  MI\r\n";
     const std::string seconda = "I4ABC/P     JN54CD 2A 144  \r\n";
-    for (const Caso& c : {Caso{"written by filing", buona + seconda, 0},
-                          Caso{"random bytes", casuale, 1},
+    for (const Caso& c : {Caso{"written by filing", buona + seconda, 0}, Caso{"random bytes", casuale, 1},
                           Caso{"cut last line", buona + seconda + "I5XYZ       JN5", 3},
                           Caso{"blank call", buona + "            JN45AB 1A 144  MI\r\n", 2}}) {
         SCOPED_TRACE(c.nome);

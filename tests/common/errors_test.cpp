@@ -91,7 +91,8 @@ TEST(FailureCause, FromTheSystemErrorNumber) {
 // A failed system call is never told without its cause: every errno has a text under the trap's message.
 TEST(FailureCause, EveryErrnoHasACauseText) {
     for (int err = 1; err < 134; ++err) {
-        const VolpeError e(errnum::kPathFileAccess, "x", "/campo/Field_day/somma_qso.slx", causa_di_errno(err));
+        const VolpeError e(errnum::kPathFileAccess, "x", "/campo/Field_day/somma_qso.slx",
+                           causa_di_errno(err));
         const std::string riga = riga_causa(e);
         EXPECT_TRUE(riga.starts_with("\r file: /campo/Field_day/somma_qso.slx - ")) << err;
         EXPECT_GT(riga.size(), std::string("\r file: /campo/Field_day/somma_qso.slx - ").size()) << err;
@@ -100,12 +101,10 @@ TEST(FailureCause, EveryErrnoHasACauseText) {
         int err;
         const char* testo;
     };
-    for (const Case& c : {Case{EIO, "errore di lettura o scrittura del disco"},
-                          Case{ENOENT, "file o cartella inesistente"},
-                          Case{ENAMETOOLONG, "nome del file troppo lungo"},
-                          Case{EMFILE, "troppi file aperti"},
-                          Case{ESTALE, "disco di rete non raggiungibile"},
-                          Case{EBADMSG, "errore di sistema 74 (EBADMSG)"}})
+    for (const Case& c :
+         {Case{EIO, "errore di lettura o scrittura del disco"}, Case{ENOENT, "file o cartella inesistente"},
+          Case{ENAMETOOLONG, "nome del file troppo lungo"}, Case{EMFILE, "troppi file aperti"},
+          Case{ESTALE, "disco di rete non raggiungibile"}, Case{EBADMSG, "errore di sistema 74 (EBADMSG)"}})
         EXPECT_EQ(testo_causa(causa_di_errno(c.err)), c.testo) << c.err;
     EXPECT_EQ(testo_causa(CausaErrore::FileIncompleto), "file scritto solo in parte");
 }

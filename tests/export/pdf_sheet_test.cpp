@@ -1,7 +1,7 @@
 // The PDF of "Tutti" read back with pdfinfo and pdftotext: its name, its pages (as the model paginates
 // them), the calls in order and the footers.
-#include "export/export_fixture.h"
 #include "common/report/pdf_output.h"
+#include "export/export_fixture.h"
 #include "export/pagination.h"
 #include "export/report/pdf_sheet.h"
 #include "export/report/report_files.h"
@@ -11,9 +11,8 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <fcntl.h>
-#include <unistd.h>
 #include <regex>
+#include <unistd.h>
 
 namespace volpe::test {
 
@@ -194,14 +193,11 @@ private slots:
         TempDir d;
         CartellaLavoro k;
         k.fogli.emplace_back("Tutti");
-        write_file(d / "fuori", "fuori");
-        FileDescriptor fd = FileDescriptor::open(d / "x.pdf", O_WRONLY | O_CREAT | O_EXCL, 0644);
+        FileDescriptor fd = aperto_poi_scambiato(d, "x.pdf");
         QVERIFY(fd.valid());
-        std::filesystem::rename(d / "x.pdf", d / "spostato.pdf");
-        std::filesystem::create_symlink(d / "fuori", d / "x.pdf");
         QCOMPARE(scrivi_pdf_foglio(k, k.foglio("Tutti"), fd, d / "x.pdf"), 1);
         QCOMPARE(slurp(d / "fuori"), std::string("fuori"));
-        QCOMPARE(pagine_pdf(d / "spostato.pdf"), 1);
+        QCOMPARE(pagine_pdf(d / "spostato"), 1);
     }
 
     void theEndOfAWholePdf() {

@@ -268,14 +268,11 @@ TEST(XlsxWriter, TheWorkbookGoesIntoTheOpenFileNotThroughItsName) {
     TempDir d;
     CartellaLavoro k;
     k.fogli.emplace_back("Tutti");
-    write_file(d / "fuori", "fuori");
-    FileDescriptor fd = FileDescriptor::open(d / "x.xlsx", O_WRONLY | O_CREAT | O_EXCL, 0644);
+    FileDescriptor fd = aperto_poi_scambiato(d, "x.xlsx");
     ASSERT_TRUE(fd.valid());
-    fs::rename(d / "x.xlsx", d / "spostato.xlsx");
-    fs::create_symlink(d / "fuori", d / "x.xlsx");
     scrivi_xlsx(k, fd, d / "x.xlsx");
     EXPECT_EQ(slurp(d / "fuori"), "fuori");
-    EXPECT_EQ(slurp(d / "spostato.xlsx").substr(0, 2), "PK");
+    EXPECT_EQ(slurp(d / "spostato").substr(0, 2), "PK");
 }
 
 } // namespace

@@ -24,8 +24,8 @@ inline constexpr std::string_view kFileNonValido = " File classifica non valido.
 inline std::string riga_tagliata(std::string_view file, std::size_t linea, std::size_t lunghezza,
                                  std::size_t attesa) {
     return std::string(kFileCorrotto) + "\r file: " + std::string(file) + " - riga " + std::to_string(linea) +
-           " tagliata (" + std::to_string(lunghezza) + " caratteri invece di almeno " + std::to_string(attesa) +
-           ")";
+           " tagliata (" + std::to_string(lunghezza) + " caratteri invece di almeno " +
+           std::to_string(attesa) + ")";
 }
 inline constexpr std::string_view kObbligoRicarica = " E' obbligatorio ricaricare la classiifca ";
 

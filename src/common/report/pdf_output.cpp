@@ -44,8 +44,10 @@ bool termina_con_eof(std::string_view coda) {
 void UscitaPdf::verifica(const std::filesystem::path& file, int numero) const {
     const std::string nome = utf8_to_cp1252(file.string());
     const auto fallito = [&](int errno_valore, CausaErrore altrimenti) {
-        throw VolpeError(numero, "PDF not written whole: " + file.string(), nome,
-                         causa_di_errno(errno_valore, altrimenti));
+        const CausaErrore causa = causa_di_errno(errno_valore, altrimenti);
+        // A denied access is the file access error, whoever writes.
+        throw VolpeError(causa == CausaErrore::AccessoNegato ? errnum::kPathFileAccess : numero,
+                         "PDF not written whole: " + file.string(), nome, causa);
     };
     if (errore_ != 0)
         fallito(errore_, CausaErrore::Nessuna);

@@ -27,8 +27,8 @@ public:
     // The errno of the first write that failed; 0 when none did.
     int errore() const { return errore_; }
 
-    // Throws VolpeError `numero` naming `file` (the target the operator knows) and the cause when the PDF
-    // written is not whole.
+    // Throws VolpeError `numero` (75 for a denied access) naming `file` (the target the operator knows) and
+    // the cause when the PDF written is not whole.
     void verifica(const std::filesystem::path& file, int numero) const;
 
 protected:
