@@ -567,6 +567,7 @@ TEST_F(Startup, LeftoverTemporaryFilesAreRemovedAndNothingElse) {
         test::write_file(dir / f, "half");
     for (const char* f : restano)
         test::write_file(dir / f, "keep");
+    fs::create_directories(dir / "Field_day/2A");
     fs::create_symlink(fuori / "bersaglio", dir / "Field_day/2A/.link.volpe-tmp");
     fs::create_directories(dir / "Field_day/2A/.cartella.volpe-tmp");
     const auto r = avvia();

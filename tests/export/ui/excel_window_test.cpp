@@ -201,8 +201,8 @@ private slots:
         b.classifiche();
         test::write_file(b.dir / "BRUGHIERA  2024.xlsx", "vecchio");
         b.apri();
-        b.dialogs.expect_message(std::string(msg_excel::kAccessoNegato) + "\r file: " +
-                                 (b.dir / "Fiel day Brughieria 2024 .pdf").string() + " - accesso negato");
+        b.dialogs.expect_message(std::string(msg_excel::kAccessoNegato) +
+                                 "\r file: " + (b.dir / ".volpe_foglio.cnf").string() + " - accesso negato");
         {
             test::FullDisk rifiuta(0, EACCES);
             b.ctl<QPushButton>(c::kCrea_cla_xls_01)->click();
