@@ -5,40 +5,53 @@
 #include "contest/program_lock.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <system_error>
+#include <dirent.h>
+#include <fcntl.h>
+#include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace volpe {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+// The leftover temporary files directly in `cartella`, removed through the folder opened once (not through
+// its name again, and never a folder that is a link); the names removed are added to `rimossi`.
+void rimuovi_in(const fs::path& cartella, std::vector<fs::path>& rimossi) {
+    const int dfd = ::open(cartella.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (dfd < 0)
+        return;
+    DIR* d = ::fdopendir(dfd);
+    if (!d) {
+        ::close(dfd);
+        return;
+    }
+    std::vector<std::string> trovati;
+    while (const dirent* e = ::readdir(d))
+        if (is_temporary_name(e->d_name))
+            trovati.emplace_back(e->d_name);
+    std::sort(trovati.begin(), trovati.end());
+    for (const std::string& nome : trovati) {
+        struct stat st {};
+        if (::fstatat(dfd, nome.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode) &&
+            ::unlinkat(dfd, nome.c_str(), 0) == 0)
+            rimossi.push_back(cartella / nome);
+    }
+    ::closedir(d);
+}
+
+} // namespace
+
 std::vector<fs::path> rimuovi_temporanei_rimasti(const ContestPaths& paths) {
     std::vector<fs::path> rimossi;
     if (!ProgramLock::held(paths))
         return rimossi;
-    std::vector<fs::path> cartelle{paths.programma()};
-    for (const auto& c : cartelle_albero(paths))
-        cartelle.push_back(c);
-    cartelle.push_back(paths.work());
-    for (const auto& cartella : cartelle) {
-        std::error_code ec;
-        // A folder reached through a link is another place's: nothing in it is ours.
-        if (!fs::is_directory(fs::symlink_status(cartella, ec)))
-            continue;
-        std::vector<fs::path> trovati;
-        for (fs::directory_iterator it(cartella, ec), end; !ec && it != end; it.increment(ec)) {
-            const fs::path& voce = it->path();
-            std::error_code e;
-            if (is_temporary_name(voce.filename().string()) &&
-                fs::is_regular_file(fs::symlink_status(voce, e)))
-                trovati.push_back(voce);
-        }
-        std::sort(trovati.begin(), trovati.end());
-        for (const auto& voce : trovati)
-            if (::unlink(voce.c_str()) == 0)
-                rimossi.push_back(voce);
-    }
+    rimuovi_in(paths.programma(), rimossi);
+    for (const auto& cartella : cartelle_albero(paths))
+        rimuovi_in(cartella, rimossi);
+    rimuovi_in(paths.work(), rimossi);
     return rimossi;
 }
 
