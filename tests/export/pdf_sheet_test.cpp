@@ -214,9 +214,10 @@ private slots:
         Banco b("Contest \xE9t\xE9");
         b.classifiche(classifica("I1A", 3), classifica("I2P", 2));
         b.run->Form_Load();
+        // The message names the folder by its own bytes (the system's 8-bit encoding).
+        b.dialogs.expect_message(msg_excel::terminata(b.paths.programma().string(), "BRUGHIERA  2024.xlsx"));
         b.run->crea_cla_xls_01_Click();
-        QCOMPARE(static_cast<int>(b.dialogs.texts().size()), 1);
-        QVERIFY(b.dialogs.texts()[0].starts_with(" Procedura terminata correttamente."));
+        b.dialogs.verify();
         QVERIFY(std::filesystem::exists(b.pdf()));
         QCOMPARE(pagine_pdf(b.pdf()), 2);
         QVERIFY(std::filesystem::exists(b.paths.in_programma("BRUGHIERA  2024.xlsx")));
