@@ -198,6 +198,13 @@ bool is_temporary_name(std::string_view name) {
     return n >= 2 && n <= kTemporaryTries;
 }
 
+void cartella_mancante(const fs::path& folder) {
+    std::error_code ec;
+    const bool altro = fs::exists(fs::symlink_status(folder, ec));
+    throw VolpeError(errnum::kPathNotFound, "path not found: " + folder.string(), folder.string(),
+                     causa_di_sistema(altro ? ENOTDIR : ENOENT));
+}
+
 FileDescriptor create_temporary(const fs::path& target, fs::path& tmp) {
     std::error_code ec;
     const fs::path first = temporary_name(target);
@@ -214,7 +221,7 @@ FileDescriptor create_temporary(const fs::path& target, fs::path& tmp) {
             continue;
         // The folder is looked at only when the temporary file cannot be made, to name the failure.
         if (!fs::is_directory(folder, ec))
-            throw VolpeError(errnum::kPathNotFound, "path not found: " + folder.string());
+            cartella_mancante(folder);
         fail(errnum::kPathFileAccess, "cannot write", tmp, error, CausaErrore::Nessuna);
     }
 }
@@ -252,7 +259,7 @@ void write_lines_atomic(const fs::path& file, const std::vector<std::string>& li
 void append_lines(const fs::path& file, const std::vector<std::string>& lines) {
     std::error_code ec;
     if (file.has_parent_path() && !fs::is_directory(file.parent_path(), ec))
-        throw VolpeError(errnum::kPathNotFound, "path not found: " + file.parent_path().string());
+        cartella_mancante(file.parent_path());
     // A link is not followed and a pipe does not hold the writer up: only a regular file is appended to.
     FileDescriptor out = FileDescriptor::open(file, O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK, 0666);
     if (!out.valid()) {

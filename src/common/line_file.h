@@ -61,6 +61,11 @@ FileDescriptor create_temporary(const std::filesystem::path& target, std::filesy
 // names `create_temporary` tries after it): ".", a name, ".volpe-tmp" and at most a number from 2 to 1000.
 bool is_temporary_name(std::string_view name);
 
+// Throws the error of a folder that is not there to write into: VolpeError 76 naming the folder, with the
+// cause of a missing file or folder (ENOENT), or of a path that is not a folder (ENOTDIR) when something
+// else stands at its name.
+[[noreturn]] void cartella_mancante(const std::filesystem::path& folder);
+
 // Atomic replacement (a new temporary file, written, renamed over the target; a link at the target's name is
 // replaced, not followed). The folder must exist.
 void write_bytes_atomic(const std::filesystem::path& file, std::string_view bytes);

@@ -18,7 +18,7 @@ namespace fs = std::filesystem;
 void append_bytes(const fs::path& file, std::string_view bytes) {
     std::error_code ec;
     if (file.has_parent_path() && !fs::is_directory(file.parent_path(), ec))
-        throw VolpeError(errnum::kPathNotFound, "path not found: " + file.parent_path().string());
+        cartella_mancante(file.parent_path());
     FileDescriptor out = FileDescriptor::open(file, O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK, 0666);
     if (!out.valid()) {
         const int error = errno;
