@@ -75,7 +75,8 @@ extern const char* const kIstanzeAperte9;
 extern const char* const kNessunaCategoria;
 extern const char* const kCategoriaMancanteE1;
 std::string categorie_mancanti(int numero);
-std::string terminata(std::string_view cartella, std::string_view nome_file);
+// The closing message: the folder, the workbook and, when one was written, the PDF.
+std::string terminata(std::string_view cartella, std::string_view nome_file, std::string_view nome_pdf = {});
 std::string errore_form_load(int numero, int linea, std::string_view versione);
 } // namespace msg_excel
 

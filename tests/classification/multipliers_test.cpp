@@ -131,6 +131,41 @@ TEST_F(Multipliers, AFailedStationChangesNothing) {
     EXPECT_EQ(m.cambiamenti_da_salvare(), 1);
 }
 
+// The jolly station set in the window: refused calls change nothing; an admitted one is kept in its file for
+// the next start and scores every later station (it was once fixed at QZ3JOL, so the real jolly station's
+// QSOs never got their bonus).
+TEST_F(Multipliers, TheJollyStationIsSetKeptAndUsed) {
+    scrivi_cla({riga_cla("IZ1ABC", 500)});
+    write_crlf(store_paths(paths, "1A").somma_qso,
+               {linea_pool("IZ1ABC", "IQ3JOL", "VR", "300"), linea_pool("IZ1ABC", "QZ3JOL", "VR", "200")});
+    write_crlf(paths.categoria("1A") / "IZ1ABC Lista errori.err", {"header"});
+    carica();
+    EXPECT_EQ(m.listacall_Click(1, {}).risultato.qrb_jolly, 200) << "the default jolly station";
+
+    const fs::path file = paths.in_field_day(names::kStazioneJolly);
+    for (const char* rifiutato : {"", "IQ3 JOL", "IQ3JOL.", "ABCDEFGHIJKLM"}) {
+        dialogs.expect_message(msg_contest::call_jolly_non_valido(rifiutato));
+        EXPECT_EQ(m.cambia_call_jolly(rifiutato), std::nullopt) << rifiutato;
+        EXPECT_EQ(m.call_jolly(), "QZ3JOL");
+        EXPECT_FALSE(fs::exists(file));
+    }
+
+    dialogs.expect_message(std::string(msg_molt::kRicalcolaTutte));
+    EXPECT_EQ(m.cambia_call_jolly(" iq3jol "), std::optional<std::string>("IQ3JOL"));
+    EXPECT_EQ(slurp(file), "IQ3JOL\r\n");
+    const auto e = m.listacall_Click(1, {});
+    EXPECT_EQ(e.risultato.qrb_jolly, 300);
+    EXPECT_EQ(e.risultato.jolly, 1);
+    EXPECT_EQ(e.risultato.totale, (500 + 300) * 1); // VR twice: one province
+
+    // The same call again, or a change with no classification loaded, asks nothing more.
+    EXPECT_EQ(m.cambia_call_jolly("IQ3JOL"), std::optional<std::string>("IQ3JOL"));
+    Moltiplicatori vuota{paths, {"IQ3JOL"}, dialogs};
+    EXPECT_EQ(vuota.cambia_call_jolly("IQ4JOL"), std::optional<std::string>("IQ4JOL"));
+    EXPECT_EQ(slurp(file), "IQ4JOL\r\n");
+    EXPECT_TRUE(dialogs.all_consumed());
+}
+
 // Keys 5, 5, 7 for A, B, C give C, B, A; unscored rows go last; a second save keeps the order; the places
 // are only in the list.
 TEST_F(Multipliers, SortAndSave) {

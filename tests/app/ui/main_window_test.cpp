@@ -388,7 +388,8 @@ void MainWindowTest::exportGuardsThenTheExportWindow() {
     test::write_file(b.dir / "BRUGHIERA  2024 con MA.xlsx", "x");
     QVERIFY(b.app.avvia());
 
-    b.dialogs.expect_message(msg_menu::kLogDaInserire);
+    b.dialogs.expect_message(
+        msg_menu::log_da_inserire((b.dir / "03_Log_Ita_da_inserire").string(), {"1A-IQ2XX.edi"}));
     b.voce("rep_cla")->trigger();
     QVERIFY(b.log()->isVisible());
     QVERIFY(!b.app.esistente(VolpeApplication::Finestra::Excel));

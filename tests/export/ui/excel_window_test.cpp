@@ -112,9 +112,8 @@ private slots:
                                           "formato testo in altrettanti fogli di excel."));
         QCOMPARE(righe[1], QString());
         QCOMPARE(righe[6], QStringLiteral("Il nome del file creato \u00E8  identico al nome del contest. "));
-        QCOMPARE(righe[14],
-                 QStringLiteral("Questa procedura funziona solo con la  versione office/Excel  2010 o "
-                                "superiori. "));
+        QCOMPARE(righe[14], QStringLiteral("Il file di excel e il PDF sono scritti dal programma stesso: non "
+                                           "serve alcun programma di fogli di calcolo installato. "));
         for (const char* nascosto : {c::kText4, c::kText5, c::kPicture1, c::kPicture2, c::kPicture3})
             QVERIFY2(!b.mostrato(nascosto), nascosto);
         auto* lista = b.ctl<QListWidget>(c::kList1);
@@ -138,7 +137,8 @@ private slots:
             barra_al_messaggio = b.barra();
             pulsante_al_messaggio = b.mostrato(c::kCrea_cla_xls_01);
         });
-        b.dialogs.expect_message(msg_excel::terminata(b.dir.path().string(), "BRUGHIERA  2024.xlsx"));
+        b.dialogs.expect_message(msg_excel::terminata(b.dir.path().string(), "BRUGHIERA  2024.xlsx",
+                                                      "Fiel day Brughieria 2024 .pdf"));
         b.ctl<QPushButton>(c::kCrea_cla_xls_01)->click();
         QCOMPARE(barra_al_messaggio, 10);
         QVERIFY(!pulsante_al_messaggio);
