@@ -90,6 +90,12 @@ std::optional<std::string> verifica_giorni_contest(std::string_view inizio, std:
         return std::string(msg_contest::kMancaFine);
     if (!giorno_valido(inizio) || !giorno_valido(fine) || inizio > fine)
         return std::string(msg_contest::kDataNonValida);
+    return std::nullopt;
+}
+
+std::optional<std::string> verifica_giorni_dati(std::string_view inizio, std::string_view fine) {
+    if (auto avviso = verifica_giorni_contest(inizio, fine))
+        return avviso;
     if (!giorno_contest_ammesso(inizio))
         return msg_contest::giorno_prima_del_2018(inizio);
     return std::nullopt;
@@ -126,7 +132,7 @@ LetturaDataContest carica_datacontest(const std::filesystem::path& file, Contest
     impostazioni.nome_contest_scelto = upper_ascii(riga2);
     const std::string inizio = left(riga1, kLunghezzaGiorno);
     const std::string fine = right(riga1, kLunghezzaGiorno);
-    lettura.avviso = verifica_giorni_contest(inizio, fine);
+    lettura.avviso = verifica_giorni_dati(inizio, fine);
     if (lettura.avviso)
         return lettura;
 

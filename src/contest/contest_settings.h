@@ -75,10 +75,13 @@ bool giorno_valido(std::string_view yymmdd);
 
 // The rule held days must pass, with the message the operator reads when they do not: a character that is not
 // a digit in the first, then in the last day (" Data contest non valida "); an empty first day, then an empty
-// last day; then a day that is not a real date, or a first day after the last (" Data contest non valida ");
-// then a first day before 2018 (the year's message, `msg_contest::giorno_prima_del_2018`). nullopt when both
-// days pass.
+// last day; then a day that is not a real date, or a first day after the last (" Data contest non valida ").
+// nullopt when both days pass.
 std::optional<std::string> verifica_giorni_contest(std::string_view inizio, std::string_view fine);
+
+// The rule for days where they enter the program (typed by the operator, read from `datacontest.dat`): the
+// rule above, then a first day before 2018 (`msg_contest::giorno_prima_del_2018`). nullopt when both pass.
+std::optional<std::string> verifica_giorni_dati(std::string_view inizio, std::string_view fine);
 
 // True for a contest year the program checks: not before "2018", compared as text as every later step does.
 bool anno_contest_ammesso(std::string_view anno_contest);
@@ -94,10 +97,10 @@ struct LetturaDataContest {
 };
 
 // Reads `datacontest.dat` into the settings. Missing: nothing changes. Present: the name (line 2, upper case)
-// is taken; the days, and the year "20" followed by their first two digits, are taken only when they pass the
-// rule, and `date_assegnate` becomes 1; otherwise the days stay unset and the message is returned. A file of
-// three or more lines throws VolpeError 9 (subscript out of range), as do other read failures with their
-// numbers.
+// is taken; the days, and the year "20" followed by their first two digits, are taken only when they pass
+// `verifica_giorni_dati`, and `date_assegnate` becomes 1; otherwise the days stay unset and the message is
+// returned. A file of three or more lines throws VolpeError 9 (subscript out of range), as do other read
+// failures with their numbers.
 LetturaDataContest carica_datacontest(const std::filesystem::path& file, ContestSettings& impostazioni);
 
 // Writes `datacontest.dat` whole.

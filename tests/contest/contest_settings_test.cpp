@@ -78,27 +78,37 @@ TEST(ContestDaysRule, DigitsThenEmptyThenRealDatesInOrder) {
     const std::string manca_inizio = " non \xE8 stata assegnata la data di inizio del contest ";
     const std::string manca_fine = " non \xE8 stata assegnata la data di fine contest";
     const std::tuple<const char*, const char*, std::string> cases[] = {
-        {"180729", "180729", ok},
-        {"240727", "240728", ok},
+        {"180729", "180729", ok},         {"240727", "240728", ok},
         {"240228", "240229", ok}, // 2024 is a leap year
-        {"18O729", "180729", non_valida},
-        {"180729", "1807-9", non_valida},
+        {"18O729", "180729", non_valida}, {"180729", "1807-9", non_valida},
         {"", "1807x9", non_valida}, // the digit test comes before the empty test
-        {"", "180729", manca_inizio},
-        {"180729", "", manca_fine},
+        {"", "180729", manca_inizio},     {"180729", "", manca_fine},
         {"2107--", "2107--", non_valida}, // a placeholder of the date table
         {"230229", "230301", non_valida}, // 2023 is not a leap year
-        {"181329", "181329", non_valida},
-        {"180700", "180701", non_valida},
-        {"18072", "18072", non_valida},
-        {"180730", "180729", non_valida}, // first day after the last
-        // a contest before 2018: the days are real, the year is refused with its reason
+        {"181329", "181329", non_valida}, {"180700", "180701", non_valida},
+        {"18072", "18072", non_valida},   {"180730", "180729", non_valida}, // first day after the last
+    };
+    for (const auto& [inizio, fine, atteso] : cases) {
+        EXPECT_EQ(verifica_giorni_contest(inizio, fine).value_or(""), atteso) << inizio << "|" << fine;
+        EXPECT_EQ(verifica_giorni_dati(inizio, fine).value_or(""), atteso) << inizio << "|" << fine;
+    }
+}
+
+// Days that enter the program (typed, or read from the file) must also be of a contest from 2018 on.
+TEST(ContestDaysRule, DaysGivenBefore2018AreRefusedWithTheReason) {
+    const std::tuple<const char*, const char*, std::optional<std::string>> cases[] = {
         {"170730", "170730", msg_contest::giorno_prima_del_2018("170730")},
         {"171231", "180101", msg_contest::giorno_prima_del_2018("171231")},
-        {"180101", "180101", ok},
+        {"180101", "180101", std::nullopt},
+        {"17O730", "170730", std::string(" Data contest non valida ")}, // the days rule comes first
     };
-    for (const auto& [inizio, fine, atteso] : cases)
-        EXPECT_EQ(verifica_giorni_contest(inizio, fine).value_or(""), atteso) << inizio << "|" << fine;
+    for (const auto& [inizio, fine, atteso] : cases) {
+        EXPECT_EQ(verifica_giorni_dati(inizio, fine), atteso) << inizio << "|" << fine;
+        if (std::string_view(inizio) != "17O730") {
+            EXPECT_EQ(verifica_giorni_contest(inizio, fine), std::nullopt)
+                << "held days are not refused again";
+        }
+    }
 }
 
 class DataContestFile : public ::testing::Test {
