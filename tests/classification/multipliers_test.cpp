@@ -63,6 +63,7 @@ TEST_F(Multipliers, LoadMakesTheBackupBesideTheFileAndListsEveryLine) {
     const std::string prima = slurp(cla(names::kClassifica2A));
     carica(names::kClassifica2A);
     EXPECT_EQ(m.categoria(), "2A");
+    EXPECT_EQ(m.file_classifica(), cla(names::kClassifica2A));
     EXPECT_EQ(slurp(paths.in_field_day("2A Stazioni Portatili 144M.org")), prima);
     ASSERT_EQ(m.numero_voci(), 3u);
     EXPECT_EQ(m.voce(0), intestazione_cla);
@@ -77,6 +78,8 @@ TEST_F(Multipliers, LoadRefusals) {
     EXPECT_EQ(m.Carica_class_Click(), Moltiplicatori::EsitoCarica::NonValida);
     EXPECT_EQ(m.numero_voci(), 0u);
     EXPECT_EQ(m.categoria(), "al");
+    EXPECT_EQ(m.file_classifica(), paths.in_field_day("altro.cla"))
+        << "a refused name is still the file in hand";
     EXPECT_TRUE(fs::exists(paths.in_field_day("altro.org")));
 
     write_crlf(cla(), {"not a header", riga_cla("IZ1ABC", 1)});
