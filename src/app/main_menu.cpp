@@ -1,6 +1,7 @@
 #include "main_menu.h"
 
 #include "app/reference_stores.h"
+#include "common/cp1252.h"
 #include "common/fs_util.h"
 #include "common/text.h"
 
@@ -74,10 +75,11 @@ std::string nome_cartella_classifica_ma(const ContestSettings& impostazioni) {
 
 bool esportazione_consentita(const AppState& stato, Dialogs& dialogs) {
     if (const auto in_attesa = list_files(stato.paths.da_inserire()); !in_attesa.empty()) {
+        // The real folder and names, as this machine spells them.
         std::vector<std::string> nomi;
         for (const auto& file : in_attesa)
-            nomi.push_back(file.filename().string());
-        dialogs.message(msg_menu::log_da_inserire(stato.paths.da_inserire().string(), nomi));
+            nomi.push_back(utf8_to_cp1252(file.filename().string()));
+        dialogs.message(msg_menu::log_da_inserire(utf8_to_cp1252(stato.paths.da_inserire().string()), nomi));
         return false;
     }
     const std::string nome = nome_cartella_classifica_ma(stato.impostazioni);
