@@ -156,6 +156,10 @@ void StartupSequence::esegui(StartupResult& r) {
         if (lettura.avviso)
             dialogs_.message(*lettura.avviso);
     });
+    salta_errori_di_percorso([&] {
+        if (auto avviso = carica_call_jolly(paths.in_field_day(names::kStazioneJolly), impostazioni))
+            dialogs_.message(*avviso);
+    });
     finestra.combo_anno = impostazioni.anno_contest;
 
     r.passo = 10;

@@ -163,6 +163,26 @@ Moltiplicatori::EsitoStazione Moltiplicatori::listacall_Click(int indice, const 
     return out;
 }
 
+std::optional<std::string> Moltiplicatori::cambia_call_jolly(std::string_view digitato) {
+    const auto call = call_jolly_ammesso(digitato);
+    if (!call) {
+        dialogs_.message(msg_contest::call_jolly_non_valido(digitato));
+        return std::nullopt;
+    }
+    const fs::path file = paths_.in_field_day(names::kStazioneJolly);
+    try {
+        scrivi_call_jolly(file, *call);
+    } catch (const std::exception& e) {
+        dialogs_.message(errore_imprevisto(e, 10, msg_molt::kCoda, file.string()));
+        return std::nullopt;
+    }
+    const bool cambiata = *call != impostazioni_.call_jolly;
+    impostazioni_.call_jolly = *call;
+    if (cambiata && righe_.size() > 1)
+        dialogs_.message(msg_molt::kRicalcolaTutte);
+    return call;
+}
+
 bool Moltiplicatori::Ordina_salva_cla_Click(const OpzioniPunteggio& o) {
     if (righe_.empty()) {
         dialogs_.message(msg_molt::kCaricareClassifica);

@@ -47,6 +47,11 @@ inline constexpr std::string_view kSenzaMoltiplicatori =
 inline constexpr std::string_view kCallNonAmmesso =
     " Il call della stazione contiene caratteri non ammessi:\r la sua lista errori non pu\xF2 essere letta.";
 inline constexpr std::string_view kCoda = "     Contatta il fornitore del software";
+// After the jolly station changed with a classification in the list: the stations already scored keep their
+// totals until they are scored again.
+inline constexpr std::string_view kRicalcolaTutte =
+    " Stazione jolly cambiata.\r Le stazioni gi\xE0 calcolate tengono il totale di prima:\r"
+    " clicca sulla prima stazione e scorri con la freccia gi\xF9 fino all'ultima, poi salva.";
 inline constexpr std::string_view kFiltro = "file_cla (*.cla)|*.cla";
 inline constexpr std::string_view kTitoloDialogo = "Carica Classifica";
 } // namespace msg_molt
@@ -85,6 +90,13 @@ public:
     // `ESCi_moltiplicatori_Click`: asks whether to save when something changed since the last load or save.
     // False when the operator chose to stay.
     bool ESCi_moltiplicatori_Click(const OpzioniPunteggio& opzioni);
+
+    // The jolly station's call typed beside the jolly fields. An admitted call (call_jolly_ammesso) is
+    // written to `stazione_jolly.dat`, so that it stays for the contest, and scores every later station; it
+    // is returned. A refused call, or one the file could not take, is reported and nullopt returned: the
+    // call in use stays.
+    std::optional<std::string> cambia_call_jolly(std::string_view digitato);
+    const std::string& call_jolly() const { return impostazioni_.call_jolly; }
 
     // The list as the window shows it.
     std::vector<std::string> voci() const;

@@ -41,7 +41,8 @@ const char* const kTesto3[15] = {
     "Se il file esiste, perch\xE8 precedentemente creato, verr\xE0 sovrascritto con la nuova esecuzione "
     "effettuata.",
     "",
-    "Questa procedura funziona solo con la  versione office/Excel  2010 o superiori. ",
+    "Il file di excel e il PDF sono scritti dal programma stesso: non serve alcun programma di fogli di "
+    "calcolo installato. ",
 };
 
 namespace msg_excel {
@@ -64,9 +65,12 @@ std::string categorie_mancanti(int numero) {
     return " NON \xE8 presente  " + std::to_string(numero) + " categoria. ";
 }
 
-std::string terminata(std::string_view cartella, std::string_view nome_file) {
-    return " Procedura terminata correttamente.\r File salvato in     : " + std::string(cartella) +
-           "\r Nome File excel : " + std::string(nome_file);
+std::string terminata(std::string_view cartella, std::string_view nome_file, std::string_view nome_pdf) {
+    std::string m = " Procedura terminata correttamente.\r File salvato in     : " + std::string(cartella) +
+                    "\r Nome File excel : " + std::string(nome_file);
+    if (!nome_pdf.empty())
+        m += "\r Nome File PDF   : " + std::string(nome_pdf);
+    return m;
 }
 
 std::string non_salvato(const std::exception& errore) {
@@ -294,6 +298,8 @@ void EsportazioneClassifiche::esegui() {
     std::snprintf(tempo, sizeof tempo, "%.3f", trascorsi);
     screen_.caption(c::kLBL_tempo, std::string(" Elaborazione Effettuata in  ") + tempo + "  secondi");
 
+    // The workbook is saved: the run is complete and the bar full before any closing message.
+    screen_.progress(c::kBar1, 10);
     if (stato_.categorie_mancanti == 1)
         dialogs_.message(msg_excel::categorie_mancanti(1));
     if (stato_.categorie_mancanti == 2) {
@@ -302,8 +308,8 @@ void EsportazioneClassifiche::esegui() {
         return;
     }
     screen_.caption(c::kLBL_stato, " ");
-    screen_.progress(c::kBar1, 10);
-    dialogs_.message(msg_excel::terminata(testo_percorso(paths_.programma()), stato_.nome_file_excel));
+    dialogs_.message(msg_excel::terminata(testo_percorso(paths_.programma()), stato_.nome_file_excel,
+                                          file_pdf_ ? testo_percorso(file_pdf_->filename()) : std::string()));
     chiudi_run();
 }
 

@@ -63,6 +63,9 @@ public:
     // What "&Visualizza log" shows: the last log a run read, with the QSO table its validation left (empty
     // when the run stopped before the validation). Kept after the run, whatever became of the log.
     const LogDaMostrare& log_da_mostrare() const { return mostra_; }
+    // Another step hands the viewer a file of its own (a classification it loaded): the viewer shows that
+    // file, with no QSO table, until the next run reads a log.
+    void mostra_file(std::filesystem::path file) { mostra_ = LogDaMostrare{std::move(file), {}}; }
     // The log whose file name the last refusal of the name rule refused (its full path, its whole name), for
     // the name correction; empty when no run refused a name.
     const std::filesystem::path& log_nome_rifiutato() const { return log_nome_rifiutato_; }

@@ -63,6 +63,7 @@ TEST_F(Multipliers, LoadMakesTheBackupBesideTheFileAndListsEveryLine) {
     const std::string prima = slurp(cla(names::kClassifica2A));
     carica(names::kClassifica2A);
     EXPECT_EQ(m.categoria(), "2A");
+    EXPECT_EQ(m.file_classifica(), cla(names::kClassifica2A));
     EXPECT_EQ(slurp(paths.in_field_day("2A Stazioni Portatili 144M.org")), prima);
     ASSERT_EQ(m.numero_voci(), 3u);
     EXPECT_EQ(m.voce(0), intestazione_cla);
@@ -77,6 +78,8 @@ TEST_F(Multipliers, LoadRefusals) {
     EXPECT_EQ(m.Carica_class_Click(), Moltiplicatori::EsitoCarica::NonValida);
     EXPECT_EQ(m.numero_voci(), 0u);
     EXPECT_EQ(m.categoria(), "al");
+    EXPECT_EQ(m.file_classifica(), paths.in_field_day("altro.cla"))
+        << "a refused name is still the file in hand";
     EXPECT_TRUE(fs::exists(paths.in_field_day("altro.org")));
 
     write_crlf(cla(), {"not a header", riga_cla("IZ1ABC", 1)});
@@ -129,6 +132,41 @@ TEST_F(Multipliers, AFailedStationChangesNothing) {
     EXPECT_EQ(m.voce(2), riga_cla("IZ2DEF", 2000));
     EXPECT_EQ(slurp(cla()), dopo_primo);
     EXPECT_EQ(m.cambiamenti_da_salvare(), 1);
+}
+
+// The jolly station set in the window: refused calls change nothing; an admitted one is kept in its file for
+// the next start and scores every later station (it was once fixed at QZ3JOL, so the real jolly station's
+// QSOs never got their bonus).
+TEST_F(Multipliers, TheJollyStationIsSetKeptAndUsed) {
+    scrivi_cla({riga_cla("IZ1ABC", 500)});
+    write_crlf(store_paths(paths, "1A").somma_qso,
+               {linea_pool("IZ1ABC", "IQ3JOL", "VR", "300"), linea_pool("IZ1ABC", "QZ3JOL", "VR", "200")});
+    write_crlf(paths.categoria("1A") / "IZ1ABC Lista errori.err", {"header"});
+    carica();
+    EXPECT_EQ(m.listacall_Click(1, {}).risultato.qrb_jolly, 200) << "the default jolly station";
+
+    const fs::path file = paths.in_field_day(names::kStazioneJolly);
+    for (const char* rifiutato : {"", "IQ3 JOL", "IQ3JOL.", "ABCDEFGHIJKLM"}) {
+        dialogs.expect_message(msg_contest::call_jolly_non_valido(rifiutato));
+        EXPECT_EQ(m.cambia_call_jolly(rifiutato), std::nullopt) << rifiutato;
+        EXPECT_EQ(m.call_jolly(), "QZ3JOL");
+        EXPECT_FALSE(fs::exists(file));
+    }
+
+    dialogs.expect_message(std::string(msg_molt::kRicalcolaTutte));
+    EXPECT_EQ(m.cambia_call_jolly(" iq3jol "), std::optional<std::string>("IQ3JOL"));
+    EXPECT_EQ(slurp(file), "IQ3JOL\r\n");
+    const auto e = m.listacall_Click(1, {});
+    EXPECT_EQ(e.risultato.qrb_jolly, 300);
+    EXPECT_EQ(e.risultato.jolly, 1);
+    EXPECT_EQ(e.risultato.totale, (500 + 300) * 1); // VR twice: one province
+
+    // The same call again, or a change with no classification loaded, asks nothing more.
+    EXPECT_EQ(m.cambia_call_jolly("IQ3JOL"), std::optional<std::string>("IQ3JOL"));
+    Moltiplicatori vuota{paths, {"IQ3JOL"}, dialogs};
+    EXPECT_EQ(vuota.cambia_call_jolly("IQ4JOL"), std::optional<std::string>("IQ4JOL"));
+    EXPECT_EQ(slurp(file), "IQ4JOL\r\n");
+    EXPECT_TRUE(dialogs.all_consumed());
 }
 
 // Keys 5, 5, 7 for A, B, C give C, B, A; unscored rows go last; a second save keeps the order; the places
