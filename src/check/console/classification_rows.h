@@ -32,7 +32,7 @@ std::string riga_non_esaminata(std::string_view riga);
 // The procedure, on positions 1..n of the rows followed by one empty row: for i from 2 to n - 1, for j from
 // i + 1 to n, exchange positions i and j when the key at i is less than the key at j. Its order is worked
 // out here in O(n log n), without the exchanges: the rows of one score keep or change places only through
-// the rows of higher scores between and after them (see the .cpp).
+// the rows of higher scores between and after them (contest/classification_order.h).
 //
 // `cambiata`: the index of the one station row changed since the rows were last saved sorted. When the
 // other rows (and the empty row after them) still stand in descending order, that row is put in place by a
