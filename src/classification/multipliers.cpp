@@ -37,8 +37,8 @@ std::vector<std::string_view> Moltiplicatori::linee_della_stazione(const fs::pat
     // A pool that cannot be looked at is read anyway, so that its read gives the error.
     struct stat st {};
     const bool visto = ::stat(percorso.c_str(), &st) == 0;
-    const std::int64_t modificato =
-        static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + static_cast<std::int64_t>(st.st_mtim.tv_nsec);
+    const std::int64_t modificato = static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 +
+                                    static_cast<std::int64_t>(st.st_mtim.tv_nsec);
     const bool uguale = visto && pool_ && pool_->percorso == percorso &&
                         pool_->dimensione == static_cast<std::uintmax_t>(st.st_size) &&
                         pool_->modificato_ns == modificato && pool_->inode == st.st_ino;
@@ -196,8 +196,8 @@ bool Moltiplicatori::Ordina_salva_cla_Click(const OpzioniPunteggio& o) {
         }
     }
     try {
-        // Descending order by total, in the order of the exchange procedure: lines with equal totals are never
-        // exchanged with each other, though an exchange with a third line may reverse them.
+        // Descending order by total, in the order of the exchange procedure: lines with equal totals are
+        // never exchanged with each other, though an exchange with a third line may reverse them.
         std::vector<double> chiavi;
         chiavi.reserve(righe_.size());
         for (std::size_t i = 1; i < righe_.size(); ++i)

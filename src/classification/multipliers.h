@@ -104,7 +104,8 @@ private:
     std::string contenuto_lista() const;
     void segnala(const std::exception& e, int linea);
     // The station's lines of the category pool, in pool order; the pool read again only when it changed.
-    std::vector<std::string_view> linee_della_stazione(const std::filesystem::path& pool, const std::string& call);
+    std::vector<std::string_view> linee_della_stazione(const std::filesystem::path& pool,
+                                                       const std::string& call);
 
     const ContestPaths& paths_;
     ImpostazioniPunteggio impostazioni_;
@@ -126,7 +127,6 @@ private:
         std::unordered_map<std::string_view, std::vector<std::string_view>> per_titolare;
     };
     std::unique_ptr<PoolLetto> pool_; // held apart, so the views stay where the bytes are
-
 };
 
 } // namespace volpe::classification

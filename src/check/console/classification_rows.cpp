@@ -1,8 +1,8 @@
 #include "check/console/classification_rows.h"
 
 #include "common/text.h"
-#include "contest/classification_order.h"
 #include "contest/classification_file.h"
+#include "contest/classification_order.h"
 
 #include <optional>
 
@@ -26,7 +26,8 @@ std::string riga_non_esaminata(std::string_view riga) {
     return out;
 }
 
-std::vector<std::string> ordina_classifica(std::vector<std::string> righe, std::optional<std::size_t> cambiata) {
+std::vector<std::string> ordina_classifica(std::vector<std::string> righe,
+                                           std::optional<std::size_t> cambiata) {
     if (righe.empty())
         return {};
     for (std::string& r : righe)

@@ -795,7 +795,8 @@ void StoreSnapshot::rileggi(FilePool& f) {
     // holds: the file is not read again.
     std::shared_ptr<const std::string> byte;
     for (const File* tenuto : {&pool_1a_, &pool_2a_})
-        if (ora.esiste && tenuto->letto && tenuto->byte && tenuto->impronta == ora && tenuto->percorso == f.percorso)
+        if (ora.esiste && tenuto->letto && tenuto->byte && tenuto->impronta == ora &&
+            tenuto->percorso == f.percorso)
             byte = tenuto->byte;
     if (!byte && ora.esiste) {
         auto letti = try_read_bytes(f.percorso);

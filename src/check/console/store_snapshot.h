@@ -298,8 +298,9 @@ private:
         std::filesystem::path percorso;
         Impronta impronta;
         bool letto = false;
-        std::shared_ptr<const std::string> byte; // the file as read (shared with a pool index of the same file)
-        std::vector<std::string_view> righe;     // its lines, views into `byte`
+        std::shared_ptr<const std::string>
+            byte;                            // the file as read (shared with a pool index of the same file)
+        std::vector<std::string_view> righe; // its lines, views into `byte`
     };
     // String keys found by a string_view without building a string.
     struct HashTesto {

@@ -14,11 +14,11 @@
 
 #include "check/console/station_driver.h"
 #include "check/errors/exchange_end.h"
-#include "common/dialogs.h"
 #include "check/errors/exchange_source.h"
 #include "check/errors/province_check.h"
 #include "check/errors/report_check.h"
 #include "check/search/qso_search.h"
+#include "common/dialogs.h"
 
 #include <cstddef>
 #include <initializer_list>

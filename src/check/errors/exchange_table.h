@@ -4,8 +4,9 @@
 //
 // A line shorter than 12 characters keeps its row but holds no QSO. Every other line must split into its
 // eleven fields; the build throws `TabellaNonValida` for one that does not, so the check can end the
-// program with its message. The table and the duplicate list have no size limit. Rows are indexed by owner and worked call in file order, and counted by mode
-// and sent value, so a check compares a station with its partners without scanning the table per QSO.
+// program with its message. The table and the duplicate list have no size limit. Rows are indexed by owner
+// and worked call in file order, and counted by mode and sent value, so a check compares a station with its
+// partners without scanning the table per QSO.
 
 #include "contest/qso_record.h"
 

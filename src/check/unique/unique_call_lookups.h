@@ -7,8 +7,8 @@
 
 #include "check/console/reference_archives.h"
 #include "check/console/store_snapshot.h"
-#include "check/unique/unique_calls_check.h"
 #include "check/unique/unique_call_frame.h"
+#include "check/unique/unique_calls_check.h"
 
 #include <string>
 #include <string_view>

@@ -57,21 +57,20 @@ TEST_P(SortLikeExchanges, SameOrderAsTheProcedure) {
     EXPECT_EQ(calls(ordina_classifica(righe)), calls(ordine_per_scambi(righe)));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Ties, SortLikeExchanges,
-    ::testing::Values(std::vector<std::string>{},
-                      std::vector<std::string>{"500"},
-                      std::vector<std::string>{"500", "700", "500"},
-                      std::vector<std::string>{"500", "500", "700"},
-                      std::vector<std::string>{"5", "3", "3", "3", "9"},
-                      std::vector<std::string>{"3", "3", "9", "3", "3", "9", "9", "3"},
-                      std::vector<std::string>{"1", "2", "3", "4", "5", "6"},
-                      std::vector<std::string>{"2", "1", "2", "1", "2", "1", "2", "1"},
-                      std::vector<std::string>{"0", "ZERO", "-5", "0", "7", "-5", "0"},
-                      std::vector<std::string>{"-1", "-1", "-2", "0", "-1"},
-                      std::vector<std::string>{"4", "", "4", "", "9", "4"},
-                      std::vector<std::string>{"10.5", "10.25", "10.5", "11", "10.25", "10.5"},
-                      std::vector<std::string>{"7", "7", "7", "7"}));
+INSTANTIATE_TEST_SUITE_P(Ties, SortLikeExchanges,
+                         ::testing::Values(std::vector<std::string>{}, std::vector<std::string>{"500"},
+                                           std::vector<std::string>{"500", "700", "500"},
+                                           std::vector<std::string>{"500", "500", "700"},
+                                           std::vector<std::string>{"5", "3", "3", "3", "9"},
+                                           std::vector<std::string>{"3", "3", "9", "3", "3", "9", "9", "3"},
+                                           std::vector<std::string>{"1", "2", "3", "4", "5", "6"},
+                                           std::vector<std::string>{"2", "1", "2", "1", "2", "1", "2", "1"},
+                                           std::vector<std::string>{"0", "ZERO", "-5", "0", "7", "-5", "0"},
+                                           std::vector<std::string>{"-1", "-1", "-2", "0", "-1"},
+                                           std::vector<std::string>{"4", "", "4", "", "9", "4"},
+                                           std::vector<std::string>{"10.5", "10.25", "10.5", "11", "10.25",
+                                                                    "10.5"},
+                                           std::vector<std::string>{"7", "7", "7", "7"}));
 
 // Random tables with few distinct scores, so that most rows tie with others.
 TEST(SortLikeExchanges, RandomTablesWithManyTies) {
@@ -100,7 +99,8 @@ TEST(PutInPlaceLikeExchanges, OneChangedRowOfASortedClassification) {
         std::vector<std::string> righe = ordine_per_scambi(classifica(finali));
         const std::size_t k = std::uniform_int_distribution<std::size_t>(1, righe.size() - 1)(rng);
         const std::string call = call_di_riga(righe[k]);
-        righe[k] = riga_stazione(call, std::to_string(std::uniform_int_distribution<int>(-1, valori + 1)(rng)));
+        righe[k] =
+            riga_stazione(call, std::to_string(std::uniform_int_distribution<int>(-1, valori + 1)(rng)));
         ASSERT_EQ(calls(ordina_classifica(righe, k)), calls(ordine_per_scambi(righe))) << "case " << caso;
     }
 }
