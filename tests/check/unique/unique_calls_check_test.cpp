@@ -230,9 +230,6 @@ TEST(UniqueCalls, BothCategoriesCount) {
         << "three presences over the two categories";
 }
 
-} // namespace
-} // namespace volpe::test
-
 // The other logs' lines are every usable line of another owner, in file order, whatever the station's own
 // lines look like: interleaved with the others, in both libraries, first or last in a file, or none at all.
 TEST(UniqueCalls, OtherLinesAreEveryLineOfAnotherOwnerInFileOrder) {
@@ -253,3 +250,6 @@ TEST(UniqueCalls, OtherLinesAreEveryLineOfAnotherOwnerInFileOrder) {
         EXPECT_EQ(c.altre.size(), attese.size()) << esame;
     }
 }
+
+} // namespace
+} // namespace volpe::test
