@@ -8,6 +8,9 @@
 // after each scored station (the list as it stands, unsorted) and at the save (sorted by total). The content
 // of the last load or save is kept, so leaving without saving puts the file back exactly as it was then.
 //
+// The category pool is read once for the run and its lines indexed by owner; it is read again only when the
+// file changed (its size, modification time or identity), so scoring a station costs its own QSOs.
+//
 // Messages and the open dialog go through `Dialogs`; an unexpected failure is reported with the program's
 // unexpected-error message and the operation returns, leaving the list, the file and
 // `cambiamenti_da_salvare` as they were.
@@ -16,16 +19,18 @@
 #include "common/dialogs.h"
 #include "contest/contest_paths.h"
 
+#include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace volpe::classification {
 
-// The list holds the header and at most 1999 stations; a save of a longer one is refused as an unexpected
-// error (subscript out of range).
-inline constexpr std::size_t kMaxRigheLista = 2000;
+// The list holds the header and any number of stations.
 inline constexpr std::size_t kLarghezzaVoce = 132;
 
 namespace msg_molt {
@@ -110,6 +115,9 @@ private:
     // The list's lines as the file takes them: every entry without its place, cut to 132 characters.
     std::string contenuto_lista() const;
     void segnala(const std::exception& e, int linea);
+    // The station's lines of the category pool, in pool order; the pool read again only when it changed.
+    std::vector<std::string_view> linee_della_stazione(const std::filesystem::path& pool,
+                                                       const std::string& call);
 
     const ContestPaths& paths_;
     ImpostazioniPunteggio impostazioni_;
@@ -120,6 +128,17 @@ private:
     std::filesystem::path file_classifica_;
     std::optional<std::string> contenuto_noto_; // the file at the last load or save
     int cambiamenti_da_salvare_ = 0;
+    // The category pool as last read: its path and status, its bytes, its lines by owner (the last 12
+    // characters, trailing blanks removed; views into the bytes).
+    struct PoolLetto {
+        std::filesystem::path percorso;
+        std::uintmax_t dimensione = 0;
+        std::int64_t modificato_ns = 0;
+        std::uintmax_t inode = 0;
+        std::string byte;
+        std::unordered_map<std::string_view, std::vector<std::string_view>> per_titolare;
+    };
+    std::unique_ptr<PoolLetto> pool_; // held apart, so the views stay where the bytes are
 };
 
 } // namespace volpe::classification

@@ -211,14 +211,38 @@ TEST_F(Multipliers, SaveRefusals) {
     }
 }
 
-TEST_F(Multipliers, MoreThan2000LinesIsRefusedAsAnUnexpectedError) {
-    scrivi_cla(std::vector<std::string>(kMaxRigheLista, riga_con_totale("A", 5)));
+// The list has no size limit: a classification of more than 1999 stations is sorted and saved, highest
+// total first, rows of equal total in the exchange procedure's order.
+TEST_F(Multipliers, MoreThan1999StationsAreSortedAndSaved) {
+    std::vector<std::string> righe;
+    for (int k = 0; k < 2500; ++k)
+        righe.push_back(riga_con_totale("S" + std::to_string(k), k % 7 == 0 ? 9 : 5));
+    righe.push_back(riga_con_totale("TOP", 20));
+    scrivi_cla(righe);
     carica();
-    const std::string prima = slurp(cla());
-    dialogs.expect_message(ScriptedDialogs::kAny);
-    EXPECT_FALSE(m.Ordina_salva_cla_Click({}));
-    EXPECT_EQ(dialogs.texts().back().rfind(" errore imprevisto numero: 9 ", 0), 0u);
-    EXPECT_EQ(slurp(cla()), prima);
+    ASSERT_TRUE(m.Ordina_salva_cla_Click({}));
+    const std::vector<std::string> scritte = read_lines(cla());
+    ASSERT_EQ(scritte.size(), 2502u);
+    EXPECT_EQ(scritte[1], riga_con_totale("TOP", 20));
+    for (std::size_t k = 2; k < scritte.size(); ++k)
+        EXPECT_GE(val(mid(scritte[k - 1], 123, 10)), val(mid(scritte[k], 123, 10)));
+}
+
+// The pool is read once for the run, and again when it changed: a station's QSOs filed after the first
+// station was scored count for it.
+TEST_F(Multipliers, APoolChangedSinceTheLastStationIsReadAgain) {
+    contest_di_due();
+    carica();
+    ASSERT_EQ(m.listacall_Click(1, {}).esito, Moltiplicatori::Esito::Calcolata);
+    const auto prima = m.listacall_Click(2, {});
+    ASSERT_EQ(prima.esito, Moltiplicatori::Esito::Calcolata);
+    write_crlf(store_paths(paths, "1A").somma_qso,
+               {linea_pool("IZ1ABC", "IK2AAA", "MI", "100"), linea_pool("IZ2DEF", "IK2AAA", "MI", "100"),
+                linea_pool("IZ1ABC", "IK0AAA", "RM", "100"), linea_pool("IZ2DEF", "IK0AAA", "RM", "100")});
+    const auto dopo = m.listacall_Click(2, {});
+    ASSERT_EQ(dopo.esito, Moltiplicatori::Esito::Calcolata);
+    EXPECT_EQ(prima.risultato.province, 1);
+    EXPECT_EQ(dopo.risultato.province, 2);
 }
 
 // Leaving: Cancel stays; No, or Yes with a box unticked, puts the file back byte for byte as it was loaded;
