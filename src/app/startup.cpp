@@ -5,7 +5,7 @@
 #include "common/errors.h"
 #include "common/fs_util.h"
 #include "contest/program_lock.h"
-#include "intake/filing_journal.h"
+#include "contest/transaction.h"
 
 #include <fstream>
 #include <system_error>
@@ -80,8 +80,12 @@ void StartupSequence::esegui(StartupResult& r) {
         // every step that writes then refuses with its message.
         if (presa.esito == ProgramLock::Esito::InUso)
             return termina(std::string(msg_blocco::kInUso));
-        if (presa.esito == ProgramLock::Esito::Preso)
-            ripristina_e_avvisa(paths, dialogs_);
+        // A change that cannot be undone stops here: no step could write without tearing it further.
+        if (presa.esito == ProgramLock::Esito::Preso && !ripristina_e_avvisa(paths, dialogs_)) {
+            r.fine = StartupEnd::Stopped;
+            finestra.menu.disabilita_tutti();
+            return;
+        }
     }
 
     r.passo = 1;

@@ -2,8 +2,8 @@
 // The start-up sequence of the program (the main window's load).
 //
 // `StartupSequence::run` first takes the lock of the program folder (a folder another program holds ends the
-// program with `msg_blocco::kInUso`, nothing written) and undoes a filing that did not end
-// (filing_journal.h); then it runs the steps in their fixed order: spreadsheet processes and version, the
+// program with `msg_blocco::kInUso`, nothing written) and undoes a change of the files that did not end
+// (transaction.h; one that cannot be undone stops the start-up with its message); then it runs the steps in their fixed order: spreadsheet processes and version, the
 // refusal of a drive root, version texts, province table, folder tree, first-run rule, check options, contest
 // settings, reference stores, classification files, reject-folder warnings, the log-reading button, the step
 // menus and the first-run marker. It fills the shared `AppState` and returns what happened with what the main

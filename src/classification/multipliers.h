@@ -15,8 +15,10 @@
 #include "classification/station_score.h"
 #include "common/dialogs.h"
 #include "contest/contest_paths.h"
+#include "contest/transaction.h"
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -62,7 +64,8 @@ public:
         Fallito,   // the file could not be copied or read: the list stays empty
     };
     // `Carica_class_Click`: the open dialog in the contest folder, the backup beside the chosen file (its
-    // name with the extension "org"), then the list.
+    // name with the extension "org"), then the list. Every step that writes runs only under the lock of the
+    // program folder (program_lock.h).
     EsitoCarica Carica_class_Click();
 
     enum class Esito {
@@ -98,6 +101,8 @@ private:
     // The list's lines as the file takes them: every entry without its place, cut to 132 characters.
     std::string contenuto_lista() const;
     void segnala(const std::exception& e, int linea);
+    // Ends the session of the last load (its journal goes).
+    void chiudi_sessione();
 
     const ContestPaths& paths_;
     ImpostazioniPunteggio impostazioni_;
@@ -107,6 +112,9 @@ private:
     std::string categoria_;
     std::filesystem::path file_classifica_;
     std::optional<std::string> contenuto_noto_; // the file at the last load or save
+    // From a load to the save or the exit: the classification comes back to `contenuto_noto_` when the
+    // program is killed meanwhile (transaction.h), so the next load's backup is never a half-scored file.
+    std::unique_ptr<PuntoDiRipristino> sessione_;
     int cambiamenti_da_salvare_ = 0;
 };
 

@@ -1,5 +1,7 @@
 #include "program_lock.h"
 
+#include "contest/transaction.h"
+
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -123,10 +125,12 @@ void ProgramLock::release(const ContestPaths& paths) {
 }
 
 bool cartella_riservata(const ContestPaths& paths, Dialogs& dialogs) {
-    if (ProgramLock::held(paths))
-        return true;
-    dialogs.message(msg_blocco::kNonRiservata);
-    return false;
+    if (!ProgramLock::held(paths)) {
+        dialogs.message(msg_blocco::kNonRiservata);
+        return false;
+    }
+    // A change of the files left half-made is undone first; one that cannot be undone stops every step.
+    return ripristina_e_avvisa(paths, dialogs);
 }
 
 } // namespace volpe
