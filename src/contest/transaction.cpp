@@ -42,9 +42,26 @@ std::set<fs::path>& sessioni_aperte() {
     return s;
 }
 
+// A failed system call of the mechanism, with its errno.
+class ErroreSistema : public VolpeError {
+public:
+    ErroreSistema(const char* cosa, const fs::path& file, int errore)
+        : VolpeError(errnum::kPathFileAccess, std::string(cosa) + " " + file.string(), file.string(),
+                     causa_di_errno(errore)),
+          errore_(errore) {}
+    int errore() const { return errore_; }
+
+private:
+    int errore_;
+};
+
 [[noreturn]] void fallisci(const char* cosa, const fs::path& file, int errore) {
-    throw VolpeError(errnum::kPathFileAccess, std::string(cosa) + " " + file.string(), file.string(),
-                     causa_di_errno(errore));
+    throw ErroreSistema(cosa, file, errore);
+}
+
+int errno_di(const VolpeError& e) {
+    const auto* s = dynamic_cast<const ErroreSistema*>(&e);
+    return s ? s->errore() : 0;
 }
 
 int chiedi(Operazione op, const fs::path& file, std::string_view dati = {}) {
@@ -828,9 +845,14 @@ void Transazione::esegui() {
     eseguita_ = true;
     const fs::path giornale = percorso_giornale(paths_);
     try {
+        // A journal left by a change that could not be undone is never written over: it is the only record
+        // of what that change did.
+        if (presente(giornale))
+            throw VolpeError(errnum::kPathFileAccess, "unfinished change: " + giornale.string(), giornale.string(),
+                             CausaErrore::Nessuna);
         guarda(paths_, voci_);
     } catch (const VolpeError& e) {
-        throw ErroreTransazione(e, true, {});
+        throw ErroreTransazione(e, true, {}, errno_di(e));
     }
     if (voci_.empty())
         return;
@@ -840,7 +862,7 @@ void Transazione::esegui() {
         // The journal in place, if the rename was made, names a change not begun: undoing it changes nothing.
         if (presente(giornale))
             togli_giornale(giornale);
-        throw ErroreTransazione(e, !presente(giornale), {});
+        throw ErroreTransazione(e, !presente(giornale), {}, errno_di(e));
     }
     try {
         for (Voce& v : voci_)
@@ -865,9 +887,15 @@ void Transazione::esegui() {
             if (!togli_giornale(giornale))
                 lasciati.push_back(giornale);
         }
-        throw ErroreTransazione(e, lasciati.empty(), lasciati);
+        throw ErroreTransazione(e, lasciati.empty(), lasciati, errno_di(e));
     }
     pulisci(voci_);
+}
+
+void sostituisci_file(const ContestPaths& paths, const fs::path& file, std::string byte) {
+    Transazione t(paths);
+    t.sostituisci(file, std::move(byte));
+    t.esegui();
 }
 
 fs::path percorso_giornale(const ContestPaths& paths) {

@@ -61,15 +61,19 @@ Iniettore imposta_iniettore(Iniettore iniettore);
 // and `non_ripristinati()` names the files left changed.
 class ErroreTransazione : public VolpeError {
 public:
-    ErroreTransazione(const VolpeError& causa, bool ripristinato, std::vector<std::filesystem::path> lasciati)
+    ErroreTransazione(const VolpeError& causa, bool ripristinato, std::vector<std::filesystem::path> lasciati,
+                      int errore_di_sistema = 0)
         : VolpeError(causa.number(), causa.what(), causa.file(), causa.causa()), ripristinato_(ripristinato),
-          lasciati_(std::move(lasciati)) {}
+          lasciati_(std::move(lasciati)), errore_di_sistema_(errore_di_sistema) {}
     bool ripristinato() const { return ripristinato_; }
     const std::vector<std::filesystem::path>& non_ripristinati() const { return lasciati_; }
+    // The errno of the system call that failed (0 when the failure was not one).
+    int errore_di_sistema() const { return errore_di_sistema_; }
 
 private:
     bool ripristinato_;
     std::vector<std::filesystem::path> lasciati_;
+    int errore_di_sistema_;
 };
 
 class Transazione {
@@ -147,6 +151,10 @@ RipristinoTransazioni ripristina_transazioni(const ContestPaths& paths);
 // `ripristina_transazioni` with its message to the operator; false when a journal is still there, and then
 // no step may write.
 bool ripristina_e_avvisa(const ContestPaths& paths, Dialogs& dialogs);
+
+// `file` replaced whole by `byte` as a change of its own (a new file synced, renamed over it, its folder
+// synced). Throws ErroreTransazione.
+void sostituisci_file(const ContestPaths& paths, const std::filesystem::path& file, std::string byte);
 
 // The journal files of the program folder.
 std::filesystem::path percorso_giornale(const ContestPaths& paths);

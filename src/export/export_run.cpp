@@ -4,6 +4,7 @@
 #include "common/errors.h"
 #include "common/line_file.h"
 #include "common/text.h"
+#include "contest/transaction.h"
 #include "export/excel_controls.h"
 #include "export/export_rows.h"
 #include "export/sheet_layout.h"
@@ -93,22 +94,23 @@ std::string due_cifre(int n) {
     return b;
 }
 
-// Writes a file through a new temporary file in the target's folder renamed over the target.
-template <class Scrivi> void scrivi_sostituendo(const fs::path& destinazione, Scrivi&& scrivi) {
+// Writes a file through a new temporary file in the target's folder, then replaces the target with what was
+// written as a change of its own (transaction.h: synced, undone if the program is killed half-way).
+template <class Scrivi>
+void scrivi_sostituendo(const ContestPaths& paths, const fs::path& destinazione, Scrivi&& scrivi) {
     fs::path tmp;
     { FileDescriptor fd = create_temporary(destinazione, tmp); }
     try {
         scrivi(tmp);
-        std::error_code ec;
-        fs::rename(tmp, destinazione, ec);
-        if (ec)
-            throw VolpeError(errnum::kPathFileAccess, "rename", testo_percorso(destinazione),
-                             causa_di_errno(ec.value()));
+        std::string scritto = read_bytes(tmp);
+        sostituisci_file(paths, destinazione, std::move(scritto));
     } catch (...) {
         std::error_code ec;
         fs::remove(tmp, ec);
         throw;
     }
+    std::error_code ec;
+    fs::remove(tmp, ec);
 }
 
 } // namespace
@@ -405,12 +407,12 @@ void EsportazioneClassifiche::esporta_pdf() {
     tutti.area_stampa(tutti.ultima_riga_colonna_a());
     const fs::path pdf = paths_.in_programma(nome_file_pdf(contest_));
     scrivi_sostituendo(
-        pdf, [&](const fs::path& tmp) { pagine_pdf_ = scrittore_.scrivi_pdf(cartella_, tutti, tmp); });
+        paths_, pdf, [&](const fs::path& tmp) { pagine_pdf_ = scrittore_.scrivi_pdf(cartella_, tutti, tmp); });
     file_pdf_ = pdf;
 }
 
 void EsportazioneClassifiche::salva(const fs::path& destinazione) {
-    scrivi_sostituendo(destinazione,
+    scrivi_sostituendo(paths_, destinazione,
                        [&](const fs::path& tmp) { scrittore_.scrivi_cartella(cartella_, tmp); });
 }
 

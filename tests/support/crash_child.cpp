@@ -22,8 +22,9 @@ constexpr int kFinito = 0;
 constexpr int kFallito = 3;
 constexpr off_t kPagina = 4096;
 
-// Part of the write about to happen to `file`, as a kill in the middle of it leaves it: an append stops at a
-// page boundary of the file (nothing when the bytes end before the next one); a new file keeps its first half.
+// Part of the write about to happen to `file`, as a kill in the middle of it leaves it: a write stops only at
+// a page boundary of the file (nothing when the bytes end before the next one). A hidden temporary or journal
+// of the mechanism, never trusted before it is whole, keeps its first half.
 void meta_scrittura(const fs::path& file, std::string_view dati) {
     const int fd = ::open(file.c_str(), O_WRONLY | O_APPEND | O_NOFOLLOW);
     if (fd < 0)
@@ -31,7 +32,7 @@ void meta_scrittura(const fs::path& file, std::string_view dati) {
     struct stat st {};
     ::fstat(fd, &st);
     std::size_t quanti = dati.size() / 2;
-    if (st.st_size > 0) {
+    if (!file.filename().string().starts_with(".")) {
         const off_t confine = (st.st_size / kPagina + 1) * kPagina;
         quanti = confine - st.st_size < static_cast<off_t>(dati.size()) ? confine - st.st_size : 0;
     }
