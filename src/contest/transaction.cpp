@@ -22,7 +22,7 @@ namespace {
 
 constexpr std::string_view kIntestazione = "volpe transazione 1";
 constexpr std::string_view kFine = "fine";
-constexpr std::string_view kSuffissoCopia = ".volpe-undo";
+constexpr std::string_view kSuffissoCopia = names::kSuffissoCopia;
 // A kill stops a write only between pages of the file: the hash of the appended bytes is kept at every
 // page boundary, so a cut append is recognised as ours.
 constexpr std::uintmax_t kPagina = 4096;
@@ -857,6 +857,9 @@ void Transazione::esegui() {
     if (voci_.empty())
         return;
     try {
+        // The hidden work folder of the contest folder, made when missing (the lock makes it too).
+        if (::mkdir(giornale.parent_path().c_str(), 0777) != 0 && errno != EEXIST)
+            fallisci("cannot write", giornale, errno);
         scrivi_giornale(giornale, codifica(paths_, voci_));
     } catch (const VolpeError& e) {
         // The journal in place, if the rename was made, names a change not begun: undoing it changes nothing.
@@ -928,7 +931,8 @@ PuntoDiRipristino::~PuntoDiRipristino() {
 void PuntoDiRipristino::scrivi(std::string_view contenuto) {
     // The kept copy under a new name first (synced), then the journal that names it; the copy it replaces
     // goes last, so a journal always names a whole copy.
-    const fs::path copia = nome_libero(file_, kSuffissoCopia);
+    // Kept in the hidden work folder, beside the journal that names it.
+    const fs::path copia = nome_libero(paths_.work() / file_.filename(), kSuffissoCopia);
     if (!crea_con(copia, contenuto) || !sincronizza_cartella(copia.parent_path()))
         fallisci("cannot write", copia, errno);
     Voce v;

@@ -171,6 +171,8 @@ inline constexpr std::string_view kModificaAnnullata = " Nessun file \xE8 stato 
 namespace names {
 inline constexpr std::string_view kGiornaleTransazione = "modifica_in_corso.jnl";
 inline constexpr std::string_view kGiornaleSessione = "sessione_in_corso.jnl";
+// The ending of the hidden name under which a change keeps an old content until it counts.
+inline constexpr std::string_view kSuffissoCopia = ".volpe-undo";
 } // namespace names
 
 } // namespace volpe

@@ -45,8 +45,9 @@ void RecomputePass::take_back_written() {
 
 bool RecomputePass::write_outputs() {
     Transazione outputs(paths_);
+    // A copy of the same name already in the folder before the pass is appended to.
     for (auto& [output, bytes] : written_)
-        outputs.sostituisci(output, std::move(bytes));
+        outputs.aggiungi(output, std::move(bytes));
     written_.clear();
     try {
         outputs.esegui();
@@ -353,6 +354,10 @@ std::optional<std::string> RecomputePass::recompute_text(const fs::path& folder,
 }
 
 void RecomputePass::write_output(const fs::path& output, std::string_view bytes) {
+    // A place the copy could not take (a link, a folder, a pipe) is named now, with the log in hand.
+    if (is_not_regular_entry(output))
+        throw VolpeError(errnum::kPathFileAccess, "not a file: " + output.string(), output.string(),
+                         CausaErrore::NonFileNormale);
     for (auto& [file, text] : written_)
         if (file == output) {
             text += bytes;

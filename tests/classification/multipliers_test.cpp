@@ -6,6 +6,7 @@
 #include "contest/classification_file.h"
 #include "contest/contest_paths.h"
 #include "contest/store_formats.h"
+#include "support/edi_builder.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_dir.h"
 
@@ -30,6 +31,7 @@ protected:
     void SetUp() override {
         fs::create_directories(paths.categoria("1A"));
         fs::create_directories(paths.categoria("2A"));
+        lock_program(paths); // every step that writes runs only under the folder's lock
     }
     fs::path cla(std::string_view nome = names::kClassifica1A) { return paths.in_field_day(nome); }
     void scrivi_cla(const std::vector<std::string>& righe, std::string_view nome = names::kClassifica1A) {
@@ -147,8 +149,9 @@ TEST_F(Multipliers, SortAndSave) {
     ASSERT_TRUE(m.Ordina_salva_cla_Click({}));
     EXPECT_EQ(slurp(cla()), join_crlf(attese));
     EXPECT_EQ(m.cambiamenti_da_salvare(), 0);
-    EXPECT_EQ(entries(paths.field_day()), (std::vector<std::string>{"1A", "1A Stazioni Fisse 144M.cla",
-                                                                    "1A Stazioni Fisse 144M.org", "2A"}));
+    EXPECT_EQ(entries(paths.field_day()),
+              (std::vector<std::string>{".volpe_work", "1A", "1A Stazioni Fisse 144M.cla",
+                                        "1A Stazioni Fisse 144M.org", "2A"}));
 }
 
 TEST_F(Multipliers, SaveRefusals) {

@@ -131,9 +131,13 @@ std::map<std::string, std::string> tree_snapshot(const fs::path& program) {
     const fs::path fatto = temporary_name(percorso_giornale(paths));
     const fs::path sessione_fatta = temporary_name(paths.work() / std::string(names::kGiornaleSessione));
     for (const auto& e : fs::recursive_directory_iterator(program)) {
-        if (!e.is_regular_file() || e.path() == lock || e.path() == fatto || e.path() == sessione_fatta)
+        if (e.path() == lock || e.path() == fatto || e.path() == sessione_fatta)
             continue;
-        out[fs::relative(e.path(), program).string()] = read_bytes(e.path());
+        const std::string nome = fs::relative(e.path(), program).string();
+        if (e.is_symlink())
+            out[nome] = "link to " + fs::read_symlink(e.path()).string();
+        else if (e.is_regular_file())
+            out[nome] = read_bytes(e.path());
     }
     return out;
 }
