@@ -6,12 +6,15 @@
 #include "contest/classification_file.h"
 #include "contest/contest_paths.h"
 #include "contest/store_formats.h"
+#include "contest/transaction.h"
+#include "support/crash_child.h"
 #include "support/edi_builder.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
 
 namespace volpe::test {
@@ -101,6 +104,30 @@ TEST_F(Multipliers, ScoringAStationRewritesTheFileFromTheList) {
     EXPECT_EQ(m.cambiamenti_da_salvare(), 1);
     EXPECT_EQ(m.listacall_Click(0, {}).esito, Moltiplicatori::Esito::Intestazione);
     EXPECT_EQ(m.listacall_Click(-1, {}).esito, Moltiplicatori::Esito::Nulla);
+}
+
+// A program killed after scoring a station: the next load puts the classification back as the last load
+// or save left it, so the backup it makes holds that, never the half-scored file.
+TEST_F(Multipliers, AKillAfterScoringLeavesTheNextLoadsBackupWhole) {
+    contest_di_due();
+    const std::string originale = slurp(cla());
+    ASSERT_TRUE(test::run_killed_when([](Operazione, const fs::path&) { return false; }, test::Kill::BeforeWrite,
+                                      [&] {
+                                          ScriptedDialogs d;
+                                          Moltiplicatori altro{paths, {}, d};
+                                          d.expect_open_file(cla().string(), paths.field_day().string());
+                                          altro.Carica_class_Click();
+                                          altro.listacall_Click(1, {});
+                                          if (slurp(cla()) != originale)
+                                              ::raise(SIGKILL);
+                                      }));
+    ASSERT_NE(slurp(cla()), originale) << "the half-scored file is on disk";
+    dialogs.expect_open_file(cla().string(), paths.field_day().string());
+    dialogs.expect_message(std::string(msg_transazione::kRipristinato));
+    ASSERT_EQ(m.Carica_class_Click(), Moltiplicatori::EsitoCarica::Caricata);
+    EXPECT_EQ(slurp(cla()), originale);
+    EXPECT_EQ(slurp(paths.in_field_day("1A Stazioni Fisse 144M.org")), originale);
+    EXPECT_EQ(m.voci().size(), 3u);
 }
 
 // The error list of a portable station is the file of its call with "_" for "/"; the row keeps the "/".

@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace volpe::test {
 namespace {
 
@@ -108,6 +110,51 @@ TEST_P(FilingCrash, EveryKillPointEndsAsOneCleanIntakeAfterRecoveryAndARerun) {
             break;
     }
     EXPECT_EQ(uccisi, atteso.operazioni);
+}
+
+// Every file's lines, sorted: a log whose filing failed is filed again at the end of the batch, so the
+// stores hold the same lines as a clean run, in another order.
+std::map<std::string, std::vector<std::string>> righe_ordinate(const std::map<std::string, std::string>& albero) {
+    std::map<std::string, std::vector<std::string>> out;
+    for (const auto& [file, bytes] : albero) {
+        auto righe = split_lines(bytes);
+        std::sort(righe.begin(), righe.end());
+        out[file] = std::move(righe);
+    }
+    return out;
+}
+
+// A filing failing at each operation of its change (an input/output error): the operator is told, every
+// store is as it was, the batch goes on, and the intake run again files the log once.
+TEST(FilingFault, AFailureAtEveryOperationLeavesTheStoresWholeAndTheRerunFilesTheLogOnce) {
+    const ContestGenerator gen(piano());
+    const Riferimento& atteso = riferimento(gen);
+    const auto righe_attese = righe_ordinate(atteso.albero);
+    for (int k = 1; k <= atteso.operazioni; ++k) {
+        SCOPED_TRACE("failing at operation " + std::to_string(k));
+        TempDir dir;
+        const ContestPaths paths(dir.path());
+        prepara(paths, gen);
+        {
+            const FailingOperation guasto(k, EIO);
+            AutoDialogs dialogs;
+            dialogs.keep_prompts(true);
+            const BatchIntake b = intake_folder(paths, dialogs);
+            ASSERT_TRUE(guasto.happened());
+            EXPECT_EQ(b.filed, 3) << "one filing failed, the others went on";
+            EXPECT_FALSE(fs::exists(percorso_giornale(paths)));
+        }
+        AutoDialogs again;
+        const BatchIntake b = intake_folder(paths, again);
+        EXPECT_EQ(b.filed, 1);
+        EXPECT_EQ(righe_ordinate(tree_snapshot(dir.path())), righe_attese);
+        const auto archivi = stores_not_matching_filed_logs(paths, gen);
+        EXPECT_TRUE(archivi.empty()) << joined(archivi);
+        const auto problemi = logs_not_accounted_for(paths, gen);
+        EXPECT_TRUE(problemi.empty()) << joined(problemi);
+        if (::testing::Test::HasFailure())
+            break;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Intake, FilingCrash, ::testing::Values(Kill::BeforeWrite, Kill::TornWrite),
