@@ -3,11 +3,11 @@
 //
 // `StartupSequence::run` first takes the lock of the program folder (a folder another program holds ends the
 // program with `msg_blocco::kInUso`, nothing written) and undoes a change of the files that did not end
-// (transaction.h; one that cannot be undone stops the start-up with its message); then it runs the steps in their fixed order: spreadsheet processes and version, the
-// refusal of a drive root, version texts, province table, folder tree, first-run rule, check options, contest
-// settings, reference stores, classification files, reject-folder warnings, the log-reading button, the step
-// menus and the first-run marker. It fills the shared `AppState` and returns what happened with what the main
-// window shows.
+// (transaction.h; one that cannot be undone stops the start-up with its message); then it runs the steps in
+// their fixed order: spreadsheet processes and version, the refusal of a drive root, version texts, province
+// table, folder tree, first-run rule, check options, contest settings, reference stores, classification
+// files, reject-folder warnings, the log-reading button, the step menus and the first-run marker. It fills
+// the shared `AppState` and returns what happened with what the main window shows.
 //
 // The paths are fixed when the sequence is built, before anything can fail. The sequence never changes the
 // current folder and never deletes anything. Messages that do not end the program are shown through

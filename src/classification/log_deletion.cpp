@@ -9,9 +9,9 @@
 #include "contest/classification_file.h"
 #include "contest/error_list_path.h"
 #include "contest/log_call_name.h"
+#include "contest/program_lock.h"
 #include "contest/store_formats.h"
 #include "contest/transaction.h"
-#include "contest/program_lock.h"
 
 #include <functional>
 #include <optional>

@@ -295,8 +295,8 @@ namespace {
 std::string relativo(const ContestPaths& paths, const fs::path& file) {
     const fs::path rel = file.lexically_normal().lexically_relative(paths.programma().lexically_normal());
     if (rel.empty() || rel.is_absolute() || *rel.begin() == ".." || *rel.begin() == ".")
-        throw VolpeError(errnum::kPathFileAccess, "outside the program folder: " + file.string(), file.string(),
-                         CausaErrore::AccessoNegato);
+        throw VolpeError(errnum::kPathFileAccess, "outside the program folder: " + file.string(),
+                         file.string(), CausaErrore::AccessoNegato);
     return rel.string();
 }
 
@@ -329,7 +329,9 @@ std::string codifica(const ContestPaths& paths, const std::vector<Voce>& voci) {
     std::string out(kIntestazione);
     out += '\n';
     auto percorso = [&](const fs::path& p) { return p.empty() ? std::string() : campo(relativo(paths, p)); };
-    auto impronta = [](const Impronta& i) { return std::to_string(i.dimensione) + '\t' + esadecimale(i.hash); };
+    auto impronta = [](const Impronta& i) {
+        return std::to_string(i.dimensione) + '\t' + esadecimale(i.hash);
+    };
     for (const Voce& v : voci) {
         switch (v.tipo) {
         case Tipo::Aggiunta: {
@@ -702,7 +704,8 @@ void guarda(const ContestPaths& paths, std::vector<Voce>& voci) {
         switch (v.tipo) {
         case Tipo::Aggiunta: {
             if (c_e) {
-                // Opened once: that opening is the check that it can be written, and the write goes through it.
+                // Opened once: that opening is the check that it can be written, and the write goes through
+                // it.
                 v.fd = FileDescriptor::open(v.file, O_WRONLY | O_APPEND | O_NONBLOCK);
                 struct stat sf {};
                 if (!v.fd.valid() || !v.fd.stat(sf))
@@ -848,8 +851,8 @@ void Transazione::esegui() {
         // A journal left by a change that could not be undone is never written over: it is the only record
         // of what that change did.
         if (presente(giornale))
-            throw VolpeError(errnum::kPathFileAccess, "unfinished change: " + giornale.string(), giornale.string(),
-                             CausaErrore::Nessuna);
+            throw VolpeError(errnum::kPathFileAccess, "unfinished change: " + giornale.string(),
+                             giornale.string(), CausaErrore::Nessuna);
         guarda(paths_, voci_);
     } catch (const VolpeError& e) {
         throw ErroreTransazione(e, true, {}, errno_di(e));
@@ -885,7 +888,8 @@ void Transazione::esegui() {
         for (const auto& p : annulla_tutte(toccate))
             lasciati.push_back(p.file);
         if (lasciati.empty()) {
-            // Not a file was left changed: undo the rest of the untouched entries' temporaries, drop the journal.
+            // Not a file was left changed: undo the rest of the untouched entries' temporaries, drop the
+            // journal.
             pulisci(voci_);
             if (!togli_giornale(giornale))
                 lasciati.push_back(giornale);
@@ -1028,8 +1032,9 @@ bool ripristina_e_avvisa(const ContestPaths& paths, Dialogs& dialogs) {
 namespace msg_transazione {
 
 std::string non_ripristinato(const std::vector<RipristinoTransazioni::Problema>& problemi) {
-    std::string text = " Una modifica degli archivi \xE8 stata interrotta e non \xE8 stato possibile riportare "
-                       "allo stato precedente questi file:";
+    std::string text =
+        " Una modifica degli archivi \xE8 stata interrotta e non \xE8 stato possibile riportare "
+        "allo stato precedente questi file:";
     for (const auto& p : problemi)
         text += "\r file: " + p.file.string() + " - " + p.causa;
     text += "\r Nessun file sar\xE0 modificato finch\xE9 questi file non saranno ripristinati: contatta il "

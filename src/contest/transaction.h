@@ -109,9 +109,9 @@ private:
 
 // A file rewritten many times during a working session (step 6's classification), that must come back to a
 // kept content when the session does not end: a process killed meanwhile leaves the journal, and the next
-// recovery puts the kept content back. `conferma` changes the kept content (a save), `chiudi` ends the session
-// (the journal goes); the destructor closes too. Throws VolpeError when the journal or the kept copy cannot
-// be written.
+// recovery puts the kept content back. `conferma` changes the kept content (a save), `chiudi` ends the
+// session (the journal goes); the destructor closes too. Throws VolpeError when the journal or the kept copy
+// cannot be written.
 class PuntoDiRipristino {
 public:
     PuntoDiRipristino(const ContestPaths& paths, std::filesystem::path file, std::string_view contenuto);

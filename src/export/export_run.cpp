@@ -406,8 +406,9 @@ void EsportazioneClassifiche::esporta_pdf() {
     Foglio& tutti = cartella_.foglio(kTutti);
     tutti.area_stampa(tutti.ultima_riga_colonna_a());
     const fs::path pdf = paths_.in_programma(nome_file_pdf(contest_));
-    scrivi_sostituendo(
-        paths_, pdf, [&](const fs::path& tmp) { pagine_pdf_ = scrittore_.scrivi_pdf(cartella_, tutti, tmp); });
+    scrivi_sostituendo(paths_, pdf, [&](const fs::path& tmp) {
+        pagine_pdf_ = scrittore_.scrivi_pdf(cartella_, tutti, tmp);
+    });
     file_pdf_ = pdf;
 }
 

@@ -178,7 +178,8 @@ RisultatoArchiviazione archivia_log(const DatiArchiviazione& d, AmbienteArchivia
     try {
         scritture.esegui();
     } catch (const ErroreTransazione& e) {
-        const bool nello_spostamento = e.file() == d.percorso_log.string() || e.file() == destinazione.string();
+        const bool nello_spostamento =
+            e.file() == d.percorso_log.string() || e.file() == destinazione.string();
         segnala_errore(env.dialogs, e, nello_spostamento ? kLineaSpostamento : kLineaArchivi,
                        e.non_ripristinati());
         out.esito = EsitoArchiviazione::Fallito;

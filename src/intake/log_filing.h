@@ -22,8 +22,8 @@
 #include "contest/contest_paths.h"
 #include "contest/library_index.h"
 #include "contest/reload_flags.h"
-#include "intake/qso_table.h"
 #include "contest/transaction.h"
+#include "intake/qso_table.h"
 
 #include <filesystem>
 #include <functional>

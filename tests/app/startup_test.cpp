@@ -196,7 +196,8 @@ TEST_F(Startup, TakesTheLockBeforeAnythingElseAndSeesTheContestFolderAsItWas) {
 }
 
 // A change killed just before it counted: the store's append and the log's move are undone at start-up.
-void lascia_a_meta(const ContestPaths& paths, const fs::path& store, const fs::path& log, const fs::path& spostato) {
+void lascia_a_meta(const ContestPaths& paths, const fs::path& store, const fs::path& log,
+                   const fs::path& spostato) {
     ASSERT_TRUE(test::run_killed_when(
         [&](Operazione op, const fs::path& file) {
             return op == Operazione::Rinomina && file == percorso_giornale(paths);

@@ -7,9 +7,9 @@
 #include "contest/classification_file.h"
 #include "contest/contest_paths.h"
 #include "contest/store_formats.h"
+#include "support/edi_builder.h"
 #include "support/recording_printer.h"
 #include "support/recording_screen.h"
-#include "support/edi_builder.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_dir.h"
 

@@ -109,7 +109,8 @@ TEST_P(DeletionKilled, AtEveryOperationRecoveryAndARerunEndAsOneCleanDeletion) {
         if (dopo_ripristino == r.prima) {
             ASSERT_TRUE(c.cancella()) << "the deletion can be repeated";
         }
-        EXPECT_EQ(tree_snapshot(c.dir.path()), r.dopo) << snapshot_differences(tree_snapshot(c.dir.path()), r.dopo);
+        EXPECT_EQ(tree_snapshot(c.dir.path()), r.dopo)
+            << snapshot_differences(tree_snapshot(c.dir.path()), r.dopo);
         if (HasFailure())
             break;
     }
@@ -117,7 +118,8 @@ TEST_P(DeletionKilled, AtEveryOperationRecoveryAndARerunEndAsOneCleanDeletion) {
 
 INSTANTIATE_TEST_SUITE_P(Deletion, DeletionKilled, ::testing::Values(Kill::BeforeWrite, Kill::TornWrite),
                          [](const auto& info) {
-                             return info.param == Kill::BeforeWrite ? "BeforeTheOperation" : "HalfWayThroughAWrite";
+                             return info.param == Kill::BeforeWrite ? "BeforeTheOperation"
+                                                                    : "HalfWayThroughAWrite";
                          });
 
 TEST(DeletionFault, AFailureAtEveryOperationChangesNothingSaysSoAndTheRetryDeletes) {
@@ -130,15 +132,16 @@ TEST(DeletionFault, AFailureAtEveryOperationChangesNothingSaysSoAndTheRetryDelet
         dialogs.keep_prompts(true);
         {
             const FailingOperation guasto(k, ENOSPC);
-            EXPECT_FALSE(classification::cancella_log_da_classifica(c.paths, c.riga, c.cla.filename().string(),
-                                                                    dialogs));
+            EXPECT_FALSE(classification::cancella_log_da_classifica(c.paths, c.riga,
+                                                                    c.cla.filename().string(), dialogs));
             ASSERT_TRUE(guasto.happened());
         }
         ASSERT_FALSE(dialogs.prompts().empty());
         const std::string& testo = dialogs.prompts().back().text;
         EXPECT_NE(testo.find(classification::msg_canc::kNonCancellato), std::string::npos) << testo;
         EXPECT_NE(testo.find("disco pieno"), std::string::npos) << testo;
-        EXPECT_EQ(tree_snapshot(c.dir.path()), r.prima) << snapshot_differences(tree_snapshot(c.dir.path()), r.prima);
+        EXPECT_EQ(tree_snapshot(c.dir.path()), r.prima)
+            << snapshot_differences(tree_snapshot(c.dir.path()), r.prima);
         ASSERT_TRUE(c.cancella());
         EXPECT_EQ(tree_snapshot(c.dir.path()), r.dopo);
         if (HasFailure())

@@ -111,7 +111,8 @@ TEST_F(Multipliers, ScoringAStationRewritesTheFileFromTheList) {
 TEST_F(Multipliers, AKillAfterScoringLeavesTheNextLoadsBackupWhole) {
     contest_di_due();
     const std::string originale = slurp(cla());
-    ASSERT_TRUE(test::run_killed_when([](Operazione, const fs::path&) { return false; }, test::Kill::BeforeWrite,
+    ASSERT_TRUE(test::run_killed_when([](Operazione, const fs::path&) { return false; },
+                                      test::Kill::BeforeWrite,
                                       [&] {
                                           ScriptedDialogs d;
                                           Moltiplicatori altro{paths, {}, d};

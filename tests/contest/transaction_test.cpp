@@ -1,6 +1,6 @@
 // The change of several files: killed or failing at each of its operations (every write, rename, link,
-// removal, cut and sync), it ends, after recovery and a re-run, exactly as one clean run; a journal never acts
-// outside its program folder, nor on a file changed since.
+// removal, cut and sync), it ends, after recovery and a re-run, exactly as one clean run; a journal never
+// acts outside its program folder, nor on a file changed since.
 
 #include "contest/program_lock.h"
 #include "contest/transaction.h"
@@ -78,7 +78,8 @@ const Riferimento& riferimento() {
 TEST(Transazione, ACleanRunMakesEveryChangeAndLeavesNoJournalNorCopy) {
     const Riferimento& r = riferimento();
     ASSERT_NE(r.prima, r.dopo);
-    EXPECT_EQ(r.dopo.at("Field_day/1A/store.slx"), std::string(4000, 'a') + "\r\n" + std::string(300, 'b') + "\r\n");
+    EXPECT_EQ(r.dopo.at("Field_day/1A/store.slx"),
+              std::string(4000, 'a') + "\r\n" + std::string(300, 'b') + "\r\n");
     EXPECT_EQ(r.dopo.at("Field_day/1A/nuovo.slx"), "header\r\nline\r\n");
     EXPECT_EQ(r.dopo.at("Field_day/1A/classifica.cla"), "new classification\r\n");
     EXPECT_FALSE(r.dopo.contains("Field_day/1A/IQ2XX Lista errori.err"));
@@ -115,7 +116,8 @@ TEST_P(Uccisa, AtEveryOperationRecoveryAndARerunEndAsOneCleanRun) {
 
 INSTANTIATE_TEST_SUITE_P(Modi, Uccisa, ::testing::Values(Kill::BeforeWrite, Kill::TornWrite),
                          [](const auto& info) {
-                             return info.param == Kill::BeforeWrite ? "BeforeTheOperation" : "HalfWayThroughAWrite";
+                             return info.param == Kill::BeforeWrite ? "BeforeTheOperation"
+                                                                    : "HalfWayThroughAWrite";
                          });
 
 // Failing at each operation (a full disk, an input/output error): every file is as it was, the failure
@@ -175,7 +177,8 @@ TEST(Transazione, AFolderCopiedWithAnUnfinishedJournalLeavesTheOriginalByteIdent
     EXPECT_TRUE(cartella_riservata(paths_copia, dialogs));
     EXPECT_EQ(originale.albero(), prima) << test::snapshot_differences(originale.albero(), prima);
     EXPECT_TRUE(fs::exists(percorso_giornale(originale.paths)));
-    EXPECT_EQ(test::tree_snapshot(copia), r.prima) << test::snapshot_differences(test::tree_snapshot(copia), r.prima);
+    EXPECT_EQ(test::tree_snapshot(copia), r.prima)
+        << test::snapshot_differences(test::tree_snapshot(copia), r.prima);
     ProgramLock::release(paths_copia);
 }
 
@@ -192,7 +195,8 @@ TEST(Transazione, AJournalNamingAFileOutsideTheFolderIsRefused) {
     const Caso casi[] = {
         {"dot-dot", [&](const ContestPaths& p) { return fs::relative(vittima, p.programma()).string(); }},
         {"absolute", [&](const ContestPaths&) { return vittima.string(); }},
-        {"link", [&](const ContestPaths& p) {
+        {"link",
+         [&](const ContestPaths& p) {
              fs::create_directory_symlink(fuori.path(), p.programma() / "link");
              return std::string("link/victim.txt");
          }},
@@ -201,8 +205,8 @@ TEST(Transazione, AJournalNamingAFileOutsideTheFolderIsRefused) {
         SCOPED_TRACE(caso.nome);
         test::write_file(vittima, contenuto);
         Cartella c;
-        const std::string giornale = "volpe transazione 1\naggiunta\t" + caso.percorso(c.paths) +
-                                     "\t1\t0\t5:" + "0\nfine\n";
+        const std::string giornale =
+            "volpe transazione 1\naggiunta\t" + caso.percorso(c.paths) + "\t1\t0\t5:" + "0\nfine\n";
         test::write_file(percorso_giornale(c.paths), giornale);
         test::ScriptedDialogs dialogs;
         dialogs.expect_message(test::ScriptedDialogs::kAny);
@@ -233,7 +237,8 @@ TEST(Transazione, AJournalIsNotAppliedToAFileChangedSince) {
         {"store rewritten at the same size",
          [](const ContestPaths& p) { return p.categoria("1A") / "store.slx"; },
          std::string(4000, 'a') + "\r\n" + std::string(300, 'c') + "\r\n"},
-        {"replaced file rewritten", [](const ContestPaths& p) { return p.categoria("1A") / "classifica.cla"; },
+        {"replaced file rewritten",
+         [](const ContestPaths& p) { return p.categoria("1A") / "classifica.cla"; },
          "saved by the console since\r\n"},
     };
     for (const Caso& caso : casi) {
@@ -258,7 +263,8 @@ TEST(PuntoDiRipristino, AKilledSessionBringsTheFileBackToItsKeptContent) {
     Cartella c;
     const fs::path file = c.paths.categoria("1A") / "classifica.cla";
     ASSERT_TRUE(test::run_killed_when([](Operazione op, const fs::path&) { return op == Operazione::Taglio; },
-                                      Kill::BeforeWrite, [&] {
+                                      Kill::BeforeWrite,
+                                      [&] {
                                           PuntoDiRipristino p(c.paths, file, "old classification\r\n");
                                           write_bytes_atomic(file, "half scored\r\n");
                                           p.conferma("saved\r\n");

@@ -1,8 +1,8 @@
 // A batch of filings killed at each operation of its changes in turn (the journal's write, sync and rename,
-// every store's append and sync, the error list's new file and rename, the log's move, the folders' syncs, the
-// journal set aside), cleanly or half-way through a write; then the recovery start-up runs
-// and the intake runs again. At every kill point the tree ends byte for byte as after one clean intake: no
-// QSO line twice, no torn line, no station in some stores but not others, every log filed exactly once.
+// every store's append and sync, the error list's new file and rename, the log's move, the folders' syncs,
+// the journal set aside), cleanly or half-way through a write; then the recovery start-up runs and the intake
+// runs again. At every kill point the tree ends byte for byte as after one clean intake: no QSO line twice,
+// no torn line, no station in some stores but not others, every log filed exactly once.
 
 #include "common/line_file.h"
 #include "contest/contest_paths.h"
@@ -114,7 +114,8 @@ TEST_P(FilingCrash, EveryKillPointEndsAsOneCleanIntakeAfterRecoveryAndARerun) {
 
 // Every file's lines, sorted: a log whose filing failed is filed again at the end of the batch, so the
 // stores hold the same lines as a clean run, in another order.
-std::map<std::string, std::vector<std::string>> righe_ordinate(const std::map<std::string, std::string>& albero) {
+std::map<std::string, std::vector<std::string>>
+righe_ordinate(const std::map<std::string, std::string>& albero) {
     std::map<std::string, std::vector<std::string>> out;
     for (const auto& [file, bytes] : albero) {
         auto righe = split_lines(bytes);

@@ -205,9 +205,11 @@ TEST_F(IntakeSessionTest, FailedFilingKeepsTheLogReadyAndTheRetryFilesItOnce) {
     choose(put(log));
     caricaedi_Click({});
     std::optional<test::FailingOperation> guasto;
-    guasto.emplace([&](Operazione op, const fs::path& file) {
-        return op == Operazione::Scrittura && file == store_paths(paths, "1A").partecipanti_ita;
-    }, ENOSPC);
+    guasto.emplace(
+        [&](Operazione op, const fs::path& file) {
+            return op == Operazione::Scrittura && file == store_paths(paths, "1A").partecipanti_ita;
+        },
+        ENOSPC);
     dialogs.expect_message(ScriptedDialogs::kAny);
     const Click failed = Marcafile_Click({});
     guasto.reset();

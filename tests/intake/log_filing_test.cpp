@@ -8,8 +8,8 @@
 #include "common/text.h"
 #include "contest/program_lock.h"
 #include "contest/store_formats.h"
-#include "intake/error_list_start.h"
 #include "contest/transaction.h"
+#include "intake/error_list_start.h"
 #include "support/crash_child.h"
 
 #include "support/edi_builder.h"
@@ -342,13 +342,15 @@ TEST_F(LogFiling, FailureHalfWayCutsEveryFileBackAndARetryDoesNotDuplicate) {
     // The station list is among the last files written: every store before it has received its lines.
     int written = 0;
     auto failing = [&] {
-        return test::FailingOperation([&](Operazione op, const fs::path& file) {
-            if (op != Operazione::Scrittura || file.parent_path() == paths.work())
-                return false;
-            ++written;
-            return file == store_paths(paths, "1A").partecipanti_tot ||
-                   file == store_paths(paths, "2A").partecipanti_tot;
-        }, ENOSPC);
+        return test::FailingOperation(
+            [&](Operazione op, const fs::path& file) {
+                if (op != Operazione::Scrittura || file.parent_path() == paths.work())
+                    return false;
+                ++written;
+                return file == store_paths(paths, "1A").partecipanti_tot ||
+                       file == store_paths(paths, "2A").partecipanti_tot;
+            },
+            ENOSPC);
     };
     dialogs.expect_message(test::ScriptedDialogs::kAny);
     {

@@ -97,8 +97,8 @@ int count_operations(const std::function<void()>& work) {
 
 FailingOperation::FailingOperation(int fail_at, int error) {
     auto n = std::make_shared<int>(0);
-    previous_ = imposta_iniettore([=, happened = happened_, operation = operation_, file = file_](
-                                      Operazione op, const fs::path& f, std::string_view) {
+    previous_ = imposta_iniettore([=, happened = happened_, operation = operation_,
+                                   file = file_](Operazione op, const fs::path& f, std::string_view) {
         if (++*n != fail_at)
             return 0;
         *happened = true;
@@ -109,8 +109,8 @@ FailingOperation::FailingOperation(int fail_at, int error) {
 }
 
 FailingOperation::FailingOperation(std::function<bool(Operazione, const fs::path&)> when, int error) {
-    previous_ = imposta_iniettore([=, happened = happened_, operation = operation_, file = file_](
-                                      Operazione op, const fs::path& f, std::string_view) {
+    previous_ = imposta_iniettore([=, happened = happened_, operation = operation_,
+                                   file = file_](Operazione op, const fs::path& f, std::string_view) {
         if (!when(op, f))
             return 0;
         *happened = true;

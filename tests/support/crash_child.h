@@ -57,9 +57,9 @@ private:
     Iniettore previous_;
 };
 
-// Every regular file under `program` (relative path -> bytes; a link -> "link to <target>"), but the lock file of the work folder and the
-// journals set aside after their change ended (they name the folder's files, and are rewritten by every
-// change).
+// Every regular file under `program` (relative path -> bytes; a link -> "link to <target>"), but the lock
+// file of the work folder and the journals set aside after their change ended (they name the folder's files,
+// and are rewritten by every change).
 std::map<std::string, std::string> tree_snapshot(const std::filesystem::path& program);
 
 // The files of two snapshots that differ, one line each ("differs: ", "missing: ", "extra: ").

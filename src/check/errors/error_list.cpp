@@ -59,8 +59,8 @@ void appendi(const ContestPaths& paths, const std::filesystem::path& file, std::
     } catch (const ErroreTransazione& e) {
         if (!e.ripristinato())
             dialogs.message(msg_transazione::file_non_ripristinati(e.non_ripristinati()));
-        throw VolpeError(e.errore_di_sistema() ? numero_di_errno(e.errore_di_sistema()) : e.number(), e.what(),
-                         e.file(), e.causa());
+        throw VolpeError(e.errore_di_sistema() ? numero_di_errno(e.errore_di_sistema()) : e.number(),
+                         e.what(), e.file(), e.causa());
     }
 }
 
@@ -224,7 +224,8 @@ EsitoPrenotazione prenota_errore(StationRun& run, const Prenotazione& p) {
         }
 
         linea = 4;
-        appendi(run.console.contesto().paths, percorso, tracciato_errore(st.n_errori_lista + 1, p.voce) + "\r\n",
+        appendi(run.console.contesto().paths, percorso,
+                tracciato_errore(st.n_errori_lista + 1, p.voce) + "\r\n",
                 intestazione.empty() ? std::string() : join_crlf(intestazione), run.dialogs);
         ++st.n_errori_lista;
 

@@ -177,7 +177,8 @@ void ControlliErrori::Azzera_punteggio_Click() {
             const auto percorso =
                 percorso_lista_errori(console_.contesto().paths, s.categoria, st.call_in_esame);
             if (auto righe = try_read_lines(percorso))
-                sostituisci_file(console_.contesto().paths, percorso, join_crlf(lista_errori_tagliata(*righe)));
+                sostituisci_file(console_.contesto().paths, percorso,
+                                 join_crlf(lista_errori_tagliata(*righe)));
         }
         st.n_errori_lista = 0;
     } catch (const std::exception& e) {
