@@ -195,35 +195,37 @@ TEST_F(Startup, TakesTheLockBeforeAnythingElseAndSeesTheContestFolderAsItWas) {
     EXPECT_EQ(r.passo, 7) << "so the first-run rule still ends the first start";
 }
 
-// A change killed just before it counted: the store's append and the log's move are undone at start-up.
-void lascia_a_meta(const ContestPaths& paths, const fs::path& store, const fs::path& log,
-                   const fs::path& spostato) {
-    ASSERT_TRUE(test::run_killed_when(
-        [&](Operazione op, const fs::path& file) {
-            return op == Operazione::Rinomina && file == percorso_giornale(paths);
-        },
-        test::Kill::BeforeWrite,
-        [&] {
-            Transazione t(paths);
-            t.aggiungi(store, "new\r\n");
-            t.sposta(log, spostato);
-            t.esegui();
-        }));
-}
+// A log moved into 1A and a store appended to by one change, killed just before it counted.
+struct MezzoCambiamento {
+    fs::path log, spostato, store;
+    explicit MezzoCambiamento(const ContestPaths& paths)
+        : log(paths.da_inserire() / "1A-IQ2XX.edi"), spostato(paths.categoria("1A") / "1A-IQ2XX.edi"),
+          store(paths.categoria("1A") / "1Asomma_qso.slx") {
+        fs::create_directories(paths.categoria("1A"));
+        fs::create_directories(paths.da_inserire());
+        fs::create_directories(paths.work());
+        test::write_file(log, "the log\r\n");
+        test::write_file(store, "old\r\n");
+        const bool ucciso = test::run_killed_when(
+            [&](Operazione op, const fs::path& file) {
+                return op == Operazione::Rinomina && file == percorso_giornale(paths);
+            },
+            test::Kill::BeforeWrite,
+            [&] {
+                Transazione t(paths);
+                t.aggiungi(store, "new\r\n");
+                t.sposta(log, spostato);
+                t.esegui();
+            });
+        EXPECT_TRUE(ucciso && fs::exists(spostato));
+    }
+};
 
 TEST_F(Startup, AChangeLeftHalfDoneIsUndoneAndTheOperatorTold) {
     gia_usato();
     const ContestPaths& paths = stato.paths;
-    fs::create_directories(paths.categoria("1A"));
-    fs::create_directories(paths.da_inserire());
-    fs::create_directories(paths.work());
-    const fs::path log = paths.da_inserire() / "1A-IQ2XX.edi";
-    const fs::path spostato = paths.categoria("1A") / "1A-IQ2XX.edi";
-    const fs::path store = paths.categoria("1A") / "1Asomma_qso.slx";
-    test::write_file(log, "the log\r\n");
-    test::write_file(store, "old\r\n");
-    lascia_a_meta(paths, store, log, spostato);
-    ASSERT_TRUE(fs::exists(spostato));
+    const MezzoCambiamento m(paths);
+    const fs::path &log = m.log, &spostato = m.spostato, &store = m.store;
     dialogs.expect_message(std::string(msg_transazione::kRipristinato));
     const auto r = avvia();
     EXPECT_EQ(r.fine, StartupEnd::Completed);
@@ -239,15 +241,8 @@ TEST_F(Startup, AChangeLeftHalfDoneIsUndoneAndTheOperatorTold) {
 TEST_F(Startup, AChangeThatCannotBeUndoneStopsTheStartAndEveryWritingStep) {
     gia_usato();
     const ContestPaths& paths = stato.paths;
-    fs::create_directories(paths.categoria("1A"));
-    fs::create_directories(paths.da_inserire());
-    fs::create_directories(paths.work());
-    const fs::path log = paths.da_inserire() / "1A-IQ2XX.edi";
-    const fs::path spostato = paths.categoria("1A") / "1A-IQ2XX.edi";
-    const fs::path store = paths.categoria("1A") / "1Asomma_qso.slx";
-    test::write_file(log, "the log\r\n");
-    test::write_file(store, "old\r\n");
-    lascia_a_meta(paths, store, log, spostato);
+    const MezzoCambiamento m(paths);
+    const fs::path& store = m.store;
     test::write_file(store, "old\r\nnew\r\nwritten since\r\n");
     dialogs.expect_message(ScriptedDialogs::kAny);
     const auto r = avvia();
