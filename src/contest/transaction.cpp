@@ -599,7 +599,8 @@ void pulisci(const std::vector<Voce>& voci) {
     for (const Voce& v : voci) {
         if (v.tipo == Tipo::Sostituzione)
             ::unlink(v.altro.c_str());
-        if ((v.tipo == Tipo::Sostituzione || v.tipo == Tipo::Rimozione) && !v.copia.empty())
+        if ((v.tipo == Tipo::Sostituzione || v.tipo == Tipo::Rimozione || v.tipo == Tipo::Contenuto) &&
+            !v.copia.empty())
             ::unlink(v.copia.c_str());
     }
 }
