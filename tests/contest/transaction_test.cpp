@@ -2,10 +2,14 @@
 // removal, cut and sync), it ends, after recovery and a re-run, exactly as one clean run; a journal never
 // acts outside its program folder, nor on a file changed since.
 
+#include "check/search/duration.h"
+#include "classification/log_deletion.h"
+#include "classification/multipliers.h"
 #include "contest/program_lock.h"
 #include "contest/transaction.h"
 
 #include "common/line_file.h"
+#include "support/auto_dialogs.h"
 #include "support/crash_child.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_dir.h"
@@ -255,6 +259,47 @@ TEST(Transazione, AJournalIsNotAppliedToAFileChangedSince) {
         EXPECT_EQ(test::slurp(file), caso.contenuto) << "left as it was found";
         EXPECT_TRUE(fs::exists(percorso_giornale(c.paths)));
         EXPECT_TRUE(fs::exists(c.paths.da_inserire() / "1A-IQ2XX.edi")) << "the others are put back";
+    }
+}
+
+// A journal that cannot be applied (here one that cannot be read) stops every step that writes, each with
+// the message that names the journal and why, and nothing is written.
+TEST(Transazione, AJournalThatCannotBeAppliedStopsEveryWritingStep) {
+    Cartella c;
+    const std::string giornale = "volpe transazione 1\naggiunta\tcut";
+    test::write_file(percorso_giornale(c.paths), giornale);
+    const auto prima = c.albero();
+    struct Passo {
+        const char* nome;
+        std::function<void(Dialogs&)> prova;
+    };
+    const Passo passi[] = {
+        {"deletion",
+         [&](Dialogs& d) {
+             EXPECT_FALSE(classification::cancella_log_da_classifica(c.paths, "IQ2XX",
+                                                                     "1A Stazioni Fisse 144M.cla", d));
+         }},
+        {"step 6 load",
+         [&](Dialogs& d) {
+             classification::Moltiplicatori m(c.paths, {}, d);
+             EXPECT_EQ(m.Carica_class_Click(), classification::Moltiplicatori::EsitoCarica::Fallito);
+         }},
+        {"any change (console save, bookings, filing, step 2, export, the duration line)",
+         [&](Dialogs&) { EXPECT_THROW(appendi_tempi(c.paths, "1A  IQ2XX       1Qso"), ErroreTransazione); }},
+    };
+    for (const Passo& p : passi) {
+        SCOPED_TRACE(p.nome);
+        test::AutoDialogs dialogs;
+        dialogs.keep_prompts(true);
+        dialogs.queue_file(c.paths.in_field_day("1A Stazioni Fisse 144M.cla").string());
+        p.prova(dialogs);
+        for (const auto& prompt : dialogs.prompts())
+            if (prompt.kind == test::Prompt::Kind::Message) {
+                EXPECT_NE(prompt.text.find(percorso_giornale(c.paths).string()), std::string::npos)
+                    << prompt.text;
+                EXPECT_NE(prompt.text.find("giornale non leggibile"), std::string::npos) << prompt.text;
+            }
+        EXPECT_EQ(c.albero(), prima) << test::snapshot_differences(c.albero(), prima);
     }
 }
 
