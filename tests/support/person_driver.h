@@ -1,12 +1,14 @@
 #pragma once
-// The one way a window test acts on a window: as a person with a mouse and a keyboard would. A control is found
-// by its objectName inside the driver's window; it can be pressed, ticked, chosen, typed into or read only when
-// a person could reach it: shown with every parent, enabled (for actions), inside its window and its frames,
-// and not covered by another control. Anything else fails the running Qt test with the control's name and the
-// reason, and the action does nothing (it returns false, so `QVERIFY(d.premi(...))` stops the test there).
+// The one way a window test acts on a window: as a person with a mouse and a keyboard would. A control is
+// found by its objectName inside the driver's window; it can be pressed, ticked, chosen, typed into or read
+// only when a person could reach it: shown with every parent, enabled (for actions), inside its window and
+// its frames, and not covered by another control. Anything else fails the running Qt test with the control's
+// name and the reason, and the action does nothing (it returns false, so `QVERIFY(d.premi(...))` stops the
+// test there).
 //
 // Presses are real mouse events at the control's centre (a check box or option button at its indicator), so a
-// handler runs exactly as it runs for the operator. A list row is scrolled into view first, as a person would.
+// handler runs exactly as it runs for the operator. A list row is scrolled into view first, as a person
+// would.
 
 #include <QPoint>
 #include <QRect>
@@ -17,6 +19,7 @@
 #include <string>
 #include <string_view>
 
+class QAbstractItemView;
 class QAction;
 class QWidget;
 
@@ -54,12 +57,17 @@ public:
     // A grid cell clicked.
     bool clic_cella(std::string_view griglia, int riga, int colonna);
 
-    // --- reading (what a person sees; reading a control that is not shown fails) ----------------------------
+    // --- reading (what a person sees; reading a control that is not shown fails)
+    // ----------------------------
     QString testo(std::string_view nome);
     QStringList voci(std::string_view lista);
     int riga_scelta(std::string_view lista);
     bool spuntato(std::string_view nome);
     QString cella(std::string_view griglia, int riga, int colonna);
+    // What a person sees of a grid cell's text once the cell is scrolled into view: the whole text, or the
+    // grid's shortened form of it (cut, with an ellipsis) when its column, or the part of it inside the
+    // grid's view, is too narrow.
+    QString cella_vista(std::string_view griglia, int riga, int colonna);
     int righe(std::string_view griglia);
 
     // Whether a person sees the control (shown with its parents and not outside its window); never fails.
@@ -81,6 +89,8 @@ private:
     // The control found, shown, enabled and uncovered, or null after reporting why not.
     QWidget* per_agire(std::string_view nome, std::string_view cosa);
     QWidget* per_leggere(std::string_view nome, std::string_view cosa);
+    // The grid named, found and seen, or null after reporting why not.
+    QAbstractItemView* griglia_da_leggere(std::string_view griglia, std::string_view cosa);
     bool fallisci(const QString& messaggio);
 
     QWidget* finestra_;
