@@ -92,7 +92,6 @@
 #include "export/export_run.h"
 #include "export/printer_list.h"
 #include "export/report/report_files.h"
-#include "intake/filing_journal.h"
 #include "prepare/recompute_pass.h"
 #include "prepare/rename_pass.h"
 #include "stats/country_classifier.h"

@@ -8,6 +8,7 @@
 #include "contest/classification_order.h"
 #include "contest/contest_paths.h"
 #include "contest/error_list_path.h"
+#include "contest/program_lock.h"
 #include "contest/store_formats.h"
 
 #include <algorithm>
@@ -97,13 +98,19 @@ Moltiplicatori::EsitoCarica Moltiplicatori::Carica_class_Click() {
                                             std::string(msg_molt::kTitoloDialogo)});
     if (!scelto)
         return EsitoCarica::Annullato;
+    // The session of the last load ends here: a kill from now on brings back what this load reads.
+    chiudi_sessione();
+    if (!cartella_riservata(paths_, dialogs_))
+        return EsitoCarica::Fallito;
     const fs::path percorso(*scelto);
     const std::string nome = percorso.filename().string();
     categoria_ = nome.substr(0, std::min<std::size_t>(2, nome.size()));
     try {
         // Read once: the same bytes make the backup and the list.
         const std::string contenuto = read_bytes(percorso);
-        write_bytes_atomic(nome_backup(percorso), contenuto);
+        Transazione copia(paths_);
+        copia.sostituisci(nome_backup(percorso), contenuto);
+        copia.esegui();
         righe_.clear();
         posti_.clear();
         file_classifica_ = percorso;
@@ -124,12 +131,14 @@ Moltiplicatori::EsitoCarica Moltiplicatori::Carica_class_Click() {
         }
         righe_ = std::move(righe);
         posti_.assign(righe_.size(), 0);
+        sessione_ = std::make_unique<PuntoDiRipristino>(paths_, percorso, contenuto);
         contenuto_noto_ = contenuto;
         cambiamenti_da_salvare_ = 0;
         return EsitoCarica::Caricata;
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
         righe_.clear();
         posti_.clear();
+        dialogs_.message(errore_imprevisto(e, 1, msg_molt::kCoda, percorso.string()));
         return EsitoCarica::Fallito;
     }
 }
@@ -172,6 +181,8 @@ Moltiplicatori::EsitoStazione Moltiplicatori::listacall_Click(int indice, const 
     posti_[static_cast<std::size_t>(indice)] = 0;
     out.esito = Esito::Calcolata;
     try {
+        if (!cartella_riservata(paths_, dialogs_))
+            return out;
         write_bytes_atomic(file_classifica_, contenuto_lista());
     } catch (const std::exception& e) {
         segnala(e, 8);
@@ -215,6 +226,8 @@ bool Moltiplicatori::Ordina_salva_cla_Click(const OpzioniPunteggio& o) {
             return false;
         }
     }
+    if (!cartella_riservata(paths_, dialogs_))
+        return false;
     try {
         // Descending order by total, in the order of the exchange procedure: lines with equal totals are
         // never exchanged with each other, though an exchange with a third line may reverse them.
@@ -229,6 +242,8 @@ bool Moltiplicatori::Ordina_salva_cla_Click(const OpzioniPunteggio& o) {
             righe.push_back(cut(righe_[k + 1], kLarghezzaVoce));
         const std::string contenuto = join_crlf(righe);
         write_bytes_atomic(file_classifica_, contenuto);
+        if (sessione_)
+            sessione_->conferma(contenuto);
         righe_ = std::move(righe);
         posti_.resize(righe_.size());
         for (std::size_t i = 0; i < posti_.size(); ++i)
@@ -242,22 +257,36 @@ bool Moltiplicatori::Ordina_salva_cla_Click(const OpzioniPunteggio& o) {
     }
 }
 
+void Moltiplicatori::chiudi_sessione() {
+    try {
+        if (sessione_)
+            sessione_->chiudi();
+    } catch (const std::exception& e) {
+        segnala(e, 10);
+    }
+    sessione_.reset();
+}
+
 bool Moltiplicatori::ESCi_moltiplicatori_Click(const OpzioniPunteggio& o) {
-    if (cambiamenti_da_salvare_ != 1)
+    if (cambiamenti_da_salvare_ != 1) {
+        chiudi_sessione();
         return true;
+    }
     const Answer a = dialogs_.yes_no_cancel(msg_molt::kVuoiSalvare, msg_molt::kTitoloCambiamenti);
     if (a == Answer::Cancel)
         return false;
     const bool tutte = o.province && o.call_fr && o.jolly && o.errore;
     if (a == Answer::Yes && tutte) {
         Ordina_salva_cla_Click(o);
+        chiudi_sessione();
         return true;
     }
     // Not saved: the classification goes back to what the last load or save left, so no row keeps a total
     // the operator did not confirm.
-    if (!righe_.empty() && contenuto_noto_) {
+    if (!righe_.empty() && contenuto_noto_ && cartella_riservata(paths_, dialogs_)) {
         try {
             write_bytes_atomic(file_classifica_, *contenuto_noto_);
+            chiudi_sessione();
         } catch (const std::exception& e) {
             segnala(e, 9);
         }

@@ -18,6 +18,7 @@
 #include "classification/station_score.h"
 #include "common/dialogs.h"
 #include "contest/contest_paths.h"
+#include "contest/transaction.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -72,7 +73,8 @@ public:
         Fallito,   // the file could not be copied or read: the list stays empty
     };
     // `Carica_class_Click`: the open dialog in the contest folder, the backup beside the chosen file (its
-    // name with the extension "org"), then the list.
+    // name with the extension "org"), then the list. Every step that writes runs only under the lock of the
+    // program folder (program_lock.h).
     EsitoCarica Carica_class_Click();
 
     enum class Esito {
@@ -118,6 +120,8 @@ private:
     // The station's lines of the category pool, in pool order; the pool read again only when it changed.
     std::vector<std::string_view> linee_della_stazione(const std::filesystem::path& pool,
                                                        const std::string& call);
+    // Ends the session of the last load (its journal goes).
+    void chiudi_sessione();
 
     const ContestPaths& paths_;
     ImpostazioniPunteggio impostazioni_;
@@ -127,6 +131,9 @@ private:
     std::string categoria_;
     std::filesystem::path file_classifica_;
     std::optional<std::string> contenuto_noto_; // the file at the last load or save
+    // From a load to the save or the exit: the classification comes back to `contenuto_noto_` when the
+    // program is killed meanwhile (transaction.h), so the next load's backup is never a half-scored file.
+    std::unique_ptr<PuntoDiRipristino> sessione_;
     int cambiamenti_da_salvare_ = 0;
     // The category pool as last read: its path and status, its bytes, its lines by owner (the last 12
     // characters, trailing blanks removed; views into the bytes).

@@ -71,11 +71,6 @@ public:
     const std::filesystem::path& log_nome_rifiutato() const { return log_nome_rifiutato_; }
     std::string& nuovo_nome_file() { return nuovo_nome_file_; }
 
-    // Replaceable so that tests can make a store fail half-way.
-    void set_appender(StoreTransaction::Appender a) { appender_ = std::move(a); }
-    // Called before each write of a filing (see AmbienteArchiviazione); tests stop the process there.
-    void set_prima_di_scrivere(StoreTransaction::WriteHook h) { prima_di_scrivere_ = std::move(h); }
-
 private:
     // Files the log in hand, showing the filing on the window; true when it was filed.
     bool inserisci(const OpzioniInserimento& opzioni);
@@ -87,8 +82,6 @@ private:
     const ProvinceTable& province_;
     CategoryColours& colori_;
     ReloadFlags& flags_;
-    StoreTransaction::Appender appender_ = append_bytes;
-    StoreTransaction::WriteHook prima_di_scrivere_;
     IndiceLibrerie librerie_;
 
     std::optional<LogValidato> pronto_;

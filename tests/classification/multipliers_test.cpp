@@ -6,11 +6,15 @@
 #include "contest/classification_file.h"
 #include "contest/contest_paths.h"
 #include "contest/store_formats.h"
+#include "contest/transaction.h"
+#include "support/crash_child.h"
+#include "support/edi_builder.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
 
 namespace volpe::test {
@@ -30,6 +34,7 @@ protected:
     void SetUp() override {
         fs::create_directories(paths.categoria("1A"));
         fs::create_directories(paths.categoria("2A"));
+        lock_program(paths); // every step that writes runs only under the folder's lock
     }
     fs::path cla(std::string_view nome = names::kClassifica1A) { return paths.in_field_day(nome); }
     void scrivi_cla(const std::vector<std::string>& righe, std::string_view nome = names::kClassifica1A) {
@@ -102,6 +107,31 @@ TEST_F(Multipliers, ScoringAStationRewritesTheFileFromTheList) {
     EXPECT_EQ(m.cambiamenti_da_salvare(), 1);
     EXPECT_EQ(m.listacall_Click(0, {}).esito, Moltiplicatori::Esito::Intestazione);
     EXPECT_EQ(m.listacall_Click(-1, {}).esito, Moltiplicatori::Esito::Nulla);
+}
+
+// A program killed after scoring a station: the next load puts the classification back as the last load
+// or save left it, so the backup it makes holds that, never the half-scored file.
+TEST_F(Multipliers, AKillAfterScoringLeavesTheNextLoadsBackupWhole) {
+    contest_di_due();
+    const std::string originale = slurp(cla());
+    ASSERT_TRUE(test::run_killed_when([](Operazione, const fs::path&) { return false; },
+                                      test::Kill::BeforeWrite,
+                                      [&] {
+                                          ScriptedDialogs d;
+                                          Moltiplicatori altro{paths, {}, d};
+                                          d.expect_open_file(cla().string(), paths.field_day().string());
+                                          altro.Carica_class_Click();
+                                          altro.listacall_Click(1, {});
+                                          if (slurp(cla()) != originale)
+                                              ::raise(SIGKILL);
+                                      }));
+    ASSERT_NE(slurp(cla()), originale) << "the half-scored file is on disk";
+    dialogs.expect_open_file(cla().string(), paths.field_day().string());
+    dialogs.expect_message(std::string(msg_transazione::kRipristinato));
+    ASSERT_EQ(m.Carica_class_Click(), Moltiplicatori::EsitoCarica::Caricata);
+    EXPECT_EQ(slurp(cla()), originale);
+    EXPECT_EQ(slurp(paths.in_field_day("1A Stazioni Fisse 144M.org")), originale);
+    EXPECT_EQ(m.voci().size(), 3u);
 }
 
 // The error list of a portable station is the file of its call with "_" for "/"; the row keeps the "/".
@@ -185,8 +215,9 @@ TEST_F(Multipliers, SortAndSave) {
     ASSERT_TRUE(m.Ordina_salva_cla_Click({}));
     EXPECT_EQ(slurp(cla()), join_crlf(attese));
     EXPECT_EQ(m.cambiamenti_da_salvare(), 0);
-    EXPECT_EQ(entries(paths.field_day()), (std::vector<std::string>{"1A", "1A Stazioni Fisse 144M.cla",
-                                                                    "1A Stazioni Fisse 144M.org", "2A"}));
+    EXPECT_EQ(entries(paths.field_day()),
+              (std::vector<std::string>{".volpe_work", "1A", "1A Stazioni Fisse 144M.cla",
+                                        "1A Stazioni Fisse 144M.org", "2A"}));
 }
 
 TEST_F(Multipliers, SaveRefusals) {

@@ -7,6 +7,7 @@
 #include "common/line_file.h"
 #include "common/text.h"
 #include "contest/program_lock.h"
+#include "contest/transaction.h"
 
 namespace volpe {
 
@@ -91,7 +92,7 @@ void CheckConsole::ordina_Click() {
         std::vector<std::string> ordinate = ordina_classifica(std::move(da_ordinare), sola_cambiata);
         linea = 10;
         std::string scritto = join_crlf(ordinate);
-        write_bytes_atomic(s_.file_classifica, scritto);
+        sostituisci_file(ctx_.paths, s_.file_classifica, scritto);
         linea = 11;
         s_.righe = std::move(ordinate);
         s_.contenuto_noto = std::move(scritto);
