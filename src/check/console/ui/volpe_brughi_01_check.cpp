@@ -335,8 +335,12 @@ QListWidget* Volpe_brughi_01_Check::lista(std::string_view nome) {
     auto* l = con_nome(new QListWidget, nome);
     l->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     const std::string n(nome);
-    connect(l, &QListWidget::currentRowChanged, this,
-            [this, n](int riga) { esegui([this, &n, riga] { motore_->click_lista(n, riga); }); });
+    // A row the operator chose (a click, or a key that moves the selection) runs the list's handler. The row
+    // a list makes current by itself when it takes the focus is no choice: it changes no selection.
+    connect(l, &QListWidget::itemSelectionChanged, this, [this, n, l] {
+        const int riga = l->currentRow();
+        esegui([this, &n, riga] { motore_->click_lista(n, riga); });
+    });
     return l;
 }
 
