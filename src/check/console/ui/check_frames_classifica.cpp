@@ -134,6 +134,8 @@ QWidget* costruisci_pulsanti(Volpe_brughi_01_Check& w) {
     }
     for (int k = 0; k < colonna; ++k)
         l->setColumnStretch(k, 1);
+    // "Exit - torna menu generale" is the longest caption of the row.
+    l->setColumnStretch(5, 2);
     return riga;
 }
 

@@ -97,15 +97,15 @@ QWidget* costruisci_unici(Volpe_brughi_01_Check& w) {
     // The titles and the lists: the unique QSOs, the calls of the locator, the presences, the similar calls,
     // the not-in-log explanation with its red lines.
     ++r;
-    l->addWidget(etichetta(c::Label_unici, QStringLiteral("Call       Locator  km   n.")), r, 0, 1, 3);
-    l->addWidget(etichetta(c::Label12), r, 3);
-    l->addWidget(casella(c::num_unici), r, 4);
-    l->addWidget(etichetta(c::Label_simili), r, 5, 1, 2);
+    l->addWidget(etichetta(c::Label_unici, QStringLiteral("Call       Locator  km   n.")), r, 0);
+    l->addWidget(casella(c::num_unici), r, 1);
+    l->addWidget(etichetta(c::Label12), r, 2, 1, 2);
+    l->addWidget(etichetta(c::Label_simili), r, 4, 1, 2);
     ++r;
-    l->addWidget(w.lista(c::Call_unici), r, 0, 1, 3);
-    l->addWidget(w.lista(c::lista_call_unici), r, 3);
-    l->addWidget(w.lista(c::List2_unici), r, 4);
-    l->addWidget(w.lista(c::Lista_simili), r, 5, 1, 2);
+    l->addWidget(w.lista(c::Call_unici), r, 0, 1, 2);
+    l->addWidget(w.lista(c::lista_call_unici), r, 2);
+    l->addWidget(w.lista(c::List2_unici), r, 3);
+    l->addWidget(w.lista(c::Lista_simili), r, 4, 1, 2);
     auto* notlog = new QHBoxLayout;
     auto* linee = new QVBoxLayout;
     for (std::string_view nome : {c::Line9, c::Line1, c::Line8})
@@ -114,7 +114,7 @@ QWidget* costruisci_unici(Volpe_brughi_01_Check& w) {
     auto* lista_notlog = w.lista(c::lista_notlog);
     lista_notlog->hide();
     notlog->addWidget(lista_notlog, 1);
-    l->addLayout(notlog, r, 7);
+    l->addLayout(notlog, r, 6, 1, 2);
     l->setRowStretch(r, 1);
 
     // The hint lines, the selected unique call and its probable correct form with the arrows.
