@@ -202,6 +202,9 @@ bool Volpe_brughi_01_Check::eventFilter(QObject* oggetto, QEvent* evento) {
 }
 
 bool Volpe_brughi_01_Check::tasto_text2(QLineEdit* casella, QKeyEvent* evento) {
+    // A key with Ctrl or Alt is an editing command of the box (select all, copy, paste), not a character.
+    if (evento->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
     int codice = 0;
     if (evento->key() == Qt::Key_Return || evento->key() == Qt::Key_Enter)
         codice = 13;
