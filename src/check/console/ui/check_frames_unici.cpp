@@ -19,15 +19,14 @@ namespace c = ctl::check;
 
 namespace {
 
+constexpr int kLunghezzaLinea = 28;
+
 // One of the red lines drawn on the frame (beside `lista_notlog`, or the arrows of the probable call).
 QFrame* linea_rossa(std::string_view nome, QFrame::Shape forma = QFrame::HLine) {
     auto* f = con_nome(new QFrame, nome);
     f->setFrameShape(forma);
     f->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0); background-color: rgb(255, 0, 0);"));
-    if (forma == QFrame::HLine)
-        f->setFixedHeight(3);
-    else
-        f->setFixedWidth(3);
+    f->setFixedSize(forma == QFrame::HLine ? QSize(kLunghezzaLinea, 3) : QSize(3, kLunghezzaLinea));
     // A blinking line keeps its room, so the frame does not move while it blinks.
     QSizePolicy p = f->sizePolicy();
     p.setRetainSizeWhenHidden(true);

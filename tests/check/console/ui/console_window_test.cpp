@@ -7,6 +7,7 @@
 #include "check/console/ui/volpe_brughi_01_check.h"
 #include "common/ui/qt_screen.h"
 #include "support/book_writer.h"
+#include "support/fail_on_critical.h"
 #include "support/person_driver.h"
 
 #include <QAction>
@@ -70,6 +71,8 @@ private slots:
     void tornaMenuRefusesWithUnsavedResults();
     void engineSelectionRunsTheHandlerOnce();
     void trafficLightTurnsGreenWhenTheScreenSaysSo();
+    void aCallThatDoesNotFitTheControlIsReported();
+    void buttonsCarryTheirCaptionsAndTheVerdictIsNoButton();
 };
 
 void ConsoleWindowTest::everyControlTheEngineNamesExists() {
@@ -240,6 +243,54 @@ void ConsoleWindowTest::trafficLightTurnsGreenWhenTheScreenSaysSo() {
     QtScreen schermo(&finestra);
     schermo.background(ctl::check::Picture_semaf, colours::kGreen);
     QCOMPARE(semaforo->grab().toImage().pixelColor(centro), QColor(0, 255, 0));
+}
+
+// Each button shows its own caption (never its control name); the locator verdict is an indicator, not a
+// button to press.
+void ConsoleWindowTest::buttonsCarryTheirCaptionsAndTheVerdictIsNoButton() {
+    ConsoleBench b;
+    const std::pair<std::string_view, QString> captions[] = {
+        {ctl::check::database, QStringLiteral("DB e log esteri ")},
+        {ctl::check::vedi_locator, QStringLiteral("Visualizza sulla mappa il locatore : ")},
+        {ctl::check::vis_log, QStringLiteral("visualizza log")},
+        {ctl::check::conf_err_time, QStringLiteral("conf.  error Time a :")},
+        {ctl::check::conf_err_RST, QStringLiteral("conf. error RST a:")},
+        {ctl::check::conf_err_PRO, QStringLiteral("conferma errore PROVINCIA a:")},
+        {ctl::check::convalida_qso_time, QStringLiteral("convalida il qso")},
+        {ctl::check::convalida_qso_prov, QStringLiteral("convalida qso")},
+        {ctl::check::cerca_qso2, QStringLiteral("cerca qso 2")},
+        {ctl::check::no_errore, QStringLiteral("NO error")},
+        {ctl::check::log_call, QStringLiteral("Visualizza Log")},
+    };
+    for (const auto& [nome, caption] : captions)
+        QCOMPARE(b.c<QPushButton>(nome)->text(), caption);
+    auto* verdetto = b.c<QPushButton>(ctl::check::infoloc);
+    QVERIFY(verdetto->isFlat());
+    QCOMPARE(verdetto->focusPolicy(), Qt::NoFocus);
+}
+
+// The screen adapter refuses a change a control cannot take, as it refuses a name the window lacks: each is
+// reported (a test failure, an assertion in debug builds) and changes nothing.
+void ConsoleWindowTest::aCallThatDoesNotFitTheControlIsReported() {
+#ifndef QT_NO_DEBUG
+    QSKIP("the report is an assertion in debug builds");
+#else
+    ConsoleBench b;
+    QStringList critici;
+    test::FailOnCritical raccogli([&](const QString& m) { critici << m; });
+    QtScreen schermo(b.console);
+    schermo.progress(ctl::check::n_cla, 5);              // a label has no progress
+    schermo.list_add(ctl::check::elenco, "QZ1AA");        // a button has no items
+    schermo.text(ctl::check::listacall_banda, "QZ1AA");   // a list has no text of its own
+    schermo.checked(ctl::check::n_cla, true);             // a label has no tick
+    schermo.background(ctl::check::no_control_time, colours::kRed); // a menu item has no colour
+    QCOMPARE(critici.size(), 5);
+    QVERIFY(critici[0].contains(QStringLiteral("n_cla")));
+    QCOMPARE(b.c<QListWidget>(ctl::check::elenco), nullptr);
+    // A call that fits its control is no fault.
+    schermo.text(ctl::check::n_cla, "7");
+    QCOMPARE(critici.size(), 5);
+#endif
 }
 
 } // namespace volpe
