@@ -162,10 +162,21 @@ void ConsoleRoadWindowTest::everyFaultBookedAsAnOperatorWould() {
     test::PersonDriver d(console);
     QCOMPARE(console->screen()->geometry().size(), QSize(1366, 768));
     // At every stage the console shows all of what it shows: nothing sticks out of the window or a frame.
+    // And it keeps its place: the window and each frame stand where they stood the first time they showed.
+    std::map<QString, QRect> posti;
     const auto tutto_in_vista = [&](const char* fase) {
         const QStringList fuori = d.fuori_vista();
         QVERIFY2(fuori.isEmpty(), qPrintable(QStringLiteral("%1: %2").arg(fase, fuori.join(' '))));
         QVERIFY2(console->frameGeometry().bottom() < 768, fase);
+        for (QWidget* w : {static_cast<QWidget*>(console), console->findChild<QWidget*>("Frame_Classifica_gene_banda"),
+                           console->findChild<QWidget*>("Frame_Controllo_locatori"),
+                           console->findChild<QWidget*>("Frame_unici"), console->findChild<QWidget*>("torna_menu")}) {
+            if (!w->isVisible())
+                continue;
+            const QRect posto(w->mapTo(console, QPoint(0, 0)), w->size());
+            const auto [primo, nuovo] = posti.emplace(w->objectName(), posto);
+            QVERIFY2(nuovo || primo->second == posto, qPrintable(QStringLiteral("%1: %2 moved").arg(fase, w->objectName())));
+        }
     };
     const auto righe = [&](std::string_view lista) { return d.voci(lista); };
     const auto lista = [&](std::string_view nome) {
