@@ -28,9 +28,9 @@ namespace c = ctl::check;
 
 namespace {
 
-// The console's size: it fits a laptop screen of 1366 x 768 with the window's title bar.
+// The console's size: it fits a laptop screen of 1366 x 768 with the window's title bar and a task bar.
 constexpr int kLarghezza = 1360;
-constexpr int kAltezza = 700;
+constexpr int kAltezza = 680;
 constexpr int kAltezzaAlto = 290;
 constexpr int kAltezzaBasso = 310;
 constexpr int kLarghezzaDestra = 250;
