@@ -168,19 +168,22 @@ void ConsoleRoadWindowTest::everyFaultBookedAsAnOperatorWould() {
         const QStringList fuori = d.fuori_vista();
         QVERIFY2(fuori.isEmpty(), qPrintable(QStringLiteral("%1: %2").arg(fase, fuori.join(' '))));
         QVERIFY2(console->frameGeometry().bottom() < 768, fase);
-        for (QWidget* w : {static_cast<QWidget*>(console), console->findChild<QWidget*>("Frame_Classifica_gene_banda"),
-                           console->findChild<QWidget*>("Frame_Controllo_locatori"),
-                           console->findChild<QWidget*>("Frame_unici"), console->findChild<QWidget*>("torna_menu")}) {
+        for (QWidget* w :
+             {static_cast<QWidget*>(console), console->findChild<QWidget*>("Frame_Classifica_gene_banda"),
+              console->findChild<QWidget*>("Frame_Controllo_locatori"),
+              console->findChild<QWidget*>("Frame_unici"), console->findChild<QWidget*>("torna_menu")}) {
             if (!w->isVisible())
                 continue;
             const QRect posto(w->mapTo(console, QPoint(0, 0)), w->size());
             const auto [primo, nuovo] = posti.emplace(w->objectName(), posto);
-            QVERIFY2(nuovo || primo->second == posto, qPrintable(QStringLiteral("%1: %2 moved").arg(fase, w->objectName())));
+            QVERIFY2(nuovo || primo->second == posto,
+                     qPrintable(QStringLiteral("%1: %2 moved").arg(fase, w->objectName())));
         }
     };
     const auto righe = [&](std::string_view lista) { return d.voci(lista); };
     const auto lista = [&](std::string_view nome) {
-        return console->findChild<QListWidget*>(QString::fromLatin1(nome.data(), static_cast<int>(nome.size())));
+        return console->findChild<QListWidget*>(
+            QString::fromLatin1(nome.data(), static_cast<int>(nome.size())));
     };
     const auto prima_riga = [&](std::string_view nome) {
         if (lista(nome)->currentRow() != 0)
@@ -211,7 +214,8 @@ void ConsoleRoadWindowTest::everyFaultBookedAsAnOperatorWould() {
             const std::string call = driver.stazione().call_in_esame;
             QVERIFY2(visitate.insert(call).second, call.c_str());
             tutto_in_vista("station taken");
-            // "RST + NUM" is ticked as soon as the operator can reach it; a wrong report is found from then on.
+            // "RST + NUM" is ticked as soon as the operator can reach it; a wrong report is found from then
+            // on.
             if (!rst_num && d.raggiungibile(c::Check_RST_NUM)) {
                 QVERIFY(d.spunta(c::Check_RST_NUM, true));
                 rst_num = true;
@@ -273,8 +277,8 @@ void ConsoleRoadWindowTest::everyFaultBookedAsAnOperatorWould() {
                     QVERIFY(d.premi(c::ok_call_unici));
                 }
             }
-            // A not-in-log row: "NOT in log" where the partner's log lacks the QSO, "NO error" where the partner
-            // miscopied this station's call.
+            // A not-in-log row: "NOT in log" where the partner's log lacks the QSO, "NO error" where the
+            // partner miscopied this station's call.
             for (int k = 0; k < 20 && !console->motore().stato().lista_simili.empty(); ++k) {
                 const std::string riga = console->motore().stato().lista_simili.front();
                 prima_riga(c::Lista_simili);

@@ -2,9 +2,9 @@
 // The Qt adapter of the screen interface for one window: each call finds the control by its objectName among
 // the window's widgets, actions and menus and changes it at once.
 //
-// A name the window does not have, or a call that does not fit the control's kind (a progress on a label, list
-// items on a button), is a programming error. The adapter reports it through qCritical (which the tests turn
-// into a failure) and, in debug builds, stops on an assertion; the call then does nothing.
+// A name the window does not have, or a call that does not fit the control's kind (a progress on a label,
+// list items on a button), is a programming error. The adapter reports it through qCritical (which the tests
+// turn into a failure) and, in debug builds, stops on an assertion; the call then does nothing.
 
 #include "common/screen.h"
 

@@ -112,11 +112,12 @@ QWidget* costruisci_pulsanti(Volpe_brughi_01_Check& w) {
     politica.setRetainSizeWhenHidden(true);
     semaforo->setSizePolicy(politica);
     l->addWidget(semaforo, 0, colonna++);
-    l->addWidget(elastico(con_nome(new QLabel(QStringLiteral("Clicca sul call che vuoi controllare e verificare")),
-                                   c::Label_info010)),
-                 1, 0, 1, 3);
-    l->addWidget(elastico(con_nome(new QLabel(QStringLiteral("Categoria in controllo")), c::bandaesame)), 1, 3,
-                 1, 3);
+    l->addWidget(
+        elastico(con_nome(new QLabel(QStringLiteral("Clicca sul call che vuoi controllare e verificare")),
+                          c::Label_info010)),
+        1, 0, 1, 3);
+    l->addWidget(elastico(con_nome(new QLabel(QStringLiteral("Categoria in controllo")), c::bandaesame)), 1,
+                 3, 1, 3);
     auto* orario = elastico(con_nome(new QLabel, c::Label_control_time));
     orario->setAutoFillBackground(true);
     l->addWidget(orario, 1, 6, 1, 2);

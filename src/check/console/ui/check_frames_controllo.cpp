@@ -59,7 +59,7 @@ QWidget* costruisci_controllo_locatori(Volpe_brughi_01_Check& w) {
     // the time and report errors or, in the province step, the province errors.
     ++r;
     l->addWidget(etichetta(c::Label3, QStringLiteral("call in esame          ha collegato               nel "
-                                                    "locator     qrb     n qso")),
+                                                     "locator     qrb     n qso")),
                  r, 0, 1, 3);
     l->addWidget(etichetta(c::Label25, QStringLiteral(" Errori di orario")), r, 5);
     l->addWidget(etichetta(ctl::errori::n_errori_time), r, 6);
@@ -104,8 +104,8 @@ QWidget* costruisci_controllo_locatori(Volpe_brughi_01_Check& w) {
     verdetto->setAutoFillBackground(true);
     l->addWidget(verdetto, r, 7);
     ++r;
-    l->addWidget(pulsante(w, c::vedi_locator, QStringLiteral("Visualizza sulla mappa il locatore : ")), r, 0, 1,
-                 2);
+    l->addWidget(pulsante(w, c::vedi_locator, QStringLiteral("Visualizza sulla mappa il locatore : ")), r, 0,
+                 1, 2);
     auto* in_log = etichetta(c::Locatore_in_log_arrivato, QStringLiteral("Locator in log :"));
     in_log->setAutoFillBackground(true);
     l->addWidget(in_log, r, 2, 1, 2);
@@ -136,10 +136,12 @@ QWidget* costruisci_controllo_locatori(Volpe_brughi_01_Check& w) {
 
     // The error list, the duplicates of the time check, the counters and the progress of the checks.
     ++r;
-    l->addWidget(pulsante(w, c::vis_err, QStringLiteral("visualizza errori"), &CheckConsole::vis_err_Click), r, 0);
-    l->addWidget(pulsante(w, c::vis_err2, QStringLiteral("Vis. errori"), &CheckConsole::vis_err2_Click), r, 1);
-    l->addWidget(elastico(con_nome(new QCheckBox(QStringLiteral("visual. qso doppi ")), c::visualizza_doppi)), r,
-                 2);
+    l->addWidget(pulsante(w, c::vis_err, QStringLiteral("visualizza errori"), &CheckConsole::vis_err_Click),
+                 r, 0);
+    l->addWidget(pulsante(w, c::vis_err2, QStringLiteral("Vis. errori"), &CheckConsole::vis_err2_Click), r,
+                 1);
+    l->addWidget(elastico(con_nome(new QCheckBox(QStringLiteral("visual. qso doppi ")), c::visualizza_doppi)),
+                 r, 2);
     l->addWidget(casella(c::indice_loc), r, 3);
     l->addWidget(casella(c::indice_cal), r, 4);
     l->addWidget(casella(c::unici_call), r, 5);
@@ -201,7 +203,7 @@ QWidget* costruisci_log_errori(Volpe_brughi_01_Check& w) {
     l->addWidget(pulsante(w, c::chiudi, QStringLiteral("chiudi"), &CheckConsole::chiudi_Click), 2, 5);
     l->addWidget(etichetta(c::Label_banda, QStringLiteral("banda")), 3, 5);
     const std::pair<std::string_view, QString> numeri[] = {
-        {c::Label29, QStringLiteral("Numero ricevuto ")}, {c::ha_ricevuto, {}}, {c::ric_visualiz, {}},
+        {c::Label29, QStringLiteral("Numero ricevuto ")}, {c::ha_ricevuto, {}},  {c::ric_visualiz, {}},
         {c::Label30, QStringLiteral("Num. Tx ")},         {c::ha_trasmesso, {}},
     };
     i = 0;

@@ -58,12 +58,14 @@ QString info_not() {
     return QStringLiteral(
         " ATTENZIONE. I NOT IN LOG sono rilevati solo se : si \u00E8 errato a scrivere una lettera del call "
         "corretto , oppure se alcune lettere sono invertite. Nel caso di pi\u00F9 di una lettera errata "
-        "pu\u00F2 essere un call VERO e non un not in log. Verifica in caso di dubbi il log del corrispondente.");
+        "pu\u00F2 essere un call VERO e non un not in log. Verifica in caso di dubbi il log del "
+        "corrispondente.");
 }
 
 QString extra_info_not() {
     return QStringLiteral(
-        " Attenzione. Se si sbaglia a scrivere un call e cambia una lettera , pu\u00F2 capitare che quel call "
+        " Attenzione. Se si sbaglia a scrivere un call e cambia una lettera , pu\u00F2 capitare che quel "
+        "call "
         "esista veramente , inoltre la ricerca arriva anche  a due lettere sbagliate o posizionate in modo "
         "diverso , in questo modo si possono creare situazioni strane. ");
 }
@@ -84,7 +86,8 @@ QWidget* costruisci_unici(Volpe_brughi_01_Check& w) {
     om->setAutoFillBackground(true);
     om->setEnabled(false);
     l->addWidget(om, r, 4);
-    l->addWidget(elastico(w.pulsante(c::nasondi, QStringLiteral("SALTA"), &CheckConsole::nasondi_Click)), r, 5);
+    l->addWidget(elastico(w.pulsante(c::nasondi, QStringLiteral("SALTA"), &CheckConsole::nasondi_Click)), r,
+                 5);
     auto* troppi = casella(c::troppi_numeri, QStringLiteral("MANCA IL NUMERO NEL CALL"));
     troppi->setStyleSheet(QStringLiteral("background-color: rgb(255, 255, 0);"));
     // It blinks: it keeps its room while hidden.
@@ -148,7 +151,8 @@ QWidget* costruisci_unici(Volpe_brughi_01_Check& w) {
     l->addWidget(errore_locatore, r, 2);
     l->addWidget(pulsante(w, c::marca_unico, QStringLiteral("Call Unic&o"), true), r, 3);
     l->addWidget(pulsante(w, c::log_call, QStringLiteral("Visualizza Log")), r, 4);
-    for (auto [nome, testo, colonna] : {std::tuple{c::NO_in_log, "NOT in log", 5}, {c::no_errore, "NO error", 6},
+    for (auto [nome, testo, colonna] : {std::tuple{c::NO_in_log, "NOT in log", 5},
+                                        {c::no_errore, "NO error", 6},
                                         {c::vedi_log2, "visualizza  i log ", 7}}) {
         QPushButton* b = pulsante(w, nome, QString::fromLatin1(testo));
         b->setAutoFillBackground(true);

@@ -15,7 +15,8 @@ class Volpe_brughi_19_archivio : public VolpeWindow {
     Q_OBJECT
 public:
     // `cerca` runs the console's search, `chiudi` its "X".
-    Volpe_brughi_19_archivio(VolpeApplication& app, std::function<void()> cerca, std::function<void()> chiudi);
+    Volpe_brughi_19_archivio(VolpeApplication& app, std::function<void()> cerca,
+                             std::function<void()> chiudi);
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -279,10 +279,10 @@ void ConsoleWindowTest::aCallThatDoesNotFitTheControlIsReported() {
     QStringList critici;
     test::FailOnCritical raccogli([&](const QString& m) { critici << m; });
     QtScreen schermo(b.console);
-    schermo.progress(ctl::check::n_cla, 5);              // a label has no progress
-    schermo.list_add(ctl::check::elenco, "QZ1AA");        // a button has no items
-    schermo.text(ctl::check::listacall_banda, "QZ1AA");   // a list has no text of its own
-    schermo.checked(ctl::check::n_cla, true);             // a label has no tick
+    schermo.progress(ctl::check::n_cla, 5);                         // a label has no progress
+    schermo.list_add(ctl::check::elenco, "QZ1AA");                  // a button has no items
+    schermo.text(ctl::check::listacall_banda, "QZ1AA");             // a list has no text of its own
+    schermo.checked(ctl::check::n_cla, true);                       // a label has no tick
     schermo.background(ctl::check::no_control_time, colours::kRed); // a menu item has no colour
     QCOMPARE(critici.size(), 5);
     QVERIFY(critici[0].contains(QStringLiteral("n_cla")));

@@ -218,7 +218,8 @@ void StationWindowTest::uniqueFrameLookupButtonReachesItsHandler() {
     StationBench b;
     b.app.mostra(b.console);
     test::PersonDriver p(b.console);
-    // QZ1AA's doubt accepted: the unique-call frame opens, and the not-in-log step stops on its missing library.
+    // QZ1AA's doubt accepted: the unique-call frame opens, and the not-in-log step stops on its missing
+    // library.
     QVERIFY(p.premi(ctl::check::Option1));
     b.dialogs.expect_yes_no_cancel(std::string(msg_stazione::kInizio), Answer::Yes);
     QVERIFY(p.seleziona(ctl::check::listacall_banda, 1));

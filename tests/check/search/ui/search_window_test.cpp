@@ -16,7 +16,6 @@
 #include <QPushButton>
 #include <QtTest>
 
-
 namespace volpe {
 
 namespace c = ctl::check;

@@ -10,8 +10,8 @@
 #include "common/ui/qt_screen.h"
 #include "contest/error_list_path.h"
 #include "contest/store_formats.h"
-#include "support/temp_dir.h"
 #include "support/person_driver.h"
+#include "support/temp_dir.h"
 
 #include <QListWidget>
 #include <QPushButton>

@@ -164,8 +164,10 @@ void UniqueWindowTest::detailAndTheFourVerdicts() {
     QVERIFY(p.premi(ctl::check::log_call));
     QVERIFY(p.visibile(ctl::check::Frame_Log_errori_tempo));
     QVERIFY(!p.voci(ctl::check::List_log_call_esame).isEmpty());
-    QVERIFY(b.c<QListWidget>(ctl::check::List_log_call_esame)->currentItem()->text().contains(
-        QStringLiteral("IQ2BBD")));
+    QVERIFY(b.c<QListWidget>(ctl::check::List_log_call_esame)
+                ->currentItem()
+                ->text()
+                .contains(QStringLiteral("IQ2BBD")));
     QVERIFY(p.fuori_vista().isEmpty());
     QVERIFY(p.premi(ctl::check::chiudi));
     QVERIFY(!p.visibile(ctl::check::Frame_Log_errori_tempo));
