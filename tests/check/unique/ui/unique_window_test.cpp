@@ -171,6 +171,13 @@ void UniqueWindowTest::detailAndTheFourVerdicts() {
     QVERIFY(p.fuori_vista().isEmpty());
     QVERIFY(p.premi(ctl::check::chiudi));
     QVERIFY(!p.visibile(ctl::check::Frame_Log_errori_tempo));
+    // "verifica UNICI" runs the unique-call check of the station again: the same three calls, the first in
+    // view.
+    QVERIFY(p.premi(ctl::check::unici));
+    b.dialogs.verify();
+    QCOMPARE(unici->count(), 3);
+    QCOMPARE(unici->currentRow(), 0);
+    QCOMPARE(p.testo(ctl::check::Prob_call_corretto), QStringLiteral("IQ2BBB"));
 
     // Accepting it is asked (nothing was suggested); No keeps the entry.
     b.dialogs.expect_yes_no(std::string(msg_unici::kValido), Answer::No);
