@@ -49,6 +49,19 @@ FileDescriptor FileDescriptor::open_for_reading(const std::filesystem::path& fil
     return open(file, O_RDONLY | O_NONBLOCK);
 }
 
+std::string FileDescriptor::own_entry() const {
+    return "/proc/self/fd/" + std::to_string(fd_);
+}
+
+FileDescriptor FileDescriptor::reopen_for_reading() const {
+    int fd = -1;
+    // The entry is a link to the open file itself: it must be followed, so O_NOFOLLOW is not given.
+    do {
+        fd = ::open(own_entry().c_str(), O_RDONLY | O_CLOEXEC);
+    } while (fd < 0 && errno == EINTR);
+    return FileDescriptor(fd);
+}
+
 bool FileDescriptor::close() {
     if (fd_ < 0)
         return true;

@@ -31,7 +31,7 @@ public:
     };
     struct Presa {
         Esito esito = Esito::Errore;
-        std::string causa; // the failing path and the operating system's reason, for Errore
+        std::string causa; // for Errore: "<the failing path> - <its cause>"
     };
 
     static Presa acquire(const ContestPaths& paths);
@@ -52,6 +52,8 @@ inline constexpr std::string_view kInUso =
     "chiudere l'altro programma e riprovare.";
 inline constexpr std::string_view kNonRiservata =
     " Questa cartella non \xE8 riservata a questo programma: nessun file \xE8 stato modificato.";
+// The program ends: the folder cannot be reserved (`causa` as Presa::causa gives it).
+std::string non_riservabile(std::string_view causa);
 } // namespace msg_blocco
 
 namespace names {

@@ -69,6 +69,13 @@ std::string terminata(std::string_view cartella, std::string_view nome_file) {
            "\r Nome File excel : " + std::string(nome_file);
 }
 
+std::string non_salvato(const std::exception& errore) {
+    // A writer that knows why the file was not written says so, naming the file; only a failure without a
+    // known cause is told with the possible causes.
+    const std::string causa = riga_causa(errore);
+    return causa.empty() ? std::string(kFileNonSalvato) : " FILE NON SALVATO. " + causa;
+}
+
 std::string errore_form_load(int numero, int linea, std::string_view versione) {
     return " Errore numero: " + std::to_string(numero) + " nella linea : " + std::to_string(linea) +
            " Form_load cla di banda. " + std::string(versione);
@@ -93,18 +100,23 @@ std::string due_cifre(int n) {
     return b;
 }
 
-// Writes a file through a new temporary file in the target's folder renamed over the target.
+// Writes a file through a new temporary file in the target's folder, handed to `scrivi` open (so nothing
+// reopens it by name), closed and renamed over the target only when it was written whole.
 template <class Scrivi> void scrivi_sostituendo(const fs::path& destinazione, Scrivi&& scrivi) {
     fs::path tmp;
-    { FileDescriptor fd = create_temporary(destinazione, tmp); }
+    FileDescriptor fd = create_temporary(destinazione, tmp);
     try {
-        scrivi(tmp);
+        scrivi(fd);
+        if (!fd.close())
+            throw VolpeError(kErroreScrittore, "close", testo_percorso(destinazione),
+                             causa_di_errno(errno, CausaErrore::FileIncompleto));
         std::error_code ec;
         fs::rename(tmp, destinazione, ec);
         if (ec)
             throw VolpeError(errnum::kPathFileAccess, "rename", testo_percorso(destinazione),
                              causa_di_errno(ec.value()));
     } catch (...) {
+        fd.close();
         std::error_code ec;
         fs::remove(tmp, ec);
         throw;
@@ -197,9 +209,9 @@ void EsportazioneClassifiche::crea_cla_xls_01_Click() {
     } catch (const std::exception& e) {
         const auto* v = dynamic_cast<const VolpeError*>(&e);
         if (v && v->number() == kErroreScrittore) {
-            non_salvato();
+            non_salvato(e);
         } else if (v && v->causa() == CausaErrore::AccessoNegato) {
-            dialogs_.message(msg_excel::kAccessoNegato);
+            dialogs_.message(msg_excel::kAccessoNegato + riga_causa(e));
         } else if (v && v->number() == errnum::kSubscript) {
             dialogs_.message(msg_excel::kIstanzeAperte9);
         } else {
@@ -210,7 +222,7 @@ void EsportazioneClassifiche::crea_cla_xls_01_Click() {
     }
 }
 
-void EsportazioneClassifiche::non_salvato() {
+void EsportazioneClassifiche::non_salvato(const std::exception& errore) {
     const TimeOfDay t = clock_.time_of_day();
     const std::string nome =
         "Non_salvato_" + due_cifre(t.hour) + "_" + due_cifre(t.minute) + "_" + due_cifre(t.second) + ".xlsx";
@@ -219,7 +231,7 @@ void EsportazioneClassifiche::non_salvato() {
     } catch (const std::exception&) {
         // The fallback could not be written either: the message below says the file was not saved.
     }
-    dialogs_.message(msg_excel::kFileNonSalvato);
+    dialogs_.message(msg_excel::non_salvato(errore));
 }
 
 void EsportazioneClassifiche::esegui() {
@@ -409,13 +421,13 @@ void EsportazioneClassifiche::esporta_pdf() {
     tutti.area_stampa(tutti.ultima_riga_colonna_a());
     const fs::path pdf = paths_.in_programma(nome_file_pdf(contest_));
     scrivi_sostituendo(
-        pdf, [&](const fs::path& tmp) { pagine_pdf_ = scrittore_.scrivi_pdf(cartella_, tutti, tmp); });
+        pdf, [&](FileDescriptor& fd) { pagine_pdf_ = scrittore_.scrivi_pdf(cartella_, tutti, fd, pdf); });
     file_pdf_ = pdf;
 }
 
 void EsportazioneClassifiche::salva(const fs::path& destinazione) {
     scrivi_sostituendo(destinazione,
-                       [&](const fs::path& tmp) { scrittore_.scrivi_cartella(cartella_, tmp); });
+                       [&](FileDescriptor& fd) { scrittore_.scrivi_cartella(cartella_, fd, destinazione); });
 }
 
 } // namespace volpe

@@ -18,7 +18,7 @@ namespace fs = std::filesystem;
 void append_bytes(const fs::path& file, std::string_view bytes) {
     std::error_code ec;
     if (file.has_parent_path() && !fs::is_directory(file.parent_path(), ec))
-        throw VolpeError(errnum::kPathNotFound, "path not found: " + file.parent_path().string());
+        cartella_mancante(file.parent_path());
     FileDescriptor out = FileDescriptor::open(file, O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK, 0666);
     if (!out.valid()) {
         const int error = errno;
@@ -288,10 +288,15 @@ void StoreTransaction::apply(const BeforeWriting& before_writing) {
         close_targets();
         throw;
     } catch (const std::exception& e) {
-        // Nothing has been written yet.
+        // Nothing has been written yet. A failure on a file of its own (the journal) names that file and its
+        // cause.
         close_targets();
-        throw StoreFilingError(error_number_of(e), targets_.empty() ? fs::path() : targets_.front().file,
-                               e.what(), true);
+        const auto* v = dynamic_cast<const VolpeError*>(&e);
+        const fs::path file = v && !v->file().empty() ? fs::path(v->file())
+                              : targets_.empty()      ? fs::path()
+                                                      : targets_.front().file;
+        throw StoreFilingError(error_number_of(e), file, e.what(), true,
+                               v ? v->causa() : CausaErrore::Nessuna);
     }
     for (auto& t : targets_) {
         try {

@@ -318,7 +318,8 @@ TEST(ExportRun, ADeniedAccessShowsTheAccessMessageAndLeavesNoWorkbook) {
     b.scrittore.guasto = [](const fs::path& f) {
         throw VolpeError(errnum::kPathFileAccess, "open", f.string(), causa_di_errno(EACCES));
     };
-    b.dialogs.expect_message("Accesso negato al file. (forse \xE8 aperto da altro prog.)");
+    b.dialogs.expect_message("Accesso negato al file. (forse \xE8 aperto da altro prog.)\r file: " +
+                             (b.dir / "BRUGHIERA  2024.xlsx").string() + " - accesso negato");
     b.motore().crea_cla_xls_01_Click();
     EXPECT_FALSE(fs::exists(b.dir / "BRUGHIERA  2024.xlsx"));
     EXPECT_EQ(entries(b.dir.path()),

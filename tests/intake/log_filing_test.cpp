@@ -29,6 +29,7 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <optional>
 
 namespace volpe {
 namespace {
@@ -407,15 +408,36 @@ TEST_F(LogFiling, FilesOnlyUnderTheLockOfTheProgramFolder) {
     EXPECT_EQ(snapshot(), before);
 }
 
-TEST_F(LogFiling, AJournalThatCannotBeWrittenStopsTheFilingBeforeItsFirstWrite) {
-    const auto d = dati();
-    fs::create_directories(
-        temporary_name(percorso_giornale(paths))); // the journal's temporary cannot be made
-    const auto before = snapshot();
-    dialogs.expect_message(errore_imprevisto(errnum::kPathFileAccess, 6, msg_archiviazione::kCodaErrore) +
-                           "\r" + std::string(msg_archiviazione::kArchiviIntatti));
-    EXPECT_EQ(archivia(d).esito, EsitoArchiviazione::Fallito);
-    EXPECT_EQ(snapshot(), before);
+// A journal that cannot be written (a folder at its temporary's name, a full disk, a failing disk) stops the
+// filing before its first write, and the message names the journal's file and the cause.
+TEST_F(LogFiling, AJournalThatCannotBeWrittenStopsTheFilingBeforeItsFirstWriteAndIsNamed) {
+    struct Case {
+        bool cartella; // a folder where the journal's temporary file is made
+        int errore;    // otherwise the error of a disk that takes no byte
+        const char* causa;
+    };
+    const fs::path tmp = temporary_name(percorso_giornale(paths));
+    for (const Case& c : {Case{true, 0, "non \xE8 un file normale"}, Case{false, ENOSPC, "disco pieno"},
+                          Case{false, EIO, "errore di lettura o scrittura del disco"}}) {
+        const auto d = dati();
+        if (c.cartella)
+            fs::create_directories(tmp);
+        const auto before = snapshot();
+        ScriptedDialogs local;
+        local.expect_message(errore_imprevisto(errnum::kPathFileAccess, 6, msg_archiviazione::kCodaErrore) +
+                             "\r file: " + tmp.string() + " - " + c.causa + "\r" +
+                             std::string(msg_archiviazione::kArchiviIntatti));
+        AmbienteArchiviazione env{paths, local, colours, flags};
+        {
+            std::optional<test::FullDisk> pieno;
+            if (!c.cartella)
+                pieno.emplace(0, c.errore);
+            EXPECT_EQ(archivia_log(d, env).esito, EsitoArchiviazione::Fallito) << c.causa;
+        }
+        local.verify();
+        EXPECT_EQ(snapshot(), before) << c.causa;
+        fs::remove_all(tmp);
+    }
 }
 
 // A filing killed after its move, before its journal was removed: the next filing first undoes it and says

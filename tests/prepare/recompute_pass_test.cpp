@@ -387,7 +387,8 @@ TEST_F(RecomputePassTest, UnexpectedFailureStopsThePassAndLeavesNoFragment) {
         .expect_message(
             " Errore imprevisto numero: 76 nella linea : 40 Modulo ricalcolo log   call= 00modo IK2AAA"
             "  selezionato " +
-            (paths.da_ricalcolare() / "b.edi").string());
+            (paths.da_ricalcolare() / "b.edi").string() + "\r file: " + paths.x_da_ricontrollare().string() +
+            " - file o cartella inesistente");
     const RecomputeOutcome outcome = run({"a.edi", "b.edi", "c.edi"});
     EXPECT_FALSE(outcome.completed);
     EXPECT_EQ(outcome.recomputed, std::vector<std::string>{"a.edi"});

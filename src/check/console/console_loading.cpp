@@ -155,7 +155,10 @@ bool CheckConsole::leggi_classifica() {
     std::vector<std::string> righe;
     std::string prima;
     screen_.list_clear(listacall_banda);
+    std::size_t linea_file = 0;
+    std::optional<std::pair<std::size_t, std::size_t>> tagliata; // the first cut row: its line and length
     for (std::string& riga : split_lines(*contenuto)) {
+        ++linea_file;
         ++s_.contarighe;
         if (s_.contarighe == 1)
             prima = riga;
@@ -169,10 +172,15 @@ bool CheckConsole::leggi_classifica() {
             --s_.contarighe;
             continue;
         }
+        if (s_.contarighe > 1 && riga.size() < kLunghezzaRigaCla && !tagliata)
+            tagliata.emplace(linea_file, riga.size());
         screen_.list_add(listacall_banda, s_.contarighe == 1 ? std::string_view(riga)
                                                              : voce_classifica(riga, s_.contarighe - 1));
         righe.push_back(std::move(riga));
     }
+    if (tagliata)
+        dialogs_.message(
+            msg_console::riga_tagliata(s_.file_lavoro, tagliata->first, tagliata->second, kLunghezzaRigaCla));
     s_.righe = std::move(righe);
     // A header that failed leaves nothing in hand: a save cannot write over the file.
     s_.contenuto_noto = s_.righe.empty() ? std::nullopt : contenuto;

@@ -9,6 +9,7 @@
 #include "check/console/console_messages.h"
 #include "common/ui/qt_screen.h"
 #include "contest/main_window_controls.h"
+#include "contest/program_lock.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -66,6 +67,7 @@ private slots:
     void startUpStoppedByAnUnexpectedErrorDisablesEveryWorkStep();
     void aFileInPlaceOfTheIntakeFolderIsNamedAndEveryStepDisabled();
     void firstRunEndsTheProgramWithItsMessage();
+    void aFolderThatCannotBeReservedEndsTheProgramNamingTheFile();
     void contestChosenAtStartUpGivesTheTitleWithYear();
     void recomputeWarnsAfterItsWindowIsShown();
     void renameEndsTheProgramWhileLogsWaitForTheIntake();
@@ -283,6 +285,22 @@ void MainWindowTest::firstRunEndsTheProgramWithItsMessage() {
     QVERIFY(seconda.app.avvia());
     QVERIFY(seconda.log()->isVisible());
     QVERIFY(fs::exists(seconda.dir / "Volpe-Brughiera.ini"));
+}
+
+// A work folder that is a plain file: the lock cannot be made, so the program says which file and why and
+// ends, instead of opening its window on a folder another program may be using.
+void MainWindowTest::aFolderThatCannotBeReservedEndsTheProgramNamingTheFile() {
+    WindowBench b;
+    test::write_file(b.dir / "Volpe-Brughiera.ini", "");
+    test::write_file(b.dir / "Field_day/.volpe_work", "a file");
+    QSignalSpy fine(&b.app, &VolpeApplication::fine_programma);
+    b.dialogs.expect_message(msg_blocco::non_riservabile((b.dir / "Field_day/.volpe_work").string() +
+                                                         " - una parte del percorso non \xE8 una cartella"));
+    QVERIFY(!b.app.avvia());
+    QCOMPARE(fine.count(), 1);
+    QVERIFY(b.app.terminato());
+    QVERIFY(!b.log()->isVisible());
+    QVERIFY(b.dialogs.all_consumed());
 }
 
 void MainWindowTest::contestChosenAtStartUpGivesTheTitleWithYear() {

@@ -67,6 +67,35 @@ TEST(ClassificationLoad, ListNumbersOnlyNonEmptyRowsAndCutsAt122) {
     EXPECT_EQ(f.ricarica.classifica_da_ricaricare, 0);
 }
 
+// A classification cut short (its last row torn by a stopped write) or with a damaged row is told when it is
+// loaded, naming the file, the line and its length; a whole file gives no message.
+TEST(ClassificationLoad, ACutRowIsNamedWithItsFileAndLine) {
+    struct Caso {
+        const char* nome;
+        std::vector<std::string> righe;
+        std::size_t linea; // 0: no message
+        std::size_t lunghezza;
+    };
+    const std::string a = riga_stazione("QZ1AA", "700");
+    const std::string b = riga_stazione("QZ1BB", "600");
+    for (const Caso& c : {Caso{"whole", {a, b}, 0, 0}, Caso{"last row cut", {a, b.substr(0, 40)}, 3, 40},
+                          Caso{"middle row cut", {a.substr(0, 121), b}, 2, 121},
+                          Caso{"last row one character", {a, b, "I"}, 4, 1}}) {
+        SCOPED_TRACE(c.nome);
+        ConsoleFixture f;
+        std::string bytes = std::string(intestazione_cla);
+        for (const auto& r : c.righe)
+            bytes += "\r\n" + r;
+        write_file(f.cla("1A"), bytes); // the last row without its line end, as a stopped write leaves it
+        if (c.linea != 0)
+            f.dialogs.expect_message(
+                msg_console::riga_tagliata(f.cla("1A").string(), c.linea, c.lunghezza, kLunghezzaRigaCla));
+        f.console->Option1_Click();
+        f.dialogs.verify();
+        EXPECT_EQ(f.screen.items_of(listacall_banda).size(), c.righe.size() + 1);
+    }
+}
+
 // With contest settings before 2018 every line read gives the message, the empty ones included.
 TEST(ClassificationLoad, OldContestWarnsOncePerLineAndStillLists) {
     ConsoleFixture f;

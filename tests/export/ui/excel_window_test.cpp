@@ -194,13 +194,15 @@ private slots:
         QVERIFY(b.app.frm_log()->isVisible());
     }
 
-    // A program folder the operating system refuses to write: the access message, and the old workbook stays.
+    // A program folder the operating system refuses to write: the access message naming the file refused, and
+    // the old workbook stays.
     void anUnwritableProgramFolderShowsTheAccessMessage() {
         Banco b;
         b.classifiche();
         test::write_file(b.dir / "BRUGHIERA  2024.xlsx", "vecchio");
         b.apri();
-        b.dialogs.expect_message(msg_excel::kAccessoNegato);
+        b.dialogs.expect_message(std::string(msg_excel::kAccessoNegato) +
+                                 "\r file: " + (b.dir / ".volpe_foglio.cnf").string() + " - accesso negato");
         {
             test::FullDisk rifiuta(0, EACCES);
             b.ctl<QPushButton>(c::kCrea_cla_xls_01)->click();
