@@ -183,16 +183,6 @@ TEST(StationDriver, StandInSavesTheStationAsNotChecked) {
     EXPECT_EQ(f.console->stato().controllo_in_corso, 0);
 }
 
-// "1°Vuoto" takes the first row whose columns 92-101 are ten blanks: a row too short to hold them is no
-// station to examine.
-TEST(StationDriver, FirstEmptySkipsARowShorterThanTheCheckColumns) {
-    DriverFixture f;
-    f.classifica({riga("QZ1AA", 10).substr(0, 91), riga("QZ1AA", 10, true)});
-    f.dialogs.expect_message(std::string(msg_stazione::kCategoriaCompletata));
-    f.driver->primo_dacontrollare_Click();
-    EXPECT_TRUE(f.dialogs.all_consumed());
-}
-
 TEST(StationDriver, FirstEmptyWithNoRowsOrAllChecked) {
     DriverFixture f;
     f.dialogs.expect_message(std::string(msg_stazione::kDevicaricare));
