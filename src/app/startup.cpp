@@ -7,7 +7,7 @@
 #include "common/fs_util.h"
 #include "contest/program_lock.h"
 #include "contest/station_list.h"
-#include "intake/filing_journal.h"
+#include "contest/transaction.h"
 
 #include <fstream>
 #include <system_error>
@@ -101,11 +101,16 @@ void StartupSequence::esegui(StartupResult& r) {
         // check below, which offers no step.
         if (presa.esito == ProgramLock::Esito::Errore && !file_al_posto_di(paths.field_day()))
             return termina(msg_blocco::non_riservabile(presa.causa));
-        // The temporary files of rewrites a stopped program left behind go once no filing is left to undo.
-        std::error_code ec;
-        if (ripristina_e_avvisa(paths, dialogs_) &&
-            !fs::exists(fs::symlink_status(percorso_giornale(paths), ec)))
+        if (presa.esito == ProgramLock::Esito::Preso) {
+            // A change that cannot be undone stops here: no step could write without tearing it further.
+            if (!ripristina_e_avvisa(paths, dialogs_)) {
+                r.fine = StartupEnd::Stopped;
+                finestra.menu.disabilita_tutti();
+                return;
+            }
+            // The temporary files of rewrites a stopped program left behind go once no change is left to undo.
             rimuovi_temporanei_rimasti(paths);
+        }
     }
 
     r.passo = 1;
@@ -155,6 +160,10 @@ void StartupSequence::esegui(StartupResult& r) {
         const auto lettura = carica_datacontest(paths.in_field_day(names::kDataContest), impostazioni);
         if (lettura.avviso)
             dialogs_.message(*lettura.avviso);
+    });
+    salta_errori_di_percorso([&] {
+        if (auto avviso = carica_call_jolly(paths.in_field_day(names::kStazioneJolly), impostazioni))
+            dialogs_.message(*avviso);
     });
     finestra.combo_anno = impostazioni.anno_contest;
 

@@ -4,12 +4,13 @@
 // `StartupSequence::run` first refuses a folder of the tree that is a symbolic link (named, every step
 // disabled, nothing written); then it takes the lock of the program folder (a folder another program holds
 // ends the program with `msg_blocco::kInUso`, a lock that cannot be made ends it naming the file and the
-// cause, nothing written), undoes a filing that did not end (filing_journal.h) and removes the temporary
-// files a stopped program left (leftover_temporaries.h); then it runs the steps in their fixed order:
-// spreadsheet processes and version, the refusal of a drive root, version texts, province table, folder tree,
-// first-run rule, check options, contest settings, reference stores, classification files, reject-folder
-// warnings, the log-reading button, the step menus and the first-run marker. It fills the shared `AppState`
-// and returns what happened with what the main window shows.
+// cause, nothing written), undoes a change of the files that did not end (transaction.h; one that cannot be
+// undone stops the start-up with its message) and removes the temporary files a stopped program left
+// (leftover_temporaries.h); then it runs the steps in their fixed order: spreadsheet processes and version,
+// the refusal of a drive root, version texts, province table, folder tree, first-run rule, check options,
+// contest settings, reference stores, classification files, reject-folder warnings, the log-reading button,
+// the step menus and the first-run marker. It fills the shared `AppState` and returns what happened with what
+// the main window shows.
 //
 // The paths are fixed when the sequence is built, before anything can fail. The sequence never changes the
 // current folder and deletes nothing but the program's own leftover temporary files. Messages that do not end

@@ -1,6 +1,7 @@
 #include "program_lock.h"
 
 #include "common/errors.h"
+#include "contest/transaction.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -135,10 +136,12 @@ std::string msg_blocco::non_riservabile(std::string_view causa) {
 }
 
 bool cartella_riservata(const ContestPaths& paths, Dialogs& dialogs) {
-    if (ProgramLock::held(paths))
-        return true;
-    dialogs.message(msg_blocco::kNonRiservata);
-    return false;
+    if (!ProgramLock::held(paths)) {
+        dialogs.message(msg_blocco::kNonRiservata);
+        return false;
+    }
+    // A change of the files left half-made is undone first; one that cannot be undone stops every step.
+    return ripristina_e_avvisa(paths, dialogs);
 }
 
 } // namespace volpe

@@ -43,7 +43,8 @@ public:
     static std::filesystem::path file(const ContestPaths& paths);
 };
 
-// True when this process holds the lock of the folder; otherwise shows `kNonRiservata` and returns false.
+// True when this process holds the lock of the folder and no change of its files is left half-made (a journal
+// left behind is undone first, transaction.h); otherwise tells the operator why and returns false.
 bool cartella_riservata(const ContestPaths& paths, Dialogs& dialogs);
 
 namespace msg_blocco {

@@ -76,7 +76,8 @@ extern const char* const kIstanzeAperte9;
 extern const char* const kNessunaCategoria;
 extern const char* const kCategoriaMancanteE1;
 std::string categorie_mancanti(int numero);
-std::string terminata(std::string_view cartella, std::string_view nome_file);
+// The closing message: the folder, the workbook and, when one was written, the PDF.
+std::string terminata(std::string_view cartella, std::string_view nome_file, std::string_view nome_pdf = {});
 // The message of a file the writers could not save: " FILE NON SALVATO. " with the file and its cause, or,
 // for a failure without a known cause, `kFileNonSalvato`.
 std::string non_salvato(const std::exception& errore);

@@ -4,7 +4,7 @@
 #include "common/errors.h"
 #include "contest/program_lock.h"
 #include "contest/station_list.h"
-#include "intake/filing_journal.h"
+#include "contest/transaction.h"
 #include "support/crash_child.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_dir.h"
@@ -197,23 +197,38 @@ TEST_F(Startup, TakesTheLockBeforeAnythingElseAndSeesTheContestFolderAsItWas) {
     EXPECT_EQ(r.passo, 7) << "so the first-run rule still ends the first start";
 }
 
-TEST_F(Startup, AFilingLeftHalfDoneIsUndoneAndTheOperatorToldWhichLog) {
+// A log moved into 1A and a store appended to by one change, killed just before it counted.
+struct MezzoCambiamento {
+    fs::path log, spostato, store;
+    explicit MezzoCambiamento(const ContestPaths& paths)
+        : log(paths.da_inserire() / "1A-IQ2XX.edi"), spostato(paths.categoria("1A") / "1A-IQ2XX.edi"),
+          store(paths.categoria("1A") / "1Asomma_qso.slx") {
+        fs::create_directories(paths.categoria("1A"));
+        fs::create_directories(paths.da_inserire());
+        fs::create_directories(paths.work());
+        test::write_file(log, "the log\r\n");
+        test::write_file(store, "old\r\n");
+        const bool ucciso = test::run_killed_when(
+            [&](Operazione op, const fs::path& file) {
+                return op == Operazione::Rinomina && file == percorso_giornale(paths);
+            },
+            test::Kill::BeforeWrite,
+            [&] {
+                Transazione t(paths);
+                t.aggiungi(store, "new\r\n");
+                t.sposta(log, spostato);
+                t.esegui();
+            });
+        EXPECT_TRUE(ucciso && fs::exists(spostato));
+    }
+};
+
+TEST_F(Startup, AChangeLeftHalfDoneIsUndoneAndTheOperatorTold) {
     gia_usato();
     const ContestPaths& paths = stato.paths;
-    fs::create_directories(paths.categoria("1A"));
-    fs::create_directories(paths.da_inserire());
-    fs::create_directories(paths.work());
-    const fs::path log = paths.da_inserire() / "1A-IQ2XX.edi";
-    const fs::path spostato = paths.categoria("1A") / "1A-IQ2XX.edi";
-    const fs::path store = paths.categoria("1A") / "1Asomma_qso.slx";
-    test::write_file(spostato, "the log\r\n");
-    test::write_file(store, "old\r\nnew\r\n");
-    GiornaleArchiviazione g;
-    g.log_origine = log;
-    g.log_destinazione = spostato;
-    g.archivi = {{store, true, 5}};
-    scrivi_giornale(paths, g);
-    dialogs.expect_message(msg_giornale::ripristinato(log));
+    const MezzoCambiamento m(paths);
+    const fs::path &log = m.log, &spostato = m.spostato, &store = m.store;
+    dialogs.expect_message(std::string(msg_transazione::kRipristinato));
     const auto r = avvia();
     EXPECT_EQ(r.fine, StartupEnd::Completed);
     EXPECT_EQ(test::slurp(log), "the log\r\n");
@@ -221,6 +236,30 @@ TEST_F(Startup, AFilingLeftHalfDoneIsUndoneAndTheOperatorToldWhichLog) {
     EXPECT_EQ(test::slurp(store), "old\r\n");
     EXPECT_FALSE(fs::exists(percorso_giornale(paths)));
     EXPECT_TRUE(r.finestra.menu.caricaedi_visibile) << "the log put back is offered again";
+}
+
+// A store changed after the change was killed cannot be put back: the start-up names it and stops, and no
+// step writes while the journal is there.
+TEST_F(Startup, AChangeThatCannotBeUndoneStopsTheStartAndEveryWritingStep) {
+    gia_usato();
+    const ContestPaths& paths = stato.paths;
+    const MezzoCambiamento m(paths);
+    const fs::path& store = m.store;
+    test::write_file(store, "old\r\nnew\r\nwritten since\r\n");
+    dialogs.expect_message(ScriptedDialogs::kAny);
+    const auto r = avvia();
+    EXPECT_EQ(r.fine, StartupEnd::Stopped);
+    ASSERT_FALSE(dialogs.texts().empty());
+    const std::string testo = dialogs.texts().front();
+    EXPECT_NE(testo.find(store.string()), std::string::npos) << testo;
+    EXPECT_NE(testo.find("cambiato dopo la modifica interrotta"), std::string::npos) << testo;
+    EXPECT_EQ(test::slurp(store), "old\r\nnew\r\nwritten since\r\n") << "a file changed since is left alone";
+    EXPECT_TRUE(fs::exists(percorso_giornale(paths)));
+    EXPECT_TRUE(ProgramLock::held(paths));
+    ScriptedDialogs altro;
+    altro.expect_message(ScriptedDialogs::kAny);
+    EXPECT_FALSE(cartella_riservata(paths, altro)) << "no step may write";
+    EXPECT_NE(altro.texts().front().find(store.string()), std::string::npos);
 }
 
 TEST(DriveRoot, RefusedRootsAndTheirMessages) {

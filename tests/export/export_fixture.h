@@ -119,9 +119,10 @@ struct BancoEsportazione {
         }
         return *run;
     }
-    // The run with the final message it ends with.
-    void esporta_fino_in_fondo() {
-        dialogs.expect_message(msg_excel::terminata(paths.programma().string(), "BRUGHIERA  2024.xlsx"));
+    // The run with the final message it ends with, which names the workbook and the PDF (none when `pdf` is
+    // empty).
+    void esporta_fino_in_fondo(std::string_view pdf = "Fiel day Brughieria 2024 .pdf") {
+        dialogs.expect_message(msg_excel::terminata(paths.programma().string(), "BRUGHIERA  2024.xlsx", pdf));
         motore().crea_cla_xls_01_Click();
     }
     const CartellaLavoro& cartella() const { return *scrittore.cartella; }

@@ -7,6 +7,7 @@
 #include "common/errors.h"
 #include "common/line_file.h"
 #include "contest/classification_file.h"
+#include "contest/contest_settings.h"
 
 namespace volpe {
 
@@ -150,8 +151,13 @@ bool CheckConsole::leggi_classifica() {
     const std::optional<std::string> contenuto = try_read_bytes(s_.file_lavoro);
     if (!contenuto)
         return false;
-    const bool contest_valido =
-        !(ctx_.impostazioni.anno_contest < "2018" || ctx_.impostazioni.data_fine_contest < "180101");
+    // Settings of a contest before 2018 make the file not valid: said once, with the reason, and the file is
+    // still listed.
+    const ContestSettings& imp = ctx_.impostazioni;
+    std::optional<std::string> contest_non_valido =
+        verifica_anno_contest(imp.anno_contest, imp.data_fine_contest);
+    if (!contest_non_valido && imp.data_fine_contest.empty())
+        contest_non_valido = std::string(msg_contest::kMancaFine);
     std::vector<std::string> righe;
     std::string prima;
     screen_.list_clear(listacall_banda);
@@ -166,8 +172,10 @@ bool CheckConsole::leggi_classifica() {
             dialogs_.message(msg_console::kFileCorrotto);
             break;
         }
-        if (!contest_valido)
-            dialogs_.message(msg_console::kFileNonValido);
+        if (contest_non_valido) {
+            dialogs_.message(std::string(msg_console::kFileNonValido) + "\r" + *contest_non_valido);
+            contest_non_valido.reset();
+        }
         if (riga.empty()) {
             --s_.contarighe;
             continue;
