@@ -15,7 +15,7 @@ namespace {
 // Whether a station row (a line after the header) is still to be examined. The file grows by one row per
 // filed log and new rows are still to be examined, so it is read only as far as the first such row; lines end
 // as the line reader ends them (CRLF, LF or a lone CR). nullopt when the file does not exist or is not a
-// regular file; VolpeError 75 when it cannot be read.
+// regular file or is empty; VolpeError 75 when it cannot be read.
 std::optional<bool> ha_righe_da_esaminare(const std::filesystem::path& file) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(file, ec))
@@ -48,6 +48,9 @@ std::optional<bool> ha_righe_da_esaminare(const std::filesystem::path& file) {
     if (in.bad())
         throw VolpeError(errnum::kPathFileAccess, "cannot read " + file.string(), file.string(),
                          CausaErrore::FileNonLeggibile);
+    // An empty file leaves the category's colour as it was.
+    if (numero == 0 && riga.empty())
+        return std::nullopt;
     // A last line without a line end.
     return !riga.empty() && numero > 0 && riga_da_esaminare(riga);
 }

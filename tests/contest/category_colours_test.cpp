@@ -1,6 +1,5 @@
 // `leggiclass`: the check console's category buttons are red while their classification holds a station to
-// examine, light cyan when it holds none (an empty file included), and keep their colour when the file is
-// missing.
+// examine, light cyan when it holds none, and keep their colour when the file is missing or empty.
 
 #include "contest/category_colours.h"
 #include "contest/classification_file.h"
@@ -83,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ColoursCase{File::AllExamined, File::OnePending, kCyan, kRed, true},
                       ColoursCase{File::OnePending, File::Missing, kRed, std::nullopt, true},
                       ColoursCase{File::AllExamined, File::AllExamined, kCyan, kCyan, false},
-                      ColoursCase{File::Missing, File::Empty, std::nullopt, kCyan, false},
+                      ColoursCase{File::Missing, File::Empty, std::nullopt, std::nullopt, false},
                       ColoursCase{File::OnePending, File::OnePending, kRed, kRed, true}));
 
 TEST(Leggiclass, HeaderAloneIsNotAPendingStationAndColoursFollowTheFiles) {
@@ -103,6 +102,12 @@ TEST(Leggiclass, HeaderAloneIsNotAPendingStationAndColoursFollowTheFiles) {
     write_crlf(*percorso_classifica(paths, "1A"), {std::string(intestazione_cla)});
     colours.leggiclass(paths);
     EXPECT_EQ(colours.colour("1A"), kCyan);
+    // An empty file is no verdict on the category: the button keeps the colour it had, red included.
+    scrivi(paths, "1A", File::OnePending);
+    colours.leggiclass(paths);
+    scrivi(paths, "1A", File::Empty);
+    colours.leggiclass(paths);
+    EXPECT_EQ(colours.colour("1A"), kRed);
 }
 
 // The file is read only as far as it needs: whatever the line ends, and wherever the first row still to

@@ -37,7 +37,8 @@ void CheckConsole::Form_Load() {
     ctx_.opzioni.controllo_orario_disattivo = 1;
     screen_.visible(Label_control_time, true);
     screen_.caption(Label_control_time, msg_console::kOrarioDisattivoLabel);
-    screen_.background(Label_control_time, colours::kGreen);
+    // Off is red, as the menu item shows it when unticked: on and off never share a colour.
+    screen_.background(Label_control_time, colours::kRed);
     ctx_.opzioni.NO_piumeno1.valore = 1;
     const CheckOptions& o = ctx_.opzioni;
     const std::pair<std::string_view, const CheckOption*> menu[] = {

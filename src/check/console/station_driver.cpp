@@ -370,9 +370,13 @@ void StationDriver::avvia_unici() {
     console_.stato().frame_unici_visibile = false;
     console_.stato().frame_controllo_locatori_visibile = false;
     screen_.refresh();
+    unici_Click();
+    screen_.visible(Attendi_calcolo, false);
+}
+
+void StationDriver::unici_Click() {
     StationRun r = run();
     unici_->unici_Click(r);
-    screen_.visible(Attendi_calcolo, false);
 }
 
 void StationDriver::check_N_ric_Click() {
@@ -398,7 +402,8 @@ void StationDriver::primo_dacontrollare_Click() {
     }
     inizio_confermato_ = 1;
     std::size_t k = 1;
-    while (k < s.righe.size() && riga_gia_controllata(s.righe[k]))
+    // The first row whose columns 92-101 are ten blanks; a shorter row is no station to examine.
+    while (k < s.righe.size() && !riga_da_esaminare(s.righe[k]))
         ++k;
     if (k < s.righe.size()) {
         console_.seleziona(listacall_banda, static_cast<int>(k));

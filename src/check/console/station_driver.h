@@ -104,6 +104,8 @@ public:
 
     // What the seams are handed: the console, the station, its libraries, the snapshot, screen and dialogs.
     StationRun run();
+    // The button "verifica UNICI": the unique-call check of the station under check.
+    void unici_Click();
     // Starts the unique-call check with the waiting frame shown and the time and locator frames hidden.
     void avvia_unici();
 

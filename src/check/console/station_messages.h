@@ -24,7 +24,7 @@ inline constexpr std::string_view kLocatoreErratoTitolo = " LOCATORE ERRATO";
 inline constexpr std::string_view kSenzaLocatoriErrati = " Log senza locatori errati ";
 inline constexpr std::string_view kErroreControlTime =
     " c'\xE8 un errore nel modulo controll time. controllo non terminato";
-inline constexpr std::string_view kCodaDriver = "       28 Contatta il fornitore del software";
+inline constexpr std::string_view kCodaDriver = "\r       28 Contatta il fornitore del software";
 inline constexpr std::string_view kDevicaricare = " Devi caricare una classifica di banda.";
 inline constexpr std::string_view kCategoriaCompletata = " Il controllo di questa categoria \xE8 completato ";
 inline constexpr std::string_view kConsideraValido = " Vuoi considerare valido il qso ?";

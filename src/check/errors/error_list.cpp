@@ -255,10 +255,10 @@ EsitoPrenotazione prenota_errore(StationRun& run, const Prenotazione& p) {
         throw;
     } catch (const std::exception& e) {
         const int n = error_number_of(e);
-        if (n == errnum::kPathFileAccess)
+        if (n == errnum::kPathFileAccess && p.messaggio_75)
             run.dialogs.message(p.messaggio_protetto.empty() ? std::string(msg_errori::kProtetto)
                                                              : p.messaggio_protetto);
-        else if (n == kErroreInUso)
+        else if (n == kErroreInUso && p.messaggio_33)
             run.dialogs.message(std::string(msg_errori::kInUsoInizio) + std::to_string(linea) +
                                 (p.messaggio_in_uso_fine.empty() ? std::string(msg_errori::kInUsoFine)
                                                                  : p.messaggio_in_uso_fine));

@@ -121,6 +121,10 @@ struct Prenotazione {
     std::string coda_errore;
     std::string messaggio_protetto;
     std::string messaggio_in_uso_fine;
+    // Whether a denied (75) or a busy (33) list has its own message; without it the error gets the
+    // unexpected-error message like any other.
+    bool messaggio_75 = true;
+    bool messaggio_33 = true;
 };
 
 enum class EsitoPrenotazione { Scritta, Rifiutata, Fallita };

@@ -64,6 +64,7 @@ ErrorViews::ErrorViews(CheckConsole& console, StationDriver& driver, QsoSearch& 
     console_.gestore_lista(Lista_err_prov, [this] { Lista_err_prov_Click(); });
     // The view button; the report and province steps' own buttons are the error checks'.
     console_.gestore_pulsante(vis_log, [this] { vis_log_Click(); });
+    console_.gestore_pulsante(log_call, [this] { log_call_Click(); });
 }
 
 int ErrorViews::selezione(std::string_view lista) const {

@@ -118,6 +118,7 @@ void UniqueCallsEngine::Errore_locatore_Click() {
         prenotazione(r, voce_locator(r.call, r.numero, r.locatore, corretto, frame_.km_selezionato),
                      std::floor(frame_.km_selezionato), "errore locator");
     p.coda_errore = std::string(msg_unici::kCodaErroreLocatore);
+    p.messaggio_33 = false;
     prenota_e_togli(p, true);
 }
 
@@ -133,6 +134,8 @@ void UniqueCallsEngine::marca_unico_Click() {
     p.voce = voce_unico(r.call, r.numero);
     p.penalizza = false;
     p.coda_errore = std::string(msg_unici::kCodaMarcaUnico);
+    p.messaggio_75 = false;
+    p.messaggio_33 = false;
     StationRun rr = run();
     if (prenota_errore(rr, p) != EsitoPrenotazione::Scritta)
         return;

@@ -250,8 +250,13 @@ bool UniqueCallsEngine::fine_stadio(bool avvia_rst) {
     StationRun r = run();
     const bool eseguito = notlog_.not_Click(r);
     screen_.visible(ric_notinlog, false);
-    if (!eseguito)
+    if (!eseguito) {
+        // The station stays under check: its frame shows again, so that the operator can skip the step
+        // with "SALTA" and save.
+        s.frame_unici_visibile = true;
+        screen_.visible(Frame_unici, true);
         return false;
+    }
     s.n_unici_da_esaminare += static_cast<int>(s.lista_simili.size());
     screen_.text(num_unici, std::to_string(s.n_unici_da_esaminare));
     if (avvia_rst && s.n_unici_da_esaminare == 0 && frame_.lista_call_unici.empty() &&

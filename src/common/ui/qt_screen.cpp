@@ -56,9 +56,18 @@ QWidget* widget_di(QObject* o) {
     return qobject_cast<QMenu*>(o) ? nullptr : qobject_cast<QWidget*>(o);
 }
 
+// A call that does not fit the control's kind (a progress on a label, items on a button) is a fault of the
+// engine, reported as loudly as an unknown name.
+void fuori_tipo(const QObject* o, const char* chiamata) {
+    const QByteArray nome = o->objectName().toLatin1();
+    qCritical("Screen: %s does not apply to control %s (%s)", chiamata, nome.constData(),
+              o->metaObject()->className());
+    Q_ASSERT_X(false, "QtScreen", "call does not fit the control's kind");
+}
+
 } // namespace
 
-void imposta_testo_di(QObject* o, const QString& testo) {
+bool imposta_testo_di(QObject* o, const QString& testo) {
     if (auto* b = qobject_cast<QAbstractButton*>(o))
         b->setText(testo);
     else if (auto* l = qobject_cast<QLabel*>(o))
@@ -73,6 +82,9 @@ void imposta_testo_di(QObject* o, const QString& testo) {
         m->setTitle(testo);
     else if (auto* a = qobject_cast<QAction*>(o))
         a->setText(testo);
+    else
+        return false;
+    return true;
 }
 
 QObject* QtScreen::trova(QWidget* window, std::string_view control) {
@@ -96,21 +108,31 @@ QObject* QtScreen::controllo(std::string_view control) const {
 }
 
 void QtScreen::text(std::string_view control, std::string_view value) {
-    if (QObject* o = controllo(control))
-        imposta_testo_di(o, QtDialogs::to_display(value));
+    if (QObject* o = controllo(control); o && !imposta_testo_di(o, QtDialogs::to_display(value)))
+        fuori_tipo(o, "text");
 }
 
 void QtScreen::caption(std::string_view control, std::string_view value) {
     text(control, value);
 }
 
+QWidget* QtScreen::widget(std::string_view control, const char* chiamata) const {
+    QObject* o = controllo(control);
+    if (!o)
+        return nullptr;
+    QWidget* w = widget_di(o);
+    if (!w)
+        fuori_tipo(o, chiamata);
+    return w;
+}
+
 void QtScreen::background(std::string_view control, Colour colour) {
-    if (QWidget* w = widget_di(controllo(control)))
+    if (QWidget* w = widget(control, "background"))
         colora(w, "volpe_sfondo", colour);
 }
 
 void QtScreen::foreground(std::string_view control, Colour colour) {
-    if (QWidget* w = widget_di(controllo(control)))
+    if (QWidget* w = widget(control, "foreground"))
         colora(w, "volpe_testo", colour);
 }
 
@@ -137,11 +159,13 @@ void QtScreen::checked(std::string_view control, bool on) {
         a->setChecked(on);
     } else if (auto* b = qobject_cast<QAbstractButton*>(o)) {
         b->setChecked(on);
+    } else if (o) {
+        fuori_tipo(o, "checked");
     }
 }
 
 void QtScreen::focus(std::string_view control) {
-    if (QWidget* w = widget_di(controllo(control)))
+    if (QWidget* w = widget(control, "focus"))
         w->setFocus();
 }
 
@@ -151,6 +175,8 @@ void QtScreen::list_clear(std::string_view control) {
         l->clear();
     else if (auto* c = qobject_cast<QComboBox*>(o))
         c->clear();
+    else if (o)
+        fuori_tipo(o, "list_clear");
 }
 
 void QtScreen::list_add(std::string_view control, std::string_view item) {
@@ -159,6 +185,8 @@ void QtScreen::list_add(std::string_view control, std::string_view item) {
         l->addItem(QtDialogs::to_display(item));
     else if (auto* c = qobject_cast<QComboBox*>(o))
         c->addItem(QtDialogs::to_display(item));
+    else if (o)
+        fuori_tipo(o, "list_add");
 }
 
 void QtScreen::list_select(std::string_view control, int index) {
@@ -167,15 +195,20 @@ void QtScreen::list_select(std::string_view control, int index) {
         l->setCurrentRow(index);
     else if (auto* c = qobject_cast<QComboBox*>(o))
         c->setCurrentIndex(index);
+    else if (o)
+        fuori_tipo(o, "list_select");
 }
 
 void QtScreen::progress(std::string_view control, int value) {
-    if (auto* p = qobject_cast<QProgressBar*>(controllo(control)))
+    QObject* o = controllo(control);
+    if (auto* p = qobject_cast<QProgressBar*>(o))
         p->setValue(value);
+    else if (o)
+        fuori_tipo(o, "progress");
 }
 
 void QtScreen::blink(std::string_view control, bool on) {
-    QWidget* w = widget_di(controllo(control));
+    QWidget* w = widget(control, "blink");
     if (!w)
         return;
     auto* timer = w->findChild<QTimer*>(QStringLiteral("volpe_lampeggio"), Qt::FindDirectChildrenOnly);

@@ -2,8 +2,9 @@
 // The Qt adapter of the screen interface for one window: each call finds the control by its objectName among
 // the window's widgets, actions and menus and changes it at once.
 //
-// A name the window does not have is a programming error. The adapter reports it through qCritical (which the
-// tests turn into a failure) and, in debug builds, stops on an assertion; the call then does nothing.
+// A name the window does not have, or a call that does not fit the control's kind (a progress on a label,
+// list items on a button), is a programming error. The adapter reports it through qCritical (which the tests
+// turn into a failure) and, in debug builds, stops on an assertion; the call then does nothing.
 
 #include "common/screen.h"
 
@@ -44,11 +45,15 @@ public:
 private:
     // The control, or nullptr after reporting a name the window lacks.
     QObject* controllo(std::string_view control) const;
+    // The control as a widget (not a menu or menu item), or nullptr after reporting that `chiamata` does not
+    // apply to it.
+    QWidget* widget(std::string_view control, const char* chiamata) const;
 
     QPointer<QWidget> window_;
 };
 
-// The text of one control, whatever its kind (button, label, box, combo, frame, menu item).
-void imposta_testo_di(QObject* o, const QString& testo);
+// The text of one control, whatever its kind (button, label, box, combo, frame, menu item); false for a
+// control that has no text (a list, a progress bar).
+bool imposta_testo_di(QObject* o, const QString& testo);
 
 } // namespace volpe

@@ -1,9 +1,8 @@
 // The windows other than the main one: created on first use, then unloaded or hidden as each one's exit does;
-// each one still a placeholder carries its window name and caption and is left through its own exit, which
-// hands back to the window it belongs to.
+// the archive window carries its window name and caption and is left through its own exit.
 #include "window_bench.h"
 
-#include "app/ui/placeholder_window.h"
+#include "check/console/ui/volpe_brughi_19_archivio.h"
 
 #include <QMenuBar>
 #include <QPointer>
@@ -99,8 +98,8 @@ void WindowsTest::everyWindowOpensAndHandsBack() {
 
         b.tollera_messaggi(); // a real window that has taken a placeholder's place may speak at its load
         VolpeWindow* w = b.app.finestra(r.finestra);
-        if (!qobject_cast<PlaceholderWindow*>(w))
-            continue; // the real window is tested with its own tests
+        if (!qobject_cast<Volpe_brughi_19_archivio*>(w))
+            continue; // the other windows are tested with their own tests
         b.dialogs.set_failure_handler(
             [](const std::string& m) { QTest::qFail(m.c_str(), __FILE__, __LINE__); });
         b.app.mostra(w);
@@ -149,15 +148,13 @@ void WindowsTest::createdOnFirstUseAndUnloadDestroys() {
 void WindowsTest::theCloseBoxLeavesThroughTheFirstExit() {
     WindowBench b;
     QVERIFY(b.app.avvia());
-    PlaceholderWindow w(b.app, QStringLiteral("Volpe_brughi_99_prova"), QStringLiteral("prova"));
-    int prima = 0, seconda = 0;
-    w.aggiungi_pulsante("esci", QStringLiteral("&Esci"), [&] { ++prima; });
-    w.aggiungi_pulsante("altro", QStringLiteral("altro"), [&] { ++seconda; });
-    w.show();
-    w.close();
-    QCOMPARE(prima, 1);
-    QCOMPARE(seconda, 0);
-    QVERIFY(w.isVisible()); // the exit decides, the close box itself does nothing more
+    VolpeWindow* archivio = b.app.frm_archivio();
+    b.app.mostra(archivio);
+    QVERIFY(archivio->isVisible());
+    archivio->close();
+    // The close box does what "X" does: the window is hidden and kept.
+    QVERIFY(!archivio->isVisible());
+    QCOMPARE(b.app.esistente(F::Archivio), archivio);
 }
 
 void WindowsTest::consoleLoadSetsItsFlags() {

@@ -22,7 +22,7 @@ TEST(ConsoleShell, FormLoadSetsTheStartState) {
     EXPECT_EQ(f.opzioni.NO_piumeno1.valore, 1);
     EXPECT_EQ(f.console->stato().qso_doppi_nascosti, 1);
     EXPECT_EQ(f.screen.words_of(Label_control_time), "Controllo orario DISATTIVO");
-    EXPECT_EQ(f.screen.background_of(Label_control_time), colours::kGreen);
+    EXPECT_EQ(f.screen.background_of(Label_control_time), colours::kRed);
     EXPECT_EQ(f.screen.checked_of(vis_mess), false);
     EXPECT_EQ(f.screen.checked_of(check9), true);
     EXPECT_EQ(f.screen.checked_of(check7), false);

@@ -21,6 +21,7 @@ namespace c = ctl::check;
 QWidget* costruisci_scelta(Volpe_brughi_01_Check& w) {
     auto* frame = con_nome(new QGroupBox, c::Frame1);
     auto* l = new QVBoxLayout(frame);
+    compatto(l);
     l->addWidget(new QLabel(QStringLiteral("Carico veloce della classifica")));
     auto* o1 = con_nome(new QRadioButton(QStringLiteral("1A Stazioni Fisse")), c::Option1);
     auto* o2 = con_nome(new QRadioButton(QStringLiteral("2A Stazioni Portatili")), c::Option2);
@@ -50,23 +51,31 @@ QWidget* costruisci_classifica(Volpe_brughi_01_Check& w) {
     auto* frame = con_nome(new QGroupBox(QStringLiteral("Classifica generale di banda")),
                            c::Frame_Classifica_gene_banda);
     auto* l = new QGridLayout(frame);
-    l->addWidget(con_nome(new QLabel, c::titoli), 0, 0, 1, 3);
-    l->addWidget(w.lista(c::listacall_banda), 1, 0, 1, 3);
+    compatto(l);
+    auto* titoli = elastico(con_nome(new QLabel, c::titoli));
+    l->addWidget(titoli, 0, 0, 1, 3);
+    auto* righe = new QHBoxLayout;
+    righe->addWidget(w.lista(c::listacall_banda), 3);
+    // The error list opens beside the classification, so neither pushes the other out of the frame.
     auto* errori = w.lista(c::List_errori);
     errori->hide();
-    l->addWidget(errori, 2, 0, 1, 3);
-    l->addWidget(con_nome(new QLabel, c::n_cla), 3, 0);
-    l->addWidget(new QLabel(QStringLiteral("in classifica")), 3, 1);
-    l->addWidget(w.pulsante(c::primo_dacontrollare, QStringLiteral("1\xB0Vuoto"), nullptr), 3, 2);
-    auto* evidenzia = con_nome(new QLabel, c::evidenzia);
+    righe->addWidget(errori, 2);
+    l->addLayout(righe, 1, 0, 1, 3);
+    l->setRowStretch(1, 1);
+    l->addWidget(elastico(con_nome(new QLabel, c::n_cla)), 2, 0);
+    l->addWidget(elastico(new QLabel(QStringLiteral("in classifica"))), 2, 1);
+    l->addWidget(elastico(w.pulsante(c::primo_dacontrollare, QStringLiteral("1\xB0Vuoto"), nullptr)), 2, 2);
+    auto* evidenzia = elastico(con_nome(new QLabel, c::evidenzia));
     evidenzia->setFont(errori->font());
-    l->addWidget(evidenzia, 4, 0, 1, 3);
+    titoli->setFont(errori->font());
+    l->addWidget(evidenzia, 3, 0, 1, 3);
     return frame;
 }
 
 QWidget* costruisci_pulsanti(Volpe_brughi_01_Check& w) {
     auto* riga = new QWidget;
     auto* l = new QGridLayout(riga);
+    compatto(l);
     struct Pulsante {
         std::string_view nome;
         const char* caption;
@@ -88,28 +97,46 @@ QWidget* costruisci_pulsanti(Volpe_brughi_01_Check& w) {
     };
     int colonna = 0;
     for (const Pulsante& p : pulsanti) {
-        QPushButton* b = w.pulsante(p.nome, QString::fromLatin1(p.caption), p.handler);
+        QPushButton* b = elastico(w.pulsante(p.nome, QString::fromLatin1(p.caption), p.handler));
         b->setVisible(p.visibile);
+        // A button shown and hidden by the checks keeps its room, so the row does not move.
+        QSizePolicy politica = b->sizePolicy();
+        politica.setRetainSizeWhenHidden(true);
+        b->setSizePolicy(politica);
         if (p.nome == c::ordina)
             b->setEnabled(false);
         l->addWidget(b, 0, colonna++);
     }
-    l->addWidget(con_nome(new PictureSemaf, c::Picture_semaf), 0, colonna++);
-    l->addWidget(con_nome(new QLabel(QStringLiteral("Clicca sul call che vuoi controllare e verificare")),
-                          c::Label_info010),
-                 1, 0, 1, 4);
-    l->addWidget(con_nome(new QLabel(QStringLiteral("Categoria in controllo")), c::bandaesame), 1, 4, 1, 5);
-    auto* orario = con_nome(new QLabel, c::Label_control_time);
+    auto* semaforo = con_nome(new PictureSemaf, c::Picture_semaf);
+    QSizePolicy politica = semaforo->sizePolicy();
+    politica.setRetainSizeWhenHidden(true);
+    semaforo->setSizePolicy(politica);
+    l->addWidget(semaforo, 0, colonna++);
+    l->addWidget(
+        elastico(con_nome(new QLabel(QStringLiteral("Clicca sul call che vuoi controllare e verificare")),
+                          c::Label_info010)),
+        1, 0, 1, 3);
+    l->addWidget(elastico(con_nome(new QLabel(QStringLiteral("Categoria in controllo")), c::bandaesame)), 1,
+                 3, 1, 3);
+    auto* orario = elastico(con_nome(new QLabel, c::Label_control_time));
     orario->setAutoFillBackground(true);
-    l->addWidget(orario, 1, 9, 1, 3);
-    auto* barra = con_nome(new QProgressBar, c::Bar2);
-    barra->setRange(0, 100);
-    barra->hide();
-    l->addWidget(barra, 2, 0, 1, colonna);
-    auto* barra1 = con_nome(new QProgressBar, ctl::errori::Bar1);
-    barra1->setRange(0, 100);
-    barra1->hide();
-    l->addWidget(barra1, 3, 0, 1, colonna);
+    l->addWidget(orario, 1, 6, 1, 2);
+    // The two progress bars share the row and keep their room while hidden.
+    int inizio = 8;
+    for (std::string_view nome : {c::Bar2, ctl::errori::Bar1}) {
+        auto* barra = elastico(con_nome(new QProgressBar, nome));
+        barra->setRange(0, 100);
+        QSizePolicy p = barra->sizePolicy();
+        p.setRetainSizeWhenHidden(true);
+        barra->setSizePolicy(p);
+        barra->hide();
+        l->addWidget(barra, 1, inizio, 1, 2);
+        inizio += 2;
+    }
+    for (int k = 0; k < colonna; ++k)
+        l->setColumnStretch(k, 1);
+    // "Exit - torna menu generale" is the longest caption of the row.
+    l->setColumnStretch(5, 2);
     return riga;
 }
 

@@ -1,4 +1,5 @@
-// The locator-check area, the log-comparison area and the small wait and state frames of the console.
+// The locator-check area with the error lists of the time, report and province checks and their verdict
+// buttons, the log-comparison area and the small wait and state frames of the console.
 #include "check/console/console_controls.h"
 #include "check/console/ui/volpe_brughi_01_check.h"
 #include "check/errors/error_controls.h"
@@ -6,6 +7,7 @@
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -20,7 +22,19 @@ namespace c = ctl::check;
 namespace {
 
 QLabel* etichetta(std::string_view nome, const QString& testo = {}) {
-    return con_nome(new QLabel(testo), nome);
+    return elastico(con_nome(new QLabel(testo), nome));
+}
+
+QLineEdit* casella(std::string_view nome) {
+    auto* t = elastico(con_nome(new QLineEdit, nome));
+    t->setReadOnly(true);
+    return t;
+}
+
+// A button of a frame: its caption never widens the frame (the columns share the frame's width).
+QPushButton* pulsante(Volpe_brughi_01_Check& w, std::string_view nome, const QString& caption,
+                      void (CheckConsole::*handler)() = nullptr) {
+    return elastico(w.pulsante(nome, caption, handler));
 }
 
 } // namespace
@@ -29,73 +43,126 @@ QWidget* costruisci_controllo_locatori(Volpe_brughi_01_Check& w) {
     auto* frame =
         con_nome(new QGroupBox(QStringLiteral("    Controllo Locatori    ")), c::Frame_Controllo_locatori);
     auto* l = new QGridLayout(frame);
-    l->addWidget(con_nome(new QLineEdit, c::call_in_esame), 0, 0);
-    l->addWidget(con_nome(new QLineEdit, c::loca_in_esame), 0, 1);
-    l->addWidget(etichetta(c::QRB_ufficioso), 0, 2);
-    l->addWidget(etichetta(c::QRB_ufficiale_finale), 0, 3);
-    l->addWidget(etichetta(c::qrb_error), 0, 4);
-    l->addWidget(w.lista(c::Lista_dubbi), 1, 0, 1, 2);
-    l->addWidget(w.lista(c::Lista_locatori), 1, 2, 1, 2);
-    l->addWidget(w.lista(c::Lista_err_orario), 1, 4, 1, 2);
+    compatto(l);
+    // The station under check and its figures.
+    int r = 0;
+    l->addWidget(casella(c::call_in_esame), r, 0);
+    l->addWidget(casella(c::loca_in_esame), r, 1);
+    l->addWidget(etichetta(c::QRB_ufficioso), r, 2);
+    l->addWidget(etichetta(c::QRB_ufficiale_finale), r, 3);
+    l->addWidget(etichetta(c::qrb_error), r, 4);
+    l->addWidget(etichetta(c::N_dubbi), r, 5);
+    l->addWidget(etichetta(c::Labelcall), r, 6);
+    l->addWidget(etichetta(c::Labellocator), r, 7);
+
+    // The titles over the lists, and the lists: the doubtful locators, the suggested calls and locators, and
+    // the time and report errors or, in the province step, the province errors.
+    ++r;
+    l->addWidget(etichetta(c::Label3, QStringLiteral("call in esame          ha collegato               nel "
+                                                     "locator     qrb     n qso")),
+                 r, 0, 1, 3);
+    l->addWidget(etichetta(c::Label25, QStringLiteral(" Errori di orario")), r, 5);
+    l->addWidget(etichetta(ctl::errori::n_errori_time), r, 6);
+    l->addWidget(etichetta(c::Lbl_prov), r, 7);
+    ++r;
+    l->addWidget(etichetta(c::Label11), r, 5, 1, 3);
+    ++r;
+    l->addWidget(w.lista(c::Lista_dubbi), r, 0, 1, 3);
+    l->addWidget(w.lista(c::Lista_locatori), r, 3, 1, 2);
+    auto* errori = new QHBoxLayout;
+    errori->addWidget(w.lista(c::Lista_err_orario));
     auto* province = w.lista(c::Lista_err_prov);
     province->hide();
-    l->addWidget(province, 1, 6, 1, 2);
-    l->addWidget(w.pulsante(c::kmerr, {}, &CheckConsole::kmerr_Click), 2, 0);
-    l->addWidget(w.pulsante(c::Text3, {}, &CheckConsole::Text3_Click), 2, 1);
-    l->addWidget(w.pulsante(c::infoloc, {}, nullptr), 2, 2);
-    l->addWidget(w.pulsante(c::vis_err, QStringLiteral("visualizza errori"), &CheckConsole::vis_err_Click), 2,
-                 3);
-    l->addWidget(w.pulsante(c::vis_err2, QStringLiteral("Vis. errori"), &CheckConsole::vis_err2_Click), 2, 4);
-    l->addWidget(con_nome(new QCheckBox(QStringLiteral("Visualizza doppi")), c::visualizza_doppi), 2, 5);
-    l->addWidget(etichetta(ctl::errori::n_errori_time), 3, 4);
-    l->addWidget(con_nome(new QCheckBox(QStringLiteral("RST + NUM")), c::Check_RST_NUM), 2, 6);
-    auto* barra_i = con_nome(new QProgressBar, c::BarI);
-    barra_i->hide();
-    l->addWidget(barra_i, 4, 6, 1, 2);
+    errori->addWidget(province);
+    l->addLayout(errori, r, 5, 1, 3);
+    l->setRowStretch(r, 1);
 
-    l->addWidget(etichetta("Label3", QStringLiteral("call in esame          ha collegato               nel "
-                                                    "locator     qrb     n qso")),
-                 4, 0, 1, 3);
-    const char* etichette[] = {"N_dubbi",           "Label11",          "Label25",          "Labelcall",
-                               "Labellocator",      "Lbl_prov",         "Label_simili",     "Label12",
-                               "Label_err_di_time", "Label_err_di_rst", "Label_err_di_prov"};
-    int i = 0;
-    for (const char* nome : etichette) {
-        l->addWidget(etichetta(nome), 5 + i / 6, i % 6);
-        ++i;
-    }
-    for (const char* nome : {"indice_loc", "indice_cal", "unici_call"}) {
-        l->addWidget(con_nome(new QLineEdit, nome), 5 + i / 6, i % 6);
-        ++i;
-    }
+    // The verdicts and look-ups of a doubtful locator.
+    ++r;
     const std::pair<std::string_view, QString> verdetti[] = {
         {c::QSO_ok, QStringLiteral("&NON \xE8 un errore")},
         {c::conferma_errore, QStringLiteral("Error &Locator")},
         {c::errore_call, QStringLiteral("Errore &Call")},
-        {c::database, QStringLiteral("database")},
+        {c::database, QStringLiteral("DB e log esteri ")},
         {c::internet2, QStringLiteral("cerca in QRZ")},
         {c::Tutti_call, QStringLiteral("ric Call")},
         {c::Tutti_loc, QStringLiteral("ric Loc")},
-        {c::no_errore, QStringLiteral("NO error")},
     };
-    i = 0;
+    int k = 0;
     for (const auto& [nome, testo] : verdetti) {
-        QPushButton* b = w.pulsante(nome, testo, nullptr);
+        QPushButton* b = pulsante(w, nome, testo);
         if (nome == c::QSO_ok)
             b->setToolTip(QStringLiteral("Se il qso selezionato \xE8 corretto premi questo tasto."));
         if (nome == c::internet2)
             b->setToolTip(QStringLiteral("Si connette a Internet per cercare il nominativo su QRZ"));
-        l->addWidget(b, 8 + i / 6, i % 6);
-        ++i;
+        l->addWidget(b, r, k++);
     }
+    // The verdict on the selected doubt: a coloured indicator, not a button to press.
+    auto* verdetto = pulsante(w, c::infoloc, {});
+    verdetto->setFocusPolicy(Qt::NoFocus);
+    verdetto->setFlat(true);
+    verdetto->setAutoFillBackground(true);
+    l->addWidget(verdetto, r, 7);
+    ++r;
+    l->addWidget(pulsante(w, c::vedi_locator, QStringLiteral("Visualizza sulla mappa il locatore : ")), r, 0,
+                 1, 2);
+    auto* in_log = etichetta(c::Locatore_in_log_arrivato, QStringLiteral("Locator in log :"));
+    in_log->setAutoFillBackground(true);
+    l->addWidget(in_log, r, 2, 1, 2);
+    l->addWidget(casella(c::totlogesteri), r, 4);
+    l->addWidget(casella(c::log_uguali), r, 5);
+    l->addWidget(casella(c::log_diverso), r, 6);
+    l->addWidget(pulsante(w, c::Text3, {}, &CheckConsole::Text3_Click), r, 7);
+
+    // The verdicts of a time, report or province error.
+    ++r;
+    l->addWidget(pulsante(w, c::kmerr, {}, &CheckConsole::kmerr_Click), r, 0);
+    const std::pair<std::string_view, QString> errori_orario[] = {
+        {c::vis_log, QStringLiteral("visualizza log")},
+        {c::conf_err_time, QStringLiteral("conf.  error Time a :")},
+        {c::convalida_qso_time, QStringLiteral("convalida il qso")},
+        {c::conf_err_RST, QStringLiteral("conf. error RST a:")},
+    };
+    k = 1;
+    for (const auto& [nome, testo] : errori_orario) {
+        QPushButton* b = pulsante(w, nome, testo);
+        if (nome == c::vis_log || nome == c::conf_err_time)
+            b->setEnabled(false);
+        l->addWidget(b, r, k++);
+    }
+    l->addWidget(elastico(con_nome(new QCheckBox(QStringLiteral("RST + NUM")), c::Check_RST_NUM)), r, k++);
+    l->addWidget(pulsante(w, c::conf_err_PRO, QStringLiteral("conferma errore PROVINCIA a:")), r, k++);
+    l->addWidget(pulsante(w, c::convalida_qso_prov, QStringLiteral("convalida qso")), r, k++);
+
+    // The error list, the duplicates of the time check, the counters and the progress of the checks.
+    ++r;
+    l->addWidget(pulsante(w, c::vis_err, QStringLiteral("visualizza errori"), &CheckConsole::vis_err_Click),
+                 r, 0);
+    l->addWidget(pulsante(w, c::vis_err2, QStringLiteral("Vis. errori"), &CheckConsole::vis_err2_Click), r,
+                 1);
+    l->addWidget(elastico(con_nome(new QCheckBox(QStringLiteral("visual. qso doppi ")), c::visualizza_doppi)),
+                 r, 2);
+    l->addWidget(casella(c::indice_loc), r, 3);
+    l->addWidget(casella(c::indice_cal), r, 4);
+    l->addWidget(casella(c::unici_call), r, 5);
+    auto* barra_i = elastico(con_nome(new QProgressBar, c::BarI));
+    barra_i->hide();
+    l->addWidget(barra_i, r, 6, 1, 2);
+    ++r;
+    k = 0;
+    for (std::string_view nome : {c::Label_err_di_time, c::Label_err_di_rst, c::Label_err_di_prov})
+        l->addWidget(etichetta(nome), r, k++);
 
     auto* fine = con_nome(new QGroupBox, c::Frame_fine_controllo);
     auto* lf = new QVBoxLayout(fine);
-    lf->addWidget(new QLabel(QStringLiteral("CONTROLLO LOG TERMINATO")));
-    lf->addWidget(new QLabel(QStringLiteral("salva il controllo effettuato  cliccando su ORDINA.")));
-    lf->addWidget(new QLabel(QStringLiteral("Se non salvi la classifica, non si puo' uscire dal programma")));
+    compatto(lf);
+    for (const char* t : {"CONTROLLO LOG TERMINATO", "salva il controllo effettuato  cliccando su ORDINA.",
+                          "Se non salvi la classifica, non si puo' uscire dal programma"})
+        lf->addWidget(elastico(new QLabel(QString::fromLatin1(t))));
     fine->hide();
-    l->addWidget(fine, 10, 0, 1, 6);
+    l->addWidget(fine, r - 1, 6, 2, 2);
+    for (int colonna = 0; colonna < 8; ++colonna)
+        l->setColumnStretch(colonna, 1);
     frame->hide();
     return frame;
 }
@@ -104,61 +171,57 @@ QWidget* costruisci_log_errori(Volpe_brughi_01_Check& w) {
     auto* frame =
         con_nome(new QGroupBox(QStringLiteral("Estratto log dei call in errore")), c::Frame_Log_errori_tempo);
     auto* l = new QGridLayout(frame);
-    l->addWidget(etichetta(c::Label16), 0, 0, 1, 4);
-    l->addWidget(etichetta(c::Label17), 0, 4, 1, 4);
-    l->addWidget(w.lista(c::List_log_call_esame), 1, 0, 1, 4);
-    l->addWidget(w.lista(c::List_log_corrispondente), 1, 4, 1, 4);
-    // The buttons without a handler of the console's own run the handler an engine registered for them
-    // (the searches, the error checks).
+    compatto(l);
+    l->addWidget(etichetta(c::Label16, QStringLiteral("Log in esame :")), 0, 0, 1, 3);
+    l->addWidget(etichetta(c::Label17, QStringLiteral("Log del corrisp. : ")), 0, 3, 1, 3);
+    l->addWidget(w.lista(c::List_log_call_esame), 1, 0, 1, 3);
+    l->addWidget(w.lista(c::List_log_corrispondente), 1, 3, 1, 3);
+    l->setRowStretch(1, 1);
+    // The searches: the buttons without a handler of the console's own run the handler an engine registered
+    // for them.
     const std::pair<std::string_view, QString> pulsanti[] = {
-        {c::convalida_qso_time, testo_qt(c::convalida_qso_time)},
-        {c::conf_err_time, testo_qt(c::conf_err_time)},
-        {c::cerca_qso2, testo_qt(c::cerca_qso2)},
+        {c::cerca_qso2, QStringLiteral("cerca qso 2")},
         {c::cerca_senza_like, QStringLiteral("cerca senza like")},
+        {c::Cerca_con_like, QStringLiteral("like")},
         {c::cerca_qso3, QStringLiteral("Cerca con locator")},
         {c::cerca_qso_rst, QStringLiteral("cerca qso in rst")},
         {c::cerca_primo_qso, QStringLiteral("cerca solo qso con il corrispondente")},
         {c::Nonelui, QStringLiteral("Non \xE8 lui ?")},
-        {c::conf_err_RST, testo_qt(c::conf_err_RST)},
-        {c::vis_log, testo_qt(c::vis_log)},
-        {c::vedi_locator, testo_qt(c::vedi_locator)},
-        {c::conf_err_PRO, testo_qt(c::conf_err_PRO)},
-        {c::convalida_qso_prov, testo_qt(c::convalida_qso_prov)},
         {c::vis, QStringLiteral("Non \xE8 LUI ?")},
     };
     int i = 0;
     for (const auto& [nome, caption] : pulsanti) {
-        QPushButton* b = w.pulsante(nome, caption, nullptr);
+        QPushButton* b = pulsante(w, nome, caption);
         // Hidden or disabled until an operation of the console shows or enables them.
-        if (nome == c::cerca_primo_qso || nome == c::cerca_senza_like)
+        if (nome == c::cerca_primo_qso || nome == c::cerca_senza_like || nome == c::Cerca_con_like)
             b->hide();
         if (nome == c::Nonelui)
             b->setEnabled(false);
-        l->addWidget(b, 2 + i / 7, i % 7);
+        l->addWidget(b, 2 + i / 4, i % 4);
         ++i;
     }
-    auto* like = w.pulsante(c::Cerca_con_like, QStringLiteral("like"), nullptr);
-    like->hide();
-    l->addWidget(like, 3, 7);
-    l->addWidget(w.pulsante(c::chiudi, QStringLiteral("chiudi"), &CheckConsole::chiudi_Click), 4, 7);
-    const std::string_view etichette[] = {
-        c::Label29,     c::Label30,      c::Label_banda, c::Locatore_in_log_arrivato,
-        c::ha_ricevuto, c::ha_trasmesso, c::ric_visualiz};
+    l->addWidget(pulsante(w, c::chiudi, QStringLiteral("chiudi"), &CheckConsole::chiudi_Click), 2, 5);
+    l->addWidget(etichetta(c::Label_banda, QStringLiteral("banda")), 3, 5);
+    const std::pair<std::string_view, QString> numeri[] = {
+        {c::Label29, QStringLiteral("Numero ricevuto ")}, {c::ha_ricevuto, {}},  {c::ric_visualiz, {}},
+        {c::Label30, QStringLiteral("Num. Tx ")},         {c::ha_trasmesso, {}},
+    };
     i = 0;
-    for (std::string_view nome : etichette)
-        l->addWidget(etichetta(nome), 4, i++);
+    for (const auto& [nome, testo] : numeri)
+        l->addWidget(etichetta(nome, testo), 4, i++);
     l->addWidget(
         etichetta(c::Label26,
                   QStringLiteral("clikka su un qso per visualizzare sull' altra finestra il suo log.")),
-        5, 0, 1, 4);
-    auto* lbl_qso_err = con_nome(new QLineEdit, c::Lbl_qso_err);
-    l->addWidget(lbl_qso_err, 5, 4, 1, 2);
+        5, 0, 1, 3);
+    l->addWidget(casella(c::Lbl_qso_err), 5, 3, 1, 3);
     auto* info =
         etichetta(c::Label_info_errati,
                   QStringLiteral("(0)= OK o anagramma        (1) UN carattere errato nel call         "
                                  "(2) DUE o pi\xF9 caratteri errati nel call"));
     info->hide();
-    l->addWidget(info, 6, 0, 1, 8);
+    l->addWidget(info, 6, 0, 1, 6);
+    for (int colonna = 0; colonna < 6; ++colonna)
+        l->setColumnStretch(colonna, 1);
     frame->hide();
     return frame;
 }
@@ -166,30 +229,35 @@ QWidget* costruisci_log_errori(Volpe_brughi_01_Check& w) {
 QWidget* costruisci_attese(Volpe_brughi_01_Check&) {
     auto* colonna = new QWidget;
     auto* l = new QVBoxLayout(colonna);
+    compatto(l);
     auto* attendi = con_nome(new QGroupBox, c::Attendi_calcolo);
     auto* la = new QVBoxLayout(attendi);
+    compatto(la);
     for (const char* t : {"ATTENDI....", "Controllo in corso.....", "Confronto delle province",
                           "Confronto dei numeri scambiati.", "Errori di orario"})
-        la->addWidget(new QLabel(QString::fromLatin1(t)));
+        la->addWidget(elastico(new QLabel(QString::fromLatin1(t))));
     attendi->hide();
     l->addWidget(attendi);
     auto* chk = con_nome(new QGroupBox, c::Frame_chk_rst);
     auto* lc = new QVBoxLayout(chk);
-    lc->addWidget(
-        con_nome(new QPushButton(QStringLiteral("check  n\xB0 ric.")), ctl::check::check_N_ric.data()));
-    lc->addWidget(new QLabel(QStringLiteral("Clicca per avviare il controlo")));
+    compatto(lc);
+    lc->addWidget(elastico(con_nome(new QPushButton(QStringLiteral("check  n\xB0 ric.")), c::check_N_ric)));
+    lc->addWidget(elastico(new QLabel(QStringLiteral("Clicca per avviare il controlo"))));
     chk->hide();
     l->addWidget(chk);
     auto* notinlog = con_nome(new QGroupBox, c::ric_notinlog);
-    (new QVBoxLayout(notinlog))->addWidget(new QLabel(QStringLiteral("NOT in LOG ricerca in corso....")));
+    auto* ln = new QVBoxLayout(notinlog);
+    compatto(ln);
+    ln->addWidget(elastico(new QLabel(QStringLiteral("NOT in LOG ricerca in corso...."))));
     notinlog->hide();
     l->addWidget(notinlog);
     auto* terminato = con_nome(new QGroupBox, c::Controllo_terminato);
     auto* lt = new QVBoxLayout(terminato);
-    lt->addWidget(etichetta(ctl::check::Labelcallterminato.data()));
-    lt->addWidget(new QLabel(QStringLiteral("Controllo Terminato. ")));
-    auto* seleziona = new QLabel(
-        QStringLiteral("Seleziona un altro call in elenco oppure cambia classifica o torna men\xF9."));
+    compatto(lt);
+    lt->addWidget(etichetta(c::Labelcallterminato));
+    lt->addWidget(elastico(new QLabel(QStringLiteral("Controllo Terminato. "))));
+    auto* seleziona = elastico(new QLabel(
+        QStringLiteral("Seleziona un altro call in elenco oppure cambia classifica o torna men\xF9.")));
     seleziona->setWordWrap(true);
     lt->addWidget(seleziona);
     terminato->hide();

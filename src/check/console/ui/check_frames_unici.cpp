@@ -6,10 +6,12 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 namespace volpe {
 
@@ -17,78 +19,55 @@ namespace c = ctl::check;
 
 namespace {
 
-// One of the red lines beside `lista_notlog`.
-QFrame* linea_rossa(std::string_view nome) {
+constexpr int kLunghezzaLinea = 28;
+
+// One of the red lines drawn on the frame (beside `lista_notlog`, or the arrows of the probable call).
+QFrame* linea_rossa(std::string_view nome, QFrame::Shape forma = QFrame::HLine) {
     auto* f = con_nome(new QFrame, nome);
-    f->setFrameShape(QFrame::HLine);
+    f->setFrameShape(forma);
     f->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0); background-color: rgb(255, 0, 0);"));
-    f->setFixedHeight(3);
+    f->setFixedSize(forma == QFrame::HLine ? QSize(kLunghezzaLinea, 3) : QSize(3, kLunghezzaLinea));
+    // A blinking line keeps its room, so the frame does not move while it blinks.
+    QSizePolicy p = f->sizePolicy();
+    p.setRetainSizeWhenHidden(true);
+    f->setSizePolicy(p);
     return f;
 }
 
-// A graphical-style button the engine colours: it paints its background.
-QPushButton* colorato(QPushButton* b) {
-    b->setAutoFillBackground(true);
+// A button of the frame whose caption never widens the frame; the graphical-style ones paint the background
+// the engine gives them.
+QPushButton* pulsante(Volpe_brughi_01_Check& w, std::string_view nome, const QString& caption,
+                      bool colorato = false) {
+    QPushButton* b = elastico(w.pulsante(nome, caption, nullptr));
+    b->setAutoFillBackground(colorato);
     return b;
 }
 
-// The lists, hint lines, verdict buttons and arrows of the unique-call review, from row `riga` of `l`. The
-// buttons run what the unique-call and not-in-log stages registered with the console.
-void costruisci_verdetti_unici(Volpe_brughi_01_Check& w, QGridLayout* l, int riga) {
-    l->addWidget(con_nome(new QLabel(QStringLiteral("Call       Locator  km   n.")), c::Label_unici), riga,
-                 0);
-    l->addWidget(con_nome(new QLabel, c::nome_del_log), riga, 1);
-    l->addWidget(con_nome(new QLabel, c::Label_cate), riga, 2);
-    l->addWidget(con_nome(new QLineEdit, c::num_unici), riga, 3);
-    l->addWidget(w.lista(c::lista_call_unici), riga + 1, 0, 1, 2);
-    l->addWidget(w.lista(c::List2_unici), riga + 1, 2);
-    l->addWidget(w.lista(c::Lista_simili), riga + 1, 3, 1, 2);
-    l->addWidget(colorato(w.pulsante(c::messaggio_unici, {}, nullptr)), riga + 2, 0, 1, 2);
-    l->addWidget(con_nome(new QLineEdit, c::messaggio_locatore), riga + 2, 2, 1, 2);
-    l->addWidget(con_nome(new QLineEdit, c::casella_rossa), riga + 2, 4);
-    l->addWidget(con_nome(new QLineEdit, c::Indica_unico), riga + 3, 0);
-    l->addWidget(colorato(w.pulsante(c::cerca_probabile, QStringLiteral("Probabile call corretto"), nullptr)),
-                 riga + 3, 1);
-    l->addWidget(w.pulsante(c::Prob_call_corretto, {}, nullptr), riga + 3, 2);
-    l->addWidget(con_nome(new QLabel(QStringLiteral("Call errato")), c::Label13), riga + 3, 3);
-    l->addWidget(con_nome(new QLabel, c::call_scorretto), riga + 3, 4);
-    int k = 0;
-    for (std::string_view nome : {c::Line2, c::Line3, c::Line4, c::Line5, c::Line6, c::Line7}) {
-        l->addWidget(linea_rossa(nome), riga + 4, k);
-        ++k;
-    }
-    l->addWidget(colorato(w.pulsante(c::ok_call_unici, QStringLiteral("&NON \u00e8 errore"), nullptr)),
-                 riga + 5, 0);
-    l->addWidget(colorato(w.pulsante(c::error_call_unici, QStringLiteral("Error &Call"), nullptr)), riga + 5,
-                 1);
-    l->addWidget(colorato(w.pulsante(c::Errore_locatore, QStringLiteral("Error &Locator"), nullptr)),
-                 riga + 5, 2);
-    l->addWidget(colorato(w.pulsante(c::marca_unico, QStringLiteral("Call Unic&o"), nullptr)), riga + 5, 3);
-    l->addWidget(w.pulsante(c::log_call, QStringLiteral("Visualizza Log"), nullptr), riga + 6, 0);
-    l->addWidget(w.pulsante(c::NO_in_log, QStringLiteral("NOT in log"), nullptr), riga + 6, 1);
-    l->addWidget(w.pulsante(c::vedi_log2, QStringLiteral("visualizza  i log "), nullptr), riga + 6, 2);
-    // The not-in-log stage's two warnings.
-    const QString info_not = QStringLiteral(
+QLabel* etichetta(std::string_view nome, const QString& testo = {}) {
+    return elastico(con_nome(new QLabel(testo), nome));
+}
+
+QLineEdit* casella(std::string_view nome, const QString& testo = {}) {
+    auto* t = elastico(con_nome(new QLineEdit(testo), nome));
+    t->setReadOnly(true);
+    return t;
+}
+
+// The not-in-log stage's two warnings.
+QString info_not() {
+    return QStringLiteral(
         " ATTENZIONE. I NOT IN LOG sono rilevati solo se : si \u00E8 errato a scrivere una lettera del call "
         "corretto , oppure se alcune lettere sono invertite. Nel caso di pi\u00F9 di una lettera errata "
-        "pu\u00F2 "
-        "essere un call VERO e non un not in log. Verifica in caso di dubbi il log del corrispondente.");
-    const QString extra_info_not = QStringLiteral(
+        "pu\u00F2 essere un call VERO e non un not in log. Verifica in caso di dubbi il log del "
+        "corrispondente.");
+}
+
+QString extra_info_not() {
+    return QStringLiteral(
         " Attenzione. Se si sbaglia a scrivere un call e cambia una lettera , pu\u00F2 capitare che quel "
         "call "
         "esista veramente , inoltre la ricerca arriva anche  a due lettere sbagliate o posizionate in modo "
         "diverso , in questo modo si possono creare situazioni strane. ");
-    k = 0;
-    for (std::string_view nome : {c::Label_extra_info_not, c::Label_info_not, c::Label22, c::Label1,
-                                  c::Label14, c::Label32, c::Label18}) {
-        auto* label = con_nome(new QLabel, nome);
-        if (nome == c::Label_info_not || nome == c::Label_extra_info_not) {
-            label->setText(nome == c::Label_info_not ? info_not : extra_info_not);
-            label->setWordWrap(true);
-        }
-        l->addWidget(label, riga + 7 + k / 5, k % 5);
-        ++k;
-    }
 }
 
 } // namespace
@@ -96,31 +75,124 @@ void costruisci_verdetti_unici(Volpe_brughi_01_Check& w, QGridLayout* l, int rig
 QWidget* costruisci_unici(Volpe_brughi_01_Check& w) {
     auto* frame = con_nome(new QGroupBox, c::Frame_unici);
     auto* l = new QGridLayout(frame);
-    auto* label7 = con_nome(new QLabel(QStringLiteral("Categoria :")), c::Label7);
-    l->addWidget(label7, 0, 0);
-    l->addWidget(w.pulsante(c::OM_UN_ok, {}, &CheckConsole::OM_UN_ok_Click), 0, 1);
-    l->addWidget(w.pulsante(c::nasondi, QStringLiteral("SALTA"), &CheckConsole::nasondi_Click), 0, 2);
-    l->addWidget(con_nome(new QLineEdit(QStringLiteral("MANCA IL NUMERO NEL CALL")), c::troppi_numeri), 0, 3);
-    l->addWidget(w.lista(c::Call_unici), 1, 0, 1, 3);
-    l->addWidget(w.lista(c::lista_notlog), 1, 3, 1, 2);
-    l->addWidget(linea_rossa(c::Line9), 2, 3);
-    l->addWidget(linea_rossa(c::Line1), 3, 3);
-    l->addWidget(linea_rossa(c::Line8), 4, 3);
-    l->addWidget(w.pulsante(c::cerca_su_tutto, QStringLiteral("cerca dappertutto"), nullptr), 2, 0);
-    l->addWidget(w.pulsante(c::ric_in_quel_locatore, QStringLiteral("Cerca in"), nullptr), 2, 1);
-    // Opens the look-up page of the selected unique call (`StationDriver::internet_Click`).
-    l->addWidget(w.pulsante(c::internet, QStringLiteral("cerca su QRZ"), nullptr), 3, 0);
-    int i = 0;
-    for (std::string_view nome : {c::Messaggio, c::totlogesteri, c::log_uguali, c::log_diverso})
-        l->addWidget(con_nome(new QLineEdit, nome), 5, i++);
-    // The station whose log the typed-call search looks in: typed in `Text2`, Enter or the button.
-    l->addWidget(new QLabel(QStringLiteral("Cambia log di ricerca")), 6, 0);
-    auto* text2 = con_nome(new QLineEdit, c::Text2);
+    compatto(l);
+    // The station and the state of the review.
+    int r = 0;
+    auto* label7 = etichetta(c::Label7, QStringLiteral("Categoria :"));
+    l->addWidget(label7, r, 0);
+    l->addWidget(etichetta(c::Label_cate), r, 1);
+    l->addWidget(etichetta(c::nome_del_log), r, 2, 1, 2);
+    auto* om = elastico(w.pulsante(c::OM_UN_ok, {}, &CheckConsole::OM_UN_ok_Click));
+    om->setAutoFillBackground(true);
+    om->setEnabled(false);
+    l->addWidget(om, r, 4);
+    l->addWidget(elastico(w.pulsante(c::nasondi, QStringLiteral("SALTA"), &CheckConsole::nasondi_Click)), r,
+                 5);
+    auto* troppi = casella(c::troppi_numeri, QStringLiteral("MANCA IL NUMERO NEL CALL"));
+    troppi->setStyleSheet(QStringLiteral("background-color: rgb(255, 255, 0);"));
+    // It blinks: it keeps its room while hidden.
+    QSizePolicy p = troppi->sizePolicy();
+    p.setRetainSizeWhenHidden(true);
+    troppi->setSizePolicy(p);
+    l->addWidget(troppi, r, 6, 1, 2);
+
+    // The titles and the lists: the unique QSOs, the calls of the locator, the presences, the similar calls,
+    // the not-in-log explanation with its red lines.
+    ++r;
+    l->addWidget(etichetta(c::Label_unici, QStringLiteral("Call       Locator  km   n.")), r, 0);
+    l->addWidget(casella(c::num_unici), r, 1);
+    l->addWidget(etichetta(c::Label12), r, 2, 1, 2);
+    l->addWidget(etichetta(c::Label_simili), r, 4, 1, 2);
+    ++r;
+    l->addWidget(w.lista(c::Call_unici), r, 0, 1, 2);
+    l->addWidget(w.lista(c::lista_call_unici), r, 2);
+    l->addWidget(w.lista(c::List2_unici), r, 3);
+    l->addWidget(w.lista(c::Lista_simili), r, 4, 1, 2);
+    auto* notlog = new QHBoxLayout;
+    auto* linee = new QVBoxLayout;
+    for (std::string_view nome : {c::Line9, c::Line1, c::Line8})
+        linee->addWidget(linea_rossa(nome, QFrame::HLine));
+    notlog->addLayout(linee);
+    auto* lista_notlog = w.lista(c::lista_notlog);
+    lista_notlog->hide();
+    notlog->addWidget(lista_notlog, 1);
+    l->addLayout(notlog, r, 6, 1, 2);
+    l->setRowStretch(r, 1);
+
+    // The hint lines, the selected unique call and its probable correct form with the arrows.
+    ++r;
+    l->addWidget(pulsante(w, c::messaggio_unici, {}, true), r, 0, 1, 3);
+    auto* suggerimento = casella(c::messaggio_locatore);
+    suggerimento->setStyleSheet(QStringLiteral("background-color: rgb(255, 192, 192);"));
+    l->addWidget(suggerimento, r, 3, 1, 2);
+    l->addWidget(casella(c::casella_rossa), r, 5);
+    l->addWidget(casella(c::Indica_unico), r, 6, 1, 2);
+    ++r;
+    l->addWidget(pulsante(w, c::cerca_probabile, QStringLiteral("Probabile call corretto"), true), r, 0);
+    l->addWidget(pulsante(w, c::Prob_call_corretto, {}), r, 1);
+    auto* frecce = new QHBoxLayout;
+    for (std::string_view nome : {c::Line2, c::Line3, c::Line4, c::Line5, c::Line6, c::Line7})
+        frecce->addWidget(linea_rossa(nome));
+    l->addLayout(frecce, r, 2);
+    l->addWidget(etichetta(c::Label13, QStringLiteral("Call errato")), r, 3);
+    l->addWidget(etichetta(c::call_scorretto), r, 4);
+    l->addWidget(etichetta(c::Label22), r, 5);
+    l->addWidget(etichetta(c::Label1), r, 6);
+    l->addWidget(etichetta(c::Label32), r, 7);
+
+    // The verdicts on a unique call and on a not-in-log row.
+    ++r;
+    auto* errore_call = pulsante(w, c::error_call_unici, QStringLiteral("Error &Call"), true);
+    errore_call->setToolTip(QStringLiteral("Se l'errore \u00E8 il call , premi questo tasto"));
+    auto* errore_locatore = pulsante(w, c::Errore_locatore, QStringLiteral("Error &Locator"), true);
+    errore_locatore->setToolTip(QStringLiteral("Se l'errore \u00E8 il locatore premi qui"));
+    l->addWidget(pulsante(w, c::ok_call_unici, QStringLiteral("&NON \u00E8 errore"), true), r, 0);
+    l->addWidget(errore_call, r, 1);
+    l->addWidget(errore_locatore, r, 2);
+    l->addWidget(pulsante(w, c::marca_unico, QStringLiteral("Call Unic&o"), true), r, 3);
+    l->addWidget(pulsante(w, c::log_call, QStringLiteral("Visualizza Log")), r, 4);
+    for (auto [nome, testo, colonna] : {std::tuple{c::NO_in_log, "NOT in log", 5},
+                                        {c::no_errore, "NO error", 6},
+                                        {c::vedi_log2, "visualizza  i log ", 7}}) {
+        QPushButton* b = pulsante(w, nome, QString::fromLatin1(testo));
+        b->setAutoFillBackground(true);
+        b->hide();
+        l->addWidget(b, r, colonna);
+    }
+
+    // The look-ups of a unique call and the search in another station's log.
+    ++r;
+    auto* dappertutto = pulsante(w, c::cerca_su_tutto, QStringLiteral("cerca dappertutto"));
+    dappertutto->hide();
+    l->addWidget(dappertutto, r, 0);
+    auto* in_locatore = pulsante(w, c::ric_in_quel_locatore, QStringLiteral("Cerca in"));
+    in_locatore->setEnabled(false);
+    l->addWidget(in_locatore, r, 1);
+    // Opens the look-up page of the selected unique call.
+    l->addWidget(pulsante(w, c::internet, QStringLiteral("cerca su QRZ")), r, 2);
+    l->addWidget(etichetta({}, QStringLiteral("Cambia log di ricerca (call + enter)")), r, 3);
+    auto* text2 = elastico(con_nome(new QLineEdit, c::Text2));
     text2->installEventFilter(&w);
-    l->addWidget(text2, 6, 1);
-    l->addWidget(new QLabel(QStringLiteral("digita call + enter")), 6, 2);
-    l->addWidget(w.pulsante(c::log_calldacercare, QStringLiteral("cerca su log di"), nullptr), 6, 3);
-    costruisci_verdetti_unici(w, l, 7);
+    l->addWidget(text2, r, 4);
+    l->addWidget(pulsante(w, c::log_calldacercare, QStringLiteral("cerca su log di"), true), r, 5);
+    l->addWidget(casella(c::Messaggio), r, 6, 1, 2);
+
+    // The counts of the review and the not-in-log warnings.
+    ++r;
+    l->addWidget(etichetta(c::Label14, QStringLiteral("Nominativi unici    effettivi")), r, 0);
+    l->addWidget(etichetta(c::Label18, QStringLiteral("Errori /Unici")), r, 1);
+    for (auto [nome, testo, colonna] :
+         {std::tuple{c::Label_info_not, info_not(), 2}, {c::Label_extra_info_not, extra_info_not(), 5}}) {
+        auto* avviso = etichetta(nome, testo);
+        avviso->setWordWrap(true);
+        QFont piccolo = avviso->font();
+        piccolo.setPointSizeF(piccolo.pointSizeF() * 0.85);
+        avviso->setFont(piccolo);
+        avviso->hide();
+        l->addWidget(avviso, r, colonna, 1, 3);
+    }
+    for (int colonna = 0; colonna < 8; ++colonna)
+        l->setColumnStretch(colonna, 1);
     frame->hide();
     // The label's click only beeps.
     label7->installEventFilter(&w);

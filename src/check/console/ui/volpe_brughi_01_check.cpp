@@ -19,13 +19,23 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QTimer>
 #include <QVBoxLayout>
 
 namespace volpe {
 
 namespace c = ctl::check;
+
+namespace {
+
+// The console's size: it fits a laptop screen of 1366 x 768 with the window's title bar and a task bar.
+constexpr int kLarghezza = 1360;
+constexpr int kAltezza = 680;
+constexpr int kAltezzaAlto = 290;
+constexpr int kAltezzaBasso = 310;
+constexpr int kLarghezzaDestra = 250;
+
+} // namespace
 
 Volpe_brughi_01_Check::Volpe_brughi_01_Check(VolpeApplication& app)
     : VolpeWindow(app, QString::fromLatin1(ctl::check::kFinestra.data(), ctl::check::kFinestra.size())) {
@@ -67,6 +77,7 @@ void Volpe_brughi_01_Check::collega_stazione() {
         {ctl::check::internet2, &StationDriver::internet2_Click},
         {ctl::check::internet, &StationDriver::internet_Click},
         {ctl::check::vedi_locator, &StationDriver::vedi_locator_Click},
+        {ctl::check::unici, &StationDriver::unici_Click},
     };
     for (const auto& [nome, handler] : pulsanti) {
         auto* b =
@@ -114,27 +125,45 @@ void Volpe_brughi_01_Check::collega_errori() {
         });
 }
 
+void compatto(QLayout* l) {
+    l->setContentsMargins(4, 2, 4, 2);
+    l->setSpacing(3);
+}
+
 void Volpe_brughi_01_Check::costruisci() {
+    // Three bands of fixed height, so that nothing moves from one station to the next: the classification
+    // (or the two logs side by side) with the chooser and the wait frames on its right, the frame of the
+    // stage in hand (the locator and error lists, or the unique calls), and the button row.
     auto* centro = new QWidget;
     auto* layout = new QVBoxLayout(centro);
-    auto* alto = new QHBoxLayout;
-    alto->addWidget(costruisci_classifica(*this), 3);
-    auto* destra = new QVBoxLayout;
-    destra->addWidget(costruisci_scelta(*this));
-    destra->addWidget(costruisci_attese(*this));
-    destra->addStretch(1);
-    alto->addLayout(destra, 1);
-    layout->addLayout(alto, 3);
-    layout->addWidget(costruisci_controllo_locatori(*this), 2);
-    layout->addWidget(costruisci_log_errori(*this), 2);
-    layout->addWidget(costruisci_unici(*this), 2);
+    compatto(layout);
+    auto* alto = new QWidget;
+    alto->setFixedHeight(kAltezzaAlto);
+    auto* la = new QHBoxLayout(alto);
+    la->setContentsMargins(0, 0, 0, 0);
+    la->addWidget(costruisci_classifica(*this), 1);
+    la->addWidget(costruisci_log_errori(*this), 1);
+    auto* destra = new QWidget;
+    destra->setFixedWidth(kLarghezzaDestra);
+    auto* ld = new QVBoxLayout(destra);
+    ld->setContentsMargins(0, 0, 0, 0);
+    ld->addWidget(costruisci_scelta(*this));
+    ld->addWidget(costruisci_attese(*this));
+    ld->addStretch(1);
+    la->addWidget(destra);
+    layout->addWidget(alto);
+    auto* basso = new QWidget;
+    basso->setFixedHeight(kAltezzaBasso);
+    auto* lb = new QHBoxLayout(basso);
+    lb->setContentsMargins(0, 0, 0, 0);
+    lb->addWidget(costruisci_controllo_locatori(*this), 1);
+    lb->addWidget(costruisci_unici(*this), 1);
+    layout->addWidget(basso);
     layout->addWidget(costruisci_pulsanti(*this));
-    auto* scorrimento = new QScrollArea;
-    scorrimento->setWidgetResizable(true);
-    scorrimento->setWidget(centro);
-    setCentralWidget(scorrimento);
+    layout->addStretch(1);
+    setCentralWidget(centro);
     costruisci_menu(*this);
-    resize(1100, 800);
+    resize(kLarghezza, kAltezza);
 }
 
 void Volpe_brughi_01_Check::Form_Load() {
@@ -173,6 +202,9 @@ bool Volpe_brughi_01_Check::eventFilter(QObject* oggetto, QEvent* evento) {
 }
 
 bool Volpe_brughi_01_Check::tasto_text2(QLineEdit* casella, QKeyEvent* evento) {
+    // A key with Ctrl or Alt is an editing command of the box (select all, copy, paste), not a character.
+    if (evento->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
     int codice = 0;
     if (evento->key() == Qt::Key_Return || evento->key() == Qt::Key_Enter)
         codice = 13;
@@ -223,6 +255,10 @@ void Volpe_brughi_01_Check::imposta_barra_orizzontale(std::string_view nome) {
         larghezze.push_back(metrica.horizontalAdvance(l->item(i)->text()));
     const int estensione = estensione_orizzontale(l->viewport()->width(), larghezze);
     l->setHorizontalScrollBarPolicy(estensione == 0 ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
+    // The rows take the extent's width, so the scroll reaches the widest row and its margin.
+    const int altezza = l->count() > 0 ? l->sizeHintForRow(0) : 0;
+    for (int i = 0; i < l->count(); ++i)
+        l->item(i)->setSizeHint(estensione == 0 ? QSize() : QSize(estensione, altezza));
 }
 
 void Volpe_brughi_01_Check::timer(bool attivo) {
@@ -302,8 +338,12 @@ QListWidget* Volpe_brughi_01_Check::lista(std::string_view nome) {
     auto* l = con_nome(new QListWidget, nome);
     l->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     const std::string n(nome);
-    connect(l, &QListWidget::currentRowChanged, this,
-            [this, n](int riga) { esegui([this, &n, riga] { motore_->click_lista(n, riga); }); });
+    // A row the operator chose (a click, or a key that moves the selection) runs the list's handler. The row
+    // a list makes current by itself when it takes the focus is no choice: it changes no selection.
+    connect(l, &QListWidget::itemSelectionChanged, this, [this, n, l] {
+        const int riga = l->currentRow();
+        esegui([this, &n, riga] { motore_->click_lista(n, riga); });
+    });
     return l;
 }
 

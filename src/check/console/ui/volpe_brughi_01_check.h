@@ -15,6 +15,7 @@
 #include "check/console/ui/qt_web_pages.h"
 #include "check/errors/error_checks.h"
 
+#include <QSizePolicy>
 #include <QString>
 
 #include <functional>
@@ -25,6 +26,7 @@
 class QAbstractButton;
 class QAction;
 class QKeyEvent;
+class QLayout;
 class QLineEdit;
 class QListWidget;
 class QMenu;
@@ -108,6 +110,17 @@ private:
     std::optional<QtScreen> schermo_cla_banda_;
     std::vector<std::shared_ptr<void>> motori_;
 };
+
+// A control whose text never widens its frame: the frame's columns share its width, whatever the captions
+// the engine gives.
+template <class Widget> Widget* elastico(Widget* w) {
+    QSizePolicy p = w->sizePolicy();
+    p.setHorizontalPolicy(QSizePolicy::Ignored);
+    w->setSizePolicy(p);
+    return w;
+}
+// The small margins and spacing of the console's frames, so that every area fits a laptop screen.
+void compatto(QLayout* l);
 
 // The frames of the console, each built into the window (check_frames_*.cpp, check_menus.cpp).
 QWidget* costruisci_scelta(Volpe_brughi_01_Check& w);

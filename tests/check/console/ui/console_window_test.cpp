@@ -7,6 +7,8 @@
 #include "check/console/ui/volpe_brughi_01_check.h"
 #include "common/ui/qt_screen.h"
 #include "support/book_writer.h"
+#include "support/fail_on_critical.h"
+#include "support/person_driver.h"
 
 #include <QAction>
 #include <QLabel>
@@ -29,23 +31,29 @@ std::string riga(std::string_view call, std::string_view finale) {
     return r;
 }
 
+// A classification of two stations written before start-up, so that step 5 is offered; the person-like driver
+// on the console.
 struct ConsoleBench : WindowBench {
     ConsoleBench() {
+        test::write_crlf(stato.paths.in_field_day("Ita_partecipanti.ita"), {"QZ1AA       JN45AB 1A  144"});
+        test::write_crlf(*percorso_classifica(stato.paths, "1A"),
+                         {std::string(intestazione_cla), riga("QZ1AA", "500"), riga("QZ1BB", "700")});
         QVERIFY(app.avvia());
         stato.impostazioni.nome_contest_scelto = "BRUGHIERA";
         stato.impostazioni.anno_contest = "2024";
         stato.impostazioni.data_inizio_contest = "240601";
         stato.impostazioni.data_fine_contest = "240602";
-        test::write_crlf(stato.paths.in_field_day("Ita_partecipanti.ita"), {"QZ1AA       JN45AB 1A  144"});
-        test::write_crlf(*percorso_classifica(stato.paths, "1A"),
-                         {std::string(intestazione_cla), riga("QZ1AA", "500"), riga("QZ1BB", "700")});
         console = qobject_cast<Volpe_brughi_01_Check*>(app.frm_check());
+        d = std::make_unique<test::PersonDriver>(console);
     }
+    // Step 5 of the main window's menu, as the operator opens it.
+    void passo_5() { QVERIFY(test::PersonDriver(log()).menu("controlla_locatori")); }
     template <class W = QWidget> W* c(std::string_view nome) {
         return console->findChild<W*>(QString::fromLatin1(nome.data(), static_cast<int>(nome.size())));
     }
     QListWidget* lista() { return c<QListWidget>(ctl::check::listacall_banda); }
     Volpe_brughi_01_Check* console = nullptr;
+    std::unique_ptr<test::PersonDriver> d;
 };
 
 } // namespace
@@ -63,6 +71,8 @@ private slots:
     void tornaMenuRefusesWithUnsavedResults();
     void engineSelectionRunsTheHandlerOnce();
     void trafficLightTurnsGreenWhenTheScreenSaysSo();
+    void aCallThatDoesNotFitTheControlIsReported();
+    void buttonsCarryTheirCaptionsAndTheVerdictIsNoButton();
 };
 
 void ConsoleWindowTest::everyControlTheEngineNamesExists() {
@@ -80,9 +90,8 @@ void ConsoleWindowTest::everyControlTheEngineNamesExists() {
 void ConsoleWindowTest::stepFiveOpensTheConsoleWithItsTitle() {
     ConsoleBench b;
     QVERIFY(!b.console->isVisible());
-    // Step 5 is enabled once a classification exists (the bench wrote it after start-up).
-    b.voce("controlla_locatori")->setEnabled(true);
-    b.voce("controlla_locatori")->trigger();
+    // Step 5 is offered since a classification exists.
+    b.passo_5();
     QVERIFY(b.console->isVisible());
     QVERIFY(!b.log()->isVisible());
     QVERIFY(b.console->windowTitle().startsWith(QStringLiteral("V O L P E  VHF - by Zefiro  versione ")));
@@ -93,32 +102,31 @@ void ConsoleWindowTest::stepFiveOpensTheConsoleWithItsTitle() {
 void ConsoleWindowTest::bothLoadsFillTheListAndTheCount() {
     ConsoleBench b;
     b.app.mostra(b.console);
-    b.c<QRadioButton>(ctl::check::Option1)->click();
-    QCOMPARE(b.lista()->count(), 3);
-    QCOMPARE(b.c<QLabel>(ctl::check::n_cla)->text(), QStringLiteral("2"));
+    QVERIFY(b.d->premi(ctl::check::Option1));
+    QCOMPARE(b.d->voci(ctl::check::listacall_banda).size(), 3);
+    QCOMPARE(b.d->testo(ctl::check::n_cla), QStringLiteral("2"));
     QVERIFY(b.lista()->item(2)->text().endsWith(QStringLiteral("   2")));
     QVERIFY(!b.c(ctl::check::Frame1)->isVisible());
     QVERIFY(b.c(ctl::check::ordina)->isVisible());
 
     b.dialogs.expect_open_file(percorso_classifica(b.stato.paths, "1A")->string());
-    b.c<QPushButton>(ctl::check::elenco)->click();
-    b.c<QPushButton>(ctl::check::primo_carico)->click();
+    QVERIFY(b.d->premi(ctl::check::elenco));
+    QVERIFY(b.d->premi(ctl::check::primo_carico));
     b.dialogs.verify();
-    QCOMPARE(b.lista()->count(), 3);
-    QCOMPARE(b.c<QLabel>(ctl::check::n_cla)->text(), QStringLiteral("2"));
+    QCOMPARE(b.d->voci(ctl::check::listacall_banda).size(), 3);
+    QCOMPARE(b.d->testo(ctl::check::n_cla), QStringLiteral("2"));
     QVERIFY(b.console->windowTitle().endsWith(QStringLiteral("categoria : 1A")));
 }
 
 void ConsoleWindowTest::stepFiveReloadWarningEmptiesWhatTheEngineHolds() {
     ConsoleBench b;
     b.app.mostra(b.console);
-    b.c<QRadioButton>(ctl::check::Option1)->click();
+    QVERIFY(b.d->premi(ctl::check::Option1));
     QCOMPARE(b.console->motore().stato().righe.size(), std::size_t{3});
-    b.c<QPushButton>(ctl::check::torna_menu)->click();
+    QVERIFY(b.d->premi(ctl::check::torna_menu));
     b.stato.ricarica.log_inserito = 1; // a log is filed
     b.dialogs.expect_message(b.dialogs.kAny);
-    b.voce("controlla_locatori")->setEnabled(true);
-    b.voce("controlla_locatori")->trigger();
+    b.passo_5();
     b.dialogs.verify();
     QCOMPARE(b.lista()->count(), 0);
     QVERIFY(b.console->motore().stato().righe.empty());
@@ -127,15 +135,16 @@ void ConsoleWindowTest::stepFiveReloadWarningEmptiesWhatTheEngineHolds() {
 
 void ConsoleWindowTest::optionTicksFollowTheEngine() {
     ConsoleBench b;
+    b.app.mostra(b.console);
     auto* check8 = b.console->findChild<QAction*>(QStringLiteral("check8"));
     auto* check9 = b.console->findChild<QAction*>(QStringLiteral("check9"));
     QVERIFY(check9->isChecked());
-    check8->trigger();
+    QVERIFY(b.d->menu("check8"));
     QVERIFY(check8->isChecked());
     QVERIFY(!check9->isChecked());
     QCOMPARE(b.stato.opzioni.limite_presenze(), 2);
     b.dialogs.expect_message(std::string(msg_console::kCheck5Impossibile));
-    b.console->findChild<QAction*>(QStringLiteral("Check5"))->trigger();
+    QVERIFY(b.d->menu("Check5"));
     b.dialogs.verify();
     QVERIFY(!b.console->findChild<QAction*>(QStringLiteral("Check5"))->isChecked());
 }
@@ -144,36 +153,39 @@ void ConsoleWindowTest::archiveSearchListsWhatItFinds() {
     ConsoleBench b;
     test::write_file(b.stato.paths.in_programma("Volpe_brughi_book.bin"),
                      test::record_book("QZ1AA", "JN45AB") + test::record_book("QZ2BB", "JN33CD"));
-    b.console->findChild<QAction*>(QStringLiteral("Vis_archivio"))->trigger();
+    b.app.mostra(b.console);
+    QVERIFY(b.d->menu("Vis_archivio"));
     VolpeWindow* archivio = b.app.frm_archivio();
     QVERIFY(archivio->isVisible());
-    QCOMPARE(archivio->findChild<QListWidget*>(QStringLiteral("lista_archivio"))->count(), 2);
-    QCOMPARE(archivio->findChild<QLineEdit*>(QStringLiteral("tot_in_archivio"))->text(), QStringLiteral("2"));
+    test::PersonDriver a = b.d->su(archivio);
+    QCOMPARE(a.voci("lista_archivio").size(), 2);
+    QCOMPARE(a.testo("tot_in_archivio"), QStringLiteral("2"));
     b.dialogs.expect_input(std::string(msg_console::kCercaPrompt), std::string("jn33"));
-    archivio->findChild<QPushButton*>(QStringLiteral("cerca"))->click();
+    QVERIFY(a.premi("cerca"));
     b.dialogs.verify();
-    auto* trovati = archivio->findChild<QListWidget*>(QStringLiteral("Lista_trovati"));
-    QCOMPARE(trovati->count(), 1);
-    QCOMPARE(trovati->item(0)->text(), QStringLiteral("QZ2BB       JN33CD"));
-    archivio->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+    QCOMPARE(a.voci("Lista_trovati"), QStringList{QStringLiteral("QZ2BB       JN33CD")});
+    QVERIFY(a.premi("Command1"));
     QVERIFY(!archivio->isVisible());
-    archivio->show();
-    archivio->close(); // the close box is "X", never the search
+    // The menu bar's own item opens it again, with its rows; the close box is "X", never the search.
+    QVERIFY(b.d->menu("espandi_archivio"));
+    QVERIFY(archivio->isVisible());
+    QCOMPARE(a.voci("lista_archivio").size(), 2);
+    archivio->close();
     QVERIFY(!archivio->isVisible());
 }
 
 void ConsoleWindowTest::soloClassificaAndBack() {
     ConsoleBench b;
     b.app.mostra(b.console);
-    b.c<QRadioButton>(ctl::check::Option1)->click();
-    b.c<QPushButton>(ctl::check::Solo_Classifica)->click();
+    QVERIFY(b.d->premi(ctl::check::Option1));
+    QVERIFY(b.d->premi(ctl::check::Solo_Classifica));
     QVERIFY(!b.console->isVisible());
     VolpeWindow* banda = b.app.frm_cla_banda();
     QVERIFY(banda->isVisible());
-    QCOMPARE(banda->findChild<QListWidget*>(QStringLiteral("visualizza_classifica"))->count(), 3);
-    QCOMPARE(banda->findChild<QLineEdit*>(QStringLiteral("Text1"))->text(),
-             QStringLiteral("1A Stazioni Fisse 144M"));
-    banda->findChild<QPushButton*>(QStringLiteral("esci_da_cla"))->click();
+    test::PersonDriver db = b.d->su(banda);
+    QCOMPARE(db.voci("visualizza_classifica").size(), 3);
+    QCOMPARE(db.testo("Text1"), QStringLiteral("1A Stazioni Fisse 144M"));
+    QVERIFY(db.premi("esci_da_cla"));
     QVERIFY(!banda->isVisible());
     QVERIFY(b.console->isVisible() && b.console->isEnabled());
     QCOMPARE(b.lista()->count(), 3);
@@ -185,13 +197,13 @@ void ConsoleWindowTest::tornaMenuRefusesWithUnsavedResults() {
     b.app.nascondi_principale();
     b.console->motore().stato().classifica_da_salvare = 1;
     b.dialogs.expect_message(std::string(msg_console::kDeviSalvare));
-    b.c<QPushButton>(ctl::check::torna_menu)->click();
+    QVERIFY(b.d->premi(ctl::check::torna_menu));
     b.dialogs.verify();
     QVERIFY(b.console->isVisible());
     b.console->motore().stato().classifica_da_salvare = 0;
     b.console->motore().stato().controllo_in_corso = 1;
     b.dialogs.expect_message(std::string(msg_console::kFinisciControllo));
-    b.c<QPushButton>(ctl::check::torna_menu)->click();
+    QVERIFY(b.d->premi(ctl::check::torna_menu));
     b.dialogs.verify();
     QVERIFY(b.console->isVisible());
     b.console->motore().stato().controllo_in_corso = 0;
@@ -201,7 +213,7 @@ void ConsoleWindowTest::tornaMenuRefusesWithUnsavedResults() {
     b.dialogs.verify();
     QVERIFY(b.console->isVisible());
     b.console->motore().stato().classifica_da_salvare = 0;
-    b.c<QPushButton>(ctl::check::torna_menu)->click();
+    QVERIFY(b.d->premi(ctl::check::torna_menu));
     QVERIFY(!b.console->isVisible());
     QVERIFY(b.log()->isVisible());
     QCOMPARE(b.stato.ricarica.check_gia_usato, 1);
@@ -210,13 +222,13 @@ void ConsoleWindowTest::tornaMenuRefusesWithUnsavedResults() {
 void ConsoleWindowTest::engineSelectionRunsTheHandlerOnce() {
     ConsoleBench b;
     b.app.mostra(b.console);
-    b.c<QRadioButton>(ctl::check::Option1)->click();
+    QVERIFY(b.d->premi(ctl::check::Option1));
     int volte = 0;
     b.console->motore().gestore_lista(ctl::check::listacall_banda, [&] { ++volte; });
     b.console->motore().seleziona(ctl::check::listacall_banda, 1);
     QCOMPARE(volte, 1);
     QCOMPARE(b.lista()->currentRow(), 1);
-    b.lista()->setCurrentRow(2); // the operator's click
+    QVERIFY(b.d->seleziona(ctl::check::listacall_banda, 2)); // the operator's click
     QCOMPARE(volte, 2);
     b.console->motore().svuota_classifica(); // emptying is no click
     QCOMPARE(volte, 2);
@@ -231,6 +243,54 @@ void ConsoleWindowTest::trafficLightTurnsGreenWhenTheScreenSaysSo() {
     QtScreen schermo(&finestra);
     schermo.background(ctl::check::Picture_semaf, colours::kGreen);
     QCOMPARE(semaforo->grab().toImage().pixelColor(centro), QColor(0, 255, 0));
+}
+
+// Each button shows its own caption (never its control name); the locator verdict is an indicator, not a
+// button to press.
+void ConsoleWindowTest::buttonsCarryTheirCaptionsAndTheVerdictIsNoButton() {
+    ConsoleBench b;
+    const std::pair<std::string_view, QString> captions[] = {
+        {ctl::check::database, QStringLiteral("DB e log esteri ")},
+        {ctl::check::vedi_locator, QStringLiteral("Visualizza sulla mappa il locatore : ")},
+        {ctl::check::vis_log, QStringLiteral("visualizza log")},
+        {ctl::check::conf_err_time, QStringLiteral("conf.  error Time a :")},
+        {ctl::check::conf_err_RST, QStringLiteral("conf. error RST a:")},
+        {ctl::check::conf_err_PRO, QStringLiteral("conferma errore PROVINCIA a:")},
+        {ctl::check::convalida_qso_time, QStringLiteral("convalida il qso")},
+        {ctl::check::convalida_qso_prov, QStringLiteral("convalida qso")},
+        {ctl::check::cerca_qso2, QStringLiteral("cerca qso 2")},
+        {ctl::check::no_errore, QStringLiteral("NO error")},
+        {ctl::check::log_call, QStringLiteral("Visualizza Log")},
+    };
+    for (const auto& [nome, caption] : captions)
+        QCOMPARE(b.c<QPushButton>(nome)->text(), caption);
+    auto* verdetto = b.c<QPushButton>(ctl::check::infoloc);
+    QVERIFY(verdetto->isFlat());
+    QCOMPARE(verdetto->focusPolicy(), Qt::NoFocus);
+}
+
+// The screen adapter refuses a change a control cannot take, as it refuses a name the window lacks: each is
+// reported (a test failure, an assertion in debug builds) and changes nothing.
+void ConsoleWindowTest::aCallThatDoesNotFitTheControlIsReported() {
+#ifndef QT_NO_DEBUG
+    QSKIP("the report is an assertion in debug builds");
+#else
+    ConsoleBench b;
+    QStringList critici;
+    test::FailOnCritical raccogli([&](const QString& m) { critici << m; });
+    QtScreen schermo(b.console);
+    schermo.progress(ctl::check::n_cla, 5);                         // a label has no progress
+    schermo.list_add(ctl::check::elenco, "QZ1AA");                  // a button has no items
+    schermo.text(ctl::check::listacall_banda, "QZ1AA");             // a list has no text of its own
+    schermo.checked(ctl::check::n_cla, true);                       // a label has no tick
+    schermo.background(ctl::check::no_control_time, colours::kRed); // a menu item has no colour
+    QCOMPARE(critici.size(), 5);
+    QVERIFY(critici[0].contains(QStringLiteral("n_cla")));
+    QCOMPARE(b.c<QListWidget>(ctl::check::elenco), nullptr);
+    // A call that fits its control is no fault.
+    schermo.text(ctl::check::n_cla, "7");
+    QCOMPARE(critici.size(), 5);
+#endif
 }
 
 } // namespace volpe

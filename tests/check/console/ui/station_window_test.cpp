@@ -12,6 +12,7 @@
 #include "support/auto_dialogs.h"
 #include "support/batch_intake.h"
 #include "support/contest_generator.h"
+#include "support/person_driver.h"
 
 #include <QListWidget>
 #include <QPushButton>
@@ -126,17 +127,16 @@ void StationWindowTest::everyStationOfAGeneratedContest() {
     NoFurtherError checks;
     console->stazione().usa_controlli(checks, checks);
     b.app.mostra(console);
-    const auto c = [&](std::string_view nome) {
-        return console->findChild<QPushButton*>(
-            QString::fromLatin1(nome.data(), static_cast<int>(nome.size())));
-    };
+    test::PersonDriver p(console);
     std::map<std::string, std::set<std::string>> trovati;
     for (std::string_view cat : {"1A", "2A"}) {
-        console->findChild<QRadioButton*>(QString::fromLatin1(cat == "1A" ? "Option1" : "Option2"))->click();
+        if (!p.visibile(ctl::check::Frame1))
+            QVERIFY(p.premi(ctl::check::elenco));
+        QVERIFY(p.premi(cat == "1A" ? ctl::check::Option1 : ctl::check::Option2));
         const int stazioni = static_cast<int>(console->motore().stato().righe.size()) - 1;
         QVERIFY(stazioni > 0);
         StationDriver& d = console->stazione();
-        c(ctl::check::primo_dacontrollare)->click();
+        QVERIFY(p.premi(ctl::check::primo_dacontrollare));
         for (int giro = 0; giro < stazioni; ++giro) {
             const std::string call = d.stazione().call_in_esame;
             for (const std::string& r : d.lista_dubbi())
@@ -144,13 +144,13 @@ void StationWindowTest::everyStationOfAGeneratedContest() {
             while (!d.lista_dubbi().empty()) {
                 if (d.locatore_dubbio() == 1)
                     b.dialogs.expect_yes_no(std::string(msg_stazione::kConsideraValido), Answer::Yes);
-                c(ctl::check::QSO_ok)->click();
+                QVERIFY(p.premi(ctl::check::QSO_ok));
                 b.dialogs.verify();
             }
             QCOMPARE(console->motore().stato().controllo_in_corso, 0);
             if (giro + 1 == stazioni)
                 b.dialogs.expect_message(std::string(msg_stazione::kCategoriaCompletata));
-            c(ctl::check::prossimo)->click();
+            QVERIFY(p.premi(ctl::check::prossimo));
             b.dialogs.verify();
         }
         for (const std::string& r : read_lines(*percorso_classifica(b.stato.paths, cat)))
@@ -163,22 +163,23 @@ void StationWindowTest::everyStationOfAGeneratedContest() {
 void StationWindowTest::clickStationSettleDoubtThenNext() {
     StationBench b;
     b.app.mostra(b.console);
-    b.c<QRadioButton>(ctl::check::Option1)->click();
+    test::PersonDriver p(b.console);
+    QVERIFY(p.premi(ctl::check::Option1));
     auto* classifica = b.c<QListWidget>(ctl::check::listacall_banda);
-    QCOMPARE(classifica->count(), 3);
+    QCOMPARE(p.voci(ctl::check::listacall_banda).size(), 3);
 
     b.dialogs.expect_yes_no_cancel(std::string(msg_stazione::kInizio), Answer::Yes);
-    classifica->setCurrentRow(1);
+    QVERIFY(p.seleziona(ctl::check::listacall_banda, 1));
     b.dialogs.verify();
     QCOMPARE(b.console->stazione().stazione().call_in_esame, std::string("QZ1AA"));
     auto* dubbi = b.c<QListWidget>(ctl::check::Lista_dubbi);
     QCOMPARE(dubbi->count(), 1);
-    QCOMPARE(b.c<QPushButton>(ctl::check::infoloc)->text(), QStringLiteral(" ho un DUBBIO !! "));
+    QCOMPARE(p.testo(ctl::check::infoloc), QStringLiteral(" ho un DUBBIO !! "));
     QCOMPARE(b.c<QListWidget>(ctl::check::Lista_locatori)->count(), 1);
     QVERIFY(!classifica->isEnabled());
     // "ric Call" lists the call-book rows that end like the worked call, below the vote's rows.
     b.console->motore().archivi().archivio_call = {"QZ2BB/P     JN45AA", "QZ9XYZ      JN45CC"};
-    b.c<QPushButton>(ctl::check::Tutti_call)->click();
+    QVERIFY(p.premi(ctl::check::Tutti_call));
     QCOMPARE(b.c<QListWidget>(ctl::check::Lista_locatori)->count(), 2);
     QCOMPARE(b.c<QListWidget>(ctl::check::Lista_locatori)->item(1)->text(),
              QStringLiteral("            QZ2BB/P     JN45AA"));
@@ -189,21 +190,22 @@ void StationWindowTest::clickStationSettleDoubtThenNext() {
     // misses the contest library and stops the chain with its message; the skip ends the station as not
     // checked.
     b.dialogs.expect_message(std::string(msg_not_in_log::kLibreriaMancante));
-    QVERIFY(b.c<QPushButton>(ctl::check::QSO_ok)->isEnabled());
-    b.c<QPushButton>(ctl::check::QSO_ok)->click();
+    QVERIFY(p.premi(ctl::check::QSO_ok));
     b.dialogs.verify();
     QCOMPARE(b.console->motore().stato().controllo_in_corso, 1);
+    // The operator skips the rest with "SALTA" and goes on with "check n°": the score confirmation saves the
+    // station as not checked, and says so.
+    QVERIFY(p.premi(ctl::check::nasondi));
     b.dialogs.expect_message(std::string(msg_console::kPunteggioAzzerato));
-    b.console->motore().nasondi_Click();
-    b.console->motore().ordina_Click();
+    QVERIFY(p.premi(ctl::check::cek_rst));
     b.dialogs.verify();
     QCOMPARE(dubbi->count(), 0);
     QCOMPARE(b.console->motore().stato().controllo_in_corso, 0);
     QVERIFY(classifica->isEnabled());
-    QVERIFY(b.c(ctl::check::prossimo)->isVisible());
+    QVERIFY(p.visibile(ctl::check::prossimo));
 
     // "prossimo" asks nothing and takes the first station not checked: QZ1AA again, its doubt open.
-    b.c<QPushButton>(ctl::check::prossimo)->click();
+    QVERIFY(p.premi(ctl::check::prossimo));
     b.dialogs.verify();
     QCOMPARE(b.console->stazione().stazione().call_in_esame, std::string("QZ1AA"));
     QCOMPARE(dubbi->count(), 1);
@@ -215,12 +217,19 @@ void StationWindowTest::clickStationSettleDoubtThenNext() {
 void StationWindowTest::uniqueFrameLookupButtonReachesItsHandler() {
     StationBench b;
     b.app.mostra(b.console);
-    auto* internet = b.c<QPushButton>(ctl::check::internet);
-    QVERIFY(internet != nullptr);
-    QCOMPARE(internet->text(), QStringLiteral("cerca su QRZ"));
+    test::PersonDriver p(b.console);
+    // QZ1AA's doubt accepted: the unique-call frame opens, and the not-in-log step stops on its missing
+    // library.
+    QVERIFY(p.premi(ctl::check::Option1));
+    b.dialogs.expect_yes_no_cancel(std::string(msg_stazione::kInizio), Answer::Yes);
+    QVERIFY(p.seleziona(ctl::check::listacall_banda, 1));
+    b.dialogs.expect_message(std::string(msg_not_in_log::kLibreriaMancante));
+    QVERIFY(p.premi(ctl::check::QSO_ok));
+    b.dialogs.verify();
+    QCOMPARE(p.testo(ctl::check::internet), QStringLiteral("cerca su QRZ"));
     b.console->motore().stato().call_selezionato = "QZ2B&x=1";
     b.dialogs.expect_message(std::string(msg_stazione::kCallNonCercabile));
-    internet->click();
+    QVERIFY(p.premi(ctl::check::internet));
     b.dialogs.verify();
 }
 

@@ -12,6 +12,7 @@
 #include "common/ui/qt_screen.h"
 #include "contest/classification_file.h"
 #include "contest/store_formats.h"
+#include "support/person_driver.h"
 
 #include <QAction>
 #include <QLabel>
@@ -69,14 +70,15 @@ struct ErrorsBench : WindowBench {
                 righe.push_back("riga " + std::to_string(i));
             test::write_crlf(stato.paths.categoria("1A") / (std::string(call) + " Lista errori.err"), righe);
         }
-        // Each partner received QZ1AA's serial of that QSO, the number of the QSO in QZ1AA's log.
+        // Each partner received QZ1AA's serial of that QSO, the number of the QSO in QZ1AA's log; QZ1AA
+        // received what each partner sent, so the report check lists nothing.
         test::write_crlf(
             store_paths(stato.paths, "1A").somma_qso,
-            {pool("QZ1AA", "QZ2BB", "1200", 345, "005"), pool("QZ1AA", "QZ3CC", "1300", 200, "005"),
+            {pool("QZ1AA", "QZ2BB", "1200", 345, "001"), pool("QZ1AA", "QZ3CC", "1300", 200, "001"),
              pool("QZ2BB", "QZ1AA", "1230", 345, "001"), pool("QZ3CC", "QZ1AA", "1330", 200, "002")});
         test::write_crlf(store_paths(stato.paths, "1A").somma_qso_tutti,
-                         {pool_tutti("QZ1AA", "QZ2BB", "1200", 345, "005"),
-                          pool_tutti("QZ1AA", "QZ3CC", "1300", 200, "005"),
+                         {pool_tutti("QZ1AA", "QZ2BB", "1200", 345, "001"),
+                          pool_tutti("QZ1AA", "QZ3CC", "1300", 200, "001"),
                           pool_tutti("QZ2BB", "QZ1AA", "1230", 345, "001"),
                           pool_tutti("QZ3CC", "QZ1AA", "1330", 200, "002")});
         console = qobject_cast<Volpe_brughi_01_Check*>(app.frm_check());
@@ -108,22 +110,22 @@ void ErrorsWindowTest::controlsOfTheErrorChecksExist() {
 void ErrorsWindowTest::timeRowsBookedAndWaived() {
     ErrorsBench b;
     b.app.mostra(b.console);
-    b.c<QAction>(ctl::check::no_control_time)->trigger();
+    test::PersonDriver p(b.console);
+    QVERIFY(p.menu(ctl::check::no_control_time));
     b.dialogs.verify();
-    b.c<QRadioButton>(ctl::check::Option1)->click();
+    QVERIFY(p.premi(ctl::check::Option1));
     b.dialogs.expect_yes_no_cancel(std::string(msg_stazione::kInizio), Answer::Yes);
-    b.c<QListWidget>(ctl::check::listacall_banda)->setCurrentRow(1);
+    QVERIFY(p.seleziona(ctl::check::listacall_banda, 1));
     b.dialogs.verify();
 
     auto* orario = b.c<QListWidget>(ctl::check::Lista_err_orario);
     QCOMPARE(orario->count(), 2);
-    QCOMPARE(b.c<QLabel>(ctl::errori::n_errori_time)->text(), QStringLiteral("2"));
-    QVERIFY(!b.c<QPushButton>(ctl::check::conf_err_time)->isEnabled());
+    QCOMPARE(p.testo(ctl::errori::n_errori_time), QStringLiteral("2"));
+    QVERIFY(!p.raggiungibile(ctl::check::conf_err_time));
 
     // A row clicked enables its buttons; booking it writes the entry and shows the row rebuilt in red.
-    orario->setCurrentRow(0);
-    QVERIFY(b.c<QPushButton>(ctl::check::conf_err_time)->isEnabled());
-    b.c<QPushButton>(ctl::check::conf_err_time)->click();
+    QVERIFY(p.seleziona(ctl::check::Lista_err_orario, 0));
+    QVERIFY(p.premi(ctl::check::conf_err_time));
     b.dialogs.verify();
     const auto lista = read_lines(b.stato.paths.categoria("1A") / "QZ1AA Lista errori.err");
     QCOMPARE(lista.size(), std::size_t{7});
@@ -133,12 +135,12 @@ void ErrorsWindowTest::timeRowsBookedAndWaived() {
     auto* riga_nuova = b.c<QLabel>(ctl::check::evidenzia);
     QCOMPARE(riga_nuova->palette().color(QPalette::WindowText), QColor(255, 0, 0));
     QCOMPARE(riga_nuova->text().mid(91, 13), QStringLiteral(" 1    345    "));
-    QCOMPARE(b.c<QLabel>(ctl::check::QRB_ufficiale_finale)->text(), QStringLiteral("12000"));
+    QCOMPARE(p.testo(ctl::check::QRB_ufficiale_finale), QStringLiteral("12000"));
 
     // The other waived: the summary takes the list, then the unique calls; this contest has no libraries, so
     // the not-in-log check after them says which file is missing and the chain stops there.
     b.dialogs.expect_message(std::string(msg_not_in_log::kFileVuoto));
-    b.c<QPushButton>(ctl::check::convalida_qso_time)->click();
+    QVERIFY(p.premi(ctl::check::convalida_qso_time));
     b.dialogs.verify();
     QCOMPARE(read_lines(b.stato.paths.in_field_day("tempi.txt")).size(), std::size_t{1});
     QCOMPARE(read_lines(b.stato.paths.categoria("1A") / "QZ1AA Lista errori.err").size(), std::size_t{7});
@@ -147,19 +149,29 @@ void ErrorsWindowTest::timeRowsBookedAndWaived() {
 void ErrorsWindowTest::skippedStationIsSavedOnce() {
     ErrorsBench b;
     b.app.mostra(b.console);
-    b.c<QAction>(ctl::check::no_control_time)->trigger();
+    test::PersonDriver p(b.console);
+    QVERIFY(p.menu(ctl::check::no_control_time));
     b.dialogs.verify();
-    b.c<QRadioButton>(ctl::check::Option1)->click();
+    QVERIFY(p.premi(ctl::check::Option1));
     b.dialogs.expect_yes_no_cancel(std::string(msg_stazione::kInizio), Answer::Yes);
-    b.c<QListWidget>(ctl::check::listacall_banda)->setCurrentRow(1);
+    QVERIFY(p.seleziona(ctl::check::listacall_banda, 1));
     b.dialogs.verify();
-    b.c<QListWidget>(ctl::check::Lista_err_orario)->setCurrentRow(0);
-    b.c<QPushButton>(ctl::check::conf_err_time)->click();
-    b.c<QPushButton>(ctl::check::nasondi)->click();
+    // One time row booked, the other waived; the not-in-log step cannot run, and the operator skips it with
+    // "SALTA", then goes on with "check n°": the score confirmation saves the station as not checked.
+    QVERIFY(p.seleziona(ctl::check::Lista_err_orario, 0));
+    QVERIFY(p.premi(ctl::check::conf_err_time));
+    b.dialogs.expect_message(std::string(msg_not_in_log::kFileVuoto));
+    QVERIFY(p.premi(ctl::check::convalida_qso_time));
+    b.dialogs.verify();
+    QVERIFY(p.premi(ctl::check::nasondi));
     b.dialogs.expect_message(std::string(msg_console::kPunteggioAzzerato));
-    b.console->errori().aggiorna_punt_class_Click();
-    b.console->errori().aggiorna_punt_class_Click();
+    QVERIFY(p.premi(ctl::check::cek_rst));
     b.dialogs.verify();
+    // Another confirmation, if the operator can ask for one, saves nothing twice.
+    if (p.raggiungibile(ctl::check::aggiorna_punt_class)) {
+        b.dialogs.expect_message(b.dialogs.kAny);
+        QVERIFY(p.premi(ctl::check::aggiorna_punt_class));
+    }
     const auto salvata = read_lines(*percorso_classifica(b.stato.paths, "1A"));
     QCOMPARE(salvata.size(), std::size_t{3});
     int qz1aa = 0;

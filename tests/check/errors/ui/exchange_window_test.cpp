@@ -10,6 +10,7 @@
 #include "common/text.h"
 #include "contest/classification_file.h"
 #include "contest/store_formats.h"
+#include "support/person_driver.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -90,7 +91,8 @@ struct ScambiBench : WindowBench {
     // report check.
     void in_esame() {
         app.mostra(console);
-        c<QRadioButton>(ctl::check::Option1)->click();
+        d = std::make_unique<test::PersonDriver>(console);
+        QVERIFY(d->premi(ctl::check::Option1));
         ConsoleState& s = console->motore().stato();
         StationCheck& st = console->stazione().stazione();
         st.prendi_riga(s.righe[1], 1);
@@ -102,6 +104,11 @@ struct ScambiBench : WindowBench {
         s.evidenzia = st.riga_classifica_nuova();
         console->stazione().snapshot().aggiorna();
     }
+    // The chain's step to the report check, as the unique-call stage takes it when nothing is left to review.
+    void al_controllo_rapporto() {
+        console->esegui([this] { console->stazione().check_N_ric_Click(); });
+    }
+    std::unique_ptr<test::PersonDriver> d;
     Volpe_brughi_01_Check* console = nullptr;
 };
 
@@ -118,8 +125,9 @@ private slots:
 void ExchangeWindowTest::reportRowThenProvinceRowToTheConfirmation() {
     ScambiBench b;
     b.in_esame();
-    b.c<QPushButton>(ctl::check::check_N_ric)->click();
+    b.al_controllo_rapporto();
     b.dialogs.verify();
+    test::PersonDriver& p = *b.d;
 
     auto* orario = b.c<QListWidget>(ctl::check::Lista_err_orario);
     QCOMPARE(orario->count(), 1);
@@ -132,13 +140,14 @@ void ExchangeWindowTest::reportRowThenProvinceRowToTheConfirmation() {
     QCOMPARE(esame->currentRow(), 0);
     QCOMPARE(corrisp->count(), 1);
     QCOMPARE(corrisp->currentRow(), 0);
-    QVERIFY(b.c<QPushButton>(ctl::check::conf_err_RST)->isEnabled());
+    QVERIFY(p.raggiungibile(ctl::check::conf_err_RST));
 
-    b.c<QPushButton>(ctl::check::vis_log)->click();
-    QVERIFY(b.c<QGroupBox>(ctl::check::Frame_Log_errori_tempo)->isVisible());
+    QVERIFY(p.premi(ctl::check::vis_log));
+    QVERIFY(p.visibile(ctl::check::Frame_Log_errori_tempo));
+    QVERIFY(p.fuori_vista().isEmpty());
 
     // The report row waived: the province check lists QZ3CC and shows its filed log at its PExch line.
-    b.c<QPushButton>(ctl::check::convalida_qso_time)->click();
+    QVERIFY(p.premi(ctl::check::convalida_qso_time));
     b.dialogs.verify();
     QCOMPARE(orario->count(), 0);
     auto* province = b.c<QListWidget>(ctl::check::Lista_err_prov);
@@ -148,11 +157,12 @@ void ExchangeWindowTest::reportRowThenProvinceRowToTheConfirmation() {
     QCOMPARE(corrisp->count(), 7);
     QCOMPARE(corrisp->currentRow(), 5);
     QCOMPARE(corrisp->currentItem()->text(), QStringLiteral("PExch=CO"));
-    QVERIFY(b.c<QPushButton>(ctl::check::conf_err_PRO)->isEnabled());
+    QVERIFY(p.raggiungibile(ctl::check::conf_err_PRO));
+    QVERIFY(p.fuori_vista().isEmpty());
     QVERIFY(!std::filesystem::exists(b.stato.paths.in_field_day("tempi.txt")));
 
     // The province row waived: nothing booked, the confirmation closes the list with the score block.
-    b.c<QPushButton>(ctl::check::convalida_qso_prov)->click();
+    QVERIFY(p.premi(ctl::check::convalida_qso_prov));
     b.dialogs.verify();
     QCOMPARE(province->count(), 0);
     const auto righe = read_lines(b.lista());
@@ -164,36 +174,37 @@ void ExchangeWindowTest::reportRowThenProvinceRowToTheConfirmation() {
 void ExchangeWindowTest::rstNumTickedListsTheReport() {
     ScambiBench b;
     b.in_esame();
-    b.c<QCheckBox>(ctl::check::Check_RST_NUM)->setChecked(true);
-    b.c<QPushButton>(ctl::check::check_N_ric)->click();
+    // The locator frame, as the station's start shows it: "RST + NUM" ticked there before the report check.
+    b.console->schermo().visible(ctl::check::Frame_Controllo_locatori, true);
+    QVERIFY(b.d->spunta(ctl::check::Check_RST_NUM, true));
+    b.al_controllo_rapporto();
     b.dialogs.verify();
-    auto* orario = b.c<QListWidget>(ctl::check::Lista_err_orario);
-    QCOMPARE(orario->count(), 1);
-    QCOMPARE(orario->item(0)->text(), QStringLiteral("001 QZ1AA 59 009 : 57 001 QZ2BB      345"));
+    QCOMPARE(b.d->voci(ctl::check::Lista_err_orario),
+             QStringList{QStringLiteral("001 QZ1AA 59 009 : 57 001 QZ2BB      345")});
 }
 
 void ExchangeWindowTest::bothRowsBookedAndTheClassificationSaved() {
     ScambiBench b;
     b.in_esame();
-    b.c<QPushButton>(ctl::check::check_N_ric)->click();
+    b.al_controllo_rapporto();
     b.dialogs.verify();
-    QVERIFY(b.c<QPushButton>(ctl::check::conf_err_RST)->isEnabled());
-    b.c<QPushButton>(ctl::check::conf_err_RST)->click();
+    test::PersonDriver& p = *b.d;
+    QVERIFY(p.premi(ctl::check::conf_err_RST));
     b.dialogs.verify();
     // The last report row booked: the province check lists QZ3CC; its row booked ends the station.
     auto* province = b.c<QListWidget>(ctl::check::Lista_err_prov);
     QCOMPARE(province->count(), 1);
     QCOMPARE(province->currentRow(), 0);
-    b.c<QPushButton>(ctl::check::conf_err_PRO)->click();
+    QVERIFY(p.premi(ctl::check::conf_err_PRO));
     b.dialogs.verify();
     QCOMPARE(province->count(), 0);
     const auto lista = read_lines(b.lista());
     QVERIFY(lista.size() >= std::size_t{8});
     QCOMPARE(QString::fromLatin1(lista[6].substr(7, 12)), QStringLiteral("QZ2BB       "));
     QCOMPARE(QString::fromLatin1(lista[7].substr(7, 12)), QStringLiteral("QZ3CC       "));
-    // Saved and sorted: the station's row holds its two errors and the 545 km they took.
-    b.c<QPushButton>(ctl::check::ordina)->click();
-    b.dialogs.verify();
+    // The confirmation saved and sorted the classification: the station's row holds its two errors and the
+    // 545 km they took.
+    QVERIFY(!p.raggiungibile(ctl::check::ordina));
     const auto salvata = read_lines(*percorso_classifica(b.stato.paths, "1A"));
     QCOMPARE(salvata.size(), std::size_t{2});
     QCOMPARE(QString::fromLatin1(salvata[1].substr(91, 13)), QStringLiteral(" 2    545    "));

@@ -8,6 +8,7 @@
 #include "common/text.h"
 #include "common/ui/qt_screen.h"
 #include "contest/store_formats.h"
+#include "support/person_driver.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -76,12 +77,14 @@ void SearchWindowTest::everySearchControlIsInTheWindow() {
 
 void SearchWindowTest::typedCallClickNoneLuiAndClose() {
     SearchBench b;
-    auto* text2 = b.w<QLineEdit>(c::Text2);
-    QTest::keyClicks(text2, QStringLiteral("qz5xyz"));
-    QCOMPARE(text2->text(), QStringLiteral("QZ5XYZ"));
-    QTest::keyClick(text2, Qt::Key_Return);
-    QCOMPARE(b.w<QPushButton>(c::log_calldacercare)->text(), QStringLiteral("cerca  sul log di QZ5XYZ"));
-    QVERIFY(b.w(c::Frame_Log_errori_tempo)->isVisible());
+    // The unique-call frame, as the unique-call stage shows it, holds the box of the typed call.
+    b.console->schermo().visible(c::Frame_unici, true);
+    test::PersonDriver d(b.console);
+    QVERIFY(d.scrivi(c::Text2, QStringLiteral("qz5xyz")));
+    QCOMPARE(d.testo(c::Text2), QStringLiteral("QZ5XYZ"));
+    QVERIFY(d.tasto(c::Text2, Qt::Key_Return));
+    QCOMPARE(d.testo(c::log_calldacercare), QStringLiteral("cerca  sul log di QZ5XYZ"));
+    QVERIFY(d.visibile(c::Frame_Log_errori_tempo));
     // The log under exam (every QSO: no unique call selected) and the partner's QSO with its verdict.
     const QStringList esame = b.righe(c::List_log_call_esame);
     QCOMPARE(esame.size(), 7);
@@ -91,27 +94,28 @@ void SearchWindowTest::typedCallClickNoneLuiAndClose() {
     QVERIFY(corrisp[0].startsWith(QStringLiteral("QZ5XYZ 240706;1400;QZ2ABC;")));
 
     // A click on the first QSO shows the partner's whole log, its QSO with the station selected.
-    b.w<QListWidget>(c::List_log_call_esame)->setCurrentRow(0);
+    QVERIFY(d.seleziona(c::List_log_call_esame, 0));
     const QStringList partner = b.righe(c::List_log_corrispondente);
     QCOMPARE(partner.size(), 2);
     QCOMPARE(b.w<QListWidget>(c::List_log_corrispondente)->currentRow(), 0);
-    QCOMPARE(b.w<QLabel>(c::Label17)->text(), QStringLiteral(" log di:QZ5XYZ"));
+    QCOMPARE(d.testo(c::Label17), QStringLiteral(" log di:QZ5XYZ"));
 
     // The search by numbers enables "Non è lui ?", which lists the log again and searches by locator.
-    b.w<QPushButton>(c::cerca_qso_rst)->click();
-    QVERIFY(b.w<QPushButton>(c::Nonelui)->isEnabled());
+    QVERIFY(d.premi(c::cerca_qso_rst));
+    QVERIFY(d.raggiungibile(c::Nonelui));
     QCOMPARE(b.righe(c::List_log_corrispondente).size(), 1);
     QVERIFY(b.righe(c::List_log_corrispondente)[0].contains(QStringLiteral(" (0 err.) QZ2ABC")));
-    b.w<QPushButton>(c::Nonelui)->click();
+    QVERIFY(d.premi(c::Nonelui));
     QCOMPARE(b.righe(c::List_log_call_esame).size(), 2);
     QCOMPARE(b.w<QListWidget>(c::List_log_call_esame)->currentRow(), 0);
-    QVERIFY(!b.w(c::Nonelui)->isVisible());
+    QVERIFY(!d.visibile(c::Nonelui));
     const QStringList locatore = b.righe(c::List_log_corrispondente);
     QCOMPARE(locatore.size(), 4); // the three pool lines holding JN45AA and QZ5XYZ, then the blank row
     QCOMPARE(locatore.last(), QStringLiteral(" "));
 
-    b.w<QPushButton>(c::chiudi)->click();
-    QVERIFY(!b.w(c::Frame_Log_errori_tempo)->isVisible());
+    QVERIFY(d.fuori_vista().isEmpty());
+    QVERIFY(d.premi(c::chiudi));
+    QVERIFY(!d.visibile(c::Frame_Log_errori_tempo));
 }
 
 } // namespace volpe

@@ -21,12 +21,10 @@
 #include "support/contest_generator.h"
 #include "support/fail_on_critical.h"
 #include "support/generated_contest.h"
+#include "support/person_driver.h"
 #include "support/temp_dir.h"
 
-#include <QAction>
 #include <QListWidget>
-#include <QPushButton>
-#include <QRadioButton>
 #include <QtTest>
 
 #include <map>
@@ -113,55 +111,59 @@ void ChainWindowTest::everyPlantedFaultBookedThroughTheWindow() {
     console->motore().archivi().archivio_caricato = 1;
     console->motore().archivi().dati_caricati = 1;
     app.mostra(console);
-    const auto pulsante = [&](std::string_view nome) {
-        auto* p =
-            console->findChild<QPushButton*>(QString::fromLatin1(nome.data(), static_cast<int>(nome.size())));
-        if (p == nullptr)
-            qFatal("no button %s", std::string(nome).c_str());
-        return p;
+    test::PersonDriver d(console);
+    // At every stage the console shows all of what it shows: nothing sticks out of the window or a frame.
+    const auto tutto_in_vista = [&](const char* fase) {
+        const QStringList fuori = d.fuori_vista();
+        QVERIFY2(fuori.isEmpty(), qPrintable(QStringLiteral("%1: %2").arg(fase, fuori.join(' '))));
     };
     const auto lista = [&](std::string_view nome) {
         return console->findChild<QListWidget*>(
             QString::fromLatin1(nome.data(), static_cast<int>(nome.size())));
     };
-    // The first row of a list, selected as the operator clicks it.
+    // The first row of a list, clicked as the operator clicks it.
     const auto prima_riga = [&](std::string_view nome) {
-        QListWidget* l = lista(nome);
-        if (l->currentRow() != 0)
-            l->setCurrentRow(0);
+        if (lista(nome)->currentRow() != 0)
+            QVERIFY(d.seleziona(nome, 0));
     };
 
     // The time check is off when the console opens: the operator turns it on from its menu.
-    auto* orario = console->findChild<QAction*>(QString::fromLatin1(c::no_control_time.data()));
-    QVERIFY(orario != nullptr);
-    orario->trigger();
+    QVERIFY(d.menu(c::no_control_time));
     QCOMPARE(stato.opzioni.controllo_orario_disattivo, 0);
+    tutto_in_vista("opened");
 
     std::vector<std::string> inattese;
     std::set<std::string> visitate;
     int speculari = 0;
     for (std::string_view cat : {"1A", "2A"}) {
-        console->findChild<QRadioButton*>(QString::fromLatin1(cat == "1A" ? "Option1" : "Option2"))->click();
+        // The chooser shows until a classification is loaded; "Carica classifica" opens it again.
+        if (!d.visibile(c::Frame1))
+            QVERIFY(d.premi(c::elenco));
+        QVERIFY(d.premi(cat == "1A" ? c::Option1 : c::Option2));
         const int stazioni = static_cast<int>(console->motore().stato().righe.size()) - 1;
         QVERIFY(stazioni > 0);
-        StationDriver& d = console->stazione();
+        StationDriver& driver = console->stazione();
         ControlliErrori& errori = console->errori();
-        pulsante(c::primo_dacontrollare)->click();
+        QVERIFY(d.premi(c::primo_dacontrollare));
         for (int giro = 0; giro < stazioni; ++giro) {
-            const std::string call = d.stazione().call_in_esame;
+            const std::string call = driver.stazione().call_in_esame;
             QVERIFY2(visitate.insert(call).second, call.c_str());
+            tutto_in_vista("station taken");
             // A doubt is a planted wrong locator: "Error Locator" books it with the locator proposed.
-            for (int k = 0; k < 20 && !d.lista_dubbi().empty(); ++k)
-                pulsante(c::conferma_errore)->click();
+            for (int k = 0; k < 20 && !driver.lista_dubbi().empty(); ++k) {
+                tutto_in_vista("locator doubt");
+                QVERIFY(d.premi(c::conferma_errore));
+            }
             // A time row: the planted wrong time booked, its mirror on the partner's side waived.
             for (int k = 0; k < 20 && !errori.righe_orario().empty(); ++k) {
                 const RigaErroreOrario r = errori.righe_orario().front();
                 prima_riga(c::Lista_err_orario);
+                tutto_in_vista("time row");
                 const auto mia = ora_sbagliata.find(call);
                 const auto sua = mirror.find(call);
                 if (mia != ora_sbagliata.end() && r.partner == mia->second->check_call &&
                     r.ora_esame == mia->second->check_value) {
-                    pulsante(c::conf_err_time)->click();
+                    QVERIFY(d.premi(c::conf_err_time));
                     continue;
                 }
                 if (sua != mirror.end() && r.partner == sua->second->call &&
@@ -169,7 +171,7 @@ void ChainWindowTest::everyPlantedFaultBookedThroughTheWindow() {
                     ++speculari;
                 else
                     inattese.push_back(call + ": " + r.testo());
-                pulsante(c::convalida_qso_time)->click();
+                QVERIFY(d.premi(c::convalida_qso_time));
             }
             // A not-in-log row is the planted QSO missing from the partner's log: "NOT in log" books it.
             for (int k = 0; k < 20 && !console->motore().stato().lista_simili.empty(); ++k) {
@@ -177,22 +179,27 @@ void ChainWindowTest::everyPlantedFaultBookedThroughTheWindow() {
                 if (riga.find("NOT in log") == std::string::npos)
                     inattese.push_back(call + ": " + riga);
                 prima_riga(c::Lista_simili);
-                pulsante(c::NO_in_log)->click();
+                tutto_in_vista("not-in-log row");
+                QVERIFY(d.raggiungibile(c::no_errore) || !d.visibile(c::no_errore));
+                QVERIFY(d.premi(c::NO_in_log));
             }
             // A report row is a planted wrong serial, a province row a planted wrong province: each booked.
             for (int k = 0; k < 20 && console->motore().stato().controllo_in_corso == 1; ++k) {
                 if (lista(c::Lista_err_orario)->count() > 0) {
                     prima_riga(c::Lista_err_orario);
-                    pulsante(c::conf_err_RST)->click();
+                    tutto_in_vista("report row");
+                    QVERIFY(d.premi(c::conf_err_RST));
                 } else if (lista(c::Lista_err_prov)->count() > 0) {
                     prima_riga(c::Lista_err_prov);
-                    pulsante(c::conf_err_PRO)->click();
+                    tutto_in_vista("province row");
+                    QVERIFY(d.premi(c::conf_err_PRO));
                 } else {
                     break;
                 }
             }
             QCOMPARE(console->motore().stato().controllo_in_corso, 0);
-            pulsante(c::prossimo)->click();
+            tutto_in_vista("station saved");
+            QVERIFY(d.premi(c::prossimo));
         }
         for (const std::string& r : read_lines(*percorso_classifica(paths, cat)))
             if (!riga_intestazione(r))

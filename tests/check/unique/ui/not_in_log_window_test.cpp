@@ -10,6 +10,7 @@
 #include "common/ui/qt_screen.h"
 #include "contest/error_list_path.h"
 #include "contest/store_formats.h"
+#include "support/person_driver.h"
 #include "support/temp_dir.h"
 
 #include <QListWidget>
@@ -106,23 +107,29 @@ void NotInLogWindowTest::everyStageControlIsInTheWindow() {
 
 void NotInLogWindowTest::rowsViewBlinkingAndVerdictsUpToTheReportCheck() {
     NotInLogBench b;
-    b.w<QPushButton>(c::not_)->click();
+    test::PersonDriver d(b.console);
+    // "NOT" is pressed by code only, as the unique-call stage ends.
+    b.console->esegui([&] { b.console->motore().click_pulsante(c::not_); });
     const QStringList simili = b.righe(c::Lista_simili);
     QCOMPARE(simili.size(), 2);
     QCOMPARE(simili[0], QStringLiteral("QZ5XYZ      100   NO errore"));
     QCOMPARE(simili[1], QStringLiteral("QZ8CC       300   NOT in log"));
     QCOMPARE(b.righe(c::lista_notlog).size(), 2);
-    QVERIFY(b.w(c::Frame_unici)->isVisible());
-    QVERIFY(b.w(c::NO_in_log)->isVisible());
+    QVERIFY(d.visibile(c::Frame_unici));
+    // Both verdicts can be given while the rows show.
+    QVERIFY(d.raggiungibile(c::NO_in_log));
+    QVERIFY(d.raggiungibile(c::no_errore));
+    QVERIFY(d.fuori_vista().isEmpty());
     // The first row proposes the waiver in light green; the second the booking in light red.
     QCOMPARE(b.sfondo(c::no_errore), QColor(128, 255, 128));
-    b.w<QListWidget>(c::Lista_simili)->setCurrentRow(1);
+    QVERIFY(d.seleziona(c::Lista_simili, 1));
     QCOMPARE(b.sfondo(c::NO_in_log), QColor(255, 128, 128));
     QCOMPARE(b.w<QListWidget>(c::lista_notlog)->currentRow(), 1);
 
     // Both logs, the station's QSO with the partner selected.
-    b.w<QPushButton>(c::vedi_log2)->click();
-    QVERIFY(b.w(c::Frame_Log_errori_tempo)->isVisible());
+    QVERIFY(d.premi(c::vedi_log2));
+    QVERIFY(d.visibile(c::Frame_Log_errori_tempo));
+    QVERIFY(d.fuori_vista().isEmpty());
     QCOMPARE(b.w<QPushButton>(c::cerca_qso2)->text(),
              QStringLiteral("Cerca il qso di QZ2ABC nel log di QZ8CC"));
     QCOMPARE(b.w<QListWidget>(c::List_log_call_esame)->currentRow(), 1);
@@ -135,7 +142,7 @@ void NotInLogWindowTest::rowsViewBlinkingAndVerdictsUpToTheReportCheck() {
     QVERIFY(b.console->findChild<QTimer*>(QStringLiteral("Timer1"))->isActive());
 
     // "NOT in log" books the selected row and stops the blinking.
-    b.w<QPushButton>(c::NO_in_log)->click();
+    QVERIFY(d.premi(c::NO_in_log));
     QVERIFY(!b.console->findChild<QTimer*>(QStringLiteral("Timer1"))->isActive());
     const auto voci = read_lines(b.lista);
     QCOMPARE(voci.size(), std::size_t{7});
@@ -143,7 +150,7 @@ void NotInLogWindowTest::rowsViewBlinkingAndVerdictsUpToTheReportCheck() {
     QCOMPARE(b.righe(c::Lista_simili), QStringList{QStringLiteral("QZ5XYZ      100   NO errore")});
 
     // "NO error" waives the last row: the lists empty and the report check starts.
-    b.w<QPushButton>(c::no_errore)->click();
+    QVERIFY(d.premi(c::no_errore));
     QVERIFY(b.righe(c::Lista_simili).isEmpty());
     QVERIFY(b.righe(c::lista_notlog).isEmpty());
     QVERIFY(!b.w(c::NO_in_log)->isVisible());

@@ -13,6 +13,7 @@
 #include "contest/classification_file.h"
 #include "contest/error_list_path.h"
 #include "contest/store_formats.h"
+#include "support/person_driver.h"
 
 #include <QAction>
 #include <QLabel>
@@ -95,11 +96,13 @@ struct UniqueBench : WindowBench {
         app.mostra(console);
         console->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(console));
-        c<QRadioButton>(ctl::check::Option1)->click();
+        d = std::make_unique<test::PersonDriver>(console);
+        QVERIFY(d->premi(ctl::check::Option1));
         dialogs.expect_yes_no_cancel(std::string(msg_stazione::kInizio), Answer::Yes);
-        c<QListWidget>(ctl::check::listacall_banda)->setCurrentRow(1);
+        QVERIFY(d->seleziona(ctl::check::listacall_banda, 1));
         dialogs.verify();
     }
+    std::unique_ptr<test::PersonDriver> d;
     template <class W = QWidget> W* c(std::string_view nome) {
         return console->findChild<W*>(QString::fromLatin1(nome.data(), static_cast<int>(nome.size())));
     }
@@ -154,33 +157,52 @@ void UniqueWindowTest::detailAndTheFourVerdicts() {
     QCOMPARE(b.sfondo(ctl::check::error_call_unici), QColor(255, 0, 0));
     QCOMPARE(b.sfondo(ctl::check::marca_unico), QColor());
     QCOMPARE(QApplication::focusWidget(), b.c(ctl::check::error_call_unici));
+    test::PersonDriver& p = *b.d;
+    QVERIFY(p.fuori_vista().isEmpty());
+
+    // "Visualizza Log" shows the station's log with the QSO of the unique call selected; "chiudi" closes it.
+    QVERIFY(p.premi(ctl::check::log_call));
+    QVERIFY(p.visibile(ctl::check::Frame_Log_errori_tempo));
+    QVERIFY(!p.voci(ctl::check::List_log_call_esame).isEmpty());
+    QVERIFY(b.c<QListWidget>(ctl::check::List_log_call_esame)
+                ->currentItem()
+                ->text()
+                .contains(QStringLiteral("IQ2BBD")));
+    QVERIFY(p.fuori_vista().isEmpty());
+    QVERIFY(p.premi(ctl::check::chiudi));
+    QVERIFY(!p.visibile(ctl::check::Frame_Log_errori_tempo));
+    // "verifica UNICI" runs the unique-call check of the station again: the same three calls, the first in
+    // view.
+    QVERIFY(p.premi(ctl::check::unici));
+    b.dialogs.verify();
+    QCOMPARE(unici->count(), 3);
+    QCOMPARE(unici->currentRow(), 0);
+    QCOMPARE(p.testo(ctl::check::Prob_call_corretto), QStringLiteral("IQ2BBB"));
 
     // Accepting it is asked (nothing was suggested); No keeps the entry.
     b.dialogs.expect_yes_no(std::string(msg_unici::kValido), Answer::No);
-    b.c<QPushButton>(ctl::check::ok_call_unici)->click();
+    QVERIFY(p.premi(ctl::check::ok_call_unici));
     b.dialogs.verify();
     QCOMPARE(unici->count(), 3);
 
     // The call error takes the proposal without a question.
-    b.c<QPushButton>(ctl::check::error_call_unici)->click();
+    QVERIFY(p.premi(ctl::check::error_call_unici));
     b.dialogs.verify();
     QCOMPARE(b.voci().size(), std::size_t{1});
     QCOMPARE(QString::fromLatin1(b.voci()[0].substr(56, 12)), QStringLiteral("IQ2BBB     -"));
     QCOMPARE(unici->count(), 2);
     // The non-entrant: nobody in its locator, the unique mark suggested on yellow.
     QCOMPARE(b.sfondo(ctl::check::marca_unico), QColor(255, 255, 0));
-    QVERIFY(b.c<QPushButton>(ctl::check::messaggio_unici)
-                ->text()
-                .startsWith(QStringLiteral("Nessuno ha collegato")));
+    QVERIFY(p.testo(ctl::check::messaggio_unici).startsWith(QStringLiteral("Nessuno ha collegato")));
 
     // A locator error asked, "*" leaves everything as it was.
     b.dialogs.expect_input(std::string(msg_unici::kLocatoreEsatto), std::string("*"));
-    b.c<QPushButton>(ctl::check::Errore_locatore)->click();
+    QVERIFY(p.premi(ctl::check::Errore_locatore));
     b.dialogs.verify();
     QCOMPARE(b.voci().size(), std::size_t{1});
     QCOMPARE(unici->count(), 2);
 
-    b.c<QPushButton>(ctl::check::marca_unico)->click();
+    QVERIFY(p.premi(ctl::check::marca_unico));
     b.dialogs.verify();
     QCOMPARE(b.voci().size(), std::size_t{2});
     QCOMPARE(QString::fromLatin1(b.voci()[1].substr(26, 18)), QStringLiteral("call   unico      "));
@@ -190,7 +212,7 @@ void UniqueWindowTest::detailAndTheFourVerdicts() {
     // IQ3CCC is among the calls of its locator: the acceptance is suggested in green, asked nothing, and the
     // last verdict ends the stage.
     QCOMPARE(b.sfondo(ctl::check::ok_call_unici), QColor(0, 255, 0));
-    b.c<QPushButton>(ctl::check::ok_call_unici)->click();
+    QVERIFY(p.premi(ctl::check::ok_call_unici));
     b.dialogs.verify();
     QCOMPARE(unici->count(), 0);
     // The chain goes on through the not-in-log and exchange checks, which find nothing, to the score
@@ -213,14 +235,21 @@ void UniqueWindowTest::locatorFrameBookings() {
     auto* dubbi = b.c<QListWidget>(ctl::check::Lista_dubbi);
     QCOMPARE(dubbi->count(), 2);
     // A call error with no suggestion selected: the logged call proposed, the answer booked.
+    test::PersonDriver& p = *b.d;
+    // The look-ups of the doubt are at hand beside it.
+    for (std::string_view nome : {ctl::check::vedi_locator, ctl::check::Locatore_in_log_arrivato,
+                                  ctl::check::log_uguali, ctl::check::log_diverso})
+        QVERIFY2(p.visibile(nome), std::string(nome).c_str());
+    QVERIFY(p.raggiungibile(ctl::check::vedi_locator));
+    QVERIFY(p.fuori_vista().isEmpty());
     b.dialogs.expect_input(std::string(msg_unici::kCallEsattoCorretto), std::string("IQ6FFE"));
-    b.c<QPushButton>(ctl::check::errore_call)->click();
+    QVERIFY(p.premi(ctl::check::errore_call));
     b.dialogs.verify();
     QCOMPARE(b.voci().size(), std::size_t{1});
     QCOMPARE(QString::fromLatin1(b.voci()[0].substr(26, 18)), QStringLiteral("errore call       "));
     QCOMPARE(dubbi->count(), 1);
     // The locator error takes the locator the other logs agree on; the last doubt starts the unique calls.
-    b.c<QPushButton>(ctl::check::conferma_errore)->click();
+    QVERIFY(p.premi(ctl::check::conferma_errore));
     b.dialogs.verify();
     QVERIFY(b.voci().size() >= 2);
     QCOMPARE(QString::fromLatin1(b.voci()[1].substr(44, 24)), QStringLiteral("JN45AB      JN45AC     -"));
