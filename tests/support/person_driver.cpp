@@ -151,6 +151,14 @@ bool PersonDriver::premi(std::string_view nome) {
     return true;
 }
 
+bool PersonDriver::clic(std::string_view nome) {
+    QWidget* w = per_agire(nome, "click");
+    if (!w)
+        return false;
+    QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, punto_di_clic(w));
+    return true;
+}
+
 bool PersonDriver::spunta(std::string_view nome, bool spunta) {
     QWidget* w = per_agire(nome, "tick");
     if (!w)
@@ -253,7 +261,7 @@ QAbstractItemView* vista_di(QWidget* w) { return qobject_cast<QAbstractItemView*
 
 } // namespace
 
-bool PersonDriver::seleziona(std::string_view lista, int riga) {
+bool PersonDriver::seleziona(std::string_view lista, int riga, Qt::KeyboardModifiers modificatori) {
     QWidget* w = per_agire(lista, "select in");
     auto* vista = w ? vista_di(w) : nullptr;
     if (!w)
@@ -274,7 +282,7 @@ bool PersonDriver::seleziona(std::string_view lista, int riga) {
         return fallisci(QStringLiteral("cannot select row %1 of '%2': it cannot be scrolled into view")
                             .arg(riga)
                             .arg(nome_q(lista)));
-    QTest::mouseClick(vista->viewport(), Qt::LeftButton, Qt::NoModifier, punto);
+    QTest::mouseClick(vista->viewport(), Qt::LeftButton, modificatori, punto);
     return true;
 }
 

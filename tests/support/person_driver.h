@@ -36,6 +36,8 @@ public:
     // --- acting -------------------------------------------------------------------------------------------
     // A push button, check box or option button: one left click.
     bool premi(std::string_view nome);
+    // Any other control that acts on a click (a label, a picture): one left click at its centre.
+    bool clic(std::string_view nome);
     // A check box (or checkable button) brought to `spunta` by clicking it when it is not already so.
     bool spunta(std::string_view nome, bool spunta);
     // A menu item: its menu must be reachable from the window's menu bar through visible, enabled menus.
@@ -44,8 +46,8 @@ public:
     bool scrivi(std::string_view nome, const QString& testo);
     // One key on a control (Return in a text box, Down in a list, ...).
     bool tasto(std::string_view nome, int tasto, Qt::KeyboardModifiers modificatori = Qt::NoModifier);
-    // A list row (0-based) clicked, or double-clicked.
-    bool seleziona(std::string_view lista, int riga);
+    // A list row (0-based) clicked (with Ctrl held, a selected row is let go), or double-clicked.
+    bool seleziona(std::string_view lista, int riga, Qt::KeyboardModifiers modificatori = Qt::NoModifier);
     bool doppio_clic(std::string_view lista, int riga);
     // The first row whose text is `testo` clicked.
     bool seleziona(std::string_view lista, const QString& testo);

@@ -9,6 +9,7 @@
 #include "app/ui/volpe_application.h"
 #include "common/clock.h"
 #include "support/fail_on_critical.h"
+#include "support/person_driver.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_dir.h"
 
@@ -36,6 +37,9 @@ struct WindowBench {
     void tollera_messaggi() {
         dialogs.set_failure_handler([](const std::string&) {});
     }
+    // A person at the main window, or at another window of the program.
+    PersonDriver persona() { return PersonDriver(log()); }
+    static PersonDriver persona(QWidget* finestra) { return PersonDriver(finestra); }
     QAction* voce(const char* nome) { return log()->findChild<QAction*>(QString::fromLatin1(nome)); }
     template <class W = QWidget> W* controllo(const char* nome) {
         return log()->findChild<W*>(QString::fromLatin1(nome));

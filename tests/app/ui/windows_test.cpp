@@ -63,13 +63,13 @@ const Riga kRighe[] = {
 };
 
 void esci(VolpeWindow* w, const char* uscita) {
-    if (auto* pulsante = w->findChild<QPushButton*>(QString::fromLatin1(uscita))) {
-        pulsante->click();
+    test::PersonDriver d(w);
+    if (w->findChild<QPushButton*>(QString::fromLatin1(uscita))) {
+        QVERIFY(d.premi(uscita));
         return;
     }
-    QAction* voce = w->findChild<QAction*>(QString::fromLatin1(uscita));
-    QVERIFY2(voce, uscita);
-    voce->trigger();
+    QVERIFY2(w->findChild<QAction*>(QString::fromLatin1(uscita)), uscita);
+    QVERIFY(d.menu(uscita));
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "export/export_fixture.h"
 #include "export/export_run.h"
 #include "export/printer_list.h"
+#include "support/person_driver.h"
 #include "support/fail_on_critical.h"
 #include "support/full_disk.h"
 #include "support/scripted_dialogs.h"
@@ -63,7 +64,9 @@ struct Banco {
         stato.impostazioni.data_inizio_contest = "240727";
     }
     // Step 7 of the main window's menu.
-    void apri() { app.frm_log()->findChild<QAction*>(QStringLiteral("rep_cla"))->trigger(); }
+    void apri() { QVERIFY(test::PersonDriver(app.frm_log()).menu("rep_cla")); }
+    // A person at the export window.
+    test::PersonDriver qui() { return test::PersonDriver(w()); }
     QWidget* w() { return app.frm_excel(); }
     template <class W = QWidget> W* ctl(const char* nome) {
         return w()->findChild<W*>(QString::fromLatin1(nome));
@@ -139,7 +142,7 @@ private slots:
             pulsante_al_messaggio = b.mostrato(c::kCrea_cla_xls_01);
         });
         b.dialogs.expect_message(msg_excel::terminata(b.dir.path().string(), "BRUGHIERA  2024.xlsx"));
-        b.ctl<QPushButton>(c::kCrea_cla_xls_01)->click();
+        QVERIFY(b.qui().premi(c::kCrea_cla_xls_01));
         QCOMPARE(barra_al_messaggio, 10);
         QVERIFY(!pulsante_al_messaggio);
         QVERIFY(!b.mostrato(c::kCrea_cla_xls_01));
@@ -154,7 +157,7 @@ private slots:
         // the export's defaults are stored for later workbooks
         QVERIFY(fs::exists(b.dir / ".volpe_foglio.cnf"));
         // the menu step shows the button again
-        b.ctl<QPushButton>(c::kTorna_casa)->click();
+        QVERIFY(b.qui().premi(c::kTorna_casa));
         b.apri();
         QVERIFY(b.mostrato(c::kCrea_cla_xls_01));
         QVERIFY(b.ctl(c::kCrea_cla_xls_01)->isEnabled());
@@ -182,7 +185,7 @@ private slots:
         b.classifiche();
         b.apri();
         b.dialogs.expect_message(messaggio.toStdString());
-        b.ctl<QPushButton>(c::kCrea_cla_xls_01)->click();
+        QVERIFY(b.qui().premi(c::kCrea_cla_xls_01));
         QVERIFY(b.dialogs.all_consumed());
         QVERIFY(!b.mostrato(c::kCrea_cla_xls_01));
         QVERIFY(!b.mostrato(c::kCornice));
@@ -190,7 +193,7 @@ private slots:
         QCOMPARE(b.barra(), 1);
         QCOMPARE(b.testo(c::kLBL_stato), QStringLiteral("Avanzamento stato"));
         QVERIFY(!fs::exists(b.dir / "BRUGHIERA  2024.xlsx"));
-        b.ctl<QPushButton>(c::kTorna_casa)->click();
+        QVERIFY(b.qui().premi(c::kTorna_casa));
         QVERIFY(b.app.frm_log()->isVisible());
     }
 
@@ -203,7 +206,7 @@ private slots:
         b.dialogs.expect_message(msg_excel::kAccessoNegato);
         {
             test::FullDisk rifiuta(0, EACCES);
-            b.ctl<QPushButton>(c::kCrea_cla_xls_01)->click();
+            QVERIFY(b.qui().premi(c::kCrea_cla_xls_01));
         }
         QVERIFY(b.dialogs.all_consumed());
         QCOMPARE(test::slurp(b.dir / "BRUGHIERA  2024.xlsx"), std::string("vecchio"));
@@ -217,7 +220,7 @@ private slots:
         Banco b;
         b.apri();
         QWidget* w = b.w();
-        b.ctl<QPushButton>(c::kTorna_casa)->click();
+        QVERIFY(b.qui().premi(c::kTorna_casa));
         QVERIFY(!w->isVisible());
         QVERIFY(b.app.frm_log()->isVisible() && b.app.frm_log()->isEnabled());
         QCOMPARE(b.app.esistente(F::Excel), w); // hidden, not unloaded

@@ -32,6 +32,18 @@ class Restore1kmTest : public QObject {
         Volpe_brughi_14_restore_1km* window() {
             return qobject_cast<Volpe_brughi_14_restore_1km*>(app.frm_restore_1km());
         }
+        // Starts the program (once) and opens the window from the step-2 menu item, as the operator does.
+        void open() {
+            if (!avviato_) {
+                avviato_ = true;
+                if (!app.avvia())
+                    QTest::qFail("the program did not start", __FILE__, __LINE__);
+            }
+            persona().menu("restore_1KM");
+        }
+        // A person at the recompute window.
+        test::PersonDriver qui() { return persona(window()); }
+        bool avviato_ = false;
         QPushButton* rinomina() { return window()->findChild<QPushButton*>(QStringLiteral("rinomina")); }
         QString num_file() { return window()->findChild<QLineEdit*>(QStringLiteral("num_file"))->text(); }
         QColor sfondo() { return rinomina()->property("volpe_sfondo").value<QColor>(); }
@@ -43,7 +55,7 @@ private slots:
         Bench b;
         b.incoming("a.edi");
         b.incoming("b.edi");
-        b.log()->restore_1KM_Click();
+        b.open();
         QVERIFY(b.window()->isVisible());
         QVERIFY(!b.log()->isVisible());
         QVERIFY(b.rinomina()->isEnabled());
@@ -97,16 +109,13 @@ private slots:
         EdiBuilder().write(b.dir / "altri", "x.edi");
         EdiBuilder().write(b.dir / "altri", "y.EDI");
         test::write_file(b.dir / "altri" / "note.txt", "x");
+        b.incoming("a.edi");
+        b.open();
         b.window()->scegli_cartella(b.dir.path());
-        b.app.mostra(b.window());
         auto* cartelle = b.window()->findChild<DirListBox*>(QStringLiteral("lista_cartelle"));
         const auto trovate = cartelle->findItems(QStringLiteral("altri"), Qt::MatchEndsWith);
         QCOMPARE(trovate.size(), 1);
-        cartelle->scrollToItem(trovate.front());
-        const QPoint centro = cartelle->visualItemRect(trovate.front()).center();
-        // A press first, as a real double click brings, then the double click.
-        QTest::mousePress(cartelle->viewport(), Qt::LeftButton, {}, centro);
-        QTest::mouseDClick(cartelle->viewport(), Qt::LeftButton, {}, centro);
+        QVERIFY(b.qui().doppio_clic("lista_cartelle", cartelle->row(trovate.front())));
         QCOMPARE(cartelle->path(), b.dir / "altri");
         QCOMPARE(b.num_file(), QStringLiteral("2"));
         QCOMPARE(b.window()->findChild<FileListBox*>(QStringLiteral("lista_file"))->names(),
@@ -145,15 +154,15 @@ private slots:
         Bench b;
         b.incoming("a.edi");
         b.incoming("b.edi");
-        b.log()->restore_1KM_Click();
+        b.open();
         b.dialogs.expect_message(" finito");
-        b.rinomina()->click();
+        QVERIFY(b.qui().premi("rinomina"));
         QVERIFY(b.window()->ricalcolo_eseguito());
         QVERIFY(!b.rinomina()->isEnabled());
         QCOMPARE(b.window()->findChild<FileListBox*>(QStringLiteral("lista_file_dest"))->count(), 2);
         // A log that arrives while the window is open was never recomputed: it stays.
         b.incoming("late.edi");
-        b.window()->findChild<QPushButton*>(QStringLiteral("torna_menu"))->click();
+        QVERIFY(b.qui().premi("torna_menu"));
         WindowBench::elimina_scaricate();
         QCOMPARE(test::entries(b.paths().da_ricalcolare()), std::vector<std::string>{"late.edi"});
         QCOMPARE(test::entries(b.paths().ricalcolati()), (std::vector<std::string>{"a.edi", "b.edi"}));
@@ -174,7 +183,7 @@ private slots:
         Bench b;
         b.incoming("b.edi");
         b.incoming("a.edi");
-        b.log()->restore_1KM_Click();
+        b.open();
         QStringList elenco;
         bool abilitato = true;
         QColor sfondo;
@@ -190,7 +199,7 @@ private slots:
             scelto = b.window()->findChild<FileListBox*>(QStringLiteral("lista_file"))->currentRow();
         });
         b.dialogs.expect_message(" finito");
-        b.rinomina()->click();
+        QVERIFY(b.qui().premi("rinomina"));
         QCOMPARE(elenco, (QStringList{QStringLiteral("a.edi"), QStringLiteral("b.edi")}));
         QVERIFY(!abilitato);
         QCOMPARE(sfondo, QColor(255, 255, 255));
@@ -204,7 +213,7 @@ private slots:
         Bench b;
         b.incoming("a.edi");
         b.incoming("b.edi");
-        b.log()->restore_1KM_Click();
+        b.open();
         QStringList elenco;
         b.dialogs.set_on_prompt([&](const test::Shown& s) {
             if (s.text == " finito") {
@@ -218,7 +227,7 @@ private slots:
         b.dialogs.expect_message(" finito");
         b.dialogs.expect_message(" Attenzione , sono stati spostati alcuni file perche non corretti\r"
                                  " Controlla nella directory  'Log da ricontrollare' i file da correggere");
-        b.rinomina()->click();
+        QVERIFY(b.qui().premi("rinomina"));
         QCOMPARE(elenco, QStringList{QStringLiteral("b.edi")});
         QCOMPARE(test::entries(b.paths().ricalcolati()), std::vector<std::string>{"b.edi"});
     }
@@ -226,9 +235,9 @@ private slots:
     void leavingAfterAPassOverAllLogsClosesStepTwo() {
         Bench b;
         b.incoming("a.edi");
-        b.log()->restore_1KM_Click();
+        b.open();
         b.dialogs.expect_message(" finito");
-        b.rinomina()->click();
+        QVERIFY(b.qui().premi("rinomina"));
         b.window()->close(); // the close box leaves as torna_menu does
         WindowBench::elimina_scaricate();
         QVERIFY(test::entries(b.paths().da_ricalcolare()).empty());
@@ -243,10 +252,10 @@ private slots:
         Bench b;
         b.log()->imposta_passo(QStringLiteral("Rinomina_ita"), MenuItemState{false, true});
         b.incoming("a.edi");
-        b.log()->restore_1KM_Click();
+        b.open();
         b.dialogs.expect_message(" finito");
-        b.rinomina()->click();
-        b.window()->findChild<QPushButton*>(QStringLiteral("torna_menu"))->click();
+        QVERIFY(b.qui().premi("rinomina"));
+        QVERIFY(b.qui().premi("torna_menu"));
         QVERIFY(b.voce("Rinomina_ita")->isEnabled());
         QVERIFY(b.voce("Rinomina_ita")->isChecked());
     }
@@ -258,8 +267,8 @@ private slots:
         b.incoming("a.edi");
         b.window()->scegli_cartella(b.dir / "altri");
         b.dialogs.expect_message(" finito");
-        b.rinomina()->click();
-        b.window()->findChild<QPushButton*>(QStringLiteral("torna_menu"))->click();
+        QVERIFY(b.qui().premi("rinomina"));
+        QVERIFY(b.qui().premi("torna_menu"));
         QVERIFY(fs::exists(b.dir / "altri" / "x.edi"));
         QVERIFY(fs::exists(b.paths().da_ricalcolare() / "a.edi"));
     }
@@ -267,8 +276,8 @@ private slots:
     void leavingWithoutAPassDeletesNothing() {
         Bench b;
         b.incoming("a.edi");
-        b.log()->restore_1KM_Click();
-        b.window()->findChild<QPushButton*>(QStringLiteral("torna_menu"))->click();
+        b.open();
+        QVERIFY(b.qui().premi("torna_menu"));
         QVERIFY(fs::exists(b.paths().da_ricalcolare() / "a.edi"));
         QVERIFY(b.voce("restore_1KM")->isEnabled());
         QVERIFY(!b.voce("restore_1KM")->isChecked());
@@ -280,7 +289,7 @@ private slots:
         b.dialogs.expect_message(
             " Attenzione nel log di a.edi manca la riga numero 9  PSect=\r Nel log manca la "
             "categoria di partecipazione. Programma terminato \r Esci e correggi");
-        b.rinomina()->click();
+        QVERIFY(b.qui().premi("rinomina"));
         QVERIFY(b.app.terminato());
         QVERIFY(!b.window()->ricalcolo_eseguito());
     }
