@@ -61,8 +61,10 @@ public:
     virtual void list_clear(std::string_view control) = 0;
     virtual void list_add(std::string_view control, std::string_view item) = 0;
     virtual void list_select(std::string_view control, int index) = 0;
-    // The value of a progress bar.
+    // The value of a progress bar, and the largest value it takes (its maximum; it starts from 0). A value
+    // is given after the maximum that holds it.
     virtual void progress(std::string_view control, int value) = 0;
+    virtual void progress_maximum(std::string_view control, int maximum) = 0;
     // A control that blinks (on) or stops blinking (off).
     virtual void blink(std::string_view control, bool on) = 0;
 
@@ -92,6 +94,7 @@ public:
     void list_add(std::string_view, std::string_view) override {}
     void list_select(std::string_view, int) override {}
     void progress(std::string_view, int) override {}
+    void progress_maximum(std::string_view, int) override {}
     void blink(std::string_view, bool) override {}
 };
 

@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QRadioButton>
 #include <QScreen>
 #include <QTableWidget>
@@ -434,6 +435,18 @@ int PersonDriver::righe(std::string_view griglia) {
         return 0;
     }
     return vista->model()->rowCount(vista->rootIndex());
+}
+
+QPair<int, int> PersonDriver::barra(std::string_view nome) {
+    QWidget* w = per_leggere(nome, "read the bar");
+    if (!w)
+        return {-1, -1};
+    auto* b = qobject_cast<QProgressBar*>(w);
+    if (!b) {
+        fallisci(QStringLiteral("cannot read the bar '%1': it is not a progress bar").arg(nome_q(nome)));
+        return {-1, -1};
+    }
+    return {b->value(), b->maximum()};
 }
 
 QStringList PersonDriver::fuori_vista() const {

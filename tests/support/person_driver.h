@@ -8,6 +8,7 @@
 // Presses are real mouse events at the control's centre (a check box or option button at its indicator), so a
 // handler runs exactly as it runs for the operator. A list row is scrolled into view first, as a person would.
 
+#include <QPair>
 #include <QPoint>
 #include <QRect>
 #include <QString>
@@ -63,6 +64,8 @@ public:
     bool spuntato(std::string_view nome);
     QString cella(std::string_view griglia, int riga, int colonna);
     int righe(std::string_view griglia);
+    // A progress bar as it stands: its value and its maximum ({-1, -1} when it cannot be read).
+    QPair<int, int> barra(std::string_view nome);
 
     // Whether a person sees the control (shown with its parents and not outside its window); never fails.
     bool visibile(std::string_view nome) const;

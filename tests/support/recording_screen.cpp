@@ -45,6 +45,9 @@ void RecordingScreen::list_select(std::string_view control, int index) {
 void RecordingScreen::progress(std::string_view control, int value) {
     add({std::string(control), Kind::Progress, {}, {}, false, value});
 }
+void RecordingScreen::progress_maximum(std::string_view control, int maximum) {
+    add({std::string(control), Kind::ProgressMaximum, {}, {}, false, maximum});
+}
 void RecordingScreen::blink(std::string_view control, bool on) {
     add({std::string(control), Kind::Blink, {}, {}, on, 0});
 }
@@ -136,6 +139,17 @@ std::optional<int> RecordingScreen::selection_of(std::string_view control) const
 std::optional<int> RecordingScreen::progress_of(std::string_view control) const {
     const ControlChange* c = last(control, Kind::Progress);
     return c ? std::optional<int>(c->number) : std::nullopt;
+}
+std::optional<int> RecordingScreen::progress_maximum_of(std::string_view control) const {
+    const ControlChange* c = last(control, Kind::ProgressMaximum);
+    return c ? std::optional<int>(c->number) : std::nullopt;
+}
+std::vector<int> RecordingScreen::progress_values(std::string_view control) const {
+    std::vector<int> values;
+    for (const ControlChange& c : changes_)
+        if (c.kind == Kind::Progress && c.control == control)
+            values.push_back(c.number);
+    return values;
 }
 std::set<std::string> RecordingScreen::controls() const {
     std::set<std::string> names;

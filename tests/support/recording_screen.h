@@ -34,6 +34,7 @@ struct ControlChange {
         ListAdd,
         ListSelect,
         Progress,
+        ProgressMaximum,
         Blink
     };
     std::string control; // objectName
@@ -41,7 +42,7 @@ struct ControlChange {
     std::string text;  // Text, Caption, ListAdd (Windows-1252 bytes)
     Colour colour;     // Background, Foreground
     bool flag = false; // Visible, Enabled, Checked, Blink
-    int number = 0;    // ListSelect, Progress
+    int number = 0;    // ListSelect, Progress, ProgressMaximum
 };
 
 class RecordingScreen : public Screen {
@@ -58,6 +59,7 @@ public:
     void list_add(std::string_view control, std::string_view item) override;
     void list_select(std::string_view control, int index) override;
     void progress(std::string_view control, int value) override;
+    void progress_maximum(std::string_view control, int maximum) override;
     void blink(std::string_view control, bool on) override;
     void refresh() override { ++refreshes_; }
 
@@ -93,6 +95,9 @@ public:
     // The index last selected in a list (-1 none); nullopt when never selected.
     std::optional<int> selection_of(std::string_view control) const;
     std::optional<int> progress_of(std::string_view control) const;
+    std::optional<int> progress_maximum_of(std::string_view control) const;
+    // Every value a progress bar took, in order.
+    std::vector<int> progress_values(std::string_view control) const;
     // Every control named by any change, in name order.
     std::set<std::string> controls() const;
 

@@ -17,6 +17,8 @@
 #include <QWidget>
 #include <QtGlobal>
 
+#include <algorithm>
+
 namespace volpe {
 
 namespace {
@@ -170,8 +172,20 @@ void QtScreen::list_select(std::string_view control, int index) {
 }
 
 void QtScreen::progress(std::string_view control, int value) {
+    auto* p = qobject_cast<QProgressBar*>(controllo(control));
+    if (!p)
+        return;
+    p->setValue(value);
+    constexpr qint64 kIntervalloMs = 40;
+    if (p->isVisible() && (!ultimo_ridisegno_.isValid() || ultimo_ridisegno_.elapsed() >= kIntervalloMs)) {
+        p->repaint();
+        ultimo_ridisegno_.restart();
+    }
+}
+
+void QtScreen::progress_maximum(std::string_view control, int maximum) {
     if (auto* p = qobject_cast<QProgressBar*>(controllo(control)))
-        p->setValue(value);
+        p->setRange(0, std::max(0, maximum));
 }
 
 void QtScreen::blink(std::string_view control, bool on) {

@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QtTest>
 
 namespace volpe {
@@ -81,6 +82,7 @@ private slots:
     void createdOnFirstUseAndUnloadDestroys();
     void theCloseBoxLeavesThroughTheFirstExit();
     void consoleLoadSetsItsFlags();
+    void everyWindowFitsTheScreen();
 };
 
 void WindowsTest::everyWindowOpensAndHandsBack() {
@@ -166,6 +168,30 @@ void WindowsTest::consoleLoadSetsItsFlags() {
     b.app.frm_check();
     QCOMPARE(b.stato.opzioni.controllo_orario_disattivo, 1);
     QCOMPARE(b.stato.opzioni.NO_piumeno1.valore, 1);
+}
+
+// Every window, as it opens, lies inside the screen of a common laptop (1366 x 768) and shows each of its
+// controls whole: nothing the operator needs is out of reach.
+void WindowsTest::everyWindowFitsTheScreen() {
+    for (std::size_t k = 0; k < VolpeApplication::kFinestre; ++k) {
+        WindowBench b;
+        QVERIFY(b.app.avvia());
+        b.tollera_messaggi();
+        const auto f = static_cast<F>(k);
+        VolpeWindow* w = b.app.finestra(f);
+        b.app.mostra(w);
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        const QRect schermo = w->screen()->availableGeometry();
+        QVERIFY2(schermo.contains(w->frameGeometry()),
+                 qPrintable(w->objectName() + QStringLiteral(" does not fit the screen")));
+        const QStringList fuori = test::PersonDriver(w).fuori_vista();
+        QVERIFY2(fuori.isEmpty(), qPrintable(w->objectName() + QStringLiteral(": ") + fuori.join(", ")));
+    }
+    WindowBench b;
+    QVERIFY(b.app.avvia());
+    const QRect schermo = b.log()->screen()->availableGeometry();
+    QVERIFY(schermo.contains(b.log()->frameGeometry()));
+    QCOMPARE(test::PersonDriver(b.log()).fuori_vista(), QStringList());
 }
 
 } // namespace volpe
