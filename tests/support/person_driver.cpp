@@ -200,9 +200,13 @@ bool PersonDriver::voce_raggiungibile(std::string_view azione) const {
     QAction* a = trova_azione(azione);
     if (!a || !a->isVisible() || !a->isEnabled())
         return false;
-    for (const QObject* o : a->associatedObjects())
+    for (const QObject* o : a->associatedObjects()) {
         if (const auto* m = qobject_cast<const QMenu*>(o); m && menu_raggiungibile(m))
             return true;
+        // An item that stands on the menu bar itself.
+        if (const auto* barra = qobject_cast<const QMenuBar*>(o); barra && barra->isVisible() && barra->isEnabled())
+            return true;
+    }
     return false;
 }
 

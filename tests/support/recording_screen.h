@@ -35,7 +35,8 @@ struct ControlChange {
         ListSelect,
         Progress,
         ProgressMaximum,
-        Blink
+        Blink,
+        Place
     };
     std::string control; // objectName
     Kind kind = Kind::Text;
@@ -43,6 +44,7 @@ struct ControlChange {
     Colour colour;     // Background, Foreground
     bool flag = false; // Visible, Enabled, Checked, Blink
     int number = 0;    // ListSelect, Progress, ProgressMaximum
+    PostoControllo posto;       // Place
 };
 
 class RecordingScreen : public Screen {
@@ -61,6 +63,7 @@ public:
     void progress(std::string_view control, int value) override;
     void progress_maximum(std::string_view control, int maximum) override;
     void blink(std::string_view control, bool on) override;
+    void place(std::string_view control, const PostoControllo& posto) override;
     void refresh() override { ++refreshes_; }
 
     // Notes the number of changes made each time `dialogs` shows a prompt.
@@ -98,6 +101,7 @@ public:
     std::optional<int> progress_maximum_of(std::string_view control) const;
     // Every value a progress bar took, in order.
     std::vector<int> progress_values(std::string_view control) const;
+    std::optional<PostoControllo> place_of(std::string_view control) const;
     // Every control named by any change, in name order.
     std::set<std::string> controls() const;
 

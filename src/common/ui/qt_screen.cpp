@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QColor>
 #include <QComboBox>
+#include <QFont>
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
@@ -208,6 +209,32 @@ void QtScreen::blink(std::string_view control, bool on) {
         ridisegna(w);
     });
     timer->start(500);
+}
+
+void QtScreen::place(std::string_view control, const PostoControllo& posto) {
+    QWidget* w = widget_di(controllo(control));
+    if (!w)
+        return;
+    // Twips to pixels on a screen of 96 dots per inch.
+    const auto px = [](int twips) { return (twips + 7) / 15; };
+    if (posto.font > 0) {
+        QFont f = w->font();
+        f.setPointSize(posto.font);
+        w->setFont(f);
+    }
+    if (posto.width >= 0)
+        w->setFixedWidth(px(posto.width));
+    if (posto.height >= 0)
+        w->setFixedHeight(px(posto.height));
+    const QWidget* padre = w->parentWidget();
+    if (padre && padre->layout())
+        return;
+    QPoint dove = w->pos();
+    if (posto.left >= 0)
+        dove.setX(px(posto.left));
+    if (posto.top >= 0)
+        dove.setY(px(posto.top));
+    w->move(dove);
 }
 
 void QtScreen::refresh() {

@@ -39,6 +39,9 @@ public:
     void progress(std::string_view control, int value) override;
     void progress_maximum(std::string_view control, int maximum) override;
     void blink(std::string_view control, bool on) override;
+    // A control that a layout places keeps its place in the layout and takes the size given; any other is
+    // moved too. The size is kept as the control's fixed size, so the layout leaves it.
+    void place(std::string_view control, const PostoControllo& posto) override;
     // Repaints the window and handles pending events other than the operator's input.
     void refresh() override;
 

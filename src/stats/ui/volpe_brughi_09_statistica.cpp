@@ -195,7 +195,8 @@ Volpe_brughi_09_statistica::Volpe_brughi_09_statistica(VolpeApplication& app)
     connect(qsoora_, &QAction::triggered, this, &Volpe_brughi_09_statistica::QSOORA_Click);
     connect(con_nome(menuBar()->addAction(QStringLiteral("&esci")), c::kEsci), &QAction::triggered, this,
             &Volpe_brughi_09_statistica::usci_Click);
-    resize(1180, 800);
+    // Within a laptop's screen of 1366 x 768.
+    resize(1180, 720);
 }
 
 void Volpe_brughi_09_statistica::Form_Load() {

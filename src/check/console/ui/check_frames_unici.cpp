@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProgressBar>
 #include <QPushButton>
 
 namespace volpe {
@@ -101,6 +102,10 @@ QWidget* costruisci_unici(Volpe_brughi_01_Check& w) {
     l->addWidget(w.pulsante(c::OM_UN_ok, {}, &CheckConsole::OM_UN_ok_Click), 0, 1);
     l->addWidget(w.pulsante(c::nasondi, QStringLiteral("SALTA"), &CheckConsole::nasondi_Click), 0, 2);
     l->addWidget(con_nome(new QLineEdit(QStringLiteral("MANCA IL NUMERO NEL CALL")), c::troppi_numeri), 0, 3);
+    // The foreign logs' bar: the detail of a unique call puts it back to its start; no step shows it.
+    auto* bar_est = con_nome(new QProgressBar, ctl::check::bar_est);
+    bar_est->hide();
+    l->addWidget(bar_est, 0, 4);
     l->addWidget(w.lista(c::Call_unici), 1, 0, 1, 3);
     l->addWidget(w.lista(c::lista_notlog), 1, 3, 1, 2);
     l->addWidget(linea_rossa(c::Line9), 2, 3);
