@@ -92,8 +92,19 @@ QString PersonDriver::perche_non_raggiungibile(QWidget* w, QPoint punto) const {
     const QRect vista = parte_visibile(w);
     const QWidget* win = w->window();
     const QPoint nella_finestra = w->mapTo(win, punto);
-    if (!vista.contains(nella_finestra))
-        return QStringLiteral("it lies outside its window, its frame or the screen");
+    if (!vista.contains(nella_finestra)) {
+        const QRect dove(w->mapTo(win, QPoint(0, 0)), w->size());
+        return QStringLiteral("it lies outside its window, its frame or the screen (at %1,%2 %3x%4 in a window "
+                              "of %5x%6; %7x%8 of it seen)")
+            .arg(dove.x())
+            .arg(dove.y())
+            .arg(dove.width())
+            .arg(dove.height())
+            .arg(win->width())
+            .arg(win->height())
+            .arg(vista.width())
+            .arg(vista.height());
+    }
     const QWidget* sopra = win->childAt(nella_finestra);
     if (sopra && sopra != w && !w->isAncestorOf(sopra))
         return QStringLiteral("it is covered by '%1'").arg(sopra->objectName());

@@ -78,7 +78,8 @@ fs::path avvia_e_leggi(WindowBench& b, const std::string& nome) {
     if (!b.app.avvia())
         return {};
     b.dialogs.expect_open_file(file.string()).expect_message(test::ScriptedDialogs::kAny);
-    QVERIFY(b.persona().premi("caricaedi"));
+    if (!b.persona().premi("caricaedi"))
+        return {};
     b.dialogs.verify();
     return file;
 }

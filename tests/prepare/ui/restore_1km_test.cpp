@@ -22,9 +22,10 @@ using test::WindowBench;
 class Restore1kmTest : public QObject {
     Q_OBJECT
 
-    // A bench whose main window has run its start-up.
+    // A bench whose program starts when the window is first opened from its menu item: the folders written
+    // before then decide which steps the main window offers.
     struct Bench : WindowBench {
-        Bench() { log(); }
+        Bench() = default;
         const ContestPaths& paths() const { return stato.paths; }
         void incoming(const char* name) const {
             EdiBuilder().end_line("[END; Rossi]").write(paths().da_ricalcolare(), name);
@@ -34,12 +35,16 @@ class Restore1kmTest : public QObject {
         }
         // Starts the program (once) and opens the window from the step-2 menu item, as the operator does.
         void open() {
-            if (!avviato_) {
-                avviato_ = true;
-                if (!app.avvia())
-                    QTest::qFail("the program did not start", __FILE__, __LINE__);
-            }
+            parti();
             persona().menu("restore_1KM");
+        }
+        // Starts the program, once.
+        void parti() {
+            if (avviato_)
+                return;
+            avviato_ = true;
+            if (!app.avvia())
+                QTest::qFail("the program did not start", __FILE__, __LINE__);
         }
         // A person at the recompute window.
         test::PersonDriver qui() { return persona(window()); }
@@ -250,8 +255,9 @@ private slots:
     void leavingEnablesStepThreeAndKeepsItsCheckMark() {
         // Step 3 was done before; a second round of step 2 opens it again without taking its mark away.
         Bench b;
-        b.log()->imposta_passo(QStringLiteral("Rinomina_ita"), MenuItemState{false, true});
         b.incoming("a.edi");
+        b.parti();
+        b.log()->imposta_passo(QStringLiteral("Rinomina_ita"), MenuItemState{false, true});
         b.open();
         b.dialogs.expect_message(" finito");
         QVERIFY(b.qui().premi("rinomina"));
@@ -265,6 +271,7 @@ private slots:
         fs::create_directories(b.dir / "altri");
         EdiBuilder().end_line("[END; Rossi]").write(b.dir / "altri", "x.edi");
         b.incoming("a.edi");
+        b.open();
         b.window()->scegli_cartella(b.dir / "altri");
         b.dialogs.expect_message(" finito");
         QVERIFY(b.qui().premi("rinomina"));
@@ -286,6 +293,7 @@ private slots:
     void defectFoundByTheCheckEndsTheProgram() {
         Bench b;
         EdiBuilder().end_line("[END; Rossi]").header(9, "PSec=1A").write(b.paths().da_ricalcolare(), "a.edi");
+        b.open();
         b.dialogs.expect_message(
             " Attenzione nel log di a.edi manca la riga numero 9  PSect=\r Nel log manca la "
             "categoria di partecipazione. Programma terminato \r Esci e correggi");

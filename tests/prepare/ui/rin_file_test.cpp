@@ -24,7 +24,9 @@ class RinFileTest : public QObject {
     Q_OBJECT
 
     struct Bench : WindowBench {
-        Bench() { log(); }
+        // The program starts when the window is first opened: the folders written before then decide which steps
+        // the main window offers.
+        Bench() = default;
         const ContestPaths& paths() const { return stato.paths; }
         void recomputed(const char* name, const char* call) const {
             EdiBuilder().call(call).write(paths().ricalcolati(), name);
@@ -32,13 +34,17 @@ class RinFileTest : public QObject {
         // Starts the program (once) and opens the window from the step-3 menu item, as the operator does (the
         // intake folder must be empty for that).
         Volpe_brughi_04_rin_file_ita* open() {
-            if (!avviato_) {
-                avviato_ = true;
-                if (!app.avvia())
-                    QTest::qFail("the program did not start", __FILE__, __LINE__);
-            }
+            parti();
             persona().menu("Rinomina_ita");
             return window();
+        }
+        // Starts the program, once.
+        void parti() {
+            if (avviato_)
+                return;
+            avviato_ = true;
+            if (!app.avvia())
+                QTest::qFail("the program did not start", __FILE__, __LINE__);
         }
         // A person at the rename window.
         test::PersonDriver qui() { return persona(window()); }
@@ -63,18 +69,23 @@ class RinFileTest : public QObject {
 
 private slots:
     void opensOnTheRecomputedFolder() {
+        // The step is offered while recomputed logs wait; the button follows what the folder holds.
         Bench b;
+        b.recomputed("a.edi", "QZ2ABC");
         b.open();
         QVERIFY(b.window()->isVisible());
         QVERIFY(!b.log()->isVisible());
         QVERIFY(!b.shown("File_rinom_ati"));
+        QVERIFY(b.rinomina()->isEnabled());
+        QVERIFY(b.rinomina()->isVisible());
+        QCOMPARE(b.text("num_file"), QStringLiteral("1"));
+        fs::remove(b.paths().ricalcolati() / "a.edi");
+        b.window()->scegli_cartella(b.paths().ricalcolati());
         QVERIFY(!b.rinomina()->isEnabled());
         QCOMPARE(b.text("num_file"), QStringLiteral("0"));
-        b.window()->scegli_cartella(b.paths().ricalcolati());
         b.recomputed("a.edi", "QZ2ABC");
         b.window()->scegli_cartella(b.paths().ricalcolati());
         QVERIFY(b.rinomina()->isEnabled());
-        QVERIFY(b.rinomina()->isVisible());
     }
 
     void refusedFoldersShowTheirLabel() {

@@ -3,6 +3,7 @@
 // forward, ends where the last row leaves it, and is hidden when the check is over.
 #include "app/app_state.h"
 #include "app/spreadsheet_environment.h"
+#include "app/ui/main_window.h"
 #include "app/ui/volpe_application.h"
 #include "check/console/console_controls.h"
 #include "check/console/ui/volpe_brughi_01_check.h"
