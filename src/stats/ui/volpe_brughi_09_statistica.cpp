@@ -308,8 +308,10 @@ bool Volpe_brughi_09_statistica::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void Volpe_brughi_09_statistica::modo(bool grafica) {
-    frame_testo_->setVisible(!grafica);
-    frame_grafica_->setVisible(grafica);
+    // The frame left is hidden first: the two never show together, so the window never grows to hold both
+    // and run off the screen.
+    (grafica ? frame_testo_ : frame_grafica_)->hide();
+    (grafica ? frame_grafica_ : frame_testo_)->show();
     menu_grafica_->menuAction()->setEnabled(grafica);
     menu_testo_->menuAction()->setEnabled(!grafica);
 }

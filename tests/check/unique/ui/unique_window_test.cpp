@@ -238,7 +238,7 @@ void UniqueWindowTest::locatorFrameBookings() {
 // back to one line for the next call; the blinking warning about a call of many digits has its own place.
 void UniqueWindowTest::messageStripsTakeThePlacesTheDetailGivesThem() {
     UniqueBench b({{"IQ1AAA", "IQ2BBB/P"}, {"IQ1AAA", "IQ1000"}, {"IQ2BBB", "IQ1AAA"}});
-    QVERIFY(b.persona().menu("controlla_locatori"));
+    b.app.mostra(b.console);
     test::PersonDriver d = b.persona(b.console);
     QVERIFY(d.premi(ctl::check::Option1));
     b.dialogs.expect_yes_no_cancel(std::string(msg_stazione::kInizio), Answer::Yes);
