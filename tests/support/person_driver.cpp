@@ -54,7 +54,8 @@ QPoint punto_di_clic(const QWidget* w) {
 } // namespace
 
 PersonDriver::PersonDriver(QWidget* finestra)
-    : finestra_(finestra), segnala_([](const std::string& m) { QTest::qFail(m.c_str(), __FILE__, __LINE__); }) {}
+    : finestra_(finestra),
+      segnala_([](const std::string& m) { QTest::qFail(m.c_str(), __FILE__, __LINE__); }) {}
 
 PersonDriver PersonDriver::su(QWidget* finestra) const {
     PersonDriver altro(finestra);
@@ -94,8 +95,9 @@ QString PersonDriver::perche_non_raggiungibile(QWidget* w, QPoint punto) const {
     const QPoint nella_finestra = w->mapTo(win, punto);
     if (!vista.contains(nella_finestra)) {
         const QRect dove(w->mapTo(win, QPoint(0, 0)), w->size());
-        return QStringLiteral("it lies outside its window, its frame or the screen (at %1,%2 %3x%4 in a window "
-                              "of %5x%6; %7x%8 of it seen)")
+        return QStringLiteral(
+                   "it lies outside its window, its frame or the screen (at %1,%2 %3x%4 in a window "
+                   "of %5x%6; %7x%8 of it seen)")
             .arg(dove.x())
             .arg(dove.y())
             .arg(dove.width())
@@ -198,11 +200,14 @@ bool menu_raggiungibile(const QMenu* m, int profondita = 0) {
     for (const QObject* o : apre->associatedObjects()) {
         if (const auto* barra = qobject_cast<const QMenuBar*>(o))
             return barra->isVisible() && barra->isEnabled();
-        if (const auto* sopra = qobject_cast<const QMenu*>(o); sopra && menu_raggiungibile(sopra, profondita + 1))
+        if (const auto* sopra = qobject_cast<const QMenu*>(o);
+            sopra && menu_raggiungibile(sopra, profondita + 1))
             return true;
     }
-    // A pop-up menu that no bar holds is opened by its window's own handler (a right click): its window must show.
-    return apre->associatedObjects().isEmpty() && m->parentWidget() && m->parentWidget()->window()->isVisible();
+    // A pop-up menu that no bar holds is opened by its window's own handler (a right click): its window must
+    // show.
+    return apre->associatedObjects().isEmpty() && m->parentWidget() &&
+           m->parentWidget()->window()->isVisible();
 }
 
 } // namespace
@@ -215,7 +220,8 @@ bool PersonDriver::voce_raggiungibile(std::string_view azione) const {
         if (const auto* m = qobject_cast<const QMenu*>(o); m && menu_raggiungibile(m))
             return true;
         // An item that stands on the menu bar itself.
-        if (const auto* barra = qobject_cast<const QMenuBar*>(o); barra && barra->isVisible() && barra->isEnabled())
+        if (const auto* barra = qobject_cast<const QMenuBar*>(o);
+            barra && barra->isVisible() && barra->isEnabled())
             return true;
     }
     return false;
@@ -273,7 +279,9 @@ bool PersonDriver::tasto(std::string_view nome, int tasto, Qt::KeyboardModifiers
 
 namespace {
 
-QAbstractItemView* vista_di(QWidget* w) { return qobject_cast<QAbstractItemView*>(w); }
+QAbstractItemView* vista_di(QWidget* w) {
+    return qobject_cast<QAbstractItemView*>(w);
+}
 
 } // namespace
 

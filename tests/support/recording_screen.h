@@ -40,11 +40,11 @@ struct ControlChange {
     };
     std::string control; // objectName
     Kind kind = Kind::Text;
-    std::string text;  // Text, Caption, ListAdd (Windows-1252 bytes)
-    Colour colour;     // Background, Foreground
-    bool flag = false; // Visible, Enabled, Checked, Blink
-    int number = 0;    // ListSelect, Progress, ProgressMaximum
-    PostoControllo posto;       // Place
+    std::string text;     // Text, Caption, ListAdd (Windows-1252 bytes)
+    Colour colour;        // Background, Foreground
+    bool flag = false;    // Visible, Enabled, Checked, Blink
+    int number = 0;       // ListSelect, Progress, ProgressMaximum
+    PostoControllo posto; // Place
 };
 
 class RecordingScreen : public Screen {

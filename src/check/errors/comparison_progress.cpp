@@ -27,7 +27,9 @@ void BarreConfronto::partner(std::size_t riga) {
         screen_.progress(barra_interna_, valore(riga + 1));
 }
 
-void BarreConfronto::riga_fatta(std::size_t riga) { screen_.progress(barra_, valore(riga)); }
+void BarreConfronto::riga_fatta(std::size_t riga) {
+    screen_.progress(barra_, valore(riga));
+}
 
 void BarreConfronto::fine() {
     if (righe_ > 0)

@@ -53,6 +53,7 @@ inline constexpr std::string_view kIntestazioneErrProvincia =
 // `avanzamento`, when given, hears of each partner record met for a differing exchange and of each of the
 // station's rows done.
 EsitoProvincia controllo_provincia(const TabellaScambi& tabella, std::string_view call_esame,
-                                   const ProvinciaDi& provincia_di, AvanzamentoConfronto* avanzamento = nullptr);
+                                   const ProvinciaDi& provincia_di,
+                                   AvanzamentoConfronto* avanzamento = nullptr);
 
 } // namespace volpe

@@ -6,8 +6,8 @@
 #include <QAction>
 #include <QColor>
 #include <QComboBox>
-#include <QFont>
 #include <QCoreApplication>
+#include <QFont>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>

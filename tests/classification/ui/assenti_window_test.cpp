@@ -2,12 +2,12 @@
 // log into the list and the 144 row of the grid, the save writes the two files, and the exits lead back to
 // the statistics window.
 #include "app/ui/window_bench.h"
-#include "stats/stats_controls.h"
 #include "classification/absent_controls.h"
 #include "classification/absent_stations.h"
 #include "classification/ui/volpe_brughi_07_assenti.h"
 #include "common/text.h"
 #include "contest/store_formats.h"
+#include "stats/stats_controls.h"
 
 #include "common/ui/qt_printer.h"
 

@@ -58,7 +58,9 @@ void clic(FileOpenDialog& d, int riga, bool doppio) {
     QVERIFY(doppio ? persona.doppio_clic("elenco", riga) : persona.seleziona("elenco", riga));
 }
 
-void ok(FileOpenDialog& d) { QVERIFY(test::PersonDriver(&d).premi("ok")); }
+void ok(FileOpenDialog& d) {
+    QVERIFY(test::PersonDriver(&d).premi("ok"));
+}
 
 // Runs `drive` on the dialog the adapter opens, once it is shown.
 std::optional<std::string> apri_con(const FileOpenBox& box, std::function<void(FileOpenDialog&)> drive) {
@@ -217,9 +219,8 @@ void FileOpenDialogTest::opensAndLeavesFoldersAndCancelGivesNothing() {
     QVERIFY(d.isVisible());
 
     const auto annullato =
-        apri_con(FileOpenBox{dir.path().string(), kFiltroLog, "", ""}, [](FileOpenDialog& a) {
-            QVERIFY(test::PersonDriver(&a).premi("annulla"));
-        });
+        apri_con(FileOpenBox{dir.path().string(), kFiltroLog, "", ""},
+                 [](FileOpenDialog& a) { QVERIFY(test::PersonDriver(&a).premi("annulla")); });
     QVERIFY(!annullato);
 }
 

@@ -9,9 +9,9 @@
 #include "export/export_fixture.h"
 #include "export/export_run.h"
 #include "export/printer_list.h"
-#include "support/person_driver.h"
 #include "support/fail_on_critical.h"
 #include "support/full_disk.h"
+#include "support/person_driver.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_dir.h"
 

@@ -24,8 +24,8 @@ class RinFileTest : public QObject {
     Q_OBJECT
 
     struct Bench : WindowBench {
-        // The program starts when the window is first opened: the folders written before then decide which steps
-        // the main window offers.
+        // The program starts when the window is first opened: the folders written before then decide which
+        // steps the main window offers.
         Bench() = default;
         const ContestPaths& paths() const { return stato.paths; }
         void recomputed(const char* name, const char* call) const {
