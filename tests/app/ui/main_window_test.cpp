@@ -447,7 +447,9 @@ void MainWindowTest::smallItems() {
     QVERIFY(b.persona().menu("Elimina_log"));
     QVERIFY(b.log()->isVisible());
 
-    b.log()->Inserire_log_Click(); // ticked and disabled in this folder: run the handler itself
+    // Step 4 is ticked and disabled while the intake folder is empty, and wherever it is offered the read
+    // button already shows: its handler, which shows the button, is run as it stands.
+    b.log()->Inserire_log_Click();
     QVERIFY(!b.controllo("caricaedi")->isHidden());
 }
 

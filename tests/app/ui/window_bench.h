@@ -32,6 +32,15 @@ struct WindowBench {
     }
 
     Volpe_brughi_00_log* log() { return app.frm_log(); }
+    // Starts the program the first time it is called (the folders written before then decide which steps the
+    // main window offers); later calls do nothing.
+    void parti() {
+        if (avviato_)
+            return;
+        avviato_ = true;
+        if (!app.avvia())
+            QTest::qFail("the program did not start", __FILE__, __LINE__);
+    }
     // For tests of the application object that create real windows whose loads may speak: any prompt is
     // answered Cancel/No without failing the test.
     void tollera_messaggi() {
@@ -54,6 +63,9 @@ struct WindowBench {
     FixedClock clock{{2024, 5, 1}};
     SpreadsheetEnvironment excel{dir.path()};
     VolpeApplication app{stato, dialogs, clock, excel};
+
+private:
+    bool avviato_ = false;
 };
 
 } // namespace volpe::test

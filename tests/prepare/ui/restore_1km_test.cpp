@@ -38,17 +38,8 @@ class Restore1kmTest : public QObject {
             parti();
             persona().menu("restore_1KM");
         }
-        // Starts the program, once.
-        void parti() {
-            if (avviato_)
-                return;
-            avviato_ = true;
-            if (!app.avvia())
-                QTest::qFail("the program did not start", __FILE__, __LINE__);
-        }
         // A person at the recompute window.
         test::PersonDriver qui() { return persona(window()); }
-        bool avviato_ = false;
         QPushButton* rinomina() { return window()->findChild<QPushButton*>(QStringLiteral("rinomina")); }
         QString num_file() { return window()->findChild<QLineEdit*>(QStringLiteral("num_file"))->text(); }
         QColor sfondo() { return rinomina()->property("volpe_sfondo").value<QColor>(); }

@@ -38,17 +38,8 @@ class RinFileTest : public QObject {
             persona().menu("Rinomina_ita");
             return window();
         }
-        // Starts the program, once.
-        void parti() {
-            if (avviato_)
-                return;
-            avviato_ = true;
-            if (!app.avvia())
-                QTest::qFail("the program did not start", __FILE__, __LINE__);
-        }
         // A person at the rename window.
         test::PersonDriver qui() { return persona(window()); }
-        bool avviato_ = false;
         Volpe_brughi_04_rin_file_ita* window() {
             return qobject_cast<Volpe_brughi_04_rin_file_ita*>(app.frm_rin_file());
         }

@@ -1,22 +1,14 @@
 // The console's progress bars during the time, report and province checks of a generated contest, read as
 // the operator reads them: each bar shows while it moves, takes the number of pool rows as its maximum, moves
 // forward, ends where the last row leaves it, and is hidden when the check is over.
-#include "app/app_state.h"
-#include "app/spreadsheet_environment.h"
-#include "app/ui/main_window.h"
-#include "app/ui/volpe_application.h"
+#include "app/ui/window_bench.h"
 #include "check/console/console_controls.h"
 #include "check/console/ui/volpe_brughi_01_check.h"
 #include "check/errors/error_controls.h"
-#include "common/clock.h"
 #include "common/line_file.h"
 #include "contest/store_formats.h"
-#include "support/auto_dialogs.h"
 #include "support/contest_generator.h"
-#include "support/fail_on_critical.h"
 #include "support/generated_contest.h"
-#include "support/person_driver.h"
-#include "support/temp_dir.h"
 
 #include <QProgressBar>
 #include <QtTest>
@@ -49,15 +41,6 @@ private slots:
 };
 
 void ProgressWindowTest::theBarsMoveThroughTheChecksOfAStation() {
-    test::FailOnCritical critical_messages_fail;
-    test::TempDir dir;
-    AppState stato{dir.path()};
-    test::AutoDialogs dialogs;
-    dialogs.answer_questions("considerare valido", Answer::Yes);
-    FixedClock clock{{2024, 7, 10}};
-    SpreadsheetEnvironment excel{dir.path()};
-    const ContestPaths& paths = stato.paths;
-
     // Every station with a serial number logged wrong: the partner's record differs from it.
     test::ContestPlan plan;
     plan.seed = 11;
@@ -67,12 +50,9 @@ void ProgressWindowTest::theBarsMoveThroughTheChecksOfAStation() {
     plan.fault_share = 1.0;
     plan.faults = {test::LogFault::WrongSerialLogged};
     const test::ContestGenerator gen(plan);
-    const test::BatchIntake b = test::file_generated_contest(paths, gen);
-    QVERIFY(!b.program_ended.has_value());
-    stato.impostazioni.nome_contest_scelto = plan.contest_name;
-    stato.impostazioni.anno_contest = "20" + plan.first_day.substr(0, 2);
-    stato.impostazioni.data_inizio_contest = plan.first_day;
-    stato.impostazioni.data_fine_contest = plan.last_day;
+    test::WindowBench b;
+    const ContestPaths& paths = b.stato.paths;
+    QVERIFY(!test::file_generated_contest(paths, gen).program_ended.has_value());
     // The pools of both categories, one row per line: the bars' maximum.
     int righe = 0;
     for (const char* cat : {"1A", "2A"})
@@ -80,15 +60,18 @@ void ProgressWindowTest::theBarsMoveThroughTheChecksOfAStation() {
             righe += static_cast<int>(r->size());
     QVERIFY(righe > 0);
 
-    VolpeApplication app{stato, dialogs, clock, excel};
-    QVERIFY(app.avvia());
-    test::PersonDriver principale(app.frm_log());
-    QVERIFY(principale.menu("controlla_locatori"));
-    auto* console = qobject_cast<Volpe_brughi_01_Check*>(app.frm_check());
+    b.parti();
+    // Whatever the checks ask is answered No (or Cancel): the bars are what this test reads.
+    b.tollera_messaggi();
+    b.stato.impostazioni.nome_contest_scelto = plan.contest_name;
+    b.stato.impostazioni.data_inizio_contest = plan.first_day;
+    b.stato.impostazioni.data_fine_contest = plan.last_day;
+    QVERIFY(b.persona().menu("controlla_locatori"));
+    auto* console = qobject_cast<Volpe_brughi_01_Check*>(b.app.frm_check());
     QVERIFY(console != nullptr && console->isVisible());
     console->motore().archivi().archivio_caricato = 1;
     console->motore().archivi().dati_caricati = 1;
-    test::PersonDriver d(console);
+    test::PersonDriver d = b.persona(console);
 
     // Each move of Bar1 and BarI, read off the window at the moment it happens.
     std::map<std::string, Corse> corse;
