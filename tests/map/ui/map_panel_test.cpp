@@ -9,6 +9,7 @@
 #include "map/report/map_pictures.h"
 #include "map/ui/picture_box.h"
 #include "stats/stats_controls.h"
+#include "support/person_driver.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -79,6 +80,8 @@ struct Banco {
     test::PersonDriver qui() { return WindowBench::persona(w()); }
     void premi(const char* nome) { QVERIFY(qui().premi(nome)); }
     void spunta(const char* nome, bool on = true) { QVERIFY(qui().spunta(nome, on)); }
+    // An option button chosen as a person chooses it: a click on its indicator, which hits the button
+    // whatever its width.
     void scegli(const char* opzione) { QVERIFY(qui().premi(opzione)); }
     void voce(const char* nome) { QVERIFY(qui().menu(nome)); }
     void stazione(int riga) { QVERIFY(qui().seleziona(m::kLista_partecipanti, riga)); }
