@@ -108,7 +108,8 @@ void StartupSequence::esegui(StartupResult& r) {
                 finestra.menu.disabilita_tutti();
                 return;
             }
-            // The temporary files of rewrites a stopped program left behind go once no change is left to undo.
+            // The temporary files of rewrites a stopped program left behind go once no change is left to
+            // undo.
             rimuovi_temporanei_rimasti(paths);
         }
     }
