@@ -31,6 +31,18 @@ struct Colour {
     friend bool operator==(const Colour&, const Colour&) = default;
 };
 
+// Where a control stands in its window and how big it is, in the window units of the program's layouts
+// (twips: 15 to a pixel on a screen of 96 dots per inch), with the size of its font in points. A field left
+// at -1 (the font at 0) keeps what the control has.
+struct PostoControllo {
+    int left = -1;
+    int top = -1;
+    int width = -1;
+    int height = -1;
+    int font = 0;
+    friend bool operator==(const PostoControllo&, const PostoControllo&) = default;
+};
+
 namespace colours {
 inline constexpr Colour kWhite = Colour::rgb(255, 255, 255);
 inline constexpr Colour kRed = Colour::rgb(255, 0, 0);
@@ -61,10 +73,14 @@ public:
     virtual void list_clear(std::string_view control) = 0;
     virtual void list_add(std::string_view control, std::string_view item) = 0;
     virtual void list_select(std::string_view control, int index) = 0;
-    // The value of a progress bar.
+    // The value of a progress bar, and the largest value it takes (its maximum; it starts from 0). A value
+    // is given after the maximum that holds it.
     virtual void progress(std::string_view control, int value) = 0;
+    virtual void progress_maximum(std::string_view control, int maximum) = 0;
     // A control that blinks (on) or stops blinking (off).
     virtual void blink(std::string_view control, bool on) = 0;
+    // A control moved or sized (a message strip grown to two lines).
+    virtual void place(std::string_view control, const PostoControllo& posto) = 0;
 
     // Lets the window repaint and take the operator's events between two long steps of a run (a batch
     // between two logs). Changes are applied at once anyway; this only keeps a long run from freezing the
@@ -92,7 +108,9 @@ public:
     void list_add(std::string_view, std::string_view) override {}
     void list_select(std::string_view, int) override {}
     void progress(std::string_view, int) override {}
+    void progress_maximum(std::string_view, int) override {}
     void blink(std::string_view, bool) override {}
+    void place(std::string_view, const PostoControllo&) override {}
 };
 
 } // namespace volpe

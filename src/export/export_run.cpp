@@ -258,6 +258,7 @@ void EsportazioneClassifiche::esegui() {
     screen_.visible(c::kCrea_cla_xls_01, false);
     screen_.visible(c::kCornice, false);
     stato_.ora_inizio = clock_.time_of_day().seconds();
+    screen_.progress_maximum(c::kBar1, 10);
     screen_.progress(c::kBar1, 1);
     stato_.categorie_mancanti = 0;
 

@@ -18,10 +18,10 @@
 #include "support/contest_generator.h"
 #include "support/edi_builder.h"
 #include "support/fail_on_critical.h"
+#include "support/person_driver.h"
 #include "support/road_census.h"
 #include "support/temp_dir.h"
 
-#include <QCheckBox>
 #include <QLineEdit>
 #include <QTest>
 
@@ -66,39 +66,37 @@ private slots:
         plan.qsos_per_log = 30;
         plan.fault_share = 0.35;
         Bench b(plan);
+        QVERIFY(b.app.avvia());
         Volpe_brughi_00_log* log = b.log();
         QVERIFY(!b.app.terminato());
+        test::PersonDriver persona(log);
 
-        // Step 2: the recompute window over 01_Log_da_RICALCOLARE; leaving it deletes the logs it recomputed.
-        log->restore_1KM_Click();
+        // Step 2: the recompute window opens on 01_Log_da_RICALCOLARE; leaving it deletes the logs it
+        // recomputed.
+        QVERIFY(persona.menu("restore_1KM"));
         auto* ricalcolo = qobject_cast<Volpe_brughi_14_restore_1km*>(b.app.frm_restore_1km());
         QVERIFY(ricalcolo);
-        ricalcolo->scegli_cartella(b.paths().da_ricalcolare());
-        ricalcolo->rinomina_Click();
+        QVERIFY(persona.su(ricalcolo).premi("rinomina"));
         QVERIFY(ricalcolo->ricalcolo_eseguito());
-        ricalcolo->torna_menu_Click();
+        QVERIFY(persona.su(ricalcolo).premi("torna_menu"));
         QCOMPARE(list_files(b.paths().ricalcolati()).size(), b.gen.logs().size());
         QVERIFY(list_files(b.paths().da_ricalcolare()).empty());
 
-        // Step 3: the rename window over 02_Log_Ita_ricalcolati; leaving it deletes the logs it copied.
-        log->Rinomina_ita_Click();
+        // Step 3: the rename window opens on 02_Log_Ita_ricalcolati; leaving it deletes the logs it copied.
+        QVERIFY(persona.menu("Rinomina_ita"));
         QVERIFY(!b.app.terminato());
         auto* rinomina = qobject_cast<Volpe_brughi_04_rin_file_ita*>(b.app.frm_rin_file());
         QVERIFY(rinomina);
-        rinomina->scegli_cartella(b.paths().ricalcolati());
-        rinomina->rinomina_Click();
+        QVERIFY(persona.su(rinomina).premi("rinomina"));
         QVERIFY(rinomina->rinomina_eseguita());
-        rinomina->torna_menu_Click();
+        QVERIFY(persona.su(rinomina).premi("torna_menu"));
         QCOMPARE(list_files(b.paths().da_inserire()).size(), b.gen.logs().size());
         QVERIFY(list_files(b.paths().ricalcolati()).empty());
 
         // Step 4 in turbo mode: the open dialog offers every log once; after a refusal (which ends a turbo
         // loop) "Leggi file .EDI" is pressed again.
-        log->Inserire_log_Click();
-        auto* turbo = log->findChild<QCheckBox*>(QStringLiteral("turbo"));
-        QVERIFY(turbo);
-        turbo->click();
-        QVERIFY(turbo->isChecked());
+        QVERIFY(persona.menu("Inserire_log"));
+        QVERIFY(persona.spunta("turbo", true));
         for (const auto& f : list_files(b.paths().da_inserire(), ".edi"))
             b.dialogs.queue_file(f.string());
         // The log the window shows as each prompt opens, and the prompts with which each press begins.
@@ -111,7 +109,7 @@ private slots:
         for (int presses = 0; b.dialogs.files_left() > 0 && presses < 100; ++presses) {
             const std::size_t before = b.dialogs.files_left();
             inizio_pressione.push_back(b.dialogs.prompts().size());
-            log->caricaedi_Click();
+            QVERIFY(persona.premi("caricaedi"));
             QVERIFY(!b.app.terminato());
             if (b.dialogs.files_left() == before)
                 break;

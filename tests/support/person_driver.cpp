@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QRadioButton>
 #include <QScreen>
 #include <QStyle>
@@ -93,8 +94,20 @@ QString PersonDriver::perche_non_raggiungibile(QWidget* w, QPoint punto) const {
     const QRect vista = parte_visibile(w);
     const QWidget* win = w->window();
     const QPoint nella_finestra = w->mapTo(win, punto);
-    if (!vista.contains(nella_finestra))
-        return QStringLiteral("it lies outside its window, its frame or the screen");
+    if (!vista.contains(nella_finestra)) {
+        const QRect dove(w->mapTo(win, QPoint(0, 0)), w->size());
+        return QStringLiteral(
+                   "it lies outside its window, its frame or the screen (at %1,%2 %3x%4 in a window "
+                   "of %5x%6; %7x%8 of it seen)")
+            .arg(dove.x())
+            .arg(dove.y())
+            .arg(dove.width())
+            .arg(dove.height())
+            .arg(win->width())
+            .arg(win->height())
+            .arg(vista.width())
+            .arg(vista.height());
+    }
     const QWidget* sopra = win->childAt(nella_finestra);
     if (sopra && sopra != w && !w->isAncestorOf(sopra))
         return QStringLiteral("it is covered by '%1'").arg(sopra->objectName());
@@ -149,6 +162,14 @@ bool PersonDriver::premi(std::string_view nome) {
         return false;
     if (!qobject_cast<QAbstractButton*>(w))
         return fallisci(QStringLiteral("cannot press '%1': it is not a button").arg(nome_q(nome)));
+    QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, punto_di_clic(w));
+    return true;
+}
+
+bool PersonDriver::clic(std::string_view nome) {
+    QWidget* w = per_agire(nome, "click");
+    if (!w)
+        return false;
     QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, punto_di_clic(w));
     return true;
 }
@@ -265,7 +286,7 @@ QAbstractItemView* vista_di(QWidget* w) {
 
 } // namespace
 
-bool PersonDriver::seleziona(std::string_view lista, int riga) {
+bool PersonDriver::seleziona(std::string_view lista, int riga, Qt::KeyboardModifiers modificatori) {
     QWidget* w = per_agire(lista, "select in");
     auto* vista = w ? vista_di(w) : nullptr;
     if (!w)
@@ -286,7 +307,7 @@ bool PersonDriver::seleziona(std::string_view lista, int riga) {
         return fallisci(QStringLiteral("cannot select row %1 of '%2': it cannot be scrolled into view")
                             .arg(riga)
                             .arg(nome_q(lista)));
-    QTest::mouseClick(vista->viewport(), Qt::LeftButton, Qt::NoModifier, punto);
+    QTest::mouseClick(vista->viewport(), Qt::LeftButton, modificatori, punto);
     return true;
 }
 
@@ -450,6 +471,18 @@ int PersonDriver::righe(std::string_view griglia) {
     if (!vista)
         return 0;
     return vista->model()->rowCount(vista->rootIndex());
+}
+
+QPair<int, int> PersonDriver::barra(std::string_view nome) {
+    QWidget* w = per_leggere(nome, "read the bar");
+    if (!w)
+        return {-1, -1};
+    auto* b = qobject_cast<QProgressBar*>(w);
+    if (!b) {
+        fallisci(QStringLiteral("cannot read the bar '%1': it is not a progress bar").arg(nome_q(nome)));
+        return {-1, -1};
+    }
+    return {b->value(), b->maximum()};
 }
 
 QStringList PersonDriver::fuori_vista() const {

@@ -10,6 +10,7 @@
 // handler runs exactly as it runs for the operator. A list row is scrolled into view first, as a person
 // would.
 
+#include <QPair>
 #include <QPoint>
 #include <QRect>
 #include <QString>
@@ -39,6 +40,8 @@ public:
     // --- acting -------------------------------------------------------------------------------------------
     // A push button, check box or option button: one left click.
     bool premi(std::string_view nome);
+    // Any other control that acts on a click (a label, a picture): one left click at its centre.
+    bool clic(std::string_view nome);
     // A check box (or checkable button) brought to `spunta` by clicking it when it is not already so.
     bool spunta(std::string_view nome, bool spunta);
     // A menu item: its menu must be reachable from the window's menu bar through visible, enabled menus.
@@ -47,8 +50,8 @@ public:
     bool scrivi(std::string_view nome, const QString& testo);
     // One key on a control (Return in a text box, Down in a list, ...).
     bool tasto(std::string_view nome, int tasto, Qt::KeyboardModifiers modificatori = Qt::NoModifier);
-    // A list row (0-based) clicked, or double-clicked.
-    bool seleziona(std::string_view lista, int riga);
+    // A list row (0-based) clicked (with Ctrl held, a selected row is let go), or double-clicked.
+    bool seleziona(std::string_view lista, int riga, Qt::KeyboardModifiers modificatori = Qt::NoModifier);
     bool doppio_clic(std::string_view lista, int riga);
     // The first row whose text is `testo` clicked.
     bool seleziona(std::string_view lista, const QString& testo);
@@ -69,6 +72,8 @@ public:
     // grid's view, is too narrow.
     QString cella_vista(std::string_view griglia, int riga, int colonna);
     int righe(std::string_view griglia);
+    // A progress bar as it stands: its value and its maximum ({-1, -1} when it cannot be read).
+    QPair<int, int> barra(std::string_view nome);
 
     // Whether a person sees the control (shown with its parents and not outside its window); never fails.
     bool visibile(std::string_view nome) const;

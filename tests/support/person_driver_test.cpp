@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QtTest>
@@ -36,6 +37,9 @@ struct Banco {
         segreta = nascosto->addAction("Segreta");
         segreta->setObjectName("segreta");
         QObject::connect(apri, &QAction::triggered, [this] { ++aperture; });
+        diretta = finestra.menuBar()->addAction("Diretta");
+        diretta->setObjectName("diretta");
+        QObject::connect(diretta, &QAction::triggered, [this] { ++aperture; });
 
         pulsante("libero", centro, {10, 10, 80, 24});
         pulsante("spento", centro, {100, 10, 80, 24})->setEnabled(false);
@@ -61,6 +65,10 @@ struct Banco {
         testo->setGeometry(250, 50, 120, 24);
         lista->setObjectName("lista");
         lista->setGeometry(250, 90, 150, 60);
+        barra->setObjectName("barra");
+        barra->setGeometry(250, 160, 150, 20);
+        barra->setRange(0, 7);
+        barra->setValue(3);
         for (int i = 0; i < 30; ++i)
             lista->addItem(QStringLiteral("riga %1").arg(i));
         QObject::connect(lista, &QListWidget::itemClicked,
@@ -86,7 +94,9 @@ struct Banco {
     QCheckBox* spunta = new QCheckBox("spunta", centro);
     QLineEdit* testo = new QLineEdit(centro);
     QListWidget* lista = new QListWidget(centro);
+    QProgressBar* barra = new QProgressBar(centro);
     QAction* apri = nullptr;
+    QAction* diretta = nullptr;
     QAction* segreta = nullptr;
     int aperture = 0;
     QStringList premuti;
@@ -106,6 +116,7 @@ private slots:
     void menuItemsOfHiddenMenusCannotBeChosen();
     void typesTicksAndSelectsThroughEvents();
     void readsOnlyWhatShowsAndListsWhatIsCutOff();
+    void choosesItemsOnTheBarLetsARowGoAndReadsBars();
 };
 
 void PersonDriverTest::runsOnTheLaptopScreen() {
@@ -188,6 +199,20 @@ void PersonDriverTest::readsOnlyWhatShowsAndListsWhatIsCutOff() {
     QVERIFY2(fuori.contains("centro"), qPrintable(fuori.join(','))); // the window is taller than the screen
     QVERIFY(!fuori.contains("libero"));
     QVERIFY(!fuori.contains("nel_frame_nascosto"));
+}
+
+void PersonDriverTest::choosesItemsOnTheBarLetsARowGoAndReadsBars() {
+    Banco b;
+    QVERIFY(b.driver.menu("diretta")); // an item that stands on the menu bar itself
+    QCOMPARE(b.aperture, 1);
+    QVERIFY(b.driver.seleziona("lista", 2));
+    QCOMPARE(b.driver.riga_scelta("lista"), 2);
+    QVERIFY(b.driver.seleziona("lista", 2, Qt::ControlModifier));
+    QCOMPARE(b.driver.riga_scelta("lista"), -1);
+    QCOMPARE(b.driver.barra("barra"), (QPair<int, int>(3, 7)));
+    b.barra->hide();
+    QCOMPARE(b.driver.barra("barra"), (QPair<int, int>(-1, -1)));
+    QCOMPARE(b.rifiuti.size(), std::size_t{1});
 }
 
 } // namespace volpe::test

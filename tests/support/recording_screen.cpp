@@ -10,43 +10,49 @@ namespace volpe::test {
 using Kind = ControlChange::Kind;
 
 void RecordingScreen::text(std::string_view control, std::string_view value) {
-    add({std::string(control), Kind::Text, std::string(value), {}, false, 0});
+    add({std::string(control), Kind::Text, std::string(value), {}, false, 0, {}});
 }
 void RecordingScreen::caption(std::string_view control, std::string_view value) {
-    add({std::string(control), Kind::Caption, std::string(value), {}, false, 0});
+    add({std::string(control), Kind::Caption, std::string(value), {}, false, 0, {}});
 }
 void RecordingScreen::background(std::string_view control, Colour colour) {
-    add({std::string(control), Kind::Background, {}, colour, false, 0});
+    add({std::string(control), Kind::Background, {}, colour, false, 0, {}});
 }
 void RecordingScreen::foreground(std::string_view control, Colour colour) {
-    add({std::string(control), Kind::Foreground, {}, colour, false, 0});
+    add({std::string(control), Kind::Foreground, {}, colour, false, 0, {}});
 }
 void RecordingScreen::visible(std::string_view control, bool on) {
-    add({std::string(control), Kind::Visible, {}, {}, on, 0});
+    add({std::string(control), Kind::Visible, {}, {}, on, 0, {}});
 }
 void RecordingScreen::enabled(std::string_view control, bool on) {
-    add({std::string(control), Kind::Enabled, {}, {}, on, 0});
+    add({std::string(control), Kind::Enabled, {}, {}, on, 0, {}});
 }
 void RecordingScreen::checked(std::string_view control, bool on) {
-    add({std::string(control), Kind::Checked, {}, {}, on, 0});
+    add({std::string(control), Kind::Checked, {}, {}, on, 0, {}});
 }
 void RecordingScreen::focus(std::string_view control) {
-    add({std::string(control), Kind::Focus, {}, {}, true, 0});
+    add({std::string(control), Kind::Focus, {}, {}, true, 0, {}});
 }
 void RecordingScreen::list_clear(std::string_view control) {
-    add({std::string(control), Kind::ListClear, {}, {}, false, 0});
+    add({std::string(control), Kind::ListClear, {}, {}, false, 0, {}});
 }
 void RecordingScreen::list_add(std::string_view control, std::string_view item) {
-    add({std::string(control), Kind::ListAdd, std::string(item), {}, false, 0});
+    add({std::string(control), Kind::ListAdd, std::string(item), {}, false, 0, {}});
 }
 void RecordingScreen::list_select(std::string_view control, int index) {
-    add({std::string(control), Kind::ListSelect, {}, {}, false, index});
+    add({std::string(control), Kind::ListSelect, {}, {}, false, index, {}});
 }
 void RecordingScreen::progress(std::string_view control, int value) {
-    add({std::string(control), Kind::Progress, {}, {}, false, value});
+    add({std::string(control), Kind::Progress, {}, {}, false, value, {}});
+}
+void RecordingScreen::progress_maximum(std::string_view control, int maximum) {
+    add({std::string(control), Kind::ProgressMaximum, {}, {}, false, maximum, {}});
 }
 void RecordingScreen::blink(std::string_view control, bool on) {
-    add({std::string(control), Kind::Blink, {}, {}, on, 0});
+    add({std::string(control), Kind::Blink, {}, {}, on, 0, {}});
+}
+void RecordingScreen::place(std::string_view control, const PostoControllo& posto) {
+    add({std::string(control), Kind::Place, {}, {}, false, 0, posto});
 }
 
 void RecordingScreen::watch(ScriptedDialogs& dialogs) {
@@ -136,6 +142,21 @@ std::optional<int> RecordingScreen::selection_of(std::string_view control) const
 std::optional<int> RecordingScreen::progress_of(std::string_view control) const {
     const ControlChange* c = last(control, Kind::Progress);
     return c ? std::optional<int>(c->number) : std::nullopt;
+}
+std::optional<int> RecordingScreen::progress_maximum_of(std::string_view control) const {
+    const ControlChange* c = last(control, Kind::ProgressMaximum);
+    return c ? std::optional<int>(c->number) : std::nullopt;
+}
+std::vector<int> RecordingScreen::progress_values(std::string_view control) const {
+    std::vector<int> values;
+    for (const ControlChange& c : changes_)
+        if (c.kind == Kind::Progress && c.control == control)
+            values.push_back(c.number);
+    return values;
+}
+std::optional<PostoControllo> RecordingScreen::place_of(std::string_view control) const {
+    const ControlChange* c = last(control, Kind::Place);
+    return c ? std::optional<PostoControllo>(c->posto) : std::nullopt;
 }
 std::set<std::string> RecordingScreen::controls() const {
     std::set<std::string> names;

@@ -34,14 +34,17 @@ struct ControlChange {
         ListAdd,
         ListSelect,
         Progress,
-        Blink
+        ProgressMaximum,
+        Blink,
+        Place
     };
     std::string control; // objectName
     Kind kind = Kind::Text;
-    std::string text;  // Text, Caption, ListAdd (Windows-1252 bytes)
-    Colour colour;     // Background, Foreground
-    bool flag = false; // Visible, Enabled, Checked, Blink
-    int number = 0;    // ListSelect, Progress
+    std::string text;     // Text, Caption, ListAdd (Windows-1252 bytes)
+    Colour colour;        // Background, Foreground
+    bool flag = false;    // Visible, Enabled, Checked, Blink
+    int number = 0;       // ListSelect, Progress, ProgressMaximum
+    PostoControllo posto; // Place
 };
 
 class RecordingScreen : public Screen {
@@ -58,7 +61,9 @@ public:
     void list_add(std::string_view control, std::string_view item) override;
     void list_select(std::string_view control, int index) override;
     void progress(std::string_view control, int value) override;
+    void progress_maximum(std::string_view control, int maximum) override;
     void blink(std::string_view control, bool on) override;
+    void place(std::string_view control, const PostoControllo& posto) override;
     void refresh() override { ++refreshes_; }
 
     // Notes the number of changes made each time `dialogs` shows a prompt.
@@ -93,6 +98,10 @@ public:
     // The index last selected in a list (-1 none); nullopt when never selected.
     std::optional<int> selection_of(std::string_view control) const;
     std::optional<int> progress_of(std::string_view control) const;
+    std::optional<int> progress_maximum_of(std::string_view control) const;
+    // Every value a progress bar took, in order.
+    std::vector<int> progress_values(std::string_view control) const;
+    std::optional<PostoControllo> place_of(std::string_view control) const;
     // Every control named by any change, in name order.
     std::set<std::string> controls() const;
 

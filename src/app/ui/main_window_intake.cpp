@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -115,7 +116,8 @@ void Volpe_brughi_00_log::crea_area_intake() {
 
     auto* riquadro = new QWidget(centro);
     auto* griglia = new QGridLayout(riquadro);
-    constexpr int kColonne = 4;
+    // Five pairs of label and box a row keep the window within a laptop's screen with every panel shown.
+    constexpr int kColonne = 5;
     int i = 0;
     for (const Casella& c : kCaselle) {
         if (esiste(c.nome))
@@ -179,7 +181,10 @@ void Volpe_brughi_00_log::crea_area_intake() {
     }
     ++riga;
 
-    // The panel of a refused file name.
+    // The panels of a refused file name side by side, the new name's two panels one over the other beside the
+    // explanation, so the window keeps within a laptop's screen while they show.
+    auto* pannelli = new QHBoxLayout;
+    auto* a_destra = new QVBoxLayout;
     if (!esiste(c::kFrameNomefile)) {
         auto* frame =
             con_nome(new QGroupBox(QStringLiteral("Errore Nome File"), riquadro), c::kFrameNomefile);
@@ -197,7 +202,7 @@ void Volpe_brughi_00_log::crea_area_intake() {
         l->addWidget(rinomina, 4, 0);
         l->addWidget(etichetta("Label74", QStringLiteral("ESCI"), frame), 4, 1);
         frame->setVisible(false);
-        griglia->addWidget(frame, riga++, 0, 1, 8);
+        pannelli->addWidget(frame, 0, Qt::AlignTop);
     }
     if (!esiste(c::kFrameAssegnacat)) {
         auto* frame = con_nome(new QGroupBox(riquadro), c::kFrameAssegnacat);
@@ -208,7 +213,7 @@ void Volpe_brughi_00_log::crea_area_intake() {
         auto* ok = con_nome(new QPushButton(QStringLiteral("OK"), frame), "Command1");
         l->addWidget(ok, 0, 1);
         frame->setVisible(false);
-        griglia->addWidget(frame, riga++, 0, 1, 8);
+        a_destra->addWidget(frame);
     }
     if (!esiste(c::kFrameRicarica)) {
         auto* frame = con_nome(new QGroupBox(riquadro), c::kFrameRicarica);
@@ -221,8 +226,12 @@ void Volpe_brughi_00_log::crea_area_intake() {
         l->addWidget(salva, 1, 0);
         l->addWidget(ricarica, 1, 1);
         frame->setVisible(false);
-        griglia->addWidget(frame, riga++, 0, 1, 8);
+        a_destra->addWidget(frame);
     }
+    a_destra->addStretch();
+    pannelli->addLayout(a_destra);
+    pannelli->addStretch();
+    griglia->addLayout(pannelli, riga++, 0, 1, 8);
 
     if (auto* colonna_principale = qobject_cast<QVBoxLayout*>(centro->layout()))
         colonna_principale->insertWidget(colonna_principale->count() - 2, riquadro);

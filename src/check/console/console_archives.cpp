@@ -22,13 +22,12 @@ constexpr std::string_view kLibreriaTotale = "Ita_Libreria_totale.tot";
 void CheckConsole::leggi_book(const std::string& bytes, const std::filesystem::path& file) {
     std::vector<std::string> righe = decodifica_book(bytes, file.string());
     Screen& archivio = host_.archivio();
+    // The bar counts the records decoded, one by one.
+    screen_.progress_maximum(Bar2, static_cast<int>(righe.size()));
     screen_.visible(Bar2, true);
-    int percento = -1;
     for (std::size_t i = 0; i < righe.size(); ++i) {
+        screen_.progress(Bar2, static_cast<int>(i + 1));
         archivio.list_add(ctl::archivio::lista_archivio, righe[i]);
-        const int p = static_cast<int>((i + 1) * 100 / righe.size());
-        if (p != percento)
-            screen_.progress(Bar2, percento = p);
     }
     archivi_.archivio_call = std::move(righe);
     archivi_.book_letto = true;

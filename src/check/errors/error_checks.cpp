@@ -190,7 +190,8 @@ void ControlliErrori::control_time_Click(StationRun& run) {
 
             linea = 8;
             const bool doppi = s.spunta_visualizza_doppi;
-            ConfrontoOrari c = confronta_orari(snap, call, doppi);
+            BarreConfronto barre(screen_, ctl::errori::Bar1, {}, snap.pool().size());
+            ConfrontoOrari c = confronta_orari(snap, call, doppi, &barre);
             if (c.ha_qso)
                 if (const auto titolo = intestazione_err_orario(call.size()))
                     screen_.caption(Label11, *titolo);
@@ -211,7 +212,7 @@ void ControlliErrori::control_time_Click(StationRun& run) {
             righe_ = std::move(c.righe);
             n_errori_tempo_ = static_cast<int>(righe_.size());
             mostra_righe();
-            screen_.progress(ctl::errori::Bar1, static_cast<int>(snap.pool().size()));
+            barre.fine();
 
             linea = 13;
             screen_.caption(ctl::errori::n_errori_time, std::to_string(righe_.size()));

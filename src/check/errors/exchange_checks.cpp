@@ -102,8 +102,10 @@ void ExchangeChecks::cek_rst_Click(StationRun& run) {
             screen_.caption(Label11, *titolo);
 
         passo = 4;
+        BarreConfronto barre(screen_, ctl::errori::Bar1, BarI, t.size());
         EsitoRapporto esito =
-            controllo_rapporto(t, call, OpzioniRapporto{rst_num_, opzioni.NO_piumeno1.valore == 1});
+            controllo_rapporto(t, call, OpzioniRapporto{rst_num_, opzioni.NO_piumeno1.valore == 1}, &barre);
+        barre.fine();
         rapporto_ = std::move(esito.righe);
         for (const RigaErrRapporto& r : rapporto_) {
             screen_.list_add(Lista_err_orario, r.testo);
@@ -227,8 +229,10 @@ void ExchangeChecks::Cek_pro_Click(StationRun& run) {
 
         passo = 4;
         const StoreSnapshot& snapshot = run.snapshot;
-        EsitoProvincia esito =
-            controllo_provincia(t, call, [&snapshot](std::string_view c) { return snapshot.provincia(c); });
+        BarreConfronto barre(screen_, ctl::errori::Bar1, BarI, t.size());
+        EsitoProvincia esito = controllo_provincia(
+            t, call, [&snapshot](std::string_view c) { return snapshot.provincia(c); }, &barre);
+        barre.fine();
         provincia_ = std::move(esito.righe);
         for (const RigaErrProvincia& r : provincia_)
             screen_.list_add(Lista_err_prov, r.testo);

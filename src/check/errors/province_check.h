@@ -7,6 +7,7 @@
 // use, so an exchange or province of another length than two (which moves the text's later columns) never
 // misleads them.
 
+#include "check/errors/comparison_progress.h"
 #include "check/errors/exchange_table.h"
 
 #include <cstddef>
@@ -49,7 +50,10 @@ inline constexpr std::string_view kIntestazioneErrProvincia =
     "           Provincia ricevuta da :            |       Prov. inviata da:             qrb";
 
 // The check over the table for the station `call_esame` (written with "/").
+// `avanzamento`, when given, hears of each partner record met for a differing exchange and of each of the
+// station's rows done.
 EsitoProvincia controllo_provincia(const TabellaScambi& tabella, std::string_view call_esame,
-                                   const ProvinciaDi& provincia_di);
+                                   const ProvinciaDi& provincia_di,
+                                   AvanzamentoConfronto* avanzamento = nullptr);
 
 } // namespace volpe

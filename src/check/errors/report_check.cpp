@@ -42,7 +42,7 @@ bool stesso_valore(const ValoreScambio& a, const ValoreScambio& b, bool completo
 } // namespace
 
 EsitoRapporto controllo_rapporto(const TabellaScambi& tabella, std::string_view call_esame,
-                                 const OpzioniRapporto& opzioni) {
+                                 const OpzioniRapporto& opzioni, AvanzamentoConfronto* avanzamento) {
     EsitoRapporto esito;
     const auto& righe = tabella.righe();
     const bool completo = opzioni.rst_num;
@@ -69,8 +69,10 @@ EsitoRapporto controllo_rapporto(const TabellaScambi& tabella, std::string_view 
             confrontati -= tabella.n_modo_numero(esame.codice_modo, numero_r + 1) +
                            tabella.n_modo_numero(esame.codice_modo, numero_r - 1);
         esito.confrontati += confrontati;
-        // A record the station marks as a duplicate, or one without distance, lists nothing.
-        if (esame.doppio || esame.km == 0)
+        // A record the station marks as a duplicate, or one without distance, lists nothing; its partners'
+        // records are still met, for the progress shown.
+        const bool elenca = !esame.doppio && esame.km != 0;
+        if (!elenca && !avanzamento)
             continue;
 
         for (const TabellaScambi::RigaDi& partner : partner_di.di(esame.id_call)) {
@@ -79,7 +81,9 @@ EsitoRapporto controllo_rapporto(const TabellaScambi& tabella, std::string_view 
                 continue;
             if (opzioni.no_piu_meno_1 && std::abs(valore_ultime_tre(partner.inviato.vista()) - numero_r) == 1)
                 continue;
-            if (partner.doppio || partner.senza_km || in_doppi(righe[partner.riga].owner))
+            if (avanzamento)
+                avanzamento->partner(partner.riga);
+            if (!elenca || partner.doppio || partner.senza_km || in_doppi(righe[partner.riga].owner))
                 continue;
             RigaErrRapporto riga;
             const std::string_view ricevuto_partner = righe[partner.riga].ricevuto();
@@ -95,6 +99,8 @@ EsitoRapporto controllo_rapporto(const TabellaScambi& tabella, std::string_view 
             esito.righe.push_back(std::move(riga));
             ++esito.elencati;
         }
+        if (avanzamento)
+            avanzamento->riga_fatta(i);
     }
     return esito;
 }

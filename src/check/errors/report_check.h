@@ -6,6 +6,7 @@
 // rows carry the text shown in `Lista_err_orario` and, apart from it, the values the booking and the view
 // use, so a serial number of five characters (which moves the text's later columns) never misleads them.
 
+#include "check/errors/comparison_progress.h"
 #include "check/errors/exchange_table.h"
 
 #include <cstddef>
@@ -46,8 +47,10 @@ std::string tracciato_err_rapporto(std::string_view numero, std::string_view cal
                                    std::string_view partner, double km);
 
 // The check over the table for the station `call_esame` (written with "/").
+// `avanzamento`, when given, hears of each partner record met with another value and of each of the
+// station's rows done.
 EsitoRapporto controllo_rapporto(const TabellaScambi& tabella, std::string_view call_esame,
-                                 const OpzioniRapporto& opzioni);
+                                 const OpzioniRapporto& opzioni, AvanzamentoConfronto* avanzamento = nullptr);
 
 // The caption of `Label11` for a station call of `lunghezza` characters; nullopt below 4 (the caption is
 // left as it was).

@@ -18,7 +18,8 @@ std::string RigaErroreOrario::testo() const {
     return fit(ricevuto, 3) + " " + pad(corpo, 40);
 }
 
-ConfrontoOrari confronta_orari(const StoreSnapshot& snapshot, std::string_view call_esame, bool vista_doppi) {
+ConfrontoOrari confronta_orari(const StoreSnapshot& snapshot, std::string_view call_esame, bool vista_doppi,
+                               AvanzamentoConfronto* avanzamento) {
     ConfrontoOrari out;
     const auto pool = snapshot.pool();
     // The records naming the station, ordered by the partner that holds them (file order kept within one
@@ -49,6 +50,8 @@ ConfrontoOrari confronta_orari(const StoreSnapshot& snapshot, std::string_view c
             if (modo_trovato && !stesso_modo_di(q))
                 continue;
             ++out.incontrati;
+            if (avanzamento)
+                avanzamento->partner(q.riga);
             if (stesso_breve(q.ora_breve, qi.ora_breve, [&] { return pool[q.riga].ora() == qi.ora(); }))
                 continue;
             const std::size_t j = q.riga;
@@ -80,6 +83,8 @@ ConfrontoOrari confronta_orari(const StoreSnapshot& snapshot, std::string_view c
                 out.righe.push_back(std::move(r));
             }
         }
+        if (avanzamento)
+            avanzamento->riga_fatta(i);
     }
     return out;
 }

@@ -10,6 +10,7 @@
 // it.
 
 #include "check/console/store_snapshot.h"
+#include "check/errors/comparison_progress.h"
 
 #include <cstddef>
 #include <optional>
@@ -47,7 +48,9 @@ struct ConfrontoOrari {
     std::optional<std::pair<std::size_t, std::size_t>> ora_non_valida;
 };
 
-ConfrontoOrari confronta_orari(const StoreSnapshot& snapshot, std::string_view call_esame, bool vista_doppi);
+// `avanzamento`, when given, hears of each partner record met and of each of the station's rows done.
+ConfrontoOrari confronta_orari(const StoreSnapshot& snapshot, std::string_view call_esame, bool vista_doppi,
+                               AvanzamentoConfronto* avanzamento = nullptr);
 
 // The caption of `Label11` for a call of `lunghezza` characters (4 to 8); nullopt for any other length.
 std::optional<std::string> intestazione_err_orario(std::size_t lunghezza);

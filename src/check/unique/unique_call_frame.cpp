@@ -24,11 +24,14 @@ void applica(const FrameUnici& f, Screen& screen) {
     riempi(screen, lista_call_unici, f.lista_call_unici, f.sel_call_unici);
     riempi(screen, List2_unici, f.list2_unici, f.sel_list2);
 
+    screen.place(messaggio_unici, f.messaggio_alto ? kPostoMessaggioUniciAlto : kPostoMessaggioUnici);
     screen.caption(messaggio_unici, f.messaggio_unici);
     screen.background(messaggio_unici, f.colore_messaggio_unici);
     screen.visible(messaggio_locatore, f.messaggio_locatore_visibile);
     screen.text(messaggio_locatore, f.messaggio_locatore);
     screen.background(messaggio_locatore, f.colore_messaggio_locatore);
+    screen.place(troppi_numeri, kPostoTroppiNumeri);
+    screen.progress(bar_est, 1);
     screen.text(troppi_numeri, f.troppi_numeri);
     screen.visible(troppi_numeri, f.troppi_numeri_visibile);
     screen.blink(troppi_numeri, f.timer);

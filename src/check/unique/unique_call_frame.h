@@ -13,6 +13,12 @@
 
 namespace volpe {
 
+// The places of the frame's message strips: the strip on one line, the strip grown upwards to two lines for
+// an entrant's base call (its lower edge stays), and the blinking warning.
+inline constexpr PostoControllo kPostoMessaggioUnici{.top = 4800, .height = 350};
+inline constexpr PostoControllo kPostoMessaggioUniciAlto{.top = 4600, .height = 600};
+inline constexpr PostoControllo kPostoTroppiNumeri{.left = 5280, .width = 4815, .height = 285, .font = 10};
+
 struct FrameUnici {
     // The lists, their selected rows (-1 none).
     std::vector<std::string> lista_simili;

@@ -14,10 +14,12 @@ inline constexpr std::string_view Indica_unico = "Indica_unico";
 inline constexpr std::string_view nome_del_log = "nome_del_log";
 inline constexpr std::string_view Label_cate = "Label_cate";
 inline constexpr std::string_view massimo5 = "massimo5";
+inline constexpr std::string_view bar_est = "bar_est";
 
 // Every control the window adds for the unique-call review (those above and the console's own names of the
 // frame), for the test that checks the window's controls.
-inline constexpr std::array<std::string_view, 36> kUnici{
+inline constexpr std::array<std::string_view, 37> kUnici{
+    bar_est,
     casella_rossa,
     Indica_unico,
     nome_del_log,

@@ -137,7 +137,8 @@ Volpe_brughi_06_Moltiplicatori::Volpe_brughi_06_Moltiplicatori(VolpeApplication&
     dentro->addWidget(listacall_);
     colonna->addWidget(frame, 1);
     setCentralWidget(centro);
-    resize(1200, 800);
+    // Within a laptop's screen of 1366 x 768.
+    resize(1200, 720);
 }
 
 classification::OpzioniPunteggio Volpe_brughi_06_Moltiplicatori::opzioni() const {

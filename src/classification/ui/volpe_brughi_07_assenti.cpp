@@ -50,18 +50,18 @@ Volpe_brughi_07_assenti::Volpe_brughi_07_assenti(VolpeApplication& app)
                                      "il log."),
                       centro);
     auto* liste = new QGridLayout(ricerca);
-    liste->addWidget(
-        new QLabel(testo_qt("Nella finestra a sx sono elencati tutti i call trovati nei log arrivati "
-                            "e, in quanti log il call \xE8 presente."),
-                   ricerca),
-        0, 0);
-    liste->addWidget(
-        new QLabel(testo_qt("In centro c'\xE8 l'elenco dei call che non hanno inviato il log e il "
-                            "numero di qso trovati negli altri log"),
-                   ricerca),
-        0, 1);
-    liste->addWidget(new QLabel(QStringLiteral("Clicca su un call per ricostruire il suo log"), ricerca), 0,
-                     2);
+    // The three explanations wrap over their lists' widths, so the window keeps within a laptop's screen.
+    const QString spiegazioni[] = {
+        testo_qt("Nella finestra a sx sono elencati tutti i call trovati nei log arrivati "
+                 "e, in quanti log il call \xE8 presente."),
+        testo_qt("In centro c'\xE8 l'elenco dei call che non hanno inviato il log e il "
+                 "numero di qso trovati negli altri log"),
+        QStringLiteral("Clicca su un call per ricostruire il suo log")};
+    for (int k = 0; k < 3; ++k) {
+        auto* spiegazione = new QLabel(spiegazioni[k], ricerca);
+        spiegazione->setWordWrap(true);
+        liste->addWidget(spiegazione, 0, k);
+    }
     list_libreria_ = lista(c::kList_libreria, ricerca);
     call_assenti_ = lista(c::kCall_assenti, ricerca);
     lista_ord_ = lista(c::kLista_ord_assenti, ricerca);
@@ -137,7 +137,8 @@ Volpe_brughi_07_assenti::Volpe_brughi_07_assenti(VolpeApplication& app)
             this, &Volpe_brughi_07_assenti::Verifica_assenti_Click);
     connect(con_nome(menuBar()->addAction(QStringLiteral("Esci")), c::kEs_sci), &QAction::triggered, this,
             &Volpe_brughi_07_assenti::usci_Click);
-    resize(1150, 800);
+    // Within a laptop's screen of 1366 x 768.
+    resize(1150, 720);
 }
 
 Volpe_brughi_07_assenti::~Volpe_brughi_07_assenti() = default;

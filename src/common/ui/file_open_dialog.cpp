@@ -138,6 +138,8 @@ FileOpenDialog::FileOpenDialog(const FileOpenBox& box, QWidget* parent)
     warning_->setVisible(false);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->setObjectName(QStringLiteral("pulsanti"));
+    buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("ok"));
+    buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("annulla"));
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(folder_label_);

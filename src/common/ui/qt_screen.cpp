@@ -7,6 +7,7 @@
 #include <QColor>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QFont>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,6 +17,8 @@
 #include <QTimer>
 #include <QWidget>
 #include <QtGlobal>
+
+#include <algorithm>
 
 namespace volpe {
 
@@ -201,8 +204,24 @@ void QtScreen::list_select(std::string_view control, int index) {
 
 void QtScreen::progress(std::string_view control, int value) {
     QObject* o = controllo(control);
+    auto* p = qobject_cast<QProgressBar*>(o);
+    if (!p) {
+        if (o)
+            fuori_tipo(o, "progress");
+        return;
+    }
+    p->setValue(value);
+    constexpr qint64 kIntervalloMs = 40;
+    if (p->isVisible() && (!ultimo_ridisegno_.isValid() || ultimo_ridisegno_.elapsed() >= kIntervalloMs)) {
+        p->repaint();
+        ultimo_ridisegno_.restart();
+    }
+}
+
+void QtScreen::progress_maximum(std::string_view control, int maximum) {
+    QObject* o = controllo(control);
     if (auto* p = qobject_cast<QProgressBar*>(o))
-        p->setValue(value);
+        p->setRange(0, std::max(0, maximum));
     else if (o)
         fuori_tipo(o, "progress");
 }
@@ -227,6 +246,32 @@ void QtScreen::blink(std::string_view control, bool on) {
         ridisegna(w);
     });
     timer->start(500);
+}
+
+void QtScreen::place(std::string_view control, const PostoControllo& posto) {
+    QWidget* w = widget_di(controllo(control));
+    if (!w)
+        return;
+    // Twips to pixels on a screen of 96 dots per inch.
+    const auto px = [](int twips) { return (twips + 7) / 15; };
+    if (posto.font > 0) {
+        QFont f = w->font();
+        f.setPointSize(posto.font);
+        w->setFont(f);
+    }
+    if (posto.width >= 0)
+        w->setFixedWidth(px(posto.width));
+    if (posto.height >= 0)
+        w->setFixedHeight(px(posto.height));
+    const QWidget* padre = w->parentWidget();
+    if (padre && padre->layout())
+        return;
+    QPoint dove = w->pos();
+    if (posto.left >= 0)
+        dove.setX(px(posto.left));
+    if (posto.top >= 0)
+        dove.setY(px(posto.top));
+    w->move(dove);
 }
 
 void QtScreen::refresh() {

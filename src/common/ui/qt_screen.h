@@ -8,6 +8,7 @@
 
 #include "common/screen.h"
 
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QString>
 
@@ -34,8 +35,14 @@ public:
     void list_clear(std::string_view control) override;
     void list_add(std::string_view control, std::string_view item) override;
     void list_select(std::string_view control, int index) override;
+    // A bar that moves is repainted at once, at most every few hundredths of a second, so a long run shows
+    // it is working without spending its time on painting.
     void progress(std::string_view control, int value) override;
+    void progress_maximum(std::string_view control, int maximum) override;
     void blink(std::string_view control, bool on) override;
+    // A control that a layout places keeps its place in the layout and takes the size given; any other is
+    // moved too. The size is kept as the control's fixed size, so the layout leaves it.
+    void place(std::string_view control, const PostoControllo& posto) override;
     // Repaints the window and handles pending events other than the operator's input.
     void refresh() override;
 
@@ -50,6 +57,7 @@ private:
     QWidget* widget(std::string_view control, const char* chiamata) const;
 
     QPointer<QWidget> window_;
+    QElapsedTimer ultimo_ridisegno_; // of a progress bar
 };
 
 // The text of one control, whatever its kind (button, label, box, combo, frame, menu item); false for a

@@ -207,7 +207,8 @@ Volpe_brughi_09_statistica::Volpe_brughi_09_statistica(VolpeApplication& app)
     connect(qsoora_, &QAction::triggered, this, &Volpe_brughi_09_statistica::QSOORA_Click);
     connect(con_nome(menuBar()->addAction(QStringLiteral("&esci")), c::kEsci), &QAction::triggered, this,
             &Volpe_brughi_09_statistica::usci_Click);
-    resize(1180, 800);
+    // Within a laptop's screen of 1366 x 768.
+    resize(1180, 720);
 }
 
 void Volpe_brughi_09_statistica::Form_Load() {
@@ -321,8 +322,10 @@ bool Volpe_brughi_09_statistica::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void Volpe_brughi_09_statistica::modo(bool grafica) {
-    frame_testo_->setVisible(!grafica);
-    frame_grafica_->setVisible(grafica);
+    // The frame left is hidden first: the two never show together, so the window never grows to hold both
+    // and run off the screen.
+    (grafica ? frame_testo_ : frame_grafica_)->hide();
+    (grafica ? frame_grafica_ : frame_testo_)->show();
     menu_grafica_->menuAction()->setEnabled(grafica);
     menu_testo_->menuAction()->setEnabled(!grafica);
 }

@@ -66,26 +66,23 @@ void MainWindowFilingTest::keyAReadsAndFilesF7ShowsTheReadButton() {
     WindowBench b;
     const EdiBuilder log;
     const auto files = prepara(b, {log});
-    b.log();
-    auto* caricaedi = b.controllo<QPushButton>("caricaedi");
-    auto* marcafile = b.controllo<QPushButton>("Marcafile");
-    QVERIFY(caricaedi && marcafile);
+    QVERIFY(b.app.avvia());
 
     // Another key does nothing; "a" reads like "A".
-    QTest::keyClick(caricaedi, Qt::Key_B);
+    QVERIFY(b.persona().tasto("caricaedi", Qt::Key_B));
     b.dialogs.expect_open_file(files[0].string());
-    QTest::keyClick(caricaedi, Qt::Key_A);
+    QVERIFY(b.persona().tasto("caricaedi", Qt::Key_A));
     b.dialogs.verify();
     QVERIFY(mostrato(b, "Marcafile"));
     QVERIFY(!mostrato(b, "caricaedi"));
 
     // F7 shows the read button again and files nothing.
-    QTest::keyClick(marcafile, Qt::Key_F7);
+    QVERIFY(b.persona().tasto("Marcafile", Qt::Key_F7));
     QVERIFY(mostrato(b, "caricaedi"));
     QVERIFY(mostrato(b, "Marcafile"));
     QVERIFY(!archiviato(b, log));
 
-    QTest::keyClick(marcafile, Qt::Key_A);
+    QVERIFY(b.persona().tasto("Marcafile", Qt::Key_A));
     QVERIFY(archiviato(b, log));
     QVERIFY(!mostrato(b, "Marcafile"));
     QVERIFY(mostrato(b, "caricaedi"));
@@ -97,15 +94,13 @@ void MainWindowFilingTest::f5ReadsAndFiles() {
     WindowBench b;
     const EdiBuilder log;
     const auto files = prepara(b, {log});
-    b.log();
-    auto* caricaedi = b.controllo<QPushButton>("caricaedi");
-    auto* marcafile = b.controllo<QPushButton>("Marcafile");
+    QVERIFY(b.app.avvia());
 
     b.dialogs.expect_open_file(files[0].string());
-    QTest::keyClick(caricaedi, Qt::Key_F5);
+    QVERIFY(b.persona().tasto("caricaedi", Qt::Key_F5));
     b.dialogs.verify();
     QVERIFY(mostrato(b, "Marcafile"));
-    QTest::keyClick(marcafile, Qt::Key_F5);
+    QVERIFY(b.persona().tasto("Marcafile", Qt::Key_F5));
     QVERIFY(archiviato(b, log));
     const ContestPaths paths(b.dir.path());
     QVERIFY(fs::exists(store_paths(paths, "1A").lib_banda));
@@ -116,11 +111,11 @@ void MainWindowFilingTest::automaticFilingFilesTheAcceptedLog() {
     WindowBench b;
     const EdiBuilder log;
     const auto files = prepara(b, {log});
-    auto* w = b.log();
-    b.controllo<QAbstractButton>("ins_auto")->click();
+    QVERIFY(b.app.avvia());
+    QVERIFY(b.persona().spunta("ins_auto", true));
 
     b.dialogs.expect_open_file(files[0].string());
-    w->caricaedi_Click();
+    QVERIFY(b.persona().premi("caricaedi"));
     b.dialogs.verify();
     QVERIFY(archiviato(b, log));
     QVERIFY(mostrato(b, "Inserimento_OK"));
@@ -136,14 +131,14 @@ void MainWindowFilingTest::turboFilesEveryLogUntilTheDialogIsCancelled() {
                                           EdiBuilder().call("IQ2CC").categoria("2A"),
                                           EdiBuilder().call("IQ2DD")};
     const auto files = prepara(b, logs);
-    auto* w = b.log();
-    b.controllo<QAbstractButton>("turbo")->click();
+    QVERIFY(b.app.avvia());
+    QVERIFY(b.persona().spunta("turbo", true));
     QVERIFY(b.controllo<QAbstractButton>("ins_auto")->isChecked());
 
     for (int i = 0; i < 3; ++i)
         b.dialogs.expect_open_file(files[static_cast<std::size_t>(i)].string());
     b.dialogs.expect_open_file(std::nullopt);
-    w->caricaedi_Click();
+    QVERIFY(b.persona().premi("caricaedi"));
     b.dialogs.verify();
 
     for (int i = 0; i < 3; ++i)
@@ -159,10 +154,10 @@ void MainWindowFilingTest::turboFilesEveryLogUntilTheDialogIsCancelled() {
 void MainWindowFilingTest::filingColoursTheCategoryStillToExamine() {
     WindowBench b;
     const auto files = prepara(b, {EdiBuilder().categoria("2A")});
-    auto* w = b.log();
-    b.controllo<QAbstractButton>("ins_auto")->click();
+    QVERIFY(b.app.avvia());
+    QVERIFY(b.persona().spunta("ins_auto", true));
     b.dialogs.expect_open_file(files[0].string());
-    w->caricaedi_Click();
+    QVERIFY(b.persona().premi("caricaedi"));
     b.dialogs.verify();
     QCOMPARE(b.stato.colori_categoria.colour("2A"), std::optional<Rgb>(kRossoCategoriaDaEsaminare));
     QVERIFY(!b.stato.colori_categoria.colour("1A"));

@@ -58,11 +58,11 @@ void MainWindowIntakeTest::aValidatedLogIsShownAndOfferedForFiling() {
     WindowBench b;
     EdiBuilder log;
     const auto file = prepara(b, log);
-    auto* w = b.log();
+    QVERIFY(b.app.avvia());
     QVERIFY(b.stato.impostazioni.date_assegnate == 1);
 
     b.dialogs.expect_open_file(file.string());
-    w->caricaedi_Click();
+    QVERIFY(b.persona().premi("caricaedi"));
     b.dialogs.verify();
 
     QCOMPARE(testo(b, "Nomedelfile"), QString::fromStdString(file.string()));
@@ -109,11 +109,11 @@ void MainWindowIntakeTest::aRefusedLogShowsItsFaultInColour() {
     EdiBuilder log;
     log.header(4, "PCall=IQXX");
     const auto file = prepara(b, log);
-    auto* w = b.log();
+    QVERIFY(b.app.avvia());
 
     b.dialogs.expect_open_file(file.string());
     b.dialogs.expect_message(test::ScriptedDialogs::kAny);
-    w->caricaedi_Click();
+    QVERIFY(b.persona().premi("caricaedi"));
     b.dialogs.verify();
 
     QCOMPARE(testo(b, "Callusato"), QStringLiteral("IQXX"));
@@ -127,13 +127,15 @@ void MainWindowIntakeTest::aRefusedLogShowsItsFaultInColour() {
 void MainWindowIntakeTest::aNewRunWithdrawsTheFilingAtOnce() {
     WindowBench b;
     const auto file = prepara(b, EdiBuilder());
-    auto* w = b.log();
+    QVERIFY(b.app.avvia());
     b.dialogs.expect_open_file(file.string());
-    w->caricaedi_Click();
+    QVERIFY(b.persona().premi("caricaedi"));
     QVERIFY(!b.controllo("Marcafile")->isHidden());
 
+    // F7 offers the read button again; a new run withdraws the filing as soon as it starts.
+    QVERIFY(b.persona().tasto("Marcafile", Qt::Key_F7));
     b.dialogs.expect_open_file(std::nullopt);
-    w->caricaedi_Click();
+    QVERIFY(b.persona().premi("caricaedi"));
     b.dialogs.verify();
     QVERIFY(b.controllo("Marcafile")->isHidden());
     QVERIFY(!b.voce("Marcatura")->isEnabled());
@@ -143,18 +145,15 @@ void MainWindowIntakeTest::aNewRunWithdrawsTheFilingAtOnce() {
 void MainWindowIntakeTest::theAutomaticModesAreCoupled() {
     WindowBench b;
     prepara(b, EdiBuilder());
-    auto* w = b.log();
-    auto* ins_auto = b.controllo<QAbstractButton>("ins_auto");
-    auto* turbo = b.controllo<QAbstractButton>("turbo");
-    QVERIFY(ins_auto && turbo);
-    turbo->click();
-    QVERIFY(turbo->isChecked() && ins_auto->isChecked());
-    turbo->click();
-    QVERIFY(!turbo->isChecked() && ins_auto->isChecked());
-    turbo->click();
-    ins_auto->click();
-    QVERIFY(!turbo->isChecked() && !ins_auto->isChecked());
-    Q_UNUSED(w);
+    QVERIFY(b.app.avvia());
+    test::PersonDriver d = b.persona();
+    QVERIFY(d.spunta("turbo", true));
+    QVERIFY(d.spuntato("turbo") && d.spuntato("ins_auto"));
+    QVERIFY(d.spunta("turbo", false));
+    QVERIFY(!d.spuntato("turbo") && d.spuntato("ins_auto"));
+    QVERIFY(d.spunta("turbo", true));
+    QVERIFY(d.spunta("ins_auto", false));
+    QVERIFY(!d.spuntato("turbo") && !d.spuntato("ins_auto"));
 }
 
 void MainWindowIntakeTest::theCallQuestionOpensOverTheCallOnLightRed() {
@@ -162,14 +161,14 @@ void MainWindowIntakeTest::theCallQuestionOpensOverTheCallOnLightRed() {
     EdiBuilder log;
     log.header(4, "PCall=IQXX");
     const auto file = prepara(b, log);
-    auto* w = b.log();
+    QVERIFY(b.app.avvia());
     QList<QPair<QString, QColor>> al_prompt;
     b.dialogs.set_prompt_observer([&] { al_prompt.append({testo(b, "Callusato"), sfondo(b, "Callusato")}); });
 
     b.dialogs.expect_open_file(file.string());
     b.dialogs.expect_message(" ATTENZIONE il call non ha il numero.\r Esci dal programma e correggi il log "
                              "manualmente.\r Inserimento annullato.");
-    w->caricaedi_Click();
+    QVERIFY(b.persona().premi("caricaedi"));
     b.dialogs.verify();
 
     QCOMPARE(al_prompt.size(), 2);
@@ -181,10 +180,11 @@ void MainWindowIntakeTest::theCallQuestionOpensOverTheCallOnLightRed() {
 void MainWindowIntakeTest::aRefusalOpensOverTheRefusedLogsValues() {
     WindowBench b;
     const auto primo = prepara(b, EdiBuilder().call("IQ2AA"));
-    auto* w = b.log();
+    QVERIFY(b.app.avvia());
     b.dialogs.expect_open_file(primo.string());
-    w->caricaedi_Click();
+    QVERIFY(b.persona().premi("caricaedi"));
     QVERIFY(!b.controllo("Marcafile")->isHidden());
+    QVERIFY(b.persona().tasto("Marcafile", Qt::Key_F7));
 
     const auto secondo = EdiBuilder().call("IQ3BB").locatore("JN55AB").write(
         ContestPaths(b.dir.path()).da_inserire(), "2A-IQ3BB.edi");
@@ -195,7 +195,7 @@ void MainWindowIntakeTest::aRefusalOpensOverTheRefusedLogsValues() {
     });
     b.dialogs.expect_open_file(secondo.string());
     b.dialogs.expect_message(msg_accettazione::nome_e_categoria("1A", "2A"));
-    w->caricaedi_Click();
+    QVERIFY(b.persona().premi("caricaedi"));
     b.dialogs.verify();
 
     QCOMPARE(al_rifiuto,
@@ -207,17 +207,18 @@ void MainWindowIntakeTest::aRefusalOpensOverTheRefusedLogsValues() {
 // The count lives in the shared state, which the console reads; a run that finds no log leaves it.
 void MainWindowIntakeTest::aRunStartsTheConsolesUniqueCallCountAgain() {
     WindowBench b;
-    test::make_contest_tree(b.dir.path(), "200726", "200726", "BRUGHIERA");
-    test::write_file(b.dir / "Volpe-Brughiera.ini", "");
-    auto* w = b.log();
+    // The read button is offered while a log waits; the log taken away meanwhile, the run finds none.
+    const auto file = prepara(b, EdiBuilder());
+    QVERIFY(b.app.avvia());
+    std::filesystem::remove(file);
     b.stato.unici_call = 7;
     b.dialogs.expect_message(msg_intake::kCartellaVuota);
-    w->caricaedi_Click();
+    QVERIFY(b.persona().premi("caricaedi"));
     QCOMPARE(b.stato.unici_call, 7L);
 
-    const auto file = EdiBuilder().write(ContestPaths(b.dir.path()).da_inserire());
+    EdiBuilder().write(ContestPaths(b.dir.path()).da_inserire());
     b.dialogs.expect_open_file(file.string());
-    w->caricaedi_Click();
+    QVERIFY(b.persona().premi("caricaedi"));
     b.dialogs.verify();
     QCOMPARE(b.stato.unici_call, 0L);
 }

@@ -233,7 +233,7 @@ void MainWindowTest::stepStatesFollowTheWorkFolders() {
     QCOMPARE(stato(b.voce("controlla_locatori")), QStringLiteral("enabled"));
     QVERIFY(!b.controllo("caricaedi")->isHidden());
     // Choosing an enabled item never ticks it.
-    b.voce("Inserire_log")->trigger();
+    QVERIFY(b.persona().menu("Inserire_log"));
     QVERIFY(!b.voce("Inserire_log")->isChecked());
 }
 
@@ -320,7 +320,7 @@ void MainWindowTest::recomputeWarnsAfterItsWindowIsShown() {
     WindowBench b;
     test::write_file(b.dir / "01_Log_da_RICALCOLARE/a.edi", "x");
     QVERIFY(b.app.avvia());
-    b.voce("restore_1KM")->trigger();
+    QVERIFY(b.persona().menu("restore_1KM"));
     VolpeWindow* ricalcolo = b.app.esistente(VolpeApplication::Finestra::Restore1km);
     QVERIFY(ricalcolo && ricalcolo->isVisible());
     QVERIFY(!b.log()->isVisible());
@@ -328,17 +328,17 @@ void MainWindowTest::recomputeWarnsAfterItsWindowIsShown() {
 
     // Leaving unloads it; with recomputed logs the warning comes with the window shown, and the flag stays
     // for the rest of the run, even when the folder has been emptied meanwhile.
-    ricalcolo->findChild<QPushButton*>("torna_menu")->click();
+    QVERIFY(b.persona(ricalcolo).premi("torna_menu"));
     QVERIFY(b.log()->isVisible());
     QVERIFY(!b.app.esistente(VolpeApplication::Finestra::Restore1km));
     test::write_file(b.dir / "02_Log_Ita_ricalcolati/a.edi", "x");
     b.dialogs.expect_message(msg_menu::kRicalcolatiNonVuota);
-    b.voce("restore_1KM")->trigger();
+    QVERIFY(b.persona().menu("restore_1KM"));
     QVERIFY(b.app.esistente(VolpeApplication::Finestra::Restore1km)->isVisible());
     QCOMPARE(b.stato.ricalcolati_non_vuota, 1);
-    b.app.esistente(VolpeApplication::Finestra::Restore1km)->findChild<QPushButton*>("torna_menu")->click();
+    QVERIFY(b.persona(b.app.esistente(VolpeApplication::Finestra::Restore1km)).premi("torna_menu"));
     fs::remove(b.dir / "02_Log_Ita_ricalcolati/a.edi");
-    b.voce("restore_1KM")->trigger();
+    QVERIFY(b.persona().menu("restore_1KM"));
     QCOMPARE(b.stato.ricalcolati_non_vuota, 1);
 }
 
@@ -347,19 +347,19 @@ void MainWindowTest::renameEndsTheProgramWhileLogsWaitForTheIntake() {
     test::write_file(b.dir / "02_Log_Ita_ricalcolati/a.edi", "x");
     test::write_file(b.dir / "03_Log_Ita_da_inserire/.hidden", "x");
     QVERIFY(b.app.avvia());
-    b.voce("Rinomina_ita")->trigger(); // a hidden file does not block step 3
+    QVERIFY(b.persona().menu("Rinomina_ita")); // a hidden file does not block step 3
     VolpeWindow* rinomina = b.app.esistente(VolpeApplication::Finestra::RinFile);
     QVERIFY(rinomina && rinomina->isVisible());
     QVERIFY2(!rinomina->findChild<QPushButton*>("rinomina")->isHidden(), "shown when chosen from the menu");
     QCOMPARE(b.stato.rinomina_da_menu, 1);
     QVERIFY(!b.app.terminato());
-    rinomina->findChild<QPushButton*>("torna_menu")->click();
+    QVERIFY(b.persona(rinomina).premi("torna_menu"));
     QCOMPARE(b.stato.rinomina_da_menu, 0);
     QVERIFY(b.log()->isVisible());
 
     test::write_file(b.dir / "03_Log_Ita_da_inserire/1A-IQ2XX.edi", "x");
     b.dialogs.expect_message(msg_menu::kDaInserireNonVuota);
-    b.voce("Rinomina_ita")->trigger();
+    QVERIFY(b.persona().menu("Rinomina_ita"));
     QVERIFY2(rinomina->isVisible(), "the window is shown before the message");
     QVERIFY(b.app.terminato());
 }
@@ -374,7 +374,7 @@ void MainWindowTest::checkStepOpensTheConsoleAndWarnsAboutReloading() {
     console->findChild<QListWidget*>("listacall_banda")->addItem(QStringLiteral("IQ2XX"));
 
     b.stato.ricarica.log_inserito = 1; // a log filed, the console never left: no warning
-    b.voce("controlla_locatori")->trigger();
+    QVERIFY(b.persona().menu("controlla_locatori"));
     QVERIFY(console->isVisible());
     QVERIFY(!b.log()->isVisible());
     QVERIFY(console->findChild<QGroupBox*>("Frame_Controllo_locatori")->isHidden());
@@ -383,21 +383,21 @@ void MainWindowTest::checkStepOpensTheConsoleAndWarnsAboutReloading() {
     QCOMPARE(b.stato.partecipanti.size(), std::size_t(3));
     QCOMPARE(console->findChild<QListWidget*>("listacall_banda")->count(), 1);
 
-    console->findChild<QPushButton*>("torna_menu")->click();
+    QVERIFY(b.persona(console).premi("torna_menu"));
     QVERIFY(b.log()->isVisible());
     QCOMPARE(b.stato.ricarica.check_gia_usato, 1);
     QVERIFY2(b.controllo("caricaedi")->isHidden(), "the intake folder is empty");
 
     b.dialogs.expect_message(std::string(msg_console::kRicaricaClassifica));
-    b.voce("controlla_locatori")->trigger();
+    QVERIFY(b.persona().menu("controlla_locatori"));
     QCOMPARE(console->findChild<QListWidget*>("listacall_banda")->count(), 0);
     QCOMPARE(b.stato.ricarica.log_inserito, 0);
     QCOMPARE(b.stato.ricarica.classifica_da_ricaricare, 1);
 
     test::write_file(b.dir / "03_Log_Ita_da_inserire/1A-IQ2XX.edi", "x");
-    console->findChild<QPushButton*>("torna_menu")->click();
+    QVERIFY(b.persona(console).premi("torna_menu"));
     QVERIFY(!b.controllo("caricaedi")->isHidden());
-    b.voce("controlla_locatori")->trigger(); // twice with no filing in between: no warning
+    QVERIFY(b.persona().menu("controlla_locatori")); // twice with no filing in between: no warning
     QVERIFY(console->isVisible());
 }
 
@@ -410,24 +410,24 @@ void MainWindowTest::exportGuardsThenTheExportWindow() {
 
     b.dialogs.expect_message(
         msg_menu::log_da_inserire((b.dir / "03_Log_Ita_da_inserire").string(), {"1A-IQ2XX.edi"}));
-    b.voce("rep_cla")->trigger();
+    QVERIFY(b.persona().menu("rep_cla"));
     QVERIFY(b.log()->isVisible());
     QVERIFY(!b.app.esistente(VolpeApplication::Finestra::Excel));
 
     fs::remove(b.dir / "03_Log_Ita_da_inserire/1A-IQ2XX.edi");
     b.dialogs.expect_message(msg_menu::classifica_esistente("BRUGHIERA  2024 con MA.xlsx"));
-    b.voce("rep_cla")->trigger();
+    QVERIFY(b.persona().menu("rep_cla"));
     QVERIFY(b.log()->isVisible());
 
     fs::remove(b.dir / "BRUGHIERA  2024 con MA.xlsx");
-    b.voce("rep_cla")->trigger();
+    QVERIFY(b.persona().menu("rep_cla"));
     VolpeWindow* esportazione = b.app.esistente(VolpeApplication::Finestra::Excel);
     QVERIFY(esportazione && esportazione->isVisible());
     QVERIFY(!b.log()->isVisible());
     auto* crea = esportazione->findChild<QPushButton*>("crea_cla_xls_01");
     QVERIFY(!crea->isHidden());
     QVERIFY(crea->isEnabled());
-    esportazione->findChild<QPushButton*>("torna_casa")->click();
+    QVERIFY(b.persona(esportazione).premi("torna_casa"));
     QVERIFY(b.log()->isVisible());
     QVERIFY(!esportazione->isVisible());
     QCOMPARE(b.app.esistente(VolpeApplication::Finestra::Excel), esportazione); // hidden, not unloaded
@@ -437,22 +437,22 @@ void MainWindowTest::statisticsCaptionAndMultipliers() {
     WindowBench b;
     test::write_crlf(b.dir / "Field_day/datacontest.dat", {"240728240728", "BRUGHIERA"});
     QVERIFY(b.app.avvia());
-    b.voce("statistiche")->trigger();
+    QVERIFY(b.persona().menu("statistiche"));
     VolpeWindow* statistica = b.app.esistente(VolpeApplication::Finestra::Statistica);
     QVERIFY(statistica && statistica->isVisible());
     QCOMPARE(
         statistica->windowTitle(),
         QStringLiteral("V O L P E  VHF by Zefiro  versione 0.3.9 - Statistica   Contest BRUGHIERA 2024"));
     QVERIFY(!b.log()->isVisible());
-    statistica->findChild<QPushButton*>("usci")->click();
+    QVERIFY(b.persona(statistica).premi("usci"));
     QVERIFY(b.log()->isVisible());
     QVERIFY2(!b.app.esistente(VolpeApplication::Finestra::Statistica), "unloaded");
 
-    b.voce("Punteggio_Moltiplicatori")->trigger();
+    QVERIFY(b.persona().menu("Punteggio_Moltiplicatori"));
     VolpeWindow* moltiplicatori = b.app.esistente(VolpeApplication::Finestra::Moltiplicatori);
     QVERIFY(moltiplicatori && moltiplicatori->isVisible());
     QVERIFY(!b.log()->isVisible());
-    moltiplicatori->findChild<QPushButton*>("ESCi_moltiplicatori")->click();
+    QVERIFY(b.persona(moltiplicatori).premi("ESCi_moltiplicatori"));
     QVERIFY(b.log()->isVisible());
     QVERIFY(!b.app.esistente(VolpeApplication::Finestra::Moltiplicatori));
 }
@@ -465,10 +465,12 @@ void MainWindowTest::smallItems() {
                              " Carica la categoria dove si trova il log da eliminare e clicca\r"
                              " sul pulsante 'SOLO CLASSIFICA' in basso a destra.\r"
                              " In questa finestra da men\xF9 attiva la procedura 'Cancella log' .");
-    b.voce("Elimina_log")->trigger();
+    QVERIFY(b.persona().menu("Elimina_log"));
     QVERIFY(b.log()->isVisible());
 
-    b.log()->Inserire_log_Click(); // ticked and disabled in this folder: run the handler itself
+    // Step 4 is ticked and disabled while the intake folder is empty, and wherever it is offered the read
+    // button already shows: its handler, which shows the button, is run as it stands.
+    b.log()->Inserire_log_Click();
     QVERIFY(!b.controllo("caricaedi")->isHidden());
 }
 
@@ -478,30 +480,28 @@ void MainWindowTest::contestPanel() {
     auto* pannello = b.controllo<QGroupBox>("Frame_nomecontest");
     auto* nome = b.controllo<QLineEdit>("nome_del_contest");
 
-    b.voce("nome_contest")->trigger();
+    QVERIFY(b.persona().menu("nome_contest"));
     QVERIFY(!pannello->isHidden());
     QCOMPARE(nome->text(), QStringLiteral("SCEGLI NOME CONTEST"));
     QCOMPARE(b.stato.impostazioni.nome_contest_scelto, std::string("SCEGLI NOME CONTEST"));
 
-    nome->setText(QStringLiteral("trofeo"));
-    QTest::keyClick(nome, Qt::Key_X);
+    QVERIFY(b.persona().scrivi("nome_del_contest", QStringLiteral("trofeo")));
+    QVERIFY(b.persona().tasto("nome_del_contest", Qt::Key_X));
     QCOMPARE(b.stato.impostazioni.nome_contest_scelto, std::string("TROFEO")); // the text before the key
-    QTest::keyClick(nome, Qt::Key_Return);
+    QVERIFY(b.persona().tasto("nome_del_contest", Qt::Key_Return));
     QVERIFY(pannello->isHidden());
     QCOMPARE(b.stato.impostazioni.nome_contest_scelto, std::string("TROFEOX"));
     QCOMPARE(b.log()->windowTitle(),
              QStringLiteral("V O L P E  VHF - by Zefiro  versione 0.3.9   - contest  TROFEOX"));
     QVERIFY2(!fs::exists(b.dir / "Field_day/datacontest.dat"), "Enter writes nothing");
 
-    b.voce("nome_contest")->trigger();
-    auto* anni = b.controllo<QComboBox>("Combo_anno");
-    anni->setCurrentIndex(anni->findText(QStringLiteral("2019")));
-    b.log()->Combo_anno_Click();
+    QVERIFY(b.persona().menu("nome_contest"));
+    QVERIFY(b.persona().scegli("Combo_anno", QStringLiteral("2019")));
     QCOMPARE(b.stato.impostazioni.anno_contest, std::string("2019"));
-    nome->clear();
-    b.log()->Combo1_Click();
+    QVERIFY(b.persona().scrivi("nome_del_contest", QString()));
+    QVERIFY(b.persona().scegli("Combo1", QStringLiteral("BRUGHIERA")));
     QCOMPARE(nome->text(), QStringLiteral("BRUGHIERA"));
-    b.controllo<QPushButton>("annulla")->click();
+    QVERIFY(b.persona().premi("annulla"));
     QVERIFY(pannello->isHidden());
     QCOMPARE(b.stato.impostazioni.anno_contest, std::string("2019")); // what was stored stays
 }
@@ -515,11 +515,11 @@ void MainWindowTest::contestPanelLeavesTheWindowItsHeight() {
     QVERIFY(QTest::qWaitForWindowExposed(b.log()));
     const QSize prima = b.log()->size();
     const std::function<void()> chiusure[] = {
-        [&] { b.controllo<QPushButton>("annulla")->click(); },
-        [&] { QTest::keyClick(b.controllo<QLineEdit>("nome_del_contest"), Qt::Key_Return); },
+        [&] { QVERIFY(b.persona().premi("annulla")); },
+        [&] { QVERIFY(b.persona().tasto("nome_del_contest", Qt::Key_Return)); },
     };
     for (const auto& chiudi : chiusure) {
-        b.voce("nome_contest")->trigger();
+        QVERIFY(b.persona().menu("nome_contest"));
         QTRY_VERIFY(b.controllo<QGroupBox>("Frame_nomecontest")->isVisible());
         QCoreApplication::processEvents();
         chiudi();
@@ -532,14 +532,14 @@ void MainWindowTest::contestPanelLeavesTheWindowItsHeight() {
 void MainWindowTest::contestPanelOkAsksAndWritesTheDays() {
     WindowBench b;
     QVERIFY(b.app.avvia());
-    b.voce("nome_contest")->trigger();
-    b.controllo<QLineEdit>("nome_del_contest")->setText(QStringLiteral("ALTRO"));
-    b.controllo<QComboBox>("Combo_anno")->setEditText(QStringLiteral("2021"));
+    QVERIFY(b.persona().menu("nome_contest"));
+    QVERIFY(b.persona().scrivi("nome_del_contest", QStringLiteral("ALTRO")));
+    QVERIFY(b.persona().scrivi("Combo_anno", QStringLiteral("2021")));
     b.dialogs.expect_input(std::string(msg_contest::kChiediInizio), "2107--")
         .expect_message("( 2107-- ) Data non valida")
         .expect_input(std::string(msg_contest::kChiediInizio), "210725")
         .expect_input(std::string(msg_contest::kChiediFine), "210725");
-    b.controllo<QPushButton>("OK_nome_contest")->click();
+    QVERIFY(b.persona().premi("OK_nome_contest"));
     QVERIFY(b.controllo("Frame_nomecontest")->isHidden());
     QCOMPARE(b.controllo<QLineEdit>("nome_del_contest")->text(), QStringLiteral("BRUGHIERA"));
     QCOMPARE(b.log()->windowTitle(),
@@ -583,19 +583,19 @@ void MainWindowTest::controllaDxHandler() {
     QVERIFY(b.app.avvia());
     QVERIFY2(b.controllo("controlladx")->isHidden(), "never offered");
     b.stato.locatore_log = "jn61fv";
-    b.controllo<QLineEdit>("locdx")->setText(QStringLiteral("JN45OL"));
-    b.log()->controlladx_Click();
+    QVERIFY(b.persona().scrivi("locdx", QStringLiteral("JN45OL")));
+    b.log()->controlladx_Click(); // the button is never offered: its handler is run as it stands
     QCOMPARE(b.controllo<QLineEdit>("qrbkm")->text(), QStringLiteral("476"));
     QCOMPARE(b.stato.locatore_log, std::string("JN61FV"));
 
-    b.controllo<QLineEdit>("locdx")->setText(QStringLiteral("JN45OY"));
+    QVERIFY(b.persona().scrivi("locdx", QStringLiteral("JN45OY")));
     b.dialogs.expect_message(" LOCATORE ERRATO ");
-    b.log()->controlladx_Click();
+    b.log()->controlladx_Click(); // the button is never offered: its handler is run as it stands
     QCOMPARE(b.controllo<QLineEdit>("qrbkm")->text(), QStringLiteral("0"));
 
     b.stato.locatore_log = "";
     b.dialogs.expect_message(" LOCATORE ERRATO     programma terminato - controlla log");
-    b.log()->controlladx_Click();
+    b.log()->controlladx_Click(); // the button is never offered: its handler is run as it stands
     QVERIFY(b.app.terminato());
 }
 
@@ -608,12 +608,12 @@ void MainWindowTest::infoOpensTheAboutBoxOverTheMainWindow() {
     QVERIFY(!b.app.esistente(VolpeApplication::Finestra::Info)->isVisible());
     QCOMPARE(b.app.esistente(VolpeApplication::Finestra::Info)->findChild<QLabel*>("lblVersion")->text(),
              QStringLiteral("Vers. in uso 0.3.9"));
-    b.voce("Info")->trigger();
+    QVERIFY(b.persona().menu("Info"));
     VolpeWindow* info = b.app.esistente(VolpeApplication::Finestra::Info);
     QVERIFY(info && info->isVisible());
     QVERIFY(b.log()->isVisible());
     QCOMPARE(info->findChild<QLabel*>("lblVersion")->text(), QStringLiteral("Vers. in uso 0.3.9"));
-    info->findChild<QPushButton*>("cmdOK")->click();
+    QVERIFY(b.persona(info).premi("cmdOK"));
     QVERIFY(!b.app.esistente(VolpeApplication::Finestra::Info));
 }
 

@@ -79,7 +79,8 @@ fs::path avvia_e_leggi(WindowBench& b, const std::string& nome) {
     if (!b.app.avvia())
         return {};
     b.dialogs.expect_open_file(file.string()).expect_message(test::ScriptedDialogs::kAny);
-    b.log()->caricaedi_Click();
+    if (!b.persona().premi("caricaedi"))
+        return {};
     b.dialogs.verify();
     return file;
 }
@@ -126,12 +127,12 @@ void PeripheryWindowsTest::esciAsksAndDeletesOnlyTheWorkFiles() {
     f.crea_liste();
 
     b.dialogs.expect_yes_no_cancel(msg::kVuoiUscire, Answer::No);
-    b.controllo<QPushButton>("esci")->click();
+    QVERIFY(b.persona().premi("esci"));
     QVERIFY(!b.app.terminato());
     QVERIFY(FileDiUscita::esistono(f.lavoro()) && FileDiUscita::esistono(f.liste()));
 
     b.dialogs.expect_yes_no_cancel(msg::kVuoiUscire, Answer::Yes);
-    b.controllo<QPushButton>("esci")->click();
+    QVERIFY(b.persona().premi("esci"));
     QVERIFY(b.app.terminato());
     QVERIFY(FileDiUscita::nessuno(f.lavoro()));
     QVERIFY(FileDiUscita::nessuno(f.liste()));
@@ -144,7 +145,7 @@ void PeripheryWindowsTest::menuExitDeletesTheWorkFolderWithoutAsking() {
     FileDiUscita f(b);
     f.crea_liste();
 
-    b.voce("exit")->trigger();
+    QVERIFY(b.persona().menu("exit"));
     QVERIFY(b.app.terminato());
     QVERIFY(FileDiUscita::nessuno(f.lavoro()));
     QVERIFY(FileDiUscita::esistono(f.liste()));
@@ -185,12 +186,12 @@ void PeripheryWindowsTest::theViewerShowsTheLastLogAndWalksItsDuplicates() {
     QVERIFY(visualizza->isHidden());
 
     b.dialogs.expect_open_file(file.string());
-    b.log()->caricaedi_Click();
+    QVERIFY(b.persona().premi("caricaedi"));
     b.dialogs.verify();
     QVERIFY(visualizza->isEnabled());
     QVERIFY(!visualizza->isHidden());
 
-    visualizza->click();
+    QVERIFY(b.persona().premi("pulsante_Visualizzalog"));
     VolpeWindow* viewer = b.app.esistente(VolpeApplication::Finestra::MostraLog);
     QVERIFY(viewer && viewer->isVisible());
     QVERIFY(!b.log()->isVisible());
@@ -209,33 +210,31 @@ void PeripheryWindowsTest::theViewerShowsTheLastLogAndWalksItsDuplicates() {
             con_call.push_back(static_cast<int>(i));
     QVERIFY(con_call.size() >= 2);
 
-    // Nothing chosen: only the reminder.
-    b.dialogs.expect_yes_no(msg::kSelezionaQso, Answer::Yes);
-    doppi->setCurrentRow(-1);
-    QMetaObject::invokeMethod(viewer, "Listadoppi_Click");
-    b.dialogs.verify();
-
     // Yes to the first line, No to the second: the walk stops on the second.
     b.dialogs.expect_yes_no(msg::kQsoValido, Answer::Yes).expect_yes_no(msg::kQsoDoppio, Answer::No);
-    doppi->setCurrentRow(0);
-    QMetaObject::invokeMethod(viewer, "Listadoppi_Click");
+    QVERIFY(b.persona(viewer).seleziona("Listadoppi", 0));
     b.dialogs.verify();
     QCOMPARE(log1->currentRow(), con_call[1]);
+
+    // The row let go with Ctrl: nothing chosen, only the reminder.
+    b.dialogs.expect_yes_no(msg::kSelezionaQso, Answer::Yes);
+    QVERIFY(b.persona(viewer).seleziona("Listadoppi", 0, Qt::ControlModifier));
+    b.dialogs.verify();
 
     // The close box leaves like "&Exit" and never refuses to close.
     QVERIFY(viewer->close());
     QVERIFY(b.log()->isVisible());
-    visualizza->click();
+    QVERIFY(b.persona().premi("pulsante_Visualizzalog"));
     QVERIFY(viewer->isVisible());
 
     // Back to the main window; the viewer stays loaded and shows nothing until asked again.
-    viewer->findChild<QPushButton*>("torna_menu")->click();
+    QVERIFY(b.persona(viewer).premi("torna_menu"));
     QVERIFY(b.log()->isVisible());
     QVERIFY(!viewer->isVisible());
-    visualizza->click();
+    QVERIFY(b.persona().premi("pulsante_Visualizzalog"));
     QCOMPARE(b.app.esistente(VolpeApplication::Finestra::MostraLog), viewer);
     QCOMPARE(log1->count(), 0);
-    viewer->findChild<QPushButton*>("vedi")->click();
+    QVERIFY(b.persona(viewer).premi("vedi"));
     QCOMPARE(log1->count(), static_cast<int>(righe.size()));
     QCOMPARE(voci(doppi).size(), 1);
 }
@@ -246,12 +245,12 @@ void PeripheryWindowsTest::theViewerSaysWhenTheLogHasMoved() {
     const fs::path file = prepara(b, "200726", "200726", log.file_name(), log.lines());
     QVERIFY(b.app.avvia());
     b.dialogs.expect_open_file(file.string());
-    b.log()->caricaedi_Click();
+    QVERIFY(b.persona().premi("caricaedi"));
     b.dialogs.verify();
 
     fs::rename(file, b.dir / "altrove.edi");
     b.dialogs.expect_message(msg::kFileSpostato);
-    b.controllo<QPushButton>("pulsante_Visualizzalog")->click();
+    QVERIFY(b.persona().premi("pulsante_Visualizzalog"));
     b.dialogs.verify();
     VolpeWindow* viewer = b.app.esistente(VolpeApplication::Finestra::MostraLog);
     QCOMPARE(viewer->findChild<QListWidget*>("log1")->count(), 0);
@@ -268,7 +267,7 @@ void PeripheryWindowsTest::theViewerFollowsTheLastLogReadWhenItWasRenamed() {
     QVERIFY(visualizza->isEnabled() && !visualizza->isHidden());
 
     b.dialogs.expect_message(msg::kFileSpostato);
-    visualizza->click();
+    QVERIFY(b.persona().premi("pulsante_Visualizzalog"));
     b.dialogs.verify();
     VolpeWindow* viewer = b.app.esistente(VolpeApplication::Finestra::MostraLog);
     QVERIFY(viewer && viewer->isVisible());
@@ -312,7 +311,7 @@ void PeripheryWindowsTest::theViewerShowsTheClassificationStep6Loaded() {
 void PeripheryWindowsTest::aboutBoxTextsAndSystemInformation() {
     WindowBench b;
     QVERIFY(b.app.avvia());
-    b.voce("Info")->trigger();
+    QVERIFY(b.persona().menu("Info"));
     auto* info = qobject_cast<Volpe_brughi_17_info*>(b.app.esistente(VolpeApplication::Finestra::Info));
     QVERIFY(info && info->isVisible());
     QVERIFY(b.log()->isVisible());
@@ -327,7 +326,7 @@ void PeripheryWindowsTest::aboutBoxTextsAndSystemInformation() {
 
     // "Inf&o" again while open: the same box, its version set again.
     info->findChild<QLabel*>("lblVersion")->clear();
-    b.voce("Info")->trigger();
+    QVERIFY(b.persona().menu("Info"));
     QCOMPARE(b.app.esistente(VolpeApplication::Finestra::Info), info);
     QCOMPARE(info->findChild<QLabel*>("lblVersion")->text(), QStringLiteral("Vers. in uso 0.3.9"));
 
@@ -336,7 +335,7 @@ void PeripheryWindowsTest::aboutBoxTextsAndSystemInformation() {
     test::TempDir vuota;
     info->imposta_path(vuota.path().string());
     b.dialogs.expect_message(std::string(about::kNonDisponibile));
-    info->findChild<QPushButton*>("cmdSysInfo")->click();
+    QVERIFY(b.persona(info).premi("cmdSysInfo"));
     b.dialogs.verify();
     QVERIFY(launcher.avviati.empty());
 
@@ -344,14 +343,14 @@ void PeripheryWindowsTest::aboutBoxTextsAndSystemInformation() {
     test::write_file(bin / "hardinfo", "#!/bin/sh\n");
     fs::permissions(bin / "hardinfo", fs::perms::owner_all);
     info->imposta_path(bin.path().string());
-    info->findChild<QPushButton*>("cmdSysInfo")->click();
+    QVERIFY(b.persona(info).premi("cmdSysInfo"));
     QCOMPARE(launcher.avviati, std::vector<fs::path>{bin / "hardinfo"});
 
-    info->findChild<QPushButton*>("cmdOK")->click();
+    QVERIFY(b.persona(info).premi("cmdOK"));
     QVERIFY(!b.app.esistente(VolpeApplication::Finestra::Info));
 
     // The close box unloads it too, and accepts: an open About box never holds up the end of the program.
-    b.voce("Info")->trigger();
+    QVERIFY(b.persona().menu("Info"));
     QVERIFY(b.app.esistente(VolpeApplication::Finestra::Info)->close());
     QVERIFY(!b.app.esistente(VolpeApplication::Finestra::Info));
 }
@@ -363,7 +362,7 @@ void PeripheryWindowsTest::errorListCopiesFromTheMenu() {
     test::write_file(paths.categoria("1A") / "IQ2XX Lista errori.err", "lista\r\n");
     b.dialogs.expect_yes_no_cancel(msg::copia_file_error_domanda(paths), Answer::Yes)
         .expect_message(msg::kOperazioneConclusa);
-    b.voce("Lista_errori_enti")->trigger();
+    QVERIFY(b.persona().menu("Lista_errori_enti"));
     b.dialogs.verify();
     QVERIFY(fs::exists(paths.y_lista_errori("1A") / "IQ2XX Lista errori.err"));
 }
@@ -374,27 +373,26 @@ void PeripheryWindowsTest::aRefusedNameIsCorrectedSavedAndReadAgain() {
     const fs::path file = prepara(b, "200726", "200726", "1A-IQ2XX_p.edi", log.lines());
     QVERIFY(b.app.avvia());
     b.dialogs.expect_open_file(file.string()).expect_message(test::ScriptedDialogs::kAny);
-    b.log()->caricaedi_Click();
+    QVERIFY(b.persona().premi("caricaedi"));
     b.dialogs.verify();
     QVERIFY(!b.controllo("Frame_nomefile")->isHidden());
 
-    b.controllo<QPushButton>("categoria_non_conforme")->click();
+    QVERIFY(b.persona().premi("categoria_non_conforme"));
     QVERIFY(!b.controllo("Frame_assegnacat")->isHidden());
     auto* box = b.controllo<QLineEdit>("rinomina_file");
     QCOMPARE(box->text(), QStringLiteral("1A-IQ2XX.EDI"));
 
     // Typed text turns upper case; Enter takes the name and offers "salva file".
-    box->clear();
-    QTest::keyClicks(box, QStringLiteral("2a-iq2xx.ed"));
+    QVERIFY(b.persona().scrivi("rinomina_file", QStringLiteral("2a-iq2xx.ed")));
     QCOMPARE(box->text(), QStringLiteral("2A-IQ2XX.ED"));
-    QTest::keyClick(box, Qt::Key_Return);
+    QVERIFY(b.persona().tasto("rinomina_file", Qt::Key_Return));
     QVERIFY(!b.controllo("Frame_ricarica")->isHidden());
     QCOMPARE(b.controllo<QLabel>("file_rinominato")->text(), QStringLiteral("2A-IQ2XX.ED"));
     QVERIFY(b.log()->windowTitle().endsWith(QStringLiteral("   - contest  BRUGHIERA")));
 
     // The last character typed after Enter counts: the name saved is the one in the box.
-    QTest::keyClicks(box, QStringLiteral("i"));
-    b.controllo<QPushButton>("ok_salva")->click();
+    QVERIFY(b.persona().tasto("rinomina_file", Qt::Key_I));
+    QVERIFY(b.persona().premi("ok_salva"));
     const fs::path nuovo = file.parent_path() / "2A-IQ2XX.EDI";
     QVERIFY(fs::exists(nuovo));
     QVERIFY(!fs::exists(file));
@@ -405,7 +403,7 @@ void PeripheryWindowsTest::aRefusedNameIsCorrectedSavedAndReadAgain() {
 
     // Read again: the panels close and the intake takes the renamed log.
     b.dialogs.expect_open_file(nuovo.string());
-    b.controllo<QPushButton>("ricarica_file")->click();
+    QVERIFY(b.persona().premi("ricarica_file"));
     b.dialogs.verify();
     for (const char* frame : {"Frame_nomefile", "Frame_assegnacat", "Frame_ricarica"})
         QVERIFY2(b.controllo(frame)->isHidden(), frame);
@@ -420,13 +418,13 @@ void PeripheryWindowsTest::escAndEsciCloseTheNamePanels() {
     QVERIFY(b.app.avvia());
     for (int giro = 0; giro < 2; ++giro) {
         b.dialogs.expect_open_file(file.string()).expect_message(test::ScriptedDialogs::kAny);
-        b.log()->caricaedi_Click();
+        QVERIFY(b.persona().premi("caricaedi"));
         b.dialogs.verify();
-        b.controllo<QPushButton>("categoria_non_conforme")->click();
+        QVERIFY(b.persona().premi("categoria_non_conforme"));
         if (giro == 0)
-            QTest::keyClick(b.controllo<QLineEdit>("rinomina_file"), Qt::Key_Escape);
+            QVERIFY(b.persona().tasto("rinomina_file", Qt::Key_Escape));
         else
-            QTest::mouseClick(b.controllo<QLabel>("Label74"), Qt::LeftButton);
+            QVERIFY(b.persona().clic("Label74"));
         QVERIFY(b.controllo("Frame_nomefile")->isHidden());
         QVERIFY(b.controllo("Frame_assegnacat")->isHidden());
         QVERIFY(fs::exists(file));
@@ -443,12 +441,12 @@ void PeripheryWindowsTest::aRefusedNameLongerThanTheLabelIsCorrectedToo() {
     QVERIFY(!file.empty());
     QVERIFY(!b.controllo("Frame_nomefile")->isHidden());
 
-    b.controllo<QPushButton>("categoria_non_conforme")->click();
+    QVERIFY(b.persona().premi("categoria_non_conforme"));
     auto* box = b.controllo<QLineEdit>("rinomina_file");
     QCOMPARE(box->text(), QStringLiteral("1A-IQ2XX_portatile_della_brughiera.edi"));
-    box->setText(QStringLiteral("1A-IQ2XX.EDI"));
-    b.controllo<QPushButton>("Command1")->click();
-    b.controllo<QPushButton>("ok_salva")->click();
+    QVERIFY(b.persona().scrivi("rinomina_file", QStringLiteral("1A-IQ2XX.EDI")));
+    QVERIFY(b.persona().premi("Command1"));
+    QVERIFY(b.persona().premi("ok_salva"));
     b.dialogs.verify();
     const fs::path nuovo = file.parent_path() / "1A-IQ2XX.EDI";
     QVERIFY(fs::exists(nuovo));

@@ -9,6 +9,7 @@
 #include "app/ui/volpe_application.h"
 #include "common/clock.h"
 #include "support/fail_on_critical.h"
+#include "support/person_driver.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_dir.h"
 
@@ -31,11 +32,23 @@ struct WindowBench {
     }
 
     Volpe_brughi_00_log* log() { return app.frm_log(); }
+    // Starts the program the first time it is called (the folders written before then decide which steps the
+    // main window offers); later calls do nothing.
+    void parti() {
+        if (avviato_)
+            return;
+        avviato_ = true;
+        if (!app.avvia())
+            QTest::qFail("the program did not start", __FILE__, __LINE__);
+    }
     // For tests of the application object that create real windows whose loads may speak: any prompt is
     // answered Cancel/No without failing the test.
     void tollera_messaggi() {
         dialogs.set_failure_handler([](const std::string&) {});
     }
+    // A person at the main window, or at another window of the program.
+    PersonDriver persona() { return PersonDriver(log()); }
+    static PersonDriver persona(QWidget* finestra) { return PersonDriver(finestra); }
     QAction* voce(const char* nome) { return log()->findChild<QAction*>(QString::fromLatin1(nome)); }
     template <class W = QWidget> W* controllo(const char* nome) {
         return log()->findChild<W*>(QString::fromLatin1(nome));
@@ -50,6 +63,9 @@ struct WindowBench {
     FixedClock clock{{2024, 5, 1}};
     SpreadsheetEnvironment excel{dir.path()};
     VolpeApplication app{stato, dialogs, clock, excel};
+
+private:
+    bool avviato_ = false;
 };
 
 } // namespace volpe::test

@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QtTest>
 
 namespace volpe {
@@ -62,13 +63,13 @@ const Riga kRighe[] = {
 };
 
 void esci(VolpeWindow* w, const char* uscita) {
-    if (auto* pulsante = w->findChild<QPushButton*>(QString::fromLatin1(uscita))) {
-        pulsante->click();
+    test::PersonDriver d(w);
+    if (w->findChild<QPushButton*>(QString::fromLatin1(uscita))) {
+        QVERIFY(d.premi(uscita));
         return;
     }
-    QAction* voce = w->findChild<QAction*>(QString::fromLatin1(uscita));
-    QVERIFY2(voce, uscita);
-    voce->trigger();
+    QVERIFY2(w->findChild<QAction*>(QString::fromLatin1(uscita)), uscita);
+    QVERIFY(d.menu(uscita));
 }
 
 } // namespace
@@ -80,6 +81,7 @@ private slots:
     void createdOnFirstUseAndUnloadDestroys();
     void theCloseBoxLeavesThroughTheFirstExit();
     void consoleLoadSetsItsFlags();
+    void everyWindowFitsTheScreen();
 };
 
 void WindowsTest::everyWindowOpensAndHandsBack() {
@@ -163,6 +165,34 @@ void WindowsTest::consoleLoadSetsItsFlags() {
     b.app.frm_check();
     QCOMPARE(b.stato.opzioni.controllo_orario_disattivo, 1);
     QCOMPARE(b.stato.opzioni.NO_piumeno1.valore, 1);
+}
+
+// Every window, as it opens, lies inside the screen of a common laptop (1366 x 768) and shows each of its
+// controls whole: nothing the operator needs is out of reach.
+void WindowsTest::everyWindowFitsTheScreen() {
+    for (std::size_t k = 0; k < VolpeApplication::kFinestre; ++k) {
+        WindowBench b;
+        QVERIFY(b.app.avvia());
+        b.tollera_messaggi();
+        const auto f = static_cast<F>(k);
+        if (f == F::Check)
+            continue; // the console's frames are laid out and checked by the console's own window tests
+        VolpeWindow* w = b.app.finestra(f);
+        b.app.mostra(w);
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        const QRect schermo = w->screen()->availableGeometry();
+        QVERIFY2(schermo.contains(w->frameGeometry()),
+                 qPrintable(w->objectName() + QStringLiteral(" does not fit the screen: %1x%2")
+                                                  .arg(w->frameGeometry().width())
+                                                  .arg(w->frameGeometry().height())));
+        const QStringList fuori = test::PersonDriver(w).fuori_vista();
+        QVERIFY2(fuori.isEmpty(), qPrintable(w->objectName() + QStringLiteral(": ") + fuori.join(", ")));
+    }
+    WindowBench b;
+    QVERIFY(b.app.avvia());
+    const QRect schermo = b.log()->screen()->availableGeometry();
+    QVERIFY(schermo.contains(b.log()->frameGeometry()));
+    QCOMPARE(test::PersonDriver(b.log()).fuori_vista(), QStringList());
 }
 
 } // namespace volpe

@@ -147,7 +147,28 @@ TEST(ArchiveLoad, BookMissingAtStartUpIsToldThenLoaded) {
     EXPECT_EQ(f.console->archivi().n_archivio_call(), 1);
     EXPECT_EQ(f.host.archivio_.items_of(ctl::archivio::lista_archivio),
               std::vector<std::string>{"QZ1AA       JN45AB"});
-    EXPECT_EQ(f.screen.progress_of(Bar2), 100);
+    EXPECT_EQ(f.screen.progress_maximum_of(Bar2), 1);
+    EXPECT_EQ(f.screen.progress_of(Bar2), 1);
+}
+
+// The bar counts the records decoded: the number of records is its maximum, set before it shows, and it
+// takes the number of each record in turn.
+TEST(ArchiveLoad, Bar2CountsTheRecordsDecoded) {
+    ArchiveFixture f;
+    f.book("Volpe_book.bin", record_book("QZ1AA", "JN45AB", "xx") + record_book("QZ1BB", "JN45AC", "yy") +
+                                 record_book("QZ1CC", "JN45AD", "zz"));
+    f.partecipanti();
+    f.libreria();
+    f.console->carica_archivi();
+    EXPECT_EQ(f.screen.progress_maximum_of(Bar2), 3);
+    EXPECT_EQ(f.screen.progress_values(Bar2), (std::vector<int>{1, 2, 3}));
+    std::vector<ControlChange::Kind> ordine;
+    for (const ControlChange& c : f.screen.changes())
+        if (c.control == Bar2 && (ordine.empty() || ordine.back() != c.kind))
+            ordine.push_back(c.kind);
+    using K = ControlChange::Kind;
+    EXPECT_EQ(ordine, (std::vector<K>{K::ProgressMaximum, K::Visible, K::Progress, K::Visible}));
+    EXPECT_EQ(f.screen.visible_of(Bar2), false);
 }
 
 TEST(ArchiveLoad, EmptyBookLeavesCheck5AsItWas) {

@@ -1,7 +1,11 @@
 // The detail of a unique call: similar calls, same-locator calls, other categories, the suggested verdict.
 #include "check/unique/unique_call_detail.h"
+#include "check/unique/unique_call_frame.h"
 #include "check/unique/unique_call_presences.h"
+#include "check/unique/unique_controls.h"
 #include "check/unique/unique_fixture.h"
+#include "contest/store_formats.h"
+#include "support/recording_screen.h"
 
 #include <gtest/gtest.h>
 
@@ -252,6 +256,23 @@ TEST(UniquePresences, RunsMostPresencesFirstTiesInListOrder) {
     for (int i = 0; i < 400; ++i)
         tante.push_back("JN45AB    IQ" + std::to_string(1000 + i) + "      IK1A       *");
     EXPECT_EQ(ordina_unici_per_presenze(tante).size(), 400u);
+}
+
+// The message strip grows upwards to two lines for a portable call whose base call is an entrant and keeps
+// one line otherwise; the warning strip and the foreign logs' bar are put back to their start with every
+// detail.
+TEST(UniqueDetail, TheStripsTakeTheirPlaces) {
+    for (const bool portatile : {true, false}) {
+        Dettaglio t(portatile ? "IQ2BBB/P" : "IQ2CCC");
+        t.archivi.partecipanti = {tracciato_partecipante(fit("IQ2BBB", 12), "JN45AB", "1A", "144M", "MI")};
+        const FrameUnici f = t.esegui();
+        RecordingScreen screen;
+        applica(f, screen);
+        EXPECT_EQ(screen.place_of(ctl::check::messaggio_unici),
+                  portatile ? kPostoMessaggioUniciAlto : kPostoMessaggioUnici);
+        EXPECT_EQ(screen.place_of(ctl::check::troppi_numeri), kPostoTroppiNumeri);
+        EXPECT_EQ(screen.progress_of(ctl::check::bar_est), 1);
+    }
 }
 
 } // namespace

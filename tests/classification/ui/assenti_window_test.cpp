@@ -7,6 +7,7 @@
 #include "classification/ui/volpe_brughi_07_assenti.h"
 #include "common/text.h"
 #include "contest/store_formats.h"
+#include "stats/stats_controls.h"
 
 #include "common/ui/qt_printer.h"
 
@@ -73,15 +74,16 @@ private slots:
         test::write_crlf(p.in_field_day(names::kClassifica1A),
                          {"header", fit("I1AAA", 88) + fit("  1   10", 14) + "  " + fit(" 900", 8)});
 
-        b.app.mostra(F::Statistica);
-        b.app.lascia_per(F::Statistica, VolpeApplication::Uscita::Nascondi, F::Assenti);
+        QVERIFY(b.persona().menu("statistiche"));
+        QVERIFY(b.persona(b.app.frm_statistica()).menu(ctl::statistica::kAssenti));
         QWidget* w = b.app.frm_assenti();
+        test::PersonDriver d = b.persona(w);
         auto ctl = [&]<class W = QWidget>(const char* nome) {
             return w->findChild<W*>(QString::fromLatin1(nome));
         };
         QVERIFY(!ctl.operator()<QPushButton>(c::kStampa_log_assente)->isEnabled());
 
-        ctl.operator()<QPushButton>(c::kVerifica_assenti)->click();
+        QVERIFY(d.premi(c::kVerifica_assenti));
         auto* ordinati = ctl.operator()<QListWidget>(c::kLista_ord_assenti);
         QCOMPARE(ordinati->count(), 1);
         QCOMPARE(ordinati->item(0)->text(), QStringLiteral("  1    IQ9ABC/P    "));
@@ -91,8 +93,7 @@ private slots:
 
         // The rebuild's length comes from the time of day, taken at its start and at its end.
         b.clock.set_times({{23, 59, 58, 0}, {0, 0, 1, 500}});
-        QTest::mouseClick(ordinati->viewport(), Qt::LeftButton, {},
-                          ordinati->visualItemRect(ordinati->item(0)).center());
+        QVERIFY(d.seleziona(c::kLista_ord_assenti, 0));
         QCOMPARE(ctl.operator()<QLabel>(c::kTempo)->text(), QStringLiteral("3"));
         QVERIFY(!ctl(c::kLabel_secondi)->isHidden());
         QCOMPARE(ctl.operator()<QLabel>(c::kLabel_call)->text(), QStringLiteral("IQ9ABC/P"));
@@ -104,7 +105,7 @@ private slots:
 
         std::vector<std::string> stampate;
         qobject_cast<Volpe_brughi_07_assenti*>(w)->usa_stampante(std::make_unique<Stampa>(stampate));
-        ctl.operator()<QPushButton>(c::kStampa_log_assente)->click();
+        QVERIFY(d.premi(c::kStampa_log_assente));
         QCOMPARE(stampate.size(), std::size_t{6});
         QCOMPARE(stampate.at(0), std::string("Log ricostruito di IQ9ABC/P"));
         QVERIFY(fs::exists(p.in_programma("IQ9ABC_P log assente.txt")));

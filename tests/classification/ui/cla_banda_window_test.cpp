@@ -61,8 +61,8 @@ struct BandaBench : WindowBench {
         test::write_file(p.categoria("1A") / "1A-QZ1AA.edi", "log");
         console = qobject_cast<Volpe_brughi_01_Check*>(app.frm_check());
         app.mostra(console);
-        c<QRadioButton>(ctl::check::Option1)->click();
-        c<QPushButton>(ctl::check::Solo_Classifica)->click();
+        QVERIFY(persona(console).premi(ctl::check::Option1));
+        QVERIFY(persona(console).premi(ctl::check::Solo_Classifica));
         banda = qobject_cast<Volpe_brughi_12_Cla_banda*>(app.frm_cla_banda());
     }
     template <class W = QWidget> W* c(std::string_view nome) {
@@ -72,10 +72,7 @@ struct BandaBench : WindowBench {
         return banda->findChild<W*>(QString::fromLatin1(nome.data(), static_cast<int>(nome.size())));
     }
     QListWidget* lista() { return b<QListWidget>(b12::visualizza_classifica); }
-    void clicca(int riga) {
-        QTest::mouseClick(lista()->viewport(), Qt::LeftButton, {},
-                          lista()->visualItemRect(lista()->item(riga)).center());
-    }
+    void clicca(int riga) { QVERIFY(persona(banda).seleziona(b12::visualizza_classifica, riga)); }
     std::map<std::string, std::string> fotografia() {
         std::map<std::string, std::string> out;
         for (const auto& e : fs::recursive_directory_iterator(dir.path()))
@@ -100,7 +97,7 @@ private slots:
 
         t.clicca(1); // not armed: nothing is asked
         t.dialogs.expect_message(std::string(msg_banda::kCancellazioneAbilitata));
-        t.b<QAction>(b12::Cancella_log)->trigger();
+        QVERIFY(t.persona(t.banda).menu(b12::Cancella_log));
         QCOMPARE(t.console->motore().stato().cancellazione_abilitata, 1);
 
         const std::string q1(msg_banda::kSeiSicuro), q2(msg_banda::kProcedo), q3(msg_banda::kCancello);
@@ -128,7 +125,7 @@ private slots:
         // The exit: the console comes back with its list emptied, the message once, both flags down.
         t.dialogs.expect_message(
             " \xE8 necessario rileggere la classifica aggiornata dopo una cancellazione");
-        t.b<QPushButton>(b12::esci_da_cla)->click();
+        QVERIFY(t.persona(t.banda).premi(b12::esci_da_cla));
         t.dialogs.verify();
         QVERIFY(!t.banda->isVisible());
         QVERIFY(t.console->isVisible() && t.console->isEnabled());
@@ -184,20 +181,20 @@ private slots:
         test::FintaStampante* stampante = fake.get();
         t.banda->usa_stampante(std::move(fake));
         QVERIFY(t.b<QRadioButton>(b12::orizzontale)->isChecked());
-        t.b<QPushButton>(b12::stampa_cla)->click();
+        QVERIFY(t.persona(t.banda).premi(b12::stampa_cla));
         QCOMPARE(stampante->orientamento_scelto, std::optional<Orientamento>(Orientamento::Orizzontale));
         QCOMPARE(stampante->pagine().size(), std::size_t{1});
         QCOMPARE(stampante->pagine()[0].back(), std::string("courier New 8|01/05/2024   pag.  1"));
 
-        t.b<QRadioButton>(b12::verticale)->click();
-        t.b<QPushButton>(b12::stampa_cla)->click();
+        QVERIFY(t.persona(t.banda).premi(b12::verticale));
+        QVERIFY(t.persona(t.banda).premi(b12::stampa_cla));
         QCOMPARE(stampante->orientamento_scelto, std::optional<Orientamento>(Orientamento::Verticale));
 
         // Leaving without a deletion says nothing; the chosen orientation stays for the next opening.
-        t.b<QPushButton>(b12::esci_da_cla)->click();
+        QVERIFY(t.persona(t.banda).premi(b12::esci_da_cla));
         QVERIFY(t.console->isVisible());
         QCOMPARE(t.c<QListWidget>(ctl::check::listacall_banda)->count(), 3);
-        t.c<QPushButton>(ctl::check::Solo_Classifica)->click();
+        QVERIFY(t.persona(t.console).premi(ctl::check::Solo_Classifica));
         QVERIFY(t.b<QRadioButton>(b12::verticale)->isChecked());
     }
 };

@@ -58,22 +58,20 @@ class MoltiplicatoriWindowTest : public QObject {
             if (!b.app.avvia())
                 return false;
             contest(b.stato.paths);
-            b.app.nascondi_principale();
-            b.app.mostra(F::Moltiplicatori);
+            if (!b.persona().menu("Punteggio_Moltiplicatori"))
+                return false;
             w = b.app.esistente(F::Moltiplicatori);
             if (!w)
                 return false;
             b.dialogs.expect_open_file(cla().string(), b.stato.paths.field_day().string());
-            ctl<QPushButton>(c::kCarica_class)->click();
-            return true;
+            return qui().premi(c::kCarica_class);
         }
+        // A person at the window.
+        test::PersonDriver qui() { return WindowBench::persona(w); }
         // The first station clicked, then the Down key.
         void cammina() {
-            auto* lista = ctl<QListWidget>(c::kListacall);
-            lista->setFocus();
-            QTest::mouseClick(lista->viewport(), Qt::LeftButton, {},
-                              lista->visualItemRect(lista->item(1)).center());
-            QTest::keyClick(lista, Qt::Key_Down);
+            QVERIFY(qui().seleziona(c::kListacall, 1));
+            QVERIFY(qui().tasto(c::kListacall, Qt::Key_Down));
         }
     };
 
@@ -99,17 +97,17 @@ private slots:
                                                                 lista->item(2)->text() + "\r\n");
 
         // A box unticked rescores the station still selected; the save is refused while it stays unticked.
-        a.ctl<QCheckBox>(c::kCheck_province)->click();
+        QVERIFY(a.qui().premi(c::kCheck_province));
         QCOMPARE(a.testo(c::kTOT_MOLT), QStringLiteral("0 :)"));
         QVERIFY(!a.ctl<QLabel>(c::kMessaggio)->isHidden());
         a.b.dialogs.expect_message(
             " Salvataggio non consentito. \r La casella delle province \xE8 deselezionata\r"
             " La classifica risulterrebbe falsata.");
-        a.ctl<QPushButton>(c::kOrdina_salva_cla)->click();
-        a.ctl<QCheckBox>(c::kCheck_province)->click();
+        QVERIFY(a.qui().premi(c::kOrdina_salva_cla));
+        QVERIFY(a.qui().premi(c::kCheck_province));
         QCOMPARE(a.testo(c::kTOT_MOLT), QStringLiteral("1"));
 
-        a.ctl<QPushButton>(c::kOrdina_salva_cla)->click();
+        QVERIFY(a.qui().premi(c::kOrdina_salva_cla));
         QCOMPARE(lista->item(1)->text().left(6), QStringLiteral("IZ2DEF"));
         QVERIFY(lista->item(1)->text().endsWith(QStringLiteral("2000  1")));
         QVERIFY(lista->item(2)->text().endsWith(QStringLiteral("1000  2")));
@@ -118,7 +116,7 @@ private slots:
         QCOMPARE(righe[1].size(), std::size_t{132});
 
         // Saved: the exit asks nothing and unloads the window.
-        a.ctl<QPushButton>(c::kESCi_moltiplicatori)->click();
+        QVERIFY(a.qui().premi(c::kESCi_moltiplicatori));
         QVERIFY(!a.w->isVisible());
         QVERIFY(a.b.log()->isVisible());
         WindowBench::elimina_scaricate();
@@ -186,7 +184,7 @@ private slots:
             a.cammina();
             QVERIFY(test::slurp(a.cla()) != caricata);
             a.b.dialogs.expect_yes_no_cancel(std::string(classification::msg_molt::kVuoiSalvare), risposta);
-            a.ctl<QPushButton>(c::kESCi_moltiplicatori)->click();
+            QVERIFY(a.qui().premi(c::kESCi_moltiplicatori));
             if (risposta == Answer::Cancel) {
                 QVERIFY(a.w->isVisible());
                 continue;

@@ -8,6 +8,7 @@
 #include "common/ui/qt_dialogs.h"
 #include "common/ui/qt_paths.h"
 #include "support/edi_builder.h"
+#include "support/person_driver.h"
 #include "support/temp_dir.h"
 
 #include <QApplication>
@@ -46,23 +47,19 @@ QStringList voci(FileOpenDialog& d) {
     return out;
 }
 
-QListWidgetItem* voce(FileOpenDialog& d, const QString& text) {
-    const auto found = elenco(d)->findItems(text, Qt::MatchExactly);
-    return found.isEmpty() ? nullptr : found.front();
+// The row of the list that shows `text`, or -1.
+int voce(FileOpenDialog& d, const QString& text) {
+    return static_cast<int>(voci(d).indexOf(text));
 }
 
-void clic(FileOpenDialog& d, QListWidgetItem* item, bool doppio) {
-    QListWidget* list = elenco(d);
-    list->scrollToItem(item);
-    const QPoint at = list->visualItemRect(item).center();
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
-    if (doppio)
-        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+void clic(FileOpenDialog& d, int riga, bool doppio) {
+    test::PersonDriver persona(&d);
+    QVERIFY(riga >= 0);
+    QVERIFY(doppio ? persona.doppio_clic("elenco", riga) : persona.seleziona("elenco", riga));
 }
 
 void ok(FileOpenDialog& d) {
-    auto* buttons = d.findChild<QDialogButtonBox*>(QStringLiteral("pulsanti"));
-    QTest::mouseClick(buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
+    QVERIFY(test::PersonDriver(&d).premi("ok"));
 }
 
 // Runs `drive` on the dialog the adapter opens, once it is shown.
@@ -118,9 +115,7 @@ void FileOpenDialogTest::opensALogWhoseNameIsNotUtf8() {
 
     const auto chosen =
         apri_con(FileOpenBox{dir.path().string(), kFiltroLog, "", ""}, [&](FileOpenDialog& d) {
-            QListWidgetItem* item = voce(d, path_to_qt(kNomeNonUtf8));
-            QVERIFY(item);
-            clic(d, item, doppio);
+            clic(d, voce(d, path_to_qt(kNomeNonUtf8)), doppio);
             if (!doppio)
                 ok(d);
         });
@@ -139,6 +134,8 @@ void FileOpenDialogTest::listsTheRegularFilesTheFilterMatchesWhateverTheirCase()
     QCOMPARE(::mkfifo((dir / "tubo.edi").c_str(), 0600), 0);
 
     FileOpenDialog d(FileOpenBox{dir.path().string(), kFiltroLog, "", ""});
+    d.show();
+    test::PersonDriver persona(&d);
     auto* filtro = d.findChild<QComboBox*>(QStringLiteral("filtro"));
     QStringList filtri;
     for (int i = 0; i < filtro->count(); ++i)
@@ -147,10 +144,10 @@ void FileOpenDialogTest::listsTheRegularFilesTheFilterMatchesWhateverTheirCase()
     const QStringList edi{QStringLiteral(".."), QStringLiteral("sotto.edi/"), path_to_qt(kNomeNonUtf8),
                           QStringLiteral("a.edi"), QStringLiteral("B.EDI")};
     QCOMPARE(voci(d), edi);
-    filtro->setCurrentIndex(1);
+    QVERIFY(persona.scegli("filtro", filtro->itemText(1)));
     QCOMPARE(voci(d),
              (QStringList{QStringLiteral(".."), QStringLiteral("sotto.edi/"), QStringLiteral("c.Ed2")}));
-    filtro->setCurrentIndex(2);
+    QVERIFY(persona.scegli("filtro", filtro->itemText(2)));
     QCOMPARE(voci(d), (QStringList{QStringLiteral(".."), QStringLiteral("sotto.edi/")}));
 
     // Without a filter every regular, non-hidden file is offered.
@@ -202,8 +199,7 @@ void FileOpenDialogTest::proposesTheNameAndRefusesOneThatNamesNothing() {
     QVERIFY(
         assente.findChild<QLabel*>(QStringLiteral("avviso"))->text().contains(QStringLiteral("1A-NESSUNO")));
     // A name typed in full, in another folder, is taken as it stands.
-    assente.findChild<QLineEdit*>(QStringLiteral("nome"))
-        ->setText(path_to_qt((dir / "1A-IQ2AA.edi").string()));
+    QVERIFY(test::PersonDriver(&assente).scrivi("nome", path_to_qt((dir / "1A-IQ2AA.edi").string())));
     ok(assente);
     QCOMPARE(*assente.chosen(), (dir / "1A-IQ2AA.edi").string());
 }
@@ -223,10 +219,8 @@ void FileOpenDialogTest::opensAndLeavesFoldersAndCancelGivesNothing() {
     QVERIFY(d.isVisible());
 
     const auto annullato =
-        apri_con(FileOpenBox{dir.path().string(), kFiltroLog, "", ""}, [](FileOpenDialog& a) {
-            auto* buttons = a.findChild<QDialogButtonBox*>(QStringLiteral("pulsanti"));
-            QTest::mouseClick(buttons->button(QDialogButtonBox::Cancel), Qt::LeftButton);
-        });
+        apri_con(FileOpenBox{dir.path().string(), kFiltroLog, "", ""},
+                 [](FileOpenDialog& a) { QVERIFY(test::PersonDriver(&a).premi("annulla")); });
     QVERIFY(!annullato);
 }
 

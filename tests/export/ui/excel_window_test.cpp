@@ -65,7 +65,9 @@ struct Banco {
         stato.impostazioni.data_inizio_contest = "240727";
     }
     // Step 7 of the main window's menu.
-    void apri() { app.frm_log()->findChild<QAction*>(QStringLiteral("rep_cla"))->trigger(); }
+    void apri() { QVERIFY(test::PersonDriver(app.frm_log()).menu("rep_cla")); }
+    // A person at the export window.
+    test::PersonDriver qui() { return test::PersonDriver(w()); }
     QWidget* w() { return app.frm_excel(); }
     template <class W = QWidget> W* ctl(const char* nome) {
         return w()->findChild<W*>(QString::fromLatin1(nome));
@@ -141,7 +143,7 @@ private slots:
         });
         b.dialogs.expect_message(msg_excel::terminata(b.dir.path().string(), "BRUGHIERA  2024.xlsx",
                                                       "Fiel day Brughieria 2024 .pdf"));
-        b.ctl<QPushButton>(c::kCrea_cla_xls_01)->click();
+        QVERIFY(b.qui().premi(c::kCrea_cla_xls_01));
         QCOMPARE(barra_al_messaggio, 10);
         QVERIFY(!pulsante_al_messaggio);
         QVERIFY(!b.mostrato(c::kCrea_cla_xls_01));
@@ -156,7 +158,7 @@ private slots:
         // the export's defaults are stored for later workbooks
         QVERIFY(fs::exists(b.dir / ".volpe_foglio.cnf"));
         // the menu step shows the button again
-        b.ctl<QPushButton>(c::kTorna_casa)->click();
+        QVERIFY(b.qui().premi(c::kTorna_casa));
         b.apri();
         QVERIFY(b.mostrato(c::kCrea_cla_xls_01));
         QVERIFY(b.ctl(c::kCrea_cla_xls_01)->isEnabled());
@@ -226,7 +228,7 @@ private slots:
         b.classifiche();
         b.apri();
         b.dialogs.expect_message(messaggio.toStdString());
-        b.ctl<QPushButton>(c::kCrea_cla_xls_01)->click();
+        QVERIFY(b.qui().premi(c::kCrea_cla_xls_01));
         QVERIFY(b.dialogs.all_consumed());
         QVERIFY(!b.mostrato(c::kCrea_cla_xls_01));
         QVERIFY(!b.mostrato(c::kCornice));
@@ -234,7 +236,7 @@ private slots:
         QCOMPARE(b.barra(), 1);
         QCOMPARE(b.testo(c::kLBL_stato), QStringLiteral("Avanzamento stato"));
         QVERIFY(!fs::exists(b.dir / "BRUGHIERA  2024.xlsx"));
-        b.ctl<QPushButton>(c::kTorna_casa)->click();
+        QVERIFY(b.qui().premi(c::kTorna_casa));
         QVERIFY(b.app.frm_log()->isVisible());
     }
 
@@ -249,7 +251,7 @@ private slots:
                                  "\r file: " + (b.dir / ".volpe_foglio.cnf").string() + " - accesso negato");
         {
             test::FullDisk rifiuta(0, EACCES);
-            b.ctl<QPushButton>(c::kCrea_cla_xls_01)->click();
+            QVERIFY(b.qui().premi(c::kCrea_cla_xls_01));
         }
         QVERIFY(b.dialogs.all_consumed());
         QCOMPARE(test::slurp(b.dir / "BRUGHIERA  2024.xlsx"), std::string("vecchio"));
@@ -263,7 +265,7 @@ private slots:
         Banco b;
         b.apri();
         QWidget* w = b.w();
-        b.ctl<QPushButton>(c::kTorna_casa)->click();
+        QVERIFY(b.qui().premi(c::kTorna_casa));
         QVERIFY(!w->isVisible());
         QVERIFY(b.app.frm_log()->isVisible() && b.app.frm_log()->isEnabled());
         QCOMPARE(b.app.esistente(F::Excel), w); // hidden, not unloaded

@@ -65,7 +65,7 @@ struct Banco {
                          {tot_line("I1ABC", "I2XYZ", "JN61AA", "1A"),
                           tot_line("I1ABC", "DL1AB", "JN58AA", "1A"),
                           tot_line("I2XYZ", "I1ABC", "JN45AA", "2A")});
-        b.app.mostra(F::Statistica);
+        QVERIFY(b.persona().menu("statistiche"));
         premi(s::kCalcola_qso);
         premi(s::kMappa);
     }
@@ -76,12 +76,15 @@ struct Banco {
             QTest::qFail(nome, __FILE__, __LINE__);
         return c;
     }
-    void premi(const char* nome) { ctl<QPushButton>(nome)->click(); }
-    void spunta(const char* nome, bool on = true) { ctl<QCheckBox>(nome)->setChecked(on); }
+    // A person at the statistics window.
+    test::PersonDriver qui() { return WindowBench::persona(w()); }
+    void premi(const char* nome) { QVERIFY(qui().premi(nome)); }
+    void spunta(const char* nome, bool on = true) { QVERIFY(qui().spunta(nome, on)); }
     // An option button chosen as a person chooses it: a click on its indicator, which hits the button
     // whatever its width.
-    void scegli(const char* opzione) { QVERIFY(test::PersonDriver(w()).premi(opzione)); }
-    void voce(const char* nome) { ctl<QAction>(nome)->trigger(); }
+    void scegli(const char* opzione) { QVERIFY(qui().premi(opzione)); }
+    void voce(const char* nome) { QVERIFY(qui().menu(nome)); }
+    void stazione(int riga) { QVERIFY(qui().seleziona(m::kLista_partecipanti, riga)); }
     const QImage& immagine() { return ctl<PictureBox>(m::kPicture1)->immagine(); }
     QRgb pixel(QPoint p) { return immagine().pixel(p) | 0xff000000; }
     bool etichette_visibili() {
@@ -175,8 +178,7 @@ private slots:
         QCOMPARE(t.lista()->item(0)->text(), QStringLiteral("I1ABC       1A"));
         QCOMPARE(t.griglia(12), QStringLiteral("2"));
         // A click on I1ABC: the map is cleared, its marks are yellow, a blue line reaches each partner.
-        QTest::mouseClick(t.lista()->viewport(), Qt::LeftButton, {},
-                          t.lista()->visualItemRect(t.lista()->item(0)).center());
+        t.stazione(0);
         QCOMPARE(t.pixel(kJN45AA), kGiallo);
         QCOMPARE(t.pixel(kJN45AA + QPoint(3, 0)), kRosso);  // the final mark, radius 3
         QCOMPARE(t.pixel(kJN61AA + QPoint(0, -2)), kRosso); // the partner's mark, under the line's end
@@ -185,8 +187,7 @@ private slots:
         QVERIFY(t.intorno((kJN45AA + kJN58AA) / 2, kBlu) > 0);
         // Only points: no line.
         t.spunta(m::kCheck_line);
-        QTest::mouseClick(t.lista()->viewport(), Qt::LeftButton, {},
-                          t.lista()->visualItemRect(t.lista()->item(0)).center());
+        t.stazione(0);
         QCOMPARE(t.pixel(kJN61AA), kGiallo);
         QCOMPARE(t.intorno((kJN45AA + kJN61AA) / 2, kBlu), 0);
         QCOMPARE(t.intorno((kJN45AA + kJN58AA) / 2, kBlu), 0);
@@ -197,14 +198,14 @@ private slots:
         t.scegli(m::kOption2);
         t.spunta(m::kCheck_part);
         t.premi(m::kEsegui);
-        t.lista()->setCurrentRow(1); // I2XYZ: its own mark on JN61AA and its partner JN45AA
+        t.stazione(1); // I2XYZ: its own mark on JN61AA and its partner JN45AA
         QCOMPARE(t.pixel(kJN61AA + QPoint(3, 0)), kRosso);
         t.spunta(m::kCheck1);
-        t.lista()->setCurrentRow(0); // I1ABC drawn over it
+        t.stazione(0); // I1ABC drawn over it
         QCOMPARE(t.pixel(kJN61AA + QPoint(3, 0)), kRosso);
         QCOMPARE(t.pixel(kJN45AA + QPoint(3, 0)), kRosso);
         t.spunta(m::kCheck1, false);
-        t.lista()->setCurrentRow(1);
+        t.stazione(1);
         // Cleared first: I1ABC's final mark (radius 3) is gone, only I2XYZ's partner mark (radius 2) is
         // there.
         QVERIFY(t.pixel(kJN45AA + QPoint(3, 0)) != kRosso);
@@ -241,7 +242,7 @@ private slots:
         t.spunta(m::kCheck_part);
         t.spunta(m::kCheck_Field);
         t.premi(m::kEsegui); // the layers' frame: bands 3 wide
-        t.lista()->setCurrentRow(0);
+        t.stazione(0);
         int rossi = 0;
         for (int x = 188; x <= 202; ++x)
             rossi += t.pixel(QPoint(x, 450)) == kRosso;
@@ -298,7 +299,7 @@ private slots:
         t.b.dialogs.expect_message(" Nessun log su questa frequenza ");
         t.premi(m::kEsegui);
         t.b.dialogs.verify();
-        t.ctl<QComboBox>(m::kFrequenza)->setEditText(QStringLiteral("432 Mhz"));
+        QVERIFY(t.qui().scrivi(m::kFrequenza, QStringLiteral("432 Mhz")));
         t.spunta(m::kCheck_part, false);
         t.spunta(m::kCheck_tutti);
         t.b.dialogs.expect_message(" Nessun log su questa frequenza ");

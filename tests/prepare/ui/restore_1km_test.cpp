@@ -22,9 +22,10 @@ using test::WindowBench;
 class Restore1kmTest : public QObject {
     Q_OBJECT
 
-    // A bench whose main window has run its start-up.
+    // A bench whose program starts when the window is first opened from its menu item: the folders written
+    // before then decide which steps the main window offers.
     struct Bench : WindowBench {
-        Bench() { log(); }
+        Bench() = default;
         const ContestPaths& paths() const { return stato.paths; }
         void incoming(const char* name) const {
             EdiBuilder().end_line("[END; Rossi]").write(paths().da_ricalcolare(), name);
@@ -32,6 +33,13 @@ class Restore1kmTest : public QObject {
         Volpe_brughi_14_restore_1km* window() {
             return qobject_cast<Volpe_brughi_14_restore_1km*>(app.frm_restore_1km());
         }
+        // Starts the program (once) and opens the window from the step-2 menu item, as the operator does.
+        void open() {
+            parti();
+            persona().menu("restore_1KM");
+        }
+        // A person at the recompute window.
+        test::PersonDriver qui() { return persona(window()); }
         QPushButton* rinomina() { return window()->findChild<QPushButton*>(QStringLiteral("rinomina")); }
         QString num_file() { return window()->findChild<QLineEdit*>(QStringLiteral("num_file"))->text(); }
         QColor sfondo() { return rinomina()->property("volpe_sfondo").value<QColor>(); }
@@ -43,7 +51,7 @@ private slots:
         Bench b;
         b.incoming("a.edi");
         b.incoming("b.edi");
-        b.log()->restore_1KM_Click();
+        b.open();
         QVERIFY(b.window()->isVisible());
         QVERIFY(!b.log()->isVisible());
         QVERIFY(b.rinomina()->isEnabled());
@@ -97,16 +105,13 @@ private slots:
         EdiBuilder().write(b.dir / "altri", "x.edi");
         EdiBuilder().write(b.dir / "altri", "y.EDI");
         test::write_file(b.dir / "altri" / "note.txt", "x");
+        b.incoming("a.edi");
+        b.open();
         b.window()->scegli_cartella(b.dir.path());
-        b.app.mostra(b.window());
         auto* cartelle = b.window()->findChild<DirListBox*>(QStringLiteral("lista_cartelle"));
         const auto trovate = cartelle->findItems(QStringLiteral("altri"), Qt::MatchEndsWith);
         QCOMPARE(trovate.size(), 1);
-        cartelle->scrollToItem(trovate.front());
-        const QPoint centro = cartelle->visualItemRect(trovate.front()).center();
-        // A press first, as a real double click brings, then the double click.
-        QTest::mousePress(cartelle->viewport(), Qt::LeftButton, {}, centro);
-        QTest::mouseDClick(cartelle->viewport(), Qt::LeftButton, {}, centro);
+        QVERIFY(b.qui().doppio_clic("lista_cartelle", cartelle->row(trovate.front())));
         QCOMPARE(cartelle->path(), b.dir / "altri");
         QCOMPARE(b.num_file(), QStringLiteral("2"));
         QCOMPARE(b.window()->findChild<FileListBox*>(QStringLiteral("lista_file"))->names(),
@@ -145,15 +150,15 @@ private slots:
         Bench b;
         b.incoming("a.edi");
         b.incoming("b.edi");
-        b.log()->restore_1KM_Click();
+        b.open();
         b.dialogs.expect_message(" finito");
-        b.rinomina()->click();
+        QVERIFY(b.qui().premi("rinomina"));
         QVERIFY(b.window()->ricalcolo_eseguito());
         QVERIFY(!b.rinomina()->isEnabled());
         QCOMPARE(b.window()->findChild<FileListBox*>(QStringLiteral("lista_file_dest"))->count(), 2);
         // A log that arrives while the window is open was never recomputed: it stays.
         b.incoming("late.edi");
-        b.window()->findChild<QPushButton*>(QStringLiteral("torna_menu"))->click();
+        QVERIFY(b.qui().premi("torna_menu"));
         WindowBench::elimina_scaricate();
         QCOMPARE(test::entries(b.paths().da_ricalcolare()), std::vector<std::string>{"late.edi"});
         QCOMPARE(test::entries(b.paths().ricalcolati()), (std::vector<std::string>{"a.edi", "b.edi"}));
@@ -174,7 +179,7 @@ private slots:
         Bench b;
         b.incoming("b.edi");
         b.incoming("a.edi");
-        b.log()->restore_1KM_Click();
+        b.open();
         QStringList elenco;
         bool abilitato = true;
         QColor sfondo;
@@ -190,7 +195,7 @@ private slots:
             scelto = b.window()->findChild<FileListBox*>(QStringLiteral("lista_file"))->currentRow();
         });
         b.dialogs.expect_message(" finito");
-        b.rinomina()->click();
+        QVERIFY(b.qui().premi("rinomina"));
         QCOMPARE(elenco, (QStringList{QStringLiteral("a.edi"), QStringLiteral("b.edi")}));
         QVERIFY(!abilitato);
         QCOMPARE(sfondo, QColor(255, 255, 255));
@@ -204,7 +209,7 @@ private slots:
         Bench b;
         b.incoming("a.edi");
         b.incoming("b.edi");
-        b.log()->restore_1KM_Click();
+        b.open();
         QStringList elenco;
         b.dialogs.set_on_prompt([&](const test::Shown& s) {
             if (s.text == " finito") {
@@ -218,7 +223,7 @@ private slots:
         b.dialogs.expect_message(" finito");
         b.dialogs.expect_message(" Attenzione , sono stati spostati alcuni file perche non corretti\r"
                                  " Controlla nella directory  'Log da ricontrollare' i file da correggere");
-        b.rinomina()->click();
+        QVERIFY(b.qui().premi("rinomina"));
         QCOMPARE(elenco, QStringList{QStringLiteral("b.edi")});
         QCOMPARE(test::entries(b.paths().ricalcolati()), std::vector<std::string>{"b.edi"});
     }
@@ -226,9 +231,9 @@ private slots:
     void leavingAfterAPassOverAllLogsClosesStepTwo() {
         Bench b;
         b.incoming("a.edi");
-        b.log()->restore_1KM_Click();
+        b.open();
         b.dialogs.expect_message(" finito");
-        b.rinomina()->click();
+        QVERIFY(b.qui().premi("rinomina"));
         b.window()->close(); // the close box leaves as torna_menu does
         WindowBench::elimina_scaricate();
         QVERIFY(test::entries(b.paths().da_ricalcolare()).empty());
@@ -241,12 +246,13 @@ private slots:
     void leavingEnablesStepThreeAndKeepsItsCheckMark() {
         // Step 3 was done before; a second round of step 2 opens it again without taking its mark away.
         Bench b;
-        b.log()->imposta_passo(QStringLiteral("Rinomina_ita"), MenuItemState{false, true});
         b.incoming("a.edi");
-        b.log()->restore_1KM_Click();
+        b.parti();
+        b.log()->imposta_passo(QStringLiteral("Rinomina_ita"), MenuItemState{false, true});
+        b.open();
         b.dialogs.expect_message(" finito");
-        b.rinomina()->click();
-        b.window()->findChild<QPushButton*>(QStringLiteral("torna_menu"))->click();
+        QVERIFY(b.qui().premi("rinomina"));
+        QVERIFY(b.qui().premi("torna_menu"));
         QVERIFY(b.voce("Rinomina_ita")->isEnabled());
         QVERIFY(b.voce("Rinomina_ita")->isChecked());
     }
@@ -256,10 +262,11 @@ private slots:
         fs::create_directories(b.dir / "altri");
         EdiBuilder().end_line("[END; Rossi]").write(b.dir / "altri", "x.edi");
         b.incoming("a.edi");
+        b.open();
         b.window()->scegli_cartella(b.dir / "altri");
         b.dialogs.expect_message(" finito");
-        b.rinomina()->click();
-        b.window()->findChild<QPushButton*>(QStringLiteral("torna_menu"))->click();
+        QVERIFY(b.qui().premi("rinomina"));
+        QVERIFY(b.qui().premi("torna_menu"));
         QVERIFY(fs::exists(b.dir / "altri" / "x.edi"));
         QVERIFY(fs::exists(b.paths().da_ricalcolare() / "a.edi"));
     }
@@ -267,8 +274,8 @@ private slots:
     void leavingWithoutAPassDeletesNothing() {
         Bench b;
         b.incoming("a.edi");
-        b.log()->restore_1KM_Click();
-        b.window()->findChild<QPushButton*>(QStringLiteral("torna_menu"))->click();
+        b.open();
+        QVERIFY(b.qui().premi("torna_menu"));
         QVERIFY(fs::exists(b.paths().da_ricalcolare() / "a.edi"));
         QVERIFY(b.voce("restore_1KM")->isEnabled());
         QVERIFY(!b.voce("restore_1KM")->isChecked());
@@ -277,10 +284,11 @@ private slots:
     void defectFoundByTheCheckEndsTheProgram() {
         Bench b;
         EdiBuilder().end_line("[END; Rossi]").header(9, "PSec=1A").write(b.paths().da_ricalcolare(), "a.edi");
+        b.open();
         b.dialogs.expect_message(
             " Attenzione nel log di a.edi manca la riga numero 9  PSect=\r Nel log manca la "
             "categoria di partecipazione. Programma terminato \r Esci e correggi");
-        b.rinomina()->click();
+        QVERIFY(b.qui().premi("rinomina"));
         QVERIFY(b.app.terminato());
         QVERIFY(!b.window()->ricalcolo_eseguito());
     }

@@ -24,16 +24,22 @@ class RinFileTest : public QObject {
     Q_OBJECT
 
     struct Bench : WindowBench {
-        Bench() { log(); }
+        // The program starts when the window is first opened: the folders written before then decide which
+        // steps the main window offers.
+        Bench() = default;
         const ContestPaths& paths() const { return stato.paths; }
         void recomputed(const char* name, const char* call) const {
             EdiBuilder().call(call).write(paths().ricalcolati(), name);
         }
-        // Opens the window as the step-3 menu item does (the intake folder must be empty for that).
+        // Starts the program (once) and opens the window from the step-3 menu item, as the operator does (the
+        // intake folder must be empty for that).
         Volpe_brughi_04_rin_file_ita* open() {
-            log()->Rinomina_ita_Click();
+            parti();
+            persona().menu("Rinomina_ita");
             return window();
         }
+        // A person at the rename window.
+        test::PersonDriver qui() { return persona(window()); }
         Volpe_brughi_04_rin_file_ita* window() {
             return qobject_cast<Volpe_brughi_04_rin_file_ita*>(app.frm_rin_file());
         }
@@ -54,18 +60,23 @@ class RinFileTest : public QObject {
 
 private slots:
     void opensOnTheRecomputedFolder() {
+        // The step is offered while recomputed logs wait; the button follows what the folder holds.
         Bench b;
+        b.recomputed("a.edi", "QZ2ABC");
         b.open();
         QVERIFY(b.window()->isVisible());
         QVERIFY(!b.log()->isVisible());
         QVERIFY(!b.shown("File_rinom_ati"));
+        QVERIFY(b.rinomina()->isEnabled());
+        QVERIFY(b.rinomina()->isVisible());
+        QCOMPARE(b.text("num_file"), QStringLiteral("1"));
+        fs::remove(b.paths().ricalcolati() / "a.edi");
+        b.window()->scegli_cartella(b.paths().ricalcolati());
         QVERIFY(!b.rinomina()->isEnabled());
         QCOMPARE(b.text("num_file"), QStringLiteral("0"));
-        b.window()->scegli_cartella(b.paths().ricalcolati());
         b.recomputed("a.edi", "QZ2ABC");
         b.window()->scegli_cartella(b.paths().ricalcolati());
         QVERIFY(b.rinomina()->isEnabled());
-        QVERIFY(b.rinomina()->isVisible());
     }
 
     void refusedFoldersShowTheirLabel() {
@@ -106,7 +117,7 @@ private slots:
         QVERIFY(b.rinomina()->isEnabled());
         b.dialogs.expect_message("  Ci sono dei file con estensione non conforme. Controlla i file\r"
                                  "  prima della rinomina, oppure eliminali se non sono file del contest ");
-        b.rinomina()->click();
+        QVERIFY(b.qui().premi("rinomina"));
         QVERIFY(b.rinomina()->isEnabled());
         QVERIFY(!b.window()->rinomina_eseguita());
         QVERIFY(test::entries(b.paths().da_inserire()).empty());
@@ -118,7 +129,7 @@ private slots:
         b.recomputed("b.edi", "QZ2ABC");
         EdiBuilder().call("QZ2DEF").categoria("SINGLE").write(b.paths().ricalcolati(), "c.edi");
         b.open();
-        b.rinomina()->click();
+        QVERIFY(b.qui().premi("rinomina"));
         QVERIFY(b.window()->rinomina_eseguita());
         // Each log counts once: ready, a duplicate, not valid.
         QCOMPARE(b.text("file_letti"), QStringLiteral("3"));
@@ -151,20 +162,17 @@ private slots:
         QVERIFY(!b.rinomina()->isEnabled());
 
         // The copy viewer.
-        auto* list2 = b.c<QListWidget>("list2");
-        list2->setCurrentRow(0);
-        b.window()->list2_Click();
+        QVERIFY(b.qui().seleziona("list2", 0));
         QVERIFY(!b.shown("avvertenza"));
         QVERIFY(!b.shown("Label3"));
         QCOMPARE(b.items("List1").size(), static_cast<int>(EdiBuilder().lines().size()));
         QCOMPARE(b.items("List1").front(), QStringLiteral("[REG1TEST;1]"));
         // A copy that has gone shows nothing and stops nothing.
         fs::remove(b.paths().da_inserire() / "00-1A-QZ2ABC-_1");
-        list2->setCurrentRow(1);
-        b.window()->list2_Click();
+        QVERIFY(b.qui().seleziona("list2", 1));
         QVERIFY(b.items("List1").isEmpty());
 
-        QTest::mouseClick(b.c<QLabel>("Label9"), Qt::LeftButton);
+        QVERIFY(b.qui().clic("Label9"));
         QVERIFY(!b.shown("Label9"));
     }
 
@@ -189,7 +197,7 @@ private slots:
         b.dialogs.expect_message(" Manca 'PSect' - Log errato  a.edi");
         b.dialogs.expect_message(
             " controlla il file  (a.edi)  che causa l'errore. il file non \xE8 corretto");
-        b.rinomina()->click();
+        QVERIFY(b.qui().premi("rinomina"));
         QCOMPARE(al_primo, std::optional<QStringList>(QStringList{}));
         QCOMPARE(al_secondo,
                  std::optional<QStringList>(QStringList{QStringLiteral("00-Log non valido.edi")}));
@@ -202,7 +210,7 @@ private slots:
         EdiBuilder().call("QZ2ABC").locatore("JN45AA").write(b.paths().ricalcolati(), "B.edi");
         EdiBuilder().call("QZ2ABC").locatore("JN55BB").write(b.paths().ricalcolati(), "a.edi");
         b.open();
-        b.rinomina()->click();
+        QVERIFY(b.qui().premi("rinomina"));
         QVERIFY(b.window()->rinomina_eseguita());
         QCOMPARE(b.items("list2"), (QStringList{"1A-QZ2ABC.edi", "00-1A-QZ2ABC-_1"}));
         QVERIFY(test::slurp(b.paths().da_inserire() / "1A-QZ2ABC.edi").find("PWWLo=JN55BB") !=
@@ -217,10 +225,10 @@ private slots:
         // No name can be made for this one: it gets no copy and must stay.
         test::write_file(b.paths().ricalcolati() / "short.edi", "[REG1TEST;1]\r\nPCall=QZ9ZZZ\r\n");
         b.open();
-        b.rinomina()->click();
+        QVERIFY(b.qui().premi("rinomina"));
         // Arrives while the window is open.
         b.recomputed("late.edi", "QZ3GHI");
-        b.c<QPushButton>("torna_menu")->click();
+        QVERIFY(b.qui().premi("torna_menu"));
         QCOMPARE(test::entries(b.paths().ricalcolati()), (std::vector<std::string>{"late.edi", "short.edi"}));
         QCOMPARE(test::entries(b.paths().da_inserire()), std::vector<std::string>{"1A-QZ2ABC.edi"});
         QVERIFY(!b.window()->isVisible());
@@ -239,14 +247,14 @@ private slots:
         b.recomputed("a.edi", "QZ2ABC");
         b.open();
         const bool rinomina_prima = b.voce("Rinomina_ita")->isEnabled();
-        b.rinomina()->click();
-        b.window()->esci_Click();
+        QVERIFY(b.qui().premi("rinomina"));
+        QVERIFY(b.qui().menu("esci"));
         QVERIFY(b.log()->isVisible());
         QVERIFY(fs::exists(b.paths().ricalcolati() / "a.edi"));
         QCOMPARE(b.voce("Rinomina_ita")->isEnabled(), rinomina_prima);
         QVERIFY(b.window()->rinomina_eseguita());
         b.app.mostra(b.window());
-        b.c<QPushButton>("torna_menu")->click();
+        QVERIFY(b.qui().premi("torna_menu"));
         QVERIFY(!fs::exists(b.paths().ricalcolati() / "a.edi"));
         QVERIFY(b.voce("Rinomina_ita")->isChecked());
     }
@@ -258,8 +266,8 @@ private slots:
         EdiBuilder().call("QZ5XYZ").write(b.dir / "altri", "x.edi");
         b.open();
         b.window()->scegli_cartella(b.dir / "altri");
-        b.rinomina()->click();
-        b.c<QPushButton>("torna_menu")->click();
+        QVERIFY(b.qui().premi("rinomina"));
+        QVERIFY(b.qui().premi("torna_menu"));
         QVERIFY(fs::exists(b.paths().ricalcolati() / "a.edi"));
         QVERIFY(fs::exists(b.dir / "altri" / "x.edi"));
         QVERIFY(b.voce("Rinomina_ita")->isChecked());
@@ -275,14 +283,14 @@ private slots:
         b.open();
         const bool rinomina_prima = b.voce("Rinomina_ita")->isEnabled();
         const bool inserire_prima = b.voce("Inserire_log")->isEnabled();
-        b.rinomina()->click();
+        QVERIFY(b.qui().premi("rinomina"));
         QVERIFY(b.window()->rinomina_eseguita());
         b.window()->scegli_cartella(b.dir / "altri");
         b.dialogs.expect_message("  Ci sono dei file con estensione non conforme. Controlla i file\r"
                                  "  prima della rinomina, oppure eliminali se non sono file del contest ");
-        b.rinomina()->click();
+        QVERIFY(b.qui().premi("rinomina"));
         QVERIFY(!b.window()->rinomina_eseguita());
-        b.c<QPushButton>("torna_menu")->click();
+        QVERIFY(b.qui().premi("torna_menu"));
         QVERIFY(fs::exists(b.paths().ricalcolati() / "a.edi"));
         // The step menus stay as they were.
         QCOMPARE(b.voce("Rinomina_ita")->isEnabled(), rinomina_prima);
@@ -293,7 +301,7 @@ private slots:
         Bench b;
         b.recomputed("a.edi", "QZ2ABC");
         b.open();
-        b.rinomina()->click();
+        QVERIFY(b.qui().premi("rinomina"));
         b.window()->close();
         QVERIFY(b.log()->isVisible());
         QVERIFY(fs::exists(b.paths().ricalcolati() / "a.edi"));

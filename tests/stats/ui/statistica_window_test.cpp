@@ -48,7 +48,11 @@ struct Banco {
     }
     QAction* voce(const char* nome) { return ctl<QAction>(nome); }
     bool menu_attivo(const char* nome) { return ctl<QMenu>(nome)->menuAction()->isEnabled(); }
-    void premi(const char* nome) { ctl<QPushButton>(nome)->click(); }
+    // A person at the statistics window.
+    test::PersonDriver qui() { return WindowBench::persona(w()); }
+    void premi(const char* nome) { QVERIFY(qui().premi(nome)); }
+    // The window opened from the main window's "Statistiche", as the operator opens it.
+    void apri() { QVERIFY(b.persona().menu("statistiche")); }
     QString testo(const char* nome) { return ctl<QLabel>(nome)->text(); }
 
     WindowBench b;
@@ -61,7 +65,7 @@ class StatisticaWindowTest : public QObject {
 private slots:
     void aFreshWindowHasOnlyTheTextModeAvailable() {
         Banco t;
-        t.b.app.mostra(F::Statistica);
+        t.apri();
         QVERIFY(!t.ctl(c::kMappa)->isEnabled());
         QVERIFY(!t.voce(c::kModalita_grafica)->isEnabled());
         QVERIFY(!t.menu_attivo(c::kModografica));
@@ -83,7 +87,7 @@ private slots:
 
     void aRunShowsTheFiguresGridsAndHoursAndOpensTheMap() {
         Banco t;
-        t.b.app.mostra(F::Statistica);
+        t.apri();
         t.premi(c::kCalcola_qso);
         QCOMPARE(t.testo(c::kQso_144_tot), QStringLiteral("2"));
         QCOMPARE(t.testo(c::kOnair_144_tot), QStringLiteral("3"));
@@ -102,7 +106,7 @@ private slots:
 
     void modeSwitchesByMenuAndByButton() {
         Banco t;
-        t.b.app.mostra(F::Statistica);
+        t.apri();
         t.premi(c::kCalcola_qso);
         t.premi(c::kMappa);
         QVERIFY(t.ctl(c::kFrame_grafica)->isVisible());
@@ -110,10 +114,10 @@ private slots:
         QVERIFY(t.menu_attivo(c::kModografica));
         QVERIFY(!t.menu_attivo(c::kModoTesto));
         QVERIFY(!t.voce(c::kQSOORA)->isEnabled());
-        t.voce(c::kModalita_testo)->trigger();
+        QVERIFY(t.qui().menu(c::kModalita_testo));
         QVERIFY(t.ctl(c::kFrame_testo)->isVisible());
         QVERIFY(!t.voce(c::kQSOORA)->isEnabled()); // only the "Testo" button brings "tempi" back
-        t.voce(c::kModalita_grafica)->trigger();
+        QVERIFY(t.qui().menu(c::kModalita_grafica));
         QVERIFY(t.ctl(c::kFrame_grafica)->isVisible());
         QVERIFY(!t.voce(c::kQSOORA)->isEnabled());
         t.premi(c::kTesto);
@@ -124,10 +128,10 @@ private slots:
 
     void theLongestQsoLabelIsYellowDuringItsMessageAndWhiteAfter() {
         Banco t;
-        t.b.app.mostra(F::Statistica);
+        t.apri();
         auto* dx = t.ctl<QLabel>(c::kDx_144_tot);
         // Before a run the label is empty and a click does nothing (an unexpected message fails the test).
-        QTest::mouseClick(dx, Qt::LeftButton);
+        QVERIFY(t.qui().clic(c::kDx_144_tot));
         QVERIFY(!dx->property("colore").isValid());
         t.premi(c::kCalcola_qso);
         QString colore_durante;
@@ -135,7 +139,7 @@ private slots:
         t.b.dialogs.expect_message(
             " Il proprietario del DX in 144 Mhz \xE8  I1ABC  JN45AA  che ha collegato  DL1AB "
             "nel locator JN58AA  qrb =  640");
-        QTest::mouseClick(dx, Qt::LeftButton);
+        QVERIFY(t.qui().clic(c::kDx_144_tot));
         t.b.dialogs.verify();
         QCOMPARE(colore_durante, QStringLiteral("giallo"));
         QCOMPARE(dx->property("colore").toString(), QStringLiteral("bianco"));
@@ -143,12 +147,12 @@ private slots:
 
     void theAbsentWindowAndBackKeepTheFigures() {
         Banco t;
-        t.b.app.mostra(F::Statistica);
+        t.apri();
         t.premi(c::kCalcola_qso);
-        t.voce(c::kAssenti)->trigger();
+        QVERIFY(t.qui().menu(c::kAssenti));
         QVERIFY(!t.w()->isVisible());
         QVERIFY(t.b.app.frm_assenti()->isVisible());
-        t.b.app.frm_assenti()->findChild<QPushButton*>(QStringLiteral("usci"))->click();
+        QVERIFY(WindowBench::persona(t.b.app.frm_assenti()).premi("usci"));
         QVERIFY(t.w()->isVisible());
         QCOMPARE(t.testo(c::kQso_144_tot), QStringLiteral("2"));
         QCOMPARE(t.ctl<QListWidget>(c::kLista_tempi)->count(), 13);
@@ -157,8 +161,7 @@ private slots:
     void exitAndCloseBoxDeleteExactlyTheFourFilesAndBringTheMainWindowBack() {
         for (bool per_chiusura : {false, true}) {
             Banco t;
-            t.b.app.mostra(F::Statistica);
-            t.b.app.nascondi_principale();
+            t.apri();
             t.premi(c::kCalcola_qso);
             const ContestPaths& p = t.b.stato.paths;
             test::write_file(p.in_field_day("144nodoppi.txt.old"), "decoy");

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -95,6 +96,10 @@ QWidget* costruisci_unici(Volpe_brughi_01_Check& w) {
     p.setRetainSizeWhenHidden(true);
     troppi->setSizePolicy(p);
     l->addWidget(troppi, r, 6, 1, 2);
+    // The foreign logs' bar: the detail of a unique call puts it back to its start; no step shows it.
+    auto* bar_est = con_nome(new QProgressBar, ctl::check::bar_est);
+    bar_est->hide();
+    l->addWidget(bar_est, r, 8);
 
     // The titles and the lists: the unique QSOs, the calls of the locator, the presences, the similar calls,
     // the not-in-log explanation with its red lines.

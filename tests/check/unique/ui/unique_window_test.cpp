@@ -130,6 +130,7 @@ private slots:
     void controlsOfTheUniqueFrameExist();
     void detailAndTheFourVerdicts();
     void locatorFrameBookings();
+    void messageStripsTakeThePlacesTheDetailGivesThem();
 };
 
 void UniqueWindowTest::controlsOfTheUniqueFrameExist() {
@@ -260,6 +261,38 @@ void UniqueWindowTest::locatorFrameBookings() {
     QVERIFY(b.voci().back().find("FINAL SCORE") != std::string::npos);
     // The unique calls ran and found none.
     QCOMPARE(b.c<QListWidget>(ctl::check::Call_unici)->count(), 0);
+}
+
+// The message strip grows upwards to two lines for a portable call whose base call is an entrant, and goes
+// back to one line for the next call; the blinking warning about a call of many digits has its own place.
+void UniqueWindowTest::messageStripsTakeThePlacesTheDetailGivesThem() {
+    UniqueBench b({{"IQ1AAA", "IQ2BBB/P"}, {"IQ1AAA", "IQ1000"}, {"IQ2BBB", "IQ1AAA"}});
+    b.app.mostra(b.console);
+    test::PersonDriver d = b.persona(b.console);
+    QVERIFY(d.premi(ctl::check::Option1));
+    b.dialogs.expect_yes_no_cancel(std::string(msg_stazione::kInizio), Answer::Yes);
+    QVERIFY(d.seleziona(ctl::check::listacall_banda, 1));
+    b.dialogs.verify();
+    const QStringList unici = d.voci(ctl::check::Call_unici);
+    QCOMPARE(unici.size(), 2);
+    auto* striscia = b.c(ctl::check::messaggio_unici);
+    auto* avviso = b.c(ctl::check::troppi_numeri);
+    for (int giro = 0; giro < 2; ++giro)
+        for (int r = 0; r < unici.size(); ++r) {
+            QVERIFY(d.seleziona(ctl::check::Call_unici, r));
+            QVERIFY(d.visibile(ctl::check::messaggio_unici));
+            if (unici[r].contains(QStringLiteral("IQ2BBB/P"))) {
+                QVERIFY(d.testo(ctl::check::messaggio_unici).startsWith(QStringLiteral("Partecipante:")));
+                QCOMPARE(striscia->height(), 40); // 600 twips
+                QVERIFY(!d.visibile(ctl::check::troppi_numeri));
+            } else {
+                QCOMPARE(striscia->height(), 23); // 350 twips
+                QVERIFY(d.visibile(ctl::check::troppi_numeri));
+                QCOMPARE(avviso->width(), 321); // 4815 twips
+                QCOMPARE(avviso->height(), 19); // 285 twips
+                QCOMPARE(avviso->font().pointSize(), 10);
+            }
+        }
 }
 
 } // namespace volpe
