@@ -6,6 +6,7 @@
 // from the station's row and pool lines; both categories are complete with their prizes, and the PDF has the
 // pages the model gives.
 
+#include "support/checks_stand_in.h"
 #include "check/console/check_console.h"
 #include "check/console/console_fakes.h"
 #include "check/console/station_driver.h"
@@ -43,7 +44,7 @@ namespace fs = std::filesystem;
 namespace {
 
 // The later checks found nothing: the station is saved with its rebuilt row, checked.
-struct NessunAltroErrore : ChecksNotBuilt {
+struct NessunAltroErrore : test::ChecksStandIn {
     void unici_Click(StationRun& run) override {
         run.console.stato().controllo_saltato = 0;
         run.console.ordina_Click();

@@ -3,7 +3,13 @@
 // bytes (call and locator) raised by the program's book offset.
 
 #include "check/console/reference_archives.h"
+#include "common/line_file.h"
 #include "common/text.h"
+#include "contest/contest_paths.h"
+#include "contest/foreign_files.h"
+#include "contest/store_formats.h"
+
+#include <filesystem>
 
 #include <cstdint>
 #include <string>
@@ -28,6 +34,22 @@ inline std::string record_book(std::string_view call, std::string_view locatore,
 inline std::string lunghezza_book(std::int16_t n) {
     const auto u = static_cast<std::uint16_t>(n);
     return std::string{static_cast<char>(u & 0xFF), static_cast<char>(u >> 8)};
+}
+
+// The program's call book (`Volpe_book.bin` in the program folder) of the contest's entrants, one record per
+// line of the station list in Field_day (call and locator), written unless a book is there already: the book
+// a whole-chain run loads with the station list and the libraries, as the console loads them. The path of the
+// book.
+inline std::filesystem::path scrivi_book_partecipanti(const ContestPaths& paths) {
+    const std::filesystem::path book = paths.in_programma(names::kVolpeBook);
+    if (std::filesystem::exists(book))
+        return book;
+    std::string bytes;
+    if (auto righe = try_read_lines(paths.in_field_day(kPartecipantiIta)))
+        for (const std::string& r : *righe)
+            bytes += record_book(rtrim(left(r, 12)), mid(r, 13, 6));
+    write_bytes_atomic(book, bytes);
+    return book;
 }
 
 } // namespace volpe::test

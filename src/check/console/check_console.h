@@ -208,6 +208,12 @@ public:
 
     // Reference archives and the archive window.
     void carica_archivi();
+    // The station list and the libraries (and a call book when none is in memory) loaded unless a load
+    // completed in this run: what every check that reads them runs first. A call book the archive window
+    // loaded does not count as a load of the station list and libraries.
+    void assicura_archivi();
+    // The archive window hidden (the score confirmation and the error views put it away).
+    void nascondi_archivio();
     void Vis_archivio_Click();
     void espandi_archivio_Click();
     void chiudi_archivio_Click();

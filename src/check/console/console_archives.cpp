@@ -38,7 +38,7 @@ void CheckConsole::carica_archivi() {
     ReferenceArchives& a = archivi_;
     if (a.archivio_assente == 1)
         dialogs_.message(msg_console::kArchivioInternoAssente);
-    if (a.dati_caricati != 1) {
+    if (!a.dati_caricati) {
         int linea = 3;
         try {
             screen_.visible(Frame_fine_controllo, false);
@@ -91,8 +91,8 @@ void CheckConsole::carica_archivi() {
             a.libreria_totale = std::move(libreria);
             linea = 13;
             a.archivio_assente = 0;
-            a.archivio_caricato = 1;
-            a.dati_caricati = 1;
+            a.archivio_caricato = true;
+            a.dati_caricati = true;
             a.tot_archivio_call = a.n_archivio_call();
             screen_.enabled(Vis_archivio, false);
             screen_.visible(Bar2, false);
@@ -108,15 +108,20 @@ void CheckConsole::carica_archivi() {
     screen_.enabled(ric_in_quel_locatore, true);
 }
 
+void CheckConsole::assicura_archivi() {
+    if (!archivi_.dati_caricati)
+        carica_archivi();
+}
+
 void CheckConsole::Vis_archivio_Click() {
     ReferenceArchives& a = archivi_;
     try {
-        if (a.archivio_caricato != 1) {
+        if (!a.archivio_caricato) {
             const auto book =
                 try_read_bytes(file_di_riferimento(ctx_.paths.programma(), names::kVolpeBrughiBook));
             if (!book) {
                 dialogs_.message(msg_console::kArchivioAssente);
-                a.archivio_caricato = 0;
+                a.archivio_caricato = false;
                 a.archivio_assente = 1;
                 return;
             }
@@ -124,7 +129,7 @@ void CheckConsole::Vis_archivio_Click() {
         }
         host_.archivio().text(ctl::archivio::tot_in_archivio, std::to_string(a.n_archivio_call()));
         screen_.visible(Bar2, false);
-        a.archivio_caricato = 1;
+        a.archivio_caricato = true;
         a.tot_archivio_call = a.n_archivio_call();
         if (s_.primo_carico_visibile)
             screen_.focus(primo_carico);
@@ -155,7 +160,7 @@ void CheckConsole::espandi_archivio_Click() {
         screen_.visible(chiudi_archivio, false);
         screen_.visible(Vis_archivio, true);
     }
-    archivi_.archivio_caricato = 1;
+    archivi_.archivio_caricato = true;
 }
 
 void CheckConsole::chiudi_archivio_Click() {
@@ -167,6 +172,10 @@ void CheckConsole::chiudi_archivio_Click() {
 }
 
 void CheckConsole::Command1_Click() {
+    nascondi_archivio();
+}
+
+void CheckConsole::nascondi_archivio() {
     host_.mostra_archivio(false);
     s_.archivio_visibile = false;
 }

@@ -28,41 +28,9 @@ constexpr Colour kBlu = Colour::rgb(0, 0, 255);
 
 } // namespace
 
-// ---------------------------------------------------------------------------------------------------------
-// The stand-in of the checks not built yet.
-
-void ChecksNotBuilt::control_time_Click(StationRun& run) {
-    // No time comparison: no time error is listed and the chain goes on.
-    run.stazione.errore_controllo_orario = 0;
-}
-
-void ChecksNotBuilt::cek_rst_Click(StationRun& run) {
-    run.console.abilita_pulsanti();
-}
-
-void ChecksNotBuilt::Cek_pro_Click(StationRun& run) {
-    run.console.abilita_pulsanti();
-}
-
-void ChecksNotBuilt::aggiorna_punt_class_Click(StationRun&) {}
-
-void ChecksNotBuilt::visualizza_qso_doppi_Click(StationRun& run) {
-    run.console.stato().qso_doppi_nascosti = 0;
-    run.console.contesto().opzioni.controllo_orario_disattivo = 0;
-}
-
-void ChecksNotBuilt::unici_Click(StationRun& run) {
-    // The unique-call check and the checks after it did not run: the station is ended as "SALTA" and
-    // "ordina" end it, saved as not checked with the message that says so.
-    run.console.nasondi_Click();
-    run.console.ordina_Click();
-}
-
-// ---------------------------------------------------------------------------------------------------------
-
 StationDriver::StationDriver(CheckConsole& console, Screen& screen, Dialogs& dialogs, ErrorChecks& errori,
                              UniqueChecks& unici)
-    : console_(console), screen_(screen), dialogs_(dialogs), errori_(&errori), unici_(&unici),
+    : console_(console), screen_(screen), dialogs_(dialogs), errori_(errori), unici_(unici),
       snapshot_(console.contesto().paths) {
     console_.gestore_lista(listacall_banda, [this] { listacall_banda_Click(); });
     console_.gestore_lista(Lista_dubbi, [this] { Lista_dubbi_Click(); });
@@ -111,6 +79,8 @@ void StationDriver::listacall_banda_Click() {
     const ConsoleContext& ctx = console_.contesto();
     int linea = 1;
     try {
+        if (!lascia_controllo_in_atto())
+            return;
         screen_.visible(Frame1, false);
         screen_.visible(Controllo_terminato, false);
         screen_.caption(no_errore, "NO error");
@@ -201,8 +171,7 @@ void StationDriver::listacall_banda_Click() {
         screen_.visible(Picture_semaf, true);
 
         linea = 10;
-        if (console_.archivi().archivio_caricato == 0)
-            console_.carica_archivi();
+        console_.assicura_archivi();
 
         linea = 11;
         screen_.visible(Frame_Controllo_locatori, true);
@@ -316,7 +285,7 @@ void StationDriver::listacall_banda_Click() {
         linea = 19;
         {
             StationRun r = run();
-            errori_->control_time_Click(r);
+            errori_.control_time_Click(r);
         }
 
         linea = 20;
@@ -370,7 +339,7 @@ void StationDriver::avvia_unici() {
     console_.stato().frame_controllo_locatori_visibile = false;
     screen_.refresh();
     StationRun r = run();
-    unici_->unici_Click(r);
+    unici_.unici_Click(r);
     screen_.visible(Attendi_calcolo, false);
 }
 
@@ -385,8 +354,34 @@ void StationDriver::check_N_ric_Click() {
     screen_.visible(Frame_chk_rst, false);
     screen_.refresh();
     StationRun r = run();
-    errori_->cek_rst_Click(r);
+    errori_.cek_rst_Click(r);
     screen_.refresh();
+}
+
+bool StationDriver::lascia_controllo_in_atto() {
+    ConsoleState& s = console_.stato();
+    if (s.controllo_in_corso != 1)
+        return true;
+    const Answer a = dialogs_.show(MessageBox{std::string(msg_stazione::kAbbandonaControllo1) + st_.call_in_esame +
+                                                  std::string(msg_stazione::kAbbandonaControllo2),
+                                              std::string(msg_stazione::kAbbandonaControlloTitolo),
+                                              Buttons::YesNo, Icon::Question, 2});
+    if (a != Answer::Yes)
+        return false;
+    // What the dropped check booked goes: the list is cut back as a check's start cuts it.
+    if (call_ammesso(st_.call_in_esame) && (s.categoria == "1A" || s.categoria == "2A")) {
+        const auto percorso = percorso_lista_errori(console_.contesto().paths, s.categoria, st_.call_in_esame);
+        if (auto righe = try_read_lines(percorso))
+            write_lines_atomic(percorso, lista_errori_tagliata(*righe));
+    }
+    // The frames put back as "SALTA" puts them, without lighting the report check of a station left.
+    console_.nasondi_Click();
+    screen_.enabled(cek_rst, false);
+    screen_.background(cek_rst, Colour::button_face());
+    s.controllo_saltato = 0;
+    s.controllo_in_corso = 0;
+    screen_.enabled(listacall_banda, true);
+    return true;
 }
 
 void StationDriver::primo_dacontrollare_Click() {
@@ -395,6 +390,8 @@ void StationDriver::primo_dacontrollare_Click() {
         dialogs_.message(msg_stazione::kDevicaricare);
         return;
     }
+    if (!lascia_controllo_in_atto())
+        return;
     inizio_confermato_ = 1;
     std::size_t k = 1;
     while (k < s.righe.size() && riga_gia_controllata(s.righe[k]))

@@ -97,35 +97,30 @@ std::vector<std::string> blocco_punteggio_finale(double dichiarati, double final
             std::string(44, ' ') + "FINAL SCORE            " + stampato(finale)};
 }
 
-ControlliErrori::ControlliErrori(CheckConsole& console, Screen& screen, Dialogs& dialogs)
-    : console_(console), screen_(screen), dialogs_(dialogs) {}
-
-void ControlliErrori::collega(StationDriver& driver) {
-    driver_ = &driver;
+ControlliErrori::ControlliErrori(CheckConsole& console, Screen& screen, Dialogs& dialogs, StationDriver& driver,
+                                 ExchangeChecks* scambi)
+    : console_(console), screen_(screen), dialogs_(dialogs), driver_(driver), scambi_(scambi) {
     console_.gestore_lista(Lista_err_orario, [this] { Lista_err_orario_Click(); });
 }
 
 StationRun ControlliErrori::run() {
-    return driver_->run();
+    return driver_.run();
 }
 
 void ControlliErrori::svuota_lista() {
     righe_.clear();
-    if (driver_ != nullptr)
-        driver_->lista_err_orario().clear();
+    driver_.lista_err_orario().clear();
     screen_.list_clear(Lista_err_orario);
     console_.stato().selezione.insert_or_assign(std::string(Lista_err_orario), -1);
 }
 
 void ControlliErrori::mostra_righe() {
     screen_.list_clear(Lista_err_orario);
-    if (driver_ != nullptr)
-        driver_->lista_err_orario().clear();
+    driver_.lista_err_orario().clear();
     for (const RigaErroreOrario& r : righe_) {
         const std::string t = r.testo();
         screen_.list_add(Lista_err_orario, t);
-        if (driver_ != nullptr)
-            driver_->lista_err_orario().push_back(t);
+        driver_.lista_err_orario().push_back(t);
     }
     console_.stato().selezione.insert_or_assign(std::string(Lista_err_orario), -1);
 }
@@ -267,8 +262,7 @@ bool ControlliErrori::riepilogo(StationRun& run, bool nel_controllo, const std::
         svuota_lista();
         for (const std::string& r : righe) {
             screen_.list_add(Lista_err_orario, r);
-            if (driver_ != nullptr)
-                driver_->lista_err_orario().push_back(r);
+            driver_.lista_err_orario().push_back(r);
         }
         s.vista_errore_tempo = 0;
         dialogs_.message(std::string(msg_errori::kDurataOpsss) + "\r" +
@@ -294,8 +288,7 @@ bool ControlliErrori::riepilogo(StationRun& run, bool nel_controllo, const std::
     svuota_lista();
     for (const std::string& r : righe) {
         screen_.list_add(Lista_err_orario, r);
-        if (driver_ != nullptr)
-            driver_->lista_err_orario().push_back(r);
+        driver_.lista_err_orario().push_back(r);
     }
     riepilogo_durata_ = 1;
     s.vista_errore_tempo = 0;

@@ -258,6 +258,7 @@ void ErrorViews::Lista_err_orario_Click() {
                 screen_.visible(Frame_Log_errori_tempo, true);
                 s.frame_log_errori_tempo_visibile = true;
                 screen_.visible(Frame_Classifica_gene_banda, false);
+                console_.nascondi_archivio();
                 nascondi_pulsanti_classifica();
                 dialogs_.message(m::non_corrisponde_tempo(c));
                 screen_.visible(cerca_qso2, false);
@@ -287,6 +288,7 @@ void ErrorViews::Lista_err_orario_Click() {
                 screen_.visible(cerca_qso2, false);
                 screen_.visible(Lbl_qso_err, true);
                 screen_.text(Lbl_qso_err, m::qso_non_corrisponde(c, v.numero, p));
+                console_.nascondi_archivio();
                 nascondi_pulsanti_classifica();
             }
             if (doppio_in_esame) {
@@ -437,7 +439,7 @@ void ErrorViews::vis_log_Click() {
     ConsoleState& s = console_.stato();
     StatoRicerche& r = ricerche_.stato();
     try {
-        s.archivio_visibile = false;
+        console_.nascondi_archivio();
         nascondi_pulsanti_classifica();
         screen_.visible(Cek_pro, false);
         const bool extra = console_.contesto().opzioni.check12.valore == 0 && s.flag_vista_numeri == 0 &&

@@ -25,12 +25,10 @@ int selezionato(const ConsoleState& s, std::string_view lista, std::size_t righe
 void ControlliErrori::mostra_righe_rapporto(std::vector<RigaErrRapporto> righe) {
     rapporto() = std::move(righe);
     screen_.list_clear(Lista_err_orario);
-    if (driver_ != nullptr)
-        driver_->lista_err_orario().clear();
+    driver_.lista_err_orario().clear();
     for (const RigaErrRapporto& r : rapporto()) {
         screen_.list_add(Lista_err_orario, r.testo);
-        if (driver_ != nullptr)
-            driver_->lista_err_orario().push_back(r.testo);
+        driver_.lista_err_orario().push_back(r.testo);
     }
     righe_.clear();
     riepilogo_durata_ = 0;

@@ -41,8 +41,9 @@ void accendi_conferma(Screen& screen) {
     screen.enabled(cek_rst, false);
 }
 
-ExchangeChecks::ExchangeChecks(CheckConsole& console, Screen& screen, Dialogs& dialogs, ErrorChecks& catena)
-    : console_(console), screen_(screen), dialogs_(dialogs), catena_(catena) {}
+ExchangeChecks::ExchangeChecks(CheckConsole& console, Screen& screen, Dialogs& dialogs, ErrorChecks& catena,
+                               QsoSearch& ricerche)
+    : console_(console), ricerche_(ricerche), screen_(screen), dialogs_(dialogs), catena_(catena) {}
 
 const TabellaScambi& ExchangeChecks::tabella(StationRun& run, ControlloScambi controllo, int passo) {
     try {
@@ -78,8 +79,7 @@ void ExchangeChecks::cek_rst_Click(StationRun& run) {
         screen_.enabled(cek_rst, false);
         // A province list of an earlier run is not this station's.
         screen_.visible(Lista_err_prov, false);
-        if (ricerche_ != nullptr)
-            ricerche_->stato().lista_err_prov_visibile = false;
+        ricerche_.stato().lista_err_prov_visibile = false;
 
         passo = 2;
         s.controllo_rst_eseguito = 1;
@@ -119,7 +119,7 @@ void ExchangeChecks::cek_rst_Click(StationRun& run) {
 
         passo = 6;
         const bool in_sospeso = st.n_dubbi_locatore != 0 || st.n_errori_orario != 0;
-        if (ricerche_ != nullptr && !ricerche_->stato().call_unici.empty() && !in_sospeso) {
+        if (!ricerche_.stato().call_unici.empty() && !in_sospeso) {
             screen_.background(unici, colours::kGreen);
             screen_.enabled(unici, true);
             screen_.enabled(elenco, false);
@@ -193,8 +193,7 @@ void ExchangeChecks::Cek_pro_Click(StationRun& run) {
     int passo = 1;
     try {
         screen_.visible(Lista_err_prov, true);
-        if (ricerche_ != nullptr)
-            ricerche_->stato().lista_err_prov_visibile = true;
+        ricerche_.stato().lista_err_prov_visibile = true;
         screen_.visible(Attendi_calcolo, true);
         screen_.background(cek_rst, Colour::button_face());
         screen_.enabled(cek_rst, false);

@@ -29,21 +29,33 @@ void ControlliErrori::aggiorna_punt_class_Click(StationRun& run) {
     conferma_punteggio(run);
 }
 
+void ControlliErrori::riposa_pannelli_unici() {
+    for (std::string_view t : {totlogesteri, log_uguali, log_diverso})
+        screen_.text(t, "");
+    for (std::string_view b : {QSO_ok, convalida_qso_time, messaggio_unici})
+        screen_.background(b, Colour::button_face());
+    // The unique-call frame as the next station's check expects it: the not-in-log check hid the probable
+    // call and the lists of the unique calls and renamed the frame.
+    screen_.visible(messaggio_locatore, true);
+    screen_.background(messaggio_locatore, colours::kLightRed);
+    screen_.visible(troppi_numeri, false);
+    for (std::string_view c : {List2_unici, Call_unici, lista_call_unici, num_unici, indice_cal, cerca_probabile,
+                               Prob_call_corretto, Label1, Label14, Label18, Label13, call_scorretto, Label32})
+        screen_.visible(c, true);
+    for (std::string_view c : {lista_notlog, Label_info_not})
+        screen_.visible(c, false);
+    screen_.caption(Label22, " UNICI / ERRATI");
+    screen_.enabled(cerca_qso2, true);
+}
+
 void ControlliErrori::conferma_punteggio(StationRun& run) {
     ConsoleState& s = console_.stato();
     StationCheck& st = run.stazione;
     int linea = 1;
     try {
-        for (std::string_view t : {totlogesteri, log_uguali, log_diverso})
-            screen_.text(t, "");
-        for (std::string_view b : {QSO_ok, convalida_qso_time})
-            screen_.background(b, Colour::button_face());
-        screen_.visible(troppi_numeri, false);
+        screen_.visible(Lista_err_prov, false);
+        riposa_pannelli_unici();
         s.troppi_numeri_visibile = false;
-        screen_.visible(Call_unici, true);
-        screen_.visible(indice_cal, true);
-        screen_.visible(lista_notlog, false);
-        screen_.enabled(cerca_qso2, true);
         s.flag_vista_numeri = 0;
 
         linea = 3;
@@ -127,6 +139,7 @@ void ControlliErrori::conferma_punteggio(StationRun& run) {
         screen_.background(ordina, colours::kGreen);
         s.classifica_da_salvare = 1;
         screen_.visible(Bar2, false);
+        console_.nascondi_archivio();
         screen_.focus(ordina);
         console_.ordina_Click();
     } catch (const EndProgram&) {

@@ -15,8 +15,9 @@ namespace volpe {
 using namespace ctl::check;
 
 UniqueCallsEngine::UniqueCallsEngine(CheckConsole& console, StationDriver& driver, Screen& screen,
-                                     Dialogs& dialogs, NotInLogCheck& notlog)
-    : console_(console), driver_(driver), screen_(screen), dialogs_(dialogs), notlog_(notlog) {
+                                     Dialogs& dialogs, NotInLogCheck& notlog, QsoSearch& ricerche)
+    : console_(console), driver_(driver), screen_(screen), dialogs_(dialogs), notlog_(notlog),
+      ricerche_(ricerche) {
     console_.gestore_lista(Call_unici, [this] { Call_unici_Click(); });
     console_.gestore_lista(lista_call_unici, [this] { lista_call_unici_Click(); });
     console_.gestore_pulsante(ok_call_unici, [this] { ok_call_unici_Click(); });
@@ -32,16 +33,14 @@ UniqueCallsEngine::UniqueCallsEngine(CheckConsole& console, StationDriver& drive
 }
 
 void UniqueCallsEngine::passa_alle_ricerche() {
-    if (ricerche_ == nullptr)
-        return;
-    StatoRicerche& r = ricerche_->stato();
+    StatoRicerche& r = ricerche_.stato();
     r.call_unici = voci_;
     if (!frame_.call_unico_selezionato.empty())
         r.call_unico_selezionato = frame_.call_unico_selezionato;
     if (!frame_.call_da_cercare.empty())
         r.call_da_cercare = frame_.call_da_cercare;
     if (frame_.log_calldacercare_abilitato && frame_.log_calldacercare.size() > 18)
-        ricerche_->arma_log_calldacercare(frame_.log_calldacercare.substr(18));
+        ricerche_.arma_log_calldacercare(frame_.log_calldacercare.substr(18));
 }
 
 StationRun UniqueCallsEngine::run() {
@@ -279,8 +278,7 @@ bool UniqueCallsEngine::not_Click(StationRun& run) {
 }
 
 void UniqueCallsEngine::riempi_lista_simili(StationRun&) {
-    if (console_.archivi().archivio_caricato == 0)
-        console_.carica_archivi();
+    console_.assicura_archivi();
     const int k = selezionata();
     if (k < 0)
         return;

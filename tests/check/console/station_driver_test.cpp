@@ -1,6 +1,7 @@
 // The per-station chain in the console: the station row's click with its start question, the cut-back of
 // the error list, the rebuilt row, the locator doubts with their vote and declared locators, the acceptance
 // of a doubt and the stand-in that ends a station as not checked when the later checks have not run.
+#include "support/checks_stand_in.h"
 #include "check/console/check_console.h"
 #include "check/console/console_controls.h"
 #include "check/console/console_messages.h"
@@ -106,7 +107,7 @@ struct DriverFixture : ConsoleFixture {
     }
     void click(int indice) { console->click_lista(listacall_banda, indice); }
 
-    ChecksNotBuilt checks;
+    test::ChecksStandIn checks;
     std::unique_ptr<StationDriver> driver;
 };
 
@@ -379,11 +380,11 @@ struct CasoAccetta {
 class AcceptDoubt : public ::testing::TestWithParam<CasoAccetta> {};
 
 // A stand-in whose time check lists one open time error when asked to.
-struct ChecksWithTimeError : ChecksNotBuilt {
+struct ChecksWithTimeError : test::ChecksStandIn {
     bool con_errore = false;
     int unici = 0;
     void control_time_Click(StationRun& run) override {
-        ChecksNotBuilt::control_time_Click(run);
+        test::ChecksStandIn::control_time_Click(run);
         if (con_errore) {
             run.driver.lista_err_orario().push_back("QZ2BB      1230 1240");
             run.stazione.n_errori_orario = 1;

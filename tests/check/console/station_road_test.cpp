@@ -3,6 +3,7 @@
 // of the later checks that ends each station with no further error. Each station's doubts are exactly the
 // faults injected into its log, every filed station ends once in its classification, checked, the file
 // sorted, and the stores and error lists are byte for byte what the intake wrote.
+#include "support/checks_stand_in.h"
 #include "check/console/check_console.h"
 #include "check/console/classification_rows.h"
 #include "check/console/station_driver.h"
@@ -31,7 +32,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // The later checks found nothing: the station is saved with its rebuilt row, checked.
-struct NoFurtherError : ChecksNotBuilt {
+struct NoFurtherError : test::ChecksStandIn {
     void unici_Click(StationRun& run) override {
         run.console.stato().controllo_saltato = 0;
         run.console.ordina_Click();

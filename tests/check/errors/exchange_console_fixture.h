@@ -2,6 +2,7 @@
 // The console with the report and province steps, the searches and the views over the recording fakes, and
 // the stores of a small contest written by hand: the station QZ1ABC of 1A and its partners.
 
+#include "support/checks_stand_in.h"
 #include "check/console/console_controls.h"
 #include "check/console/console_fixture.h"
 #include "check/console/station_driver.h"
@@ -14,7 +15,7 @@
 namespace volpe::test {
 
 // The checks of the chain around the two steps: the confirmation is counted, the two steps are ours.
-struct Catena : ChecksNotBuilt {
+struct Catena : test::ChecksStandIn {
     ExchangeChecks* scambi = nullptr;
     int conferme = 0;
     void cek_rst_Click(StationRun& run) override { scambi->cek_rst_Click(run); }
@@ -30,7 +31,6 @@ struct ScambiFixture : ConsoleFixture {
         stazione.unici_terminati = 1;
         scambi.Check_RST_NUM_Click(false);
         catena.scambi = &scambi;
-        scambi.usa_ricerche(ricerche);
     }
     // Writes the 1A pool (and an empty 2A pool) and the station list, then takes them in.
     void stores(const Pool& pool_1a, const std::vector<std::string>& lista) {
@@ -48,7 +48,7 @@ struct ScambiFixture : ConsoleFixture {
     Catena catena;
     StationDriver driver{*console, screen, dialogs, catena, catena};
     QsoSearch ricerche{*console, driver, screen, dialogs, beeper};
-    ExchangeChecks scambi{*console, screen, dialogs, catena};
+    ExchangeChecks scambi{*console, screen, dialogs, catena, ricerche};
     ErrorViews viste{*console, driver, ricerche, scambi, screen, dialogs};
     StationCheck stazione;
     StationLibraries librerie;

@@ -4,6 +4,7 @@
 // every report row and then every province row booked. Each planted fault is booked once, on the faulty
 // station only, with the partner and the QSO's km; no other entry is written; each station's row shows its
 // errors and km lost, and its list ends with one score block.
+#include "support/checks_stand_in.h"
 #include "app/contest_tree.h"
 #include "check/console/console_controls.h"
 #include "check/console/console_fixture.h"
@@ -64,14 +65,13 @@ TEST(ExchangeConsoleRoad, EveryPlantedFaultBookedOnceOnTheFaultyStation) {
     f.nuova_console();
     f.console->archivi().archivio_caricato = 1;
     f.console->archivi().dati_caricati = 1;
-    ChecksNotBuilt unici;
-    ControlliErrori controlli(*f.console, f.screen, dialogs);
-    StationDriver driver(*f.console, f.screen, dialogs, controlli, unici);
-    controlli.collega(driver);
+    test::ChecksStandIn unici;
+    test::ErrorChecksLater rinvio;
+    StationDriver driver(*f.console, f.screen, dialogs, rinvio, unici);
     QsoSearch ricerche(*f.console, driver, f.screen, dialogs, f.beeper);
-    ExchangeChecks scambi(*f.console, f.screen, dialogs, controlli);
-    controlli.collega_scambi(scambi);
-    scambi.usa_ricerche(ricerche);
+    ExchangeChecks scambi(*f.console, f.screen, dialogs, rinvio, ricerche);
+    ControlliErrori controlli(*f.console, f.screen, dialogs, driver, &scambi);
+    rinvio.checks = &controlli;
     scambi.Check_RST_NUM_Click(true);
 
     std::set<std::pair<std::string, std::string>> prenotati;

@@ -16,11 +16,12 @@ using namespace ctl::check;
 
 struct WaiverFixture : ErrorsFixture {
     WaiverFixture() {
-        controlli->collega_scambi(scambi);
-        scambi.usa_ricerche(ricerche);
+        // The error checks again, now with the report and province checks.
+        controlli = std::make_unique<ControlliErrori>(*console, screen, dialogs, *driver, &scambi);
+        rinvio.checks = controlli.get();
     }
     QsoSearch ricerche{*console, *driver, screen, dialogs, beeper};
-    ExchangeChecks scambi{*console, screen, dialogs, *controlli};
+    ExchangeChecks scambi{*console, screen, dialogs, rinvio, ricerche};
 };
 
 std::size_t blocchi(const std::vector<std::string>& lista) {

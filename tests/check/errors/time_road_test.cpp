@@ -109,9 +109,10 @@ TEST(TimeRoad, EveryPlantedErrorListedOnBothSidesBookedByTheFaultySide) {
     ASSERT_GE(difettosi.size(), 8u);
 
     SenzaUnici unici;
-    ControlliErrori controlli(*f.console, f.screen, f.dialogs);
-    StationDriver driver(*f.console, f.screen, f.dialogs, controlli, unici);
-    controlli.collega(driver);
+    test::ErrorChecksLater rinvio;
+    StationDriver driver(*f.console, f.screen, f.dialogs, rinvio, unici);
+    ControlliErrori controlli(*f.console, f.screen, f.dialogs, driver, nullptr);
+    rinvio.checks = &controlli;
     std::set<Riga> trovate;
     int stazioni = 0;
     for (std::string_view cat : {"1A", "2A"}) {

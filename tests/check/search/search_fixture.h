@@ -2,6 +2,7 @@
 // A console with its station driver and the search engine over the recording fakes, and writers of the
 // pool lines and foreign files the searches read.
 
+#include "support/checks_stand_in.h"
 #include "check/console/console_controls.h"
 #include "check/console/console_fixture.h"
 #include "check/console/station_driver.h"
@@ -70,7 +71,7 @@ struct SearchFixture : ConsoleFixture {
 
     const std::vector<std::string>& corrisp() const { return ricerca->log_corrispondente(); }
 
-    ChecksNotBuilt checks;
+    test::ChecksStandIn checks;
     std::unique_ptr<StationDriver> driver;
     std::unique_ptr<QsoSearch> ricerca;
 };

@@ -25,7 +25,10 @@ struct Qso {
 
 struct NotInLogFixture : SearchFixture {
     NotInLogFixture() {
-        driver->usa_controlli(conta, conta);
+        // The driver again, its later checks counting the starts of the report check.
+        ricerca.reset();
+        driver = std::make_unique<StationDriver>(*console, screen, dialogs, conta, conta);
+        ricerca = std::make_unique<QsoSearch>(*console, *driver, screen, dialogs, beeper);
         console->stato().frame_log_errori_tempo_visibile = false;
         check = std::make_unique<NotInLogCheck>(*console, *driver, *ricerca, screen, dialogs);
         console->stato().categoria = "1A";

@@ -3,6 +3,7 @@
 // error checks that counts the starts of the report check, the not-in-log stage, the searches and the
 // unique-call engine, and a contest written for the station IQ1AAA in JN45AB of category 1A.
 
+#include "support/checks_stand_in.h"
 #include "check/console/console_controls.h"
 #include "check/console/console_fixture.h"
 #include "check/console/station_driver.h"
@@ -19,7 +20,7 @@
 namespace volpe::test {
 
 // Counts the starts of the report check.
-struct ChecksCounting : ChecksNotBuilt {
+struct ChecksCounting : test::ChecksStandIn {
     void cek_rst_Click(StationRun&) override { ++controlli_rst; }
     int controlli_rst = 0;
 };
@@ -36,8 +37,7 @@ struct UniqueEngineFixture : ConsoleFixture {
         driver = std::make_unique<StationDriver>(*console, screen, dialogs, checks, checks);
         ricerche = std::make_unique<QsoSearch>(*console, *driver, screen, dialogs, beeper);
         notlog = std::make_unique<NotInLogCheck>(*console, *driver, *ricerche, screen, dialogs);
-        engine = std::make_unique<UniqueCallsEngine>(*console, *driver, screen, dialogs, *notlog);
-        engine->usa_ricerche(*ricerche);
+        engine = std::make_unique<UniqueCallsEngine>(*console, *driver, screen, dialogs, *notlog, *ricerche);
         console->stato().categoria = "1A";
         driver->stazione().call_in_esame = "IQ1AAA";
         driver->stazione().locatore_call_in_esame = "JN45AB";

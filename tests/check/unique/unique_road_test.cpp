@@ -4,6 +4,7 @@
 // is listed as absent with the unique-call mark suggested; nothing else is listed. Through the console, each
 // station's doubts and unique calls are then booked as the frames suggest: every planted fault ends as its
 // entry in the station's error list, and nothing else does.
+#include "support/checks_stand_in.h"
 #include "check/console/check_console.h"
 #include "check/console/check_options.h"
 #include "check/console/console_fakes.h"
@@ -130,7 +131,7 @@ struct Filed {
 };
 
 // The checks after the unique-call stage found nothing: the report check saves the station, checked.
-struct SaveAtReportCheck : ChecksNotBuilt {
+struct SaveAtReportCheck : test::ChecksStandIn {
     void cek_rst_Click(StationRun& run) override {
         ++stazioni;
         run.console.stato().controllo_saltato = 0;
@@ -180,12 +181,12 @@ TEST(UniqueRoad, EveryPlantedFaultIsBookedAsTheFramesSuggestAndNothingElse) {
         CheckConsole console(ConsoleContext{c.paths, impostazioni, "0.3.9", opzioni, ricarica, colori},
                              screen, dialogs, host, beeper);
         SaveAtReportCheck errori;
-        StationDriver driver(console, screen, dialogs, errori, errori);
+        UniqueChecksLater rinvio;
+        StationDriver driver(console, screen, dialogs, errori, rinvio);
         QsoSearch ricerche(console, driver, screen, dialogs, beeper);
         NotInLogCheck notlog(console, driver, ricerche, screen, dialogs);
-        UniqueCallsEngine unici(console, driver, screen, dialogs, notlog);
-        unici.usa_ricerche(ricerche);
-        driver.usa_controlli(errori, unici);
+        UniqueCallsEngine unici(console, driver, screen, dialogs, notlog, ricerche);
+        rinvio.checks = &unici;
         cat == "1A" ? console.Option1_Click() : console.Option2_Click();
         const int n = static_cast<int>(console.stato().righe.size()) - 1;
         stazioni += n;

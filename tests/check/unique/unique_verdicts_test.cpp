@@ -1,6 +1,7 @@
 // The verdicts that book an error: the unique-call frame's call, locator and unique-call mark, and the
 // locator check's call and locator, each written through the error list's booking, and the chain after the
 // last one.
+#include "support/checks_stand_in.h"
 #include "check/console/console_messages.h"
 #include "check/console/station_messages.h"
 #include "check/errors/error_list.h"
@@ -136,7 +137,7 @@ TEST(UniqueVerdicts, SecondCallErrorOnThePartnerIsRefused) {
 // ---------------------------------------------------------------------------------------------------------
 // The locator check's bookings.
 
-struct CountingUnique : ChecksNotBuilt {
+struct CountingUnique : test::ChecksStandIn {
     void unici_Click(StationRun&) override { ++unici; }
     int unici = 0;
 };
@@ -149,7 +150,7 @@ struct Dubbi : ConsoleFixture {
         driver = std::make_unique<StationDriver>(*console, screen, dialogs, checks, checks);
         ricerche = std::make_unique<QsoSearch>(*console, *driver, screen, dialogs, beeper);
         notlog = std::make_unique<NotInLogCheck>(*console, *driver, *ricerche, screen, dialogs);
-        engine = std::make_unique<UniqueCallsEngine>(*console, *driver, screen, dialogs, *notlog);
+        engine = std::make_unique<UniqueCallsEngine>(*console, *driver, screen, dialogs, *notlog, *ricerche);
         scrivi_classifica(cla("1A"), {riga_stazione("QZ1AA", "500")});
         console->Option1_Click();
         write_crlf(lista(), std::vector<std::string>(6, "intestazione"));

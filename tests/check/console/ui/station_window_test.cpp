@@ -79,14 +79,6 @@ struct StationBench : WindowBench {
 
 } // namespace
 
-// The later checks found nothing: the station is saved with its rebuilt row, checked.
-struct NoFurtherError : ChecksNotBuilt {
-    void unici_Click(StationRun& run) override {
-        run.console.stato().controllo_saltato = 0;
-        run.console.ordina_Click();
-    }
-};
-
 class StationWindowTest : public QObject {
     Q_OBJECT
 private slots:
@@ -104,7 +96,9 @@ void StationWindowTest::everyStationOfAGeneratedContest() {
     plan.qsos_per_log = 25;
     plan.fault_share = 0.3;
     plan.stage = test::LogStage::Ready;
-    plan.faults = {test::LogFault::WrongLocatorLogged, test::LogFault::WrongCallLogged};
+    // Locator faults only: the console's whole chain runs after the doubts, and with no other fault each
+    // station goes through it to its save.
+    plan.faults = {test::LogFault::WrongLocatorLogged};
     const test::ContestGenerator gen(plan);
     write_lines_atomic(b.stato.paths.in_field_day(names::kDataContest), gen.datacontest_lines());
     gen.write(b.stato.paths.da_inserire());
@@ -121,10 +115,6 @@ void StationWindowTest::everyStationOfAGeneratedContest() {
 
     QVERIFY(attesi.size() >= 3);
     auto* console = qobject_cast<Volpe_brughi_01_Check*>(b.app.frm_check());
-    console->motore().archivi().archivio_caricato = 1;
-    console->motore().archivi().dati_caricati = 1;
-    NoFurtherError checks;
-    console->stazione().usa_controlli(checks, checks);
     b.app.mostra(console);
     const auto c = [&](std::string_view nome) {
         return console->findChild<QPushButton*>(
