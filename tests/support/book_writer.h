@@ -14,6 +14,8 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace volpe::test {
 
@@ -36,6 +38,15 @@ inline std::string lunghezza_book(std::int16_t n) {
     return std::string{static_cast<char>(u & 0xFF), static_cast<char>(u >> 8)};
 }
 
+// A call book of the given calls and locators, written to `book`.
+inline void scrivi_book(const std::filesystem::path& book,
+                        const std::vector<std::pair<std::string, std::string>>& voci) {
+    std::string bytes;
+    for (const auto& [call, locatore] : voci)
+        bytes += record_book(call, locatore);
+    write_bytes_atomic(book, bytes);
+}
+
 // The program's call book (`Volpe_book.bin` in the program folder) of the contest's entrants, one record per
 // line of the station list in Field_day (call and locator), written unless a book is there already: the book
 // a whole-chain run loads with the station list and the libraries, as the console loads them. The path of the
@@ -44,11 +55,11 @@ inline std::filesystem::path scrivi_book_partecipanti(const ContestPaths& paths)
     const std::filesystem::path book = paths.in_programma(names::kVolpeBook);
     if (std::filesystem::exists(book))
         return book;
-    std::string bytes;
-    if (auto righe = try_read_lines(paths.in_field_day(kPartecipantiIta)))
+    std::vector<std::pair<std::string, std::string>> voci;
+    if (auto righe = try_read_lines(paths.in_field_day(store_names::kPartecipantiIta)))
         for (const std::string& r : *righe)
-            bytes += record_book(rtrim(left(r, 12)), mid(r, 13, 6));
-    write_bytes_atomic(book, bytes);
+            voci.emplace_back(rtrim(left(r, 12)), mid(r, 13, 6));
+    scrivi_book(book, voci);
     return book;
 }
 

@@ -4,6 +4,7 @@
 // planted error among them on both sides, and nothing else (the 10-minute pairs never); the faulty side
 // books it, the partner waives it; every station ends with one tempi.txt line.
 #include "../console/console_fixture.h"
+#include "support/checks_stand_in.h"
 #include "app/contest_tree.h"
 #include "check/console/console_controls.h"
 #include "check/console/station_driver.h"

@@ -159,6 +159,8 @@ TEST(NotInLogChain, EveryStationThroughTheWholeChainBooksExactlyItsPlantedFaults
         StationDriver& driver = catena.stazione();
         UniqueCallsEngine& unici = catena.unici();
         ControlliErrori& errori = catena.errori();
+        ExchangeChecks& scambi = catena.scambi();
+        NotInLogCheck& notlog = catena.notlog();
 
         cat == "1A" ? console.Option1_Click() : console.Option2_Click();
         driver.primo_dacontrollare_Click();

@@ -10,6 +10,7 @@
 #include "common/text.h"
 #include "contest/store_formats.h"
 #include "support/auto_dialogs.h"
+#include "support/book_writer.h"
 #include "support/batch_intake.h"
 #include "support/contest_generator.h"
 
@@ -89,7 +90,6 @@ private slots:
 
 void StationWindowTest::everyStationOfAGeneratedContest() {
     WindowBench b;
-    QVERIFY(b.app.avvia());
     test::ContestPlan plan;
     plan.seed = 31;
     plan.stations = 30;
@@ -100,6 +100,12 @@ void StationWindowTest::everyStationOfAGeneratedContest() {
     // station goes through it to its save.
     plan.faults = {test::LogFault::WrongLocatorLogged};
     const test::ContestGenerator gen(plan);
+    // The program's call book of the entrants, there at start-up as a committee's would be.
+    std::vector<std::pair<std::string, std::string>> book;
+    for (const test::Station& st : gen.stations())
+        book.emplace_back(st.call, st.locator);
+    test::scrivi_book(b.stato.paths.in_programma(names::kVolpeBook), book);
+    QVERIFY(b.app.avvia());
     write_lines_atomic(b.stato.paths.in_field_day(names::kDataContest), gen.datacontest_lines());
     gen.write(b.stato.paths.da_inserire());
     test::AutoDialogs intake;
