@@ -25,6 +25,7 @@
 #include "contest/qso_record.h"
 #include "support/auto_dialogs.h"
 #include "support/batch_intake.h"
+#include "support/book_writer.h"
 #include "support/contest_generator.h"
 #include "support/generated_contest.h"
 #include "support/recording_screen.h"
@@ -153,8 +154,8 @@ TEST(NotInLogChain, EveryStationThroughTheWholeChainBooksExactlyItsPlantedFaults
         Screen& screen = NoWindow::screen();
         CheckConsole console(ConsoleContext{paths, impostazioni, "0.3.9", opzioni, ricarica, colori}, screen,
                              dialogs, host, beeper);
-        console.archivi().archivio_caricato = 1;
-        console.archivi().dati_caricati = 1;
+        // The chain loads the station list, the libraries and the call book itself, as the console does.
+        test::scrivi_book_partecipanti(paths);
         CatenaControlli catena(console, screen, dialogs, beeper);
         StationDriver& driver = catena.stazione();
         UniqueCallsEngine& unici = catena.unici();

@@ -58,7 +58,8 @@ struct UniqueEngineFixture : ConsoleFixture {
         console->archivi().libreria_totale = tot;
         console->archivi().n_libreria_italiana = static_cast<long>(tot.size());
         console->archivi().partecipanti = part;
-        console->archivi().archivio_caricato = 1;
+        console->archivi().archivio_caricato = true;
+        console->archivi().dati_caricati = true;
     }
     void avvia() {
         snapshot.aggiorna();

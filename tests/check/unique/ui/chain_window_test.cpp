@@ -18,6 +18,7 @@
 #include "contest/error_list_path.h"
 #include "support/auto_dialogs.h"
 #include "support/batch_intake.h"
+#include "support/book_writer.h"
 #include "support/contest_generator.h"
 #include "support/fail_on_critical.h"
 #include "support/generated_contest.h"
@@ -106,12 +107,13 @@ void ChainWindowTest::everyPlantedFaultBookedThroughTheWindow() {
     }
     QCOMPARE(tipi.size(), std::size_t{5}); // every kind planted at least once
 
+    // The program's call book of the entrants, there at start-up; the console loads it with the station list
+    // and the libraries when the first station needs them.
+    test::scrivi_book_partecipanti(paths);
     VolpeApplication app{stato, dialogs, clock, excel};
     QVERIFY(app.avvia());
     auto* console = qobject_cast<Volpe_brughi_01_Check*>(app.frm_check());
     QVERIFY(console != nullptr);
-    console->motore().archivi().archivio_caricato = 1;
-    console->motore().archivi().dati_caricati = 1;
     app.mostra(console);
     const auto pulsante = [&](std::string_view nome) {
         auto* p =
