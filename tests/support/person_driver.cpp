@@ -1,0 +1,448 @@
+#include "support/person_driver.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTableWidget>
+#include <QTest>
+#include <QTextEdit>
+#include <QWidget>
+
+namespace volpe::test {
+
+namespace {
+
+QString nome_q(std::string_view nome) {
+    return QString::fromUtf8(nome.data(), static_cast<qsizetype>(nome.size()));
+}
+
+// The part of `w` a person can see, in the coordinates of its window: its rectangle cut by every parent up to
+// the window, and by the screen the window is on.
+QRect parte_visibile(const QWidget* w) {
+    const QWidget* win = w->window();
+    QRect r(w->mapTo(win, QPoint(0, 0)), w->size());
+    for (const QWidget* p = w->parentWidget(); p && p != win; p = p->parentWidget())
+        r &= QRect(p->mapTo(win, QPoint(0, 0)), p->size());
+    r &= QRect(QPoint(0, 0), win->size());
+    if (const QScreen* schermo = win->screen()) {
+        QRect sullo_schermo = schermo->availableGeometry();
+        sullo_schermo.translate(-win->geometry().topLeft());
+        r &= sullo_schermo;
+    }
+    return r;
+}
+
+// Where a person clicks a control: at the indicator of a check box or option button, else at the centre.
+QPoint punto_di_clic(const QWidget* w) {
+    if (qobject_cast<const QCheckBox*>(w) || qobject_cast<const QRadioButton*>(w))
+        return {std::min(7, w->width() / 2), w->height() / 2};
+    return w->rect().center();
+}
+
+} // namespace
+
+PersonDriver::PersonDriver(QWidget* finestra)
+    : finestra_(finestra), segnala_([](const std::string& m) { QTest::qFail(m.c_str(), __FILE__, __LINE__); }) {}
+
+PersonDriver PersonDriver::su(QWidget* finestra) const {
+    PersonDriver altro(finestra);
+    altro.segnala_ = segnala_;
+    return altro;
+}
+
+bool PersonDriver::fallisci(const QString& messaggio) {
+    segnala_(messaggio.toStdString());
+    return false;
+}
+
+QWidget* PersonDriver::trova(std::string_view nome) const {
+    if (!finestra_)
+        return nullptr;
+    const QString n = nome_q(nome);
+    if (finestra_->objectName() == n)
+        return finestra_;
+    return finestra_->findChild<QWidget*>(n);
+}
+
+QAction* PersonDriver::trova_azione(std::string_view nome) const {
+    return finestra_ ? finestra_->findChild<QAction*>(nome_q(nome)) : nullptr;
+}
+
+QString PersonDriver::perche_non_raggiungibile(QWidget* w, QPoint punto) const {
+    if (!w->window()->isVisible())
+        return QStringLiteral("its window is not shown");
+    if (!w->isVisible()) {
+        for (const QWidget* p = w; p; p = p->parentWidget())
+            if (p->isHidden())
+                return QStringLiteral("it is hidden (by '%1')").arg(p->objectName());
+        return QStringLiteral("it is not shown");
+    }
+    const QRect vista = parte_visibile(w);
+    const QWidget* win = w->window();
+    const QPoint nella_finestra = w->mapTo(win, punto);
+    if (!vista.contains(nella_finestra))
+        return QStringLiteral("it lies outside its window, its frame or the screen");
+    const QWidget* sopra = win->childAt(nella_finestra);
+    if (sopra && sopra != w && !w->isAncestorOf(sopra))
+        return QStringLiteral("it is covered by '%1'").arg(sopra->objectName());
+    return {};
+}
+
+QWidget* PersonDriver::per_leggere(std::string_view nome, std::string_view cosa) {
+    QWidget* w = trova(nome);
+    if (!w) {
+        fallisci(QStringLiteral("cannot %1 '%2': no such control in '%3'")
+                     .arg(nome_q(cosa), nome_q(nome), finestra_ ? finestra_->objectName() : QString()));
+        return nullptr;
+    }
+    if (!visibile(nome)) {
+        fallisci(QStringLiteral("cannot %1 '%2': a person does not see it (%3)")
+                     .arg(nome_q(cosa), nome_q(nome), perche_non_raggiungibile(w, w->rect().center())));
+        return nullptr;
+    }
+    return w;
+}
+
+QWidget* PersonDriver::per_agire(std::string_view nome, std::string_view cosa) {
+    QWidget* w = trova(nome);
+    if (!w) {
+        fallisci(QStringLiteral("cannot %1 '%2': no such control in '%3'")
+                     .arg(nome_q(cosa), nome_q(nome), finestra_ ? finestra_->objectName() : QString()));
+        return nullptr;
+    }
+    QString perche = perche_non_raggiungibile(w, punto_di_clic(w));
+    if (perche.isEmpty() && !w->isEnabled())
+        perche = QStringLiteral("it is disabled");
+    if (!perche.isEmpty()) {
+        fallisci(QStringLiteral("cannot %1 '%2': %3").arg(nome_q(cosa), nome_q(nome), perche));
+        return nullptr;
+    }
+    return w;
+}
+
+bool PersonDriver::visibile(std::string_view nome) const {
+    QWidget* w = trova(nome);
+    return w && w->window()->isVisible() && w->isVisible() && !parte_visibile(w).isEmpty();
+}
+
+bool PersonDriver::raggiungibile(std::string_view nome) const {
+    QWidget* w = trova(nome);
+    return w && w->isEnabled() && perche_non_raggiungibile(w, punto_di_clic(w)).isEmpty();
+}
+
+bool PersonDriver::premi(std::string_view nome) {
+    QWidget* w = per_agire(nome, "press");
+    if (!w)
+        return false;
+    if (!qobject_cast<QAbstractButton*>(w))
+        return fallisci(QStringLiteral("cannot press '%1': it is not a button").arg(nome_q(nome)));
+    QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, punto_di_clic(w));
+    return true;
+}
+
+bool PersonDriver::spunta(std::string_view nome, bool spunta) {
+    QWidget* w = per_agire(nome, "tick");
+    if (!w)
+        return false;
+    auto* b = qobject_cast<QAbstractButton*>(w);
+    if (!b || !b->isCheckable())
+        return fallisci(QStringLiteral("cannot tick '%1': it is not a check box").arg(nome_q(nome)));
+    if (b->isChecked() != spunta)
+        QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, punto_di_clic(w));
+    if (b->isChecked() != spunta)
+        return fallisci(QStringLiteral("'%1' did not take the tick").arg(nome_q(nome)));
+    return true;
+}
+
+namespace {
+
+// Whether the menu item can be reached from a visible window's menu bar, or from a context menu of a visible
+// control, through menus that are themselves visible and enabled.
+bool menu_raggiungibile(const QMenu* m, int profondita = 0) {
+    if (!m || profondita > 8)
+        return false;
+    const QAction* apre = m->menuAction();
+    if (!apre->isVisible() || !apre->isEnabled())
+        return false;
+    for (const QObject* o : apre->associatedObjects()) {
+        if (const auto* barra = qobject_cast<const QMenuBar*>(o))
+            return barra->isVisible() && barra->isEnabled();
+        if (const auto* sopra = qobject_cast<const QMenu*>(o); sopra && menu_raggiungibile(sopra, profondita + 1))
+            return true;
+    }
+    // A pop-up menu that no bar holds is opened by its window's own handler (a right click): its window must show.
+    return apre->associatedObjects().isEmpty() && m->parentWidget() && m->parentWidget()->window()->isVisible();
+}
+
+} // namespace
+
+bool PersonDriver::voce_raggiungibile(std::string_view azione) const {
+    QAction* a = trova_azione(azione);
+    if (!a || !a->isVisible() || !a->isEnabled())
+        return false;
+    for (const QObject* o : a->associatedObjects())
+        if (const auto* m = qobject_cast<const QMenu*>(o); m && menu_raggiungibile(m))
+            return true;
+    return false;
+}
+
+bool PersonDriver::menu(std::string_view azione) {
+    QAction* a = trova_azione(azione);
+    if (!a)
+        return fallisci(QStringLiteral("cannot choose '%1': no such menu item").arg(nome_q(azione)));
+    if (!finestra_->isVisible())
+        return fallisci(QStringLiteral("cannot choose '%1': its window is not shown").arg(nome_q(azione)));
+    if (!a->isVisible() || !a->isEnabled())
+        return fallisci(QStringLiteral("cannot choose '%1': it is %2")
+                            .arg(nome_q(azione), a->isVisible() ? "disabled" : "hidden"));
+    if (!voce_raggiungibile(azione))
+        return fallisci(QStringLiteral("cannot choose '%1': its menu cannot be opened").arg(nome_q(azione)));
+    a->trigger();
+    return true;
+}
+
+bool PersonDriver::scrivi(std::string_view nome, const QString& testo) {
+    QWidget* w = per_agire(nome, "type into");
+    if (!w)
+        return false;
+    auto* riga = qobject_cast<QLineEdit*>(w);
+    auto* area = qobject_cast<QTextEdit*>(w);
+    auto* semplice = qobject_cast<QPlainTextEdit*>(w);
+    auto* combo = qobject_cast<QComboBox*>(w);
+    if (combo && combo->isEditable())
+        riga = combo->lineEdit();
+    if (!riga && !area && !semplice)
+        return fallisci(QStringLiteral("cannot type into '%1': it is not a text box").arg(nome_q(nome)));
+    if ((riga && riga->isReadOnly()) || (area && area->isReadOnly()) || (semplice && semplice->isReadOnly()))
+        return fallisci(QStringLiteral("cannot type into '%1': it is read-only").arg(nome_q(nome)));
+    QWidget* bersaglio = riga ? static_cast<QWidget*>(riga) : w;
+    QTest::mouseClick(bersaglio, Qt::LeftButton, Qt::NoModifier, bersaglio->rect().center());
+    bersaglio->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(bersaglio, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(bersaglio, Qt::Key_Delete);
+    QTest::keyClicks(bersaglio, testo);
+    return true;
+}
+
+bool PersonDriver::tasto(std::string_view nome, int tasto, Qt::KeyboardModifiers modificatori) {
+    QWidget* w = per_agire(nome, "press a key on");
+    if (!w)
+        return false;
+    QWidget* bersaglio = w;
+    if (auto* combo = qobject_cast<QComboBox*>(w); combo && combo->isEditable())
+        bersaglio = combo->lineEdit();
+    bersaglio->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(bersaglio, static_cast<Qt::Key>(tasto), modificatori);
+    return true;
+}
+
+namespace {
+
+QAbstractItemView* vista_di(QWidget* w) { return qobject_cast<QAbstractItemView*>(w); }
+
+} // namespace
+
+bool PersonDriver::seleziona(std::string_view lista, int riga) {
+    QWidget* w = per_agire(lista, "select in");
+    auto* vista = w ? vista_di(w) : nullptr;
+    if (!w)
+        return false;
+    if (!vista)
+        return fallisci(QStringLiteral("cannot select in '%1': it is not a list").arg(nome_q(lista)));
+    const QModelIndex i = vista->model()->index(riga, 0, vista->rootIndex());
+    if (!i.isValid())
+        return fallisci(QStringLiteral("cannot select row %1 of '%2': it has %3 rows")
+                            .arg(riga)
+                            .arg(nome_q(lista))
+                            .arg(vista->model()->rowCount(vista->rootIndex())));
+    vista->scrollTo(i);
+    const QRect r = vista->visualRect(i);
+    QPoint punto = r.center();
+    punto.setX(std::min(punto.x(), r.left() + 20));
+    if (!vista->viewport()->rect().contains(punto))
+        return fallisci(QStringLiteral("cannot select row %1 of '%2': it cannot be scrolled into view")
+                            .arg(riga)
+                            .arg(nome_q(lista)));
+    QTest::mouseClick(vista->viewport(), Qt::LeftButton, Qt::NoModifier, punto);
+    return true;
+}
+
+bool PersonDriver::doppio_clic(std::string_view lista, int riga) {
+    if (!seleziona(lista, riga))
+        return false;
+    auto* vista = vista_di(trova(lista));
+    const QModelIndex i = vista->model()->index(riga, 0, vista->rootIndex());
+    const QRect r = vista->visualRect(i);
+    QPoint punto = r.center();
+    punto.setX(std::min(punto.x(), r.left() + 20));
+    QTest::mouseDClick(vista->viewport(), Qt::LeftButton, Qt::NoModifier, punto);
+    return true;
+}
+
+bool PersonDriver::seleziona(std::string_view lista, const QString& testo) {
+    const QStringList righe = voci(lista);
+    const auto i = righe.indexOf(testo);
+    if (i < 0)
+        return fallisci(QStringLiteral("cannot select '%1' in '%2': no such row").arg(testo, nome_q(lista)));
+    return seleziona(lista, static_cast<int>(i));
+}
+
+bool PersonDriver::scegli(std::string_view nome, const QString& voce) {
+    QWidget* w = per_agire(nome, "choose in");
+    if (!w)
+        return false;
+    auto* combo = qobject_cast<QComboBox*>(w);
+    if (!combo)
+        return fallisci(QStringLiteral("cannot choose in '%1': it is not a combo box").arg(nome_q(nome)));
+    const int i = combo->findText(voce);
+    if (i < 0)
+        return fallisci(QStringLiteral("cannot choose '%1' in '%2': no such entry").arg(voce, nome_q(nome)));
+    // What the drop-down list does when a person clicks an entry.
+    combo->setCurrentIndex(i);
+    emit combo->activated(i);
+    emit combo->textActivated(combo->itemText(i));
+    return true;
+}
+
+bool PersonDriver::clic_cella(std::string_view griglia, int riga, int colonna) {
+    QWidget* w = per_agire(griglia, "click a cell of");
+    auto* vista = w ? vista_di(w) : nullptr;
+    if (!w)
+        return false;
+    if (!vista)
+        return fallisci(QStringLiteral("cannot click a cell of '%1': it is not a grid").arg(nome_q(griglia)));
+    const QModelIndex i = vista->model()->index(riga, colonna, vista->rootIndex());
+    if (!i.isValid())
+        return fallisci(
+            QStringLiteral("cannot click cell %1,%2 of '%3'").arg(riga).arg(colonna).arg(nome_q(griglia)));
+    vista->scrollTo(i);
+    QTest::mouseClick(vista->viewport(), Qt::LeftButton, Qt::NoModifier, vista->visualRect(i).center());
+    return true;
+}
+
+QString PersonDriver::testo(std::string_view nome) {
+    QWidget* w = per_leggere(nome, "read");
+    if (!w)
+        return {};
+    if (auto* x = qobject_cast<QLabel*>(w))
+        return x->text();
+    if (auto* x = qobject_cast<QLineEdit*>(w))
+        return x->text();
+    if (auto* x = qobject_cast<QAbstractButton*>(w))
+        return x->text();
+    if (auto* x = qobject_cast<QTextEdit*>(w))
+        return x->toPlainText();
+    if (auto* x = qobject_cast<QPlainTextEdit*>(w))
+        return x->toPlainText();
+    if (auto* x = qobject_cast<QComboBox*>(w))
+        return x->currentText();
+    if (auto* x = qobject_cast<QGroupBox*>(w))
+        return x->title();
+    if (w->isWindow())
+        return w->windowTitle();
+    fallisci(QStringLiteral("cannot read '%1': it shows no text").arg(nome_q(nome)));
+    return {};
+}
+
+QStringList PersonDriver::voci(std::string_view lista) {
+    QWidget* w = per_leggere(lista, "read the rows of");
+    if (!w)
+        return {};
+    QStringList righe;
+    if (auto* combo = qobject_cast<QComboBox*>(w)) {
+        for (int i = 0; i < combo->count(); ++i)
+            righe << combo->itemText(i);
+        return righe;
+    }
+    auto* vista = vista_di(w);
+    if (!vista) {
+        fallisci(QStringLiteral("cannot read the rows of '%1': it is not a list").arg(nome_q(lista)));
+        return {};
+    }
+    const QAbstractItemModel* m = vista->model();
+    for (int i = 0; i < m->rowCount(vista->rootIndex()); ++i)
+        righe << m->index(i, 0, vista->rootIndex()).data().toString();
+    return righe;
+}
+
+int PersonDriver::riga_scelta(std::string_view lista) {
+    QWidget* w = per_leggere(lista, "read the selection of");
+    if (!w)
+        return -1;
+    if (auto* combo = qobject_cast<QComboBox*>(w))
+        return combo->currentIndex();
+    auto* vista = vista_di(w);
+    if (!vista) {
+        fallisci(QStringLiteral("cannot read the selection of '%1': it is not a list").arg(nome_q(lista)));
+        return -1;
+    }
+    const QModelIndex i = vista->currentIndex();
+    if (!i.isValid() || (vista->selectionModel() && !vista->selectionModel()->isSelected(i)))
+        return -1;
+    return i.row();
+}
+
+bool PersonDriver::spuntato(std::string_view nome) {
+    if (QAction* a = trova_azione(nome); a && !trova(nome))
+        return a->isChecked();
+    QWidget* w = per_leggere(nome, "read the tick of");
+    if (!w)
+        return false;
+    auto* b = qobject_cast<QAbstractButton*>(w);
+    if (!b)
+        return fallisci(QStringLiteral("cannot read the tick of '%1': it is not a button").arg(nome_q(nome)));
+    return b->isChecked();
+}
+
+QString PersonDriver::cella(std::string_view griglia, int riga, int colonna) {
+    QWidget* w = per_leggere(griglia, "read a cell of");
+    auto* vista = w ? vista_di(w) : nullptr;
+    if (!w)
+        return {};
+    if (!vista) {
+        fallisci(QStringLiteral("cannot read a cell of '%1': it is not a grid").arg(nome_q(griglia)));
+        return {};
+    }
+    return vista->model()->index(riga, colonna, vista->rootIndex()).data().toString();
+}
+
+int PersonDriver::righe(std::string_view griglia) {
+    QWidget* w = per_leggere(griglia, "count the rows of");
+    auto* vista = w ? vista_di(w) : nullptr;
+    if (!vista) {
+        if (w)
+            fallisci(QStringLiteral("cannot count the rows of '%1': it is not a grid").arg(nome_q(griglia)));
+        return 0;
+    }
+    return vista->model()->rowCount(vista->rootIndex());
+}
+
+QStringList PersonDriver::fuori_vista() const {
+    QStringList fuori;
+    if (!finestra_ || !finestra_->isVisible())
+        return fuori;
+    for (QWidget* w : finestra_->findChildren<QWidget*>()) {
+        const QString n = w->objectName();
+        if (n.isEmpty() || n.startsWith(QLatin1String("qt_")) || !w->isVisible() || w->isWindow())
+            continue;
+        if (w->width() <= 0 || w->height() <= 0)
+            continue;
+        const QRect intera(w->mapTo(w->window(), QPoint(0, 0)), w->size());
+        if (parte_visibile(w) != intera)
+            fuori << n;
+    }
+    return fuori;
+}
+
+} // namespace volpe::test

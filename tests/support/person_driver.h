@@ -1,0 +1,90 @@
+#pragma once
+// The one way a window test acts on a window: as a person with a mouse and a keyboard would. A control is found
+// by its objectName inside the driver's window; it can be pressed, ticked, chosen, typed into or read only when
+// a person could reach it: shown with every parent, enabled (for actions), inside its window and its frames,
+// and not covered by another control. Anything else fails the running Qt test with the control's name and the
+// reason, and the action does nothing (it returns false, so `QVERIFY(d.premi(...))` stops the test there).
+//
+// Presses are real mouse events at the control's centre (a check box or option button at its indicator), so a
+// handler runs exactly as it runs for the operator. A list row is scrolled into view first, as a person would.
+
+#include <QPoint>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+class QAction;
+class QWidget;
+
+namespace volpe::test {
+
+class PersonDriver {
+public:
+    explicit PersonDriver(QWidget* finestra);
+
+    // Another window, with the same failure handler.
+    PersonDriver su(QWidget* finestra) const;
+    QWidget* finestra() const { return finestra_; }
+
+    // Replaces how a refused action is reported (by default a failure of the running Qt test).
+    void al_fallimento(std::function<void(const std::string&)> segnala) { segnala_ = std::move(segnala); }
+
+    // --- acting -------------------------------------------------------------------------------------------
+    // A push button, check box or option button: one left click.
+    bool premi(std::string_view nome);
+    // A check box (or checkable button) brought to `spunta` by clicking it when it is not already so.
+    bool spunta(std::string_view nome, bool spunta);
+    // A menu item: its menu must be reachable from the window's menu bar through visible, enabled menus.
+    bool menu(std::string_view azione);
+    // A text box emptied and typed into, key by key.
+    bool scrivi(std::string_view nome, const QString& testo);
+    // One key on a control (Return in a text box, Down in a list, ...).
+    bool tasto(std::string_view nome, int tasto, Qt::KeyboardModifiers modificatori = Qt::NoModifier);
+    // A list row (0-based) clicked, or double-clicked.
+    bool seleziona(std::string_view lista, int riga);
+    bool doppio_clic(std::string_view lista, int riga);
+    // The first row whose text is `testo` clicked.
+    bool seleziona(std::string_view lista, const QString& testo);
+    // A combo box's entry chosen from its list.
+    bool scegli(std::string_view combo, const QString& voce);
+    // A grid cell clicked.
+    bool clic_cella(std::string_view griglia, int riga, int colonna);
+
+    // --- reading (what a person sees; reading a control that is not shown fails) ----------------------------
+    QString testo(std::string_view nome);
+    QStringList voci(std::string_view lista);
+    int riga_scelta(std::string_view lista);
+    bool spuntato(std::string_view nome);
+    QString cella(std::string_view griglia, int riga, int colonna);
+    int righe(std::string_view griglia);
+
+    // Whether a person sees the control (shown with its parents and not outside its window); never fails.
+    bool visibile(std::string_view nome) const;
+    // Whether a person can act on it: seen, enabled and not covered; never fails.
+    bool raggiungibile(std::string_view nome) const;
+    // Whether a menu item can be reached; never fails.
+    bool voce_raggiungibile(std::string_view azione) const;
+
+    // The named controls that show (with every parent) but stick out of the window or of a frame that holds
+    // them, so that part of them cannot be seen: empty when the window shows everything it shows in full.
+    QStringList fuori_vista() const;
+
+private:
+    QWidget* trova(std::string_view nome) const;
+    QAction* trova_azione(std::string_view nome) const;
+    // Why a person could not act on `w` at `punto` (in its own coordinates), or an empty string.
+    QString perche_non_raggiungibile(QWidget* w, QPoint punto) const;
+    // The control found, shown, enabled and uncovered, or null after reporting why not.
+    QWidget* per_agire(std::string_view nome, std::string_view cosa);
+    QWidget* per_leggere(std::string_view nome, std::string_view cosa);
+    bool fallisci(const QString& messaggio);
+
+    QWidget* finestra_;
+    std::function<void(const std::string&)> segnala_;
+};
+
+} // namespace volpe::test
