@@ -6,7 +6,6 @@
 // from the station's row and pool lines; both categories are complete with their prizes, and the PDF has the
 // pages the model gives.
 
-#include "support/checks_stand_in.h"
 #include "check/console/check_console.h"
 #include "check/console/console_fakes.h"
 #include "check/console/station_driver.h"
@@ -25,6 +24,7 @@
 #include "export/xlsx_reader.h"
 #include "support/auto_dialogs.h"
 #include "support/batch_intake.h"
+#include "support/checks_stand_in.h"
 #include "support/contest_generator.h"
 #include "support/generated_contest.h"
 #include "support/temp_dir.h"

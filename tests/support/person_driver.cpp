@@ -53,7 +53,8 @@ QPoint punto_di_clic(const QWidget* w) {
 } // namespace
 
 PersonDriver::PersonDriver(QWidget* finestra)
-    : finestra_(finestra), segnala_([](const std::string& m) { QTest::qFail(m.c_str(), __FILE__, __LINE__); }) {}
+    : finestra_(finestra),
+      segnala_([](const std::string& m) { QTest::qFail(m.c_str(), __FILE__, __LINE__); }) {}
 
 PersonDriver PersonDriver::su(QWidget* finestra) const {
     PersonDriver altro(finestra);
@@ -178,11 +179,14 @@ bool menu_raggiungibile(const QMenu* m, int profondita = 0) {
     for (const QObject* o : apre->associatedObjects()) {
         if (const auto* barra = qobject_cast<const QMenuBar*>(o))
             return barra->isVisible() && barra->isEnabled();
-        if (const auto* sopra = qobject_cast<const QMenu*>(o); sopra && menu_raggiungibile(sopra, profondita + 1))
+        if (const auto* sopra = qobject_cast<const QMenu*>(o);
+            sopra && menu_raggiungibile(sopra, profondita + 1))
             return true;
     }
-    // A pop-up menu that no bar holds is opened by its window's own handler (a right click): its window must show.
-    return apre->associatedObjects().isEmpty() && m->parentWidget() && m->parentWidget()->window()->isVisible();
+    // A pop-up menu that no bar holds is opened by its window's own handler (a right click): its window must
+    // show.
+    return apre->associatedObjects().isEmpty() && m->parentWidget() &&
+           m->parentWidget()->window()->isVisible();
 }
 
 } // namespace
@@ -249,7 +253,9 @@ bool PersonDriver::tasto(std::string_view nome, int tasto, Qt::KeyboardModifiers
 
 namespace {
 
-QAbstractItemView* vista_di(QWidget* w) { return qobject_cast<QAbstractItemView*>(w); }
+QAbstractItemView* vista_di(QWidget* w) {
+    return qobject_cast<QAbstractItemView*>(w);
+}
 
 } // namespace
 

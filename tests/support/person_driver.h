@@ -1,12 +1,14 @@
 #pragma once
-// The one way a window test acts on a window: as a person with a mouse and a keyboard would. A control is found
-// by its objectName inside the driver's window; it can be pressed, ticked, chosen, typed into or read only when
-// a person could reach it: shown with every parent, enabled (for actions), inside its window and its frames,
-// and not covered by another control. Anything else fails the running Qt test with the control's name and the
-// reason, and the action does nothing (it returns false, so `QVERIFY(d.premi(...))` stops the test there).
+// The one way a window test acts on a window: as a person with a mouse and a keyboard would. A control is
+// found by its objectName inside the driver's window; it can be pressed, ticked, chosen, typed into or read
+// only when a person could reach it: shown with every parent, enabled (for actions), inside its window and
+// its frames, and not covered by another control. Anything else fails the running Qt test with the control's
+// name and the reason, and the action does nothing (it returns false, so `QVERIFY(d.premi(...))` stops the
+// test there).
 //
 // Presses are real mouse events at the control's centre (a check box or option button at its indicator), so a
-// handler runs exactly as it runs for the operator. A list row is scrolled into view first, as a person would.
+// handler runs exactly as it runs for the operator. A list row is scrolled into view first, as a person
+// would.
 
 #include <QPoint>
 #include <QRect>
@@ -54,7 +56,8 @@ public:
     // A grid cell clicked.
     bool clic_cella(std::string_view griglia, int riga, int colonna);
 
-    // --- reading (what a person sees; reading a control that is not shown fails) ----------------------------
+    // --- reading (what a person sees; reading a control that is not shown fails)
+    // ----------------------------
     QString testo(std::string_view nome);
     QStringList voci(std::string_view lista);
     int riga_scelta(std::string_view lista);

@@ -63,7 +63,8 @@ struct Banco {
         lista->setGeometry(250, 90, 150, 60);
         for (int i = 0; i < 30; ++i)
             lista->addItem(QStringLiteral("riga %1").arg(i));
-        QObject::connect(lista, &QListWidget::itemClicked, [this](QListWidgetItem* it) { cliccate << it->text(); });
+        QObject::connect(lista, &QListWidget::itemClicked,
+                         [this](QListWidgetItem* it) { cliccate << it->text(); });
 
         finestra.resize(600, 1000);
         finestra.move(0, 0);

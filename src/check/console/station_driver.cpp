@@ -362,15 +362,16 @@ bool StationDriver::lascia_controllo_in_atto() {
     ConsoleState& s = console_.stato();
     if (s.controllo_in_corso != 1)
         return true;
-    const Answer a = dialogs_.show(MessageBox{std::string(msg_stazione::kAbbandonaControllo1) + st_.call_in_esame +
-                                                  std::string(msg_stazione::kAbbandonaControllo2),
-                                              std::string(msg_stazione::kAbbandonaControlloTitolo),
-                                              Buttons::YesNo, Icon::Question, 2});
+    const Answer a = dialogs_.show(
+        MessageBox{std::string(msg_stazione::kAbbandonaControllo1) + st_.call_in_esame +
+                       std::string(msg_stazione::kAbbandonaControllo2),
+                   std::string(msg_stazione::kAbbandonaControlloTitolo), Buttons::YesNo, Icon::Question, 2});
     if (a != Answer::Yes)
         return false;
     // What the dropped check booked goes: the list is cut back as a check's start cuts it.
     if (call_ammesso(st_.call_in_esame) && (s.categoria == "1A" || s.categoria == "2A")) {
-        const auto percorso = percorso_lista_errori(console_.contesto().paths, s.categoria, st_.call_in_esame);
+        const auto percorso =
+            percorso_lista_errori(console_.contesto().paths, s.categoria, st_.call_in_esame);
         if (auto righe = try_read_lines(percorso))
             write_lines_atomic(percorso, lista_errori_tagliata(*righe));
     }

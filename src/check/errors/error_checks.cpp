@@ -97,8 +97,8 @@ std::vector<std::string> blocco_punteggio_finale(double dichiarati, double final
             std::string(44, ' ') + "FINAL SCORE            " + stampato(finale)};
 }
 
-ControlliErrori::ControlliErrori(CheckConsole& console, Screen& screen, Dialogs& dialogs, StationDriver& driver,
-                                 ExchangeChecks* scambi)
+ControlliErrori::ControlliErrori(CheckConsole& console, Screen& screen, Dialogs& dialogs,
+                                 StationDriver& driver, ExchangeChecks* scambi)
     : console_(console), screen_(screen), dialogs_(dialogs), driver_(driver), scambi_(scambi) {
     console_.gestore_lista(Lista_err_orario, [this] { Lista_err_orario_Click(); });
 }

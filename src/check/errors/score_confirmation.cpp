@@ -39,8 +39,9 @@ void ControlliErrori::riposa_pannelli_unici() {
     screen_.visible(messaggio_locatore, true);
     screen_.background(messaggio_locatore, colours::kLightRed);
     screen_.visible(troppi_numeri, false);
-    for (std::string_view c : {List2_unici, Call_unici, lista_call_unici, num_unici, indice_cal, cerca_probabile,
-                               Prob_call_corretto, Label1, Label14, Label18, Label13, call_scorretto, Label32})
+    for (std::string_view c :
+         {List2_unici, Call_unici, lista_call_unici, num_unici, indice_cal, cerca_probabile,
+          Prob_call_corretto, Label1, Label14, Label18, Label13, call_scorretto, Label32})
         screen_.visible(c, true);
     for (std::string_view c : {lista_notlog, Label_info_not})
         screen_.visible(c, false);

@@ -1,7 +1,6 @@
 // The per-station chain in the console: the station row's click with its start question, the cut-back of
 // the error list, the rebuilt row, the locator doubts with their vote and declared locators, the acceptance
 // of a doubt and the stand-in that ends a station as not checked when the later checks have not run.
-#include "support/checks_stand_in.h"
 #include "check/console/check_console.h"
 #include "check/console/console_controls.h"
 #include "check/console/console_messages.h"
@@ -17,6 +16,7 @@
 #include "contest/contest_paths.h"
 #include "contest/program_lock.h"
 #include "contest/store_formats.h"
+#include "support/checks_stand_in.h"
 #include "support/edi_builder.h"
 #include "support/recording_screen.h"
 #include "support/scripted_dialogs.h"
@@ -703,7 +703,6 @@ TEST(Database, MissingBookListsNothing) {
     f.driver->database_Click();
     EXPECT_EQ(f.driver->lista_locatori().size(), prima);
 }
-
 
 // "1°Vuoto" or a click on another station while a station's check is in progress: the operator is asked
 // first. No leaves the check as it was; Yes cuts the station's error list back to what the intake wrote

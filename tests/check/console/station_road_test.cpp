@@ -3,7 +3,6 @@
 // of the later checks that ends each station with no further error. Each station's doubts are exactly the
 // faults injected into its log, every filed station ends once in its classification, checked, the file
 // sorted, and the stores and error lists are byte for byte what the intake wrote.
-#include "support/checks_stand_in.h"
 #include "check/console/check_console.h"
 #include "check/console/classification_rows.h"
 #include "check/console/station_driver.h"
@@ -15,6 +14,7 @@
 #include "contest/store_formats.h"
 #include "support/auto_dialogs.h"
 #include "support/batch_intake.h"
+#include "support/checks_stand_in.h"
 #include "support/contest_generator.h"
 #include "support/generated_contest.h"
 #include "support/recording_screen.h"

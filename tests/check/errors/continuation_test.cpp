@@ -212,11 +212,10 @@ TEST(ScoreConfirmation, BringsBackWhatTheNotInLogCheckHid) {
     f.con_dubbio("QZ1AA");
     f.classifica({riga_classifica("QZ1AA", 100, 12345)});
     f.avvia(1);
-    const std::vector<std::string_view> nascosti = {List2_unici, Call_unici,        lista_call_unici, num_unici,
-                                                    indice_cal,  cerca_probabile,   Prob_call_corretto,
-                                                    Label1,      Label14,           Label18,
-                                                    Label13,     call_scorretto,    Label32,
-                                                    messaggio_locatore};
+    const std::vector<std::string_view> nascosti = {
+        List2_unici,     Call_unici,         lista_call_unici, num_unici,         indice_cal,
+        cerca_probabile, Prob_call_corretto, Label1,           Label14,           Label18,
+        Label13,         call_scorretto,     Label32,          messaggio_locatore};
     // What the station's not-in-log check and error views left.
     for (std::string_view c : nascosti)
         f.screen.visible(c, false);

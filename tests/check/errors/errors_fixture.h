@@ -2,7 +2,6 @@
 // The console fixture with a station driver, the error checks and a station in hand: pools written by hand
 // (`tracciato_somma_qso` lines), the station's classification row and its error list as the intake starts it.
 
-#include "support/checks_stand_in.h"
 #include "../console/console_fixture.h"
 #include "check/console/console_controls.h"
 #include "check/console/station_driver.h"
@@ -10,6 +9,7 @@
 #include "common/call_rule.h"
 #include "common/line_file.h"
 #include "contest/store_formats.h"
+#include "support/checks_stand_in.h"
 
 #include <memory>
 #include <string>

@@ -2,7 +2,6 @@
 // The console with the report and province steps, the searches and the views over the recording fakes, and
 // the stores of a small contest written by hand: the station QZ1ABC of 1A and its partners.
 
-#include "support/checks_stand_in.h"
 #include "check/console/console_controls.h"
 #include "check/console/console_fixture.h"
 #include "check/console/station_driver.h"
@@ -11,6 +10,7 @@
 #include "check/search/qso_search.h"
 #include "contest/store_formats.h"
 #include "exchange_fixture.h"
+#include "support/checks_stand_in.h"
 
 namespace volpe::test {
 

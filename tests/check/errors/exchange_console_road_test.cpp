@@ -4,7 +4,6 @@
 // every report row and then every province row booked. Each planted fault is booked once, on the faulty
 // station only, with the partner and the QSO's km; no other entry is written; each station's row shows its
 // errors and km lost, and its list ends with one score block.
-#include "support/checks_stand_in.h"
 #include "app/contest_tree.h"
 #include "check/console/console_controls.h"
 #include "check/console/console_fixture.h"
@@ -21,6 +20,7 @@
 #include "contest/store_formats.h"
 #include "support/auto_dialogs.h"
 #include "support/batch_intake.h"
+#include "support/checks_stand_in.h"
 #include "support/contest_generator.h"
 #include "support/edi_builder.h"
 

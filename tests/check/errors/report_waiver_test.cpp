@@ -70,8 +70,8 @@ TEST(ReportWaiver, TheLastReportRowWaivedGoesOnToTheProvinceCheckAndConfirmsOnce
     const auto& cambi = f.screen.changes();
     EXPECT_TRUE(std::any_of(cambi.begin() + static_cast<std::ptrdiff_t>(prima_del_giro), cambi.end(),
                             [](const ControlChange& c) {
-                                return c.control == Lista_err_prov && c.kind == ControlChange::Kind::Visible &&
-                                       c.flag;
+                                return c.control == Lista_err_prov &&
+                                       c.kind == ControlChange::Kind::Visible && c.flag;
                             }))
         << "the province check ran";
     EXPECT_EQ(f.screen.visible_of(Lista_err_prov), false);

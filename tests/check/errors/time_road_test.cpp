@@ -4,7 +4,6 @@
 // planted error among them on both sides, and nothing else (the 10-minute pairs never); the faulty side
 // books it, the partner waives it; every station ends with one tempi.txt line.
 #include "../console/console_fixture.h"
-#include "support/checks_stand_in.h"
 #include "app/contest_tree.h"
 #include "check/console/console_controls.h"
 #include "check/console/station_driver.h"
@@ -18,6 +17,7 @@
 #include "contest/qso_record.h"
 #include "support/auto_dialogs.h"
 #include "support/batch_intake.h"
+#include "support/checks_stand_in.h"
 #include "support/contest_generator.h"
 
 #include <gtest/gtest.h>

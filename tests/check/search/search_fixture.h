@@ -2,7 +2,6 @@
 // A console with its station driver and the search engine over the recording fakes, and writers of the
 // pool lines and foreign files the searches read.
 
-#include "support/checks_stand_in.h"
 #include "check/console/console_controls.h"
 #include "check/console/console_fixture.h"
 #include "check/console/station_driver.h"
@@ -11,6 +10,7 @@
 #include "common/errors.h"
 #include "common/line_file.h"
 #include "contest/store_formats.h"
+#include "support/checks_stand_in.h"
 
 #include <memory>
 #include <string>

@@ -1,10 +1,10 @@
 // The console's check chain built whole: the station list and the libraries are loaded by whichever check
 // needs them first, even when the archive window loaded a call book before.
+#include "../console/console_fixture.h"
 #include "check/console/console_controls.h"
 #include "check/console/station_messages.h"
 #include "check/unique/check_chain.h"
 #include "contest/store_formats.h"
-#include "../console/console_fixture.h"
 #include "support/book_writer.h"
 
 #include <gtest/gtest.h>

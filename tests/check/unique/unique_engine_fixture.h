@@ -3,7 +3,6 @@
 // error checks that counts the starts of the report check, the not-in-log stage, the searches and the
 // unique-call engine, and a contest written for the station IQ1AAA in JN45AB of category 1A.
 
-#include "support/checks_stand_in.h"
 #include "check/console/console_controls.h"
 #include "check/console/console_fixture.h"
 #include "check/console/station_driver.h"
@@ -12,6 +11,7 @@
 #include "check/unique/unique_calls_engine.h"
 #include "common/text.h"
 #include "contest/store_formats.h"
+#include "support/checks_stand_in.h"
 
 #include <memory>
 #include <string>

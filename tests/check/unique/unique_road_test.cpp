@@ -4,7 +4,6 @@
 // is listed as absent with the unique-call mark suggested; nothing else is listed. Through the console, each
 // station's doubts and unique calls are then booked as the frames suggest: every planted fault ends as its
 // entry in the station's error list, and nothing else does.
-#include "support/checks_stand_in.h"
 #include "check/console/check_console.h"
 #include "check/console/check_options.h"
 #include "check/console/console_fakes.h"
@@ -25,6 +24,7 @@
 #include "contest/store_formats.h"
 #include "support/auto_dialogs.h"
 #include "support/batch_intake.h"
+#include "support/checks_stand_in.h"
 #include "support/contest_generator.h"
 #include "support/generated_contest.h"
 #include "support/recording_screen.h"

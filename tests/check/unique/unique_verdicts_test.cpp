@@ -1,7 +1,6 @@
 // The verdicts that book an error: the unique-call frame's call, locator and unique-call mark, and the
 // locator check's call and locator, each written through the error list's booking, and the chain after the
 // last one.
-#include "support/checks_stand_in.h"
 #include "check/console/console_messages.h"
 #include "check/console/station_messages.h"
 #include "check/errors/error_list.h"
@@ -9,6 +8,7 @@
 #include "check/unique/unique_messages.h"
 #include "common/line_file.h"
 #include "contest/error_list_path.h"
+#include "support/checks_stand_in.h"
 
 #include <gtest/gtest.h>
 

@@ -41,7 +41,7 @@ Volpe_brughi_01_Check::Volpe_brughi_01_Check(VolpeApplication& app)
     catena_ = std::make_unique<CatenaControlli>(*motore_, *screen_, app_.dialogs(), *this);
     // The web look-ups take their base addresses from the program's settings file.
     catena_->stazione().collega_web(pagine_, connessione_,
-                           leggi_indirizzi_web(stato.paths.in_programma(names::kMarker)));
+                                    leggi_indirizzi_web(stato.paths.in_programma(names::kMarker)));
     timer1_ = new QTimer(this);
     timer1_->setObjectName(QStringLiteral("Timer1"));
     timer1_->setInterval(300);

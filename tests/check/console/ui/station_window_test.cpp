@@ -10,8 +10,8 @@
 #include "common/text.h"
 #include "contest/store_formats.h"
 #include "support/auto_dialogs.h"
-#include "support/book_writer.h"
 #include "support/batch_intake.h"
+#include "support/book_writer.h"
 #include "support/contest_generator.h"
 
 #include <QListWidget>
