@@ -267,7 +267,7 @@ int check(const ContestPaths& paths) {
             };
             // Each stage's rows in turn: doubts accepted, time rows and unique calls taken as valid,
             // not-in-log, report and province rows booked; anything else is skipped ("SALTA").
-            for (int k = 0; k < 10000 && console.stato().controllo_in_corso == 1; ++k) {
+            for (int k = 0; k < 10000 && console.stato().controllo_in_corso; ++k) {
                 if (!driver.lista_dubbi().empty()) {
                     riga("doubt", driver.lista_dubbi().front().substr(12));
                     driver.QSO_ok_Click();
@@ -299,7 +299,7 @@ int check(const ContestPaths& paths) {
                     break;
                 }
             }
-            if (console.stato().controllo_in_corso == 0)
+            if (!console.stato().controllo_in_corso)
                 ++controllate;
             driver.prossimo_Click();
         }

@@ -46,7 +46,7 @@ namespace {
 // The later checks found nothing: the station is saved with its rebuilt row, checked.
 struct NessunAltroErrore : test::ChecksStandIn {
     void unici_Click(StationRun& run) override {
-        run.console.stato().controllo_saltato = 0;
+        run.console.stato().controllo_saltato = false;
         run.console.ordina_Click();
     }
 };
@@ -150,7 +150,7 @@ private slots:
             for (int giro = 0; giro <= stazioni; ++giro) {
                 for (int k = 0; k < 100 && !driver.lista_dubbi().empty(); ++k)
                     driver.QSO_ok_Click();
-                QCOMPARE(console.stato().controllo_in_corso, 0);
+                QCOMPARE(console.stato().controllo_in_corso, false);
                 driver.prossimo_Click();
             }
         }

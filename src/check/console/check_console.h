@@ -65,18 +65,18 @@ struct ConsoleState {
     std::string qrb_ufficioso;
     std::string qrb_ufficiale_finale;
 
-    // Flags of the console (0 or 1).
-    int controllo_in_corso = 0;
-    int classifica_da_salvare = 0;
-    int controllo_saltato = 0;
-    int lampeggio_linee = 0;
-    int flag_vista_numeri = 0;
-    int controllo_rst_eseguito = 0;
-    int visualizza_messaggi = 0;
-    int stato_visualizza_doppi = 0;
-    int qso_doppi_nascosti = 1;
+    // Flags of the console.
+    bool controllo_in_corso = false;
+    bool classifica_da_salvare = false;
+    bool controllo_saltato = false;
+    bool lampeggio_linee = false;
+    bool flag_vista_numeri = false;
+    bool controllo_rst_eseguito = false;
+    bool visualizza_messaggi = false;
+    bool stato_visualizza_doppi = false;
+    bool qso_doppi_nascosti = true;
     // The view of the time and report errors was opened on a time error (`vista_errore_orario`).
-    int vista_errore_tempo = 0;
+    bool vista_errore_tempo = false;
     // The ticks of the duplicate view: the check box `visualizza_doppi` the time check reads, and the menu
     // item `visualizza_qso_doppi` that switches it.
     bool spunta_visualizza_doppi = false;

@@ -84,7 +84,7 @@ void StationDriver::listacall_banda_Click() {
         screen_.visible(Frame1, false);
         screen_.visible(Controllo_terminato, false);
         screen_.caption(no_errore, "NO error");
-        s.controllo_saltato = 0;
+        s.controllo_saltato = false;
 
         linea = 2;
         if (ctx.ricarica.log_cancellato == 1) {
@@ -138,16 +138,16 @@ void StationDriver::listacall_banda_Click() {
         screen_.visible(Frame_fine_controllo, false);
         screen_.background(ordina, Colour::button_face());
         screen_.enabled(ordina, false);
-        if (s.qso_doppi_nascosti != 1) {
-            s.stato_visualizza_doppi = 0;
+        if (!s.qso_doppi_nascosti) {
+            s.stato_visualizza_doppi = false;
             s.spunta_visualizza_doppi = false;
             s.spunta_visualizza_qso_doppi = false;
             screen_.checked(visualizza_doppi, false);
-            s.qso_doppi_nascosti = 1;
+            s.qso_doppi_nascosti = true;
             screen_.checked(vis_mess, false);
             s.spunta_vis_mess = false;
             screen_.checked(visualizza_qso_doppi, false);
-            s.visualizza_messaggi = 0;
+            s.visualizza_messaggi = false;
         }
 
         linea = 8;
@@ -182,12 +182,12 @@ void StationDriver::listacall_banda_Click() {
         st_.n_errori_locatori = 0;
         screen_.text(indice_loc, "0");
         st_.unici_terminati = 0;
-        s.controllo_rst_eseguito = 0;
+        s.controllo_rst_eseguito = false;
         screen_.visible(Frame_chk_rst, false);
         screen_.enabled(QSO_ok, true);
         screen_.enabled(aggiorna_punt_class, false);
         screen_.background(aggiorna_punt_class, Colour::button_face());
-        s.flag_vista_numeri = 0;
+        s.flag_vista_numeri = false;
         screen_.enabled(conf_err_RST, false);
         for (std::string_view b : {elenco, unici, cek_rst})
             screen_.background(b, Colour::button_face());
@@ -271,7 +271,7 @@ void StationDriver::listacall_banda_Click() {
         for (std::string_view c : {Label3, Lista_err_orario, Label11, Frame_Controllo_locatori, Lista_dubbi})
             screen_.visible(c, true);
         screen_.visible(Bar2, false);
-        if (s.n_segnalazioni == 0 && s.visualizza_messaggi == 1)
+        if (s.n_segnalazioni == 0 && s.visualizza_messaggi)
             dialogs_.message(msg_stazione::kSenzaLocatoriErrati);
         if (!dubbi_.empty())
             console_.seleziona(Lista_dubbi, 0);
@@ -310,7 +310,7 @@ void StationDriver::listacall_banda_Click() {
         }
         if (err_orario_.empty() && dubbi_.empty())
             screen_.focus(unici);
-        s.controllo_in_corso = 1;
+        s.controllo_in_corso = true;
         screen_.enabled(listacall_banda, false);
         screen_.enabled(elenco, false);
         screen_.enabled(load_cla_banda, false);
@@ -360,7 +360,7 @@ void StationDriver::check_N_ric_Click() {
 
 bool StationDriver::lascia_controllo_in_atto() {
     ConsoleState& s = console_.stato();
-    if (s.controllo_in_corso != 1)
+    if (!s.controllo_in_corso)
         return true;
     const Answer a = dialogs_.show(
         MessageBox{std::string(msg_stazione::kAbbandonaControllo1) + st_.call_in_esame +
@@ -379,8 +379,8 @@ bool StationDriver::lascia_controllo_in_atto() {
     console_.nasondi_Click();
     screen_.enabled(cek_rst, false);
     screen_.background(cek_rst, Colour::button_face());
-    s.controllo_saltato = 0;
-    s.controllo_in_corso = 0;
+    s.controllo_saltato = false;
+    s.controllo_in_corso = false;
     screen_.enabled(listacall_banda, true);
     return true;
 }

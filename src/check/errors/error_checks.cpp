@@ -264,7 +264,7 @@ bool ControlliErrori::riepilogo(StationRun& run, bool nel_controllo, const std::
             screen_.list_add(Lista_err_orario, r);
             driver_.lista_err_orario().push_back(r);
         }
-        s.vista_errore_tempo = 0;
+        s.vista_errore_tempo = false;
         dialogs_.message(std::string(msg_errori::kDurataOpsss) + "\r" +
                          std::string(msg_errori::kDurataSenzaQso1) + "\r" +
                          std::string(msg_errori::kDurataSenzaQso2));
@@ -291,7 +291,7 @@ bool ControlliErrori::riepilogo(StationRun& run, bool nel_controllo, const std::
         driver_.lista_err_orario().push_back(r);
     }
     riepilogo_durata_ = 1;
-    s.vista_errore_tempo = 0;
+    s.vista_errore_tempo = false;
     return true;
 }
 
@@ -307,7 +307,7 @@ void ControlliErrori::visualizza_qso_doppi_Click(StationRun&) {
         screen_.checked(visualizza_qso_doppi, true);
         s.spunta_visualizza_doppi = true;
         screen_.checked(visualizza_doppi, true);
-        s.qso_doppi_nascosti = 0;
+        s.qso_doppi_nascosti = false;
         s.spunta_no_control_time = false;
         screen_.checked(no_control_time, false);
         console_.contesto().opzioni.controllo_orario_disattivo = 0;
@@ -330,7 +330,7 @@ void ControlliErrori::Lista_err_orario_Click() {
     ConsoleState& s = console_.stato();
     const auto sel = s.selezione.find(Lista_err_orario);
     // A report row: its km and the buttons that book or look it up.
-    if (s.flag_vista_numeri == 1) {
+    if (s.flag_vista_numeri) {
         if (sel == s.selezione.end() || sel->second < 0 ||
             static_cast<std::size_t>(sel->second) >= rapporto().size())
             return;
@@ -346,7 +346,7 @@ void ControlliErrori::Lista_err_orario_Click() {
         static_cast<std::size_t>(sel->second) >= righe_.size())
         return;
     const RigaErroreOrario& r = righe_[static_cast<std::size_t>(sel->second)];
-    s.vista_errore_tempo = 1;
+    s.vista_errore_tempo = true;
     const std::string km = num_plain(r.km);
     screen_.caption(qrb_error, km);
     screen_.caption(kmerr, km);
@@ -371,7 +371,7 @@ void ControlliErrori::layout_dopo_prenotazione(StationRun&, bool con_ordina) {
 }
 
 void ControlliErrori::vai_agli_unici(StationRun& run) {
-    console_.stato().vista_errore_tempo = 0;
+    console_.stato().vista_errore_tempo = false;
     run.driver.avvia_unici();
 }
 
@@ -409,7 +409,7 @@ void ControlliErrori::conf_err_time_Click() {
         if (st.unici_terminati == 1 && righe_.empty() && st.n_dubbi_locatore == 0 &&
             st.n_errori_orario == 0) {
             accendi_conferma(screen_);
-            s.vista_errore_tempo = 0;
+            s.vista_errore_tempo = false;
         }
     }
 
@@ -431,10 +431,10 @@ void ControlliErrori::conf_err_time_Click() {
         screen_.background(unici, colours::kGreen);
         screen_.enabled(elenco, false);
     }
-    if (s.stato_visualizza_doppi == 0 && run.driver.lista_dubbi().empty() && st.n_errori_orario == 0)
+    if (!s.stato_visualizza_doppi && run.driver.lista_dubbi().empty() && st.n_errori_orario == 0)
         vai_agli_unici(run);
     if (st.unici_terminati == 1 && st.n_dubbi_locatore > 0 && st.n_errori_orario == 0 && righe_.empty())
-        s.vista_errore_tempo = 0;
+        s.vista_errore_tempo = false;
 }
 
 void ControlliErrori::convalida_qso_time_Click() {
@@ -442,7 +442,7 @@ void ControlliErrori::convalida_qso_time_Click() {
     StationRun run = this->run();
     StationCheck& st = run.stazione;
     // The list holds report rows: the row is waived as a booking goes on, with no duration line.
-    if (scambi_ != nullptr && s.flag_vista_numeri == 1 && riepilogo_durata_ == 0) {
+    if (scambi_ != nullptr && s.flag_vista_numeri && riepilogo_durata_ == 0) {
         scambi_->convalida_riga_rapporto(run);
         return;
     }
@@ -460,7 +460,7 @@ void ControlliErrori::convalida_qso_time_Click() {
             screen_.background(kmerr, Colour::button_face());
             if (st.unici_terminati == 1 && righe_.empty() && st.n_dubbi_locatore == 0) {
                 accendi_conferma(screen_);
-                s.vista_errore_tempo = 0;
+                s.vista_errore_tempo = false;
             }
             linea = 3;
             if (!righe_.empty())
@@ -507,7 +507,7 @@ void ControlliErrori::convalida_qso_time_Click() {
                 screen_.refresh();
                 vai_agli_unici(run);
             }
-            if (s.controllo_saltato == 1 && riepilogo_durata_ == 0 && righe_.empty())
+            if (s.controllo_saltato && riepilogo_durata_ == 0 && righe_.empty())
                 aggiorna_punt_class_Click(run);
         }
     } catch (const EndProgram&) {

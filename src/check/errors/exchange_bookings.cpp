@@ -32,7 +32,7 @@ void ControlliErrori::mostra_righe_rapporto(std::vector<RigaErrRapporto> righe) 
     }
     righe_.clear();
     riepilogo_durata_ = 0;
-    console_.stato().flag_vista_numeri = 1;
+    console_.stato().flag_vista_numeri = true;
     console_.stato().selezione.insert_or_assign(std::string(Lista_err_orario), -1);
 }
 
@@ -125,7 +125,7 @@ void ControlliErrori::dopo_prenotazione_scambi(StationRun& run, bool da_provinci
             aggiorna_punt_class_Click(run);
         }
     }
-    if (s.controllo_saltato == 1 && vuota)
+    if (s.controllo_saltato && vuota)
         aggiorna_punt_class_Click(run);
 }
 

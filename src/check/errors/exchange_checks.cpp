@@ -82,7 +82,7 @@ void ExchangeChecks::cek_rst_Click(StationRun& run) {
         ricerche_.stato().lista_err_prov_visibile = false;
 
         passo = 2;
-        s.controllo_rst_eseguito = 1;
+        s.controllo_rst_eseguito = true;
         screen_.visible(Frame_chk_rst, false);
         screen_.visible(Frame_unici, false);
         s.frame_unici_visibile = false;
@@ -137,7 +137,7 @@ void ExchangeChecks::cek_rst_Click(StationRun& run) {
 
         passo = 7;
         screen_.visible(Frame_chk_rst, false);
-        s.flag_vista_numeri = 1;
+        s.flag_vista_numeri = true;
         screen_.visible(cerca_qso2, false);
         screen_.visible(cerca_senza_like, true);
         screen_.background(Picture_semaf, colours::kGreen);
@@ -153,7 +153,7 @@ void ExchangeChecks::cek_rst_Click(StationRun& run) {
         if (!rapporto_.empty())
             console_.seleziona(Lista_err_orario, 0);
         // After "SALTA" an empty check ends the station with the confirmation, once.
-        if (s.controllo_saltato == 1 && rapporto_.empty() && !confermato)
+        if (s.controllo_saltato && rapporto_.empty() && !confermato)
             catena_.aggiorna_punt_class_Click(run);
     } catch (const EndProgram&) {
         throw;
@@ -288,7 +288,7 @@ void ExchangeChecks::convalida_qso_prov_Click(StationRun& run) {
         if (st.mostra_aggiorna == 1)
             return;
         // After "SALTA" the last row waived ends the station with the confirmation, once.
-        if (s.controllo_saltato == 1 && provincia_.empty() && !confermato)
+        if (s.controllo_saltato && provincia_.empty() && !confermato)
             catena_.aggiorna_punt_class_Click(run);
     } catch (const EndProgram&) {
         throw;
@@ -326,7 +326,7 @@ void ExchangeChecks::convalida_riga_rapporto(StationRun& run) {
             }
         }
         // After "SALTA" the last row waived ends the station with the confirmation, once.
-        if (s.controllo_saltato == 1 && rapporto_.empty() && !confermato)
+        if (s.controllo_saltato && rapporto_.empty() && !confermato)
             catena_.aggiorna_punt_class_Click(run);
     } catch (const EndProgram&) {
         throw;

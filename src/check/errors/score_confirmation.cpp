@@ -57,7 +57,7 @@ void ControlliErrori::conferma_punteggio(StationRun& run) {
         screen_.visible(Lista_err_prov, false);
         riposa_pannelli_unici();
         s.troppi_numeri_visibile = false;
-        s.flag_vista_numeri = 0;
+        s.flag_vista_numeri = false;
 
         linea = 3;
         if (s.righe.empty()) {
@@ -89,7 +89,7 @@ void ControlliErrori::conferma_punteggio(StationRun& run) {
         // The station's row goes back onto the station's own row, found by its call: the rows may have been
         // sorted since the station was taken.
         std::string riga = cut(s.evidenzia, 122);
-        if (s.controllo_saltato == 1)
+        if (s.controllo_saltato)
             riga = riga_non_esaminata(riga);
         const std::string call = call_di_riga(riga);
         for (std::size_t k = 1; k < s.righe.size(); ++k)
@@ -138,7 +138,7 @@ void ControlliErrori::conferma_punteggio(StationRun& run) {
         screen_.visible(ordina, true);
         screen_.enabled(ordina, true);
         screen_.background(ordina, colours::kGreen);
-        s.classifica_da_salvare = 1;
+        s.classifica_da_salvare = true;
         screen_.visible(Bar2, false);
         console_.nascondi_archivio();
         screen_.focus(ordina);

@@ -99,7 +99,7 @@ bool NotInLogCheck::not_Click(StationRun& run) {
     messaggio_.clear();
     if (opzioni.NOT_IN_LOG.valore != 0) {
         const bool no_errori_altrui = opzioni.check12.valore != 0;
-        if (!no_errori_altrui && s.flag_vista_numeri == 0 && s.vista_errore_tempo == 0) {
+        if (!no_errori_altrui && !s.flag_vista_numeri && !s.vista_errore_tempo) {
             screen_.visible(Label_extra_info_not, true);
             screen_.visible(vis, true);
         }
@@ -146,7 +146,7 @@ bool NotInLogCheck::not_Click(StationRun& run) {
 void NotInLogCheck::Lista_simili_Click() {
     ConsoleState& s = console_.stato();
     console_.chiudi_Click();
-    if (s.vista_errore_tempo == 0 && s.flag_vista_numeri == 0)
+    if (!s.vista_errore_tempo && !s.flag_vista_numeri)
         colora_verdetto();
     if (verdetti_visibili_) {
         colora_verdetto();
@@ -179,7 +179,7 @@ void NotInLogCheck::vedi_log2_Click() {
             screen_.visible(c, false);
         screen_.caption(cerca_qso2, "");
         screen_.caption(cerca_senza_like, "");
-        if (s.vista_errore_tempo == 0 && s.flag_vista_numeri == 0) {
+        if (!s.vista_errore_tempo && !s.flag_vista_numeri) {
             screen_.visible(cerca_qso2, false);
             screen_.visible(cerca_senza_like, false);
         }
@@ -264,7 +264,7 @@ void NotInLogCheck::vedi_log2_Click() {
                 s.linee_visibili = true;
                 for (std::string_view l : {Line8, Line9, Line1})
                     screen_.visible(l, true);
-                s.lampeggio_linee = 1;
+                s.lampeggio_linee = true;
                 console_.timer(true);
             }
             if (r.esito_scambio == 1) {
@@ -308,7 +308,7 @@ void NotInLogCheck::NO_in_log_Click() {
     ConsoleState& s = console_.stato();
     StationCheck& st = driver_.stazione();
     screen_.caption(no_errore, "NO error");
-    s.lampeggio_linee = 0;
+    s.lampeggio_linee = false;
     console_.timer(false);
     screen_.visible(vis_err2, true);
     screen_.text(indice_loc, std::to_string(st.n_errori_lista));
@@ -378,7 +378,7 @@ void NotInLogCheck::NO_in_log_Click() {
 void NotInLogCheck::no_errore_Click() {
     ConsoleState& s = console_.stato();
     StationCheck& st = driver_.stazione();
-    s.lampeggio_linee = 0;
+    s.lampeggio_linee = false;
     console_.timer(false);
     screen_.visible(vis_err2, true);
     screen_.caption(no_errore, "NO error");

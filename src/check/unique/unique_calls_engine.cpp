@@ -137,7 +137,7 @@ void UniqueCallsEngine::unici_Click(StationRun& run) {
               marca_unico, error_call_unici, OM_UN_ok, log_calldacercare, log_call,
               Frame_Classifica_gene_banda, Label_unici, lista_call_unici, Call_unici})
             screen_.visible(c, true);
-        s.flag_vista_numeri = 0;
+        s.flag_vista_numeri = false;
         screen_.text(indice_cal, std::to_string(st.n_errori_locatori));
         screen_.enabled(load_cla_banda, false);
         screen_.enabled(elenco, false);
@@ -187,7 +187,7 @@ void UniqueCallsEngine::unici_Click(StationRun& run) {
 
         linea = 17;
         if (voci_.empty()) {
-            if (s.visualizza_messaggi == 1)
+            if (s.visualizza_messaggi)
                 dialogs_.message(msg_unici::kSenzaUnici);
             screen_.visible(aggiorna_punt_class, true);
             screen_.caption(messaggio_unici, "");

@@ -184,7 +184,7 @@ TEST(NotInLogCheck, AfterTheLastVerdictBothListsAreEmptyAndTheReportCheckRunsOnc
 TEST(NotInLogCheck, TheWaiverStopsTheBlinking) {
     NotInLogFixture f;
     f.due_righe();
-    f.console->stato().lampeggio_linee = 1;
+    f.console->stato().lampeggio_linee = true;
     f.console->timer(true);
     f.check->no_errore_Click();
     EXPECT_EQ(f.console->stato().lampeggio_linee, 0);
@@ -416,7 +416,7 @@ TEST(NotInLogBooking, WithNoRowSelectedItBeepsTwiceAndBooksNothing) {
 
 TEST(NotInLogBooking, AfterTheLastBookingTheReportCheckRunsOnce) {
     BookingFixture f;
-    f.console->stato().lampeggio_linee = 1;
+    f.console->stato().lampeggio_linee = true;
     f.console->timer(true);
     f.check->NO_in_log_Click();
     EXPECT_EQ(f.host.timer_, false) << "a verdict stops the blinking";

@@ -134,7 +134,7 @@ struct Filed {
 struct SaveAtReportCheck : test::ChecksStandIn {
     void cek_rst_Click(StationRun& run) override {
         ++stazioni;
-        run.console.stato().controllo_saltato = 0;
+        run.console.stato().controllo_saltato = false;
         run.console.ordina_Click();
     }
     int stazioni = 0;
@@ -192,7 +192,7 @@ TEST(UniqueRoad, EveryPlantedFaultIsBookedAsTheFramesSuggestAndNothingElse) {
         stazioni += n;
         driver.primo_dacontrollare_Click();
         for (int giro = 0; giro <= n; ++giro) {
-            if (console.stato().controllo_in_corso == 1) {
+            if (console.stato().controllo_in_corso) {
                 const std::string call = driver.stazione().call_in_esame;
                 for (int k = 0; k < 50 && !driver.lista_dubbi().empty(); ++k)
                     unici.conferma_errore_Click();

@@ -125,7 +125,7 @@ void CheckInProgressWindowTest::firstEmptyDuringACheckAsksAndNoKeepsIt() {
     b.dialogs.expect_yes_no(domanda_abbandono("QZ1AA"), Answer::No);
     QVERIFY(d.premi(c::primo_dacontrollare));
     b.dialogs.verify();
-    QCOMPARE(b.console->motore().stato().controllo_in_corso, 1);
+    QCOMPARE(b.console->motore().stato().controllo_in_corso, true);
     QCOMPARE(d.voci(c::Lista_dubbi).size(), 1);
     QCOMPARE(read_lines(b.lista("QZ1AA")).size(), kIntake.size() + 1);
 }

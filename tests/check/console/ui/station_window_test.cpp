@@ -143,7 +143,7 @@ void StationWindowTest::everyStationOfAGeneratedContest() {
                 c(ctl::check::QSO_ok)->click();
                 b.dialogs.verify();
             }
-            QCOMPARE(console->motore().stato().controllo_in_corso, 0);
+            QCOMPARE(console->motore().stato().controllo_in_corso, false);
             if (giro + 1 == stazioni)
                 b.dialogs.expect_message(std::string(msg_stazione::kCategoriaCompletata));
             c(ctl::check::prossimo)->click();
@@ -188,13 +188,13 @@ void StationWindowTest::clickStationSettleDoubtThenNext() {
     QVERIFY(b.c<QPushButton>(ctl::check::QSO_ok)->isEnabled());
     b.c<QPushButton>(ctl::check::QSO_ok)->click();
     b.dialogs.verify();
-    QCOMPARE(b.console->motore().stato().controllo_in_corso, 1);
+    QCOMPARE(b.console->motore().stato().controllo_in_corso, true);
     b.dialogs.expect_message(std::string(msg_console::kPunteggioAzzerato));
     b.console->motore().nasondi_Click();
     b.console->motore().ordina_Click();
     b.dialogs.verify();
     QCOMPARE(dubbi->count(), 0);
-    QCOMPARE(b.console->motore().stato().controllo_in_corso, 0);
+    QCOMPARE(b.console->motore().stato().controllo_in_corso, false);
     QVERIFY(classifica->isEnabled());
     QVERIFY(b.c(ctl::check::prossimo)->isVisible());
 
@@ -203,7 +203,7 @@ void StationWindowTest::clickStationSettleDoubtThenNext() {
     b.dialogs.verify();
     QCOMPARE(b.console->stazione().stazione().call_in_esame, std::string("QZ1AA"));
     QCOMPARE(dubbi->count(), 1);
-    QCOMPARE(b.console->motore().stato().controllo_in_corso, 1);
+    QCOMPARE(b.console->motore().stato().controllo_in_corso, true);
 }
 
 // The unique-call frame's web look-up button runs the look-up of the selected call: a call that fails the

@@ -182,7 +182,7 @@ void ChainWindowTest::everyPlantedFaultBookedThroughTheWindow() {
                 pulsante(c::NO_in_log)->click();
             }
             // A report row is a planted wrong serial, a province row a planted wrong province: each booked.
-            for (int k = 0; k < 20 && console->motore().stato().controllo_in_corso == 1; ++k) {
+            for (int k = 0; k < 20 && console->motore().stato().controllo_in_corso; ++k) {
                 if (lista(c::Lista_err_orario)->count() > 0) {
                     prima_riga(c::Lista_err_orario);
                     pulsante(c::conf_err_RST)->click();
@@ -193,7 +193,7 @@ void ChainWindowTest::everyPlantedFaultBookedThroughTheWindow() {
                     break;
                 }
             }
-            QCOMPARE(console->motore().stato().controllo_in_corso, 0);
+            QCOMPARE(console->motore().stato().controllo_in_corso, false);
             pulsante(c::prossimo)->click();
         }
         for (const std::string& r : read_lines(*percorso_classifica(paths, cat)))
