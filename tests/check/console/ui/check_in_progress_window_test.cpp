@@ -10,6 +10,7 @@
 #include "common/text.h"
 #include "contest/foreign_files.h"
 #include "contest/store_formats.h"
+#include "station_rows.h"
 #include "support/book_writer.h"
 #include "support/person_driver.h"
 
@@ -23,21 +24,6 @@ using test::WindowBench;
 namespace c = ctl::check;
 
 namespace {
-
-std::string riga(std::string_view call, std::string_view finale) {
-    std::string r(122, ' ');
-    r.replace(0, 12, fit(call, 12));
-    r.replace(13, 6, "JN45AB");
-    r.replace(52, 4, " 10 ");
-    r.replace(81, 10, fit(" 500", 10));
-    r.replace(104, 10, fit(finale, 10));
-    r.replace(114, 8, " 0.0  0 ");
-    return r;
-}
-
-std::string lib(std::string_view owner, std::string_view call, std::string_view loc) {
-    return *tracciato_lib_banda(fit(owner, 12), QsoLibreria{call, loc, 100, "MI"});
-}
 
 const std::vector<std::string> kIntake = {"riga 1", "riga 2", "riga 3", "riga 4", "riga 5", "riga 6"};
 
@@ -53,11 +39,13 @@ struct ConsoleBench : WindowBench {
         stato.impostazioni.data_inizio_contest = "240601";
         stato.impostazioni.data_fine_contest = "240602";
         test::write_crlf(*percorso_classifica(stato.paths, "1A"),
-                         {std::string(intestazione_cla), riga("QZ1AA", " 700"), riga("QZ1BB", " 500")});
+                         {std::string(intestazione_cla), test::riga_console("QZ1AA", " 700"),
+                          test::riga_console("QZ1BB", " 500")});
         for (std::string_view call : {"QZ1AA", "QZ1BB"})
             test::write_crlf(lista(call), kIntake);
-        test::write_crlf(store_paths(stato.paths, "1A").lib_banda,
-                         {lib("QZ1AA", "QZ2BB", "JN45AB"), lib("QZ1BB", "QZ2BB", "JN45AC")});
+        test::write_crlf(
+            store_paths(stato.paths, "1A").lib_banda,
+            {test::lib_console("QZ1AA", "QZ2BB", "JN45AB"), test::lib_console("QZ1BB", "QZ2BB", "JN45AC")});
         test::write_crlf(store_paths(stato.paths, "1A").somma_qso,
                          {tracciato_somma_qso("240601;1200;QZ2BB;1;59;001;59;001;MI;JN45AB;100;;;;", "JN45AB",
                                               fit("QZ1AA", 12)),
@@ -66,7 +54,8 @@ struct ConsoleBench : WindowBench {
         test::write_crlf(store_paths(stato.paths, "1A").partecipanti_ita,
                          {tracciato_partecipante(fit("QZ1AA", 12), "JN45AB", "1A", "144", "MI"),
                           tracciato_partecipante(fit("QZ1BB", 12), "JN45AC", "1A", "144", "MI")});
-        test::write_crlf(store_paths(stato.paths, "1A").libreria_totale, {lib("QZ1AA", "QZ2BB", "JN45AB")});
+        test::write_crlf(store_paths(stato.paths, "1A").libreria_totale,
+                         {test::lib_console("QZ1AA", "QZ2BB", "JN45AB")});
         console = qobject_cast<Volpe_brughi_01_Check*>(app.frm_check());
         app.mostra(console);
     }
@@ -97,8 +86,8 @@ class CheckInProgressWindowTest : public QObject {
     Q_OBJECT
 private slots:
     void archiveWindowFirstThenAStationLoadsTheStationList();
-    void firstEmptyDuringACheckAsksAndNoKeepsIt();
-    void firstEmptyDuringACheckAsksAndYesCutsTheListBack();
+    void firstEmptyDuringACheckAsks_data();
+    void firstEmptyDuringACheckAsks();
 };
 
 void CheckInProgressWindowTest::archiveWindowFirstThenAStationLoadsTheStationList() {
@@ -117,32 +106,32 @@ void CheckInProgressWindowTest::archiveWindowFirstThenAStationLoadsTheStationLis
     QCOMPARE(a.archivio_call, std::vector<std::string>{"QZ9ED       JN33AA"});
 }
 
-void CheckInProgressWindowTest::firstEmptyDuringACheckAsksAndNoKeepsIt() {
-    ConsoleBench b;
-    PersonDriver d(b.console);
-    b.inizia_qz1aa(d);
-    append_lines(b.lista("QZ1AA"), {"entry booked"});
-    b.dialogs.expect_yes_no(domanda_abbandono("QZ1AA"), Answer::No);
-    QVERIFY(d.premi(c::primo_dacontrollare));
-    b.dialogs.verify();
-    QCOMPARE(b.console->motore().stato().controllo_in_corso, true);
-    QCOMPARE(d.voci(c::Lista_dubbi).size(), 1);
-    QCOMPARE(read_lines(b.lista("QZ1AA")).size(), kIntake.size() + 1);
+void CheckInProgressWindowTest::firstEmptyDuringACheckAsks_data() {
+    QTest::addColumn<bool>("lascia");
+    QTest::newRow("No keeps the check") << false;
+    QTest::newRow("Yes cuts the list back") << true;
 }
 
-void CheckInProgressWindowTest::firstEmptyDuringACheckAsksAndYesCutsTheListBack() {
+void CheckInProgressWindowTest::firstEmptyDuringACheckAsks() {
+    QFETCH(bool, lascia);
     ConsoleBench b;
     PersonDriver d(b.console);
     b.inizia_qz1aa(d);
     append_lines(b.lista("QZ1AA"), {"entry booked"});
-    b.dialogs.expect_yes_no(domanda_abbandono("QZ1AA"), Answer::Yes);
+    b.dialogs.expect_yes_no(domanda_abbandono("QZ1AA"), lascia ? Answer::Yes : Answer::No);
     QVERIFY(d.premi(c::primo_dacontrollare));
     b.dialogs.verify();
-    // What the dropped check booked is gone; QZ1AA is still the first station to check and starts afresh.
-    QCOMPARE(read_lines(b.lista("QZ1AA")), kIntake);
+    // Either way QZ1AA is under check with its doubt: kept, or (its row still unchecked) the first station
+    // to check again, started afresh.
     QCOMPARE(b.console->stazione().stazione().call_in_esame, std::string("QZ1AA"));
+    QCOMPARE(b.console->motore().stato().controllo_in_corso, true);
     QCOMPARE(d.voci(c::Lista_dubbi).size(), 1);
     QVERIFY(!riga_gia_controllata(b.console->motore().stato().righe[1]));
+    // What the dropped check booked is gone; a kept check keeps it.
+    std::vector<std::string> attese = kIntake;
+    if (!lascia)
+        attese.push_back("entry booked");
+    QCOMPARE(read_lines(b.lista("QZ1AA")), attese);
 }
 
 } // namespace volpe

@@ -9,6 +9,7 @@
 #include "common/line_file.h"
 #include "common/text.h"
 #include "contest/store_formats.h"
+#include "station_rows.h"
 #include "support/auto_dialogs.h"
 #include "support/batch_intake.h"
 #include "support/book_writer.h"
@@ -28,21 +29,6 @@ using test::WindowBench;
 
 namespace {
 
-std::string riga(std::string_view call, std::string_view finale) {
-    std::string r(122, ' ');
-    r.replace(0, 12, fit(call, 12));
-    r.replace(13, 6, "JN45AB");
-    r.replace(52, 4, " 10 ");
-    r.replace(81, 10, fit(" 500", 10));
-    r.replace(104, 10, fit(finale, 10));
-    r.replace(114, 8, " 0.0  0 ");
-    return r;
-}
-
-std::string lib(std::string_view owner, std::string_view call, std::string_view loc) {
-    return *tracciato_lib_banda(fit(owner, 12), QsoLibreria{call, loc, 100, "MI"});
-}
-
 struct StationBench : WindowBench {
     StationBench() {
         QVERIFY(app.avvia());
@@ -51,7 +37,8 @@ struct StationBench : WindowBench {
         stato.impostazioni.data_inizio_contest = "240601";
         stato.impostazioni.data_fine_contest = "240602";
         test::write_crlf(*percorso_classifica(stato.paths, "1A"),
-                         {std::string(intestazione_cla), riga("QZ1AA", " 700"), riga("QZ1BB", " 500")});
+                         {std::string(intestazione_cla), test::riga_console("QZ1AA", " 700"),
+                          test::riga_console("QZ1BB", " 500")});
         for (std::string_view call : {"QZ1AA", "QZ1BB"}) {
             std::vector<std::string> righe;
             for (int i = 1; i <= 6; ++i)
@@ -60,8 +47,9 @@ struct StationBench : WindowBench {
             test::write_crlf(stato.paths.categoria("1A") / (std::string(call) + " Lista errori.err"), righe);
         }
         // QZ1AA logged QZ2BB in JN45AB, QZ1BB in JN45AC: a tie on QZ1AA's one doubt.
-        test::write_crlf(store_paths(stato.paths, "1A").lib_banda,
-                         {lib("QZ1AA", "QZ2BB", "JN45AB"), lib("QZ1BB", "QZ2BB", "JN45AC")});
+        test::write_crlf(
+            store_paths(stato.paths, "1A").lib_banda,
+            {test::lib_console("QZ1AA", "QZ2BB", "JN45AB"), test::lib_console("QZ1BB", "QZ2BB", "JN45AC")});
         // Their QSOs in the category pool, where the time check takes each station's contest duration.
         test::write_crlf(store_paths(stato.paths, "1A").somma_qso,
                          {tracciato_somma_qso("240601;1200;QZ2BB;1;59;001;59;001;MI;JN45AB;100;;;;", "JN45AB",
