@@ -81,7 +81,6 @@ struct ConsoleState {
     // item `visualizza_qso_doppi` that switches it.
     bool spunta_visualizza_doppi = false;
     bool spunta_visualizza_qso_doppi = false;
-    int n_unici_da_esaminare = 0;
     int n_segnalazioni = 0;
     int cancellazione_abilitata = 0;
 

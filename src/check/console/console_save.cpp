@@ -48,7 +48,6 @@ void CheckConsole::ordina_Click() {
         linea = 2;
         screen_.background(infoloc, Colour::button_face());
         screen_.caption(infoloc, "");
-        s_.n_unici_da_esaminare = 0;
         s_.n_segnalazioni = 0;
         screen_.background(kmerr, Colour::button_face());
         linea = 3;

@@ -76,7 +76,6 @@ void ControlliErrori::conferma_punteggio(StationRun& run) {
             screen_.list_clear(l);
         svuota_lista();
         riepilogo_durata_ = 0;
-        s.n_unici_da_esaminare = 0;
         s.n_segnalazioni = 0;
         screen_.background(kmerr, Colour::button_face());
         screen_.enabled(unici, false);

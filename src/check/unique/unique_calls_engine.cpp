@@ -151,7 +151,7 @@ void UniqueCallsEngine::unici_Click(StationRun& run) {
         screen_.list_clear(Lista_simili);
         screen_.text(Indica_unico, "");
         screen_.caption(nome_del_log, s.call_in_esame + " - " + st.locatore_call_in_esame);
-        s.n_unici_da_esaminare = 0;
+        notlog_.unici_elencati(0);
         voci_.clear();
         s.selezione.insert_or_assign(std::string(Call_unici), -1);
         screen_.list_clear(Call_unici);
@@ -192,8 +192,8 @@ void UniqueCallsEngine::unici_Click(StationRun& run) {
             screen_.visible(aggiorna_punt_class, true);
             screen_.caption(messaggio_unici, "");
         }
-        s.n_unici_da_esaminare = static_cast<int>(voci_.size());
-        screen_.text(num_unici, std::to_string(s.n_unici_da_esaminare));
+        notlog_.unici_elencati(static_cast<int>(voci_.size()));
+        screen_.text(num_unici, std::to_string(notlog_.n_unici_da_esaminare()));
 
         linea = 19;
         if (!voci_.empty()) {
@@ -215,7 +215,8 @@ void UniqueCallsEngine::unici_Click(StationRun& run) {
         }
 
         linea = 22;
-        if (s.n_unici_da_esaminare == 0 && frame_.lista_call_unici.empty() && s.lista_simili.empty()) {
+        if (notlog_.n_unici_da_esaminare() == 0 && frame_.lista_call_unici.empty() &&
+            s.lista_simili.empty()) {
             if (!fine_stadio(true))
                 return;
         }
@@ -251,9 +252,9 @@ bool UniqueCallsEngine::fine_stadio(bool avvia_rst) {
     screen_.visible(ric_notinlog, false);
     if (!eseguito)
         return false;
-    s.n_unici_da_esaminare += static_cast<int>(s.lista_simili.size());
-    screen_.text(num_unici, std::to_string(s.n_unici_da_esaminare));
-    if (avvia_rst && s.n_unici_da_esaminare == 0 && frame_.lista_call_unici.empty() &&
+    notlog_.righe_elencate(static_cast<int>(s.lista_simili.size()));
+    screen_.text(num_unici, std::to_string(notlog_.n_unici_da_esaminare()));
+    if (avvia_rst && notlog_.n_unici_da_esaminare() == 0 && frame_.lista_call_unici.empty() &&
         s.lista_simili.empty()) {
         screen_.visible(Frame_chk_rst, true);
         screen_.focus(check_N_ric);
@@ -359,7 +360,7 @@ void UniqueCallsEngine::togli_selezionata() {
         for (const std::string& v : voci_)
             screen_.list_add(Call_unici, v);
         s.selezione.insert_or_assign(std::string(Call_unici), -1);
-        --s.n_unici_da_esaminare;
+        notlog_.unico_deciso();
     }
     if (voci_.empty()) {
         st.unici_terminati = 1;
@@ -389,7 +390,8 @@ void UniqueCallsEngine::dopo_verdetto(bool fuoco) {
     for (std::string_view c : {Frame_Classifica_gene_banda, elenco, Solo_Classifica, Picture_semaf})
         screen_.visible(c, true);
     const auto fine = [&] {
-        return s.n_unici_da_esaminare <= 0 && frame_.lista_call_unici.empty() && s.lista_simili.empty();
+        return notlog_.n_unici_da_esaminare() <= 0 && frame_.lista_call_unici.empty() &&
+               s.lista_simili.empty();
     };
     bool chiuso = false;
     if (fine()) {
