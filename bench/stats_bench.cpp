@@ -1,6 +1,8 @@
 // The statistics and the absent stations at their limits, each beside the copy of the files it reads, so
 // that the ratios come from one run on one machine:
-//   - the statistics run over 16000 library lines (8000 a category) against copying its four input files;
+//   - the statistics run over 16000 library lines (8000 a category) against copying its six input files;
+//   - the statistics run over a contest of 2000 logs of 500 QSOs (1000000 library lines and as many pool
+//     lines, 500000 a category) against copying its six input files;
 //   - the absent search over 50000 library lines against copying both libraries, with 4000 and with 25000
 //     distinct worked calls;
 //   - one rebuild over pools of 250000 lines in all against copying both pools.
@@ -50,7 +52,7 @@ std::string locator_of(std::size_t i) {
 class Folder {
 public:
     Folder(std::size_t per_category, std::size_t pool_lines, std::size_t distinct = 4000)
-        : paths_(dir_.path()) {
+        : paths_(dir_.path()), per_category_(per_category) {
         crea_albero(paths_);
         test::lock_program(paths_);
         for (std::string_view cat : {"1A", "2A"}) {
@@ -80,6 +82,7 @@ public:
     }
 
     const ContestPaths& paths() const { return paths_; }
+    std::size_t per_category() const { return per_category_; }
     fs::path scratch() const { return dir_.path() / "copie"; }
 
     void copy(const std::vector<fs::path>& files) const {
@@ -96,6 +99,7 @@ public:
 private:
     test::TempDir dir_;
     ContestPaths paths_;
+    std::size_t per_category_;
 };
 
 Folder& stats_folder() {
@@ -108,27 +112,55 @@ Folder& large_folder() {
     return f;
 }
 
-void BM_copy_statistics_inputs(benchmark::State& state) {
-    auto& f = stats_folder();
+// Copying the files one statistics run reads: both libraries, both pools (the hour report) and both
+// classifications.
+void copy_statistics_inputs(benchmark::State& state, Folder& f) {
     auto files = f.libraries();
+    for (const auto& p : f.pools())
+        files.push_back(p);
     files.push_back(f.paths().in_field_day(names::kClassifica1A));
     files.push_back(f.paths().in_field_day(names::kClassifica2A));
     for (auto _ : state)
         f.copy(files);
 }
-BENCHMARK(BM_copy_statistics_inputs)->Unit(benchmark::kMillisecond);
 
-void BM_statistics_run(benchmark::State& state) {
-    auto& f = stats_folder();
+// The statistics run, which must complete with every library line counted and the hour report written.
+void statistics_run(benchmark::State& state, Folder& f) {
     test::AutoDialogs dialogs;
     for (auto _ : state) {
         const auto figure = stats::calcola_statistiche(f.paths(), dialogs);
-        if (figure.esito != stats::EsitoStatistica::Completa)
+        if (figure.esito != stats::EsitoStatistica::Completa || !figure.tempi ||
+            figure.righe_libreria != static_cast<long long>(2 * f.per_category()))
             state.SkipWithError("the statistics run did not complete");
         benchmark::DoNotOptimize(figure.on_air);
     }
 }
+
+void BM_copy_statistics_inputs(benchmark::State& state) {
+    copy_statistics_inputs(state, stats_folder());
+}
+BENCHMARK(BM_copy_statistics_inputs)->Unit(benchmark::kMillisecond);
+
+void BM_statistics_run(benchmark::State& state) {
+    statistics_run(state, stats_folder());
+}
 BENCHMARK(BM_statistics_run)->Unit(benchmark::kMillisecond);
+
+// 2000 logs of 500 QSOs: 500000 library and pool lines a category, 25000 distinct worked calls.
+Folder& contest_folder() {
+    static Folder f(500000, 500000, 25000);
+    return f;
+}
+
+void BM_copy_statistics_inputs_2000x500(benchmark::State& state) {
+    copy_statistics_inputs(state, contest_folder());
+}
+BENCHMARK(BM_copy_statistics_inputs_2000x500)->Unit(benchmark::kMillisecond);
+
+void BM_statistics_run_2000x500(benchmark::State& state) {
+    statistics_run(state, contest_folder());
+}
+BENCHMARK(BM_statistics_run_2000x500)->Unit(benchmark::kMillisecond);
 
 void BM_copy_libraries(benchmark::State& state) {
     auto& f = large_folder();

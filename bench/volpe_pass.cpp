@@ -751,7 +751,9 @@ int main(int argc, char** argv) {
         if (what == "rename") {
             const auto out = RenamePass(paths, dialogs)
                                  .rinomina_Click(paths.ricalcolati(), edi_names(paths.ricalcolati()), 0, 0);
-            std::cout << "copied " << out.rinominati << " logs, " << out.problems.size() << " problems\n";
+            std::cout << "copied " << out.copies.size() << " logs, " << out.problems.size()
+                      << " problems; read " << out.letti << ": renamed " << out.rinominati << ", not valid "
+                      << out.nonvalidi << ", duplicates " << out.doppi << "\n";
             return out.end == RenameOutcome::End::Completed ? 0 : 1;
         }
     } catch (const EndProgram& e) {

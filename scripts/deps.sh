@@ -1,6 +1,6 @@
 # Debian 12 packages needed to build, test and run Volpe; sourced by scripts/run and scripts/test.
 VOLPE_PACKAGES=(build-essential cmake qt6-base-dev libgl-dev libxlsxwriter-dev libgtest-dev libgmock-dev
-                libbenchmark-dev clang-format unzip poppler-utils fonts-liberation2)
+                libbenchmark-dev clang-format unzip poppler-utils fonts-liberation2 qt6-translations-l10n)
 
 volpe_install_packages() {
     local missing=()

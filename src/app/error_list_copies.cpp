@@ -1,5 +1,6 @@
 #include "error_list_copies.h"
 
+#include "common/cp1252.h"
 #include "common/errors.h"
 #include "common/fs_util.h"
 #include "common/line_file.h"
@@ -15,15 +16,25 @@ namespace msg {
 const char* const kLogDaInserire = " Ci sono ancora dei log da inserire.\r"
                                    " Inserisci e finalizza i controlli prima di fare la\r"
                                    " la lista degli errori.";
-const char* const kCopiaFileErrorDomanda = " CREAZIONE DELLA COPIA DEI FILE DEGLI ERRORI \r"
-                                           "                                             \r"
-                                           " I file saranno copiati nella directory :\r"
-                                           "  \r"
-                                           " Field_day\\Y-Lista errori\\1A\r"
-                                           "                                         \r"
-                                           " Field_day\\Y-Lista errori\\2A\r"
-                                           "                                         \r"
-                                           "                  PROCEDO  ? ";
+std::string copia_file_error_domanda(const ContestPaths& paths) {
+    // The real folders of the copies, as this machine names them.
+    auto cartella = [&](std::string_view code) {
+        return utf8_to_cp1252(paths.y_lista_errori(code).string());
+    };
+    return " CREAZIONE DELLA COPIA DEI FILE DEGLI ERRORI \r"
+           "                                             \r"
+           " I file saranno copiati nella directory :\r"
+           "  \r"
+           " " +
+           cartella("1A") +
+           "\r"
+           "                                         \r"
+           " " +
+           cartella("2A") +
+           "\r"
+           "                                         \r"
+           "                  PROCEDO  ? ";
+}
 const char* const kCopiaFileErrorTitolo = " Copia file error";
 const char* const kOperazioneConclusa = "          Operazione conclusa            \r"
                                         " \r"
@@ -60,7 +71,8 @@ ErrorListCopies copia_liste_errori(const ContestPaths& paths, Dialogs& dialogs) 
         result.outcome = ErrorListCopies::Outcome::Refused;
         return result;
     }
-    if (dialogs.yes_no_cancel(msg::kCopiaFileErrorDomanda, msg::kCopiaFileErrorTitolo) != Answer::Yes) {
+    if (dialogs.yes_no_cancel(msg::copia_file_error_domanda(paths), msg::kCopiaFileErrorTitolo) !=
+        Answer::Yes) {
         result.outcome = ErrorListCopies::Outcome::Declined;
         return result;
     }

@@ -27,7 +27,8 @@ ErrorListCopies copia_liste_errori(const ContestPaths& paths, Dialogs& dialogs);
 
 namespace msg {
 extern const char* const kLogDaInserire;
-extern const char* const kCopiaFileErrorDomanda;
+// The question before the copies, naming the two folders they go to.
+std::string copia_file_error_domanda(const ContestPaths& paths);
 extern const char* const kCopiaFileErrorTitolo;
 extern const char* const kOperazioneConclusa;
 extern const char* const kNessunFileErr;

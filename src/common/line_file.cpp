@@ -13,6 +13,12 @@ namespace volpe {
 
 namespace fs = std::filesystem;
 
+std::string_view senza_bom(std::string_view bytes) {
+    if (bytes.starts_with(kBomUtf8))
+        bytes.remove_prefix(kBomUtf8.size());
+    return bytes;
+}
+
 std::vector<std::string_view> split_line_views(std::string_view bytes) {
     std::vector<std::string_view> lines;
     std::size_t start = 0;

@@ -23,6 +23,11 @@ std::vector<std::string> split_lines(std::string_view bytes);
 // The same lines as views into `bytes` (which must outlive them), for reading a whole file without a copy of
 // every line.
 std::vector<std::string_view> split_line_views(std::string_view bytes);
+// The UTF-8 byte-order mark some programs write at the start of a text file: a mark of the encoding, not part
+// of the text. A log's first line is read after it.
+inline constexpr std::string_view kBomUtf8 = "\xEF\xBB\xBF";
+// `bytes` without a leading UTF-8 byte-order mark.
+std::string_view senza_bom(std::string_view bytes);
 // The number of lines in `bytes`, a line break being CR LF, LF or a lone CR; a last line without a break
 // counts too.
 std::size_t count_lines(std::string_view bytes);

@@ -380,20 +380,24 @@ void EsportazioneClassifiche::esporta_categoria(const Categoria& cat) {
         foglio.scrivi(5, 17, std::string("1\xB0 premio"));
         foglio.scrivi(6, 17, std::string("2\xB0 premio"));
     }
-    copia_in_tutti(cat, foglio);
+    copia_in_tutti(foglio);
     screen_.progress(c::kBar1, prima ? 4 : 8);
     screen_.caption(c::kLBL_stato, cat.fatto);
 }
 
-void EsportazioneClassifiche::copia_in_tutti(const Categoria& cat, Foglio& foglio) {
+void EsportazioneClassifiche::copia_in_tutti(const Foglio& foglio) {
     stato_.ultima_riga_usata = foglio.ultima_riga_colonna_a();
     Foglio& tutti = cartella_.foglio(kTutti);
     const int ultima = tutti.ultima_riga_colonna_a();
     stato_.riga_incolla = ultima == 1 ? 1 : ultima + 2;
+    const int incollata = stato_.riga_incolla;
     tutti.copia_righe(foglio, 1, stato_.ultima_riga_usata + 2, stato_.riga_incolla);
     stato_.riga_incolla = tutti.ultima_riga_colonna_a() + 2;
-    if (std::string_view(cat.codice) == "1A" && stato_.numero_stazioni > kStazioniPerPagina)
-        tutti.interruzione(42);
+    // Every repeated title block starts a page of "Tutti" too: the breaks above them (rows 42 and 83 of a
+    // long 1A sheet) go with the rows, so a block never falls across an automatic break.
+    for (int r : foglio.interruzioni())
+        if (r <= stato_.ultima_riga_usata + 2)
+            tutti.interruzione(incollata + r - 1);
     stato_.ultima_riga_usata = tutti.ultima_riga_colonna_a();
     tutti.interruzione(stato_.ultima_riga_usata + 2);
 }

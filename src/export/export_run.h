@@ -105,7 +105,7 @@ private:
     void esegui();
     void prepara_cartella();
     void esporta_categoria(const Categoria& cat);
-    void copia_in_tutti(const Categoria& cat, Foglio& foglio);
+    void copia_in_tutti(const Foglio& foglio);
     void esporta_pdf();
     void salva(const std::filesystem::path& destinazione);
     void non_salvato();

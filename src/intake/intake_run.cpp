@@ -285,12 +285,13 @@ IntakeRun::Esito IntakeRun::scelta_del_log(Stato& s) {
 // whose header names a control log is renamed and set aside.
 IntakeRun::Esito IntakeRun::control_log(Stato& s) {
     Screen& screen = s.screen;
-    screen.text(kCallusato, " Call");
-    screen.text(kCategoria, "cat");
+    // The boxes of the log in hand are emptied until this log fills them.
+    screen.text(kCallusato, "");
+    screen.text(kCategoria, "");
     screen.text(kNomedelfile, "");
     s.byte_letti = try_read_bytes(s.percorso_scelto);
     if (s.byte_letti)
-        s.prima_lettura = split_lines(*s.byte_letti);
+        s.prima_lettura = split_lines(senza_bom(*s.byte_letti));
     if (!s.prima_lettura) {
         s.dialogs.message(msg_intake::kNonEsiste);
         return s.fine(FineIntake::Respinto, Motivo::FileNonTrovato, PostoLog::NessunLog);

@@ -66,7 +66,7 @@ RecomputeCheckResult RecomputeCheck::controlla_log_ricalcolo(const fs::path& fol
             RecomputeCheck check(no_operator);
             result.logs[i] = read_bytes(folder / files[i]);
             quiet[i].read = true;
-            check.check_log(folder, files[i], split_line_views(result.logs[i]));
+            check.check_log(folder, files[i], split_line_views(senza_bom(result.logs[i])));
             quiet[i].passed = true;
             quiet[i].last_worked_call = check.last_worked_call_;
         } catch (...) {
@@ -89,7 +89,7 @@ RecomputeCheckResult RecomputeCheck::controlla_log_ricalcolo(const fs::path& fol
             linea_ = kLineaLettura;
             if (!quiet[i].read)
                 result.logs[i] = read_bytes(folder / name);
-            check_log(folder, name, split_line_views(result.logs[i]));
+            check_log(folder, name, split_line_views(senza_bom(result.logs[i])));
         } catch (const EndProgram&) {
             throw;
         } catch (const std::exception& e) {

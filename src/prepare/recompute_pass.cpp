@@ -164,7 +164,7 @@ RecomputePass::work_out_quietly(const fs::path& folder, const std::string& name,
     try {
         NoOperator no_operator;
         RecomputePass pass(paths_, no_operator);
-        if (auto text = pass.recompute_text(folder, name, split_line_views(bytes)))
+        if (auto text = pass.recompute_text(folder, name, split_line_views(senza_bom(bytes))))
             return WorkedOut{std::move(*text), std::move(pass.record_call_), std::move(pass.record_mode_)};
     } catch (...) {
         // Worked again in list order, with the operator.
@@ -181,7 +181,7 @@ RecomputePass::LogResult RecomputePass::recompute_log(const fs::path& folder, co
         record_call_ = std::move(worked_out->record_call);
         record_mode_ = std::move(worked_out->record_mode);
     } else {
-        text = recompute_text(folder, name, split_line_views(bytes));
+        text = recompute_text(folder, name, split_line_views(senza_bom(bytes)));
     }
     if (!text)
         return LogResult::Moved;

@@ -57,12 +57,12 @@ private:
     std::string causa_; // the line naming the file and the cause, when known
 };
 
-// The log with every non-empty line ended by CRLF; nullopt when it stays as it is (it is so already, or it
-// holds nothing but line ends).
+// The log with every non-empty line ended by CRLF and without a byte-order mark; nullopt when it stays as it
+// is (it is so already, or it holds nothing but line ends).
 std::optional<std::string> repaired_line_ends(const std::string& bytes) {
     std::string repaired;
     repaired.reserve(bytes.size() + 2);
-    for (const std::string_view line : split_line_views(bytes)) {
+    for (const std::string_view line : split_line_views(senza_bom(bytes))) {
         if (line.empty())
             continue;
         repaired += line;
@@ -106,8 +106,8 @@ RenameOutcome RenamePass::rinomina_Click(const fs::path& folder, const std::vect
     screen_.background(ctl::rin_file::kFile_nonvalidi, colours::kWhite);
     nomi_sorgente_.assign(files.size(), std::string());
     nomi_nuovi_.assign(files.size(), std::string());
-    problemi_ = 0;
-    senza_nome_ = 0;
+    esiti_.assign(files.size(), Esito::Rinominato);
+    contatore_doppi_ = 0;
 
     try {
         {
@@ -140,7 +140,11 @@ RenameOutcome RenamePass::rinomina_Click(const fs::path& folder, const std::vect
         std::vector<bool> set_aside(files.size(), false);
         for (std::size_t i = 0; i < files.size(); ++i) {
             linea_ = 80;
-            set_aside[i] = set_aside_if_bad(folder, files[i]);
+            if (const auto nome = set_aside_if_bad(folder, files[i])) {
+                set_aside[i] = true;
+                esiti_[i] = Esito::NonValido;
+                add_problem(outcome, *nome);
+            }
         }
 
         std::unordered_set<std::string> nomi_dati;
@@ -149,21 +153,25 @@ RenameOutcome RenamePass::rinomina_Click(const fs::path& folder, const std::vect
             if (set_aside[i])
                 continue;
             auto naming = name_from_header(folder / files[i], i, files[i], outcome);
-            if (!naming)
+            if (!naming) {
+                // Not copied: listed under the name it keeps in the chosen folder.
+                esiti_[i] = Esito::NonValido;
+                add_problem(outcome, files[i]);
                 continue;
+            }
             linea_ = 127;
             outcome.call_log = naming->call;
             std::string nuovo = naming->code + "-" + naming->call + ".edi";
             nomi_sorgente_[i] = files[i];
             if (contiene(nuovo, "00")) {
                 add_problem(outcome, nuovo);
-                ++problemi_;
+                esiti_[i] = Esito::NonValido;
             }
             while (nomi_dati.contains(nuovo)) {
-                ++outcome.doppi;
-                nuovo = "00-" + naming->code + "-" + naming->call + "-" + num_text(outcome.doppi);
+                ++contatore_doppi_;
+                nuovo = "00-" + naming->code + "-" + naming->call + "-" + num_text(contatore_doppi_);
                 add_problem(outcome, nuovo);
-                ++problemi_;
+                esiti_[i] = Esito::Doppio;
             }
             nomi_nuovi_[i] = nuovo;
             nomi_dati.insert(nuovo);
@@ -183,9 +191,11 @@ RenameOutcome RenamePass::rinomina_Click(const fs::path& folder, const std::vect
     }
 
     linea_ = 200;
+    // Each log counts once: ready for the intake, listed as a problem, or listed as a duplicate.
     outcome.letti = static_cast<int>(files.size());
-    outcome.rinominati = static_cast<int>(outcome.copies.size());
-    outcome.nonvalidi = problemi_ - outcome.doppi + senza_nome_;
+    outcome.rinominati = static_cast<int>(std::ranges::count(esiti_, Esito::Rinominato));
+    outcome.nonvalidi = static_cast<int>(std::ranges::count(esiti_, Esito::NonValido));
+    outcome.doppi = static_cast<int>(std::ranges::count(esiti_, Esito::Doppio));
     outcome.end = RenameOutcome::End::Completed;
     return outcome;
 }
@@ -202,24 +212,29 @@ void RenamePass::put_repair(const fs::path& log, const std::optional<std::string
     write_bytes_atomic(log, *repaired);
 }
 
-bool RenamePass::set_aside_if_bad(const fs::path& folder, const std::string& name) {
+std::optional<std::string> RenamePass::set_aside_if_bad(const fs::path& folder, const std::string& name) {
     const fs::path log = folder / name;
-    // Only the start of the first line counts (no line end can stand among its first characters).
-    const std::string start = read_first_bytes(log, kFirstLineStart.size());
-    if (start.empty() || start == kFirstLineStart)
-        return false;
+    // Only the start of the first line counts (no line end can stand among its first characters), read after
+    // a byte-order mark.
+    const std::string bytes = read_first_bytes(log, kBomUtf8.size() + kFirstLineStart.size());
+    const std::string_view start = senza_bom(bytes).substr(0, kFirstLineStart.size());
+    if (bytes.empty() || start == kFirstLineStart)
+        return std::nullopt;
     linea_ = 85;
-    rename_file(log, free_name(folder / (name + std::string(kSetAsideSuffix))));
-    return true;
+    const fs::path nuovo = free_name(folder / (name + std::string(kSetAsideSuffix)));
+    rename_file(log, nuovo);
+    return nuovo.filename().string();
 }
 
 std::optional<RenamePass::Naming> RenamePass::name_from_header(const fs::path& log, std::size_t index,
                                                                const std::string& name,
                                                                RenameOutcome& outcome) {
     linea_ = 90;
-    const auto lines = try_read_first_lines(log, kRigheIntestazione);
+    auto lines = try_read_first_lines(log, kRigheIntestazione);
     if (!lines)
         return std::nullopt; // gone since it was listed: no name
+    if (!lines->empty())
+        lines->front() = std::string(senza_bom(lines->front()));
 
     // Every value belongs to this log alone.
     std::string call;
@@ -300,20 +315,16 @@ bool RenamePass::copy_all(const fs::path& folder, RenameOutcome& outcome) {
         int riga = 23;
         try {
             nuovo = nomi_nuovi_[k];
-            if (nuovo.empty()) {
-                ++senza_nome_;
-                continue;
-            }
+            if (nuovo.empty())
+                continue; // set aside or not named: listed already
             for (char& c : nuovo)
                 if (static_cast<unsigned char>(c) < 45)
                     c = '_';
             riga = 24;
             nuovo = cut(nuovo, 50);
             sorgente = nomi_sorgente_[k];
-            if (sorgente.empty()) {
-                ++senza_nome_;
+            if (sorgente.empty())
                 continue;
-            }
             riga = 25;
             source = folder / sorgente;
             riga = 26;
@@ -330,13 +341,11 @@ bool RenamePass::copy_all(const fs::path& folder, RenameOutcome& outcome) {
             return false;
         }
         if (fs::exists(fs::symlink_status(target, ec))) {
-            ++outcome.doppi;
-            int n = outcome.doppi;
             do {
-                nuovo = "00-" + sorgente + " Call doppio" + num_text(n++);
+                nuovo = "00-" + sorgente + " Call doppio" + num_text(++contatore_doppi_);
                 target = da_inserire / nuovo;
             } while (fs::exists(fs::symlink_status(target, ec)));
-            ++problemi_;
+            esiti_[k] = Esito::Doppio;
             add_problem(outcome, nuovo);
         }
 

@@ -2,14 +2,16 @@
 // The rename pass of step 3 (rinomina_Click of the rename window).
 //
 // Takes every listed ".edi" log of the chosen folder and
-//   A. repairs its line ends: every non-empty line is written back with CRLF through a fresh hidden work file
-//      that replaces the log atomically (a log without any character is left as it is); the logs are read and
-//      their repairs worked out on all cores, the repairs written in list order;
+//   A. repairs its line ends: every non-empty line is written back with CRLF, and a byte-order mark is
+//      dropped, through a fresh hidden work file that replaces the log atomically (a log without any
+//      character is left as it is); the logs are read and their repairs worked out on all cores, the repairs
+//      written in list order. The first line is read after a byte-order mark in B and C as well;
 //   B. sets aside a log whose first line does not begin with "[REG1TEST": it is renamed to its name followed
-//   by
-//      " - prima riga non corretta o riga vuota.txt" (a free name), so it leaves the folder's logs;
+//      by " - prima riga non corretta o riga vuota.txt" (a free name), so it leaves the folder's logs, and is
+//      listed under that name;
 //   C. reads the header of each remaining log and names its copy category code & "-" & call & ".edi"; every
-//      value is read afresh for each log, and a log that cannot be named properly gets a name beginning "00";
+//      value is read afresh for each log, and a log that cannot be named properly gets a name beginning "00"
+//      (one whose header ends before it says enough is not copied and is listed under its own name);
 //   D. copies each named log into 03_Log_Ita_da_inserire; a copy never overwrites a file there.
 // The logs of the chosen folder are never deleted here; the outcome names those that were copied, and only
 // those may be deleted when the window is left.
@@ -44,15 +46,17 @@ struct RenameOutcome {
         Completed, // the pass ran to its end (rinomina_eseguita)
     };
     End end = End::Refused;
-    std::vector<std::string> problems;       // names for the problem list (List1), in order
+    std::vector<std::string> problems;       // names for the problem list (List1), in order: every log that
+                                             // is not ready for the intake is listed
     std::vector<std::string> copies;         // names of the copies made (list2), in order
     std::vector<std::string> copied_sources; // names in the chosen folder that were copied
-    int letti = 0;                           // files listed
-    int rinominati = 0;                      // copies made
-    int nonvalidi = 0;                       // problems that are not duplicates, plus files that got no name
-    int doppi = 0;                           // duplicates (same category and call, or a copy already present)
-    std::string call_log;                    // the call text as the pass last left it
-    std::string testo_banda;                 // " 144M" once a log got "1A" or "2A"; empty otherwise
+    // Each log listed counts in one of the last three: letti = rinominati + nonvalidi + doppi.
+    int letti = 0;           // files listed
+    int rinominati = 0;      // copied under a name the intake takes and not listed as a problem
+    int nonvalidi = 0;       // listed as a problem: set aside (bad first line), not named, or named "00"
+    int doppi = 0;           // duplicates (same category and call, or a copy already present)
+    std::string call_log;    // the call text as the pass last left it
+    std::string testo_banda; // " 144M" once a log got "1A" or "2A"; empty otherwise
 };
 
 class RenamePass {
@@ -85,7 +89,8 @@ private:
     void repair_line_ends(const std::filesystem::path& log);
     // Writes a repair worked out for the log (nullopt: the log stays as it is).
     void put_repair(const std::filesystem::path& log, const std::optional<std::string>& repaired);
-    bool set_aside_if_bad(const std::filesystem::path& folder, const std::string& name);
+    // The name a log with a bad first line is set aside under; nullopt when its first line is good.
+    std::optional<std::string> set_aside_if_bad(const std::filesystem::path& folder, const std::string& name);
     std::optional<Naming> name_from_header(const std::filesystem::path& log, std::size_t index,
                                            const std::string& name, RenameOutcome& outcome);
     bool copy_all(const std::filesystem::path& folder, RenameOutcome& outcome);
@@ -98,8 +103,11 @@ private:
     Screen& screen_;
     std::vector<std::string> nomi_sorgente_;
     std::vector<std::string> nomi_nuovi_;
-    int problemi_ = 0;
-    int senza_nome_ = 0;
+    // What became of each listed log: it counts in one of the three counters.
+    enum class Esito { Rinominato, NonValido, Doppio };
+    std::vector<Esito> esiti_;
+    // The running number of the duplicate names, so that every marked name is unique.
+    int contatore_doppi_ = 0;
     int linea_ = 0;
 };
 

@@ -41,12 +41,6 @@ std::string pool_di(const ContestPaths& paths, std::string_view categoria) {
     return try_read_bytes(store_paths(paths, categoria).somma_qso).value_or(std::string());
 }
 
-// The pools are read into a buffer of kRigheBufferQsoOra rows: a line beyond it is a subscript error.
-void oltre_il_buffer(std::size_t righe, const std::filesystem::path& pool) {
-    if (righe > kRigheBufferQsoOra)
-        throw VolpeError(errnum::kSubscript, "too many lines", pool.string(), CausaErrore::TroppeRighe);
-}
-
 } // namespace
 
 ConteggioOre conta_qso_ora(std::string_view pool_fissi, std::string_view pool_portatili) {
@@ -80,11 +74,8 @@ std::optional<std::vector<std::string>> qso_ora(const ContestPaths& paths, Dialo
     int linea = 10;
     try {
         const std::string fissi = pool_di(paths, "1A");
-        const std::size_t righe_fissi = count_lines(fissi);
-        oltre_il_buffer(righe_fissi, store_paths(paths, "1A").somma_qso);
         linea = 20;
         const std::string portatili = pool_di(paths, "2A");
-        oltre_il_buffer(righe_fissi + count_lines(portatili), store_paths(paths, "2A").somma_qso);
         linea = 40;
         auto righe = righe_qso_ora(conta_qso_ora(fissi, portatili));
         write_lines_atomic(paths.in_field_day(names::kTempi), righe);

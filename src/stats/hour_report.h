@@ -1,6 +1,7 @@
 #pragma once
 // The QSOs of the contest by hour of the day, fixed and portable stations apart, from the two category QSO
-// pools. The report lists the hours 06 to 13; the QSOs of the other hours show only in its totals line.
+// pools, of any length. The report lists the hours 06 to 13; the QSOs of the other hours show only in its
+// totals line.
 
 #include "common/dialogs.h"
 #include "contest/contest_paths.h"
@@ -15,11 +16,6 @@
 namespace volpe::stats {
 
 inline constexpr std::string_view kCodaQsoOra = " 30 (qso ora) Contatta il fornitore del software";
-
-// The rows of the line buffer the report reads both pools into: more lines in the two pools together stop the
-// report with the unexpected-error message (error 9, at line 10 when the fixed pool alone overflows, else
-// 20).
-inline constexpr std::size_t kRigheBufferQsoOra = 299000;
 
 struct ConteggioOre {
     std::array<long long, 24> fissi{};     // index = hour of the day

@@ -105,22 +105,6 @@ FigureStatistiche calcola_statistiche(const ContestPaths& paths, Dialogs& dialog
             righe[c] = split_line_views(*librerie[c]);
             voci += 2 * static_cast<long long>(righe[c].size());
             f.voci_caricate = voci;
-            if (voci > kMaxVociCall) {
-                // A stop after the 1A library comes before the distances are shown; one after the 2A library
-                // shows them first, the 2A distances included.
-                if (c == 1) {
-                    f.righe_libreria = voci;
-                    for (std::string_view r : righe[c]) {
-                        qrb += distanza(r);
-                        dx = std::max(dx, distanza(r));
-                    }
-                    f.dx = dx;
-                    f.qrb = qrb;
-                }
-                dialogs.message(kMsgTroppiQso);
-                f.esito = EsitoStatistica::TroppeVoci;
-                return f;
-            }
             for (std::string_view r : righe[c]) {
                 calls.push_back(campo(r, 13, 12));
                 const long long d = distanza(r);
@@ -185,11 +169,6 @@ FigureStatistiche calcola_statistiche(const ContestPaths& paths, Dialogs& dialog
         linea = 610;
         write_lines_atomic(paths.in_field_day(names::kTuttiLocatori), lavoro.loc_nodoppi);
         f.esito = EsitoStatistica::Completa;
-    } catch (const VolpeError& e) {
-        dialogs.message(e.number() == errnum::kOverflow ? std::string(kMsgOverflow)
-                                                        : errore_imprevisto(e, linea, kCodaStatistica));
-        f.esito = EsitoStatistica::Errore;
-        return f;
     } catch (const std::exception& e) {
         dialogs.message(errore_imprevisto(e, linea, kCodaStatistica));
         f.esito = EsitoStatistica::Errore;

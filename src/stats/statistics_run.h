@@ -1,7 +1,8 @@
 #pragma once
 // The contest statistics: one run over the two category classifications and the two category libraries
 // that gives the figures of the statistics window, its two country grids and the hour report, and rewrites
-// the work files the maps draw from.
+// the work files the maps draw from. The run takes libraries of any length: every list it builds grows with
+// the contest.
 
 #include "common/dialogs.h"
 #include "contest/contest_paths.h"
@@ -16,11 +17,6 @@
 
 namespace volpe::stats {
 
-// Each library line gives two call entries (worked call and owner), so 16000 library lines pass and 16001
-// stop the run.
-inline constexpr long long kMaxVociCall = 32000;
-inline constexpr std::string_view kMsgTroppiQso = " il qso totali superano i 32000";
-inline constexpr std::string_view kMsgOverflow = " OVERFLOW     ci sono oltre 32255 qso in libreria";
 inline constexpr std::string_view kCodaStatistica = "     Contatta il fornitore del software";
 
 // The distance classes, from the longest down: >= 1100, 901-1099, 701-900, 501-700, 301-500, 101-300, < 101.
@@ -29,7 +25,6 @@ std::size_t classe_distanza(long long km);
 
 enum class EsitoStatistica {
     Completa,
-    TroppeVoci,    // more than kMaxVociCall call entries: the message was shown, the run stopped
     SenzaLibrerie, // neither library exists: only the QSO total is known
     Errore,        // the error trap's message was shown
     NonRiservata,  // the folder is not this program's: nothing read or written

@@ -27,10 +27,15 @@ protected:
     ScriptedDialogs dialogs;
 };
 
-TEST_F(ErrorListCopiesTest, QuestionTextHasTheDashedFolderNamesAndFixedBlankLines) {
-    const std::string q = msg::kCopiaFileErrorDomanda;
+// The question names the real folders of the copies, whole, not an abbreviation of them.
+TEST_F(ErrorListCopiesTest, QuestionTextNamesTheRealFoldersWithFixedBlankLines) {
+    const std::string q = msg::copia_file_error_domanda(paths);
     EXPECT_NE(q.find("\r" + std::string(45, ' ') + "\r"), std::string::npos);
-    EXPECT_NE(q.find(" Field_day\\Y-Lista errori\\1A\r" + std::string(41, ' ') + "\r"), std::string::npos);
+    for (const char* code : {"1A", "2A"})
+        EXPECT_NE(q.find("\r " + paths.y_lista_errori(code).string() + "\r" + std::string(41, ' ') + "\r"),
+                  std::string::npos)
+            << code;
+    EXPECT_EQ(q.find('\\'), std::string::npos);
     EXPECT_EQ(std::string(msg::kOperazioneConclusa).substr(std::string(msg::kOperazioneConclusa).size() - 41),
               std::string(41, '-'));
 }
@@ -38,7 +43,7 @@ TEST_F(ErrorListCopiesTest, QuestionTextHasTheDashedFolderNamesAndFixedBlankLine
 TEST_F(ErrorListCopiesTest, OnlyTheSecondCategoryHoldsListsTheyAreCopied) {
     test::write_file(paths.categoria("2A") / "IQ2XYZ Lista errori.err", "errori 2A\r\n");
     test::write_file(paths.categoria("2A") / "IK2AAA Lista errori.err", "altri\r\n");
-    dialogs.expect_yes_no_cancel(msg::kCopiaFileErrorDomanda, Answer::Yes)
+    dialogs.expect_yes_no_cancel(msg::copia_file_error_domanda(paths), Answer::Yes)
         .expect_message(msg::kOperazioneConclusa);
 
     const auto r = copia_liste_errori(paths, dialogs);
@@ -55,7 +60,7 @@ TEST_F(ErrorListCopiesTest, AnEarlierCopyIsReplacedAndAHiddenListSkipped) {
     test::write_file(paths.categoria("1A") / ".I1OLD Lista errori.err", "nascosta\r\n");
     test::write_file(paths.categoria("1A") / "note.txt", "non una lista\r\n");
     test::write_file(paths.y_lista_errori("1A") / "I1ABC Lista errori.err", "vecchia copia\r\n");
-    dialogs.expect_yes_no_cancel(msg::kCopiaFileErrorDomanda, Answer::Yes)
+    dialogs.expect_yes_no_cancel(msg::copia_file_error_domanda(paths), Answer::Yes)
         .expect_message(msg::kOperazioneConclusa);
 
     const auto r = copia_liste_errori(paths, dialogs);
@@ -76,13 +81,13 @@ TEST_F(ErrorListCopiesTest, RefusedWhileLogsWaitToBeTakenIn) {
 
 TEST_F(ErrorListCopiesTest, AHiddenFileInTheIntakeFolderDoesNotRefuse) {
     test::write_file(paths.da_inserire() / ".keep", "x");
-    dialogs.expect_yes_no_cancel(msg::kCopiaFileErrorDomanda, Answer::Yes)
+    dialogs.expect_yes_no_cancel(msg::copia_file_error_domanda(paths), Answer::Yes)
         .expect_message(msg::kNessunFileErr);
     EXPECT_EQ(copia_liste_errori(paths, dialogs).outcome, ErrorListCopies::Outcome::Done);
 }
 
 TEST_F(ErrorListCopiesTest, NothingToCopyGivesTheOpssMessage) {
-    dialogs.expect_yes_no_cancel(msg::kCopiaFileErrorDomanda, Answer::Yes)
+    dialogs.expect_yes_no_cancel(msg::copia_file_error_domanda(paths), Answer::Yes)
         .expect_message(msg::kNessunFileErr);
     const auto r = copia_liste_errori(paths, dialogs);
     EXPECT_TRUE(r.copied.empty());
@@ -93,7 +98,7 @@ TEST_F(ErrorListCopiesTest, AnsweringNoOrCancelCopiesNothing) {
     test::write_file(paths.categoria("1A") / "I1ABC Lista errori.err", "x");
     for (Answer a : {Answer::No, Answer::Cancel}) {
         ScriptedDialogs d;
-        d.expect_yes_no_cancel(msg::kCopiaFileErrorDomanda, a);
+        d.expect_yes_no_cancel(msg::copia_file_error_domanda(paths), a);
         EXPECT_EQ(copia_liste_errori(paths, d).outcome, ErrorListCopies::Outcome::Declined);
     }
     EXPECT_TRUE(test::entries(paths.y_lista_errori("1A")).empty());
@@ -105,7 +110,7 @@ TEST_F(ErrorListCopiesTest, AFailedCopyIsReportedAndNotCounted) {
     // The 2A copy folder is taken by a plain file: that copy cannot be written.
     fs::remove_all(paths.y_lista_errori("2A"));
     test::write_file(paths.y_lista_errori("2A"), "not a folder");
-    dialogs.expect_yes_no_cancel(msg::kCopiaFileErrorDomanda, Answer::Yes)
+    dialogs.expect_yes_no_cancel(msg::copia_file_error_domanda(paths), Answer::Yes)
         .expect_message(std::string(msg::kCopiaNonRiuscita) + "\r IQ2XYZ Lista errori.err")
         .expect_message(msg::kOperazioneConclusa);
 
@@ -120,7 +125,7 @@ TEST_F(ErrorListCopiesTest, EveryCopyFailingDoesNotClaimThereWereNoLists) {
     test::write_file(paths.categoria("2A") / "IQ2XYZ Lista errori.err", "x");
     fs::remove_all(paths.y_lista_errori("2A"));
     test::write_file(paths.y_lista_errori("2A"), "not a folder");
-    dialogs.expect_yes_no_cancel(msg::kCopiaFileErrorDomanda, Answer::Yes)
+    dialogs.expect_yes_no_cancel(msg::copia_file_error_domanda(paths), Answer::Yes)
         .expect_message(std::string(msg::kCopiaNonRiuscita) + "\r IQ2XYZ Lista errori.err");
     EXPECT_TRUE(copia_liste_errori(paths, dialogs).copied.empty());
 }

@@ -102,11 +102,11 @@ TEST_P(TitleCopies, RepeatTheTitleBlockOnPagesTwoAndThreeOnly) {
             EXPECT_EQ(a.stile(t - 3, 5).bordi[kSotto], Bordo::Sottile);
         }
     }
-    // "Tutti": a break above row 42 only for more than 35 stations, and one two rows below each block.
+    // "Tutti": a break above every repeated title block (row 42 for more than 35 stations, row 83 for more
+    // than 70), and one two rows below each category block.
     const Foglio& tutti = b.foglio("Tutti");
     std::set<int> attese{p.riga_ultima_stazione + 2, p.riga_ultima_stazione + 2 + 4 + 5 + 1};
-    if (p.stazioni > 35)
-        attese.insert(42);
+    attese.insert(p.interruzioni.begin(), p.interruzioni.end());
     EXPECT_EQ(tutti.interruzioni(), attese);
 }
 

@@ -86,6 +86,48 @@ private slots:
         QVERIFY(testo.find("I2P1 ") > fine2);
     }
 
+    // A 1A of 120 stations repeats its title block twice (above stations 36 and 71): each repetition starts a
+    // page of "Tutti" (once page 2 ended with the block's first row alone and page 3 began with "Banda 144
+    // MHz"), and so does the 2A block; the pages after the third carry no title.
+    void theRepeatedTitlesOfA120StationCategoryEachStartAPage() {
+        Banco b;
+        b.classifiche(classifica("I1A", 120), classifica("I2P", 5));
+        const auto pdf = b.esporta();
+        const int pagine = pagine_pdf(pdf);
+        QVERIFY(pagine >= 5);
+        std::vector<int> con_titolo;
+        std::vector<std::string> prime_calls;
+        for (int p = 1; p <= pagine; ++p) {
+            const std::string testo = esegui("pdftotext -layout -f " + std::to_string(p) + " -l " +
+                                             std::to_string(p) + " " + tra_apici(pdf) + " -");
+            std::vector<std::string> righe;
+            std::size_t inizio = 0;
+            for (std::size_t fine; (fine = testo.find('\n', inizio)) != std::string::npos; inizio = fine + 1)
+                if (testo.find_first_not_of(" \f\r", inizio) < fine)
+                    righe.push_back(testo.substr(inizio, fine - inizio));
+            QVERIFY2(!righe.empty(), std::to_string(p).c_str());
+            const std::string pagina = "page " + std::to_string(p) + ": " + righe.front();
+            QVERIFY2(righe.front().find("Banda 144 MHz") == std::string::npos, pagina.c_str());
+            if (testo.find("Contest Field Day") != std::string::npos) {
+                con_titolo.push_back(p);
+                // The block starts the page, its four rows together.
+                QVERIFY2(righe.front().find("Contest Field Day") != std::string::npos, pagina.c_str());
+                QVERIFY2(righe.size() >= 4 && righe[1].find("Banda 144 MHz") != std::string::npos,
+                         pagina.c_str());
+                QVERIFY2(righe[2].find("Categoria") != std::string::npos, pagina.c_str());
+                QVERIFY2(righe[3].find("Call") != std::string::npos, pagina.c_str());
+            }
+            static const std::regex kCall("\\b(I[12][AP]\\d+)\\b");
+            std::smatch m;
+            prime_calls.push_back(std::regex_search(testo, m, kCall) ? m[1].str() : std::string());
+        }
+        QCOMPARE(con_titolo, (std::vector<int>{1, 2, 3, pagine}));
+        QCOMPARE(prime_calls[0], std::string("I1A1"));
+        QCOMPARE(prime_calls[1], std::string("I1A36"));
+        QCOMPARE(prime_calls[2], std::string("I1A71"));
+        QCOMPARE(prime_calls.back(), std::string("I2P1"));
+    }
+
     void aLongCategoryBreaksByItselfAndCountsItsPagesLikeTheModel() {
         Banco b;
         b.classifiche(classifica("I1A", 150), classifica("I2P", 40));

@@ -98,22 +98,28 @@ TEST_F(IntakeRun_, TheLogIsNormalisedInPlaceThroughARename) {
     EXPECT_EQ(test::entries(paths.da_inserire()), std::vector<std::string>{"1A-IQ2XX.edi"});
 }
 
-// Lines may end with CR LF, LF or a lone CR; the read is the same.
-TEST_F(IntakeRun_, EveryKindOfLineEndReadsTheSameLog) {
-    for (const std::string eol : {"\r\n", "\n", "\r"}) {
-        SCOPED_TRACE(eol == "\r\n" ? "CRLF" : eol == "\n" ? "LF" : "CR");
-        EdiBuilder log;
-        std::string bytes;
-        for (const auto& l : log.lines())
-            bytes += l + eol;
-        const fs::path file = paths.da_inserire() / log.file_name();
-        test::write_file(file, bytes);
-        choose(file);
-        const test::RunOutcome out = run();
-        dialogs.verify();
-        EXPECT_EQ(out.fine, FineIntake::ProntoPerInserimento);
-        fs::remove(file);
-    }
+// Lines may end with CR LF, LF or a lone CR, and a byte-order mark may stand before the first line (a mark of
+// the encoding, which the normalised log no longer carries); the read is the same.
+TEST_F(IntakeRun_, EveryKindOfLineEndAndAByteOrderMarkReadTheSameLog) {
+    for (const std::string inizio : {"", "\xEF\xBB\xBF"})
+        for (const std::string eol : {"\r\n", "\n", "\r"}) {
+            SCOPED_TRACE((eol == "\r\n" ? "CRLF"
+                          : eol == "\n" ? "LF"
+                                        : "CR") +
+                         std::string(inizio.empty() ? "" : " after a byte-order mark"));
+            EdiBuilder log;
+            std::string bytes = inizio;
+            for (const auto& l : log.lines())
+                bytes += l + eol;
+            const fs::path file = paths.da_inserire() / log.file_name();
+            test::write_file(file, bytes);
+            choose(file);
+            const test::RunOutcome out = run();
+            dialogs.verify();
+            EXPECT_EQ(out.fine, FineIntake::ProntoPerInserimento);
+            EXPECT_EQ(read_lines(file).front(), "[REG1TEST;1]");
+            fs::remove(file);
+        }
 }
 
 TEST_F(IntakeRun_, ATabulationInTheHeaderIsReportedAndTheLogGoesOn) {
@@ -455,6 +461,9 @@ TEST_F(IntakeRun_, ARefusedNameOpensThePanelWithTheProposal) {
     EXPECT_EQ(out.screen.caption_of("lbl_call_rinomina"), "2A-IQ2XX.EDI");
     EXPECT_EQ(out.screen.text_of("nome_file_scelto"), "2A-IQ2XX_2.edi");
     EXPECT_EQ(out.nome_file_rifiutato, "2A-IQ2XX_2.edi");
+    // The boxes of the log in hand were emptied for this log, which did not fill them: no leftover text.
+    EXPECT_EQ(out.screen.text_of("Callusato"), "");
+    EXPECT_EQ(out.screen.text_of("categoria"), "");
 }
 
 TEST_F(IntakeRun_, APrefixRefusalBlanksTheExampleCaption) {

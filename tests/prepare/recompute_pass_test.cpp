@@ -192,7 +192,8 @@ TEST_F(RecomputePassTest, HeaderCopiedAsReadExceptTheFourthLineAndEmptyLinesDrop
         EXPECT_EQ(lines[i], i == 3 ? "PCALL=IQ2XX" : in[i]) << i;
 }
 
-TEST_F(RecomputePassTest, EveryKindOfLineEndGivesTheSameRecomputedLog) {
+// A byte-order mark before the first line is a mark of the encoding, not content: it is not written out.
+TEST_F(RecomputePassTest, EveryKindOfLineEndAndAByteOrderMarkGiveTheSameRecomputedLog) {
     const EdiBuilder log = incoming();
     std::string lf;
     std::string cr;
@@ -203,11 +204,13 @@ TEST_F(RecomputePassTest, EveryKindOfLineEndGivesTheSameRecomputedLog) {
     log.write(paths.da_ricalcolare(), "crlf.edi");
     test::write_file(paths.da_ricalcolare() / "lf.edi", lf);
     test::write_file(paths.da_ricalcolare() / "cr.edi", cr);
+    test::write_file(paths.da_ricalcolare() / "bom.edi", std::string(kBomUtf8) + log.bytes());
+    test::write_file(paths.da_ricalcolare() / "bomlf.edi", std::string(kBomUtf8) + lf);
     dialogs.expect_message(" finito");
-    ASSERT_TRUE(run({"cr.edi", "crlf.edi", "lf.edi"}).completed);
+    ASSERT_TRUE(run({"bom.edi", "bomlf.edi", "cr.edi", "crlf.edi", "lf.edi"}).completed);
     const std::string expected = test::slurp(paths.ricalcolati() / "crlf.edi");
-    EXPECT_EQ(test::slurp(paths.ricalcolati() / "lf.edi"), expected);
-    EXPECT_EQ(test::slurp(paths.ricalcolati() / "cr.edi"), expected);
+    for (const char* name : {"lf.edi", "cr.edi", "bom.edi", "bomlf.edi"})
+        EXPECT_EQ(test::slurp(paths.ricalcolati() / name), expected) << name;
 }
 
 TEST_F(RecomputePassTest, LogOfTheSameNameIsAppendedTo) {

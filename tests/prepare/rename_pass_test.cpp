@@ -3,6 +3,7 @@
 // copy viewer.
 
 #include "common/errors.h"
+#include "common/line_file.h"
 #include "contest/contest_paths.h"
 #include "prepare/rename_pass.h"
 #include "support/contest_tree_test.h"
@@ -54,6 +55,7 @@ TEST_P(CategoryDecision, NamesTheCopy) {
     const bool problem = c.copy.starts_with("00");
     EXPECT_EQ(outcome.problems.size(), problem ? 1u : 0u);
     EXPECT_EQ(outcome.nonvalidi, problem ? 1 : 0);
+    EXPECT_EQ(outcome.rinominati, problem ? 0 : 1);
     EXPECT_EQ(outcome.testo_banda, problem ? "" : " 144M");
 }
 
@@ -104,6 +106,11 @@ INSTANTIATE_TEST_SUITE_P(
                       CallCase{"PrefixDropped", "HB9/QZ2ABC", "1A-QZ2ABC.edi", false},
                       CallCase{"OneLetterPrefixKept", "I/QZ2ABC", "1A-I_QZ2ABC.edi", false},
                       CallCase{"PrefixKeptSuffixDropped", "9A/QZ2ABC/P", "1A-9A_QZ2ABC.edi", false},
+                      // A "/digit" suffix goes like any suffix after a call of five or more characters; after
+                      // a call of two to four, the last "_" stands where a prefix ends and only the suffix is
+                      // kept.
+                      CallCase{"DigitSuffixDropped", "LZ3BD/2", "1A-LZ3BD.edi", false},
+                      CallCase{"DigitSuffixOfAShortCallKept", "QZ2A/2", "1A-2.edi", false},
                       CallCase{"BlanksRemovedAndUpperCased", "qz2 abc", "1A-QZ2ABC.edi", false},
                       CallCase{"TrailingBlank", "QZ2ABC ", "1A-QZ2ABC.edi", false},
                       CallCase{"CutAtTab", "QZ2ABC\tX", "1A-QZ2ABC.edi", false},
@@ -124,7 +131,7 @@ TEST_F(RenamePassTest, SameCallAndCategoryAreMarkedAsDuplicates) {
     EXPECT_EQ(outcome.doppi, 2);
     EXPECT_EQ(outcome.nonvalidi, 0);
     EXPECT_EQ(outcome.letti, 4);
-    EXPECT_EQ(outcome.rinominati, 4);
+    EXPECT_EQ(outcome.rinominati, 2);
     EXPECT_EQ(outcome.copied_sources, (Names{"a.edi", "b.edi", "c.edi", "d.edi"}));
 }
 
@@ -137,6 +144,7 @@ TEST_F(RenamePassTest, CopyAlreadyInTheIntakeFolderIsNeverOverwritten) {
     EXPECT_EQ(outcome.copies, Names{"00-QZ2ABC.edi Call doppio 2"});
     EXPECT_EQ(outcome.problems, Names{"00-QZ2ABC.edi Call doppio 2"});
     EXPECT_EQ(outcome.doppi, 1);
+    EXPECT_EQ(outcome.rinominati, 0);
     EXPECT_EQ(test::slurp(paths.da_inserire() / "1A-QZ2ABC.edi"), "old");
     EXPECT_EQ(test::slurp(paths.da_inserire() / "00-QZ2ABC.edi Call doppio 1"), "older");
     EXPECT_EQ(test::slurp(paths.da_inserire() / "00-QZ2ABC.edi Call doppio 2"), test::slurp(source));
@@ -184,6 +192,11 @@ TEST_F(RenamePassTest, BadFirstLinesAreSetAsideAndNotCopied) {
     ASSERT_EQ(outcome.end, RenameOutcome::End::Completed);
     EXPECT_TRUE(outcome.copies.empty());
     EXPECT_EQ(outcome.nonvalidi, 3);
+    // Every log that is not copied is listed: the set-aside ones under their new names, the empty one (no
+    // header to name it by) under its own.
+    EXPECT_EQ(outcome.problems,
+              (Names{"blank.edi - prima riga non corretta o riga vuota.txt",
+                     "lower.edi - prima riga non corretta o riga vuota(2).txt", "empty.edi"}));
     EXPECT_EQ(test::entries(folder()),
               (Names{"blank.edi - prima riga non corretta o riga vuota.txt", "empty.edi",
                      "lower.edi - prima riga non corretta o riga vuota(2).txt",
@@ -245,13 +258,41 @@ TEST_F(RenamePassTest, CountersOfAMixedFolder) {
     test::write_file(folder() / "e.edi", "[REG1TEST;1]\r\nPCall=QZ3CCC\r\n"); // header too short: no name
     const RenameOutcome outcome = run({"a.edi", "b.edi", "c.edi", "d.edi", "e.edi"});
     ASSERT_EQ(outcome.end, RenameOutcome::End::Completed);
+    // Each log counts once: a ready, b a duplicate, c, d and e listed as problems.
     EXPECT_EQ(outcome.letti, 5);
-    EXPECT_EQ(outcome.rinominati, 3);
+    EXPECT_EQ(outcome.rinominati, 1);
     EXPECT_EQ(outcome.doppi, 1);
     EXPECT_EQ(outcome.nonvalidi, 3); // the problem name, the set-aside log and the unnamed one
+    EXPECT_EQ(outcome.problems, (Names{"d.edi - prima riga non corretta o riga vuota.txt", "00-1A-QZ1AAA- 1",
+                                       "00-QZ2BBB no categoria.edi", "e.edi"}));
     EXPECT_EQ(outcome.copied_sources, (Names{"a.edi", "b.edi", "c.edi"}));
     EXPECT_EQ(outcome.call_log, "QZ2BBB no categoria");
     EXPECT_EQ(outcome.testo_banda, " 144M");
+}
+
+// A byte-order mark before the first line is a mark of the encoding: the log is named, copied without it and
+// counted as renamed. A first line with a typo is set aside and listed. The three counters add up.
+TEST_F(RenamePassTest, AByteOrderMarkIsNoContentAndEveryDivertedLogIsListed) {
+    const EdiBuilder qz1 = EdiBuilder().call("QZ1AAA");
+    const EdiBuilder qz2 = EdiBuilder().call("QZ2BBB");
+    test::write_file(folder() / "bom.edi", std::string(kBomUtf8) + qz1.bytes());
+    std::string lf(kBomUtf8);
+    for (const auto& line : qz2.lines())
+        lf += line + "\n";
+    test::write_file(folder() / "bomlf.edi", lf);
+    write(EdiBuilder().call("QZ3CCC").header(1, "[REGITEST;1]"), "typo.edi");
+    test::write_file(folder() / "bomtypo.edi", std::string(kBomUtf8) + "[REGITEST;1]\r\nPCall=QZ4DDD\r\n");
+    const RenameOutcome outcome = run({"bom.edi", "bomlf.edi", "bomtypo.edi", "typo.edi"});
+    ASSERT_EQ(outcome.end, RenameOutcome::End::Completed);
+    EXPECT_EQ(outcome.copies, (Names{"1A-QZ1AAA.edi", "1A-QZ2BBB.edi"}));
+    EXPECT_EQ(test::slurp(paths.da_inserire() / "1A-QZ1AAA.edi"), qz1.bytes());
+    EXPECT_EQ(test::slurp(paths.da_inserire() / "1A-QZ2BBB.edi"), qz2.bytes());
+    EXPECT_EQ(outcome.problems, (Names{"bomtypo.edi - prima riga non corretta o riga vuota.txt",
+                                       "typo.edi - prima riga non corretta o riga vuota.txt"}));
+    EXPECT_EQ(outcome.letti, 4);
+    EXPECT_EQ(outcome.rinominati, 2);
+    EXPECT_EQ(outcome.nonvalidi, 2);
+    EXPECT_EQ(outcome.doppi, 0);
 }
 
 TEST_F(RenamePassTest, LogThatVanishedStopsThePass) {

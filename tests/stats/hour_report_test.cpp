@@ -81,44 +81,26 @@ TEST_F(HourReport, MissingPoolsCountZeroWithoutAMessageAndASecondRunIsTheSame) {
     EXPECT_TRUE(dialogs.shown().empty());
 }
 
-// The pools are read into a line buffer of kRigheBufferQsoOra rows: one line more in the two pools together
-// stops the report with error 9, at line 10 when the fixed pool alone is too long, else at line 20, and
-// leaves no report.
-TEST_F(HourReport, PoolsBeyondTheLineBufferStopTheReportWithTheUnexpectedErrorMessage) {
+// The pools are as long as the contest: past 299000 lines in all (the line buffer of an older program) the
+// report is still written.
+TEST_F(HourReport, PoolsOfAnyLengthAreCounted) {
     struct Caso {
         std::size_t fissi;
         std::size_t portatili;
-        int linea; // 0: the report is written
     };
-    const std::size_t n = stats::kRigheBufferQsoOra;
-    for (const Caso& c :
-         {Caso{n, 0, 0}, Caso{n - 1, 1, 0}, Caso{n + 1, 0, 10}, Caso{n, 1, 20}, Caso{1, n, 20}}) {
-        fs::remove(paths.in_field_day(sn::kTempi));
-        fs::remove(paths.in_field_day(sn::kTempiTotali));
+    for (const Caso& c : {Caso{299001, 0}, Caso{150000, 150000}}) {
         pool("1A", std::vector<std::string>(c.fissi, "261214;0630"));
         pool("2A", std::vector<std::string>(c.portatili, "261214;0745"));
         ScriptedDialogs dialogs;
-        if (c.linea != 0) {
-            const auto file = store_paths(paths, c.linea == 10 ? "1A" : "2A").somma_qso;
-            dialogs.expect_message(" errore imprevisto numero: 9 nella linea : " + std::to_string(c.linea) +
-                                   std::string(stats::kCodaQsoOra) + "\r file: " + file.string() +
-                                   " - troppe righe");
-        }
         const auto righe = stats::qso_ora(paths, dialogs);
         const std::string caso = std::to_string(c.fissi) + " + " + std::to_string(c.portatili);
-        if (c.linea == 0) {
-            ASSERT_TRUE(righe.has_value()) << caso;
-            stats::ConteggioOre attesi;
-            attesi.fissi[6] = static_cast<long long>(c.fissi);
-            attesi.portatili[7] = static_cast<long long>(c.portatili);
-            EXPECT_EQ(*righe, stats::righe_qso_ora(attesi)) << caso;
-            EXPECT_TRUE(dialogs.shown().empty()) << caso;
-            continue;
-        }
-        EXPECT_FALSE(righe.has_value()) << caso;
-        EXPECT_TRUE(dialogs.all_consumed()) << caso;
-        EXPECT_FALSE(fs::exists(paths.in_field_day(sn::kTempi))) << caso;
-        EXPECT_FALSE(fs::exists(paths.in_field_day(sn::kTempiTotali))) << caso;
+        ASSERT_TRUE(righe.has_value()) << caso;
+        stats::ConteggioOre attesi;
+        attesi.fissi[6] = static_cast<long long>(c.fissi);
+        attesi.portatili[7] = static_cast<long long>(c.portatili);
+        EXPECT_EQ(*righe, stats::righe_qso_ora(attesi)) << caso;
+        EXPECT_TRUE(dialogs.shown().empty()) << caso;
+        EXPECT_EQ(read_lines(paths.in_field_day(sn::kTempi)), *righe) << caso;
     }
 }
 

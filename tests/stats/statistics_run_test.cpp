@@ -1,5 +1,7 @@
 #include "stats/statistics_run.h"
 
+#include "common/line_file.h"
+
 #include "stats/stats_files.h"
 #include "stats_fixture.h"
 #include "support/scripted_dialogs.h"
@@ -140,27 +142,51 @@ TEST_F(StatisticsRun, WithoutLibrariesOnlyTheQsoTotalIsKnownAndNoWorkFileIsWritt
     EXPECT_TRUE(dialogs.shown().empty());
 }
 
-TEST_F(StatisticsRun, SixteenThousandLibraryLinesPassAndOneMoreStopsTheRun) {
+// The libraries are as long as the contest: past 16000 lines in all (the call list of an older program held
+// 32000 entries) the run still gives every figure and writes the country, locator and square files.
+TEST_F(StatisticsRun, LibrariesOfAnyLengthGiveEveryFigureAndWorkFile) {
     struct Caso {
         std::size_t fissi;
         std::size_t portatili;
-        bool ferma;
-        bool distanze_mostrate; // a stop after the 2A library still shows the distances
     };
-    for (const Caso& c :
-         {Caso{16000, 0, false, true}, Caso{8000, 8000, false, true}, Caso{16001, 0, true, false},
-          Caso{8000, 8001, true, true}, Caso{16001, 5, true, false}}) {
-        library("1A", std::vector<std::string>(c.fissi, lib_line("I1ABC", "I2XYZ", "JN45AA", "123")));
-        library("2A", std::vector<std::string>(c.portatili, lib_line("I3ABC", "I4XYZ", "JN55AA", "7")));
+    // 200 owners in 1A and 100 in 2A, each working the calls and squares of its line number.
+    auto righe = [](std::size_t n, std::string_view prefisso, std::size_t owners) {
+        std::vector<std::string> l;
+        for (std::size_t i = 0; i < n; ++i) {
+            const std::string locatore = "JN" + std::to_string(40 + i % 10) + "AA";
+            l.push_back(lib_line(std::string(prefisso) + std::to_string(i % owners),
+                                 (i % 2 ? "DL" : "I3") + std::to_string(i % 500), locatore, "150"));
+        }
+        return l;
+    };
+    for (const Caso& c : {Caso{16001, 0}, Caso{8000, 8001}, Caso{40000, 25000}}) {
+        library("1A", righe(c.fissi, "I1X", 200));
+        library("2A", righe(c.portatili, "I2P", 100));
         ScriptedDialogs dialogs;
-        if (c.ferma)
-            dialogs.expect_message(std::string(stats::kMsgTroppiQso));
         const auto f = stats::calcola_statistiche(paths, dialogs);
-        dialogs.verify();
-        EXPECT_EQ(f.esito, c.ferma ? EsitoStatistica::TroppeVoci : EsitoStatistica::Completa) << c.fissi;
-        EXPECT_EQ(f.dx.has_value(), c.distanze_mostrate) << c.fissi << "+" << c.portatili;
-        const long long attese = 2 * static_cast<long long>(c.fissi + (c.fissi > 16000 ? 0 : c.portatili));
-        EXPECT_EQ(f.voci_caricate, attese);
+        const std::string caso = std::to_string(c.fissi) + " + " + std::to_string(c.portatili);
+        ASSERT_EQ(f.esito, EsitoStatistica::Completa) << caso;
+        EXPECT_TRUE(dialogs.shown().empty()) << caso;
+        const auto linee = static_cast<long long>(c.fissi + c.portatili);
+        EXPECT_EQ(f.voci_caricate, 2 * linee) << caso;
+        EXPECT_EQ(f.righe_libreria, linee) << caso;
+        EXPECT_EQ(f.qrb, 150 * linee) << caso;
+        EXPECT_EQ(f.classi[5], linee) << caso;
+        // 500 worked calls (250 Italian, 250 German) and the owners of the categories present.
+        const long long owners = 200 + (c.portatili > 0 ? 100 : 0);
+        EXPECT_EQ(f.on_air, 500 + owners) << caso;
+        EXPECT_EQ(f.conteggi.estero[3], 250) << caso; // DL
+        EXPECT_EQ(f.griglie.totale_italia, 250 + owners) << caso;
+        EXPECT_EQ(count_lines(field_day_file(sn::kNoDoppi)), static_cast<std::size_t>(500 + owners)) << caso;
+        EXPECT_EQ(field_day_file(sn::kLocNoDoppi), "JN40AA\r\nJN41AA\r\nJN42AA\r\nJN43AA\r\nJN44AA\r\n"
+                                                   "JN45AA\r\nJN46AA\r\nJN47AA\r\nJN48AA\r\nJN49AA\r\n")
+            << caso;
+        EXPECT_EQ(field_day_file(sn::kQuadrati), "JN40\r\nJN41\r\nJN42\r\nJN43\r\nJN44\r\n"
+                                                 "JN45\r\nJN46\r\nJN47\r\nJN48\r\nJN49\r\n")
+            << caso;
+        EXPECT_EQ(field_day_file(sn::kCampi), "JN\r\n") << caso;
+        EXPECT_EQ(field_day_file(sn::kTuttiLocatori), field_day_file(sn::kLocNoDoppi)) << caso;
+        ASSERT_TRUE(f.tempi.has_value()) << caso;
     }
 }
 

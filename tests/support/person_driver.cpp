@@ -14,6 +14,7 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QScreen>
+#include <QStyle>
 #include <QTableWidget>
 #include <QTest>
 #include <QTextEdit>
@@ -411,26 +412,38 @@ bool PersonDriver::spuntato(std::string_view nome) {
     return b->isChecked();
 }
 
-QString PersonDriver::cella(std::string_view griglia, int riga, int colonna) {
-    QWidget* w = per_leggere(griglia, "read a cell of");
+QAbstractItemView* PersonDriver::griglia_da_leggere(std::string_view griglia, std::string_view cosa) {
+    QWidget* w = per_leggere(griglia, cosa);
     auto* vista = w ? vista_di(w) : nullptr;
-    if (!w)
+    if (w && !vista)
+        fallisci(QStringLiteral("cannot %1 '%2': it is not a grid").arg(nome_q(cosa), nome_q(griglia)));
+    return vista;
+}
+
+QString PersonDriver::cella(std::string_view griglia, int riga, int colonna) {
+    QAbstractItemView* vista = griglia_da_leggere(griglia, "read a cell of");
+    if (!vista)
         return {};
-    if (!vista) {
-        fallisci(QStringLiteral("cannot read a cell of '%1': it is not a grid").arg(nome_q(griglia)));
-        return {};
-    }
     return vista->model()->index(riga, colonna, vista->rootIndex()).data().toString();
 }
 
+QString PersonDriver::cella_vista(std::string_view griglia, int riga, int colonna) {
+    QAbstractItemView* vista = griglia_da_leggere(griglia, "read a cell of");
+    if (!vista)
+        return {};
+    const QModelIndex i = vista->model()->index(riga, colonna, vista->rootIndex());
+    vista->scrollTo(i);
+    const QRect cella = vista->visualRect(i).intersected(vista->viewport()->rect());
+    // The text is drawn inside the cell less the delegate's margin on each side.
+    const int margine = vista->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, vista) + 1;
+    const QString testo = i.data().toString();
+    return vista->fontMetrics().elidedText(testo, vista->textElideMode(), cella.width() - 2 * margine);
+}
+
 int PersonDriver::righe(std::string_view griglia) {
-    QWidget* w = per_leggere(griglia, "count the rows of");
-    auto* vista = w ? vista_di(w) : nullptr;
-    if (!vista) {
-        if (w)
-            fallisci(QStringLiteral("cannot count the rows of '%1': it is not a grid").arg(nome_q(griglia)));
+    QAbstractItemView* vista = griglia_da_leggere(griglia, "count the rows of");
+    if (!vista)
         return 0;
-    }
     return vista->model()->rowCount(vista->rootIndex());
 }
 

@@ -19,6 +19,7 @@
 #include <string>
 #include <string_view>
 
+class QAbstractItemView;
 class QAction;
 class QWidget;
 
@@ -63,6 +64,10 @@ public:
     int riga_scelta(std::string_view lista);
     bool spuntato(std::string_view nome);
     QString cella(std::string_view griglia, int riga, int colonna);
+    // What a person sees of a grid cell's text once the cell is scrolled into view: the whole text, or the
+    // grid's shortened form of it (cut, with an ellipsis) when its column, or the part of it inside the
+    // grid's view, is too narrow.
+    QString cella_vista(std::string_view griglia, int riga, int colonna);
     int righe(std::string_view griglia);
 
     // Whether a person sees the control (shown with its parents and not outside its window); never fails.
@@ -84,6 +89,8 @@ private:
     // The control found, shown, enabled and uncovered, or null after reporting why not.
     QWidget* per_agire(std::string_view nome, std::string_view cosa);
     QWidget* per_leggere(std::string_view nome, std::string_view cosa);
+    // The grid named, found and seen, or null after reporting why not.
+    QAbstractItemView* griglia_da_leggere(std::string_view griglia, std::string_view cosa);
     bool fallisci(const QString& messaggio);
 
     QWidget* finestra_;

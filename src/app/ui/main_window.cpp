@@ -202,9 +202,9 @@ void Volpe_brughi_00_log::crea_pannello_contest(QGridLayout* griglia) {
     Combo_anno_ = con_nome(new QComboBox(Frame_nomecontest_), "Combo_anno");
     Combo_anno_->setEditable(true);
     Combo_anno_->setInsertPolicy(QComboBox::NoInsert);
-    for (const char* anno : {"2020", "2021", "2022", "2023", "2024", "2019", "2018", "2025", "2026", "2027",
-                             "2028", "2029", "2030"})
-        Combo_anno_->addItem(QString::fromLatin1(anno));
+    // The years a person chooses from, in their order.
+    for (int anno = 2018; anno <= 2030; ++anno)
+        Combo_anno_->addItem(QString::number(anno));
     Combo1_ = con_nome(new QComboBox(Frame_nomecontest_), "Combo1");
     Combo1_->addItem(QStringLiteral("BRUGHIERA"));
     nome_del_contest_ =

@@ -2,6 +2,7 @@
 
 #include "app/main_menu.h"
 #include "app/ui/main_window.h"
+#include "app/ui/qt_translation.h"
 #include "app/ui/volpe_brughi_17_info.h"
 #include "app/ui/volpe_window.h"
 #include "app/version_texts.h"
@@ -12,7 +13,10 @@ namespace volpe {
 
 VolpeApplication::VolpeApplication(AppState& stato, Dialogs& dialogs, const Clock& clock,
                                    SpreadsheetEnvironment& excel, QObject* parent)
-    : QObject(parent), stato_(stato), dialogs_(dialogs), clock_(clock), excel_(excel) {}
+    : QObject(parent), stato_(stato), dialogs_(dialogs), clock_(clock), excel_(excel) {
+    // Qt's message boxes and dialogs speak Italian, like the program.
+    usa_traduzione_italiana_qt();
+}
 
 VolpeApplication::~VolpeApplication() {
     for (auto& w : finestre_)

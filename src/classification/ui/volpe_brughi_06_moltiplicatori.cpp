@@ -89,11 +89,11 @@ Volpe_brughi_06_Moltiplicatori::Volpe_brughi_06_Moltiplicatori(
     campo(0, 0, "Call", c::kNome_call, "");
     campo(0, 1, "Qrb Valido a log", c::kQrb_valido);
     campo(0, 2, "Province", c::kProvince);
-    campo(0, 3, "Lista Province", c::kLista_prov2, "Lista Province");
+    campo(0, 3, "Lista Province", c::kLista_prov2, "");
     campo(0, 4, "MOLTpresenti in lista errori", c::kErrore_Province, "");
     campo(0, 5, "Totale Molt.", c::kTOT_MOLT);
     campo(1, 0, "Qrb aggiuntivo per station FR", c::kCall_FR);
-    campo(1, 1, "Lista call di frosinone", c::kLista_prov_FR, "Lista call di frosinone");
+    campo(1, 1, "Lista call di frosinone", c::kLista_prov_FR, "");
     campo(1, 2, "QRB aggiunt per Staz. FR", c::kQRB_FR, "");
     campo(1, 3, "QRB aggiuntivo", c::kQrb_agg_FR);
     campo(2, 0, "JOLLY Station", c::kJolly);

@@ -100,7 +100,8 @@ Volpe_brughi_04_rin_file_ita::Volpe_brughi_04_rin_file_ita(VolpeApplication& app
         etichetta(c::kLabel13, "Scegli la directory dove ci sono i file che vuoi rinominare", centro), r, 0);
     g->addWidget(etichetta(c::kLabel11, "File della Directory selezionata ", centro), r, 1);
     g->addWidget(etichetta(c::kLabel12, "File con problemi", centro), r, 2);
-    g->addWidget(etichetta(c::kLabel10, "Directory     .....\\File_ita_rinominati", centro), r, 3);
+    // The caption of the copies names their real folder (set at load).
+    g->addWidget(etichetta(c::kLabel10, "Directory", centro), r, 3);
     ++r;
     g->addWidget(lista_unita_, r, 0);
     g->addWidget(lista_file_, r, 1, 3, 1);
@@ -191,6 +192,8 @@ void Volpe_brughi_04_rin_file_ita::Form_Load() {
         File_rinom_ati_->setVisible(true);
         File_rinom_ati_->setPath(paths.da_inserire());
     }
+    findChild<QLabel*>(QString::fromLatin1(c::kLabel10))
+        ->setText(QStringLiteral("Directory     ") + QString::fromStdString(paths.da_inserire().string()));
     lista_cartelle_->setPath(paths.ricalcolati());
     if (lista_file_->count() == 0)
         rinomina_->setEnabled(false);

@@ -24,9 +24,11 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <array>
 
 namespace volpe {
@@ -55,6 +57,16 @@ void cella(QTableWidget* g, int riga, int colonna, const QString& testo,
     auto* item = new QTableWidgetItem(testo);
     item->setTextAlignment(allineamento);
     g->setItem(riga, colonna, item);
+}
+
+// Each column as wide as its widest text (the count column never narrower than 650 twips), and the grid as
+// wide as its columns and its scroll bar, so that no label or count is cut.
+void adatta_colonne(QTableWidget* g) {
+    g->resizeColumnToContents(0);
+    g->resizeColumnToContents(1);
+    g->setColumnWidth(1, std::max(pixel(650), g->columnWidth(1)));
+    g->setMinimumWidth(g->columnWidth(0) + g->columnWidth(1) + g->verticalScrollBar()->sizeHint().width() +
+                       2 * g->frameWidth());
 }
 
 QString numero(long long n) {
@@ -147,7 +159,7 @@ Volpe_brughi_09_statistica::Volpe_brughi_09_statistica(VolpeApplication& app)
     comandi->addWidget(picture2_);
     comandi->addWidget(mappa_);
     comandi->addWidget(new QLabel(QStringLiteral("Qso totali compreso qso doppi"), frame_testo_));
-    comandi->addWidget(con_nome(new QLineEdit(QStringLiteral("Text1"), frame_testo_), c::kText1));
+    comandi->addWidget(con_nome(new QLineEdit(frame_testo_), c::kText1));
     comandi->addWidget(new QLabel(QStringLiteral("Qso italia caricati"), frame_testo_));
     comandi->addWidget(con_nome(new QLineEdit(frame_testo_), c::kMax));
     destra->addLayout(comandi);
@@ -212,8 +224,8 @@ void Volpe_brughi_09_statistica::Form_Load() {
     for (std::size_t i = 0; i < kTotaliEstero.size(); ++i)
         cella(grid_estero_, static_cast<int>(i) + 1, 0, QString::fromLatin1(kTotaliEstero[i]),
               Qt::AlignLeft | Qt::AlignVCenter);
-    grid_italia_->setColumnWidth(1, pixel(650));
-    grid_estero_->setColumnWidth(1, pixel(650));
+    adatta_colonne(grid_italia_);
+    adatta_colonne(grid_estero_);
 
     frame_grafica_->hide();
     mappa_->setEnabled(false);
@@ -273,6 +285,8 @@ void Volpe_brughi_09_statistica::mostra_figure(const stats::FigureStatistiche& f
         cella(grid_italia_, static_cast<int>(i) + 1, 1, testo_qt(f.griglie.italia[i]));
     for (std::size_t i = 0; i < f.griglie.estero.size(); ++i)
         cella(grid_estero_, static_cast<int>(i) + 1, 1, testo_qt(f.griglie.estero[i]));
+    adatta_colonne(grid_italia_);
+    adatta_colonne(grid_estero_);
 }
 
 void Volpe_brughi_09_statistica::mostra_tempi(const std::vector<std::string>& righe) {

@@ -185,7 +185,7 @@ void MainWindowTest::menusAndControlsAtCreation() {
     QStringList voci;
     for (int i = 0; i < anni->count(); ++i)
         voci << anni->itemText(i);
-    QCOMPARE(voci, (QStringList{"2020", "2021", "2022", "2023", "2024", "2019", "2018", "2025", "2026",
+    QCOMPARE(voci, (QStringList{"2018", "2019", "2020", "2021", "2022", "2023", "2024", "2025", "2026",
                                 "2027", "2028", "2029", "2030"}));
     QCOMPARE(w.findChild<QComboBox*>("Combo1")->currentText(), QStringLiteral("BRUGHIERA"));
     QCOMPARE(w.findChild<QLineEdit*>("nome_del_contest")->text(), QStringLiteral("BRUGHIERA"));

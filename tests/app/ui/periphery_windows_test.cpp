@@ -325,7 +325,7 @@ void PeripheryWindowsTest::errorListCopiesFromTheMenu() {
     QVERIFY(b.app.avvia());
     const ContestPaths paths(b.dir.path());
     test::write_file(paths.categoria("1A") / "IQ2XX Lista errori.err", "lista\r\n");
-    b.dialogs.expect_yes_no_cancel(msg::kCopiaFileErrorDomanda, Answer::Yes)
+    b.dialogs.expect_yes_no_cancel(msg::copia_file_error_domanda(paths), Answer::Yes)
         .expect_message(msg::kOperazioneConclusa);
     b.voce("Lista_errori_enti")->trigger();
     b.dialogs.verify();

@@ -9,6 +9,7 @@
 #include "map/report/map_pictures.h"
 #include "map/ui/picture_box.h"
 #include "stats/stats_controls.h"
+#include "support/person_driver.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -77,7 +78,9 @@ struct Banco {
     }
     void premi(const char* nome) { ctl<QPushButton>(nome)->click(); }
     void spunta(const char* nome, bool on = true) { ctl<QCheckBox>(nome)->setChecked(on); }
-    void scegli(const char* opzione) { QTest::mouseClick(ctl<QRadioButton>(opzione), Qt::LeftButton); }
+    // An option button chosen as a person chooses it: a click on its indicator, which hits the button
+    // whatever its width.
+    void scegli(const char* opzione) { QVERIFY(test::PersonDriver(w()).premi(opzione)); }
     void voce(const char* nome) { ctl<QAction>(nome)->trigger(); }
     const QImage& immagine() { return ctl<PictureBox>(m::kPicture1)->immagine(); }
     QRgb pixel(QPoint p) { return immagine().pixel(p) | 0xff000000; }

@@ -120,8 +120,9 @@ private slots:
         b.open();
         b.rinomina()->click();
         QVERIFY(b.window()->rinomina_eseguita());
+        // Each log counts once: ready, a duplicate, not valid.
         QCOMPARE(b.text("file_letti"), QStringLiteral("3"));
-        QCOMPARE(b.text("file_rinominati"), QStringLiteral("3"));
+        QCOMPARE(b.text("file_rinominati"), QStringLiteral("1"));
         QCOMPARE(b.text("file_nonvalidi"), QStringLiteral("1"));
         QCOMPARE(b.text("file_doppi"), QStringLiteral("1"));
         QVERIFY(b.c<QLineEdit>("file_doppi")->styleSheet().contains(QStringLiteral("255, 0, 0")));
