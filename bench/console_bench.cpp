@@ -12,23 +12,41 @@
 
 namespace {
 
-std::vector<std::string> classifica(int stazioni) {
+// `stazioni` rows with scores spread over `valori` values (few values: many rows tie).
+std::vector<std::string> classifica(int stazioni, int valori = 30001) {
     std::vector<std::string> righe{std::string(volpe::intestazione_cla)};
     for (int i = 0; i < stazioni; ++i) {
         std::string r(122, ' ');
         r.replace(0, 12, volpe::fit("QZ" + std::to_string(i), 12));
-        r.replace(104, 10, volpe::fit(" " + std::to_string((i * 7919) % 30001), 10));
+        r.replace(104, 10, volpe::fit(" " + std::to_string((static_cast<long long>(i) * 7919) % valori), 10));
         righe.push_back(r);
     }
     return righe;
 }
 
+// The whole classification sorted (the first save after a load); 204,000 rows once took over 300 s.
 void BM_ordina_classifica(benchmark::State& state) {
-    const auto righe = classifica(static_cast<int>(state.range(0)));
+    const auto righe = classifica(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     for (auto _ : state)
         benchmark::DoNotOptimize(volpe::ordina_classifica(righe));
 }
-BENCHMARK(BM_ordina_classifica)->Arg(500)->Arg(2500)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ordina_classifica)
+    ->Args({500, 30001})
+    ->Args({2500, 30001})
+    ->Args({2500, 50})
+    ->Args({204000, 30001})
+    ->Args({204000, 50})
+    ->Unit(benchmark::kMillisecond);
+
+// The save after a station's check: a sorted classification with one row's score changed, put in place.
+void BM_ordina_una_riga(benchmark::State& state) {
+    auto righe = volpe::ordina_classifica(classifica(static_cast<int>(state.range(0)), 50));
+    const std::size_t k = righe.size() - 1;
+    righe[k].replace(104, 10, volpe::fit(" 45", 10));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(volpe::ordina_classifica(righe, k));
+}
+BENCHMARK(BM_ordina_una_riga)->Arg(2000)->Arg(204000)->Unit(benchmark::kMillisecond);
 
 void BM_decodifica_book(benchmark::State& state) {
     std::string bytes;

@@ -93,7 +93,6 @@
 #include "export/export_run.h"
 #include "export/printer_list.h"
 #include "export/report/report_files.h"
-#include "intake/filing_journal.h"
 #include "prepare/recompute_pass.h"
 #include "prepare/rename_pass.h"
 #include "stats/country_classifier.h"
@@ -110,6 +109,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <sys/resource.h>
 
@@ -176,7 +176,8 @@ int check(const ContestPaths& paths) {
         byte += try_read_bytes(f).value_or("").size();
     const double lettura = secondi_da(t0);
     t0 = clock::now();
-    StoreSnapshot snapshot(paths);
+    auto tenuta = std::make_unique<StoreSnapshot>(paths);
+    StoreSnapshot& snapshot = *tenuta;
     snapshot.aggiorna();
     const double istantanea = secondi_da(t0);
     // The locator check of every station, the snapshot built once.
@@ -220,12 +221,16 @@ int check(const ContestPaths& paths) {
               << " bytes), peak resident before " << uso_prima.ru_maxrss / 1024 << " MB, after "
               << uso_dopo.ru_maxrss / 1024 << " MB\n";
 
-    // The console's road.
+    // The console's road, with the console's own snapshot only (as the program holds it): the one above is
+    // let go, so the peak resident size is the road's.
+    tenuta.reset();
     ContestSettings impostazioni;
     carica_datacontest(paths.in_field_day(names::kDataContest), impostazioni);
     impostazioni.nome_contest_scelto = "BRUGHIERA";
     impostazioni.anno_contest = "2024";
     t0 = clock::now();
+    rusage cpu_prima{};
+    getrusage(RUSAGE_SELF, &cpu_prima);
     int controllate = 0;
     for (std::string_view cat : {"1A", "2A"}) {
         if (!percorso_classifica(paths, cat) || !fs::exists(*percorso_classifica(paths, cat)))
@@ -307,6 +312,11 @@ int check(const ContestPaths& paths) {
     const double strada = secondi_da(t0);
     rusage uso{};
     getrusage(RUSAGE_SELF, &uso);
+    const auto cpu = [](const rusage& u) {
+        return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
+               static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) * 1e-6;
+    };
+    const double strada_cpu = cpu(uso) - cpu(cpu_prima);
     std::cout << "stations " << stazioni.size() << ", QSOs " << qso << ", doubts " << dubbi
               << ", stations taken by the console " << controllate << "\n"
               << "plain read " << lettura * 1e3 << " ms (" << byte << " bytes), snapshot " << istantanea * 1e3
@@ -314,9 +324,11 @@ int check(const ContestPaths& paths) {
               << (qso ? controllo / static_cast<double>(qso) * 1e6 : 0) << " us per QSO, "
               << (lettura > 0 ? (istantanea + controllo) / lettura : 0) << "x the read), one station "
               << (stazioni.empty() ? 0 : controllo / static_cast<double>(stazioni.size()) * 1e3)
-              << " ms, console road " << strada * 1e3 << " ms, peak resident " << uso.ru_maxrss / 1024
-              << " MB\n";
-    controlli_scambi(paths, snapshot);
+              << " ms, console road " << strada * 1e3 << " ms (processor time " << strada_cpu * 1e3
+              << " ms), peak resident " << uso.ru_maxrss / 1024 << " MB\n";
+    StoreSnapshot dopo(paths);
+    dopo.aggiorna();
+    controlli_scambi(paths, dopo);
     return 0;
 }
 

@@ -18,6 +18,13 @@ void scegli_contest(ContestSettings& impostazioni, std::string_view anno_combo) 
     impostazioni.nome_contest_scelto = std::string(kBrughiera);
 }
 
+bool anno_scelto_ammesso(std::string_view anno_combo, Dialogs& dialogs) {
+    if (anno_contest_ammesso(anno_combo))
+        return true;
+    dialogs.message(msg_contest::anno_prima_del_2018(anno_combo));
+    return false;
+}
+
 std::string chiedi_giorno(Dialogs& dialogs, std::string_view prompt, std::string_view proposto,
                           std::string_view non_prima_di) {
     for (;;) {
@@ -29,6 +36,10 @@ std::string chiedi_giorno(Dialogs& dialogs, std::string_view prompt, std::string
         }
         if (!giorno_valido(risposta) || (!non_prima_di.empty() && risposta < non_prima_di)) {
             dialogs.message(msg_contest::data_non_valida(risposta));
+            continue;
+        }
+        if (!giorno_contest_ammesso(risposta)) {
+            dialogs.message(msg_contest::giorno_prima_del_2018(risposta));
             continue;
         }
         return risposta;

@@ -49,10 +49,14 @@ std::string msg_albero::non_cartella(const fs::path& cartella) {
            "eseguito.";
 }
 
-namespace {
+std::string msg_albero::cartella_collegata(const fs::path& cartella) {
+    return " ATTENZIONE, " + cartella.string() +
+           "\r deve essere una cartella, ma \xE8 un collegamento a un'altra posizione.\r" +
+           " Metti al suo posto la cartella vera e avvia di nuovo il programma:\r nessun passo pu\xF2 essere "
+           "eseguito.";
+}
 
-// The folders of the tree, in the order they are created (parents first). The two spellings
-// "Y_Lista errori" and "Y_lista errori" name one folder.
+// The two spellings "Y_Lista errori" and "Y_lista errori" name one folder.
 std::vector<fs::path> cartelle_albero(const ContestPaths& paths) {
     return {
         paths.field_day(),          paths.categoria("1A"),
@@ -65,7 +69,16 @@ std::vector<fs::path> cartelle_albero(const ContestPaths& paths) {
     };
 }
 
-} // namespace
+std::optional<fs::path> cartella_collegata(const ContestPaths& paths) {
+    std::vector<fs::path> cartelle = cartelle_albero(paths);
+    cartelle.push_back(paths.work());
+    for (const auto& cartella : cartelle) {
+        std::error_code ec;
+        if (fs::is_symlink(fs::symlink_status(cartella, ec)))
+            return cartella;
+    }
+    return std::nullopt;
+}
 
 void crea_albero(const ContestPaths& paths) {
     for (const auto& cartella : cartelle_albero(paths)) {
@@ -77,7 +90,7 @@ void crea_albero(const ContestPaths& paths) {
 std::optional<fs::path> cartella_non_valida(const ContestPaths& paths) {
     for (const auto& cartella : cartelle_albero(paths)) {
         std::error_code ec;
-        if (!fs::is_directory(cartella, ec))
+        if (!fs::is_directory(fs::symlink_status(cartella, ec)))
             return cartella;
     }
     return std::nullopt;

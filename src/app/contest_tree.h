@@ -1,7 +1,8 @@
 #pragma once
 // The contest folder tree, the first-run rule and what the work folders say about the steps of the menu.
 //
-// All paths come from `ContestPaths`; nothing here changes the current folder or deletes anything.
+// All paths come from `ContestPaths`; nothing here changes the current folder or deletes anything, and no
+// folder of the tree is followed through a symbolic link.
 
 #include "app/step_menu_states.h"
 #include "common/dialogs.h"
@@ -11,11 +12,19 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace volpe {
 
 // True when Field_day already exists in the program folder (`field_day_presente`).
 bool field_day_presente(const ContestPaths& paths);
+
+// The folders of the tree, in the order they are created (parents first).
+std::vector<std::filesystem::path> cartelle_albero(const ContestPaths& paths);
+
+// The first folder of the tree, or the program's work folder, that is a symbolic link: whatever the program
+// wrote there would land wherever the link points. nullopt when none is.
+std::optional<std::filesystem::path> cartella_collegata(const ContestPaths& paths);
 
 // Creates the folders of the tree in their fixed order; a folder that exists or cannot be created is passed
 // over and the others are still created.
@@ -56,6 +65,8 @@ extern const std::string kLogErrati;
 extern const std::string kCartelle01e02;
 // Start-up stops with every step disabled: `cartella` should be a folder and is not.
 std::string non_cartella(const std::filesystem::path& cartella);
+// Start-up stops with every step disabled: `cartella` is a link to another place.
+std::string cartella_collegata(const std::filesystem::path& cartella);
 } // namespace msg_albero
 
 } // namespace volpe

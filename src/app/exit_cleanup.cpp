@@ -1,7 +1,7 @@
 #include "exit_cleanup.h"
 
 #include "contest/program_lock.h"
-#include "intake/filing_journal.h"
+#include "contest/transaction.h"
 
 #include <algorithm>
 #include <system_error>
@@ -22,11 +22,12 @@ std::vector<fs::path> exit_work_files(const ContestPaths& paths, ExitKind kind) 
     // The work folder is the program's own: each entry is one of its work files, named exactly.
     if (fs::is_directory(fs::symlink_status(work, ec))) {
         std::vector<fs::path> inside;
-        // Except the lock file, which is never deleted (program_lock.h), and the journal of a filing that
-        // could not be undone, which the next start-up undoes.
+        // Except the lock file, which is never deleted (program_lock.h), and the journals of changes that
+        // could not be undone with the copies they name, which the next start-up undoes.
         for (fs::directory_iterator it(work, ec), end; !ec && it != end; it.increment(ec)) {
             const auto name = it->path().filename().string();
-            if (name != names::kLockFile && name != names::kGiornaleArchiviazione)
+            if (name != names::kLockFile && name != names::kGiornaleTransazione &&
+                name != names::kGiornaleSessione && !name.ends_with(names::kSuffissoCopia))
                 inside.push_back(it->path());
         }
         std::sort(inside.begin(), inside.end());

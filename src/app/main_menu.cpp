@@ -1,6 +1,7 @@
 #include "main_menu.h"
 
 #include "app/reference_stores.h"
+#include "common/cp1252.h"
 #include "common/fs_util.h"
 #include "common/text.h"
 
@@ -25,6 +26,15 @@ const std::string msg_menu::kEliminaLog =
     " Carica la categoria dove si trova il log da eliminare e clicca\r"
     " sul pulsante 'SOLO CLASSIFICA' in basso a destra.\r"
     " In questa finestra da men\xF9 attiva la procedura 'Cancella log' .";
+
+std::string msg_menu::log_da_inserire(std::string_view cartella, const std::vector<std::string>& nomi) {
+    std::string m = kLogDaInserire + "\r \r Cartella: " + std::string(cartella);
+    for (std::size_t i = 0; i < nomi.size() && i < kLogNominati; ++i)
+        m += "\r    " + nomi[i];
+    if (nomi.size() > kLogNominati)
+        m += "\r    ... e altri " + std::to_string(nomi.size() - kLogNominati) + " file";
+    return m + "\r \r Un file che non va inserito (per esempio un log di controllo) va tolto dalla cartella.";
+}
 
 std::string msg_menu::classifica_esistente(std::string_view nome_file) {
     return " Il file della classifica del contest con macroaree, esite gi\xE0.\r"
@@ -64,8 +74,12 @@ std::string nome_cartella_classifica_ma(const ContestSettings& impostazioni) {
 }
 
 bool esportazione_consentita(const AppState& stato, Dialogs& dialogs) {
-    if (cartella_con_file(stato.paths.da_inserire())) {
-        dialogs.message(msg_menu::kLogDaInserire);
+    if (const auto in_attesa = list_files(stato.paths.da_inserire()); !in_attesa.empty()) {
+        // The real folder and names, as this machine spells them.
+        std::vector<std::string> nomi;
+        for (const auto& file : in_attesa)
+            nomi.push_back(utf8_to_cp1252(file.filename().string()));
+        dialogs.message(msg_menu::log_da_inserire(utf8_to_cp1252(stato.paths.da_inserire().string()), nomi));
         return false;
     }
     const std::string nome = nome_cartella_classifica_ma(stato.impostazioni);

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace volpe {
 
@@ -28,14 +29,19 @@ bool ricarica_partecipanti(AppState& stato);
 std::string nome_cartella_classifica_ma(const ContestSettings& impostazioni);
 
 // "7) Esporta &Classifica in Excel", its guards: refuses with its message while `03_Log_Ita_da_inserire`
-// holds files or while the contest's workbook exists in the program folder. True when the export window may
-// open.
+// holds files (the message names the folder and the files) or while the contest's workbook exists in the
+// program folder. True when the export window may open.
 bool esportazione_consentita(const AppState& stato, Dialogs& dialogs);
 
 namespace msg_menu {
 extern const std::string kRicalcolatiNonVuota;
 extern const std::string kDaInserireNonVuota;
 extern const std::string kLogDaInserire;
+// At most this many files are named in the refusal of step 7; the rest are counted.
+inline constexpr std::size_t kLogNominati = 20;
+// kLogDaInserire, then the folder and the files that wait in it, and what to do with a log that is not to be
+// filed.
+std::string log_da_inserire(std::string_view cartella, const std::vector<std::string>& nomi);
 extern const std::string kEliminaLog;
 // " Il file della classifica del contest con macroaree, esite già." ... " Il file si chiama : " <name>
 std::string classifica_esistente(std::string_view nome_file);

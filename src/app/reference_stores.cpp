@@ -13,13 +13,17 @@ constexpr std::string_view kLibreriaTotale = "Ita_Libreria_totale.tot";
 constexpr std::string_view kVolpeBook = "Volpe_book.bin";
 } // namespace
 
+std::filesystem::path file_partecipanti(const ContestPaths& paths) {
+    return paths.in_field_day(kPartecipanti);
+}
+
 std::vector<std::string> carica_partecipanti(const ContestPaths& paths) {
-    auto righe = try_read_lines(paths.in_field_day(kPartecipanti));
+    auto righe = try_read_lines(file_partecipanti(paths));
     if (!righe)
         return {};
     if (righe->size() > kMaxPartecipanti)
         throw VolpeError(errnum::kSubscript, "the station list holds more than 10000 lines",
-                         paths.in_field_day(kPartecipanti).string(), CausaErrore::TroppeRighe);
+                         file_partecipanti(paths).string(), CausaErrore::TroppeRighe);
     return std::move(*righe);
 }
 

@@ -20,6 +20,8 @@ inline constexpr std::size_t kMaxLibreriaTotale = 299000;
 // `partecipanti`: the lines of `Ita_partecipanti.ita` in Field_day, rows from the first line on; empty when
 // the file is missing.
 std::vector<std::string> carica_partecipanti(const ContestPaths& paths);
+// The station list's file, `Ita_partecipanti.ita` in Field_day.
+std::filesystem::path file_partecipanti(const ContestPaths& paths);
 
 // Rewrites `partecipanti.tot` in Field_day with `partecipanti`, one line each (an empty file for none).
 void scrivi_partecipanti_tot(const ContestPaths& paths, const std::vector<std::string>& partecipanti);

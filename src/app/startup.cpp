@@ -1,11 +1,13 @@
 #include "startup.h"
 
 #include "app/contest_tree.h"
+#include "app/leftover_temporaries.h"
 #include "app/reference_stores.h"
 #include "common/errors.h"
 #include "common/fs_util.h"
 #include "contest/program_lock.h"
-#include "intake/filing_journal.h"
+#include "contest/station_list.h"
+#include "contest/transaction.h"
 
 #include <fstream>
 #include <system_error>
@@ -24,6 +26,13 @@ template <class Azione> void salta_errori_di_percorso(Azione&& azione) {
         if (e.number() != errnum::kPathFileAccess && e.number() != errnum::kPathNotFound)
             throw;
     }
+}
+
+// True when something other than a folder stands at `cartella`'s name.
+bool file_al_posto_di(const fs::path& cartella) {
+    std::error_code ec;
+    const auto st = fs::symlink_status(cartella, ec);
+    return fs::exists(st) && !fs::is_directory(st);
 }
 
 bool si_apre(const fs::path& file) {
@@ -71,17 +80,37 @@ void StartupSequence::esegui(StartupResult& r) {
         r.messaggio = std::move(messaggio);
     };
 
+    // A folder of the tree that is a link would take every write of the program to another place: it is
+    // named before anything is written (the lock file included), and no step is offered.
+    if (auto collegata = cartella_collegata(paths)) {
+        dialogs_.message(msg_albero::cartella_collegata(*collegata), {}, Icon::Critical);
+        r.fine = StartupEnd::Stopped;
+        finestra.menu.disabilita_tutti();
+        return;
+    }
+
     // The lock of the program folder first: a second program on this folder ends here, before anything is
     // written. Whether Field_day was there is seen before the lock file is made inside it.
     const bool field_day_era_presente = field_day_presente(paths);
     if (!rifiuto_cartella_programma(paths.programma().string())) {
         const ProgramLock::Presa presa = ProgramLock::acquire(paths);
-        // A lock file that cannot be made (no contest folder can be made either) leaves the folder unlocked:
-        // every step that writes then refuses with its message.
         if (presa.esito == ProgramLock::Esito::InUso)
             return termina(std::string(msg_blocco::kInUso));
-        if (presa.esito == ProgramLock::Esito::Preso)
-            ripristina_e_avvisa(paths, dialogs_);
+        // A lock that cannot be made would let a second program work on the folder unseen: the program ends,
+        // naming the file and the cause. A plain file where the contest folder belongs is named by the tree
+        // check below, which offers no step.
+        if (presa.esito == ProgramLock::Esito::Errore && !file_al_posto_di(paths.field_day()))
+            return termina(msg_blocco::non_riservabile(presa.causa));
+        if (presa.esito == ProgramLock::Esito::Preso) {
+            // A change that cannot be undone stops here: no step could write without tearing it further.
+            if (!ripristina_e_avvisa(paths, dialogs_)) {
+                r.fine = StartupEnd::Stopped;
+                finestra.menu.disabilita_tutti();
+                return;
+            }
+            // The temporary files of rewrites a stopped program left behind go once no change is left to undo.
+            rimuovi_temporanei_rimasti(paths);
+        }
     }
 
     r.passo = 1;
@@ -132,6 +161,10 @@ void StartupSequence::esegui(StartupResult& r) {
         if (lettura.avviso)
             dialogs_.message(*lettura.avviso);
     });
+    salta_errori_di_percorso([&] {
+        if (auto avviso = carica_call_jolly(paths.in_field_day(names::kStazioneJolly), impostazioni))
+            dialogs_.message(*avviso);
+    });
     finestra.combo_anno = impostazioni.anno_contest;
 
     r.passo = 10;
@@ -147,6 +180,8 @@ void StartupSequence::esegui(StartupResult& r) {
     r.passo = 12;
     stato_.partecipanti.clear();
     salta_errori_di_percorso([&] { stato_.partecipanti = carica_partecipanti(paths); });
+    if (const std::size_t riga = prima_riga_partecipante_non_valida(stato_.partecipanti))
+        dialogs_.message(msg_partecipanti::non_valido(file_partecipanti(paths), riga));
     salta_errori_di_percorso([&] { scrivi_partecipanti_tot(paths, stato_.partecipanti); });
 
     r.passo = 13;

@@ -1,19 +1,23 @@
 #pragma once
 // The start-up sequence of the program (the main window's load).
 //
-// `StartupSequence::run` first takes the lock of the program folder (a folder another program holds ends the
-// program with `msg_blocco::kInUso`, nothing written) and undoes a filing that did not end
-// (filing_journal.h); then it runs the steps in their fixed order: spreadsheet processes and version, the
-// refusal of a drive root, version texts, province table, folder tree, first-run rule, check options, contest
-// settings, reference stores, classification files, reject-folder warnings, the log-reading button, the step
-// menus and the first-run marker. It fills the shared `AppState` and returns what happened with what the main
-// window shows.
+// `StartupSequence::run` first refuses a folder of the tree that is a symbolic link (named, every step
+// disabled, nothing written); then it takes the lock of the program folder (a folder another program holds
+// ends the program with `msg_blocco::kInUso`, a lock that cannot be made ends it naming the file and the
+// cause, nothing written), undoes a change of the files that did not end (transaction.h; one that cannot be
+// undone stops the start-up with its message) and removes the temporary files a stopped program left
+// (leftover_temporaries.h); then it runs the steps in their fixed order: spreadsheet processes and version,
+// the refusal of a drive root, version texts, province table, folder tree, first-run rule, check options,
+// contest settings, reference stores, classification files, reject-folder warnings, the log-reading button,
+// the step menus and the first-run marker. It fills the shared `AppState` and returns what happened with what
+// the main window shows.
 //
 // The paths are fixed when the sequence is built, before anything can fail. The sequence never changes the
-// current folder and never deletes anything. Messages that do not end the program are shown through
-// `Dialogs` as they arise; a message that ends the program is returned, not shown. An unexpected error shows
-// the unexpected-error message and stops the sequence at that step with every work step disabled; a path or
-// file access error (or a path not found) only skips the action that failed.
+// current folder and deletes nothing but the program's own leftover temporary files. Messages that do not end
+// the program are shown through `Dialogs` as they arise; a message that ends the program is returned, not
+// shown. An unexpected error shows the unexpected-error message and stops the sequence at that step with
+// every work step disabled; a path or file access error (or a path not found) only skips the action that
+// failed.
 
 #include "app/app_state.h"
 #include "app/spreadsheet_environment.h"
@@ -30,8 +34,8 @@ namespace volpe {
 enum class StartupEnd {
     Completed,  // every step ran; the marker exists
     EndProgram, // the program ends after `messaggio`
-    Stopped, // an unexpected error at step `passo`, or a folder of the tree that is a file (its message has
-             // been shown); every step is disabled
+    Stopped,    // an unexpected error at step `passo`, or a folder of the tree that is a file or a link (its
+                // message has been shown); every step is disabled
 };
 
 // What the main window shows after its load.

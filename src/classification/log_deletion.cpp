@@ -9,7 +9,9 @@
 #include "contest/classification_file.h"
 #include "contest/error_list_path.h"
 #include "contest/log_call_name.h"
+#include "contest/program_lock.h"
 #include "contest/store_formats.h"
+#include "contest/transaction.h"
 
 #include <functional>
 #include <optional>
@@ -71,18 +73,6 @@ struct Store {
     bool ferma;            // its absence stops the deletion
 };
 
-// A store filtered into a temporary file beside it, waiting to be renamed over it.
-struct Riscrittura {
-    fs::path temporaneo;
-    fs::path destinazione;
-};
-
-void elimina_temporanei(const std::vector<Riscrittura>& r) {
-    std::error_code ec;
-    for (const Riscrittura& x : r)
-        fs::remove(x.temporaneo, ec);
-}
-
 // The store without the station's lines, each line ended with CR LF.
 std::string filtrato(const Store& s) {
     const std::string bytes = read_bytes(s.percorso);
@@ -101,20 +91,6 @@ std::string filtrato(const Store& s) {
     return out;
 }
 
-Riscrittura scrivi_temporaneo(const fs::path& destinazione, std::string_view contenuto) {
-    Riscrittura r{{}, destinazione};
-    FileDescriptor fd = create_temporary(destinazione, r.temporaneo);
-    bool ok = fd.write_all(contenuto);
-    ok = fd.close() && ok;
-    if (!ok) {
-        std::error_code ec;
-        fs::remove(r.temporaneo, ec);
-        throw VolpeError(errnum::kPathFileAccess, "cannot write " + destinazione.string(),
-                         destinazione.string(), causa_di_errno(errno));
-    }
-    return r;
-}
-
 } // namespace
 
 bool cancella_log_da_classifica(const ContestPaths& paths, std::string_view riga,
@@ -130,6 +106,9 @@ bool cancella_log_da_classifica(const ContestPaths& paths, std::string_view riga
         dialogs.message(msg_canc::kCallNonAmmesso);
         return false;
     }
+    // Only under the lock of the program folder, once a change left half-made is undone.
+    if (!cartella_riservata(paths, dialogs))
+        return false;
     int passo = 1;
     try {
         // Step 1: the log, under the name the rename pass gives the call, else under its base name.
@@ -259,35 +238,28 @@ bool cancella_log_da_classifica(const ContestPaths& paths, std::string_view riga
             if (!cerca(s))
                 return false;
 
-        // Every store filtered into a temporary beside it.
-        std::vector<Riscrittura> riscritture;
-        try {
-            for (const Store* s : presenti) {
-                passo = s->passo;
-                riscritture.push_back(scrivi_temporaneo(s->percorso, filtrato(*s)));
-            }
-        } catch (...) {
-            elimina_temporanei(riscritture);
-            throw;
+        // One change of every store: each filtered whole, the error list removed, the log put back and the
+        // marker written, all or nothing.
+        Transazione modifica(paths);
+        for (const Store* s : presenti) {
+            passo = s->passo;
+            modifica.sostituisci(s->percorso, filtrato(*s));
         }
-        // Then all renamed, the error list deleted and the log put back last.
         passo = 15;
-        for (std::size_t i = 0; i < riscritture.size(); ++i) {
-            std::error_code ec;
-            fs::rename(riscritture[i].temporaneo, riscritture[i].destinazione, ec);
-            if (ec) {
-                elimina_temporanei({riscritture.begin() + static_cast<std::ptrdiff_t>(i), riscritture.end()});
-                throw VolpeError(errnum::kPathFileAccess,
-                                 "cannot replace " + riscritture[i].destinazione.string(),
-                                 riscritture[i].destinazione.string(), causa_di_errno(ec.value()));
-            }
-        }
         if (con_lista)
-            remove_file(lista_errori);
+            modifica.rimuovi(lista_errori);
         if (log)
-            move_file(*log, paths.da_inserire() / log->filename());
-        passo = 16;
-        write_bytes_atomic(paths.in_field_day(msg_canc::kCancellatoIni), "1\r\n");
+            modifica.sposta(*log, free_name(paths.da_inserire() / log->filename()));
+        modifica.sostituisci(paths.in_field_day(msg_canc::kCancellatoIni), "1\r\n");
+        try {
+            modifica.esegui();
+        } catch (const ErroreTransazione& e) {
+            std::string testo = errore_imprevisto(e, passo, msg_canc::kCoda);
+            testo += e.ripristinato() ? "\r" + std::string(msg_canc::kNonCancellato)
+                                      : "\r" + msg_transazione::file_non_ripristinati(e.non_ripristinati());
+            dialogs.message(testo);
+            return false;
+        }
         return true;
     } catch (const std::exception& e) {
         dialogs.message(errore_imprevisto(e, passo, msg_canc::kCoda));

@@ -6,9 +6,10 @@
 //
 // All or nothing. First every store is looked for, in the order below, each missing one reported with its
 // own message: a store the deletion cannot do without stops it there, and nothing has changed. Then every
-// store is filtered into a temporary file in its own folder; a failure removes the temporaries and changes
-// nothing. Only then are the temporaries renamed over their stores, the error list deleted, the log moved
-// back last, and `Cancellato.ini` written with "1".
+// store is filtered in memory, and the rewritten stores, the removal of the error list, the log's move back
+// and `Cancellato.ini` ("1") are made as one change of the files (transaction.h): a failure puts every file
+// back and says so, a kill is undone the next time the folder is opened, and the deletion can be repeated.
+// It runs only under the lock of the program folder (program_lock.h).
 
 #include "common/dialogs.h"
 #include "contest/contest_paths.h"
@@ -29,6 +30,8 @@ inline constexpr std::string_view kCallNonAmmesso =
 inline constexpr std::string_view kCancellatoIni = "Cancellato.ini";
 inline constexpr std::string_view kTempi = "tempi.txt";
 inline constexpr std::string_view kSuffissoScorta = "_scorta";
+inline constexpr std::string_view kNonCancellato =
+    " Il log non \xE8 stato cancellato: tutti i file sono rimasti come prima.";
 } // namespace msg_canc
 
 // The station of `riga` (a row of the band-classification list: its call in characters 1-12) deleted from

@@ -5,12 +5,16 @@
 #include "common/line_file.h"
 #include "common/text.h"
 #include "contest/categories.h"
+#include "contest/classification_order.h"
 #include "contest/contest_paths.h"
 #include "contest/error_list_path.h"
+#include "contest/program_lock.h"
 #include "contest/store_formats.h"
 
 #include <algorithm>
 #include <utility>
+
+#include <sys/stat.h>
 
 namespace volpe::classification {
 
@@ -27,19 +31,34 @@ fs::path nome_backup(const fs::path& scelto) {
     return scelto.parent_path() / nome;
 }
 
-// The station's lines of the category pool, in pool order.
-std::vector<std::string_view> linee_della_stazione(std::string_view pool, std::string_view call) {
-    std::vector<std::string_view> out;
-    for (std::string_view l : split_line_views(pool)) {
-        if (l.size() < kCallPool)
-            continue;
-        if (rtrim_view(l.substr(l.size() - kCallPool)) == call)
-            out.push_back(l);
-    }
-    return out;
-}
-
 } // namespace
+
+std::vector<std::string_view> Moltiplicatori::linee_della_stazione(const fs::path& percorso,
+                                                                   const std::string& call) {
+    // A pool that cannot be looked at is read anyway, so that its read gives the error.
+    struct stat st {};
+    const bool visto = ::stat(percorso.c_str(), &st) == 0;
+    const std::int64_t modificato = static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 +
+                                    static_cast<std::int64_t>(st.st_mtim.tv_nsec);
+    const bool uguale = visto && pool_ && pool_->percorso == percorso &&
+                        pool_->dimensione == static_cast<std::uintmax_t>(st.st_size) &&
+                        pool_->modificato_ns == modificato && pool_->inode == st.st_ino;
+    if (!uguale) {
+        pool_.reset();
+        std::string byte = read_bytes(percorso);
+        pool_ = std::make_unique<PoolLetto>();
+        pool_->percorso = percorso;
+        pool_->dimensione = static_cast<std::uintmax_t>(st.st_size);
+        pool_->modificato_ns = modificato;
+        pool_->inode = st.st_ino;
+        pool_->byte = std::move(byte);
+        for (std::string_view l : split_line_views(pool_->byte))
+            if (l.size() >= kCallPool)
+                pool_->per_titolare[rtrim_view(l.substr(l.size() - kCallPool))].push_back(l);
+    }
+    const auto it = pool_->per_titolare.find(call);
+    return it == pool_->per_titolare.end() ? std::vector<std::string_view>() : it->second;
+}
 
 Moltiplicatori::Moltiplicatori(const ContestPaths& paths, ImpostazioniPunteggio impostazioni,
                                Dialogs& dialogs)
@@ -79,13 +98,19 @@ Moltiplicatori::EsitoCarica Moltiplicatori::Carica_class_Click() {
                                             std::string(msg_molt::kTitoloDialogo)});
     if (!scelto)
         return EsitoCarica::Annullato;
+    // The session of the last load ends here: a kill from now on brings back what this load reads.
+    chiudi_sessione();
+    if (!cartella_riservata(paths_, dialogs_))
+        return EsitoCarica::Fallito;
     const fs::path percorso(*scelto);
     const std::string nome = percorso.filename().string();
     categoria_ = nome.substr(0, std::min<std::size_t>(2, nome.size()));
     try {
         // Read once: the same bytes make the backup and the list.
         const std::string contenuto = read_bytes(percorso);
-        write_bytes_atomic(nome_backup(percorso), contenuto);
+        Transazione copia(paths_);
+        copia.sostituisci(nome_backup(percorso), contenuto);
+        copia.esegui();
         righe_.clear();
         posti_.clear();
         file_classifica_ = percorso;
@@ -106,12 +131,14 @@ Moltiplicatori::EsitoCarica Moltiplicatori::Carica_class_Click() {
         }
         righe_ = std::move(righe);
         posti_.assign(righe_.size(), 0);
+        sessione_ = std::make_unique<PuntoDiRipristino>(paths_, percorso, contenuto);
         contenuto_noto_ = contenuto;
         cambiamenti_da_salvare_ = 0;
         return EsitoCarica::Caricata;
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
         righe_.clear();
         posti_.clear();
+        dialogs_.message(errore_imprevisto(e, 1, msg_molt::kCoda, percorso.string()));
         return EsitoCarica::Fallito;
     }
 }
@@ -139,13 +166,12 @@ Moltiplicatori::EsitoStazione Moltiplicatori::listacall_Click(int indice, const 
         if (!is_known_category(categoria_))
             throw VolpeError(errnum::kFileNotFound, "no category pool for " + categoria_);
         const fs::path pool_path = store_paths(paths_, categoria_).somma_qso;
-        const std::string pool = read_bytes(pool_path);
+        const std::vector<std::string_view> linee = linee_della_stazione(pool_path, call);
         std::optional<std::vector<std::string>> errori;
         if (opzioni.errore)
             errori = try_read_lines(percorso_lista_errori(paths_, categoria_, call));
         linea = 4;
-        out.risultato =
-            calcola_stazione(riga, linee_della_stazione(pool, call), errori, opzioni, impostazioni_);
+        out.risultato = calcola_stazione(riga, linee, errori, opzioni, impostazioni_);
     } catch (const std::exception& e) {
         segnala(e, linea);
         out.esito = Esito::Fallita;
@@ -155,12 +181,34 @@ Moltiplicatori::EsitoStazione Moltiplicatori::listacall_Click(int indice, const 
     posti_[static_cast<std::size_t>(indice)] = 0;
     out.esito = Esito::Calcolata;
     try {
+        if (!cartella_riservata(paths_, dialogs_))
+            return out;
         write_bytes_atomic(file_classifica_, contenuto_lista());
     } catch (const std::exception& e) {
         segnala(e, 8);
     }
     cambiamenti_da_salvare_ = 1;
     return out;
+}
+
+std::optional<std::string> Moltiplicatori::cambia_call_jolly(std::string_view digitato) {
+    const auto call = call_jolly_ammesso(digitato);
+    if (!call) {
+        dialogs_.message(msg_contest::call_jolly_non_valido(digitato));
+        return std::nullopt;
+    }
+    const fs::path file = paths_.in_field_day(names::kStazioneJolly);
+    try {
+        scrivi_call_jolly(file, *call);
+    } catch (const std::exception& e) {
+        dialogs_.message(errore_imprevisto(e, 10, msg_molt::kCoda, file.string()));
+        return std::nullopt;
+    }
+    const bool cambiata = *call != impostazioni_.call_jolly;
+    impostazioni_.call_jolly = *call;
+    if (cambiata && righe_.size() > 1)
+        dialogs_.message(msg_molt::kRicalcolaTutte);
+    return call;
 }
 
 bool Moltiplicatori::Ordina_salva_cla_Click(const OpzioniPunteggio& o) {
@@ -178,26 +226,24 @@ bool Moltiplicatori::Ordina_salva_cla_Click(const OpzioniPunteggio& o) {
             return false;
         }
     }
+    if (!cartella_riservata(paths_, dialogs_))
+        return false;
     try {
-        if (righe_.size() > kMaxRigheLista)
-            throw VolpeError(errnum::kSubscript, "more classification lines than the list holds");
-        std::vector<std::string> righe;
+        // Descending order by total, in the order of the exchange procedure: lines with equal totals are
+        // never exchanged with each other, though an exchange with a third line may reverse them.
         std::vector<double> chiavi;
+        chiavi.reserve(righe_.size());
+        for (std::size_t i = 1; i < righe_.size(); ++i)
+            chiavi.push_back(val(mid(cut(righe_[i], kLarghezzaVoce), 123, 10)));
+        std::vector<std::string> righe;
         righe.reserve(righe_.size());
-        for (std::size_t i = 0; i < righe_.size(); ++i) {
-            righe.push_back(i == 0 ? righe_[i] : cut(righe_[i], kLarghezzaVoce));
-            chiavi.push_back(val(mid(righe.back(), 123, 10)));
-        }
-        // Descending order by exchanges: lines with equal keys are never exchanged with each other, though an
-        // exchange with a third line may reverse them.
-        for (std::size_t i = 1; i + 1 < righe.size(); ++i)
-            for (std::size_t j = i + 1; j < righe.size(); ++j)
-                if (chiavi[j] > chiavi[i]) {
-                    std::swap(chiavi[i], chiavi[j]);
-                    std::swap(righe[i], righe[j]);
-                }
+        righe.push_back(righe_[0]);
+        for (std::size_t k : ordine_per_scambi(chiavi))
+            righe.push_back(cut(righe_[k + 1], kLarghezzaVoce));
         const std::string contenuto = join_crlf(righe);
         write_bytes_atomic(file_classifica_, contenuto);
+        if (sessione_)
+            sessione_->conferma(contenuto);
         righe_ = std::move(righe);
         posti_.resize(righe_.size());
         for (std::size_t i = 0; i < posti_.size(); ++i)
@@ -211,22 +257,36 @@ bool Moltiplicatori::Ordina_salva_cla_Click(const OpzioniPunteggio& o) {
     }
 }
 
+void Moltiplicatori::chiudi_sessione() {
+    try {
+        if (sessione_)
+            sessione_->chiudi();
+    } catch (const std::exception& e) {
+        segnala(e, 10);
+    }
+    sessione_.reset();
+}
+
 bool Moltiplicatori::ESCi_moltiplicatori_Click(const OpzioniPunteggio& o) {
-    if (cambiamenti_da_salvare_ != 1)
+    if (cambiamenti_da_salvare_ != 1) {
+        chiudi_sessione();
         return true;
+    }
     const Answer a = dialogs_.yes_no_cancel(msg_molt::kVuoiSalvare, msg_molt::kTitoloCambiamenti);
     if (a == Answer::Cancel)
         return false;
     const bool tutte = o.province && o.call_fr && o.jolly && o.errore;
     if (a == Answer::Yes && tutte) {
         Ordina_salva_cla_Click(o);
+        chiudi_sessione();
         return true;
     }
     // Not saved: the classification goes back to what the last load or save left, so no row keeps a total
     // the operator did not confirm.
-    if (!righe_.empty() && contenuto_noto_) {
+    if (!righe_.empty() && contenuto_noto_ && cartella_riservata(paths_, dialogs_)) {
         try {
             write_bytes_atomic(file_classifica_, *contenuto_noto_);
+            chiudi_sessione();
         } catch (const std::exception& e) {
             segnala(e, 9);
         }

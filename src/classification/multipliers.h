@@ -8,6 +8,9 @@
 // after each scored station (the list as it stands, unsorted) and at the save (sorted by total). The content
 // of the last load or save is kept, so leaving without saving puts the file back exactly as it was then.
 //
+// The category pool is read once for the run and its lines indexed by owner; it is read again only when the
+// file changed (its size, modification time or identity), so scoring a station costs its own QSOs.
+//
 // Messages and the open dialog go through `Dialogs`; an unexpected failure is reported with the program's
 // unexpected-error message and the operation returns, leaving the list, the file and
 // `cambiamenti_da_salvare` as they were.
@@ -15,17 +18,20 @@
 #include "classification/station_score.h"
 #include "common/dialogs.h"
 #include "contest/contest_paths.h"
+#include "contest/transaction.h"
 
+#include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace volpe::classification {
 
-// The list holds the header and at most 1999 stations; a save of a longer one is refused as an unexpected
-// error (subscript out of range).
-inline constexpr std::size_t kMaxRigheLista = 2000;
+// The list holds the header and any number of stations.
 inline constexpr std::size_t kLarghezzaVoce = 132;
 
 namespace msg_molt {
@@ -47,6 +53,11 @@ inline constexpr std::string_view kSenzaMoltiplicatori =
 inline constexpr std::string_view kCallNonAmmesso =
     " Il call della stazione contiene caratteri non ammessi:\r la sua lista errori non pu\xF2 essere letta.";
 inline constexpr std::string_view kCoda = "     Contatta il fornitore del software";
+// After the jolly station changed with a classification in the list: the stations already scored keep their
+// totals until they are scored again.
+inline constexpr std::string_view kRicalcolaTutte =
+    " Stazione jolly cambiata.\r Le stazioni gi\xE0 calcolate tengono il totale di prima:\r"
+    " clicca sulla prima stazione e scorri con la freccia gi\xF9 fino all'ultima, poi salva.";
 inline constexpr std::string_view kFiltro = "file_cla (*.cla)|*.cla";
 inline constexpr std::string_view kTitoloDialogo = "Carica Classifica";
 } // namespace msg_molt
@@ -62,7 +73,8 @@ public:
         Fallito,   // the file could not be copied or read: the list stays empty
     };
     // `Carica_class_Click`: the open dialog in the contest folder, the backup beside the chosen file (its
-    // name with the extension "org"), then the list.
+    // name with the extension "org"), then the list. Every step that writes runs only under the lock of the
+    // program folder (program_lock.h).
     EsitoCarica Carica_class_Click();
 
     enum class Esito {
@@ -86,6 +98,13 @@ public:
     // False when the operator chose to stay.
     bool ESCi_moltiplicatori_Click(const OpzioniPunteggio& opzioni);
 
+    // The jolly station's call typed beside the jolly fields. An admitted call (call_jolly_ammesso) is
+    // written to `stazione_jolly.dat`, so that it stays for the contest, and scores every later station; it
+    // is returned. A refused call, or one the file could not take, is reported and nullopt returned: the
+    // call in use stays.
+    std::optional<std::string> cambia_call_jolly(std::string_view digitato);
+    const std::string& call_jolly() const { return impostazioni_.call_jolly; }
+
     // The list as the window shows it.
     std::vector<std::string> voci() const;
     std::string voce(std::size_t indice) const;
@@ -98,6 +117,11 @@ private:
     // The list's lines as the file takes them: every entry without its place, cut to 132 characters.
     std::string contenuto_lista() const;
     void segnala(const std::exception& e, int linea);
+    // The station's lines of the category pool, in pool order; the pool read again only when it changed.
+    std::vector<std::string_view> linee_della_stazione(const std::filesystem::path& pool,
+                                                       const std::string& call);
+    // Ends the session of the last load (its journal goes).
+    void chiudi_sessione();
 
     const ContestPaths& paths_;
     ImpostazioniPunteggio impostazioni_;
@@ -107,7 +131,21 @@ private:
     std::string categoria_;
     std::filesystem::path file_classifica_;
     std::optional<std::string> contenuto_noto_; // the file at the last load or save
+    // From a load to the save or the exit: the classification comes back to `contenuto_noto_` when the
+    // program is killed meanwhile (transaction.h), so the next load's backup is never a half-scored file.
+    std::unique_ptr<PuntoDiRipristino> sessione_;
     int cambiamenti_da_salvare_ = 0;
+    // The category pool as last read: its path and status, its bytes, its lines by owner (the last 12
+    // characters, trailing blanks removed; views into the bytes).
+    struct PoolLetto {
+        std::filesystem::path percorso;
+        std::uintmax_t dimensione = 0;
+        std::int64_t modificato_ns = 0;
+        std::uintmax_t inode = 0;
+        std::string byte;
+        std::unordered_map<std::string_view, std::vector<std::string_view>> per_titolare;
+    };
+    std::unique_ptr<PoolLetto> pool_; // held apart, so the views stay where the bytes are
 };
 
 } // namespace volpe::classification

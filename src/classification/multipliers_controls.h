@@ -18,6 +18,9 @@ inline constexpr const char* kCheck_province = "Check_province";
 inline constexpr const char* kCheck_call_FR = "Check_call_FR";
 inline constexpr const char* kCheck_jolly = "Check_jolly";
 inline constexpr const char* kCheck_errore = "Check_errore";
+// The jolly station's call and the button that sets it.
+inline constexpr const char* kCall_jolly = "call_jolly";
+inline constexpr const char* kCambia_jolly = "Cambia_jolly";
 // Result fields.
 inline constexpr const char* kNome_call = "nome_call";
 inline constexpr const char* kEvidenzia = "evidenzia";
@@ -54,6 +57,8 @@ inline constexpr std::array kTutti{
     kCheck_call_FR,
     kCheck_jolly,
     kCheck_errore,
+    kCall_jolly,
+    kCambia_jolly,
     kNome_call,
     kEvidenzia,
     kQrb_valido,

@@ -8,6 +8,8 @@
 #include "contest/store_formats.h"
 
 #include <cmath>
+#include <string_view>
+#include <unordered_set>
 
 namespace volpe::classification {
 
@@ -121,14 +123,12 @@ void province(std::vector<RigaQso>& qso, ListaErrori& errori, const OpzioniPunte
         return;
     for (RigaQso& q : qso)
         q.molt = !q.provincia.empty() && tabella().trova(q.provincia) != 0;
-    // The first QSO of each province, in pool order, carries its multiplier.
-    for (std::size_t i = 0; i < qso.size(); ++i) {
-        if (!qso[i].molt)
-            continue;
-        for (std::size_t j = i + 1; j < qso.size(); ++j)
-            if (qso[j].provincia == qso[i].provincia)
-                qso[j].molt = false;
-    }
+    // The first QSO of each province, in pool order, carries its multiplier (whether a QSO may carry one
+    // depends on its province alone).
+    std::unordered_set<std::string_view> viste;
+    for (RigaQso& q : qso)
+        if (q.molt && !viste.insert(q.provincia).second)
+            q.molt = false;
     for (RigaQso& q : qso) {
         if (o.errore && q.molt && errori.penalizzato(q.call)) {
             q.molt = false;

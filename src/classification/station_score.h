@@ -9,6 +9,8 @@
 // QSO whose points are not a number, 6 a multiplier that does not fit its two columns); the caller reports
 // it and keeps the row as it was.
 
+#include "contest/contest_settings.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,7 +31,7 @@ inline constexpr std::string_view kMessaggioZeroMoltiplicatori =
 
 // The settings of the score that the contest may change.
 struct ImpostazioniPunteggio {
-    std::string call_jolly = "QZ3JOL"; // the jolly station's call
+    std::string call_jolly = std::string(kCallJollyPredefinito); // the jolly station's call
 };
 
 // The four check boxes of the window: each part counts only while its box is ticked; `errore` makes the

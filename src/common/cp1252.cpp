@@ -44,26 +44,51 @@ std::string cp1252_to_utf8(std::string_view bytes) {
     return out;
 }
 
+namespace {
+
+// The length of the UTF-8 sequence starting at `i` (a lead byte and its continuation bytes), 0 when there is
+// none.
+std::size_t sequenza_utf8(std::string_view text, std::size_t i) {
+    const auto b = static_cast<unsigned char>(text[i]);
+    const std::size_t n = b < 0x80             ? 1
+                          : (b & 0xE0) == 0xC0 ? 2
+                          : (b & 0xF0) == 0xE0 ? 3
+                          : (b & 0xF8) == 0xF0 ? 4
+                                               : 0;
+    if (n == 0 || i + n > text.size())
+        return 0;
+    for (std::size_t k = 1; k < n; ++k)
+        if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80)
+            return 0;
+    return n;
+}
+
+} // namespace
+
 std::string utf8_to_cp1252(std::string_view text) {
     std::string out;
     out.reserve(text.size());
     for (std::size_t i = 0; i < text.size();) {
-        unsigned char b = static_cast<unsigned char>(text[i]);
-        char32_t cp = 0;
-        std::size_t n = 1;
-        if (b < 0x80) {
-            cp = b;
-        } else if ((b & 0xE0) == 0xC0 && i + 1 < text.size()) {
+        const unsigned char b = static_cast<unsigned char>(text[i]);
+        const std::size_t n = sequenza_utf8(text, i);
+        if (n == 0) {
+            // Not UTF-8: a byte of a name in the system's 8-bit encoding (a path), kept as it is.
+            out += static_cast<char>(b);
+            ++i;
+            continue;
+        }
+        if (n == 4) {
+            // A character beyond the basic plane: never one of Windows-1252.
+            out += '?';
+            i += 4;
+            continue;
+        }
+        char32_t cp = b;
+        if (n == 2)
             cp = ((b & 0x1F) << 6) | (static_cast<unsigned char>(text[i + 1]) & 0x3F);
-            n = 2;
-        } else if ((b & 0xF0) == 0xE0 && i + 2 < text.size()) {
+        else if (n == 3)
             cp = ((b & 0x0F) << 12) | ((static_cast<unsigned char>(text[i + 1]) & 0x3F) << 6) |
                  (static_cast<unsigned char>(text[i + 2]) & 0x3F);
-            n = 3;
-        } else {
-            cp = '?';
-            n = (b & 0xF8) == 0xF0 ? 4 : 1;
-        }
         i += n;
         if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) {
             out += static_cast<char>(cp);

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstring>
 #include <new>
 
 namespace volpe {
@@ -19,7 +20,68 @@ int intero_16(double v, const char* what) {
     return static_cast<int>(v);
 }
 
-std::string_view testo_causa(CausaErrore causa) {
+namespace {
+
+// The common errno values of a file operation, in words.
+std::string_view testo_errno(int errno_value) {
+    switch (errno_value) {
+    case EIO:
+        return "errore di lettura o scrittura del disco";
+    case ENOENT:
+        return "file o cartella inesistente";
+    case ENOTDIR:
+        return "una parte del percorso non \xE8 una cartella";
+    case ENAMETOOLONG:
+        return "nome del file troppo lungo";
+    case EMFILE:
+    case ENFILE:
+        return "troppi file aperti";
+    case ENOMEM:
+        return "memoria insufficiente";
+    case EBUSY:
+    case ETXTBSY:
+        return "file in uso da un altro programma";
+    case EAGAIN:
+        return "file bloccato da un altro programma";
+    case EEXIST:
+        return "il file esiste gi\xE0";
+    case ENOTEMPTY:
+        return "la cartella non \xE8 vuota";
+    case EXDEV:
+        return "file su dischi diversi";
+    case EMLINK:
+        return "troppi collegamenti al file";
+    case EOVERFLOW:
+        return "file troppo grande";
+    case EINTR:
+        return "operazione interrotta";
+    case EINVAL:
+        return "operazione non valida su questo file";
+    case ENOSYS:
+    case EOPNOTSUPP:
+        return "operazione non supportata dal disco";
+    case ESTALE:
+    case ENOTCONN:
+    case ETIMEDOUT:
+    case EHOSTUNREACH:
+    case ENETDOWN:
+    case ENETUNREACH:
+    case ECONNRESET:
+        return "disco di rete non raggiungibile";
+    default:
+        return {};
+    }
+}
+
+} // namespace
+
+CausaErrore causa_di_sistema(int errno_value) {
+    if (errno_value <= 0)
+        return CausaErrore::Nessuna;
+    return static_cast<CausaErrore>(kCausaDiSistema + errno_value);
+}
+
+std::string testo_causa(CausaErrore causa) {
     switch (causa) {
     case CausaErrore::Nessuna:
         return {};
@@ -33,12 +95,24 @@ std::string_view testo_causa(CausaErrore causa) {
         return "file non leggibile";
     case CausaErrore::NonFileNormale:
         return "non \xE8 un file normale";
+    case CausaErrore::FileIncompleto:
+        return "file scritto solo in parte";
     }
-    return {};
+    const int errno_value = static_cast<int>(causa) - kCausaDiSistema;
+    if (errno_value <= 0)
+        return {};
+    if (const std::string_view testo = testo_errno(errno_value); !testo.empty())
+        return std::string(testo);
+    std::string testo = "errore di sistema " + std::to_string(errno_value);
+    if (const char* nome = ::strerrorname_np(errno_value))
+        testo += std::string(" (") + nome + ")";
+    return testo;
 }
 
 CausaErrore causa_di_errno(int errno_value, CausaErrore altrimenti) {
     switch (errno_value) {
+    case 0:
+        return altrimenti;
     case ENOSPC:
     case EDQUOT:
     case EFBIG:
@@ -48,9 +122,12 @@ CausaErrore causa_di_errno(int errno_value, CausaErrore altrimenti) {
     case EROFS:
         return CausaErrore::AccessoNegato;
     case ELOOP:
+    case EISDIR:
+    case ENXIO:
+    case ENODEV:
         return CausaErrore::NonFileNormale;
     default:
-        return altrimenti;
+        return altrimenti != CausaErrore::Nessuna ? altrimenti : causa_di_sistema(errno_value);
     }
 }
 

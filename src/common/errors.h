@@ -27,19 +27,28 @@ inline constexpr int kPathNotFound = 76;
 } // namespace errnum
 
 // Why a file could not be used, named for the operator under the error trap's message.
-enum class CausaErrore {
+enum class CausaErrore : int {
     Nessuna,
     DiscoPieno,       // "disco pieno": no room left on the file system
     AccessoNegato,    // "accesso negato": no permission, or a read-only file system
     TroppeRighe,      // "troppe righe": a file longer than the program can hold
     FileNonLeggibile, // "file non leggibile": a read failed, or the content cannot be understood
     NonFileNormale,   // "non \xE8 un file normale": a link, a folder, a pipe or a device
+    FileIncompleto,   // "file scritto solo in parte": the file written does not end as it must
+    // Any other failed system call is the cause kCausaDiSistema + its errno (`causa_di_sistema`), told with a
+    // text of its own.
 };
+inline constexpr int kCausaDiSistema = 1000;
 
-// The cause's text (Windows-1252); empty for Nessuna.
-std::string_view testo_causa(CausaErrore causa);
+// The cause of a failed system call told by its own errno (never Nessuna for an errno other than 0).
+CausaErrore causa_di_sistema(int errno_value);
+
+// The cause's text (Windows-1252); empty for Nessuna. Every errno has one: the common ones in words, any
+// other as "errore di sistema <n> (<name>)".
+std::string testo_causa(CausaErrore causa);
 // The cause of a failed system call from its errno: ENOSPC, EDQUOT and EFBIG are a full disk; EACCES, EPERM
-// and EROFS a denied access; ELOOP (a link met with O_NOFOLLOW) not a regular file; anything else
+// and EROFS a denied access; ELOOP (a link met with O_NOFOLLOW), EISDIR, ENXIO and ENODEV not a regular file;
+// any other errno is `altrimenti` when one is given, and otherwise the errno's own cause. An errno of 0 gives
 // `altrimenti`.
 CausaErrore causa_di_errno(int errno_value, CausaErrore altrimenti = CausaErrore::Nessuna);
 

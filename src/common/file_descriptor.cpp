@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <memory>
 #include <unistd.h>
 
 namespace volpe {
@@ -49,6 +50,19 @@ FileDescriptor FileDescriptor::open_for_reading(const std::filesystem::path& fil
     return open(file, O_RDONLY | O_NONBLOCK);
 }
 
+std::string FileDescriptor::own_entry() const {
+    return "/proc/self/fd/" + std::to_string(fd_);
+}
+
+FileDescriptor FileDescriptor::reopen_for_reading() const {
+    int fd = -1;
+    // The entry is a link to the open file itself: it must be followed, so O_NOFOLLOW is not given.
+    do {
+        fd = ::open(own_entry().c_str(), O_RDONLY | O_CLOEXEC);
+    } while (fd < 0 && errno == EINTR);
+    return FileDescriptor(fd);
+}
+
 bool FileDescriptor::close() {
     if (fd_ < 0)
         return true;
@@ -78,26 +92,22 @@ long long FileDescriptor::pread_full(char* into, std::size_t count, std::uintmax
 }
 
 bool FileDescriptor::read_rest(std::string& bytes, std::size_t size_hint) {
-    std::size_t used = bytes.size();
-    // Room for the expected size plus one byte, so that the end shows without another round when it holds.
-    bytes.resize(used + size_hint + 1);
+    // Room for the expected size plus one byte is reserved, so that the string grows once. Each block is read
+    // into a small buffer that stays in the processor's cache and appended from there: the string's memory
+    // is written once, never filled with zeros first.
+    bytes.reserve(bytes.size() + size_hint + 1);
+    constexpr std::size_t kBlocco = std::size_t{1} << 17;
+    const std::unique_ptr<char[]> blocco(new char[kBlocco]);
     for (;;) {
-        if (used == bytes.size())
-            bytes.resize(bytes.size() + (1 << 16));
-        const ssize_t n = ::read(fd_, bytes.data() + used, bytes.size() - used);
+        const ssize_t n = ::read(fd_, blocco.get(), kBlocco);
         if (n < 0 && errno == EINTR)
             continue;
-        if (n < 0) {
-            const int error = errno;
-            bytes.resize(used);
-            errno = error;
+        if (n < 0)
             return false;
-        }
         if (n == 0)
             break;
-        used += static_cast<std::size_t>(n);
+        bytes.append(blocco.get(), static_cast<std::size_t>(n));
     }
-    bytes.resize(used);
     return true;
 }
 

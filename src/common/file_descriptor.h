@@ -37,6 +37,14 @@ public:
     // cannot be opened; a link gives ELOOP.
     static FileDescriptor open_for_reading(const std::filesystem::path& file);
 
+    // The file this descriptor has open, opened again for reading (a descriptor opened for writing only
+    // cannot read back what it wrote). It is reached through the process's own entry for the descriptor,
+    // never through a name in a folder, so it is the same file whatever now stands at its name. Invalid
+    // (errno set) on failure.
+    FileDescriptor reopen_for_reading() const;
+    // The process's own entry for the open file, for a library that opens files only by name.
+    std::string own_entry() const;
+
     bool valid() const { return fd_ >= 0; }
     int get() const { return fd_; }
     int release() {

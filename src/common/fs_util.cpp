@@ -151,7 +151,7 @@ fs::path copy_no_overwrite(const fs::path& from, const fs::path& to) {
     if (!in.valid())
         refuse_not_regular(from);
     if (!fs::is_directory(to.parent_path(), ec))
-        throw VolpeError(errnum::kPathNotFound, "path not found: " + to.parent_path().string());
+        cartella_mancante(to.parent_path());
     // The copy is written whole under a temporary name and only then given its name: a copy that fails
     // half-way leaves nothing under the target's name.
     fs::path tmp;
@@ -224,7 +224,8 @@ void rename_file(const fs::path& from, const fs::path& to) {
     if (!is_regular_no_link(from))
         refuse_not_regular(from);
     if (fs::exists(fs::symlink_status(to, ec)))
-        throw VolpeError(errnum::kPathFileAccess, "target exists: " + to.string());
+        throw VolpeError(errnum::kPathFileAccess, "target exists: " + to.string(), to.string(),
+                         causa_di_sistema(EEXIST));
     if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) != 0) {
         int error = errno;
         const bool refused = (error != EINVAL && error != ENOSYS) || ::rename(from.c_str(), to.c_str()) != 0;

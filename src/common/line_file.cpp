@@ -173,9 +173,42 @@ std::optional<std::vector<std::string>> try_read_first_lines(const fs::path& fil
     }
 }
 
+namespace {
+
+constexpr std::string_view kTemporarySuffix = ".volpe-tmp";
+constexpr int kTemporaryTries = 1000;
+
+} // namespace
+
 fs::path temporary_name(const fs::path& file) {
     const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
-    return folder / std::string(".").append(file.filename().string()).append(".volpe-tmp");
+    return folder / std::string(".").append(file.filename().string()).append(kTemporarySuffix);
+}
+
+bool is_temporary_name(std::string_view name) {
+    const std::size_t at = name.rfind(kTemporarySuffix);
+    // "." and at least one character of the target's name before the suffix.
+    if (at == std::string_view::npos || at < 2 || name.front() != '.')
+        return false;
+    const std::string_view number = name.substr(at + kTemporarySuffix.size());
+    if (number.empty())
+        return true;
+    if (number.size() > 4 || number.front() == '0')
+        return false;
+    int n = 0;
+    for (const char c : number) {
+        if (c < '0' || c > '9')
+            return false;
+        n = n * 10 + (c - '0');
+    }
+    return n >= 2 && n <= kTemporaryTries;
+}
+
+void cartella_mancante(const fs::path& folder) {
+    std::error_code ec;
+    const bool altro = fs::exists(fs::symlink_status(folder, ec));
+    throw VolpeError(errnum::kPathNotFound, "path not found: " + folder.string(), folder.string(),
+                     causa_di_sistema(altro ? ENOTDIR : ENOENT));
 }
 
 FileDescriptor create_temporary(const fs::path& target, fs::path& tmp) {
@@ -190,11 +223,11 @@ FileDescriptor create_temporary(const fs::path& target, fs::path& tmp) {
         if (fd.valid())
             return fd;
         const int error = errno;
-        if (error == EEXIST && n < 1000)
+        if (error == EEXIST && n < kTemporaryTries)
             continue;
         // The folder is looked at only when the temporary file cannot be made, to name the failure.
         if (!fs::is_directory(folder, ec))
-            throw VolpeError(errnum::kPathNotFound, "path not found: " + folder.string());
+            cartella_mancante(folder);
         fail(errnum::kPathFileAccess, "cannot write", tmp, error, CausaErrore::Nessuna);
     }
 }
@@ -232,7 +265,7 @@ void write_lines_atomic(const fs::path& file, const std::vector<std::string>& li
 void append_lines(const fs::path& file, const std::vector<std::string>& lines) {
     std::error_code ec;
     if (file.has_parent_path() && !fs::is_directory(file.parent_path(), ec))
-        throw VolpeError(errnum::kPathNotFound, "path not found: " + file.parent_path().string());
+        cartella_mancante(file.parent_path());
     // A link is not followed and a pipe does not hold the writer up: only a regular file is appended to.
     FileDescriptor out = FileDescriptor::open(file, O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK, 0666);
     if (!out.valid()) {

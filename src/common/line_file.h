@@ -62,6 +62,14 @@ std::filesystem::path temporary_name(const std::filesystem::path& file);
 // standing at that name is never written through. Its path is put in `tmp`. Throws VolpeError 76 when the
 // folder is missing, 75 when the file cannot be made.
 FileDescriptor create_temporary(const std::filesystem::path& target, std::filesystem::path& tmp);
+// True when `name` is a name of a temporary file the program makes (`temporary_name`, or one of the numbered
+// names `create_temporary` tries after it): ".", a name, ".volpe-tmp" and at most a number from 2 to 1000.
+bool is_temporary_name(std::string_view name);
+
+// Throws the error of a folder that is not there to write into: VolpeError 76 naming the folder, with the
+// cause of a missing file or folder (ENOENT), or of a path that is not a folder (ENOTDIR) when something
+// else stands at its name.
+[[noreturn]] void cartella_mancante(const std::filesystem::path& folder);
 
 // Atomic replacement (a new temporary file, written, renamed over the target; a link at the target's name is
 // replaced, not followed). The folder must exist.

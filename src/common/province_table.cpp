@@ -135,9 +135,17 @@ void ProvinceTable::elenco_province_click() {
         province_nomi_[i + 1] =
             pad(std::string(kProvince[i].sigla) + "  " + kProvince[i].nome, kLarghezzaRigaNome);
     }
+    riga_di_sigla_.clear();
+    for (int row = 1; row <= kRighe; ++row)
+        riga_di_sigla_.emplace(province_sigle_[static_cast<std::size_t>(row)], row);
 }
 
 int ProvinceTable::trova(std::string_view code) const {
+    if (!riga_di_sigla_.empty()) {
+        const auto it = riga_di_sigla_.find(std::string(code));
+        return it == riga_di_sigla_.end() ? 0 : it->second;
+    }
+    // Before the first `elenco_province_click` every code is empty.
     for (int row = 1; row <= kRighe; ++row)
         if (province_sigle_[static_cast<std::size_t>(row)] == code)
             return row;

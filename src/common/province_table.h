@@ -9,6 +9,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 namespace volpe {
 
@@ -30,6 +31,8 @@ public:
     int trova(std::string_view code) const;
 
 private:
+    // The first row of each code, for `trova` (filled by `elenco_province_click`).
+    std::unordered_map<std::string, int> riga_di_sigla_;
     std::array<std::string, kRighe + 1> province_sigle_{};
     std::array<std::string, kRighe + 1> province_nomi_{};
 };

@@ -3,6 +3,7 @@
 #include "common/errors.h"
 #include "contest/classification_file.h"
 
+#include <cerrno>
 #include <exception>
 #include <fstream>
 #include <system_error>
@@ -21,7 +22,8 @@ std::optional<bool> ha_righe_da_esaminare(const std::filesystem::path& file) {
         return std::nullopt;
     std::ifstream in(file, std::ios::binary);
     if (!in)
-        throw VolpeError(errnum::kPathFileAccess, "cannot open " + file.string());
+        throw VolpeError(errnum::kPathFileAccess, "cannot open " + file.string(), file.string(),
+                         causa_di_errno(errno, CausaErrore::FileNonLeggibile));
     std::string riga;
     std::size_t numero = 0; // lines ended so far
     bool dopo_cr = false;
@@ -44,7 +46,8 @@ std::optional<bool> ha_righe_da_esaminare(const std::filesystem::path& file) {
         }
     }
     if (in.bad())
-        throw VolpeError(errnum::kPathFileAccess, "cannot read " + file.string());
+        throw VolpeError(errnum::kPathFileAccess, "cannot read " + file.string(), file.string(),
+                         CausaErrore::FileNonLeggibile);
     // A last line without a line end.
     return !riga.empty() && numero > 0 && riga_da_esaminare(riga);
 }

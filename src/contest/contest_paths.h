@@ -55,6 +55,7 @@ inline constexpr std::string_view kYListaErrori = "Y_Lista errori";
 inline constexpr std::string_view kWork = ".volpe_work";
 inline constexpr std::string_view kMarker = "Volpe-Brughiera.ini";
 inline constexpr std::string_view kDataContest = "datacontest.dat";
+inline constexpr std::string_view kStazioneJolly = "stazione_jolly.dat";
 inline constexpr std::string_view kConfigExcel = "Config_excel.cnf";
 inline constexpr std::string_view kClassifica1A = "1A Stazioni Fisse 144M.cla";
 inline constexpr std::string_view kClassifica2A = "2A Stazioni Portatili 144M.cla";

@@ -1,8 +1,10 @@
 #include "contest_settings.h"
 
+#include "common/call_rule.h"
 #include "common/errors.h"
 #include "common/line_file.h"
 #include "common/text.h"
+#include "contest/contest_paths.h"
 
 namespace volpe {
 
@@ -11,8 +13,32 @@ constexpr std::size_t kLunghezzaGiorno = 6;
 constexpr std::size_t kRigheDataContest = 2;
 constexpr double kUltimoAnnoConDate = 2030;
 constexpr std::string_view kGiornoSconosciuto = "------";
+// Why the year matters: the classifications of step 5 are refused for an earlier contest.
+constexpr std::string_view kSoloDal2018 =
+    "\r Il programma controlla solo i contest dal 2018 in poi:"
+    "\r con un anno precedente le classifiche (punto 5) non sono valide.";
 
 } // namespace
+
+std::string msg_contest::anno_prima_del_2018(std::string_view anno_contest) {
+    return " Anno del contest " + std::string(anno_contest) + " non accettato." + std::string(kSoloDal2018);
+}
+
+std::string msg_contest::giorno_prima_del_2018(std::string_view yymmdd) {
+    return " Data contest " + std::string(yymmdd) + " non accettata (anno 20" + left(yymmdd, 2) + ")." +
+           std::string(kSoloDal2018);
+}
+
+std::string msg_contest::call_jolly_non_valido(std::string_view digitato) {
+    return " Call della stazione jolly non valido: [" + std::string(digitato) +
+           "]\r Scrivi un call di al massimo 12 caratteri, solo lettere, cifre e '/'.";
+}
+
+std::string msg_contest::file_jolly_non_valido(std::string_view letto, std::string_view in_uso) {
+    return " Il file " + std::string(names::kStazioneJolly) + " contiene un call non valido: [" +
+           std::string(letto) + "]\r Stazione jolly in uso: " + std::string(in_uso) +
+           "\r Scrivi il call giusto nella finestra del punto 6 (Moltiplicatori).";
+}
 
 void ContestSettings::valori_iniziali(const CalendarDate& oggi) {
     anno_contest = std::to_string(oggi.year);
@@ -67,6 +93,30 @@ std::optional<std::string> verifica_giorni_contest(std::string_view inizio, std:
     return std::nullopt;
 }
 
+std::optional<std::string> verifica_giorni_dati(std::string_view inizio, std::string_view fine) {
+    if (auto avviso = verifica_giorni_contest(inizio, fine))
+        return avviso;
+    if (!giorno_contest_ammesso(inizio))
+        return msg_contest::giorno_prima_del_2018(inizio);
+    return std::nullopt;
+}
+
+bool anno_contest_ammesso(std::string_view anno_contest) {
+    return !(anno_contest < kPrimoAnnoContest);
+}
+
+bool giorno_contest_ammesso(std::string_view yymmdd) {
+    return !(yymmdd < kPrimoGiornoContest);
+}
+
+std::optional<std::string> verifica_anno_contest(std::string_view anno_contest, std::string_view fine) {
+    if (!anno_contest_ammesso(anno_contest))
+        return msg_contest::anno_prima_del_2018(anno_contest);
+    if (!fine.empty() && !giorno_contest_ammesso(fine))
+        return msg_contest::giorno_prima_del_2018(fine);
+    return std::nullopt;
+}
+
 LetturaDataContest carica_datacontest(const std::filesystem::path& file, ContestSettings& impostazioni) {
     LetturaDataContest lettura;
     const auto righe = try_read_lines(file);
@@ -82,7 +132,7 @@ LetturaDataContest carica_datacontest(const std::filesystem::path& file, Contest
     impostazioni.nome_contest_scelto = upper_ascii(riga2);
     const std::string inizio = left(riga1, kLunghezzaGiorno);
     const std::string fine = right(riga1, kLunghezzaGiorno);
-    lettura.avviso = verifica_giorni_contest(inizio, fine);
+    lettura.avviso = verifica_giorni_dati(inizio, fine);
     if (lettura.avviso)
         return lettura;
 
@@ -98,6 +148,30 @@ LetturaDataContest carica_datacontest(const std::filesystem::path& file, Contest
 void scrivi_datacontest(const std::filesystem::path& file, std::string_view inizio, std::string_view fine,
                         std::string_view nome) {
     write_lines_atomic(file, {std::string(inizio) + std::string(fine), std::string(nome)});
+}
+
+std::optional<std::string> call_jolly_ammesso(std::string_view digitato) {
+    std::string call = upper_ascii(trim_view(digitato));
+    if (call.empty() || call.size() > kLarghezzaCall || !call_ammesso(call))
+        return std::nullopt;
+    return call;
+}
+
+std::optional<std::string> carica_call_jolly(const std::filesystem::path& file,
+                                             ContestSettings& impostazioni) {
+    const auto righe = try_read_lines(file);
+    if (!righe)
+        return std::nullopt;
+    const std::string letta = righe->empty() ? std::string() : righe->front();
+    const auto call = call_jolly_ammesso(letta);
+    if (!call)
+        return msg_contest::file_jolly_non_valido(letta, impostazioni.call_jolly);
+    impostazioni.call_jolly = *call;
+    return std::nullopt;
+}
+
+void scrivi_call_jolly(const std::filesystem::path& file, std::string_view call) {
+    write_lines_atomic(file, {std::string(call)});
 }
 
 } // namespace volpe

@@ -8,6 +8,13 @@
 //
 // `datacontest.dat` (in Field_day), two lines ended by CR LF: line 1 the first day immediately followed by
 // the last day, line 2 the contest name in upper case. It is always written whole, through a temporary file.
+//
+// The jolly station's call is a setting of the contest too. It has a file of its own in Field_day,
+// `stazione_jolly.dat` (one line, the call), so that `datacontest.dat` keeps the two lines every reader of it
+// expects; while that file is missing the call is "QZ3JOL".
+//
+// The program checks contests from 2018 on: a day before 180101, or a contest year before 2018, is refused
+// where it is typed or read, with the reason.
 
 #include "common/clock.h"
 
@@ -21,6 +28,12 @@ namespace volpe {
 
 inline constexpr std::string_view kNomeNonScelto = "scegli nome contest";
 inline constexpr std::string_view kBrughiera = "BRUGHIERA";
+inline constexpr std::string_view kCallJollyPredefinito = "QZ3JOL";
+// The first year and the first day of a contest the program checks.
+inline constexpr std::string_view kPrimoAnnoContest = "2018";
+inline constexpr std::string_view kPrimoGiornoContest = "180101";
+// A call is at most as wide as the call columns of the stores.
+inline constexpr std::size_t kLarghezzaCall = 12;
 
 struct ContestSettings {
     std::string nome_contest_scelto; // upper case when it comes from the file or the panel
@@ -29,7 +42,8 @@ struct ContestSettings {
     std::string data_fine_contest;
     std::string data_inizio_digitata; // the day as read or typed, before it is taken over
     std::string data_fine_digitata;
-    int date_assegnate = 0; // 1 once valid days are known in this run
+    int date_assegnate = 0;                                      // 1 once valid days are known in this run
+    std::string call_jolly = std::string(kCallJollyPredefinito); // the jolly station of step 6
 
     // The start of every run: the current year and "scegli nome contest", no days.
     void valori_iniziali(const CalendarDate& oggi);
@@ -65,26 +79,59 @@ bool giorno_valido(std::string_view yymmdd);
 // nullopt when both days pass.
 std::optional<std::string> verifica_giorni_contest(std::string_view inizio, std::string_view fine);
 
+// The rule for days where they enter the program (typed by the operator, read from `datacontest.dat`): the
+// rule above, then a first day before 2018 (`msg_contest::giorno_prima_del_2018`). nullopt when both pass.
+std::optional<std::string> verifica_giorni_dati(std::string_view inizio, std::string_view fine);
+
+// True for a contest year the program checks: not before "2018", compared as text as every later step does.
+bool anno_contest_ammesso(std::string_view anno_contest);
+// True for a day YYMMDD not before 180101, compared as text.
+bool giorno_contest_ammesso(std::string_view yymmdd);
+// The one message that says why held settings cannot be checked: a year before 2018, or a last day before
+// 180101. nullopt when both are admitted (an empty last day is not looked at).
+std::optional<std::string> verifica_anno_contest(std::string_view anno_contest, std::string_view fine);
+
 struct LetturaDataContest {
     bool presente = false;             // the file exists
     std::optional<std::string> avviso; // the rule's message when its days fail
 };
 
 // Reads `datacontest.dat` into the settings. Missing: nothing changes. Present: the name (line 2, upper case)
-// is taken; the days, and the year "20" followed by their first two digits, are taken only when they pass the
-// rule, and `date_assegnate` becomes 1; otherwise the days stay unset and the message is returned. A file of
-// three or more lines throws VolpeError 9 (subscript out of range), as do other read failures with their
-// numbers.
+// is taken; the days, and the year "20" followed by their first two digits, are taken only when they pass
+// `verifica_giorni_dati`, and `date_assegnate` becomes 1; otherwise the days stay unset and the message is
+// returned. A file of three or more lines throws VolpeError 9 (subscript out of range), as do other read
+// failures with their numbers.
 LetturaDataContest carica_datacontest(const std::filesystem::path& file, ContestSettings& impostazioni);
 
 // Writes `datacontest.dat` whole.
 void scrivi_datacontest(const std::filesystem::path& file, std::string_view inizio, std::string_view fine,
                         std::string_view nome);
 
+// The jolly station's call as typed: blanks around it dropped and letters upper-cased; nullopt when it is
+// empty, longer than 12 characters or fails the call rule (letters, digits and "/" only).
+std::optional<std::string> call_jolly_ammesso(std::string_view digitato);
+
+// Reads `stazione_jolly.dat` into `impostazioni.call_jolly`. Missing: the call stays as it is. A first line
+// that is not an admitted call leaves the call as it is and returns the message that says so. Read failures
+// throw VolpeError.
+std::optional<std::string> carica_call_jolly(const std::filesystem::path& file,
+                                             ContestSettings& impostazioni);
+
+// Writes `stazione_jolly.dat` whole: one line, the call.
+void scrivi_call_jolly(const std::filesystem::path& file, std::string_view call);
+
 namespace msg_contest {
 inline constexpr std::string_view kDataNonValida = " Data contest non valida ";
 inline constexpr std::string_view kMancaInizio = " non \xE8 stata assegnata la data di inizio del contest ";
 inline constexpr std::string_view kMancaFine = " non \xE8 stata assegnata la data di fine contest";
+// Why a contest before 2018 cannot be checked, for the year chosen in step 1.
+std::string anno_prima_del_2018(std::string_view anno_contest);
+// The same for a day typed or read.
+std::string giorno_prima_del_2018(std::string_view yymmdd);
+// A jolly call refused: what was typed, and the rule.
+std::string call_jolly_non_valido(std::string_view digitato);
+// The jolly call of `stazione_jolly.dat` refused: the file keeps its content, the call in use is named.
+std::string file_jolly_non_valido(std::string_view letto, std::string_view in_uso);
 } // namespace msg_contest
 
 } // namespace volpe

@@ -1,7 +1,9 @@
 #include "program_lock.h"
 
+#include "common/errors.h"
+#include "contest/transaction.h"
+
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <mutex>
 #include <sys/file.h>
@@ -60,7 +62,7 @@ void chiudi_orfani() {
 }
 
 std::string causa(const fs::path& path, int error) {
-    return path.string() + " (" + std::strerror(error) + ")";
+    return path.string() + " - " + testo_causa(causa_di_errno(error));
 }
 
 } // namespace
@@ -78,8 +80,13 @@ ProgramLock::Presa ProgramLock::acquire(const ContestPaths& paths) {
 
     std::error_code ec;
     fs::create_directories(paths.work(), ec);
-    if (ec)
-        return {Esito::Errore, causa(paths.work(), ec.value())};
+    if (ec) {
+        // Something other than a folder standing at the work folder's name is told as such.
+        std::error_code e;
+        const bool altro =
+            fs::exists(fs::symlink_status(paths.work(), e)) && !fs::is_directory(paths.work(), e);
+        return {Esito::Errore, causa(paths.work(), altro ? ENOTDIR : ec.value())};
+    }
     for (;;) {
         const int fd = ::open(lock_file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
         if (fd < 0)
@@ -122,11 +129,19 @@ void ProgramLock::release(const ContestPaths& paths) {
     v.erase(v.begin() + (t - v.data()));
 }
 
+std::string msg_blocco::non_riservabile(std::string_view causa) {
+    return " Impossibile riservare questa cartella a questo programma:\r file: " + std::string(causa) +
+           "\r Il programma termina senza modificare nessun file: risolvi il problema e avvia di nuovo il "
+           "programma.";
+}
+
 bool cartella_riservata(const ContestPaths& paths, Dialogs& dialogs) {
-    if (ProgramLock::held(paths))
-        return true;
-    dialogs.message(msg_blocco::kNonRiservata);
-    return false;
+    if (!ProgramLock::held(paths)) {
+        dialogs.message(msg_blocco::kNonRiservata);
+        return false;
+    }
+    // A change of the files left half-made is undone first; one that cannot be undone stops every step.
+    return ripristina_e_avvisa(paths, dialogs);
 }
 
 } // namespace volpe

@@ -31,7 +31,7 @@ public:
     };
     struct Presa {
         Esito esito = Esito::Errore;
-        std::string causa; // the failing path and the operating system's reason, for Errore
+        std::string causa; // for Errore: "<the failing path> - <its cause>"
     };
 
     static Presa acquire(const ContestPaths& paths);
@@ -43,7 +43,8 @@ public:
     static std::filesystem::path file(const ContestPaths& paths);
 };
 
-// True when this process holds the lock of the folder; otherwise shows `kNonRiservata` and returns false.
+// True when this process holds the lock of the folder and no change of its files is left half-made (a journal
+// left behind is undone first, transaction.h); otherwise tells the operator why and returns false.
 bool cartella_riservata(const ContestPaths& paths, Dialogs& dialogs);
 
 namespace msg_blocco {
@@ -52,6 +53,8 @@ inline constexpr std::string_view kInUso =
     "chiudere l'altro programma e riprovare.";
 inline constexpr std::string_view kNonRiservata =
     " Questa cartella non \xE8 riservata a questo programma: nessun file \xE8 stato modificato.";
+// The program ends: the folder cannot be reserved (`causa` as Presa::causa gives it).
+std::string non_riservabile(std::string_view causa);
 } // namespace msg_blocco
 
 namespace names {

@@ -4,6 +4,7 @@
 #include "common/errors.h"
 #include "common/line_file.h"
 #include "common/text.h"
+#include "contest/transaction.h"
 #include "export/excel_controls.h"
 #include "export/export_rows.h"
 #include "export/sheet_layout.h"
@@ -41,7 +42,8 @@ const char* const kTesto3[15] = {
     "Se il file esiste, perch\xE8 precedentemente creato, verr\xE0 sovrascritto con la nuova esecuzione "
     "effettuata.",
     "",
-    "Questa procedura funziona solo con la  versione office/Excel  2010 o superiori. ",
+    "Il file di excel e il PDF sono scritti dal programma stesso: non serve alcun programma di fogli di "
+    "calcolo installato. ",
 };
 
 namespace msg_excel {
@@ -64,9 +66,19 @@ std::string categorie_mancanti(int numero) {
     return " NON \xE8 presente  " + std::to_string(numero) + " categoria. ";
 }
 
-std::string terminata(std::string_view cartella, std::string_view nome_file) {
-    return " Procedura terminata correttamente.\r File salvato in     : " + std::string(cartella) +
-           "\r Nome File excel : " + std::string(nome_file);
+std::string terminata(std::string_view cartella, std::string_view nome_file, std::string_view nome_pdf) {
+    std::string m = " Procedura terminata correttamente.\r File salvato in     : " + std::string(cartella) +
+                    "\r Nome File excel : " + std::string(nome_file);
+    if (!nome_pdf.empty())
+        m += "\r Nome File PDF   : " + std::string(nome_pdf);
+    return m;
+}
+
+std::string non_salvato(const std::exception& errore) {
+    // A writer that knows why the file was not written says so, naming the file; only a failure without a
+    // known cause is told with the possible causes.
+    const std::string causa = riga_causa(errore);
+    return causa.empty() ? std::string(kFileNonSalvato) : " FILE NON SALVATO. " + causa;
 }
 
 std::string errore_form_load(int numero, int linea, std::string_view versione) {
@@ -93,22 +105,33 @@ std::string due_cifre(int n) {
     return b;
 }
 
-// Writes a file through a new temporary file in the target's folder renamed over the target.
-template <class Scrivi> void scrivi_sostituendo(const fs::path& destinazione, Scrivi&& scrivi) {
+// Writes a file through a new temporary file in the target's folder, handed to `scrivi` open (so nothing
+// reopens it by name), read back through the same open file and put over the target as a change of its own
+// (transaction.h: synced, undone if the program is killed half-way) only when it was written whole.
+template <class Scrivi>
+void scrivi_sostituendo(const ContestPaths& paths, const fs::path& destinazione, Scrivi&& scrivi) {
     fs::path tmp;
-    { FileDescriptor fd = create_temporary(destinazione, tmp); }
+    FileDescriptor fd = create_temporary(destinazione, tmp);
     try {
-        scrivi(tmp);
-        std::error_code ec;
-        fs::rename(tmp, destinazione, ec);
-        if (ec)
-            throw VolpeError(errnum::kPathFileAccess, "rename", testo_percorso(destinazione),
-                             causa_di_errno(ec.value()));
+        scrivi(fd);
+        std::string scritto;
+        FileDescriptor lettura = fd.reopen_for_reading();
+        if (!lettura.valid() || !lettura.read_rest(scritto))
+            throw VolpeError(kErroreScrittore, "read", testo_percorso(destinazione),
+                             causa_di_errno(errno, CausaErrore::FileIncompleto));
+        lettura.close();
+        if (!fd.close())
+            throw VolpeError(kErroreScrittore, "close", testo_percorso(destinazione),
+                             causa_di_errno(errno, CausaErrore::FileIncompleto));
+        sostituisci_file(paths, destinazione, std::move(scritto));
     } catch (...) {
+        fd.close();
         std::error_code ec;
         fs::remove(tmp, ec);
         throw;
     }
+    std::error_code ec;
+    fs::remove(tmp, ec);
 }
 
 } // namespace
@@ -197,9 +220,9 @@ void EsportazioneClassifiche::crea_cla_xls_01_Click() {
     } catch (const std::exception& e) {
         const auto* v = dynamic_cast<const VolpeError*>(&e);
         if (v && v->number() == kErroreScrittore) {
-            non_salvato();
+            non_salvato(e);
         } else if (v && v->causa() == CausaErrore::AccessoNegato) {
-            dialogs_.message(msg_excel::kAccessoNegato);
+            dialogs_.message(msg_excel::kAccessoNegato + riga_causa(e));
         } else if (v && v->number() == errnum::kSubscript) {
             dialogs_.message(msg_excel::kIstanzeAperte9);
         } else {
@@ -210,7 +233,7 @@ void EsportazioneClassifiche::crea_cla_xls_01_Click() {
     }
 }
 
-void EsportazioneClassifiche::non_salvato() {
+void EsportazioneClassifiche::non_salvato(const std::exception& errore) {
     const TimeOfDay t = clock_.time_of_day();
     const std::string nome =
         "Non_salvato_" + due_cifre(t.hour) + "_" + due_cifre(t.minute) + "_" + due_cifre(t.second) + ".xlsx";
@@ -219,7 +242,7 @@ void EsportazioneClassifiche::non_salvato() {
     } catch (const std::exception&) {
         // The fallback could not be written either: the message below says the file was not saved.
     }
-    dialogs_.message(msg_excel::kFileNonSalvato);
+    dialogs_.message(msg_excel::non_salvato(errore));
 }
 
 void EsportazioneClassifiche::esegui() {
@@ -282,6 +305,8 @@ void EsportazioneClassifiche::esegui() {
     std::snprintf(tempo, sizeof tempo, "%.3f", trascorsi);
     screen_.caption(c::kLBL_tempo, std::string(" Elaborazione Effettuata in  ") + tempo + "  secondi");
 
+    // The workbook is saved: the run is complete and the bar full before any closing message.
+    screen_.progress(c::kBar1, 10);
     if (stato_.categorie_mancanti == 1)
         dialogs_.message(msg_excel::categorie_mancanti(1));
     if (stato_.categorie_mancanti == 2) {
@@ -290,8 +315,8 @@ void EsportazioneClassifiche::esegui() {
         return;
     }
     screen_.caption(c::kLBL_stato, " ");
-    screen_.progress(c::kBar1, 10);
-    dialogs_.message(msg_excel::terminata(testo_percorso(paths_.programma()), stato_.nome_file_excel));
+    dialogs_.message(msg_excel::terminata(testo_percorso(paths_.programma()), stato_.nome_file_excel,
+                                          file_pdf_ ? testo_percorso(file_pdf_->filename()) : std::string()));
     chiudi_run();
 }
 
@@ -408,14 +433,15 @@ void EsportazioneClassifiche::esporta_pdf() {
     Foglio& tutti = cartella_.foglio(kTutti);
     tutti.area_stampa(tutti.ultima_riga_colonna_a());
     const fs::path pdf = paths_.in_programma(nome_file_pdf(contest_));
-    scrivi_sostituendo(
-        pdf, [&](const fs::path& tmp) { pagine_pdf_ = scrittore_.scrivi_pdf(cartella_, tutti, tmp); });
+    scrivi_sostituendo(paths_, pdf, [&](FileDescriptor& fd) {
+        pagine_pdf_ = scrittore_.scrivi_pdf(cartella_, tutti, fd, pdf);
+    });
     file_pdf_ = pdf;
 }
 
 void EsportazioneClassifiche::salva(const fs::path& destinazione) {
-    scrivi_sostituendo(destinazione,
-                       [&](const fs::path& tmp) { scrittore_.scrivi_cartella(cartella_, tmp); });
+    scrivi_sostituendo(paths_, destinazione,
+                       [&](FileDescriptor& fd) { scrittore_.scrivi_cartella(cartella_, fd, destinazione); });
 }
 
 } // namespace volpe

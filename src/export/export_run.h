@@ -18,6 +18,7 @@
 #include "export/report_writer.h"
 #include "export/sheet_model.h"
 
+#include <exception>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -75,7 +76,11 @@ extern const char* const kIstanzeAperte9;
 extern const char* const kNessunaCategoria;
 extern const char* const kCategoriaMancanteE1;
 std::string categorie_mancanti(int numero);
-std::string terminata(std::string_view cartella, std::string_view nome_file);
+// The closing message: the folder, the workbook and, when one was written, the PDF.
+std::string terminata(std::string_view cartella, std::string_view nome_file, std::string_view nome_pdf = {});
+// The message of a file the writers could not save: " FILE NON SALVATO. " with the file and its cause, or,
+// for a failure without a known cause, `kFileNonSalvato`.
+std::string non_salvato(const std::exception& errore);
 std::string errore_form_load(int numero, int linea, std::string_view versione);
 } // namespace msg_excel
 
@@ -108,7 +113,7 @@ private:
     void copia_in_tutti(const Foglio& foglio);
     void esporta_pdf();
     void salva(const std::filesystem::path& destinazione);
-    void non_salvato();
+    void non_salvato(const std::exception& errore);
     void chiudi_run();
 
     const ContestPaths& paths_;

@@ -202,9 +202,12 @@ IntakeRun::Esito IntakeRun::guardie(Stato& s) {
         screen.visible(label, false);
     screen.background(kDoppiRilevati, colours::kWhite);
 
-    if (imp.date_assegnate != 1)
+    // Days typed here enter the program: a contest before 2018 is refused with the reason.
+    const bool chiesti = imp.date_assegnate != 1;
+    if (chiesti)
         chiedi_giorni_contest(s);
-    if (auto avviso = verifica_giorni_contest(imp.data_inizio_digitata, imp.data_fine_digitata)) {
+    if (auto avviso = chiesti ? verifica_giorni_dati(imp.data_inizio_digitata, imp.data_fine_digitata)
+                              : verifica_giorni_contest(imp.data_inizio_digitata, imp.data_fine_digitata)) {
         s.dialogs.message(*avviso);
         return s.interrotto(Motivo::GiorniNonValidi);
     }
@@ -225,7 +228,7 @@ void IntakeRun::chiedi_giorni_contest(Stato& s) {
         s.dialogs.ask(" Scrivi la data di FINE contest ( AAMMGG )  ", "Data Contest", imp.data_fine_contest),
         6));
     imp.data_fine_digitata = fine;
-    if (!fine.empty() && !verifica_giorni_contest(inizio, fine)) {
+    if (!fine.empty() && !verifica_giorni_dati(inizio, fine)) {
         scrivi_datacontest(s.paths.in_field_day(names::kDataContest), inizio, fine, imp.nome_contest_scelto);
         imp.data_inizio_contest = inizio;
         imp.data_fine_contest = fine;

@@ -192,7 +192,7 @@ bool IntakeSession::inserisci(const OpzioniInserimento& opzioni) {
 
     DatiArchiviazione dati = pronto_ ? dati_archiviazione(*pronto_) : DatiArchiviazione{};
     dati.blocco_inserimento = blocco_inserimento_;
-    AmbienteArchiviazione env{paths_, dialogs_, colori_, flags_, appender_, &librerie_, prima_di_scrivere_};
+    AmbienteArchiviazione env{paths_, dialogs_, colori_, flags_, &librerie_};
     const RisultatoArchiviazione r = archivia_log(dati, env);
 
     switch (r.esito) {

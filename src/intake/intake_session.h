@@ -63,15 +63,13 @@ public:
     // What "&Visualizza log" shows: the last log a run read, with the QSO table its validation left (empty
     // when the run stopped before the validation). Kept after the run, whatever became of the log.
     const LogDaMostrare& log_da_mostrare() const { return mostra_; }
+    // Another step hands the viewer a file of its own (a classification it loaded): the viewer shows that
+    // file, with no QSO table, until the next run reads a log.
+    void mostra_file(std::filesystem::path file) { mostra_ = LogDaMostrare{std::move(file), {}}; }
     // The log whose file name the last refusal of the name rule refused (its full path, its whole name), for
     // the name correction; empty when no run refused a name.
     const std::filesystem::path& log_nome_rifiutato() const { return log_nome_rifiutato_; }
     std::string& nuovo_nome_file() { return nuovo_nome_file_; }
-
-    // Replaceable so that tests can make a store fail half-way.
-    void set_appender(StoreTransaction::Appender a) { appender_ = std::move(a); }
-    // Called before each write of a filing (see AmbienteArchiviazione); tests stop the process there.
-    void set_prima_di_scrivere(StoreTransaction::WriteHook h) { prima_di_scrivere_ = std::move(h); }
 
 private:
     // Files the log in hand, showing the filing on the window; true when it was filed.
@@ -84,8 +82,6 @@ private:
     const ProvinceTable& province_;
     CategoryColours& colori_;
     ReloadFlags& flags_;
-    StoreTransaction::Appender appender_ = append_bytes;
-    StoreTransaction::WriteHook prima_di_scrivere_;
     IndiceLibrerie librerie_;
 
     std::optional<LogValidato> pronto_;

@@ -7,8 +7,8 @@
 #include "contest/categories.h"
 #include "contest/program_lock.h"
 #include "contest/store_formats.h"
+#include "contest/transaction.h"
 #include "intake/error_list_start.h"
-#include "intake/filing_journal.h"
 
 #include <algorithm>
 #include <optional>
@@ -47,7 +47,7 @@ int conta_righe(IndiceLibrerie& librerie, const fs::path& file) {
 
 } // namespace
 
-int prepara_linee(const ContestPaths& paths, const DatiArchiviazione& d, StoreTransaction& t) {
+int prepara_linee(const ContestPaths& paths, const DatiArchiviazione& d, Transazione& t) {
     const StorePaths sp = store_paths(paths, d.categoria);
     const std::string call_log = fit(d.riga.call_log, 12);
     const std::string& locatore = d.riga.campo_locatore;
@@ -95,21 +95,21 @@ int prepara_linee(const ContestPaths& paths, const DatiArchiviazione& d, StoreTr
             fine_riga(libreria);
     }
 
-    t.append_text(sp.slx, std::move(slx));
-    t.append_text(sp.somma_qso, std::move(somma));
-    t.append_text(sp.somma_qso_tutti, std::move(tutti));
-    t.append_text(sp.qso_doppi, std::move(doppi));
-    t.append_text(sp.lib_banda, std::move(lib_banda));
-    t.append_text(sp.libreria_totale, libreria);
-    t.append_text(sp.libreria_ita_est, std::move(libreria));
+    t.aggiungi(sp.slx, std::move(slx));
+    t.aggiungi(sp.somma_qso, std::move(somma));
+    t.aggiungi(sp.somma_qso_tutti, std::move(tutti));
+    t.aggiungi(sp.qso_doppi, std::move(doppi));
+    t.aggiungi(sp.lib_banda, std::move(lib_banda));
+    t.aggiungi(sp.libreria_totale, libreria);
+    t.aggiungi(sp.libreria_ita_est, std::move(libreria));
     if (auto cla = percorso_classifica(paths, d.categoria))
-        t.append_with_header(*cla, std::string(intestazione_cla), {tracciato_classifica(d.riga)});
+        t.aggiungi(*cla, tracciato_classifica(d.riga) + "\r\n", std::string(intestazione_cla) + "\r\n");
     if (!d.lista_errori.empty())
-        t.write_whole(percorso_lista_errori(paths, d.categoria, call_log), d.lista_errori);
+        t.sostituisci(percorso_lista_errori(paths, d.categoria, call_log), join_crlf(d.lista_errori));
     const std::string stazione =
-        tracciato_partecipante(call_log, locatore, d.categoria, d.banda, d.provincia_log);
-    t.append(sp.partecipanti_ita, {stazione});
-    t.append(sp.partecipanti_tot, {stazione});
+        tracciato_partecipante(call_log, locatore, d.categoria, d.banda, d.provincia_log) + "\r\n";
+    t.aggiungi(sp.partecipanti_ita, stazione);
+    t.aggiungi(sp.partecipanti_tot, stazione);
     return 0;
 }
 
@@ -130,10 +130,6 @@ RisultatoArchiviazione archivia_log(const DatiArchiviazione& d, AmbienteArchivia
     // Only under the lock of the program folder, and only once a filing that did not end is undone.
     if (!cartella_riservata(paths, env.dialogs))
         return out;
-    if (!ripristina_e_avvisa(paths, env.dialogs)) {
-        out.esito = EsitoArchiviazione::Fallito;
-        return out;
-    }
 
     // Only a log lying directly in the intake folder is filed.
     if (!nella_cartella_intake(paths, d.percorso_log)) {
@@ -171,61 +167,25 @@ RisultatoArchiviazione archivia_log(const DatiArchiviazione& d, AmbienteArchivia
         return out;
     }
 
-    StoreTransaction scritture(env.appender);
+    Transazione scritture(paths);
     if (int riga = prepara_linee(paths, d, scritture); riga != 0) {
         env.dialogs.message(std::string(msg_archiviazione::kPuntiErrati) + num_text(riga));
         return out;
     }
-
-    // The journal names the target of the move, free now and kept free by the lock.
+    // The log's move is the change's last step; its target is free now and kept free by the lock.
     const fs::path destinazione = free_name(paths.categoria(d.categoria) / d.nome_file_log);
-    const auto& prima_di_scrivere = env.prima_di_scrivere;
-    GiornaleArchiviazione giornale{d.percorso_log, destinazione, {}, {}};
-    bool giornale_scritto = false;
-    scritture.set_write_hook(prima_di_scrivere);
+    scritture.sposta(d.percorso_log, destinazione);
     try {
-        scritture.apply([&](const std::vector<StoreTransaction::Recorded>& registrati) {
-            for (const auto& r : registrati) {
-                if (r.whole)
-                    giornale.interi.push_back(
-                        {r.file, r.existed, r.old_content ? *r.old_content : std::string()});
-                else
-                    giornale.archivi.push_back({r.file, r.existed, r.size});
-            }
-            if (prima_di_scrivere)
-                prima_di_scrivere(percorso_giornale(paths));
-            scrivi_giornale(paths, giornale);
-            giornale_scritto = true;
-        });
-    } catch (const StoreFilingError& e) {
-        // Put back as it was: the journal has nothing left to undo. Otherwise it stays for the next recovery.
-        if (e.restored() && giornale_scritto)
-            rimuovi_giornale(paths);
-        segnala_errore(env.dialogs, e, kLineaArchivi,
-                       e.restored() ? std::vector<fs::path>{} : scritture.targets());
+        scritture.esegui();
+    } catch (const ErroreTransazione& e) {
+        const bool nello_spostamento =
+            e.file() == d.percorso_log.string() || e.file() == destinazione.string();
+        segnala_errore(env.dialogs, e, nello_spostamento ? kLineaSpostamento : kLineaArchivi,
+                       e.non_ripristinati());
         out.esito = EsitoArchiviazione::Fallito;
         return out;
     }
-
-    try {
-        if (prima_di_scrivere)
-            prima_di_scrivere(d.percorso_log);
-        out.destinazione = move_file(d.percorso_log, destinazione);
-    } catch (const std::exception& e) {
-        std::vector<fs::path> non_ripristinati;
-        try {
-            scritture.rollback();
-            rimuovi_giornale(paths);
-        } catch (const StoreFilingError&) {
-            non_ripristinati = scritture.targets();
-        }
-        segnala_errore(env.dialogs, e, kLineaSpostamento, non_ripristinati);
-        out.esito = EsitoArchiviazione::Fallito;
-        return out;
-    }
-    if (prima_di_scrivere)
-        prima_di_scrivere(percorso_giornale(paths));
-    rimuovi_giornale(paths);
+    out.destinazione = destinazione;
 
     out.esito = EsitoArchiviazione::Archiviato;
     env.flags.log_inserito = 1;

@@ -8,9 +8,9 @@
 // back to what it was and is reported to the operator. The log must lie directly in the intake folder
 // `03_Log_Ita_da_inserire`; a log chosen anywhere else is refused before anything is written.
 //
-// Before its first write a filing writes its journal (filing_journal.h) and removes it once the log has been
-// moved; a journal left behind by a filing that did not end is undone before the next filing. A filing runs
-// only while this process holds the lock of the program folder (program_lock.h).
+// The writes and the move are one change of the files (transaction.h): a filing killed half-way is undone
+// the next time the folder is opened. A filing runs only while this process holds the lock of the program
+// folder and no change is left half-made (program_lock.h).
 //
 // After a filing the check console's category colours are read again (`leggiclass`) and `log_inserito` is 1.
 // Messages go through the dialogs; the caller sets the window's controls from the
@@ -22,8 +22,8 @@
 #include "contest/contest_paths.h"
 #include "contest/library_index.h"
 #include "contest/reload_flags.h"
+#include "contest/transaction.h"
 #include "intake/qso_table.h"
-#include "intake/store_filer.h"
 
 #include <filesystem>
 #include <functional>
@@ -65,7 +65,7 @@ struct RisultatoArchiviazione {
 
 // Names every write of the filing in `scritture`, each line built in memory. Returns 0, or the first QSO
 // table row whose points text is not a number (then the caller must write nothing).
-int prepara_linee(const ContestPaths& paths, const DatiArchiviazione& dati, StoreTransaction& scritture);
+int prepara_linee(const ContestPaths& paths, const DatiArchiviazione& dati, Transazione& scritture);
 
 // Everything the filing touches besides its data.
 struct AmbienteArchiviazione {
@@ -73,14 +73,8 @@ struct AmbienteArchiviazione {
     Dialogs& dialogs;
     CategoryColours& colori;
     ReloadFlags& flags;
-    // Replaceable so that tests can make one write fail half-way.
-    StoreTransaction::Appender appender = append_bytes;
     // What was read of the category libraries between filings; without it the library is read whole.
     IndiceLibrerie* librerie = nullptr;
-    // Called before each write of the filing with the file about to be written (the journal, each store,
-    // the log before its move, the journal before its removal); empty in the program. Tests stop the
-    // process there.
-    StoreTransaction::WriteHook prima_di_scrivere = {};
 };
 
 RisultatoArchiviazione archivia_log(const DatiArchiviazione& dati, AmbienteArchiviazione& env);

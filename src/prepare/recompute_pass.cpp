@@ -7,6 +7,7 @@
 #include "common/text.h"
 #include "contest/program_lock.h"
 #include "contest/qso_record.h"
+#include "contest/transaction.h"
 #include "prepare/pass_folders.h"
 #include "prepare/quiet_run.h"
 #include "prepare/recompute_check.h"
@@ -39,18 +40,25 @@ void RecomputePass::end_program(const std::string& text, const std::string& titl
 }
 
 void RecomputePass::take_back_written() {
-    for (auto it = written_.rbegin(); it != written_.rend(); ++it) {
-        try {
-            if (it->second)
-                write_bytes_atomic(it->first, *it->second);
-            else
-                remove_file(it->first);
-        } catch (const std::exception&) {
-            // The program is ending; what could not be taken back stays for the operator to see.
-        }
-    }
     written_.clear();
-    written_paths_.clear();
+}
+
+bool RecomputePass::write_outputs() {
+    Transazione outputs(paths_);
+    // A copy of the same name already in the folder before the pass is appended to.
+    for (auto& [output, bytes] : written_)
+        outputs.aggiungi(output, std::move(bytes));
+    written_.clear();
+    try {
+        outputs.esegui();
+    } catch (const ErroreTransazione& e) {
+        std::string text = errore_imprevisto(e, kLineaScrittura, " Modulo ricalcolo log");
+        if (!e.ripristinato())
+            text += "\r" + msg_transazione::file_non_ripristinati(e.non_ripristinati());
+        dialogs_.message(text);
+        return false;
+    }
+    return true;
 }
 
 RecomputeOutcome RecomputePass::rinomina_Click(const fs::path& folder,
@@ -60,7 +68,6 @@ RecomputeOutcome RecomputePass::rinomina_Click(const fs::path& folder,
         return outcome;
     const std::vector<std::string> files = solo_file_normali(folder, listed, dialogs_);
     written_.clear();
-    written_paths_.clear();
     linea_ = kLineaInizio;
     remove_file(paths_.in_field_day(kFileNonCorretti));
 
@@ -93,8 +100,15 @@ RecomputeOutcome RecomputePass::rinomina_Click(const fs::path& folder,
                              " nella linea : " + std::to_string(linea_) +
                              " Modulo ricalcolo log   call= " + trim(record_call_) + "modo " + record_mode_ +
                              "  selezionato " + (folder / name).string() + riga_causa(e));
+            // Nothing of this pass is written: a retry starts from the same folders.
+            take_back_written();
+            outcome.recomputed.clear();
             return outcome;
         }
+    }
+    if (!write_outputs()) {
+        outcome.recomputed.clear();
+        return outcome;
     }
 
     show_completed(outcome);
@@ -340,13 +354,16 @@ std::optional<std::string> RecomputePass::recompute_text(const fs::path& folder,
 }
 
 void RecomputePass::write_output(const fs::path& output, std::string_view bytes) {
-    std::optional<std::string> before = try_read_bytes(output);
-    if (before)
-        write_bytes_atomic(output, *before + std::string(bytes));
-    else
-        write_bytes_atomic(output, bytes);
-    if (written_paths_.insert(output).second)
-        written_.emplace_back(output, std::move(before));
+    // A place the copy could not take (a link, a folder, a pipe) is named now, with the log in hand.
+    if (is_not_regular_entry(output))
+        throw VolpeError(errnum::kPathFileAccess, "not a file: " + output.string(), output.string(),
+                         CausaErrore::NonFileNormale);
+    for (auto& [file, text] : written_)
+        if (file == output) {
+            text += bytes;
+            return;
+        }
+    written_.emplace_back(output, std::string(bytes));
 }
 
 void RecomputePass::move_to_ricontrollare(const fs::path& input, const std::string& name) {

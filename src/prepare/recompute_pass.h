@@ -87,6 +87,7 @@ private:
                                                  int riga);
     void move_to_ricontrollare(const std::filesystem::path& input, const std::string& name);
     void write_output(const std::filesystem::path& output, std::string_view bytes);
+    // Drops the outputs not yet written.
     void take_back_written();
     [[noreturn]] void end_program(const std::string& text, const std::string& title = {},
                                   Icon icon = Icon::None);
@@ -99,9 +100,12 @@ private:
     const ContestPaths& paths_;
     Dialogs& dialogs_;
     Screen& screen_;
-    // Every output written in this pass, with its content before the pass (nullopt: it did not exist).
-    std::vector<std::pair<std::filesystem::path, std::optional<std::string>>> written_;
-    std::set<std::filesystem::path> written_paths_; // the same outputs, to find one
+    // Every output of this pass, written together once the last log is worked out (one change of the files,
+    // transaction.h): a pass that fails or is stopped leaves no output behind, so a retry never appends to
+    // one it left.
+    std::vector<std::pair<std::filesystem::path, std::string>> written_;
+    // Writes `written_` as one change; false (the operator told) when it failed.
+    bool write_outputs();
     std::string record_call_; // worked call and mode of the record in hand, for the unexpected-failure box
     std::string record_mode_;
     int linea_ = 0;

@@ -131,6 +131,27 @@ TEST_F(ContestPanel, YearsWithoutARowProposeTheHeldDaysAndLateYearsDashes) {
     EXPECT_EQ(recorder.proposti, (std::vector<std::string>{"------", "------"}));
 }
 
+// A contest before 2018 is said at once, where the year is chosen or the day typed, with the reason; the
+// classifications of step 5 would otherwise be refused line by line much later.
+TEST_F(ContestPanel, AYearBefore2018IsRefusedWithTheReason) {
+    for (const char* anno : {"2018", "2024", "2030"})
+        EXPECT_TRUE(anno_scelto_ammesso(anno, dialogs)) << anno;
+    for (const char* anno : {"2017", "2000", "1999"}) {
+        dialogs.expect_message(msg_contest::anno_prima_del_2018(anno));
+        EXPECT_FALSE(anno_scelto_ammesso(anno, dialogs)) << anno;
+    }
+    EXPECT_TRUE(dialogs.all_consumed());
+}
+
+TEST_F(ContestPanel, ADayBefore2018IsAskedAgainWithTheReason) {
+    dialogs.expect_input(kInizio, "170730")
+        .expect_message(msg_contest::giorno_prima_del_2018("170730"))
+        .expect_input(kInizio, "180729")
+        .expect_input(kFine, "180729");
+    EXPECT_EQ(conferma("2018"), EsitoGiorni::Scritti);
+    EXPECT_EQ(test::slurp(file()), "180729180729\r\nBRUGHIERA\r\n");
+}
+
 TEST_F(ContestPanel, AYearThatIsNotANumberAsksNothing) {
     EXPECT_EQ(conferma("20x1"), EsitoGiorni::AnnoNonNumerico);
     EXPECT_FALSE(std::filesystem::exists(file()));

@@ -1,6 +1,6 @@
 #include "app/exit_cleanup.h"
 #include "contest/program_lock.h"
-#include "intake/filing_journal.h"
+#include "contest/transaction.h"
 #include "support/edi_builder.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_dir.h"
@@ -71,7 +71,7 @@ TEST_F(ExitCleanupTest, TheLockFileAndAnUnfinishedFilingsJournalStay) {
         pulisci_file_di_lavoro(paths, kind);
         EXPECT_EQ(test::entries(paths.work()),
                   (std::vector<std::string>{std::string(names::kLockFile),
-                                            std::string(names::kGiornaleArchiviazione)}));
+                                            std::string(names::kGiornaleTransazione)}));
         EXPECT_TRUE(ProgramLock::held(paths));
     }
 }

@@ -68,9 +68,30 @@ TEST_F(MainMenu, ExportGuards) {
     EXPECT_FALSE(esportazione_consentita(stato, dialogs));
 
     test::write_file(dir / "03_Log_Ita_da_inserire/1A-IQ2XX.edi", "x");
+    test::write_file(dir / "03_Log_Ita_da_inserire/check-IQ2YY.edi", "x");
+    const std::string cartella = (dir / "03_Log_Ita_da_inserire").string();
     dialogs.expect_message(" Ci sono dei log da inserire nella directory di carico.\r"
-                           " Inserisci e controlla i log prima di esportare la classifica in excel");
+                           " Inserisci e controlla i log prima di esportare la classifica in excel\r \r"
+                           " Cartella: " +
+                           cartella +
+                           "\r    1A-IQ2XX.edi\r    check-IQ2YY.edi\r \r"
+                           " Un file che non va inserito (per esempio un log di controllo) va tolto dalla "
+                           "cartella.");
     EXPECT_FALSE(esportazione_consentita(stato, dialogs)) << "logs waiting are tested first";
+}
+
+// The refusal once named no log, so a log that can never be filed (a check log) stayed unfound. Every file
+// waiting is named, in the order of the folder list, up to a limit past which the rest are counted.
+TEST_F(MainMenu, ExportRefusalNamesTheLogsWaiting) {
+    for (int i = 0; i < 23; ++i)
+        test::write_file(dir / "03_Log_Ita_da_inserire" / ("1A-IQ" + std::to_string(10 + i) + ".edi"), "x");
+    dialogs.expect_message(ScriptedDialogs::kAny);
+    EXPECT_FALSE(esportazione_consentita(stato, dialogs));
+    const std::string m = dialogs.texts().back();
+    EXPECT_NE(m.find("\r    1A-IQ10.edi\r    1A-IQ11.edi"), std::string::npos) << m;
+    EXPECT_NE(m.find("1A-IQ29.edi"), std::string::npos) << "the twentieth is named";
+    EXPECT_EQ(m.find("1A-IQ30.edi"), std::string::npos) << "the twenty-first is counted";
+    EXPECT_NE(m.find("\r    ... e altri 3 file"), std::string::npos) << m;
 }
 
 TEST_F(MainMenu, ExportBeforeAContestIsChosenProbesThePlaceholderName) {

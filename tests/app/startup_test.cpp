@@ -1,8 +1,10 @@
 #include "app/contest_tree.h"
+#include "app/leftover_temporaries.h"
 #include "app/startup.h"
 #include "common/errors.h"
 #include "contest/program_lock.h"
-#include "intake/filing_journal.h"
+#include "contest/station_list.h"
+#include "contest/transaction.h"
 #include "support/crash_child.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_dir.h"
@@ -195,23 +197,38 @@ TEST_F(Startup, TakesTheLockBeforeAnythingElseAndSeesTheContestFolderAsItWas) {
     EXPECT_EQ(r.passo, 7) << "so the first-run rule still ends the first start";
 }
 
-TEST_F(Startup, AFilingLeftHalfDoneIsUndoneAndTheOperatorToldWhichLog) {
+// A log moved into 1A and a store appended to by one change, killed just before it counted.
+struct MezzoCambiamento {
+    fs::path log, spostato, store;
+    explicit MezzoCambiamento(const ContestPaths& paths)
+        : log(paths.da_inserire() / "1A-IQ2XX.edi"), spostato(paths.categoria("1A") / "1A-IQ2XX.edi"),
+          store(paths.categoria("1A") / "1Asomma_qso.slx") {
+        fs::create_directories(paths.categoria("1A"));
+        fs::create_directories(paths.da_inserire());
+        fs::create_directories(paths.work());
+        test::write_file(log, "the log\r\n");
+        test::write_file(store, "old\r\n");
+        const bool ucciso = test::run_killed_when(
+            [&](Operazione op, const fs::path& file) {
+                return op == Operazione::Rinomina && file == percorso_giornale(paths);
+            },
+            test::Kill::BeforeWrite,
+            [&] {
+                Transazione t(paths);
+                t.aggiungi(store, "new\r\n");
+                t.sposta(log, spostato);
+                t.esegui();
+            });
+        EXPECT_TRUE(ucciso && fs::exists(spostato));
+    }
+};
+
+TEST_F(Startup, AChangeLeftHalfDoneIsUndoneAndTheOperatorTold) {
     gia_usato();
     const ContestPaths& paths = stato.paths;
-    fs::create_directories(paths.categoria("1A"));
-    fs::create_directories(paths.da_inserire());
-    fs::create_directories(paths.work());
-    const fs::path log = paths.da_inserire() / "1A-IQ2XX.edi";
-    const fs::path spostato = paths.categoria("1A") / "1A-IQ2XX.edi";
-    const fs::path store = paths.categoria("1A") / "1Asomma_qso.slx";
-    test::write_file(spostato, "the log\r\n");
-    test::write_file(store, "old\r\nnew\r\n");
-    GiornaleArchiviazione g;
-    g.log_origine = log;
-    g.log_destinazione = spostato;
-    g.archivi = {{store, true, 5}};
-    scrivi_giornale(paths, g);
-    dialogs.expect_message(msg_giornale::ripristinato(log));
+    const MezzoCambiamento m(paths);
+    const fs::path &log = m.log, &spostato = m.spostato, &store = m.store;
+    dialogs.expect_message(std::string(msg_transazione::kRipristinato));
     const auto r = avvia();
     EXPECT_EQ(r.fine, StartupEnd::Completed);
     EXPECT_EQ(test::slurp(log), "the log\r\n");
@@ -219,6 +236,30 @@ TEST_F(Startup, AFilingLeftHalfDoneIsUndoneAndTheOperatorToldWhichLog) {
     EXPECT_EQ(test::slurp(store), "old\r\n");
     EXPECT_FALSE(fs::exists(percorso_giornale(paths)));
     EXPECT_TRUE(r.finestra.menu.caricaedi_visibile) << "the log put back is offered again";
+}
+
+// A store changed after the change was killed cannot be put back: the start-up names it and stops, and no
+// step writes while the journal is there.
+TEST_F(Startup, AChangeThatCannotBeUndoneStopsTheStartAndEveryWritingStep) {
+    gia_usato();
+    const ContestPaths& paths = stato.paths;
+    const MezzoCambiamento m(paths);
+    const fs::path& store = m.store;
+    test::write_file(store, "old\r\nnew\r\nwritten since\r\n");
+    dialogs.expect_message(ScriptedDialogs::kAny);
+    const auto r = avvia();
+    EXPECT_EQ(r.fine, StartupEnd::Stopped);
+    ASSERT_FALSE(dialogs.texts().empty());
+    const std::string testo = dialogs.texts().front();
+    EXPECT_NE(testo.find(store.string()), std::string::npos) << testo;
+    EXPECT_NE(testo.find("cambiato dopo la modifica interrotta"), std::string::npos) << testo;
+    EXPECT_EQ(test::slurp(store), "old\r\nnew\r\nwritten since\r\n") << "a file changed since is left alone";
+    EXPECT_TRUE(fs::exists(percorso_giornale(paths)));
+    EXPECT_TRUE(ProgramLock::held(paths));
+    ScriptedDialogs altro;
+    altro.expect_message(ScriptedDialogs::kAny);
+    EXPECT_FALSE(cartella_riservata(paths, altro)) << "no step may write";
+    EXPECT_NE(altro.texts().front().find(store.string()), std::string::npos);
 }
 
 TEST(DriveRoot, RefusedRootsAndTheirMessages) {
@@ -260,7 +301,8 @@ TEST_F(Startup, ValidContestFileGivesTheTitleWithYear) {
 TEST_F(Startup, ContestFileFailingTheRuleWarnsAndStartUpGoesOn) {
     gia_usato();
     test::write_crlf(dir / "Field_day/datacontest.dat", {"18A729180729", "BRUGHIERA"});
-    test::write_crlf(dir / "Field_day/Ita_partecipanti.ita", {"one", "two"});
+    test::write_crlf(dir / "Field_day/Ita_partecipanti.ita",
+                     {"IQ2XX       JN45OL 1A 144  MI", "IK2AAA      JN45NM 2A 144  VA"});
     dialogs.expect_message(" Data contest non valida ");
     const auto r = avvia();
     EXPECT_EQ(r.fine, StartupEnd::Completed);
@@ -283,7 +325,7 @@ TEST_F(Startup, EmptyContestFileWarnsAndStartUpGoesOn) {
 TEST_F(Startup, ContestFileWithAThirdLineStopsWithEveryWorkStepDisabled) {
     gia_usato();
     test::write_crlf(dir / "Field_day/datacontest.dat", {"180729180729", "BRUGHIERA", ""});
-    test::write_crlf(dir / "Field_day/Ita_partecipanti.ita", {"one"});
+    test::write_crlf(dir / "Field_day/Ita_partecipanti.ita", {"IQ2XX       JN45OL 1A 144  MI"});
     test::write_file(dir / "01_Log_da_RICALCOLARE/a.edi", "x");
     test::write_file(dir / "03_Log_Ita_da_inserire/1A-IQ2XX.edi", "x");
     dialogs.expect_message(" errore imprevisto numero: 9 nella linea : 9 Modulo 006 - Contatta il fornitore "
@@ -432,7 +474,7 @@ TEST_F(Startup, MessagesComeInTheOrderOfTheSteps) {
     // and files in both preparation folders (19), which end the program after the stores are loaded.
     gia_usato();
     test::write_crlf(dir / "Field_day/datacontest.dat", {"18A729180729", "BRUGHIERA"});
-    test::write_crlf(dir / "Field_day/Ita_partecipanti.ita", {"one"});
+    test::write_crlf(dir / "Field_day/Ita_partecipanti.ita", {"IQ2XX       JN45OL 1A 144  MI"});
     test::write_file(dir / "Field_day/X-Log da ricontrollare/a.edi", "x");
     test::write_file(dir / "Field_day/X-log errati/b.edi", "x");
     test::write_file(dir / "01_Log_da_RICALCOLARE/a.edi", "x");
@@ -474,6 +516,152 @@ TEST_F(Startup, FilesInBothPreparationFoldersEndTheProgramWithoutMarker) {
     EXPECT_EQ(r.passo, 19);
     EXPECT_EQ(r.messaggio.rfind("            Attenzione ci sono dei file nella cartella :\r", 0), 0u);
     EXPECT_FALSE(marcatore());
+}
+
+} // namespace
+} // namespace volpe
+
+namespace volpe {
+namespace {
+
+// A folder of the tree (or the work folder) replaced by a link to a folder elsewhere: start-up names it,
+// offers no step and writes nothing, neither through the link nor beside it (no lock file either).
+TEST_F(Startup, AFolderOfTheTreeThatIsALinkIsNamedAndNothingIsWritten) {
+    const char* const cartelle[] = {"Field_day",
+                                    "Field_day/1A",
+                                    "Field_day/Y_Lista errori",
+                                    "Field_day/Y_Lista errori/2A",
+                                    "03_Log_Ita_da_inserire",
+                                    "Field_day/.volpe_work"};
+    for (const char* cartella : cartelle) {
+        SCOPED_TRACE(cartella);
+        TempDir programma;
+        TempDir fuori;
+        test::write_file(programma / "Volpe-Brughiera.ini", "");
+        for (const char* c : cartelle)
+            fs::create_directories(programma / c);
+        fs::remove_all(programma / cartella);
+        fs::create_directory_symlink(fuori.path(), programma / cartella);
+        const auto prima = ogni_voce(programma.path());
+        AppState s{programma.path()};
+        ScriptedDialogs d;
+        d.expect_message(msg_albero::cartella_collegata(programma / cartella));
+        const auto r = StartupSequence(s, d, clock, excel).run();
+        d.verify();
+        EXPECT_EQ(r.fine, StartupEnd::Stopped);
+        EXPECT_EQ(r.finestra.menu.Inserire_log, kDisabled);
+        EXPECT_EQ(r.finestra.menu.restore_1KM, kDisabled);
+        EXPECT_TRUE(fs::is_empty(fuori.path())) << "nothing written where the link points";
+        EXPECT_EQ(ogni_voce(programma.path()), prima);
+        EXPECT_FALSE(ProgramLock::held(s.paths));
+    }
+}
+
+// A work folder that cannot be made (a plain file at its name): the lock cannot be taken, so the program
+// ends naming the file and the cause instead of running unreserved beside another program.
+TEST_F(Startup, ALockThatCannotBeMadeEndsTheProgramNamingTheFile) {
+    gia_usato();
+    test::write_file(dir / "Volpe-Brughiera.ini", "");
+    test::write_file(dir / "Field_day/.volpe_work", "a file");
+    const auto prima = ogni_voce(dir.path());
+    for (int volta = 1; volta <= 2; ++volta) {
+        SCOPED_TRACE(volta);
+        AppState s{dir.path()};
+        const auto r = StartupSequence(s, dialogs, clock, excel).run();
+        EXPECT_EQ(r.fine, StartupEnd::EndProgram);
+        EXPECT_EQ(r.messaggio,
+                  msg_blocco::non_riservabile((dir / "Field_day/.volpe_work").string() +
+                                              " - una parte del percorso non \xE8 una cartella"));
+        EXPECT_TRUE(dialogs.shown().empty()) << "the window layer shows the ending message";
+        EXPECT_EQ(ogni_voce(dir.path()), prima);
+    }
+}
+
+// The temporary files of rewrites left by a stopped program go at the next start; a file that only looks
+// like one, a link or a folder at such a name, and anything outside the program's folders stay.
+TEST_F(Startup, LeftoverTemporaryFilesAreRemovedAndNothingElse) {
+    gia_usato();
+    test::write_file(dir / "Volpe-Brughiera.ini", "");
+    TempDir fuori;
+    test::write_file(fuori / "bersaglio", "outside");
+    const char* const rimossi[] = {
+        ".BRUGHIERA  2024.xlsx.volpe-tmp",
+        "Field_day/.1A Stazioni Fisse 144M.cla.volpe-tmp",
+        "Field_day/1A/.1Asomma_qso.slx.volpe-tmp",
+        "Field_day/1A/.1Asomma_qso.slx.volpe-tmp2",
+        "Field_day/Y_Lista errori/2A/.IQ2XX Lista errori.err.volpe-tmp1000",
+        "02_Log_Ita_ricalcolati/.a.edi.volpe-tmp",
+        "Field_day/.volpe_work/.inserimento_in_corso.jnl.volpe-tmp",
+    };
+    const char* const restano[] = {
+        "Field_day/1A/1Asomma_qso.slx.volpe-tmp",   // no leading dot
+        "Field_day/1A/.1Asomma_qso.slx.volpe-tmp1", // a number the program never gives
+        "Field_day/1A/.1Asomma_qso.slx.volpe-tmp02",
+        "Field_day/1A/.1Asomma_qso.slx.volpe-tmpx",
+        "Field_day/1A/.volpe-tmp",
+        "Field_day/1A/sub/.a.volpe-tmp", // not a folder of the tree
+        "01_Log_da_RICALCOLARE/a.edi",
+    };
+    for (const char* f : rimossi)
+        test::write_file(dir / f, "half");
+    for (const char* f : restano)
+        test::write_file(dir / f, "keep");
+    fs::create_directories(dir / "Field_day/2A");
+    fs::create_symlink(fuori / "bersaglio", dir / "Field_day/2A/.link.volpe-tmp");
+    fs::create_directories(dir / "Field_day/2A/.cartella.volpe-tmp");
+    const auto r = avvia();
+    EXPECT_EQ(r.fine, StartupEnd::Completed);
+    for (const char* f : rimossi)
+        EXPECT_FALSE(fs::exists(fs::symlink_status(dir / f))) << f;
+    for (const char* f : restano)
+        EXPECT_EQ(test::slurp(dir / f), "keep") << f;
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(dir / "Field_day/2A/.link.volpe-tmp")));
+    EXPECT_TRUE(fs::is_directory(dir / "Field_day/2A/.cartella.volpe-tmp"));
+    EXPECT_EQ(test::slurp(fuori / "bersaglio"), "outside");
+}
+
+// Under another program's lock nothing is removed: its temporary files may be in use.
+TEST(LeftoverTemporaries, NothingIsRemovedWithoutTheLock) {
+    TempDir programma;
+    const ContestPaths paths(programma.path());
+    test::write_file(programma / "Field_day/1A/.1Asomma_qso.slx.volpe-tmp", "in use");
+    EXPECT_TRUE(rimuovi_temporanei_rimasti(paths).empty());
+    EXPECT_TRUE(fs::exists(programma / "Field_day/1A/.1Asomma_qso.slx.volpe-tmp"));
+}
+
+// A station list that is not one (random bytes, a line cut short) is told at start-up, naming the file and
+// its first wrong line; a list as filing writes it is not.
+TEST_F(Startup, AStationListThatIsNotOneIsNamed) {
+    struct Caso {
+        const char* nome;
+        std::string contenuto;
+        std::size_t riga; // 0: no message
+    };
+    std::string casuale;
+    unsigned x = 12345;
+    for (int i = 0; i < 20000; ++i) {
+        x = x * 1103515245u + 12345u;
+        casuale += static_cast<char>((x >> 16) & 0xFF);
+    }
+    const std::string buona = "IQ2XX       JN45AB 1A 144  MI\r\n";
+    const std::string seconda = "I4ABC/P     JN54CD 2A 144  \r\n";
+    for (const Caso& c : {Caso{"written by filing", buona + seconda, 0}, Caso{"random bytes", casuale, 1},
+                          Caso{"cut last line", buona + seconda + "I5XYZ       JN5", 3},
+                          Caso{"blank call", buona + "            JN45AB 1A 144  MI\r\n", 2}}) {
+        SCOPED_TRACE(c.nome);
+        TempDir programma;
+        fs::create_directory(programma / "Field_day");
+        test::write_file(programma / "Volpe-Brughiera.ini", "");
+        test::write_file(programma / "Field_day/Ita_partecipanti.ita", c.contenuto);
+        AppState s{programma.path()};
+        ScriptedDialogs d;
+        if (c.riga != 0)
+            d.expect_message(
+                msg_partecipanti::non_valido(programma / "Field_day/Ita_partecipanti.ita", c.riga));
+        const auto r = StartupSequence(s, d, clock, excel).run();
+        d.verify();
+        EXPECT_EQ(r.fine, StartupEnd::Completed);
+    }
 }
 
 } // namespace

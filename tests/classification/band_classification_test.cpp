@@ -7,6 +7,7 @@
 #include "contest/classification_file.h"
 #include "contest/contest_paths.h"
 #include "contest/store_formats.h"
+#include "support/edi_builder.h"
 #include "support/recording_printer.h"
 #include "support/recording_screen.h"
 #include "support/scripted_dialogs.h"
@@ -134,6 +135,7 @@ protected:
     void SetUp() override {
         fs::create_directories(paths.categoria("1A"));
         fs::create_directories(paths.da_inserire());
+        lock_program(paths); // the deletion runs only under the folder's lock
     }
     // The stores of two stations of 1A, every one present.
     void contest() {

@@ -5,7 +5,9 @@
 #include "common/text.h"
 #include "contest/classification_file.h"
 #include "contest/contest_paths.h"
+#include "contest/program_lock.h"
 #include "contest/store_formats.h"
+#include "support/edi_builder.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_dir.h"
 
@@ -44,6 +46,10 @@ constexpr std::string_view kAltro = "IK2XXX";
 
 class LogDeletion : public ::testing::Test {
 protected:
+    void SetUp() override {
+        fs::create_directories(paths.field_day());
+        lock_program(paths); // the deletion runs only under the folder's lock
+    }
     // Every store of a contest where the station (call `call`, category 1A) sits beside IK2XXX of 1A, with
     // the same call filed in 2A too. Lines of other stations, an empty line and the header stay.
     void contest(std::string_view call = kCall, std::string_view nome_log = "1A-IZ1ABC.edi") {
@@ -142,9 +148,13 @@ TEST_F(LogDeletion, TakesExactlyTheStationsLinesOutOfEveryStore) {
     EXPECT_EQ(slurp(paths.da_inserire() / "1A-IZ1ABC.edi"), "[REG1TEST;1]\r\n");
     EXPECT_EQ(slurp(paths.in_field_day("Cancellato.ini")), "1\r\n");
     EXPECT_TRUE(dialogs.shown().empty());
-    // No temporary is left behind, and the list reloaded from the file numbers the rows again.
+    // No temporary is left behind (the hidden work folder holds only the lock and the last change's journal
+    // set aside), and the list reloaded from the file numbers the rows again.
     for (const auto& e : fs::recursive_directory_iterator(dir.path()))
-        EXPECT_NE(e.path().filename().string().front(), '.') << e.path();
+        if (e.path() != paths.work() && e.path().parent_path() != paths.work()) {
+            EXPECT_NE(e.path().filename().string().front(), '.') << e.path();
+        }
+    EXPECT_TRUE(work_files_left(paths).empty());
     const auto voci = voci_cla_banda(slurp(cla()));
     ASSERT_EQ(voci.size(), 2u);
     EXPECT_EQ(voci[1], riga_cla(kAltro, 200) + "1");
@@ -206,10 +216,12 @@ TEST_F(LogDeletion, MissingFiles) {
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
+        ProgramLock::release(paths);
         fs::remove_all(dir.path() / "Field_day");
         fs::remove_all(paths.da_inserire());
         negozi.clear();
         contest();
+        lock_program(paths);
         ASSERT_TRUE(fs::remove(paths.field_day() / c.nome));
         const auto prima = fotografia(dir.path());
         for (const std::string& m : c.messaggi)

@@ -6,11 +6,15 @@
 #include "contest/classification_file.h"
 #include "contest/contest_paths.h"
 #include "contest/store_formats.h"
+#include "contest/transaction.h"
+#include "support/crash_child.h"
+#include "support/edi_builder.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
 
 namespace volpe::test {
@@ -30,6 +34,7 @@ protected:
     void SetUp() override {
         fs::create_directories(paths.categoria("1A"));
         fs::create_directories(paths.categoria("2A"));
+        lock_program(paths); // every step that writes runs only under the folder's lock
     }
     fs::path cla(std::string_view nome = names::kClassifica1A) { return paths.in_field_day(nome); }
     void scrivi_cla(const std::vector<std::string>& righe, std::string_view nome = names::kClassifica1A) {
@@ -63,6 +68,7 @@ TEST_F(Multipliers, LoadMakesTheBackupBesideTheFileAndListsEveryLine) {
     const std::string prima = slurp(cla(names::kClassifica2A));
     carica(names::kClassifica2A);
     EXPECT_EQ(m.categoria(), "2A");
+    EXPECT_EQ(m.file_classifica(), cla(names::kClassifica2A));
     EXPECT_EQ(slurp(paths.in_field_day("2A Stazioni Portatili 144M.org")), prima);
     ASSERT_EQ(m.numero_voci(), 3u);
     EXPECT_EQ(m.voce(0), intestazione_cla);
@@ -77,6 +83,8 @@ TEST_F(Multipliers, LoadRefusals) {
     EXPECT_EQ(m.Carica_class_Click(), Moltiplicatori::EsitoCarica::NonValida);
     EXPECT_EQ(m.numero_voci(), 0u);
     EXPECT_EQ(m.categoria(), "al");
+    EXPECT_EQ(m.file_classifica(), paths.in_field_day("altro.cla"))
+        << "a refused name is still the file in hand";
     EXPECT_TRUE(fs::exists(paths.in_field_day("altro.org")));
 
     write_crlf(cla(), {"not a header", riga_cla("IZ1ABC", 1)});
@@ -99,6 +107,31 @@ TEST_F(Multipliers, ScoringAStationRewritesTheFileFromTheList) {
     EXPECT_EQ(m.cambiamenti_da_salvare(), 1);
     EXPECT_EQ(m.listacall_Click(0, {}).esito, Moltiplicatori::Esito::Intestazione);
     EXPECT_EQ(m.listacall_Click(-1, {}).esito, Moltiplicatori::Esito::Nulla);
+}
+
+// A program killed after scoring a station: the next load puts the classification back as the last load
+// or save left it, so the backup it makes holds that, never the half-scored file.
+TEST_F(Multipliers, AKillAfterScoringLeavesTheNextLoadsBackupWhole) {
+    contest_di_due();
+    const std::string originale = slurp(cla());
+    ASSERT_TRUE(test::run_killed_when([](Operazione, const fs::path&) { return false; },
+                                      test::Kill::BeforeWrite,
+                                      [&] {
+                                          ScriptedDialogs d;
+                                          Moltiplicatori altro{paths, {}, d};
+                                          d.expect_open_file(cla().string(), paths.field_day().string());
+                                          altro.Carica_class_Click();
+                                          altro.listacall_Click(1, {});
+                                          if (slurp(cla()) != originale)
+                                              ::raise(SIGKILL);
+                                      }));
+    ASSERT_NE(slurp(cla()), originale) << "the half-scored file is on disk";
+    dialogs.expect_open_file(cla().string(), paths.field_day().string());
+    dialogs.expect_message(std::string(msg_transazione::kRipristinato));
+    ASSERT_EQ(m.Carica_class_Click(), Moltiplicatori::EsitoCarica::Caricata);
+    EXPECT_EQ(slurp(cla()), originale);
+    EXPECT_EQ(slurp(paths.in_field_day("1A Stazioni Fisse 144M.org")), originale);
+    EXPECT_EQ(m.voci().size(), 3u);
 }
 
 // The error list of a portable station is the file of its call with "_" for "/"; the row keeps the "/".
@@ -131,6 +164,41 @@ TEST_F(Multipliers, AFailedStationChangesNothing) {
     EXPECT_EQ(m.cambiamenti_da_salvare(), 1);
 }
 
+// The jolly station set in the window: refused calls change nothing; an admitted one is kept in its file for
+// the next start and scores every later station (it was once fixed at QZ3JOL, so the real jolly station's
+// QSOs never got their bonus).
+TEST_F(Multipliers, TheJollyStationIsSetKeptAndUsed) {
+    scrivi_cla({riga_cla("IZ1ABC", 500)});
+    write_crlf(store_paths(paths, "1A").somma_qso,
+               {linea_pool("IZ1ABC", "IQ3JOL", "VR", "300"), linea_pool("IZ1ABC", "QZ3JOL", "VR", "200")});
+    write_crlf(paths.categoria("1A") / "IZ1ABC Lista errori.err", {"header"});
+    carica();
+    EXPECT_EQ(m.listacall_Click(1, {}).risultato.qrb_jolly, 200) << "the default jolly station";
+
+    const fs::path file = paths.in_field_day(names::kStazioneJolly);
+    for (const char* rifiutato : {"", "IQ3 JOL", "IQ3JOL.", "ABCDEFGHIJKLM"}) {
+        dialogs.expect_message(msg_contest::call_jolly_non_valido(rifiutato));
+        EXPECT_EQ(m.cambia_call_jolly(rifiutato), std::nullopt) << rifiutato;
+        EXPECT_EQ(m.call_jolly(), "QZ3JOL");
+        EXPECT_FALSE(fs::exists(file));
+    }
+
+    dialogs.expect_message(std::string(msg_molt::kRicalcolaTutte));
+    EXPECT_EQ(m.cambia_call_jolly(" iq3jol "), std::optional<std::string>("IQ3JOL"));
+    EXPECT_EQ(slurp(file), "IQ3JOL\r\n");
+    const auto e = m.listacall_Click(1, {});
+    EXPECT_EQ(e.risultato.qrb_jolly, 300);
+    EXPECT_EQ(e.risultato.jolly, 1);
+    EXPECT_EQ(e.risultato.totale, (500 + 300) * 1); // VR twice: one province
+
+    // The same call again, or a change with no classification loaded, asks nothing more.
+    EXPECT_EQ(m.cambia_call_jolly("IQ3JOL"), std::optional<std::string>("IQ3JOL"));
+    Moltiplicatori vuota{paths, {"IQ3JOL"}, dialogs};
+    EXPECT_EQ(vuota.cambia_call_jolly("IQ4JOL"), std::optional<std::string>("IQ4JOL"));
+    EXPECT_EQ(slurp(file), "IQ4JOL\r\n");
+    EXPECT_TRUE(dialogs.all_consumed());
+}
+
 // Keys 5, 5, 7 for A, B, C give C, B, A; unscored rows go last; a second save keeps the order; the places
 // are only in the list.
 TEST_F(Multipliers, SortAndSave) {
@@ -147,8 +215,9 @@ TEST_F(Multipliers, SortAndSave) {
     ASSERT_TRUE(m.Ordina_salva_cla_Click({}));
     EXPECT_EQ(slurp(cla()), join_crlf(attese));
     EXPECT_EQ(m.cambiamenti_da_salvare(), 0);
-    EXPECT_EQ(entries(paths.field_day()), (std::vector<std::string>{"1A", "1A Stazioni Fisse 144M.cla",
-                                                                    "1A Stazioni Fisse 144M.org", "2A"}));
+    EXPECT_EQ(entries(paths.field_day()),
+              (std::vector<std::string>{".volpe_work", "1A", "1A Stazioni Fisse 144M.cla",
+                                        "1A Stazioni Fisse 144M.org", "2A"}));
 }
 
 TEST_F(Multipliers, SaveRefusals) {
@@ -173,14 +242,38 @@ TEST_F(Multipliers, SaveRefusals) {
     }
 }
 
-TEST_F(Multipliers, MoreThan2000LinesIsRefusedAsAnUnexpectedError) {
-    scrivi_cla(std::vector<std::string>(kMaxRigheLista, riga_con_totale("A", 5)));
+// The list has no size limit: a classification of more than 1999 stations is sorted and saved, highest
+// total first, rows of equal total in the exchange procedure's order.
+TEST_F(Multipliers, MoreThan1999StationsAreSortedAndSaved) {
+    std::vector<std::string> righe;
+    for (int k = 0; k < 2500; ++k)
+        righe.push_back(riga_con_totale("S" + std::to_string(k), k % 7 == 0 ? 9 : 5));
+    righe.push_back(riga_con_totale("TOP", 20));
+    scrivi_cla(righe);
     carica();
-    const std::string prima = slurp(cla());
-    dialogs.expect_message(ScriptedDialogs::kAny);
-    EXPECT_FALSE(m.Ordina_salva_cla_Click({}));
-    EXPECT_EQ(dialogs.texts().back().rfind(" errore imprevisto numero: 9 ", 0), 0u);
-    EXPECT_EQ(slurp(cla()), prima);
+    ASSERT_TRUE(m.Ordina_salva_cla_Click({}));
+    const std::vector<std::string> scritte = read_lines(cla());
+    ASSERT_EQ(scritte.size(), 2502u);
+    EXPECT_EQ(scritte[1], riga_con_totale("TOP", 20));
+    for (std::size_t k = 2; k < scritte.size(); ++k)
+        EXPECT_GE(val(mid(scritte[k - 1], 123, 10)), val(mid(scritte[k], 123, 10)));
+}
+
+// The pool is read once for the run, and again when it changed: a station's QSOs filed after the first
+// station was scored count for it.
+TEST_F(Multipliers, APoolChangedSinceTheLastStationIsReadAgain) {
+    contest_di_due();
+    carica();
+    ASSERT_EQ(m.listacall_Click(1, {}).esito, Moltiplicatori::Esito::Calcolata);
+    const auto prima = m.listacall_Click(2, {});
+    ASSERT_EQ(prima.esito, Moltiplicatori::Esito::Calcolata);
+    write_crlf(store_paths(paths, "1A").somma_qso,
+               {linea_pool("IZ1ABC", "IK2AAA", "MI", "100"), linea_pool("IZ2DEF", "IK2AAA", "MI", "100"),
+                linea_pool("IZ1ABC", "IK0AAA", "RM", "100"), linea_pool("IZ2DEF", "IK0AAA", "RM", "100")});
+    const auto dopo = m.listacall_Click(2, {});
+    ASSERT_EQ(dopo.esito, Moltiplicatori::Esito::Calcolata);
+    EXPECT_EQ(prima.risultato.province, 1);
+    EXPECT_EQ(dopo.risultato.province, 2);
 }
 
 // Leaving: Cancel stays; No, or Yes with a box unticked, puts the file back byte for byte as it was loaded;

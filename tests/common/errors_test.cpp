@@ -80,9 +80,33 @@ TEST(FailureCause, FromTheSystemErrorNumber) {
     for (const Case& c : {Case{ENOSPC, CausaErrore::DiscoPieno}, Case{EDQUOT, CausaErrore::DiscoPieno},
                           Case{EFBIG, CausaErrore::DiscoPieno}, Case{EACCES, CausaErrore::AccessoNegato},
                           Case{EPERM, CausaErrore::AccessoNegato}, Case{EROFS, CausaErrore::AccessoNegato},
-                          Case{ELOOP, CausaErrore::NonFileNormale}, Case{EIO, CausaErrore::Nessuna}})
+                          Case{ELOOP, CausaErrore::NonFileNormale}, Case{EISDIR, CausaErrore::NonFileNormale},
+                          Case{ENXIO, CausaErrore::NonFileNormale}, Case{EIO, causa_di_sistema(EIO)},
+                          Case{0, CausaErrore::Nessuna}})
         EXPECT_EQ(causa_di_errno(c.err), c.causa) << c.err;
     EXPECT_EQ(causa_di_errno(EIO, CausaErrore::FileNonLeggibile), CausaErrore::FileNonLeggibile);
+    EXPECT_EQ(causa_di_errno(ENOSPC, CausaErrore::FileNonLeggibile), CausaErrore::DiscoPieno);
+}
+
+// A failed system call is never told without its cause: every errno has a text under the trap's message.
+TEST(FailureCause, EveryErrnoHasACauseText) {
+    for (int err = 1; err < 134; ++err) {
+        const VolpeError e(errnum::kPathFileAccess, "x", "/campo/Field_day/somma_qso.slx",
+                           causa_di_errno(err));
+        const std::string riga = riga_causa(e);
+        EXPECT_TRUE(riga.starts_with("\r file: /campo/Field_day/somma_qso.slx - ")) << err;
+        EXPECT_GT(riga.size(), std::string("\r file: /campo/Field_day/somma_qso.slx - ").size()) << err;
+    }
+    struct Case {
+        int err;
+        const char* testo;
+    };
+    for (const Case& c :
+         {Case{EIO, "errore di lettura o scrittura del disco"}, Case{ENOENT, "file o cartella inesistente"},
+          Case{ENAMETOOLONG, "nome del file troppo lungo"}, Case{EMFILE, "troppi file aperti"},
+          Case{ESTALE, "disco di rete non raggiungibile"}, Case{EBADMSG, "errore di sistema 74 (EBADMSG)"}})
+        EXPECT_EQ(testo_causa(causa_di_errno(c.err)), c.testo) << c.err;
+    EXPECT_EQ(testo_causa(CausaErrore::FileIncompleto), "file scritto solo in parte");
 }
 
 } // namespace

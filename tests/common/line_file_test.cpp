@@ -104,6 +104,31 @@ TEST(LineFile, FirstLinesAreThoseOfTheWholeFile) {
     }
 }
 
+// The names of the program's temporary files, and only those, are known as such: the start-up removes the
+// files with these names a stopped program left.
+TEST(TemporaryName, OnlyTheNamesTheProgramGives) {
+    EXPECT_TRUE(is_temporary_name(temporary_name("/campo/Field_day/1A/1Asomma_qso.slx").filename().string()));
+    const std::pair<const char*, bool> casi[] = {
+        {".a.edi.volpe-tmp", true},
+        {".a.edi.volpe-tmp2", true},
+        {".a.edi.volpe-tmp1000", true},
+        {".x.volpe-tmp.volpe-tmp", true},
+        {".a.edi.volpe-tmp1", false},
+        {".a.edi.volpe-tmp1001", false},
+        {".a.edi.volpe-tmp02", false},
+        {".a.edi.volpe-tmpx", false},
+        {".a.edi.volpe-tmp-", false},
+        {"a.edi.volpe-tmp", false},
+        {".volpe-tmp", false},
+        {"..volpe-tmp", false},
+        {".a.edi", false},
+        {".a.edi.volpe-tm", false},
+        {"", false},
+    };
+    for (const auto& [nome, atteso] : casi)
+        EXPECT_EQ(is_temporary_name(nome), atteso) << nome;
+}
+
 TEST(ErrorTrap, MessageFormat) {
     EXPECT_EQ(
         errore_imprevisto(53, 120, " Modulo 006 - Contatta il fornitore del software"),

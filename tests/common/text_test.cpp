@@ -183,6 +183,11 @@ TEST(Cp1252, RoundTripsAndMapsTheHighBlock) {
     EXPECT_EQ(cp1252_to_utf8("caff\xe8"), "caff\xc3\xa8");
     EXPECT_EQ(cp1252_to_utf8("\x80"), "\xe2\x82\xac");
     EXPECT_EQ(utf8_to_cp1252("caff\xc3\xa8 \xe2\x82\xac"), "caff\xe8 \x80");
+    // A path in the system's 8-bit encoding keeps its bytes, so a message names the folder as it is.
+    EXPECT_EQ(utf8_to_cp1252("/campo/Contest \xe9t\xe9/a.pdf"), "/campo/Contest \xe9t\xe9/a.pdf");
+    EXPECT_EQ(utf8_to_cp1252("\xe9"), "\xe9");
+    EXPECT_EQ(utf8_to_cp1252("\xf0\x9f\x93\xbb x"), "? x");
+    EXPECT_EQ(utf8_to_cp1252("\xe2\x82"), "\xe2\x82");
 }
 
 } // namespace

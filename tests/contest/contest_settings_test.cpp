@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <tuple>
 
 namespace volpe {
@@ -87,8 +88,27 @@ TEST(ContestDaysRule, DigitsThenEmptyThenRealDatesInOrder) {
         {"181329", "181329", non_valida}, {"180700", "180701", non_valida},
         {"18072", "18072", non_valida},   {"180730", "180729", non_valida}, // first day after the last
     };
-    for (const auto& [inizio, fine, atteso] : cases)
+    for (const auto& [inizio, fine, atteso] : cases) {
         EXPECT_EQ(verifica_giorni_contest(inizio, fine).value_or(""), atteso) << inizio << "|" << fine;
+        EXPECT_EQ(verifica_giorni_dati(inizio, fine).value_or(""), atteso) << inizio << "|" << fine;
+    }
+}
+
+// Days that enter the program (typed, or read from the file) must also be of a contest from 2018 on.
+TEST(ContestDaysRule, DaysGivenBefore2018AreRefusedWithTheReason) {
+    const std::tuple<const char*, const char*, std::optional<std::string>> cases[] = {
+        {"170730", "170730", msg_contest::giorno_prima_del_2018("170730")},
+        {"171231", "180101", msg_contest::giorno_prima_del_2018("171231")},
+        {"180101", "180101", std::nullopt},
+        {"17O730", "170730", std::string(" Data contest non valida ")}, // the days rule comes first
+    };
+    for (const auto& [inizio, fine, atteso] : cases) {
+        EXPECT_EQ(verifica_giorni_dati(inizio, fine), atteso) << inizio << "|" << fine;
+        if (std::string_view(inizio) != "17O730") {
+            EXPECT_EQ(verifica_giorni_contest(inizio, fine), std::nullopt)
+                << "held days are not refused again";
+        }
+    }
 }
 
 class DataContestFile : public ::testing::Test {
@@ -139,6 +159,7 @@ TEST_F(DataContestFile, DaysFailingTheRuleStayUnsetWithTheirMessage) {
         {{"2107--2107--", "BRUGHIERA"}, " Data contest non valida "},
         {{"180730180729", "BRUGHIERA"}, " Data contest non valida "},
         {{"", "BRUGHIERA"}, " non \xE8 stata assegnata la data di inizio del contest "},
+        {{"170730170730", "BRUGHIERA"}, msg_contest::giorno_prima_del_2018("170730")},
     };
     for (const auto& [righe, messaggio] : cases) {
         ContestSettings s;
@@ -177,6 +198,70 @@ TEST_F(DataContestFile, WrittenWholeWithCrlf) {
     test::write_crlf(file(), {"old", "old", "old"});
     scrivi_datacontest(file(), "180729", "180730", "BRUGHIERA");
     EXPECT_EQ(test::slurp(file()), "180729180730\r\nBRUGHIERA\r\n");
+}
+
+// The year rule every step shares: one message that names the year and says why it is refused.
+TEST(ContestYearRule, YearsAndLastDaysBefore2018AreRefusedWithTheReason) {
+    const std::tuple<const char*, const char*, std::optional<std::string>> cases[] = {
+        {"2018", "180101", std::nullopt},
+        {"2024", "240728", std::nullopt},
+        {"2024", "", std::nullopt}, // no last day: not a matter of the year
+        {"2017", "240728", msg_contest::anno_prima_del_2018("2017")},
+        {"2017", "170730", msg_contest::anno_prima_del_2018("2017")}, // the year is said first
+        {"2024", "171231", msg_contest::giorno_prima_del_2018("171231")},
+    };
+    for (const auto& [anno, fine, atteso] : cases)
+        EXPECT_EQ(verifica_anno_contest(anno, fine), atteso) << anno << "|" << fine;
+    EXPECT_NE(msg_contest::anno_prima_del_2018("2017").find("2017"), std::string::npos);
+    EXPECT_NE(msg_contest::anno_prima_del_2018("2017").find("dal 2018"), std::string::npos);
+    EXPECT_NE(msg_contest::giorno_prima_del_2018("170730").find("anno 2017"), std::string::npos);
+}
+
+TEST(JollyCall, TypedCallsAreTrimmedUpperCasedAndCheckedByTheCallRule) {
+    const std::pair<const char*, std::optional<std::string>> cases[] = {
+        {"IQ3JOL", "IQ3JOL"},
+        {"  iq3jol ", "IQ3JOL"},
+        {"IQ3JOL/P", "IQ3JOL/P"},
+        {"ABCDEFGHIJKL", "ABCDEFGHIJKL"},
+        {"", std::nullopt},    // an empty call would be found in every worked call
+        {"   ", std::nullopt}, //
+        {"IQ3 JOL", std::nullopt},
+        {"IQ3JOL.", std::nullopt},
+        {"..\\X", std::nullopt},
+        {"ABCDEFGHIJKLM", std::nullopt}, // wider than the call columns of the stores
+    };
+    for (const auto& [digitato, atteso] : cases)
+        EXPECT_EQ(call_jolly_ammesso(digitato), atteso) << "[" << digitato << "]";
+}
+
+class JollyFile : public ::testing::Test {
+protected:
+    std::filesystem::path file() const { return dir / "stazione_jolly.dat"; }
+    TempDir dir;
+    ContestSettings impostazioni;
+};
+
+TEST_F(JollyFile, MissingKeepsTheDefault) {
+    EXPECT_EQ(carica_call_jolly(file(), impostazioni), std::nullopt);
+    EXPECT_EQ(impostazioni.call_jolly, "QZ3JOL");
+}
+
+TEST_F(JollyFile, WrittenAndReadBack) {
+    scrivi_call_jolly(file(), "IQ3JOL");
+    EXPECT_EQ(test::slurp(file()), "IQ3JOL\r\n");
+    EXPECT_EQ(carica_call_jolly(file(), impostazioni), std::nullopt);
+    EXPECT_EQ(impostazioni.call_jolly, "IQ3JOL");
+}
+
+TEST_F(JollyFile, ACallThatFailsTheRuleIsNotTakenAndSaidSo) {
+    for (const std::string contenuto : {"IQ3 JOL\r\n", "\r\n", ""}) {
+        test::write_file(file(), contenuto);
+        ContestSettings s;
+        const auto avviso = carica_call_jolly(file(), s);
+        ASSERT_TRUE(avviso) << contenuto;
+        EXPECT_NE(avviso->find("QZ3JOL"), std::string::npos) << "the message names the call in use";
+        EXPECT_EQ(s.call_jolly, "QZ3JOL");
+    }
 }
 
 } // namespace

@@ -9,7 +9,7 @@
 #include "common/fs_util.h"
 #include "common/line_file.h"
 #include "contest/contest_paths.h"
-#include "intake/filing_journal.h"
+#include "contest/transaction.h"
 #include "prepare/recompute_pass.h"
 #include "prepare/rename_pass.h"
 #include "support/auto_dialogs.h"
@@ -179,7 +179,7 @@ TEST_P(RoadKilled, ABatchKilledAtARandomWriteAndRunAgainHoldsTheCensus) {
         write_lines_atomic(p.in_field_day(names::kDataContest), gen.datacontest_lines());
         gen.write(p.da_inserire());
         AutoDialogs dialogs;
-        intake_folder(p, dialogs, [&](const fs::path&) { ++scritture; });
+        scritture = count_operations([&] { intake_folder(p, dialogs); });
     }
     ASSERT_GT(scritture, 0);
     std::mt19937 rng(GetParam());
@@ -189,9 +189,9 @@ TEST_P(RoadKilled, ABatchKilledAtARandomWriteAndRunAgainHoldsTheCensus) {
                  std::to_string(scritture));
 
     generate(plan);
-    ASSERT_TRUE(run_killed_at(k, how, paths_, [&](const StoreTransaction::WriteHook& hook) {
+    ASSERT_TRUE(run_killed_at(k, how, [&] {
         AutoDialogs dialogs;
-        intake_folder(paths_, dialogs, hook);
+        intake_folder(paths_, dialogs);
     }));
     AutoDialogs dialogs;
     ASSERT_TRUE(ripristina_e_avvisa(paths_, dialogs));

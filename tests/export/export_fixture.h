@@ -14,6 +14,7 @@
 #include "support/scripted_dialogs.h"
 #include "support/temp_dir.h"
 
+#include <fcntl.h>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -69,21 +70,38 @@ public:
     std::vector<std::filesystem::path> scritti;
     std::function<void(const std::filesystem::path&)> guasto;
 
-    void scrivi_cartella(const CartellaLavoro& c, const std::filesystem::path& file) override {
+    void scrivi_cartella(const CartellaLavoro& c, FileDescriptor& fd,
+                         const std::filesystem::path& file) override {
         if (guasto)
             guasto(file);
         cartella = c;
-        write_file(file, "xlsx");
+        fd.write_all("xlsx");
         scritti.push_back(file);
     }
-    int scrivi_pdf(const CartellaLavoro&, const Foglio&, const std::filesystem::path& file) override {
-        write_file(file, "pdf");
+    int scrivi_pdf(const CartellaLavoro&, const Foglio&, FileDescriptor& fd,
+                   const std::filesystem::path&) override {
+        fd.write_all("pdf");
         return 1;
     }
 };
 
+// A new file `nome` in `d` opened for writing, whose name is then moved to "spostato" and taken by a link to
+// the file "fuori" (content "fuori"): what a writer writes through the descriptor lands in "spostato", and
+// a writer that reopened the name would write through the link.
+inline FileDescriptor aperto_poi_scambiato(const TempDir& d, const std::string& nome) {
+    write_file(d / "fuori", "fuori");
+    FileDescriptor fd = FileDescriptor::open(d / nome, O_WRONLY | O_CREAT | O_EXCL, 0644);
+    std::filesystem::rename(d / nome, d / "spostato");
+    std::filesystem::create_symlink(d / "fuori", d / nome);
+    return fd;
+}
+
 struct BancoEsportazione {
-    BancoEsportazione() {
+    BancoEsportazione() : BancoEsportazione(std::string()) {}
+    // The program folder is `cartella` inside the temporary folder (its bytes as given), or the temporary
+    // folder itself.
+    explicit BancoEsportazione(const std::string& cartella)
+        : paths(cartella.empty() ? dir.path() : dir.path() / cartella) {
         contest.nome_contest_scelto = "BRUGHIERA";
         contest.anno_contest = "2024";
         contest.data_inizio_contest = "240727";
@@ -101,9 +119,10 @@ struct BancoEsportazione {
         }
         return *run;
     }
-    // The run with the final message it ends with.
-    void esporta_fino_in_fondo() {
-        dialogs.expect_message(msg_excel::terminata(paths.programma().string(), "BRUGHIERA  2024.xlsx"));
+    // The run with the final message it ends with, which names the workbook and the PDF (none when `pdf` is
+    // empty).
+    void esporta_fino_in_fondo(std::string_view pdf = "Fiel day Brughieria 2024 .pdf") {
+        dialogs.expect_message(msg_excel::terminata(paths.programma().string(), "BRUGHIERA  2024.xlsx", pdf));
         motore().crea_cla_xls_01_Click();
     }
     const CartellaLavoro& cartella() const { return *scrittore.cartella; }

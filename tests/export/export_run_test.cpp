@@ -262,6 +262,40 @@ TEST(ExportRun, ACompleteRunShowsItsProgressCaptionsTimeAndDisablesTheButton) {
     EXPECT_EQ(b.screen.at_prompt(0).progress_of(c::kBar1), 10);
 }
 
+// The bar is full as soon as the workbook is saved: every closing message opens over a full bar (it once
+// stood at 9 of 10 under the missing-category messages, and stayed there when both were missing).
+TEST(ExportRun, EveryClosingMessageOpensOverAFullBar) {
+    for (int mancanti = 0; mancanti <= 2; ++mancanti) {
+        BancoEsportazione b;
+        if (mancanti < 2)
+            write_crlf(b.paths.in_field_day(names::kClassifica2A), classifica("I2P", 2));
+        if (mancanti < 1)
+            write_crlf(b.paths.in_field_day(names::kClassifica1A), classifica("I1A", 2));
+        b.screen.watch(b.dialogs);
+        if (mancanti == 1)
+            b.dialogs.expect_message(msg_excel::categorie_mancanti(1));
+        if (mancanti == 2)
+            b.dialogs.expect_message(msg_excel::kNessunaCategoria);
+        else
+            b.dialogs.expect_message(ScriptedDialogs::kAny);
+        b.motore().crea_cla_xls_01_Click();
+        ASSERT_TRUE(b.dialogs.all_consumed()) << mancanti;
+        for (std::size_t k = 0; k < b.screen.prompts(); ++k)
+            EXPECT_EQ(b.screen.at_prompt(k).progress_of(c::kBar1), 10) << mancanti << " prompt " << k;
+    }
+}
+
+// The final message names the folder, the workbook and the PDF.
+TEST(ExportRun, TheFinalMessageNamesWorkbookAndPdf) {
+    EXPECT_EQ(
+        msg_excel::terminata("/contest", "BRUGHIERA  2024.xlsx", "Fiel day Brughieria 2024 .pdf"),
+        " Procedura terminata correttamente.\r File salvato in     : /contest\r Nome File excel : BRUGHIERA "
+        " 2024.xlsx\r Nome File PDF   : Fiel day Brughieria 2024 .pdf");
+    EXPECT_EQ(msg_excel::terminata("/contest", "B  2024.xlsx"),
+              " Procedura terminata correttamente.\r File salvato in     : /contest\r Nome File excel : B  "
+              "2024.xlsx");
+}
+
 TEST(ExportRun, OneMissingCategoryIsNamedOnItsSheetAndTuttiStartsWithTheOther) {
     BancoEsportazione b;
     write_crlf(b.paths.in_field_day(names::kClassifica2A), classifica("I2P", 2));
@@ -285,7 +319,7 @@ TEST(ExportRun, BothCategoriesMissingSaveAnEmptyWorkbookWithoutTheFinalMessage) 
     EXPECT_EQ(b.foglio("Tutti").ultima_riga_colonna_a(), 1);
     EXPECT_TRUE(b.foglio("Tutti").vuota(1, 1));
     EXPECT_TRUE(fs::exists(b.dir / "BRUGHIERA  2024.xlsx"));
-    EXPECT_EQ(b.screen.progress_of(c::kBar1), 9);
+    EXPECT_EQ(b.screen.progress_of(c::kBar1), 10);
     EXPECT_EQ(b.screen.caption_of(c::kLBL_stato), " 144 MULTI op fatto");
     EXPECT_EQ(b.screen.enabled_of(c::kCrea_cla_xls_01), false);
 }
@@ -318,7 +352,8 @@ TEST(ExportRun, ADeniedAccessShowsTheAccessMessageAndLeavesNoWorkbook) {
     b.scrittore.guasto = [](const fs::path& f) {
         throw VolpeError(errnum::kPathFileAccess, "open", f.string(), causa_di_errno(EACCES));
     };
-    b.dialogs.expect_message("Accesso negato al file. (forse \xE8 aperto da altro prog.)");
+    b.dialogs.expect_message("Accesso negato al file. (forse \xE8 aperto da altro prog.)\r file: " +
+                             (b.dir / "BRUGHIERA  2024.xlsx").string() + " - accesso negato");
     b.motore().crea_cla_xls_01_Click();
     EXPECT_FALSE(fs::exists(b.dir / "BRUGHIERA  2024.xlsx"));
     EXPECT_EQ(entries(b.dir.path()),
@@ -348,7 +383,7 @@ TEST_P(OldVersions, WriteTheWorkbookWithoutPdfOrMessage) {
     BancoEsportazione b;
     b.ambiente.versione = GetParam();
     b.classifiche(classifica("I1A", 3), classifica("I2P", 2));
-    b.esporta_fino_in_fondo();
+    b.esporta_fino_in_fondo(""); // the final message names no PDF
     EXPECT_TRUE(fs::exists(b.dir / "BRUGHIERA  2024.xlsx"));
     EXPECT_FALSE(fs::exists(b.dir / "Fiel day Brughieria 2024 .pdf"));
     EXPECT_EQ(b.foglio("Tutti").area_stampa(), std::nullopt);

@@ -1,14 +1,18 @@
 // The PDF of "Tutti" read back with pdfinfo and pdftotext: its name, its pages (as the model paginates
 // them), the calls in order and the footers.
+#include "common/report/pdf_output.h"
 #include "export/export_fixture.h"
 #include "export/pagination.h"
 #include "export/report/pdf_sheet.h"
 #include "export/report/report_files.h"
+#include "support/full_disk.h"
 
 #include <QtTest>
 
+#include <cerrno>
 #include <cstdio>
 #include <regex>
+#include <unistd.h>
 
 namespace volpe::test {
 
@@ -36,15 +40,44 @@ int pagine_pdf(const std::filesystem::path& pdf) {
 }
 
 struct Banco : BancoEsportazione {
-    Banco() { run.emplace(paths, contest, "0.3.9", ambiente, stampanti, file, clock, screen, dialogs); }
+    explicit Banco(const std::string& cartella = {}) : BancoEsportazione(cartella) {
+        run.emplace(paths, contest, "0.3.9", ambiente, stampanti, file, clock, screen, dialogs);
+    }
+    std::filesystem::path pdf() const { return paths.in_programma("Fiel day Brughieria 2024 .pdf"); }
     std::filesystem::path esporta() {
         run->Form_Load();
         dialogs.expect_message(ScriptedDialogs::kAny);
         run->crea_cla_xls_01_Click();
-        return dir / "Fiel day Brughieria 2024 .pdf";
+        return pdf();
     }
     ScrittoreFile file;
 };
+
+// The entries of a folder whose names show a temporary file of a rewrite.
+std::vector<std::string> temporanei(const std::filesystem::path& cartella) {
+    std::vector<std::string> out;
+    for (const auto& e : std::filesystem::directory_iterator(cartella))
+        if (e.path().filename().string().find(".volpe-tmp") != std::string::npos)
+            out.push_back(e.path().filename().string());
+    return out;
+}
+
+// A file system that loses what goes beyond `spazio` bytes and says nothing: every write reports success.
+std::size_t spazio_muto = 0;
+ssize_t scrivi_perdendo(int fd, const void* dati, std::size_t quanti) {
+    const std::size_t n = std::min(quanti, spazio_muto);
+    spazio_muto -= n;
+    if (n > 0 && ::write(fd, dati, n) < 0)
+        return -1;
+    return static_cast<ssize_t>(quanti);
+}
+
+// The size of the PDF a complete export of the test's classifications writes.
+std::uintmax_t dimensione_pdf_intero() {
+    Banco b;
+    b.classifiche(classifica("I1A", 36), classifica("I2P", 5));
+    return std::filesystem::file_size(b.esporta());
+}
 
 } // namespace
 
@@ -144,6 +177,92 @@ private slots:
         Banco b;
         const auto pdf = b.esporta();
         QCOMPARE(pagine_pdf(pdf), 1);
+    }
+
+    // A disk that fills up while the PDF is written (at its first byte, in its middle, at its last bytes) or
+    // fails to write: the old PDF stays as it was, no temporary file is left, and the message names the PDF
+    // and the cause instead of telling a success.
+    void aPdfThatCannotBeWrittenWholeKeepsTheOldOneAndSaysWhichAndWhy() {
+        const std::uintmax_t intero = dimensione_pdf_intero();
+        QVERIFY(intero > 1000);
+        struct Caso {
+            std::size_t spazio;
+            int errore;
+            const char* causa;
+        };
+        for (const Caso& c : {Caso{0, ENOSPC, "disco pieno"}, Caso{600, ENOSPC, "disco pieno"},
+                              Caso{static_cast<std::size_t>(intero / 2), EDQUOT, "disco pieno"},
+                              Caso{static_cast<std::size_t>(intero - 3), ENOSPC, "disco pieno"},
+                              Caso{900, EIO, "errore di lettura o scrittura del disco"}}) {
+            Banco b;
+            b.classifiche(classifica("I1A", 36), classifica("I2P", 5));
+            write_file(b.pdf(), "il PDF di prima");
+            b.run->Form_Load();
+            b.dialogs.expect_message(" FILE NON SALVATO. \r file: " + b.pdf().string() + " - " + c.causa);
+            {
+                FullDisk disco(c.spazio, c.errore);
+                b.run->crea_cla_xls_01_Click();
+            }
+            b.dialogs.verify();
+            QCOMPARE(slurp(b.pdf()), std::string("il PDF di prima"));
+            QVERIFY(temporanei(b.dir.path()).empty());
+            QVERIFY(!std::filesystem::exists(b.dir / "BRUGHIERA  2024.xlsx"));
+            QVERIFY(!b.run->file_pdf());
+        }
+    }
+
+    // A file system that drops the end of the file without reporting it: the PDF read back has no "%%EOF",
+    // so it does not replace the old one.
+    void aPdfThatLostItsEndSilentlyIsRefused() {
+        Banco b;
+        b.classifiche(classifica("I1A", 36), classifica("I2P", 5));
+        write_file(b.pdf(), "il PDF di prima");
+        b.run->Form_Load();
+        b.dialogs.expect_message(" FILE NON SALVATO. \r file: " + b.pdf().string() +
+                                 " - file scritto solo in parte");
+        spazio_muto = 2000;
+        const auto prima = FileDescriptor::set_write_call(&scrivi_perdendo);
+        b.run->crea_cla_xls_01_Click();
+        FileDescriptor::set_write_call(prima);
+        b.dialogs.verify();
+        QCOMPARE(slurp(b.pdf()), std::string("il PDF di prima"));
+        QVERIFY(temporanei(b.dir.path()).empty());
+    }
+
+    // The PDF goes into the file already open: a link planted at the temporary file's name afterwards is not
+    // written through.
+    void thePdfGoesIntoTheOpenFileNotThroughItsName() {
+        TempDir d;
+        CartellaLavoro k;
+        k.fogli.emplace_back("Tutti");
+        FileDescriptor fd = aperto_poi_scambiato(d, "x.pdf");
+        QVERIFY(fd.valid());
+        QCOMPARE(scrivi_pdf_foglio(k, k.foglio("Tutti"), fd, d / "x.pdf"), 1);
+        QCOMPARE(slurp(d / "fuori"), std::string("fuori"));
+        QCOMPARE(pagine_pdf(d / "spostato"), 1);
+    }
+
+    void theEndOfAWholePdf() {
+        QVERIFY(termina_con_eof("...\n%%EOF\n"));
+        QVERIFY(termina_con_eof("...\n%%EOF"));
+        QVERIFY(termina_con_eof("...\n%%EOF\r\n  "));
+        QVERIFY(!termina_con_eof("...\n%%EO"));
+        QVERIFY(!termina_con_eof("...\n%%EOF\n0"));
+        QVERIFY(!termina_con_eof(""));
+    }
+
+    // A program folder whose name is not UTF-8 (Latin-1 bytes) gets its PDF like any other.
+    void aProgramFolderWhoseNameIsNotUtf8GetsItsPdf() {
+        Banco b("Contest \xE9t\xE9");
+        b.classifiche(classifica("I1A", 3), classifica("I2P", 2));
+        b.run->Form_Load();
+        // The message names the folder by its own bytes (the system's 8-bit encoding).
+        b.dialogs.expect_message(msg_excel::terminata(b.paths.programma().string(), "BRUGHIERA  2024.xlsx"));
+        b.run->crea_cla_xls_01_Click();
+        b.dialogs.verify();
+        QVERIFY(std::filesystem::exists(b.pdf()));
+        QCOMPARE(pagine_pdf(b.pdf()), 2);
+        QVERIFY(std::filesystem::exists(b.paths.in_programma("BRUGHIERA  2024.xlsx")));
     }
 
     void numbersShowTheirThousandsWithADot() {

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fcntl.h>
 #include <regex>
 
 namespace volpe::test {
@@ -17,9 +18,9 @@ namespace fs = std::filesystem;
 // The fake writers, with the real workbook file.
 class ConXlsx : public ScrittoreFinto {
 public:
-    void scrivi_cartella(const CartellaLavoro& c, const fs::path& file) override {
+    void scrivi_cartella(const CartellaLavoro& c, FileDescriptor& fd, const fs::path& file) override {
         cartella = c;
-        scrivi_xlsx(c, file);
+        scrivi_xlsx(c, fd, file);
     }
 };
 
@@ -243,16 +244,35 @@ TEST(XlsxWriter, TuttiHoldsBothBlocksItsBreaksAndThePrintArea) {
         EXPECT_NE(std::find(u.begin(), u.end(), r), u.end()) << r;
 }
 
-TEST(XlsxWriter, AFolderThatDoesNotExistIsAWriterFailure) {
-    TempDir d;
+// A device that is always full stands for a disk that fills up under the workbook: the writer fails naming
+// the target and the cause, and never reports a workbook it did not write whole.
+TEST(XlsxWriter, AWorkbookThatCannotBeWrittenWholeIsAWriterFailureNamingTheFile) {
     CartellaLavoro k;
     k.fogli.emplace_back("Tutti");
+    k.foglio("Tutti").scrivi(1, 1, std::string("I1AAA"));
+    FileDescriptor pieno = FileDescriptor::open("/dev/full", O_WRONLY);
+    ASSERT_TRUE(pieno.valid());
     try {
-        scrivi_xlsx(k, d / "manca" / "x.xlsx");
+        scrivi_xlsx(k, pieno, "/campo/BRUGHIERA  2024.xlsx");
         FAIL() << "no error";
     } catch (const VolpeError& e) {
         EXPECT_EQ(e.number(), kErroreScrittore);
+        EXPECT_EQ(e.file(), "/campo/BRUGHIERA  2024.xlsx");
+        EXPECT_NE(e.causa(), CausaErrore::Nessuna);
     }
+}
+
+// The workbook goes into the file already open: a link planted at the temporary file's name afterwards is
+// not written through.
+TEST(XlsxWriter, TheWorkbookGoesIntoTheOpenFileNotThroughItsName) {
+    TempDir d;
+    CartellaLavoro k;
+    k.fogli.emplace_back("Tutti");
+    FileDescriptor fd = aperto_poi_scambiato(d, "x.xlsx");
+    ASSERT_TRUE(fd.valid());
+    scrivi_xlsx(k, fd, d / "x.xlsx");
+    EXPECT_EQ(slurp(d / "fuori"), "fuori");
+    EXPECT_EQ(slurp(d / "spostato").substr(0, 2), "PK");
 }
 
 } // namespace

@@ -1,11 +1,12 @@
-// A batch of filings killed at each of its writes in turn (the journal, every store, the error list, the move
-// of the log, the journal's removal), cleanly or half-way through the write; then the recovery start-up runs
-// and the intake runs again. At every kill point the tree ends byte for byte as after one clean intake: no
-// QSO line twice, no torn line, no station in some stores but not others, every log filed exactly once.
+// A batch of filings killed at each operation of its changes in turn (the journal's write, sync and rename,
+// every store's append and sync, the error list's new file and rename, the log's move, the folders' syncs,
+// the journal set aside), cleanly or half-way through a write; then the recovery start-up runs and the intake
+// runs again. At every kill point the tree ends byte for byte as after one clean intake: no QSO line twice,
+// no torn line, no station in some stores but not others, every log filed exactly once.
 
 #include "common/line_file.h"
 #include "contest/contest_paths.h"
-#include "intake/filing_journal.h"
+#include "contest/transaction.h"
 
 #include "support/auto_dialogs.h"
 #include "support/batch_intake.h"
@@ -16,6 +17,8 @@
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace volpe::test {
 namespace {
@@ -43,7 +46,7 @@ void prepara(const ContestPaths& paths, const ContestGenerator& gen) {
 // The tree after one clean intake, and the number of write points its filings went through.
 struct Riferimento {
     std::map<std::string, std::string> albero;
-    int scritture = 0;
+    int operazioni = 0;
 };
 
 const Riferimento& riferimento(const ContestGenerator& gen) {
@@ -53,7 +56,7 @@ const Riferimento& riferimento(const ContestGenerator& gen) {
         const ContestPaths paths(dir.path());
         prepara(paths, gen);
         AutoDialogs dialogs;
-        intake_folder(paths, dialogs, [&](const fs::path&) { ++out.scritture; });
+        out.operazioni = count_operations([&] { intake_folder(paths, dialogs); });
         out.albero = tree_snapshot(dir.path());
         return out;
     }();
@@ -65,33 +68,31 @@ class FilingCrash : public ::testing::TestWithParam<Kill> {};
 TEST_P(FilingCrash, EveryKillPointEndsAsOneCleanIntakeAfterRecoveryAndARerun) {
     const ContestGenerator gen(piano());
     const Riferimento& atteso = riferimento(gen);
-    ASSERT_GT(atteso.scritture, 4 * 12) << "every filing goes through its journal, stores and move";
+    ASSERT_GT(atteso.operazioni, 4 * 20) << "every filing goes through its journal, stores, syncs and move";
     int uccisi = 0;
     for (int k = 1;; ++k) {
-        SCOPED_TRACE("killed at write " + std::to_string(k));
+        SCOPED_TRACE("killed at operation " + std::to_string(k));
         TempDir dir;
         const ContestPaths paths(dir.path());
         prepara(paths, gen);
-        const bool ucciso = run_killed_at(k, GetParam(), paths, [&](const StoreTransaction::WriteHook& hook) {
+        const bool ucciso = run_killed_at(k, GetParam(), [&] {
             AutoDialogs dialogs;
-            intake_folder(paths, dialogs, hook);
+            intake_folder(paths, dialogs);
         });
         if (!ucciso) {
-            EXPECT_EQ(k, atteso.scritture + 1) << "the child reached every write point";
+            EXPECT_EQ(k, atteso.operazioni + 1) << "the child reached every operation";
             break;
         }
         ++uccisi;
 
-        // What the recovery at start-up says: the log the journal names, when a journal was left.
-        std::optional<GiornaleArchiviazione> giornale;
-        if (const auto bytes = try_read_bytes(percorso_giornale(paths)))
-            giornale = decodifica_giornale(*bytes);
+        // What the recovery at start-up says: a change was undone when a journal was left.
+        const bool con_giornale = fs::exists(percorso_giornale(paths));
         AutoDialogs dialogs;
         dialogs.keep_prompts(true);
         ASSERT_TRUE(ripristina_e_avvisa(paths, dialogs));
-        if (giornale) {
+        if (con_giornale) {
             ASSERT_EQ(dialogs.prompts().size(), 1u);
-            EXPECT_EQ(dialogs.prompts()[0].text, msg_giornale::ripristinato(giornale->log_origine));
+            EXPECT_EQ(dialogs.prompts()[0].text, msg_transazione::kRipristinato);
         } else {
             EXPECT_TRUE(dialogs.prompts().empty());
         }
@@ -100,17 +101,7 @@ TEST_P(FilingCrash, EveryKillPointEndsAsOneCleanIntakeAfterRecoveryAndARerun) {
         const BatchIntake b = intake_folder(paths, again);
         EXPECT_FALSE(b.program_ended.has_value());
         const auto albero = tree_snapshot(dir.path());
-        EXPECT_EQ(albero, atteso.albero);
-        if (albero != atteso.albero) {
-            for (const auto& [file, bytes] : albero) {
-                const auto it = atteso.albero.find(file);
-                if (it == atteso.albero.end() || it->second != bytes)
-                    ADD_FAILURE() << "differs: " << file;
-            }
-            for (const auto& [file, bytes] : atteso.albero)
-                if (!albero.contains(file))
-                    ADD_FAILURE() << "missing: " << file;
-        }
+        EXPECT_EQ(albero, atteso.albero) << snapshot_differences(albero, atteso.albero);
         const auto problemi = logs_not_accounted_for(paths, gen);
         EXPECT_TRUE(problemi.empty()) << joined(problemi);
         const auto archivi = stores_not_matching_filed_logs(paths, gen);
@@ -118,7 +109,53 @@ TEST_P(FilingCrash, EveryKillPointEndsAsOneCleanIntakeAfterRecoveryAndARerun) {
         if (::testing::Test::HasFailure())
             break;
     }
-    EXPECT_EQ(uccisi, atteso.scritture);
+    EXPECT_EQ(uccisi, atteso.operazioni);
+}
+
+// Every file's lines, sorted: a log whose filing failed is filed again at the end of the batch, so the
+// stores hold the same lines as a clean run, in another order.
+std::map<std::string, std::vector<std::string>>
+righe_ordinate(const std::map<std::string, std::string>& albero) {
+    std::map<std::string, std::vector<std::string>> out;
+    for (const auto& [file, bytes] : albero) {
+        auto righe = split_lines(bytes);
+        std::sort(righe.begin(), righe.end());
+        out[file] = std::move(righe);
+    }
+    return out;
+}
+
+// A filing failing at each operation of its change (an input/output error): the operator is told, every
+// store is as it was, the batch goes on, and the intake run again files the log once.
+TEST(FilingFault, AFailureAtEveryOperationLeavesTheStoresWholeAndTheRerunFilesTheLogOnce) {
+    const ContestGenerator gen(piano());
+    const Riferimento& atteso = riferimento(gen);
+    const auto righe_attese = righe_ordinate(atteso.albero);
+    for (int k = 1; k <= atteso.operazioni; ++k) {
+        SCOPED_TRACE("failing at operation " + std::to_string(k));
+        TempDir dir;
+        const ContestPaths paths(dir.path());
+        prepara(paths, gen);
+        {
+            const FailingOperation guasto(k, EIO);
+            AutoDialogs dialogs;
+            dialogs.keep_prompts(true);
+            const BatchIntake b = intake_folder(paths, dialogs);
+            ASSERT_TRUE(guasto.happened());
+            EXPECT_EQ(b.filed, 3) << "one filing failed, the others went on";
+            EXPECT_FALSE(fs::exists(percorso_giornale(paths)));
+        }
+        AutoDialogs again;
+        const BatchIntake b = intake_folder(paths, again);
+        EXPECT_EQ(b.filed, 1);
+        EXPECT_EQ(righe_ordinate(tree_snapshot(dir.path())), righe_attese);
+        const auto archivi = stores_not_matching_filed_logs(paths, gen);
+        EXPECT_TRUE(archivi.empty()) << joined(archivi);
+        const auto problemi = logs_not_accounted_for(paths, gen);
+        EXPECT_TRUE(problemi.empty()) << joined(problemi);
+        if (::testing::Test::HasFailure())
+            break;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Intake, FilingCrash, ::testing::Values(Kill::BeforeWrite, Kill::TornWrite),

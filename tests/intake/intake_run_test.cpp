@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <optional>
+#include <tuple>
 
 namespace volpe {
 namespace {
@@ -378,19 +379,27 @@ TEST_F(IntakeRun_, AnEmptyFirstDayWritesNothing) {
     EXPECT_EQ(impostazioni.date_assegnate, 0);
 }
 
+// Days that are no dates, and days of a contest before 2018 (said once, with the reason, before any log is
+// read), are neither held nor written.
 TEST_F(IntakeRun_, TypedDaysThatAreNoDatesAreNeitherHeldNorWritten) {
-    impostazioni.date_assegnate = 0;
     put(EdiBuilder());
     const std::string prima = test::slurp(paths.in_field_day("datacontest.dat"));
-    dialogs.expect_input(" Scrivi la data di INIZIO contest ( AAMMGG )  ", "21O704");
-    dialogs.expect_input(" Scrivi la data di FINE contest ( AAMMGG )  ", "210704");
-    dialogs.expect_message(" Data contest non valida ");
-    const test::RunOutcome out = run();
-    dialogs.verify();
-    EXPECT_EQ(out.motivo, Motivo::GiorniNonValidi);
-    EXPECT_EQ(test::slurp(paths.in_field_day("datacontest.dat")), prima);
-    EXPECT_EQ(impostazioni.date_assegnate, 0) << "the next run asks again";
-    EXPECT_EQ(impostazioni.data_inizio_contest, "200726");
+    const std::tuple<const char*, const char*, std::string> casi[] = {
+        {"21O704", "210704", " Data contest non valida "},
+        {"170730", "170730", msg_contest::giorno_prima_del_2018("170730")},
+    };
+    for (const auto& [inizio, fine, messaggio] : casi) {
+        impostazioni.date_assegnate = 0;
+        dialogs.expect_input(" Scrivi la data di INIZIO contest ( AAMMGG )  ", inizio);
+        dialogs.expect_input(" Scrivi la data di FINE contest ( AAMMGG )  ", fine);
+        dialogs.expect_message(messaggio);
+        const test::RunOutcome out = run();
+        dialogs.verify();
+        EXPECT_EQ(out.motivo, Motivo::GiorniNonValidi) << inizio;
+        EXPECT_EQ(test::slurp(paths.in_field_day("datacontest.dat")), prima);
+        EXPECT_EQ(impostazioni.date_assegnate, 0) << "the next run asks again";
+        EXPECT_EQ(impostazioni.data_inizio_contest, "200726");
+    }
 }
 
 TEST_F(IntakeRun_, CancellingTheDialogOnlyDisablesTheViewer) {

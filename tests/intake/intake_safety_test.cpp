@@ -115,7 +115,8 @@ TEST_P(RefusalMove, AFailedMoveSaysWhereTheLogIs) {
     for (const auto& m : c.first_messages)
         dialogs.expect_message(m);
     dialogs.expect_message(c.failure_start + " il file NON \xE8 stato spostato, si trova ancora in " +
-                           file.string());
+                           file.string() + "\r file: " + reject.string() +
+                           " - una parte del percorso non \xE8 una cartella");
     const IntakeOutcome out = run();
     dialogs.verify();
     EXPECT_EQ(out.posto, PostoLog::Intatto);

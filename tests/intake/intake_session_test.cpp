@@ -12,6 +12,8 @@
 
 #include "intake_run_fixture.h"
 
+#include "support/crash_child.h"
+
 #include <gtest/gtest.h>
 
 namespace volpe {
@@ -202,20 +204,21 @@ TEST_F(IntakeSessionTest, FailedFilingKeepsTheLogReadyAndTheRetryFilesItOnce) {
     const EdiBuilder log;
     choose(put(log));
     caricaedi_Click({});
-    session.set_appender([&](const fs::path& file, std::string_view bytes) {
-        if (file == store_paths(paths, "1A").partecipanti_ita)
-            throw VolpeError(errnum::kPathFileAccess, "disk full");
-        append_bytes(file, bytes);
-    });
+    std::optional<test::FailingOperation> guasto;
+    guasto.emplace(
+        [&](Operazione op, const fs::path& file) {
+            return op == Operazione::Scrittura && file == store_paths(paths, "1A").partecipanti_ita;
+        },
+        ENOSPC);
     dialogs.expect_message(ScriptedDialogs::kAny);
     const Click failed = Marcafile_Click({});
+    guasto.reset();
     EXPECT_EQ(failed.inseriti, 0);
     EXPECT_TRUE(session.log_pronto());
     EXPECT_NE(failed.screen.visible_of("Marcafile"), false);
     EXPECT_FALSE(fs::exists(store_paths(paths, "1A").lib_banda));
     EXPECT_FALSE(fs::exists(*percorso_classifica(paths, "1A")));
 
-    session.set_appender(append_bytes);
     EXPECT_EQ(Marcafile_Click({}).inseriti, 1);
     EXPECT_EQ(library_lines(), 3u);
     EXPECT_EQ(read_lines(*percorso_classifica(paths, "1A")).size(), 2u);

@@ -8,8 +8,9 @@
 #include "common/text.h"
 #include "contest/program_lock.h"
 #include "contest/store_formats.h"
+#include "contest/transaction.h"
 #include "intake/error_list_start.h"
-#include "intake/filing_journal.h"
+#include "support/crash_child.h"
 
 #include "support/edi_builder.h"
 #include "support/full_disk.h"
@@ -29,6 +30,7 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <optional>
 
 namespace volpe {
 namespace {
@@ -104,22 +106,14 @@ protected:
         return d;
     }
 
-    RisultatoArchiviazione archivia(const DatiArchiviazione& d,
-                                    StoreTransaction::Appender appender = append_bytes) {
-        AmbienteArchiviazione env{paths, dialogs, colours, flags, std::move(appender)};
+    RisultatoArchiviazione archivia(const DatiArchiviazione& d) {
+        AmbienteArchiviazione env{paths, dialogs, colours, flags};
         return archivia_log(d, env);
     }
 
-    // Every file of the program folder with its bytes, but the journal of the last filing set aside in the
-    // work folder (every filing that gets as far as its journal writes its own there).
-    std::map<std::string, std::string> snapshot() const {
-        std::map<std::string, std::string> out;
-        const fs::path messo_da_parte = temporary_name(percorso_giornale(paths));
-        for (const auto& e : fs::recursive_directory_iterator(dir.path()))
-            if (e.is_regular_file() && e.path() != messo_da_parte)
-                out[fs::relative(e.path(), dir.path()).string()] = slurp(e.path());
-        return out;
-    }
+    // Every file of the program folder with its bytes, but the lock and the journal of the last filing set
+    // aside in the work folder (every filing that gets as far as its journal writes its own there).
+    std::map<std::string, std::string> snapshot() const { return test::tree_snapshot(dir.path()); }
 
     TempDir dir;
     ContestPaths paths{dir.path()};
@@ -348,14 +342,22 @@ TEST_F(LogFiling, FailureHalfWayCutsEveryFileBackAndARetryDoesNotDuplicate) {
 
     // The station list is among the last files written: every store before it has received its lines.
     int written = 0;
-    auto failing = [&](const fs::path& file, std::string_view bytes) {
-        if (file == store_paths(paths, "1A").partecipanti_tot)
-            throw VolpeError(errnum::kPathFileAccess, "disk full");
-        append_bytes(file, bytes);
-        ++written;
+    auto failing = [&] {
+        return test::FailingOperation(
+            [&](Operazione op, const fs::path& file) {
+                if (op != Operazione::Scrittura || file.parent_path() == paths.work())
+                    return false;
+                ++written;
+                return file == store_paths(paths, "1A").partecipanti_tot ||
+                       file == store_paths(paths, "2A").partecipanti_tot;
+            },
+            ENOSPC);
     };
     dialogs.expect_message(test::ScriptedDialogs::kAny);
-    EXPECT_EQ(archivia(d, failing).esito, EsitoArchiviazione::Fallito);
+    {
+        const auto guasto = failing();
+        EXPECT_EQ(archivia(d).esito, EsitoArchiviazione::Fallito);
+    }
     EXPECT_GT(written, 5);
     EXPECT_EQ(snapshot(), before);
 
@@ -363,7 +365,10 @@ TEST_F(LogFiling, FailureHalfWayCutsEveryFileBackAndARetryDoesNotDuplicate) {
     const auto d2a = dati("IQ4ZZ", "2A");
     const auto before_2a = snapshot();
     dialogs.expect_message(test::ScriptedDialogs::kAny);
-    EXPECT_EQ(archivia(d2a, failing).esito, EsitoArchiviazione::Fallito);
+    {
+        const auto guasto = failing();
+        EXPECT_EQ(archivia(d2a).esito, EsitoArchiviazione::Fallito);
+    }
     EXPECT_EQ(snapshot(), before_2a);
     EXPECT_FALSE(fs::exists(*percorso_classifica(paths, "2A")));
 
@@ -407,15 +412,36 @@ TEST_F(LogFiling, FilesOnlyUnderTheLockOfTheProgramFolder) {
     EXPECT_EQ(snapshot(), before);
 }
 
-TEST_F(LogFiling, AJournalThatCannotBeWrittenStopsTheFilingBeforeItsFirstWrite) {
-    const auto d = dati();
-    fs::create_directories(
-        temporary_name(percorso_giornale(paths))); // the journal's temporary cannot be made
-    const auto before = snapshot();
-    dialogs.expect_message(errore_imprevisto(errnum::kPathFileAccess, 6, msg_archiviazione::kCodaErrore) +
-                           "\r" + std::string(msg_archiviazione::kArchiviIntatti));
-    EXPECT_EQ(archivia(d).esito, EsitoArchiviazione::Fallito);
-    EXPECT_EQ(snapshot(), before);
+// A journal that cannot be written (a folder at its temporary's name, a full disk, a failing disk) stops the
+// filing before its first write, and the message names the journal's file and the cause.
+TEST_F(LogFiling, AJournalThatCannotBeWrittenStopsTheFilingBeforeItsFirstWriteAndIsNamed) {
+    struct Case {
+        bool cartella; // a folder where the journal's temporary file is made
+        int errore;    // otherwise the error of a disk that takes no byte
+        const char* causa;
+    };
+    const fs::path tmp = temporary_name(percorso_giornale(paths));
+    for (const Case& c : {Case{true, 0, "non \xE8 un file normale"}, Case{false, ENOSPC, "disco pieno"},
+                          Case{false, EIO, "errore di lettura o scrittura del disco"}}) {
+        const auto d = dati();
+        if (c.cartella)
+            fs::create_directories(tmp);
+        const auto before = snapshot();
+        ScriptedDialogs local;
+        local.expect_message(errore_imprevisto(errnum::kPathFileAccess, 6, msg_archiviazione::kCodaErrore) +
+                             "\r file: " + tmp.string() + " - " + c.causa + "\r" +
+                             std::string(msg_archiviazione::kArchiviIntatti));
+        AmbienteArchiviazione env{paths, local, colours, flags};
+        {
+            std::optional<test::FullDisk> pieno;
+            if (!c.cartella)
+                pieno.emplace(0, c.errore);
+            EXPECT_EQ(archivia_log(d, env).esito, EsitoArchiviazione::Fallito) << c.causa;
+        }
+        local.verify();
+        EXPECT_EQ(snapshot(), before) << c.causa;
+        fs::remove_all(tmp);
+    }
 }
 
 // A filing killed after its move, before its journal was removed: the next filing first undoes it and says
@@ -432,24 +458,18 @@ TEST_F(LogFiling, AFilingKilledBeforeItsEndIsUndoneBeforeTheNextOne) {
     SetUp();
     const auto primo = dati("IQ2XX");
     const auto secondo = dati("IQ3YY");
-    std::fflush(nullptr);
-    const pid_t pid = ::fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) {
-        AmbienteArchiviazione env{paths, dialogs, colours, flags};
-        env.prima_di_scrivere = [&](const fs::path& file) {
-            if (file == percorso_giornale(paths) && fs::exists(file))
-                ::kill(::getpid(), SIGKILL);
-        };
-        archivia_log(primo, env);
-        ::_exit(0);
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
-    ASSERT_TRUE(WIFSIGNALED(status));
+    ASSERT_TRUE(test::run_killed_when(
+        [&](Operazione op, const fs::path& file) {
+            return op == Operazione::Rinomina && file == percorso_giornale(paths);
+        },
+        test::Kill::BeforeWrite,
+        [&] {
+            AmbienteArchiviazione env{paths, dialogs, colours, flags};
+            archivia_log(primo, env);
+        }));
     ASSERT_TRUE(fs::exists(paths.categoria("1A") / primo.nome_file_log)) << "killed after the move";
 
-    dialogs.expect_message(msg_giornale::ripristinato(primo.percorso_log));
+    dialogs.expect_message(std::string(msg_transazione::kRipristinato));
     EXPECT_EQ(archivia(secondo).esito, EsitoArchiviazione::Archiviato);
     EXPECT_TRUE(fs::exists(primo.percorso_log)) << "the log undone is back in the intake folder";
     EXPECT_FALSE(fs::exists(percorso_giornale(paths)));
@@ -473,14 +493,14 @@ TEST_F(LogFiling, AFailedWriteNamesTheStoreAndItsCause) {
     ASSERT_EQ(archivia(dati("IQ2XX")).esito, EsitoArchiviazione::Archiviato);
     for (const Case& c : {Case{ENOSPC, "disco pieno"}, Case{EACCES, "accesso negato"}}) {
         const auto d = dati("IQ3YY");
-        StoreTransaction order;
+        Transazione order(paths);
         prepara_linee(paths, d, order);
         const auto before = snapshot();
         ScriptedDialogs local;
         local.expect_message(errore_imprevisto(errnum::kPathFileAccess, 6, msg_archiviazione::kCodaErrore) +
-                             "\r file: " + order.targets().front().string() + " - " + c.causa + "\r" +
+                             "\r file: " + order.file().front().string() + " - " + c.causa + "\r" +
                              std::string(msg_archiviazione::kArchiviIntatti));
-        AmbienteArchiviazione env{paths, local, colours, flags, append_bytes};
+        AmbienteArchiviazione env{paths, local, colours, flags};
         {
             // The journal of the hidden work folder is written; the first store is not.
             const test::FullDisk full(0, c.error, paths.work());

@@ -106,7 +106,9 @@ TEST(RejectRouting, AFailedMoveSaysWhereTheLogIs) {
     test::write_file(paths.x_da_ricontrollare(), "not a folder");
 
     test::ScriptedDialogs dialogs;
-    dialogs.expect_message(" il file NON \xE8 stato spostato, si trova ancora in " + log.string());
+    dialogs.expect_message(" il file NON \xE8 stato spostato, si trova ancora in " + log.string() +
+                           "\r file: " + paths.x_da_ricontrollare().string() +
+                           " - una parte del percorso non \xE8 una cartella");
     test::RecordingScreen screen;
     const fs::path dove =
         instrada_log_respinto(paths, LogDaInstradare{log, "2A", {}, 57, 0}, screen, dialogs);

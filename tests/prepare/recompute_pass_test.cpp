@@ -387,11 +387,13 @@ TEST_F(RecomputePassTest, UnexpectedFailureStopsThePassAndLeavesNoFragment) {
         .expect_message(
             " Errore imprevisto numero: 76 nella linea : 40 Modulo ricalcolo log   call= 00modo IK2AAA"
             "  selezionato " +
-            (paths.da_ricalcolare() / "b.edi").string());
+            (paths.da_ricalcolare() / "b.edi").string() + "\r file: " + paths.x_da_ricontrollare().string() +
+            " - file o cartella inesistente");
     const RecomputeOutcome outcome = run({"a.edi", "b.edi", "c.edi"});
     EXPECT_FALSE(outcome.completed);
-    EXPECT_EQ(outcome.recomputed, std::vector<std::string>{"a.edi"});
-    EXPECT_EQ(test::entries(paths.ricalcolati()), std::vector<std::string>{"a.edi"});
+    // Nothing of the failed pass is written, so a retry appends to no copy it left.
+    EXPECT_TRUE(outcome.recomputed.empty());
+    EXPECT_TRUE(test::entries(paths.ricalcolati()).empty());
     EXPECT_EQ(test::entries(paths.da_ricalcolare()), (std::vector<std::string>{"a.edi", "b.edi", "c.edi"}));
 }
 
@@ -441,8 +443,8 @@ TEST_F(RecomputePassTest, WriteFailureNamesTheLastRecordOfTheLog) {
         " - non \xE8 un file normale");
     const RecomputeOutcome outcome = run({"a.edi", "b.edi", "c.edi"});
     EXPECT_FALSE(outcome.completed);
-    EXPECT_EQ(outcome.recomputed, std::vector<std::string>{"a.edi"});
-    EXPECT_EQ(test::entries(paths.ricalcolati()), (std::vector<std::string>{"a.edi", "b.edi"}));
+    EXPECT_TRUE(outcome.recomputed.empty());
+    EXPECT_EQ(test::entries(paths.ricalcolati()), (std::vector<std::string>{"b.edi"}));
     EXPECT_TRUE(fs::is_directory(paths.ricalcolati() / "b.edi"));
 }
 

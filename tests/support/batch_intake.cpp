@@ -11,8 +11,7 @@
 
 namespace volpe::test {
 
-BatchIntake intake_folder(const ContestPaths& paths, AutoDialogs& dialogs,
-                          const StoreTransaction::WriteHook& prima_di_scrivere) {
+BatchIntake intake_folder(const ContestPaths& paths, AutoDialogs& dialogs) {
     BatchIntake out;
     ContestSettings settings;
     settings.valori_iniziali(SystemClock().today());
@@ -23,7 +22,6 @@ BatchIntake intake_folder(const ContestPaths& paths, AutoDialogs& dialogs,
     ReloadFlags flags;
     Screen& screen = NoWindow::screen();
     IntakeSession session(paths, dialogs, screen, settings, province, colours, flags);
-    session.set_prima_di_scrivere(prima_di_scrivere);
 
     for (const auto& log : list_files(paths.da_inserire(), ".edi")) {
         dialogs.queue_file(log.string());

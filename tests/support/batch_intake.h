@@ -8,7 +8,6 @@
 // unless told otherwise, so a log whose category does not match its band is moved to the reject folder).
 
 #include "contest/contest_paths.h"
-#include "intake/store_filer.h"
 #include "support/auto_dialogs.h"
 
 #include <optional>
@@ -24,9 +23,6 @@ struct BatchIntake {
     std::optional<std::string> program_ended; // the message of a run that ended the program
 };
 
-// `prima_di_scrivere`, when given, is called before each write of every filing (a crash test stops the
-// process there).
-BatchIntake intake_folder(const ContestPaths& paths, AutoDialogs& dialogs,
-                          const StoreTransaction::WriteHook& prima_di_scrivere = {});
+BatchIntake intake_folder(const ContestPaths& paths, AutoDialogs& dialogs);
 
 } // namespace volpe::test

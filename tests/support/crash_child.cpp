@@ -2,12 +2,13 @@
 
 #include "common/line_file.h"
 #include "contest/program_lock.h"
-#include "intake/filing_journal.h"
 
 #include <csignal>
 #include <cstdio>
 #include <fcntl.h>
+#include <memory>
 #include <stdexcept>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -19,58 +20,45 @@ namespace {
 
 constexpr int kFinito = 0;
 constexpr int kFallito = 3;
+constexpr off_t kPagina = 4096;
 
-void aggiungi(const fs::path& file, std::string_view bytes) {
-    const int fd = ::open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT, 0666);
+// Part of the write about to happen to `file`, as a kill in the middle of it leaves it: a write stops only at
+// a page boundary of the file (nothing when the bytes end before the next one). A hidden temporary or journal
+// of the mechanism, never trusted before it is whole, keeps its first half.
+void meta_scrittura(const fs::path& file, std::string_view dati) {
+    const int fd = ::open(file.c_str(), O_WRONLY | O_APPEND | O_NOFOLLOW);
     if (fd < 0)
         return;
-    [[maybe_unused]] const auto n = ::write(fd, bytes.data(), bytes.size());
+    struct stat st {};
+    ::fstat(fd, &st);
+    std::size_t quanti = dati.size() / 2;
+    if (!file.filename().string().starts_with(".")) {
+        const off_t confine = (st.st_size / kPagina + 1) * kPagina;
+        quanti = confine - st.st_size < static_cast<off_t>(dati.size()) ? confine - st.st_size : 0;
+    }
+    [[maybe_unused]] const auto n = ::write(fd, dati.data(), quanti);
     ::close(fd);
-}
-
-// Half of the write about to happen to `file`, as a kill in the middle of it leaves it.
-void meta_scrittura(const ContestPaths& paths, const fs::path& file) {
-    if (file == percorso_giornale(paths)) {
-        // The journal's temporary file half written (or, at the journal's removal, nothing).
-        if (fs::exists(file))
-            return;
-        aggiungi(temporary_name(file), "volpe giornale 1\nlog\t");
-        return;
-    }
-    if (file.parent_path() == paths.da_inserire()) {
-        // The move half done: the log has its second name in the category folder, the first not yet gone.
-        const std::string nome = file.filename().string();
-        const fs::path destinazione = paths.categoria(nome.substr(0, 2)) / nome;
-        ::link(file.c_str(), destinazione.c_str());
-        return;
-    }
-    if (file.string().ends_with(names::kListaErroriSuffix)) {
-        aggiungi(temporary_name(file), "==========");
-        return;
-    }
-    // A store line cut short.
-    aggiungi(file, "IQ2XX       ;240706;1359;I24");
 }
 
 } // namespace
 
-bool run_killed_at(int kill_at, Kill how, const ContestPaths& paths,
-                   const std::function<void(const StoreTransaction::WriteHook&)>& work) {
+bool run_killed_when(const std::function<bool(Operazione, const fs::path&)>& when, Kill how,
+                     const std::function<void()>& work) {
     std::fflush(nullptr);
     const pid_t pid = ::fork();
     if (pid < 0)
         throw std::runtime_error("fork failed");
     if (pid == 0) {
-        int chiamate = 0;
-        const StoreTransaction::WriteHook hook = [&](const fs::path& file) {
-            if (++chiamate != kill_at)
-                return;
-            if (how == Kill::TornWrite)
-                meta_scrittura(paths, file);
+        imposta_iniettore([&](Operazione op, const fs::path& file, std::string_view dati) {
+            if (!when(op, file))
+                return 0;
+            if (how == Kill::TornWrite && op == Operazione::Scrittura)
+                meta_scrittura(file, dati);
             ::kill(::getpid(), SIGKILL);
-        };
+            return 0;
+        });
         try {
-            work(hook);
+            work();
         } catch (...) {
             ::_exit(kFallito);
         }
@@ -86,16 +74,87 @@ bool run_killed_at(int kill_at, Kill how, const ContestPaths& paths,
     throw std::runtime_error("the child failed (status " + std::to_string(status) + ")");
 }
 
+bool run_killed_at(int kill_at, Kill how, const std::function<void()>& work) {
+    int chiamate = 0;
+    return run_killed_when([&](Operazione, const fs::path&) { return ++chiamate == kill_at; }, how, work);
+}
+
+int count_operations(const std::function<void()>& work) {
+    int n = 0;
+    Iniettore prima = imposta_iniettore([&n](Operazione, const fs::path&, std::string_view) {
+        ++n;
+        return 0;
+    });
+    try {
+        work();
+    } catch (...) {
+        imposta_iniettore(std::move(prima));
+        throw;
+    }
+    imposta_iniettore(std::move(prima));
+    return n;
+}
+
+FailingOperation::FailingOperation(int fail_at, int error) {
+    auto n = std::make_shared<int>(0);
+    previous_ = imposta_iniettore([=, happened = happened_, operation = operation_,
+                                   file = file_](Operazione op, const fs::path& f, std::string_view) {
+        if (++*n != fail_at)
+            return 0;
+        *happened = true;
+        *operation = op;
+        *file = f;
+        return error;
+    });
+}
+
+FailingOperation::FailingOperation(std::function<bool(Operazione, const fs::path&)> when, int error) {
+    previous_ = imposta_iniettore([=, happened = happened_, operation = operation_,
+                                   file = file_](Operazione op, const fs::path& f, std::string_view) {
+        if (!when(op, f))
+            return 0;
+        *happened = true;
+        *operation = op;
+        *file = f;
+        return error;
+    });
+}
+
+FailingOperation::~FailingOperation() {
+    imposta_iniettore(std::move(previous_));
+}
+
 std::map<std::string, std::string> tree_snapshot(const fs::path& program) {
     std::map<std::string, std::string> out;
     const ContestPaths paths(program);
     const fs::path lock = ProgramLock::file(paths);
-    const fs::path messo_da_parte = temporary_name(percorso_giornale(paths));
+    const fs::path fatto = temporary_name(percorso_giornale(paths));
+    const fs::path sessione_fatta = temporary_name(paths.work() / std::string(names::kGiornaleSessione));
     for (const auto& e : fs::recursive_directory_iterator(program)) {
-        if (!e.is_regular_file() || e.path() == lock || e.path() == messo_da_parte)
+        if (e.path() == lock || e.path() == fatto || e.path() == sessione_fatta)
             continue;
-        out[fs::relative(e.path(), program).string()] = read_bytes(e.path());
+        const std::string nome = fs::relative(e.path(), program).string();
+        if (e.is_symlink())
+            out[nome] = "link to " + fs::read_symlink(e.path()).string();
+        else if (e.is_regular_file())
+            out[nome] = read_bytes(e.path());
     }
+    return out;
+}
+
+std::string snapshot_differences(const std::map<std::string, std::string>& got,
+                                 const std::map<std::string, std::string>& expected) {
+    std::string out;
+    for (const auto& [file, bytes] : got) {
+        const auto it = expected.find(file);
+        if (it == expected.end())
+            out += "extra: " + file + "\n";
+        else if (it->second != bytes)
+            out += "differs: " + file + "\n";
+    }
+    for (const auto& [file, bytes] : expected)
+        if (!got.contains(file))
+            out += "missing: " + file + "\n";
     return out;
 }
 

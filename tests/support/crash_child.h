@@ -1,33 +1,69 @@
 #pragma once
-// Crash tests of the filing: a forked child runs a piece of work whose filings call a write hook before each
-// of their writes, and the child is killed (SIGKILL) at the n-th call, either cleanly before that write or
-// after leaving half of it on disk (a torn store line, a half-written temporary file, the log linked into its
-// category folder but not yet unlinked from the intake folder). The parent then checks what recovery makes
-// of the tree.
+// Kill and fault tests of the changes of several files (transaction.h): every write, rename, link, removal,
+// cut and sync that a change makes first calls the mechanism's test hook; these helpers count those calls,
+// stop a forked child with SIGKILL at the n-th (cleanly before it, or half-way through a write as a kill
+// leaves it: an append cut at a page boundary, a new file half written), or make the n-th fail in this
+// process. The caller then checks what recovery and a re-run make of the tree.
 
 #include "contest/contest_paths.h"
-#include "intake/store_filer.h"
+#include "contest/transaction.h"
 
+#include <cerrno>
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 
 namespace volpe::test {
 
 enum class Kill {
-    BeforeWrite, // killed just before the write
-    TornWrite,   // killed half-way through it
+    BeforeWrite, // killed just before the operation
+    TornWrite,   // killed half-way through it (a write only; any other operation is killed before)
 };
 
-// Runs `work` in a child process, handing it a hook that kills the child at its `kill_at`-th call (1 is the
-// first). True when the child was killed there; false when it ended without reaching that call. Throws when
-// the child failed otherwise.
-bool run_killed_at(int kill_at, Kill how, const ContestPaths& paths,
-                   const std::function<void(const StoreTransaction::WriteHook&)>& work);
+// Runs `work` in a child process that is killed at the `kill_at`-th operation of the mechanism (1 is the
+// first). True when the child was killed there; false when it ended without reaching it. Throws when the
+// child failed otherwise.
+bool run_killed_at(int kill_at, Kill how, const std::function<void()>& work);
 
-// Every regular file under `program` (relative path -> bytes), but the lock file of the work folder and the
-// last filing's journal set aside under its temporary name (it names the folder, so two folders differ).
+// As run_killed_at, killed at the first operation for which `when` is true.
+bool run_killed_when(const std::function<bool(Operazione, const std::filesystem::path&)>& when, Kill how,
+                     const std::function<void()>& work);
+
+// The operations `work` makes, counted in this process.
+int count_operations(const std::function<void()>& work);
+
+// While it lives, the `fail_at`-th operation of the mechanism fails with `error` (changing nothing).
+class FailingOperation {
+public:
+    explicit FailingOperation(int fail_at, int error = EIO);
+    // Every operation for which `when` is true fails.
+    explicit FailingOperation(std::function<bool(Operazione, const std::filesystem::path&)> when,
+                              int error = EIO);
+    ~FailingOperation();
+    FailingOperation(const FailingOperation&) = delete;
+    FailingOperation& operator=(const FailingOperation&) = delete;
+    // True once the failure was made.
+    bool happened() const { return *happened_; }
+    // The operation that failed and its file.
+    Operazione operation() const { return *operation_; }
+    const std::filesystem::path& file() const { return *file_; }
+
+private:
+    std::shared_ptr<bool> happened_ = std::make_shared<bool>(false);
+    std::shared_ptr<Operazione> operation_ = std::make_shared<Operazione>(Operazione::Scrittura);
+    std::shared_ptr<std::filesystem::path> file_ = std::make_shared<std::filesystem::path>();
+    Iniettore previous_;
+};
+
+// Every regular file under `program` (relative path -> bytes; a link -> "link to <target>"), but the lock
+// file of the work folder and the journals set aside after their change ended (they name the folder's files,
+// and are rewritten by every change).
 std::map<std::string, std::string> tree_snapshot(const std::filesystem::path& program);
+
+// The files of two snapshots that differ, one line each ("differs: ", "missing: ", "extra: ").
+std::string snapshot_differences(const std::map<std::string, std::string>& got,
+                                 const std::map<std::string, std::string>& expected);
 
 } // namespace volpe::test

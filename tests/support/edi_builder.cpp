@@ -5,6 +5,7 @@
 #include "common/text.h"
 #include "contest/contest_paths.h"
 #include "contest/program_lock.h"
+#include "contest/transaction.h"
 
 #include <fstream>
 #include <stdexcept>
@@ -227,7 +228,8 @@ std::vector<std::string> work_files_left(const ContestPaths& paths) {
     std::vector<std::string> left;
     std::error_code ec;
     for (fs::directory_iterator it(paths.work(), ec), end; !ec && it != end; it.increment(ec))
-        if (it->path().filename() != std::string(names::kLockFile))
+        if (it->path().filename() != std::string(names::kLockFile) &&
+            it->path() != temporary_name(percorso_giornale(paths)))
             left.push_back(it->path().filename().string());
     return left;
 }

@@ -45,6 +45,8 @@ public:
     void aggiorna_dopo_check();
     // The log the viewer shows (main_window_periphery.cpp).
     LogDaMostrare log_da_mostrare();
+    // The file the log viewer shows next, set by a step other than the intake; "&Visualizza log" is offered.
+    void mostra_nel_visualizzatore(const std::filesystem::path& file);
     // Sets one item of the step menu by its name ("restore_1KM", "Rinomina_ita", ...).
     void imposta_passo(const QString& voce, const MenuItemState& stato);
     // Whether the step item `voce` carries its check mark.

@@ -57,7 +57,9 @@ void Volpe_brughi_00_log::nome_del_contest_KeyPress(int codice) {
 }
 
 void Volpe_brughi_00_log::Combo_anno_Click() {
-    app_.stato().impostazioni.anno_contest = testo_volpe(Combo_anno_->currentText());
+    const std::string anno = testo_volpe(Combo_anno_->currentText());
+    if (anno_scelto_ammesso(anno, app_.dialogs()))
+        app_.stato().impostazioni.anno_contest = anno;
 }
 
 void Volpe_brughi_00_log::annulla_Click() {
@@ -67,6 +69,9 @@ void Volpe_brughi_00_log::annulla_Click() {
 void Volpe_brughi_00_log::OK_nome_contest_Click() {
     AppState& stato = app_.stato();
     const std::string anno = testo_volpe(Combo_anno_->currentText());
+    // A year before 2018 changes nothing: the panel stays open for another year.
+    if (!anno_scelto_ammesso(anno, app_.dialogs()))
+        return;
     nome_del_contest_->setText(testo_qt(kBrughiera));
     scegli_contest(stato.impostazioni, anno);
 

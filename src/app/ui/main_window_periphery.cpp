@@ -64,6 +64,12 @@ LogDaMostrare Volpe_brughi_00_log::log_da_mostrare() {
     return sessione().log_da_mostrare();
 }
 
+void Volpe_brughi_00_log::mostra_nel_visualizzatore(const std::filesystem::path& file) {
+    sessione().mostra_file(file);
+    // There is a file to show: "&Visualizza log" is offered until the next intake run decides again.
+    pulsante_Visualizzalog_->setEnabled(true);
+}
+
 void Volpe_brughi_00_log::pulsante_Visualizzalog_Click() {
     app_.nascondi_principale();
     app_.mostra(app_.frm_mostra_log());

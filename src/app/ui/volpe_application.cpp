@@ -164,6 +164,10 @@ LogDaMostrare VolpeApplication::log_da_mostrare() {
     return frm_log()->log_da_mostrare();
 }
 
+void VolpeApplication::mostra_nel_visualizzatore(const std::filesystem::path& file) {
+    frm_log()->mostra_nel_visualizzatore(file);
+}
+
 void VolpeApplication::termina_programma(const std::string& messaggio) {
     if (!messaggio.empty())
         dialogs_.message(messaggio);

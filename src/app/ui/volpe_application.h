@@ -121,6 +121,8 @@ public:
     bool passo_spuntato(const QString& voce);
     // The last log the intake read and its QSO table, for the log viewer.
     LogDaMostrare log_da_mostrare();
+    // A classification loaded in step 6 becomes the file the log viewer shows.
+    void mostra_nel_visualizzatore(const std::filesystem::path& file);
 
     // Ends the program after `messaggio` (none when empty).
     void termina_programma(const std::string& messaggio);

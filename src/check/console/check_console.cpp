@@ -16,7 +16,7 @@ CheckConsole::CheckConsole(ConsoleContext contesto, Screen& screen, Dialogs& dia
     : ctx_(std::move(contesto)), screen_(screen), dialogs_(dialogs), host_(host), beeper_(beeper) {}
 
 void CheckConsole::riporta_errore(const std::exception& e, int linea, std::string_view coda) {
-    dialogs_.message(errore_imprevisto(error_number_of(e), linea, coda));
+    dialogs_.message(errore_imprevisto(e, linea, coda));
 }
 
 void CheckConsole::Form_Load() {

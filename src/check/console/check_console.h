@@ -242,7 +242,7 @@ private:
     void gruppo_presenze(int cliccato);
     void vedi_lista_errori(std::string_view pulsante, std::string_view apri, std::string_view chiudi);
     // Reads one call book into `archivi_.archivio_call` and the archive window; throws on a bad record.
-    void leggi_book(const std::string& bytes);
+    void leggi_book(const std::string& bytes, const std::filesystem::path& file);
     void riporta_errore(const std::exception& e, int linea, std::string_view coda);
 
     ConsoleContext ctx_;

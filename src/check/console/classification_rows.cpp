@@ -2,8 +2,9 @@
 
 #include "common/text.h"
 #include "contest/classification_file.h"
+#include "contest/classification_order.h"
 
-#include <numeric>
+#include <optional>
 
 namespace volpe {
 
@@ -25,27 +26,31 @@ std::string riga_non_esaminata(std::string_view riga) {
     return out;
 }
 
-std::vector<std::string> ordina_classifica(const std::vector<std::string>& righe) {
-    // 1-based positions as the procedure counts them; the empty row after the last one takes part.
-    std::vector<std::string> testo{std::string()};
-    for (const std::string& r : righe)
-        testo.push_back(cut(r, kLunghezzaRigaCla));
-    testo.emplace_back();
-    const std::size_t n = testo.size() - 1;
-    std::vector<double> chiave(n + 1, 0.0);
-    for (std::size_t k = 1; k <= n; ++k)
-        chiave[k] = chiave_finale(testo[k]);
-    std::vector<std::size_t> posizione(n + 1);
-    std::iota(posizione.begin(), posizione.end(), 0);
-    for (std::size_t i = 2; i + 1 <= n; ++i)
-        for (std::size_t j = i + 1; j <= n; ++j)
-            if (chiave[posizione[i]] < chiave[posizione[j]])
-                std::swap(posizione[i], posizione[j]);
+std::vector<std::string> ordina_classifica(std::vector<std::string> righe,
+                                           std::optional<std::size_t> cambiata) {
+    if (righe.empty())
+        return {};
+    for (std::string& r : righe)
+        if (r.size() > kLunghezzaRigaCla)
+            r.resize(kLunghezzaRigaCla);
+    // The station rows and the empty row after them, as the procedure sorts them (the header stays first).
+    righe.emplace_back();
+    const std::size_t m = righe.size() - 1;
+    std::vector<double> chiave(m);
+    for (std::size_t t = 0; t < m; ++t)
+        chiave[t] = chiave_finale(righe[t + 1]);
+    std::optional<std::vector<std::size_t>> ordine;
+    if (cambiata && *cambiata >= 1 && *cambiata < m)
+        ordine = ordine_con_una_cambiata(chiave, *cambiata - 1);
+    if (!ordine)
+        ordine = ordine_per_scambi(chiave);
     std::vector<std::string> out;
-    out.reserve(n);
-    for (std::size_t i = 1; i <= n; ++i)
-        if (!testo[posizione[i]].empty())
-            out.push_back(testo[posizione[i]]);
+    out.reserve(righe.size());
+    if (!righe[0].empty())
+        out.push_back(std::move(righe[0]));
+    for (std::size_t t : *ordine)
+        if (!righe[t + 1].empty())
+            out.push_back(std::move(righe[t + 1]));
     return out;
 }
 

@@ -6,6 +6,7 @@
 
 #include "contest/classification_file.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,8 +30,16 @@ std::string riga_non_esaminata(std::string_view riga);
 // other rows); every row cut to 122 characters; empty rows dropped.
 //
 // The procedure, on positions 1..n of the rows followed by one empty row: for i from 2 to n - 1, for j from
-// i + 1 to n, exchange positions i and j when the key at i is less than the key at j.
-std::vector<std::string> ordina_classifica(const std::vector<std::string>& righe);
+// i + 1 to n, exchange positions i and j when the key at i is less than the key at j. Its order is worked
+// out here in O(n log n), without the exchanges: the rows of one score keep or change places only through
+// the rows of higher scores between and after them (contest/classification_order.h).
+//
+// `cambiata`: the index of the one station row changed since the rows were last saved sorted. When the
+// other rows (and the empty row after them) still stand in descending order, that row is put in place by a
+// binary search and a move, in the same order the procedure gives; otherwise, or without it, the whole
+// classification is sorted.
+std::vector<std::string> ordina_classifica(std::vector<std::string> righe,
+                                           std::optional<std::size_t> cambiata = std::nullopt);
 
 // The call of a row (columns 1-12, trailing blanks removed): how a save matches the station's row in a file
 // another step has changed.

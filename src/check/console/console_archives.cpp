@@ -6,6 +6,7 @@
 #include "common/line_file.h"
 #include "common/text.h"
 #include "contest/foreign_files.h"
+#include "contest/station_list.h"
 
 namespace volpe {
 
@@ -18,8 +19,8 @@ constexpr std::string_view kLibreriaTotale = "Ita_Libreria_totale.tot";
 
 } // namespace
 
-void CheckConsole::leggi_book(const std::string& bytes) {
-    std::vector<std::string> righe = decodifica_book(bytes);
+void CheckConsole::leggi_book(const std::string& bytes, const std::filesystem::path& file) {
+    std::vector<std::string> righe = decodifica_book(bytes, file.string());
     Screen& archivio = host_.archivio();
     screen_.visible(Bar2, true);
     int percento = -1;
@@ -44,8 +45,8 @@ void CheckConsole::carica_archivi() {
             screen_.visible(Frame_fine_controllo, false);
             linea = 4;
             if (!a.book_letto) {
-                const auto book =
-                    try_read_bytes(file_di_riferimento(ctx_.paths.programma(), names::kVolpeBook));
+                const auto file_book = file_di_riferimento(ctx_.paths.programma(), names::kVolpeBook);
+                const auto book = try_read_bytes(file_book);
                 if (!book) {
                     dialogs_.message(msg_console::kArchivioAssente);
                     a.book_presente = 0;
@@ -53,7 +54,7 @@ void CheckConsole::carica_archivi() {
                     spunta(Check5, false);
                 } else {
                     linea = 5;
-                    leggi_book(*book);
+                    leggi_book(*book, file_book);
                     a.book_presente = 1;
                     linea = 6;
                     a.num_righe_book = conta_righe_book(*book);
@@ -67,10 +68,14 @@ void CheckConsole::carica_archivi() {
                 }
             }
             linea = 10;
-            if (auto righe = try_read_lines(file_di_riferimento(ctx_.paths.field_day(), kPartecipanti)))
+            const auto file_partecipanti = file_di_riferimento(ctx_.paths.field_day(), kPartecipanti);
+            if (auto righe = try_read_lines(file_partecipanti)) {
                 a.partecipanti = std::move(*righe);
-            else
+                if (const std::size_t riga = prima_riga_partecipante_non_valida(a.partecipanti))
+                    dialogs_.message(msg_partecipanti::non_valido(file_partecipanti, riga));
+            } else {
                 dialogs_.message(msg_console::kPartecipantiAssente);
+            }
             linea = 11;
             std::vector<std::string> libreria;
             if (auto righe = try_read_lines(file_di_riferimento(ctx_.paths.field_day(), kLibreriaTotale))) {
@@ -117,15 +122,15 @@ void CheckConsole::Vis_archivio_Click() {
     ReferenceArchives& a = archivi_;
     try {
         if (!a.archivio_caricato) {
-            const auto book =
-                try_read_bytes(file_di_riferimento(ctx_.paths.programma(), names::kVolpeBrughiBook));
+            const auto file_book = file_di_riferimento(ctx_.paths.programma(), names::kVolpeBrughiBook);
+            const auto book = try_read_bytes(file_book);
             if (!book) {
                 dialogs_.message(msg_console::kArchivioAssente);
                 a.archivio_caricato = false;
                 a.archivio_assente = 1;
                 return;
             }
-            leggi_book(*book);
+            leggi_book(*book, file_book);
         }
         host_.archivio().text(ctl::archivio::tot_in_archivio, std::to_string(a.n_archivio_call()));
         screen_.visible(Bar2, false);

@@ -7,6 +7,7 @@
 #include "common/errors.h"
 #include "common/line_file.h"
 #include "contest/classification_file.h"
+#include "contest/contest_settings.h"
 
 namespace volpe {
 
@@ -150,12 +151,20 @@ bool CheckConsole::leggi_classifica() {
     const std::optional<std::string> contenuto = try_read_bytes(s_.file_lavoro);
     if (!contenuto)
         return false;
-    const bool contest_valido =
-        !(ctx_.impostazioni.anno_contest < "2018" || ctx_.impostazioni.data_fine_contest < "180101");
+    // Settings of a contest before 2018 make the file not valid: said once, with the reason, and the file is
+    // still listed.
+    const ContestSettings& imp = ctx_.impostazioni;
+    std::optional<std::string> contest_non_valido =
+        verifica_anno_contest(imp.anno_contest, imp.data_fine_contest);
+    if (!contest_non_valido && imp.data_fine_contest.empty())
+        contest_non_valido = std::string(msg_contest::kMancaFine);
     std::vector<std::string> righe;
     std::string prima;
     screen_.list_clear(listacall_banda);
+    std::size_t linea_file = 0;
+    std::optional<std::pair<std::size_t, std::size_t>> tagliata; // the first cut row: its line and length
     for (std::string& riga : split_lines(*contenuto)) {
+        ++linea_file;
         ++s_.contarighe;
         if (s_.contarighe == 1)
             prima = riga;
@@ -163,16 +172,23 @@ bool CheckConsole::leggi_classifica() {
             dialogs_.message(msg_console::kFileCorrotto);
             break;
         }
-        if (!contest_valido)
-            dialogs_.message(msg_console::kFileNonValido);
+        if (contest_non_valido) {
+            dialogs_.message(std::string(msg_console::kFileNonValido) + "\r" + *contest_non_valido);
+            contest_non_valido.reset();
+        }
         if (riga.empty()) {
             --s_.contarighe;
             continue;
         }
+        if (s_.contarighe > 1 && riga.size() < kLunghezzaRigaCla && !tagliata)
+            tagliata.emplace(linea_file, riga.size());
         screen_.list_add(listacall_banda, s_.contarighe == 1 ? std::string_view(riga)
                                                              : voce_classifica(riga, s_.contarighe - 1));
         righe.push_back(std::move(riga));
     }
+    if (tagliata)
+        dialogs_.message(
+            msg_console::riga_tagliata(s_.file_lavoro, tagliata->first, tagliata->second, kLunghezzaRigaCla));
     s_.righe = std::move(righe);
     // A header that failed leaves nothing in hand: a save cannot write over the file.
     s_.contenuto_noto = s_.righe.empty() ? std::nullopt : contenuto;

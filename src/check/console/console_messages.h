@@ -1,6 +1,8 @@
 #pragma once
 // The check console's messages (Windows-1252 bytes, "\r" line breaks).
 
+#include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace volpe::msg_console {
@@ -17,6 +19,14 @@ inline constexpr std::string_view kNomeContest =
 inline constexpr std::string_view kClassificaCorrotta = "Classifica corrotta o non valida, controlla";
 inline constexpr std::string_view kFileCorrotto = " File classifica corrotto o non valido. ";
 inline constexpr std::string_view kFileNonValido = " File classifica non valido. ";
+// A station row shorter than a filed row (the file was cut short, or a row damaged): the file, the line and
+// its length.
+inline std::string riga_tagliata(std::string_view file, std::size_t linea, std::size_t lunghezza,
+                                 std::size_t attesa) {
+    return std::string(kFileCorrotto) + "\r file: " + std::string(file) + " - riga " + std::to_string(linea) +
+           " tagliata (" + std::to_string(lunghezza) + " caratteri invece di almeno " +
+           std::to_string(attesa) + ")";
+}
 inline constexpr std::string_view kObbligoRicarica = " E' obbligatorio ricaricare la classiifca ";
 
 inline constexpr std::string_view kPunteggioAzzerato =

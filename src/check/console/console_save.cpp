@@ -7,6 +7,7 @@
 #include "common/line_file.h"
 #include "common/text.h"
 #include "contest/program_lock.h"
+#include "contest/transaction.h"
 
 namespace volpe {
 
@@ -79,15 +80,18 @@ void CheckConsole::ordina_Click() {
         const std::optional<std::string> ora =
             s_.contenuto_noto ? try_read_bytes(s_.file_classifica) : std::nullopt;
         const bool cambiata = s_.contenuto_noto && ora != s_.contenuto_noto;
-        const std::vector<std::string> da_ordinare =
+        std::vector<std::string> da_ordinare =
             cambiata ? righe_dal_file(ora ? split_lines(*ora) : read_lines(s_.file_classifica),
                                       riga_valida ? riga : std::string())
                      : s_.righe;
+        // The rows as the console last saved them, one replaced: that row alone is put in place.
+        const std::optional<std::size_t> sola_cambiata =
+            !cambiata && riga_valida ? std::optional<std::size_t>(s_.indice_riga_classifica) : std::nullopt;
         linea = 9;
-        std::vector<std::string> ordinate = ordina_classifica(da_ordinare);
+        std::vector<std::string> ordinate = ordina_classifica(std::move(da_ordinare), sola_cambiata);
         linea = 10;
         std::string scritto = join_crlf(ordinate);
-        write_bytes_atomic(s_.file_classifica, scritto);
+        sostituisci_file(ctx_.paths, s_.file_classifica, scritto);
         linea = 11;
         s_.righe = std::move(ordinate);
         s_.contenuto_noto = std::move(scritto);

@@ -21,8 +21,9 @@ inline constexpr std::size_t kTestoRecordBook = 18;
 
 // The decoded rows of a book, call in 1-12 and locator in 13-18. A record whose length is negative or below
 // 18, a record cut short by the end of the file, or a stored byte below the offset throw VolpeError (5, or 62
-// for a read past the end): the decoder never reads outside the record or the file.
-std::vector<std::string> decodifica_book(std::string_view bytes);
+// for a read past the end) naming `file` (the book read) and the cause "file non leggibile": the decoder
+// never reads outside the record or the file.
+std::vector<std::string> decodifica_book(std::string_view bytes, const std::string& file = {});
 
 // A call-book line is usable when it is longer than this.
 inline constexpr std::size_t kLunghezzaMinimaRigaBook = 12;

@@ -14,6 +14,7 @@
 #include "contest/classification_file.h"
 
 #include "contest/error_list_path.h"
+#include "contest/transaction.h"
 #include <cmath>
 
 namespace volpe {
@@ -51,7 +52,7 @@ bool StationDriver::taglia_lista_errori(const std::string& call, bool gia_contro
     }
     if (!gia_controllato) {
         if (righe->size() > 6)
-            write_lines_atomic(percorso, lista_errori_tagliata(*righe));
+            sostituisci_file(console_.contesto().paths, percorso, join_crlf(lista_errori_tagliata(*righe)));
         return true;
     }
     const Answer a = dialogs_.show(MessageBox{std::string(msg_stazione::kGiaControllato),
@@ -69,7 +70,7 @@ bool StationDriver::taglia_lista_errori(const std::string& call, bool gia_contro
         dialogs_.message(msg_stazione::kListaErroriAssente);
         return false;
     }
-    write_lines_atomic(percorso, lista_errori_tagliata(*di_nuovo));
+    sostituisci_file(console_.contesto().paths, percorso, join_crlf(lista_errori_tagliata(*di_nuovo)));
     dialogs_.message(msg_stazione::kReportCancellato);
     return true;
 }

@@ -145,7 +145,7 @@ void StoreSnapshot::prendi(File& f, Lettura&& l) {
     // The file is held as read and its lines are views into it: no copy of each line. The lines are split
     // once the bytes stand where they stay.
     f.righe.clear();
-    f.byte = std::move(l.byte);
+    f.byte = std::make_shared<const std::string>(std::move(l.byte));
     f.impronta = l.impronta;
     f.letto = true;
     ++letture_;
@@ -156,7 +156,7 @@ bool StoreSnapshot::rileggi(File& f) {
     if (!letta)
         return false;
     prendi(f, std::move(*letta));
-    f.righe = split_line_views(f.byte);
+    f.righe = split_line_views(*f.byte);
     return true;
 }
 
@@ -199,7 +199,7 @@ void StoreSnapshot::aggiorna() {
         [&](std::size_t da, std::size_t a) {
             for (std::size_t k = da; k < a; ++k)
                 if (cambiato[k])
-                    file[k]->righe = split_line_views(file[k]->byte);
+                    file[k]->righe = split_line_views(*file[k]->byte);
         },
         uno_per_filo);
     // Each index is made from its own files, all of them at once.
@@ -530,7 +530,7 @@ void StoreSnapshot::aggiorna_libreria_ita_est() {
     if (f.letto && ora == f.impronta && stato_ita_est_ != StatoLibreria::Illeggibile)
         return;
     f.righe.clear();
-    f.byte.clear();
+    f.byte.reset();
     gruppi_ita_est_.prepara(0);
     ultimo_gruppo_.valido = false;
     inizio_gruppi_.clear();
@@ -729,11 +729,11 @@ std::string_view PoolIndicizzato::titolare_di(std::string_view riga) const {
     return rtrim_view(riga.size() > 12 ? riga.substr(riga.size() - 12) : riga);
 }
 
-void PoolIndicizzato::indicizza(bool esiste, std::string byte) {
+void PoolIndicizzato::indicizza(bool esiste, std::shared_ptr<const std::string> byte) {
     esiste_ = esiste;
     per_titolare_.clear();
     byte_ = std::move(byte);
-    righe_ = split_line_views(byte_);
+    righe_ = split_line_views(*byte_);
     call_righe_.clear();
     primo_difettoso_ = righe_.size();
     if (titolare_ == Titolare::PrimiDodici)
@@ -791,14 +791,22 @@ void StoreSnapshot::rileggi(FilePool& f) {
     const Impronta ora = impronta_di(f.percorso);
     if (f.letto && ora == f.impronta)
         return;
-    std::string byte;
-    if (ora.esiste) {
+    // A category pool the snapshot already holds, read at this same status, is indexed from the bytes it
+    // holds: the file is not read again.
+    std::shared_ptr<const std::string> byte;
+    for (const File* tenuto : {&pool_1a_, &pool_2a_})
+        if (ora.esiste && tenuto->letto && tenuto->byte && tenuto->impronta == ora &&
+            tenuto->percorso == f.percorso)
+            byte = tenuto->byte;
+    if (!byte && ora.esiste) {
         auto letti = try_read_bytes(f.percorso);
         if (!letti)
             throw VolpeError(errnum::kPathFileAccess, "cannot read " + f.percorso.string(),
                              f.percorso.string(), CausaErrore::FileNonLeggibile);
-        byte = std::move(*letti);
+        byte = std::make_shared<const std::string>(std::move(*letti));
     }
+    if (!byte)
+        byte = std::make_shared<const std::string>();
     f.pool.indicizza(ora.esiste, std::move(byte));
     f.impronta = ora;
     f.letto = true;

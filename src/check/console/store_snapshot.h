@@ -107,11 +107,11 @@ public:
 
 private:
     friend class StoreSnapshot;
-    void indicizza(bool esiste, std::string byte);
+    void indicizza(bool esiste, std::shared_ptr<const std::string> byte);
 
     Titolare titolare_;
     bool esiste_ = false;
-    std::string byte_;
+    std::shared_ptr<const std::string> byte_;
     std::vector<std::string_view> righe_;
     std::vector<CallDellaRiga> call_righe_;
     std::size_t primo_difettoso_ = 0;
@@ -298,7 +298,8 @@ private:
         std::filesystem::path percorso;
         Impronta impronta;
         bool letto = false;
-        std::string byte;                    // the file as read
+        std::shared_ptr<const std::string>
+            byte;                            // the file as read (shared with a pool index of the same file)
         std::vector<std::string_view> righe; // its lines, views into `byte`
     };
     // String keys found by a string_view without building a string.

@@ -17,10 +17,6 @@ using namespace ctl::check;
 
 namespace {
 
-// The most pool lines and declared-duplicate lines the program holds; past them it ends.
-constexpr std::size_t kMassimoRighePool = 299000;
-constexpr std::size_t kMassimoRigheDoppi = 10000;
-
 std::string con_slash(std::string call) {
     for (char& c : call)
         if (c == '_')
@@ -174,7 +170,7 @@ void ControlliErrori::control_time_Click(StationRun& run) {
         if (console_.contesto().opzioni.controllo_orario_disattivo != 1) {
             linea = 4;
             const std::size_t errata = snap.prima_ora_non_numerica();
-            if (errata != static_cast<std::size_t>(-1) && errata < kMassimoRighePool) {
+            if (errata != static_cast<std::size_t>(-1)) {
                 const RigaPool& p = snap.pool()[errata];
                 const std::string riga(p.riga);
                 const std::size_t dal_tempo = riga.find(';');
@@ -186,8 +182,6 @@ void ControlliErrori::control_time_Click(StationRun& run) {
                                                          : msg_errori::kSoluzioneAltri);
                 throw EndProgram(std::string(msg_errori::kNonPuoProseguire) + right(riga, 12));
             }
-            if (snap.pool().size() > kMassimoRighePool || snap.qso_doppi().size() > kMassimoRigheDoppi)
-                throw EndProgram(std::string(msg_errori::kSottoDimensionata));
 
             linea = 8;
             const bool doppi = s.spunta_visualizza_doppi;
@@ -244,7 +238,7 @@ void ControlliErrori::control_time_Click(StationRun& run) {
         st.errore_controllo_orario = 1;
         dialogs_.message(" errore imprevisto n: " + std::to_string(error_number_of(e)) + " linea : " +
                          std::to_string(linea) + "\r" + std::string(msg_errori::kCodaControlTime) +
-                         " G=" + std::to_string(std::min(snap.pool().size(), kMassimoRighePool)));
+                         " G=" + std::to_string(snap.pool().size()));
     }
 }
 

@@ -8,10 +8,10 @@
 #include "common/line_file.h"
 #include "common/text.h"
 #include "contest/error_list_path.h"
+#include "contest/program_lock.h"
+#include "contest/transaction.h"
 
 #include <cerrno>
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace volpe {
 
@@ -48,36 +48,20 @@ int numero_di_errno(int e) {
     }
 }
 
-// Appends `testo` to the list as one write; on a failure the file is cut back to the size it had, so a
-// half-written entry never stays, and the error carries the number of the failure.
-void appendi(const std::filesystem::path& file, const std::string& testo) {
-    FileDescriptor out = FileDescriptor::open(file, O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK, 0666);
-    if (!out.valid()) {
-        const int e = errno;
-        throw VolpeError(numero_di_errno(e), "cannot append to " + file.string(), file.string(),
-                         causa_di_errno(e));
+// Appends `testo` to the list (`intestazione` first when the list is missing) as a change of its own
+// (transaction.h): on a failure the list is as it was, and the error carries the number of the failure.
+void appendi(const ContestPaths& paths, const std::filesystem::path& file, std::string testo,
+             std::string intestazione, Dialogs& dialogs) {
+    Transazione t(paths);
+    t.aggiungi(file, std::move(testo), std::move(intestazione));
+    try {
+        t.esegui();
+    } catch (const ErroreTransazione& e) {
+        if (!e.ripristinato())
+            dialogs.message(msg_transazione::file_non_ripristinati(e.non_ripristinati()));
+        throw VolpeError(e.errore_di_sistema() ? numero_di_errno(e.errore_di_sistema()) : e.number(),
+                         e.what(), e.file(), e.causa());
     }
-    if (!out.is_regular())
-        throw VolpeError(errnum::kPathFileAccess, "not a file: " + file.string(), file.string(),
-                         CausaErrore::NonFileNormale);
-    struct stat st {};
-    if (!out.stat(st)) {
-        const int e = errno;
-        throw VolpeError(numero_di_errno(e), "cannot append to " + file.string(), file.string(),
-                         causa_di_errno(e));
-    }
-    bool ok = out.write_all(testo);
-    int e = ok ? 0 : errno;
-    if (!ok) [[maybe_unused]]
-        const int r = ::ftruncate(out.get(), st.st_size);
-    if (!out.close() && ok) {
-        ok = false;
-        e = errno;
-        ::truncate(file.c_str(), st.st_size);
-    }
-    if (!ok)
-        throw VolpeError(numero_di_errno(e), "cannot append to " + file.string(), file.string(),
-                         causa_di_errno(e));
 }
 
 std::string km_testo(double km) {
@@ -214,6 +198,9 @@ DatiIntestazione dati_intestazione(const StationRun& run) {
 EsitoPrenotazione prenota_errore(StationRun& run, const Prenotazione& p) {
     ConsoleState& s = run.console.stato();
     StationCheck& st = run.stazione;
+    // A booking writes the station's list: only under the lock of the program folder.
+    if (!cartella_riservata(run.console.contesto().paths, run.dialogs))
+        return EsitoPrenotazione::Fallita;
     int linea = 1;
     try {
         // The call names the list's file: only a call the call rule admits, of a console category.
@@ -224,10 +211,10 @@ EsitoPrenotazione prenota_errore(StationRun& run, const Prenotazione& p) {
 
         linea = 2;
         auto righe = try_read_lines(percorso);
-        std::vector<std::string> da_scrivere;
+        std::vector<std::string> intestazione;
         if (!righe) {
-            da_scrivere = intestazione_ricreata(dati_intestazione(run));
-            righe = da_scrivere;
+            intestazione = intestazione_ricreata(dati_intestazione(run));
+            righe = intestazione;
         }
 
         linea = 3;
@@ -237,8 +224,9 @@ EsitoPrenotazione prenota_errore(StationRun& run, const Prenotazione& p) {
         }
 
         linea = 4;
-        da_scrivere.push_back(tracciato_errore(st.n_errori_lista + 1, p.voce));
-        appendi(percorso, join_crlf(da_scrivere));
+        appendi(run.console.contesto().paths, percorso,
+                tracciato_errore(st.n_errori_lista + 1, p.voce) + "\r\n",
+                intestazione.empty() ? std::string() : join_crlf(intestazione), run.dialogs);
         ++st.n_errori_lista;
 
         linea = 5;

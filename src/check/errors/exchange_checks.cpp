@@ -45,11 +45,11 @@ ExchangeChecks::ExchangeChecks(CheckConsole& console, Screen& screen, Dialogs& d
                                QsoSearch& ricerche)
     : console_(console), ricerche_(ricerche), screen_(screen), dialogs_(dialogs), catena_(catena) {}
 
-const TabellaScambi& ExchangeChecks::tabella(StationRun& run, ControlloScambi controllo, int passo) {
+const TabellaScambi& ExchangeChecks::tabella(StationRun& run, int passo) {
     try {
         fonte_.aggiorna(run.driver.snapshot());
     } catch (const TabellaNonValida& e) {
-        termina_per_tabella(dialogs_, e, controllo, passo);
+        termina_per_tabella(e, passo);
     }
     return fonte_.tabella();
 }
@@ -94,7 +94,7 @@ void ExchangeChecks::cek_rst_Click(StationRun& run) {
         screen_.visible(BarI, true);
 
         passo = 3;
-        const TabellaScambi& t = tabella(run, ControlloScambi::Rapporto, passo);
+        const TabellaScambi& t = tabella(run, passo);
         s.call_in_esame = con_barre(s.call_in_esame);
         st.call_in_esame = s.call_in_esame;
         const std::string call = s.call_in_esame;
@@ -218,7 +218,7 @@ void ExchangeChecks::Cek_pro_Click(StationRun& run) {
         screen_.visible(BarI, true);
 
         passo = 3;
-        const TabellaScambi& t = tabella(run, ControlloScambi::Provincia, passo);
+        const TabellaScambi& t = tabella(run, passo);
         s.call_in_esame = con_barre(s.call_in_esame);
         run.stazione.call_in_esame = s.call_in_esame;
         const std::string call = s.call_in_esame;

@@ -18,6 +18,7 @@
 #include "check/errors/province_check.h"
 #include "check/errors/report_check.h"
 #include "check/search/qso_search.h"
+#include "common/dialogs.h"
 
 #include <cstddef>
 #include <initializer_list>
@@ -56,7 +57,7 @@ public:
 
 private:
     // The table brought up to date; ends the program (after its messages) when it cannot be built.
-    const TabellaScambi& tabella(StationRun& run, ControlloScambi controllo, int passo);
+    const TabellaScambi& tabella(StationRun& run, int passo);
     void mostra_lista_provincia();
     void mostra_lista_rapporto(StationRun& run);
     // The start of either waiver: the time errors' frame put away, the ranking frame and `pulsanti` shown.

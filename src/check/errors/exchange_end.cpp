@@ -7,8 +7,7 @@ namespace volpe {
 
 namespace {
 
-// A record with too few fields stops its split (invalid procedure call); a table past its rows, a subscript
-// out of range.
+// A record with too few fields stops its split (invalid procedure call).
 constexpr int kErroreRecord = 5;
 
 } // namespace
@@ -25,16 +24,8 @@ std::string messaggio_tabella_non_valida(const TabellaNonValida& e, int numero, 
     return m;
 }
 
-void termina_per_tabella(Dialogs& dialogs, const TabellaNonValida& e, ControlloScambi controllo, int passo) {
-    if (e.motivo() == TabellaNonValida::Motivo::RecordNonDivisibile)
-        throw EndProgram(messaggio_tabella_non_valida(e, kErroreRecord, passo));
-    dialogs.message(messaggio_tabella_non_valida(e, errnum::kSubscript, passo));
-    std::string fine =
-        " Errore non gestibile.( variabile sotto dimensionata)\r       il programma sar\xE0 terminato. ";
-    if (controllo == ControlloScambi::Provincia)
-        fine += "\r Modulo chk_prov err " + std::to_string(errnum::kSubscript) + "  riga " +
-                std::to_string(passo);
-    throw EndProgram(fine);
+void termina_per_tabella(const TabellaNonValida& e, int passo) {
+    throw EndProgram(messaggio_tabella_non_valida(e, kErroreRecord, passo));
 }
 
 } // namespace volpe

@@ -300,12 +300,6 @@ void TabellaScambi::indicizza(std::vector<Blocco>& blocchi) {
 
 TabellaScambi::TabellaScambi(const std::vector<std::string_view>& righe,
                              const std::vector<std::string_view>& doppi) {
-    if (righe.size() > kMaxRigheTabella)
-        throw TabellaNonValida(TabellaNonValida::Motivo::TroppeRighe, righe.size(),
-                               std::string(righe[kMaxRigheTabella]));
-    if (doppi.size() > kMaxRigheDoppi)
-        throw TabellaNonValida(TabellaNonValida::Motivo::TroppiDoppi, righe.size(),
-                               std::string(doppi[kMaxRigheDoppi]));
     doppi_ = doppi;
     std::vector<RigaScambio> fatte(righe.size());
     // A station's lines stand together in a pool: the owner's number is looked up again only when it changes.
@@ -342,12 +336,6 @@ TabellaScambi::TabellaScambi(const std::vector<std::string_view>& righe,
 TabellaScambi::TabellaScambi(const StoreSnapshot& snapshot) {
     const auto pool = snapshot.pool();
     const std::vector<std::string_view>& doppi = snapshot.qso_doppi();
-    if (pool.size() > kMaxRigheTabella)
-        throw TabellaNonValida(TabellaNonValida::Motivo::TroppeRighe, pool.size(),
-                               std::string(pool[kMaxRigheTabella].riga));
-    if (doppi.size() > kMaxRigheDoppi)
-        throw TabellaNonValida(TabellaNonValida::Motivo::TroppiDoppi, pool.size(),
-                               std::string(doppi[kMaxRigheDoppi]));
     // The snapshot split the lines and numbered the owners and calls: each row takes its values, and is
     // counted, in blocks on every core.
     std::atomic<bool> non_divise{false};

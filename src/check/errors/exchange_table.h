@@ -3,10 +3,10 @@
 // every line of the 2A pool, one row per line, split once.
 //
 // A line shorter than 12 characters keeps its row but holds no QSO. Every other line must split into its
-// eleven fields; the build throws `TabellaNonValida` for one that does not, and for a table or duplicate
-// list past the sizes the checks hold (`kMaxRigheTabella`, `kMaxRigheDoppi`), so the check can end the
-// program with its message. Rows are indexed by owner and worked call in file order, and counted by mode
-// and sent value, so a check compares a station with its partners without scanning the table per QSO.
+// eleven fields; the build throws `TabellaNonValida` for one that does not, so the check can end the
+// program with its message. The table and the duplicate list have no size limit. Rows are indexed by owner
+// and worked call in file order, and counted by mode and sent value, so a check compares a station with its
+// partners without scanning the table per QSO.
 
 #include "contest/qso_record.h"
 
@@ -29,10 +29,6 @@
 namespace volpe {
 
 class StoreSnapshot;
-
-// The table's rows and the duplicate lines the checks hold; one more ends the program.
-inline constexpr std::size_t kMaxRigheTabella = 299000;
-inline constexpr std::size_t kMaxRigheDoppi = 10000;
 
 // The numeric value of the last three characters of a value (its leading digits; 0 when it does not start
 // with a digit): what the +/-1 rule compares.
@@ -73,7 +69,7 @@ struct RigaScambio {
 // A line the checks cannot take, with what its message shows.
 class TabellaNonValida : public std::runtime_error {
 public:
-    enum class Motivo { RecordNonDivisibile, TroppeRighe, TroppiDoppi };
+    enum class Motivo { RecordNonDivisibile };
     TabellaNonValida(Motivo motivo, std::size_t righe_pool, std::string ultima_riga);
     Motivo motivo() const { return motivo_; }
     // Pool lines taken in (both pools) when the build stopped.

@@ -11,6 +11,8 @@
 #include "common/line_file.h"
 #include "common/text.h"
 #include "contest/error_list_path.h"
+#include "contest/program_lock.h"
+#include "contest/transaction.h"
 
 namespace volpe {
 
@@ -50,6 +52,9 @@ void ControlliErrori::riposa_pannelli_unici() {
 }
 
 void ControlliErrori::conferma_punteggio(StationRun& run) {
+    // The confirmation writes the station's files: only under the lock of the program folder.
+    if (!cartella_riservata(console_.contesto().paths, dialogs_))
+        return;
     ConsoleState& s = console_.stato();
     StationCheck& st = run.stazione;
     int linea = 1;
@@ -100,12 +105,15 @@ void ControlliErrori::conferma_punteggio(StationRun& run) {
         s.evidenzia = riga;
 
         linea = 6;
+        // The backup of the classification and the station's score block are one change of the files.
+        const ContestPaths& paths = console_.contesto().paths;
+        Transazione chiusura(paths);
         std::vector<std::string> scorta;
         scorta.reserve(s.righe.size());
         for (const std::string& r : s.righe)
             scorta.push_back(cut(r, 122));
         if (!s.file_classifica.empty())
-            write_lines_atomic(s.file_classifica + "_scorta", scorta);
+            chiusura.sostituisci(s.file_classifica + "_scorta", join_crlf(scorta));
 
         linea = 7;
         screen_.enabled(aggiorna_punt_class, false);
@@ -116,14 +124,16 @@ void ControlliErrori::conferma_punteggio(StationRun& run) {
 
         linea = 8;
         if (call_ammesso(st.call_in_esame) && (s.categoria == "1A" || s.categoria == "2A")) {
-            const auto percorso =
-                percorso_lista_errori(console_.contesto().paths, s.categoria, st.call_in_esame);
-            std::vector<std::string> righe;
-            if (!std::filesystem::exists(percorso))
-                righe = intestazione_ricreata(dati_intestazione(run));
-            for (std::string& b : blocco_punteggio_finale(dichiarati, finale))
-                righe.push_back(std::move(b));
-            append_lines(percorso, righe);
+            const auto percorso = percorso_lista_errori(paths, s.categoria, st.call_in_esame);
+            chiusura.aggiungi(percorso, join_crlf(blocco_punteggio_finale(dichiarati, finale)),
+                              join_crlf(intestazione_ricreata(dati_intestazione(run))));
+        }
+        try {
+            chiusura.esegui();
+        } catch (const ErroreTransazione& e) {
+            if (!e.ripristinato())
+                dialogs_.message(msg_transazione::file_non_ripristinati(e.non_ripristinati()));
+            throw;
         }
         confermato_ = true;
 
@@ -180,7 +190,8 @@ void ControlliErrori::Azzera_punteggio_Click() {
             const auto percorso =
                 percorso_lista_errori(console_.contesto().paths, s.categoria, st.call_in_esame);
             if (auto righe = try_read_lines(percorso))
-                write_lines_atomic(percorso, lista_errori_tagliata(*righe));
+                sostituisci_file(console_.contesto().paths, percorso,
+                                 join_crlf(lista_errori_tagliata(*righe)));
         }
         st.n_errori_lista = 0;
     } catch (const std::exception& e) {

@@ -2,8 +2,11 @@
 
 #include "common/line_file.h"
 #include "common/text.h"
+#include "contest/transaction.h"
 
 namespace volpe {
+
+namespace fs = std::filesystem;
 
 std::optional<int> minuti_del_giorno(std::string_view hh_mm) {
     const std::size_t due_punti = hh_mm.find(':');
@@ -78,7 +81,24 @@ std::string tracciato_tempi(std::string_view categoria, std::string_view call, i
 }
 
 void appendi_tempi(const ContestPaths& paths, const std::string& riga) {
-    append_lines(paths.in_field_day("tempi.txt"), {riga});
+    // One line per station: the line an earlier or interrupted check of the same station left (same category
+    // in columns 1-2, same call in 5-16) is replaced, so a check run again never adds a second one.
+    const fs::path file = paths.in_field_day("tempi.txt");
+    auto stazione = [](std::string_view l) {
+        return std::pair(l.substr(0, std::min<std::size_t>(2, l.size())),
+                         l.size() > 4 ? rtrim_view(l.substr(4, 12)) : std::string_view());
+    };
+    const auto questa = stazione(riga);
+    std::string testo;
+    const std::optional<std::string> ora = try_read_bytes(file);
+    if (ora)
+        for (std::string_view l : split_line_views(*ora))
+            if (stazione(l) != questa) {
+                testo += l;
+                testo += "\r\n";
+            }
+    testo += riga + "\r\n";
+    sostituisci_file(paths, file, std::move(testo));
 }
 
 RisultatoDurata calcola_durata_contest(const ContestPaths& paths, const StoreSnapshot& snapshot,

@@ -49,7 +49,8 @@ std::vector<std::string> righe_durata(const DurataContest& d, std::string_view c
 std::string tracciato_tempi(std::string_view categoria, std::string_view call, int n_qso, int ore,
                             int minuti);
 
-// Appends the station's line to Field_day/tempi.txt. Throws VolpeError on a file error.
+// Writes the station's line into Field_day/tempi.txt, in place of the line an earlier check of the station
+// left (one line per station). Throws VolpeError on a file error.
 void appendi_tempi(const ContestPaths& paths, const std::string& riga);
 
 // The whole step: the span, its rows and its tempi.txt line (written only when the span was computed).

@@ -8,6 +8,7 @@
 #include "check/console/reference_archives.h"
 #include "check/console/store_snapshot.h"
 #include "check/unique/unique_call_frame.h"
+#include "check/unique/unique_calls_check.h"
 
 #include <string>
 #include <string_view>
@@ -23,7 +24,7 @@ struct RigaLogEstero {
 
 struct DatiUnici {
     // The other logs' lines (every usable line of another owner), in file order.
-    const std::vector<const RigaLibreria*>& altre;
+    const AltreRighe& altre;
     // The call book, the station list and the total library (Italian rows, then the foreign library's).
     const ReferenceArchives& archivi;
     std::string call_in_esame;

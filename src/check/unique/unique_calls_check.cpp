@@ -128,14 +128,10 @@ bool IndiceUnici::partecipante_con_locatore(std::string_view call12, std::string
     return std::find(it->second.begin(), it->second.end(), locatore) != it->second.end();
 }
 
-std::vector<const RigaLibreria*> altre_righe(const StationLibraries& libs) {
-    std::vector<const RigaLibreria*> out;
+AltreRighe altre_righe(const StationLibraries& libs) {
     if (libs.snapshot() == nullptr)
-        return out;
-    for (const RigaLibreria& r : libs.snapshot()->righe())
-        if (r.owner() != libs.call_in_esame())
-            out.push_back(&r);
-    return out;
+        return {};
+    return AltreRighe(libs.snapshot()->righe(), libs.snapshot()->del_titolare(libs.call_in_esame()));
 }
 
 namespace {

@@ -13,7 +13,9 @@
 #include "check/console/station_libraries.h"
 #include "check/console/store_snapshot.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -93,7 +95,60 @@ struct EsitoUnici {
 
 EsitoUnici controllo_unici(const IndiceUnici& indice, const StationLibraries& libs, const OpzioniUnici& o);
 
-// The other logs' lines in file order (every usable line of another owner).
-std::vector<const RigaLibreria*> altre_righe(const StationLibraries& libs);
+// The other logs' lines in file order (every usable line of another owner): the snapshot's lines walked with
+// the station's own left out, found through the snapshot's index by owner. Made in the time of the station's
+// own lines, whatever the contest holds; valid while the snapshot is unchanged. Yields `const RigaLibreria*`.
+class AltreRighe {
+public:
+    AltreRighe() = default;
+    // `proprie`: the positions in `tutte` of the station's own lines, ascending.
+    AltreRighe(std::span<const RigaLibreria> tutte, std::span<const std::size_t> proprie)
+        : tutte_(tutte), proprie_(proprie) {}
+
+    class iterator {
+    public:
+        using value_type = const RigaLibreria*;
+        using difference_type = std::ptrdiff_t;
+        iterator() = default;
+        iterator(const AltreRighe* a, std::size_t k, std::size_t j) : a_(a), k_(k), j_(j) { salta(); }
+        const RigaLibreria* operator*() const { return &a_->tutte_[k_]; }
+        iterator& operator++() {
+            ++k_;
+            salta();
+            return *this;
+        }
+        iterator operator++(int) {
+            iterator t = *this;
+            ++*this;
+            return t;
+        }
+        friend bool operator==(const iterator& a, const iterator& b) { return a.k_ == b.k_; }
+
+    private:
+        // Steps over the station's own lines at the current position.
+        void salta() {
+            while (j_ < a_->proprie_.size() && a_->proprie_[j_] < k_)
+                ++j_;
+            while (k_ < a_->tutte_.size() && j_ < a_->proprie_.size() && a_->proprie_[j_] == k_) {
+                ++k_;
+                ++j_;
+            }
+        }
+        const AltreRighe* a_ = nullptr;
+        std::size_t k_ = 0; // position in the snapshot's lines
+        std::size_t j_ = 0; // the first own line at or after `k_`
+    };
+
+    iterator begin() const { return iterator(this, 0, 0); }
+    iterator end() const { return iterator(this, tutte_.size(), proprie_.size()); }
+    std::size_t size() const { return tutte_.size() - proprie_.size(); }
+    bool empty() const { return size() == 0; }
+
+private:
+    std::span<const RigaLibreria> tutte_;
+    std::span<const std::size_t> proprie_;
+};
+
+AltreRighe altre_righe(const StationLibraries& libs);
 
 } // namespace volpe

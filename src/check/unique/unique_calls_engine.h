@@ -99,7 +99,7 @@ protected:
     QsoSearch& ricerche_;
     std::vector<std::string> voci_;
     FrameUnici frame_;
-    std::vector<const RigaLibreria*> altre_;
+    AltreRighe altre_;
     // The station's libraries and snapshot of the last check (the driver's, kept until its next station).
     const StationLibraries* librerie_ = nullptr;
     const StoreSnapshot* snapshot_ = nullptr;

@@ -33,10 +33,9 @@ constexpr const char* kIstruzioni =
 
 } // namespace
 
-Volpe_brughi_06_Moltiplicatori::Volpe_brughi_06_Moltiplicatori(
-    VolpeApplication& app, classification::ImpostazioniPunteggio impostazioni)
+Volpe_brughi_06_Moltiplicatori::Volpe_brughi_06_Moltiplicatori(VolpeApplication& app)
     : VolpeWindow(app, QString::fromLatin1(c::kFinestra)),
-      motore_(app.stato().paths, std::move(impostazioni), app.dialogs()) {
+      motore_(app.stato().paths, {app.stato().impostazioni.call_jolly}, app.dialogs()) {
     setWindowTitle(QStringLiteral("VOLPE Brughiera VHF - Calcolo Moltiplicatori"));
     auto* centro = new QWidget(this);
     auto* colonna = new QVBoxLayout(centro);
@@ -107,6 +106,18 @@ Volpe_brughi_06_Moltiplicatori::Volpe_brughi_06_Moltiplicatori(
         ->setToolTip(QStringLiteral("I moltiplicatori presenti in questa lista non sono presi in "
                                     "considerazione nei conteggi totali"));
     risultati->addWidget(con_nome(new QLabel(centro), c::kLBL_JOL), 5, 3, 1, 3);
+    // The jolly station's call, on the line of the jolly fields' captions.
+    auto* jolly_call = new QHBoxLayout;
+    jolly_call->addWidget(new QLabel(QStringLiteral("Call stazione Jolly"), centro));
+    call_jolly_ = con_nome(new QLineEdit(testo_qt(motore_.call_jolly()), centro), c::kCall_jolly);
+    call_jolly_->setMaxLength(static_cast<int>(kLarghezzaCall));
+    jolly_call->addWidget(call_jolly_);
+    auto* cambia_jolly = con_nome(new QPushButton(QStringLiteral("Cambia Jolly"), centro), c::kCambia_jolly);
+    jolly_call->addWidget(cambia_jolly);
+    connect(cambia_jolly, &QPushButton::clicked, this, &Volpe_brughi_06_Moltiplicatori::Cambia_jolly_Click);
+    connect(call_jolly_, &QLineEdit::returnPressed, this,
+            &Volpe_brughi_06_Moltiplicatori::Cambia_jolly_Click);
+    risultati->addLayout(jolly_call, 4, 3, 1, 3);
     colonna->addLayout(risultati);
     auto* messaggio =
         con_nome(new QLabel(testo_qt(classification::kMessaggioZeroMoltiplicatori), centro), c::kMessaggio);
@@ -166,6 +177,9 @@ void Volpe_brughi_06_Moltiplicatori::Carica_class_Click() {
     const auto esito = motore_.Carica_class_Click();
     if (esito == Moltiplicatori::EsitoCarica::Annullato)
         return;
+    // The chosen classification, even one refused by its name or header, is what the log viewer shows next.
+    if (esito != Moltiplicatori::EsitoCarica::Fallito)
+        app_.mostra_nel_visualizzatore(motore_.file_classifica());
     const AppState& s = app_.stato();
     setWindowTitle(testo_qt("V O L P E  VHF - by Zefiro  versione " + s.versione.versione_programma +
                             "   - contest  " + s.impostazioni.nome_contest_scelto +
@@ -259,6 +273,16 @@ void Volpe_brughi_06_Moltiplicatori::Check_jolly_Click() {
 
 void Volpe_brughi_06_Moltiplicatori::Check_errore_Click() {
     testo(c::kLBL_JOL, "");
+    listacall_Click();
+}
+
+void Volpe_brughi_06_Moltiplicatori::Cambia_jolly_Click() {
+    const auto call = motore_.cambia_call_jolly(testo_volpe(call_jolly_->text()));
+    call_jolly_->setText(testo_qt(motore_.call_jolly()));
+    if (!call)
+        return;
+    app_.stato().impostazioni.call_jolly = *call;
+    // The station still selected is scored again with the new jolly station, as a check box does.
     listacall_Click();
 }
 

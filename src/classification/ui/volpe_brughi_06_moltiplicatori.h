@@ -8,6 +8,7 @@
 
 class QCheckBox;
 class QCloseEvent;
+class QLineEdit;
 class QListWidget;
 
 namespace volpe {
@@ -15,8 +16,8 @@ namespace volpe {
 class Volpe_brughi_06_Moltiplicatori : public VolpeWindow {
     Q_OBJECT
 public:
-    explicit Volpe_brughi_06_Moltiplicatori(VolpeApplication& app,
-                                            classification::ImpostazioniPunteggio impostazioni = {});
+    // The jolly station is the contest's setting held by the application.
+    explicit Volpe_brughi_06_Moltiplicatori(VolpeApplication& app);
 
     classification::Moltiplicatori& motore() { return motore_; }
 
@@ -29,6 +30,7 @@ public slots:
     void Check_call_FR_Click();
     void Check_jolly_Click();
     void Check_errore_Click();
+    void Cambia_jolly_Click();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -47,6 +49,7 @@ private:
     QCheckBox* call_fr_ = nullptr;
     QCheckBox* jolly_ = nullptr;
     QCheckBox* errore_ = nullptr;
+    QLineEdit* call_jolly_ = nullptr;
 };
 
 } // namespace volpe

@@ -3,6 +3,7 @@
 #include "common/cp1252.h"
 #include "common/errors.h"
 #include "common/line_file.h"
+#include "common/report/pdf_output.h"
 #include "common/text.h"
 
 #include <QFont>
@@ -14,6 +15,8 @@
 #include <QPrinterInfo>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
 #include <filesystem>
 #include <system_error>
 
@@ -133,25 +136,35 @@ std::optional<std::filesystem::path> QtStampante::fine() {
         return std::nullopt;
     }
     const auto target = cartella_pdf_ / nome_pdf_;
+    const std::string nome = utf8_to_cp1252(target.string());
     std::filesystem::path tmp;
-    {
-        FileDescriptor fd = create_temporary(target, tmp); // reserves the temporary name
-    }
-    bool scritto = false;
-    {
-        QPdfWriter pdf(QString::fromStdString(tmp.string()));
-        pdf.setPageSize(QPageSize(QPageSize::A4));
-        pdf.setPageOrientation(orientamento_ == Orientamento::Orizzontale ? QPageLayout::Landscape
-                                                                          : QPageLayout::Portrait);
-        scritto = dipingi(pdf, righe_, pagine_intere_);
-    }
-    std::error_code ec;
-    if (scritto)
-        std::filesystem::rename(tmp, target, ec);
-    if (!scritto || ec) {
+    FileDescriptor fd = create_temporary(target, tmp);
+    try {
+        // Written through the descriptor of the new temporary file, never reopened by its name.
+        UscitaPdf uscita(fd);
+        bool dipinto = false;
+        {
+            QPdfWriter pdf(&uscita);
+            pdf.setPageSize(QPageSize(QPageSize::A4));
+            pdf.setPageOrientation(orientamento_ == Orientamento::Orizzontale ? QPageLayout::Landscape
+                                                                              : QPageLayout::Portrait);
+            dipinto = dipingi(pdf, righe_, pagine_intere_);
+        }
+        if (!dipinto)
+            throw VolpeError(errnum::kPathFileAccess, "cannot write " + target.string(), nome,
+                             causa_di_errno(uscita.errore(), CausaErrore::FileIncompleto));
+        uscita.verifica(target, errnum::kPathFileAccess);
+        if (!fd.close())
+            throw VolpeError(errnum::kPathFileAccess, "cannot write " + target.string(), nome,
+                             causa_di_errno(errno, CausaErrore::FileIncompleto));
+        if (::rename(tmp.c_str(), target.c_str()) != 0)
+            throw VolpeError(errnum::kPathFileAccess, "cannot rename " + target.string(), nome,
+                             causa_di_errno(errno));
+    } catch (...) {
+        fd.close();
+        std::error_code ec;
         std::filesystem::remove(tmp, ec);
-        throw VolpeError(errnum::kPathFileAccess, "cannot write " + target.string(), target.string(),
-                         CausaErrore::AccessoNegato);
+        throw;
     }
     return target;
 }

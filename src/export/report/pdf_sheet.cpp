@@ -2,6 +2,7 @@
 
 #include "common/cp1252.h"
 #include "common/errors.h"
+#include "common/report/pdf_output.h"
 #include "export/pagination.h"
 #include "export/report_writer.h"
 
@@ -270,29 +271,33 @@ std::string numero_come_testo(double valore, const std::string& formato) {
     return (valore < 0 && s != "0" ? "-" : "") + s;
 }
 
-int scrivi_pdf_foglio(const CartellaLavoro& cartella, const Foglio& foglio,
+int scrivi_pdf_foglio(const CartellaLavoro& cartella, const Foglio& foglio, FileDescriptor& fd,
                       const std::filesystem::path& file) {
     const std::vector<PaginaStampata> pagine = impagina(foglio, cartella.altezza_riga_standard);
-    QPdfWriter writer(QString::fromStdString(file.string()));
-    writer.setResolution(static_cast<int>(kPuntiPerPollice));
-    writer.setTitle(qt(foglio.nome()));
-    writer.setCreator(QStringLiteral("Volpe"));
-    writer.setPageLayout(
-        QPageLayout(QPageSize(QPageSize::A4),
-                    foglio.pagina().orizzontale ? QPageLayout::Landscape : QPageLayout::Portrait,
-                    QMarginsF(0, 0, 0, 0), QPageLayout::Point));
-    QPainter painter;
-    if (!painter.begin(&writer))
-        throw VolpeError(kErroreScrittore, "PDF", utf8_to_cp1252(file.string()), CausaErrore::Nessuna);
-    Disegno disegno(cartella, foglio, painter);
+    UscitaPdf uscita(fd);
     const int totale = static_cast<int>(pagine.size());
-    for (int i = 0; i < totale; ++i) {
-        if (i > 0)
-            writer.newPage();
-        disegno.pagina(pagine[i], i + 1, totale);
+    {
+        QPdfWriter writer(&uscita);
+        writer.setResolution(static_cast<int>(kPuntiPerPollice));
+        writer.setTitle(qt(foglio.nome()));
+        writer.setCreator(QStringLiteral("Volpe"));
+        writer.setPageLayout(
+            QPageLayout(QPageSize(QPageSize::A4),
+                        foglio.pagina().orizzontale ? QPageLayout::Landscape : QPageLayout::Portrait,
+                        QMarginsF(0, 0, 0, 0), QPageLayout::Point));
+        QPainter painter;
+        if (!painter.begin(&writer))
+            throw VolpeError(kErroreScrittore, "PDF", utf8_to_cp1252(file.string()),
+                             causa_di_errno(uscita.errore(), CausaErrore::FileIncompleto));
+        Disegno disegno(cartella, foglio, painter);
+        for (int i = 0; i < totale; ++i) {
+            if (i > 0)
+                writer.newPage();
+            disegno.pagina(pagine[i], i + 1, totale);
+        }
+        painter.end();
     }
-    if (!painter.end())
-        throw VolpeError(kErroreScrittore, "PDF", utf8_to_cp1252(file.string()), CausaErrore::Nessuna);
+    uscita.verifica(file, kErroreScrittore);
     return totale;
 }
 

@@ -5,13 +5,14 @@
 
 namespace volpe {
 
-void ScrittoreFile::scrivi_cartella(const CartellaLavoro& cartella, const std::filesystem::path& file) {
-    scrivi_xlsx(cartella, file);
+void ScrittoreFile::scrivi_cartella(const CartellaLavoro& cartella, FileDescriptor& fd,
+                                    const std::filesystem::path& file) {
+    scrivi_xlsx(cartella, fd, file);
 }
 
-int ScrittoreFile::scrivi_pdf(const CartellaLavoro& cartella, const Foglio& foglio,
+int ScrittoreFile::scrivi_pdf(const CartellaLavoro& cartella, const Foglio& foglio, FileDescriptor& fd,
                               const std::filesystem::path& file) {
-    return scrivi_pdf_foglio(cartella, foglio, file);
+    return scrivi_pdf_foglio(cartella, foglio, fd, file);
 }
 
 } // namespace volpe

@@ -7,8 +7,9 @@ namespace volpe {
 
 class ScrittoreFile : public ScrittoreReport {
 public:
-    void scrivi_cartella(const CartellaLavoro& cartella, const std::filesystem::path& file) override;
-    int scrivi_pdf(const CartellaLavoro& cartella, const Foglio& foglio,
+    void scrivi_cartella(const CartellaLavoro& cartella, FileDescriptor& fd,
+                         const std::filesystem::path& file) override;
+    int scrivi_pdf(const CartellaLavoro& cartella, const Foglio& foglio, FileDescriptor& fd,
                    const std::filesystem::path& file) override;
 };
 

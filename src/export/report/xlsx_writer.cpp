@@ -10,6 +10,9 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace volpe {
@@ -114,6 +117,30 @@ struct ChiudiCartella {
     if (causa == CausaErrore::AccessoNegato)
         throw VolpeError(errnum::kPathFileAccess, cosa, utf8_to_cp1252(file.string()), causa);
     throw VolpeError(kErroreScrittore, cosa, utf8_to_cp1252(file.string()), causa);
+}
+
+// The closing record of a zip archive without a comment, the last 22 bytes of a whole workbook file.
+constexpr std::string_view kFineArchivio = "PK\x05\x06";
+constexpr std::size_t kLunghezzaFineArchivio = 22;
+
+// The workbook file on the disk and whole: synced (a full disk may show itself only then) and ending with
+// the archive's closing record.
+void verifica_archivio(FileDescriptor& fd, const std::filesystem::path& file) {
+    if (::fsync(fd.get()) != 0 && errno != EINVAL)
+        fallito(file, "fsync", errno);
+    struct stat st {};
+    if (!fd.stat(st))
+        fallito(file, "fstat", errno);
+    const FileDescriptor lettura = fd.reopen_for_reading();
+    if (!lettura.valid())
+        fallito(file, "reopen", errno);
+    std::string coda(kLunghezzaFineArchivio, '\0');
+    if (static_cast<std::uintmax_t>(st.st_size) < coda.size() ||
+        lettura.pread_full(coda.data(), coda.size(), static_cast<std::uintmax_t>(st.st_size) - coda.size()) !=
+            static_cast<long long>(coda.size()) ||
+        !coda.starts_with(kFineArchivio))
+        throw VolpeError(kErroreScrittore, "workbook not written whole", utf8_to_cp1252(file.string()),
+                         CausaErrore::FileIncompleto);
 }
 
 // The runs of a text cell as fragments covering the whole text; the characters no run covers keep the
@@ -223,9 +250,12 @@ void scrivi_foglio(lxw_worksheet* ws, const Foglio& f, const CartellaLavoro& k, 
 
 } // namespace
 
-void scrivi_xlsx(const CartellaLavoro& k, const std::filesystem::path& file) {
+void scrivi_xlsx(const CartellaLavoro& k, FileDescriptor& fd, const std::filesystem::path& file) {
+    // The writer opens the file itself: it is given the descriptor's own entry, which reaches the file
+    // already open whatever now stands at its name.
+    const std::string aperto = fd.own_entry();
     errno = 0;
-    std::unique_ptr<lxw_workbook, ChiudiCartella> wb(workbook_new(file.c_str()));
+    std::unique_ptr<lxw_workbook, ChiudiCartella> wb(workbook_new(aperto.c_str()));
     if (!wb)
         fallito(file, "workbook_new", errno);
     // The workbook's first format is its default: its font is the standard font of the workbook.
@@ -248,7 +278,8 @@ void scrivi_xlsx(const CartellaLavoro& k, const std::filesystem::path& file) {
     errno = 0;
     const lxw_error esito = workbook_close(wb.release());
     if (esito != LXW_NO_ERROR)
-        fallito(file, lxw_strerror(esito), esito == LXW_ERROR_CREATING_XLSX_FILE ? errno : 0);
+        fallito(file, lxw_strerror(esito), errno);
+    verifica_archivio(fd, file);
 }
 
 } // namespace volpe

@@ -9,15 +9,18 @@
 // model; the sheet shown first is the model's active one. A break above row 1 is left out (it would make an
 // empty page).
 //
-// Throws VolpeError: cause AccessoNegato when the operating system denied the file, otherwise number
-// kErroreScrittore.
+// The workbook is written into the open file `fd` (reached through the process's own descriptor, never by
+// the file's name), then checked whole on the disk (synced, ending with the zip archive's closing record).
+// Throws VolpeError naming `file` (the target): cause AccessoNegato when the operating system denied the
+// file, otherwise number kErroreScrittore with the cause.
 
+#include "common/file_descriptor.h"
 #include "export/sheet_model.h"
 
 #include <filesystem>
 
 namespace volpe {
 
-void scrivi_xlsx(const CartellaLavoro& cartella, const std::filesystem::path& file);
+void scrivi_xlsx(const CartellaLavoro& cartella, FileDescriptor& fd, const std::filesystem::path& file);
 
 } // namespace volpe

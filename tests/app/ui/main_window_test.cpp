@@ -9,6 +9,8 @@
 #include "check/console/console_messages.h"
 #include "common/ui/qt_screen.h"
 #include "contest/main_window_controls.h"
+#include "contest/program_lock.h"
+#include "support/person_driver.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -66,6 +68,7 @@ private slots:
     void startUpStoppedByAnUnexpectedErrorDisablesEveryWorkStep();
     void aFileInPlaceOfTheIntakeFolderIsNamedAndEveryStepDisabled();
     void firstRunEndsTheProgramWithItsMessage();
+    void aFolderThatCannotBeReservedEndsTheProgramNamingTheFile();
     void contestChosenAtStartUpGivesTheTitleWithYear();
     void recomputeWarnsAfterItsWindowIsShown();
     void renameEndsTheProgramWhileLogsWaitForTheIntake();
@@ -75,6 +78,7 @@ private slots:
     void smallItems();
     void contestPanel();
     void contestPanelOkAsksAndWritesTheDays();
+    void contestPanelRefusesAContestBefore2018WithTheReason();
     void contestPanelLeavesTheWindowItsHeight();
     void controllaDxHandler();
     void infoOpensTheAboutBoxOverTheMainWindow();
@@ -285,6 +289,22 @@ void MainWindowTest::firstRunEndsTheProgramWithItsMessage() {
     QVERIFY(fs::exists(seconda.dir / "Volpe-Brughiera.ini"));
 }
 
+// A work folder that is a plain file: the lock cannot be made, so the program says which file and why and
+// ends, instead of opening its window on a folder another program may be using.
+void MainWindowTest::aFolderThatCannotBeReservedEndsTheProgramNamingTheFile() {
+    WindowBench b;
+    test::write_file(b.dir / "Volpe-Brughiera.ini", "");
+    test::write_file(b.dir / "Field_day/.volpe_work", "a file");
+    QSignalSpy fine(&b.app, &VolpeApplication::fine_programma);
+    b.dialogs.expect_message(msg_blocco::non_riservabile((b.dir / "Field_day/.volpe_work").string() +
+                                                         " - una parte del percorso non \xE8 una cartella"));
+    QVERIFY(!b.app.avvia());
+    QCOMPARE(fine.count(), 1);
+    QVERIFY(b.app.terminato());
+    QVERIFY(!b.log()->isVisible());
+    QVERIFY(b.dialogs.all_consumed());
+}
+
 void MainWindowTest::contestChosenAtStartUpGivesTheTitleWithYear() {
     WindowBench b;
     test::write_crlf(b.dir / "Field_day/datacontest.dat", {"180729180729", "BRUGHIERA"});
@@ -388,7 +408,8 @@ void MainWindowTest::exportGuardsThenTheExportWindow() {
     test::write_file(b.dir / "BRUGHIERA  2024 con MA.xlsx", "x");
     QVERIFY(b.app.avvia());
 
-    b.dialogs.expect_message(msg_menu::kLogDaInserire);
+    b.dialogs.expect_message(
+        msg_menu::log_da_inserire((b.dir / "03_Log_Ita_da_inserire").string(), {"1A-IQ2XX.edi"}));
     b.voce("rep_cla")->trigger();
     QVERIFY(b.log()->isVisible());
     QVERIFY(!b.app.esistente(VolpeApplication::Finestra::Excel));
@@ -527,6 +548,34 @@ void MainWindowTest::contestPanelOkAsksAndWritesTheDays() {
     QCOMPARE(b.stato.impostazioni.anno_contest, std::string("2021"));
     QCOMPARE(b.stato.impostazioni.data_inizio_contest, std::string("210725"));
     QCOMPARE(b.stato.impostazioni.date_assegnate, 1);
+}
+
+// A contest before 2018 is said once, with the reason, where the year is chosen or the day typed: nothing is
+// taken or written. Such a year was once accepted here and refused by step 5 once per classification line.
+void MainWindowTest::contestPanelRefusesAContestBefore2018WithTheReason() {
+    WindowBench b;
+    QVERIFY(b.app.avvia());
+    test::PersonDriver d(b.log());
+    const std::string anno_prima = b.stato.impostazioni.anno_contest;
+    QVERIFY(d.menu("nome_contest"));
+    QVERIFY(d.scrivi("Combo_anno", QStringLiteral("2017")));
+    b.dialogs.expect_message(msg_contest::anno_prima_del_2018("2017"));
+    QVERIFY(d.premi("OK_nome_contest"));
+    QVERIFY(b.dialogs.all_consumed());
+    QVERIFY2(d.visibile("Frame_nomecontest"), "the panel stays open for another year");
+    QCOMPARE(b.stato.impostazioni.anno_contest, anno_prima);
+    QVERIFY(!b.stato.impostazioni.contest_scelto());
+    QVERIFY(!fs::exists(b.dir / "Field_day/datacontest.dat"));
+
+    QVERIFY(d.scegli("Combo_anno", QStringLiteral("2018")));
+    b.dialogs.expect_input(std::string(msg_contest::kChiediInizio), "170730")
+        .expect_message(msg_contest::giorno_prima_del_2018("170730"))
+        .expect_input(std::string(msg_contest::kChiediInizio), "180729")
+        .expect_input(std::string(msg_contest::kChiediFine), "180729");
+    QVERIFY(d.premi("OK_nome_contest"));
+    QVERIFY(b.dialogs.all_consumed());
+    QCOMPARE(test::slurp(b.dir / "Field_day/datacontest.dat"), std::string("180729180729\r\nBRUGHIERA\r\n"));
+    QCOMPARE(b.stato.impostazioni.anno_contest, std::string("2018"));
 }
 
 void MainWindowTest::controllaDxHandler() {

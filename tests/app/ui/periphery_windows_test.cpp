@@ -11,6 +11,7 @@
 #include "intake/file_name_correction.h"
 #include "support/contest_generator.h"
 #include "support/edi_builder.h"
+#include "support/person_driver.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -110,6 +111,7 @@ private slots:
     void theViewerShowsTheLastLogAndWalksItsDuplicates();
     void theViewerSaysWhenTheLogHasMoved();
     void theViewerFollowsTheLastLogReadWhenItWasRenamed();
+    void theViewerShowsTheClassificationStep6Loaded();
     void aboutBoxTextsAndSystemInformation();
     void errorListCopiesFromTheMenu();
     void aRefusedNameIsCorrectedSavedAndReadAgain();
@@ -271,6 +273,40 @@ void PeripheryWindowsTest::theViewerFollowsTheLastLogReadWhenItWasRenamed() {
     VolpeWindow* viewer = b.app.esistente(VolpeApplication::Finestra::MostraLog);
     QVERIFY(viewer && viewer->isVisible());
     QCOMPARE(viewer->findChild<QListWidget*>("log1")->count(), 0);
+}
+
+// A classification loaded in step 6 is what "&Visualizza log" shows next, without the duplicates of the last
+// log read; the viewer once went on showing the last intake log.
+void PeripheryWindowsTest::theViewerShowsTheClassificationStep6Loaded() {
+    WindowBench b;
+    const test::EdiBuilder log;
+    const fs::path letto = prepara(b, "200726", "200726", log.file_name(), log.lines());
+    QVERIFY(b.app.avvia());
+    test::PersonDriver principale(b.log());
+    b.dialogs.expect_open_file(letto.string());
+    QVERIFY(principale.premi("caricaedi"));
+    QVERIFY(principale.premi("Marcafile")); // filed
+    QVERIFY(b.dialogs.all_consumed());
+    const ContestPaths& p = b.stato.paths;
+    const fs::path cla = p.in_field_day(names::kClassifica1A);
+    const std::vector<std::string> righe = {"    Call      Loc    Prov  Antenna      Pwr  Qso  Aslm  QRB",
+                                            "IZ1ABC       JN45AA  MI", "IZ2DEF       JN45AB  VA"};
+    test::write_crlf(cla, righe);
+
+    QVERIFY(principale.menu("Punteggio_Moltiplicatori"));
+    test::PersonDriver passo6 = principale.su(b.app.esistente(VolpeApplication::Finestra::Moltiplicatori));
+    b.dialogs.expect_open_file(cla.string(), p.field_day().string());
+    QVERIFY(passo6.premi("Carica_class"));
+    QVERIFY(passo6.premi("ESCi_moltiplicatori"));
+    QVERIFY(b.log()->isVisible());
+
+    QVERIFY(principale.premi("pulsante_Visualizzalog"));
+    test::PersonDriver viewer = principale.su(b.app.esistente(VolpeApplication::Finestra::MostraLog));
+    QCOMPARE(viewer.testo("Text1"), QString::fromStdString(cla.string()));
+    QCOMPARE(viewer.voci("log1"),
+             (QStringList{QString::fromStdString(righe[0]), QString::fromStdString(righe[1]),
+                          QString::fromStdString(righe[2])}));
+    QVERIFY(viewer.voci("Listadoppi").isEmpty());
 }
 
 void PeripheryWindowsTest::aboutBoxTextsAndSystemInformation() {

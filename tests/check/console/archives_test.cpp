@@ -5,6 +5,7 @@
 #include "common/line_file.h"
 #include "console_fixture.h"
 #include "contest/foreign_files.h"
+#include "contest/station_list.h"
 #include "support/book_writer.h"
 
 #include <gtest/gtest.h>
@@ -27,7 +28,13 @@ TEST_P(BookDecoder, NeverReadsPastARecordOrTheFile) {
     if (c.righe) {
         EXPECT_EQ(decodifica_book(c.bytes).size(), *c.righe);
     } else {
-        EXPECT_THROW(decodifica_book(c.bytes), VolpeError);
+        try {
+            decodifica_book(c.bytes, "/campo/Volpe_book.bin");
+            ADD_FAILURE() << "a broken book was decoded";
+        } catch (const VolpeError& e) {
+            // The refusal names the book and why.
+            EXPECT_EQ(riga_causa(e), "\r file: /campo/Volpe_book.bin - file non leggibile");
+        }
     }
 }
 
@@ -181,12 +188,32 @@ TEST(ArchiveLoad, SecondCallReadsNothing) {
     EXPECT_EQ(f.console->archivi().n_archivio_call(), 1);
 }
 
-TEST(ArchiveLoad, BadBookEndsWithTheMessageAndIsTriedAgain) {
+// A station list that is not one (random bytes) is named with its first wrong line; the load goes on.
+TEST(ArchiveLoad, AStationListThatIsNotOneIsNamed) {
+    ArchiveFixture f;
+    f.book("Volpe_book.bin", record_book("QZ1AA", "JN45AB", "xx"));
+    f.libreria();
+    std::string casuale = "IQ2XX       JN45AB 1A 144  MI\r\n";
+    unsigned x = 777;
+    for (int i = 0; i < 5000; ++i) {
+        x = x * 1103515245u + 12345u;
+        const char c = static_cast<char>((x >> 16) & 0xFF);
+        casuale += c == '\r' || c == '\n' ? 'x' : c;
+    }
+    write_file(f.paths.in_field_day("Ita_partecipanti.ita"), casuale);
+    f.dialogs.expect_message(msg_partecipanti::non_valido(f.paths.in_field_day("Ita_partecipanti.ita"), 2));
+    f.console->carica_archivi();
+    f.dialogs.verify();
+    EXPECT_EQ(f.console->archivi().dati_caricati, 1);
+}
+
+TEST(ArchiveLoad, BadBookEndsWithTheMessageNamingItAndIsTriedAgain) {
     ArchiveFixture f;
     f.book("Volpe_book.bin", lunghezza_book(-1));
     f.partecipanti();
     f.libreria();
-    f.dialogs.expect_message(errore_imprevisto(5, 5, msg_console::kCodaArchivi));
+    f.dialogs.expect_message(errore_imprevisto(5, 5, msg_console::kCodaArchivi) + "\r file: " +
+                             f.paths.in_programma("Volpe_book.bin").string() + " - file non leggibile");
     f.console->carica_archivi();
     f.dialogs.verify();
     EXPECT_EQ(f.console->archivi().dati_caricati, 0);

@@ -4,6 +4,7 @@
 #include "check/console/console_controls.h"
 #include "check/console/console_messages.h"
 #include "console_fixture.h"
+#include "contest/contest_settings.h"
 
 #include <gtest/gtest.h>
 
@@ -67,17 +68,74 @@ TEST(ClassificationLoad, ListNumbersOnlyNonEmptyRowsAndCutsAt122) {
     EXPECT_EQ(f.ricarica.classifica_da_ricaricare, 0);
 }
 
-// With contest settings before 2018 every line read gives the message, the empty ones included.
-TEST(ClassificationLoad, OldContestWarnsOncePerLineAndStillLists) {
+// A classification cut short (its last row torn by a stopped write) or with a damaged row is told when it is
+// loaded, naming the file, the line and its length; a whole file gives no message.
+TEST(ClassificationLoad, ACutRowIsNamedWithItsFileAndLine) {
+    struct Caso {
+        const char* nome;
+        std::vector<std::string> righe;
+        std::size_t linea; // 0: no message
+        std::size_t lunghezza;
+    };
+    const std::string a = riga_stazione("QZ1AA", "700");
+    const std::string b = riga_stazione("QZ1BB", "600");
+    for (const Caso& c : {Caso{"whole", {a, b}, 0, 0}, Caso{"last row cut", {a, b.substr(0, 40)}, 3, 40},
+                          Caso{"middle row cut", {a.substr(0, 121), b}, 2, 121},
+                          Caso{"last row one character", {a, b, "I"}, 4, 1}}) {
+        SCOPED_TRACE(c.nome);
+        ConsoleFixture f;
+        std::string bytes = std::string(intestazione_cla);
+        for (const auto& r : c.righe)
+            bytes += "\r\n" + r;
+        write_file(f.cla("1A"), bytes); // the last row without its line end, as a stopped write leaves it
+        if (c.linea != 0)
+            f.dialogs.expect_message(
+                msg_console::riga_tagliata(f.cla("1A").string(), c.linea, c.lunghezza, kLunghezzaRigaCla));
+        f.console->Option1_Click();
+        f.dialogs.verify();
+        EXPECT_EQ(f.screen.items_of(listacall_banda).size(), c.righe.size() + 1);
+    }
+}
+
+// Contest settings before 2018 (or with no last day) make the file not valid: one message for the whole
+// load, saying why, and the file is still listed. It once came once per line read, without a reason.
+struct ContestVecchio {
+    const char* nome;
+    const char* anno;
+    const char* fine;
+    std::string motivo;
+};
+class OldContestLoad : public ::testing::TestWithParam<ContestVecchio> {};
+
+TEST_P(OldContestLoad, WarnsOnceWithTheReasonAndStillLists) {
+    const ContestVecchio& c = GetParam();
     ConsoleFixture f;
-    f.impostazioni.anno_contest = "2017";
+    f.impostazioni.anno_contest = c.anno;
+    f.impostazioni.data_fine_contest = c.fine;
     f.scrivi_classifica(f.cla("2A"), {riga_stazione("QZ1AA", "1"), riga_stazione("QZ1BB", "2"), "",
                                       riga_stazione("QZ1CC", "3")});
-    for (int i = 0; i < 5; ++i)
-        f.dialogs.expect_message(std::string(msg_console::kFileNonValido));
+    f.dialogs.expect_message(std::string(msg_console::kFileNonValido) + "\r" + c.motivo);
     f.console->Option2_Click();
     f.dialogs.verify();
     EXPECT_EQ(f.screen.items_of(listacall_banda).size(), 4u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casi, OldContestLoad,
+    ::testing::Values(ContestVecchio{"Year2017", "2017", "240602", msg_contest::anno_prima_del_2018("2017")},
+                      ContestVecchio{"LastDay2017", "2024", "170730",
+                                     msg_contest::giorno_prima_del_2018("170730")},
+                      ContestVecchio{"NoLastDay", "2024", "", std::string(msg_contest::kMancaFine)}),
+    [](const auto& info) { return std::string(info.param.nome); });
+
+TEST(ClassificationLoad, AContestOf2018IsValid) {
+    ConsoleFixture f;
+    f.impostazioni.anno_contest = "2018";
+    f.impostazioni.data_fine_contest = "180101";
+    f.scrivi_classifica(f.cla("2A"), {riga_stazione("QZ1AA", "1")});
+    f.console->Option2_Click();
+    EXPECT_TRUE(f.dialogs.shown().empty());
+    EXPECT_EQ(f.screen.items_of(listacall_banda).size(), 2u);
 }
 
 TEST(ClassificationLoad, MissingFastFileEndsSilentlyWithTheCaption) {

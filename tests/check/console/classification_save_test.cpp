@@ -93,6 +93,7 @@ TEST(ClassificationSave, WritesSortedRowsCutAt122WithoutEmptyLines) {
 TEST(ClassificationSave, ShortRowIsWrittenWithoutItsListNumber) {
     SaveFixture f;
     f.scrivi_classifica(f.cla("1A"), {riga_stazione("QZ1AA", "500"), "QZ1SHORT"});
+    f.dialogs.expect_message(msg_console::riga_tagliata(f.cla("1A").string(), 3, 8, kLunghezzaRigaCla));
     f.carica_e_controlla(1, "600");
     f.console->ordina_Click();
     const auto righe = read_lines(f.cla("1A"));

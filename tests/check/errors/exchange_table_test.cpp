@@ -95,9 +95,8 @@ TEST(TabellaScambi, ALineThatCannotBeSplitEndsTheProgramNamingIt) {
     } catch (const TabellaNonValida& e) {
         EXPECT_EQ(e.motivo(), TabellaNonValida::Motivo::RecordNonDivisibile);
         EXPECT_EQ(e.righe_pool(), 2u);
-        ScriptedDialogs d;
         try {
-            termina_per_tabella(d, e, ControlloScambi::Rapporto, 4);
+            termina_per_tabella(e, 4);
             FAIL() << "the program went on";
         } catch (const EndProgram& fine) {
             EXPECT_EQ(
@@ -108,31 +107,23 @@ TEST(TabellaScambi, ALineThatCannotBeSplitEndsTheProgramNamingIt) {
                     "\r Programma terminato. correggi il qso nel log che da errore\r cerca nel log di "
                     "QZ9ZZ       ");
         }
-        d.verify();
     }
 }
 
-TEST(TabellaScambi, ATablePastItsSizeShowsTheLineThenEndsWithTheSizeMessage) {
-    std::vector<std::string> doppi(kMaxRigheDoppi + 1,
-                                   "QZ1ABC      240706;1403;QZ2XY;1;59;001;59;001;MI;;;;;;D");
-    std::vector<std::string_view> d(doppi.begin(), doppi.end());
-    try {
-        TabellaScambi({}, d);
-        FAIL() << "the table was built";
-    } catch (const TabellaNonValida& e) {
-        EXPECT_EQ(e.motivo(), TabellaNonValida::Motivo::TroppiDoppi);
-        ScriptedDialogs dialogs;
-        dialogs.expect_message(messaggio_tabella_non_valida(e, 9, 3));
-        try {
-            termina_per_tabella(dialogs, e, ControlloScambi::Provincia, 3);
-            FAIL();
-        } catch (const EndProgram& fine) {
-            EXPECT_EQ(fine.message(),
-                      " Errore non gestibile.( variabile sotto dimensionata)\r       il programma "
-                      "sar\xE0 terminato. \r Modulo chk_prov err 9  riga 3");
-        }
-        dialogs.verify();
-    }
+// The table has no size limit: more rows and duplicate lines than the older runtime held (299,000 and
+// 10,000) build, and the last of each is found.
+TEST(TabellaScambi, ATableLargerThanTheOldFixedSizesBuilds) {
+    const std::size_t n_righe = 299001, n_doppi = 10001;
+    std::vector<std::string> righe(n_righe, riga_pool(Qso{.owner = "QZ1ABC", .call = "QZ2XY"}));
+    righe.back() = riga_pool(Qso{.owner = "QZ1ABC", .call = "QZ7LAST"});
+    std::vector<std::string> doppi(n_doppi, "QZ1ABC      240706;1403;QZ2XY;1;59;001;59;001;MI;;;;;;D");
+    doppi.back() = "QZ1ABC      240706;1403;QZ8END;1;59;001;59;001;MI;;;;;;D";
+    const std::vector<std::string_view> r(righe.begin(), righe.end());
+    const std::vector<std::string_view> d(doppi.begin(), doppi.end());
+    const TabellaScambi t(r, d);
+    ASSERT_EQ(t.righe().size(), n_righe);
+    EXPECT_EQ(t.righe().back().call, "QZ7LAST");
+    EXPECT_TRUE(t.in_doppi("QZ1ABC", "QZ8END"));
 }
 
 // The rows of one owner among those of one worked call, by the look-up the checks use: with one entry per

@@ -91,9 +91,14 @@ TEST(ContestDuration, SummaryRowsAndTheFileLineByteForByte) {
     EXPECT_EQ(r.durata.n_qso, 2);
     const auto tempi = f.paths.field_day() / "tempi.txt";
     EXPECT_EQ(read_bytes(tempi), "1A  QZ2ABC       2    Qso   4  ore   15 minuti\r\n");
-    // A second check of the station adds a second line.
+    // A second check of the station (or one run again after an interruption) replaces its line: one line
+    // per station, another station's line kept.
+    calcola_durata_contest(f.paths, f.driver->snapshot(), "1A", "QZ2OTH", "QZ2OTH", righe);
     calcola_durata_contest(f.paths, f.driver->snapshot(), "1A", "QZ2ABC", "QZ2ABC", righe);
-    EXPECT_EQ(read_bytes(tempi).size(), 96u);
+    const auto linee = read_lines(tempi);
+    ASSERT_EQ(linee.size(), 2u);
+    EXPECT_EQ(linee[0].substr(0, 16), "1A  QZ2OTH      ");
+    EXPECT_EQ(linee[1], "1A  QZ2ABC       2    Qso   4  ore   15 minuti");
 }
 
 TEST(ContestDuration, TimeFieldAndBadTime) {

@@ -77,6 +77,24 @@ TEST(PoolSnapshot, OwnersInFileOrderForEveryFile) {
     EXPECT_TRUE(s.pool_categoria().righe().empty());
 }
 
+// The category pool the snapshot already holds (read by `aggiorna`) is indexed for the searches from the
+// same bytes, not read again; once the file changes, the searches take the new file.
+TEST(PoolSnapshot, ACategoryPoolAlreadyHeldIsNotReadAgain) {
+    test::TempDir dir;
+    ContestPaths paths(dir.path());
+    const auto pool = paths.field_day() / "1A" / "1AIta_somma_qso.qso";
+    scrivi(pool, {"240706;1400;QZ2BBB;1;59;001;59;001;;JN45AB;10;;;;JN45AAQZ2AAA      "});
+    StoreSnapshot s(paths);
+    s.aggiorna();
+    s.aggiorna_ricerche("1A");
+    ASSERT_EQ(s.pool_categoria().righe().size(), 1u);
+    EXPECT_EQ(s.pool_categoria().righe()[0].data(), s.pool()[0].riga.data()) << "one copy of the bytes";
+    scrivi(pool, {"240706;1401;QZ2CCC;1;59;002;59;001;;JN45AC;10;;;;JN45AAQZ2AAA      "});
+    s.aggiorna_ricerche("1A");
+    EXPECT_EQ(righe_di(s.pool_categoria(), "QZ2AAA").size(), 2u);
+    EXPECT_EQ(s.pool().size(), 1u) << "the snapshot's own pools change only with `aggiorna`";
+}
+
 // Files long enough to be indexed in several blocks at once: every index is the one a single pass over the
 // files in order gives (numbers by first appearance, lines in file order, locators counted per call).
 TEST(PoolSnapshot, LongFilesIndexAsOnePassOverThemWould) {

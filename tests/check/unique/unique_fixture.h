@@ -96,7 +96,7 @@ struct UniqueContest {
     ReferenceArchives archivi;
     std::unique_ptr<StoreSnapshot> snapshot;
     StationLibraries libs;
-    std::vector<const RigaLibreria*> altre;
+    AltreRighe altre;
     std::unique_ptr<IndiceUnici> indice;
 };
 

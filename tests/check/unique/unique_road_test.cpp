@@ -93,7 +93,7 @@ TEST(UniqueRoad, EveryStationListsExactlyItsCopiedCallsAndNonEntrants) {
         const std::string call = rtrim(mid(p, 1, 12));
         const StationLibraries libs(snapshot, call);
         const EsitoUnici e = controllo_unici(indice, libs, o);
-        const std::vector<const RigaLibreria*> altre = altre_righe(libs);
+        const AltreRighe altre = altre_righe(libs);
         for (const VoceUnico& v : e.voci) {
             EXPECT_NE(v.testo.find(kMotivoAssente), std::string::npos) << call << ": " << v.testo;
             const FrameUnici f = dettaglio_unico(DatiUnici{altre, archivi, call}, v.testo);

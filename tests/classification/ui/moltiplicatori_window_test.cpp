@@ -8,7 +8,9 @@
 #include "common/line_file.h"
 #include "common/text.h"
 #include "contest/classification_file.h"
+#include "contest/contest_settings.h"
 #include "contest/store_formats.h"
+#include "support/person_driver.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -25,6 +27,7 @@ namespace c = ctl::moltiplicatori;
 namespace fs = std::filesystem;
 using test::WindowBench;
 using F = VolpeApplication::Finestra;
+constexpr const char* c_menu_passo_6 = "Punteggio_Moltiplicatori";
 
 class MoltiplicatoriWindowTest : public QObject {
     Q_OBJECT
@@ -120,6 +123,59 @@ private slots:
         QVERIFY(a.b.log()->isVisible());
         WindowBench::elimina_scaricate();
         QVERIFY(a.b.app.esistente(F::Moltiplicatori) == nullptr);
+    }
+
+    // The jolly station is set beside the jolly fields: a call that fails the call rule is refused with its
+    // message and changes nothing; an admitted one rescores the station selected and stays for the contest
+    // (the start-up reads it back from its file). It was once fixed, so a real jolly station got no bonus.
+    void theJollyStationIsSetBesideItsFieldsAndKept() {
+        WindowBench b;
+        const fs::path file = b.stato.paths.in_field_day(names::kStazioneJolly);
+        test::write_crlf(file, {"IQ3JOL"}); // set in an earlier run
+        QVERIFY(b.app.avvia());
+        const ContestPaths& p = b.stato.paths;
+        fs::create_directories(p.categoria("1A"));
+        test::write_crlf(p.in_field_day(names::kClassifica1A),
+                         {std::string(intestazione_cla), test::riga_cla("IZ1ABC", 500)});
+        test::write_crlf(store_paths(p, "1A").somma_qso, {test::linea_pool("IZ1ABC", "IQ3JOL", "VR", "300"),
+                                                          test::linea_pool("IZ1ABC", "IQ4JOL", "VR", "200")});
+        test::write_crlf(p.categoria("1A") / "IZ1ABC Lista errori.err", {"header"});
+
+        test::PersonDriver principale(b.log());
+        QVERIFY(principale.menu(c_menu_passo_6));
+        test::PersonDriver d = principale.su(b.app.esistente(F::Moltiplicatori));
+        QCOMPARE(d.testo(c::kCall_jolly), QStringLiteral("IQ3JOL"));
+        b.dialogs.expect_open_file(p.in_field_day(names::kClassifica1A).string(), p.field_day().string());
+        QVERIFY(d.premi(c::kCarica_class));
+        QVERIFY(d.seleziona(c::kListacall, 1));
+        QCOMPARE(d.testo(c::kQRB_jolly), QStringLiteral("300"));
+
+        for (const char* rifiutato : {"IQ4 JOL", "IQ4JOL.", "..\\IQ4"}) {
+            b.dialogs.expect_message(msg_contest::call_jolly_non_valido(rifiutato));
+            QVERIFY(d.scrivi(c::kCall_jolly, QString::fromLatin1(rifiutato)));
+            QVERIFY(d.premi(c::kCambia_jolly));
+            QVERIFY(b.dialogs.all_consumed());
+            QCOMPARE(d.testo(c::kCall_jolly), QStringLiteral("IQ3JOL"));
+            QCOMPARE(test::slurp(file), std::string("IQ3JOL\r\n"));
+        }
+
+        b.dialogs.expect_message(std::string(classification::msg_molt::kRicalcolaTutte));
+        QVERIFY(d.scrivi(c::kCall_jolly, QStringLiteral("iq4jol")));
+        QVERIFY(d.tasto(c::kCall_jolly, Qt::Key_Return));
+        QVERIFY(b.dialogs.all_consumed());
+        QCOMPARE(d.testo(c::kCall_jolly), QStringLiteral("IQ4JOL"));
+        QCOMPARE(d.testo(c::kQRB_jolly), QStringLiteral("200"));
+        QCOMPARE(d.testo(c::kExtra_totale), QStringLiteral("700"));
+        QCOMPARE(test::slurp(file), std::string("IQ4JOL\r\n"));
+        QCOMPARE(b.stato.impostazioni.call_jolly, std::string("IQ4JOL"));
+
+        // Leaving unloads the window; the next opening shows the call kept.
+        b.dialogs.expect_yes_no_cancel(std::string(classification::msg_molt::kVuoiSalvare), Answer::Yes);
+        QVERIFY(d.premi(c::kESCi_moltiplicatori));
+        WindowBench::elimina_scaricate();
+        QVERIFY(principale.menu(c_menu_passo_6));
+        QCOMPARE(principale.su(b.app.esistente(F::Moltiplicatori)).testo(c::kCall_jolly),
+                 QStringLiteral("IQ4JOL"));
     }
 
     void leaveWithCancelNoAndYes() {

@@ -1,6 +1,7 @@
 // The export window: its title and texts, the printers it lists, its button, status, progress and lamp
 // across a run and after each refusal, and the way back to the main window.
 #include "app/app_state.h"
+#include "app/main_menu.h"
 #include "app/spreadsheet_environment.h"
 #include "app/ui/main_window.h"
 #include "app/ui/volpe_application.h"
@@ -11,6 +12,7 @@
 #include "export/printer_list.h"
 #include "support/fail_on_critical.h"
 #include "support/full_disk.h"
+#include "support/person_driver.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_dir.h"
 
@@ -112,9 +114,8 @@ private slots:
                                           "formato testo in altrettanti fogli di excel."));
         QCOMPARE(righe[1], QString());
         QCOMPARE(righe[6], QStringLiteral("Il nome del file creato \u00E8  identico al nome del contest. "));
-        QCOMPARE(righe[14],
-                 QStringLiteral("Questa procedura funziona solo con la  versione office/Excel  2010 o "
-                                "superiori. "));
+        QCOMPARE(righe[14], QStringLiteral("Il file di excel e il PDF sono scritti dal programma stesso: non "
+                                           "serve alcun programma di fogli di calcolo installato. "));
         for (const char* nascosto : {c::kText4, c::kText5, c::kPicture1, c::kPicture2, c::kPicture3})
             QVERIFY2(!b.mostrato(nascosto), nascosto);
         auto* lista = b.ctl<QListWidget>(c::kList1);
@@ -138,7 +139,8 @@ private slots:
             barra_al_messaggio = b.barra();
             pulsante_al_messaggio = b.mostrato(c::kCrea_cla_xls_01);
         });
-        b.dialogs.expect_message(msg_excel::terminata(b.dir.path().string(), "BRUGHIERA  2024.xlsx"));
+        b.dialogs.expect_message(msg_excel::terminata(b.dir.path().string(), "BRUGHIERA  2024.xlsx",
+                                                      "Fiel day Brughieria 2024 .pdf"));
         b.ctl<QPushButton>(c::kCrea_cla_xls_01)->click();
         QCOMPARE(barra_al_messaggio, 10);
         QVERIFY(!pulsante_al_messaggio);
@@ -158,6 +160,48 @@ private slots:
         b.apri();
         QVERIFY(b.mostrato(c::kCrea_cla_xls_01));
         QVERIFY(b.ctl(c::kCrea_cla_xls_01)->isEnabled());
+    }
+
+    // As a committee meets step 7: the refusal names the folder and every log left in it (a check log that
+    // can never be filed among them); once it is empty the window says no spreadsheet program is needed, and
+    // a run with one category missing ends with a full bar under each closing message, the last naming the
+    // workbook and the PDF. The refusal once named no log, the final message no PDF, and the bar stood at 9
+    // of 10.
+    void theCommitteesRoadThroughStep7() {
+        Banco b;
+        test::write_crlf(b.stato.paths.in_field_day(names::kClassifica1A), test::classifica("I1A", 3));
+        const fs::path attesa = b.stato.paths.da_inserire();
+        test::write_file(attesa / "checklog-LZ1ZX_144.edi", "x");
+        test::write_file(attesa / "1A-IQ2XX.edi", "x");
+        test::PersonDriver principale(b.app.frm_log());
+        b.dialogs.expect_message(
+            msg_menu::log_da_inserire(attesa.string(), {"1A-IQ2XX.edi", "checklog-LZ1ZX_144.edi"}));
+        QVERIFY(principale.menu("rep_cla"));
+        QVERIFY(b.dialogs.all_consumed());
+        QVERIFY(!b.app.esistente(F::Excel) || !b.w()->isVisible());
+
+        fs::remove(attesa / "checklog-LZ1ZX_144.edi");
+        fs::remove(attesa / "1A-IQ2XX.edi");
+        QVERIFY(principale.menu("rep_cla"));
+        test::PersonDriver d = principale.su(b.w());
+        QVERIFY(
+            d.testo(c::kText3).endsWith(QStringLiteral("Il file di excel e il PDF sono scritti dal programma "
+                                                       "stesso: non serve alcun programma di fogli di "
+                                                       "calcolo installato. ")));
+        QVERIFY(!d.testo(c::kText3).contains(QStringLiteral("Excel  2010")));
+
+        std::vector<int> barra_ai_messaggi;
+        b.dialogs.set_prompt_observer([&] { barra_ai_messaggi.push_back(b.barra()); });
+        b.dialogs.expect_message(msg_excel::categorie_mancanti(1))
+            .expect_message(msg_excel::terminata(b.dir.path().string(), "BRUGHIERA  2024.xlsx",
+                                                 "Fiel day Brughieria 2024 .pdf"));
+        QVERIFY(d.premi(c::kCrea_cla_xls_01));
+        QVERIFY(b.dialogs.all_consumed());
+        QCOMPARE(barra_ai_messaggi, (std::vector<int>{10, 10}));
+        QVERIFY(d.visibile(c::kBar1));
+        QCOMPARE(b.barra(), b.ctl<QProgressBar>(c::kBar1)->maximum());
+        QVERIFY(fs::exists(b.dir / "BRUGHIERA  2024.xlsx"));
+        QVERIFY(fs::exists(b.dir / "Fiel day Brughieria 2024 .pdf"));
     }
 
     void eachRefusalLeavesTheButtonHiddenAndTheBarAtItsStart_data() {
@@ -194,13 +238,15 @@ private slots:
         QVERIFY(b.app.frm_log()->isVisible());
     }
 
-    // A program folder the operating system refuses to write: the access message, and the old workbook stays.
+    // A program folder the operating system refuses to write: the access message naming the file refused, and
+    // the old workbook stays.
     void anUnwritableProgramFolderShowsTheAccessMessage() {
         Banco b;
         b.classifiche();
         test::write_file(b.dir / "BRUGHIERA  2024.xlsx", "vecchio");
         b.apri();
-        b.dialogs.expect_message(msg_excel::kAccessoNegato);
+        b.dialogs.expect_message(std::string(msg_excel::kAccessoNegato) +
+                                 "\r file: " + (b.dir / ".volpe_foglio.cnf").string() + " - accesso negato");
         {
             test::FullDisk rifiuta(0, EACCES);
             b.ctl<QPushButton>(c::kCrea_cla_xls_01)->click();

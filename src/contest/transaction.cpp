@@ -1,0 +1,1055 @@
+#include "transaction.h"
+
+#include "common/file_descriptor.h"
+#include "common/line_file.h"
+#include "contest/program_lock.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <charconv>
+#include <cstring>
+#include <fcntl.h>
+#include <mutex>
+#include <set>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace volpe {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::string_view kIntestazione = "volpe transazione 1";
+constexpr std::string_view kFine = "fine";
+constexpr std::string_view kSuffissoCopia = names::kSuffissoCopia;
+// A kill stops a write only between pages of the file: the hash of the appended bytes is kept at every
+// page boundary, so a cut append is recognised as ours.
+constexpr std::uintmax_t kPagina = 4096;
+
+Iniettore& iniettore() {
+    static Iniettore i;
+    return i;
+}
+
+// The session journals this process holds open: never undone by this process's own recovery.
+std::mutex& mutex_sessioni() {
+    static std::mutex m;
+    return m;
+}
+std::set<fs::path>& sessioni_aperte() {
+    static std::set<fs::path> s;
+    return s;
+}
+
+// A failed system call of the mechanism, with its errno.
+class ErroreSistema : public VolpeError {
+public:
+    ErroreSistema(const char* cosa, const fs::path& file, int errore)
+        : VolpeError(errnum::kPathFileAccess, std::string(cosa) + " " + file.string(), file.string(),
+                     causa_di_errno(errore)),
+          errore_(errore) {}
+    int errore() const { return errore_; }
+
+private:
+    int errore_;
+};
+
+[[noreturn]] void fallisci(const char* cosa, const fs::path& file, int errore) {
+    throw ErroreSistema(cosa, file, errore);
+}
+
+int errno_di(const VolpeError& e) {
+    const auto* s = dynamic_cast<const ErroreSistema*>(&e);
+    return s ? s->errore() : 0;
+}
+
+int chiedi(Operazione op, const fs::path& file, std::string_view dati = {}) {
+    const Iniettore& i = iniettore();
+    return i ? i(op, file, dati) : 0;
+}
+
+// The mechanism's system calls, each first offered to the test hook. False (errno set) on failure.
+bool scrivi(FileDescriptor& fd, const fs::path& file, std::string_view dati) {
+    if (const int e = chiedi(Operazione::Scrittura, file, dati)) {
+        errno = e;
+        return false;
+    }
+    return fd.write_all(dati);
+}
+bool sincronizza(FileDescriptor& fd, const fs::path& file) {
+    if (const int e = chiedi(Operazione::Sincronia, file)) {
+        errno = e;
+        return false;
+    }
+    return ::fsync(fd.get()) == 0;
+}
+bool sincronizza_cartella(const fs::path& cartella) {
+    if (const int e = chiedi(Operazione::Sincronia, cartella)) {
+        errno = e;
+        return false;
+    }
+    FileDescriptor fd = FileDescriptor::open(cartella, O_RDONLY | O_DIRECTORY);
+    return fd.valid() && ::fsync(fd.get()) == 0;
+}
+bool rinomina(const fs::path& da, const fs::path& a) {
+    if (const int e = chiedi(Operazione::Rinomina, da)) {
+        errno = e;
+        return false;
+    }
+    return ::rename(da.c_str(), a.c_str()) == 0;
+}
+bool collega(const fs::path& da, const fs::path& a) {
+    if (const int e = chiedi(Operazione::Collegamento, a)) {
+        errno = e;
+        return false;
+    }
+    return ::link(da.c_str(), a.c_str()) == 0;
+}
+bool togli(const fs::path& file) {
+    if (const int e = chiedi(Operazione::Rimozione, file)) {
+        errno = e;
+        return false;
+    }
+    return ::unlink(file.c_str()) == 0 || errno == ENOENT;
+}
+bool taglia(const fs::path& file, std::uintmax_t dimensione) {
+    if (const int e = chiedi(Operazione::Taglio, file)) {
+        errno = e;
+        return false;
+    }
+    return ::truncate(file.c_str(), static_cast<off_t>(dimensione)) == 0;
+}
+
+// A new file holding `dati`, synced; false (errno set) on failure, with nothing left under its name.
+bool crea_con(const fs::path& file, std::string_view dati) {
+    FileDescriptor fd = FileDescriptor::open(file, O_WRONLY | O_CREAT | O_EXCL, 0666);
+    if (!fd.valid())
+        return false;
+    bool ok = scrivi(fd, file, dati) && sincronizza(fd, file);
+    const int errore = errno;
+    ok = fd.close() && ok;
+    if (!ok) {
+        ::unlink(file.c_str());
+        errno = errore;
+    }
+    return ok;
+}
+
+// A second name `a` for the content of `da` (`contenuto`): a hard link, or a copy where the file system has
+// none.
+bool collega_o_copia(const fs::path& da, const fs::path& a, std::string_view contenuto) {
+    if (collega(da, a))
+        return true;
+    if (errno != EPERM && errno != EXDEV && errno != ENOTSUP && errno != EMLINK)
+        return false;
+    return crea_con(a, contenuto);
+}
+
+// A free hidden name beside `file`: ".<name><suffix>", numbered when taken.
+fs::path nome_libero(const fs::path& file, std::string_view suffisso) {
+    const fs::path primo = file.parent_path() / ("." + file.filename().string() + std::string(suffisso));
+    for (int n = 1;; ++n) {
+        fs::path p = n == 1 ? primo : fs::path(primo).concat(std::to_string(n));
+        struct stat st {};
+        if (::lstat(p.c_str(), &st) != 0 && errno == ENOENT)
+            return p;
+    }
+}
+
+std::string esadecimale(std::uint64_t v) {
+    char buf[17];
+    const auto [fine, ec] = std::to_chars(buf, buf + 16, v, 16);
+    return std::string(buf, fine);
+}
+
+// A field of the journal: every byte that could end a field or a line, and "%" itself, as "%XX".
+std::string campo(std::string_view bytes) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    for (const char c : bytes) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b < 0x20 || b == 0x7F || c == '%') {
+            out += '%';
+            out += kHex[b >> 4];
+            out += kHex[b & 0xF];
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+int cifra_hex(char c) {
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+std::optional<std::string> leggi_campo(std::string_view f) {
+    std::string out;
+    for (std::size_t i = 0; i < f.size(); ++i) {
+        if (f[i] != '%') {
+            out += f[i];
+            continue;
+        }
+        if (i + 2 >= f.size())
+            return std::nullopt;
+        const int alto = cifra_hex(f[i + 1]);
+        const int basso = cifra_hex(f[i + 2]);
+        if (alto < 0 || basso < 0)
+            return std::nullopt;
+        out += static_cast<char>(alto * 16 + basso);
+        i += 2;
+    }
+    return out;
+}
+
+std::vector<std::string_view> dividi(std::string_view riga, char sep) {
+    std::vector<std::string_view> out;
+    for (;;) {
+        const auto pos = riga.find(sep);
+        out.push_back(riga.substr(0, pos));
+        if (pos == std::string_view::npos)
+            return out;
+        riga.remove_prefix(pos + 1);
+    }
+}
+
+template <class T> std::optional<T> numero(std::string_view f, int base = 10) {
+    T n = 0;
+    const auto [fine, ec] = std::from_chars(f.data(), f.data() + f.size(), n, base);
+    if (f.empty() || ec != std::errc() || fine != f.data() + f.size())
+        return std::nullopt;
+    return n;
+}
+
+// The current content of a regular file (nullopt when there is none; a link is no regular file).
+std::optional<std::string> contenuto_di(const fs::path& file) {
+    try {
+        return try_read_bytes(file);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+bool presente(const fs::path& file) {
+    struct stat st {};
+    return ::lstat(file.c_str(), &st) == 0;
+}
+
+std::string causa_errno(int errore) {
+    const std::string_view t = testo_causa(causa_di_errno(errore));
+    if (!t.empty())
+        return std::string(t);
+    return "errore del sistema numero " + std::to_string(errore);
+}
+
+constexpr std::string_view kCambiato = "il file \xE8 cambiato dopo la modifica interrotta";
+constexpr std::string_view kMancante = "il file manca";
+constexpr std::string_view kNonNormale = "non \xE8 un file normale";
+
+} // namespace
+
+Impronta impronta_di(std::string_view bytes) {
+    // FNV-1a, 64 bits.
+    std::uint64_t h = 0xcbf29ce484222325ULL;
+    for (const char c : bytes) {
+        h ^= static_cast<unsigned char>(c);
+        h *= 0x100000001b3ULL;
+    }
+    return {bytes.size(), h};
+}
+
+Iniettore imposta_iniettore(Iniettore i) {
+    std::swap(i, iniettore());
+    return i;
+}
+
+struct Transazione::Voce {
+    enum class Tipo { Aggiunta, Sostituzione, Rimozione, Spostamento, Contenuto };
+    Tipo tipo = Tipo::Aggiunta;
+    fs::path file;  // the target (a move: where it starts)
+    fs::path altro; // a move: where it ends; a replacement: the new content's temporary file
+    fs::path copia; // the old content kept (replacement, removal, session)
+    bool esisteva = false;
+    Impronta prima; // the target before the change
+    Impronta dopo;  // what the change leaves: the appended bytes, the new content
+    std::vector<std::pair<std::uintmax_t, std::uint64_t>> prefissi; // appended bytes: length -> hash
+    // While the change is carried out.
+    std::string byte;
+    std::string intestazione;
+    std::string vecchio; // the old content of a replaced or removed file
+    FileDescriptor fd;   // an append target, opened by the look
+    bool toccata = false;
+};
+
+using Voce = Transazione::Voce;
+using Tipo = Voce::Tipo;
+
+namespace {
+
+// The path relative to the program folder; throws for one outside it.
+std::string relativo(const ContestPaths& paths, const fs::path& file) {
+    const fs::path rel = file.lexically_normal().lexically_relative(paths.programma().lexically_normal());
+    if (rel.empty() || rel.is_absolute() || *rel.begin() == ".." || *rel.begin() == ".")
+        throw VolpeError(errnum::kPathFileAccess, "outside the program folder: " + file.string(),
+                         file.string(), CausaErrore::AccessoNegato);
+    return rel.string();
+}
+
+// A relative path of a journal back under the program folder; nullopt when it would leave it (absolute, "..",
+// or a link on the way).
+std::optional<fs::path> sotto_programma(const ContestPaths& paths, std::string_view testo) {
+    if (testo.empty())
+        return std::nullopt;
+    const fs::path rel(testo);
+    if (rel.is_absolute() || rel.has_root_name() || rel.has_root_directory())
+        return std::nullopt;
+    fs::path p = paths.programma();
+    const auto parti = static_cast<std::size_t>(std::distance(rel.begin(), rel.end()));
+    std::size_t i = 0;
+    for (const auto& parte : rel) {
+        ++i;
+        if (parte.empty() || parte == "." || parte == "..")
+            return std::nullopt;
+        p /= parte;
+        if (i < parti) {
+            struct stat st {};
+            if (::lstat(p.c_str(), &st) == 0 && !S_ISDIR(st.st_mode))
+                return std::nullopt;
+        }
+    }
+    return p;
+}
+
+std::string codifica(const ContestPaths& paths, const std::vector<Voce>& voci) {
+    std::string out(kIntestazione);
+    out += '\n';
+    auto percorso = [&](const fs::path& p) { return p.empty() ? std::string() : campo(relativo(paths, p)); };
+    auto impronta = [](const Impronta& i) {
+        return std::to_string(i.dimensione) + '\t' + esadecimale(i.hash);
+    };
+    for (const Voce& v : voci) {
+        switch (v.tipo) {
+        case Tipo::Aggiunta: {
+            out += "aggiunta\t" + percorso(v.file) + '\t' + (v.esisteva ? "1" : "0") + '\t' +
+                   std::to_string(v.prima.dimensione) + '\t';
+            bool primo = true;
+            for (const auto& [k, h] : v.prefissi) {
+                if (!primo)
+                    out += ',';
+                out += std::to_string(k) + ':' + esadecimale(h);
+                primo = false;
+            }
+            break;
+        }
+        case Tipo::Sostituzione:
+            out += "sostituzione\t" + percorso(v.file) + '\t' + (v.esisteva ? "1" : "0") + '\t' +
+                   impronta(v.prima) + '\t' + impronta(v.dopo) + '\t' + percorso(v.altro) + '\t' +
+                   percorso(v.copia);
+            break;
+        case Tipo::Rimozione:
+            out += "rimozione\t" + percorso(v.file) + '\t' + impronta(v.prima) + '\t' + percorso(v.copia);
+            break;
+        case Tipo::Spostamento:
+            out += "spostamento\t" + percorso(v.file) + '\t' + percorso(v.altro) + '\t' + impronta(v.prima);
+            break;
+        case Tipo::Contenuto:
+            out += "contenuto\t" + percorso(v.file) + '\t' + percorso(v.copia) + '\t' + impronta(v.prima);
+            break;
+        }
+        out += '\n';
+    }
+    out += kFine;
+    out += '\n';
+    return out;
+}
+
+struct Decodifica {
+    std::vector<Voce> voci;
+    std::string errore; // why the journal is refused; empty when read
+};
+
+Decodifica decodifica(const ContestPaths& paths, std::string_view bytes) {
+    Decodifica d;
+    auto rifiuta = [](std::string_view perche) {
+        Decodifica r;
+        r.errore = perche;
+        return r;
+    };
+    constexpr std::string_view kIlleggibile = "giornale non leggibile";
+    constexpr std::string_view kFuori = "il giornale nomina un file fuori dalla cartella del programma";
+    if (!bytes.ends_with('\n'))
+        return rifiuta(kIlleggibile);
+    bytes.remove_suffix(1);
+    const auto righe = dividi(bytes, '\n');
+    if (righe.size() < 2 || righe.front() != kIntestazione || righe.back() != kFine)
+        return rifiuta(kIlleggibile);
+    bool fuori = false;
+    auto percorso = [&](std::string_view f, bool facoltativo = false) -> std::optional<fs::path> {
+        const auto testo = leggi_campo(f);
+        if (!testo)
+            return std::nullopt;
+        if (testo->empty() && facoltativo)
+            return fs::path();
+        auto p = sotto_programma(paths, *testo);
+        if (!p)
+            fuori = true;
+        return p;
+    };
+    auto impronta = [](std::string_view dim, std::string_view hash) -> std::optional<Impronta> {
+        const auto d = numero<std::uintmax_t>(dim);
+        const auto h = numero<std::uint64_t>(hash, 16);
+        if (!d || !h)
+            return std::nullopt;
+        return Impronta{*d, *h};
+    };
+    for (std::size_t i = 1; i + 1 < righe.size(); ++i) {
+        const auto f = dividi(righe[i], '\t');
+        Voce v;
+        bool ok = false;
+        if (f[0] == "aggiunta" && f.size() == 5) {
+            v.tipo = Tipo::Aggiunta;
+            const auto file = percorso(f[1]);
+            const auto dim = numero<std::uintmax_t>(f[3]);
+            ok = file && dim && (f[2] == "0" || f[2] == "1");
+            if (ok) {
+                v.file = *file;
+                v.esisteva = f[2] == "1";
+                v.prima.dimensione = *dim;
+                if (!f[4].empty())
+                    for (std::string_view coppia : dividi(f[4], ',')) {
+                        const auto parti = dividi(coppia, ':');
+                        const auto k = parti.size() == 2 ? numero<std::uintmax_t>(parti[0]) : std::nullopt;
+                        const auto h = parti.size() == 2 ? numero<std::uint64_t>(parti[1], 16) : std::nullopt;
+                        if (!k || !h) {
+                            ok = false;
+                            break;
+                        }
+                        v.prefissi.emplace_back(*k, *h);
+                    }
+            }
+        } else if (f[0] == "sostituzione" && f.size() == 9) {
+            v.tipo = Tipo::Sostituzione;
+            const auto file = percorso(f[1]);
+            const auto prima = impronta(f[3], f[4]);
+            const auto dopo = impronta(f[5], f[6]);
+            const auto tmp = percorso(f[7]);
+            const auto copia = percorso(f[8], true);
+            ok = file && prima && dopo && tmp && copia && (f[2] == "0" || f[2] == "1");
+            if (ok) {
+                v.file = *file;
+                v.esisteva = f[2] == "1";
+                v.prima = *prima;
+                v.dopo = *dopo;
+                v.altro = *tmp;
+                v.copia = *copia;
+            }
+        } else if (f[0] == "rimozione" && f.size() == 5) {
+            v.tipo = Tipo::Rimozione;
+            const auto file = percorso(f[1]);
+            const auto prima = impronta(f[2], f[3]);
+            const auto copia = percorso(f[4]);
+            ok = file && prima && copia;
+            if (ok) {
+                v.file = *file;
+                v.prima = *prima;
+                v.copia = *copia;
+            }
+        } else if ((f[0] == "spostamento" || f[0] == "contenuto") && f.size() == 5) {
+            v.tipo = f[0] == "spostamento" ? Tipo::Spostamento : Tipo::Contenuto;
+            const auto file = percorso(f[1]);
+            const auto altro = percorso(f[2]);
+            const auto prima = impronta(f[3], f[4]);
+            ok = file && altro && prima;
+            if (ok) {
+                v.file = *file;
+                (v.tipo == Tipo::Spostamento ? v.altro : v.copia) = *altro;
+                v.prima = *prima;
+            }
+        }
+        if (fuori)
+            return rifiuta(kFuori);
+        if (!ok)
+            return rifiuta(kIlleggibile);
+        d.voci.push_back(std::move(v));
+    }
+    return d;
+}
+
+// One entry of a journal undone. Empty when done; otherwise why not.
+std::string annulla(const Voce& v) {
+    struct stat st {};
+    switch (v.tipo) {
+    case Tipo::Aggiunta: {
+        if (::lstat(v.file.c_str(), &st) != 0)
+            return v.esisteva ? std::string(kMancante) : std::string();
+        if (!S_ISREG(st.st_mode))
+            return std::string(kNonNormale);
+        const auto ora = static_cast<std::uintmax_t>(st.st_size);
+        if (ora != v.prima.dimensione) {
+            if (ora < v.prima.dimensione)
+                return std::string(kCambiato);
+            const std::uintmax_t k = ora - v.prima.dimensione;
+            const auto it = std::find_if(v.prefissi.begin(), v.prefissi.end(),
+                                         [k](const auto& p) { return p.first == k; });
+            if (it == v.prefissi.end())
+                return std::string(kCambiato);
+            FileDescriptor fd = FileDescriptor::open_for_reading(v.file);
+            std::string coda(static_cast<std::size_t>(k), '\0');
+            if (!fd.valid() || fd.pread_full(coda.data(), coda.size(), v.prima.dimensione) !=
+                                   static_cast<long long>(coda.size()))
+                return causa_errno(errno);
+            if (impronta_di(coda).hash != it->second)
+                return std::string(kCambiato);
+        }
+        if (!v.esisteva)
+            return v.prima.dimensione == 0 && togli(v.file) ? std::string() : causa_errno(errno);
+        if (ora != v.prima.dimensione && !taglia(v.file, v.prima.dimensione))
+            return causa_errno(errno);
+        return {};
+    }
+    case Tipo::Sostituzione: {
+        const auto ora = contenuto_di(v.file);
+        const bool c_e = presente(v.file);
+        if (c_e && !ora)
+            return std::string(kNonNormale);
+        const std::optional<Impronta> adesso = ora ? std::optional(impronta_di(*ora)) : std::nullopt;
+        const bool come_prima = v.esisteva ? adesso && *adesso == v.prima : !c_e;
+        if (come_prima) {
+            // Not replaced yet.
+        } else if (adesso && *adesso == v.dopo) {
+            if (v.esisteva) {
+                const auto copia = contenuto_di(v.copia);
+                if (!copia || impronta_di(*copia) != v.prima)
+                    return "la copia del contenuto precedente manca: " + v.copia.string();
+                if (!rinomina(v.copia, v.file))
+                    return causa_errno(errno);
+            } else if (!togli(v.file)) {
+                return causa_errno(errno);
+            }
+        } else {
+            return std::string(kCambiato);
+        }
+        if (!togli(v.altro) || (!v.copia.empty() && !togli(v.copia)))
+            return causa_errno(errno);
+        return {};
+    }
+    case Tipo::Rimozione: {
+        if (!presente(v.file)) {
+            const auto copia = contenuto_di(v.copia);
+            if (!copia || impronta_di(*copia) != v.prima)
+                return std::string(kMancante);
+            return rinomina(v.copia, v.file) ? std::string() : causa_errno(errno);
+        }
+        const auto ora = contenuto_di(v.file);
+        if (!ora || impronta_di(*ora) != v.prima)
+            return std::string(kCambiato);
+        return togli(v.copia) ? std::string() : causa_errno(errno);
+    }
+    case Tipo::Spostamento: {
+        const bool in_origine = presente(v.file);
+        const auto arrivo = contenuto_di(v.altro);
+        if (in_origine) {
+            if (!presente(v.altro))
+                return {};
+            // Half moved: the second name made, the first not yet gone.
+            if (!arrivo || impronta_di(*arrivo) != v.prima)
+                return std::string(kCambiato);
+            return togli(v.altro) ? std::string() : causa_errno(errno);
+        }
+        if (!arrivo)
+            return std::string(kMancante);
+        if (impronta_di(*arrivo) != v.prima)
+            return std::string(kCambiato);
+        if (!collega_o_copia(v.altro, v.file, *arrivo) || !togli(v.altro))
+            return causa_errno(errno);
+        return {};
+    }
+    case Tipo::Contenuto: {
+        const auto copia = contenuto_di(v.copia);
+        const auto ora = contenuto_di(v.file);
+        if (ora && impronta_di(*ora) == v.prima)
+            return togli(v.copia) ? std::string() : causa_errno(errno);
+        if (!copia || impronta_di(*copia) != v.prima)
+            return "la copia del contenuto da ripristinare manca: " + v.copia.string();
+        if (presente(v.file) && !ora)
+            return std::string(kNonNormale);
+        // The kept copy renamed over the file: the file is whole at every moment.
+        return rinomina(v.copia, v.file) ? std::string() : causa_errno(errno);
+    }
+    }
+    return {};
+}
+
+// Every entry undone, the last first; the problems found.
+std::vector<RipristinoTransazioni::Problema> annulla_tutte(const std::vector<Voce>& voci) {
+    std::vector<RipristinoTransazioni::Problema> problemi;
+    for (auto it = voci.rbegin(); it != voci.rend(); ++it)
+        if (std::string causa = annulla(*it); !causa.empty())
+            problemi.push_back({it->file, std::move(causa)});
+    return problemi;
+}
+
+// The kept copies and temporary files of a change that ended, removed.
+void pulisci(const std::vector<Voce>& voci) {
+    for (const Voce& v : voci) {
+        if (v.tipo == Tipo::Sostituzione)
+            ::unlink(v.altro.c_str());
+        if ((v.tipo == Tipo::Sostituzione || v.tipo == Tipo::Rimozione || v.tipo == Tipo::Contenuto) &&
+            !v.copia.empty())
+            ::unlink(v.copia.c_str());
+    }
+}
+
+// Writes a journal: a temporary file, synced, renamed into place, its folder synced.
+void scrivi_giornale(const fs::path& giornale, std::string_view bytes) {
+    const fs::path tmp = temporary_name(giornale);
+    // The temporary is the journal of the last change, set aside: the same file is used again.
+    FileDescriptor fd = FileDescriptor::open(tmp, O_WRONLY | O_CREAT, 0644);
+    bool ok = fd.valid() && scrivi(fd, tmp, bytes) &&
+              ::ftruncate(fd.get(), static_cast<off_t>(bytes.size())) == 0 && sincronizza(fd, tmp);
+    int errore = ok ? 0 : errno;
+    if (!fd.close() && ok) {
+        ok = false;
+        errore = errno;
+    }
+    if (!ok)
+        fallisci("cannot write", giornale, errore);
+    if (!rinomina(tmp, giornale) || !sincronizza_cartella(giornale.parent_path()))
+        fallisci("cannot write", giornale, errno);
+}
+
+// Takes a journal out of its place (set aside under its temporary's name), and syncs its folder.
+bool togli_giornale(const fs::path& giornale) {
+    if (!rinomina(giornale, temporary_name(giornale)))
+        return errno == ENOENT;
+    return sincronizza_cartella(giornale.parent_path());
+}
+
+} // namespace
+
+Transazione::Transazione(const ContestPaths& paths) : paths_(paths) {}
+Transazione::~Transazione() = default;
+
+void Transazione::aggiungi(const fs::path& file, std::string byte, std::string intestazione) {
+    for (Voce& v : voci_)
+        if (v.tipo == Tipo::Aggiunta && v.file == file) {
+            v.byte += byte;
+            return;
+        }
+    Voce v;
+    v.tipo = Tipo::Aggiunta;
+    v.file = file;
+    v.byte = std::move(byte);
+    v.intestazione = std::move(intestazione);
+    voci_.push_back(std::move(v));
+}
+
+void Transazione::sostituisci(const fs::path& file, std::string byte) {
+    Voce v;
+    v.tipo = Tipo::Sostituzione;
+    v.file = file;
+    v.byte = std::move(byte);
+    voci_.push_back(std::move(v));
+}
+
+void Transazione::rimuovi(const fs::path& file) {
+    Voce v;
+    v.tipo = Tipo::Rimozione;
+    v.file = file;
+    voci_.push_back(std::move(v));
+}
+
+void Transazione::sposta(const fs::path& da, const fs::path& a) {
+    Voce v;
+    v.tipo = Tipo::Spostamento;
+    v.file = da;
+    v.altro = a;
+    voci_.push_back(std::move(v));
+}
+
+std::vector<fs::path> Transazione::file() const {
+    std::vector<fs::path> out;
+    for (const Voce& v : voci_)
+        out.push_back(v.tipo == Tipo::Spostamento ? v.altro : v.file);
+    return out;
+}
+
+namespace {
+
+// Step 1: every target looked at; nothing written. Throws VolpeError.
+void guarda(const ContestPaths& paths, std::vector<Voce>& voci) {
+    std::vector<fs::path> cartelle_viste;
+    for (Voce& v : voci) {
+        relativo(paths, v.file);
+        const fs::path cartella = v.file.parent_path();
+        if (std::find(cartelle_viste.begin(), cartelle_viste.end(), cartella) == cartelle_viste.end()) {
+            struct stat sc {};
+            if (::stat(cartella.c_str(), &sc) != 0 || !S_ISDIR(sc.st_mode))
+                throw VolpeError(errnum::kPathNotFound, "path not found: " + cartella.string(),
+                                 cartella.string(), CausaErrore::Nessuna);
+            if (::access(cartella.c_str(), W_OK | X_OK) != 0)
+                fallisci("cannot write in", cartella, errno);
+            cartelle_viste.push_back(cartella);
+        }
+        struct stat st {};
+        const bool c_e = ::lstat(v.file.c_str(), &st) == 0;
+        if (c_e && !S_ISREG(st.st_mode))
+            throw VolpeError(errnum::kPathFileAccess, "not a file: " + v.file.string(), v.file.string(),
+                             CausaErrore::NonFileNormale);
+        v.esisteva = c_e;
+        switch (v.tipo) {
+        case Tipo::Aggiunta: {
+            if (c_e) {
+                // Opened once: that opening is the check that it can be written, and the write goes through
+                // it.
+                v.fd = FileDescriptor::open(v.file, O_WRONLY | O_APPEND | O_NONBLOCK);
+                struct stat sf {};
+                if (!v.fd.valid() || !v.fd.stat(sf))
+                    fallisci("cannot write", v.file, errno);
+                if (!S_ISREG(sf.st_mode))
+                    throw VolpeError(errnum::kPathFileAccess, "not a file: " + v.file.string(),
+                                     v.file.string(), CausaErrore::NonFileNormale);
+                v.prima.dimensione = static_cast<std::uintmax_t>(sf.st_size);
+            } else {
+                v.byte.insert(0, v.intestazione);
+            }
+            // The hash of the appended bytes at every page boundary of the file, and at their end.
+            std::uint64_t h = impronta_di({}).hash;
+            const std::uintmax_t base = v.prima.dimensione;
+            for (std::size_t k = 0; k < v.byte.size(); ++k) {
+                h ^= static_cast<unsigned char>(v.byte[k]);
+                h *= 0x100000001b3ULL;
+                if ((base + k + 1) % kPagina == 0 && k + 1 < v.byte.size())
+                    v.prefissi.emplace_back(k + 1, h);
+            }
+            if (!v.byte.empty())
+                v.prefissi.emplace_back(v.byte.size(), h);
+            break;
+        }
+        case Tipo::Sostituzione:
+        case Tipo::Rimozione:
+            if (c_e) {
+                v.vecchio = read_bytes(v.file);
+                v.prima = impronta_di(v.vecchio);
+                v.copia = nome_libero(v.file, kSuffissoCopia);
+            }
+            if (v.tipo == Tipo::Sostituzione) {
+                v.dopo = impronta_di(v.byte);
+                v.altro = nome_libero(v.file, ".volpe-tmp");
+            }
+            break;
+        case Tipo::Spostamento: {
+            if (!c_e)
+                throw VolpeError(errnum::kFileNotFound, "missing " + v.file.string(), v.file.string(),
+                                 CausaErrore::Nessuna);
+            relativo(paths, v.altro);
+            v.vecchio = read_bytes(v.file);
+            v.prima = impronta_di(v.vecchio);
+            if (presente(v.altro))
+                throw VolpeError(errnum::kPathFileAccess, "target exists: " + v.altro.string(),
+                                 v.altro.string(), CausaErrore::Nessuna);
+            struct stat sa {};
+            const fs::path arrivo = v.altro.parent_path();
+            if (::stat(arrivo.c_str(), &sa) != 0 || !S_ISDIR(sa.st_mode))
+                throw VolpeError(errnum::kPathNotFound, "path not found: " + arrivo.string(), arrivo.string(),
+                                 CausaErrore::Nessuna);
+            break;
+        }
+        case Tipo::Contenuto:
+            break;
+        }
+    }
+    // A removal of a missing file changes nothing.
+    std::erase_if(voci, [](const Voce& v) { return v.tipo == Tipo::Rimozione && !v.esisteva; });
+}
+
+// Step 3: one entry carried out. Throws VolpeError.
+void applica(Voce& v) {
+    v.toccata = true;
+    switch (v.tipo) {
+    case Tipo::Aggiunta: {
+        if (!v.fd.valid()) {
+            v.fd = FileDescriptor::open(v.file, O_WRONLY | O_APPEND | O_CREAT | O_EXCL, 0666);
+            if (!v.fd.valid())
+                fallisci("cannot append to", v.file, errno);
+        }
+        if (!scrivi(v.fd, v.file, v.byte)) {
+            const int errore = errno;
+            // What a failed write left (a full disk writes what fits) is known here: undoing accepts it.
+            struct stat st {};
+            if (v.fd.stat(st) && static_cast<std::uintmax_t>(st.st_size) > v.prima.dimensione) {
+                const auto k = static_cast<std::uintmax_t>(st.st_size) - v.prima.dimensione;
+                if (k <= v.byte.size())
+                    v.prefissi.emplace_back(k, impronta_di(std::string_view(v.byte).substr(0, k)).hash);
+            }
+            fallisci("cannot append to", v.file, errore);
+        }
+        return;
+    }
+    case Tipo::Sostituzione:
+        if (!crea_con(v.altro, v.byte))
+            fallisci("cannot write", v.file, errno);
+        if (v.esisteva && !collega_o_copia(v.file, v.copia, v.vecchio))
+            fallisci("cannot write", v.copia, errno);
+        if (!rinomina(v.altro, v.file))
+            fallisci("cannot replace", v.file, errno);
+        return;
+    case Tipo::Rimozione:
+        if (!rinomina(v.file, v.copia))
+            fallisci("cannot remove", v.file, errno);
+        return;
+    case Tipo::Spostamento:
+        if (!collega_o_copia(v.file, v.altro, v.vecchio))
+            fallisci("cannot move", v.file, errno);
+        if (!togli(v.file))
+            fallisci("cannot remove", v.file, errno);
+        return;
+    case Tipo::Contenuto:
+        return;
+    }
+}
+
+// Step 4: every changed file and folder synced. Throws VolpeError.
+void rendi_durevole(std::vector<Voce>& voci) {
+    std::vector<fs::path> cartelle;
+    auto cartella = [&cartelle](const fs::path& c) {
+        if (std::find(cartelle.begin(), cartelle.end(), c) == cartelle.end())
+            cartelle.push_back(c);
+    };
+    for (Voce& v : voci) {
+        if (v.tipo == Tipo::Aggiunta) {
+            if (!sincronizza(v.fd, v.file))
+                fallisci("cannot write", v.file, errno);
+            const int errore = v.fd.close() ? 0 : errno;
+            if (errore)
+                fallisci("cannot write", v.file, errore);
+            if (!v.esisteva)
+                cartella(v.file.parent_path());
+        } else {
+            cartella(v.file.parent_path());
+        }
+        if (v.tipo == Tipo::Spostamento)
+            cartella(v.altro.parent_path());
+    }
+    for (const fs::path& c : cartelle)
+        if (!sincronizza_cartella(c))
+            fallisci("cannot write", c, errno);
+}
+
+} // namespace
+
+void Transazione::esegui() {
+    if (eseguita_)
+        throw std::logic_error("transaction already carried out");
+    eseguita_ = true;
+    const fs::path giornale = percorso_giornale(paths_);
+    try {
+        // A journal left by a change that could not be undone is never written over: it is the only record
+        // of what that change did.
+        if (presente(giornale))
+            throw VolpeError(errnum::kPathFileAccess, "unfinished change: " + giornale.string(),
+                             giornale.string(), CausaErrore::Nessuna);
+        guarda(paths_, voci_);
+    } catch (const VolpeError& e) {
+        throw ErroreTransazione(e, true, {}, errno_di(e));
+    }
+    if (voci_.empty())
+        return;
+    try {
+        // The hidden work folder of the contest folder, made when missing (the lock makes it too).
+        if (::mkdir(giornale.parent_path().c_str(), 0777) != 0 && errno != EEXIST)
+            fallisci("cannot write", giornale, errno);
+        scrivi_giornale(giornale, codifica(paths_, voci_));
+    } catch (const VolpeError& e) {
+        // The journal in place, if the rename was made, names a change not begun: undoing it changes nothing.
+        if (presente(giornale))
+            togli_giornale(giornale);
+        throw ErroreTransazione(e, !presente(giornale), {}, errno_di(e));
+    }
+    try {
+        for (Voce& v : voci_)
+            applica(v);
+        rendi_durevole(voci_);
+        // The change counts from here.
+        if (!togli_giornale(giornale))
+            fallisci("cannot remove", giornale, errno);
+    } catch (const VolpeError& e) {
+        for (Voce& v : voci_)
+            v.fd.close();
+        std::vector<Voce> toccate;
+        for (Voce& v : voci_)
+            if (v.toccata)
+                toccate.push_back(std::move(v));
+        std::vector<fs::path> lasciati;
+        for (const auto& p : annulla_tutte(toccate))
+            lasciati.push_back(p.file);
+        if (lasciati.empty()) {
+            // Not a file was left changed: undo the rest of the untouched entries' temporaries, drop the
+            // journal.
+            pulisci(voci_);
+            if (!togli_giornale(giornale))
+                lasciati.push_back(giornale);
+        }
+        throw ErroreTransazione(e, lasciati.empty(), lasciati, errno_di(e));
+    }
+    pulisci(voci_);
+}
+
+void sostituisci_file(const ContestPaths& paths, const fs::path& file, std::string byte) {
+    Transazione t(paths);
+    t.sostituisci(file, std::move(byte));
+    t.esegui();
+}
+
+fs::path percorso_giornale(const ContestPaths& paths) {
+    return paths.work() / std::string(names::kGiornaleTransazione);
+}
+
+namespace {
+
+fs::path percorso_sessione(const ContestPaths& paths) {
+    return paths.work() / std::string(names::kGiornaleSessione);
+}
+
+} // namespace
+
+PuntoDiRipristino::PuntoDiRipristino(const ContestPaths& paths, fs::path file, std::string_view contenuto)
+    : paths_(paths), file_(std::move(file)), giornale_(percorso_sessione(paths)) {
+    scrivi(contenuto);
+    std::lock_guard lock(mutex_sessioni());
+    sessioni_aperte().insert(giornale_);
+    aperto_ = true;
+}
+
+PuntoDiRipristino::~PuntoDiRipristino() {
+    try {
+        chiudi();
+    } catch (...) {
+    }
+}
+
+void PuntoDiRipristino::scrivi(std::string_view contenuto) {
+    // The kept copy under a new name first (synced), then the journal that names it; the copy it replaces
+    // goes last, so a journal always names a whole copy.
+    // Kept in the hidden work folder, beside the journal that names it.
+    const fs::path copia = nome_libero(paths_.work() / file_.filename(), kSuffissoCopia);
+    if (!crea_con(copia, contenuto) || !sincronizza_cartella(copia.parent_path()))
+        fallisci("cannot write", copia, errno);
+    Voce v;
+    v.tipo = Tipo::Contenuto;
+    v.file = file_;
+    v.copia = copia;
+    v.prima = impronta_di(contenuto);
+    std::vector<Voce> voci;
+    voci.push_back(std::move(v));
+    try {
+        scrivi_giornale(giornale_, codifica(paths_, voci));
+    } catch (...) {
+        ::unlink(copia.c_str());
+        throw;
+    }
+    if (!copia_.empty())
+        ::unlink(copia_.c_str());
+    copia_ = copia;
+}
+
+void PuntoDiRipristino::conferma(std::string_view contenuto) {
+    if (aperto_)
+        scrivi(contenuto);
+}
+
+void PuntoDiRipristino::chiudi() {
+    if (!aperto_)
+        return;
+    aperto_ = false;
+    {
+        std::lock_guard lock(mutex_sessioni());
+        sessioni_aperte().erase(giornale_);
+    }
+    if (!togli_giornale(giornale_))
+        fallisci("cannot remove", giornale_, errno);
+    ::unlink(copia_.c_str());
+}
+
+RipristinoTransazioni ripristina_transazioni(const ContestPaths& paths) {
+    RipristinoTransazioni r;
+    for (const fs::path& giornale : {percorso_giornale(paths), percorso_sessione(paths)}) {
+        {
+            std::lock_guard lock(mutex_sessioni());
+            if (sessioni_aperte().count(giornale))
+                continue;
+        }
+        if (!presente(giornale)) {
+            // A journal set aside after its change ended: the kept copies it names go, if a kill left them.
+            if (const auto fatto = contenuto_di(temporary_name(giornale))) {
+                const Decodifica d = decodifica(paths, *fatto);
+                if (d.errore.empty())
+                    pulisci(d.voci);
+            }
+            continue;
+        }
+        const auto bytes = contenuto_di(giornale);
+        const Decodifica d = bytes ? decodifica(paths, *bytes) : Decodifica{{}, "giornale non leggibile"};
+        if (!d.errore.empty()) {
+            r.problemi.push_back({giornale, d.errore});
+            continue;
+        }
+        auto problemi = annulla_tutte(d.voci);
+        if (problemi.empty()) {
+            pulisci(d.voci);
+            if (!togli_giornale(giornale))
+                problemi.push_back({giornale, causa_errno(errno)});
+        }
+        if (problemi.empty() && r.esito == RipristinoTransazioni::Esito::Nessuno)
+            r.esito = RipristinoTransazioni::Esito::Ripristinato;
+        for (auto& p : problemi)
+            r.problemi.push_back(std::move(p));
+    }
+    if (!r.problemi.empty())
+        r.esito = RipristinoTransazioni::Esito::NonRipristinato;
+    return r;
+}
+
+bool ripristina_e_avvisa(const ContestPaths& paths, Dialogs& dialogs) {
+    const RipristinoTransazioni r = ripristina_transazioni(paths);
+    switch (r.esito) {
+    case RipristinoTransazioni::Esito::Nessuno:
+        return true;
+    case RipristinoTransazioni::Esito::Ripristinato:
+        dialogs.message(msg_transazione::kRipristinato, {}, Icon::Exclamation);
+        return true;
+    case RipristinoTransazioni::Esito::NonRipristinato:
+        dialogs.message(msg_transazione::non_ripristinato(r.problemi), {}, Icon::Critical);
+        return false;
+    }
+    return false;
+}
+
+namespace msg_transazione {
+
+std::string non_ripristinato(const std::vector<RipristinoTransazioni::Problema>& problemi) {
+    std::string text =
+        " Una modifica degli archivi \xE8 stata interrotta e non \xE8 stato possibile riportare "
+        "allo stato precedente questi file:";
+    for (const auto& p : problemi)
+        text += "\r file: " + p.file.string() + " - " + p.causa;
+    text += "\r Nessun file sar\xE0 modificato finch\xE9 questi file non saranno ripristinati: contatta il "
+            "fornitore del software.";
+    return text;
+}
+
+std::string file_non_ripristinati(const std::vector<fs::path>& file) {
+    std::string text = " ATTENZIONE: non \xE8 stato possibile riportare allo stato precedente questi file: ";
+    for (const auto& f : file)
+        text += "\r " + f.string();
+    return text;
+}
+
+} // namespace msg_transazione
+
+} // namespace volpe

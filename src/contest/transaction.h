@@ -1,0 +1,178 @@
+#pragma once
+// One change of several files of the program folder, all or nothing, and durable once it is done.
+//
+// A `Transazione` is described first (lines appended to a file, a file written whole, a file removed, a file
+// moved) and then carried out by `esegui()`:
+//   1. every target is looked at before anything is written: its folder exists, it is a regular file or
+//      missing (a link is never followed), the content it has now is read (its identity: size and hash);
+//   2. the journal is written (a temporary file, synced, renamed into place, its folder synced): for every
+//      target what it is now and what the change makes of it, with paths relative to the program folder;
+//   3. the files written whole are written beside their targets (synced), the old content of each replaced or
+//      removed file is kept under a second name (a hard link), then appends, renames, removals and moves
+//      are made;
+//   4. commit: every changed file and folder is synced, the journal is set aside (that rename is the moment
+//      the change counts), the work folder is synced, and the kept old contents are removed.
+// A failure before the commit undoes everything in this process and throws `ErroreTransazione`; a process
+// killed before the commit leaves the journal, and `ripristina_transazioni` undoes the change the next time
+// the program (or any copy of its folder) opens the folder.
+//
+// Undoing is careful: a file is put back only when it holds exactly what the journal says the change left in
+// it (or what it held before, when the change had not reached it yet); a file changed since is left alone and
+// named. A journal that names a path outside the program folder (an absolute path, "..", a link on the way)
+// is refused whole. While a journal cannot be undone no step writes (`cartella_riservata`, program_lock.h).
+//
+// A journal can also stay open for the length of a working session (`PuntoDiRipristino`): a file the session
+// keeps rewriting comes back to a kept content when the session did not end.
+//
+// Every write, rename, removal and sync of the mechanism first calls a test hook (`imposta_iniettore`) that
+// can make it fail or stop the process there; the program never sets it.
+
+#include "common/dialogs.h"
+#include "common/errors.h"
+#include "contest/contest_paths.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace volpe {
+
+// A content's identity: its size and a 64-bit hash of its bytes.
+struct Impronta {
+    std::uintmax_t dimensione = 0;
+    std::uint64_t hash = 0;
+    bool operator==(const Impronta&) const = default;
+};
+Impronta impronta_di(std::string_view bytes);
+
+// The operations the test hook sees.
+enum class Operazione { Scrittura, Rinomina, Collegamento, Rimozione, Taglio, Sincronia };
+// Called with the operation about to be made and its file (for a write, the bytes about to be written).
+// Returns 0 to go on, or an errno value that the operation then fails with, having changed nothing.
+using Iniettore = std::function<int(Operazione, const std::filesystem::path&, std::string_view dati)>;
+// Sets the hook (an empty one: none); returns the previous. For tests only.
+Iniettore imposta_iniettore(Iniettore iniettore);
+
+// A change that did not happen. `ripristinato()`: every file is as it was before; otherwise the journal stays
+// and `non_ripristinati()` names the files left changed.
+class ErroreTransazione : public VolpeError {
+public:
+    ErroreTransazione(const VolpeError& causa, bool ripristinato, std::vector<std::filesystem::path> lasciati,
+                      int errore_di_sistema = 0)
+        : VolpeError(causa.number(), causa.what(), causa.file(), causa.causa()), ripristinato_(ripristinato),
+          lasciati_(std::move(lasciati)), errore_di_sistema_(errore_di_sistema) {}
+    bool ripristinato() const { return ripristinato_; }
+    const std::vector<std::filesystem::path>& non_ripristinati() const { return lasciati_; }
+    // The errno of the system call that failed (0 when the failure was not one).
+    int errore_di_sistema() const { return errore_di_sistema_; }
+
+private:
+    bool ripristinato_;
+    std::vector<std::filesystem::path> lasciati_;
+    int errore_di_sistema_;
+};
+
+class Transazione {
+public:
+    explicit Transazione(const ContestPaths& paths);
+    ~Transazione();
+    Transazione(const Transazione&) = delete;
+    Transazione& operator=(const Transazione&) = delete;
+
+    // Appends `byte` to `file` (created when missing, starting with `intestazione` then). Several appends to
+    // one file keep their order.
+    void aggiungi(const std::filesystem::path& file, std::string byte, std::string intestazione = {});
+    // Writes `file` whole (a new file, or a replacement of the old one).
+    void sostituisci(const std::filesystem::path& file, std::string byte);
+    // Removes `file` when it exists.
+    void rimuovi(const std::filesystem::path& file);
+    // Moves `da` to `a` (which must be free), on one file system.
+    void sposta(const std::filesystem::path& da, const std::filesystem::path& a);
+
+    // Carries the change out. Throws ErroreTransazione (nothing changed, or the files left changed named).
+    void esegui();
+
+    // The files the change writes, in the order they were named.
+    std::vector<std::filesystem::path> file() const;
+
+    struct Voce;
+
+private:
+    const ContestPaths& paths_;
+    std::vector<Voce> voci_;
+    bool eseguita_ = false;
+};
+
+// A file rewritten many times during a working session (step 6's classification), that must come back to a
+// kept content when the session does not end: a process killed meanwhile leaves the journal, and the next
+// recovery puts the kept content back. `conferma` changes the kept content (a save), `chiudi` ends the
+// session (the journal goes); the destructor closes too. Throws VolpeError when the journal or the kept copy
+// cannot be written.
+class PuntoDiRipristino {
+public:
+    PuntoDiRipristino(const ContestPaths& paths, std::filesystem::path file, std::string_view contenuto);
+    ~PuntoDiRipristino();
+    PuntoDiRipristino(const PuntoDiRipristino&) = delete;
+    PuntoDiRipristino& operator=(const PuntoDiRipristino&) = delete;
+    void conferma(std::string_view contenuto);
+    void chiudi();
+
+private:
+    void scrivi(std::string_view contenuto);
+    const ContestPaths& paths_;
+    std::filesystem::path file_;
+    std::filesystem::path copia_;
+    std::filesystem::path giornale_;
+    bool aperto_ = false;
+};
+
+struct RipristinoTransazioni {
+    enum class Esito {
+        Nessuno,         // no journal: nothing to undo
+        Ripristinato,    // a change that did not end was undone
+        NonRipristinato, // a journal could not be read or applied, or removed (`problemi`): it stays
+    };
+    struct Problema {
+        std::filesystem::path file;
+        std::string causa; // in Italian, for the operator
+    };
+    Esito esito = Esito::Nessuno;
+    std::vector<Problema> problemi;
+};
+
+// Undoes every change that a journal of the program folder says did not end (a journal of this process's own
+// open session excepted).
+RipristinoTransazioni ripristina_transazioni(const ContestPaths& paths);
+
+// `ripristina_transazioni` with its message to the operator; false when a journal is still there, and then
+// no step may write.
+bool ripristina_e_avvisa(const ContestPaths& paths, Dialogs& dialogs);
+
+// `file` replaced whole by `byte` as a change of its own (a new file synced, renamed over it, its folder
+// synced). Throws ErroreTransazione.
+void sostituisci_file(const ContestPaths& paths, const std::filesystem::path& file, std::string byte);
+
+// The journal files of the program folder.
+std::filesystem::path percorso_giornale(const ContestPaths& paths);
+
+namespace msg_transazione {
+inline constexpr std::string_view kRipristinato =
+    " Una modifica degli archivi era stata interrotta: i file sono stati riportati a prima della modifica.";
+std::string non_ripristinato(const std::vector<RipristinoTransazioni::Problema>& problemi);
+// The lines naming the files that a failed change left changed.
+std::string file_non_ripristinati(const std::vector<std::filesystem::path>& file);
+inline constexpr std::string_view kModificaAnnullata = " Nessun file \xE8 stato modificato.";
+} // namespace msg_transazione
+
+namespace names {
+inline constexpr std::string_view kGiornaleTransazione = "modifica_in_corso.jnl";
+inline constexpr std::string_view kGiornaleSessione = "sessione_in_corso.jnl";
+// The ending of the hidden name under which a change keeps an old content until it counts.
+inline constexpr std::string_view kSuffissoCopia = ".volpe-undo";
+} // namespace names
+
+} // namespace volpe

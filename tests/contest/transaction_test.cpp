@@ -1,0 +1,328 @@
+// The change of several files: killed or failing at each of its operations (every write, rename, link,
+// removal, cut and sync), it ends, after recovery and a re-run, exactly as one clean run; a journal never
+// acts outside its program folder, nor on a file changed since.
+
+#include "check/search/duration.h"
+#include "classification/log_deletion.h"
+#include "classification/multipliers.h"
+#include "contest/program_lock.h"
+#include "contest/transaction.h"
+
+#include "common/line_file.h"
+#include "support/auto_dialogs.h"
+#include "support/crash_child.h"
+#include "support/scripted_dialogs.h"
+#include "support/temp_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <functional>
+
+namespace volpe {
+namespace {
+
+namespace fs = std::filesystem;
+using test::Kill;
+using test::TempDir;
+
+// A store appended to (long enough that the append crosses a page of the file), a list created with its
+// header, a file replaced, a file created whole, a file removed, a log moved.
+void prepara(const ContestPaths& paths) {
+    fs::create_directories(paths.work());
+    fs::create_directories(paths.categoria("1A"));
+    fs::create_directories(paths.da_inserire());
+    test::write_file(paths.categoria("1A") / "store.slx", std::string(4000, 'a') + "\r\n");
+    test::write_file(paths.categoria("1A") / "classifica.cla", "old classification\r\n");
+    test::write_file(paths.categoria("1A") / "IQ2XX Lista errori.err", "old list\r\n");
+    test::write_file(paths.da_inserire() / "1A-IQ2XX.edi", "the log\r\n");
+}
+
+void cambia(const ContestPaths& paths) {
+    Transazione t(paths);
+    t.aggiungi(paths.categoria("1A") / "store.slx", std::string(300, 'b') + "\r\n");
+    t.aggiungi(paths.categoria("1A") / "nuovo.slx", "line\r\n", "header\r\n");
+    t.sostituisci(paths.categoria("1A") / "classifica.cla", "new classification\r\n");
+    t.sostituisci(paths.in_field_day("Cancellato.ini"), "1\r\n");
+    t.rimuovi(paths.categoria("1A") / "IQ2XX Lista errori.err");
+    t.sposta(paths.da_inserire() / "1A-IQ2XX.edi", paths.categoria("1A") / "1A-IQ2XX.edi");
+    t.esegui();
+}
+
+struct Cartella {
+    TempDir dir;
+    ContestPaths paths{dir.path()};
+    Cartella() {
+        prepara(paths);
+        ProgramLock::acquire(paths);
+    }
+    ~Cartella() { ProgramLock::release(paths); }
+    std::map<std::string, std::string> albero() const { return test::tree_snapshot(dir.path()); }
+};
+
+struct Riferimento {
+    std::map<std::string, std::string> prima;
+    std::map<std::string, std::string> dopo;
+    int operazioni = 0;
+};
+
+const Riferimento& riferimento() {
+    static const Riferimento r = [] {
+        Riferimento out;
+        Cartella c;
+        out.prima = c.albero();
+        out.operazioni = test::count_operations([&] { cambia(c.paths); });
+        out.dopo = c.albero();
+        return out;
+    }();
+    return r;
+}
+
+TEST(Transazione, ACleanRunMakesEveryChangeAndLeavesNoJournalNorCopy) {
+    const Riferimento& r = riferimento();
+    ASSERT_NE(r.prima, r.dopo);
+    EXPECT_EQ(r.dopo.at("Field_day/1A/store.slx"),
+              std::string(4000, 'a') + "\r\n" + std::string(300, 'b') + "\r\n");
+    EXPECT_EQ(r.dopo.at("Field_day/1A/nuovo.slx"), "header\r\nline\r\n");
+    EXPECT_EQ(r.dopo.at("Field_day/1A/classifica.cla"), "new classification\r\n");
+    EXPECT_FALSE(r.dopo.contains("Field_day/1A/IQ2XX Lista errori.err"));
+    EXPECT_EQ(r.dopo.at("Field_day/1A/1A-IQ2XX.edi"), "the log\r\n");
+    EXPECT_FALSE(r.dopo.contains("Field_day/03_Log_Ita_da_inserire/1A-IQ2XX.edi"));
+    EXPECT_EQ(r.dopo.size(), r.prima.size() + 1) << "no copy nor temporary left behind";
+    EXPECT_GE(r.operazioni, 20);
+}
+
+class Uccisa : public ::testing::TestWithParam<Kill> {};
+
+// Killed at each operation: the recovery puts every file back (or, killed once the change counted, leaves it
+// whole), and the change made again ends as one clean run.
+TEST_P(Uccisa, AtEveryOperationRecoveryAndARerunEndAsOneCleanRun) {
+    const Riferimento& r = riferimento();
+    for (int k = 1; k <= r.operazioni; ++k) {
+        SCOPED_TRACE("killed at operation " + std::to_string(k));
+        Cartella c;
+        ASSERT_TRUE(test::run_killed_at(k, GetParam(), [&] { cambia(c.paths); }));
+        test::ScriptedDialogs dialogs;
+        if (fs::exists(percorso_giornale(c.paths)))
+            dialogs.expect_message(std::string(msg_transazione::kRipristinato));
+        ASSERT_TRUE(ripristina_e_avvisa(c.paths, dialogs));
+        const auto dopo_ripristino = c.albero();
+        ASSERT_TRUE(dopo_ripristino == r.prima || dopo_ripristino == r.dopo)
+            << test::snapshot_differences(dopo_ripristino, r.prima);
+        if (dopo_ripristino == r.prima)
+            cambia(c.paths);
+        EXPECT_EQ(c.albero(), r.dopo) << test::snapshot_differences(c.albero(), r.dopo);
+        if (HasFailure())
+            break;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Modi, Uccisa, ::testing::Values(Kill::BeforeWrite, Kill::TornWrite),
+                         [](const auto& info) {
+                             return info.param == Kill::BeforeWrite ? "BeforeTheOperation"
+                                                                    : "HalfWayThroughAWrite";
+                         });
+
+// Failing at each operation (a full disk, an input/output error): every file is as it was, the failure
+// names its file, and the change made again ends as one clean run.
+TEST(Transazione, AFailureAtEveryOperationPutsEveryFileBack) {
+    const Riferimento& r = riferimento();
+    for (const int errore : {EIO, ENOSPC}) {
+        for (int k = 1; k <= r.operazioni; ++k) {
+            SCOPED_TRACE("failing at operation " + std::to_string(k) + ", errno " + std::to_string(errore));
+            Cartella c;
+            {
+                const test::FailingOperation guasto(k, errore);
+                try {
+                    cambia(c.paths);
+                    ADD_FAILURE() << "the change went through";
+                } catch (const ErroreTransazione& e) {
+                    EXPECT_TRUE(e.ripristinato());
+                    EXPECT_FALSE(e.file().empty()) << "the failure names its file";
+                    EXPECT_EQ(e.errore_di_sistema(), errore);
+                }
+                ASSERT_TRUE(guasto.happened());
+            }
+            EXPECT_FALSE(fs::exists(percorso_giornale(c.paths)));
+            EXPECT_EQ(c.albero(), r.prima) << test::snapshot_differences(c.albero(), r.prima);
+            cambia(c.paths);
+            EXPECT_EQ(c.albero(), r.dopo);
+            if (HasFailure())
+                return;
+        }
+    }
+}
+
+// Killed just before the change counted: the journal is in place.
+void lascia_a_meta(const ContestPaths& paths) {
+    ASSERT_TRUE(test::run_killed_when(
+        [&](Operazione op, const fs::path& file) {
+            return op == Operazione::Rinomina && file == percorso_giornale(paths);
+        },
+        Kill::BeforeWrite, [&] { cambia(paths); }));
+    ASSERT_TRUE(fs::exists(percorso_giornale(paths)));
+}
+
+// A folder copied while a change was unfinished, then opened: the copy is put back, the original is not
+// touched (its journal names paths inside its own folder only).
+TEST(Transazione, AFolderCopiedWithAnUnfinishedJournalLeavesTheOriginalByteIdentical) {
+    const Riferimento& r = riferimento();
+    Cartella originale;
+    lascia_a_meta(originale.paths);
+    const auto prima = originale.albero();
+    TempDir altrove;
+    const fs::path copia = altrove / "copia";
+    fs::copy(originale.dir.path(), copia, fs::copy_options::recursive);
+    const ContestPaths paths_copia(copia);
+    ProgramLock::acquire(paths_copia);
+    test::ScriptedDialogs dialogs;
+    dialogs.expect_message(std::string(msg_transazione::kRipristinato));
+    EXPECT_TRUE(cartella_riservata(paths_copia, dialogs));
+    EXPECT_EQ(originale.albero(), prima) << test::snapshot_differences(originale.albero(), prima);
+    EXPECT_TRUE(fs::exists(percorso_giornale(originale.paths)));
+    EXPECT_EQ(test::tree_snapshot(copia), r.prima)
+        << test::snapshot_differences(test::tree_snapshot(copia), r.prima);
+    ProgramLock::release(paths_copia);
+}
+
+// A hand-written journal naming a file outside the program folder (by "..", by an absolute path, through a
+// link) is refused whole: nothing is touched, the operator is told, and no step writes.
+TEST(Transazione, AJournalNamingAFileOutsideTheFolderIsRefused) {
+    TempDir fuori;
+    const fs::path vittima = fuori / "victim.txt";
+    const std::string contenuto = "not the program's\r\n";
+    struct Caso {
+        const char* nome;
+        std::function<std::string(const ContestPaths&)> percorso;
+    };
+    const Caso casi[] = {
+        {"dot-dot", [&](const ContestPaths& p) { return fs::relative(vittima, p.programma()).string(); }},
+        {"absolute", [&](const ContestPaths&) { return vittima.string(); }},
+        {"link",
+         [&](const ContestPaths& p) {
+             fs::create_directory_symlink(fuori.path(), p.programma() / "link");
+             return std::string("link/victim.txt");
+         }},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        test::write_file(vittima, contenuto);
+        Cartella c;
+        const std::string giornale =
+            "volpe transazione 1\naggiunta\t" + caso.percorso(c.paths) + "\t1\t0\t5:" + "0\nfine\n";
+        test::write_file(percorso_giornale(c.paths), giornale);
+        test::ScriptedDialogs dialogs;
+        dialogs.expect_message(test::ScriptedDialogs::kAny);
+        EXPECT_FALSE(cartella_riservata(c.paths, dialogs));
+        EXPECT_NE(dialogs.texts().front().find("fuori dalla cartella del programma"), std::string::npos)
+            << dialogs.texts().front();
+        EXPECT_NE(dialogs.texts().front().find(percorso_giornale(c.paths).string()), std::string::npos);
+        EXPECT_EQ(test::slurp(vittima), contenuto);
+        EXPECT_EQ(test::slurp(percorso_giornale(c.paths)), giornale) << "the journal stays as found";
+        // No change is made while it is there.
+        Transazione t(c.paths);
+        t.aggiungi(c.paths.categoria("1A") / "store.slx", "x\r\n");
+        EXPECT_THROW(t.esegui(), ErroreTransazione);
+    }
+}
+
+// Files changed after the kill (a store written since, a replaced file rewritten) are not cut or put back:
+// each is named with its cause, the journal stays, and the others are put back.
+TEST(Transazione, AJournalIsNotAppliedToAFileChangedSince) {
+    struct Caso {
+        const char* nome;
+        fs::path (*file)(const ContestPaths&);
+        std::string contenuto;
+    };
+    const Caso casi[] = {
+        {"store appended to since", [](const ContestPaths& p) { return p.categoria("1A") / "store.slx"; },
+         std::string(4000, 'a') + "\r\n" + std::string(300, 'b') + "\r\nwritten since\r\n"},
+        {"store rewritten at the same size",
+         [](const ContestPaths& p) { return p.categoria("1A") / "store.slx"; },
+         std::string(4000, 'a') + "\r\n" + std::string(300, 'c') + "\r\n"},
+        {"replaced file rewritten",
+         [](const ContestPaths& p) { return p.categoria("1A") / "classifica.cla"; },
+         "saved by the console since\r\n"},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        Cartella c;
+        lascia_a_meta(c.paths);
+        const fs::path file = caso.file(c.paths);
+        test::write_file(file, caso.contenuto);
+        const RipristinoTransazioni r = ripristina_transazioni(c.paths);
+        EXPECT_EQ(r.esito, RipristinoTransazioni::Esito::NonRipristinato);
+        ASSERT_EQ(r.problemi.size(), 1u);
+        EXPECT_EQ(r.problemi[0].file, file);
+        EXPECT_NE(r.problemi[0].causa.find("cambiato"), std::string::npos);
+        EXPECT_EQ(test::slurp(file), caso.contenuto) << "left as it was found";
+        EXPECT_TRUE(fs::exists(percorso_giornale(c.paths)));
+        EXPECT_TRUE(fs::exists(c.paths.da_inserire() / "1A-IQ2XX.edi")) << "the others are put back";
+    }
+}
+
+// A journal that cannot be applied (here one that cannot be read) stops every step that writes, each with
+// the message that names the journal and why, and nothing is written.
+TEST(Transazione, AJournalThatCannotBeAppliedStopsEveryWritingStep) {
+    Cartella c;
+    const std::string giornale = "volpe transazione 1\naggiunta\tcut";
+    test::write_file(percorso_giornale(c.paths), giornale);
+    const auto prima = c.albero();
+    struct Passo {
+        const char* nome;
+        std::function<void(Dialogs&)> prova;
+    };
+    const Passo passi[] = {
+        {"deletion",
+         [&](Dialogs& d) {
+             EXPECT_FALSE(classification::cancella_log_da_classifica(c.paths, "IQ2XX",
+                                                                     "1A Stazioni Fisse 144M.cla", d));
+         }},
+        {"step 6 load",
+         [&](Dialogs& d) {
+             classification::Moltiplicatori m(c.paths, {}, d);
+             EXPECT_EQ(m.Carica_class_Click(), classification::Moltiplicatori::EsitoCarica::Fallito);
+         }},
+        {"any change (console save, bookings, filing, step 2, export, the duration line)",
+         [&](Dialogs&) { EXPECT_THROW(appendi_tempi(c.paths, "1A  IQ2XX       1Qso"), ErroreTransazione); }},
+    };
+    for (const Passo& p : passi) {
+        SCOPED_TRACE(p.nome);
+        test::AutoDialogs dialogs;
+        dialogs.keep_prompts(true);
+        dialogs.queue_file(c.paths.in_field_day("1A Stazioni Fisse 144M.cla").string());
+        p.prova(dialogs);
+        for (const auto& prompt : dialogs.prompts())
+            if (prompt.kind == test::Prompt::Kind::Message) {
+                EXPECT_NE(prompt.text.find(percorso_giornale(c.paths).string()), std::string::npos)
+                    << prompt.text;
+                EXPECT_NE(prompt.text.find("giornale non leggibile"), std::string::npos) << prompt.text;
+            }
+        EXPECT_EQ(c.albero(), prima) << test::snapshot_differences(c.albero(), prima);
+    }
+}
+
+// A session file rewritten many times comes back to its kept content when the session did not end.
+TEST(PuntoDiRipristino, AKilledSessionBringsTheFileBackToItsKeptContent) {
+    Cartella c;
+    const fs::path file = c.paths.categoria("1A") / "classifica.cla";
+    ASSERT_TRUE(test::run_killed_when([](Operazione op, const fs::path&) { return op == Operazione::Taglio; },
+                                      Kill::BeforeWrite,
+                                      [&] {
+                                          PuntoDiRipristino p(c.paths, file, "old classification\r\n");
+                                          write_bytes_atomic(file, "half scored\r\n");
+                                          p.conferma("saved\r\n");
+                                          write_bytes_atomic(file, "saved, then half scored\r\n");
+                                          ::raise(SIGKILL);
+                                      }));
+    test::ScriptedDialogs dialogs;
+    dialogs.expect_message(std::string(msg_transazione::kRipristinato));
+    EXPECT_TRUE(cartella_riservata(c.paths, dialogs));
+    EXPECT_EQ(test::slurp(file), "saved\r\n");
+    for (const auto& e : fs::directory_iterator(file.parent_path()))
+        EXPECT_EQ(e.path().filename().string().find(".volpe"), std::string::npos) << e.path();
+}
+
+} // namespace
+} // namespace volpe
