@@ -72,6 +72,7 @@
 #include "check/search/duration.h"
 #include "check/search/partner_search.h"
 #include "check/search/qso_search.h"
+#include "check/unique/check_chain.h"
 #include "check/unique/not_in_log.h"
 #include "check/unique/not_in_log_check.h"
 #include "check/unique/unique_calls_check.h"
@@ -98,6 +99,7 @@
 #include "stats/statistics_run.h"
 #include "support/auto_dialogs.h"
 #include "support/batch_intake.h"
+#include "support/book_writer.h"
 #include "support/contest_generator.h"
 #include "support/temp_dir.h"
 
@@ -244,22 +246,16 @@ int check(const ContestPaths& paths) {
         test::CountingBeeper beeper;
         CheckConsole console(ConsoleContext{paths, impostazioni, "bench", opzioni, ricarica, colori},
                              NoWindow::screen(), dialogs, host, beeper);
-        console.archivi().archivio_caricato = 1;
-        console.archivi().dati_caricati = 1;
+        // The archives are loaded by the chain itself, as the console loads them: the station list and the
+        // libraries the intake wrote, and a call book of the entrants.
+        test::scrivi_book_partecipanti(paths);
         Screen& schermo = NoWindow::screen();
-        ControlliErrori errori(console, schermo, dialogs);
-        ChecksNotBuilt segnaposto;
-        StationDriver driver(console, schermo, dialogs, errori, segnaposto);
-        errori.collega(driver);
-        QsoSearch ricerche(console, driver, schermo, dialogs, beeper);
-        ExchangeChecks scambi(console, schermo, dialogs, errori);
-        scambi.usa_ricerche(ricerche);
-        ErrorViews viste(console, driver, ricerche, scambi, schermo, dialogs, &errori);
-        errori.collega_scambi(scambi);
-        NotInLogCheck notlog(console, driver, ricerche, schermo, dialogs);
-        UniqueCallsEngine unici(console, driver, schermo, dialogs, notlog);
-        unici.usa_ricerche(ricerche);
-        driver.usa_controlli(errori, unici);
+        CatenaControlli catena(console, schermo, dialogs, beeper);
+        StationDriver& driver = catena.stazione();
+        ControlliErrori& errori = catena.errori();
+        UniqueCallsEngine& unici = catena.unici();
+        ExchangeChecks& scambi = catena.scambi();
+        NotInLogCheck& notlog = catena.notlog();
         cat == "1A" ? console.Option1_Click() : console.Option2_Click();
         const int n = static_cast<int>(console.stato().righe.size()) - 1;
         driver.primo_dacontrollare_Click();
@@ -276,7 +272,7 @@ int check(const ContestPaths& paths) {
             };
             // Each stage's rows in turn: doubts accepted, time rows and unique calls taken as valid,
             // not-in-log, report and province rows booked; anything else is skipped ("SALTA").
-            for (int k = 0; k < 10000 && console.stato().controllo_in_corso == 1; ++k) {
+            for (int k = 0; k < 10000 && console.stato().controllo_in_corso; ++k) {
                 if (!driver.lista_dubbi().empty()) {
                     riga("doubt", driver.lista_dubbi().front().substr(12));
                     driver.QSO_ok_Click();
@@ -308,7 +304,7 @@ int check(const ContestPaths& paths) {
                     break;
                 }
             }
-            if (console.stato().controllo_in_corso == 0)
+            if (!console.stato().controllo_in_corso)
                 ++controllate;
             driver.prossimo_Click();
         }

@@ -349,10 +349,8 @@ void ConsoleRoadWindowTest::everyFaultBookedAsAnOperatorWould() {
     for (const Voce& v : attese)
         QVERIFY2(trovate.count(v), (std::get<0>(v) + " " + std::get<1>(v) + " " + std::get<2>(v)).c_str());
     QVERIFY(trovate == attese);
-    // Known fault, mended on the console's state branch: the not-in-log step of one station hides the
-    // probable correct call and nothing shows it again for the next. Remove this mark when that lands.
-    QEXPECT_FAIL("", "the probable correct call stays hidden after the first station's not-in-log step",
-                 Continue);
+    // The not-in-log step of one station hides the probable correct call: the score confirmation shows it
+    // again for the next.
     QVERIFY2(senza_probabile.empty(), senza_probabile.empty() ? "" : senza_probabile.front().c_str());
 }
 

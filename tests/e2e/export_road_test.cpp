@@ -24,6 +24,7 @@
 #include "export/xlsx_reader.h"
 #include "support/auto_dialogs.h"
 #include "support/batch_intake.h"
+#include "support/checks_stand_in.h"
 #include "support/contest_generator.h"
 #include "support/generated_contest.h"
 #include "support/temp_dir.h"
@@ -43,9 +44,9 @@ namespace fs = std::filesystem;
 namespace {
 
 // The later checks found nothing: the station is saved with its rebuilt row, checked.
-struct NessunAltroErrore : ChecksNotBuilt {
+struct NessunAltroErrore : test::ChecksStandIn {
     void unici_Click(StationRun& run) override {
-        run.console.stato().controllo_saltato = 0;
+        run.console.stato().controllo_saltato = false;
         run.console.ordina_Click();
     }
 };
@@ -149,7 +150,7 @@ private slots:
             for (int giro = 0; giro <= stazioni; ++giro) {
                 for (int k = 0; k < 100 && !driver.lista_dubbi().empty(); ++k)
                     driver.QSO_ok_Click();
-                QCOMPARE(console.stato().controllo_in_corso, 0);
+                QCOMPARE(console.stato().controllo_in_corso, false);
                 driver.prossimo_Click();
             }
         }

@@ -3,11 +3,19 @@
 // bytes (call and locator) raised by the program's book offset.
 
 #include "check/console/reference_archives.h"
+#include "common/line_file.h"
 #include "common/text.h"
+#include "contest/contest_paths.h"
+#include "contest/foreign_files.h"
+#include "contest/store_formats.h"
+
+#include <filesystem>
 
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace volpe::test {
 
@@ -28,6 +36,31 @@ inline std::string record_book(std::string_view call, std::string_view locatore,
 inline std::string lunghezza_book(std::int16_t n) {
     const auto u = static_cast<std::uint16_t>(n);
     return std::string{static_cast<char>(u & 0xFF), static_cast<char>(u >> 8)};
+}
+
+// A call book of the given calls and locators, written to `book`.
+inline void scrivi_book(const std::filesystem::path& book,
+                        const std::vector<std::pair<std::string, std::string>>& voci) {
+    std::string bytes;
+    for (const auto& [call, locatore] : voci)
+        bytes += record_book(call, locatore);
+    write_bytes_atomic(book, bytes);
+}
+
+// The program's call book (`Volpe_book.bin` in the program folder) of the contest's entrants, one record per
+// line of the station list in Field_day (call and locator), written unless a book is there already: the book
+// a whole-chain run loads with the station list and the libraries, as the console loads them. The path of the
+// book.
+inline std::filesystem::path scrivi_book_partecipanti(const ContestPaths& paths) {
+    const std::filesystem::path book = paths.in_programma(names::kVolpeBook);
+    if (std::filesystem::exists(book))
+        return book;
+    std::vector<std::pair<std::string, std::string>> voci;
+    if (auto righe = try_read_lines(paths.in_field_day(store_names::kPartecipantiIta)))
+        for (const std::string& r : *righe)
+            voci.emplace_back(rtrim(left(r, 12)), mid(r, 13, 6));
+    scrivi_book(book, voci);
+    return book;
 }
 
 } // namespace volpe::test

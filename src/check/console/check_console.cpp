@@ -21,16 +21,16 @@ void CheckConsole::riporta_errore(const std::exception& e, int linea, std::strin
 
 void CheckConsole::Form_Load() {
     ctx_.opzioni.opz_assegna_errore_qso = 0;
-    s_.flag_vista_numeri = 0;
+    s_.flag_vista_numeri = false;
     spunta(vis_mess, false);
     s_.spunta_vis_mess = false;
-    s_.visualizza_messaggi = 0;
-    s_.stato_visualizza_doppi = 0;
+    s_.visualizza_messaggi = false;
+    s_.stato_visualizza_doppi = false;
     s_.spunta_visualizza_doppi = false;
     s_.spunta_visualizza_qso_doppi = false;
-    s_.vista_errore_tempo = 0;
+    s_.vista_errore_tempo = false;
     screen_.checked(visualizza_doppi, false);
-    s_.qso_doppi_nascosti = 1;
+    s_.qso_doppi_nascosti = true;
     spunta(visualizza_qso_doppi, false);
     spunta(no_control_time, false);
     s_.spunta_no_control_time = false;
@@ -57,11 +57,11 @@ void CheckConsole::Form_Load() {
 }
 
 void CheckConsole::torna_menu_Click() {
-    if (s_.classifica_da_salvare == 1) {
+    if (s_.classifica_da_salvare) {
         dialogs_.message(msg_console::kDeviSalvare);
         return;
     }
-    if (s_.controllo_in_corso == 1) {
+    if (s_.controllo_in_corso) {
         dialogs_.message(msg_console::kFinisciControllo);
         return;
     }
@@ -100,7 +100,7 @@ void CheckConsole::nasondi_Click() {
     int linea = 0;
     try {
         linea = 1;
-        s_.lampeggio_linee = 0;
+        s_.lampeggio_linee = false;
         s_.timer_attivo = false;
         host_.timer(false);
         linea = 2;
@@ -126,14 +126,14 @@ void CheckConsole::nasondi_Click() {
         }
         screen_.visible(Frame_Classifica_gene_banda, true);
         linea = 6;
-        s_.controllo_saltato = 1;
+        s_.controllo_saltato = true;
     } catch (const std::exception& e) {
         riporta_errore(e, linea, msg_console::kCodaNasondi);
     }
 }
 
 void CheckConsole::Timer1_Timer() {
-    if (s_.lampeggio_linee == 1) {
+    if (s_.lampeggio_linee) {
         s_.linee_visibili = !s_.linee_visibili;
         for (std::string_view l : {Line8, Line9, Line1})
             screen_.visible(l, s_.linee_visibili);

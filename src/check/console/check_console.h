@@ -65,23 +65,22 @@ struct ConsoleState {
     std::string qrb_ufficioso;
     std::string qrb_ufficiale_finale;
 
-    // Flags of the console (0 or 1).
-    int controllo_in_corso = 0;
-    int classifica_da_salvare = 0;
-    int controllo_saltato = 0;
-    int lampeggio_linee = 0;
-    int flag_vista_numeri = 0;
-    int controllo_rst_eseguito = 0;
-    int visualizza_messaggi = 0;
-    int stato_visualizza_doppi = 0;
-    int qso_doppi_nascosti = 1;
+    // Flags of the console.
+    bool controllo_in_corso = false;
+    bool classifica_da_salvare = false;
+    bool controllo_saltato = false;
+    bool lampeggio_linee = false;
+    bool flag_vista_numeri = false;
+    bool controllo_rst_eseguito = false;
+    bool visualizza_messaggi = false;
+    bool stato_visualizza_doppi = false;
+    bool qso_doppi_nascosti = true;
     // The view of the time and report errors was opened on a time error (`vista_errore_orario`).
-    int vista_errore_tempo = 0;
+    bool vista_errore_tempo = false;
     // The ticks of the duplicate view: the check box `visualizza_doppi` the time check reads, and the menu
     // item `visualizza_qso_doppi` that switches it.
     bool spunta_visualizza_doppi = false;
     bool spunta_visualizza_qso_doppi = false;
-    int n_unici_da_esaminare = 0;
     int n_segnalazioni = 0;
     int cancellazione_abilitata = 0;
 
@@ -208,6 +207,12 @@ public:
 
     // Reference archives and the archive window.
     void carica_archivi();
+    // The station list and the libraries (and a call book when none is in memory) loaded unless a load
+    // completed in this run: what every check that reads them runs first. A call book the archive window
+    // loaded does not count as a load of the station list and libraries.
+    void assicura_archivi();
+    // The archive window hidden (the score confirmation and the error views put it away).
+    void nascondi_archivio();
     void Vis_archivio_Click();
     void espandi_archivio_Click();
     void chiudi_archivio_Click();

@@ -38,7 +38,7 @@ void CheckConsole::carica_archivi() {
     ReferenceArchives& a = archivi_;
     if (a.archivio_assente == 1)
         dialogs_.message(msg_console::kArchivioInternoAssente);
-    if (a.dati_caricati != 1) {
+    if (!a.dati_caricati) {
         int linea = 3;
         try {
             screen_.visible(Frame_fine_controllo, false);
@@ -95,8 +95,8 @@ void CheckConsole::carica_archivi() {
             a.libreria_totale = std::move(libreria);
             linea = 13;
             a.archivio_assente = 0;
-            a.archivio_caricato = 1;
-            a.dati_caricati = 1;
+            a.archivio_caricato = true;
+            a.dati_caricati = true;
             a.tot_archivio_call = a.n_archivio_call();
             screen_.enabled(Vis_archivio, false);
             screen_.visible(Bar2, false);
@@ -112,15 +112,20 @@ void CheckConsole::carica_archivi() {
     screen_.enabled(ric_in_quel_locatore, true);
 }
 
+void CheckConsole::assicura_archivi() {
+    if (!archivi_.dati_caricati)
+        carica_archivi();
+}
+
 void CheckConsole::Vis_archivio_Click() {
     ReferenceArchives& a = archivi_;
     try {
-        if (a.archivio_caricato != 1) {
+        if (!a.archivio_caricato) {
             const auto file_book = file_di_riferimento(ctx_.paths.programma(), names::kVolpeBrughiBook);
             const auto book = try_read_bytes(file_book);
             if (!book) {
                 dialogs_.message(msg_console::kArchivioAssente);
-                a.archivio_caricato = 0;
+                a.archivio_caricato = false;
                 a.archivio_assente = 1;
                 return;
             }
@@ -128,7 +133,7 @@ void CheckConsole::Vis_archivio_Click() {
         }
         host_.archivio().text(ctl::archivio::tot_in_archivio, std::to_string(a.n_archivio_call()));
         screen_.visible(Bar2, false);
-        a.archivio_caricato = 1;
+        a.archivio_caricato = true;
         a.tot_archivio_call = a.n_archivio_call();
         if (s_.primo_carico_visibile)
             screen_.focus(primo_carico);
@@ -159,7 +164,7 @@ void CheckConsole::espandi_archivio_Click() {
         screen_.visible(chiudi_archivio, false);
         screen_.visible(Vis_archivio, true);
     }
-    archivi_.archivio_caricato = 1;
+    archivi_.archivio_caricato = true;
 }
 
 void CheckConsole::chiudi_archivio_Click() {
@@ -171,6 +176,10 @@ void CheckConsole::chiudi_archivio_Click() {
 }
 
 void CheckConsole::Command1_Click() {
+    nascondi_archivio();
+}
+
+void CheckConsole::nascondi_archivio() {
     host_.mostra_archivio(false);
     s_.archivio_visibile = false;
 }

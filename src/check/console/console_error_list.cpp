@@ -117,7 +117,7 @@ void CheckConsole::esci_da_cla_Click() {
          {elenco, Solo_Classifica, torna_menu, unici, cek_rst, aggiorna_punt_class, ordina, Cek_pro})
         screen_.visible(b, true);
     screen_.enabled(Vis_archivio, true);
-    if (s_.controllo_in_corso != 1) {
+    if (!s_.controllo_in_corso) {
         screen_.visible(Frame_Controllo_locatori, false);
         s_.frame_controllo_locatori_visibile = false;
     }

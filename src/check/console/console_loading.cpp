@@ -66,9 +66,9 @@ void CheckConsole::reset_console() {
     screen_.visible(prossimo, false);
     screen_.background(prossimo, Colour::button_face());
     screen_.visible(Frame_fine_controllo, false);
-    s_.flag_vista_numeri = 0;
+    s_.flag_vista_numeri = false;
     screen_.enabled(cek_rst, false);
-    s_.controllo_rst_eseguito = 0;
+    s_.controllo_rst_eseguito = false;
     screen_.visible(Frame_unici, false);
     s_.frame_unici_visibile = false;
     screen_.visible(Frame_Controllo_locatori, false);

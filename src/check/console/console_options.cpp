@@ -36,7 +36,7 @@ void CheckConsole::assegna_errore_qso_Click() {
 
 void CheckConsole::vis_mess_Click() {
     s_.spunta_vis_mess = !s_.spunta_vis_mess;
-    s_.visualizza_messaggi = s_.spunta_vis_mess ? 1 : 0;
+    s_.visualizza_messaggi = s_.spunta_vis_mess;
     spunta(vis_mess, s_.spunta_vis_mess);
 }
 
@@ -64,13 +64,13 @@ void CheckConsole::no_control_time_Click() {
         ctx_.opzioni.controllo_orario_disattivo = 0;
         screen_.caption(Label_control_time, msg_console::kOrarioAttivoLabel);
         screen_.background(Label_control_time, colours::kGreen);
-        if (s_.visualizza_messaggi == 1)
+        if (s_.visualizza_messaggi)
             dialogs_.message(msg_console::kOrarioAttivo);
     } else {
         ctx_.opzioni.controllo_orario_disattivo = 1;
         screen_.caption(Label_control_time, msg_console::kCheckTimeDisattivato);
         screen_.background(Label_control_time, colours::kRed);
-        if (s_.visualizza_messaggi == 1)
+        if (s_.visualizza_messaggi)
             dialogs_.message(msg_console::kOrarioDisattivo);
     }
 }

@@ -49,7 +49,6 @@ void CheckConsole::ordina_Click() {
         linea = 2;
         screen_.background(infoloc, Colour::button_face());
         screen_.caption(infoloc, "");
-        s_.n_unici_da_esaminare = 0;
         s_.n_segnalazioni = 0;
         screen_.background(kmerr, Colour::button_face());
         linea = 3;
@@ -67,7 +66,7 @@ void CheckConsole::ordina_Click() {
         }
         linea = 4;
         std::string riga = s_.evidenzia;
-        if (!riga.empty() && s_.controllo_saltato == 1)
+        if (!riga.empty() && s_.controllo_saltato)
             riga = riga_non_esaminata(riga);
         linea = 5;
         // Only a station row is replaced: the header stays whatever the index left behind.
@@ -114,8 +113,8 @@ void CheckConsole::ordina_Click() {
         screen_.visible(Frame_fine_controllo, false);
         screen_.background(ordina, Colour::button_face());
         screen_.enabled(ordina, false);
-        s_.classifica_da_salvare = 0;
-        s_.controllo_in_corso = 0;
+        s_.classifica_da_salvare = false;
+        s_.controllo_in_corso = false;
         screen_.focus(primo_dacontrollare);
         screen_.visible(prossimo, true);
         screen_.background(prossimo, colours::kLightGreen);
@@ -138,7 +137,7 @@ void CheckConsole::ordina_Click() {
         screen_.visible(Locatore_in_log_arrivato, true);
         screen_.visible(Controllo_terminato, true);
         linea = 14;
-        if (s_.controllo_saltato == 1) {
+        if (s_.controllo_saltato) {
             screen_.visible(Controllo_terminato, false);
             dialogs_.message(msg_console::kPunteggioAzzerato);
         }

@@ -39,12 +39,14 @@ struct ReferenceArchives {
     int book_presente = 0;
     int archivio_assente = 0;
     // The archive window's flag: a call book is in memory, or the window tried to load one. The first call
-    // book loaded in the run stays (general or edition book).
-    int archivio_caricato = 0;
+    // book loaded in the run stays (general or edition book). It says nothing of the station list and the
+    // libraries: those are `dati_caricati`.
+    bool archivio_caricato = false;
     // A call-book file was read and decoded in this run: `carica_archivi` then reads no call book again.
     bool book_letto = false;
-    // The station list and both libraries are in memory: `carica_archivi` completed once.
-    int dati_caricati = 0;
+    // The station list and both libraries are in memory: `carica_archivi` completed once. Every check that
+    // reads them loads them first when this is false, whatever the archive window loaded before.
+    bool dati_caricati = false;
 
     std::vector<std::string> partecipanti;    // Ita_partecipanti.ita as read
     std::vector<std::string> libreria_totale; // Ita_Libreria_totale.tot, then Est-biblioteca.qso

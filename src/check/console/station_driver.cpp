@@ -29,41 +29,9 @@ constexpr Colour kBlu = Colour::rgb(0, 0, 255);
 
 } // namespace
 
-// ---------------------------------------------------------------------------------------------------------
-// The stand-in of the checks not built yet.
-
-void ChecksNotBuilt::control_time_Click(StationRun& run) {
-    // No time comparison: no time error is listed and the chain goes on.
-    run.stazione.errore_controllo_orario = 0;
-}
-
-void ChecksNotBuilt::cek_rst_Click(StationRun& run) {
-    run.console.abilita_pulsanti();
-}
-
-void ChecksNotBuilt::Cek_pro_Click(StationRun& run) {
-    run.console.abilita_pulsanti();
-}
-
-void ChecksNotBuilt::aggiorna_punt_class_Click(StationRun&) {}
-
-void ChecksNotBuilt::visualizza_qso_doppi_Click(StationRun& run) {
-    run.console.stato().qso_doppi_nascosti = 0;
-    run.console.contesto().opzioni.controllo_orario_disattivo = 0;
-}
-
-void ChecksNotBuilt::unici_Click(StationRun& run) {
-    // The unique-call check and the checks after it did not run: the station is ended as "SALTA" and
-    // "ordina" end it, saved as not checked with the message that says so.
-    run.console.nasondi_Click();
-    run.console.ordina_Click();
-}
-
-// ---------------------------------------------------------------------------------------------------------
-
 StationDriver::StationDriver(CheckConsole& console, Screen& screen, Dialogs& dialogs, ErrorChecks& errori,
                              UniqueChecks& unici)
-    : console_(console), screen_(screen), dialogs_(dialogs), errori_(&errori), unici_(&unici),
+    : console_(console), screen_(screen), dialogs_(dialogs), errori_(errori), unici_(unici),
       snapshot_(console.contesto().paths) {
     console_.gestore_lista(listacall_banda, [this] { listacall_banda_Click(); });
     console_.gestore_lista(Lista_dubbi, [this] { Lista_dubbi_Click(); });
@@ -112,10 +80,12 @@ void StationDriver::listacall_banda_Click() {
     const ConsoleContext& ctx = console_.contesto();
     int linea = 1;
     try {
+        if (!lascia_controllo_in_atto())
+            return;
         screen_.visible(Frame1, false);
         screen_.visible(Controllo_terminato, false);
         screen_.caption(no_errore, "NO error");
-        s.controllo_saltato = 0;
+        s.controllo_saltato = false;
 
         linea = 2;
         if (ctx.ricarica.log_cancellato == 1) {
@@ -169,16 +139,16 @@ void StationDriver::listacall_banda_Click() {
         screen_.visible(Frame_fine_controllo, false);
         screen_.background(ordina, Colour::button_face());
         screen_.enabled(ordina, false);
-        if (s.qso_doppi_nascosti != 1) {
-            s.stato_visualizza_doppi = 0;
+        if (!s.qso_doppi_nascosti) {
+            s.stato_visualizza_doppi = false;
             s.spunta_visualizza_doppi = false;
             s.spunta_visualizza_qso_doppi = false;
             screen_.checked(visualizza_doppi, false);
-            s.qso_doppi_nascosti = 1;
+            s.qso_doppi_nascosti = true;
             screen_.checked(vis_mess, false);
             s.spunta_vis_mess = false;
             screen_.checked(visualizza_qso_doppi, false);
-            s.visualizza_messaggi = 0;
+            s.visualizza_messaggi = false;
         }
 
         linea = 8;
@@ -202,8 +172,7 @@ void StationDriver::listacall_banda_Click() {
         screen_.visible(Picture_semaf, true);
 
         linea = 10;
-        if (console_.archivi().archivio_caricato == 0)
-            console_.carica_archivi();
+        console_.assicura_archivi();
 
         linea = 11;
         screen_.visible(Frame_Controllo_locatori, true);
@@ -214,12 +183,12 @@ void StationDriver::listacall_banda_Click() {
         st_.n_errori_locatori = 0;
         screen_.text(indice_loc, "0");
         st_.unici_terminati = 0;
-        s.controllo_rst_eseguito = 0;
+        s.controllo_rst_eseguito = false;
         screen_.visible(Frame_chk_rst, false);
         screen_.enabled(QSO_ok, true);
         screen_.enabled(aggiorna_punt_class, false);
         screen_.background(aggiorna_punt_class, Colour::button_face());
-        s.flag_vista_numeri = 0;
+        s.flag_vista_numeri = false;
         screen_.enabled(conf_err_RST, false);
         for (std::string_view b : {elenco, unici, cek_rst})
             screen_.background(b, Colour::button_face());
@@ -303,7 +272,7 @@ void StationDriver::listacall_banda_Click() {
         for (std::string_view c : {Label3, Lista_err_orario, Label11, Frame_Controllo_locatori, Lista_dubbi})
             screen_.visible(c, true);
         screen_.visible(Bar2, false);
-        if (s.n_segnalazioni == 0 && s.visualizza_messaggi == 1)
+        if (s.n_segnalazioni == 0 && s.visualizza_messaggi)
             dialogs_.message(msg_stazione::kSenzaLocatoriErrati);
         if (!dubbi_.empty())
             console_.seleziona(Lista_dubbi, 0);
@@ -317,7 +286,7 @@ void StationDriver::listacall_banda_Click() {
         linea = 19;
         {
             StationRun r = run();
-            errori_->control_time_Click(r);
+            errori_.control_time_Click(r);
         }
 
         linea = 20;
@@ -342,7 +311,7 @@ void StationDriver::listacall_banda_Click() {
         }
         if (err_orario_.empty() && dubbi_.empty())
             screen_.focus(unici);
-        s.controllo_in_corso = 1;
+        s.controllo_in_corso = true;
         screen_.enabled(listacall_banda, false);
         screen_.enabled(elenco, false);
         screen_.enabled(load_cla_banda, false);
@@ -376,7 +345,7 @@ void StationDriver::avvia_unici() {
 
 void StationDriver::unici_Click() {
     StationRun r = run();
-    unici_->unici_Click(r);
+    unici_.unici_Click(r);
 }
 
 void StationDriver::check_N_ric_Click() {
@@ -390,8 +359,35 @@ void StationDriver::check_N_ric_Click() {
     screen_.visible(Frame_chk_rst, false);
     screen_.refresh();
     StationRun r = run();
-    errori_->cek_rst_Click(r);
+    errori_.cek_rst_Click(r);
     screen_.refresh();
+}
+
+bool StationDriver::lascia_controllo_in_atto() {
+    ConsoleState& s = console_.stato();
+    if (!s.controllo_in_corso)
+        return true;
+    const Answer a = dialogs_.show(
+        MessageBox{std::string(msg_stazione::kAbbandonaControllo1) + st_.call_in_esame +
+                       std::string(msg_stazione::kAbbandonaControllo2),
+                   std::string(msg_stazione::kAbbandonaControlloTitolo), Buttons::YesNo, Icon::Question, 2});
+    if (a != Answer::Yes)
+        return false;
+    // What the dropped check booked goes: the list is cut back as a check's start cuts it.
+    if (call_ammesso(st_.call_in_esame) && (s.categoria == "1A" || s.categoria == "2A")) {
+        const auto percorso =
+            percorso_lista_errori(console_.contesto().paths, s.categoria, st_.call_in_esame);
+        if (auto righe = try_read_lines(percorso))
+            write_lines_atomic(percorso, lista_errori_tagliata(*righe));
+    }
+    // The frames put back as "SALTA" puts them, without lighting the report check of a station left.
+    console_.nasondi_Click();
+    screen_.enabled(cek_rst, false);
+    screen_.background(cek_rst, Colour::button_face());
+    s.controllo_saltato = false;
+    s.controllo_in_corso = false;
+    screen_.enabled(listacall_banda, true);
+    return true;
 }
 
 void StationDriver::primo_dacontrollare_Click() {
@@ -400,6 +396,8 @@ void StationDriver::primo_dacontrollare_Click() {
         dialogs_.message(msg_stazione::kDevicaricare);
         return;
     }
+    if (!lascia_controllo_in_atto())
+        return;
     inizio_confermato_ = 1;
     std::size_t k = 1;
     // The first row whose columns 92-101 are ten blanks; a shorter row is no station to examine.

@@ -5,9 +5,7 @@
 // (`check_N_ric_Click`).
 //
 // The later checks plug in through two seams, `ErrorChecks` and `UniqueChecks`, each given the `StationRun`
-// they work on. Until they are built, `ChecksNotBuilt` stands in: it finds no time error, and where the
-// unique-call check would start it ends the station as "SALTA" and "ordina" do, so the station is saved as
-// not checked: no station is ever marked checked by checks that did not run.
+// they work on; the console's chain (`CatenaControlli`) builds them with the driver and is both seams.
 //
 // The libraries are read through a `StoreSnapshot` kept for the whole run, so nothing is written in the
 // program folder and each store file is read again only when it changed.
@@ -61,22 +59,10 @@ public:
     virtual void riempi_lista_simili(StationRun& run) = 0;
 };
 
-// The stand-in of both seams while those checks are not built.
-class ChecksNotBuilt : public ErrorChecks, public UniqueChecks {
-public:
-    void control_time_Click(StationRun& run) override;
-    void cek_rst_Click(StationRun& run) override;
-    void Cek_pro_Click(StationRun& run) override;
-    void aggiorna_punt_class_Click(StationRun& run) override;
-    void visualizza_qso_doppi_Click(StationRun& run) override;
-    void unici_Click(StationRun& run) override;
-    bool not_Click(StationRun&) override { return true; }
-    void riempi_lista_simili(StationRun&) override {}
-};
-
 class StationDriver {
 public:
-    // Registers the driver as the click handler of `listacall_banda` and `Lista_dubbi`.
+    // Registers the driver as the click handler of `listacall_banda` and `Lista_dubbi`. `errori` and `unici`
+    // are the later checks the chain hands on to; the driver calls them only after its construction.
     StationDriver(CheckConsole& console, Screen& screen, Dialogs& dialogs, ErrorChecks& errori,
                   UniqueChecks& unici);
 
@@ -99,8 +85,6 @@ public:
     void Lista_locatori_Click();
     // The pages and the connection test the web look-ups use; without them no page opens.
     void collega_web(WebPages& pagine, ConnectionCheck& connessione, IndirizziWeb indirizzi);
-    // The later checks the chain hands on to (the stand-in until they are built).
-    void usa_controlli(ErrorChecks& errori, UniqueChecks& unici);
 
     // What the seams are handed: the console, the station, its libraries, the snapshot, screen and dialogs.
     StationRun run();
@@ -143,6 +127,12 @@ public:
     const std::vector<std::string>& lista_locatori() const { return locatori_; }
     const std::string& locatore_mappa() const { return locatore_mappa_; }
 
+    // Before another station is taken while a check is in progress: asks whether to drop it. On Yes the
+    // dropped station's error list is cut back to what the intake wrote (its row was never saved, so it
+    // stays unchecked) and the console is out of the check; on No nothing changes. True when no check is in
+    // progress or it was dropped.
+    bool lascia_controllo_in_atto();
+
 private:
     // Cuts the station's error list back (atomic rewrite); false, after its message, when it is missing.
     bool taglia_lista_errori(const std::string& call, bool gia_controllato);
@@ -163,8 +153,8 @@ private:
     CheckConsole& console_;
     Screen& screen_;
     Dialogs& dialogs_;
-    ErrorChecks* errori_;
-    UniqueChecks* unici_;
+    ErrorChecks& errori_;
+    UniqueChecks& unici_;
     StoreSnapshot snapshot_;
     StationCheck st_;
     StationLibraries libs_;

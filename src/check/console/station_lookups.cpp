@@ -28,8 +28,7 @@ const std::string* StationDriver::dubbio_selezionato() const {
 }
 
 void StationDriver::Tutti_call_Click() {
-    if (console_.archivi().archivio_caricato == 0)
-        console_.carica_archivi();
+    console_.assicura_archivi();
     // With no doubt selected there is no call: an empty text would match every book row.
     const std::string* riga = dubbio_selezionato();
     if (riga == nullptr)
@@ -51,7 +50,7 @@ void StationDriver::Tutti_call_Click() {
             didascalia = "nel log si \xE8 dichiarato: " + left(p, 18);
     screen_.caption(Locatore_in_log_arrivato, didascalia);
     StationRun r = run();
-    unici_->riempi_lista_simili(r);
+    unici_.riempi_lista_simili(r);
     screen_.enabled(database, true);
 }
 
@@ -74,7 +73,7 @@ void StationDriver::Tutti_loc_Click() {
 
 void StationDriver::database_Click() {
     bool trovato = false;
-    if (console_.archivi().archivio_caricato == 0) {
+    if (!console_.archivi().dati_caricati) {
         screen_.visible(Bar2, true);
         console_.carica_archivi();
         screen_.visible(Bar2, false);
@@ -98,11 +97,6 @@ void StationDriver::database_Click() {
         screen_.caption(Locatore_in_log_arrivato, "");
     screen_.background(database, Colour::button_face());
     console_.imposta_barra_orizzontale(Lista_locatori);
-}
-
-void StationDriver::usa_controlli(ErrorChecks& errori, UniqueChecks& unici) {
-    errori_ = &errori;
-    unici_ = &unici;
 }
 
 void StationDriver::collega_web(WebPages& pagine, ConnectionCheck& connessione, IndirizziWeb indirizzi) {

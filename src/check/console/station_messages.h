@@ -26,6 +26,12 @@ inline constexpr std::string_view kErroreControlTime =
     " c'\xE8 un errore nel modulo controll time. controllo non terminato";
 inline constexpr std::string_view kCodaDriver = "\r       28 Contatta il fornitore del software";
 inline constexpr std::string_view kDevicaricare = " Devi caricare una classifica di banda.";
+inline constexpr std::string_view kAbbandonaControllo1 = " Il controllo di ";
+inline constexpr std::string_view kAbbandonaControllo2 =
+    " non \xE8 terminato.\r"
+    " Vuoi abbandonarlo ? Gli errori prenotati per questa stazione saranno cancellati\r"
+    " e la stazione rester\xE0 da controllare.";
+inline constexpr std::string_view kAbbandonaControlloTitolo = "Controllo in atto";
 inline constexpr std::string_view kCategoriaCompletata = " Il controllo di questa categoria \xE8 completato ";
 inline constexpr std::string_view kConsideraValido = " Vuoi considerare valido il qso ?";
 inline constexpr std::string_view kConsideraValidoTitolo = "Call valutato errato";

@@ -93,35 +93,30 @@ std::vector<std::string> blocco_punteggio_finale(double dichiarati, double final
             std::string(44, ' ') + "FINAL SCORE            " + stampato(finale)};
 }
 
-ControlliErrori::ControlliErrori(CheckConsole& console, Screen& screen, Dialogs& dialogs)
-    : console_(console), screen_(screen), dialogs_(dialogs) {}
-
-void ControlliErrori::collega(StationDriver& driver) {
-    driver_ = &driver;
+ControlliErrori::ControlliErrori(CheckConsole& console, Screen& screen, Dialogs& dialogs,
+                                 StationDriver& driver, ExchangeChecks* scambi)
+    : console_(console), screen_(screen), dialogs_(dialogs), driver_(driver), scambi_(scambi) {
     console_.gestore_lista(Lista_err_orario, [this] { Lista_err_orario_Click(); });
 }
 
 StationRun ControlliErrori::run() {
-    return driver_->run();
+    return driver_.run();
 }
 
 void ControlliErrori::svuota_lista() {
     righe_.clear();
-    if (driver_ != nullptr)
-        driver_->lista_err_orario().clear();
+    driver_.lista_err_orario().clear();
     screen_.list_clear(Lista_err_orario);
     console_.stato().selezione.insert_or_assign(std::string(Lista_err_orario), -1);
 }
 
 void ControlliErrori::mostra_righe() {
     screen_.list_clear(Lista_err_orario);
-    if (driver_ != nullptr)
-        driver_->lista_err_orario().clear();
+    driver_.lista_err_orario().clear();
     for (const RigaErroreOrario& r : righe_) {
         const std::string t = r.testo();
         screen_.list_add(Lista_err_orario, t);
-        if (driver_ != nullptr)
-            driver_->lista_err_orario().push_back(t);
+        driver_.lista_err_orario().push_back(t);
     }
     console_.stato().selezione.insert_or_assign(std::string(Lista_err_orario), -1);
 }
@@ -262,10 +257,9 @@ bool ControlliErrori::riepilogo(StationRun& run, bool nel_controllo, const std::
         svuota_lista();
         for (const std::string& r : righe) {
             screen_.list_add(Lista_err_orario, r);
-            if (driver_ != nullptr)
-                driver_->lista_err_orario().push_back(r);
+            driver_.lista_err_orario().push_back(r);
         }
-        s.vista_errore_tempo = 0;
+        s.vista_errore_tempo = false;
         dialogs_.message(std::string(msg_errori::kDurataOpsss) + "\r" +
                          std::string(msg_errori::kDurataSenzaQso1) + "\r" +
                          std::string(msg_errori::kDurataSenzaQso2));
@@ -289,11 +283,10 @@ bool ControlliErrori::riepilogo(StationRun& run, bool nel_controllo, const std::
     svuota_lista();
     for (const std::string& r : righe) {
         screen_.list_add(Lista_err_orario, r);
-        if (driver_ != nullptr)
-            driver_->lista_err_orario().push_back(r);
+        driver_.lista_err_orario().push_back(r);
     }
     riepilogo_durata_ = 1;
-    s.vista_errore_tempo = 0;
+    s.vista_errore_tempo = false;
     return true;
 }
 
@@ -309,7 +302,7 @@ void ControlliErrori::visualizza_qso_doppi_Click(StationRun&) {
         screen_.checked(visualizza_qso_doppi, true);
         s.spunta_visualizza_doppi = true;
         screen_.checked(visualizza_doppi, true);
-        s.qso_doppi_nascosti = 0;
+        s.qso_doppi_nascosti = false;
         s.spunta_no_control_time = false;
         screen_.checked(no_control_time, false);
         console_.contesto().opzioni.controllo_orario_disattivo = 0;
@@ -332,7 +325,7 @@ void ControlliErrori::Lista_err_orario_Click() {
     ConsoleState& s = console_.stato();
     const auto sel = s.selezione.find(Lista_err_orario);
     // A report row: its km and the buttons that book or look it up.
-    if (s.flag_vista_numeri == 1) {
+    if (s.flag_vista_numeri) {
         if (sel == s.selezione.end() || sel->second < 0 ||
             static_cast<std::size_t>(sel->second) >= rapporto().size())
             return;
@@ -348,7 +341,7 @@ void ControlliErrori::Lista_err_orario_Click() {
         static_cast<std::size_t>(sel->second) >= righe_.size())
         return;
     const RigaErroreOrario& r = righe_[static_cast<std::size_t>(sel->second)];
-    s.vista_errore_tempo = 1;
+    s.vista_errore_tempo = true;
     const std::string km = num_plain(r.km);
     screen_.caption(qrb_error, km);
     screen_.caption(kmerr, km);
@@ -373,7 +366,7 @@ void ControlliErrori::layout_dopo_prenotazione(StationRun&, bool con_ordina) {
 }
 
 void ControlliErrori::vai_agli_unici(StationRun& run) {
-    console_.stato().vista_errore_tempo = 0;
+    console_.stato().vista_errore_tempo = false;
     run.driver.avvia_unici();
 }
 
@@ -411,7 +404,7 @@ void ControlliErrori::conf_err_time_Click() {
         if (st.unici_terminati == 1 && righe_.empty() && st.n_dubbi_locatore == 0 &&
             st.n_errori_orario == 0) {
             accendi_conferma(screen_);
-            s.vista_errore_tempo = 0;
+            s.vista_errore_tempo = false;
         }
     }
 
@@ -433,10 +426,10 @@ void ControlliErrori::conf_err_time_Click() {
         screen_.background(unici, colours::kGreen);
         screen_.enabled(elenco, false);
     }
-    if (s.stato_visualizza_doppi == 0 && run.driver.lista_dubbi().empty() && st.n_errori_orario == 0)
+    if (!s.stato_visualizza_doppi && run.driver.lista_dubbi().empty() && st.n_errori_orario == 0)
         vai_agli_unici(run);
     if (st.unici_terminati == 1 && st.n_dubbi_locatore > 0 && st.n_errori_orario == 0 && righe_.empty())
-        s.vista_errore_tempo = 0;
+        s.vista_errore_tempo = false;
 }
 
 void ControlliErrori::convalida_qso_time_Click() {
@@ -444,7 +437,7 @@ void ControlliErrori::convalida_qso_time_Click() {
     StationRun run = this->run();
     StationCheck& st = run.stazione;
     // The list holds report rows: the row is waived as a booking goes on, with no duration line.
-    if (scambi_ != nullptr && s.flag_vista_numeri == 1 && riepilogo_durata_ == 0) {
+    if (scambi_ != nullptr && s.flag_vista_numeri && riepilogo_durata_ == 0) {
         scambi_->convalida_riga_rapporto(run);
         return;
     }
@@ -462,7 +455,7 @@ void ControlliErrori::convalida_qso_time_Click() {
             screen_.background(kmerr, Colour::button_face());
             if (st.unici_terminati == 1 && righe_.empty() && st.n_dubbi_locatore == 0) {
                 accendi_conferma(screen_);
-                s.vista_errore_tempo = 0;
+                s.vista_errore_tempo = false;
             }
             linea = 3;
             if (!righe_.empty())
@@ -509,7 +502,7 @@ void ControlliErrori::convalida_qso_time_Click() {
                 screen_.refresh();
                 vai_agli_unici(run);
             }
-            if (s.controllo_saltato == 1 && riepilogo_durata_ == 0 && righe_.empty())
+            if (s.controllo_saltato && riepilogo_durata_ == 0 && righe_.empty())
                 aggiorna_punt_class_Click(run);
         }
     } catch (const EndProgram&) {

@@ -11,7 +11,7 @@
 // `EndProgram`.
 //
 // The report and province checks (`cek_rst_Click`, `Cek_pro_Click`) and the waiver of a report row belong to
-// their own engine (`ExchangeChecks`, given by `collega_scambi`); without it they only bring the console's
+// their own engine (`ExchangeChecks`, given at construction); without it they only bring the console's
 // buttons back.
 
 #include "check/console/station_driver.h"
@@ -30,13 +30,11 @@ class ExchangeChecks;
 
 class ControlliErrori : public ErrorChecks {
 public:
-    ControlliErrori(CheckConsole& console, Screen& screen, Dialogs& dialogs);
-
-    // Registers the row click of `Lista_err_orario` and keeps the driver whose station and snapshot the
-    // buttons work on.
-    void collega(StationDriver& driver);
-    // The engine of the report and province checks.
-    void collega_scambi(ExchangeChecks& scambi) { scambi_ = &scambi; }
+    // Registers the row click of `Lista_err_orario`. `driver`: the chain whose station and snapshot the
+    // buttons work on; `scambi`: the engine of the report and province checks (none: their buttons only
+    // bring the console's buttons back).
+    ControlliErrori(CheckConsole& console, Screen& screen, Dialogs& dialogs, StationDriver& driver,
+                    ExchangeChecks* scambi);
 
     // ErrorChecks.
     void control_time_Click(StationRun& run) override;
@@ -74,7 +72,7 @@ public:
                               bool da_provincia);
     const std::vector<RigaErrRapporto>& righe_rapporto() { return rapporto(); }
     const std::vector<RigaErrProvincia>& righe_provincia() { return provincia(); }
-    // The report and province checks, nullptr until `collega_scambi`.
+    // The report and province checks, nullptr when none were given.
     ExchangeChecks* scambi() { return scambi_; }
 
     // What the checks hold: the time rows listed now, and whether the list shows the duration summary.
@@ -95,14 +93,17 @@ private:
     // The end of a report or province booking: the province check and the score confirmation when the
     // chain has reached them.
     void dopo_prenotazione_scambi(StationRun& run, bool da_provincia);
+    // The unique-call and locator panels brought back to rest for the next station: what the not-in-log
+    // check hid shown again, the frame's title and messages reset.
+    void riposa_pannelli_unici();
     // The confirmation itself, without the once-per-press guard.
     void conferma_punteggio(StationRun& run);
 
     CheckConsole& console_;
     Screen& screen_;
     Dialogs& dialogs_;
-    StationDriver* driver_ = nullptr;
-    ExchangeChecks* scambi_ = nullptr;
+    StationDriver& driver_;
+    ExchangeChecks* scambi_;
     std::vector<RigaErroreOrario> righe_;
     std::vector<RigaErrRapporto>& rapporto() { return scambi_ ? scambi_->righe_rapporto() : senza_rapporto_; }
     std::vector<RigaErrProvincia>& provincia() {

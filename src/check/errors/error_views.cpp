@@ -99,7 +99,7 @@ void ErrorViews::Lista_err_orario_Click() {
     StatoRicerche& r = ricerche_.stato();
     int passo = 1;
     try {
-        if (r.vista_errore_tempo == 1 || s.vista_errore_tempo == 1 || s.flag_vista_numeri == 1) {
+        if (r.vista_errore_tempo || s.vista_errore_tempo || s.flag_vista_numeri) {
             screen_.visible(cerca_qso2, false);
             screen_.visible(cerca_senza_like, false);
         }
@@ -125,8 +125,8 @@ void ErrorViews::Lista_err_orario_Click() {
         screen_.visible(cerca_primo_qso, false);
         screen_.enabled(vis_log, true);
         screen_.enabled(convalida_qso_time, true);
-        screen_.enabled(conf_err_time, s.flag_vista_numeri == 0);
-        screen_.enabled(conf_err_RST, s.flag_vista_numeri == 1);
+        screen_.enabled(conf_err_time, !s.flag_vista_numeri);
+        screen_.enabled(conf_err_RST, s.flag_vista_numeri);
 
         passo = 4;
         ricerche_.svuota_log_call_esame();
@@ -140,14 +140,14 @@ void ErrorViews::Lista_err_orario_Click() {
         RigaInVista v;
         const auto& rapporto = scambi_.righe_rapporto();
         const bool riga_rapporto =
-            s.controllo_rst_eseguito == 1 && k >= 0 && static_cast<std::size_t>(k) < rapporto.size() &&
+            s.controllo_rst_eseguito && k >= 0 && static_cast<std::size_t>(k) < rapporto.size() &&
             rapporto[static_cast<std::size_t>(k)].testo == lista[static_cast<std::size_t>(k)];
         if (riga_rapporto) {
             const RigaErrRapporto& x = rapporto[static_cast<std::size_t>(k)];
             v = RigaInVista{
                 x.numero,           x.partner, right(x.inviato, 3), num_plain(x.km), right(x.ricevuto, 3),
                 right(x.inviato, 3)};
-        } else if (s.controllo_rst_eseguito == 0 && errori_ != nullptr && k >= 0 &&
+        } else if (!s.controllo_rst_eseguito && errori_ != nullptr && k >= 0 &&
                    static_cast<std::size_t>(k) < errori_->righe_orario().size() &&
                    errori_->righe_orario()[static_cast<std::size_t>(k)].testo() ==
                        lista[static_cast<std::size_t>(k)]) {
@@ -155,7 +155,7 @@ void ErrorViews::Lista_err_orario_Click() {
             v = RigaInVista{x.ricevuto, x.partner, left(x.ora_partner, 3), num_plain(x.km), "", ""};
         } else if (!riga.empty()) {
             v = riga_tempo_in_vista(riga, c.size());
-            if (s.controllo_rst_eseguito == 1 && c.size() >= 3 && c.size() <= 10) {
+            if (s.controllo_rst_eseguito && c.size() >= 3 && c.size() <= 10) {
                 const NumeriRigaReport n = numeri_riga_report(riga, c.size());
                 v.partner = rtrim(mid(riga, c.size() + 22, 10));
                 v.chiave = n.trasmesso;
@@ -172,7 +172,7 @@ void ErrorViews::Lista_err_orario_Click() {
 
         passo = 5;
         const std::string p = con_barre(v.partner);
-        if (s.controllo_rst_eseguito == 0 && s.flag_vista_numeri == 0) {
+        if (!s.controllo_rst_eseguito && !s.flag_vista_numeri) {
             screen_.caption(ha_ricevuto, "");
             screen_.caption(ha_trasmesso, "");
         }
@@ -254,11 +254,12 @@ void ErrorViews::Lista_err_orario_Click() {
             r.call_da_cercare = p;
             screen_.caption(cerca_qso_rst, " Cerca il qso fatto con " + p);
         };
-        if (s.flag_vista_numeri == 0) {
+        if (!s.flag_vista_numeri) {
             if (riga_esame.find(p) == std::string::npos) {
                 screen_.visible(Frame_Log_errori_tempo, true);
                 s.frame_log_errori_tempo_visibile = true;
                 screen_.visible(Frame_Classifica_gene_banda, false);
+                console_.nascondi_archivio();
                 nascondi_pulsanti_classifica();
                 dialogs_.message(m::non_corrisponde_tempo(c));
                 screen_.visible(cerca_qso2, false);
@@ -270,7 +271,7 @@ void ErrorViews::Lista_err_orario_Click() {
         }
         bool diverso = false;
         bool doppio = false;
-        if (s.flag_vista_numeri == 1) {
+        if (s.flag_vista_numeri) {
             if (riga_esame.find(p) == std::string::npos) {
                 screen_.visible(Frame_Log_errori_tempo, true);
                 s.frame_log_errori_tempo_visibile = true;
@@ -288,6 +289,7 @@ void ErrorViews::Lista_err_orario_Click() {
                 screen_.visible(cerca_qso2, false);
                 screen_.visible(Lbl_qso_err, true);
                 screen_.text(Lbl_qso_err, m::qso_non_corrisponde(c, v.numero, p));
+                console_.nascondi_archivio();
                 nascondi_pulsanti_classifica();
             }
             if (doppio_in_esame) {
@@ -298,9 +300,9 @@ void ErrorViews::Lista_err_orario_Click() {
         didascalie();
 
         passo = 10;
-        const bool numeri = c.size() >= 3 && c.size() <= 10 && s.controllo_rst_eseguito == 1;
-        screen_.caption(ha_ricevuto, numeri && s.flag_vista_numeri == 1 ? v.n1 : "");
-        screen_.caption(ha_trasmesso, numeri && s.flag_vista_numeri == 1 ? v.n2 : "");
+        const bool numeri = c.size() >= 3 && c.size() <= 10 && s.controllo_rst_eseguito;
+        screen_.caption(ha_ricevuto, numeri && s.flag_vista_numeri ? v.n1 : "");
+        screen_.caption(ha_trasmesso, numeri && s.flag_vista_numeri ? v.n2 : "");
         std::string ric;
         std::size_t pv = 0, conta = 0;
         while (conta < 7 && (pv = riga_esame.find(';', pv)) != std::string::npos) {
@@ -438,11 +440,11 @@ void ErrorViews::vis_log_Click() {
     ConsoleState& s = console_.stato();
     StatoRicerche& r = ricerche_.stato();
     try {
-        s.archivio_visibile = false;
+        console_.nascondi_archivio();
         nascondi_pulsanti_classifica();
         screen_.visible(Cek_pro, false);
-        const bool extra = console_.contesto().opzioni.check12.valore == 0 && s.flag_vista_numeri == 0 &&
-                           r.vista_errore_tempo == 0 && s.vista_errore_tempo == 0;
+        const bool extra = console_.contesto().opzioni.check12.valore == 0 && !s.flag_vista_numeri &&
+                           !r.vista_errore_tempo && !s.vista_errore_tempo;
         screen_.visible(Label_extra_info_not, extra);
         screen_.visible(vis, extra);
         const bool province = r.lista_err_prov_visibile;
@@ -454,16 +456,16 @@ void ErrorViews::vis_log_Click() {
         screen_.visible(Frame_Log_errori_tempo, true);
         s.frame_log_errori_tempo_visibile = true;
         screen_.visible(Label_info_errati, false);
-        if (s.flag_vista_numeri == 0) {
+        if (!s.flag_vista_numeri) {
             screen_.caption(ha_ricevuto, "");
             screen_.caption(ha_trasmesso, "");
-            r.vista_errore_tempo = 1;
-            s.vista_errore_tempo = 1;
+            r.vista_errore_tempo = true;
+            s.vista_errore_tempo = true;
             screen_.visible(cerca_senza_like, true);
             screen_.visible(cerca_qso2, false);
         } else {
-            r.vista_errore_tempo = 0;
-            s.vista_errore_tempo = 0;
+            r.vista_errore_tempo = false;
+            s.vista_errore_tempo = false;
             screen_.visible(cerca_senza_like, false);
             screen_.visible(cerca_qso2, true);
         }
@@ -485,11 +487,11 @@ void ErrorViews::log_call_Click() {
     StatoRicerche& r = ricerche_.stato();
     int passo = 1;
     try {
-        const bool extra = console_.contesto().opzioni.check12.valore == 0 && s.flag_vista_numeri == 0 &&
-                           r.vista_errore_tempo == 0 && driver_.stazione().unici_terminati == 1;
+        const bool extra = console_.contesto().opzioni.check12.valore == 0 && !s.flag_vista_numeri &&
+                           !r.vista_errore_tempo && driver_.stazione().unici_terminati == 1;
         screen_.visible(Label_extra_info_not, extra);
         screen_.visible(vis, extra);
-        if (s.flag_vista_numeri == 1) {
+        if (s.flag_vista_numeri) {
             screen_.visible(cerca_qso2, false);
             screen_.visible(cerca_senza_like, false);
         }

@@ -25,16 +25,14 @@ int selezionato(const ConsoleState& s, std::string_view lista, std::size_t righe
 void ControlliErrori::mostra_righe_rapporto(std::vector<RigaErrRapporto> righe) {
     rapporto() = std::move(righe);
     screen_.list_clear(Lista_err_orario);
-    if (driver_ != nullptr)
-        driver_->lista_err_orario().clear();
+    driver_.lista_err_orario().clear();
     for (const RigaErrRapporto& r : rapporto()) {
         screen_.list_add(Lista_err_orario, r.testo);
-        if (driver_ != nullptr)
-            driver_->lista_err_orario().push_back(r.testo);
+        driver_.lista_err_orario().push_back(r.testo);
     }
     righe_.clear();
     riepilogo_durata_ = 0;
-    console_.stato().flag_vista_numeri = 1;
+    console_.stato().flag_vista_numeri = true;
     console_.stato().selezione.insert_or_assign(std::string(Lista_err_orario), -1);
 }
 
@@ -127,7 +125,7 @@ void ControlliErrori::dopo_prenotazione_scambi(StationRun& run, bool da_provinci
             aggiorna_punt_class_Click(run);
         }
     }
-    if (s.controllo_saltato == 1 && vuota)
+    if (s.controllo_saltato && vuota)
         aggiorna_punt_class_Click(run);
 }
 

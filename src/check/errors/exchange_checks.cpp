@@ -41,8 +41,9 @@ void accendi_conferma(Screen& screen) {
     screen.enabled(cek_rst, false);
 }
 
-ExchangeChecks::ExchangeChecks(CheckConsole& console, Screen& screen, Dialogs& dialogs, ErrorChecks& catena)
-    : console_(console), screen_(screen), dialogs_(dialogs), catena_(catena) {}
+ExchangeChecks::ExchangeChecks(CheckConsole& console, Screen& screen, Dialogs& dialogs, ErrorChecks& catena,
+                               QsoSearch& ricerche)
+    : console_(console), ricerche_(ricerche), screen_(screen), dialogs_(dialogs), catena_(catena) {}
 
 const TabellaScambi& ExchangeChecks::tabella(StationRun& run, int passo) {
     try {
@@ -78,11 +79,10 @@ void ExchangeChecks::cek_rst_Click(StationRun& run) {
         screen_.enabled(cek_rst, false);
         // A province list of an earlier run is not this station's.
         screen_.visible(Lista_err_prov, false);
-        if (ricerche_ != nullptr)
-            ricerche_->stato().lista_err_prov_visibile = false;
+        ricerche_.stato().lista_err_prov_visibile = false;
 
         passo = 2;
-        s.controllo_rst_eseguito = 1;
+        s.controllo_rst_eseguito = true;
         screen_.visible(Frame_chk_rst, false);
         screen_.visible(Frame_unici, false);
         s.frame_unici_visibile = false;
@@ -121,7 +121,7 @@ void ExchangeChecks::cek_rst_Click(StationRun& run) {
 
         passo = 6;
         const bool in_sospeso = st.n_dubbi_locatore != 0 || st.n_errori_orario != 0;
-        if (ricerche_ != nullptr && !ricerche_->stato().call_unici.empty() && !in_sospeso) {
+        if (!ricerche_.stato().call_unici.empty() && !in_sospeso) {
             screen_.background(unici, colours::kGreen);
             screen_.enabled(unici, true);
             screen_.enabled(elenco, false);
@@ -139,7 +139,7 @@ void ExchangeChecks::cek_rst_Click(StationRun& run) {
 
         passo = 7;
         screen_.visible(Frame_chk_rst, false);
-        s.flag_vista_numeri = 1;
+        s.flag_vista_numeri = true;
         screen_.visible(cerca_qso2, false);
         screen_.visible(cerca_senza_like, true);
         screen_.background(Picture_semaf, colours::kGreen);
@@ -155,7 +155,7 @@ void ExchangeChecks::cek_rst_Click(StationRun& run) {
         if (!rapporto_.empty())
             console_.seleziona(Lista_err_orario, 0);
         // After "SALTA" an empty check ends the station with the confirmation, once.
-        if (s.controllo_saltato == 1 && rapporto_.empty() && !confermato)
+        if (s.controllo_saltato && rapporto_.empty() && !confermato)
             catena_.aggiorna_punt_class_Click(run);
     } catch (const EndProgram&) {
         throw;
@@ -195,8 +195,7 @@ void ExchangeChecks::Cek_pro_Click(StationRun& run) {
     int passo = 1;
     try {
         screen_.visible(Lista_err_prov, true);
-        if (ricerche_ != nullptr)
-            ricerche_->stato().lista_err_prov_visibile = true;
+        ricerche_.stato().lista_err_prov_visibile = true;
         screen_.visible(Attendi_calcolo, true);
         screen_.background(cek_rst, Colour::button_face());
         screen_.enabled(cek_rst, false);
@@ -293,7 +292,7 @@ void ExchangeChecks::convalida_qso_prov_Click(StationRun& run) {
         if (st.mostra_aggiorna == 1)
             return;
         // After "SALTA" the last row waived ends the station with the confirmation, once.
-        if (s.controllo_saltato == 1 && provincia_.empty() && !confermato)
+        if (s.controllo_saltato && provincia_.empty() && !confermato)
             catena_.aggiorna_punt_class_Click(run);
     } catch (const EndProgram&) {
         throw;
@@ -331,7 +330,7 @@ void ExchangeChecks::convalida_riga_rapporto(StationRun& run) {
             }
         }
         // After "SALTA" the last row waived ends the station with the confirmation, once.
-        if (s.controllo_saltato == 1 && rapporto_.empty() && !confermato)
+        if (s.controllo_saltato && rapporto_.empty() && !confermato)
             catena_.aggiorna_punt_class_Click(run);
     } catch (const EndProgram&) {
         throw;

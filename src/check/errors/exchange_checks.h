@@ -31,9 +31,10 @@ namespace volpe {
 
 class ExchangeChecks {
 public:
-    ExchangeChecks(CheckConsole& console, Screen& screen, Dialogs& dialogs, ErrorChecks& catena);
-    // The searches, whose state the views read: whether the province list is shown, the unique calls left.
-    void usa_ricerche(QsoSearch& ricerche) { ricerche_ = &ricerche; }
+    // `catena`: the error checks whose score confirmation ends a check; `ricerche`: the searches, whose state
+    // the views read (whether the province list is shown, the unique calls left).
+    ExchangeChecks(CheckConsole& console, Screen& screen, Dialogs& dialogs, ErrorChecks& catena,
+                   QsoSearch& ricerche);
 
     void cek_rst_Click(StationRun& run);
     void Cek_pro_Click(StationRun& run);
@@ -70,7 +71,7 @@ private:
                       const std::string& messaggio);
 
     CheckConsole& console_;
-    QsoSearch* ricerche_ = nullptr;
+    QsoSearch& ricerche_;
     Screen& screen_;
     Dialogs& dialogs_;
     ErrorChecks& catena_;

@@ -31,6 +31,26 @@ void ControlliErrori::aggiorna_punt_class_Click(StationRun& run) {
     conferma_punteggio(run);
 }
 
+void ControlliErrori::riposa_pannelli_unici() {
+    for (std::string_view t : {totlogesteri, log_uguali, log_diverso})
+        screen_.text(t, "");
+    for (std::string_view b : {QSO_ok, convalida_qso_time, messaggio_unici})
+        screen_.background(b, Colour::button_face());
+    // The unique-call frame as the next station's check expects it: the not-in-log check hid the probable
+    // call and the lists of the unique calls and renamed the frame.
+    screen_.visible(messaggio_locatore, true);
+    screen_.background(messaggio_locatore, colours::kLightRed);
+    screen_.visible(troppi_numeri, false);
+    for (std::string_view c :
+         {List2_unici, Call_unici, lista_call_unici, num_unici, indice_cal, cerca_probabile,
+          Prob_call_corretto, Label1, Label14, Label18, Label13, call_scorretto, Label32})
+        screen_.visible(c, true);
+    for (std::string_view c : {lista_notlog, Label_info_not})
+        screen_.visible(c, false);
+    screen_.caption(Label22, " UNICI / ERRATI");
+    screen_.enabled(cerca_qso2, true);
+}
+
 void ControlliErrori::conferma_punteggio(StationRun& run) {
     // The confirmation writes the station's files: only under the lock of the program folder.
     if (!cartella_riservata(console_.contesto().paths, dialogs_))
@@ -39,17 +59,10 @@ void ControlliErrori::conferma_punteggio(StationRun& run) {
     StationCheck& st = run.stazione;
     int linea = 1;
     try {
-        for (std::string_view t : {totlogesteri, log_uguali, log_diverso})
-            screen_.text(t, "");
-        for (std::string_view b : {QSO_ok, convalida_qso_time})
-            screen_.background(b, Colour::button_face());
-        screen_.visible(troppi_numeri, false);
+        screen_.visible(Lista_err_prov, false);
+        riposa_pannelli_unici();
         s.troppi_numeri_visibile = false;
-        screen_.visible(Call_unici, true);
-        screen_.visible(indice_cal, true);
-        screen_.visible(lista_notlog, false);
-        screen_.enabled(cerca_qso2, true);
-        s.flag_vista_numeri = 0;
+        s.flag_vista_numeri = false;
 
         linea = 3;
         if (s.righe.empty()) {
@@ -68,7 +81,6 @@ void ControlliErrori::conferma_punteggio(StationRun& run) {
             screen_.list_clear(l);
         svuota_lista();
         riepilogo_durata_ = 0;
-        s.n_unici_da_esaminare = 0;
         s.n_segnalazioni = 0;
         screen_.background(kmerr, Colour::button_face());
         screen_.enabled(unici, false);
@@ -81,7 +93,7 @@ void ControlliErrori::conferma_punteggio(StationRun& run) {
         // The station's row goes back onto the station's own row, found by its call: the rows may have been
         // sorted since the station was taken.
         std::string riga = cut(s.evidenzia, 122);
-        if (s.controllo_saltato == 1)
+        if (s.controllo_saltato)
             riga = riga_non_esaminata(riga);
         const std::string call = call_di_riga(riga);
         for (std::size_t k = 1; k < s.righe.size(); ++k)
@@ -135,8 +147,9 @@ void ControlliErrori::conferma_punteggio(StationRun& run) {
         screen_.visible(ordina, true);
         screen_.enabled(ordina, true);
         screen_.background(ordina, colours::kGreen);
-        s.classifica_da_salvare = 1;
+        s.classifica_da_salvare = true;
         screen_.visible(Bar2, false);
+        console_.nascondi_archivio();
         screen_.focus(ordina);
         console_.ordina_Click();
     } catch (const EndProgram&) {

@@ -133,7 +133,7 @@ void QsoSearch::cerca_qso2_Click() {
     try {
         linea = 2;
         screen_.visible(Label_info_errati, false);
-        if (console_.stato().flag_vista_numeri == 0) {
+        if (!console_.stato().flag_vista_numeri) {
             screen_.caption(ha_ricevuto, "");
             screen_.caption(ha_trasmesso, "");
         }
@@ -171,9 +171,9 @@ void QsoSearch::cerca_qso2_Click() {
 
 void QsoSearch::fall_back(const std::string& call_corrispondente) {
     const ConsoleState& s = console_.stato();
-    const bool a = s.flag_vista_numeri == 0 && r_.vista_errore_tempo == 0;
+    const bool a = !s.flag_vista_numeri && !r_.vista_errore_tempo;
     if (call_corrispondente.rfind('I', 0) != 0) {
-        if (s.flag_vista_numeri == 1)
+        if (s.flag_vista_numeri)
             cerca_senza_like_Click();
         else
             Cerca_con_like_Click();
@@ -315,7 +315,7 @@ void QsoSearch::Cerca_con_like_Click() {
             screen_.caption(Label16, " Log del call in esame : " + s.call_in_esame);
             screen_.caption(Label17, " log di:" + partner);
             linea = 5;
-            const bool messaggi = r_.vista_errore_tempo == 0 && s.flag_vista_numeri == 0;
+            const bool messaggi = !r_.vista_errore_tempo && !s.flag_vista_numeri;
             RisultatoSimili simili =
                 ricerca_simili(driver_.snapshot().est_tutti_log(), s.call_in_esame, partner, messaggi);
             for (std::string& riga : simili.righe)
@@ -392,7 +392,7 @@ void QsoSearch::List_log_call_esame_Click() {
     if (r_.lista_err_prov_visibile)
         return;
     screen_.visible(Label_info_errati, false);
-    if (s.flag_vista_numeri == 1) {
+    if (s.flag_vista_numeri) {
         screen_.visible(cerca_qso2, false);
         screen_.visible(cerca_senza_like, false);
     }

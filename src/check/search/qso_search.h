@@ -37,7 +37,7 @@ struct StatoRicerche {
     // with the partner, so only the four "no QSO" rows are added.
     int qso_assente_in_esame = 0;
     // 1 while the two logs are shown for a QSO of the time-error list (set by the error checks' view).
-    int vista_errore_tempo = 0;
+    bool vista_errore_tempo = false;
     // The rating of the row the partner search listed last.
     int esito_un_errore = 0;
     int esito_due_errori = 0;

@@ -99,7 +99,7 @@ bool NotInLogCheck::not_Click(StationRun& run) {
     messaggio_.clear();
     if (opzioni.NOT_IN_LOG.valore != 0) {
         const bool no_errori_altrui = opzioni.check12.valore != 0;
-        if (!no_errori_altrui && s.flag_vista_numeri == 0 && s.vista_errore_tempo == 0) {
+        if (!no_errori_altrui && !s.flag_vista_numeri && !s.vista_errore_tempo) {
             screen_.visible(Label_extra_info_not, true);
             screen_.visible(vis, true);
         }
@@ -133,7 +133,7 @@ bool NotInLogCheck::not_Click(StationRun& run) {
                   marca_unico, error_call_unici, ok_call_unici, log_call, OM_UN_ok, log_calldacercare})
                 screen_.visible(c, false);
         }
-        screen_.text(num_unici, std::to_string(s.n_unici_da_esaminare));
+        screen_.text(num_unici, std::to_string(n_unici_da_esaminare_));
         screen_.visible(vedi_log2, true);
     }
     screen_.enabled(unici, false);
@@ -146,7 +146,7 @@ bool NotInLogCheck::not_Click(StationRun& run) {
 void NotInLogCheck::Lista_simili_Click() {
     ConsoleState& s = console_.stato();
     console_.chiudi_Click();
-    if (s.vista_errore_tempo == 0 && s.flag_vista_numeri == 0)
+    if (!s.vista_errore_tempo && !s.flag_vista_numeri)
         colora_verdetto();
     if (verdetti_visibili_) {
         colora_verdetto();
@@ -179,7 +179,7 @@ void NotInLogCheck::vedi_log2_Click() {
             screen_.visible(c, false);
         screen_.caption(cerca_qso2, "");
         screen_.caption(cerca_senza_like, "");
-        if (s.vista_errore_tempo == 0 && s.flag_vista_numeri == 0) {
+        if (!s.vista_errore_tempo && !s.flag_vista_numeri) {
             screen_.visible(cerca_qso2, false);
             screen_.visible(cerca_senza_like, false);
         }
@@ -264,7 +264,7 @@ void NotInLogCheck::vedi_log2_Click() {
                 s.linee_visibili = true;
                 for (std::string_view l : {Line8, Line9, Line1})
                     screen_.visible(l, true);
-                s.lampeggio_linee = 1;
+                s.lampeggio_linee = true;
                 console_.timer(true);
             }
             if (r.esito_scambio == 1) {
@@ -308,7 +308,7 @@ void NotInLogCheck::NO_in_log_Click() {
     ConsoleState& s = console_.stato();
     StationCheck& st = driver_.stazione();
     screen_.caption(no_errore, "NO error");
-    s.lampeggio_linee = 0;
+    s.lampeggio_linee = false;
     console_.timer(false);
     screen_.visible(vis_err2, true);
     screen_.text(indice_loc, std::to_string(st.n_errori_lista));
@@ -338,14 +338,14 @@ void NotInLogCheck::NO_in_log_Click() {
         ++st.n_valutazioni;
         screen_.visible(aggiorna_punt_class, true);
         togli_riga(k);
-        --s.n_unici_da_esaminare;
+        --n_unici_da_esaminare_;
         if (!s.lista_simili.empty()) {
             console_.seleziona(Lista_simili, 0);
             colora_verdetto();
         }
     }
 
-    screen_.text(num_unici, std::to_string(s.n_unici_da_esaminare));
+    screen_.text(num_unici, std::to_string(n_unici_da_esaminare_));
     screen_.visible(Frame_Log_errori_tempo, false);
     s.frame_log_errori_tempo_visibile = false;
     screen_.visible(Frame_Classifica_gene_banda, true);
@@ -354,7 +354,7 @@ void NotInLogCheck::NO_in_log_Click() {
     for (std::string_view c :
          {elenco, unici, cek_rst, aggiorna_punt_class, ordina, torna_menu, Picture_semaf, Solo_Classifica})
         screen_.visible(c, true);
-    if (s.n_unici_da_esaminare <= 0 && s.lista_simili.empty()) {
+    if (n_unici_da_esaminare_ <= 0 && s.lista_simili.empty()) {
         screen_.visible(lista_call_unici, true);
         screen_.visible(Call_unici, true);
         screen_.visible(Frame_chk_rst, true);
@@ -378,7 +378,7 @@ void NotInLogCheck::NO_in_log_Click() {
 void NotInLogCheck::no_errore_Click() {
     ConsoleState& s = console_.stato();
     StationCheck& st = driver_.stazione();
-    s.lampeggio_linee = 0;
+    s.lampeggio_linee = false;
     console_.timer(false);
     screen_.visible(vis_err2, true);
     screen_.caption(no_errore, "NO error");
@@ -387,19 +387,19 @@ void NotInLogCheck::no_errore_Click() {
         screen_.background(messaggio_unici, Colour::button_face());
         screen_.visible(aggiorna_punt_class, true);
         togli_riga(k);
-        --s.n_unici_da_esaminare;
-        if (s.n_unici_da_esaminare > 0 && !s.lista_simili.empty())
+        --n_unici_da_esaminare_;
+        if (n_unici_da_esaminare_ > 0 && !s.lista_simili.empty())
             console_.seleziona(Lista_simili, 0);
         colora_verdetto();
         screen_.list_clear(lista_call_unici);
     }
-    if (s.n_unici_da_esaminare == 0) {
+    if (n_unici_da_esaminare_ == 0) {
         s.lista_simili.clear();
         s.lista_notlog.clear();
         screen_.list_clear(lista_notlog);
         screen_.list_clear(Lista_simili);
     }
-    screen_.text(num_unici, std::to_string(s.n_unici_da_esaminare));
+    screen_.text(num_unici, std::to_string(n_unici_da_esaminare_));
     screen_.caption(cerca_qso2, kCercaErroreCall);
     screen_.caption(cerca_senza_like, kCercaErroreCall);
     for (std::string_view c : {Frame_Classifica_gene_banda, elenco, Solo_Classifica})
@@ -412,7 +412,7 @@ void NotInLogCheck::no_errore_Click() {
         notlog_visibile_ = false;
         verdetti_visibili_ = false;
     }
-    if (s.n_unici_da_esaminare == 0 && s.lista_simili.empty()) {
+    if (n_unici_da_esaminare_ == 0 && s.lista_simili.empty()) {
         screen_.visible(Frame_chk_rst, true);
         screen_.focus(check_N_ric);
         screen_.background(check_N_ric, colours::kLightGreen);

@@ -41,6 +41,15 @@ public:
     // The explanation of the last failure (what the message said), empty after a check that ran.
     const std::string& ultimo_messaggio() const { return messaggio_; }
 
+    // The entries of the unique-call and not-in-log stages the station still has to decide: set when the
+    // unique-call check lists its entries, raised by the rows this check lists, one less per verdict of
+    // either stage. This check holds the count alone; the unique-call stage reports its listing, the rows it
+    // had this check list and its own verdicts through the three calls below.
+    int n_unici_da_esaminare() const { return n_unici_da_esaminare_; }
+    void unici_elencati(int n) { n_unici_da_esaminare_ = n; }
+    void righe_elencate(int n) { n_unici_da_esaminare_ += n; }
+    void unico_deciso() { --n_unici_da_esaminare_; }
+
 private:
     // The selected row of `Lista_simili`, -1 when none.
     int selezionata() const;
@@ -59,6 +68,7 @@ private:
     bool verdetti_visibili_ = false; // `NO_in_log` and `no_errore` shown
     bool notlog_visibile_ = false;   // `lista_notlog` shown
     std::string messaggio_;
+    int n_unici_da_esaminare_ = 0;
 };
 
 } // namespace volpe

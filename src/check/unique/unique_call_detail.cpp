@@ -259,7 +259,7 @@ FrameUnici dettaglio_unico(const DatiUnici& d, std::string_view voce) {
             const std::string r = rtrim(libreria[k]);
             if (r.find(f.locatore_selezionato) == std::string::npos || r.find(call) == std::string::npos)
                 continue;
-            if (d.visualizza_messaggi == 1)
+            if (d.visualizza_messaggi)
                 f.avvisi.push_back(MessageBox{" Il call unico, ( " + call + " ), che solo " +
                                                   d.call_in_esame +
                                                   " ha collegato,\r \xE8 stato trovato nei log esteri. ",

@@ -29,7 +29,7 @@ struct DatiUnici {
     const ReferenceArchives& archivi;
     std::string call_in_esame;
     int opz_massimo_5 = 0;
-    int visualizza_messaggi = 0;
+    bool visualizza_messaggi = false;
     // The foreign-log table. No step of the program fills it, so it stays empty.
     std::vector<RigaLogEstero> log_esteri{};
 };

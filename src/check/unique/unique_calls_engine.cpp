@@ -15,8 +15,9 @@ namespace volpe {
 using namespace ctl::check;
 
 UniqueCallsEngine::UniqueCallsEngine(CheckConsole& console, StationDriver& driver, Screen& screen,
-                                     Dialogs& dialogs, NotInLogCheck& notlog)
-    : console_(console), driver_(driver), screen_(screen), dialogs_(dialogs), notlog_(notlog) {
+                                     Dialogs& dialogs, NotInLogCheck& notlog, QsoSearch& ricerche)
+    : console_(console), driver_(driver), screen_(screen), dialogs_(dialogs), notlog_(notlog),
+      ricerche_(ricerche) {
     console_.gestore_lista(Call_unici, [this] { Call_unici_Click(); });
     console_.gestore_lista(lista_call_unici, [this] { lista_call_unici_Click(); });
     console_.gestore_pulsante(ok_call_unici, [this] { ok_call_unici_Click(); });
@@ -32,16 +33,14 @@ UniqueCallsEngine::UniqueCallsEngine(CheckConsole& console, StationDriver& drive
 }
 
 void UniqueCallsEngine::passa_alle_ricerche() {
-    if (ricerche_ == nullptr)
-        return;
-    StatoRicerche& r = ricerche_->stato();
+    StatoRicerche& r = ricerche_.stato();
     r.call_unici = voci_;
     if (!frame_.call_unico_selezionato.empty())
         r.call_unico_selezionato = frame_.call_unico_selezionato;
     if (!frame_.call_da_cercare.empty())
         r.call_da_cercare = frame_.call_da_cercare;
     if (frame_.log_calldacercare_abilitato && frame_.log_calldacercare.size() > 18)
-        ricerche_->arma_log_calldacercare(frame_.log_calldacercare.substr(18));
+        ricerche_.arma_log_calldacercare(frame_.log_calldacercare.substr(18));
 }
 
 StationRun UniqueCallsEngine::run() {
@@ -138,7 +137,7 @@ void UniqueCallsEngine::unici_Click(StationRun& run) {
               marca_unico, error_call_unici, OM_UN_ok, log_calldacercare, log_call,
               Frame_Classifica_gene_banda, Label_unici, lista_call_unici, Call_unici})
             screen_.visible(c, true);
-        s.flag_vista_numeri = 0;
+        s.flag_vista_numeri = false;
         screen_.text(indice_cal, std::to_string(st.n_errori_locatori));
         screen_.enabled(load_cla_banda, false);
         screen_.enabled(elenco, false);
@@ -152,7 +151,7 @@ void UniqueCallsEngine::unici_Click(StationRun& run) {
         screen_.list_clear(Lista_simili);
         screen_.text(Indica_unico, "");
         screen_.caption(nome_del_log, s.call_in_esame + " - " + st.locatore_call_in_esame);
-        s.n_unici_da_esaminare = 0;
+        notlog_.unici_elencati(0);
         voci_.clear();
         s.selezione.insert_or_assign(std::string(Call_unici), -1);
         screen_.list_clear(Call_unici);
@@ -188,13 +187,13 @@ void UniqueCallsEngine::unici_Click(StationRun& run) {
 
         linea = 17;
         if (voci_.empty()) {
-            if (s.visualizza_messaggi == 1)
+            if (s.visualizza_messaggi)
                 dialogs_.message(msg_unici::kSenzaUnici);
             screen_.visible(aggiorna_punt_class, true);
             screen_.caption(messaggio_unici, "");
         }
-        s.n_unici_da_esaminare = static_cast<int>(voci_.size());
-        screen_.text(num_unici, std::to_string(s.n_unici_da_esaminare));
+        notlog_.unici_elencati(static_cast<int>(voci_.size()));
+        screen_.text(num_unici, std::to_string(notlog_.n_unici_da_esaminare()));
 
         linea = 19;
         if (!voci_.empty()) {
@@ -216,7 +215,8 @@ void UniqueCallsEngine::unici_Click(StationRun& run) {
         }
 
         linea = 22;
-        if (s.n_unici_da_esaminare == 0 && frame_.lista_call_unici.empty() && s.lista_simili.empty()) {
+        if (notlog_.n_unici_da_esaminare() == 0 && frame_.lista_call_unici.empty() &&
+            s.lista_simili.empty()) {
             if (!fine_stadio(true))
                 return;
         }
@@ -257,9 +257,9 @@ bool UniqueCallsEngine::fine_stadio(bool avvia_rst) {
         screen_.visible(Frame_unici, true);
         return false;
     }
-    s.n_unici_da_esaminare += static_cast<int>(s.lista_simili.size());
-    screen_.text(num_unici, std::to_string(s.n_unici_da_esaminare));
-    if (avvia_rst && s.n_unici_da_esaminare == 0 && frame_.lista_call_unici.empty() &&
+    notlog_.righe_elencate(static_cast<int>(s.lista_simili.size()));
+    screen_.text(num_unici, std::to_string(notlog_.n_unici_da_esaminare()));
+    if (avvia_rst && notlog_.n_unici_da_esaminare() == 0 && frame_.lista_call_unici.empty() &&
         s.lista_simili.empty()) {
         screen_.visible(Frame_chk_rst, true);
         screen_.focus(check_N_ric);
@@ -284,8 +284,7 @@ bool UniqueCallsEngine::not_Click(StationRun& run) {
 }
 
 void UniqueCallsEngine::riempi_lista_simili(StationRun&) {
-    if (console_.archivi().archivio_caricato == 0)
-        console_.carica_archivi();
+    console_.assicura_archivi();
     const int k = selezionata();
     if (k < 0)
         return;
@@ -366,7 +365,7 @@ void UniqueCallsEngine::togli_selezionata() {
         for (const std::string& v : voci_)
             screen_.list_add(Call_unici, v);
         s.selezione.insert_or_assign(std::string(Call_unici), -1);
-        --s.n_unici_da_esaminare;
+        notlog_.unico_deciso();
     }
     if (voci_.empty()) {
         st.unici_terminati = 1;
@@ -396,7 +395,8 @@ void UniqueCallsEngine::dopo_verdetto(bool fuoco) {
     for (std::string_view c : {Frame_Classifica_gene_banda, elenco, Solo_Classifica, Picture_semaf})
         screen_.visible(c, true);
     const auto fine = [&] {
-        return s.n_unici_da_esaminare <= 0 && frame_.lista_call_unici.empty() && s.lista_simili.empty();
+        return notlog_.n_unici_da_esaminare() <= 0 && frame_.lista_call_unici.empty() &&
+               s.lista_simili.empty();
     };
     bool chiuso = false;
     if (fine()) {

@@ -28,11 +28,10 @@ namespace volpe {
 class UniqueCallsEngine : public UniqueChecks {
 public:
     // Registers the click handlers of `Call_unici` and `lista_call_unici` and of the frame's buttons.
+    // `ricerche`: the searches whose partner-log search the frame arms (the call to search and the entries
+    // they read).
     UniqueCallsEngine(CheckConsole& console, StationDriver& driver, Screen& screen, Dialogs& dialogs,
-                      NotInLogCheck& notlog);
-
-    // The searches whose partner-log search the frame arms (the call to search and the entries they read).
-    void usa_ricerche(QsoSearch& ricerche) { ricerche_ = &ricerche; }
+                      NotInLogCheck& notlog, QsoSearch& ricerche);
 
     void unici_Click(StationRun& run) override;
     bool not_Click(StationRun& run) override;
@@ -97,7 +96,7 @@ protected:
     Screen& screen_;
     Dialogs& dialogs_;
     NotInLogCheck& notlog_;
-    QsoSearch* ricerche_ = nullptr;
+    QsoSearch& ricerche_;
     std::vector<std::string> voci_;
     FrameUnici frame_;
     AltreRighe altre_;

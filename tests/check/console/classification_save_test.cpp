@@ -56,8 +56,8 @@ struct SaveFixture : ConsoleFixture {
         riga.replace(91, 13, "    1      30");
         riga.replace(104, 10, fit(std::string(" ") + std::string(finale), 10));
         s.evidenzia = riga;
-        s.controllo_in_corso = 1;
-        s.classifica_da_salvare = 1;
+        s.controllo_in_corso = true;
+        s.classifica_da_salvare = true;
     }
 };
 
@@ -105,7 +105,7 @@ TEST(ClassificationSave, SkippedStationIsBlankedAndTold) {
     SaveFixture f;
     f.scrivi_classifica(f.cla("1A"), {riga_stazione("QZ1AA", "500")});
     f.carica_e_controlla(1, "450");
-    f.console->stato().controllo_saltato = 1;
+    f.console->stato().controllo_saltato = true;
     f.dialogs.expect_message(std::string(msg_console::kPunteggioAzzerato));
     f.console->ordina_Click();
     f.dialogs.verify();

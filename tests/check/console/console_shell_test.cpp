@@ -79,7 +79,7 @@ TEST(ConsoleShell, UscitaLeavesWithUnsavedResultsAndKeepsThem) {
     ConsoleFixture f;
     f.scrivi_classifica(f.cla("1A"), {riga_stazione("QZ1AA", "9")});
     f.console->Option1_Click();
-    f.console->stato().classifica_da_salvare = 1;
+    f.console->stato().classifica_da_salvare = true;
     f.dialogs.expect_message(std::string(msg_console::kDatiNonSalvati));
     f.console->exit_Click();
     f.dialogs.verify();
@@ -95,7 +95,7 @@ TEST(ConsoleShell, SaltaSkipsTheUniqueCallStep) {
     for (bool log_visibile : {false, true}) {
         ConsoleFixture f;
         f.console->stato().frame_log_errori_tempo_visibile = log_visibile;
-        f.console->stato().lampeggio_linee = 1;
+        f.console->stato().lampeggio_linee = true;
         f.console->nasondi_Click();
         EXPECT_EQ(f.console->stato().controllo_saltato, 1);
         EXPECT_EQ(f.console->stato().lampeggio_linee, 0);
@@ -131,7 +131,7 @@ TEST(ConsoleShell, TimerBlinksTheLinesOrTheBox) {
     f.console->Timer1_Timer();
     EXPECT_EQ(f.screen.visible_of(troppi_numeri), false);
     EXPECT_FALSE(f.screen.visible_of(Line8).has_value());
-    f.console->stato().lampeggio_linee = 1;
+    f.console->stato().lampeggio_linee = true;
     f.console->Timer1_Timer();
     for (auto l : {Line8, Line9, Line1})
         EXPECT_EQ(f.screen.visible_of(l), false);
@@ -181,7 +181,7 @@ TEST(ConsoleShell, EveryControlTheShellDrivesIsListedForTheWindow) {
     f.console->Option1_Click();
     f.console->abilita_pulsanti();
     f.console->chiudi_Click();
-    f.console->stato().lampeggio_linee = 1;
+    f.console->stato().lampeggio_linee = true;
     f.console->Timer1_Timer();
     f.console->Timer1_Timer();
     f.console->nasondi_Click();

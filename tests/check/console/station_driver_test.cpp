@@ -16,6 +16,7 @@
 #include "contest/contest_paths.h"
 #include "contest/program_lock.h"
 #include "contest/store_formats.h"
+#include "support/checks_stand_in.h"
 #include "support/edi_builder.h"
 #include "support/recording_screen.h"
 #include "support/scripted_dialogs.h"
@@ -106,7 +107,7 @@ struct DriverFixture : ConsoleFixture {
     }
     void click(int indice) { console->click_lista(listacall_banda, indice); }
 
-    ChecksNotBuilt checks;
+    test::ChecksStandIn checks;
     std::unique_ptr<StationDriver> driver;
 };
 
@@ -379,11 +380,11 @@ struct CasoAccetta {
 class AcceptDoubt : public ::testing::TestWithParam<CasoAccetta> {};
 
 // A stand-in whose time check lists one open time error when asked to.
-struct ChecksWithTimeError : ChecksNotBuilt {
+struct ChecksWithTimeError : test::ChecksStandIn {
     bool con_errore = false;
     int unici = 0;
     void control_time_Click(StationRun& run) override {
-        ChecksNotBuilt::control_time_Click(run);
+        test::ChecksStandIn::control_time_Click(run);
         if (con_errore) {
             run.driver.lista_err_orario().push_back("QZ2BB      1230 1240");
             run.stazione.n_errori_orario = 1;
@@ -702,6 +703,64 @@ TEST(Database, MissingBookListsNothing) {
     f.driver->database_Click();
     EXPECT_EQ(f.driver->lista_locatori().size(), prima);
 }
+
+// "1°Vuoto" or a click on another station while a station's check is in progress: the operator is asked
+// first. No leaves the check as it was; Yes cuts the station's error list back to what the intake wrote
+// (its bookings go, its row stays unchecked) and takes the next station.
+struct CasoLascia {
+    const char* nome;
+    bool da_primo_vuoto; // "1°Vuoto"; otherwise a click on the other station
+    Answer risposta;
+};
+
+class LeaveCheckInProgress : public ::testing::TestWithParam<CasoLascia> {};
+
+TEST_P(LeaveCheckInProgress, AsksAndOnYesCutsTheListBack) {
+    const CasoLascia& c = GetParam();
+    DriverFixture f;
+    f.classifica({riga("QZ1AA", 10), riga("QZ3CC", 10)});
+    f.lista_errori("QZ1AA", 6);
+    f.lista_errori("QZ3CC", 6);
+    f.libreria({{"QZ1AA", "QZ2BB", "JN45AB"}, {"QZ3CC", "QZ2BB", "JN45AC"}});
+    f.dialogs.expect_yes_no_cancel(kInizio, Answer::Yes);
+    f.click(1);
+    ASSERT_EQ(f.console->stato().controllo_in_corso, 1);
+    ASSERT_EQ(f.driver->stazione().call_in_esame, "QZ1AA");
+    // Something booked for QZ1AA meanwhile.
+    append_lines(f.lista("QZ1AA"), {"entry booked"});
+    const std::string intake = "riga 1\r\nriga 2\r\nriga 3\r\nriga 4\r\nriga 5\r\nriga 6\r\n";
+    const std::string prenotata = intake + "entry booked\r\n";
+    ASSERT_EQ(slurp(f.lista("QZ1AA")), prenotata);
+
+    f.dialogs.expect_yes_no(std::string(msg_stazione::kAbbandonaControllo1) + "QZ1AA" +
+                                std::string(msg_stazione::kAbbandonaControllo2),
+                            c.risposta);
+    if (c.risposta == Answer::Yes && !c.da_primo_vuoto)
+        f.dialogs.expect_yes_no_cancel(kInizio, Answer::Yes);
+    if (c.da_primo_vuoto)
+        f.driver->primo_dacontrollare_Click();
+    else
+        f.click(2);
+    f.dialogs.verify();
+
+    if (c.risposta == Answer::Yes) {
+        EXPECT_EQ(slurp(f.lista("QZ1AA")), intake);
+        // QZ1AA stays unchecked, so "1°Vuoto" takes it again; a click takes the station clicked.
+        EXPECT_EQ(f.driver->stazione().call_in_esame, c.da_primo_vuoto ? "QZ1AA" : "QZ3CC");
+        EXPECT_FALSE(riga_gia_controllata(f.console->stato().righe[1]));
+    } else {
+        EXPECT_EQ(slurp(f.lista("QZ1AA")), prenotata);
+        EXPECT_EQ(f.driver->stazione().call_in_esame, "QZ1AA");
+        EXPECT_EQ(f.console->stato().controllo_in_corso, 1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LeaveCheckInProgress,
+                         ::testing::Values(CasoLascia{"FirstEmptyYes", true, Answer::Yes},
+                                           CasoLascia{"FirstEmptyNo", true, Answer::No},
+                                           CasoLascia{"OtherStationYes", false, Answer::Yes},
+                                           CasoLascia{"OtherStationNo", false, Answer::No}),
+                         [](const auto& info) { return std::string(info.param.nome); });
 
 } // namespace
 } // namespace volpe::test

@@ -14,6 +14,7 @@
 #include "contest/store_formats.h"
 #include "support/auto_dialogs.h"
 #include "support/batch_intake.h"
+#include "support/checks_stand_in.h"
 #include "support/contest_generator.h"
 #include "support/generated_contest.h"
 #include "support/recording_screen.h"
@@ -31,9 +32,9 @@ namespace {
 namespace fs = std::filesystem;
 
 // The later checks found nothing: the station is saved with its rebuilt row, checked.
-struct NoFurtherError : ChecksNotBuilt {
+struct NoFurtherError : test::ChecksStandIn {
     void unici_Click(StationRun& run) override {
-        run.console.stato().controllo_saltato = 0;
+        run.console.stato().controllo_saltato = false;
         run.console.ordina_Click();
     }
 };
@@ -110,7 +111,7 @@ TEST(StationRoad, EveryStationOfBothCategoriesThroughFirstEmptyAndNext) {
         righe_stazioni += stazioni;
         driver.primo_dacontrollare_Click();
         for (int giro = 0; giro <= stazioni; ++giro) {
-            if (console.stato().controllo_in_corso == 1) {
+            if (console.stato().controllo_in_corso) {
                 const std::string call = driver.stazione().call_in_esame;
                 for (const std::string& d : driver.lista_dubbi())
                     trovati[call].insert({rtrim(mid(d, 13, 12)), mid(d, 25, 6)});

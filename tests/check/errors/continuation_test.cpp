@@ -203,6 +203,40 @@ TEST(ScoreConfirmation, BlockBackupCopyAndSave) {
     EXPECT_EQ(f.console->stato().classifica_da_salvare, 0);
 }
 
+// The not-in-log check of a station hides the probable call and the unique-call lists and renames the frame;
+// the confirmation that ends the station brings them back for the next one, and puts away the province list
+// and the archive window.
+TEST(ScoreConfirmation, BringsBackWhatTheNotInLogCheckHid) {
+    ChainFixture f;
+    f.pool("1A", {{"QZ1AA", "QZ2BB", "1200"}, {"QZ2BB", "QZ1AA", "1230"}});
+    f.con_dubbio("QZ1AA");
+    f.classifica({riga_classifica("QZ1AA", 100, 12345)});
+    f.avvia(1);
+    const std::vector<std::string_view> nascosti = {
+        List2_unici,     Call_unici,         lista_call_unici, num_unici,         indice_cal,
+        cerca_probabile, Prob_call_corretto, Label1,           Label14,           Label18,
+        Label13,         call_scorretto,     Label32,          messaggio_locatore};
+    // What the station's not-in-log check and error views left.
+    for (std::string_view c : nascosti)
+        f.screen.visible(c, false);
+    for (std::string_view c : {lista_notlog, Label_info_not, Lista_err_prov})
+        f.screen.visible(c, true);
+    f.screen.caption(Label22, " NOT in LOG");
+    f.screen.background(messaggio_unici, colours::kYellow);
+    f.host.mostra_archivio(true);
+
+    f.controlli->aggiorna_punt_class_Click();
+    for (std::string_view c : nascosti)
+        EXPECT_EQ(f.screen.visible_of(c), true) << c;
+    for (std::string_view c : {lista_notlog, Label_info_not, Lista_err_prov})
+        EXPECT_EQ(f.screen.visible_of(c), false) << c;
+    EXPECT_EQ(f.screen.caption_of(Label22), " UNICI / ERRATI");
+    EXPECT_EQ(f.screen.background_of(messaggio_unici), Colour::button_face());
+    EXPECT_EQ(f.screen.background_of(messaggio_locatore), colours::kLightRed);
+    EXPECT_FALSE(f.host.archivio_visibile);
+    EXPECT_FALSE(f.console->stato().archivio_visibile);
+}
+
 TEST(ScoreConfirmation, NoErrorGivesABlockOfZero) {
     ChainFixture f;
     f.pool("1A", {{"QZ1AA", "QZ2BB", "1200"}, {"QZ2BB", "QZ1AA", "1230"}});

@@ -73,6 +73,7 @@ TEST(ErrorViews, ANumberPastTheStationsLogIsToldAndTheQsoDoesNotMatch) {
     for (const Caso& k : {Caso{"", false}, Caso{"004", true}, Caso{"005", true}}) {
         ScambiFixture f;
         f.stores(rapporto_errato(k.numero), kLista);
+        f.host.mostra_archivio(true);
         if (k.oltre)
             f.dialogs.expect_message(m::numero_oltre("QZ2XY", "QZ1ABC"));
         f.dialogs.expect_message(std::string(m::kNonCorrispondeRapporto));
@@ -81,6 +82,7 @@ TEST(ErrorViews, ANumberPastTheStationsLogIsToldAndTheQsoDoesNotMatch) {
         f.dialogs.verify();
         EXPECT_EQ(f.screen.selection_of(List_log_call_esame).value_or(-1), -1) << k.numero;
         EXPECT_EQ(f.screen.visible_of(Frame_Log_errori_tempo), true) << "the view opens at once";
+        EXPECT_FALSE(f.host.archivio_visibile) << "the archive window does not cover the view";
         const std::string n = k.numero.empty() ? "000" : k.numero;
         EXPECT_EQ(f.screen.text_of(Lbl_qso_err), m::qso_non_corrisponde("QZ1ABC", n, "QZ2XY"));
         EXPECT_EQ(f.ricerche.log_corrispondente().size(), 2u) << "the partner's log is still shown";
@@ -146,9 +148,11 @@ TEST(ErrorViews, ATimeRowIsReadByItsColumnsAndAMismatchTold) {
     riga += "*12  210";
     f.driver.lista_err_orario() = {riga};
     f.screen.list_add(Lista_err_orario, riga);
+    f.host.mostra_archivio(true);
     f.dialogs.expect_message(m::non_corrisponde_tempo("QZ1ABC"));
     f.console->seleziona(Lista_err_orario, 0);
     f.dialogs.verify();
+    EXPECT_FALSE(f.host.archivio_visibile) << "the archive window does not cover the view";
     EXPECT_EQ(f.screen.selection_of(List_log_call_esame), 2) << "the third QSO, which is not with QZ2XY";
     EXPECT_EQ(f.screen.caption_of(kmerr), "210");
     EXPECT_EQ(f.screen.enabled_of(conf_err_time), true);
@@ -175,7 +179,9 @@ TEST(ErrorViews, TheViewButtonNeedsASelectedRow) {
     f.stores(rapporto_errato("002"), kLista);
     StationRun r = f.run();
     f.scambi.cek_rst_Click(r);
+    f.host.mostra_archivio(true);
     f.viste.vis_log_Click();
+    EXPECT_FALSE(f.host.archivio_visibile);
     EXPECT_EQ(f.screen.visible_of(Frame_Log_errori_tempo), true);
     EXPECT_EQ(f.screen.visible_of(Frame_Classifica_gene_banda), false);
     EXPECT_EQ(f.screen.visible_of(cerca_qso2), true);

@@ -9,6 +9,7 @@
 #include "common/call_rule.h"
 #include "common/line_file.h"
 #include "contest/store_formats.h"
+#include "support/checks_stand_in.h"
 
 #include <memory>
 #include <string>
@@ -63,9 +64,9 @@ struct ErrorsFixture : ConsoleFixture {
         console->archivi().archivio_caricato = 1;
         console->archivi().dati_caricati = 1;
         console->archivi().book_letto = true;
-        controlli = std::make_unique<ControlliErrori>(*console, screen, dialogs);
-        driver = std::make_unique<StationDriver>(*console, screen, dialogs, *controlli, unici);
-        controlli->collega(*driver);
+        driver = std::make_unique<StationDriver>(*console, screen, dialogs, rinvio, unici);
+        controlli = std::make_unique<ControlliErrori>(*console, screen, dialogs, *driver, nullptr);
+        rinvio.checks = controlli.get();
     }
 
     std::filesystem::path lista(std::string_view call, std::string_view cat = "1A") const {
@@ -102,9 +103,10 @@ struct ErrorsFixture : ConsoleFixture {
     }
     StationRun run() { return driver->run(); }
 
-    ChecksNotBuilt unici;
-    std::unique_ptr<ControlliErrori> controlli;
+    test::ChecksStandIn unici;
+    test::ErrorChecksLater rinvio;
     std::unique_ptr<StationDriver> driver;
+    std::unique_ptr<ControlliErrori> controlli;
 };
 
 } // namespace volpe::test

@@ -16,11 +16,12 @@ using namespace ctl::check;
 
 struct PrenotazioneFixture : ErrorsFixture {
     PrenotazioneFixture() {
-        controlli->collega_scambi(scambi);
-        scambi.usa_ricerche(ricerche);
+        // The error checks again, now with the report and province checks.
+        controlli = std::make_unique<ControlliErrori>(*console, screen, dialogs, *driver, &scambi);
+        rinvio.checks = controlli.get();
     }
     QsoSearch ricerche{*console, *driver, screen, dialogs, beeper};
-    ExchangeChecks scambi{*console, screen, dialogs, *controlli};
+    ExchangeChecks scambi{*console, screen, dialogs, rinvio, ricerche};
 };
 
 std::string pool_line(std::string_view owner, std::string_view call, std::string_view inviato,

@@ -58,7 +58,7 @@ TEST(ExchangeChecks, AfterSaltaAnEmptyReportCheckConfirmsOnce) {
     for (const int mostra : {0, 1}) {
         ScambiFixture f;
         f.stores(due_qso("001", "CO"), kLista);
-        f.console->stato().controllo_saltato = 1;
+        f.console->stato().controllo_saltato = true;
         f.stazione.mostra_aggiorna = mostra;
         StationRun r = f.run();
         f.scambi.cek_rst_Click(r);

@@ -10,11 +10,12 @@
 #include "check/search/qso_search.h"
 #include "contest/store_formats.h"
 #include "exchange_fixture.h"
+#include "support/checks_stand_in.h"
 
 namespace volpe::test {
 
 // The checks of the chain around the two steps: the confirmation is counted, the two steps are ours.
-struct Catena : ChecksNotBuilt {
+struct Catena : test::ChecksStandIn {
     ExchangeChecks* scambi = nullptr;
     int conferme = 0;
     void cek_rst_Click(StationRun& run) override { scambi->cek_rst_Click(run); }
@@ -30,7 +31,6 @@ struct ScambiFixture : ConsoleFixture {
         stazione.unici_terminati = 1;
         scambi.Check_RST_NUM_Click(false);
         catena.scambi = &scambi;
-        scambi.usa_ricerche(ricerche);
     }
     // Writes the 1A pool (and an empty 2A pool) and the station list, then takes them in.
     void stores(const Pool& pool_1a, const std::vector<std::string>& lista) {
@@ -48,7 +48,7 @@ struct ScambiFixture : ConsoleFixture {
     Catena catena;
     StationDriver driver{*console, screen, dialogs, catena, catena};
     QsoSearch ricerche{*console, driver, screen, dialogs, beeper};
-    ExchangeChecks scambi{*console, screen, dialogs, catena};
+    ExchangeChecks scambi{*console, screen, dialogs, catena, ricerche};
     ErrorViews viste{*console, driver, ricerche, scambi, screen, dialogs};
     StationCheck stazione;
     StationLibraries librerie;

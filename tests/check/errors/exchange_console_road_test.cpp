@@ -20,6 +20,7 @@
 #include "contest/store_formats.h"
 #include "support/auto_dialogs.h"
 #include "support/batch_intake.h"
+#include "support/checks_stand_in.h"
 #include "support/contest_generator.h"
 #include "support/edi_builder.h"
 
@@ -64,14 +65,13 @@ TEST(ExchangeConsoleRoad, EveryPlantedFaultBookedOnceOnTheFaultyStation) {
     f.nuova_console();
     f.console->archivi().archivio_caricato = 1;
     f.console->archivi().dati_caricati = 1;
-    ChecksNotBuilt unici;
-    ControlliErrori controlli(*f.console, f.screen, dialogs);
-    StationDriver driver(*f.console, f.screen, dialogs, controlli, unici);
-    controlli.collega(driver);
+    test::ChecksStandIn unici;
+    test::ErrorChecksLater rinvio;
+    StationDriver driver(*f.console, f.screen, dialogs, rinvio, unici);
     QsoSearch ricerche(*f.console, driver, f.screen, dialogs, f.beeper);
-    ExchangeChecks scambi(*f.console, f.screen, dialogs, controlli);
-    controlli.collega_scambi(scambi);
-    scambi.usa_ricerche(ricerche);
+    ExchangeChecks scambi(*f.console, f.screen, dialogs, rinvio, ricerche);
+    ControlliErrori controlli(*f.console, f.screen, dialogs, driver, &scambi);
+    rinvio.checks = &controlli;
     scambi.Check_RST_NUM_Click(true);
 
     std::set<std::pair<std::string, std::string>> prenotati;

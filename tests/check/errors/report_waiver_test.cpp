@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace volpe::test {
 namespace {
 
@@ -16,11 +18,12 @@ using namespace ctl::check;
 
 struct WaiverFixture : ErrorsFixture {
     WaiverFixture() {
-        controlli->collega_scambi(scambi);
-        scambi.usa_ricerche(ricerche);
+        // The error checks again, now with the report and province checks.
+        controlli = std::make_unique<ControlliErrori>(*console, screen, dialogs, *driver, &scambi);
+        rinvio.checks = controlli.get();
     }
     QsoSearch ricerche{*console, *driver, screen, dialogs, beeper};
-    ExchangeChecks scambi{*console, screen, dialogs, *controlli};
+    ExchangeChecks scambi{*console, screen, dialogs, rinvio, ricerche};
 };
 
 std::size_t blocchi(const std::vector<std::string>& lista) {
@@ -59,10 +62,19 @@ TEST(ReportWaiver, TheLastReportRowWaivedGoesOnToTheProvinceCheckAndConfirmsOnce
     EXPECT_EQ(read_lines(f.lista("QZ1ABC")), prima) << "a waiver writes nothing";
     EXPECT_NE(f.screen.visible_of(Lista_err_prov), true) << "no province check while a row waits";
 
+    const std::size_t prima_del_giro = f.screen.changes().size();
     f.controlli->convalida_qso_time_Click();
     EXPECT_TRUE(f.scambi.righe_rapporto().empty());
     EXPECT_TRUE(f.screen.items_of(Lista_err_orario).empty());
-    EXPECT_EQ(f.screen.visible_of(Lista_err_prov), true) << "the province check ran";
+    // The province check showed its list; the confirmation after it put the list away again.
+    const auto& cambi = f.screen.changes();
+    EXPECT_TRUE(std::any_of(cambi.begin() + static_cast<std::ptrdiff_t>(prima_del_giro), cambi.end(),
+                            [](const ControlChange& c) {
+                                return c.control == Lista_err_prov &&
+                                       c.kind == ControlChange::Kind::Visible && c.flag;
+                            }))
+        << "the province check ran";
+    EXPECT_EQ(f.screen.visible_of(Lista_err_prov), false);
     EXPECT_FALSE(std::filesystem::exists(f.paths.in_field_day("tempi.txt"))) << "no duration line";
     EXPECT_EQ(blocchi(read_lines(f.lista("QZ1ABC"))), 1u) << "the confirmation ran once";
 }

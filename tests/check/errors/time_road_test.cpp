@@ -17,6 +17,7 @@
 #include "contest/qso_record.h"
 #include "support/auto_dialogs.h"
 #include "support/batch_intake.h"
+#include "support/checks_stand_in.h"
 #include "support/contest_generator.h"
 
 #include <gtest/gtest.h>
@@ -109,9 +110,10 @@ TEST(TimeRoad, EveryPlantedErrorListedOnBothSidesBookedByTheFaultySide) {
     ASSERT_GE(difettosi.size(), 8u);
 
     SenzaUnici unici;
-    ControlliErrori controlli(*f.console, f.screen, f.dialogs);
-    StationDriver driver(*f.console, f.screen, f.dialogs, controlli, unici);
-    controlli.collega(driver);
+    test::ErrorChecksLater rinvio;
+    StationDriver driver(*f.console, f.screen, f.dialogs, rinvio, unici);
+    ControlliErrori controlli(*f.console, f.screen, f.dialogs, driver, nullptr);
+    rinvio.checks = &controlli;
     std::set<Riga> trovate;
     int stazioni = 0;
     for (std::string_view cat : {"1A", "2A"}) {

@@ -50,7 +50,7 @@ TEST(PartnerLog, HiddenFrameProvinceListAndSeparatorRow) {
     SearchFixture f;
     f.qso_contest("QZ5XYZ", record("1400", "QZ2ABC"));
     f.esame("QZ2ABC", {record("1402", "QZ5XYZ"), " -----"});
-    f.console->stato().flag_vista_numeri = 1;
+    f.console->stato().flag_vista_numeri = true;
     f.console->stato().frame_log_errori_tempo_visibile = false;
     f.console->seleziona(c::List_log_call_esame, 0);
     EXPECT_TRUE(f.corrisp().empty());

@@ -173,7 +173,7 @@ TEST(PartnerSearch, FallBackOrderUnderTheViewFlags) {
                     ordine.push_back('L');
             }
         EXPECT_EQ(ordine, k.ordine) << k.partner << " " << k.flag_vista_numeri << k.vista_errore_tempo;
-        const bool a = k.flag_vista_numeri == 0 && k.vista_errore_tempo == 0;
+        const bool a = !k.flag_vista_numeri && !k.vista_errore_tempo;
         if (a) {
             EXPECT_EQ(f.screen.visible_of(c::Label_info_errati), false);
         }

@@ -10,6 +10,7 @@
 #include "common/errors.h"
 #include "common/line_file.h"
 #include "contest/store_formats.h"
+#include "support/checks_stand_in.h"
 
 #include <memory>
 #include <string>
@@ -70,7 +71,7 @@ struct SearchFixture : ConsoleFixture {
 
     const std::vector<std::string>& corrisp() const { return ricerca->log_corrispondente(); }
 
-    ChecksNotBuilt checks;
+    test::ChecksStandIn checks;
     std::unique_ptr<StationDriver> driver;
     std::unique_ptr<QsoSearch> ricerca;
 };

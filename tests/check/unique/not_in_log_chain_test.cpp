@@ -16,8 +16,7 @@
 #include "check/errors/error_views.h"
 #include "check/errors/exchange_checks.h"
 #include "check/search/qso_search.h"
-#include "check/unique/not_in_log_check.h"
-#include "check/unique/unique_calls_engine.h"
+#include "check/unique/check_chain.h"
 #include "common/line_file.h"
 #include "common/text.h"
 #include "contest/classification_file.h"
@@ -26,6 +25,7 @@
 #include "contest/qso_record.h"
 #include "support/auto_dialogs.h"
 #include "support/batch_intake.h"
+#include "support/book_writer.h"
 #include "support/contest_generator.h"
 #include "support/generated_contest.h"
 #include "support/recording_screen.h"
@@ -154,21 +154,14 @@ TEST(NotInLogChain, EveryStationThroughTheWholeChainBooksExactlyItsPlantedFaults
         Screen& screen = NoWindow::screen();
         CheckConsole console(ConsoleContext{paths, impostazioni, "0.3.9", opzioni, ricarica, colori}, screen,
                              dialogs, host, beeper);
-        console.archivi().archivio_caricato = 1;
-        console.archivi().dati_caricati = 1;
-        ControlliErrori errori(console, screen, dialogs);
-        ChecksNotBuilt segnaposto;
-        StationDriver driver(console, screen, dialogs, errori, segnaposto);
-        errori.collega(driver);
-        QsoSearch ricerche(console, driver, screen, dialogs, beeper);
-        ExchangeChecks scambi(console, screen, dialogs, errori);
-        scambi.usa_ricerche(ricerche);
-        ErrorViews viste(console, driver, ricerche, scambi, screen, dialogs, &errori);
-        errori.collega_scambi(scambi);
-        NotInLogCheck notlog(console, driver, ricerche, screen, dialogs);
-        UniqueCallsEngine unici(console, driver, screen, dialogs, notlog);
-        unici.usa_ricerche(ricerche);
-        driver.usa_controlli(errori, unici);
+        // The chain loads the station list, the libraries and the call book itself, as the console does.
+        test::scrivi_book_partecipanti(paths);
+        CatenaControlli catena(console, screen, dialogs, beeper);
+        StationDriver& driver = catena.stazione();
+        UniqueCallsEngine& unici = catena.unici();
+        ControlliErrori& errori = catena.errori();
+        ExchangeChecks& scambi = catena.scambi();
+        NotInLogCheck& notlog = catena.notlog();
 
         cat == "1A" ? console.Option1_Click() : console.Option2_Click();
         driver.primo_dacontrollare_Click();

@@ -25,7 +25,10 @@ struct Qso {
 
 struct NotInLogFixture : SearchFixture {
     NotInLogFixture() {
-        driver->usa_controlli(conta, conta);
+        // The driver again, its later checks counting the starts of the report check.
+        ricerca.reset();
+        driver = std::make_unique<StationDriver>(*console, screen, dialogs, conta, conta);
+        ricerca = std::make_unique<QsoSearch>(*console, *driver, screen, dialogs, beeper);
         console->stato().frame_log_errori_tempo_visibile = false;
         check = std::make_unique<NotInLogCheck>(*console, *driver, *ricerca, screen, dialogs);
         console->stato().categoria = "1A";
@@ -56,7 +59,7 @@ struct NotInLogFixture : SearchFixture {
         StationRun run{*console, *driver, driver->stazione(), libs, snapshot, screen, dialogs};
         console->stato().lista_simili.clear();
         const bool ok = check->not_Click(run);
-        console->stato().n_unici_da_esaminare += static_cast<int>(console->stato().lista_simili.size());
+        check->righe_elencate(static_cast<int>(console->stato().lista_simili.size()));
         return ok;
     }
     // Two missing QSOs: QZ5XYZ miswrote the call (a "NO errore" row), QZ8CC has no trace ("NOT in log").
@@ -83,7 +86,7 @@ TEST(NotInLogCheck, FillsBothListsInStepAndProposesTheFirstVerdict) {
     EXPECT_EQ(simili[1], fit("QZ8CC", 12) + "300   NOT in log");
     EXPECT_EQ(f.screen.items_of(c::lista_notlog).size(), 2u);
     EXPECT_EQ(f.console->stato().lista_simili, simili);
-    EXPECT_EQ(f.console->stato().n_unici_da_esaminare, 2);
+    EXPECT_EQ(f.check->n_unici_da_esaminare(), 2);
     // The first row is selected and its "NO errore" colours the waiver light green.
     EXPECT_EQ(f.screen.selection_of(c::Lista_simili), 0);
     EXPECT_EQ(f.screen.selection_of(c::lista_notlog), 0);
@@ -145,7 +148,7 @@ TEST(NotInLogCheck, TheWaiverRemovesTheRowFromBothListsAndWritesNothing) {
               std::vector<std::string>{fit("QZ5XYZ", 12) + "100   NO errore"});
     ASSERT_EQ(f.console->stato().lista_notlog.size(), 1u);
     EXPECT_EQ(f.console->stato().lista_notlog[0].rfind("QZ5XYZ    Ha scritto  QZ2ABD", 0), 0u);
-    EXPECT_EQ(f.console->stato().n_unici_da_esaminare, 1);
+    EXPECT_EQ(f.check->n_unici_da_esaminare(), 1);
     EXPECT_EQ(f.screen.text_of(c::num_unici), "1");
     EXPECT_EQ(f.screen.selection_of(c::Lista_simili), 0) << "the first row left is selected";
     EXPECT_FALSE(std::filesystem::exists(lista));
@@ -158,7 +161,7 @@ TEST(NotInLogCheck, WithNoRowSelectedTheWaiverChangesNoList) {
     f.console->stato().selezione.insert_or_assign(std::string(c::Lista_simili), -1);
     f.check->no_errore_Click();
     EXPECT_EQ(f.console->stato().lista_simili.size(), 2u);
-    EXPECT_EQ(f.console->stato().n_unici_da_esaminare, 2);
+    EXPECT_EQ(f.check->n_unici_da_esaminare(), 2);
     EXPECT_EQ(f.conta.controlli_rst, 0);
 }
 
@@ -181,7 +184,7 @@ TEST(NotInLogCheck, AfterTheLastVerdictBothListsAreEmptyAndTheReportCheckRunsOnc
 TEST(NotInLogCheck, TheWaiverStopsTheBlinking) {
     NotInLogFixture f;
     f.due_righe();
-    f.console->stato().lampeggio_linee = 1;
+    f.console->stato().lampeggio_linee = true;
     f.console->timer(true);
     f.check->no_errore_Click();
     EXPECT_EQ(f.console->stato().lampeggio_linee, 0);
@@ -203,7 +206,7 @@ struct VistaFixture : NotInLogFixture {
         partecipante("QZ5XYZ", "JN45AA");
         console->stato().lista_simili = {fit("QZ5XYZ", 12) + "123   NOT in log"};
         console->stato().lista_notlog = {"Nel log di QZ5XYZ  non risulta"};
-        console->stato().n_unici_da_esaminare = 1;
+        check->unici_elencati(1);
         console->stato().selezione.insert_or_assign(std::string(c::Lista_simili), 0);
     }
     std::vector<std::string> coda(std::size_t n) const {
@@ -348,7 +351,7 @@ TEST(NotInLogBooking, TheEntryByteForByteAndTheScore) {
     EXPECT_EQ(f.console->stato().lista_simili,
               std::vector<std::string>{fit("QZ5XYZ", 12) + "100   NO errore"});
     EXPECT_EQ(f.console->stato().lista_notlog.size(), 1u);
-    EXPECT_EQ(f.console->stato().n_unici_da_esaminare, 1);
+    EXPECT_EQ(f.check->n_unici_da_esaminare(), 1);
     EXPECT_EQ(f.screen.selection_of(c::Lista_simili), 0);
     EXPECT_EQ(f.conta.controlli_rst, 0);
 }
@@ -375,7 +378,7 @@ TEST(NotInLogBooking, ASecondOneForThePartnerIsRefusedAnotherErrorTypeIsNot) {
         f.check->NO_in_log_Click();
         EXPECT_EQ(f.righe_lista().size(), 7u);
         EXPECT_EQ(f.console->stato().lista_simili.size(), 2u) << "the row stays for a waiver";
-        EXPECT_EQ(f.console->stato().n_unici_da_esaminare, 2);
+        EXPECT_EQ(f.check->n_unici_da_esaminare(), 2);
         EXPECT_EQ(f.driver->stazione().km_persi, 0.0f);
     }
     {
@@ -413,7 +416,7 @@ TEST(NotInLogBooking, WithNoRowSelectedItBeepsTwiceAndBooksNothing) {
 
 TEST(NotInLogBooking, AfterTheLastBookingTheReportCheckRunsOnce) {
     BookingFixture f;
-    f.console->stato().lampeggio_linee = 1;
+    f.console->stato().lampeggio_linee = true;
     f.console->timer(true);
     f.check->NO_in_log_Click();
     EXPECT_EQ(f.host.timer_, false) << "a verdict stops the blinking";

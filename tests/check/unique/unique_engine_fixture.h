@@ -11,6 +11,7 @@
 #include "check/unique/unique_calls_engine.h"
 #include "common/text.h"
 #include "contest/store_formats.h"
+#include "support/checks_stand_in.h"
 
 #include <memory>
 #include <string>
@@ -19,7 +20,7 @@
 namespace volpe::test {
 
 // Counts the starts of the report check.
-struct ChecksCounting : ChecksNotBuilt {
+struct ChecksCounting : test::ChecksStandIn {
     void cek_rst_Click(StationRun&) override { ++controlli_rst; }
     int controlli_rst = 0;
 };
@@ -36,8 +37,7 @@ struct UniqueEngineFixture : ConsoleFixture {
         driver = std::make_unique<StationDriver>(*console, screen, dialogs, checks, checks);
         ricerche = std::make_unique<QsoSearch>(*console, *driver, screen, dialogs, beeper);
         notlog = std::make_unique<NotInLogCheck>(*console, *driver, *ricerche, screen, dialogs);
-        engine = std::make_unique<UniqueCallsEngine>(*console, *driver, screen, dialogs, *notlog);
-        engine->usa_ricerche(*ricerche);
+        engine = std::make_unique<UniqueCallsEngine>(*console, *driver, screen, dialogs, *notlog, *ricerche);
         console->stato().categoria = "1A";
         driver->stazione().call_in_esame = "IQ1AAA";
         driver->stazione().locatore_call_in_esame = "JN45AB";
@@ -58,7 +58,8 @@ struct UniqueEngineFixture : ConsoleFixture {
         console->archivi().libreria_totale = tot;
         console->archivi().n_libreria_italiana = static_cast<long>(tot.size());
         console->archivi().partecipanti = part;
-        console->archivi().archivio_caricato = 1;
+        console->archivi().archivio_caricato = true;
+        console->archivi().dati_caricati = true;
     }
     void avvia() {
         snapshot.aggiorna();

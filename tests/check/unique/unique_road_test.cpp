@@ -24,6 +24,7 @@
 #include "contest/store_formats.h"
 #include "support/auto_dialogs.h"
 #include "support/batch_intake.h"
+#include "support/checks_stand_in.h"
 #include "support/contest_generator.h"
 #include "support/generated_contest.h"
 #include "support/recording_screen.h"
@@ -130,10 +131,10 @@ struct Filed {
 };
 
 // The checks after the unique-call stage found nothing: the report check saves the station, checked.
-struct SaveAtReportCheck : ChecksNotBuilt {
+struct SaveAtReportCheck : test::ChecksStandIn {
     void cek_rst_Click(StationRun& run) override {
         ++stazioni;
-        run.console.stato().controllo_saltato = 0;
+        run.console.stato().controllo_saltato = false;
         run.console.ordina_Click();
     }
     int stazioni = 0;
@@ -180,18 +181,18 @@ TEST(UniqueRoad, EveryPlantedFaultIsBookedAsTheFramesSuggestAndNothingElse) {
         CheckConsole console(ConsoleContext{c.paths, impostazioni, "0.3.9", opzioni, ricarica, colori},
                              screen, dialogs, host, beeper);
         SaveAtReportCheck errori;
-        StationDriver driver(console, screen, dialogs, errori, errori);
+        UniqueChecksLater rinvio;
+        StationDriver driver(console, screen, dialogs, errori, rinvio);
         QsoSearch ricerche(console, driver, screen, dialogs, beeper);
         NotInLogCheck notlog(console, driver, ricerche, screen, dialogs);
-        UniqueCallsEngine unici(console, driver, screen, dialogs, notlog);
-        unici.usa_ricerche(ricerche);
-        driver.usa_controlli(errori, unici);
+        UniqueCallsEngine unici(console, driver, screen, dialogs, notlog, ricerche);
+        rinvio.checks = &unici;
         cat == "1A" ? console.Option1_Click() : console.Option2_Click();
         const int n = static_cast<int>(console.stato().righe.size()) - 1;
         stazioni += n;
         driver.primo_dacontrollare_Click();
         for (int giro = 0; giro <= n; ++giro) {
-            if (console.stato().controllo_in_corso == 1) {
+            if (console.stato().controllo_in_corso) {
                 const std::string call = driver.stazione().call_in_esame;
                 for (int k = 0; k < 50 && !driver.lista_dubbi().empty(); ++k)
                     unici.conferma_errore_Click();

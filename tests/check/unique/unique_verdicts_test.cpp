@@ -8,6 +8,7 @@
 #include "check/unique/unique_messages.h"
 #include "common/line_file.h"
 #include "contest/error_list_path.h"
+#include "support/checks_stand_in.h"
 
 #include <gtest/gtest.h>
 
@@ -121,7 +122,7 @@ TEST(UniqueVerdicts, SecondCallErrorOnThePartnerIsRefused) {
     Verdetti f;
     f.con("IQ4NONE", "JN99AA");
     f.avvia();
-    f.console->stato().visualizza_messaggi = 0;
+    f.console->stato().visualizza_messaggi = false;
     write_crlf(f.lista(),
                {"h", "h", "h", "h", "h", "h", tracciato_errore(1, voce_call("IQ4NONE", "001", "X", 1))});
     f.driver->stazione().n_errori_lista = 1;
@@ -136,7 +137,7 @@ TEST(UniqueVerdicts, SecondCallErrorOnThePartnerIsRefused) {
 // ---------------------------------------------------------------------------------------------------------
 // The locator check's bookings.
 
-struct CountingUnique : ChecksNotBuilt {
+struct CountingUnique : test::ChecksStandIn {
     void unici_Click(StationRun&) override { ++unici; }
     int unici = 0;
 };
@@ -149,7 +150,7 @@ struct Dubbi : ConsoleFixture {
         driver = std::make_unique<StationDriver>(*console, screen, dialogs, checks, checks);
         ricerche = std::make_unique<QsoSearch>(*console, *driver, screen, dialogs, beeper);
         notlog = std::make_unique<NotInLogCheck>(*console, *driver, *ricerche, screen, dialogs);
-        engine = std::make_unique<UniqueCallsEngine>(*console, *driver, screen, dialogs, *notlog);
+        engine = std::make_unique<UniqueCallsEngine>(*console, *driver, screen, dialogs, *notlog, *ricerche);
         scrivi_classifica(cla("1A"), {riga_stazione("QZ1AA", "500")});
         console->Option1_Click();
         write_crlf(lista(), std::vector<std::string>(6, "intestazione"));

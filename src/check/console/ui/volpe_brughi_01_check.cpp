@@ -48,12 +48,10 @@ Volpe_brughi_01_Check::Volpe_brughi_01_Check(VolpeApplication& app)
     motore_->archivi().book_presente = stato.book_presente;
     motore_->archivi().archivio_assente = stato.archivio_assente;
     motore_->archivi().num_righe_book = stato.num_righe_book;
-    errori_ = std::make_unique<ControlliErrori>(*motore_, *screen_, app_.dialogs());
-    stazione_ = std::make_unique<StationDriver>(*motore_, *screen_, app_.dialogs(), *errori_, controlli_);
-    errori_->collega(*stazione_);
+    catena_ = std::make_unique<CatenaControlli>(*motore_, *screen_, app_.dialogs(), *this);
     // The web look-ups take their base addresses from the program's settings file.
-    stazione_->collega_web(pagine_, connessione_,
-                           leggi_indirizzi_web(stato.paths.in_programma(names::kMarker)));
+    catena_->stazione().collega_web(pagine_, connessione_,
+                                    leggi_indirizzi_web(stato.paths.in_programma(names::kMarker)));
     timer1_ = new QTimer(this);
     timer1_->setObjectName(QStringLiteral("Timer1"));
     timer1_->setInterval(300);
@@ -85,7 +83,7 @@ void Volpe_brughi_01_Check::collega_stazione() {
         if (b == nullptr)
             continue;
         connect(b, &QPushButton::clicked, this,
-                [this, handler] { esegui([this, handler] { ((*stazione_).*handler)(); }); });
+                [this, handler] { esegui([this, handler] { (stazione().*handler)(); }); });
     }
 }
 
@@ -106,7 +104,7 @@ void Volpe_brughi_01_Check::collega_errori() {
         if (b == nullptr)
             continue;
         connect(b, &QPushButton::clicked, this,
-                [this, handler] { esegui([this, handler] { ((*errori_).*handler)(); }); });
+                [this, handler] { esegui([this, handler] { (errori().*handler)(); }); });
     }
     const std::pair<std::string_view, void (ControlliErrori::*)()> voci[] = {
         {ctl::check::visualizza_qso_doppi, &ControlliErrori::visualizza_qso_doppi_Click},
@@ -117,11 +115,11 @@ void Volpe_brughi_01_Check::collega_errori() {
         if (a == nullptr)
             continue;
         connect(a, &QAction::triggered, this,
-                [this, handler] { esegui([this, handler] { ((*errori_).*handler)(); }); });
+                [this, handler] { esegui([this, handler] { (errori().*handler)(); }); });
     }
     if (auto* doppi = findChild<QCheckBox*>(testo_qt(ctl::check::visualizza_doppi)))
         connect(doppi, &QCheckBox::clicked, this, [this](bool spuntato) {
-            esegui([this, spuntato] { errori_->visualizza_doppi_Click(spuntato); });
+            esegui([this, spuntato] { errori().visualizza_doppi_Click(spuntato); });
         });
 }
 
@@ -227,10 +225,6 @@ bool Volpe_brughi_01_Check::tasto_text2(QLineEdit* casella, QKeyEvent* evento) {
         return true;
     }
     return false;
-}
-
-void Volpe_brughi_01_Check::tieni(std::shared_ptr<void> motore) {
-    motori_.push_back(std::move(motore));
 }
 
 void Volpe_brughi_01_Check::titolo(std::string_view testo) {

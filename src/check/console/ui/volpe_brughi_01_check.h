@@ -14,6 +14,7 @@
 #include "check/console/ui/console_screen.h"
 #include "check/console/ui/qt_web_pages.h"
 #include "check/errors/error_checks.h"
+#include "check/unique/check_chain.h"
 
 #include <QSizePolicy>
 #include <QString>
@@ -42,19 +43,18 @@ public:
     ~Volpe_brughi_01_Check() override;
 
     CheckConsole& motore() { return *motore_; }
-    // The per-station chain, whose buttons the window forwards to it.
-    StationDriver& stazione() { return *stazione_; }
-    // The error checks, whose buttons and menu items the window forwards to them.
-    ControlliErrori& errori() { return *errori_; }
+    // The engines of the check chain, whose buttons and menu items the window forwards to them.
+    CatenaControlli& catena() { return *catena_; }
+    // The per-station chain and the error checks.
+    StationDriver& stazione() { return catena_->stazione(); }
+    ControlliErrori& errori() { return catena_->errori(); }
 
     void Form_Load() override;
     // The main window's step-5 item opens the console through its engine.
     void apri_dal_menu(std::string_view titolo);
 
-    // The console's screen adapter and the engines of the later checks: the application object builds them
-    // on the console (`CheckConsole`, `StationDriver`) and the window keeps them alive as long as itself.
+    // The console's screen adapter.
     Screen& schermo() { return *screen_; }
-    void tieni(std::shared_ptr<void> motore);
 
     // Runs a handler of the engine; a program end it reports goes to the application object.
     void esegui(const std::function<void()>& azione);
@@ -100,15 +100,12 @@ private:
 
     std::unique_ptr<ConsoleScreen> screen_;
     std::unique_ptr<CheckConsole> motore_;
-    ChecksNotBuilt controlli_;
-    std::unique_ptr<ControlliErrori> errori_;
+    std::unique_ptr<CatenaControlli> catena_;
     QtWebPages pagine_;
     SystemConnectionCheck connessione_;
-    std::unique_ptr<StationDriver> stazione_;
     QTimer* timer1_ = nullptr;
     std::optional<QtScreen> schermo_archivio_;
     std::optional<QtScreen> schermo_cla_banda_;
-    std::vector<std::shared_ptr<void>> motori_;
 };
 
 // A control whose text never widens its frame: the frame's columns share its width, whatever the captions

@@ -9,8 +9,10 @@
 #include "common/line_file.h"
 #include "common/text.h"
 #include "contest/store_formats.h"
+#include "station_rows.h"
 #include "support/auto_dialogs.h"
 #include "support/batch_intake.h"
+#include "support/book_writer.h"
 #include "support/contest_generator.h"
 #include "support/person_driver.h"
 
@@ -28,21 +30,6 @@ using test::WindowBench;
 
 namespace {
 
-std::string riga(std::string_view call, std::string_view finale) {
-    std::string r(122, ' ');
-    r.replace(0, 12, fit(call, 12));
-    r.replace(13, 6, "JN45AB");
-    r.replace(52, 4, " 10 ");
-    r.replace(81, 10, fit(" 500", 10));
-    r.replace(104, 10, fit(finale, 10));
-    r.replace(114, 8, " 0.0  0 ");
-    return r;
-}
-
-std::string lib(std::string_view owner, std::string_view call, std::string_view loc) {
-    return *tracciato_lib_banda(fit(owner, 12), QsoLibreria{call, loc, 100, "MI"});
-}
-
 struct StationBench : WindowBench {
     StationBench() {
         QVERIFY(app.avvia());
@@ -51,7 +38,8 @@ struct StationBench : WindowBench {
         stato.impostazioni.data_inizio_contest = "240601";
         stato.impostazioni.data_fine_contest = "240602";
         test::write_crlf(*percorso_classifica(stato.paths, "1A"),
-                         {std::string(intestazione_cla), riga("QZ1AA", " 700"), riga("QZ1BB", " 500")});
+                         {std::string(intestazione_cla), test::riga_console("QZ1AA", " 700"),
+                          test::riga_console("QZ1BB", " 500")});
         for (std::string_view call : {"QZ1AA", "QZ1BB"}) {
             std::vector<std::string> righe;
             for (int i = 1; i <= 6; ++i)
@@ -60,8 +48,9 @@ struct StationBench : WindowBench {
             test::write_crlf(stato.paths.categoria("1A") / (std::string(call) + " Lista errori.err"), righe);
         }
         // QZ1AA logged QZ2BB in JN45AB, QZ1BB in JN45AC: a tie on QZ1AA's one doubt.
-        test::write_crlf(store_paths(stato.paths, "1A").lib_banda,
-                         {lib("QZ1AA", "QZ2BB", "JN45AB"), lib("QZ1BB", "QZ2BB", "JN45AC")});
+        test::write_crlf(
+            store_paths(stato.paths, "1A").lib_banda,
+            {test::lib_console("QZ1AA", "QZ2BB", "JN45AB"), test::lib_console("QZ1BB", "QZ2BB", "JN45AC")});
         // Their QSOs in the category pool, where the time check takes each station's contest duration.
         test::write_crlf(store_paths(stato.paths, "1A").somma_qso,
                          {tracciato_somma_qso("240601;1200;QZ2BB;1;59;001;59;001;MI;JN45AB;100;;;;", "JN45AB",
@@ -80,14 +69,6 @@ struct StationBench : WindowBench {
 
 } // namespace
 
-// The later checks found nothing: the station is saved with its rebuilt row, checked.
-struct NoFurtherError : ChecksNotBuilt {
-    void unici_Click(StationRun& run) override {
-        run.console.stato().controllo_saltato = 0;
-        run.console.ordina_Click();
-    }
-};
-
 class StationWindowTest : public QObject {
     Q_OBJECT
 private slots:
@@ -98,15 +79,22 @@ private slots:
 
 void StationWindowTest::everyStationOfAGeneratedContest() {
     WindowBench b;
-    QVERIFY(b.app.avvia());
     test::ContestPlan plan;
     plan.seed = 31;
     plan.stations = 30;
     plan.qsos_per_log = 25;
     plan.fault_share = 0.3;
     plan.stage = test::LogStage::Ready;
-    plan.faults = {test::LogFault::WrongLocatorLogged, test::LogFault::WrongCallLogged};
+    // Locator faults only: the console's whole chain runs after the doubts, and with no other fault each
+    // station goes through it to its save.
+    plan.faults = {test::LogFault::WrongLocatorLogged};
     const test::ContestGenerator gen(plan);
+    // The program's call book of the entrants, there at start-up as a committee's would be.
+    std::vector<std::pair<std::string, std::string>> book;
+    for (const test::Station& st : gen.stations())
+        book.emplace_back(st.call, st.locator);
+    test::scrivi_book(b.stato.paths.in_programma(names::kVolpeBook), book);
+    QVERIFY(b.app.avvia());
     write_lines_atomic(b.stato.paths.in_field_day(names::kDataContest), gen.datacontest_lines());
     gen.write(b.stato.paths.da_inserire());
     test::AutoDialogs intake;
@@ -122,10 +110,6 @@ void StationWindowTest::everyStationOfAGeneratedContest() {
 
     QVERIFY(attesi.size() >= 3);
     auto* console = qobject_cast<Volpe_brughi_01_Check*>(b.app.frm_check());
-    console->motore().archivi().archivio_caricato = 1;
-    console->motore().archivi().dati_caricati = 1;
-    NoFurtherError checks;
-    console->stazione().usa_controlli(checks, checks);
     b.app.mostra(console);
     test::PersonDriver p(console);
     std::map<std::string, std::set<std::string>> trovati;
@@ -147,7 +131,7 @@ void StationWindowTest::everyStationOfAGeneratedContest() {
                 QVERIFY(p.premi(ctl::check::QSO_ok));
                 b.dialogs.verify();
             }
-            QCOMPARE(console->motore().stato().controllo_in_corso, 0);
+            QCOMPARE(console->motore().stato().controllo_in_corso, false);
             if (giro + 1 == stazioni)
                 b.dialogs.expect_message(std::string(msg_stazione::kCategoriaCompletata));
             QVERIFY(p.premi(ctl::check::prossimo));
@@ -192,7 +176,7 @@ void StationWindowTest::clickStationSettleDoubtThenNext() {
     b.dialogs.expect_message(std::string(msg_not_in_log::kLibreriaMancante));
     QVERIFY(p.premi(ctl::check::QSO_ok));
     b.dialogs.verify();
-    QCOMPARE(b.console->motore().stato().controllo_in_corso, 1);
+    QCOMPARE(b.console->motore().stato().controllo_in_corso, true);
     // The operator skips the rest with "SALTA" and goes on with "check n°": the score confirmation saves the
     // station as not checked, and says so.
     QVERIFY(p.premi(ctl::check::nasondi));
@@ -200,7 +184,7 @@ void StationWindowTest::clickStationSettleDoubtThenNext() {
     QVERIFY(p.premi(ctl::check::cek_rst));
     b.dialogs.verify();
     QCOMPARE(dubbi->count(), 0);
-    QCOMPARE(b.console->motore().stato().controllo_in_corso, 0);
+    QCOMPARE(b.console->motore().stato().controllo_in_corso, false);
     QVERIFY(classifica->isEnabled());
     QVERIFY(p.visibile(ctl::check::prossimo));
 
@@ -209,7 +193,7 @@ void StationWindowTest::clickStationSettleDoubtThenNext() {
     b.dialogs.verify();
     QCOMPARE(b.console->stazione().stazione().call_in_esame, std::string("QZ1AA"));
     QCOMPARE(dubbi->count(), 1);
-    QCOMPARE(b.console->motore().stato().controllo_in_corso, 1);
+    QCOMPARE(b.console->motore().stato().controllo_in_corso, true);
 }
 
 // The unique-call frame's web look-up button runs the look-up of the selected call: a call that fails the

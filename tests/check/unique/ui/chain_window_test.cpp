@@ -18,6 +18,7 @@
 #include "contest/error_list_path.h"
 #include "support/auto_dialogs.h"
 #include "support/batch_intake.h"
+#include "support/book_writer.h"
 #include "support/contest_generator.h"
 #include "support/fail_on_critical.h"
 #include "support/generated_contest.h"
@@ -104,12 +105,13 @@ void ChainWindowTest::everyPlantedFaultBookedThroughTheWindow() {
     }
     QCOMPARE(tipi.size(), std::size_t{5}); // every kind planted at least once
 
+    // The program's call book of the entrants, there at start-up; the console loads it with the station list
+    // and the libraries when the first station needs them.
+    test::scrivi_book_partecipanti(paths);
     VolpeApplication app{stato, dialogs, clock, excel};
     QVERIFY(app.avvia());
     auto* console = qobject_cast<Volpe_brughi_01_Check*>(app.frm_check());
     QVERIFY(console != nullptr);
-    console->motore().archivi().archivio_caricato = 1;
-    console->motore().archivi().dati_caricati = 1;
     app.mostra(console);
     test::PersonDriver d(console);
     // At every stage the console shows all of what it shows: nothing sticks out of the window or a frame.
@@ -184,7 +186,7 @@ void ChainWindowTest::everyPlantedFaultBookedThroughTheWindow() {
                 QVERIFY(d.premi(c::NO_in_log));
             }
             // A report row is a planted wrong serial, a province row a planted wrong province: each booked.
-            for (int k = 0; k < 20 && console->motore().stato().controllo_in_corso == 1; ++k) {
+            for (int k = 0; k < 20 && console->motore().stato().controllo_in_corso; ++k) {
                 if (lista(c::Lista_err_orario)->count() > 0) {
                     prima_riga(c::Lista_err_orario);
                     tutto_in_vista("report row");
@@ -197,7 +199,7 @@ void ChainWindowTest::everyPlantedFaultBookedThroughTheWindow() {
                     break;
                 }
             }
-            QCOMPARE(console->motore().stato().controllo_in_corso, 0);
+            QCOMPARE(console->motore().stato().controllo_in_corso, false);
             tutto_in_vista("station saved");
             QVERIFY(d.premi(c::prossimo));
         }

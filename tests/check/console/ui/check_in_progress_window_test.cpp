@@ -1,0 +1,140 @@
+// The console window offscreen, driven as an operator drives it: the archive window opened before the first
+// station does not stop the checks from loading the station list and the libraries, and a station's check in
+// progress is dropped only after the operator says so.
+#include "app/ui/window_bench.h"
+#include "check/console/console_controls.h"
+#include "check/console/station_check.h"
+#include "check/console/station_messages.h"
+#include "check/console/ui/volpe_brughi_01_check.h"
+#include "common/line_file.h"
+#include "common/text.h"
+#include "contest/foreign_files.h"
+#include "contest/store_formats.h"
+#include "station_rows.h"
+#include "support/book_writer.h"
+#include "support/person_driver.h"
+
+#include <QtTest>
+
+namespace volpe {
+
+using test::PersonDriver;
+using test::WindowBench;
+
+namespace c = ctl::check;
+
+namespace {
+
+const std::vector<std::string> kIntake = {"riga 1", "riga 2", "riga 3", "riga 4", "riga 5", "riga 6"};
+
+// Two stations of 1A; QZ1AA's one QSO is a locator doubt, so its check waits for the operator. The call
+// books, the station list and the Italian library are where a committee puts them.
+struct ConsoleBench : WindowBench {
+    ConsoleBench() {
+        test::scrivi_book(stato.paths.in_programma(names::kVolpeBook), {{"QZ1AA", "JN45AB"}});
+        test::scrivi_book(stato.paths.in_programma(names::kVolpeBrughiBook), {{"QZ9ED", "JN33AA"}});
+        QVERIFY(app.avvia());
+        stato.impostazioni.nome_contest_scelto = "BRUGHIERA";
+        stato.impostazioni.anno_contest = "2024";
+        stato.impostazioni.data_inizio_contest = "240601";
+        stato.impostazioni.data_fine_contest = "240602";
+        test::write_crlf(*percorso_classifica(stato.paths, "1A"),
+                         {std::string(intestazione_cla), test::riga_console("QZ1AA", " 700"),
+                          test::riga_console("QZ1BB", " 500")});
+        for (std::string_view call : {"QZ1AA", "QZ1BB"})
+            test::write_crlf(lista(call), kIntake);
+        test::write_crlf(
+            store_paths(stato.paths, "1A").lib_banda,
+            {test::lib_console("QZ1AA", "QZ2BB", "JN45AB"), test::lib_console("QZ1BB", "QZ2BB", "JN45AC")});
+        test::write_crlf(store_paths(stato.paths, "1A").somma_qso,
+                         {tracciato_somma_qso("240601;1200;QZ2BB;1;59;001;59;001;MI;JN45AB;100;;;;", "JN45AB",
+                                              fit("QZ1AA", 12)),
+                          tracciato_somma_qso("240601;1300;QZ2BB;1;59;002;59;002;MI;JN45AC;100;;;;", "JN45AC",
+                                              fit("QZ1BB", 12))});
+        test::write_crlf(store_paths(stato.paths, "1A").partecipanti_ita,
+                         {tracciato_partecipante(fit("QZ1AA", 12), "JN45AB", "1A", "144", "MI"),
+                          tracciato_partecipante(fit("QZ1BB", 12), "JN45AC", "1A", "144", "MI")});
+        test::write_crlf(store_paths(stato.paths, "1A").libreria_totale,
+                         {test::lib_console("QZ1AA", "QZ2BB", "JN45AB")});
+        console = qobject_cast<Volpe_brughi_01_Check*>(app.frm_check());
+        app.mostra(console);
+    }
+    std::filesystem::path lista(std::string_view call) const {
+        return stato.paths.categoria("1A") / (std::string(call) + " Lista errori.err");
+    }
+    // Category 1A loaded and QZ1AA's check started from its row.
+    void inizia_qz1aa(PersonDriver& d) {
+        QVERIFY(d.premi(c::Option1));
+        dialogs.expect_yes_no_cancel(std::string(msg_stazione::kInizio), Answer::Yes);
+        QVERIFY(d.seleziona(c::listacall_banda, 1));
+        dialogs.verify();
+        QCOMPARE(console->stazione().stazione().call_in_esame, std::string("QZ1AA"));
+        QVERIFY(d.visibile(c::Lista_dubbi));
+        QCOMPARE(d.voci(c::Lista_dubbi).size(), 1);
+    }
+    Volpe_brughi_01_Check* console = nullptr;
+};
+
+std::string domanda_abbandono(std::string_view call) {
+    return std::string(msg_stazione::kAbbandonaControllo1) + std::string(call) +
+           std::string(msg_stazione::kAbbandonaControllo2);
+}
+
+} // namespace
+
+class CheckInProgressWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void archiveWindowFirstThenAStationLoadsTheStationList();
+    void firstEmptyDuringACheckAsks_data();
+    void firstEmptyDuringACheckAsks();
+};
+
+void CheckInProgressWindowTest::archiveWindowFirstThenAStationLoadsTheStationList() {
+    ConsoleBench b;
+    PersonDriver d(b.console);
+    // "Visualizza Archivio Call" before any station: the edition book is read and shown.
+    QVERIFY(d.menu(c::Vis_archivio));
+    const ReferenceArchives& a = b.console->motore().archivi();
+    QVERIFY(a.archivio_caricato);
+    QVERIFY(a.partecipanti.empty());
+    b.inizia_qz1aa(d);
+    // The station's check loaded the station list and the library all the same, and kept the book shown.
+    QVERIFY(a.dati_caricati);
+    QCOMPARE(a.partecipanti.size(), std::size_t{2});
+    QCOMPARE(a.num_libreria(), 1L);
+    QCOMPARE(a.archivio_call, std::vector<std::string>{"QZ9ED       JN33AA"});
+}
+
+void CheckInProgressWindowTest::firstEmptyDuringACheckAsks_data() {
+    QTest::addColumn<bool>("lascia");
+    QTest::newRow("No keeps the check") << false;
+    QTest::newRow("Yes cuts the list back") << true;
+}
+
+void CheckInProgressWindowTest::firstEmptyDuringACheckAsks() {
+    QFETCH(bool, lascia);
+    ConsoleBench b;
+    PersonDriver d(b.console);
+    b.inizia_qz1aa(d);
+    append_lines(b.lista("QZ1AA"), {"entry booked"});
+    b.dialogs.expect_yes_no(domanda_abbandono("QZ1AA"), lascia ? Answer::Yes : Answer::No);
+    QVERIFY(d.premi(c::primo_dacontrollare));
+    b.dialogs.verify();
+    // Either way QZ1AA is under check with its doubt: kept, or (its row still unchecked) the first station
+    // to check again, started afresh.
+    QCOMPARE(b.console->stazione().stazione().call_in_esame, std::string("QZ1AA"));
+    QCOMPARE(b.console->motore().stato().controllo_in_corso, true);
+    QCOMPARE(d.voci(c::Lista_dubbi).size(), 1);
+    QVERIFY(!riga_gia_controllata(b.console->motore().stato().righe[1]));
+    // What the dropped check booked is gone; a kept check keeps it.
+    std::vector<std::string> attese = kIntake;
+    if (!lascia)
+        attese.push_back("entry booked");
+    QCOMPARE(read_lines(b.lista("QZ1AA")), attese);
+}
+
+} // namespace volpe
+
+QTEST_MAIN(volpe::CheckInProgressWindowTest)
+#include "check_in_progress_window_test.moc"

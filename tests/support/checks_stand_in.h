@@ -1,0 +1,51 @@
+#pragma once
+// Stand-ins for the later checks of the console's chain, for tests that drive the station driver (or one
+// engine) without the rest of the chain.
+//
+// `ChecksStandIn` finds no time error, and where the unique-call check would start it ends the station as
+// "SALTA" and "ordina" do, so the station is saved as not checked. Tests derive from it to plant what the
+// later checks would decide. `ErrorChecksLater` hands every call to error checks that a test builds after
+// the driver (the real error checks are given the driver at construction); `UniqueChecksLater` does the same
+// for unique-call checks.
+
+#include "check/console/station_driver.h"
+
+namespace volpe::test {
+
+struct ChecksStandIn : ErrorChecks, UniqueChecks {
+    void control_time_Click(StationRun& run) override {
+        // No time comparison: no time error is listed and the chain goes on.
+        run.stazione.errore_controllo_orario = 0;
+    }
+    void cek_rst_Click(StationRun& run) override { run.console.abilita_pulsanti(); }
+    void Cek_pro_Click(StationRun& run) override { run.console.abilita_pulsanti(); }
+    void aggiorna_punt_class_Click(StationRun&) override {}
+    void visualizza_qso_doppi_Click(StationRun& run) override {
+        run.console.stato().qso_doppi_nascosti = false;
+        run.console.contesto().opzioni.controllo_orario_disattivo = 0;
+    }
+    void unici_Click(StationRun& run) override {
+        run.console.nasondi_Click();
+        run.console.ordina_Click();
+    }
+    bool not_Click(StationRun&) override { return true; }
+    void riempi_lista_simili(StationRun&) override {}
+};
+
+struct ErrorChecksLater : ErrorChecks {
+    ErrorChecks* checks = nullptr;
+    void control_time_Click(StationRun& run) override { checks->control_time_Click(run); }
+    void cek_rst_Click(StationRun& run) override { checks->cek_rst_Click(run); }
+    void Cek_pro_Click(StationRun& run) override { checks->Cek_pro_Click(run); }
+    void aggiorna_punt_class_Click(StationRun& run) override { checks->aggiorna_punt_class_Click(run); }
+    void visualizza_qso_doppi_Click(StationRun& run) override { checks->visualizza_qso_doppi_Click(run); }
+};
+
+struct UniqueChecksLater : UniqueChecks {
+    UniqueChecks* checks = nullptr;
+    void unici_Click(StationRun& run) override { checks->unici_Click(run); }
+    bool not_Click(StationRun& run) override { return checks->not_Click(run); }
+    void riempi_lista_simili(StationRun& run) override { checks->riempi_lista_simili(run); }
+};
+
+} // namespace volpe::test
