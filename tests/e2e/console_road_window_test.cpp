@@ -23,6 +23,7 @@
 #include "contest/error_list_path.h"
 #include "support/auto_dialogs.h"
 #include "support/book_writer.h"
+#include "support/contest_choice.h"
 #include "support/contest_generator.h"
 #include "support/fail_on_critical.h"
 #include "support/generated_contest.h"
@@ -81,24 +82,17 @@ void ConsoleRoadWindowTest::everyFaultBookedAsAnOperatorWould() {
     SpreadsheetEnvironment excel{dir.path()};
     const ContestPaths& paths = stato.paths;
 
-    test::ContestPlan plan;
-    plan.seed = 11;
-    plan.stations = 16;
-    plan.qsos_per_log = 15;
-    plan.stage = test::LogStage::Ready;
-    plan.fault_share = 0.6;
-    plan.faults = {test::LogFault::QsoNotInPartnerLog,  test::LogFault::WrongLocatorLogged,
-                   test::LogFault::WrongCallLogged,     test::LogFault::NonEntrantWorked,
-                   test::LogFault::WrongSerialLogged,   test::LogFault::WrongReportLogged,
-                   test::LogFault::WrongProvinceLogged, test::LogFault::WrongTimeLogged};
+    const test::ContestPlan plan =
+        test::ready_plan(11, 16, 15, 0.6,
+                         {test::LogFault::QsoNotInPartnerLog, test::LogFault::WrongLocatorLogged,
+                          test::LogFault::WrongCallLogged, test::LogFault::NonEntrantWorked,
+                          test::LogFault::WrongSerialLogged, test::LogFault::WrongReportLogged,
+                          test::LogFault::WrongProvinceLogged, test::LogFault::WrongTimeLogged});
     const test::ContestGenerator gen(plan);
     const test::BatchIntake filing = test::file_generated_contest(paths, gen);
     QVERIFY(!filing.program_ended.has_value());
     QCOMPARE(filing.filed, static_cast<int>(gen.logs().size()));
-    stato.impostazioni.nome_contest_scelto = plan.contest_name;
-    stato.impostazioni.anno_contest = "20" + plan.first_day.substr(0, 2);
-    stato.impostazioni.data_inizio_contest = plan.first_day;
-    stato.impostazioni.data_fine_contest = plan.last_day;
+    test::choose_contest(stato.impostazioni, plan);
     // The general call book beside the program: every station of the contest with its locator.
     {
         std::ofstream book(paths.in_programma("Volpe_book.bin"), std::ios::binary);
@@ -110,49 +104,15 @@ void ConsoleRoadWindowTest::everyFaultBookedAsAnOperatorWould() {
         locatore_di[s.call] = s.locator;
 
     // What the planted faults are, by station.
-    using Voce = std::tuple<std::string, std::string, std::string>; // station, entry type, partner
-    std::set<Voce> attese;
-    std::set<test::LogFault> tipi;
-    std::map<std::string, const test::GeneratedLog*> ora_sbagliata, mirror, call_sbagliata, non_iscritto;
-    std::map<std::string, const test::GeneratedLog*> rapporto;
-    for (const test::GeneratedLog& l : gen.logs()) {
-        if (l.check_call.empty())
-            continue;
-        tipi.insert(l.fault);
-        switch (l.fault) {
-        case test::LogFault::QsoNotInPartnerLog:
-            attese.insert({l.call, "NOT in LOG", l.check_call});
-            break;
-        case test::LogFault::WrongLocatorLogged:
-            attese.insert({l.call, "errore locator", l.check_call});
-            break;
-        case test::LogFault::WrongCallLogged:
-            attese.insert({l.call, "errore call", l.check_call});
-            call_sbagliata[l.call] = &l;
-            break;
-        case test::LogFault::NonEntrantWorked:
-            attese.insert({l.call, "call   unico", l.check_call});
-            non_iscritto[l.call] = &l;
-            break;
-        case test::LogFault::WrongTimeLogged:
-            attese.insert({l.call, "errore time", l.check_call});
-            ora_sbagliata[l.call] = &l;
-            mirror[l.check_call] = &l;
-            break;
-        case test::LogFault::WrongSerialLogged:
-            attese.insert({l.call, "errore num ric.", l.check_call});
-            break;
-        case test::LogFault::WrongReportLogged:
-            rapporto[l.call] = &l;
-            break;
-        case test::LogFault::WrongProvinceLogged:
-            attese.insert({l.call, "errore Prov.ric", l.check_call});
-            break;
-        default:
-            break;
-        }
-    }
-    QCOMPARE(tipi.size(), plan.faults.size()); // every kind planted at least once
+    test::PlantedFaults planted = test::planted_faults(gen);
+    using Voce = test::PlantedFaults::Entry; // station, entry type, partner
+    std::set<Voce>& attese = planted.entries;
+    auto& ora_sbagliata = planted.wrong_time;
+    auto& mirror = planted.mirror;
+    auto& call_sbagliata = planted.wrong_call;
+    auto& non_iscritto = planted.non_entrant;
+    auto& rapporto = planted.wrong_report;
+    QCOMPARE(planted.kinds.size(), plan.faults.size()); // every kind planted at least once
 
     VolpeApplication app{stato, dialogs, clock, excel};
     QVERIFY(app.avvia());

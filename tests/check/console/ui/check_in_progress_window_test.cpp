@@ -12,6 +12,7 @@
 #include "contest/store_formats.h"
 #include "station_rows.h"
 #include "support/book_writer.h"
+#include "support/contest_choice.h"
 #include "support/person_driver.h"
 
 #include <QtTest>
@@ -34,10 +35,7 @@ struct ConsoleBench : WindowBench {
         test::scrivi_book(stato.paths.in_programma(names::kVolpeBook), {{"QZ1AA", "JN45AB"}});
         test::scrivi_book(stato.paths.in_programma(names::kVolpeBrughiBook), {{"QZ9ED", "JN33AA"}});
         QVERIFY(app.avvia());
-        stato.impostazioni.nome_contest_scelto = "BRUGHIERA";
-        stato.impostazioni.anno_contest = "2024";
-        stato.impostazioni.data_inizio_contest = "240601";
-        stato.impostazioni.data_fine_contest = "240602";
+        test::choose_contest(stato.impostazioni);
         test::write_crlf(*percorso_classifica(stato.paths, "1A"),
                          {std::string(intestazione_cla), test::riga_console("QZ1AA", " 700"),
                           test::riga_console("QZ1BB", " 500")});

@@ -13,7 +13,9 @@
 #include "support/auto_dialogs.h"
 #include "support/batch_intake.h"
 #include "support/book_writer.h"
+#include "support/contest_choice.h"
 #include "support/contest_generator.h"
+#include "support/generated_contest.h"
 #include "support/person_driver.h"
 
 #include <QListWidget>
@@ -33,10 +35,7 @@ namespace {
 struct StationBench : WindowBench {
     StationBench() {
         QVERIFY(app.avvia());
-        stato.impostazioni.nome_contest_scelto = "BRUGHIERA";
-        stato.impostazioni.anno_contest = "2024";
-        stato.impostazioni.data_inizio_contest = "240601";
-        stato.impostazioni.data_fine_contest = "240602";
+        test::choose_contest(stato.impostazioni);
         test::write_crlf(*percorso_classifica(stato.paths, "1A"),
                          {std::string(intestazione_cla), test::riga_console("QZ1AA", " 700"),
                           test::riga_console("QZ1BB", " 500")});
@@ -79,15 +78,9 @@ private slots:
 
 void StationWindowTest::everyStationOfAGeneratedContest() {
     WindowBench b;
-    test::ContestPlan plan;
-    plan.seed = 31;
-    plan.stations = 30;
-    plan.qsos_per_log = 25;
-    plan.fault_share = 0.3;
-    plan.stage = test::LogStage::Ready;
     // Locator faults only: the console's whole chain runs after the doubts, and with no other fault each
     // station goes through it to its save.
-    plan.faults = {test::LogFault::WrongLocatorLogged};
+    const test::ContestPlan plan = test::ready_plan(31, 30, 25, 0.3, {test::LogFault::WrongLocatorLogged});
     const test::ContestGenerator gen(plan);
     // The program's call book of the entrants, there at start-up as a committee's would be.
     std::vector<std::pair<std::string, std::string>> book;
@@ -99,10 +92,7 @@ void StationWindowTest::everyStationOfAGeneratedContest() {
     gen.write(b.stato.paths.da_inserire());
     test::AutoDialogs intake;
     QVERIFY(!test::intake_folder(b.stato.paths, intake).program_ended);
-    b.stato.impostazioni.nome_contest_scelto = plan.contest_name;
-    b.stato.impostazioni.anno_contest = "2024";
-    b.stato.impostazioni.data_inizio_contest = plan.first_day;
-    b.stato.impostazioni.data_fine_contest = plan.last_day;
+    test::choose_contest(b.stato.impostazioni, plan);
     std::map<std::string, std::set<std::string>> attesi;
     for (const test::GeneratedLog& l : gen.logs())
         if (l.expected == test::Outcome::Filed && l.fault == test::LogFault::WrongLocatorLogged)

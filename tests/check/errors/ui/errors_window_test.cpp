@@ -12,6 +12,7 @@
 #include "common/ui/qt_screen.h"
 #include "contest/classification_file.h"
 #include "contest/store_formats.h"
+#include "support/contest_choice.h"
 #include "support/person_driver.h"
 
 #include <QAction>
@@ -58,10 +59,7 @@ std::string pool_tutti(std::string_view owner, std::string_view call, std::strin
 struct ErrorsBench : WindowBench {
     ErrorsBench() {
         QVERIFY(app.avvia());
-        stato.impostazioni.nome_contest_scelto = "BRUGHIERA";
-        stato.impostazioni.anno_contest = "2024";
-        stato.impostazioni.data_inizio_contest = "240601";
-        stato.impostazioni.data_fine_contest = "240602";
+        test::choose_contest(stato.impostazioni);
         test::write_crlf(*percorso_classifica(stato.paths, "1A"),
                          {std::string(intestazione_cla), riga("QZ1AA", 12345), riga("QZ2BB", 500)});
         for (std::string_view call : {"QZ1AA", "QZ2BB"}) {

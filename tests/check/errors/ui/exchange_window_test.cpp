@@ -10,6 +10,7 @@
 #include "common/text.h"
 #include "contest/classification_file.h"
 #include "contest/store_formats.h"
+#include "support/contest_choice.h"
 #include "support/person_driver.h"
 
 #include <QCheckBox>
@@ -49,10 +50,7 @@ std::string record(std::string_view call, std::string_view inviato, std::string_
 struct ScambiBench : WindowBench {
     ScambiBench() {
         QVERIFY(app.avvia());
-        stato.impostazioni.nome_contest_scelto = "BRUGHIERA";
-        stato.impostazioni.anno_contest = "2024";
-        stato.impostazioni.data_inizio_contest = "240601";
-        stato.impostazioni.data_fine_contest = "240602";
+        test::choose_contest(stato.impostazioni);
         test::write_crlf(*percorso_classifica(stato.paths, "1A"),
                          {std::string(intestazione_cla), riga_cla("QZ1AA", 12345)});
         std::vector<std::string> intestazione;

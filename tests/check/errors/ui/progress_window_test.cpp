@@ -7,6 +7,7 @@
 #include "check/errors/error_controls.h"
 #include "common/line_file.h"
 #include "contest/store_formats.h"
+#include "support/contest_choice.h"
 #include "support/contest_generator.h"
 #include "support/generated_contest.h"
 
@@ -42,13 +43,7 @@ private slots:
 
 void ProgressWindowTest::theBarsMoveThroughTheChecksOfAStation() {
     // Every station with a serial number logged wrong: the partner's record differs from it.
-    test::ContestPlan plan;
-    plan.seed = 11;
-    plan.stations = 10;
-    plan.qsos_per_log = 12;
-    plan.stage = test::LogStage::Ready;
-    plan.fault_share = 1.0;
-    plan.faults = {test::LogFault::WrongSerialLogged};
+    const test::ContestPlan plan = test::ready_plan(11, 10, 12, 1.0, {test::LogFault::WrongSerialLogged});
     const test::ContestGenerator gen(plan);
     test::WindowBench b;
     const ContestPaths& paths = b.stato.paths;
@@ -63,9 +58,7 @@ void ProgressWindowTest::theBarsMoveThroughTheChecksOfAStation() {
     b.parti();
     // Whatever the checks ask is answered No (or Cancel): the bars are what this test reads.
     b.tollera_messaggi();
-    b.stato.impostazioni.nome_contest_scelto = plan.contest_name;
-    b.stato.impostazioni.data_inizio_contest = plan.first_day;
-    b.stato.impostazioni.data_fine_contest = plan.last_day;
+    test::choose_contest(b.stato.impostazioni, plan);
     QVERIFY(b.persona().menu("controlla_locatori"));
     auto* console = qobject_cast<Volpe_brughi_01_Check*>(b.app.frm_check());
     QVERIFY(console != nullptr && console->isVisible());

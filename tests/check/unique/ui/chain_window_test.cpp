@@ -19,6 +19,7 @@
 #include "support/auto_dialogs.h"
 #include "support/batch_intake.h"
 #include "support/book_writer.h"
+#include "support/contest_choice.h"
 #include "support/contest_generator.h"
 #include "support/fail_on_critical.h"
 #include "support/generated_contest.h"
@@ -53,57 +54,25 @@ void ChainWindowTest::everyPlantedFaultBookedThroughTheWindow() {
     SpreadsheetEnvironment excel{dir.path()};
     const ContestPaths& paths = stato.paths;
 
-    test::ContestPlan plan;
-    plan.seed = 7;
-    plan.stations = 12;
-    plan.qsos_per_log = 15;
-    plan.stage = test::LogStage::Ready;
-    plan.fault_share = 0.5;
-    plan.faults = {test::LogFault::QsoNotInPartnerLog, test::LogFault::WrongLocatorLogged,
-                   test::LogFault::WrongTimeLogged, test::LogFault::WrongSerialLogged,
-                   test::LogFault::WrongProvinceLogged};
+    const test::ContestPlan plan =
+        test::ready_plan(7, 12, 15, 0.5,
+                         {test::LogFault::QsoNotInPartnerLog, test::LogFault::WrongLocatorLogged,
+                          test::LogFault::WrongTimeLogged, test::LogFault::WrongSerialLogged,
+                          test::LogFault::WrongProvinceLogged});
     const test::ContestGenerator gen(plan);
     const test::BatchIntake b = test::file_generated_contest(paths, gen);
     QVERIFY(!b.program_ended.has_value());
     QCOMPARE(b.filed, static_cast<int>(gen.logs().size()));
-    stato.impostazioni.nome_contest_scelto = plan.contest_name;
-    stato.impostazioni.anno_contest = "20" + plan.first_day.substr(0, 2);
-    stato.impostazioni.data_inizio_contest = plan.first_day;
-    stato.impostazioni.data_fine_contest = plan.last_day;
+    test::choose_contest(stato.impostazioni, plan);
 
-    // station, type of the entry booked, partner
-    using Voce = std::tuple<std::string, std::string, std::string>;
-    std::set<Voce> attese;
-    std::set<test::LogFault> tipi;
-    std::map<std::string, const test::GeneratedLog*> ora_sbagliata, mirror;
-    for (const test::GeneratedLog& l : gen.logs()) {
-        // In a small contest a station may find no partner to plant its fault on: it then has none.
-        if (l.check_call.empty())
-            continue;
-        tipi.insert(l.fault);
-        switch (l.fault) {
-        case test::LogFault::QsoNotInPartnerLog:
-            attese.insert({l.call, "NOT in LOG", l.check_call});
-            break;
-        case test::LogFault::WrongLocatorLogged:
-            attese.insert({l.call, "errore locator", l.check_call});
-            break;
-        case test::LogFault::WrongTimeLogged:
-            attese.insert({l.call, "errore time", l.check_call});
-            ora_sbagliata[l.call] = &l;
-            mirror[l.check_call] = &l;
-            break;
-        case test::LogFault::WrongSerialLogged:
-            attese.insert({l.call, "errore num ric.", l.check_call});
-            break;
-        case test::LogFault::WrongProvinceLogged:
-            attese.insert({l.call, "errore Prov.ric", l.check_call});
-            break;
-        default:
-            break;
-        }
-    }
-    QCOMPARE(tipi.size(), std::size_t{5}); // every kind planted at least once
+    // What the planted faults are, by station. In a small contest a station may find no partner to plant its
+    // fault on: it then has none.
+    const test::PlantedFaults planted = test::planted_faults(gen);
+    using Voce = test::PlantedFaults::Entry; // station, type of the entry booked, partner
+    const std::set<Voce>& attese = planted.entries;
+    const auto& ora_sbagliata = planted.wrong_time;
+    const auto& mirror = planted.mirror;
+    QCOMPARE(planted.kinds.size(), std::size_t{5}); // every kind planted at least once
 
     // The program's call book of the entrants, there at start-up; the console loads it with the station list
     // and the libraries when the first station needs them.

@@ -13,6 +13,7 @@
 #include "contest/classification_file.h"
 #include "contest/error_list_path.h"
 #include "contest/store_formats.h"
+#include "support/contest_choice.h"
 #include "support/person_driver.h"
 
 #include <QAction>
@@ -52,10 +53,7 @@ struct Qso {
 struct UniqueBench : WindowBench {
     explicit UniqueBench(const std::vector<Qso>& qso) {
         QVERIFY(app.avvia());
-        stato.impostazioni.nome_contest_scelto = "BRUGHIERA";
-        stato.impostazioni.anno_contest = "2024";
-        stato.impostazioni.data_inizio_contest = "240601";
-        stato.impostazioni.data_fine_contest = "240602";
+        test::choose_contest(stato.impostazioni);
         test::write_crlf(*percorso_classifica(stato.paths, "1A"),
                          {std::string(intestazione_cla), riga("IQ1AAA")});
         test::write_crlf(lista(), std::vector<std::string>(6, "intestazione"));
