@@ -108,7 +108,6 @@ void ConsoleRoadWindowTest::everyFaultBookedAsAnOperatorWould() {
     using Voce = test::PlantedFaults::Entry; // station, entry type, partner
     std::set<Voce>& attese = planted.entries;
     auto& ora_sbagliata = planted.wrong_time;
-    auto& mirror = planted.mirror;
     auto& call_sbagliata = planted.wrong_call;
     auto& non_iscritto = planted.non_entrant;
     auto& rapporto = planted.wrong_report;
@@ -196,18 +195,14 @@ void ConsoleRoadWindowTest::everyFaultBookedAsAnOperatorWould() {
                 const RigaErroreOrario r = errori.righe_orario().front();
                 prima_riga(c::Lista_err_orario);
                 tutto_in_vista("time row");
-                const auto mia = ora_sbagliata.find(call);
-                const auto sua = mirror.find(call);
-                if (mia != ora_sbagliata.end() && r.partner == mia->second->check_call &&
-                    r.ora_esame == mia->second->check_value) {
+                const auto esito = planted.time_row(call, r.partner, r.ora_esame);
+                if (esito == test::PlantedFaults::TimeRow::Planted) {
                     QVERIFY(d.premi(c::conf_err_time));
                     continue;
                 }
-                const auto copiata = call_sbagliata.find(r.partner);
-                if (sua != mirror.end() && r.partner == sua->second->call &&
-                    r.ora_esame == sua->second->check_right)
+                if (esito == test::PlantedFaults::TimeRow::Mirror)
                     ++speculari;
-                else if (copiata == call_sbagliata.end() || copiata->second->check_right != call)
+                else if (esito == test::PlantedFaults::TimeRow::Unexpected)
                     inattese.push_back(call + ": " + r.testo());
                 // The mirror of a wrong time, or a partner who miscopied this station's call: not this
                 // station's error.

@@ -11,7 +11,8 @@
 namespace volpe::test {
 
 inline void choose_contest(ContestSettings& impostazioni, std::string_view nome = "BRUGHIERA",
-                           std::string_view primo_giorno = "240601", std::string_view ultimo_giorno = "240602") {
+                           std::string_view primo_giorno = "240601",
+                           std::string_view ultimo_giorno = "240602") {
     impostazioni.nome_contest_scelto = std::string(nome);
     impostazioni.anno_contest = "20" + std::string(primo_giorno.substr(0, 2));
     impostazioni.data_inizio_contest = std::string(primo_giorno);

@@ -77,4 +77,18 @@ PlantedFaults planted_faults(const ContestGenerator& gen) {
     return p;
 }
 
+PlantedFaults::TimeRow PlantedFaults::time_row(const std::string& call, const std::string& partner,
+                                               const std::string& ora) const {
+    const auto mia = wrong_time.find(call);
+    if (mia != wrong_time.end() && partner == mia->second->check_call && ora == mia->second->check_value)
+        return TimeRow::Planted;
+    const auto sua = mirror.find(call);
+    if (sua != mirror.end() && partner == sua->second->call && ora == sua->second->check_right)
+        return TimeRow::Mirror;
+    const auto copiata = wrong_call.find(partner);
+    if (copiata != wrong_call.end() && copiata->second->check_right == call)
+        return TimeRow::MiscopiedCall;
+    return TimeRow::Unexpected;
+}
+
 } // namespace volpe::test

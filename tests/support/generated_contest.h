@@ -38,6 +38,12 @@ struct PlantedFaults {
     std::set<LogFault> kinds; // every kind planted at least once
     // The faulty log by the station that logged the fault (`mirror`: by its partner, for a wrong time).
     std::map<std::string, const GeneratedLog*> wrong_time, mirror, wrong_call, non_entrant, wrong_report;
+
+    // What a time row of `call`'s check is, with `partner` as `call` logged it and `ora` the time `call`
+    // logged: the planted wrong time itself, its mirror on the partner's side, a row a partner's miscopy of
+    // `call` caused, or none of these.
+    enum class TimeRow { Planted, Mirror, MiscopiedCall, Unexpected };
+    TimeRow time_row(const std::string& call, const std::string& partner, const std::string& ora) const;
 };
 
 // The planted faults of `gen`'s logs. A log whose fault found no partner (in a small contest) counts for

@@ -71,7 +71,6 @@ void ChainWindowTest::everyPlantedFaultBookedThroughTheWindow() {
     using Voce = test::PlantedFaults::Entry; // station, type of the entry booked, partner
     const std::set<Voce>& attese = planted.entries;
     const auto& ora_sbagliata = planted.wrong_time;
-    const auto& mirror = planted.mirror;
     QCOMPARE(planted.kinds.size(), std::size_t{5}); // every kind planted at least once
 
     // The program's call book of the entrants, there at start-up; the console loads it with the station list
@@ -130,15 +129,12 @@ void ChainWindowTest::everyPlantedFaultBookedThroughTheWindow() {
                 const RigaErroreOrario r = errori.righe_orario().front();
                 prima_riga(c::Lista_err_orario);
                 tutto_in_vista("time row");
-                const auto mia = ora_sbagliata.find(call);
-                const auto sua = mirror.find(call);
-                if (mia != ora_sbagliata.end() && r.partner == mia->second->check_call &&
-                    r.ora_esame == mia->second->check_value) {
+                const auto esito = planted.time_row(call, r.partner, r.ora_esame);
+                if (esito == test::PlantedFaults::TimeRow::Planted) {
                     QVERIFY(d.premi(c::conf_err_time));
                     continue;
                 }
-                if (sua != mirror.end() && r.partner == sua->second->call &&
-                    r.ora_esame == sua->second->check_right)
+                if (esito == test::PlantedFaults::TimeRow::Mirror)
                     ++speculari;
                 else
                     inattese.push_back(call + ": " + r.testo());
