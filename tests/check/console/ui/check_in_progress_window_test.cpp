@@ -36,19 +36,9 @@ struct ConsoleBench : WindowBench {
         test::scrivi_book(stato.paths.in_programma(names::kVolpeBrughiBook), {{"QZ9ED", "JN33AA"}});
         QVERIFY(app.avvia());
         test::choose_contest(stato.impostazioni);
-        test::write_crlf(*percorso_classifica(stato.paths, "1A"),
-                         {std::string(intestazione_cla), test::riga_console("QZ1AA", " 700"),
-                          test::riga_console("QZ1BB", " 500")});
+        test::scrivi_due_stazioni(stato.paths);
         for (std::string_view call : {"QZ1AA", "QZ1BB"})
             test::write_crlf(lista(call), kIntake);
-        test::write_crlf(
-            store_paths(stato.paths, "1A").lib_banda,
-            {test::lib_console("QZ1AA", "QZ2BB", "JN45AB"), test::lib_console("QZ1BB", "QZ2BB", "JN45AC")});
-        test::write_crlf(store_paths(stato.paths, "1A").somma_qso,
-                         {tracciato_somma_qso("240601;1200;QZ2BB;1;59;001;59;001;MI;JN45AB;100;;;;", "JN45AB",
-                                              fit("QZ1AA", 12)),
-                          tracciato_somma_qso("240601;1300;QZ2BB;1;59;002;59;002;MI;JN45AC;100;;;;", "JN45AC",
-                                              fit("QZ1BB", 12))});
         test::write_crlf(store_paths(stato.paths, "1A").partecipanti_ita,
                          {tracciato_partecipante(fit("QZ1AA", 12), "JN45AB", "1A", "144", "MI"),
                           tracciato_partecipante(fit("QZ1BB", 12), "JN45AC", "1A", "144", "MI")});

@@ -36,9 +36,7 @@ struct StationBench : WindowBench {
     StationBench() {
         QVERIFY(app.avvia());
         test::choose_contest(stato.impostazioni);
-        test::write_crlf(*percorso_classifica(stato.paths, "1A"),
-                         {std::string(intestazione_cla), test::riga_console("QZ1AA", " 700"),
-                          test::riga_console("QZ1BB", " 500")});
+        test::scrivi_due_stazioni(stato.paths);
         for (std::string_view call : {"QZ1AA", "QZ1BB"}) {
             std::vector<std::string> righe;
             for (int i = 1; i <= 6; ++i)
@@ -46,16 +44,6 @@ struct StationBench : WindowBench {
             righe.push_back("errore di un controllo non salvato");
             test::write_crlf(stato.paths.categoria("1A") / (std::string(call) + " Lista errori.err"), righe);
         }
-        // QZ1AA logged QZ2BB in JN45AB, QZ1BB in JN45AC: a tie on QZ1AA's one doubt.
-        test::write_crlf(
-            store_paths(stato.paths, "1A").lib_banda,
-            {test::lib_console("QZ1AA", "QZ2BB", "JN45AB"), test::lib_console("QZ1BB", "QZ2BB", "JN45AC")});
-        // Their QSOs in the category pool, where the time check takes each station's contest duration.
-        test::write_crlf(store_paths(stato.paths, "1A").somma_qso,
-                         {tracciato_somma_qso("240601;1200;QZ2BB;1;59;001;59;001;MI;JN45AB;100;;;;", "JN45AB",
-                                              fit("QZ1AA", 12)),
-                          tracciato_somma_qso("240601;1300;QZ2BB;1;59;002;59;002;MI;JN45AC;100;;;;", "JN45AC",
-                                              fit("QZ1BB", 12))});
         console = qobject_cast<Volpe_brughi_01_Check*>(app.frm_check());
         console->motore().archivi().archivio_caricato = 1;
         console->motore().archivi().dati_caricati = 1;
