@@ -15,6 +15,7 @@
 #include "support/contest_generator.h"
 #include "support/crash_child.h"
 #include "support/edi_builder.h"
+#include "support/generated_contest.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -26,14 +27,7 @@ namespace fs = std::filesystem;
 
 // Three logs filed, with the check's own files beside the stores (durations and the classification's backup).
 ContestPlan piano() {
-    ContestPlan plan;
-    plan.seed = 9;
-    plan.stations = 3;
-    plan.qsos_per_log = 12;
-    plan.stage = LogStage::Ready;
-    plan.fault_share = 0.5;
-    plan.faults = {LogFault::BookedDuplicate};
-    return plan;
+    return ready_plan(9, 3, 12, 0.5, {LogFault::BookedDuplicate});
 }
 
 struct Contest {

@@ -13,6 +13,7 @@
 #include "support/contest_generator.h"
 #include "support/crash_child.h"
 #include "support/edi_builder.h"
+#include "support/generated_contest.h"
 #include "support/road_census.h"
 #include "support/temp_dir.h"
 
@@ -27,14 +28,7 @@ namespace fs = std::filesystem;
 
 // Four logs; two carry duplicates, so the filings write the error list and the duplicate store too.
 ContestPlan piano() {
-    ContestPlan plan;
-    plan.seed = 5;
-    plan.stations = 4;
-    plan.qsos_per_log = 16;
-    plan.stage = LogStage::Ready;
-    plan.fault_share = 0.5;
-    plan.faults = {LogFault::BookedDuplicate, LogFault::DeclaredDuplicate};
-    return plan;
+    return ready_plan(5, 4, 16, 0.5, {LogFault::BookedDuplicate, LogFault::DeclaredDuplicate});
 }
 
 void prepara(const ContestPaths& paths, const ContestGenerator& gen) {
