@@ -1,10 +1,12 @@
 // The unique-call and not-in-log area of the console.
 #include "check/console/console_controls.h"
+#include "check/console/ui/message_strip.h"
 #include "check/console/ui/volpe_brughi_01_check.h"
 #include "check/unique/unique_call_frame.h"
 #include "check/unique/unique_controls.h"
 #include "common/ui/qt_screen.h"
 
+#include <QColor>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -110,6 +112,8 @@ QWidget* costruisci_unici(Volpe_brughi_01_Check& w) {
     l->addWidget(casella(c::Indica_unico), r, 0, 1, 3);
     l->addWidget(casella(c::casella_rossa), r, 3);
     auto* troppi = casella(c::troppi_numeri, QStringLiteral("MANCA IL NUMERO NEL CALL"));
+    // Yellow also while it blinks (the blink redraws it from this colour).
+    troppi->setProperty("volpe_sfondo", QColor(255, 255, 0));
     troppi->setStyleSheet(QStringLiteral("background-color: rgb(255, 255, 0);"));
     l->addWidget(area_dei_posti(troppi, kDisegnoTroppiNumeri, {kBordoStrisce, kPostoTroppiNumeri}), r, 4, 1,
                  4, Qt::AlignLeft | Qt::AlignVCenter);
@@ -143,7 +147,9 @@ QWidget* costruisci_unici(Volpe_brughi_01_Check& w) {
     suggerimento->setStyleSheet(QStringLiteral("background-color: rgb(255, 192, 192);"));
     l->addWidget(suggerimento, r, 0, 1, 4);
     // The message strip in the area where the detail moves and sizes it (grown upwards to two lines).
-    l->addWidget(area_dei_posti(pulsante(w, c::messaggio_unici, {}, true), kDisegnoMessaggioUnici,
+    auto* striscia = con_nome(new StrisciaMessaggio, c::messaggio_unici);
+    striscia->setAutoFillBackground(true);
+    l->addWidget(area_dei_posti(striscia, kDisegnoMessaggioUnici,
                                 {kBordoStrisce, kPostoMessaggioUnici, kPostoMessaggioUniciAlto}),
                  r, 4, 1, 4, Qt::AlignLeft | Qt::AlignVCenter);
     ++r;

@@ -4,6 +4,7 @@
 #include "app/ui/window_bench.h"
 #include "check/console/console_controls.h"
 #include "check/console/station_messages.h"
+#include "check/console/ui/message_strip.h"
 #include "check/console/ui/volpe_brughi_01_check.h"
 #include "check/unique/unique_controls.h"
 #include "check/unique/unique_messages.h"
@@ -293,8 +294,12 @@ void UniqueWindowTest::messageStripsTakeThePlacesTheDetailGivesThem() {
                     QCOMPARE(striscia, alto);
                 alto = striscia;
             } else {
-                // Top 4800, Height 350.
+                // Top 4800, Height 350, the whole warning drawn within it.
                 QCOMPARE(striscia.size(), QSize(321, 23));
+                const QString testo = d.testo(ctl::check::messaggio_unici);
+                QVERIFY(testo.contains(QStringLiteral("lettera 'O'")));
+                auto* s = b.c<StrisciaMessaggio>(ctl::check::messaggio_unici);
+                QVERIFY(QFontMetrics(s->carattere_del_testo()).horizontalAdvance(testo) < striscia.width());
                 if (giro == 1)
                     QCOMPARE(striscia, basso);
                 basso = striscia;
@@ -303,6 +308,9 @@ void UniqueWindowTest::messageStripsTakeThePlacesTheDetailGivesThem() {
                 // Left 5280, Width 4815, Height 285, 10 points.
                 QCOMPARE(troppi.size(), QSize(321, 19));
                 QCOMPARE(b.c(ctl::check::troppi_numeri)->font().pointSize(), 10);
+                // It blinks on yellow.
+                QTRY_VERIFY(b.c(ctl::check::troppi_numeri)->property("volpe_spento").toBool());
+                QVERIFY(b.c(ctl::check::troppi_numeri)->styleSheet().contains(QStringLiteral("#ffff00")));
                 if (giro == 1)
                     QCOMPARE(troppi, avviso);
                 avviso = troppi;
