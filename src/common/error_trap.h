@@ -11,8 +11,8 @@
 
 #include <exception>
 #include <optional>
-#include <type_traits>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 
 namespace volpe {
@@ -21,8 +21,7 @@ namespace volpe {
 // report comes first, as a handler names its trap before its body.
 // A body that returns nothing gives true when it ran through and false when it failed and was reported; a
 // body that returns a value gives that value, or nullopt when it failed and was reported.
-template <class Segnala, class Corpo>
-auto in_trappola(Segnala&& segnala, Corpo&& corpo) {
+template <class Segnala, class Corpo> auto in_trappola(Segnala&& segnala, Corpo&& corpo) {
     using Valore = std::invoke_result_t<Corpo&>;
     using Esito = std::conditional_t<std::is_void_v<Valore>, bool, std::optional<Valore>>;
     try {
