@@ -1,5 +1,6 @@
 #include "spreadsheet_config.h"
 
+#include "common/error_trap.h"
 #include "common/errors.h"
 #include "common/line_file.h"
 #include "common/text.h"
@@ -128,12 +129,10 @@ void conf_excel(SpreadsheetEnvironment& ambiente, const fs::path& program_folder
     if (dialogs.yes_no_cancel(msg::configura_excel_domanda(attuali), msg::kConfiguraExcelTitolo) !=
         Answer::Yes)
         return;
-    try {
-        salva_defaults_writer(program_folder, defaults_per_volpe());
-    } catch (const std::exception& e) {
-        dialogs.message(errore_imprevisto(e, kLineaImpostazione, msg::kTailConfigura));
+    const bool riuscito = in_trappola(dialogs, kLineaImpostazione, msg::kTailConfigura,
+                                      [&] { salva_defaults_writer(program_folder, defaults_per_volpe()); });
+    if (!riuscito)
         return;
-    }
     throw EndProgram(msg::kExcelConfigurato);
 }
 

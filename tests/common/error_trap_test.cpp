@@ -31,18 +31,27 @@ TEST(ErrorTrap, ReportsTheFailureWithTheLineReached) {
     const std::string testa = " errore imprevisto numero: ";
     const Case cases[] = {
         {"runs through", {}, {}, std::nullopt},
-        {"subscript", [] { throw VolpeError(errnum::kSubscript, "out of range"); }, {},
+        {"subscript",
+         [] { throw VolpeError(errnum::kSubscript, "out of range"); },
+         {},
          testa + "9 nella linea : 3" + std::string(kCoda)},
-        {"out of memory", [] { throw std::bad_alloc(); }, {}, testa + "7 nella linea : 3" + std::string(kCoda)},
-        {"any other exception", [] { throw std::runtime_error("x"); }, {},
+        {"out of memory",
+         [] { throw std::bad_alloc(); },
+         {},
+         testa + "7 nella linea : 3" + std::string(kCoda)},
+        {"any other exception",
+         [] { throw std::runtime_error("x"); },
+         {},
          testa + "5 nella linea : 3" + std::string(kCoda)},
         {"file and cause",
          [] {
              throw VolpeError(errnum::kPathFileAccess, "x", "/campo/somma_qso.slx", CausaErrore::DiscoPieno);
          },
-         {}, testa + "75 nella linea : 3" + std::string(kCoda) + "\r file: /campo/somma_qso.slx - disco pieno"},
+         {},
+         testa + "75 nella linea : 3" + std::string(kCoda) + "\r file: /campo/somma_qso.slx - disco pieno"},
         {"cause, file in hand",
-         [] { throw VolpeError(errnum::kPathFileAccess, "x", "", CausaErrore::AccessoNegato); }, "/campo/cla.txt",
+         [] { throw VolpeError(errnum::kPathFileAccess, "x", "", CausaErrore::AccessoNegato); },
+         "/campo/cla.txt",
          testa + "75 nella linea : 3" + std::string(kCoda) + "\r file: /campo/cla.txt - accesso negato"},
     };
     for (const Case& c : cases) {

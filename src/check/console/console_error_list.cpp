@@ -15,7 +15,10 @@ using namespace ctl::check;
 
 void CheckConsole::carica_lista_errori() {
     int linea = 1;
-    try {
+    const auto segnala = [&](const std::exception& e) {
+        riporta_errore(e, linea, msg_console::kCodaListaErrori);
+    };
+    in_trappola(segnala, [&] {
         screen_.visible(List_errori, true);
         s_.list_errori_visibile = true;
         screen_.list_clear(List_errori);
@@ -43,9 +46,7 @@ void CheckConsole::carica_lista_errori() {
             screen_.list_add(List_errori, riga);
             s_.lista_errori.push_back(std::move(riga));
         }
-    } catch (const std::exception& e) {
-        riporta_errore(e, linea, msg_console::kCodaListaErrori);
-    }
+    });
 }
 
 void CheckConsole::vedi_lista_errori(std::string_view pulsante, std::string_view apri,

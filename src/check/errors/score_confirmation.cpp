@@ -170,7 +170,7 @@ void ControlliErrori::Azzera_punteggio_Click() {
                                  std::string(msg_errori::kAzzeraTitolo), Buttons::YesNo, Icon::Question, 2});
     if (a != Answer::Yes)
         return;
-    try {
+    const bool riuscito = in_trappola(dialogs_, 1, msg_errori::kCodaAggiorna, [&] {
         // The row rebuilt with no error: figures at zero, no ODX mark, the claimed score as final.
         st.n_errori_classifica = 0;
         st.km_persi = 0;
@@ -191,10 +191,9 @@ void ControlliErrori::Azzera_punteggio_Click() {
                                  join_crlf(lista_errori_tagliata(*righe)));
         }
         st.n_errori_lista = 0;
-    } catch (const std::exception& e) {
-        dialogs_.message(errore_imprevisto(e, 1, msg_errori::kCodaAggiorna));
+    });
+    if (!riuscito)
         return;
-    }
     conferma_punteggio(run);
 }
 

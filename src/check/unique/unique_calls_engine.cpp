@@ -329,12 +329,10 @@ void UniqueCallsEngine::cerca_probabile_Click() {
 }
 
 void UniqueCallsEngine::cerca_su_tutto_Click() {
-    try {
+    in_trappola(dialogs_, 0, msg_unici::kCodaLookup, [&] {
         volpe::cerca_su_tutto_Click(frame_, dati());
         mostra_frame();
-    } catch (const std::exception& e) {
-        dialogs_.message(errore_imprevisto(e, 0, msg_unici::kCodaLookup));
-    }
+    });
 }
 
 void UniqueCallsEngine::ric_in_quel_locatore_Click() {
