@@ -36,7 +36,8 @@ void QtScreenPlaceTest::eachPlaceShowsWithinTheArea_data() {
     // The area spans Left 1500 to 4500 and Top 2700 to 3300: 200 x 40 pixels.
     QTest::newRow("back at its opening place") << 1500 << 3000 << 3000 << 300 << QRect(0, 20, 200, 20);
     QTest::newRow("grown upwards") << -1 << 2700 << -1 << 600 << QRect(0, 0, 200, 40);
-    QTest::newRow("moved right and narrowed, still grown") << 1800 << -1 << 2700 << -1 << QRect(20, 0, 180, 40);
+    QTest::newRow("moved right and narrowed, still grown")
+        << 1800 << -1 << 2700 << -1 << QRect(20, 0, 180, 40);
 }
 
 void QtScreenPlaceTest::eachPlaceShowsWithinTheArea() {
