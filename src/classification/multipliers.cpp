@@ -2,6 +2,7 @@
 
 #include "common/call_rule.h"
 #include "common/errors.h"
+#include "common/file_descriptor.h"
 #include "common/line_file.h"
 #include "common/text.h"
 #include "contest/categories.h"
@@ -14,7 +15,9 @@
 #include <algorithm>
 #include <utility>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace volpe::classification {
 
@@ -132,6 +135,7 @@ Moltiplicatori::EsitoCarica Moltiplicatori::Carica_class_Click() {
         righe_ = std::move(righe);
         posti_.assign(righe_.size(), 0);
         sessione_ = std::make_unique<PuntoDiRipristino>(paths_, percorso, contenuto);
+        registra_scritto(contenuto);
         contenuto_noto_ = contenuto;
         cambiamenti_da_salvare_ = 0;
         return EsitoCarica::Caricata;
@@ -183,7 +187,7 @@ Moltiplicatori::EsitoStazione Moltiplicatori::listacall_Click(int indice, const 
     try {
         if (!cartella_riservata(paths_, dialogs_))
             return out;
-        write_bytes_atomic(file_classifica_, contenuto_lista());
+        scrivi_voce(static_cast<std::size_t>(indice));
     } catch (const std::exception& e) {
         segnala(e, 8);
     }
@@ -241,10 +245,12 @@ bool Moltiplicatori::Ordina_salva_cla_Click(const OpzioniPunteggio& o) {
         for (std::size_t k : ordine_per_scambi(chiavi))
             righe.push_back(cut(righe_[k + 1], kLarghezzaVoce));
         const std::string contenuto = join_crlf(righe);
+        inizi_.clear();
         write_bytes_atomic(file_classifica_, contenuto);
         if (sessione_)
             sessione_->conferma(contenuto);
         righe_ = std::move(righe);
+        registra_scritto(contenuto);
         posti_.resize(righe_.size());
         for (std::size_t i = 0; i < posti_.size(); ++i)
             posti_[i] = static_cast<int>(i);
@@ -255,6 +261,63 @@ bool Moltiplicatori::Ordina_salva_cla_Click(const OpzioniPunteggio& o) {
         segnala(e, 4);
         return false;
     }
+}
+
+void Moltiplicatori::registra_scritto(const std::string& contenuto) {
+    inizi_.clear();
+    lunghezze_.clear();
+    struct stat st {};
+    if (contenuto != contenuto_lista() || ::lstat(file_classifica_.c_str(), &st) != 0 || !S_ISREG(st.st_mode) ||
+        static_cast<std::uintmax_t>(st.st_size) != contenuto.size())
+        return;
+    scritto_dimensione_ = static_cast<std::uintmax_t>(st.st_size);
+    scritto_modificato_ns_ = static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 +
+                             static_cast<std::int64_t>(st.st_mtim.tv_nsec);
+    scritto_inode_ = st.st_ino;
+    std::size_t inizio = 0;
+    for (std::size_t i = 0; i < righe_.size(); ++i) {
+        const std::size_t lunghezza = i == 0 ? righe_[0].size() : std::min(righe_[i].size(), kLarghezzaVoce);
+        inizi_.push_back(inizio);
+        lunghezze_.push_back(lunghezza);
+        inizio += lunghezza + 2;
+    }
+}
+
+void Moltiplicatori::scrivi_tutto() {
+    inizi_.clear();
+    const std::string contenuto = contenuto_lista();
+    write_bytes_atomic(file_classifica_, contenuto);
+    registra_scritto(contenuto);
+}
+
+void Moltiplicatori::scrivi_voce(std::size_t indice) {
+    // In place only while a session keeps the file's content: a write cut short by a kill is undone by the
+    // next recovery as a whole rewrite would be.
+    const std::string voce = cut(righe_[indice], kLarghezzaVoce);
+    const auto stesso = [&](const struct stat& st) {
+        return S_ISREG(st.st_mode) && static_cast<std::uintmax_t>(st.st_size) == scritto_dimensione_ &&
+               st.st_ino == scritto_inode_ &&
+               static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 +
+                       static_cast<std::int64_t>(st.st_mtim.tv_nsec) ==
+                   scritto_modificato_ns_;
+    };
+    struct stat st {};
+    if (!sessione_ || indice == 0 || indice >= inizi_.size() || lunghezze_[indice] != voce.size() ||
+        ::lstat(file_classifica_.c_str(), &st) != 0 || !stesso(st)) {
+        scrivi_tutto();
+        return;
+    }
+    FileDescriptor f = FileDescriptor::open(file_classifica_, O_WRONLY | O_NONBLOCK);
+    const bool scritta = f.valid() && f.stat(st) && stesso(st) &&
+                         ::lseek(f.get(), static_cast<off_t>(inizi_[indice]), SEEK_SET) >= 0 &&
+                         f.write_all(voce) && f.stat(st);
+    if (!f.close() || !scritta) {
+        // Whatever the failed write left, the whole file is written again (and its failure reported).
+        scrivi_tutto();
+        return;
+    }
+    scritto_modificato_ns_ = static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 +
+                             static_cast<std::int64_t>(st.st_mtim.tv_nsec);
 }
 
 void Moltiplicatori::chiudi_sessione() {
@@ -285,6 +348,7 @@ bool Moltiplicatori::ESCi_moltiplicatori_Click(const OpzioniPunteggio& o) {
     // the operator did not confirm.
     if (!righe_.empty() && contenuto_noto_ && cartella_riservata(paths_, dialogs_)) {
         try {
+            inizi_.clear();
             write_bytes_atomic(file_classifica_, *contenuto_noto_);
             chiudi_sessione();
         } catch (const std::exception& e) {

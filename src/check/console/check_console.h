@@ -190,6 +190,17 @@ public:
 
     // Save and sort.
     void ordina_Click();
+    // The classification as a save writes it now: the station's row (`evidenzia`) put back on its row, the
+    // rows sorted, and their bytes; `cambiata` when another step changed the file since the console read it.
+    // `linea` follows the statements for the error report.
+    struct ClassificaOrdinata {
+        std::vector<std::string> righe;
+        std::string byte;
+        bool cambiata = false;
+    };
+    ClassificaOrdinata classifica_ordinata(int& linea);
+    // After `c` was written: the rows and the file content the console holds, the station's row found again.
+    void classifica_scritta(ClassificaOrdinata c);
 
     // Option menus.
     void no_control_time_Click();

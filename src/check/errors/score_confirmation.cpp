@@ -105,15 +105,21 @@ void ControlliErrori::conferma_punteggio(StationRun& run) {
         s.evidenzia = riga;
 
         linea = 6;
-        // The backup of the classification and the station's score block are one change of the files.
+        // The backup of the classification, the classification sorted with the station's row and the
+        // station's score block are one change of the files: one commit per confirmed station.
         const ContestPaths& paths = console_.contesto().paths;
         Transazione chiusura(paths);
         std::vector<std::string> scorta;
         scorta.reserve(s.righe.size());
         for (const std::string& r : s.righe)
             scorta.push_back(cut(r, 122));
-        if (!s.file_classifica.empty())
+        std::optional<CheckConsole::ClassificaOrdinata> ordinata;
+        if (!s.file_classifica.empty()) {
             chiusura.sostituisci(s.file_classifica + "_scorta", join_crlf(scorta));
+            int linea_ordina = 0;
+            ordinata = console_.classifica_ordinata(linea_ordina);
+            chiusura.sostituisci(s.file_classifica, ordinata->byte);
+        }
 
         linea = 7;
         screen_.enabled(aggiorna_punt_class, false);
@@ -136,6 +142,8 @@ void ControlliErrori::conferma_punteggio(StationRun& run) {
             throw;
         }
         confermato_ = true;
+        if (ordinata)
+            console_.classifica_scritta(std::move(*ordinata));
 
         linea = 9;
         screen_.caption(Text3, "");
