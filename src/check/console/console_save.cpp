@@ -81,6 +81,14 @@ void CheckConsole::classifica_scritta(ClassificaOrdinata c) {
 }
 
 void CheckConsole::ordina_Click() {
+    salva_e_ordina(false);
+}
+
+void CheckConsole::ordina_dopo_conferma() {
+    salva_e_ordina(true);
+}
+
+void CheckConsole::salva_e_ordina(bool gia_salvata) {
     // A save rewrites the classification, which the passes and the intake also write: it runs only while
     // this process holds the folder. Refused, it leaves the console as it was, the check still in hand.
     if (!cartella_riservata(ctx_.paths, dialogs_))
@@ -107,15 +115,15 @@ void CheckConsole::ordina_Click() {
             dialogs_.message(msg_console::kCaricareClassifica);
             return;
         }
-        ClassificaOrdinata c = classifica_ordinata(linea);
-        linea = 10;
-        // A file that already holds exactly these bytes (the score confirmation saved them with the
-        // station's files) is not written again.
-        if (c.cambiata || !s_.contenuto_noto || c.byte != *s_.contenuto_noto)
+        if (!gia_salvata) {
+            ClassificaOrdinata c = classifica_ordinata(linea);
+            linea = 10;
             sostituisci_file(ctx_.paths, s_.file_classifica, c.byte);
+            linea = 11;
+            s_.righe = std::move(c.righe);
+            s_.contenuto_noto = std::move(c.byte);
+        }
         linea = 11;
-        s_.righe = std::move(c.righe);
-        s_.contenuto_noto = std::move(c.byte);
         riempi_lista_classifica(s_.righe);
         linea = 13;
         screen_.enabled(aggiorna_punt_class, false);
