@@ -293,7 +293,6 @@ void Moltiplicatori::scrivi_tutto() {
 void Moltiplicatori::scrivi_voce(std::size_t indice) {
     // In place only while a session keeps the file's content: a write cut short by a kill is undone by the
     // next recovery as a whole rewrite would be.
-    const std::string voce = cut(righe_[indice], kLarghezzaVoce);
     const auto stesso = [&](const struct stat& st) {
         return S_ISREG(st.st_mode) && static_cast<std::uintmax_t>(st.st_size) == scritto_dimensione_ &&
                st.st_ino == scritto_inode_ &&
@@ -302,20 +301,39 @@ void Moltiplicatori::scrivi_voce(std::size_t indice) {
                    scritto_modificato_ns_;
     };
     struct stat st {};
-    if (!sessione_ || indice == 0 || indice >= inizi_.size() || lunghezze_[indice] != voce.size() ||
+    if (!sessione_ || indice == 0 || indice >= inizi_.size() || inizi_.size() != righe_.size() ||
         ::lstat(file_classifica_.c_str(), &st) != 0 || !stesso(st)) {
         scrivi_tutto();
         return;
     }
+    // The entry alone when it keeps its length; else the entry and every entry after it, moved.
+    const auto lunghezza = [&](std::size_t k) { return std::min(righe_[k].size(), kLarghezzaVoce); };
+    const std::size_t fine = lunghezza(indice) == lunghezze_[indice] ? indice + 1 : righe_.size();
+    std::string byte;
+    for (std::size_t k = indice; k < fine; ++k) {
+        byte.append(righe_[k], 0, lunghezza(k));
+        byte += "\r\n";
+    }
+    const std::uintmax_t dimensione =
+        fine == righe_.size() ? inizi_[indice] + byte.size() : scritto_dimensione_;
     FileDescriptor f = FileDescriptor::open(file_classifica_, O_WRONLY | O_NONBLOCK);
     const bool scritta = f.valid() && f.stat(st) && stesso(st) &&
                          ::lseek(f.get(), static_cast<off_t>(inizi_[indice]), SEEK_SET) >= 0 &&
-                         f.write_all(voce) && f.stat(st);
+                         f.write_all(byte) &&
+                         (dimensione >= scritto_dimensione_ ||
+                          ::ftruncate(f.get(), static_cast<off_t>(dimensione)) == 0) &&
+                         f.stat(st);
     if (!f.close() || !scritta) {
         // Whatever the failed write left, the whole file is written again (and its failure reported).
         scrivi_tutto();
         return;
     }
+    for (std::size_t k = indice; k < fine; ++k) {
+        if (k > indice)
+            inizi_[k] = inizi_[k - 1] + lunghezze_[k - 1] + 2;
+        lunghezze_[k] = lunghezza(k);
+    }
+    scritto_dimensione_ = static_cast<std::uintmax_t>(st.st_size);
     scritto_modificato_ns_ = static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 +
                              static_cast<std::int64_t>(st.st_mtim.tv_nsec);
 }
