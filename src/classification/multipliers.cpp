@@ -267,8 +267,8 @@ void Moltiplicatori::registra_scritto(const std::string& contenuto) {
     inizi_.clear();
     lunghezze_.clear();
     struct stat st {};
-    if (contenuto != contenuto_lista() || ::lstat(file_classifica_.c_str(), &st) != 0 || !S_ISREG(st.st_mode) ||
-        static_cast<std::uintmax_t>(st.st_size) != contenuto.size())
+    if (contenuto != contenuto_lista() || ::lstat(file_classifica_.c_str(), &st) != 0 ||
+        !S_ISREG(st.st_mode) || static_cast<std::uintmax_t>(st.st_size) != contenuto.size())
         return;
     scritto_dimensione_ = static_cast<std::uintmax_t>(st.st_size);
     scritto_modificato_ns_ = static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 +
@@ -317,12 +317,11 @@ void Moltiplicatori::scrivi_voce(std::size_t indice) {
     const std::uintmax_t dimensione =
         fine == righe_.size() ? inizi_[indice] + byte.size() : scritto_dimensione_;
     FileDescriptor f = FileDescriptor::open(file_classifica_, O_WRONLY | O_NONBLOCK);
-    const bool scritta = f.valid() && f.stat(st) && stesso(st) &&
-                         ::lseek(f.get(), static_cast<off_t>(inizi_[indice]), SEEK_SET) >= 0 &&
-                         f.write_all(byte) &&
-                         (dimensione >= scritto_dimensione_ ||
-                          ::ftruncate(f.get(), static_cast<off_t>(dimensione)) == 0) &&
-                         f.stat(st);
+    const bool scritta =
+        f.valid() && f.stat(st) && stesso(st) &&
+        ::lseek(f.get(), static_cast<off_t>(inizi_[indice]), SEEK_SET) >= 0 && f.write_all(byte) &&
+        (dimensione >= scritto_dimensione_ || ::ftruncate(f.get(), static_cast<off_t>(dimensione)) == 0) &&
+        f.stat(st);
     if (!f.close() || !scritta) {
         // Whatever the failed write left, the whole file is written again (and its failure reported).
         scrivi_tutto();

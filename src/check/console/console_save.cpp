@@ -70,11 +70,15 @@ CheckConsole::ClassificaOrdinata CheckConsole::classifica_ordinata(int& linea) {
 }
 
 void CheckConsole::classifica_scritta(ClassificaOrdinata c) {
-    const std::string call = call_di_riga(s_.evidenzia);
+    // The call in columns 1-12, trailing blanks removed (as call_di_riga, without a copy per row).
+    const auto call_di = [](std::string_view r) {
+        return rtrim_view(r.substr(0, std::min<std::size_t>(12, r.size())));
+    };
+    const std::string call(call_di(s_.evidenzia));
     s_.righe = std::move(c.righe);
     s_.contenuto_noto = std::move(c.byte);
     for (std::size_t k = 1; k < s_.righe.size(); ++k)
-        if (call_di_riga(s_.righe[k]) == call) {
+        if (call_di(s_.righe[k]) == call) {
             s_.indice_riga_classifica = static_cast<int>(k);
             break;
         }
