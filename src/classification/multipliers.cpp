@@ -3,6 +3,7 @@
 #include "common/call_rule.h"
 #include "common/error_trap.h"
 #include "common/errors.h"
+#include "common/file_descriptor.h"
 #include "common/line_file.h"
 #include "common/text.h"
 #include "contest/categories.h"
@@ -15,7 +16,9 @@
 #include <algorithm>
 #include <utility>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace volpe::classification {
 
@@ -138,6 +141,7 @@ Moltiplicatori::EsitoCarica Moltiplicatori::Carica_class_Click() {
         righe_ = std::move(righe);
         posti_.assign(righe_.size(), 0);
         sessione_ = std::make_unique<PuntoDiRipristino>(paths_, percorso, contenuto);
+        registra_scritto(contenuto);
         contenuto_noto_ = contenuto;
         cambiamenti_da_salvare_ = 0;
         return EsitoCarica::Caricata;
@@ -188,7 +192,7 @@ Moltiplicatori::EsitoStazione Moltiplicatori::listacall_Click(int indice, const 
     const auto riservata = in_trappola(errore_scrittura, [&] {
         if (!cartella_riservata(paths_, dialogs_))
             return false;
-        write_bytes_atomic(file_classifica_, contenuto_lista());
+        scrivi_voce(static_cast<std::size_t>(indice));
         return true;
     });
     if (riservata.has_value() && !*riservata)
@@ -246,10 +250,12 @@ bool Moltiplicatori::Ordina_salva_cla_Click(const OpzioniPunteggio& o) {
         for (std::size_t k : ordine_per_scambi(chiavi))
             righe.push_back(cut(righe_[k + 1], kLarghezzaVoce));
         const std::string contenuto = join_crlf(righe);
+        inizi_.clear();
         write_bytes_atomic(file_classifica_, contenuto);
         if (sessione_)
             sessione_->conferma(contenuto);
         righe_ = std::move(righe);
+        registra_scritto(contenuto);
         posti_.resize(righe_.size());
         for (std::size_t i = 0; i < posti_.size(); ++i)
             posti_[i] = static_cast<int>(i);
@@ -258,6 +264,80 @@ bool Moltiplicatori::Ordina_salva_cla_Click(const OpzioniPunteggio& o) {
         return true;
     });
     return esito.value_or(false);
+}
+
+void Moltiplicatori::registra_scritto(const std::string& contenuto) {
+    inizi_.clear();
+    lunghezze_.clear();
+    struct stat st {};
+    if (contenuto != contenuto_lista() || ::lstat(file_classifica_.c_str(), &st) != 0 ||
+        !S_ISREG(st.st_mode) || static_cast<std::uintmax_t>(st.st_size) != contenuto.size())
+        return;
+    scritto_dimensione_ = static_cast<std::uintmax_t>(st.st_size);
+    scritto_modificato_ns_ = static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 +
+                             static_cast<std::int64_t>(st.st_mtim.tv_nsec);
+    scritto_inode_ = st.st_ino;
+    std::size_t inizio = 0;
+    for (std::size_t i = 0; i < righe_.size(); ++i) {
+        const std::size_t lunghezza = i == 0 ? righe_[0].size() : std::min(righe_[i].size(), kLarghezzaVoce);
+        inizi_.push_back(inizio);
+        lunghezze_.push_back(lunghezza);
+        inizio += lunghezza + 2;
+    }
+}
+
+void Moltiplicatori::scrivi_tutto() {
+    inizi_.clear();
+    const std::string contenuto = contenuto_lista();
+    write_bytes_atomic(file_classifica_, contenuto);
+    registra_scritto(contenuto);
+}
+
+void Moltiplicatori::scrivi_voce(std::size_t indice) {
+    // In place only while a session keeps the file's content: a write cut short by a kill is undone by the
+    // next recovery as a whole rewrite would be.
+    const auto stesso = [&](const struct stat& st) {
+        return S_ISREG(st.st_mode) && static_cast<std::uintmax_t>(st.st_size) == scritto_dimensione_ &&
+               st.st_ino == scritto_inode_ &&
+               static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 +
+                       static_cast<std::int64_t>(st.st_mtim.tv_nsec) ==
+                   scritto_modificato_ns_;
+    };
+    struct stat st {};
+    if (!sessione_ || indice == 0 || indice >= inizi_.size() || inizi_.size() != righe_.size() ||
+        ::lstat(file_classifica_.c_str(), &st) != 0 || !stesso(st)) {
+        scrivi_tutto();
+        return;
+    }
+    // The entry alone when it keeps its length; else the entry and every entry after it, moved.
+    const auto lunghezza = [&](std::size_t k) { return std::min(righe_[k].size(), kLarghezzaVoce); };
+    const std::size_t fine = lunghezza(indice) == lunghezze_[indice] ? indice + 1 : righe_.size();
+    std::string byte;
+    for (std::size_t k = indice; k < fine; ++k) {
+        byte.append(righe_[k], 0, lunghezza(k));
+        byte += "\r\n";
+    }
+    const std::uintmax_t dimensione =
+        fine == righe_.size() ? inizi_[indice] + byte.size() : scritto_dimensione_;
+    FileDescriptor f = FileDescriptor::open(file_classifica_, O_WRONLY | O_NONBLOCK);
+    const bool scritta =
+        f.valid() && f.stat(st) && stesso(st) &&
+        ::lseek(f.get(), static_cast<off_t>(inizi_[indice]), SEEK_SET) >= 0 && f.write_all(byte) &&
+        (dimensione >= scritto_dimensione_ || ::ftruncate(f.get(), static_cast<off_t>(dimensione)) == 0) &&
+        f.stat(st);
+    if (!f.close() || !scritta) {
+        // Whatever the failed write left, the whole file is written again (and its failure reported).
+        scrivi_tutto();
+        return;
+    }
+    for (std::size_t k = indice; k < fine; ++k) {
+        if (k > indice)
+            inizi_[k] = inizi_[k - 1] + lunghezze_[k - 1] + 2;
+        lunghezze_[k] = lunghezza(k);
+    }
+    scritto_dimensione_ = static_cast<std::uintmax_t>(st.st_size);
+    scritto_modificato_ns_ = static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 +
+                             static_cast<std::int64_t>(st.st_mtim.tv_nsec);
 }
 
 void Moltiplicatori::chiudi_sessione() {
@@ -288,6 +368,7 @@ bool Moltiplicatori::ESCi_moltiplicatori_Click(const OpzioniPunteggio& o) {
     if (!righe_.empty() && contenuto_noto_ && cartella_riservata(paths_, dialogs_)) {
         const auto errore = [&](const std::exception& e) { segnala(e, 9); };
         in_trappola(errore, [&] {
+            inizi_.clear();
             write_bytes_atomic(file_classifica_, *contenuto_noto_);
             chiudi_sessione();
         });

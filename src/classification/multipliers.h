@@ -122,6 +122,15 @@ private:
                                                        const std::string& call);
     // Ends the session of the last load (its journal goes).
     void chiudi_sessione();
+    // Writes the classification file from the list after entry `indice` changed: that entry alone, over its
+    // own bytes, when the file is still the one this window last wrote and the entry keeps its length; the
+    // whole file otherwise.
+    void scrivi_voce(std::size_t indice);
+    // The whole file from the list; its layout and status recorded for `scrivi_voce`.
+    void scrivi_tutto();
+    // Records `contenuto`, just written whole to (or read from) the file, for `scrivi_voce`: only when it is
+    // what the list writes, and the file still has its size.
+    void registra_scritto(const std::string& contenuto);
 
     const ContestPaths& paths_;
     ImpostazioniPunteggio impostazioni_;
@@ -146,6 +155,13 @@ private:
         std::unordered_map<std::string_view, std::vector<std::string_view>> per_titolare;
     };
     std::unique_ptr<PoolLetto> pool_; // held apart, so the views stay where the bytes are
+    // The classification file as this window last wrote it whole or in part: where each entry starts and how
+    // long it is, and the file's status after that write (empty `inizi_`: not known).
+    std::vector<std::size_t> inizi_;
+    std::vector<std::size_t> lunghezze_;
+    std::uintmax_t scritto_dimensione_ = 0;
+    std::int64_t scritto_modificato_ns_ = 0;
+    std::uintmax_t scritto_inode_ = 0;
 };
 
 } // namespace volpe::classification

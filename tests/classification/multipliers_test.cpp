@@ -259,6 +259,31 @@ TEST_F(Multipliers, MoreThan1999StationsAreSortedAndSaved) {
         EXPECT_GE(val(mid(scritte[k - 1], 123, 10)), val(mid(scritte[k], 123, 10)));
 }
 
+// The file after every scored station holds exactly the list: whether the entry keeps its length (written
+// over itself), grows (the entries after it move), or the file was changed behind the window (written whole).
+TEST_F(Multipliers, EveryScoredStationLeavesTheFileAsTheList) {
+    scrivi_cla({riga_cla("IZ1ABC", 500), riga_cla("IZ2DEF", 2000), riga_cla("IZ3GHI", 300)});
+    write_crlf(store_paths(paths, "1A").somma_qso,
+               {linea_pool("IZ1ABC", "IK2AAA", "MI", "100"), linea_pool("IZ2DEF", "IK2AAA", "MI", "100"),
+                linea_pool("IZ3GHI", "IK0AAA", "RM", "100"), linea_pool("IZ1ABC", "IK0AAA", "RM", "100")});
+    for (std::string_view c : {"IZ1ABC", "IZ2DEF", "IZ3GHI"})
+        write_crlf(paths.categoria("1A") / (std::string(c) + " Lista errori.err"), {"header"});
+    carica();
+    const auto voci = [&] { return join_crlf(m.voci()); };
+    ASSERT_NE(riga_cla("IZ2DEF", 2000).size(), 132u) << "the first scoring changes an entry's length";
+    struct Passo {
+        int indice;
+        bool cambia_il_file; // the file rewritten by someone else first
+    };
+    for (const Passo p :
+         {Passo{2, false}, Passo{1, false}, Passo{2, false}, Passo{3, true}, Passo{1, false}}) {
+        if (p.cambia_il_file)
+            write_crlf(cla(), {std::string(intestazione_cla), riga_cla("IZ9ZZZ", 1)});
+        ASSERT_EQ(m.listacall_Click(p.indice, {}).esito, Moltiplicatori::Esito::Calcolata);
+        EXPECT_EQ(slurp(cla()), voci()) << "after station " << p.indice;
+    }
+}
+
 // The pool is read once for the run, and again when it changed: a station's QSOs filed after the first
 // station was scored count for it.
 TEST_F(Multipliers, APoolChangedSinceTheLastStationIsReadAgain) {

@@ -190,6 +190,20 @@ public:
 
     // Save and sort.
     void ordina_Click();
+    // The same, right after the score confirmation saved the sorted classification with the station's files
+    // (`classifica_scritta`): the rows in hand are what the file holds, nothing is written again.
+    void ordina_dopo_conferma();
+    // The classification as a save writes it now: the station's row (`evidenzia`) put back on its row, the
+    // rows sorted, and their bytes; `cambiata` when another step changed the file since the console read it.
+    // `linea` follows the statements for the error report.
+    struct ClassificaOrdinata {
+        std::vector<std::string> righe;
+        std::string byte;
+        bool cambiata = false;
+    };
+    ClassificaOrdinata classifica_ordinata(int& linea);
+    // After `c` was written: the rows and the file content the console holds, the station's row found again.
+    void classifica_scritta(ClassificaOrdinata c);
 
     // Option menus.
     void no_control_time_Click();
@@ -229,6 +243,7 @@ public:
     void esci_da_cla_Click();
 
 private:
+    void salva_e_ordina(bool gia_salvata);
     void reset_console();
     void titolo_dopo_carico();
     bool contest_scelto();

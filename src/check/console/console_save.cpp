@@ -38,7 +38,62 @@ std::vector<std::string> righe_dal_file(std::vector<std::string> righe_file,
 
 } // namespace
 
+CheckConsole::ClassificaOrdinata CheckConsole::classifica_ordinata(int& linea) {
+    linea = 4;
+    std::string riga = s_.evidenzia;
+    if (!riga.empty() && s_.controllo_saltato)
+        riga = riga_non_esaminata(riga);
+    linea = 5;
+    // Only a station row is replaced: the header stays whatever the index left behind.
+    const bool riga_valida = !riga.empty() && s_.indice_riga_classifica >= 1 &&
+                             static_cast<std::size_t>(s_.indice_riga_classifica) < s_.righe.size();
+    if (riga_valida)
+        s_.righe[static_cast<std::size_t>(s_.indice_riga_classifica)] = riga;
+    linea = 6;
+    // The file is read once: to see whether another step changed it, and for its rows when it did (a
+    // file gone since gives its error as the read of the rows does).
+    const std::optional<std::string> ora =
+        s_.contenuto_noto ? try_read_bytes(s_.file_classifica) : std::nullopt;
+    ClassificaOrdinata c;
+    c.cambiata = s_.contenuto_noto && ora != s_.contenuto_noto;
+    std::vector<std::string> da_ordinare =
+        c.cambiata ? righe_dal_file(ora ? split_lines(*ora) : read_lines(s_.file_classifica),
+                                    riga_valida ? riga : std::string())
+                   : s_.righe;
+    // The rows as the console last saved them, one replaced: that row alone is put in place.
+    const std::optional<std::size_t> sola_cambiata =
+        !c.cambiata && riga_valida ? std::optional<std::size_t>(s_.indice_riga_classifica) : std::nullopt;
+    linea = 9;
+    c.righe = ordina_classifica(std::move(da_ordinare), sola_cambiata);
+    linea = 10;
+    c.byte = join_crlf(c.righe);
+    return c;
+}
+
+void CheckConsole::classifica_scritta(ClassificaOrdinata c) {
+    // The call in columns 1-12, trailing blanks removed (as call_di_riga, without a copy per row).
+    const auto call_di = [](std::string_view r) {
+        return rtrim_view(r.substr(0, std::min<std::size_t>(12, r.size())));
+    };
+    const std::string call(call_di(s_.evidenzia));
+    s_.righe = std::move(c.righe);
+    s_.contenuto_noto = std::move(c.byte);
+    for (std::size_t k = 1; k < s_.righe.size(); ++k)
+        if (call_di(s_.righe[k]) == call) {
+            s_.indice_riga_classifica = static_cast<int>(k);
+            break;
+        }
+}
+
 void CheckConsole::ordina_Click() {
+    salva_e_ordina(false);
+}
+
+void CheckConsole::ordina_dopo_conferma() {
+    salva_e_ordina(true);
+}
+
+void CheckConsole::salva_e_ordina(bool gia_salvata) {
     // A save rewrites the classification, which the passes and the intake also write: it runs only while
     // this process holds the folder. Refused, it leaves the console as it was, the check still in hand.
     if (!cartella_riservata(ctx_.paths, dialogs_))
@@ -66,37 +121,15 @@ void CheckConsole::ordina_Click() {
             dialogs_.message(msg_console::kCaricareClassifica);
             return;
         }
-        linea = 4;
-        std::string riga = s_.evidenzia;
-        if (!riga.empty() && s_.controllo_saltato)
-            riga = riga_non_esaminata(riga);
-        linea = 5;
-        // Only a station row is replaced: the header stays whatever the index left behind.
-        const bool riga_valida = !riga.empty() && s_.indice_riga_classifica >= 1 &&
-                                 static_cast<std::size_t>(s_.indice_riga_classifica) < s_.righe.size();
-        if (riga_valida)
-            s_.righe[static_cast<std::size_t>(s_.indice_riga_classifica)] = riga;
-        linea = 6;
-        // The file is read once: to see whether another step changed it, and for its rows when it did (a
-        // file gone since gives its error as the read of the rows does).
-        const std::optional<std::string> ora =
-            s_.contenuto_noto ? try_read_bytes(s_.file_classifica) : std::nullopt;
-        const bool cambiata = s_.contenuto_noto && ora != s_.contenuto_noto;
-        std::vector<std::string> da_ordinare =
-            cambiata ? righe_dal_file(ora ? split_lines(*ora) : read_lines(s_.file_classifica),
-                                      riga_valida ? riga : std::string())
-                     : s_.righe;
-        // The rows as the console last saved them, one replaced: that row alone is put in place.
-        const std::optional<std::size_t> sola_cambiata =
-            !cambiata && riga_valida ? std::optional<std::size_t>(s_.indice_riga_classifica) : std::nullopt;
-        linea = 9;
-        std::vector<std::string> ordinate = ordina_classifica(std::move(da_ordinare), sola_cambiata);
-        linea = 10;
-        std::string scritto = join_crlf(ordinate);
-        sostituisci_file(ctx_.paths, s_.file_classifica, scritto);
+        if (!gia_salvata) {
+            ClassificaOrdinata c = classifica_ordinata(linea);
+            linea = 10;
+            sostituisci_file(ctx_.paths, s_.file_classifica, c.byte);
+            linea = 11;
+            s_.righe = std::move(c.righe);
+            s_.contenuto_noto = std::move(c.byte);
+        }
         linea = 11;
-        s_.righe = std::move(ordinate);
-        s_.contenuto_noto = std::move(scritto);
         riempi_lista_classifica(s_.righe);
         linea = 13;
         screen_.enabled(aggiorna_punt_class, false);

@@ -106,15 +106,23 @@ void ControlliErrori::conferma_punteggio(StationRun& run) {
         s.evidenzia = riga;
 
         linea = 6;
-        // The backup of the classification and the station's score block are one change of the files.
+        // The backup of the classification, the classification sorted with the station's row and the
+        // station's score block are one change of the files: one commit per confirmed station.
         const ContestPaths& paths = console_.contesto().paths;
         Transazione chiusura(paths);
-        std::vector<std::string> scorta;
-        scorta.reserve(s.righe.size());
-        for (const std::string& r : s.righe)
-            scorta.push_back(cut(r, 122));
-        if (!s.file_classifica.empty())
-            chiusura.sostituisci(s.file_classifica + "_scorta", join_crlf(scorta));
+        std::optional<CheckConsole::ClassificaOrdinata> ordinata;
+        if (!s.file_classifica.empty()) {
+            std::string scorta;
+            scorta.reserve(s.righe.size() * 124);
+            for (const std::string& r : s.righe) {
+                scorta.append(r, 0, std::min<std::size_t>(r.size(), 122));
+                scorta += "\r\n";
+            }
+            chiusura.sostituisci(s.file_classifica + "_scorta", std::move(scorta));
+            int linea_ordina = 0;
+            ordinata = console_.classifica_ordinata(linea_ordina);
+            chiusura.sostituisci(s.file_classifica, ordinata->byte);
+        }
 
         linea = 7;
         screen_.enabled(aggiorna_punt_class, false);
@@ -137,6 +145,8 @@ void ControlliErrori::conferma_punteggio(StationRun& run) {
             throw;
         }
         confermato_ = true;
+        if (ordinata)
+            console_.classifica_scritta(std::move(*ordinata));
 
         linea = 9;
         screen_.caption(Text3, "");
@@ -152,7 +162,10 @@ void ControlliErrori::conferma_punteggio(StationRun& run) {
         screen_.visible(Bar2, false);
         console_.nascondi_archivio();
         screen_.focus(ordina);
-        console_.ordina_Click();
+        if (ordinata)
+            console_.ordina_dopo_conferma();
+        else
+            console_.ordina_Click();
     });
 }
 
