@@ -11,7 +11,9 @@
 #include <fcntl.h>
 #include <mutex>
 #include <set>
+#include <cstdio>
 #include <sys/stat.h>
+#include <sys/utsname.h>
 #include <unistd.h>
 
 namespace volpe {
@@ -101,6 +103,42 @@ bool sincronizza_cartella(const fs::path& cartella) {
     FileDescriptor fd = FileDescriptor::open(cartella, O_RDONLY | O_DIRECTORY);
     return fd.valid() && ::fsync(fd.get()) == 0;
 }
+// Whether syncfs(2) reports the write errors of the file system it syncs (Linux 5.8 and later): only then
+// may one sync of a file system stand for the syncs of every file and folder a change wrote on it.
+bool syncfs_affidabile() {
+    static const bool si = [] {
+        struct utsname u {};
+        int maggiore = 0;
+        int minore = 0;
+        if (::uname(&u) != 0 || std::sscanf(u.release, "%d.%d", &maggiore, &minore) != 2)
+            return false;
+        return maggiore > 5 || (maggiore == 5 && minore >= 8);
+    }();
+    return si;
+}
+
+bool& sync_per_file_forzata() {
+    static bool forzata = false;
+    return forzata;
+}
+
+// A file system a change writes on, known by one of its folders opened before the change writes anything:
+// its sync then reports every write error that happened since.
+struct FileSystem {
+    dev_t dispositivo = 0;
+    fs::path cartella;
+    FileDescriptor fd;
+};
+
+// Every data and name change on the file system made durable at once. False (errno set) on failure.
+bool sincronizza_file_system(const FileSystem& f) {
+    if (const int e = chiedi(Operazione::Sincronia, f.cartella)) {
+        errno = e;
+        return false;
+    }
+    return ::syncfs(f.fd.get()) == 0;
+}
+
 bool rinomina(const fs::path& da, const fs::path& a) {
     if (const int e = chiedi(Operazione::Rinomina, da)) {
         errno = e;
@@ -299,6 +337,11 @@ Impronta impronta_di(std::string_view bytes) {
 Iniettore imposta_iniettore(Iniettore i) {
     std::swap(i, iniettore());
     return i;
+}
+
+bool imposta_sync_per_file(bool per_file) {
+    std::swap(per_file, sync_per_file_forzata());
+    return per_file;
 }
 
 struct Transazione::Voce {
@@ -886,19 +929,24 @@ void scrivi_contenuto(Voce& v) {
     }
 }
 
-// Step 3, second part: every new byte made durable before any name changes, so a replacement never puts
-// under its name a content the disk does not hold yet. The writes of every file are started first, then
-// each file is waited for. Throws VolpeError.
-void sincronizza_contenuti(std::vector<Voce>& voci) {
+// Step 3, second part: new bytes made durable before any name changes, so a replacement never puts under
+// its name a content the disk does not hold yet; every file's writes are started first, then each file is
+// waited for. `solo_sostituzioni`: only the replacements' contents (the appends are made durable with their
+// file system afterwards); otherwise every file's. Every descriptor is closed. Throws VolpeError.
+void sincronizza_contenuti(std::vector<Voce>& voci, bool solo_sostituzioni) {
+    auto da_sincronizzare = [solo_sostituzioni](const Voce& v) {
+        // A file created empty has no content to sync: its name is synced with its folder.
+        const bool vuoto = v.tipo == Tipo::Aggiunta && v.byte.empty();
+        return v.fd.valid() && !vuoto && (v.tipo == Tipo::Sostituzione || !solo_sostituzioni);
+    };
     for (const Voce& v : voci)
-        avvia_scrittura(v.fd);
+        if (da_sincronizzare(v))
+            avvia_scrittura(v.fd);
     for (Voce& v : voci) {
         if (!v.fd.valid())
             continue;
         const fs::path& file = v.tipo == Tipo::Sostituzione ? v.altro : v.file;
-        // A file created empty has no content to sync: its name is synced with its folder.
-        const bool vuoto = v.tipo == Tipo::Aggiunta && v.byte.empty();
-        if (!vuoto && !sincronizza(v.fd, file))
+        if (da_sincronizzare(v) && !sincronizza(v.fd, file))
             fallisci("cannot write", v.file, errno);
         if (!v.fd.close())
             fallisci("cannot write", v.file, errno);
@@ -933,6 +981,37 @@ void cambia_nomi(Voce& v) {
     }
 }
 
+// The folders a change writes in: its files' folders, and where its moves end.
+std::vector<fs::path> cartelle_toccate(const std::vector<Voce>& voci) {
+    std::vector<fs::path> cartelle;
+    for (const Voce& v : voci)
+        for (const fs::path& c : {v.file.parent_path(), v.tipo == Tipo::Spostamento ? v.altro.parent_path()
+                                                                                      : fs::path()})
+            if (!c.empty() && std::find(cartelle.begin(), cartelle.end(), c) == cartelle.end())
+                cartelle.push_back(c);
+    return cartelle;
+}
+
+// The file systems of every folder the change writes in, each opened once by one of its folders; empty when
+// each file and folder is to be synced on its own (syncfs is not trusted here). Throws VolpeError.
+std::vector<FileSystem> apri_file_system(const std::vector<Voce>& voci) {
+    std::vector<FileSystem> out;
+    if (!syncfs_affidabile() || sync_per_file_forzata())
+        return out;
+    for (const fs::path& c : cartelle_toccate(voci)) {
+        struct stat st {};
+        if (::stat(c.c_str(), &st) != 0)
+            fallisci("cannot write in", c, errno);
+        if (std::any_of(out.begin(), out.end(), [&](const FileSystem& f) { return f.dispositivo == st.st_dev; }))
+            continue;
+        FileSystem f{st.st_dev, c, FileDescriptor::open(c, O_RDONLY | O_DIRECTORY)};
+        if (!f.fd.valid())
+            fallisci("cannot write in", c, errno);
+        out.push_back(std::move(f));
+    }
+    return out;
+}
+
 // Step 4: every folder where a name was made, changed or removed synced, each once. Throws VolpeError.
 void sincronizza_cartelle(const std::vector<Voce>& voci) {
     std::vector<fs::path> cartelle;
@@ -959,6 +1038,7 @@ void Transazione::esegui() {
         throw std::logic_error("transaction already carried out");
     eseguita_ = true;
     const fs::path giornale = percorso_giornale(paths_);
+    std::vector<FileSystem> file_system;
     try {
         // A journal left by a change that could not be undone is never written over: it is the only record
         // of what that change did.
@@ -966,11 +1046,13 @@ void Transazione::esegui() {
             throw VolpeError(errnum::kPathFileAccess, "unfinished change: " + giornale.string(),
                              giornale.string(), CausaErrore::Nessuna);
         guarda(paths_, voci_);
+        if (voci_.empty())
+            return;
+        // Opened before anything is written, so that their syncs report any write error of the change.
+        file_system = apri_file_system(voci_);
     } catch (const VolpeError& e) {
         throw ErroreTransazione(e, true, {}, errno_di(e));
     }
-    if (voci_.empty())
-        return;
     try {
         // The hidden work folder of the contest folder, made when missing (the lock makes it too).
         if (::mkdir(giornale.parent_path().c_str(), 0777) != 0 && errno != EEXIST)
@@ -985,10 +1067,17 @@ void Transazione::esegui() {
     try {
         for (Voce& v : voci_)
             scrivi_contenuto(v);
-        sincronizza_contenuti(voci_);
+        // A replacement's content is synced before its rename; the rest is synced after the renames: with one
+        // sync of each file system written on where that sync is trusted, or file by file and folder by
+        // folder.
+        sincronizza_contenuti(voci_, !file_system.empty());
         for (Voce& v : voci_)
             cambia_nomi(v);
-        sincronizza_cartelle(voci_);
+        if (file_system.empty())
+            sincronizza_cartelle(voci_);
+        for (const FileSystem& f : file_system)
+            if (!sincronizza_file_system(f))
+                fallisci("cannot write", f.cartella, errno);
         // The change counts from here.
         if (!togli_giornale(giornale))
             fallisci("cannot remove", giornale, errno);

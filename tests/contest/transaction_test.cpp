@@ -21,6 +21,8 @@
 #include <csignal>
 #include <cstdlib>
 #include <functional>
+#include <map>
+#include <tuple>
 
 namespace volpe {
 namespace {
@@ -74,16 +76,33 @@ struct Riferimento {
     int operazioni = 0;
 };
 
-const Riferimento& riferimento() {
-    static const Riferimento r = [] {
-        Riferimento out;
-        Cartella c;
-        out.prima = c.albero();
-        out.operazioni = test::count_operations([&] { cambia(c.paths); });
-        out.dopo = c.albero();
-        return out;
-    }();
-    return r;
+// How a change makes itself durable: one sync of each file system it wrote on, or (where that sync is not
+// trusted) a sync of each file and folder.
+enum class Sync { FileSystem, PerFile };
+
+// While it lives, changes make themselves durable the way given.
+class ModoSync {
+public:
+    explicit ModoSync(Sync modo) : prima_(imposta_sync_per_file(modo == Sync::PerFile)) {}
+    ~ModoSync() { imposta_sync_per_file(prima_); }
+    ModoSync(const ModoSync&) = delete;
+    ModoSync& operator=(const ModoSync&) = delete;
+
+private:
+    bool prima_;
+};
+
+const Riferimento& riferimento(Sync modo = Sync::FileSystem) {
+    static std::map<Sync, Riferimento> fatti;
+    if (const auto it = fatti.find(modo); it != fatti.end())
+        return it->second;
+    const ModoSync m(modo);
+    Riferimento out;
+    Cartella c;
+    out.prima = c.albero();
+    out.operazioni = test::count_operations([&] { cambia(c.paths); });
+    out.dopo = c.albero();
+    return fatti[modo] = std::move(out);
 }
 
 TEST(Transazione, ACleanRunMakesEveryChangeAndLeavesNoJournalNorCopy) {
@@ -126,16 +145,18 @@ TEST(Transazione, AWriterThatFailsLeavesNoTemporaryAndChangesNothing) {
     EXPECT_EQ(c.albero(), prima) << test::snapshot_differences(c.albero(), prima);
 }
 
-class Uccisa : public ::testing::TestWithParam<Kill> {};
+class Uccisa : public ::testing::TestWithParam<std::tuple<Kill, Sync>> {};
 
 // Killed at each operation: the recovery puts every file back (or, killed once the change counted, leaves it
 // whole), and the change made again ends as one clean run.
 TEST_P(Uccisa, AtEveryOperationRecoveryAndARerunEndAsOneCleanRun) {
-    const Riferimento& r = riferimento();
+    const auto [modo, sync] = GetParam();
+    const Riferimento& r = riferimento(sync);
+    const ModoSync m(sync);
     for (int k = 1; k <= r.operazioni; ++k) {
         SCOPED_TRACE("killed at operation " + std::to_string(k));
         Cartella c;
-        ASSERT_TRUE(test::run_killed_at(k, GetParam(), [&] { cambia(c.paths); }));
+        ASSERT_TRUE(test::run_killed_at(k, modo, [&] { cambia(c.paths); }));
         test::ScriptedDialogs dialogs;
         if (fs::exists(percorso_giornale(c.paths)))
             dialogs.expect_message(std::string(msg_transazione::kRipristinato));
@@ -154,16 +175,27 @@ TEST_P(Uccisa, AtEveryOperationRecoveryAndARerunEndAsOneCleanRun) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Modi, Uccisa, ::testing::Values(Kill::BeforeWrite, Kill::TornWrite),
+std::string nome_sync(Sync sync) {
+    return sync == Sync::FileSystem ? "OneSyncOfTheFileSystem" : "ASyncOfEachFileAndFolder";
+}
+
+INSTANTIATE_TEST_SUITE_P(Modi, Uccisa,
+                         ::testing::Combine(::testing::Values(Kill::BeforeWrite, Kill::TornWrite),
+                                            ::testing::Values(Sync::FileSystem, Sync::PerFile)),
                          [](const auto& info) {
-                             return info.param == Kill::BeforeWrite ? "BeforeTheOperation"
-                                                                    : "HalfWayThroughAWrite";
+                             return std::string(std::get<0>(info.param) == Kill::BeforeWrite
+                                                    ? "BeforeTheOperation_"
+                                                    : "HalfWayThroughAWrite_") +
+                                    nome_sync(std::get<1>(info.param));
                          });
+
+class Guasta : public ::testing::TestWithParam<Sync> {};
 
 // Failing at each operation (a full disk, an input/output error): every file is as it was, the failure
 // names its file, and the change made again ends as one clean run.
-TEST(Transazione, AFailureAtEveryOperationPutsEveryFileBack) {
-    const Riferimento& r = riferimento();
+TEST_P(Guasta, AFailureAtEveryOperationPutsEveryFileBack) {
+    const Riferimento& r = riferimento(GetParam());
+    const ModoSync m(GetParam());
     for (const int errore : {EIO, ENOSPC}) {
         for (int k = 1; k <= r.operazioni; ++k) {
             SCOPED_TRACE("failing at operation " + std::to_string(k) + ", errno " + std::to_string(errore));
@@ -189,6 +221,9 @@ TEST(Transazione, AFailureAtEveryOperationPutsEveryFileBack) {
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Modi, Guasta, ::testing::Values(Sync::FileSystem, Sync::PerFile),
+                         [](const auto& info) { return nome_sync(info.param); });
 
 // Killed just before the change counted: the journal is in place.
 void lascia_a_meta(const ContestPaths& paths) {
