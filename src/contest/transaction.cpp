@@ -7,11 +7,11 @@
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <mutex>
 #include <set>
-#include <cstdio>
 #include <sys/stat.h>
 #include <sys/utsname.h>
 #include <unistd.h>
@@ -357,8 +357,8 @@ struct Transazione::Voce {
     // While the change is carried out.
     std::string byte;
     std::string intestazione;
-    std::string vecchio; // the old content of a replaced or removed file
-    FileDescriptor fd;   // an append target, opened by the look; a replacement's temporary file
+    std::string vecchio;        // the old content of a replaced or removed file
+    FileDescriptor fd;          // an append target, opened by the look; a replacement's temporary file
     bool scritta_prima = false; // a replacement whose temporary file was written when it was named
     bool toccata = false;
 };
@@ -985,8 +985,8 @@ void cambia_nomi(Voce& v) {
 std::vector<fs::path> cartelle_toccate(const std::vector<Voce>& voci) {
     std::vector<fs::path> cartelle;
     for (const Voce& v : voci)
-        for (const fs::path& c : {v.file.parent_path(), v.tipo == Tipo::Spostamento ? v.altro.parent_path()
-                                                                                      : fs::path()})
+        for (const fs::path& c :
+             {v.file.parent_path(), v.tipo == Tipo::Spostamento ? v.altro.parent_path() : fs::path()})
             if (!c.empty() && std::find(cartelle.begin(), cartelle.end(), c) == cartelle.end())
                 cartelle.push_back(c);
     return cartelle;
@@ -1002,7 +1002,8 @@ std::vector<FileSystem> apri_file_system(const std::vector<Voce>& voci) {
         struct stat st {};
         if (::stat(c.c_str(), &st) != 0)
             fallisci("cannot write in", c, errno);
-        if (std::any_of(out.begin(), out.end(), [&](const FileSystem& f) { return f.dispositivo == st.st_dev; }))
+        if (std::any_of(out.begin(), out.end(),
+                        [&](const FileSystem& f) { return f.dispositivo == st.st_dev; }))
             continue;
         FileSystem f{st.st_dev, c, FileDescriptor::open(c, O_RDONLY | O_DIRECTORY)};
         if (!f.fd.valid())
