@@ -188,22 +188,25 @@ TEST_P(ConsoleChange, AFailureAtEveryOperationChangesNothingNamesItsCauseAndTheR
 
 // The save and the bookings write only while this process holds the folder: without it they say so and
 // write nothing, and once it is held again the same change ends as one clean change.
-TEST_P(ConsoleChange, InAProcessThatDoesNotHoldTheFolderNothingIsWritten) {
-    const Caso& caso = GetParam();
-    if (!caso.avvisa)
-        GTEST_SKIP() << "the duration line is written by the station's check, which holds the folder";
-    const Riferimento r = riferimento(caso);
-    ErrorsFixture f;
-    caso.prepara(f);
-    ProgramLock::release(f.paths);
-    f.dialogs.expect_message(std::string(msg_blocco::kNonRiservata));
-    EXPECT_FALSE(caso.cambia(f));
-    f.dialogs.verify();
-    EXPECT_EQ(tree_snapshot(f.paths.programma()), r.prima)
-        << snapshot_differences(tree_snapshot(f.paths.programma()), r.prima);
-    lock_program(f.paths);
-    EXPECT_TRUE(caso.cambia(f));
-    EXPECT_EQ(tree_snapshot(f.paths.programma()), r.dopo);
+TEST(ConsoleChangeUnderTheLock, InAProcessThatDoesNotHoldTheFolderNothingIsWritten) {
+    for (const Caso& caso : kCasi) {
+        // The duration line is written by the station's check, which holds the folder.
+        if (!caso.avvisa)
+            continue;
+        SCOPED_TRACE(caso.nome);
+        const Riferimento r = riferimento(caso);
+        ErrorsFixture f;
+        caso.prepara(f);
+        ProgramLock::release(f.paths);
+        f.dialogs.expect_message(std::string(msg_blocco::kNonRiservata));
+        EXPECT_FALSE(caso.cambia(f));
+        f.dialogs.verify();
+        EXPECT_EQ(tree_snapshot(f.paths.programma()), r.prima)
+            << snapshot_differences(tree_snapshot(f.paths.programma()), r.prima);
+        lock_program(f.paths);
+        EXPECT_TRUE(caso.cambia(f));
+        EXPECT_EQ(tree_snapshot(f.paths.programma()), r.dopo);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Console, ConsoleChange, ::testing::ValuesIn(kCasi),
