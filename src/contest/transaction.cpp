@@ -7,11 +7,13 @@
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <mutex>
 #include <set>
 #include <sys/stat.h>
+#include <sys/utsname.h>
 #include <unistd.h>
 
 namespace volpe {
@@ -23,6 +25,7 @@ namespace {
 constexpr std::string_view kIntestazione = "volpe transazione 1";
 constexpr std::string_view kFine = "fine";
 constexpr std::string_view kSuffissoCopia = names::kSuffissoCopia;
+constexpr std::string_view kSuffissoTemporaneo = ".volpe-tmp";
 // A kill stops a write only between pages of the file: the hash of the appended bytes is kept at every
 // page boundary, so a cut append is recognised as ours.
 constexpr std::uintmax_t kPagina = 4096;
@@ -77,12 +80,20 @@ bool scrivi(FileDescriptor& fd, const fs::path& file, std::string_view dati) {
     }
     return fd.write_all(dati);
 }
+// A file's contents made durable: its data and what is needed to read them back (its size), not its times.
 bool sincronizza(FileDescriptor& fd, const fs::path& file) {
     if (const int e = chiedi(Operazione::Sincronia, file)) {
         errno = e;
         return false;
     }
-    return ::fsync(fd.get()) == 0;
+    return ::fdatasync(fd.get()) == 0;
+}
+// Starts writing a file's new data to the disk without waiting: every file of a change is started before
+// the first is waited for, so their writes go to the disk together instead of one sync after another. Only a
+// hint: the sync that follows is what makes the data durable.
+void avvia_scrittura(const FileDescriptor& fd) {
+    if (fd.valid())
+        ::sync_file_range(fd.get(), 0, 0, SYNC_FILE_RANGE_WRITE);
 }
 bool sincronizza_cartella(const fs::path& cartella) {
     if (const int e = chiedi(Operazione::Sincronia, cartella)) {
@@ -92,6 +103,42 @@ bool sincronizza_cartella(const fs::path& cartella) {
     FileDescriptor fd = FileDescriptor::open(cartella, O_RDONLY | O_DIRECTORY);
     return fd.valid() && ::fsync(fd.get()) == 0;
 }
+// Whether syncfs(2) reports the write errors of the file system it syncs (Linux 5.8 and later): only then
+// may one sync of a file system stand for the syncs of every file and folder a change wrote on it.
+bool syncfs_affidabile() {
+    static const bool si = [] {
+        struct utsname u {};
+        int maggiore = 0;
+        int minore = 0;
+        if (::uname(&u) != 0 || std::sscanf(u.release, "%d.%d", &maggiore, &minore) != 2)
+            return false;
+        return maggiore > 5 || (maggiore == 5 && minore >= 8);
+    }();
+    return si;
+}
+
+bool& sync_per_file_forzata() {
+    static bool forzata = false;
+    return forzata;
+}
+
+// A file system a change writes on, known by one of its folders opened before the change writes anything:
+// its sync then reports every write error that happened since.
+struct FileSystem {
+    dev_t dispositivo = 0;
+    fs::path cartella;
+    FileDescriptor fd;
+};
+
+// Every data and name change on the file system made durable at once. False (errno set) on failure.
+bool sincronizza_file_system(const FileSystem& f) {
+    if (const int e = chiedi(Operazione::Sincronia, f.cartella)) {
+        errno = e;
+        return false;
+    }
+    return ::syncfs(f.fd.get()) == 0;
+}
+
 bool rinomina(const fs::path& da, const fs::path& a) {
     if (const int e = chiedi(Operazione::Rinomina, da)) {
         errno = e;
@@ -253,19 +300,48 @@ constexpr std::string_view kNonNormale = "non \xE8 un file normale";
 
 } // namespace
 
-Impronta impronta_di(std::string_view bytes) {
-    // FNV-1a, 64 bits.
-    std::uint64_t h = 0xcbf29ce484222325ULL;
+namespace {
+
+// FNV-1a, 64 bits: `h` carried on over `bytes`.
+constexpr std::uint64_t kFnvInizio = 0xcbf29ce484222325ULL;
+std::uint64_t fnv(std::uint64_t h, std::string_view bytes) {
     for (const char c : bytes) {
         h ^= static_cast<unsigned char>(c);
         h *= 0x100000001b3ULL;
     }
-    return {bytes.size(), h};
+    return h;
+}
+
+// The identity of what an open file holds, read in blocks through the descriptor; false (errno set) on a
+// read error.
+bool impronta_del_file(const FileDescriptor& fd, Impronta& impronta) {
+    std::string blocco(1 << 16, '\0');
+    impronta = {0, kFnvInizio};
+    for (;;) {
+        const long long n = fd.pread_full(blocco.data(), blocco.size(), impronta.dimensione);
+        if (n < 0)
+            return false;
+        impronta.hash = fnv(impronta.hash, std::string_view(blocco.data(), static_cast<std::size_t>(n)));
+        impronta.dimensione += static_cast<std::uintmax_t>(n);
+        if (static_cast<std::size_t>(n) < blocco.size())
+            return true;
+    }
+}
+
+} // namespace
+
+Impronta impronta_di(std::string_view bytes) {
+    return {bytes.size(), fnv(kFnvInizio, bytes)};
 }
 
 Iniettore imposta_iniettore(Iniettore i) {
     std::swap(i, iniettore());
     return i;
+}
+
+bool imposta_sync_per_file(bool per_file) {
+    std::swap(per_file, sync_per_file_forzata());
+    return per_file;
 }
 
 struct Transazione::Voce {
@@ -281,8 +357,9 @@ struct Transazione::Voce {
     // While the change is carried out.
     std::string byte;
     std::string intestazione;
-    std::string vecchio; // the old content of a replaced or removed file
-    FileDescriptor fd;   // an append target, opened by the look
+    std::string vecchio;        // the old content of a replaced or removed file
+    FileDescriptor fd;          // an append target, opened by the look; a replacement's temporary file
+    bool scritta_prima = false; // a replacement whose temporary file was written when it was named
     bool toccata = false;
 };
 
@@ -633,7 +710,15 @@ bool togli_giornale(const fs::path& giornale) {
 } // namespace
 
 Transazione::Transazione(const ContestPaths& paths) : paths_(paths) {}
-Transazione::~Transazione() = default;
+
+Transazione::~Transazione() {
+    // A temporary written when it was named, that the change never reached, goes.
+    for (Voce& v : voci_)
+        if (v.scritta_prima && !v.toccata) {
+            v.fd.close();
+            ::unlink(v.altro.c_str());
+        }
+}
 
 void Transazione::aggiungi(const fs::path& file, std::string byte, std::string intestazione) {
     for (Voce& v : voci_)
@@ -654,6 +739,36 @@ void Transazione::sostituisci(const fs::path& file, std::string byte) {
     v.tipo = Tipo::Sostituzione;
     v.file = file;
     v.byte = std::move(byte);
+    voci_.push_back(std::move(v));
+}
+
+void Transazione::sostituisci_scrivendo(const fs::path& file,
+                                        const std::function<void(FileDescriptor&)>& scrittore) {
+    relativo(paths_, file);
+    Voce v;
+    v.tipo = Tipo::Sostituzione;
+    v.file = file;
+    v.altro = nome_libero(file, kSuffissoTemporaneo);
+    v.fd = FileDescriptor::open(v.altro, O_WRONLY | O_CREAT | O_EXCL, 0666);
+    if (!v.fd.valid()) {
+        const int errore = errno;
+        struct stat sc {};
+        if (::stat(file.parent_path().c_str(), &sc) != 0 || !S_ISDIR(sc.st_mode))
+            cartella_mancante(file.parent_path());
+        fallisci("cannot write", file, errore);
+    }
+    try {
+        scrittore(v.fd);
+        // The content's identity, read back through the open file.
+        const FileDescriptor lettura = v.fd.reopen_for_reading();
+        if (!lettura.valid() || !impronta_del_file(lettura, v.dopo))
+            fallisci("cannot read", v.altro, errno);
+    } catch (...) {
+        v.fd.close();
+        ::unlink(v.altro.c_str());
+        throw;
+    }
+    v.scritta_prima = true;
     voci_.push_back(std::move(v));
 }
 
@@ -738,9 +853,9 @@ void guarda(const ContestPaths& paths, std::vector<Voce>& voci) {
                 v.prima = impronta_di(v.vecchio);
                 v.copia = nome_libero(v.file, kSuffissoCopia);
             }
-            if (v.tipo == Tipo::Sostituzione) {
+            if (v.tipo == Tipo::Sostituzione && !v.scritta_prima) {
                 v.dopo = impronta_di(v.byte);
-                v.altro = nome_libero(v.file, ".volpe-tmp");
+                v.altro = nome_libero(v.file, kSuffissoTemporaneo);
             }
             break;
         case Tipo::Spostamento: {
@@ -764,15 +879,20 @@ void guarda(const ContestPaths& paths, std::vector<Voce>& voci) {
             break;
         }
     }
-    // A removal of a missing file changes nothing.
-    std::erase_if(voci, [](const Voce& v) { return v.tipo == Tipo::Rimozione && !v.esisteva; });
+    // A removal of a missing file, or nothing appended to a file that is there, changes nothing.
+    std::erase_if(voci, [](const Voce& v) {
+        const bool rimozione_di_nulla = v.tipo == Tipo::Rimozione && !v.esisteva;
+        const bool aggiunta_vuota = v.tipo == Tipo::Aggiunta && v.esisteva && v.byte.empty();
+        return rimozione_di_nulla || aggiunta_vuota;
+    });
 }
 
-// Step 3: one entry carried out. Throws VolpeError.
-void applica(Voce& v) {
-    v.toccata = true;
+// Step 3, first part: the new bytes of one entry written (an append to its file, a replacement's content to
+// its temporary file), not yet synced. Throws VolpeError.
+void scrivi_contenuto(Voce& v) {
     switch (v.tipo) {
     case Tipo::Aggiunta: {
+        v.toccata = true;
         if (!v.fd.valid()) {
             v.fd = FileDescriptor::open(v.file, O_WRONLY | O_APPEND | O_CREAT | O_EXCL, 0666);
             if (!v.fd.valid())
@@ -791,48 +911,119 @@ void applica(Voce& v) {
         }
         return;
     }
-    case Tipo::Sostituzione:
-        if (!crea_con(v.altro, v.byte))
+    case Tipo::Sostituzione: {
+        v.toccata = true;
+        if (v.scritta_prima)
+            return;
+        v.fd = FileDescriptor::open(v.altro, O_WRONLY | O_CREAT | O_EXCL, 0666);
+        if (!v.fd.valid())
             fallisci("cannot write", v.file, errno);
+        if (!scrivi(v.fd, v.altro, v.byte))
+            fallisci("cannot write", v.file, errno);
+        return;
+    }
+    case Tipo::Rimozione:
+    case Tipo::Spostamento:
+    case Tipo::Contenuto:
+        return;
+    }
+}
+
+// Step 3, second part: new bytes made durable before any name changes, so a replacement never puts under
+// its name a content the disk does not hold yet; every file's writes are started first, then each file is
+// waited for. `solo_sostituzioni`: only the replacements' contents (the appends are made durable with their
+// file system afterwards); otherwise every file's. Every descriptor is closed. Throws VolpeError.
+void sincronizza_contenuti(std::vector<Voce>& voci, bool solo_sostituzioni) {
+    auto da_sincronizzare = [solo_sostituzioni](const Voce& v) {
+        // A file created empty has no content to sync: its name is synced with its folder.
+        const bool vuoto = v.tipo == Tipo::Aggiunta && v.byte.empty();
+        return v.fd.valid() && !vuoto && (v.tipo == Tipo::Sostituzione || !solo_sostituzioni);
+    };
+    for (const Voce& v : voci)
+        if (da_sincronizzare(v))
+            avvia_scrittura(v.fd);
+    for (Voce& v : voci) {
+        if (!v.fd.valid())
+            continue;
+        const fs::path& file = v.tipo == Tipo::Sostituzione ? v.altro : v.file;
+        if (da_sincronizzare(v) && !sincronizza(v.fd, file))
+            fallisci("cannot write", v.file, errno);
+        if (!v.fd.close())
+            fallisci("cannot write", v.file, errno);
+    }
+}
+
+// Step 3, last part: the names of one entry changed (a replacement put in place with the old content kept
+// under a second name, a removal, a move). Throws VolpeError.
+void cambia_nomi(Voce& v) {
+    switch (v.tipo) {
+    case Tipo::Aggiunta:
+    case Tipo::Contenuto:
+        return;
+    case Tipo::Sostituzione:
         if (v.esisteva && !collega_o_copia(v.file, v.copia, v.vecchio))
             fallisci("cannot write", v.copia, errno);
         if (!rinomina(v.altro, v.file))
             fallisci("cannot replace", v.file, errno);
         return;
     case Tipo::Rimozione:
+        v.toccata = true;
         if (!rinomina(v.file, v.copia))
             fallisci("cannot remove", v.file, errno);
         return;
     case Tipo::Spostamento:
+        v.toccata = true;
         if (!collega_o_copia(v.file, v.altro, v.vecchio))
             fallisci("cannot move", v.file, errno);
         if (!togli(v.file))
             fallisci("cannot remove", v.file, errno);
         return;
-    case Tipo::Contenuto:
-        return;
     }
 }
 
-// Step 4: every changed file and folder synced. Throws VolpeError.
-void rendi_durevole(std::vector<Voce>& voci) {
+// The folders a change writes in: its files' folders, and where its moves end.
+std::vector<fs::path> cartelle_toccate(const std::vector<Voce>& voci) {
+    std::vector<fs::path> cartelle;
+    for (const Voce& v : voci)
+        for (const fs::path& c :
+             {v.file.parent_path(), v.tipo == Tipo::Spostamento ? v.altro.parent_path() : fs::path()})
+            if (!c.empty() && std::find(cartelle.begin(), cartelle.end(), c) == cartelle.end())
+                cartelle.push_back(c);
+    return cartelle;
+}
+
+// The file systems of every folder the change writes in, each opened once by one of its folders; empty when
+// each file and folder is to be synced on its own (syncfs is not trusted here). Throws VolpeError.
+std::vector<FileSystem> apri_file_system(const std::vector<Voce>& voci) {
+    std::vector<FileSystem> out;
+    if (!syncfs_affidabile() || sync_per_file_forzata())
+        return out;
+    for (const fs::path& c : cartelle_toccate(voci)) {
+        struct stat st {};
+        if (::stat(c.c_str(), &st) != 0)
+            fallisci("cannot write in", c, errno);
+        if (std::any_of(out.begin(), out.end(),
+                        [&](const FileSystem& f) { return f.dispositivo == st.st_dev; }))
+            continue;
+        FileSystem f{st.st_dev, c, FileDescriptor::open(c, O_RDONLY | O_DIRECTORY)};
+        if (!f.fd.valid())
+            fallisci("cannot write in", c, errno);
+        out.push_back(std::move(f));
+    }
+    return out;
+}
+
+// Step 4: every folder where a name was made, changed or removed synced, each once. Throws VolpeError.
+void sincronizza_cartelle(const std::vector<Voce>& voci) {
     std::vector<fs::path> cartelle;
     auto cartella = [&cartelle](const fs::path& c) {
         if (std::find(cartelle.begin(), cartelle.end(), c) == cartelle.end())
             cartelle.push_back(c);
     };
-    for (Voce& v : voci) {
-        if (v.tipo == Tipo::Aggiunta) {
-            if (!sincronizza(v.fd, v.file))
-                fallisci("cannot write", v.file, errno);
-            const int errore = v.fd.close() ? 0 : errno;
-            if (errore)
-                fallisci("cannot write", v.file, errore);
-            if (!v.esisteva)
-                cartella(v.file.parent_path());
-        } else {
+    for (const Voce& v : voci) {
+        // An append to a file that was there changes no name.
+        if (v.tipo != Tipo::Aggiunta || !v.esisteva)
             cartella(v.file.parent_path());
-        }
         if (v.tipo == Tipo::Spostamento)
             cartella(v.altro.parent_path());
     }
@@ -848,6 +1039,7 @@ void Transazione::esegui() {
         throw std::logic_error("transaction already carried out");
     eseguita_ = true;
     const fs::path giornale = percorso_giornale(paths_);
+    std::vector<FileSystem> file_system;
     try {
         // A journal left by a change that could not be undone is never written over: it is the only record
         // of what that change did.
@@ -855,11 +1047,13 @@ void Transazione::esegui() {
             throw VolpeError(errnum::kPathFileAccess, "unfinished change: " + giornale.string(),
                              giornale.string(), CausaErrore::Nessuna);
         guarda(paths_, voci_);
+        if (voci_.empty())
+            return;
+        // Opened before anything is written, so that their syncs report any write error of the change.
+        file_system = apri_file_system(voci_);
     } catch (const VolpeError& e) {
         throw ErroreTransazione(e, true, {}, errno_di(e));
     }
-    if (voci_.empty())
-        return;
     try {
         // The hidden work folder of the contest folder, made when missing (the lock makes it too).
         if (::mkdir(giornale.parent_path().c_str(), 0777) != 0 && errno != EEXIST)
@@ -873,8 +1067,18 @@ void Transazione::esegui() {
     }
     try {
         for (Voce& v : voci_)
-            applica(v);
-        rendi_durevole(voci_);
+            scrivi_contenuto(v);
+        // A replacement's content is synced before its rename; the rest is synced after the renames: with one
+        // sync of each file system written on where that sync is trusted, or file by file and folder by
+        // folder.
+        sincronizza_contenuti(voci_, !file_system.empty());
+        for (Voce& v : voci_)
+            cambia_nomi(v);
+        if (file_system.empty())
+            sincronizza_cartelle(voci_);
+        for (const FileSystem& f : file_system)
+            if (!sincronizza_file_system(f))
+                fallisci("cannot write", f.cartella, errno);
         // The change counts from here.
         if (!togli_giornale(giornale))
             fallisci("cannot remove", giornale, errno);
@@ -935,10 +1139,10 @@ PuntoDiRipristino::~PuntoDiRipristino() {
 
 void PuntoDiRipristino::scrivi(std::string_view contenuto) {
     // The kept copy under a new name first (synced), then the journal that names it; the copy it replaces
-    // goes last, so a journal always names a whole copy.
-    // Kept in the hidden work folder, beside the journal that names it.
+    // goes last, so a journal always names a whole copy. Kept in the hidden work folder, beside the journal
+    // that names it: the sync of that folder that makes the journal's name durable makes the copy's too.
     const fs::path copia = nome_libero(paths_.work() / file_.filename(), kSuffissoCopia);
-    if (!crea_con(copia, contenuto) || !sincronizza_cartella(copia.parent_path()))
+    if (!crea_con(copia, contenuto))
         fallisci("cannot write", copia, errno);
     Voce v;
     v.tipo = Tipo::Contenuto;

@@ -7,11 +7,14 @@
 //      missing (a link is never followed), the content it has now is read (its identity: size and hash);
 //   2. the journal is written (a temporary file, synced, renamed into place, its folder synced): for every
 //      target what it is now and what the change makes of it, with paths relative to the program folder;
-//   3. the files written whole are written beside their targets (synced), the old content of each replaced or
-//      removed file is kept under a second name (a hard link), then appends, renames, removals and moves
-//      are made;
-//   4. commit: every changed file and folder is synced, the journal is set aside (that rename is the moment
-//      the change counts), the work folder is synced, and the kept old contents are removed.
+//   3. the new bytes are written (appends to their files, files written whole beside their targets), the
+//      files written whole are synced (every file's writes started before the first is waited for); then
+//      the old content of each replaced or removed file is kept under a second name (a hard link), and
+//      renames, removals and moves are made;
+//   4. commit: the appended files and every folder where a name changed are made durable (with one sync of
+//      each file system written on, where the system reports that sync's write errors; otherwise file by
+//      file and folder by folder, each once), the journal is set aside (that rename is the moment the change
+//      counts), the work folder is synced, and the kept old contents are removed.
 // A failure before the commit undoes everything in this process and throws `ErroreTransazione`; a process
 // killed before the commit leaves the journal, and `ripristina_transazioni` undoes the change the next time
 // the program (or any copy of its folder) opens the folder.
@@ -41,6 +44,8 @@
 
 namespace volpe {
 
+class FileDescriptor;
+
 // A content's identity: its size and a 64-bit hash of its bytes.
 struct Impronta {
     std::uintmax_t dimensione = 0;
@@ -56,6 +61,9 @@ enum class Operazione { Scrittura, Rinomina, Collegamento, Rimozione, Taglio, Si
 using Iniettore = std::function<int(Operazione, const std::filesystem::path&, std::string_view dati)>;
 // Sets the hook (an empty one: none); returns the previous. For tests only.
 Iniettore imposta_iniettore(Iniettore iniettore);
+// True: every change syncs each file and folder on its own, as it does where the system's sync of a whole
+// file system does not report write errors; returns the previous setting. For tests only.
+bool imposta_sync_per_file(bool per_file);
 
 // A change that did not happen. `ripristinato()`: every file is as it was before; otherwise the journal stays
 // and `non_ripristinati()` names the files left changed.
@@ -88,6 +96,12 @@ public:
     void aggiungi(const std::filesystem::path& file, std::string byte, std::string intestazione = {});
     // Writes `file` whole (a new file, or a replacement of the old one).
     void sostituisci(const std::filesystem::path& file, std::string byte);
+    // Writes `file` whole through `scrittore`, handed the new content's temporary file (beside `file`) open
+    // for writing: the content is written once, and nothing reopens the temporary by name. The writer runs
+    // here; what it throws reaches the caller, the temporary removed. Throws VolpeError when the temporary
+    // cannot be made or read back.
+    void sostituisci_scrivendo(const std::filesystem::path& file,
+                               const std::function<void(FileDescriptor&)>& scrittore);
     // Removes `file` when it exists.
     void rimuovi(const std::filesystem::path& file);
     // Moves `da` to `a` (which must be free), on one file system.

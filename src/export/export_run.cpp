@@ -106,33 +106,14 @@ std::string due_cifre(int n) {
     return b;
 }
 
-// Writes a file through a new temporary file in the target's folder, handed to `scrivi` open (so nothing
-// reopens it by name), read back through the same open file and put over the target as a change of its own
-// (transaction.h: synced, undone if the program is killed half-way) only when it was written whole.
+// Writes a file as a change of its own (transaction.h: synced, undone if the program is killed half-way):
+// `scrivi` is handed the change's temporary file beside the target, open, so the content is written once and
+// nothing reopens it by name; it is put over the target only when the writer ended without an error.
 template <class Scrivi>
 void scrivi_sostituendo(const ContestPaths& paths, const fs::path& destinazione, Scrivi&& scrivi) {
-    fs::path tmp;
-    FileDescriptor fd = create_temporary(destinazione, tmp);
-    try {
-        scrivi(fd);
-        std::string scritto;
-        FileDescriptor lettura = fd.reopen_for_reading();
-        if (!lettura.valid() || !lettura.read_rest(scritto))
-            throw VolpeError(kErroreScrittore, "read", testo_percorso(destinazione),
-                             causa_di_errno(errno, CausaErrore::FileIncompleto));
-        lettura.close();
-        if (!fd.close())
-            throw VolpeError(kErroreScrittore, "close", testo_percorso(destinazione),
-                             causa_di_errno(errno, CausaErrore::FileIncompleto));
-        sostituisci_file(paths, destinazione, std::move(scritto));
-    } catch (...) {
-        fd.close();
-        std::error_code ec;
-        fs::remove(tmp, ec);
-        throw;
-    }
-    std::error_code ec;
-    fs::remove(tmp, ec);
+    Transazione t(paths);
+    t.sostituisci_scrivendo(destinazione, [&](FileDescriptor& fd) { scrivi(fd); });
+    t.esegui();
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "common/text.h"
 #include "contest/classification_file.h"
 #include "contest/contest_paths.h"
+#include "contest/program_lock.h"
 #include "contest/store_formats.h"
 #include "contest/transaction.h"
 #include "support/crash_child.h"
@@ -74,6 +75,19 @@ TEST_F(Multipliers, LoadMakesTheBackupBesideTheFileAndListsEveryLine) {
     EXPECT_EQ(m.voce(0), intestazione_cla);
     EXPECT_EQ(m.voce(1).size(), 132u);
     EXPECT_EQ(m.cambiamenti_da_salvare(), 0);
+}
+
+// Step 6 writes the backup and the classification: in a process that does not hold the folder it says so
+// and writes nothing.
+TEST_F(Multipliers, InAProcessThatDoesNotHoldTheFolderNothingIsWritten) {
+    contest_di_due();
+    const auto prima = tree_snapshot(dir.path());
+    ProgramLock::release(paths);
+    dialogs.expect_open_file(cla().string(), paths.field_day().string());
+    dialogs.expect_message(std::string(msg_blocco::kNonRiservata));
+    EXPECT_EQ(m.Carica_class_Click(), Moltiplicatori::EsitoCarica::Fallito);
+    dialogs.verify();
+    EXPECT_EQ(tree_snapshot(dir.path()), prima) << snapshot_differences(tree_snapshot(dir.path()), prima);
 }
 
 TEST_F(Multipliers, LoadRefusals) {

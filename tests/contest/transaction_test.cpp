@@ -2,12 +2,14 @@
 // removal, cut and sync), it ends, after recovery and a re-run, exactly as one clean run; a journal never
 // acts outside its program folder, nor on a file changed since.
 
+#include "app/leftover_temporaries.h"
 #include "check/search/duration.h"
 #include "classification/log_deletion.h"
 #include "classification/multipliers.h"
 #include "contest/program_lock.h"
 #include "contest/transaction.h"
 
+#include "common/file_descriptor.h"
 #include "common/line_file.h"
 #include "support/auto_dialogs.h"
 #include "support/crash_child.h"
@@ -19,6 +21,8 @@
 #include <csignal>
 #include <cstdlib>
 #include <functional>
+#include <map>
+#include <tuple>
 
 namespace volpe {
 namespace {
@@ -28,7 +32,8 @@ using test::Kill;
 using test::TempDir;
 
 // A store appended to (long enough that the append crosses a page of the file), a list created with its
-// header, a file replaced, a file created whole, a file removed, a log moved.
+// header, a file replaced, a file created whole, a file written whole by a writer handed its temporary, a
+// file removed, a log moved, and nothing appended to a store.
 void prepara(const ContestPaths& paths) {
     fs::create_directories(paths.work());
     fs::create_directories(paths.categoria("1A"));
@@ -37,6 +42,7 @@ void prepara(const ContestPaths& paths) {
     test::write_file(paths.categoria("1A") / "classifica.cla", "old classification\r\n");
     test::write_file(paths.categoria("1A") / "IQ2XX Lista errori.err", "old list\r\n");
     test::write_file(paths.da_inserire() / "1A-IQ2XX.edi", "the log\r\n");
+    test::write_file(paths.in_field_day("doppi.qso"), "no double this time\r\n");
 }
 
 void cambia(const ContestPaths& paths) {
@@ -47,6 +53,9 @@ void cambia(const ContestPaths& paths) {
     t.sostituisci(paths.in_field_day("Cancellato.ini"), "1\r\n");
     t.rimuovi(paths.categoria("1A") / "IQ2XX Lista errori.err");
     t.sposta(paths.da_inserire() / "1A-IQ2XX.edi", paths.categoria("1A") / "1A-IQ2XX.edi");
+    t.sostituisci_scrivendo(paths.in_programma("report.pdf"),
+                            [](FileDescriptor& fd) { ASSERT_TRUE(fd.write_all("%PDF the report %%EOF")); });
+    t.aggiungi(paths.in_field_day("doppi.qso"), "");
     t.esegui();
 }
 
@@ -67,16 +76,33 @@ struct Riferimento {
     int operazioni = 0;
 };
 
-const Riferimento& riferimento() {
-    static const Riferimento r = [] {
-        Riferimento out;
-        Cartella c;
-        out.prima = c.albero();
-        out.operazioni = test::count_operations([&] { cambia(c.paths); });
-        out.dopo = c.albero();
-        return out;
-    }();
-    return r;
+// How a change makes itself durable: one sync of each file system it wrote on, or (where that sync is not
+// trusted) a sync of each file and folder.
+enum class Sync { FileSystem, PerFile };
+
+// While it lives, changes make themselves durable the way given.
+class ModoSync {
+public:
+    explicit ModoSync(Sync modo) : prima_(imposta_sync_per_file(modo == Sync::PerFile)) {}
+    ~ModoSync() { imposta_sync_per_file(prima_); }
+    ModoSync(const ModoSync&) = delete;
+    ModoSync& operator=(const ModoSync&) = delete;
+
+private:
+    bool prima_;
+};
+
+const Riferimento& riferimento(Sync modo = Sync::FileSystem) {
+    static std::map<Sync, Riferimento> fatti;
+    if (const auto it = fatti.find(modo); it != fatti.end())
+        return it->second;
+    const ModoSync m(modo);
+    Riferimento out;
+    Cartella c;
+    out.prima = c.albero();
+    out.operazioni = test::count_operations([&] { cambia(c.paths); });
+    out.dopo = c.albero();
+    return fatti[modo] = std::move(out);
 }
 
 TEST(Transazione, ACleanRunMakesEveryChangeAndLeavesNoJournalNorCopy) {
@@ -89,24 +115,55 @@ TEST(Transazione, ACleanRunMakesEveryChangeAndLeavesNoJournalNorCopy) {
     EXPECT_FALSE(r.dopo.contains("Field_day/1A/IQ2XX Lista errori.err"));
     EXPECT_EQ(r.dopo.at("Field_day/1A/1A-IQ2XX.edi"), "the log\r\n");
     EXPECT_FALSE(r.dopo.contains("Field_day/03_Log_Ita_da_inserire/1A-IQ2XX.edi"));
-    EXPECT_EQ(r.dopo.size(), r.prima.size() + 1) << "no copy nor temporary left behind";
+    EXPECT_EQ(r.dopo.at("report.pdf"), "%PDF the report %%EOF");
+    EXPECT_EQ(r.dopo.at("Field_day/doppi.qso"), "no double this time\r\n");
+    EXPECT_EQ(r.dopo.size(), r.prima.size() + 2) << "no copy nor temporary left behind";
     EXPECT_GE(r.operazioni, 20);
 }
 
-class Uccisa : public ::testing::TestWithParam<Kill> {};
+// A writer that fails half-way: its error reaches the caller, its temporary is gone, and no file changed.
+TEST(Transazione, AWriterThatFailsLeavesNoTemporaryAndChangesNothing) {
+    Cartella c;
+    const auto prima = c.albero();
+    {
+        Transazione t(c.paths);
+        t.sostituisci(c.paths.categoria("1A") / "classifica.cla", "new classification\r\n");
+        EXPECT_THROW(t.sostituisci_scrivendo(c.paths.in_programma("report.pdf"),
+                                             [](FileDescriptor& fd) {
+                                                 ASSERT_TRUE(fd.write_all("%PDF half"));
+                                                 throw VolpeError(75, "the writer failed");
+                                             }),
+                     VolpeError);
+    }
+    EXPECT_EQ(c.albero(), prima) << test::snapshot_differences(c.albero(), prima);
+    // Named but never carried out: the written temporary goes with the change.
+    {
+        Transazione t(c.paths);
+        t.sostituisci_scrivendo(c.paths.in_programma("report.pdf"),
+                                [](FileDescriptor& fd) { ASSERT_TRUE(fd.write_all("%PDF whole %%EOF")); });
+    }
+    EXPECT_EQ(c.albero(), prima) << test::snapshot_differences(c.albero(), prima);
+}
+
+class Uccisa : public ::testing::TestWithParam<std::tuple<Kill, Sync>> {};
 
 // Killed at each operation: the recovery puts every file back (or, killed once the change counted, leaves it
 // whole), and the change made again ends as one clean run.
 TEST_P(Uccisa, AtEveryOperationRecoveryAndARerunEndAsOneCleanRun) {
-    const Riferimento& r = riferimento();
+    const auto [modo, sync] = GetParam();
+    const Riferimento& r = riferimento(sync);
+    const ModoSync m(sync);
     for (int k = 1; k <= r.operazioni; ++k) {
         SCOPED_TRACE("killed at operation " + std::to_string(k));
         Cartella c;
-        ASSERT_TRUE(test::run_killed_at(k, GetParam(), [&] { cambia(c.paths); }));
+        ASSERT_TRUE(test::run_killed_at(k, modo, [&] { cambia(c.paths); }));
         test::ScriptedDialogs dialogs;
         if (fs::exists(percorso_giornale(c.paths)))
             dialogs.expect_message(std::string(msg_transazione::kRipristinato));
+        // What the next start does: the change undone, then the temporaries left behind removed (a writer's
+        // temporary is written before the journal that names it).
         ASSERT_TRUE(ripristina_e_avvisa(c.paths, dialogs));
+        rimuovi_temporanei_rimasti(c.paths);
         const auto dopo_ripristino = c.albero();
         ASSERT_TRUE(dopo_ripristino == r.prima || dopo_ripristino == r.dopo)
             << test::snapshot_differences(dopo_ripristino, r.prima);
@@ -118,16 +175,27 @@ TEST_P(Uccisa, AtEveryOperationRecoveryAndARerunEndAsOneCleanRun) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Modi, Uccisa, ::testing::Values(Kill::BeforeWrite, Kill::TornWrite),
+std::string nome_sync(Sync sync) {
+    return sync == Sync::FileSystem ? "OneSyncOfTheFileSystem" : "ASyncOfEachFileAndFolder";
+}
+
+INSTANTIATE_TEST_SUITE_P(Modi, Uccisa,
+                         ::testing::Combine(::testing::Values(Kill::BeforeWrite, Kill::TornWrite),
+                                            ::testing::Values(Sync::FileSystem, Sync::PerFile)),
                          [](const auto& info) {
-                             return info.param == Kill::BeforeWrite ? "BeforeTheOperation"
-                                                                    : "HalfWayThroughAWrite";
+                             return std::string(std::get<0>(info.param) == Kill::BeforeWrite
+                                                    ? "BeforeTheOperation_"
+                                                    : "HalfWayThroughAWrite_") +
+                                    nome_sync(std::get<1>(info.param));
                          });
+
+class Guasta : public ::testing::TestWithParam<Sync> {};
 
 // Failing at each operation (a full disk, an input/output error): every file is as it was, the failure
 // names its file, and the change made again ends as one clean run.
-TEST(Transazione, AFailureAtEveryOperationPutsEveryFileBack) {
-    const Riferimento& r = riferimento();
+TEST_P(Guasta, AFailureAtEveryOperationPutsEveryFileBack) {
+    const Riferimento& r = riferimento(GetParam());
+    const ModoSync m(GetParam());
     for (const int errore : {EIO, ENOSPC}) {
         for (int k = 1; k <= r.operazioni; ++k) {
             SCOPED_TRACE("failing at operation " + std::to_string(k) + ", errno " + std::to_string(errore));
@@ -153,6 +221,9 @@ TEST(Transazione, AFailureAtEveryOperationPutsEveryFileBack) {
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Modi, Guasta, ::testing::Values(Sync::FileSystem, Sync::PerFile),
+                         [](const auto& info) { return nome_sync(info.param); });
 
 // Killed just before the change counted: the journal is in place.
 void lascia_a_meta(const ContestPaths& paths) {
