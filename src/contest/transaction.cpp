@@ -5,6 +5,7 @@
 #include "contest/program_lock.h"
 
 #include <algorithm>
+#include <bit>
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
@@ -302,36 +303,95 @@ constexpr std::string_view kNonNormale = "non \xE8 un file normale";
 
 namespace {
 
-// FNV-1a, 64 bits: `h` carried on over `bytes`.
-constexpr std::uint64_t kFnvInizio = 0xcbf29ce484222325ULL;
-std::uint64_t fnv(std::uint64_t h, std::string_view bytes) {
-    for (const char c : bytes) {
-        h ^= static_cast<unsigned char>(c);
-        h *= 0x100000001b3ULL;
+// The hash of a content's identity: 64 bits, read eight bytes at a time on four independent lanes, so that
+// hashing a whole classification at every confirmation costs little beside writing it. Not a defence against
+// a forger: it tells a file changed by another step or by hand from the one the journal recorded.
+class Hasher {
+public:
+    void aggiungi(std::string_view b) {
+        n_ += b.size();
+        if (!resto_.empty()) {
+            const std::size_t k = std::min(b.size(), kBlocco - resto_.size());
+            resto_.append(b.substr(0, k));
+            b.remove_prefix(k);
+            if (resto_.size() < kBlocco)
+                return;
+            blocco(resto_.data());
+            resto_.clear();
+        }
+        for (; b.size() >= kBlocco; b.remove_prefix(kBlocco))
+            blocco(b.data());
+        resto_.assign(b);
     }
-    return h;
-}
+
+    std::uint64_t fine() const {
+        std::uint64_t h = std::rotl(l_[0], 1) + std::rotl(l_[1], 7) + std::rotl(l_[2], 12) + std::rotl(l_[3], 18);
+        for (const std::uint64_t l : l_)
+            h = (h ^ giro(0, l)) * kP1 + kP4;
+        h += n_;
+        std::string_view r(resto_);
+        for (; r.size() >= 8; r.remove_prefix(8))
+            h = std::rotl(h ^ giro(0, parola(r.data())), 27) * kP1 + kP4;
+        for (const char c : r)
+            h = std::rotl(h ^ (static_cast<unsigned char>(c) * kP5), 11) * kP1;
+        h ^= h >> 33;
+        h *= kP2;
+        h ^= h >> 29;
+        h *= kP3;
+        return h ^ (h >> 32);
+    }
+
+private:
+    static constexpr std::size_t kBlocco = 32;
+    static constexpr std::uint64_t kP1 = 0x9E3779B185EBCA87ULL;
+    static constexpr std::uint64_t kP2 = 0xC2B2AE3D27D4EB4FULL;
+    static constexpr std::uint64_t kP3 = 0x165667B19E3779F9ULL;
+    static constexpr std::uint64_t kP4 = 0x85EBCA77C2B2AE63ULL;
+    static constexpr std::uint64_t kP5 = 0x27D4EB2F165667C5ULL;
+
+    static std::uint64_t parola(const char* p) {
+        std::uint64_t w = 0;
+        std::memcpy(&w, p, sizeof w);
+        if constexpr (std::endian::native == std::endian::big)
+            w = __builtin_bswap64(w);
+        return w;
+    }
+    static std::uint64_t giro(std::uint64_t l, std::uint64_t w) { return std::rotl(l + w * kP2, 31) * kP1; }
+    void blocco(const char* p) {
+        for (int i = 0; i < 4; ++i)
+            l_[i] = giro(l_[i], parola(p + 8 * i));
+    }
+
+    std::uint64_t l_[4] = {kP1 + kP2, kP2, 0, 0 - kP1};
+    std::uint64_t n_ = 0;
+    std::string resto_;
+};
+
+} // namespace
 
 // The identity of what an open file holds, read in blocks through the descriptor; false (errno set) on a
 // read error.
 bool impronta_del_file(const FileDescriptor& fd, Impronta& impronta) {
     std::string blocco(1 << 16, '\0');
-    impronta = {0, kFnvInizio};
+    Hasher h;
+    impronta = {};
     for (;;) {
         const long long n = fd.pread_full(blocco.data(), blocco.size(), impronta.dimensione);
         if (n < 0)
             return false;
-        impronta.hash = fnv(impronta.hash, std::string_view(blocco.data(), static_cast<std::size_t>(n)));
+        h.aggiungi(std::string_view(blocco.data(), static_cast<std::size_t>(n)));
         impronta.dimensione += static_cast<std::uintmax_t>(n);
-        if (static_cast<std::size_t>(n) < blocco.size())
+        if (static_cast<std::size_t>(n) < blocco.size()) {
+            impronta.hash = h.fine();
             return true;
+        }
     }
 }
 
-} // namespace
-
 Impronta impronta_di(std::string_view bytes) {
-    return {bytes.size(), fnv(kFnvInizio, bytes)};
+    Hasher h;
+    h.aggiungi(bytes);
+    return {bytes.size(), h.fine()};
 }
 
 Iniettore imposta_iniettore(Iniettore i) {
@@ -834,16 +894,18 @@ void guarda(const ContestPaths& paths, std::vector<Voce>& voci) {
                 v.byte.insert(0, v.intestazione);
             }
             // The hash of the appended bytes at every page boundary of the file, and at their end.
-            std::uint64_t h = impronta_di({}).hash;
             const std::uintmax_t base = v.prima.dimensione;
-            for (std::size_t k = 0; k < v.byte.size(); ++k) {
-                h ^= static_cast<unsigned char>(v.byte[k]);
-                h *= 0x100000001b3ULL;
-                if ((base + k + 1) % kPagina == 0 && k + 1 < v.byte.size())
-                    v.prefissi.emplace_back(k + 1, h);
+            const std::string_view aggiunti(v.byte);
+            Hasher h;
+            std::size_t fatto = 0;
+            for (std::size_t k = kPagina - base % kPagina; k < aggiunti.size(); k += kPagina) {
+                h.aggiungi(aggiunti.substr(fatto, k - fatto));
+                fatto = k;
+                v.prefissi.emplace_back(k, h.fine());
             }
-            if (!v.byte.empty())
-                v.prefissi.emplace_back(v.byte.size(), h);
+            h.aggiungi(aggiunti.substr(fatto));
+            if (!aggiunti.empty())
+                v.prefissi.emplace_back(aggiunti.size(), h.fine());
             break;
         }
         case Tipo::Sostituzione:

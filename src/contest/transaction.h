@@ -53,6 +53,9 @@ struct Impronta {
     bool operator==(const Impronta&) const = default;
 };
 Impronta impronta_di(std::string_view bytes);
+// The identity of what an open file holds, read in blocks through the descriptor (the same as
+// `impronta_di` of its bytes); false (errno set) on a read error.
+bool impronta_del_file(const FileDescriptor& fd, Impronta& impronta);
 
 // The operations the test hook sees.
 enum class Operazione { Scrittura, Rinomina, Collegamento, Rimozione, Taglio, Sincronia };

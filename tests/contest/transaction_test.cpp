@@ -22,6 +22,7 @@
 #include <cstdlib>
 #include <functional>
 #include <map>
+#include <set>
 #include <tuple>
 
 namespace volpe {
@@ -103,6 +104,41 @@ const Riferimento& riferimento(Sync modo = Sync::FileSystem) {
     out.operazioni = test::count_operations([&] { cambia(c.paths); });
     out.dopo = c.albero();
     return fatti[modo] = std::move(out);
+}
+
+// A content's identity is the same whether it is hashed in hand or read from its file in blocks, whatever the
+// size against the hash's eight-byte words and the reader's blocks; and it tells apart the changes a file
+// meets (one byte changed anywhere, a word moved, a cut, a trailing zero).
+TEST(Impronta, ReadFromTheFileItEqualsTheBytesAndTellsEveryChangeApart) {
+    TempDir dir;
+    std::string base;
+    for (int i = 0; base.size() < 200'000; ++i)
+        base += "I" + std::to_string(i * 7919) + (i % 3 ? ";" : "\n");
+    std::set<std::uint64_t> viste;
+    for (const std::size_t n : {0UL, 1UL, 7UL, 8UL, 9UL, 31UL, 32UL, 33UL, 4095UL, 65535UL, 65536UL, 65537UL,
+                                131'072UL, 200'000UL}) {
+        const std::string bytes = base.substr(0, n);
+        const fs::path f = dir.path() / "f";
+        write_bytes_atomic(f, bytes);
+        const FileDescriptor fd = FileDescriptor::open_for_reading(f);
+        Impronta dal_file;
+        ASSERT_TRUE(impronta_del_file(fd, dal_file)) << n;
+        EXPECT_EQ(dal_file, impronta_di(bytes)) << n;
+        EXPECT_EQ(dal_file.dimensione, n);
+        EXPECT_TRUE(viste.insert(dal_file.hash).second) << n;
+    }
+    const std::string testo = base.substr(0, 1000);
+    const auto h = impronta_di(testo).hash;
+    for (std::size_t pos = 0; pos < testo.size(); pos += 37) {
+        std::string cambiato = testo;
+        cambiato[pos] = static_cast<char>(cambiato[pos] ^ 1);
+        EXPECT_NE(impronta_di(cambiato).hash, h) << pos;
+    }
+    std::string scambiato = testo;
+    std::swap_ranges(scambiato.begin(), scambiato.begin() + 8, scambiato.begin() + 8);
+    EXPECT_NE(impronta_di(scambiato).hash, h);
+    EXPECT_NE(impronta_di(testo + std::string(1, '\0')).hash, h);
+    EXPECT_NE(impronta_di(testo.substr(0, 999)).hash, h);
 }
 
 TEST(Transazione, ACleanRunMakesEveryChangeAndLeavesNoJournalNorCopy) {
