@@ -4,6 +4,8 @@
 #include "common/text.h"
 #include "contest/transaction.h"
 
+#include <algorithm>
+
 namespace volpe {
 
 namespace fs = std::filesystem;
@@ -89,10 +91,20 @@ void appendi_tempi(const ContestPaths& paths, const std::string& riga) {
                          l.size() > 4 ? rtrim_view(l.substr(4, 12)) : std::string_view());
     };
     const auto questa = stazione(riga);
-    std::string testo;
     const std::optional<std::string> ora = try_read_bytes(file);
+    const auto righe_ora = ora ? split_line_views(*ora) : std::vector<std::string_view>();
+    const bool gia_presente =
+        std::any_of(righe_ora.begin(), righe_ora.end(), [&](std::string_view l) { return stazione(l) == questa; });
+    if (!gia_presente && (!ora || ora->empty() || ora->back() == '\n')) {
+        // A station's first line is appended: what the file holds is not written again.
+        Transazione t(paths);
+        t.aggiungi(file, riga + "\r\n");
+        t.esegui();
+        return;
+    }
+    std::string testo;
     if (ora)
-        for (std::string_view l : split_line_views(*ora))
+        for (std::string_view l : righe_ora)
             if (stazione(l) != questa) {
                 testo += l;
                 testo += "\r\n";

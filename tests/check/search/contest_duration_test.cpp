@@ -99,6 +99,11 @@ TEST(ContestDuration, SummaryRowsAndTheFileLineByteForByte) {
     ASSERT_EQ(linee.size(), 2u);
     EXPECT_EQ(linee[0].substr(0, 16), "1A  QZ2OTH      ");
     EXPECT_EQ(linee[1], "1A  QZ2ABC       2    Qso   4  ore   15 minuti");
+    // A file whose last line has no end (edited by hand) does not glue the next station's line to it.
+    write_bytes_atomic(tempi, "2A  QZ2XYZ       1    Qso   0  ore   0  minuti");
+    calcola_durata_contest(f.paths, f.driver->snapshot(), "1A", "QZ2ABC", "QZ2ABC", righe);
+    EXPECT_EQ(read_bytes(tempi), "2A  QZ2XYZ       1    Qso   0  ore   0  minuti\r\n"
+                                 "1A  QZ2ABC       2    Qso   4  ore   15 minuti\r\n");
 }
 
 TEST(ContestDuration, TimeFieldAndBadTime) {
