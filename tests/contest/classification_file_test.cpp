@@ -23,7 +23,7 @@ TEST(ClassificationFile, HeaderTitlesSitAtTheirColumns) {
         EXPECT_EQ(da + 1, colonna) << titolo;
         da += std::string_view(titolo).size();
     }
-    EXPECT_EQ(h.find(kMarcaIntestazioneCla) + 1, kColonnaMarcaIntestazioneCla);
+    EXPECT_EQ(h.find(kMarcaIntestazioneCla) + 1, kColonnaMarcaIntestazioneCla.inizio);
     EXPECT_EQ(h.substr(91, 10), " Err  ErrQ");
 }
 
@@ -118,7 +118,7 @@ TEST(ClassificationFile, ReaderTakesTheColumns) {
     EXPECT_EQ(c.locatore, "JN45OL");
     EXPECT_EQ(c.potenza, " 100 ");
     EXPECT_EQ(c.qso, "250  ");
-    EXPECT_EQ(c.calldx, "IK2AAA    ");
+    EXPECT_EQ(c.calldx, "IK2AAA     ");
     EXPECT_EQ(c.qrb, " 15432    ");
     EXPECT_EQ(c.err, "     ");
     EXPECT_EQ(c.finale, " 15432    ");

@@ -4,6 +4,7 @@
 #include "check/console/station_driver.h"
 #include "check/console/station_messages.h"
 #include "common/text.h"
+#include "contest/store_formats.h"
 
 namespace volpe {
 
@@ -33,7 +34,7 @@ void StationDriver::Tutti_call_Click() {
     const std::string* riga = dubbio_selezionato();
     if (riga == nullptr)
         return;
-    call_selezionato_ = rtrim(mid(*riga, 13, 12));
+    call_selezionato_ = rtrim(campo(*riga, colonne_lib_banda::kCallLavorato));
     console_.stato().call_selezionato = call_selezionato_;
     const auto& book = console_.archivi().archivio_call;
     const std::string ultimi4 = right(call_selezionato_, 4);
@@ -47,7 +48,7 @@ void StationDriver::Tutti_call_Click() {
     std::string didascalia;
     for (const std::string& p : snapshot_.partecipanti())
         if (p.find(call_selezionato_) != std::string::npos)
-            didascalia = "nel log si \xE8 dichiarato: " + left(p, 18);
+            didascalia = "nel log si \xE8 dichiarato: " + std::string(campo(p, colonne_partecipante::kCall.fino_a(colonne_partecipante::kLocatore)));
     screen_.caption(Locatore_in_log_arrivato, didascalia);
     StationRun r = run();
     unici_.riempi_lista_simili(r);
@@ -60,7 +61,7 @@ void StationDriver::Tutti_loc_Click() {
     if (riga == nullptr)
         return;
     aggiungi_locatore(std::string(37, '-'));
-    locatore_selezionato_ = rtrim(mid(*riga, 25, 6));
+    locatore_selezionato_ = rtrim(campo(*riga, colonne_lib_banda::kLocatore));
     const std::string quadrato = left(locatore_selezionato_, 4);
     aggiungi_locatore("            ricerca in  " + quadrato);
     if (!quadrato.empty())
@@ -89,8 +90,8 @@ void StationDriver::database_Click() {
             trovato = true;
         }
     for (const std::string& p : snapshot_.partecipanti())
-        if (rtrim(left(p, 12)) == call) {
-            screen_.caption(Locatore_in_log_arrivato, "Locator in log arrivato : " + left(p, 18));
+        if (rtrim(campo(p, colonne_partecipante::kCall)) == call) {
+            screen_.caption(Locatore_in_log_arrivato, "Locator in log arrivato : " + std::string(campo(p, colonne_partecipante::kCall.fino_a(colonne_partecipante::kLocatore))));
             trovato = true;
         }
     if (!trovato)

@@ -9,6 +9,7 @@
 #include "common/line_file.h"
 #include "common/text.h"
 #include "contest/foreign_files.h"
+#include "contest/store_formats.h"
 
 #include <algorithm>
 
@@ -357,7 +358,7 @@ void QsoSearch::cerca_senza_like_Click() {
                                  std::string(m::kPartecipantiMancantiCoda));
             const auto& righe = snap.partecipante(partner);
             if (!righe.empty())
-                locatore = mid(snap.partecipanti()[righe.back()], 13, 6);
+                locatore = campo(snap.partecipanti()[righe.back()], colonne_partecipante::kLocatore);
         }
         linea = 5;
         screen_.caption(Label17, " log di:" + partner + " - " + locatore);
