@@ -84,9 +84,9 @@ public:
             throw VolpeError(errnum::kFileNotFound, "the station's error list is missing");
         if (!lette_) {
             for (const std::string& l : *righe_)
-                voci_.push_back(
-                    {rtrim(partner_di_voce(l)), std::string(numero_qso_di_voce(l)),
-                     tipo_di_voce(l, kTipoCallUnico.size()) == kTipoCallUnico, std::string(km_di_voce(l))});
+                voci_.push_back({rtrim(partner_di_voce(l)), std::string(numero_qso_di_voce(l)),
+                                 tipo_di_voce(l, kTipoCallUnico.size()) == kTipoCallUnico,
+                                 std::string(km_di_voce(l))});
             lette_ = true;
         }
         return voci_;

@@ -101,7 +101,8 @@ inline constexpr Colonna kPotenza{47, 5};
 inline constexpr Colonna kQso{53, 5};
 inline constexpr Colonna kAsl{58, 8};
 inline constexpr Colonna kMarcaOdx{65, 1}; // "*" when the longest QSO was penalised, else blank
-// The longest-QSO call (10) with the blank after it: a part B shifted by a short field moves the call into it.
+// The longest-QSO call (10) with the blank after it: a part B shifted by a short field moves the call into
+// it.
 inline constexpr Colonna kCalldx{66, 11};
 inline constexpr Colonna kQrbdx{77, 5};
 inline constexpr Colonna kQrb{82, 10};

@@ -10,13 +10,15 @@
 namespace volpe {
 
 struct Colonna {
-    std::size_t inizio = 1;                                 // 1-based
-    std::size_t larghezza = std::string_view::npos;         // npos: to the end of the line
+    std::size_t inizio = 1;                         // 1-based
+    std::size_t larghezza = std::string_view::npos; // npos: to the end of the line
 
     // The 1-based position of the last column (for a column of known width).
     constexpr std::size_t fine() const { return inizio + larghezza - 1; }
     // Column `interna`, counted from this one's start (a field of a record held in this column).
-    constexpr Colonna dentro(Colonna interna) const { return {inizio + interna.inizio - 1, interna.larghezza}; }
+    constexpr Colonna dentro(Colonna interna) const {
+        return {inizio + interna.inizio - 1, interna.larghezza};
+    }
     // The columns from this one's start to `fine`'s end inclusive.
     constexpr Colonna fino_a(Colonna fine) const { return {inizio, fine.inizio + fine.larghezza - inizio}; }
     // `n` columns from this one's start.

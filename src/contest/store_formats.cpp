@@ -224,7 +224,8 @@ std::optional<SommaQsoLine> leggi_somma_qso(std::string_view line) {
         return std::nullopt;
     const std::size_t n = line.size();
     return SommaQsoLine{std::string(line.substr(0, n - kCodaSommaQso)),
-                        std::string(line.substr(n - kCodaSommaQso, kLocatore)), rtrim(line.substr(n - kCall))};
+                        std::string(line.substr(n - kCodaSommaQso, kLocatore)),
+                        rtrim(line.substr(n - kCall))};
 }
 
 std::optional<SommaQsoTuttiLine> leggi_somma_qso_tutti(std::string_view line) {
@@ -233,7 +234,8 @@ std::optional<SommaQsoTuttiLine> leggi_somma_qso_tutti(std::string_view line) {
     const std::size_t n = line.size();
     return SommaQsoTuttiLine{std::string(line.substr(0, n - kCodaSommaQsoTutti)),
                              std::string(line.substr(n - kCodaSommaQsoTutti, 2)),
-                             std::string(line.substr(n - kCodaSommaQso, kLocatore)), rtrim(line.substr(n - kCall))};
+                             std::string(line.substr(n - kCodaSommaQso, kLocatore)),
+                             rtrim(line.substr(n - kCall))};
 }
 
 std::optional<QsoDoppioLine> leggi_qso_doppio(std::string_view line) {

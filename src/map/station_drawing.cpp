@@ -30,7 +30,8 @@ void disegna(const ContestPaths& paths, const OpzioniStazione& o, StatoMappa& st
     for (const std::string& riga : *stazioni)
         if (trim(campo(riga, colonne_partecipante::kCall)) == call &&
             campo(riga, colonne_partecipante::kCategoria) == categoria)
-            locatore = std::string(campo(riga, colonne_partecipante::kLocatore)); // the last matching line wins
+            locatore =
+                std::string(campo(riga, colonne_partecipante::kLocatore)); // the last matching line wins
     const auto stazione = locatore ? posizione_piazzabile(*locatore, o.mappa, stato) : std::nullopt;
     if (!stazione)
         return;

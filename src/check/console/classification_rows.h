@@ -19,9 +19,9 @@ std::string voce_classifica(std::string_view riga, int k);
 // A header line is one holding "Pwr  Qso  Aslm " from column 48.
 bool intestazione_valida(std::string_view riga);
 
-// The saved classification: the header first, then the station rows by final score (`km_finali_di_riga`), highest first, in the
-// order of the exchange procedure below (not stable: equal scores may change places through exchanges with
-// other rows); every row cut to 122 characters; empty rows dropped.
+// The saved classification: the header first, then the station rows by final score (`km_finali_di_riga`),
+// highest first, in the order of the exchange procedure below (not stable: equal scores may change places
+// through exchanges with other rows); every row cut to 122 characters; empty rows dropped.
 //
 // The procedure, on positions 1..n of the rows followed by one empty row: for i from 2 to n - 1, for j from
 // i + 1 to n, exchange positions i and j when the key at i is less than the key at j. Its order is worked

@@ -568,14 +568,18 @@ void StationDriver::Lista_dubbi_Click() {
         const std::string base = p + 1 < 5 ? c.substr(p + 1) : c.substr(0, p);
         for (const std::string& r : lista)
             if (r.find(base) != std::string::npos)
-                colpo("Locator dichiarato da : " + std::string(campo(r, colonne_partecipante::kCall.fino_a(colonne_partecipante::kLocatore))));
+                colpo("Locator dichiarato da : " +
+                      std::string(
+                          campo(r, colonne_partecipante::kCall.fino_a(colonne_partecipante::kLocatore))));
     }
     for (const std::string& r : lista)
         if (r.find(c) != std::string::npos && r.find('/') != std::string::npos)
-            colpo("Locator dichiarato da : " + std::string(campo(r, colonne_partecipante::kCall.fino_a(colonne_partecipante::kLocatore))));
+            colpo("Locator dichiarato da : " +
+                  std::string(campo(r, colonne_partecipante::kCall.fino_a(colonne_partecipante::kLocatore))));
     for (const std::string& r : lista)
         if (rtrim(campo(r, colonne_partecipante::kCall)) == c)
-            colpo("Locator in log arrivato : " + std::string(campo(r, colonne_partecipante::kCall.fino_a(colonne_partecipante::kLocatore))));
+            colpo("Locator in log arrivato : " +
+                  std::string(campo(r, colonne_partecipante::kCall.fino_a(colonne_partecipante::kLocatore))));
     if (dichiarato_.empty()) {
         screen_.caption(Locatore_in_log_arrivato, "");
         screen_.background(Locatore_in_log_arrivato, Colour::button_face());

@@ -48,7 +48,9 @@ void StationDriver::Tutti_call_Click() {
     std::string didascalia;
     for (const std::string& p : snapshot_.partecipanti())
         if (p.find(call_selezionato_) != std::string::npos)
-            didascalia = "nel log si \xE8 dichiarato: " + std::string(campo(p, colonne_partecipante::kCall.fino_a(colonne_partecipante::kLocatore)));
+            didascalia =
+                "nel log si \xE8 dichiarato: " +
+                std::string(campo(p, colonne_partecipante::kCall.fino_a(colonne_partecipante::kLocatore)));
     screen_.caption(Locatore_in_log_arrivato, didascalia);
     StationRun r = run();
     unici_.riempi_lista_simili(r);
@@ -91,7 +93,10 @@ void StationDriver::database_Click() {
         }
     for (const std::string& p : snapshot_.partecipanti())
         if (rtrim(campo(p, colonne_partecipante::kCall)) == call) {
-            screen_.caption(Locatore_in_log_arrivato, "Locator in log arrivato : " + std::string(campo(p, colonne_partecipante::kCall.fino_a(colonne_partecipante::kLocatore))));
+            screen_.caption(Locatore_in_log_arrivato,
+                            "Locator in log arrivato : " +
+                                std::string(campo(
+                                    p, colonne_partecipante::kCall.fino_a(colonne_partecipante::kLocatore))));
             trovato = true;
         }
     if (!trovato)

@@ -615,7 +615,8 @@ void StoreSnapshot::indicizza_libreria_ita_est(std::size_t n_parti, const RigheP
                     // too short for a whole category has no key.
                     if (riga.size() < 33)
                         return;
-                    const Chiave14 call = Chiave14::di_colonna(campo(riga, colonne_libreria_totale::kCallLavorato));
+                    const Chiave14 call =
+                        Chiave14::di_colonna(campo(riga, colonne_libreria_totale::kCallLavorato));
                     const auto nuovo = static_cast<std::uint32_t>(blocco.call.size());
                     const std::uint32_t g = blocco.numeri.inserisci(call, nuovo);
                     if (g == nuovo) {
@@ -624,8 +625,8 @@ void StoreSnapshot::indicizza_libreria_ita_est(std::size_t n_parti, const RigheP
                     }
                     ++blocco.posto[g];
                     blocco.voci.push_back({Chiave14::di(campo(riga, colonne_libreria_totale::kCall),
-                                                         campo(riga, colonne_libreria_totale::kCategoria)),
-                                            g});
+                                                        campo(riga, colonne_libreria_totale::kCategoria)),
+                                           g});
                 });
             }
         },
@@ -742,7 +743,8 @@ void PoolIndicizzato::indicizza(bool esiste, std::shared_ptr<const std::string> 
         for (std::size_t k = 0; k < righe_.size(); ++k) {
             const std::string_view r = righe_[k];
             // The record is read from character 14, at most 60 characters less the last two.
-            const std::string_view record = r.size() < 15 ? std::string_view{} : campo(r, colonne_slx::kRecord.prime(60));
+            const std::string_view record =
+                r.size() < 15 ? std::string_view{} : campo(r, colonne_slx::kRecord.prime(60));
             const std::string_view letto = record.substr(0, record.size() >= 2 ? record.size() - 2 : 0);
             if (r.size() < 15 || std::count(letto.begin(), letto.end(), ';') < 3) {
                 primo_difettoso_ = k;
@@ -835,8 +837,9 @@ void StoreSnapshot::aggiorna_ricerche(std::string_view categoria) {
         est_partecipanti_.locatore.clear();
         // The last line of a call gives its locator.
         for (std::string_view r : est_partecipanti_file_.righe)
-            est_partecipanti_.locatore.insert_or_assign(trim(campo(r, colonne_partecipante::kCall)),
-                                                        std::string(campo(r, colonne_partecipante::kLocatore)));
+            est_partecipanti_.locatore.insert_or_assign(
+                trim(campo(r, colonne_partecipante::kCall)),
+                std::string(campo(r, colonne_partecipante::kLocatore)));
     }
     aggiorna_partecipanti();
 }

@@ -262,7 +262,9 @@ RisultatoSimili ricerca_simili(const PoolIndicizzato& est_tutti, std::string_vie
         for (const std::string& p : pattern)
             conta += corrisponde(call_lavorato, p) ? 1 : 0;
         const std::string riga_lista =
-            " " + left(std::string(campo(riga, colonne_slx::kRecord.dentro(colonne_record::kDaOra))) + std::string(23, ' '), 50);
+            " " + left(std::string(campo(riga, colonne_slx::kRecord.dentro(colonne_record::kDaOra))) +
+                           std::string(23, ' '),
+                       50);
         if (conta >= 1) {
             r.righe.push_back(riga_lista);
             if (con_messaggi) {

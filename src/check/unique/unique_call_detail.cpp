@@ -33,9 +33,10 @@ Simili passi_simili(FrameUnici& f, const DatiUnici& d) {
         if (!r->owner().empty() && r->owner().front() == 'I') {
             f.lista_simili.push_back(left(r->riga, 40));
         } else {
-            f.lista_simili.push_back(std::string(campo(r->riga, colonne_lib_banda::kCallLavorato.prime(15))) + "..." +
-                                     std::string(campo(r->riga, colonne_lib_banda::kPunti.senza_prime(2).prime(15))) + "..." +
-                                     trim(right(r->riga, 12)));
+            f.lista_simili.push_back(
+                std::string(campo(r->riga, colonne_lib_banda::kCallLavorato.prime(15))) + "..." +
+                std::string(campo(r->riga, colonne_lib_banda::kPunti.senza_prime(2).prime(15))) + "..." +
+                trim(right(r->riga, 12)));
             f.colore_casella_rossa = colours::kRed;
             s.proprietario_estero = true;
         }
@@ -144,7 +145,8 @@ FrameUnici dettaglio_unico(const DatiUnici& d, std::string_view voce) {
         f.avvisi.push_back(
             MessageBox{std::move(*box), std::string(kTitoloLocatoreErrato), Buttons::Ok, Icon::Critical, 1});
     f.ric_in_quel_locatore = "cerca in " + left(f.locatore_selezionato, 4);
-    f.indica_unico = " " + std::string(campo(voce, colonne_lib_banda::kCallLavorato.fino_a(colonne_lib_banda::kLocatore)));
+    f.indica_unico =
+        " " + std::string(campo(voce, colonne_lib_banda::kCallLavorato.fino_a(colonne_lib_banda::kLocatore)));
     f.km_selezionato = val(campo(voce, colonne_lib_banda::kPunti));
     f.om_un_ok = num_plain(f.km_selezionato);
 
@@ -188,15 +190,16 @@ FrameUnici dettaglio_unico(const DatiUnici& d, std::string_view voce) {
                 f.label12 = " Questo call era presente anche in altre bande.";
             if (volte > 1 && volte < 10)
                 aggiungi_ordinata(f.lista_call_unici,
-                                  fit(campo(r, colonne_libreria_totale::kLocatore), 6) + "    " + fit(campo(r, colonne_libreria_totale::kCallLavorato), 12) +
+                                  fit(campo(r, colonne_libreria_totale::kLocatore), 6) + "    " +
+                                      fit(campo(r, colonne_libreria_totale::kCallLavorato), 12) +
                                       std::string(campo(r, colonne_libreria_totale::kCategoria.prime(3))));
         }
         for (const std::string& p : partecipanti)
             if (p.find(call) != std::string::npos) {
                 f.messaggio_locatore_visibile = true;
                 f.messaggio_locatore =
-                    " Nel log inviato  " + fit(campo(p, colonne_partecipante::kCall), 12) + "ha dichiarato:  " +
-                    std::string(campo(p, colonne_partecipante::kLocatore));
+                    " Nel log inviato  " + fit(campo(p, colonne_partecipante::kCall), 12) +
+                    "ha dichiarato:  " + std::string(campo(p, colonne_partecipante::kLocatore));
                 f.colore_messaggio_locatore = colours::kYellow;
             }
         f.aggiorna_punt_class_visibile = true;
@@ -238,8 +241,8 @@ FrameUnici dettaglio_unico(const DatiUnici& d, std::string_view voce) {
             f.colore_log_calldacercare = colours::kYellow;
             f.messaggio_locatore_visibile = true;
             f.messaggio_locatore =
-                " Nel log inviato  " + fit(campo(p, colonne_partecipante::kCall), 12) + "ha dichiarato:  " +
-                std::string(campo(p, colonne_partecipante::kLocatore));
+                " Nel log inviato  " + fit(campo(p, colonne_partecipante::kCall), 12) +
+                "ha dichiarato:  " + std::string(campo(p, colonne_partecipante::kLocatore));
             f.colore_messaggio_locatore = colours::kYellow;
         }
 

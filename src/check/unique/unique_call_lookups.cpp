@@ -9,7 +9,8 @@
 namespace volpe {
 
 std::string riga_locatore(std::string_view riga) {
-    return fit(campo(riga, colonne_libreria_totale::kLocatore), 6) + "    " + fit(campo(riga, colonne_libreria_totale::kCallLavorato), 12) +
+    return fit(campo(riga, colonne_libreria_totale::kLocatore), 6) + "    " +
+           fit(campo(riga, colonne_libreria_totale::kCallLavorato), 12) +
            fit(campo(riga, colonne_libreria_totale::kCall.prime(10)), 10);
 }
 
@@ -18,8 +19,9 @@ void aggiungi_ordinata(std::vector<std::string>& lista, std::string riga) {
 }
 
 std::string riga_libreria_estera(std::string_view riga) {
-    return fit(mid(riga, 1, 12), 12) + fit(mid(riga, 13, 6), 6) + " " + fit(mid(riga, 28, 6), 6) +
-           " log est.";
+    namespace k = colonne_libreria_totale;
+    return fit(campo(riga, k::kCall), 12) + fit(campo(riga, k::kCallLavorato.prime(6)), 6) + " " +
+           fit(campo(riga, k::kLocatore.senza_prime(3).prime(6)), 6) + " log est.";
 }
 
 namespace {
@@ -59,7 +61,8 @@ void cerca_unico_nei_log_esteri(FrameUnici& f, const DatiUnici& d, std::string_v
     f.trovato_in_log_esteri = 0;
     f.call_selezionato = rtrim(campo(voce, colonne_lib_banda::kCallLavorato));
     f.locatore_selezionato = campo(voce, colonne_lib_banda::kLocatore);
-    f.indica_unico = " " + std::string(campo(voce, colonne_lib_banda::kCallLavorato.fino_a(colonne_lib_banda::kLocatore)));
+    f.indica_unico =
+        " " + std::string(campo(voce, colonne_lib_banda::kCallLavorato.fino_a(colonne_lib_banda::kLocatore)));
     f.km_selezionato = val(campo(voce, colonne_lib_banda::kPunti));
     const std::string& call = f.call_selezionato;
     bool trovato = false;
@@ -101,8 +104,8 @@ void riempi_lista_simili(FrameUnici& f, const DatiUnici& d, bool voce_selezionat
         }
     for (const std::string& p : d.archivi.partecipanti)
         if (f.messaggio_unici.empty() && p.find(call) != std::string::npos)
-            f.messaggio_unici =
-                "Nel proprio log : " + fit(campo(p, colonne_partecipante::kCall), 12) + "ha dichiarato  " + std::string(campo(p, colonne_partecipante::kLocatore));
+            f.messaggio_unici = "Nel proprio log : " + fit(campo(p, colonne_partecipante::kCall), 12) +
+                                "ha dichiarato  " + std::string(campo(p, colonne_partecipante::kLocatore));
 }
 
 void ric_in_quel_locatore_Click(FrameUnici& f, const DatiUnici& d) {

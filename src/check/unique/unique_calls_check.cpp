@@ -40,7 +40,8 @@ IndiceUnici::IndiceUnici(const StoreSnapshot& snapshot, const ReferenceArchives&
     for (const std::string& r : archivi.archivio_call)
         book_.insert(chiave_book(trim(left(r, 12)), mid(r, 13, 6)));
     for (const std::string& p : archivi.partecipanti)
-        partecipanti_[fit(campo(p, colonne_partecipante::kCall), 12)].push_back(std::string(campo(p, colonne_partecipante::kLocatore)));
+        partecipanti_[fit(campo(p, colonne_partecipante::kCall), 12)].push_back(
+            std::string(campo(p, colonne_partecipante::kLocatore)));
     std::unordered_set<std::string> voci;
     std::vector<std::string> jolly;
     for (std::string& v : voci_estere(estere)) {

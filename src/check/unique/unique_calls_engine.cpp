@@ -206,8 +206,8 @@ void UniqueCallsEngine::unici_Click(StationRun& run) {
                 if (rtrim(campo(p, colonne_partecipante::kCall)) == frame_.call_selezionato) {
                     frame_.messaggio_locatore_visibile = true;
                     frame_.messaggio_locatore =
-                        " Nel log inviato " + fit(campo(p, colonne_partecipante::kCall), 12) + " ha dichiarato: " +
-                        std::string(campo(p, colonne_partecipante::kLocatore));
+                        " Nel log inviato " + fit(campo(p, colonne_partecipante::kCall), 12) +
+                        " ha dichiarato: " + std::string(campo(p, colonne_partecipante::kLocatore));
                     screen_.visible(messaggio_locatore, true);
                     screen_.text(messaggio_locatore, frame_.messaggio_locatore);
                 }
