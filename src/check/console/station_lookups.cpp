@@ -4,6 +4,7 @@
 #include "check/console/station_driver.h"
 #include "check/console/station_messages.h"
 #include "common/text.h"
+#include "contest/foreign_files.h"
 #include "contest/store_formats.h"
 
 namespace volpe {
@@ -40,10 +41,12 @@ void StationDriver::Tutti_call_Click() {
     const std::string ultimi4 = right(call_selezionato_, 4);
     const std::string ultimi3 = right(call_selezionato_, 3);
     for (const std::string& r : book)
-        if (left(r, 12).find(ultimi4) != std::string::npos && r.find('/') != std::string::npos)
+        if (campo(r, colonne_book::kCall).find(ultimi4) != std::string::npos &&
+            r.find('/') != std::string::npos)
             aggiungi_locatore(std::string(12, ' ') + r);
     for (const std::string& r : book)
-        if (left(r, 12).find(ultimi3) != std::string::npos && r.find('/') == std::string::npos)
+        if (campo(r, colonne_book::kCall).find(ultimi3) != std::string::npos &&
+            r.find('/') == std::string::npos)
             aggiungi_locatore(std::string(12, ' ') + r);
     std::string didascalia;
     for (const std::string& p : snapshot_.partecipanti())
@@ -68,7 +71,7 @@ void StationDriver::Tutti_loc_Click() {
     aggiungi_locatore("            ricerca in  " + quadrato);
     if (!quadrato.empty())
         for (const std::string& r : console_.archivi().archivio_call)
-            if (mid(r, 13, 6).find(quadrato) != std::string::npos)
+            if (campo(r, colonne_book::kLocatore).find(quadrato) != std::string::npos)
                 aggiungi_locatore(std::string(12, ' ') + r);
     aggiungi_locatore("            ricerca terminata");
     screen_.enabled(database, true);
@@ -87,7 +90,7 @@ void StationDriver::database_Click() {
     aggiungi_locatore("       Libreria interna");
     const std::string& call = console_.stato().call_selezionato;
     for (const std::string& r : console_.archivi().archivio_call)
-        if (rtrim(left(r, 12)) == call) {
+        if (rtrim(campo(r, colonne_book::kCall)) == call) {
             aggiungi_locatore(std::string(12, ' ') + r);
             trovato = true;
         }

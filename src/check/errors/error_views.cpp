@@ -11,6 +11,7 @@
 #include "common/text.h"
 #include "contest/contest_paths.h"
 #include "contest/foreign_files.h"
+#include "contest/store_formats.h"
 
 #include <algorithm>
 
@@ -321,7 +322,8 @@ void ErrorViews::Lista_err_orario_Click() {
                 return;
             bool colpo = false;
             for (const std::string& l : *righe_doppi)
-                if (trim(left(l, 12)) == p && l.find(";" + v.n1 + ";") != std::string::npos) {
+                if (trim(campo(l, colonne_qso_doppio::kCall)) == p &&
+                    l.find(";" + v.n1 + ";") != std::string::npos) {
                     dialogs_.message(m::doppio_estero(c, v.n1, p));
                     colpo = true;
                 }

@@ -2,6 +2,7 @@
 
 #include "check/unique/unique_call_presences.h"
 #include "common/text.h"
+#include "contest/foreign_files.h"
 #include "contest/store_formats.h"
 
 #include <algorithm>
@@ -92,13 +93,15 @@ void riempi_lista_simili(FrameUnici& f, const DatiUnici& d, bool voce_selezionat
     const std::string ultime4 = right(call, 4);
     const std::string ultime3 = right(call, 3);
     for (const std::string& r : book)
-        if (left(r, 12).find(ultime4) != std::string::npos && r.find('/') != std::string::npos)
+        if (campo(r, colonne_book::kCall).find(ultime4) != std::string::npos &&
+            r.find('/') != std::string::npos)
             f.lista_simili.push_back(r + " <--Volpe Book");
     for (const std::string& r : book)
-        if (left(r, 12).find(ultime3) != std::string::npos && r.find('/') == std::string::npos)
+        if (campo(r, colonne_book::kCall).find(ultime3) != std::string::npos &&
+            r.find('/') == std::string::npos)
             f.lista_simili.push_back(r + " <--Volpe Book");
     for (const std::string& r : book)
-        if (trim(left(r, 12)).find(call) != std::string::npos) {
+        if (trim(campo(r, colonne_book::kCall)).find(call) != std::string::npos) {
             f.unico_confermato = 1;
             break;
         }

@@ -2,6 +2,7 @@
 
 #include "check/search/call_match.h"
 #include "common/text.h"
+#include "contest/foreign_files.h"
 #include "contest/store_formats.h"
 
 #include <algorithm>
@@ -38,7 +39,7 @@ IndiceUnici::IndiceUnici(const StoreSnapshot& snapshot, const ReferenceArchives&
                          const std::vector<std::string>& estere)
     : snapshot_(&snapshot) {
     for (const std::string& r : archivi.archivio_call)
-        book_.insert(chiave_book(trim(left(r, 12)), mid(r, 13, 6)));
+        book_.insert(chiave_book(trim(campo(r, colonne_book::kCall)), campo(r, colonne_book::kLocatore)));
     for (const std::string& p : archivi.partecipanti)
         partecipanti_[fit(campo(p, colonne_partecipante::kCall), 12)].push_back(
             std::string(campo(p, colonne_partecipante::kLocatore)));
