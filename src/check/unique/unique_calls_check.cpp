@@ -28,7 +28,7 @@ bool ha_jolly(std::string_view s) {
 std::vector<std::string> voci_estere(const std::vector<std::string>& righe_estere) {
     std::vector<std::string> out;
     for (const std::string& r : righe_estere) {
-        std::string v = trim(left(r, 12));
+        std::string v = trim(campo(r, colonne_libreria_totale::kCall));
         if (!v.empty())
             out.push_back(std::move(v));
     }
