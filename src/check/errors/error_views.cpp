@@ -210,8 +210,8 @@ void ErrorViews::Lista_err_orario_Click() {
         const auto dal_file = [&](const PoolIndicizzato& pool) {
             for (const std::size_t j : pool.del_titolare(p)) {
                 const std::string_view l = pool.righe()[j];
-                ricerche_.aggiungi_log_corrispondente(
-                    p + " " + std::string(l.substr(0, l.size() >= 18 ? l.size() - 18 : 0)));
+                ricerche_.aggiungi_log_corrispondente(p + " " +
+                                                      std::string(record_di_pool(l, kCodaSommaQso)));
                 ++q;
                 if (l.find(c) != std::string_view::npos && l.find(v.chiave) != std::string_view::npos)
                     evidenziata = static_cast<int>(q) - 1;

@@ -16,7 +16,7 @@ namespace {
 constexpr std::string_view kSei = "      ";
 constexpr std::string_view kUnErrore = " (1 err.) ";
 // The pools' tail: the owner's locator (6) and call (12).
-constexpr std::size_t kCoda = 18;
+constexpr std::size_t kCoda = kCodaSommaQso;
 
 std::string slash(std::string_view call) {
     std::string c(call);

@@ -257,7 +257,7 @@ void QsoSearch::cerca_qso3_Click() {
                 if (riga.find(locatore) != std::string_view::npos &&
                     riga.find(partner) != std::string_view::npos)
                     aggiungi_log_corrispondente(std::string(pool.titolare_di(riga)) + " " +
-                                                std::string(senza_coda(riga, 18)));
+                                                std::string(senza_coda(riga, kCodaSommaQso)));
         };
         if (!snap.pool_contest().esiste())
             throw VolpeError(errnum::kFileNotFound, "contest pool missing");
@@ -463,7 +463,7 @@ void QsoSearch::log_calldacercare_Click() {
         for (std::size_t k : snap.pool_categoria().del_titolare(call)) {
             const std::string_view riga = snap.pool_categoria().righe()[k];
             if (riga.find(unico) != std::string_view::npos)
-                aggiungi_log_call_esame(call + "   " + std::string(senza_coda(riga, 18)));
+                aggiungi_log_call_esame(call + "   " + std::string(senza_coda(riga, kCodaSommaQso)));
         }
         linea = 7;
         svuota_corrispondente();
@@ -481,7 +481,7 @@ void QsoSearch::log_calldacercare_Click() {
             const std::string_view riga = snap.pool_contest().righe()[k];
             log_trovato = true;
             if (riga.find(call) != std::string_view::npos) {
-                aggiungi_log_corrispondente(cercato + " " + std::string(senza_coda(riga, 18)));
+                aggiungi_log_corrispondente(cercato + " " + std::string(senza_coda(riga, kCodaSommaQso)));
                 qso_trovato = true;
             }
         }
