@@ -16,9 +16,10 @@ namespace {
 std::vector<std::string> classifica(int stazioni, int valori = 30001) {
     std::vector<std::string> righe{std::string(volpe::intestazione_cla)};
     for (int i = 0; i < stazioni; ++i) {
-        std::string r(122, ' ');
-        r.replace(0, 12, volpe::fit("QZ" + std::to_string(i), 12));
-        r.replace(104, 10, volpe::fit(" " + std::to_string((static_cast<long long>(i) * 7919) % valori), 10));
+        std::string r = volpe::riga_cla_vuota();
+        volpe::scrivi_campo(r, volpe::colonne_cla::kCall, "QZ" + std::to_string(i));
+        volpe::scrivi_campo(r, volpe::colonne_cla::kFinale,
+                            " " + std::to_string((static_cast<long long>(i) * 7919) % valori));
         righe.push_back(r);
     }
     return righe;

@@ -7,6 +7,7 @@
 #include "common/line_file.h"
 #include "common/text.h"
 #include "contest/categories.h"
+#include "contest/classification_file.h"
 #include "contest/classification_order.h"
 #include "contest/contest_paths.h"
 #include "contest/error_list_path.h"
@@ -160,7 +161,7 @@ Moltiplicatori::EsitoStazione Moltiplicatori::listacall_Click(int indice, const 
     }
     if (indice == 0)
         return out;
-    const std::string call = rtrim(mid(riga, 1, 12));
+    const std::string call = call_di_riga(riga);
     int linea = 1;
     const auto errore = [&](const std::exception& e) {
         segnala(e, linea);
@@ -243,7 +244,7 @@ bool Moltiplicatori::Ordina_salva_cla_Click(const OpzioniPunteggio& o) {
         std::vector<double> chiavi;
         chiavi.reserve(righe_.size());
         for (std::size_t i = 1; i < righe_.size(); ++i)
-            chiavi.push_back(val(mid(cut(righe_[i], kLarghezzaVoce), 123, 10)));
+            chiavi.push_back(totale_di_riga(righe_[i]));
         std::vector<std::string> righe;
         righe.reserve(righe_.size());
         righe.push_back(righe_[0]);

@@ -4,6 +4,7 @@
 #include "common/province_table.h"
 #include "common/text.h"
 #include "contest/classification_file.h"
+#include "contest/error_list_entry.h"
 #include "contest/qso_record.h"
 #include "contest/store_formats.h"
 
@@ -15,11 +16,6 @@ namespace volpe::classification {
 
 namespace {
 
-// The owner's locator and call close every pool line.
-constexpr std::size_t kCodaPool = 18;
-constexpr std::size_t kColonneRiga = 120;
-constexpr std::size_t kLarghezzaMoltiplicatore = 2;
-constexpr std::size_t kLarghezzaTotale = 10;
 constexpr int kMoltiplicatoreMassimo = 99; // two columns
 
 struct RigaQso {
@@ -60,9 +56,9 @@ std::string modo_di(std::string_view campo_modo, std::string_view rst_inviato) {
 std::vector<RigaQso> righe_qso(const std::vector<std::string_view>& pool) {
     std::vector<RigaQso> righe;
     for (std::string_view linea : pool) {
-        if (linea.size() < kCodaPool)
+        if (linea.size() < kCodaSommaQso)
             continue;
-        const auto campi = campi_record_vista(linea.substr(0, linea.size() - kCodaPool));
+        const auto campi = campi_record_vista(record_di_pool(linea, kCodaSommaQso));
         if (!campi)
             continue;
         if (righe.size() >= kMaxQsoStazione)
@@ -88,8 +84,9 @@ public:
             throw VolpeError(errnum::kFileNotFound, "the station's error list is missing");
         if (!lette_) {
             for (const std::string& l : *righe_)
-                voci_.push_back(
-                    {rtrim(mid(l, 8, 12)), mid(l, 20, 3), mid(l, 27, 12) == kTipoCallUnico, mid(l, 69, 4)});
+                voci_.push_back({rtrim(partner_di_voce(l)), std::string(numero_qso_di_voce(l)),
+                                 tipo_di_voce(l, kTipoCallUnico.size()) == kTipoCallUnico,
+                                 std::string(km_di_voce(l))});
             lette_ = true;
         }
         return voci_;
@@ -225,8 +222,8 @@ RisultatoStazione calcola_stazione(std::string_view riga, const std::vector<std:
                                    const OpzioniPunteggio& o, const ImpostazioniPunteggio& impostazioni) {
     RisultatoStazione r;
     r.evidenzia = cut(riga, kLunghezzaRigaCla);
-    r.call = rtrim(mid(riga, 1, 12));
-    r.qrb_valido = val(mid(riga, 106, 6));
+    r.call = call_di_riga(riga);
+    r.qrb_valido = km_validi_di_riga(riga);
     r.qrb_valido_testo = formato_migliaia(r.qrb_valido);
 
     std::vector<RigaQso> qso = righe_qso(pool);
@@ -248,8 +245,7 @@ RisultatoStazione calcola_stazione(std::string_view riga, const std::vector<std:
         throw VolpeError(errnum::kOverflow, "the multiplier does not fit its two columns");
     r.totale = r.totale_qrb_valido * r.moltiplicatore;
     r.extra_totale = formato_migliaia(r.totale);
-    r.nuova_riga = fit(riga, kColonneRiga) + fit(std::to_string(r.moltiplicatore), kLarghezzaMoltiplicatore) +
-                   fit_right(num_plain(r.totale), kLarghezzaTotale);
+    r.nuova_riga = riga_con_totale(riga, std::to_string(r.moltiplicatore), num_plain(r.totale));
     return r;
 }
 

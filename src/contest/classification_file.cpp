@@ -5,6 +5,7 @@
 #include "contest/categories.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace volpe {
 
@@ -22,6 +23,16 @@ constexpr std::size_t kCampoPercentuale = 8;
 void sovrascrivi(std::string& field, std::size_t start, std::size_t len, std::string_view text) {
     const std::size_t n = std::min({len, text.size(), field.size() - (start - 1)});
     field.replace(start - 1, n, text.substr(0, n));
+}
+
+// The percentage of errors per QSO as the row shows it: the ratio times 10000 in single precision cut to
+// its first six characters, then divided by 100.
+double percentuale_errori(int n_errori, double n_qso) {
+    if (!(n_qso != 0.0) || !std::isfinite(n_qso))
+        return 0.0;
+    const float percentuale = static_cast<float>(n_errori) * 100.0f / static_cast<float>(n_qso) * 100.0f;
+    const std::string corta = left(trim(num_text_single(percentuale)), 6);
+    return static_cast<double>(std::fabs(static_cast<float>(val(corta))) / 100.0f);
 }
 
 } // namespace
@@ -61,8 +72,54 @@ std::string tracciato_classifica(const DatiRigaClassifica& d) {
     return parte_a + parte_b + qrb + std::string(13, ' ') + qrb + campo_percentuale(0.0);
 }
 
+std::string riga_classifica_nuova(std::string_view riga, int n_errori, float km_persi, double qrb_finale,
+                                  double n_qso, bool odx_penalizzato) {
+    const std::size_t prima_dell_esito = colonne_cla::kErr.inizio - 1;
+    std::string out = pad(cut(riga, prima_dell_esito), prima_dell_esito);
+    out[colonne_cla::kMarcaOdx.inizio - 1] = odx_penalizzato ? '*' : ' ';
+    out += fit(num_text(n_errori), colonne_cla::kErr.larghezza);
+    out += fit(num_text_single(km_persi), colonne_cla::kErrQrb.larghezza);
+    out += fit(num_text(qrb_finale), colonne_cla::kFinale.larghezza);
+    out += campo_percentuale(percentuale_errori(n_errori, n_qso));
+    return out;
+}
+
+std::string riga_non_esaminata(std::string_view riga) {
+    const Colonna vuote = colonne_cla::kQrb.senza_prime(8).fino_a(colonne_cla::kErrQrb);
+    std::string out = pad(riga, vuote.inizio + vuote.larghezza - 1);
+    out.replace(vuote.inizio - 1, vuote.larghezza, vuote.larghezza, ' ');
+    return out;
+}
+
+void segna_marca_odx(std::string& riga) {
+    const std::size_t i = colonne_cla::kMarcaOdx.inizio - 1;
+    if (riga.size() <= i)
+        riga.resize(i + 1, ' ');
+    riga[i] = '*';
+}
+
+void cancella_marca_odx(std::string& riga) {
+    const std::size_t i = colonne_cla::kMarcaOdx.inizio - 1;
+    if (riga.size() > i)
+        riga[i] = ' ';
+}
+
+bool marca_odx(std::string_view riga) {
+    return campo(riga, colonne_cla::kMarcaOdx) == "*";
+}
+
+std::string riga_con_totale(std::string_view riga, std::string_view moltiplicatore, std::string_view totale) {
+    namespace k = colonne_cla;
+    return fit(riga, k::kMoltiplicatore.inizio - 1) + fit(moltiplicatore, k::kMoltiplicatore.larghezza) +
+           fit_right(totale, k::kTotale.larghezza);
+}
+
+bool riga_gia_controllata(std::string_view riga) {
+    return campo(riga, colonne_cla::kEsito).find_first_not_of(' ') != std::string_view::npos;
+}
+
 bool riga_da_esaminare(std::string_view riga) {
-    return riga.size() >= 101 && mid(riga, 92, 10) == std::string(10, ' ');
+    return riga.size() >= colonne_cla::kEsito.fine() && !riga_gia_controllata(riga);
 }
 
 std::string voce_cla_banda(std::string_view riga, int k) {
@@ -81,24 +138,50 @@ std::vector<std::string> voci_cla_banda(std::string_view contenuto) {
 }
 
 RigaClassifica leggi_riga_classifica(std::string_view r) {
+    namespace k = colonne_cla;
+    const auto testo = [r](Colonna c) { return std::string(campo(r, c)); };
     RigaClassifica c;
-    c.call = rtrim(mid(r, 1, 12));
-    c.locatore = mid(r, 14, 6);
-    c.provincia = mid(r, 22, 5);
-    c.antenna = mid(r, 27, 20);
-    c.potenza = mid(r, 47, 5);
-    c.qso = mid(r, 53, 5);
-    c.asl = mid(r, 58, 8);
-    c.calldx = mid(r, 66, 10);
-    c.qrbdx = mid(r, 77, 5);
-    c.qrb = mid(r, 82, 10);
-    c.err = mid(r, 92, 5);
-    c.err_qrb = mid(r, 97, 8);
-    c.finale = mid(r, 105, 10);
-    c.percentuale = mid(r, 115, 8);
-    c.moltiplicatore = mid(r, 121, 2);
-    c.totale = mid(r, 123, 10);
+    c.call = call_di_riga(r);
+    c.locatore = testo(k::kLocatore);
+    c.provincia = testo(k::kProvincia);
+    c.antenna = testo(k::kAntenna);
+    c.potenza = testo(k::kPotenza);
+    c.qso = testo(k::kQso);
+    c.asl = testo(k::kAsl);
+    c.calldx = testo(k::kCalldx);
+    c.qrbdx = testo(k::kQrbdx);
+    c.qrb = testo(k::kQrb);
+    c.err = testo(k::kErr);
+    c.err_qrb = testo(k::kErrQrb);
+    c.finale = testo(k::kFinale);
+    c.percentuale = testo(k::kPercentuale);
+    c.moltiplicatore = testo(k::kMoltiplicatore);
+    c.totale = testo(k::kTotale);
     return c;
+}
+
+std::string call_di_riga(std::string_view riga) {
+    return rtrim(campo(riga, colonne_cla::kCall));
+}
+
+double qso_di_riga(std::string_view riga) {
+    return val(campo(riga, colonne_cla::kQso.prime(4)));
+}
+
+double km_dichiarati_di_riga(std::string_view riga) {
+    return val(campo(riga, colonne_cla::kQrb.prime(8)));
+}
+
+double km_finali_di_riga(std::string_view riga) {
+    return val(campo(riga, colonne_cla::kFinale.senza_prime(1).prime(8)));
+}
+
+double totale_di_riga(std::string_view riga) {
+    return val(campo(riga, colonne_cla::kTotale));
+}
+
+double km_validi_di_riga(std::string_view riga) {
+    return val(campo(riga, colonne_cla::kFinale.senza_prime(1).prime(6)));
 }
 
 } // namespace volpe

@@ -7,6 +7,7 @@
 // column constants below are the one definition every writer and reader uses.
 
 #include "contest/contest_paths.h"
+#include "contest/line_columns.h"
 
 #include <filesystem>
 #include <optional>
@@ -20,9 +21,13 @@ namespace volpe {
 extern const std::string_view intestazione_cla;
 // Readers recognise a classification file by this text in line 1 (the check console at column 48).
 inline constexpr std::string_view kMarcaIntestazioneCla = "Pwr  Qso  Aslm ";
-inline constexpr std::size_t kColonnaMarcaIntestazioneCla = 48;
+inline constexpr Colonna kColonnaMarcaIntestazioneCla{48, kMarcaIntestazioneCla.size()};
 
 inline constexpr std::size_t kLunghezzaRigaCla = 122;
+// A row of `kLunghezzaRigaCla` blanks, for a writer that lays the fields one by one (`scrivi_campo`).
+inline std::string riga_cla_vuota() {
+    return std::string(kLunghezzaRigaCla, ' ');
+}
 
 // Field_day/<"1A Stazioni Fisse 144M.cla" | "2A Stazioni Portatili 144M.cla">; nullopt for another code.
 std::optional<std::filesystem::path> percorso_classifica(const ContestPaths& paths,
@@ -53,7 +58,30 @@ std::string tracciato_classifica(const DatiRigaClassifica& dati);
 // at 2 (three), then " 0" at positions 6-7. x = 0 gives " 0.0  0 ".
 std::string campo_percentuale(double x);
 
-// A station row not yet examined: a row of at least 101 characters whose columns 92-101 are ten blanks.
+// The checked row: columns 1-91 of `riga` (column 65 "*" when the ODX partner was penalised, else a blank),
+// the error count (5), the km lost (8), the final score (10) and the percentage field (8): 122 characters.
+// The percentage is errors per QSO; a QSO count of 0 (or not a number) gives the field of 0, " 0.0  0 ".
+std::string riga_classifica_nuova(std::string_view riga, int n_errori, float km_persi, double qrb_finale,
+                                  double n_qso, bool odx_penalizzato);
+
+// The row with the penalty mark of its longest QSO set ("*", the row lengthened to reach it) or cleared (a
+// blank, on a row that reaches it); whether the row bears it.
+void segna_marca_odx(std::string& riga);
+void cancella_marca_odx(std::string& riga);
+bool marca_odx(std::string_view riga);
+
+// The scored row: columns 1-120 of `riga` (blank-filled), the multiplier over columns 121-122 and the total
+// right-aligned in 123-132 (both texts as given, fitted to their widths).
+std::string riga_con_totale(std::string_view riga, std::string_view moltiplicatore, std::string_view totale);
+
+// A row marked as not examined: the claimed km past their eighth column, the errors and the km lost blanked
+// (columns 90-104; the row padded to 104 when shorter).
+std::string riga_non_esaminata(std::string_view riga);
+
+// Whether the check has written its result into the row: columns 92-101 (errors and km lost) hold something
+// other than blanks. The one test of "checked"; the two below add the length a reader needs.
+bool riga_gia_controllata(std::string_view riga);
+// A station row not yet examined: a row that reaches column 101 and is not checked.
 bool riga_da_esaminare(std::string_view riga);
 
 // The band-classification list's item of station row k (k >= 1): the first 122 characters immediately
@@ -63,25 +91,66 @@ std::string voce_cla_banda(std::string_view riga, int k);
 // every later line as `voce_cla_banda` numbered from 1.
 std::vector<std::string> voci_cla_banda(std::string_view contenuto);
 
-// Columns of a row, as the later readers take them.
+// The columns of a row (`tracciato_classifica` writes them, every reader takes them from here).
+namespace colonne_cla {
+inline constexpr Colonna kCall{1, 12};
+inline constexpr Colonna kLocatore{14, 6};
+inline constexpr Colonna kProvincia{22, 5};
+inline constexpr Colonna kAntenna{27, 20};
+inline constexpr Colonna kPotenza{47, 5};
+inline constexpr Colonna kQso{53, 5};
+inline constexpr Colonna kAsl{58, 8};
+inline constexpr Colonna kMarcaOdx{65, 1}; // "*" when the longest QSO was penalised, else blank
+// The longest-QSO call (10) with the blank after it: a part B shifted by a short field moves the call into
+// it.
+inline constexpr Colonna kCalldx{66, 11};
+inline constexpr Colonna kQrbdx{77, 5};
+inline constexpr Colonna kQrb{82, 10};
+inline constexpr Colonna kErr{92, 5};
+inline constexpr Colonna kErrQrb{97, 8};
+inline constexpr Colonna kFinale{105, 10};
+inline constexpr Colonna kPercentuale{115, 8};
+inline constexpr Colonna kMoltiplicatore{121, 2}; // written over the end of the percentage
+inline constexpr Colonna kTotale{123, 10};
+// The check result: errors and the first five columns of the km lost, blank until the station is checked.
+inline constexpr Colonna kEsito = kErr.fino_a(kErrQrb).prime(10);
+} // namespace colonne_cla
+
+// The fields of a row as texts with their blanks (shorter or empty where the row ends first), the call
+// without trailing blanks.
 struct RigaClassifica {
-    std::string call;           // 1-12, trailing blanks removed
-    std::string locatore;       // 14-19
-    std::string provincia;      // 22-26
-    std::string antenna;        // 27-46
-    std::string potenza;        // 47-51
-    std::string qso;            // 53-57
-    std::string asl;            // 58-65
-    std::string calldx;         // 66-75
-    std::string qrbdx;          // 77-81
-    std::string qrb;            // 82-91
-    std::string err;            // 92-96
-    std::string err_qrb;        // 97-104
-    std::string finale;         // 105-114
-    std::string percentuale;    // 115-122
-    std::string moltiplicatore; // 121-122
-    std::string totale;         // 123-132
+    std::string call;
+    std::string locatore;
+    std::string provincia;
+    std::string antenna;
+    std::string potenza;
+    std::string qso;
+    std::string asl;
+    std::string calldx;
+    std::string qrbdx;
+    std::string qrb;
+    std::string err;
+    std::string err_qrb;
+    std::string finale;
+    std::string percentuale;
+    std::string moltiplicatore;
+    std::string totale;
 };
 RigaClassifica leggi_riga_classifica(std::string_view riga);
+
+// Single fields for the readers that take one field of many rows.
+// The call, trailing blanks removed (how a save matches the station's row in a file another step changed).
+std::string call_di_riga(std::string_view riga);
+// The QSO count: the number in the first four columns of its field.
+double qso_di_riga(std::string_view riga);
+// The claimed km: the number in the first eight columns of their field.
+double km_dichiarati_di_riga(std::string_view riga);
+// The final km, the score the classification is sorted by: the number in the eight columns after the sign
+// column (106-113), 0 when they hold none.
+double km_finali_di_riga(std::string_view riga);
+// The total the multipliers window wrote: the number in its columns (123-132).
+double totale_di_riga(std::string_view riga);
+// The final km as the score takes them: the number in the six columns after the sign column (106-111).
+double km_validi_di_riga(std::string_view riga);
 
 } // namespace volpe

@@ -5,6 +5,8 @@
 
 #include "contest/contest_paths.h"
 
+#include "contest/line_columns.h"
+
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -19,6 +21,12 @@ inline constexpr std::string_view kEstBiblioteca = "Est-biblioteca.qso";
 inline constexpr std::string_view kVolpeBook = "Volpe_book.bin";
 inline constexpr std::string_view kVolpeBrughiBook = "Volpe_brughi_book.bin";
 } // namespace names
+
+// The columns of a call-book record (`tracciato_book`, decoded): the call and its locator.
+namespace colonne_book {
+inline constexpr Colonna kCall{1, 12};
+inline constexpr Colonna kLocatore{13, 6};
+} // namespace colonne_book
 
 // The band text of a category code: "144" for "1A", "2A", "59", "MS", "LP"; "432", "1k3", "2k3", "4k3",
 // "5k7", "10G", "24G", "47G", "76G" for the pairs "03"/"04" (and "60") to "19"/"20"; empty for any other

@@ -208,54 +208,62 @@ std::string tracciato_partecipante(std::string_view call_log, std::string_view c
            fit(banda, 4) + " " + trim(provincia_log);
 }
 
+std::string_view record_di_pool(std::string_view line, std::size_t coda) {
+    return line.size() > coda ? line.substr(0, line.size() - coda) : std::string_view{};
+}
+
 std::optional<SlxLine> leggi_slx(std::string_view line) {
+    namespace k = colonne_slx;
     if (line.size() < kCall + 1)
         return std::nullopt;
-    return SlxLine{rtrim(mid(line, 1, kCall)), mid(line, 14)};
+    return SlxLine{rtrim(campo(line, k::kCall)), std::string(campo(line, k::kRecord))};
 }
 
 std::optional<SommaQsoLine> leggi_somma_qso(std::string_view line) {
     if (line.size() < kCall + kLocatore)
         return std::nullopt;
     const std::size_t n = line.size();
-    return SommaQsoLine{std::string(line.substr(0, n - 18)), std::string(line.substr(n - 18, kLocatore)),
+    return SommaQsoLine{std::string(line.substr(0, n - kCodaSommaQso)),
+                        std::string(line.substr(n - kCodaSommaQso, kLocatore)),
                         rtrim(line.substr(n - kCall))};
 }
 
 std::optional<SommaQsoTuttiLine> leggi_somma_qso_tutti(std::string_view line) {
-    if (line.size() < 2 + kCall + kLocatore)
+    if (line.size() < kCodaSommaQsoTutti)
         return std::nullopt;
     const std::size_t n = line.size();
-    return SommaQsoTuttiLine{std::string(line.substr(0, n - 20)), std::string(line.substr(n - 20, 2)),
-                             std::string(line.substr(n - 18, kLocatore)), rtrim(line.substr(n - kCall))};
+    return SommaQsoTuttiLine{std::string(line.substr(0, n - kCodaSommaQsoTutti)),
+                             std::string(line.substr(n - kCodaSommaQsoTutti, 2)),
+                             std::string(line.substr(n - kCodaSommaQso, kLocatore)),
+                             rtrim(line.substr(n - kCall))};
 }
 
 std::optional<QsoDoppioLine> leggi_qso_doppio(std::string_view line) {
+    namespace k = colonne_qso_doppio;
     if (line.size() < kCall)
         return std::nullopt;
-    return QsoDoppioLine{rtrim(mid(line, 1, kCall)), mid(line, 13)};
+    return QsoDoppioLine{rtrim(campo(line, k::kCall)), std::string(campo(line, k::kRecord))};
 }
 
 std::optional<LibBandaLine> leggi_lib_banda(std::string_view line) {
+    namespace k = colonne_lib_banda;
     if (line.size() < kCall)
         return std::nullopt;
-    return LibBandaLine{rtrim(mid(line, 1, kCall)), rtrim(mid(line, 13, kCall)), mid(line, 25, 6),
-                        mid(line, 31, 5), mid(line, 36)};
+    return LibBandaLine{rtrim(campo(line, k::kCall)), rtrim(campo(line, k::kCallLavorato)),
+                        std::string(campo(line, k::kLocatore)), std::string(campo(line, k::kPunti)),
+                        std::string(campo(line, k::kScambio))};
 }
 
 std::optional<LibreriaTotaleVista> leggi_libreria_totale_vista(std::string_view line) {
+    namespace k = colonne_libreria_totale;
     if (line.size() < kCall)
         return std::nullopt;
-    // A 1-based column range of the line, shorter (or empty) where the line ends first.
-    const auto campo = [line](std::size_t da, std::size_t n = std::string_view::npos) {
-        return da - 1 < line.size() ? line.substr(da - 1, n) : std::string_view{};
-    };
-    return LibreriaTotaleVista{rtrim_view(campo(1, kCall)),
-                               rtrim_view(campo(13, kCall)),
-                               campo(25, 6),
-                               campo(32, 2),
-                               campo(35, 5),
-                               campo(40)};
+    return LibreriaTotaleVista{rtrim_view(campo(line, k::kCall)),
+                               rtrim_view(campo(line, k::kCallLavorato)),
+                               campo(line, k::kLocatore),
+                               campo(line, k::kCategoria),
+                               campo(line, k::kPunti),
+                               campo(line, k::kScambio)};
 }
 
 std::optional<LibreriaTotaleLine> leggi_libreria_totale(std::string_view line) {
@@ -268,10 +276,12 @@ std::optional<LibreriaTotaleLine> leggi_libreria_totale(std::string_view line) {
 }
 
 std::optional<PartecipanteLine> leggi_partecipante(std::string_view line) {
+    namespace k = colonne_partecipante;
     if (line.size() < kCall)
         return std::nullopt;
-    return PartecipanteLine{rtrim(mid(line, 1, kCall)), mid(line, 13, 6), mid(line, 20, 2), mid(line, 23, 4),
-                            mid(line, 28)};
+    return PartecipanteLine{rtrim(campo(line, k::kCall)), std::string(campo(line, k::kLocatore)),
+                            std::string(campo(line, k::kCategoria)), std::string(campo(line, k::kBanda)),
+                            std::string(campo(line, k::kProvincia))};
 }
 
 bool riga_della_stazione(std::string_view line, std::string_view call_log) {

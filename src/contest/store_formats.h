@@ -9,6 +9,7 @@
 // The owner call (`call_log`) is always written as 12 characters, the own locator (`campo_locatore`) as 6.
 
 #include "contest/contest_paths.h"
+#include "contest/line_columns.h"
 
 #include <filesystem>
 #include <optional>
@@ -114,6 +115,61 @@ bool scrivi_libreria_totale(std::string& out, std::string_view call_log, std::st
 std::string tracciato_partecipante(std::string_view call_log, std::string_view campo_locatore,
                                    std::string_view categoria, std::string_view banda,
                                    std::string_view provincia_log);
+
+// ---------------------------------------------------------------------------------------------------------
+// Columns of the stores whose lines start with the owner call (the writers above lay them out, the readers
+// below and every other reader of a line take them from here).
+
+namespace colonne_slx {
+inline constexpr Colonna kCall{1, 12};
+inline constexpr Colonna kRecord{14};
+} // namespace colonne_slx
+
+namespace colonne_qso_doppio {
+inline constexpr Colonna kCall{1, 12};
+inline constexpr Colonna kRecord{13};
+} // namespace colonne_qso_doppio
+
+namespace colonne_lib_banda {
+inline constexpr Colonna kCall{1, 12};
+inline constexpr Colonna kCallLavorato{13, 12};
+inline constexpr Colonna kLocatore{25, 6};
+inline constexpr Colonna kPunti{31, 5};
+inline constexpr Colonna kScambio{36};
+} // namespace colonne_lib_banda
+
+// Also the foreign logs' library (`libreria_ita_est.tot`), written in the same layout.
+namespace colonne_libreria_totale {
+inline constexpr Colonna kCall{1, 12};
+inline constexpr Colonna kCallLavorato{13, 12};
+inline constexpr Colonna kLocatore{25, 6};
+inline constexpr Colonna kCategoria{32, 2};
+inline constexpr Colonna kPunti{35, 5};
+inline constexpr Colonna kScambio{40};
+} // namespace colonne_libreria_totale
+
+namespace colonne_partecipante {
+inline constexpr Colonna kCall{1, 12};
+inline constexpr Colonna kLocatore{13, 6};
+inline constexpr Colonna kCategoria{20, 2};
+inline constexpr Colonna kBanda{23, 4};
+inline constexpr Colonna kProvincia{28};
+} // namespace colonne_partecipante
+
+// A QSO record opens with its date (6), ";", time (4) and ";": its worked call starts at column 13, where the
+// record opens a line (the pools); from column 8 it holds the time and the fields after it.
+namespace colonne_record {
+inline constexpr Colonna kDaOra{8};
+inline constexpr Colonna kCallLavorato{13};
+} // namespace colonne_record
+
+// The pool lines (stores 2 and 3) end with the owner's locator (6) and call (12), the contest pool's with the
+// category (2) before them: the record is the line less that tail.
+inline constexpr std::size_t kCodaSommaQso = 18;
+inline constexpr std::size_t kCodaSommaQsoTutti = 20;
+// The record of a pool line of a category (`kCodaSommaQso`) or of the contest (`kCodaSommaQsoTutti`): the
+// line less its tail, empty for a line no longer than the tail.
+std::string_view record_di_pool(std::string_view line, std::size_t coda);
 
 // ---------------------------------------------------------------------------------------------------------
 // Line readers. Calls are returned without trailing blanks; nullopt for a line too short for the layout.

@@ -161,16 +161,17 @@ private:
         const std::string_view f = o_.frequenza;
         for (const std::string& riga_stazione : righe) {
             prossimo_indice();
-            const std::string categoria = mid(riga_stazione, 20, 2);
+            namespace k = colonne_partecipante;
+            const std::string categoria(campo(riga_stazione, k::kCategoria));
             const bool elenca = (f == kBanda144 && categoria == "1A") ||
                                 (f == kBanda144 && categoria == "2A") ||
                                 (f == kBandaMS && categoria == "MS") ||
                                 (f == kBandaLP && categoria == "LP") || (f == kBanda144 && categoria == "59");
             if (elenca)
-                e_.lista_partecipanti->push_back(mid(riga_stazione, 1, 12) + categoria);
+                e_.lista_partecipanti->push_back(std::string(campo(riga_stazione, k::kCall)) + categoria);
             // Every station of the band is marked, whatever its category.
-            if (!banda_.banda_scelta.empty() && mid(riga_stazione, 23, 4) == banda_.banda_scelta)
-                piazza(mid(riga_stazione, 13, 6), colori::kRosso, colori::kBlu);
+            if (!banda_.banda_scelta.empty() && campo(riga_stazione, k::kBanda) == banda_.banda_scelta)
+                piazza(std::string(campo(riga_stazione, k::kLocatore)), colori::kRosso, colori::kBlu);
         }
         scrivi_griglia();
     }

@@ -29,8 +29,10 @@ void disegna(const ContestPaths& paths, const OpzioniStazione& o, StatoMappa& st
     }
     std::optional<std::string> locatore;
     for (const std::string& riga : *stazioni)
-        if (trim(mid(riga, 1, 12)) == call && mid(riga, 20, 2) == categoria)
-            locatore = mid(riga, 13, 6); // the last matching line wins
+        if (trim(campo(riga, colonne_partecipante::kCall)) == call &&
+            campo(riga, colonne_partecipante::kCategoria) == categoria)
+            locatore =
+                std::string(campo(riga, colonne_partecipante::kLocatore)); // the last matching line wins
     const auto stazione = locatore ? posizione_piazzabile(*locatore, o.mappa, stato) : std::nullopt;
     if (!stazione)
         return;
@@ -42,9 +44,10 @@ void disegna(const ContestPaths& paths, const OpzioniStazione& o, StatoMappa& st
         return;
     }
     for (const std::string& riga : *libreria) {
-        if (trim(mid(riga, 1, 12)) != call || mid(riga, 32, 2) != categoria)
+        namespace k = colonne_libreria_totale;
+        if (trim(campo(riga, k::kCall)) != call || campo(riga, k::kCategoria) != categoria)
             continue;
-        const auto lavorato = posizione_piazzabile(mid(riga, 25, 6), o.mappa, stato);
+        const auto lavorato = posizione_piazzabile(std::string(campo(riga, k::kLocatore)), o.mappa, stato);
         if (!lavorato)
             continue;
         marca(e.comandi, *lavorato, 2);

@@ -1,6 +1,7 @@
 // The classification file: its 123-character header, the 122-character row filing writes, the percentage
 // field and the test for a station still to be examined.
 
+#include "common/text.h"
 #include "contest/classification_file.h"
 
 #include <gtest/gtest.h>
@@ -23,7 +24,7 @@ TEST(ClassificationFile, HeaderTitlesSitAtTheirColumns) {
         EXPECT_EQ(da + 1, colonna) << titolo;
         da += std::string_view(titolo).size();
     }
-    EXPECT_EQ(h.find(kMarcaIntestazioneCla) + 1, kColonnaMarcaIntestazioneCla);
+    EXPECT_EQ(h.find(kMarcaIntestazioneCla) + 1, kColonnaMarcaIntestazioneCla.inizio);
     EXPECT_EQ(h.substr(91, 10), " Err  ErrQ");
 }
 
@@ -118,12 +119,121 @@ TEST(ClassificationFile, ReaderTakesTheColumns) {
     EXPECT_EQ(c.locatore, "JN45OL");
     EXPECT_EQ(c.potenza, " 100 ");
     EXPECT_EQ(c.qso, "250  ");
-    EXPECT_EQ(c.calldx, "IK2AAA    ");
+    EXPECT_EQ(c.calldx, "IK2AAA     ");
     EXPECT_EQ(c.qrb, " 15432    ");
     EXPECT_EQ(c.err, "     ");
     EXPECT_EQ(c.finale, " 15432    ");
     EXPECT_EQ(c.percentuale, " 0.0  0 ");
     EXPECT_EQ(c.totale, "     12345");
+}
+
+// Each field the writer lays out is read back from its column by the record: a column moved in one place
+// but not the other would show here.
+TEST(ClassificationFile, WriterAndColumnsAgree) {
+    const DatiRigaClassifica d = stazione_esempio();
+    const std::string row = tracciato_classifica(d);
+    ASSERT_EQ(row.size(), kLunghezzaRigaCla);
+    namespace k = colonne_cla;
+    EXPECT_EQ(campo(row, k::kCall), d.call_log);
+    EXPECT_EQ(campo(row, k::kLocatore), d.campo_locatore);
+    EXPECT_EQ(campo(row, k::kProvincia), d.campo_provincia);
+    EXPECT_EQ(campo(row, k::kAntenna), d.campo_antenna);
+    EXPECT_EQ(campo(row, k::kPotenza), d.campo_potenza);
+    EXPECT_EQ(campo(row, k::kQso), d.campo_qso);
+    EXPECT_EQ(campo(row, k::kAsl), d.campo_asl);
+    EXPECT_EQ(campo(row, k::kCalldx.prime(10)), d.campo_calldx);
+    EXPECT_EQ(campo(row, k::kQrb), " 15432    ");
+    EXPECT_EQ(campo(row, k::kEsito), std::string(10, ' '));
+    EXPECT_EQ(campo(row, k::kFinale), " 15432    ");
+    EXPECT_EQ(campo(row, k::kPercentuale), campo_percentuale(0));
+    EXPECT_EQ(call_di_riga(row), "IQ2XX");
+    EXPECT_EQ(qso_di_riga(row), 250);
+    EXPECT_EQ(km_dichiarati_di_riga(row), 15432);
+    EXPECT_EQ(km_finali_di_riga(row), 15432);
+}
+
+// The checked row keeps columns 1-91 and writes the check's figures into the columns the readers take.
+TEST(ClassificationFile, CheckedRowIsReadBack) {
+    const std::string row = tracciato_classifica(stazione_esempio());
+    const std::string checked = riga_classifica_nuova(row, 3, 120.0f, 15312.5, 250, true);
+    ASSERT_EQ(checked.size(), kLunghezzaRigaCla);
+    EXPECT_EQ(checked.substr(0, 64), row.substr(0, 64));
+    EXPECT_TRUE(marca_odx(checked));
+    EXPECT_TRUE(riga_gia_controllata(checked));
+    EXPECT_FALSE(riga_da_esaminare(checked));
+    EXPECT_EQ(val(campo(checked, colonne_cla::kErr)), 3);
+    EXPECT_EQ(val(campo(checked, colonne_cla::kErrQrb)), 120);
+    EXPECT_EQ(km_finali_di_riga(checked), 15312.5);
+    // The score takes six columns after the sign: the decimals past them are not read.
+    EXPECT_EQ(km_validi_di_riga(checked), 15312);
+}
+
+TEST(ClassificationFile, OdxMarkSetAndCleared) {
+    std::string row = "QZ1AA";
+    cancella_marca_odx(row); // too short to hold the mark: left as it is
+    EXPECT_EQ(row, "QZ1AA");
+    segna_marca_odx(row);
+    EXPECT_EQ(row.size(), colonne_cla::kMarcaOdx.inizio);
+    EXPECT_TRUE(marca_odx(row));
+    cancella_marca_odx(row);
+    EXPECT_FALSE(marca_odx(row));
+}
+
+// The one test of "checked", and the lengths the two readers add to it.
+struct EsitoCase {
+    std::size_t lunghezza;
+    const char* esito; // written at column 92 (nullptr: the row stays blank there)
+    bool controllata;
+    bool da_esaminare;
+};
+
+class CheckedRow : public ::testing::TestWithParam<EsitoCase> {};
+
+TEST_P(CheckedRow, OneTestOfTheResultColumns) {
+    std::string row = tracciato_classifica(stazione_esempio());
+    if (GetParam().esito != nullptr)
+        row.replace(91, std::string_view(GetParam().esito).size(), GetParam().esito);
+    row.resize(GetParam().lunghezza, ' ');
+    EXPECT_EQ(riga_gia_controllata(row), GetParam().controllata);
+    EXPECT_EQ(riga_da_esaminare(row), GetParam().da_esaminare);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CheckedRow,
+    ::testing::Values(EsitoCase{122, nullptr, false, true}, EsitoCase{122, "    1", true, false},
+                      EsitoCase{122, "          ", false, true}, EsitoCase{122, "         7", true, false},
+                      EsitoCase{101, nullptr, false, true}, EsitoCase{100, nullptr, false, false},
+                      EsitoCase{91, nullptr, false, false}));
+
+TEST(ClassificationFile, ScoredRowAndItsTotal) {
+    const std::string row = tracciato_classifica(stazione_esempio());
+    const std::string scored = riga_con_totale(row, "12", "185184");
+    ASSERT_EQ(scored.size(), 132u);
+    EXPECT_EQ(scored.substr(0, 120), row.substr(0, 120));
+    EXPECT_EQ(campo(scored, colonne_cla::kMoltiplicatore), "12");
+    EXPECT_EQ(campo(scored, colonne_cla::kTotale), "    185184");
+    EXPECT_EQ(totale_di_riga(scored), 185184);
+}
+
+TEST(ClassificationFile, NotExaminedRowBlanksItsResult) {
+    const std::string checked =
+        riga_classifica_nuova(tracciato_classifica(stazione_esempio()), 2, 40.0f, 15392, 250, false);
+    const std::string back = riga_non_esaminata(checked);
+    EXPECT_TRUE(riga_da_esaminare(back));
+    EXPECT_EQ(campo(back, colonne_cla::kQrb.prime(8)), campo(checked, colonne_cla::kQrb.prime(8)));
+    EXPECT_EQ(back.substr(104), checked.substr(104));
+    EXPECT_EQ(riga_non_esaminata("QZ1AA").size(), 104u);
+}
+
+TEST(LineColumns, FieldWrittenAndTakenAtItsColumn) {
+    std::string r = "ABC";
+    scrivi_campo(r, Colonna{5, 4}, "123456");
+    EXPECT_EQ(r, "ABC 1234");
+    scrivi_campo(r, Colonna{2, 3}, "x");
+    EXPECT_EQ(r, "Ax  1234");
+    EXPECT_EQ(campo(r, Colonna{7, 10}), "34");
+    EXPECT_EQ(campo(r, Colonna{9, 2}), "");
+    EXPECT_EQ(campo(r, Colonna{6}), "234");
 }
 
 TEST(ClassificationFile, FileNamesOfTheCategories) {

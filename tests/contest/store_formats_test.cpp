@@ -83,6 +83,25 @@ TEST(StoreFormats, LibraryColumnsAreFixed) {
               "IQ2XX/P     JN45OL 2A 144M MI");
 }
 
+// The other readers take the fields through the same columns: the record's worked call opens at column 13,
+// the pool record is the line less its tail.
+TEST(StoreFormats, ColumnsOfTheOtherReaders) {
+    EXPECT_EQ(campo(kRecord, colonne_record::kCallLavorato.prime(6)), "IK2AAA");
+    EXPECT_EQ(campo(kRecord, colonne_record::kDaOra.prime(4)), "0800");
+    const std::string slx = tracciato_slx("IQ2XX", kRecord);
+    EXPECT_EQ(campo(slx, colonne_slx::kRecord.dentro(colonne_record::kCallLavorato).prime(6)), "IK2AAA");
+    EXPECT_EQ(record_di_pool(tracciato_somma_qso(kRecord, "JN45OL", "IQ2XX"), kCodaSommaQso), kRecord);
+    EXPECT_EQ(record_di_pool(tracciato_somma_qso_tutti(kRecord, "2A", "JN45OL", "IQ2XX"), kCodaSommaQsoTutti),
+              kRecord);
+    EXPECT_EQ(record_di_pool("JN45OL" + kCall, kCodaSommaQso), "");
+    const auto tot = *tracciato_libreria_totale("IQ2XX", "2A", QsoLibreria{"OE3XYZ", "JN88DE", 123, "MI"});
+    EXPECT_EQ(campo(tot, colonne_libreria_totale::kCategoria), "2A");
+    EXPECT_EQ(campo(tot, colonne_libreria_totale::kScambio), "MI");
+    const std::string p = tracciato_partecipante("IQ2XX/P", "JN45OL", "2A", "144M", "MI");
+    EXPECT_EQ(campo(p, colonne_partecipante::kBanda), "144M");
+    EXPECT_EQ(campo(p, colonne_partecipante::kProvincia), "MI");
+}
+
 struct PuntiCase {
     const char* testo;
     std::optional<std::string> campo;

@@ -13,17 +13,7 @@ std::string voce_classifica(std::string_view riga, int k) {
 }
 
 bool intestazione_valida(std::string_view riga) {
-    return mid(riga, kColonnaMarcaIntestazioneCla, kMarcaIntestazioneCla.size()) == kMarcaIntestazioneCla;
-}
-
-double chiave_finale(std::string_view riga) {
-    return val(mid(riga, 106, 8));
-}
-
-std::string riga_non_esaminata(std::string_view riga) {
-    std::string out = pad(riga, 104);
-    out.replace(89, 15, 15, ' ');
-    return out;
+    return campo(riga, kColonnaMarcaIntestazioneCla) == kMarcaIntestazioneCla;
 }
 
 std::vector<std::string> ordina_classifica(std::vector<std::string> righe,
@@ -38,7 +28,7 @@ std::vector<std::string> ordina_classifica(std::vector<std::string> righe,
     const std::size_t m = righe.size() - 1;
     std::vector<double> chiave(m);
     for (std::size_t t = 0; t < m; ++t)
-        chiave[t] = chiave_finale(righe[t + 1]);
+        chiave[t] = km_finali_di_riga(righe[t + 1]);
     std::optional<std::vector<std::size_t>> ordine;
     if (cambiata && *cambiata >= 1 && *cambiata < m)
         ordine = ordine_con_una_cambiata(chiave, *cambiata - 1);
@@ -52,10 +42,6 @@ std::vector<std::string> ordina_classifica(std::vector<std::string> righe,
         if (!righe[t + 1].empty())
             out.push_back(std::move(righe[t + 1]));
     return out;
-}
-
-std::string call_di_riga(std::string_view riga) {
-    return rtrim(mid(riga, 1, 12));
 }
 
 } // namespace volpe

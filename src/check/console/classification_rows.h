@@ -19,15 +19,9 @@ std::string voce_classifica(std::string_view riga, int k);
 // A header line is one holding "Pwr  Qso  Aslm " from column 48.
 bool intestazione_valida(std::string_view riga);
 
-// The final score a row is sorted by: the leading number of columns 106-113, 0 when they hold none.
-double chiave_finale(std::string_view riga);
-
-// A row marked as not examined: columns 90-104 blanked (the row padded to 104 when shorter).
-std::string riga_non_esaminata(std::string_view riga);
-
-// The saved classification: the header first, then the station rows by final score, highest first, in the
-// order of the exchange procedure below (not stable: equal scores may change places through exchanges with
-// other rows); every row cut to 122 characters; empty rows dropped.
+// The saved classification: the header first, then the station rows by final score (`km_finali_di_riga`),
+// highest first, in the order of the exchange procedure below (not stable: equal scores may change places
+// through exchanges with other rows); every row cut to 122 characters; empty rows dropped.
 //
 // The procedure, on positions 1..n of the rows followed by one empty row: for i from 2 to n - 1, for j from
 // i + 1 to n, exchange positions i and j when the key at i is less than the key at j. Its order is worked
@@ -40,9 +34,5 @@ std::string riga_non_esaminata(std::string_view riga);
 // classification is sorted.
 std::vector<std::string> ordina_classifica(std::vector<std::string> righe,
                                            std::optional<std::size_t> cambiata = std::nullopt);
-
-// The call of a row (columns 1-12, trailing blanks removed): how a save matches the station's row in a file
-// another step has changed.
-std::string call_di_riga(std::string_view riga);
 
 } // namespace volpe

@@ -3,38 +3,7 @@
 #include "common/text.h"
 #include "contest/classification_file.h"
 
-#include <cmath>
-
 namespace volpe {
-
-namespace {
-
-// The percentage of errors per QSO as the row shows it: the ratio times 10000 in single precision cut to
-// its first six characters, then divided by 100.
-double percentuale_errori(int n_errori, double n_qso) {
-    if (!(n_qso != 0.0) || !std::isfinite(n_qso))
-        return 0.0;
-    const float percentuale = static_cast<float>(n_errori) * 100.0f / static_cast<float>(n_qso) * 100.0f;
-    const std::string corta = left(trim(num_text_single(percentuale)), 6);
-    return static_cast<double>(std::fabs(static_cast<float>(val(corta))) / 100.0f);
-}
-
-} // namespace
-
-std::string riga_classifica_nuova(std::string_view riga, int n_errori, float km_persi, double qrb_finale,
-                                  double n_qso, bool odx_penalizzato) {
-    std::string out = pad(cut(riga, 91), 91);
-    out[64] = odx_penalizzato ? '*' : ' ';
-    out += fit(num_text(n_errori), 5);
-    out += fit(num_text_single(km_persi), 8);
-    out += fit(num_text(qrb_finale), 10);
-    out += campo_percentuale(percentuale_errori(n_errori, n_qso));
-    return out;
-}
-
-bool riga_gia_controllata(std::string_view riga) {
-    return mid(riga, 92, 10).find_first_not_of(' ') != std::string::npos;
-}
 
 bool riga_intestazione(std::string_view riga) {
     return riga.find("ErrQRB") != std::string_view::npos;
@@ -42,14 +11,13 @@ bool riga_intestazione(std::string_view riga) {
 
 void StationCheck::prendi_riga(std::string_view riga, int indice) {
     riga_classifica = std::string(riga);
-    if (riga_classifica.size() > 64)
-        riga_classifica[64] = ' ';
+    cancella_marca_odx(riga_classifica);
     indice_riga_classifica = indice;
-    call_in_esame = rtrim(mid(riga, 1, 12));
-    locatore_call_in_esame = rtrim(mid(riga, 14, 6));
-    call_odx = trim(mid(riga, 66, 11));
-    n_qso_classifica = val(mid(riga, 53, 4));
-    qrb_ufficiale = val(trim(mid(riga, 82, 8)));
+    call_in_esame = call_di_riga(riga);
+    locatore_call_in_esame = rtrim(campo(riga, colonne_cla::kLocatore));
+    call_odx = trim(campo(riga, colonne_cla::kCalldx));
+    n_qso_classifica = qso_di_riga(riga);
+    qrb_ufficiale = km_dichiarati_di_riga(riga);
     km_persi = 0;
     n_errori_classifica = 0;
     odx_penalizzato = 0;
@@ -63,12 +31,10 @@ void StationCheck::prendi_riga(std::string_view riga, int indice) {
 
 std::string StationCheck::riga_classifica_nuova() {
     if (odx_penalizzato == 1) {
-        if (riga_classifica.size() < 65)
-            riga_classifica.resize(65, ' ');
-        riga_classifica[64] = '*';
+        segna_marca_odx(riga_classifica);
         odx_penalizzato = 0;
     }
-    const bool marcata = riga_classifica.size() > 64 && riga_classifica[64] == '*';
+    const bool marcata = marca_odx(riga_classifica);
     return volpe::riga_classifica_nuova(riga_classifica, n_errori_classifica, km_persi, qrb_ufficiale,
                                         n_qso_classifica, marcata);
 }

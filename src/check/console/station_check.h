@@ -4,6 +4,7 @@
 //
 // Also the cut-back of a station's error list to what the intake wrote.
 
+#include "contest/classification_file.h"
 #include "contest/contest_paths.h"
 
 #include <filesystem>
@@ -12,15 +13,6 @@
 #include <vector>
 
 namespace volpe {
-
-// The checked row: columns 1-91 of `riga` (column 65 "*" when the ODX partner was penalised, else a blank),
-// the error count (5), the km lost (8), the final score (10) and the percentage field (8): 122 characters.
-// The percentage is errors per QSO; a QSO count of 0 (or not a number) gives the field of 0, " 0.0  0 ".
-std::string riga_classifica_nuova(std::string_view riga, int n_errori, float km_persi, double qrb_finale,
-                                  double n_qso, bool odx_penalizzato);
-
-// The station row has been checked: any of its columns 92-101 is not a blank.
-bool riga_gia_controllata(std::string_view riga);
 
 // The header row of the classification holds "ErrQRB".
 bool riga_intestazione(std::string_view riga);

@@ -15,6 +15,7 @@
 #include "contest/classification_file.h"
 
 #include "contest/error_list_path.h"
+#include "contest/store_formats.h"
 #include "contest/transaction.h"
 #include <cmath>
 
@@ -214,7 +215,7 @@ void StationDriver::listacall_banda_Click() {
         screen_.foreground(evidenzia, Colour::rgb(0, 0, 0));
 
         linea = 12;
-        const std::string call = rtrim(mid(riga, 1, 12));
+        const std::string call = call_di_riga(riga);
 
         linea = 13;
         const bool gia_controllato = riga_gia_controllata(riga);
@@ -236,7 +237,7 @@ void StationDriver::listacall_banda_Click() {
         screen_.text(call_in_esame, st_.call_in_esame);
         screen_.caption(Labelcallterminato, st_.call_in_esame);
         screen_.text(loca_in_esame, st_.locatore_call_in_esame);
-        const std::string qrb = num_plain(val(mid(riga, 82, 8)));
+        const std::string qrb = num_plain(km_dichiarati_di_riga(riga));
         s.qrb_ufficioso = qrb;
         s.qrb_ufficiale_finale = qrb;
         screen_.caption(QRB_ufficioso, qrb);
@@ -249,7 +250,7 @@ void StationDriver::listacall_banda_Click() {
         screen_.caption(evidenzia, nuova);
         screen_.caption(Labelcall, st_.call_in_esame);
         screen_.caption(Labellocator, st_.locatore_call_in_esame);
-        screen_.caption(Lbl_prov, mid(riga, 22, 2));
+        screen_.caption(Lbl_prov, campo(riga, colonne_cla::kProvincia.prime(2)));
 
         linea = 17;
         snapshot_.aggiorna();
@@ -490,11 +491,11 @@ void StationDriver::Lista_dubbi_Click() {
     screen_.caption(Locatore_in_log_arrivato, "");
     svuota_locatori();
 
-    qrb_qso_errato_ = static_cast<int>(std::lround(val(mid(riga, 31, 5))));
+    qrb_qso_errato_ = static_cast<int>(std::lround(val(campo(riga, colonne_lib_banda::kPunti))));
     screen_.caption(qrb_error, std::to_string(qrb_qso_errato_));
-    call_selezionato_ = rtrim(mid(riga, 13, 12));
+    call_selezionato_ = rtrim(campo(riga, colonne_lib_banda::kCallLavorato));
     console_.stato().call_selezionato = call_selezionato_;
-    locatore_selezionato_ = mid(riga, 25, 6);
+    locatore_selezionato_ = campo(riga, colonne_lib_banda::kLocatore);
     locatore_mappa_ = locatore_selezionato_;
 
     const std::string in_esame = upper_ascii(locatore_selezionato_);
@@ -564,14 +565,18 @@ void StationDriver::Lista_dubbi_Click() {
         const std::string base = p + 1 < 5 ? c.substr(p + 1) : c.substr(0, p);
         for (const std::string& r : lista)
             if (r.find(base) != std::string::npos)
-                colpo("Locator dichiarato da : " + left(r, 18));
+                colpo("Locator dichiarato da : " +
+                      std::string(
+                          campo(r, colonne_partecipante::kCall.fino_a(colonne_partecipante::kLocatore))));
     }
     for (const std::string& r : lista)
         if (r.find(c) != std::string::npos && r.find('/') != std::string::npos)
-            colpo("Locator dichiarato da : " + left(r, 18));
+            colpo("Locator dichiarato da : " +
+                  std::string(campo(r, colonne_partecipante::kCall.fino_a(colonne_partecipante::kLocatore))));
     for (const std::string& r : lista)
-        if (rtrim(left(r, 12)) == c)
-            colpo("Locator in log arrivato : " + left(r, 18));
+        if (rtrim(campo(r, colonne_partecipante::kCall)) == c)
+            colpo("Locator in log arrivato : " +
+                  std::string(campo(r, colonne_partecipante::kCall.fino_a(colonne_partecipante::kLocatore))));
     if (dichiarato_.empty()) {
         screen_.caption(Locatore_in_log_arrivato, "");
         screen_.background(Locatore_in_log_arrivato, Colour::button_face());

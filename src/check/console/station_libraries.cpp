@@ -2,6 +2,7 @@
 
 #include "common/locator.h"
 #include "common/text.h"
+#include "contest/store_formats.h"
 
 #include <algorithm>
 #include <functional>
@@ -54,7 +55,8 @@ bool dichiarato_da_partecipante(const StationLibraries& libs, const RigaLibreria
     const auto& lista = libs.partecipanti();
     for (std::size_t k : libs.snapshot()->partecipante(trim(qso.call()))) {
         const std::string& p = lista[k];
-        if (mid(p, 20, 2) == categoria && mid(p, 13, 6) == qso.locatore())
+        if (campo(p, colonne_partecipante::kCategoria) == categoria &&
+            campo(p, colonne_partecipante::kLocatore) == qso.locatore())
             return true;
     }
     return false;
@@ -107,9 +109,11 @@ EsitoLocatori controllo_locatori(const StationLibraries& libs, std::string_view 
         const std::size_t uguali = tutte_stesso - proprie_stesso;
         if (!diverso || dichiarato_da_partecipante(libs, qso, categoria) || uguali > 3)
             continue;
-        if (val(mid(qso.riga, 31, 3)) == 0.0)
+        if (val(campo(qso.riga, colonne_lib_banda::kPunti.prime(3))) == 0.0)
             continue;
-        std::string testa = pad(cut(qso.riga, 35), 35);
+        // The doubt shows the library line up to its points.
+        const std::size_t n_testa = colonne_lib_banda::kPunti.fine();
+        std::string testa = pad(cut(qso.riga, n_testa), n_testa);
         if (!elencati.insert(testa).second)
             continue;
         esito.dubbi.push_back(testa + num_text(static_cast<double>(i + 1)));

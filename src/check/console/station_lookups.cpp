@@ -4,6 +4,8 @@
 #include "check/console/station_driver.h"
 #include "check/console/station_messages.h"
 #include "common/text.h"
+#include "contest/foreign_files.h"
+#include "contest/store_formats.h"
 
 namespace volpe {
 
@@ -33,21 +35,25 @@ void StationDriver::Tutti_call_Click() {
     const std::string* riga = dubbio_selezionato();
     if (riga == nullptr)
         return;
-    call_selezionato_ = rtrim(mid(*riga, 13, 12));
+    call_selezionato_ = rtrim(campo(*riga, colonne_lib_banda::kCallLavorato));
     console_.stato().call_selezionato = call_selezionato_;
     const auto& book = console_.archivi().archivio_call;
     const std::string ultimi4 = right(call_selezionato_, 4);
     const std::string ultimi3 = right(call_selezionato_, 3);
     for (const std::string& r : book)
-        if (left(r, 12).find(ultimi4) != std::string::npos && r.find('/') != std::string::npos)
+        if (campo(r, colonne_book::kCall).find(ultimi4) != std::string::npos &&
+            r.find('/') != std::string::npos)
             aggiungi_locatore(std::string(12, ' ') + r);
     for (const std::string& r : book)
-        if (left(r, 12).find(ultimi3) != std::string::npos && r.find('/') == std::string::npos)
+        if (campo(r, colonne_book::kCall).find(ultimi3) != std::string::npos &&
+            r.find('/') == std::string::npos)
             aggiungi_locatore(std::string(12, ' ') + r);
     std::string didascalia;
     for (const std::string& p : snapshot_.partecipanti())
         if (p.find(call_selezionato_) != std::string::npos)
-            didascalia = "nel log si \xE8 dichiarato: " + left(p, 18);
+            didascalia =
+                "nel log si \xE8 dichiarato: " +
+                std::string(campo(p, colonne_partecipante::kCall.fino_a(colonne_partecipante::kLocatore)));
     screen_.caption(Locatore_in_log_arrivato, didascalia);
     StationRun r = run();
     unici_.riempi_lista_simili(r);
@@ -60,12 +66,12 @@ void StationDriver::Tutti_loc_Click() {
     if (riga == nullptr)
         return;
     aggiungi_locatore(std::string(37, '-'));
-    locatore_selezionato_ = rtrim(mid(*riga, 25, 6));
+    locatore_selezionato_ = rtrim(campo(*riga, colonne_lib_banda::kLocatore));
     const std::string quadrato = left(locatore_selezionato_, 4);
     aggiungi_locatore("            ricerca in  " + quadrato);
     if (!quadrato.empty())
         for (const std::string& r : console_.archivi().archivio_call)
-            if (mid(r, 13, 6).find(quadrato) != std::string::npos)
+            if (campo(r, colonne_book::kLocatore).find(quadrato) != std::string::npos)
                 aggiungi_locatore(std::string(12, ' ') + r);
     aggiungi_locatore("            ricerca terminata");
     screen_.enabled(database, true);
@@ -84,13 +90,16 @@ void StationDriver::database_Click() {
     aggiungi_locatore("       Libreria interna");
     const std::string& call = console_.stato().call_selezionato;
     for (const std::string& r : console_.archivi().archivio_call)
-        if (rtrim(left(r, 12)) == call) {
+        if (rtrim(campo(r, colonne_book::kCall)) == call) {
             aggiungi_locatore(std::string(12, ' ') + r);
             trovato = true;
         }
     for (const std::string& p : snapshot_.partecipanti())
-        if (rtrim(left(p, 12)) == call) {
-            screen_.caption(Locatore_in_log_arrivato, "Locator in log arrivato : " + left(p, 18));
+        if (rtrim(campo(p, colonne_partecipante::kCall)) == call) {
+            screen_.caption(Locatore_in_log_arrivato,
+                            "Locator in log arrivato : " +
+                                std::string(campo(
+                                    p, colonne_partecipante::kCall.fino_a(colonne_partecipante::kLocatore))));
             trovato = true;
         }
     if (!trovato)

@@ -61,7 +61,7 @@ RigaPool leggi_riga_pool(std::string_view riga) {
     p.riga = riga;
     if (riga.size() < 12)
         return p;
-    const std::string_view record = riga.size() > 18 ? riga.substr(0, riga.size() - 18) : std::string_view{};
+    const std::string_view record = record_di_pool(riga, kCodaSommaQso);
     const auto campi = campi_record_vista(record);
     if (!campi)
         return p;
@@ -238,15 +238,15 @@ void StoreSnapshot::indicizza_partecipanti() {
     filtro_pezzi_.prepara(pezzi);
     for (std::size_t k = 0; k < partecipanti_.size(); ++k) {
         const std::string& p = partecipanti_[k];
-        per_partecipante_[trim(mid(p, 1, 12))].push_back(k);
+        per_partecipante_[trim(campo(p, colonne_partecipante::kCall))].push_back(k);
         // A call filed twice takes the province of its later line.
-        const std::uint32_t n = indice_province_.aggiungi(trim_view(std::string_view(p).substr(0, 12)));
+        const std::uint32_t n = indice_province_.aggiungi(trim_view(campo(p, colonne_partecipante::kCall)));
         if (n == province_.size())
             province_.emplace_back();
         const std::string_view provincia = std::string_view(p).substr(p.size() < 2 ? 0 : p.size() - 2);
         province_[n].n = static_cast<std::uint8_t>(provincia.copy(province_[n].testo.data(), 2));
         // The pieces a 12-character text can be found as: every 12 characters of the line.
-        const std::string categoria = mid(p, 20, 2);
+        const std::string categoria(campo(p, colonne_partecipante::kCategoria));
         for (std::size_t j = 0; j + 12 <= p.size(); ++j) {
             const Chiave14 pezzo = Chiave14::di(std::string_view(p).substr(j, 12), categoria);
             pezzi_partecipanti_.inserisci(pezzo);
@@ -426,7 +426,7 @@ bool StoreSnapshot::partecipante_contiene(std::string_view testo, std::string_vi
         return filtro_pezzi_.forse(chiave) && pezzi_partecipanti_.contiene(chiave);
     }
     for (const std::string& p : partecipanti_)
-        if (mid(p, 20, 2) == categoria && p.find(testo) != std::string::npos)
+        if (campo(p, colonne_partecipante::kCategoria) == categoria && p.find(testo) != std::string::npos)
             return true;
     return false;
 }
@@ -615,7 +615,8 @@ void StoreSnapshot::indicizza_libreria_ita_est(std::size_t n_parti, const RigheP
                     // too short for a whole category has no key.
                     if (riga.size() < 33)
                         return;
-                    const Chiave14 call = Chiave14::di_colonna(riga.substr(12, 12));
+                    const Chiave14 call =
+                        Chiave14::di_colonna(campo(riga, colonne_libreria_totale::kCallLavorato));
                     const auto nuovo = static_cast<std::uint32_t>(blocco.call.size());
                     const std::uint32_t g = blocco.numeri.inserisci(call, nuovo);
                     if (g == nuovo) {
@@ -623,7 +624,9 @@ void StoreSnapshot::indicizza_libreria_ita_est(std::size_t n_parti, const RigheP
                         blocco.posto.push_back(0);
                     }
                     ++blocco.posto[g];
-                    blocco.voci.push_back({Chiave14::di(riga.substr(0, 12), riga.substr(31, 2)), g});
+                    blocco.voci.push_back({Chiave14::di(campo(riga, colonne_libreria_totale::kCall),
+                                                        campo(riga, colonne_libreria_totale::kCategoria)),
+                                           g});
                 });
             }
         },
@@ -725,7 +728,7 @@ std::vector<char> StoreSnapshot::qso_inversi_mancanti(std::span<const std::strin
 
 std::string_view PoolIndicizzato::titolare_di(std::string_view riga) const {
     if (titolare_ == Titolare::PrimiDodici)
-        return trim_view(riga.substr(0, 12));
+        return trim_view(campo(riga, colonne_slx::kCall));
     return rtrim_view(riga.size() > 12 ? riga.substr(riga.size() - 12) : riga);
 }
 
@@ -740,7 +743,8 @@ void PoolIndicizzato::indicizza(bool esiste, std::shared_ptr<const std::string> 
         for (std::size_t k = 0; k < righe_.size(); ++k) {
             const std::string_view r = righe_[k];
             // The record is read from character 14, at most 60 characters less the last two.
-            const std::string_view record = r.size() < 15 ? std::string_view{} : r.substr(13, 60);
+            const std::string_view record =
+                r.size() < 15 ? std::string_view{} : campo(r, colonne_slx::kRecord.prime(60));
             const std::string_view letto = record.substr(0, record.size() >= 2 ? record.size() - 2 : 0);
             if (r.size() < 15 || std::count(letto.begin(), letto.end(), ';') < 3) {
                 primo_difettoso_ = k;
@@ -830,7 +834,9 @@ void StoreSnapshot::aggiorna_ricerche(std::string_view categoria) {
         est_partecipanti_.locatore.clear();
         // The last line of a call gives its locator.
         for (std::string_view r : est_partecipanti_file_.righe)
-            est_partecipanti_.locatore.insert_or_assign(trim(mid(r, 1, 12)), mid(r, 13, 6));
+            est_partecipanti_.locatore.insert_or_assign(
+                trim(campo(r, colonne_partecipante::kCall)),
+                std::string(campo(r, colonne_partecipante::kLocatore)));
     }
     aggiorna_partecipanti();
 }
@@ -877,7 +883,7 @@ void StoreSnapshot::indicizza() {
         const std::string_view v = tutte[sorgente[j]];
         RigaLibreria l;
         l.riga = v;
-        l.n_owner = static_cast<std::uint8_t>(rtrim_view(v.substr(0, 12)).size());
+        l.n_owner = static_cast<std::uint8_t>(rtrim_view(campo(v, colonne_lib_banda::kCall)).size());
         char* maiuscolo = locatori_maiuscoli_.data() + std::size_t{6} * j;
         for (std::size_t i = 0; i < 6; ++i)
             maiuscolo[i] = upper_ascii_char(v[24 + i]);
@@ -1072,8 +1078,8 @@ void StoreSnapshot::indicizza_doppi() {
     for (const std::string_view v : doppi_.righe) {
         if (v.size() <= 12)
             continue;
-        const std::string owner(trim_view(v.substr(0, 12)));
-        const auto campi = campi_record_vista(v.substr(12));
+        const std::string owner(trim_view(campo(v, colonne_qso_doppio::kCall)));
+        const auto campi = campi_record_vista(campo(v, colonne_qso_doppio::kRecord));
         if (!campi)
             continue;
         const std::string call(trim_view(campi->campo[2]));

@@ -19,6 +19,7 @@
 #include "common/errors.h"
 #include "common/text_index.h"
 #include "contest/qso_record.h"
+#include "contest/store_formats.h"
 
 #include <array>
 #include <compare>
@@ -57,9 +58,9 @@ struct RigaLibreria {
     const char* maiuscolo = nullptr;
     std::uint8_t n_owner = 0; // the owner's length, trailing blanks removed
 
-    std::string_view owner() const { return riga.substr(0, n_owner); } // 1-12, trailing blanks removed
-    std::string_view call() const { return riga.substr(12, 12); }      // 13-24, 12 characters
-    std::string_view locatore() const { return riga.substr(24, 6); }   // 25-30
+    std::string_view owner() const { return riga.substr(0, n_owner); } // the call, trailing blanks removed
+    std::string_view call() const { return campo(riga, colonne_lib_banda::kCallLavorato); } // 12 characters
+    std::string_view locatore() const { return campo(riga, colonne_lib_banda::kLocatore); }
     std::string_view locatore_maiuscolo() const { return {maiuscolo, 6}; }
 };
 

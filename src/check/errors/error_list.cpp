@@ -65,30 +65,7 @@ void appendi(const ContestPaths& paths, const std::filesystem::path& file, std::
     }
 }
 
-std::string km_testo(double km) {
-    return num_plain(km);
-}
-
 } // namespace
-
-std::string campo_ordinale(int ordinale) {
-    return fit(" " + cut(num_text(ordinale), 3), 7);
-}
-
-std::string campo_km(double km) {
-    return pad(km_testo(km), 4);
-}
-
-std::string tracciato_errore(int ordinale, const VoceErrore& v) {
-    std::string r = campo_ordinale(ordinale);
-    r += fit(v.partner, 12);
-    r += fit(cut(v.numero_qso, 5), 7);
-    r += fit(v.tipo, 18);
-    r += fit(v.registrato, 12);
-    r += fit(v.corretto, 12);
-    r += v.km;
-    return r;
-}
 
 VoceErrore voce_num_ric(std::string_view partner, std::string_view numero_qso, std::string_view ricevuto,
                         std::string_view inviato_partner, double km) {
@@ -149,14 +126,14 @@ bool call_gia_penalizzato(const std::vector<std::string>& righe, RegolaPenalita 
     case RegolaPenalita::Partner: {
         const std::string_view p = rtrim_view(partner);
         for (const std::string& r : righe)
-            if (rtrim(mid(r, 8, 12)) == p)
+            if (rtrim(partner_di_voce(r)) == p)
                 return true;
         return false;
     }
     case RegolaPenalita::PartnerETipo: {
         const std::string p = fit(partner, 12);
         for (const std::string& r : righe)
-            if (mid(r, 8, 12) == p && trim(mid(r, 27, 16)) == parola_tipo)
+            if (partner_di_voce(r) == p && trim(tipo_di_voce(r, 16)) == parola_tipo)
                 return true;
         return false;
     }

@@ -1,16 +1,8 @@
 #pragma once
 // A station's error list and the booking of one confirmed error into it.
 //
-// The list is Field_day/<categoria>/<call with "/" as "_"> Lista errori.err (`percorso_lista_errori`). Each
-// entry is one line (`tracciato_errore`), columns counted from 1:
-//   1-7   the ordinal: " " and the number with its leading blank, cut to 3 (entry 7 "  7    ", entry 12
-//         "  12   ", entry 100 "  10   ": two digits fit)
-//   8-19  the partner call, 12 characters
-//   20-26 the QSO number, at most 5 characters, blank-filled to 7
-//   27-44 the type, 18 characters (`tipo_errore`)
-//   45-56 the value the station logged, 12 characters
-//   57-68 the corrected value, 12 characters ("-" at 68; the time entry has it at 67 and a blank at 68)
-//   69-   the QSO's km, digits blank-filled to 4 and never cut
+// The list is Field_day/<categoria>/<call with "/" as "_"> Lista errori.err (`percorso_lista_errori`), one
+// entry a line in the layout of contest/error_list_entry.h.
 //
 // Every check books through `prenota_errore`, one transaction: the one-penalty test, the append, then the
 // station's figures (errors, km lost, final score, percentage), its rebuilt classification row with the ODX
@@ -19,40 +11,13 @@
 // header naming the station under check.
 
 #include "check/console/station_driver.h"
+#include "contest/error_list_entry.h"
 
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace volpe {
-
-namespace tipo_errore {
-inline constexpr std::string_view kNumRic = "errore num ric.   ";
-inline constexpr std::string_view kProvRic = "errore Prov.ric   ";
-inline constexpr std::string_view kTime = "errore time       ";
-inline constexpr std::string_view kCall = "errore call       ";
-inline constexpr std::string_view kLocator = "errore locator    ";
-inline constexpr std::string_view kUnico = "call   unico      ";
-} // namespace tipo_errore
-
-// One entry without its ordinal: the fields are laid at their columns by `tracciato_errore` (partner,
-// registrato and corretto blank-filled and cut to 12, numero_qso cut to 5 and blank-filled to 7, tipo to
-// 18); `km` follows column 68 as it is.
-struct VoceErrore {
-    std::string partner;
-    std::string numero_qso;
-    std::string tipo;
-    std::string registrato;
-    std::string corretto;
-    std::string km;
-};
-
-// Columns 1-7 of entry `ordinale`.
-std::string campo_ordinale(int ordinale);
-// The whole line of entry `ordinale`.
-std::string tracciato_errore(int ordinale, const VoceErrore& voce);
-// The km of a QSO as an entry writes it: its digits blank-filled to 4, never cut (1234 "1234", 56 "56  ").
-std::string campo_km(double km);
 
 // The entries of each type (values as the checks' rows hold them).
 // Report/serial: the last 3 characters of what the station received and of what the partner sent.

@@ -12,6 +12,7 @@
 #include "common/text.h"
 #include "contest/contest_paths.h"
 #include "contest/foreign_files.h"
+#include "contest/store_formats.h"
 
 #include <algorithm>
 
@@ -209,8 +210,8 @@ void ErrorViews::Lista_err_orario_Click() {
         const auto dal_file = [&](const PoolIndicizzato& pool) {
             for (const std::size_t j : pool.del_titolare(p)) {
                 const std::string_view l = pool.righe()[j];
-                ricerche_.aggiungi_log_corrispondente(
-                    p + " " + std::string(l.substr(0, l.size() >= 18 ? l.size() - 18 : 0)));
+                ricerche_.aggiungi_log_corrispondente(p + " " +
+                                                      std::string(record_di_pool(l, kCodaSommaQso)));
                 ++q;
                 if (l.find(c) != std::string_view::npos && l.find(v.chiave) != std::string_view::npos)
                     evidenziata = static_cast<int>(q) - 1;
@@ -322,7 +323,8 @@ void ErrorViews::Lista_err_orario_Click() {
                 return;
             bool colpo = false;
             for (const std::string& l : *righe_doppi)
-                if (trim(left(l, 12)) == p && l.find(";" + v.n1 + ";") != std::string::npos) {
+                if (trim(campo(l, colonne_qso_doppio::kCall)) == p &&
+                    l.find(";" + v.n1 + ";") != std::string::npos) {
                     dialogs_.message(m::doppio_estero(c, v.n1, p));
                     colpo = true;
                 }

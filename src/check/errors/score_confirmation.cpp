@@ -11,6 +11,7 @@
 #include "common/errors.h"
 #include "common/line_file.h"
 #include "common/text.h"
+#include "contest/classification_file.h"
 #include "contest/error_list_path.h"
 #include "contest/program_lock.h"
 #include "contest/transaction.h"
@@ -188,8 +189,7 @@ void ControlliErrori::Azzera_punteggio_Click() {
         st.n_errori_classifica = 0;
         st.km_persi = 0;
         st.odx_penalizzato = 0;
-        if (st.riga_classifica.size() > 64)
-            st.riga_classifica[64] = ' ';
+        cancella_marca_odx(st.riga_classifica);
         st.qrb_ufficiale = val(s.qrb_ufficioso);
         s.qrb_ufficiale_finale = num_plain(st.qrb_ufficiale);
         screen_.caption(QRB_ufficiale_finale, s.qrb_ufficiale_finale);

@@ -4,6 +4,7 @@
 #include "check/search/call_rating.h"
 #include "common/errors.h"
 #include "common/text.h"
+#include "contest/store_formats.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -15,7 +16,7 @@ namespace {
 constexpr std::string_view kSei = "      ";
 constexpr std::string_view kUnErrore = " (1 err.) ";
 // The pools' tail: the owner's locator (6) and call (12).
-constexpr std::size_t kCoda = 18;
+constexpr std::size_t kCoda = kCodaSommaQso;
 
 std::string slash(std::string_view call) {
     std::string c(call);
@@ -209,7 +210,7 @@ RisultatoEsatto ricerca_esatta(const PoolIndicizzato& pool_contest, const PoolIn
         const std::string_view riga = pool_contest.righe()[k];
         ++r.contarighe;
         r.trovato_nel_pool = true;
-        const int conta = conta_esatta(call_in_esame, mid(riga, 13, n));
+        const int conta = conta_esatta(call_in_esame, campo(riga, colonne_record::kCallLavorato.prime(n)));
         if (conta == tutti || conta == tutti - 1)
             r.righe.push_back(partner + " " + std::string(senza_coda(riga, kCoda)));
     }
@@ -222,7 +223,7 @@ RisultatoEsatto ricerca_esatta(const PoolIndicizzato& pool_contest, const PoolIn
     for (std::size_t k : file_banda.del_titolare(partner)) {
         const std::string_view riga = file_banda.righe()[k];
         ++r.contarighe;
-        if (conta_esatta(call_in_esame, mid(riga, 13, n)) == tutti)
+        if (conta_esatta(call_in_esame, campo(riga, colonne_record::kCallLavorato.prime(n))) == tutti)
             r.righe.push_back(partner + "     " + std::string(senza_coda(riga, kCoda)));
     }
     return r;
@@ -251,12 +252,15 @@ RisultatoSimili ricerca_simili(const PoolIndicizzato& est_tutti, std::string_vie
         if (k >= primo_difettoso)
             break;
         const std::string_view riga = est_tutti.righe()[k];
-        const std::string record = mid(riga, 14, 60);
+        const std::string record(campo(riga, colonne_slx::kRecord.prime(60)));
         const std::string call_lavorato = trim(partner_della_riga(record.substr(0, record.size() - 2)));
         int conta = 0;
         for (const std::string& p : pattern)
             conta += corrisponde(call_lavorato, p) ? 1 : 0;
-        const std::string riga_lista = " " + left(mid(riga, 21) + std::string(23, ' '), 50);
+        const std::string riga_lista =
+            " " + left(std::string(campo(riga, colonne_slx::kRecord.dentro(colonne_record::kDaOra))) +
+                           std::string(23, ' '),
+                       50);
         if (conta >= 1) {
             r.righe.push_back(riga_lista);
             if (con_messaggi) {

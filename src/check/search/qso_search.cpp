@@ -10,6 +10,7 @@
 #include "common/line_file.h"
 #include "common/text.h"
 #include "contest/foreign_files.h"
+#include "contest/store_formats.h"
 
 #include <algorithm>
 
@@ -256,7 +257,7 @@ void QsoSearch::cerca_qso3_Click() {
                 if (riga.find(locatore) != std::string_view::npos &&
                     riga.find(partner) != std::string_view::npos)
                     aggiungi_log_corrispondente(std::string(pool.titolare_di(riga)) + " " +
-                                                std::string(senza_coda(riga, 18)));
+                                                std::string(senza_coda(riga, kCodaSommaQso)));
         };
         if (!snap.pool_contest().esiste())
             throw VolpeError(errnum::kFileNotFound, "contest pool missing");
@@ -340,7 +341,7 @@ void QsoSearch::cerca_senza_like_Click() {
                                  std::string(m::kPartecipantiMancantiCoda));
             const auto& righe = snap.partecipante(partner);
             if (!righe.empty())
-                locatore = mid(snap.partecipanti()[righe.back()], 13, 6);
+                locatore = campo(snap.partecipanti()[righe.back()], colonne_partecipante::kLocatore);
         }
         linea = 5;
         screen_.caption(Label17, " log di:" + partner + " - " + locatore);
@@ -462,7 +463,7 @@ void QsoSearch::log_calldacercare_Click() {
         for (std::size_t k : snap.pool_categoria().del_titolare(call)) {
             const std::string_view riga = snap.pool_categoria().righe()[k];
             if (riga.find(unico) != std::string_view::npos)
-                aggiungi_log_call_esame(call + "   " + std::string(senza_coda(riga, 18)));
+                aggiungi_log_call_esame(call + "   " + std::string(senza_coda(riga, kCodaSommaQso)));
         }
         linea = 7;
         svuota_corrispondente();
@@ -480,7 +481,7 @@ void QsoSearch::log_calldacercare_Click() {
             const std::string_view riga = snap.pool_contest().righe()[k];
             log_trovato = true;
             if (riga.find(call) != std::string_view::npos) {
-                aggiungi_log_corrispondente(cercato + " " + std::string(senza_coda(riga, 18)));
+                aggiungi_log_corrispondente(cercato + " " + std::string(senza_coda(riga, kCodaSommaQso)));
                 qso_trovato = true;
             }
         }

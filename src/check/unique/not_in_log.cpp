@@ -3,6 +3,7 @@
 #include "check/search/call_match.h"
 #include "common/errors.h"
 #include "common/text.h"
+#include "contest/store_formats.h"
 
 namespace volpe {
 
@@ -95,7 +96,8 @@ EsitoNotInLog controllo_not_in_log(const StationLibraries& libs, const DatiNotIn
             }
         if (colpita != nullptr && dati.no_errori_altrui)
             continue;
-        const std::string distanza = cut(mid(qso->riga, 32, 4) + "    ", 4);
+        const std::string distanza =
+            cut(std::string(campo(qso->riga, colonne_lib_banda::kPunti.senza_prime(1))) + "    ", 4);
         RigaNotInLog riga;
         riga.errore_altrui = colpita != nullptr;
         riga.simili = std::string(partner) + distanza + (riga.errore_altrui ? "  NO errore" : "  NOT in log");

@@ -4,6 +4,7 @@
 #include "common/error_trap.h"
 #include "common/errors.h"
 #include "common/text.h"
+#include "contest/store_formats.h"
 
 #include <cmath>
 
@@ -228,7 +229,7 @@ void NotInLogCheck::vedi_log2_Click() {
                 if (ricordata < 0 && riga.find(partner) != std::string_view::npos)
                     ricordata = n;
                 ricerche_.aggiungi_log_call_esame(
-                    call + " " + std::string(riga.substr(0, riga.size() > 21 ? riga.size() - 21 : 0)));
+                    call + " " + std::string(record_di_pool(riga, kCodaSommaQso + 3))); // less its last 3 too
                 ++n;
             }
             con_partner = ricordata >= 0;

@@ -2,6 +2,7 @@
 
 #include "check/search/call_match.h"
 #include "common/text.h"
+#include "contest/store_formats.h"
 
 #include <algorithm>
 
@@ -27,7 +28,7 @@ std::optional<std::string> candidato_probabile(std::string_view call,
     for (int passo = 1; passo <= 2; ++passo) {
         const std::vector<std::string> modelli = modelli_probabile(call, passo);
         for (std::string_view r : righe) {
-            const std::string lavorato = trim(mid(r, 13, 12));
+            const std::string lavorato = trim(campo(r, colonne_lib_banda::kCallLavorato));
             for (const std::string& m : modelli)
                 if (corrisponde(lavorato, m, Jolly::Completi))
                     return lavorato;
@@ -39,11 +40,11 @@ std::optional<std::string> candidato_probabile(std::string_view call,
 void cerca_probabile(FrameUnici& f, const DatiUnici& d, std::string_view voce) {
     f.prob_call_corretto.clear();
     f.call_scorretto.clear();
-    const std::string call = trim(mid(voce, 13, 12));
-    const std::string locatore = trim(mid(voce, 25, 6));
+    const std::string call = trim(campo(voce, colonne_lib_banda::kCallLavorato));
+    const std::string locatore = trim(campo(voce, colonne_lib_banda::kLocatore));
     std::vector<std::string_view> stesso_locatore;
     for (const RigaLibreria* r : d.altre)
-        if (mid(r->riga, 25, 6) == locatore)
+        if (campo(r->riga, colonne_lib_banda::kLocatore) == locatore)
             stesso_locatore.push_back(r->riga);
     if (const auto c = candidato_probabile(call, stesso_locatore)) {
         f.prob_call_corretto = *c;

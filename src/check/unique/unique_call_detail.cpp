@@ -4,6 +4,7 @@
 #include "check/unique/unique_call_presences.h"
 #include "check/unique/unique_call_warnings.h"
 #include "common/text.h"
+#include "contest/store_formats.h"
 
 #include <algorithm>
 #include <optional>
@@ -32,8 +33,10 @@ Simili passi_simili(FrameUnici& f, const DatiUnici& d) {
         if (!r->owner().empty() && r->owner().front() == 'I') {
             f.lista_simili.push_back(left(r->riga, 40));
         } else {
-            f.lista_simili.push_back(mid(r->riga, 13, 15) + "..." + mid(r->riga, 33, 15) + "..." +
-                                     trim(right(r->riga, 12)));
+            f.lista_simili.push_back(
+                std::string(campo(r->riga, colonne_lib_banda::kCallLavorato.prime(15))) + "..." +
+                std::string(campo(r->riga, colonne_lib_banda::kPunti.senza_prime(2).prime(15))) + "..." +
+                trim(right(r->riga, 12)));
             f.colore_casella_rossa = colours::kRed;
             s.proprietario_estero = true;
         }
@@ -134,16 +137,17 @@ FrameUnici dettaglio_unico(const DatiUnici& d, std::string_view voce) {
     f.label12 = " nel locator     era presente       collegato da:";
 
     // The entry.
-    f.call_selezionato = rtrim(mid(voce, 13, 12));
+    f.call_selezionato = rtrim(campo(voce, colonne_lib_banda::kCallLavorato));
     const std::string& call = f.call_selezionato;
     f.internet = "cerca " + call + " su QRZ";
-    f.locatore_selezionato = mid(voce, 25, 6);
+    f.locatore_selezionato = campo(voce, colonne_lib_banda::kLocatore);
     if (auto box = avviso_locatore(f.locatore_selezionato))
         f.avvisi.push_back(
             MessageBox{std::move(*box), std::string(kTitoloLocatoreErrato), Buttons::Ok, Icon::Critical, 1});
     f.ric_in_quel_locatore = "cerca in " + left(f.locatore_selezionato, 4);
-    f.indica_unico = " " + mid(voce, 13, 18);
-    f.km_selezionato = val(mid(voce, 31, 5));
+    f.indica_unico =
+        " " + std::string(campo(voce, colonne_lib_banda::kCallLavorato.fino_a(colonne_lib_banda::kLocatore)));
+    f.km_selezionato = val(campo(voce, colonne_lib_banda::kPunti));
     f.om_un_ok = num_plain(f.km_selezionato);
 
     // An entrant behind a portable call.
@@ -179,20 +183,23 @@ FrameUnici dettaglio_unico(const DatiUnici& d, std::string_view voce) {
         f.colore_messaggio_unici = colours::kYellow;
         int volte = 0;
         for (const std::string& r : d.archivi.libreria_totale) {
-            if (rtrim(mid(r, 13, 12)) != call)
+            if (rtrim(campo(r, colonne_libreria_totale::kCallLavorato)) != call)
                 continue;
             ++volte;
             if (volte == 2)
                 f.label12 = " Questo call era presente anche in altre bande.";
             if (volte > 1 && volte < 10)
                 aggiungi_ordinata(f.lista_call_unici,
-                                  fit(mid(r, 25, 6), 6) + "    " + fit(mid(r, 13, 12), 12) + mid(r, 32, 3));
+                                  fit(campo(r, colonne_libreria_totale::kLocatore), 6) + "    " +
+                                      fit(campo(r, colonne_libreria_totale::kCallLavorato), 12) +
+                                      std::string(campo(r, colonne_libreria_totale::kCategoria.prime(3))));
         }
         for (const std::string& p : partecipanti)
             if (p.find(call) != std::string::npos) {
                 f.messaggio_locatore_visibile = true;
                 f.messaggio_locatore =
-                    " Nel log inviato  " + fit(left(p, 12), 12) + "ha dichiarato:  " + mid(p, 13, 6);
+                    " Nel log inviato  " + fit(campo(p, colonne_partecipante::kCall), 12) +
+                    "ha dichiarato:  " + std::string(campo(p, colonne_partecipante::kLocatore));
                 f.colore_messaggio_locatore = colours::kYellow;
             }
         f.aggiorna_punt_class_visibile = true;
@@ -228,13 +235,14 @@ FrameUnici dettaglio_unico(const DatiUnici& d, std::string_view voce) {
 
     // The call sent a log.
     for (const std::string& p : partecipanti)
-        if (rtrim(left(p, 12)) == call) {
+        if (rtrim(campo(p, colonne_partecipante::kCall)) == call) {
             f.log_calldacercare = "cerca  sul log di " + call;
             f.log_calldacercare_abilitato = true;
             f.colore_log_calldacercare = colours::kYellow;
             f.messaggio_locatore_visibile = true;
             f.messaggio_locatore =
-                " Nel log inviato  " + fit(left(p, 12), 12) + "ha dichiarato:  " + mid(p, 13, 6);
+                " Nel log inviato  " + fit(campo(p, colonne_partecipante::kCall), 12) +
+                "ha dichiarato:  " + std::string(campo(p, colonne_partecipante::kLocatore));
             f.colore_messaggio_locatore = colours::kYellow;
         }
 
@@ -266,14 +274,13 @@ FrameUnici dettaglio_unico(const DatiUnici& d, std::string_view voce) {
                                               "", Buttons::Ok, Icon::None, 1});
             f.lista_simili.clear();
             f.sel_simili = -1;
-            f.lista_simili.push_back(fit(mid(r, 1, 12), 12) + fit(mid(r, 13, 6), 6) + " " +
-                                     fit(mid(r, 28, 6), 6) + " log est.");
+            f.lista_simili.push_back(riga_libreria_estera(r));
             f.unico_in_libreria_estera = 1;
         }
     }
 
     // Presences of the call and its row among the same-locator calls.
-    const std::string unico = trim(mid(voce, 13, 12));
+    const std::string unico = trim(campo(voce, colonne_lib_banda::kCallLavorato));
     for (const RigaLibreria* r : d.altre)
         if (trim(r->call()) == unico)
             ++f.presenze_call_unico;

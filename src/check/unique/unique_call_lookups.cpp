@@ -2,25 +2,30 @@
 
 #include "check/unique/unique_call_presences.h"
 #include "common/text.h"
+#include "contest/foreign_files.h"
+#include "contest/store_formats.h"
 
 #include <algorithm>
 
 namespace volpe {
 
 std::string riga_locatore(std::string_view riga) {
-    return fit(mid(riga, 25, 6), 6) + "    " + fit(mid(riga, 13, 12), 12) + fit(mid(riga, 1, 10), 10);
+    return fit(campo(riga, colonne_libreria_totale::kLocatore), 6) + "    " +
+           fit(campo(riga, colonne_libreria_totale::kCallLavorato), 12) +
+           fit(campo(riga, colonne_libreria_totale::kCall.prime(10)), 10);
 }
 
 void aggiungi_ordinata(std::vector<std::string>& lista, std::string riga) {
     lista.insert(std::upper_bound(lista.begin(), lista.end(), riga), std::move(riga));
 }
 
-namespace {
-
 std::string riga_libreria_estera(std::string_view riga) {
-    return fit(mid(riga, 1, 12), 12) + fit(mid(riga, 13, 6), 6) + " " + fit(mid(riga, 28, 6), 6) +
-           " log est.";
+    namespace k = colonne_libreria_totale;
+    return fit(campo(riga, k::kCall), 12) + fit(campo(riga, k::kCallLavorato.prime(6)), 6) + " " +
+           fit(campo(riga, k::kLocatore.senza_prime(3).prime(6)), 6) + " log est.";
 }
+
+namespace {
 
 bool stessa_call(std::string_view call12, std::string_view call) {
     return rtrim(call12).find(call) != std::string::npos && trim(call12).size() == call.size();
@@ -55,10 +60,11 @@ void cerca_su_tutto_Click(FrameUnici& f, const DatiUnici& d) {
 
 void cerca_unico_nei_log_esteri(FrameUnici& f, const DatiUnici& d, std::string_view voce) {
     f.trovato_in_log_esteri = 0;
-    f.call_selezionato = rtrim(mid(voce, 13, 12));
-    f.locatore_selezionato = mid(voce, 25, 6);
-    f.indica_unico = " " + mid(voce, 13, 18);
-    f.km_selezionato = val(mid(voce, 31, 5));
+    f.call_selezionato = rtrim(campo(voce, colonne_lib_banda::kCallLavorato));
+    f.locatore_selezionato = campo(voce, colonne_lib_banda::kLocatore);
+    f.indica_unico =
+        " " + std::string(campo(voce, colonne_lib_banda::kCallLavorato.fino_a(colonne_lib_banda::kLocatore)));
+    f.km_selezionato = val(campo(voce, colonne_lib_banda::kPunti));
     const std::string& call = f.call_selezionato;
     bool trovato = false;
     for (const RigaLogEstero& e : d.log_esteri) {
@@ -87,20 +93,22 @@ void riempi_lista_simili(FrameUnici& f, const DatiUnici& d, bool voce_selezionat
     const std::string ultime4 = right(call, 4);
     const std::string ultime3 = right(call, 3);
     for (const std::string& r : book)
-        if (left(r, 12).find(ultime4) != std::string::npos && r.find('/') != std::string::npos)
+        if (campo(r, colonne_book::kCall).find(ultime4) != std::string::npos &&
+            r.find('/') != std::string::npos)
             f.lista_simili.push_back(r + " <--Volpe Book");
     for (const std::string& r : book)
-        if (left(r, 12).find(ultime3) != std::string::npos && r.find('/') == std::string::npos)
+        if (campo(r, colonne_book::kCall).find(ultime3) != std::string::npos &&
+            r.find('/') == std::string::npos)
             f.lista_simili.push_back(r + " <--Volpe Book");
     for (const std::string& r : book)
-        if (trim(left(r, 12)).find(call) != std::string::npos) {
+        if (trim(campo(r, colonne_book::kCall)).find(call) != std::string::npos) {
             f.unico_confermato = 1;
             break;
         }
     for (const std::string& p : d.archivi.partecipanti)
         if (f.messaggio_unici.empty() && p.find(call) != std::string::npos)
-            f.messaggio_unici =
-                "Nel proprio log : " + fit(left(p, 12), 12) + "ha dichiarato  " + mid(p, 13, 6);
+            f.messaggio_unici = "Nel proprio log : " + fit(campo(p, colonne_partecipante::kCall), 12) +
+                                "ha dichiarato  " + std::string(campo(p, colonne_partecipante::kLocatore));
 }
 
 void ric_in_quel_locatore_Click(FrameUnici& f, const DatiUnici& d) {
@@ -122,7 +130,7 @@ void prepara_ricerca_log(FrameUnici& f, const std::string& call,
                          const std::vector<std::string>& partecipanti) {
     bool trovato = false;
     for (const std::string& p : partecipanti)
-        if (rtrim(left(p, 12)) == call) {
+        if (rtrim(campo(p, colonne_partecipante::kCall)) == call) {
             f.log_calldacercare = "cerca  sul log di " + call;
             f.cerca_qso_rst = " cerca qso fatto con " + call;
             f.call_da_cercare = call;

@@ -17,6 +17,10 @@
 namespace volpe {
 
 // A row of the foreign-log table: a foreign log's whole line and its call (12 characters).
+// The similar-calls row of a line of the foreign library (laid out as the total library): characters 1-12,
+// 13-18, a blank, 28-33 and " log est.".
+std::string riga_libreria_estera(std::string_view riga);
+
 struct RigaLogEstero {
     std::string riga;
     std::string call;

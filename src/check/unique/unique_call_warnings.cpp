@@ -2,6 +2,7 @@
 
 #include "common/locator.h"
 #include "common/text.h"
+#include "contest/store_formats.h"
 
 #include <algorithm>
 
@@ -42,7 +43,9 @@ std::string messaggio_partecipante(std::string_view call, const std::vector<std:
         return caption;
     for (const std::string& r : partecipanti)
         if (r.find(base) != std::string::npos)
-            caption = "Partecipante:   " + pad(left(r, 18), 18) + "       " + mid(r, 20, 3);
+            caption = "Partecipante:   " +
+                      pad(campo(r, colonne_partecipante::kCall.fino_a(colonne_partecipante::kLocatore)), 18) +
+                      "       " + std::string(campo(r, colonne_partecipante::kCategoria.prime(3)));
     return caption;
 }
 

@@ -2,6 +2,8 @@
 
 #include "check/search/call_match.h"
 #include "common/text.h"
+#include "contest/foreign_files.h"
+#include "contest/store_formats.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -26,7 +28,7 @@ bool ha_jolly(std::string_view s) {
 std::vector<std::string> voci_estere(const std::vector<std::string>& righe_estere) {
     std::vector<std::string> out;
     for (const std::string& r : righe_estere) {
-        std::string v = trim(left(r, 12));
+        std::string v = trim(campo(r, colonne_libreria_totale::kCall));
         if (!v.empty())
             out.push_back(std::move(v));
     }
@@ -37,9 +39,10 @@ IndiceUnici::IndiceUnici(const StoreSnapshot& snapshot, const ReferenceArchives&
                          const std::vector<std::string>& estere)
     : snapshot_(&snapshot) {
     for (const std::string& r : archivi.archivio_call)
-        book_.insert(chiave_book(trim(left(r, 12)), mid(r, 13, 6)));
+        book_.insert(chiave_book(trim(campo(r, colonne_book::kCall)), campo(r, colonne_book::kLocatore)));
     for (const std::string& p : archivi.partecipanti)
-        partecipanti_[fit(left(p, 12), 12)].push_back(mid(p, 13, 6));
+        partecipanti_[fit(campo(p, colonne_partecipante::kCall), 12)].push_back(
+            std::string(campo(p, colonne_partecipante::kLocatore)));
     std::unordered_set<std::string> voci;
     std::vector<std::string> jolly;
     for (std::string& v : voci_estere(estere)) {
@@ -184,8 +187,9 @@ EsitoUnici controllo_unici(const IndiceUnici& indice, const StationLibraries& li
 
     std::unordered_set<std::string> elencati; // columns 13-22 of every entry listed, trimmed
     const auto elenca = [&](const RigaLibreria& q, std::size_t n, std::string_view motivo) {
-        std::string testo = pad(cut(q.riga, 35), 35);
-        elencati.insert(trim(mid(testo, 13, 10)));
+        const std::size_t n_testa = colonne_lib_banda::kPunti.fine();
+        std::string testo = pad(cut(q.riga, n_testa), n_testa);
+        elencati.insert(trim(campo(testo, colonne_lib_banda::kCallLavorato.prime(10))));
         testo += num_text(static_cast<double>(n));
         testo += motivo;
         esito.voci.push_back(VoceUnico{std::move(testo), n});
@@ -206,7 +210,8 @@ EsitoUnici controllo_unici(const IndiceUnici& indice, const StationLibraries& li
             if (!variante_prima)
                 continue;
         }
-        if (val(mid(q.riga, 32)) == 0.0)
+        // The number is read from the points' second column to the end of the line.
+        if (val(campo(q.riga, Colonna{colonne_lib_banda::kPunti.inizio + 1})) == 0.0)
             continue;
         if (o.opz_unici_database == 1 && indice.nel_book(info.call_trim, q.locatore()))
             continue;

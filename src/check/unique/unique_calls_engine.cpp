@@ -8,6 +8,7 @@
 #include "common/error_trap.h"
 #include "common/errors.h"
 #include "common/text.h"
+#include "contest/store_formats.h"
 
 #include <algorithm>
 
@@ -203,10 +204,11 @@ void UniqueCallsEngine::unici_Click(StationRun& run) {
             console_.seleziona(Call_unici, 0);
             // The entrant's own declaration of the selected call.
             for (const std::string& p : console_.archivi().partecipanti)
-                if (rtrim(left(p, 12)) == frame_.call_selezionato) {
+                if (rtrim(campo(p, colonne_partecipante::kCall)) == frame_.call_selezionato) {
                     frame_.messaggio_locatore_visibile = true;
                     frame_.messaggio_locatore =
-                        " Nel log inviato " + fit(left(p, 12), 12) + " ha dichiarato: " + mid(p, 13, 6);
+                        " Nel log inviato " + fit(campo(p, colonne_partecipante::kCall), 12) +
+                        " ha dichiarato: " + std::string(campo(p, colonne_partecipante::kLocatore));
                     screen_.visible(messaggio_locatore, true);
                     screen_.text(messaggio_locatore, frame_.messaggio_locatore);
                 }

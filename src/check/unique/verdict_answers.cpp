@@ -2,14 +2,15 @@
 
 #include "check/unique/unique_messages.h"
 #include "common/text.h"
+#include "contest/store_formats.h"
 
 namespace volpe {
 
 RigaVerdetto leggi_riga_verdetto(std::string_view riga) {
     RigaVerdetto r;
-    r.call = fit(mid(riga, 13, 12), 12);
-    r.locatore = mid(riga, 25, 6);
-    r.km = mid(riga, 32, 4);
+    r.call = fit(campo(riga, colonne_lib_banda::kCallLavorato), 12);
+    r.locatore = campo(riga, colonne_lib_banda::kLocatore);
+    r.km = campo(riga, colonne_lib_banda::kPunti.senza_prime(1));
     r.numero = trim(mid(riga, 37, 4));
     while (r.numero.size() < 3)
         r.numero.insert(0, "0");

@@ -21,7 +21,7 @@ std::vector<std::string> ordine_per_scambi(const std::vector<std::string>& righe
     const std::size_t n = testo.size() - 1;
     std::vector<double> chiave(n + 1, 0.0);
     for (std::size_t k = 1; k <= n; ++k)
-        chiave[k] = chiave_finale(testo[k]);
+        chiave[k] = km_finali_di_riga(testo[k]);
     std::vector<std::size_t> posizione(n + 1);
     std::iota(posizione.begin(), posizione.end(), 0);
     for (std::size_t i = 2; i + 1 <= n; ++i)

@@ -217,7 +217,7 @@ TEST(ClassificationSave, ManyStationsAreAllSavedInOrder) {
     ASSERT_EQ(scritte.size(), 2501u);
     EXPECT_EQ(call_di_riga(scritte[1]), "QZ1999");
     for (std::size_t k = 2; k < scritte.size(); ++k)
-        EXPECT_GE(chiave_finale(scritte[k - 1]), chiave_finale(scritte[k]));
+        EXPECT_GE(km_finali_di_riga(scritte[k - 1]), km_finali_di_riga(scritte[k]));
     EXPECT_EQ(f.screen.items_of(listacall_banda).size(), 2501u);
 }
 

@@ -48,16 +48,16 @@ std::vector<std::string> voci(const RecordingScreen& screen, std::string_view li
 
 // A filed station's row: call, QSO count at 53-56, claimed km at 82-91, checked figures at 92-104.
 std::string riga(std::string_view call, int qso, bool controllata = false) {
-    std::string r(122, ' ');
-    r.replace(0, 12, fit(call, 12));
-    r.replace(13, 6, "JN45AB");
-    r.replace(21, 2, "MI");
-    r.replace(52, 4, fit(num_text(qso), 4));
-    r.replace(81, 10, fit(" 500", 10));
+    std::string r = riga_cla_vuota();
+    scrivi_campo(r, colonne_cla::kCall, call);
+    scrivi_campo(r, colonne_cla::kLocatore, "JN45AB");
+    scrivi_campo(r, colonne_cla::kProvincia, "MI");
+    scrivi_campo(r, colonne_cla::kQso.prime(4), num_text(qso));
+    scrivi_campo(r, colonne_cla::kQrb, " 500");
     if (controllata)
-        r.replace(91, 13, " 1    30     ");
-    r.replace(104, 10, fit(" 500", 10));
-    r.replace(114, 8, " 0.0  0 ");
+        scrivi_campo(r, colonne_cla::kErr.fino_a(colonne_cla::kErrQrb), " 1    30     ");
+    scrivi_campo(r, colonne_cla::kFinale, " 500");
+    scrivi_campo(r, colonne_cla::kPercentuale, campo_percentuale(0));
     return r;
 }
 

@@ -206,13 +206,13 @@ TEST(LocatorCheck, BoxNamesTheQsoNumberAndWorkedCall) {
 }
 
 std::string riga_base(std::string_view qso, std::string_view qrb) {
-    std::string r(122, ' ');
-    r.replace(0, 12, fit("QZ1AA", 12));
-    r.replace(13, 6, "JN45AB");
-    r.replace(52, 4, fit(qso, 4));
-    r.replace(64, 1, "*");
-    r.replace(65, 10, fit("QZ9ZZ", 10));
-    r.replace(81, 10, fit(qrb, 10));
+    std::string r = riga_cla_vuota();
+    scrivi_campo(r, colonne_cla::kCall, "QZ1AA");
+    scrivi_campo(r, colonne_cla::kLocatore, "JN45AB");
+    scrivi_campo(r, colonne_cla::kQso.prime(4), qso);
+    segna_marca_odx(r);
+    scrivi_campo(r, colonne_cla::kCalldx.prime(10), "QZ9ZZ");
+    scrivi_campo(r, colonne_cla::kQrb, qrb);
     return r;
 }
 

@@ -128,7 +128,7 @@ TEST(StationRoad, EveryStationOfBothCategoriesThroughFirstEmptyAndNext) {
             EXPECT_TRUE(riga_gia_controllata(righe[k])) << righe[k];
             EXPECT_TRUE(calls.insert(call_di_riga(righe[k])).second) << righe[k];
             if (k > 1) {
-                EXPECT_GE(chiave_finale(righe[k - 1]), chiave_finale(righe[k]));
+                EXPECT_GE(km_finali_di_riga(righe[k - 1]), km_finali_di_riga(righe[k]));
             }
         }
         EXPECT_EQ(static_cast<int>(calls.size()), stazioni);

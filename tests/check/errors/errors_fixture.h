@@ -37,15 +37,15 @@ inline std::string riga_pool(const QsoPool& q) {
 // A station's classification row: call, QSO count, claimed score, ODX call.
 inline std::string riga_classifica(std::string_view call, int qso, int dichiarati,
                                    std::string_view odx = "QZ9ZZ") {
-    std::string r(122, ' ');
-    r.replace(0, 12, fit(call, 12));
-    r.replace(13, 6, "JN45AB");
-    r.replace(21, 2, "MI");
-    r.replace(52, 4, fit(num_text(qso), 4));
-    r.replace(65, 10, fit(odx, 10));
-    r.replace(81, 10, fit(num_text(dichiarati), 10));
-    r.replace(104, 10, fit(num_text(dichiarati), 10));
-    r.replace(114, 8, " 0.0  0 ");
+    std::string r = riga_cla_vuota();
+    scrivi_campo(r, colonne_cla::kCall, call);
+    scrivi_campo(r, colonne_cla::kLocatore, "JN45AB");
+    scrivi_campo(r, colonne_cla::kProvincia, "MI");
+    scrivi_campo(r, colonne_cla::kQso.prime(4), num_text(qso));
+    scrivi_campo(r, colonne_cla::kCalldx.prime(10), odx);
+    scrivi_campo(r, colonne_cla::kQrb, num_text(dichiarati));
+    scrivi_campo(r, colonne_cla::kFinale, num_text(dichiarati));
+    scrivi_campo(r, colonne_cla::kPercentuale, campo_percentuale(0));
     return r;
 }
 

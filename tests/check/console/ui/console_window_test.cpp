@@ -25,9 +25,9 @@ using test::WindowBench;
 namespace {
 
 std::string riga(std::string_view call, std::string_view finale) {
-    std::string r(122, ' ');
-    r.replace(0, call.size(), call);
-    r.replace(105, finale.size(), finale);
+    std::string r = riga_cla_vuota();
+    scrivi_campo(r, colonne_cla::kCall, call);
+    scrivi_campo(r, colonne_cla::kFinale.senza_prime(1), finale);
     return r;
 }
 

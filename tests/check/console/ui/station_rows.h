@@ -14,13 +14,13 @@ namespace volpe::test {
 
 // A station row of 122 characters: call, locator JN45AB, 10 QSOs, 500 km claimed, the final score given.
 inline std::string riga_console(std::string_view call, std::string_view finale) {
-    std::string r(122, ' ');
-    r.replace(0, 12, fit(call, 12));
-    r.replace(13, 6, "JN45AB");
-    r.replace(52, 4, " 10 ");
-    r.replace(81, 10, fit(" 500", 10));
-    r.replace(104, 10, fit(finale, 10));
-    r.replace(114, 8, " 0.0  0 ");
+    std::string r = riga_cla_vuota();
+    scrivi_campo(r, colonne_cla::kCall, call);
+    scrivi_campo(r, colonne_cla::kLocatore, "JN45AB");
+    scrivi_campo(r, colonne_cla::kQso.prime(4), " 10 ");
+    scrivi_campo(r, colonne_cla::kQrb, " 500");
+    scrivi_campo(r, colonne_cla::kFinale, finale);
+    scrivi_campo(r, colonne_cla::kPercentuale, campo_percentuale(0));
     return r;
 }
 

@@ -29,13 +29,13 @@ using test::WindowBench;
 namespace {
 
 std::string riga(std::string_view call, int dichiarati) {
-    std::string r(122, ' ');
-    r.replace(0, 12, fit(call, 12));
-    r.replace(13, 6, "JN45AB");
-    r.replace(52, 4, " 10 ");
-    r.replace(81, 10, fit(num_text(dichiarati), 10));
-    r.replace(104, 10, fit(num_text(dichiarati), 10));
-    r.replace(114, 8, " 0.0  0 ");
+    std::string r = riga_cla_vuota();
+    scrivi_campo(r, colonne_cla::kCall, call);
+    scrivi_campo(r, colonne_cla::kLocatore, "JN45AB");
+    scrivi_campo(r, colonne_cla::kQso.prime(4), " 10 ");
+    scrivi_campo(r, colonne_cla::kQrb, num_text(dichiarati));
+    scrivi_campo(r, colonne_cla::kFinale, num_text(dichiarati));
+    scrivi_campo(r, colonne_cla::kPercentuale, campo_percentuale(0));
     return r;
 }
 

@@ -1,0 +1,71 @@
+#pragma once
+// An entry of a station's error list: its columns, its writer and the fields its readers take.
+//
+// Each entry is one line (`tracciato_errore`), columns counted from 1:
+//   1-7   the ordinal: " " and the number with its leading blank, cut to 3 (entry 7 "  7    ", entry 12
+//         "  12   ", entry 100 "  10   ": two digits fit)
+//   8-19  the partner call, 12 characters
+//   20-26 the QSO number, at most 5 characters, blank-filled to 7
+//   27-44 the type, 18 characters (`tipo_errore`)
+//   45-56 the value the station logged, 12 characters
+//   57-68 the corrected value, 12 characters ("-" at 68; the time entry has it at 67 and a blank at 68)
+//   69-   the QSO's km, digits blank-filled to 4 and never cut
+
+#include "contest/line_columns.h"
+
+#include <string>
+#include <string_view>
+
+namespace volpe {
+
+namespace colonne_errore {
+inline constexpr Colonna kOrdinale{1, 7};
+inline constexpr Colonna kPartner{8, 12};
+inline constexpr Colonna kNumeroQso{20, 7};
+inline constexpr Colonna kTipo{27, 18};
+inline constexpr Colonna kRegistrato{45, 12};
+inline constexpr Colonna kCorretto{57, 12};
+inline constexpr Colonna kKm{69};
+} // namespace colonne_errore
+
+namespace tipo_errore {
+inline constexpr std::string_view kNumRic = "errore num ric.   ";
+inline constexpr std::string_view kProvRic = "errore Prov.ric   ";
+inline constexpr std::string_view kTime = "errore time       ";
+inline constexpr std::string_view kCall = "errore call       ";
+inline constexpr std::string_view kLocator = "errore locator    ";
+inline constexpr std::string_view kUnico = "call   unico      ";
+} // namespace tipo_errore
+
+// One entry without its ordinal: the fields are laid at their columns by `tracciato_errore` (partner,
+// registrato and corretto blank-filled and cut to 12, numero_qso cut to 5 and blank-filled to 7, tipo to
+// 18); `km` follows column 68 as it is.
+struct VoceErrore {
+    std::string partner;
+    std::string numero_qso;
+    std::string tipo;
+    std::string registrato;
+    std::string corretto;
+    std::string km;
+};
+
+// Columns 1-7 of entry `ordinale`.
+std::string campo_ordinale(int ordinale);
+// The whole line of entry `ordinale`.
+std::string tracciato_errore(int ordinale, const VoceErrore& voce);
+// The km of a QSO as an entry writes it: its digits blank-filled to 4, never cut (1234 "1234", 56 "56  ").
+std::string campo_km(double km);
+
+// The fields of an entry line as its readers take them (shorter or empty where the line ends first).
+// The partner call with its 12 columns.
+std::string_view partner_di_voce(std::string_view riga);
+// The entry's number: the first three columns of its ordinal.
+std::string_view numero_di_voce(std::string_view riga);
+// The QSO number: the first three columns of its field.
+std::string_view numero_qso_di_voce(std::string_view riga);
+// The type's first `n` columns.
+std::string_view tipo_di_voce(std::string_view riga, std::size_t n = colonne_errore::kTipo.larghezza);
+// The km: the first four columns of their field.
+std::string_view km_di_voce(std::string_view riga);
+
+} // namespace volpe
