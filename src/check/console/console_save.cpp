@@ -13,30 +13,6 @@ namespace volpe {
 
 using namespace ctl::check;
 
-namespace {
-
-// The rows to sort when another step changed the file since the console read it: the file as it now is,
-// with the station's row put in place of the row of the same call (added when the file no longer has it).
-std::vector<std::string> righe_dal_file(std::vector<std::string> righe_file,
-                                        const std::string& riga_stazione) {
-    std::vector<std::string> righe;
-    for (std::string& r : righe_file)
-        if (!r.empty())
-            righe.push_back(std::move(r));
-    if (riga_stazione.empty())
-        return righe;
-    const std::string call = call_di_riga(riga_stazione);
-    for (std::size_t k = 1; k < righe.size(); ++k)
-        if (call_di_riga(righe[k]) == call) {
-            righe[k] = riga_stazione;
-            return righe;
-        }
-    righe.push_back(riga_stazione);
-    return righe;
-}
-
-} // namespace
-
 void CheckConsole::ordina_Click() {
     // A save rewrites the classification, which the passes and the intake also write: it runs only while
     // this process holds the folder. Refused, it leaves the console as it was, the check still in hand.
@@ -60,7 +36,7 @@ void CheckConsole::ordina_Click() {
         s_.frame_controllo_locatori_visibile = true;
         screen_.visible(Picture_semaf, true);
         // Nothing in hand (no load completed, or a header that failed): nothing may be written over the file.
-        if (s_.righe.empty() || s_.file_classifica.empty()) {
+        if (classifica_.righe().empty() || classifica_.file().empty()) {
             dialogs_.message(msg_console::kCaricareClassifica);
             return;
         }
@@ -70,32 +46,16 @@ void CheckConsole::ordina_Click() {
             riga = riga_non_esaminata(riga);
         linea = 5;
         // Only a station row is replaced: the header stays whatever the index left behind.
-        const bool riga_valida = !riga.empty() && s_.indice_riga_classifica >= 1 &&
-                                 static_cast<std::size_t>(s_.indice_riga_classifica) < s_.righe.size();
-        if (riga_valida)
-            s_.righe[static_cast<std::size_t>(s_.indice_riga_classifica)] = riga;
+        const std::size_t indice = static_cast<std::size_t>(std::max(0, s_.indice_riga_classifica));
+        const bool riga_valida = classifica_.sostituisci_riga(indice, std::move(riga));
         linea = 6;
-        // The file is read once: to see whether another step changed it, and for its rows when it did (a
-        // file gone since gives its error as the read of the rows does).
-        const std::optional<std::string> ora =
-            s_.contenuto_noto ? try_read_bytes(s_.file_classifica) : std::nullopt;
-        const bool cambiata = s_.contenuto_noto && ora != s_.contenuto_noto;
-        std::vector<std::string> da_ordinare =
-            cambiata ? righe_dal_file(ora ? split_lines(*ora) : read_lines(s_.file_classifica),
-                                      riga_valida ? riga : std::string())
-                     : s_.righe;
-        // The rows as the console last saved them, one replaced: that row alone is put in place.
-        const std::optional<std::size_t> sola_cambiata =
-            !cambiata && riga_valida ? std::optional<std::size_t>(s_.indice_riga_classifica) : std::nullopt;
-        linea = 9;
-        std::vector<std::string> ordinate = ordina_classifica(std::move(da_ordinare), sola_cambiata);
+        std::vector<std::string> ordinate =
+            classifica_.ordinate(riga_valida ? std::optional<std::size_t>(indice) : std::nullopt);
         linea = 10;
-        std::string scritto = join_crlf(ordinate);
-        sostituisci_file(ctx_.paths, s_.file_classifica, scritto);
+        classifica_.scrivi(ctx_.paths, std::move(ordinate));
         linea = 11;
-        s_.righe = std::move(ordinate);
-        s_.contenuto_noto = std::move(scritto);
-        riempi_lista_classifica(s_.righe);
+        screen_.list_clear(listacall_banda);
+        riempi_lista_classifica(classifica_.righe());
         linea = 13;
         screen_.enabled(aggiorna_punt_class, false);
         screen_.background(aggiorna_punt_class, Colour::button_face());

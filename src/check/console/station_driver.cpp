@@ -43,8 +43,8 @@ StationRun StationDriver::run() {
 }
 
 bool StationDriver::taglia_lista_errori(const std::string& call, bool gia_controllato) {
-    ConsoleState& s = console_.stato();
-    const auto percorso = percorso_lista_errori(console_.contesto().paths, s.categoria, call);
+    const auto percorso =
+        percorso_lista_errori(console_.contesto().paths, console_.classifica().categoria(), call);
     auto righe = try_read_lines(percorso);
     if (!righe) {
         dialogs_.message(msg_stazione::kListaErroriAssente);
@@ -93,7 +93,7 @@ void StationDriver::listacall_banda_Click() {
             dialogs_.message(msg_console::kRileggereDopoCancellazione);
             console_.elenco_Click();
             ctx.ricarica.log_cancellato = 0;
-            s.cancellazione_abilitata = 0;
+            s.cancellazione_abilitata = false;
             return;
         }
 
@@ -154,11 +154,13 @@ void StationDriver::listacall_banda_Click() {
         linea = 8;
         const auto sel = s.selezione.find(listacall_banda);
         if (sel == s.selezione.end() || sel->second < 0 ||
-            static_cast<std::size_t>(sel->second) >= s.righe.size())
+            static_cast<std::size_t>(sel->second) >= console_.classifica().righe().size())
             return;
         const int indice = sel->second;
         const std::string riga =
-            indice == 0 ? s.righe[0] : voce_classifica(s.righe[static_cast<std::size_t>(indice)], indice);
+            indice == 0
+                ? console_.classifica().righe()[0]
+                : voce_classifica(console_.classifica().righe()[static_cast<std::size_t>(indice)], indice);
         s.evidenzia = riga;
         screen_.caption(evidenzia, riga);
         s.indice_riga_classifica = indice;
@@ -220,7 +222,8 @@ void StationDriver::listacall_banda_Click() {
 
         linea = 14;
         // The call names the error list's file: only a call the call rule admits, of a console category.
-        if (!call_ammesso(call) || (s.categoria != "1A" && s.categoria != "2A")) {
+        if (!call_ammesso(call) ||
+            (console_.classifica().categoria() != "1A" && console_.classifica().categoria() != "2A")) {
             dialogs_.message(msg_console::kCallNonAmmesso);
             return;
         }
@@ -254,7 +257,7 @@ void StationDriver::listacall_banda_Click() {
         snapshot_.aggiorna();
         snapshot_.aggiorna_libreria_ita_est();
         libs_ = StationLibraries(snapshot_, st_.call_in_esame);
-        EsitoLocatori esito = controllo_locatori(libs_, s.categoria);
+        EsitoLocatori esito = controllo_locatori(libs_, console_.classifica().categoria());
         for (const std::string& testo : esito.locatori_errati)
             dialogs_.show(MessageBox{testo, std::string(msg_stazione::kLocatoreErratoTitolo), Buttons::Ok,
                                      Icon::Critical, 1});
@@ -374,9 +377,10 @@ bool StationDriver::lascia_controllo_in_atto() {
     if (a != Answer::Yes)
         return false;
     // What the dropped check booked goes: the list is cut back as a check's start cuts it.
-    if (call_ammesso(st_.call_in_esame) && (s.categoria == "1A" || s.categoria == "2A")) {
-        const auto percorso =
-            percorso_lista_errori(console_.contesto().paths, s.categoria, st_.call_in_esame);
+    if (call_ammesso(st_.call_in_esame) &&
+        (console_.classifica().categoria() == "1A" || console_.classifica().categoria() == "2A")) {
+        const auto percorso = percorso_lista_errori(console_.contesto().paths,
+                                                    console_.classifica().categoria(), st_.call_in_esame);
         if (auto righe = try_read_lines(percorso))
             write_lines_atomic(percorso, lista_errori_tagliata(*righe));
     }
@@ -391,8 +395,7 @@ bool StationDriver::lascia_controllo_in_atto() {
 }
 
 void StationDriver::primo_dacontrollare_Click() {
-    const ConsoleState& s = console_.stato();
-    if (s.righe.empty()) {
+    if (console_.classifica().righe().empty()) {
         dialogs_.message(msg_stazione::kDevicaricare);
         return;
     }
@@ -401,9 +404,9 @@ void StationDriver::primo_dacontrollare_Click() {
     inizio_confermato_ = 1;
     std::size_t k = 1;
     // The first row whose columns 92-101 are ten blanks; a shorter row is no station to examine.
-    while (k < s.righe.size() && !riga_da_esaminare(s.righe[k]))
+    while (k < console_.classifica().righe().size() && !riga_da_esaminare(console_.classifica().righe()[k]))
         ++k;
-    if (k < s.righe.size()) {
+    if (k < console_.classifica().righe().size()) {
         console_.seleziona(listacall_banda, static_cast<int>(k));
     } else {
         dialogs_.message(msg_stazione::kCategoriaCompletata);

@@ -192,7 +192,7 @@ DatiIntestazione dati_intestazione(const StationRun& run) {
     const ContestSettings& imp = run.console.contesto().impostazioni;
     return {imp.nome_contest_scelto,    imp.anno_contest,
             run.stazione.call_in_esame, run.stazione.locatore_call_in_esame,
-            val(s.qrb_ufficioso),       s.categoria};
+            val(s.qrb_ufficioso),       run.console.classifica().categoria()};
 }
 
 EsitoPrenotazione prenota_errore(StationRun& run, const Prenotazione& p) {
@@ -204,10 +204,11 @@ EsitoPrenotazione prenota_errore(StationRun& run, const Prenotazione& p) {
     int linea = 1;
     try {
         // The call names the list's file: only a call the call rule admits, of a console category.
-        if (!call_ammesso(st.call_in_esame) || (s.categoria != "1A" && s.categoria != "2A"))
+        if (!call_ammesso(st.call_in_esame) ||
+            (run.console.classifica().categoria() != "1A" && run.console.classifica().categoria() != "2A"))
             throw VolpeError(kNomeFileErrato, "call not admitted: " + st.call_in_esame);
-        const auto percorso =
-            percorso_lista_errori(run.console.contesto().paths, s.categoria, st.call_in_esame);
+        const auto percorso = percorso_lista_errori(run.console.contesto().paths,
+                                                    run.console.classifica().categoria(), st.call_in_esame);
 
         linea = 2;
         auto righe = try_read_lines(percorso);

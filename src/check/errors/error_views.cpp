@@ -181,7 +181,7 @@ void ErrorViews::Lista_err_orario_Click() {
         screen_.text(Messaggio, " corrispondente=" + p);
 
         passo = 6;
-        driver_.snapshot().aggiorna_ricerche(s.categoria);
+        driver_.snapshot().aggiorna_ricerche(console_.classifica().categoria());
         riempi_log_esame(c, 18, {});
         const std::size_t e = ricerche_.log_call_esame().size();
         const int n = static_cast<int>(val(v.numero));
@@ -222,7 +222,7 @@ void ErrorViews::Lista_err_orario_Click() {
 
         passo = 8;
         if (!trovato) {
-            screen_.caption(Label_banda, "Banda " + banda_da_categoria(s.categoria));
+            screen_.caption(Label_banda, "Banda " + banda_da_categoria(console_.classifica().categoria()));
             const PoolIndicizzato& banda = snap.file_banda();
             if (!banda.esiste()) {
                 for (const std::string& l : {std::string(m::kNonVisualizzabileFinestra), std::string(),
@@ -394,7 +394,7 @@ void ErrorViews::Lista_err_prov_Click() {
         screen_.text(Messaggio, " corrispondente=" + partner);
 
         passo = 5;
-        driver_.snapshot().aggiorna_ricerche(s.categoria);
+        driver_.snapshot().aggiorna_ricerche(console_.classifica().categoria());
         const int posizione = riempi_log_esame(call, 18, partner);
         screen_.list_select(List_log_call_esame, posizione);
         s.selezione.insert_or_assign(std::string(List_log_call_esame), posizione);
@@ -523,7 +523,7 @@ void ErrorViews::log_call_Click() {
             screen_.caption(Label16, " Log in esame : " + s.call_in_esame);
             screen_.caption(Label17, "");
             s.call_in_esame = con_barre(s.call_in_esame);
-            driver_.snapshot().aggiorna_ricerche(s.categoria);
+            driver_.snapshot().aggiorna_ricerche(console_.classifica().categoria());
             const int posizione = riempi_log_esame(s.call_in_esame, 21, u);
             if (!ricerche_.log_call_esame().empty()) {
                 screen_.list_select(List_log_call_esame, posizione);

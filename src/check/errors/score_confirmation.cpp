@@ -56,6 +56,7 @@ void ControlliErrori::conferma_punteggio(StationRun& run) {
     if (!cartella_riservata(console_.contesto().paths, dialogs_))
         return;
     ConsoleState& s = console_.stato();
+    ClassificaInMano& classifica = console_.classifica();
     StationCheck& st = run.stazione;
     int linea = 1;
     try {
@@ -65,7 +66,7 @@ void ControlliErrori::conferma_punteggio(StationRun& run) {
         s.flag_vista_numeri = false;
 
         linea = 3;
-        if (s.righe.empty()) {
+        if (classifica.righe().empty()) {
             dialogs_.message(msg_errori::kCaricareClassifica);
             return;
         }
@@ -95,13 +96,8 @@ void ControlliErrori::conferma_punteggio(StationRun& run) {
         std::string riga = cut(s.evidenzia, 122);
         if (s.controllo_saltato)
             riga = riga_non_esaminata(riga);
-        const std::string call = call_di_riga(riga);
-        for (std::size_t k = 1; k < s.righe.size(); ++k)
-            if (call_di_riga(s.righe[k]) == call) {
-                s.righe[k] = riga;
-                s.indice_riga_classifica = static_cast<int>(k);
-                break;
-            }
+        if (const auto k = classifica.sostituisci_riga_stazione(riga))
+            s.indice_riga_classifica = static_cast<int>(*k);
         s.evidenzia = riga;
 
         linea = 6;
@@ -109,11 +105,11 @@ void ControlliErrori::conferma_punteggio(StationRun& run) {
         const ContestPaths& paths = console_.contesto().paths;
         Transazione chiusura(paths);
         std::vector<std::string> scorta;
-        scorta.reserve(s.righe.size());
-        for (const std::string& r : s.righe)
+        scorta.reserve(classifica.righe().size());
+        for (const std::string& r : classifica.righe())
             scorta.push_back(cut(r, 122));
-        if (!s.file_classifica.empty())
-            chiusura.sostituisci(s.file_classifica + "_scorta", join_crlf(scorta));
+        if (!classifica.file().empty())
+            chiusura.sostituisci(classifica.file() + "_scorta", join_crlf(scorta));
 
         linea = 7;
         screen_.enabled(aggiorna_punt_class, false);
@@ -123,8 +119,9 @@ void ControlliErrori::conferma_punteggio(StationRun& run) {
         screen_.caption(qrb_error, num_plain(dichiarati - finale));
 
         linea = 8;
-        if (call_ammesso(st.call_in_esame) && (s.categoria == "1A" || s.categoria == "2A")) {
-            const auto percorso = percorso_lista_errori(paths, s.categoria, st.call_in_esame);
+        if (call_ammesso(st.call_in_esame) &&
+            (console_.classifica().categoria() == "1A" || console_.classifica().categoria() == "2A")) {
+            const auto percorso = percorso_lista_errori(paths, classifica.categoria(), st.call_in_esame);
             chiusura.aggiungi(percorso, join_crlf(blocco_punteggio_finale(dichiarati, finale)),
                               join_crlf(intestazione_ricreata(dati_intestazione(run))));
         }
@@ -163,7 +160,7 @@ void ControlliErrori::Azzera_punteggio_Click() {
     ConsoleState& s = console_.stato();
     StationRun run = this->run();
     StationCheck& st = run.stazione;
-    if (st.call_in_esame.empty() || s.righe.empty()) {
+    if (st.call_in_esame.empty() || console_.classifica().righe().empty()) {
         dialogs_.message(msg_errori::kAzzeraNessunaStazione);
         return;
     }
@@ -186,9 +183,10 @@ void ControlliErrori::Azzera_punteggio_Click() {
         s.evidenzia = st.riga_classifica_nuova();
         screen_.caption(evidenzia, s.evidenzia);
         // The list back to what the intake wrote.
-        if (call_ammesso(st.call_in_esame) && (s.categoria == "1A" || s.categoria == "2A")) {
-            const auto percorso =
-                percorso_lista_errori(console_.contesto().paths, s.categoria, st.call_in_esame);
+        if (call_ammesso(st.call_in_esame) &&
+            (console_.classifica().categoria() == "1A" || console_.classifica().categoria() == "2A")) {
+            const auto percorso = percorso_lista_errori(console_.contesto().paths,
+                                                        console_.classifica().categoria(), st.call_in_esame);
             if (auto righe = try_read_lines(percorso))
                 sostituisci_file(console_.contesto().paths, percorso,
                                  join_crlf(lista_errori_tagliata(*righe)));

@@ -70,7 +70,7 @@ QsoSearch::QsoSearch(CheckConsole& console, StationDriver& driver, Screen& scree
 }
 
 void QsoSearch::aggiorna() {
-    driver_.snapshot().aggiorna_ricerche(console_.stato().categoria);
+    driver_.snapshot().aggiorna_ricerche(console_.classifica().categoria());
 }
 
 void QsoSearch::messaggio_errore(const std::exception& e, int linea, std::string_view coda) {
@@ -273,7 +273,7 @@ void QsoSearch::cerca_qso3_Click() {
         linea = 4;
         aggiungi_log_corrispondente(" ");
         linea = 5;
-        const std::string banda = banda_da_categoria(s.categoria);
+        const std::string banda = banda_da_categoria(console_.classifica().categoria());
         screen_.caption(Label_banda, "Banda " + banda);
         linea = 6;
         if (!snap.file_banda().esiste()) {
@@ -366,11 +366,10 @@ void QsoSearch::cerca_senza_like_Click() {
             ricerca_esatta(snap.pool_contest(), snap.file_banda(), s.call_in_esame, partner);
         for (std::string& riga : esatto.righe)
             aggiungi_log_corrispondente(std::move(riga));
-        console_.stato().contarighe = esatto.contarighe;
         if (esatto.trovato_nel_pool)
             return;
         linea = 10;
-        screen_.caption(Label_banda, "Banda " + banda_da_categoria(s.categoria));
+        screen_.caption(Label_banda, "Banda " + banda_da_categoria(console_.classifica().categoria()));
         if (esatto.banda_mancante)
             dialogs_.message(std::string(m::kIlLogDi) + slash(partner) + std::string(m::kNonPervenuto));
     } catch (const EndProgram&) {
@@ -403,7 +402,6 @@ void QsoSearch::List_log_call_esame_Click() {
     Aggiornamento a(*this);
     int linea = 4;
     try {
-        s.contarighe = 0;
         svuota_corrispondente();
         linea = 5;
         const int k = selezione(List_log_call_esame);
@@ -424,7 +422,6 @@ void QsoSearch::List_log_call_esame_Click() {
         LogPartner l = log_partner(pool, s.call_in_esame, partner);
         for (std::string& r : l.righe)
             aggiungi_log_corrispondente(std::move(r));
-        s.contarighe = static_cast<int>(corrisp_.size());
         linea = 9;
         if (l.selezione >= 0)
             seleziona_corrispondente(l.selezione);
@@ -522,7 +519,7 @@ void QsoSearch::log_calldacercare_Click() {
             return;
         }
         linea = 12;
-        screen_.caption(Label_banda, "Banda " + banda_da_categoria(s.categoria));
+        screen_.caption(Label_banda, "Banda " + banda_da_categoria(console_.classifica().categoria()));
         int da_scegliere = -1;
         // A missing band file counts as a log without the QSO.
         for (std::size_t k : snap.file_banda().del_titolare(cercato)) {
@@ -576,7 +573,6 @@ void QsoSearch::Nonelui_Click() {
     try {
         const std::string partner = r_.call_da_cercare;
         linea = 2;
-        s.contarighe = 0;
         s.call_in_esame = slash(s.call_in_esame);
         const std::string call = s.call_in_esame;
         svuota_log_call_esame();
@@ -587,7 +583,6 @@ void QsoSearch::Nonelui_Click() {
         RigheTitolare t = righe_del_titolare(pool, call, call + " ", 18, partner);
         for (std::string& riga : t.righe)
             aggiungi_log_call_esame(std::move(riga));
-        s.contarighe = static_cast<int>(esame_.size());
         linea = 4;
         if (t.prima_con >= 0)
             console_.seleziona(List_log_call_esame, t.prima_con);

@@ -105,7 +105,8 @@ bool NotInLogCheck::not_Click(StationRun& run) {
         }
         prepara_lista();
         const EsitoNotInLog esito = controllo_not_in_log(
-            run.librerie, DatiNotInLog{run.stazione.locatore_call_in_esame, s.categoria, no_errori_altrui});
+            run.librerie, DatiNotInLog{run.stazione.locatore_call_in_esame, console_.classifica().categoria(),
+                                       no_errori_altrui});
         if (esito.stato != StatoNotInLog::Eseguito) {
             messaggio_ = esito.messaggio;
             dialogs_.message(esito.messaggio);
@@ -214,7 +215,7 @@ void NotInLogCheck::vedi_log2_Click() {
         bool con_partner = false;
         if (k >= 0) {
             linea = 4;
-            driver_.snapshot().aggiorna_ricerche(s.categoria);
+            driver_.snapshot().aggiorna_ricerche(console_.classifica().categoria());
             const PoolIndicizzato& pool = driver_.snapshot().pool_categoria();
             if (!pool.esiste()) {
                 dialogs_.message(kPoolMancante);

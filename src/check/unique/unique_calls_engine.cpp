@@ -156,7 +156,7 @@ void UniqueCallsEngine::unici_Click(StationRun& run) {
         s.selezione.insert_or_assign(std::string(Call_unici), -1);
         screen_.list_clear(Call_unici);
         screen_.text(num_unici, "0");
-        screen_.caption(Label_cate, s.categoria);
+        screen_.caption(Label_cate, console_.classifica().categoria());
         screen_.text(call_in_esame, s.call_in_esame);
         screen_.text(loca_in_esame, st.locatore_call_in_esame);
 

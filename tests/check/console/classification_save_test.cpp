@@ -52,7 +52,7 @@ struct SaveFixture : ConsoleFixture {
         console->Option1_Click();
         auto& s = console->stato();
         s.indice_riga_classifica = indice;
-        std::string riga = s.righe[static_cast<std::size_t>(indice)];
+        std::string riga = console->classifica().righe()[static_cast<std::size_t>(indice)];
         riga.replace(91, 13, "    1      30");
         riga.replace(104, 10, fit(std::string(" ") + std::string(finale), 10));
         s.evidenzia = riga;
@@ -124,7 +124,7 @@ TEST(ClassificationSave, FileFromAnotherFolderIsRewrittenThere) {
     f.console->primo_carico_Click();
     auto& s = f.console->stato();
     s.indice_riga_classifica = 1;
-    s.evidenzia = s.righe[1];
+    s.evidenzia = f.console->classifica().righe()[1];
     f.console->ordina_Click();
     EXPECT_EQ(calls_di(read_lines(altrove)), (std::vector<std::string>{"QZ1BB", "QZ1AA"}));
     EXPECT_FALSE(std::filesystem::exists(f.cla("1A")));
@@ -160,7 +160,7 @@ TEST(ClassificationSave, RowFiledAfterTheLoadIsKept) {
     EXPECT_EQ(calls_di(righe), (std::vector<std::string>{"QZ1AA", "QZ1NEW", "QZ1BB"}));
     EXPECT_EQ(mid(righe[1], 92, 13), "    1      30");
     EXPECT_EQ(f.screen.items_of(listacall_banda).size(), 4u);
-    EXPECT_FALSE(f.console->classifica_cambiata());
+    EXPECT_FALSE(f.console->classifica().cambiata());
 }
 
 TEST(ClassificationSave, NothingInHandWritesNothing) {

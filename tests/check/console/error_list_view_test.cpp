@@ -99,7 +99,6 @@ TEST(BandWindow, ListsTheClassificationAndComesBack) {
     EXPECT_EQ(voci[0], intestazione_cla);
     EXPECT_EQ(voci[3], riga_stazione("QZ1CC", "7") + "3");
     EXPECT_EQ(f.host.banda_.words_of(ctl::cla_banda::Text1), "2A Stazioni Portatili 144M");
-    EXPECT_EQ(f.console->stato().percorso_cla_mostra, f.cla("2A").string());
 
     f.ricarica.log_cancellato = 1;
     f.dialogs.expect_message(std::string(msg_console::kRileggereDopoCancellazione));
@@ -108,7 +107,7 @@ TEST(BandWindow, ListsTheClassificationAndComesBack) {
     EXPECT_FALSE(f.host.banda_visibile);
     EXPECT_EQ(f.host.console_, true);
     EXPECT_EQ(f.ricarica.log_cancellato, 0);
-    EXPECT_TRUE(f.console->stato().righe.empty());
+    EXPECT_TRUE(f.console->classifica().righe().empty());
     EXPECT_EQ(f.screen.enabled_of(Vis_archivio), true);
     // The load button turns light green; with no station under check the locator frame is hidden.
     EXPECT_EQ(f.screen.background_of(elenco), colours::kLightGreen);

@@ -86,10 +86,8 @@ struct ErrorsFixture : ConsoleFixture {
     void in_esame(std::string_view call, int qso = 100, int dichiarati = 12345,
                   std::string_view odx = "QZ9ZZ", std::string_view cat = "1A") {
         ConsoleState& s = console->stato();
-        s.categoria = std::string(cat);
         const std::string r = riga_classifica(call, qso, dichiarati, odx);
-        s.righe = {std::string(intestazione_cla), r};
-        s.file_classifica = cla(cat).string();
+        console->classifica().prendi(cla(cat).string(), {std::string(intestazione_cla), r});
         StationCheck& st = driver->stazione();
         st.prendi_riga(r, 1);
         s.call_in_esame = st.call_in_esame;

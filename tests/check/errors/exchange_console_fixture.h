@@ -25,7 +25,7 @@ struct Catena : test::ChecksStandIn {
 
 struct ScambiFixture : ConsoleFixture {
     ScambiFixture() {
-        console->stato().categoria = "1A";
+        console->classifica().scegli(percorso_classifica(paths, "1A")->string());
         console->stato().call_in_esame = "QZ1ABC";
         stazione.call_in_esame = "QZ1ABC";
         stazione.unici_terminati = 1;

@@ -118,13 +118,11 @@ TEST(TimeRoad, EveryPlantedErrorListedOnBothSidesBookedByTheFaultySide) {
     int stazioni = 0;
     for (std::string_view cat : {"1A", "2A"}) {
         ConsoleState& s = f.console->stato();
-        s.categoria = std::string(cat);
-        s.file_classifica = f.cla(cat).string();
         std::vector<std::string> righe;
         for (std::string& r : read_lines(f.cla(cat)))
             if (!r.empty())
                 righe.push_back(std::move(r));
-        s.righe = righe;
+        f.console->classifica().prendi(f.cla(cat).string(), righe);
         for (std::size_t k = 1; k < righe.size(); ++k) {
             ++stazioni;
             StationCheck& st = driver.stazione();

@@ -29,7 +29,7 @@ struct SearchFixture : ConsoleFixture {
     SearchFixture() {
         driver = std::make_unique<StationDriver>(*console, screen, dialogs, checks, checks);
         ricerca = std::make_unique<QsoSearch>(*console, *driver, screen, dialogs, beeper);
-        console->stato().categoria = "1A";
+        console->classifica().scegli(percorso_classifica(paths, "1A")->string());
         console->stato().frame_log_errori_tempo_visibile = true;
     }
 

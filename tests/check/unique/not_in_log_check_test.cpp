@@ -31,7 +31,7 @@ struct NotInLogFixture : SearchFixture {
         ricerca = std::make_unique<QsoSearch>(*console, *driver, screen, dialogs, beeper);
         console->stato().frame_log_errori_tempo_visibile = false;
         check = std::make_unique<NotInLogCheck>(*console, *driver, *ricerca, screen, dialogs);
-        console->stato().categoria = "1A";
+        console->classifica().scegli(percorso_classifica(paths, "1A")->string());
         driver->stazione().call_in_esame = "QZ2ABC";
         driver->stazione().locatore_call_in_esame = "JN45AB";
         console->stato().call_in_esame = "QZ2ABC";

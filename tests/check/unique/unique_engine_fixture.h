@@ -38,7 +38,7 @@ struct UniqueEngineFixture : ConsoleFixture {
         ricerche = std::make_unique<QsoSearch>(*console, *driver, screen, dialogs, beeper);
         notlog = std::make_unique<NotInLogCheck>(*console, *driver, *ricerche, screen, dialogs);
         engine = std::make_unique<UniqueCallsEngine>(*console, *driver, screen, dialogs, *notlog, *ricerche);
-        console->stato().categoria = "1A";
+        console->classifica().scegli(percorso_classifica(paths, "1A")->string());
         driver->stazione().call_in_esame = "IQ1AAA";
         driver->stazione().locatore_call_in_esame = "JN45AB";
         console->stato().call_in_esame = "IQ1AAA";

@@ -93,7 +93,7 @@ struct ScambiBench : WindowBench {
         QVERIFY(d->premi(ctl::check::Option1));
         ConsoleState& s = console->motore().stato();
         StationCheck& st = console->stazione().stazione();
-        st.prendi_riga(s.righe[1], 1);
+        st.prendi_riga(console->motore().classifica().righe()[1], 1);
         st.unici_terminati = 1;
         s.call_in_esame = st.call_in_esame;
         s.indice_riga_classifica = 1;

@@ -66,7 +66,7 @@ struct NotInLogBench : test::WindowBench {
             lista, {std::string(77, '='), " Lista errori", " ", " Call: QZ2ABC", std::string(77, '-'), " "});
         console = qobject_cast<Volpe_brughi_01_Check*>(app.frm_check());
         ConsoleState& s = console->motore().stato();
-        s.categoria = "1A";
+        console->motore().classifica().scegli(percorso_classifica(stato.paths, "1A")->string());
         s.call_in_esame = "QZ2ABC";
         s.qrb_ufficioso = "5000";
         console->stazione().stazione().call_in_esame = "QZ2ABC";
