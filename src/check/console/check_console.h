@@ -17,6 +17,7 @@
 #include "check/console/classifica_in_mano.h"
 #include "check/console/console_host.h"
 #include "check/console/reference_archives.h"
+#include "check/console/stazione_in_esame.h"
 #include "common/dialogs.h"
 #include "common/screen.h"
 #include "contest/category_colours.h"
@@ -46,13 +47,6 @@ struct ConsoleContext {
 // The console's variables, as typed members. The later checks (station driver, searches, error checks)
 // read and set them through `CheckConsole::stato()`.
 struct ConsoleState {
-    // The station under check.
-    std::string call_in_esame;
-    std::string evidenzia; // the station's current row, replaced by the checks
-    int indice_riga_classifica = 0;
-    std::string qrb_ufficioso;
-    std::string qrb_ufficiale_finale;
-
     // Flags of the console.
     bool controllo_in_corso = false;
     bool classifica_da_salvare = false;
@@ -113,6 +107,9 @@ public:
     // score confirmation puts the station's row back through them).
     const ClassificaInMano& classifica() const { return classifica_; }
     ClassificaInMano& classifica() { return classifica_; }
+    // The station under check: read through the const accessor, changed through its methods.
+    const StazioneInEsame& in_esame() const { return stazione_; }
+    StazioneInEsame& in_esame() { return stazione_; }
     const ConsoleState& stato() const { return s_; }
     ReferenceArchives& archivi() { return archivi_; }
     const ReferenceArchives& archivi() const { return archivi_; }
@@ -242,6 +239,7 @@ private:
     Beeper& beeper_;
     ConsoleState s_;
     ClassificaInMano classifica_;
+    StazioneInEsame stazione_;
     ReferenceArchives archivi_;
     std::map<std::string, std::function<void()>, std::less<>> gestori_;
     std::map<std::string, std::function<void()>, std::less<>> pulsanti_;

@@ -14,7 +14,8 @@ namespace {
 
 // The file's rows as it now is, with the station's row put in place of the row of the same call (added when
 // the file no longer has it).
-std::vector<std::string> righe_dal_file(std::vector<std::string> righe_file, const std::string& riga_stazione) {
+std::vector<std::string> righe_dal_file(std::vector<std::string> righe_file,
+                                        const std::string& riga_stazione) {
     std::vector<std::string> righe;
     for (std::string& r : righe_file)
         if (!r.empty())

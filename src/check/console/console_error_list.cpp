@@ -22,15 +22,15 @@ void CheckConsole::carica_lista_errori() {
         linea = 2;
         // The call comes from a classification row: only a call of letters, digits and "/" of a console
         // category may name the file, so nothing outside the category folder is ever read.
-        if (!call_ammesso(s_.call_in_esame) ||
+        if (!call_ammesso(stazione_.call_in_esame()) ||
             (classifica_.categoria() != "1A" && classifica_.categoria() != "2A")) {
             screen_.visible(List_errori, false);
             s_.list_errori_visibile = false;
             dialogs_.message(msg_console::kCallNonAmmesso);
             return;
         }
-        auto righe =
-            try_read_lines(percorso_lista_errori(ctx_.paths, classifica_.categoria(), s_.call_in_esame));
+        auto righe = try_read_lines(
+            percorso_lista_errori(ctx_.paths, classifica_.categoria(), stazione_.call_in_esame()));
         if (!righe) {
             screen_.visible(List_errori, false);
             s_.list_errori_visibile = false;

@@ -77,11 +77,9 @@ void CheckConsole::reset_console() {
     screen_.list_clear(listacall_banda);
     screen_.list_clear(Lista_locatori);
     screen_.list_clear(Lista_err_orario);
-    s_.call_in_esame.clear();
+    stazione_.lascia();
     screen_.text(call_in_esame, "");
     screen_.text(loca_in_esame, "");
-    s_.qrb_ufficioso.clear();
-    s_.qrb_ufficiale_finale.clear();
     screen_.caption(QRB_ufficioso, "");
     screen_.caption(QRB_ufficiale_finale, "");
     screen_.caption(qrb_error, "");
@@ -174,7 +172,7 @@ void CheckConsole::fine_carico(bool da_dialogo) {
     screen_.list_clear(Lista_locatori);
     screen_.list_clear(Lista_dubbi);
     screen_.caption(qrb_error, "");
-    s_.evidenzia.clear();
+    stazione_.svuota_riga();
     screen_.caption(evidenzia, "");
     screen_.visible(bandaesame, true);
     screen_.caption(n_cla, std::to_string(classifica_.righe().empty() ? 0 : classifica_.righe().size() - 1));

@@ -41,12 +41,12 @@ void CheckConsole::ordina_Click() {
             return;
         }
         linea = 4;
-        std::string riga = s_.evidenzia;
+        std::string riga = stazione_.evidenzia();
         if (!riga.empty() && s_.controllo_saltato)
             riga = riga_non_esaminata(riga);
         linea = 5;
         // Only a station row is replaced: the header stays whatever the index left behind.
-        const std::size_t indice = static_cast<std::size_t>(std::max(0, s_.indice_riga_classifica));
+        const std::size_t indice = static_cast<std::size_t>(std::max(0, stazione_.indice_riga_classifica()));
         const bool riga_valida = classifica_.sostituisci_riga(indice, std::move(riga));
         linea = 6;
         std::vector<std::string> ordinate =
@@ -63,7 +63,8 @@ void CheckConsole::ordina_Click() {
         screen_.enabled(Solo_Classifica, true);
         screen_.enabled(Visualizza_solo_classifica, true);
         screen_.enabled(load_cla_banda, true);
-        screen_.caption(qrb_error, num_plain(val(s_.qrb_ufficioso) - val(s_.qrb_ufficiale_finale)));
+        screen_.caption(qrb_error,
+                        num_plain(val(stazione_.qrb_ufficioso()) - val(stazione_.qrb_ufficiale_finale())));
         screen_.caption(Text3, "");
         screen_.enabled(elenco, true);
         screen_.visible(List_errori, false);

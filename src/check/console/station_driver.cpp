@@ -161,9 +161,8 @@ void StationDriver::listacall_banda_Click() {
             indice == 0
                 ? console_.classifica().righe()[0]
                 : voce_classifica(console_.classifica().righe()[static_cast<std::size_t>(indice)], indice);
-        s.evidenzia = riga;
+        console_.in_esame().scegli_riga(indice, riga);
         screen_.caption(evidenzia, riga);
-        s.indice_riga_classifica = indice;
         if (riga_intestazione(riga)) {
             for (std::string_view l : {Labelcall, Labellocator, QRB_ufficioso, QRB_ufficiale_finale})
                 screen_.caption(l, "");
@@ -234,20 +233,18 @@ void StationDriver::listacall_banda_Click() {
         for (std::string_view b : {QSO_ok, Tutti_call, Tutti_loc, conferma_errore, errore_call, vis_err})
             screen_.enabled(b, true);
         st_.prendi_riga(riga, indice);
-        s.call_in_esame = st_.call_in_esame;
         screen_.text(call_in_esame, st_.call_in_esame);
         screen_.caption(Labelcallterminato, st_.call_in_esame);
         screen_.text(loca_in_esame, st_.locatore_call_in_esame);
         const std::string qrb = num_plain(val(mid(riga, 82, 8)));
-        s.qrb_ufficioso = qrb;
-        s.qrb_ufficiale_finale = qrb;
+        console_.in_esame().prendi(st_.call_in_esame, qrb);
         screen_.caption(QRB_ufficioso, qrb);
         screen_.caption(QRB_ufficiale_finale, qrb);
         screen_.caption(conf_err_time, " conf. errore Time a : " + st_.call_in_esame);
         screen_.caption(conf_err_RST, " Conf. errore RST a : " + st_.call_in_esame);
         st_.qrb_ufficiale = val(qrb);
         const std::string nuova = st_.riga_classifica_nuova();
-        s.evidenzia = nuova;
+        console_.in_esame().aggiorna_riga(nuova);
         screen_.caption(evidenzia, nuova);
         screen_.caption(Labelcall, st_.call_in_esame);
         screen_.caption(Labellocator, st_.locatore_call_in_esame);

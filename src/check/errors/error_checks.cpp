@@ -164,7 +164,7 @@ void ControlliErrori::control_time_Click(StationRun& run) {
 
         // The call keeps its "/" (a "_" written for a file name is turned back).
         st.call_in_esame = con_slash(st.call_in_esame);
-        s.call_in_esame = st.call_in_esame;
+        console_.in_esame().imposta_call(st.call_in_esame);
         const std::string call = st.call_in_esame;
 
         if (console_.contesto().opzioni.controllo_orario_disattivo != 1) {

@@ -134,8 +134,7 @@ void ErrorViews::Lista_err_orario_Click() {
         const std::string riga = k >= 0 && static_cast<std::size_t>(k) < lista.size()
                                      ? rtrim(lista[static_cast<std::size_t>(k)])
                                      : "";
-        s.call_in_esame = con_barre(s.call_in_esame);
-        const std::string c = s.call_in_esame;
+        const std::string c = console_.in_esame().call_con_barre();
         // A report row is read from the row the check kept; a time row by its columns.
         RigaInVista v;
         const auto& rapporto = scambi_.righe_rapporto();
@@ -369,8 +368,7 @@ void ErrorViews::Lista_err_prov_Click() {
             screen_.caption(l, "");
         for (std::string_view c : {Label26, Locatore_in_log_arrivato, vedi_locator})
             screen_.visible(c, false);
-        s.call_in_esame = con_barre(s.call_in_esame);
-        const std::string call = s.call_in_esame;
+        const std::string call = console_.in_esame().call_con_barre();
         screen_.caption(conf_err_PRO, "Conferma errore Provincia a:  " + call);
 
         passo = 3;
@@ -520,11 +518,11 @@ void ErrorViews::log_call_Click() {
             dialogs_.message(m::kSelezionaUnQsoUnici, m::kVisualizzaLog);
         } else {
             const std::string u = rtrim(mid(r.call_unici[static_cast<std::size_t>(k)], 13, 12));
-            screen_.caption(Label16, " Log in esame : " + s.call_in_esame);
+            screen_.caption(Label16, " Log in esame : " + console_.in_esame().call_in_esame());
             screen_.caption(Label17, "");
-            s.call_in_esame = con_barre(s.call_in_esame);
+            console_.in_esame().call_con_barre();
             driver_.snapshot().aggiorna_ricerche(console_.classifica().categoria());
-            const int posizione = riempi_log_esame(s.call_in_esame, 21, u);
+            const int posizione = riempi_log_esame(console_.in_esame().call_in_esame(), 21, u);
             if (!ricerche_.log_call_esame().empty()) {
                 screen_.list_select(List_log_call_esame, posizione);
                 s.selezione.insert_or_assign(std::string(List_log_call_esame), posizione);

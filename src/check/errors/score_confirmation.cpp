@@ -93,12 +93,12 @@ void ControlliErrori::conferma_punteggio(StationRun& run) {
         linea = 5;
         // The station's row goes back onto the station's own row, found by its call: the rows may have been
         // sorted since the station was taken.
-        std::string riga = cut(s.evidenzia, 122);
+        std::string riga = cut(console_.in_esame().evidenzia(), 122);
         if (s.controllo_saltato)
             riga = riga_non_esaminata(riga);
         if (const auto k = classifica.sostituisci_riga_stazione(riga))
-            s.indice_riga_classifica = static_cast<int>(*k);
-        s.evidenzia = riga;
+            console_.in_esame().riga_ritrovata(static_cast<int>(*k));
+        console_.in_esame().aggiorna_riga(riga);
 
         linea = 6;
         // The backup of the classification and the station's score block are one change of the files.
@@ -114,8 +114,8 @@ void ControlliErrori::conferma_punteggio(StationRun& run) {
         linea = 7;
         screen_.enabled(aggiorna_punt_class, false);
         screen_.background(aggiorna_punt_class, Colour::button_face());
-        const double dichiarati = val(s.qrb_ufficioso);
-        const double finale = val(s.qrb_ufficiale_finale);
+        const double dichiarati = val(console_.in_esame().qrb_ufficioso());
+        const double finale = val(console_.in_esame().qrb_ufficiale_finale());
         screen_.caption(qrb_error, num_plain(dichiarati - finale));
 
         linea = 8;
@@ -157,7 +157,6 @@ void ControlliErrori::conferma_punteggio(StationRun& run) {
 }
 
 void ControlliErrori::Azzera_punteggio_Click() {
-    ConsoleState& s = console_.stato();
     StationRun run = this->run();
     StationCheck& st = run.stazione;
     if (st.call_in_esame.empty() || console_.classifica().righe().empty()) {
@@ -177,11 +176,11 @@ void ControlliErrori::Azzera_punteggio_Click() {
         st.odx_penalizzato = 0;
         if (st.riga_classifica.size() > 64)
             st.riga_classifica[64] = ' ';
-        st.qrb_ufficiale = val(s.qrb_ufficioso);
-        s.qrb_ufficiale_finale = num_plain(st.qrb_ufficiale);
-        screen_.caption(QRB_ufficiale_finale, s.qrb_ufficiale_finale);
-        s.evidenzia = st.riga_classifica_nuova();
-        screen_.caption(evidenzia, s.evidenzia);
+        st.qrb_ufficiale = val(console_.in_esame().qrb_ufficioso());
+        console_.in_esame().aggiorna_qrb_finale(num_plain(st.qrb_ufficiale));
+        screen_.caption(QRB_ufficiale_finale, console_.in_esame().qrb_ufficiale_finale());
+        console_.in_esame().aggiorna_riga(st.riga_classifica_nuova());
+        screen_.caption(evidenzia, console_.in_esame().evidenzia());
         // The list back to what the intake wrote.
         if (call_ammesso(st.call_in_esame) &&
             (console_.classifica().categoria() == "1A" || console_.classifica().categoria() == "2A")) {

@@ -205,10 +205,10 @@ void NotInLogCheck::vedi_log2_Click() {
             dialogs_.show(MessageBox{std::string(kSelezionaQso), std::string(kTitoloVisualizza)});
         } else {
             partner = rtrim(left(s.lista_simili[static_cast<std::size_t>(k)], 12));
-            screen_.caption(Label16, " Log in esame : " + s.call_in_esame);
+            screen_.caption(Label16, " Log in esame : " + console_.in_esame().call_in_esame());
             screen_.caption(Label17, "");
         }
-        std::string call = s.call_in_esame;
+        std::string call = console_.in_esame().call_in_esame();
         for (char& c : call)
             if (c == '_')
                 c = '/';

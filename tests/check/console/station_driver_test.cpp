@@ -262,9 +262,9 @@ TEST(StationDriver, ZeroErrorRowAndZeroQsoRowFromColumn92) {
         f.dialogs.expect_yes_no_cancel(kInizio, Answer::Yes);
         f.click(1);
         const std::string atteso = " 0    0       500       0.0  0 ";
-        ASSERT_EQ(f.console->stato().evidenzia.size(), 122u);
-        EXPECT_EQ(f.console->stato().evidenzia.substr(91), atteso) << qso;
-        EXPECT_EQ(f.screen.caption_of(evidenzia), f.console->stato().evidenzia);
+        ASSERT_EQ(f.console->in_esame().evidenzia().size(), 122u);
+        EXPECT_EQ(f.console->in_esame().evidenzia().substr(91), atteso) << qso;
+        EXPECT_EQ(f.screen.caption_of(evidenzia), f.console->in_esame().evidenzia());
         EXPECT_EQ(f.console->stato().controllo_in_corso, 1);
     }
 }

@@ -77,7 +77,6 @@ TEST(ExchangeConsoleRoad, EveryPlantedFaultBookedOnceOnTheFaultyStation) {
     std::set<std::pair<std::string, std::string>> prenotati;
     for (std::string_view cat : {"1A", "2A"}) {
         cat == "1A" ? f.console->Option1_Click() : f.console->Option2_Click();
-        ConsoleState& s = f.console->stato();
         // The confirmation sorts the classification: each station is found by its call.
         std::vector<std::string> calls;
         for (std::size_t k = 1; k < f.console->classifica().righe().size(); ++k)
@@ -92,8 +91,8 @@ TEST(ExchangeConsoleRoad, EveryPlantedFaultBookedOnceOnTheFaultyStation) {
             st = StationCheck{};
             st.prendi_riga(f.console->classifica().righe()[k], static_cast<int>(k));
             st.unici_terminati = 1;
-            s.call_in_esame = st.call_in_esame;
-            s.indice_riga_classifica = static_cast<int>(k);
+            f.console->in_esame().imposta_call(st.call_in_esame);
+            f.console->in_esame().riga_ritrovata(static_cast<int>(k));
             driver.snapshot().aggiorna();
             StationRun r = driver.run();
             controlli.cek_rst_Click(r);

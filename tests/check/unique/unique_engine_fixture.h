@@ -41,7 +41,7 @@ struct UniqueEngineFixture : ConsoleFixture {
         console->classifica().scegli(percorso_classifica(paths, "1A")->string());
         driver->stazione().call_in_esame = "IQ1AAA";
         driver->stazione().locatore_call_in_esame = "JN45AB";
-        console->stato().call_in_esame = "IQ1AAA";
+        console->in_esame().imposta_call("IQ1AAA");
     }
     void contest(const std::vector<QsoU>& qso, const std::vector<std::string>& stazioni = {"IQ1AAA"}) {
         std::vector<std::string> lib, tot, part;
