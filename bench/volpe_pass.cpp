@@ -257,7 +257,7 @@ int check(const ContestPaths& paths) {
         ExchangeChecks& scambi = catena.scambi();
         NotInLogCheck& notlog = catena.notlog();
         cat == "1A" ? console.Option1_Click() : console.Option2_Click();
-        const int n = static_cast<int>(console.stato().righe.size()) - 1;
+        const int n = static_cast<int>(console.classifica().righe().size()) - 1;
         driver.primo_dacontrollare_Click();
         // A station with nothing to decide goes through the whole chain inside its click; the loop ends when
         // no further station is taken.

@@ -111,14 +111,14 @@ std::string nome_da_bandaesame(std::string_view bandaesame) {
 ClaBanda::ClaBanda(const ContestPaths& paths, Screen& screen, Dialogs& dialogs)
     : paths_(paths), screen_(screen), dialogs_(dialogs) {}
 
-void ClaBanda::Cancella_log_Click(int& cancellazione_abilitata) {
+void ClaBanda::Cancella_log_Click(bool& cancellazione_abilitata) {
     dialogs_.message(msg_banda::kCancellazioneAbilitata);
-    cancellazione_abilitata = 1;
+    cancellazione_abilitata = true;
 }
 
-bool ClaBanda::visualizza_classifica_Click(int indice, std::string_view riga, int cancellazione_abilitata,
+bool ClaBanda::visualizza_classifica_Click(int indice, std::string_view riga, bool cancellazione_abilitata,
                                            int& log_cancellato, std::string_view bandaesame) {
-    if (cancellazione_abilitata != 1 || indice <= 0)
+    if (!cancellazione_abilitata || indice <= 0)
         return false;
     if (dialogs_.yes_no_cancel(msg_banda::kSeiSicuro, msg_banda::kTitoloSeiSicuro) != Answer::Yes)
         return false;
@@ -140,10 +140,10 @@ bool ClaBanda::visualizza_classifica_Click(int indice, std::string_view riga, in
     return true;
 }
 
-void ClaBanda::stampa_cla_Click(int classifica_caricata, std::string_view bandaesame,
+void ClaBanda::stampa_cla_Click(bool classifica_caricata, std::string_view bandaesame,
                                 const std::string& nome_contest, const std::string& data_inizio_contest,
                                 Orientamento orientamento, const Clock& clock, Stampante& stampante) {
-    if (classifica_caricata == 0) {
+    if (!classifica_caricata) {
         dialogs_.message(msg_banda::kNessunaClassifica);
         return;
     }

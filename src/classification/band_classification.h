@@ -65,18 +65,18 @@ public:
     ClaBanda(const ContestPaths& paths, Screen& screen, Dialogs& dialogs);
 
     // `Cancella_log_Click`: the deletion is armed.
-    void Cancella_log_Click(int& cancellazione_abilitata);
+    void Cancella_log_Click(bool& cancellazione_abilitata);
 
     // `visualizza_classifica_Click`: with the deletion armed, a click on a station row asks three times and
     // then deletes the station (log_deletion.h); a completed deletion sets `log_cancellato` and reloads the
     // list from the classification of `bandaesame`. Returns true when the station was deleted.
-    bool visualizza_classifica_Click(int indice, std::string_view riga, int cancellazione_abilitata,
+    bool visualizza_classifica_Click(int indice, std::string_view riga, bool cancellazione_abilitata,
                                      int& log_cancellato, std::string_view bandaesame);
 
     // `stampa_cla_Click`: refused while the console holds no classification; otherwise the classification
     // named by `bandaesame` is read from the contest folder and printed. A PDF written in place of a missing
     // printer is named in a message; a failure is reported with the unexpected-error message.
-    void stampa_cla_Click(int classifica_caricata, std::string_view bandaesame,
+    void stampa_cla_Click(bool classifica_caricata, std::string_view bandaesame,
                           const std::string& nome_contest, const std::string& data_inizio_contest,
                           Orientamento orientamento, const Clock& clock, Stampante& stampante);
 

@@ -178,19 +178,19 @@ TEST_F(BandWindowEngine, ConfirmationsGuardTheDeletion) {
     const auto prima = fotografia();
     const std::string riga = voce_cla_banda(classifica(2)[1], 1);
     int log_cancellato = 0;
-    EXPECT_FALSE(banda.visualizza_classifica_Click(1, riga, 0, log_cancellato, bandaesame()));
-    EXPECT_FALSE(banda.visualizza_classifica_Click(0, classifica(2)[0], 1, log_cancellato, bandaesame()));
+    EXPECT_FALSE(banda.visualizza_classifica_Click(1, riga, false, log_cancellato, bandaesame()));
+    EXPECT_FALSE(banda.visualizza_classifica_Click(0, classifica(2)[0], true, log_cancellato, bandaesame()));
     const std::string q1(msg_banda::kSeiSicuro), q2(msg_banda::kProcedo), q3(msg_banda::kCancello);
     dialogs.expect_yes_no_cancel(q1, Answer::No);
-    EXPECT_FALSE(banda.visualizza_classifica_Click(1, riga, 1, log_cancellato, bandaesame()));
+    EXPECT_FALSE(banda.visualizza_classifica_Click(1, riga, true, log_cancellato, bandaesame()));
     dialogs.expect_yes_no_cancel(q1, Answer::Cancel);
-    EXPECT_FALSE(banda.visualizza_classifica_Click(1, riga, 1, log_cancellato, bandaesame()));
+    EXPECT_FALSE(banda.visualizza_classifica_Click(1, riga, true, log_cancellato, bandaesame()));
     dialogs.expect_yes_no_cancel(q1, Answer::Yes).expect_yes_no(q2, Answer::No);
-    EXPECT_FALSE(banda.visualizza_classifica_Click(1, riga, 1, log_cancellato, bandaesame()));
+    EXPECT_FALSE(banda.visualizza_classifica_Click(1, riga, true, log_cancellato, bandaesame()));
     dialogs.expect_yes_no_cancel(q1, Answer::Yes)
         .expect_yes_no(q2, Answer::Yes)
         .expect_yes_no(q3, Answer::No);
-    EXPECT_FALSE(banda.visualizza_classifica_Click(1, riga, 1, log_cancellato, bandaesame()));
+    EXPECT_FALSE(banda.visualizza_classifica_Click(1, riga, true, log_cancellato, bandaesame()));
     EXPECT_EQ(fotografia(), prima);
     EXPECT_EQ(log_cancellato, 0);
     EXPECT_EQ(dialogs.shown()[0].title, msg_banda::kTitoloSeiSicuro);
@@ -201,7 +201,7 @@ TEST_F(BandWindowEngine, ConfirmationsGuardTheDeletion) {
     dialogs.expect_yes_no_cancel(q1, Answer::Yes)
         .expect_yes_no(q2, Answer::Yes)
         .expect_yes_no(q3, Answer::Yes);
-    EXPECT_TRUE(banda.visualizza_classifica_Click(1, riga, 1, log_cancellato, bandaesame()));
+    EXPECT_TRUE(banda.visualizza_classifica_Click(1, riga, true, log_cancellato, bandaesame()));
     EXPECT_EQ(log_cancellato, 1);
     const auto voci = screen.items_of(ctl::cla_banda::visualizza_classifica);
     ASSERT_EQ(voci.size(), 2u);
@@ -210,22 +210,22 @@ TEST_F(BandWindowEngine, ConfirmationsGuardTheDeletion) {
 }
 
 TEST_F(BandWindowEngine, ArmingAndPrintOut) {
-    int armata = 0;
+    bool armata = false;
     dialogs.expect_message(std::string(msg_banda::kCancellazioneAbilitata));
     banda.Cancella_log_Click(armata);
-    EXPECT_EQ(armata, 1);
+    EXPECT_TRUE(armata);
 
     FixedClock clock({2024, 5, 1});
     FintaStampante s;
     dialogs.expect_message(std::string(msg_banda::kNessunaClassifica));
-    banda.stampa_cla_Click(0, bandaesame(), "BRUGHIERA", "240504", Orientamento::Orizzontale, clock, s);
+    banda.stampa_cla_Click(false, bandaesame(), "BRUGHIERA", "240504", Orientamento::Orizzontale, clock, s);
     EXPECT_TRUE(s.documento.empty());
     EXPECT_FALSE(s.finito);
 
     write_crlf(cla(), {std::string(intestazione_cla), "", riga_cla("I1", 1)});
     s.pdf = paths.in_programma("1A Stazioni Fisse 144M.pdf");
     dialogs.expect_message(std::string(msg_banda::kStampaPdf) + s.pdf->string());
-    banda.stampa_cla_Click(1, bandaesame(), "BRUGHIERA", "240504", Orientamento::Verticale, clock, s);
+    banda.stampa_cla_Click(true, bandaesame(), "BRUGHIERA", "240504", Orientamento::Verticale, clock, s);
     EXPECT_EQ(s.orientamento_scelto, Orientamento::Verticale);
     ASSERT_EQ(s.pagine().size(), 1u);
     EXPECT_EQ(righe_stazione(s.pagine()[0]), std::vector<std::string>{"1    " + riga_cla("I1", 1)});
@@ -234,12 +234,12 @@ TEST_F(BandWindowEngine, ArmingAndPrintOut) {
     // A classification gone from the disk and a printer that fails are reported, never thrown.
     fs::remove(cla());
     dialogs.expect_message(ScriptedDialogs::kAny);
-    banda.stampa_cla_Click(1, bandaesame(), "BRUGHIERA", "240504", Orientamento::Verticale, clock, s);
+    banda.stampa_cla_Click(true, bandaesame(), "BRUGHIERA", "240504", Orientamento::Verticale, clock, s);
     EXPECT_EQ(dialogs.texts().back().rfind(" errore imprevisto numero: 53", 0), 0u);
     write_crlf(cla(), classifica(1));
     s.fallisce = true;
     dialogs.expect_message(ScriptedDialogs::kAny);
-    banda.stampa_cla_Click(1, bandaesame(), "BRUGHIERA", "240504", Orientamento::Verticale, clock, s);
+    banda.stampa_cla_Click(true, bandaesame(), "BRUGHIERA", "240504", Orientamento::Verticale, clock, s);
     EXPECT_EQ(dialogs.texts().back().rfind(" errore imprevisto numero: 75", 0), 0u);
 }
 

@@ -164,7 +164,7 @@ void ConsoleRoadWindowTest::everyFaultBookedAsAnOperatorWould() {
         if (!d.visibile(c::Frame1))
             QVERIFY(d.premi(c::elenco));
         QVERIFY(d.premi(cat == "1A" ? c::Option1 : c::Option2));
-        const int stazioni = static_cast<int>(console->motore().stato().righe.size()) - 1;
+        const int stazioni = static_cast<int>(console->motore().classifica().righe().size()) - 1;
         QVERIFY(stazioni > 0);
         StationDriver& driver = console->stazione();
         ControlliErrori& errori = console->errori();

@@ -145,7 +145,7 @@ private slots:
             NessunAltroErrore checks;
             StationDriver driver(console, NoWindow::screen(), dialogs, checks, checks);
             cat == "1A" ? console.Option1_Click() : console.Option2_Click();
-            const int stazioni = static_cast<int>(console.stato().righe.size()) - 1;
+            const int stazioni = static_cast<int>(console.classifica().righe().size()) - 1;
             driver.primo_dacontrollare_Click();
             for (int giro = 0; giro <= stazioni; ++giro) {
                 for (int k = 0; k < 100 && !driver.lista_dubbi().empty(); ++k)

@@ -108,8 +108,8 @@ public:
     // The check console as the band-classification window sees it (the console is created if needed): the
     // path its label `bandaesame` shows, whether it holds a loaded classification, and its deletion flag.
     std::string bandaesame();
-    int classifica_caricata_console();
-    int& cancellazione_abilitata();
+    bool classifica_caricata_console();
+    bool& cancellazione_abilitata();
     // The band-classification window's exit: the console takes back its controls (`esci_da_cla_Click`).
     void esci_da_cla_banda();
     // "Classifica": the export window opens with its button `crea_cla_xls_01` shown and enabled.

@@ -182,7 +182,7 @@ void CheckConsole::apri_dal_menu(std::string_view titolo) {
 }
 
 void CheckConsole::svuota_classifica() {
-    s_.righe.clear();
+    classifica_.svuota();
     screen_.list_clear(listacall_banda);
 }
 

@@ -14,8 +14,10 @@
 // call, so no row written since the load is lost.
 
 #include "check/console/check_options.h"
+#include "check/console/classifica_in_mano.h"
 #include "check/console/console_host.h"
 #include "check/console/reference_archives.h"
+#include "check/console/stazione_in_esame.h"
 #include "common/dialogs.h"
 #include "common/screen.h"
 #include "contest/category_colours.h"
@@ -45,26 +47,6 @@ struct ConsoleContext {
 // The console's variables, as typed members. The later checks (station driver, searches, error checks)
 // read and set them through `CheckConsole::stato()`.
 struct ConsoleState {
-    // The classification in hand: row 0 the header, row k the k-th station row (up to 122 characters).
-    std::vector<std::string> righe;
-    std::string categoria;
-    std::string classifica_scelta;
-    std::string percorso_scelto; // also the caption of `bandaesame`
-    std::string file_classifica; // the file a save rewrites
-    std::string file_lavoro;
-    std::string percorso_log_mostra;
-    int contarighe = 0;
-    int classifica_caricata = 0;
-    // The file's content when it was last loaded or saved; nullopt when no load completed.
-    std::optional<std::string> contenuto_noto;
-
-    // The station under check.
-    std::string call_in_esame;
-    std::string evidenzia; // the station's current row, replaced by the checks
-    int indice_riga_classifica = 0;
-    std::string qrb_ufficioso;
-    std::string qrb_ufficiale_finale;
-
     // Flags of the console.
     bool controllo_in_corso = false;
     bool classifica_da_salvare = false;
@@ -82,7 +64,8 @@ struct ConsoleState {
     bool spunta_visualizza_doppi = false;
     bool spunta_visualizza_qso_doppi = false;
     int n_segnalazioni = 0;
-    int cancellazione_abilitata = 0;
+    // The band window enabled the deletion of a log (`Cancella_log`).
+    bool cancellazione_abilitata = false;
 
     // Menu ticks without a flag of their own in CheckOptions.
     bool spunta_no_control_time = false;
@@ -109,10 +92,6 @@ struct ConsoleState {
     std::vector<std::string> lista_errori;
     int n_righe_lista_errori = 0;
 
-    // The band window.
-    std::string percorso_cla_mostra;
-    std::string nome_cla_mostra;
-
     // The selected item of each list (-1 none).
     std::map<std::string, int, std::less<>> selezione;
     std::string call_selezionato;
@@ -124,6 +103,13 @@ public:
                  Beeper& beeper);
 
     ConsoleState& stato() { return s_; }
+    // The classification in hand: read through the const accessor; its methods are its only writers (the
+    // score confirmation puts the station's row back through them).
+    const ClassificaInMano& classifica() const { return classifica_; }
+    ClassificaInMano& classifica() { return classifica_; }
+    // The station under check: read through the const accessor, changed through its methods.
+    const StazioneInEsame& in_esame() const { return stazione_; }
+    StazioneInEsame& in_esame() { return stazione_; }
     const ConsoleState& stato() const { return s_; }
     ReferenceArchives& archivi() { return archivi_; }
     const ReferenceArchives& archivi() const { return archivi_; }
@@ -181,8 +167,6 @@ public:
     void Option2_Click();
     void primo_carico_Click();
     void leggiclass();
-    // True when the classification file no longer holds what the console loaded or saved.
-    bool classifica_cambiata() const;
     // The test a station check makes before it starts: a stale classification (a reload warning was given,
     // or the file changed since the console read it) refuses with " E' obbligatorio ricaricare la
     // classiifca " and enables `elenco`. True when the check may start.
@@ -194,13 +178,9 @@ public:
     // (`classifica_scritta`): the rows in hand are what the file holds, nothing is written again.
     void ordina_dopo_conferma();
     // The classification as a save writes it now: the station's row (`evidenzia`) put back on its row, the
-    // rows sorted, and their bytes; `cambiata` when another step changed the file since the console read it.
-    // `linea` follows the statements for the error report.
-    struct ClassificaOrdinata {
-        std::vector<std::string> righe;
-        std::string byte;
-        bool cambiata = false;
-    };
+    // rows sorted (the file as it now is when another step changed it since the console read it), and
+    // their bytes. `linea` follows the statements for the error report.
+    using ClassificaOrdinata = ClassificaInMano::Salvataggio;
     ClassificaOrdinata classifica_ordinata(int& linea);
     // After `c` was written: the rows and the file content the console holds, the station's row found again.
     void classifica_scritta(ClassificaOrdinata c);
@@ -247,10 +227,13 @@ private:
     void reset_console();
     void titolo_dopo_carico();
     bool contest_scelto();
-    // Reads `file_lavoro` into the rows and the list; false when the file does not exist.
+    // Loads the chosen file into the rows and the list, with the messages of what the load met; false when
+    // the file does not exist.
     bool leggi_classifica();
+    // Chooses and loads one of the two classifications of the program folder.
+    void carica_classifica_banda(std::string_view nome);
     void fine_carico(bool da_dialogo);
-    void carica_classifica_banda();
+    // Adds the rows to `listacall_banda` (the caller empties it first).
     void riempi_lista_classifica(const std::vector<std::string>& righe);
     void spunta(std::string_view voce, bool on);
     void interruttore(std::string_view voce, CheckOption& opzione);
@@ -266,6 +249,8 @@ private:
     ConsoleHost& host_;
     Beeper& beeper_;
     ConsoleState s_;
+    ClassificaInMano classifica_;
+    StazioneInEsame stazione_;
     ReferenceArchives archivi_;
     std::map<std::string, std::function<void()>, std::less<>> gestori_;
     std::map<std::string, std::function<void()>, std::less<>> pulsanti_;

@@ -26,13 +26,15 @@ void CheckConsole::carica_lista_errori() {
         linea = 2;
         // The call comes from a classification row: only a call of letters, digits and "/" of a console
         // category may name the file, so nothing outside the category folder is ever read.
-        if (!call_ammesso(s_.call_in_esame) || (s_.categoria != "1A" && s_.categoria != "2A")) {
+        if (!call_ammesso(stazione_.call_in_esame()) ||
+            (classifica_.categoria() != "1A" && classifica_.categoria() != "2A")) {
             screen_.visible(List_errori, false);
             s_.list_errori_visibile = false;
             dialogs_.message(msg_console::kCallNonAmmesso);
             return;
         }
-        auto righe = try_read_lines(percorso_lista_errori(ctx_.paths, s_.categoria, s_.call_in_esame));
+        auto righe = try_read_lines(
+            percorso_lista_errori(ctx_.paths, classifica_.categoria(), stazione_.call_in_esame()));
         if (!righe) {
             screen_.visible(List_errori, false);
             s_.list_errori_visibile = false;
@@ -82,29 +84,28 @@ void CheckConsole::Solo_Classifica_Click() {
     in_trappola(segnala, [&] {
         Screen& banda = host_.cla_banda();
         banda.list_clear(ctl::cla_banda::visualizza_classifica);
-        s_.contarighe = 0;
-        s_.percorso_cla_mostra = s_.percorso_scelto;
-        const std::string nome = std::filesystem::path(s_.percorso_scelto).filename().string();
-        s_.nome_cla_mostra = nome.substr(0, nome.size() >= 4 ? nome.size() - 4 : 0);
+        int contarighe = 0;
+        const std::string& percorso = classifica_.file();
+        const std::string nome = std::filesystem::path(percorso).filename().string();
         std::error_code ec;
-        if (!std::filesystem::exists(s_.percorso_cla_mostra, ec))
-            throw EndProgram(std::string(msg_console::kClassificaAssente) + s_.percorso_cla_mostra +
+        if (!std::filesystem::exists(percorso, ec))
+            throw EndProgram(std::string(msg_console::kClassificaAssente) + percorso +
                              std::string(msg_console::kClassificaAssenteFine));
-        const std::string contenuto = read_bytes(s_.percorso_cla_mostra);
+        const std::string contenuto = read_bytes(percorso);
         for (std::string_view riga : split_line_views(contenuto)) {
             if (riga.empty())
                 continue;
-            ++s_.contarighe;
+            ++contarighe;
             banda.list_add(ctl::cla_banda::visualizza_classifica,
-                           s_.contarighe == 1 ? std::string(riga) : voce_cla_banda(riga, s_.contarighe - 1));
+                           contarighe == 1 ? std::string(riga) : voce_cla_banda(riga, contarighe - 1));
         }
-        banda.text(ctl::cla_banda::Text1, s_.nome_cla_mostra);
+        banda.text(ctl::cla_banda::Text1, nome.substr(0, nome.size() >= 4 ? nome.size() - 4 : 0));
         host_.mostra_cla_banda(true);
     });
 }
 
 void CheckConsole::Visualizza_solo_classifica_Click() {
-    if (s_.righe.empty()) {
+    if (classifica_.righe().empty()) {
         dialogs_.message(msg_console::kCaricareClassifica);
         return;
     }
@@ -126,7 +127,7 @@ void CheckConsole::esci_da_cla_Click() {
         svuota_classifica();
         dialogs_.message(msg_console::kRileggereDopoCancellazione);
         ctx_.ricarica.log_cancellato = 0;
-        s_.cancellazione_abilitata = 0;
+        s_.cancellazione_abilitata = false;
     }
     screen_.background(elenco, colours::kLightGreen);
 }

@@ -44,14 +44,12 @@ void CheckConsole::leggiclass() {
 }
 
 void CheckConsole::Option1_Click() {
-    s_.classifica_scelta = std::string(names::kClassifica1A);
-    carica_classifica_banda();
+    carica_classifica_banda(names::kClassifica1A);
     screen_.caption(Frame_Classifica_gene_banda, "Classifica generale di banda  1A - 144 MHz");
 }
 
 void CheckConsole::Option2_Click() {
-    s_.classifica_scelta = std::string(names::kClassifica2A);
-    carica_classifica_banda();
+    carica_classifica_banda(names::kClassifica2A);
     screen_.caption(Frame_Classifica_gene_banda, "Classifica generale di banda  2A - 144 MHz");
 }
 
@@ -76,15 +74,13 @@ void CheckConsole::reset_console() {
     s_.frame_controllo_locatori_visibile = false;
     host_.mostra_archivio(false);
     s_.archivio_visibile = false;
-    svuota_classifica();
-    s_.contenuto_noto.reset();
+    classifica_.lascia();
+    screen_.list_clear(listacall_banda);
     screen_.list_clear(Lista_locatori);
     screen_.list_clear(Lista_err_orario);
-    s_.call_in_esame.clear();
+    stazione_.lascia();
     screen_.text(call_in_esame, "");
     screen_.text(loca_in_esame, "");
-    s_.qrb_ufficioso.clear();
-    s_.qrb_ufficiale_finale.clear();
     screen_.caption(QRB_ufficioso, "");
     screen_.caption(QRB_ufficiale_finale, "");
     screen_.caption(qrb_error, "");
@@ -93,10 +89,10 @@ void CheckConsole::reset_console() {
 
 void CheckConsole::titolo_dopo_carico() {
     host_.titolo("V O L P E  VHF - by Zefiro  versione " + ctx_.versione_programma + "   - contest  " +
-                 ctx_.impostazioni.nome_contest_scelto + "       categoria : " + s_.categoria);
+                 ctx_.impostazioni.nome_contest_scelto + "       categoria : " + classifica_.categoria());
 }
 
-void CheckConsole::carica_classifica_banda() {
+void CheckConsole::carica_classifica_banda(std::string_view nome) {
     if (!contest_scelto())
         return;
     int linea = 1;
@@ -107,12 +103,9 @@ void CheckConsole::carica_classifica_banda() {
         reset_console();
         screen_.background(unici, Colour::button_face());
         linea = 2;
-        s_.categoria = s_.classifica_scelta.substr(0, 2);
+        classifica_.scegli((ctx_.paths.field_day() / nome).string());
         titolo_dopo_carico();
         linea = 3;
-        s_.percorso_scelto = (ctx_.paths.field_day() / s_.classifica_scelta).string();
-        s_.file_lavoro = s_.percorso_log_mostra = s_.file_classifica = s_.percorso_scelto;
-        s_.contarighe = 0;
         linea = 4;
         if (!leggi_classifica())
             return;
@@ -132,12 +125,9 @@ void CheckConsole::primo_carico_Click() {
         if (!scelto)
             return;
         screen_.background(unici, Colour::button_face());
-        s_.percorso_scelto = *scelto;
         const std::string nome = std::filesystem::path(*scelto).filename().string();
-        s_.categoria = nome.substr(0, 2);
+        classifica_.scegli(*scelto);
         titolo_dopo_carico();
-        s_.contarighe = 0;
-        s_.file_lavoro = s_.percorso_log_mostra = s_.file_classifica = s_.percorso_scelto;
         if (nome != names::kClassifica1A && nome != names::kClassifica2A) {
             dialogs_.message(msg_console::kClassificaCorrotta);
             return;
@@ -150,9 +140,12 @@ void CheckConsole::primo_carico_Click() {
 }
 
 bool CheckConsole::leggi_classifica() {
-    const std::optional<std::string> contenuto = try_read_bytes(s_.file_lavoro);
-    if (!contenuto)
+    const std::optional<ClassificaInMano::EsitoCarico> esito = classifica_.carica();
+    if (!esito)
         return false;
+    screen_.list_clear(listacall_banda);
+    if (esito->intestazione_corrotta)
+        dialogs_.message(msg_console::kFileCorrotto);
     // Settings of a contest before 2018 make the file not valid: said once, with the reason, and the file is
     // still listed.
     const ContestSettings& imp = ctx_.impostazioni;
@@ -160,45 +153,16 @@ bool CheckConsole::leggi_classifica() {
         verifica_anno_contest(imp.anno_contest, imp.data_fine_contest);
     if (!contest_non_valido && imp.data_fine_contest.empty())
         contest_non_valido = std::string(msg_contest::kMancaFine);
-    std::vector<std::string> righe;
-    std::string prima;
-    screen_.list_clear(listacall_banda);
-    std::size_t linea_file = 0;
-    std::optional<std::pair<std::size_t, std::size_t>> tagliata; // the first cut row: its line and length
-    for (std::string& riga : split_lines(*contenuto)) {
-        ++linea_file;
-        ++s_.contarighe;
-        if (s_.contarighe == 1)
-            prima = riga;
-        if (!intestazione_valida(prima)) {
-            dialogs_.message(msg_console::kFileCorrotto);
-            break;
-        }
-        if (contest_non_valido) {
-            dialogs_.message(std::string(msg_console::kFileNonValido) + "\r" + *contest_non_valido);
-            contest_non_valido.reset();
-        }
-        if (riga.empty()) {
-            --s_.contarighe;
-            continue;
-        }
-        if (s_.contarighe > 1 && riga.size() < kLunghezzaRigaCla && !tagliata)
-            tagliata.emplace(linea_file, riga.size());
-        screen_.list_add(listacall_banda, s_.contarighe == 1 ? std::string_view(riga)
-                                                             : voce_classifica(riga, s_.contarighe - 1));
-        righe.push_back(std::move(riga));
-    }
-    if (tagliata)
-        dialogs_.message(
-            msg_console::riga_tagliata(s_.file_lavoro, tagliata->first, tagliata->second, kLunghezzaRigaCla));
-    s_.righe = std::move(righe);
-    // A header that failed leaves nothing in hand: a save cannot write over the file.
-    s_.contenuto_noto = s_.righe.empty() ? std::nullopt : contenuto;
+    if (contest_non_valido && !classifica_.righe().empty())
+        dialogs_.message(std::string(msg_console::kFileNonValido) + "\r" + *contest_non_valido);
+    riempi_lista_classifica(classifica_.righe());
+    if (esito->riga_tagliata)
+        dialogs_.message(msg_console::riga_tagliata(classifica_.file(), esito->riga_tagliata->first,
+                                                    esito->riga_tagliata->second, kLunghezzaRigaCla));
     return true;
 }
 
 void CheckConsole::riempi_lista_classifica(const std::vector<std::string>& righe) {
-    screen_.list_clear(listacall_banda);
     for (std::size_t k = 0; k < righe.size(); ++k)
         screen_.list_add(listacall_banda, k == 0 ? righe[0] : voce_classifica(righe[k], static_cast<int>(k)));
 }
@@ -206,15 +170,14 @@ void CheckConsole::riempi_lista_classifica(const std::vector<std::string>& righe
 void CheckConsole::fine_carico(bool da_dialogo) {
     host_.imposta_barra_orizzontale(listacall_banda);
     screen_.visible(Label_info010, true);
-    screen_.caption(bandaesame, s_.percorso_scelto);
+    screen_.caption(bandaesame, classifica_.file());
     screen_.list_clear(Lista_locatori);
     screen_.list_clear(Lista_dubbi);
     screen_.caption(qrb_error, "");
-    s_.evidenzia.clear();
+    stazione_.svuota_riga();
     screen_.caption(evidenzia, "");
     screen_.visible(bandaesame, true);
-    screen_.caption(n_cla, std::to_string(std::max(0, s_.contarighe - 1)));
-    s_.classifica_caricata = 1;
+    screen_.caption(n_cla, std::to_string(classifica_.righe().empty() ? 0 : classifica_.righe().size() - 1));
     for (std::string_view b : {ordina, elenco, unici, cek_rst, Solo_Classifica, aggiorna_punt_class})
         screen_.visible(b, true);
     screen_.enabled(Solo_Classifica, true);
@@ -225,14 +188,8 @@ void CheckConsole::fine_carico(bool da_dialogo) {
     screen_.visible(Frame1, false);
 }
 
-bool CheckConsole::classifica_cambiata() const {
-    if (!s_.contenuto_noto)
-        return false;
-    return try_read_bytes(s_.file_classifica) != s_.contenuto_noto;
-}
-
 bool CheckConsole::verifica_ricarica() {
-    if (ctx_.ricarica.classifica_da_ricaricare != 1 && !classifica_cambiata())
+    if (ctx_.ricarica.classifica_da_ricaricare != 1 && !classifica_.cambiata())
         return true;
     ctx_.ricarica.classifica_da_ricaricare = 1;
     dialogs_.message(msg_console::kObbligoRicarica);

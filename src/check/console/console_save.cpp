@@ -14,75 +14,27 @@ namespace volpe {
 
 using namespace ctl::check;
 
-namespace {
-
-// The rows to sort when another step changed the file since the console read it: the file as it now is,
-// with the station's row put in place of the row of the same call (added when the file no longer has it).
-std::vector<std::string> righe_dal_file(std::vector<std::string> righe_file,
-                                        const std::string& riga_stazione) {
-    std::vector<std::string> righe;
-    for (std::string& r : righe_file)
-        if (!r.empty())
-            righe.push_back(std::move(r));
-    if (riga_stazione.empty())
-        return righe;
-    const std::string call = call_di_riga(riga_stazione);
-    for (std::size_t k = 1; k < righe.size(); ++k)
-        if (call_di_riga(righe[k]) == call) {
-            righe[k] = riga_stazione;
-            return righe;
-        }
-    righe.push_back(riga_stazione);
-    return righe;
-}
-
-} // namespace
-
 CheckConsole::ClassificaOrdinata CheckConsole::classifica_ordinata(int& linea) {
     linea = 4;
-    std::string riga = s_.evidenzia;
+    std::string riga = stazione_.evidenzia();
     if (!riga.empty() && s_.controllo_saltato)
         riga = riga_non_esaminata(riga);
     linea = 5;
     // Only a station row is replaced: the header stays whatever the index left behind.
-    const bool riga_valida = !riga.empty() && s_.indice_riga_classifica >= 1 &&
-                             static_cast<std::size_t>(s_.indice_riga_classifica) < s_.righe.size();
-    if (riga_valida)
-        s_.righe[static_cast<std::size_t>(s_.indice_riga_classifica)] = riga;
+    const std::size_t indice = static_cast<std::size_t>(std::max(0, stazione_.indice_riga_classifica()));
+    const bool riga_valida = classifica_.sostituisci_riga(indice, std::move(riga));
     linea = 6;
-    // The file is read once: to see whether another step changed it, and for its rows when it did (a
-    // file gone since gives its error as the read of the rows does).
-    const std::optional<std::string> ora =
-        s_.contenuto_noto ? try_read_bytes(s_.file_classifica) : std::nullopt;
-    ClassificaOrdinata c;
-    c.cambiata = s_.contenuto_noto && ora != s_.contenuto_noto;
-    std::vector<std::string> da_ordinare =
-        c.cambiata ? righe_dal_file(ora ? split_lines(*ora) : read_lines(s_.file_classifica),
-                                    riga_valida ? riga : std::string())
-                   : s_.righe;
-    // The rows as the console last saved them, one replaced: that row alone is put in place.
-    const std::optional<std::size_t> sola_cambiata =
-        !c.cambiata && riga_valida ? std::optional<std::size_t>(s_.indice_riga_classifica) : std::nullopt;
-    linea = 9;
-    c.righe = ordina_classifica(std::move(da_ordinare), sola_cambiata);
+    std::vector<std::string> ordinate =
+        classifica_.ordinate(riga_valida ? std::optional<std::size_t>(indice) : std::nullopt);
     linea = 10;
-    c.byte = join_crlf(c.righe);
-    return c;
+    return ClassificaInMano::prepara(std::move(ordinate));
 }
 
 void CheckConsole::classifica_scritta(ClassificaOrdinata c) {
-    // The call in columns 1-12, trailing blanks removed (as call_di_riga, without a copy per row).
-    const auto call_di = [](std::string_view r) {
-        return rtrim_view(r.substr(0, std::min<std::size_t>(12, r.size())));
-    };
-    const std::string call(call_di(s_.evidenzia));
-    s_.righe = std::move(c.righe);
-    s_.contenuto_noto = std::move(c.byte);
-    for (std::size_t k = 1; k < s_.righe.size(); ++k)
-        if (call_di(s_.righe[k]) == call) {
-            s_.indice_riga_classifica = static_cast<int>(k);
-            break;
-        }
+    classifica_.salvata(std::move(c));
+    // The station's row is found again in the sorted rows.
+    if (const auto k = classifica_.riga_di_call(call_di_riga(stazione_.evidenzia())))
+        stazione_.riga_ritrovata(static_cast<int>(*k));
 }
 
 void CheckConsole::ordina_Click() {
@@ -117,20 +69,19 @@ void CheckConsole::salva_e_ordina(bool gia_salvata) {
         s_.frame_controllo_locatori_visibile = true;
         screen_.visible(Picture_semaf, true);
         // Nothing in hand (no load completed, or a header that failed): nothing may be written over the file.
-        if (s_.righe.empty() || s_.file_classifica.empty()) {
+        if (classifica_.righe().empty() || classifica_.file().empty()) {
             dialogs_.message(msg_console::kCaricareClassifica);
             return;
         }
         if (!gia_salvata) {
             ClassificaOrdinata c = classifica_ordinata(linea);
-            linea = 10;
-            sostituisci_file(ctx_.paths, s_.file_classifica, c.byte);
+            sostituisci_file(ctx_.paths, classifica_.file(), c.byte);
             linea = 11;
-            s_.righe = std::move(c.righe);
-            s_.contenuto_noto = std::move(c.byte);
+            classifica_.salvata(std::move(c));
         }
         linea = 11;
-        riempi_lista_classifica(s_.righe);
+        screen_.list_clear(listacall_banda);
+        riempi_lista_classifica(classifica_.righe());
         linea = 13;
         screen_.enabled(aggiorna_punt_class, false);
         screen_.background(aggiorna_punt_class, Colour::button_face());
@@ -138,7 +89,8 @@ void CheckConsole::salva_e_ordina(bool gia_salvata) {
         screen_.enabled(Solo_Classifica, true);
         screen_.enabled(Visualizza_solo_classifica, true);
         screen_.enabled(load_cla_banda, true);
-        screen_.caption(qrb_error, num_plain(val(s_.qrb_ufficioso) - val(s_.qrb_ufficiale_finale)));
+        screen_.caption(qrb_error,
+                        num_plain(val(stazione_.qrb_ufficioso()) - val(stazione_.qrb_ufficiale_finale())));
         screen_.caption(Text3, "");
         screen_.enabled(elenco, true);
         screen_.visible(List_errori, false);

@@ -45,8 +45,8 @@ StationRun StationDriver::run() {
 }
 
 bool StationDriver::taglia_lista_errori(const std::string& call, bool gia_controllato) {
-    ConsoleState& s = console_.stato();
-    const auto percorso = percorso_lista_errori(console_.contesto().paths, s.categoria, call);
+    const auto percorso =
+        percorso_lista_errori(console_.contesto().paths, console_.classifica().categoria(), call);
     auto righe = try_read_lines(percorso);
     if (!righe) {
         dialogs_.message(msg_stazione::kListaErroriAssente);
@@ -95,7 +95,7 @@ void StationDriver::listacall_banda_Click() {
             dialogs_.message(msg_console::kRileggereDopoCancellazione);
             console_.elenco_Click();
             ctx.ricarica.log_cancellato = 0;
-            s.cancellazione_abilitata = 0;
+            s.cancellazione_abilitata = false;
             return;
         }
 
@@ -156,14 +156,15 @@ void StationDriver::listacall_banda_Click() {
         linea = 8;
         const auto sel = s.selezione.find(listacall_banda);
         if (sel == s.selezione.end() || sel->second < 0 ||
-            static_cast<std::size_t>(sel->second) >= s.righe.size())
+            static_cast<std::size_t>(sel->second) >= console_.classifica().righe().size())
             return;
         const int indice = sel->second;
         const std::string riga =
-            indice == 0 ? s.righe[0] : voce_classifica(s.righe[static_cast<std::size_t>(indice)], indice);
-        s.evidenzia = riga;
+            indice == 0
+                ? console_.classifica().righe()[0]
+                : voce_classifica(console_.classifica().righe()[static_cast<std::size_t>(indice)], indice);
+        console_.in_esame().scegli_riga(indice, riga);
         screen_.caption(evidenzia, riga);
-        s.indice_riga_classifica = indice;
         if (riga_intestazione(riga)) {
             for (std::string_view l : {Labelcall, Labellocator, QRB_ufficioso, QRB_ufficiale_finale})
                 screen_.caption(l, "");
@@ -222,7 +223,8 @@ void StationDriver::listacall_banda_Click() {
 
         linea = 14;
         // The call names the error list's file: only a call the call rule admits, of a console category.
-        if (!call_ammesso(call) || (s.categoria != "1A" && s.categoria != "2A")) {
+        if (!call_ammesso(call) ||
+            (console_.classifica().categoria() != "1A" && console_.classifica().categoria() != "2A")) {
             dialogs_.message(msg_console::kCallNonAmmesso);
             return;
         }
@@ -233,20 +235,18 @@ void StationDriver::listacall_banda_Click() {
         for (std::string_view b : {QSO_ok, Tutti_call, Tutti_loc, conferma_errore, errore_call, vis_err})
             screen_.enabled(b, true);
         st_.prendi_riga(riga, indice);
-        s.call_in_esame = st_.call_in_esame;
         screen_.text(call_in_esame, st_.call_in_esame);
         screen_.caption(Labelcallterminato, st_.call_in_esame);
         screen_.text(loca_in_esame, st_.locatore_call_in_esame);
         const std::string qrb = num_plain(km_dichiarati_di_riga(riga));
-        s.qrb_ufficioso = qrb;
-        s.qrb_ufficiale_finale = qrb;
+        console_.in_esame().prendi(st_.call_in_esame, qrb);
         screen_.caption(QRB_ufficioso, qrb);
         screen_.caption(QRB_ufficiale_finale, qrb);
         screen_.caption(conf_err_time, " conf. errore Time a : " + st_.call_in_esame);
         screen_.caption(conf_err_RST, " Conf. errore RST a : " + st_.call_in_esame);
         st_.qrb_ufficiale = val(qrb);
         const std::string nuova = st_.riga_classifica_nuova();
-        s.evidenzia = nuova;
+        console_.in_esame().aggiorna_riga(nuova);
         screen_.caption(evidenzia, nuova);
         screen_.caption(Labelcall, st_.call_in_esame);
         screen_.caption(Labellocator, st_.locatore_call_in_esame);
@@ -256,7 +256,7 @@ void StationDriver::listacall_banda_Click() {
         snapshot_.aggiorna();
         snapshot_.aggiorna_libreria_ita_est();
         libs_ = StationLibraries(snapshot_, st_.call_in_esame);
-        EsitoLocatori esito = controllo_locatori(libs_, s.categoria);
+        EsitoLocatori esito = controllo_locatori(libs_, console_.classifica().categoria());
         for (const std::string& testo : esito.locatori_errati)
             dialogs_.show(MessageBox{testo, std::string(msg_stazione::kLocatoreErratoTitolo), Buttons::Ok,
                                      Icon::Critical, 1});
@@ -372,9 +372,10 @@ bool StationDriver::lascia_controllo_in_atto() {
     if (a != Answer::Yes)
         return false;
     // What the dropped check booked goes: the list is cut back as a check's start cuts it.
-    if (call_ammesso(st_.call_in_esame) && (s.categoria == "1A" || s.categoria == "2A")) {
-        const auto percorso =
-            percorso_lista_errori(console_.contesto().paths, s.categoria, st_.call_in_esame);
+    if (call_ammesso(st_.call_in_esame) &&
+        (console_.classifica().categoria() == "1A" || console_.classifica().categoria() == "2A")) {
+        const auto percorso = percorso_lista_errori(console_.contesto().paths,
+                                                    console_.classifica().categoria(), st_.call_in_esame);
         if (auto righe = try_read_lines(percorso))
             write_lines_atomic(percorso, lista_errori_tagliata(*righe));
     }
@@ -389,8 +390,7 @@ bool StationDriver::lascia_controllo_in_atto() {
 }
 
 void StationDriver::primo_dacontrollare_Click() {
-    const ConsoleState& s = console_.stato();
-    if (s.righe.empty()) {
+    if (console_.classifica().righe().empty()) {
         dialogs_.message(msg_stazione::kDevicaricare);
         return;
     }
@@ -399,9 +399,9 @@ void StationDriver::primo_dacontrollare_Click() {
     inizio_confermato_ = 1;
     std::size_t k = 1;
     // The first row whose columns 92-101 are ten blanks; a shorter row is no station to examine.
-    while (k < s.righe.size() && !riga_da_esaminare(s.righe[k]))
+    while (k < console_.classifica().righe().size() && !riga_da_esaminare(console_.classifica().righe()[k]))
         ++k;
-    if (k < s.righe.size()) {
+    if (k < console_.classifica().righe().size()) {
         console_.seleziona(listacall_banda, static_cast<int>(k));
     } else {
         dialogs_.message(msg_stazione::kCategoriaCompletata);

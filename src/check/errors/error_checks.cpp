@@ -171,7 +171,7 @@ void ControlliErrori::control_time_Click(StationRun& run) {
 
         // The call keeps its "/" (a "_" written for a file name is turned back).
         st.call_in_esame = con_slash(st.call_in_esame);
-        s.call_in_esame = st.call_in_esame;
+        console_.in_esame().imposta_call(st.call_in_esame);
         const std::string call = st.call_in_esame;
 
         if (console_.contesto().opzioni.controllo_orario_disattivo != 1) {
@@ -247,13 +247,15 @@ bool ControlliErrori::riepilogo(StationRun& run, bool nel_controllo, const std::
     ConsoleState& s = console_.stato();
     StationCheck& st = run.stazione;
     std::vector<std::string> righe;
-    const RisultatoDurata d = calcola_durata_contest(console_.contesto().paths, run.snapshot, s.categoria,
-                                                     st.call_in_esame, call_tempi, righe);
+    const RisultatoDurata d =
+        calcola_durata_contest(console_.contesto().paths, run.snapshot, console_.classifica().categoria(),
+                               st.call_in_esame, call_tempi, righe);
     if (d.esito == EsitoDurata::NessunQso && !nel_controllo) {
         // A station with no QSO in its pool still gets its summary (0 hours, 0 minutes, no times) and its
         // tempi.txt line, then the warning that its QSOs were not found.
         righe = righe_durata(d.durata, st.call_in_esame);
-        appendi_tempi(console_.contesto().paths, tracciato_tempi(s.categoria, call_tempi, 0, 0, 0));
+        appendi_tempi(console_.contesto().paths,
+                      tracciato_tempi(console_.classifica().categoria(), call_tempi, 0, 0, 0));
         svuota_lista();
         for (const std::string& r : righe) {
             screen_.list_add(Lista_err_orario, r);
@@ -269,8 +271,9 @@ bool ControlliErrori::riepilogo(StationRun& run, bool nel_controllo, const std::
     if (d.esito != EsitoDurata::Calcolata) {
         const std::string testo =
             d.esito == EsitoDurata::NessunQso
-                ? messaggio_senza_qso(s.categoria, st.call_in_esame)
-                : messaggio_ora_riepilogo(d.ultima_riga, s.categoria, st.call_in_esame, 17);
+                ? messaggio_senza_qso(console_.classifica().categoria(), st.call_in_esame)
+                : messaggio_ora_riepilogo(d.ultima_riga, console_.classifica().categoria(), st.call_in_esame,
+                                          17);
         if (nel_controllo) {
             st.errore_controllo_orario = 1;
             dialogs_.message(testo);

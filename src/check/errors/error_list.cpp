@@ -166,11 +166,13 @@ std::vector<std::string> intestazione_ricreata(const DatiIntestazione& d) {
 }
 
 DatiIntestazione dati_intestazione(const StationRun& run) {
-    const ConsoleState& s = run.console.stato();
     const ContestSettings& imp = run.console.contesto().impostazioni;
-    return {imp.nome_contest_scelto,    imp.anno_contest,
-            run.stazione.call_in_esame, run.stazione.locatore_call_in_esame,
-            val(s.qrb_ufficioso),       s.categoria};
+    return {imp.nome_contest_scelto,
+            imp.anno_contest,
+            run.stazione.call_in_esame,
+            run.stazione.locatore_call_in_esame,
+            val(run.console.in_esame().qrb_ufficioso()),
+            run.console.classifica().categoria()};
 }
 
 EsitoPrenotazione prenota_errore(StationRun& run, const Prenotazione& p) {
@@ -194,10 +196,11 @@ EsitoPrenotazione prenota_errore(StationRun& run, const Prenotazione& p) {
     };
     const auto esito = in_trappola(segnala, [&] {
         // The call names the list's file: only a call the call rule admits, of a console category.
-        if (!call_ammesso(st.call_in_esame) || (s.categoria != "1A" && s.categoria != "2A"))
+        if (!call_ammesso(st.call_in_esame) ||
+            (run.console.classifica().categoria() != "1A" && run.console.classifica().categoria() != "2A"))
             throw VolpeError(kNomeFileErrato, "call not admitted: " + st.call_in_esame);
-        const auto percorso =
-            percorso_lista_errori(run.console.contesto().paths, s.categoria, st.call_in_esame);
+        const auto percorso = percorso_lista_errori(run.console.contesto().paths,
+                                                    run.console.classifica().categoria(), st.call_in_esame);
 
         linea = 2;
         auto righe = try_read_lines(percorso);
@@ -223,13 +226,13 @@ EsitoPrenotazione prenota_errore(StationRun& run, const Prenotazione& p) {
         if (p.penalizza) {
             st.km_persi += static_cast<float>(p.km);
             ++st.n_errori_classifica;
-            st.qrb_ufficiale = val(s.qrb_ufficioso) - static_cast<double>(st.km_persi);
-            s.qrb_ufficiale_finale = num_plain(st.qrb_ufficiale);
-            run.screen.caption(QRB_ufficiale_finale, s.qrb_ufficiale_finale);
+            st.qrb_ufficiale = val(run.console.in_esame().qrb_ufficioso()) - static_cast<double>(st.km_persi);
+            run.console.in_esame().aggiorna_qrb_finale(num_plain(st.qrb_ufficiale));
+            run.screen.caption(QRB_ufficiale_finale, run.console.in_esame().qrb_ufficiale_finale());
             if (!st.call_odx.empty() && trim(p.partner) == st.call_odx)
                 st.odx_penalizzato = 1;
-            s.evidenzia = st.riga_classifica_nuova();
-            run.screen.caption(evidenzia, s.evidenzia);
+            run.console.in_esame().aggiorna_riga(st.riga_classifica_nuova());
+            run.screen.caption(evidenzia, run.console.in_esame().evidenzia());
             run.screen.foreground(evidenzia, colours::kRed);
             run.screen.background(evidenzia, kGrigioChiaro);
         }

@@ -136,8 +136,7 @@ void ErrorViews::Lista_err_orario_Click() {
         const std::string riga = k >= 0 && static_cast<std::size_t>(k) < lista.size()
                                      ? rtrim(lista[static_cast<std::size_t>(k)])
                                      : "";
-        s.call_in_esame = con_barre(s.call_in_esame);
-        const std::string c = s.call_in_esame;
+        const std::string c = console_.in_esame().call_con_barre();
         // A report row is read from the row the check kept; a time row by its columns.
         RigaInVista v;
         const auto& rapporto = scambi_.righe_rapporto();
@@ -183,7 +182,7 @@ void ErrorViews::Lista_err_orario_Click() {
         screen_.text(Messaggio, " corrispondente=" + p);
 
         passo = 6;
-        driver_.snapshot().aggiorna_ricerche(s.categoria);
+        driver_.snapshot().aggiorna_ricerche(console_.classifica().categoria());
         riempi_log_esame(c, 18, {});
         const std::size_t e = ricerche_.log_call_esame().size();
         const int n = static_cast<int>(val(v.numero));
@@ -224,7 +223,7 @@ void ErrorViews::Lista_err_orario_Click() {
 
         passo = 8;
         if (!trovato) {
-            screen_.caption(Label_banda, "Banda " + banda_da_categoria(s.categoria));
+            screen_.caption(Label_banda, "Banda " + banda_da_categoria(console_.classifica().categoria()));
             const PoolIndicizzato& banda = snap.file_banda();
             if (!banda.esiste()) {
                 for (const std::string& l : {std::string(m::kNonVisualizzabileFinestra), std::string(),
@@ -368,8 +367,7 @@ void ErrorViews::Lista_err_prov_Click() {
             screen_.caption(l, "");
         for (std::string_view c : {Label26, Locatore_in_log_arrivato, vedi_locator})
             screen_.visible(c, false);
-        s.call_in_esame = con_barre(s.call_in_esame);
-        const std::string call = s.call_in_esame;
+        const std::string call = console_.in_esame().call_con_barre();
         screen_.caption(conf_err_PRO, "Conferma errore Provincia a:  " + call);
 
         passo = 3;
@@ -393,7 +391,7 @@ void ErrorViews::Lista_err_prov_Click() {
         screen_.text(Messaggio, " corrispondente=" + partner);
 
         passo = 5;
-        driver_.snapshot().aggiorna_ricerche(s.categoria);
+        driver_.snapshot().aggiorna_ricerche(console_.classifica().categoria());
         const int posizione = riempi_log_esame(call, 18, partner);
         screen_.list_select(List_log_call_esame, posizione);
         s.selezione.insert_or_assign(std::string(List_log_call_esame), posizione);
@@ -512,11 +510,11 @@ void ErrorViews::log_call_Click() {
             dialogs_.message(m::kSelezionaUnQsoUnici, m::kVisualizzaLog);
         } else {
             const std::string u = rtrim(mid(r.call_unici[static_cast<std::size_t>(k)], 13, 12));
-            screen_.caption(Label16, " Log in esame : " + s.call_in_esame);
+            screen_.caption(Label16, " Log in esame : " + console_.in_esame().call_in_esame());
             screen_.caption(Label17, "");
-            s.call_in_esame = con_barre(s.call_in_esame);
-            driver_.snapshot().aggiorna_ricerche(s.categoria);
-            const int posizione = riempi_log_esame(s.call_in_esame, 21, u);
+            console_.in_esame().call_con_barre();
+            driver_.snapshot().aggiorna_ricerche(console_.classifica().categoria());
+            const int posizione = riempi_log_esame(console_.in_esame().call_in_esame(), 21, u);
             if (!ricerche_.log_call_esame().empty()) {
                 screen_.list_select(List_log_call_esame, posizione);
                 s.selezione.insert_or_assign(std::string(List_log_call_esame), posizione);

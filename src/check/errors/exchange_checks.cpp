@@ -19,11 +19,6 @@ namespace {
 
 constexpr std::string_view kCodaConvalida = "   6 Contatta il fornitore del software";
 
-std::string con_barre(std::string call) {
-    std::replace(call.begin(), call.end(), '_', '/');
-    return call;
-}
-
 } // namespace
 
 std::string call_base(std::string_view call) {
@@ -100,9 +95,8 @@ void ExchangeChecks::cek_rst_Click(StationRun& run) {
 
         passo = 3;
         const TabellaScambi& t = tabella(run, passo);
-        s.call_in_esame = con_barre(s.call_in_esame);
-        st.call_in_esame = s.call_in_esame;
-        const std::string call = s.call_in_esame;
+        st.call_in_esame = console_.in_esame().call_con_barre();
+        const std::string call = st.call_in_esame;
         if (const auto titolo = intestazione_err_rapporto(call.size()))
             screen_.caption(Label11, *titolo);
 
@@ -225,9 +219,8 @@ void ExchangeChecks::Cek_pro_Click(StationRun& run) {
 
         passo = 3;
         const TabellaScambi& t = tabella(run, passo);
-        s.call_in_esame = con_barre(s.call_in_esame);
-        run.stazione.call_in_esame = s.call_in_esame;
-        const std::string call = s.call_in_esame;
+        run.stazione.call_in_esame = console_.in_esame().call_con_barre();
+        const std::string call = run.stazione.call_in_esame;
         screen_.caption(Label11, kIntestazioneErrProvincia);
 
         passo = 4;

@@ -58,6 +58,7 @@ void ControlliErrori::conferma_punteggio(StationRun& run) {
     if (!cartella_riservata(console_.contesto().paths, dialogs_))
         return;
     ConsoleState& s = console_.stato();
+    ClassificaInMano& classifica = console_.classifica();
     StationCheck& st = run.stazione;
     int linea = 1;
     in_trappola(dialogs_, linea, msg_errori::kCodaAggiorna, [&] {
@@ -67,7 +68,7 @@ void ControlliErrori::conferma_punteggio(StationRun& run) {
         s.flag_vista_numeri = false;
 
         linea = 3;
-        if (s.righe.empty()) {
+        if (classifica.righe().empty()) {
             dialogs_.message(msg_errori::kCaricareClassifica);
             return;
         }
@@ -94,17 +95,12 @@ void ControlliErrori::conferma_punteggio(StationRun& run) {
         linea = 5;
         // The station's row goes back onto the station's own row, found by its call: the rows may have been
         // sorted since the station was taken.
-        std::string riga = cut(s.evidenzia, 122);
+        std::string riga = cut(console_.in_esame().evidenzia(), 122);
         if (s.controllo_saltato)
             riga = riga_non_esaminata(riga);
-        const std::string call = call_di_riga(riga);
-        for (std::size_t k = 1; k < s.righe.size(); ++k)
-            if (call_di_riga(s.righe[k]) == call) {
-                s.righe[k] = riga;
-                s.indice_riga_classifica = static_cast<int>(k);
-                break;
-            }
-        s.evidenzia = riga;
+        if (const auto k = classifica.sostituisci_riga_stazione(riga))
+            console_.in_esame().riga_ritrovata(static_cast<int>(*k));
+        console_.in_esame().aggiorna_riga(riga);
 
         linea = 6;
         // The backup of the classification, the classification sorted with the station's row and the
@@ -112,29 +108,30 @@ void ControlliErrori::conferma_punteggio(StationRun& run) {
         const ContestPaths& paths = console_.contesto().paths;
         Transazione chiusura(paths);
         std::optional<CheckConsole::ClassificaOrdinata> ordinata;
-        if (!s.file_classifica.empty()) {
+        if (!classifica.file().empty()) {
             std::string scorta;
-            scorta.reserve(s.righe.size() * 124);
-            for (const std::string& r : s.righe) {
+            scorta.reserve(classifica.righe().size() * 124);
+            for (const std::string& r : classifica.righe()) {
                 scorta.append(r, 0, std::min<std::size_t>(r.size(), 122));
                 scorta += "\r\n";
             }
-            chiusura.sostituisci(s.file_classifica + "_scorta", std::move(scorta));
+            chiusura.sostituisci(classifica.file() + "_scorta", std::move(scorta));
             int linea_ordina = 0;
             ordinata = console_.classifica_ordinata(linea_ordina);
-            chiusura.sostituisci(s.file_classifica, ordinata->byte);
+            chiusura.sostituisci(classifica.file(), ordinata->byte);
         }
 
         linea = 7;
         screen_.enabled(aggiorna_punt_class, false);
         screen_.background(aggiorna_punt_class, Colour::button_face());
-        const double dichiarati = val(s.qrb_ufficioso);
-        const double finale = val(s.qrb_ufficiale_finale);
+        const double dichiarati = val(console_.in_esame().qrb_ufficioso());
+        const double finale = val(console_.in_esame().qrb_ufficiale_finale());
         screen_.caption(qrb_error, num_plain(dichiarati - finale));
 
         linea = 8;
-        if (call_ammesso(st.call_in_esame) && (s.categoria == "1A" || s.categoria == "2A")) {
-            const auto percorso = percorso_lista_errori(paths, s.categoria, st.call_in_esame);
+        if (call_ammesso(st.call_in_esame) &&
+            (console_.classifica().categoria() == "1A" || console_.classifica().categoria() == "2A")) {
+            const auto percorso = percorso_lista_errori(paths, classifica.categoria(), st.call_in_esame);
             chiusura.aggiungi(percorso, join_crlf(blocco_punteggio_finale(dichiarati, finale)),
                               join_crlf(intestazione_ricreata(dati_intestazione(run))));
         }
@@ -171,10 +168,9 @@ void ControlliErrori::conferma_punteggio(StationRun& run) {
 }
 
 void ControlliErrori::Azzera_punteggio_Click() {
-    ConsoleState& s = console_.stato();
     StationRun run = this->run();
     StationCheck& st = run.stazione;
-    if (st.call_in_esame.empty() || s.righe.empty()) {
+    if (st.call_in_esame.empty() || console_.classifica().righe().empty()) {
         dialogs_.message(msg_errori::kAzzeraNessunaStazione);
         return;
     }
@@ -190,15 +186,16 @@ void ControlliErrori::Azzera_punteggio_Click() {
         st.km_persi = 0;
         st.odx_penalizzato = 0;
         cancella_marca_odx(st.riga_classifica);
-        st.qrb_ufficiale = val(s.qrb_ufficioso);
-        s.qrb_ufficiale_finale = num_plain(st.qrb_ufficiale);
-        screen_.caption(QRB_ufficiale_finale, s.qrb_ufficiale_finale);
-        s.evidenzia = st.riga_classifica_nuova();
-        screen_.caption(evidenzia, s.evidenzia);
+        st.qrb_ufficiale = val(console_.in_esame().qrb_ufficioso());
+        console_.in_esame().aggiorna_qrb_finale(num_plain(st.qrb_ufficiale));
+        screen_.caption(QRB_ufficiale_finale, console_.in_esame().qrb_ufficiale_finale());
+        console_.in_esame().aggiorna_riga(st.riga_classifica_nuova());
+        screen_.caption(evidenzia, console_.in_esame().evidenzia());
         // The list back to what the intake wrote.
-        if (call_ammesso(st.call_in_esame) && (s.categoria == "1A" || s.categoria == "2A")) {
-            const auto percorso =
-                percorso_lista_errori(console_.contesto().paths, s.categoria, st.call_in_esame);
+        if (call_ammesso(st.call_in_esame) &&
+            (console_.classifica().categoria() == "1A" || console_.classifica().categoria() == "2A")) {
+            const auto percorso = percorso_lista_errori(console_.contesto().paths,
+                                                        console_.classifica().categoria(), st.call_in_esame);
             if (auto righe = try_read_lines(percorso))
                 sostituisci_file(console_.contesto().paths, percorso,
                                  join_crlf(lista_errori_tagliata(*righe)));

@@ -72,7 +72,7 @@ QsoSearch::QsoSearch(CheckConsole& console, StationDriver& driver, Screen& scree
 }
 
 void QsoSearch::aggiorna() {
-    driver_.snapshot().aggiorna_ricerche(console_.stato().categoria);
+    driver_.snapshot().aggiorna_ricerche(console_.classifica().categoria());
 }
 
 int QsoSearch::selezione(std::string_view lista) const {
@@ -120,7 +120,7 @@ void QsoSearch::seleziona_corrispondente(int indice) {
 
 void QsoSearch::cerca_qso2_Click() {
     if (r_.qso_assente_in_esame == 1) {
-        const std::string& call = console_.stato().call_in_esame;
+        const std::string& call = console_.in_esame().call_in_esame();
         for (std::string riga : {std::string(m::kQsoNonEsiste) + call, std::string(),
                                  std::string(m::kProblemaProgramma), std::string()})
             aggiungi_log_corrispondente(std::move(riga));
@@ -137,7 +137,7 @@ void QsoSearch::cerca_qso2_Click() {
         }
         linea = 3;
         svuota_corrispondente();
-        const std::string call_in_esame = console_.stato().call_in_esame;
+        const std::string call_in_esame = console_.in_esame().call_in_esame();
         const std::string cut = partner_della_riga(riga_esame_scelta());
         screen_.caption(Label16, "Log del call in esame : " + call_in_esame);
         screen_.caption(Label17, "log di:" + cut + "   non c'\xE8 " + call_in_esame);
@@ -189,14 +189,12 @@ void QsoSearch::fall_back(const std::string& call_corrispondente) {
 
 void QsoSearch::cerca_qso_rst_Click() {
     Aggiornamento a(*this);
-    ConsoleState& s = console_.stato();
     // This look-up leaves without a message.
     const auto senza_messaggio = [](const std::exception&) {};
     in_trappola(senza_messaggio, [&] {
         const std::string partner = r_.call_da_cercare;
         svuota_log_call_esame();
-        s.call_in_esame = slash(s.call_in_esame);
-        const std::string call = s.call_in_esame;
+        const std::string call = console_.in_esame().call_con_barre();
         const PoolIndicizzato& pool = driver_.snapshot().pool_categoria();
         // A missing category pool leaves the list empty and no label changed.
         if (!pool.esiste())
@@ -215,12 +213,11 @@ void QsoSearch::cerca_qso_rst_Click() {
 }
 
 void QsoSearch::mostra_numeri() {
-    const ConsoleState& s = console_.stato();
     const std::vector<std::string>& err = driver_.lista_err_orario();
     const int k = selezione(Lista_err_orario);
     const std::string riga =
         k >= 0 && static_cast<std::size_t>(k) < err.size() ? err[static_cast<std::size_t>(k)] : std::string();
-    const NumeriRigaReport n = numeri_riga_report(riga, s.call_in_esame.size());
+    const NumeriRigaReport n = numeri_riga_report(riga, console_.in_esame().call_in_esame().size());
     screen_.caption(ha_ricevuto, n.ricevuto);
     screen_.caption(ha_trasmesso, n.trasmesso);
     // The received number as the station under exam logged it: three characters after the seventh ";".
@@ -244,11 +241,10 @@ void QsoSearch::cerca_qso3_Click() {
     int linea = 1;
     in_trappola(dialogs_, linea, m::kCodaCercaQso3, [&] {
         svuota_corrispondente();
-        const ConsoleState& s = console_.stato();
         const std::string partner = r_.call_da_cercare;
         const std::string locatore = driver_.stazione().locatore_call_in_esame;
         linea = 2;
-        screen_.caption(Label16, " Log del call in esame : " + s.call_in_esame);
+        screen_.caption(Label16, " Log del call in esame : " + console_.in_esame().call_in_esame());
         screen_.caption(Label17, " log di:" + partner);
         linea = 3;
         const StoreSnapshot& snap = driver_.snapshot();
@@ -265,7 +261,7 @@ void QsoSearch::cerca_qso3_Click() {
         linea = 4;
         aggiungi_log_corrispondente(" ");
         linea = 5;
-        const std::string banda = banda_da_categoria(s.categoria);
+        const std::string banda = banda_da_categoria(console_.classifica().categoria());
         screen_.caption(Label_banda, "Banda " + banda);
         linea = 6;
         if (!snap.file_banda().esiste()) {
@@ -300,12 +296,12 @@ void QsoSearch::Cerca_con_like_Click() {
             const ConsoleState& s = console_.stato();
             linea = 3;
             const std::string partner = partner_della_riga(riga_esame_scelta());
-            screen_.caption(Label16, " Log del call in esame : " + s.call_in_esame);
+            screen_.caption(Label16, " Log del call in esame : " + console_.in_esame().call_in_esame());
             screen_.caption(Label17, " log di:" + partner);
             linea = 5;
             const bool messaggi = !r_.vista_errore_tempo && !s.flag_vista_numeri;
-            RisultatoSimili simili =
-                ricerca_simili(driver_.snapshot().est_tutti_log(), s.call_in_esame, partner, messaggi);
+            RisultatoSimili simili = ricerca_simili(driver_.snapshot().est_tutti_log(),
+                                                    console_.in_esame().call_in_esame(), partner, messaggi);
             for (std::string& riga : simili.righe)
                 aggiungi_log_corrispondente(std::move(riga));
             if (simili.info_errati)
@@ -323,11 +319,10 @@ void QsoSearch::cerca_senza_like_Click() {
     int linea = 1;
     in_trappola(dialogs_, linea, m::kCodaSenzaLike, [&] {
         svuota_corrispondente();
-        const ConsoleState& s = console_.stato();
         const StoreSnapshot& snap = driver_.snapshot();
         linea = 2;
         const std::string partner = partner_della_riga(riga_esame_scelta());
-        screen_.caption(Label16, " Log in esame : " + s.call_in_esame);
+        screen_.caption(Label16, " Log in esame : " + console_.in_esame().call_in_esame());
         linea = 3;
         // The partner's locator, looked up with the partner as the row writes it.
         std::string locatore;
@@ -346,15 +341,14 @@ void QsoSearch::cerca_senza_like_Click() {
         linea = 5;
         screen_.caption(Label17, " log di:" + partner + " - " + locatore);
         linea = 8;
-        RisultatoEsatto esatto =
-            ricerca_esatta(snap.pool_contest(), snap.file_banda(), s.call_in_esame, partner);
+        RisultatoEsatto esatto = ricerca_esatta(snap.pool_contest(), snap.file_banda(),
+                                                console_.in_esame().call_in_esame(), partner);
         for (std::string& riga : esatto.righe)
             aggiungi_log_corrispondente(std::move(riga));
-        console_.stato().contarighe = esatto.contarighe;
         if (esatto.trovato_nel_pool)
             return;
         linea = 10;
-        screen_.caption(Label_banda, "Banda " + banda_da_categoria(s.categoria));
+        screen_.caption(Label_banda, "Banda " + banda_da_categoria(console_.classifica().categoria()));
         if (esatto.banda_mancante)
             dialogs_.message(std::string(m::kIlLogDi) + slash(partner) + std::string(m::kNonPervenuto));
     });
@@ -383,7 +377,6 @@ void QsoSearch::List_log_call_esame_Click() {
     Aggiornamento a(*this);
     int linea = 4;
     in_trappola(dialogs_, linea, m::kCodaLogPartner, [&] {
-        s.contarighe = 0;
         svuota_corrispondente();
         linea = 5;
         const int k = selezione(List_log_call_esame);
@@ -391,9 +384,10 @@ void QsoSearch::List_log_call_esame_Click() {
             k >= 0 && static_cast<std::size_t>(k) < esame_.size() ? esame_[static_cast<std::size_t>(k)] : "";
         const std::string cut = partner_della_riga(riga);
         linea = 6;
-        screen_.caption(Label16, " Log in esame : " + s.call_in_esame);
+        screen_.caption(Label16, " Log in esame : " + console_.in_esame().call_in_esame());
         screen_.caption(Label17, " log di:" + cut);
-        const std::string testo = "Visualizza solo i qso di " + s.call_in_esame + " nel log di " + cut;
+        const std::string testo =
+            "Visualizza solo i qso di " + console_.in_esame().call_in_esame() + " nel log di " + cut;
         screen_.caption(cerca_qso2, testo);
         screen_.caption(cerca_senza_like, testo);
         const std::string partner = slash(cut);
@@ -401,10 +395,9 @@ void QsoSearch::List_log_call_esame_Click() {
         const PoolIndicizzato& pool = driver_.snapshot().pool_contest();
         if (!pool.esiste())
             throw VolpeError(errnum::kFileNotFound, "contest pool missing");
-        LogPartner l = log_partner(pool, s.call_in_esame, partner);
+        LogPartner l = log_partner(pool, console_.in_esame().call_in_esame(), partner);
         for (std::string& r : l.righe)
             aggiungi_log_corrispondente(std::move(r));
-        s.contarighe = static_cast<int>(corrisp_.size());
         linea = 9;
         if (l.selezione >= 0)
             seleziona_corrispondente(l.selezione);
@@ -452,10 +445,9 @@ void QsoSearch::log_calldacercare_Click() {
                                       ? rtrim(mid(r_.call_unici[static_cast<std::size_t>(u)], 13, 12))
                                       : std::string();
         linea = 5;
-        screen_.caption(Label16, " Log in esame : " + s.call_in_esame);
+        screen_.caption(Label16, " Log in esame : " + console_.in_esame().call_in_esame());
         screen_.caption(Label17, "");
-        s.call_in_esame = slash(s.call_in_esame);
-        const std::string call = s.call_in_esame;
+        const std::string call = console_.in_esame().call_con_barre();
         linea = 6;
         const StoreSnapshot& snap = driver_.snapshot();
         if (!snap.pool_categoria().esiste())
@@ -498,7 +490,7 @@ void QsoSearch::log_calldacercare_Click() {
             return;
         }
         linea = 12;
-        screen_.caption(Label_banda, "Banda " + banda_da_categoria(s.categoria));
+        screen_.caption(Label_banda, "Banda " + banda_da_categoria(console_.classifica().categoria()));
         int da_scegliere = -1;
         // A missing band file counts as a log without the QSO.
         for (std::size_t k : snap.file_banda().del_titolare(cercato)) {
@@ -543,14 +535,11 @@ int QsoSearch::Text2_KeyPress(int tasto, std::string_view testo) {
 
 void QsoSearch::Nonelui_Click() {
     Aggiornamento a(*this);
-    ConsoleState& s = console_.stato();
     int linea = 1;
     in_trappola(dialogs_, linea, m::kCodaNonelui, [&] {
         const std::string partner = r_.call_da_cercare;
         linea = 2;
-        s.contarighe = 0;
-        s.call_in_esame = slash(s.call_in_esame);
-        const std::string call = s.call_in_esame;
+        const std::string call = console_.in_esame().call_con_barre();
         svuota_log_call_esame();
         linea = 3;
         const PoolIndicizzato& pool = driver_.snapshot().pool_categoria();
@@ -559,7 +548,6 @@ void QsoSearch::Nonelui_Click() {
         RigheTitolare t = righe_del_titolare(pool, call, call + " ", 18, partner);
         for (std::string& riga : t.righe)
             aggiungi_log_call_esame(std::move(riga));
-        s.contarighe = static_cast<int>(esame_.size());
         linea = 4;
         if (t.prima_con >= 0)
             console_.seleziona(List_log_call_esame, t.prima_con);

@@ -107,7 +107,8 @@ bool NotInLogCheck::not_Click(StationRun& run) {
         }
         prepara_lista();
         const EsitoNotInLog esito = controllo_not_in_log(
-            run.librerie, DatiNotInLog{run.stazione.locatore_call_in_esame, s.categoria, no_errori_altrui});
+            run.librerie, DatiNotInLog{run.stazione.locatore_call_in_esame, console_.classifica().categoria(),
+                                       no_errori_altrui});
         if (esito.stato != StatoNotInLog::Eseguito) {
             messaggio_ = esito.messaggio;
             dialogs_.message(esito.messaggio);
@@ -206,17 +207,17 @@ void NotInLogCheck::vedi_log2_Click() {
             dialogs_.show(MessageBox{std::string(kSelezionaQso), std::string(kTitoloVisualizza)});
         } else {
             partner = rtrim(left(s.lista_simili[static_cast<std::size_t>(k)], 12));
-            screen_.caption(Label16, " Log in esame : " + s.call_in_esame);
+            screen_.caption(Label16, " Log in esame : " + console_.in_esame().call_in_esame());
             screen_.caption(Label17, "");
         }
-        std::string call = s.call_in_esame;
+        std::string call = console_.in_esame().call_in_esame();
         for (char& c : call)
             if (c == '_')
                 c = '/';
         bool con_partner = false;
         if (k >= 0) {
             linea = 4;
-            driver_.snapshot().aggiorna_ricerche(s.categoria);
+            driver_.snapshot().aggiorna_ricerche(console_.classifica().categoria());
             const PoolIndicizzato& pool = driver_.snapshot().pool_categoria();
             if (!pool.esiste()) {
                 dialogs_.message(kPoolMancante);

@@ -64,7 +64,7 @@ int UniqueCallsEngine::selezionata() const {
 }
 
 DatiUnici UniqueCallsEngine::dati() const {
-    return DatiUnici{altre_, console_.archivi(), console_.stato().call_in_esame, opz_massimo_5_,
+    return DatiUnici{altre_, console_.archivi(), console_.in_esame().call_in_esame(), opz_massimo_5_,
                      console_.stato().visualizza_messaggi};
 }
 
@@ -146,20 +146,21 @@ void UniqueCallsEngine::unici_Click(StationRun& run) {
         screen_.caption(Locatore_in_log_arrivato, "");
 
         linea = 4;
-        std::replace(s.call_in_esame.begin(), s.call_in_esame.end(), '_', '/');
+        console_.in_esame().call_con_barre();
         frame_ = FrameUnici{};
         s.lista_simili.clear();
         screen_.background(casella_rossa, Colour::window_background());
         screen_.list_clear(Lista_simili);
         screen_.text(Indica_unico, "");
-        screen_.caption(nome_del_log, s.call_in_esame + " - " + st.locatore_call_in_esame);
+        screen_.caption(nome_del_log,
+                        console_.in_esame().call_in_esame() + " - " + st.locatore_call_in_esame);
         notlog_.unici_elencati(0);
         voci_.clear();
         s.selezione.insert_or_assign(std::string(Call_unici), -1);
         screen_.list_clear(Call_unici);
         screen_.text(num_unici, "0");
-        screen_.caption(Label_cate, s.categoria);
-        screen_.text(call_in_esame, s.call_in_esame);
+        screen_.caption(Label_cate, console_.classifica().categoria());
+        screen_.text(call_in_esame, console_.in_esame().call_in_esame());
         screen_.text(loca_in_esame, st.locatore_call_in_esame);
 
         linea = 7;

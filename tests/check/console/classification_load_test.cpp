@@ -37,7 +37,7 @@ TEST_P(HeaderColumn, OnlyColumn48IsAHeader) {
     f.dialogs.verify();
     EXPECT_EQ(f.screen.items_of(listacall_banda).size(), GetParam().valida ? 2u : 0u);
     EXPECT_EQ(f.screen.words_of(n_cla), GetParam().valida ? "1" : "0");
-    EXPECT_EQ(f.console->stato().classifica_caricata, 1);
+    EXPECT_EQ(f.console->classifica().caricata(), true);
     EXPECT_EQ(f.screen.visible_of(Frame1), false);
 }
 
@@ -58,10 +58,10 @@ TEST(ClassificationLoad, ListNumbersOnlyNonEmptyRowsAndCutsAt122) {
     EXPECT_EQ(voci[2], riga_stazione("QZ1BB", "600") + "   2");
     EXPECT_EQ(voci[3], riga_stazione("QZ1CC", "5") + "   3");
     EXPECT_EQ(f.screen.words_of(n_cla), "3");
-    EXPECT_EQ(f.console->stato().contarighe, 4);
+    EXPECT_EQ(f.console->classifica().righe().size(), 4u);
     EXPECT_EQ(f.screen.words_of(Frame_Classifica_gene_banda), "Classifica generale di banda  1A - 144 MHz");
     EXPECT_EQ(f.screen.words_of(bandaesame), f.cla("1A").string());
-    EXPECT_EQ(f.console->stato().categoria, "1A");
+    EXPECT_EQ(f.console->classifica().categoria(), "1A");
     EXPECT_EQ(f.host.titolo_,
               "V O L P E  VHF - by Zefiro  versione 0.3.9   - contest  BRUGHIERA       categoria : 1A");
     EXPECT_EQ(f.host.estensioni, std::vector<std::string>{std::string(listacall_banda)});
@@ -144,7 +144,7 @@ TEST(ClassificationLoad, MissingFastFileEndsSilentlyWithTheCaption) {
     EXPECT_TRUE(f.dialogs.shown().empty());
     EXPECT_TRUE(f.screen.items_of(listacall_banda).empty());
     EXPECT_EQ(f.screen.words_of(Frame_Classifica_gene_banda), "Classifica generale di banda  2A - 144 MHz");
-    EXPECT_EQ(f.console->stato().classifica_caricata, 0);
+    EXPECT_EQ(f.console->classifica().caricata(), false);
 }
 
 TEST(ClassificationLoad, NoContestChosenRefusesBeforeAnyReset) {
@@ -182,10 +182,10 @@ TEST_P(DialogLoad, LoadsOnlyTheTwoNamesFromAnyFolder) {
     f.dialogs.verify();
     EXPECT_EQ(f.screen.items_of(listacall_banda).size(), c.caricata ? 2u : 0u);
     if (scelto) {
-        EXPECT_EQ(f.console->stato().file_classifica, *scelto);
-        EXPECT_EQ(f.console->stato().categoria, std::string(c.nome).substr(0, 2));
+        EXPECT_EQ(f.console->classifica().file(), *scelto);
+        EXPECT_EQ(f.console->classifica().categoria(), std::string(c.nome).substr(0, 2));
     }
-    EXPECT_EQ(f.console->stato().classifica_caricata, c.caricata ? 1 : 0);
+    EXPECT_EQ(f.console->classifica().caricata(), c.caricata);
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, DialogLoad,
@@ -204,7 +204,7 @@ TEST(ClassificationLoad, ALoadClearsWhatTheConsoleHeld) {
     f.dialogs.expect_open_file(std::nullopt);
     f.console->primo_carico_Click();
     EXPECT_TRUE(f.screen.items_of(listacall_banda).empty());
-    EXPECT_TRUE(f.console->stato().righe.empty());
+    EXPECT_TRUE(f.console->classifica().righe().empty());
 }
 
 TEST(ClassificationLoad, LeggiclassColoursEachCategory) {

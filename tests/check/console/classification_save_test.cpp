@@ -51,11 +51,11 @@ struct SaveFixture : ConsoleFixture {
     void carica_e_controlla(int indice, std::string_view finale) {
         console->Option1_Click();
         auto& s = console->stato();
-        s.indice_riga_classifica = indice;
-        std::string riga = s.righe[static_cast<std::size_t>(indice)];
+
+        std::string riga = console->classifica().righe()[static_cast<std::size_t>(indice)];
         riga.replace(91, 13, "    1      30");
         riga.replace(104, 10, fit(std::string(" ") + std::string(finale), 10));
-        s.evidenzia = riga;
+        console->in_esame().scegli_riga(indice, riga);
         s.controllo_in_corso = true;
         s.classifica_da_salvare = true;
     }
@@ -122,9 +122,7 @@ TEST(ClassificationSave, FileFromAnotherFolderIsRewrittenThere) {
     f.scrivi_classifica(altrove, {riga_stazione("QZ1AA", "100"), riga_stazione("QZ1BB", "200")});
     f.dialogs.expect_open_file(altrove.string());
     f.console->primo_carico_Click();
-    auto& s = f.console->stato();
-    s.indice_riga_classifica = 1;
-    s.evidenzia = s.righe[1];
+    f.console->in_esame().scegli_riga(1, f.console->classifica().righe()[1]);
     f.console->ordina_Click();
     EXPECT_EQ(calls_di(read_lines(altrove)), (std::vector<std::string>{"QZ1BB", "QZ1AA"}));
     EXPECT_FALSE(std::filesystem::exists(f.cla("1A")));
@@ -160,7 +158,7 @@ TEST(ClassificationSave, RowFiledAfterTheLoadIsKept) {
     EXPECT_EQ(calls_di(righe), (std::vector<std::string>{"QZ1AA", "QZ1NEW", "QZ1BB"}));
     EXPECT_EQ(mid(righe[1], 92, 13), "    1      30");
     EXPECT_EQ(f.screen.items_of(listacall_banda).size(), 4u);
-    EXPECT_FALSE(f.console->classifica_cambiata());
+    EXPECT_FALSE(f.console->classifica().cambiata());
 }
 
 TEST(ClassificationSave, NothingInHandWritesNothing) {
@@ -196,8 +194,8 @@ TEST(ClassificationSave, HeaderIsNeverReplacedByTheStationRow) {
     SaveFixture f;
     f.scrivi_classifica(f.cla("1A"), {riga_stazione("QZ1AA", "100"), riga_stazione("QZ1BB", "200")});
     f.console->Option1_Click();
-    f.console->stato().evidenzia = riga_stazione("QZ1AA", "999");
-    f.console->stato().indice_riga_classifica = 0;
+    f.console->in_esame().aggiorna_riga(riga_stazione("QZ1AA", "999"));
+    f.console->in_esame().riga_ritrovata(0);
     f.console->ordina_Click();
     const auto righe = read_lines(f.cla("1A"));
     EXPECT_EQ(righe[0], cut(intestazione_cla, 122));

@@ -87,7 +87,7 @@ TEST(ConsoleShell, UscitaLeavesWithUnsavedResultsAndKeepsThem) {
     EXPECT_EQ(f.host.console_, false);
     EXPECT_FALSE(f.host.menu);
     EXPECT_EQ(f.console->stato().classifica_da_salvare, 1);
-    EXPECT_EQ(f.console->stato().righe.size(), 2u);
+    EXPECT_EQ(f.console->classifica().righe().size(), 2u);
     EXPECT_EQ(f.ricarica.check_gia_usato, 0);
 }
 
@@ -196,7 +196,7 @@ TEST(ConsoleShell, StepFiveClearingTheListEmptiesWhatTheEngineHolds) {
     f.scrivi_classifica(f.cla("1A"), {riga_stazione("QZ1AA", "9")});
     f.console->Option1_Click();
     f.console->svuota_classifica();
-    EXPECT_TRUE(f.console->stato().righe.empty());
+    EXPECT_TRUE(f.console->classifica().righe().empty());
     EXPECT_TRUE(f.screen.items_of(listacall_banda).empty());
 }
 
@@ -224,7 +224,7 @@ TEST_P(ApriDalMenu, HidesTheFramesThenWarnsAndTakesTheTitle) {
     EXPECT_EQ(f.host.titolo_, "titolo del passo 5");
     EXPECT_EQ(f.screen.visible_of(Frame_Controllo_locatori), false);
     EXPECT_EQ(f.screen.visible_of(Controllo_terminato), false);
-    EXPECT_EQ(f.console->stato().righe.empty(), GetParam().avviso);
+    EXPECT_EQ(f.console->classifica().righe().empty(), GetParam().avviso);
     ASSERT_EQ(f.screen.prompts(), GetParam().avviso ? 1u : 0u);
     if (GetParam().avviso) {
         const RecordingScreen al_messaggio = f.screen.at_prompt(0);

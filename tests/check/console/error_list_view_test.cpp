@@ -27,11 +27,11 @@ TEST(ErrorListView, SlashCallIsReadFromItsUnderscoreFile) {
     for (int i = 1; i <= 9; ++i)
         righe.push_back("riga " + std::to_string(i));
     write_crlf(f.lista("QZ9AB_P"), righe);
-    f.console->stato().call_in_esame = "QZ9AB/P";
+    f.console->in_esame().imposta_call("QZ9AB/P");
     f.console->vis_err_Click();
     EXPECT_EQ(f.screen.items_of(List_errori), righe);
     EXPECT_EQ(f.console->stato().n_righe_lista_errori, 9);
-    EXPECT_EQ(f.console->stato().call_in_esame, "QZ9AB/P");
+    EXPECT_EQ(f.console->in_esame().call_in_esame(), "QZ9AB/P");
     EXPECT_EQ(f.screen.visible_of(List_errori), true);
     EXPECT_EQ(f.screen.words_of(vis_err), "Chiudi lista errori");
     EXPECT_EQ(f.screen.background_of(vis_err), colours::kYellow);
@@ -44,7 +44,7 @@ TEST(ErrorListView, SlashCallIsReadFromItsUnderscoreFile) {
 TEST(ErrorListView, TheTwoTogglesShareTheOneList) {
     ListFixture f;
     write_crlf(f.lista("QZ1AA"), {"a"});
-    f.console->stato().call_in_esame = "QZ1AA";
+    f.console->in_esame().imposta_call("QZ1AA");
     f.console->vis_err_Click();
     f.console->vis_err2_Click();
     EXPECT_EQ(f.screen.visible_of(List_errori), false);
@@ -57,13 +57,13 @@ TEST(ErrorListView, TheTwoTogglesShareTheOneList) {
 
 TEST(ErrorListView, MissingListIsToldAndTriedAgain) {
     ListFixture f;
-    f.console->stato().call_in_esame = "QZ9AB/P";
+    f.console->in_esame().imposta_call("QZ9AB/P");
     f.dialogs.expect_message(std::string(msg_console::kNessunErrore));
     f.console->vis_err_Click();
     f.dialogs.verify();
     EXPECT_EQ(f.screen.visible_of(List_errori), false);
     EXPECT_EQ(f.screen.words_of(vis_err), "Chiudi lista errori");
-    EXPECT_EQ(f.console->stato().call_in_esame, "QZ9AB/P");
+    EXPECT_EQ(f.console->in_esame().call_in_esame(), "QZ9AB/P");
     write_crlf(f.lista("QZ9AB_P"), {"a", "b"});
     f.console->vis_err_Click();
     EXPECT_EQ(f.screen.items_of(List_errori).size(), 2u);
@@ -75,7 +75,7 @@ class UnsafeCall : public ::testing::TestWithParam<const char*> {};
 TEST_P(UnsafeCall, IsRefusedWithAMessage) {
     ListFixture f;
     write_crlf(f.paths.field_day() / "segreto Lista errori.err", {"non deve apparire"});
-    f.console->stato().call_in_esame = GetParam();
+    f.console->in_esame().imposta_call(GetParam());
     f.dialogs.expect_message(std::string(msg_console::kCallNonAmmesso));
     f.console->carica_lista_errori();
     f.dialogs.verify();
@@ -99,7 +99,6 @@ TEST(BandWindow, ListsTheClassificationAndComesBack) {
     EXPECT_EQ(voci[0], intestazione_cla);
     EXPECT_EQ(voci[3], riga_stazione("QZ1CC", "7") + "3");
     EXPECT_EQ(f.host.banda_.words_of(ctl::cla_banda::Text1), "2A Stazioni Portatili 144M");
-    EXPECT_EQ(f.console->stato().percorso_cla_mostra, f.cla("2A").string());
 
     f.ricarica.log_cancellato = 1;
     f.dialogs.expect_message(std::string(msg_console::kRileggereDopoCancellazione));
@@ -108,7 +107,7 @@ TEST(BandWindow, ListsTheClassificationAndComesBack) {
     EXPECT_FALSE(f.host.banda_visibile);
     EXPECT_EQ(f.host.console_, true);
     EXPECT_EQ(f.ricarica.log_cancellato, 0);
-    EXPECT_TRUE(f.console->stato().righe.empty());
+    EXPECT_TRUE(f.console->classifica().righe().empty());
     EXPECT_EQ(f.screen.enabled_of(Vis_archivio), true);
     // The load button turns light green; with no station under check the locator frame is hidden.
     EXPECT_EQ(f.screen.background_of(elenco), colours::kLightGreen);

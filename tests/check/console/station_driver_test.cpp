@@ -262,9 +262,9 @@ TEST(StationDriver, ZeroErrorRowAndZeroQsoRowFromColumn92) {
         f.dialogs.expect_yes_no_cancel(kInizio, Answer::Yes);
         f.click(1);
         const std::string atteso = " 0    0       500       0.0  0 ";
-        ASSERT_EQ(f.console->stato().evidenzia.size(), 122u);
-        EXPECT_EQ(f.console->stato().evidenzia.substr(91), atteso) << qso;
-        EXPECT_EQ(f.screen.caption_of(evidenzia), f.console->stato().evidenzia);
+        ASSERT_EQ(f.console->in_esame().evidenzia().size(), 122u);
+        EXPECT_EQ(f.console->in_esame().evidenzia().substr(91), atteso) << qso;
+        EXPECT_EQ(f.screen.caption_of(evidenzia), f.console->in_esame().evidenzia());
         EXPECT_EQ(f.console->stato().controllo_in_corso, 1);
     }
 }
@@ -453,7 +453,7 @@ TEST(StationDriver, DeletionSinceTheLoadDemandsAReload) {
     f.ricarica.log_cancellato = 1;
     f.dialogs.expect_message(std::string(msg_console::kRileggereDopoCancellazione));
     f.click(1);
-    EXPECT_TRUE(f.console->stato().righe.empty());
+    EXPECT_TRUE(f.console->classifica().righe().empty());
     EXPECT_EQ(f.ricarica.log_cancellato, 0);
     EXPECT_EQ(f.driver->stazione().call_in_esame, "");
 }
@@ -747,7 +747,7 @@ TEST_P(LeaveCheckInProgress, AsksAndOnYesCutsTheListBack) {
         EXPECT_EQ(slurp(f.lista("QZ1AA")), intake);
         // QZ1AA stays unchecked, so "1°Vuoto" takes it again; a click takes the station clicked.
         EXPECT_EQ(f.driver->stazione().call_in_esame, c.da_primo_vuoto ? "QZ1AA" : "QZ3CC");
-        EXPECT_FALSE(riga_gia_controllata(f.console->stato().righe[1]));
+        EXPECT_FALSE(riga_gia_controllata(f.console->classifica().righe()[1]));
     } else {
         EXPECT_EQ(slurp(f.lista("QZ1AA")), prenotata);
         EXPECT_EQ(f.driver->stazione().call_in_esame, "QZ1AA");

@@ -107,7 +107,7 @@ TEST(StationRoad, EveryStationOfBothCategoriesThroughFirstEmptyAndNext) {
         NoFurtherError checks;
         StationDriver driver(console, screen, dialogs, checks, checks);
         cat == "1A" ? console.Option1_Click() : console.Option2_Click();
-        const int stazioni = static_cast<int>(console.stato().righe.size()) - 1;
+        const int stazioni = static_cast<int>(console.classifica().righe().size()) - 1;
         righe_stazioni += stazioni;
         driver.primo_dacontrollare_Click();
         for (int giro = 0; giro <= stazioni; ++giro) {

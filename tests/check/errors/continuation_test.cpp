@@ -80,7 +80,7 @@ TEST(TimeBooking, BookingTheSecondRowReselectsTheFirstAndDeductsItsKm) {
     EXPECT_EQ(f.screen.selection_of(Lista_err_orario), 0);
     EXPECT_EQ(f.screen.caption_of(ctl::errori::n_errori_time), "1");
     EXPECT_EQ(f.screen.caption_of(QRB_ufficiale_finale), "12095");
-    EXPECT_EQ(f.console->stato().evidenzia.substr(91, 13), " 1    250    ");
+    EXPECT_EQ(f.console->in_esame().evidenzia().substr(91, 13), " 1    250    ");
 }
 
 TEST(TimeBooking, LastRowBookedWithADoubtLeftShowsTheSummaryWithoutTheUniqueCalls) {
@@ -262,7 +262,7 @@ TEST(ScoreConfirmation, AfterSkipEveryStationOnceBlanksAndOneBlock) {
     f.console->nasondi_Click();
     // A skipped station's checks may confirm more than once in one press: the row goes back once, onto
     // the station's own, and one block is appended.
-    f.console->stato().indice_riga_classifica = 3;
+    f.console->in_esame().riga_ritrovata(3);
     f.dialogs.expect_message(std::string(msg_console::kPunteggioAzzerato));
     f.controlli->aggiorna_punt_class_Click();
     f.controlli->aggiorna_punt_class_Click();
@@ -289,7 +289,7 @@ TEST(ScoreReset, RowWithoutErrorsSavedAndListCutBack) {
     f.avvia(1);
     f.seleziona_orario(1);
     f.controlli->conf_err_time_Click();
-    ASSERT_EQ(f.console->stato().evidenzia[64], '*');
+    ASSERT_EQ(f.console->in_esame().evidenzia()[64], '*');
     f.dialogs.expect_yes_no(std::string(msg_errori::kAzzeraDomanda1) + "QZ1AA" +
                                 std::string(msg_errori::kAzzeraDomanda2),
                             Answer::Yes);

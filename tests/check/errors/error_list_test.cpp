@@ -138,7 +138,7 @@ TEST(Booking, AppendsTheEntryAndUpdatesFiguresAndRow) {
     EXPECT_EQ(st.n_errori_classifica, 1);
     EXPECT_EQ(st.km_persi, 345.0f);
     EXPECT_EQ(f.screen.caption_of(QRB_ufficiale_finale), "12000");
-    const std::string riga = f.console->stato().evidenzia;
+    const std::string riga = f.console->in_esame().evidenzia();
     EXPECT_EQ(riga.substr(91), " 1    345     12000     1.0  0 ");
     EXPECT_EQ(f.screen.caption_of(evidenzia), riga);
     EXPECT_EQ(f.screen.foreground_of(evidenzia), colours::kRed);
@@ -152,11 +152,11 @@ TEST(Booking, SecondErrorOfAPartnerWithATimeEntryIsRefused) {
     tempo.voce = voce_time("QZ2BB", "003", "1200", "1230", "*30", 10);
     ASSERT_EQ(prenota_errore(run, tempo), EsitoPrenotazione::Scritta);
     const std::string prima = slurp(f.lista("QZ1AA"));
-    const std::string riga_prima = f.console->stato().evidenzia;
+    const std::string riga_prima = f.console->in_esame().evidenzia();
     f.dialogs.expect_message(messaggio_rifiuto(primo_pezzo_rifiuto("QZ2BB")));
     EXPECT_EQ(prenota_errore(run, prenotazione("QZ2BB", 50)), EsitoPrenotazione::Rifiutata);
     EXPECT_EQ(slurp(f.lista("QZ1AA")), prima);
-    EXPECT_EQ(f.console->stato().evidenzia, riga_prima);
+    EXPECT_EQ(f.console->in_esame().evidenzia(), riga_prima);
     EXPECT_EQ(f.driver->stazione().n_errori_classifica, 1);
     EXPECT_EQ(f.driver->stazione().km_persi, 10.0f);
 }
@@ -217,11 +217,11 @@ TEST(Booking, OdxMarkKeptByALaterBookingAbsentAfterARefusedOne) {
     rifiutata.messaggio_rifiuto = messaggio_rifiuto(primo_pezzo_rifiuto("QZ2BB"));
     EXPECT_EQ(prenota_errore(run, rifiutata), EsitoPrenotazione::Rifiutata);
     ASSERT_EQ(prenota_errore(run, prenotazione("QZ3CC", 10)), EsitoPrenotazione::Scritta);
-    EXPECT_EQ(f.console->stato().evidenzia[64], ' ');
+    EXPECT_EQ(f.console->in_esame().evidenzia()[64], ' ');
     ASSERT_EQ(prenota_errore(run, prenotazione("QZ9ZZ", 10)), EsitoPrenotazione::Scritta);
-    EXPECT_EQ(f.console->stato().evidenzia[64], '*');
+    EXPECT_EQ(f.console->in_esame().evidenzia()[64], '*');
     ASSERT_EQ(prenota_errore(run, prenotazione("QZ4DD", 10)), EsitoPrenotazione::Scritta);
-    EXPECT_EQ(f.console->stato().evidenzia[64], '*');
+    EXPECT_EQ(f.console->in_esame().evidenzia()[64], '*');
 }
 
 TEST(Booking, ListThatMayNotBeWrittenLeavesListFiguresAndRowUnchanged) {
@@ -229,21 +229,21 @@ TEST(Booking, ListThatMayNotBeWrittenLeavesListFiguresAndRowUnchanged) {
     f.in_esame("QZ1AA", 100, 12345, "QZ9ZZ");
     StationRun run = f.run();
     const std::string prima = slurp(f.lista("QZ1AA"));
-    const std::string riga = f.console->stato().evidenzia;
+    const std::string riga = f.console->in_esame().evidenzia();
     f.dialogs.expect_message(std::string(msg_errori::kProtetto));
     {
         FullDisk disco(0, EACCES);
         EXPECT_EQ(prenota_errore(run, prenotazione("QZ9ZZ", 10)), EsitoPrenotazione::Fallita);
     }
     EXPECT_EQ(slurp(f.lista("QZ1AA")), prima);
-    EXPECT_EQ(f.console->stato().evidenzia, riga);
+    EXPECT_EQ(f.console->in_esame().evidenzia(), riga);
     const StationCheck& st = f.driver->stazione();
     EXPECT_EQ(st.n_errori_lista, 0);
     EXPECT_EQ(st.n_errori_classifica, 0);
     EXPECT_EQ(st.km_persi, 0.0f);
     EXPECT_EQ(st.odx_penalizzato, 0);
     ASSERT_EQ(prenota_errore(run, prenotazione("QZ2BB", 10)), EsitoPrenotazione::Scritta);
-    EXPECT_EQ(f.console->stato().evidenzia[64], ' ');
+    EXPECT_EQ(f.console->in_esame().evidenzia()[64], ' ');
 }
 
 TEST(Booking, ListInUseGivesItsOwnMessageAndChangesNothing) {

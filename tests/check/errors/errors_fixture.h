@@ -85,18 +85,14 @@ struct ErrorsFixture : ConsoleFixture {
     // Takes station `call` in hand without the chain: its row, its list as the intake wrote it, the snapshot.
     void in_esame(std::string_view call, int qso = 100, int dichiarati = 12345,
                   std::string_view odx = "QZ9ZZ", std::string_view cat = "1A") {
-        ConsoleState& s = console->stato();
-        s.categoria = std::string(cat);
         const std::string r = riga_classifica(call, qso, dichiarati, odx);
-        s.righe = {std::string(intestazione_cla), r};
-        s.file_classifica = cla(cat).string();
+        console->classifica().prendi(cla(cat).string(), {std::string(intestazione_cla), r});
         StationCheck& st = driver->stazione();
         st.prendi_riga(r, 1);
-        s.call_in_esame = st.call_in_esame;
-        s.indice_riga_classifica = 1;
-        s.qrb_ufficioso = num_plain(dichiarati);
-        s.qrb_ufficiale_finale = s.qrb_ufficioso;
-        s.evidenzia = st.riga_classifica_nuova();
+        StazioneInEsame& ie = console->in_esame();
+        ie.riga_ritrovata(1);
+        ie.prendi(st.call_in_esame, num_plain(dichiarati));
+        ie.aggiorna_riga(st.riga_classifica_nuova());
         if (!std::filesystem::exists(lista(call, cat)))
             write_crlf(lista(call, cat), intestazione_intake(call));
         driver->snapshot().aggiorna();

@@ -25,8 +25,8 @@ struct Catena : test::ChecksStandIn {
 
 struct ScambiFixture : ConsoleFixture {
     ScambiFixture() {
-        console->stato().categoria = "1A";
-        console->stato().call_in_esame = "QZ1ABC";
+        console->classifica().scegli(percorso_classifica(paths, "1A")->string());
+        console->in_esame().imposta_call("QZ1ABC");
         stazione.call_in_esame = "QZ1ABC";
         stazione.unici_terminati = 1;
         scambi.Check_RST_NUM_Click(false);

@@ -77,22 +77,22 @@ TEST(ExchangeConsoleRoad, EveryPlantedFaultBookedOnceOnTheFaultyStation) {
     std::set<std::pair<std::string, std::string>> prenotati;
     for (std::string_view cat : {"1A", "2A"}) {
         cat == "1A" ? f.console->Option1_Click() : f.console->Option2_Click();
-        ConsoleState& s = f.console->stato();
         // The confirmation sorts the classification: each station is found by its call.
         std::vector<std::string> calls;
-        for (std::size_t k = 1; k < s.righe.size(); ++k)
-            calls.push_back(rtrim(mid(s.righe[k], 1, 12)));
+        for (std::size_t k = 1; k < f.console->classifica().righe().size(); ++k)
+            calls.push_back(rtrim(mid(f.console->classifica().righe()[k], 1, 12)));
         for (const std::string& call : calls) {
             std::size_t k = 1;
-            while (k < s.righe.size() && rtrim(mid(s.righe[k], 1, 12)) != call)
+            while (k < f.console->classifica().righe().size() &&
+                   rtrim(mid(f.console->classifica().righe()[k], 1, 12)) != call)
                 ++k;
-            ASSERT_LT(k, s.righe.size()) << call;
+            ASSERT_LT(k, f.console->classifica().righe().size()) << call;
             StationCheck& st = driver.stazione();
             st = StationCheck{};
-            st.prendi_riga(s.righe[k], static_cast<int>(k));
+            st.prendi_riga(f.console->classifica().righe()[k], static_cast<int>(k));
             st.unici_terminati = 1;
-            s.call_in_esame = st.call_in_esame;
-            s.indice_riga_classifica = static_cast<int>(k);
+            f.console->in_esame().imposta_call(st.call_in_esame);
+            f.console->in_esame().riga_ritrovata(static_cast<int>(k));
             driver.snapshot().aggiorna();
             StationRun r = driver.run();
             controlli.cek_rst_Click(r);
@@ -115,8 +115,8 @@ TEST(ExchangeConsoleRoad, EveryPlantedFaultBookedOnceOnTheFaultyStation) {
     std::map<std::string, std::string> righe;
     for (std::string_view cat : {"1A", "2A"}) {
         cat == "1A" ? f.console->Option1_Click() : f.console->Option2_Click();
-        for (std::size_t k = 1; k < f.console->stato().righe.size(); ++k)
-            righe[rtrim(mid(f.console->stato().righe[k], 1, 12))] = f.console->stato().righe[k];
+        for (std::size_t k = 1; k < f.console->classifica().righe().size(); ++k)
+            righe[rtrim(mid(f.console->classifica().righe()[k], 1, 12))] = f.console->classifica().righe()[k];
     }
     // The entries written: one per fault, on the faulty station's list.
     for (const GeneratedLog& l : gen.logs()) {

@@ -117,23 +117,19 @@ TEST(TimeRoad, EveryPlantedErrorListedOnBothSidesBookedByTheFaultySide) {
     std::set<Riga> trovate;
     int stazioni = 0;
     for (std::string_view cat : {"1A", "2A"}) {
-        ConsoleState& s = f.console->stato();
-        s.categoria = std::string(cat);
-        s.file_classifica = f.cla(cat).string();
         std::vector<std::string> righe;
         for (std::string& r : read_lines(f.cla(cat)))
             if (!r.empty())
                 righe.push_back(std::move(r));
-        s.righe = righe;
+        f.console->classifica().prendi(f.cla(cat).string(), righe);
         for (std::size_t k = 1; k < righe.size(); ++k) {
             ++stazioni;
             StationCheck& st = driver.stazione();
             st.prendi_riga(righe[k], static_cast<int>(k));
-            s.call_in_esame = st.call_in_esame;
-            s.indice_riga_classifica = static_cast<int>(k);
-            s.qrb_ufficioso = num_plain(val(mid(righe[k], 82, 10)));
-            s.qrb_ufficiale_finale = s.qrb_ufficioso;
-            s.evidenzia = st.riga_classifica_nuova();
+            StazioneInEsame& ie = f.console->in_esame();
+            ie.riga_ritrovata(static_cast<int>(k));
+            ie.prendi(st.call_in_esame, num_plain(val(mid(righe[k], 82, 10))));
+            ie.aggiorna_riga(st.riga_classifica_nuova());
             driver.snapshot().aggiorna();
             controlli.control_time_Click();
             ASSERT_EQ(st.errore_controllo_orario, 0) << st.call_in_esame;
@@ -166,7 +162,8 @@ TEST(TimeRoad, EveryPlantedErrorListedOnBothSidesBookedByTheFaultySide) {
                                                         prenotata.ora_esame, prenotata.ora_partner,
                                                         left(prenotata.marca(), 4), prenotata.km)));
                 EXPECT_EQ(prenotata.ora_esame, it->second->check_value);
-                EXPECT_EQ(s.evidenzia.substr(91, 13), fit(" 1", 5) + fit(num_text(prenotata.km), 8));
+                EXPECT_EQ(f.console->in_esame().evidenzia().substr(91, 13),
+                          fit(" 1", 5) + fit(num_text(prenotata.km), 8));
             } else {
                 EXPECT_EQ(it, difettosi.end()) << st.call_in_esame;
             }

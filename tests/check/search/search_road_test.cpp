@@ -295,7 +295,7 @@ TEST_F(SearchRoad, EveryQsoRatedAsTheGeneratorSays) {
     for (const GeneratedLog& l : gen_->logs()) {
         if (l.expected != Outcome::Filed)
             continue;
-        f_->console->stato().categoria = l.categoria;
+        f_->console->classifica().scegli(percorso_classifica(f_->paths, l.categoria)->string());
         f_->driver->snapshot().aggiorna_ricerche(l.categoria);
         std::vector<std::string> righe;
         const PoolIndicizzato& pool = f_->driver->snapshot().pool_categoria();

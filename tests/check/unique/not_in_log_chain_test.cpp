@@ -168,7 +168,7 @@ TEST(NotInLogChain, EveryStationThroughTheWholeChainBooksExactlyItsPlantedFaults
         // The next station still to check, passing over the skipped one once it was taken (it stays to
         // check).
         const auto avanti = [&] {
-            const auto& righe = console.stato().righe;
+            const auto& righe = console.classifica().righe();
             for (std::size_t k = 1; k < righe.size(); ++k)
                 if (!riga_gia_controllata(righe[k]) &&
                     (rtrim(mid(righe[k], 1, 12)) != saltata || visitate.count(saltata) == 0)) {

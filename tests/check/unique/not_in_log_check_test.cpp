@@ -31,10 +31,10 @@ struct NotInLogFixture : SearchFixture {
         ricerca = std::make_unique<QsoSearch>(*console, *driver, screen, dialogs, beeper);
         console->stato().frame_log_errori_tempo_visibile = false;
         check = std::make_unique<NotInLogCheck>(*console, *driver, *ricerca, screen, dialogs);
-        console->stato().categoria = "1A";
+        console->classifica().scegli(percorso_classifica(paths, "1A")->string());
         driver->stazione().call_in_esame = "QZ2ABC";
         driver->stazione().locatore_call_in_esame = "JN45AB";
-        console->stato().call_in_esame = "QZ2ABC";
+        console->in_esame().imposta_call("QZ2ABC");
         // The partners' errors shown (the option hides them at start-up).
         opzioni.check12.valore = 0;
     }
@@ -196,7 +196,7 @@ TEST(NotInLogCheck, TheWaiverStopsTheBlinking) {
 // station under check is `call`.
 struct VistaFixture : NotInLogFixture {
     void riga(std::string_view call, std::string_view loggato) {
-        console->stato().call_in_esame = std::string(call);
+        console->in_esame().imposta_call(std::string(call));
         driver->stazione().call_in_esame = std::string(call);
         qso(call, record("1359", "QZ1OTH"));
         qso(call, record("1401", "QZ5XYZ"));
@@ -328,7 +328,7 @@ struct BookingFixture : NotInLogFixture {
     BookingFixture() {
         lista = percorso_lista_errori(paths, "1A", "QZ2ABC");
         write_crlf(lista, intestazione());
-        console->stato().qrb_ufficioso = "5000";
+        console->in_esame().prendi(console->in_esame().call_in_esame(), "5000");
         due_righe();
     }
     std::vector<std::string> righe_lista() const { return read_lines(lista); }
@@ -346,7 +346,7 @@ TEST(NotInLogBooking, TheEntryByteForByteAndTheScore) {
     EXPECT_EQ(f.driver->stazione().n_errori_lista, 1);
     EXPECT_EQ(f.driver->stazione().km_persi, 300.0f);
     EXPECT_EQ(f.driver->stazione().n_errori_classifica, 1);
-    EXPECT_EQ(f.console->stato().qrb_ufficiale_finale, "4700");
+    EXPECT_EQ(f.console->in_esame().qrb_ufficiale_finale(), "4700");
     // The row leaves both lists; the first row left is selected.
     EXPECT_EQ(f.console->stato().lista_simili,
               std::vector<std::string>{fit("QZ5XYZ", 12) + "100   NO errore"});

@@ -38,10 +38,10 @@ struct UniqueEngineFixture : ConsoleFixture {
         ricerche = std::make_unique<QsoSearch>(*console, *driver, screen, dialogs, beeper);
         notlog = std::make_unique<NotInLogCheck>(*console, *driver, *ricerche, screen, dialogs);
         engine = std::make_unique<UniqueCallsEngine>(*console, *driver, screen, dialogs, *notlog, *ricerche);
-        console->stato().categoria = "1A";
+        console->classifica().scegli(percorso_classifica(paths, "1A")->string());
         driver->stazione().call_in_esame = "IQ1AAA";
         driver->stazione().locatore_call_in_esame = "JN45AB";
-        console->stato().call_in_esame = "IQ1AAA";
+        console->in_esame().imposta_call("IQ1AAA");
     }
     void contest(const std::vector<QsoU>& qso, const std::vector<std::string>& stazioni = {"IQ1AAA"}) {
         std::vector<std::string> lib, tot, part;

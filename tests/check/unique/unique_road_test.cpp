@@ -188,7 +188,7 @@ TEST(UniqueRoad, EveryPlantedFaultIsBookedAsTheFramesSuggestAndNothingElse) {
         UniqueCallsEngine unici(console, driver, screen, dialogs, notlog, ricerche);
         rinvio.checks = &unici;
         cat == "1A" ? console.Option1_Click() : console.Option2_Click();
-        const int n = static_cast<int>(console.stato().righe.size()) - 1;
+        const int n = static_cast<int>(console.classifica().righe().size()) - 1;
         stazioni += n;
         driver.primo_dacontrollare_Click();
         for (int giro = 0; giro <= n; ++giro) {

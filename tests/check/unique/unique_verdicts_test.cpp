@@ -22,7 +22,7 @@ struct Verdetti : UniqueEngineFixture {
     Verdetti() {
         write_crlf(lista(), std::vector<std::string>(6, "intestazione"));
         driver->stazione().qrb_ufficiale = 500;
-        console->stato().qrb_ufficioso = "500";
+        console->in_esame().prendi(console->in_esame().call_in_esame(), "500");
     }
     std::filesystem::path lista() const { return percorso_lista_errori(paths, "1A", "IQ1AAA"); }
     std::vector<std::string> voci() const {

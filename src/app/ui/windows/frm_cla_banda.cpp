@@ -19,14 +19,14 @@ Volpe_brughi_01_Check* console(VolpeApplication& app) {
 } // namespace
 
 std::string VolpeApplication::bandaesame() {
-    return console(*this)->motore().stato().percorso_scelto;
+    return console(*this)->motore().classifica().file();
 }
 
-int VolpeApplication::classifica_caricata_console() {
-    return console(*this)->motore().stato().classifica_caricata;
+bool VolpeApplication::classifica_caricata_console() {
+    return console(*this)->motore().classifica().caricata();
 }
 
-int& VolpeApplication::cancellazione_abilitata() {
+bool& VolpeApplication::cancellazione_abilitata() {
     return console(*this)->motore().stato().cancellazione_abilitata;
 }
 

@@ -114,7 +114,7 @@ void CheckInProgressWindowTest::firstEmptyDuringACheckAsks() {
     QCOMPARE(b.console->stazione().stazione().call_in_esame, std::string("QZ1AA"));
     QCOMPARE(b.console->motore().stato().controllo_in_corso, true);
     QCOMPARE(d.voci(c::Lista_dubbi).size(), 1);
-    QVERIFY(!riga_gia_controllata(b.console->motore().stato().righe[1]));
+    QVERIFY(!riga_gia_controllata(b.console->motore().classifica().righe()[1]));
     // What the dropped check booked is gone; a kept check keeps it.
     std::vector<std::string> attese = kIntake;
     if (!lascia)

@@ -122,14 +122,14 @@ void ConsoleWindowTest::stepFiveReloadWarningEmptiesWhatTheEngineHolds() {
     ConsoleBench b;
     b.app.mostra(b.console);
     QVERIFY(b.d->premi(ctl::check::Option1));
-    QCOMPARE(b.console->motore().stato().righe.size(), std::size_t{3});
+    QCOMPARE(b.console->motore().classifica().righe().size(), std::size_t{3});
     QVERIFY(b.d->premi(ctl::check::torna_menu));
     b.stato.ricarica.log_inserito = 1; // a log is filed
     b.dialogs.expect_message(b.dialogs.kAny);
     b.passo_5();
     b.dialogs.verify();
     QCOMPARE(b.lista()->count(), 0);
-    QVERIFY(b.console->motore().stato().righe.empty());
+    QVERIFY(b.console->motore().classifica().righe().empty());
     QCOMPARE(b.stato.ricarica.classifica_da_ricaricare, 1);
 }
 

@@ -95,7 +95,7 @@ void StationWindowTest::everyStationOfAGeneratedContest() {
         if (!p.visibile(ctl::check::Frame1))
             QVERIFY(p.premi(ctl::check::elenco));
         QVERIFY(p.premi(cat == "1A" ? ctl::check::Option1 : ctl::check::Option2));
-        const int stazioni = static_cast<int>(console->motore().stato().righe.size()) - 1;
+        const int stazioni = static_cast<int>(console->motore().classifica().righe().size()) - 1;
         QVERIFY(stazioni > 0);
         StationDriver& d = console->stazione();
         QVERIFY(p.premi(ctl::check::primo_dacontrollare));

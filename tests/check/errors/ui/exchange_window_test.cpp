@@ -91,15 +91,13 @@ struct ScambiBench : WindowBench {
         app.mostra(console);
         d = std::make_unique<test::PersonDriver>(console);
         QVERIFY(d->premi(ctl::check::Option1));
-        ConsoleState& s = console->motore().stato();
         StationCheck& st = console->stazione().stazione();
-        st.prendi_riga(s.righe[1], 1);
+        st.prendi_riga(console->motore().classifica().righe()[1], 1);
         st.unici_terminati = 1;
-        s.call_in_esame = st.call_in_esame;
-        s.indice_riga_classifica = 1;
-        s.qrb_ufficioso = "12345";
-        s.qrb_ufficiale_finale = "12345";
-        s.evidenzia = st.riga_classifica_nuova();
+        StazioneInEsame& ie = console->motore().in_esame();
+        ie.riga_ritrovata(1);
+        ie.prendi(st.call_in_esame, "12345");
+        ie.aggiorna_riga(st.riga_classifica_nuova());
         console->stazione().snapshot().aggiorna();
     }
     // The chain's step to the report check, as the unique-call stage takes it when nothing is left to review.

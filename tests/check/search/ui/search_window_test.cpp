@@ -42,8 +42,8 @@ struct SearchBench : test::WindowBench {
         }
         touch_file(stato.paths.in_field_day("est-144-.qso"));
         console = qobject_cast<Volpe_brughi_01_Check*>(app.frm_check());
-        console->motore().stato().categoria = "1A";
-        console->motore().stato().call_in_esame = "QZ2ABC";
+        console->motore().classifica().scegli(percorso_classifica(stato.paths, "1A")->string());
+        console->motore().in_esame().imposta_call("QZ2ABC");
         console->stazione().stazione().locatore_call_in_esame = "JN45AA";
         app.mostra(console);
     }

@@ -65,10 +65,8 @@ struct NotInLogBench : test::WindowBench {
         test::write_crlf(
             lista, {std::string(77, '='), " Lista errori", " ", " Call: QZ2ABC", std::string(77, '-'), " "});
         console = qobject_cast<Volpe_brughi_01_Check*>(app.frm_check());
-        ConsoleState& s = console->motore().stato();
-        s.categoria = "1A";
-        s.call_in_esame = "QZ2ABC";
-        s.qrb_ufficioso = "5000";
+        console->motore().classifica().scegli(percorso_classifica(stato.paths, "1A")->string());
+        console->motore().in_esame().prendi("QZ2ABC", "5000");
         console->stazione().stazione().call_in_esame = "QZ2ABC";
         console->stazione().stazione().locatore_call_in_esame = "JN45AB";
         // The partners' errors shown (hidden at start-up).

@@ -1,0 +1,89 @@
+#pragma once
+// The classification the console holds: its file, its category, its rows and the file's content as the
+// console last loaded or saved it. This class alone changes them; the console and the checks read them
+// through the const accessors and change them through the methods below.
+//
+// Rows: row 0 is the header line, row k the k-th non-empty station line of the file.
+//
+// Errors: `carica` returns nothing when the file cannot be read; `ordinate` and `scrivi` let the errors of
+// the read and of the atomic rewrite through (the caller traps them), and on such an error the rows in hand
+// and the noted content stay as they were.
+
+#include "contest/contest_paths.h"
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace volpe {
+
+class ClassificaInMano {
+public:
+    // What a load met, for the console to tell the operator.
+    struct EsitoCarico {
+        // The first line is not a classification header: nothing is in hand.
+        bool intestazione_corrotta = false;
+        // The first station row shorter than a full row: its line number in the file and its length.
+        std::optional<std::pair<std::size_t, std::size_t>> riga_tagliata;
+    };
+
+    // The file a load reads and a save rewrites; the category is the first two characters of its name.
+    // Nothing is loaded yet.
+    void scegli(std::string file);
+    // Reads the chosen file into the rows and notes its content (nothing noted when the header failed, so a
+    // save cannot write over the file). Nothing when the file cannot be read: then nothing changes.
+    std::optional<EsitoCarico> carica();
+    // Takes rows already in memory for `file` (a harness that reads the classification itself): nothing is
+    // noted, so a save writes them without looking for a change in the file.
+    void prendi(std::string file, std::vector<std::string> righe);
+    // The rows let go; the noted content stays, so a file changed meanwhile is still seen as changed.
+    void svuota();
+    // The rows and the noted content let go: nothing in hand.
+    void lascia();
+
+    // Puts `riga` in place of station row `indice` (the header is never replaced); false, and nothing
+    // changed, when `riga` is empty or `indice` is not a station row.
+    bool sostituisci_riga(std::size_t indice, std::string riga);
+    // Puts the station's row in place of the row of its call (`call_di_riga`); the index of the row
+    // replaced, nothing when no row has that call.
+    std::optional<std::size_t> sostituisci_riga_stazione(std::string riga);
+
+    // The rows a save writes, sorted. When the file no longer holds what was noted (another step wrote it),
+    // the file as it now is, with station row `cambiata` put in place of the row of its call (added when the
+    // file no longer has it); otherwise the rows in hand, `cambiata` the one row changed since the last save.
+    std::vector<std::string> ordinate(std::optional<std::size_t> cambiata) const;
+    // Writes `ordinate` over the file (atomic rewrite) and holds them as the rows and the noted content.
+    void scrivi(const ContestPaths& paths, std::vector<std::string> ordinate);
+    // A save made as part of a larger change of the files: `prepara` gives the bytes to write, and once the
+    // change is carried out `salvata` holds the rows and notes the content, as `scrivi` does.
+    struct Salvataggio {
+        std::vector<std::string> righe;
+        std::string byte;
+    };
+    static Salvataggio prepara(std::vector<std::string> ordinate);
+    void salvata(Salvataggio s);
+    // The station row of `call` (`call_di_riga`); nothing when no row has it.
+    std::optional<std::size_t> riga_di_call(std::string_view call) const;
+
+    // True when a content is noted and the file no longer holds it.
+    bool cambiata() const;
+
+    const std::vector<std::string>& righe() const { return righe_; }
+    const std::string& file() const { return file_; }
+    const std::string& categoria() const { return categoria_; }
+    // A load found its file at least once in this run.
+    bool caricata() const { return caricata_; }
+
+private:
+    std::string file_;
+    std::string categoria_;
+    std::vector<std::string> righe_;
+    // The file's content when it was last loaded or saved; nullopt when no load completed.
+    std::optional<std::string> contenuto_noto_;
+    bool caricata_ = false;
+};
+
+} // namespace volpe
