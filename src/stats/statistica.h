@@ -10,6 +10,9 @@
 #include "common/screen.h"
 #include "contest/contest_paths.h"
 
+#include <string>
+#include <vector>
+
 namespace volpe::stats {
 
 struct FigureStatistiche;

@@ -1,32 +1,29 @@
 #pragma once
-// The main window `Volpe_brughi_00_log`: the menu of the seven steps and the utilities, the contest panel,
-// the step guards and the hand-over to the work windows. Its load runs the start-up sequence.
+// The main window `Volpe_brughi_00_log`: the menu of the seven steps and the utilities, the step guards and
+// the hand-over to the work windows, the periphery (exits, log viewer, error-list copies, spreadsheet
+// defaults, About) and "controlla DX". Its load runs the start-up sequence.
 //
-// Every menu, item and control carries its control name as objectName. The class is split by concern over
-// several files so that each part can grow on its own:
-//   main_window.cpp            construction of menus and controls, the load, the step states
-//   main_window_steps.cpp      the items of "&PROCEDURA di controllo" and "&Utility", "controlla DX"
-//   main_window_contest.cpp    the contest panel of step 1
-//   main_window_intake.cpp     the intake (step 4): "Leggi file .EDI", "Inserisci File", the File items
-//   main_window_periphery.cpp  exits, log viewer, error-list copies, spreadsheet defaults, About
+// The window is a shell around its panels, each a class of its own: the contest panel of step 1
+// (pannello_contest.h), the intake of step 4 (pannello_inserimento.h) and, inside the intake, the file-name
+// correction of a refused log (pannello_correzione_nome.h). Every menu, item and control carries its control
+// name as objectName.
 
 #include "app/log_viewer.h"
 #include "app/startup.h"
 #include "app/ui/volpe_window.h"
-#include "intake/intake_session.h"
-
-#include <memory>
 
 class QAction;
-class QComboBox;
 class QGridLayout;
-class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QMenu;
 class QPushButton;
 
 namespace volpe {
+
+class PannelloContest;
+class PannelloCorrezioneNome;
+class PannelloInserimento;
 
 class Volpe_brughi_00_log : public VolpeWindow {
     Q_OBJECT
@@ -43,7 +40,7 @@ public:
     // After the check console hands back: `caricaedi` shows again (pale yellow) only when the intake folder
     // holds files; `Inserimento_OK` is hidden.
     void aggiorna_dopo_check();
-    // The log the viewer shows (main_window_periphery.cpp).
+    // The log the viewer shows.
     LogDaMostrare log_da_mostrare();
     // The file the log viewer shows next, set by a step other than the intake; "&Visualizza log" is offered.
     void mostra_nel_visualizzatore(const std::filesystem::path& file);
@@ -51,15 +48,13 @@ public:
     void imposta_passo(const QString& voce, const MenuItemState& stato);
     // Whether the step item `voce` carries its check mark.
     bool passo_spuntato(const QString& voce) const;
+    // The title with the program's version and the contest's name, without the year.
+    void titolo_senza_anno();
 
 public slots:
     // "&File"
-    void apri_Click();
-    void Marcatura_Click();
-    void aggiorna_categoria_Click();
     void exit_Click();
     // "&PROCEDURA di controllo"
-    void nome_contest_Click();
     void restore_1KM_Click();
     void Rinomina_ita_Click();
     void Inserire_log_Click();
@@ -77,68 +72,23 @@ public slots:
     // Buttons
     void esci_Click();
     void pulsante_Visualizzalog_Click();
-    void caricaedi_Click();
-    void Marcafile_Click();
     void controlladx_Click();
-    // The intake's category correction and automatic modes
-    void Aggiorna_Click();
-    void ins_auto_Click();
-    void turbo_Click();
-    // The contest panel
-    void Combo1_Click();
-    void Combo_anno_Click();
-    void annulla_Click();
-    void OK_nome_contest_Click();
-    // A key typed in the contest-name box, before it takes effect (13 = Enter).
-    void nome_del_contest_KeyPress(int codice);
-    // The file-name correction of a refused log (main_window_name_correction.cpp).
-    void categoria_non_conforme_Click();
-    void Command1_Click();
-    void ok_salva_Click();
-    void ricarica_file_Click();
-    void Frame_nomefile_Click();
-    void Label74_Click();
-    // A key typed in the new-name box (13 = Enter, 27 = Esc).
-    void rinomina_file_KeyPress(int codice);
-
-public:
-    // Keys of the intake's buttons (main_window_keys.cpp): the character typed, which the handler may change,
-    // and the classic code of a released key with the shift state (1 = shift held).
-    void caricaedi_KeyPress(int& codice);
-    void caricaedi_KeyUp(int codice, int shift);
-    void Marcafile_KeyPress(int& codice);
-    void Marcafile_KeyUp(int codice, int shift);
 
 protected:
-    bool eventFilter(QObject* oggetto, QEvent* evento) override;
     // The close box asks like "E&SCI" and cleans up the same way.
     void closeEvent(QCloseEvent* event) override;
 
 private:
     void crea_menu();
     void crea_controlli();
-    // The keys of "Leggi file .EDI" and "Inserisci File" (main_window_keys.cpp).
-    void collega_tasti_inserimento();
-    // The periphery (main_window_periphery.cpp): "&Visualizza log" is visible exactly while it is enabled.
-    void collega_periferia();
-    // The file-name correction (main_window_name_correction.cpp): its handlers joined to the intake's panels.
-    void collega_correzione_nome();
-    void prendi_nuovo_nome_file(bool da_pulsante);
-    void proponi_per_ricarica(const std::string& nuovo_nome);
-    std::string nome_file_rifiutato();
-    std::filesystem::path cartella_rinomina_; // the refused log's folder, kept when the proposal is made
-    void crea_pannello_contest(QGridLayout* griglia);
+    // The menu items that a panel handles.
+    void collega_pannelli();
     void imposta_voce(QAction* voce, const MenuItemState& stato);
-    void titolo_senza_anno();
-    // Shows or hides the contest panel; hiding it gives the window back the size it had before it showed.
-    void mostra_pannello_contest(bool visibile);
-    // The intake (main_window_intake.cpp): its boxes, frames and buttons, and what a run shows on them.
-    void crea_area_intake();
-    IntakeSession& sessione();
-    void dopo_click(const EsitoClick& esito);
-    std::unique_ptr<IntakeSession> sessione_;
 
     StartupResult esito_avvio_;
+    PannelloContest* contest_ = nullptr;
+    PannelloInserimento* inserimento_ = nullptr;
+    PannelloCorrezioneNome* correzione_ = nullptr;
 
     // Menus of the menu bar.
     QMenu* Menu_ = nullptr;         // "&File"
@@ -169,26 +119,14 @@ private:
     QAction* Info_ = nullptr;
 
     // Controls.
-    QGridLayout* area_intake_ = nullptr; // where the intake's frames and boxes are laid out
     QLabel* lbl_ver_ = nullptr;
     QLineEdit* all_qso_ = nullptr;
-    QPushButton* caricaedi_ = nullptr;
-    QPushButton* Marcafile_ = nullptr;
     QPushButton* pulsante_Visualizzalog_ = nullptr;
     QPushButton* esci_ = nullptr;
     QLabel* Inserimento_OK_ = nullptr;
     QLineEdit* locdx_ = nullptr;
     QLineEdit* qrbkm_ = nullptr;
     QPushButton* controlladx_ = nullptr;
-
-    // The contest panel.
-    QGroupBox* Frame_nomecontest_ = nullptr;
-    QSize misura_senza_pannello_; // the window's size when the panel last opened
-    QComboBox* Combo_anno_ = nullptr;
-    QComboBox* Combo1_ = nullptr;
-    QLineEdit* nome_del_contest_ = nullptr;
-    QPushButton* OK_nome_contest_ = nullptr;
-    QPushButton* annulla_ = nullptr;
 };
 
 } // namespace volpe

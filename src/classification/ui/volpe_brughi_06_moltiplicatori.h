@@ -47,4 +47,7 @@ private:
     QLineEdit* call_jolly_ = nullptr;
 };
 
+// The window's factory: a new window, not yet loaded (the application object runs its load).
+VolpeWindow* crea_frm_moltiplicatori(VolpeApplication& app);
+
 } // namespace volpe

@@ -3,6 +3,7 @@
 #include "app/ui/volpe_application.h"
 #include "common/errors.h"
 #include "stats/country_classifier.h"
+#include "stats/statistics_run.h"
 #include "stats/stats_controls.h"
 #include "stats/stats_files.h"
 

@@ -67,4 +67,7 @@ private:
     QAction* qsoora_ = nullptr;
 };
 
+// The window's factory: a new window, not yet loaded (the application object runs its load).
+VolpeWindow* crea_frm_statistica(VolpeApplication& app);
+
 } // namespace volpe
