@@ -298,13 +298,13 @@ TEST_F(RebuiltLog, TheWindowShowsTheSearchAndTheRebuiltLogWithItsPlace) {
 
     w.Verifica_assenti_Click();
     const auto ordinati = screen.items_of(c::kLista_ord_assenti);
-    ASSERT_EQ(ordinati.size(), 2u);
-    ASSERT_EQ(call_della_riga(ordinati[1]), "I4TEN");
-    EXPECT_EQ(screen.text_of(c::kNo_log), "2");
+    ASSERT_EQ(ordinati.size(), 3u);
+    ASSERT_EQ(call_della_riga(ordinati[2]), "I4TEN");
+    EXPECT_EQ(screen.text_of(c::kNo_log), "3");
     EXPECT_FALSE(screen.items_of(c::kList_libreria).empty());
 
     screen.clear();
-    w.Lista_ord_assenti_Click(1);
+    w.Lista_ord_assenti_Click(2);
     EXPECT_TRUE(dialogs.shown().empty());
     EXPECT_EQ(screen.text_of(c::kGriglia[4][c::kColQso]), "0") << "every band row starts again from 0";
     EXPECT_EQ(screen.text_of(c::kLabel_call), "I4TEN");
