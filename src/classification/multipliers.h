@@ -13,8 +13,8 @@
 //
 // Every handler shows its work on the window through `Screen` (the control names of
 // classification/multipliers_controls.h): the list, the result fields and their states, the jolly station's
-// box. Messages and the open dialog go through `Dialogs`; an unexpected failure is reported with the program's
-// unexpected-error message and the operation returns, leaving the list, the file and
+// box. Messages and the open dialog go through `Dialogs`; an unexpected failure is reported with the
+// program's unexpected-error message and the operation returns, leaving the list, the file and
 // `cambiamenti_da_salvare` as they were.
 
 #include "classification/station_score.h"

@@ -282,7 +282,8 @@ TEST_F(RebuiltLog, UncheckedClassificationShowsItsMessageOnlyForAScoreAboveZero)
 // Pools past 299000 lines together and a classification past 2000 lines (sizes an older program held):
 // the rebuild finds the QSOs among the other lines and places the score among every station.
 // The window's engine: the search fills the three lists and the counts; a click on a call of the right-hand
-// list resets the band grid, then shows the rebuilt log, its figures, its place in green and the seconds taken.
+// list resets the band grid, then shows the rebuilt log, its figures, its place in green and the seconds
+// taken.
 TEST_F(RebuiltLog, TheWindowShowsTheSearchAndTheRebuiltLogWithItsPlace) {
     namespace c = ctl::assenti;
     contest();

@@ -138,7 +138,8 @@ std::vector<std::string> RecordingScreen::items_of(std::string_view control) con
             items.clear();
         else if (c.kind == Kind::ListAdd)
             items.push_back(c.text);
-        else if (c.kind == Kind::ListSet && c.number >= 0 && static_cast<std::size_t>(c.number) < items.size())
+        else if (c.kind == Kind::ListSet && c.number >= 0 &&
+                 static_cast<std::size_t>(c.number) < items.size())
             items[static_cast<std::size_t>(c.number)] = c.text;
     }
     return items;

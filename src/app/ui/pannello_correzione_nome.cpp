@@ -28,7 +28,8 @@ namespace {
 // Clicks on the error panel and on "ESCI", and Enter/Esc in the new-name box.
 class FiltroCorrezioneNome : public QObject {
 public:
-    explicit FiltroCorrezioneNome(PannelloCorrezioneNome* pannello) : QObject(pannello), pannello_(pannello) {}
+    explicit FiltroCorrezioneNome(PannelloCorrezioneNome* pannello)
+        : QObject(pannello), pannello_(pannello) {}
 
     bool eventFilter(QObject* oggetto, QEvent* evento) override {
         const QString nome = oggetto->objectName();
@@ -85,8 +86,9 @@ void PannelloCorrezioneNome::crea_controlli() {
 
     auto* nomefile = con_nome(new QGroupBox(QStringLiteral("Errore Nome File"), this), c::kFrameNomefile);
     auto* l = new QGridLayout(nomefile);
-    l->addWidget(new QLabel(testo_qt("I file devono  essere rinominati con la seguente modalit\xE0 :"), nomefile),
-                 0, 0, 1, 2);
+    l->addWidget(
+        new QLabel(testo_qt("I file devono  essere rinominati con la seguente modalit\xE0 :"), nomefile), 0,
+        0, 1, 2);
     l->addWidget(new QLabel(QStringLiteral("CATEGORIA-NOMINATIVO. EDI "), nomefile), 1, 0, 1, 2);
     l->addWidget(etichetta(c::kLabel70, QStringLiteral(" Esempio corretto : "), nomefile), 2, 0);
     l->addWidget(etichetta(c::kLblCallRinomina, QString(), nomefile), 2, 1);
@@ -112,8 +114,8 @@ void PannelloCorrezioneNome::crea_controlli() {
     r->addWidget(new QLabel(testo_qt("il file \xE8 stato rinominato  in :"), ricarica), 0, 0);
     r->addWidget(etichetta(c::kFileRinominato, QString(), ricarica), 0, 1);
     r->addWidget(con_nome(new QPushButton(QStringLiteral("salva file"), ricarica), c::kOkSalva), 1, 0);
-    r->addWidget(con_nome(new QPushButton(QStringLiteral("&Ricarica il File"), ricarica), c::kRicaricaFile), 1,
-                 1);
+    r->addWidget(con_nome(new QPushButton(QStringLiteral("&Ricarica il File"), ricarica), c::kRicaricaFile),
+                 1, 1);
     ricarica->setVisible(false);
     a_destra->addWidget(ricarica);
 

@@ -22,8 +22,8 @@ class Volpe_brughi_00_log;
 class PannelloCorrezioneNome : public QWidget {
     Q_OBJECT
 public:
-    PannelloCorrezioneNome(VolpeApplication& app, Volpe_brughi_00_log& finestra, PannelloInserimento& inserimento,
-                           QWidget* parent);
+    PannelloCorrezioneNome(VolpeApplication& app, Volpe_brughi_00_log& finestra,
+                           PannelloInserimento& inserimento, QWidget* parent);
 
 public slots:
     void categoria_non_conforme_Click();

@@ -154,7 +154,8 @@ private:
 
 } // namespace
 
-PannelloInserimento::PannelloInserimento(VolpeApplication& app, Volpe_brughi_00_log& finestra, QWidget* centro)
+PannelloInserimento::PannelloInserimento(VolpeApplication& app, Volpe_brughi_00_log& finestra,
+                                         QWidget* centro)
     : QWidget(centro), app_(app), finestra_(finestra) {
     crea_controlli();
     caricaedi_ = con_nome(new QPushButton(QStringLiteral("Leggi file .EDI"), centro), c::kCaricaedi);
@@ -238,8 +239,9 @@ void PannelloInserimento::metti_correzione(QWidget* pannello) {
 IntakeSession& PannelloInserimento::sessione() {
     if (!sessione_) {
         AppState& s = app_.stato();
-        sessione_ = std::make_unique<IntakeSession>(s.paths, app_.dialogs(), finestra_.schermo(), s.impostazioni,
-                                                    s.tabella_province, s.colori_categoria, s.ricarica);
+        sessione_ =
+            std::make_unique<IntakeSession>(s.paths, app_.dialogs(), finestra_.schermo(), s.impostazioni,
+                                            s.tabella_province, s.colori_categoria, s.ricarica);
     }
     return *sessione_;
 }

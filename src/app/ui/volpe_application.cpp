@@ -94,8 +94,8 @@ void VolpeApplication::ritorno_da_check() {
 void VolpeApplication::apri_controllo_locatori() {
     if (auto* c = console(*this))
         c->apri_dal_menu(titolo_con_anno(stato_.versione.versione_programma,
-                                               stato_.impostazioni.nome_contest_scelto,
-                                               stato_.impostazioni.data_inizio_contest));
+                                         stato_.impostazioni.nome_contest_scelto,
+                                         stato_.impostazioni.data_inizio_contest));
 }
 
 void VolpeApplication::apri_esportazione() {

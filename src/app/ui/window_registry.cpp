@@ -27,10 +27,13 @@ VolpeWindow* statistica_con_mappe(VolpeApplication& app) {
     auto* w = static_cast<Volpe_brughi_09_statistica*>(crea_frm_statistica(app));
     auto* mappe = new PannelloMappe(app);
     w->metti_pannello_mappe(mappe);
-    QObject::connect(w, &Volpe_brughi_09_statistica::mappa_aperta, mappe, &PannelloMappe::mostra_mappa_iniziale);
+    QObject::connect(w, &Volpe_brughi_09_statistica::mappa_aperta, mappe,
+                     &PannelloMappe::mostra_mappa_iniziale);
     const auto voce = [w](const char* nome) { return w->findChild<QAction*>(QString::fromLatin1(nome)); };
-    QObject::connect(voce(ctl::statistica::kEsegui2), &QAction::triggered, mappe, &PannelloMappe::esegui2_Click);
-    QObject::connect(voce(ctl::statistica::kLinee2), &QAction::triggered, mappe, &PannelloMappe::linee2_Click);
+    QObject::connect(voce(ctl::statistica::kEsegui2), &QAction::triggered, mappe,
+                     &PannelloMappe::esegui2_Click);
+    QObject::connect(voce(ctl::statistica::kLinee2), &QAction::triggered, mappe,
+                     &PannelloMappe::linee2_Click);
     QObject::connect(voce(ctl::statistica::kReset), &QAction::triggered, mappe, &PannelloMappe::Reset_Click);
     return w;
 }

@@ -93,7 +93,8 @@ QLabel* valore(const char* nome, QWidget* parent) {
 } // namespace
 
 Volpe_brughi_09_statistica::Volpe_brughi_09_statistica(VolpeApplication& app)
-    : VolpeWindow(app, QString::fromLatin1(c::kFinestra)), motore_(app.stato().paths, schermo(), app.dialogs()) {
+    : VolpeWindow(app, QString::fromLatin1(c::kFinestra)),
+      motore_(app.stato().paths, schermo(), app.dialogs()) {
     setWindowTitle(QStringLiteral("V O L P E  Brughiera - Statistiche"));
     auto* centro = new QWidget(this);
     auto* pannelli = new QVBoxLayout(centro);
