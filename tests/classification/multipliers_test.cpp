@@ -111,15 +111,25 @@ TEST_F(Multipliers, ScoringAStationRewritesTheFileFromTheList) {
     EXPECT_EQ(m.listacall_Click(-1, {}).esito, Moltiplicatori::Esito::Nulla);
 }
 
-// The engine shows its work on the window: the list as loaded, the fields at rest and the boxes ticked; a
-// scored station's figures and its new entry in place; the header row's reset; the sorted list with places.
-TEST_F(Multipliers, TheWindowShowsTheLoadTheScoredStationAndTheSortedList) {
-    namespace c = ctl::moltiplicatori;
-    contest_di_due();
+// The multipliers engine on a recording screen, with the two stations of `contest_di_due` loaded.
+class MultipliersOnScreen : public Multipliers {
+protected:
+    void SetUp() override {
+        Multipliers::SetUp();
+        contest_di_due();
+        dialogs.expect_open_file(cla().string(), paths.field_day().string());
+        ASSERT_EQ(w.Carica_class_Click(), Moltiplicatori::EsitoCarica::Caricata);
+    }
+
     RecordingScreen screen;
     Moltiplicatori w{paths, {}, dialogs, screen};
-    dialogs.expect_open_file(cla().string(), paths.field_day().string());
-    ASSERT_EQ(w.Carica_class_Click(), Moltiplicatori::EsitoCarica::Caricata);
+};
+
+namespace c = ctl::moltiplicatori;
+
+// The engine shows its work on the window: the list as loaded, the fields at rest and the boxes ticked; a
+// scored station's figures and its new entry in place; the header row's reset; the sorted list with places.
+TEST_F(MultipliersOnScreen, TheWindowShowsTheLoadTheScoredStationAndTheSortedList) {
     EXPECT_EQ(screen.visible_of(c::kMessaggio), false);
     EXPECT_EQ(screen.items_of(c::kListacall), w.voci());
     EXPECT_EQ(screen.text_of(c::kText1), "2");
@@ -146,13 +156,7 @@ TEST_F(Multipliers, TheWindowShowsTheLoadTheScoredStationAndTheSortedList) {
 }
 
 // Unticking a box resets the fields it governs before the station is scored again without it.
-TEST_F(Multipliers, ABoxResetsItsFieldsThenScoresTheStationAgain) {
-    namespace c = ctl::moltiplicatori;
-    contest_di_due();
-    RecordingScreen screen;
-    Moltiplicatori w{paths, {}, dialogs, screen};
-    dialogs.expect_open_file(cla().string(), paths.field_day().string());
-    ASSERT_EQ(w.Carica_class_Click(), Moltiplicatori::EsitoCarica::Caricata);
+TEST_F(MultipliersOnScreen, ABoxResetsItsFieldsThenScoresTheStationAgain) {
     screen.clear();
     Opz senza_province;
     senza_province.province = false;

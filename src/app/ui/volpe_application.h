@@ -1,6 +1,6 @@
 #pragma once
 // The application object: it holds the shared state, the main window and the registry of the work windows
-// (window_registry.h), and the hand-over between them.
+// (registro_finestre.h), and the hand-over between them.
 //
 // A window is created on first use, and its load runs at that moment. "Unload" destroys it, so the next use
 // creates it afresh; "hide" keeps it with its state. Opening a work window hides the main window; leaving it
@@ -16,7 +16,7 @@
 #include "app/app_state.h"
 #include "app/spreadsheet_environment.h"
 #include "app/step_menu_states.h"
-#include "app/ui/window_registry.h"
+#include "app/ui/registro_finestre.h"
 #include "common/clock.h"
 #include "common/dialogs.h"
 

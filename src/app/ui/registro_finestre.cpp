@@ -1,4 +1,4 @@
-#include "app/ui/window_registry.h"
+#include "app/ui/registro_finestre.h"
 
 #include "app/ui/volpe_application.h"
 #include "app/ui/volpe_brughi_05_mostra_log.h"
