@@ -196,8 +196,6 @@ void Volpe_brughi_00_log::crea_controlli() {
         con_nome(new QPushButton(QStringLiteral("&Visualizza log"), centro), c::kPulsanteVisualizzalog);
     pulsante_Visualizzalog_->setVisible(false);
     pulsante_Visualizzalog_->setEnabled(false);
-    // "&Visualizza log" is visible exactly while it is enabled, so that the viewer can be reached whenever
-    // the intake offers it.
     pulsante_Visualizzalog_->installEventFilter(new VisibileSeAbilitato(pulsante_Visualizzalog_));
     esci_ = con_nome(new QPushButton(QStringLiteral("E&SCI"), centro), "esci");
     pulsanti->addWidget(inserimento_->caricaedi());
