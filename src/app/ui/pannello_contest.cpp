@@ -1,8 +1,8 @@
 #include "app/ui/pannello_contest.h"
 
 #include "app/contest_panel.h"
-#include "app/ui/main_window.h"
 #include "app/ui/volpe_application.h"
+#include "app/ui/volpe_brughi_00_log.h"
 #include "common/text.h"
 
 #include <QComboBox>

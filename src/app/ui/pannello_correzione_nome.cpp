@@ -1,8 +1,8 @@
 #include "app/ui/pannello_correzione_nome.h"
 
-#include "app/ui/main_window.h"
 #include "app/ui/pannello_inserimento.h"
 #include "app/ui/volpe_application.h"
+#include "app/ui/volpe_brughi_00_log.h"
 #include "common/fs_util.h"
 #include "common/text.h"
 #include "contest/main_window_controls.h"

@@ -1,7 +1,7 @@
 #include "app/ui/pannello_inserimento.h"
 
-#include "app/ui/main_window.h"
 #include "app/ui/volpe_application.h"
+#include "app/ui/volpe_brughi_00_log.h"
 #include "common/text.h"
 #include "common/ui/qt_screen.h"
 #include "contest/main_window_controls.h"

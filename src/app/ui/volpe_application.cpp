@@ -1,8 +1,8 @@
 #include "volpe_application.h"
 
 #include "app/main_menu.h"
-#include "app/ui/main_window.h"
 #include "app/ui/qt_translation.h"
+#include "app/ui/volpe_brughi_00_log.h"
 #include "app/ui/volpe_brughi_17_info.h"
 #include "app/ui/volpe_window.h"
 #include "app/version_texts.h"

@@ -1,4 +1,4 @@
-#include "main_window.h"
+#include "volpe_brughi_00_log.h"
 
 #include "app/about_info.h"
 #include "app/contest_panel.h"
