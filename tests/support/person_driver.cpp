@@ -485,6 +485,19 @@ QPair<int, int> PersonDriver::barra(std::string_view nome) {
     return {b->value(), b->maximum()};
 }
 
+QRect PersonDriver::posto(std::string_view nome, std::string_view dentro) {
+    QWidget* w = per_leggere(nome, "read the place of");
+    QWidget* cornice = per_leggere(dentro, "read the place in");
+    if (!w || !cornice)
+        return {};
+    if (!cornice->isAncestorOf(w)) {
+        fallisci(QStringLiteral("cannot read the place of '%1': '%2' does not hold it")
+                     .arg(nome_q(nome), nome_q(dentro)));
+        return {};
+    }
+    return QRect(w->mapTo(cornice, QPoint(0, 0)), w->size());
+}
+
 QStringList PersonDriver::fuori_vista() const {
     QStringList fuori;
     if (!finestra_ || !finestra_->isVisible())

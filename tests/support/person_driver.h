@@ -74,6 +74,9 @@ public:
     int righe(std::string_view griglia);
     // A progress bar as it stands: its value and its maximum ({-1, -1} when it cannot be read).
     QPair<int, int> barra(std::string_view nome);
+    // Where a control stands and how big it is, in the coordinates of the named frame (or other control) that
+    // holds it, both seen; an empty rectangle when it cannot be read.
+    QRect posto(std::string_view nome, std::string_view dentro);
 
     // Whether a person sees the control (shown with its parents and not outside its window); never fails.
     bool visibile(std::string_view nome) const;

@@ -14,8 +14,10 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QProgressBar>
+#include <QRect>
 #include <QTableWidget>
 #include <QTimer>
+#include <QVariant>
 #include <QWidget>
 #include <QtGlobal>
 
@@ -28,6 +30,9 @@ namespace {
 QString nome_qt(std::string_view nome) {
     return QString::fromLatin1(nome.data(), static_cast<int>(nome.size()));
 }
+
+// The property of an area of places (`area_dei_posti`): the window units of its top-left corner.
+constexpr const char* kOrigineArea = "volpe_origine_area";
 
 // Background and text colour of a control, kept as properties and drawn through its style sheet. A system
 // colour clears the property, so the control draws with its style's own colour.
@@ -282,26 +287,53 @@ void QtScreen::place(std::string_view control, const PostoControllo& posto) {
     QWidget* w = widget_di(controllo(control));
     if (!w)
         return;
-    // Twips to pixels on a screen of 96 dots per inch.
-    const auto px = [](int twips) { return (twips + 7) / 15; };
     if (posto.font > 0) {
         QFont f = w->font();
         f.setPointSize(posto.font);
         w->setFont(f);
     }
     if (posto.width >= 0)
-        w->setFixedWidth(px(posto.width));
+        w->setFixedWidth(pixel_da_twips(posto.width));
     if (posto.height >= 0)
-        w->setFixedHeight(px(posto.height));
+        w->setFixedHeight(pixel_da_twips(posto.height));
     const QWidget* padre = w->parentWidget();
-    if (padre && padre->layout())
+    if (!padre)
         return;
+    const QVariant origine = padre->property(kOrigineArea);
+    if (!origine.isValid() && padre->layout())
+        return;
+    const QPoint o = origine.isValid() ? origine.toPoint() : QPoint(0, 0);
     QPoint dove = w->pos();
     if (posto.left >= 0)
-        dove.setX(px(posto.left));
+        dove.setX(pixel_da_twips(posto.left - o.x()));
     if (posto.top >= 0)
-        dove.setY(px(posto.top));
+        dove.setY(pixel_da_twips(posto.top - o.y()));
     w->move(dove);
+}
+
+int pixel_da_twips(int twips) {
+    return (twips + 7) / 15;
+}
+
+QWidget* area_dei_posti(QWidget* controllo, const PostoControllo& disegno,
+                        std::initializer_list<PostoControllo> posti) {
+    // The rectangle of each place in twips, a field not given taken from the place at opening.
+    const auto rettangolo = [&disegno](const PostoControllo& p) {
+        return QRect(p.left >= 0 ? p.left : disegno.left, p.top >= 0 ? p.top : disegno.top,
+                     p.width >= 0 ? p.width : disegno.width, p.height >= 0 ? p.height : disegno.height);
+    };
+    QRect unione = rettangolo(disegno);
+    for (const PostoControllo& p : posti)
+        unione = unione.united(rettangolo(p));
+    auto* area = new QWidget;
+    area->setProperty(kOrigineArea, unione.topLeft());
+    area->setFixedSize(pixel_da_twips(unione.width()), pixel_da_twips(unione.height()));
+    controllo->setParent(area);
+    const QRect inizio = rettangolo(disegno).translated(-unione.topLeft());
+    controllo->setGeometry(pixel_da_twips(inizio.left()), pixel_da_twips(inizio.top()),
+                           pixel_da_twips(inizio.width()), pixel_da_twips(inizio.height()));
+    controllo->setFixedSize(controllo->size());
+    return area;
 }
 
 void QtScreen::refresh() {

@@ -13,6 +13,7 @@
 #include <QString>
 
 #include <functional>
+#include <initializer_list>
 #include <string_view>
 
 class QObject;
@@ -43,8 +44,9 @@ public:
     void progress(std::string_view control, int value) override;
     void progress_maximum(std::string_view control, int maximum) override;
     void blink(std::string_view control, bool on) override;
-    // A control that a layout places keeps its place in the layout and takes the size given; any other is
-    // moved too. The size is kept as the control's fixed size, so the layout leaves it.
+    // The size is kept as the control's fixed size. A control inside an area of places (`area_dei_posti`) is
+    // moved within its area; one that a layout places keeps its place in the layout; any other is moved in
+    // its parent.
     void place(std::string_view control, const PostoControllo& posto) override;
     // Repaints the window and handles pending events other than the operator's input.
     void refresh() override;
@@ -62,6 +64,19 @@ private:
     QPointer<QWidget> window_;
     QElapsedTimer ultimo_ridisegno_; // of a progress bar
 };
+
+// Window units (twips) to pixels, 15 to a pixel on a screen of 96 dots per inch: the scale of the screen
+// the windows are laid out for.
+int pixel_da_twips(int twips);
+
+// The area of a control that handlers move and size, for a window laid out by layouts: a widget without a
+// layout of its own, which the caller puts into the layout where the control is read. The area holds the
+// control at `disegno` (its place when the window opens) and is just large enough for every place in
+// `posti` (a field left at -1 taken from `disegno`); `QtScreen::place` then moves the control within it, so
+// each place the engine gives shows at its own spot and size, relative to the others, and never outside the
+// area.
+QWidget* area_dei_posti(QWidget* controllo, const PostoControllo& disegno,
+                        std::initializer_list<PostoControllo> posti);
 
 // The text of one control, whatever its kind (button, label, box, combo, frame, menu item); false for a
 // control that has no text (a list, a progress bar).

@@ -1,8 +1,12 @@
 // The unique-call and not-in-log area of the console.
 #include "check/console/console_controls.h"
+#include "check/console/ui/message_strip.h"
 #include "check/console/ui/volpe_brughi_01_check.h"
+#include "check/unique/unique_call_frame.h"
 #include "check/unique/unique_controls.h"
+#include "common/ui/qt_screen.h"
 
+#include <QColor>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -14,6 +18,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace volpe {
 
 namespace c = ctl::check;
@@ -21,6 +27,11 @@ namespace c = ctl::check;
 namespace {
 
 constexpr int kLunghezzaLinea = 28;
+
+// The areas of the two message strips stand in the same column of the frame and share its left edge, so the
+// Left of one strip shows against the Left of the other.
+constexpr PostoControllo kBordoStrisce{.left =
+                                           std::min(kDisegnoMessaggioUnici.left, kDisegnoTroppiNumeri.left)};
 
 // One of the red lines drawn on the frame (beside `lista_notlog`, or the arrows of the probable call).
 QFrame* linea_rossa(std::string_view nome, QFrame::Shape forma = QFrame::HLine) {
@@ -77,7 +88,8 @@ QWidget* costruisci_unici(Volpe_brughi_01_Check& w) {
     auto* frame = con_nome(new QGroupBox, c::Frame_unici);
     auto* l = new QGridLayout(frame);
     compatto(l);
-    // The station and the state of the review.
+    // The station and the state of the review, with the blinking warning on a call's digits where the window
+    // opens it.
     int r = 0;
     auto* label7 = etichetta(c::Label7, QStringLiteral("Categoria :"));
     l->addWidget(label7, r, 0);
@@ -89,17 +101,22 @@ QWidget* costruisci_unici(Volpe_brughi_01_Check& w) {
     l->addWidget(om, r, 4);
     l->addWidget(elastico(w.pulsante(c::nasondi, QStringLiteral("SALTA"), &CheckConsole::nasondi_Click)), r,
                  5);
-    auto* troppi = casella(c::troppi_numeri, QStringLiteral("MANCA IL NUMERO NEL CALL"));
-    troppi->setStyleSheet(QStringLiteral("background-color: rgb(255, 255, 0);"));
-    // It blinks: it keeps its room while hidden.
-    QSizePolicy p = troppi->sizePolicy();
-    p.setRetainSizeWhenHidden(true);
-    troppi->setSizePolicy(p);
-    l->addWidget(troppi, r, 6, 1, 2);
     // The foreign logs' bar: the detail of a unique call puts it back to its start; no step shows it.
     auto* bar_est = con_nome(new QProgressBar, ctl::check::bar_est);
     bar_est->hide();
     l->addWidget(bar_est, r, 8);
+
+    // The selected unique call, the mark of the similar-call search, and the warning on the call's digits in
+    // the area where the detail moves and sizes it.
+    ++r;
+    l->addWidget(casella(c::Indica_unico), r, 0, 1, 3);
+    l->addWidget(casella(c::casella_rossa), r, 3);
+    auto* troppi = casella(c::troppi_numeri, QStringLiteral("MANCA IL NUMERO NEL CALL"));
+    // Yellow also while it blinks (the blink redraws it from this colour).
+    troppi->setProperty("volpe_sfondo", QColor(255, 255, 0));
+    troppi->setStyleSheet(QStringLiteral("background-color: rgb(255, 255, 0);"));
+    l->addWidget(area_dei_posti(troppi, kDisegnoTroppiNumeri, {kBordoStrisce, kPostoTroppiNumeri}), r, 4, 1,
+                 4, Qt::AlignLeft | Qt::AlignVCenter);
 
     // The titles and the lists: the unique QSOs, the calls of the locator, the presences, the similar calls,
     // the not-in-log explanation with its red lines.
@@ -124,14 +141,17 @@ QWidget* costruisci_unici(Volpe_brughi_01_Check& w) {
     l->addLayout(notlog, r, 6, 1, 2);
     l->setRowStretch(r, 1);
 
-    // The hint lines, the selected unique call and its probable correct form with the arrows.
+    // The hint line and the message strip, the probable correct call with the arrows.
     ++r;
-    l->addWidget(pulsante(w, c::messaggio_unici, {}, true), r, 0, 1, 3);
     auto* suggerimento = casella(c::messaggio_locatore);
     suggerimento->setStyleSheet(QStringLiteral("background-color: rgb(255, 192, 192);"));
-    l->addWidget(suggerimento, r, 3, 1, 2);
-    l->addWidget(casella(c::casella_rossa), r, 5);
-    l->addWidget(casella(c::Indica_unico), r, 6, 1, 2);
+    l->addWidget(suggerimento, r, 0, 1, 4);
+    // The message strip in the area where the detail moves and sizes it (grown upwards to two lines).
+    auto* striscia = con_nome(new StrisciaMessaggio, c::messaggio_unici);
+    striscia->setAutoFillBackground(true);
+    l->addWidget(area_dei_posti(striscia, kDisegnoMessaggioUnici,
+                                {kBordoStrisce, kPostoMessaggioUnici, kPostoMessaggioUniciAlto}),
+                 r, 4, 1, 4, Qt::AlignLeft | Qt::AlignVCenter);
     ++r;
     l->addWidget(pulsante(w, c::cerca_probabile, QStringLiteral("Probabile call corretto"), true), r, 0);
     l->addWidget(pulsante(w, c::Prob_call_corretto, {}), r, 1);

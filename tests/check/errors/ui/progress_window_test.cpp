@@ -10,7 +10,9 @@
 #include "support/contest_choice.h"
 #include "support/contest_generator.h"
 #include "support/generated_contest.h"
+#include "support/person_driver.h"
 
+#include <QEvent>
 #include <QProgressBar>
 #include <QtTest>
 
@@ -30,8 +32,42 @@ struct Mossa {
     int massimo = 0;
 };
 
-// The runs of one bar: a run starts when the bar takes its maximum.
-using Corse = std::vector<std::vector<Mossa>>;
+// The check whose wait frame shows beside the bar: its title names it.
+enum class Controllo { Orario, Rapporto, Province, Nessuno };
+
+// The run of one bar through one check: the check named while it moves, its moves, and whether the bar went
+// out of sight before the next run began.
+struct Corsa {
+    Controllo controllo = Controllo::Nessuno;
+    std::vector<Mossa> mosse;
+    bool nascosta_dopo = false;
+};
+using Corse = std::vector<Corsa>;
+
+// Counts the times a bar is hidden.
+class Sparizioni : public QObject {
+public:
+    int volte = 0;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Hide)
+            ++volte;
+        return QObject::eventFilter(o, e);
+    }
+};
+
+Controllo controllo_in_corso(test::PersonDriver& d) {
+    if (!d.visibile(c::Attendi_calcolo))
+        return Controllo::Nessuno;
+    if (d.visibile(c::Label_err_di_time))
+        return Controllo::Orario;
+    if (d.visibile(c::Label_err_di_rst))
+        return Controllo::Rapporto;
+    if (d.visibile(c::Label_err_di_prov))
+        return Controllo::Province;
+    return Controllo::Nessuno;
+}
 
 } // namespace
 
@@ -66,19 +102,28 @@ void ProgressWindowTest::theBarsMoveThroughTheChecksOfAStation() {
     console->motore().archivi().dati_caricati = 1;
     test::PersonDriver d = b.persona(console);
 
-    // Each move of Bar1 and BarI, read off the window at the moment it happens.
+    // Each move of Bar1 and BarI, read off the window at the moment it happens, with the check whose wait
+    // frame shows; a run starts when the bar goes back.
     std::map<std::string, Corse> corse;
+    std::map<std::string, Sparizioni> sparizioni;
+    std::map<std::string, int> ultima_sparizione;
     std::vector<QMetaObject::Connection> ascolti;
     for (std::string_view nome : {ctl::errori::Bar1, c::BarI}) {
         auto* barra = console->findChild<QProgressBar*>(QString::fromLatin1(nome.data(), nome.size()));
         QVERIFY(barra != nullptr);
         const std::string n(nome);
+        barra->installEventFilter(&sparizioni[n]);
         ascolti.push_back(connect(barra, &QProgressBar::valueChanged, this, [&, n](int) {
             const QPair<int, int> letta = d.barra(n);
             Corse& cc = corse[n];
-            if (cc.empty() || (!cc.back().empty() && cc.back().back().valore > letta.first))
-                cc.emplace_back();
-            cc.back().push_back({letta.first, letta.second});
+            const int nascosta = sparizioni[n].volte;
+            if (cc.empty() || cc.back().mosse.back().valore > letta.first) {
+                if (!cc.empty())
+                    cc.back().nascosta_dopo = nascosta > ultima_sparizione[n];
+                cc.push_back({controllo_in_corso(d), {}, false});
+            }
+            cc.back().mosse.push_back({letta.first, letta.second});
+            ultima_sparizione[n] = nascosta;
         }));
     }
 
@@ -88,28 +133,39 @@ void ProgressWindowTest::theBarsMoveThroughTheChecksOfAStation() {
     for (const auto& a : ascolti)
         disconnect(a);
 
-    // Bar1 runs through the time check and the report check (and the province check when the report has no
-    // row): every move within the pool's rows, forward, ending on the last row's value.
+    // Bar1 runs through the time check, then through the report check (the province check does not run: the
+    // report lists rows): every move within the pool's rows, forward, ending on the last row's value; the bar
+    // is hidden at the end of each check.
+    for (auto& [n, cc] : corse)
+        if (!cc.empty())
+            cc.back().nascosta_dopo = sparizioni[n].volte > ultima_sparizione[n];
     const Corse& barra1 = corse[std::string(ctl::errori::Bar1)];
-    QVERIFY2(barra1.size() >= 2, "the time check and the report check");
-    for (const auto& corsa : barra1) {
-        QVERIFY(!corsa.empty());
-        for (std::size_t k = 0; k < corsa.size(); ++k) {
-            QCOMPARE(corsa[k].massimo, righe);
-            QVERIFY(corsa[k].valore >= 0 && corsa[k].valore < righe);
+    QCOMPARE(barra1.size(), std::size_t{2});
+    QVERIFY(barra1[0].controllo == Controllo::Orario);
+    QVERIFY(barra1[1].controllo == Controllo::Rapporto);
+    for (const Corsa& corsa : barra1) {
+        QVERIFY(!corsa.mosse.empty());
+        for (std::size_t k = 0; k < corsa.mosse.size(); ++k) {
+            QCOMPARE(corsa.mosse[k].massimo, righe);
+            QVERIFY(corsa.mosse[k].valore >= 0 && corsa.mosse[k].valore < righe);
             if (k > 0)
-                QVERIFY(corsa[k].valore > corsa[k - 1].valore);
+                QVERIFY(corsa.mosse[k].valore > corsa.mosse[k - 1].valore);
         }
-        QCOMPARE(corsa.back().valore, righe - 1);
+        QCOMPARE(corsa.mosse.back().valore, righe - 1);
+        QVERIFY(corsa.nascosta_dopo);
     }
-    // BarI shows the rows of the partners' records that differ from what the station logged.
+    // BarI moves only in the report check and shows the rows (1-based) of the partners' records that differ
+    // from what the station logged; hidden when the check ends.
     const Corse& barra_i = corse[std::string(c::BarI)];
     QVERIFY(!barra_i.empty());
-    for (const auto& corsa : barra_i)
-        for (const Mossa& m : corsa) {
+    for (const Corsa& corsa : barra_i) {
+        QVERIFY(corsa.controllo == Controllo::Rapporto);
+        for (const Mossa& m : corsa.mosse) {
             QCOMPARE(m.massimo, righe);
             QVERIFY(m.valore >= 1 && m.valore <= righe);
         }
+    }
+    QVERIFY(barra_i.back().nascosta_dopo);
     // Over: both hidden.
     QVERIFY(!d.visibile(ctl::errori::Bar1));
     QVERIFY(!d.visibile(c::BarI));

@@ -4,6 +4,7 @@
 #include "app/ui/window_bench.h"
 #include "check/console/console_controls.h"
 #include "check/console/station_messages.h"
+#include "check/console/ui/message_strip.h"
 #include "check/console/ui/volpe_brughi_01_check.h"
 #include "check/unique/unique_controls.h"
 #include "check/unique/unique_messages.h"
@@ -262,7 +263,9 @@ void UniqueWindowTest::locatorFrameBookings() {
 }
 
 // The message strip grows upwards to two lines for a portable call whose base call is an entrant, and goes
-// back to one line for the next call; the blinking warning about a call of many digits has its own place.
+// back to one line for the next call; the blinking warning about a call of many digits stands where the
+// detail puts it. Each strip is read where a person sees it in the unique-call frame, in pixels of the screen
+// the console is laid out for (15 window units to a pixel), inside the frame and off the verdict buttons.
 void UniqueWindowTest::messageStripsTakeThePlacesTheDetailGivesThem() {
     UniqueBench b({{"IQ1AAA", "IQ2BBB/P"}, {"IQ1AAA", "IQ1000"}, {"IQ2BBB", "IQ1AAA"}});
     b.app.mostra(b.console);
@@ -273,24 +276,60 @@ void UniqueWindowTest::messageStripsTakeThePlacesTheDetailGivesThem() {
     b.dialogs.verify();
     const QStringList unici = d.voci(ctl::check::Call_unici);
     QCOMPARE(unici.size(), 2);
-    auto* striscia = b.c(ctl::check::messaggio_unici);
-    auto* avviso = b.c(ctl::check::troppi_numeri);
+    const std::string_view frame = ctl::check::Frame_unici;
+    const QRect cornice = b.c(frame)->rect();
+    // Where the strips stood for each call, the first time and the second time round.
+    QRect alto, basso, avviso;
     for (int giro = 0; giro < 2; ++giro)
         for (int r = 0; r < unici.size(); ++r) {
             QVERIFY(d.seleziona(ctl::check::Call_unici, r));
-            QVERIFY(d.visibile(ctl::check::messaggio_unici));
+            const QRect striscia = d.posto(ctl::check::messaggio_unici, frame);
+            QVERIFY(cornice.contains(striscia));
             if (unici[r].contains(QStringLiteral("IQ2BBB/P"))) {
                 QVERIFY(d.testo(ctl::check::messaggio_unici).startsWith(QStringLiteral("Partecipante:")));
-                QCOMPARE(striscia->height(), 40); // 600 twips
                 QVERIFY(!d.visibile(ctl::check::troppi_numeri));
+                // Top 4600, Width 4815, Height 600.
+                QCOMPARE(striscia.size(), QSize(321, 40));
+                if (giro == 1)
+                    QCOMPARE(striscia, alto);
+                alto = striscia;
             } else {
-                QCOMPARE(striscia->height(), 23); // 350 twips
-                QVERIFY(d.visibile(ctl::check::troppi_numeri));
-                QCOMPARE(avviso->width(), 321); // 4815 twips
-                QCOMPARE(avviso->height(), 19); // 285 twips
-                QCOMPARE(avviso->font().pointSize(), 10);
+                // Top 4800, Height 350, the whole warning drawn within it.
+                QCOMPARE(striscia.size(), QSize(321, 23));
+                const QString testo = d.testo(ctl::check::messaggio_unici);
+                QVERIFY(testo.contains(QStringLiteral("lettera 'O'")));
+                auto* s = b.c<StrisciaMessaggio>(ctl::check::messaggio_unici);
+                QVERIFY(QFontMetrics(s->carattere_del_testo()).horizontalAdvance(testo) < striscia.width());
+                if (giro == 1)
+                    QCOMPARE(striscia, basso);
+                basso = striscia;
+                const QRect troppi = d.posto(ctl::check::troppi_numeri, frame);
+                QVERIFY(cornice.contains(troppi));
+                // Left 5280, Width 4815, Height 285, 10 points.
+                QCOMPARE(troppi.size(), QSize(321, 19));
+                QCOMPARE(b.c(ctl::check::troppi_numeri)->font().pointSize(), 10);
+                // It blinks on yellow.
+                QTRY_VERIFY(b.c(ctl::check::troppi_numeri)->property("volpe_spento").toBool());
+                QVERIFY(b.c(ctl::check::troppi_numeri)->styleSheet().contains(QStringLiteral("#ffff00")));
+                if (giro == 1)
+                    QCOMPARE(troppi, avviso);
+                avviso = troppi;
             }
+            // The verdicts stay at hand, and nothing the frame shows is cut.
+            for (std::string_view v : {ctl::check::error_call_unici, ctl::check::ok_call_unici,
+                                       ctl::check::Errore_locatore, ctl::check::marca_unico}) {
+                QVERIFY2(d.raggiungibile(v), std::string(v).c_str());
+                QVERIFY(!d.posto(v, frame).intersects(striscia));
+            }
+            QVERIFY(!d.posto(ctl::check::Lista_simili, frame).intersects(striscia));
+            QVERIFY(d.fuori_vista().isEmpty());
         }
+    // The strip grown upwards: 200 units (13 pixels) higher, on the same Left.
+    QCOMPARE(alto.left(), basso.left());
+    QCOMPARE(alto.top(), basso.top() - 13);
+    // The warning's Left 5280 against the strip's Left 5160: 120 units (8 pixels) to its right, above it.
+    QCOMPARE(avviso.left(), basso.left() + 8);
+    QVERIFY(avviso.bottom() < alto.top());
 }
 
 } // namespace volpe
