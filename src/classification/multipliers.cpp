@@ -1,5 +1,6 @@
 #include "classification/multipliers.h"
 
+#include "classification/multipliers_controls.h"
 #include "common/call_rule.h"
 #include "common/error_trap.h"
 #include "common/errors.h"
@@ -66,8 +67,8 @@ std::vector<std::string_view> Moltiplicatori::linee_della_stazione(const fs::pat
 }
 
 Moltiplicatori::Moltiplicatori(const ContestPaths& paths, ImpostazioniPunteggio impostazioni,
-                               Dialogs& dialogs)
-    : paths_(paths), impostazioni_(std::move(impostazioni)), dialogs_(dialogs) {}
+                               Dialogs& dialogs, Screen& screen)
+    : paths_(paths), impostazioni_(std::move(impostazioni)), dialogs_(dialogs), screen_(screen) {}
 
 std::string Moltiplicatori::voce(std::size_t i) const {
     if (i == 0 || posti_[i] == 0)
@@ -96,7 +97,7 @@ void Moltiplicatori::segnala(const std::exception& e, int linea) {
     dialogs_.message(errore_imprevisto(e, linea, msg_molt::kCoda, file_classifica_.string()));
 }
 
-Moltiplicatori::EsitoCarica Moltiplicatori::Carica_class_Click() {
+Moltiplicatori::EsitoCarica Moltiplicatori::carica() {
     const auto scelto = dialogs_.open_file({paths_.field_day().string(),
                                             std::string(msg_molt::kFiltro),
                                             {},
@@ -150,7 +151,7 @@ Moltiplicatori::EsitoCarica Moltiplicatori::Carica_class_Click() {
     return esito.value_or(EsitoCarica::Fallito);
 }
 
-Moltiplicatori::EsitoStazione Moltiplicatori::listacall_Click(int indice, const OpzioniPunteggio& opzioni) {
+Moltiplicatori::EsitoStazione Moltiplicatori::calcola(int indice, const OpzioniPunteggio& opzioni) {
     EsitoStazione out;
     if (indice < 0 || static_cast<std::size_t>(indice) >= righe_.size())
         return out;
@@ -202,7 +203,7 @@ Moltiplicatori::EsitoStazione Moltiplicatori::listacall_Click(int indice, const 
     return out;
 }
 
-std::optional<std::string> Moltiplicatori::cambia_call_jolly(std::string_view digitato) {
+std::optional<std::string> Moltiplicatori::prendi_call_jolly(std::string_view digitato) {
     const auto call = call_jolly_ammesso(digitato);
     if (!call) {
         dialogs_.message(msg_contest::call_jolly_non_valido(digitato));
@@ -220,7 +221,7 @@ std::optional<std::string> Moltiplicatori::cambia_call_jolly(std::string_view di
     return call;
 }
 
-bool Moltiplicatori::Ordina_salva_cla_Click(const OpzioniPunteggio& o) {
+bool Moltiplicatori::ordina_e_salva(const OpzioniPunteggio& o) {
     if (righe_.empty()) {
         dialogs_.message(msg_molt::kCaricareClassifica);
         return false;
@@ -360,7 +361,7 @@ bool Moltiplicatori::ESCi_moltiplicatori_Click(const OpzioniPunteggio& o) {
         return false;
     const bool tutte = o.province && o.call_fr && o.jolly && o.errore;
     if (a == Answer::Yes && tutte) {
-        Ordina_salva_cla_Click(o);
+        ordina_e_salva(o);
         chiudi_sessione();
         return true;
     }
@@ -377,6 +378,130 @@ bool Moltiplicatori::ESCi_moltiplicatori_Click(const OpzioniPunteggio& o) {
     if (a == Answer::Yes)
         dialogs_.message(msg_molt::kSenzaMoltiplicatori);
     return true;
+}
+
+// What the window shows.
+
+namespace c = ctl::moltiplicatori;
+
+Moltiplicatori::EsitoCarica Moltiplicatori::Carica_class_Click() {
+    screen_.visible(c::kMessaggio, false);
+    const EsitoCarica esito = carica();
+    if (esito == EsitoCarica::Annullato)
+        return esito;
+    mostra_lista();
+    if (esito != EsitoCarica::Caricata)
+        return esito;
+    screen_.text(c::kText1, std::to_string(numero_voci() - 1));
+    screen_.text(c::kEvidenzia, "");
+    for (const char* n :
+         {c::kLista_prov2, c::kLista_prov_FR, c::kErrore_Province, c::kNome_call, c::kExtra_totale})
+        screen_.text(n, "");
+    screen_.enabled(c::kLista_prov2, true);
+    screen_.enabled(c::kLista_prov_FR, true);
+    for (const char* n : {c::kProvince, c::kCall_FR, c::kTOT_MOLT, c::kQrb_valido, c::kTOTALE_aggiuntivo,
+                          c::kTot_qrb_agg, c::kQRB_jolly, c::kTotale_qrb_valido})
+        screen_.text(n, "0");
+    // No station is selected yet: the boxes are ticked without scoring anything.
+    for (const char* n : {c::kCheck_province, c::kCheck_call_FR, c::kCheck_jolly})
+        screen_.checked(n, true);
+    return esito;
+}
+
+Moltiplicatori::EsitoStazione Moltiplicatori::listacall_Click(int indice, const OpzioniPunteggio& opzioni) {
+    EsitoStazione esito = calcola(indice, opzioni);
+    if (esito.esito == Esito::Intestazione) {
+        azzera_risultati();
+    } else if (esito.esito == Esito::Calcolata) {
+        mostra_risultato(esito.risultato, opzioni);
+        screen_.list_set(c::kListacall, indice, voce(static_cast<std::size_t>(indice)));
+    }
+    return esito;
+}
+
+Moltiplicatori::EsitoStazione Moltiplicatori::Check_province_Click(int indice, const OpzioniPunteggio& o) {
+    screen_.enabled(c::kLista_prov2, true);
+    screen_.text(c::kErrore_Province, "");
+    return listacall_Click(indice, o);
+}
+
+Moltiplicatori::EsitoStazione Moltiplicatori::Check_call_FR_Click(int indice, const OpzioniPunteggio& o) {
+    screen_.enabled(c::kCall_FR, true);
+    return listacall_Click(indice, o);
+}
+
+Moltiplicatori::EsitoStazione Moltiplicatori::Check_jolly_Click(int indice, const OpzioniPunteggio& o) {
+    screen_.text(c::kLBL_JOL, "");
+    screen_.enabled(c::kJolly, true);
+    return listacall_Click(indice, o);
+}
+
+Moltiplicatori::EsitoStazione Moltiplicatori::Check_errore_Click(int indice, const OpzioniPunteggio& o) {
+    screen_.text(c::kLBL_JOL, "");
+    return listacall_Click(indice, o);
+}
+
+bool Moltiplicatori::Ordina_salva_cla_Click(const OpzioniPunteggio& opzioni) {
+    if (!ordina_e_salva(opzioni))
+        return false;
+    mostra_lista();
+    return true;
+}
+
+std::optional<std::string> Moltiplicatori::cambia_call_jolly(std::string_view digitato) {
+    auto call = prendi_call_jolly(digitato);
+    screen_.text(c::kCall_jolly, call_jolly());
+    return call;
+}
+
+void Moltiplicatori::mostra_lista() {
+    screen_.list_clear(c::kListacall);
+    for (std::size_t i = 0; i < righe_.size(); ++i)
+        screen_.list_add(c::kListacall, voce(i));
+}
+
+void Moltiplicatori::azzera_risultati() {
+    for (const char* n :
+         {c::kProvince, c::kCall_FR, c::kTOT_MOLT, c::kQrb_valido, c::kExtra_totale, c::kTOTALE_aggiuntivo,
+          c::kTot_qrb_agg, c::kQRB_jolly, c::kTotale_qrb_valido, c::kQrb_agg_FR})
+        screen_.text(n, "0");
+    for (const char* n : {c::kNome_call, c::kLista_prov2, c::kLista_prov_FR, c::kErrore_Province,
+                          c::kLista_jolly, c::kJolly, c::kQRB_FR, c::kEvidenzia})
+        screen_.text(n, "");
+    screen_.enabled(c::kLista_prov2, true);
+    screen_.enabled(c::kLista_prov_FR, true);
+    screen_.visible(c::kMessaggio, false);
+}
+
+void Moltiplicatori::mostra_risultato(const RisultatoStazione& r, const OpzioniPunteggio& o) {
+    screen_.visible(c::kMessaggio, r.messaggio);
+    screen_.text(c::kNome_call, r.call);
+    screen_.text(c::kQrb_valido, r.qrb_valido_testo);
+    screen_.text(c::kProvince, std::to_string(r.province));
+    screen_.text(c::kLista_prov2, r.lista_prov2);
+    screen_.text(c::kErrore_Province, r.errore_province);
+    screen_.text(c::kTOT_MOLT, r.tot_molt);
+    screen_.text(c::kCall_FR, std::to_string(r.call_fr));
+    screen_.text(c::kLista_prov_FR, r.lista_prov_fr);
+    screen_.text(c::kQRB_FR, r.qrb_fr);
+    screen_.text(c::kQrb_agg_FR, num_plain(r.qrb_agg_fr));
+    screen_.text(c::kJolly, std::to_string(r.jolly));
+    screen_.text(c::kLista_jolly, r.lista_jolly);
+    screen_.text(c::kQRB_jolly, num_plain(r.qrb_jolly));
+    screen_.text(c::kLBL_JOL, r.lbl_jol);
+    screen_.text(c::kTOTALE_aggiuntivo, num_plain(r.totale_aggiuntivo));
+    screen_.text(c::kTot_qrb_agg, num_plain(r.totale_aggiuntivo));
+    screen_.text(c::kTotale_qrb_valido, num_plain(r.totale_qrb_valido));
+    screen_.text(c::kExtra_totale, r.extra_totale);
+    screen_.text(c::kEvidenzia, r.nuova_riga);
+    screen_.enabled(c::kProvince, o.province);
+    screen_.enabled(c::kLista_prov2, o.province);
+    if (o.province)
+        screen_.enabled(c::kErrore_Province, r.province > 0);
+    for (const char* n : {c::kCall_FR, c::kLista_prov_FR, c::kQRB_FR})
+        screen_.enabled(n, o.call_fr);
+    for (const char* n : {c::kJolly, c::kLista_jolly})
+        screen_.enabled(n, o.jolly);
 }
 
 } // namespace volpe::classification

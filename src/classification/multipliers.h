@@ -11,12 +11,15 @@
 // The category pool is read once for the run and its lines indexed by owner; it is read again only when the
 // file changed (its size, modification time or identity), so scoring a station costs its own QSOs.
 //
-// Messages and the open dialog go through `Dialogs`; an unexpected failure is reported with the program's
-// unexpected-error message and the operation returns, leaving the list, the file and
+// Every handler shows its work on the window through `Screen` (the control names of
+// classification/multipliers_controls.h): the list, the result fields and their states, the jolly station's
+// box. Messages and the open dialog go through `Dialogs`; an unexpected failure is reported with the
+// program's unexpected-error message and the operation returns, leaving the list, the file and
 // `cambiamenti_da_salvare` as they were.
 
 #include "classification/station_score.h"
 #include "common/dialogs.h"
+#include "common/screen.h"
 #include "contest/contest_paths.h"
 #include "contest/transaction.h"
 
@@ -64,7 +67,9 @@ inline constexpr std::string_view kTitoloDialogo = "Carica Classifica";
 
 class Moltiplicatori {
 public:
-    Moltiplicatori(const ContestPaths& paths, ImpostazioniPunteggio impostazioni, Dialogs& dialogs);
+    // A run without a window (a batch, a benchmark) leaves `screen` to its default, which shows nothing.
+    Moltiplicatori(const ContestPaths& paths, ImpostazioniPunteggio impostazioni, Dialogs& dialogs,
+                   Screen& screen = NoWindow::screen());
 
     enum class EsitoCarica {
         Annullato, // the dialog was cancelled: nothing changed
@@ -74,7 +79,9 @@ public:
     };
     // `Carica_class_Click`: the open dialog in the contest folder, the backup beside the chosen file (its
     // name with the extension "org"), then the list. Every step that writes runs only under the lock of the
-    // program folder (program_lock.h).
+    // program folder (program_lock.h). The message strip is hidden first; unless cancelled, the list then
+    // shows what was loaded, and a loaded classification resets the result fields and ticks the three
+    // multiplier boxes.
     EsitoCarica Carica_class_Click();
 
     enum class Esito {
@@ -87,11 +94,19 @@ public:
         Esito esito = Esito::Nulla;
         RisultatoStazione risultato;
     };
-    // `listacall_Click`: the station computation for the entry `indice` (-1 none).
+    // `listacall_Click`: the station computation for the entry `indice` (-1 none). The header row empties the
+    // result fields; a computed station shows its figures and its new entry in the list.
     EsitoStazione listacall_Click(int indice, const OpzioniPunteggio& opzioni);
+    // The four boxes: each resets the fields it governs, then scores the entry `indice` again with `opzioni`
+    // (the boxes as they now stand).
+    EsitoStazione Check_province_Click(int indice, const OpzioniPunteggio& opzioni);
+    EsitoStazione Check_call_FR_Click(int indice, const OpzioniPunteggio& opzioni);
+    EsitoStazione Check_jolly_Click(int indice, const OpzioniPunteggio& opzioni);
+    EsitoStazione Check_errore_Click(int indice, const OpzioniPunteggio& opzioni);
 
     // `Ordina_salva_cla_Click`: refused while the list is empty or a box is unticked; otherwise the
-    // classification is sorted by total, highest first, and written. True when it was saved.
+    // classification is sorted by total, highest first, and written, and the list shows it with the places.
+    // True when it was saved.
     bool Ordina_salva_cla_Click(const OpzioniPunteggio& opzioni);
 
     // `ESCi_moltiplicatori_Click`: asks whether to save when something changed since the last load or save.
@@ -101,7 +116,7 @@ public:
     // The jolly station's call typed beside the jolly fields. An admitted call (call_jolly_ammesso) is
     // written to `stazione_jolly.dat`, so that it stays for the contest, and scores every later station; it
     // is returned. A refused call, or one the file could not take, is reported and nullopt returned: the
-    // call in use stays.
+    // call in use stays. Either way the jolly station's box shows the call in use.
     std::optional<std::string> cambia_call_jolly(std::string_view digitato);
     const std::string& call_jolly() const { return impostazioni_.call_jolly; }
 
@@ -114,6 +129,17 @@ public:
     int cambiamenti_da_salvare() const { return cambiamenti_da_salvare_; }
 
 private:
+    // The handlers' work; the public handlers add what the window shows.
+    EsitoCarica carica();
+    EsitoStazione calcola(int indice, const OpzioniPunteggio& opzioni);
+    bool ordina_e_salva(const OpzioniPunteggio& opzioni);
+    std::optional<std::string> prendi_call_jolly(std::string_view digitato);
+    // What the window shows: the list as the engine holds it, the result fields at rest, one station's
+    // figures.
+    void mostra_lista();
+    void azzera_risultati();
+    void mostra_risultato(const RisultatoStazione& r, const OpzioniPunteggio& o);
+
     // The list's lines as the file takes them: every entry without its place, cut to 132 characters.
     std::string contenuto_lista() const;
     void segnala(const std::exception& e, int linea);
@@ -135,6 +161,7 @@ private:
     const ContestPaths& paths_;
     ImpostazioniPunteggio impostazioni_;
     Dialogs& dialogs_;
+    Screen& screen_;
     std::vector<std::string> righe_; // entries without their place
     std::vector<int> posti_;         // the place shown after an entry, 0 for none
     std::string categoria_;

@@ -73,6 +73,10 @@ public:
     virtual void list_clear(std::string_view control) = 0;
     virtual void list_add(std::string_view control, std::string_view item) = 0;
     virtual void list_select(std::string_view control, int index) = 0;
+    // Replaces the text of item `index` (0-based) of a list; the selection stays where it is.
+    virtual void list_set(std::string_view control, int index, std::string_view item) = 0;
+    // The text of one cell (0-based row and column) of a grid.
+    virtual void cell(std::string_view control, int row, int column, std::string_view value) = 0;
     // The value of a progress bar, and the largest value it takes (its maximum; it starts from 0). A value
     // is given after the maximum that holds it.
     virtual void progress(std::string_view control, int value) = 0;
@@ -107,6 +111,8 @@ public:
     void list_clear(std::string_view) override {}
     void list_add(std::string_view, std::string_view) override {}
     void list_select(std::string_view, int) override {}
+    void list_set(std::string_view, int, std::string_view) override {}
+    void cell(std::string_view, int, int, std::string_view) override {}
     void progress(std::string_view, int) override {}
     void progress_maximum(std::string_view, int) override {}
     void blink(std::string_view, bool) override {}

@@ -1,11 +1,15 @@
 #include "classification/absent_stations.h"
 
+#include "classification/absent_controls.h"
+#include "classification/assenti.h"
+#include "common/clock.h"
 #include "common/errors.h"
 #include "common/line_file.h"
 #include "common/text.h"
 #include "contest/program_lock.h"
 #include "contest/store_formats.h"
 #include "support/recording_printer.h"
+#include "support/recording_screen.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_dir.h"
 
@@ -277,6 +281,44 @@ TEST_F(RebuiltLog, UncheckedClassificationShowsItsMessageOnlyForAScoreAboveZero)
 
 // Pools past 299000 lines together and a classification past 2000 lines (sizes an older program held):
 // the rebuild finds the QSOs among the other lines and places the score among every station.
+// The window's engine: the search fills the three lists and the counts; a click on a call of the right-hand
+// list resets the band grid, then shows the rebuilt log, its figures, its place in green and the seconds
+// taken.
+TEST_F(RebuiltLog, TheWindowShowsTheSearchAndTheRebuiltLogWithItsPlace) {
+    namespace c = ctl::assenti;
+    contest();
+    write_crlf(store_paths(paths, "1A").somma_qso,
+               {pool_line("I1AAA", "I4TEN", "9", "100"), pool_line("I2BBB", "I4TEN", "080", "700")});
+    write_crlf(paths.in_field_day(volpe::names::kClassifica1A), {"header", cla_row(true, 1)});
+    ScriptedDialogs dialogs;
+    RecordingScreen screen;
+    const FixedClock orologio({2026, 12, 14}, {{10, 0, 0, 0}, {10, 0, 2, 0}});
+    Assenti w(paths, orologio, screen, dialogs);
+    w.Lista_ord_assenti_Click(0); // before a search the list is empty: nothing happens
+    EXPECT_TRUE(screen.changes().empty());
+
+    w.Verifica_assenti_Click();
+    const auto ordinati = screen.items_of(c::kLista_ord_assenti);
+    ASSERT_EQ(ordinati.size(), 3u);
+    ASSERT_EQ(call_della_riga(ordinati[2]), "I4TEN");
+    EXPECT_EQ(screen.text_of(c::kNo_log), "3");
+    EXPECT_FALSE(screen.items_of(c::kList_libreria).empty());
+
+    screen.clear();
+    w.Lista_ord_assenti_Click(2);
+    EXPECT_TRUE(dialogs.shown().empty());
+    EXPECT_EQ(screen.text_of(c::kGriglia[4][c::kColQso]), "0") << "every band row starts again from 0";
+    EXPECT_EQ(screen.text_of(c::kLabel_call), "I4TEN");
+    EXPECT_EQ(screen.items_of(c::kLog_assente).size(), 2u);
+    EXPECT_EQ(screen.text_of(c::kGriglia[0][c::kColQso]), "2");
+    EXPECT_EQ(screen.text_of(c::kGriglia[0][c::kColKm]), "800");
+    EXPECT_EQ(screen.text_of(c::kGriglia[0][c::kColPosizione]), "1 su 1");
+    EXPECT_EQ(screen.background_of(c::kGriglia[0][c::kColPosizione]), colours::kGreen);
+    EXPECT_EQ(screen.text_of(c::kTempo), "2");
+    EXPECT_EQ(screen.visible_of(c::kLabel_secondi), true);
+    EXPECT_EQ(screen.enabled_of(c::kStampa_log_assente), true);
+}
+
 TEST_F(RebuiltLog, LongPoolsAndALongClassificationAreRebuiltAndPlaced) {
     std::vector<std::string> altre;
     for (std::size_t i = 0; i < 200000; ++i)

@@ -1,5 +1,6 @@
 #include "classification/multipliers.h"
 
+#include "classification/multipliers_controls.h"
 #include "classification/score_lines.h"
 #include "common/line_file.h"
 #include "common/text.h"
@@ -10,6 +11,7 @@
 #include "contest/transaction.h"
 #include "support/crash_child.h"
 #include "support/edi_builder.h"
+#include "support/recording_screen.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_dir.h"
 
@@ -121,6 +123,63 @@ TEST_F(Multipliers, ScoringAStationRewritesTheFileFromTheList) {
     EXPECT_EQ(m.cambiamenti_da_salvare(), 1);
     EXPECT_EQ(m.listacall_Click(0, {}).esito, Moltiplicatori::Esito::Intestazione);
     EXPECT_EQ(m.listacall_Click(-1, {}).esito, Moltiplicatori::Esito::Nulla);
+}
+
+// The multipliers engine on a recording screen, with the two stations of `contest_di_due` loaded.
+class MultipliersOnScreen : public Multipliers {
+protected:
+    void SetUp() override {
+        Multipliers::SetUp();
+        contest_di_due();
+        dialogs.expect_open_file(cla().string(), paths.field_day().string());
+        ASSERT_EQ(w.Carica_class_Click(), Moltiplicatori::EsitoCarica::Caricata);
+    }
+
+    RecordingScreen screen;
+    Moltiplicatori w{paths, {}, dialogs, screen};
+};
+
+namespace c = ctl::moltiplicatori;
+
+// The engine shows its work on the window: the list as loaded, the fields at rest and the boxes ticked; a
+// scored station's figures and its new entry in place; the header row's reset; the sorted list with places.
+TEST_F(MultipliersOnScreen, TheWindowShowsTheLoadTheScoredStationAndTheSortedList) {
+    EXPECT_EQ(screen.visible_of(c::kMessaggio), false);
+    EXPECT_EQ(screen.items_of(c::kListacall), w.voci());
+    EXPECT_EQ(screen.text_of(c::kText1), "2");
+    EXPECT_EQ(screen.text_of(c::kTOT_MOLT), "0");
+    for (const char* box : {c::kCheck_province, c::kCheck_call_FR, c::kCheck_jolly})
+        EXPECT_EQ(screen.checked_of(box), true) << box;
+
+    const auto e = w.listacall_Click(1, {});
+    ASSERT_EQ(e.esito, Moltiplicatori::Esito::Calcolata);
+    EXPECT_EQ(screen.text_of(c::kNome_call), e.risultato.call);
+    EXPECT_EQ(screen.text_of(c::kEvidenzia), e.risultato.nuova_riga);
+    EXPECT_EQ(screen.text_of(c::kExtra_totale), e.risultato.extra_totale);
+    EXPECT_EQ(screen.items_of(c::kListacall), w.voci()) << "the scored entry replaces the old one in place";
+
+    EXPECT_EQ(w.listacall_Click(0, {}).esito, Moltiplicatori::Esito::Intestazione);
+    EXPECT_EQ(screen.text_of(c::kNome_call), "");
+    EXPECT_EQ(screen.text_of(c::kTOT_MOLT), "0");
+
+    ASSERT_TRUE(w.Ordina_salva_cla_Click({}));
+    const auto voci = screen.items_of(c::kListacall);
+    ASSERT_EQ(voci.size(), 3u);
+    EXPECT_TRUE(voci[1].ends_with("  1")) << voci[1];
+    EXPECT_TRUE(voci[2].ends_with("  2")) << voci[2];
+}
+
+// Unticking a box resets the fields it governs before the station is scored again without it.
+TEST_F(MultipliersOnScreen, ABoxResetsItsFieldsThenScoresTheStationAgain) {
+    screen.clear();
+    Opz senza_province;
+    senza_province.province = false;
+    ASSERT_EQ(w.Check_province_Click(1, senza_province).esito, Moltiplicatori::Esito::Calcolata);
+    ASSERT_GE(screen.changes().size(), 2u);
+    EXPECT_EQ(screen.changes()[0].control, c::kLista_prov2);
+    EXPECT_EQ(screen.changes()[1].control, c::kErrore_Province);
+    EXPECT_EQ(screen.enabled_of(c::kProvince), false);
+    EXPECT_EQ(screen.enabled_of(c::kLista_prov2), false);
 }
 
 // A program killed after scoring a station: the next load puts the classification back as the last load

@@ -42,6 +42,12 @@ void RecordingScreen::list_add(std::string_view control, std::string_view item) 
 void RecordingScreen::list_select(std::string_view control, int index) {
     add({std::string(control), Kind::ListSelect, {}, {}, false, index, {}});
 }
+void RecordingScreen::list_set(std::string_view control, int index, std::string_view item) {
+    add({std::string(control), Kind::ListSet, std::string(item), {}, false, index, {}});
+}
+void RecordingScreen::cell(std::string_view control, int row, int column, std::string_view value) {
+    add({std::string(control), Kind::Cell, std::string(value), {}, false, row, {}, column});
+}
 void RecordingScreen::progress(std::string_view control, int value) {
     add({std::string(control), Kind::Progress, {}, {}, false, value, {}});
 }
@@ -132,8 +138,17 @@ std::vector<std::string> RecordingScreen::items_of(std::string_view control) con
             items.clear();
         else if (c.kind == Kind::ListAdd)
             items.push_back(c.text);
+        else if (c.kind == Kind::ListSet && c.number >= 0 &&
+                 static_cast<std::size_t>(c.number) < items.size())
+            items[static_cast<std::size_t>(c.number)] = c.text;
     }
     return items;
+}
+std::optional<std::string> RecordingScreen::cell_of(std::string_view control, int row, int column) const {
+    for (auto it = changes_.rbegin(); it != changes_.rend(); ++it)
+        if (it->kind == Kind::Cell && it->control == control && it->number == row && it->column == column)
+            return it->text;
+    return std::nullopt;
 }
 std::optional<int> RecordingScreen::selection_of(std::string_view control) const {
     const ControlChange* c = last(control, Kind::ListSelect);

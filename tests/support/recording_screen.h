@@ -33,6 +33,8 @@ struct ControlChange {
         ListClear,
         ListAdd,
         ListSelect,
+        ListSet,
+        Cell,
         Progress,
         ProgressMaximum,
         Blink,
@@ -40,11 +42,12 @@ struct ControlChange {
     };
     std::string control; // objectName
     Kind kind = Kind::Text;
-    std::string text;     // Text, Caption, ListAdd (Windows-1252 bytes)
+    std::string text;     // Text, Caption, ListAdd, ListSet, Cell (Windows-1252 bytes)
     Colour colour;        // Background, Foreground
     bool flag = false;    // Visible, Enabled, Checked, Blink
-    int number = 0;       // ListSelect, Progress, ProgressMaximum
+    int number = 0;       // ListSelect, ListSet, Progress, ProgressMaximum; Cell: the row
     PostoControllo posto; // Place
+    int column = 0;       // Cell
 };
 
 class RecordingScreen : public Screen {
@@ -60,6 +63,8 @@ public:
     void list_clear(std::string_view control) override;
     void list_add(std::string_view control, std::string_view item) override;
     void list_select(std::string_view control, int index) override;
+    void list_set(std::string_view control, int index, std::string_view item) override;
+    void cell(std::string_view control, int row, int column, std::string_view value) override;
     void progress(std::string_view control, int value) override;
     void progress_maximum(std::string_view control, int maximum) override;
     void blink(std::string_view control, bool on) override;
@@ -93,10 +98,12 @@ public:
     std::string focused() const;
     // The words a control shows: its last text or caption, whichever came later; empty when never set.
     std::string words_of(std::string_view control) const;
-    // The items of a list as they stand after every clear and add recorded for it.
+    // The items of a list as they stand after every clear, add and replacement recorded for it.
     std::vector<std::string> items_of(std::string_view control) const;
     // The index last selected in a list (-1 none); nullopt when never selected.
     std::optional<int> selection_of(std::string_view control) const;
+    // The last text given to a cell of a grid; nullopt when never set.
+    std::optional<std::string> cell_of(std::string_view control, int row, int column) const;
     std::optional<int> progress_of(std::string_view control) const;
     std::optional<int> progress_maximum_of(std::string_view control) const;
     // Every value a progress bar took, in order.

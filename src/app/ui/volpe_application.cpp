@@ -1,8 +1,8 @@
 #include "volpe_application.h"
 
 #include "app/main_menu.h"
-#include "app/ui/main_window.h"
 #include "app/ui/qt_translation.h"
+#include "app/ui/volpe_brughi_00_log.h"
 #include "app/ui/volpe_brughi_17_info.h"
 #include "app/ui/volpe_window.h"
 #include "app/version_texts.h"
@@ -11,16 +11,26 @@
 
 namespace volpe {
 
+namespace {
+
+// The check console, created if needed, as the other windows reach it.
+Volpe_brughi_01_Check* console(VolpeApplication& app) {
+    return qobject_cast<Volpe_brughi_01_Check*>(app.frm_check());
+}
+
+} // namespace
+
 VolpeApplication::VolpeApplication(AppState& stato, Dialogs& dialogs, const Clock& clock,
                                    SpreadsheetEnvironment& excel, QObject* parent)
-    : QObject(parent), stato_(stato), dialogs_(dialogs), clock_(clock), excel_(excel) {
+    : QObject(parent), stato_(stato), dialogs_(dialogs), clock_(clock), excel_(excel),
+      registro_(std::make_unique<RegistroFinestre>(*this)) {
     // Qt's message boxes and dialogs speak Italian, like the program.
     usa_traduzione_italiana_qt();
 }
 
 VolpeApplication::~VolpeApplication() {
-    for (auto& w : finestre_)
-        delete w.data();
+    // The work windows go first, then the main window.
+    registro_.reset();
     delete frm_log_.data();
 }
 
@@ -41,57 +51,6 @@ Volpe_brughi_00_log* VolpeApplication::frm_log() {
         frm_log_->Form_Load();
     }
     return frm_log_;
-}
-
-VolpeWindow* VolpeApplication::finestra(Finestra f) {
-    auto& slot = finestre_[static_cast<std::size_t>(f)];
-    if (!slot) {
-        slot = crea(f);
-        slot->Form_Load();
-    }
-    return slot;
-}
-
-VolpeWindow* VolpeApplication::esistente(Finestra f) const {
-    return finestre_[static_cast<std::size_t>(f)];
-}
-
-void VolpeApplication::scarica(Finestra f) {
-    auto& slot = finestre_[static_cast<std::size_t>(f)];
-    if (!slot)
-        return;
-    VolpeWindow* w = slot;
-    slot = nullptr;
-    w->hide();
-    w->deleteLater();
-}
-
-VolpeWindow* VolpeApplication::crea(Finestra f) {
-    switch (f) {
-    case Finestra::Check:
-        return crea_frm_check();
-    case Finestra::RinFile:
-        return crea_frm_rin_file();
-    case Finestra::MostraLog:
-        return crea_frm_mostra_log();
-    case Finestra::Moltiplicatori:
-        return crea_frm_moltiplicatori();
-    case Finestra::Assenti:
-        return crea_frm_assenti();
-    case Finestra::Statistica:
-        return crea_frm_statistica();
-    case Finestra::Excel:
-        return crea_frm_excel();
-    case Finestra::ClaBanda:
-        return crea_frm_cla_banda();
-    case Finestra::Restore1km:
-        return crea_frm_restore_1km();
-    case Finestra::Info:
-        return crea_frm_info();
-    case Finestra::Archivio:
-        return crea_frm_archivio();
-    }
-    return nullptr;
 }
 
 void VolpeApplication::mostra(VolpeWindow* w) {
@@ -133,10 +92,10 @@ void VolpeApplication::ritorno_da_check() {
 }
 
 void VolpeApplication::apri_controllo_locatori() {
-    if (auto* console = qobject_cast<Volpe_brughi_01_Check*>(frm_check()))
-        console->apri_dal_menu(titolo_con_anno(stato_.versione.versione_programma,
-                                               stato_.impostazioni.nome_contest_scelto,
-                                               stato_.impostazioni.data_inizio_contest));
+    if (auto* c = console(*this))
+        c->apri_dal_menu(titolo_con_anno(stato_.versione.versione_programma,
+                                         stato_.impostazioni.nome_contest_scelto,
+                                         stato_.impostazioni.data_inizio_contest));
 }
 
 void VolpeApplication::apri_esportazione() {
@@ -166,6 +125,23 @@ LogDaMostrare VolpeApplication::log_da_mostrare() {
 
 void VolpeApplication::mostra_nel_visualizzatore(const std::filesystem::path& file) {
     frm_log()->mostra_nel_visualizzatore(file);
+}
+
+std::string VolpeApplication::bandaesame() {
+    return console(*this)->motore().classifica().file();
+}
+
+bool VolpeApplication::classifica_caricata_console() {
+    return console(*this)->motore().classifica().caricata();
+}
+
+bool& VolpeApplication::cancellazione_abilitata() {
+    return console(*this)->motore().stato().cancellazione_abilitata;
+}
+
+void VolpeApplication::esci_da_cla_banda() {
+    if (auto* c = console(*this))
+        c->esegui([c] { c->motore().esci_da_cla_Click(); });
 }
 
 void VolpeApplication::termina_programma(const std::string& messaggio) {

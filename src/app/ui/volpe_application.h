@@ -1,13 +1,14 @@
 #pragma once
-// The application object: it owns the shared state and one instance of every window.
+// The application object: it holds the shared state, the main window and the registry of the work windows
+// (registro_finestre.h), and the hand-over between them.
 //
 // A window is created on first use, and its load runs at that moment. "Unload" destroys it, so the next use
 // creates it afresh; "hide" keeps it with its state. Opening a work window hides the main window; leaving it
 // shows the main window again (enabled, visible, with the focus). Cross-window effects go through the
 // services of this object, never by one window reaching into another's widgets.
 //
-// Every window but the main one has a factory function of its own, defined in its own file under
-// `windows/` (`crea_frm_check` in windows/frm_check.cpp, ...): to replace a window, change that one function.
+// Every work window has a factory function beside it (`crea_frm_check` in check/console/ui/frm_check.cpp,
+// ...): to replace a window, change that one function.
 //
 // `termina_programma` shows the message that ends the program (when there is one) and emits `fine_programma`;
 // main.cpp connects it to the application's quit. Nothing here calls exit().
@@ -15,13 +16,14 @@
 #include "app/app_state.h"
 #include "app/spreadsheet_environment.h"
 #include "app/step_menu_states.h"
+#include "app/ui/registro_finestre.h"
 #include "common/clock.h"
 #include "common/dialogs.h"
 
 #include <QObject>
 #include <QPointer>
 
-#include <array>
+#include <memory>
 #include <string>
 
 namespace volpe {
@@ -34,20 +36,8 @@ struct LogDaMostrare;
 class VolpeApplication : public QObject {
     Q_OBJECT
 public:
-    enum class Finestra {
-        Check,          // Volpe_brughi_01_Check, frm_check
-        RinFile,        // Volpe_brughi_04_rin_file_ita, frm_rin_file
-        MostraLog,      // Volpe_brughi_05_Mostra_log, frm_mostra_log
-        Moltiplicatori, // Volpe_brughi_06_Moltiplicatori, frm_moltiplicatori
-        Assenti,        // Volpe_brughi_07_assenti, frm_assenti
-        Statistica,     // Volpe_brughi_09_statistica, frm_statistica
-        Excel,          // Volpe_brughi_11_excel, frm_excel
-        ClaBanda,       // Volpe_brughi_12_Cla_banda, frm_cla_banda
-        Restore1km,     // Volpe_brughi_14_restore_1km, frm_restore_1km
-        Info,           // Volpe_brughi_17_info, frm_info
-        Archivio,       // Volpe_brughi_19_archivio, frm_archivio
-    };
-    static constexpr std::size_t kFinestre = 11;
+    using Finestra = volpe::Finestra;
+    static constexpr std::size_t kFinestre = RegistroFinestre::kFinestre;
 
     enum class Uscita { Nascondi, Scarica };
 
@@ -66,15 +56,16 @@ public:
     // The printers the export window lists; the print system's unless given (tests give their own). Set it
     // before the window is first used.
     void usa_stampanti(const ElencoStampanti* stampanti) { stampanti_ = stampanti; }
+    const ElencoStampanti* stampanti() const { return stampanti_; }
 
     // The main window, created (and loaded) on first use.
     Volpe_brughi_00_log* frm_log();
     // A window, created (and loaded) on first use.
-    VolpeWindow* finestra(Finestra f);
+    VolpeWindow* finestra(Finestra f) { return registro_->finestra(f); }
     // The window when it exists, else nullptr (never creates it).
-    VolpeWindow* esistente(Finestra f) const;
+    VolpeWindow* esistente(Finestra f) const { return registro_->esistente(f); }
     // Unloads a window: it is hidden and destroyed; the next use creates it afresh.
-    void scarica(Finestra f);
+    void scarica(Finestra f) { registro_->scarica(f); }
 
     VolpeWindow* frm_check() { return finestra(Finestra::Check); }
     VolpeWindow* frm_rin_file() { return finestra(Finestra::RinFile); }
@@ -132,28 +123,13 @@ signals:
     void fine_programma();
 
 private:
-    VolpeWindow* crea(Finestra f);
-
-    // One factory per window (windows/frm_*.cpp).
-    VolpeWindow* crea_frm_check();
-    VolpeWindow* crea_frm_rin_file();
-    VolpeWindow* crea_frm_mostra_log();
-    VolpeWindow* crea_frm_moltiplicatori();
-    VolpeWindow* crea_frm_assenti();
-    VolpeWindow* crea_frm_statistica();
-    VolpeWindow* crea_frm_excel();
-    VolpeWindow* crea_frm_cla_banda();
-    VolpeWindow* crea_frm_restore_1km();
-    VolpeWindow* crea_frm_info();
-    VolpeWindow* crea_frm_archivio();
-
     AppState& stato_;
     Dialogs& dialogs_;
     const Clock& clock_;
     SpreadsheetEnvironment& excel_;
     const ElencoStampanti* stampanti_ = nullptr;
     QPointer<Volpe_brughi_00_log> frm_log_;
-    std::array<QPointer<VolpeWindow>, kFinestre> finestre_;
+    std::unique_ptr<RegistroFinestre> registro_;
     bool terminato_ = false;
 };
 

@@ -46,4 +46,7 @@ private:
     QLabel* Doppi_log_ = nullptr;
 };
 
+// The window's factory: a new window, not yet loaded (the application object runs its load).
+VolpeWindow* crea_frm_mostra_log(VolpeApplication& app);
+
 } // namespace volpe

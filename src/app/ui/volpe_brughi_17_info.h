@@ -50,4 +50,7 @@ private:
     QPushButton* cmdSysInfo_ = nullptr;
 };
 
+// The window's factory: a new window, not yet loaded (the application object runs its load).
+VolpeWindow* crea_frm_info(VolpeApplication& app);
+
 } // namespace volpe

@@ -13,7 +13,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 namespace volpe {
@@ -35,7 +34,7 @@ constexpr const char* kIstruzioni =
 
 Volpe_brughi_06_Moltiplicatori::Volpe_brughi_06_Moltiplicatori(VolpeApplication& app)
     : VolpeWindow(app, QString::fromLatin1(c::kFinestra)),
-      motore_(app.stato().paths, {app.stato().impostazioni.call_jolly}, app.dialogs()) {
+      motore_(app.stato().paths, {app.stato().impostazioni.call_jolly}, app.dialogs(), schermo()) {
     setWindowTitle(QStringLiteral("VOLPE Brughiera VHF - Calcolo Moltiplicatori"));
     auto* centro = new QWidget(this);
     auto* colonna = new QVBoxLayout(centro);
@@ -145,36 +144,7 @@ classification::OpzioniPunteggio Volpe_brughi_06_Moltiplicatori::opzioni() const
     return {province_->isChecked(), call_fr_->isChecked(), jolly_->isChecked(), errore_->isChecked()};
 }
 
-void Volpe_brughi_06_Moltiplicatori::testo(const char* controllo, const std::string& valore) {
-    imposta_testo(QString::fromLatin1(controllo), testo_qt(valore));
-}
-
-void Volpe_brughi_06_Moltiplicatori::abilita(const char* controllo, bool on) {
-    imposta_abilitato(QString::fromLatin1(controllo), on);
-}
-
-void Volpe_brughi_06_Moltiplicatori::riempi_lista() {
-    const QSignalBlocker blocco(listacall_);
-    listacall_->clear();
-    for (const std::string& v : motore_.voci())
-        listacall_->addItem(testo_qt(v));
-}
-
-void Volpe_brughi_06_Moltiplicatori::azzera_risultati() {
-    for (const char* n :
-         {c::kProvince, c::kCall_FR, c::kTOT_MOLT, c::kQrb_valido, c::kExtra_totale, c::kTOTALE_aggiuntivo,
-          c::kTot_qrb_agg, c::kQRB_jolly, c::kTotale_qrb_valido, c::kQrb_agg_FR})
-        testo(n, "0");
-    for (const char* n : {c::kNome_call, c::kLista_prov2, c::kLista_prov_FR, c::kErrore_Province,
-                          c::kLista_jolly, c::kJolly, c::kQRB_FR, c::kEvidenzia})
-        testo(n, "");
-    abilita(c::kLista_prov2, true);
-    abilita(c::kLista_prov_FR, true);
-    imposta_visibile(QString::fromLatin1(c::kMessaggio), false);
-}
-
 void Volpe_brughi_06_Moltiplicatori::Carica_class_Click() {
-    imposta_visibile(QString::fromLatin1(c::kMessaggio), false);
     const auto esito = motore_.Carica_class_Click();
     if (esito == Moltiplicatori::EsitoCarica::Annullato)
         return;
@@ -185,101 +155,30 @@ void Volpe_brughi_06_Moltiplicatori::Carica_class_Click() {
     setWindowTitle(testo_qt("V O L P E  VHF - by Zefiro  versione " + s.versione.versione_programma +
                             "   - contest  " + s.impostazioni.nome_contest_scelto +
                             "       categoria : " + motore_.categoria()));
-    riempi_lista();
-    if (esito != Moltiplicatori::EsitoCarica::Caricata)
-        return;
-    testo(c::kText1, std::to_string(motore_.numero_voci() - 1));
-    testo(c::kEvidenzia, "");
-    for (const char* n :
-         {c::kLista_prov2, c::kLista_prov_FR, c::kErrore_Province, c::kNome_call, c::kExtra_totale})
-        testo(n, "");
-    abilita(c::kLista_prov2, true);
-    abilita(c::kLista_prov_FR, true);
-    for (const char* n : {c::kProvince, c::kCall_FR, c::kTOT_MOLT, c::kQrb_valido, c::kTOTALE_aggiuntivo,
-                          c::kTot_qrb_agg, c::kQRB_jolly, c::kTotale_qrb_valido})
-        testo(n, "0");
-    // No station is selected yet: ticking the boxes scores nothing.
-    for (QCheckBox* b : {province_, call_fr_, jolly_}) {
-        const QSignalBlocker blocco(b);
-        b->setChecked(true);
-    }
 }
 
 void Volpe_brughi_06_Moltiplicatori::listacall_Click() {
-    const int indice = listacall_->currentRow();
-    const auto esito = motore_.listacall_Click(indice, opzioni());
-    switch (esito.esito) {
-    case Moltiplicatori::Esito::Intestazione:
-        azzera_risultati();
-        return;
-    case Moltiplicatori::Esito::Nulla:
-    case Moltiplicatori::Esito::Fallita:
-        return;
-    case Moltiplicatori::Esito::Calcolata:
-        break;
-    }
-    mostra_risultato(esito.risultato);
-    if (QListWidgetItem* voce = listacall_->item(indice))
-        voce->setText(testo_qt(motore_.voce(static_cast<std::size_t>(indice))));
-}
-
-void Volpe_brughi_06_Moltiplicatori::mostra_risultato(const classification::RisultatoStazione& r) {
-    const auto o = opzioni();
-    imposta_visibile(QString::fromLatin1(c::kMessaggio), r.messaggio);
-    testo(c::kNome_call, r.call);
-    testo(c::kQrb_valido, r.qrb_valido_testo);
-    testo(c::kProvince, std::to_string(r.province));
-    testo(c::kLista_prov2, r.lista_prov2);
-    testo(c::kErrore_Province, r.errore_province);
-    testo(c::kTOT_MOLT, r.tot_molt);
-    testo(c::kCall_FR, std::to_string(r.call_fr));
-    testo(c::kLista_prov_FR, r.lista_prov_fr);
-    testo(c::kQRB_FR, r.qrb_fr);
-    testo(c::kQrb_agg_FR, num_plain(r.qrb_agg_fr));
-    testo(c::kJolly, std::to_string(r.jolly));
-    testo(c::kLista_jolly, r.lista_jolly);
-    testo(c::kQRB_jolly, num_plain(r.qrb_jolly));
-    testo(c::kLBL_JOL, r.lbl_jol);
-    testo(c::kTOTALE_aggiuntivo, num_plain(r.totale_aggiuntivo));
-    testo(c::kTot_qrb_agg, num_plain(r.totale_aggiuntivo));
-    testo(c::kTotale_qrb_valido, num_plain(r.totale_qrb_valido));
-    testo(c::kExtra_totale, r.extra_totale);
-    testo(c::kEvidenzia, r.nuova_riga);
-    abilita(c::kProvince, o.province);
-    abilita(c::kLista_prov2, o.province);
-    if (o.province)
-        abilita(c::kErrore_Province, r.province > 0);
-    for (const char* n : {c::kCall_FR, c::kLista_prov_FR, c::kQRB_FR})
-        abilita(n, o.call_fr);
-    for (const char* n : {c::kJolly, c::kLista_jolly})
-        abilita(n, o.jolly);
+    motore_.listacall_Click(listacall_->currentRow(), opzioni());
 }
 
 void Volpe_brughi_06_Moltiplicatori::Check_province_Click() {
-    abilita(c::kLista_prov2, true);
-    testo(c::kErrore_Province, "");
-    listacall_Click();
+    motore_.Check_province_Click(listacall_->currentRow(), opzioni());
 }
 
 void Volpe_brughi_06_Moltiplicatori::Check_call_FR_Click() {
-    abilita(c::kCall_FR, true);
-    listacall_Click();
+    motore_.Check_call_FR_Click(listacall_->currentRow(), opzioni());
 }
 
 void Volpe_brughi_06_Moltiplicatori::Check_jolly_Click() {
-    testo(c::kLBL_JOL, "");
-    abilita(c::kJolly, true);
-    listacall_Click();
+    motore_.Check_jolly_Click(listacall_->currentRow(), opzioni());
 }
 
 void Volpe_brughi_06_Moltiplicatori::Check_errore_Click() {
-    testo(c::kLBL_JOL, "");
-    listacall_Click();
+    motore_.Check_errore_Click(listacall_->currentRow(), opzioni());
 }
 
 void Volpe_brughi_06_Moltiplicatori::Cambia_jolly_Click() {
     const auto call = motore_.cambia_call_jolly(testo_volpe(call_jolly_->text()));
-    call_jolly_->setText(testo_qt(motore_.call_jolly()));
     if (!call)
         return;
     app_.stato().impostazioni.call_jolly = *call;
@@ -288,8 +187,7 @@ void Volpe_brughi_06_Moltiplicatori::Cambia_jolly_Click() {
 }
 
 void Volpe_brughi_06_Moltiplicatori::Ordina_salva_cla_Click() {
-    if (motore_.Ordina_salva_cla_Click(opzioni()))
-        riempi_lista();
+    motore_.Ordina_salva_cla_Click(opzioni());
 }
 
 void Volpe_brughi_06_Moltiplicatori::ESCi_moltiplicatori_Click() {

@@ -37,11 +37,6 @@ protected:
 
 private:
     classification::OpzioniPunteggio opzioni() const;
-    void testo(const char* controllo, const std::string& valore);
-    void abilita(const char* controllo, bool on);
-    void riempi_lista();
-    void azzera_risultati();
-    void mostra_risultato(const classification::RisultatoStazione& r);
 
     classification::Moltiplicatori motore_;
     QListWidget* listacall_ = nullptr;
@@ -51,5 +46,8 @@ private:
     QCheckBox* errore_ = nullptr;
     QLineEdit* call_jolly_ = nullptr;
 };
+
+// The window's factory: a new window, not yet loaded (the application object runs its load).
+VolpeWindow* crea_frm_moltiplicatori(VolpeApplication& app);
 
 } // namespace volpe

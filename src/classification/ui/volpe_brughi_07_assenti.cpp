@@ -2,8 +2,6 @@
 
 #include "app/ui/volpe_application.h"
 #include "classification/absent_controls.h"
-#include "common/clock.h"
-#include "common/errors.h"
 #include "common/ui/qt_printer.h"
 
 #include <QCloseEvent>
@@ -31,16 +29,11 @@ QListWidget* lista(const char* nome, QWidget* parent) {
     return l;
 }
 
-void riempi(QListWidget* l, const std::vector<std::string>& righe) {
-    l->clear();
-    for (const auto& r : righe)
-        l->addItem(testo_qt(r));
-}
-
 } // namespace
 
 Volpe_brughi_07_assenti::Volpe_brughi_07_assenti(VolpeApplication& app)
-    : VolpeWindow(app, QString::fromLatin1(c::kFinestra)) {
+    : VolpeWindow(app, QString::fromLatin1(c::kFinestra)),
+      motore_(app.stato().paths, app.clock(), schermo(), app.dialogs()) {
     setWindowTitle(QStringLiteral("Assenti"));
     auto* centro = new QWidget(this);
     auto* colonna = new QVBoxLayout(centro);
@@ -62,11 +55,11 @@ Volpe_brughi_07_assenti::Volpe_brughi_07_assenti(VolpeApplication& app)
         spiegazione->setWordWrap(true);
         liste->addWidget(spiegazione, 0, k);
     }
-    list_libreria_ = lista(c::kList_libreria, ricerca);
-    call_assenti_ = lista(c::kCall_assenti, ricerca);
+    auto* list_libreria = lista(c::kList_libreria, ricerca);
+    auto* call_assenti = lista(c::kCall_assenti, ricerca);
     lista_ord_ = lista(c::kLista_ord_assenti, ricerca);
-    liste->addWidget(list_libreria_, 1, 0);
-    liste->addWidget(call_assenti_, 1, 1);
+    liste->addWidget(list_libreria, 1, 0);
+    liste->addWidget(call_assenti, 1, 1);
     liste->addWidget(lista_ord_, 1, 2);
     connect(lista_ord_, &QListWidget::itemClicked, this, &Volpe_brughi_07_assenti::Lista_ord_assenti_Click);
     // The counts, empty until a search fills them, each after the word that names it; the percentages
@@ -92,8 +85,7 @@ Volpe_brughi_07_assenti::Volpe_brughi_07_assenti(VolpeApplication& app)
     auto* r = new QGridLayout(ricostruzione);
     r->addWidget(new QLabel(QStringLiteral("CALL in esame"), ricostruzione), 0, 0);
     r->addWidget(con_nome(new QLabel(ricostruzione), c::kLabel_call), 0, 1);
-    bar1_ = con_nome(new QProgressBar(ricostruzione), c::kBar1);
-    r->addWidget(bar1_, 0, 2);
+    r->addWidget(con_nome(new QProgressBar(ricostruzione), c::kBar1), 0, 2);
     r->addWidget(con_nome(new QLabel(ricostruzione), c::kTempo), 0, 3);
     auto* secondi = con_nome(new QLabel(QStringLiteral("secondi"), ricostruzione), c::kLabel_secondi);
     r->addWidget(secondi, 0, 4);
@@ -102,8 +94,7 @@ Volpe_brughi_07_assenti::Volpe_brughi_07_assenti(VolpeApplication& app)
                                   "locator           qrb"),
                    ricostruzione),
         1, 0, 1, 5);
-    log_assente_ = lista(c::kLog_assente, ricostruzione);
-    r->addWidget(log_assente_, 2, 0, 1, 5);
+    r->addWidget(lista(c::kLog_assente, ricostruzione), 2, 0, 1, 5);
     auto* griglia = new QGridLayout;
     const std::array<const char*, 10> kTitoli = {
         "N\xB0 qso ita", "QRB ita",       "N\xB0 qso est",      "QRB est",           "Totale qso",
@@ -122,11 +113,11 @@ Volpe_brughi_07_assenti::Volpe_brughi_07_assenti(VolpeApplication& app)
         }
     }
     r->addLayout(griglia, 3, 0, 1, 5);
-    stampa_ = con_nome(new QPushButton(QStringLiteral("Salva e Stampa Log missing"), ricostruzione),
-                       c::kStampa_log_assente);
-    stampa_->setEnabled(false);
-    connect(stampa_, &QPushButton::clicked, this, &Volpe_brughi_07_assenti::stampa_log_assente_Click);
-    r->addWidget(stampa_, 4, 0, 1, 2);
+    auto* stampa = con_nome(new QPushButton(QStringLiteral("Salva e Stampa Log missing"), ricostruzione),
+                            c::kStampa_log_assente);
+    stampa->setEnabled(false);
+    connect(stampa, &QPushButton::clicked, this, &Volpe_brughi_07_assenti::stampa_log_assente_Click);
+    r->addWidget(stampa, 4, 0, 1, 2);
     colonna->addWidget(ricostruzione);
 
     auto* usci = con_nome(new QPushButton(QStringLiteral("&Esci"), centro), c::kUsci);
@@ -144,77 +135,22 @@ Volpe_brughi_07_assenti::Volpe_brughi_07_assenti(VolpeApplication& app)
 Volpe_brughi_07_assenti::~Volpe_brughi_07_assenti() = default;
 
 void Volpe_brughi_07_assenti::Verifica_assenti_Click() {
-    for (QListWidget* l : {list_libreria_, call_assenti_, lista_ord_})
-        l->clear();
-    ordinati_.clear();
-    const auto r = classification::verifica_assenti(app_.stato().paths, app_.dialogs());
-    if (!r)
-        return;
-    riempi(list_libreria_, r->libreria);
-    riempi(call_assenti_, r->assenti);
-    riempi(lista_ord_, r->ordinati);
-    ordinati_ = r->ordinati;
-    imposta_testo(QString::fromLatin1(c::kQsofraita), QString::number(r->qso_ita));
-    imposta_testo(QString::fromLatin1(c::kCall_T), QString::number(r->call_totali));
-    imposta_testo(QString::fromLatin1(c::kCall_log), QString::number(r->call_con_log));
-    imposta_testo(QString::fromLatin1(c::kNo_log), QString::number(r->call_assenti));
-    imposta_testo(QString::fromLatin1(c::kPerc_log_inv), testo_qt(r->perc_con_log));
-    imposta_testo(QString::fromLatin1(c::kPerc_assenti), testo_qt(r->perc_assenti));
+    motore_.Verifica_assenti_Click();
 }
 
 void Volpe_brughi_07_assenti::Lista_ord_assenti_Click() {
-    const int riga = lista_ord_->currentRow();
-    if (riga < 0 || riga >= static_cast<int>(ordinati_.size()))
-        return;
-    const TimeOfDay inizio = app_.clock().time_of_day();
-    imposta_testo(QString::fromLatin1(c::kTempo), QString());
-    imposta_visibile(QString::fromLatin1(c::kLabel_secondi), false);
-    log_assente_->clear();
-    for (const auto& banda : c::kGriglia)
-        for (const char* nome : banda) {
-            imposta_testo(QString::fromLatin1(nome), QStringLiteral("0"));
-            findChild<QWidget*>(QString::fromLatin1(nome))->setStyleSheet(QString());
-        }
-    for (const auto& banda : c::kGriglia)
-        imposta_testo(QString::fromLatin1(banda[c::kColPosizione]), QString());
-    log_.reset();
-    log_ = classification::rebuild(app_.stato().paths, ordinati_[static_cast<std::size_t>(riga)],
-                                   app_.dialogs());
-    if (!log_)
-        return;
-    imposta_testo(QString::fromLatin1(c::kLabel_call), testo_qt(log_->call));
-    riempi(log_assente_, log_->righe);
-    const auto& riga144 = c::kGriglia[0];
-    imposta_testo(QString::fromLatin1(riga144[c::kColQso]), QString::number(log_->qso));
-    imposta_testo(QString::fromLatin1(riga144[c::kColKm]), QString::number(log_->km));
-    imposta_testo(QString::fromLatin1(riga144[c::kColProgressivo]), QString::number(log_->progressivo));
-    imposta_testo(QString::fromLatin1(riga144[c::kColMedia]), QString::number(log_->media));
-    imposta_testo(QString::fromLatin1(riga144[c::kColPunteggio]), QString::number(log_->punteggio));
-    imposta_testo(QString::fromLatin1(riga144[c::kColPosizione]), testo_qt(log_->posizione));
-    auto* posizione = findChild<QWidget*>(QString::fromLatin1(riga144[c::kColPosizione]));
-    using C = classification::ColorePosizione;
-    posizione->setStyleSheet(log_->colore == C::Verde    ? QStringLiteral("background-color: #00ff00")
-                             : log_->colore == C::Giallo ? QStringLiteral("background-color: #ffff00")
-                                                         : QString());
-    bar1_->setMaximum(1);
-    bar1_->setValue(1);
-    const long long secondi = whole_seconds_between(inizio, app_.clock().time_of_day());
-    imposta_testo(QString::fromLatin1(c::kTempo), QString::number(secondi));
-    imposta_visibile(QString::fromLatin1(c::kLabel_secondi), true);
-    stampa_->setEnabled(!log_->righe.empty());
+    motore_.Lista_ord_assenti_Click(lista_ord_->currentRow());
 }
 
 void Volpe_brughi_07_assenti::stampa_log_assente_Click() {
-    if (!log_ || log_->righe.empty()) {
-        stampa_->setEnabled(false);
-        return;
-    }
-    if (!stampante_)
-        stampante_ = std::make_unique<QtStampante>(app_.stato().paths.programma(),
-                                                   std::string(classification::names::kLogPdf));
-    classification::salva_e_stampa(app_.stato().paths, *log_, app_.stato().impostazioni.nome_contest_scelto,
-                                   *stampante_, app_.dialogs());
-    stampante_.reset(); // one document per print-out
+    // One print layer per print-out: the one a test gave, else the Qt printer.
+    motore_.stampa_log_assente_Click(app_.stato().impostazioni.nome_contest_scelto, [this] {
+        std::unique_ptr<Stampante> stampante = std::move(stampante_);
+        if (!stampante)
+            stampante = std::make_unique<QtStampante>(app_.stato().paths.programma(),
+                                                      std::string(classification::names::kLogPdf));
+        return stampante;
+    });
 }
 
 void Volpe_brughi_07_assenti::usci_Click() {

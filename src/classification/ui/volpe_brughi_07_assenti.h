@@ -1,16 +1,15 @@
 #pragma once
 // The absent-stations window: the Italian calls worked by the filed stations, those that sent no log, and the
-// log of one of them rebuilt from the others' logs with its theoretical score.
+// log of one of them rebuilt from the others' logs with its theoretical score. The window gathers the clicks
+// and runs its engine (classification/assenti.h), which shows its work on the window through the window's
+// screen adapter.
 
 #include "app/ui/volpe_window.h"
-#include "classification/absent_stations.h"
+#include "classification/assenti.h"
 
 #include <memory>
-#include <optional>
 
 class QListWidget;
-class QProgressBar;
-class QPushButton;
 
 namespace volpe {
 
@@ -33,16 +32,12 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    QListWidget* list_libreria_ = nullptr;
-    QListWidget* call_assenti_ = nullptr;
+    classification::Assenti motore_;
     QListWidget* lista_ord_ = nullptr;
-    QListWidget* log_assente_ = nullptr;
-    QPushButton* stampa_ = nullptr;
-    QProgressBar* bar1_ = nullptr;
-    // The rows of the right-hand list as the engine gave them (the list shows them in this order).
-    std::vector<std::string> ordinati_;
-    std::optional<classification::LogRicostruito> log_;
     std::unique_ptr<Stampante> stampante_;
 };
+
+// The window's factory: a new window, not yet loaded (the application object runs its load).
+VolpeWindow* crea_frm_assenti(VolpeApplication& app);
 
 } // namespace volpe

@@ -40,4 +40,7 @@ private:
     std::unique_ptr<Stampante> stampante_;
 };
 
+// The window's factory: a new window, not yet loaded (the application object runs its load).
+VolpeWindow* crea_frm_cla_banda(VolpeApplication& app);
+
 } // namespace volpe

@@ -15,6 +15,7 @@
 #include <QMenu>
 #include <QProgressBar>
 #include <QRect>
+#include <QTableWidget>
 #include <QTimer>
 #include <QVariant>
 #include <QWidget>
@@ -205,6 +206,35 @@ void QtScreen::list_select(std::string_view control, int index) {
         c->setCurrentIndex(index);
     else if (o)
         fuori_tipo(o, "list_select");
+}
+
+void QtScreen::list_set(std::string_view control, int index, std::string_view item) {
+    QObject* o = controllo(control);
+    if (auto* l = qobject_cast<QListWidget*>(o)) {
+        if (QListWidgetItem* voce = l->item(index))
+            voce->setText(QtDialogs::to_display(item));
+    } else if (auto* c = qobject_cast<QComboBox*>(o)) {
+        if (index >= 0 && index < c->count())
+            c->setItemText(index, QtDialogs::to_display(item));
+    } else if (o) {
+        fuori_tipo(o, "list_set");
+    }
+}
+
+void QtScreen::cell(std::string_view control, int row, int column, std::string_view value) {
+    QObject* o = controllo(control);
+    auto* g = qobject_cast<QTableWidget*>(o);
+    if (!g) {
+        if (o)
+            fuori_tipo(o, "cell");
+        return;
+    }
+    QTableWidgetItem* item = g->item(row, column);
+    if (!item) {
+        item = g->itemPrototype() ? g->itemPrototype()->clone() : new QTableWidgetItem;
+        g->setItem(row, column, item);
+    }
+    item->setText(QtDialogs::to_display(value));
 }
 
 void QtScreen::progress(std::string_view control, int value) {

@@ -36,6 +36,9 @@ public:
     void list_clear(std::string_view control) override;
     void list_add(std::string_view control, std::string_view item) override;
     void list_select(std::string_view control, int index) override;
+    void list_set(std::string_view control, int index, std::string_view item) override;
+    // A cell that holds an item keeps its alignment; an empty cell gets a copy of the grid's item prototype.
+    void cell(std::string_view control, int row, int column, std::string_view value) override;
     // A bar that moves is repainted at once, at most every few hundredths of a second, so a long run shows
     // it is working without spending its time on painting.
     void progress(std::string_view control, int value) override;

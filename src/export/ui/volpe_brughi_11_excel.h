@@ -35,4 +35,7 @@ private:
     std::unique_ptr<EsportazioneClassifiche> motore_;
 };
 
+// The window's factory: a new window, not yet loaded (the application object runs its load).
+VolpeWindow* crea_frm_excel(VolpeApplication& app);
+
 } // namespace volpe

@@ -81,4 +81,7 @@ private:
     std::optional<PassoCompletato> completato_;
 };
 
+// The window's factory: a new window, not yet loaded (the application object runs its load).
+VolpeWindow* crea_frm_rin_file(VolpeApplication& app);
+
 } // namespace volpe

@@ -57,4 +57,7 @@ private:
     bool lasciata_ = false;
 };
 
+// The window's factory: a new window, not yet loaded (the application object runs its load).
+VolpeWindow* crea_frm_restore_1km(VolpeApplication& app);
+
 } // namespace volpe

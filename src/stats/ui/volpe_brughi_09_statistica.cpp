@@ -4,8 +4,6 @@
 #include "common/error_trap.h"
 #include "common/errors.h"
 #include "stats/country_classifier.h"
-#include "stats/hour_report.h"
-#include "stats/longest_qso.h"
 #include "stats/statistics_run.h"
 #include "stats/stats_controls.h"
 #include "stats/stats_files.h"
@@ -50,6 +48,10 @@ QTableWidget* griglia(int righe, const char* nome, QWidget* parent) {
     g->horizontalHeader()->hide();
     g->verticalHeader()->hide();
     g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // The cells a run fills are centred.
+    auto* prototipo = new QTableWidgetItem;
+    prototipo->setTextAlignment(Qt::AlignCenter);
+    g->setItemPrototype(prototipo);
     return g;
 }
 
@@ -70,8 +72,16 @@ void adatta_colonne(QTableWidget* g) {
                        2 * g->frameWidth());
 }
 
-QString numero(long long n) {
-    return QString::number(n);
+// The busy sign: a red disc.
+QPixmap segno_occupato() {
+    QPixmap segno(30, 30);
+    segno.fill(Qt::transparent);
+    QPainter p(&segno);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::red);
+    p.setBrush(Qt::red);
+    p.drawEllipse(QPoint(15, 15), 12, 12);
+    return segno;
 }
 
 QLabel* valore(const char* nome, QWidget* parent) {
@@ -84,7 +94,8 @@ QLabel* valore(const char* nome, QWidget* parent) {
 } // namespace
 
 Volpe_brughi_09_statistica::Volpe_brughi_09_statistica(VolpeApplication& app)
-    : VolpeWindow(app, QString::fromLatin1(c::kFinestra)) {
+    : VolpeWindow(app, QString::fromLatin1(c::kFinestra)),
+      motore_(app.stato().paths, schermo(), app.dialogs()) {
     setWindowTitle(QStringLiteral("V O L P E  Brughiera - Statistiche"));
     auto* centro = new QWidget(this);
     auto* pannelli = new QVBoxLayout(centro);
@@ -103,10 +114,10 @@ Volpe_brughi_09_statistica::Volpe_brughi_09_statistica(VolpeApplication& app)
     grid_italia_ = griglia(16, c::kGrid_italia, italia);
     (new QVBoxLayout(italia))->addWidget(grid_italia_);
     alto->addWidget(italia);
-    lista_tempi_ = con_nome(new QListWidget(frame_testo_), c::kLista_tempi);
-    lista_tempi_->setFont(QFont(QStringLiteral("Courier New")));
-    lista_tempi_->setStyleSheet(QStringLiteral("background-color: #e0e0e0"));
-    alto->addWidget(lista_tempi_, 1);
+    auto* lista_tempi = con_nome(new QListWidget(frame_testo_), c::kLista_tempi);
+    lista_tempi->setFont(QFont(QStringLiteral("Courier New")));
+    lista_tempi->setStyleSheet(QStringLiteral("background-color: #e0e0e0"));
+    alto->addWidget(lista_tempi, 1);
     destra->addLayout(alto);
 
     auto* qso = con_nome(new QGroupBox(QStringLiteral("QSO totali"), frame_testo_), c::kFrame_qso);
@@ -153,6 +164,11 @@ Volpe_brughi_09_statistica::Volpe_brughi_09_statistica(VolpeApplication& app)
     connect(calcola, &QPushButton::clicked, this, &Volpe_brughi_09_statistica::calcola_qso_Click);
     picture2_ = con_nome(new QLabel(frame_testo_), c::kPicture2);
     picture2_->setFixedSize(30, 30);
+    picture2_->setPixmap(segno_occupato());
+    // Hidden, the busy sign keeps its place, so the buttons beside it never move.
+    QSizePolicy posto = picture2_->sizePolicy();
+    posto.setRetainSizeWhenHidden(true);
+    picture2_->setSizePolicy(posto);
     mappa_ = con_nome(new QPushButton(QStringLiteral("&Mappa"), frame_testo_), c::kMappa);
     mappa_->setStyleSheet(QStringLiteral("background-color: #ffff00"));
     connect(mappa_, &QPushButton::clicked, this, &Volpe_brughi_09_statistica::mappa_Click);
@@ -230,88 +246,25 @@ void Volpe_brughi_09_statistica::Form_Load() {
     adatta_colonne(grid_estero_);
 
     frame_grafica_->hide();
+    picture2_->hide();
     mappa_->setEnabled(false);
     modalita_grafica_->setEnabled(false);
     menu_grafica_->menuAction()->setEnabled(false);
     lbl_portatili_->hide();
 }
 
-void Volpe_brughi_09_statistica::segno_occupato(bool acceso) {
-    QPixmap segno(30, 30);
-    segno.fill(Qt::transparent);
-    if (acceso) {
-        QPainter p(&segno);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(Qt::red);
-        p.setBrush(Qt::red);
-        p.drawEllipse(QPoint(15, 15), 12, 12);
-    }
-    picture2_->setPixmap(segno);
-    picture2_->setProperty("occupato", acceso);
-}
-
 void Volpe_brughi_09_statistica::calcola_qso_Click() {
-    segno_occupato(true);
-    const auto f = stats::calcola_statistiche(app_.stato().paths, app_.dialogs());
-    mostra_figure(f);
-    if (f.esito == stats::EsitoStatistica::Completa) {
-        mappa_->setEnabled(true);
-        modalita_grafica_->setEnabled(true);
-        if (f.tempi)
-            mostra_tempi(*f.tempi);
-        segno_occupato(false);
-        lbl_portatili_->show();
-    }
-}
-
-void Volpe_brughi_09_statistica::mostra_figure(const stats::FigureStatistiche& f) {
-    auto imposta = [this](const char* nome, const std::optional<long long>& n) {
-        if (n)
-            imposta_testo(QString::fromLatin1(nome), numero(*n));
-    };
-    imposta(c::kQso_144_tot, f.qso_totale);
-    imposta(c::kMax, f.voci_caricate);
-    imposta(c::kText1, f.righe_libreria);
-    imposta(c::kDx_144_tot, f.dx);
-    imposta(c::kQrb_144_tot, f.qrb);
-    if (f.esito != stats::EsitoStatistica::Completa)
-        return;
-    imposta(c::kOnair_144_tot, f.on_air);
-    imposta(c::kPaesi_144_tot, f.griglie.paesi_attivi);
-    imposta(c::kLoc_onair_144_tot, f.locatori);
-    imposta(c::kSqr_onair_144_tot, f.quadrati);
-    imposta(c::kField_onair_144_tot, f.campi);
-    for (std::size_t i = 0; i < stats::kClassiDistanza; ++i)
-        imposta(c::kClassi[i], f.classi[i]);
-    for (std::size_t i = 0; i < f.griglie.italia.size(); ++i)
-        cella(grid_italia_, static_cast<int>(i) + 1, 1, testo_qt(f.griglie.italia[i]));
-    for (std::size_t i = 0; i < f.griglie.estero.size(); ++i)
-        cella(grid_estero_, static_cast<int>(i) + 1, 1, testo_qt(f.griglie.estero[i]));
+    motore_.calcola_qso_Click();
     adatta_colonne(grid_italia_);
     adatta_colonne(grid_estero_);
 }
 
-void Volpe_brughi_09_statistica::mostra_tempi(const std::vector<std::string>& righe) {
-    lista_tempi_->clear();
-    for (const auto& r : righe)
-        lista_tempi_->addItem(testo_qt(r));
-}
-
 void Volpe_brughi_09_statistica::QSOORA_Click() {
-    lista_tempi_->clear();
-    if (const auto righe = stats::qso_ora(app_.stato().paths, app_.dialogs()))
-        mostra_tempi(*righe);
+    motore_.QSOORA_Click();
 }
 
 void Volpe_brughi_09_statistica::dx_144_tot_Click() {
-    if (dx_->text().isEmpty())
-        return;
-    dx_->setStyleSheet(QStringLiteral("background-color: #ffff00"));
-    dx_->setProperty("colore", QStringLiteral("giallo"));
-    if (stats::mostra_qso_piu_lungo(app_.stato().paths, app_.dialogs())) {
-        dx_->setStyleSheet(QStringLiteral("background-color: #ffffff"));
-        dx_->setProperty("colore", QStringLiteral("bianco"));
-    }
+    motore_.dx_144_tot_Click();
 }
 
 bool Volpe_brughi_09_statistica::eventFilter(QObject* watched, QEvent* event) {

@@ -1,8 +1,10 @@
 #pragma once
 // The statistics window: the text half (figures, country grids, QSOs per hour, longest QSO) and the mode
-// switches to the graphic half, whose maps come with the map drawing.
+// switches to the graphic half, whose maps come with the map drawing. The text half's clicks run its engine
+// (stats/statistica.h), which shows its work on the window through the window's screen adapter.
 
 #include "app/ui/volpe_window.h"
+#include "stats/statistica.h"
 
 class QAction;
 class QLabel;
@@ -14,10 +16,6 @@ class QVBoxLayout;
 class QWidget;
 
 namespace volpe {
-
-namespace stats {
-struct FigureStatistiche;
-}
 
 class Volpe_brughi_09_statistica : public VolpeWindow {
     Q_OBJECT
@@ -50,26 +48,26 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void mostra_figure(const stats::FigureStatistiche& f);
-    void mostra_tempi(const std::vector<std::string>& righe);
-    void segno_occupato(bool acceso);
     // The panels and the top-level menus after a mode switch.
     void modo(bool grafica);
 
+    stats::Statistica motore_;
     QWidget* frame_testo_ = nullptr;
+    QLabel* lbl_portatili_ = nullptr;
     QWidget* frame_grafica_ = nullptr;
     QVBoxLayout* grafica_ = nullptr;
     QTableWidget* grid_italia_ = nullptr;
     QTableWidget* grid_estero_ = nullptr;
-    QListWidget* lista_tempi_ = nullptr;
     QLabel* dx_ = nullptr;
     QLabel* picture2_ = nullptr;
-    QLabel* lbl_portatili_ = nullptr;
     QPushButton* mappa_ = nullptr;
     QAction* modalita_grafica_ = nullptr;
     QMenu* menu_testo_ = nullptr;
     QMenu* menu_grafica_ = nullptr;
     QAction* qsoora_ = nullptr;
 };
+
+// The window's factory: a new window, not yet loaded (the application object runs its load).
+VolpeWindow* crea_frm_statistica(VolpeApplication& app);
 
 } // namespace volpe

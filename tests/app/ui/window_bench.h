@@ -5,8 +5,8 @@
 
 #include "app/app_state.h"
 #include "app/spreadsheet_environment.h"
-#include "app/ui/main_window.h"
 #include "app/ui/volpe_application.h"
+#include "app/ui/volpe_brughi_00_log.h"
 #include "common/clock.h"
 #include "support/fail_on_critical.h"
 #include "support/person_driver.h"

@@ -101,7 +101,7 @@ private slots:
         QVERIFY(t.ctl(c::kMappa)->isEnabled());
         QVERIFY(t.voce(c::kModalita_grafica)->isEnabled());
         QVERIFY(t.ctl(c::kLbl_portatili)->isVisibleTo(t.w()));
-        QCOMPARE(t.ctl(c::kPicture2)->property("occupato").toBool(), false);
+        QVERIFY(!t.qui().visibile(c::kPicture2)); // the busy sign is gone
     }
 
     void modeSwitchesByMenuAndByButton() {
@@ -132,17 +132,18 @@ private slots:
         auto* dx = t.ctl<QLabel>(c::kDx_144_tot);
         // Before a run the label is empty and a click does nothing (an unexpected message fails the test).
         QVERIFY(t.qui().clic(c::kDx_144_tot));
-        QVERIFY(!dx->property("colore").isValid());
+        const auto colore = [dx] { return dx->property("volpe_sfondo").value<QColor>(); };
+        QVERIFY(!colore().isValid());
         t.premi(c::kCalcola_qso);
-        QString colore_durante;
-        t.b.dialogs.set_prompt_observer([&] { colore_durante = dx->property("colore").toString(); });
+        QColor colore_durante;
+        t.b.dialogs.set_prompt_observer([&] { colore_durante = colore(); });
         t.b.dialogs.expect_message(
             " Il proprietario del DX in 144 Mhz \xE8  I1ABC  JN45AA  che ha collegato  DL1AB "
             "nel locator JN58AA  qrb =  640");
         QVERIFY(t.qui().clic(c::kDx_144_tot));
         t.b.dialogs.verify();
-        QCOMPARE(colore_durante, QStringLiteral("giallo"));
-        QCOMPARE(dx->property("colore").toString(), QStringLiteral("bianco"));
+        QCOMPARE(colore_durante, QColor(255, 255, 0));
+        QCOMPARE(colore(), QColor(255, 255, 255));
     }
 
     void theAbsentWindowAndBackKeepTheFigures() {

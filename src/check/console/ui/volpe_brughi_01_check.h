@@ -129,4 +129,7 @@ QWidget* costruisci_unici(Volpe_brughi_01_Check& w);
 QWidget* costruisci_attese(Volpe_brughi_01_Check& w);
 void costruisci_menu(Volpe_brughi_01_Check& w);
 
+// The window's factory: a new window, not yet loaded (the application object runs its load).
+VolpeWindow* crea_frm_check(VolpeApplication& app);
+
 } // namespace volpe

@@ -26,4 +26,7 @@ private:
     std::function<void()> chiudi_;
 };
 
+// The window's factory: a new window, not yet loaded (the application object runs its load).
+VolpeWindow* crea_frm_archivio(VolpeApplication& app);
+
 } // namespace volpe

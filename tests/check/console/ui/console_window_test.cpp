@@ -6,6 +6,7 @@
 #include "check/console/ui/picture_semaf.h"
 #include "check/console/ui/volpe_brughi_01_check.h"
 #include "common/ui/qt_screen.h"
+#include "contest/classification_file.h"
 #include "support/book_writer.h"
 #include "support/fail_on_critical.h"
 #include "support/person_driver.h"

@@ -4,8 +4,8 @@
 
 namespace volpe {
 
-VolpeWindow* VolpeApplication::crea_frm_rin_file() {
-    return new Volpe_brughi_04_rin_file_ita(*this);
+VolpeWindow* crea_frm_rin_file(VolpeApplication& app) {
+    return new Volpe_brughi_04_rin_file_ita(app);
 }
 
 } // namespace volpe

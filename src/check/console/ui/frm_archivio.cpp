@@ -5,14 +5,14 @@
 
 namespace volpe {
 
-VolpeWindow* VolpeApplication::crea_frm_archivio() {
-    const auto su_console = [this](void (CheckConsole::*handler)()) {
-        return [this, handler] {
-            if (auto* console = qobject_cast<Volpe_brughi_01_Check*>(frm_check()))
+VolpeWindow* crea_frm_archivio(VolpeApplication& app) {
+    const auto su_console = [&app](void (CheckConsole::*handler)()) {
+        return [&app, handler] {
+            if (auto* console = qobject_cast<Volpe_brughi_01_Check*>(app.frm_check()))
                 console->esegui([console, handler] { (console->motore().*handler)(); });
         };
     };
-    return new Volpe_brughi_19_archivio(*this, su_console(&CheckConsole::cerca_Click),
+    return new Volpe_brughi_19_archivio(app, su_console(&CheckConsole::cerca_Click),
                                         su_console(&CheckConsole::Command1_Click));
 }
 

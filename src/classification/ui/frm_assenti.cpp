@@ -4,8 +4,8 @@
 
 namespace volpe {
 
-VolpeWindow* VolpeApplication::crea_frm_assenti() {
-    return new Volpe_brughi_07_assenti(*this);
+VolpeWindow* crea_frm_assenti(VolpeApplication& app) {
+    return new Volpe_brughi_07_assenti(app);
 }
 
 } // namespace volpe

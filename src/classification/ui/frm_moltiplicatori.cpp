@@ -4,8 +4,8 @@
 
 namespace volpe {
 
-VolpeWindow* VolpeApplication::crea_frm_moltiplicatori() {
-    return new Volpe_brughi_06_Moltiplicatori(*this);
+VolpeWindow* crea_frm_moltiplicatori(VolpeApplication& app) {
+    return new Volpe_brughi_06_Moltiplicatori(app);
 }
 
 } // namespace volpe

@@ -4,8 +4,8 @@
 
 namespace volpe {
 
-VolpeWindow* VolpeApplication::crea_frm_excel() {
-    return new Volpe_brughi_11_excel(*this, stampanti_);
+VolpeWindow* crea_frm_excel(VolpeApplication& app) {
+    return new Volpe_brughi_11_excel(app, app.stampanti());
 }
 
 } // namespace volpe

@@ -4,8 +4,8 @@
 
 namespace volpe {
 
-VolpeWindow* VolpeApplication::crea_frm_info() {
-    return new Volpe_brughi_17_info(*this);
+VolpeWindow* crea_frm_info(VolpeApplication& app) {
+    return new Volpe_brughi_17_info(app);
 }
 
 } // namespace volpe

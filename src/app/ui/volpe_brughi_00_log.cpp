@@ -1,15 +1,25 @@
-#include "main_window.h"
+#include "volpe_brughi_00_log.h"
 
+#include "app/about_info.h"
+#include "app/contest_panel.h"
+#include "app/dx_check.h"
+#include "app/error_list_copies.h"
+#include "app/exit_cleanup.h"
+#include "app/main_menu.h"
+#include "app/spreadsheet_config.h"
+#include "app/ui/pannello_contest.h"
+#include "app/ui/pannello_correzione_nome.h"
+#include "app/ui/pannello_inserimento.h"
 #include "app/ui/volpe_application.h"
+#include "common/errors.h"
 #include "common/fs_util.h"
 #include "contest/main_window_controls.h"
 
 #include <QAction>
-#include <QComboBox>
+#include <QCloseEvent>
+#include <QEvent>
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -43,6 +53,20 @@ QMenu* menu_barra(QMenuBar* barra, const char* nome, const QString& caption) {
     return m;
 }
 
+// Keeps "&Visualizza log" visible exactly while it is enabled, so that the viewer can be reached whenever the
+// intake offers it.
+class VisibileSeAbilitato : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* oggetto, QEvent* evento) override {
+        if (evento->type() == QEvent::EnabledChange) {
+            if (auto* w = qobject_cast<QWidget*>(oggetto))
+                w->setVisible(w->isEnabled());
+        }
+        return QObject::eventFilter(oggetto, evento);
+    }
+};
+
 } // namespace
 
 Volpe_brughi_00_log::Volpe_brughi_00_log(VolpeApplication& app)
@@ -50,6 +74,8 @@ Volpe_brughi_00_log::Volpe_brughi_00_log(VolpeApplication& app)
     crea_menu();
     crea_controlli();
 }
+
+Volpe_brughi_00_log::~Volpe_brughi_00_log() = default;
 
 void Volpe_brughi_00_log::crea_menu() {
     QMenuBar* barra = menuBar();
@@ -107,11 +133,7 @@ void Volpe_brughi_00_log::crea_menu() {
     Info_->setObjectName(QString::fromLatin1(c::kInfo));
 
     const std::pair<QAction*, void (Volpe_brughi_00_log::*)()> gestori[] = {
-        {apri_, &Volpe_brughi_00_log::apri_Click},
-        {Marcatura_, &Volpe_brughi_00_log::Marcatura_Click},
-        {aggiorna_categoria_, &Volpe_brughi_00_log::aggiorna_categoria_Click},
         {exit_, &Volpe_brughi_00_log::exit_Click},
-        {nome_contest_, &Volpe_brughi_00_log::nome_contest_Click},
         {restore_1KM_, &Volpe_brughi_00_log::restore_1KM_Click},
         {Rinomina_ita_, &Volpe_brughi_00_log::Rinomina_ita_Click},
         {Inserire_log_, &Volpe_brughi_00_log::Inserire_log_Click},
@@ -145,19 +167,23 @@ void Volpe_brughi_00_log::crea_controlli() {
     testata->addWidget(all_qso_);
     colonna->addLayout(testata);
 
-    area_intake_ = new QGridLayout();
-    colonna->addLayout(area_intake_);
+    auto* area = new QGridLayout();
+    colonna->addLayout(area);
     locdx_ = con_nome(new QLineEdit(centro), c::kLocdx);
     qrbkm_ = con_nome(new QLineEdit(centro), c::kQrbkm);
     controlladx_ = con_nome(new QPushButton(QStringLiteral("controlla DX"), centro), "controlladx");
     controlladx_->setVisible(false);
     controlladx_->setEnabled(false);
-    area_intake_->addWidget(locdx_, 0, 0);
-    area_intake_->addWidget(qrbkm_, 0, 1);
-    area_intake_->addWidget(controlladx_, 0, 2);
+    area->addWidget(locdx_, 0, 0);
+    area->addWidget(qrbkm_, 0, 1);
+    area->addWidget(controlladx_, 0, 2);
 
-    crea_pannello_contest(area_intake_);
-    crea_area_intake();
+    contest_ = new PannelloContest(app_, *this);
+    area->addWidget(contest_, 1, 0, 1, 3);
+    inserimento_ = new PannelloInserimento(app_, *this, centro);
+    correzione_ = new PannelloCorrezioneNome(app_, *this, *inserimento_, inserimento_);
+    inserimento_->metti_correzione(correzione_);
+    area->addWidget(inserimento_, 2, 0, 1, -1);
 
     Inserimento_OK_ =
         con_nome(new QLabel(QStringLiteral("LOG inserito regolarmente"), centro), c::kInserimentoOK);
@@ -166,64 +192,34 @@ void Volpe_brughi_00_log::crea_controlli() {
     colonna->addStretch();
 
     auto* pulsanti = new QHBoxLayout();
-    caricaedi_ = con_nome(new QPushButton(QStringLiteral("Leggi file .EDI"), centro), c::kCaricaedi);
-    caricaedi_->setVisible(false);
-    Marcafile_ = con_nome(new QPushButton(QStringLiteral("Inserisci File"), centro), c::kMarcafile);
-    Marcafile_->setVisible(false);
     pulsante_Visualizzalog_ =
         con_nome(new QPushButton(QStringLiteral("&Visualizza log"), centro), c::kPulsanteVisualizzalog);
     pulsante_Visualizzalog_->setVisible(false);
     pulsante_Visualizzalog_->setEnabled(false);
-    collega_periferia();
+    pulsante_Visualizzalog_->installEventFilter(new VisibileSeAbilitato(pulsante_Visualizzalog_));
     esci_ = con_nome(new QPushButton(QStringLiteral("E&SCI"), centro), "esci");
-    pulsanti->addWidget(caricaedi_);
-    pulsanti->addWidget(Marcafile_);
+    pulsanti->addWidget(inserimento_->caricaedi());
+    pulsanti->addWidget(inserimento_->Marcafile());
     pulsanti->addWidget(pulsante_Visualizzalog_);
     pulsanti->addStretch();
     pulsanti->addWidget(esci_);
     colonna->addLayout(pulsanti);
 
-    connect(caricaedi_, &QPushButton::clicked, this, &Volpe_brughi_00_log::caricaedi_Click);
-    connect(Marcafile_, &QPushButton::clicked, this, &Volpe_brughi_00_log::Marcafile_Click);
     connect(pulsante_Visualizzalog_, &QPushButton::clicked, this,
             &Volpe_brughi_00_log::pulsante_Visualizzalog_Click);
     connect(esci_, &QPushButton::clicked, this, &Volpe_brughi_00_log::esci_Click);
     connect(controlladx_, &QPushButton::clicked, this, &Volpe_brughi_00_log::controlladx_Click);
-    collega_tasti_inserimento();
+    collega_pannelli();
 
     setCentralWidget(centro);
     resize(900, 600);
 }
 
-void Volpe_brughi_00_log::crea_pannello_contest(QGridLayout* griglia) {
-    Frame_nomecontest_ = con_nome(new QGroupBox(QStringLiteral("Conferma anno contest"), centralWidget()),
-                                  "Frame_nomecontest");
-    auto* layout = new QGridLayout(Frame_nomecontest_);
-    Combo_anno_ = con_nome(new QComboBox(Frame_nomecontest_), "Combo_anno");
-    Combo_anno_->setEditable(true);
-    Combo_anno_->setInsertPolicy(QComboBox::NoInsert);
-    // The years a person chooses from, in their order.
-    for (int anno = 2018; anno <= 2030; ++anno)
-        Combo_anno_->addItem(QString::number(anno));
-    Combo1_ = con_nome(new QComboBox(Frame_nomecontest_), "Combo1");
-    Combo1_->addItem(QStringLiteral("BRUGHIERA"));
-    nome_del_contest_ =
-        con_nome(new QLineEdit(QStringLiteral("BRUGHIERA"), Frame_nomecontest_), "nome_del_contest");
-    nome_del_contest_->installEventFilter(this);
-    OK_nome_contest_ = con_nome(new QPushButton(QStringLiteral("OK"), Frame_nomecontest_), "OK_nome_contest");
-    annulla_ = con_nome(new QPushButton(QStringLiteral("annulla"), Frame_nomecontest_), "annulla");
-    layout->addWidget(Combo_anno_, 0, 0);
-    layout->addWidget(Combo1_, 0, 1);
-    layout->addWidget(nome_del_contest_, 1, 0, 1, 2);
-    layout->addWidget(OK_nome_contest_, 2, 0);
-    layout->addWidget(annulla_, 2, 1);
-    Frame_nomecontest_->setVisible(false);
-    griglia->addWidget(Frame_nomecontest_, 1, 0, 1, 3);
-
-    connect(Combo1_, &QComboBox::activated, this, &Volpe_brughi_00_log::Combo1_Click);
-    connect(Combo_anno_, &QComboBox::activated, this, &Volpe_brughi_00_log::Combo_anno_Click);
-    connect(OK_nome_contest_, &QPushButton::clicked, this, &Volpe_brughi_00_log::OK_nome_contest_Click);
-    connect(annulla_, &QPushButton::clicked, this, &Volpe_brughi_00_log::annulla_Click);
+void Volpe_brughi_00_log::collega_pannelli() {
+    connect(apri_, &QAction::triggered, inserimento_, &PannelloInserimento::apri_Click);
+    connect(Marcatura_, &QAction::triggered, inserimento_, &PannelloInserimento::Marcafile_Click);
+    connect(aggiorna_categoria_, &QAction::triggered, inserimento_, &PannelloInserimento::Aggiorna_Click);
+    connect(nome_contest_, &QAction::triggered, contest_, &PannelloContest::nome_contest_Click);
 }
 
 void Volpe_brughi_00_log::Form_Load() {
@@ -238,7 +234,7 @@ void Volpe_brughi_00_log::Form_Load() {
     if (finestra.all_qso)
         all_qso_->setText(QString::number(*finestra.all_qso));
     if (!finestra.combo_anno.empty())
-        Combo_anno_->setEditText(testo_qt(finestra.combo_anno));
+        contest_->mostra_anno(finestra.combo_anno);
     applica_stati_passi(finestra.menu);
     // The console's option menus were set by start-up: the console exists from then on, hidden.
     if (esito_avvio_.passo > 8)
@@ -269,28 +265,155 @@ void Volpe_brughi_00_log::applica_stati_passi(const StepMenuStates& stati) {
     imposta_voce(controlla_locatori_, stati.controlla_locatori);
     imposta_voce(Punteggio_Moltiplicatori_, stati.Punteggio_Moltiplicatori);
     imposta_voce(rep_cla_, stati.rep_cla);
-    caricaedi_->setVisible(stati.caricaedi_visibile);
+    inserimento_->caricaedi()->setVisible(stati.caricaedi_visibile);
 }
 
 void Volpe_brughi_00_log::aggiorna_dopo_check() {
-    caricaedi_->setVisible(false);
+    QPushButton* caricaedi = inserimento_->caricaedi();
+    caricaedi->setVisible(false);
     if (cartella_con_file(app_.stato().paths.da_inserire())) {
-        caricaedi_->setStyleSheet(QStringLiteral("background-color: rgb(255, 255, 128)"));
-        caricaedi_->setVisible(true);
+        caricaedi->setStyleSheet(QStringLiteral("background-color: rgb(255, 255, 128)"));
+        caricaedi->setVisible(true);
     }
     Inserimento_OK_->setVisible(false);
 }
 
-bool Volpe_brughi_00_log::eventFilter(QObject* oggetto, QEvent* evento) {
-    if (oggetto == nome_del_contest_ && evento->type() == QEvent::KeyPress) {
-        auto* tasto = static_cast<QKeyEvent*>(evento);
-        const bool invio = tasto->key() == Qt::Key_Return || tasto->key() == Qt::Key_Enter;
-        if (invio)
-            nome_del_contest_KeyPress(13);
-        else if (!tasto->text().isEmpty())
-            nome_del_contest_KeyPress(tasto->text().at(0).unicode());
+void Volpe_brughi_00_log::titolo_senza_anno() {
+    const AppState& stato = app_.stato();
+    setWindowTitle(testo_qt(
+        volpe::titolo_senza_anno(stato.versione.versione_programma, stato.impostazioni.nome_contest_scelto)));
+}
+
+// The items of "&PROCEDURA di controllo" and "&Utility" that open the work windows, with their guards;
+// the button "controlla DX".
+
+void Volpe_brughi_00_log::restore_1KM_Click() {
+    app_.nascondi_principale();
+    VolpeWindow* ricalcolo = app_.frm_restore_1km();
+    app_.mostra(ricalcolo);
+    ricalcolo->repaint();
+    avviso_ricalcolati(app_.stato(), app_.dialogs());
+}
+
+void Volpe_brughi_00_log::Rinomina_ita_Click() {
+    app_.stato().rinomina_da_menu = 1;
+    app_.nascondi_principale();
+    app_.mostra(app_.frm_rin_file());
+    if (auto fine = verifica_da_inserire_vuota(app_.stato()))
+        app_.termina_programma(*fine);
+}
+
+void Volpe_brughi_00_log::Inserire_log_Click() {
+    inserimento_->caricaedi()->setVisible(true);
+}
+
+void Volpe_brughi_00_log::controlla_locatori_Click() {
+    AppState& stato = app_.stato();
+    if (!ricarica_partecipanti(stato))
+        return;
+    app_.apri_controllo_locatori();
+}
+
+void Volpe_brughi_00_log::Punteggio_Moltiplicatori_Click() {
+    app_.nascondi_principale();
+    app_.mostra(app_.frm_moltiplicatori());
+}
+
+void Volpe_brughi_00_log::rep_cla_Click() {
+    if (!esportazione_consentita(app_.stato(), app_.dialogs()))
+        return;
+    app_.apri_esportazione();
+}
+
+void Volpe_brughi_00_log::statistiche_Click() {
+    const AppState& stato = app_.stato();
+    VolpeWindow* statistica = app_.frm_statistica();
+    app_.mostra(statistica);
+    statistica->setWindowTitle(
+        testo_qt(titolo_statistica(stato.versione.versione_programma, stato.impostazioni.nome_contest_scelto,
+                                   stato.impostazioni.anno_contest)));
+    app_.nascondi_principale();
+}
+
+void Volpe_brughi_00_log::Elimina_log_Click() {
+    app_.dialogs().message(msg_menu::kEliminaLog);
+}
+
+void Volpe_brughi_00_log::controlladx_Click() {
+    try {
+        qrbkm_->setText(
+            testo_qt(controlla_dx(app_.stato().locatore_log, testo_volpe(locdx_->text()), app_.dialogs())));
+    } catch (const EndProgram& fine) {
+        app_.termina_programma(fine.message());
     }
-    return VolpeWindow::eventFilter(oggetto, evento);
+}
+
+// The periphery: the two exits and the close box, the log viewer's button, the copies of the error lists,
+// the spreadsheet defaults of "&Esporta" and the About box.
+
+void Volpe_brughi_00_log::exit_Click() {
+    pulisci_file_di_lavoro(app_.stato().paths, ExitKind::MenuExit);
+    app_.termina_programma({});
+}
+
+void Volpe_brughi_00_log::esci_Click() {
+    if (!conferma_uscita(app_.dialogs()))
+        return;
+    pulisci_file_di_lavoro(app_.stato().paths, ExitKind::Esci);
+    app_.termina_programma({});
+}
+
+void Volpe_brughi_00_log::closeEvent(QCloseEvent* event) {
+    if (!app_.terminato())
+        esci_Click();
+    if (app_.terminato())
+        event->accept();
+    else
+        event->ignore();
+}
+
+LogDaMostrare Volpe_brughi_00_log::log_da_mostrare() {
+    return inserimento_->sessione().log_da_mostrare();
+}
+
+void Volpe_brughi_00_log::mostra_nel_visualizzatore(const std::filesystem::path& file) {
+    inserimento_->sessione().mostra_file(file);
+    // There is a file to show: "&Visualizza log" is offered until the next intake run decides again.
+    pulsante_Visualizzalog_->setEnabled(true);
+}
+
+void Volpe_brughi_00_log::pulsante_Visualizzalog_Click() {
+    app_.nascondi_principale();
+    app_.mostra(app_.frm_mostra_log());
+}
+
+void Volpe_brughi_00_log::Lista_errori_enti_Click() {
+    copia_liste_errori(app_.stato().paths, app_.dialogs());
+}
+
+void Volpe_brughi_00_log::conf_excel_Click() {
+    try {
+        conf_excel(app_.excel(), app_.stato().paths.programma(), app_.dialogs());
+    } catch (const EndProgram& fine) {
+        app_.termina_programma(fine.message());
+    }
+}
+
+void Volpe_brughi_00_log::ripr_excel_Click() {
+    try {
+        ripr_excel(app_.excel(), app_.stato().paths.programma(), app_.dialogs());
+    } catch (const EndProgram& fine) {
+        app_.termina_programma(fine.message());
+    }
+}
+
+void Volpe_brughi_00_log::Info_Click() {
+    app_.frm_info()->setVisible(true);
+    Check_vers_Click();
+}
+
+void Volpe_brughi_00_log::Check_vers_Click() {
+    app_.mostra_versione_in_uso();
 }
 
 } // namespace volpe

@@ -4,8 +4,8 @@
 
 namespace volpe {
 
-VolpeWindow* VolpeApplication::crea_frm_restore_1km() {
-    return new Volpe_brughi_14_restore_1km(*this);
+VolpeWindow* crea_frm_restore_1km(VolpeApplication& app) {
+    return new Volpe_brughi_14_restore_1km(app);
 }
 
 } // namespace volpe

@@ -1,5 +1,5 @@
-// The check console (step 5). The window builds the console's engine and its whole check chain; here the
-// application object adds the two controls whose Qt signals reach an engine of the chain directly.
+// The check console (step 5). The window builds the console's engine and its whole check chain; its factory
+// adds the two controls whose Qt signals reach an engine of the chain directly.
 #include "app/ui/volpe_application.h"
 #include "check/console/console_controls.h"
 #include "check/console/ui/volpe_brughi_01_check.h"
@@ -10,8 +10,8 @@
 
 namespace volpe {
 
-VolpeWindow* VolpeApplication::crea_frm_check() {
-    auto* w = new Volpe_brughi_01_Check(*this);
+VolpeWindow* crea_frm_check(VolpeApplication& app) {
+    auto* w = new Volpe_brughi_01_Check(app);
     // "RST + NUM": the box's tick is the report check's option.
     if (auto* rst = w->findChild<QCheckBox*>(QString::fromLatin1(ctl::check::Check_RST_NUM.data())))
         QObject::connect(rst, &QCheckBox::toggled, w,

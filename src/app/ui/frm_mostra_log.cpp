@@ -4,8 +4,8 @@
 
 namespace volpe {
 
-VolpeWindow* VolpeApplication::crea_frm_mostra_log() {
-    return new Volpe_brughi_05_Mostra_log(*this);
+VolpeWindow* crea_frm_mostra_log(VolpeApplication& app) {
+    return new Volpe_brughi_05_Mostra_log(app);
 }
 
 } // namespace volpe
