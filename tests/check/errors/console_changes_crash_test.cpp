@@ -45,11 +45,10 @@ void classifica_caricata(ErrorsFixture& f) {
                                       riga_classifica("QZ1CC", 80, 300)});
     f.console->Option1_Click();
     auto& s = f.console->stato();
-    s.indice_riga_classifica = 3;
-    std::string riga = s.righe[3];
+    std::string riga = f.console->classifica().righe()[3];
     riga.replace(91, 13, "    1      30");
     riga.replace(104, 10, fit(" 900", 10));
-    s.evidenzia = riga;
+    f.console->in_esame().scegli_riga(3, riga);
     s.controllo_in_corso = true;
     s.classifica_da_salvare = true;
 }
