@@ -1,5 +1,6 @@
 #include "spreadsheet_config.h"
 
+#include "common/error_trap.h"
 #include "common/errors.h"
 #include "common/line_file.h"
 #include "common/text.h"
@@ -115,44 +116,48 @@ void conf_excel(SpreadsheetEnvironment& ambiente, const fs::path& program_folder
         return;
     const SpreadsheetDefaults attuali = defaults_writer(program_folder);
     for (int tentativo = 1;; ++tentativo) {
-        try {
-            write_lines_atomic(file_config(program_folder), righe_config_excel(attuali));
+        // A failed write is tried again; only the last failure is reported.
+        const bool ultimo = tentativo >= kTentativiScrittura;
+        const auto segnala = [&](const std::exception& e) {
+            if (ultimo)
+                dialogs.message(errore_imprevisto(e, kLineaScritturaConfig, msg::kTailConfigura));
+        };
+        if (in_trappola(segnala, [&] {
+                write_lines_atomic(file_config(program_folder), righe_config_excel(attuali));
+            }))
             break;
-        } catch (const std::exception& e) {
-            if (tentativo < kTentativiScrittura)
-                continue;
-            dialogs.message(errore_imprevisto(e, kLineaScritturaConfig, msg::kTailConfigura));
+        if (ultimo)
             return;
-        }
     }
     if (dialogs.yes_no_cancel(msg::configura_excel_domanda(attuali), msg::kConfiguraExcelTitolo) !=
         Answer::Yes)
         return;
-    try {
-        salva_defaults_writer(program_folder, defaults_per_volpe());
-    } catch (const std::exception& e) {
-        dialogs.message(errore_imprevisto(e, kLineaImpostazione, msg::kTailConfigura));
+    const bool riuscito = in_trappola(dialogs, kLineaImpostazione, msg::kTailConfigura,
+                                      [&] { salva_defaults_writer(program_folder, defaults_per_volpe()); });
+    if (!riuscito)
         return;
-    }
     throw EndProgram(msg::kExcelConfigurato);
 }
 
 void ripr_excel(SpreadsheetEnvironment& ambiente, const fs::path& program_folder, Dialogs& dialogs) {
     ambiente.chiudi_istanze_excel();
     SpreadsheetDefaults salvati;
-    try {
-        auto righe = try_read_lines(file_config(program_folder));
-        if (!righe) {
-            dialogs.message(msg::kNessunaConfigurazione);
-            return;
-        }
-        salvati = leggi_righe_config_excel(*righe);
-        salva_defaults_writer(program_folder, salvati);
-    } catch (const std::exception& e) {
-        dialogs.message(
-            errore_imprevisto(e, kLineaLettura, msg::kTailRipristina, file_config(program_folder).string()));
+    const std::string file = file_config(program_folder).string();
+    const auto ripristinato = in_trappola(
+        dialogs, kLineaLettura, msg::kTailRipristina,
+        [&] {
+            auto righe = try_read_lines(file_config(program_folder));
+            if (!righe) {
+                dialogs.message(msg::kNessunaConfigurazione);
+                return false;
+            }
+            salvati = leggi_righe_config_excel(*righe);
+            salva_defaults_writer(program_folder, salvati);
+            return true;
+        },
+        file);
+    if (!ripristinato.value_or(false))
         return;
-    }
     throw EndProgram(msg::kExcelRipristinato);
 }
 

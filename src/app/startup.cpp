@@ -3,6 +3,7 @@
 #include "app/contest_tree.h"
 #include "app/leftover_temporaries.h"
 #include "app/reference_stores.h"
+#include "common/error_trap.h"
 #include "common/errors.h"
 #include "common/fs_util.h"
 #include "contest/program_lock.h"
@@ -62,13 +63,12 @@ StartupSequence::StartupSequence(AppState& stato, Dialogs& dialogs, const Clock&
 
 StartupResult StartupSequence::run() {
     StartupResult r;
-    try {
-        esegui(r);
-    } catch (const std::exception& e) {
+    const auto segnala = [&](const std::exception& e) {
         dialogs_.message(errore_imprevisto(e, r.passo, kCodaErrore));
         r.fine = StartupEnd::Stopped;
         r.finestra.menu.disabilita_tutti();
-    }
+    };
+    in_trappola(segnala, [&] { esegui(r); });
     return r;
 }
 

@@ -1,6 +1,7 @@
 #include "classification/absent_stations.h"
 
 #include "common/call_rule.h"
+#include "common/error_trap.h"
 #include "common/errors.h"
 #include "common/line_file.h"
 #include "common/text.h"
@@ -129,7 +130,7 @@ RisultatoAssenti cerca_assenti(std::string_view partecipanti, std::string_view l
 std::optional<RisultatoAssenti> verifica_assenti(const ContestPaths& paths, Dialogs& dialogs) {
     if (!cartella_riservata(paths, dialogs))
         return std::nullopt;
-    try {
+    return in_trappola(dialogs, 0, kCodaAssenti, [&] {
         const std::string partecipanti = leggi_o_vuoto(store_paths(paths, "1A").partecipanti_ita);
         const std::string lib_1a = leggi_o_vuoto(store_paths(paths, "1A").lib_banda);
         const std::string lib_2a = leggi_o_vuoto(store_paths(paths, "2A").lib_banda);
@@ -138,10 +139,7 @@ std::optional<RisultatoAssenti> verifica_assenti(const ContestPaths& paths, Dial
         write_lines_atomic(paths.in_field_day(names::kCallAssenti), r.assenti);
         write_lines_atomic(paths.in_field_day(names::kCallSenzaLog), r.senza_log);
         return r;
-    } catch (const std::exception& e) {
-        dialogs.message(errore_imprevisto(e, 0, kCodaAssenti));
-        return std::nullopt;
-    }
+    });
 }
 
 std::string call_della_riga(std::string_view riga) {
@@ -215,14 +213,13 @@ std::optional<LogRicostruito> rebuild(const ContestPaths& paths, std::string_vie
     std::string pool_1a;
     std::string pool_2a;
     std::optional<std::vector<std::string>> classifica;
-    try {
+    const bool riuscito = in_trappola(dialogs, 0, kCodaRicostruzione, [&] {
         pool_1a = leggi_o_vuoto(store_paths(paths, "1A").somma_qso);
         pool_2a = leggi_o_vuoto(store_paths(paths, "2A").somma_qso);
         classifica = try_read_lines(paths.in_field_day(volpe::names::kClassifica1A));
-    } catch (const std::exception& e) {
-        dialogs.message(errore_imprevisto(e, 0, kCodaRicostruzione));
+    });
+    if (!riuscito)
         return std::nullopt;
-    }
     LogRicostruito log = ricostruisci_log(call, pool_1a, pool_2a);
     posiziona(log, classifica);
     if (log.messaggio_non_controllata)
@@ -252,14 +249,13 @@ bool salva_log(const ContestPaths& paths, const LogRicostruito& log, std::string
     }
     std::string nome = trim(log.call);
     std::replace(nome.begin(), nome.end(), '/', '_');
-    try {
+    const bool riuscito = in_trappola(dialogs, 0, kCodaRicostruzione, [&] {
         write_lines_atomic(paths.in_programma(nome + std::string(names::kSuffissoLog)),
                            righe_log_salvato(log, nome_contest));
         write_lines_atomic(paths.in_programma(names::kLogPrn), log.righe);
-    } catch (const std::exception& e) {
-        dialogs.message(errore_imprevisto(e, 0, kCodaRicostruzione));
+    });
+    if (!riuscito)
         return false;
-    }
     return true;
 }
 
@@ -282,14 +278,13 @@ bool salva_e_stampa(const ContestPaths& paths, const LogRicostruito& log, std::s
                     Stampante& stampante, Dialogs& dialogs) {
     if (!salva_log(paths, log, nome_contest, dialogs))
         return false;
-    try {
+    const bool riuscito = in_trappola(dialogs, 0, kCodaRicostruzione, [&] {
         stampa_log(stampante, log, nome_contest);
         if (const auto pdf = stampante.fine())
             dialogs.message(std::string(kMsgStampaPdf) + pdf->string());
-    } catch (const std::exception& e) {
-        dialogs.message(errore_imprevisto(e, 0, kCodaRicostruzione));
+    });
+    if (!riuscito)
         return false;
-    }
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "classification/band_classification.h"
 
 #include "classification/log_deletion.h"
+#include "common/error_trap.h"
 #include "common/errors.h"
 #include "common/fs_util.h"
 #include "common/line_file.h"
@@ -131,13 +132,11 @@ bool ClaBanda::visualizza_classifica_Click(int indice, std::string_view riga, in
     if (!cancella_log_da_classifica(paths_, riga, nome_cla_mostra, dialogs_))
         return false;
     log_cancellato = 1;
-    try {
+    in_trappola(dialogs_, 6, msg_banda::kCodaClick, [&] {
         screen_.list_clear(ctl::cla_banda::visualizza_classifica);
         for (const std::string& voce : voci_cla_banda(read_bytes(percorso_mostrato(paths_, nome))))
             screen_.list_add(ctl::cla_banda::visualizza_classifica, voce);
-    } catch (const std::exception& e) {
-        dialogs_.message(errore_imprevisto(e, 6, msg_banda::kCodaClick));
-    }
+    });
     return true;
 }
 
@@ -151,7 +150,7 @@ void ClaBanda::stampa_cla_Click(int classifica_caricata, std::string_view bandae
     DatiStampa d{nome_contest, "20" + cut(data_inizio_contest, 2), nome_da_bandaesame(bandaesame),
                  clock.today(), orientamento};
     int linea = 4;
-    try {
+    in_trappola(dialogs_, linea, msg_banda::kCodaStampa, [&] {
         std::vector<std::string> righe;
         for (std::string& r : read_lines(percorso_mostrato(paths_, d.nome_cla_mostra)))
             if (!r.empty())
@@ -159,9 +158,7 @@ void ClaBanda::stampa_cla_Click(int classifica_caricata, std::string_view bandae
         linea = 8;
         if (const auto pdf = stampa_classifica(stampante, righe, d))
             dialogs_.message(std::string(msg_banda::kStampaPdf) + pdf->string());
-    } catch (const std::exception& e) {
-        dialogs_.message(errore_imprevisto(e, linea, msg_banda::kCodaStampa));
-    }
+    });
 }
 
 } // namespace volpe::classification

@@ -1,6 +1,7 @@
 #include "classification/log_deletion.h"
 
 #include "common/call_rule.h"
+#include "common/error_trap.h"
 #include "common/errors.h"
 #include "common/fs_util.h"
 #include "common/line_file.h"
@@ -110,7 +111,7 @@ bool cancella_log_da_classifica(const ContestPaths& paths, std::string_view riga
     if (!cartella_riservata(paths, dialogs))
         return false;
     int passo = 1;
-    try {
+    const auto esito = in_trappola(dialogs, passo, msg_canc::kCoda, [&] {
         // Step 1: the log, under the name the rename pass gives the call, else under its base name.
         const std::size_t barra = call.rfind('/');
         std::string base = barra == std::string::npos ? call : call.substr(0, barra);
@@ -261,10 +262,8 @@ bool cancella_log_da_classifica(const ContestPaths& paths, std::string_view riga
             return false;
         }
         return true;
-    } catch (const std::exception& e) {
-        dialogs.message(errore_imprevisto(e, passo, msg_canc::kCoda));
-        return false;
-    }
+    });
+    return esito.value_or(false);
 }
 
 } // namespace volpe::classification

@@ -1,6 +1,7 @@
 #include "classification/multipliers.h"
 
 #include "common/call_rule.h"
+#include "common/error_trap.h"
 #include "common/errors.h"
 #include "common/line_file.h"
 #include "common/text.h"
@@ -105,7 +106,12 @@ Moltiplicatori::EsitoCarica Moltiplicatori::Carica_class_Click() {
     const fs::path percorso(*scelto);
     const std::string nome = percorso.filename().string();
     categoria_ = nome.substr(0, std::min<std::size_t>(2, nome.size()));
-    try {
+    const auto errore = [&](const std::exception& e) {
+        righe_.clear();
+        posti_.clear();
+        dialogs_.message(errore_imprevisto(e, 1, msg_molt::kCoda, percorso.string()));
+    };
+    const auto esito = in_trappola(errore, [&] {
         // Read once: the same bytes make the backup and the list.
         const std::string contenuto = read_bytes(percorso);
         Transazione copia(paths_);
@@ -135,12 +141,8 @@ Moltiplicatori::EsitoCarica Moltiplicatori::Carica_class_Click() {
         contenuto_noto_ = contenuto;
         cambiamenti_da_salvare_ = 0;
         return EsitoCarica::Caricata;
-    } catch (const std::exception& e) {
-        righe_.clear();
-        posti_.clear();
-        dialogs_.message(errore_imprevisto(e, 1, msg_molt::kCoda, percorso.string()));
-        return EsitoCarica::Fallito;
-    }
+    });
+    return esito.value_or(EsitoCarica::Fallito);
 }
 
 Moltiplicatori::EsitoStazione Moltiplicatori::listacall_Click(int indice, const OpzioniPunteggio& opzioni) {
@@ -156,11 +158,15 @@ Moltiplicatori::EsitoStazione Moltiplicatori::listacall_Click(int indice, const 
         return out;
     const std::string call = rtrim(mid(riga, 1, 12));
     int linea = 1;
-    try {
+    const auto errore = [&](const std::exception& e) {
+        segnala(e, linea);
+        out.esito = Esito::Fallita;
+    };
+    in_trappola(errore, [&] {
         if (opzioni.errore && !call_ammesso(call)) {
             dialogs_.message(msg_molt::kCallNonAmmesso);
             out.esito = Esito::Fallita;
-            return out;
+            return;
         }
         linea = 3;
         if (!is_known_category(categoria_))
@@ -172,21 +178,21 @@ Moltiplicatori::EsitoStazione Moltiplicatori::listacall_Click(int indice, const 
             errori = try_read_lines(percorso_lista_errori(paths_, categoria_, call));
         linea = 4;
         out.risultato = calcola_stazione(riga, linee, errori, opzioni, impostazioni_);
-    } catch (const std::exception& e) {
-        segnala(e, linea);
-        out.esito = Esito::Fallita;
+    });
+    if (out.esito == Esito::Fallita)
         return out;
-    }
     righe_[static_cast<std::size_t>(indice)] = out.risultato.nuova_riga;
     posti_[static_cast<std::size_t>(indice)] = 0;
     out.esito = Esito::Calcolata;
-    try {
+    const auto errore_scrittura = [&](const std::exception& e) { segnala(e, 8); };
+    const auto riservata = in_trappola(errore_scrittura, [&] {
         if (!cartella_riservata(paths_, dialogs_))
-            return out;
+            return false;
         write_bytes_atomic(file_classifica_, contenuto_lista());
-    } catch (const std::exception& e) {
-        segnala(e, 8);
-    }
+        return true;
+    });
+    if (riservata.has_value() && !*riservata)
+        return out;
     cambiamenti_da_salvare_ = 1;
     return out;
 }
@@ -198,12 +204,10 @@ std::optional<std::string> Moltiplicatori::cambia_call_jolly(std::string_view di
         return std::nullopt;
     }
     const fs::path file = paths_.in_field_day(names::kStazioneJolly);
-    try {
-        scrivi_call_jolly(file, *call);
-    } catch (const std::exception& e) {
-        dialogs_.message(errore_imprevisto(e, 10, msg_molt::kCoda, file.string()));
+    const bool riuscito = in_trappola(
+        dialogs_, 10, msg_molt::kCoda, [&] { scrivi_call_jolly(file, *call); }, file.string());
+    if (!riuscito)
         return std::nullopt;
-    }
     const bool cambiata = *call != impostazioni_.call_jolly;
     impostazioni_.call_jolly = *call;
     if (cambiata && righe_.size() > 1)
@@ -228,7 +232,8 @@ bool Moltiplicatori::Ordina_salva_cla_Click(const OpzioniPunteggio& o) {
     }
     if (!cartella_riservata(paths_, dialogs_))
         return false;
-    try {
+    const auto errore = [&](const std::exception& e) { segnala(e, 4); };
+    const auto esito = in_trappola(errore, [&] {
         // Descending order by total, in the order of the exchange procedure: lines with equal totals are
         // never exchanged with each other, though an exchange with a third line may reverse them.
         std::vector<double> chiavi;
@@ -251,19 +256,16 @@ bool Moltiplicatori::Ordina_salva_cla_Click(const OpzioniPunteggio& o) {
         contenuto_noto_ = contenuto;
         cambiamenti_da_salvare_ = 0;
         return true;
-    } catch (const std::exception& e) {
-        segnala(e, 4);
-        return false;
-    }
+    });
+    return esito.value_or(false);
 }
 
 void Moltiplicatori::chiudi_sessione() {
-    try {
+    const auto errore = [&](const std::exception& e) { segnala(e, 10); };
+    in_trappola(errore, [&] {
         if (sessione_)
             sessione_->chiudi();
-    } catch (const std::exception& e) {
-        segnala(e, 10);
-    }
+    });
     sessione_.reset();
 }
 
@@ -284,12 +286,11 @@ bool Moltiplicatori::ESCi_moltiplicatori_Click(const OpzioniPunteggio& o) {
     // Not saved: the classification goes back to what the last load or save left, so no row keeps a total
     // the operator did not confirm.
     if (!righe_.empty() && contenuto_noto_ && cartella_riservata(paths_, dialogs_)) {
-        try {
+        const auto errore = [&](const std::exception& e) { segnala(e, 9); };
+        in_trappola(errore, [&] {
             write_bytes_atomic(file_classifica_, *contenuto_noto_);
             chiudi_sessione();
-        } catch (const std::exception& e) {
-            segnala(e, 9);
-        }
+        });
     }
     if (a == Answer::Yes)
         dialogs_.message(msg_molt::kSenzaMoltiplicatori);

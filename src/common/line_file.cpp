@@ -8,6 +8,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <system_error>
+#include <unistd.h>
 
 namespace volpe {
 
@@ -262,29 +263,62 @@ void write_lines_atomic(const fs::path& file, const std::vector<std::string>& li
     write_bytes_atomic(file, join_crlf(lines));
 }
 
+namespace {
+
+// Puts an appended file back as it was before a failed append: cut back to `dimensione`, or removed when the
+// append created it. Only the file the append had open is touched (the same device and inode at the name).
+void rimetti(FileDescriptor& out, const fs::path& file, const struct stat& prima, bool creato) {
+    struct stat adesso {};
+    if (creato) {
+        if (::lstat(file.c_str(), &adesso) == 0 && adesso.st_dev == prima.st_dev &&
+            adesso.st_ino == prima.st_ino)
+            ::unlink(file.c_str());
+        return;
+    }
+    if (!out.valid())
+        out = FileDescriptor::open(file, O_WRONLY | O_NONBLOCK);
+    if (out.valid() && out.stat(adesso) && adesso.st_dev == prima.st_dev && adesso.st_ino == prima.st_ino)
+        (void)::ftruncate(out.get(), prima.st_size);
+}
+
+} // namespace
+
 void append_lines(const fs::path& file, const std::vector<std::string>& lines) {
     std::error_code ec;
     if (file.has_parent_path() && !fs::is_directory(file.parent_path(), ec))
         cartella_mancante(file.parent_path());
-    // A link is not followed and a pipe does not hold the writer up: only a regular file is appended to.
-    FileDescriptor out = FileDescriptor::open(file, O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK, 0666);
+    // A link is not followed and a pipe does not hold the writer up: only a regular file is appended to. The
+    // file is opened first without creating it, so that a file this append creates is known as such.
+    bool creato = false;
+    FileDescriptor out = FileDescriptor::open(file, O_WRONLY | O_APPEND | O_NONBLOCK);
+    if (!out.valid() && errno == ENOENT) {
+        out = FileDescriptor::open(file, O_WRONLY | O_APPEND | O_CREAT | O_EXCL | O_NONBLOCK, 0666);
+        creato = out.valid();
+    }
     if (!out.valid()) {
         const int error = errno;
         const CausaErrore causa =
             error == EISDIR || error == ENXIO ? CausaErrore::NonFileNormale : causa_di_errno(error);
         throw VolpeError(errnum::kPathFileAccess, "cannot append to " + file.string(), file.string(), causa);
     }
-    if (!out.is_regular())
+    struct stat prima {};
+    if (!out.stat(prima))
+        fail(errnum::kPathFileAccess, "cannot append to", file, errno, CausaErrore::Nessuna);
+    if (!S_ISREG(prima.st_mode))
         throw VolpeError(errnum::kPathFileAccess, "not a file: " + file.string(), file.string(),
                          CausaErrore::NonFileNormale);
     bool ok = out.write_all(join_crlf(lines));
     int error = ok ? 0 : errno;
-    if (!out.close() && ok) {
+    if (ok && !out.close()) {
         ok = false;
         error = errno;
     }
-    if (!ok)
+    if (!ok) {
+        // A failed append leaves the file as it was: never a part of a line at its end (a full disk writes
+        // what fits).
+        rimetti(out, file, prima, creato);
         fail(errnum::kPathFileAccess, "cannot append to", file, error, CausaErrore::Nessuna);
+    }
 }
 
 void touch_file(const fs::path& file) {

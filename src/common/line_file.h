@@ -77,7 +77,9 @@ void write_bytes_atomic(const std::filesystem::path& file, std::string_view byte
 void write_lines_atomic(const std::filesystem::path& file, const std::vector<std::string>& lines);
 
 // Appends lines (CRLF each), creating the file when missing. Only a regular file is appended to: a link, a
-// folder or a pipe at that name is refused (VolpeError 75, cause NonFileNormale).
+// folder or a pipe at that name is refused (VolpeError 75, cause NonFileNormale). A failed append (VolpeError
+// 75 with the cause) leaves the file as it was: cut back to its old size, or removed when the append created
+// it.
 void append_lines(const std::filesystem::path& file, const std::vector<std::string>& lines);
 // Creates an empty file when missing (opening for append and closing).
 void touch_file(const std::filesystem::path& file);

@@ -181,6 +181,18 @@ bool is_all_digits(std::string_view s) {
     return true;
 }
 
+int numero_corto(std::string_view s, std::size_t max_cifre) {
+    if (s.empty() || s.size() > std::min<std::size_t>(max_cifre, 9))
+        return -1;
+    int n = 0;
+    for (const char c : s) {
+        if (c < '0' || c > '9')
+            return -1;
+        n = n * 10 + (c - '0');
+    }
+    return n;
+}
+
 bool is_integer_text(std::string_view s) {
     std::string t = trim(s);
     if (!t.empty() && (t[0] == '-' || t[0] == '+'))

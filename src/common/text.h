@@ -48,6 +48,9 @@ double val(std::string_view s);
 // Whole number of a text when the whole text (blanks around it aside) is an integer, else false.
 bool is_integer_text(std::string_view s);
 bool is_all_digits(std::string_view s);
+// The value of a short number: a text of 1 to `max_cifre` digits (at most 9) and nothing else. -1 for any
+// other text: empty, longer, or holding a blank, a sign or a letter.
+int numero_corto(std::string_view s, std::size_t max_cifre);
 
 // Pads with blanks on the right and cuts to exactly `width` characters (a fixed-length field).
 std::string fit(std::string_view s, std::size_t width);

@@ -71,6 +71,15 @@ ValoriScambio valori_scambio(const CampiRecordVista& campi) {
     return v;
 }
 
+std::optional<std::string_view> call_del_record(std::string_view record) {
+    const std::size_t p1 = record.find(';');
+    const std::size_t p2 = p1 == std::string_view::npos ? p1 : record.find(';', p1 + 1);
+    const std::size_t p3 = p2 == std::string_view::npos ? p2 : record.find(';', p2 + 1);
+    if (p3 == std::string_view::npos)
+        return std::nullopt;
+    return record.substr(p2 + 1, p3 - p2 - 1);
+}
+
 std::optional<CampiRecordVista> campi_record_vista(std::string_view record) {
     CampiRecordVista c;
     std::string_view resto = record;
@@ -188,15 +197,7 @@ int minuti_ora_qso(std::string_view ora) {
             t.remove_prefix(1);
         while (!t.empty() && t.back() == ' ')
             t.remove_suffix(1);
-        if (t.empty() || t.size() > 2)
-            return -1;
-        int n = 0;
-        for (const char c : t) {
-            if (c < '0' || c > '9')
-                return -1;
-            n = n * 10 + (c - '0');
-        }
-        return n;
+        return numero_corto(t, 2);
     };
     const int ore = numero(ora.substr(0, 2));
     const int minuti = numero(ora.size() >= 2 ? ora.substr(ora.size() - 2) : ora);

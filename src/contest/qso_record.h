@@ -69,6 +69,10 @@ struct RecordQso {
     std::string qso_locatore_trim() const; // locator without trailing blanks
 };
 
+// The worked-call field (the third) of a record or of a line that starts with one (a pool line), blanks kept,
+// as a view into it; nullopt when it holds fewer than three ";".
+std::optional<std::string_view> call_del_record(std::string_view record);
+
 // The worked-call field as every reader cuts it: followed by 9 blanks and cut to 12 (a call of two characters
 // or fewer stays shorter).
 std::string campo_call_qso(std::string_view campo);

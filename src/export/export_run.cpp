@@ -1,6 +1,7 @@
 #include "export_run.h"
 
 #include "common/cp1252.h"
+#include "common/error_trap.h"
 #include "common/errors.h"
 #include "common/line_file.h"
 #include "common/text.h"
@@ -179,7 +180,10 @@ EsportazioneClassifiche::EsportazioneClassifiche(const ContestPaths& paths, cons
 
 void EsportazioneClassifiche::Form_Load() {
     int linea = 1;
-    try {
+    const auto segnala = [&](const std::exception& e) {
+        dialogs_.message(msg_excel::errore_form_load(error_number_of(e), linea, versione_programma_));
+    };
+    in_trappola(segnala, [&] {
         screen_.caption(c::kLBL_titolo, "Esportazione classifiche contest '" + contest_.nome_contest_scelto +
                                             "  20" + left(contest_.data_inizio_contest, 2));
         linea = 3;
@@ -193,9 +197,7 @@ void EsportazioneClassifiche::Form_Load() {
         cerca_istanze_excel();
         linea = 7;
         screen_.background(c::kShape1, stato_.istanza_excel_aperta == 1 ? colours::kRed : colours::kGreen);
-    } catch (const std::exception& e) {
-        dialogs_.message(msg_excel::errore_form_load(error_number_of(e), linea, versione_programma_));
-    }
+    });
 }
 
 void EsportazioneClassifiche::mostra_stampante_predefinita() {
@@ -215,9 +217,7 @@ void EsportazioneClassifiche::crea_cla_xls_01_Click() {
     file_pdf_.reset();
     pagine_pdf_ = 0;
     linea_ = 1;
-    try {
-        esegui();
-    } catch (const std::exception& e) {
+    const auto segnala = [&](const std::exception& e) {
         const auto* v = dynamic_cast<const VolpeError*>(&e);
         if (v && v->number() == kErroreScrittore) {
             non_salvato(e);
@@ -230,7 +230,8 @@ void EsportazioneClassifiche::crea_cla_xls_01_Click() {
                                                " 101 excel  Contatta il fornitore del software") +
                              riga_causa(e));
         }
-    }
+    };
+    in_trappola(segnala, [&] { esegui(); });
 }
 
 void EsportazioneClassifiche::non_salvato(const std::exception& errore) {

@@ -1,5 +1,6 @@
 #include "file_name_correction.h"
 
+#include "common/error_trap.h"
 #include "common/errors.h"
 #include "common/fs_util.h"
 #include "common/line_file.h"
@@ -143,13 +144,13 @@ SalvaNome salva_con_nuovo_nome(const fs::path& cartella_log, std::string_view no
     const fs::path vecchio = cartella_log / std::string(nome_file_rifiutato);
     const fs::path nuovo = cartella_log / std::string(nuovo_nome);
     std::vector<std::string> righe;
-    try {
-        righe = read_lines(vecchio);
-    } catch (const std::exception& e) {
+    const auto segnala = [&](const std::exception& e) {
         dialogs.message(errore_imprevisto(e, 0, msg::kModulo002));
         esito.esito = EsitoSalvaNome::Fallito;
+    };
+    const bool riuscito = in_trappola(segnala, [&] { righe = read_lines(vecchio); });
+    if (!riuscito)
         return esito;
-    }
     if (nome_occupato(cartella_log, nuovo_nome)) {
         dialogs.message(msg::kNomeEsistente);
         esito.esito = EsitoSalvaNome::Esistente;

@@ -1,5 +1,6 @@
 #include "log_filing.h"
 
+#include "common/error_trap.h"
 #include "common/errors.h"
 #include "common/fs_util.h"
 #include "common/line_file.h"
@@ -153,11 +154,11 @@ RisultatoArchiviazione archivia_log(const DatiArchiviazione& d, AmbienteArchivia
     IndiceLibrerie lettura_intera;
     IndiceLibrerie& librerie = env.librerie ? *env.librerie : lettura_intera;
     std::optional<IndiceLibrerie::Lettura> libreria;
-    try {
-        libreria = librerie.leggi(sp.lib_banda);
-    } catch (const std::exception& e) {
-        // A library that exists but cannot be read: nothing has been written yet.
+    // A library that exists but cannot be read: nothing has been written yet.
+    const auto segnala = [&](const std::exception& e) {
         segnala_errore(env.dialogs, e, kLineaGiaInserito, {});
+    };
+    if (!in_trappola(segnala, [&] { libreria = librerie.leggi(sp.lib_banda); })) {
         out.esito = EsitoArchiviazione::Fallito;
         return out;
     }

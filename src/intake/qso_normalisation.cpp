@@ -1,5 +1,6 @@
 #include "intake/qso_normalisation.h"
 
+#include "common/error_trap.h"
 #include "common/errors.h"
 #include "common/text.h"
 #include "contest/qso_record.h"
@@ -75,7 +76,12 @@ NormalizzazioneEdi normalizza_edi(const std::vector<std::string>& righe_log, std
     }
 
     int linea = kLineaRecord;
-    try {
+    const auto segnala = [&](const std::exception& e) {
+        dialogs.message(errore_imprevisto(e, linea, kCodaErrore, nome_file_log));
+        out.righe.clear();
+        out.esito = EsitoNormalizzazione::ErroreImprevisto;
+    };
+    in_trappola(segnala, [&] {
         std::vector<std::string> normalizzate;
         normalizzate.reserve(corpo.size());
         for (const std::string_view record : corpo) {
@@ -88,7 +94,7 @@ NormalizzazioneEdi normalizza_edi(const std::vector<std::string>& righe_log, std
                 dialogs.message(messaggio_record_errato(out.contarighe_2, nome_file_log, record), {},
                                 Icon::Critical);
                 out.esito = EsitoNormalizzazione::RecordErrato;
-                return out;
+                return;
             }
             if (record.size() < 6)
                 continue;
@@ -106,11 +112,7 @@ NormalizzazioneEdi normalizza_edi(const std::vector<std::string>& righe_log, std
         out.righe.insert(out.righe.end(), std::make_move_iterator(normalizzate.begin()),
                          std::make_move_iterator(normalizzate.end()));
         out.esito = EsitoNormalizzazione::Normalizzato;
-    } catch (const std::exception& e) {
-        dialogs.message(errore_imprevisto(e, linea, kCodaErrore, nome_file_log));
-        out.righe.clear();
-        out.esito = EsitoNormalizzazione::ErroreImprevisto;
-    }
+    });
     return out;
 }
 

@@ -1,5 +1,6 @@
 #include "intake/qso_validation.h"
 
+#include "common/error_trap.h"
 #include "common/errors.h"
 #include "common/locator.h"
 #include "common/text.h"
@@ -285,13 +286,14 @@ FineCiclo ciclo_qso(const DatiValidazione& dati, const std::string& locatore_log
 ValidazioneLog valida_log(const std::vector<std::string>& righe_log, const DatiValidazione& dati,
                           Dialogs& dialogs) {
     ValidazioneLog out;
-    try {
+    const auto segnala = [&](const std::exception&) { fallimento_generale(out, dialogs); };
+    in_trappola(segnala, [&] {
         copia_sezione_qso(righe_log, out);
         if (out.righe_lavoro.empty()) {
             dialogs.message("problemi con il file edi , controlla !!!");
             out.log_respinto = true;
             out.esito = EsitoValidazione::Fermata;
-            return out;
+            return;
         }
 
         const std::string locatore_log = upper_ascii(dati.locatore_log);
@@ -302,10 +304,10 @@ ValidazioneLog valida_log(const std::vector<std::string>& righe_log, const DatiV
         DurataDelLog durata;
         const FineCiclo fine = ciclo_qso(dati, locatore_log, pos_log, durata, out, dialogs);
         if (fine == FineCiclo::Concluso)
-            return out;
+            return;
         if (fine == FineCiclo::Uscito || out.log_respinto) {
             fallimento_generale(out, dialogs);
-            return out;
+            return;
         }
 
         // Every QSO passed: declared score, error-list start, duplicates, span.
@@ -327,11 +329,7 @@ ValidazioneLog valida_log(const std::vector<std::string>& righe_log, const DatiV
         out.durata_contest = durata.minuti();
         out.tmp_contest = durata.testo();
         out.esito = EsitoValidazione::Valida;
-    } catch (const EndProgram&) {
-        throw;
-    } catch (const std::exception&) {
-        fallimento_generale(out, dialogs);
-    }
+    });
     return out;
 }
 

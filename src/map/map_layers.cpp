@@ -1,5 +1,6 @@
 #include "map/map_layers.h"
 
+#include "common/error_trap.h"
 #include "common/errors.h"
 #include "common/line_file.h"
 #include "common/text.h"
@@ -60,7 +61,12 @@ public:
             e_.comandi.emplace_back(Etichette{false});
             e_.comandi.emplace_back(Pulisci{});
         }
-        try {
+        const auto segnala = [&](const std::exception& ex) {
+            e_.messaggio = error_number_of(ex) == errnum::kFileNotFound
+                               ? std::string(kMsgNessunLog)
+                               : errore_imprevisto(ex, passo_, kCodaMappe);
+        };
+        in_trappola(segnala, [&] {
             passo_ = passo::kInizio;
             banda_ = banda_di(o_.frequenza);
             azzera();
@@ -79,11 +85,7 @@ public:
                     e_.comandi.push_back(c);
                 e_.comandi.emplace_back(Etichette{true});
             }
-        } catch (const std::exception& ex) {
-            e_.messaggio = error_number_of(ex) == errnum::kFileNotFound
-                               ? std::string(kMsgNessunLog)
-                               : errore_imprevisto(ex, passo_, kCodaMappe);
-        }
+        });
         return std::move(e_);
     }
 

@@ -1,5 +1,6 @@
 #include "map/station_drawing.h"
 
+#include "common/error_trap.h"
 #include "common/errors.h"
 #include "common/line_file.h"
 #include "common/text.h"
@@ -64,12 +65,11 @@ void disegna(const ContestPaths& paths, const OpzioniStazione& o, StatoMappa& st
 EsitoStazione Lista_partecipanti_Click(const ContestPaths& paths, const OpzioniStazione& o,
                                        StatoMappa& stato) {
     EsitoStazione e;
-    try {
-        disegna(paths, o, stato, e);
-    } catch (const std::exception& ex) {
-        // A file that exists but cannot be read: what was drawn stays, the message names the file's cause.
+    // A file that exists but cannot be read: what was drawn stays, the message names the file's cause.
+    const auto segnala = [&](const std::exception& ex) {
         e.messaggio = errore_imprevisto(ex, 0, kCodaMappe);
-    }
+    };
+    in_trappola(segnala, [&] { disegna(paths, o, stato, e); });
     return e;
 }
 

@@ -1,5 +1,6 @@
 #include "recompute_check.h"
 
+#include "common/error_trap.h"
 #include "common/errors.h"
 #include "common/line_file.h"
 #include "common/locator.h"
@@ -85,20 +86,20 @@ RecomputeCheckResult RecomputeCheck::controlla_log_ricalcolo(const fs::path& fol
                 last_worked_call_ = quiet[i].last_worked_call;
             continue;
         }
-        try {
-            linea_ = kLineaLettura;
-            if (!quiet[i].read)
-                result.logs[i] = read_bytes(folder / name);
-            check_log(folder, name, split_line_views(senza_bom(result.logs[i])));
-        } catch (const EndProgram&) {
-            throw;
-        } catch (const std::exception& e) {
+        const auto segnala = [&](const std::exception& e) {
             dialogs_.message(" Errore imprevisto numero: " + std::to_string(error_number_of(e)) +
                              " nella linea : " + std::to_string(linea_) + " Modulo controllo log   call= " +
                              trim(last_worked_call_.value_or(std::string())) + "  selezionato " +
                              (folder / name).string() + riga_causa(e));
+        };
+        const bool controllato = in_trappola(segnala, [&] {
+            linea_ = kLineaLettura;
+            if (!quiet[i].read)
+                result.logs[i] = read_bytes(folder / name);
+            check_log(folder, name, split_line_views(senza_bom(result.logs[i])));
+        });
+        if (!controllato)
             return {};
-        }
     }
     result.completed = true;
     return result;

@@ -1,5 +1,6 @@
 #include "recompute_pass.h"
 
+#include "common/error_trap.h"
 #include "common/errors.h"
 #include "common/fs_util.h"
 #include "common/line_file.h"
@@ -88,18 +89,19 @@ RecomputeOutcome RecomputePass::rinomina_Click(const fs::path& folder,
         quiet_work.wait_for(i);
         record_call_.clear();
         record_mode_.clear();
-        try {
-            if (recompute_log(folder, name, checked.logs[i], std::move(worked_out[i])) == LogResult::Written)
-                outcome.recomputed.push_back(name);
-            else
-                outcome.moved.push_back(name);
-        } catch (const EndProgram&) {
-            throw;
-        } catch (const std::exception& e) {
+        const auto segnala = [&](const std::exception& e) {
             dialogs_.message(" Errore imprevisto numero: " + std::to_string(error_number_of(e)) +
                              " nella linea : " + std::to_string(linea_) +
                              " Modulo ricalcolo log   call= " + trim(record_call_) + "modo " + record_mode_ +
                              "  selezionato " + (folder / name).string() + riga_causa(e));
+        };
+        const bool ricalcolato = in_trappola(segnala, [&] {
+            if (recompute_log(folder, name, checked.logs[i], std::move(worked_out[i])) == LogResult::Written)
+                outcome.recomputed.push_back(name);
+            else
+                outcome.moved.push_back(name);
+        });
+        if (!ricalcolato) {
             // Nothing of this pass is written: a retry starts from the same folders.
             take_back_written();
             outcome.recomputed.clear();

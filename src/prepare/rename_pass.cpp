@@ -1,5 +1,6 @@
 #include "rename_pass.h"
 
+#include "common/error_trap.h"
 #include "common/errors.h"
 #include "common/fs_util.h"
 #include "common/line_file.h"
@@ -109,7 +110,16 @@ RenameOutcome RenamePass::rinomina_Click(const fs::path& folder, const std::vect
     esiti_.assign(files.size(), Esito::Rinominato);
     contatore_doppi_ = 0;
 
-    try {
+    const auto segnala = [&](const std::exception& e) {
+        // A copy that failed ends the program after its own message.
+        if (const auto* f = dynamic_cast<const CopyFailure*>(&e)) {
+            dialogs_.message(f->message());
+            throw EndProgram("");
+        }
+        dialogs_.message(errore_imprevisto(e, linea_, kTail));
+    };
+    bool copiati = false;
+    const bool riuscito = in_trappola(segnala, [&] {
         {
             // Every log is read and its repair worked out on all cores, ahead of the loop that writes the
             // repairs in list order (a log that could not be read is read again in its turn, to be reported
@@ -178,17 +188,10 @@ RenameOutcome RenamePass::rinomina_Click(const fs::path& folder, const std::vect
         }
 
         linea_ = 600;
-        if (!copy_all(folder, outcome))
-            return outcome;
-    } catch (const CopyFailure& f) {
-        dialogs_.message(f.message());
-        throw EndProgram("");
-    } catch (const EndProgram&) {
-        throw;
-    } catch (const std::exception& e) {
-        dialogs_.message(errore_imprevisto(e, linea_, kTail));
+        copiati = copy_all(folder, outcome);
+    });
+    if (!riuscito || !copiati)
         return outcome;
-    }
 
     linea_ = 200;
     // Each log counts once: ready for the intake, listed as a problem, or listed as a duplicate.

@@ -1,5 +1,6 @@
 #include "stats/hour_report.h"
 
+#include "common/error_trap.h"
 #include "common/errors.h"
 #include "common/line_file.h"
 #include "common/text.h"
@@ -72,7 +73,7 @@ std::optional<std::vector<std::string>> qso_ora(const ContestPaths& paths, Dialo
     if (!cartella_riservata(paths, dialogs))
         return std::nullopt;
     int linea = 10;
-    try {
+    return in_trappola(dialogs, linea, kCodaQsoOra, [&] {
         const std::string fissi = pool_di(paths, "1A");
         linea = 20;
         const std::string portatili = pool_di(paths, "2A");
@@ -82,10 +83,7 @@ std::optional<std::vector<std::string>> qso_ora(const ContestPaths& paths, Dialo
         linea = 360;
         write_lines_atomic(paths.in_field_day(names::kTempiTotali), righe);
         return righe;
-    } catch (const std::exception& e) {
-        dialogs.message(errore_imprevisto(e, linea, kCodaQsoOra));
-        return std::nullopt;
-    }
+    });
 }
 
 } // namespace volpe::stats

@@ -1,5 +1,6 @@
 #include "stats/longest_qso.h"
 
+#include "common/error_trap.h"
 #include "common/errors.h"
 #include "common/line_file.h"
 #include "common/text.h"
@@ -65,12 +66,10 @@ std::string messaggio_dx(const QsoPiuLungo& dx) {
 bool mostra_qso_piu_lungo(const ContestPaths& paths, Dialogs& dialogs) {
     std::string testo;
     int linea = 200;
-    try {
-        testo = messaggio_dx(cerca(paths, linea));
-    } catch (const std::exception& e) {
-        dialogs.message(errore_imprevisto(e, linea, kCodaDx));
+    const bool riuscito =
+        in_trappola(dialogs, linea, kCodaDx, [&] { testo = messaggio_dx(cerca(paths, linea)); });
+    if (!riuscito)
         return false;
-    }
     dialogs.message(testo);
     return true;
 }

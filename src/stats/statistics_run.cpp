@@ -1,5 +1,6 @@
 #include "stats/statistics_run.h"
 
+#include "common/error_trap.h"
 #include "common/errors.h"
 #include "common/line_file.h"
 #include "common/text.h"
@@ -80,7 +81,11 @@ FigureStatistiche calcola_statistiche(const ContestPaths& paths, Dialogs& dialog
         return f;
     }
     int linea = 100;
-    try {
+    const auto segnala = [&](const std::exception& e) {
+        dialogs.message(errore_imprevisto(e, linea, kCodaStatistica));
+        f.esito = EsitoStatistica::Errore;
+    };
+    in_trappola(segnala, [&] {
         // The QSO total; a missing classification adds nothing, and with both missing it stays unknown.
         const auto fissi = qso_dichiarati(paths.in_field_day(volpe::names::kClassifica1A));
         linea = 110;
@@ -116,7 +121,7 @@ FigureStatistiche calcola_statistiche(const ContestPaths& paths, Dialogs& dialog
         }
         if (!librerie[0] && !librerie[1]) {
             f.esito = EsitoStatistica::SenzaLibrerie;
-            return f;
+            return;
         }
         linea = 203;
         f.righe_libreria = voci;
@@ -169,11 +174,9 @@ FigureStatistiche calcola_statistiche(const ContestPaths& paths, Dialogs& dialog
         linea = 610;
         write_lines_atomic(paths.in_field_day(names::kTuttiLocatori), lavoro.loc_nodoppi);
         f.esito = EsitoStatistica::Completa;
-    } catch (const std::exception& e) {
-        dialogs.message(errore_imprevisto(e, linea, kCodaStatistica));
-        f.esito = EsitoStatistica::Errore;
+    });
+    if (f.esito != EsitoStatistica::Completa)
         return f;
-    }
     f.tempi = qso_ora(paths, dialogs);
     return f;
 }

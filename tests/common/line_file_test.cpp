@@ -1,7 +1,9 @@
 #include "common/errors.h"
 #include "common/line_file.h"
+#include "support/full_disk.h"
 #include "support/temp_dir.h"
 
+#include <cerrno>
 #include <gtest/gtest.h>
 
 namespace volpe {
@@ -66,6 +68,49 @@ TEST(LineFile, AppendCreatesAndExtends) {
     EXPECT_EQ(test::slurp(file), "1\r\n2\r\n3\r\n");
     std::filesystem::create_directory(dir / "folder");
     EXPECT_THROW(append_lines(dir / "folder", {"x"}), VolpeError);
+}
+
+// A full disk (or a refused write) half-way through an append must not leave a part of a line at the end of
+// the file: the file is cut back to what it held, and a file the append was creating is not left behind
+// (an empty error list would read as one without its heading).
+TEST(LineFile, FailedAppendLeavesTheFileAsItWas) {
+    struct Case {
+        const char* nome;
+        bool esiste;      // the file holds "1\r\n" before the append
+        std::size_t room; // bytes the disk takes before it fails
+        int error;
+        CausaErrore causa;
+    };
+    const Case cases[] = {
+        {"full at once", true, 0, ENOSPC, CausaErrore::DiscoPieno},
+        {"full half-way", true, 5, ENOSPC, CausaErrore::DiscoPieno},
+        {"refused", true, 0, EACCES, CausaErrore::AccessoNegato},
+        {"new file, full half-way", false, 3, ENOSPC, CausaErrore::DiscoPieno},
+        {"new file, full at once", false, 0, ENOSPC, CausaErrore::DiscoPieno},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.nome);
+        TempDir dir;
+        const auto file = dir / "lista.txt";
+        if (c.esiste)
+            append_lines(file, {"1"});
+        try {
+            test::FullDisk disco(c.room, c.error);
+            append_lines(file, {"riga lunga", "altra riga"});
+            ADD_FAILURE() << "the append did not fail";
+        } catch (const VolpeError& e) {
+            EXPECT_EQ(e.number(), errnum::kPathFileAccess);
+            EXPECT_EQ(e.causa(), c.causa);
+            EXPECT_EQ(e.file(), file.string());
+        }
+        if (c.esiste)
+            EXPECT_EQ(test::slurp(file), "1\r\n");
+        else
+            EXPECT_FALSE(std::filesystem::exists(file));
+        // The next append goes on from where the file stood.
+        append_lines(file, {"2"});
+        EXPECT_EQ(test::slurp(file), c.esiste ? "1\r\n2\r\n" : "2\r\n");
+    }
 }
 
 // Reading only the start of a file gives exactly the first lines of the whole reading, whatever the line

@@ -66,6 +66,26 @@ TEST(Val, NumericPrefix) {
         EXPECT_DOUBLE_EQ(val(s), v) << s;
 }
 
+// A short number is digits only, 1 to the width asked: a blank, a sign, a letter or one digit too many makes
+// it no number (-1), never a smaller number read from its start.
+TEST(NumeroCorto, DigitsOnlyUpToTheWidth) {
+    struct Case {
+        const char* testo;
+        std::size_t max_cifre;
+        int valore;
+    };
+    const Case cases[] = {
+        {"599", 3, 599},        {"007", 3, 7},   {"0", 3, 0},
+        {"12", 2, 12},          {"9", 2, 9},     {"", 3, -1},
+        {"1234", 3, -1},        {"123", 2, -1},  {" 12", 3, -1},
+        {"12 ", 3, -1},         {"+12", 3, -1},  {"-1", 3, -1},
+        {"1a2", 3, -1},         {"\xB2", 3, -1}, {"999999999", 12, 999999999},
+        {"1234567890", 12, -1},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(numero_corto(c.testo, c.max_cifre), c.valore) << '"' << c.testo << '"' << c.max_cifre;
+}
+
 TEST(FixedColumns, FitPadCutMid) {
     EXPECT_EQ(fit("AB", 4), "AB  ");
     EXPECT_EQ(fit("ABCDEF", 4), "ABCD");

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string_view>
+
 namespace volpe {
 namespace {
 
@@ -102,6 +105,28 @@ TEST(QsoRecord, CallFieldIsPaddedByNineAndCutToTwelve) {
     };
     for (const auto& [campo, atteso] : cases)
         EXPECT_EQ(campo_call_qso(campo), atteso) << '"' << campo << '"';
+}
+
+// The worked call of a record, or of a pool line that starts with one, is its third field with its blanks;
+// a line with fewer than three separators has none.
+TEST(QsoRecord, CallIsTheThirdField) {
+    const std::pair<const char*, std::optional<std::string_view>> cases[] = {
+        {"260614;1200;IK2ABC ;CW;599", "IK2ABC "}, {"260614;1200;;", ""}, {";;I1XYZ;", "I1XYZ"},
+        {"260614;1200;IK2ABC", std::nullopt},      {"", std::nullopt},
+    };
+    for (const auto& [riga, call] : cases)
+        EXPECT_EQ(call_del_record(riga), call) << riga;
+}
+
+// The time of a QSO: two fields of one or two digits (blanks around them ignored), hours 0-23 and minutes
+// 0-59; anything else is no time of day.
+TEST(QsoRecord, TimeOfDayInMinutes) {
+    const std::pair<const char*, int> cases[] = {
+        {"1200", 720}, {"0000", 0}, {"2359", 1439}, {"2400", -1}, {"1260", -1},
+        {"12a5", -1},  {"", -1},    {" 905", 545},  {"9 5", 545}, {"+105", -1},
+    };
+    for (const auto& [ora, minuti] : cases)
+        EXPECT_EQ(minuti_ora_qso(ora), minuti) << '"' << ora << '"';
 }
 
 TEST(QsoRecord, DuplicateMarkIsTheLastTwoCharacters) {

@@ -3,6 +3,7 @@
 #include "app/log_viewer.h"
 #include "app/mostra_log_controls.h"
 #include "app/ui/volpe_application.h"
+#include "common/error_trap.h"
 #include "common/errors.h"
 #include "common/ui/qt_paths.h"
 #include "intake/qso_table.h"
@@ -76,7 +77,7 @@ void Volpe_brughi_05_Mostra_log::vedi_Click() {
     const LogDaMostrare mostra = app_.log_da_mostrare();
     if (mostra.percorso_log_mostra.empty())
         return; // no log read: nothing to show
-    try {
+    in_trappola(app_.dialogs(), kLineaRiempimento, msg::kTailMostraLog, [&] {
         auto righe = righe_log_mostra(mostra.percorso_log_mostra);
         if (!righe) {
             app_.dialogs().message(msg::kFileSpostato);
@@ -90,9 +91,7 @@ void Volpe_brughi_05_Mostra_log::vedi_Click() {
             Listadoppi_->addItem(testo_qt(voce));
             voci_doppi_.push_back(std::move(voce));
         }
-    } catch (const std::exception& e) {
-        app_.dialogs().message(errore_imprevisto(e, kLineaRiempimento, msg::kTailMostraLog));
-    }
+    });
 }
 
 void Volpe_brughi_05_Mostra_log::Listadoppi_Click() {

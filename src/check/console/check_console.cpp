@@ -4,6 +4,7 @@
 
 #include "check/console/console_controls.h"
 #include "check/console/console_messages.h"
+#include "common/error_trap.h"
 #include "common/errors.h"
 #include "common/fs_util.h"
 
@@ -98,7 +99,10 @@ void CheckConsole::abilita_pulsanti() {
 
 void CheckConsole::nasondi_Click() {
     int linea = 0;
-    try {
+    const auto segnala = [&](const std::exception& e) {
+        riporta_errore(e, linea, msg_console::kCodaNasondi);
+    };
+    in_trappola(segnala, [&] {
         linea = 1;
         s_.lampeggio_linee = false;
         s_.timer_attivo = false;
@@ -127,9 +131,7 @@ void CheckConsole::nasondi_Click() {
         screen_.visible(Frame_Classifica_gene_banda, true);
         linea = 6;
         s_.controllo_saltato = true;
-    } catch (const std::exception& e) {
-        riporta_errore(e, linea, msg_console::kCodaNasondi);
-    }
+    });
 }
 
 void CheckConsole::Timer1_Timer() {

@@ -2,6 +2,7 @@
 #include "check/console/check_console.h"
 #include "check/console/console_controls.h"
 #include "check/console/console_messages.h"
+#include "common/error_trap.h"
 #include "common/errors.h"
 #include "common/line_file.h"
 #include "common/text.h"
@@ -40,7 +41,11 @@ void CheckConsole::carica_archivi() {
         dialogs_.message(msg_console::kArchivioInternoAssente);
     if (!a.dati_caricati) {
         int linea = 3;
-        try {
+        const auto segnala = [&](const std::exception& e) {
+            screen_.visible(Bar2, false);
+            riporta_errore(e, linea, msg_console::kCodaArchivi);
+        };
+        const bool riuscito = in_trappola(segnala, [&] {
             screen_.visible(Frame_fine_controllo, false);
             linea = 4;
             if (!a.book_letto) {
@@ -100,11 +105,9 @@ void CheckConsole::carica_archivi() {
             a.tot_archivio_call = a.n_archivio_call();
             screen_.enabled(Vis_archivio, false);
             screen_.visible(Bar2, false);
-        } catch (const std::exception& e) {
-            screen_.visible(Bar2, false);
-            riporta_errore(e, linea, msg_console::kCodaArchivi);
+        });
+        if (!riuscito)
             return;
-        }
     } else {
         screen_.enabled(Vis_archivio, false);
     }
@@ -119,7 +122,11 @@ void CheckConsole::assicura_archivi() {
 
 void CheckConsole::Vis_archivio_Click() {
     ReferenceArchives& a = archivi_;
-    try {
+    const auto segnala = [&](const std::exception& e) {
+        screen_.visible(Bar2, false);
+        riporta_errore(e, 1, msg_console::kCodaVisArchivio);
+    };
+    in_trappola(segnala, [&] {
         if (!a.archivio_caricato) {
             const auto file_book = file_di_riferimento(ctx_.paths.programma(), names::kVolpeBrughiBook);
             const auto book = try_read_bytes(file_book);
@@ -142,10 +149,7 @@ void CheckConsole::Vis_archivio_Click() {
         screen_.visible(chiudi_archivio, true);
         screen_.visible(Vis_archivio, false);
         screen_.caption(espandi_archivio, " chiudi libreria");
-    } catch (const std::exception& e) {
-        screen_.visible(Bar2, false);
-        riporta_errore(e, 1, msg_console::kCodaVisArchivio);
-    }
+    });
 }
 
 void CheckConsole::espandi_archivio_Click() {

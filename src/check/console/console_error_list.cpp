@@ -4,6 +4,7 @@
 #include "check/console/console_controls.h"
 #include "check/console/console_messages.h"
 #include "common/call_rule.h"
+#include "common/error_trap.h"
 #include "common/errors.h"
 #include "common/line_file.h"
 #include "contest/error_list_path.h"
@@ -14,7 +15,10 @@ using namespace ctl::check;
 
 void CheckConsole::carica_lista_errori() {
     int linea = 1;
-    try {
+    const auto segnala = [&](const std::exception& e) {
+        riporta_errore(e, linea, msg_console::kCodaListaErrori);
+    };
+    in_trappola(segnala, [&] {
         screen_.visible(List_errori, true);
         s_.list_errori_visibile = true;
         screen_.list_clear(List_errori);
@@ -42,9 +46,7 @@ void CheckConsole::carica_lista_errori() {
             screen_.list_add(List_errori, riga);
             s_.lista_errori.push_back(std::move(riga));
         }
-    } catch (const std::exception& e) {
-        riporta_errore(e, linea, msg_console::kCodaListaErrori);
-    }
+    });
 }
 
 void CheckConsole::vedi_lista_errori(std::string_view pulsante, std::string_view apri,
@@ -72,7 +74,12 @@ void CheckConsole::Solo_Classifica_Click() {
     if (ctx_.ricarica.ricarica_dovuta())
         dialogs_.message(msg_console::kRicaricaClassifica);
     host_.console_attiva(false);
-    try {
+    const auto segnala = [&](const std::exception& e) {
+        // The console was hidden: it comes back, so the operator is never left without a window.
+        host_.console_attiva(true);
+        riporta_errore(e, 6, msg_console::kCodaSoloClassifica);
+    };
+    in_trappola(segnala, [&] {
         Screen& banda = host_.cla_banda();
         banda.list_clear(ctl::cla_banda::visualizza_classifica);
         s_.contarighe = 0;
@@ -93,13 +100,7 @@ void CheckConsole::Solo_Classifica_Click() {
         }
         banda.text(ctl::cla_banda::Text1, s_.nome_cla_mostra);
         host_.mostra_cla_banda(true);
-    } catch (const EndProgram&) {
-        throw;
-    } catch (const std::exception& e) {
-        // The console was hidden: it comes back, so the operator is never left without a window.
-        host_.console_attiva(true);
-        riporta_errore(e, 6, msg_console::kCodaSoloClassifica);
-    }
+    });
 }
 
 void CheckConsole::Visualizza_solo_classifica_Click() {

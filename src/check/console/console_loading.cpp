@@ -4,6 +4,7 @@
 #include "check/console/classification_rows.h"
 #include "check/console/console_controls.h"
 #include "check/console/console_messages.h"
+#include "common/error_trap.h"
 #include "common/errors.h"
 #include "common/line_file.h"
 #include "contest/classification_file.h"
@@ -99,7 +100,10 @@ void CheckConsole::carica_classifica_banda() {
     if (!contest_scelto())
         return;
     int linea = 1;
-    try {
+    const auto segnala = [&](const std::exception& e) {
+        riporta_errore(e, linea, msg_console::kCodaCaricoVeloce);
+    };
+    in_trappola(segnala, [&] {
         reset_console();
         screen_.background(unici, Colour::button_face());
         linea = 2;
@@ -114,9 +118,7 @@ void CheckConsole::carica_classifica_banda() {
             return;
         linea = 5;
         fine_carico(false);
-    } catch (const std::exception& e) {
-        riporta_errore(e, linea, msg_console::kCodaCaricoVeloce);
-    }
+    });
 }
 
 void CheckConsole::primo_carico_Click() {

@@ -3,6 +3,7 @@
 #include "check/console/classification_rows.h"
 #include "check/console/console_controls.h"
 #include "check/console/console_messages.h"
+#include "common/error_trap.h"
 #include "common/errors.h"
 #include "common/line_file.h"
 #include "common/text.h"
@@ -43,7 +44,8 @@ void CheckConsole::ordina_Click() {
     if (!cartella_riservata(ctx_.paths, dialogs_))
         return;
     int linea = 1;
-    try {
+    const auto segnala = [&](const std::exception& e) { riporta_errore(e, linea, msg_console::kCodaOrdina); };
+    in_trappola(segnala, [&] {
         for (std::string_view t : {Messaggio, totlogesteri, log_uguali, log_diverso})
             screen_.text(t, "");
         linea = 2;
@@ -141,9 +143,7 @@ void CheckConsole::ordina_Click() {
             screen_.visible(Controllo_terminato, false);
             dialogs_.message(msg_console::kPunteggioAzzerato);
         }
-    } catch (const std::exception& e) {
-        riporta_errore(e, linea, msg_console::kCodaOrdina);
-    }
+    });
 }
 
 } // namespace volpe

@@ -7,6 +7,7 @@
 #include "check/console/console_messages.h"
 #include "check/console/station_messages.h"
 #include "common/call_rule.h"
+#include "common/error_trap.h"
 #include "common/errors.h"
 #include "common/line_file.h"
 #include "common/locator.h"
@@ -79,7 +80,7 @@ void StationDriver::listacall_banda_Click() {
     ConsoleState& s = console_.stato();
     const ConsoleContext& ctx = console_.contesto();
     int linea = 1;
-    try {
+    in_trappola(dialogs_, linea, msg_stazione::kCodaDriver, [&] {
         if (!lascia_controllo_in_atto())
             return;
         screen_.visible(Frame1, false);
@@ -319,11 +320,7 @@ void StationDriver::listacall_banda_Click() {
         screen_.background(prossimo, Colour::button_face());
         if (dubbi_.empty() && st_.n_errori_orario == 0)
             avvia_unici();
-    } catch (const EndProgram&) {
-        throw;
-    } catch (const std::exception& e) {
-        dialogs_.message(errore_imprevisto(e, linea, msg_stazione::kCodaDriver));
-    }
+    });
 }
 
 void StationDriver::mostra_dubbi_vuoti() {

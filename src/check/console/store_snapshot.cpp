@@ -751,16 +751,13 @@ void PoolIndicizzato::indicizza(bool esiste, std::shared_ptr<const std::string> 
         call_righe_.resize(righe_.size());
         for (std::size_t k = 0; k < righe_.size(); ++k) {
             const std::string_view r = righe_[k];
-            const std::size_t p1 = r.find(';');
-            const std::size_t p2 = p1 == std::string_view::npos ? p1 : r.find(';', p1 + 1);
-            const std::size_t p3 = p2 == std::string_view::npos ? p2 : r.find(';', p2 + 1);
-            if (p3 == std::string_view::npos)
+            const auto campo = call_del_record(r);
+            if (!campo)
                 continue;
-            const std::string_view campo = r.substr(p2 + 1, p3 - p2 - 1);
-            const std::string_view call = trim_view(campo);
+            const std::string_view call = trim_view(*campo);
             CallDellaRiga& c = call_righe_[k];
             c.valida = true;
-            c.inizio = static_cast<std::uint32_t>(call.empty() ? p2 + 1 : call.data() - r.data());
+            c.inizio = static_cast<std::uint32_t>((call.empty() ? campo->data() : call.data()) - r.data());
             c.lunghezza = static_cast<std::uint32_t>(call.size());
             call.copy(c.testa, sizeof c.testa);
             const std::size_t n_coda = std::min<std::size_t>(call.size(), sizeof c.coda);

@@ -7,6 +7,7 @@
 #include "check/errors/error_list.h"
 #include "check/errors/error_messages.h"
 #include "check/search/duration.h"
+#include "common/error_trap.h"
 #include "common/errors.h"
 #include "common/line_file.h"
 #include "common/text.h"
@@ -139,7 +140,13 @@ void ControlliErrori::control_time_Click(StationRun& run) {
     StationCheck& st = run.stazione;
     const StoreSnapshot& snap = run.snapshot;
     int linea = 1;
-    try {
+    const auto segnala = [&](const std::exception& e) {
+        st.errore_controllo_orario = 1;
+        dialogs_.message(" errore imprevisto n: " + std::to_string(error_number_of(e)) + " linea : " +
+                         std::to_string(linea) + "\r" + std::string(msg_errori::kCodaControlTime) +
+                         " G=" + std::to_string(snap.pool().size()));
+    };
+    in_trappola(segnala, [&] {
         screen_.visible(Attendi_calcolo, true);
         screen_.visible(Label_err_di_time, true);
         screen_.visible(Label_err_di_rst, false);
@@ -233,14 +240,7 @@ void ControlliErrori::control_time_Click(StationRun& run) {
         if (!riepilogo(run, true, call))
             return;
         screen_.visible(Attendi_calcolo, false);
-    } catch (const EndProgram&) {
-        throw;
-    } catch (const std::exception& e) {
-        st.errore_controllo_orario = 1;
-        dialogs_.message(" errore imprevisto n: " + std::to_string(error_number_of(e)) + " linea : " +
-                         std::to_string(linea) + "\r" + std::string(msg_errori::kCodaControlTime) +
-                         " G=" + std::to_string(snap.pool().size()));
-    }
+    });
 }
 
 bool ControlliErrori::riepilogo(StationRun& run, bool nel_controllo, const std::string& call_tempi) {
@@ -442,7 +442,13 @@ void ControlliErrori::convalida_qso_time_Click() {
         return;
     }
     int linea = 1;
-    try {
+    const auto segnala = [&](const std::exception& e) {
+        if (error_number_of(e) == errnum::kPathFileAccess)
+            dialogs_.message(msg_errori::kProtetto);
+        else
+            dialogs_.message(errore_imprevisto(e, linea, msg_errori::kCodaConvalida));
+    };
+    in_trappola(segnala, [&] {
         layout_dopo_prenotazione(run, false);
 
         linea = 2;
@@ -505,14 +511,7 @@ void ControlliErrori::convalida_qso_time_Click() {
             if (s.controllo_saltato && riepilogo_durata_ == 0 && righe_.empty())
                 aggiorna_punt_class_Click(run);
         }
-    } catch (const EndProgram&) {
-        throw;
-    } catch (const std::exception& e) {
-        if (error_number_of(e) == errnum::kPathFileAccess)
-            dialogs_.message(msg_errori::kProtetto);
-        else
-            dialogs_.message(errore_imprevisto(e, linea, msg_errori::kCodaConvalida));
-    }
+    });
 }
 
 // ---------------------------------------------------------------------------------------------------------

@@ -3,6 +3,7 @@
 #include "check/console/console_controls.h"
 #include "check/errors/error_messages.h"
 #include "common/call_rule.h"
+#include "common/error_trap.h"
 #include "common/errors.h"
 #include "common/file_descriptor.h"
 #include "common/line_file.h"
@@ -202,7 +203,19 @@ EsitoPrenotazione prenota_errore(StationRun& run, const Prenotazione& p) {
     if (!cartella_riservata(run.console.contesto().paths, run.dialogs))
         return EsitoPrenotazione::Fallita;
     int linea = 1;
-    try {
+    const auto segnala = [&](const std::exception& e) {
+        const int n = error_number_of(e);
+        if (n == errnum::kPathFileAccess && p.messaggio_75)
+            run.dialogs.message(p.messaggio_protetto.empty() ? std::string(msg_errori::kProtetto)
+                                                             : p.messaggio_protetto);
+        else if (n == kErroreInUso && p.messaggio_33)
+            run.dialogs.message(std::string(msg_errori::kInUsoInizio) + std::to_string(linea) +
+                                (p.messaggio_in_uso_fine.empty() ? std::string(msg_errori::kInUsoFine)
+                                                                 : p.messaggio_in_uso_fine));
+        else
+            run.dialogs.message(errore_imprevisto(e, linea, p.coda_errore));
+    };
+    const auto esito = in_trappola(segnala, [&] {
         // The call names the list's file: only a call the call rule admits, of a console category.
         if (!call_ammesso(st.call_in_esame) || (s.categoria != "1A" && s.categoria != "2A"))
             throw VolpeError(kNomeFileErrato, "call not admitted: " + st.call_in_esame);
@@ -251,21 +264,8 @@ EsitoPrenotazione prenota_errore(StationRun& run, const Prenotazione& p) {
                 run.console.seleziona(List_errori, s.n_righe_lista_errori - 1);
         }
         return EsitoPrenotazione::Scritta;
-    } catch (const EndProgram&) {
-        throw;
-    } catch (const std::exception& e) {
-        const int n = error_number_of(e);
-        if (n == errnum::kPathFileAccess && p.messaggio_75)
-            run.dialogs.message(p.messaggio_protetto.empty() ? std::string(msg_errori::kProtetto)
-                                                             : p.messaggio_protetto);
-        else if (n == kErroreInUso && p.messaggio_33)
-            run.dialogs.message(std::string(msg_errori::kInUsoInizio) + std::to_string(linea) +
-                                (p.messaggio_in_uso_fine.empty() ? std::string(msg_errori::kInUsoFine)
-                                                                 : p.messaggio_in_uso_fine));
-        else
-            run.dialogs.message(errore_imprevisto(e, linea, p.coda_errore));
-        return EsitoPrenotazione::Fallita;
-    }
+    });
+    return esito.value_or(EsitoPrenotazione::Fallita);
 }
 
 } // namespace volpe

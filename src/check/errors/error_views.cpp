@@ -6,6 +6,7 @@
 #include "check/errors/error_view_messages.h"
 #include "check/search/partner_search.h"
 #include "check/search/report_row.h"
+#include "common/error_trap.h"
 #include "common/errors.h"
 #include "common/line_file.h"
 #include "common/text.h"
@@ -98,7 +99,7 @@ void ErrorViews::Lista_err_orario_Click() {
     ConsoleState& s = console_.stato();
     StatoRicerche& r = ricerche_.stato();
     int passo = 1;
-    try {
+    in_trappola(dialogs_, passo, m::kCodaVista, [&] {
         if (r.vista_errore_tempo || s.vista_errore_tempo || s.flag_vista_numeri) {
             screen_.visible(cerca_qso2, false);
             screen_.visible(cerca_senza_like, false);
@@ -334,11 +335,7 @@ void ErrorViews::Lista_err_orario_Click() {
             dialogs_.message(m::doppio_esame(c, v.n1, p));
             vis_log_Click();
         }
-    } catch (const EndProgram&) {
-        throw;
-    } catch (const std::exception& e) {
-        dialogs_.message(errore_imprevisto(e, passo, m::kCodaVista));
-    }
+    });
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -348,7 +345,7 @@ void ErrorViews::Lista_err_prov_Click() {
     ConsoleState& s = console_.stato();
     StatoRicerche& r = ricerche_.stato();
     int passo = 1;
-    try {
+    in_trappola(dialogs_, passo, m::kCodaVista, [&] {
         console_.chiudi_Click();
 
         passo = 2;
@@ -426,11 +423,7 @@ void ErrorViews::Lista_err_prov_Click() {
         screen_.caption(cerca_qso_rst, " Cerca il qso fatto con " + base);
         screen_.caption(ha_ricevuto, riga.scambio);
         screen_.caption(ha_trasmesso, riga.provincia);
-    } catch (const EndProgram&) {
-        throw;
-    } catch (const std::exception& e) {
-        dialogs_.message(errore_imprevisto(e, passo, m::kCodaVista));
-    }
+    });
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -439,7 +432,8 @@ void ErrorViews::Lista_err_prov_Click() {
 void ErrorViews::vis_log_Click() {
     ConsoleState& s = console_.stato();
     StatoRicerche& r = ricerche_.stato();
-    try {
+    const auto segnala = [&](const std::exception&) { dialogs_.message(m::kSelezionaUnQso); };
+    in_trappola(segnala, [&] {
         console_.nascondi_archivio();
         nascondi_pulsanti_classifica();
         screen_.visible(Cek_pro, false);
@@ -475,18 +469,14 @@ void ErrorViews::vis_log_Click() {
             screen_.visible(cerca_senza_like, false);
             screen_.visible(cerca_qso2, false);
         }
-    } catch (const EndProgram&) {
-        throw;
-    } catch (const std::exception&) {
-        dialogs_.message(m::kSelezionaUnQso);
-    }
+    });
 }
 
 void ErrorViews::log_call_Click() {
     ConsoleState& s = console_.stato();
     StatoRicerche& r = ricerche_.stato();
     int passo = 1;
-    try {
+    in_trappola(dialogs_, passo, m::kCodaLogCall, [&] {
         const bool extra = console_.contesto().opzioni.check12.valore == 0 && !s.flag_vista_numeri &&
                            !r.vista_errore_tempo && driver_.stazione().unici_terminati == 1;
         screen_.visible(Label_extra_info_not, extra);
@@ -535,11 +525,7 @@ void ErrorViews::log_call_Click() {
         screen_.visible(Frame_Log_errori_tempo, true);
         s.frame_log_errori_tempo_visibile = true;
         screen_.visible(Frame_Classifica_gene_banda, false);
-    } catch (const EndProgram&) {
-        throw;
-    } catch (const std::exception& e) {
-        dialogs_.message(errore_imprevisto(e, passo, m::kCodaLogCall));
-    }
+    });
 }
 
 } // namespace volpe

@@ -4,6 +4,7 @@
 #include "check/console/console_controls.h"
 #include "check/errors/error_controls.h"
 #include "check/errors/exchange_end.h"
+#include "common/error_trap.h"
 #include "common/errors.h"
 #include "common/text.h"
 #include "contest/contest_paths.h"
@@ -62,7 +63,11 @@ void ExchangeChecks::cek_rst_Click(StationRun& run) {
     StationCheck& st = run.stazione;
     const CheckOptions& opzioni = console_.contesto().opzioni;
     int passo = 1;
-    try {
+    const auto segnala = [&](const std::exception& e) {
+        dialogs_.message(" ERRORE non previsto in 'cek_rst' alla riga: " + std::to_string(passo) +
+                         riga_causa(e));
+    };
+    in_trappola(segnala, [&] {
         screen_.visible(Frame_Controllo_locatori, true);
         s.frame_controllo_locatori_visibile = true;
         screen_.visible(Attendi_calcolo, true);
@@ -157,12 +162,7 @@ void ExchangeChecks::cek_rst_Click(StationRun& run) {
         // After "SALTA" an empty check ends the station with the confirmation, once.
         if (s.controllo_saltato && rapporto_.empty() && !confermato)
             catena_.aggiorna_punt_class_Click(run);
-    } catch (const EndProgram&) {
-        throw;
-    } catch (const std::exception& e) {
-        dialogs_.message(" ERRORE non previsto in 'cek_rst' alla riga: " + std::to_string(passo) +
-                         riga_causa(e));
-    }
+    });
 }
 
 // The end of either check's computation: the wait over, the count of rows listed, the list in black and the
@@ -193,7 +193,11 @@ void ExchangeChecks::mostra_esito(std::string_view lista, std::size_t righe, std
 void ExchangeChecks::Cek_pro_Click(StationRun& run) {
     ConsoleState& s = console_.stato();
     int passo = 1;
-    try {
+    const auto segnala = [&](const std::exception& e) {
+        dialogs_.message(" ERRORE non previsto in 'cek_rst' alla riga: " + std::to_string(passo) +
+                         riga_causa(e));
+    };
+    in_trappola(segnala, [&] {
         screen_.visible(Lista_err_prov, true);
         ricerche_.stato().lista_err_prov_visibile = true;
         screen_.visible(Attendi_calcolo, true);
@@ -255,19 +259,14 @@ void ExchangeChecks::Cek_pro_Click(StationRun& run) {
         console_.abilita_pulsanti();
         if (!provincia_.empty())
             console_.seleziona(Lista_err_prov, 0);
-    } catch (const EndProgram&) {
-        throw;
-    } catch (const std::exception& e) {
-        dialogs_.message(" ERRORE non previsto in 'cek_rst' alla riga: " + std::to_string(passo) +
-                         riga_causa(e));
-    }
+    });
 }
 
 void ExchangeChecks::convalida_qso_prov_Click(StationRun& run) {
     ConsoleState& s = console_.stato();
     StationCheck& st = run.stazione;
     int passo = 1;
-    try {
+    in_trappola(dialogs_, passo, kCodaConvalida, [&] {
         apri_convalida(
             {elenco, Solo_Classifica, torna_menu, unici, cek_rst, aggiorna_punt_class, Picture_semaf});
 
@@ -294,18 +293,14 @@ void ExchangeChecks::convalida_qso_prov_Click(StationRun& run) {
         // After "SALTA" the last row waived ends the station with the confirmation, once.
         if (s.controllo_saltato && provincia_.empty() && !confermato)
             catena_.aggiorna_punt_class_Click(run);
-    } catch (const EndProgram&) {
-        throw;
-    } catch (const std::exception& e) {
-        dialogs_.message(errore_imprevisto(e, passo, kCodaConvalida));
-    }
+    });
 }
 
 void ExchangeChecks::convalida_riga_rapporto(StationRun& run) {
     ConsoleState& s = console_.stato();
     StationCheck& st = run.stazione;
     int passo = 1;
-    try {
+    in_trappola(dialogs_, passo, kCodaConvalida, [&] {
         apri_convalida({elenco, Solo_Classifica, torna_menu, unici, cek_rst, aggiorna_punt_class});
 
         passo = 2;
@@ -332,11 +327,7 @@ void ExchangeChecks::convalida_riga_rapporto(StationRun& run) {
         // After "SALTA" the last row waived ends the station with the confirmation, once.
         if (s.controllo_saltato && rapporto_.empty() && !confermato)
             catena_.aggiorna_punt_class_Click(run);
-    } catch (const EndProgram&) {
-        throw;
-    } catch (const std::exception& e) {
-        dialogs_.message(errore_imprevisto(e, passo, kCodaConvalida));
-    }
+    });
 }
 
 void ExchangeChecks::apri_convalida(std::initializer_list<std::string_view> pulsanti) {

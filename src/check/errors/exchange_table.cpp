@@ -13,13 +13,9 @@ namespace volpe {
 
 int valore_ultime_tre(std::string_view valore) {
     const std::string_view tre = valore.size() > 3 ? valore.substr(valore.size() - 3) : valore;
-    int n = 0;
-    for (const char c : tre) {
-        if (c < '0' || c > '9')
-            break;
-        n = n * 10 + (c - '0');
-    }
-    return n;
+    // The digits they start with; none counts 0.
+    const std::string_view cifre = tre.substr(0, tre.find_first_not_of("0123456789"));
+    return cifre.empty() ? 0 : numero_corto(cifre, 3);
 }
 
 TabellaNonValida::TabellaNonValida(Motivo motivo, std::size_t righe_pool, std::string ultima_riga)
@@ -56,15 +52,7 @@ std::uint64_t impacchetta(std::string_view v) {
 
 // The value of three digits, or -1 when the text is not three digits.
 int valore_tre_cifre(std::string_view t) {
-    if (t.size() != 3)
-        return -1;
-    int n = 0;
-    for (const char c : t) {
-        if (c < '0' || c > '9')
-            return -1;
-        n = n * 10 + (c - '0');
-    }
-    return n;
+    return t.size() == 3 ? numero_corto(t, 3) : -1;
 }
 
 std::uint32_t rapporto_impaccato(std::string_view v) {

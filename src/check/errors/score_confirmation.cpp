@@ -7,6 +7,7 @@
 #include "check/errors/error_list.h"
 #include "check/errors/error_messages.h"
 #include "common/call_rule.h"
+#include "common/error_trap.h"
 #include "common/errors.h"
 #include "common/line_file.h"
 #include "common/text.h"
@@ -58,7 +59,7 @@ void ControlliErrori::conferma_punteggio(StationRun& run) {
     ConsoleState& s = console_.stato();
     StationCheck& st = run.stazione;
     int linea = 1;
-    try {
+    in_trappola(dialogs_, linea, msg_errori::kCodaAggiorna, [&] {
         screen_.visible(Lista_err_prov, false);
         riposa_pannelli_unici();
         s.troppi_numeri_visibile = false;
@@ -152,11 +153,7 @@ void ControlliErrori::conferma_punteggio(StationRun& run) {
         console_.nascondi_archivio();
         screen_.focus(ordina);
         console_.ordina_Click();
-    } catch (const EndProgram&) {
-        throw;
-    } catch (const std::exception& e) {
-        dialogs_.message(errore_imprevisto(e, linea, msg_errori::kCodaAggiorna));
-    }
+    });
 }
 
 void ControlliErrori::Azzera_punteggio_Click() {
@@ -173,7 +170,7 @@ void ControlliErrori::Azzera_punteggio_Click() {
                                  std::string(msg_errori::kAzzeraTitolo), Buttons::YesNo, Icon::Question, 2});
     if (a != Answer::Yes)
         return;
-    try {
+    const bool riuscito = in_trappola(dialogs_, 1, msg_errori::kCodaAggiorna, [&] {
         // The row rebuilt with no error: figures at zero, no ODX mark, the claimed score as final.
         st.n_errori_classifica = 0;
         st.km_persi = 0;
@@ -194,10 +191,9 @@ void ControlliErrori::Azzera_punteggio_Click() {
                                  join_crlf(lista_errori_tagliata(*righe)));
         }
         st.n_errori_lista = 0;
-    } catch (const std::exception& e) {
-        dialogs_.message(errore_imprevisto(e, 1, msg_errori::kCodaAggiorna));
+    });
+    if (!riuscito)
         return;
-    }
     conferma_punteggio(run);
 }
 

@@ -36,14 +36,12 @@ struct RecordPartner {
 };
 
 RecordPartner dividi_record(std::string_view riga) {
-    std::size_t p1 = riga.find(';');
-    std::size_t p2 = p1 == std::string_view::npos ? p1 : riga.find(';', p1 + 1);
-    std::size_t p3 = p2 == std::string_view::npos ? p2 : riga.find(';', p2 + 1);
-    if (p3 == std::string_view::npos)
+    const auto call = call_del_record(riga);
+    if (!call)
         riga_corta(riga);
-    const std::string_view resto = riga.substr(p2 + 1);
+    const std::string_view resto = riga.substr(static_cast<std::size_t>(call->data() - riga.data()));
     RecordPartner r;
-    r.call_loggato = trim(riga.substr(p2 + 1, p3 - p2 - 1));
+    r.call_loggato = trim(*call);
     r.testo = left(std::string(senza_coda(resto, kCoda)) + "       ", 40);
     return r;
 }
@@ -139,12 +137,10 @@ Passata passata_pattern(const PoolIndicizzato& pool, std::string_view call_in_es
 } // namespace
 
 std::string partner_della_riga(std::string_view riga) {
-    const std::size_t p1 = riga.find(';');
-    const std::size_t p2 = p1 == std::string_view::npos ? p1 : riga.find(';', p1 + 1);
-    const std::size_t p3 = p2 == std::string_view::npos ? p2 : riga.find(';', p2 + 1);
-    if (p3 == std::string_view::npos)
+    const auto call = call_del_record(riga);
+    if (!call)
         riga_corta(riga);
-    return std::string(riga.substr(p2 + 1, p3 - p2 - 1));
+    return std::string(*call);
 }
 
 std::string_view senza_coda(std::string_view riga, std::size_t n) {

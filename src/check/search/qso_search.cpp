@@ -5,6 +5,7 @@
 #include "check/console/console_controls.h"
 #include "check/search/report_row.h"
 #include "check/search/search_messages.h"
+#include "common/error_trap.h"
 #include "common/errors.h"
 #include "common/line_file.h"
 #include "common/text.h"
@@ -73,10 +74,6 @@ void QsoSearch::aggiorna() {
     driver_.snapshot().aggiorna_ricerche(console_.stato().categoria);
 }
 
-void QsoSearch::messaggio_errore(const std::exception& e, int linea, std::string_view coda) {
-    dialogs_.message(errore_imprevisto(e, linea, coda));
-}
-
 int QsoSearch::selezione(std::string_view lista) const {
     const auto& sel = console_.stato().selezione;
     const auto it = sel.find(lista);
@@ -130,7 +127,7 @@ void QsoSearch::cerca_qso2_Click() {
     }
     Aggiornamento a(*this);
     int linea = 1;
-    try {
+    in_trappola(dialogs_, linea, m::kCodaCercaQso2, [&] {
         linea = 2;
         screen_.visible(Label_info_errati, false);
         if (!console_.stato().flag_vista_numeri) {
@@ -162,11 +159,7 @@ void QsoSearch::cerca_qso2_Click() {
         linea = 8;
         if (corrisp_.empty())
             fall_back(call_corrispondente);
-    } catch (const EndProgram&) {
-        throw;
-    } catch (const std::exception& e) {
-        messaggio_errore(e, linea, m::kCodaCercaQso2);
-    }
+    });
 }
 
 void QsoSearch::fall_back(const std::string& call_corrispondente) {
@@ -196,7 +189,9 @@ void QsoSearch::fall_back(const std::string& call_corrispondente) {
 void QsoSearch::cerca_qso_rst_Click() {
     Aggiornamento a(*this);
     ConsoleState& s = console_.stato();
-    try {
+    // This look-up leaves without a message.
+    const auto senza_messaggio = [](const std::exception&) {};
+    in_trappola(senza_messaggio, [&] {
         const std::string partner = r_.call_da_cercare;
         svuota_log_call_esame();
         s.call_in_esame = slash(s.call_in_esame);
@@ -215,11 +210,7 @@ void QsoSearch::cerca_qso_rst_Click() {
             screen_.enabled(cerca_qso3, true);
         }
         mostra_numeri();
-    } catch (const EndProgram&) {
-        throw;
-    } catch (const std::exception&) {
-        // This look-up leaves without a message.
-    }
+    });
 }
 
 void QsoSearch::mostra_numeri() {
@@ -250,7 +241,7 @@ void QsoSearch::mostra_numeri() {
 void QsoSearch::cerca_qso3_Click() {
     Aggiornamento a(*this);
     int linea = 1;
-    try {
+    in_trappola(dialogs_, linea, m::kCodaCercaQso3, [&] {
         svuota_corrispondente();
         const ConsoleState& s = console_.stato();
         const std::string partner = r_.call_da_cercare;
@@ -281,11 +272,7 @@ void QsoSearch::cerca_qso3_Click() {
             return;
         }
         elenca(snap.file_banda());
-    } catch (const EndProgram&) {
-        throw;
-    } catch (const std::exception& e) {
-        messaggio_errore(e, linea, m::kCodaCercaQso3);
-    }
+    });
 }
 
 void QsoSearch::cerca_primo_qso_Click() {
@@ -305,7 +292,7 @@ void QsoSearch::cerca_primo_qso_Click() {
 void QsoSearch::Cerca_con_like_Click() {
     Aggiornamento a(*this);
     int linea = 1;
-    try {
+    in_trappola(dialogs_, linea, m::kCodaConLike, [&] {
         if (corrisp_.empty()) {
             linea = 2;
             svuota_corrispondente();
@@ -327,17 +314,13 @@ void QsoSearch::Cerca_con_like_Click() {
         }
         linea = 7;
         console_.imposta_barra_orizzontale(List_log_corrispondente);
-    } catch (const EndProgram&) {
-        throw;
-    } catch (const std::exception& e) {
-        messaggio_errore(e, linea, m::kCodaConLike);
-    }
+    });
 }
 
 void QsoSearch::cerca_senza_like_Click() {
     Aggiornamento a(*this);
     int linea = 1;
-    try {
+    in_trappola(dialogs_, linea, m::kCodaSenzaLike, [&] {
         svuota_corrispondente();
         const ConsoleState& s = console_.stato();
         const StoreSnapshot& snap = driver_.snapshot();
@@ -373,11 +356,7 @@ void QsoSearch::cerca_senza_like_Click() {
         screen_.caption(Label_banda, "Banda " + banda_da_categoria(s.categoria));
         if (esatto.banda_mancante)
             dialogs_.message(std::string(m::kIlLogDi) + slash(partner) + std::string(m::kNonPervenuto));
-    } catch (const EndProgram&) {
-        throw;
-    } catch (const std::exception& e) {
-        messaggio_errore(e, linea, m::kCodaSenzaLike);
-    }
+    });
 }
 
 void QsoSearch::vis_Click() {
@@ -402,7 +381,7 @@ void QsoSearch::List_log_call_esame_Click() {
         return;
     Aggiornamento a(*this);
     int linea = 4;
-    try {
+    in_trappola(dialogs_, linea, m::kCodaLogPartner, [&] {
         s.contarighe = 0;
         svuota_corrispondente();
         linea = 5;
@@ -436,11 +415,7 @@ void QsoSearch::List_log_call_esame_Click() {
             aggiungi_log_corrispondente(std::string(m::kNonPervenutoRiga));
             screen_.enabled(cerca_qso2, false);
         }
-    } catch (const EndProgram&) {
-        throw;
-    } catch (const std::exception& e) {
-        messaggio_errore(e, linea, m::kCodaLogPartner);
-    }
+    });
 }
 
 void QsoSearch::arma_log_calldacercare(std::string_view call) {
@@ -464,7 +439,7 @@ void QsoSearch::log_calldacercare_Click() {
     r_.call_unico_selezionato = cercato;
     Aggiornamento a(*this);
     int linea = 3;
-    try {
+    in_trappola(dialogs_, linea, m::kCodaCallDaCercare, [&] {
         screen_.visible(Frame_Log_errori_tempo, true);
         s.frame_log_errori_tempo_visibile = true;
         screen_.visible(Frame_Classifica_gene_banda, false);
@@ -545,11 +520,7 @@ void QsoSearch::log_calldacercare_Click() {
              {std::string(" "), kSeparatoreEsame,
               " il qso con " + unico + " si trova nel log di '" + cercato + "'", std::string(" ")})
             aggiungi_log_call_esame(std::move(riga));
-    } catch (const EndProgram&) {
-        throw;
-    } catch (const std::exception& e) {
-        messaggio_errore(e, linea, m::kCodaCallDaCercare);
-    }
+    });
 }
 
 int QsoSearch::Text2_KeyPress(int tasto, std::string_view testo) {
@@ -573,7 +544,7 @@ void QsoSearch::Nonelui_Click() {
     Aggiornamento a(*this);
     ConsoleState& s = console_.stato();
     int linea = 1;
-    try {
+    in_trappola(dialogs_, linea, m::kCodaNonelui, [&] {
         const std::string partner = r_.call_da_cercare;
         linea = 2;
         s.contarighe = 0;
@@ -597,11 +568,7 @@ void QsoSearch::Nonelui_Click() {
         screen_.visible(cerca_qso2, true);
         screen_.visible(Nonelui, false);
         screen_.visible(cerca_qso3, false);
-    } catch (const EndProgram&) {
-        throw;
-    } catch (const std::exception& e) {
-        messaggio_errore(e, linea, m::kCodaNonelui);
-    }
+    });
 }
 
 void QsoSearch::infoloc_Click() {

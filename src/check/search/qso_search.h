@@ -80,7 +80,6 @@ public:
 private:
     class Aggiornamento;
     void aggiorna();
-    void messaggio_errore(const std::exception& e, int linea, std::string_view coda);
     // The text of the selected row of `List_log_call_esame`, else row 0; empty when the list is empty.
     std::string riga_esame_scelta() const;
     int selezione(std::string_view lista) const;

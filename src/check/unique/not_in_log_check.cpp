@@ -1,6 +1,7 @@
 #include "check/unique/not_in_log_check.h"
 
 #include "check/console/console_controls.h"
+#include "common/error_trap.h"
 #include "common/errors.h"
 #include "common/text.h"
 
@@ -173,7 +174,7 @@ void NotInLogCheck::vedi_log2_Click() {
     ConsoleState& s = console_.stato();
     StatoRicerche& r = ricerche_.stato();
     int linea = 1;
-    try {
+    in_trappola(dialogs_, linea, kCodaVediLog, [&] {
         for (std::string_view c : {elenco, unici, cek_rst, aggiorna_punt_class, ordina, torna_menu,
                                    Solo_Classifica, Picture_semaf})
             screen_.visible(c, false);
@@ -281,11 +282,7 @@ void NotInLogCheck::vedi_log2_Click() {
         r.esito_due_errori = 0;
         r.esito_scambio = 0;
         screen_.refresh();
-    } catch (const EndProgram&) {
-        throw;
-    } catch (const std::exception& e) {
-        dialogs_.message(errore_imprevisto(e, linea, kCodaVediLog));
-    }
+    });
 }
 
 void NotInLogCheck::togli_riga(int k) {

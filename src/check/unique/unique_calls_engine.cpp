@@ -5,6 +5,7 @@
 #include "check/unique/unique_call_detail.h"
 #include "check/unique/unique_controls.h"
 #include "check/unique/unique_messages.h"
+#include "common/error_trap.h"
 #include "common/errors.h"
 #include "common/text.h"
 
@@ -96,7 +97,7 @@ void UniqueCallsEngine::unici_Click(StationRun& run) {
     CheckOptions& opzioni = console_.contesto().opzioni;
     StationCheck& st = run.stazione;
     int linea = 1;
-    try {
+    in_trappola(dialogs_, linea, msg_unici::kCodaUnici, [&] {
         for (std::string_view c : {Label_extra_info_not, vis, Attendi_calcolo})
             screen_.visible(c, false);
         screen_.list_clear(lista_call_unici);
@@ -232,11 +233,7 @@ void UniqueCallsEngine::unici_Click(StationRun& run) {
         }
         console_.imposta_barra_orizzontale(Call_unici);
         screen_.visible(Bar2, false);
-    } catch (const EndProgram&) {
-        throw;
-    } catch (const std::exception& e) {
-        dialogs_.message(errore_imprevisto(e, linea, msg_unici::kCodaUnici));
-    }
+    });
 }
 
 bool UniqueCallsEngine::fine_stadio(bool avvia_rst) {
@@ -296,7 +293,7 @@ void UniqueCallsEngine::Call_unici_Click() {
     const int k = selezionata();
     if (k < 0)
         return;
-    try {
+    in_trappola(dialogs_, 0, msg_unici::kCodaDettaglio, [&] {
         const std::string voce = voci_[static_cast<std::size_t>(k)];
         frame_ = dettaglio_unico(dati(), voce);
         mostra_frame();
@@ -304,11 +301,7 @@ void UniqueCallsEngine::Call_unici_Click() {
             dialogs_.show(box);
         if (frame_.sel_simili >= 0)
             console_.seleziona(Lista_simili, frame_.sel_simili);
-    } catch (const EndProgram&) {
-        throw;
-    } catch (const std::exception& e) {
-        dialogs_.message(errore_imprevisto(e, 0, msg_unici::kCodaDettaglio));
-    }
+    });
 }
 
 void UniqueCallsEngine::lista_call_unici_Click() {
@@ -336,12 +329,10 @@ void UniqueCallsEngine::cerca_probabile_Click() {
 }
 
 void UniqueCallsEngine::cerca_su_tutto_Click() {
-    try {
+    in_trappola(dialogs_, 0, msg_unici::kCodaLookup, [&] {
         volpe::cerca_su_tutto_Click(frame_, dati());
         mostra_frame();
-    } catch (const std::exception& e) {
-        dialogs_.message(errore_imprevisto(e, 0, msg_unici::kCodaLookup));
-    }
+    });
 }
 
 void UniqueCallsEngine::ric_in_quel_locatore_Click() {

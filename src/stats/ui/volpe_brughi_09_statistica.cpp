@@ -1,6 +1,7 @@
 #include "stats/ui/volpe_brughi_09_statistica.h"
 
 #include "app/ui/volpe_application.h"
+#include "common/error_trap.h"
 #include "common/errors.h"
 #include "stats/country_classifier.h"
 #include "stats/hour_report.h"
@@ -359,12 +360,10 @@ void Volpe_brughi_09_statistica::Assenti_Click() {
 }
 
 void Volpe_brughi_09_statistica::usci_Click() {
-    try {
-        stats::elimina_file_di_lavoro(app_.stato().paths);
-    } catch (const std::exception& e) {
-        app_.dialogs().message(errore_imprevisto(e, 0, stats::kCodaStatistica));
+    const bool riuscito = in_trappola(app_.dialogs(), 0, stats::kCodaStatistica,
+                                      [&] { stats::elimina_file_di_lavoro(app_.stato().paths); });
+    if (!riuscito)
         return;
-    }
     app_.lascia(VolpeApplication::Finestra::Statistica, VolpeApplication::Uscita::Scarica);
 }
 

@@ -41,6 +41,17 @@ INSTANTIATE_TEST_SUITE_P(Casi, NumeroNormale,
                                            CasoNumero{"     ", "000"}, CasoNumero{" 12 ", "012"},
                                            CasoNumero{"123456", "12345"}, CasoNumero{"1 2 3 4", "123"}));
 
+// The number of a serial is read from its last three characters, as far as they are digits: a letter or a
+// blank ends it, and none gives 0 (so "+1/-1" compares the digits before any stray character).
+TEST(ValoreUltimeTre, DigitsOfTheLastThreeUpToTheFirstOther) {
+    const std::pair<const char*, int> cases[] = {
+        {"599001", 1},  {"599123", 123}, {"12", 12},    {"", 0},    {"5990a1", 0},
+        {"59912a", 12}, {"599 12", 0},   {"1234", 234}, {"007", 7},
+    };
+    for (const auto& [valore, numero] : cases)
+        EXPECT_EQ(valore_ultime_tre(valore), numero) << '"' << valore << '"';
+}
+
 TEST(TabellaScambi, TakesTheColumnsOfEachRecord) {
     Pool p;
     p.add(Qso{.owner = "QZ1ABC/P",
