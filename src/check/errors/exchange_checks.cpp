@@ -38,7 +38,7 @@ void accendi_conferma(Screen& screen) {
 }
 
 ExchangeChecks::ExchangeChecks(CheckConsole& console, Screen& screen, Dialogs& dialogs, ErrorChecks& catena,
-                               QsoSearch& ricerche)
+                               LogSearches& ricerche)
     : console_(console), ricerche_(ricerche), screen_(screen), dialogs_(dialogs), catena_(catena) {}
 
 const TabellaScambi& ExchangeChecks::tabella(StationRun& run, int passo) {

@@ -12,12 +12,12 @@
 // The score confirmation and the time step belong to the error checks that hold this object: they are
 // reached through the `ErrorChecks` given (`aggiorna_punt_class_Click`).
 
+#include "check/console/log_searches.h"
 #include "check/console/station_driver.h"
 #include "check/errors/exchange_end.h"
 #include "check/errors/exchange_source.h"
 #include "check/errors/province_check.h"
 #include "check/errors/report_check.h"
-#include "check/search/qso_search.h"
 #include "common/dialogs.h"
 
 #include <cstddef>
@@ -34,7 +34,7 @@ public:
     // `catena`: the error checks whose score confirmation ends a check; `ricerche`: the searches, whose state
     // the views read (whether the province list is shown, the unique calls left).
     ExchangeChecks(CheckConsole& console, Screen& screen, Dialogs& dialogs, ErrorChecks& catena,
-                   QsoSearch& ricerche);
+                   LogSearches& ricerche);
 
     void cek_rst_Click(StationRun& run);
     void Cek_pro_Click(StationRun& run);
@@ -71,7 +71,7 @@ private:
                       const std::string& messaggio);
 
     CheckConsole& console_;
-    QsoSearch& ricerche_;
+    LogSearches& ricerche_;
     Screen& screen_;
     Dialogs& dialogs_;
     ErrorChecks& catena_;

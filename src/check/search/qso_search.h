@@ -20,6 +20,7 @@
 // must end (the station list missing for the exact search, the category pool missing for "Non è lui ?").
 
 #include "check/console/check_console.h"
+#include "check/console/log_searches.h"
 #include "check/console/station_driver.h"
 #include "check/search/partner_search.h"
 #include "common/dialogs.h"
@@ -31,48 +32,27 @@
 
 namespace volpe {
 
-// The searches' variables that the console's other checks read or set.
-struct StatoRicerche {
-    // Set by the unique-call check before it calls `cerca_qso2_Click`: the log under exam holds no QSO
-    // with the partner, so only the four "no QSO" rows are added.
-    int qso_assente_in_esame = 0;
-    // 1 while the two logs are shown for a QSO of the time-error list (set by the error checks' view).
-    bool vista_errore_tempo = false;
-    // The rating of the row the partner search listed last.
-    int esito_un_errore = 0;
-    int esito_due_errori = 0;
-    int esito_scambio = 0;
-    // The partner call of the look-ups (set by the error and unique-call lists and by `Text2`).
-    std::string call_da_cercare;
-    // The station whose log the typed-call search looked in.
-    std::string call_unico_selezionato;
-    // The rows of `Call_unici` (filled by the unique-call check; its selection is the console's).
-    std::vector<std::string> call_unici;
-    // The province-error list is shown (set by the province check): the partner's log is not shown then.
-    bool lista_err_prov_visibile = false;
-};
-
-class QsoSearch {
+class QsoSearch : public LogSearches {
 public:
     QsoSearch(CheckConsole& console, StationDriver& driver, Screen& screen, Dialogs& dialogs, Beeper& beeper);
 
-    StatoRicerche& stato() { return r_; }
+    StatoRicerche& stato() override { return r_; }
     const StatoRicerche& stato() const { return r_; }
 
     // The rows of the two log lists.
-    const std::vector<std::string>& log_call_esame() const { return esame_; }
-    const std::vector<std::string>& log_corrispondente() const { return corrisp_; }
+    const std::vector<std::string>& log_call_esame() const override { return esame_; }
+    const std::vector<std::string>& log_corrispondente() const override { return corrisp_; }
     // The other checks fill the log under exam through these (the list and the window together).
-    void svuota_log_call_esame();
-    void svuota_log_corrispondente() { svuota_corrispondente(); }
-    void aggiungi_log_call_esame(std::string riga);
-    void aggiungi_log_corrispondente(std::string riga);
+    void svuota_log_call_esame() override;
+    void svuota_log_corrispondente() override { svuota_corrispondente(); }
+    void aggiungi_log_call_esame(std::string riga) override;
+    void aggiungi_log_corrispondente(std::string riga) override;
     void svuota_corrispondente();
     // Selects a row of the partner's log (-1 none); the list has no click of its own.
     void seleziona_corrispondente(int indice);
 
     // The partner search of the selected QSO of `List_log_call_esame` (row 0 when none is selected).
-    void cerca_qso2_Click();
+    void cerca_qso2_Click() override;
     // The log under exam, its first QSO with `call_da_cercare` selected and searched, the two numbers of
     // the selected row of `Lista_err_orario`. A missing category pool leaves the list empty, silently.
     void cerca_qso_rst_Click();
@@ -89,7 +69,7 @@ public:
     // The typed-call search; does nothing while no call is armed (a caption shorter than 18 characters).
     void log_calldacercare_Click();
     // Sets the caption of `log_calldacercare` to "cerca  sul log di " & `call` and enables it.
-    void arma_log_calldacercare(std::string_view call);
+    void arma_log_calldacercare(std::string_view call) override;
     const std::string& caption_log_calldacercare() const { return caption_calldacercare_; }
     // A key pressed in `Text2` whose text before the key is `testo`: returns the character to put in the
     // box (ASCII letters in capitals). Enter (13) starts the typed-call search.

@@ -32,7 +32,7 @@ VoceErrore voce_not_in_log(std::string_view partner12, std::string_view distanza
                       std::string(11, ' ') + "-", std::string(distanza)};
 }
 
-NotInLogCheck::NotInLogCheck(CheckConsole& console, StationDriver& driver, QsoSearch& ricerche,
+NotInLogCheck::NotInLogCheck(CheckConsole& console, StationDriver& driver, LogSearches& ricerche,
                              Screen& screen, Dialogs& dialogs)
     : console_(console), driver_(driver), ricerche_(ricerche), screen_(screen), dialogs_(dialogs) {
     console_.gestore_lista(Lista_simili, [this] { Lista_simili_Click(); });

@@ -8,9 +8,10 @@
 // or selects row k of both. The stage ends when the last row is decided; the report check then starts
 // (`StationDriver::check_N_ric_Click`). A check that could not run gives its message and stops the chain.
 
+#include "check/console/log_searches.h"
+#include "check/console/not_in_log_step.h"
 #include "check/console/station_driver.h"
 #include "check/errors/error_list.h"
-#include "check/search/qso_search.h"
 #include "check/unique/not_in_log.h"
 
 namespace volpe {
@@ -19,16 +20,16 @@ namespace volpe {
 // type and logged-value columns, "-" at column 68 and the row's distance (4 characters) as it stands.
 VoceErrore voce_not_in_log(std::string_view partner12, std::string_view distanza);
 
-class NotInLogCheck {
+class NotInLogCheck : public NotInLogStep {
 public:
     // Registers the row click of `Lista_simili` and the buttons `vedi_log2`, `NO_in_log`, `no_errore` and the
     // hidden `not` (the check on the station under check, its split made afresh from the stores).
-    NotInLogCheck(CheckConsole& console, StationDriver& driver, QsoSearch& ricerche, Screen& screen,
+    NotInLogCheck(CheckConsole& console, StationDriver& driver, LogSearches& ricerche, Screen& screen,
                   Dialogs& dialogs);
 
     // Appends the station's missing reverse QSOs to the two lists (the caller empties `Lista_simili` first
     // and counts its rows afterwards). False, after its message, when the check could not run.
-    bool not_Click(StationRun& run);
+    bool not_Click(StationRun& run) override;
     void Lista_simili_Click();
     // Both logs side by side for the selected row, with the partner search's verdict lines; a search that
     // finds two characters missing starts the blinking of the arrow lines.
@@ -45,10 +46,10 @@ public:
     // unique-call check lists its entries, raised by the rows this check lists, one less per verdict of
     // either stage. This check holds the count alone; the unique-call stage reports its listing, the rows it
     // had this check list and its own verdicts through the three calls below.
-    int n_unici_da_esaminare() const { return n_unici_da_esaminare_; }
-    void unici_elencati(int n) { n_unici_da_esaminare_ = n; }
-    void righe_elencate(int n) { n_unici_da_esaminare_ += n; }
-    void unico_deciso() { --n_unici_da_esaminare_; }
+    int n_unici_da_esaminare() const override { return n_unici_da_esaminare_; }
+    void unici_elencati(int n) override { n_unici_da_esaminare_ = n; }
+    void righe_elencate(int n) override { n_unici_da_esaminare_ += n; }
+    void unico_deciso() override { --n_unici_da_esaminare_; }
 
 private:
     // The selected row of `Lista_simili`, -1 when none.
@@ -62,7 +63,7 @@ private:
 
     CheckConsole& console_;
     StationDriver& driver_;
-    QsoSearch& ricerche_;
+    LogSearches& ricerche_;
     Screen& screen_;
     Dialogs& dialogs_;
     bool verdetti_visibili_ = false; // `NO_in_log` and `no_errore` shown

@@ -17,7 +17,7 @@ namespace volpe {
 using namespace ctl::check;
 
 UniqueCallsEngine::UniqueCallsEngine(CheckConsole& console, StationDriver& driver, Screen& screen,
-                                     Dialogs& dialogs, NotInLogCheck& notlog, QsoSearch& ricerche)
+                                     Dialogs& dialogs, NotInLogStep& notlog, LogSearches& ricerche)
     : console_(console), driver_(driver), screen_(screen), dialogs_(dialogs), notlog_(notlog),
       ricerche_(ricerche) {
     console_.gestore_lista(Call_unici, [this] { Call_unici_Click(); });

@@ -2,17 +2,17 @@
 // The unique-call stage of the check console: the check (`unici_Click`) that lists the station's unique calls
 // in `Call_unici`, the detail of the selected one (`Call_unici_Click`), the look-ups and the probable call
 // behind their buttons, and the acceptance of a QSO (`ok_call_unici_Click`). It is the console's
-// `UniqueChecks`: the not-in-log check it hands over to is the `NotInLogCheck` it is given.
+// `UniqueChecks`: the not-in-log check it hands over to is the `NotInLogStep` it is given.
 //
 // The entries and the frame are held here; every handler decides from them and shows the result through the
 // console's `Screen`. An unexpected failure is reported with the unexpected-error message and the handler
 // returns, leaving what it showed. When the last entry is decided the not-in-log check runs, and when that
 // lists nothing either the report check starts.
 
+#include "check/console/log_searches.h"
+#include "check/console/not_in_log_step.h"
 #include "check/console/station_driver.h"
 #include "check/errors/error_list.h"
-#include "check/search/qso_search.h"
-#include "check/unique/not_in_log_check.h"
 #include "check/unique/unique_call_frame.h"
 #include "check/unique/unique_call_lookups.h"
 #include "check/unique/unique_calls_check.h"
@@ -31,7 +31,7 @@ public:
     // `ricerche`: the searches whose partner-log search the frame arms (the call to search and the entries
     // they read).
     UniqueCallsEngine(CheckConsole& console, StationDriver& driver, Screen& screen, Dialogs& dialogs,
-                      NotInLogCheck& notlog, QsoSearch& ricerche);
+                      NotInLogStep& notlog, LogSearches& ricerche);
 
     void unici_Click(StationRun& run) override;
     bool not_Click(StationRun& run) override;
@@ -95,8 +95,8 @@ protected:
     StationDriver& driver_;
     Screen& screen_;
     Dialogs& dialogs_;
-    NotInLogCheck& notlog_;
-    QsoSearch& ricerche_;
+    NotInLogStep& notlog_;
+    LogSearches& ricerche_;
     std::vector<std::string> voci_;
     FrameUnici frame_;
     AltreRighe altre_;

@@ -1,0 +1,54 @@
+#pragma once
+// What the later checks (the report and province checks, the unique-call and not-in-log checks) ask of the
+// searches: the searches' shared variables, the two log lists and the partner search. The searches' engine
+// (`QsoSearch`) is it; the checks are given it, so they depend on no search of their own.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace volpe {
+
+// The searches' variables that the console's other checks read or set.
+struct StatoRicerche {
+    // Set by the unique-call check before it calls `cerca_qso2_Click`: the log under exam holds no QSO
+    // with the partner, so only the four "no QSO" rows are added.
+    int qso_assente_in_esame = 0;
+    // 1 while the two logs are shown for a QSO of the time-error list (set by the error checks' view).
+    bool vista_errore_tempo = false;
+    // The rating of the row the partner search listed last.
+    int esito_un_errore = 0;
+    int esito_due_errori = 0;
+    int esito_scambio = 0;
+    // The partner call of the look-ups (set by the error and unique-call lists and by `Text2`).
+    std::string call_da_cercare;
+    // The station whose log the typed-call search looked in.
+    std::string call_unico_selezionato;
+    // The rows of `Call_unici` (filled by the unique-call check; its selection is the console's).
+    std::vector<std::string> call_unici;
+    // The province-error list is shown (set by the province check): the partner's log is not shown then.
+    bool lista_err_prov_visibile = false;
+};
+
+class LogSearches {
+public:
+    virtual ~LogSearches() = default;
+
+    virtual StatoRicerche& stato() = 0;
+
+    // The rows of the two log lists.
+    virtual const std::vector<std::string>& log_call_esame() const = 0;
+    virtual const std::vector<std::string>& log_corrispondente() const = 0;
+    // The other checks fill the log under exam through these (the list and the window together).
+    virtual void svuota_log_call_esame() = 0;
+    virtual void svuota_log_corrispondente() = 0;
+    virtual void aggiungi_log_call_esame(std::string riga) = 0;
+    virtual void aggiungi_log_corrispondente(std::string riga) = 0;
+
+    // The partner search of the selected QSO of `List_log_call_esame` (row 0 when none is selected).
+    virtual void cerca_qso2_Click() = 0;
+    // Sets the caption of `log_calldacercare` to "cerca  sul log di " & `call` and enables it.
+    virtual void arma_log_calldacercare(std::string_view call) = 0;
+};
+
+} // namespace volpe
