@@ -1,8 +1,8 @@
 // The check console's heavy steps: the sort of a classification at save time and the decoding of a call book.
-#include "check/console/classification_rows.h"
-#include "check/console/reference_archives.h"
+#include "check/run/reference_archives.h"
 #include "common/text.h"
 #include "contest/classification_file.h"
+#include "contest/classification_rows.h"
 
 #include <benchmark/benchmark.h>
 

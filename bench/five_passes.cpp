@@ -1,10 +1,10 @@
 #include "five_passes.h"
 
-#include "check/console/station_libraries.h"
-#include "check/errors/province_check.h"
-#include "check/errors/report_check.h"
-#include "check/errors/time_check.h"
-#include "check/unique/not_in_log.h"
+#include "check/exchange/province_check.h"
+#include "check/exchange/report_check.h"
+#include "check/not_in_log/not_in_log.h"
+#include "check/run/station_libraries.h"
+#include "check/time/time_check.h"
 #include "common/line_file.h"
 #include "common/text.h"
 

@@ -3,10 +3,10 @@
 // as the benchmarks and the pass driver time them: the stores read and indexed once, as the console does for
 // a run, then the five passes of one station at a time with the start-up options.
 
-#include "check/console/reference_archives.h"
-#include "check/console/store_snapshot.h"
-#include "check/errors/exchange_source.h"
+#include "check/exchange/fonte_scambi.h"
+#include "check/run/reference_archives.h"
 #include "check/unique/unique_calls_check.h"
+#include "contest/store_snapshot.h"
 
 #include <cstddef>
 #include <filesystem>

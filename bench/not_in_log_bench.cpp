@@ -5,14 +5,14 @@
 
 #include "five_passes.h"
 
-#include "check/console/station_libraries.h"
-#include "check/console/store_snapshot.h"
-#include "check/unique/not_in_log.h"
+#include "check/not_in_log/not_in_log.h"
+#include "check/run/station_libraries.h"
 #include "common/line_file.h"
 #include "common/text.h"
 #include "contest/contest_paths.h"
 #include "contest/foreign_files.h"
 #include "contest/store_formats.h"
+#include "contest/store_snapshot.h"
 #include "support/contest_generator.h"
 #include "support/generated_contest.h"
 #include "support/temp_dir.h"

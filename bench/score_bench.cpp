@@ -7,7 +7,7 @@
 
 #include "app/contest_tree.h"
 #include "classification/log_deletion.h"
-#include "classification/multipliers.h"
+#include "classification/moltiplicatori.h"
 #include "common/line_file.h"
 #include "common/province_table.h"
 #include "common/text.h"

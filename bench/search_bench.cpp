@@ -4,11 +4,11 @@
 // per QSO), and of every QSO of every station.
 
 #include "app/contest_tree.h"
-#include "check/console/store_snapshot.h"
 #include "check/search/partner_search.h"
 #include "common/line_file.h"
 #include "contest/contest_paths.h"
 #include "contest/store_formats.h"
+#include "contest/store_snapshot.h"
 #include "support/auto_dialogs.h"
 #include "support/batch_intake.h"
 #include "support/contest_generator.h"

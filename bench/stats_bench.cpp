@@ -16,7 +16,7 @@
 #include "common/text.h"
 #include "contest/contest_paths.h"
 #include "contest/store_formats.h"
-#include "stats/statistics_run.h"
+#include "stats/figure_statistiche.h"
 #include "support/auto_dialogs.h"
 #include "support/edi_builder.h"
 #include "support/temp_dir.h"

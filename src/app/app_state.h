@@ -4,7 +4,7 @@
 // lives for the whole run, owned by the application object; engine code receives it by reference.
 
 #include "app/version_texts.h"
-#include "check/console/check_options.h"
+#include "check/run/check_options.h"
 #include "common/province_table.h"
 #include "contest/category_colours.h"
 #include "contest/contest_paths.h"

@@ -1,7 +1,7 @@
 #include "exit_cleanup.h"
 
 #include "contest/program_lock.h"
-#include "contest/transaction.h"
+#include "contest/transazione.h"
 
 #include <algorithm>
 #include <system_error>

@@ -3,7 +3,7 @@
 // the lines holding a duplicate's call.
 
 #include "common/dialogs.h"
-#include "intake/qso_table.h"
+#include "intake/tabella_qso.h"
 
 #include <filesystem>
 #include <functional>

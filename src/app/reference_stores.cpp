@@ -1,6 +1,6 @@
 #include "reference_stores.h"
 
-#include "check/console/reference_archives.h"
+#include "check/run/reference_archives.h"
 #include "common/errors.h"
 #include "common/line_file.h"
 

@@ -6,7 +6,7 @@
 #include "common/line_file.h"
 #include "common/text.h"
 #include "contest/program_lock.h"
-#include "contest/qso_record.h"
+#include "contest/record_qso.h"
 #include "contest/store_formats.h"
 
 #include <algorithm>

@@ -3,7 +3,7 @@
 // QSOs the filed stations made with it, with its theoretical score and the place that score takes in 1A.
 
 #include "common/dialogs.h"
-#include "common/printer.h"
+#include "common/stampante.h"
 #include "contest/contest_paths.h"
 
 #include <optional>

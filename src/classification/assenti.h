@@ -9,8 +9,8 @@
 #include "classification/absent_stations.h"
 #include "common/clock.h"
 #include "common/dialogs.h"
-#include "common/printer.h"
 #include "common/screen.h"
+#include "common/stampante.h"
 #include "contest/contest_paths.h"
 
 #include <functional>

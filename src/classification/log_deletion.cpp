@@ -12,7 +12,7 @@
 #include "contest/log_call_name.h"
 #include "contest/program_lock.h"
 #include "contest/store_formats.h"
-#include "contest/transaction.h"
+#include "contest/transazione.h"
 
 #include <functional>
 #include <optional>

@@ -7,7 +7,7 @@
 // All or nothing. First every store is looked for, in the order below, each missing one reported with its
 // own message: a store the deletion cannot do without stops it there, and nothing has changed. Then every
 // store is filtered in memory, and the rewritten stores, the removal of the error list, the log's move back
-// and `Cancellato.ini` ("1") are made as one change of the files (transaction.h): a failure puts every file
+// and `Cancellato.ini` ("1") are made as one change of the files (transazione.h): a failure puts every file
 // back and says so, a kill is undone the next time the folder is opened, and the deletion can be repeated.
 // It runs only under the lock of the program folder (program_lock.h).
 

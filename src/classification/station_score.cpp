@@ -5,7 +5,7 @@
 #include "common/text.h"
 #include "contest/classification_file.h"
 #include "contest/error_list_entry.h"
-#include "contest/qso_record.h"
+#include "contest/record_qso.h"
 #include "contest/store_formats.h"
 
 #include <cmath>

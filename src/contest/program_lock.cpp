@@ -1,7 +1,7 @@
 #include "program_lock.h"
 
 #include "common/errors.h"
-#include "contest/transaction.h"
+#include "contest/transazione.h"
 
 #include <cerrno>
 #include <fcntl.h>

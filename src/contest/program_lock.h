@@ -44,7 +44,7 @@ public:
 };
 
 // True when this process holds the lock of the folder and no change of its files is left half-made (a journal
-// left behind is undone first, transaction.h); otherwise tells the operator why and returns false.
+// left behind is undone first, transazione.h); otherwise tells the operator why and returns false.
 bool cartella_riservata(const ContestPaths& paths, Dialogs& dialogs);
 
 namespace msg_blocco {

@@ -4,7 +4,7 @@
 // Every subsystem that reads or rewrites a store goes through this module, so a column is defined once.
 // Columns are 1-based as the readers of the stores count them. All lines are bytes (Windows-1252); the files
 // hold one record per CRLF line. Writers build a line in memory and never touch the disk; the filing appends
-// them all together (transaction.h).
+// them all together (transazione.h).
 //
 // The owner call (`call_log`) is always written as 12 characters, the own locator (`campo_locatore`) as 6.
 

@@ -5,7 +5,7 @@
 
 #include "contest/contest_paths.h"
 #include "contest/error_list_path.h"
-#include "intake/qso_validation.h"
+#include "intake/validazione_log.h"
 
 #include <filesystem>
 #include <string>

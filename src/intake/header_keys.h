@@ -7,7 +7,7 @@
 // the bad-title exit (the caller moves it).
 
 #include "common/dialogs.h"
-#include "intake/structure_check.h"
+#include "intake/struttura_log.h"
 
 #include <string_view>
 

@@ -16,7 +16,7 @@
 #include "common/dialogs.h"
 #include "common/province_table.h"
 #include "common/screen.h"
-#include "intake/structure_check.h"
+#include "intake/struttura_log.h"
 
 #include <string>
 

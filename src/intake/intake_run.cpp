@@ -11,7 +11,7 @@
 #include "intake/file_name_rule.h"
 #include "intake/header_keys.h"
 #include "intake/log_acceptance.h"
-#include "intake/qso_normalisation.h"
+#include "intake/normalizzazione_edi.h"
 #include "intake/reject_routing.h"
 #include "intake/validation_screen.h"
 

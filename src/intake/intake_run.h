@@ -24,11 +24,11 @@
 #include "common/screen.h"
 #include "contest/contest_paths.h"
 #include "contest/contest_settings.h"
-#include "contest/library_index.h"
+#include "contest/indice_librerie.h"
+#include "intake/cartella_da_inserire.h"
 #include "intake/header_values.h"
-#include "intake/intake_folder.h"
-#include "intake/qso_validation.h"
-#include "intake/structure_check.h"
+#include "intake/struttura_log.h"
+#include "intake/validazione_log.h"
 
 #include <filesystem>
 #include <optional>

@@ -20,7 +20,7 @@
 #include "contest/reload_flags.h"
 #include "intake/intake_run.h"
 #include "intake/log_filing.h"
-#include "intake/qso_table.h"
+#include "intake/tabella_qso.h"
 
 #include <optional>
 #include <string>

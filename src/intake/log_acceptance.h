@@ -16,9 +16,9 @@
 #include "common/dialogs.h"
 #include "common/screen.h"
 #include "contest/contest_paths.h"
-#include "contest/library_index.h"
-#include "intake/qso_validation.h"
+#include "contest/indice_librerie.h"
 #include "intake/reject_routing.h"
+#include "intake/validazione_log.h"
 
 #include <filesystem>
 #include <string>

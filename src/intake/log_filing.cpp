@@ -8,7 +8,7 @@
 #include "contest/categories.h"
 #include "contest/program_lock.h"
 #include "contest/store_formats.h"
-#include "contest/transaction.h"
+#include "contest/transazione.h"
 #include "intake/error_list_start.h"
 
 #include <algorithm>

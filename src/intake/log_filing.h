@@ -8,7 +8,7 @@
 // back to what it was and is reported to the operator. The log must lie directly in the intake folder
 // `03_Log_Ita_da_inserire`; a log chosen anywhere else is refused before anything is written.
 //
-// The writes and the move are one change of the files (transaction.h): a filing killed half-way is undone
+// The writes and the move are one change of the files (transazione.h): a filing killed half-way is undone
 // the next time the folder is opened. A filing runs only while this process holds the lock of the program
 // folder and no change is left half-made (program_lock.h).
 //
@@ -20,10 +20,10 @@
 #include "contest/category_colours.h"
 #include "contest/classification_file.h"
 #include "contest/contest_paths.h"
-#include "contest/library_index.h"
+#include "contest/indice_librerie.h"
 #include "contest/reload_flags.h"
-#include "contest/transaction.h"
-#include "intake/qso_table.h"
+#include "contest/transazione.h"
+#include "intake/tabella_qso.h"
 
 #include <filesystem>
 #include <functional>

@@ -1,7 +1,7 @@
 #pragma once
 // Duplicate QSOs of one log and the span of its QSO times.
 
-#include "intake/qso_table.h"
+#include "intake/tabella_qso.h"
 
 #include <optional>
 #include <string>

@@ -4,7 +4,7 @@
 // contest span, and, for a log that passed, the filing button and the menus the validation changes.
 
 #include "common/screen.h"
-#include "intake/qso_validation.h"
+#include "intake/validazione_log.h"
 
 #include <string>
 

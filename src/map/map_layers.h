@@ -11,7 +11,7 @@
 
 #include "contest/contest_paths.h"
 #include "map/map_commands.h"
-#include "map/map_position.h"
+#include "map/stato_mappa.h"
 
 #include <array>
 #include <optional>

@@ -5,7 +5,7 @@
 #include "common/line_file.h"
 #include "common/locator.h"
 #include "common/text.h"
-#include "contest/qso_record.h"
+#include "contest/record_qso.h"
 #include "prepare/quiet_run.h"
 #include "prepare/recompute_log.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // What the log check and the recompute pass read alike from an incoming log: the station's own call from its
 // PCall line, the base call derived from it, the partner-locator rule and the messages both show. A QSO
-// record is split by `campi_record_vista` (contest/qso_record.h).
+// record is split by `campi_record_vista` (contest/record_qso.h).
 
 #include <optional>
 #include <string>

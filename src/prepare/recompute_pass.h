@@ -101,7 +101,7 @@ private:
     Dialogs& dialogs_;
     Screen& screen_;
     // Every output of this pass, written together once the last log is worked out (one change of the files,
-    // transaction.h): a pass that fails or is stopped leaves no output behind, so a retry never appends to
+    // transazione.h): a pass that fails or is stopped leaves no output behind, so a retry never appends to
     // one it left.
     std::vector<std::pair<std::filesystem::path, std::string>> written_;
     // Writes `written_` as one change; false (the operator told) when it failed.

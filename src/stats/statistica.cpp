@@ -1,8 +1,8 @@
 #include "stats/statistica.h"
 
+#include "stats/figure_statistiche.h"
 #include "stats/hour_report.h"
 #include "stats/longest_qso.h"
-#include "stats/statistics_run.h"
 #include "stats/stats_controls.h"
 
 #include <optional>

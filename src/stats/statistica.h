@@ -1,6 +1,6 @@
 #pragma once
 // The statistics window's engine for its text half: the run of the figures, the country grids and the hour
-// report (statistics_run.h), the hour report alone, and the longest QSO.
+// report (figure_statistiche.h), the hour report alone, and the longest QSO.
 //
 // Every handler shows its work on the window through `Screen` (the control names of stats/stats_controls.h)
 // as it goes; messages go through `Dialogs`. The engine remembers whether a run has shown a longest QSO and

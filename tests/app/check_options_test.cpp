@@ -1,4 +1,4 @@
-#include "check/console/check_options.h"
+#include "check/run/check_options.h"
 #include "contest/reload_flags.h"
 
 #include <gtest/gtest.h>

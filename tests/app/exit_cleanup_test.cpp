@@ -1,6 +1,6 @@
 #include "app/exit_cleanup.h"
 #include "contest/program_lock.h"
-#include "contest/transaction.h"
+#include "contest/transazione.h"
 #include "support/edi_builder.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_dir.h"

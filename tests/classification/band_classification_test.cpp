@@ -1,4 +1,4 @@
-#include "classification/band_classification.h"
+#include "classification/cla_banda.h"
 
 #include "classification/score_lines.h"
 #include "common/line_file.h"

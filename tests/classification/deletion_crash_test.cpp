@@ -9,7 +9,7 @@
 #include "contest/classification_file.h"
 #include "contest/contest_paths.h"
 #include "contest/program_lock.h"
-#include "contest/transaction.h"
+#include "contest/transazione.h"
 #include "support/auto_dialogs.h"
 #include "support/batch_intake.h"
 #include "support/contest_generator.h"

@@ -1,4 +1,4 @@
-#include "classification/multipliers.h"
+#include "classification/moltiplicatori.h"
 
 #include "classification/multipliers_controls.h"
 #include "classification/score_lines.h"
@@ -8,7 +8,7 @@
 #include "contest/contest_paths.h"
 #include "contest/program_lock.h"
 #include "contest/store_formats.h"
-#include "contest/transaction.h"
+#include "contest/transazione.h"
 #include "support/crash_child.h"
 #include "support/edi_builder.h"
 #include "support/recording_screen.h"

@@ -1,4 +1,4 @@
-#include "common/blocks.h"
+#include "common/tabella_fissa.h"
 
 #include <gtest/gtest.h>
 

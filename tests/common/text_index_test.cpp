@@ -1,6 +1,6 @@
 // The text index: numbers in the order of addition, the same number for a text added again, none for a text
 // never added, through its growth and whatever the texts' hashes share.
-#include "common/text_index.h"
+#include "common/indice_testi.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "contest/library_index.h"
+#include "contest/indice_librerie.h"
 
 #include "common/line_file.h"
 #include "support/temp_dir.h"

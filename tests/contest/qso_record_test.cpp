@@ -1,4 +1,4 @@
-#include "contest/qso_record.h"
+#include "contest/record_qso.h"
 
 #include <gtest/gtest.h>
 

@@ -3,11 +3,11 @@
 // acts outside its program folder, nor on a file changed since.
 
 #include "app/leftover_temporaries.h"
-#include "check/search/duration.h"
+#include "check/time/duration.h"
 #include "classification/log_deletion.h"
-#include "classification/multipliers.h"
+#include "classification/moltiplicatori.h"
 #include "contest/program_lock.h"
-#include "contest/transaction.h"
+#include "contest/transazione.h"
 
 #include "common/file_descriptor.h"
 #include "common/line_file.h"

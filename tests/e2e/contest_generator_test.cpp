@@ -6,9 +6,9 @@
 
 #include "intake/header_keys.h"
 #include "intake/header_values.h"
-#include "intake/qso_normalisation.h"
-#include "intake/qso_validation.h"
-#include "intake/structure_check.h"
+#include "intake/normalizzazione_edi.h"
+#include "intake/struttura_log.h"
+#include "intake/validazione_log.h"
 #include "support/recording_screen.h"
 
 #include "common/locator.h"

@@ -6,10 +6,10 @@
 // from the station's row and pool lines; both categories are complete with their prizes, and the PDF has the
 // pages the model gives.
 
-#include "check/console/check_console.h"
-#include "check/console/console_fakes.h"
-#include "check/console/station_driver.h"
-#include "classification/multipliers.h"
+#include "check/run/check_console.h"
+#include "check/run/console_fakes.h"
+#include "check/run/station_driver.h"
+#include "classification/moltiplicatori.h"
 #include "classification/station_score.h"
 #include "common/line_file.h"
 #include "common/province_table.h"
@@ -17,10 +17,10 @@
 #include "contest/classification_file.h"
 #include "contest/contest_paths.h"
 #include "contest/store_formats.h"
+#include "export/esportazione_classifiche.h"
 #include "export/export_fixture.h"
-#include "export/export_run.h"
 #include "export/pagination.h"
-#include "export/report/report_files.h"
+#include "export/report/scrittore_file.h"
 #include "export/xlsx_reader.h"
 #include "support/auto_dialogs.h"
 #include "support/batch_intake.h"

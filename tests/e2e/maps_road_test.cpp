@@ -6,7 +6,7 @@
 #include "contest/contest_paths.h"
 #include "map/map_layers.h"
 #include "map/station_drawing.h"
-#include "stats/statistics_run.h"
+#include "stats/figure_statistiche.h"
 #include "support/auto_dialogs.h"
 #include "support/batch_intake.h"
 #include "support/contest_generator.h"

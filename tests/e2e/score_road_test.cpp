@@ -2,13 +2,13 @@
 // multipliers engine as the operator walks the list, each multiplier is the number of distinct provinces its
 // pool QSOs bring, and the saved classification is in descending order of total with every row 132
 // characters long.
-#include "classification/multipliers.h"
+#include "classification/moltiplicatori.h"
 #include "common/line_file.h"
 #include "common/province_table.h"
 #include "common/text.h"
 #include "contest/classification_file.h"
 #include "contest/contest_paths.h"
-#include "contest/qso_record.h"
+#include "contest/record_qso.h"
 #include "contest/store_formats.h"
 #include "support/auto_dialogs.h"
 #include "support/contest_generator.h"

@@ -4,7 +4,7 @@
 #include "classification/absent_stations.h"
 #include "common/text.h"
 #include "contest/contest_paths.h"
-#include "stats/statistics_run.h"
+#include "stats/figure_statistiche.h"
 #include "support/auto_dialogs.h"
 #include "support/batch_intake.h"
 #include "support/contest_generator.h"

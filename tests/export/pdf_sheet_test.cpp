@@ -1,10 +1,10 @@
 // The PDF of "Tutti" read back with pdfinfo and pdftotext: its name, its pages (as the model paginates
 // them), the calls in order and the footers.
-#include "common/report/pdf_output.h"
+#include "common/report/uscita_pdf.h"
 #include "export/export_fixture.h"
 #include "export/pagination.h"
 #include "export/report/pdf_sheet.h"
-#include "export/report/report_files.h"
+#include "export/report/scrittore_file.h"
 #include "support/full_disk.h"
 
 #include <QtTest>

@@ -6,7 +6,7 @@
 
 #include "common/line_file.h"
 #include "contest/contest_paths.h"
-#include "contest/transaction.h"
+#include "contest/transazione.h"
 
 #include "support/auto_dialogs.h"
 #include "support/batch_intake.h"

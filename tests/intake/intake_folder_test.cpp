@@ -1,4 +1,4 @@
-#include "intake/intake_folder.h"
+#include "intake/cartella_da_inserire.h"
 
 #include "common/fs_util.h"
 #include "support/temp_dir.h"

@@ -9,7 +9,7 @@
 
 #include "app/app_state.h"
 #include "app/spreadsheet_environment.h"
-#include "app/startup.h"
+#include "app/startup_sequence.h"
 #include "common/clock.h"
 
 #include "support/auto_dialogs.h"

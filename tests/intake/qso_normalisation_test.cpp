@@ -1,4 +1,4 @@
-#include "intake/qso_normalisation.h"
+#include "intake/normalizzazione_edi.h"
 
 #include "common/line_file.h"
 #include "support/edi_builder.h"

@@ -5,8 +5,8 @@
 #include "common/errors.h"
 #include "common/line_file.h"
 #include "common/text.h"
-#include "intake/qso_normalisation.h"
-#include "intake/qso_validation.h"
+#include "intake/normalizzazione_edi.h"
+#include "intake/validazione_log.h"
 #include "support/edi_builder.h"
 #include "support/real_edi.h"
 

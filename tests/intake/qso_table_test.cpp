@@ -1,4 +1,4 @@
-#include "intake/qso_table.h"
+#include "intake/tabella_qso.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "intake/qso_validation.h"
+#include "intake/validazione_log.h"
 
 #include "common/errors.h"
 #include "common/text.h"
-#include "intake/qso_normalisation.h"
+#include "intake/normalizzazione_edi.h"
 #include "support/edi_builder.h"
 #include "support/scripted_dialogs.h"
 

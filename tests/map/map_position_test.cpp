@@ -1,6 +1,6 @@
 // Locator to map position: the worked values on both geometries, the uneven tables, the carry-over of an
 // unknown or lower-case letter and of a short text, the square centre and the field of a text.
-#include "map/map_position.h"
+#include "map/stato_mappa.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include "common/locator.h"
 #include "common/text.h"
 #include "contest/contest_paths.h"
-#include "contest/qso_record.h"
+#include "contest/record_qso.h"
 #include "prepare/recompute_log.h"
 #include "prepare/recompute_pass.h"
 #include "support/edi_builder.h"

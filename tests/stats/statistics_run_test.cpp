@@ -1,4 +1,4 @@
-#include "stats/statistics_run.h"
+#include "stats/figure_statistiche.h"
 
 #include "common/line_file.h"
 

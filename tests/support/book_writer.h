@@ -2,7 +2,7 @@
 // Writes call-book files for the tests: each record a 16-bit little-endian length and its text, the first 18
 // bytes (call and locator) raised by the program's book offset.
 
-#include "check/console/reference_archives.h"
+#include "check/run/reference_archives.h"
 #include "common/line_file.h"
 #include "common/text.h"
 #include "contest/contest_paths.h"

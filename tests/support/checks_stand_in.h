@@ -8,7 +8,7 @@
 // the driver (the real error checks are given the driver at construction); `UniqueChecksLater` does the same
 // for unique-call checks.
 
-#include "check/console/station_driver.h"
+#include "check/run/station_driver.h"
 
 namespace volpe::test {
 

@@ -1,12 +1,12 @@
 #pragma once
-// Kill and fault tests of the changes of several files (transaction.h): every write, rename, link, removal,
+// Kill and fault tests of the changes of several files (transazione.h): every write, rename, link, removal,
 // cut and sync that a change makes first calls the mechanism's test hook; these helpers count those calls,
 // stop a forked child with SIGKILL at the n-th (cleanly before it, or half-way through a write as a kill
 // leaves it: an append cut at a page boundary, a new file half written), or make the n-th fail in this
 // process. The caller then checks what recovery and a re-run make of the tree.
 
 #include "contest/contest_paths.h"
-#include "contest/transaction.h"
+#include "contest/transazione.h"
 
 #include <cerrno>
 #include <filesystem>

@@ -5,7 +5,7 @@
 #include "common/text.h"
 #include "contest/contest_paths.h"
 #include "contest/program_lock.h"
-#include "contest/transaction.h"
+#include "contest/transazione.h"
 
 #include <fstream>
 #include <stdexcept>

@@ -3,7 +3,7 @@
 // page, the orientation asked for, and how it ends (the PDF it names, or the failure it throws).
 
 #include "common/errors.h"
-#include "common/printer.h"
+#include "common/stampante.h"
 
 #include <filesystem>
 #include <optional>

@@ -9,7 +9,7 @@
 // name as objectName.
 
 #include "app/log_viewer.h"
-#include "app/startup.h"
+#include "app/startup_sequence.h"
 #include "app/ui/volpe_window.h"
 
 class QAction;

@@ -6,7 +6,7 @@
 #include "common/error_trap.h"
 #include "common/errors.h"
 #include "common/ui/qt_paths.h"
-#include "intake/qso_table.h"
+#include "intake/tabella_qso.h"
 
 #include <QCloseEvent>
 #include <QFontDatabase>

@@ -1,7 +1,7 @@
 #include "check/search/call_rating.h"
 
-#include "check/search/call_match.h"
 #include "common/text.h"
+#include "contest/call_match.h"
 
 #include <algorithm>
 

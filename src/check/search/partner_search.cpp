@@ -1,9 +1,9 @@
 #include "check/search/partner_search.h"
 
-#include "check/search/call_match.h"
 #include "check/search/call_rating.h"
 #include "common/errors.h"
 #include "common/text.h"
+#include "contest/call_match.h"
 #include "contest/store_formats.h"
 
 #include <algorithm>

@@ -8,7 +8,7 @@
 // characters than the tail it drops) throws VolpeError 5: the search's general error, never a read past the
 // line's end.
 
-#include "check/console/store_snapshot.h"
+#include "contest/store_snapshot.h"
 
 #include <string>
 #include <string_view>

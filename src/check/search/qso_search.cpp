@@ -2,8 +2,8 @@
 // partner_search.h for its rows and shows them.
 #include "check/search/qso_search.h"
 
-#include "check/console/console_controls.h"
-#include "check/search/report_row.h"
+#include "check/run/console_controls.h"
+#include "check/run/report_row.h"
 #include "check/search/search_messages.h"
 #include "common/error_trap.h"
 #include "common/errors.h"

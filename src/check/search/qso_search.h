@@ -19,9 +19,9 @@
 // returns); a missing file is met as each handler states below. `EndProgram` is thrown where the program
 // must end (the station list missing for the exact search, the category pool missing for "Non è lui ?").
 
-#include "check/console/check_console.h"
-#include "check/console/log_searches.h"
-#include "check/console/station_driver.h"
+#include "check/run/check_console.h"
+#include "check/run/log_searches.h"
+#include "check/run/station_driver.h"
 #include "check/search/partner_search.h"
 #include "common/dialogs.h"
 #include "common/screen.h"

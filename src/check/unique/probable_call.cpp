@@ -1,7 +1,7 @@
 #include "check/unique/probable_call.h"
 
-#include "check/search/call_match.h"
 #include "common/text.h"
+#include "contest/call_match.h"
 #include "contest/store_formats.h"
 
 #include <algorithm>

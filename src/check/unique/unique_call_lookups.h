@@ -5,10 +5,10 @@
 // (`riempi_lista_simili`), and every QSO of the Italian logs in its big square (`ric_in_quel_locatore`).
 // Each changes the frame it is given and nothing else.
 
-#include "check/console/reference_archives.h"
-#include "check/console/store_snapshot.h"
-#include "check/unique/unique_call_frame.h"
+#include "check/run/reference_archives.h"
+#include "check/unique/frame_unici.h"
 #include "check/unique/unique_calls_check.h"
+#include "contest/store_snapshot.h"
 
 #include <string>
 #include <string_view>

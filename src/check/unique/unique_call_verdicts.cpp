@@ -1,8 +1,8 @@
 // The verdicts that book an error: the unique-call frame's call, locator and unique-call mark, and the
 // locator check's call and locator. Each writes one entry through the error list's booking, then removes its
 // row and moves the chain on.
-#include "check/console/console_controls.h"
-#include "check/errors/error_list.h"
+#include "check/run/console_controls.h"
+#include "check/run/error_list.h"
 #include "check/unique/unique_calls_engine.h"
 #include "check/unique/unique_controls.h"
 #include "check/unique/unique_messages.h"

@@ -1,7 +1,7 @@
 #include "check/unique/unique_calls_check.h"
 
-#include "check/search/call_match.h"
 #include "common/text.h"
+#include "contest/call_match.h"
 #include "contest/foreign_files.h"
 #include "contest/store_formats.h"
 

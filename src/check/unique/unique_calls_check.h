@@ -9,9 +9,9 @@
 // `IndiceUnici` holds what the check looks up for every station of a run; build it once per snapshot and
 // archives and reuse it (it keeps references to both, which must outlive it).
 
-#include "check/console/reference_archives.h"
-#include "check/console/station_libraries.h"
-#include "check/console/store_snapshot.h"
+#include "check/run/reference_archives.h"
+#include "check/run/station_libraries.h"
+#include "contest/store_snapshot.h"
 
 #include <cstddef>
 #include <cstdint>

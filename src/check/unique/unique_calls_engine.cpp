@@ -1,6 +1,6 @@
 #include "check/unique/unique_calls_engine.h"
 
-#include "check/console/console_controls.h"
+#include "check/run/console_controls.h"
 #include "check/unique/probable_call.h"
 #include "check/unique/unique_call_detail.h"
 #include "check/unique/unique_controls.h"

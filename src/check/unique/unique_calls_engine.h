@@ -9,11 +9,11 @@
 // returns, leaving what it showed. When the last entry is decided the not-in-log check runs, and when that
 // lists nothing either the report check starts.
 
-#include "check/console/log_searches.h"
-#include "check/console/not_in_log_step.h"
-#include "check/console/station_driver.h"
-#include "check/errors/error_list.h"
-#include "check/unique/unique_call_frame.h"
+#include "check/run/error_list.h"
+#include "check/run/log_searches.h"
+#include "check/run/not_in_log_step.h"
+#include "check/run/station_driver.h"
+#include "check/unique/frame_unici.h"
 #include "check/unique/unique_call_lookups.h"
 #include "check/unique/unique_calls_check.h"
 #include "check/unique/verdict_answers.h"

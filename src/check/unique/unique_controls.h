@@ -2,7 +2,7 @@
 // The names of the unique-call frame's controls that the unique-call engine drives beyond those the console
 // already names (console_controls.h). The window gives its controls exactly these objectNames.
 
-#include "check/console/console_controls.h"
+#include "check/run/console_controls.h"
 
 #include <array>
 #include <string_view>

@@ -1,10 +1,10 @@
 #pragma once
 // The multipliers window (step 6): the operator loads one category's classification, walks its stations with
 // the Down key (each selection scores the station), then sorts and saves. The window gathers the selection
-// and the four check boxes, runs the engine (classification/multipliers.h) and shows what it returns.
+// and the four check boxes, runs the engine (classification/moltiplicatori.h) and shows what it returns.
 
 #include "app/ui/volpe_window.h"
-#include "classification/multipliers.h"
+#include "classification/moltiplicatori.h"
 
 class QCheckBox;
 class QCloseEvent;

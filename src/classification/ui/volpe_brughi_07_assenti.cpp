@@ -2,7 +2,7 @@
 
 #include "app/ui/volpe_application.h"
 #include "classification/absent_controls.h"
-#include "common/ui/qt_printer.h"
+#include "common/ui/qt_stampante.h"
 
 #include <QCloseEvent>
 #include <QFont>

@@ -1,7 +1,7 @@
 #include "classification/ui/volpe_brughi_12_cla_banda.h"
 
 #include "app/ui/volpe_application.h"
-#include "common/ui/qt_printer.h"
+#include "common/ui/qt_stampante.h"
 #include "contest/cla_banda_controls.h"
 
 #include <QCloseEvent>

@@ -5,7 +5,7 @@
 // orientation stays.
 
 #include "app/ui/volpe_window.h"
-#include "classification/band_classification.h"
+#include "classification/cla_banda.h"
 
 #include <memory>
 

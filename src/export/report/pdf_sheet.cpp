@@ -2,9 +2,9 @@
 
 #include "common/cp1252.h"
 #include "common/errors.h"
-#include "common/report/pdf_output.h"
+#include "common/report/uscita_pdf.h"
 #include "export/pagination.h"
-#include "export/report_writer.h"
+#include "export/scrittore_report.h"
 
 #include <QFont>
 #include <QFontMetricsF>

@@ -2,7 +2,7 @@
 
 #include "common/cp1252.h"
 #include "common/errors.h"
-#include "export/report_writer.h"
+#include "export/scrittore_report.h"
 
 #include <xlsxwriter.h>
 

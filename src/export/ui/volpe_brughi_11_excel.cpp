@@ -1,10 +1,10 @@
 #include "export/ui/volpe_brughi_11_excel.h"
 
 #include "app/ui/volpe_application.h"
+#include "export/esportazione_classifiche.h"
 #include "export/excel_controls.h"
-#include "export/export_run.h"
-#include "export/report/report_files.h"
-#include "export/ui/qt_printer_list.h"
+#include "export/report/scrittore_file.h"
+#include "export/ui/qt_elenco_stampanti.h"
 
 #include <QCloseEvent>
 #include <QFrame>

@@ -1,7 +1,8 @@
 #pragma once
 // The export window of step 7: its explanations, the installed printers and the default one, the lamp of the
 // spreadsheet instances, the progress of a run, the export button `crea_cla_xls_01` and the way back
-// `torna_casa`. The run itself is the engine's (export/export_run.h); the window forwards the clicks.
+// `torna_casa`. The run itself is the engine's (export/esportazione_classifiche.h); the window forwards the
+// clicks.
 
 #include "app/ui/volpe_window.h"
 

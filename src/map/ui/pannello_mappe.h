@@ -9,7 +9,7 @@
 // and forwards its menu items "Esegui", "Field" and "Reset" and its button "&Mappa" to the slots below.
 
 #include "map/map_commands.h"
-#include "map/map_position.h"
+#include "map/stato_mappa.h"
 
 #include <QWidget>
 

@@ -4,7 +4,7 @@
 #include "common/error_trap.h"
 #include "common/errors.h"
 #include "stats/country_classifier.h"
-#include "stats/statistics_run.h"
+#include "stats/figure_statistiche.h"
 #include "stats/stats_controls.h"
 #include "stats/stats_files.h"
 

@@ -4,8 +4,8 @@
 
 #include "app/info_controls.h"
 #include "app/mostra_log_controls.h"
-#include "check/console/console_controls.h"
-#include "check/errors/error_controls.h"
+#include "check/run/console_controls.h"
+#include "check/run/error_controls.h"
 #include "check/unique/unique_controls.h"
 #include "classification/absent_controls.h"
 #include "classification/multipliers_controls.h"

@@ -6,7 +6,7 @@
 #include "app/contest_tree.h"
 #include "app/main_menu.h"
 #include "app/spreadsheet_config.h"
-#include "check/console/console_messages.h"
+#include "check/run/console_messages.h"
 #include "common/ui/qt_screen.h"
 #include "contest/main_window_controls.h"
 #include "contest/program_lock.h"

@@ -2,7 +2,7 @@
 // locator verdict's beep.
 #include "check/search/search_fixture.h"
 
-#include "check/console/console_controls.h"
+#include "check/run/console_controls.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // restart on the contest pool, the fall-backs and the absent-QSO rows.
 #include "check/search/search_fixture.h"
 
-#include "check/console/console_controls.h"
+#include "check/run/console_controls.h"
 
 #include <gtest/gtest.h>
 

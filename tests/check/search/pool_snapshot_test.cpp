@@ -1,6 +1,6 @@
 // The snapshot's pools and foreign files: lines indexed by owner in file order, the owner rules of each
 // file, foreign names matched without regard to case, and a file read again only when it changed.
-#include "check/console/store_snapshot.h"
+#include "contest/store_snapshot.h"
 
 #include "common/line_file.h"
 #include "common/text.h"

@@ -2,11 +2,11 @@
 // A console with its station driver and the search engine over the recording fakes, and writers of the
 // pool lines and foreign files the searches read.
 
-#include "check/console/console_controls.h"
-#include "check/console/console_fixture.h"
-#include "check/console/station_driver.h"
+#include "check/run/console_controls.h"
+#include "check/run/console_fixture.h"
+#include "check/run/report_row.h"
+#include "check/run/station_driver.h"
 #include "check/search/qso_search.h"
-#include "check/search/report_row.h"
 #include "common/errors.h"
 #include "common/line_file.h"
 #include "contest/store_formats.h"

@@ -4,11 +4,11 @@
 // - every search through the snapshot's owner index gives exactly the rows of a plain in-order read of the
 //   files (the small reference reader below reads every line and compares its owner).
 #include "app/contest_tree.h"
-#include "check/search/call_match.h"
 #include "check/search/call_rating.h"
 #include "check/search/partner_search.h"
 #include "check/search/search_fixture.h"
 #include "common/line_file.h"
+#include "contest/call_match.h"
 #include "support/auto_dialogs.h"
 #include "support/batch_intake.h"
 #include "support/contest_generator.h"

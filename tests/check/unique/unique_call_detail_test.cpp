@@ -1,6 +1,6 @@
 // The detail of a unique call: similar calls, same-locator calls, other categories, the suggested verdict.
+#include "check/unique/frame_unici.h"
 #include "check/unique/unique_call_detail.h"
-#include "check/unique/unique_call_frame.h"
 #include "check/unique/unique_call_presences.h"
 #include "check/unique/unique_controls.h"
 #include "check/unique/unique_fixture.h"

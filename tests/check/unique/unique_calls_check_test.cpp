@@ -1,6 +1,6 @@
 // The unique-calls check of one station: absent calls, calls with too few presences, the option tests, the
 // foreign list and the forced call.
-#include "check/console/check_options.h"
+#include "check/run/check_options.h"
 #include "check/unique/unique_calls_check.h"
 #include "check/unique/unique_fixture.h"
 

@@ -1,9 +1,9 @@
 // The unique-call stage in the console: the check listing the entries, the forced call, the acceptance of a
 // QSO and the end of the stage (the not-in-log check, then the report check).
-#include "check/console/console_controls.h"
-#include "check/console/station_driver.h"
+#include "check/not_in_log/not_in_log_check.h"
+#include "check/run/console_controls.h"
+#include "check/run/station_driver.h"
 #include "check/search/qso_search.h"
-#include "check/unique/not_in_log_check.h"
 #include "check/unique/unique_calls_engine.h"
 #include "check/unique/unique_controls.h"
 #include "check/unique/unique_engine_fixture.h"

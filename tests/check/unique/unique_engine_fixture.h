@@ -3,11 +3,11 @@
 // error checks that counts the starts of the report check, the not-in-log stage, the searches and the
 // unique-call engine, and a contest written for the station IQ1AAA in JN45AB of category 1A.
 
-#include "check/console/console_controls.h"
-#include "check/console/console_fixture.h"
-#include "check/console/station_driver.h"
+#include "check/not_in_log/not_in_log_check.h"
+#include "check/run/console_controls.h"
+#include "check/run/console_fixture.h"
+#include "check/run/station_driver.h"
 #include "check/search/qso_search.h"
-#include "check/unique/not_in_log_check.h"
 #include "check/unique/unique_calls_engine.h"
 #include "common/text.h"
 #include "contest/store_formats.h"

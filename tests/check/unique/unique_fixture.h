@@ -3,14 +3,14 @@
 // unique-call engine's tests. Calls begin with "I" where a test needs Italian owners: the detail takes every
 // other owner as a foreign log.
 
-#include "check/console/reference_archives.h"
-#include "check/console/station_libraries.h"
-#include "check/console/store_snapshot.h"
+#include "check/run/reference_archives.h"
+#include "check/run/station_libraries.h"
 #include "check/unique/unique_call_lookups.h"
 #include "check/unique/unique_calls_check.h"
 #include "common/text.h"
 #include "contest/contest_paths.h"
 #include "contest/store_formats.h"
+#include "contest/store_snapshot.h"
 #include "support/temp_dir.h"
 
 #include <filesystem>

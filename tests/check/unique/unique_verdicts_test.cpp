@@ -1,9 +1,9 @@
 // The verdicts that book an error: the unique-call frame's call, locator and unique-call mark, and the
 // locator check's call and locator, each written through the error list's booking, and the chain after the
 // last one.
-#include "check/console/console_messages.h"
-#include "check/console/station_messages.h"
-#include "check/errors/error_list.h"
+#include "check/run/console_messages.h"
+#include "check/run/error_list.h"
+#include "check/run/station_messages.h"
 #include "check/unique/unique_engine_fixture.h"
 #include "check/unique/unique_messages.h"
 #include "common/line_file.h"

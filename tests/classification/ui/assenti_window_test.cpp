@@ -9,7 +9,7 @@
 #include "contest/store_formats.h"
 #include "stats/stats_controls.h"
 
-#include "common/ui/qt_printer.h"
+#include "common/ui/qt_stampante.h"
 
 #include <QLabel>
 #include <QLineEdit>

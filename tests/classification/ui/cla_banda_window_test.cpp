@@ -2,12 +2,12 @@
 // deletion, a row click asks three times (No or Cancel at any one changes nothing), the print-out goes to the
 // print layer in the chosen orientation, and the exit gives the console back with its message and flags.
 #include "app/ui/window_bench.h"
-#include "check/console/console_controls.h"
 #include "check/console/ui/volpe_brughi_01_check.h"
-#include "classification/band_classification.h"
+#include "check/run/console_controls.h"
+#include "classification/cla_banda.h"
 #include "classification/score_lines.h"
 #include "classification/ui/volpe_brughi_12_cla_banda.h"
-#include "common/ui/qt_printer.h"
+#include "common/ui/qt_stampante.h"
 #include "contest/classification_file.h"
 #include "contest/store_formats.h"
 #include "support/recording_printer.h"

@@ -1,7 +1,7 @@
 // The multipliers window: the step-6 item opens it, a classification is loaded through the open dialog, the
 // Down key walks the stations and scores each one, the save sorts, and the exit asks when something changed.
 #include "app/ui/window_bench.h"
-#include "classification/multipliers.h"
+#include "classification/moltiplicatori.h"
 #include "classification/multipliers_controls.h"
 #include "classification/score_lines.h"
 #include "classification/ui/volpe_brughi_06_moltiplicatori.h"

@@ -3,7 +3,7 @@
 // and the cause; a program folder whose name is not UTF-8 gets its PDF like any other.
 
 #include "common/errors.h"
-#include "common/ui/qt_printer.h"
+#include "common/ui/qt_stampante.h"
 #include "support/full_disk.h"
 #include "support/temp_dir.h"
 

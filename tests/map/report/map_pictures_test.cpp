@@ -1,7 +1,7 @@
 // The map pictures: their sizes, land and sea where the locator conversion puts known places, Map 2's grid,
 // and the notice of the data's source.
-#include "map/map_position.h"
 #include "map/report/map_pictures.h"
+#include "map/stato_mappa.h"
 
 #include <QFile>
 #include <QtTest>

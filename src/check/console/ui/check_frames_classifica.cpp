@@ -1,8 +1,8 @@
 // The chooser `Frame1`, the classification area and the button row of the console.
-#include "check/console/console_controls.h"
 #include "check/console/ui/picture_semaf.h"
 #include "check/console/ui/volpe_brughi_01_check.h"
-#include "check/errors/error_controls.h"
+#include "check/run/console_controls.h"
+#include "check/run/error_controls.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

@@ -1,8 +1,8 @@
 // The locator-check area with the error lists of the time, report and province checks and their verdict
 // buttons, the log-comparison area and the small wait and state frames of the console.
-#include "check/console/console_controls.h"
 #include "check/console/ui/volpe_brughi_01_check.h"
-#include "check/errors/error_controls.h"
+#include "check/run/console_controls.h"
+#include "check/run/error_controls.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

@@ -1,8 +1,8 @@
 // The unique-call and not-in-log area of the console.
-#include "check/console/console_controls.h"
 #include "check/console/ui/message_strip.h"
 #include "check/console/ui/volpe_brughi_01_check.h"
-#include "check/unique/unique_call_frame.h"
+#include "check/run/console_controls.h"
+#include "check/unique/frame_unici.h"
 #include "check/unique/unique_controls.h"
 #include "common/ui/qt_screen.h"
 

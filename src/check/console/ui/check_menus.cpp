@@ -1,7 +1,7 @@
 // The console's menu bar.
-#include "check/console/console_controls.h"
 #include "check/console/ui/volpe_brughi_01_check.h"
-#include "check/errors/error_controls.h"
+#include "check/run/console_controls.h"
+#include "check/run/error_controls.h"
 #include "check/unique/unique_controls.h"
 
 #include <QAction>

@@ -1,8 +1,8 @@
 // The check console (step 5). The window builds the console's engine and its whole check chain; its factory
 // adds the two controls whose Qt signals reach an engine of the chain directly.
 #include "app/ui/volpe_application.h"
-#include "check/console/console_controls.h"
 #include "check/console/ui/volpe_brughi_01_check.h"
+#include "check/run/console_controls.h"
 #include "check/unique/unique_controls.h"
 
 #include <QAction>

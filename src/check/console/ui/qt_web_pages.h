@@ -2,7 +2,7 @@
 // The desktop's browser for the console's web look-ups: an address becomes a strict https `QUrl` opened by
 // `QDesktopServices::openUrl`; anything else is not opened.
 
-#include "check/console/web_pages.h"
+#include "check/run/web_pages.h"
 
 namespace volpe {
 

@@ -1,9 +1,9 @@
 #include "check/console/ui/volpe_brughi_01_check.h"
 
 #include "app/ui/volpe_application.h"
-#include "check/console/console_controls.h"
-#include "check/console/list_extent.h"
-#include "check/errors/error_controls.h"
+#include "check/run/console_controls.h"
+#include "check/run/error_controls.h"
+#include "check/run/list_extent.h"
 #include "common/errors.h"
 #include "contest/contest_paths.h"
 

@@ -9,12 +9,12 @@
 // object. An `EndProgram` from a handler ends the program through the application object.
 
 #include "app/ui/volpe_window.h"
-#include "check/console/check_console.h"
-#include "check/console/station_driver.h"
+#include "check/console/catena_controlli.h"
+#include "check/console/controlli_errori.h"
 #include "check/console/ui/console_screen.h"
 #include "check/console/ui/qt_web_pages.h"
-#include "check/errors/error_checks.h"
-#include "check/unique/check_chain.h"
+#include "check/run/check_console.h"
+#include "check/run/station_driver.h"
 
 #include <QSizePolicy>
 #include <QString>

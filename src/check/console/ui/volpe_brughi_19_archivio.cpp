@@ -1,6 +1,6 @@
 #include "check/console/ui/volpe_brughi_19_archivio.h"
 
-#include "check/console/console_controls.h"
+#include "check/run/console_controls.h"
 
 #include <QCloseEvent>
 #include <QFontDatabase>

@@ -1,10 +1,10 @@
 // The check console window offscreen: opened by step 5, both loads, option ticks, the archive search, the
 // band window and back, the exit's refusals, and a selection made by the engine running its handler once.
 #include "app/ui/window_bench.h"
-#include "check/console/console_controls.h"
-#include "check/console/console_messages.h"
 #include "check/console/ui/picture_semaf.h"
 #include "check/console/ui/volpe_brughi_01_check.h"
+#include "check/run/console_controls.h"
+#include "check/run/console_messages.h"
 #include "common/ui/qt_screen.h"
 #include "contest/classification_file.h"
 #include "support/book_writer.h"

@@ -1,0 +1,14 @@
+#include "check/console/catena_controlli.h"
+
+namespace volpe {
+
+CatenaControlli::CatenaControlli(CheckConsole& console, Screen& screen, Dialogs& dialogs, Beeper& beeper)
+    : stazione_(console, screen, dialogs, *this, *this),
+      ricerche_(console, stazione_, screen, dialogs, beeper),
+      scambi_(console, screen, dialogs, *this, ricerche_),
+      errori_(console, screen, dialogs, stazione_, &scambi_),
+      viste_(console, stazione_, ricerche_, scambi_, screen, dialogs, &errori_),
+      notlog_(console, stazione_, ricerche_, screen, dialogs),
+      unici_(console, stazione_, screen, dialogs, notlog_, ricerche_) {}
+
+} // namespace volpe

@@ -1,0 +1,57 @@
+#pragma once
+// The console's check chain, built whole in one place: the station driver, the searches, the report and
+// province checks, the error checks, the views of the error rows, the not-in-log check and the unique-call
+// stage, in the order the chain runs them. Each engine receives at construction every engine it calls; none
+// is set or swapped afterwards.
+//
+// The chain is itself the driver's two seams (`ErrorChecks`, `UniqueChecks`): the driver, built first, calls
+// them only after the whole chain is built, and the chain hands each call to the engine that owns it.
+// The window, the pass driver and the tests all build the console's checks through this class.
+
+#include "check/console/controlli_errori.h"
+#include "check/console/error_views.h"
+#include "check/exchange/exchange_checks.h"
+#include "check/not_in_log/not_in_log_check.h"
+#include "check/run/check_console.h"
+#include "check/run/station_driver.h"
+#include "check/search/qso_search.h"
+#include "check/unique/unique_calls_engine.h"
+
+namespace volpe {
+
+class CatenaControlli : private ErrorChecks, private UniqueChecks {
+public:
+    CatenaControlli(CheckConsole& console, Screen& screen, Dialogs& dialogs, Beeper& beeper);
+    CatenaControlli(const CatenaControlli&) = delete;
+    CatenaControlli& operator=(const CatenaControlli&) = delete;
+
+    StationDriver& stazione() { return stazione_; }
+    QsoSearch& ricerche() { return ricerche_; }
+    ExchangeChecks& scambi() { return scambi_; }
+    ControlliErrori& errori() { return errori_; }
+    ErrorViews& viste() { return viste_; }
+    NotInLogCheck& notlog() { return notlog_; }
+    UniqueCallsEngine& unici() { return unici_; }
+
+private:
+    // ErrorChecks: the error checks' own.
+    void control_time_Click(StationRun& run) override { errori_.control_time_Click(run); }
+    void cek_rst_Click(StationRun& run) override { errori_.cek_rst_Click(run); }
+    void Cek_pro_Click(StationRun& run) override { errori_.Cek_pro_Click(run); }
+    void aggiorna_punt_class_Click(StationRun& run) override { errori_.aggiorna_punt_class_Click(run); }
+    void visualizza_qso_doppi_Click(StationRun& run) override { errori_.visualizza_qso_doppi_Click(run); }
+    // UniqueChecks: the unique-call stage's own.
+    void unici_Click(StationRun& run) override { unici_.unici_Click(run); }
+    bool not_Click(StationRun& run) override { return unici_.not_Click(run); }
+    void riempi_lista_simili(StationRun& run) override { unici_.riempi_lista_simili(run); }
+
+    StationDriver stazione_;
+    QsoSearch ricerche_;
+    ExchangeChecks scambi_;
+    ControlliErrori errori_;
+    ErrorViews viste_;
+    NotInLogCheck notlog_;
+    UniqueCallsEngine unici_;
+};
+
+} // namespace volpe

@@ -1,0 +1,557 @@
+// The time check, its bookings and waivers, and the handlers of the station's score.
+#include "check/console/controlli_errori.h"
+#include "check/exchange/exchange_checks.h"
+
+#include "check/run/console_controls.h"
+#include "check/run/error_controls.h"
+#include "check/run/error_list.h"
+#include "check/run/error_messages.h"
+#include "check/time/duration.h"
+#include "common/error_trap.h"
+#include "common/errors.h"
+#include "common/line_file.h"
+#include "common/text.h"
+
+namespace volpe {
+
+using namespace ctl::check;
+
+namespace {
+
+std::string con_slash(std::string call) {
+    for (char& c : call)
+        if (c == '_')
+            c = '/';
+    return call;
+}
+
+// The message of a time that is not a time of day met while comparing (normal view).
+std::string messaggio_ora_non_valida(const RigaPool& i, const RigaPool& j, std::size_t posizione,
+                                     std::string_view ultima_riga, int linea) {
+    return " errore n: 13 linea : " + std::to_string(linea) + "\r qso   = " + std::string(ultima_riga) +
+           "\r bar1.valore= " + std::to_string(posizione) + "\r controlla  anche " + std::string(i.call()) +
+           "\r questo dovrebbe essere il call che stai controllando            " + std::string(j.call()) +
+           "\r questo dovrebbe essere il call con il quale si genera l'errore  " + std::string(j.owner()) +
+           "\r Controlla  questi orari nei log se qui a fianco compaiono gli orari :  <" +
+           std::string(i.ora()) + ">  -  <" + std::string(j.ora()) + ">\r             ";
+}
+
+// The two messages of the same fault in the duplicate view.
+std::string messaggio_doppi_a(const RigaPool& i, const RigaPool& j, int linea) {
+    return " errore nella linea : " + std::to_string(linea) + "\r controlla " + std::string(i.call()) +
+           "\r questo dovrebbe essere il call che stai controllando            " + std::string(j.call()) +
+           "\r questo dovrebbe essere il call con il quale si genera l'errore  " + std::string(j.owner()) +
+           "\r Controlla  questi orari nei log se qui a fianco compaiono gli orari :  <" +
+           std::string(i.ora()) + ">  -  <" + std::string(j.ora()) + ">\r             ";
+}
+
+std::string messaggio_doppi_b(const RigaPool& j, int linea) {
+    return " Soluzione : " + std::to_string(linea) + "\r  " + std::string(j.owner()) +
+           "  e per sicurezza anche il log di   " + std::string(j.call()) +
+           "\r da menu cancella questi log, correggili manualmente e inseriscili nuovamente e ricontrollali "
+           "\r Non cancellare manualmente il log perch\xE8 tutti i dati sono scritti in molti file del "
+           "programma "
+           "\r e solo la procedura automatica elimina tutti i dati per certo. \r             ";
+}
+
+std::string messaggio_senza_qso(std::string_view categoria, std::string_view call) {
+    return "  \r Attenzione non sono stato trovati i qso  nel file 'sommaqso.qso' \r \r Probabilmente il "
+           "file \xE8 "
+           "corrotto, oppure non sono stati inseriti i qso \r Nella categoria " +
+           std::string(categoria) +
+           " , controlla nel file 'Ita_somma_qso.qso'\r se ci sono i qso del callche stai controllando. il "
+           "call "
+           "\xE8 : " +
+           std::string(call) + "\r      ";
+}
+
+std::string messaggio_ora_riepilogo(std::string_view riga, std::string_view categoria, std::string_view call,
+                                    int linea) {
+    return " errore n: 13 linea : " + std::to_string(linea) + "\r qso   = " + left(riga, 30) +
+           "...........\r Questo errrore si \xE8 verificato perch\xE8 gli orari sono indicati \r con "
+           "caratteri "
+           "di lettere o simboli al posto dei numeri   \r Anche se ci sono dei controlli antecedente a "
+           "questo "
+           "pu\xF2 \r essersi corrotto il file nel pc.        \r Nella categoria " +
+           std::string(categoria) +
+           " , controlla nel file 'Ita_somma_qso.qso'\r gli orari dei qso del call che stai controlalndo. il "
+           "call "
+           "\xE8 : " +
+           std::string(call) + "\r      ";
+}
+
+// A number as the error list prints it: sign blank (or "-"), digits, one blank after.
+std::string stampato(double v) {
+    return num_text(v) + " ";
+}
+
+} // namespace
+
+std::vector<std::string> blocco_punteggio_finale(double dichiarati, double finale) {
+    const std::string trattini = std::string(44, ' ') + std::string(33, '-');
+    return {trattini, std::string(66, ' ') + "-" + stampato(dichiarati - finale),
+            std::string(44, ' ') + "Punti qrb validi       " + stampato(dichiarati), trattini,
+            std::string(44, ' ') + "FINAL SCORE            " + stampato(finale)};
+}
+
+ControlliErrori::ControlliErrori(CheckConsole& console, Screen& screen, Dialogs& dialogs,
+                                 StationDriver& driver, ExchangeChecks* scambi)
+    : console_(console), screen_(screen), dialogs_(dialogs), driver_(driver), scambi_(scambi) {
+    console_.gestore_lista(Lista_err_orario, [this] { Lista_err_orario_Click(); });
+}
+
+StationRun ControlliErrori::run() {
+    return driver_.run();
+}
+
+void ControlliErrori::svuota_lista() {
+    righe_.clear();
+    driver_.lista_err_orario().clear();
+    screen_.list_clear(Lista_err_orario);
+    console_.stato().selezione.insert_or_assign(std::string(Lista_err_orario), -1);
+}
+
+void ControlliErrori::mostra_righe() {
+    screen_.list_clear(Lista_err_orario);
+    driver_.lista_err_orario().clear();
+    for (const RigaErroreOrario& r : righe_) {
+        const std::string t = r.testo();
+        screen_.list_add(Lista_err_orario, t);
+        driver_.lista_err_orario().push_back(t);
+    }
+    console_.stato().selezione.insert_or_assign(std::string(Lista_err_orario), -1);
+}
+
+void ControlliErrori::togli_riga(std::size_t indice) {
+    righe_.erase(righe_.begin() + static_cast<std::ptrdiff_t>(indice));
+    mostra_righe();
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// The time check.
+
+void ControlliErrori::control_time_Click() {
+    StationRun r = run();
+    control_time_Click(r);
+}
+
+void ControlliErrori::control_time_Click(StationRun& run) {
+    ConsoleState& s = console_.stato();
+    StationCheck& st = run.stazione;
+    const StoreSnapshot& snap = run.snapshot;
+    int linea = 1;
+    const auto segnala = [&](const std::exception& e) {
+        st.errore_controllo_orario = 1;
+        dialogs_.message(" errore imprevisto n: " + std::to_string(error_number_of(e)) + " linea : " +
+                         std::to_string(linea) + "\r" + std::string(msg_errori::kCodaControlTime) +
+                         " G=" + std::to_string(snap.pool().size()));
+    };
+    in_trappola(segnala, [&] {
+        screen_.visible(Attendi_calcolo, true);
+        screen_.visible(Label_err_di_time, true);
+        screen_.visible(Label_err_di_rst, false);
+        screen_.refresh();
+
+        linea = 2;
+        st.errore_controllo_orario = 0;
+        st.n_errori_orario = 0;
+        confermato_ = false;
+        riepilogo_durata_ = 0;
+        n_errori_tempo_ = 0;
+        svuota_lista();
+        screen_.enabled(conf_err_RST, false);
+        screen_.text(Messaggio, "");
+        screen_.visible(Frame_Controllo_locatori, true);
+        s.frame_controllo_locatori_visibile = true;
+        screen_.visible(Frame_unici, false);
+        s.frame_unici_visibile = false;
+        screen_.visible(ctl::errori::Bar1, true);
+        screen_.refresh();
+        screen_.background(kmerr, Colour::button_face());
+
+        // The call keeps its "/" (a "_" written for a file name is turned back).
+        st.call_in_esame = con_slash(st.call_in_esame);
+        console_.in_esame().imposta_call(st.call_in_esame);
+        const std::string call = st.call_in_esame;
+
+        if (console_.contesto().opzioni.controllo_orario_disattivo != 1) {
+            linea = 4;
+            const std::size_t errata = snap.prima_ora_non_numerica();
+            if (errata != static_cast<std::size_t>(-1)) {
+                const RigaPool& p = snap.pool()[errata];
+                const std::string riga(p.riga);
+                const std::size_t dal_tempo = riga.find(';');
+                dialogs_.message(std::string(msg_errori::kOraNonNumerica1) +
+                                 (dal_tempo == std::string::npos ? riga : riga.substr(dal_tempo + 1)) +
+                                 std::string(msg_errori::kOraNonNumerica2) + "'" +
+                                 std::string(p.campo_ora()) + "'");
+                dialogs_.message(p.ora_non_numerica == 1 ? msg_errori::kSoluzionePrimo
+                                                         : msg_errori::kSoluzioneAltri);
+                throw EndProgram(std::string(msg_errori::kNonPuoProseguire) + right(riga, 12));
+            }
+
+            linea = 8;
+            const bool doppi = s.spunta_visualizza_doppi;
+            BarreConfronto barre(screen_, ctl::errori::Bar1, {}, snap.pool().size());
+            ConfrontoOrari c = confronta_orari(snap, call, doppi, &barre);
+            if (c.ha_qso)
+                if (const auto titolo = intestazione_err_orario(call.size()))
+                    screen_.caption(Label11, *titolo);
+            if (c.ora_non_valida) {
+                const RigaPool& i = snap.pool()[c.ora_non_valida->first];
+                const RigaPool& j = snap.pool()[c.ora_non_valida->second];
+                if (doppi) {
+                    dialogs_.message(messaggio_doppi_a(i, j, 11));
+                    dialogs_.message(messaggio_doppi_b(j, 11));
+                } else {
+                    dialogs_.message(messaggio_ora_non_valida(
+                        i, j, c.ora_non_valida->first,
+                        snap.pool().empty() ? std::string_view{} : snap.pool().back().riga, 10));
+                }
+                st.errore_controllo_orario = 1;
+                return;
+            }
+            righe_ = std::move(c.righe);
+            n_errori_tempo_ = static_cast<int>(righe_.size());
+            mostra_righe();
+            barre.fine();
+
+            linea = 13;
+            screen_.caption(ctl::errori::n_errori_time, std::to_string(righe_.size()));
+            st.n_errori_orario = static_cast<int>(righe_.size());
+            screen_.visible(ctl::errori::Bar1, false);
+            screen_.background(kmerr, righe_.empty() ? colours::kGreen : colours::kRed);
+            if (n_errori_tempo_ == 0 && c.incontrati == 0)
+                screen_.text(Messaggio, msg_errori::kNessunQsoTrovato);
+            else if (righe_.empty())
+                screen_.text(Messaggio, msg_errori::kOrariInRegola);
+            for (std::string_view b : {vis_log, conf_err_time, convalida_qso_time, conf_err_RST})
+                screen_.enabled(b, false);
+        }
+
+        linea = 14;
+        screen_.visible(ctl::errori::Bar1, false);
+        riepilogo_durata_ = 0;
+        if (!righe_.empty()) {
+            screen_.visible(Attendi_calcolo, false);
+            return;
+        }
+        linea = 16;
+        if (!riepilogo(run, true, call))
+            return;
+        screen_.visible(Attendi_calcolo, false);
+    });
+}
+
+bool ControlliErrori::riepilogo(StationRun& run, bool nel_controllo, const std::string& call_tempi) {
+    ConsoleState& s = console_.stato();
+    StationCheck& st = run.stazione;
+    std::vector<std::string> righe;
+    const RisultatoDurata d =
+        calcola_durata_contest(console_.contesto().paths, run.snapshot, console_.classifica().categoria(),
+                               st.call_in_esame, call_tempi, righe);
+    if (d.esito == EsitoDurata::NessunQso && !nel_controllo) {
+        // A station with no QSO in its pool still gets its summary (0 hours, 0 minutes, no times) and its
+        // tempi.txt line, then the warning that its QSOs were not found.
+        righe = righe_durata(d.durata, st.call_in_esame);
+        appendi_tempi(console_.contesto().paths,
+                      tracciato_tempi(console_.classifica().categoria(), call_tempi, 0, 0, 0));
+        svuota_lista();
+        for (const std::string& r : righe) {
+            screen_.list_add(Lista_err_orario, r);
+            driver_.lista_err_orario().push_back(r);
+        }
+        s.vista_errore_tempo = false;
+        dialogs_.message(std::string(msg_errori::kDurataOpsss) + "\r" +
+                         std::string(msg_errori::kDurataSenzaQso1) + "\r" +
+                         std::string(msg_errori::kDurataSenzaQso2));
+        riepilogo_durata_ = 1;
+        return false;
+    }
+    if (d.esito != EsitoDurata::Calcolata) {
+        const std::string testo =
+            d.esito == EsitoDurata::NessunQso
+                ? messaggio_senza_qso(console_.classifica().categoria(), st.call_in_esame)
+                : messaggio_ora_riepilogo(d.ultima_riga, console_.classifica().categoria(), st.call_in_esame,
+                                          17);
+        if (nel_controllo) {
+            st.errore_controllo_orario = 1;
+            dialogs_.message(testo);
+        } else {
+            dialogs_.message(std::string(msg_errori::kDurataOpsss) + "\r" + testo);
+            riepilogo_durata_ = 1;
+        }
+        return false;
+    }
+    svuota_lista();
+    for (const std::string& r : righe) {
+        screen_.list_add(Lista_err_orario, r);
+        driver_.lista_err_orario().push_back(r);
+    }
+    riepilogo_durata_ = 1;
+    s.vista_errore_tempo = false;
+    return true;
+}
+
+void ControlliErrori::visualizza_qso_doppi_Click() {
+    StationRun r = run();
+    visualizza_qso_doppi_Click(r);
+}
+
+void ControlliErrori::visualizza_qso_doppi_Click(StationRun&) {
+    ConsoleState& s = console_.stato();
+    if (!s.spunta_visualizza_qso_doppi) {
+        s.spunta_visualizza_qso_doppi = true;
+        screen_.checked(visualizza_qso_doppi, true);
+        s.spunta_visualizza_doppi = true;
+        screen_.checked(visualizza_doppi, true);
+        s.qso_doppi_nascosti = false;
+        s.spunta_no_control_time = false;
+        screen_.checked(no_control_time, false);
+        console_.contesto().opzioni.controllo_orario_disattivo = 0;
+        screen_.visible(Label_control_time, true);
+        screen_.caption(Label_control_time, msg_errori::kDuplicatiAttivi);
+        screen_.background(Label_control_time, colours::kRed);
+    } else {
+        s.spunta_visualizza_qso_doppi = false;
+        screen_.checked(visualizza_qso_doppi, false);
+        s.spunta_visualizza_doppi = false;
+        screen_.checked(visualizza_doppi, false);
+    }
+}
+
+void ControlliErrori::visualizza_doppi_Click(bool spuntato) {
+    console_.stato().spunta_visualizza_doppi = spuntato;
+}
+
+void ControlliErrori::Lista_err_orario_Click() {
+    ConsoleState& s = console_.stato();
+    const auto sel = s.selezione.find(Lista_err_orario);
+    // A report row: its km and the buttons that book or look it up.
+    if (s.flag_vista_numeri) {
+        if (sel == s.selezione.end() || sel->second < 0 ||
+            static_cast<std::size_t>(sel->second) >= rapporto().size())
+            return;
+        const std::string km = num_plain(rapporto()[static_cast<std::size_t>(sel->second)].km);
+        screen_.caption(qrb_error, km);
+        screen_.caption(kmerr, km);
+        screen_.background(kmerr, colours::kRed);
+        for (std::string_view b : {vis_log, conf_err_RST})
+            screen_.enabled(b, true);
+        return;
+    }
+    if (sel == s.selezione.end() || sel->second < 0 || riepilogo_durata_ == 1 ||
+        static_cast<std::size_t>(sel->second) >= righe_.size())
+        return;
+    const RigaErroreOrario& r = righe_[static_cast<std::size_t>(sel->second)];
+    s.vista_errore_tempo = true;
+    const std::string km = num_plain(r.km);
+    screen_.caption(qrb_error, km);
+    screen_.caption(kmerr, km);
+    screen_.background(kmerr, colours::kRed);
+    for (std::string_view b : {vis_log, conf_err_time, convalida_qso_time})
+        screen_.enabled(b, true);
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Booking and waiving a time row.
+
+void ControlliErrori::layout_dopo_prenotazione(StationRun&, bool con_ordina) {
+    ConsoleState& s = console_.stato();
+    screen_.visible(Frame_Log_errori_tempo, false);
+    s.frame_log_errori_tempo_visibile = false;
+    screen_.visible(Frame_Classifica_gene_banda, true);
+    for (std::string_view b : {elenco, Solo_Classifica, torna_menu, unici, cek_rst, aggiorna_punt_class})
+        screen_.visible(b, true);
+    if (con_ordina)
+        screen_.visible(ordina, true);
+    screen_.visible(Picture_semaf, true);
+}
+
+void ControlliErrori::vai_agli_unici(StationRun& run) {
+    console_.stato().vista_errore_tempo = false;
+    run.driver.avvia_unici();
+}
+
+void ControlliErrori::conf_err_time_Click() {
+    ConsoleState& s = console_.stato();
+    StationRun run = this->run();
+    StationCheck& st = run.stazione;
+    layout_dopo_prenotazione(run, true);
+    screen_.background(kmerr, Colour::button_face());
+
+    const auto sel = s.selezione.find(Lista_err_orario);
+    if (sel != s.selezione.end() && sel->second >= 0 && riepilogo_durata_ == 0 &&
+        static_cast<std::size_t>(sel->second) < righe_.size()) {
+        const RigaErroreOrario r = righe_[static_cast<std::size_t>(sel->second)];
+        Prenotazione p;
+        p.partner = r.partner;
+        p.regola = RegolaPenalita::Partner;
+        p.messaggio_rifiuto = messaggio_rifiuto(primo_pezzo_rifiuto(r.partner), true);
+        p.voce = voce_time(r.partner, r.ricevuto, r.ora_esame, r.ora_partner, left(r.marca(), 4), r.km);
+        p.km = r.km;
+        p.coda_errore = std::string(msg_errori::kCodaConfErrTime);
+        if (prenota_errore(run, p) != EsitoPrenotazione::Scritta)
+            return;
+        confermato_ = false;
+        screen_.visible(aggiorna_punt_class, true);
+        togli_riga(static_cast<std::size_t>(sel->second));
+        screen_.caption(qrb_error, num_plain(r.km));
+        st.n_errori_orario = static_cast<int>(righe_.size());
+        screen_.caption(ctl::errori::n_errori_time, std::to_string(righe_.size()));
+        if (st.unici_terminati == 0 && st.n_dubbi_locatore == 0 && st.n_errori_orario == 0) {
+            screen_.background(unici, colours::kGreen);
+            screen_.enabled(unici, true);
+            screen_.enabled(elenco, false);
+        }
+        if (st.unici_terminati == 1 && righe_.empty() && st.n_dubbi_locatore == 0 &&
+            st.n_errori_orario == 0) {
+            accendi_conferma(screen_);
+            s.vista_errore_tempo = false;
+        }
+    }
+
+    // The continuation, also after a press with no row selected.
+    if (riepilogo_durata_ == 0 && !righe_.empty()) {
+        console_.seleziona(Lista_err_orario, 0);
+    } else if (riepilogo_durata_ == 0) {
+        screen_.background(kmerr, Colour::button_face());
+        for (std::string_view b : {conf_err_time, vis_log, convalida_qso_time, conf_err_RST})
+            screen_.enabled(b, false);
+        riepilogo(run, false, st.call_in_esame);
+    }
+    screen_.text(indice_loc, std::to_string(st.n_errori_lista));
+    screen_.text(indice_cal, std::to_string(st.n_errori_lista));
+    if (riepilogo_durata_ == 1)
+        st.n_errori_orario = 0;
+    if (st.unici_terminati == 1 && st.n_dubbi_locatore == 0 && st.n_errori_orario == 0) {
+        screen_.enabled(unici, true);
+        screen_.background(unici, colours::kGreen);
+        screen_.enabled(elenco, false);
+    }
+    if (!s.stato_visualizza_doppi && run.driver.lista_dubbi().empty() && st.n_errori_orario == 0)
+        vai_agli_unici(run);
+    if (st.unici_terminati == 1 && st.n_dubbi_locatore > 0 && st.n_errori_orario == 0 && righe_.empty())
+        s.vista_errore_tempo = false;
+}
+
+void ControlliErrori::convalida_qso_time_Click() {
+    ConsoleState& s = console_.stato();
+    StationRun run = this->run();
+    StationCheck& st = run.stazione;
+    // The list holds report rows: the row is waived as a booking goes on, with no duration line.
+    if (scambi_ != nullptr && s.flag_vista_numeri && riepilogo_durata_ == 0) {
+        scambi_->convalida_riga_rapporto(run);
+        return;
+    }
+    int linea = 1;
+    const auto segnala = [&](const std::exception& e) {
+        if (error_number_of(e) == errnum::kPathFileAccess)
+            dialogs_.message(msg_errori::kProtetto);
+        else
+            dialogs_.message(errore_imprevisto(e, linea, msg_errori::kCodaConvalida));
+    };
+    in_trappola(segnala, [&] {
+        layout_dopo_prenotazione(run, false);
+
+        linea = 2;
+        const auto sel = s.selezione.find(Lista_err_orario);
+        if (sel != s.selezione.end() && sel->second >= 0 && riepilogo_durata_ == 0 &&
+            static_cast<std::size_t>(sel->second) < righe_.size()) {
+            togli_riga(static_cast<std::size_t>(sel->second));
+            st.n_errori_orario = static_cast<int>(righe_.size());
+            screen_.caption(ctl::errori::n_errori_time, std::to_string(righe_.size()));
+            screen_.background(kmerr, Colour::button_face());
+            if (st.unici_terminati == 1 && righe_.empty() && st.n_dubbi_locatore == 0) {
+                accendi_conferma(screen_);
+                s.vista_errore_tempo = false;
+            }
+            linea = 3;
+            if (!righe_.empty())
+                console_.seleziona(Lista_err_orario, 0);
+        }
+
+        linea = 4;
+        const bool vuota = riepilogo_durata_ == 0 && righe_.empty();
+        if (vuota) {
+            for (std::string_view b : {conf_err_time, vis_log, convalida_qso_time, conf_err_RST})
+                screen_.enabled(b, false);
+            riepilogo(run, false, st.call_in_esame);
+        }
+
+        linea = 5;
+        screen_.visible(Frame_Classifica_gene_banda, true);
+
+        linea = 6;
+        const bool lista_vuota = riepilogo_durata_ == 0 && righe_.empty();
+        if (st.unici_terminati == 1 && lista_vuota && st.n_dubbi_locatore == 0 && st.n_errori_orario == 0) {
+            Cek_pro_Click(run);
+            if (provincia().empty()) {
+                accendi_conferma(screen_);
+                aggiorna_punt_class_Click(run);
+            }
+        }
+
+        linea = 7;
+        if (st.mostra_aggiorna != 1) {
+            const bool dubbi_vuoti = run.driver.lista_dubbi().empty();
+            if (dubbi_vuoti && lista_vuota) {
+                screen_.enabled(unici, true);
+                screen_.background(unici, colours::kGreen);
+                screen_.enabled(elenco, false);
+            }
+            if (riepilogo_durata_ == 1)
+                st.n_errori_orario = 0;
+            if (st.n_dubbi_locatore == 0 && st.n_errori_orario == 0) {
+                screen_.enabled(unici, true);
+                screen_.background(unici, colours::kGreen);
+                screen_.enabled(elenco, false);
+            }
+            if (dubbi_vuoti && st.n_errori_orario == 0) {
+                screen_.refresh();
+                vai_agli_unici(run);
+            }
+            if (s.controllo_saltato && riepilogo_durata_ == 0 && righe_.empty())
+                aggiorna_punt_class_Click(run);
+        }
+    });
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// The report and province checks.
+
+void ControlliErrori::cek_rst_Click(StationRun& run) {
+    if (!scambi_) {
+        run.console.abilita_pulsanti();
+        return;
+    }
+    righe_.clear();
+    riepilogo_durata_ = 0;
+    scambi_->cek_rst_Click(run);
+}
+
+void ControlliErrori::Cek_pro_Click(StationRun& run) {
+    if (!scambi_) {
+        run.console.abilita_pulsanti();
+        return;
+    }
+    scambi_->Cek_pro_Click(run);
+}
+
+void ControlliErrori::cek_rst_Click() {
+    StationRun r = run();
+    cek_rst_Click(r);
+}
+
+void ControlliErrori::Cek_pro_Click() {
+    StationRun r = run();
+    Cek_pro_Click(r);
+}
+
+void ControlliErrori::convalida_qso_prov_Click() {
+    StationRun r = run();
+    if (scambi_)
+        scambi_->convalida_qso_prov_Click(r);
+}
+
+} // namespace volpe

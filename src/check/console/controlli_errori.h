@@ -1,0 +1,122 @@
+#pragma once
+// The error checks of the console (`ErrorChecks`): the time check and its duplicate view, the booking and
+// the waiving of a time error, the score confirmation that closes a station, and the reset of a station's
+// score to what it claimed.
+//
+// The rows of the time check are kept here as values (`RigaErroreOrario`); `Lista_err_orario` shows their
+// text and the bookings read the values. Every handler changes only this object's state, the station and
+// console state it is handed, and the window through `Screen`; it asks only through `Dialogs`. A handler
+// that meets an unexpected error shows the unexpected-error message and returns; the two data faults that
+// must end the program (a time field with a non-digit, more pool lines than the program holds) throw
+// `EndProgram`.
+//
+// The report and province checks (`cek_rst_Click`, `Cek_pro_Click`) and the waiver of a report row belong to
+// their own engine (`ExchangeChecks`, given at construction); without it they only bring the console's
+// buttons back.
+
+#include "check/exchange/exchange_checks.h"
+#include "check/exchange/province_check.h"
+#include "check/exchange/report_check.h"
+#include "check/run/station_driver.h"
+#include "check/time/time_check.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace volpe {
+
+class ExchangeChecks;
+
+class ControlliErrori : public ErrorChecks {
+public:
+    // Registers the row click of `Lista_err_orario`. `driver`: the chain whose station and snapshot the
+    // buttons work on; `scambi`: the engine of the report and province checks (none: their buttons only
+    // bring the console's buttons back).
+    ControlliErrori(CheckConsole& console, Screen& screen, Dialogs& dialogs, StationDriver& driver,
+                    ExchangeChecks* scambi);
+
+    // ErrorChecks.
+    void control_time_Click(StationRun& run) override;
+    void cek_rst_Click(StationRun& run) override;
+    void Cek_pro_Click(StationRun& run) override;
+    void aggiorna_punt_class_Click(StationRun& run) override;
+    void visualizza_qso_doppi_Click(StationRun& run) override;
+
+    // The buttons of the time rows and the console's menu items (the window calls these).
+    void control_time_Click();
+    void conf_err_time_Click();
+    void convalida_qso_time_Click();
+    void aggiorna_punt_class_Click();
+    void visualizza_qso_doppi_Click();
+    void visualizza_doppi_Click(bool spuntato);
+    void Azzera_punteggio_Click();
+    // The row click of `Lista_err_orario`.
+    void Lista_err_orario_Click();
+
+    // The bookings of the report/serial rows (`Lista_err_orario` while it shows them) and of the province
+    // rows (`Lista_err_prov`), with their continuations to the province check and the score confirmation.
+    void conf_err_RST_Click();
+    void conf_err_PRO_Click();
+    // The buttons of the report and province checks, run on the station in hand.
+    void cek_rst_Click();
+    void Cek_pro_Click();
+    void convalida_qso_prov_Click();
+    // Lists report or province rows as the exchange checks do (the list shows their texts, the bookings read
+    // their values); an empty vector empties the list.
+    void mostra_righe_rapporto(std::vector<RigaErrRapporto> righe);
+    void mostra_righe_provincia(std::vector<RigaErrProvincia> righe);
+    template <class Riga, class Voce>
+    void prenota_riga_scambio(std::vector<Riga>& righe, std::string_view lista, Voce voce,
+                              std::string_view coda, void (ControlliErrori::*mostra)(std::vector<Riga>),
+                              bool da_provincia);
+    const std::vector<RigaErrRapporto>& righe_rapporto() { return rapporto(); }
+    const std::vector<RigaErrProvincia>& righe_provincia() { return provincia(); }
+    // The report and province checks, nullptr when none were given.
+    ExchangeChecks* scambi() { return scambi_; }
+
+    // What the checks hold: the time rows listed now, and whether the list shows the duration summary.
+    const std::vector<RigaErroreOrario>& righe_orario() const { return righe_; }
+    int riepilogo_durata() const { return riepilogo_durata_; }
+    int n_errori_tempo() const { return n_errori_tempo_; }
+
+private:
+    StationRun run();
+    void svuota_lista();
+    void mostra_righe();
+    void togli_riga(std::size_t indice);
+    // The duration summary of the station (listed, and its tempi.txt line appended); false, after the
+    // message, when the span cannot be taken.
+    bool riepilogo(StationRun& run, bool nel_controllo, const std::string& call_tempi);
+    void layout_dopo_prenotazione(StationRun& run, bool con_ordina);
+    void vai_agli_unici(StationRun& run);
+    // The end of a report or province booking: the province check and the score confirmation when the
+    // chain has reached them.
+    void dopo_prenotazione_scambi(StationRun& run, bool da_provincia);
+    // The unique-call and locator panels brought back to rest for the next station: what the not-in-log
+    // check hid shown again, the frame's title and messages reset.
+    void riposa_pannelli_unici();
+    // The confirmation itself, without the once-per-press guard.
+    void conferma_punteggio(StationRun& run);
+
+    CheckConsole& console_;
+    Screen& screen_;
+    Dialogs& dialogs_;
+    StationDriver& driver_;
+    ExchangeChecks* scambi_;
+    std::vector<RigaErroreOrario> righe_;
+    std::vector<RigaErrRapporto>& rapporto() { return scambi_ ? scambi_->righe_rapporto() : senza_rapporto_; }
+    std::vector<RigaErrProvincia>& provincia() {
+        return scambi_ ? scambi_->righe_provincia() : senza_provincia_;
+    }
+    // The rows while no exchange checks are made (only `mostra_righe_*` fills them).
+    std::vector<RigaErrRapporto> senza_rapporto_;
+    std::vector<RigaErrProvincia> senza_provincia_;
+    int riepilogo_durata_ = 0;
+    int n_errori_tempo_ = 0;
+    // The station's score block was appended and nothing was booked since: a second confirmation in the same
+    // course (a skipped station whose report check empties its list) does nothing.
+    bool confermato_ = false;
+};
+
+} // namespace volpe

@@ -1,0 +1,210 @@
+// The score confirmation that closes a station (`aggiorna_punt_class_Click`) and the reset of its score to
+// what it claimed (`Azzera_punteggio_Click`).
+#include "check/console/controlli_errori.h"
+#include "check/run/console_controls.h"
+#include "check/run/error_controls.h"
+#include "check/run/error_list.h"
+#include "check/run/error_messages.h"
+#include "common/call_rule.h"
+#include "common/error_trap.h"
+#include "common/errors.h"
+#include "common/line_file.h"
+#include "common/text.h"
+#include "contest/classification_file.h"
+#include "contest/classification_rows.h"
+#include "contest/error_list_path.h"
+#include "contest/program_lock.h"
+#include "contest/transazione.h"
+
+namespace volpe {
+
+using namespace ctl::check;
+
+void ControlliErrori::aggiorna_punt_class_Click() {
+    StationRun r = run();
+    aggiorna_punt_class_Click(r);
+}
+
+void ControlliErrori::aggiorna_punt_class_Click(StationRun& run) {
+    // One confirmation per course of the chain: a second one before anything else was booked would put the
+    // row back twice and append a second score block.
+    if (confermato_)
+        return;
+    conferma_punteggio(run);
+}
+
+void ControlliErrori::riposa_pannelli_unici() {
+    for (std::string_view t : {totlogesteri, log_uguali, log_diverso})
+        screen_.text(t, "");
+    for (std::string_view b : {QSO_ok, convalida_qso_time, messaggio_unici})
+        screen_.background(b, Colour::button_face());
+    // The unique-call frame as the next station's check expects it: the not-in-log check hid the probable
+    // call and the lists of the unique calls and renamed the frame.
+    screen_.visible(messaggio_locatore, true);
+    screen_.background(messaggio_locatore, colours::kLightRed);
+    screen_.visible(troppi_numeri, false);
+    for (std::string_view c :
+         {List2_unici, Call_unici, lista_call_unici, num_unici, indice_cal, cerca_probabile,
+          Prob_call_corretto, Label1, Label14, Label18, Label13, call_scorretto, Label32})
+        screen_.visible(c, true);
+    for (std::string_view c : {lista_notlog, Label_info_not})
+        screen_.visible(c, false);
+    screen_.caption(Label22, " UNICI / ERRATI");
+    screen_.enabled(cerca_qso2, true);
+}
+
+void ControlliErrori::conferma_punteggio(StationRun& run) {
+    // The confirmation writes the station's files: only under the lock of the program folder.
+    if (!cartella_riservata(console_.contesto().paths, dialogs_))
+        return;
+    ConsoleState& s = console_.stato();
+    ClassificaInMano& classifica = console_.classifica();
+    StationCheck& st = run.stazione;
+    int linea = 1;
+    in_trappola(dialogs_, linea, msg_errori::kCodaAggiorna, [&] {
+        screen_.visible(Lista_err_prov, false);
+        riposa_pannelli_unici();
+        s.troppi_numeri_visibile = false;
+        s.flag_vista_numeri = false;
+
+        linea = 3;
+        if (classifica.righe().empty()) {
+            dialogs_.message(msg_errori::kCaricareClassifica);
+            return;
+        }
+
+        linea = 4;
+        if (s.frame_log_errori_tempo_visibile) {
+            screen_.visible(Frame_Log_errori_tempo, false);
+            s.frame_log_errori_tempo_visibile = false;
+        }
+        screen_.background(infoloc, Colour::button_face());
+        screen_.caption(infoloc, "");
+        for (std::string_view l : {Lista_dubbi, Lista_locatori})
+            screen_.list_clear(l);
+        svuota_lista();
+        riepilogo_durata_ = 0;
+        s.n_segnalazioni = 0;
+        screen_.background(kmerr, Colour::button_face());
+        screen_.enabled(unici, false);
+        screen_.visible(Frame_unici, false);
+        s.frame_unici_visibile = false;
+        screen_.visible(Frame_Controllo_locatori, true);
+        s.frame_controllo_locatori_visibile = true;
+
+        linea = 5;
+        // The station's row goes back onto the station's own row, found by its call: the rows may have been
+        // sorted since the station was taken.
+        std::string riga = cut(console_.in_esame().evidenzia(), 122);
+        if (s.controllo_saltato)
+            riga = riga_non_esaminata(riga);
+        if (const auto k = classifica.sostituisci_riga_stazione(riga))
+            console_.in_esame().riga_ritrovata(static_cast<int>(*k));
+        console_.in_esame().aggiorna_riga(riga);
+
+        linea = 6;
+        // The backup of the classification, the classification sorted with the station's row and the
+        // station's score block are one change of the files: one commit per confirmed station.
+        const ContestPaths& paths = console_.contesto().paths;
+        Transazione chiusura(paths);
+        std::optional<CheckConsole::ClassificaOrdinata> ordinata;
+        if (!classifica.file().empty()) {
+            std::string scorta;
+            scorta.reserve(classifica.righe().size() * 124);
+            for (const std::string& r : classifica.righe()) {
+                scorta.append(r, 0, std::min<std::size_t>(r.size(), 122));
+                scorta += "\r\n";
+            }
+            chiusura.sostituisci(classifica.file() + "_scorta", std::move(scorta));
+            int linea_ordina = 0;
+            ordinata = console_.classifica_ordinata(linea_ordina);
+            chiusura.sostituisci(classifica.file(), ordinata->byte);
+        }
+
+        linea = 7;
+        screen_.enabled(aggiorna_punt_class, false);
+        screen_.background(aggiorna_punt_class, Colour::button_face());
+        const double dichiarati = val(console_.in_esame().qrb_ufficioso());
+        const double finale = val(console_.in_esame().qrb_ufficiale_finale());
+        screen_.caption(qrb_error, num_plain(dichiarati - finale));
+
+        linea = 8;
+        if (call_ammesso(st.call_in_esame) &&
+            (console_.classifica().categoria() == "1A" || console_.classifica().categoria() == "2A")) {
+            const auto percorso = percorso_lista_errori(paths, classifica.categoria(), st.call_in_esame);
+            chiusura.aggiungi(percorso, join_crlf(blocco_punteggio_finale(dichiarati, finale)),
+                              join_crlf(intestazione_ricreata(dati_intestazione(run))));
+        }
+        try {
+            chiusura.esegui();
+        } catch (const ErroreTransazione& e) {
+            if (!e.ripristinato())
+                dialogs_.message(msg_transazione::file_non_ripristinati(e.non_ripristinati()));
+            throw;
+        }
+        confermato_ = true;
+        if (ordinata)
+            console_.classifica_scritta(std::move(*ordinata));
+
+        linea = 9;
+        screen_.caption(Text3, "");
+        screen_.enabled(load_cla_banda, true);
+        screen_.visible(List_errori, false);
+        s.list_errori_visibile = false;
+        screen_.caption(vis_err, "Visualizza errori");
+        screen_.background(vis_err, Colour::button_face());
+        screen_.visible(ordina, true);
+        screen_.enabled(ordina, true);
+        screen_.background(ordina, colours::kGreen);
+        s.classifica_da_salvare = true;
+        screen_.visible(Bar2, false);
+        console_.nascondi_archivio();
+        screen_.focus(ordina);
+        if (ordinata)
+            console_.ordina_dopo_conferma();
+        else
+            console_.ordina_Click();
+    });
+}
+
+void ControlliErrori::Azzera_punteggio_Click() {
+    StationRun run = this->run();
+    StationCheck& st = run.stazione;
+    if (st.call_in_esame.empty() || console_.classifica().righe().empty()) {
+        dialogs_.message(msg_errori::kAzzeraNessunaStazione);
+        return;
+    }
+    const Answer a =
+        dialogs_.show(MessageBox{std::string(msg_errori::kAzzeraDomanda1) + st.call_in_esame +
+                                     std::string(msg_errori::kAzzeraDomanda2),
+                                 std::string(msg_errori::kAzzeraTitolo), Buttons::YesNo, Icon::Question, 2});
+    if (a != Answer::Yes)
+        return;
+    const bool riuscito = in_trappola(dialogs_, 1, msg_errori::kCodaAggiorna, [&] {
+        // The row rebuilt with no error: figures at zero, no ODX mark, the claimed score as final.
+        st.n_errori_classifica = 0;
+        st.km_persi = 0;
+        st.odx_penalizzato = 0;
+        cancella_marca_odx(st.riga_classifica);
+        st.qrb_ufficiale = val(console_.in_esame().qrb_ufficioso());
+        console_.in_esame().aggiorna_qrb_finale(num_plain(st.qrb_ufficiale));
+        screen_.caption(QRB_ufficiale_finale, console_.in_esame().qrb_ufficiale_finale());
+        console_.in_esame().aggiorna_riga(st.riga_classifica_nuova());
+        screen_.caption(evidenzia, console_.in_esame().evidenzia());
+        // The list back to what the intake wrote.
+        if (call_ammesso(st.call_in_esame) &&
+            (console_.classifica().categoria() == "1A" || console_.classifica().categoria() == "2A")) {
+            const auto percorso = percorso_lista_errori(console_.contesto().paths,
+                                                        console_.classifica().categoria(), st.call_in_esame);
+            if (auto righe = try_read_lines(percorso))
+                sostituisci_file(console_.contesto().paths, percorso,
+                                 join_crlf(lista_errori_tagliata(*righe)));
+        }
+        st.n_errori_lista = 0;
+    });
+    if (!riuscito)
+        return;
+    conferma_punteggio(run);
+}
+
+} // namespace volpe

@@ -1,0 +1,369 @@
+// The report and province steps of the check chain: the two checks, the province view and its waiver.
+#include "check/exchange/exchange_checks.h"
+
+#include "check/exchange/exchange_end.h"
+#include "check/run/console_controls.h"
+#include "check/run/error_controls.h"
+#include "common/error_trap.h"
+#include "common/errors.h"
+#include "common/text.h"
+#include "contest/contest_paths.h"
+
+#include <algorithm>
+
+namespace volpe {
+
+using namespace ctl::check;
+
+namespace {
+
+constexpr std::string_view kCodaConvalida = "   6 Contatta il fornitore del software";
+
+} // namespace
+
+std::string call_base(std::string_view call) {
+    const std::size_t p = call.rfind('/');
+    if (p == std::string_view::npos || p + 1 < 3)
+        return std::string(call);
+    if (p + 1 <= 5)
+        return std::string(call.substr(p + 1));
+    return std::string(call.substr(0, p));
+}
+
+void accendi_conferma(Screen& screen) {
+    screen.background(aggiorna_punt_class, colours::kGreen);
+    screen.enabled(aggiorna_punt_class, true);
+    screen.background(cek_rst, Colour::button_face());
+    screen.enabled(cek_rst, false);
+}
+
+ExchangeChecks::ExchangeChecks(CheckConsole& console, Screen& screen, Dialogs& dialogs, ErrorChecks& catena,
+                               LogSearches& ricerche)
+    : console_(console), ricerche_(ricerche), screen_(screen), dialogs_(dialogs), catena_(catena) {}
+
+const TabellaScambi& ExchangeChecks::tabella(StationRun& run, int passo) {
+    try {
+        fonte_.aggiorna(run.driver.snapshot());
+    } catch (const TabellaNonValida& e) {
+        termina_per_tabella(e, passo);
+    }
+    return fonte_.tabella();
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// The report and serial-number check.
+
+void ExchangeChecks::cek_rst_Click(StationRun& run) {
+    ConsoleState& s = console_.stato();
+    StationCheck& st = run.stazione;
+    const CheckOptions& opzioni = console_.contesto().opzioni;
+    int passo = 1;
+    const auto segnala = [&](const std::exception& e) {
+        dialogs_.message(" ERRORE non previsto in 'cek_rst' alla riga: " + std::to_string(passo) +
+                         riga_causa(e));
+    };
+    in_trappola(segnala, [&] {
+        screen_.visible(Frame_Controllo_locatori, true);
+        s.frame_controllo_locatori_visibile = true;
+        screen_.visible(Attendi_calcolo, true);
+        screen_.visible(messaggio_locatore, true);
+        screen_.visible(List2_unici, true);
+        screen_.visible(lista_notlog, false);
+        for (std::string_view c : {Label_info_not, Label_err_di_time, Label_extra_info_not})
+            screen_.visible(c, false);
+        screen_.visible(Label_err_di_rst, true);
+        screen_.caption(Label25, " Errori di RAPPORTO");
+        screen_.visible(vis, false);
+        for (std::string_view t : {totlogesteri, log_uguali, log_diverso})
+            screen_.text(t, "");
+        screen_.enabled(cek_rst, false);
+        // A province list of an earlier run is not this station's.
+        screen_.visible(Lista_err_prov, false);
+        ricerche_.stato().lista_err_prov_visibile = false;
+
+        passo = 2;
+        s.controllo_rst_eseguito = true;
+        screen_.visible(Frame_chk_rst, false);
+        screen_.visible(Frame_unici, false);
+        s.frame_unici_visibile = false;
+        screen_.refresh();
+        screen_.list_clear(Lista_err_orario);
+        run.driver.lista_err_orario().clear();
+        rapporto_.clear();
+        screen_.visible(ctl::errori::Bar1, true);
+        screen_.visible(BarI, true);
+
+        passo = 3;
+        const TabellaScambi& t = tabella(run, passo);
+        st.call_in_esame = console_.in_esame().call_con_barre();
+        const std::string call = st.call_in_esame;
+        if (const auto titolo = intestazione_err_rapporto(call.size()))
+            screen_.caption(Label11, *titolo);
+
+        passo = 4;
+        BarreConfronto barre(screen_, ctl::errori::Bar1, BarI, t.size());
+        EsitoRapporto esito =
+            controllo_rapporto(t, call, OpzioniRapporto{rst_num_, opzioni.NO_piumeno1.valore == 1}, &barre);
+        barre.fine();
+        rapporto_ = std::move(esito.righe);
+        for (const RigaErrRapporto& r : rapporto_) {
+            screen_.list_add(Lista_err_orario, r.testo);
+            run.driver.lista_err_orario().push_back(r.testo);
+        }
+        console_.imposta_barra_orizzontale(Lista_err_orario);
+
+        passo = 5;
+        mostra_esito(Lista_err_orario, rapporto_.size(), " Errori di RAPPORTO",
+                     messaggio_esito(esito.elencati, esito.confrontati, run.librerie.n_qso_esame()));
+        for (std::string_view b : {vis_log, conf_err_time, convalida_qso_time, conf_err_RST})
+            screen_.enabled(b, false);
+
+        passo = 6;
+        const bool in_sospeso = st.n_dubbi_locatore != 0 || st.n_errori_orario != 0;
+        if (!ricerche_.stato().call_unici.empty() && !in_sospeso) {
+            screen_.background(unici, colours::kGreen);
+            screen_.enabled(unici, true);
+            screen_.enabled(elenco, false);
+        }
+        if (rapporto_.empty() && !in_sospeso) {
+            Cek_pro_Click(run);
+            if (provincia_.empty()) {
+                accendi_conferma(screen_);
+                for (std::string_view b : {database, Tutti_call, Tutti_loc})
+                    screen_.enabled(b, false);
+            }
+        }
+        if (!rapporto_.empty() || !provincia_.empty())
+            screen_.background(kmerr, colours::kRed);
+
+        passo = 7;
+        screen_.visible(Frame_chk_rst, false);
+        s.flag_vista_numeri = true;
+        screen_.visible(cerca_qso2, false);
+        screen_.visible(cerca_senza_like, true);
+        screen_.background(Picture_semaf, colours::kGreen);
+        console_.abilita_pulsanti();
+
+        passo = 8;
+        bool confermato = false;
+        if (st.mostra_aggiorna == 1 && rapporto_.empty() && provincia_.empty() && !in_sospeso) {
+            accendi_conferma(screen_);
+            catena_.aggiorna_punt_class_Click(run);
+            confermato = true;
+        }
+        if (!rapporto_.empty())
+            console_.seleziona(Lista_err_orario, 0);
+        // After "SALTA" an empty check ends the station with the confirmation, once.
+        if (s.controllo_saltato && rapporto_.empty() && !confermato)
+            catena_.aggiorna_punt_class_Click(run);
+    });
+}
+
+// The end of either check's computation: the wait over, the count of rows listed, the list in black and the
+// buttons of the doubts' frame put back; `titolo` heads the list and `messaggio` gives the counts.
+void ExchangeChecks::mostra_esito(std::string_view lista, std::size_t righe, std::string_view titolo,
+                                  const std::string& messaggio) {
+    screen_.visible(Attendi_calcolo, false);
+    screen_.refresh();
+    screen_.visible(ctl::errori::Bar1, false);
+    screen_.visible(BarI, false);
+    screen_.caption(ctl::errori::n_errori_time, std::to_string(righe));
+    screen_.foreground(lista, Colour::rgb(0, 0, 0));
+    screen_.background(kmerr, Colour::button_face());
+    screen_.enabled(vis_log, true);
+    screen_.enabled(convalida_qso_time, true);
+    for (std::string_view b : {conferma_errore, errore_call}) {
+        screen_.enabled(b, false);
+        screen_.background(b, Colour::button_face());
+    }
+    screen_.enabled(QSO_ok, false);
+    screen_.caption(Label25, titolo);
+    screen_.text(Messaggio, messaggio);
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// The province check and its waiver.
+
+void ExchangeChecks::Cek_pro_Click(StationRun& run) {
+    ConsoleState& s = console_.stato();
+    int passo = 1;
+    const auto segnala = [&](const std::exception& e) {
+        dialogs_.message(" ERRORE non previsto in 'cek_rst' alla riga: " + std::to_string(passo) +
+                         riga_causa(e));
+    };
+    in_trappola(segnala, [&] {
+        screen_.visible(Lista_err_prov, true);
+        ricerche_.stato().lista_err_prov_visibile = true;
+        screen_.visible(Attendi_calcolo, true);
+        screen_.background(cek_rst, Colour::button_face());
+        screen_.enabled(cek_rst, false);
+        screen_.background(Cek_pro, Colour::rgb(128, 255, 128));
+        screen_.enabled(Cek_pro, false);
+        screen_.caption(Label25, " Errori di PROVINCE");
+        screen_.visible(Label_err_di_time, false);
+        screen_.visible(Label_err_di_rst, false);
+        screen_.visible(Label_err_di_prov, true);
+
+        passo = 2;
+        screen_.visible(Frame_chk_rst, false);
+        screen_.visible(Frame_unici, false);
+        s.frame_unici_visibile = false;
+        screen_.visible(Frame_Controllo_locatori, true);
+        s.frame_controllo_locatori_visibile = true;
+        screen_.refresh();
+        screen_.list_clear(Lista_err_prov);
+        provincia_.clear();
+        s.selezione.insert_or_assign(std::string(Lista_err_prov), -1);
+        screen_.visible(ctl::errori::Bar1, true);
+        screen_.visible(BarI, true);
+
+        passo = 3;
+        const TabellaScambi& t = tabella(run, passo);
+        run.stazione.call_in_esame = console_.in_esame().call_con_barre();
+        const std::string call = run.stazione.call_in_esame;
+        screen_.caption(Label11, kIntestazioneErrProvincia);
+
+        passo = 4;
+        const StoreSnapshot& snapshot = run.snapshot;
+        BarreConfronto barre(screen_, ctl::errori::Bar1, BarI, t.size());
+        EsitoProvincia esito = controllo_provincia(
+            t, call, [&snapshot](std::string_view c) { return snapshot.provincia(c); }, &barre);
+        barre.fine();
+        provincia_ = std::move(esito.righe);
+        for (const RigaErrProvincia& r : provincia_)
+            screen_.list_add(Lista_err_prov, r.testo);
+        console_.imposta_barra_orizzontale(Lista_err_prov);
+
+        passo = 5;
+        mostra_esito(Lista_err_prov, provincia_.size(), " Errori di Province",
+                     messaggio_esito(esito.elencati, esito.confrontati, run.librerie.n_qso_esame()));
+
+        passo = 6;
+        if (!provincia_.empty()) {
+            for (std::string_view b : {vis_log, conf_err_time, convalida_qso_time, conf_err_RST})
+                screen_.enabled(b, false);
+            screen_.visible(conf_err_PRO, true);
+            screen_.enabled(conf_err_PRO, true);
+            screen_.visible(convalida_qso_prov, true);
+            screen_.enabled(aggiorna_punt_class, false);
+            screen_.background(kmerr, colours::kRed);
+        }
+        screen_.visible(Frame_chk_rst, false);
+        console_.abilita_pulsanti();
+        if (!provincia_.empty())
+            console_.seleziona(Lista_err_prov, 0);
+    });
+}
+
+void ExchangeChecks::convalida_qso_prov_Click(StationRun& run) {
+    ConsoleState& s = console_.stato();
+    StationCheck& st = run.stazione;
+    int passo = 1;
+    in_trappola(dialogs_, passo, kCodaConvalida, [&] {
+        apri_convalida(
+            {elenco, Solo_Classifica, torna_menu, unici, cek_rst, aggiorna_punt_class, Picture_semaf});
+
+        passo = 2;
+        if (const auto k = riga_scelta(Lista_err_prov, provincia_.size())) {
+            // The QSO counts as correct: its row goes, nothing is written to the error list.
+            provincia_.erase(provincia_.begin() + static_cast<std::ptrdiff_t>(*k));
+            mostra_lista_provincia();
+            dopo_riga_convalidata(st, Lista_err_prov, provincia_.size());
+        }
+
+        passo = 3;
+        screen_.visible(Frame_Classifica_gene_banda, true);
+        const bool finito = st.unici_terminati == 1 && provincia_.empty() && st.n_dubbi_locatore == 0 &&
+                            st.n_errori_orario == 0;
+        bool confermato = false;
+        if (finito) {
+            accendi_conferma(screen_);
+            catena_.aggiorna_punt_class_Click(run);
+            confermato = true;
+        }
+        if (st.mostra_aggiorna == 1)
+            return;
+        // After "SALTA" the last row waived ends the station with the confirmation, once.
+        if (s.controllo_saltato && provincia_.empty() && !confermato)
+            catena_.aggiorna_punt_class_Click(run);
+    });
+}
+
+void ExchangeChecks::convalida_riga_rapporto(StationRun& run) {
+    ConsoleState& s = console_.stato();
+    StationCheck& st = run.stazione;
+    int passo = 1;
+    in_trappola(dialogs_, passo, kCodaConvalida, [&] {
+        apri_convalida({elenco, Solo_Classifica, torna_menu, unici, cek_rst, aggiorna_punt_class});
+
+        passo = 2;
+        if (const auto k = riga_scelta(Lista_err_orario, rapporto_.size())) {
+            rapporto_.erase(rapporto_.begin() + static_cast<std::ptrdiff_t>(*k));
+            mostra_lista_rapporto(run);
+            dopo_riga_convalidata(st, Lista_err_orario, rapporto_.size());
+        }
+        if (rapporto_.empty())
+            for (std::string_view b : {conf_err_time, vis_log, convalida_qso_time, conf_err_RST})
+                screen_.enabled(b, false);
+
+        passo = 3;
+        bool confermato = false;
+        if (st.unici_terminati == 1 && rapporto_.empty() && st.n_errori_orario == 0 &&
+            st.n_dubbi_locatore == 0) {
+            Cek_pro_Click(run);
+            if (provincia_.empty()) {
+                accendi_conferma(screen_);
+                catena_.aggiorna_punt_class_Click(run);
+                confermato = true;
+            }
+        }
+        // After "SALTA" the last row waived ends the station with the confirmation, once.
+        if (s.controllo_saltato && rapporto_.empty() && !confermato)
+            catena_.aggiorna_punt_class_Click(run);
+    });
+}
+
+void ExchangeChecks::apri_convalida(std::initializer_list<std::string_view> pulsanti) {
+    screen_.visible(Frame_Log_errori_tempo, false);
+    console_.stato().frame_log_errori_tempo_visibile = false;
+    screen_.visible(Frame_Classifica_gene_banda, true);
+    for (std::string_view b : pulsanti)
+        screen_.visible(b, true);
+}
+
+std::optional<std::size_t> ExchangeChecks::riga_scelta(std::string_view lista, std::size_t righe) const {
+    const ConsoleState& s = console_.stato();
+    const auto sel = s.selezione.find(lista);
+    if (sel == s.selezione.end() || sel->second < 0 || static_cast<std::size_t>(sel->second) >= righe)
+        return std::nullopt;
+    return static_cast<std::size_t>(sel->second);
+}
+
+void ExchangeChecks::dopo_riga_convalidata(StationCheck& st, std::string_view lista, std::size_t righe) {
+    st.n_errori_orario = static_cast<int>(righe);
+    screen_.caption(ctl::errori::n_errori_time, std::to_string(righe));
+    screen_.background(kmerr, Colour::button_face());
+    if (righe != 0)
+        console_.seleziona(lista, 0);
+}
+
+void ExchangeChecks::mostra_lista_rapporto(StationRun& run) {
+    ConsoleState& s = console_.stato();
+    screen_.list_clear(Lista_err_orario);
+    run.driver.lista_err_orario().clear();
+    for (const RigaErrRapporto& r : rapporto_) {
+        screen_.list_add(Lista_err_orario, r.testo);
+        run.driver.lista_err_orario().push_back(r.testo);
+    }
+    s.selezione.insert_or_assign(std::string(Lista_err_orario), -1);
+}
+
+void ExchangeChecks::mostra_lista_provincia() {
+    ConsoleState& s = console_.stato();
+    screen_.list_clear(Lista_err_prov);
+    for (const RigaErrProvincia& r : provincia_)
+        screen_.list_add(Lista_err_prov, r.testo);
+    s.selezione.insert_or_assign(std::string(Lista_err_prov), -1);
+}
+
+} // namespace volpe

@@ -1,0 +1,92 @@
+#pragma once
+// The report and province steps of a station's check chain in the console: the report and serial-number
+// check (`cek_rst_Click`), the province check (`Cek_pro_Click`) and the waiver of a province row
+// (`convalida_qso_prov_Click`), over the station in hand (`StationRun`). Their rows are shown by the views
+// (`ErrorViews`).
+//
+// The rows listed are kept here with their values: the bookings and the views take the partner, the values
+// and the km from them, never from the text shown. The QSO table is built over the driver's snapshot by a
+// `FonteScambi` kept for the whole run. A check that meets a table it cannot take ends the program through
+// `EndProgram`; any other failure gives the program's unexpected-error message and the run ends.
+//
+// The score confirmation and the time step belong to the error checks that hold this object: they are
+// reached through the `ErrorChecks` given (`aggiorna_punt_class_Click`).
+
+#include "check/exchange/exchange_end.h"
+#include "check/exchange/fonte_scambi.h"
+#include "check/exchange/province_check.h"
+#include "check/exchange/report_check.h"
+#include "check/run/log_searches.h"
+#include "check/run/station_driver.h"
+#include "common/dialogs.h"
+
+#include <cstddef>
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace volpe {
+
+class ExchangeChecks {
+public:
+    // `catena`: the error checks whose score confirmation ends a check; `ricerche`: the searches, whose state
+    // the views read (whether the province list is shown, the unique calls left).
+    ExchangeChecks(CheckConsole& console, Screen& screen, Dialogs& dialogs, ErrorChecks& catena,
+                   LogSearches& ricerche);
+
+    void cek_rst_Click(StationRun& run);
+    void Cek_pro_Click(StationRun& run);
+    void convalida_qso_prov_Click(StationRun& run);
+    // `convalida_qso_time` on a report row: the row goes (nothing is written) and the chain goes on as after
+    // a report booking: the province check once the last row is gone, then the confirmation.
+    void convalida_riga_rapporto(StationRun& run);
+    // The check box "RST + NUM": ticked, the reports are compared with the numbers. Unticked at start.
+    void Check_RST_NUM_Click(bool spuntato) { rst_num_ = spuntato; }
+    bool rst_num() const { return rst_num_; }
+
+    // The rows listed and not yet booked or waived, in the order of their lists.
+    std::vector<RigaErrRapporto>& righe_rapporto() { return rapporto_; }
+    std::vector<RigaErrProvincia>& righe_provincia() { return provincia_; }
+    // The km of the row in view (`qrb_riga_errore`), set by the views.
+    const std::string& qrb_riga_errore() const { return qrb_riga_errore_; }
+    void imposta_qrb_riga_errore(std::string km) { qrb_riga_errore_ = std::move(km); }
+
+    FonteScambi& fonte() { return fonte_; }
+
+private:
+    // The table brought up to date; ends the program (after its messages) when it cannot be built.
+    const TabellaScambi& tabella(StationRun& run, int passo);
+    void mostra_lista_provincia();
+    void mostra_lista_rapporto(StationRun& run);
+    // The start of either waiver: the time errors' frame put away, the ranking frame and `pulsanti` shown.
+    void apri_convalida(std::initializer_list<std::string_view> pulsanti);
+    // The row chosen in `lista` when it is one of its `righe` rows.
+    std::optional<std::size_t> riga_scelta(std::string_view lista, std::size_t righe) const;
+    // After a row waived: the count of the `righe` rows left shown and the first of them chosen.
+    void dopo_riga_convalidata(StationCheck& st, std::string_view lista, std::size_t righe);
+    // The screen at the end of either check's computation.
+    void mostra_esito(std::string_view lista, std::size_t righe, std::string_view titolo,
+                      const std::string& messaggio);
+
+    CheckConsole& console_;
+    LogSearches& ricerche_;
+    Screen& screen_;
+    Dialogs& dialogs_;
+    ErrorChecks& catena_;
+    FonteScambi fonte_;
+    bool rst_num_ = false;
+    std::vector<RigaErrRapporto> rapporto_;
+    std::vector<RigaErrProvincia> provincia_;
+    std::string qrb_riga_errore_;
+};
+
+// The checks all done: the score confirmation lit and enabled, the report check put out.
+void accendi_conferma(Screen& screen);
+
+// The call under which a partner's log is filed: after a "/" at position 3 to 5 (a prefix dropped), before
+// one at position 6 or later (a suffix dropped), the call itself otherwise.
+std::string call_base(std::string_view call);
+
+} // namespace volpe

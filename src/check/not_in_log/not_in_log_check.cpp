@@ -1,0 +1,437 @@
+#include "check/not_in_log/not_in_log_check.h"
+
+#include "check/run/console_controls.h"
+#include "common/error_trap.h"
+#include "common/errors.h"
+#include "common/text.h"
+#include "contest/store_formats.h"
+
+#include <cmath>
+
+namespace volpe {
+
+using namespace ctl::check;
+
+namespace {
+
+constexpr std::string_view kCercaErroreCall = "Clicca per vedere eventuale errore nel call";
+constexpr std::string_view kSelezionaQso = " Seleziona un qso ";
+constexpr std::string_view kTitoloVisualizza = "Visualizza LOG";
+constexpr std::string_view kPoolMancante = " Manca un file del programma  'banda-Ita_somma_qso.qso'";
+constexpr std::string_view kCodaVediLog = "    09  Contatta il fornitore del software";
+constexpr std::string_view kTipoNotInLog = "NOT in LOG";
+constexpr std::string_view kCodaNotInLog = "   26 Contatta il fornitore del software";
+constexpr std::string_view kProtettoNotInLog = " Il file \xE8 protetto da scritura , accesso negato.";
+constexpr std::string_view kInUsoNotInLog = "  <il file \xE8 in uso da altro programma>";
+
+} // namespace
+
+VoceErrore voce_not_in_log(std::string_view partner12, std::string_view distanza) {
+    return VoceErrore{std::string(partner12),     "000",
+                      std::string(kTipoNotInLog), "",
+                      std::string(11, ' ') + "-", std::string(distanza)};
+}
+
+NotInLogCheck::NotInLogCheck(CheckConsole& console, StationDriver& driver, LogSearches& ricerche,
+                             Screen& screen, Dialogs& dialogs)
+    : console_(console), driver_(driver), ricerche_(ricerche), screen_(screen), dialogs_(dialogs) {
+    console_.gestore_lista(Lista_simili, [this] { Lista_simili_Click(); });
+    console_.gestore_pulsante(vedi_log2, [this] { vedi_log2_Click(); });
+    console_.gestore_pulsante(no_errore, [this] { no_errore_Click(); });
+    console_.gestore_pulsante(NO_in_log, [this] { NO_in_log_Click(); });
+    console_.gestore_pulsante(not_, [this] { premi_not(); });
+}
+
+int NotInLogCheck::selezionata() const {
+    const ConsoleState& s = console_.stato();
+    const auto it = s.selezione.find(Lista_simili);
+    if (it == s.selezione.end() || it->second < 0 ||
+        static_cast<std::size_t>(it->second) >= s.lista_simili.size())
+        return -1;
+    return it->second;
+}
+
+void NotInLogCheck::colora_verdetto() {
+    const int k = selezionata();
+    if (k < 0)
+        return;
+    const std::string& riga = console_.stato().lista_simili[static_cast<std::size_t>(k)];
+    if (riga.find("NOT in log") != std::string::npos) {
+        screen_.background(no_errore, Colour::button_face());
+        screen_.background(NO_in_log, colours::kLightRed);
+    } else if (riga.find("NO errore") != std::string::npos) {
+        screen_.background(no_errore, colours::kLightGreen);
+        screen_.background(NO_in_log, Colour::button_face());
+    }
+}
+
+void NotInLogCheck::prepara_lista() {
+    ConsoleState& s = console_.stato();
+    for (std::string_view c : {messaggio_locatore,
+                               List2_unici,
+                               Call_unici,
+                               troppi_numeri,
+                               cerca_probabile,
+                               Prob_call_corretto,
+                               indice_cal,
+                               Label1,
+                               Label14,
+                               Label32,
+                               call_scorretto,
+                               Label18,
+                               lista_call_unici,
+                               Label13,
+                               Line2,
+                               Line3,
+                               Line4,
+                               Line5,
+                               Line6,
+                               Line7})
+        screen_.visible(c, false);
+    s.troppi_numeri_visibile = false;
+    screen_.caption(Label22, " NOT in LOG");
+    s.lista_notlog.clear();
+    screen_.list_clear(lista_notlog);
+    s.selezione.insert_or_assign(std::string(lista_notlog), -1);
+}
+
+bool NotInLogCheck::not_Click(StationRun& run) {
+    ConsoleState& s = console_.stato();
+    const CheckOptions& opzioni = console_.contesto().opzioni;
+    messaggio_.clear();
+    if (opzioni.NOT_IN_LOG.valore != 0) {
+        const bool no_errori_altrui = opzioni.check12.valore != 0;
+        if (!no_errori_altrui && !s.flag_vista_numeri && !s.vista_errore_tempo) {
+            screen_.visible(Label_extra_info_not, true);
+            screen_.visible(vis, true);
+        }
+        prepara_lista();
+        const EsitoNotInLog esito = controllo_not_in_log(
+            run.librerie, DatiNotInLog{run.stazione.locatore_call_in_esame, console_.classifica().categoria(),
+                                       no_errori_altrui});
+        if (esito.stato != StatoNotInLog::Eseguito) {
+            messaggio_ = esito.messaggio;
+            dialogs_.message(esito.messaggio);
+            return false;
+        }
+        for (const RigaNotInLog& riga : esito.righe) {
+            screen_.visible(Label_info_not, true);
+            screen_.visible(lista_notlog, true);
+            notlog_visibile_ = true;
+            for (std::string_view c : {Label_simili, Label_unici, Label12})
+                screen_.visible(c, false);
+            s.lista_simili.push_back(riga.simili);
+            screen_.list_add(Lista_simili, riga.simili);
+            s.lista_notlog.push_back(riga.notlog);
+            screen_.list_add(lista_notlog, riga.notlog);
+            if (!riga.errore_altrui)
+                console_.imposta_barra_orizzontale(lista_notlog);
+            screen_.visible(NO_in_log, true);
+            screen_.visible(no_errore, true);
+            verdetti_visibili_ = true;
+            console_.seleziona(Lista_simili, 0);
+            colora_verdetto();
+            for (std::string_view c :
+                 {internet, cerca_su_tutto, ric_in_quel_locatore, Errore_locatore, messaggio_unici,
+                  marca_unico, error_call_unici, ok_call_unici, log_call, OM_UN_ok, log_calldacercare})
+                screen_.visible(c, false);
+        }
+        screen_.text(num_unici, std::to_string(n_unici_da_esaminare_));
+        screen_.visible(vedi_log2, true);
+    }
+    screen_.enabled(unici, false);
+    screen_.background(unici, Colour::button_face());
+    s.frame_unici_visibile = !s.lista_simili.empty();
+    screen_.visible(Frame_unici, s.frame_unici_visibile);
+    return true;
+}
+
+void NotInLogCheck::Lista_simili_Click() {
+    ConsoleState& s = console_.stato();
+    console_.chiudi_Click();
+    if (!s.vista_errore_tempo && !s.flag_vista_numeri)
+        colora_verdetto();
+    if (verdetti_visibili_) {
+        colora_verdetto();
+        ricerche_.stato().qso_assente_in_esame = 0;
+    }
+    if (notlog_visibile_) {
+        const int k = selezionata();
+        screen_.list_select(lista_notlog, k);
+        s.selezione.insert_or_assign(std::string(lista_notlog), k);
+    }
+}
+
+void NotInLogCheck::premi_not() {
+    // Pressed by code outside the chain: the station's split is made afresh from the stores.
+    StoreSnapshot& snapshot = driver_.snapshot();
+    snapshot.aggiorna();
+    snapshot.aggiorna_libreria_ita_est();
+    const StationLibraries libs(snapshot, driver_.stazione().call_in_esame);
+    StationRun run{console_, driver_, driver_.stazione(), libs, snapshot, screen_, dialogs_};
+    not_Click(run);
+}
+
+void NotInLogCheck::vedi_log2_Click() {
+    ConsoleState& s = console_.stato();
+    StatoRicerche& r = ricerche_.stato();
+    int linea = 1;
+    in_trappola(dialogs_, linea, kCodaVediLog, [&] {
+        for (std::string_view c : {elenco, unici, cek_rst, aggiorna_punt_class, ordina, torna_menu,
+                                   Solo_Classifica, Picture_semaf})
+            screen_.visible(c, false);
+        screen_.caption(cerca_qso2, "");
+        screen_.caption(cerca_senza_like, "");
+        if (!s.vista_errore_tempo && !s.flag_vista_numeri) {
+            screen_.visible(cerca_qso2, false);
+            screen_.visible(cerca_senza_like, false);
+        }
+
+        linea = 2;
+        screen_.visible(vis_err2, false);
+        ricerche_.svuota_log_corrispondente();
+        ricerche_.svuota_log_call_esame();
+        if (s.lista_simili.empty()) {
+            screen_.visible(Frame_chk_rst, true);
+            screen_.focus(check_N_ric);
+            screen_.visible(Frame_unici, false);
+            s.frame_unici_visibile = false;
+            screen_.enabled(cek_rst, true);
+            return;
+        }
+
+        linea = 3;
+        const int k = selezionata();
+        std::string partner;
+        if (k < 0) {
+            dialogs_.show(MessageBox{std::string(kSelezionaQso), std::string(kTitoloVisualizza)});
+        } else {
+            partner = rtrim(left(s.lista_simili[static_cast<std::size_t>(k)], 12));
+            screen_.caption(Label16, " Log in esame : " + console_.in_esame().call_in_esame());
+            screen_.caption(Label17, "");
+        }
+        std::string call = console_.in_esame().call_in_esame();
+        for (char& c : call)
+            if (c == '_')
+                c = '/';
+        bool con_partner = false;
+        if (k >= 0) {
+            linea = 4;
+            driver_.snapshot().aggiorna_ricerche(console_.classifica().categoria());
+            const PoolIndicizzato& pool = driver_.snapshot().pool_categoria();
+            if (!pool.esiste()) {
+                dialogs_.message(kPoolMancante);
+                return;
+            }
+            // The station's QSOs, the first that names the partner remembered.
+            int ricordata = -1, n = 0;
+            for (std::size_t i : pool.del_titolare(call)) {
+                const std::string_view riga = pool.righe()[i];
+                if (ricordata < 0 && riga.find(partner) != std::string_view::npos)
+                    ricordata = n;
+                ricerche_.aggiungi_log_call_esame(
+                    call + " " + std::string(record_di_pool(riga, kCodaSommaQso + 3))); // less its last 3 too
+                ++n;
+            }
+            con_partner = ricordata >= 0;
+            if (n > 0)
+                console_.seleziona(List_log_call_esame, ricordata);
+        }
+
+        linea = 5;
+        screen_.visible(Frame_Log_errori_tempo, true);
+        s.frame_log_errori_tempo_visibile = true;
+        screen_.visible(Frame_Classifica_gene_banda, false);
+        const std::string cerca = "Cerca il qso di " + call + " nel log di " + partner;
+        screen_.caption(cerca_qso2, cerca);
+        screen_.caption(cerca_senza_like, cerca);
+        r.qso_assente_in_esame = con_partner ? 0 : 1;
+        ricerche_.cerca_qso2_Click();
+
+        linea = 6;
+        if (!ricerche_.log_corrispondente().empty()) {
+            if (r.esito_un_errore == 1) {
+                ricerche_.aggiungi_log_corrispondente(" ");
+                ricerche_.aggiungi_log_corrispondente("Probabile errore del corrispondente. NO QUESTO LOG");
+                screen_.background(no_errore, colours::kLightGreen);
+                screen_.background(NO_in_log, Colour::button_face());
+                screen_.caption(no_errore, "NO ERROR di " + call);
+            }
+            if (r.esito_due_errori == 1) {
+                for (std::string riga :
+                     {std::string(" "),
+                      std::string("Attenzione, il call qui elencato potrebbe essere un call valido."),
+                      std::string(" "),
+                      "Il call " + partner + " sopra evidenziato \xE8 un probabile NOT IN LOG."})
+                    ricerche_.aggiungi_log_corrispondente(std::move(riga));
+                s.linee_visibili = true;
+                for (std::string_view l : {Line8, Line9, Line1})
+                    screen_.visible(l, true);
+                s.lampeggio_linee = true;
+                console_.timer(true);
+            }
+            if (r.esito_scambio == 1) {
+                for (std::string riga :
+                     {std::string(" "),
+                      std::string("Attenzione, il call qui elencato potrebbe essere un call valido,"),
+                      std::string("se non sono state invertire le lettere del call. "),
+                      std::string("Verifica con l' orario se potrebbe essere lo stesso qso.")})
+                    ricerche_.aggiungi_log_corrispondente(std::move(riga));
+                screen_.caption(no_errore, "NO ERROR di " + call);
+            }
+        }
+        r.esito_un_errore = 0;
+        r.esito_due_errori = 0;
+        r.esito_scambio = 0;
+        screen_.refresh();
+    });
+}
+
+void NotInLogCheck::togli_riga(int k) {
+    ConsoleState& s = console_.stato();
+    const auto i = static_cast<std::size_t>(k);
+    s.lista_simili.erase(s.lista_simili.begin() + k);
+    if (i < s.lista_notlog.size())
+        s.lista_notlog.erase(s.lista_notlog.begin() + k);
+    screen_.list_clear(Lista_simili);
+    for (const std::string& r : s.lista_simili)
+        screen_.list_add(Lista_simili, r);
+    screen_.list_clear(lista_notlog);
+    for (const std::string& r : s.lista_notlog)
+        screen_.list_add(lista_notlog, r);
+    s.selezione.insert_or_assign(std::string(Lista_simili), -1);
+    s.selezione.insert_or_assign(std::string(lista_notlog), -1);
+}
+
+void NotInLogCheck::NO_in_log_Click() {
+    ConsoleState& s = console_.stato();
+    StationCheck& st = driver_.stazione();
+    screen_.caption(no_errore, "NO error");
+    s.lampeggio_linee = false;
+    console_.timer(false);
+    screen_.visible(vis_err2, true);
+    screen_.text(indice_loc, std::to_string(st.n_errori_lista));
+    screen_.text(indice_cal, std::to_string(st.n_errori_lista));
+
+    if (const int k = selezionata(); k < 0) {
+        console_.beep();
+        console_.beep();
+    } else {
+        const std::string riga = s.lista_simili[static_cast<std::size_t>(k)];
+        const std::string partner = pad(left(riga, 12), 12);
+        const std::string distanza = pad(mid(riga, 13, 4), 4);
+        Prenotazione p;
+        p.partner = partner;
+        p.regola = RegolaPenalita::PartnerETipo;
+        p.parola_tipo = std::string(kTipoNotInLog);
+        p.messaggio_rifiuto = messaggio_rifiuto(primo_pezzo_rifiuto(partner), true);
+        p.voce = voce_not_in_log(partner, distanza);
+        // The km booked are the row's distance as a whole number; a blank distance books 0.
+        p.km = std::trunc(val(distanza));
+        p.coda_errore = std::string(kCodaNotInLog);
+        p.messaggio_protetto = std::string(kProtettoNotInLog);
+        p.messaggio_in_uso_fine = std::string(kInUsoNotInLog);
+        StationRun run{console_, driver_, st, driver_.librerie(), driver_.snapshot(), screen_, dialogs_};
+        if (prenota_errore(run, p) != EsitoPrenotazione::Scritta)
+            return;
+        ++st.n_valutazioni;
+        screen_.visible(aggiorna_punt_class, true);
+        togli_riga(k);
+        --n_unici_da_esaminare_;
+        if (!s.lista_simili.empty()) {
+            console_.seleziona(Lista_simili, 0);
+            colora_verdetto();
+        }
+    }
+
+    screen_.text(num_unici, std::to_string(n_unici_da_esaminare_));
+    screen_.visible(Frame_Log_errori_tempo, false);
+    s.frame_log_errori_tempo_visibile = false;
+    screen_.visible(Frame_Classifica_gene_banda, true);
+    screen_.caption(cerca_qso2, kCercaErroreCall);
+    screen_.caption(cerca_senza_like, kCercaErroreCall);
+    for (std::string_view c :
+         {elenco, unici, cek_rst, aggiorna_punt_class, ordina, torna_menu, Picture_semaf, Solo_Classifica})
+        screen_.visible(c, true);
+    if (n_unici_da_esaminare_ <= 0 && s.lista_simili.empty()) {
+        screen_.visible(lista_call_unici, true);
+        screen_.visible(Call_unici, true);
+        screen_.visible(Frame_chk_rst, true);
+        screen_.focus(check_N_ric);
+        screen_.caption(Locatore_in_log_arrivato, "");
+        screen_.enabled(cek_rst, true);
+        screen_.visible(Frame_Controllo_locatori, false);
+        s.frame_controllo_locatori_visibile = false;
+        screen_.visible(Frame_unici, true);
+        s.frame_unici_visibile = true;
+        screen_.visible(Label_extra_info_not, false);
+        screen_.visible(vis, false);
+        screen_.refresh();
+        driver_.check_N_ric_Click();
+    }
+    screen_.text(indice_loc, std::to_string(st.n_errori_lista));
+    screen_.text(indice_cal, std::to_string(st.n_errori_lista));
+    ricerche_.stato().qso_assente_in_esame = 0;
+}
+
+void NotInLogCheck::no_errore_Click() {
+    ConsoleState& s = console_.stato();
+    StationCheck& st = driver_.stazione();
+    s.lampeggio_linee = false;
+    console_.timer(false);
+    screen_.visible(vis_err2, true);
+    screen_.caption(no_errore, "NO error");
+
+    if (const int k = selezionata(); k >= 0) {
+        screen_.background(messaggio_unici, Colour::button_face());
+        screen_.visible(aggiorna_punt_class, true);
+        togli_riga(k);
+        --n_unici_da_esaminare_;
+        if (n_unici_da_esaminare_ > 0 && !s.lista_simili.empty())
+            console_.seleziona(Lista_simili, 0);
+        colora_verdetto();
+        screen_.list_clear(lista_call_unici);
+    }
+    if (n_unici_da_esaminare_ == 0) {
+        s.lista_simili.clear();
+        s.lista_notlog.clear();
+        screen_.list_clear(lista_notlog);
+        screen_.list_clear(Lista_simili);
+    }
+    screen_.text(num_unici, std::to_string(n_unici_da_esaminare_));
+    screen_.caption(cerca_qso2, kCercaErroreCall);
+    screen_.caption(cerca_senza_like, kCercaErroreCall);
+    for (std::string_view c : {Frame_Classifica_gene_banda, elenco, Solo_Classifica})
+        screen_.visible(c, true);
+    screen_.visible(Frame_Log_errori_tempo, false);
+    s.frame_log_errori_tempo_visibile = false;
+    if (s.lista_simili.empty()) {
+        for (std::string_view c : {lista_notlog, NO_in_log, no_errore, vedi_log2})
+            screen_.visible(c, false);
+        notlog_visibile_ = false;
+        verdetti_visibili_ = false;
+    }
+    if (n_unici_da_esaminare_ == 0 && s.lista_simili.empty()) {
+        screen_.visible(Frame_chk_rst, true);
+        screen_.focus(check_N_ric);
+        screen_.background(check_N_ric, colours::kLightGreen);
+        screen_.caption(Locatore_in_log_arrivato, "");
+        screen_.enabled(cek_rst, true);
+        for (std::string_view c : {Frame_Controllo_locatori, Frame_unici, elenco, unici, cek_rst,
+                                   aggiorna_punt_class, ordina, torna_menu, Picture_semaf})
+            screen_.visible(c, false);
+        s.frame_controllo_locatori_visibile = false;
+        s.frame_unici_visibile = false;
+        screen_.visible(Solo_Classifica, true);
+        screen_.visible(Label_extra_info_not, false);
+        screen_.visible(vis, false);
+        screen_.refresh();
+        driver_.check_N_ric_Click();
+    }
+    ++st.n_valutazioni;
+    screen_.text(indice_loc, std::to_string(st.n_errori_lista));
+    screen_.text(indice_cal, std::to_string(st.n_errori_lista));
+    ricerche_.stato().qso_assente_in_esame = 0;
+}
+
+} // namespace volpe

@@ -1,0 +1,75 @@
+#pragma once
+// The not-in-log stage of the check console: the check (`not_Click`) that lists the station's QSOs missing
+// from their partners' logs in `Lista_simili`, with an explanation row each in `lista_notlog`, and the
+// operator's verdicts on them: the row click (`Lista_simili_Click`), the view of both logs
+// (`vedi_log2_Click`), the booking (`NO_in_log_Click`) and the waiver (`no_errore_Click`).
+//
+// The rows are kept in the console's state (`lista_simili`, `lista_notlog`), in step: every handler removes
+// or selects row k of both. The stage ends when the last row is decided; the report check then starts
+// (`StationDriver::check_N_ric_Click`). A check that could not run gives its message and stops the chain.
+
+#include "check/not_in_log/not_in_log.h"
+#include "check/run/error_list.h"
+#include "check/run/log_searches.h"
+#include "check/run/not_in_log_step.h"
+#include "check/run/station_driver.h"
+
+namespace volpe {
+
+// The "NOT in LOG" entry of a row: the partner (12 characters), "000" as the QSO number, the type over the
+// type and logged-value columns, "-" at column 68 and the row's distance (4 characters) as it stands.
+VoceErrore voce_not_in_log(std::string_view partner12, std::string_view distanza);
+
+class NotInLogCheck : public NotInLogStep {
+public:
+    // Registers the row click of `Lista_simili` and the buttons `vedi_log2`, `NO_in_log`, `no_errore` and the
+    // hidden `not` (the check on the station under check, its split made afresh from the stores).
+    NotInLogCheck(CheckConsole& console, StationDriver& driver, LogSearches& ricerche, Screen& screen,
+                  Dialogs& dialogs);
+
+    // Appends the station's missing reverse QSOs to the two lists (the caller empties `Lista_simili` first
+    // and counts its rows afterwards). False, after its message, when the check could not run.
+    bool not_Click(StationRun& run) override;
+    void Lista_simili_Click();
+    // Both logs side by side for the selected row, with the partner search's verdict lines; a search that
+    // finds two characters missing starts the blinking of the arrow lines.
+    void vedi_log2_Click();
+    void premi_not();
+    // Books the selected row as a "NOT in LOG" error of the station under check (once per partner).
+    void NO_in_log_Click();
+    void no_errore_Click();
+
+    // The explanation of the last failure (what the message said), empty after a check that ran.
+    const std::string& ultimo_messaggio() const { return messaggio_; }
+
+    // The entries of the unique-call and not-in-log stages the station still has to decide: set when the
+    // unique-call check lists its entries, raised by the rows this check lists, one less per verdict of
+    // either stage. This check holds the count alone; the unique-call stage reports its listing, the rows it
+    // had this check list and its own verdicts through the three calls below.
+    int n_unici_da_esaminare() const override { return n_unici_da_esaminare_; }
+    void unici_elencati(int n) override { n_unici_da_esaminare_ = n; }
+    void righe_elencate(int n) override { n_unici_da_esaminare_ += n; }
+    void unico_deciso() override { --n_unici_da_esaminare_; }
+
+private:
+    // The selected row of `Lista_simili`, -1 when none.
+    int selezionata() const;
+    // Colours the two verdict buttons after the selected row.
+    void colora_verdetto();
+    // Removes the selected row from both lists.
+    void togli_riga(int k);
+    // Hides the unique-call frame's controls that have no part in this stage.
+    void prepara_lista();
+
+    CheckConsole& console_;
+    StationDriver& driver_;
+    LogSearches& ricerche_;
+    Screen& screen_;
+    Dialogs& dialogs_;
+    bool verdetti_visibili_ = false; // `NO_in_log` and `no_errore` shown
+    bool notlog_visibile_ = false;   // `lista_notlog` shown
+    std::string messaggio_;
+    int n_unici_da_esaminare_ = 0;
+};
+
+} // namespace volpe

@@ -1,0 +1,246 @@
+// The console's shell: its load, the two ways back to the main window, the button row, "SALTA", the blink,
+// the small handlers and the list selections.
+#include "check/run/check_console.h"
+
+#include "check/run/console_controls.h"
+#include "check/run/console_messages.h"
+#include "common/error_trap.h"
+#include "common/errors.h"
+#include "common/fs_util.h"
+
+namespace volpe {
+
+using namespace ctl::check;
+
+CheckConsole::CheckConsole(ConsoleContext contesto, Screen& screen, Dialogs& dialogs, ConsoleHost& host,
+                           Beeper& beeper)
+    : ctx_(std::move(contesto)), screen_(screen), dialogs_(dialogs), host_(host), beeper_(beeper) {}
+
+void CheckConsole::riporta_errore(const std::exception& e, int linea, std::string_view coda) {
+    dialogs_.message(errore_imprevisto(e, linea, coda));
+}
+
+void CheckConsole::Form_Load() {
+    ctx_.opzioni.opz_assegna_errore_qso = 0;
+    s_.flag_vista_numeri = false;
+    spunta(vis_mess, false);
+    s_.spunta_vis_mess = false;
+    s_.visualizza_messaggi = false;
+    s_.stato_visualizza_doppi = false;
+    s_.spunta_visualizza_doppi = false;
+    s_.spunta_visualizza_qso_doppi = false;
+    s_.vista_errore_tempo = false;
+    screen_.checked(visualizza_doppi, false);
+    s_.qso_doppi_nascosti = true;
+    spunta(visualizza_qso_doppi, false);
+    spunta(no_control_time, false);
+    s_.spunta_no_control_time = false;
+    ctx_.opzioni.controllo_orario_disattivo = 1;
+    screen_.visible(Label_control_time, true);
+    screen_.caption(Label_control_time, msg_console::kOrarioDisattivoLabel);
+    // Off is red, as the menu item shows it when unticked: on and off never share a colour.
+    screen_.background(Label_control_time, colours::kRed);
+    ctx_.opzioni.NO_piumeno1.valore = 1;
+    const CheckOptions& o = ctx_.opzioni;
+    const std::pair<std::string_view, const CheckOption*> menu[] = {
+        {Check5, &o.Check5},   {check6, &o.check6},         {check7, &o.check7},
+        {check8, &o.check8},   {check9, &o.check9},         {check10, &o.check10},
+        {check12, &o.check12}, {NOT_IN_LOG, &o.NOT_IN_LOG}, {NO_piumeno1, &o.NO_piumeno1},
+    };
+    for (const auto& [voce, opzione] : menu)
+        spunta(voce, opzione->spuntato);
+    spunta(assegna_errore_qso, false);
+    screen_.visible(chiudi_archivio, false);
+    screen_.visible(Frame1, true);
+    screen_.visible(La_info, false);
+    ctx_.colori.hide_la_info();
+    leggiclass();
+}
+
+void CheckConsole::torna_menu_Click() {
+    if (s_.classifica_da_salvare) {
+        dialogs_.message(msg_console::kDeviSalvare);
+        return;
+    }
+    if (s_.controllo_in_corso) {
+        dialogs_.message(msg_console::kFinisciControllo);
+        return;
+    }
+    screen_.visible(prossimo, false);
+    screen_.background(prossimo, Colour::button_face());
+    screen_.visible(Controllo_terminato, false);
+    host_.console_attiva(false);
+    ctx_.ricarica.check_gia_usato = 1;
+    screen_.visible(Frame_fine_controllo, false);
+    host_.torna_al_menu(cartella_con_file(ctx_.paths.da_inserire()));
+}
+
+void CheckConsole::exit_Click() {
+    dialogs_.message(msg_console::kDatiNonSalvati);
+    host_.console_attiva(false);
+    host_.mostra_principale();
+}
+
+void CheckConsole::chiudi_Click() {
+    for (std::string_view b :
+         {elenco, Solo_Classifica, torna_menu, unici, cek_rst, aggiorna_punt_class, ordina, Cek_pro})
+        screen_.visible(b, true);
+    screen_.visible(Frame_Log_errori_tempo, false);
+    s_.frame_log_errori_tempo_visibile = false;
+    screen_.visible(Frame_Classifica_gene_banda, true);
+    screen_.visible(Picture_semaf, true);
+}
+
+void CheckConsole::abilita_pulsanti() {
+    for (std::string_view b : {elenco, unici, cek_rst, aggiorna_punt_class, torna_menu})
+        screen_.visible(b, true);
+    screen_.visible(Picture_semaf, true);
+}
+
+void CheckConsole::nasondi_Click() {
+    int linea = 0;
+    const auto segnala = [&](const std::exception& e) {
+        riporta_errore(e, linea, msg_console::kCodaNasondi);
+    };
+    in_trappola(segnala, [&] {
+        linea = 1;
+        s_.lampeggio_linee = false;
+        s_.timer_attivo = false;
+        host_.timer(false);
+        linea = 2;
+        screen_.visible(Frame_unici, false);
+        s_.frame_unici_visibile = false;
+        screen_.visible(Frame_Controllo_locatori, true);
+        s_.frame_controllo_locatori_visibile = true;
+        linea = 3;
+        for (std::string_view l : {Lista_err_orario, Lista_dubbi, Lista_locatori})
+            screen_.list_clear(l);
+        screen_.caption(kmerr, "");
+        screen_.background(kmerr, Colour::button_face());
+        linea = 4;
+        screen_.visible(elenco, true);
+        screen_.enabled(cek_rst, true);
+        screen_.background(cek_rst, colours::kGreen);
+        screen_.background(unici, Colour::button_face());
+        screen_.enabled(unici, false);
+        linea = 5;
+        if (s_.frame_log_errori_tempo_visibile) {
+            screen_.visible(Frame_Log_errori_tempo, false);
+            s_.frame_log_errori_tempo_visibile = false;
+        }
+        screen_.visible(Frame_Classifica_gene_banda, true);
+        linea = 6;
+        s_.controllo_saltato = true;
+    });
+}
+
+void CheckConsole::Timer1_Timer() {
+    if (s_.lampeggio_linee) {
+        s_.linee_visibili = !s_.linee_visibili;
+        for (std::string_view l : {Line8, Line9, Line1})
+            screen_.visible(l, s_.linee_visibili);
+    } else {
+        s_.troppi_numeri_visibile = !s_.troppi_numeri_visibile;
+        screen_.visible(troppi_numeri, s_.troppi_numeri_visibile);
+    }
+}
+
+void CheckConsole::timer(bool attivo) {
+    s_.timer_attivo = attivo;
+    host_.timer(attivo);
+}
+
+void CheckConsole::elimina_L_Click() {
+    dialogs_.message(msg_console::kVaiASoloClassifica);
+}
+
+void CheckConsole::Label7_Click() {
+    beeper_.beep();
+    beeper_.beep();
+}
+
+void CheckConsole::OM_UN_ok_Click() {
+    beeper_.beep();
+    beeper_.beep();
+}
+
+void CheckConsole::Text3_Click() {
+    beeper_.beep();
+}
+
+void CheckConsole::apri_dal_menu(std::string_view titolo) {
+    host_.console_attiva(true);
+    s_.frame_controllo_locatori_visibile = false;
+    screen_.visible(Frame_Controllo_locatori, false);
+    screen_.visible(Controllo_terminato, false);
+    host_.nascondi_principale();
+    if (ctx_.ricarica.ricarica_dovuta()) {
+        svuota_classifica();
+        dialogs_.message(msg_console::kRicaricaClassifica);
+    }
+    host_.titolo(titolo);
+}
+
+void CheckConsole::svuota_classifica() {
+    classifica_.svuota();
+    screen_.list_clear(listacall_banda);
+}
+
+void CheckConsole::applica_colori() {
+    const std::pair<std::string_view, std::string_view> bottoni[] = {{"1A", Option1}, {"2A", Option2}};
+    for (const auto& [categoria, bottone] : bottoni)
+        if (auto c = ctx_.colori.colour(categoria))
+            screen_.background(bottone, Colour::rgb(c->red, c->green, c->blue));
+    if (ctx_.colori.la_info_visible())
+        screen_.visible(La_info, true);
+}
+
+void CheckConsole::seleziona(std::string_view lista, int indice) {
+    screen_.list_select(lista, indice);
+    click_lista(lista, indice);
+}
+
+void CheckConsole::click_lista(std::string_view lista, int indice) {
+    s_.selezione.insert_or_assign(std::string(lista), indice);
+    if (auto it = gestori_.find(lista); it != gestori_.end()) {
+        // A copy: the handler may register or replace handlers while it runs.
+        const std::function<void()> gestore = it->second;
+        gestore();
+    }
+}
+
+void CheckConsole::gestore_lista(std::string_view lista, std::function<void()> gestore) {
+    gestori_.insert_or_assign(std::string(lista), std::move(gestore));
+}
+
+void CheckConsole::gestore_pulsante(std::string_view pulsante, std::function<void()> gestore) {
+    pulsanti_.insert_or_assign(std::string(pulsante), std::move(gestore));
+}
+
+bool CheckConsole::click_pulsante(std::string_view pulsante) {
+    const auto it = pulsanti_.find(pulsante);
+    if (it == pulsanti_.end())
+        return false;
+    const std::function<void()> gestore = it->second;
+    gestore();
+    return true;
+}
+
+void CheckConsole::gestore_tasto(std::string_view casella,
+                                 std::function<int(int, std::string_view)> gestore) {
+    tasti_.insert_or_assign(std::string(casella), std::move(gestore));
+}
+
+int CheckConsole::tasto(std::string_view casella, int codice, std::string_view testo) {
+    const auto it = tasti_.find(casella);
+    if (it == tasti_.end())
+        return codice;
+    const std::function<int(int, std::string_view)> gestore = it->second;
+    return gestore(codice, testo);
+}
+
+void CheckConsole::spunta(std::string_view voce, bool on) {
+    screen_.checked(voce, on);
+}
+
+} // namespace volpe

@@ -1,0 +1,260 @@
+#pragma once
+// The check console's engine: one object for the whole run (the console is never unloaded), holding the
+// classification in hand, the station under check, the console's flags and the reference archives, and
+// driving the console window through `Screen` (and the windows around it through `ConsoleHost`).
+//
+// One method per handler, named after it. Every decision uses the values held here, never what the window
+// shows. Questions and messages go through `Dialogs`; the beep through `Beeper`. A handler that meets an
+// unexpected error reports it with the program's unexpected-error message and returns; one that must end the
+// program throws `EndProgram` for the window layer.
+//
+// The classification file is replaced atomically by a save (temporary file in its folder, renamed over it).
+// The console notes the file's content at each load and save: a save that finds the file changed by another
+// step (a log filed meanwhile) takes the file as it now is and puts the station's row into it, matched by
+// call, so no row written since the load is lost.
+
+#include "check/run/check_options.h"
+#include "check/run/classifica_in_mano.h"
+#include "check/run/console_host.h"
+#include "check/run/reference_archives.h"
+#include "check/run/stazione_in_esame.h"
+#include "common/dialogs.h"
+#include "common/screen.h"
+#include "contest/category_colours.h"
+#include "contest/contest_paths.h"
+#include "contest/contest_settings.h"
+#include "contest/reload_flags.h"
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace volpe {
+
+// What the console shares with the rest of the program for the whole run.
+struct ConsoleContext {
+    const ContestPaths& paths;
+    const ContestSettings& impostazioni;
+    std::string versione_programma;
+    CheckOptions& opzioni;
+    ReloadFlags& ricarica;
+    CategoryColours& colori;
+};
+
+// The console's variables, as typed members. The later checks (station driver, searches, error checks)
+// read and set them through `CheckConsole::stato()`.
+struct ConsoleState {
+    // Flags of the console.
+    bool controllo_in_corso = false;
+    bool classifica_da_salvare = false;
+    bool controllo_saltato = false;
+    bool lampeggio_linee = false;
+    bool flag_vista_numeri = false;
+    bool controllo_rst_eseguito = false;
+    bool visualizza_messaggi = false;
+    bool stato_visualizza_doppi = false;
+    bool qso_doppi_nascosti = true;
+    // The view of the time and report errors was opened on a time error (`vista_errore_orario`).
+    bool vista_errore_tempo = false;
+    // The ticks of the duplicate view: the check box `visualizza_doppi` the time check reads, and the menu
+    // item `visualizza_qso_doppi` that switches it.
+    bool spunta_visualizza_doppi = false;
+    bool spunta_visualizza_qso_doppi = false;
+    int n_segnalazioni = 0;
+    // The band window enabled the deletion of a log (`Cancella_log`).
+    bool cancellazione_abilitata = false;
+
+    // Menu ticks without a flag of their own in CheckOptions.
+    bool spunta_no_control_time = false;
+    bool spunta_assegna_errore_qso = false;
+    bool spunta_vis_mess = false;
+
+    // What is shown where the handlers decide by it.
+    bool timer_attivo = false;
+    bool troppi_numeri_visibile = true;
+    bool linee_visibili = true;
+    bool frame_log_errori_tempo_visibile = false;
+    bool frame_controllo_locatori_visibile = false;
+    bool frame_unici_visibile = false;
+    bool list_errori_visibile = false;
+    bool archivio_visibile = false;
+    bool primo_carico_visibile = true;
+
+    // The rows of `Lista_simili` and `lista_notlog`: while the not-in-log verdicts are given, row k of one
+    // belongs to row k of the other.
+    std::vector<std::string> lista_simili;
+    std::vector<std::string> lista_notlog;
+
+    // The error list of the station, as last loaded.
+    std::vector<std::string> lista_errori;
+    int n_righe_lista_errori = 0;
+
+    // The selected item of each list (-1 none).
+    std::map<std::string, int, std::less<>> selezione;
+    std::string call_selezionato;
+};
+
+class CheckConsole {
+public:
+    CheckConsole(ConsoleContext contesto, Screen& screen, Dialogs& dialogs, ConsoleHost& host,
+                 Beeper& beeper);
+
+    ConsoleState& stato() { return s_; }
+    // The classification in hand: read through the const accessor; its methods are its only writers (the
+    // score confirmation puts the station's row back through them).
+    const ClassificaInMano& classifica() const { return classifica_; }
+    ClassificaInMano& classifica() { return classifica_; }
+    // The station under check: read through the const accessor, changed through its methods.
+    const StazioneInEsame& in_esame() const { return stazione_; }
+    StazioneInEsame& in_esame() { return stazione_; }
+    const ConsoleState& stato() const { return s_; }
+    ReferenceArchives& archivi() { return archivi_; }
+    const ReferenceArchives& archivi() const { return archivi_; }
+    const ConsoleContext& contesto() const { return ctx_; }
+
+    // Window shell and navigation.
+    void Form_Load();
+    void torna_menu_Click();
+    void exit_Click();
+    void chiudi_Click();
+    void abilita_pulsanti();
+    void nasondi_Click();
+    void Timer1_Timer();
+    // Starts or stops the blink timer.
+    void timer(bool attivo);
+    void beep() { beeper_.beep(); }
+    void elimina_L_Click();
+    void Label7_Click();
+    void OM_UN_ok_Click();
+    void Text3_Click();
+    void kmerr_Click() {}
+    // The main window's step-5 item: the console shows with its locator frame and end-of-check frame
+    // hidden, the main window hides, a log filed since the console was left empties the classification list
+    // with the reload warning, and the console takes `titolo`.
+    void apri_dal_menu(std::string_view titolo);
+    // Lets the classification in hand go and empties its list.
+    void svuota_classifica();
+    // The category colours, as the filing or a load last worked them out.
+    void applica_colori();
+
+    // A list's selection set by the engine: the item is selected and the list's click handler runs at once,
+    // nested, as a click would. `click_lista` is the operator's click (the window calls it).
+    void seleziona(std::string_view lista, int indice);
+    void click_lista(std::string_view lista, int indice);
+    // The click handler of a list, registered by the engine that owns it (the station driver, the searches).
+    void gestore_lista(std::string_view lista, std::function<void()> gestore);
+    // A button's click handler, registered by the engine that owns the button (the searches, the later
+    // checks); `click_pulsante` runs it, and is what the window calls for a button it does not forward to
+    // an engine of its own. False when no engine registered the button.
+    void gestore_pulsante(std::string_view pulsante, std::function<void()> gestore);
+    bool click_pulsante(std::string_view pulsante);
+    // A text box's key handler: given the key's character code and the box's text before the key, it
+    // returns the character the box takes. `tasto` runs it; without a handler the key is taken as it is.
+    void gestore_tasto(std::string_view casella, std::function<int(int, std::string_view)> gestore);
+    int tasto(std::string_view casella, int codice, std::string_view testo);
+    // Asks the window to give `lista` a horizontal scroll extent exactly when its widest item does not fit
+    // (`estensione_orizzontale`, list_extent.h); the engines that fill a list call it after the fill.
+    void imposta_barra_orizzontale(std::string_view lista) { host_.imposta_barra_orizzontale(lista); }
+
+    // Loading (the chooser).
+    void elenco_Click();
+    void load_cla_banda_Click();
+    void exit_frame_caricacla_Click();
+    void Option1_Click();
+    void Option2_Click();
+    void primo_carico_Click();
+    void leggiclass();
+    // The test a station check makes before it starts: a stale classification (a reload warning was given,
+    // or the file changed since the console read it) refuses with " E' obbligatorio ricaricare la
+    // classiifca " and enables `elenco`. True when the check may start.
+    bool verifica_ricarica();
+
+    // Save and sort.
+    void ordina_Click();
+    // The same, right after the score confirmation saved the sorted classification with the station's files
+    // (`classifica_scritta`): the rows in hand are what the file holds, nothing is written again.
+    void ordina_dopo_conferma();
+    // The classification as a save writes it now: the station's row (`evidenzia`) put back on its row, the
+    // rows sorted (the file as it now is when another step changed it since the console read it), and
+    // their bytes. `linea` follows the statements for the error report.
+    using ClassificaOrdinata = ClassificaInMano::Salvataggio;
+    ClassificaOrdinata classifica_ordinata(int& linea);
+    // After `c` was written: the rows and the file content the console holds, the station's row found again.
+    void classifica_scritta(ClassificaOrdinata c);
+
+    // Option menus.
+    void no_control_time_Click();
+    void assegna_errore_qso_Click();
+    void Check5_Click();
+    void check6_Click();
+    void check7_Click();
+    void check8_Click();
+    void check9_Click();
+    void check10_Click();
+    void check12_Click();
+    void NOT_IN_LOG_Click();
+    void NO_piumeno1_Click();
+    void vis_mess_Click();
+
+    // Reference archives and the archive window.
+    void carica_archivi();
+    // The station list and the libraries (and a call book when none is in memory) loaded unless a load
+    // completed in this run: what every check that reads them runs first. A call book the archive window
+    // loaded does not count as a load of the station list and libraries.
+    void assicura_archivi();
+    // The archive window hidden (the score confirmation and the error views put it away).
+    void nascondi_archivio();
+    void Vis_archivio_Click();
+    void espandi_archivio_Click();
+    void chiudi_archivio_Click();
+    void cerca_Click();
+    void Command1_Click();
+
+    // Error list and band-classification entry.
+    void carica_lista_errori();
+    void vis_err_Click();
+    void vis_err2_Click();
+    void Solo_Classifica_Click();
+    void Visualizza_solo_classifica_Click();
+    // The band window's exit back to the console.
+    void esci_da_cla_Click();
+
+private:
+    void salva_e_ordina(bool gia_salvata);
+    void reset_console();
+    void titolo_dopo_carico();
+    bool contest_scelto();
+    // Loads the chosen file into the rows and the list, with the messages of what the load met; false when
+    // the file does not exist.
+    bool leggi_classifica();
+    // Chooses and loads one of the two classifications of the program folder.
+    void carica_classifica_banda(std::string_view nome);
+    void fine_carico(bool da_dialogo);
+    // Adds the rows to `listacall_banda` (the caller empties it first).
+    void riempi_lista_classifica(const std::vector<std::string>& righe);
+    void spunta(std::string_view voce, bool on);
+    void interruttore(std::string_view voce, CheckOption& opzione);
+    void gruppo_presenze(int cliccato);
+    void vedi_lista_errori(std::string_view pulsante, std::string_view apri, std::string_view chiudi);
+    // Reads one call book into `archivi_.archivio_call` and the archive window; throws on a bad record.
+    void leggi_book(const std::string& bytes, const std::filesystem::path& file);
+    void riporta_errore(const std::exception& e, int linea, std::string_view coda);
+
+    ConsoleContext ctx_;
+    Screen& screen_;
+    Dialogs& dialogs_;
+    ConsoleHost& host_;
+    Beeper& beeper_;
+    ConsoleState s_;
+    ClassificaInMano classifica_;
+    StazioneInEsame stazione_;
+    ReferenceArchives archivi_;
+    std::map<std::string, std::function<void()>, std::less<>> gestori_;
+    std::map<std::string, std::function<void()>, std::less<>> pulsanti_;
+    std::map<std::string, std::function<int(int, std::string_view)>, std::less<>> tasti_;
+};
+
+} // namespace volpe

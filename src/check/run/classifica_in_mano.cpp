@@ -1,0 +1,139 @@
+#include "check/run/classifica_in_mano.h"
+
+#include "common/line_file.h"
+#include "common/text.h"
+#include "contest/classification_file.h"
+#include "contest/classification_rows.h"
+#include "contest/transazione.h"
+
+#include <filesystem>
+
+namespace volpe {
+
+namespace {
+
+// The file's rows as it now is, with the station's row put in place of the row of the same call (added when
+// the file no longer has it).
+std::vector<std::string> righe_dal_file(std::vector<std::string> righe_file,
+                                        const std::string& riga_stazione) {
+    std::vector<std::string> righe;
+    for (std::string& r : righe_file)
+        if (!r.empty())
+            righe.push_back(std::move(r));
+    if (riga_stazione.empty())
+        return righe;
+    const std::string call = call_di_riga(riga_stazione);
+    for (std::size_t k = 1; k < righe.size(); ++k)
+        if (call_di_riga(righe[k]) == call) {
+            righe[k] = riga_stazione;
+            return righe;
+        }
+    righe.push_back(riga_stazione);
+    return righe;
+}
+
+} // namespace
+
+void ClassificaInMano::scegli(std::string file) {
+    categoria_ = std::filesystem::path(file).filename().string().substr(0, 2);
+    file_ = std::move(file);
+}
+
+std::optional<ClassificaInMano::EsitoCarico> ClassificaInMano::carica() {
+    std::optional<std::string> contenuto = try_read_bytes(file_);
+    if (!contenuto)
+        return std::nullopt;
+    EsitoCarico esito;
+    std::vector<std::string> righe;
+    std::size_t linea_file = 0;
+    for (std::string& riga : split_lines(*contenuto)) {
+        ++linea_file;
+        if (righe.empty() && !intestazione_valida(riga)) {
+            esito.intestazione_corrotta = true;
+            break;
+        }
+        if (riga.empty())
+            continue;
+        if (!righe.empty() && riga.size() < kLunghezzaRigaCla && !esito.riga_tagliata)
+            esito.riga_tagliata.emplace(linea_file, riga.size());
+        righe.push_back(std::move(riga));
+    }
+    righe_ = std::move(righe);
+    contenuto_noto_ = righe_.empty() ? std::nullopt : std::move(contenuto);
+    caricata_ = true;
+    return esito;
+}
+
+void ClassificaInMano::prendi(std::string file, std::vector<std::string> righe) {
+    scegli(std::move(file));
+    righe_ = std::move(righe);
+    contenuto_noto_.reset();
+}
+
+void ClassificaInMano::svuota() {
+    righe_.clear();
+}
+
+void ClassificaInMano::lascia() {
+    righe_.clear();
+    contenuto_noto_.reset();
+}
+
+bool ClassificaInMano::sostituisci_riga(std::size_t indice, std::string riga) {
+    if (riga.empty() || indice < 1 || indice >= righe_.size())
+        return false;
+    righe_[indice] = std::move(riga);
+    return true;
+}
+
+std::optional<std::size_t> ClassificaInMano::sostituisci_riga_stazione(std::string riga) {
+    const std::optional<std::size_t> k = riga_di_call(call_di_riga(riga));
+    if (k)
+        righe_[*k] = std::move(riga);
+    return k;
+}
+
+std::vector<std::string> ClassificaInMano::ordinate(std::optional<std::size_t> cambiata) const {
+    if (cambiata && (*cambiata < 1 || *cambiata >= righe_.size()))
+        cambiata.reset();
+    // The file is read once: to see whether another step changed it, and for its rows when it did (a file
+    // gone since gives its error as the read of the rows does).
+    const std::optional<std::string> ora = contenuto_noto_ ? try_read_bytes(file_) : std::nullopt;
+    if (contenuto_noto_ && ora != contenuto_noto_)
+        return ordina_classifica(righe_dal_file(ora ? split_lines(*ora) : read_lines(file_),
+                                                cambiata ? righe_[*cambiata] : std::string()));
+    return ordina_classifica(righe_, cambiata);
+}
+
+void ClassificaInMano::scrivi(const ContestPaths& paths, std::vector<std::string> ordinate) {
+    Salvataggio s = prepara(std::move(ordinate));
+    sostituisci_file(paths, file_, s.byte);
+    salvata(std::move(s));
+}
+
+ClassificaInMano::Salvataggio ClassificaInMano::prepara(std::vector<std::string> ordinate) {
+    Salvataggio s;
+    s.byte = join_crlf(ordinate);
+    s.righe = std::move(ordinate);
+    return s;
+}
+
+void ClassificaInMano::salvata(Salvataggio s) {
+    righe_ = std::move(s.righe);
+    contenuto_noto_ = std::move(s.byte);
+}
+
+std::optional<std::size_t> ClassificaInMano::riga_di_call(std::string_view call) const {
+    for (std::size_t k = 1; k < righe_.size(); ++k)
+        if (call_di_riga(righe_[k]) == call)
+            return k;
+    return std::nullopt;
+}
+
+bool ClassificaInMano::cambiata() const {
+    if (!contenuto_noto_)
+        return false;
+    return try_read_bytes(file_) != contenuto_noto_;
+}
+
+} // namespace volpe

@@ -1,0 +1,208 @@
+// The reference archives (`carica_archivi`) and the call-book archive window.
+#include "check/run/check_console.h"
+#include "check/run/console_controls.h"
+#include "check/run/console_messages.h"
+#include "common/error_trap.h"
+#include "common/errors.h"
+#include "common/line_file.h"
+#include "common/text.h"
+#include "contest/foreign_files.h"
+#include "contest/station_list.h"
+
+namespace volpe {
+
+using namespace ctl::check;
+
+namespace {
+
+constexpr std::string_view kPartecipanti = "Ita_partecipanti.ita";
+constexpr std::string_view kLibreriaTotale = "Ita_Libreria_totale.tot";
+
+} // namespace
+
+void CheckConsole::leggi_book(const std::string& bytes, const std::filesystem::path& file) {
+    std::vector<std::string> righe = decodifica_book(bytes, file.string());
+    Screen& archivio = host_.archivio();
+    // The bar counts the records decoded, one by one.
+    screen_.progress_maximum(Bar2, static_cast<int>(righe.size()));
+    screen_.visible(Bar2, true);
+    for (std::size_t i = 0; i < righe.size(); ++i) {
+        screen_.progress(Bar2, static_cast<int>(i + 1));
+        archivio.list_add(ctl::archivio::lista_archivio, righe[i]);
+    }
+    archivi_.archivio_call = std::move(righe);
+    archivi_.book_letto = true;
+    archivio.text(ctl::archivio::tot_in_archivio, std::to_string(archivi_.n_archivio_call()));
+}
+
+void CheckConsole::carica_archivi() {
+    ReferenceArchives& a = archivi_;
+    if (a.archivio_assente == 1)
+        dialogs_.message(msg_console::kArchivioInternoAssente);
+    if (!a.dati_caricati) {
+        int linea = 3;
+        const auto segnala = [&](const std::exception& e) {
+            screen_.visible(Bar2, false);
+            riporta_errore(e, linea, msg_console::kCodaArchivi);
+        };
+        const bool riuscito = in_trappola(segnala, [&] {
+            screen_.visible(Frame_fine_controllo, false);
+            linea = 4;
+            if (!a.book_letto) {
+                const auto file_book = file_di_riferimento(ctx_.paths.programma(), names::kVolpeBook);
+                const auto book = try_read_bytes(file_book);
+                if (!book) {
+                    dialogs_.message(msg_console::kArchivioAssente);
+                    a.book_presente = 0;
+                    ctx_.opzioni.Check5 = {false, 0};
+                    spunta(Check5, false);
+                } else {
+                    linea = 5;
+                    leggi_book(*book, file_book);
+                    a.book_presente = 1;
+                    linea = 6;
+                    a.num_righe_book = conta_righe_book(*book);
+                    linea = 7;
+                    if (a.num_righe_book == 0) {
+                        a.book_presente = 0;
+                    } else {
+                        ctx_.opzioni.Check5 = {true, 1};
+                        spunta(Check5, true);
+                    }
+                }
+            }
+            linea = 10;
+            const auto file_partecipanti = file_di_riferimento(ctx_.paths.field_day(), kPartecipanti);
+            if (auto righe = try_read_lines(file_partecipanti)) {
+                a.partecipanti = std::move(*righe);
+                if (const std::size_t riga = prima_riga_partecipante_non_valida(a.partecipanti))
+                    dialogs_.message(msg_partecipanti::non_valido(file_partecipanti, riga));
+            } else {
+                dialogs_.message(msg_console::kPartecipantiAssente);
+            }
+            linea = 11;
+            std::vector<std::string> libreria;
+            if (auto righe = try_read_lines(file_di_riferimento(ctx_.paths.field_day(), kLibreriaTotale))) {
+                libreria = std::move(*righe);
+                a.n_libreria_italiana = static_cast<long>(libreria.size());
+            } else {
+                dialogs_.message(msg_console::kLibreriaAssente);
+            }
+            linea = 12;
+            if (auto righe =
+                    try_read_lines(file_di_riferimento(ctx_.paths.field_day(), names::kEstBiblioteca))) {
+                libreria.insert(libreria.end(), std::make_move_iterator(righe->begin()),
+                                std::make_move_iterator(righe->end()));
+                a.log_esteri_caricati = 1;
+                a.libreria_estera_caricata = 1;
+                a.n_righe_log_esteri = static_cast<long>(libreria.size());
+            }
+            a.libreria_totale = std::move(libreria);
+            linea = 13;
+            a.archivio_assente = 0;
+            a.archivio_caricato = true;
+            a.dati_caricati = true;
+            a.tot_archivio_call = a.n_archivio_call();
+            screen_.enabled(Vis_archivio, false);
+            screen_.visible(Bar2, false);
+        });
+        if (!riuscito)
+            return;
+    } else {
+        screen_.enabled(Vis_archivio, false);
+    }
+    screen_.enabled(cerca_su_tutto, true);
+    screen_.enabled(ric_in_quel_locatore, true);
+}
+
+void CheckConsole::assicura_archivi() {
+    if (!archivi_.dati_caricati)
+        carica_archivi();
+}
+
+void CheckConsole::Vis_archivio_Click() {
+    ReferenceArchives& a = archivi_;
+    const auto segnala = [&](const std::exception& e) {
+        screen_.visible(Bar2, false);
+        riporta_errore(e, 1, msg_console::kCodaVisArchivio);
+    };
+    in_trappola(segnala, [&] {
+        if (!a.archivio_caricato) {
+            const auto file_book = file_di_riferimento(ctx_.paths.programma(), names::kVolpeBrughiBook);
+            const auto book = try_read_bytes(file_book);
+            if (!book) {
+                dialogs_.message(msg_console::kArchivioAssente);
+                a.archivio_caricato = false;
+                a.archivio_assente = 1;
+                return;
+            }
+            leggi_book(*book, file_book);
+        }
+        host_.archivio().text(ctl::archivio::tot_in_archivio, std::to_string(a.n_archivio_call()));
+        screen_.visible(Bar2, false);
+        a.archivio_caricato = true;
+        a.tot_archivio_call = a.n_archivio_call();
+        if (s_.primo_carico_visibile)
+            screen_.focus(primo_carico);
+        host_.mostra_archivio(true);
+        s_.archivio_visibile = true;
+        screen_.visible(chiudi_archivio, true);
+        screen_.visible(Vis_archivio, false);
+        screen_.caption(espandi_archivio, " chiudi libreria");
+    });
+}
+
+void CheckConsole::espandi_archivio_Click() {
+    screen_.visible(Frame_fine_controllo, false);
+    if (!s_.archivio_visibile) {
+        Vis_archivio_Click();
+        host_.mostra_archivio(true);
+        s_.archivio_visibile = true;
+        screen_.caption(espandi_archivio, "Chiudi archivio");
+        screen_.visible(chiudi_archivio, true);
+        screen_.visible(Vis_archivio, false);
+    } else {
+        host_.mostra_archivio(false);
+        s_.archivio_visibile = false;
+        screen_.caption(espandi_archivio, "Visualizza archivio");
+        screen_.visible(chiudi_archivio, false);
+        screen_.visible(Vis_archivio, true);
+    }
+    archivi_.archivio_caricato = true;
+}
+
+void CheckConsole::chiudi_archivio_Click() {
+    host_.mostra_archivio(false);
+    s_.archivio_visibile = false;
+    screen_.visible(chiudi_archivio, false);
+    screen_.visible(Vis_archivio, true);
+    screen_.caption(espandi_archivio, " Visualizza libreria");
+}
+
+void CheckConsole::Command1_Click() {
+    nascondi_archivio();
+}
+
+void CheckConsole::nascondi_archivio() {
+    host_.mostra_archivio(false);
+    s_.archivio_visibile = false;
+}
+
+void CheckConsole::cerca_Click() {
+    Screen& archivio = host_.archivio();
+    archivio.list_clear(ctl::archivio::Lista_trovati);
+    const std::string risposta =
+        upper_ascii(dialogs_.ask(msg_console::kCercaPrompt, msg_console::kCercaTitolo, s_.call_selezionato));
+    if (risposta.empty())
+        return;
+    bool trovato = false;
+    for (const std::string& riga : archivi_.archivio_call)
+        if (riga.find(risposta) != std::string::npos) {
+            archivio.list_add(ctl::archivio::Lista_trovati, riga);
+            trovato = true;
+        }
+    if (!trovato)
+        archivio.list_add(ctl::archivio::Lista_trovati, msg_console::kCallNonTrovato);
+}
+
+} // namespace volpe

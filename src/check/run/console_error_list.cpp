@@ -1,0 +1,135 @@
+// The error-list view of the station under check and the entry to the band-classification window.
+#include "check/run/check_console.h"
+#include "check/run/console_controls.h"
+#include "check/run/console_messages.h"
+#include "common/call_rule.h"
+#include "common/error_trap.h"
+#include "common/errors.h"
+#include "common/line_file.h"
+#include "contest/classification_rows.h"
+#include "contest/error_list_path.h"
+
+namespace volpe {
+
+using namespace ctl::check;
+
+void CheckConsole::carica_lista_errori() {
+    int linea = 1;
+    const auto segnala = [&](const std::exception& e) {
+        riporta_errore(e, linea, msg_console::kCodaListaErrori);
+    };
+    in_trappola(segnala, [&] {
+        screen_.visible(List_errori, true);
+        s_.list_errori_visibile = true;
+        screen_.list_clear(List_errori);
+        s_.lista_errori.clear();
+        linea = 2;
+        // The call comes from a classification row: only a call of letters, digits and "/" of a console
+        // category may name the file, so nothing outside the category folder is ever read.
+        if (!call_ammesso(stazione_.call_in_esame()) ||
+            (classifica_.categoria() != "1A" && classifica_.categoria() != "2A")) {
+            screen_.visible(List_errori, false);
+            s_.list_errori_visibile = false;
+            dialogs_.message(msg_console::kCallNonAmmesso);
+            return;
+        }
+        auto righe = try_read_lines(
+            percorso_lista_errori(ctx_.paths, classifica_.categoria(), stazione_.call_in_esame()));
+        if (!righe) {
+            screen_.visible(List_errori, false);
+            s_.list_errori_visibile = false;
+            dialogs_.message(msg_console::kNessunErrore);
+            return;
+        }
+        linea = 3;
+        s_.n_righe_lista_errori = 0;
+        for (std::string& riga : *righe) {
+            ++s_.n_righe_lista_errori;
+            screen_.list_add(List_errori, riga);
+            s_.lista_errori.push_back(std::move(riga));
+        }
+    });
+}
+
+void CheckConsole::vedi_lista_errori(std::string_view pulsante, std::string_view apri,
+                                     std::string_view chiudi) {
+    if (!s_.list_errori_visibile) {
+        carica_lista_errori();
+        screen_.caption(pulsante, chiudi);
+        screen_.background(pulsante, colours::kYellow);
+    } else {
+        screen_.visible(List_errori, false);
+        s_.list_errori_visibile = false;
+        screen_.caption(pulsante, apri);
+        screen_.background(pulsante, Colour::button_face());
+    }
+}
+
+void CheckConsole::vis_err_Click() {
+    vedi_lista_errori(vis_err, "Visualizza errori", "Chiudi lista errori");
+}
+void CheckConsole::vis_err2_Click() {
+    vedi_lista_errori(vis_err2, "Vis. errori", "Nasc. errori");
+}
+
+void CheckConsole::Solo_Classifica_Click() {
+    if (ctx_.ricarica.ricarica_dovuta())
+        dialogs_.message(msg_console::kRicaricaClassifica);
+    host_.console_attiva(false);
+    const auto segnala = [&](const std::exception& e) {
+        // The console was hidden: it comes back, so the operator is never left without a window.
+        host_.console_attiva(true);
+        riporta_errore(e, 6, msg_console::kCodaSoloClassifica);
+    };
+    in_trappola(segnala, [&] {
+        Screen& banda = host_.cla_banda();
+        banda.list_clear(ctl::cla_banda::visualizza_classifica);
+        int contarighe = 0;
+        const std::string& percorso = classifica_.file();
+        const std::string nome = std::filesystem::path(percorso).filename().string();
+        std::error_code ec;
+        if (!std::filesystem::exists(percorso, ec))
+            throw EndProgram(std::string(msg_console::kClassificaAssente) + percorso +
+                             std::string(msg_console::kClassificaAssenteFine));
+        const std::string contenuto = read_bytes(percorso);
+        for (std::string_view riga : split_line_views(contenuto)) {
+            if (riga.empty())
+                continue;
+            ++contarighe;
+            banda.list_add(ctl::cla_banda::visualizza_classifica,
+                           contarighe == 1 ? std::string(riga) : voce_cla_banda(riga, contarighe - 1));
+        }
+        banda.text(ctl::cla_banda::Text1, nome.substr(0, nome.size() >= 4 ? nome.size() - 4 : 0));
+        host_.mostra_cla_banda(true);
+    });
+}
+
+void CheckConsole::Visualizza_solo_classifica_Click() {
+    if (classifica_.righe().empty()) {
+        dialogs_.message(msg_console::kCaricareClassifica);
+        return;
+    }
+    Solo_Classifica_Click();
+}
+
+void CheckConsole::esci_da_cla_Click() {
+    host_.mostra_cla_banda(false);
+    host_.console_attiva(true);
+    for (std::string_view b :
+         {elenco, Solo_Classifica, torna_menu, unici, cek_rst, aggiorna_punt_class, ordina, Cek_pro})
+        screen_.visible(b, true);
+    screen_.enabled(Vis_archivio, true);
+    if (!s_.controllo_in_corso) {
+        screen_.visible(Frame_Controllo_locatori, false);
+        s_.frame_controllo_locatori_visibile = false;
+    }
+    if (ctx_.ricarica.log_cancellato == 1) {
+        svuota_classifica();
+        dialogs_.message(msg_console::kRileggereDopoCancellazione);
+        ctx_.ricarica.log_cancellato = 0;
+        s_.cancellazione_abilitata = false;
+    }
+    screen_.background(elenco, colours::kLightGreen);
+}
+
+} // namespace volpe

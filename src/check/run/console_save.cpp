@@ -1,0 +1,134 @@
+// Saving and sorting the classification after a station check (`ordina_Click`).
+#include "check/run/check_console.h"
+#include "check/run/console_controls.h"
+#include "check/run/console_messages.h"
+#include "common/error_trap.h"
+#include "common/errors.h"
+#include "common/line_file.h"
+#include "common/text.h"
+#include "contest/classification_rows.h"
+#include "contest/program_lock.h"
+#include "contest/transazione.h"
+
+namespace volpe {
+
+using namespace ctl::check;
+
+CheckConsole::ClassificaOrdinata CheckConsole::classifica_ordinata(int& linea) {
+    linea = 4;
+    std::string riga = stazione_.evidenzia();
+    if (!riga.empty() && s_.controllo_saltato)
+        riga = riga_non_esaminata(riga);
+    linea = 5;
+    // Only a station row is replaced: the header stays whatever the index left behind.
+    const std::size_t indice = static_cast<std::size_t>(std::max(0, stazione_.indice_riga_classifica()));
+    const bool riga_valida = classifica_.sostituisci_riga(indice, std::move(riga));
+    linea = 6;
+    std::vector<std::string> ordinate =
+        classifica_.ordinate(riga_valida ? std::optional<std::size_t>(indice) : std::nullopt);
+    linea = 10;
+    return ClassificaInMano::prepara(std::move(ordinate));
+}
+
+void CheckConsole::classifica_scritta(ClassificaOrdinata c) {
+    classifica_.salvata(std::move(c));
+    // The station's row is found again in the sorted rows.
+    if (const auto k = classifica_.riga_di_call(call_di_riga(stazione_.evidenzia())))
+        stazione_.riga_ritrovata(static_cast<int>(*k));
+}
+
+void CheckConsole::ordina_Click() {
+    salva_e_ordina(false);
+}
+
+void CheckConsole::ordina_dopo_conferma() {
+    salva_e_ordina(true);
+}
+
+void CheckConsole::salva_e_ordina(bool gia_salvata) {
+    // A save rewrites the classification, which the passes and the intake also write: it runs only while
+    // this process holds the folder. Refused, it leaves the console as it was, the check still in hand.
+    if (!cartella_riservata(ctx_.paths, dialogs_))
+        return;
+    int linea = 1;
+    const auto segnala = [&](const std::exception& e) { riporta_errore(e, linea, msg_console::kCodaOrdina); };
+    in_trappola(segnala, [&] {
+        for (std::string_view t : {Messaggio, totlogesteri, log_uguali, log_diverso})
+            screen_.text(t, "");
+        linea = 2;
+        screen_.background(infoloc, Colour::button_face());
+        screen_.caption(infoloc, "");
+        s_.n_segnalazioni = 0;
+        screen_.background(kmerr, Colour::button_face());
+        linea = 3;
+        screen_.enabled(unici, false);
+        screen_.visible(Frame_unici, false);
+        s_.frame_unici_visibile = false;
+        screen_.visible(elenco, true);
+        screen_.visible(Frame_Controllo_locatori, true);
+        s_.frame_controllo_locatori_visibile = true;
+        screen_.visible(Picture_semaf, true);
+        // Nothing in hand (no load completed, or a header that failed): nothing may be written over the file.
+        if (classifica_.righe().empty() || classifica_.file().empty()) {
+            dialogs_.message(msg_console::kCaricareClassifica);
+            return;
+        }
+        if (!gia_salvata) {
+            ClassificaOrdinata c = classifica_ordinata(linea);
+            sostituisci_file(ctx_.paths, classifica_.file(), c.byte);
+            linea = 11;
+            classifica_.salvata(std::move(c));
+        }
+        linea = 11;
+        screen_.list_clear(listacall_banda);
+        riempi_lista_classifica(classifica_.righe());
+        linea = 13;
+        screen_.enabled(aggiorna_punt_class, false);
+        screen_.background(aggiorna_punt_class, Colour::button_face());
+        screen_.background(elenco, Colour::button_face());
+        screen_.enabled(Solo_Classifica, true);
+        screen_.enabled(Visualizza_solo_classifica, true);
+        screen_.enabled(load_cla_banda, true);
+        screen_.caption(qrb_error,
+                        num_plain(val(stazione_.qrb_ufficioso()) - val(stazione_.qrb_ufficiale_finale())));
+        screen_.caption(Text3, "");
+        screen_.enabled(elenco, true);
+        screen_.visible(List_errori, false);
+        s_.list_errori_visibile = false;
+        screen_.caption(vis_err, "Visualizza errori");
+        screen_.background(vis_err, Colour::button_face());
+        screen_.visible(Frame_fine_controllo, false);
+        screen_.background(ordina, Colour::button_face());
+        screen_.enabled(ordina, false);
+        s_.classifica_da_salvare = false;
+        s_.controllo_in_corso = false;
+        screen_.focus(primo_dacontrollare);
+        screen_.visible(prossimo, true);
+        screen_.background(prossimo, colours::kLightGreen);
+        screen_.enabled(listacall_banda, true);
+        screen_.visible(Picture_semaf, false);
+        for (std::string_view b :
+             {convalida_qso_time, conf_err_time, cerca_qso2, cerca_senza_like, cerca_qso3, cerca_qso_rst,
+              cerca_primo_qso, Nonelui, conf_err_RST, Text3, kmerr, vedi_locator})
+            screen_.visible(b, true);
+        screen_.caption(cerca_qso2, "");
+        screen_.caption(cerca_senza_like, "");
+        screen_.enabled(vis_log, true);
+        screen_.visible(conf_err_PRO, false);
+        screen_.visible(convalida_qso_prov, false);
+        screen_.list_clear(List_log_call_esame);
+        screen_.list_clear(List_log_corrispondente);
+        for (std::string_view l : {Label29, Label_banda, Label30})
+            screen_.caption(l, "");
+        screen_.visible(Label26, true);
+        screen_.visible(Locatore_in_log_arrivato, true);
+        screen_.visible(Controllo_terminato, true);
+        linea = 14;
+        if (s_.controllo_saltato) {
+            screen_.visible(Controllo_terminato, false);
+            dialogs_.message(msg_console::kPunteggioAzzerato);
+        }
+    });
+}
+
+} // namespace volpe

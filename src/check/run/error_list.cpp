@@ -1,0 +1,251 @@
+#include "check/run/error_list.h"
+
+#include "check/run/console_controls.h"
+#include "check/run/error_messages.h"
+#include "common/call_rule.h"
+#include "common/error_trap.h"
+#include "common/errors.h"
+#include "common/file_descriptor.h"
+#include "common/line_file.h"
+#include "common/text.h"
+#include "contest/error_list_path.h"
+#include "contest/program_lock.h"
+#include "contest/transazione.h"
+
+#include <cerrno>
+
+namespace volpe {
+
+using namespace ctl::check;
+
+namespace {
+
+// The classic numbers of the two failures a booking names for the operator, and of the others.
+constexpr int kErroreInUso = 33;
+constexpr int kErroreDiscoPieno = 61;
+constexpr int kErroreDispositivo = 57;
+constexpr int kNomeFileErrato = 52;
+
+constexpr Colour kGrigioChiaro = Colour::rgb(224, 224, 224);
+
+int numero_di_errno(int e) {
+    switch (e) {
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        return errnum::kPathFileAccess;
+    case EBUSY:
+    case ETXTBSY:
+        return kErroreInUso;
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+        return kErroreDiscoPieno;
+    case ENOENT:
+    case ENOTDIR:
+        return errnum::kPathNotFound;
+    default:
+        return kErroreDispositivo;
+    }
+}
+
+// Appends `testo` to the list (`intestazione` first when the list is missing) as a change of its own
+// (transazione.h): on a failure the list is as it was, and the error carries the number of the failure.
+void appendi(const ContestPaths& paths, const std::filesystem::path& file, std::string testo,
+             std::string intestazione, Dialogs& dialogs) {
+    Transazione t(paths);
+    t.aggiungi(file, std::move(testo), std::move(intestazione));
+    try {
+        t.esegui();
+    } catch (const ErroreTransazione& e) {
+        if (!e.ripristinato())
+            dialogs.message(msg_transazione::file_non_ripristinati(e.non_ripristinati()));
+        throw VolpeError(e.errore_di_sistema() ? numero_di_errno(e.errore_di_sistema()) : e.number(),
+                         e.what(), e.file(), e.causa());
+    }
+}
+
+} // namespace
+
+VoceErrore voce_num_ric(std::string_view partner, std::string_view numero_qso, std::string_view ricevuto,
+                        std::string_view inviato_partner, double km) {
+    return {std::string(partner),
+            std::string(numero_qso),
+            std::string(tipo_errore::kNumRic),
+            right(ricevuto, 3) + std::string(9, ' '),
+            right(inviato_partner, 3) + std::string(8, ' ') + "-",
+            campo_km(km)};
+}
+
+VoceErrore voce_prov_ric(std::string_view partner, std::string_view numero_qso, std::string_view ricevuta,
+                         std::string_view del_partner, double km) {
+    return {std::string(partner),
+            std::string(numero_qso),
+            std::string(tipo_errore::kProvRic),
+            fit(ricevuta, 2) + std::string(10, ' '),
+            fit(del_partner, 2) + std::string(9, ' ') + "-",
+            campo_km(km)};
+}
+
+VoceErrore voce_time(std::string_view partner, std::string_view numero_qso, std::string_view ora_stazione,
+                     std::string_view ora_partner, std::string_view marca, double km) {
+    return {std::string(partner),
+            std::string(numero_qso),
+            std::string(tipo_errore::kTime),
+            fit(ora_stazione, 4) + std::string(8, ' '),
+            fit(ora_partner, 4) + "  " + fit(marca, 4) + "- ",
+            campo_km(km)};
+}
+
+VoceErrore voce_call(std::string_view partner, std::string_view numero_qso, std::string_view corretto,
+                     double km) {
+    return {std::string(partner), std::string(numero_qso), std::string(tipo_errore::kCall),
+            fit(partner, 12),     fit(corretto, 11) + "-", campo_km(km)};
+}
+
+VoceErrore voce_locator(std::string_view partner, std::string_view numero_qso, std::string_view registrato,
+                        std::string_view corretto, double km) {
+    return {std::string(partner),
+            std::string(numero_qso),
+            std::string(tipo_errore::kLocator),
+            fit(registrato, 6) + std::string(6, ' '),
+            fit(corretto, 6) + std::string(5, ' ') + "-",
+            campo_km(km)};
+}
+
+VoceErrore voce_unico(std::string_view partner, std::string_view numero_qso) {
+    return {std::string(partner), std::string(numero_qso), std::string(tipo_errore::kUnico),
+            fit(partner, 12),     std::string(12, ' '),    "0"};
+}
+
+bool call_gia_penalizzato(const std::vector<std::string>& righe, RegolaPenalita regola,
+                          std::string_view partner, std::string_view parola_tipo) {
+    switch (regola) {
+    case RegolaPenalita::NessunaPerTipo:
+        return false;
+    case RegolaPenalita::Partner: {
+        const std::string_view p = rtrim_view(partner);
+        for (const std::string& r : righe)
+            if (rtrim(partner_di_voce(r)) == p)
+                return true;
+        return false;
+    }
+    case RegolaPenalita::PartnerETipo: {
+        const std::string p = fit(partner, 12);
+        for (const std::string& r : righe)
+            if (partner_di_voce(r) == p && trim(tipo_di_voce(r, 16)) == parola_tipo)
+                return true;
+        return false;
+    }
+    }
+    return false;
+}
+
+std::string primo_pezzo_rifiuto(std::string_view call) {
+    return std::string(msg_errori::kGiaPresenteInizio) + std::string(call) +
+           std::string(msg_errori::kGiaPresenteFine);
+}
+
+std::string messaggio_rifiuto(std::string_view primo_pezzo, bool quinto_blank) {
+    return std::string(primo_pezzo) + "\r" + std::string(msg_errori::kGiaPresente2) + "\r" +
+           std::string(msg_errori::kGiaPresente3) + "\r" + std::string(msg_errori::kGiaPresente4) + "\r" +
+           (quinto_blank ? " " : "") + "\r" + std::string(msg_errori::kGiaPresente6);
+}
+
+std::vector<std::string> intestazione_ricreata(const DatiIntestazione& d) {
+    return {
+        std::string(77, '='),
+        std::string(msg_errori::kIntestazioneContest) + d.nome_contest + "   " + d.anno,
+        std::string(msg_errori::kIntestazioneCancellato),
+        " Call: " + fit(d.call, 12) + "Loc. " + d.locatore +
+            "     Declared:" + cut(num_text(d.dichiarati) + std::string(10, ' '), 7) + "  Banda" + " 144M" +
+            "  Cat." + d.categoria,
+        std::string(77, '-'),
+        std::string(msg_errori::kIntestazioneColonne),
+    };
+}
+
+DatiIntestazione dati_intestazione(const StationRun& run) {
+    const ContestSettings& imp = run.console.contesto().impostazioni;
+    return {imp.nome_contest_scelto,
+            imp.anno_contest,
+            run.stazione.call_in_esame,
+            run.stazione.locatore_call_in_esame,
+            val(run.console.in_esame().qrb_ufficioso()),
+            run.console.classifica().categoria()};
+}
+
+EsitoPrenotazione prenota_errore(StationRun& run, const Prenotazione& p) {
+    ConsoleState& s = run.console.stato();
+    StationCheck& st = run.stazione;
+    // A booking writes the station's list: only under the lock of the program folder.
+    if (!cartella_riservata(run.console.contesto().paths, run.dialogs))
+        return EsitoPrenotazione::Fallita;
+    int linea = 1;
+    const auto segnala = [&](const std::exception& e) {
+        const int n = error_number_of(e);
+        if (n == errnum::kPathFileAccess && p.messaggio_75)
+            run.dialogs.message(p.messaggio_protetto.empty() ? std::string(msg_errori::kProtetto)
+                                                             : p.messaggio_protetto);
+        else if (n == kErroreInUso && p.messaggio_33)
+            run.dialogs.message(std::string(msg_errori::kInUsoInizio) + std::to_string(linea) +
+                                (p.messaggio_in_uso_fine.empty() ? std::string(msg_errori::kInUsoFine)
+                                                                 : p.messaggio_in_uso_fine));
+        else
+            run.dialogs.message(errore_imprevisto(e, linea, p.coda_errore));
+    };
+    const auto esito = in_trappola(segnala, [&] {
+        // The call names the list's file: only a call the call rule admits, of a console category.
+        if (!call_ammesso(st.call_in_esame) ||
+            (run.console.classifica().categoria() != "1A" && run.console.classifica().categoria() != "2A"))
+            throw VolpeError(kNomeFileErrato, "call not admitted: " + st.call_in_esame);
+        const auto percorso = percorso_lista_errori(run.console.contesto().paths,
+                                                    run.console.classifica().categoria(), st.call_in_esame);
+
+        linea = 2;
+        auto righe = try_read_lines(percorso);
+        std::vector<std::string> intestazione;
+        if (!righe) {
+            intestazione = intestazione_ricreata(dati_intestazione(run));
+            righe = intestazione;
+        }
+
+        linea = 3;
+        if (call_gia_penalizzato(*righe, p.regola, p.partner, p.parola_tipo)) {
+            run.dialogs.message(p.messaggio_rifiuto);
+            return EsitoPrenotazione::Rifiutata;
+        }
+
+        linea = 4;
+        appendi(run.console.contesto().paths, percorso,
+                tracciato_errore(st.n_errori_lista + 1, p.voce) + "\r\n",
+                intestazione.empty() ? std::string() : join_crlf(intestazione), run.dialogs);
+        ++st.n_errori_lista;
+
+        linea = 5;
+        if (p.penalizza) {
+            st.km_persi += static_cast<float>(p.km);
+            ++st.n_errori_classifica;
+            st.qrb_ufficiale = val(run.console.in_esame().qrb_ufficioso()) - static_cast<double>(st.km_persi);
+            run.console.in_esame().aggiorna_qrb_finale(num_plain(st.qrb_ufficiale));
+            run.screen.caption(QRB_ufficiale_finale, run.console.in_esame().qrb_ufficiale_finale());
+            if (!st.call_odx.empty() && trim(p.partner) == st.call_odx)
+                st.odx_penalizzato = 1;
+            run.console.in_esame().aggiorna_riga(st.riga_classifica_nuova());
+            run.screen.caption(evidenzia, run.console.in_esame().evidenzia());
+            run.screen.foreground(evidenzia, colours::kRed);
+            run.screen.background(evidenzia, kGrigioChiaro);
+        }
+
+        linea = 6;
+        if (s.list_errori_visibile) {
+            run.console.carica_lista_errori();
+            if (s.n_righe_lista_errori > 0)
+                run.console.seleziona(List_errori, s.n_righe_lista_errori - 1);
+        }
+        return EsitoPrenotazione::Scritta;
+    });
+    return esito.value_or(EsitoPrenotazione::Fallita);
+}
+
+} // namespace volpe

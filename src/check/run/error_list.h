@@ -1,0 +1,113 @@
+#pragma once
+// A station's error list and the booking of one confirmed error into it.
+//
+// The list is Field_day/<categoria>/<call with "/" as "_"> Lista errori.err (`percorso_lista_errori`), one
+// entry a line in the layout of contest/error_list_entry.h.
+//
+// Every check books through `prenota_errore`, one transaction: the one-penalty test, the append, then the
+// station's figures (errors, km lost, final score, percentage), its rebuilt classification row with the ODX
+// mark, and the refresh of the error-list view. A booking that is refused or fails changes nothing but the
+// message it shows: no line, no figure, no row, no ODX mark. A missing list is first re-created with a
+// header naming the station under check.
+
+#include "check/run/station_driver.h"
+#include "contest/error_list_entry.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace volpe {
+
+// The entries of each type (values as the checks' rows hold them).
+// Report/serial: the last 3 characters of what the station received and of what the partner sent.
+VoceErrore voce_num_ric(std::string_view partner, std::string_view numero_qso, std::string_view ricevuto,
+                        std::string_view inviato_partner, double km);
+// Province: the province the station received and the partner's own (2 characters each).
+VoceErrore voce_prov_ric(std::string_view partner, std::string_view numero_qso, std::string_view ricevuta,
+                         std::string_view del_partner, double km);
+// Time: the two times (4 characters) and the first 4 characters of the difference mark ("*" and minutes);
+// "-" at column 67, a blank at 68, so the km stand from 69 as in every entry.
+VoceErrore voce_time(std::string_view partner, std::string_view numero_qso, std::string_view ora_stazione,
+                     std::string_view ora_partner, std::string_view marca, double km);
+// Call: the call logged and the corrected call (its first 11 characters, then "-").
+VoceErrore voce_call(std::string_view partner, std::string_view numero_qso, std::string_view corretto,
+                     double km);
+// Locator: the locator logged and the corrected one (6 characters each).
+VoceErrore voce_locator(std::string_view partner, std::string_view numero_qso, std::string_view registrato,
+                        std::string_view corretto, double km);
+// Unique call: the call logged, no corrected value, km "0".
+VoceErrore voce_unico(std::string_view partner, std::string_view numero_qso);
+
+// The rule by which an earlier entry refuses a booking (`call_gia_penalizzato`).
+enum class RegolaPenalita {
+    Partner,       // any line whose columns 8-19, trimmed, equal the partner call, trimmed
+    PartnerETipo,  // a line whose columns 8-19 equal the 12-character partner and whose type matches
+    NessunaPerTipo // no test (the unique-call marking)
+};
+
+// True when a line of `righe` refuses the booking. For PartnerETipo, `parola_tipo` is the type word the
+// line's columns 27-42, trimmed, must equal ("errore call", "errore locator", "NOT in LOG").
+bool call_gia_penalizzato(const std::vector<std::string>& righe, RegolaPenalita regola,
+                          std::string_view partner, std::string_view parola_tipo = {});
+
+// The six-piece refusal text: `primo_pezzo` is the first piece (" Il call " + call + " è già presente
+// sulla lista degli errori " in most bookings); `quinto_blank` makes the empty fifth piece a single blank.
+std::string messaggio_rifiuto(std::string_view primo_pezzo, bool quinto_blank = false);
+// The usual first piece for a call.
+std::string primo_pezzo_rifiuto(std::string_view call);
+
+// What the re-created header says about the station under check.
+struct DatiIntestazione {
+    std::string nome_contest;
+    std::string anno;
+    std::string call;      // written in 12 characters
+    std::string locatore;  // 6
+    double dichiarati = 0; // claimed score, written as 7 characters
+    std::string categoria;
+};
+// The six header lines written when a station's list is missing.
+std::vector<std::string> intestazione_ricreata(const DatiIntestazione& dati);
+
+// One booking.
+struct Prenotazione {
+    // The partner call as the rule compares it (and, trimmed, as the ODX test compares it).
+    std::string partner;
+    RegolaPenalita regola = RegolaPenalita::Partner;
+    std::string parola_tipo;
+    // The message shown when an earlier entry refuses the booking.
+    std::string messaggio_rifiuto;
+    VoceErrore voce;
+    // The km deducted; false `penalizza` (the unique-call marking) writes the entry and changes no figure.
+    double km = 0;
+    bool penalizza = true;
+    // The tail of the unexpected-error message, and the texts shown for a denied or a busy list (empty: the
+    // usual ones).
+    std::string coda_errore;
+    std::string messaggio_protetto;
+    std::string messaggio_in_uso_fine;
+    // Whether a denied (75) or a busy (33) list has its own message; without it the error gets the
+    // unexpected-error message like any other.
+    bool messaggio_75 = true;
+    bool messaggio_33 = true;
+};
+
+enum class EsitoPrenotazione { Scritta, Rifiutata, Fallita };
+
+// Books one error against the station under check (`run.stazione`): reads the list (re-creating it when
+// missing), tests the rule, appends the entry with the next ordinal, then updates the figures, the row
+// (`evidenzia`, red on light grey), `QRB_ufficiale_finale` and, when `List_errori` shows, the error-list view
+// with its last line selected. A refusal shows the refusal text; a failure its message (error 75 for a list
+// that may not be written, 33 for one in use, the unexpected-error message otherwise). Neither changes
+// anything else.
+EsitoPrenotazione prenota_errore(StationRun& run, const Prenotazione& p);
+
+// The closing score block of a list (`blocco_punteggio_finale`), five lines: a rule of 33 "-" from column
+// 45, "-" at 67 followed by the points lost, "Punti qrb validi" with the claimed score, the rule again and
+// "FINAL SCORE" with the final score; each number with its sign blank and one blank after.
+std::vector<std::string> blocco_punteggio_finale(double dichiarati, double finale);
+
+// The header values of the station under check, for a re-created list.
+DatiIntestazione dati_intestazione(const StationRun& run);
+
+} // namespace volpe

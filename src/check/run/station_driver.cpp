@@ -1,0 +1,586 @@
+// The per-station check chain: the station row's click, the choice of the next station, the locator doubts
+// and their acceptance.
+#include "check/run/station_driver.h"
+
+#include "check/run/console_controls.h"
+#include "check/run/console_messages.h"
+#include "check/run/station_messages.h"
+#include "common/call_rule.h"
+#include "common/error_trap.h"
+#include "common/errors.h"
+#include "common/line_file.h"
+#include "common/locator.h"
+#include "common/text.h"
+#include "contest/classification_file.h"
+#include "contest/classification_rows.h"
+
+#include "contest/error_list_path.h"
+#include "contest/store_formats.h"
+#include "contest/transazione.h"
+#include <cmath>
+
+namespace volpe {
+
+using namespace ctl::check;
+
+namespace {
+
+constexpr Colour kGrigioChiaro = Colour::rgb(224, 224, 224);
+constexpr Colour kCiano = Colour::rgb(0, 255, 255);
+constexpr Colour kBlu = Colour::rgb(0, 0, 255);
+
+} // namespace
+
+StationDriver::StationDriver(CheckConsole& console, Screen& screen, Dialogs& dialogs, ErrorChecks& errori,
+                             UniqueChecks& unici)
+    : console_(console), screen_(screen), dialogs_(dialogs), errori_(errori), unici_(unici),
+      snapshot_(console.contesto().paths) {
+    console_.gestore_lista(listacall_banda, [this] { listacall_banda_Click(); });
+    console_.gestore_lista(Lista_dubbi, [this] { Lista_dubbi_Click(); });
+    console_.gestore_lista(Lista_locatori, [this] { Lista_locatori_Click(); });
+}
+
+StationRun StationDriver::run() {
+    return StationRun{console_, *this, st_, libs_, snapshot_, screen_, dialogs_};
+}
+
+bool StationDriver::taglia_lista_errori(const std::string& call, bool gia_controllato) {
+    const auto percorso =
+        percorso_lista_errori(console_.contesto().paths, console_.classifica().categoria(), call);
+    auto righe = try_read_lines(percorso);
+    if (!righe) {
+        dialogs_.message(msg_stazione::kListaErroriAssente);
+        return false;
+    }
+    if (!gia_controllato) {
+        if (righe->size() > 6)
+            sostituisci_file(console_.contesto().paths, percorso, join_crlf(lista_errori_tagliata(*righe)));
+        return true;
+    }
+    const Answer a = dialogs_.show(MessageBox{std::string(msg_stazione::kGiaControllato),
+                                              std::string(msg_stazione::kGiaControllatoTitolo),
+                                              Buttons::YesNo, Icon::None, 1});
+    if (a != Answer::Yes) {
+        for (std::string_view b :
+             {QSO_ok, Tutti_call, Tutti_loc, conferma_errore, errore_call, convalida_qso_time, vis_err})
+            screen_.enabled(b, false);
+        screen_.visible(Picture_semaf, false);
+        return false;
+    }
+    auto di_nuovo = try_read_lines(percorso);
+    if (!di_nuovo) {
+        dialogs_.message(msg_stazione::kListaErroriAssente);
+        return false;
+    }
+    sostituisci_file(console_.contesto().paths, percorso, join_crlf(lista_errori_tagliata(*di_nuovo)));
+    dialogs_.message(msg_stazione::kReportCancellato);
+    return true;
+}
+
+void StationDriver::listacall_banda_Click() {
+    ConsoleState& s = console_.stato();
+    const ConsoleContext& ctx = console_.contesto();
+    int linea = 1;
+    in_trappola(dialogs_, linea, msg_stazione::kCodaDriver, [&] {
+        if (!lascia_controllo_in_atto())
+            return;
+        screen_.visible(Frame1, false);
+        screen_.visible(Controllo_terminato, false);
+        screen_.caption(no_errore, "NO error");
+        s.controllo_saltato = false;
+
+        linea = 2;
+        if (ctx.ricarica.log_cancellato == 1) {
+            console_.svuota_classifica();
+            dialogs_.message(msg_console::kRileggereDopoCancellazione);
+            console_.elenco_Click();
+            ctx.ricarica.log_cancellato = 0;
+            s.cancellazione_abilitata = false;
+            return;
+        }
+
+        linea = 3;
+        for (std::string_view l : {Labelcall, Labellocator, QRB_ufficioso, QRB_ufficiale_finale})
+            screen_.caption(l, "");
+        screen_.visible(List_errori, false);
+        s.list_errori_visibile = false;
+        screen_.caption(vis_err, "Visualizza errori");
+        screen_.background(vis_err, Colour::button_face());
+        for (std::string_view b : {vis_log, conf_err_time, convalida_qso_time})
+            screen_.enabled(b, false);
+        screen_.visible(prossimo, false);
+        screen_.background(prossimo, Colour::button_face());
+
+        linea = 4;
+        if (!console_.verifica_ricarica()) {
+            screen_.enabled(aggiorna_punt_class, false);
+            screen_.enabled(ordina, false);
+            return;
+        }
+
+        linea = 5;
+        screen_.visible(Label_simili, true);
+        screen_.visible(Label12, true);
+
+        linea = 6;
+        if (scelta_da_prossimo_ == 1) {
+            scelta_da_prossimo_ = 0;
+        } else if (inizio_confermato_ != 1) {
+            const Answer a = dialogs_.show(MessageBox{std::string(msg_stazione::kInizio),
+                                                      std::string(msg_stazione::kInizioTitolo),
+                                                      Buttons::YesNoCancel, Icon::None, 1});
+            if (a != Answer::Yes) {
+                screen_.visible(Picture_semaf, false);
+                return;
+            }
+        }
+
+        linea = 7;
+        screen_.text(unici_call, "0");
+        st_.contatore_unici_call = 0;
+        screen_.visible(Frame_fine_controllo, false);
+        screen_.background(ordina, Colour::button_face());
+        screen_.enabled(ordina, false);
+        if (!s.qso_doppi_nascosti) {
+            s.stato_visualizza_doppi = false;
+            s.spunta_visualizza_doppi = false;
+            s.spunta_visualizza_qso_doppi = false;
+            screen_.checked(visualizza_doppi, false);
+            s.qso_doppi_nascosti = true;
+            screen_.checked(vis_mess, false);
+            s.spunta_vis_mess = false;
+            screen_.checked(visualizza_qso_doppi, false);
+            s.visualizza_messaggi = false;
+        }
+
+        linea = 8;
+        const auto sel = s.selezione.find(listacall_banda);
+        if (sel == s.selezione.end() || sel->second < 0 ||
+            static_cast<std::size_t>(sel->second) >= console_.classifica().righe().size())
+            return;
+        const int indice = sel->second;
+        const std::string riga =
+            indice == 0
+                ? console_.classifica().righe()[0]
+                : voce_classifica(console_.classifica().righe()[static_cast<std::size_t>(indice)], indice);
+        console_.in_esame().scegli_riga(indice, riga);
+        screen_.caption(evidenzia, riga);
+        if (riga_intestazione(riga)) {
+            for (std::string_view l : {Labelcall, Labellocator, QRB_ufficioso, QRB_ufficiale_finale})
+                screen_.caption(l, "");
+            return;
+        }
+
+        linea = 9;
+        screen_.visible(Picture_semaf, true);
+
+        linea = 10;
+        console_.assicura_archivi();
+
+        linea = 11;
+        screen_.visible(Frame_Controllo_locatori, true);
+        s.frame_controllo_locatori_visibile = true;
+        screen_.visible(Frame_unici, false);
+        s.frame_unici_visibile = false;
+        st_.n_errori_lista = 0;
+        st_.n_errori_locatori = 0;
+        screen_.text(indice_loc, "0");
+        st_.unici_terminati = 0;
+        s.controllo_rst_eseguito = false;
+        screen_.visible(Frame_chk_rst, false);
+        screen_.enabled(QSO_ok, true);
+        screen_.enabled(aggiorna_punt_class, false);
+        screen_.background(aggiorna_punt_class, Colour::button_face());
+        s.flag_vista_numeri = false;
+        screen_.enabled(conf_err_RST, false);
+        for (std::string_view b : {elenco, unici, cek_rst})
+            screen_.background(b, Colour::button_face());
+        screen_.enabled(unici, false);
+        screen_.enabled(cek_rst, false);
+        screen_.caption(Label25, " Errori di orario");
+        for (std::string_view l : {Lista_dubbi, Lista_err_orario})
+            screen_.list_clear(l);
+        svuota_locatori();
+        dubbi_.clear();
+        err_orario_.clear();
+        s.selezione.insert_or_assign(std::string(Lista_dubbi), -1);
+        screen_.caption(qrb_error, "");
+        st_.n_valutazioni = 1;
+        screen_.caption(kmerr, "");
+        screen_.background(kmerr, Colour::button_face());
+        st_.mostra_aggiorna = 0;
+        screen_.visible(Label_info010, false);
+        screen_.background(infoloc, Colour::button_face());
+        colore_infoloc_ = Colour::button_face();
+        screen_.caption(infoloc, "");
+        screen_.foreground(evidenzia, Colour::rgb(0, 0, 0));
+
+        linea = 12;
+        const std::string call = call_di_riga(riga);
+
+        linea = 13;
+        const bool gia_controllato = riga_gia_controllata(riga);
+
+        linea = 14;
+        // The call names the error list's file: only a call the call rule admits, of a console category.
+        if (!call_ammesso(call) ||
+            (console_.classifica().categoria() != "1A" && console_.classifica().categoria() != "2A")) {
+            dialogs_.message(msg_console::kCallNonAmmesso);
+            return;
+        }
+        if (!taglia_lista_errori(call, gia_controllato))
+            return;
+
+        linea = 16;
+        for (std::string_view b : {QSO_ok, Tutti_call, Tutti_loc, conferma_errore, errore_call, vis_err})
+            screen_.enabled(b, true);
+        st_.prendi_riga(riga, indice);
+        screen_.text(call_in_esame, st_.call_in_esame);
+        screen_.caption(Labelcallterminato, st_.call_in_esame);
+        screen_.text(loca_in_esame, st_.locatore_call_in_esame);
+        const std::string qrb = num_plain(km_dichiarati_di_riga(riga));
+        console_.in_esame().prendi(st_.call_in_esame, qrb);
+        screen_.caption(QRB_ufficioso, qrb);
+        screen_.caption(QRB_ufficiale_finale, qrb);
+        screen_.caption(conf_err_time, " conf. errore Time a : " + st_.call_in_esame);
+        screen_.caption(conf_err_RST, " Conf. errore RST a : " + st_.call_in_esame);
+        st_.qrb_ufficiale = val(qrb);
+        const std::string nuova = st_.riga_classifica_nuova();
+        console_.in_esame().aggiorna_riga(nuova);
+        screen_.caption(evidenzia, nuova);
+        screen_.caption(Labelcall, st_.call_in_esame);
+        screen_.caption(Labellocator, st_.locatore_call_in_esame);
+        screen_.caption(Lbl_prov, campo(riga, colonne_cla::kProvincia.prime(2)));
+
+        linea = 17;
+        snapshot_.aggiorna();
+        snapshot_.aggiorna_libreria_ita_est();
+        libs_ = StationLibraries(snapshot_, st_.call_in_esame);
+        EsitoLocatori esito = controllo_locatori(libs_, console_.classifica().categoria());
+        for (const std::string& testo : esito.locatori_errati)
+            dialogs_.show(MessageBox{testo, std::string(msg_stazione::kLocatoreErratoTitolo), Buttons::Ok,
+                                     Icon::Critical, 1});
+        svuota_locatori();
+        dubbi_ = std::move(esito.dubbi);
+        for (const std::string& d : dubbi_)
+            screen_.list_add(Lista_dubbi, d);
+        s.n_segnalazioni = static_cast<int>(dubbi_.size());
+
+        linea = 18;
+        screen_.enabled(errore_call, true);
+        screen_.enabled(conferma_errore, true);
+        screen_.background(errore_call, Colour::button_face());
+        screen_.background(conferma_errore, kGrigioChiaro);
+        for (std::string_view c : {Label3, Lista_err_orario, Label11, Frame_Controllo_locatori, Lista_dubbi})
+            screen_.visible(c, true);
+        screen_.visible(Bar2, false);
+        if (s.n_segnalazioni == 0 && s.visualizza_messaggi)
+            dialogs_.message(msg_stazione::kSenzaLocatoriErrati);
+        if (!dubbi_.empty())
+            console_.seleziona(Lista_dubbi, 0);
+        screen_.caption(N_dubbi, std::to_string(dubbi_.size()));
+        st_.n_dubbi_locatore = static_cast<int>(dubbi_.size());
+        if (dubbi_.empty())
+            mostra_dubbi_vuoti();
+        screen_.enabled(Solo_Classifica, false);
+        screen_.enabled(Visualizza_solo_classifica, false);
+
+        linea = 19;
+        {
+            StationRun r = run();
+            errori_.control_time_Click(r);
+        }
+
+        linea = 20;
+        if (st_.errore_controllo_orario == 1) {
+            dialogs_.message(msg_stazione::kErroreControlTime);
+            return;
+        }
+
+        linea = 21;
+        if (st_.n_dubbi_locatore == 0 && st_.n_errori_orario == 0) {
+            screen_.enabled(unici, true);
+            screen_.background(unici, colours::kGreen);
+            screen_.background(elenco, Colour::button_face());
+            screen_.enabled(elenco, false);
+        }
+        screen_.focus(Lista_dubbi);
+        if (!dubbi_.empty()) {
+            if (colore_infoloc_ == colours::kRed)
+                screen_.focus(conferma_errore);
+            else if (colore_infoloc_ == colours::kGreen)
+                screen_.focus(QSO_ok);
+        }
+        if (err_orario_.empty() && dubbi_.empty())
+            screen_.focus(unici);
+        s.controllo_in_corso = true;
+        screen_.enabled(listacall_banda, false);
+        screen_.enabled(elenco, false);
+        screen_.enabled(load_cla_banda, false);
+        screen_.visible(prossimo, false);
+        screen_.background(prossimo, Colour::button_face());
+        if (dubbi_.empty() && st_.n_errori_orario == 0)
+            avvia_unici();
+    });
+}
+
+void StationDriver::mostra_dubbi_vuoti() {
+    for (std::string_view b :
+         {conferma_errore, QSO_ok, errore_call, database, Tutti_call, Tutti_loc, internet2})
+        screen_.enabled(b, false);
+}
+
+void StationDriver::avvia_unici() {
+    screen_.visible(Attendi_calcolo, true);
+    for (std::string_view c : {Label_err_di_time, Label_err_di_rst, Frame_unici, Frame_Controllo_locatori})
+        screen_.visible(c, false);
+    console_.stato().frame_unici_visibile = false;
+    console_.stato().frame_controllo_locatori_visibile = false;
+    screen_.refresh();
+    unici_Click();
+    screen_.visible(Attendi_calcolo, false);
+}
+
+void StationDriver::unici_Click() {
+    StationRun r = run();
+    unici_.unici_Click(r);
+}
+
+void StationDriver::check_N_ric_Click() {
+    ConsoleState& s = console_.stato();
+    screen_.visible(Frame_Classifica_gene_banda, true);
+    if (s.frame_log_errori_tempo_visibile) {
+        screen_.visible(Frame_Log_errori_tempo, false);
+        s.frame_log_errori_tempo_visibile = false;
+    }
+    screen_.background(cek_rst, colours::kGreen);
+    screen_.visible(Frame_chk_rst, false);
+    screen_.refresh();
+    StationRun r = run();
+    errori_.cek_rst_Click(r);
+    screen_.refresh();
+}
+
+bool StationDriver::lascia_controllo_in_atto() {
+    ConsoleState& s = console_.stato();
+    if (!s.controllo_in_corso)
+        return true;
+    const Answer a = dialogs_.show(
+        MessageBox{std::string(msg_stazione::kAbbandonaControllo1) + st_.call_in_esame +
+                       std::string(msg_stazione::kAbbandonaControllo2),
+                   std::string(msg_stazione::kAbbandonaControlloTitolo), Buttons::YesNo, Icon::Question, 2});
+    if (a != Answer::Yes)
+        return false;
+    // What the dropped check booked goes: the list is cut back as a check's start cuts it.
+    if (call_ammesso(st_.call_in_esame) &&
+        (console_.classifica().categoria() == "1A" || console_.classifica().categoria() == "2A")) {
+        const auto percorso = percorso_lista_errori(console_.contesto().paths,
+                                                    console_.classifica().categoria(), st_.call_in_esame);
+        if (auto righe = try_read_lines(percorso))
+            write_lines_atomic(percorso, lista_errori_tagliata(*righe));
+    }
+    // The frames put back as "SALTA" puts them, without lighting the report check of a station left.
+    console_.nasondi_Click();
+    screen_.enabled(cek_rst, false);
+    screen_.background(cek_rst, Colour::button_face());
+    s.controllo_saltato = false;
+    s.controllo_in_corso = false;
+    screen_.enabled(listacall_banda, true);
+    return true;
+}
+
+void StationDriver::primo_dacontrollare_Click() {
+    if (console_.classifica().righe().empty()) {
+        dialogs_.message(msg_stazione::kDevicaricare);
+        return;
+    }
+    if (!lascia_controllo_in_atto())
+        return;
+    inizio_confermato_ = 1;
+    std::size_t k = 1;
+    // The first row whose columns 92-101 are ten blanks; a shorter row is no station to examine.
+    while (k < console_.classifica().righe().size() && !riga_da_esaminare(console_.classifica().righe()[k]))
+        ++k;
+    if (k < console_.classifica().righe().size()) {
+        console_.seleziona(listacall_banda, static_cast<int>(k));
+    } else {
+        dialogs_.message(msg_stazione::kCategoriaCompletata);
+        screen_.visible(Label_info010, true);
+    }
+    screen_.visible(Controllo_terminato, false);
+}
+
+void StationDriver::prossimo_Click() {
+    screen_.visible(Controllo_terminato, false);
+    screen_.visible(prossimo, false);
+    screen_.background(prossimo, Colour::button_face());
+    scelta_da_prossimo_ = 1;
+    primo_dacontrollare_Click();
+}
+
+void StationDriver::QSO_ok_Click() {
+    ConsoleState& s = console_.stato();
+    for (std::string_view t : {totlogesteri, log_uguali, log_diverso})
+        screen_.text(t, "");
+    bool accetta = true;
+    if (locatore_dubbio_ == 1) {
+        const Answer a = dialogs_.show(MessageBox{std::string(msg_stazione::kConsideraValido),
+                                                  std::string(msg_stazione::kConsideraValidoTitolo),
+                                                  Buttons::YesNo, Icon::None, 1});
+        accetta = a == Answer::Yes;
+    }
+    if (accetta) {
+        locatore_dubbio_ = 0;
+        const auto sel = s.selezione.find(Lista_dubbi);
+        if (sel != s.selezione.end() && sel->second >= 0 &&
+            static_cast<std::size_t>(sel->second) < dubbi_.size()) {
+            screen_.enabled(conferma_errore, true);
+            screen_.enabled(QSO_ok, true);
+            screen_.background(infoloc, Colour::button_face());
+            colore_infoloc_ = Colour::button_face();
+            screen_.caption(infoloc, "");
+            screen_.background(evidenzia, kGrigioChiaro);
+            screen_.foreground(evidenzia, colours::kRed);
+            console_.chiudi_Click();
+            togli_dubbio_in_esame();
+            ++st_.n_valutazioni;
+            svuota_locatori();
+            if (!dubbi_.empty())
+                console_.seleziona(Lista_dubbi, 0);
+        }
+    }
+    if (dubbi_.empty()) {
+        mostra_dubbi_vuoti();
+        screen_.background(errore_call, Colour::button_face());
+        screen_.caption(Locatore_in_log_arrivato, "");
+        screen_.background(Locatore_in_log_arrivato, Colour::window_background());
+    }
+    mostra_conteggio_dubbi();
+    screen_.text(indice_loc, std::to_string(st_.n_errori_lista));
+    screen_.text(indice_cal, std::to_string(st_.n_errori_lista));
+    if (!dubbi_.empty()) {
+        if (colore_infoloc_ == colours::kRed)
+            screen_.focus(conferma_errore);
+        else if (colore_infoloc_ == colours::kGreen)
+            screen_.focus(QSO_ok);
+    } else if (st_.n_errori_orario == 0) {
+        screen_.background(database, Colour::button_face());
+        screen_.focus(unici);
+    }
+    if (dubbi_.empty() && st_.n_errori_orario == 0)
+        avvia_unici();
+}
+
+void StationDriver::Lista_dubbi_Click() {
+    const ConsoleState& s = console_.stato();
+    const auto sel = s.selezione.find(Lista_dubbi);
+    if (sel == s.selezione.end() || sel->second < 0 || static_cast<std::size_t>(sel->second) >= dubbi_.size())
+        return;
+    const std::string riga = dubbi_[static_cast<std::size_t>(sel->second)];
+
+    screen_.background(vedi_locator, kCiano);
+    screen_.enabled(vedi_locator, true);
+    locatore_mappa_.clear();
+    for (std::string_view b : {QSO_ok, conferma_errore, errore_call, database})
+        screen_.background(b, Colour::button_face());
+    for (std::string_view b : {vis_log, conf_err_time, convalida_qso_time})
+        screen_.enabled(b, false);
+    screen_.visible(Frame_Log_errori_tempo, false);
+    console_.stato().frame_log_errori_tempo_visibile = false;
+    screen_.visible(Frame_Classifica_gene_banda, true);
+    screen_.caption(Locatore_in_log_arrivato, "");
+    svuota_locatori();
+
+    qrb_qso_errato_ = static_cast<int>(std::lround(val(campo(riga, colonne_lib_banda::kPunti))));
+    screen_.caption(qrb_error, std::to_string(qrb_qso_errato_));
+    call_selezionato_ = rtrim(campo(riga, colonne_lib_banda::kCallLavorato));
+    console_.stato().call_selezionato = call_selezionato_;
+    locatore_selezionato_ = campo(riga, colonne_lib_banda::kLocatore);
+    locatore_mappa_ = locatore_selezionato_;
+
+    const std::string in_esame = upper_ascii(locatore_selezionato_);
+    if (in_esame.size() == 6 && locatore_valido(in_esame)) {
+        screen_.caption(vedi_locator, "Visualizza in mappa il locatore : " + locatore_mappa_);
+    } else {
+        dialogs_.show(MessageBox{
+            " il locatore " + locatore_selezionato_ + std::string(msg_stazione::kLocatoreSbagliato),
+            std::string(msg_stazione::kLocatoreErratoTitolo), Buttons::Ok, Icon::Critical, 1});
+    }
+
+    screen_.visible(qrb_error, true);
+    screen_.visible(infoloc, true);
+    screen_.enabled(conf_err_time, false);
+    indice_lista_dubbi_ = sel->second;
+    for (std::string_view t : {totlogesteri, log_uguali, log_diverso})
+        screen_.text(t, "");
+    n_log_diversi_ = 0;
+    n_log_uguali_ = 0;
+    screen_.background(infoloc, Colour::button_face());
+    colore_infoloc_ = Colour::button_face();
+    locatore_dubbio_ = 0;
+
+    screen_.foreground(Lista_locatori, kBlu);
+    for (const RigaLibreria* a : libs_.altre_con_call(fit(call_selezionato_, 12))) {
+        const bool diverso = a->locatore() != locatore_selezionato_;
+        (diverso ? n_log_diversi_ : n_log_uguali_) += 1;
+        aggiungi_locatore(cut(a->riga, 30) + (diverso ? " *" : " <---"));
+    }
+    ++n_log_uguali_;
+    screen_.text(log_uguali, std::to_string(n_log_uguali_));
+    screen_.text(log_diverso, std::to_string(n_log_diversi_));
+
+    if (n_log_uguali_ >= n_log_diversi_) {
+        screen_.caption(infoloc, "Locator OK");
+        colore_infoloc_ = colours::kGreen;
+        screen_.background(QSO_ok, colours::kGreen);
+    } else {
+        screen_.caption(infoloc, std::string(10, ' '));
+        colore_infoloc_ = colours::kRed;
+        locatore_dubbio_ = 1;
+        screen_.background(QSO_ok, Colour::button_face());
+        screen_.background(conferma_errore, colours::kLightRed);
+    }
+    if (n_log_uguali_ == n_log_diversi_) {
+        screen_.caption(infoloc, " ho un DUBBIO !! ");
+        colore_infoloc_ = colours::kYellow;
+        locatore_dubbio_ = 0;
+        screen_.background(QSO_ok, Colour::button_face());
+        screen_.background(conferma_errore, Colour::button_face());
+        for (std::string_view b : {database, internet2, Tutti_call, Tutti_loc})
+            screen_.enabled(b, true);
+        screen_.background(database, colours::kYellow);
+    }
+    screen_.background(infoloc, colore_infoloc_);
+
+    // The locator the worked station declared, from the station list: the last hit of the last pass wins.
+    dichiarato_.clear();
+    const auto& lista = snapshot_.partecipanti();
+    const std::string& c = call_selezionato_;
+    const auto colpo = [&](std::string testo) {
+        dichiarato_ = std::move(testo);
+        screen_.background(Locatore_in_log_arrivato, colours::kYellow);
+        screen_.caption(Locatore_in_log_arrivato, dichiarato_);
+    };
+    if (const auto p = c.find('/'); p != std::string::npos) {
+        const std::string base = p + 1 < 5 ? c.substr(p + 1) : c.substr(0, p);
+        for (const std::string& r : lista)
+            if (r.find(base) != std::string::npos)
+                colpo("Locator dichiarato da : " +
+                      std::string(
+                          campo(r, colonne_partecipante::kCall.fino_a(colonne_partecipante::kLocatore))));
+    }
+    for (const std::string& r : lista)
+        if (r.find(c) != std::string::npos && r.find('/') != std::string::npos)
+            colpo("Locator dichiarato da : " +
+                  std::string(campo(r, colonne_partecipante::kCall.fino_a(colonne_partecipante::kLocatore))));
+    for (const std::string& r : lista)
+        if (rtrim(campo(r, colonne_partecipante::kCall)) == c)
+            colpo("Locator in log arrivato : " +
+                  std::string(campo(r, colonne_partecipante::kCall.fino_a(colonne_partecipante::kLocatore))));
+    if (dichiarato_.empty()) {
+        screen_.caption(Locatore_in_log_arrivato, "");
+        screen_.background(Locatore_in_log_arrivato, Colour::button_face());
+    }
+}
+
+} // namespace volpe

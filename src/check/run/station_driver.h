@@ -1,0 +1,181 @@
+#pragma once
+// The per-station check chain of the console: the click on a station row (`listacall_banda_Click`), the
+// buttons that take the next station to examine ("1°Vuoto", "prossimo"), the locator doubts
+// (`Lista_dubbi_Click`) and their acceptance (`QSO_ok_Click`), and the step to the report check
+// (`check_N_ric_Click`).
+//
+// The later checks plug in through two seams, `ErrorChecks` and `UniqueChecks`, each given the `StationRun`
+// they work on; the console's chain (`CatenaControlli`) builds them with the driver and is both seams.
+//
+// The libraries are read through a `StoreSnapshot` kept for the whole run, so nothing is written in the
+// program folder and each store file is read again only when it changed.
+
+#include "check/run/check_console.h"
+#include "check/run/station_check.h"
+#include "check/run/station_libraries.h"
+#include "check/run/web_pages.h"
+#include "common/dialogs.h"
+#include "common/screen.h"
+#include "contest/store_snapshot.h"
+
+#include <string>
+#include <vector>
+
+namespace volpe {
+
+class StationDriver;
+
+// What the seams reach: the console, the station under check and its libraries, the snapshot, the screen
+// and dialogs, and the driver's continuations.
+struct StationRun {
+    CheckConsole& console;
+    StationDriver& driver;
+    StationCheck& stazione;
+    const StationLibraries& librerie;
+    const StoreSnapshot& snapshot;
+    Screen& screen;
+    Dialogs& dialogs;
+};
+
+// The time, report and province checks and the update of the classification row.
+class ErrorChecks {
+public:
+    virtual ~ErrorChecks() = default;
+    virtual void control_time_Click(StationRun& run) = 0;
+    virtual void cek_rst_Click(StationRun& run) = 0;
+    virtual void Cek_pro_Click(StationRun& run) = 0;
+    virtual void aggiorna_punt_class_Click(StationRun& run) = 0;
+    virtual void visualizza_qso_doppi_Click(StationRun& run) = 0;
+};
+
+// The unique-call and not-in-log checks.
+class UniqueChecks {
+public:
+    virtual ~UniqueChecks() = default;
+    virtual void unici_Click(StationRun& run) = 0;
+    // The not-in-log check; false when it could not run (after its message): the chain stops there and the
+    // station stays under check.
+    virtual bool not_Click(StationRun& run) = 0;
+    virtual void riempi_lista_simili(StationRun& run) = 0;
+};
+
+class StationDriver {
+public:
+    // Registers the driver as the click handler of `listacall_banda` and `Lista_dubbi`. `errori` and `unici`
+    // are the later checks the chain hands on to; the driver calls them only after its construction.
+    StationDriver(CheckConsole& console, Screen& screen, Dialogs& dialogs, ErrorChecks& errori,
+                  UniqueChecks& unici);
+
+    void listacall_banda_Click();
+    void check_N_ric_Click();
+    void primo_dacontrollare_Click();
+    void prossimo_Click();
+    void QSO_ok_Click();
+    void Lista_dubbi_Click();
+
+    // Look-ups of the selected doubt: the call book and station list ("ric Call", "ric Loc"), the web pages
+    // and the locator list's click that prepares the map button.
+    void Tutti_call_Click();
+    void Tutti_loc_Click();
+    // The call-book rows and the station-list line of the call last selected.
+    void database_Click();
+    void internet_Click();
+    void internet2_Click();
+    void vedi_locator_Click();
+    void Lista_locatori_Click();
+    // The pages and the connection test the web look-ups use; without them no page opens.
+    void collega_web(WebPages& pagine, ConnectionCheck& connessione, IndirizziWeb indirizzi);
+
+    // What the seams are handed: the console, the station, its libraries, the snapshot, screen and dialogs.
+    StationRun run();
+    // The button "verifica UNICI": the unique-call check of the station under check.
+    void unici_Click();
+    // Starts the unique-call check with the waiting frame shown and the time and locator frames hidden.
+    void avvia_unici();
+
+    // The locator-frame verdicts that book an error (their booking is the error list's): the opening
+    // before the entry (`locatore`: the locator booking, which also clears the doubt mark), and the
+    // removal of the booked row (`prenotato`: an entry was written for the selected row) with the counts,
+    // the focus and the hand-over to the unique-call check when no doubt is left. `pulsante` is the
+    // booking's own button.
+    void apri_verdetto_dubbio(bool locatore);
+    void chiudi_verdetto_dubbio(std::string_view pulsante, bool prenotato, bool da_call);
+    // The selected rows of `Lista_dubbi` and `Lista_locatori`, -1 when none.
+    int dubbio_scelto() const;
+    int locatore_scelto() const;
+
+    // The values the driver holds.
+    StationCheck& stazione() { return st_; }
+    const StationLibraries& librerie() const { return libs_; }
+    const StoreSnapshot& snapshot() const { return snapshot_; }
+    // The searches bring the snapshot's pools up to date through it.
+    StoreSnapshot& snapshot() { return snapshot_; }
+    const std::vector<std::string>& lista_dubbi() const { return dubbi_; }
+    // The time list (`Lista_err_orario`) as the time check left it.
+    std::vector<std::string>& lista_err_orario() { return err_orario_; }
+    int inizio_confermato() const { return inizio_confermato_; }
+    int locatore_dubbio() const { return locatore_dubbio_; }
+    int n_log_uguali() const { return n_log_uguali_; }
+    int n_log_diversi() const { return n_log_diversi_; }
+    const std::string& call_selezionato() const { return call_selezionato_; }
+    const std::string& locatore_selezionato() const { return locatore_selezionato_; }
+    int qrb_qso_errato() const { return qrb_qso_errato_; }
+    int indice_lista_dubbi() const { return indice_lista_dubbi_; }
+    // The caption of `Locatore_in_log_arrivato` left by the last doubt (empty when none hit).
+    const std::string& locatore_dichiarato() const { return dichiarato_; }
+    // The rows of `Lista_locatori`.
+    const std::vector<std::string>& lista_locatori() const { return locatori_; }
+    const std::string& locatore_mappa() const { return locatore_mappa_; }
+
+    // Before another station is taken while a check is in progress: asks whether to drop it. On Yes the
+    // dropped station's error list is cut back to what the intake wrote (its row was never saved, so it
+    // stays unchecked) and the console is out of the check; on No nothing changes. True when no check is in
+    // progress or it was dropped.
+    bool lascia_controllo_in_atto();
+
+private:
+    // Cuts the station's error list back (atomic rewrite); false, after its message, when it is missing.
+    bool taglia_lista_errori(const std::string& call, bool gia_controllato);
+    void mostra_dubbi_vuoti();
+    void svuota_locatori();
+    // The doubt in view taken off the list of doubts, the list shown again with no row chosen, one report
+    // less.
+    void togli_dubbio_in_esame();
+    // The count of doubts left shown; with no doubt and no time error left, the unique check's button lit.
+    // True when it is lit.
+    bool mostra_conteggio_dubbi();
+    void aggiungi_locatore(std::string riga);
+    // The selected row of `Lista_dubbi`, nullptr when none.
+    const std::string* dubbio_selezionato() const;
+    void apri_call(const std::string& call);
+    // The list item of station row `indice`: its first 122 characters, three blanks and the ordinal.
+
+    CheckConsole& console_;
+    Screen& screen_;
+    Dialogs& dialogs_;
+    ErrorChecks& errori_;
+    UniqueChecks& unici_;
+    StoreSnapshot snapshot_;
+    StationCheck st_;
+    StationLibraries libs_;
+    std::vector<std::string> dubbi_;
+    std::vector<std::string> err_orario_;
+    std::vector<std::string> locatori_;
+    WebPages* pagine_ = nullptr;
+    ConnectionCheck* connessione_ = nullptr;
+    IndirizziWeb indirizzi_;
+    int inizio_confermato_ = 0;
+    int scelta_da_prossimo_ = 0;
+    int locatore_dubbio_ = 0;
+    int indice_lista_dubbi_ = -1;
+    int n_log_uguali_ = 0;
+    int n_log_diversi_ = 0;
+    int qrb_qso_errato_ = 0;
+    std::string call_selezionato_;
+    std::string locatore_selezionato_;
+    std::string locatore_mappa_;
+    std::string dichiarato_;
+    Colour colore_infoloc_ = Colour::button_face();
+};
+
+} // namespace volpe

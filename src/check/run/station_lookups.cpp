@@ -1,0 +1,161 @@
+// The look-ups of the selected doubt: the call book and the station list ("ric Call", "ric Loc") and the two
+// web pages.
+#include "check/run/console_controls.h"
+#include "check/run/station_driver.h"
+#include "check/run/station_messages.h"
+#include "common/text.h"
+#include "contest/foreign_files.h"
+#include "contest/store_formats.h"
+
+namespace volpe {
+
+using namespace ctl::check;
+
+void StationDriver::svuota_locatori() {
+    locatori_.clear();
+    screen_.list_clear(Lista_locatori);
+}
+
+void StationDriver::aggiungi_locatore(std::string riga) {
+    screen_.list_add(Lista_locatori, riga);
+    locatori_.push_back(std::move(riga));
+}
+
+const std::string* StationDriver::dubbio_selezionato() const {
+    const ConsoleState& s = console_.stato();
+    const auto sel = s.selezione.find(Lista_dubbi);
+    if (sel == s.selezione.end() || sel->second < 0 || static_cast<std::size_t>(sel->second) >= dubbi_.size())
+        return nullptr;
+    return &dubbi_[static_cast<std::size_t>(sel->second)];
+}
+
+void StationDriver::Tutti_call_Click() {
+    console_.assicura_archivi();
+    // With no doubt selected there is no call: an empty text would match every book row.
+    const std::string* riga = dubbio_selezionato();
+    if (riga == nullptr)
+        return;
+    call_selezionato_ = rtrim(campo(*riga, colonne_lib_banda::kCallLavorato));
+    console_.stato().call_selezionato = call_selezionato_;
+    const auto& book = console_.archivi().archivio_call;
+    const std::string ultimi4 = right(call_selezionato_, 4);
+    const std::string ultimi3 = right(call_selezionato_, 3);
+    for (const std::string& r : book)
+        if (campo(r, colonne_book::kCall).find(ultimi4) != std::string::npos &&
+            r.find('/') != std::string::npos)
+            aggiungi_locatore(std::string(12, ' ') + r);
+    for (const std::string& r : book)
+        if (campo(r, colonne_book::kCall).find(ultimi3) != std::string::npos &&
+            r.find('/') == std::string::npos)
+            aggiungi_locatore(std::string(12, ' ') + r);
+    std::string didascalia;
+    for (const std::string& p : snapshot_.partecipanti())
+        if (p.find(call_selezionato_) != std::string::npos)
+            didascalia =
+                "nel log si \xE8 dichiarato: " +
+                std::string(campo(p, colonne_partecipante::kCall.fino_a(colonne_partecipante::kLocatore)));
+    screen_.caption(Locatore_in_log_arrivato, didascalia);
+    StationRun r = run();
+    unici_.riempi_lista_simili(r);
+    screen_.enabled(database, true);
+}
+
+void StationDriver::Tutti_loc_Click() {
+    console_.carica_archivi();
+    const std::string* riga = dubbio_selezionato();
+    if (riga == nullptr)
+        return;
+    aggiungi_locatore(std::string(37, '-'));
+    locatore_selezionato_ = rtrim(campo(*riga, colonne_lib_banda::kLocatore));
+    const std::string quadrato = left(locatore_selezionato_, 4);
+    aggiungi_locatore("            ricerca in  " + quadrato);
+    if (!quadrato.empty())
+        for (const std::string& r : console_.archivi().archivio_call)
+            if (campo(r, colonne_book::kLocatore).find(quadrato) != std::string::npos)
+                aggiungi_locatore(std::string(12, ' ') + r);
+    aggiungi_locatore("            ricerca terminata");
+    screen_.enabled(database, true);
+}
+
+void StationDriver::database_Click() {
+    bool trovato = false;
+    if (!console_.archivi().dati_caricati) {
+        screen_.visible(Bar2, true);
+        console_.carica_archivi();
+        screen_.visible(Bar2, false);
+    }
+    if (console_.archivi().archivio_assente == 1)
+        return;
+    aggiungi_locatore(std::string(33, '-'));
+    aggiungi_locatore("       Libreria interna");
+    const std::string& call = console_.stato().call_selezionato;
+    for (const std::string& r : console_.archivi().archivio_call)
+        if (rtrim(campo(r, colonne_book::kCall)) == call) {
+            aggiungi_locatore(std::string(12, ' ') + r);
+            trovato = true;
+        }
+    for (const std::string& p : snapshot_.partecipanti())
+        if (rtrim(campo(p, colonne_partecipante::kCall)) == call) {
+            screen_.caption(Locatore_in_log_arrivato,
+                            "Locator in log arrivato : " +
+                                std::string(campo(
+                                    p, colonne_partecipante::kCall.fino_a(colonne_partecipante::kLocatore))));
+            trovato = true;
+        }
+    if (!trovato)
+        screen_.caption(Locatore_in_log_arrivato, "");
+    screen_.background(database, Colour::button_face());
+    console_.imposta_barra_orizzontale(Lista_locatori);
+}
+
+void StationDriver::collega_web(WebPages& pagine, ConnectionCheck& connessione, IndirizziWeb indirizzi) {
+    pagine_ = &pagine;
+    connessione_ = &connessione;
+    indirizzi_ = std::move(indirizzi);
+}
+
+void StationDriver::apri_call(const std::string& call) {
+    const auto indirizzo = indirizzo_call(indirizzi_, call);
+    if (!indirizzo) {
+        dialogs_.message(msg_stazione::kCallNonCercabile);
+        return;
+    }
+    if (pagine_ != nullptr)
+        pagine_->apri(*indirizzo);
+}
+
+void StationDriver::internet_Click() {
+    apri_call(console_.stato().call_selezionato);
+}
+
+void StationDriver::internet2_Click() {
+    apri_call(console_.stato().call_selezionato);
+    screen_.enabled(internet2, false);
+}
+
+void StationDriver::vedi_locator_Click() {
+    if (connessione_ == nullptr || !connessione_->IsOnline()) {
+        dialogs_.message(msg_stazione::kNoConnessione);
+        return;
+    }
+    const auto indirizzo = indirizzo_locatore(indirizzi_, locatore_mappa_);
+    if (!indirizzo) {
+        dialogs_.message(msg_stazione::kLocatoreNonMappabile);
+        return;
+    }
+    if (pagine_ != nullptr)
+        pagine_->apri(*indirizzo);
+}
+
+void StationDriver::Lista_locatori_Click() {
+    const ConsoleState& s = console_.stato();
+    const auto sel = s.selezione.find(Lista_locatori);
+    if (sel == s.selezione.end() || sel->second < 0 ||
+        static_cast<std::size_t>(sel->second) >= locatori_.size())
+        return;
+    locatore_mappa_ = mid(locatori_[static_cast<std::size_t>(sel->second)], 25, 6);
+    screen_.caption(vedi_locator, "Visualizza in mappa il locatore : " + locatore_mappa_);
+    console_.imposta_barra_orizzontale(Lista_locatori);
+}
+
+} // namespace volpe

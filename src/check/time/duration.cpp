@@ -1,0 +1,128 @@
+#include "check/time/duration.h"
+
+#include "common/line_file.h"
+#include "common/text.h"
+#include "contest/transazione.h"
+
+#include <algorithm>
+
+namespace volpe {
+
+namespace fs = std::filesystem;
+
+std::optional<int> minuti_del_giorno(std::string_view hh_mm) {
+    const std::size_t due_punti = hh_mm.find(':');
+    if (due_punti == std::string_view::npos)
+        return std::nullopt;
+    const std::string_view h = trim_view(hh_mm.substr(0, due_punti));
+    const std::string_view m = trim_view(hh_mm.substr(due_punti + 1));
+    if (h.empty() || m.empty() || !is_all_digits(h) || !is_all_digits(m) || h.size() > 2 || m.size() > 2)
+        return std::nullopt;
+    const int ore = static_cast<int>(val(h));
+    const int minuti = static_cast<int>(val(m));
+    if (ore > 23 || minuti > 59)
+        return std::nullopt;
+    return ore * 60 + minuti;
+}
+
+std::string ora_con_due_punti(std::string_view ora) {
+    return left(ora, 2) + ":" + right(ora, 2);
+}
+
+RisultatoDurata durata_contest(const StoreSnapshot& snapshot, std::string_view categoria,
+                               std::string_view call) {
+    RisultatoDurata out;
+    std::vector<std::string> ore;
+    for (const std::size_t k : snapshot.pool_del_titolare(call)) {
+        const RigaPool& p = snapshot.pool()[k];
+        if (p.categoria() != categoria)
+            continue;
+        ore.push_back(ora_con_due_punti(p.ora()));
+        out.ultima_riga = std::string(p.riga);
+    }
+    out.durata.n_qso = static_cast<int>(ore.size());
+    if (ore.empty())
+        return out;
+    out.durata.primo = ore.front();
+    out.durata.ultimo = ore.back();
+    const auto primo = minuti_del_giorno(ore.front());
+    const auto ultimo = minuti_del_giorno(ore.back());
+    if (!primo || !ultimo) {
+        out.esito = EsitoDurata::OraNonValida;
+        return out;
+    }
+    int d = *ultimo - *primo;
+    if (d < 0)
+        d = 1440 - (-d);
+    out.durata.ore = d / 60;
+    out.durata.minuti = d - 60 * out.durata.ore;
+    if (out.durata.n_qso > 10 && out.durata.ore == 0 && out.durata.minuti == 0)
+        out.durata.ore = 24;
+    out.esito = EsitoDurata::Calcolata;
+    return out;
+}
+
+std::vector<std::string> righe_durata(const DurataContest& d, std::string_view call) {
+    return {
+        " il tempo intercorso fra il primo qso e",
+        " l'ultimo qso del contest \xE8 stato di: ",
+        " ",
+        "      " + std::to_string(d.ore) + " ore  e  " + std::to_string(d.minuti) + "  minuti",
+        " ",
+        "      call = " + std::string(call),
+        "      primo  qso ore :" + d.primo,
+        "      ultimo qso ore :" + d.ultimo,
+    };
+}
+
+std::string tracciato_tempi(std::string_view categoria, std::string_view call, int n_qso, int ore,
+                            int minuti) {
+    return fit(categoria, 2) + "  " + fit(std::string(call) + std::string(12, ' '), 12) +
+           fit(num_text(n_qso), 6) + "Qso  " + fit(num_text(ore), 3) + " ore  " + fit(num_text(minuti), 3) +
+           " minuti";
+}
+
+void appendi_tempi(const ContestPaths& paths, const std::string& riga) {
+    // One line per station: the line an earlier or interrupted check of the same station left (same category
+    // in columns 1-2, same call in 5-16) is replaced, so a check run again never adds a second one.
+    const fs::path file = paths.in_field_day("tempi.txt");
+    auto stazione = [](std::string_view l) {
+        return std::pair(l.substr(0, std::min<std::size_t>(2, l.size())),
+                         l.size() > 4 ? rtrim_view(l.substr(4, 12)) : std::string_view());
+    };
+    const auto questa = stazione(riga);
+    const std::optional<std::string> ora = try_read_bytes(file);
+    const auto righe_ora = ora ? split_line_views(*ora) : std::vector<std::string_view>();
+    const bool gia_presente = std::any_of(righe_ora.begin(), righe_ora.end(),
+                                          [&](std::string_view l) { return stazione(l) == questa; });
+    if (!gia_presente && (!ora || ora->empty() || ora->back() == '\n')) {
+        // A station's first line is appended: what the file holds is not written again.
+        Transazione t(paths);
+        t.aggiungi(file, riga + "\r\n");
+        t.esegui();
+        return;
+    }
+    std::string testo;
+    if (ora)
+        for (std::string_view l : righe_ora)
+            if (stazione(l) != questa) {
+                testo += l;
+                testo += "\r\n";
+            }
+    testo += riga + "\r\n";
+    sostituisci_file(paths, file, std::move(testo));
+}
+
+RisultatoDurata calcola_durata_contest(const ContestPaths& paths, const StoreSnapshot& snapshot,
+                                       std::string_view categoria, std::string_view call,
+                                       std::string_view call_tempi, std::vector<std::string>& righe) {
+    RisultatoDurata r = durata_contest(snapshot, categoria, call);
+    if (r.esito != EsitoDurata::Calcolata)
+        return r;
+    righe = righe_durata(r.durata, call);
+    appendi_tempi(paths,
+                  tracciato_tempi(categoria, call_tempi, r.durata.n_qso, r.durata.ore, r.durata.minuti));
+    return r;
+}
+
+} // namespace volpe

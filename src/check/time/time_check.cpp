@@ -1,0 +1,109 @@
+#include "check/time/time_check.h"
+
+#include "common/text.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+
+namespace volpe {
+
+std::string RigaErroreOrario::marca() const {
+    return fit("*" + std::to_string(differenza), 6);
+}
+
+std::string RigaErroreOrario::testo() const {
+    const std::string corpo = call_esame + " " + fit(ora_esame, 4) + " " + fit(ora_partner, 4) + " " +
+                              fit(partner, 12) + marca() + num_plain(km);
+    return fit(ricevuto, 3) + " " + pad(corpo, 40);
+}
+
+ConfrontoOrari confronta_orari(const StoreSnapshot& snapshot, std::string_view call_esame, bool vista_doppi,
+                               AvanzamentoConfronto* avanzamento) {
+    ConfrontoOrari out;
+    const auto pool = snapshot.pool();
+    // The records naming the station, ordered by the partner that holds them (file order kept within one
+    // partner): the records of one partner are found by a binary search. The owners are compared by their
+    // pool numbers: the same number is the same text.
+    const auto per_partner = snapshot.pool_verso(call_esame);
+    // Each record carries its time and mode packed, so a partner's records are compared without reading
+    // their lines unless the times differ.
+    std::span<const StoreSnapshot::QsoDi> del_partner;
+    for (const std::size_t i : snapshot.pool_del_titolare(call_esame)) {
+        const RigaPool& qi = pool[i];
+        out.ha_qso = true;
+        // A partner worked in two modes made two QSOs: each is compared with the partner's records of its
+        // own mode, and with all of them only when none has its mode.
+        const auto da =
+            std::partition_point(per_partner.begin(), per_partner.end(),
+                                 [&](const StoreSnapshot::QsoDi& q) { return q.id_owner < qi.id_call; });
+        auto a = da;
+        while (a != per_partner.end() && a->id_owner == qi.id_call)
+            ++a;
+        del_partner = {da, a};
+        const auto stesso_modo_di = [&](const StoreSnapshot::QsoDi& q) {
+            return stesso_breve(q.modo_breve, qi.modo_breve,
+                                [&] { return pool[q.riga].modo() == qi.modo(); });
+        };
+        const bool modo_trovato = std::any_of(del_partner.begin(), del_partner.end(), stesso_modo_di);
+        for (const StoreSnapshot::QsoDi& q : del_partner) {
+            if (modo_trovato && !stesso_modo_di(q))
+                continue;
+            ++out.incontrati;
+            if (avanzamento)
+                avanzamento->partner(q.riga);
+            if (stesso_breve(q.ora_breve, qi.ora_breve, [&] { return pool[q.riga].ora() == qi.ora(); }))
+                continue;
+            const std::size_t j = q.riga;
+            const RigaPool& qj = pool[j];
+            if (!vista_doppi) {
+                if (qj.doppio || qj.km == 0 || qi.doppio || qi.km == 0)
+                    continue;
+                if (snapshot.coppia_doppia(qj.owner(), qj.call()))
+                    continue;
+            }
+            if (qi.minuti < 0 || qj.minuti < 0) {
+                out.ora_non_valida = std::make_pair(i, j);
+                return out;
+            }
+            int differenza = std::abs(qi.minuti - qj.minuti);
+            if (differenza > (vista_doppi ? 1429 : 720))
+                differenza = 1440 - differenza;
+            if (differenza > 10) {
+                RigaErroreOrario r;
+                r.ricevuto = std::string(qj.ricevuto_testo());
+                r.call_esame = std::string(call_esame);
+                r.ora_esame = std::string(qi.ora());
+                r.ora_partner = std::string(qj.ora());
+                r.partner = std::string(qi.call());
+                r.differenza = differenza;
+                r.km = qi.km;
+                r.riga_esame = i;
+                r.riga_partner = j;
+                out.righe.push_back(std::move(r));
+            }
+        }
+        if (avanzamento)
+            avanzamento->riga_fatta(i);
+    }
+    return out;
+}
+
+std::optional<std::string> intestazione_err_orario(std::size_t lunghezza) {
+    switch (lunghezza) {
+    case 4:
+        return "QSO      Log di      TIME     orario nel log di:                  Time error     qrb";
+    case 5:
+        return "QSO      Log di        TIME     orario nel log di:                Time error     qrb";
+    case 6:
+        return "QSO      Log di           TIME    orario nel log di:                Time error     qrb";
+    case 7:
+        return "QSO      Log di            TIME      orario nel log di:                Time error     qrb";
+    case 8:
+        return "QSO      Log di                TIME     orario nel log di:               Time error     qrb";
+    default:
+        return std::nullopt;
+    }
+}
+
+} // namespace volpe

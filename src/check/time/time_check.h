@@ -1,0 +1,58 @@
+#pragma once
+// The time comparison of one station (`regola_10_minuti`): each of its QSOs against every record the
+// partner holds of a QSO with it, found through the snapshot's index of the pools by owner and worked call.
+//
+// A QSO is compared with the partner's records of the same mode (with all of them when none has its mode):
+// a partner worked in two modes holds two different QSOs. Two records agree when their time texts are equal,
+// or when their times of day lie at most 10 minutes apart (folded over midnight above 720 minutes; in the
+// duplicate view only above 1429). In the normal view a record marked ";D", a QSO of 0 km on either side and
+// a pair named in `Ita_qsodoppi.qso` are met but not compared. Every record met counts, whatever happens to
+// it.
+
+#include "check/run/comparison_progress.h"
+#include "contest/store_snapshot.h"
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace volpe {
+
+// One listed pair (`tracciato_err_orario`); the bookings read these fields, never the text.
+struct RigaErroreOrario {
+    std::string ricevuto;       // the station's serial as the partner logged it, three digits
+    std::string call_esame;     // the station under check
+    std::string ora_esame;      // the station's time
+    std::string ora_partner;    // the partner's time of the same QSO
+    std::string partner;        // the partner call as the station logged it
+    int differenza = 0;         // minutes
+    double km = 0;              // the station's km for the QSO
+    std::size_t riga_esame = 0; // positions in the snapshot's pool
+    std::size_t riga_partner = 0;
+
+    // "*" and the minutes, blank-filled to 6.
+    std::string marca() const;
+    // The row as `Lista_err_orario` lists it: serial, blank, then the call, the two times, the partner in
+    // 12, the mark and the km, blank-filled to 40. The km are never cut: a long call makes the row longer.
+    std::string testo() const;
+};
+
+struct ConfrontoOrari {
+    std::vector<RigaErroreOrario> righe;
+    int incontrati = 0;  // partner records met
+    bool ha_qso = false; // the station owns at least one QSO of the pools
+    // A time that is not a time of day met while taking a difference: the two records (positions in the
+    // pool) and nothing listed after them.
+    std::optional<std::pair<std::size_t, std::size_t>> ora_non_valida;
+};
+
+// `avanzamento`, when given, hears of each partner record met and of each of the station's rows done.
+ConfrontoOrari confronta_orari(const StoreSnapshot& snapshot, std::string_view call_esame, bool vista_doppi,
+                               AvanzamentoConfronto* avanzamento = nullptr);
+
+// The caption of `Label11` for a call of `lunghezza` characters (4 to 8); nullopt for any other length.
+std::optional<std::string> intestazione_err_orario(std::size_t lunghezza);
+
+} // namespace volpe

@@ -1,0 +1,164 @@
+#include "classification/cla_banda.h"
+
+#include "classification/log_deletion.h"
+#include "common/error_trap.h"
+#include "common/errors.h"
+#include "common/fs_util.h"
+#include "common/line_file.h"
+#include "common/text.h"
+#include "contest/cla_banda_controls.h"
+#include "contest/classification_file.h"
+
+#include <cstdio>
+
+namespace volpe::classification {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::string_view kFont = "courier New";
+constexpr std::size_t kLineaOrizzontale = 90;
+constexpr std::size_t kLineaVerticale = 130;
+constexpr std::size_t kCampoPosizione = 5;
+
+// Blanks that centre the heading: none when the name is too long to centre.
+std::string centratura(int larghezza, std::size_t lunghezza) {
+    const int n = (larghezza - static_cast<int>(lunghezza)) / 2;
+    return std::string(n > 0 ? static_cast<std::size_t>(n) : 0, ' ');
+}
+
+std::string data_breve(const CalendarDate& d) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%02d/%02d/%04d", d.day, d.month, d.year);
+    return buf;
+}
+
+void intestazione(Stampante& s, const DatiStampa& d) {
+    const std::size_t l = d.nome_contest.size() + d.anno_contest.size() + 1;
+    const std::string categoria =
+        cut(d.nome_cla_mostra, d.nome_cla_mostra.size() >= 4 ? d.nome_cla_mostra.size() - 4 : 0);
+    s.font(kFont, 20);
+    if (d.orientamento == Orientamento::Orizzontale) {
+        s.riga(centratura(50, l) + "    Classifica contest " + d.nome_contest + " " + d.anno_contest);
+        s.riga("");
+        s.font(kFont, 14);
+        s.riga("                           categoria: " + categoria);
+        s.riga(std::string(kLineaOrizzontale, '-'));
+        s.font(kFont, 10);
+        s.riga(msg_banda::kIntestazioneStampa);
+        s.riga("");
+        s.font(kFont, 10);
+    } else {
+        s.riga("                Classifica contest");
+        s.riga(centratura(46, l) + d.nome_contest + " " + d.anno_contest);
+        s.riga("");
+        s.font(kFont, 14);
+        s.riga("           categoria: " + categoria);
+        s.font(kFont, 7);
+        s.riga(std::string(kLineaVerticale, '-'));
+        s.riga(msg_banda::kIntestazioneStampa);
+        s.riga("");
+        s.font(kFont, 7);
+    }
+}
+
+void piede(Stampante& s, const DatiStampa& d, int pagina) {
+    s.font(kFont, 14);
+    if (d.orientamento == Orientamento::Orizzontale) {
+        s.riga(std::string(kLineaOrizzontale, '-'));
+    } else {
+        s.font(kFont, 7);
+        s.riga(std::string(kLineaVerticale, '-'));
+    }
+    s.font(kFont, 8);
+    s.riga(data_breve(d.oggi) + "   pag. " + num_text(pagina));
+}
+
+// The classification file the console shows, in the contest folder; only a bare file name is taken.
+fs::path percorso_mostrato(const ContestPaths& paths, const std::string& nome) {
+    if (!is_bare_file_name(nome))
+        throw VolpeError(errnum::kFileNotFound, "no classification named by the console", nome,
+                         CausaErrore::Nessuna);
+    return paths.in_field_day(nome);
+}
+
+} // namespace
+
+std::optional<fs::path> stampa_classifica(Stampante& s, const std::vector<std::string>& righe,
+                                          const DatiStampa& d) {
+    s.orientamento(d.orientamento);
+    s.pagine_intere(); // a page's heading, its 40 rows and its foot stay on one sheet
+    const std::size_t n = righe.empty() ? 0 : righe.size() - 1;
+    const std::size_t pagine = (n + kRighePerPagina - 1) / kRighePerPagina;
+    for (std::size_t p = 0; p < pagine; ++p) {
+        if (p > 0)
+            s.nuova_pagina();
+        intestazione(s, d);
+        const std::size_t ultima = std::min(n, (p + 1) * kRighePerPagina);
+        for (std::size_t k = p * kRighePerPagina + 1; k <= ultima; ++k)
+            s.riga(pad(std::to_string(k), kCampoPosizione) + righe[k]);
+        piede(s, d, static_cast<int>(p) + 1);
+    }
+    return s.fine();
+}
+
+std::string nome_da_bandaesame(std::string_view bandaesame) {
+    const std::size_t pos = bandaesame.find_last_of("\\/");
+    return std::string(pos == std::string_view::npos ? bandaesame : bandaesame.substr(pos + 1));
+}
+
+ClaBanda::ClaBanda(const ContestPaths& paths, Screen& screen, Dialogs& dialogs)
+    : paths_(paths), screen_(screen), dialogs_(dialogs) {}
+
+void ClaBanda::Cancella_log_Click(bool& cancellazione_abilitata) {
+    dialogs_.message(msg_banda::kCancellazioneAbilitata);
+    cancellazione_abilitata = true;
+}
+
+bool ClaBanda::visualizza_classifica_Click(int indice, std::string_view riga, bool cancellazione_abilitata,
+                                           int& log_cancellato, std::string_view bandaesame) {
+    if (!cancellazione_abilitata || indice <= 0)
+        return false;
+    if (dialogs_.yes_no_cancel(msg_banda::kSeiSicuro, msg_banda::kTitoloSeiSicuro) != Answer::Yes)
+        return false;
+    if (dialogs_.yes_no(msg_banda::kProcedo, msg_banda::kTitoloProcedo) != Answer::Yes)
+        return false;
+    if (dialogs_.yes_no(msg_banda::kCancello, msg_banda::kTitoloCancello) != Answer::Yes)
+        return false;
+    const std::string nome = nome_da_bandaesame(bandaesame);
+    const std::string nome_cla_mostra = cut(nome, nome.size() >= 4 ? nome.size() - 4 : 0);
+    log_cancellato = 0;
+    if (!cancella_log_da_classifica(paths_, riga, nome_cla_mostra, dialogs_))
+        return false;
+    log_cancellato = 1;
+    in_trappola(dialogs_, 6, msg_banda::kCodaClick, [&] {
+        screen_.list_clear(ctl::cla_banda::visualizza_classifica);
+        for (const std::string& voce : voci_cla_banda(read_bytes(percorso_mostrato(paths_, nome))))
+            screen_.list_add(ctl::cla_banda::visualizza_classifica, voce);
+    });
+    return true;
+}
+
+void ClaBanda::stampa_cla_Click(bool classifica_caricata, std::string_view bandaesame,
+                                const std::string& nome_contest, const std::string& data_inizio_contest,
+                                Orientamento orientamento, const Clock& clock, Stampante& stampante) {
+    if (!classifica_caricata) {
+        dialogs_.message(msg_banda::kNessunaClassifica);
+        return;
+    }
+    DatiStampa d{nome_contest, "20" + cut(data_inizio_contest, 2), nome_da_bandaesame(bandaesame),
+                 clock.today(), orientamento};
+    int linea = 4;
+    in_trappola(dialogs_, linea, msg_banda::kCodaStampa, [&] {
+        std::vector<std::string> righe;
+        for (std::string& r : read_lines(percorso_mostrato(paths_, d.nome_cla_mostra)))
+            if (!r.empty())
+                righe.push_back(std::move(r));
+        linea = 8;
+        if (const auto pdf = stampa_classifica(stampante, righe, d))
+            dialogs_.message(std::string(msg_banda::kStampaPdf) + pdf->string());
+    });
+}
+
+} // namespace volpe::classification

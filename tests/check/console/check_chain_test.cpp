@@ -1,0 +1,76 @@
+// The console's check chain built whole: the station list and the libraries are loaded by whichever check
+// needs them first, even when the archive window loaded a call book before.
+#include "check/console/catena_controlli.h"
+#include "check/run/console_controls.h"
+#include "check/run/console_fixture.h"
+#include "check/run/station_messages.h"
+#include "contest/store_formats.h"
+#include "support/book_writer.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace volpe::test {
+namespace {
+
+using namespace ctl::check;
+
+struct ChainFixture : ConsoleFixture {
+    ChainFixture() {
+        write_file(paths.in_programma("Volpe_brughi_book.bin"), record_book("QZ9ED", "JN33AA"));
+        write_file(paths.in_programma("Volpe_book.bin"), record_book("QZ1AA", "JN45AB"));
+        write_crlf(store_paths(paths, "1A").partecipanti_ita, {"QZ1AA       JN45AB 1A  144"});
+        write_crlf(store_paths(paths, "1A").libreria_totale, {"QZ1AA       QZ2BB       JN55CD"});
+    }
+    CatenaControlli catena{*console, screen, dialogs, beeper};
+};
+
+struct CasoCaricamento {
+    const char* nome;
+    std::function<void(ChainFixture&)> azione;
+};
+
+class ArchivesAfterTheWindow : public ::testing::TestWithParam<CasoCaricamento> {};
+
+TEST_P(ArchivesAfterTheWindow, TheFirstCheckThatNeedsThemLoadsStationListAndLibraries) {
+    ChainFixture f;
+    // "Visualizza Archivio Call" before any station: a call book in memory, nothing else.
+    f.console->Vis_archivio_Click();
+    ASSERT_TRUE(f.console->archivi().archivio_caricato);
+    ASSERT_TRUE(f.console->archivi().partecipanti.empty());
+
+    GetParam().azione(f);
+    const ReferenceArchives& a = f.console->archivi();
+    EXPECT_TRUE(a.dati_caricati);
+    EXPECT_EQ(a.partecipanti, std::vector<std::string>{"QZ1AA       JN45AB 1A  144"});
+    EXPECT_EQ(a.num_libreria(), 1);
+    // The book the window loaded stays.
+    EXPECT_EQ(a.archivio_call, std::vector<std::string>{"QZ9ED       JN33AA"});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Callers, ArchivesAfterTheWindow,
+    ::testing::Values(
+        CasoCaricamento{"StationClick",
+                        [](ChainFixture& f) {
+                            f.scrivi_classifica(f.cla("1A"), {riga_stazione("QZ1AA", "500")});
+                            write_crlf(f.paths.categoria("1A") / "QZ1AA Lista errori.err",
+                                       std::vector<std::string>(6, "intestazione"));
+                            f.console->Option1_Click();
+                            f.dialogs.expect_yes_no_cancel(std::string(msg_stazione::kInizio), Answer::Yes);
+                            // What the later stages say of this small contest is not the point here.
+                            f.dialogs.set_failure_handler([](const std::string&) {});
+                            f.console->click_lista(listacall_banda, 1);
+                        }},
+        CasoCaricamento{"CallBookLookUp", [](ChainFixture& f) { f.catena.stazione().Tutti_call_Click(); }},
+        CasoCaricamento{"Database", [](ChainFixture& f) { f.catena.stazione().database_Click(); }},
+        CasoCaricamento{"UniqueCallSimilarList",
+                        [](ChainFixture& f) {
+                            StationRun r = f.catena.stazione().run();
+                            f.catena.unici().riempi_lista_simili(r);
+                        }}),
+    [](const auto& info) { return std::string(info.param.nome); });
+
+} // namespace
+} // namespace volpe::test

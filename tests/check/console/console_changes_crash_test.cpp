@@ -1,0 +1,215 @@
+// The console's own changes (the classification saved and sorted, an entry booked into a station's error
+// list, a list re-created with its first entry, the station's tempi.txt line) killed, or failing, at each
+// operation of their change (every write, rename, link, removal and sync, the journal's too): after recovery
+// and the change made again, the classification, the lists and tempi.txt are byte for byte as after one clean
+// change; a failure leaves every file as it was and names its cause.
+
+#include "check/console/errors_fixture.h"
+#include "check/run/error_list.h"
+#include "check/time/duration.h"
+#include "contest/program_lock.h"
+#include "contest/transazione.h"
+#include "support/auto_dialogs.h"
+#include "support/crash_child.h"
+
+#include <gtest/gtest.h>
+
+namespace volpe::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A booking of a report-number error against `partner`.
+Prenotazione prenotazione(std::string_view partner, double km) {
+    Prenotazione p;
+    p.partner = std::string(partner);
+    p.messaggio_rifiuto = messaggio_rifiuto(primo_pezzo_rifiuto(partner));
+    p.voce = voce_num_ric(partner, "003", "59003", "59004", km);
+    p.km = km;
+    p.coda_errore = "   19 Contatta il fornitore del software";
+    return p;
+}
+
+struct Caso {
+    const char* nome;
+    // Puts the folder and the console where the change starts.
+    void (*prepara)(ErrorsFixture&);
+    // Makes the change; true when it was made.
+    bool (*cambia)(ErrorsFixture&);
+    // Whether a failure is told through the dialogs (otherwise it reaches the caller).
+    bool avvisa;
+};
+
+void classifica_caricata(ErrorsFixture& f) {
+    f.scrivi_classifica(f.cla("1A"), {riga_classifica("QZ1AA", 100, 500), riga_classifica("QZ1BB", 90, 400),
+                                      riga_classifica("QZ1CC", 80, 300)});
+    f.console->Option1_Click();
+    auto& s = f.console->stato();
+    std::string riga = f.console->classifica().righe()[3];
+    riga.replace(91, 13, "    1      30");
+    riga.replace(104, 10, fit(" 900", 10));
+    f.console->in_esame().scegli_riga(3, riga);
+    s.controllo_in_corso = true;
+    s.classifica_da_salvare = true;
+}
+
+void stazione_in_esame(ErrorsFixture& f) {
+    f.in_esame("QZ1AA", 100, 12345);
+    // Another station's list beside it, and the station's own with one entry already.
+    write_crlf(f.lista("QZ1BB"), intestazione_intake("QZ1BB"));
+    StationRun run = f.run();
+    if (prenota_errore(run, prenotazione("QZ2CC", 20)) != EsitoPrenotazione::Scritta)
+        throw std::runtime_error("the first booking failed");
+}
+
+void lista_cancellata(ErrorsFixture& f) {
+    f.in_esame("QZ1AA", 100, 12345);
+    fs::remove(f.lista("QZ1AA"));
+}
+
+void tempi_di_due_stazioni(ErrorsFixture& f) {
+    write_crlf(f.paths.in_field_day("tempi.txt"),
+               {tracciato_tempi("1A", "QZ1BB", 50, 3, 10), tracciato_tempi("1A", "QZ1AA", 10, 1, 0)});
+}
+
+const Caso kCasi[] = {
+    {"ConsoleSave", classifica_caricata,
+     [](ErrorsFixture& f) {
+         f.console->ordina_Click();
+         return !f.console->stato().classifica_da_salvare;
+     },
+     true},
+    {"BookingIntoTheList", stazione_in_esame,
+     [](ErrorsFixture& f) {
+         StationRun run = f.run();
+         return prenota_errore(run, prenotazione("QZ2BB", 345)) == EsitoPrenotazione::Scritta;
+     },
+     true},
+    {"BookingRecreatingTheList", lista_cancellata,
+     [](ErrorsFixture& f) {
+         StationRun run = f.run();
+         return prenota_errore(run, prenotazione("QZ2BB", 345)) == EsitoPrenotazione::Scritta;
+     },
+     true},
+    {"DurationLine", tempi_di_due_stazioni,
+     [](ErrorsFixture& f) {
+         try {
+             appendi_tempi(f.paths, tracciato_tempi("1A", "QZ1AA", 120, 4, 15));
+             return true;
+         } catch (const ErroreTransazione& e) {
+             EXPECT_TRUE(e.ripristinato());
+             EXPECT_FALSE(e.file().empty()) << "the failure names its file";
+             EXPECT_EQ(e.errore_di_sistema(), ENOSPC) << "and its cause";
+             return false;
+         }
+     },
+     false},
+};
+
+struct Riferimento {
+    std::map<std::string, std::string> prima;
+    std::map<std::string, std::string> dopo;
+    int operazioni = 0;
+};
+
+// One clean change of the case: the folder before and after, and how many operations it makes.
+Riferimento riferimento(const Caso& caso) {
+    Riferimento r;
+    ErrorsFixture f;
+    caso.prepara(f);
+    r.prima = tree_snapshot(f.paths.programma());
+    r.operazioni = count_operations([&] {
+        if (!caso.cambia(f))
+            throw std::runtime_error("the clean change failed");
+    });
+    r.dopo = tree_snapshot(f.paths.programma());
+    return r;
+}
+
+class ConsoleChange : public ::testing::TestWithParam<Caso> {};
+
+TEST_P(ConsoleChange, KilledAtEveryOperationRecoveryAndARerunEndAsOneCleanChange) {
+    const Caso& caso = GetParam();
+    const Riferimento r = riferimento(caso);
+    ASSERT_NE(r.prima, r.dopo);
+    ASSERT_GE(r.operazioni, 6);
+    for (const Kill modo : {Kill::BeforeWrite, Kill::TornWrite}) {
+        for (int k = 1; k <= r.operazioni; ++k) {
+            SCOPED_TRACE("killed at operation " + std::to_string(k) +
+                         (modo == Kill::TornWrite ? ", half-way through a write" : ""));
+            ErrorsFixture f;
+            caso.prepara(f);
+            ASSERT_TRUE(run_killed_at(k, modo, [&] { caso.cambia(f); }));
+            AutoDialogs dialogs;
+            ASSERT_TRUE(ripristina_e_avvisa(f.paths, dialogs));
+            const auto dopo_ripristino = tree_snapshot(f.paths.programma());
+            ASSERT_TRUE(dopo_ripristino == r.prima || dopo_ripristino == r.dopo)
+                << "all or nothing: " << snapshot_differences(dopo_ripristino, r.prima);
+            if (dopo_ripristino == r.prima) {
+                ASSERT_TRUE(caso.cambia(f)) << "the change can be made again";
+            }
+            EXPECT_EQ(tree_snapshot(f.paths.programma()), r.dopo)
+                << snapshot_differences(tree_snapshot(f.paths.programma()), r.dopo);
+            if (HasFailure())
+                return;
+        }
+    }
+}
+
+TEST_P(ConsoleChange, AFailureAtEveryOperationChangesNothingNamesItsCauseAndTheRetryEndsAsOneCleanChange) {
+    const Caso& caso = GetParam();
+    const Riferimento r = riferimento(caso);
+    for (int k = 1; k <= r.operazioni; ++k) {
+        SCOPED_TRACE("failing at operation " + std::to_string(k));
+        ErrorsFixture f;
+        caso.prepara(f);
+        f.dialogs.set_failure_handler([](const std::string&) {});
+        {
+            const FailingOperation guasto(k, ENOSPC);
+            EXPECT_FALSE(caso.cambia(f));
+            ASSERT_TRUE(guasto.happened());
+        }
+        if (caso.avvisa) {
+            const auto testi = f.dialogs.texts();
+            ASSERT_EQ(testi.size(), 1u);
+            EXPECT_NE(testi[0].find("disco pieno"), std::string::npos) << testi[0];
+        }
+        EXPECT_FALSE(fs::exists(percorso_giornale(f.paths)));
+        EXPECT_EQ(tree_snapshot(f.paths.programma()), r.prima)
+            << snapshot_differences(tree_snapshot(f.paths.programma()), r.prima);
+        EXPECT_TRUE(caso.cambia(f));
+        EXPECT_EQ(tree_snapshot(f.paths.programma()), r.dopo)
+            << snapshot_differences(tree_snapshot(f.paths.programma()), r.dopo);
+        if (HasFailure())
+            return;
+    }
+}
+
+// The save and the bookings write only while this process holds the folder: without it they say so and
+// write nothing, and once it is held again the same change ends as one clean change.
+TEST(ConsoleChangeUnderTheLock, InAProcessThatDoesNotHoldTheFolderNothingIsWritten) {
+    for (const Caso& caso : kCasi) {
+        // The duration line is written by the station's check, which holds the folder.
+        if (!caso.avvisa)
+            continue;
+        SCOPED_TRACE(caso.nome);
+        const Riferimento r = riferimento(caso);
+        ErrorsFixture f;
+        caso.prepara(f);
+        ProgramLock::release(f.paths);
+        f.dialogs.expect_message(std::string(msg_blocco::kNonRiservata));
+        EXPECT_FALSE(caso.cambia(f));
+        f.dialogs.verify();
+        EXPECT_EQ(tree_snapshot(f.paths.programma()), r.prima)
+            << snapshot_differences(tree_snapshot(f.paths.programma()), r.prima);
+        lock_program(f.paths);
+        EXPECT_TRUE(caso.cambia(f));
+        EXPECT_EQ(tree_snapshot(f.paths.programma()), r.dopo);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Console, ConsoleChange, ::testing::ValuesIn(kCasi),
+                         [](const auto& info) { return std::string(info.param.nome); });
+
+} // namespace
+} // namespace volpe::test

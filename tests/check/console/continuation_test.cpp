@@ -1,0 +1,391 @@
+// The chain after the time check: the booking and the waiving of time rows with their continuations, the
+// score confirmation with its block and backup copy, the skip and the reset of a station's score.
+#include "check/console/controlli_errori.h"
+#include "check/console/errors_fixture.h"
+#include "check/run/console_messages.h"
+#include "check/run/error_controls.h"
+#include "check/run/error_list.h"
+#include "check/run/error_messages.h"
+#include "check/run/station_messages.h"
+
+#include <gtest/gtest.h>
+
+namespace volpe::test {
+namespace {
+
+using namespace ctl::check;
+
+struct ChainFixture : ErrorsFixture {
+    ChainFixture() { opzioni.controllo_orario_disattivo = 0; }
+
+    // The classification of 1A with these rows, loaded; each station's list as the intake starts it.
+    void classifica(const std::vector<std::string>& righe) {
+        scrivi_classifica(cla("1A"), righe);
+        for (const std::string& r : righe)
+            write_crlf(lista(rtrim(r.substr(0, 12))), intestazione_intake(rtrim(r.substr(0, 12))));
+        console->Option1_Click();
+    }
+    // A library line that makes the station's QSO with QZ2BB a locator doubt (the chain then waits).
+    void con_dubbio(std::string_view call) {
+        write_crlf(store_paths(paths, "1A").lib_banda,
+                   {*tracciato_lib_banda(fit(call, 12), QsoLibreria{"QZ2BB", "JN45AB", 100, "MI"}),
+                    *tracciato_lib_banda(fit("QZ3CC", 12), QsoLibreria{"QZ2BB", "JN45AC", 100, "MI"})});
+    }
+    // Starts station row `k` through the console's chain.
+    void avvia(int k) {
+        dialogs.expect_yes_no_cancel(std::string(msg_stazione::kInizio), Answer::Yes);
+        console->click_lista(listacall_banda, k);
+    }
+    std::vector<std::string> righe_lista(std::string_view call) const { return read_lines(lista(call)); }
+    std::vector<std::string> tempi() const {
+        auto r = try_read_lines(paths.in_field_day("tempi.txt"));
+        return r ? *r : std::vector<std::string>{};
+    }
+    void seleziona_orario(int k) { console->click_lista(Lista_err_orario, k); }
+};
+
+// Two time errors of QZ1AA: with QZ2BB (30 minutes) and with QZ4DD (45 minutes).
+void due_errori(ChainFixture& f, int km = 250) {
+    f.pool("1A", {{"QZ1AA", "QZ2BB", "1200", km, "003"},
+                  {"QZ1AA", "QZ4DD", "1300", km, "004"},
+                  {"QZ2BB", "QZ1AA", "1230", km, "011"},
+                  {"QZ4DD", "QZ1AA", "1345", km, "012"}});
+}
+
+TEST(TimeBooking, PressWithNoRowSelectedWritesNothingAndSelectsTheFirstRow) {
+    ChainFixture f;
+    due_errori(f);
+    f.classifica({riga_classifica("QZ1AA", 100, 12345)});
+    f.avvia(1);
+    ASSERT_EQ(f.controlli->righe_orario().size(), 2u);
+    const auto prima = f.righe_lista("QZ1AA");
+    f.controlli->conf_err_time_Click();
+    EXPECT_EQ(f.righe_lista("QZ1AA"), prima);
+    EXPECT_EQ(f.screen.selection_of(Lista_err_orario), 0);
+    EXPECT_EQ(f.screen.enabled_of(conf_err_time), true);
+}
+
+TEST(TimeBooking, BookingTheSecondRowReselectsTheFirstAndDeductsItsKm) {
+    ChainFixture f;
+    due_errori(f);
+    f.classifica({riga_classifica("QZ1AA", 100, 12345)});
+    f.avvia(1);
+    f.seleziona_orario(1);
+    f.controlli->conf_err_time_Click();
+    const auto righe = f.righe_lista("QZ1AA");
+    ASSERT_EQ(righe.size(), 7u);
+    EXPECT_EQ(righe[6], "  1    QZ4DD       012    errore time       1300        1345  *45 - 250 ");
+    ASSERT_EQ(f.controlli->righe_orario().size(), 1u);
+    EXPECT_EQ(f.controlli->righe_orario()[0].partner, "QZ2BB");
+    EXPECT_EQ(f.screen.selection_of(Lista_err_orario), 0);
+    EXPECT_EQ(f.screen.caption_of(ctl::errori::n_errori_time), "1");
+    EXPECT_EQ(f.screen.caption_of(QRB_ufficiale_finale), "12095");
+    EXPECT_EQ(f.console->in_esame().evidenzia().substr(91, 13), " 1    250    ");
+}
+
+TEST(TimeBooking, LastRowBookedWithADoubtLeftShowsTheSummaryWithoutTheUniqueCalls) {
+    ChainFixture f;
+    f.pool("1A", {{"QZ1AA", "QZ2BB", "1200"}, {"QZ2BB", "QZ1AA", "1230"}});
+    f.con_dubbio("QZ1AA");
+    f.classifica({riga_classifica("QZ1AA", 100, 12345)});
+    f.avvia(1);
+    ASSERT_EQ(f.driver->lista_dubbi().size(), 1u);
+    f.seleziona_orario(0);
+    f.controlli->conf_err_time_Click();
+    EXPECT_EQ(f.controlli->riepilogo_durata(), 1);
+    EXPECT_EQ(f.screen.items_of(Lista_err_orario).front(), " il tempo intercorso fra il primo qso e");
+    EXPECT_EQ(f.tempi().size(), 1u);
+    EXPECT_EQ(f.driver->stazione().n_errori_orario, 0);
+    EXPECT_EQ(f.console->stato().controllo_saltato, 0) << "the unique calls did not start";
+    EXPECT_EQ(f.console->stato().controllo_in_corso, 1);
+}
+
+TEST(TimeBooking, EightCharacterCallBooksTheWholeKm) {
+    ChainFixture f;
+    f.pool("1A", {{"QZ1ABC/P", "QZ2BB", "1200", 1234}, {"QZ2BB", "QZ1ABC/P", "1230", 1234}});
+    f.con_dubbio("QZ1ABC/P");
+    f.classifica({riga_classifica("QZ1ABC/P", 100, 12345)});
+    f.avvia(1);
+    f.seleziona_orario(0);
+    f.controlli->conf_err_time_Click();
+    const auto righe = f.righe_lista("QZ1ABC/P");
+    ASSERT_EQ(righe.size(), 7u);
+    EXPECT_EQ(righe[6].substr(68), "1234");
+    EXPECT_EQ(f.driver->stazione().km_persi, 1234.0f);
+    EXPECT_EQ(f.screen.caption_of(QRB_ufficiale_finale), "11111");
+}
+
+TEST(TimeWaiver, LastRowWaivedBeforeTheUniqueCallsListsTheSummaryAndStartsThem) {
+    ChainFixture f;
+    f.pool("1A", {{"QZ1AA", "QZ2BB", "1200"}, {"QZ2BB", "QZ1AA", "1230"}});
+    f.classifica({riga_classifica("QZ1AA", 100, 12345)});
+    f.avvia(1);
+    const auto prima = f.righe_lista("QZ1AA");
+    f.seleziona_orario(0);
+    // The unique-call stand-in ends the station as skipped and saves it.
+    f.dialogs.expect_message(ScriptedDialogs::kAny);
+    f.controlli->convalida_qso_time_Click();
+    EXPECT_EQ(f.righe_lista("QZ1AA"), prima);
+    EXPECT_EQ(f.tempi().size(), 1u);
+    EXPECT_EQ(f.console->stato().controllo_saltato, 1) << "the unique calls started";
+}
+
+TEST(TimeWaiver, StationWithNoQsoLeftGetsAZeroSummaryItsLineAndTheWarning) {
+    ChainFixture f;
+    f.pool("1A", {{"QZ1AA", "QZ2BB", "1200"}, {"QZ2BB", "QZ1AA", "1230"}});
+    f.classifica({riga_classifica("QZ1AA", 100, 12345)});
+    f.avvia(1);
+    // The station's QSOs are gone from the pool by the time its last row is waived.
+    f.pool("1A", {{"QZ2BB", "QZ1AA", "1230"}});
+    f.driver->snapshot().aggiorna();
+    f.seleziona_orario(0);
+    f.dialogs.expect_message(std::string(msg_errori::kDurataOpsss) + "\r" +
+                             std::string(msg_errori::kDurataSenzaQso1) + "\r" +
+                             std::string(msg_errori::kDurataSenzaQso2));
+    f.dialogs.expect_message(ScriptedDialogs::kAny);
+    f.controlli->convalida_qso_time_Click();
+    ASSERT_EQ(f.tempi().size(), 1u);
+    EXPECT_EQ(f.tempi()[0], "1A  QZ1AA        0    Qso   0  ore   0  minuti");
+}
+
+TEST(TimeWaiver, WaivingOneOfThreeLeavesTwoWithTheFirstSelected) {
+    ChainFixture f;
+    f.pool("1A", {{"QZ1AA", "QZ2BB", "1200"},
+                  {"QZ1AA", "QZ4DD", "1200"},
+                  {"QZ1AA", "QZ5EE", "1200"},
+                  {"QZ2BB", "QZ1AA", "1230"},
+                  {"QZ4DD", "QZ1AA", "1230"},
+                  {"QZ5EE", "QZ1AA", "1230"}});
+    f.classifica({riga_classifica("QZ1AA", 100, 12345)});
+    f.avvia(1);
+    f.seleziona_orario(1);
+    f.controlli->convalida_qso_time_Click();
+    EXPECT_EQ(f.controlli->righe_orario().size(), 2u);
+    EXPECT_EQ(f.screen.caption_of(ctl::errori::n_errori_time), "2");
+    EXPECT_EQ(f.screen.selection_of(Lista_err_orario), 0);
+    EXPECT_EQ(f.controlli->righe_orario()[1].partner, "QZ5EE");
+}
+
+TEST(TimeWaiver, LastRowWaivedAfterTheUniqueCallsListsTheSummary) {
+    ChainFixture f;
+    f.pool("1A", {{"QZ1AA", "QZ2BB", "1200"}, {"QZ2BB", "QZ1AA", "1230"}});
+    f.con_dubbio("QZ1AA");
+    f.classifica({riga_classifica("QZ1AA", 100, 12345)});
+    f.avvia(1);
+    f.driver->stazione().unici_terminati = 1;
+    f.seleziona_orario(0);
+    f.controlli->convalida_qso_time_Click();
+    EXPECT_EQ(f.controlli->riepilogo_durata(), 1);
+    EXPECT_EQ(f.tempi().size(), 1u);
+    EXPECT_EQ(f.console->stato().controllo_saltato, 0);
+}
+
+TEST(ScoreConfirmation, BlockBackupCopyAndSave) {
+    ChainFixture f;
+    due_errori(f, 345);
+    f.classifica({riga_classifica("QZ1AA", 100, 12345), riga_classifica("QZ2BB", 50, 20000)});
+    f.avvia(1);
+    f.seleziona_orario(0);
+    f.controlli->conf_err_time_Click();
+    f.controlli->aggiorna_punt_class_Click();
+    const auto righe = f.righe_lista("QZ1AA");
+    ASSERT_EQ(righe.size(), 12u);
+    EXPECT_EQ(std::vector<std::string>(righe.begin() + 7, righe.end()),
+              blocco_punteggio_finale(12345, 12000));
+    EXPECT_EQ(f.screen.caption_of(qrb_error), "345");
+    const auto scorta = read_lines(f.cla("1A").string() + "_scorta");
+    ASSERT_EQ(scorta.size(), 3u);
+    EXPECT_EQ(scorta[0], std::string(intestazione_cla.substr(0, 122)));
+    const auto salvata = read_lines(f.cla("1A"));
+    ASSERT_EQ(salvata.size(), 3u);
+    EXPECT_EQ(salvata[2].substr(0, 12), "QZ1AA       ");
+    EXPECT_EQ(salvata[2].substr(91, 23), " 1    345     12000    ");
+    EXPECT_EQ(f.console->stato().classifica_da_salvare, 0);
+}
+
+// The not-in-log check of a station hides the probable call and the unique-call lists and renames the frame;
+// the confirmation that ends the station brings them back for the next one, and puts away the province list
+// and the archive window.
+TEST(ScoreConfirmation, BringsBackWhatTheNotInLogCheckHid) {
+    ChainFixture f;
+    f.pool("1A", {{"QZ1AA", "QZ2BB", "1200"}, {"QZ2BB", "QZ1AA", "1230"}});
+    f.con_dubbio("QZ1AA");
+    f.classifica({riga_classifica("QZ1AA", 100, 12345)});
+    f.avvia(1);
+    const std::vector<std::string_view> nascosti = {
+        List2_unici,     Call_unici,         lista_call_unici, num_unici,         indice_cal,
+        cerca_probabile, Prob_call_corretto, Label1,           Label14,           Label18,
+        Label13,         call_scorretto,     Label32,          messaggio_locatore};
+    // What the station's not-in-log check and error views left.
+    for (std::string_view c : nascosti)
+        f.screen.visible(c, false);
+    for (std::string_view c : {lista_notlog, Label_info_not, Lista_err_prov})
+        f.screen.visible(c, true);
+    f.screen.caption(Label22, " NOT in LOG");
+    f.screen.background(messaggio_unici, colours::kYellow);
+    f.host.mostra_archivio(true);
+
+    f.controlli->aggiorna_punt_class_Click();
+    for (std::string_view c : nascosti)
+        EXPECT_EQ(f.screen.visible_of(c), true) << c;
+    for (std::string_view c : {lista_notlog, Label_info_not, Lista_err_prov})
+        EXPECT_EQ(f.screen.visible_of(c), false) << c;
+    EXPECT_EQ(f.screen.caption_of(Label22), " UNICI / ERRATI");
+    EXPECT_EQ(f.screen.background_of(messaggio_unici), Colour::button_face());
+    EXPECT_EQ(f.screen.background_of(messaggio_locatore), colours::kLightRed);
+    EXPECT_FALSE(f.host.archivio_visibile);
+    EXPECT_FALSE(f.console->stato().archivio_visibile);
+}
+
+TEST(ScoreConfirmation, NoErrorGivesABlockOfZero) {
+    ChainFixture f;
+    f.pool("1A", {{"QZ1AA", "QZ2BB", "1200"}, {"QZ2BB", "QZ1AA", "1230"}});
+    f.con_dubbio("QZ1AA");
+    f.classifica({riga_classifica("QZ1AA", 100, 12345)});
+    f.avvia(1);
+    f.controlli->aggiorna_punt_class_Click();
+    const auto righe = f.righe_lista("QZ1AA");
+    ASSERT_EQ(righe.size(), 11u);
+    EXPECT_EQ(righe[7], std::string(66, ' ') + "- 0 ");
+    EXPECT_EQ(righe[10], std::string(44, ' ') + "FINAL SCORE             12345 ");
+}
+
+TEST(ScoreConfirmation, AfterSkipEveryStationOnceBlanksAndOneBlock) {
+    ChainFixture f;
+    f.pool("1A", {{"QZ2BB", "QZ1AA", "1200"}, {"QZ1AA", "QZ2BB", "1230"}});
+    f.con_dubbio("QZ2BB");
+    f.classifica({riga_classifica("QZ1AA", 100, 30000), riga_classifica("QZ2BB", 50, 20000),
+                  riga_classifica("QZ3CC", 50, 10000)});
+    f.avvia(2);
+    f.seleziona_orario(0);
+    f.controlli->conf_err_time_Click();
+    f.console->nasondi_Click();
+    // A skipped station's checks may confirm more than once in one press: the row goes back once, onto
+    // the station's own, and one block is appended.
+    f.console->in_esame().riga_ritrovata(3);
+    f.dialogs.expect_message(std::string(msg_console::kPunteggioAzzerato));
+    f.controlli->aggiorna_punt_class_Click();
+    f.controlli->aggiorna_punt_class_Click();
+    const auto salvata = read_lines(f.cla("1A"));
+    ASSERT_EQ(salvata.size(), 4u);
+    std::vector<std::string> call;
+    for (std::size_t k = 1; k < salvata.size(); ++k)
+        call.push_back(rtrim(salvata[k].substr(0, 12)));
+    std::sort(call.begin(), call.end());
+    EXPECT_EQ(call, (std::vector<std::string>{"QZ1AA", "QZ2BB", "QZ3CC"}));
+    for (const std::string& r : salvata) {
+        if (r.starts_with("QZ2BB")) {
+            EXPECT_EQ(r.substr(89, 15), std::string(15, ' '));
+        }
+    }
+    const auto righe = f.righe_lista("QZ2BB");
+    EXPECT_EQ(std::count(righe.begin(), righe.end(), std::string(44, ' ') + std::string(33, '-')), 2);
+}
+
+TEST(ScoreReset, RowWithoutErrorsSavedAndListCutBack) {
+    ChainFixture f;
+    due_errori(f, 345);
+    f.classifica({riga_classifica("QZ1AA", 100, 12345, "QZ4DD")});
+    f.avvia(1);
+    f.seleziona_orario(1);
+    f.controlli->conf_err_time_Click();
+    ASSERT_EQ(f.console->in_esame().evidenzia()[64], '*');
+    f.dialogs.expect_yes_no(std::string(msg_errori::kAzzeraDomanda1) + "QZ1AA" +
+                                std::string(msg_errori::kAzzeraDomanda2),
+                            Answer::Yes);
+    f.controlli->Azzera_punteggio_Click();
+    const auto righe = f.righe_lista("QZ1AA");
+    ASSERT_EQ(righe.size(), 11u);
+    EXPECT_EQ(std::vector<std::string>(righe.begin(), righe.begin() + 6), intestazione_intake("QZ1AA"));
+    EXPECT_EQ(righe[10], std::string(44, ' ') + "FINAL SCORE             12345 ");
+    const auto salvata = read_lines(f.cla("1A"));
+    ASSERT_EQ(salvata.size(), 2u);
+    EXPECT_EQ(salvata[1][64], ' ');
+    EXPECT_EQ(salvata[1].substr(91, 23), " 0    0       12345    ");
+}
+
+TEST(ScoreReset, AnsweredNoChangesNothing) {
+    ChainFixture f;
+    due_errori(f, 345);
+    f.classifica({riga_classifica("QZ1AA", 100, 12345)});
+    f.avvia(1);
+    f.seleziona_orario(0);
+    f.controlli->conf_err_time_Click();
+    const auto prima = f.righe_lista("QZ1AA");
+    f.dialogs.expect_yes_no(ScriptedDialogs::kAny, Answer::No);
+    f.controlli->Azzera_punteggio_Click();
+    EXPECT_EQ(f.righe_lista("QZ1AA"), prima);
+    EXPECT_EQ(f.driver->stazione().n_errori_classifica, 1);
+}
+
+RigaErrRapporto rapporto(std::string_view partner, std::string_view numero, double km) {
+    RigaErrRapporto r;
+    r.testo = std::string(numero) + " QZ1AA 59" + std::string(numero) + " : 59999 " + std::string(partner);
+    r.numero = std::string(numero);
+    r.ricevuto = "59" + std::string(numero);
+    r.inviato = "59999";
+    r.partner = std::string(partner);
+    r.km = km;
+    return r;
+}
+
+TEST(ExchangeBooking, ReportRowsBookedThenProvinceCheckAndConfirmation) {
+    ChainFixture f;
+    f.pool("1A", {{"QZ1AA", "QZ2BB", "1200"}, {"QZ2BB", "QZ1AA", "1200"}});
+    // Both stations declared the province their partners logged: the province check lists nothing.
+    write_crlf(store_paths(f.paths, "1A").partecipanti_ita,
+               {tracciato_partecipante(fit("QZ1AA", 12), "JN45AB", "1A", "144M", "MI"),
+                tracciato_partecipante(fit("QZ2BB", 12), "JN45AC", "1A", "144M", "MI")});
+    f.con_dubbio("QZ1AA");
+    f.classifica({riga_classifica("QZ1AA", 100, 12345)});
+    f.avvia(1);
+    f.driver->stazione().unici_terminati = 1;
+    f.driver->stazione().n_dubbi_locatore = 0;
+    f.controlli->mostra_righe_rapporto({rapporto("QZ2BB", "011", 100), rapporto("QZ4DD", "012", 245)});
+    f.console->click_lista(Lista_err_orario, 1);
+    f.controlli->conf_err_RST_Click();
+    auto righe = f.righe_lista("QZ1AA");
+    ASSERT_EQ(righe.size(), 7u);
+    EXPECT_EQ(righe[6], "  1    QZ4DD       012    errore num ric.   012         999        -245 ");
+    EXPECT_EQ(f.screen.selection_of(Lista_err_orario), 0);
+    // The same partner again is refused; its row stays.
+    f.controlli->mostra_righe_rapporto({rapporto("QZ4DD", "013", 10), rapporto("QZ2BB", "011", 100)});
+    f.console->click_lista(Lista_err_orario, 0);
+    f.dialogs.expect_message(messaggio_rifiuto(primo_pezzo_rifiuto("QZ4DD")));
+    f.controlli->conf_err_RST_Click();
+    EXPECT_EQ(f.controlli->righe_rapporto().size(), 2u);
+    // The last row booked: the province check finds nothing and the score confirmation follows.
+    f.controlli->mostra_righe_rapporto({rapporto("QZ2BB", "011", 100)});
+    f.console->click_lista(Lista_err_orario, 0);
+    f.controlli->conf_err_RST_Click();
+    righe = f.righe_lista("QZ1AA");
+    ASSERT_EQ(righe.size(), 13u);
+    EXPECT_EQ(righe[12], std::string(44, ' ') + "FINAL SCORE             12000 ");
+    EXPECT_EQ(read_lines(f.cla("1A"))[1].substr(91, 13), " 2    345    ");
+}
+
+TEST(ExchangeBooking, ProvinceRowBookedWithTheProvinces) {
+    ChainFixture f;
+    f.pool("1A", {{"QZ1AA", "QZ2BB", "1200"}, {"QZ2BB", "QZ1AA", "1200"}});
+    f.con_dubbio("QZ1AA");
+    f.classifica({riga_classifica("QZ1AA", 100, 12345)});
+    f.avvia(1);
+    RigaErrProvincia r;
+    r.testo = "riga";
+    r.numero = "007";
+    r.scambio = "MI";
+    r.provincia = "TO";
+    r.partner = "QZ2BB";
+    r.km = 300;
+    f.controlli->mostra_righe_provincia({r});
+    f.console->click_lista(ctl::check::Lista_err_prov, 0);
+    f.controlli->conf_err_PRO_Click();
+    const auto righe = f.righe_lista("QZ1AA");
+    ASSERT_EQ(righe.size(), 7u);
+    EXPECT_EQ(righe[6], "  1    QZ2BB       007    errore Prov.ric   MI          TO         -300 ");
+    EXPECT_TRUE(f.controlli->righe_provincia().empty());
+    EXPECT_EQ(f.driver->stazione().km_persi, 300.0f);
+}
+
+} // namespace
+} // namespace volpe::test

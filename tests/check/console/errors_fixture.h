@@ -1,0 +1,108 @@
+#pragma once
+// The console fixture with a station driver, the error checks and a station in hand: pools written by hand
+// (`tracciato_somma_qso` lines), the station's classification row and its error list as the intake starts it.
+
+#include "check/console/controlli_errori.h"
+#include "check/run/console_controls.h"
+#include "check/run/console_fixture.h"
+#include "check/run/station_driver.h"
+#include "common/call_rule.h"
+#include "common/line_file.h"
+#include "contest/store_formats.h"
+#include "support/checks_stand_in.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace volpe::test {
+
+// A pool QSO: owner, worked call, time, km, received serial, duplicate mark.
+struct QsoPool {
+    std::string owner;
+    std::string call;
+    std::string ora;
+    int km = 100;
+    std::string ricevuto = "001";
+    bool doppio = false;
+};
+
+// The pool line of `q`.
+inline std::string riga_pool(const QsoPool& q) {
+    const std::string record = "240601;" + q.ora + ";" + q.call + ";1;59;001;59;" + q.ricevuto +
+                               ";MI;JN45AB;" + std::to_string(q.km) + ";;;;" + (q.doppio ? "D" : "");
+    return tracciato_somma_qso(record, "JN45AB", fit(q.owner, 12));
+}
+
+// A station's classification row: call, QSO count, claimed score, ODX call.
+inline std::string riga_classifica(std::string_view call, int qso, int dichiarati,
+                                   std::string_view odx = "QZ9ZZ") {
+    std::string r = riga_cla_vuota();
+    scrivi_campo(r, colonne_cla::kCall, call);
+    scrivi_campo(r, colonne_cla::kLocatore, "JN45AB");
+    scrivi_campo(r, colonne_cla::kProvincia, "MI");
+    scrivi_campo(r, colonne_cla::kQso.prime(4), num_text(qso));
+    scrivi_campo(r, colonne_cla::kCalldx.prime(10), odx);
+    scrivi_campo(r, colonne_cla::kQrb, num_text(dichiarati));
+    scrivi_campo(r, colonne_cla::kFinale, num_text(dichiarati));
+    scrivi_campo(r, colonne_cla::kPercentuale, campo_percentuale(0));
+    return r;
+}
+
+// The six lines the intake writes at the top of a list.
+inline std::vector<std::string> intestazione_intake(std::string_view call) {
+    return {std::string(77, '='),
+            " Lista errori di prova",
+            "",
+            " Call: " + fit(call, 12) + "Loc. JN45AB",
+            std::string(77, '-'),
+            "  n     Call     n\xB0 qso   Tipo errore"};
+}
+
+struct ErrorsFixture : ConsoleFixture {
+    ErrorsFixture() {
+        console->archivi().archivio_caricato = 1;
+        console->archivi().dati_caricati = 1;
+        console->archivi().book_letto = true;
+        driver = std::make_unique<StationDriver>(*console, screen, dialogs, rinvio, unici);
+        controlli = std::make_unique<ControlliErrori>(*console, screen, dialogs, *driver, nullptr);
+        rinvio.checks = controlli.get();
+    }
+
+    std::filesystem::path lista(std::string_view call, std::string_view cat = "1A") const {
+        return paths.categoria(cat) / (call_per_nome_file(call) + " Lista errori.err");
+    }
+    void pool(std::string_view cat, const std::vector<QsoPool>& qso) {
+        std::vector<std::string> r;
+        for (const QsoPool& q : qso)
+            r.push_back(riga_pool(q));
+        write_crlf(store_paths(paths, cat).somma_qso, r);
+    }
+    void doppi(const std::vector<std::string>& righe) {
+        write_crlf(store_paths(paths, "1A").qso_doppi, righe);
+    }
+
+    // Takes station `call` in hand without the chain: its row, its list as the intake wrote it, the snapshot.
+    void in_esame(std::string_view call, int qso = 100, int dichiarati = 12345,
+                  std::string_view odx = "QZ9ZZ", std::string_view cat = "1A") {
+        const std::string r = riga_classifica(call, qso, dichiarati, odx);
+        console->classifica().prendi(cla(cat).string(), {std::string(intestazione_cla), r});
+        StationCheck& st = driver->stazione();
+        st.prendi_riga(r, 1);
+        StazioneInEsame& ie = console->in_esame();
+        ie.riga_ritrovata(1);
+        ie.prendi(st.call_in_esame, num_plain(dichiarati));
+        ie.aggiorna_riga(st.riga_classifica_nuova());
+        if (!std::filesystem::exists(lista(call, cat)))
+            write_crlf(lista(call, cat), intestazione_intake(call));
+        driver->snapshot().aggiorna();
+    }
+    StationRun run() { return driver->run(); }
+
+    test::ChecksStandIn unici;
+    test::ErrorChecksLater rinvio;
+    std::unique_ptr<StationDriver> driver;
+    std::unique_ptr<ControlliErrori> controlli;
+};
+
+} // namespace volpe::test

@@ -1,0 +1,74 @@
+// Booking the rows of the report and province checks: a row whose serial number has five characters, and a
+// province row with an empty exchange, both move the columns of their text; the entry takes the partner and
+// the km of the QSO from the row the check kept.
+#include "check/console/errors_fixture.h"
+#include "check/exchange/exchange_checks.h"
+#include "check/run/error_list.h"
+#include "check/search/qso_search.h"
+#include "common/line_file.h"
+
+#include <gtest/gtest.h>
+
+namespace volpe::test {
+namespace {
+
+using namespace ctl::check;
+
+struct PrenotazioneFixture : ErrorsFixture {
+    PrenotazioneFixture() {
+        // The error checks again, now with the report and province checks.
+        controlli = std::make_unique<ControlliErrori>(*console, screen, dialogs, *driver, &scambi);
+        rinvio.checks = controlli.get();
+    }
+    QsoSearch ricerche{*console, *driver, screen, dialogs, beeper};
+    ExchangeChecks scambi{*console, screen, dialogs, rinvio, ricerche};
+};
+
+std::string pool_line(std::string_view owner, std::string_view call, std::string_view inviato,
+                      std::string_view ricevuto, std::string_view scambio, int km) {
+    return tracciato_somma_qso("240601;1400;" + std::string(call) + ";1;" + std::string(inviato) + ";" +
+                                   std::string(ricevuto) + ";" + std::string(scambio) + ";JN45AB;" +
+                                   std::to_string(km) + ";;;;",
+                               "JN45AB", fit(owner, 12));
+}
+
+TEST(ExchangeBookings, AFiveDigitSerialAndAnEmptyExchangeBookTheRightPartnerAndKm) {
+    PrenotazioneFixture f;
+    write_crlf(store_paths(f.paths, "1A").somma_qso,
+               {pool_line("QZ1ABC", "QZ2XY/P", "59;001", "59;345", "MI", 1234),
+                pool_line("QZ1ABC", "QZ3ZZ", "59;002", "59;002", "", 567),
+                pool_line("QZ2XY/P", "QZ1ABC", "59;12345", "59;001", "VA", 1234),
+                pool_line("QZ3ZZ", "QZ1ABC", "59;002", "59;002", "VA", 567)});
+    write_crlf(store_paths(f.paths, "1A").somma_qso_tutti, {});
+    write_crlf(store_paths(f.paths, "1A").partecipanti_ita,
+               {tracciato_partecipante(fit("QZ2XY/P", 12), "JN45AA", "2A", "144", "MI"),
+                tracciato_partecipante(fit("QZ3ZZ", 12), "JN45AA", "1A", "144", "CO")});
+    f.in_esame("QZ1ABC");
+    f.driver->stazione().unici_terminati = 1;
+    f.scambi.Check_RST_NUM_Click(true);
+    f.dialogs.forget();
+    f.dialogs.set_failure_handler([](const std::string&) {});
+    StationRun r = f.run();
+    f.controlli->cek_rst_Click(r);
+    ASSERT_EQ(f.scambi.righe_rapporto().size(), 1u);
+    EXPECT_EQ(f.scambi.righe_rapporto()[0].testo, "001 QZ1ABC 59 345 : 59 12345 QZ2XY/P    1234");
+    f.console->seleziona(Lista_err_orario, 0);
+    f.controlli->conf_err_RST_Click();
+    ASSERT_EQ(f.scambi.righe_provincia().size(), 1u) << "the province check follows the last booking";
+    EXPECT_EQ(f.scambi.righe_provincia()[0].testo, "002 QZ1ABC         |  CO QZ3ZZ      567");
+    f.console->seleziona(Lista_err_prov, 0);
+    f.controlli->conf_err_PRO_Click();
+    const auto lista = read_lines(f.lista("QZ1ABC"));
+    std::vector<std::string> voci;
+    for (const std::string& l : lista)
+        if (l.find("errore num ric.") != std::string::npos || l.find("errore Prov.ric") != std::string::npos)
+            voci.push_back(l);
+    ASSERT_EQ(voci.size(), 2u);
+    EXPECT_EQ(rtrim(mid(voci[0], 8, 12)), "QZ2XY/P");
+    EXPECT_EQ(rtrim(mid(voci[0], 69)), "1234");
+    EXPECT_EQ(rtrim(mid(voci[1], 8, 12)), "QZ3ZZ");
+    EXPECT_EQ(rtrim(mid(voci[1], 69)), "567");
+}
+
+} // namespace
+} // namespace volpe::test

@@ -1,0 +1,211 @@
+// The report and province steps in the console: the two checks over the station in hand, the rows and the
+// counts they show, the province view with both logs, the waiver, the chain to the confirmation, and the end
+// of the program on a pool line that cannot be split.
+#include "check/exchange/exchange_console_fixture.h"
+#include "check/run/error_controls.h"
+#include "common/errors.h"
+#include "common/line_file.h"
+
+#include <gtest/gtest.h>
+
+namespace volpe::test {
+namespace {
+
+using namespace ctl::check;
+
+TEST(ExchangeChecks, AStationWithoutErrorsGoesOnToTheProvinceCheckAndNoFurther) {
+    ScambiFixture f;
+    // QZ2XY sent 57 001, received as 59 001: a report difference, not compared while the box is unticked.
+    f.stores(due_qso("001", "CO"), kLista);
+    StationRun r = f.run();
+    f.scambi.cek_rst_Click(r);
+    EXPECT_TRUE(f.scambi.righe_rapporto().empty());
+    EXPECT_TRUE(f.scambi.righe_provincia().empty());
+    EXPECT_EQ(f.screen.visible_of(Lista_err_prov), true) << "the province check ran";
+    EXPECT_EQ(f.screen.enabled_of(aggiorna_punt_class), true);
+    EXPECT_EQ(f.screen.background_of(aggiorna_punt_class), colours::kGreen);
+    EXPECT_EQ(f.console->stato().flag_vista_numeri, 1);
+    EXPECT_EQ(f.console->stato().controllo_rst_eseguito, 1);
+    EXPECT_EQ(f.catena.conferme, 0) << "the operator confirms";
+    // The report check's result, then the province check's (every received value here is equal or one apart,
+    // so neither compared anything).
+    std::vector<std::string> messaggi;
+    for (const ControlChange& c : f.screen.changes())
+        if (c.control == Messaggio && c.kind == ControlChange::Kind::Text && !c.text.empty())
+            messaggi.push_back(c.text);
+    EXPECT_EQ(messaggi, (std::vector<std::string>(2, " nessun qso \xE8 stato trovato nei log pervenuti")));
+}
+
+TEST(ExchangeChecks, RstNumTickedListsTheReportAndTheRowIsSelected) {
+    ScambiFixture f;
+    f.stores(due_qso("001", "CO"), kLista);
+    f.scambi.Check_RST_NUM_Click(true);
+    StationRun r = f.run();
+    f.scambi.cek_rst_Click(r);
+    ASSERT_EQ(f.scambi.righe_rapporto().size(), 1u);
+    EXPECT_EQ(f.screen.items_of(Lista_err_orario),
+              std::vector<std::string>{"001 QZ1ABC 59 001 : 57 001 QZ2XY      210"});
+    EXPECT_EQ(f.driver.lista_err_orario(), f.screen.items_of(Lista_err_orario));
+    EXPECT_EQ(f.screen.selection_of(Lista_err_orario), 0);
+    EXPECT_EQ(f.screen.caption_of(ctl::errori::n_errori_time), "1");
+    EXPECT_EQ(f.screen.background_of(kmerr), colours::kRed);
+    EXPECT_EQ(f.screen.caption_of(Label11),
+              "            rapporto ricevuto da:         RST Num. trasmesso da:       qrb");
+    EXPECT_FALSE(f.screen.visible_of(Lista_err_prov).value_or(false)) << "no province check while rows wait";
+}
+
+TEST(ExchangeChecks, AfterSaltaAnEmptyReportCheckConfirmsOnce) {
+    for (const int mostra : {0, 1}) {
+        ScambiFixture f;
+        f.stores(due_qso("001", "CO"), kLista);
+        f.console->stato().controllo_saltato = true;
+        f.stazione.mostra_aggiorna = mostra;
+        StationRun r = f.run();
+        f.scambi.cek_rst_Click(r);
+        EXPECT_EQ(f.catena.conferme, 1) << "mostra_aggiorna " << mostra;
+    }
+}
+
+TEST(ExchangeChecks, AWrongProvinceIsListedAndShownWithBothLogs) {
+    ScambiFixture f;
+    f.stores(due_qso("001", "MI"), kLista);
+    // The partner's log is filed in both category folders: the portable one is shown.
+    write_crlf(f.paths.categoria("2A") / "2A-qz3zz.EDI",
+               {"[REG1TEST;1]", "TName=BRUGHIERA", "TDate=240706;240707", "PCall=QZ3ZZ/P", "PWWLo=JN45AA",
+                "PExch=CO", "PAdr1="});
+    write_crlf(f.paths.categoria("1A") / "1A-QZ3ZZ.EDI", {"[REG1TEST;1]", "PCall=QZ3ZZ"});
+    StationRun r = f.run();
+    f.scambi.cek_rst_Click(r);
+    ASSERT_EQ(f.scambi.righe_provincia().size(), 1u);
+    const RigaErrProvincia& riga = f.scambi.righe_provincia()[0];
+    EXPECT_EQ(riga.partner, "QZ3ZZ/P");
+    EXPECT_EQ(riga.km, 345);
+    EXPECT_EQ(f.screen.items_of(Lista_err_prov), std::vector<std::string>{riga.testo});
+    EXPECT_EQ(f.screen.enabled_of(conf_err_PRO), true);
+    EXPECT_EQ(f.screen.visible_of(convalida_qso_prov), true);
+    EXPECT_EQ(f.screen.enabled_of(aggiorna_punt_class), false);
+    // The first row is shown at once: the exam log with the QSO, the partner's filed log with its PExch.
+    EXPECT_EQ(f.screen.selection_of(Lista_err_prov), 0);
+    const auto esame = f.screen.items_of(List_log_call_esame);
+    ASSERT_EQ(esame.size(), 2u);
+    EXPECT_EQ(esame[1].substr(0, 7), "QZ1ABC ");
+    EXPECT_EQ(f.screen.selection_of(List_log_call_esame), 1);
+    const auto corrispondente = f.screen.items_of(List_log_corrispondente);
+    ASSERT_EQ(corrispondente.size(), 7u);
+    EXPECT_EQ(corrispondente[5], "PExch=CO");
+    EXPECT_EQ(f.screen.selection_of(List_log_corrispondente), 5);
+    EXPECT_EQ(f.screen.caption_of(ha_ricevuto), "MI");
+    EXPECT_EQ(f.screen.caption_of(ha_trasmesso), "CO");
+    EXPECT_EQ(f.screen.caption_of(kmerr), "345");
+    EXPECT_EQ(f.ricerche.stato().call_da_cercare, "QZ3ZZ");
+    EXPECT_EQ(f.screen.caption_of(cerca_qso_rst), " Cerca il qso fatto con QZ3ZZ");
+    EXPECT_EQ(f.screen.caption_of(conf_err_PRO), "Conferma errore Provincia a:  QZ1ABC");
+    EXPECT_EQ(f.catena.conferme, 0);
+}
+
+TEST(ExchangeChecks, ThePartnersLogMissingOrNotAFileNameGivesTheFourLines) {
+    struct Caso {
+        std::string partner;
+        std::string base;
+    };
+    for (const Caso& k : {Caso{"QZ3ZZ/P", "QZ3ZZ"}, Caso{"QZ3.Z/P", "QZ3.Z"}}) {
+        ScambiFixture f;
+        Pool p;
+        p.add(Qso{.owner = "QZ1ABC", .call = k.partner, .scambio = "MI"});
+        p.add(Qso{.owner = k.partner, .call = "QZ1ABC"});
+        f.stores(p, {partecipante(k.partner, "CO")});
+        // A file that the dotted call would name if it were taken as it is.
+        write_crlf(f.paths.categoria("2A") / "2A-QZ3.Z.edi", {"never shown"});
+        StationRun r = f.run();
+        f.scambi.Cek_pro_Click(r);
+        ASSERT_EQ(f.scambi.righe_provincia().size(), 1u) << k.partner;
+        EXPECT_EQ(f.screen.items_of(List_log_corrispondente),
+                  (std::vector<std::string>{"  LOG non VISUALIZZABILE in questa finestra", "",
+                                            " il log di " + k.base + "  non \xE8 arrivato", ""}))
+            << k.partner;
+        EXPECT_EQ(f.screen.caption_of(ha_trasmesso), "CO") << "the captions are still set";
+    }
+}
+
+TEST(ExchangeChecks, NoRowSelectedAsksForOne) {
+    ScambiFixture f;
+    f.stores(due_qso("001", "CO"), kLista);
+    f.dialogs.expect_message("Devi selezionare il qso da visualizzare");
+    f.viste.Lista_err_prov_Click();
+    f.dialogs.verify();
+}
+
+TEST(ExchangeChecks, TheBaseCallDropsAPrefixOrASuffix) {
+    EXPECT_EQ(call_base("QZ3ZZ"), "QZ3ZZ");
+    EXPECT_EQ(call_base("I/QZ3ZZ"), "I/QZ3ZZ") << "a '/' at 2";
+    EXPECT_EQ(call_base("HB/QZ3ZZ"), "QZ3ZZ") << "at 3";
+    EXPECT_EQ(call_base("HB9/QZ3ZZ"), "QZ3ZZ") << "at 4";
+    EXPECT_EQ(call_base("HB9A/QZ3ZZ"), "QZ3ZZ") << "at 5";
+    EXPECT_EQ(call_base("QZ3ZZ/P"), "QZ3ZZ") << "at 6";
+    EXPECT_EQ(call_base("QZ3ZZA/QRP"), "QZ3ZZA") << "at 7";
+    EXPECT_EQ(call_base("HB/QZ3ZZ/P"), "HB/QZ3ZZ") << "the last '/' decides";
+}
+
+TEST(ExchangeChecks, WaivingRowsReselectsTheFirstAndTheLastConfirms) {
+    ScambiFixture f;
+    Pool p = due_qso("001", "MI");
+    p.add(Qso{.owner = "QZ1ABC", .call = "QZ4KK", .scambio = "TO", .km = "400"});
+    p.add(Qso{.owner = "QZ4KK", .call = "QZ1ABC"});
+    std::vector<std::string> lista = kLista;
+    lista.push_back(partecipante("QZ4KK", "AT"));
+    f.stores(p, lista);
+    StationRun r = f.run();
+    f.scambi.Cek_pro_Click(r);
+    ASSERT_EQ(f.scambi.righe_provincia().size(), 2u);
+    f.scambi.convalida_qso_prov_Click(r);
+    ASSERT_EQ(f.scambi.righe_provincia().size(), 1u);
+    EXPECT_EQ(f.scambi.righe_provincia()[0].partner, "QZ4KK");
+    EXPECT_EQ(f.screen.selection_of(Lista_err_prov), 0) << "the first row left is shown";
+    EXPECT_EQ(f.stazione.n_errori_orario, 1);
+    EXPECT_EQ(f.catena.conferme, 0);
+    f.scambi.convalida_qso_prov_Click(r);
+    EXPECT_TRUE(f.scambi.righe_provincia().empty());
+    EXPECT_TRUE(f.screen.items_of(Lista_err_prov).empty());
+    EXPECT_EQ(f.catena.conferme, 1) << "the last row waived runs the confirmation";
+    EXPECT_EQ(f.screen.enabled_of(cek_rst), false);
+}
+
+TEST(ExchangeChecks, WaivingWithNoRowSelectedRemovesNothing) {
+    ScambiFixture f;
+    f.stores(due_qso("001", "MI"), kLista);
+    StationRun r = f.run();
+    f.scambi.Cek_pro_Click(r);
+    f.console->stato().selezione.insert_or_assign(std::string(Lista_err_prov), -1);
+    f.scambi.convalida_qso_prov_Click(r);
+    EXPECT_EQ(f.scambi.righe_provincia().size(), 1u);
+    EXPECT_EQ(f.screen.visible_of(Frame_Classifica_gene_banda), true);
+    EXPECT_EQ(f.catena.conferme, 0);
+}
+
+TEST(ExchangeChecks, APoolLineThatCannotBeSplitEndsTheProgram) {
+    ScambiFixture f;
+    Pool p = due_qso("001", "CO");
+    p.righe.push_back("240706;1403;QZ2XY;1;59   JN45AAQZ9ZZ       ");
+    f.stores(p, kLista);
+    StationRun r = f.run();
+    EXPECT_THROW(f.scambi.cek_rst_Click(r), EndProgram);
+    EXPECT_THROW(f.scambi.Cek_pro_Click(r), EndProgram);
+}
+
+TEST(ExchangeChecks, TheTableIsBuiltAgainOnlyWhenAPoolChanges) {
+    ScambiFixture f;
+    f.stores(due_qso("001", "CO"), kLista);
+    StationRun r = f.run();
+    f.scambi.cek_rst_Click(r);
+    const int costruzioni = f.scambi.fonte().costruzioni();
+    f.scambi.cek_rst_Click(r);
+    f.scambi.Cek_pro_Click(r);
+    EXPECT_EQ(f.scambi.fonte().costruzioni(), costruzioni) << "nothing changed, the table stands";
+    write_crlf(store_paths(f.paths, "1A").somma_qso, due_qso("005", "CO").righe);
+    f.scambi.cek_rst_Click(r);
+    EXPECT_EQ(f.scambi.fonte().costruzioni(), costruzioni + 1);
+    EXPECT_EQ(f.scambi.righe_rapporto().size(), 1u) << "the changed pool is compared";
+}
+
+} // namespace
+} // namespace volpe::test

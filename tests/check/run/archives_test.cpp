@@ -1,0 +1,349 @@
+// The call-book decoder, the reference-archive load, the archive window and the band text of a category.
+#include "check/run/console_controls.h"
+#include "check/run/console_fixture.h"
+#include "check/run/console_messages.h"
+#include "common/errors.h"
+#include "common/line_file.h"
+#include "contest/foreign_files.h"
+#include "contest/station_list.h"
+#include "support/book_writer.h"
+
+#include <gtest/gtest.h>
+
+namespace volpe::test {
+namespace {
+
+using namespace ctl::check;
+
+struct CasoBook {
+    const char* nome;
+    std::string bytes;
+    std::optional<std::size_t> righe; // nullopt: the decoder refuses the file
+};
+
+class BookDecoder : public ::testing::TestWithParam<CasoBook> {};
+
+TEST_P(BookDecoder, NeverReadsPastARecordOrTheFile) {
+    const auto& c = GetParam();
+    if (c.righe) {
+        EXPECT_EQ(decodifica_book(c.bytes).size(), *c.righe);
+    } else {
+        try {
+            decodifica_book(c.bytes, "/campo/Volpe_book.bin");
+            ADD_FAILURE() << "a broken book was decoded";
+        } catch (const VolpeError& e) {
+            // The refusal names the book and why.
+            EXPECT_EQ(riga_causa(e), "\r file: /campo/Volpe_book.bin - file non leggibile");
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, BookDecoder,
+    ::testing::Values(CasoBook{"empty", "", 0}, CasoBook{"one", record_book("QZ1AA", "JN45AB", "xx"), 1},
+                      CasoBook{"two",
+                               record_book("QZ1AA", "JN45AB") + record_book("QZ2BB/P", "JN55CD", "abc"), 2},
+                      CasoBook{"short_record", lunghezza_book(17) + std::string(17, 'a'), std::nullopt},
+                      CasoBook{"zero_length", lunghezza_book(0), std::nullopt},
+                      CasoBook{"negative_length", lunghezza_book(-3) + std::string(40, 'a'), std::nullopt},
+                      CasoBook{"truncated", record_book("QZ1AA", "JN45AB").substr(0, 15), std::nullopt},
+                      CasoBook{"half_length", std::string(1, '\x14'), std::nullopt},
+                      CasoBook{"below_offset", lunghezza_book(18) + std::string(18, '\x01'), std::nullopt}),
+    [](const auto& info) { return std::string(info.param.nome); });
+
+TEST(BookDecoder, DecodesCallAndLocatorAndDropsTheRest) {
+    const auto righe = decodifica_book(record_book("QZ1AA", "JN45AB", "ignored text"));
+    ASSERT_EQ(righe.size(), 1u);
+    EXPECT_EQ(righe[0], "QZ1AA       JN45AB");
+}
+
+TEST(BookDecoder, ManyRecordsAreAllDecoded) {
+    std::string bytes;
+    for (int i = 0; i < 31000; ++i)
+        bytes += record_book("QZ" + std::to_string(i), "JN45AB");
+    const auto righe = decodifica_book(bytes);
+    ASSERT_EQ(righe.size(), 31000u);
+    EXPECT_EQ(righe.back().substr(0, 7), "QZ30999");
+}
+
+TEST(BookDecoder, LinesLongerThan12AreCounted) {
+    EXPECT_EQ(conta_righe_book(""), 0);
+    EXPECT_EQ(conta_righe_book(record_book("QZ1AA", "JN45AB", "xx")), 1);
+    EXPECT_EQ(conta_righe_book("short\r\n0123456789abc\n"), 1);
+}
+
+struct ArchiveFixture : ConsoleFixture {
+    void book(std::string_view nome, const std::string& bytes) {
+        write_file(paths.in_programma(nome), bytes);
+    }
+    void partecipanti() {
+        write_crlf(paths.in_field_day("Ita_partecipanti.ita"), {"QZ1AA       JN45AB 1A  144"});
+    }
+    void libreria() {
+        write_crlf(paths.in_field_day("Ita_Libreria_totale.tot"), {"QZ1AA       QZ2BB       JN55CD"});
+    }
+    void estera() {
+        write_crlf(paths.in_field_day("Est-biblioteca.qso"), {"DL1XX       QZ1AA       JN45AB"});
+    }
+};
+
+struct CasoMancante {
+    bool book, partecipanti, libreria, estera;
+    std::vector<std::string> messaggi;
+};
+
+class ArchiveLoad : public ::testing::TestWithParam<CasoMancante> {};
+
+TEST_P(ArchiveLoad, EachMissingFileHasItsMessageAndTheLoadCompletes) {
+    ArchiveFixture f;
+    const auto& c = GetParam();
+    if (c.book)
+        f.book("Volpe_book.bin", record_book("QZ1AA", "JN45AB", "xx"));
+    if (c.partecipanti)
+        f.partecipanti();
+    if (c.libreria)
+        f.libreria();
+    if (c.estera)
+        f.estera();
+    for (const auto& m : c.messaggi)
+        f.dialogs.expect_message(m);
+    f.console->carica_archivi();
+    f.dialogs.verify();
+    const auto& a = f.console->archivi();
+    EXPECT_EQ(a.dati_caricati, 1);
+    EXPECT_EQ(a.archivio_caricato, 1);
+    EXPECT_EQ(a.archivio_assente, 0);
+    EXPECT_EQ(a.n_archivio_call(), c.book ? 1 : 0);
+    EXPECT_EQ(a.book_presente, c.book ? 1 : 0);
+    EXPECT_EQ(f.opzioni.Check5.valore, c.book ? 1 : 0);
+    EXPECT_EQ(a.partecipanti.size(), c.partecipanti ? 1u : 0u);
+    EXPECT_EQ(a.n_libreria_italiana, c.libreria ? 1 : 0);
+    EXPECT_EQ(a.num_libreria(), (c.libreria ? 1 : 0) + (c.estera ? 1 : 0));
+    EXPECT_EQ(a.libreria_estera_caricata, c.estera ? 1 : 0);
+    EXPECT_EQ(f.screen.enabled_of(Vis_archivio), false);
+    EXPECT_EQ(f.screen.enabled_of(cerca_su_tutto), true);
+    EXPECT_EQ(f.screen.visible_of(Bar2), false);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Missing, ArchiveLoad,
+    ::testing::Values(CasoMancante{true, true, true, true, {}},
+                      CasoMancante{false, true, true, true, {" ARCHIVIO ASSENTE "}},
+                      CasoMancante{true, false, true, true, {" Lista Partecipanti assente "}},
+                      CasoMancante{true, true, false, true, {" libreria totale assente "}},
+                      CasoMancante{true, true, true, false, {}}));
+
+// Start-up found no call book: the load says so first and is tried all the same.
+TEST(ArchiveLoad, BookMissingAtStartUpIsToldThenLoaded) {
+    ArchiveFixture f;
+    f.console->archivi().archivio_assente = 1;
+    f.book("Volpe_book.bin", record_book("QZ1AA", "JN45AB", "xx"));
+    f.partecipanti();
+    f.libreria();
+    f.dialogs.expect_message(std::string(msg_console::kArchivioInternoAssente));
+    f.console->carica_archivi();
+    f.dialogs.verify();
+    EXPECT_EQ(f.console->archivi().archivio_assente, 0);
+    EXPECT_EQ(f.console->archivi().n_archivio_call(), 1);
+    EXPECT_EQ(f.host.archivio_.items_of(ctl::archivio::lista_archivio),
+              std::vector<std::string>{"QZ1AA       JN45AB"});
+    EXPECT_EQ(f.screen.progress_maximum_of(Bar2), 1);
+    EXPECT_EQ(f.screen.progress_of(Bar2), 1);
+}
+
+// The bar counts the records decoded: the number of records is its maximum, set before it shows, and it
+// takes the number of each record in turn.
+TEST(ArchiveLoad, Bar2CountsTheRecordsDecoded) {
+    ArchiveFixture f;
+    f.book("Volpe_book.bin", record_book("QZ1AA", "JN45AB", "xx") + record_book("QZ1BB", "JN45AC", "yy") +
+                                 record_book("QZ1CC", "JN45AD", "zz"));
+    f.partecipanti();
+    f.libreria();
+    f.console->carica_archivi();
+    EXPECT_EQ(f.screen.progress_maximum_of(Bar2), 3);
+    EXPECT_EQ(f.screen.progress_values(Bar2), (std::vector<int>{1, 2, 3}));
+    std::vector<ControlChange::Kind> ordine;
+    for (const ControlChange& c : f.screen.changes())
+        if (c.control == Bar2 && (ordine.empty() || ordine.back() != c.kind))
+            ordine.push_back(c.kind);
+    using K = ControlChange::Kind;
+    EXPECT_EQ(ordine, (std::vector<K>{K::ProgressMaximum, K::Visible, K::Progress, K::Visible}));
+    EXPECT_EQ(f.screen.visible_of(Bar2), false);
+}
+
+TEST(ArchiveLoad, EmptyBookLeavesCheck5AsItWas) {
+    ArchiveFixture f;
+    f.book("Volpe_book.bin", "");
+    f.partecipanti();
+    f.libreria();
+    f.console->carica_archivi();
+    EXPECT_EQ(f.console->archivi().book_presente, 0);
+    EXPECT_EQ(f.opzioni.Check5, (CheckOption{false, 0}));
+    EXPECT_EQ(f.console->archivi().dati_caricati, 1);
+}
+
+TEST(ArchiveLoad, NamesAreFoundWhateverTheirCase) {
+    ArchiveFixture f;
+    f.book("VOLPE_BOOK.BIN", record_book("QZ1AA", "JN45AB", "xx"));
+    write_crlf(f.paths.in_field_day("ita_partecipanti.ITA"), {"QZ1AA       JN45AB 1A  144"});
+    write_crlf(f.paths.in_field_day("ITA_LIBRERIA_TOTALE.TOT"), {"x"});
+    write_crlf(f.paths.in_field_day("est-BIBLIOTECA.qso"), {"y"});
+    f.console->carica_archivi();
+    EXPECT_TRUE(f.dialogs.shown().empty());
+    EXPECT_EQ(f.console->archivi().libreria_totale, (std::vector<std::string>{"x", "y"}));
+}
+
+TEST(ArchiveLoad, SecondCallReadsNothing) {
+    ArchiveFixture f;
+    f.book("Volpe_book.bin", record_book("QZ1AA", "JN45AB", "xx"));
+    f.partecipanti();
+    f.libreria();
+    f.console->carica_archivi();
+    std::filesystem::remove(f.paths.in_programma("Volpe_book.bin"));
+    std::filesystem::remove(f.paths.in_field_day("Ita_partecipanti.ita"));
+    f.libreria();
+    append_lines(f.paths.in_field_day("Ita_Libreria_totale.tot"), {"new"});
+    f.console->carica_archivi();
+    EXPECT_TRUE(f.dialogs.shown().empty());
+    EXPECT_EQ(f.console->archivi().num_libreria(), 1);
+    EXPECT_EQ(f.console->archivi().n_archivio_call(), 1);
+}
+
+// A station list that is not one (random bytes) is named with its first wrong line; the load goes on.
+TEST(ArchiveLoad, AStationListThatIsNotOneIsNamed) {
+    ArchiveFixture f;
+    f.book("Volpe_book.bin", record_book("QZ1AA", "JN45AB", "xx"));
+    f.libreria();
+    std::string casuale = "IQ2XX       JN45AB 1A 144  MI\r\n";
+    unsigned x = 777;
+    for (int i = 0; i < 5000; ++i) {
+        x = x * 1103515245u + 12345u;
+        const char c = static_cast<char>((x >> 16) & 0xFF);
+        casuale += c == '\r' || c == '\n' ? 'x' : c;
+    }
+    write_file(f.paths.in_field_day("Ita_partecipanti.ita"), casuale);
+    f.dialogs.expect_message(msg_partecipanti::non_valido(f.paths.in_field_day("Ita_partecipanti.ita"), 2));
+    f.console->carica_archivi();
+    f.dialogs.verify();
+    EXPECT_EQ(f.console->archivi().dati_caricati, 1);
+}
+
+TEST(ArchiveLoad, BadBookEndsWithTheMessageNamingItAndIsTriedAgain) {
+    ArchiveFixture f;
+    f.book("Volpe_book.bin", lunghezza_book(-1));
+    f.partecipanti();
+    f.libreria();
+    f.dialogs.expect_message(errore_imprevisto(5, 5, msg_console::kCodaArchivi) + "\r file: " +
+                             f.paths.in_programma("Volpe_book.bin").string() + " - file non leggibile");
+    f.console->carica_archivi();
+    f.dialogs.verify();
+    EXPECT_EQ(f.console->archivi().dati_caricati, 0);
+    EXPECT_EQ(f.console->archivi().n_archivio_call(), 0);
+    f.book("Volpe_book.bin", record_book("QZ1AA", "JN45AB", "xx"));
+    f.console->carica_archivi();
+    EXPECT_EQ(f.console->archivi().dati_caricati, 1);
+    EXPECT_EQ(f.console->archivi().n_archivio_call(), 1);
+}
+
+// The archive window opened first loads the edition book; a later check still reads the station list and
+// both libraries, and keeps the edition book.
+TEST(ArchiveWindow, OpenedFirstThenACheckLoadsTheLibrariesAndKeepsTheEditionBook) {
+    ArchiveFixture f;
+    f.book("Volpe_brughi_book.bin", record_book("QZ9ED", "JN33AA", "xx"));
+    f.book("Volpe_book.bin", record_book("QZ1AA", "JN45AB", "xx") + record_book("QZ2BB", "JN45AB", "xx"));
+    f.partecipanti();
+    f.libreria();
+    f.estera();
+    f.console->Vis_archivio_Click();
+    EXPECT_TRUE(f.host.archivio_visibile);
+    EXPECT_EQ(f.host.archivio_.items_of(ctl::archivio::lista_archivio),
+              std::vector<std::string>{"QZ9ED       JN33AA"});
+    EXPECT_EQ(f.host.archivio_.words_of(ctl::archivio::tot_in_archivio), "1");
+    EXPECT_EQ(f.screen.words_of(espandi_archivio), " chiudi libreria");
+    EXPECT_EQ(f.screen.visible_of(chiudi_archivio), true);
+    f.console->carica_archivi();
+    const auto& a = f.console->archivi();
+    EXPECT_EQ(a.archivio_call, std::vector<std::string>{"QZ9ED       JN33AA"});
+    EXPECT_EQ(a.partecipanti.size(), 1u);
+    EXPECT_EQ(a.num_libreria(), 2);
+    EXPECT_EQ(a.libreria_estera_caricata, 1);
+    EXPECT_EQ(a.book_presente, 0);
+}
+
+TEST(ArchiveWindow, MissingEditionBook) {
+    ArchiveFixture f;
+    f.dialogs.expect_message(std::string(msg_console::kArchivioAssente));
+    f.console->Vis_archivio_Click();
+    f.dialogs.verify();
+    EXPECT_FALSE(f.host.archivio_visibile);
+    EXPECT_EQ(f.console->archivi().archivio_assente, 1);
+    EXPECT_EQ(f.console->archivi().archivio_caricato, 0);
+}
+
+TEST(ArchiveWindow, ToggleAndClose) {
+    ArchiveFixture f;
+    f.book("Volpe_brughi_book.bin", record_book("QZ9ED", "JN33AA"));
+    f.console->espandi_archivio_Click();
+    EXPECT_TRUE(f.host.archivio_visibile);
+    EXPECT_EQ(f.screen.words_of(espandi_archivio), "Chiudi archivio");
+    f.console->espandi_archivio_Click();
+    EXPECT_FALSE(f.host.archivio_visibile);
+    EXPECT_EQ(f.screen.words_of(espandi_archivio), "Visualizza archivio");
+    EXPECT_EQ(f.screen.visible_of(Vis_archivio), true);
+    f.console->Vis_archivio_Click();
+    f.console->chiudi_archivio_Click();
+    EXPECT_FALSE(f.host.archivio_visibile);
+    EXPECT_EQ(f.screen.words_of(espandi_archivio), " Visualizza libreria");
+    // The book was read once.
+    EXPECT_EQ(f.host.archivio_.items_of(ctl::archivio::lista_archivio).size(), 1u);
+}
+
+struct CasoRicerca {
+    std::optional<std::string> risposta;
+    std::vector<std::string> trovati;
+};
+
+class ArchiveSearch : public ::testing::TestWithParam<CasoRicerca> {};
+
+TEST_P(ArchiveSearch, SubstringOfCallOrLocatorInUpperCase) {
+    ArchiveFixture f;
+    f.book("Volpe_brughi_book.bin",
+           record_book("QZ1AA", "JN45AB") + record_book("JN45X", "JO11AA") + record_book("QZ2BB", "JN33CD"));
+    f.console->Vis_archivio_Click();
+    f.console->stato().call_selezionato = "QZ1AA";
+    f.dialogs.expect_input(std::string(msg_console::kCercaPrompt), GetParam().risposta);
+    f.console->cerca_Click();
+    f.dialogs.verify();
+    EXPECT_EQ(f.host.archivio_.items_of(ctl::archivio::Lista_trovati), GetParam().trovati);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, ArchiveSearch,
+                         ::testing::Values(CasoRicerca{"jn45", {"QZ1AA       JN45AB", "JN45X       JO11AA"}},
+                                           CasoRicerca{"QZ2", {"QZ2BB       JN33CD"}},
+                                           CasoRicerca{"XX9", {" Call no found"}}, CasoRicerca{"", {}},
+                                           CasoRicerca{std::nullopt, {}}));
+
+struct CasoBanda {
+    const char* codice;
+    const char* banda;
+};
+
+class BandText : public ::testing::TestWithParam<CasoBanda> {};
+
+TEST_P(BandText, CategoryCodeGivesTheBand) {
+    EXPECT_EQ(banda_da_categoria(GetParam().codice), GetParam().banda);
+    EXPECT_EQ(nome_file_estero_banda(GetParam().codice), std::string("est-") + GetParam().banda + "-.qso");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Codes, BandText,
+    ::testing::Values(CasoBanda{"1A", "144"}, CasoBanda{"2A", "144"}, CasoBanda{"59", "144"},
+                      CasoBanda{"MS", "144"}, CasoBanda{"LP", "144"}, CasoBanda{"03", "432"},
+                      CasoBanda{"60", "432"}, CasoBanda{"06", "1k3"}, CasoBanda{"07", "2k3"},
+                      CasoBanda{"09", "4k3"}, CasoBanda{"10", "4k3"}, CasoBanda{"12", "5k7"},
+                      CasoBanda{"13", "10G"}, CasoBanda{"16", "24G"}, CasoBanda{"17", "47G"},
+                      CasoBanda{"20", "76G"}, CasoBanda{"00", ""}, CasoBanda{"1a", ""}, CasoBanda{"21", ""},
+                      CasoBanda{"", ""}));
+
+} // namespace
+} // namespace volpe::test

@@ -1,0 +1,160 @@
+// The classification in hand on its own: what a load takes and notes, the two ways a station's row goes
+// back, and a save that meets a file another step wrote meanwhile.
+#include "check/run/classifica_in_mano.h"
+#include "check/run/console_fixture.h"
+#include "common/line_file.h"
+#include "contest/classification_rows.h"
+
+#include <gtest/gtest.h>
+
+namespace volpe::test {
+namespace {
+
+struct InManoFixture : ConsoleFixture {
+    InManoFixture() { classifica.scegli(cla("1A").string()); }
+    // Writes the 1A file with the header and `righe`, and loads it.
+    ClassificaInMano::EsitoCarico carica(const std::vector<std::string>& righe) {
+        scrivi_classifica(cla("1A"), righe);
+        const auto esito = classifica.carica();
+        EXPECT_TRUE(esito.has_value());
+        return esito.value_or(ClassificaInMano::EsitoCarico{});
+    }
+    std::vector<std::string> calls() const {
+        std::vector<std::string> out;
+        for (std::size_t k = 1; k < classifica.righe().size(); ++k)
+            out.push_back(call_di_riga(classifica.righe()[k]));
+        return out;
+    }
+    ClassificaInMano classifica;
+};
+
+TEST(ClassificaInMano, TheCategoryIsTakenFromTheFileName) {
+    ClassificaInMano c;
+    c.scegli("/x/altrove/2A Stazioni Portatili 144M.cla");
+    EXPECT_EQ(c.categoria(), "2A");
+    EXPECT_EQ(c.file(), "/x/altrove/2A Stazioni Portatili 144M.cla");
+    EXPECT_TRUE(c.righe().empty());
+    EXPECT_FALSE(c.caricata());
+}
+
+TEST(ClassificaInMano, ALoadSkipsEmptyLinesAndNamesTheFirstCutRowByItsLineInTheFile) {
+    InManoFixture f;
+    write_crlf(f.cla("1A"), {std::string(intestazione_cla), riga_stazione("QZ1AA", "5"), "", "QZ1CUT",
+                             riga_stazione("QZ1BB", "4"), "QZ1CUT2"});
+    const auto esito = f.classifica.carica();
+    ASSERT_TRUE(esito);
+    EXPECT_FALSE(esito->intestazione_corrotta);
+    ASSERT_TRUE(esito->riga_tagliata);
+    EXPECT_EQ(*esito->riga_tagliata, (std::pair<std::size_t, std::size_t>{4, 6}));
+    EXPECT_EQ(f.calls(), (std::vector<std::string>{"QZ1AA", "QZ1CUT", "QZ1BB", "QZ1CUT2"}));
+    EXPECT_TRUE(f.classifica.caricata());
+    EXPECT_FALSE(f.classifica.cambiata());
+}
+
+TEST(ClassificaInMano, ABadHeaderLeavesNothingInHandAndNothingNoted) {
+    InManoFixture f;
+    f.carica({riga_stazione("QZ1AA", "5")});
+    write_crlf(f.cla("1A"), {"not a header", riga_stazione("QZ1AA", "5")});
+    const auto esito = f.classifica.carica();
+    ASSERT_TRUE(esito);
+    EXPECT_TRUE(esito->intestazione_corrotta);
+    EXPECT_TRUE(f.classifica.righe().empty());
+    // Nothing noted: a file written since is not taken as changed under a load that failed.
+    append_lines(f.cla("1A"), {riga_stazione("QZ1NEW", "1")});
+    EXPECT_FALSE(f.classifica.cambiata());
+}
+
+TEST(ClassificaInMano, AMissingFileChangesNothing) {
+    InManoFixture f;
+    f.carica({riga_stazione("QZ1AA", "5")});
+    std::filesystem::remove(f.cla("1A"));
+    EXPECT_FALSE(f.classifica.carica());
+    EXPECT_EQ(f.calls(), std::vector<std::string>{"QZ1AA"});
+}
+
+TEST(ClassificaInMano, EmptyingKeepsTheNotedContentLettingGoForgetsIt) {
+    InManoFixture f;
+    f.carica({riga_stazione("QZ1AA", "5")});
+    append_lines(f.cla("1A"), {riga_stazione("QZ1NEW", "1")});
+    f.classifica.svuota();
+    EXPECT_TRUE(f.classifica.righe().empty());
+    EXPECT_TRUE(f.classifica.cambiata());
+    f.classifica.lascia();
+    EXPECT_FALSE(f.classifica.cambiata());
+}
+
+struct CasoRiga {
+    std::size_t indice;
+    std::string riga;
+    bool sostituita;
+};
+
+class ReplaceRowByIndex : public ::testing::TestWithParam<CasoRiga> {};
+
+TEST_P(ReplaceRowByIndex, OnlyAStationRowIsReplacedAndOnlyByARow) {
+    InManoFixture f;
+    f.carica({riga_stazione("QZ1AA", "5"), riga_stazione("QZ1BB", "4")});
+    const std::vector<std::string> prima = f.classifica.righe();
+    const CasoRiga& c = GetParam();
+    EXPECT_EQ(f.classifica.sostituisci_riga(c.indice, c.riga), c.sostituita);
+    std::vector<std::string> attese = prima;
+    if (c.sostituita)
+        attese[c.indice] = c.riga;
+    EXPECT_EQ(f.classifica.righe(), attese);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ReplaceRowByIndex,
+                         ::testing::Values(CasoRiga{2, riga_stazione("QZ1BB", "9"), true},
+                                           CasoRiga{0, riga_stazione("QZ1AA", "9"), false},
+                                           CasoRiga{3, riga_stazione("QZ1CC", "9"), false},
+                                           CasoRiga{1, "", false}));
+
+TEST(ClassificaInMano, TheStationsRowGoesBackOnTheRowOfItsCallWhereverItStands) {
+    InManoFixture f;
+    f.carica({riga_stazione("QZ1AA", "5"), riga_stazione("QZ1AAB", "4"), riga_stazione("QZ1BB", "3")});
+    const std::string nuova = riga_stazione("QZ1AAB", "900", true);
+    EXPECT_EQ(f.classifica.sostituisci_riga_stazione(nuova), std::optional<std::size_t>(2));
+    EXPECT_EQ(f.classifica.righe()[2], nuova);
+    EXPECT_EQ(f.classifica.righe()[1], riga_stazione("QZ1AA", "5"));
+    // A call the classification does not hold changes nothing.
+    const std::vector<std::string> prima = f.classifica.righe();
+    EXPECT_FALSE(f.classifica.sostituisci_riga_stazione(riga_stazione("QZ9ZZ", "1")));
+    EXPECT_EQ(f.classifica.righe(), prima);
+}
+
+TEST(ClassificaInMano, ASaveOfAnUnchangedFileSortsTheRowsInHand) {
+    InManoFixture f;
+    f.carica({riga_stazione("QZ1AA", "5"), riga_stazione("QZ1BB", "4"), riga_stazione("QZ1CC", "3")});
+    ASSERT_TRUE(f.classifica.sostituisci_riga(3, riga_stazione("QZ1CC", "9", true)));
+    f.classifica.scrivi(f.paths, f.classifica.ordinate(3));
+    EXPECT_EQ(f.calls(), (std::vector<std::string>{"QZ1CC", "QZ1AA", "QZ1BB"}));
+    EXPECT_EQ(read_lines(f.cla("1A")), f.classifica.righe());
+    EXPECT_FALSE(f.classifica.cambiata());
+}
+
+TEST(ClassificaInMano, ASaveAfterAnotherStepWroteTheFileKeepsItsRowsAndPutsTheStationsRowIn) {
+    InManoFixture f;
+    f.carica({riga_stazione("QZ1AA", "5"), riga_stazione("QZ1BB", "4")});
+    ASSERT_TRUE(f.classifica.sostituisci_riga(2, riga_stazione("QZ1BB", "9", true)));
+    // Another step rewrote the file meanwhile: a station filed, the rows in another order.
+    f.scrivi_classifica(f.cla("1A"), {riga_stazione("QZ1BB", "4"), riga_stazione("QZ1NEW", "6"),
+                                      riga_stazione("QZ1AA", "5")});
+    ASSERT_TRUE(f.classifica.cambiata());
+    f.classifica.scrivi(f.paths, f.classifica.ordinate(2));
+    EXPECT_EQ(f.calls(), (std::vector<std::string>{"QZ1BB", "QZ1NEW", "QZ1AA"}));
+    EXPECT_EQ(f.classifica.righe()[1], riga_stazione("QZ1BB", "9", true));
+    EXPECT_EQ(read_lines(f.cla("1A")), f.classifica.righe());
+    EXPECT_FALSE(f.classifica.cambiata());
+}
+
+TEST(ClassificaInMano, AStationRowTheChangedFileNoLongerHoldsIsAdded) {
+    InManoFixture f;
+    f.carica({riga_stazione("QZ1AA", "5"), riga_stazione("QZ1BB", "4")});
+    ASSERT_TRUE(f.classifica.sostituisci_riga(1, riga_stazione("QZ1AA", "1", true)));
+    f.scrivi_classifica(f.cla("1A"), {riga_stazione("QZ1BB", "4")});
+    f.classifica.scrivi(f.paths, f.classifica.ordinate(1));
+    EXPECT_EQ(f.calls(), (std::vector<std::string>{"QZ1BB", "QZ1AA"}));
+}
+
+} // namespace
+} // namespace volpe::test

@@ -1,0 +1,77 @@
+#pragma once
+// A contest folder in a temporary directory, the contest settings of a valid contest, the run's options and
+// flags, and one console engine over the recording fakes.
+
+#include "check/run/check_console.h"
+#include "check/run/console_fakes.h"
+#include "common/text.h"
+#include "contest/classification_file.h"
+#include "support/edi_builder.h"
+#include "support/recording_screen.h"
+#include "support/scripted_dialogs.h"
+#include "support/temp_dir.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace volpe::test {
+
+// A station row of 122 characters: the call at 1-12, checked (figures at 92-104) or not, and the final
+// score at 105-114.
+inline std::string riga_stazione(std::string_view call, std::string_view finale, bool esaminata = false) {
+    std::string r(kLunghezzaRigaCla, ' ');
+    r.replace(0, 12, fit(call, 12));
+    r.replace(13, 6, "JN45AB");
+    r.replace(81, 10, fit_right("500", 10));
+    if (esaminata)
+        r.replace(91, 13, "    2     120");
+    r.replace(104, 10, fit(std::string(" ") + std::string(finale), 10));
+    return r;
+}
+
+struct ConsoleFixture {
+    ConsoleFixture() : paths(dir.path()) {
+        std::filesystem::create_directories(paths.categoria("1A"));
+        std::filesystem::create_directories(paths.categoria("2A"));
+        std::filesystem::create_directories(paths.da_inserire());
+        impostazioni.nome_contest_scelto = "BRUGHIERA";
+        impostazioni.anno_contest = "2024";
+        impostazioni.data_inizio_contest = "240601";
+        impostazioni.data_fine_contest = "240602";
+        opzioni.imposta_valori_iniziali();
+        lock_program(paths);
+        nuova_console();
+    }
+
+    void nuova_console() {
+        console = std::make_unique<CheckConsole>(
+            ConsoleContext{paths, impostazioni, "0.3.9", opzioni, ricarica, colori}, screen, dialogs, host,
+            beeper);
+    }
+
+    std::filesystem::path cla(std::string_view categoria) const {
+        return *percorso_classifica(paths, categoria);
+    }
+
+    // Writes a classification: the header and the rows given.
+    void scrivi_classifica(const std::filesystem::path& file, const std::vector<std::string>& righe) {
+        std::vector<std::string> tutte{std::string(intestazione_cla)};
+        tutte.insert(tutte.end(), righe.begin(), righe.end());
+        write_crlf(file, tutte);
+    }
+
+    TempDir dir;
+    ContestPaths paths;
+    ContestSettings impostazioni;
+    CheckOptions opzioni;
+    ReloadFlags ricarica;
+    CategoryColours colori;
+    RecordingScreen screen;
+    ScriptedDialogs dialogs;
+    FakeConsoleHost host;
+    CountingBeeper beeper;
+    std::unique_ptr<CheckConsole> console;
+};
+
+} // namespace volpe::test

@@ -1,0 +1,245 @@
+// The console's shell: the load, both ways back to the main window, the button row, "SALTA", the blink, the
+// beeps and the list selections made by the engine.
+#include "check/run/console_controls.h"
+#include "check/run/console_fixture.h"
+#include "check/run/console_messages.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace volpe::test {
+namespace {
+
+using namespace ctl::check;
+
+TEST(ConsoleShell, FormLoadSetsTheStartState) {
+    ConsoleFixture f;
+    f.opzioni.opz_assegna_errore_qso = 1;
+    f.console->Form_Load();
+    EXPECT_EQ(f.opzioni.opz_assegna_errore_qso, 0);
+    EXPECT_EQ(f.opzioni.controllo_orario_disattivo, 1);
+    EXPECT_EQ(f.opzioni.NO_piumeno1.valore, 1);
+    EXPECT_EQ(f.console->stato().qso_doppi_nascosti, 1);
+    EXPECT_EQ(f.screen.words_of(Label_control_time), "Controllo orario DISATTIVO");
+    EXPECT_EQ(f.screen.background_of(Label_control_time), colours::kRed);
+    EXPECT_EQ(f.screen.checked_of(vis_mess), false);
+    EXPECT_EQ(f.screen.checked_of(check9), true);
+    EXPECT_EQ(f.screen.checked_of(check7), false);
+    EXPECT_EQ(f.screen.visible_of(Frame1), true);
+    EXPECT_EQ(f.screen.visible_of(La_info), false);
+    EXPECT_EQ(f.screen.visible_of(chiudi_archivio), false);
+}
+
+struct CasoUscita {
+    int da_salvare;
+    int in_corso;
+    const char* messaggio; // empty: the console is left
+};
+
+class TornaMenu : public ::testing::TestWithParam<CasoUscita> {};
+
+TEST_P(TornaMenu, RefusesWhileResultsAreOpen) {
+    ConsoleFixture f;
+    f.console->stato().classifica_da_salvare = GetParam().da_salvare;
+    f.console->stato().controllo_in_corso = GetParam().in_corso;
+    const bool esce = !*GetParam().messaggio;
+    if (!esce)
+        f.dialogs.expect_message(GetParam().messaggio);
+    f.console->torna_menu_Click();
+    f.dialogs.verify();
+    EXPECT_EQ(f.host.menu, esce);
+    EXPECT_EQ(f.ricarica.check_gia_usato, esce ? 1 : 0);
+    EXPECT_EQ(f.host.console_, esce ? std::optional<bool>(false) : std::nullopt);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Flags, TornaMenu,
+    ::testing::Values(CasoUscita{1, 1, " DEVI SALVARE E ORDINARE LA CLASSIFICA PRIMA DI USCIRE"},
+                      CasoUscita{1, 0, " DEVI SALVARE E ORDINARE LA CLASSIFICA PRIMA DI USCIRE"},
+                      CasoUscita{0, 1, " Devi finire il controllo in atto prima di uscire "},
+                      CasoUscita{0, 0, ""}));
+
+TEST(ConsoleShell, TornaMenuShowsCaricaediOnlyWhenTheIntakeFolderHoldsAFile) {
+    ConsoleFixture f;
+    f.console->torna_menu_Click();
+    EXPECT_EQ(f.host.caricaedi_visibile, false);
+    write_file(f.paths.da_inserire() / ".nascosto", "x");
+    f.console->torna_menu_Click();
+    EXPECT_EQ(f.host.caricaedi_visibile, false);
+    write_file(f.paths.da_inserire() / "1A-QZ1AA.edi", "x");
+    f.console->torna_menu_Click();
+    EXPECT_EQ(f.host.caricaedi_visibile, true);
+    EXPECT_EQ(f.ricarica.check_gia_usato, 1);
+    EXPECT_EQ(f.screen.visible_of(prossimo), false);
+    EXPECT_EQ(f.screen.visible_of(Controllo_terminato), false);
+}
+
+TEST(ConsoleShell, UscitaLeavesWithUnsavedResultsAndKeepsThem) {
+    ConsoleFixture f;
+    f.scrivi_classifica(f.cla("1A"), {riga_stazione("QZ1AA", "9")});
+    f.console->Option1_Click();
+    f.console->stato().classifica_da_salvare = true;
+    f.dialogs.expect_message(std::string(msg_console::kDatiNonSalvati));
+    f.console->exit_Click();
+    f.dialogs.verify();
+    EXPECT_TRUE(f.host.principale);
+    EXPECT_EQ(f.host.console_, false);
+    EXPECT_FALSE(f.host.menu);
+    EXPECT_EQ(f.console->stato().classifica_da_salvare, 1);
+    EXPECT_EQ(f.console->classifica().righe().size(), 2u);
+    EXPECT_EQ(f.ricarica.check_gia_usato, 0);
+}
+
+TEST(ConsoleShell, SaltaSkipsTheUniqueCallStep) {
+    for (bool log_visibile : {false, true}) {
+        ConsoleFixture f;
+        f.console->stato().frame_log_errori_tempo_visibile = log_visibile;
+        f.console->stato().lampeggio_linee = true;
+        f.console->nasondi_Click();
+        EXPECT_EQ(f.console->stato().controllo_saltato, 1);
+        EXPECT_EQ(f.console->stato().lampeggio_linee, 0);
+        EXPECT_EQ(f.host.timer_, false);
+        EXPECT_EQ(f.screen.visible_of(Frame_unici), false);
+        EXPECT_EQ(f.screen.visible_of(Frame_Controllo_locatori), true);
+        EXPECT_EQ(f.screen.visible_of(Frame_Classifica_gene_banda), true);
+        EXPECT_EQ(f.screen.visible_of(Frame_Log_errori_tempo),
+                  log_visibile ? std::optional<bool>(false) : std::nullopt);
+        EXPECT_EQ(f.screen.background_of(cek_rst), colours::kGreen);
+        EXPECT_EQ(f.screen.enabled_of(unici), false);
+        EXPECT_EQ(f.screen.words_of(kmerr), "");
+    }
+}
+
+TEST(ConsoleShell, AbilitaPulsantiLeavesOrdinaWhileChiudiShowsIt) {
+    ConsoleFixture f;
+    f.console->abilita_pulsanti();
+    for (auto b : {elenco, unici, cek_rst, aggiorna_punt_class, torna_menu, Picture_semaf})
+        EXPECT_EQ(f.screen.visible_of(b), true) << b;
+    for (auto b : {ordina, Solo_Classifica, Cek_pro})
+        EXPECT_FALSE(f.screen.visible_of(b).has_value()) << b;
+    f.console->chiudi_Click();
+    for (auto b : {ordina, Solo_Classifica, Cek_pro, Frame_Classifica_gene_banda})
+        EXPECT_EQ(f.screen.visible_of(b), true) << b;
+    EXPECT_EQ(f.screen.visible_of(Frame_Log_errori_tempo), false);
+}
+
+TEST(ConsoleShell, TimerBlinksTheLinesOrTheBox) {
+    ConsoleFixture f;
+    f.console->Timer1_Timer();
+    f.console->Timer1_Timer();
+    f.console->Timer1_Timer();
+    EXPECT_EQ(f.screen.visible_of(troppi_numeri), false);
+    EXPECT_FALSE(f.screen.visible_of(Line8).has_value());
+    f.console->stato().lampeggio_linee = true;
+    f.console->Timer1_Timer();
+    for (auto l : {Line8, Line9, Line1})
+        EXPECT_EQ(f.screen.visible_of(l), false);
+    f.console->Timer1_Timer();
+    for (auto l : {Line8, Line9, Line1})
+        EXPECT_EQ(f.screen.visible_of(l), true);
+    EXPECT_EQ(f.screen.visible_of(troppi_numeri), false);
+}
+
+TEST(ConsoleShell, InertHandlersBeepAndPointToTheDeletion) {
+    ConsoleFixture f;
+    f.console->Label7_Click();
+    f.console->OM_UN_ok_Click();
+    f.console->Text3_Click();
+    f.console->kmerr_Click();
+    EXPECT_EQ(f.beeper.beeps, 5);
+    f.dialogs.expect_message(" Clicca sul pulsante in basso a destra 'SOLO CLASSIFICA'");
+    f.console->elimina_L_Click();
+    f.dialogs.verify();
+}
+
+TEST(ConsoleShell, SelectionByTheEngineRunsTheHandlerOnceNested) {
+    ConsoleFixture f;
+    std::vector<std::string> ordine;
+    f.console->gestore_lista(Lista_dubbi, [&] {
+        ordine.push_back("dubbi " +
+                         std::to_string(f.console->stato().selezione.at(std::string(Lista_dubbi))));
+    });
+    f.console->gestore_lista(listacall_banda, [&] {
+        ordine.push_back("banda");
+        f.console->seleziona(Lista_dubbi, 0);
+        ordine.push_back("banda fine");
+    });
+    f.console->seleziona(listacall_banda, 3);
+    EXPECT_EQ(ordine, (std::vector<std::string>{"banda", "dubbi 0", "banda fine"}));
+    EXPECT_EQ(f.console->stato().selezione.at(std::string(listacall_banda)), 3);
+    EXPECT_EQ(f.screen.selection_of(listacall_banda), 3);
+    EXPECT_EQ(f.screen.selection_of(Lista_dubbi), 0);
+}
+
+// Every control the engine drives through a run of the shell's handlers is in the list the window test
+// checks against the window: a name left out of it would fail only when the real window met it.
+TEST(ConsoleShell, EveryControlTheShellDrivesIsListedForTheWindow) {
+    ConsoleFixture f;
+    f.scrivi_classifica(f.cla("1A"), {riga_stazione("QZ1AA", "9"), riga_stazione("QZ2BB", "7", true)});
+    f.console->Form_Load();
+    f.console->Option1_Click();
+    f.console->abilita_pulsanti();
+    f.console->chiudi_Click();
+    f.console->stato().lampeggio_linee = true;
+    f.console->Timer1_Timer();
+    f.console->Timer1_Timer();
+    f.console->nasondi_Click();
+    f.console->apri_dal_menu("titolo");
+    ASSERT_GT(f.screen.controls().size(), 20u);
+    for (const std::string& nome : f.screen.controls())
+        EXPECT_NE(std::find(kTutti.begin(), kTutti.end(), nome), kTutti.end()) << nome;
+}
+
+TEST(ConsoleShell, StepFiveClearingTheListEmptiesWhatTheEngineHolds) {
+    ConsoleFixture f;
+    f.scrivi_classifica(f.cla("1A"), {riga_stazione("QZ1AA", "9")});
+    f.console->Option1_Click();
+    f.console->svuota_classifica();
+    EXPECT_TRUE(f.console->classifica().righe().empty());
+    EXPECT_TRUE(f.screen.items_of(listacall_banda).empty());
+}
+
+// The step-5 item opens the console through the engine: the two frames are hidden before the reload warning
+// opens, and the list empties only when a log was filed after the console was last left.
+struct AperturaCase {
+    int check_gia_usato;
+    bool avviso;
+};
+class ApriDalMenu : public ::testing::TestWithParam<AperturaCase> {};
+
+TEST_P(ApriDalMenu, HidesTheFramesThenWarnsAndTakesTheTitle) {
+    ConsoleFixture f;
+    f.scrivi_classifica(f.cla("1A"), {riga_stazione("QZ1AA", "9")});
+    f.console->Option1_Click();
+    f.ricarica.log_inserito = 1;
+    f.ricarica.check_gia_usato = GetParam().check_gia_usato;
+    f.screen.clear();
+    f.screen.watch(f.dialogs);
+    if (GetParam().avviso)
+        f.dialogs.expect_message(std::string(msg_console::kRicaricaClassifica));
+    f.console->apri_dal_menu("titolo del passo 5");
+    EXPECT_EQ(f.host.console_, true);
+    EXPECT_TRUE(f.host.principale_nascosta);
+    EXPECT_EQ(f.host.titolo_, "titolo del passo 5");
+    EXPECT_EQ(f.screen.visible_of(Frame_Controllo_locatori), false);
+    EXPECT_EQ(f.screen.visible_of(Controllo_terminato), false);
+    EXPECT_EQ(f.console->classifica().righe().empty(), GetParam().avviso);
+    ASSERT_EQ(f.screen.prompts(), GetParam().avviso ? 1u : 0u);
+    if (GetParam().avviso) {
+        const RecordingScreen al_messaggio = f.screen.at_prompt(0);
+        EXPECT_EQ(al_messaggio.visible_of(Frame_Controllo_locatori), false);
+        EXPECT_EQ(al_messaggio.visible_of(Controllo_terminato), false);
+        const auto& fatti = al_messaggio.changes();
+        EXPECT_TRUE(std::any_of(fatti.begin(), fatti.end(), [](const ControlChange& c) {
+            return c.control == listacall_banda && c.kind == ControlChange::Kind::ListClear;
+        }));
+        EXPECT_EQ(f.ricarica.classifica_da_ricaricare, 1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ConsoleShell, ApriDalMenu,
+                         ::testing::Values(AperturaCase{1, true}, AperturaCase{0, false}));
+
+} // namespace
+} // namespace volpe::test

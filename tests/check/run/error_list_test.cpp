@@ -1,0 +1,289 @@
+// The error list: every entry byte for byte, the one-penalty rules, the re-created list, the booking as one
+// transaction with the station's figures, row and ODX mark.
+#include "check/console/errors_fixture.h"
+#include "check/run/error_list.h"
+#include "check/run/error_messages.h"
+#include "common/errors.h"
+#include "support/full_disk.h"
+
+#include <gtest/gtest.h>
+
+namespace volpe::test {
+namespace {
+
+using namespace ctl::check;
+
+struct CasoVoce {
+    const char* nome;
+    int ordinale;
+    VoceErrore voce;
+    std::string atteso;
+};
+
+class EntryLayout : public ::testing::TestWithParam<CasoVoce> {};
+
+TEST_P(EntryLayout, ByteForByte) {
+    const CasoVoce& c = GetParam();
+    EXPECT_EQ(tracciato_errore(c.ordinale, c.voce), c.atteso);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryType, EntryLayout,
+    ::testing::Values(CasoVoce{"time", 7, voce_time("QZ2BB", "012", "1200", "0001", "*719", 1234),
+                               "  7    QZ2BB       012    errore time       1200        0001  *719- 1234"},
+                      CasoVoce{"numric", 12, voce_num_ric("QZ3CC", "045", "59045", "59046", 56),
+                               "  12   QZ3CC       045    errore num ric.   045         046        -56  "},
+                      CasoVoce{"prov", 100, voce_prov_ric("QZ4DD", "1234", "MI", "TO", 300),
+                               "  10   QZ4DD       1234   errore Prov.ric   MI          TO         -300 "},
+                      CasoVoce{"call", 3, voce_call("QZ5EE", "007", "QZ5EEE/P12345", 87),
+                               "  3    QZ5EE       007    errore call       QZ5EE       QZ5EEE/P123-87  "},
+                      CasoVoce{"locator", 4, voce_locator("QZ6FF", "008", "JN45AB", "JN45AC", 5),
+                               "  4    QZ6FF       008    errore locator    JN45AB      JN45AC     -5   "},
+                      CasoVoce{"unico", 5, voce_unico("QZ7GG", "009"),
+                               "  5    QZ7GG       009    call   unico      QZ7GG                   0"}),
+    [](const auto& info) { return std::string(info.param.nome); });
+
+TEST(EntryLayout, TheKmStandFromColumn69InEveryEntry) {
+    // The multipliers step reads every entry's km at 69-72: the time entry's "-" stays at 67, 68 blank.
+    const std::string tempo = tracciato_errore(1, voce_time("QZ2BB", "012", "1200", "0001", "*567", 567));
+    EXPECT_EQ(tempo.substr(66, 5), "- 567");
+    for (const VoceErrore& v :
+         {voce_num_ric("QZ2BB", "012", "59001", "59002", 567),
+          voce_locator("QZ2BB", "012", "JN45AB", "JN45AC", 567),
+          voce_prov_ric("QZ2BB", "012", "MI", "TO", 567), voce_call("QZ2BB", "012", "QZ2BC", 567)})
+        EXPECT_EQ(tracciato_errore(1, v).substr(67, 4), "-567") << tracciato_errore(1, v);
+}
+
+struct CasoPercentuale {
+    int errori;
+    int qso;
+    std::string campo;
+};
+
+class PercentageField : public ::testing::TestWithParam<CasoPercentuale> {};
+
+TEST_P(PercentageField, LastEightColumnsOfTheRow) {
+    const CasoPercentuale& c = GetParam();
+    StationCheck st;
+    st.prendi_riga(riga_classifica("QZ1AA", c.qso, 1000), 1);
+    st.n_errori_classifica = c.errori;
+    EXPECT_EQ(st.riga_classifica_nuova().substr(114), c.campo);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PercentageField,
+                         ::testing::Values(CasoPercentuale{3, 3, "100   0 "},
+                                           CasoPercentuale{1, 3, "33.3  0 "},
+                                           CasoPercentuale{3, 120, " 2.5  0 "},
+                                           CasoPercentuale{5, 100, " 5.0  0 "},
+                                           CasoPercentuale{1, 200, " .5   0 "},
+                                           // Past the 327 errors a 16-bit product would hold.
+                                           CasoPercentuale{400, 500, "80.0  0 "}));
+
+TEST(OnePenalty, PartnerRuleRefusesAnyEarlierEntryOfThePartner) {
+    const std::vector<std::string> righe = {
+        tracciato_errore(1, voce_time("QZ2BB", "012", "1200", "0001", "*719", 12))};
+    EXPECT_TRUE(call_gia_penalizzato(righe, RegolaPenalita::Partner, "QZ2BB"));
+    EXPECT_FALSE(call_gia_penalizzato(righe, RegolaPenalita::Partner, "QZ2B"));
+    EXPECT_FALSE(call_gia_penalizzato(righe, RegolaPenalita::NessunaPerTipo, "QZ2BB"));
+    const std::vector<std::string> solo_call = {tracciato_errore(1, voce_call("QZ2BB", "012", "QZ2BC", 12))};
+    EXPECT_FALSE(call_gia_penalizzato(solo_call, RegolaPenalita::PartnerETipo, "QZ2BB", "errore locator"));
+    EXPECT_TRUE(call_gia_penalizzato(solo_call, RegolaPenalita::PartnerETipo, "QZ2BB", "errore call"));
+}
+
+TEST(OnePenalty, RefusalTextHasSixPieces) {
+    EXPECT_EQ(
+        messaggio_rifiuto(primo_pezzo_rifiuto("QZ2BB")),
+        " Il call QZ2BB \xE8 gi\xE0 presente  sulla lista degli errori \r    \r Se con lo stesso call sono "
+        "stati commessi pi\xF9 errori, \r non \xE8 possibile penalizzarlo pi\xF9 di una volta. \r\r Per "
+        "proseguire considera valido il qso.");
+    EXPECT_NE(messaggio_rifiuto("x", true).find("\r \r"), std::string::npos);
+}
+
+TEST(ScoreBlock, FiveLines) {
+    const auto b = blocco_punteggio_finale(12345, 12000);
+    ASSERT_EQ(b.size(), 5u);
+    EXPECT_EQ(b[0], std::string(44, ' ') + std::string(33, '-'));
+    EXPECT_EQ(b[1], std::string(66, ' ') + "- 345 ");
+    EXPECT_EQ(b[2], std::string(44, ' ') + "Punti qrb validi        12345 ");
+    EXPECT_EQ(b[3], b[0]);
+    EXPECT_EQ(b[4], std::string(44, ' ') + "FINAL SCORE             12000 ");
+    EXPECT_EQ(blocco_punteggio_finale(500, 500)[1], std::string(66, ' ') + "- 0 ");
+}
+
+// A booking of each kind the checks make, against `partner` for `km`.
+Prenotazione prenotazione(std::string_view partner, double km,
+                          RegolaPenalita regola = RegolaPenalita::Partner, std::string_view parola = {}) {
+    Prenotazione p;
+    p.partner = std::string(partner);
+    p.regola = regola;
+    p.parola_tipo = std::string(parola);
+    p.messaggio_rifiuto = messaggio_rifiuto(primo_pezzo_rifiuto(partner));
+    p.voce = regola == RegolaPenalita::PartnerETipo ? voce_locator(partner, "003", "JN45AB", "JN45AC", km)
+                                                    : voce_num_ric(partner, "003", "59003", "59004", km);
+    p.km = km;
+    p.coda_errore = "   19 Contatta il fornitore del software";
+    return p;
+}
+
+TEST(Booking, AppendsTheEntryAndUpdatesFiguresAndRow) {
+    ErrorsFixture f;
+    f.in_esame("QZ1AA", 100, 12345);
+    StationRun run = f.run();
+    ASSERT_EQ(prenota_errore(run, prenotazione("QZ2BB", 345)), EsitoPrenotazione::Scritta);
+    const auto righe = read_lines(f.lista("QZ1AA"));
+    ASSERT_EQ(righe.size(), 7u);
+    EXPECT_EQ(righe[6], tracciato_errore(1, voce_num_ric("QZ2BB", "003", "59003", "59004", 345)));
+    const StationCheck& st = f.driver->stazione();
+    EXPECT_EQ(st.n_errori_lista, 1);
+    EXPECT_EQ(st.n_errori_classifica, 1);
+    EXPECT_EQ(st.km_persi, 345.0f);
+    EXPECT_EQ(f.screen.caption_of(QRB_ufficiale_finale), "12000");
+    const std::string riga = f.console->in_esame().evidenzia();
+    EXPECT_EQ(riga.substr(91), " 1    345     12000     1.0  0 ");
+    EXPECT_EQ(f.screen.caption_of(evidenzia), riga);
+    EXPECT_EQ(f.screen.foreground_of(evidenzia), colours::kRed);
+}
+
+TEST(Booking, SecondErrorOfAPartnerWithATimeEntryIsRefused) {
+    ErrorsFixture f;
+    f.in_esame("QZ1AA");
+    StationRun run = f.run();
+    Prenotazione tempo = prenotazione("QZ2BB", 10);
+    tempo.voce = voce_time("QZ2BB", "003", "1200", "1230", "*30", 10);
+    ASSERT_EQ(prenota_errore(run, tempo), EsitoPrenotazione::Scritta);
+    const std::string prima = slurp(f.lista("QZ1AA"));
+    const std::string riga_prima = f.console->in_esame().evidenzia();
+    f.dialogs.expect_message(messaggio_rifiuto(primo_pezzo_rifiuto("QZ2BB")));
+    EXPECT_EQ(prenota_errore(run, prenotazione("QZ2BB", 50)), EsitoPrenotazione::Rifiutata);
+    EXPECT_EQ(slurp(f.lista("QZ1AA")), prima);
+    EXPECT_EQ(f.console->in_esame().evidenzia(), riga_prima);
+    EXPECT_EQ(f.driver->stazione().n_errori_classifica, 1);
+    EXPECT_EQ(f.driver->stazione().km_persi, 10.0f);
+}
+
+TEST(Booking, LocatorErrorOfAPartnerWithOnlyACallEntryIsAccepted) {
+    ErrorsFixture f;
+    f.in_esame("QZ1AA");
+    StationRun run = f.run();
+    Prenotazione call = prenotazione("QZ2BB", 10, RegolaPenalita::PartnerETipo, "errore call");
+    call.voce = voce_call("QZ2BB", "003", "QZ2BC", 10);
+    ASSERT_EQ(prenota_errore(run, call), EsitoPrenotazione::Scritta);
+    EXPECT_EQ(prenota_errore(run, prenotazione("QZ2BB", 10, RegolaPenalita::PartnerETipo, "errore locator")),
+              EsitoPrenotazione::Scritta);
+    f.dialogs.expect_message(messaggio_rifiuto(primo_pezzo_rifiuto("QZ2BB")));
+    EXPECT_EQ(prenota_errore(run, prenotazione("QZ2BB", 10, RegolaPenalita::PartnerETipo, "errore locator")),
+              EsitoPrenotazione::Rifiutata);
+    EXPECT_EQ(read_lines(f.lista("QZ1AA")).size(), 8u);
+}
+
+TEST(Booking, DeletedListIsRecreatedWithTheStationsHeaderAndTheNextOrdinal) {
+    ErrorsFixture f;
+    f.in_esame("QZ1AA", 100, 12345);
+    StationRun run = f.run();
+    ASSERT_EQ(prenota_errore(run, prenotazione("QZ2BB", 10)), EsitoPrenotazione::Scritta);
+    ASSERT_EQ(prenota_errore(run, prenotazione("QZ3CC", 10)), EsitoPrenotazione::Scritta);
+    std::filesystem::remove(f.lista("QZ1AA"));
+    ASSERT_EQ(prenota_errore(run, prenotazione("QZ4DD", 10)), EsitoPrenotazione::Scritta);
+    const auto righe = read_lines(f.lista("QZ1AA"));
+    ASSERT_EQ(righe.size(), 7u);
+    EXPECT_EQ(righe[0], std::string(77, '='));
+    EXPECT_EQ(righe[1], "         Lista errori contest BRUGHIERA   2024");
+    EXPECT_EQ(righe[2], "  ---->   il report degli errori originale \xE8 stato cancellato   <----- ");
+    EXPECT_EQ(righe[3], " Call: QZ1AA       Loc. JN45AB     Declared: 12345   Banda 144M  Cat.1A");
+    EXPECT_EQ(righe[4], std::string(77, '-'));
+    EXPECT_EQ(righe[5], "  n     Call     n\xB0 qso   Tipo errore       errore     corretto   err qrb");
+    EXPECT_EQ(righe[6].substr(0, 19), "  3    QZ4DD       ");
+}
+
+TEST(Booking, PortableCallBooksIntoTheListNamedWithAnUnderscore) {
+    ErrorsFixture f;
+    f.in_esame("QZ1ABC/P");
+    StationRun run = f.run();
+    ASSERT_EQ(prenota_errore(run, prenotazione("QZ2BB", 10)), EsitoPrenotazione::Scritta);
+    EXPECT_TRUE(std::filesystem::exists(f.paths.categoria("1A") / "QZ1ABC_P Lista errori.err"));
+    EXPECT_EQ(read_lines(f.paths.categoria("1A") / "QZ1ABC_P Lista errori.err").size(), 7u);
+    EXPECT_EQ(f.driver->stazione().call_in_esame, "QZ1ABC/P");
+}
+
+TEST(Booking, OdxMarkKeptByALaterBookingAbsentAfterARefusedOne) {
+    ErrorsFixture f;
+    f.in_esame("QZ1AA", 100, 12345, "QZ9ZZ");
+    StationRun run = f.run();
+    ASSERT_EQ(prenota_errore(run, prenotazione("QZ2BB", 10)), EsitoPrenotazione::Scritta);
+    f.dialogs.expect_message(messaggio_rifiuto(primo_pezzo_rifiuto("QZ2BB")));
+    // A refused booking against the ODX partner marks nothing.
+    Prenotazione rifiutata = prenotazione("QZ9ZZ", 10);
+    rifiutata.partner = "QZ2BB";
+    rifiutata.messaggio_rifiuto = messaggio_rifiuto(primo_pezzo_rifiuto("QZ2BB"));
+    EXPECT_EQ(prenota_errore(run, rifiutata), EsitoPrenotazione::Rifiutata);
+    ASSERT_EQ(prenota_errore(run, prenotazione("QZ3CC", 10)), EsitoPrenotazione::Scritta);
+    EXPECT_EQ(f.console->in_esame().evidenzia()[64], ' ');
+    ASSERT_EQ(prenota_errore(run, prenotazione("QZ9ZZ", 10)), EsitoPrenotazione::Scritta);
+    EXPECT_EQ(f.console->in_esame().evidenzia()[64], '*');
+    ASSERT_EQ(prenota_errore(run, prenotazione("QZ4DD", 10)), EsitoPrenotazione::Scritta);
+    EXPECT_EQ(f.console->in_esame().evidenzia()[64], '*');
+}
+
+TEST(Booking, ListThatMayNotBeWrittenLeavesListFiguresAndRowUnchanged) {
+    ErrorsFixture f;
+    f.in_esame("QZ1AA", 100, 12345, "QZ9ZZ");
+    StationRun run = f.run();
+    const std::string prima = slurp(f.lista("QZ1AA"));
+    const std::string riga = f.console->in_esame().evidenzia();
+    f.dialogs.expect_message(std::string(msg_errori::kProtetto));
+    {
+        FullDisk disco(0, EACCES);
+        EXPECT_EQ(prenota_errore(run, prenotazione("QZ9ZZ", 10)), EsitoPrenotazione::Fallita);
+    }
+    EXPECT_EQ(slurp(f.lista("QZ1AA")), prima);
+    EXPECT_EQ(f.console->in_esame().evidenzia(), riga);
+    const StationCheck& st = f.driver->stazione();
+    EXPECT_EQ(st.n_errori_lista, 0);
+    EXPECT_EQ(st.n_errori_classifica, 0);
+    EXPECT_EQ(st.km_persi, 0.0f);
+    EXPECT_EQ(st.odx_penalizzato, 0);
+    ASSERT_EQ(prenota_errore(run, prenotazione("QZ2BB", 10)), EsitoPrenotazione::Scritta);
+    EXPECT_EQ(f.console->in_esame().evidenzia()[64], ' ');
+}
+
+TEST(Booking, ListInUseGivesItsOwnMessageAndChangesNothing) {
+    ErrorsFixture f;
+    f.in_esame("QZ1AA");
+    StationRun run = f.run();
+    const std::string prima = slurp(f.lista("QZ1AA"));
+    f.dialogs.expect_message(std::string(msg_errori::kInUsoInizio) + "4" +
+                             std::string(msg_errori::kInUsoFine));
+    {
+        FullDisk disco(0, EBUSY);
+        EXPECT_EQ(prenota_errore(run, prenotazione("QZ2BB", 10)), EsitoPrenotazione::Fallita);
+    }
+    EXPECT_EQ(slurp(f.lista("QZ1AA")), prima);
+    EXPECT_EQ(f.driver->stazione().n_errori_lista, 0);
+}
+
+TEST(Booking, FullDiskCutsTheListBackAndShowsTheUnexpectedError) {
+    ErrorsFixture f;
+    f.in_esame("QZ1AA");
+    StationRun run = f.run();
+    const std::string prima = slurp(f.lista("QZ1AA"));
+    f.dialogs.expect_message(ScriptedDialogs::kAny);
+    {
+        FullDisk disco(20);
+        EXPECT_EQ(prenota_errore(run, prenotazione("QZ2BB", 10)), EsitoPrenotazione::Fallita);
+    }
+    EXPECT_EQ(slurp(f.lista("QZ1AA")), prima);
+    EXPECT_EQ(f.driver->stazione().n_errori_classifica, 0);
+}
+
+TEST(Booking, OpenErrorListViewIsRefilledWithItsLastLineSelected) {
+    ErrorsFixture f;
+    f.in_esame("QZ1AA");
+    f.console->carica_lista_errori();
+    StationRun run = f.run();
+    ASSERT_EQ(prenota_errore(run, prenotazione("QZ2BB", 10)), EsitoPrenotazione::Scritta);
+    EXPECT_EQ(f.screen.items_of(List_errori).size(), 7u);
+    EXPECT_EQ(f.screen.selection_of(List_errori), 6);
+}
+
+} // namespace
+} // namespace volpe::test

@@ -1,0 +1,766 @@
+// The per-station chain in the console: the station row's click with its start question, the cut-back of
+// the error list, the rebuilt row, the locator doubts with their vote and declared locators, the acceptance
+// of a doubt and the stand-in that ends a station as not checked when the later checks have not run.
+#include "check/run/check_console.h"
+#include "check/run/console_controls.h"
+#include "check/run/console_fakes.h"
+#include "check/run/console_fixture.h"
+#include "check/run/console_messages.h"
+#include "check/run/station_driver.h"
+#include "check/run/station_messages.h"
+#include "check/run/web_pages.h"
+#include "common/call_rule.h"
+#include "common/line_file.h"
+#include "common/text.h"
+#include "contest/classification_file.h"
+#include "contest/contest_paths.h"
+#include "contest/program_lock.h"
+#include "contest/store_formats.h"
+#include "support/checks_stand_in.h"
+#include "support/edi_builder.h"
+#include "support/recording_screen.h"
+#include "support/scripted_dialogs.h"
+#include "support/temp_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+
+namespace volpe::test {
+namespace {
+
+using namespace ctl::check;
+
+// The items a list shows after the recorded changes.
+std::vector<std::string> voci(const RecordingScreen& screen, std::string_view lista) {
+    std::vector<std::string> out;
+    for (const ControlChange& c : screen.changes()) {
+        if (c.control != lista)
+            continue;
+        if (c.kind == ControlChange::Kind::ListClear)
+            out.clear();
+        else if (c.kind == ControlChange::Kind::ListAdd)
+            out.push_back(c.text);
+    }
+    return out;
+}
+
+// A filed station's row: call, QSO count at 53-56, claimed km at 82-91, checked figures at 92-104.
+std::string riga(std::string_view call, int qso, bool controllata = false) {
+    std::string r = riga_cla_vuota();
+    scrivi_campo(r, colonne_cla::kCall, call);
+    scrivi_campo(r, colonne_cla::kLocatore, "JN45AB");
+    scrivi_campo(r, colonne_cla::kProvincia, "MI");
+    scrivi_campo(r, colonne_cla::kQso.prime(4), num_text(qso));
+    scrivi_campo(r, colonne_cla::kQrb, " 500");
+    if (controllata)
+        scrivi_campo(r, colonne_cla::kErr.fino_a(colonne_cla::kErrQrb), " 1    30     ");
+    scrivi_campo(r, colonne_cla::kFinale, " 500");
+    scrivi_campo(r, colonne_cla::kPercentuale, campo_percentuale(0));
+    return r;
+}
+
+struct Qso {
+    std::string owner;
+    std::string call;
+    std::string locatore;
+    double punti = 100;
+};
+
+// The console fixture with the call book taken as loaded and the station driver over the console.
+struct DriverFixture : ConsoleFixture {
+    DriverFixture() {
+        console->archivi().archivio_caricato = 1;
+        console->archivi().dati_caricati = 1;
+        console->archivi().book_letto = true;
+        driver = std::make_unique<StationDriver>(*console, screen, dialogs, checks, checks);
+    }
+
+    void classifica(const std::vector<std::string>& righe) {
+        std::vector<std::string> tutte{std::string(intestazione_cla)};
+        tutte.insert(tutte.end(), righe.begin(), righe.end());
+        write_crlf(*percorso_classifica(paths, "1A"), tutte);
+        console->Option1_Click();
+    }
+    std::filesystem::path lista(std::string_view call) const {
+        return paths.categoria("1A") / (call_per_nome_file(call) + " Lista errori.err");
+    }
+    // An error list of `n` lines; the lines in `douple` hold the undeclared-duplicate mark.
+    void lista_errori(std::string_view call, int n, std::vector<int> douple = {}) {
+        std::vector<std::string> r;
+        for (int i = 1; i <= n; ++i)
+            r.push_back("riga " + std::to_string(i));
+        for (int d : douple)
+            r[static_cast<std::size_t>(d - 1)] += " douple no decl";
+        write_crlf(lista(call), r);
+    }
+    void libreria(const std::vector<Qso>& qso) {
+        std::vector<std::string> r;
+        for (const Qso& q : qso)
+            r.push_back(
+                *tracciato_lib_banda(fit(q.owner, 12), QsoLibreria{q.call, q.locatore, q.punti, "MI"}));
+        write_crlf(store_paths(paths, "1A").lib_banda, r);
+    }
+    void partecipanti(const std::vector<std::string>& righe) {
+        write_crlf(store_paths(paths, "1A").partecipanti_ita, righe);
+    }
+    void click(int indice) { console->click_lista(listacall_banda, indice); }
+
+    test::ChecksStandIn checks;
+    std::unique_ptr<StationDriver> driver;
+};
+
+const std::string kInizio(msg_stazione::kInizio);
+
+TEST(StationDriver, HeaderRowClickStopsAfterTheQuestion) {
+    DriverFixture f;
+    f.classifica({riga("QZ1AA", 10)});
+    f.lista_errori("QZ1AA", 9);
+    const std::string prima = slurp(f.lista("QZ1AA"));
+    f.dialogs.expect_yes_no_cancel(kInizio, Answer::Yes);
+    f.click(0);
+    EXPECT_TRUE(f.dialogs.all_consumed());
+    EXPECT_EQ(f.driver->stazione().call_in_esame, "");
+    EXPECT_EQ(f.console->stato().controllo_in_corso, 0);
+    EXPECT_EQ(slurp(f.lista("QZ1AA")), prima);
+}
+
+TEST(StationDriver, NoToTheStartQuestionStartsNothing) {
+    DriverFixture f;
+    f.classifica({riga("QZ1AA", 10)});
+    f.lista_errori("QZ1AA", 9);
+    const std::string prima = slurp(f.lista("QZ1AA"));
+    for (Answer a : {Answer::No, Answer::Cancel}) {
+        f.dialogs.expect_yes_no_cancel(kInizio, a);
+        f.click(1);
+        EXPECT_EQ(f.screen.visible_of(Picture_semaf), false);
+    }
+    EXPECT_EQ(slurp(f.lista("QZ1AA")), prima);
+    EXPECT_EQ(f.driver->stazione().call_in_esame, "");
+}
+
+// The stand-in ends each station saved as not checked, with its message.
+void attendi_fine_stazione(ScriptedDialogs& d) {
+    d.expect_message(std::string(msg_console::kPunteggioAzzerato));
+}
+
+TEST(StationDriver, StartQuestionAtEachClickNotAfterFirstEmptyOrNext) {
+    DriverFixture f;
+    f.classifica({riga("QZ1AA", 10), riga("QZ2BB", 10)});
+    f.lista_errori("QZ1AA", 6);
+    f.lista_errori("QZ2BB", 6);
+    for (int k : {1, 2}) {
+        f.dialogs.expect_yes_no_cancel(kInizio, Answer::Yes);
+        attendi_fine_stazione(f.dialogs);
+        f.click(k);
+        EXPECT_TRUE(f.dialogs.all_consumed());
+    }
+    DriverFixture g;
+    g.classifica({riga("QZ1AA", 10), riga("QZ2BB", 10)});
+    g.lista_errori("QZ1AA", 6);
+    g.lista_errori("QZ2BB", 6);
+    attendi_fine_stazione(g.dialogs);
+    g.driver->primo_dacontrollare_Click();
+    EXPECT_EQ(g.driver->stazione().call_in_esame, "QZ1AA");
+    attendi_fine_stazione(g.dialogs);
+    g.driver->prossimo_Click();
+    // The stand-in saved QZ1AA as not checked: "prossimo" takes it again, with no question.
+    EXPECT_EQ(g.driver->stazione().call_in_esame, "QZ1AA");
+    attendi_fine_stazione(g.dialogs);
+    g.click(2);
+    EXPECT_TRUE(g.dialogs.all_consumed());
+}
+
+TEST(StationDriver, StandInSavesTheStationAsNotChecked) {
+    DriverFixture f;
+    f.classifica({riga("QZ1AA", 10)});
+    f.lista_errori("QZ1AA", 6);
+    attendi_fine_stazione(f.dialogs);
+    f.driver->primo_dacontrollare_Click();
+    const auto righe = read_lines(*percorso_classifica(f.paths, "1A"));
+    ASSERT_EQ(righe.size(), 2u);
+    EXPECT_FALSE(riga_gia_controllata(righe[1]));
+    EXPECT_EQ(f.console->stato().controllo_in_corso, 0);
+}
+
+TEST(StationDriver, FirstEmptyWithNoRowsOrAllChecked) {
+    DriverFixture f;
+    f.dialogs.expect_message(std::string(msg_stazione::kDevicaricare));
+    f.driver->primo_dacontrollare_Click();
+    f.classifica({riga("QZ1AA", 10, true)});
+    f.dialogs.expect_message(std::string(msg_stazione::kCategoriaCompletata));
+    f.driver->primo_dacontrollare_Click();
+    EXPECT_EQ(f.screen.visible_of(Label_info010), true);
+    EXPECT_EQ(f.screen.visible_of(Controllo_terminato), false);
+    EXPECT_TRUE(f.dialogs.all_consumed());
+}
+
+struct CasoTaglio {
+    std::string nome;
+    int righe;
+    std::vector<int> douple;
+    bool controllata;
+    Answer risposta; // to the already-checked question
+    int tenute;
+};
+
+class CutBack : public ::testing::TestWithParam<CasoTaglio> {};
+
+TEST_P(CutBack, ErrorListKeepsWhatTheIntakeWrote) {
+    const CasoTaglio& k = GetParam();
+    DriverFixture f;
+    f.classifica({riga("QZ9AB/P", 10, k.controllata)});
+    f.lista_errori("QZ9AB/P", k.righe, k.douple);
+    const auto prima = read_lines(f.lista("QZ9AB/P"));
+    f.dialogs.expect_yes_no_cancel(kInizio, Answer::Yes);
+    if (k.controllata)
+        f.dialogs.expect_yes_no(std::string(msg_stazione::kGiaControllato), k.risposta);
+    if (k.controllata && k.risposta == Answer::Yes)
+        f.dialogs.expect_message(std::string(msg_stazione::kReportCancellato));
+    if (!k.controllata || k.risposta == Answer::Yes)
+        attendi_fine_stazione(f.dialogs);
+    f.click(1);
+    EXPECT_TRUE(f.dialogs.all_consumed());
+    const auto dopo = read_lines(f.lista("QZ9AB/P"));
+    ASSERT_EQ(static_cast<int>(dopo.size()), k.tenute);
+    for (std::size_t i = 0; i < dopo.size(); ++i)
+        EXPECT_EQ(dopo[i], prima[i]);
+    if (k.controllata && k.risposta == Answer::No) {
+        EXPECT_EQ(f.screen.enabled_of(QSO_ok), false);
+        EXPECT_EQ(f.screen.visible_of(Picture_semaf), false);
+    } else {
+        EXPECT_EQ(f.driver->stazione().call_in_esame, "QZ9AB/P");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CutBack,
+                         ::testing::Values(CasoTaglio{"SixLines", 6, {}, false, Answer::Yes, 6},
+                                           CasoTaglio{"SevenWithDouple", 7, {7}, false, Answer::Yes, 7},
+                                           CasoTaglio{"ElevenToEight", 11, {7, 8}, false, Answer::Yes, 8},
+                                           CasoTaglio{"CheckedAnsweredNo", 11, {7}, true, Answer::No, 11},
+                                           CasoTaglio{"CheckedAnsweredYes", 11, {7}, true, Answer::Yes, 7}),
+                         [](const auto& info) { return info.param.nome; });
+
+TEST(StationDriver, MissingErrorListIsReportedAndNothingStarts) {
+    DriverFixture f;
+    f.classifica({riga("QZ1AA", 10)});
+    f.dialogs.expect_yes_no_cancel(kInizio, Answer::Yes);
+    f.dialogs.expect_message(std::string(msg_stazione::kListaErroriAssente));
+    f.click(1);
+    EXPECT_TRUE(f.dialogs.all_consumed());
+    EXPECT_EQ(f.console->stato().controllo_in_corso, 0);
+}
+
+TEST(StationDriver, ZeroErrorRowAndZeroQsoRowFromColumn92) {
+    for (int qso : {10, 0}) {
+        DriverFixture f;
+        f.classifica({riga("QZ1AA", qso)});
+        f.lista_errori("QZ1AA", 6);
+        // The doubt keeps the station in hand, so the rebuilt row can be read before any save.
+        f.libreria({{"QZ1AA", "QZ2BB", "JN45AB"}, {"QZ3CC", "QZ2BB", "JN45AC"}});
+        f.dialogs.expect_yes_no_cancel(kInizio, Answer::Yes);
+        f.click(1);
+        const std::string atteso = " 0    0       500       0.0  0 ";
+        ASSERT_EQ(f.console->in_esame().evidenzia().size(), 122u);
+        EXPECT_EQ(f.console->in_esame().evidenzia().substr(91), atteso) << qso;
+        EXPECT_EQ(f.screen.caption_of(evidenzia), f.console->in_esame().evidenzia());
+        EXPECT_EQ(f.console->stato().controllo_in_corso, 1);
+    }
+}
+
+// The vote on the first doubt: the station QZ1AA logged QZ2BB in JN45AB.
+struct CasoVoto {
+    std::string nome;
+    int diversi;
+    int concordi;
+    std::string infoloc;
+    Colour colore;
+    int dubbio;
+};
+
+class Vote : public ::testing::TestWithParam<CasoVoto> {};
+
+TEST_P(Vote, VerdictOnTheFirstDoubt) {
+    const CasoVoto& k = GetParam();
+    DriverFixture f;
+    f.classifica({riga("QZ1AA", 10)});
+    f.lista_errori("QZ1AA", 6);
+    std::vector<Qso> lib{{"QZ1AA", "QZ2BB", "JN45AB"}};
+    for (int i = 0; i < k.diversi; ++i)
+        lib.push_back({"QZ8D" + std::string(1, static_cast<char>('A' + i)), "QZ2BB", "JN45AC"});
+    for (int i = 0; i < k.concordi; ++i)
+        lib.push_back({"QZ7C" + std::string(1, static_cast<char>('A' + i)), "QZ2BB", "JN45AB"});
+    f.libreria(lib);
+    f.dialogs.expect_yes_no_cancel(kInizio, Answer::Yes);
+    f.click(1);
+    EXPECT_EQ(voci(f.screen, Lista_dubbi).size(), 1u);
+    EXPECT_EQ(f.driver->n_log_uguali(), k.concordi + 1);
+    EXPECT_EQ(f.driver->n_log_diversi(), k.diversi);
+    EXPECT_EQ(f.screen.caption_of(infoloc), k.infoloc);
+    EXPECT_EQ(f.screen.background_of(infoloc), k.colore);
+    EXPECT_EQ(f.driver->locatore_dubbio(), k.dubbio);
+    EXPECT_EQ(voci(f.screen, Lista_locatori).size(), static_cast<std::size_t>(k.diversi + k.concordi));
+    if (k.dubbio == 1) {
+        EXPECT_EQ(f.screen.focused(), std::string(conferma_errore));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Vote,
+                         ::testing::Values(CasoVoto{"OneOne", 1, 0, " ho un DUBBIO !! ", colours::kYellow, 0},
+                                           CasoVoto{"OneTwo", 2, 0, std::string(10, ' '), colours::kRed, 1},
+                                           CasoVoto{"TwoOneOK", 1, 1, "Locator OK", colours::kGreen, 0}),
+                         [](const auto& info) { return info.param.nome; });
+
+struct CasoDichiarato {
+    std::string nome;
+    std::string lavorato;
+    std::vector<std::string> partecipanti;
+    std::string didascalia;
+};
+
+class DeclaredLocator : public ::testing::TestWithParam<CasoDichiarato> {};
+
+TEST_P(DeclaredLocator, LastHitOfTheLastPassStays) {
+    const CasoDichiarato& k = GetParam();
+    DriverFixture f;
+    f.classifica({riga("QZ1AA", 10)});
+    f.lista_errori("QZ1AA", 6);
+    f.libreria({{"QZ1AA", k.lavorato, "JN45AB"}, {"QZ3CC", k.lavorato, "JN45AC"}});
+    std::vector<std::string> p;
+    for (const std::string& c : k.partecipanti)
+        p.push_back(tracciato_partecipante(fit(c, 12), "JN55XX", "2A", "144", "MI"));
+    f.partecipanti(p);
+    f.dialogs.expect_yes_no_cancel(kInizio, Answer::Yes);
+    f.click(1);
+    EXPECT_EQ(f.driver->locatore_dichiarato(), k.didascalia);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DeclaredLocator,
+    ::testing::Values(
+        CasoDichiarato{"NotListed", "QZ2BB", {"QZ5XX"}, ""},
+        CasoDichiarato{"Bare", "QZ2BB", {"QZ2BB"}, "Locator in log arrivato : QZ2BB       JN55XX"},
+        CasoDichiarato{"SuffixBothListed",
+                       "QZ2BB/P",
+                       {"QZ2BB/P", "QZ2BB"},
+                       "Locator in log arrivato : QZ2BB/P     JN55XX"},
+        CasoDichiarato{"SuffixOnlyBare", "QZ2BB/P", {"QZ2BB"}, "Locator dichiarato da : QZ2BB       JN55XX"},
+        CasoDichiarato{"PrefixOnlyBase", "F/QZ2BB", {"QZ2BB"}, "Locator dichiarato da : QZ2BB       JN55XX"}),
+    [](const auto& info) { return info.param.nome; });
+
+TEST(StationDriver, BadLocatorBoxPerQsoThenTheCheckGoesOn) {
+    DriverFixture f;
+    f.classifica({riga("QZ1AA", 10)});
+    f.lista_errori("QZ1AA", 6);
+    f.libreria({{"QZ1AA", "QZ2BB", "JN45A"}, {"QZ1AA", "QZ4DD", "JZ45AB"}, {"QZ3CC", "QZ4DD", "JN45AB"}});
+    f.dialogs.expect_yes_no_cancel(kInizio, Answer::Yes);
+    f.dialogs.expect_message(ScriptedDialogs::kAny);
+    f.dialogs.expect_message(ScriptedDialogs::kAny);
+    // The doubt on QSO 2 is clicked at once: its locator fails the rule again.
+    f.dialogs.expect_message(ScriptedDialogs::kAny);
+    f.click(1);
+    EXPECT_TRUE(f.dialogs.all_consumed());
+    const auto t = f.dialogs.texts();
+    ASSERT_GE(t.size(), 3u);
+    EXPECT_NE(t[1].find("del QSO n\xB0 1 di QZ2BB"), std::string::npos);
+    EXPECT_NE(t[2].find("del QSO n\xB0 2 di QZ4DD"), std::string::npos);
+    EXPECT_EQ(voci(f.screen, Lista_dubbi).size(), 1u);
+}
+
+struct CasoAccetta {
+    std::string nome;
+    int diversi;     // other logs giving another locator on the one doubt
+    Answer risposta; // to " Vuoi considerare valido il qso ?" when asked
+    bool errori_orario;
+    bool tolto;
+    bool unici_avviati;
+};
+
+class AcceptDoubt : public ::testing::TestWithParam<CasoAccetta> {};
+
+// A stand-in whose time check lists one open time error when asked to.
+struct ChecksWithTimeError : test::ChecksStandIn {
+    bool con_errore = false;
+    int unici = 0;
+    void control_time_Click(StationRun& run) override {
+        test::ChecksStandIn::control_time_Click(run);
+        if (con_errore) {
+            run.driver.lista_err_orario().push_back("QZ2BB      1230 1240");
+            run.stazione.n_errori_orario = 1;
+        }
+    }
+    void unici_Click(StationRun&) override { ++unici; }
+};
+
+TEST_P(AcceptDoubt, RemovesTheRowAndStartsUniqueCallsOnlyWithoutTimeErrors) {
+    const CasoAccetta& k = GetParam();
+    DriverFixture f;
+    ChecksWithTimeError checks;
+    checks.con_errore = k.errori_orario;
+    f.driver = std::make_unique<StationDriver>(*f.console, f.screen, f.dialogs, checks, checks);
+    f.classifica({riga("QZ1AA", 10)});
+    f.lista_errori("QZ1AA", 6);
+    std::vector<Qso> lib{{"QZ1AA", "QZ2BB", "JN45AB"}};
+    for (int i = 0; i < k.diversi; ++i)
+        lib.push_back({"QZ8D" + std::string(1, static_cast<char>('A' + i)), "QZ2BB", "JN45AC"});
+    f.libreria(lib);
+    f.dialogs.expect_yes_no_cancel(kInizio, Answer::Yes);
+    f.click(1);
+    ASSERT_EQ(f.driver->lista_dubbi().size(), 1u);
+    if (f.driver->locatore_dubbio() == 1)
+        f.dialogs.expect_yes_no(std::string(msg_stazione::kConsideraValido), k.risposta);
+    f.driver->QSO_ok_Click();
+    EXPECT_TRUE(f.dialogs.all_consumed());
+    EXPECT_EQ(f.driver->lista_dubbi().empty(), k.tolto);
+    EXPECT_EQ(voci(f.screen, Lista_dubbi).empty(), k.tolto);
+    EXPECT_EQ(f.driver->locatore_dubbio(), k.tolto ? 0 : 1);
+    EXPECT_EQ(checks.unici, k.unici_avviati ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, AcceptDoubt,
+                         ::testing::Values(CasoAccetta{"VoteAgainstNo", 2, Answer::No, false, false, false},
+                                           CasoAccetta{"VoteAgainstYes", 2, Answer::Yes, false, true, true},
+                                           CasoAccetta{"TieNoQuestion", 1, Answer::Yes, false, true, true},
+                                           CasoAccetta{"TimeErrorOpen", 1, Answer::Yes, true, true, false}),
+                         [](const auto& info) { return info.param.nome; });
+
+TEST(StationDriver, AcceptingOneDoubtSelectsTheNext) {
+    DriverFixture f;
+    f.classifica({riga("QZ1AA", 10)});
+    f.lista_errori("QZ1AA", 6);
+    f.libreria({{"QZ1AA", "QZ2BB", "JN45AB"},
+                {"QZ1AA", "QZ4DD", "JN55AB"},
+                {"QZ3CC", "QZ2BB", "JN45AC"},
+                {"QZ3CC", "QZ4DD", "JN55AC"}});
+    f.dialogs.expect_yes_no_cancel(kInizio, Answer::Yes);
+    f.click(1);
+    ASSERT_EQ(f.driver->lista_dubbi().size(), 2u);
+    EXPECT_EQ(f.driver->call_selezionato(), "QZ2BB");
+    f.driver->QSO_ok_Click();
+    EXPECT_EQ(f.driver->lista_dubbi().size(), 1u);
+    EXPECT_EQ(f.driver->call_selezionato(), "QZ4DD");
+    EXPECT_EQ(f.screen.caption_of(N_dubbi), "1");
+    attendi_fine_stazione(f.dialogs);
+    f.driver->QSO_ok_Click();
+    EXPECT_TRUE(f.dialogs.all_consumed());
+    EXPECT_EQ(f.console->stato().controllo_in_corso, 0);
+}
+
+TEST(StationDriver, DeletionSinceTheLoadDemandsAReload) {
+    DriverFixture f;
+    f.classifica({riga("QZ1AA", 10)});
+    f.ricarica.log_cancellato = 1;
+    f.dialogs.expect_message(std::string(msg_console::kRileggereDopoCancellazione));
+    f.click(1);
+    EXPECT_TRUE(f.console->classifica().righe().empty());
+    EXPECT_EQ(f.ricarica.log_cancellato, 0);
+    EXPECT_EQ(f.driver->stazione().call_in_esame, "");
+}
+
+struct FakePages : WebPages {
+    std::vector<std::string> aperte;
+    void apri(const std::string& indirizzo) override { aperte.push_back(indirizzo); }
+};
+
+struct FakeConnection : ConnectionCheck {
+    bool online = true;
+    bool IsOnline() override { return online; }
+};
+
+struct CasoIndirizzo {
+    std::string testo;
+    std::optional<std::string> call;
+    std::optional<std::string> mappa;
+};
+
+class WebAddress : public ::testing::TestWithParam<CasoIndirizzo> {};
+
+TEST_P(WebAddress, BuiltOnlyFromAValidatedEncodedText) {
+    const IndirizziWeb w;
+    EXPECT_EQ(indirizzo_call(w, GetParam().testo), GetParam().call);
+    EXPECT_EQ(indirizzo_locatore(w, GetParam().testo), GetParam().mappa);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WebAddress,
+    ::testing::Values(CasoIndirizzo{"I2ABC/P", "https://www.qrz.com/db/I2ABC%2FP", std::nullopt},
+                      CasoIndirizzo{"I2ABC", "https://www.qrz.com/db/I2ABC", std::nullopt},
+                      CasoIndirizzo{"I2ABC&x=1", std::nullopt, std::nullopt},
+                      CasoIndirizzo{"../etc", std::nullopt, std::nullopt},
+                      CasoIndirizzo{"I2 ABC", std::nullopt, std::nullopt},
+                      CasoIndirizzo{"\"; rm -rf", std::nullopt, std::nullopt},
+                      CasoIndirizzo{"", std::nullopt, std::nullopt},
+                      CasoIndirizzo{"JN45AB", "https://www.qrz.com/db/JN45AB",
+                                    "https://k7fry.com/grid/?qth=JN45AB&t=n"},
+                      CasoIndirizzo{"jn45ab", std::nullopt, "https://k7fry.com/grid/?qth=JN45AB&t=n"},
+                      CasoIndirizzo{"JN45A", "https://www.qrz.com/db/JN45A", std::nullopt},
+                      CasoIndirizzo{"JN45A&", std::nullopt, std::nullopt}));
+
+TEST(WebAddress, PercentEncodesEveryReservedByte) {
+    EXPECT_EQ(percent_encode("A/b c&%~\xE8"), "A%2Fb%20c%26%25~%E8");
+}
+
+struct CasoImpostazioni {
+    std::string nome;
+    std::optional<std::string> file; // the settings file's bytes; nullopt: no file
+    std::string ricerca_call;
+    std::string mappa_locatori;
+};
+
+class WebSettings : public ::testing::TestWithParam<CasoImpostazioni> {};
+
+TEST_P(WebSettings, BaseAddressesFromTheSettingsFileOrTheDefaults) {
+    TempDir dir;
+    const auto file = dir / names::kMarker;
+    if (GetParam().file)
+        write_file(file, *GetParam().file);
+    const IndirizziWeb w = leggi_indirizzi_web(file);
+    EXPECT_EQ(w.indirizzo_ricerca_call, GetParam().ricerca_call);
+    EXPECT_EQ(w.indirizzo_mappa_locatori, GetParam().mappa_locatori);
+    // The pages are built on the addresses read.
+    EXPECT_EQ(indirizzo_call(w, "I2ABC"), GetParam().ricerca_call + "/db/I2ABC");
+}
+
+const std::string kCall = "https://www.qrz.com";
+const std::string kMappa = "https://k7fry.com";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WebSettings,
+    ::testing::Values(
+        CasoImpostazioni{"NoFile", std::nullopt, kCall, kMappa},
+        CasoImpostazioni{"EmptyFile", "", kCall, kMappa},
+        CasoImpostazioni{"BothSet",
+                         "indirizzo_ricerca_call=https://call.example.org\r\n"
+                         "indirizzo_mappa_locatori=http://map.example.org:8080\r\n",
+                         "https://call.example.org", "http://map.example.org:8080"},
+        CasoImpostazioni{"OneSetBlanksAndSlashDropped",
+                         "altro=1\n  indirizzo_mappa_locatori = https://m.example/ \n", kCall,
+                         "https://m.example"},
+        CasoImpostazioni{
+            "LastAcceptedLineWins",
+            "indirizzo_ricerca_call=https://a.example\nindirizzo_ricerca_call=https://b.example\n"
+            "indirizzo_ricerca_call=javascript:alert(1)\n",
+            "https://b.example", kMappa},
+        CasoImpostazioni{"UnsafeValuesRefused",
+                         "indirizzo_ricerca_call=https://a b.example\nindirizzo_mappa_locatori=file:///etc\n"
+                         "indirizzo_ricerca_call=https://\"x\".example\nindirizzo_mappa_locatori=https://\n",
+                         kCall, kMappa},
+        CasoImpostazioni{"NameMustMatchExactly", "INDIRIZZO_RICERCA_CALL=https://a.example\n", kCall,
+                         kMappa}),
+    [](const auto& info) { return info.param.nome; });
+
+struct LookupFixture : DriverFixture {
+    // QZ1AA logged QZ2ABC in JN45AB; QZ3CC says JN45AC: one doubt, a tie.
+    LookupFixture() {
+        classifica({riga("QZ1AA", 10)});
+        lista_errori("QZ1AA", 6);
+        libreria({{"QZ1AA", "QZ2ABC", "JN45AB"}, {"QZ3CC", "QZ2ABC", "JN45AC"}});
+        partecipanti({tracciato_partecipante(fit("QZ2ABC", 12), "JN45AB", "2A", "144", "MI"),
+                      tracciato_partecipante(fit("QZ2ABC/P", 12), "JN45AD", "2A", "144", "MI")});
+        console->archivi().archivio_call = {"QZ2ABC/P    JN45AA", "F/QZ2ABC    JN45AB", "QZ3ABC      JN55AA",
+                                            "QZ9XYZ      JN45CC"};
+        driver->collega_web(pagine, connessione, IndirizziWeb{});
+        dialogs.expect_yes_no_cancel(kInizio, Answer::Yes);
+        click(1);
+    }
+    std::vector<std::string> aggiunte(std::size_t da) const {
+        const auto& l = driver->lista_locatori();
+        return {l.begin() + static_cast<std::ptrdiff_t>(da), l.end()};
+    }
+    FakePages pagine;
+    FakeConnection connessione;
+};
+
+TEST(Lookups, RicCallListsBookRowsAndTheDeclaredLocator) {
+    LookupFixture f;
+    const std::size_t prima = f.driver->lista_locatori().size();
+    f.driver->Tutti_call_Click();
+    const std::string b(12, ' ');
+    EXPECT_EQ(f.aggiunte(prima), (std::vector<std::string>{b + "QZ2ABC/P    JN45AA", b + "F/QZ2ABC    JN45AB",
+                                                           b + "QZ3ABC      JN55AA"}));
+    EXPECT_EQ(f.screen.caption_of(Locatore_in_log_arrivato),
+              "nel log si \xE8 dichiarato: QZ2ABC/P    JN45AD");
+    EXPECT_EQ(f.screen.enabled_of(database), true);
+}
+
+TEST(Lookups, RicLocTwiceAppendsTheBlockTwice) {
+    LookupFixture f;
+    const std::size_t prima = f.driver->lista_locatori().size();
+    f.driver->Tutti_loc_Click();
+    f.driver->Tutti_loc_Click();
+    const std::string b(12, ' ');
+    const std::vector<std::string> blocco{std::string(37, '-'),     b + "ricerca in  JN45",
+                                          b + "QZ2ABC/P    JN45AA", b + "F/QZ2ABC    JN45AB",
+                                          b + "QZ9XYZ      JN45CC", b + "ricerca terminata"};
+    std::vector<std::string> due = blocco;
+    due.insert(due.end(), blocco.begin(), blocco.end());
+    EXPECT_EQ(f.aggiunte(prima), due);
+}
+
+TEST(Lookups, NoDoubtSelectedAddsNothing) {
+    LookupFixture f;
+    f.console->stato().selezione.insert_or_assign(std::string(Lista_dubbi), -1);
+    const std::size_t prima = f.driver->lista_locatori().size();
+    f.driver->Tutti_call_Click();
+    f.driver->Tutti_loc_Click();
+    EXPECT_EQ(f.driver->lista_locatori().size(), prima);
+}
+
+TEST(Lookups, WebPagesGetSafeAddressesOnly) {
+    LookupFixture f;
+    f.driver->internet2_Click();
+    EXPECT_EQ(f.pagine.aperte, (std::vector<std::string>{"https://www.qrz.com/db/QZ2ABC"}));
+    EXPECT_EQ(f.screen.enabled_of(internet2), false);
+    f.driver->vedi_locator_Click();
+    EXPECT_EQ(f.pagine.aperte.back(), "https://k7fry.com/grid/?qth=JN45AB&t=n");
+    // A call that fails the call rule opens nothing and says why.
+    f.console->stato().call_selezionato = "QZ2AB&x";
+    f.dialogs.expect_message(std::string(msg_stazione::kCallNonCercabile));
+    f.driver->internet_Click();
+    EXPECT_EQ(f.pagine.aperte.size(), 2u);
+    EXPECT_TRUE(f.dialogs.all_consumed());
+}
+
+TEST(Lookups, NoConnectionMessageOpensNoMap) {
+    LookupFixture f;
+    f.connessione.online = false;
+    f.dialogs.expect_message(std::string(msg_stazione::kNoConnessione));
+    f.driver->vedi_locator_Click();
+    EXPECT_TRUE(f.pagine.aperte.empty());
+    // The call page does not ask about the connection.
+    f.driver->internet_Click();
+    EXPECT_EQ(f.pagine.aperte.size(), 1u);
+}
+
+TEST(Lookups, LocatorListClickPreparesTheMapButton) {
+    LookupFixture f;
+    f.console->click_lista(Lista_locatori, 0);
+    EXPECT_EQ(f.driver->locatore_mappa(), "JN45AC");
+    EXPECT_EQ(f.screen.caption_of(vedi_locator), "Visualizza in mappa il locatore : JN45AC");
+}
+
+struct CasoDatabase {
+    std::string nome;
+    std::string call;
+    std::vector<std::string> righe; // the book rows listed after the heading
+    std::string didascalia;
+};
+
+class Database : public ::testing::TestWithParam<CasoDatabase> {};
+
+TEST_P(Database, ExactCallInBookAndStationList) {
+    LookupFixture f;
+    f.console->archivi().archivio_call.push_back("QZ2ABC      JN45ZZ");
+    f.console->stato().call_selezionato = GetParam().call;
+    const std::size_t prima = f.driver->lista_locatori().size();
+    f.driver->database_Click();
+    std::vector<std::string> attese{std::string(33, '-'), "       Libreria interna"};
+    for (const std::string& r : GetParam().righe)
+        attese.push_back(std::string(12, ' ') + r);
+    EXPECT_EQ(f.aggiunte(prima), attese);
+    EXPECT_EQ(f.screen.caption_of(Locatore_in_log_arrivato), GetParam().didascalia);
+    EXPECT_EQ(f.screen.background_of(database), Colour::button_face());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Database,
+                         ::testing::Values(CasoDatabase{"BookAndList",
+                                                        "QZ2ABC",
+                                                        {"QZ2ABC      JN45ZZ"},
+                                                        "Locator in log arrivato : QZ2ABC      JN45AB"},
+                                           CasoDatabase{"SuffixOnlyItsOwn",
+                                                        "QZ2ABC/P",
+                                                        {"QZ2ABC/P    JN45AA"},
+                                                        "Locator in log arrivato : QZ2ABC/P    JN45AD"},
+                                           CasoDatabase{"Nowhere", "QZ7QQ", {}, ""}),
+                         [](const auto& info) { return info.param.nome; });
+
+// The locator list's scroll extent is asked for after the list got its widest item, at the book look-up and
+// at the list's click.
+TEST(Lookups, LocatorListExtentAskedWithItsWidestItem) {
+    LookupFixture f;
+    std::vector<std::vector<std::string>> richieste;
+    f.host.su_estensione = [&](std::string_view l) {
+        if (l == Lista_locatori)
+            richieste.push_back(f.screen.items_of(Lista_locatori));
+    };
+    const std::string larga = "QZ2ABC      JN45ZZ  una riga di libreria molto pi\xF9 larga delle altre";
+    f.console->archivi().archivio_call.push_back(larga);
+    f.console->stato().call_selezionato = "QZ2ABC";
+    f.driver->database_Click();
+    ASSERT_EQ(richieste.size(), 1u);
+    EXPECT_EQ(richieste[0], f.driver->lista_locatori());
+    EXPECT_EQ(richieste[0].back(), std::string(12, ' ') + larga);
+    f.console->click_lista(Lista_locatori, 0);
+    ASSERT_EQ(richieste.size(), 2u);
+    EXPECT_EQ(richieste[1], f.driver->lista_locatori());
+}
+
+TEST(Database, MissingBookListsNothing) {
+    LookupFixture f;
+    f.console->archivi().archivio_assente = 1;
+    const std::size_t prima = f.driver->lista_locatori().size();
+    f.driver->database_Click();
+    EXPECT_EQ(f.driver->lista_locatori().size(), prima);
+}
+
+// "1°Vuoto" or a click on another station while a station's check is in progress: the operator is asked
+// first. No leaves the check as it was; Yes cuts the station's error list back to what the intake wrote
+// (its bookings go, its row stays unchecked) and takes the next station.
+struct CasoLascia {
+    const char* nome;
+    bool da_primo_vuoto; // "1°Vuoto"; otherwise a click on the other station
+    Answer risposta;
+};
+
+class LeaveCheckInProgress : public ::testing::TestWithParam<CasoLascia> {};
+
+TEST_P(LeaveCheckInProgress, AsksAndOnYesCutsTheListBack) {
+    const CasoLascia& c = GetParam();
+    DriverFixture f;
+    f.classifica({riga("QZ1AA", 10), riga("QZ3CC", 10)});
+    f.lista_errori("QZ1AA", 6);
+    f.lista_errori("QZ3CC", 6);
+    f.libreria({{"QZ1AA", "QZ2BB", "JN45AB"}, {"QZ3CC", "QZ2BB", "JN45AC"}});
+    f.dialogs.expect_yes_no_cancel(kInizio, Answer::Yes);
+    f.click(1);
+    ASSERT_EQ(f.console->stato().controllo_in_corso, 1);
+    ASSERT_EQ(f.driver->stazione().call_in_esame, "QZ1AA");
+    // Something booked for QZ1AA meanwhile.
+    append_lines(f.lista("QZ1AA"), {"entry booked"});
+    const std::string intake = "riga 1\r\nriga 2\r\nriga 3\r\nriga 4\r\nriga 5\r\nriga 6\r\n";
+    const std::string prenotata = intake + "entry booked\r\n";
+    ASSERT_EQ(slurp(f.lista("QZ1AA")), prenotata);
+
+    f.dialogs.expect_yes_no(std::string(msg_stazione::kAbbandonaControllo1) + "QZ1AA" +
+                                std::string(msg_stazione::kAbbandonaControllo2),
+                            c.risposta);
+    if (c.risposta == Answer::Yes && !c.da_primo_vuoto)
+        f.dialogs.expect_yes_no_cancel(kInizio, Answer::Yes);
+    if (c.da_primo_vuoto)
+        f.driver->primo_dacontrollare_Click();
+    else
+        f.click(2);
+    f.dialogs.verify();
+
+    if (c.risposta == Answer::Yes) {
+        EXPECT_EQ(slurp(f.lista("QZ1AA")), intake);
+        // QZ1AA stays unchecked, so "1°Vuoto" takes it again; a click takes the station clicked.
+        EXPECT_EQ(f.driver->stazione().call_in_esame, c.da_primo_vuoto ? "QZ1AA" : "QZ3CC");
+        EXPECT_FALSE(riga_gia_controllata(f.console->classifica().righe()[1]));
+    } else {
+        EXPECT_EQ(slurp(f.lista("QZ1AA")), prenotata);
+        EXPECT_EQ(f.driver->stazione().call_in_esame, "QZ1AA");
+        EXPECT_EQ(f.console->stato().controllo_in_corso, 1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LeaveCheckInProgress,
+                         ::testing::Values(CasoLascia{"FirstEmptyYes", true, Answer::Yes},
+                                           CasoLascia{"FirstEmptyNo", true, Answer::No},
+                                           CasoLascia{"OtherStationYes", false, Answer::Yes},
+                                           CasoLascia{"OtherStationNo", false, Answer::No}),
+                         [](const auto& info) { return std::string(info.param.nome); });
+
+} // namespace
+} // namespace volpe::test

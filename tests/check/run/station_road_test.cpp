@@ -1,0 +1,144 @@
+// The road of a generated contest through the station check: the logs are filed by the intake, then every
+// station of both categories is taken through "1°Vuoto" and "prossimo", each doubt accepted, with a stand-in
+// of the later checks that ends each station with no further error. Each station's doubts are exactly the
+// faults injected into its log, every filed station ends once in its classification, checked, the file
+// sorted, and the stores and error lists are byte for byte what the intake wrote.
+#include "check/run/check_console.h"
+#include "check/run/console_fakes.h"
+#include "check/run/station_driver.h"
+#include "common/line_file.h"
+#include "common/text.h"
+#include "contest/classification_file.h"
+#include "contest/classification_rows.h"
+#include "contest/contest_paths.h"
+#include "contest/store_formats.h"
+#include "support/auto_dialogs.h"
+#include "support/batch_intake.h"
+#include "support/checks_stand_in.h"
+#include "support/contest_generator.h"
+#include "support/generated_contest.h"
+#include "support/recording_screen.h"
+#include "support/road_census.h"
+#include "support/temp_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+
+namespace volpe::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The later checks found nothing: the station is saved with its rebuilt row, checked.
+struct NoFurtherError : test::ChecksStandIn {
+    void unici_Click(StationRun& run) override {
+        run.console.stato().controllo_saltato = false;
+        run.console.ordina_Click();
+    }
+};
+
+std::map<fs::path, std::string> contenuti(const ContestPaths& paths) {
+    std::map<fs::path, std::string> out;
+    for (std::string_view cat : {"1A", "2A"}) {
+        const StorePaths s = store_paths(paths, cat);
+        for (const fs::path& f : {s.lib_banda, s.somma_qso, s.slx, s.somma_qso_tutti, s.partecipanti_ita,
+                                  s.partecipanti_tot, s.libreria_totale})
+            out[f] = try_read_bytes(f).value_or("<none>");
+        for (const auto& e : fs::directory_iterator(paths.categoria(cat)))
+            if (e.path().string().ends_with(".err"))
+                out[e.path()] = read_bytes(e.path());
+    }
+    return out;
+}
+
+using Dubbio = std::pair<std::string, std::string>; // worked call, logged locator
+
+TEST(StationRoad, EveryStationOfBothCategoriesThroughFirstEmptyAndNext) {
+    TempDir dir;
+    ContestPaths paths(dir.path());
+    ContestPlan plan;
+    plan.seed = 29;
+    plan.stations = 40;
+    plan.qsos_per_log = 30;
+    plan.fault_share = 0.3;
+    plan.stage = LogStage::Ready;
+    plan.faults = {LogFault::WrongLocatorLogged, LogFault::WrongCallLogged};
+    const ContestGenerator gen(plan);
+    const BatchIntake b = file_generated_contest(paths, gen);
+    ASSERT_FALSE(b.program_ended.has_value());
+
+    std::map<std::string, std::set<Dubbio>> attesi;
+    int filed = 0;
+    for (const GeneratedLog& l : gen.logs()) {
+        if (l.expected != Outcome::Filed)
+            continue;
+        ++filed;
+        if (l.fault == LogFault::WrongLocatorLogged)
+            attesi[l.call].insert({l.check_call, l.check_locator});
+    }
+    ASSERT_EQ(b.filed, filed);
+    ASSERT_GT(attesi.size(), 3u);
+    const auto prima = contenuti(paths);
+
+    ContestSettings impostazioni;
+    impostazioni.nome_contest_scelto = plan.contest_name;
+    impostazioni.anno_contest = "20" + plan.first_day.substr(0, 2);
+    impostazioni.data_inizio_contest = plan.first_day;
+    impostazioni.data_fine_contest = plan.last_day;
+    std::map<std::string, std::set<Dubbio>> trovati;
+    int righe_stazioni = 0;
+    for (std::string_view cat : {"1A", "2A"}) {
+        CheckOptions opzioni;
+        opzioni.imposta_valori_iniziali();
+        ReloadFlags ricarica;
+        CategoryColours colori;
+        RecordingScreen screen;
+        AutoDialogs dialogs;
+        dialogs.answer_questions("considerare valido", Answer::Yes);
+        dialogs.keep_prompts(true);
+        FakeConsoleHost host;
+        CountingBeeper beeper;
+        CheckConsole console(ConsoleContext{paths, impostazioni, "0.3.9", opzioni, ricarica, colori}, screen,
+                             dialogs, host, beeper);
+        console.archivi().archivio_caricato = 1;
+        console.archivi().dati_caricati = 1;
+        NoFurtherError checks;
+        StationDriver driver(console, screen, dialogs, checks, checks);
+        cat == "1A" ? console.Option1_Click() : console.Option2_Click();
+        const int stazioni = static_cast<int>(console.classifica().righe().size()) - 1;
+        righe_stazioni += stazioni;
+        driver.primo_dacontrollare_Click();
+        for (int giro = 0; giro <= stazioni; ++giro) {
+            if (console.stato().controllo_in_corso) {
+                const std::string call = driver.stazione().call_in_esame;
+                for (const std::string& d : driver.lista_dubbi())
+                    trovati[call].insert({rtrim(mid(d, 13, 12)), mid(d, 25, 6)});
+                for (int k = 0; k < 100 && !driver.lista_dubbi().empty(); ++k)
+                    driver.QSO_ok_Click();
+            }
+            ASSERT_EQ(console.stato().controllo_in_corso, 0) << driver.stazione().call_in_esame;
+            driver.prossimo_Click();
+        }
+        EXPECT_NE(dialogs.prompts().back().text.find("completato"), std::string::npos);
+        const auto righe = read_lines(*percorso_classifica(paths, cat));
+        std::set<std::string> calls;
+        for (std::size_t k = 1; k < righe.size(); ++k) {
+            EXPECT_TRUE(riga_gia_controllata(righe[k])) << righe[k];
+            EXPECT_TRUE(calls.insert(call_di_riga(righe[k])).second) << righe[k];
+            if (k > 1) {
+                EXPECT_GE(km_finali_di_riga(righe[k - 1]), km_finali_di_riga(righe[k]));
+            }
+        }
+        EXPECT_EQ(static_cast<int>(calls.size()), stazioni);
+    }
+    EXPECT_EQ(righe_stazioni, filed);
+    EXPECT_EQ(trovati, attesi);
+    EXPECT_EQ(contenuti(paths), prima);
+    const auto problemi = logs_not_accounted_for(paths, gen);
+    EXPECT_TRUE(problemi.empty()) << joined(problemi);
+}
+
+} // namespace
+} // namespace volpe::test

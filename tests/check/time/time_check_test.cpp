@@ -1,0 +1,185 @@
+// The time check of one station: the 10-minute rule with its folds, the records met but not compared, the
+// partner that sent no log or logged twice, the header by call length, the time field with a letter, the
+// duration summary and its tempi.txt line.
+#include "check/console/controlli_errori.h"
+#include "check/console/errors_fixture.h"
+#include "check/run/error_controls.h"
+#include "check/run/error_messages.h"
+#include "check/time/time_check.h"
+#include "common/errors.h"
+
+#include <gtest/gtest.h>
+
+namespace volpe::test {
+namespace {
+
+using namespace ctl::check;
+
+struct TimeFixture : ErrorsFixture {
+    TimeFixture() { opzioni.controllo_orario_disattivo = 0; }
+    // Runs the check on `call` with the pools written.
+    void controlla(std::string_view call = "QZ1AA", int qso = 100) {
+        in_esame(call, qso);
+        controlli->control_time_Click();
+    }
+    std::vector<std::string> tempi() const {
+        auto r = try_read_lines(paths.in_field_day("tempi.txt"));
+        return r ? *r : std::vector<std::string>{};
+    }
+};
+
+struct CasoOrari {
+    const char* nome;
+    std::string ora_stazione;
+    std::string ora_partner;
+    bool doppi;
+    std::optional<std::string> marca; // the listed row's mark, nullopt when the times agree
+};
+
+class TenMinuteRule : public ::testing::TestWithParam<CasoOrari> {};
+
+TEST_P(TenMinuteRule, ListedOrAgreed) {
+    const CasoOrari& c = GetParam();
+    TimeFixture f;
+    f.pool("1A",
+           {{"QZ1AA", "QZ2BB", c.ora_stazione, 250, "011"}, {"QZ2BB", "QZ1AA", c.ora_partner, 250, "007"}});
+    if (c.doppi)
+        f.controlli->visualizza_qso_doppi_Click();
+    f.controlla();
+    const auto& righe = f.controlli->righe_orario();
+    if (!c.marca) {
+        EXPECT_TRUE(righe.empty());
+        EXPECT_EQ(f.screen.text_of(Messaggio), std::string(msg_errori::kOrariInRegola));
+        EXPECT_EQ(f.controlli->riepilogo_durata(), 1);
+        return;
+    }
+    ASSERT_EQ(righe.size(), 1u);
+    EXPECT_EQ(righe[0].marca(), *c.marca);
+    EXPECT_EQ(righe[0].testo(), "007 " + fit("QZ1AA " + c.ora_stazione + " " + c.ora_partner +
+                                                 " QZ2BB       " + *c.marca + "250",
+                                             40));
+    EXPECT_EQ(f.screen.items_of(Lista_err_orario), std::vector<std::string>{righe[0].testo()});
+    EXPECT_EQ(f.screen.caption_of(ctl::errori::n_errori_time), "1");
+    EXPECT_EQ(f.driver->stazione().n_errori_orario, 1);
+    EXPECT_EQ(f.screen.background_of(kmerr), colours::kRed);
+    EXPECT_TRUE(f.tempi().empty()) << "a station with time errors gets no summary";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TenMinuteRule,
+    ::testing::Values(CasoOrari{"MidnightFolds", "2355", "0003", false, std::nullopt},
+                      CasoOrari{"NotFoldedUnder720", "1200", "0001", false, "*719  "},
+                      CasoOrari{"TenAgrees", "1200", "1210", false, std::nullopt},
+                      CasoOrari{"ElevenListed", "1200", "1211", false, "*11   "},
+                      CasoOrari{"DuplicateViewFoldsOnlyOver1429", "2358", "0010", true, "*1428 "},
+                      CasoOrari{"DuplicateViewFolds1432", "2355", "0003", true, std::nullopt}),
+    [](const auto& info) { return std::string(info.param.nome); });
+
+TEST(TimeCheck, RecordsMetButNotComparedCountAsMet) {
+    // A partner record marked ";D", one of 0 km, and a pair named in Ita_qsodoppi.qso: none is compared.
+    TimeFixture f;
+    f.pool("1A", {{"QZ1AA", "QZ2BB", "1200"},
+                  {"QZ1AA", "QZ3CC", "1200"},
+                  {"QZ1AA", "QZ4DD", "1200"},
+                  {"QZ2BB", "QZ1AA", "1300", 100, "001", true},
+                  {"QZ3CC", "QZ1AA", "1300", 0},
+                  {"QZ4DD", "QZ1AA", "1300"}});
+    f.doppi({fit("QZ4DD", 12) + "240601;1300;QZ1AA;1;59;001;59;001;MI;JN45AB;100;;;;D"});
+    f.controlla();
+    EXPECT_TRUE(f.controlli->righe_orario().empty());
+    EXPECT_EQ(f.screen.text_of(Messaggio), std::string(msg_errori::kOrariInRegola));
+    EXPECT_EQ(f.screen.background_of(kmerr), colours::kGreen);
+}
+
+TEST(TimeCheck, NoPartnerRecordGivesItsMessageAndTheSummary) {
+    TimeFixture f;
+    f.pool("1A", {{"QZ1AA", "QZ2BB", "1200"}, {"QZ1AA", "QZ3CC", "1345"}});
+    f.controlla();
+    EXPECT_EQ(f.screen.text_of(Messaggio), std::string(msg_errori::kNessunQsoTrovato));
+    EXPECT_EQ(f.screen.items_of(Lista_err_orario),
+              (std::vector<std::string>{" il tempo intercorso fra il primo qso e",
+                                        " l'ultimo qso del contest \xE8 stato di: ", " ",
+                                        "      1 ore  e  45  minuti", " ", "      call = QZ1AA",
+                                        "      primo  qso ore :12:00", "      ultimo qso ore :13:45"}));
+    EXPECT_EQ(f.tempi(), std::vector<std::string>{"1A  QZ1AA        2    Qso   1  ore   45 minuti"});
+    EXPECT_EQ(f.driver->stazione().errore_controllo_orario, 0);
+}
+
+TEST(TimeCheck, PartnerLoggingTwiceGivesTwoRows) {
+    TimeFixture f;
+    f.pool("1A", {{"QZ1AA", "QZ2BB", "1200"}, {"QZ2BB", "QZ1AA", "1230"}, {"QZ2BB", "QZ1AA", "1300"}});
+    f.pool("2A", {{"QZ1AA", "QZ5EE", "1200"}});
+    f.controlla();
+    ASSERT_EQ(f.controlli->righe_orario().size(), 2u);
+    EXPECT_EQ(f.controlli->righe_orario()[0].differenza, 30);
+    EXPECT_EQ(f.controlli->righe_orario()[1].differenza, 60);
+}
+
+TEST(TimeCheck, HeaderCaptionFollowsTheCallLength) {
+    for (const std::string call : {"QZ1A", "QZ1AA", "QZ1AAA", "QZ1AAA/", "QZ1AAA/P"}) {
+        TimeFixture f;
+        f.pool("1A", {{call, "QZ2BB", "1200"}});
+        f.controlla(call);
+        EXPECT_EQ(f.screen.caption_of(Label11), intestazione_err_orario(call.size())) << call;
+    }
+    EXPECT_FALSE(intestazione_err_orario(9));
+    EXPECT_NE(intestazione_err_orario(8)->find("QSO      Log di                TIME"), std::string::npos);
+}
+
+TEST(TimeCheck, LetterInATimeFieldEndsTheProgramAfterThreeMessages) {
+    TimeFixture f;
+    f.pool("1A", {{"QZ1AA", "QZ2BB", "1200"}, {"QZ3CC", "QZ2BB", "12a5"}});
+    f.in_esame("QZ1AA");
+    f.dialogs.expect_message(" il qso :  12a5;QZ2BB;1;59;001;59;001;MI;JN45AB;100;;;;JN45ABQZ3CC        "
+                             "contiene un carattere che NON "
+                             "\xE8 un numero nel campo dell' ora  '12a5'");
+    f.dialogs.expect_message(std::string(msg_errori::kSoluzioneAltri));
+    try {
+        f.controlli->control_time_Click();
+        FAIL() << "the program goes on";
+    } catch (const EndProgram& e) {
+        EXPECT_EQ(e.message(), std::string(msg_errori::kNonPuoProseguire) + "QZ3CC       ");
+    }
+}
+
+TEST(TimeCheck, SwitchedOffGivesOnlyTheSummary) {
+    TimeFixture f;
+    f.opzioni.controllo_orario_disattivo = 1;
+    f.pool("1A", {{"QZ1AA/P", "QZ2BB", "1200"}, {"QZ2BB", "QZ1AA/P", "1300"}});
+    f.controlla("QZ1AA/P");
+    EXPECT_TRUE(f.controlli->righe_orario().empty());
+    EXPECT_FALSE(f.screen.caption_of(Label11));
+    EXPECT_EQ(f.tempi(), std::vector<std::string>{"1A  QZ1AA/P      1    Qso   0  ore   0  minuti"});
+}
+
+TEST(TimeCheck, StationWithoutQsoStopsTheChain) {
+    TimeFixture f;
+    f.pool("1A", {{"QZ2BB", "QZ3CC", "1200"}});
+    f.in_esame("QZ1AA");
+    f.dialogs.expect_message(ScriptedDialogs::kAny);
+    f.controlli->control_time_Click();
+    EXPECT_EQ(f.driver->stazione().errore_controllo_orario, 1);
+    EXPECT_TRUE(f.tempi().empty());
+}
+
+TEST(TimeCheck, EachRunStartsWithNoTimeErrorCounted) {
+    TimeFixture f;
+    f.pool("1A", {{"QZ1AA", "QZ2BB", "1200"}, {"QZ2BB", "QZ1AA", "1300"}});
+    f.controlla();
+    ASSERT_EQ(f.driver->stazione().n_errori_orario, 1);
+    f.opzioni.controllo_orario_disattivo = 1;
+    f.controlli->control_time_Click();
+    EXPECT_EQ(f.driver->stazione().n_errori_orario, 0);
+}
+
+TEST(TimeCheck, LongCallKeepsTheWholeKmInTheRow) {
+    TimeFixture f;
+    f.pool("2A", {{"QZ1ABC/P", "QZ2BB", "1200", 1234}, {"QZ2BB", "QZ1ABC/P", "1300", 1234}});
+    f.controlla("QZ1ABC/P");
+    ASSERT_EQ(f.controlli->righe_orario().size(), 1u);
+    const std::string t = f.controlli->righe_orario()[0].testo();
+    EXPECT_EQ(t.substr(t.size() - 4), "1234");
+}
+
+} // namespace
+} // namespace volpe::test

@@ -1,0 +1,178 @@
+// The road of a generated contest through the time check: the logs, some with one QSO's time moved 11 to
+// 120 minutes (and the QSO before it exactly 10), are filed by the intake; then the check runs on every
+// station of both categories. Every pair more than 10 minutes apart in the filed logs is listed, each
+// planted error among them on both sides, and nothing else (the 10-minute pairs never); the faulty side
+// books it, the partner waives it; every station ends with one tempi.txt line.
+#include "app/contest_tree.h"
+#include "check/console/controlli_errori.h"
+#include "check/run/console_controls.h"
+#include "check/run/console_fixture.h"
+#include "check/run/error_list.h"
+#include "check/run/station_driver.h"
+#include "common/call_rule.h"
+#include "common/line_file.h"
+#include "common/text.h"
+#include "contest/classification_file.h"
+#include "contest/contest_paths.h"
+#include "contest/record_qso.h"
+#include "support/auto_dialogs.h"
+#include "support/batch_intake.h"
+#include "support/checks_stand_in.h"
+#include "support/contest_generator.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <tuple>
+
+namespace volpe::test {
+namespace {
+
+using namespace ctl::check;
+
+// The unique-call check is not this test's: where the chain would start it, nothing happens.
+struct SenzaUnici : UniqueChecks {
+    void unici_Click(StationRun&) override {}
+    bool not_Click(StationRun&) override { return true; }
+    void riempi_lista_simili(StationRun&) override {}
+};
+
+// station, partner, station's time, partner's time
+using Riga = std::tuple<std::string, std::string, std::string, std::string>;
+
+TEST(TimeRoad, EveryPlantedErrorListedOnBothSidesBookedByTheFaultySide) {
+    ConsoleFixture f;
+    crea_albero(f.paths);
+    crea_marcatore(f.paths);
+    f.opzioni.controllo_orario_disattivo = 0;
+    ContestPlan plan;
+    plan.seed = 23;
+    plan.stations = 40;
+    plan.qsos_per_log = 30;
+    plan.fault_share = 0.3;
+    plan.stage = LogStage::Ready;
+    plan.faults = {LogFault::WrongTimeLogged};
+    const ContestGenerator gen(plan);
+    write_lines_atomic(f.paths.in_field_day(names::kDataContest), gen.datacontest_lines());
+    gen.write(f.paths.da_inserire());
+    AutoDialogs intake_dialogs;
+    const BatchIntake b = intake_folder(f.paths, intake_dialogs);
+    ASSERT_FALSE(b.program_ended.has_value());
+    ASSERT_EQ(b.filed, static_cast<int>(gen.logs().size()));
+
+    // The rows expected, from the filed logs: every QSO whose partner logged it (same mode) more than
+    // 10 minutes away; the planted errors among them.
+    std::map<std::tuple<std::string, std::string, std::string>, std::vector<std::string>> ore;
+    for (const GeneratedLog& l : gen.logs()) {
+        bool qso = false;
+        for (const std::string& riga : l.lines) {
+            if (riga.starts_with("[QSORecords")) {
+                qso = true;
+                continue;
+            }
+            if (!qso || riga.starts_with("[END"))
+                continue;
+            const auto c = campi_record_qso(riga);
+            if (c)
+                ore[{l.call, rtrim(c->campo[2]), trim(c->campo[3])}].push_back(c->campo[1]);
+        }
+    }
+    const auto minuti = [](const std::string& t) {
+        return std::stoi(t.substr(0, 2)) * 60 + std::stoi(t.substr(2, 2));
+    };
+    std::set<Riga> attese;
+    for (const auto& [chiave, tempi] : ore) {
+        const auto& [owner, call, modo] = chiave;
+        const auto partner = ore.find({call, owner, modo});
+        if (partner == ore.end())
+            continue;
+        for (const std::string& t : tempi)
+            for (const std::string& t2 : partner->second) {
+                int d = std::abs(minuti(t) - minuti(t2));
+                if (d > 720)
+                    d = 1440 - d;
+                if (d > 10)
+                    attese.insert({owner, call, t, t2});
+            }
+    }
+    std::map<std::string, const GeneratedLog*> difettosi;
+    for (const GeneratedLog& l : gen.logs())
+        if (l.fault == LogFault::WrongTimeLogged) {
+            difettosi[l.call] = &l;
+            const bool piantato = std::any_of(attese.begin(), attese.end(), [&](const Riga& r) {
+                return std::get<0>(r) == l.call && std::get<1>(r) == l.check_call &&
+                       std::get<2>(r) == l.check_value;
+            });
+            EXPECT_TRUE(piantato) << l.call;
+        }
+    ASSERT_GE(difettosi.size(), 8u);
+
+    SenzaUnici unici;
+    test::ErrorChecksLater rinvio;
+    StationDriver driver(*f.console, f.screen, f.dialogs, rinvio, unici);
+    ControlliErrori controlli(*f.console, f.screen, f.dialogs, driver, nullptr);
+    rinvio.checks = &controlli;
+    std::set<Riga> trovate;
+    int stazioni = 0;
+    for (std::string_view cat : {"1A", "2A"}) {
+        std::vector<std::string> righe;
+        for (std::string& r : read_lines(f.cla(cat)))
+            if (!r.empty())
+                righe.push_back(std::move(r));
+        f.console->classifica().prendi(f.cla(cat).string(), righe);
+        for (std::size_t k = 1; k < righe.size(); ++k) {
+            ++stazioni;
+            StationCheck& st = driver.stazione();
+            st.prendi_riga(righe[k], static_cast<int>(k));
+            StazioneInEsame& ie = f.console->in_esame();
+            ie.riga_ritrovata(static_cast<int>(k));
+            ie.prendi(st.call_in_esame, num_plain(val(mid(righe[k], 82, 10))));
+            ie.aggiorna_riga(st.riga_classifica_nuova());
+            driver.snapshot().aggiorna();
+            controlli.control_time_Click();
+            ASSERT_EQ(st.errore_controllo_orario, 0) << st.call_in_esame;
+            const auto it = difettosi.find(st.call_in_esame);
+            const std::size_t prima = read_lines(f.paths.categoria(cat) /
+                                                 (call_per_nome_file(st.call_in_esame) + " Lista errori.err"))
+                                          .size();
+            int prenotate = 0;
+            RigaErroreOrario prenotata;
+            while (controlli.riepilogo_durata() == 0 && !controlli.righe_orario().empty()) {
+                const RigaErroreOrario r = controlli.righe_orario().front();
+                EXPECT_TRUE(trovate.insert({r.call_esame, r.partner, r.ora_esame, r.ora_partner}).second);
+                f.console->click_lista(Lista_err_orario, 0);
+                if (it != difettosi.end() && it->second->check_call == r.partner) {
+                    EXPECT_EQ(r.ricevuto, right("000" + it->second->check_numero, 3));
+                    EXPECT_EQ(r.km, it->second->check_km);
+                    prenotata = r;
+                    controlli.conf_err_time_Click();
+                    ++prenotate;
+                } else {
+                    controlli.convalida_qso_time_Click();
+                }
+            }
+            const auto lista = read_lines(f.paths.categoria(cat) /
+                                          (call_per_nome_file(st.call_in_esame) + " Lista errori.err"));
+            ASSERT_EQ(lista.size(), prima + static_cast<std::size_t>(prenotate)) << st.call_in_esame;
+            if (prenotate == 1) {
+                EXPECT_EQ(lista.back(),
+                          tracciato_errore(1, voce_time(prenotata.partner, prenotata.ricevuto,
+                                                        prenotata.ora_esame, prenotata.ora_partner,
+                                                        left(prenotata.marca(), 4), prenotata.km)));
+                EXPECT_EQ(prenotata.ora_esame, it->second->check_value);
+                EXPECT_EQ(f.console->in_esame().evidenzia().substr(91, 13),
+                          fit(" 1", 5) + fit(num_text(prenotata.km), 8));
+            } else {
+                EXPECT_EQ(it, difettosi.end()) << st.call_in_esame;
+            }
+            EXPECT_EQ(controlli.riepilogo_durata(), 1) << st.call_in_esame;
+        }
+    }
+    EXPECT_EQ(trovate, attese);
+    EXPECT_EQ(read_lines(f.paths.in_field_day("tempi.txt")).size(), static_cast<std::size_t>(stazioni));
+}
+
+} // namespace
+} // namespace volpe::test
