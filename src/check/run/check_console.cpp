@@ -183,7 +183,7 @@ void CheckConsole::apri_dal_menu(std::string_view titolo) {
 
 void CheckConsole::svuota_classifica() {
     classifica_.svuota();
-    screen_.list_clear(listacall_banda);
+    svuota_lista_classifica();
 }
 
 void CheckConsole::applica_colori() {

@@ -233,8 +233,14 @@ private:
     // Chooses and loads one of the two classifications of the program folder.
     void carica_classifica_banda(std::string_view nome);
     void fine_carico(bool da_dialogo);
-    // Adds the rows to `listacall_banda` (the caller empties it first).
+    // Empties `listacall_banda` and fills it with the rows (`voce_classifica`, the header first).
     void riempi_lista_classifica(const std::vector<std::string>& righe);
+    // Brings `listacall_banda` to the rows: only the items whose row changed since the list was last filled
+    // are rewritten (a save moves one row), the whole list refilled when the count of rows changed. The
+    // selection is dropped, as a refill drops it.
+    void aggiorna_lista_classifica(const std::vector<std::string>& righe);
+    // Empties `listacall_banda`.
+    void svuota_lista_classifica();
     void spunta(std::string_view voce, bool on);
     void interruttore(std::string_view voce, CheckOption& opzione);
     void gruppo_presenze(int cliccato);
@@ -250,6 +256,8 @@ private:
     Beeper& beeper_;
     ConsoleState s_;
     ClassificaInMano classifica_;
+    // The rows `listacall_banda` shows, one item each.
+    std::vector<std::string> righe_in_lista_;
     StazioneInEsame stazione_;
     ReferenceArchives archivi_;
     std::map<std::string, std::function<void()>, std::less<>> gestori_;

@@ -8,6 +8,8 @@
 
 #include <filesystem>
 
+#include <sys/stat.h>
+
 namespace volpe {
 
 namespace {
@@ -39,7 +41,30 @@ void ClassificaInMano::scegli(std::string file) {
     file_ = std::move(file);
 }
 
+std::optional<ClassificaInMano::Impronta> ClassificaInMano::impronta(const std::string& file) {
+    struct stat st {};
+    if (::stat(file.c_str(), &st) != 0)
+        return std::nullopt;
+    Impronta i;
+    i.dispositivo = static_cast<std::uintmax_t>(st.st_dev);
+    i.inode = static_cast<std::uintmax_t>(st.st_ino);
+    i.dimensione = static_cast<std::uintmax_t>(st.st_size);
+    i.modifica_ns = static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec;
+    i.cambio_ns = static_cast<std::int64_t>(st.st_ctim.tv_sec) * 1'000'000'000 + st.st_ctim.tv_nsec;
+    return i;
+}
+
+bool ClassificaInMano::come_noto() const {
+    if (!contenuto_noto_ || !impronta_nota_)
+        return false;
+    const std::optional<Impronta> ora = impronta(file_);
+    return ora && *ora == *impronta_nota_ && ora->dimensione == contenuto_noto_->size();
+}
+
 std::optional<ClassificaInMano::EsitoCarico> ClassificaInMano::carica() {
+    // The stat is taken before the read: a change between the two leaves a stat that no longer matches, so
+    // the next look at the file reads it in full.
+    const std::optional<Impronta> prima = impronta(file_);
     std::optional<std::string> contenuto = try_read_bytes(file_);
     if (!contenuto)
         return std::nullopt;
@@ -60,6 +85,7 @@ std::optional<ClassificaInMano::EsitoCarico> ClassificaInMano::carica() {
     }
     righe_ = std::move(righe);
     contenuto_noto_ = righe_.empty() ? std::nullopt : std::move(contenuto);
+    impronta_nota_ = contenuto_noto_ ? prima : std::nullopt;
     caricata_ = true;
     return esito;
 }
@@ -68,6 +94,7 @@ void ClassificaInMano::prendi(std::string file, std::vector<std::string> righe) 
     scegli(std::move(file));
     righe_ = std::move(righe);
     contenuto_noto_.reset();
+    impronta_nota_.reset();
 }
 
 void ClassificaInMano::svuota() {
@@ -77,6 +104,7 @@ void ClassificaInMano::svuota() {
 void ClassificaInMano::lascia() {
     righe_.clear();
     contenuto_noto_.reset();
+    impronta_nota_.reset();
 }
 
 bool ClassificaInMano::sostituisci_riga(std::size_t indice, std::string riga) {
@@ -96,12 +124,15 @@ std::optional<std::size_t> ClassificaInMano::sostituisci_riga_stazione(std::stri
 std::vector<std::string> ClassificaInMano::ordinate(std::optional<std::size_t> cambiata) const {
     if (cambiata && (*cambiata < 1 || *cambiata >= righe_.size()))
         cambiata.reset();
-    // The file is read once: to see whether another step changed it, and for its rows when it did (a file
-    // gone since gives its error as the read of the rows does).
-    const std::optional<std::string> ora = contenuto_noto_ ? try_read_bytes(file_) : std::nullopt;
-    if (contenuto_noto_ && ora != contenuto_noto_)
-        return ordina_classifica(righe_dal_file(ora ? split_lines(*ora) : read_lines(file_),
-                                                cambiata ? righe_[*cambiata] : std::string()));
+    // The file is read once, when its stat no longer matches the one taken when the content was noted: to
+    // see whether another step changed it, and for its rows when it did (a file gone since gives its error
+    // as the read of the rows does).
+    if (contenuto_noto_ && !come_noto()) {
+        const std::optional<std::string> ora = try_read_bytes(file_);
+        if (ora != contenuto_noto_)
+            return ordina_classifica(righe_dal_file(ora ? split_lines(*ora) : read_lines(file_),
+                                                    cambiata ? righe_[*cambiata] : std::string()));
+    }
     return ordina_classifica(righe_, cambiata);
 }
 
@@ -121,6 +152,7 @@ ClassificaInMano::Salvataggio ClassificaInMano::prepara(std::vector<std::string>
 void ClassificaInMano::salvata(Salvataggio s) {
     righe_ = std::move(s.righe);
     contenuto_noto_ = std::move(s.byte);
+    impronta_nota_ = impronta(file_);
 }
 
 std::optional<std::size_t> ClassificaInMano::riga_di_call(std::string_view call) const {
@@ -131,7 +163,7 @@ std::optional<std::size_t> ClassificaInMano::riga_di_call(std::string_view call)
 }
 
 bool ClassificaInMano::cambiata() const {
-    if (!contenuto_noto_)
+    if (!contenuto_noto_ || come_noto())
         return false;
     return try_read_bytes(file_) != contenuto_noto_;
 }

@@ -75,7 +75,7 @@ void CheckConsole::reset_console() {
     host_.mostra_archivio(false);
     s_.archivio_visibile = false;
     classifica_.lascia();
-    screen_.list_clear(listacall_banda);
+    svuota_lista_classifica();
     screen_.list_clear(Lista_locatori);
     screen_.list_clear(Lista_err_orario);
     stazione_.lascia();
@@ -143,7 +143,7 @@ bool CheckConsole::leggi_classifica() {
     const std::optional<ClassificaInMano::EsitoCarico> esito = classifica_.carica();
     if (!esito)
         return false;
-    screen_.list_clear(listacall_banda);
+    svuota_lista_classifica();
     if (esito->intestazione_corrotta)
         dialogs_.message(msg_console::kFileCorrotto);
     // Settings of a contest before 2018 make the file not valid: said once, with the reason, and the file is
@@ -163,8 +163,29 @@ bool CheckConsole::leggi_classifica() {
 }
 
 void CheckConsole::riempi_lista_classifica(const std::vector<std::string>& righe) {
+    svuota_lista_classifica();
     for (std::size_t k = 0; k < righe.size(); ++k)
         screen_.list_add(listacall_banda, k == 0 ? righe[0] : voce_classifica(righe[k], static_cast<int>(k)));
+    righe_in_lista_ = righe;
+}
+
+void CheckConsole::aggiorna_lista_classifica(const std::vector<std::string>& righe) {
+    if (righe.size() != righe_in_lista_.size()) {
+        riempi_lista_classifica(righe);
+        return;
+    }
+    for (std::size_t k = 0; k < righe.size(); ++k)
+        if (righe[k] != righe_in_lista_[k]) {
+            screen_.list_set(listacall_banda, static_cast<int>(k),
+                             k == 0 ? righe[0] : voce_classifica(righe[k], static_cast<int>(k)));
+            righe_in_lista_[k] = righe[k];
+        }
+    screen_.list_select(listacall_banda, -1);
+}
+
+void CheckConsole::svuota_lista_classifica() {
+    screen_.list_clear(listacall_banda);
+    righe_in_lista_.clear();
 }
 
 void CheckConsole::fine_carico(bool da_dialogo) {

@@ -80,8 +80,7 @@ void CheckConsole::salva_e_ordina(bool gia_salvata) {
             classifica_.salvata(std::move(c));
         }
         linea = 11;
-        screen_.list_clear(listacall_banda);
-        riempi_lista_classifica(classifica_.righe());
+        aggiorna_lista_classifica(classifica_.righe());
         linea = 13;
         screen_.enabled(aggiorna_punt_class, false);
         screen_.background(aggiorna_punt_class, Colour::button_face());
