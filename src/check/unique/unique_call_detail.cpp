@@ -27,7 +27,7 @@ Simili passi_simili(FrameUnici& f, const DatiUnici& d) {
     // Containment: at most five lines.
     int n = 0;
     for (const RigaLibreria* r : d.altre) {
-        if (rtrim(r->call()).find(call) == std::string::npos)
+        if (rtrim_view(r->call()).find(call) == std::string_view::npos)
             continue;
         ++n;
         if (!r->owner().empty() && r->owner().front() == 'I') {
@@ -55,28 +55,28 @@ Simili passi_simili(FrameUnici& f, const DatiUnici& d) {
     struct Passo {
         Colour colore;
         std::string testo;
-        bool (*prova)(const std::string& lavorato, const std::string& call);
+        bool (*prova)(std::string_view lavorato, const std::string& call);
     };
     const std::string prime4 = left(call, 4), da2 = mid(call, 2, 3), ultime3 = right(call, 3);
     const Passo passi[] = {
         {colours::kRed, left(call, 2) + "-" + right(call, 2),
-         [](const std::string& l, const std::string& c) {
+         [](std::string_view l, const std::string& c) {
              return left(l, 2) == left(c, 2) && right(l, 2) == right(c, 2);
          }},
         {colours::kYellow, ultime3,
-         [](const std::string& l, const std::string& c) { return l.find(right(c, 3)) != std::string::npos; }},
+         [](std::string_view l, const std::string& c) { return l.find(right(c, 3)) != std::string_view::npos; }},
         {colours::kYellow, da2,
-         [](const std::string& l, const std::string& c) {
-             return l.find(mid(c, 2, 3)) != std::string::npos;
+         [](std::string_view l, const std::string& c) {
+             return l.find(mid(c, 2, 3)) != std::string_view::npos;
          }},
         {colours::kYellow, prime4,
-         [](const std::string& l, const std::string& c) { return l.find(left(c, 4)) != std::string::npos; }},
+         [](std::string_view l, const std::string& c) { return l.find(left(c, 4)) != std::string_view::npos; }},
     };
     for (const Passo& p : passi) {
         if (s.trovato)
             break;
         for (const RigaLibreria* r : d.altre) {
-            if (r->locatore() != f.locatore_selezionato || !p.prova(rtrim(r->call()), call))
+            if (r->locatore() != f.locatore_selezionato || !p.prova(rtrim_view(r->call()), call))
                 continue;
             f.lista_simili.push_back(left(r->riga, 36));
             f.colore_casella_rossa = p.colore;
@@ -164,7 +164,7 @@ FrameUnici dettaglio_unico(const DatiUnici& d, std::string_view voce) {
     std::size_t n_stesso_locatore = 0;
     int righe_max5 = 0;
     for (const RigaLibreria* r : d.altre) {
-        if (rtrim(r->locatore()) != f.locatore_selezionato)
+        if (rtrim_view(r->locatore()) != f.locatore_selezionato)
             continue;
         ++n_stesso_locatore;
         aggiungi_ordinata(f.lista_call_unici, riga_locatore(r->riga) + " *");
@@ -183,7 +183,7 @@ FrameUnici dettaglio_unico(const DatiUnici& d, std::string_view voce) {
         f.colore_messaggio_unici = colours::kYellow;
         int volte = 0;
         for (const std::string& r : d.archivi.libreria_totale) {
-            if (rtrim(campo(r, colonne_libreria_totale::kCallLavorato)) != call)
+            if (rtrim_view(campo(r, colonne_libreria_totale::kCallLavorato)) != call)
                 continue;
             ++volte;
             if (volte == 2)
@@ -264,8 +264,8 @@ FrameUnici dettaglio_unico(const DatiUnici& d, std::string_view voce) {
         const auto& libreria = d.archivi.libreria_totale;
         for (std::size_t k = static_cast<std::size_t>(std::max<long>(0, d.archivi.n_libreria_italiana));
              k < libreria.size(); ++k) {
-            const std::string r = rtrim(libreria[k]);
-            if (r.find(f.locatore_selezionato) == std::string::npos || r.find(call) == std::string::npos)
+            const std::string_view r = rtrim_view(libreria[k]);
+            if (r.find(f.locatore_selezionato) == std::string_view::npos || r.find(call) == std::string_view::npos)
                 continue;
             if (d.visualizza_messaggi)
                 f.avvisi.push_back(MessageBox{" Il call unico, ( " + call + " ), che solo " +
@@ -282,7 +282,7 @@ FrameUnici dettaglio_unico(const DatiUnici& d, std::string_view voce) {
     // Presences of the call and its row among the same-locator calls.
     const std::string unico = trim(campo(voce, colonne_lib_banda::kCallLavorato));
     for (const RigaLibreria* r : d.altre)
-        if (trim(r->call()) == unico)
+        if (trim_view(r->call()) == unico)
             ++f.presenze_call_unico;
     if (f.presenze_call_unico == 1)
         f.unica_presenza = 1;
