@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <vector>
 
 namespace volpe {
 
@@ -21,7 +22,8 @@ struct Simili {
     bool proprietario_estero = false; // a similar line belongs to a foreign log
 };
 
-Simili passi_simili(FrameUnici& f, const DatiUnici& d) {
+// `nel_locatore`: the other logs' lines in the entry's locator, in their order.
+Simili passi_simili(FrameUnici& f, const DatiUnici& d, const std::vector<const RigaLibreria*>& nel_locatore) {
     Simili s;
     const std::string& call = f.call_selezionato;
     // Containment: at most five lines.
@@ -75,7 +77,7 @@ Simili passi_simili(FrameUnici& f, const DatiUnici& d) {
     for (const Passo& p : passi) {
         if (s.trovato)
             break;
-        for (const RigaLibreria* r : d.altre) {
+        for (const RigaLibreria* r : nel_locatore) {
             if (r->locatore() != f.locatore_selezionato || !p.prova(rtrim_view(r->call()), call))
                 continue;
             f.lista_simili.push_back(left(r->riga, 36));
@@ -158,14 +160,23 @@ FrameUnici dettaglio_unico(const DatiUnici& d, std::string_view voce) {
         f.colore_messaggio_unici = colours::kYellow;
     }
 
-    const Simili simili = passi_simili(f, d);
+    // One walk over the other logs' lines: those in the entry's locator, and the presences of its call.
+    std::vector<const RigaLibreria*> nel_locatore;
+    const std::string unico = trim(campo(voce, colonne_lib_banda::kCallLavorato));
+    int presenze = 0;
+    for (const RigaLibreria* r : d.altre) {
+        if (rtrim_view(r->locatore()) == f.locatore_selezionato)
+            nel_locatore.push_back(r);
+        if (trim_view(r->call()) == unico)
+            ++presenze;
+    }
+
+    const Simili simili = passi_simili(f, d, nel_locatore);
 
     // The calls worked in the same locator.
     std::size_t n_stesso_locatore = 0;
     int righe_max5 = 0;
-    for (const RigaLibreria* r : d.altre) {
-        if (rtrim_view(r->locatore()) != f.locatore_selezionato)
-            continue;
+    for (const RigaLibreria* r : nel_locatore) {
         ++n_stesso_locatore;
         aggiungi_ordinata(f.lista_call_unici, riga_locatore(r->riga) + " *");
         if (d.opz_massimo_5 == 1 && ++righe_max5 == 5)
@@ -280,10 +291,7 @@ FrameUnici dettaglio_unico(const DatiUnici& d, std::string_view voce) {
     }
 
     // Presences of the call and its row among the same-locator calls.
-    const std::string unico = trim(campo(voce, colonne_lib_banda::kCallLavorato));
-    for (const RigaLibreria* r : d.altre)
-        if (trim_view(r->call()) == unico)
-            ++f.presenze_call_unico;
+    f.presenze_call_unico += presenze;
     if (f.presenze_call_unico == 1)
         f.unica_presenza = 1;
     for (std::size_t i = 0; i < f.lista_call_unici.size(); ++i)
