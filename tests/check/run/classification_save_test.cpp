@@ -219,5 +219,43 @@ TEST(ClassificationSave, ManyStationsAreAllSavedInOrder) {
     EXPECT_EQ(f.screen.items_of(listacall_banda).size(), 2501u);
 }
 
+// The list after each save shows what a full refill from the file shows: the header, then each row with its
+// place. Saves move one row up, down or nowhere, and one finds a row filed by another step meanwhile.
+TEST(ClassificationSave, ListAfterEachSaveEqualsTheFullRefill) {
+    SaveFixture f;
+    f.scrivi_classifica(f.cla("1A"), {riga_stazione("QZ1AA", "900"), riga_stazione("QZ1BB", "700"),
+                                      riga_stazione("QZ1CC", "700"), riga_stazione("QZ1DD", "500"),
+                                      riga_stazione("QZ1EE", "300")});
+    const auto atteso = [&] {
+        const auto righe = read_lines(f.cla("1A"));
+        std::vector<std::string> voci;
+        for (std::size_t k = 0; k < righe.size(); ++k)
+            if (!righe[k].empty())
+                voci.push_back(k == 0 ? righe[0] : voce_classifica(righe[k], static_cast<int>(k)));
+        return voci;
+    };
+    const auto salva = [&](int indice, std::string_view finale) {
+        std::string riga = f.console->classifica().righe()[static_cast<std::size_t>(indice)];
+        riga.replace(104, 10, fit(std::string(" ") + std::string(finale), 10));
+        f.console->in_esame().scegli_riga(indice, riga);
+        f.console->stato().controllo_in_corso = true;
+        f.console->stato().classifica_da_salvare = true;
+        f.console->ordina_Click();
+    };
+    // One load, then saves one after another, each on the rows the last save left.
+    f.carica_e_controlla(5, "800");
+    f.console->ordina_Click();
+    EXPECT_EQ(f.screen.items_of(listacall_banda), atteso());
+    const std::pair<int, std::string_view> salvataggi[] = {{1, "100"}, {3, "700"}, {2, "700"}, {4, "950"}};
+    for (const auto& [indice, finale] : salvataggi) {
+        salva(indice, finale);
+        EXPECT_EQ(f.screen.items_of(listacall_banda), atteso()) << "row " << indice << " to " << finale;
+    }
+    append_lines(f.cla("1A"), {riga_stazione("QZ1NEW", "750")});
+    salva(4, "50");
+    EXPECT_EQ(calls_di(read_lines(f.cla("1A"))).size(), 6u);
+    EXPECT_EQ(f.screen.items_of(listacall_banda), atteso());
+}
+
 } // namespace
 } // namespace volpe::test
