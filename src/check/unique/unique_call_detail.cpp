@@ -66,13 +66,17 @@ Simili passi_simili(FrameUnici& f, const DatiUnici& d, const std::vector<const R
              return left(l, 2) == left(c, 2) && right(l, 2) == right(c, 2);
          }},
         {colours::kYellow, ultime3,
-         [](std::string_view l, const std::string& c) { return l.find(right(c, 3)) != std::string_view::npos; }},
+         [](std::string_view l, const std::string& c) {
+             return l.find(right(c, 3)) != std::string_view::npos;
+         }},
         {colours::kYellow, da2,
          [](std::string_view l, const std::string& c) {
              return l.find(mid(c, 2, 3)) != std::string_view::npos;
          }},
         {colours::kYellow, prime4,
-         [](std::string_view l, const std::string& c) { return l.find(left(c, 4)) != std::string_view::npos; }},
+         [](std::string_view l, const std::string& c) {
+             return l.find(left(c, 4)) != std::string_view::npos;
+         }},
     };
     for (const Passo& p : passi) {
         if (s.trovato)
@@ -276,7 +280,8 @@ FrameUnici dettaglio_unico(const DatiUnici& d, std::string_view voce) {
         for (std::size_t k = static_cast<std::size_t>(std::max<long>(0, d.archivi.n_libreria_italiana));
              k < libreria.size(); ++k) {
             const std::string_view r = rtrim_view(libreria[k]);
-            if (r.find(f.locatore_selezionato) == std::string_view::npos || r.find(call) == std::string_view::npos)
+            if (r.find(f.locatore_selezionato) == std::string_view::npos ||
+                r.find(call) == std::string_view::npos)
                 continue;
             if (d.visualizza_messaggi)
                 f.avvisi.push_back(MessageBox{" Il call unico, ( " + call + " ), che solo " +
