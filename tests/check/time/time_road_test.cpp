@@ -19,6 +19,7 @@
 #include "support/batch_intake.h"
 #include "support/checks_stand_in.h"
 #include "support/contest_generator.h"
+#include "support/generated_contest.h"
 
 #include <gtest/gtest.h>
 
@@ -47,13 +48,7 @@ TEST(TimeRoad, EveryPlantedErrorListedOnBothSidesBookedByTheFaultySide) {
     crea_albero(f.paths);
     crea_marcatore(f.paths);
     f.opzioni.controllo_orario_disattivo = 0;
-    ContestPlan plan;
-    plan.seed = 23;
-    plan.stations = 40;
-    plan.qsos_per_log = 30;
-    plan.fault_share = 0.3;
-    plan.stage = LogStage::Ready;
-    plan.faults = {LogFault::WrongTimeLogged};
+    ContestPlan plan = ready_plan(23, 40, 30, 0.3, {LogFault::WrongTimeLogged});
     const ContestGenerator gen(plan);
     write_lines_atomic(f.paths.in_field_day(names::kDataContest), gen.datacontest_lines());
     gen.write(f.paths.da_inserire());
