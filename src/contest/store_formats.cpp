@@ -288,4 +288,16 @@ bool riga_della_stazione(std::string_view line, std::string_view call_log) {
     return line.substr(0, std::min(kCall, line.size())) == call_log;
 }
 
+std::string tracciato_tempi(std::string_view categoria, std::string_view call, int n_qso, int ore,
+                            int minuti) {
+    std::string riga = fit(categoria, colonne_tempi::kCategoria.larghezza) + "  ";
+    scrivi_campo(riga, colonne_tempi::kCall, call);
+    return riga + fit(num_text(n_qso), 6) + "Qso  " + fit(num_text(ore), 3) + " ore  " +
+           fit(num_text(minuti), 3) + " minuti";
+}
+
+std::pair<std::string_view, std::string_view> stazione_di_tempi(std::string_view riga) {
+    return {campo(riga, colonne_tempi::kCategoria), rtrim_view(campo(riga, colonne_tempi::kCall))};
+}
+
 } // namespace volpe

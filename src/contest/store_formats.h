@@ -15,6 +15,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace volpe {
 
@@ -242,5 +243,16 @@ std::optional<PartecipanteLine> leggi_partecipante(std::string_view line);
 // True when the line belongs to the station: its first 12 characters equal `call_log` (12 characters, exact
 // comparison, case included). Stores 1, 4, 5, 6 and 7 start with the owner call.
 bool riga_della_stazione(std::string_view line, std::string_view call_log);
+
+// Field_day/tempi.txt, one line per checked station: the category (columns 1-2), two blanks, the call cut or
+// padded to 12 (5-16), the QSO count in 6, "Qso  ", the hours in 3, " ore  ", the minutes in 3, " minuti".
+namespace colonne_tempi {
+inline constexpr Colonna kCategoria{1, 2};
+inline constexpr Colonna kCall{5, 12};
+} // namespace colonne_tempi
+std::string tracciato_tempi(std::string_view categoria, std::string_view call, int n_qso, int ore,
+                            int minuti);
+// The station a tempi.txt line belongs to: its category and its call, trailing blanks removed.
+std::pair<std::string_view, std::string_view> stazione_di_tempi(std::string_view riga);
 
 } // namespace volpe

@@ -75,21 +75,11 @@ std::vector<std::string> righe_durata(const DurataContest& d, std::string_view c
     };
 }
 
-std::string tracciato_tempi(std::string_view categoria, std::string_view call, int n_qso, int ore,
-                            int minuti) {
-    return fit(categoria, 2) + "  " + fit(std::string(call) + std::string(12, ' '), 12) +
-           fit(num_text(n_qso), 6) + "Qso  " + fit(num_text(ore), 3) + " ore  " + fit(num_text(minuti), 3) +
-           " minuti";
-}
-
 void appendi_tempi(const ContestPaths& paths, const std::string& riga) {
     // One line per station: the line an earlier or interrupted check of the same station left (same category
     // in columns 1-2, same call in 5-16) is replaced, so a check run again never adds a second one.
     const fs::path file = paths.in_field_day("tempi.txt");
-    auto stazione = [](std::string_view l) {
-        return std::pair(l.substr(0, std::min<std::size_t>(2, l.size())),
-                         l.size() > 4 ? rtrim_view(l.substr(4, 12)) : std::string_view());
-    };
+    const auto stazione = stazione_di_tempi;
     const auto questa = stazione(riga);
     const std::optional<std::string> ora = try_read_bytes(file);
     const auto righe_ora = ora ? split_line_views(*ora) : std::vector<std::string_view>();

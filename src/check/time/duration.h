@@ -4,6 +4,7 @@
 // Field_day/tempi.txt as one `tracciato_tempi` line.
 
 #include "contest/contest_paths.h"
+#include "contest/store_formats.h"
 #include "contest/store_snapshot.h"
 
 #include <optional>
@@ -43,11 +44,6 @@ RisultatoDurata durata_contest(const StoreSnapshot& snapshot, std::string_view c
 
 // The eight summary rows.
 std::vector<std::string> righe_durata(const DurataContest& d, std::string_view call);
-
-// One `tracciato_tempi` line: category (2), "  ", the call followed by blanks cut to 12, the QSO count,
-// hours and minutes each with a blank in front and fitted to 6, 3 and 3, with "Qso  ", " ore  ", " minuti".
-std::string tracciato_tempi(std::string_view categoria, std::string_view call, int n_qso, int ore,
-                            int minuti);
 
 // Writes the station's line into Field_day/tempi.txt, in place of the line an earlier check of the station
 // left (one line per station). Throws VolpeError on a file error.

@@ -66,6 +66,11 @@ TEST(ContestDuration, ColumnsOfTheLineAndTheCallCut) {
     EXPECT_EQ(riga.substr(4, 12), "QZ2ABCDEFGHI") << "a 13-character call is cut to 12";
     EXPECT_EQ(riga.substr(27, 3), " 4 ");
     EXPECT_EQ(riga.substr(36, 3), " 15");
+    // The station a line belongs to, read back as the one-line-per-station rewrite reads it.
+    EXPECT_EQ(stazione_di_tempi(riga), std::pair(std::string_view("2A"), std::string_view("QZ2ABCDEFGHI")));
+    EXPECT_EQ(stazione_di_tempi(tracciato_tempi("1A", "QZ2AB", 1, 0, 1)),
+              std::pair(std::string_view("1A"), std::string_view("QZ2AB")));
+    EXPECT_EQ(stazione_di_tempi("1A"), std::pair(std::string_view("1A"), std::string_view()));
 }
 
 TEST(ContestDuration, SummaryRowsAndTheFileLineByteForByte) {
