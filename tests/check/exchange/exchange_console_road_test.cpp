@@ -86,7 +86,7 @@ TEST(ExchangeConsoleRoad, EveryPlantedFaultBookedOnceOnTheFaultyStation) {
             ASSERT_LT(k, f.console->classifica().righe().size()) << call;
             StationCheck& st = driver.stazione();
             st = StationCheck{};
-            st.prendi_riga(f.console->classifica().righe()[k], static_cast<int>(k));
+            st.prendi_riga(f.console->classifica().righe()[k]);
             st.unici_terminati = 1;
             f.console->in_esame().imposta_call(st.call_in_esame);
             f.console->in_esame().riga_ritrovata(static_cast<int>(k));

@@ -120,7 +120,7 @@ TEST(TimeRoad, EveryPlantedErrorListedOnBothSidesBookedByTheFaultySide) {
         for (std::size_t k = 1; k < righe.size(); ++k) {
             ++stazioni;
             StationCheck& st = driver.stazione();
-            st.prendi_riga(righe[k], static_cast<int>(k));
+            st.prendi_riga(righe[k]);
             StazioneInEsame& ie = f.console->in_esame();
             ie.riga_ritrovata(static_cast<int>(k));
             ie.prendi(st.call_in_esame, num_plain(val(mid(righe[k], 82, 10))));
