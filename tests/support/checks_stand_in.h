@@ -21,7 +21,7 @@ struct ChecksStandIn : ErrorChecks, UniqueChecks {
     void Cek_pro_Click(StationRun& run) override { run.console.abilita_pulsanti(); }
     void aggiorna_punt_class_Click(StationRun&) override {}
     void visualizza_qso_doppi_Click(StationRun& run) override {
-        run.console.stato().qso_doppi_nascosti = false;
+        run.console.spunte().inverti_qso_doppi();
         run.console.contesto().opzioni.controllo_orario_disattivo = 0;
     }
     void unici_Click(StationRun& run) override {

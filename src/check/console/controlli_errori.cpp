@@ -136,7 +136,6 @@ void ControlliErrori::control_time_Click() {
 }
 
 void ControlliErrori::control_time_Click(StationRun& run) {
-    ConsoleState& s = console_.stato();
     StationCheck& st = run.stazione;
     const StoreSnapshot& snap = run.snapshot;
     int linea = 1;
@@ -162,9 +161,7 @@ void ControlliErrori::control_time_Click(StationRun& run) {
         screen_.enabled(conf_err_RST, false);
         screen_.text(Messaggio, "");
         screen_.visible(Frame_Controllo_locatori, true);
-        s.frame_controllo_locatori_visibile = true;
         screen_.visible(Frame_unici, false);
-        s.frame_unici_visibile = false;
         screen_.visible(ctl::errori::Bar1, true);
         screen_.refresh();
         screen_.background(kmerr, Colour::button_face());
@@ -191,7 +188,7 @@ void ControlliErrori::control_time_Click(StationRun& run) {
             }
 
             linea = 8;
-            const bool doppi = s.spunta_visualizza_doppi;
+            const bool doppi = console_.spunte().spunta_visualizza_doppi();
             BarreConfronto barre(screen_, ctl::errori::Bar1, {}, snap.pool().size());
             ConfrontoOrari c = confronta_orari(snap, call, doppi, &barre);
             if (c.ha_qso)
@@ -299,29 +296,22 @@ void ControlliErrori::visualizza_qso_doppi_Click() {
 }
 
 void ControlliErrori::visualizza_qso_doppi_Click(StationRun&) {
-    ConsoleState& s = console_.stato();
-    if (!s.spunta_visualizza_qso_doppi) {
-        s.spunta_visualizza_qso_doppi = true;
+    if (console_.spunte().inverti_qso_doppi()) {
         screen_.checked(visualizza_qso_doppi, true);
-        s.spunta_visualizza_doppi = true;
         screen_.checked(visualizza_doppi, true);
-        s.qso_doppi_nascosti = false;
-        s.spunta_no_control_time = false;
         screen_.checked(no_control_time, false);
         console_.contesto().opzioni.controllo_orario_disattivo = 0;
         screen_.visible(Label_control_time, true);
         screen_.caption(Label_control_time, msg_errori::kDuplicatiAttivi);
         screen_.background(Label_control_time, colours::kRed);
     } else {
-        s.spunta_visualizza_qso_doppi = false;
         screen_.checked(visualizza_qso_doppi, false);
-        s.spunta_visualizza_doppi = false;
         screen_.checked(visualizza_doppi, false);
     }
 }
 
 void ControlliErrori::visualizza_doppi_Click(bool spuntato) {
-    console_.stato().spunta_visualizza_doppi = spuntato;
+    console_.spunte().spunta_doppi(spuntato);
 }
 
 void ControlliErrori::Lista_err_orario_Click() {
@@ -429,7 +419,8 @@ void ControlliErrori::conf_err_time_Click() {
         screen_.background(unici, colours::kGreen);
         screen_.enabled(elenco, false);
     }
-    if (!s.stato_visualizza_doppi && run.driver.lista_dubbi().empty() && st.n_errori_orario == 0)
+    if (!console_.spunte().stato_visualizza_doppi() && run.driver.lista_dubbi().empty() &&
+        st.n_errori_orario == 0)
         vai_agli_unici(run);
     if (st.unici_terminati == 1 && st.n_dubbi_locatore > 0 && st.n_errori_orario == 0 && righe_.empty())
         s.vista_errore_tempo = false;

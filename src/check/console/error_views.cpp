@@ -499,7 +499,6 @@ void ErrorViews::log_call_Click() {
             screen_.visible(check_N_ric, true);
             screen_.focus(check_N_ric);
             screen_.visible(Frame_unici, false);
-            s.frame_unici_visibile = false;
             screen_.enabled(cek_rst, true);
             return;
         }

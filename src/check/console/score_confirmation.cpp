@@ -88,9 +88,7 @@ void ControlliErrori::conferma_punteggio(StationRun& run) {
         screen_.background(kmerr, Colour::button_face());
         screen_.enabled(unici, false);
         screen_.visible(Frame_unici, false);
-        s.frame_unici_visibile = false;
         screen_.visible(Frame_Controllo_locatori, true);
-        s.frame_controllo_locatori_visibile = true;
 
         linea = 5;
         // The station's row goes back onto the station's own row, found by its call: the rows may have been

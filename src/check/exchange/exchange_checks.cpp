@@ -64,7 +64,6 @@ void ExchangeChecks::cek_rst_Click(StationRun& run) {
     };
     in_trappola(segnala, [&] {
         screen_.visible(Frame_Controllo_locatori, true);
-        s.frame_controllo_locatori_visibile = true;
         screen_.visible(Attendi_calcolo, true);
         screen_.visible(messaggio_locatore, true);
         screen_.visible(List2_unici, true);
@@ -85,7 +84,6 @@ void ExchangeChecks::cek_rst_Click(StationRun& run) {
         s.controllo_rst_eseguito = true;
         screen_.visible(Frame_chk_rst, false);
         screen_.visible(Frame_unici, false);
-        s.frame_unici_visibile = false;
         screen_.refresh();
         screen_.list_clear(Lista_err_orario);
         run.driver.lista_err_orario().clear();
@@ -207,9 +205,7 @@ void ExchangeChecks::Cek_pro_Click(StationRun& run) {
         passo = 2;
         screen_.visible(Frame_chk_rst, false);
         screen_.visible(Frame_unici, false);
-        s.frame_unici_visibile = false;
         screen_.visible(Frame_Controllo_locatori, true);
-        s.frame_controllo_locatori_visibile = true;
         screen_.refresh();
         screen_.list_clear(Lista_err_prov);
         provincia_.clear();

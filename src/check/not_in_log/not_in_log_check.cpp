@@ -141,8 +141,7 @@ bool NotInLogCheck::not_Click(StationRun& run) {
     }
     screen_.enabled(unici, false);
     screen_.background(unici, Colour::button_face());
-    s.frame_unici_visibile = !s.lista_simili.empty();
-    screen_.visible(Frame_unici, s.frame_unici_visibile);
+    screen_.visible(Frame_unici, !s.lista_simili.empty());
     return true;
 }
 
@@ -195,7 +194,6 @@ void NotInLogCheck::vedi_log2_Click() {
             screen_.visible(Frame_chk_rst, true);
             screen_.focus(check_N_ric);
             screen_.visible(Frame_unici, false);
-            s.frame_unici_visibile = false;
             screen_.enabled(cek_rst, true);
             return;
         }
@@ -361,9 +359,7 @@ void NotInLogCheck::NO_in_log_Click() {
         screen_.caption(Locatore_in_log_arrivato, "");
         screen_.enabled(cek_rst, true);
         screen_.visible(Frame_Controllo_locatori, false);
-        s.frame_controllo_locatori_visibile = false;
         screen_.visible(Frame_unici, true);
-        s.frame_unici_visibile = true;
         screen_.visible(Label_extra_info_not, false);
         screen_.visible(vis, false);
         screen_.refresh();
@@ -420,8 +416,6 @@ void NotInLogCheck::no_errore_Click() {
         for (std::string_view c : {Frame_Controllo_locatori, Frame_unici, elenco, unici, cek_rst,
                                    aggiorna_punt_class, ordina, torna_menu, Picture_semaf})
             screen_.visible(c, false);
-        s.frame_controllo_locatori_visibile = false;
-        s.frame_unici_visibile = false;
         screen_.visible(Solo_Classifica, true);
         screen_.visible(Label_extra_info_not, false);
         screen_.visible(vis, false);

@@ -23,18 +23,12 @@ void CheckConsole::riporta_errore(const std::exception& e, int linea, std::strin
 void CheckConsole::Form_Load() {
     ctx_.opzioni.opz_assegna_errore_qso = 0;
     s_.flag_vista_numeri = false;
+    spunte_.azzera();
     spunta(vis_mess, false);
-    s_.spunta_vis_mess = false;
-    s_.visualizza_messaggi = false;
-    s_.stato_visualizza_doppi = false;
-    s_.spunta_visualizza_doppi = false;
-    s_.spunta_visualizza_qso_doppi = false;
     s_.vista_errore_tempo = false;
     screen_.checked(visualizza_doppi, false);
-    s_.qso_doppi_nascosti = true;
     spunta(visualizza_qso_doppi, false);
     spunta(no_control_time, false);
-    s_.spunta_no_control_time = false;
     ctx_.opzioni.controllo_orario_disattivo = 1;
     screen_.visible(Label_control_time, true);
     screen_.caption(Label_control_time, msg_console::kOrarioDisattivoLabel);
@@ -109,9 +103,7 @@ void CheckConsole::nasondi_Click() {
         host_.timer(false);
         linea = 2;
         screen_.visible(Frame_unici, false);
-        s_.frame_unici_visibile = false;
         screen_.visible(Frame_Controllo_locatori, true);
-        s_.frame_controllo_locatori_visibile = true;
         linea = 3;
         for (std::string_view l : {Lista_err_orario, Lista_dubbi, Lista_locatori})
             screen_.list_clear(l);
@@ -170,7 +162,6 @@ void CheckConsole::Text3_Click() {
 
 void CheckConsole::apri_dal_menu(std::string_view titolo) {
     host_.console_attiva(true);
-    s_.frame_controllo_locatori_visibile = false;
     screen_.visible(Frame_Controllo_locatori, false);
     screen_.visible(Controllo_terminato, false);
     host_.nascondi_principale();

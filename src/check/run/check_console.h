@@ -16,6 +16,7 @@
 #include "check/run/check_options.h"
 #include "check/run/classifica_in_mano.h"
 #include "check/run/console_host.h"
+#include "check/run/console_menu_ticks.h"
 #include "check/run/reference_archives.h"
 #include "check/run/stazione_in_esame.h"
 #include "common/dialogs.h"
@@ -54,31 +55,17 @@ struct ConsoleState {
     bool lampeggio_linee = false;
     bool flag_vista_numeri = false;
     bool controllo_rst_eseguito = false;
-    bool visualizza_messaggi = false;
-    bool stato_visualizza_doppi = false;
-    bool qso_doppi_nascosti = true;
     // The view of the time and report errors was opened on a time error (`vista_errore_orario`).
     bool vista_errore_tempo = false;
-    // The ticks of the duplicate view: the check box `visualizza_doppi` the time check reads, and the menu
-    // item `visualizza_qso_doppi` that switches it.
-    bool spunta_visualizza_doppi = false;
-    bool spunta_visualizza_qso_doppi = false;
     int n_segnalazioni = 0;
     // The band window enabled the deletion of a log (`Cancella_log`).
     bool cancellazione_abilitata = false;
-
-    // Menu ticks without a flag of their own in CheckOptions.
-    bool spunta_no_control_time = false;
-    bool spunta_assegna_errore_qso = false;
-    bool spunta_vis_mess = false;
 
     // What is shown where the handlers decide by it.
     bool timer_attivo = false;
     bool troppi_numeri_visibile = true;
     bool linee_visibili = true;
     bool frame_log_errori_tempo_visibile = false;
-    bool frame_controllo_locatori_visibile = false;
-    bool frame_unici_visibile = false;
     bool list_errori_visibile = false;
     bool archivio_visibile = false;
     bool primo_carico_visibile = true;
@@ -111,6 +98,10 @@ public:
     const StazioneInEsame& in_esame() const { return stazione_; }
     StazioneInEsame& in_esame() { return stazione_; }
     const ConsoleState& stato() const { return s_; }
+    // The menu ticks without a flag in `CheckOptions`: read through the const accessor, changed through
+    // its methods (the menu handlers, the station's start, the duplicate view, the unique-call check).
+    const ConsoleMenuTicks& spunte() const { return spunte_; }
+    ConsoleMenuTicks& spunte() { return spunte_; }
     ReferenceArchives& archivi() { return archivi_; }
     const ReferenceArchives& archivi() const { return archivi_; }
     const ConsoleContext& contesto() const { return ctx_; }
@@ -255,6 +246,7 @@ private:
     ConsoleHost& host_;
     Beeper& beeper_;
     ConsoleState s_;
+    ConsoleMenuTicks spunte_;
     ClassificaInMano classifica_;
     // The rows `listacall_banda` shows, one item each.
     std::vector<std::string> righe_in_lista_;

@@ -121,7 +121,6 @@ void CheckConsole::esci_da_cla_Click() {
     screen_.enabled(Vis_archivio, true);
     if (!s_.controllo_in_corso) {
         screen_.visible(Frame_Controllo_locatori, false);
-        s_.frame_controllo_locatori_visibile = false;
     }
     if (ctx_.ricarica.log_cancellato == 1) {
         svuota_classifica();

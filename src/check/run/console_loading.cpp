@@ -29,7 +29,6 @@ void CheckConsole::load_cla_banda_Click() {
     screen_.visible(primo_carico, true);
     s_.primo_carico_visibile = true;
     screen_.visible(Frame_Controllo_locatori, false);
-    s_.frame_controllo_locatori_visibile = false;
     elenco_Click();
 }
 
@@ -69,9 +68,7 @@ void CheckConsole::reset_console() {
     screen_.enabled(cek_rst, false);
     s_.controllo_rst_eseguito = false;
     screen_.visible(Frame_unici, false);
-    s_.frame_unici_visibile = false;
     screen_.visible(Frame_Controllo_locatori, false);
-    s_.frame_controllo_locatori_visibile = false;
     host_.mostra_archivio(false);
     s_.archivio_visibile = false;
     classifica_.lascia();

@@ -29,15 +29,13 @@ void CheckConsole::NO_piumeno1_Click() {
 }
 
 void CheckConsole::assegna_errore_qso_Click() {
-    s_.spunta_assegna_errore_qso = !s_.spunta_assegna_errore_qso;
-    ctx_.opzioni.opz_assegna_errore_qso = s_.spunta_assegna_errore_qso ? 1 : 0;
-    spunta(assegna_errore_qso, s_.spunta_assegna_errore_qso);
+    const bool on = spunte_.inverti_assegna_errore_qso();
+    ctx_.opzioni.opz_assegna_errore_qso = on ? 1 : 0;
+    spunta(assegna_errore_qso, on);
 }
 
 void CheckConsole::vis_mess_Click() {
-    s_.spunta_vis_mess = !s_.spunta_vis_mess;
-    s_.visualizza_messaggi = s_.spunta_vis_mess;
-    spunta(vis_mess, s_.spunta_vis_mess);
+    spunta(vis_mess, spunte_.inverti_vis_mess());
 }
 
 void CheckConsole::Check5_Click() {
@@ -57,20 +55,20 @@ void CheckConsole::Check5_Click() {
 }
 
 void CheckConsole::no_control_time_Click() {
-    s_.spunta_no_control_time = !s_.spunta_no_control_time;
-    spunta(no_control_time, s_.spunta_no_control_time);
+    const bool on = spunte_.inverti_no_control_time();
+    spunta(no_control_time, on);
     screen_.visible(Label_control_time, true);
-    if (s_.spunta_no_control_time) {
+    if (on) {
         ctx_.opzioni.controllo_orario_disattivo = 0;
         screen_.caption(Label_control_time, msg_console::kOrarioAttivoLabel);
         screen_.background(Label_control_time, colours::kGreen);
-        if (s_.visualizza_messaggi)
+        if (spunte_.visualizza_messaggi())
             dialogs_.message(msg_console::kOrarioAttivo);
     } else {
         ctx_.opzioni.controllo_orario_disattivo = 1;
         screen_.caption(Label_control_time, msg_console::kCheckTimeDisattivato);
         screen_.background(Label_control_time, colours::kRed);
-        if (s_.visualizza_messaggi)
+        if (spunte_.visualizza_messaggi())
             dialogs_.message(msg_console::kOrarioDisattivo);
     }
 }

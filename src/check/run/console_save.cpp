@@ -63,10 +63,8 @@ void CheckConsole::salva_e_ordina(bool gia_salvata) {
         linea = 3;
         screen_.enabled(unici, false);
         screen_.visible(Frame_unici, false);
-        s_.frame_unici_visibile = false;
         screen_.visible(elenco, true);
         screen_.visible(Frame_Controllo_locatori, true);
-        s_.frame_controllo_locatori_visibile = true;
         screen_.visible(Picture_semaf, true);
         // Nothing in hand (no load completed, or a header that failed): nothing may be written over the file.
         if (classifica_.righe().empty() || classifica_.file().empty()) {

@@ -9,10 +9,9 @@ bool riga_intestazione(std::string_view riga) {
     return riga.find("ErrQRB") != std::string_view::npos;
 }
 
-void StationCheck::prendi_riga(std::string_view riga, int indice) {
+void StationCheck::prendi_riga(std::string_view riga) {
     riga_classifica = std::string(riga);
     cancella_marca_odx(riga_classifica);
-    indice_riga_classifica = indice;
     call_in_esame = call_di_riga(riga);
     locatore_call_in_esame = rtrim(campo(riga, colonne_cla::kLocatore));
     call_odx = trim(campo(riga, colonne_cla::kCalldx));

@@ -141,16 +141,10 @@ void StationDriver::listacall_banda_Click() {
         screen_.visible(Frame_fine_controllo, false);
         screen_.background(ordina, Colour::button_face());
         screen_.enabled(ordina, false);
-        if (!s.qso_doppi_nascosti) {
-            s.stato_visualizza_doppi = false;
-            s.spunta_visualizza_doppi = false;
-            s.spunta_visualizza_qso_doppi = false;
+        if (console_.spunte().nascondi_doppi()) {
             screen_.checked(visualizza_doppi, false);
-            s.qso_doppi_nascosti = true;
             screen_.checked(vis_mess, false);
-            s.spunta_vis_mess = false;
             screen_.checked(visualizza_qso_doppi, false);
-            s.visualizza_messaggi = false;
         }
 
         linea = 8;
@@ -164,6 +158,7 @@ void StationDriver::listacall_banda_Click() {
                 ? console_.classifica().righe()[0]
                 : voce_classifica(console_.classifica().righe()[static_cast<std::size_t>(indice)], indice);
         console_.in_esame().scegli_riga(indice, riga);
+        riga_presa_ = console_.classifica().righe()[static_cast<std::size_t>(indice)];
         screen_.caption(evidenzia, riga);
         if (riga_intestazione(riga)) {
             for (std::string_view l : {Labelcall, Labellocator, QRB_ufficioso, QRB_ufficiale_finale})
@@ -179,9 +174,7 @@ void StationDriver::listacall_banda_Click() {
 
         linea = 11;
         screen_.visible(Frame_Controllo_locatori, true);
-        s.frame_controllo_locatori_visibile = true;
         screen_.visible(Frame_unici, false);
-        s.frame_unici_visibile = false;
         st_.n_errori_lista = 0;
         st_.n_errori_locatori = 0;
         screen_.text(indice_loc, "0");
@@ -234,7 +227,7 @@ void StationDriver::listacall_banda_Click() {
         linea = 16;
         for (std::string_view b : {QSO_ok, Tutti_call, Tutti_loc, conferma_errore, errore_call, vis_err})
             screen_.enabled(b, true);
-        st_.prendi_riga(riga, indice);
+        st_.prendi_riga(riga);
         screen_.text(call_in_esame, st_.call_in_esame);
         screen_.caption(Labelcallterminato, st_.call_in_esame);
         screen_.text(loca_in_esame, st_.locatore_call_in_esame);
@@ -274,7 +267,7 @@ void StationDriver::listacall_banda_Click() {
         for (std::string_view c : {Label3, Lista_err_orario, Label11, Frame_Controllo_locatori, Lista_dubbi})
             screen_.visible(c, true);
         screen_.visible(Bar2, false);
-        if (s.n_segnalazioni == 0 && s.visualizza_messaggi)
+        if (s.n_segnalazioni == 0 && console_.spunte().visualizza_messaggi())
             dialogs_.message(msg_stazione::kSenzaLocatoriErrati);
         if (!dubbi_.empty())
             console_.seleziona(Lista_dubbi, 0);
@@ -334,8 +327,6 @@ void StationDriver::avvia_unici() {
     screen_.visible(Attendi_calcolo, true);
     for (std::string_view c : {Label_err_di_time, Label_err_di_rst, Frame_unici, Frame_Controllo_locatori})
         screen_.visible(c, false);
-    console_.stato().frame_unici_visibile = false;
-    console_.stato().frame_controllo_locatori_visibile = false;
     screen_.refresh();
     unici_Click();
     screen_.visible(Attendi_calcolo, false);
@@ -378,6 +369,14 @@ bool StationDriver::lascia_controllo_in_atto() {
                                                     console_.classifica().categoria(), st_.call_in_esame);
         if (auto righe = try_read_lines(percorso))
             write_lines_atomic(percorso, lista_errori_tagliata(*righe));
+    }
+    // Nor does the dropped check leave its row behind: a confirmation that changed the rows in hand but
+    // could not write the file, or the rebuilt row the station holds, would otherwise go out with the next
+    // save as if the station were checked.
+    if (!riga_presa_.empty()) {
+        if (const auto k = console_.classifica().sostituisci_riga_stazione(riga_presa_))
+            console_.in_esame().riga_ritrovata(static_cast<int>(*k));
+        console_.in_esame().aggiorna_riga(riga_presa_);
     }
     // The frames put back as "SALTA" puts them, without lighting the report check of a station left.
     console_.nasondi_Click();

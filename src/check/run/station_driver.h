@@ -128,9 +128,10 @@ public:
     const std::string& locatore_mappa() const { return locatore_mappa_; }
 
     // Before another station is taken while a check is in progress: asks whether to drop it. On Yes the
-    // dropped station's error list is cut back to what the intake wrote (its row was never saved, so it
-    // stays unchecked) and the console is out of the check; on No nothing changes. True when no check is in
-    // progress or it was dropped.
+    // dropped station's error list is cut back to what the intake wrote, its row goes back to what it was
+    // when the check took it (in the rows in hand and as the station's row a later save puts back), and the
+    // console is out of the check; on No nothing changes. True when no check is in progress or it was
+    // dropped.
     bool lascia_controllo_in_atto();
 
 private:
@@ -175,6 +176,8 @@ private:
     std::string locatore_selezionato_;
     std::string locatore_mappa_;
     std::string dichiarato_;
+    // The station's row in hand as it was when its check took it.
+    std::string riga_presa_;
     Colour colore_infoloc_ = Colour::button_face();
 };
 

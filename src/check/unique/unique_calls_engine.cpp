@@ -65,7 +65,7 @@ int UniqueCallsEngine::selezionata() const {
 
 DatiUnici UniqueCallsEngine::dati() const {
     return DatiUnici{altre_, console_.archivi(), console_.in_esame().call_in_esame(), opz_massimo_5_,
-                     console_.stato().visualizza_messaggi};
+                     console_.spunte().visualizza_messaggi()};
 }
 
 void UniqueCallsEngine::aggiorna_indice(const StationRun& run) {
@@ -129,7 +129,6 @@ void UniqueCallsEngine::unici_Click(StationRun& run) {
         for (std::string_view c :
              {Frame_Controllo_locatori, Frame_chk_rst, messaggio_locatore, NO_in_log, no_errore, vedi_log2})
             screen_.visible(c, false);
-        s.frame_controllo_locatori_visibile = false;
         if (s.frame_log_errori_tempo_visibile) {
             screen_.visible(Frame_Log_errori_tempo, false);
             s.frame_log_errori_tempo_visibile = false;
@@ -184,13 +183,13 @@ void UniqueCallsEngine::unici_Click(StationRun& run) {
         if (esito.forzato_elencato) {
             opzioni.opz_assegna_errore_qso = 0;
             unico_forzato_ = 1;
-            s.spunta_assegna_errore_qso = false;
+            console_.spunte().togli_assegna_errore_qso();
             screen_.checked(assegna_errore_qso, false);
         }
 
         linea = 17;
         if (voci_.empty()) {
-            if (s.visualizza_messaggi)
+            if (console_.spunte().visualizza_messaggi())
                 dialogs_.message(msg_unici::kSenzaUnici);
             screen_.visible(aggiorna_punt_class, true);
             screen_.caption(messaggio_unici, "");
@@ -200,7 +199,6 @@ void UniqueCallsEngine::unici_Click(StationRun& run) {
 
         linea = 19;
         if (!voci_.empty()) {
-            s.frame_unici_visibile = true;
             screen_.visible(Frame_unici, true);
             console_.seleziona(Call_unici, 0);
             // The entrant's own declaration of the selected call.
@@ -241,7 +239,6 @@ void UniqueCallsEngine::unici_Click(StationRun& run) {
 
 bool UniqueCallsEngine::fine_stadio(bool avvia_rst) {
     ConsoleState& s = console_.stato();
-    s.frame_unici_visibile = false;
     screen_.visible(Frame_unici, false);
     screen_.visible(ric_notinlog, true);
     screen_.caption(Locatore_in_log_arrivato, "");
@@ -253,7 +250,6 @@ bool UniqueCallsEngine::fine_stadio(bool avvia_rst) {
     if (!eseguito) {
         // The station stays under check: its frame shows again, so that the operator can skip the step
         // with "SALTA" and save.
-        s.frame_unici_visibile = true;
         screen_.visible(Frame_unici, true);
         return false;
     }
@@ -411,7 +407,6 @@ void UniqueCallsEngine::dopo_verdetto(bool fuoco) {
     if (chiuso) {
         screen_.visible(Frame_chk_rst, true);
         screen_.caption(Locatore_in_log_arrivato, "");
-        s.frame_unici_visibile = false;
         passa_al_controllo_rapporto();
     }
 }

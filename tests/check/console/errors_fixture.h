@@ -88,7 +88,7 @@ struct ErrorsFixture : ConsoleFixture {
         const std::string r = riga_classifica(call, qso, dichiarati, odx);
         console->classifica().prendi(cla(cat).string(), {std::string(intestazione_cla), r});
         StationCheck& st = driver->stazione();
-        st.prendi_riga(r, 1);
+        st.prendi_riga(r);
         StazioneInEsame& ie = console->in_esame();
         ie.riga_ritrovata(1);
         ie.prendi(st.call_in_esame, num_plain(dichiarati));

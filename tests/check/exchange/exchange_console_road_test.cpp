@@ -23,6 +23,7 @@
 #include "support/checks_stand_in.h"
 #include "support/contest_generator.h"
 #include "support/edi_builder.h"
+#include "support/generated_contest.h"
 
 #include <gtest/gtest.h>
 
@@ -41,13 +42,9 @@ using Voce = std::tuple<std::string, std::string, std::string, std::string>;
 TEST(ExchangeConsoleRoad, EveryPlantedFaultBookedOnceOnTheFaultyStation) {
     ConsoleFixture f;
     crea_albero(f.paths);
-    ContestPlan plan;
-    plan.seed = 43;
-    plan.stations = 30;
-    plan.qsos_per_log = 20;
-    plan.fault_share = 0.5;
-    plan.stage = LogStage::Ready;
-    plan.faults = {LogFault::WrongSerialLogged, LogFault::WrongReportLogged, LogFault::WrongProvinceLogged};
+    ContestPlan plan =
+        ready_plan(43, 30, 20, 0.5,
+                   {LogFault::WrongSerialLogged, LogFault::WrongReportLogged, LogFault::WrongProvinceLogged});
     const ContestGenerator gen(plan);
     write_lines_atomic(f.paths.in_field_day(names::kDataContest), gen.datacontest_lines());
     gen.write(f.paths.da_inserire());
@@ -89,7 +86,7 @@ TEST(ExchangeConsoleRoad, EveryPlantedFaultBookedOnceOnTheFaultyStation) {
             ASSERT_LT(k, f.console->classifica().righe().size()) << call;
             StationCheck& st = driver.stazione();
             st = StationCheck{};
-            st.prendi_riga(f.console->classifica().righe()[k], static_cast<int>(k));
+            st.prendi_riga(f.console->classifica().righe()[k]);
             st.unici_terminati = 1;
             f.console->in_esame().imposta_call(st.call_in_esame);
             f.console->in_esame().riga_ritrovata(static_cast<int>(k));

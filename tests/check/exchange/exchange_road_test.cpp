@@ -30,13 +30,9 @@ using Voce = std::tuple<std::string, std::string, std::string, std::string, std:
 TEST(ExchangeRoad, EveryPlantedFaultListedOnceOnTheFaultyStationOnly) {
     TempDir dir;
     ContestPaths paths(dir.path());
-    ContestPlan plan;
-    plan.seed = 41;
-    plan.stations = 40;
-    plan.qsos_per_log = 30;
-    plan.fault_share = 0.45;
-    plan.stage = LogStage::Ready;
-    plan.faults = {LogFault::WrongSerialLogged, LogFault::WrongReportLogged, LogFault::WrongProvinceLogged};
+    ContestPlan plan =
+        ready_plan(41, 40, 30, 0.45,
+                   {LogFault::WrongSerialLogged, LogFault::WrongReportLogged, LogFault::WrongProvinceLogged});
     const ContestGenerator gen(plan);
     const BatchIntake b = file_generated_contest(paths, gen);
     ASSERT_FALSE(b.program_ended.has_value());

@@ -23,13 +23,9 @@ namespace {
 TEST(NotInLogRoad, EveryQsoMissingFromThePartnersLogIsListedAndNothingElse) {
     TempDir dir;
     ContestPaths paths(dir.path());
-    ContestPlan plan;
-    plan.seed = 31;
-    plan.stations = 40;
-    plan.qsos_per_log = 30;
-    plan.fault_share = 0.4;
-    plan.stage = LogStage::Ready;
-    plan.faults = {LogFault::QsoNotInPartnerLog, LogFault::WrongCallLogged, LogFault::WrongLocatorLogged};
+    ContestPlan plan =
+        ready_plan(31, 40, 30, 0.4,
+                   {LogFault::QsoNotInPartnerLog, LogFault::WrongCallLogged, LogFault::WrongLocatorLogged});
     const ContestGenerator gen(plan);
     const BatchIntake b = file_generated_contest(paths, gen);
     ASSERT_FALSE(b.program_ended.has_value());

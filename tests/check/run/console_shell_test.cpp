@@ -20,7 +20,7 @@ TEST(ConsoleShell, FormLoadSetsTheStartState) {
     EXPECT_EQ(f.opzioni.opz_assegna_errore_qso, 0);
     EXPECT_EQ(f.opzioni.controllo_orario_disattivo, 1);
     EXPECT_EQ(f.opzioni.NO_piumeno1.valore, 1);
-    EXPECT_EQ(f.console->stato().qso_doppi_nascosti, 1);
+    EXPECT_EQ(f.console->spunte().qso_doppi_nascosti(), true);
     EXPECT_EQ(f.screen.words_of(Label_control_time), "Controllo orario DISATTIVO");
     EXPECT_EQ(f.screen.background_of(Label_control_time), colours::kRed);
     EXPECT_EQ(f.screen.checked_of(vis_mess), false);

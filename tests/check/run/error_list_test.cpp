@@ -65,7 +65,7 @@ class PercentageField : public ::testing::TestWithParam<CasoPercentuale> {};
 TEST_P(PercentageField, LastEightColumnsOfTheRow) {
     const CasoPercentuale& c = GetParam();
     StationCheck st;
-    st.prendi_riga(riga_classifica("QZ1AA", c.qso, 1000), 1);
+    st.prendi_riga(riga_classifica("QZ1AA", c.qso, 1000));
     st.n_errori_classifica = c.errori;
     EXPECT_EQ(st.riga_classifica_nuova().substr(114), c.campo);
 }

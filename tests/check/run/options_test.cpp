@@ -45,7 +45,7 @@ TEST(Options, FlagsWithoutAnItemAfterTheLoad) {
     EXPECT_EQ(f.opzioni.Call_logestero.valore, 1);
     EXPECT_EQ(f.opzioni.opz_assegna_errore_qso, 0);
     EXPECT_EQ(f.opzioni.controllo_orario_disattivo, 1);
-    EXPECT_EQ(f.console->stato().visualizza_messaggi, 0);
+    EXPECT_EQ(f.console->spunte().visualizza_messaggi(), false);
     EXPECT_EQ(f.screen.checked_of(no_control_time), false);
     EXPECT_EQ(f.screen.checked_of(assegna_errore_qso), false);
     EXPECT_EQ(f.opzioni.limite_presenze(), 3);
@@ -138,9 +138,9 @@ TEST(Options, FlagOnlySwitches) {
     EXPECT_EQ(f.opzioni.opz_assegna_errore_qso, 1);
     EXPECT_EQ(f.screen.checked_of(assegna_errore_qso), true);
     f.console->vis_mess_Click();
-    EXPECT_EQ(f.console->stato().visualizza_messaggi, 1);
+    EXPECT_EQ(f.console->spunte().visualizza_messaggi(), true);
     f.console->vis_mess_Click();
-    EXPECT_EQ(f.console->stato().visualizza_messaggi, 0);
+    EXPECT_EQ(f.console->spunte().visualizza_messaggi(), false);
     EXPECT_EQ(f.screen.checked_of(vis_mess), false);
 }
 

@@ -447,6 +447,48 @@ TEST(StationDriver, AcceptingOneDoubtSelectsTheNext) {
     EXPECT_EQ(f.console->stato().controllo_in_corso, 0);
 }
 
+// A check dropped for another station leaves no changed row behind: QZ1AA's row in hand was changed (as a
+// confirmation that could not write its files leaves it) and QZ1AA holds its rebuilt row; after the drop
+// both are the row as the file holds it, and the next save (QZ2BB's, saved as not checked) writes QZ1AA
+// unchecked.
+TEST(StationDriver, DroppedCheckPutsTheStationRowBack) {
+    DriverFixture f;
+    const std::string originale = riga("QZ1AA", 10);
+    f.classifica({originale, riga("QZ2BB", 10)});
+    f.lista_errori("QZ1AA", 6);
+    f.lista_errori("QZ2BB", 6);
+    // One locator doubt: QZ1AA's check waits for the operator.
+    f.libreria({{"QZ1AA", "QZ2BB", "JN45AB"}, {"QZ8DA", "QZ2BB", "JN45AC"}});
+    f.dialogs.expect_yes_no_cancel(kInizio, Answer::Yes);
+    f.click(1);
+    ASSERT_EQ(f.console->stato().controllo_in_corso, true);
+    ASSERT_TRUE(riga_gia_controllata(f.console->in_esame().evidenzia()));
+    ASSERT_TRUE(
+        f.console->classifica().sostituisci_riga_stazione(cut(f.console->in_esame().evidenzia(), 122)));
+
+    f.dialogs.expect_yes_no(std::string(msg_stazione::kAbbandonaControllo1) + "QZ1AA" +
+                                std::string(msg_stazione::kAbbandonaControllo2),
+                            Answer::Yes);
+    f.dialogs.expect_yes_no_cancel(kInizio, Answer::No);
+    f.click(2);
+    EXPECT_TRUE(f.dialogs.all_consumed());
+    EXPECT_EQ(f.console->stato().controllo_in_corso, false);
+    EXPECT_EQ(f.console->classifica().righe()[1], originale);
+    EXPECT_EQ(f.console->in_esame().evidenzia(), originale);
+
+    f.libreria({});
+    f.dialogs.expect_yes_no_cancel(kInizio, Answer::Yes);
+    attendi_fine_stazione(f.dialogs);
+    f.click(2);
+    EXPECT_TRUE(f.dialogs.all_consumed());
+    const auto righe = read_lines(*percorso_classifica(f.paths, "1A"));
+    ASSERT_EQ(righe.size(), 3u);
+    for (const std::string& r : righe)
+        if (call_di_riga(r) == "QZ1AA") {
+            EXPECT_FALSE(riga_gia_controllata(r)) << r;
+        }
+}
+
 TEST(StationDriver, DeletionSinceTheLoadDemandsAReload) {
     DriverFixture f;
     f.classifica({riga("QZ1AA", 10)});

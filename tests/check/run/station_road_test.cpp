@@ -58,13 +58,7 @@ using Dubbio = std::pair<std::string, std::string>; // worked call, logged locat
 TEST(StationRoad, EveryStationOfBothCategoriesThroughFirstEmptyAndNext) {
     TempDir dir;
     ContestPaths paths(dir.path());
-    ContestPlan plan;
-    plan.seed = 29;
-    plan.stations = 40;
-    plan.qsos_per_log = 30;
-    plan.fault_share = 0.3;
-    plan.stage = LogStage::Ready;
-    plan.faults = {LogFault::WrongLocatorLogged, LogFault::WrongCallLogged};
+    ContestPlan plan = ready_plan(29, 40, 30, 0.3, {LogFault::WrongLocatorLogged, LogFault::WrongCallLogged});
     const ContestGenerator gen(plan);
     const BatchIntake b = file_generated_contest(paths, gen);
     ASSERT_FALSE(b.program_ended.has_value());

@@ -19,6 +19,7 @@
 #include "support/batch_intake.h"
 #include "support/checks_stand_in.h"
 #include "support/contest_generator.h"
+#include "support/generated_contest.h"
 
 #include <gtest/gtest.h>
 
@@ -47,13 +48,7 @@ TEST(TimeRoad, EveryPlantedErrorListedOnBothSidesBookedByTheFaultySide) {
     crea_albero(f.paths);
     crea_marcatore(f.paths);
     f.opzioni.controllo_orario_disattivo = 0;
-    ContestPlan plan;
-    plan.seed = 23;
-    plan.stations = 40;
-    plan.qsos_per_log = 30;
-    plan.fault_share = 0.3;
-    plan.stage = LogStage::Ready;
-    plan.faults = {LogFault::WrongTimeLogged};
+    ContestPlan plan = ready_plan(23, 40, 30, 0.3, {LogFault::WrongTimeLogged});
     const ContestGenerator gen(plan);
     write_lines_atomic(f.paths.in_field_day(names::kDataContest), gen.datacontest_lines());
     gen.write(f.paths.da_inserire());
@@ -125,7 +120,7 @@ TEST(TimeRoad, EveryPlantedErrorListedOnBothSidesBookedByTheFaultySide) {
         for (std::size_t k = 1; k < righe.size(); ++k) {
             ++stazioni;
             StationCheck& st = driver.stazione();
-            st.prendi_riga(righe[k], static_cast<int>(k));
+            st.prendi_riga(righe[k]);
             StazioneInEsame& ie = f.console->in_esame();
             ie.riga_ritrovata(static_cast<int>(k));
             ie.prendi(st.call_in_esame, num_plain(val(mid(righe[k], 82, 10))));

@@ -21,7 +21,8 @@ namespace c = ctl::check;
 TEST(UniqueEngine, NothingListedTellsSoOnlyWithMessagesOnAndStartsTheReportCheck) {
     for (int messaggi : {0, 1}) {
         UniqueEngineFixture f;
-        f.console->stato().visualizza_messaggi = messaggi;
+        if (messaggi == 1)
+            f.console->vis_mess_Click();
         f.contest(senza_unici(), {"IQ1AAA", "IQ2BBB"});
         if (messaggi == 1)
             f.dialogs.expect_message(std::string(msg_unici::kSenzaUnici));
@@ -56,8 +57,8 @@ TEST(UniqueEngine, ForcedCallIsAskedListedAgainAndTheOptionCleared) {
     auto q = senza_unici();
     q.insert(q.begin() + 1, {"IQ1AAA", "IQ4NONE"});
     f.contest(q, {"IQ1AAA", "IQ2BBB"});
-    f.opzioni.opz_assegna_errore_qso = 1;
-    f.console->stato().spunta_assegna_errore_qso = true;
+    f.console->assegna_errore_qso_Click();
+    ASSERT_EQ(f.opzioni.opz_assegna_errore_qso, 1);
     f.dialogs.expect_input(std::string(msg_unici::kCallForzato), std::string(" iq4none "));
     f.avvia();
     ASSERT_EQ(f.engine->call_unici().size(), 2u);

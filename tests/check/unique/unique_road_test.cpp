@@ -48,13 +48,9 @@ struct Atteso {
 TEST(UniqueRoad, EveryStationListsExactlyItsCopiedCallsAndNonEntrants) {
     TempDir dir;
     ContestPaths paths(dir.path());
-    ContestPlan plan;
-    plan.seed = 31;
-    plan.stations = 40;
-    plan.qsos_per_log = 30;
-    plan.fault_share = 0.45;
-    plan.stage = LogStage::Ready;
-    plan.faults = {LogFault::WrongLocatorLogged, LogFault::WrongCallLogged, LogFault::NonEntrantWorked};
+    ContestPlan plan =
+        ready_plan(31, 40, 30, 0.45,
+                   {LogFault::WrongLocatorLogged, LogFault::WrongCallLogged, LogFault::NonEntrantWorked});
     const ContestGenerator gen(plan);
     const BatchIntake b = file_generated_contest(paths, gen);
     ASSERT_FALSE(b.program_ended.has_value());

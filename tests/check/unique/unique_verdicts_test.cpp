@@ -122,7 +122,7 @@ TEST(UniqueVerdicts, SecondCallErrorOnThePartnerIsRefused) {
     Verdetti f;
     f.con("IQ4NONE", "JN99AA");
     f.avvia();
-    f.console->stato().visualizza_messaggi = false;
+    ASSERT_FALSE(f.console->spunte().visualizza_messaggi());
     write_crlf(f.lista(),
                {"h", "h", "h", "h", "h", "h", tracciato_errore(1, voce_call("IQ4NONE", "001", "X", 1))});
     f.driver->stazione().n_errori_lista = 1;

@@ -92,7 +92,7 @@ struct ScambiBench : WindowBench {
         d = std::make_unique<test::PersonDriver>(console);
         QVERIFY(d->premi(ctl::check::Option1));
         StationCheck& st = console->stazione().stazione();
-        st.prendi_riga(console->motore().classifica().righe()[1], 1);
+        st.prendi_riga(console->motore().classifica().righe()[1]);
         st.unici_terminati = 1;
         StazioneInEsame& ie = console->motore().in_esame();
         ie.riga_ritrovata(1);
