@@ -42,21 +42,14 @@ fs::path nome_backup(const fs::path& scelto) {
 std::vector<std::string_view> Moltiplicatori::linee_della_stazione(const fs::path& percorso,
                                                                    const std::string& call) {
     // A pool that cannot be looked at is read anyway, so that its read gives the error.
-    struct stat st {};
-    const bool visto = ::stat(percorso.c_str(), &st) == 0;
-    const std::int64_t modificato = static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 +
-                                    static_cast<std::int64_t>(st.st_mtim.tv_nsec);
-    const bool uguale = visto && pool_ && pool_->percorso == percorso &&
-                        pool_->dimensione == static_cast<std::uintmax_t>(st.st_size) &&
-                        pool_->modificato_ns == modificato && pool_->inode == st.st_ino;
+    const IdentitaFile ora = identita_file(percorso);
+    const bool uguale = ora.esiste && pool_ && pool_->percorso == percorso && pool_->identita == ora;
     if (!uguale) {
         pool_.reset();
         std::string byte = read_bytes(percorso);
         pool_ = std::make_unique<PoolLetto>();
         pool_->percorso = percorso;
-        pool_->dimensione = static_cast<std::uintmax_t>(st.st_size);
-        pool_->modificato_ns = modificato;
-        pool_->inode = st.st_ino;
+        pool_->identita = ora;
         pool_->byte = std::move(byte);
         for (std::string_view l : split_line_views(pool_->byte))
             if (l.size() >= kCallPool)
@@ -271,14 +264,10 @@ bool Moltiplicatori::ordina_e_salva(const OpzioniPunteggio& o) {
 void Moltiplicatori::registra_scritto(const std::string& contenuto) {
     inizi_.clear();
     lunghezze_.clear();
-    struct stat st {};
-    if (contenuto != contenuto_lista() || ::lstat(file_classifica_.c_str(), &st) != 0 ||
-        !S_ISREG(st.st_mode) || static_cast<std::uintmax_t>(st.st_size) != contenuto.size())
+    const IdentitaFile ora = identita_file(file_classifica_, false);
+    if (contenuto != contenuto_lista() || !ora.regolare || ora.dimensione != contenuto.size())
         return;
-    scritto_dimensione_ = static_cast<std::uintmax_t>(st.st_size);
-    scritto_modificato_ns_ = static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 +
-                             static_cast<std::int64_t>(st.st_mtim.tv_nsec);
-    scritto_inode_ = st.st_ino;
+    scritto_ = ora;
     std::size_t inizio = 0;
     for (std::size_t i = 0; i < righe_.size(); ++i) {
         const std::size_t lunghezza = i == 0 ? righe_[0].size() : std::min(righe_[i].size(), kLarghezzaVoce);
@@ -298,16 +287,8 @@ void Moltiplicatori::scrivi_tutto() {
 void Moltiplicatori::scrivi_voce(std::size_t indice) {
     // In place only while a session keeps the file's content: a write cut short by a kill is undone by the
     // next recovery as a whole rewrite would be.
-    const auto stesso = [&](const struct stat& st) {
-        return S_ISREG(st.st_mode) && static_cast<std::uintmax_t>(st.st_size) == scritto_dimensione_ &&
-               st.st_ino == scritto_inode_ &&
-               static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 +
-                       static_cast<std::int64_t>(st.st_mtim.tv_nsec) ==
-                   scritto_modificato_ns_;
-    };
-    struct stat st {};
     if (!sessione_ || indice == 0 || indice >= inizi_.size() || inizi_.size() != righe_.size() ||
-        ::lstat(file_classifica_.c_str(), &st) != 0 || !stesso(st)) {
+        identita_file(file_classifica_, false) != scritto_) {
         scrivi_tutto();
         return;
     }
@@ -320,12 +301,13 @@ void Moltiplicatori::scrivi_voce(std::size_t indice) {
         byte += "\r\n";
     }
     const std::uintmax_t dimensione =
-        fine == righe_.size() ? inizi_[indice] + byte.size() : scritto_dimensione_;
+        fine == righe_.size() ? inizi_[indice] + byte.size() : scritto_.dimensione;
     FileDescriptor f = FileDescriptor::open(file_classifica_, O_WRONLY | O_NONBLOCK);
+    struct stat st {};
     const bool scritta =
-        f.valid() && f.stat(st) && stesso(st) &&
+        f.valid() && f.stat(st) && identita_di(st) == scritto_ &&
         ::lseek(f.get(), static_cast<off_t>(inizi_[indice]), SEEK_SET) >= 0 && f.write_all(byte) &&
-        (dimensione >= scritto_dimensione_ || ::ftruncate(f.get(), static_cast<off_t>(dimensione)) == 0) &&
+        (dimensione >= scritto_.dimensione || ::ftruncate(f.get(), static_cast<off_t>(dimensione)) == 0) &&
         f.stat(st);
     if (!f.close() || !scritta) {
         // Whatever the failed write left, the whole file is written again (and its failure reported).
@@ -337,9 +319,7 @@ void Moltiplicatori::scrivi_voce(std::size_t indice) {
             inizi_[k] = inizi_[k - 1] + lunghezze_[k - 1] + 2;
         lunghezze_[k] = lunghezza(k);
     }
-    scritto_dimensione_ = static_cast<std::uintmax_t>(st.st_size);
-    scritto_modificato_ns_ = static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 +
-                             static_cast<std::int64_t>(st.st_mtim.tv_nsec);
+    scritto_ = identita_di(st);
 }
 
 void Moltiplicatori::chiudi_sessione() {

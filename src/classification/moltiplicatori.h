@@ -19,6 +19,7 @@
 
 #include "classification/station_score.h"
 #include "common/dialogs.h"
+#include "common/fs_util.h"
 #include "common/screen.h"
 #include "contest/contest_paths.h"
 #include "contest/transazione.h"
@@ -175,9 +176,7 @@ private:
     // characters, trailing blanks removed; views into the bytes).
     struct PoolLetto {
         std::filesystem::path percorso;
-        std::uintmax_t dimensione = 0;
-        std::int64_t modificato_ns = 0;
-        std::uintmax_t inode = 0;
+        IdentitaFile identita;
         std::string byte;
         std::unordered_map<std::string_view, std::vector<std::string_view>> per_titolare;
     };
@@ -186,9 +185,7 @@ private:
     // long it is, and the file's status after that write (empty `inizi_`: not known).
     std::vector<std::size_t> inizi_;
     std::vector<std::size_t> lunghezze_;
-    std::uintmax_t scritto_dimensione_ = 0;
-    std::int64_t scritto_modificato_ns_ = 0;
-    std::uintmax_t scritto_inode_ = 0;
+    IdentitaFile scritto_;
 };
 
 } // namespace volpe::classification

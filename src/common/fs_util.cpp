@@ -9,10 +9,29 @@
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
 
 namespace volpe {
+
+IdentitaFile identita_di(const struct ::stat& st) {
+    IdentitaFile i;
+    i.esiste = true;
+    i.regolare = S_ISREG(st.st_mode);
+    i.dispositivo = static_cast<std::uintmax_t>(st.st_dev);
+    i.inode = static_cast<std::uintmax_t>(st.st_ino);
+    i.dimensione = static_cast<std::uintmax_t>(st.st_size);
+    i.modificato_ns = static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec;
+    i.cambiato_ns = static_cast<std::int64_t>(st.st_ctim.tv_sec) * 1'000'000'000 + st.st_ctim.tv_nsec;
+    return i;
+}
+
+IdentitaFile identita_file(const std::filesystem::path& file, bool segui_collegamenti) {
+    struct ::stat st {};
+    const int esito = segui_collegamenti ? ::stat(file.c_str(), &st) : ::lstat(file.c_str(), &st);
+    return esito == 0 ? identita_di(st) : IdentitaFile{};
+}
 
 namespace fs = std::filesystem;
 

@@ -4,12 +4,33 @@
 // Deletions and moves always name exact paths. A copy or move never overwrites: an occupied target gets a
 // numbered suffix before the extension ("name(2).edi", "name(3).edi", ...). Failures throw VolpeError.
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
 
+struct stat;
+
 namespace volpe {
+
+// What tells a file from the same file changed since it was looked at: its device and inode (a file replaced
+// by a rename is another file), its size, and its modification and change times. A cache of a file's content
+// keyed on it reads the file again only when it differs.
+struct IdentitaFile {
+    bool esiste = false;
+    bool regolare = false;
+    std::uintmax_t dispositivo = 0;
+    std::uintmax_t inode = 0;
+    std::uintmax_t dimensione = 0;
+    std::int64_t modificato_ns = 0;
+    std::int64_t cambiato_ns = 0;
+    bool operator==(const IdentitaFile&) const = default;
+};
+IdentitaFile identita_di(const struct ::stat& st);
+// `file` as stat(2) sees it, or lstat(2) (a link not followed) when `segui_collegamenti` is false; nothing
+// (`esiste` false, every field zero) when it cannot be looked at.
+IdentitaFile identita_file(const std::filesystem::path& file, bool segui_collegamenti = true);
 
 // A hidden file is one whose name starts with ".".
 bool is_hidden_name(std::string_view file_name);

@@ -109,15 +109,7 @@ RigaPool leggi_riga_pool(std::string_view riga) {
 }
 
 StoreSnapshot::Impronta StoreSnapshot::impronta_di(const std::filesystem::path& file) {
-    struct stat st {};
-    if (::stat(file.c_str(), &st) != 0)
-        return {};
-    Impronta i;
-    i.esiste = true;
-    i.dimensione = static_cast<std::uintmax_t>(st.st_size);
-    i.modificato_ns = static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec;
-    i.inode = static_cast<std::uintmax_t>(st.st_ino);
-    return i;
+    return identita_file(file);
 }
 
 namespace {

@@ -16,6 +16,7 @@
 // one station's lines without reading a file again.
 
 #include "common/errors.h"
+#include "common/fs_util.h"
 #include "common/indice_testi.h"
 #include "common/tabella_fissa.h"
 #include "contest/record_qso.h"
@@ -288,13 +289,7 @@ public:
     bool coppia_doppia(std::string_view call_a, std::string_view call_b) const;
 
 private:
-    struct Impronta {
-        bool esiste = false;
-        std::uintmax_t dimensione = 0;
-        std::int64_t modificato_ns = 0;
-        std::uintmax_t inode = 0;
-        friend bool operator==(const Impronta&, const Impronta&) = default;
-    };
+    using Impronta = IdentitaFile;
     struct File {
         std::filesystem::path percorso;
         Impronta impronta;

@@ -8,11 +8,17 @@
 
 #include <filesystem>
 
-#include <sys/stat.h>
-
 namespace volpe {
 
 namespace {
+
+// The station row of `call` among `righe` (row 0 the header).
+std::optional<std::size_t> indice_di_call(const std::vector<std::string>& righe, std::string_view call) {
+    for (std::size_t k = 1; k < righe.size(); ++k)
+        if (call_di_riga(righe[k]) == call)
+            return k;
+    return std::nullopt;
+}
 
 // The file's rows as it now is, with the station's row put in place of the row of the same call (added when
 // the file no longer has it).
@@ -24,13 +30,10 @@ std::vector<std::string> righe_dal_file(std::vector<std::string> righe_file,
             righe.push_back(std::move(r));
     if (riga_stazione.empty())
         return righe;
-    const std::string call = call_di_riga(riga_stazione);
-    for (std::size_t k = 1; k < righe.size(); ++k)
-        if (call_di_riga(righe[k]) == call) {
-            righe[k] = riga_stazione;
-            return righe;
-        }
-    righe.push_back(riga_stazione);
+    if (const auto k = indice_di_call(righe, call_di_riga(riga_stazione)))
+        righe[*k] = riga_stazione;
+    else
+        righe.push_back(riga_stazione);
     return righe;
 }
 
@@ -41,30 +44,27 @@ void ClassificaInMano::scegli(std::string file) {
     file_ = std::move(file);
 }
 
-std::optional<ClassificaInMano::Impronta> ClassificaInMano::impronta(const std::string& file) {
-    struct stat st {};
-    if (::stat(file.c_str(), &st) != 0)
-        return std::nullopt;
-    Impronta i;
-    i.dispositivo = static_cast<std::uintmax_t>(st.st_dev);
-    i.inode = static_cast<std::uintmax_t>(st.st_ino);
-    i.dimensione = static_cast<std::uintmax_t>(st.st_size);
-    i.modifica_ns = static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec;
-    i.cambio_ns = static_cast<std::int64_t>(st.st_ctim.tv_sec) * 1'000'000'000 + st.st_ctim.tv_nsec;
-    return i;
+namespace {
+
+// The file's identity; nothing when it cannot be looked at.
+std::optional<IdentitaFile> impronta(const std::string& file) {
+    IdentitaFile i = identita_file(file);
+    return i.esiste ? std::optional(i) : std::nullopt;
 }
+
+} // namespace
 
 bool ClassificaInMano::come_noto() const {
     if (!contenuto_noto_ || !impronta_nota_)
         return false;
-    const std::optional<Impronta> ora = impronta(file_);
+    const std::optional<IdentitaFile> ora = impronta(file_);
     return ora && *ora == *impronta_nota_ && ora->dimensione == contenuto_noto_->size();
 }
 
 std::optional<ClassificaInMano::EsitoCarico> ClassificaInMano::carica() {
     // The stat is taken before the read: a change between the two leaves a stat that no longer matches, so
     // the next look at the file reads it in full.
-    const std::optional<Impronta> prima = impronta(file_);
+    const std::optional<IdentitaFile> prima = impronta(file_);
     std::optional<std::string> contenuto = try_read_bytes(file_);
     if (!contenuto)
         return std::nullopt;
@@ -156,10 +156,7 @@ void ClassificaInMano::salvata(Salvataggio s) {
 }
 
 std::optional<std::size_t> ClassificaInMano::riga_di_call(std::string_view call) const {
-    for (std::size_t k = 1; k < righe_.size(); ++k)
-        if (call_di_riga(righe_[k]) == call)
-            return k;
-    return std::nullopt;
+    return indice_di_call(righe_, call);
 }
 
 bool ClassificaInMano::cambiata() const {

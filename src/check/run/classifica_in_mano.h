@@ -9,10 +9,10 @@
 // the read and of the atomic rewrite through (the caller traps them), and on such an error the rows in hand
 // and the noted content stay as they were.
 
+#include "common/fs_util.h"
 #include "contest/contest_paths.h"
 
 #include <cstddef>
-#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -79,14 +79,6 @@ public:
     bool caricata() const { return caricata_; }
 
 private:
-    // What a stat of the file tells of its content: the same file, size and times mean the content noted
-    // still stands (the folder is held while the console saves; any rewrite gives a new file or new times).
-    struct Impronta {
-        std::uintmax_t dispositivo = 0, inode = 0, dimensione = 0;
-        std::int64_t modifica_ns = 0, cambio_ns = 0;
-        bool operator==(const Impronta&) const = default;
-    };
-    static std::optional<Impronta> impronta(const std::string& file);
     // The file still holds the noted content, by its stat alone; false when that cannot be told so.
     bool come_noto() const;
 
@@ -95,8 +87,9 @@ private:
     std::vector<std::string> righe_;
     // The file's content when it was last loaded or saved; nullopt when no load completed.
     std::optional<std::string> contenuto_noto_;
-    // The file's stat when the content was noted.
-    std::optional<Impronta> impronta_nota_;
+    // The file's identity when the content was noted: the same file, size and times mean the content noted
+    // still stands (the folder is held while the console saves; any rewrite gives a new file or new times).
+    std::optional<IdentitaFile> impronta_nota_;
     bool caricata_ = false;
 };
 
