@@ -137,7 +137,10 @@ std::vector<std::string> ClassificaInMano::ordinate(std::optional<std::size_t> c
 }
 
 void ClassificaInMano::scrivi(const ContestPaths& paths, std::vector<std::string> ordinate) {
-    Salvataggio s = prepara(std::move(ordinate));
+    scrivi(paths, prepara(std::move(ordinate)));
+}
+
+void ClassificaInMano::scrivi(const ContestPaths& paths, Salvataggio s) {
     sostituisci_file(paths, file_, s.byte);
     salvata(std::move(s));
 }

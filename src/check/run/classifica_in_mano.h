@@ -66,6 +66,8 @@ public:
     };
     static Salvataggio prepara(std::vector<std::string> ordinate);
     void salvata(Salvataggio s);
+    // Writes a prepared save over the file on its own, as `scrivi` does.
+    void scrivi(const ContestPaths& paths, Salvataggio s);
     // The station row of `call` (`call_di_riga`); nothing when no row has it.
     std::optional<std::size_t> riga_di_call(std::string_view call) const;
 

@@ -8,7 +8,6 @@
 #include "common/text.h"
 #include "contest/classification_rows.h"
 #include "contest/program_lock.h"
-#include "contest/transazione.h"
 
 namespace volpe {
 
@@ -71,12 +70,8 @@ void CheckConsole::salva_e_ordina(bool gia_salvata) {
             dialogs_.message(msg_console::kCaricareClassifica);
             return;
         }
-        if (!gia_salvata) {
-            ClassificaOrdinata c = classifica_ordinata(linea);
-            sostituisci_file(ctx_.paths, classifica_.file(), c.byte);
-            linea = 11;
-            classifica_.salvata(std::move(c));
-        }
+        if (!gia_salvata)
+            classifica_.scrivi(ctx_.paths, classifica_ordinata(linea));
         linea = 11;
         aggiorna_lista_classifica(classifica_.righe());
         linea = 13;
