@@ -263,7 +263,7 @@ int check(const ContestPaths& paths) {
         // no further station is taken.
         std::string ultima;
         for (int giro = 0; giro < n; ++giro) {
-            const std::string call = driver.stazione().call_in_esame;
+            const std::string call = console.in_esame().call_in_esame();
             if (call.empty() || call == ultima)
                 break;
             ultima = call;

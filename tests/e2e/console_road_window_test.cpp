@@ -170,7 +170,7 @@ void ConsoleRoadWindowTest::everyFaultBookedAsAnOperatorWould() {
         ControlliErrori& errori = console->errori();
         QVERIFY(d.premi(c::primo_dacontrollare));
         for (int giro = 0; giro < stazioni; ++giro) {
-            const std::string call = driver.stazione().call_in_esame;
+            const std::string call = console->motore().in_esame().call_in_esame();
             QVERIFY2(visitate.insert(call).second, call.c_str());
             tutto_in_vista("station taken");
             // "RST + NUM" is ticked as soon as the operator can reach it; a wrong report is found from then

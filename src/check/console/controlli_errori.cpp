@@ -18,13 +18,6 @@ using namespace ctl::check;
 
 namespace {
 
-std::string con_slash(std::string call) {
-    for (char& c : call)
-        if (c == '_')
-            c = '/';
-    return call;
-}
-
 // The message of a time that is not a time of day met while comparing (normal view).
 std::string messaggio_ora_non_valida(const RigaPool& i, const RigaPool& j, std::size_t posizione,
                                      std::string_view ultima_riga, int linea) {
@@ -166,10 +159,7 @@ void ControlliErrori::control_time_Click(StationRun& run) {
         screen_.refresh();
         screen_.background(kmerr, Colour::button_face());
 
-        // The call keeps its "/" (a "_" written for a file name is turned back).
-        st.call_in_esame = con_slash(st.call_in_esame);
-        console_.in_esame().imposta_call(st.call_in_esame);
-        const std::string call = st.call_in_esame;
+        const std::string call = console_.in_esame().call_in_esame();
 
         if (console_.contesto().opzioni.controllo_orario_disattivo != 1) {
             linea = 4;
@@ -234,25 +224,24 @@ void ControlliErrori::control_time_Click(StationRun& run) {
             return;
         }
         linea = 16;
-        if (!riepilogo(run, true, call))
+        if (!riepilogo(run, true))
             return;
         screen_.visible(Attendi_calcolo, false);
     });
 }
 
-bool ControlliErrori::riepilogo(StationRun& run, bool nel_controllo, const std::string& call_tempi) {
+bool ControlliErrori::riepilogo(StationRun& run, bool nel_controllo) {
     ConsoleState& s = console_.stato();
     StationCheck& st = run.stazione;
+    const std::string& call = console_.in_esame().call_in_esame();
     std::vector<std::string> righe;
-    const RisultatoDurata d =
-        calcola_durata_contest(console_.contesto().paths, run.snapshot, console_.classifica().categoria(),
-                               st.call_in_esame, call_tempi, righe);
+    const RisultatoDurata d = calcola_durata_contest(console_.contesto().paths, run.snapshot,
+                                                     console_.classifica().categoria(), call, righe);
     if (d.esito == EsitoDurata::NessunQso && !nel_controllo) {
         // A station with no QSO in its pool still gets its summary (0 hours, 0 minutes, no times) and its
         // tempi.txt line, then the warning that its QSOs were not found.
-        righe = righe_durata(d.durata, st.call_in_esame);
-        appendi_tempi(console_.contesto().paths,
-                      tracciato_tempi(console_.classifica().categoria(), call_tempi, 0, 0, 0));
+        righe = righe_durata(d.durata, call);
+        appendi_tempi(console_.contesto().paths, tracciato_tempi(console_.classifica().categoria(), call, 0, 0, 0));
         svuota_lista();
         for (const std::string& r : righe) {
             screen_.list_add(Lista_err_orario, r);
@@ -268,9 +257,8 @@ bool ControlliErrori::riepilogo(StationRun& run, bool nel_controllo, const std::
     if (d.esito != EsitoDurata::Calcolata) {
         const std::string testo =
             d.esito == EsitoDurata::NessunQso
-                ? messaggio_senza_qso(console_.classifica().categoria(), st.call_in_esame)
-                : messaggio_ora_riepilogo(d.ultima_riga, console_.classifica().categoria(), st.call_in_esame,
-                                          17);
+                ? messaggio_senza_qso(console_.classifica().categoria(), call)
+                : messaggio_ora_riepilogo(d.ultima_riga, console_.classifica().categoria(), call, 17);
         if (nel_controllo) {
             st.errore_controllo_orario = 1;
             dialogs_.message(testo);
@@ -408,7 +396,7 @@ void ControlliErrori::conf_err_time_Click() {
         screen_.background(kmerr, Colour::button_face());
         for (std::string_view b : {conf_err_time, vis_log, convalida_qso_time, conf_err_RST})
             screen_.enabled(b, false);
-        riepilogo(run, false, st.call_in_esame);
+        riepilogo(run, false);
     }
     screen_.text(indice_loc, std::to_string(st.n_errori_lista));
     screen_.text(indice_cal, std::to_string(st.n_errori_lista));
@@ -467,7 +455,7 @@ void ControlliErrori::convalida_qso_time_Click() {
         if (vuota) {
             for (std::string_view b : {conf_err_time, vis_log, convalida_qso_time, conf_err_RST})
                 screen_.enabled(b, false);
-            riepilogo(run, false, st.call_in_esame);
+            riepilogo(run, false);
         }
 
         linea = 5;

@@ -87,7 +87,7 @@ private:
     void togli_riga(std::size_t indice);
     // The duration summary of the station (listed, and its tempi.txt line appended); false, after the
     // message, when the span cannot be taken.
-    bool riepilogo(StationRun& run, bool nel_controllo, const std::string& call_tempi);
+    bool riepilogo(StationRun& run, bool nel_controllo);
     void layout_dopo_prenotazione(StationRun& run, bool con_ordina);
     void vai_agli_unici(StationRun& run);
     // The end of a report or province booking: the province check and the score confirmation when the

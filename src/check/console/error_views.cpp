@@ -101,7 +101,7 @@ void ErrorViews::Lista_err_orario_Click() {
     StatoRicerche& r = ricerche_.stato();
     int passo = 1;
     in_trappola(dialogs_, passo, m::kCodaVista, [&] {
-        if (r.vista_errore_tempo || s.vista_errore_tempo || s.flag_vista_numeri) {
+        if (s.vista_errore_tempo || s.flag_vista_numeri) {
             screen_.visible(cerca_qso2, false);
             screen_.visible(cerca_senza_like, false);
         }
@@ -136,7 +136,7 @@ void ErrorViews::Lista_err_orario_Click() {
         const std::string riga = k >= 0 && static_cast<std::size_t>(k) < lista.size()
                                      ? rtrim(lista[static_cast<std::size_t>(k)])
                                      : "";
-        const std::string c = console_.in_esame().call_con_barre();
+        const std::string c = console_.in_esame().call_in_esame();
         // A report row is read from the row the check kept; a time row by its columns.
         RigaInVista v;
         const auto& rapporto = scambi_.righe_rapporto();
@@ -367,7 +367,7 @@ void ErrorViews::Lista_err_prov_Click() {
             screen_.caption(l, "");
         for (std::string_view c : {Label26, Locatore_in_log_arrivato, vedi_locator})
             screen_.visible(c, false);
-        const std::string call = console_.in_esame().call_con_barre();
+        const std::string call = console_.in_esame().call_in_esame();
         screen_.caption(conf_err_PRO, "Conferma errore Provincia a:  " + call);
 
         passo = 3;
@@ -438,7 +438,7 @@ void ErrorViews::vis_log_Click() {
         nascondi_pulsanti_classifica();
         screen_.visible(Cek_pro, false);
         const bool extra = console_.contesto().opzioni.check12.valore == 0 && !s.flag_vista_numeri &&
-                           !r.vista_errore_tempo && !s.vista_errore_tempo;
+                           !s.vista_errore_tempo;
         screen_.visible(Label_extra_info_not, extra);
         screen_.visible(vis, extra);
         const bool province = r.lista_err_prov_visibile;
@@ -453,12 +453,10 @@ void ErrorViews::vis_log_Click() {
         if (!s.flag_vista_numeri) {
             screen_.caption(ha_ricevuto, "");
             screen_.caption(ha_trasmesso, "");
-            r.vista_errore_tempo = true;
             s.vista_errore_tempo = true;
             screen_.visible(cerca_senza_like, true);
             screen_.visible(cerca_qso2, false);
         } else {
-            r.vista_errore_tempo = false;
             s.vista_errore_tempo = false;
             screen_.visible(cerca_senza_like, false);
             screen_.visible(cerca_qso2, true);
@@ -478,7 +476,7 @@ void ErrorViews::log_call_Click() {
     int passo = 1;
     in_trappola(dialogs_, passo, m::kCodaLogCall, [&] {
         const bool extra = console_.contesto().opzioni.check12.valore == 0 && !s.flag_vista_numeri &&
-                           !r.vista_errore_tempo && driver_.stazione().unici_terminati == 1;
+                           !s.vista_errore_tempo && driver_.stazione().unici_terminati == 1;
         screen_.visible(Label_extra_info_not, extra);
         screen_.visible(vis, extra);
         if (s.flag_vista_numeri) {
@@ -511,7 +509,6 @@ void ErrorViews::log_call_Click() {
             const std::string u = rtrim(mid(r.call_unici[static_cast<std::size_t>(k)], 13, 12));
             screen_.caption(Label16, " Log in esame : " + console_.in_esame().call_in_esame());
             screen_.caption(Label17, "");
-            console_.in_esame().call_con_barre();
             driver_.snapshot().aggiorna_ricerche(console_.classifica().categoria());
             const int posizione = riempi_log_esame(console_.in_esame().call_in_esame(), 21, u);
             if (!ricerche_.log_call_esame().empty()) {

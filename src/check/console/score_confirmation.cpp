@@ -5,7 +5,6 @@
 #include "check/run/error_controls.h"
 #include "check/run/error_list.h"
 #include "check/run/error_messages.h"
-#include "common/call_rule.h"
 #include "common/error_trap.h"
 #include "common/errors.h"
 #include "common/line_file.h"
@@ -59,7 +58,6 @@ void ControlliErrori::conferma_punteggio(StationRun& run) {
         return;
     ConsoleState& s = console_.stato();
     ClassificaInMano& classifica = console_.classifica();
-    StationCheck& st = run.stazione;
     int linea = 1;
     in_trappola(dialogs_, linea, msg_errori::kCodaAggiorna, [&] {
         screen_.visible(Lista_err_prov, false);
@@ -127,12 +125,10 @@ void ControlliErrori::conferma_punteggio(StationRun& run) {
         screen_.caption(qrb_error, num_plain(dichiarati - finale));
 
         linea = 8;
-        if (call_ammesso(st.call_in_esame) &&
-            (console_.classifica().categoria() == "1A" || console_.classifica().categoria() == "2A")) {
-            const auto percorso = percorso_lista_errori(paths, classifica.categoria(), st.call_in_esame);
-            chiusura.aggiungi(percorso, join_crlf(blocco_punteggio_finale(dichiarati, finale)),
+        if (const auto percorso =
+                lista_errori_in_console(paths, classifica.categoria(), console_.in_esame().call_in_esame()))
+            chiusura.aggiungi(*percorso, join_crlf(blocco_punteggio_finale(dichiarati, finale)),
                               join_crlf(intestazione_ricreata(dati_intestazione(run))));
-        }
         try {
             chiusura.esegui();
         } catch (const ErroreTransazione& e) {
@@ -168,12 +164,13 @@ void ControlliErrori::conferma_punteggio(StationRun& run) {
 void ControlliErrori::Azzera_punteggio_Click() {
     StationRun run = this->run();
     StationCheck& st = run.stazione;
-    if (st.call_in_esame.empty() || console_.classifica().righe().empty()) {
+    const std::string& call = console_.in_esame().call_in_esame();
+    if (call.empty() || console_.classifica().righe().empty()) {
         dialogs_.message(msg_errori::kAzzeraNessunaStazione);
         return;
     }
     const Answer a =
-        dialogs_.show(MessageBox{std::string(msg_errori::kAzzeraDomanda1) + st.call_in_esame +
+        dialogs_.show(MessageBox{std::string(msg_errori::kAzzeraDomanda1) + call +
                                      std::string(msg_errori::kAzzeraDomanda2),
                                  std::string(msg_errori::kAzzeraTitolo), Buttons::YesNo, Icon::Question, 2});
     if (a != Answer::Yes)
@@ -190,14 +187,10 @@ void ControlliErrori::Azzera_punteggio_Click() {
         console_.in_esame().aggiorna_riga(st.riga_classifica_nuova());
         screen_.caption(evidenzia, console_.in_esame().evidenzia());
         // The list back to what the intake wrote.
-        if (call_ammesso(st.call_in_esame) &&
-            (console_.classifica().categoria() == "1A" || console_.classifica().categoria() == "2A")) {
-            const auto percorso = percorso_lista_errori(console_.contesto().paths,
-                                                        console_.classifica().categoria(), st.call_in_esame);
-            if (auto righe = try_read_lines(percorso))
-                sostituisci_file(console_.contesto().paths, percorso,
-                                 join_crlf(lista_errori_tagliata(*righe)));
-        }
+        if (const auto percorso =
+                lista_errori_in_console(console_.contesto().paths, console_.classifica().categoria(), call))
+            if (auto righe = try_read_lines(*percorso))
+                sostituisci_file(console_.contesto().paths, *percorso, join_crlf(lista_errori_tagliata(*righe)));
         st.n_errori_lista = 0;
     });
     if (!riuscito)

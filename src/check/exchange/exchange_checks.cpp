@@ -93,8 +93,7 @@ void ExchangeChecks::cek_rst_Click(StationRun& run) {
 
         passo = 3;
         const TabellaScambi& t = tabella(run, passo);
-        st.call_in_esame = console_.in_esame().call_con_barre();
-        const std::string call = st.call_in_esame;
+        const std::string& call = console_.in_esame().call_in_esame();
         if (const auto titolo = intestazione_err_rapporto(call.size()))
             screen_.caption(Label11, *titolo);
 
@@ -215,8 +214,7 @@ void ExchangeChecks::Cek_pro_Click(StationRun& run) {
 
         passo = 3;
         const TabellaScambi& t = tabella(run, passo);
-        run.stazione.call_in_esame = console_.in_esame().call_con_barre();
-        const std::string call = run.stazione.call_in_esame;
+        const std::string& call = console_.in_esame().call_in_esame();
         screen_.caption(Label11, kIntestazioneErrProvincia);
 
         passo = 4;

@@ -166,7 +166,7 @@ void NotInLogCheck::premi_not() {
     StoreSnapshot& snapshot = driver_.snapshot();
     snapshot.aggiorna();
     snapshot.aggiorna_libreria_ita_est();
-    const StationLibraries libs(snapshot, driver_.stazione().call_in_esame);
+    const StationLibraries libs(snapshot, console_.in_esame().call_in_esame());
     StationRun run{console_, driver_, driver_.stazione(), libs, snapshot, screen_, dialogs_};
     not_Click(run);
 }
@@ -208,10 +208,7 @@ void NotInLogCheck::vedi_log2_Click() {
             screen_.caption(Label16, " Log in esame : " + console_.in_esame().call_in_esame());
             screen_.caption(Label17, "");
         }
-        std::string call = console_.in_esame().call_in_esame();
-        for (char& c : call)
-            if (c == '_')
-                c = '/';
+        const std::string& call = console_.in_esame().call_in_esame();
         bool con_partner = false;
         if (k >= 0) {
             linea = 4;

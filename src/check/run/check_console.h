@@ -55,7 +55,10 @@ struct ConsoleState {
     bool lampeggio_linee = false;
     bool flag_vista_numeri = false;
     bool controllo_rst_eseguito = false;
-    // The view of the time and report errors was opened on a time error (`vista_errore_orario`).
+    // The two logs are shown for a row of the time-error list: set by `vis_log` (cleared when it shows a
+    // report row); a time booking or waiver, the duration summary, the start of the unique-call stage and
+    // the console's load clear it. The one flag the partner searches, the error views and the not-in-log
+    // views read.
     bool vista_errore_tempo = false;
     int n_segnalazioni = 0;
     // The band window enabled the deletion of a log (`Cancella_log`).

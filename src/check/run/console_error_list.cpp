@@ -2,7 +2,6 @@
 #include "check/run/check_console.h"
 #include "check/run/console_controls.h"
 #include "check/run/console_messages.h"
-#include "common/call_rule.h"
 #include "common/error_trap.h"
 #include "common/errors.h"
 #include "common/line_file.h"
@@ -26,15 +25,15 @@ void CheckConsole::carica_lista_errori() {
         linea = 2;
         // The call comes from a classification row: only a call of letters, digits and "/" of a console
         // category may name the file, so nothing outside the category folder is ever read.
-        if (!call_ammesso(stazione_.call_in_esame()) ||
-            (classifica_.categoria() != "1A" && classifica_.categoria() != "2A")) {
+        const auto percorso =
+            lista_errori_in_console(ctx_.paths, classifica_.categoria(), stazione_.call_in_esame());
+        if (!percorso) {
             screen_.visible(List_errori, false);
             s_.list_errori_visibile = false;
             dialogs_.message(msg_console::kCallNonAmmesso);
             return;
         }
-        auto righe = try_read_lines(
-            percorso_lista_errori(ctx_.paths, classifica_.categoria(), stazione_.call_in_esame()));
+        auto righe = try_read_lines(*percorso);
         if (!righe) {
             screen_.visible(List_errori, false);
             s_.list_errori_visibile = false;

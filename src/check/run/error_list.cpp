@@ -2,7 +2,6 @@
 
 #include "check/run/console_controls.h"
 #include "check/run/error_messages.h"
-#include "common/call_rule.h"
 #include "common/error_trap.h"
 #include "common/errors.h"
 #include "common/file_descriptor.h"
@@ -169,7 +168,7 @@ DatiIntestazione dati_intestazione(const StationRun& run) {
     const ContestSettings& imp = run.console.contesto().impostazioni;
     return {imp.nome_contest_scelto,
             imp.anno_contest,
-            run.stazione.call_in_esame,
+            run.console.in_esame().call_in_esame(),
             run.stazione.locatore_call_in_esame,
             val(run.console.in_esame().qrb_ufficioso()),
             run.console.classifica().categoria()};
@@ -196,11 +195,12 @@ EsitoPrenotazione prenota_errore(StationRun& run, const Prenotazione& p) {
     };
     const auto esito = in_trappola(segnala, [&] {
         // The call names the list's file: only a call the call rule admits, of a console category.
-        if (!call_ammesso(st.call_in_esame) ||
-            (run.console.classifica().categoria() != "1A" && run.console.classifica().categoria() != "2A"))
-            throw VolpeError(kNomeFileErrato, "call not admitted: " + st.call_in_esame);
-        const auto percorso = percorso_lista_errori(run.console.contesto().paths,
-                                                    run.console.classifica().categoria(), st.call_in_esame);
+        const std::string& call = run.console.in_esame().call_in_esame();
+        const auto ammessa =
+            lista_errori_in_console(run.console.contesto().paths, run.console.classifica().categoria(), call);
+        if (!ammessa)
+            throw VolpeError(kNomeFileErrato, "call not admitted: " + call);
+        const std::filesystem::path& percorso = *ammessa;
 
         linea = 2;
         auto righe = try_read_lines(percorso);

@@ -14,8 +14,6 @@ struct StatoRicerche {
     // Set by the unique-call check before it calls `cerca_qso2_Click`: the log under exam holds no QSO
     // with the partner, so only the four "no QSO" rows are added.
     int qso_assente_in_esame = 0;
-    // 1 while the two logs are shown for a QSO of the time-error list (set by the error checks' view).
-    bool vista_errore_tempo = false;
     // The rating of the row the partner search listed last.
     int esito_un_errore = 0;
     int esito_due_errori = 0;

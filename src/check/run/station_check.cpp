@@ -12,7 +12,6 @@ bool riga_intestazione(std::string_view riga) {
 void StationCheck::prendi_riga(std::string_view riga) {
     riga_classifica = std::string(riga);
     cancella_marca_odx(riga_classifica);
-    call_in_esame = call_di_riga(riga);
     locatore_call_in_esame = rtrim(campo(riga, colonne_cla::kLocatore));
     call_odx = trim(campo(riga, colonne_cla::kCalldx));
     n_qso_classifica = qso_di_riga(riga);

@@ -19,7 +19,6 @@ bool riga_intestazione(std::string_view riga);
 
 struct StationCheck {
     std::string riga_classifica;
-    std::string call_in_esame;
     std::string locatore_call_in_esame;
     std::string call_odx;
     double n_qso_classifica = 0;
@@ -38,8 +37,8 @@ struct StationCheck {
     int n_dubbi_locatore = 0;
 
     // Takes the station of a classification row (a list item: the row, three blanks and its ordinal); an
-    // ODX mark left by an earlier check is cleared, the check starting afresh. The row's index in the
-    // classification is held by the console's `StazioneInEsame` alone.
+    // ODX mark left by an earlier check is cleared, the check starting afresh. The station's call and the
+    // row's index in the classification are held by the console's `StazioneInEsame` alone.
     void prendi_riga(std::string_view riga);
     // The row rebuilt with the counts held now. A pending ODX penalty (`odx_penalizzato` 1) puts "*" in
     // column 65 of `riga_classifica`, where it stays for the rest of the station's check, and is cleared.

@@ -5,7 +5,6 @@
 #include "check/run/console_controls.h"
 #include "check/run/console_messages.h"
 #include "check/run/station_messages.h"
-#include "common/call_rule.h"
 #include "common/error_trap.h"
 #include "common/errors.h"
 #include "common/line_file.h"
@@ -44,9 +43,7 @@ StationRun StationDriver::run() {
     return StationRun{console_, *this, st_, libs_, snapshot_, screen_, dialogs_};
 }
 
-bool StationDriver::taglia_lista_errori(const std::string& call, bool gia_controllato) {
-    const auto percorso =
-        percorso_lista_errori(console_.contesto().paths, console_.classifica().categoria(), call);
+bool StationDriver::taglia_lista_errori(const std::filesystem::path& percorso, bool gia_controllato) {
     auto righe = try_read_lines(percorso);
     if (!righe) {
         dialogs_.message(msg_stazione::kListaErroriAssente);
@@ -216,39 +213,41 @@ void StationDriver::listacall_banda_Click() {
 
         linea = 14;
         // The call names the error list's file: only a call the call rule admits, of a console category.
-        if (!call_ammesso(call) ||
-            (console_.classifica().categoria() != "1A" && console_.classifica().categoria() != "2A")) {
+        const auto lista =
+            lista_errori_in_console(console_.contesto().paths, console_.classifica().categoria(), call);
+        if (!lista) {
             dialogs_.message(msg_console::kCallNonAmmesso);
             return;
         }
-        if (!taglia_lista_errori(call, gia_controllato))
+        if (!taglia_lista_errori(*lista, gia_controllato))
             return;
 
         linea = 16;
         for (std::string_view b : {QSO_ok, Tutti_call, Tutti_loc, conferma_errore, errore_call, vis_err})
             screen_.enabled(b, true);
         st_.prendi_riga(riga);
-        screen_.text(call_in_esame, st_.call_in_esame);
-        screen_.caption(Labelcallterminato, st_.call_in_esame);
-        screen_.text(loca_in_esame, st_.locatore_call_in_esame);
         const std::string qrb = num_plain(km_dichiarati_di_riga(riga));
-        console_.in_esame().prendi(st_.call_in_esame, qrb);
+        console_.in_esame().prendi(call, qrb);
+        const std::string& preso = console_.in_esame().call_in_esame();
+        screen_.text(call_in_esame, preso);
+        screen_.caption(Labelcallterminato, preso);
+        screen_.text(loca_in_esame, st_.locatore_call_in_esame);
         screen_.caption(QRB_ufficioso, qrb);
         screen_.caption(QRB_ufficiale_finale, qrb);
-        screen_.caption(conf_err_time, " conf. errore Time a : " + st_.call_in_esame);
-        screen_.caption(conf_err_RST, " Conf. errore RST a : " + st_.call_in_esame);
+        screen_.caption(conf_err_time, " conf. errore Time a : " + preso);
+        screen_.caption(conf_err_RST, " Conf. errore RST a : " + preso);
         st_.qrb_ufficiale = val(qrb);
         const std::string nuova = st_.riga_classifica_nuova();
         console_.in_esame().aggiorna_riga(nuova);
         screen_.caption(evidenzia, nuova);
-        screen_.caption(Labelcall, st_.call_in_esame);
+        screen_.caption(Labelcall, preso);
         screen_.caption(Labellocator, st_.locatore_call_in_esame);
         screen_.caption(Lbl_prov, campo(riga, colonne_cla::kProvincia.prime(2)));
 
         linea = 17;
         snapshot_.aggiorna();
         snapshot_.aggiorna_libreria_ita_est();
-        libs_ = StationLibraries(snapshot_, st_.call_in_esame);
+        libs_ = StationLibraries(snapshot_, preso);
         EsitoLocatori esito = controllo_locatori(libs_, console_.classifica().categoria());
         for (const std::string& testo : esito.locatori_errati)
             dialogs_.show(MessageBox{testo, std::string(msg_stazione::kLocatoreErratoTitolo), Buttons::Ok,
@@ -357,19 +356,16 @@ bool StationDriver::lascia_controllo_in_atto() {
     if (!s.controllo_in_corso)
         return true;
     const Answer a = dialogs_.show(
-        MessageBox{std::string(msg_stazione::kAbbandonaControllo1) + st_.call_in_esame +
+        MessageBox{std::string(msg_stazione::kAbbandonaControllo1) + console_.in_esame().call_in_esame() +
                        std::string(msg_stazione::kAbbandonaControllo2),
                    std::string(msg_stazione::kAbbandonaControlloTitolo), Buttons::YesNo, Icon::Question, 2});
     if (a != Answer::Yes)
         return false;
     // What the dropped check booked goes: the list is cut back as a check's start cuts it.
-    if (call_ammesso(st_.call_in_esame) &&
-        (console_.classifica().categoria() == "1A" || console_.classifica().categoria() == "2A")) {
-        const auto percorso = percorso_lista_errori(console_.contesto().paths,
-                                                    console_.classifica().categoria(), st_.call_in_esame);
-        if (auto righe = try_read_lines(percorso))
-            write_lines_atomic(percorso, lista_errori_tagliata(*righe));
-    }
+    if (const auto percorso = lista_errori_in_console(console_.contesto().paths, console_.classifica().categoria(),
+                                                      console_.in_esame().call_in_esame()))
+        if (auto righe = try_read_lines(*percorso))
+            write_lines_atomic(*percorso, lista_errori_tagliata(*righe));
     // Nor does the dropped check leave its row behind: a confirmation that changed the rows in hand but
     // could not write the file, or the rebuilt row the station holds, would otherwise go out with the next
     // save as if the station were checked.

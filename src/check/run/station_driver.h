@@ -18,6 +18,7 @@
 #include "common/screen.h"
 #include "contest/store_snapshot.h"
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -136,7 +137,7 @@ public:
 
 private:
     // Cuts the station's error list back (atomic rewrite); false, after its message, when it is missing.
-    bool taglia_lista_errori(const std::string& call, bool gia_controllato);
+    bool taglia_lista_errori(const std::filesystem::path& percorso, bool gia_controllato);
     void mostra_dubbi_vuoti();
     void svuota_locatori();
     // The doubt in view taken off the list of doubts, the list shown again with no row chosen, one report

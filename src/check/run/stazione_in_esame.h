@@ -3,8 +3,9 @@
 // index of its row in the classification, the claimed score and the final score. This class alone changes
 // them; the console and the checks read them through the const accessors.
 //
-// The call is the one of the station's row; the views that show the logs turn a "_" written for a file name
-// back into "/" (`call_con_barre`), and it stays so until the station is taken again.
+// The call is held in one form, the one the stores, the pools and the station list hold: letters, digits and
+// "/" (a "_" written for a file name is turned back into "/" when the station is taken). Every check, look-up,
+// message and caption reads it here; only a file name writes the "/" as "_" (`percorso_lista_errori`).
 
 #include <algorithm>
 #include <string>
@@ -19,17 +20,12 @@ public:
         evidenzia_ = std::move(riga);
     }
     // The station taken: its call and its claimed score, the final score starting from the claimed one.
+    // The only writer of the call.
     void prendi(std::string call, std::string qrb) {
+        std::replace(call.begin(), call.end(), '_', '/');
         call_in_esame_ = std::move(call);
         qrb_ufficiale_finale_ = qrb;
         qrb_ufficioso_ = std::move(qrb);
-    }
-    // The call as the station's check holds it (the error checks hand it back).
-    void imposta_call(std::string call) { call_in_esame_ = std::move(call); }
-    // Turns every "_" of the call into "/" and returns the call.
-    const std::string& call_con_barre() {
-        std::replace(call_in_esame_.begin(), call_in_esame_.end(), '_', '/');
-        return call_in_esame_;
     }
     // The station's row rebuilt by a check.
     void aggiorna_riga(std::string riga) { evidenzia_ = std::move(riga); }

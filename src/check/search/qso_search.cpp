@@ -165,7 +165,7 @@ void QsoSearch::cerca_qso2_Click() {
 
 void QsoSearch::fall_back(const std::string& call_corrispondente) {
     const ConsoleState& s = console_.stato();
-    const bool a = !s.flag_vista_numeri && !r_.vista_errore_tempo;
+    const bool a = !s.flag_vista_numeri && !s.vista_errore_tempo;
     if (call_corrispondente.rfind('I', 0) != 0) {
         if (s.flag_vista_numeri)
             cerca_senza_like_Click();
@@ -194,7 +194,7 @@ void QsoSearch::cerca_qso_rst_Click() {
     in_trappola(senza_messaggio, [&] {
         const std::string partner = r_.call_da_cercare;
         svuota_log_call_esame();
-        const std::string call = console_.in_esame().call_con_barre();
+        const std::string call = console_.in_esame().call_in_esame();
         const PoolIndicizzato& pool = driver_.snapshot().pool_categoria();
         // A missing category pool leaves the list empty and no label changed.
         if (!pool.esiste())
@@ -299,7 +299,7 @@ void QsoSearch::Cerca_con_like_Click() {
             screen_.caption(Label16, " Log del call in esame : " + console_.in_esame().call_in_esame());
             screen_.caption(Label17, " log di:" + partner);
             linea = 5;
-            const bool messaggi = !r_.vista_errore_tempo && !s.flag_vista_numeri;
+            const bool messaggi = !s.vista_errore_tempo && !s.flag_vista_numeri;
             RisultatoSimili simili = ricerca_simili(driver_.snapshot().est_tutti_log(),
                                                     console_.in_esame().call_in_esame(), partner, messaggi);
             for (std::string& riga : simili.righe)
@@ -447,7 +447,7 @@ void QsoSearch::log_calldacercare_Click() {
         linea = 5;
         screen_.caption(Label16, " Log in esame : " + console_.in_esame().call_in_esame());
         screen_.caption(Label17, "");
-        const std::string call = console_.in_esame().call_con_barre();
+        const std::string call = console_.in_esame().call_in_esame();
         linea = 6;
         const StoreSnapshot& snap = driver_.snapshot();
         if (!snap.pool_categoria().esiste())
@@ -539,7 +539,7 @@ void QsoSearch::Nonelui_Click() {
     in_trappola(dialogs_, linea, m::kCodaNonelui, [&] {
         const std::string partner = r_.call_da_cercare;
         linea = 2;
-        const std::string call = console_.in_esame().call_con_barre();
+        const std::string call = console_.in_esame().call_in_esame();
         svuota_log_call_esame();
         linea = 3;
         const PoolIndicizzato& pool = driver_.snapshot().pool_categoria();

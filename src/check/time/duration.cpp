@@ -105,13 +105,13 @@ void appendi_tempi(const ContestPaths& paths, const std::string& riga) {
 
 RisultatoDurata calcola_durata_contest(const ContestPaths& paths, const StoreSnapshot& snapshot,
                                        std::string_view categoria, std::string_view call,
-                                       std::string_view call_tempi, std::vector<std::string>& righe) {
+                                       std::vector<std::string>& righe) {
     RisultatoDurata r = durata_contest(snapshot, categoria, call);
     if (r.esito != EsitoDurata::Calcolata)
         return r;
     righe = righe_durata(r.durata, call);
     appendi_tempi(paths,
-                  tracciato_tempi(categoria, call_tempi, r.durata.n_qso, r.durata.ore, r.durata.minuti));
+                  tracciato_tempi(categoria, call, r.durata.n_qso, r.durata.ore, r.durata.minuti));
     return r;
 }
 

@@ -52,6 +52,6 @@ void appendi_tempi(const ContestPaths& paths, const std::string& riga);
 // The whole step: the span, its rows and its tempi.txt line (written only when the span was computed).
 RisultatoDurata calcola_durata_contest(const ContestPaths& paths, const StoreSnapshot& snapshot,
                                        std::string_view categoria, std::string_view call,
-                                       std::string_view call_tempi, std::vector<std::string>& righe);
+                                       std::vector<std::string>& righe);
 
 } // namespace volpe

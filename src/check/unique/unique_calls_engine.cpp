@@ -145,7 +145,6 @@ void UniqueCallsEngine::unici_Click(StationRun& run) {
         screen_.caption(Locatore_in_log_arrivato, "");
 
         linea = 4;
-        console_.in_esame().call_con_barre();
         frame_ = FrameUnici{};
         s.lista_simili.clear();
         screen_.background(casella_rossa, Colour::window_background());

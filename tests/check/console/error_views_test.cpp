@@ -185,7 +185,7 @@ TEST(ErrorViews, TheViewButtonNeedsASelectedRow) {
     EXPECT_EQ(f.screen.visible_of(Frame_Log_errori_tempo), true);
     EXPECT_EQ(f.screen.visible_of(Frame_Classifica_gene_banda), false);
     EXPECT_EQ(f.screen.visible_of(cerca_qso2), true);
-    EXPECT_EQ(f.ricerche.stato().vista_errore_tempo, 0);
+    EXPECT_FALSE(f.console->stato().vista_errore_tempo);
 }
 
 TEST(ErrorViews, LogCallWithoutUniqueCallsOpensTheReportChecksStart) {

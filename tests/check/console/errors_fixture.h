@@ -91,7 +91,7 @@ struct ErrorsFixture : ConsoleFixture {
         st.prendi_riga(r);
         StazioneInEsame& ie = console->in_esame();
         ie.riga_ritrovata(1);
-        ie.prendi(st.call_in_esame, num_plain(dichiarati));
+        ie.prendi(std::string(call), num_plain(dichiarati));
         ie.aggiorna_riga(st.riga_classifica_nuova());
         if (!std::filesystem::exists(lista(call, cat)))
             write_crlf(lista(call, cat), intestazione_intake(call));

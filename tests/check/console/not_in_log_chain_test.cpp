@@ -181,7 +181,7 @@ TEST(NotInLogChain, EveryStationThroughTheWholeChainBooksExactlyItsPlantedFaults
         // for the operator. The loop ends when no further station is taken.
         std::string ultima;
         for (int giro = 0; giro < 1000; ++giro) {
-            const std::string call = driver.stazione().call_in_esame;
+            const std::string call = console.in_esame().call_in_esame();
             if (call.empty() || call == ultima)
                 break;
             ultima = call;

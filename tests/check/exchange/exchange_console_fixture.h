@@ -26,8 +26,7 @@ struct Catena : test::ChecksStandIn {
 struct ScambiFixture : ConsoleFixture {
     ScambiFixture() {
         console->classifica().scegli(percorso_classifica(paths, "1A")->string());
-        console->in_esame().imposta_call("QZ1ABC");
-        stazione.call_in_esame = "QZ1ABC";
+        console->in_esame().prendi("QZ1ABC", "");
         stazione.unici_terminati = 1;
         scambi.Check_RST_NUM_Click(false);
         catena.scambi = &scambi;

@@ -88,23 +88,23 @@ TEST(ExchangeConsoleRoad, EveryPlantedFaultBookedOnceOnTheFaultyStation) {
             st = StationCheck{};
             st.prendi_riga(f.console->classifica().righe()[k]);
             st.unici_terminati = 1;
-            f.console->in_esame().imposta_call(st.call_in_esame);
+            f.console->in_esame().prendi(call, "");
             f.console->in_esame().riga_ritrovata(static_cast<int>(k));
             driver.snapshot().aggiorna();
             StationRun r = driver.run();
             controlli.cek_rst_Click(r);
             for (int giro = 0; giro < 10 && !scambi.righe_rapporto().empty(); ++giro) {
-                prenotati.insert({st.call_in_esame, scambi.righe_rapporto()[0].partner});
+                prenotati.insert({call, scambi.righe_rapporto()[0].partner});
                 f.console->seleziona(Lista_err_orario, 0);
                 controlli.conf_err_RST_Click();
             }
             for (int giro = 0; giro < 10 && !scambi.righe_provincia().empty(); ++giro) {
-                prenotati.insert({st.call_in_esame, scambi.righe_provincia()[0].partner});
+                prenotati.insert({call, scambi.righe_provincia()[0].partner});
                 f.console->seleziona(Lista_err_prov, 0);
                 controlli.conf_err_PRO_Click();
             }
-            EXPECT_TRUE(scambi.righe_rapporto().empty()) << st.call_in_esame;
-            EXPECT_TRUE(scambi.righe_provincia().empty()) << st.call_in_esame;
+            EXPECT_TRUE(scambi.righe_rapporto().empty()) << call;
+            EXPECT_TRUE(scambi.righe_provincia().empty()) << call;
         }
     }
     EXPECT_EQ(prenotati, attesi);

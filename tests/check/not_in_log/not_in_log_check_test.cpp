@@ -32,9 +32,8 @@ struct NotInLogFixture : SearchFixture {
         console->stato().frame_log_errori_tempo_visibile = false;
         check = std::make_unique<NotInLogCheck>(*console, *driver, *ricerca, screen, dialogs);
         console->classifica().scegli(percorso_classifica(paths, "1A")->string());
-        driver->stazione().call_in_esame = "QZ2ABC";
         driver->stazione().locatore_call_in_esame = "JN45AB";
-        console->in_esame().imposta_call("QZ2ABC");
+        console->in_esame().prendi("QZ2ABC", "");
         // The partners' errors shown (the option hides them at start-up).
         opzioni.check12.valore = 0;
     }
@@ -196,8 +195,7 @@ TEST(NotInLogCheck, TheWaiverStopsTheBlinking) {
 // station under check is `call`.
 struct VistaFixture : NotInLogFixture {
     void riga(std::string_view call, std::string_view loggato) {
-        console->in_esame().imposta_call(std::string(call));
-        driver->stazione().call_in_esame = std::string(call);
+        console->in_esame().prendi(std::string(call), "");
         qso(call, record("1359", "QZ1OTH"));
         qso(call, record("1401", "QZ5XYZ"));
         qso("QZ5XYZ", record("1400", "QZ9ZZZ"));

@@ -202,7 +202,7 @@ TEST(Booking, PortableCallBooksIntoTheListNamedWithAnUnderscore) {
     ASSERT_EQ(prenota_errore(run, prenotazione("QZ2BB", 10)), EsitoPrenotazione::Scritta);
     EXPECT_TRUE(std::filesystem::exists(f.paths.categoria("1A") / "QZ1ABC_P Lista errori.err"));
     EXPECT_EQ(read_lines(f.paths.categoria("1A") / "QZ1ABC_P Lista errori.err").size(), 7u);
-    EXPECT_EQ(f.driver->stazione().call_in_esame, "QZ1ABC/P");
+    EXPECT_EQ(f.console->in_esame().call_in_esame(), "QZ1ABC/P");
 }
 
 TEST(Booking, OdxMarkKeptByALaterBookingAbsentAfterARefusedOne) {

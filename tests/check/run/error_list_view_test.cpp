@@ -27,7 +27,7 @@ TEST(ErrorListView, SlashCallIsReadFromItsUnderscoreFile) {
     for (int i = 1; i <= 9; ++i)
         righe.push_back("riga " + std::to_string(i));
     write_crlf(f.lista("QZ9AB_P"), righe);
-    f.console->in_esame().imposta_call("QZ9AB/P");
+    f.console->in_esame().prendi("QZ9AB/P", "");
     f.console->vis_err_Click();
     EXPECT_EQ(f.screen.items_of(List_errori), righe);
     EXPECT_EQ(f.console->stato().n_righe_lista_errori, 9);
@@ -44,7 +44,7 @@ TEST(ErrorListView, SlashCallIsReadFromItsUnderscoreFile) {
 TEST(ErrorListView, TheTwoTogglesShareTheOneList) {
     ListFixture f;
     write_crlf(f.lista("QZ1AA"), {"a"});
-    f.console->in_esame().imposta_call("QZ1AA");
+    f.console->in_esame().prendi("QZ1AA", "");
     f.console->vis_err_Click();
     f.console->vis_err2_Click();
     EXPECT_EQ(f.screen.visible_of(List_errori), false);
@@ -57,7 +57,7 @@ TEST(ErrorListView, TheTwoTogglesShareTheOneList) {
 
 TEST(ErrorListView, MissingListIsToldAndTriedAgain) {
     ListFixture f;
-    f.console->in_esame().imposta_call("QZ9AB/P");
+    f.console->in_esame().prendi("QZ9AB/P", "");
     f.dialogs.expect_message(std::string(msg_console::kNessunErrore));
     f.console->vis_err_Click();
     f.dialogs.verify();
@@ -75,7 +75,7 @@ class UnsafeCall : public ::testing::TestWithParam<const char*> {};
 TEST_P(UnsafeCall, IsRefusedWithAMessage) {
     ListFixture f;
     write_crlf(f.paths.field_day() / "segreto Lista errori.err", {"non deve apparire"});
-    f.console->in_esame().imposta_call(GetParam());
+    f.console->in_esame().prendi(GetParam(), "");
     f.dialogs.expect_message(std::string(msg_console::kCallNonAmmesso));
     f.console->carica_lista_errori();
     f.dialogs.verify();

@@ -121,7 +121,7 @@ TEST(StationDriver, HeaderRowClickStopsAfterTheQuestion) {
     f.dialogs.expect_yes_no_cancel(kInizio, Answer::Yes);
     f.click(0);
     EXPECT_TRUE(f.dialogs.all_consumed());
-    EXPECT_EQ(f.driver->stazione().call_in_esame, "");
+    EXPECT_EQ(f.console->in_esame().call_in_esame(), "");
     EXPECT_EQ(f.console->stato().controllo_in_corso, 0);
     EXPECT_EQ(slurp(f.lista("QZ1AA")), prima);
 }
@@ -137,7 +137,7 @@ TEST(StationDriver, NoToTheStartQuestionStartsNothing) {
         EXPECT_EQ(f.screen.visible_of(Picture_semaf), false);
     }
     EXPECT_EQ(slurp(f.lista("QZ1AA")), prima);
-    EXPECT_EQ(f.driver->stazione().call_in_esame, "");
+    EXPECT_EQ(f.console->in_esame().call_in_esame(), "");
 }
 
 // The stand-in ends each station saved as not checked, with its message.
@@ -162,11 +162,11 @@ TEST(StationDriver, StartQuestionAtEachClickNotAfterFirstEmptyOrNext) {
     g.lista_errori("QZ2BB", 6);
     attendi_fine_stazione(g.dialogs);
     g.driver->primo_dacontrollare_Click();
-    EXPECT_EQ(g.driver->stazione().call_in_esame, "QZ1AA");
+    EXPECT_EQ(g.console->in_esame().call_in_esame(), "QZ1AA");
     attendi_fine_stazione(g.dialogs);
     g.driver->prossimo_Click();
     // The stand-in saved QZ1AA as not checked: "prossimo" takes it again, with no question.
-    EXPECT_EQ(g.driver->stazione().call_in_esame, "QZ1AA");
+    EXPECT_EQ(g.console->in_esame().call_in_esame(), "QZ1AA");
     attendi_fine_stazione(g.dialogs);
     g.click(2);
     EXPECT_TRUE(g.dialogs.all_consumed());
@@ -230,7 +230,7 @@ TEST_P(CutBack, ErrorListKeepsWhatTheIntakeWrote) {
         EXPECT_EQ(f.screen.enabled_of(QSO_ok), false);
         EXPECT_EQ(f.screen.visible_of(Picture_semaf), false);
     } else {
-        EXPECT_EQ(f.driver->stazione().call_in_esame, "QZ9AB/P");
+        EXPECT_EQ(f.console->in_esame().call_in_esame(), "QZ9AB/P");
     }
 }
 
@@ -497,7 +497,7 @@ TEST(StationDriver, DeletionSinceTheLoadDemandsAReload) {
     f.click(1);
     EXPECT_TRUE(f.console->classifica().righe().empty());
     EXPECT_EQ(f.ricarica.log_cancellato, 0);
-    EXPECT_EQ(f.driver->stazione().call_in_esame, "");
+    EXPECT_EQ(f.console->in_esame().call_in_esame(), "");
 }
 
 struct FakePages : WebPages {
@@ -767,7 +767,7 @@ TEST_P(LeaveCheckInProgress, AsksAndOnYesCutsTheListBack) {
     f.dialogs.expect_yes_no_cancel(kInizio, Answer::Yes);
     f.click(1);
     ASSERT_EQ(f.console->stato().controllo_in_corso, 1);
-    ASSERT_EQ(f.driver->stazione().call_in_esame, "QZ1AA");
+    ASSERT_EQ(f.console->in_esame().call_in_esame(), "QZ1AA");
     // Something booked for QZ1AA meanwhile.
     append_lines(f.lista("QZ1AA"), {"entry booked"});
     const std::string intake = "riga 1\r\nriga 2\r\nriga 3\r\nriga 4\r\nriga 5\r\nriga 6\r\n";
@@ -788,11 +788,11 @@ TEST_P(LeaveCheckInProgress, AsksAndOnYesCutsTheListBack) {
     if (c.risposta == Answer::Yes) {
         EXPECT_EQ(slurp(f.lista("QZ1AA")), intake);
         // QZ1AA stays unchecked, so "1°Vuoto" takes it again; a click takes the station clicked.
-        EXPECT_EQ(f.driver->stazione().call_in_esame, c.da_primo_vuoto ? "QZ1AA" : "QZ3CC");
+        EXPECT_EQ(f.console->in_esame().call_in_esame(), c.da_primo_vuoto ? "QZ1AA" : "QZ3CC");
         EXPECT_FALSE(riga_gia_controllata(f.console->classifica().righe()[1]));
     } else {
         EXPECT_EQ(slurp(f.lista("QZ1AA")), prenotata);
-        EXPECT_EQ(f.driver->stazione().call_in_esame, "QZ1AA");
+        EXPECT_EQ(f.console->in_esame().call_in_esame(), "QZ1AA");
         EXPECT_EQ(f.console->stato().controllo_in_corso, 1);
     }
 }

@@ -230,7 +230,6 @@ TEST_P(RowRebuild, ColumnsFrom92) {
     const CasoRiga& k = GetParam();
     StationCheck st;
     st.prendi_riga(riga_base(k.qso, " 1234"));
-    EXPECT_EQ(st.call_in_esame, "QZ1AA");
     EXPECT_EQ(st.call_odx, "QZ9ZZ");
     EXPECT_EQ(st.qrb_ufficiale, 1234);
     st.n_errori_classifica = k.errori;

@@ -106,13 +106,13 @@ TEST(StationRoad, EveryStationOfBothCategoriesThroughFirstEmptyAndNext) {
         driver.primo_dacontrollare_Click();
         for (int giro = 0; giro <= stazioni; ++giro) {
             if (console.stato().controllo_in_corso) {
-                const std::string call = driver.stazione().call_in_esame;
+                const std::string call = console.in_esame().call_in_esame();
                 for (const std::string& d : driver.lista_dubbi())
                     trovati[call].insert({rtrim(mid(d, 13, 12)), mid(d, 25, 6)});
                 for (int k = 0; k < 100 && !driver.lista_dubbi().empty(); ++k)
                     driver.QSO_ok_Click();
             }
-            ASSERT_EQ(console.stato().controllo_in_corso, 0) << driver.stazione().call_in_esame;
+            ASSERT_EQ(console.stato().controllo_in_corso, 0) << console.in_esame().call_in_esame();
             driver.prossimo_Click();
         }
         EXPECT_NE(dialogs.prompts().back().text.find("completato"), std::string::npos);

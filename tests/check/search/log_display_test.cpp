@@ -76,7 +76,7 @@ struct TypedCallFixture : SearchFixture {
         qso("QZ2ABC", record("1401", "QZ7OTH"));
         ricerca->stato().call_unici = {fit("QZ2ABC", 12) + fit("QZ9UNQ", 12)};
         console->stato().selezione[std::string(c::Call_unici)] = 0;
-        console->in_esame().imposta_call("QZ2ABC");
+        console->in_esame().prendi("QZ2ABC", "");
     }
 };
 
@@ -180,7 +180,7 @@ TEST(NoneLui, ListsTheLogSelectsTheFirstAndSearchesByLocator) {
     f.qso("QZ2ABC/P", record("1401", "QZ5XYZ"));
     f.qso("QZ2ABC/P", record("1402", "QZ5XYZ"));
     touch_file(f.banda());
-    f.console->in_esame().imposta_call("QZ2ABC_P");
+    f.console->in_esame().prendi("QZ2ABC_P", "");
     f.ricerca->stato().call_da_cercare = "QZ5XYZ";
     f.ricerca->aggiungi_log_call_esame("old");
     f.ricerca->Nonelui_Click();
@@ -193,7 +193,7 @@ TEST(NoneLui, ListsTheLogSelectsTheFirstAndSearchesByLocator) {
     EXPECT_EQ(f.corrisp().size(), 3u) << "the locator search's rows";
 
     SearchFixture g;
-    g.console->in_esame().imposta_call("QZ2ABC");
+    g.console->in_esame().prendi("QZ2ABC", "");
     EXPECT_THROW(g.ricerca->Nonelui_Click(), EndProgram);
 }
 

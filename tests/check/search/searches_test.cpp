@@ -147,7 +147,7 @@ TEST(SimilarSearch, PatternsFirstThreeAndRatingRows) {
         }
         f.esame("IK2ABC", {record("1401", "XX1AA")});
         f.console->stato().flag_vista_numeri = k.flag_vista_numeri;
-        f.ricerca->stato().vista_errore_tempo = k.vista_errore_tempo;
+        f.console->stato().vista_errore_tempo = k.vista_errore_tempo;
         f.ricerca->Cerca_con_like_Click();
         EXPECT_EQ(f.corrisp(), righe_attese);
         EXPECT_EQ(f.host.estensioni.back(), c::List_log_corrispondente);
@@ -187,7 +187,7 @@ TEST(LocatorSearch, RowsOfThePoolAndTheBandFile) {
     f.qso_contest("QZ5XYZ", record("1402", "QZ7OTH", "002", "002", "JN99ZZ"));
     f.qso_estero("XX1AA", record("1403", "QZ5XYZ", "001", "001", "JN45AA"));
     f.ricerca->stato().call_da_cercare = "QZ5XYZ";
-    f.console->in_esame().imposta_call("QZ2ABC");
+    f.console->in_esame().prendi("QZ2ABC", "");
     f.ricerca->cerca_qso3_Click();
     const auto righe = f.corrisp();
     ASSERT_EQ(righe.size(), 5u);
@@ -207,7 +207,7 @@ TEST(LocatorSearch, MissingBandFileAfterThePoolRows) {
     f.driver->stazione().locatore_call_in_esame = "JN45AA";
     f.qso_contest("QZ5XYZ", record("1401", "QZ2ABD"));
     f.ricerca->stato().call_da_cercare = "QZ5XYZ";
-    f.console->in_esame().imposta_call("QZ2ABC");
+    f.console->in_esame().prendi("QZ2ABC", "");
     f.dialogs.expect_message(" il log di QZ5XYZ non \xE8 pervenuto \r oppure manca file di banda");
     f.ricerca->cerca_qso3_Click();
     EXPECT_EQ(f.corrisp().size(), 2u);
@@ -227,7 +227,7 @@ TEST(NumbersSearch, LogUnderExamSelectedQsoAndNumbers) {
         f.qso(k.call, record("1401", "QZ5XYZ", "002", "123"));
         f.qso(k.call, record("1402", "QZ5XYZ", "003", "124"));
         f.qso("QZ5XYZ", record("1401", k.call));
-        f.console->in_esame().imposta_call(k.call);
+        f.console->in_esame().prendi(k.call, "");
         f.ricerca->stato().call_da_cercare = "QZ5XYZ";
         std::string riga = "034 " + k.call;
         scrivi_numeri_riga_report(riga, k.call.size(), "012", "034");
@@ -250,7 +250,7 @@ TEST(NumbersSearch, NoQsoWithThePartnerSelectsNothing) {
     f.qso("QZ2ABC", record("1400", "QZ7OTH"));
     f.partecipante("QZ2ABC", "JN45AA");
     touch_file(f.banda());
-    f.console->in_esame().imposta_call("QZ2ABC");
+    f.console->in_esame().prendi("QZ2ABC", "");
     f.ricerca->stato().call_da_cercare = "QZ5XYZ";
     f.ricerca->cerca_qso_rst_Click();
     EXPECT_EQ(f.ricerca->log_call_esame().size(), 1u);
@@ -265,7 +265,7 @@ TEST(NumbersSearch, NoQsoWithThePartnerSelectsNothing) {
 TEST(NumbersSearch, PortableCallUnderExamIsKeptWithSlash) {
     SearchFixture f;
     f.qso("QZ2ABC/P", record("1400", "QZ7OTH"));
-    f.console->in_esame().imposta_call("QZ2ABC_P");
+    f.console->in_esame().prendi("QZ2ABC_P", "");
     f.ricerca->stato().call_da_cercare = "QZ9NOT";
     f.ricerca->cerca_qso_rst_Click();
     EXPECT_EQ(f.console->in_esame().call_in_esame(), "QZ2ABC/P");

@@ -81,7 +81,7 @@ TEST(ContestDuration, SummaryRowsAndTheFileLineByteForByte) {
     f.qso("QZ2ABC", record("1345", "QZ5XYZ"));
     f.driver->snapshot().aggiorna();
     const RisultatoDurata r =
-        calcola_durata_contest(f.paths, f.driver->snapshot(), "1A", "QZ2ABC", "QZ2ABC", righe);
+        calcola_durata_contest(f.paths, f.driver->snapshot(), "1A", "QZ2ABC", righe);
     const std::vector<std::string> atteso = {
         " il tempo intercorso fra il primo qso e",
         " l'ultimo qso del contest \xE8 stato di: ",
@@ -98,15 +98,15 @@ TEST(ContestDuration, SummaryRowsAndTheFileLineByteForByte) {
     EXPECT_EQ(read_bytes(tempi), "1A  QZ2ABC       2    Qso   4  ore   15 minuti\r\n");
     // A second check of the station (or one run again after an interruption) replaces its line: one line
     // per station, another station's line kept.
-    calcola_durata_contest(f.paths, f.driver->snapshot(), "1A", "QZ2OTH", "QZ2OTH", righe);
-    calcola_durata_contest(f.paths, f.driver->snapshot(), "1A", "QZ2ABC", "QZ2ABC", righe);
+    calcola_durata_contest(f.paths, f.driver->snapshot(), "1A", "QZ2OTH", righe);
+    calcola_durata_contest(f.paths, f.driver->snapshot(), "1A", "QZ2ABC", righe);
     const auto linee = read_lines(tempi);
     ASSERT_EQ(linee.size(), 2u);
     EXPECT_EQ(linee[0].substr(0, 16), "1A  QZ2OTH      ");
     EXPECT_EQ(linee[1], "1A  QZ2ABC       2    Qso   4  ore   15 minuti");
     // A file whose last line has no end (edited by hand) does not glue the next station's line to it.
     write_bytes_atomic(tempi, "2A  QZ2XYZ       1    Qso   0  ore   0  minuti");
-    calcola_durata_contest(f.paths, f.driver->snapshot(), "1A", "QZ2ABC", "QZ2ABC", righe);
+    calcola_durata_contest(f.paths, f.driver->snapshot(), "1A", "QZ2ABC", righe);
     EXPECT_EQ(read_bytes(tempi), "2A  QZ2XYZ       1    Qso   0  ore   0  minuti\r\n"
                                  "1A  QZ2ABC       2    Qso   4  ore   15 minuti\r\n");
 }

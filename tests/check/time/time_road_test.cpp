@@ -123,14 +123,15 @@ TEST(TimeRoad, EveryPlantedErrorListedOnBothSidesBookedByTheFaultySide) {
             st.prendi_riga(righe[k]);
             StazioneInEsame& ie = f.console->in_esame();
             ie.riga_ritrovata(static_cast<int>(k));
-            ie.prendi(st.call_in_esame, num_plain(val(mid(righe[k], 82, 10))));
+            ie.prendi(call_di_riga(righe[k]), num_plain(val(mid(righe[k], 82, 10))));
             ie.aggiorna_riga(st.riga_classifica_nuova());
             driver.snapshot().aggiorna();
             controlli.control_time_Click();
-            ASSERT_EQ(st.errore_controllo_orario, 0) << st.call_in_esame;
-            const auto it = difettosi.find(st.call_in_esame);
+            const std::string& call = ie.call_in_esame();
+            ASSERT_EQ(st.errore_controllo_orario, 0) << call;
+            const auto it = difettosi.find(call);
             const std::size_t prima = read_lines(f.paths.categoria(cat) /
-                                                 (call_per_nome_file(st.call_in_esame) + " Lista errori.err"))
+                                                 (call_per_nome_file(call) + " Lista errori.err"))
                                           .size();
             int prenotate = 0;
             RigaErroreOrario prenotata;
@@ -149,8 +150,8 @@ TEST(TimeRoad, EveryPlantedErrorListedOnBothSidesBookedByTheFaultySide) {
                 }
             }
             const auto lista = read_lines(f.paths.categoria(cat) /
-                                          (call_per_nome_file(st.call_in_esame) + " Lista errori.err"));
-            ASSERT_EQ(lista.size(), prima + static_cast<std::size_t>(prenotate)) << st.call_in_esame;
+                                          (call_per_nome_file(call) + " Lista errori.err"));
+            ASSERT_EQ(lista.size(), prima + static_cast<std::size_t>(prenotate)) << call;
             if (prenotate == 1) {
                 EXPECT_EQ(lista.back(),
                           tracciato_errore(1, voce_time(prenotata.partner, prenotata.ricevuto,
@@ -160,9 +161,9 @@ TEST(TimeRoad, EveryPlantedErrorListedOnBothSidesBookedByTheFaultySide) {
                 EXPECT_EQ(f.console->in_esame().evidenzia().substr(91, 13),
                           fit(" 1", 5) + fit(num_text(prenotata.km), 8));
             } else {
-                EXPECT_EQ(it, difettosi.end()) << st.call_in_esame;
+                EXPECT_EQ(it, difettosi.end()) << call;
             }
-            EXPECT_EQ(controlli.riepilogo_durata(), 1) << st.call_in_esame;
+            EXPECT_EQ(controlli.riepilogo_durata(), 1) << call;
         }
     }
     EXPECT_EQ(trovate, attese);

@@ -39,9 +39,8 @@ struct UniqueEngineFixture : ConsoleFixture {
         notlog = std::make_unique<NotInLogCheck>(*console, *driver, *ricerche, screen, dialogs);
         engine = std::make_unique<UniqueCallsEngine>(*console, *driver, screen, dialogs, *notlog, *ricerche);
         console->classifica().scegli(percorso_classifica(paths, "1A")->string());
-        driver->stazione().call_in_esame = "IQ1AAA";
         driver->stazione().locatore_call_in_esame = "JN45AB";
-        console->in_esame().imposta_call("IQ1AAA");
+        console->in_esame().prendi("IQ1AAA", "");
     }
     void contest(const std::vector<QsoU>& qso, const std::vector<std::string>& stazioni = {"IQ1AAA"}) {
         std::vector<std::string> lib, tot, part;

@@ -189,7 +189,7 @@ TEST(UniqueRoad, EveryPlantedFaultIsBookedAsTheFramesSuggestAndNothingElse) {
         driver.primo_dacontrollare_Click();
         for (int giro = 0; giro <= n; ++giro) {
             if (console.stato().controllo_in_corso) {
-                const std::string call = driver.stazione().call_in_esame;
+                const std::string call = console.in_esame().call_in_esame();
                 for (int k = 0; k < 50 && !driver.lista_dubbi().empty(); ++k)
                     unici.conferma_errore_Click();
                 for (int k = 0; k < 50 && !unici.call_unici().empty(); ++k) {
@@ -202,7 +202,7 @@ TEST(UniqueRoad, EveryPlantedFaultIsBookedAsTheFramesSuggestAndNothingElse) {
                 for (int k = 0; k < 50 && !console.stato().lista_simili.empty(); ++k)
                     notlog.no_errore_Click();
             }
-            ASSERT_EQ(console.stato().controllo_in_corso, 0) << driver.stazione().call_in_esame;
+            ASSERT_EQ(console.stato().controllo_in_corso, 0) << console.in_esame().call_in_esame();
             driver.prossimo_Click();
         }
         for (const std::string& riga : read_lines(*percorso_classifica(c.paths, cat))) {

@@ -116,7 +116,7 @@ void ChainWindowTest::everyPlantedFaultBookedThroughTheWindow() {
         ControlliErrori& errori = console->errori();
         QVERIFY(d.premi(c::primo_dacontrollare));
         for (int giro = 0; giro < stazioni; ++giro) {
-            const std::string call = driver.stazione().call_in_esame;
+            const std::string call = console->motore().in_esame().call_in_esame();
             QVERIFY2(visitate.insert(call).second, call.c_str());
             tutto_in_vista("station taken");
             // A doubt is a planted wrong locator: "Error Locator" books it with the locator proposed.

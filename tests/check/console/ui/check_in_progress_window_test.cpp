@@ -56,7 +56,7 @@ struct ConsoleBench : WindowBench {
         dialogs.expect_yes_no_cancel(std::string(msg_stazione::kInizio), Answer::Yes);
         QVERIFY(d.seleziona(c::listacall_banda, 1));
         dialogs.verify();
-        QCOMPARE(console->stazione().stazione().call_in_esame, std::string("QZ1AA"));
+        QCOMPARE(console->motore().in_esame().call_in_esame(), std::string("QZ1AA"));
         QVERIFY(d.visibile(c::Lista_dubbi));
         QCOMPARE(d.voci(c::Lista_dubbi).size(), 1);
     }
@@ -111,7 +111,7 @@ void CheckInProgressWindowTest::firstEmptyDuringACheckAsks() {
     b.dialogs.verify();
     // Either way QZ1AA is under check with its doubt: kept, or (its row still unchecked) the first station
     // to check again, started afresh.
-    QCOMPARE(b.console->stazione().stazione().call_in_esame, std::string("QZ1AA"));
+    QCOMPARE(b.console->motore().in_esame().call_in_esame(), std::string("QZ1AA"));
     QCOMPARE(b.console->motore().stato().controllo_in_corso, true);
     QCOMPARE(d.voci(c::Lista_dubbi).size(), 1);
     QVERIFY(!riga_gia_controllata(b.console->motore().classifica().righe()[1]));

@@ -96,7 +96,7 @@ struct ScambiBench : WindowBench {
         st.unici_terminati = 1;
         StazioneInEsame& ie = console->motore().in_esame();
         ie.riga_ritrovata(1);
-        ie.prendi(st.call_in_esame, "12345");
+        ie.prendi(call_di_riga(console->motore().classifica().righe()[1]), "12345");
         ie.aggiorna_riga(st.riga_classifica_nuova());
         console->stazione().snapshot().aggiorna();
     }

@@ -43,7 +43,7 @@ struct SearchBench : test::WindowBench {
         touch_file(stato.paths.in_field_day("est-144-.qso"));
         console = qobject_cast<Volpe_brughi_01_Check*>(app.frm_check());
         console->motore().classifica().scegli(percorso_classifica(stato.paths, "1A")->string());
-        console->motore().in_esame().imposta_call("QZ2ABC");
+        console->motore().in_esame().prendi("QZ2ABC", "");
         console->stazione().stazione().locatore_call_in_esame = "JN45AA";
         app.mostra(console);
     }

@@ -100,7 +100,7 @@ void StationWindowTest::everyStationOfAGeneratedContest() {
         StationDriver& d = console->stazione();
         QVERIFY(p.premi(ctl::check::primo_dacontrollare));
         for (int giro = 0; giro < stazioni; ++giro) {
-            const std::string call = d.stazione().call_in_esame;
+            const std::string call = console->motore().in_esame().call_in_esame();
             for (const std::string& r : d.lista_dubbi())
                 trovati[call].insert(rtrim(mid(r, 13, 12)) + " " + mid(r, 25, 6));
             while (!d.lista_dubbi().empty()) {
@@ -133,7 +133,7 @@ void StationWindowTest::clickStationSettleDoubtThenNext() {
     b.dialogs.expect_yes_no_cancel(std::string(msg_stazione::kInizio), Answer::Yes);
     QVERIFY(p.seleziona(ctl::check::listacall_banda, 1));
     b.dialogs.verify();
-    QCOMPARE(b.console->stazione().stazione().call_in_esame, std::string("QZ1AA"));
+    QCOMPARE(b.console->motore().in_esame().call_in_esame(), std::string("QZ1AA"));
     auto* dubbi = b.c<QListWidget>(ctl::check::Lista_dubbi);
     QCOMPARE(dubbi->count(), 1);
     QCOMPARE(p.testo(ctl::check::infoloc), QStringLiteral(" ho un DUBBIO !! "));
@@ -169,7 +169,7 @@ void StationWindowTest::clickStationSettleDoubtThenNext() {
     // "prossimo" asks nothing and takes the first station not checked: QZ1AA again, its doubt open.
     QVERIFY(p.premi(ctl::check::prossimo));
     b.dialogs.verify();
-    QCOMPARE(b.console->stazione().stazione().call_in_esame, std::string("QZ1AA"));
+    QCOMPARE(b.console->motore().in_esame().call_in_esame(), std::string("QZ1AA"));
     QCOMPARE(dubbi->count(), 1);
     QCOMPARE(b.console->motore().stato().controllo_in_corso, true);
 }
