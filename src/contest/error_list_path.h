@@ -16,7 +16,7 @@ std::filesystem::path percorso_lista_errori(const ContestPaths& paths, std::stri
 
 // The error list of the station `call` of a classification the check console loads: nothing when the call
 // fails the call rule or the category is not "1A" or "2A", so no list outside those two folders is named.
-std::optional<std::filesystem::path> lista_errori_in_console(const ContestPaths& paths, std::string_view categoria,
-                                                             std::string_view call);
+std::optional<std::filesystem::path>
+lista_errori_in_console(const ContestPaths& paths, std::string_view categoria, std::string_view call);
 
 } // namespace volpe

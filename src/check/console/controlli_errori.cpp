@@ -241,7 +241,8 @@ bool ControlliErrori::riepilogo(StationRun& run, bool nel_controllo) {
         // A station with no QSO in its pool still gets its summary (0 hours, 0 minutes, no times) and its
         // tempi.txt line, then the warning that its QSOs were not found.
         righe = righe_durata(d.durata, call);
-        appendi_tempi(console_.contesto().paths, tracciato_tempi(console_.classifica().categoria(), call, 0, 0, 0));
+        appendi_tempi(console_.contesto().paths,
+                      tracciato_tempi(console_.classifica().categoria(), call, 0, 0, 0));
         svuota_lista();
         for (const std::string& r : righe) {
             screen_.list_add(Lista_err_orario, r);

@@ -437,8 +437,8 @@ void ErrorViews::vis_log_Click() {
         console_.nascondi_archivio();
         nascondi_pulsanti_classifica();
         screen_.visible(Cek_pro, false);
-        const bool extra = console_.contesto().opzioni.check12.valore == 0 && !s.flag_vista_numeri &&
-                           !s.vista_errore_tempo;
+        const bool extra =
+            console_.contesto().opzioni.check12.valore == 0 && !s.flag_vista_numeri && !s.vista_errore_tempo;
         screen_.visible(Label_extra_info_not, extra);
         screen_.visible(vis, extra);
         const bool province = r.lista_err_prov_visibile;

@@ -169,10 +169,9 @@ void ControlliErrori::Azzera_punteggio_Click() {
         dialogs_.message(msg_errori::kAzzeraNessunaStazione);
         return;
     }
-    const Answer a =
-        dialogs_.show(MessageBox{std::string(msg_errori::kAzzeraDomanda1) + call +
-                                     std::string(msg_errori::kAzzeraDomanda2),
-                                 std::string(msg_errori::kAzzeraTitolo), Buttons::YesNo, Icon::Question, 2});
+    const Answer a = dialogs_.show(
+        MessageBox{std::string(msg_errori::kAzzeraDomanda1) + call + std::string(msg_errori::kAzzeraDomanda2),
+                   std::string(msg_errori::kAzzeraTitolo), Buttons::YesNo, Icon::Question, 2});
     if (a != Answer::Yes)
         return;
     const bool riuscito = in_trappola(dialogs_, 1, msg_errori::kCodaAggiorna, [&] {
@@ -190,7 +189,8 @@ void ControlliErrori::Azzera_punteggio_Click() {
         if (const auto percorso =
                 lista_errori_in_console(console_.contesto().paths, console_.classifica().categoria(), call))
             if (auto righe = try_read_lines(*percorso))
-                sostituisci_file(console_.contesto().paths, *percorso, join_crlf(lista_errori_tagliata(*righe)));
+                sostituisci_file(console_.contesto().paths, *percorso,
+                                 join_crlf(lista_errori_tagliata(*righe)));
         st.n_errori_lista = 0;
     });
     if (!riuscito)

@@ -362,8 +362,9 @@ bool StationDriver::lascia_controllo_in_atto() {
     if (a != Answer::Yes)
         return false;
     // What the dropped check booked goes: the list is cut back as a check's start cuts it.
-    if (const auto percorso = lista_errori_in_console(console_.contesto().paths, console_.classifica().categoria(),
-                                                      console_.in_esame().call_in_esame()))
+    if (const auto percorso =
+            lista_errori_in_console(console_.contesto().paths, console_.classifica().categoria(),
+                                    console_.in_esame().call_in_esame()))
         if (auto righe = try_read_lines(*percorso))
             write_lines_atomic(*percorso, lista_errori_tagliata(*righe));
     // Nor does the dropped check leave its row behind: a confirmation that changed the rows in hand but

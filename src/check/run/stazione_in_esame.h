@@ -4,8 +4,9 @@
 // them; the console and the checks read them through the const accessors.
 //
 // The call is held in one form, the one the stores, the pools and the station list hold: letters, digits and
-// "/" (a "_" written for a file name is turned back into "/" when the station is taken). Every check, look-up,
-// message and caption reads it here; only a file name writes the "/" as "_" (`percorso_lista_errori`).
+// "/" (a "_" written for a file name is turned back into "/" when the station is taken). Every check,
+// look-up, message and caption reads it here; only a file name writes the "/" as "_"
+// (`percorso_lista_errori`).
 
 #include <algorithm>
 #include <string>

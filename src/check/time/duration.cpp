@@ -110,8 +110,7 @@ RisultatoDurata calcola_durata_contest(const ContestPaths& paths, const StoreSna
     if (r.esito != EsitoDurata::Calcolata)
         return r;
     righe = righe_durata(r.durata, call);
-    appendi_tempi(paths,
-                  tracciato_tempi(categoria, call, r.durata.n_qso, r.durata.ore, r.durata.minuti));
+    appendi_tempi(paths, tracciato_tempi(categoria, call, r.durata.n_qso, r.durata.ore, r.durata.minuti));
     return r;
 }
 

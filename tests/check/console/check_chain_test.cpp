@@ -1,6 +1,8 @@
 // The console's check chain built whole: the station list and the libraries are loaded by whichever check
-// needs them first, even when the archive window loaded a call book before.
+// needs them first, even when the archive window loaded a call book before; a time error's view is over for
+// every engine once the error is booked.
 #include "check/console/catena_controlli.h"
+#include "check/console/errors_fixture.h"
 #include "check/run/console_controls.h"
 #include "check/run/console_fixture.h"
 #include "check/run/station_messages.h"
@@ -71,6 +73,37 @@ INSTANTIATE_TEST_SUITE_P(
                             f.catena.unici().riempi_lista_simili(r);
                         }}),
     [](const auto& info) { return std::string(info.param.nome); });
+
+// QZ1AA logged QZ2BB at 12:00, QZ2BB logged it at 12:30: one time error. The time row is viewed with both
+// logs, then booked. The view is over for the error checks and for the views alike: the unique-call detail's
+// log that follows offers the "Non \xE8 LUI ?" hint again, as it does outside a time view.
+TEST(TimeView, OverForEveryViewOnceTheRowIsBooked) {
+    ChainFixture f;
+    f.opzioni.controllo_orario_disattivo = 0;
+    f.opzioni.check12.valore = 0; // other stations' errors are shown: the hint is offered
+    write_crlf(store_paths(f.paths, "1A").somma_qso, {riga_pool({"QZ1AA", "QZ2BB", "1200", 250, "003"}),
+                                                      riga_pool({"QZ2BB", "QZ1AA", "1230", 250, "011"})});
+    write_crlf(store_paths(f.paths, "1A").somma_qso_tutti, {});
+    f.scrivi_classifica(f.cla("1A"), {riga_classifica("QZ1AA", 1, 12345)});
+    write_crlf(f.paths.categoria("1A") / "QZ1AA Lista errori.err", intestazione_intake("QZ1AA"));
+    f.console->Option1_Click();
+    f.dialogs.expect_yes_no_cancel(std::string(msg_stazione::kInizio), Answer::Yes);
+    // What the later stages say of this small contest is not the point here.
+    f.dialogs.set_failure_handler([](const std::string&) {});
+    f.console->click_lista(listacall_banda, 1);
+    ASSERT_EQ(f.catena.errori().righe_orario().size(), 1u);
+
+    f.console->click_lista(Lista_err_orario, 0);
+    f.catena.viste().vis_log_Click();
+    ASSERT_TRUE(f.console->stato().vista_errore_tempo);
+    f.catena.errori().conf_err_time_Click();
+    ASSERT_TRUE(f.catena.errori().righe_orario().empty());
+
+    f.catena.stazione().stazione().unici_terminati = 1;
+    f.catena.viste().log_call_Click();
+    EXPECT_EQ(f.screen.visible_of(Label_extra_info_not), true);
+    EXPECT_EQ(f.screen.visible_of(vis), true);
+}
 
 } // namespace
 } // namespace volpe::test

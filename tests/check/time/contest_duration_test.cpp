@@ -80,8 +80,7 @@ TEST(ContestDuration, SummaryRowsAndTheFileLineByteForByte) {
     f.qso("QZ2OTH", record("1000", "QZ2ABC"));
     f.qso("QZ2ABC", record("1345", "QZ5XYZ"));
     f.driver->snapshot().aggiorna();
-    const RisultatoDurata r =
-        calcola_durata_contest(f.paths, f.driver->snapshot(), "1A", "QZ2ABC", righe);
+    const RisultatoDurata r = calcola_durata_contest(f.paths, f.driver->snapshot(), "1A", "QZ2ABC", righe);
     const std::vector<std::string> atteso = {
         " il tempo intercorso fra il primo qso e",
         " l'ultimo qso del contest \xE8 stato di: ",

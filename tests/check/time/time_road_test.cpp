@@ -130,9 +130,8 @@ TEST(TimeRoad, EveryPlantedErrorListedOnBothSidesBookedByTheFaultySide) {
             const std::string& call = ie.call_in_esame();
             ASSERT_EQ(st.errore_controllo_orario, 0) << call;
             const auto it = difettosi.find(call);
-            const std::size_t prima = read_lines(f.paths.categoria(cat) /
-                                                 (call_per_nome_file(call) + " Lista errori.err"))
-                                          .size();
+            const std::size_t prima =
+                read_lines(f.paths.categoria(cat) / (call_per_nome_file(call) + " Lista errori.err")).size();
             int prenotate = 0;
             RigaErroreOrario prenotata;
             while (controlli.riepilogo_durata() == 0 && !controlli.righe_orario().empty()) {
@@ -149,8 +148,8 @@ TEST(TimeRoad, EveryPlantedErrorListedOnBothSidesBookedByTheFaultySide) {
                     controlli.convalida_qso_time_Click();
                 }
             }
-            const auto lista = read_lines(f.paths.categoria(cat) /
-                                          (call_per_nome_file(call) + " Lista errori.err"));
+            const auto lista =
+                read_lines(f.paths.categoria(cat) / (call_per_nome_file(call) + " Lista errori.err"));
             ASSERT_EQ(lista.size(), prima + static_cast<std::size_t>(prenotate)) << call;
             if (prenotate == 1) {
                 EXPECT_EQ(lista.back(),

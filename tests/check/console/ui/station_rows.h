@@ -29,19 +29,19 @@ inline std::string lib_console(std::string_view owner, std::string_view call, st
     return *tracciato_lib_banda(fit(owner, 12), QsoLibreria{call, loc, 100, "MI"});
 }
 
-// QZ1AA and QZ1BB in the 1A classification; QZ1AA logged QZ2BB in JN45AB, QZ1BB in JN45AC (a tie on QZ1AA's
-// one locator doubt), in the band library and in the category pool, where the time check takes each
-// station's contest duration.
-inline void scrivi_due_stazioni(const ContestPaths& paths) {
+// `primo` (QZ1AA unless named) and QZ1BB in the 1A classification; `primo` logged QZ2BB in JN45AB, QZ1BB in
+// JN45AC (a tie on the first station's one locator doubt), in the band library and in the category pool,
+// where the time check takes each station's contest duration.
+inline void scrivi_due_stazioni(const ContestPaths& paths, std::string_view primo = "QZ1AA") {
     write_crlf(*percorso_classifica(paths, "1A"),
-               {std::string(intestazione_cla), riga_console("QZ1AA", " 700"), riga_console("QZ1BB", " 500")});
+               {std::string(intestazione_cla), riga_console(primo, " 700"), riga_console("QZ1BB", " 500")});
     write_crlf(store_paths(paths, "1A").lib_banda,
-               {lib_console("QZ1AA", "QZ2BB", "JN45AB"), lib_console("QZ1BB", "QZ2BB", "JN45AC")});
-    write_crlf(store_paths(paths, "1A").somma_qso,
-               {tracciato_somma_qso("240601;1200;QZ2BB;1;59;001;59;001;MI;JN45AB;100;;;;", "JN45AB",
-                                    fit("QZ1AA", 12)),
-                tracciato_somma_qso("240601;1300;QZ2BB;1;59;002;59;002;MI;JN45AC;100;;;;", "JN45AC",
-                                    fit("QZ1BB", 12))});
+               {lib_console(primo, "QZ2BB", "JN45AB"), lib_console("QZ1BB", "QZ2BB", "JN45AC")});
+    write_crlf(
+        store_paths(paths, "1A").somma_qso,
+        {tracciato_somma_qso("240601;1200;QZ2BB;1;59;001;59;001;MI;JN45AB;100;;;;", "JN45AB", fit(primo, 12)),
+         tracciato_somma_qso("240601;1300;QZ2BB;1;59;002;59;002;MI;JN45AC;100;;;;", "JN45AC",
+                             fit("QZ1BB", 12))});
 }
 
 } // namespace volpe::test
