@@ -323,7 +323,6 @@ void ControlliErrori::Lista_err_orario_Click() {
         static_cast<std::size_t>(sel->second) >= righe_.size())
         return;
     const RigaErroreOrario& r = righe_[static_cast<std::size_t>(sel->second)];
-    s.vista_errore_tempo = true;
     const std::string km = num_plain(r.km);
     screen_.caption(qrb_error, km);
     screen_.caption(kmerr, km);
