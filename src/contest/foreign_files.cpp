@@ -27,18 +27,33 @@ std::string nome_file_estero_banda(std::string_view categoria) {
     return "est-" + banda_da_categoria(categoria) + "-.qso";
 }
 
+std::vector<std::filesystem::path> elenco_cartella(const std::filesystem::path& folder) {
+    std::vector<std::filesystem::path> out;
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(folder, ec), fine; !ec && it != fine; it.increment(ec))
+        out.push_back(it->path());
+    return out;
+}
+
+std::filesystem::path file_di_riferimento(const std::filesystem::path& folder, std::string_view name,
+                                          const std::vector<std::filesystem::path>& elenco) {
+    const std::filesystem::path esatto = folder / std::string(name);
+    std::error_code ec;
+    if (std::filesystem::exists(esatto, ec))
+        return esatto;
+    const std::filesystem::path* primo = nullptr;
+    for (const std::filesystem::path& p : elenco)
+        if (equals_ci(p.filename().string(), name) && (primo == nullptr || p < *primo))
+            primo = &p;
+    return primo != nullptr ? *primo : esatto;
+}
+
 std::filesystem::path file_di_riferimento(const std::filesystem::path& folder, std::string_view name) {
     const std::filesystem::path esatto = folder / std::string(name);
     std::error_code ec;
     if (std::filesystem::exists(esatto, ec))
         return esatto;
-    std::vector<std::filesystem::path> simili;
-    for (std::filesystem::directory_iterator it(folder, ec), fine; !ec && it != fine; it.increment(ec))
-        if (equals_ci(it->path().filename().string(), name))
-            simili.push_back(it->path());
-    if (simili.empty())
-        return esatto;
-    return *std::min_element(simili.begin(), simili.end());
+    return file_di_riferimento(folder, name, elenco_cartella(folder));
 }
 
 } // namespace volpe

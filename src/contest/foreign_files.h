@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace volpe {
 
@@ -39,5 +40,12 @@ std::string nome_file_estero_banda(std::string_view categoria);
 // The file `name` in `folder` whatever the case of its name: the exact name when it exists, else the first
 // entry (by name) that equals it without regard to case, else folder/name (which does not exist).
 std::filesystem::path file_di_riferimento(const std::filesystem::path& folder, std::string_view name);
+
+// The entries of `folder` as `file_di_riferimento` searches them (none when it cannot be listed).
+std::vector<std::filesystem::path> elenco_cartella(const std::filesystem::path& folder);
+// `file_di_riferimento` with the folder's entries in hand (`elenco`, as `elenco_cartella` lists them): what
+// looks the same file up again and again lists the folder only when it changed.
+std::filesystem::path file_di_riferimento(const std::filesystem::path& folder, std::string_view name,
+                                          const std::vector<std::filesystem::path>& elenco);
 
 } // namespace volpe

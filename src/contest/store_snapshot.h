@@ -18,6 +18,7 @@
 #include "common/errors.h"
 #include "common/fs_util.h"
 #include "common/indice_testi.h"
+#include "common/per_testo.h"
 #include "common/tabella_fissa.h"
 #include "contest/record_qso.h"
 #include "contest/store_formats.h"
@@ -244,6 +245,9 @@ public:
 
     // How many times a file was read since the snapshot was made (what a test watches).
     int letture() const { return letture_; }
+    // How many times the libraries' lines (`righe()` and what is found through them) were made anew: what an
+    // index built on those lines watches.
+    int indicizzazioni() const { return indicizzazioni_; }
 
     // Brings the files the searches read up to date for category `categoria`: its pool, the contest pool,
     // its foreign band file ("est-" & band text & "-.qso", matched without regard to case), the foreign
@@ -298,12 +302,6 @@ private:
             byte;                            // the file as read (shared with a pool index of the same file)
         std::vector<std::string_view> righe; // its lines, views into `byte`
     };
-    // String keys found by a string_view without building a string.
-    struct HashTesto {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
-    };
-    template <class T> using PerTesto = std::unordered_map<std::string, T, HashTesto, std::equal_to<>>;
     static Impronta impronta_di(const std::filesystem::path& file);
     // A file's bytes and the status they were read at.
     struct Lettura {
@@ -328,6 +326,15 @@ private:
         PoolIndicizzato pool;
     };
     void rileggi(FilePool& f);
+    // A file of the field-day folder whatever the case of its name (`file_di_riferimento`), the folder
+    // listed again only when it changed since it was last listed.
+    std::filesystem::path di_riferimento(std::string_view nome);
+    struct Elenco {
+        Impronta impronta;
+        bool letto = false;
+        std::vector<std::filesystem::path> voci;
+    };
+    Elenco elenco_field_day_;
     void indicizza_pool();
     void indicizza_doppi();
     static std::string chiave_coppia(std::string_view a, std::string_view b);
@@ -464,6 +471,7 @@ private:
     // Makes `ultimo_gruppo_` the group of `call` in `categoria` (two characters), unless it is already.
     void prepara_gruppo(std::string_view categoria, std::string_view call) const;
     int letture_ = 0;
+    int indicizzazioni_ = 0;
 
     const ContestPaths* paths_;
     std::string categoria_ricerche_;

@@ -42,9 +42,11 @@ void cerca_probabile(FrameUnici& f, const DatiUnici& d, std::string_view voce) {
     f.call_scorretto.clear();
     const std::string call = trim(campo(voce, colonne_lib_banda::kCallLavorato));
     const std::string locatore = trim(campo(voce, colonne_lib_banda::kLocatore));
+    // The lines whose locator field is the entry's (trimmed) locator: the field has six characters, so only
+    // a locator of six matches, and then only the lines whose field holds it exactly.
     std::vector<std::string_view> stesso_locatore;
-    for (const RigaLibreria* r : d.altre)
-        if (campo(r->riga, colonne_lib_banda::kLocatore) == locatore)
+    if (locatore.size() == colonne_lib_banda::kLocatore.larghezza)
+        for (const RigaLibreria* r : d.altre.nel_locatore(locatore))
             stesso_locatore.push_back(r->riga);
     if (const auto c = candidato_probabile(call, stesso_locatore)) {
         f.prob_call_corretto = *c;

@@ -28,9 +28,7 @@ Simili passi_simili(FrameUnici& f, const DatiUnici& d, const std::vector<const R
     const std::string& call = f.call_selezionato;
     // Containment: at most five lines.
     int n = 0;
-    for (const RigaLibreria* r : d.altre) {
-        if (rtrim_view(r->call()).find(call) == std::string_view::npos)
-            continue;
+    for (const RigaLibreria* r : d.altre.contenenti(call, 5)) {
         ++n;
         if (!r->owner().empty() && r->owner().front() == 'I') {
             f.lista_simili.push_back(left(r->riga, 40));
@@ -138,6 +136,7 @@ void suggerisci_verdetto(FrameUnici& f, bool proprietario_estero) {
 
 FrameUnici dettaglio_unico(const DatiUnici& d, std::string_view voce) {
     FrameUnici f;
+    std::optional<IndiceLibreria> indice_proprio;
     const auto& partecipanti = d.archivi.partecipanti;
     f.label_simili = "Il call ' UNICO ' \xE8 molto simile a quello/i  elencati  sotto.";
     f.label12 = " nel locator     era presente       collegato da:";
@@ -164,16 +163,10 @@ FrameUnici dettaglio_unico(const DatiUnici& d, std::string_view voce) {
         f.colore_messaggio_unici = colours::kYellow;
     }
 
-    // One walk over the other logs' lines: those in the entry's locator, and the presences of its call.
-    std::vector<const RigaLibreria*> nel_locatore;
+    // The other logs' lines in the entry's locator, and the presences of its call.
+    const std::vector<const RigaLibreria*> nel_locatore = d.altre.nel_locatore(f.locatore_selezionato);
     const std::string unico = trim(campo(voce, colonne_lib_banda::kCallLavorato));
-    int presenze = 0;
-    for (const RigaLibreria* r : d.altre) {
-        if (rtrim_view(r->locatore()) == f.locatore_selezionato)
-            nel_locatore.push_back(r);
-        if (trim_view(r->call()) == unico)
-            ++presenze;
-    }
+    const int presenze = static_cast<int>(d.altre.presenze(unico));
 
     const Simili simili = passi_simili(f, d, nel_locatore);
 
@@ -197,9 +190,8 @@ FrameUnici dettaglio_unico(const DatiUnici& d, std::string_view voce) {
         f.messaggio_unici = "Nessuno ha collegato " + call + " in questa cat.";
         f.colore_messaggio_unici = colours::kYellow;
         int volte = 0;
-        for (const std::string& r : d.archivi.libreria_totale) {
-            if (rtrim_view(campo(r, colonne_libreria_totale::kCallLavorato)) != call)
-                continue;
+        for (std::size_t k : d.indice_libreria(indice_proprio).con_call(call)) {
+            const std::string& r = d.archivi.libreria_totale[k];
             ++volte;
             if (volte == 2)
                 f.label12 = " Questo call era presente anche in altre bande.";
@@ -277,11 +269,13 @@ FrameUnici dettaglio_unico(const DatiUnici& d, std::string_view voce) {
     // The call in the foreign library with its locator (a foreign call only): the last such line is listed.
     if (call.empty() || call.front() != 'I') {
         const auto& libreria = d.archivi.libreria_totale;
-        for (std::size_t k = static_cast<std::size_t>(std::max<long>(0, d.archivi.n_libreria_italiana));
-             k < libreria.size(); ++k) {
+        for (std::size_t k :
+             d.indice_libreria(indice_proprio)
+                 .contenenti(f.locatore_selezionato,
+                             static_cast<std::size_t>(std::max<long>(0, d.archivi.n_libreria_italiana)),
+                             libreria.size())) {
             const std::string_view r = rtrim_view(libreria[k]);
-            if (r.find(f.locatore_selezionato) == std::string_view::npos ||
-                r.find(call) == std::string_view::npos)
+            if (r.find(call) == std::string_view::npos)
                 continue;
             if (d.visualizza_messaggi)
                 f.avvisi.push_back(MessageBox{" Il call unico, ( " + call + " ), che solo " +

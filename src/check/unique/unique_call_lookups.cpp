@@ -31,7 +31,84 @@ bool stessa_call(std::string_view call12, std::string_view call) {
     return rtrim(call12).find(call) != std::string::npos && trim(call12).size() == call.size();
 }
 
+bool lettera(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+bool cifra(char c) {
+    return c >= '0' && c <= '9';
+}
+
+constexpr std::size_t kLocatore = 6;
+
+// Two letters, two digits, two letters (either case).
+bool forma_locatore(std::string_view s) {
+    return s.size() == kLocatore && lettera(s[0]) && lettera(s[1]) && cifra(s[2]) && cifra(s[3]) &&
+           lettera(s[4]) && lettera(s[5]);
+}
+
 } // namespace
+
+IndiceLibreria::IndiceLibreria(const std::vector<std::string>& libreria) : libreria_(&libreria) {
+    for (std::size_t k = 0; k < libreria.size(); ++k) {
+        const auto n = static_cast<std::uint32_t>(k);
+        const std::string_view r = rtrim_view(libreria[k]);
+        for (std::size_t i = 0; i + kLocatore <= r.size(); ++i) {
+            const std::string_view l = r.substr(i, kLocatore);
+            if (!forma_locatore(l))
+                continue;
+            std::vector<std::uint32_t>& righe = per_locatore_[chiave(l)];
+            if (righe.empty() || righe.back() != n)
+                righe.push_back(n);
+        }
+        const std::string_view call = rtrim_view(campo(libreria[k], colonne_libreria_totale::kCallLavorato));
+        auto it = per_call_.find(call);
+        if (it == per_call_.end())
+            it = per_call_.emplace(std::string(call), std::vector<std::uint32_t>{}).first;
+        it->second.push_back(n);
+    }
+}
+
+std::vector<std::size_t> IndiceLibreria::contenenti(std::string_view testo, std::size_t da,
+                                                    std::size_t a) const {
+    const auto& libreria = *libreria_;
+    a = std::min(a, libreria.size());
+    std::vector<std::size_t> out;
+    const auto contiene = [&](std::size_t k) {
+        return rtrim_view(libreria[k]).find(testo) != std::string_view::npos;
+    };
+    if (!forma_locatore(testo)) {
+        for (std::size_t k = da; k < a; ++k)
+            if (contiene(k))
+                out.push_back(k);
+        return out;
+    }
+    auto it = per_locatore_.find(chiave(testo));
+    if (it == per_locatore_.end())
+        return out;
+    for (auto p = std::lower_bound(it->second.begin(), it->second.end(), da); p != it->second.end() && *p < a;
+         ++p)
+        if (contiene(*p))
+            out.push_back(*p);
+    return out;
+}
+
+std::uint64_t IndiceLibreria::chiave(std::string_view sei) {
+    std::uint64_t k = 0;
+    for (std::size_t i = 0; i < kLocatore; ++i)
+        k |= static_cast<std::uint64_t>(static_cast<unsigned char>(sei[i])) << (8 * i);
+    return k;
+}
+
+std::vector<std::size_t> IndiceLibreria::con_call(std::string_view call) const {
+    std::vector<std::size_t> out;
+    if (auto it = per_call_.find(call); it != per_call_.end())
+        for (std::uint32_t k : it->second)
+            if (k < libreria_->size() &&
+                rtrim_view(campo((*libreria_)[k], colonne_libreria_totale::kCallLavorato)) == call)
+                out.push_back(k);
+    return out;
+}
 
 void cerca_su_tutto_Click(FrameUnici& f, const DatiUnici& d) {
     f.lista_call_unici.clear();
@@ -42,15 +119,16 @@ void cerca_su_tutto_Click(FrameUnici& f, const DatiUnici& d) {
     const std::size_t n_ita =
         std::min<std::size_t>(static_cast<std::size_t>(d.archivi.n_libreria_italiana), libreria.size());
     const std::string& loc = f.locatore_selezionato;
-    for (std::size_t k = 0; k < n_ita; ++k) {
+    std::optional<IndiceLibreria> proprio;
+    const IndiceLibreria& indice = d.indice_libreria(proprio);
+    for (std::size_t k : indice.contenenti(loc, 0, n_ita)) {
         const std::string& r = libreria[k];
-        if (trim(left(r, 10)) != d.call_in_esame && rtrim(r).find(loc) != std::string::npos)
+        if (trim_view(std::string_view(r).substr(0, 10)) != d.call_in_esame)
             f.lista_call_unici.push_back(riga_locatore(r));
     }
     std::sort(f.lista_call_unici.begin(), f.lista_call_unici.end());
-    for (std::size_t k = n_ita; k < libreria.size(); ++k)
-        if (rtrim(libreria[k]).find(loc) != std::string::npos)
-            f.lista_simili.push_back(riga_libreria_estera(libreria[k]));
+    for (std::size_t k : indice.contenenti(loc, n_ita, libreria.size()))
+        f.lista_simili.push_back(riga_libreria_estera(libreria[k]));
     for (const RigaLogEstero& e : d.log_esteri)
         if (stessa_call(e.call, f.call_selezionato))
             f.lista_simili.push_back(fit(left(e.riga, 19), 19) + fit(mid(e.riga, 28, 6), 6) + " Log esteri");

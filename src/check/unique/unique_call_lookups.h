@@ -8,22 +8,47 @@
 #include "check/run/reference_archives.h"
 #include "check/unique/frame_unici.h"
 #include "check/unique/unique_calls_check.h"
+#include "common/per_testo.h"
 #include "contest/store_snapshot.h"
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace volpe {
 
-// A row of the foreign-log table: a foreign log's whole line and its call (12 characters).
 // The similar-calls row of a line of the foreign library (laid out as the total library): characters 1-12,
 // 13-18, a blank, 28-33 and " log est.".
 std::string riga_libreria_estera(std::string_view riga);
 
+// A row of the foreign-log table: a foreign log's whole line and its call (12 characters).
 struct RigaLogEstero {
     std::string riga;
     std::string call;
+};
+
+// The total library's lines found by a text written anywhere in them and by their worked call, so that a
+// look-up costs the lines it finds, not the library's size. A text shaped as a locator (two letters, two
+// digits, two letters) is found through the index of every such six characters of every line; any other text
+// by reading each line. It reads the lines at each look-up and holds nothing of the library but positions and
+// the texts it found them by: build it again when the library is loaded again.
+class IndiceLibreria {
+public:
+    explicit IndiceLibreria(const std::vector<std::string>& libreria);
+    // The lines among [da, a), ascending, whose text with trailing blanks removed contains `testo`.
+    std::vector<std::size_t> contenenti(std::string_view testo, std::size_t da, std::size_t a) const;
+    // The lines, ascending, whose worked call (trailing blanks removed) is `call`.
+    std::vector<std::size_t> con_call(std::string_view call) const;
+
+private:
+    // Six characters packed into one number, the first in the lowest byte.
+    static std::uint64_t chiave(std::string_view sei);
+    const std::vector<std::string>* libreria_;
+    std::unordered_map<std::uint64_t, std::vector<std::uint32_t>> per_locatore_;
+    PerTesto<std::vector<std::uint32_t>> per_call_;
 };
 
 struct DatiUnici {
@@ -36,6 +61,17 @@ struct DatiUnici {
     bool visualizza_messaggi = false;
     // The foreign-log table. No step of the program fills it, so it stays empty.
     std::vector<RigaLogEstero> log_esteri{};
+    // The index of `archivi.libreria_totale`, when one is at hand; without it the look-ups build one.
+    const IndiceLibreria* libreria = nullptr;
+
+    // `libreria`, or one built for the call.
+    const IndiceLibreria& indice_libreria(std::optional<IndiceLibreria>& proprio) const {
+        if (libreria != nullptr)
+            return *libreria;
+        if (!proprio)
+            proprio.emplace(archivi.libreria_totale);
+        return *proprio;
+    }
 };
 
 // A `lista_call_unici` row of a total-library line: locator, four blanks, worked call, the owner's first ten

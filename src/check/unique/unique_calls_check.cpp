@@ -131,10 +131,96 @@ bool IndiceUnici::partecipante_con_locatore(std::string_view call12, std::string
     return std::find(it->second.begin(), it->second.end(), locatore) != it->second.end();
 }
 
-AltreRighe altre_righe(const StationLibraries& libs) {
+IndiceRighe::IndiceRighe(const StoreSnapshot& snapshot) {
+    const auto righe = snapshot.righe();
+    std::unordered_map<std::string_view, std::uint32_t> distinte;
+    for (std::size_t k = 0; k < righe.size(); ++k) {
+        const RigaLibreria& r = righe[k];
+        per_locatore_[rtrim_view(r.locatore())].push_back(static_cast<std::uint32_t>(k));
+        const auto [it, nuova] = distinte.try_emplace(r.call(), static_cast<std::uint32_t>(call_.size()));
+        if (!nuova)
+            continue;
+        const std::string_view rt = rtrim_view(r.call());
+        call_.push_back(Call{rt, &snapshot.con_call(r.call())});
+        per_trim_[trim_view(rt)].push_back(it->second);
+        tutte_.push_back(it->second);
+        // Each three characters once per call, so that a call is listed once under each.
+        std::vector<std::uint32_t> visti;
+        for (std::size_t i = 0; i + 3 <= rt.size(); ++i) {
+            const std::uint32_t t = trigramma(rt.substr(i, 3));
+            if (std::find(visti.begin(), visti.end(), t) != visti.end())
+                continue;
+            visti.push_back(t);
+            per_trigramma_[t].push_back(it->second);
+        }
+    }
+}
+
+std::span<const std::uint32_t> IndiceRighe::nel_locatore(std::string_view locatore) const {
+    auto it = per_locatore_.find(locatore);
+    if (it == per_locatore_.end())
+        return {};
+    return it->second;
+}
+
+const std::vector<std::uint32_t>& IndiceRighe::candidati(std::string_view testo) const {
+    static const std::vector<std::uint32_t> nessuno;
+    if (testo.size() < 3)
+        return tutte_;
+    const std::vector<std::uint32_t>* meglio = nullptr;
+    for (std::size_t i = 0; i + 3 <= testo.size(); ++i) {
+        auto it = per_trigramma_.find(trigramma(testo.substr(i, 3)));
+        if (it == per_trigramma_.end())
+            return nessuno;
+        if (meglio == nullptr || it->second.size() < meglio->size())
+            meglio = &it->second;
+    }
+    return *meglio;
+}
+
+std::vector<const RigaLibreria*> AltreRighe::nel_locatore(std::string_view locatore) const {
+    std::vector<const RigaLibreria*> out;
+    if (!indice_)
+        return out;
+    for (std::uint32_t k : indice_->nel_locatore(locatore))
+        if (!propria(k))
+            out.push_back(&tutte_[k]);
+    return out;
+}
+
+std::size_t AltreRighe::presenze(std::string_view call) const {
+    std::size_t n = 0;
+    if (indice_)
+        indice_->con_call(call, [&](const std::vector<std::size_t>& righe) {
+            for (std::size_t k : righe)
+                n += propria(k) ? 0 : 1;
+        });
+    return n;
+}
+
+std::vector<const RigaLibreria*> AltreRighe::contenenti(std::string_view testo, std::size_t quante) const {
+    std::vector<std::size_t> trovate;
+    if (indice_)
+        indice_->contenenti(testo, [&](const std::vector<std::size_t>& righe) {
+            for (std::size_t k : righe)
+                if (!propria(k))
+                    trovate.push_back(k);
+        });
+    const std::size_t n = std::min(quante, trovate.size());
+    std::partial_sort(trovate.begin(), trovate.begin() + static_cast<std::ptrdiff_t>(n), trovate.end());
+    std::vector<const RigaLibreria*> out;
+    for (std::size_t i = 0; i < n; ++i)
+        out.push_back(&tutte_[trovate[i]]);
+    return out;
+}
+
+AltreRighe altre_righe(const StationLibraries& libs, std::shared_ptr<const IndiceRighe> indice) {
     if (libs.snapshot() == nullptr)
         return {};
-    return AltreRighe(libs.snapshot()->righe(), libs.snapshot()->del_titolare(libs.call_in_esame()));
+    if (!indice)
+        indice = std::make_shared<const IndiceRighe>(*libs.snapshot());
+    return AltreRighe(libs.snapshot()->righe(), libs.snapshot()->del_titolare(libs.call_in_esame()),
+                      std::move(indice));
 }
 
 namespace {

@@ -13,8 +13,10 @@
 #include "check/run/station_libraries.h"
 #include "contest/store_snapshot.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -95,15 +97,70 @@ struct EsitoUnici {
 
 EsitoUnici controllo_unici(const IndiceUnici& indice, const StationLibraries& libs, const OpzioniUnici& o);
 
+// The snapshot's lines found by what the detail of a unique call looks for: by worked locator (trailing
+// blanks removed), by worked call (blanks removed at both ends) and by a text inside the worked call
+// (trailing blanks removed). Positions are those of the snapshot's `righe()`. Built once per snapshot, so
+// that each look-up costs what it finds, not what the contest holds; it keeps views into the snapshot, valid
+// while it is unchanged.
+class IndiceRighe {
+public:
+    explicit IndiceRighe(const StoreSnapshot& snapshot);
+
+    // The lines whose worked locator, trailing blanks removed, is `locatore`, ascending.
+    std::span<const std::uint32_t> nel_locatore(std::string_view locatore) const;
+    // Calls `f` with the lines (ascending) of each distinct worked call whose field, blanks removed at both
+    // ends, is `call`.
+    template <class F> void con_call(std::string_view call, F&& f) const {
+        if (auto it = per_trim_.find(call); it != per_trim_.end())
+            for (std::uint32_t c : it->second)
+                f(*call_[c].righe);
+    }
+    // Calls `f` with the lines (ascending) of each distinct worked call whose field, trailing blanks removed,
+    // contains `testo`.
+    template <class F> void contenenti(std::string_view testo, F&& f) const {
+        for (std::uint32_t c : candidati(testo))
+            if (call_[c].rtrim.find(testo) != std::string_view::npos)
+                f(*call_[c].righe);
+    }
+
+private:
+    struct Call {
+        std::string_view rtrim;                  // the 12-character field, trailing blanks removed
+        const std::vector<std::size_t>* righe{}; // its lines (the snapshot's)
+    };
+    // The distinct calls that may contain `testo`: those holding its rarest three characters, or every call
+    // for a text shorter than three.
+    const std::vector<std::uint32_t>& candidati(std::string_view testo) const;
+    static std::uint32_t trigramma(std::string_view t) {
+        return static_cast<std::uint32_t>(static_cast<unsigned char>(t[0])) << 16 |
+               static_cast<std::uint32_t>(static_cast<unsigned char>(t[1])) << 8 |
+               static_cast<unsigned char>(t[2]);
+    }
+    std::vector<Call> call_;
+    std::vector<std::uint32_t> tutte_;
+    std::unordered_map<std::string_view, std::vector<std::uint32_t>> per_locatore_;
+    std::unordered_map<std::string_view, std::vector<std::uint32_t>> per_trim_;
+    std::unordered_map<std::uint32_t, std::vector<std::uint32_t>> per_trigramma_;
+};
+
 // The other logs' lines in file order (every usable line of another owner): the snapshot's lines walked with
 // the station's own left out, found through the snapshot's index by owner. Made in the time of the station's
 // own lines, whatever the contest holds; valid while the snapshot is unchanged. Yields `const RigaLibreria*`.
+// The look-ups go through an `IndiceRighe` of the same snapshot.
 class AltreRighe {
 public:
     AltreRighe() = default;
     // `proprie`: the positions in `tutte` of the station's own lines, ascending.
-    AltreRighe(std::span<const RigaLibreria> tutte, std::span<const std::size_t> proprie)
-        : tutte_(tutte), proprie_(proprie) {}
+    AltreRighe(std::span<const RigaLibreria> tutte, std::span<const std::size_t> proprie,
+               std::shared_ptr<const IndiceRighe> indice)
+        : tutte_(tutte), proprie_(proprie), indice_(std::move(indice)) {}
+
+    // The lines whose worked locator, trailing blanks removed, is `locatore`, in file order.
+    std::vector<const RigaLibreria*> nel_locatore(std::string_view locatore) const;
+    // How many lines have the worked call `call` (blanks removed at both ends).
+    std::size_t presenze(std::string_view call) const;
+    // The first `quante` lines, in file order, whose worked call (trailing blanks removed) contains `testo`.
+    std::vector<const RigaLibreria*> contenenti(std::string_view testo, std::size_t quante) const;
 
     class iterator {
     public:
@@ -145,10 +202,13 @@ public:
     bool empty() const { return size() == 0; }
 
 private:
+    bool propria(std::size_t k) const { return std::binary_search(proprie_.begin(), proprie_.end(), k); }
     std::span<const RigaLibreria> tutte_;
     std::span<const std::size_t> proprie_;
+    std::shared_ptr<const IndiceRighe> indice_;
 };
 
-AltreRighe altre_righe(const StationLibraries& libs);
+// `indice`: the index of the station's snapshot, when one is at hand; without it one is built.
+AltreRighe altre_righe(const StationLibraries& libs, std::shared_ptr<const IndiceRighe> indice = nullptr);
 
 } // namespace volpe

@@ -64,20 +64,32 @@ int UniqueCallsEngine::selezionata() const {
 }
 
 DatiUnici UniqueCallsEngine::dati() const {
-    return DatiUnici{altre_, console_.archivi(), console_.in_esame().call_in_esame(), opz_massimo_5_,
-                     console_.spunte().visualizza_messaggi()};
+    DatiUnici d{altre_, console_.archivi(), console_.in_esame().call_in_esame(), opz_massimo_5_,
+                console_.spunte().visualizza_messaggi()};
+    // The index serves while the library it was built on is the one in memory.
+    if (libreria_indice_ == console_.archivi().libreria_totale.data())
+        d.libreria = indice_libreria_.get();
+    return d;
 }
 
 void UniqueCallsEngine::aggiorna_indice(const StationRun& run) {
     const ReferenceArchives& a = console_.archivi();
     const std::size_t firma =
         a.archivio_call.size() * 1000003u + a.partecipanti.size() * 1009u + a.libreria_totale.size();
-    if (indice_ && letture_indice_ == run.snapshot.letture() && archivi_indice_ == firma)
+    const bool stesso_snapshot = indice_ && &indice_->snapshot() == &run.snapshot &&
+                                 indicizzazioni_indice_ == run.snapshot.indicizzazioni();
+    if (!stesso_snapshot || !indice_righe_)
+        indice_righe_ = std::make_shared<const IndiceRighe>(run.snapshot);
+    if (!indice_libreria_ || libreria_indice_ != a.libreria_totale.data() || archivi_indice_ != firma) {
+        indice_libreria_ = std::make_unique<IndiceLibreria>(a.libreria_totale);
+        libreria_indice_ = a.libreria_totale.data();
+    }
+    if (stesso_snapshot && archivi_indice_ == firma)
         return;
     const auto da = static_cast<std::size_t>(std::clamp<long>(a.n_libreria_italiana, 0, a.num_libreria()));
     estere_.assign(a.libreria_totale.begin() + static_cast<std::ptrdiff_t>(da), a.libreria_totale.end());
     indice_ = std::make_unique<IndiceUnici>(run.snapshot, a, estere_);
-    letture_indice_ = run.snapshot.letture();
+    indicizzazioni_indice_ = run.snapshot.indicizzazioni();
     archivi_indice_ = firma;
 }
 
@@ -166,7 +178,7 @@ void UniqueCallsEngine::unici_Click(StationRun& run) {
         librerie_ = &run.librerie;
         snapshot_ = &run.snapshot;
         aggiorna_indice(run);
-        altre_ = altre_righe(run.librerie);
+        altre_ = altre_righe(run.librerie, indice_righe_);
         const OpzioniUnici o{opzioni.Check5.valore,          opzioni.check6.valore,
                              opzioni.Call_logestero.valore,  opzioni.limite_presenze(),
                              opzioni.opz_assegna_errore_qso, call_forzato_};

@@ -104,8 +104,12 @@ protected:
     const StationLibraries* librerie_ = nullptr;
     const StoreSnapshot* snapshot_ = nullptr;
     std::unique_ptr<IndiceUnici> indice_;
+    std::shared_ptr<const IndiceRighe> indice_righe_;
+    // The total library's index and the library it was built on.
+    std::unique_ptr<IndiceLibreria> indice_libreria_;
+    const std::string* libreria_indice_ = nullptr;
     std::vector<std::string> estere_;
-    int letture_indice_ = -1;
+    int indicizzazioni_indice_ = -1;
     std::size_t archivi_indice_ = 0;
     std::string call_forzato_;
     int unico_forzato_ = 0;

@@ -77,6 +77,43 @@ TEST(PoolSnapshot, OwnersInFileOrderForEveryFile) {
     EXPECT_TRUE(s.pool_categoria().righe().empty());
 }
 
+// A foreign file whose name differs in case is found when it appears after the folder was first searched,
+// and the snapshot stops reading it when it goes; a folder that did not change is not searched again.
+TEST(PoolSnapshot, AForeignFileThatAppearsLaterIsFoundWhateverItsCase) {
+    test::TempDir dir;
+    ContestPaths paths(dir.path());
+    const auto fd = paths.field_day();
+    std::filesystem::create_directories(fd);
+    StoreSnapshot s(paths);
+    s.aggiorna_ricerche("1A");
+    EXPECT_FALSE(s.est_tutti_log().esiste());
+    EXPECT_FALSE(s.file_banda().esiste());
+    s.aggiorna_ricerche("1A");
+    EXPECT_FALSE(s.est_tutti_log().esiste());
+
+    scrivi(fd / "EST-TUTTI_LOG.QSO", {" XX1AA      ;240706;1400;QZ2AAA;1;59;001;59;001;;JN45AA;10;;;;"});
+    scrivi(fd / "Est-144-.qso", {"240706;1400;QZ2AAA;1;59;001;59;001;;JN45AA;10;;;;JO00AAXX1AA       "});
+    s.aggiorna_ricerche("1A");
+    EXPECT_EQ(righe_di(s.est_tutti_log(), "XX1AA").size(), 1u);
+    EXPECT_EQ(righe_di(s.file_banda(), "XX1AA").size(), 1u);
+
+    // Of two names that differ only in case the first by name serves; the exact name wins over both.
+    scrivi(fd / "Est-tutti_log.qso", {" YY2BB      ;240706;1400;QZ2AAA;1;59;001;59;001;;JN45AA;10;;;;"});
+    s.aggiorna_ricerche("1A");
+    EXPECT_EQ(righe_di(s.est_tutti_log(), "XX1AA").size(), 1u) << "\"EST-…\" sorts before \"Est-…\"";
+    scrivi(fd / "est-tutti_log.qso", {" ZZ3CC      ;240706;1400;QZ2AAA;1;59;001;59;001;;JN45AA;10;;;;"});
+    s.aggiorna_ricerche("1A");
+    EXPECT_EQ(righe_di(s.est_tutti_log(), "ZZ3CC").size(), 1u);
+    EXPECT_TRUE(righe_di(s.est_tutti_log(), "XX1AA").empty());
+
+    std::filesystem::remove(fd / "est-tutti_log.qso");
+    std::filesystem::remove(fd / "Est-tutti_log.qso");
+    std::filesystem::remove(fd / "EST-TUTTI_LOG.QSO");
+    s.aggiorna_ricerche("1A");
+    EXPECT_FALSE(s.est_tutti_log().esiste());
+    EXPECT_TRUE(s.est_tutti_log().righe().empty());
+}
+
 // The category pool the snapshot already holds (read by `aggiorna`) is indexed for the searches from the
 // same bytes, not read again; once the file changes, the searches take the new file.
 TEST(PoolSnapshot, ACategoryPoolAlreadyHeldIsNotReadAgain) {

@@ -1,0 +1,19 @@
+#pragma once
+// Maps with string keys that are found by a string_view, without building a string for the look-up.
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+namespace volpe {
+
+struct HashTesto {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
+};
+
+template <class T> using PerTesto = std::unordered_map<std::string, T, HashTesto, std::equal_to<>>;
+
+} // namespace volpe
