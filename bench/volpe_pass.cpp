@@ -48,9 +48,11 @@
 //       files written
 //
 // Every dialog is answered by AutoDialogs (OK, No to questions). Prints one line of counts; exits 1 when the
-// pass did not run to its end. Each command first takes the lock of the program folder and undoes a filing
-// that did not end, as start-up does; a folder that another program holds is refused (exit 3) with the
-// program's message.
+// pass did not run to its end. A step that ends the program shows its reason in a message box and may end
+// with no text of its own: the reason printed after "the program ended:" (or "the pass did not complete:")
+// is then the last message the step showed. Each command first takes the lock of the program folder and
+// undoes a filing that did not end, as start-up does; a folder that another program holds is refused (exit 3)
+// with the program's message.
 
 #include "five_passes.h"
 
@@ -79,6 +81,7 @@
 #include "check/unique/unique_messages.h"
 #include "classification/absent_stations.h"
 #include "classification/moltiplicatori.h"
+#include "common/cp1252.h"
 #include "common/errors.h"
 #include "common/fs_util.h"
 #include "common/line_file.h"
@@ -596,6 +599,13 @@ int export_pass(const ContestPaths& paths, Dialogs& dialogs) {
     return esportazione.file_excel() ? 0 : 1;
 }
 
+// A message of the program as a terminal shows it: UTF-8, each line of the box on a line of its own.
+std::string come_testo(std::string_view messaggio) {
+    std::string testo = cp1252_to_utf8(messaggio);
+    std::replace(testo.begin(), testo.end(), '\r', '\n');
+    return testo;
+}
+
 int usage() {
     std::cerr
         << "usage: volpe_pass generate <program> <stations> <qsos> [received|ready] [seed] [fault share]\n"
@@ -654,6 +664,10 @@ int main(int argc, char** argv) {
     const std::string what = argv[1];
     const ContestPaths paths{fs::absolute(argv[2])};
     test::AutoDialogs dialogs;
+    // Why the program ended: the text it ended with, else the last message it showed before.
+    const auto motivo = [&dialogs](const std::string& testo) {
+        return come_testo(testo.empty() ? dialogs.last_message() : testo);
+    };
     try {
         if (what != "generate" && what != "recompute" && what != "rename" && what != "intake" &&
             what != "check" && what != "file" && what != "score" && what != "stats" && what != "search" &&
@@ -744,6 +758,8 @@ int main(int argc, char** argv) {
                                  .rinomina_Click(paths.da_ricalcolare(), edi_names(paths.da_ricalcolare()));
             std::cout << "recomputed " << out.recomputed.size() << " logs, moved " << out.moved.size()
                       << "\n";
+            if (!out.completed)
+                std::cerr << "the pass did not complete: " << come_testo(dialogs.last_message()) << "\n";
             return out.completed ? 0 : 1;
         }
         if (what == "intake") {
@@ -751,7 +767,7 @@ int main(int argc, char** argv) {
             std::cout << "offered " << out.offered << " logs, filed " << out.filed << ", runs " << out.runs
                       << ", clicks " << out.clicks << "\n";
             if (out.program_ended)
-                std::cerr << "the program ended: " << *out.program_ended << "\n";
+                std::cerr << "the program ended: " << motivo(*out.program_ended) << "\n";
             return out.program_ended ? 1 : 0;
         }
         if (what == "stats")
@@ -766,10 +782,12 @@ int main(int argc, char** argv) {
             std::cout << "copied " << out.copies.size() << " logs, " << out.problems.size()
                       << " problems; read " << out.letti << ": renamed " << out.rinominati << ", not valid "
                       << out.nonvalidi << ", duplicates " << out.doppi << "\n";
+            if (out.end != RenameOutcome::End::Completed)
+                std::cerr << "the pass did not complete: " << come_testo(dialogs.last_message()) << "\n";
             return out.end == RenameOutcome::End::Completed ? 0 : 1;
         }
     } catch (const EndProgram& e) {
-        std::cerr << "the program ended: " << e.message() << "\n";
+        std::cerr << "the program ended: " << motivo(e.message()) << "\n";
         return 1;
     } catch (const std::exception& e) {
         std::cerr << "failed: " << e.what() << "\n";

@@ -1,13 +1,17 @@
 // The command-line pass driver on a generated contest with every cross-check fault planted: what `generate`
 // records of each planted fault is what `check` prints, row for row, for the not-in-log, unique-call,
 // locator, report and province stages; the time check lists both sides of each planted wrong time and no row
-// the planted faults do not explain.
+// the planted faults do not explain. A recompute or rename that stops prints the reason the program gave.
 #include "common/text.h"
+#include "contest/contest_paths.h"
+#include "support/edi_builder.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
+#include <functional>
 #include <map>
 #include <set>
 #include <sstream>
@@ -153,6 +157,69 @@ TEST(VolpePass, CheckPrintsTheRowsOfThePlantedFaultsAndNoOther) {
         EXPECT_EQ(righe[fase], attese[fase].size()) << fase;
     }
 }
+
+// A step that stops: what is put in the generated program folder before it runs, the step, and the reason it
+// must print (the program's own message, shown in a box before the step stopped).
+struct PassoFermato {
+    const char* nome;
+    std::function<void(const ContestPaths&)> prepara;
+    const char* passo;
+    std::string motivo;
+};
+
+void PrintTo(const PassoFermato& caso, std::ostream* os) {
+    *os << caso.nome;
+}
+
+class VolpePassStop : public ::testing::TestWithParam<PassoFermato> {};
+
+// The check before the recompute ends the program with no text of its own after its message: the reason is
+// that message, not an empty line.
+TEST_P(VolpePassStop, PrintsTheReasonTheProgramGave) {
+    const PassoFermato& caso = GetParam();
+    TempDir dir;
+    const std::string programma = "'" + dir.path().string() + "/programma'";
+    const std::string strumento = VOLPE_PASS;
+    ASSERT_EQ(esegui(strumento + " generate " + programma + " 2 2 received 1 0").second, 0);
+    caso.prepara(ContestPaths(dir.path() / "programma"));
+    const auto [righe, esito] = esegui(strumento + " " + caso.passo + " " + programma + " 2>&1");
+    EXPECT_NE(esito, 0);
+    std::string uscita;
+    for (const std::string& r : righe)
+        uscita += r + "\n";
+    EXPECT_NE(uscita.find(caso.motivo), std::string::npos) << uscita;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, VolpePassStop,
+    ::testing::Values(
+        // The sent number and the locator run together in one field, leaving the locator empty.
+        PassoFermato{
+            "EmptyPartnerLocator",
+            [](const ContestPaths& paths) {
+                EdiBuilder()
+                    .qsos({EdiQso{"", "0800", "IK2AAA", "1", "59", "", "59", "020 JN45AB", "MI", "", "0",
+                                  ";;;"}})
+                    .write(paths.da_ricalcolare());
+            },
+            "recompute",
+            "the program ended: Il locatore del QSO n\u00B0 1 nel log di 1A-IQ2XX.edi\n risulta essere "
+            "\"\"   probabilmente \u00E8 SBAGLIATO."},
+        PassoFermato{
+            "WrongOwnLocator",
+            [](const ContestPaths& paths) { EdiBuilder().locatore("JN45O").write(paths.da_ricalcolare()); },
+            "recompute", "the program ended:  Il Locatore di IQ2XX \u00E8 errato JN45O\n"},
+        // A folder stands where a recomputed log goes: the pass stops with the error it reported.
+        PassoFermato{"FolderInPlaceOfTheOutput",
+                     [](const ContestPaths& paths) {
+                         const std::string nome = EdiBuilder().file_name();
+                         EdiBuilder().write(paths.da_ricalcolare());
+                         std::filesystem::create_directory(paths.ricalcolati() / nome);
+                     },
+                     "recompute",
+                     "the pass did not complete:  Errore imprevisto numero: 75 nella linea : 50 Modulo "
+                     "ricalcolo log"}),
+    [](const ::testing::TestParamInfo<PassoFermato>& info) { return std::string(info.param.nome); });
 
 } // namespace
 } // namespace volpe::test

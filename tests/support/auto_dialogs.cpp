@@ -48,6 +48,8 @@ Answer AutoDialogs::show(const MessageBox& box) {
         }
         if (box.buttons == Buttons::OkCancel && (a == Answer::Yes || a == Answer::No))
             a = a == Answer::Yes ? Answer::Ok : Answer::Cancel;
+    } else {
+        last_message_ = box.text;
     }
     record({box.buttons == Buttons::Ok ? Prompt::Kind::Message : Prompt::Kind::Question, box.text, box.title,
             a});

@@ -44,6 +44,9 @@ public:
 
     const std::vector<Prompt>& prompts() const { return prompts_; }
     int count() const { return count_; }
+    // The text of the last message box shown (OK only), kept even when prompts are not: the reason a step
+    // gave before it stopped.
+    const std::string& last_message() const { return last_message_; }
     std::size_t files_left() const { return files_.size(); }
 
 private:
@@ -56,6 +59,7 @@ private:
     std::vector<Prompt> prompts_;
     bool keep_ = false;
     int count_ = 0;
+    std::string last_message_;
     std::function<void()> on_prompt_;
 };
 

@@ -1,5 +1,6 @@
 // The indexes behind the detail of a unique call: what they find for a locator, a call or a text inside a
-// call is exactly what a walk over every line finds, in the same order, with the station's own lines left out.
+// call is exactly what a walk over every line finds, in the same order, with the station's own lines left
+// out.
 #include "check/run/station_libraries.h"
 #include "check/unique/unique_call_lookups.h"
 #include "check/unique/unique_calls_check.h"
@@ -21,8 +22,8 @@ namespace volpe {
 namespace {
 
 // Worked calls and locators as the fields hold them, blanks and case included.
-const std::vector<std::string> kCall = {"IK2ABC", "IK2ABC/P", "I2ABC", " IK2ABC", "IK2AB", "AB",
-                                        "IQ1AAA", "OE3XYZ", "IK2ABCD", "ik2abc"};
+const std::vector<std::string> kCall = {"IK2ABC", "IK2ABC/P", "I2ABC",  " IK2ABC", "IK2AB",
+                                        "AB",     "IQ1AAA",   "OE3XYZ", "IK2ABCD", "ik2abc"};
 const std::vector<std::string> kLocatori = {"JN45AB", "jn45ab", "JN45", "JN45AC", "", "JN45AB"};
 const std::vector<std::string> kTitolari = {"IQ1AAA", "IK2BBB", "IW3CCC", "I4DDD", "IQ1AAA"};
 
