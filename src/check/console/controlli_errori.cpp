@@ -89,9 +89,7 @@ std::vector<std::string> blocco_punteggio_finale(double dichiarati, double final
 
 ControlliErrori::ControlliErrori(CheckConsole& console, Screen& screen, Dialogs& dialogs,
                                  StationDriver& driver, ExchangeChecks* scambi)
-    : console_(console), screen_(screen), dialogs_(dialogs), driver_(driver), scambi_(scambi) {
-    console_.gestore_lista(Lista_err_orario, [this] { Lista_err_orario_Click(); });
-}
+    : console_(console), screen_(screen), dialogs_(dialogs), driver_(driver), scambi_(scambi) {}
 
 StationRun ControlliErrori::run() {
     return driver_.run();
@@ -301,34 +299,6 @@ void ControlliErrori::visualizza_qso_doppi_Click(StationRun&) {
 
 void ControlliErrori::visualizza_doppi_Click(bool spuntato) {
     console_.spunte().spunta_doppi(spuntato);
-}
-
-void ControlliErrori::Lista_err_orario_Click() {
-    ConsoleState& s = console_.stato();
-    const auto sel = s.selezione.find(Lista_err_orario);
-    // A report row: its km and the buttons that book or look it up.
-    if (s.flag_vista_numeri) {
-        if (sel == s.selezione.end() || sel->second < 0 ||
-            static_cast<std::size_t>(sel->second) >= rapporto().size())
-            return;
-        const std::string km = num_plain(rapporto()[static_cast<std::size_t>(sel->second)].km);
-        screen_.caption(qrb_error, km);
-        screen_.caption(kmerr, km);
-        screen_.background(kmerr, colours::kRed);
-        for (std::string_view b : {vis_log, conf_err_RST})
-            screen_.enabled(b, true);
-        return;
-    }
-    if (sel == s.selezione.end() || sel->second < 0 || riepilogo_durata_ == 1 ||
-        static_cast<std::size_t>(sel->second) >= righe_.size())
-        return;
-    const RigaErroreOrario& r = righe_[static_cast<std::size_t>(sel->second)];
-    const std::string km = num_plain(r.km);
-    screen_.caption(qrb_error, km);
-    screen_.caption(kmerr, km);
-    screen_.background(kmerr, colours::kRed);
-    for (std::string_view b : {vis_log, conf_err_time, convalida_qso_time})
-        screen_.enabled(b, true);
 }
 
 // ---------------------------------------------------------------------------------------------------------

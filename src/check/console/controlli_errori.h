@@ -30,9 +30,9 @@ class ExchangeChecks;
 
 class ControlliErrori : public ErrorChecks {
 public:
-    // Registers the row click of `Lista_err_orario`. `driver`: the chain whose station and snapshot the
-    // buttons work on; `scambi`: the engine of the report and province checks (none: their buttons only
-    // bring the console's buttons back).
+    // `driver`: the chain whose station and snapshot the buttons work on; `scambi`: the engine of the report
+    // and province checks (none: their buttons only bring the console's buttons back). The row click of
+    // `Lista_err_orario` is the error views' (`ErrorViews`).
     ControlliErrori(CheckConsole& console, Screen& screen, Dialogs& dialogs, StationDriver& driver,
                     ExchangeChecks* scambi);
 
@@ -51,8 +51,6 @@ public:
     void visualizza_qso_doppi_Click();
     void visualizza_doppi_Click(bool spuntato);
     void Azzera_punteggio_Click();
-    // The row click of `Lista_err_orario`.
-    void Lista_err_orario_Click();
 
     // The bookings of the report/serial rows (`Lista_err_orario` while it shows them) and of the province
     // rows (`Lista_err_prov`), with their continuations to the province check and the score confirmation.

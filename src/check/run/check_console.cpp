@@ -8,6 +8,8 @@
 #include "common/errors.h"
 #include "common/fs_util.h"
 
+#include <stdexcept>
+
 namespace volpe {
 
 using namespace ctl::check;
@@ -194,18 +196,32 @@ void CheckConsole::seleziona(std::string_view lista, int indice) {
 void CheckConsole::click_lista(std::string_view lista, int indice) {
     s_.selezione.insert_or_assign(std::string(lista), indice);
     if (auto it = gestori_.find(lista); it != gestori_.end()) {
-        // A copy: the handler may register or replace handlers while it runs.
+        // A copy: the handler runs from its own storage whatever it does to the console meanwhile.
         const std::function<void()> gestore = it->second;
         gestore();
     }
 }
 
+namespace {
+
+// Each control has one owner: a second engine registering a handler for a control would silently take over
+// the first one's, so the console refuses it.
+template <class Gestore>
+void registra(std::map<std::string, Gestore, std::less<>>& gestori, std::string_view controllo, Gestore gestore,
+              std::string_view evento) {
+    if (!gestori.try_emplace(std::string(controllo), std::move(gestore)).second)
+        throw std::logic_error("second " + std::string(evento) + " handler registered for " +
+                               std::string(controllo));
+}
+
+} // namespace
+
 void CheckConsole::gestore_lista(std::string_view lista, std::function<void()> gestore) {
-    gestori_.insert_or_assign(std::string(lista), std::move(gestore));
+    registra(gestori_, lista, std::move(gestore), "click");
 }
 
 void CheckConsole::gestore_pulsante(std::string_view pulsante, std::function<void()> gestore) {
-    pulsanti_.insert_or_assign(std::string(pulsante), std::move(gestore));
+    registra(pulsanti_, pulsante, std::move(gestore), "click");
 }
 
 bool CheckConsole::click_pulsante(std::string_view pulsante) {
@@ -219,7 +235,7 @@ bool CheckConsole::click_pulsante(std::string_view pulsante) {
 
 void CheckConsole::gestore_tasto(std::string_view casella,
                                  std::function<int(int, std::string_view)> gestore) {
-    tasti_.insert_or_assign(std::string(casella), std::move(gestore));
+    registra(tasti_, casella, std::move(gestore), "key");
 }
 
 int CheckConsole::tasto(std::string_view casella, int codice, std::string_view testo) {

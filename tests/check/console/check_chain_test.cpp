@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <stdexcept>
 
 namespace volpe::test {
 namespace {
@@ -103,6 +104,37 @@ TEST(TimeView, OverForEveryViewOnceTheRowIsBooked) {
     f.catena.viste().log_call_Click();
     EXPECT_EQ(f.screen.visible_of(Label_extra_info_not), true);
     EXPECT_EQ(f.screen.visible_of(vis), true);
+}
+
+// A row of the time list, clicked in the chain built whole, runs the error views' row click alone: it prepares
+// the side-by-side view and arms the booking buttons, and leaves `qrb_error` as the station's start left it.
+// No other engine may register a second click handler for the list.
+TEST(TimeView, TheRowClickIsTheViewsAlone) {
+    ChainFixture f;
+    f.opzioni.controllo_orario_disattivo = 0;
+    write_crlf(store_paths(f.paths, "1A").somma_qso, {riga_pool({"QZ1AA", "QZ2BB", "1200", 250, "001"}),
+                                                      riga_pool({"QZ2BB", "QZ1AA", "1230", 250, "001"})});
+    write_crlf(store_paths(f.paths, "1A").somma_qso_tutti, {});
+    f.scrivi_classifica(f.cla("1A"), {riga_classifica("QZ1AA", 1, 12345)});
+    write_crlf(f.paths.categoria("1A") / "QZ1AA Lista errori.err", intestazione_intake("QZ1AA"));
+    f.console->Option1_Click();
+    f.dialogs.expect_yes_no_cancel(std::string(msg_stazione::kInizio), Answer::Yes);
+    // What the later stages say of this small contest is not the point here.
+    f.dialogs.set_failure_handler([](const std::string&) {});
+    f.console->click_lista(listacall_banda, 1);
+    ASSERT_EQ(f.catena.errori().righe_orario().size(), 1u);
+    const auto qrb_prima = f.screen.caption_of(qrb_error);
+
+    f.console->click_lista(Lista_err_orario, 0);
+    EXPECT_EQ(f.screen.caption_of(Label16), " Log in esame : QZ1AA");
+    EXPECT_EQ(f.screen.caption_of(Label17), " log del corrisp. :QZ2BB");
+    EXPECT_EQ(f.screen.caption_of(kmerr), "250");
+    for (std::string_view b : {vis_log, conf_err_time, convalida_qso_time})
+        EXPECT_EQ(f.screen.enabled_of(b), true) << b;
+    EXPECT_EQ(f.screen.enabled_of(conf_err_RST), false);
+    EXPECT_EQ(f.screen.caption_of(qrb_error), qrb_prima);
+
+    EXPECT_THROW(f.console->gestore_lista(Lista_err_orario, [] {}), std::logic_error);
 }
 
 } // namespace

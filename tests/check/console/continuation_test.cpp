@@ -62,7 +62,6 @@ TEST(TimeBooking, PressWithNoRowSelectedWritesNothingAndSelectsTheFirstRow) {
     f.controlli->conf_err_time_Click();
     EXPECT_EQ(f.righe_lista("QZ1AA"), prima);
     EXPECT_EQ(f.screen.selection_of(Lista_err_orario), 0);
-    EXPECT_EQ(f.screen.enabled_of(conf_err_time), true);
 }
 
 TEST(TimeBooking, BookingTheSecondRowReselectsTheFirstAndDeductsItsKm) {

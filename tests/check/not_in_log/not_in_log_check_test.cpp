@@ -23,12 +23,14 @@ struct Qso {
     double km = 123;
 };
 
-struct NotInLogFixture : SearchFixture {
-    NotInLogFixture() {
-        // The driver again, its later checks counting the starts of the report check.
-        ricerca.reset();
-        driver = std::make_unique<StationDriver>(*console, screen, dialogs, conta, conta);
-        ricerca = std::make_unique<QsoSearch>(*console, *driver, screen, dialogs, beeper);
+// The driver's later checks, built before the search fixture that hands them to the driver.
+struct ConContatore {
+    ChecksCounting conta;
+};
+
+// The driver's later checks count the starts of the report check.
+struct NotInLogFixture : ConContatore, SearchFixture {
+    NotInLogFixture() : SearchFixture(&conta) {
         console->stato().frame_log_errori_tempo_visibile = false;
         check = std::make_unique<NotInLogCheck>(*console, *driver, *ricerca, screen, dialogs);
         console->classifica().scegli(percorso_classifica(paths, "1A")->string());
@@ -70,7 +72,6 @@ struct NotInLogFixture : SearchFixture {
                 {"QZ2ABC", "QZ5XYZ", "QZ8CC"});
         ASSERT_TRUE(avvia());
     }
-    ChecksCounting conta;
     std::unique_ptr<NotInLogCheck> check;
     StoreSnapshot snapshot{paths};
     StationLibraries libs;

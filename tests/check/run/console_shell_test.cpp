@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace volpe::test {
 namespace {
@@ -170,6 +171,27 @@ TEST(ConsoleShell, SelectionByTheEngineRunsTheHandlerOnceNested) {
     EXPECT_EQ(f.console->stato().selezione.at(std::string(listacall_banda)), 3);
     EXPECT_EQ(f.screen.selection_of(listacall_banda), 3);
     EXPECT_EQ(f.screen.selection_of(Lista_dubbi), 0);
+}
+
+// A control has one owner: a second handler of the same kind for it is refused and the first stays.
+TEST(ConsoleShell, ASecondHandlerForAControlIsRefusedAndTheFirstStays) {
+    ConsoleFixture f;
+    std::vector<std::string> corse;
+    f.console->gestore_lista(Lista_dubbi, [&] { corse.push_back("lista"); });
+    f.console->gestore_pulsante(vis_log, [&] { corse.push_back("pulsante"); });
+    f.console->gestore_tasto(Text2, [](int, std::string_view) { return 'A'; });
+    EXPECT_THROW(f.console->gestore_lista(Lista_dubbi, [&] { corse.push_back("altra lista"); }),
+                 std::logic_error);
+    EXPECT_THROW(f.console->gestore_pulsante(vis_log, [&] { corse.push_back("altro pulsante"); }),
+                 std::logic_error);
+    EXPECT_THROW(f.console->gestore_tasto(Text2, [](int, std::string_view) { return 'B'; }), std::logic_error);
+    f.console->click_lista(Lista_dubbi, 0);
+    EXPECT_TRUE(f.console->click_pulsante(vis_log));
+    EXPECT_EQ(corse, (std::vector<std::string>{"lista", "pulsante"}));
+    EXPECT_EQ(f.console->tasto(Text2, 'a', ""), 'A');
+    // Another control, or the same name as a list and as a button, is no second owner.
+    f.console->gestore_lista(Lista_locatori, [] {});
+    f.console->gestore_pulsante(Lista_dubbi, [] {});
 }
 
 // Every control the engine drives through a run of the shell's handlers is in the list the window test

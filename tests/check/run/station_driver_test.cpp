@@ -68,13 +68,15 @@ struct Qso {
     double punti = 100;
 };
 
-// The console fixture with the call book taken as loaded and the station driver over the console.
+// The console fixture with the call book taken as loaded and the station driver over the console, its later
+// checks the stand-in or the ones given.
 struct DriverFixture : ConsoleFixture {
-    DriverFixture() {
+    explicit DriverFixture(test::ChecksStandIn* poi = nullptr) {
         console->archivi().archivio_caricato = 1;
         console->archivi().dati_caricati = 1;
         console->archivi().book_letto = true;
-        driver = std::make_unique<StationDriver>(*console, screen, dialogs, checks, checks);
+        test::ChecksStandIn& c = poi ? *poi : checks;
+        driver = std::make_unique<StationDriver>(*console, screen, dialogs, c, c);
     }
 
     void classifica(const std::vector<std::string>& righe) {
@@ -395,10 +397,9 @@ struct ChecksWithTimeError : test::ChecksStandIn {
 
 TEST_P(AcceptDoubt, RemovesTheRowAndStartsUniqueCallsOnlyWithoutTimeErrors) {
     const CasoAccetta& k = GetParam();
-    DriverFixture f;
     ChecksWithTimeError checks;
     checks.con_errore = k.errori_orario;
-    f.driver = std::make_unique<StationDriver>(*f.console, f.screen, f.dialogs, checks, checks);
+    DriverFixture f(&checks);
     f.classifica({riga("QZ1AA", 10)});
     f.lista_errori("QZ1AA", 6);
     std::vector<Qso> lib{{"QZ1AA", "QZ2BB", "JN45AB"}};

@@ -26,8 +26,10 @@ inline std::string record(std::string_view ora, std::string_view call, std::stri
 }
 
 struct SearchFixture : ConsoleFixture {
-    SearchFixture() {
-        driver = std::make_unique<StationDriver>(*console, screen, dialogs, checks, checks);
+    // `poi`: the driver's later checks (the stand-in `checks` when none are given).
+    explicit SearchFixture(test::ChecksStandIn* poi = nullptr) {
+        test::ChecksStandIn& c = poi ? *poi : checks;
+        driver = std::make_unique<StationDriver>(*console, screen, dialogs, c, c);
         ricerca = std::make_unique<QsoSearch>(*console, *driver, screen, dialogs, beeper);
         console->classifica().scegli(percorso_classifica(paths, "1A")->string());
         console->stato().frame_log_errori_tempo_visibile = true;

@@ -5,6 +5,7 @@
 #include "check/console/ui/volpe_brughi_01_check.h"
 #include "check/run/console_controls.h"
 #include "check/run/console_messages.h"
+#include "check/run/station_messages.h"
 #include "common/ui/qt_screen.h"
 #include "contest/classification_file.h"
 #include "support/book_writer.h"
@@ -221,18 +222,21 @@ void ConsoleWindowTest::tornaMenuRefusesWithUnsavedResults() {
 }
 
 void ConsoleWindowTest::engineSelectionRunsTheHandlerOnce() {
+    // The row's handler asks whether to start the station's check, once per run: a second run would ask a
+    // question the script does not expect. "No" leaves the station unchecked.
     ConsoleBench b;
     b.app.mostra(b.console);
     QVERIFY(b.d->premi(ctl::check::Option1));
-    int volte = 0;
-    b.console->motore().gestore_lista(ctl::check::listacall_banda, [&] { ++volte; });
+    const std::string inizio(msg_stazione::kInizio);
+    b.dialogs.expect_yes_no_cancel(inizio, Answer::No);
     b.console->motore().seleziona(ctl::check::listacall_banda, 1);
-    QCOMPARE(volte, 1);
+    b.dialogs.verify();
     QCOMPARE(b.lista()->currentRow(), 1);
+    b.dialogs.expect_yes_no_cancel(inizio, Answer::No);
     QVERIFY(b.d->seleziona(ctl::check::listacall_banda, 2)); // the operator's click
-    QCOMPARE(volte, 2);
-    b.console->motore().svuota_classifica(); // emptying is no click
-    QCOMPARE(volte, 2);
+    b.dialogs.verify();
+    b.console->motore().svuota_classifica(); // emptying is no click: nothing is asked
+    b.dialogs.verify();
 }
 
 void ConsoleWindowTest::trafficLightTurnsGreenWhenTheScreenSaysSo() {
