@@ -207,8 +207,8 @@ namespace {
 // Each control has one owner: a second engine registering a handler for a control would silently take over
 // the first one's, so the console refuses it.
 template <class Gestore>
-void registra(std::map<std::string, Gestore, std::less<>>& gestori, std::string_view controllo, Gestore gestore,
-              std::string_view evento) {
+void registra(std::map<std::string, Gestore, std::less<>>& gestori, std::string_view controllo,
+              Gestore gestore, std::string_view evento) {
     if (!gestori.try_emplace(std::string(controllo), std::move(gestore)).second)
         throw std::logic_error("second " + std::string(evento) + " handler registered for " +
                                std::string(controllo));

@@ -1,6 +1,6 @@
 // The console's check chain built whole: the station list and the libraries are loaded by whichever check
 // needs them first, even when the archive window loaded a call book before; a time error's view is over for
-// every engine once the error is booked.
+// every engine once the error is booked; a row of the time list has one click handler, the error views'.
 #include "check/console/catena_controlli.h"
 #include "check/console/errors_fixture.h"
 #include "check/run/console_controls.h"
@@ -106,9 +106,9 @@ TEST(TimeView, OverForEveryViewOnceTheRowIsBooked) {
     EXPECT_EQ(f.screen.visible_of(vis), true);
 }
 
-// A row of the time list, clicked in the chain built whole, runs the error views' row click alone: it prepares
-// the side-by-side view and arms the booking buttons, and leaves `qrb_error` as the station's start left it.
-// No other engine may register a second click handler for the list.
+// A row of the time list, clicked in the chain built whole, runs the error views' row click alone: it
+// prepares the side-by-side view and arms the booking buttons, and leaves `qrb_error` as the station's start
+// left it. No other engine may register a second click handler for the list.
 TEST(TimeView, TheRowClickIsTheViewsAlone) {
     ChainFixture f;
     f.opzioni.controllo_orario_disattivo = 0;

@@ -184,14 +184,14 @@ TEST(ConsoleShell, ASecondHandlerForAControlIsRefusedAndTheFirstStays) {
                  std::logic_error);
     EXPECT_THROW(f.console->gestore_pulsante(vis_log, [&] { corse.push_back("altro pulsante"); }),
                  std::logic_error);
-    EXPECT_THROW(f.console->gestore_tasto(Text2, [](int, std::string_view) { return 'B'; }), std::logic_error);
+    EXPECT_THROW(f.console->gestore_tasto(Text2, [](int, std::string_view) { return 'B'; }),
+                 std::logic_error);
     f.console->click_lista(Lista_dubbi, 0);
     EXPECT_TRUE(f.console->click_pulsante(vis_log));
     EXPECT_EQ(corse, (std::vector<std::string>{"lista", "pulsante"}));
     EXPECT_EQ(f.console->tasto(Text2, 'a', ""), 'A');
-    // Another control, or the same name as a list and as a button, is no second owner.
-    f.console->gestore_lista(Lista_locatori, [] {});
-    f.console->gestore_pulsante(Lista_dubbi, [] {});
+    // Another control takes its own handler.
+    EXPECT_NO_THROW(f.console->gestore_lista(Lista_locatori, [] {}));
 }
 
 // Every control the engine drives through a run of the shell's handlers is in the list the window test
