@@ -247,9 +247,6 @@ int check(const ContestPaths& paths) {
     test::CountingBeeper beeper;
     CheckConsole console(ConsoleContext{paths, impostazioni, "bench", opzioni, ricarica, colori},
                          NoWindow::screen(), dialogs, host, beeper);
-    // The archives are loaded by the chain itself, as the console loads them: the station list and the
-    // libraries the intake wrote, and a call book of the entrants.
-    test::scrivi_book_partecipanti(paths);
     Screen& schermo = NoWindow::screen();
     CatenaControlli catena(console, schermo, dialogs, beeper);
     StationDriver& driver = catena.stazione();
@@ -257,9 +254,15 @@ int check(const ContestPaths& paths) {
     UniqueCallsEngine& unici = catena.unici();
     ExchangeChecks& scambi = catena.scambi();
     NotInLogCheck& notlog = catena.notlog();
+    bool book_scritto = false;
     for (std::string_view cat : {"1A", "2A"}) {
         if (!percorso_classifica(paths, cat) || !fs::exists(*percorso_classifica(paths, cat)))
             continue;
+        // The archives are loaded by the chain itself, as the console loads them: the station list and the
+        // libraries the intake wrote, and a call book of the entrants (written before the first category).
+        if (!book_scritto)
+            test::scrivi_book_partecipanti(paths);
+        book_scritto = true;
         cat == "1A" ? console.Option1_Click() : console.Option2_Click();
         const int n = static_cast<int>(console.classifica().righe().size()) - 1;
         driver.primo_dacontrollare_Click();

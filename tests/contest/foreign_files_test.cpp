@@ -50,7 +50,8 @@ TEST(FileDiRiferimento, ChangesOfTheFolderAreSeenWhetherItsListingWasKeptOrNot) 
         crea(ferma / ("log" + std::to_string(i) + ".edi"));
     std::this_thread::sleep_for(std::chrono::milliseconds(2100));
     EXPECT_EQ(file_di_riferimento(ferma, "LOG7.EDI"), ferma / "log7.edi");
-    EXPECT_EQ(file_di_riferimento(ferma, "LOG7.EDI"), ferma / "log7.edi") << "found again through the listing";
+    EXPECT_EQ(file_di_riferimento(ferma, "LOG7.EDI"), ferma / "log7.edi")
+        << "found again through the listing";
     verifica(ferma);
     EXPECT_EQ(file_di_riferimento(dir.path() / "assente", "a.edi"), dir.path() / "assente" / "a.edi");
 }
