@@ -235,30 +235,34 @@ int check(const ContestPaths& paths) {
     rusage cpu_prima{};
     getrusage(RUSAGE_SELF, &cpu_prima);
     int controllate = 0;
+    // One console for both categories, as a committee opens it once and loads one category after the other.
+    CheckOptions opzioni;
+    opzioni.imposta_valori_iniziali();
+    ReloadFlags ricarica;
+    CategoryColours colori;
+    test::AutoDialogs dialogs;
+    dialogs.answer_questions("considerare valido", Answer::Yes);
+    dialogs.answer_questions(std::string(msg_unici::kTitoloValutato), Answer::Yes);
+    test::FakeConsoleHost host;
+    test::CountingBeeper beeper;
+    CheckConsole console(ConsoleContext{paths, impostazioni, "bench", opzioni, ricarica, colori},
+                         NoWindow::screen(), dialogs, host, beeper);
+    Screen& schermo = NoWindow::screen();
+    CatenaControlli catena(console, schermo, dialogs, beeper);
+    StationDriver& driver = catena.stazione();
+    ControlliErrori& errori = catena.errori();
+    UniqueCallsEngine& unici = catena.unici();
+    ExchangeChecks& scambi = catena.scambi();
+    NotInLogCheck& notlog = catena.notlog();
+    bool book_scritto = false;
     for (std::string_view cat : {"1A", "2A"}) {
         if (!percorso_classifica(paths, cat) || !fs::exists(*percorso_classifica(paths, cat)))
             continue;
-        CheckOptions opzioni;
-        opzioni.imposta_valori_iniziali();
-        ReloadFlags ricarica;
-        CategoryColours colori;
-        test::AutoDialogs dialogs;
-        dialogs.answer_questions("considerare valido", Answer::Yes);
-        dialogs.answer_questions(std::string(msg_unici::kTitoloValutato), Answer::Yes);
-        test::FakeConsoleHost host;
-        test::CountingBeeper beeper;
-        CheckConsole console(ConsoleContext{paths, impostazioni, "bench", opzioni, ricarica, colori},
-                             NoWindow::screen(), dialogs, host, beeper);
         // The archives are loaded by the chain itself, as the console loads them: the station list and the
-        // libraries the intake wrote, and a call book of the entrants.
-        test::scrivi_book_partecipanti(paths);
-        Screen& schermo = NoWindow::screen();
-        CatenaControlli catena(console, schermo, dialogs, beeper);
-        StationDriver& driver = catena.stazione();
-        ControlliErrori& errori = catena.errori();
-        UniqueCallsEngine& unici = catena.unici();
-        ExchangeChecks& scambi = catena.scambi();
-        NotInLogCheck& notlog = catena.notlog();
+        // libraries the intake wrote, and a call book of the entrants (written before the first category).
+        if (!book_scritto)
+            test::scrivi_book_partecipanti(paths);
+        book_scritto = true;
         cat == "1A" ? console.Option1_Click() : console.Option2_Click();
         const int n = static_cast<int>(console.classifica().righe().size()) - 1;
         driver.primo_dacontrollare_Click();

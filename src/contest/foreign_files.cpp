@@ -1,10 +1,16 @@
 #include "contest/foreign_files.h"
 
+#include "common/fs_util.h"
 #include "common/text.h"
 
 #include <algorithm>
 #include <array>
+#include <chrono>
+#include <cstdint>
+#include <map>
+#include <mutex>
 #include <system_error>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -27,33 +33,57 @@ std::string nome_file_estero_banda(std::string_view categoria) {
     return "est-" + banda_da_categoria(categoria) + "-.qso";
 }
 
-std::vector<std::filesystem::path> elenco_cartella(const std::filesystem::path& folder) {
-    std::vector<std::filesystem::path> out;
+namespace {
+
+// How long a folder must have stood unchanged for its listing to be kept (nanoseconds).
+constexpr std::int64_t kFolderQuieto = 2'000'000'000;
+
+// A folder's entries by their name in capitals, each with the first entry (by name) of that name.
+struct Elenco {
+    IdentitaFile identita;
+    std::unordered_map<std::string, std::filesystem::path> per_nome;
+};
+
+// The entries of `folder` as they stand now (none when it cannot be listed).
+Elenco elenca(const std::filesystem::path& folder, const IdentitaFile& identita) {
+    Elenco e;
+    e.identita = identita;
     std::error_code ec;
-    for (std::filesystem::directory_iterator it(folder, ec), fine; !ec && it != fine; it.increment(ec))
-        out.push_back(it->path());
-    return out;
+    for (std::filesystem::directory_iterator it(folder, ec), fine; !ec && it != fine; it.increment(ec)) {
+        const auto [posto, nuovo] =
+            e.per_nome.try_emplace(upper_ascii(it->path().filename().string()), it->path());
+        if (!nuovo && it->path() < posto->second)
+            posto->second = it->path();
+    }
+    return e;
 }
 
-std::filesystem::path file_di_riferimento(const std::filesystem::path& folder, std::string_view name,
-                                          const std::vector<std::filesystem::path>& elenco) {
-    const std::filesystem::path esatto = folder / std::string(name);
-    std::error_code ec;
-    if (std::filesystem::exists(esatto, ec))
-        return esatto;
-    const std::filesystem::path* primo = nullptr;
-    for (const std::filesystem::path& p : elenco)
-        if (equals_ci(p.filename().string(), name) && (primo == nullptr || p < *primo))
-            primo = &p;
-    return primo != nullptr ? *primo : esatto;
-}
+} // namespace
 
 std::filesystem::path file_di_riferimento(const std::filesystem::path& folder, std::string_view name) {
     const std::filesystem::path esatto = folder / std::string(name);
     std::error_code ec;
     if (std::filesystem::exists(esatto, ec))
         return esatto;
-    return file_di_riferimento(folder, name, elenco_cartella(folder));
+    // The listings kept, by folder; one lock, the look-ups being short.
+    static std::mutex mutex;
+    static std::map<std::filesystem::path, Elenco> elenchi;
+    // The identity is taken before the listing: a change made while listing shows at the next look.
+    const IdentitaFile ora = identita_file(folder);
+    std::lock_guard lock(mutex);
+    auto it = elenchi.find(folder);
+    if (it == elenchi.end() || !(it->second.identita == ora))
+        it = elenchi.insert_or_assign(folder, elenca(folder, ora)).first;
+    const auto trovato = it->second.per_nome.find(upper_ascii(name));
+    std::filesystem::path out = trovato == it->second.per_nome.end() ? esatto : trovato->second;
+    // A folder's times move in steps of a clock tick: a name added within the tick of the change just seen
+    // leaves its identity as it is. A listing taken that close to the folder's last change is not kept.
+    const auto adesso = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                            std::chrono::system_clock::now().time_since_epoch())
+                            .count();
+    if (adesso - std::max(ora.modificato_ns, ora.cambiato_ns) < kFolderQuieto)
+        elenchi.erase(it);
+    return out;
 }
 
 } // namespace volpe

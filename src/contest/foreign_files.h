@@ -38,14 +38,10 @@ std::string banda_da_categoria(std::string_view categoria);
 std::string nome_file_estero_banda(std::string_view categoria);
 
 // The file `name` in `folder` whatever the case of its name: the exact name when it exists, else the first
-// entry (by name) that equals it without regard to case, else folder/name (which does not exist).
+// entry (by name) that equals it without regard to case, else folder/name (which does not exist). The
+// folder's names are listed once and listed again only when the folder changed (its identity: device, inode,
+// size, modification and change times), so that a look-up in a folder of thousands of logs does not read it
+// whole each time.
 std::filesystem::path file_di_riferimento(const std::filesystem::path& folder, std::string_view name);
-
-// The entries of `folder` as `file_di_riferimento` searches them (none when it cannot be listed).
-std::vector<std::filesystem::path> elenco_cartella(const std::filesystem::path& folder);
-// `file_di_riferimento` with the folder's entries in hand (`elenco`, as `elenco_cartella` lists them): what
-// looks the same file up again and again lists the folder only when it changed.
-std::filesystem::path file_di_riferimento(const std::filesystem::path& folder, std::string_view name,
-                                          const std::vector<std::filesystem::path>& elenco);
 
 } // namespace volpe

@@ -806,22 +806,6 @@ void StoreSnapshot::rileggi(FilePool& f) {
     ++letture_;
 }
 
-std::filesystem::path StoreSnapshot::di_riferimento(std::string_view nome) {
-    const std::filesystem::path cartella = paths_->field_day();
-    const std::filesystem::path esatto = cartella / std::string(nome);
-    std::error_code ec;
-    if (std::filesystem::exists(esatto, ec))
-        return esatto;
-    const Impronta ora = impronta_di(cartella);
-    if (!elenco_field_day_.letto || !(ora == elenco_field_day_.impronta)) {
-        // The status taken before the listing: a change made while listing shows at the next look.
-        elenco_field_day_.voci = elenco_cartella(cartella);
-        elenco_field_day_.impronta = ora;
-        elenco_field_day_.letto = true;
-    }
-    return file_di_riferimento(cartella, nome, elenco_field_day_.voci);
-}
-
 void StoreSnapshot::aggiorna_ricerche(std::string_view categoria) {
     categoria_ricerche_ = std::string(categoria);
     FilePool& cat = pool_categoria_[categoria_ricerche_];
@@ -831,12 +815,12 @@ void StoreSnapshot::aggiorna_ricerche(std::string_view categoria) {
     rileggi(contest_);
     const std::string nome_banda = nome_file_estero_banda(categoria);
     FilePool& banda = file_banda_[nome_banda];
-    banda.percorso = di_riferimento(nome_banda);
+    banda.percorso = file_di_riferimento(paths_->field_day(), nome_banda);
     rileggi(banda);
     file_banda_attuale_ = &banda;
-    est_tutti_.percorso = di_riferimento(names::kEstTuttiLog);
+    est_tutti_.percorso = file_di_riferimento(paths_->field_day(), names::kEstTuttiLog);
     rileggi(est_tutti_);
-    est_partecipanti_file_.percorso = di_riferimento(names::kEstPartecipanti);
+    est_partecipanti_file_.percorso = file_di_riferimento(paths_->field_day(), names::kEstPartecipanti);
     if (rileggi(est_partecipanti_file_)) {
         est_partecipanti_.esiste = est_partecipanti_file_.impronta.esiste;
         est_partecipanti_.locatore.clear();

@@ -326,15 +326,6 @@ private:
         PoolIndicizzato pool;
     };
     void rileggi(FilePool& f);
-    // A file of the field-day folder whatever the case of its name (`file_di_riferimento`), the folder
-    // listed again only when it changed since it was last listed.
-    std::filesystem::path di_riferimento(std::string_view nome);
-    struct Elenco {
-        Impronta impronta;
-        bool letto = false;
-        std::vector<std::filesystem::path> voci;
-    };
-    Elenco elenco_field_day_;
     void indicizza_pool();
     void indicizza_doppi();
     static std::string chiave_coppia(std::string_view a, std::string_view b);
