@@ -235,90 +235,95 @@ int check(const ContestPaths& paths) {
     rusage cpu_prima{};
     getrusage(RUSAGE_SELF, &cpu_prima);
     int controllate = 0;
-    // One console for both categories, as a committee opens it once and loads one category after the other.
-    CheckOptions opzioni;
-    opzioni.imposta_valori_iniziali();
-    ReloadFlags ricarica;
-    CategoryColours colori;
-    test::AutoDialogs dialogs;
-    dialogs.answer_questions("considerare valido", Answer::Yes);
-    dialogs.answer_questions(std::string(msg_unici::kTitoloValutato), Answer::Yes);
-    test::FakeConsoleHost host;
-    test::CountingBeeper beeper;
-    CheckConsole console(ConsoleContext{paths, impostazioni, "bench", opzioni, ricarica, colori},
-                         NoWindow::screen(), dialogs, host, beeper);
-    Screen& schermo = NoWindow::screen();
-    CatenaControlli catena(console, schermo, dialogs, beeper);
-    StationDriver& driver = catena.stazione();
-    ControlliErrori& errori = catena.errori();
-    UniqueCallsEngine& unici = catena.unici();
-    ExchangeChecks& scambi = catena.scambi();
-    NotInLogCheck& notlog = catena.notlog();
-    bool book_scritto = false;
-    for (std::string_view cat : {"1A", "2A"}) {
-        if (!percorso_classifica(paths, cat) || !fs::exists(*percorso_classifica(paths, cat)))
-            continue;
-        // The archives are loaded by the chain itself, as the console loads them: the station list and the
-        // libraries the intake wrote, and a call book of the entrants (written before the first category).
-        if (!book_scritto)
-            test::scrivi_book_partecipanti(paths);
-        book_scritto = true;
-        cat == "1A" ? console.Option1_Click() : console.Option2_Click();
-        const int n = static_cast<int>(console.classifica().righe().size()) - 1;
-        driver.primo_dacontrollare_Click();
-        // A station with nothing to decide goes through the whole chain inside its click; the loop ends when
-        // no further station is taken.
-        std::string ultima;
-        for (int giro = 0; giro < n; ++giro) {
-            const std::string call = console.in_esame().call_in_esame();
-            if (call.empty() || call == ultima)
-                break;
-            ultima = call;
-            const auto riga = [&](std::string_view fase, std::string_view testo) {
-                std::cout << fase << " " << cat << " " << call << " : " << testo << "\n";
-            };
-            // Each stage's rows in turn: doubts accepted, time rows and unique calls taken as valid,
-            // not-in-log, report and province rows booked; anything else is skipped ("SALTA").
-            for (int k = 0; k < 10000 && console.stato().controllo_in_corso; ++k) {
-                if (!driver.lista_dubbi().empty()) {
-                    riga("doubt", driver.lista_dubbi().front().substr(12));
-                    driver.QSO_ok_Click();
-                } else if (!errori.righe_orario().empty()) {
-                    riga("time", errori.righe_orario().front().testo());
-                    console.click_lista(ctl::check::Lista_err_orario, 0);
-                    errori.convalida_qso_time_Click();
-                } else if (!unici.call_unici().empty()) {
-                    riga("unique", unici.call_unici().front());
-                    console.click_lista(ctl::check::Call_unici, 0);
-                    unici.ok_call_unici_Click();
-                } else if (!console.stato().lista_simili.empty()) {
-                    riga("not-in-log", console.stato().lista_simili.front());
-                    console.click_lista(ctl::check::Lista_simili, 0);
-                    notlog.NO_in_log_Click();
-                } else if (!scambi.righe_rapporto().empty()) {
-                    riga("report", scambi.righe_rapporto().front().testo);
-                    console.click_lista(ctl::check::Lista_err_orario, 0);
-                    errori.conf_err_RST_Click();
-                } else if (!scambi.righe_provincia().empty()) {
-                    riga("province", scambi.righe_provincia().front().testo);
-                    console.click_lista(ctl::check::Lista_err_prov, 0);
-                    errori.conf_err_PRO_Click();
-                } else {
-                    // Nothing left the operator can settle here: the station is skipped.
-                    riga("skipped", "");
-                    console.nasondi_Click();
-                    console.ordina_Click();
-                    break;
-                }
-            }
-            if (!console.stato().controllo_in_corso)
-                ++controllate;
-            driver.prossimo_Click();
-        }
-    }
-    const double strada = secondi_da(t0);
+    double strada = 0;
     rusage uso{};
-    getrusage(RUSAGE_SELF, &uso);
+    // One console for both categories, as a committee opens it once and loads one category after the other;
+    // it is let go before the checks that follow the road.
+    {
+        CheckOptions opzioni;
+        opzioni.imposta_valori_iniziali();
+        ReloadFlags ricarica;
+        CategoryColours colori;
+        test::AutoDialogs dialogs;
+        dialogs.answer_questions("considerare valido", Answer::Yes);
+        dialogs.answer_questions(std::string(msg_unici::kTitoloValutato), Answer::Yes);
+        test::FakeConsoleHost host;
+        test::CountingBeeper beeper;
+        CheckConsole console(ConsoleContext{paths, impostazioni, "bench", opzioni, ricarica, colori},
+                             NoWindow::screen(), dialogs, host, beeper);
+        Screen& schermo = NoWindow::screen();
+        CatenaControlli catena(console, schermo, dialogs, beeper);
+        StationDriver& driver = catena.stazione();
+        ControlliErrori& errori = catena.errori();
+        UniqueCallsEngine& unici = catena.unici();
+        ExchangeChecks& scambi = catena.scambi();
+        NotInLogCheck& notlog = catena.notlog();
+        bool book_scritto = false;
+        for (std::string_view cat : {"1A", "2A"}) {
+            if (!percorso_classifica(paths, cat) || !fs::exists(*percorso_classifica(paths, cat)))
+                continue;
+            // The archives are loaded by the chain itself, as the console loads them: the station list and
+            // the libraries the intake wrote, and a call book of the entrants (written before the first
+            // category).
+            if (!book_scritto)
+                test::scrivi_book_partecipanti(paths);
+            book_scritto = true;
+            cat == "1A" ? console.Option1_Click() : console.Option2_Click();
+            const int n = static_cast<int>(console.classifica().righe().size()) - 1;
+            driver.primo_dacontrollare_Click();
+            // A station with nothing to decide goes through the whole chain inside its click; the loop ends
+            // when no further station is taken.
+            std::string ultima;
+            for (int giro = 0; giro < n; ++giro) {
+                const std::string call = console.in_esame().call_in_esame();
+                if (call.empty() || call == ultima)
+                    break;
+                ultima = call;
+                const auto riga = [&](std::string_view fase, std::string_view testo) {
+                    std::cout << fase << " " << cat << " " << call << " : " << testo << "\n";
+                };
+                // Each stage's rows in turn: doubts accepted, time rows and unique calls taken as valid,
+                // not-in-log, report and province rows booked; anything else is skipped ("SALTA").
+                for (int k = 0; k < 10000 && console.stato().controllo_in_corso; ++k) {
+                    if (!driver.lista_dubbi().empty()) {
+                        riga("doubt", driver.lista_dubbi().front().substr(12));
+                        driver.QSO_ok_Click();
+                    } else if (!errori.righe_orario().empty()) {
+                        riga("time", errori.righe_orario().front().testo());
+                        console.click_lista(ctl::check::Lista_err_orario, 0);
+                        errori.convalida_qso_time_Click();
+                    } else if (!unici.call_unici().empty()) {
+                        riga("unique", unici.call_unici().front());
+                        console.click_lista(ctl::check::Call_unici, 0);
+                        unici.ok_call_unici_Click();
+                    } else if (!console.stato().lista_simili.empty()) {
+                        riga("not-in-log", console.stato().lista_simili.front());
+                        console.click_lista(ctl::check::Lista_simili, 0);
+                        notlog.NO_in_log_Click();
+                    } else if (!scambi.righe_rapporto().empty()) {
+                        riga("report", scambi.righe_rapporto().front().testo);
+                        console.click_lista(ctl::check::Lista_err_orario, 0);
+                        errori.conf_err_RST_Click();
+                    } else if (!scambi.righe_provincia().empty()) {
+                        riga("province", scambi.righe_provincia().front().testo);
+                        console.click_lista(ctl::check::Lista_err_prov, 0);
+                        errori.conf_err_PRO_Click();
+                    } else {
+                        // Nothing left the operator can settle here: the station is skipped.
+                        riga("skipped", "");
+                        console.nasondi_Click();
+                        console.ordina_Click();
+                        break;
+                    }
+                }
+                if (!console.stato().controllo_in_corso)
+                    ++controllate;
+                driver.prossimo_Click();
+            }
+        }
+        strada = secondi_da(t0);
+        getrusage(RUSAGE_SELF, &uso);
+    }
     const auto cpu = [](const rusage& u) {
         return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
                static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) * 1e-6;
