@@ -75,23 +75,29 @@ INSTANTIATE_TEST_SUITE_P(
                         }}),
     [](const auto& info) { return std::string(info.param.nome); });
 
-// QZ1AA logged QZ2BB at 12:00, QZ2BB logged it at 12:30: one time error. The time row is viewed with both
-// logs, then booked. The view is over for the error checks and for the views alike: the unique-call detail's
-// log that follows offers the "Non \xE8 LUI ?" hint again, as it does outside a time view.
-TEST(TimeView, OverForEveryViewOnceTheRowIsBooked) {
-    ChainFixture f;
+// QZ1AA taken for its check with the time check on: it logged QZ2BB at 12:00 (received serial `da_qz2bb`),
+// QZ2BB logged it at 12:30 (received serial `da_qz1aa`), which makes one time row; what the later stages say
+// is let pass.
+void prendi_con_un_errore_di_tempo(ChainFixture& f, const char* da_qz2bb, const char* da_qz1aa) {
     f.opzioni.controllo_orario_disattivo = 0;
-    f.opzioni.check12.valore = 0; // other stations' errors are shown: the hint is offered
-    write_crlf(store_paths(f.paths, "1A").somma_qso, {riga_pool({"QZ1AA", "QZ2BB", "1200", 250, "003"}),
-                                                      riga_pool({"QZ2BB", "QZ1AA", "1230", 250, "011"})});
+    write_crlf(store_paths(f.paths, "1A").somma_qso, {riga_pool({"QZ1AA", "QZ2BB", "1200", 250, da_qz2bb}),
+                                                      riga_pool({"QZ2BB", "QZ1AA", "1230", 250, da_qz1aa})});
     write_crlf(store_paths(f.paths, "1A").somma_qso_tutti, {});
     f.scrivi_classifica(f.cla("1A"), {riga_classifica("QZ1AA", 1, 12345)});
     write_crlf(f.paths.categoria("1A") / "QZ1AA Lista errori.err", intestazione_intake("QZ1AA"));
     f.console->Option1_Click();
     f.dialogs.expect_yes_no_cancel(std::string(msg_stazione::kInizio), Answer::Yes);
-    // What the later stages say of this small contest is not the point here.
     f.dialogs.set_failure_handler([](const std::string&) {});
     f.console->click_lista(listacall_banda, 1);
+}
+
+// QZ1AA logged QZ2BB at 12:00, QZ2BB logged it at 12:30: one time error. The time row is viewed with both
+// logs, then booked. The view is over for the error checks and for the views alike: the unique-call detail's
+// log that follows offers the "Non \xE8 LUI ?" hint again, as it does outside a time view.
+TEST(TimeView, OverForEveryViewOnceTheRowIsBooked) {
+    ChainFixture f;
+    f.opzioni.check12.valore = 0; // other stations' errors are shown: the hint is offered
+    prendi_con_un_errore_di_tempo(f, "003", "011");
     ASSERT_EQ(f.catena.errori().righe_orario().size(), 1u);
 
     f.console->click_lista(Lista_err_orario, 0);
@@ -111,17 +117,7 @@ TEST(TimeView, OverForEveryViewOnceTheRowIsBooked) {
 // left it. No other engine may register a second click handler for the list.
 TEST(TimeView, TheRowClickIsTheViewsAlone) {
     ChainFixture f;
-    f.opzioni.controllo_orario_disattivo = 0;
-    write_crlf(store_paths(f.paths, "1A").somma_qso, {riga_pool({"QZ1AA", "QZ2BB", "1200", 250, "001"}),
-                                                      riga_pool({"QZ2BB", "QZ1AA", "1230", 250, "001"})});
-    write_crlf(store_paths(f.paths, "1A").somma_qso_tutti, {});
-    f.scrivi_classifica(f.cla("1A"), {riga_classifica("QZ1AA", 1, 12345)});
-    write_crlf(f.paths.categoria("1A") / "QZ1AA Lista errori.err", intestazione_intake("QZ1AA"));
-    f.console->Option1_Click();
-    f.dialogs.expect_yes_no_cancel(std::string(msg_stazione::kInizio), Answer::Yes);
-    // What the later stages say of this small contest is not the point here.
-    f.dialogs.set_failure_handler([](const std::string&) {});
-    f.console->click_lista(listacall_banda, 1);
+    prendi_con_un_errore_di_tempo(f, "001", "001");
     ASSERT_EQ(f.catena.errori().righe_orario().size(), 1u);
     const auto qrb_prima = f.screen.caption_of(qrb_error);
 
