@@ -440,7 +440,7 @@ private:
     std::vector<QsoDi> verso_;
     std::vector<std::size_t> inizio_verso_;
     std::size_t prima_ora_errata_ = static_cast<std::size_t>(-1);
-    std::unordered_map<std::string, char, HashTesto, std::equal_to<>> coppie_doppie_;
+    PerTesto<char> coppie_doppie_;
     // Indexes the contest library read in `n_parti` parts: `righe(parte, riga)` hands each line of a part
     // to `riga`, in file order; the parts are read on several cores at once.
     using RighePerParte = std::function<void(std::size_t, const std::function<void(std::string_view)>&)>;

@@ -25,6 +25,7 @@
 #include "support/auto_dialogs.h"
 #include "support/batch_intake.h"
 #include "support/checks_stand_in.h"
+#include "support/contest_choice.h"
 #include "support/contest_generator.h"
 #include "support/generated_contest.h"
 #include "support/temp_dir.h"
@@ -123,10 +124,7 @@ private slots:
         QVERIFY(filed.contains(punteggio.call_jolly));
 
         ContestSettings contest;
-        contest.nome_contest_scelto = plan.contest_name;
-        contest.anno_contest = "20" + plan.first_day.substr(0, 2);
-        contest.data_inizio_contest = plan.first_day;
-        contest.data_fine_contest = plan.last_day;
+        choose_contest(contest, plan);
 
         // Step 5: every station through "1°Vuoto" and "prossimo".
         for (std::string_view cat : {"1A", "2A"}) {

@@ -26,6 +26,7 @@
 #include "support/auto_dialogs.h"
 #include "support/batch_intake.h"
 #include "support/book_writer.h"
+#include "support/contest_choice.h"
 #include "support/contest_generator.h"
 #include "support/generated_contest.h"
 #include "support/recording_screen.h"
@@ -133,10 +134,7 @@ TEST(NotInLogChain, EveryStationThroughTheWholeChainBooksExactlyItsPlantedFaults
     ASSERT_FALSE(saltata.empty());
 
     ContestSettings impostazioni;
-    impostazioni.nome_contest_scelto = plan.contest_name;
-    impostazioni.anno_contest = "20" + plan.first_day.substr(0, 2);
-    impostazioni.data_inizio_contest = plan.first_day;
-    impostazioni.data_fine_contest = plan.last_day;
+    choose_contest(impostazioni, plan);
     std::map<std::string, std::string> prenotati; // station: the row booked
     std::vector<std::string> inattese;
     std::set<std::string> visitate;

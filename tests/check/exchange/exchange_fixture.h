@@ -35,6 +35,22 @@ inline std::string riga_pool(const Qso& q) {
     return tracciato_somma_qso(record_di(q), "JN45AA", q.owner);
 }
 
+// The QSO pairs that both exchange checks leave out of their rows: a duplicate on either side, no distance on
+// either side, or both calls in a line of the declared duplicates.
+struct CasoEscluso {
+    const char* nome;
+    bool doppio_esame, doppio_partner;
+    std::string km_esame, km_partner;
+    bool in_doppi;
+};
+inline const CasoEscluso kCasiEsclusi[] = {
+    {"station ;D", true, false, "100", "100", false},
+    {"partner ;D", false, true, "100", "100", false},
+    {"station 0 km", false, false, "0", "100", false},
+    {"partner 0 km", false, false, "100", "0", false},
+    {"both calls in a duplicate line", false, false, "100", "100", true},
+};
+
 struct Pool {
     std::vector<std::string> righe;
     std::vector<std::string> doppi;

@@ -108,17 +108,7 @@ TEST(Provincia, APartnerMissingFromTheListHasNoRecordsAndIsCountedOnly) {
 
 TEST(Provincia, DuplicatesAndNoDistanceAreNotListed) {
     const ListaStazioni l({partecipante("QZ2XY", "MI")});
-    struct Caso {
-        const char* nome;
-        bool doppio_esame, doppio_partner;
-        std::string km_esame, km_partner;
-        bool in_doppi;
-    };
-    for (const Caso& k : {Caso{"station ;D", true, false, "100", "100", false},
-                          Caso{"partner ;D", false, true, "100", "100", false},
-                          Caso{"station 0 km", false, false, "0", "100", false},
-                          Caso{"partner 0 km", false, false, "100", "0", false},
-                          Caso{"both calls in a duplicate line", false, false, "100", "100", true}}) {
+    for (const CasoEscluso& k : kCasiEsclusi) {
         Pool p;
         p.add(Qso{
             .owner = "QZ1ABC", .call = "QZ2XY", .scambio = "CO", .km = k.km_esame, .doppio = k.doppio_esame});

@@ -15,6 +15,7 @@
 #include "support/auto_dialogs.h"
 #include "support/batch_intake.h"
 #include "support/checks_stand_in.h"
+#include "support/contest_choice.h"
 #include "support/contest_generator.h"
 #include "support/generated_contest.h"
 #include "support/recording_screen.h"
@@ -77,10 +78,7 @@ TEST(StationRoad, EveryStationOfBothCategoriesThroughFirstEmptyAndNext) {
     const auto prima = contenuti(paths);
 
     ContestSettings impostazioni;
-    impostazioni.nome_contest_scelto = plan.contest_name;
-    impostazioni.anno_contest = "20" + plan.first_day.substr(0, 2);
-    impostazioni.data_inizio_contest = plan.first_day;
-    impostazioni.data_fine_contest = plan.last_day;
+    choose_contest(impostazioni, plan);
     std::map<std::string, std::set<Dubbio>> trovati;
     int righe_stazioni = 0;
     for (std::string_view cat : {"1A", "2A"}) {

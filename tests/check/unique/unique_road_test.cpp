@@ -25,6 +25,7 @@
 #include "support/auto_dialogs.h"
 #include "support/batch_intake.h"
 #include "support/checks_stand_in.h"
+#include "support/contest_choice.h"
 #include "support/contest_generator.h"
 #include "support/generated_contest.h"
 #include "support/recording_screen.h"
@@ -159,10 +160,7 @@ TEST(UniqueRoad, EveryPlantedFaultIsBookedAsTheFramesSuggestAndNothingElse) {
     ASSERT_GT(attese.size(), 10u);
 
     ContestSettings impostazioni;
-    impostazioni.nome_contest_scelto = c.plan.contest_name;
-    impostazioni.anno_contest = "20" + c.plan.first_day.substr(0, 2);
-    impostazioni.data_inizio_contest = c.plan.first_day;
-    impostazioni.data_fine_contest = c.plan.last_day;
+    choose_contest(impostazioni, c.plan);
     std::set<Voce> trovate;
     int stazioni = 0;
     for (std::string_view cat : {"1A", "2A"}) {

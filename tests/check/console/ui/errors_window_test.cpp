@@ -83,6 +83,20 @@ struct ErrorsBench : WindowBench {
         console->motore().archivi().archivio_caricato = 1;
         console->motore().archivi().dati_caricati = 1;
     }
+    // The time check switched on from the menu, 1A loaded and QZ1AA taken for its check: its two time rows
+    // listed.
+    bool prendi_qz1aa(test::PersonDriver& p) {
+        if (!p.menu(ctl::check::no_control_time))
+            return false;
+        dialogs.verify();
+        if (!p.premi(ctl::check::Option1))
+            return false;
+        dialogs.expect_yes_no_cancel(std::string(msg_stazione::kInizio), Answer::Yes);
+        if (!p.seleziona(ctl::check::listacall_banda, 1))
+            return false;
+        dialogs.verify();
+        return true;
+    }
     template <class W = QWidget> W* c(std::string_view nome) {
         return console->findChild<W*>(QString::fromLatin1(nome.data(), static_cast<int>(nome.size())));
     }
@@ -109,12 +123,7 @@ void ErrorsWindowTest::timeRowsBookedAndWaived() {
     ErrorsBench b;
     b.app.mostra(b.console);
     test::PersonDriver p(b.console);
-    QVERIFY(p.menu(ctl::check::no_control_time));
-    b.dialogs.verify();
-    QVERIFY(p.premi(ctl::check::Option1));
-    b.dialogs.expect_yes_no_cancel(std::string(msg_stazione::kInizio), Answer::Yes);
-    QVERIFY(p.seleziona(ctl::check::listacall_banda, 1));
-    b.dialogs.verify();
+    QVERIFY(b.prendi_qz1aa(p));
 
     auto* orario = b.c<QListWidget>(ctl::check::Lista_err_orario);
     QCOMPARE(orario->count(), 2);
@@ -148,12 +157,7 @@ void ErrorsWindowTest::skippedStationIsSavedOnce() {
     ErrorsBench b;
     b.app.mostra(b.console);
     test::PersonDriver p(b.console);
-    QVERIFY(p.menu(ctl::check::no_control_time));
-    b.dialogs.verify();
-    QVERIFY(p.premi(ctl::check::Option1));
-    b.dialogs.expect_yes_no_cancel(std::string(msg_stazione::kInizio), Answer::Yes);
-    QVERIFY(p.seleziona(ctl::check::listacall_banda, 1));
-    b.dialogs.verify();
+    QVERIFY(b.prendi_qz1aa(p));
     // One time row booked, the other waived; the not-in-log step cannot run, and the operator skips it with
     // "SALTA", then goes on with "check n°": the score confirmation saves the station as not checked.
     QVERIFY(p.seleziona(ctl::check::Lista_err_orario, 0));
