@@ -5,9 +5,18 @@
 #include "check/time/duration.h"
 
 #include "common/errors.h"
+#include "common/line_file.h"
+#include "contest/transazione.h"
+#include "support/edi_builder.h"
+#include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -109,6 +118,158 @@ TEST(ContestDuration, SummaryRowsAndTheFileLineByteForByte) {
     EXPECT_EQ(read_bytes(tempi), "2A  QZ2XYZ       1    Qso   0  ore   0  minuti\r\n"
                                  "1A  QZ2ABC       2    Qso   4  ore   15 minuti\r\n");
 }
+
+// The stations' lines of tempi.txt: two of one call in two categories, and each station's line again with
+// other figures. Every line is 46 characters, so a line swapped for another leaves the file's size as it was.
+const std::string kAA = tracciato_tempi("1A", "QZ1AA", 10, 1, 0);
+const std::string kAA2 = tracciato_tempi("1A", "QZ1AA", 12, 2, 5);
+const std::string kAAPortatile = tracciato_tempi("2A", "QZ1AA", 7, 0, 40);
+const std::string kBB = tracciato_tempi("1A", "QZ1BB", 20, 3, 0);
+const std::string kBB2 = tracciato_tempi("1A", "QZ1BB", 21, 3, 1);
+const std::string kCC = tracciato_tempi("2A", "QZ1CC", 30, 4, 0);
+const std::string kCC2 = tracciato_tempi("2A", "QZ1CC", 31, 4, 1);
+const std::string kDD = tracciato_tempi("2A", "QZ1DD", 30, 4, 0);
+const std::string kDD2 = tracciato_tempi("2A", "QZ1DD", 32, 4, 2);
+
+// One step of a case: a station's line written by `appendi_tempi`, or tempi.txt changed by another writer
+// between two calls (this process keeps what it knows of the file across calls).
+struct PassoTempi {
+    enum class Tipo {
+        Riga,           // appendi_tempi(testo)
+        RigaFallita,    // appendi_tempi(testo) failing at its first write (a full disk): nothing changes
+        RinominaSopra,  // another writer puts `testo` in place by a rename over the file (a new inode)
+        ScriveSulPosto, // another writer rewrites the file itself with `testo` and moves its times back
+        AggiungeCoda,   // another writer appends `testo` to the file itself
+        Rimosso,        // the file is removed
+    };
+    Tipo tipo;
+    std::string testo;
+};
+
+struct CasoTempi {
+    const char* nome;
+    std::vector<PassoTempi> passi;
+    std::string atteso; // tempi.txt at the end, byte for byte
+};
+
+using T = PassoTempi::Tipo;
+
+void PrintTo(const CasoTempi& c, std::ostream* os) {
+    *os << c.nome;
+}
+
+std::string crlf(const std::vector<std::string>& righe) {
+    std::string out;
+    for (const std::string& r : righe)
+        out += r + "\r\n";
+    return out;
+}
+
+// Runs the steps on a contest folder of its own and gives tempi.txt at the end. `legge_sempre`: before every
+// call the file's modification time is moved, so every call finds the file changed and reads it whole.
+std::string dopo_i_passi(const std::vector<PassoTempi>& passi, bool legge_sempre) {
+    namespace fs = std::filesystem;
+    TempDir tmp;
+    make_contest_tree(tmp.path());
+    const ContestPaths paths(tmp.path());
+    const fs::path tempi = paths.in_field_day("tempi.txt");
+    auto sposta_indietro = [&](std::chrono::hours quanto) {
+        fs::last_write_time(tempi, fs::last_write_time(tempi) - quanto);
+    };
+    for (const PassoTempi& p : passi)
+        switch (p.tipo) {
+        case T::Riga:
+            if (legge_sempre && fs::exists(tempi))
+                sposta_indietro(std::chrono::hours(1));
+            appendi_tempi(paths, p.testo);
+            break;
+        case T::RigaFallita: {
+            const Iniettore prima = imposta_iniettore([](Operazione o, const fs::path&, std::string_view) {
+                return o == Operazione::Scrittura ? ENOSPC : 0;
+            });
+            EXPECT_THROW(appendi_tempi(paths, p.testo), ErroreTransazione);
+            imposta_iniettore(prima);
+            break;
+        }
+        case T::RinominaSopra:
+            write_bytes_atomic(tempi, p.testo);
+            break;
+        case T::ScriveSulPosto:
+            write_file(tempi, p.testo);
+            sposta_indietro(std::chrono::hours(2));
+            break;
+        case T::AggiungeCoda: {
+            std::ofstream(tempi, std::ios::binary | std::ios::app) << p.testo;
+            break;
+        }
+        case T::Rimosso:
+            fs::remove(tempi);
+            break;
+        }
+    return read_bytes(tempi);
+}
+
+class AppendiTempi : public ::testing::TestWithParam<CasoTempi> {};
+
+// What this process knows of tempi.txt spares the read of the whole file while the file is as it left it; the
+// file comes out byte for byte as when every call reads it, also when another writer changed it in between
+// (a station's line the process never wrote is still replaced, not doubled; a line without its end is not
+// glued to the next).
+TEST_P(AppendiTempi, WritesWhatReadingTheWholeFileWrites) {
+    const CasoTempi& c = GetParam();
+    EXPECT_EQ(dopo_i_passi(c.passi, false), c.atteso) << "calls that trust what they know";
+    EXPECT_EQ(dopo_i_passi(c.passi, true), c.atteso) << "calls that read the whole file";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casi, AppendiTempi,
+    ::testing::Values(
+        CasoTempi{"PrimaRiga", {{T::Riga, kAA}}, crlf({kAA})},
+        CasoTempi{"SecondaStazione", {{T::Riga, kAA}, {T::Riga, kBB}}, crlf({kAA, kBB})},
+        CasoTempi{"StessaStazioneSostituitaInFondo",
+                  {{T::Riga, kAA}, {T::Riga, kBB}, {T::Riga, kAA2}, {T::Riga, kCC}, {T::Riga, kBB2}},
+                  crlf({kAA2, kCC, kBB2})},
+        CasoTempi{
+            "StessoCallAltraCategoria", {{T::Riga, kAA}, {T::Riga, kAAPortatile}}, crlf({kAA, kAAPortatile})},
+        // Another writer swaps one station's line for another's: the file keeps its size.
+        CasoTempi{"RinominatoSopraStessaDimensione",
+                  {{T::Riga, kAA},
+                   {T::Riga, kBB},
+                   {T::RinominaSopra, crlf({kAA, kCC})},
+                   {T::Riga, kCC2},
+                   {T::Riga, kBB2}},
+                  crlf({kAA, kCC2, kBB2})},
+        CasoTempi{"RiscrittoSulPostoStessaDimensione",
+                  {{T::Riga, kAA},
+                   {T::Riga, kBB},
+                   {T::ScriveSulPosto, crlf({kDD, kBB})},
+                   {T::Riga, kDD2},
+                   {T::Riga, kAA2}},
+                  crlf({kBB, kDD2, kAA2})},
+        CasoTempi{"RinominatoSopraAltraDimensione",
+                  {{T::Riga, kAA},
+                   {T::Riga, kBB},
+                   {T::RinominaSopra, crlf({kCC})},
+                   {T::Riga, kCC2},
+                   {T::Riga, kAA2}},
+                  crlf({kCC2, kAA2})},
+        CasoTempi{"UnaRigaAggiuntaDaAltri",
+                  {{T::Riga, kAA}, {T::AggiungeCoda, crlf({kDD})}, {T::Riga, kDD2}, {T::Riga, kBB}},
+                  crlf({kAA, kDD2, kBB})},
+        CasoTempi{"RimossoFraDueChiamate",
+                  {{T::Riga, kAA}, {T::Riga, kBB}, {T::Rimosso, ""}, {T::Riga, kBB2}, {T::Riga, kAA2}},
+                  crlf({kBB2, kAA2})},
+        CasoTempi{
+            "ScritturaFallita",
+            {{T::Riga, kAA}, {T::RigaFallita, kBB}, {T::Riga, kCC}, {T::RigaFallita, kAA2}, {T::Riga, kAA2}},
+            crlf({kCC, kAA2})},
+        CasoTempi{"SenzaFineRiga",
+                  {{T::RinominaSopra, kCC}, {T::Riga, kAA}, {T::Riga, kBB}},
+                  crlf({kCC, kAA, kBB})},
+        CasoTempi{"CodaSenzaFineRigaAggiuntaDaAltri",
+                  {{T::Riga, kAA}, {T::AggiungeCoda, kDD}, {T::Riga, kBB}, {T::Riga, kCC}},
+                  crlf({kAA, kDD, kBB, kCC})}),
+    [](const ::testing::TestParamInfo<CasoTempi>& info) { return std::string(info.param.nome); });
 
 TEST(ContestDuration, TimeFieldAndBadTime) {
     EXPECT_EQ(ora_con_due_punti("0930"), "09:30");
