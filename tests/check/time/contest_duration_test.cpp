@@ -8,11 +8,11 @@
 #include "common/line_file.h"
 #include "contest/transazione.h"
 #include "support/edi_builder.h"
+#include "support/full_disk.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
-#include <cerrno>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -158,13 +158,6 @@ void PrintTo(const CasoTempi& c, std::ostream* os) {
     *os << c.nome;
 }
 
-std::string crlf(const std::vector<std::string>& righe) {
-    std::string out;
-    for (const std::string& r : righe)
-        out += r + "\r\n";
-    return out;
-}
-
 // Runs the steps on a contest folder of its own and gives tempi.txt at the end. `legge_sempre`: before every
 // call the file's modification time is moved, so every call finds the file changed and reads it whole.
 std::string dopo_i_passi(const std::vector<PassoTempi>& passi, bool legge_sempre) {
@@ -184,11 +177,8 @@ std::string dopo_i_passi(const std::vector<PassoTempi>& passi, bool legge_sempre
             appendi_tempi(paths, p.testo);
             break;
         case T::RigaFallita: {
-            const Iniettore prima = imposta_iniettore([](Operazione o, const fs::path&, std::string_view) {
-                return o == Operazione::Scrittura ? ENOSPC : 0;
-            });
+            const FullDisk pieno(0);
             EXPECT_THROW(appendi_tempi(paths, p.testo), ErroreTransazione);
-            imposta_iniettore(prima);
             break;
         }
         case T::RinominaSopra:
@@ -224,51 +214,52 @@ TEST_P(AppendiTempi, WritesWhatReadingTheWholeFileWrites) {
 INSTANTIATE_TEST_SUITE_P(
     Casi, AppendiTempi,
     ::testing::Values(
-        CasoTempi{"PrimaRiga", {{T::Riga, kAA}}, crlf({kAA})},
-        CasoTempi{"SecondaStazione", {{T::Riga, kAA}, {T::Riga, kBB}}, crlf({kAA, kBB})},
+        CasoTempi{"PrimaRiga", {{T::Riga, kAA}}, join_crlf({kAA})},
+        CasoTempi{"SecondaStazione", {{T::Riga, kAA}, {T::Riga, kBB}}, join_crlf({kAA, kBB})},
         CasoTempi{"StessaStazioneSostituitaInFondo",
                   {{T::Riga, kAA}, {T::Riga, kBB}, {T::Riga, kAA2}, {T::Riga, kCC}, {T::Riga, kBB2}},
-                  crlf({kAA2, kCC, kBB2})},
-        CasoTempi{
-            "StessoCallAltraCategoria", {{T::Riga, kAA}, {T::Riga, kAAPortatile}}, crlf({kAA, kAAPortatile})},
+                  join_crlf({kAA2, kCC, kBB2})},
+        CasoTempi{"StessoCallAltraCategoria",
+                  {{T::Riga, kAA}, {T::Riga, kAAPortatile}},
+                  join_crlf({kAA, kAAPortatile})},
         // Another writer swaps one station's line for another's: the file keeps its size.
         CasoTempi{"RinominatoSopraStessaDimensione",
                   {{T::Riga, kAA},
                    {T::Riga, kBB},
-                   {T::RinominaSopra, crlf({kAA, kCC})},
+                   {T::RinominaSopra, join_crlf({kAA, kCC})},
                    {T::Riga, kCC2},
                    {T::Riga, kBB2}},
-                  crlf({kAA, kCC2, kBB2})},
+                  join_crlf({kAA, kCC2, kBB2})},
         CasoTempi{"RiscrittoSulPostoStessaDimensione",
                   {{T::Riga, kAA},
                    {T::Riga, kBB},
-                   {T::ScriveSulPosto, crlf({kDD, kBB})},
+                   {T::ScriveSulPosto, join_crlf({kDD, kBB})},
                    {T::Riga, kDD2},
                    {T::Riga, kAA2}},
-                  crlf({kBB, kDD2, kAA2})},
+                  join_crlf({kBB, kDD2, kAA2})},
         CasoTempi{"RinominatoSopraAltraDimensione",
                   {{T::Riga, kAA},
                    {T::Riga, kBB},
-                   {T::RinominaSopra, crlf({kCC})},
+                   {T::RinominaSopra, join_crlf({kCC})},
                    {T::Riga, kCC2},
                    {T::Riga, kAA2}},
-                  crlf({kCC2, kAA2})},
+                  join_crlf({kCC2, kAA2})},
         CasoTempi{"UnaRigaAggiuntaDaAltri",
-                  {{T::Riga, kAA}, {T::AggiungeCoda, crlf({kDD})}, {T::Riga, kDD2}, {T::Riga, kBB}},
-                  crlf({kAA, kDD2, kBB})},
+                  {{T::Riga, kAA}, {T::AggiungeCoda, join_crlf({kDD})}, {T::Riga, kDD2}, {T::Riga, kBB}},
+                  join_crlf({kAA, kDD2, kBB})},
         CasoTempi{"RimossoFraDueChiamate",
                   {{T::Riga, kAA}, {T::Riga, kBB}, {T::Rimosso, ""}, {T::Riga, kBB2}, {T::Riga, kAA2}},
-                  crlf({kBB2, kAA2})},
+                  join_crlf({kBB2, kAA2})},
         CasoTempi{
             "ScritturaFallita",
             {{T::Riga, kAA}, {T::RigaFallita, kBB}, {T::Riga, kCC}, {T::RigaFallita, kAA2}, {T::Riga, kAA2}},
-            crlf({kCC, kAA2})},
+            join_crlf({kCC, kAA2})},
         CasoTempi{"SenzaFineRiga",
                   {{T::RinominaSopra, kCC}, {T::Riga, kAA}, {T::Riga, kBB}},
-                  crlf({kCC, kAA, kBB})},
+                  join_crlf({kCC, kAA, kBB})},
         CasoTempi{"CodaSenzaFineRigaAggiuntaDaAltri",
                   {{T::Riga, kAA}, {T::AggiungeCoda, kDD}, {T::Riga, kBB}, {T::Riga, kCC}},
-                  crlf({kAA, kDD, kBB, kCC})}),
+                  join_crlf({kAA, kDD, kBB, kCC})}),
     [](const ::testing::TestParamInfo<CasoTempi>& info) { return std::string(info.param.nome); });
 
 TEST(ContestDuration, TimeFieldAndBadTime) {
