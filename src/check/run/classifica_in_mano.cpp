@@ -12,10 +12,6 @@ namespace volpe {
 
 namespace {
 
-// A backup row: the row cut to its first 122 characters (the header loses its last one, the station rows the
-// console's suffix).
-constexpr std::size_t kLunghezzaScorta = 122;
-
 // The station row of `call` among `righe` (row 0 the header).
 std::optional<std::size_t> indice_di_call(const std::vector<std::string>& righe, std::string_view call) {
     for (std::size_t k = 1; k < righe.size(); ++k)
@@ -129,23 +125,31 @@ std::optional<std::size_t> ClassificaInMano::sostituisci_riga_stazione(std::stri
     return k;
 }
 
-std::vector<std::string> ClassificaInMano::ordinate(std::optional<std::size_t> cambiata) const {
+ClassificaInMano::Salvataggio ClassificaInMano::salvataggio(std::optional<std::size_t> cambiata) const {
     if (cambiata && (*cambiata < 1 || *cambiata >= righe_.size()))
         cambiata.reset();
+    Salvataggio s;
     // The file is read once, when its stat no longer matches the one taken when the content was noted: to
     // see whether another step changed it, and for its rows when it did (a file gone since gives its error
     // as the read of the rows does).
     if (contenuto_noto_ && !come_noto()) {
         const std::optional<std::string> ora = try_read_bytes(file_);
-        if (ora != contenuto_noto_)
-            return ordina_classifica(righe_dal_file(ora ? split_lines(*ora) : read_lines(file_),
-                                                    cambiata ? righe_[*cambiata] : std::string()));
+        if (ora != contenuto_noto_) {
+            s.righe = ordina_classifica(righe_dal_file(ora ? split_lines(*ora) : read_lines(file_),
+                                                       cambiata ? righe_[*cambiata] : std::string()));
+            s.byte = join_crlf(s.righe);
+            s.dal_file = true;
+            return s;
+        }
     }
-    return ordina_classifica(righe_, cambiata);
-}
-
-void ClassificaInMano::scrivi(const ContestPaths& paths, std::vector<std::string> ordinate) {
-    scrivi(paths, prepara(std::move(ordinate)));
+    // The rows in hand are written in their new order from where they stand: none is copied.
+    s.ordine = ordine_classifica(righe_, cambiata);
+    s.byte.reserve(s.ordine.size() * (kLunghezzaRigaCla + 2));
+    for (const std::size_t k : s.ordine) {
+        s.byte.append(righe_[k], 0, std::min(righe_[k].size(), kLunghezzaRigaCla));
+        s.byte += "\r\n";
+    }
+    return s;
 }
 
 void ClassificaInMano::scrivi(const ContestPaths& paths, Salvataggio s) {
@@ -157,19 +161,14 @@ void ClassificaInMano::scrivi(const ContestPaths& paths, Salvataggio s) {
 
 std::string ClassificaInMano::scorta() const {
     std::string out;
-    out.reserve(righe_.size() * (kLunghezzaScorta + 2));
+    // A backup row is the row cut to its first 122 characters (the header loses its last one, the station
+    // rows the console's suffix).
+    out.reserve(righe_.size() * (kLunghezzaRigaCla + 2));
     for (const std::string& r : righe_) {
-        out.append(r, 0, std::min(r.size(), kLunghezzaScorta));
+        out.append(r, 0, std::min(r.size(), kLunghezzaRigaCla));
         out += "\r\n";
     }
     return out;
-}
-
-ClassificaInMano::Salvataggio ClassificaInMano::prepara(std::vector<std::string> ordinate) {
-    Salvataggio s;
-    s.byte = join_crlf(ordinate);
-    s.righe = std::move(ordinate);
-    return s;
 }
 
 void ClassificaInMano::salvata(Salvataggio s, const Transazione& t) {
@@ -179,7 +178,19 @@ void ClassificaInMano::salvata(Salvataggio s, const Transazione& t) {
         if (const std::optional<IdentitaFile> ora = impronta(file_))
             noto_ = ContenutoNoto{*ora, impronta_di(s.byte)};
     scorta_nota_ = t.lasciato(file_scorta());
-    righe_ = std::move(s.righe);
+    if (s.dal_file) {
+        righe_ = std::move(s.righe);
+    } else {
+        std::vector<std::string> ordinate;
+        ordinate.reserve(s.ordine.size());
+        for (const std::size_t k : s.ordine) {
+            std::string& r = righe_[k];
+            if (r.size() > kLunghezzaRigaCla)
+                r.resize(kLunghezzaRigaCla);
+            ordinate.push_back(std::move(r));
+        }
+        righe_ = std::move(ordinate);
+    }
     contenuto_noto_ = std::move(s.byte);
 }
 

@@ -23,10 +23,10 @@ CheckConsole::ClassificaOrdinata CheckConsole::classifica_ordinata(int& linea) {
     const std::size_t indice = static_cast<std::size_t>(std::max(0, stazione_.indice_riga_classifica()));
     const bool riga_valida = classifica_.sostituisci_riga(indice, std::move(riga));
     linea = 6;
-    std::vector<std::string> ordinate =
-        classifica_.ordinate(riga_valida ? std::optional<std::size_t>(indice) : std::nullopt);
+    ClassificaOrdinata ordinata =
+        classifica_.salvataggio(riga_valida ? std::optional<std::size_t>(indice) : std::nullopt);
     linea = 10;
-    return ClassificaInMano::prepara(std::move(ordinate));
+    return ordinata;
 }
 
 void CheckConsole::classifica_scritta(ClassificaOrdinata c, const Transazione& t) {
