@@ -12,6 +12,10 @@ namespace volpe {
 
 namespace {
 
+// A backup row: the row cut to its first 122 characters (the header loses its last one, the station rows the
+// console's suffix).
+constexpr std::size_t kLunghezzaScorta = 122;
+
 // The station row of `call` among `righe` (row 0 the header).
 std::optional<std::size_t> indice_di_call(const std::vector<std::string>& righe, std::string_view call) {
     for (std::size_t k = 1; k < righe.size(); ++k)
@@ -42,6 +46,7 @@ std::vector<std::string> righe_dal_file(std::vector<std::string> righe_file,
 void ClassificaInMano::scegli(std::string file) {
     categoria_ = std::filesystem::path(file).filename().string().substr(0, 2);
     file_ = std::move(file);
+    scorta_nota_.reset();
 }
 
 namespace {
@@ -55,10 +60,10 @@ std::optional<IdentitaFile> impronta(const std::string& file) {
 } // namespace
 
 bool ClassificaInMano::come_noto() const {
-    if (!contenuto_noto_ || !impronta_nota_)
+    if (!contenuto_noto_ || !noto_)
         return false;
     const std::optional<IdentitaFile> ora = impronta(file_);
-    return ora && *ora == *impronta_nota_ && ora->dimensione == contenuto_noto_->size();
+    return ora && *ora == noto_->file && ora->dimensione == contenuto_noto_->size();
 }
 
 std::optional<ClassificaInMano::EsitoCarico> ClassificaInMano::carica() {
@@ -85,7 +90,9 @@ std::optional<ClassificaInMano::EsitoCarico> ClassificaInMano::carica() {
     }
     righe_ = std::move(righe);
     contenuto_noto_ = righe_.empty() ? std::nullopt : std::move(contenuto);
-    impronta_nota_ = contenuto_noto_ ? prima : std::nullopt;
+    noto_.reset();
+    if (contenuto_noto_ && prima)
+        noto_ = ContenutoNoto{*prima, impronta_di(*contenuto_noto_)};
     caricata_ = true;
     return esito;
 }
@@ -94,7 +101,7 @@ void ClassificaInMano::prendi(std::string file, std::vector<std::string> righe) 
     scegli(std::move(file));
     righe_ = std::move(righe);
     contenuto_noto_.reset();
-    impronta_nota_.reset();
+    noto_.reset();
 }
 
 void ClassificaInMano::svuota() {
@@ -104,7 +111,8 @@ void ClassificaInMano::svuota() {
 void ClassificaInMano::lascia() {
     righe_.clear();
     contenuto_noto_.reset();
-    impronta_nota_.reset();
+    noto_.reset();
+    scorta_nota_.reset();
 }
 
 bool ClassificaInMano::sostituisci_riga(std::size_t indice, std::string riga) {
@@ -141,8 +149,20 @@ void ClassificaInMano::scrivi(const ContestPaths& paths, std::vector<std::string
 }
 
 void ClassificaInMano::scrivi(const ContestPaths& paths, Salvataggio s) {
-    sostituisci_file(paths, file_, s.byte);
-    salvata(std::move(s));
+    Transazione t(paths);
+    t.sostituisci(file_, s.byte, file_noto());
+    t.esegui();
+    salvata(std::move(s), t);
+}
+
+std::string ClassificaInMano::scorta() const {
+    std::string out;
+    out.reserve(righe_.size() * (kLunghezzaScorta + 2));
+    for (const std::string& r : righe_) {
+        out.append(r, 0, std::min(r.size(), kLunghezzaScorta));
+        out += "\r\n";
+    }
+    return out;
 }
 
 ClassificaInMano::Salvataggio ClassificaInMano::prepara(std::vector<std::string> ordinate) {
@@ -152,10 +172,15 @@ ClassificaInMano::Salvataggio ClassificaInMano::prepara(std::vector<std::string>
     return s;
 }
 
-void ClassificaInMano::salvata(Salvataggio s) {
+void ClassificaInMano::salvata(Salvataggio s, const Transazione& t) {
+    // The identity the change saw when it ended; the file looked at again when the change cannot tell it.
+    noto_ = t.lasciato(file_);
+    if (!noto_)
+        if (const std::optional<IdentitaFile> ora = impronta(file_))
+            noto_ = ContenutoNoto{*ora, impronta_di(s.byte)};
+    scorta_nota_ = t.lasciato(file_scorta());
     righe_ = std::move(s.righe);
     contenuto_noto_ = std::move(s.byte);
-    impronta_nota_ = impronta(file_);
 }
 
 std::optional<std::size_t> ClassificaInMano::riga_di_call(std::string_view call) const {

@@ -11,6 +11,7 @@
 
 #include "common/fs_util.h"
 #include "contest/contest_paths.h"
+#include "contest/transazione.h"
 
 #include <cstddef>
 #include <optional>
@@ -65,9 +66,18 @@ public:
         std::string byte;
     };
     static Salvataggio prepara(std::vector<std::string> ordinate);
-    void salvata(Salvataggio s);
+    // `t`, carried out, wrote the prepared save (and the backup, when it wrote that too).
+    void salvata(Salvataggio s, const Transazione& t);
     // Writes a prepared save over the file on its own, as `scrivi` does.
     void scrivi(const ContestPaths& paths, Salvataggio s);
+    // The backup of the classification: its file, and the rows in hand as it holds them (each cut to 122
+    // characters, in list order).
+    std::string file_scorta() const { return file_ + "_scorta"; }
+    std::string scorta() const;
+    // What the file and its backup are known to hold, as this console last loaded or wrote them (for a change
+    // that replaces them, so that it need not read them back); nothing when not known.
+    std::optional<ContenutoNoto> file_noto() const { return contenuto_noto_ ? noto_ : std::nullopt; }
+    std::optional<ContenutoNoto> scorta_nota() const { return scorta_nota_; }
     // The station row of `call` (`call_di_riga`); nothing when no row has it.
     std::optional<std::size_t> riga_di_call(std::string_view call) const;
 
@@ -89,9 +99,12 @@ private:
     std::vector<std::string> righe_;
     // The file's content when it was last loaded or saved; nullopt when no load completed.
     std::optional<std::string> contenuto_noto_;
-    // The file's identity when the content was noted: the same file, size and times mean the content noted
-    // still stands (the folder is held while the console saves; any rewrite gives a new file or new times).
-    std::optional<IdentitaFile> impronta_nota_;
+    // The file's identity when the content was noted, and the content's: the same file, size and times mean
+    // the content noted still stands (the folder is held while the console saves; any rewrite gives a new
+    // file or new times).
+    std::optional<ContenutoNoto> noto_;
+    // The backup as the last confirmation wrote it.
+    std::optional<ContenutoNoto> scorta_nota_;
     bool caricata_ = false;
 };
 

@@ -29,8 +29,8 @@ CheckConsole::ClassificaOrdinata CheckConsole::classifica_ordinata(int& linea) {
     return ClassificaInMano::prepara(std::move(ordinate));
 }
 
-void CheckConsole::classifica_scritta(ClassificaOrdinata c) {
-    classifica_.salvata(std::move(c));
+void CheckConsole::classifica_scritta(ClassificaOrdinata c, const Transazione& t) {
+    classifica_.salvata(std::move(c), t);
     // The station's row is found again in the sorted rows.
     if (const auto k = classifica_.riga_di_call(call_di_riga(stazione_.evidenzia())))
         stazione_.riga_ritrovata(static_cast<int>(*k));
