@@ -236,6 +236,8 @@ int check(const ContestPaths& paths) {
     getrusage(RUSAGE_SELF, &cpu_prima);
     int controllate = 0;
     double strada = 0;
+    // The load of each category and its first station, which reads and indexes the stores.
+    double primi = 0;
     rusage uso{};
     // One console for both categories, as a committee opens it once and loads one category after the other;
     // it is let go before the checks that follow the road.
@@ -268,6 +270,7 @@ int check(const ContestPaths& paths) {
             if (!book_scritto)
                 test::scrivi_book_partecipanti(paths);
             book_scritto = true;
+            const auto inizio_carico = std::chrono::steady_clock::now();
             cat == "1A" ? console.Option1_Click() : console.Option2_Click();
             const int n = static_cast<int>(console.classifica().righe().size()) - 1;
             driver.primo_dacontrollare_Click();
@@ -319,6 +322,8 @@ int check(const ContestPaths& paths) {
                 if (!console.stato().controllo_in_corso)
                     ++controllate;
                 driver.prossimo_Click();
+                if (giro == 0)
+                    primi += secondi_da(inizio_carico);
             }
         }
         strada = secondi_da(t0);
@@ -337,7 +342,7 @@ int check(const ContestPaths& paths) {
               << (lettura > 0 ? (istantanea + controllo) / lettura : 0) << "x the read), one station "
               << (stazioni.empty() ? 0 : controllo / static_cast<double>(stazioni.size()) * 1e3)
               << " ms, console road " << strada * 1e3 << " ms (processor time " << strada_cpu * 1e3
-              << " ms), peak resident " << uso.ru_maxrss / 1024 << " MB\n";
+              << " ms; each category's load and first station " << primi * 1e3 << " ms), peak resident " << uso.ru_maxrss / 1024 << " MB\n";
     StoreSnapshot dopo(paths);
     dopo.aggiorna();
     controlli_scambi(paths, dopo);

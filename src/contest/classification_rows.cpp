@@ -16,31 +16,43 @@ bool intestazione_valida(std::string_view riga) {
     return campo(riga, kColonnaMarcaIntestazioneCla) == kMarcaIntestazioneCla;
 }
 
-std::vector<std::string> ordina_classifica(std::vector<std::string> righe,
+std::vector<std::size_t> ordine_classifica(const std::vector<std::string>& righe,
                                            std::optional<std::size_t> cambiata) {
     if (righe.empty())
         return {};
-    for (std::string& r : righe)
-        if (r.size() > kLunghezzaRigaCla)
-            r.resize(kLunghezzaRigaCla);
-    // The station rows and the empty row after them, as the procedure sorts them (the header stays first).
-    righe.emplace_back();
-    const std::size_t m = righe.size() - 1;
+    // The station rows and the empty row after them, as the procedure sorts them (the header stays first);
+    // each row's key read from its first 122 characters, what the save keeps of it.
+    const std::size_t m = righe.size();
     std::vector<double> chiave(m);
-    for (std::size_t t = 0; t < m; ++t)
-        chiave[t] = km_finali_di_riga(righe[t + 1]);
+    for (std::size_t t = 0; t + 1 < m; ++t)
+        chiave[t] = km_finali_di_riga(std::string_view(righe[t + 1]).substr(0, kLunghezzaRigaCla));
+    chiave[m - 1] = km_finali_di_riga({});
     std::optional<std::vector<std::size_t>> ordine;
     if (cambiata && *cambiata >= 1 && *cambiata < m)
         ordine = ordine_con_una_cambiata(chiave, *cambiata - 1);
     if (!ordine)
         ordine = ordine_per_scambi(chiave);
-    std::vector<std::string> out;
-    out.reserve(righe.size());
+    std::vector<std::size_t> out;
+    out.reserve(m);
     if (!righe[0].empty())
-        out.push_back(std::move(righe[0]));
+        out.push_back(0);
     for (std::size_t t : *ordine)
-        if (!righe[t + 1].empty())
-            out.push_back(std::move(righe[t + 1]));
+        if (t + 1 < m && !righe[t + 1].empty())
+            out.push_back(t + 1);
+    return out;
+}
+
+std::vector<std::string> ordina_classifica(std::vector<std::string> righe,
+                                           std::optional<std::size_t> cambiata) {
+    const std::vector<std::size_t> ordine = ordine_classifica(righe, cambiata);
+    std::vector<std::string> out;
+    out.reserve(ordine.size());
+    for (const std::size_t k : ordine) {
+        std::string& r = righe[k];
+        if (r.size() > kLunghezzaRigaCla)
+            r.resize(kLunghezzaRigaCla);
+        out.push_back(std::move(r));
+    }
     return out;
 }
 

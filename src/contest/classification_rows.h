@@ -34,5 +34,9 @@ bool intestazione_valida(std::string_view riga);
 // classification is sorted.
 std::vector<std::string> ordina_classifica(std::vector<std::string> righe,
                                            std::optional<std::size_t> cambiata = std::nullopt);
+// The same order as the indices of `righe`: the header (0) first when it is not empty, then the station rows;
+// empty rows left out. The rows are not changed (nor cut).
+std::vector<std::size_t> ordine_classifica(const std::vector<std::string>& righe,
+                                           std::optional<std::size_t> cambiata = std::nullopt);
 
 } // namespace volpe

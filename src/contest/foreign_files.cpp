@@ -60,11 +60,20 @@ Elenco elenca(const std::filesystem::path& folder, const IdentitaFile& identita)
 
 } // namespace
 
-std::filesystem::path file_di_riferimento(const std::filesystem::path& folder, std::string_view name) {
-    const std::filesystem::path esatto = folder / std::string(name);
-    std::error_code ec;
-    if (std::filesystem::exists(esatto, ec))
-        return esatto;
+std::vector<std::filesystem::path> file_di_riferimento(const std::filesystem::path& folder,
+                                                       std::span<const std::string_view> nomi) {
+    std::vector<std::filesystem::path> out;
+    out.reserve(nomi.size());
+    // The names not there exactly, by their place in `nomi`: only these need the listing.
+    std::vector<std::size_t> da_cercare;
+    for (std::size_t i = 0; i < nomi.size(); ++i) {
+        out.push_back(folder / std::string(nomi[i]));
+        std::error_code ec;
+        if (!std::filesystem::exists(out.back(), ec))
+            da_cercare.push_back(i);
+    }
+    if (da_cercare.empty())
+        return out;
     // The listings kept, by folder; one lock, the look-ups being short.
     static std::mutex mutex;
     static std::map<std::filesystem::path, Elenco> elenchi;
@@ -74,8 +83,11 @@ std::filesystem::path file_di_riferimento(const std::filesystem::path& folder, s
     auto it = elenchi.find(folder);
     if (it == elenchi.end() || !(it->second.identita == ora))
         it = elenchi.insert_or_assign(folder, elenca(folder, ora)).first;
-    const auto trovato = it->second.per_nome.find(upper_ascii(name));
-    std::filesystem::path out = trovato == it->second.per_nome.end() ? esatto : trovato->second;
+    for (const std::size_t i : da_cercare) {
+        const auto trovato = it->second.per_nome.find(upper_ascii(nomi[i]));
+        if (trovato != it->second.per_nome.end())
+            out[i] = trovato->second;
+    }
     // A folder's times move in steps of a clock tick: a name added within the tick of the change just seen
     // leaves its identity as it is. A listing taken that close to the folder's last change is not kept.
     const auto adesso = std::chrono::duration_cast<std::chrono::nanoseconds>(
@@ -84,6 +96,10 @@ std::filesystem::path file_di_riferimento(const std::filesystem::path& folder, s
     if (adesso - std::max(ora.modificato_ns, ora.cambiato_ns) < kFolderQuieto)
         elenchi.erase(it);
     return out;
+}
+
+std::filesystem::path file_di_riferimento(const std::filesystem::path& folder, std::string_view name) {
+    return std::move(file_di_riferimento(folder, std::span(&name, 1)).front());
 }
 
 } // namespace volpe

@@ -8,6 +8,7 @@
 #include "contest/line_columns.h"
 
 #include <filesystem>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,7 +42,13 @@ std::string nome_file_estero_banda(std::string_view categoria);
 // entry (by name) that equals it without regard to case, else folder/name (which does not exist). The
 // folder's names are listed once and listed again only when the folder changed (its identity: device, inode,
 // size, modification and change times), so that a look-up in a folder of thousands of logs does not read it
-// whole each time.
+// whole each time. A listing taken within two seconds of the folder's last change is not kept.
 std::filesystem::path file_di_riferimento(const std::filesystem::path& folder, std::string_view name);
+
+// The files `nomi` of one `folder`, each found as the one-name form finds it, in the order asked. The folder
+// is listed at most once for them all, and only when some name is not there exactly: a folder that changes
+// all the time (and so keeps no listing) costs one listing per call, not one per name.
+std::vector<std::filesystem::path> file_di_riferimento(const std::filesystem::path& folder,
+                                                       std::span<const std::string_view> nomi);
 
 } // namespace volpe

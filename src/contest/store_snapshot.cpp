@@ -814,13 +814,19 @@ void StoreSnapshot::aggiorna_ricerche(std::string_view categoria) {
     pool_categoria_attuale_ = &cat;
     rileggi(contest_);
     const std::string nome_banda = nome_file_estero_banda(categoria);
+    // The three foreign files are looked up together: Field_day changes at every confirmed station, so its
+    // listing is seldom kept and each separate look-up of an absent file would list it again.
+    const std::array<std::string_view, 3> nomi_esteri{nome_banda, names::kEstTuttiLog,
+                                                      names::kEstPartecipanti};
+    std::vector<std::filesystem::path> percorsi_esteri =
+        file_di_riferimento(paths_->field_day(), nomi_esteri);
     FilePool& banda = file_banda_[nome_banda];
-    banda.percorso = file_di_riferimento(paths_->field_day(), nome_banda);
+    banda.percorso = std::move(percorsi_esteri[0]);
     rileggi(banda);
     file_banda_attuale_ = &banda;
-    est_tutti_.percorso = file_di_riferimento(paths_->field_day(), names::kEstTuttiLog);
+    est_tutti_.percorso = std::move(percorsi_esteri[1]);
     rileggi(est_tutti_);
-    est_partecipanti_file_.percorso = file_di_riferimento(paths_->field_day(), names::kEstPartecipanti);
+    est_partecipanti_file_.percorso = std::move(percorsi_esteri[2]);
     if (rileggi(est_partecipanti_file_)) {
         est_partecipanti_.esiste = est_partecipanti_file_.impronta.esiste;
         est_partecipanti_.locatore.clear();

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <map>
 #include <mutex>
 #include <set>
 #include <sys/stat.h>
@@ -184,12 +185,17 @@ bool crea_con(const fs::path& file, std::string_view dati) {
     return ok;
 }
 
+// The errno of a hard link refused because the file system makes none (rather than a failure).
+bool senza_collegamenti(int errore) {
+    return errore == EPERM || errore == EXDEV || errore == ENOTSUP || errore == EMLINK;
+}
+
 // A second name `a` for the content of `da` (`contenuto`): a hard link, or a copy where the file system has
 // none.
 bool collega_o_copia(const fs::path& da, const fs::path& a, std::string_view contenuto) {
     if (collega(da, a))
         return true;
-    if (errno != EPERM && errno != EXDEV && errno != ENOTSUP && errno != EMLINK)
+    if (!senza_collegamenti(errno))
         return false;
     return crea_con(a, contenuto);
 }
@@ -418,7 +424,12 @@ struct Transazione::Voce {
     // While the change is carried out.
     std::string byte;
     std::string intestazione;
-    std::string vecchio;        // the old content of a replaced or removed file
+    std::string vecchio; // the old content of a replaced or removed file
+    // A replacement: what the caller knows the file holds, and whether the old content was identified by it
+    // alone (then `vecchio` is read only if a copy of it has to be made).
+    std::optional<ContenutoNoto> noto;
+    bool vecchio_da_leggere = false;
+    std::optional<IdentitaFile> lasciato; // a replacement carried out: the file as the change left it
     FileDescriptor fd;          // an append target, opened by the look; a replacement's temporary file
     bool scritta_prima = false; // a replacement whose temporary file was written when it was named
     bool toccata = false;
@@ -732,15 +743,50 @@ std::vector<RipristinoTransazioni::Problema> annulla_tutte(const std::vector<Voc
     return problemi;
 }
 
-// The kept copies and temporary files of a change that ended, removed.
-void pulisci(const std::vector<Voce>& voci) {
+// The kept copies and temporary files of a change that ended, removed; false when one is still there.
+bool pulisci(const std::vector<Voce>& voci) {
+    bool tutto = true;
+    const auto togli_se_c_e = [&tutto](const fs::path& f) {
+        if (::unlink(f.c_str()) != 0 && errno != ENOENT)
+            tutto = false;
+    };
     for (const Voce& v : voci) {
         if (v.tipo == Tipo::Sostituzione)
-            ::unlink(v.altro.c_str());
+            togli_se_c_e(v.altro);
         if ((v.tipo == Tipo::Sostituzione || v.tipo == Tipo::Rimozione || v.tipo == Tipo::Contenuto) &&
             !v.copia.empty())
-            ::unlink(v.copia.c_str());
+            togli_se_c_e(v.copia);
     }
+    return tutto;
+}
+
+// The journals set aside whose kept copies and temporaries are known gone, each as its file stood then: the
+// look for what a killed process left need not read them again while they stand as they were.
+std::mutex& mutex_pulite() {
+    static std::mutex m;
+    return m;
+}
+std::map<fs::path, IdentitaFile>& giornali_puliti() {
+    static std::map<fs::path, IdentitaFile> g;
+    return g;
+}
+
+void nota_giornale_pulito(const fs::path& giornale, const IdentitaFile& accantonato) {
+    std::lock_guard lock(mutex_pulite());
+    if (accantonato.esiste)
+        giornali_puliti().insert_or_assign(giornale, accantonato);
+    else
+        giornali_puliti().erase(giornale);
+}
+
+void nota_giornale_pulito(const fs::path& giornale) {
+    nota_giornale_pulito(giornale, identita_file(temporary_name(giornale), false));
+}
+
+bool giornale_gia_pulito(const fs::path& giornale, const IdentitaFile& accantonato) {
+    std::lock_guard lock(mutex_pulite());
+    const auto it = giornali_puliti().find(giornale);
+    return accantonato.esiste && it != giornali_puliti().end() && it->second == accantonato;
 }
 
 // Writes a journal: a temporary file, synced, renamed into place, its folder synced.
@@ -795,11 +841,12 @@ void Transazione::aggiungi(const fs::path& file, std::string byte, std::string i
     voci_.push_back(std::move(v));
 }
 
-void Transazione::sostituisci(const fs::path& file, std::string byte) {
+void Transazione::sostituisci(const fs::path& file, std::string byte, std::optional<ContenutoNoto> noto) {
     Voce v;
     v.tipo = Tipo::Sostituzione;
     v.file = file;
     v.byte = std::move(byte);
+    v.noto = std::move(noto);
     voci_.push_back(std::move(v));
 }
 
@@ -853,6 +900,13 @@ std::vector<fs::path> Transazione::file() const {
     for (const Voce& v : voci_)
         out.push_back(v.tipo == Tipo::Spostamento ? v.altro : v.file);
     return out;
+}
+
+std::optional<ContenutoNoto> Transazione::lasciato(const fs::path& file) const {
+    for (const Voce& v : voci_)
+        if (v.tipo == Tipo::Sostituzione && v.file == file && v.lasciato)
+            return ContenutoNoto{*v.lasciato, v.dopo};
+    return std::nullopt;
 }
 
 namespace {
@@ -912,8 +966,16 @@ void guarda(const ContestPaths& paths, std::vector<Voce>& voci) {
         case Tipo::Sostituzione:
         case Tipo::Rimozione:
             if (c_e) {
-                v.vecchio = read_bytes(v.file);
-                v.prima = impronta_di(v.vecchio);
+                // A file still as the caller knew it (same file, size and times: anything written to it
+                // since would have moved its change time) holds the content known: it is not read again.
+                if (v.noto && v.noto->file == identita_di(st) &&
+                    v.noto->contenuto.dimensione == v.noto->file.dimensione) {
+                    v.prima = v.noto->contenuto;
+                    v.vecchio_da_leggere = true;
+                } else {
+                    v.vecchio = read_bytes(v.file);
+                    v.prima = impronta_di(v.vecchio);
+                }
                 v.copia = nome_libero(v.file, kSuffissoCopia);
             }
             if (v.tipo == Tipo::Sostituzione && !v.scritta_prima) {
@@ -1024,8 +1086,21 @@ void cambia_nomi(Voce& v) {
     case Tipo::Contenuto:
         return;
     case Tipo::Sostituzione:
-        if (v.esisteva && !collega_o_copia(v.file, v.copia, v.vecchio))
-            fallisci("cannot write", v.copia, errno);
+        if (v.esisteva && !collega(v.file, v.copia)) {
+            if (!senza_collegamenti(errno))
+                fallisci("cannot write", v.copia, errno);
+            // No links here: the old content is copied, read now when only its identity was known, and
+            // only if it still is the content the journal names.
+            if (v.vecchio_da_leggere) {
+                v.vecchio = read_bytes(v.file);
+                v.vecchio_da_leggere = false;
+                if (impronta_di(v.vecchio) != v.prima)
+                    throw VolpeError(errnum::kPathFileAccess, "changed meanwhile: " + v.file.string(),
+                                     v.file.string(), CausaErrore::Nessuna);
+            }
+            if (!crea_con(v.copia, v.vecchio))
+                fallisci("cannot write", v.copia, errno);
+        }
         if (!rinomina(v.altro, v.file))
             fallisci("cannot replace", v.file, errno);
         return;
@@ -1117,6 +1192,8 @@ void Transazione::esegui() {
     } catch (const VolpeError& e) {
         throw ErroreTransazione(e, true, {}, errno_di(e));
     }
+    // The journal set aside is about to be written again: what is known of it no longer holds.
+    nota_giornale_pulito(giornale, IdentitaFile{});
     try {
         // The hidden work folder of the contest folder, made when missing (the lock makes it too).
         if (::mkdir(giornale.parent_path().c_str(), 0777) != 0 && errno != EEXIST)
@@ -1164,7 +1241,12 @@ void Transazione::esegui() {
         }
         throw ErroreTransazione(e, lasciati.empty(), lasciati, errno_di(e));
     }
-    pulisci(voci_);
+    if (pulisci(voci_))
+        nota_giornale_pulito(giornale);
+    for (Voce& v : voci_)
+        if (v.tipo == Tipo::Sostituzione)
+            if (const IdentitaFile i = identita_file(v.file, false); i.esiste)
+                v.lasciato = i;
 }
 
 void sostituisci_file(const ContestPaths& paths, const fs::path& file, std::string byte) {
@@ -1253,10 +1335,14 @@ RipristinoTransazioni ripristina_transazioni(const ContestPaths& paths) {
         }
         if (!presente(giornale)) {
             // A journal set aside after its change ended: the kept copies it names go, if a kill left them.
+            // One this process already cleaned up after, and that stands as it was then, is not read again.
+            const IdentitaFile accantonato = identita_file(temporary_name(giornale), false);
+            if (!accantonato.esiste || giornale_gia_pulito(giornale, accantonato))
+                continue;
             if (const auto fatto = contenuto_di(temporary_name(giornale))) {
                 const Decodifica d = decodifica(paths, *fatto);
-                if (d.errore.empty())
-                    pulisci(d.voci);
+                if (d.errore.empty() && pulisci(d.voci))
+                    nota_giornale_pulito(giornale, accantonato);
             }
             continue;
         }

@@ -32,6 +32,7 @@
 
 #include "common/dialogs.h"
 #include "common/errors.h"
+#include "common/fs_util.h"
 #include "contest/contest_paths.h"
 
 #include <cstdint>
@@ -53,6 +54,13 @@ struct Impronta {
     bool operator==(const Impronta&) const = default;
 };
 Impronta impronta_di(std::string_view bytes);
+// What a file is known to hold: the identity of its content, for as long as the file is the one that was
+// looked at (the same file, size and times, `IdentitaFile` of lstat).
+struct ContenutoNoto {
+    IdentitaFile file;
+    Impronta contenuto;
+};
+
 // The identity of what an open file holds, read in blocks through the descriptor (the same as
 // `impronta_di` of its bytes); false (errno set) on a read error.
 bool impronta_del_file(const FileDescriptor& fd, Impronta& impronta);
@@ -97,8 +105,11 @@ public:
     // Appends `byte` to `file` (created when missing, starting with `intestazione` then). Several appends to
     // one file keep their order.
     void aggiungi(const std::filesystem::path& file, std::string byte, std::string intestazione = {});
-    // Writes `file` whole (a new file, or a replacement of the old one).
-    void sostituisci(const std::filesystem::path& file, std::string byte);
+    // Writes `file` whole (a new file, or a replacement of the old one). `noto`: what the caller knows the
+    // file holds; while the file is still the one it was known as, its old content is not read to identify
+    // it.
+    void sostituisci(const std::filesystem::path& file, std::string byte,
+                     std::optional<ContenutoNoto> noto = std::nullopt);
     // Writes `file` whole through `scrittore`, handed the new content's temporary file (beside `file`) open
     // for writing: the content is written once, and nothing reopens the temporary by name. The writer runs
     // here; what it throws reaches the caller, the temporary removed. Throws VolpeError when the temporary
@@ -115,6 +126,10 @@ public:
 
     // The files the change writes, in the order they were named.
     std::vector<std::filesystem::path> file() const;
+    // Once the change is carried out, what it left in `file`, written whole by it: the new content's identity
+    // and the file as it stood when the change ended. Nothing for a file the change did not write whole, or
+    // that could not be looked at.
+    std::optional<ContenutoNoto> lasciato(const std::filesystem::path& file) const;
 
     struct Voce;
 

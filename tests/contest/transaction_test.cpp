@@ -33,24 +33,37 @@ using test::Kill;
 using test::TempDir;
 
 // A store appended to (long enough that the append crosses a page of the file), a list created with its
-// header, a file replaced, a file created whole, a file written whole by a writer handed its temporary, a
-// file removed, a log moved, and nothing appended to a store.
+// header, a file replaced whose caller's knowledge of it no longer stands, a file replaced as the caller
+// knows it, a file created whole, a file written whole by a writer handed its temporary, a file removed, a
+// log moved, and nothing appended to a store.
 void prepara(const ContestPaths& paths) {
     fs::create_directories(paths.work());
     fs::create_directories(paths.categoria("1A"));
     fs::create_directories(paths.da_inserire());
     test::write_file(paths.categoria("1A") / "store.slx", std::string(4000, 'a') + "\r\n");
     test::write_file(paths.categoria("1A") / "classifica.cla", "old classification\r\n");
+    test::write_file(paths.categoria("1A") / "classifica.cla_scorta", "old backup\r\n");
     test::write_file(paths.categoria("1A") / "IQ2XX Lista errori.err", "old list\r\n");
     test::write_file(paths.da_inserire() / "1A-IQ2XX.edi", "the log\r\n");
     test::write_file(paths.in_field_day("doppi.qso"), "no double this time\r\n");
 }
 
+// What a caller knows `file` holds, taken now.
+ContenutoNoto noto_ora(const fs::path& file) {
+    return {identita_file(file, false), impronta_di(read_bytes(file))};
+}
+
 void cambia(const ContestPaths& paths) {
+    const fs::path classifica = paths.categoria("1A") / "classifica.cla";
+    const fs::path scorta = paths.categoria("1A") / "classifica.cla_scorta";
+    // Known as another file, with another content: the change must read it.
+    ContenutoNoto superato = noto_ora(scorta);
+    superato.contenuto = impronta_di("old classification, as it once was\r\n");
     Transazione t(paths);
     t.aggiungi(paths.categoria("1A") / "store.slx", std::string(300, 'b') + "\r\n");
     t.aggiungi(paths.categoria("1A") / "nuovo.slx", "line\r\n", "header\r\n");
-    t.sostituisci(paths.categoria("1A") / "classifica.cla", "new classification\r\n");
+    t.sostituisci(classifica, "new classification\r\n", superato);
+    t.sostituisci(scorta, "new backup\r\n", noto_ora(scorta));
     t.sostituisci(paths.in_field_day("Cancellato.ini"), "1\r\n");
     t.rimuovi(paths.categoria("1A") / "IQ2XX Lista errori.err");
     t.sposta(paths.da_inserire() / "1A-IQ2XX.edi", paths.categoria("1A") / "1A-IQ2XX.edi");
@@ -148,6 +161,7 @@ TEST(Transazione, ACleanRunMakesEveryChangeAndLeavesNoJournalNorCopy) {
               std::string(4000, 'a') + "\r\n" + std::string(300, 'b') + "\r\n");
     EXPECT_EQ(r.dopo.at("Field_day/1A/nuovo.slx"), "header\r\nline\r\n");
     EXPECT_EQ(r.dopo.at("Field_day/1A/classifica.cla"), "new classification\r\n");
+    EXPECT_EQ(r.dopo.at("Field_day/1A/classifica.cla_scorta"), "new backup\r\n");
     EXPECT_FALSE(r.dopo.contains("Field_day/1A/IQ2XX Lista errori.err"));
     EXPECT_EQ(r.dopo.at("Field_day/1A/1A-IQ2XX.edi"), "the log\r\n");
     EXPECT_FALSE(r.dopo.contains("Field_day/03_Log_Ita_da_inserire/1A-IQ2XX.edi"));
@@ -260,6 +274,94 @@ TEST_P(Guasta, AFailureAtEveryOperationPutsEveryFileBack) {
 
 INSTANTIATE_TEST_SUITE_P(Modi, Guasta, ::testing::Values(Sync::FileSystem, Sync::PerFile),
                          [](const auto& info) { return nome_sync(info.param); });
+
+// Where the file system makes no hard links, the old contents are kept as copies (a content known only by its
+// identity is read then): the change ends as a clean run, and a failure at any later operation puts every
+// file back from those copies.
+TEST(Transazione, WhereTheFileSystemMakesNoLinksTheOldContentsAreCopiedAndPutBack) {
+    const Riferimento& r = riferimento();
+    // Every link refused as such a file system refuses it; the other operations counted, operation
+    // `fallisci_a` failing.
+    const auto senza_collegamenti = [](int fallisci_a, std::shared_ptr<int> n) {
+        return imposta_iniettore([=](Operazione op, const fs::path&, std::string_view) {
+            if (op == Operazione::Collegamento)
+                return EPERM;
+            return ++*n == fallisci_a ? EIO : 0;
+        });
+    };
+    const auto operazioni = std::make_shared<int>(0);
+    {
+        Cartella c;
+        Iniettore prima = senza_collegamenti(0, operazioni);
+        cambia(c.paths);
+        imposta_iniettore(std::move(prima));
+        EXPECT_EQ(c.albero(), r.dopo) << test::snapshot_differences(c.albero(), r.dopo);
+    }
+    ASSERT_GT(*operazioni, 10);
+    for (int k = 1; k <= *operazioni; ++k) {
+        SCOPED_TRACE("failing at operation " + std::to_string(k));
+        Cartella c;
+        Iniettore prima = senza_collegamenti(k, std::make_shared<int>(0));
+        EXPECT_THROW(cambia(c.paths), ErroreTransazione);
+        imposta_iniettore(std::move(prima));
+        EXPECT_FALSE(fs::exists(percorso_giornale(c.paths)));
+        EXPECT_EQ(c.albero(), r.prima) << test::snapshot_differences(c.albero(), r.prima);
+        if (HasFailure())
+            return;
+    }
+}
+
+// What a change left in a file it wrote whole is known once it is carried out: the new content's identity
+// and the file as it stood then; nothing for a file it only appended to.
+TEST(Transazione, WhatAChangeLeftInAFileItReplacedIsKnown) {
+    Cartella c;
+    const fs::path classifica = c.paths.categoria("1A") / "classifica.cla";
+    const fs::path store = c.paths.categoria("1A") / "store.slx";
+    Transazione t(c.paths);
+    t.sostituisci(classifica, "one\r\n", noto_ora(classifica));
+    t.aggiungi(store, "more\r\n");
+    EXPECT_FALSE(t.lasciato(classifica)) << "nothing before the change is carried out";
+    t.esegui();
+    const auto lasciato = t.lasciato(classifica);
+    ASSERT_TRUE(lasciato);
+    EXPECT_EQ(lasciato->file, identita_file(classifica, false));
+    EXPECT_EQ(lasciato->contenuto, impronta_di("one\r\n"));
+    EXPECT_FALSE(t.lasciato(store));
+    // The next change, handed it, replaces the file and keeps its old content until it counts.
+    Transazione dopo(c.paths);
+    dopo.sostituisci(classifica, "two\r\n", lasciato);
+    dopo.esegui();
+    EXPECT_EQ(read_bytes(classifica), "two\r\n");
+}
+
+// A change killed once it counted, before its kept copies went: the next look removes them, also in a process
+// that had cleaned up after a change of its own in the same folder.
+TEST(Transazione, CopiesLeftByAKilledChangeGoAtTheNextLook) {
+    const Riferimento& r = riferimento();
+    Cartella c;
+    const fs::path proprio = c.paths.in_field_day("proprio.txt");
+    sostituisci_file(c.paths, proprio, "own change\r\n");
+    ASSERT_EQ(ripristina_transazioni(c.paths).esito, RipristinoTransazioni::Esito::Nessuno);
+    int sync_lavoro = 0;
+    ASSERT_TRUE(test::run_killed_when(
+        [&](Operazione op, const fs::path& file) {
+            // The work folder is synced once the journal is in place, then once it is set aside.
+            return op == Operazione::Sincronia && file == c.paths.work() && ++sync_lavoro == 2;
+        },
+        Kill::BeforeWrite, [&] { cambia(c.paths); }));
+    const auto copie = [&] {
+        int n = 0;
+        for (const auto& e : fs::recursive_directory_iterator(c.dir.path()))
+            n += e.path().filename().string().ends_with(names::kSuffissoCopia);
+        return n;
+    };
+    ASSERT_GT(copie(), 0);
+    EXPECT_EQ(ripristina_transazioni(c.paths).esito, RipristinoTransazioni::Esito::Nessuno);
+    EXPECT_EQ(copie(), 0);
+    auto atteso = r.dopo;
+    atteso["Field_day/proprio.txt"] = "own change\r\n";
+    EXPECT_EQ(c.albero(), atteso) << test::snapshot_differences(c.albero(), atteso);
+}
 
 // Killed just before the change counted: the journal is in place.
 void lascia_a_meta(const ContestPaths& paths) {

@@ -105,16 +105,11 @@ void ControlliErrori::conferma_punteggio(StationRun& run) {
         Transazione chiusura(paths);
         std::optional<CheckConsole::ClassificaOrdinata> ordinata;
         if (!classifica.file().empty()) {
-            std::string scorta;
-            scorta.reserve(classifica.righe().size() * 124);
-            for (const std::string& r : classifica.righe()) {
-                scorta.append(r, 0, std::min<std::size_t>(r.size(), 122));
-                scorta += "\r\n";
-            }
-            chiusura.sostituisci(classifica.file() + "_scorta", std::move(scorta));
+            // What this console last wrote in both files is known: the change need not read them back.
+            chiusura.sostituisci(classifica.file_scorta(), classifica.scorta(), classifica.scorta_nota());
             int linea_ordina = 0;
             ordinata = console_.classifica_ordinata(linea_ordina);
-            chiusura.sostituisci(classifica.file(), ordinata->byte);
+            chiusura.sostituisci(classifica.file(), ordinata->byte, classifica.file_noto());
         }
 
         linea = 7;
@@ -138,7 +133,7 @@ void ControlliErrori::conferma_punteggio(StationRun& run) {
         }
         confermato_ = true;
         if (ordinata)
-            console_.classifica_scritta(std::move(*ordinata));
+            console_.classifica_scritta(std::move(*ordinata), chiusura);
 
         linea = 9;
         screen_.caption(Text3, "");

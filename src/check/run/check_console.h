@@ -178,8 +178,8 @@ public:
     // their bytes. `linea` follows the statements for the error report.
     using ClassificaOrdinata = ClassificaInMano::Salvataggio;
     ClassificaOrdinata classifica_ordinata(int& linea);
-    // After `c` was written: the rows and the file content the console holds, the station's row found again.
-    void classifica_scritta(ClassificaOrdinata c);
+    // After `t` wrote `c`: the rows and the file content the console holds, the station's row found again.
+    void classifica_scritta(ClassificaOrdinata c, const Transazione& t);
 
     // Option menus.
     void no_control_time_Click();

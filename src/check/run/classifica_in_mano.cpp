@@ -42,6 +42,7 @@ std::vector<std::string> righe_dal_file(std::vector<std::string> righe_file,
 void ClassificaInMano::scegli(std::string file) {
     categoria_ = std::filesystem::path(file).filename().string().substr(0, 2);
     file_ = std::move(file);
+    scorta_nota_.reset();
 }
 
 namespace {
@@ -55,10 +56,10 @@ std::optional<IdentitaFile> impronta(const std::string& file) {
 } // namespace
 
 bool ClassificaInMano::come_noto() const {
-    if (!contenuto_noto_ || !impronta_nota_)
+    if (!contenuto_noto_ || !noto_)
         return false;
     const std::optional<IdentitaFile> ora = impronta(file_);
-    return ora && *ora == *impronta_nota_ && ora->dimensione == contenuto_noto_->size();
+    return ora && *ora == noto_->file && ora->dimensione == contenuto_noto_->size();
 }
 
 std::optional<ClassificaInMano::EsitoCarico> ClassificaInMano::carica() {
@@ -85,7 +86,9 @@ std::optional<ClassificaInMano::EsitoCarico> ClassificaInMano::carica() {
     }
     righe_ = std::move(righe);
     contenuto_noto_ = righe_.empty() ? std::nullopt : std::move(contenuto);
-    impronta_nota_ = contenuto_noto_ ? prima : std::nullopt;
+    noto_.reset();
+    if (contenuto_noto_ && prima)
+        noto_ = ContenutoNoto{*prima, impronta_di(*contenuto_noto_)};
     caricata_ = true;
     return esito;
 }
@@ -94,7 +97,7 @@ void ClassificaInMano::prendi(std::string file, std::vector<std::string> righe) 
     scegli(std::move(file));
     righe_ = std::move(righe);
     contenuto_noto_.reset();
-    impronta_nota_.reset();
+    noto_.reset();
 }
 
 void ClassificaInMano::svuota() {
@@ -104,7 +107,8 @@ void ClassificaInMano::svuota() {
 void ClassificaInMano::lascia() {
     righe_.clear();
     contenuto_noto_.reset();
-    impronta_nota_.reset();
+    noto_.reset();
+    scorta_nota_.reset();
 }
 
 bool ClassificaInMano::sostituisci_riga(std::size_t indice, std::string riga) {
@@ -121,41 +125,73 @@ std::optional<std::size_t> ClassificaInMano::sostituisci_riga_stazione(std::stri
     return k;
 }
 
-std::vector<std::string> ClassificaInMano::ordinate(std::optional<std::size_t> cambiata) const {
+ClassificaInMano::Salvataggio ClassificaInMano::salvataggio(std::optional<std::size_t> cambiata) const {
     if (cambiata && (*cambiata < 1 || *cambiata >= righe_.size()))
         cambiata.reset();
+    Salvataggio s;
     // The file is read once, when its stat no longer matches the one taken when the content was noted: to
     // see whether another step changed it, and for its rows when it did (a file gone since gives its error
     // as the read of the rows does).
     if (contenuto_noto_ && !come_noto()) {
         const std::optional<std::string> ora = try_read_bytes(file_);
-        if (ora != contenuto_noto_)
-            return ordina_classifica(righe_dal_file(ora ? split_lines(*ora) : read_lines(file_),
-                                                    cambiata ? righe_[*cambiata] : std::string()));
+        if (ora != contenuto_noto_) {
+            s.righe = ordina_classifica(righe_dal_file(ora ? split_lines(*ora) : read_lines(file_),
+                                                       cambiata ? righe_[*cambiata] : std::string()));
+            s.byte = join_crlf(s.righe);
+            s.dal_file = true;
+            return s;
+        }
     }
-    return ordina_classifica(righe_, cambiata);
-}
-
-void ClassificaInMano::scrivi(const ContestPaths& paths, std::vector<std::string> ordinate) {
-    scrivi(paths, prepara(std::move(ordinate)));
-}
-
-void ClassificaInMano::scrivi(const ContestPaths& paths, Salvataggio s) {
-    sostituisci_file(paths, file_, s.byte);
-    salvata(std::move(s));
-}
-
-ClassificaInMano::Salvataggio ClassificaInMano::prepara(std::vector<std::string> ordinate) {
-    Salvataggio s;
-    s.byte = join_crlf(ordinate);
-    s.righe = std::move(ordinate);
+    // The rows in hand are written in their new order from where they stand: none is copied.
+    s.ordine = ordine_classifica(righe_, cambiata);
+    s.byte.reserve(s.ordine.size() * (kLunghezzaRigaCla + 2));
+    for (const std::size_t k : s.ordine) {
+        s.byte.append(righe_[k], 0, std::min(righe_[k].size(), kLunghezzaRigaCla));
+        s.byte += "\r\n";
+    }
     return s;
 }
 
-void ClassificaInMano::salvata(Salvataggio s) {
-    righe_ = std::move(s.righe);
+void ClassificaInMano::scrivi(const ContestPaths& paths, Salvataggio s) {
+    Transazione t(paths);
+    t.sostituisci(file_, s.byte, file_noto());
+    t.esegui();
+    salvata(std::move(s), t);
+}
+
+std::string ClassificaInMano::scorta() const {
+    std::string out;
+    // A backup row is the row cut to its first 122 characters (the header loses its last one, the station
+    // rows the console's suffix).
+    out.reserve(righe_.size() * (kLunghezzaRigaCla + 2));
+    for (const std::string& r : righe_) {
+        out.append(r, 0, std::min(r.size(), kLunghezzaRigaCla));
+        out += "\r\n";
+    }
+    return out;
+}
+
+void ClassificaInMano::salvata(Salvataggio s, const Transazione& t) {
+    // The identity the change saw when it ended; the file looked at again when the change cannot tell it.
+    noto_ = t.lasciato(file_);
+    if (!noto_)
+        if (const std::optional<IdentitaFile> ora = impronta(file_))
+            noto_ = ContenutoNoto{*ora, impronta_di(s.byte)};
+    scorta_nota_ = t.lasciato(file_scorta());
+    if (s.dal_file) {
+        righe_ = std::move(s.righe);
+    } else {
+        std::vector<std::string> ordinate;
+        ordinate.reserve(s.ordine.size());
+        for (const std::size_t k : s.ordine) {
+            std::string& r = righe_[k];
+            if (r.size() > kLunghezzaRigaCla)
+                r.resize(kLunghezzaRigaCla);
+            ordinate.push_back(std::move(r));
+        }
+        righe_ = std::move(ordinate);
+    }
     contenuto_noto_ = std::move(s.byte);
-    impronta_nota_ = impronta(file_);
 }
 
 std::optional<std::size_t> ClassificaInMano::riga_di_call(std::string_view call) const {

@@ -5,12 +5,13 @@
 //
 // Rows: row 0 is the header line, row k the k-th non-empty station line of the file.
 //
-// Errors: `carica` returns nothing when the file cannot be read; `ordinate` and `scrivi` let the errors of
+// Errors: `carica` returns nothing when the file cannot be read; `salvataggio` and `scrivi` let the errors of
 // the read and of the atomic rewrite through (the caller traps them), and on such an error the rows in hand
 // and the noted content stay as they were.
 
 #include "common/fs_util.h"
 #include "contest/contest_paths.h"
+#include "contest/transazione.h"
 
 #include <cstddef>
 #include <optional>
@@ -52,22 +53,31 @@ public:
     // replaced, nothing when no row has that call.
     std::optional<std::size_t> sostituisci_riga_stazione(std::string riga);
 
-    // The rows a save writes, sorted. When the file no longer holds what was noted (another step wrote it),
-    // the file as it now is, with station row `cambiata` put in place of the row of its call (added when the
-    // file no longer has it); otherwise the rows in hand, `cambiata` the one row changed since the last save.
-    std::vector<std::string> ordinate(std::optional<std::size_t> cambiata) const;
-    // Writes `ordinate` over the file (atomic rewrite) and holds them as the rows and the noted content.
-    void scrivi(const ContestPaths& paths, std::vector<std::string> ordinate);
-    // A save made as part of a larger change of the files: `prepara` gives the bytes to write, and once the
-    // change is carried out `salvata` holds the rows and notes the content, as `scrivi` does.
+    // A save, prepared: the bytes to write and the rows they hold. When the file no longer holds what was
+    // noted (another step wrote it), the file as it now is, with station row `cambiata` put in place of the
+    // row of its call (added when the file no longer has it), sorted; otherwise the rows in hand sorted,
+    // `cambiata` the one row changed since the last save. Each row cut to 122 characters.
+    // A save of the rows in hand names them by their index: it holds until they change.
     struct Salvataggio {
-        std::vector<std::string> righe;
         std::string byte;
+        // The rows from the file, sorted; or, when `dal_file` is false, the order of the rows in hand.
+        std::vector<std::string> righe;
+        std::vector<std::size_t> ordine;
+        bool dal_file = false;
     };
-    static Salvataggio prepara(std::vector<std::string> ordinate);
-    void salvata(Salvataggio s);
-    // Writes a prepared save over the file on its own, as `scrivi` does.
+    Salvataggio salvataggio(std::optional<std::size_t> cambiata) const;
+    // Writes a prepared save over the file (atomic rewrite) and holds its rows and content.
     void scrivi(const ContestPaths& paths, Salvataggio s);
+    // `t`, carried out, wrote the prepared save (and the backup, when it wrote that too).
+    void salvata(Salvataggio s, const Transazione& t);
+    // The backup of the classification: its file, and the rows in hand as it holds them (each cut to 122
+    // characters, in list order).
+    std::string file_scorta() const { return file_ + "_scorta"; }
+    std::string scorta() const;
+    // What the file and its backup are known to hold, as this console last loaded or wrote them (for a change
+    // that replaces them, so that it need not read them back); nothing when not known.
+    std::optional<ContenutoNoto> file_noto() const { return contenuto_noto_ ? noto_ : std::nullopt; }
+    std::optional<ContenutoNoto> scorta_nota() const { return scorta_nota_; }
     // The station row of `call` (`call_di_riga`); nothing when no row has it.
     std::optional<std::size_t> riga_di_call(std::string_view call) const;
 
@@ -89,9 +99,12 @@ private:
     std::vector<std::string> righe_;
     // The file's content when it was last loaded or saved; nullopt when no load completed.
     std::optional<std::string> contenuto_noto_;
-    // The file's identity when the content was noted: the same file, size and times mean the content noted
-    // still stands (the folder is held while the console saves; any rewrite gives a new file or new times).
-    std::optional<IdentitaFile> impronta_nota_;
+    // The file's identity when the content was noted, and the content's: the same file, size and times mean
+    // the content noted still stands (the folder is held while the console saves; any rewrite gives a new
+    // file or new times).
+    std::optional<ContenutoNoto> noto_;
+    // The backup as the last confirmation wrote it.
+    std::optional<ContenutoNoto> scorta_nota_;
     bool caricata_ = false;
 };
 

@@ -23,14 +23,14 @@ CheckConsole::ClassificaOrdinata CheckConsole::classifica_ordinata(int& linea) {
     const std::size_t indice = static_cast<std::size_t>(std::max(0, stazione_.indice_riga_classifica()));
     const bool riga_valida = classifica_.sostituisci_riga(indice, std::move(riga));
     linea = 6;
-    std::vector<std::string> ordinate =
-        classifica_.ordinate(riga_valida ? std::optional<std::size_t>(indice) : std::nullopt);
+    ClassificaOrdinata ordinata =
+        classifica_.salvataggio(riga_valida ? std::optional<std::size_t>(indice) : std::nullopt);
     linea = 10;
-    return ClassificaInMano::prepara(std::move(ordinate));
+    return ordinata;
 }
 
-void CheckConsole::classifica_scritta(ClassificaOrdinata c) {
-    classifica_.salvata(std::move(c));
+void CheckConsole::classifica_scritta(ClassificaOrdinata c, const Transazione& t) {
+    classifica_.salvata(std::move(c), t);
     // The station's row is found again in the sorted rows.
     if (const auto k = classifica_.riga_di_call(call_di_riga(stazione_.evidenzia())))
         stazione_.riga_ritrovata(static_cast<int>(*k));

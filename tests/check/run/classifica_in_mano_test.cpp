@@ -126,10 +126,50 @@ TEST(ClassificaInMano, ASaveOfAnUnchangedFileSortsTheRowsInHand) {
     InManoFixture f;
     f.carica({riga_stazione("QZ1AA", "5"), riga_stazione("QZ1BB", "4"), riga_stazione("QZ1CC", "3")});
     ASSERT_TRUE(f.classifica.sostituisci_riga(3, riga_stazione("QZ1CC", "9", true)));
-    f.classifica.scrivi(f.paths, f.classifica.ordinate(3));
+    f.classifica.scrivi(f.paths, f.classifica.salvataggio(3));
     EXPECT_EQ(f.calls(), (std::vector<std::string>{"QZ1CC", "QZ1AA", "QZ1BB"}));
     EXPECT_EQ(read_lines(f.cla("1A")), f.classifica.righe());
     EXPECT_FALSE(f.classifica.cambiata());
+}
+
+// A save of the rows in hand writes and keeps exactly the rows `ordina_classifica` gives them: each cut to
+// 122 characters (a station row loaded longer, the header), equal scores, the changed row out of order or
+// not, and every row changed at once (the whole classification sorted).
+TEST(ClassificaInMano, ASaveOfTheRowsInHandHoldsWhatTheSortOfThoseRowsGives) {
+    const auto lunga = [](std::string r) { return r + "   7"; };
+    struct Caso {
+        std::vector<std::string> righe;
+        std::optional<std::size_t> cambiata;
+        std::vector<std::pair<std::size_t, std::string>> cambi;
+    };
+    const std::vector<Caso> casi = {
+        {{riga_stazione("QZ1AA", "5"), lunga(riga_stazione("QZ1BB", "4")), riga_stazione("QZ1CC", "3")},
+         3,
+         {{3, lunga(riga_stazione("QZ1CC", "9", true))}}},
+        {{riga_stazione("QZ1AA", "5"), riga_stazione("QZ1BB", "5"), riga_stazione("QZ1CC", "5"),
+          riga_stazione("QZ1DD", "1")},
+         4,
+         {{4, riga_stazione("QZ1DD", "5", true)}}},
+        {{riga_stazione("QZ1AA", "5"), riga_stazione("QZ1BB", "4"), riga_stazione("QZ1CC", "3")},
+         1,
+         {{1, riga_stazione("QZ1AA", "0", true)}}},
+        {{riga_stazione("QZ1AA", "1"), riga_stazione("QZ1BB", "2"), riga_stazione("QZ1CC", "3")},
+         std::nullopt,
+         {{2, riga_stazione("QZ1BB", "7", true)}}},
+        {{riga_stazione("QZ1AA", "5"), riga_stazione("QZ1BB", "4")}, 2, {}},
+    };
+    for (std::size_t n = 0; n < casi.size(); ++n) {
+        SCOPED_TRACE("case " + std::to_string(n));
+        InManoFixture f;
+        f.carica(casi[n].righe);
+        for (const auto& [k, riga] : casi[n].cambi)
+            ASSERT_TRUE(f.classifica.sostituisci_riga(k, riga));
+        const std::vector<std::string> attese = ordina_classifica(f.classifica.righe(), casi[n].cambiata);
+        f.classifica.scrivi(f.paths, f.classifica.salvataggio(casi[n].cambiata));
+        EXPECT_EQ(f.classifica.righe(), attese);
+        EXPECT_EQ(read_bytes(f.cla("1A")), join_crlf(attese));
+        EXPECT_FALSE(f.classifica.cambiata());
+    }
 }
 
 TEST(ClassificaInMano, ASaveAfterAnotherStepWroteTheFileKeepsItsRowsAndPutsTheStationsRowIn) {
@@ -140,7 +180,7 @@ TEST(ClassificaInMano, ASaveAfterAnotherStepWroteTheFileKeepsItsRowsAndPutsTheSt
     f.scrivi_classifica(f.cla("1A"), {riga_stazione("QZ1BB", "4"), riga_stazione("QZ1NEW", "6"),
                                       riga_stazione("QZ1AA", "5")});
     ASSERT_TRUE(f.classifica.cambiata());
-    f.classifica.scrivi(f.paths, f.classifica.ordinate(2));
+    f.classifica.scrivi(f.paths, f.classifica.salvataggio(2));
     EXPECT_EQ(f.calls(), (std::vector<std::string>{"QZ1BB", "QZ1NEW", "QZ1AA"}));
     EXPECT_EQ(f.classifica.righe()[1], riga_stazione("QZ1BB", "9", true));
     EXPECT_EQ(read_lines(f.cla("1A")), f.classifica.righe());
@@ -152,7 +192,7 @@ TEST(ClassificaInMano, AStationRowTheChangedFileNoLongerHoldsIsAdded) {
     f.carica({riga_stazione("QZ1AA", "5"), riga_stazione("QZ1BB", "4")});
     ASSERT_TRUE(f.classifica.sostituisci_riga(1, riga_stazione("QZ1AA", "1", true)));
     f.scrivi_classifica(f.cla("1A"), {riga_stazione("QZ1BB", "4")});
-    f.classifica.scrivi(f.paths, f.classifica.ordinate(1));
+    f.classifica.scrivi(f.paths, f.classifica.salvataggio(1));
     EXPECT_EQ(f.calls(), (std::vector<std::string>{"QZ1BB", "QZ1AA"}));
 }
 
