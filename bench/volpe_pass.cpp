@@ -342,7 +342,8 @@ int check(const ContestPaths& paths) {
               << (lettura > 0 ? (istantanea + controllo) / lettura : 0) << "x the read), one station "
               << (stazioni.empty() ? 0 : controllo / static_cast<double>(stazioni.size()) * 1e3)
               << " ms, console road " << strada * 1e3 << " ms (processor time " << strada_cpu * 1e3
-              << " ms; each category's load and first station " << primi * 1e3 << " ms), peak resident " << uso.ru_maxrss / 1024 << " MB\n";
+              << " ms; each category's load and first station " << primi * 1e3 << " ms), peak resident "
+              << uso.ru_maxrss / 1024 << " MB\n";
     StoreSnapshot dopo(paths);
     dopo.aggiorna();
     controlli_scambi(paths, dopo);
