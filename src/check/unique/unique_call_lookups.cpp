@@ -1,11 +1,13 @@
 #include "check/unique/unique_call_lookups.h"
 
 #include "check/unique/unique_call_presences.h"
+#include "common/tabella_fissa.h"
 #include "common/text.h"
 #include "contest/foreign_files.h"
 #include "contest/store_formats.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace volpe {
 
@@ -49,24 +51,48 @@ bool forma_locatore(std::string_view s) {
 
 } // namespace
 
-IndiceLibreria::IndiceLibreria(const std::vector<std::string>& libreria) : libreria_(&libreria) {
-    for (std::size_t k = 0; k < libreria.size(); ++k) {
-        const auto n = static_cast<std::uint32_t>(k);
-        const std::string_view r = rtrim_view(libreria[k]);
-        for (std::size_t i = 0; i + kLocatore <= r.size(); ++i) {
-            const std::string_view l = r.substr(i, kLocatore);
-            if (!forma_locatore(l))
-                continue;
-            std::vector<std::uint32_t>& righe = per_locatore_[chiave(l)];
-            if (righe.empty() || righe.back() != n)
-                righe.push_back(n);
-        }
-        const std::string_view call = rtrim_view(campo(libreria[k], colonne_libreria_totale::kCallLavorato));
-        auto it = per_call_.find(call);
-        if (it == per_call_.end())
-            it = per_call_.emplace(std::string(call), std::vector<std::uint32_t>{}).first;
-        it->second.push_back(n);
+namespace {
+
+// The items every block of lines gave, each block's sorted, merged into one sorted run: blocks cover the
+// lines in order, so items equal but for their line keep the lines ascending.
+template <class T> std::vector<T> unisci_blocchi(std::vector<std::vector<T>>& blocchi) {
+    std::vector<T> out;
+    std::vector<T> appoggio;
+    for (std::vector<T>& b : blocchi) {
+        appoggio.resize(out.size() + b.size());
+        std::merge(out.begin(), out.end(), b.begin(), b.end(), appoggio.begin());
+        std::swap(out, appoggio);
+        std::vector<T>().swap(b);
     }
+    out.erase(std::unique(out.begin(), out.end()), out.end());
+    return out;
+}
+
+} // namespace
+
+IndiceLibreria::IndiceLibreria(const std::vector<std::string>& libreria) : libreria_(&libreria) {
+    const std::size_t n_blocchi_righe = n_blocchi(libreria.size());
+    std::vector<std::vector<PerLocatore>> locatori(n_blocchi_righe);
+    std::vector<std::vector<PerCall>> call(n_blocchi_righe);
+    per_blocchi_numerati(libreria.size(), [&](std::size_t b, std::size_t da, std::size_t a) {
+        std::vector<PerLocatore>& l_b = locatori[b];
+        std::vector<PerCall>& c_b = call[b];
+        c_b.reserve(a - da);
+        for (std::size_t k = da; k < a; ++k) {
+            const auto n = static_cast<std::uint32_t>(k);
+            const std::string_view r = rtrim_view(libreria[k]);
+            for (std::size_t i = 0; i + kLocatore <= r.size(); ++i) {
+                const std::string_view sei = r.substr(i, kLocatore);
+                if (forma_locatore(sei))
+                    l_b.push_back({chiave(sei), n});
+            }
+            c_b.push_back({rtrim_view(campo(libreria[k], colonne_libreria_totale::kCallLavorato)), n});
+        }
+        std::sort(l_b.begin(), l_b.end());
+        std::sort(c_b.begin(), c_b.end());
+    });
+    per_locatore_ = unisci_blocchi(locatori);
+    per_call_ = unisci_blocchi(call);
 }
 
 std::vector<std::size_t> IndiceLibreria::contenenti(std::string_view testo, std::size_t da,
@@ -83,13 +109,13 @@ std::vector<std::size_t> IndiceLibreria::contenenti(std::string_view testo, std:
                 out.push_back(k);
         return out;
     }
-    auto it = per_locatore_.find(chiave(testo));
-    if (it == per_locatore_.end())
-        return out;
-    for (auto p = std::lower_bound(it->second.begin(), it->second.end(), da); p != it->second.end() && *p < a;
-         ++p)
-        if (contiene(*p))
-            out.push_back(*p);
+    const std::uint64_t c = chiave(testo);
+    const auto inizio =
+        std::lower_bound(per_locatore_.begin(), per_locatore_.end(),
+                         PerLocatore{c, static_cast<std::uint32_t>(std::min<std::size_t>(da, UINT32_MAX))});
+    for (auto p = inizio; p != per_locatore_.end() && p->chiave == c && p->riga < a; ++p)
+        if (contiene(p->riga))
+            out.push_back(p->riga);
     return out;
 }
 
@@ -102,11 +128,11 @@ std::uint64_t IndiceLibreria::chiave(std::string_view sei) {
 
 std::vector<std::size_t> IndiceLibreria::con_call(std::string_view call) const {
     std::vector<std::size_t> out;
-    if (auto it = per_call_.find(call); it != per_call_.end())
-        for (std::uint32_t k : it->second)
-            if (k < libreria_->size() &&
-                rtrim_view(campo((*libreria_)[k], colonne_libreria_totale::kCallLavorato)) == call)
-                out.push_back(k);
+    for (auto p = std::lower_bound(per_call_.begin(), per_call_.end(), PerCall{call, 0});
+         p != per_call_.end() && p->call == call; ++p)
+        if (p->riga < libreria_->size() &&
+            rtrim_view(campo((*libreria_)[p->riga], colonne_libreria_totale::kCallLavorato)) == call)
+            out.push_back(p->riga);
     return out;
 }
 

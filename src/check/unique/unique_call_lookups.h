@@ -8,14 +8,12 @@
 #include "check/run/reference_archives.h"
 #include "check/unique/frame_unici.h"
 #include "check/unique/unique_calls_check.h"
-#include "common/per_testo.h"
 #include "contest/store_snapshot.h"
 
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace volpe {
@@ -46,9 +44,22 @@ public:
 private:
     // Six characters packed into one number, the first in the lowest byte.
     static std::uint64_t chiave(std::string_view sei);
+    // A line under one of its locator-shaped texts, or under its worked call.
+    struct PerLocatore {
+        std::uint64_t chiave;
+        std::uint32_t riga;
+        auto operator<=>(const PerLocatore&) const = default;
+    };
+    struct PerCall {
+        std::string_view call;
+        std::uint32_t riga;
+        auto operator<=>(const PerCall&) const = default;
+    };
     const std::vector<std::string>* libreria_;
-    std::unordered_map<std::uint64_t, std::vector<std::uint32_t>> per_locatore_;
-    PerTesto<std::vector<std::uint32_t>> per_call_;
+    // Sorted by text, then line: the lines of one text stand together, ascending. Made block by block on
+    // every core, each block sorted, then merged.
+    std::vector<PerLocatore> per_locatore_;
+    std::vector<PerCall> per_call_;
 };
 
 struct DatiUnici {

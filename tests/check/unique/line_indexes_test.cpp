@@ -86,37 +86,46 @@ TEST(LineIndexes, TheOtherLogsLinesAreFoundAsAWalkFindsThem) {
 
 TEST(LineIndexes, TheTotalLibraryIsSearchedAsAWalkSearchesIt) {
     // Locators in their column and elsewhere in the line, in either case, cut short, and lines too short to
-    // hold a worked call.
-    std::vector<std::string> libreria;
+    // hold a worked call; once as they are, and repeated into a library long enough to be indexed in
+    // several blocks at once.
+    std::vector<std::string> base;
     for (std::size_t i = 0; i < 60; ++i) {
         std::string coda = " 1A " + std::string(i % 4 == 0 ? "59 001 JN45AB" : i % 4 == 1 ? "kn12cd" : "");
         if (i % 5 == 0)
             coda += "    ";
-        libreria.push_back(riga(kTitolari[i % kTitolari.size()], kCall[(i * 3) % kCall.size()],
-                                kLocatori[i % kLocatori.size()], coda));
+        base.push_back(riga(kTitolari[i % kTitolari.size()], kCall[(i * 3) % kCall.size()],
+                            kLocatori[i % kLocatori.size()], coda));
     }
-    libreria.insert(libreria.begin() + 7, "IK2ABC");
-    libreria.insert(libreria.begin() + 9, "");
-    libreria.push_back(fit("IK2BBB", 12) + fit("IK2ABC", 12) + "JN45  ");
-    const IndiceLibreria indice(libreria);
+    base.insert(base.begin() + 7, "IK2ABC");
+    base.insert(base.begin() + 9, "");
+    base.push_back(fit("IK2BBB", 12) + fit("IK2ABC", 12) + "JN45  ");
+    for (const std::size_t copie : {1, 600}) {
+        SCOPED_TRACE(std::to_string(copie) + " copies");
+        std::vector<std::string> libreria;
+        for (std::size_t c = 0; c < copie; ++c)
+            libreria.insert(libreria.end(), base.begin(), base.end());
+        const IndiceLibreria indice(libreria);
 
-    const std::vector<std::pair<std::size_t, std::size_t>> tratti = {
-        {0, libreria.size()}, {2, 9}, {9, libreria.size()}, {0, 0}, {30, 10'000}, {40, 20}};
-    for (const std::string testo :
-         {"JN45AB", "jn45ab", "JN45AC", "KN12CD", "kn12cd", "JN45  ", "JN45", "IK2ABC", "", "ZZ99ZZ"})
-        for (const auto& [da, a] : tratti) {
+        const std::vector<std::pair<std::size_t, std::size_t>> tratti = {
+            {0, libreria.size()}, {2, 9},   {9, libreria.size()}, {0, 0},
+            {30, 10'000},         {40, 20}, {8000, 30'000}};
+        for (const std::string testo :
+             {"JN45AB", "jn45ab", "JN45AC", "KN12CD", "kn12cd", "JN45  ", "JN45", "IK2ABC", "", "ZZ99ZZ"})
+            for (const auto& [da, a] : tratti) {
+                std::vector<std::size_t> atteso;
+                for (std::size_t k = da; k < std::min(a, libreria.size()); ++k)
+                    if (rtrim_view(libreria[k]).find(testo) != std::string_view::npos)
+                        atteso.push_back(k);
+                EXPECT_EQ(indice.contenenti(testo, da, a), atteso)
+                    << "'" << testo << "' in " << da << "-" << a;
+            }
+        for (const std::string call : {"IK2ABC", " IK2ABC", "AB", "ik2abc", "", "ZZ9ZZZ"}) {
             std::vector<std::size_t> atteso;
-            for (std::size_t k = da; k < std::min(a, libreria.size()); ++k)
-                if (rtrim_view(libreria[k]).find(testo) != std::string_view::npos)
+            for (std::size_t k = 0; k < libreria.size(); ++k)
+                if (rtrim_view(campo(libreria[k], colonne_libreria_totale::kCallLavorato)) == call)
                     atteso.push_back(k);
-            EXPECT_EQ(indice.contenenti(testo, da, a), atteso) << "'" << testo << "' in " << da << "-" << a;
+            EXPECT_EQ(indice.con_call(call), atteso) << "call '" << call << "'";
         }
-    for (const std::string call : {"IK2ABC", " IK2ABC", "AB", "ik2abc", "", "ZZ9ZZZ"}) {
-        std::vector<std::size_t> atteso;
-        for (std::size_t k = 0; k < libreria.size(); ++k)
-            if (rtrim_view(campo(libreria[k], colonne_libreria_totale::kCallLavorato)) == call)
-                atteso.push_back(k);
-        EXPECT_EQ(indice.con_call(call), atteso) << "call '" << call << "'";
     }
 }
 
