@@ -440,8 +440,31 @@ using Tipo = Voce::Tipo;
 
 namespace {
 
+// True when `percorso` is names joined by single "/", none of them "." or "..".
+bool nomi_semplici(std::string_view percorso) {
+    if (percorso.empty())
+        return false;
+    for (;;) {
+        const std::size_t fine = percorso.find('/');
+        const std::string_view nome = percorso.substr(0, fine);
+        if (nome.empty() || nome == "." || nome == "..")
+            return false;
+        if (fine == std::string_view::npos)
+            return true;
+        percorso.remove_prefix(fine + 1);
+    }
+}
+
 // The path relative to the program folder; throws for one outside it.
 std::string relativo(const ContestPaths& paths, const fs::path& file) {
+    // A path written as the program folder (itself plain), "/" and plain names is cut as it stands: the
+    // general way below normalises both paths at each call, and every change names its files several times.
+    const std::string& base = paths.programma().native();
+    const std::string& f = file.native();
+    if (f.size() > base.size() + 1 && f.starts_with(base) && f[base.size()] == '/' && base.starts_with('/') &&
+        (base.size() == 1 || nomi_semplici(std::string_view(base).substr(1))))
+        if (const std::string_view resto = std::string_view(f).substr(base.size() + 1); nomi_semplici(resto))
+            return std::string(resto);
     const fs::path rel = file.lexically_normal().lexically_relative(paths.programma().lexically_normal());
     if (rel.empty() || rel.is_absolute() || *rel.begin() == ".." || *rel.begin() == ".")
         throw VolpeError(errnum::kPathFileAccess, "outside the program folder: " + file.string(),

@@ -311,6 +311,31 @@ TEST(Transazione, WhereTheFileSystemMakesNoLinksTheOldContentsAreCopiedAndPutBac
     }
 }
 
+// A change acts only inside its program folder, however the path it is handed is written.
+TEST(Transazione, AFileOutsideTheProgramFolderIsRefusedHoweverItsPathIsWritten) {
+    Cartella c;
+    const fs::path p = c.paths.programma();
+    TempDir altrove;
+    for (const fs::path& fuori :
+         {p / ".." / "fuori.txt", p / "Field_day" / ".." / ".." / "fuori.txt", altrove.path() / "fuori.txt",
+          fs::path(p.string() + "x") / "fuori.txt", p / "." / ".." / "fuori.txt"}) {
+        SCOPED_TRACE(fuori.string());
+        Transazione t(c.paths);
+        t.sostituisci(fuori, "x\r\n");
+        EXPECT_THROW(t.esegui(), ErroreTransazione);
+        EXPECT_FALSE(fs::exists(fuori));
+    }
+    for (const fs::path& dentro :
+         {p / "Field_day" / "." / "dentro.txt", p / "Field_day" / "1A" / ".." / "d2.txt",
+          fs::path(p.string() + "/") / "Field_day" / "d3.txt"}) {
+        SCOPED_TRACE(dentro.string());
+        Transazione t(c.paths);
+        t.sostituisci(dentro, "x\r\n");
+        t.esegui();
+        EXPECT_EQ(read_bytes(dentro), "x\r\n");
+    }
+}
+
 // What a change left in a file it wrote whole is known once it is carried out: the new content's identity
 // and the file as it stood then; nothing for a file it only appended to.
 TEST(Transazione, WhatAChangeLeftInAFileItReplacedIsKnown) {

@@ -51,32 +51,13 @@ bool forma_locatore(std::string_view s) {
 
 } // namespace
 
-namespace {
-
-// The items every block of lines gave, each block's sorted, merged into one sorted run: blocks cover the
-// lines in order, so items equal but for their line keep the lines ascending.
-template <class T> std::vector<T> unisci_blocchi(std::vector<std::vector<T>>& blocchi) {
-    std::vector<T> out;
-    std::vector<T> appoggio;
-    for (std::vector<T>& b : blocchi) {
-        appoggio.resize(out.size() + b.size());
-        std::merge(out.begin(), out.end(), b.begin(), b.end(), appoggio.begin());
-        std::swap(out, appoggio);
-        std::vector<T>().swap(b);
-    }
-    out.erase(std::unique(out.begin(), out.end()), out.end());
-    return out;
-}
-
-} // namespace
-
 IndiceLibreria::IndiceLibreria(const std::vector<std::string>& libreria) : libreria_(&libreria) {
     const std::size_t n_blocchi_righe = n_blocchi(libreria.size());
-    std::vector<std::vector<PerLocatore>> locatori(n_blocchi_righe);
-    std::vector<std::vector<PerCall>> call(n_blocchi_righe);
+    per_locatore_.resize(n_blocchi_righe);
+    per_call_.resize(n_blocchi_righe);
     per_blocchi_numerati(libreria.size(), [&](std::size_t b, std::size_t da, std::size_t a) {
-        std::vector<PerLocatore>& l_b = locatori[b];
-        std::vector<PerCall>& c_b = call[b];
+        std::vector<PerLocatore>& l_b = per_locatore_[b];
+        std::vector<PerCall>& c_b = per_call_[b];
         c_b.reserve(a - da);
         for (std::size_t k = da; k < a; ++k) {
             const auto n = static_cast<std::uint32_t>(k);
@@ -89,10 +70,9 @@ IndiceLibreria::IndiceLibreria(const std::vector<std::string>& libreria) : libre
             c_b.push_back({rtrim_view(campo(libreria[k], colonne_libreria_totale::kCallLavorato)), n});
         }
         std::sort(l_b.begin(), l_b.end());
+        l_b.erase(std::unique(l_b.begin(), l_b.end()), l_b.end());
         std::sort(c_b.begin(), c_b.end());
     });
-    per_locatore_ = unisci_blocchi(locatori);
-    per_call_ = unisci_blocchi(call);
 }
 
 std::vector<std::size_t> IndiceLibreria::contenenti(std::string_view testo, std::size_t da,
@@ -110,12 +90,12 @@ std::vector<std::size_t> IndiceLibreria::contenenti(std::string_view testo, std:
         return out;
     }
     const std::uint64_t c = chiave(testo);
-    const auto inizio =
-        std::lower_bound(per_locatore_.begin(), per_locatore_.end(),
-                         PerLocatore{c, static_cast<std::uint32_t>(std::min<std::size_t>(da, UINT32_MAX))});
-    for (auto p = inizio; p != per_locatore_.end() && p->chiave == c && p->riga < a; ++p)
-        if (contiene(p->riga))
-            out.push_back(p->riga);
+    const PerLocatore primo{c, static_cast<std::uint32_t>(std::min<std::size_t>(da, UINT32_MAX))};
+    for (const std::vector<PerLocatore>& blocco : per_locatore_)
+        for (auto p = std::lower_bound(blocco.begin(), blocco.end(), primo);
+             p != blocco.end() && p->chiave == c && p->riga < a; ++p)
+            if (contiene(p->riga))
+                out.push_back(p->riga);
     return out;
 }
 
@@ -128,11 +108,12 @@ std::uint64_t IndiceLibreria::chiave(std::string_view sei) {
 
 std::vector<std::size_t> IndiceLibreria::con_call(std::string_view call) const {
     std::vector<std::size_t> out;
-    for (auto p = std::lower_bound(per_call_.begin(), per_call_.end(), PerCall{call, 0});
-         p != per_call_.end() && p->call == call; ++p)
-        if (p->riga < libreria_->size() &&
-            rtrim_view(campo((*libreria_)[p->riga], colonne_libreria_totale::kCallLavorato)) == call)
-            out.push_back(p->riga);
+    for (const std::vector<PerCall>& blocco : per_call_)
+        for (auto p = std::lower_bound(blocco.begin(), blocco.end(), PerCall{call, 0});
+             p != blocco.end() && p->call == call; ++p)
+            if (p->riga < libreria_->size() &&
+                rtrim_view(campo((*libreria_)[p->riga], colonne_libreria_totale::kCallLavorato)) == call)
+                out.push_back(p->riga);
     return out;
 }
 

@@ -56,10 +56,10 @@ private:
         auto operator<=>(const PerCall&) const = default;
     };
     const std::vector<std::string>* libreria_;
-    // Sorted by text, then line: the lines of one text stand together, ascending. Made block by block on
-    // every core, each block sorted, then merged.
-    std::vector<PerLocatore> per_locatore_;
-    std::vector<PerCall> per_call_;
+    // One run per block of lines, the blocks in the order of the lines, each made on its own core and sorted
+    // by text, then line: a look-up searches each run in turn, so the lines it finds come out ascending.
+    std::vector<std::vector<PerLocatore>> per_locatore_;
+    std::vector<std::vector<PerCall>> per_call_;
 };
 
 struct DatiUnici {
