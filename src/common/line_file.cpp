@@ -2,6 +2,7 @@
 
 #include "errors.h"
 #include "file_descriptor.h"
+#include "tabella_fissa.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -20,7 +21,9 @@ std::string_view senza_bom(std::string_view bytes) {
     return bytes;
 }
 
-std::vector<std::string_view> split_line_views(std::string_view bytes) {
+namespace {
+
+std::vector<std::string_view> split_line_views_in_one(std::string_view bytes) {
     std::vector<std::string_view> lines;
     std::size_t start = 0;
     std::size_t next_lf = bytes.find('\n'); // the first LF from `start` on (npos: none)
@@ -40,6 +43,44 @@ std::vector<std::string_view> split_line_views(std::string_view bytes) {
         if (bytes[end] == '\r' && start < bytes.size() && bytes[start] == '\n')
             ++start;
     }
+    return lines;
+}
+
+// From this size on, the text is split on every core.
+constexpr std::size_t kSplitOnEveryCore = 1 << 20;
+
+} // namespace
+
+std::vector<std::string_view> split_line_views(std::string_view bytes) {
+    if (bytes.size() < kSplitOnEveryCore)
+        return split_line_views_in_one(bytes);
+    // Cut just after a LF, where a line always starts (a LF either ends a line or ends the CR LF that does):
+    // each piece then splits into exactly the lines the whole text has there.
+    const std::size_t n = n_blocchi(bytes.size(), kSplitOnEveryCore / 4);
+    std::vector<std::size_t> cuts{0};
+    for (std::size_t b = 1; b < n; ++b) {
+        const std::size_t lf = bytes.find('\n', bytes.size() / n * b);
+        if (lf == std::string_view::npos)
+            break;
+        if (lf + 1 > cuts.back() && lf + 1 < bytes.size())
+            cuts.push_back(lf + 1);
+    }
+    cuts.push_back(bytes.size());
+    std::vector<std::vector<std::string_view>> pieces(cuts.size() - 1);
+    per_blocchi(
+        pieces.size(),
+        [&](std::size_t from, std::size_t to) {
+            for (std::size_t k = from; k < to; ++k)
+                pieces[k] = split_line_views_in_one(bytes.substr(cuts[k], cuts[k + 1] - cuts[k]));
+        },
+        1);
+    std::size_t total = 0;
+    for (const auto& p : pieces)
+        total += p.size();
+    std::vector<std::string_view> lines;
+    lines.reserve(total);
+    for (const auto& p : pieces)
+        lines.insert(lines.end(), p.begin(), p.end());
     return lines;
 }
 

@@ -745,20 +745,24 @@ void PoolIndicizzato::indicizza(bool esiste, std::shared_ptr<const std::string> 
         }
     if (titolare_ == Titolare::UltimiDodici) {
         call_righe_.resize(righe_.size());
-        for (std::size_t k = 0; k < righe_.size(); ++k) {
-            const std::string_view r = righe_[k];
-            const auto campo = call_del_record(r);
-            if (!campo)
-                continue;
-            const std::string_view call = trim_view(*campo);
-            CallDellaRiga& c = call_righe_[k];
-            c.valida = true;
-            c.inizio = static_cast<std::uint32_t>((call.empty() ? campo->data() : call.data()) - r.data());
-            c.lunghezza = static_cast<std::uint32_t>(call.size());
-            call.copy(c.testa, sizeof c.testa);
-            const std::size_t n_coda = std::min<std::size_t>(call.size(), sizeof c.coda);
-            call.substr(call.size() - n_coda).copy(c.coda, n_coda);
-        }
+        // Each line's call on its own: the lines are shared among the cores.
+        per_blocchi(righe_.size(), [&](std::size_t da, std::size_t a) {
+            for (std::size_t k = da; k < a; ++k) {
+                const std::string_view r = righe_[k];
+                const auto campo = call_del_record(r);
+                if (!campo)
+                    continue;
+                const std::string_view call = trim_view(*campo);
+                CallDellaRiga& c = call_righe_[k];
+                c.valida = true;
+                c.inizio =
+                    static_cast<std::uint32_t>((call.empty() ? campo->data() : call.data()) - r.data());
+                c.lunghezza = static_cast<std::uint32_t>(call.size());
+                call.copy(c.testa, sizeof c.testa);
+                const std::size_t n_coda = std::min<std::size_t>(call.size(), sizeof c.coda);
+                call.substr(call.size() - n_coda).copy(c.coda, n_coda);
+            }
+        });
     }
     // A station's lines stand together in a pool: the owner's entry is looked up again only when the
     // owner changes from the line before.

@@ -3,6 +3,7 @@
 #include "support/full_disk.h"
 #include "support/temp_dir.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <gtest/gtest.h>
 
@@ -30,6 +31,41 @@ TEST(SplitLines, AllLineEnds) {
         EXPECT_EQ(split_lines(bytes), lines) << bytes;
         EXPECT_EQ(count_lines(bytes), lines.size()) << bytes;
     }
+}
+
+// A text large enough to be split on every core gives the lines the small cases above define: each case
+// repeated (so that every kind of line end falls at the pieces' edges), each piece of it checked against the
+// same case's lines, and a text whose only LF is far in (the pieces cannot be cut evenly).
+TEST(SplitLines, ALargeTextSplitOnEveryCoreGivesTheSameLines) {
+    const std::vector<std::pair<std::string, std::vector<std::string>>> unita = {
+        {"a\r\nb\r\n", {"a", "b"}},     {"ab\n\n", {"ab", ""}},     {"a\rb\r", {"a", "b"}},
+        {"a\r\r\nb\n", {"a", "", "b"}}, {"\r\r\n\n", {"", "", ""}}, {"xyz\r", {"xyz"}}};
+    for (std::size_t prima = 0; prima < unita.size(); ++prima)
+        for (const std::size_t seconda : {prima, (prima + 1) % unita.size()}) {
+            std::string testo = unita[prima].first + unita[seconda].first;
+            std::vector<std::string> righe = unita[prima].second;
+            righe.insert(righe.end(), unita[seconda].second.begin(), unita[seconda].second.end());
+            while (testo.size() < (9U << 17)) {
+                testo += std::string(testo);
+                const std::vector<std::string> copia = righe;
+                righe.insert(righe.end(), copia.begin(), copia.end());
+            }
+            testo += "last";
+            righe.push_back("last");
+            const std::vector<std::string_view> viste = split_line_views(testo);
+            const std::vector<std::string_view> attese(righe.begin(), righe.end());
+            if (viste != attese) {
+                const auto [v, a] = std::mismatch(viste.begin(), viste.end(), attese.begin(), attese.end());
+                ADD_FAILURE() << "units " << prima << " " << seconda << ": " << viste.size() << " lines for "
+                              << attese.size() << ", first apart at line " << (v - viste.begin());
+            }
+        }
+    std::string lontano(5U << 20, 'x');
+    lontano[(5U << 20) - 10] = '\n';
+    const std::vector<std::string_view> due = split_line_views(lontano);
+    ASSERT_EQ(due.size(), 2U);
+    EXPECT_EQ(due[0].size(), (5U << 20) - 10);
+    EXPECT_EQ(due[1], std::string(9, 'x'));
 }
 
 TEST(LineFile, WritesCrlfAtomicallyAndReadsBack) {

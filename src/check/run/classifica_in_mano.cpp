@@ -85,6 +85,7 @@ std::optional<ClassificaInMano::EsitoCarico> ClassificaInMano::carica() {
         righe.push_back(std::move(riga));
     }
     righe_ = std::move(righe);
+    inizi_.clear();
     contenuto_noto_ = righe_.empty() ? std::nullopt : std::move(contenuto);
     noto_.reset();
     if (contenuto_noto_ && prima)
@@ -96,16 +97,19 @@ std::optional<ClassificaInMano::EsitoCarico> ClassificaInMano::carica() {
 void ClassificaInMano::prendi(std::string file, std::vector<std::string> righe) {
     scegli(std::move(file));
     righe_ = std::move(righe);
+    inizi_.clear();
     contenuto_noto_.reset();
     noto_.reset();
 }
 
 void ClassificaInMano::svuota() {
     righe_.clear();
+    inizi_.clear();
 }
 
 void ClassificaInMano::lascia() {
     righe_.clear();
+    inizi_.clear();
     contenuto_noto_.reset();
     noto_.reset();
     scorta_nota_.reset();
@@ -115,14 +119,57 @@ bool ClassificaInMano::sostituisci_riga(std::size_t indice, std::string riga) {
     if (riga.empty() || indice < 1 || indice >= righe_.size())
         return false;
     righe_[indice] = std::move(riga);
+    segna_cambiata(indice);
     return true;
 }
 
 std::optional<std::size_t> ClassificaInMano::sostituisci_riga_stazione(std::string riga) {
     const std::optional<std::size_t> k = riga_di_call(call_di_riga(riga));
-    if (k)
+    if (k) {
         righe_[*k] = std::move(riga);
+        segna_cambiata(*k);
+    }
     return k;
+}
+
+void ClassificaInMano::segna_cambiata(std::size_t k) {
+    if (k < cambiate_.size())
+        cambiate_[k] = true;
+}
+
+void ClassificaInMano::righe_salvate() {
+    inizi_.resize(righe_.size() + 1);
+    std::size_t posto = 0;
+    for (std::size_t k = 0; k < righe_.size(); ++k) {
+        inizi_[k] = posto;
+        posto += std::min(righe_[k].size(), kLunghezzaRigaCla) + 2;
+    }
+    inizi_[righe_.size()] = posto;
+    cambiate_.assign(righe_.size(), false);
+}
+
+std::string ClassificaInMano::byte_in_ordine(const std::vector<std::size_t>& ordine) const {
+    std::string out;
+    out.reserve(ordine.size() * (kLunghezzaRigaCla + 2));
+    const bool da_salvate =
+        inizi_.size() == righe_.size() + 1 && contenuto_noto_ && inizi_.back() == contenuto_noto_->size();
+    const auto salvata = [&](std::size_t k) { return da_salvate && !cambiate_[k]; };
+    for (std::size_t i = 0; i < ordine.size();) {
+        const std::size_t k = ordine[i];
+        if (!salvata(k)) {
+            out.append(righe_[k], 0, std::min(righe_[k].size(), kLunghezzaRigaCla));
+            out += "\r\n";
+            ++i;
+            continue;
+        }
+        // The run of rows that follow one another here as they did in the saved content.
+        std::size_t fine = i + 1;
+        while (fine < ordine.size() && ordine[fine] == ordine[fine - 1] + 1 && salvata(ordine[fine]))
+            ++fine;
+        out.append(*contenuto_noto_, inizi_[k], inizi_[ordine[fine - 1] + 1] - inizi_[k]);
+        i = fine;
+    }
+    return out;
 }
 
 ClassificaInMano::Salvataggio ClassificaInMano::salvataggio(std::optional<std::size_t> cambiata) const {
@@ -144,11 +191,7 @@ ClassificaInMano::Salvataggio ClassificaInMano::salvataggio(std::optional<std::s
     }
     // The rows in hand are written in their new order from where they stand: none is copied.
     s.ordine = ordine_classifica(righe_, cambiata);
-    s.byte.reserve(s.ordine.size() * (kLunghezzaRigaCla + 2));
-    for (const std::size_t k : s.ordine) {
-        s.byte.append(righe_[k], 0, std::min(righe_[k].size(), kLunghezzaRigaCla));
-        s.byte += "\r\n";
-    }
+    s.byte = byte_in_ordine(s.ordine);
     return s;
 }
 
@@ -160,15 +203,12 @@ void ClassificaInMano::scrivi(const ContestPaths& paths, Salvataggio s) {
 }
 
 std::string ClassificaInMano::scorta() const {
-    std::string out;
     // A backup row is the row cut to its first 122 characters (the header loses its last one, the station
-    // rows the console's suffix).
-    out.reserve(righe_.size() * (kLunghezzaRigaCla + 2));
-    for (const std::string& r : righe_) {
-        out.append(r, 0, std::min(r.size(), kLunghezzaRigaCla));
-        out += "\r\n";
-    }
-    return out;
+    // rows the console's suffix), in list order.
+    std::vector<std::size_t> tutte(righe_.size());
+    for (std::size_t k = 0; k < tutte.size(); ++k)
+        tutte[k] = k;
+    return byte_in_ordine(tutte);
 }
 
 void ClassificaInMano::salvata(Salvataggio s, const Transazione& t) {
@@ -192,6 +232,7 @@ void ClassificaInMano::salvata(Salvataggio s, const Transazione& t) {
         righe_ = std::move(ordinate);
     }
     contenuto_noto_ = std::move(s.byte);
+    righe_salvate();
 }
 
 std::optional<std::size_t> ClassificaInMano::riga_di_call(std::string_view call) const {

@@ -93,6 +93,13 @@ public:
 private:
     // The file still holds the noted content, by its stat alone; false when that cannot be told so.
     bool come_noto() const;
+    // The rows `ordine` names, each cut to 122 characters and ended by CR LF. Rows unchanged since this
+    // console saved them are copied from the saved content, a run of consecutive rows at a time.
+    std::string byte_in_ordine(const std::vector<std::size_t>& ordine) const;
+    // The rows in hand now stand as this console saved them: their places in the saved content.
+    void righe_salvate();
+    // Row `k` changed since the save.
+    void segna_cambiata(std::size_t k);
 
     std::string file_;
     std::string categoria_;
@@ -105,6 +112,10 @@ private:
     std::optional<ContenutoNoto> noto_;
     // The backup as the last confirmation wrote it.
     std::optional<ContenutoNoto> scorta_nota_;
+    // When the rows in hand are those of this console's last save (but for the rows marked changed): where
+    // each row starts in the noted content, and one more entry for its end. Empty otherwise.
+    std::vector<std::size_t> inizi_;
+    std::vector<bool> cambiate_;
     bool caricata_ = false;
 };
 

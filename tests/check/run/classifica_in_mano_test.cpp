@@ -158,17 +158,38 @@ TEST(ClassificaInMano, ASaveOfTheRowsInHandHoldsWhatTheSortOfThoseRowsGives) {
          {{2, riga_stazione("QZ1BB", "7", true)}}},
         {{riga_stazione("QZ1AA", "5"), riga_stazione("QZ1BB", "4")}, 2, {}},
     };
+    // The backup of the rows in hand: each cut to 122 characters, in list order.
+    const auto scorta_attesa = [](const std::vector<std::string>& righe) {
+        std::string out;
+        for (const std::string& r : righe)
+            out += r.substr(0, kLunghezzaRigaCla) + "\r\n";
+        return out;
+    };
     for (std::size_t n = 0; n < casi.size(); ++n) {
         SCOPED_TRACE("case " + std::to_string(n));
         InManoFixture f;
         f.carica(casi[n].righe);
-        for (const auto& [k, riga] : casi[n].cambi)
-            ASSERT_TRUE(f.classifica.sostituisci_riga(k, riga));
-        const std::vector<std::string> attese = ordina_classifica(f.classifica.righe(), casi[n].cambiata);
-        f.classifica.scrivi(f.paths, f.classifica.salvataggio(casi[n].cambiata));
-        EXPECT_EQ(f.classifica.righe(), attese);
-        EXPECT_EQ(read_bytes(f.cla("1A")), join_crlf(attese));
-        EXPECT_FALSE(f.classifica.cambiata());
+        // Saved once after the load, then again after each change, as confirmation follows confirmation.
+        for (std::size_t giro = 0; giro < 3; ++giro) {
+            SCOPED_TRACE("save " + std::to_string(giro));
+            std::optional<std::size_t> cambiata = casi[n].cambiata;
+            if (giro == 2 && f.classifica.righe().size() > 2) {
+                // A row the first saves did not touch, given the highest score: it moves to the top.
+                const std::size_t k = f.classifica.righe().size() - 1;
+                const std::string call = call_di_riga(f.classifica.righe()[k]);
+                ASSERT_TRUE(f.classifica.sostituisci_riga(k, lunga(riga_stazione(call, "999", true))));
+                cambiata = k;
+            } else if (giro == 0) {
+                for (const auto& [k, riga] : casi[n].cambi)
+                    ASSERT_TRUE(f.classifica.sostituisci_riga(k, riga));
+            }
+            EXPECT_EQ(f.classifica.scorta(), scorta_attesa(f.classifica.righe()));
+            const std::vector<std::string> attese = ordina_classifica(f.classifica.righe(), cambiata);
+            f.classifica.scrivi(f.paths, f.classifica.salvataggio(cambiata));
+            EXPECT_EQ(f.classifica.righe(), attese);
+            EXPECT_EQ(read_bytes(f.cla("1A")), join_crlf(attese));
+            EXPECT_FALSE(f.classifica.cambiata());
+        }
     }
 }
 
