@@ -161,7 +161,11 @@ RigaClassifica leggi_riga_classifica(std::string_view r) {
 }
 
 std::string call_di_riga(std::string_view riga) {
-    return rtrim(campo(riga, colonne_cla::kCall));
+    return std::string(call_di_riga_vista(riga));
+}
+
+std::string_view call_di_riga_vista(std::string_view riga) {
+    return rtrim_view(campo(riga, colonne_cla::kCall));
 }
 
 double qso_di_riga(std::string_view riga) {

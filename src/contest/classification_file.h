@@ -141,6 +141,8 @@ RigaClassifica leggi_riga_classifica(std::string_view riga);
 // Single fields for the readers that take one field of many rows.
 // The call, trailing blanks removed (how a save matches the station's row in a file another step changed).
 std::string call_di_riga(std::string_view riga);
+// The same, as a view into the row: for the look-ups that go through every row.
+std::string_view call_di_riga_vista(std::string_view riga);
 // The QSO count: the number in the first four columns of its field.
 double qso_di_riga(std::string_view riga);
 // The claimed km: the number in the first eight columns of their field.

@@ -15,7 +15,7 @@ namespace {
 // The station row of `call` among `righe` (row 0 the header).
 std::optional<std::size_t> indice_di_call(const std::vector<std::string>& righe, std::string_view call) {
     for (std::size_t k = 1; k < righe.size(); ++k)
-        if (call_di_riga(righe[k]) == call)
+        if (call_di_riga_vista(righe[k]) == call)
             return k;
     return std::nullopt;
 }
