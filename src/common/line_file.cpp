@@ -86,7 +86,15 @@ std::vector<std::string_view> split_line_views(std::string_view bytes) {
 
 std::vector<std::string> split_lines(std::string_view bytes) {
     const std::vector<std::string_view> views = split_line_views(bytes);
-    return {views.begin(), views.end()};
+    if (bytes.size() < kSplitOnEveryCore)
+        return {views.begin(), views.end()};
+    // A large text's lines are copied on every core.
+    std::vector<std::string> lines(views.size());
+    per_blocchi(views.size(), [&](std::size_t from, std::size_t to) {
+        for (std::size_t k = from; k < to; ++k)
+            lines[k] = views[k];
+    });
+    return lines;
 }
 
 std::size_t count_lines(std::string_view bytes) {

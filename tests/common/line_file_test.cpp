@@ -33,9 +33,9 @@ TEST(SplitLines, AllLineEnds) {
     }
 }
 
-// A text large enough to be split on every core gives the lines the small cases above define: each case
-// repeated (so that every kind of line end falls at the pieces' edges), each piece of it checked against the
-// same case's lines, and a text whose only LF is far in (the pieces cannot be cut evenly).
+// A text large enough to be split (and copied) on every core gives the lines the small cases above define:
+// each case repeated (so that every kind of line end falls at the pieces' edges), each piece of it checked
+// against the same case's lines, and a text whose only LF is far in (the pieces cannot be cut evenly).
 TEST(SplitLines, ALargeTextSplitOnEveryCoreGivesTheSameLines) {
     const std::vector<std::pair<std::string, std::vector<std::string>>> unita = {
         {"a\r\nb\r\n", {"a", "b"}},     {"ab\n\n", {"ab", ""}},     {"a\rb\r", {"a", "b"}},
@@ -54,6 +54,7 @@ TEST(SplitLines, ALargeTextSplitOnEveryCoreGivesTheSameLines) {
             righe.push_back("last");
             const std::vector<std::string_view> viste = split_line_views(testo);
             const std::vector<std::string_view> attese(righe.begin(), righe.end());
+            EXPECT_TRUE(split_lines(testo) == righe) << "units " << prima << " " << seconda << ", as strings";
             if (viste != attese) {
                 const auto [v, a] = std::mismatch(viste.begin(), viste.end(), attese.begin(), attese.end());
                 ADD_FAILURE() << "units " << prima << " " << seconda << ": " << viste.size() << " lines for "

@@ -7,10 +7,12 @@
 #include "check/unique/unique_messages.h"
 #include "common/error_trap.h"
 #include "common/errors.h"
+#include "common/tabella_fissa.h"
 #include "common/text.h"
 #include "contest/store_formats.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace volpe {
 
@@ -78,19 +80,45 @@ void UniqueCallsEngine::aggiorna_indice(const StationRun& run) {
         a.archivio_call.size() * 1000003u + a.partecipanti.size() * 1009u + a.libreria_totale.size();
     const bool stesso_snapshot = indice_ && &indice_->snapshot() == &run.snapshot &&
                                  indicizzazioni_indice_ == run.snapshot.indicizzazioni();
-    if (!stesso_snapshot || !indice_righe_)
-        indice_righe_ = std::make_shared<const IndiceRighe>(run.snapshot);
-    if (!indice_libreria_ || libreria_indice_ != a.libreria_totale.data() || archivi_indice_ != firma) {
-        indice_libreria_ = std::make_unique<IndiceLibreria>(a.libreria_totale);
+    const bool nuove_righe = !stesso_snapshot || !indice_righe_;
+    const bool nuova_libreria =
+        !indice_libreria_ || libreria_indice_ != a.libreria_totale.data() || archivi_indice_ != firma;
+    const bool nuovi_unici = !stesso_snapshot || archivi_indice_ != firma;
+    if (nuovi_unici) {
+        const auto da =
+            static_cast<std::size_t>(std::clamp<long>(a.n_libreria_italiana, 0, a.num_libreria()));
+        estere_.assign(a.libreria_totale.begin() + static_cast<std::ptrdiff_t>(da), a.libreria_totale.end());
+    }
+    // The three indexes read the snapshot and the archives and nothing of one another: they are built side by
+    // side, and taken only once all of them are made.
+    std::shared_ptr<const IndiceRighe> righe;
+    std::unique_ptr<IndiceLibreria> libreria;
+    std::unique_ptr<IndiceUnici> unici;
+    std::vector<std::function<void()>> lavori;
+    if (nuove_righe)
+        lavori.emplace_back([&] { righe = std::make_shared<const IndiceRighe>(run.snapshot); });
+    if (nuova_libreria)
+        lavori.emplace_back([&] { libreria = std::make_unique<IndiceLibreria>(a.libreria_totale); });
+    if (nuovi_unici)
+        lavori.emplace_back([&] { unici = std::make_unique<IndiceUnici>(run.snapshot, a, estere_); });
+    per_blocchi(
+        lavori.size(),
+        [&](std::size_t da, std::size_t a_) {
+            for (std::size_t k = da; k < a_; ++k)
+                lavori[k]();
+        },
+        1);
+    if (righe)
+        indice_righe_ = std::move(righe);
+    if (libreria) {
+        indice_libreria_ = std::move(libreria);
         libreria_indice_ = a.libreria_totale.data();
     }
-    if (stesso_snapshot && archivi_indice_ == firma)
-        return;
-    const auto da = static_cast<std::size_t>(std::clamp<long>(a.n_libreria_italiana, 0, a.num_libreria()));
-    estere_.assign(a.libreria_totale.begin() + static_cast<std::ptrdiff_t>(da), a.libreria_totale.end());
-    indice_ = std::make_unique<IndiceUnici>(run.snapshot, a, estere_);
-    indicizzazioni_indice_ = run.snapshot.indicizzazioni();
-    archivi_indice_ = firma;
+    if (unici) {
+        indice_ = std::move(unici);
+        indicizzazioni_indice_ = run.snapshot.indicizzazioni();
+        archivi_indice_ = firma;
+    }
 }
 
 void UniqueCallsEngine::mostra_frame() {
