@@ -1338,6 +1338,16 @@ void PuntoDiRipristino::conferma(std::string_view contenuto) {
 void PuntoDiRipristino::chiudi() {
     if (!aperto_)
         return;
+    // The session's writes of the file are not synced one by one: its last content and its name are made
+    // durable here, before the journal that could bring the kept content back goes. Without this a power cut
+    // just after the session ended could leave the file without the content the session saved.
+    {
+        FileDescriptor fd = FileDescriptor::open_for_reading(file_);
+        if (fd.valid() && !sincronizza(fd, file_))
+            fallisci("cannot write", file_, errno);
+    }
+    if (!sincronizza_cartella(file_.parent_path()))
+        fallisci("cannot write", file_.parent_path(), errno);
     aperto_ = false;
     {
         std::lock_guard lock(mutex_sessioni());

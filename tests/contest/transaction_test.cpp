@@ -558,5 +558,47 @@ TEST(PuntoDiRipristino, AKilledSessionBringsTheFileBackToItsKeptContent) {
         EXPECT_EQ(e.path().filename().string().find(".volpe"), std::string::npos) << e.path();
 }
 
+// The session's writes of its file are not synced one by one: when the session ends, the file's last content
+// and its folder are synced before the journal is set aside, so a power cut right after never finds the file
+// without what the session saved; a sync that fails leaves the session open, its kept content restorable.
+TEST(PuntoDiRipristino, ItsEndSyncsTheFileBeforeTheJournalGoes) {
+    Cartella c;
+    const fs::path file = c.paths.categoria("1A") / "classifica.cla";
+    {
+        PuntoDiRipristino p(c.paths, file, "old classification\r\n");
+        write_bytes_atomic(file, "saved\r\n");
+        std::vector<std::pair<Operazione, fs::path>> fatte;
+        Iniettore prima = imposta_iniettore([&](Operazione op, const fs::path& f, std::string_view) {
+            fatte.emplace_back(op, f);
+            return 0;
+        });
+        p.chiudi();
+        imposta_iniettore(std::move(prima));
+        const auto posto = [&](Operazione op, const fs::path& f) {
+            return std::find(fatte.begin(), fatte.end(), std::pair{op, f}) - fatte.begin();
+        };
+        const auto giornale = std::find_if(fatte.begin(), fatte.end(),
+                                           [](const auto& o) { return o.first == Operazione::Rinomina; }) -
+                              fatte.begin();
+        ASSERT_LT(giornale, static_cast<std::ptrdiff_t>(fatte.size())) << "the journal is set aside";
+        EXPECT_LT(posto(Operazione::Sincronia, file), giornale);
+        EXPECT_LT(posto(Operazione::Sincronia, file.parent_path()), giornale);
+    }
+    EXPECT_EQ(test::slurp(file), "saved\r\n");
+    {
+        PuntoDiRipristino p(c.paths, file, "saved\r\n");
+        write_bytes_atomic(file, "saved again\r\n");
+        {
+            const test::FailingOperation guasto(
+                [&](Operazione op, const fs::path& f) { return op == Operazione::Sincronia && f == file; },
+                EIO);
+            EXPECT_THROW(p.chiudi(), VolpeError);
+        }
+        EXPECT_TRUE(fs::exists(c.paths.work() / std::string(names::kGiornaleSessione)));
+        p.chiudi();
+    }
+    EXPECT_FALSE(fs::exists(c.paths.work() / std::string(names::kGiornaleSessione)));
+}
+
 } // namespace
 } // namespace volpe
