@@ -18,6 +18,16 @@ void per_blocchi(std::size_t n, const std::function<void(std::size_t, std::size_
         n, [&lavoro](std::size_t, std::size_t da, std::size_t a) { lavoro(da, a); }, minimo);
 }
 
+void insieme(const std::vector<std::function<void()>>& lavori, std::size_t minimo) {
+    per_blocchi(
+        lavori.size(),
+        [&lavori](std::size_t da, std::size_t a) {
+            for (std::size_t k = da; k < a; ++k)
+                lavori[k]();
+        },
+        minimo);
+}
+
 void per_blocchi_numerati(std::size_t n,
                           const std::function<void(std::size_t, std::size_t, std::size_t)>& lavoro,
                           std::size_t minimo) {

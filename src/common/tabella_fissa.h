@@ -8,6 +8,7 @@
 #include <new>
 #include <span>
 #include <type_traits>
+#include <vector>
 
 namespace volpe {
 
@@ -17,6 +18,10 @@ namespace volpe {
 // here, after every block has ended.
 void per_blocchi(std::size_t n, const std::function<void(std::size_t, std::size_t)>& lavoro,
                  std::size_t minimo = 8192);
+
+// Runs every one of `lavori` (independent of one another) side by side, each on its own thread, as
+// `per_blocchi` runs blocks of one job per thread (`minimo`: how few jobs share one thread).
+void insieme(const std::vector<std::function<void()>>& lavori, std::size_t minimo = 1);
 
 // The number of blocks `per_blocchi` cuts `n` items into.
 std::size_t n_blocchi(std::size_t n, std::size_t minimo = 8192);

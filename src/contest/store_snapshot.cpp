@@ -204,13 +204,7 @@ void StoreSnapshot::aggiorna() {
         indici.emplace_back([this] { indicizza_doppi(); });
     if (cambiato[5])
         indici.emplace_back([this] { indicizza_partecipanti(); });
-    per_blocchi(
-        indici.size(),
-        [&](std::size_t da, std::size_t a) {
-            for (std::size_t k = da; k < a; ++k)
-                indici[k]();
-        },
-        uno_per_filo);
+    insieme(indici, uno_per_filo);
 }
 
 void StoreSnapshot::aggiorna_partecipanti() {

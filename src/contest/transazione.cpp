@@ -185,19 +185,15 @@ bool crea_con(const fs::path& file, std::string_view dati) {
     return ok;
 }
 
-// The errno of a hard link refused because the file system makes none (rather than a failure).
-bool senza_collegamenti(int errore) {
-    return errore == EPERM || errore == EXDEV || errore == ENOTSUP || errore == EMLINK;
-}
-
-// A second name `a` for the content of `da` (`contenuto`): a hard link, or a copy where the file system has
-// none.
-bool collega_o_copia(const fs::path& da, const fs::path& a, std::string_view contenuto) {
+// A second name `a` for the content of `da`: a hard link, or, where the file system makes none, a copy of
+// the content `contenuto` gives (asked only then; what it throws reaches the caller).
+bool collega_o_copia(const fs::path& da, const fs::path& a,
+                     const std::function<std::string_view()>& contenuto) {
     if (collega(da, a))
         return true;
-    if (!senza_collegamenti(errno))
+    if (errno != EPERM && errno != EXDEV && errno != ENOTSUP && errno != EMLINK)
         return false;
-    return crea_con(a, contenuto);
+    return crea_con(a, contenuto());
 }
 
 // A free hidden name beside `file`: ".<name><suffix>", numbered when taken.
@@ -737,7 +733,8 @@ std::string annulla(const Voce& v) {
             return std::string(kMancante);
         if (impronta_di(*arrivo) != v.prima)
             return std::string(kCambiato);
-        if (!collega_o_copia(v.altro, v.file, *arrivo) || !togli(v.altro))
+        if (!collega_o_copia(v.altro, v.file, [&arrivo] { return std::string_view(*arrivo); }) ||
+            !togli(v.altro))
             return causa_errno(errno);
         return {};
     }
@@ -1109,21 +1106,19 @@ void cambia_nomi(Voce& v) {
     case Tipo::Contenuto:
         return;
     case Tipo::Sostituzione:
-        if (v.esisteva && !collega(v.file, v.copia)) {
-            if (!senza_collegamenti(errno))
-                fallisci("cannot write", v.copia, errno);
-            // No links here: the old content is copied, read now when only its identity was known, and
-            // only if it still is the content the journal names.
-            if (v.vecchio_da_leggere) {
-                v.vecchio = read_bytes(v.file);
-                v.vecchio_da_leggere = false;
-                if (impronta_di(v.vecchio) != v.prima)
-                    throw VolpeError(errnum::kPathFileAccess, "changed meanwhile: " + v.file.string(),
-                                     v.file.string(), CausaErrore::Nessuna);
-            }
-            if (!crea_con(v.copia, v.vecchio))
-                fallisci("cannot write", v.copia, errno);
-        }
+        if (v.esisteva && !collega_o_copia(v.file, v.copia, [&v]() -> std::string_view {
+                // A copy: the old content is read now when only its identity was known, and only if it
+                // still is the content the journal names.
+                if (v.vecchio_da_leggere) {
+                    v.vecchio = read_bytes(v.file);
+                    v.vecchio_da_leggere = false;
+                    if (impronta_di(v.vecchio) != v.prima)
+                        throw VolpeError(errnum::kPathFileAccess, "changed meanwhile: " + v.file.string(),
+                                         v.file.string(), CausaErrore::Nessuna);
+                }
+                return v.vecchio;
+            }))
+            fallisci("cannot write", v.copia, errno);
         if (!rinomina(v.altro, v.file))
             fallisci("cannot replace", v.file, errno);
         return;
@@ -1134,7 +1129,7 @@ void cambia_nomi(Voce& v) {
         return;
     case Tipo::Spostamento:
         v.toccata = true;
-        if (!collega_o_copia(v.file, v.altro, v.vecchio))
+        if (!collega_o_copia(v.file, v.altro, [&v] { return std::string_view(v.vecchio); }))
             fallisci("cannot move", v.file, errno);
         if (!togli(v.file))
             fallisci("cannot remove", v.file, errno);

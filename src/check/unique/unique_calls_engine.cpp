@@ -101,13 +101,7 @@ void UniqueCallsEngine::aggiorna_indice(const StationRun& run) {
         lavori.emplace_back([&] { libreria = std::make_unique<IndiceLibreria>(a.libreria_totale); });
     if (nuovi_unici)
         lavori.emplace_back([&] { unici = std::make_unique<IndiceUnici>(run.snapshot, a, estere_); });
-    per_blocchi(
-        lavori.size(),
-        [&](std::size_t da, std::size_t a_) {
-            for (std::size_t k = da; k < a_; ++k)
-                lavori[k]();
-        },
-        1);
+    insieme(lavori);
     if (righe)
         indice_righe_ = std::move(righe);
     if (libreria) {
