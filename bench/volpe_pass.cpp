@@ -289,22 +289,23 @@ int check(const ContestPaths& paths) {
                 // not-in-log, report and province rows booked; anything else is skipped ("SALTA").
                 for (int k = 0; k < 10000 && console.stato().controllo_in_corso; ++k) {
                     if (!driver.lista_dubbi().empty()) {
-                        riga("doubt", driver.lista_dubbi().front().substr(12));
+                        // The doubt as its row shows it after the station's own call.
+                        riga("doubt", driver.lista_dubbi().front().testo().substr(12));
                         driver.QSO_ok_Click();
                     } else if (!errori.righe_orario().empty()) {
                         riga("time", errori.righe_orario().front().testo());
                         console.click_lista(ctl::check::Lista_err_orario, 0);
                         errori.convalida_qso_time_Click();
                     } else if (!unici.call_unici().empty()) {
-                        riga("unique", unici.call_unici().front());
+                        riga("unique", unici.call_unici().front().testo());
                         console.click_lista(ctl::check::Call_unici, 0);
                         unici.ok_call_unici_Click();
-                    } else if (!console.stato().lista_simili.empty()) {
-                        riga("not-in-log", console.stato().lista_simili.front());
+                    } else if (!driver.lista_simili().empty()) {
+                        riga("not-in-log", testo_riga(driver.lista_simili().righe().front()));
                         console.click_lista(ctl::check::Lista_simili, 0);
                         notlog.NO_in_log_Click();
-                    } else if (!scambi.righe_rapporto().empty()) {
-                        riga("report", scambi.righe_rapporto().front().testo);
+                    } else if (!errori.righe_rapporto().empty()) {
+                        riga("report", errori.righe_rapporto().front().testo);
                         console.click_lista(ctl::check::Lista_err_orario, 0);
                         errori.conf_err_RST_Click();
                     } else if (!scambi.righe_provincia().empty()) {

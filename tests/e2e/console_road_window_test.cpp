@@ -139,8 +139,8 @@ void ConsoleRoadWindowTest::everyFaultBookedAsAnOperatorWould() {
             attese.insert({call, "errore num ric.", rapporto[call]->check_call});
     };
     // The partner's own locator typed for a wrong locator, the probable call for a miscopied call.
-    giro.before_locator_error = [&](const std::string& dubbio) {
-        dialogs.locatore = locatore_di[rtrim(mid(dubbio, 13, 12))];
+    giro.before_locator_error = [&](const QsoDellaStazione& dubbio) {
+        dialogs.locatore = locatore_di[dubbio.call_lavorato()];
     };
     giro.before_call_error = [&](const std::string& corretta) { dialogs.call = corretta; };
     giro.walk();

@@ -10,6 +10,10 @@
 
 #include "check/run/station_driver.h"
 
+#include <optional>
+#include <string>
+#include <vector>
+
 namespace volpe::test {
 
 struct ChecksStandIn : ErrorChecks, UniqueChecks {
@@ -30,6 +34,11 @@ struct ChecksStandIn : ErrorChecks, UniqueChecks {
     }
     bool not_Click(StationRun&) override { return true; }
     void riempi_lista_simili(StationRun&) override {}
+    // The unique calls a test plants for the searches: how many are left and the chosen one's call.
+    bool unici_da_decidere() const override { return !unici.empty(); }
+    std::optional<std::string> call_unico_scelto() const override { return scelto; }
+    std::vector<std::string> unici;
+    std::optional<std::string> scelto;
 };
 
 struct ErrorChecksLater : ErrorChecks {
@@ -46,6 +55,8 @@ struct UniqueChecksLater : UniqueChecks {
     void unici_Click(StationRun& run) override { checks->unici_Click(run); }
     bool not_Click(StationRun& run) override { return checks->not_Click(run); }
     void riempi_lista_simili(StationRun& run) override { checks->riempi_lista_simili(run); }
+    bool unici_da_decidere() const override { return checks->unici_da_decidere(); }
+    std::optional<std::string> call_unico_scelto() const override { return checks->call_unico_scelto(); }
 };
 
 } // namespace volpe::test

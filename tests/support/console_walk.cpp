@@ -139,23 +139,24 @@ void ConsoleWalk::unique_calls(const std::string& call) {
 }
 
 void ConsoleWalk::not_in_log_rows(const std::string& call) {
-    const auto& rows = console_.motore().stato().lista_simili;
+    const ListaSimili& rows = console_.stazione().lista_simili();
     for (int k = 0; k < kMaxRows && !rows.empty() && !failed(); ++k) {
-        const std::string row = rows.front();
+        const auto* in_testa = std::get_if<RigaNotInLog>(&rows.righe().front());
+        QVERIFY2(in_testa != nullptr, "a similar call is left where the not-in-log rows stand");
+        const RigaNotInLog row = *in_testa;
         QVERIFY(first_row(c::Lista_simili));
         stage("not-in-log row");
         if (no_error_offered)
             QVERIFY(d_.raggiungibile(c::no_errore));
         else
             QVERIFY(d_.raggiungibile(c::no_errore) || !d_.visibile(c::no_errore));
-        if (row.find("NOT in log") != std::string::npos) {
+        if (!row.errore_altrui) {
             QVERIFY(d_.premi(c::NO_in_log));
             continue;
         }
-        const std::string partner = rtrim(row.substr(0, 12));
-        const auto p = planted_.wrong_call.find(partner);
+        const auto p = planted_.wrong_call.find(rtrim(row.partner));
         if (p == planted_.wrong_call.end() || p->second->check_right != call)
-            unexpected_.push_back(call + ": " + row);
+            unexpected_.push_back(call + ": " + row.testo());
         QVERIFY(d_.premi(c::no_errore));
     }
 }

@@ -15,6 +15,7 @@
 // A refused action or a failed check fails the running Qt test and stops the walk where it stands: the caller
 // returns when QTest::currentTestFailed() after walk().
 
+#include "check/run/qso_della_stazione.h"
 #include "support/generated_contest.h"
 #include "support/person_driver.h"
 
@@ -41,7 +42,7 @@ public:
     // Called as each station is taken, before its rows are settled.
     std::function<void(const std::string& call)> on_station;
     // Called before "Error Locator" books a doubt, with the doubt's row.
-    std::function<void(const std::string& doubt)> before_locator_error;
+    std::function<void(const QsoDellaStazione& doubt)> before_locator_error;
     // Called before "Error Call" books a miscopied call, with the call the partner really has.
     std::function<void(const std::string& right_call)> before_call_error;
     // "NO error" stands beside every not-in-log row, reachable (the partners' mistakes are shown); otherwise

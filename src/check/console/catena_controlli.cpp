@@ -7,7 +7,7 @@ CatenaControlli::CatenaControlli(CheckConsole& console, Screen& screen, Dialogs&
       ricerche_(console, stazione_, screen, dialogs, beeper),
       scambi_(console, screen, dialogs, *this, ricerche_),
       errori_(console, screen, dialogs, stazione_, &scambi_),
-      viste_(console, stazione_, ricerche_, scambi_, screen, dialogs, &errori_),
+      viste_(console, stazione_, ricerche_, scambi_, screen, dialogs),
       notlog_(console, stazione_, ricerche_, screen, dialogs),
       unici_(console, stazione_, screen, dialogs, notlog_, ricerche_) {}
 

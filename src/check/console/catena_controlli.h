@@ -44,6 +44,8 @@ private:
     void unici_Click(StationRun& run) override { unici_.unici_Click(run); }
     bool not_Click(StationRun& run) override { return unici_.not_Click(run); }
     void riempi_lista_simili(StationRun& run) override { unici_.riempi_lista_simili(run); }
+    bool unici_da_decidere() const override { return unici_.unici_da_decidere(); }
+    std::optional<std::string> call_unico_scelto() const override { return unici_.call_unico_scelto(); }
 
     StationDriver stazione_;
     QsoSearch ricerche_;

@@ -96,26 +96,12 @@ StationRun ControlliErrori::run() {
 }
 
 void ControlliErrori::svuota_lista() {
-    righe_.clear();
-    driver_.lista_err_orario().clear();
-    screen_.list_clear(Lista_err_orario);
-    console_.stato().selezione.insert_or_assign(std::string(Lista_err_orario), -1);
+    lista().svuota();
 }
 
-void ControlliErrori::mostra_righe() {
-    screen_.list_clear(Lista_err_orario);
-    driver_.lista_err_orario().clear();
-    for (const RigaErroreOrario& r : righe_) {
-        const std::string t = r.testo();
-        screen_.list_add(Lista_err_orario, t);
-        driver_.lista_err_orario().push_back(t);
-    }
-    console_.stato().selezione.insert_or_assign(std::string(Lista_err_orario), -1);
-}
-
-void ControlliErrori::togli_riga(std::size_t indice) {
-    righe_.erase(righe_.begin() + static_cast<std::ptrdiff_t>(indice));
-    mostra_righe();
+const std::vector<RigaErrProvincia>& ControlliErrori::righe_provincia() const {
+    static const std::vector<RigaErrProvincia> nessuna;
+    return scambi_ != nullptr ? scambi_->lista_provincia().righe() : nessuna;
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -196,19 +182,19 @@ void ControlliErrori::control_time_Click(StationRun& run) {
                 st.errore_controllo_orario = 1;
                 return;
             }
-            righe_ = std::move(c.righe);
-            n_errori_tempo_ = static_cast<int>(righe_.size());
-            mostra_righe();
+            n_errori_tempo_ = static_cast<int>(c.righe.size());
+            lista().mostra_orari(std::move(c.righe));
             barre.fine();
 
             linea = 13;
-            screen_.caption(ctl::errori::n_errori_time, std::to_string(righe_.size()));
-            st.n_errori_orario = static_cast<int>(righe_.size());
+            const std::size_t n = lista().orari().size();
+            screen_.caption(ctl::errori::n_errori_time, std::to_string(n));
+            st.n_errori_orario = static_cast<int>(n);
             screen_.visible(ctl::errori::Bar1, false);
-            screen_.background(kmerr, righe_.empty() ? colours::kGreen : colours::kRed);
+            screen_.background(kmerr, n == 0 ? colours::kGreen : colours::kRed);
             if (n_errori_tempo_ == 0 && c.incontrati == 0)
                 screen_.text(Messaggio, msg_errori::kNessunQsoTrovato);
-            else if (righe_.empty())
+            else if (n == 0)
                 screen_.text(Messaggio, msg_errori::kOrariInRegola);
             for (std::string_view b : {vis_log, conf_err_time, convalida_qso_time, conf_err_RST})
                 screen_.enabled(b, false);
@@ -217,7 +203,7 @@ void ControlliErrori::control_time_Click(StationRun& run) {
         linea = 14;
         screen_.visible(ctl::errori::Bar1, false);
         riepilogo_durata_ = 0;
-        if (!righe_.empty()) {
+        if (!lista().orari().empty()) {
             screen_.visible(Attendi_calcolo, false);
             return;
         }
@@ -241,11 +227,7 @@ bool ControlliErrori::riepilogo(StationRun& run, bool nel_controllo) {
         righe = righe_durata(d.durata, call);
         appendi_tempi(console_.contesto().paths,
                       tracciato_tempi(console_.classifica().categoria(), call, 0, 0, 0));
-        svuota_lista();
-        for (const std::string& r : righe) {
-            screen_.list_add(Lista_err_orario, r);
-            driver_.lista_err_orario().push_back(r);
-        }
+        lista().mostra_riepilogo(std::move(righe));
         s.vista_errore_tempo = false;
         dialogs_.message(std::string(msg_errori::kDurataOpsss) + "\r" +
                          std::string(msg_errori::kDurataSenzaQso1) + "\r" +
@@ -267,11 +249,7 @@ bool ControlliErrori::riepilogo(StationRun& run, bool nel_controllo) {
         }
         return false;
     }
-    svuota_lista();
-    for (const std::string& r : righe) {
-        screen_.list_add(Lista_err_orario, r);
-        driver_.lista_err_orario().push_back(r);
-    }
+    lista().mostra_riepilogo(std::move(righe));
     riepilogo_durata_ = 1;
     s.vista_errore_tempo = false;
     return true;
@@ -306,8 +284,7 @@ void ControlliErrori::visualizza_doppi_Click(bool spuntato) {
 
 void ControlliErrori::layout_dopo_prenotazione(StationRun&, bool con_ordina) {
     ConsoleState& s = console_.stato();
-    screen_.visible(Frame_Log_errori_tempo, false);
-    s.frame_log_errori_tempo_visibile = false;
+    console_.mostra_frame_log(false);
     screen_.visible(Frame_Classifica_gene_banda, true);
     for (std::string_view b : {elenco, Solo_Classifica, torna_menu, unici, cek_rst, aggiorna_punt_class})
         screen_.visible(b, true);
@@ -328,10 +305,9 @@ void ControlliErrori::conf_err_time_Click() {
     layout_dopo_prenotazione(run, true);
     screen_.background(kmerr, Colour::button_face());
 
-    const auto sel = s.selezione.find(Lista_err_orario);
-    if (sel != s.selezione.end() && sel->second >= 0 && riepilogo_durata_ == 0 &&
-        static_cast<std::size_t>(sel->second) < righe_.size()) {
-        const RigaErroreOrario r = righe_[static_cast<std::size_t>(sel->second)];
+    if (lista().orario_scelto() != nullptr && riepilogo_durata_ == 0) {
+        const RigaErroreOrario r = *lista().orario_scelto();
+        const auto k = static_cast<std::size_t>(lista().indice());
         Prenotazione p;
         p.partner = r.partner;
         p.regola = RegolaPenalita::Partner;
@@ -343,16 +319,16 @@ void ControlliErrori::conf_err_time_Click() {
             return;
         confermato_ = false;
         screen_.visible(aggiorna_punt_class, true);
-        togli_riga(static_cast<std::size_t>(sel->second));
+        lista().togli(k);
         screen_.caption(qrb_error, num_plain(r.km));
-        st.n_errori_orario = static_cast<int>(righe_.size());
-        screen_.caption(ctl::errori::n_errori_time, std::to_string(righe_.size()));
+        st.n_errori_orario = static_cast<int>(lista().orari().size());
+        screen_.caption(ctl::errori::n_errori_time, std::to_string(lista().orari().size()));
         if (st.unici_terminati == 0 && st.n_dubbi_locatore == 0 && st.n_errori_orario == 0) {
             screen_.background(unici, colours::kGreen);
             screen_.enabled(unici, true);
             screen_.enabled(elenco, false);
         }
-        if (st.unici_terminati == 1 && righe_.empty() && st.n_dubbi_locatore == 0 &&
+        if (st.unici_terminati == 1 && lista().orari().empty() && st.n_dubbi_locatore == 0 &&
             st.n_errori_orario == 0) {
             accendi_conferma(screen_);
             s.vista_errore_tempo = false;
@@ -360,7 +336,7 @@ void ControlliErrori::conf_err_time_Click() {
     }
 
     // The continuation, also after a press with no row selected.
-    if (riepilogo_durata_ == 0 && !righe_.empty()) {
+    if (riepilogo_durata_ == 0 && !lista().orari().empty()) {
         console_.seleziona(Lista_err_orario, 0);
     } else if (riepilogo_durata_ == 0) {
         screen_.background(kmerr, Colour::button_face());
@@ -380,7 +356,8 @@ void ControlliErrori::conf_err_time_Click() {
     if (!console_.spunte().stato_visualizza_doppi() && run.driver.lista_dubbi().empty() &&
         st.n_errori_orario == 0)
         vai_agli_unici(run);
-    if (st.unici_terminati == 1 && st.n_dubbi_locatore > 0 && st.n_errori_orario == 0 && righe_.empty())
+    if (st.unici_terminati == 1 && st.n_dubbi_locatore > 0 && st.n_errori_orario == 0 &&
+        lista().orari().empty())
         s.vista_errore_tempo = false;
 }
 
@@ -389,7 +366,7 @@ void ControlliErrori::convalida_qso_time_Click() {
     StationRun run = this->run();
     StationCheck& st = run.stazione;
     // The list holds report rows: the row is waived as a booking goes on, with no duration line.
-    if (scambi_ != nullptr && s.flag_vista_numeri && riepilogo_durata_ == 0) {
+    if (scambi_ != nullptr && lista().vista_numeri() && riepilogo_durata_ == 0) {
         scambi_->convalida_riga_rapporto(run);
         return;
     }
@@ -404,24 +381,23 @@ void ControlliErrori::convalida_qso_time_Click() {
         layout_dopo_prenotazione(run, false);
 
         linea = 2;
-        const auto sel = s.selezione.find(Lista_err_orario);
-        if (sel != s.selezione.end() && sel->second >= 0 && riepilogo_durata_ == 0 &&
-            static_cast<std::size_t>(sel->second) < righe_.size()) {
-            togli_riga(static_cast<std::size_t>(sel->second));
-            st.n_errori_orario = static_cast<int>(righe_.size());
-            screen_.caption(ctl::errori::n_errori_time, std::to_string(righe_.size()));
+        if (lista().orario_scelto() != nullptr && riepilogo_durata_ == 0) {
+            lista().togli(static_cast<std::size_t>(lista().indice()));
+            const std::size_t n = lista().orari().size();
+            st.n_errori_orario = static_cast<int>(n);
+            screen_.caption(ctl::errori::n_errori_time, std::to_string(n));
             screen_.background(kmerr, Colour::button_face());
-            if (st.unici_terminati == 1 && righe_.empty() && st.n_dubbi_locatore == 0) {
+            if (st.unici_terminati == 1 && n == 0 && st.n_dubbi_locatore == 0) {
                 accendi_conferma(screen_);
                 s.vista_errore_tempo = false;
             }
             linea = 3;
-            if (!righe_.empty())
+            if (n != 0)
                 console_.seleziona(Lista_err_orario, 0);
         }
 
         linea = 4;
-        const bool vuota = riepilogo_durata_ == 0 && righe_.empty();
+        const bool vuota = riepilogo_durata_ == 0 && lista().orari().empty();
         if (vuota) {
             for (std::string_view b : {conf_err_time, vis_log, convalida_qso_time, conf_err_RST})
                 screen_.enabled(b, false);
@@ -432,10 +408,10 @@ void ControlliErrori::convalida_qso_time_Click() {
         screen_.visible(Frame_Classifica_gene_banda, true);
 
         linea = 6;
-        const bool lista_vuota = riepilogo_durata_ == 0 && righe_.empty();
+        const bool lista_vuota = riepilogo_durata_ == 0 && lista().orari().empty();
         if (st.unici_terminati == 1 && lista_vuota && st.n_dubbi_locatore == 0 && st.n_errori_orario == 0) {
             Cek_pro_Click(run);
-            if (provincia().empty()) {
+            if (righe_provincia().empty()) {
                 accendi_conferma(screen_);
                 aggiorna_punt_class_Click(run);
             }
@@ -460,7 +436,7 @@ void ControlliErrori::convalida_qso_time_Click() {
                 screen_.refresh();
                 vai_agli_unici(run);
             }
-            if (s.controllo_saltato && riepilogo_durata_ == 0 && righe_.empty())
+            if (s.controllo_saltato && riepilogo_durata_ == 0 && lista().orari().empty())
                 aggiorna_punt_class_Click(run);
         }
     });
@@ -474,7 +450,6 @@ void ControlliErrori::cek_rst_Click(StationRun& run) {
         run.console.abilita_pulsanti();
         return;
     }
-    righe_.clear();
     riepilogo_durata_ = 0;
     scambi_->cek_rst_Click(run);
 }

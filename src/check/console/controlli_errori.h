@@ -3,9 +3,10 @@
 // the waiving of a time error, the score confirmation that closes a station, and the reset of a station's
 // score to what it claimed.
 //
-// The rows of the time check are kept here as values (`RigaErroreOrario`); `Lista_err_orario` shows their
-// text and the bookings read the values. Every handler changes only this object's state, the station and
-// console state it is handed, and the window through `Screen`; it asks only through `Dialogs`. A handler
+// The rows of the time check go into the station driver's `Lista_err_orario` as values (`RigaErroreOrario`):
+// the list shows their text and the bookings read the values. Every handler changes only this object's state,
+// the station and console state it is handed, and the window through `Screen`; it asks only through
+// `Dialogs`. A handler
 // that meets an unexpected error shows the unexpected-error message and returns; the two data faults that
 // must end the program (a time field with a non-digit, more pool lines than the program holds) throw
 // `EndProgram`.
@@ -61,28 +62,38 @@ public:
     void Cek_pro_Click();
     void convalida_qso_prov_Click();
     // Lists report or province rows as the exchange checks do (the list shows their texts, the bookings read
-    // their values); an empty vector empties the list.
+    // their values); an empty vector empties the list. The province rows need the exchange checks, which
+    // hold them.
     void mostra_righe_rapporto(std::vector<RigaErrRapporto> righe);
     void mostra_righe_provincia(std::vector<RigaErrProvincia> righe);
-    template <class Riga, class Voce>
-    void prenota_riga_scambio(std::vector<Riga>& righe, std::string_view lista, Voce voce,
-                              std::string_view coda, void (ControlliErrori::*mostra)(std::vector<Riga>),
-                              bool da_provincia);
-    const std::vector<RigaErrRapporto>& righe_rapporto() { return rapporto(); }
-    const std::vector<RigaErrProvincia>& righe_provincia() { return provincia(); }
+    // The report rows and the province rows listed and not yet booked or waived (none without the exchange
+    // checks).
+    const std::vector<RigaErrRapporto>& righe_rapporto() const {
+        return driver_.lista_err_orario().rapporti();
+    }
+    const std::vector<RigaErrProvincia>& righe_provincia() const;
     // The report and province checks, nullptr when none were given.
     ExchangeChecks* scambi() { return scambi_; }
 
-    // What the checks hold: the time rows listed now, and whether the list shows the duration summary.
-    const std::vector<RigaErroreOrario>& righe_orario() const { return righe_; }
+    // What the checks hold: the time rows listed now, and whether the duration summary's turn came.
+    const std::vector<RigaErroreOrario>& righe_orario() const { return driver_.lista_err_orario().orari(); }
     int riepilogo_durata() const { return riepilogo_durata_; }
     int n_errori_tempo() const { return n_errori_tempo_; }
 
 private:
     StationRun run();
+    // `Lista_err_orario`, the station driver's.
+    ListaErrOrario& lista() { return driver_.lista_err_orario(); }
     void svuota_lista();
-    void mostra_righe();
-    void togli_riga(std::size_t indice);
+    // Books the chosen row of a report or province list (`scelta`, nullptr none) through the one booking
+    // code, removes it from `righe` and goes on as the check's continuation does; `voce` builds the row's
+    // entry.
+    template <class Lista, class Riga, class Voce>
+    void prenota_riga_scambio(Lista& righe, std::string_view lista, const Riga* scelta, Voce voce,
+                              std::string_view coda, bool da_provincia);
+    // After a report or province row booked (or none chosen): the first of the `rimaste` rows of `lista`
+    // chosen, else the buttons of the rows put out; then the continuation.
+    void dopo_riga_scambio(StationRun& run, std::string_view lista, std::size_t rimaste, bool da_provincia);
     // The duration summary of the station (listed, and its tempi.txt line appended); false, after the
     // message, when the span cannot be taken.
     bool riepilogo(StationRun& run, bool nel_controllo);
@@ -102,14 +113,6 @@ private:
     Dialogs& dialogs_;
     StationDriver& driver_;
     ExchangeChecks* scambi_;
-    std::vector<RigaErroreOrario> righe_;
-    std::vector<RigaErrRapporto>& rapporto() { return scambi_ ? scambi_->righe_rapporto() : senza_rapporto_; }
-    std::vector<RigaErrProvincia>& provincia() {
-        return scambi_ ? scambi_->righe_provincia() : senza_provincia_;
-    }
-    // The rows while no exchange checks are made (only `mostra_righe_*` fills them).
-    std::vector<RigaErrRapporto> senza_rapporto_;
-    std::vector<RigaErrProvincia> senza_provincia_;
     int riepilogo_durata_ = 0;
     int n_errori_tempo_ = 0;
     // The station's score block was appended and nothing was booked since: a second confirmation in the same

@@ -4,44 +4,39 @@
 // prepared view (`vis_log_Click`) and the unique-call detail's log of the station (`log_call_Click`).
 //
 // The two logs go into the searches' lists (`QsoSearch`), so the searches the operator presses next work on
-// what is shown. A report or province row is read from the rows the checks keep (`ExchangeChecks`), a time
-// row from the time check's (`ControlliErrori`): partner, numbers and km never come from the text shown.
+// what is shown. The chosen row is read from its list's values (the station driver's `Lista_err_orario`, the
+// exchange checks' `Lista_err_prov`): partner, numbers and km never come from the text shown.
 //
 // Errors: each handler has its error trap (the unexpected-error message with its tail, then it returns);
 // the contest pool missing ends the program through `EndProgram` after its message.
 
-#include "check/console/controlli_errori.h"
 #include "check/exchange/exchange_checks.h"
 #include "check/run/check_console.h"
 #include "check/run/station_driver.h"
 #include "check/search/qso_search.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace volpe {
 
-// What a view takes from a row of `Lista_err_orario`.
+// What a view takes from the chosen row of `Lista_err_orario`, a time pair or a report row.
 struct RigaInVista {
-    std::string
-        numero; // the station's serial as the partner logged it (three characters; 0 when not a number)
+    std::string numero;  // the station's serial as the partner logged it (three characters)
     std::string partner; // the partner's call
     std::string
         chiave;     // what finds the partner's record: its time's first three characters, or its sent number
-    std::string km; // the km field
+    std::string km; // the km
     std::string n1, n2; // the two numbers of a report row (empty for a time row)
 };
-
-// A time row read by its columns for a station call of `l` characters.
-RigaInVista riga_tempo_in_vista(std::string_view riga, std::size_t l);
 
 class ErrorViews {
 public:
     // Registers the two list views as the click handlers of `Lista_err_orario` and `Lista_err_prov`, and the
     // button `vis_log` with the console.
-    // `errori`, when given, holds the time rows: a time row is then read from its values.
     ErrorViews(CheckConsole& console, StationDriver& driver, QsoSearch& ricerche, ExchangeChecks& scambi,
-               Screen& screen, Dialogs& dialogs, const ControlliErrori* errori = nullptr);
+               Screen& screen, Dialogs& dialogs);
 
     void Lista_err_orario_Click();
     void Lista_err_prov_Click();
@@ -49,17 +44,42 @@ public:
     void log_call_Click();
 
 private:
+    // The stages of the view of a row of `Lista_err_orario`, in order; `passo` follows them for the error
+    // report. The buttons and captions of the view (false when the list shows the duration summary, which
+    // has none).
+    bool apri_vista_riga(int& passo);
+    // The chosen row's values, with its km shown; nullopt (after the message) when no row is chosen.
+    std::optional<RigaInVista> riga_in_vista();
+    // The captions naming the two logs; `p` the partner (with "/"), `c` the station under exam.
+    void intesta_vista(const std::string& p, const std::string& c);
+    // The station's log with the row's QSO chosen (or the message that the number is past its QSOs).
+    void mostra_log_esame(const RigaInVista& v, const std::string& p, const std::string& c);
+    // The partner's log from the contest pool, else from the band file; false when the band file is missing
+    // (the view ends after its message rows).
+    bool mostra_log_partner(const RigaInVista& v, const std::string& p, const std::string& c, int& passo);
+    // The station's QSO in view compared with the partner: the warnings when it does not name the partner
+    // and the captions of the searches.
+    struct Confronto {
+        bool diverso = false; // a report row whose QSO in view does not name the partner
+        bool doppio = false;  // a report row whose QSO in view is a declared duplicate
+    };
+    Confronto confronta_qso_esame(const RigaInVista& v, const std::string& p, const std::string& c);
+    // The numbers beside the two logs.
+    void mostra_numeri_vista(const RigaInVista& v, const std::string& c);
+    // A report row not matched: the foreign logs' duplicates searched; a duplicate of the station: its
+    // message and the prepared view.
+    void avvisa_doppi(const RigaInVista& v, const std::string& p, const std::string& c,
+                      const Confronto& confronto);
+
     // The station's lines of the category pool into `List_log_call_esame` (the line less its last `coda`
     // characters after the call and a blank); the 0-based row of the first holding `cerca` (-1 none).
     int riempi_log_esame(const std::string& call, std::size_t coda, std::string_view cerca);
     void nascondi_pulsanti_classifica();
-    int selezione(std::string_view lista) const;
 
     CheckConsole& console_;
     StationDriver& driver_;
     QsoSearch& ricerche_;
     ExchangeChecks& scambi_;
-    const ControlliErrori* errori_;
     Screen& screen_;
     Dialogs& dialogs_;
 };

@@ -41,7 +41,7 @@ void ControlliErrori::riposa_pannelli_unici() {
     // call and the lists of the unique calls and renamed the frame.
     screen_.visible(messaggio_locatore, true);
     screen_.background(messaggio_locatore, colours::kLightRed);
-    screen_.visible(troppi_numeri, false);
+    console_.mostra_troppi_numeri(false);
     for (std::string_view c :
          {List2_unici, Call_unici, lista_call_unici, num_unici, indice_cal, cerca_probabile,
           Prob_call_corretto, Label1, Label14, Label18, Label13, call_scorretto, Label32})
@@ -62,8 +62,6 @@ void ControlliErrori::conferma_punteggio(StationRun& run) {
     in_trappola(dialogs_, linea, msg_errori::kCodaAggiorna, [&] {
         screen_.visible(Lista_err_prov, false);
         riposa_pannelli_unici();
-        s.troppi_numeri_visibile = false;
-        s.flag_vista_numeri = false;
 
         linea = 3;
         if (classifica.righe().empty()) {
@@ -72,17 +70,13 @@ void ControlliErrori::conferma_punteggio(StationRun& run) {
         }
 
         linea = 4;
-        if (s.frame_log_errori_tempo_visibile) {
-            screen_.visible(Frame_Log_errori_tempo, false);
-            s.frame_log_errori_tempo_visibile = false;
-        }
+        console_.chiudi_frame_log();
         screen_.background(infoloc, Colour::button_face());
         screen_.caption(infoloc, "");
         for (std::string_view l : {Lista_dubbi, Lista_locatori})
-            screen_.list_clear(l);
+            console_.svuota_lista(l);
         svuota_lista();
         riepilogo_durata_ = 0;
-        s.n_segnalazioni = 0;
         screen_.background(kmerr, Colour::button_face());
         screen_.enabled(unici, false);
         screen_.visible(Frame_unici, false);
@@ -138,8 +132,7 @@ void ControlliErrori::conferma_punteggio(StationRun& run) {
         linea = 9;
         screen_.caption(Text3, "");
         screen_.enabled(load_cla_banda, true);
-        screen_.visible(List_errori, false);
-        s.list_errori_visibile = false;
+        console_.nascondi_lista_errori();
         screen_.caption(vis_err, "Visualizza errori");
         screen_.background(vis_err, Colour::button_face());
         screen_.visible(ordina, true);

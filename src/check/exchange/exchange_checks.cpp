@@ -39,7 +39,10 @@ void accendi_conferma(Screen& screen) {
 
 ExchangeChecks::ExchangeChecks(CheckConsole& console, Screen& screen, Dialogs& dialogs, ErrorChecks& catena,
                                LogSearches& ricerche)
-    : console_(console), ricerche_(ricerche), screen_(screen), dialogs_(dialogs), catena_(catena) {}
+    : console_(console), ricerche_(ricerche), screen_(screen), dialogs_(dialogs), catena_(catena),
+      provincia_(screen, Lista_err_prov) {
+    console_.registra_lista(Lista_err_prov, provincia_);
+}
 
 const TabellaScambi& ExchangeChecks::tabella(StationRun& run, int passo) {
     try {
@@ -85,9 +88,8 @@ void ExchangeChecks::cek_rst_Click(StationRun& run) {
         screen_.visible(Frame_chk_rst, false);
         screen_.visible(Frame_unici, false);
         screen_.refresh();
-        screen_.list_clear(Lista_err_orario);
-        run.driver.lista_err_orario().clear();
-        rapporto_.clear();
+        ListaErrOrario& rapporti = run.driver.lista_err_orario();
+        rapporti.svuota();
         screen_.visible(ctl::errori::Bar1, true);
         screen_.visible(BarI, true);
 
@@ -102,27 +104,23 @@ void ExchangeChecks::cek_rst_Click(StationRun& run) {
         EsitoRapporto esito =
             controllo_rapporto(t, call, OpzioniRapporto{rst_num_, opzioni.NO_piumeno1.valore == 1}, &barre);
         barre.fine();
-        rapporto_ = std::move(esito.righe);
-        for (const RigaErrRapporto& r : rapporto_) {
-            screen_.list_add(Lista_err_orario, r.testo);
-            run.driver.lista_err_orario().push_back(r.testo);
-        }
+        rapporti.mostra_rapporti(std::move(esito.righe));
         console_.imposta_barra_orizzontale(Lista_err_orario);
 
         passo = 5;
-        mostra_esito(Lista_err_orario, rapporto_.size(), " Errori di RAPPORTO",
+        mostra_esito(Lista_err_orario, rapporti.size(), " Errori di RAPPORTO",
                      messaggio_esito(esito.elencati, esito.confrontati, run.librerie.n_qso_esame()));
         for (std::string_view b : {vis_log, conf_err_time, convalida_qso_time, conf_err_RST})
             screen_.enabled(b, false);
 
         passo = 6;
         const bool in_sospeso = st.n_dubbi_locatore != 0 || st.n_errori_orario != 0;
-        if (!ricerche_.stato().call_unici.empty() && !in_sospeso) {
+        if (run.driver.controlli_unici().unici_da_decidere() && !in_sospeso) {
             screen_.background(unici, colours::kGreen);
             screen_.enabled(unici, true);
             screen_.enabled(elenco, false);
         }
-        if (rapporto_.empty() && !in_sospeso) {
+        if (rapporti.empty() && !in_sospeso) {
             Cek_pro_Click(run);
             if (provincia_.empty()) {
                 accendi_conferma(screen_);
@@ -130,12 +128,11 @@ void ExchangeChecks::cek_rst_Click(StationRun& run) {
                     screen_.enabled(b, false);
             }
         }
-        if (!rapporto_.empty() || !provincia_.empty())
+        if (!rapporti.empty() || !provincia_.empty())
             screen_.background(kmerr, colours::kRed);
 
         passo = 7;
         screen_.visible(Frame_chk_rst, false);
-        s.flag_vista_numeri = true;
         screen_.visible(cerca_qso2, false);
         screen_.visible(cerca_senza_like, true);
         screen_.background(Picture_semaf, colours::kGreen);
@@ -143,15 +140,15 @@ void ExchangeChecks::cek_rst_Click(StationRun& run) {
 
         passo = 8;
         bool confermato = false;
-        if (st.mostra_aggiorna == 1 && rapporto_.empty() && provincia_.empty() && !in_sospeso) {
+        if (st.mostra_aggiorna == 1 && rapporti.empty() && provincia_.empty() && !in_sospeso) {
             accendi_conferma(screen_);
             catena_.aggiorna_punt_class_Click(run);
             confermato = true;
         }
-        if (!rapporto_.empty())
+        if (!rapporti.empty())
             console_.seleziona(Lista_err_orario, 0);
         // After "SALTA" an empty check ends the station with the confirmation, once.
-        if (s.controllo_saltato && rapporto_.empty() && !confermato)
+        if (s.controllo_saltato && rapporti.empty() && !confermato)
             catena_.aggiorna_punt_class_Click(run);
     });
 }
@@ -182,7 +179,6 @@ void ExchangeChecks::mostra_esito(std::string_view lista, std::size_t righe, std
 // The province check and its waiver.
 
 void ExchangeChecks::Cek_pro_Click(StationRun& run) {
-    ConsoleState& s = console_.stato();
     int passo = 1;
     const auto segnala = [&](const std::exception& e) {
         dialogs_.message(" ERRORE non previsto in 'cek_rst' alla riga: " + std::to_string(passo) +
@@ -206,9 +202,7 @@ void ExchangeChecks::Cek_pro_Click(StationRun& run) {
         screen_.visible(Frame_unici, false);
         screen_.visible(Frame_Controllo_locatori, true);
         screen_.refresh();
-        screen_.list_clear(Lista_err_prov);
-        provincia_.clear();
-        s.selezione.insert_or_assign(std::string(Lista_err_prov), -1);
+        provincia_.svuota();
         screen_.visible(ctl::errori::Bar1, true);
         screen_.visible(BarI, true);
 
@@ -223,9 +217,8 @@ void ExchangeChecks::Cek_pro_Click(StationRun& run) {
         EsitoProvincia esito = controllo_provincia(
             t, call, [&snapshot](std::string_view c) { return snapshot.provincia(c); }, &barre);
         barre.fine();
-        provincia_ = std::move(esito.righe);
-        for (const RigaErrProvincia& r : provincia_)
-            screen_.list_add(Lista_err_prov, r.testo);
+        for (RigaErrProvincia& r : esito.righe)
+            provincia_.aggiungi(std::move(r));
         console_.imposta_barra_orizzontale(Lista_err_prov);
 
         passo = 5;
@@ -258,10 +251,9 @@ void ExchangeChecks::convalida_qso_prov_Click(StationRun& run) {
             {elenco, Solo_Classifica, torna_menu, unici, cek_rst, aggiorna_punt_class, Picture_semaf});
 
         passo = 2;
-        if (const auto k = riga_scelta(Lista_err_prov, provincia_.size())) {
+        if (provincia_.scelta() != nullptr) {
             // The QSO counts as correct: its row goes, nothing is written to the error list.
-            provincia_.erase(provincia_.begin() + static_cast<std::ptrdiff_t>(*k));
-            mostra_lista_provincia();
+            provincia_.togli(static_cast<std::size_t>(provincia_.indice()));
             dopo_riga_convalidata(st, Lista_err_prov, provincia_.size());
         }
 
@@ -291,18 +283,18 @@ void ExchangeChecks::convalida_riga_rapporto(StationRun& run) {
         apri_convalida({elenco, Solo_Classifica, torna_menu, unici, cek_rst, aggiorna_punt_class});
 
         passo = 2;
-        if (const auto k = riga_scelta(Lista_err_orario, rapporto_.size())) {
-            rapporto_.erase(rapporto_.begin() + static_cast<std::ptrdiff_t>(*k));
-            mostra_lista_rapporto(run);
-            dopo_riga_convalidata(st, Lista_err_orario, rapporto_.size());
+        ListaErrOrario& rapporti = run.driver.lista_err_orario();
+        if (rapporti.rapporto_scelto() != nullptr) {
+            rapporti.togli(static_cast<std::size_t>(rapporti.indice()));
+            dopo_riga_convalidata(st, Lista_err_orario, rapporti.size());
         }
-        if (rapporto_.empty())
+        if (rapporti.empty())
             for (std::string_view b : {conf_err_time, vis_log, convalida_qso_time, conf_err_RST})
                 screen_.enabled(b, false);
 
         passo = 3;
         bool confermato = false;
-        if (st.unici_terminati == 1 && rapporto_.empty() && st.n_errori_orario == 0 &&
+        if (st.unici_terminati == 1 && rapporti.empty() && st.n_errori_orario == 0 &&
             st.n_dubbi_locatore == 0) {
             Cek_pro_Click(run);
             if (provincia_.empty()) {
@@ -312,25 +304,16 @@ void ExchangeChecks::convalida_riga_rapporto(StationRun& run) {
             }
         }
         // After "SALTA" the last row waived ends the station with the confirmation, once.
-        if (s.controllo_saltato && rapporto_.empty() && !confermato)
+        if (s.controllo_saltato && rapporti.empty() && !confermato)
             catena_.aggiorna_punt_class_Click(run);
     });
 }
 
 void ExchangeChecks::apri_convalida(std::initializer_list<std::string_view> pulsanti) {
-    screen_.visible(Frame_Log_errori_tempo, false);
-    console_.stato().frame_log_errori_tempo_visibile = false;
+    console_.mostra_frame_log(false);
     screen_.visible(Frame_Classifica_gene_banda, true);
     for (std::string_view b : pulsanti)
         screen_.visible(b, true);
-}
-
-std::optional<std::size_t> ExchangeChecks::riga_scelta(std::string_view lista, std::size_t righe) const {
-    const ConsoleState& s = console_.stato();
-    const auto sel = s.selezione.find(lista);
-    if (sel == s.selezione.end() || sel->second < 0 || static_cast<std::size_t>(sel->second) >= righe)
-        return std::nullopt;
-    return static_cast<std::size_t>(sel->second);
 }
 
 void ExchangeChecks::dopo_riga_convalidata(StationCheck& st, std::string_view lista, std::size_t righe) {
@@ -339,25 +322,6 @@ void ExchangeChecks::dopo_riga_convalidata(StationCheck& st, std::string_view li
     screen_.background(kmerr, Colour::button_face());
     if (righe != 0)
         console_.seleziona(lista, 0);
-}
-
-void ExchangeChecks::mostra_lista_rapporto(StationRun& run) {
-    ConsoleState& s = console_.stato();
-    screen_.list_clear(Lista_err_orario);
-    run.driver.lista_err_orario().clear();
-    for (const RigaErrRapporto& r : rapporto_) {
-        screen_.list_add(Lista_err_orario, r.testo);
-        run.driver.lista_err_orario().push_back(r.testo);
-    }
-    s.selezione.insert_or_assign(std::string(Lista_err_orario), -1);
-}
-
-void ExchangeChecks::mostra_lista_provincia() {
-    ConsoleState& s = console_.stato();
-    screen_.list_clear(Lista_err_prov);
-    for (const RigaErrProvincia& r : provincia_)
-        screen_.list_add(Lista_err_prov, r.testo);
-    s.selezione.insert_or_assign(std::string(Lista_err_prov), -1);
 }
 
 } // namespace volpe

@@ -4,10 +4,12 @@
 // (`convalida_qso_prov_Click`), over the station in hand (`StationRun`). Their rows are shown by the views
 // (`ErrorViews`).
 //
-// The rows listed are kept here with their values: the bookings and the views take the partner, the values
-// and the km from them, never from the text shown. The QSO table is built over the driver's snapshot by a
-// `FonteScambi` kept for the whole run. A check that meets a table it cannot take ends the program through
-// `EndProgram`; any other failure gives the program's unexpected-error message and the run ends.
+// The province rows are kept here (`Lista_err_prov`), the report rows in the station driver's
+// `Lista_err_orario`, which the time check fills before them; the bookings and the views take the partner,
+// the values and the km from the chosen row's values, never from the text shown. The QSO table is built over
+// the driver's snapshot by a `FonteScambi` kept for the whole run. A check that meets a table it cannot take
+// ends the program through `EndProgram`; any other failure gives the program's unexpected-error message and
+// the run ends.
 //
 // The score confirmation and the time step belong to the error checks that hold this object: they are
 // reached through the `ErrorChecks` given (`aggiorna_punt_class_Click`).
@@ -16,6 +18,7 @@
 #include "check/exchange/fonte_scambi.h"
 #include "check/exchange/province_check.h"
 #include "check/exchange/report_check.h"
+#include "check/run/lista_console.h"
 #include "check/run/log_searches.h"
 #include "check/run/station_driver.h"
 #include "common/dialogs.h"
@@ -32,7 +35,7 @@ namespace volpe {
 class ExchangeChecks {
 public:
     // `catena`: the error checks whose score confirmation ends a check; `ricerche`: the searches, whose state
-    // the views read (whether the province list is shown, the unique calls left).
+    // the views read (whether the province list is shown). Registers the rows of `Lista_err_prov`.
     ExchangeChecks(CheckConsole& console, Screen& screen, Dialogs& dialogs, ErrorChecks& catena,
                    LogSearches& ricerche);
 
@@ -46,9 +49,10 @@ public:
     void Check_RST_NUM_Click(bool spuntato) { rst_num_ = spuntato; }
     bool rst_num() const { return rst_num_; }
 
-    // The rows listed and not yet booked or waived, in the order of their lists.
-    std::vector<RigaErrRapporto>& righe_rapporto() { return rapporto_; }
-    std::vector<RigaErrProvincia>& righe_provincia() { return provincia_; }
+    // The province rows listed and not yet booked or waived, with the chosen one.
+    ListaConsole<RigaErrProvincia>& lista_provincia() { return provincia_; }
+    const ListaConsole<RigaErrProvincia>& lista_provincia() const { return provincia_; }
+    const std::vector<RigaErrProvincia>& righe_provincia() const { return provincia_.righe(); }
     // The km of the row in view (`qrb_riga_errore`), set by the views.
     const std::string& qrb_riga_errore() const { return qrb_riga_errore_; }
     void imposta_qrb_riga_errore(std::string km) { qrb_riga_errore_ = std::move(km); }
@@ -58,12 +62,8 @@ public:
 private:
     // The table brought up to date; ends the program (after its messages) when it cannot be built.
     const TabellaScambi& tabella(StationRun& run, int passo);
-    void mostra_lista_provincia();
-    void mostra_lista_rapporto(StationRun& run);
     // The start of either waiver: the time errors' frame put away, the ranking frame and `pulsanti` shown.
     void apri_convalida(std::initializer_list<std::string_view> pulsanti);
-    // The row chosen in `lista` when it is one of its `righe` rows.
-    std::optional<std::size_t> riga_scelta(std::string_view lista, std::size_t righe) const;
     // After a row waived: the count of the `righe` rows left shown and the first of them chosen.
     void dopo_riga_convalidata(StationCheck& st, std::string_view lista, std::size_t righe);
     // The screen at the end of either check's computation.
@@ -77,8 +77,7 @@ private:
     ErrorChecks& catena_;
     FonteScambi fonte_;
     bool rst_num_ = false;
-    std::vector<RigaErrRapporto> rapporto_;
-    std::vector<RigaErrProvincia> provincia_;
+    ListaConsole<RigaErrProvincia> provincia_;
     std::string qrb_riga_errore_;
 };
 

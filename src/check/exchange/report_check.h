@@ -3,11 +3,12 @@
 // same QSO (same mode) whose sent value differs from what the station logged as received.
 //
 // Only this direction is looked at: what the station sent is checked when its partner is under check. The
-// rows carry the text shown in `Lista_err_orario` and, apart from it, the values the booking and the view
-// use, so a serial number of five characters (which moves the text's later columns) never misleads them.
+// rows (`RigaErrRapporto`) carry the text shown in `Lista_err_orario` and, apart from it, the values the
+// booking and the view use.
 
 #include "check/exchange/tabella_scambi.h"
 #include "check/run/comparison_progress.h"
+#include "check/run/lista_err_orario.h"
 
 #include <cstddef>
 #include <optional>
@@ -20,18 +21,6 @@ namespace volpe {
 struct OpzioniRapporto {
     bool rst_num = false;      // `Check_RST_NUM`: the reports take part as well as the numbers
     bool no_piu_meno_1 = true; // `opz_no_piu_meno_1`: numbers one apart are passed over
-};
-
-// One listed QSO.
-struct RigaErrRapporto {
-    std::string testo;            // the row of `Lista_err_orario`
-    std::string numero;           // the station's serial as the partner logged it: last three characters
-    std::string ricevuto;         // what the station received, in the compared form
-    std::string inviato;          // what the partner sent, in the compared form
-    std::string partner;          // the partner's call, whole
-    double km = 0;                // the station's km for the QSO
-    std::size_t riga_esame = 0;   // table row of the station's record
-    std::size_t riga_partner = 0; // table row of the partner's record
 };
 
 struct EsitoRapporto {

@@ -99,8 +99,9 @@ EsitoNotInLog controllo_not_in_log(const StationLibraries& libs, const DatiNotIn
         const std::string distanza =
             cut(std::string(campo(qso->riga, colonne_lib_banda::kPunti.senza_prime(1))) + "    ", 4);
         RigaNotInLog riga;
+        riga.partner = std::string(partner);
+        riga.distanza = distanza;
         riga.errore_altrui = colpita != nullptr;
-        riga.simili = std::string(partner) + distanza + (riga.errore_altrui ? "  NO errore" : "  NOT in log");
         riga.notlog = (riga.errore_altrui ? left(partner, 10) : "Nel log di " + left(partner, 8)) +
                       spiegazione(call, partner, colpita, per_modello);
         esito.righe.push_back(std::move(riga));

@@ -9,6 +9,7 @@
 // first. Every QSO of the station is examined, however many; a partner worked twice whose two QSOs are both
 // missing gives two rows.
 
+#include "check/run/lista_simili.h"
 #include "check/run/station_libraries.h"
 
 #include <string>
@@ -16,15 +17,6 @@
 #include <vector>
 
 namespace volpe {
-
-// One missing reverse QSO: its row of `Lista_simili` and its explanation row of `lista_notlog`.
-struct RigaNotInLog {
-    // Columns 1-12 the partner, 13-16 the distance, then "  NOT in log" or "  NO errore".
-    std::string simili;
-    std::string notlog;
-    // The partner's near miss ("NO errore"): the error is the partner's.
-    bool errore_altrui = false;
-};
 
 enum class StatoNotInLog {
     Eseguito,         // every QSO examined

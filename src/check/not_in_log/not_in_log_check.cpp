@@ -42,57 +42,27 @@ NotInLogCheck::NotInLogCheck(CheckConsole& console, StationDriver& driver, LogSe
     console_.gestore_pulsante(not_, [this] { premi_not(); });
 }
 
-int NotInLogCheck::selezionata() const {
-    const ConsoleState& s = console_.stato();
-    const auto it = s.selezione.find(Lista_simili);
-    if (it == s.selezione.end() || it->second < 0 ||
-        static_cast<std::size_t>(it->second) >= s.lista_simili.size())
-        return -1;
-    return it->second;
-}
-
 void NotInLogCheck::colora_verdetto() {
-    const int k = selezionata();
-    if (k < 0)
+    const RigaNotInLog* riga = righe().not_in_log_scelta();
+    if (riga == nullptr)
         return;
-    const std::string& riga = console_.stato().lista_simili[static_cast<std::size_t>(k)];
-    if (riga.find("NOT in log") != std::string::npos) {
+    if (!riga->errore_altrui) {
         screen_.background(no_errore, Colour::button_face());
         screen_.background(NO_in_log, colours::kLightRed);
-    } else if (riga.find("NO errore") != std::string::npos) {
+    } else {
         screen_.background(no_errore, colours::kLightGreen);
         screen_.background(NO_in_log, Colour::button_face());
     }
 }
 
 void NotInLogCheck::prepara_lista() {
-    ConsoleState& s = console_.stato();
-    for (std::string_view c : {messaggio_locatore,
-                               List2_unici,
-                               Call_unici,
-                               troppi_numeri,
-                               cerca_probabile,
-                               Prob_call_corretto,
-                               indice_cal,
-                               Label1,
-                               Label14,
-                               Label32,
-                               call_scorretto,
-                               Label18,
-                               lista_call_unici,
-                               Label13,
-                               Line2,
-                               Line3,
-                               Line4,
-                               Line5,
-                               Line6,
-                               Line7})
+    for (std::string_view c : {messaggio_locatore, List2_unici, Call_unici, cerca_probabile,
+                               Prob_call_corretto, indice_cal, Label1, Label14, Label32, call_scorretto,
+                               Label18, lista_call_unici, Label13, Line2, Line3, Line4, Line5, Line6, Line7})
         screen_.visible(c, false);
-    s.troppi_numeri_visibile = false;
+    console_.mostra_troppi_numeri(false);
     screen_.caption(Label22, " NOT in LOG");
-    s.lista_notlog.clear();
-    screen_.list_clear(lista_notlog);
-    s.selezione.insert_or_assign(std::string(lista_notlog), -1);
+    righe().svuota_spiegazioni();
 }
 
 bool NotInLogCheck::not_Click(StationRun& run) {
@@ -101,7 +71,7 @@ bool NotInLogCheck::not_Click(StationRun& run) {
     messaggio_.clear();
     if (opzioni.NOT_IN_LOG.valore != 0) {
         const bool no_errori_altrui = opzioni.check12.valore != 0;
-        if (!no_errori_altrui && !s.flag_vista_numeri && !s.vista_errore_tempo) {
+        if (!no_errori_altrui && !driver_.lista_err_orario().vista_numeri() && !s.vista_errore_tempo) {
             screen_.visible(Label_extra_info_not, true);
             screen_.visible(vis, true);
         }
@@ -120,10 +90,7 @@ bool NotInLogCheck::not_Click(StationRun& run) {
             notlog_visibile_ = true;
             for (std::string_view c : {Label_simili, Label_unici, Label12})
                 screen_.visible(c, false);
-            s.lista_simili.push_back(riga.simili);
-            screen_.list_add(Lista_simili, riga.simili);
-            s.lista_notlog.push_back(riga.notlog);
-            screen_.list_add(lista_notlog, riga.notlog);
+            righe().aggiungi(riga);
             if (!riga.errore_altrui)
                 console_.imposta_barra_orizzontale(lista_notlog);
             screen_.visible(NO_in_log, true);
@@ -141,24 +108,21 @@ bool NotInLogCheck::not_Click(StationRun& run) {
     }
     screen_.enabled(unici, false);
     screen_.background(unici, Colour::button_face());
-    screen_.visible(Frame_unici, !s.lista_simili.empty());
+    screen_.visible(Frame_unici, !righe().empty());
     return true;
 }
 
 void NotInLogCheck::Lista_simili_Click() {
     ConsoleState& s = console_.stato();
     console_.chiudi_Click();
-    if (!s.vista_errore_tempo && !s.flag_vista_numeri)
+    if (!s.vista_errore_tempo && !driver_.lista_err_orario().vista_numeri())
         colora_verdetto();
     if (verdetti_visibili_) {
         colora_verdetto();
         ricerche_.stato().qso_assente_in_esame = 0;
     }
-    if (notlog_visibile_) {
-        const int k = selezionata();
-        screen_.list_select(lista_notlog, k);
-        s.selezione.insert_or_assign(std::string(lista_notlog), k);
-    }
+    if (notlog_visibile_)
+        righe().mostra_spiegazione_scelta();
 }
 
 void NotInLogCheck::premi_not() {
@@ -181,7 +145,7 @@ void NotInLogCheck::vedi_log2_Click() {
             screen_.visible(c, false);
         screen_.caption(cerca_qso2, "");
         screen_.caption(cerca_senza_like, "");
-        if (!s.vista_errore_tempo && !s.flag_vista_numeri) {
+        if (!s.vista_errore_tempo && !driver_.lista_err_orario().vista_numeri()) {
             screen_.visible(cerca_qso2, false);
             screen_.visible(cerca_senza_like, false);
         }
@@ -190,27 +154,25 @@ void NotInLogCheck::vedi_log2_Click() {
         screen_.visible(vis_err2, false);
         ricerche_.svuota_log_corrispondente();
         ricerche_.svuota_log_call_esame();
-        if (s.lista_simili.empty()) {
-            screen_.visible(Frame_chk_rst, true);
-            screen_.focus(check_N_ric);
+        if (righe().empty()) {
+            driver_.offri_controllo_rapporto();
             screen_.visible(Frame_unici, false);
-            screen_.enabled(cek_rst, true);
             return;
         }
 
         linea = 3;
-        const int k = selezionata();
+        const RigaNotInLog* scelta = righe().not_in_log_scelta();
         std::string partner;
-        if (k < 0) {
+        if (scelta == nullptr) {
             dialogs_.show(MessageBox{std::string(kSelezionaQso), std::string(kTitoloVisualizza)});
         } else {
-            partner = rtrim(left(s.lista_simili[static_cast<std::size_t>(k)], 12));
+            partner = rtrim(scelta->partner);
             screen_.caption(Label16, " Log in esame : " + console_.in_esame().call_in_esame());
             screen_.caption(Label17, "");
         }
         const std::string& call = console_.in_esame().call_in_esame();
         bool con_partner = false;
-        if (k >= 0) {
+        if (scelta != nullptr) {
             linea = 4;
             driver_.snapshot().aggiorna_ricerche(console_.classifica().categoria());
             const PoolIndicizzato& pool = driver_.snapshot().pool_categoria();
@@ -224,8 +186,8 @@ void NotInLogCheck::vedi_log2_Click() {
                 const std::string_view riga = pool.righe()[i];
                 if (ricordata < 0 && riga.find(partner) != std::string_view::npos)
                     ricordata = n;
-                ricerche_.aggiungi_log_call_esame(
-                    call + " " + std::string(record_di_pool(riga, kCodaSommaQso + 3))); // less its last 3 too
+                ricerche_.aggiungi_log_call_esame(RigaLogEsame::qso(
+                    call + " ", record_di_pool(riga, kCodaSommaQso + 3))); // less its last 3 too
                 ++n;
             }
             con_partner = ricordata >= 0;
@@ -234,8 +196,7 @@ void NotInLogCheck::vedi_log2_Click() {
         }
 
         linea = 5;
-        screen_.visible(Frame_Log_errori_tempo, true);
-        s.frame_log_errori_tempo_visibile = true;
+        console_.mostra_frame_log(true);
         screen_.visible(Frame_Classifica_gene_banda, false);
         const std::string cerca = "Cerca il qso di " + call + " nel log di " + partner;
         screen_.caption(cerca_qso2, cerca);
@@ -282,22 +243,6 @@ void NotInLogCheck::vedi_log2_Click() {
     });
 }
 
-void NotInLogCheck::togli_riga(int k) {
-    ConsoleState& s = console_.stato();
-    const auto i = static_cast<std::size_t>(k);
-    s.lista_simili.erase(s.lista_simili.begin() + k);
-    if (i < s.lista_notlog.size())
-        s.lista_notlog.erase(s.lista_notlog.begin() + k);
-    screen_.list_clear(Lista_simili);
-    for (const std::string& r : s.lista_simili)
-        screen_.list_add(Lista_simili, r);
-    screen_.list_clear(lista_notlog);
-    for (const std::string& r : s.lista_notlog)
-        screen_.list_add(lista_notlog, r);
-    s.selezione.insert_or_assign(std::string(Lista_simili), -1);
-    s.selezione.insert_or_assign(std::string(lista_notlog), -1);
-}
-
 void NotInLogCheck::NO_in_log_Click() {
     ConsoleState& s = console_.stato();
     StationCheck& st = driver_.stazione();
@@ -308,13 +253,14 @@ void NotInLogCheck::NO_in_log_Click() {
     screen_.text(indice_loc, std::to_string(st.n_errori_lista));
     screen_.text(indice_cal, std::to_string(st.n_errori_lista));
 
-    if (const int k = selezionata(); k < 0) {
+    if (righe().not_in_log_scelta() == nullptr) {
         console_.beep();
         console_.beep();
     } else {
-        const std::string riga = s.lista_simili[static_cast<std::size_t>(k)];
-        const std::string partner = pad(left(riga, 12), 12);
-        const std::string distanza = pad(mid(riga, 13, 4), 4);
+        const RigaNotInLog riga = *righe().not_in_log_scelta();
+        const std::size_t k = static_cast<std::size_t>(righe().indice());
+        const std::string partner = fit(riga.partner, 12);
+        const std::string distanza = fit(riga.distanza, 4);
         Prenotazione p;
         p.partner = partner;
         p.regola = RegolaPenalita::PartnerETipo;
@@ -331,30 +277,27 @@ void NotInLogCheck::NO_in_log_Click() {
             return;
         ++st.n_valutazioni;
         screen_.visible(aggiorna_punt_class, true);
-        togli_riga(k);
+        righe().togli(k);
         --n_unici_da_esaminare_;
-        if (!s.lista_simili.empty()) {
+        if (!righe().empty()) {
             console_.seleziona(Lista_simili, 0);
             colora_verdetto();
         }
     }
 
     screen_.text(num_unici, std::to_string(n_unici_da_esaminare_));
-    screen_.visible(Frame_Log_errori_tempo, false);
-    s.frame_log_errori_tempo_visibile = false;
+    console_.mostra_frame_log(false);
     screen_.visible(Frame_Classifica_gene_banda, true);
     screen_.caption(cerca_qso2, kCercaErroreCall);
     screen_.caption(cerca_senza_like, kCercaErroreCall);
     for (std::string_view c :
          {elenco, unici, cek_rst, aggiorna_punt_class, ordina, torna_menu, Picture_semaf, Solo_Classifica})
         screen_.visible(c, true);
-    if (n_unici_da_esaminare_ <= 0 && s.lista_simili.empty()) {
+    if (n_unici_da_esaminare_ <= 0 && righe().empty()) {
         screen_.visible(lista_call_unici, true);
         screen_.visible(Call_unici, true);
-        screen_.visible(Frame_chk_rst, true);
-        screen_.focus(check_N_ric);
+        driver_.offri_controllo_rapporto();
         screen_.caption(Locatore_in_log_arrivato, "");
-        screen_.enabled(cek_rst, true);
         screen_.visible(Frame_Controllo_locatori, false);
         screen_.visible(Frame_unici, true);
         screen_.visible(Label_extra_info_not, false);
@@ -375,41 +318,34 @@ void NotInLogCheck::no_errore_Click() {
     screen_.visible(vis_err2, true);
     screen_.caption(no_errore, "NO error");
 
-    if (const int k = selezionata(); k >= 0) {
+    if (righe().not_in_log_scelta() != nullptr) {
         screen_.background(messaggio_unici, Colour::button_face());
         screen_.visible(aggiorna_punt_class, true);
-        togli_riga(k);
+        righe().togli(static_cast<std::size_t>(righe().indice()));
         --n_unici_da_esaminare_;
-        if (n_unici_da_esaminare_ > 0 && !s.lista_simili.empty())
+        if (n_unici_da_esaminare_ > 0 && !righe().empty())
             console_.seleziona(Lista_simili, 0);
         colora_verdetto();
-        screen_.list_clear(lista_call_unici);
+        console_.svuota_lista(lista_call_unici);
     }
-    if (n_unici_da_esaminare_ == 0) {
-        s.lista_simili.clear();
-        s.lista_notlog.clear();
-        screen_.list_clear(lista_notlog);
-        screen_.list_clear(Lista_simili);
-    }
+    if (n_unici_da_esaminare_ == 0)
+        righe().svuota();
     screen_.text(num_unici, std::to_string(n_unici_da_esaminare_));
     screen_.caption(cerca_qso2, kCercaErroreCall);
     screen_.caption(cerca_senza_like, kCercaErroreCall);
     for (std::string_view c : {Frame_Classifica_gene_banda, elenco, Solo_Classifica})
         screen_.visible(c, true);
-    screen_.visible(Frame_Log_errori_tempo, false);
-    s.frame_log_errori_tempo_visibile = false;
-    if (s.lista_simili.empty()) {
+    console_.mostra_frame_log(false);
+    if (righe().empty()) {
         for (std::string_view c : {lista_notlog, NO_in_log, no_errore, vedi_log2})
             screen_.visible(c, false);
         notlog_visibile_ = false;
         verdetti_visibili_ = false;
     }
-    if (n_unici_da_esaminare_ == 0 && s.lista_simili.empty()) {
-        screen_.visible(Frame_chk_rst, true);
-        screen_.focus(check_N_ric);
+    if (n_unici_da_esaminare_ == 0 && righe().empty()) {
+        driver_.offri_controllo_rapporto();
         screen_.background(check_N_ric, colours::kLightGreen);
         screen_.caption(Locatore_in_log_arrivato, "");
-        screen_.enabled(cek_rst, true);
         for (std::string_view c : {Frame_Controllo_locatori, Frame_unici, elenco, unici, cek_rst,
                                    aggiorna_punt_class, ordina, torna_menu, Picture_semaf})
             screen_.visible(c, false);

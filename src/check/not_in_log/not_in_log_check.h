@@ -4,9 +4,10 @@
 // operator's verdicts on them: the row click (`Lista_simili_Click`), the view of both logs
 // (`vedi_log2_Click`), the booking (`NO_in_log_Click`) and the waiver (`no_errore_Click`).
 //
-// The rows are kept in the console's state (`lista_simili`, `lista_notlog`), in step: every handler removes
-// or selects row k of both. The stage ends when the last row is decided; the report check then starts
-// (`StationDriver::check_N_ric_Click`). A check that could not run gives its message and stops the chain.
+// The rows are kept in the station driver's `Lista_simili` (`ListaSimili`), which shows each row's
+// explanation in `lista_notlog`: the handlers act on the chosen row. The stage ends when the last row is
+// decided; the report check then starts (`StationDriver::check_N_ric_Click`). A check that could not run
+// gives its message and stops the chain.
 
 #include "check/not_in_log/not_in_log.h"
 #include "check/run/error_list.h"
@@ -52,12 +53,10 @@ public:
     void unico_deciso() override { --n_unici_da_esaminare_; }
 
 private:
-    // The selected row of `Lista_simili`, -1 when none.
-    int selezionata() const;
-    // Colours the two verdict buttons after the selected row.
+    // The rows of the stage.
+    ListaSimili& righe() { return driver_.lista_simili(); }
+    // Colours the two verdict buttons after the chosen row.
     void colora_verdetto();
-    // Removes the selected row from both lists.
-    void togli_riga(int k);
     // Hides the unique-call frame's controls that have no part in this stage.
     void prepara_lista();
 

@@ -16,7 +16,11 @@ using namespace ctl::check;
 
 CheckConsole::CheckConsole(ConsoleContext contesto, Screen& screen, Dialogs& dialogs, ConsoleHost& host,
                            Beeper& beeper)
-    : ctx_(std::move(contesto)), screen_(screen), dialogs_(dialogs), host_(host), beeper_(beeper) {}
+    : ctx_(std::move(contesto)), screen_(screen), dialogs_(dialogs), host_(host), beeper_(beeper),
+      lista_classifica_(screen, listacall_banda), lista_errori_(screen, List_errori) {
+    registra_lista(listacall_banda, lista_classifica_);
+    registra_lista(List_errori, lista_errori_);
+}
 
 void CheckConsole::riporta_errore(const std::exception& e, int linea, std::string_view coda) {
     dialogs_.message(errore_imprevisto(e, linea, coda));
@@ -24,7 +28,6 @@ void CheckConsole::riporta_errore(const std::exception& e, int linea, std::strin
 
 void CheckConsole::Form_Load() {
     ctx_.opzioni.opz_assegna_errore_qso = 0;
-    s_.flag_vista_numeri = false;
     spunte_.azzera();
     spunta(vis_mess, false);
     s_.vista_errore_tempo = false;
@@ -81,8 +84,7 @@ void CheckConsole::chiudi_Click() {
     for (std::string_view b :
          {elenco, Solo_Classifica, torna_menu, unici, cek_rst, aggiorna_punt_class, ordina, Cek_pro})
         screen_.visible(b, true);
-    screen_.visible(Frame_Log_errori_tempo, false);
-    s_.frame_log_errori_tempo_visibile = false;
+    mostra_frame_log(false);
     screen_.visible(Frame_Classifica_gene_banda, true);
     screen_.visible(Picture_semaf, true);
 }
@@ -108,7 +110,7 @@ void CheckConsole::nasondi_Click() {
         screen_.visible(Frame_Controllo_locatori, true);
         linea = 3;
         for (std::string_view l : {Lista_err_orario, Lista_dubbi, Lista_locatori})
-            screen_.list_clear(l);
+            svuota_lista(l);
         screen_.caption(kmerr, "");
         screen_.background(kmerr, Colour::button_face());
         linea = 4;
@@ -118,10 +120,7 @@ void CheckConsole::nasondi_Click() {
         screen_.background(unici, Colour::button_face());
         screen_.enabled(unici, false);
         linea = 5;
-        if (s_.frame_log_errori_tempo_visibile) {
-            screen_.visible(Frame_Log_errori_tempo, false);
-            s_.frame_log_errori_tempo_visibile = false;
-        }
+        chiudi_frame_log();
         screen_.visible(Frame_Classifica_gene_banda, true);
         linea = 6;
         s_.controllo_saltato = true;
@@ -134,14 +133,28 @@ void CheckConsole::Timer1_Timer() {
         for (std::string_view l : {Line8, Line9, Line1})
             screen_.visible(l, s_.linee_visibili);
     } else {
-        s_.troppi_numeri_visibile = !s_.troppi_numeri_visibile;
-        screen_.visible(troppi_numeri, s_.troppi_numeri_visibile);
+        mostra_troppi_numeri(!troppi_numeri_visibile_);
     }
 }
 
 void CheckConsole::timer(bool attivo) {
     s_.timer_attivo = attivo;
     host_.timer(attivo);
+}
+
+void CheckConsole::mostra_troppi_numeri(bool on) {
+    troppi_numeri_visibile_ = on;
+    screen_.visible(troppi_numeri, on);
+}
+
+void CheckConsole::mostra_frame_log(bool on) {
+    screen_.visible(Frame_Log_errori_tempo, on);
+    frame_log_visibile_ = on;
+}
+
+void CheckConsole::chiudi_frame_log() {
+    if (frame_log_visibile_)
+        mostra_frame_log(false);
 }
 
 void CheckConsole::elimina_L_Click() {
@@ -194,7 +207,8 @@ void CheckConsole::seleziona(std::string_view lista, int indice) {
 }
 
 void CheckConsole::click_lista(std::string_view lista, int indice) {
-    s_.selezione.insert_or_assign(std::string(lista), indice);
+    if (auto it = liste_.find(lista); it != liste_.end())
+        it->second->scegli(indice);
     if (auto it = gestori_.find(lista); it != gestori_.end()) {
         // A copy: the handler runs from its own storage whatever it does to the console meanwhile.
         const std::function<void()> gestore = it->second;
@@ -218,6 +232,18 @@ void registra(std::map<std::string, Gestore, std::less<>>& gestori, std::string_
 
 void CheckConsole::gestore_lista(std::string_view lista, std::function<void()> gestore) {
     registra(gestori_, lista, std::move(gestore), "click");
+}
+
+void CheckConsole::registra_lista(std::string_view lista, SceltaLista& righe) {
+    if (!liste_.try_emplace(std::string(lista), &righe).second)
+        throw std::logic_error("second owner registered for the rows of " + std::string(lista));
+}
+
+void CheckConsole::svuota_lista(std::string_view lista) {
+    if (auto it = liste_.find(lista); it != liste_.end())
+        it->second->svuota();
+    else
+        screen_.list_clear(lista);
 }
 
 void CheckConsole::gestore_pulsante(std::string_view pulsante, std::function<void()> gestore) {

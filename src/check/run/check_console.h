@@ -17,11 +17,13 @@
 #include "check/run/classifica_in_mano.h"
 #include "check/run/console_host.h"
 #include "check/run/console_menu_ticks.h"
+#include "check/run/lista_console.h"
 #include "check/run/reference_archives.h"
 #include "check/run/stazione_in_esame.h"
 #include "common/dialogs.h"
 #include "common/screen.h"
 #include "contest/category_colours.h"
+#include "contest/classification_rows.h"
 #include "contest/contest_paths.h"
 #include "contest/contest_settings.h"
 #include "contest/reload_flags.h"
@@ -45,6 +47,14 @@ struct ConsoleContext {
     CategoryColours& colori;
 };
 
+// A row of `listacall_banda`: a row of the classification in hand and its place in it. The header (place 0)
+// is shown whole, a station row as its first 122 characters, three blanks and its ordinal.
+struct VoceClassifica {
+    std::string riga;
+    int ordinale = 0;
+    std::string testo() const { return ordinale == 0 ? riga : voce_classifica(riga, ordinale); }
+};
+
 // The console's variables, as typed members. The later checks (station driver, searches, error checks)
 // read and set them through `CheckConsole::stato()`.
 struct ConsoleState {
@@ -53,37 +63,22 @@ struct ConsoleState {
     bool classifica_da_salvare = false;
     bool controllo_saltato = false;
     bool lampeggio_linee = false;
-    bool flag_vista_numeri = false;
     bool controllo_rst_eseguito = false;
     // The two logs are shown for a row of the time-error list: set by `vis_log` (cleared when it shows a
     // report row); a time booking or waiver, the duration summary, the start of the unique-call stage and
     // the console's load clear it. The one flag the partner searches, the error views and the not-in-log
     // views read.
     bool vista_errore_tempo = false;
-    int n_segnalazioni = 0;
     // The band window enabled the deletion of a log (`Cancella_log`).
     bool cancellazione_abilitata = false;
 
     // What is shown where the handlers decide by it.
     bool timer_attivo = false;
-    bool troppi_numeri_visibile = true;
     bool linee_visibili = true;
-    bool frame_log_errori_tempo_visibile = false;
-    bool list_errori_visibile = false;
     bool archivio_visibile = false;
     bool primo_carico_visibile = true;
 
-    // The rows of `Lista_simili` and `lista_notlog`: while the not-in-log verdicts are given, row k of one
-    // belongs to row k of the other.
-    std::vector<std::string> lista_simili;
-    std::vector<std::string> lista_notlog;
-
-    // The error list of the station, as last loaded.
-    std::vector<std::string> lista_errori;
-    int n_righe_lista_errori = 0;
-
-    // The selected item of each list (-1 none).
-    std::map<std::string, int, std::less<>> selezione;
+    // The call last chosen in the locator frame (the station driver's), proposed by the archive's search.
     std::string call_selezionato;
 };
 
@@ -119,6 +114,15 @@ public:
     void Timer1_Timer();
     // Starts or stops the blink timer.
     void timer(bool attivo);
+    // The blinking warning of the unique-call frame (`troppi_numeri`), shown or hidden through this alone;
+    // the blink turns it over.
+    void mostra_troppi_numeri(bool on);
+    bool troppi_numeri_visibile() const { return troppi_numeri_visibile_; }
+    // `Frame_Log_errori_tempo`, the frame of the two logs side by side, shown or hidden through these alone.
+    bool frame_log_visibile() const { return frame_log_visibile_; }
+    void mostra_frame_log(bool on);
+    // The frame hidden, when it is shown.
+    void chiudi_frame_log();
     void beep() { beeper_.beep(); }
     void elimina_L_Click();
     void Label7_Click();
@@ -131,13 +135,21 @@ public:
     void apri_dal_menu(std::string_view titolo);
     // Lets the classification in hand go and empties its list.
     void svuota_classifica();
+    // The classification in hand as `listacall_banda` shows it, with the row the operator chose.
+    const ListaConsole<VoceClassifica>& lista_classifica() const { return lista_classifica_; }
     // The category colours, as the filing or a load last worked them out.
     void applica_colori();
 
     // A list's selection set by the engine: the item is selected and the list's click handler runs at once,
-    // nested, as a click would. `click_lista` is the operator's click (the window calls it).
+    // nested, as a click would. `click_lista` is the operator's click (the window calls it): the list that
+    // holds the rows takes the choice first, then its click handler runs.
     void seleziona(std::string_view lista, int indice);
     void click_lista(std::string_view lista, int indice);
+    // The list that holds the rows of control `lista`, registered by the engine that owns it (one per
+    // control: a second registration throws `std::logic_error`). It must outlive the console's use of it.
+    void registra_lista(std::string_view lista, SceltaLista& righe);
+    // Empties `lista` through the engine that holds its rows (the window alone when none registered it).
+    void svuota_lista(std::string_view lista);
     // The click handler of a list, registered by the engine that owns it (the station driver, the searches).
     // A control has one owner: the `gestore_*` registrations throw `std::logic_error` when a handler of the
     // same kind is already registered for the control.
@@ -209,8 +221,12 @@ public:
     void cerca_Click();
     void Command1_Click();
 
-    // Error list and band-classification entry.
+    // Error list and band-classification entry. The error list of the station (`List_errori`), as last
+    // loaded, one line of the file a row; shown or hidden by these alone.
     void carica_lista_errori();
+    const ListaConsole<std::string>& lista_errori() const { return lista_errori_; }
+    bool lista_errori_visibile() const { return lista_errori_visibile_; }
+    void nascondi_lista_errori();
     void vis_err_Click();
     void vis_err2_Click();
     void Solo_Classifica_Click();
@@ -253,11 +269,15 @@ private:
     ConsoleState s_;
     ConsoleMenuTicks spunte_;
     ClassificaInMano classifica_;
-    // The rows `listacall_banda` shows, one item each.
-    std::vector<std::string> righe_in_lista_;
+    bool troppi_numeri_visibile_ = true;
+    bool frame_log_visibile_ = false;
+    ListaConsole<VoceClassifica> lista_classifica_;
+    ListaConsole<std::string> lista_errori_;
+    bool lista_errori_visibile_ = false;
     StazioneInEsame stazione_;
     ReferenceArchives archivi_;
     std::map<std::string, std::function<void()>, std::less<>> gestori_;
+    std::map<std::string, SceltaLista*, std::less<>> liste_;
     std::map<std::string, std::function<void()>, std::less<>> pulsanti_;
     std::map<std::string, std::function<int(int, std::string_view)>, std::less<>> tasti_;
 };

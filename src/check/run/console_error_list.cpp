@@ -19,46 +19,43 @@ void CheckConsole::carica_lista_errori() {
     };
     in_trappola(segnala, [&] {
         screen_.visible(List_errori, true);
-        s_.list_errori_visibile = true;
-        screen_.list_clear(List_errori);
-        s_.lista_errori.clear();
+        lista_errori_visibile_ = true;
+        lista_errori_.svuota();
         linea = 2;
         // The call comes from a classification row: only a call of letters, digits and "/" of a console
         // category may name the file, so nothing outside the category folder is ever read.
         const auto percorso =
             lista_errori_in_console(ctx_.paths, classifica_.categoria(), stazione_.call_in_esame());
         if (!percorso) {
-            screen_.visible(List_errori, false);
-            s_.list_errori_visibile = false;
+            nascondi_lista_errori();
             dialogs_.message(msg_console::kCallNonAmmesso);
             return;
         }
         auto righe = try_read_lines(*percorso);
         if (!righe) {
-            screen_.visible(List_errori, false);
-            s_.list_errori_visibile = false;
+            nascondi_lista_errori();
             dialogs_.message(msg_console::kNessunErrore);
             return;
         }
         linea = 3;
-        s_.n_righe_lista_errori = 0;
-        for (std::string& riga : *righe) {
-            ++s_.n_righe_lista_errori;
-            screen_.list_add(List_errori, riga);
-            s_.lista_errori.push_back(std::move(riga));
-        }
+        for (std::string& riga : *righe)
+            lista_errori_.aggiungi(std::move(riga));
     });
+}
+
+void CheckConsole::nascondi_lista_errori() {
+    screen_.visible(List_errori, false);
+    lista_errori_visibile_ = false;
 }
 
 void CheckConsole::vedi_lista_errori(std::string_view pulsante, std::string_view apri,
                                      std::string_view chiudi) {
-    if (!s_.list_errori_visibile) {
+    if (!lista_errori_visibile_) {
         carica_lista_errori();
         screen_.caption(pulsante, chiudi);
         screen_.background(pulsante, colours::kYellow);
     } else {
-        screen_.visible(List_errori, false);
-        s_.list_errori_visibile = false;
+        nascondi_lista_errori();
         screen_.caption(pulsante, apri);
         screen_.background(pulsante, Colour::button_face());
     }

@@ -64,7 +64,6 @@ void CheckConsole::reset_console() {
     screen_.visible(prossimo, false);
     screen_.background(prossimo, Colour::button_face());
     screen_.visible(Frame_fine_controllo, false);
-    s_.flag_vista_numeri = false;
     screen_.enabled(cek_rst, false);
     s_.controllo_rst_eseguito = false;
     screen_.visible(Frame_unici, false);
@@ -73,8 +72,8 @@ void CheckConsole::reset_console() {
     s_.archivio_visibile = false;
     classifica_.lascia();
     svuota_lista_classifica();
-    screen_.list_clear(Lista_locatori);
-    screen_.list_clear(Lista_err_orario);
+    svuota_lista(Lista_locatori);
+    svuota_lista(Lista_err_orario);
     stazione_.lascia();
     screen_.text(call_in_esame, "");
     screen_.text(loca_in_esame, "");
@@ -160,37 +159,34 @@ bool CheckConsole::leggi_classifica() {
 }
 
 void CheckConsole::riempi_lista_classifica(const std::vector<std::string>& righe) {
-    svuota_lista_classifica();
+    std::vector<VoceClassifica> voci;
+    voci.reserve(righe.size());
     for (std::size_t k = 0; k < righe.size(); ++k)
-        screen_.list_add(listacall_banda, k == 0 ? righe[0] : voce_classifica(righe[k], static_cast<int>(k)));
-    righe_in_lista_ = righe;
+        voci.push_back(VoceClassifica{righe[k], static_cast<int>(k)});
+    lista_classifica_.riempi(std::move(voci));
 }
 
 void CheckConsole::aggiorna_lista_classifica(const std::vector<std::string>& righe) {
-    if (righe.size() != righe_in_lista_.size()) {
+    if (righe.size() != lista_classifica_.size()) {
         riempi_lista_classifica(righe);
         return;
     }
     for (std::size_t k = 0; k < righe.size(); ++k)
-        if (righe[k] != righe_in_lista_[k]) {
-            screen_.list_set(listacall_banda, static_cast<int>(k),
-                             k == 0 ? righe[0] : voce_classifica(righe[k], static_cast<int>(k)));
-            righe_in_lista_[k] = righe[k];
-        }
-    screen_.list_select(listacall_banda, -1);
+        if (righe[k] != lista_classifica_[k].riga)
+            lista_classifica_.cambia(k, VoceClassifica{righe[k], static_cast<int>(k)});
+    lista_classifica_.mostra_scelta(-1);
 }
 
 void CheckConsole::svuota_lista_classifica() {
-    screen_.list_clear(listacall_banda);
-    righe_in_lista_.clear();
+    lista_classifica_.svuota();
 }
 
 void CheckConsole::fine_carico(bool da_dialogo) {
     host_.imposta_barra_orizzontale(listacall_banda);
     screen_.visible(Label_info010, true);
     screen_.caption(bandaesame, classifica_.file());
-    screen_.list_clear(Lista_locatori);
-    screen_.list_clear(Lista_dubbi);
+    svuota_lista(Lista_locatori);
+    svuota_lista(Lista_dubbi);
     screen_.caption(qrb_error, "");
     stazione_.svuota_riga();
     screen_.caption(evidenzia, "");

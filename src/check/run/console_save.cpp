@@ -57,7 +57,6 @@ void CheckConsole::salva_e_ordina(bool gia_salvata) {
         linea = 2;
         screen_.background(infoloc, Colour::button_face());
         screen_.caption(infoloc, "");
-        s_.n_segnalazioni = 0;
         screen_.background(kmerr, Colour::button_face());
         linea = 3;
         screen_.enabled(unici, false);
@@ -85,8 +84,7 @@ void CheckConsole::salva_e_ordina(bool gia_salvata) {
                         num_plain(val(stazione_.qrb_ufficioso()) - val(stazione_.qrb_ufficiale_finale())));
         screen_.caption(Text3, "");
         screen_.enabled(elenco, true);
-        screen_.visible(List_errori, false);
-        s_.list_errori_visibile = false;
+        nascondi_lista_errori();
         screen_.caption(vis_err, "Visualizza errori");
         screen_.background(vis_err, Colour::button_face());
         screen_.visible(Frame_fine_controllo, false);

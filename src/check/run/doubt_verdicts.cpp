@@ -6,23 +6,6 @@ namespace volpe {
 
 using namespace ctl::check;
 
-int StationDriver::dubbio_scelto() const {
-    const ConsoleState& s = console_.stato();
-    const auto sel = s.selezione.find(Lista_dubbi);
-    if (sel == s.selezione.end() || sel->second < 0 || static_cast<std::size_t>(sel->second) >= dubbi_.size())
-        return -1;
-    return sel->second;
-}
-
-int StationDriver::locatore_scelto() const {
-    const ConsoleState& s = console_.stato();
-    const auto sel = s.selezione.find(Lista_locatori);
-    if (sel == s.selezione.end() || sel->second < 0 ||
-        static_cast<std::size_t>(sel->second) >= locatori_.size())
-        return -1;
-    return sel->second;
-}
-
 void StationDriver::apri_verdetto_dubbio(bool locatore) {
     for (std::string_view t : {totlogesteri, log_uguali, log_diverso})
         screen_.text(t, "");
@@ -31,21 +14,17 @@ void StationDriver::apri_verdetto_dubbio(bool locatore) {
 }
 
 void StationDriver::togli_dubbio_in_esame() {
-    ConsoleState& s = console_.stato();
-    if (indice_lista_dubbi_ >= 0 && static_cast<std::size_t>(indice_lista_dubbi_) < dubbi_.size())
-        dubbi_.erase(dubbi_.begin() + indice_lista_dubbi_);
-    screen_.list_clear(Lista_dubbi);
-    for (const std::string& d : dubbi_)
-        screen_.list_add(Lista_dubbi, d);
-    s.selezione.insert_or_assign(std::string(Lista_dubbi), -1);
-    --s.n_segnalazioni;
+    std::vector<QsoDellaStazione> resto = dubbi_.righe();
+    if (indice_lista_dubbi_ >= 0 && static_cast<std::size_t>(indice_lista_dubbi_) < resto.size())
+        resto.erase(resto.begin() + indice_lista_dubbi_);
+    dubbi_.riempi(std::move(resto));
 }
 
 bool StationDriver::mostra_conteggio_dubbi() {
     screen_.caption(N_dubbi, std::to_string(dubbi_.size()));
     st_.n_dubbi_locatore = static_cast<int>(dubbi_.size());
-    // A time list headed by the duration summary holds no time error.
-    if (!err_orario_.empty() && err_orario_.front().find("intercorso") != std::string::npos)
+    // A time list that shows the duration summary holds no time error.
+    if (err_orario_.riepilogo_in_vista())
         st_.n_errori_orario = 0;
     if (!dubbi_.empty() || (!err_orario_.empty() && st_.n_errori_orario != 0))
         return false;
@@ -56,11 +35,9 @@ bool StationDriver::mostra_conteggio_dubbi() {
 }
 
 void StationDriver::chiudi_verdetto_dubbio(std::string_view pulsante, bool prenotato, bool da_call) {
-    ConsoleState& s = console_.stato();
     if (prenotato) {
         togli_dubbio_in_esame();
         svuota_locatori();
-        s.selezione.insert_or_assign(std::string(Lista_locatori), -1);
         screen_.caption(qrb_error, "");
         screen_.background(infoloc, Colour::button_face());
         colore_infoloc_ = Colour::button_face();

@@ -175,7 +175,6 @@ DatiIntestazione dati_intestazione(const StationRun& run) {
 }
 
 EsitoPrenotazione prenota_errore(StationRun& run, const Prenotazione& p) {
-    ConsoleState& s = run.console.stato();
     StationCheck& st = run.stazione;
     // A booking writes the station's list: only under the lock of the program folder.
     if (!cartella_riservata(run.console.contesto().paths, run.dialogs))
@@ -238,10 +237,10 @@ EsitoPrenotazione prenota_errore(StationRun& run, const Prenotazione& p) {
         }
 
         linea = 6;
-        if (s.list_errori_visibile) {
+        if (run.console.lista_errori_visibile()) {
             run.console.carica_lista_errori();
-            if (s.n_righe_lista_errori > 0)
-                run.console.seleziona(List_errori, s.n_righe_lista_errori - 1);
+            if (!run.console.lista_errori().empty())
+                run.console.seleziona(List_errori, static_cast<int>(run.console.lista_errori().size()) - 1);
         }
         return EsitoPrenotazione::Scritta;
     });

@@ -3,6 +3,9 @@
 // searches: the searches' shared variables, the two log lists and the partner search. The searches' engine
 // (`QsoSearch`) is it; the checks are given it, so they depend on no search of their own.
 
+#include "check/run/lista_console.h"
+#include "check/run/riga_log_esame.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,8 +25,6 @@ struct StatoRicerche {
     std::string call_da_cercare;
     // The station whose log the typed-call search looked in.
     std::string call_unico_selezionato;
-    // The rows of `Call_unici` (filled by the unique-call check; its selection is the console's).
-    std::vector<std::string> call_unici;
     // The province-error list is shown (set by the province check): the partner's log is not shown then.
     bool lista_err_prov_visibile = false;
 };
@@ -34,14 +35,16 @@ public:
 
     virtual StatoRicerche& stato() = 0;
 
-    // The rows of the two log lists.
-    virtual const std::vector<std::string>& log_call_esame() const = 0;
+    // The two log lists: the log under exam with its chosen row, the partner's log.
+    virtual const ListaConsole<RigaLogEsame>& log_call_esame() const = 0;
     virtual const std::vector<std::string>& log_corrispondente() const = 0;
-    // The other checks fill the log under exam through these (the list and the window together).
+    // The other checks fill the two logs through these (the list and the window together), and choose a row
+    // of the log under exam without its click.
     virtual void svuota_log_call_esame() = 0;
     virtual void svuota_log_corrispondente() = 0;
-    virtual void aggiungi_log_call_esame(std::string riga) = 0;
+    virtual void aggiungi_log_call_esame(RigaLogEsame riga) = 0;
     virtual void aggiungi_log_corrispondente(std::string riga) = 0;
+    virtual void mostra_scelta_log_call_esame(int indice) = 0;
 
     // The partner search of the selected QSO of `List_log_call_esame` (row 0 when none is selected).
     virtual void cerca_qso2_Click() = 0;

@@ -4,12 +4,6 @@
 
 namespace volpe {
 
-NumeriRigaReport numeri_riga_report(std::string_view riga, std::size_t n) {
-    if (n < 3 || n > 10)
-        return {};
-    return {mid(riga, n + 9, 3), mid(riga, n + 18, 3)};
-}
-
 void scrivi_numeri_riga_report(std::string& riga, std::size_t n, std::string_view ricevuto,
                                std::string_view trasmesso) {
     if (riga.size() < n + 20)

@@ -33,7 +33,12 @@ constexpr Colour kBlu = Colour::rgb(0, 0, 255);
 StationDriver::StationDriver(CheckConsole& console, Screen& screen, Dialogs& dialogs, ErrorChecks& errori,
                              UniqueChecks& unici)
     : console_(console), screen_(screen), dialogs_(dialogs), errori_(errori), unici_(unici),
-      snapshot_(console.contesto().paths) {
+      snapshot_(console.contesto().paths), dubbi_(screen, Lista_dubbi), err_orario_(screen),
+      locatori_(screen, Lista_locatori), simili_(screen) {
+    console_.registra_lista(Lista_dubbi, dubbi_);
+    console_.registra_lista(Lista_err_orario, err_orario_);
+    console_.registra_lista(Lista_locatori, locatori_);
+    console_.registra_lista(Lista_simili, simili_);
     console_.gestore_lista(listacall_banda, [this] { listacall_banda_Click(); });
     console_.gestore_lista(Lista_dubbi, [this] { Lista_dubbi_Click(); });
     console_.gestore_lista(Lista_locatori, [this] { Lista_locatori_Click(); });
@@ -99,8 +104,7 @@ void StationDriver::listacall_banda_Click() {
         linea = 3;
         for (std::string_view l : {Labelcall, Labellocator, QRB_ufficioso, QRB_ufficiale_finale})
             screen_.caption(l, "");
-        screen_.visible(List_errori, false);
-        s.list_errori_visibile = false;
+        console_.nascondi_lista_errori();
         screen_.caption(vis_err, "Visualizza errori");
         screen_.background(vis_err, Colour::button_face());
         for (std::string_view b : {vis_log, conf_err_time, convalida_qso_time})
@@ -145,18 +149,15 @@ void StationDriver::listacall_banda_Click() {
         }
 
         linea = 8;
-        const auto sel = s.selezione.find(listacall_banda);
-        if (sel == s.selezione.end() || sel->second < 0 ||
-            static_cast<std::size_t>(sel->second) >= console_.classifica().righe().size())
+        const VoceClassifica* voce = console_.lista_classifica().scelta();
+        if (voce == nullptr)
             return;
-        const int indice = sel->second;
-        const std::string riga =
-            indice == 0
-                ? console_.classifica().righe()[0]
-                : voce_classifica(console_.classifica().righe()[static_cast<std::size_t>(indice)], indice);
+        const int indice = voce->ordinale;
+        // The station's row as the list holds it: the header whole, a station row cut to its 122 characters.
+        const std::string riga = indice == 0 ? voce->riga : cut(voce->riga, kLunghezzaRigaCla);
         console_.in_esame().scegli_riga(indice, riga);
-        riga_presa_ = console_.classifica().righe()[static_cast<std::size_t>(indice)];
-        screen_.caption(evidenzia, riga);
+        riga_presa_ = voce->riga;
+        screen_.caption(evidenzia, voce->testo());
         if (riga_intestazione(riga)) {
             for (std::string_view l : {Labelcall, Labellocator, QRB_ufficioso, QRB_ufficiale_finale})
                 screen_.caption(l, "");
@@ -181,19 +182,15 @@ void StationDriver::listacall_banda_Click() {
         screen_.enabled(QSO_ok, true);
         screen_.enabled(aggiorna_punt_class, false);
         screen_.background(aggiorna_punt_class, Colour::button_face());
-        s.flag_vista_numeri = false;
         screen_.enabled(conf_err_RST, false);
         for (std::string_view b : {elenco, unici, cek_rst})
             screen_.background(b, Colour::button_face());
         screen_.enabled(unici, false);
         screen_.enabled(cek_rst, false);
         screen_.caption(Label25, " Errori di orario");
-        for (std::string_view l : {Lista_dubbi, Lista_err_orario})
-            screen_.list_clear(l);
+        dubbi_.svuota();
+        err_orario_.svuota();
         svuota_locatori();
-        dubbi_.clear();
-        err_orario_.clear();
-        s.selezione.insert_or_assign(std::string(Lista_dubbi), -1);
         screen_.caption(qrb_error, "");
         st_.n_valutazioni = 1;
         screen_.caption(kmerr, "");
@@ -253,10 +250,8 @@ void StationDriver::listacall_banda_Click() {
             dialogs_.show(MessageBox{testo, std::string(msg_stazione::kLocatoreErratoTitolo), Buttons::Ok,
                                      Icon::Critical, 1});
         svuota_locatori();
-        dubbi_ = std::move(esito.dubbi);
-        for (const std::string& d : dubbi_)
-            screen_.list_add(Lista_dubbi, d);
-        s.n_segnalazioni = static_cast<int>(dubbi_.size());
+        for (QsoDellaStazione& d : esito.dubbi)
+            dubbi_.aggiungi(std::move(d));
 
         linea = 18;
         screen_.enabled(errore_call, true);
@@ -266,7 +261,7 @@ void StationDriver::listacall_banda_Click() {
         for (std::string_view c : {Label3, Lista_err_orario, Label11, Frame_Controllo_locatori, Lista_dubbi})
             screen_.visible(c, true);
         screen_.visible(Bar2, false);
-        if (s.n_segnalazioni == 0 && console_.spunte().visualizza_messaggi())
+        if (dubbi_.empty() && console_.spunte().visualizza_messaggi())
             dialogs_.message(msg_stazione::kSenzaLocatoriErrati);
         if (!dubbi_.empty())
             console_.seleziona(Lista_dubbi, 0);
@@ -331,18 +326,21 @@ void StationDriver::avvia_unici() {
     screen_.visible(Attendi_calcolo, false);
 }
 
+void StationDriver::offri_controllo_rapporto() {
+    screen_.visible(Frame_chk_rst, true);
+    screen_.visible(check_N_ric, true);
+    screen_.focus(check_N_ric);
+    screen_.enabled(cek_rst, true);
+}
+
 void StationDriver::unici_Click() {
     StationRun r = run();
     unici_.unici_Click(r);
 }
 
 void StationDriver::check_N_ric_Click() {
-    ConsoleState& s = console_.stato();
     screen_.visible(Frame_Classifica_gene_banda, true);
-    if (s.frame_log_errori_tempo_visibile) {
-        screen_.visible(Frame_Log_errori_tempo, false);
-        s.frame_log_errori_tempo_visibile = false;
-    }
+    console_.chiudi_frame_log();
     screen_.background(cek_rst, colours::kGreen);
     screen_.visible(Frame_chk_rst, false);
     screen_.refresh();
@@ -415,7 +413,6 @@ void StationDriver::prossimo_Click() {
 }
 
 void StationDriver::QSO_ok_Click() {
-    ConsoleState& s = console_.stato();
     for (std::string_view t : {totlogesteri, log_uguali, log_diverso})
         screen_.text(t, "");
     bool accetta = true;
@@ -427,9 +424,7 @@ void StationDriver::QSO_ok_Click() {
     }
     if (accetta) {
         locatore_dubbio_ = 0;
-        const auto sel = s.selezione.find(Lista_dubbi);
-        if (sel != s.selezione.end() && sel->second >= 0 &&
-            static_cast<std::size_t>(sel->second) < dubbi_.size()) {
+        if (dubbi_.scelta() != nullptr) {
             screen_.enabled(conferma_errore, true);
             screen_.enabled(QSO_ok, true);
             screen_.background(infoloc, Colour::button_face());
@@ -468,11 +463,9 @@ void StationDriver::QSO_ok_Click() {
 }
 
 void StationDriver::Lista_dubbi_Click() {
-    const ConsoleState& s = console_.stato();
-    const auto sel = s.selezione.find(Lista_dubbi);
-    if (sel == s.selezione.end() || sel->second < 0 || static_cast<std::size_t>(sel->second) >= dubbi_.size())
+    if (dubbi_.scelta() == nullptr)
         return;
-    const std::string riga = dubbi_[static_cast<std::size_t>(sel->second)];
+    const QsoDellaStazione dubbio = *dubbi_.scelta();
 
     screen_.background(vedi_locator, kCiano);
     screen_.enabled(vedi_locator, true);
@@ -481,17 +474,16 @@ void StationDriver::Lista_dubbi_Click() {
         screen_.background(b, Colour::button_face());
     for (std::string_view b : {vis_log, conf_err_time, convalida_qso_time})
         screen_.enabled(b, false);
-    screen_.visible(Frame_Log_errori_tempo, false);
-    console_.stato().frame_log_errori_tempo_visibile = false;
+    console_.mostra_frame_log(false);
     screen_.visible(Frame_Classifica_gene_banda, true);
     screen_.caption(Locatore_in_log_arrivato, "");
     svuota_locatori();
 
-    qrb_qso_errato_ = static_cast<int>(std::lround(val(campo(riga, colonne_lib_banda::kPunti))));
+    qrb_qso_errato_ = static_cast<int>(std::lround(dubbio.km()));
     screen_.caption(qrb_error, std::to_string(qrb_qso_errato_));
-    call_selezionato_ = rtrim(campo(riga, colonne_lib_banda::kCallLavorato));
+    call_selezionato_ = dubbio.call_lavorato();
     console_.stato().call_selezionato = call_selezionato_;
-    locatore_selezionato_ = campo(riga, colonne_lib_banda::kLocatore);
+    locatore_selezionato_ = dubbio.locatore;
     locatore_mappa_ = locatore_selezionato_;
 
     const std::string in_esame = upper_ascii(locatore_selezionato_);
@@ -506,7 +498,7 @@ void StationDriver::Lista_dubbi_Click() {
     screen_.visible(qrb_error, true);
     screen_.visible(infoloc, true);
     screen_.enabled(conf_err_time, false);
-    indice_lista_dubbi_ = sel->second;
+    indice_lista_dubbi_ = dubbi_.indice();
     for (std::string_view t : {totlogesteri, log_uguali, log_diverso})
         screen_.text(t, "");
     n_log_diversi_ = 0;
@@ -519,7 +511,7 @@ void StationDriver::Lista_dubbi_Click() {
     for (const RigaLibreria* a : libs_.altre_con_call(fit(call_selezionato_, 12))) {
         const bool diverso = a->locatore() != locatore_selezionato_;
         (diverso ? n_log_diversi_ : n_log_uguali_) += 1;
-        aggiungi_locatore(cut(a->riga, 30) + (diverso ? " *" : " <---"));
+        locatori_.aggiungi(RigaLocatori::da_libreria(*a, diverso));
     }
     ++n_log_uguali_;
     screen_.text(log_uguali, std::to_string(n_log_uguali_));

@@ -11,6 +11,11 @@
 // program folder and each store file is read again only when it changed.
 
 #include "check/run/check_console.h"
+#include "check/run/lista_console.h"
+#include "check/run/lista_err_orario.h"
+#include "check/run/lista_simili.h"
+#include "check/run/qso_della_stazione.h"
+#include "check/run/riga_locatori.h"
 #include "check/run/station_check.h"
 #include "check/run/station_libraries.h"
 #include "check/run/web_pages.h"
@@ -19,6 +24,7 @@
 #include "contest/store_snapshot.h"
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -58,6 +64,11 @@ public:
     // station stays under check.
     virtual bool not_Click(StationRun& run) = 0;
     virtual void riempi_lista_simili(StationRun& run) = 0;
+    // What the searches and the report check ask of the unique calls listed now (`Call_unici`): whether any
+    // is left to decide, and the call of the chosen one (trailing blanks removed; nullopt when none is
+    // chosen).
+    virtual bool unici_da_decidere() const = 0;
+    virtual std::optional<std::string> call_unico_scelto() const = 0;
 };
 
 class StationDriver {
@@ -93,6 +104,9 @@ public:
     void unici_Click();
     // Starts the unique-call check with the waiting frame shown and the time and locator frames hidden.
     void avvia_unici();
+    // Where the unique-call and not-in-log stages end: the frame that starts the report check shown with its
+    // button in focus, and `cek_rst` enabled.
+    void offri_controllo_rapporto();
 
     // The locator-frame verdicts that book an error (their booking is the error list's): the opening
     // before the entry (`locatore`: the locator booking, which also clears the doubt mark), and the
@@ -101,19 +115,26 @@ public:
     // booking's own button.
     void apri_verdetto_dubbio(bool locatore);
     void chiudi_verdetto_dubbio(std::string_view pulsante, bool prenotato, bool da_call);
-    // The selected rows of `Lista_dubbi` and `Lista_locatori`, -1 when none.
-    int dubbio_scelto() const;
-    int locatore_scelto() const;
+    // The chosen rows of `Lista_dubbi` and `Lista_locatori`, nullptr when none.
+    const QsoDellaStazione* dubbio_scelto() const { return dubbi_.scelta(); }
+    const RigaLocatori* locatore_scelto() const { return locatori_.scelta(); }
 
     // The values the driver holds.
     StationCheck& stazione() { return st_; }
+    // The unique-call stage the chain hands on to, asked what it lists.
+    const UniqueChecks& controlli_unici() const { return unici_; }
+    // `Lista_simili` with `lista_notlog`, which the unique-call and the not-in-log stages fill in turn.
+    ListaSimili& lista_simili() { return simili_; }
+    const ListaSimili& lista_simili() const { return simili_; }
     const StationLibraries& librerie() const { return libs_; }
     const StoreSnapshot& snapshot() const { return snapshot_; }
     // The searches bring the snapshot's pools up to date through it.
     StoreSnapshot& snapshot() { return snapshot_; }
-    const std::vector<std::string>& lista_dubbi() const { return dubbi_; }
-    // The time list (`Lista_err_orario`) as the time check left it.
-    std::vector<std::string>& lista_err_orario() { return err_orario_; }
+    // The doubtful QSOs of the locator check not yet decided (`Lista_dubbi`).
+    const ListaConsole<QsoDellaStazione>& lista_dubbi() const { return dubbi_; }
+    // `Lista_err_orario`, which the time check and the report check fill in turn.
+    ListaErrOrario& lista_err_orario() { return err_orario_; }
+    const ListaErrOrario& lista_err_orario() const { return err_orario_; }
     int inizio_confermato() const { return inizio_confermato_; }
     int locatore_dubbio() const { return locatore_dubbio_; }
     int n_log_uguali() const { return n_log_uguali_; }
@@ -124,8 +145,8 @@ public:
     int indice_lista_dubbi() const { return indice_lista_dubbi_; }
     // The caption of `Locatore_in_log_arrivato` left by the last doubt (empty when none hit).
     const std::string& locatore_dichiarato() const { return dichiarato_; }
-    // The rows of `Lista_locatori`.
-    const std::vector<std::string>& lista_locatori() const { return locatori_; }
+    // What the other logs and the look-ups say of the doubt in view (`Lista_locatori`).
+    const ListaConsole<RigaLocatori>& lista_locatori() const { return locatori_; }
     const std::string& locatore_mappa() const { return locatore_mappa_; }
 
     // Before another station is taken while a check is in progress: asks whether to drop it. On Yes the
@@ -146,11 +167,7 @@ private:
     // The count of doubts left shown; with no doubt and no time error left, the unique check's button lit.
     // True when it is lit.
     bool mostra_conteggio_dubbi();
-    void aggiungi_locatore(std::string riga);
-    // The selected row of `Lista_dubbi`, nullptr when none.
-    const std::string* dubbio_selezionato() const;
     void apri_call(const std::string& call);
-    // The list item of station row `indice`: its first 122 characters, three blanks and the ordinal.
 
     CheckConsole& console_;
     Screen& screen_;
@@ -160,9 +177,10 @@ private:
     StoreSnapshot snapshot_;
     StationCheck st_;
     StationLibraries libs_;
-    std::vector<std::string> dubbi_;
-    std::vector<std::string> err_orario_;
-    std::vector<std::string> locatori_;
+    ListaConsole<QsoDellaStazione> dubbi_;
+    ListaErrOrario err_orario_;
+    ListaConsole<RigaLocatori> locatori_;
+    ListaSimili simili_;
     WebPages* pagine_ = nullptr;
     ConnectionCheck* connessione_ = nullptr;
     IndirizziWeb indirizzi_;

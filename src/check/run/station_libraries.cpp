@@ -111,12 +111,11 @@ EsitoLocatori controllo_locatori(const StationLibraries& libs, std::string_view 
             continue;
         if (val(campo(qso.riga, colonne_lib_banda::kPunti.prime(3))) == 0.0)
             continue;
-        // The doubt shows the library line up to its points.
+        // QSOs whose lines agree up to their points are one doubt: the first is listed.
         const std::size_t n_testa = colonne_lib_banda::kPunti.fine();
-        std::string testa = pad(cut(qso.riga, n_testa), n_testa);
-        if (!elencati.insert(testa).second)
+        if (!elencati.insert(pad(cut(qso.riga, n_testa), n_testa)).second)
             continue;
-        esito.dubbi.push_back(testa + num_text(static_cast<double>(i + 1)));
+        esito.dubbi.push_back(QsoDellaStazione::di(qso, i + 1));
     }
     return esito;
 }

@@ -5,6 +5,7 @@
 //
 // The locator check that lists the station's doubtful QSOs works on this split.
 
+#include "check/run/qso_della_stazione.h"
 #include "contest/store_snapshot.h"
 
 #include <string>
@@ -40,8 +41,8 @@ private:
 
 // What the locator check found for the station under check.
 struct EsitoLocatori {
-    // The rows of `Lista_dubbi`: the first 35 characters of the QSO's line and its number with a blank.
-    std::vector<std::string> dubbi;
+    // The rows of `Lista_dubbi`: the doubtful QSOs, in the station's order.
+    std::vector<QsoDellaStazione> dubbi;
     // The QSOs whose locator fails the locator rule, in file order: the text of each " LOCATORE ERRATO" box.
     std::vector<std::string> locatori_errati;
 };

@@ -12,30 +12,16 @@ namespace volpe {
 using namespace ctl::check;
 
 void StationDriver::svuota_locatori() {
-    locatori_.clear();
-    screen_.list_clear(Lista_locatori);
-}
-
-void StationDriver::aggiungi_locatore(std::string riga) {
-    screen_.list_add(Lista_locatori, riga);
-    locatori_.push_back(std::move(riga));
-}
-
-const std::string* StationDriver::dubbio_selezionato() const {
-    const ConsoleState& s = console_.stato();
-    const auto sel = s.selezione.find(Lista_dubbi);
-    if (sel == s.selezione.end() || sel->second < 0 || static_cast<std::size_t>(sel->second) >= dubbi_.size())
-        return nullptr;
-    return &dubbi_[static_cast<std::size_t>(sel->second)];
+    locatori_.svuota();
 }
 
 void StationDriver::Tutti_call_Click() {
     console_.assicura_archivi();
     // With no doubt selected there is no call: an empty text would match every book row.
-    const std::string* riga = dubbio_selezionato();
-    if (riga == nullptr)
+    const QsoDellaStazione* dubbio = dubbi_.scelta();
+    if (dubbio == nullptr)
         return;
-    call_selezionato_ = rtrim(campo(*riga, colonne_lib_banda::kCallLavorato));
+    call_selezionato_ = dubbio->call_lavorato();
     console_.stato().call_selezionato = call_selezionato_;
     const auto& book = console_.archivi().archivio_call;
     const std::string ultimi4 = right(call_selezionato_, 4);
@@ -43,11 +29,11 @@ void StationDriver::Tutti_call_Click() {
     for (const std::string& r : book)
         if (campo(r, colonne_book::kCall).find(ultimi4) != std::string::npos &&
             r.find('/') != std::string::npos)
-            aggiungi_locatore(std::string(12, ' ') + r);
+            locatori_.aggiungi(RigaLocatori::da_book(r));
     for (const std::string& r : book)
         if (campo(r, colonne_book::kCall).find(ultimi3) != std::string::npos &&
             r.find('/') == std::string::npos)
-            aggiungi_locatore(std::string(12, ' ') + r);
+            locatori_.aggiungi(RigaLocatori::da_book(r));
     std::string didascalia;
     for (const std::string& p : snapshot_.partecipanti())
         if (p.find(call_selezionato_) != std::string::npos)
@@ -62,18 +48,18 @@ void StationDriver::Tutti_call_Click() {
 
 void StationDriver::Tutti_loc_Click() {
     console_.carica_archivi();
-    const std::string* riga = dubbio_selezionato();
-    if (riga == nullptr)
+    const QsoDellaStazione* dubbio = dubbi_.scelta();
+    if (dubbio == nullptr)
         return;
-    aggiungi_locatore(std::string(37, '-'));
-    locatore_selezionato_ = rtrim(campo(*riga, colonne_lib_banda::kLocatore));
+    locatori_.aggiungi(RigaLocatori::intestazione(std::string(37, '-')));
+    locatore_selezionato_ = rtrim(dubbio->locatore);
     const std::string quadrato = left(locatore_selezionato_, 4);
-    aggiungi_locatore("            ricerca in  " + quadrato);
+    locatori_.aggiungi(RigaLocatori::ricerca_in(quadrato));
     if (!quadrato.empty())
         for (const std::string& r : console_.archivi().archivio_call)
             if (campo(r, colonne_book::kLocatore).find(quadrato) != std::string::npos)
-                aggiungi_locatore(std::string(12, ' ') + r);
-    aggiungi_locatore("            ricerca terminata");
+                locatori_.aggiungi(RigaLocatori::da_book(r));
+    locatori_.aggiungi(RigaLocatori::intestazione("            ricerca terminata"));
     screen_.enabled(database, true);
 }
 
@@ -86,12 +72,12 @@ void StationDriver::database_Click() {
     }
     if (console_.archivi().archivio_assente == 1)
         return;
-    aggiungi_locatore(std::string(33, '-'));
-    aggiungi_locatore("       Libreria interna");
+    locatori_.aggiungi(RigaLocatori::intestazione(std::string(33, '-')));
+    locatori_.aggiungi(RigaLocatori::intestazione("       Libreria interna"));
     const std::string& call = console_.stato().call_selezionato;
     for (const std::string& r : console_.archivi().archivio_call)
         if (rtrim(campo(r, colonne_book::kCall)) == call) {
-            aggiungi_locatore(std::string(12, ' ') + r);
+            locatori_.aggiungi(RigaLocatori::da_book(r));
             trovato = true;
         }
     for (const std::string& p : snapshot_.partecipanti())
@@ -148,12 +134,10 @@ void StationDriver::vedi_locator_Click() {
 }
 
 void StationDriver::Lista_locatori_Click() {
-    const ConsoleState& s = console_.stato();
-    const auto sel = s.selezione.find(Lista_locatori);
-    if (sel == s.selezione.end() || sel->second < 0 ||
-        static_cast<std::size_t>(sel->second) >= locatori_.size())
+    const RigaLocatori* riga = locatori_.scelta();
+    if (riga == nullptr)
         return;
-    locatore_mappa_ = mid(locatori_[static_cast<std::size_t>(sel->second)], 25, 6);
+    locatore_mappa_ = riga->locatore;
     screen_.caption(vedi_locator, "Visualizza in mappa il locatore : " + locatore_mappa_);
     console_.imposta_barra_orizzontale(Lista_locatori);
 }

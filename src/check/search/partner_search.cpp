@@ -137,13 +137,6 @@ Passata passata_pattern(const PoolIndicizzato& pool, std::string_view call_in_es
 
 } // namespace
 
-std::string partner_della_riga(std::string_view riga) {
-    const auto call = call_del_record(riga);
-    if (!call)
-        riga_corta(riga);
-    return std::string(*call);
-}
-
 std::string_view senza_coda(std::string_view riga, std::size_t n) {
     if (riga.size() < n)
         riga_corta(riga);
@@ -288,7 +281,7 @@ RigheTitolare righe_del_titolare(const PoolIndicizzato& pool, std::string_view o
     RigheTitolare t;
     for (std::size_t k : pool.del_titolare(owner)) {
         const std::string_view riga = pool.righe()[k];
-        t.righe.push_back(std::string(prefisso) + std::string(senza_coda(riga, coda)));
+        t.righe.push_back(RigaLogEsame::qso(std::string(prefisso), senza_coda(riga, coda)));
         if (t.prima_con < 0 && riga.find(cerca) != std::string_view::npos)
             t.prima_con = static_cast<int>(t.righe.size()) - 1;
     }

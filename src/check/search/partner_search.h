@@ -8,6 +8,7 @@
 // characters than the tail it drops) throws VolpeError 5: the search's general error, never a read past the
 // line's end.
 
+#include "check/run/riga_log_esame.h"
 #include "contest/store_snapshot.h"
 
 #include <string>
@@ -15,10 +16,6 @@
 #include <vector>
 
 namespace volpe {
-
-// The worked call of a row or line: the text between its second and third ";". Throws VolpeError 5 when the
-// text has fewer than three ";".
-std::string partner_della_riga(std::string_view riga);
 
 // The line without its last `n` characters; throws VolpeError 5 when it is shorter.
 std::string_view senza_coda(std::string_view riga, std::size_t n);
@@ -79,10 +76,10 @@ struct RisultatoSimili {
 RisultatoSimili ricerca_simili(const PoolIndicizzato& est_tutti, std::string_view call_in_esame,
                                std::string_view partner, bool con_messaggi);
 
-// The lines of `owner` in a pool as rows `prefisso` & line less its last `coda` characters, and the first
-// row holding `cerca` (-1 none).
+// The lines of `owner` in a pool as rows of the log under exam: `prefisso`, then the line less its last
+// `coda` characters; and the first row whose line holds `cerca` (-1 none).
 struct RigheTitolare {
-    std::vector<std::string> righe;
+    std::vector<RigaLogEsame> righe;
     int prima_con = -1;
 };
 RigheTitolare righe_del_titolare(const PoolIndicizzato& pool, std::string_view owner,

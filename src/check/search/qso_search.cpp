@@ -3,7 +3,6 @@
 #include "check/search/qso_search.h"
 
 #include "check/run/console_controls.h"
-#include "check/run/report_row.h"
 #include "check/search/search_messages.h"
 #include "common/error_trap.h"
 #include "common/errors.h"
@@ -51,7 +50,10 @@ private:
 QsoSearch::QsoSearch(CheckConsole& console, StationDriver& driver, Screen& screen, Dialogs& dialogs,
                      Beeper& beeper)
     : console_(console), driver_(driver), screen_(screen), dialogs_(dialogs), beeper_(beeper),
+      esame_(screen, List_log_call_esame), corrisp_(screen, List_log_corrispondente),
       caption_calldacercare_(m::kCaptionCercaSuLogDesign) {
+    console_.registra_lista(List_log_call_esame, esame_);
+    console_.registra_lista(List_log_corrispondente, corrisp_);
     console_.gestore_lista(List_log_call_esame, [this] { List_log_call_esame_Click(); });
     const std::pair<std::string_view, void (QsoSearch::*)()> pulsanti[] = {
         {cerca_qso2, &QsoSearch::cerca_qso2_Click},
@@ -75,44 +77,13 @@ void QsoSearch::aggiorna() {
     driver_.snapshot().aggiorna_ricerche(console_.classifica().categoria());
 }
 
-int QsoSearch::selezione(std::string_view lista) const {
-    const auto& sel = console_.stato().selezione;
-    const auto it = sel.find(lista);
-    return it == sel.end() ? -1 : it->second;
-}
-
-std::string QsoSearch::riga_esame_scelta() const {
-    const int k = selezione(List_log_call_esame);
-    if (k >= 0 && static_cast<std::size_t>(k) < esame_.size() && !esame_[static_cast<std::size_t>(k)].empty())
-        return esame_[static_cast<std::size_t>(k)];
-    return esame_.empty() ? std::string() : esame_.front();
-}
-
-void QsoSearch::svuota_log_call_esame() {
-    esame_.clear();
-    screen_.list_clear(List_log_call_esame);
-    console_.stato().selezione.insert_or_assign(std::string(List_log_call_esame), -1);
-}
-
-void QsoSearch::aggiungi_log_call_esame(std::string riga) {
-    screen_.list_add(List_log_call_esame, riga);
-    esame_.push_back(std::move(riga));
-}
-
-void QsoSearch::aggiungi_log_corrispondente(std::string riga) {
-    screen_.list_add(List_log_corrispondente, riga);
-    corrisp_.push_back(std::move(riga));
-}
-
-void QsoSearch::svuota_corrispondente() {
-    corrisp_.clear();
-    screen_.list_clear(List_log_corrispondente);
-    console_.stato().selezione.insert_or_assign(std::string(List_log_corrispondente), -1);
-}
-
-void QsoSearch::seleziona_corrispondente(int indice) {
-    screen_.list_select(List_log_corrispondente, indice);
-    console_.stato().selezione.insert_or_assign(std::string(List_log_corrispondente), indice);
+std::string QsoSearch::partner_esame_scelto() const {
+    const RigaLogEsame* riga = esame_.scelta();
+    if (riga == nullptr || riga->vuota())
+        riga = esame_.empty() ? nullptr : &esame_.front();
+    if (riga == nullptr)
+        throw VolpeError(5, "no row in the log under exam");
+    return riga->partner();
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -131,14 +102,14 @@ void QsoSearch::cerca_qso2_Click() {
     in_trappola(dialogs_, linea, m::kCodaCercaQso2, [&] {
         linea = 2;
         screen_.visible(Label_info_errati, false);
-        if (!console_.stato().flag_vista_numeri) {
+        if (!driver_.lista_err_orario().vista_numeri()) {
             screen_.caption(ha_ricevuto, "");
             screen_.caption(ha_trasmesso, "");
         }
         linea = 3;
         svuota_corrispondente();
         const std::string call_in_esame = console_.in_esame().call_in_esame();
-        const std::string cut = partner_della_riga(riga_esame_scelta());
+        const std::string cut = partner_esame_scelto();
         screen_.caption(Label16, "Log del call in esame : " + call_in_esame);
         screen_.caption(Label17, "log di:" + cut + "   non c'\xE8 " + call_in_esame);
         const std::string call_corrispondente = slash(cut);
@@ -165,9 +136,9 @@ void QsoSearch::cerca_qso2_Click() {
 
 void QsoSearch::fall_back(const std::string& call_corrispondente) {
     const ConsoleState& s = console_.stato();
-    const bool a = !s.flag_vista_numeri && !s.vista_errore_tempo;
+    const bool a = !driver_.lista_err_orario().vista_numeri() && !s.vista_errore_tempo;
     if (call_corrispondente.rfind('I', 0) != 0) {
-        if (s.flag_vista_numeri)
+        if (driver_.lista_err_orario().vista_numeri())
             cerca_senza_like_Click();
         else
             Cerca_con_like_Click();
@@ -200,7 +171,7 @@ void QsoSearch::cerca_qso_rst_Click() {
         if (!pool.esiste())
             return;
         RigheTitolare t = righe_del_titolare(pool, call, call + " ", 18, partner);
-        for (std::string& riga : t.righe)
+        for (RigaLogEsame& riga : t.righe)
             aggiungi_log_call_esame(std::move(riga));
         if (t.prima_con >= 0) {
             console_.seleziona(List_log_call_esame, t.prima_con);
@@ -213,27 +184,15 @@ void QsoSearch::cerca_qso_rst_Click() {
 }
 
 void QsoSearch::mostra_numeri() {
-    const std::vector<std::string>& err = driver_.lista_err_orario();
-    const int k = selezione(Lista_err_orario);
-    const std::string riga =
-        k >= 0 && static_cast<std::size_t>(k) < err.size() ? err[static_cast<std::size_t>(k)] : std::string();
-    const NumeriRigaReport n = numeri_riga_report(riga, console_.in_esame().call_in_esame().size());
-    screen_.caption(ha_ricevuto, n.ricevuto);
-    screen_.caption(ha_trasmesso, n.trasmesso);
-    // The received number as the station under exam logged it: three characters after the seventh ";".
-    std::string ric;
-    const int e = selezione(List_log_call_esame);
-    if (e >= 0 && static_cast<std::size_t>(e) < esame_.size()) {
-        const std::string& r = esame_[static_cast<std::size_t>(e)];
-        std::size_t p = std::string::npos;
-        int conta = 0;
-        for (std::size_t i = 0; i < r.size() && conta < 7; ++i)
-            if (r[i] == ';' && ++conta == 7)
-                p = i;
-        if (p != std::string::npos)
-            ric = mid(r, p + 2, 3);
-    }
-    screen_.caption(ric_visualiz, ric);
+    // The two numbers of the chosen report row, for a call under exam of 3 to 10 characters.
+    const RigaErrRapporto* rapporto = driver_.lista_err_orario().rapporto_scelto();
+    const std::size_t n = console_.in_esame().call_in_esame().size();
+    const bool numeri = rapporto != nullptr && n >= 3 && n <= 10;
+    screen_.caption(ha_ricevuto, numeri ? rapporto->numero_ricevuto() : std::string());
+    screen_.caption(ha_trasmesso, numeri ? rapporto->numero_inviato() : std::string());
+    // The received number as the station under exam logged it in the chosen QSO.
+    const RigaLogEsame* esame = esame_.scelta();
+    screen_.caption(ric_visualiz, esame != nullptr ? esame->numero_ricevuto() : std::string());
 }
 
 void QsoSearch::cerca_qso3_Click() {
@@ -274,10 +233,10 @@ void QsoSearch::cerca_qso3_Click() {
 
 void QsoSearch::cerca_primo_qso_Click() {
     const std::string& partner = r_.call_da_cercare;
-    const std::vector<std::string> copia = esame_;
+    const std::vector<RigaLogEsame> copia = esame_.righe();
     svuota_log_call_esame();
-    for (const std::string& riga : copia)
-        if (partner.empty() ? !riga.empty() : riga.find(partner) != std::string::npos)
+    for (const RigaLogEsame& riga : copia)
+        if (partner.empty() ? !riga.vuota() : riga.contiene(partner))
             aggiungi_log_call_esame(riga);
     if (esame_.empty())
         dialogs_.message(std::string(m::kNonRisultano) + upper_ascii(partner));
@@ -295,11 +254,11 @@ void QsoSearch::Cerca_con_like_Click() {
             svuota_corrispondente();
             const ConsoleState& s = console_.stato();
             linea = 3;
-            const std::string partner = partner_della_riga(riga_esame_scelta());
+            const std::string partner = partner_esame_scelto();
             screen_.caption(Label16, " Log del call in esame : " + console_.in_esame().call_in_esame());
             screen_.caption(Label17, " log di:" + partner);
             linea = 5;
-            const bool messaggi = !s.vista_errore_tempo && !s.flag_vista_numeri;
+            const bool messaggi = !s.vista_errore_tempo && !driver_.lista_err_orario().vista_numeri();
             RisultatoSimili simili = ricerca_simili(driver_.snapshot().est_tutti_log(),
                                                     console_.in_esame().call_in_esame(), partner, messaggi);
             for (std::string& riga : simili.righe)
@@ -321,7 +280,7 @@ void QsoSearch::cerca_senza_like_Click() {
         svuota_corrispondente();
         const StoreSnapshot& snap = driver_.snapshot();
         linea = 2;
-        const std::string partner = partner_della_riga(riga_esame_scelta());
+        const std::string partner = partner_esame_scelto();
         screen_.caption(Label16, " Log in esame : " + console_.in_esame().call_in_esame());
         linea = 3;
         // The partner's locator, looked up with the partner as the row writes it.
@@ -362,27 +321,26 @@ void QsoSearch::vis_Click() {
 // The partner's log, the typed-call search, "Non è lui ?".
 
 void QsoSearch::List_log_call_esame_Click() {
-    ConsoleState& s = console_.stato();
     if (r_.lista_err_prov_visibile)
         return;
     screen_.visible(Label_info_errati, false);
-    if (s.flag_vista_numeri) {
+    if (driver_.lista_err_orario().vista_numeri()) {
         screen_.visible(cerca_qso2, false);
         screen_.visible(cerca_senza_like, false);
     }
     screen_.caption(cerca_qso2, "");
     screen_.caption(cerca_senza_like, "");
-    if (!s.frame_log_errori_tempo_visibile)
+    if (!console_.frame_log_visibile())
         return;
     Aggiornamento a(*this);
     int linea = 4;
     in_trappola(dialogs_, linea, m::kCodaLogPartner, [&] {
         svuota_corrispondente();
         linea = 5;
-        const int k = selezione(List_log_call_esame);
-        const std::string riga =
-            k >= 0 && static_cast<std::size_t>(k) < esame_.size() ? esame_[static_cast<std::size_t>(k)] : "";
-        const std::string cut = partner_della_riga(riga);
+        const RigaLogEsame* riga = esame_.scelta();
+        if (riga == nullptr)
+            throw VolpeError(5, "no row chosen in the log under exam");
+        const std::string cut = riga->partner();
         linea = 6;
         screen_.caption(Label16, " Log in esame : " + console_.in_esame().call_in_esame());
         screen_.caption(Label17, " log di:" + cut);
@@ -422,7 +380,6 @@ void QsoSearch::log_calldacercare_Click() {
     // No call armed yet: the caption is still the button's own.
     if (caption_calldacercare_.size() < m::kCaptionCercaSuLog.size())
         return;
-    ConsoleState& s = console_.stato();
     screen_.caption(cerca_qso_rst, " Cerca il qso fatto con " + r_.call_da_cercare);
     screen_.text(Lbl_qso_err, "");
     screen_.visible(Lbl_qso_err, false);
@@ -434,16 +391,12 @@ void QsoSearch::log_calldacercare_Click() {
     Aggiornamento a(*this);
     int linea = 3;
     in_trappola(dialogs_, linea, m::kCodaCallDaCercare, [&] {
-        screen_.visible(Frame_Log_errori_tempo, true);
-        s.frame_log_errori_tempo_visibile = true;
+        console_.mostra_frame_log(true);
         screen_.visible(Frame_Classifica_gene_banda, false);
         svuota_corrispondente();
         svuota_log_call_esame();
         linea = 4;
-        const int u = selezione(Call_unici);
-        const std::string unico = u >= 0 && static_cast<std::size_t>(u) < r_.call_unici.size()
-                                      ? rtrim(mid(r_.call_unici[static_cast<std::size_t>(u)], 13, 12))
-                                      : std::string();
+        const std::string unico = driver_.controlli_unici().call_unico_scelto().value_or(std::string());
         linea = 5;
         screen_.caption(Label16, " Log in esame : " + console_.in_esame().call_in_esame());
         screen_.caption(Label17, "");
@@ -455,7 +408,7 @@ void QsoSearch::log_calldacercare_Click() {
         for (std::size_t k : snap.pool_categoria().del_titolare(call)) {
             const std::string_view riga = snap.pool_categoria().righe()[k];
             if (riga.find(unico) != std::string_view::npos)
-                aggiungi_log_call_esame(call + "   " + std::string(senza_coda(riga, kCodaSommaQso)));
+                aggiungi_log_call_esame(RigaLogEsame::qso(call + "   ", senza_coda(riga, kCodaSommaQso)));
         }
         linea = 7;
         svuota_corrispondente();
@@ -486,7 +439,7 @@ void QsoSearch::log_calldacercare_Click() {
             for (std::string riga : {std::string(" "), kSeparatoreEsame,
                                      " il call dichiarato da " + call + " si trova nel log di " + cercato,
                                      std::string(" "), std::string(m::kVerificaOrario)})
-                aggiungi_log_call_esame(std::move(riga));
+                aggiungi_log_call_esame(RigaLogEsame::messaggio(std::move(riga)));
             return;
         }
         linea = 12;
@@ -504,7 +457,7 @@ void QsoSearch::log_calldacercare_Click() {
             for (std::string riga : {std::string(" "), kSeparatoreEsame,
                                      " il qso con " + unico + " non si trova nel log di '" + cercato + "'",
                                      std::string(" "), " " + cercato + " NON ha collegato " + call})
-                aggiungi_log_call_esame(std::move(riga));
+                aggiungi_log_call_esame(RigaLogEsame::messaggio(std::move(riga)));
             return;
         }
         linea = 14;
@@ -512,7 +465,7 @@ void QsoSearch::log_calldacercare_Click() {
         for (std::string riga :
              {std::string(" "), kSeparatoreEsame,
               " il qso con " + unico + " si trova nel log di '" + cercato + "'", std::string(" ")})
-            aggiungi_log_call_esame(std::move(riga));
+            aggiungi_log_call_esame(RigaLogEsame::messaggio(std::move(riga)));
     });
 }
 
@@ -546,7 +499,7 @@ void QsoSearch::Nonelui_Click() {
         if (!pool.esiste())
             throw EndProgram(std::string(m::kPoolMancante));
         RigheTitolare t = righe_del_titolare(pool, call, call + " ", 18, partner);
-        for (std::string& riga : t.righe)
+        for (RigaLogEsame& riga : t.righe)
             aggiungi_log_call_esame(std::move(riga));
         linea = 4;
         if (t.prima_con >= 0)

@@ -11,8 +11,9 @@
 // `cerca_qso_rst_Click`, the unique-call checks `cerca_qso2_Click` (reading the
 // three `esito_*` flags afterwards), `log_calldacercare_Click` (after `arma_log_calldacercare`).
 //
-// The engine holds the rows of the two log lists and reads the selections the console keeps. Each handler
-// brings the snapshot's pools up to date once (a file is read again only when it changed) and then takes a
+// The engine holds the two log lists (`List_log_call_esame`, `List_log_corrispondente`) with their chosen
+// rows, and reads what the other lists hold through their owners. Each handler brings the snapshot's pools
+// up to date once (a file is read again only when it changed) and then takes a
 // station's lines from the owner index; only the locator search scans a whole pool, in memory.
 //
 // Errors: each handler has the console's error trap (the unexpected-error message with its own tail, then it
@@ -39,17 +40,18 @@ public:
     StatoRicerche& stato() override { return r_; }
     const StatoRicerche& stato() const { return r_; }
 
-    // The rows of the two log lists.
-    const std::vector<std::string>& log_call_esame() const override { return esame_; }
-    const std::vector<std::string>& log_corrispondente() const override { return corrisp_; }
-    // The other checks fill the log under exam through these (the list and the window together).
-    void svuota_log_call_esame() override;
+    // The two log lists.
+    const ListaConsole<RigaLogEsame>& log_call_esame() const override { return esame_; }
+    const std::vector<std::string>& log_corrispondente() const override { return corrisp_.righe(); }
+    // The other checks fill the two logs through these (the list and the window together).
+    void svuota_log_call_esame() override { esame_.svuota(); }
     void svuota_log_corrispondente() override { svuota_corrispondente(); }
-    void aggiungi_log_call_esame(std::string riga) override;
-    void aggiungi_log_corrispondente(std::string riga) override;
-    void svuota_corrispondente();
+    void aggiungi_log_call_esame(RigaLogEsame riga) override { esame_.aggiungi(std::move(riga)); }
+    void aggiungi_log_corrispondente(std::string riga) override { corrisp_.aggiungi(std::move(riga)); }
+    void mostra_scelta_log_call_esame(int indice) override { esame_.mostra_scelta(indice); }
+    void svuota_corrispondente() { corrisp_.svuota(); }
     // Selects a row of the partner's log (-1 none); the list has no click of its own.
-    void seleziona_corrispondente(int indice);
+    void seleziona_corrispondente(int indice) { corrisp_.mostra_scelta(indice); }
 
     // The partner search of the selected QSO of `List_log_call_esame` (row 0 when none is selected).
     void cerca_qso2_Click() override;
@@ -80,9 +82,9 @@ public:
 private:
     class Aggiornamento;
     void aggiorna();
-    // The text of the selected row of `List_log_call_esame`, else row 0; empty when the list is empty.
-    std::string riga_esame_scelta() const;
-    int selezione(std::string_view lista) const;
+    // The partner of the chosen row of `List_log_call_esame` (of row 0 when none is chosen or the chosen row
+    // is an empty line); VolpeError 5 when that row holds no record, or the list is empty.
+    std::string partner_esame_scelto() const;
     void fall_back(const std::string& call_corrispondente);
     void mostra_numeri();
 
@@ -92,8 +94,8 @@ private:
     Dialogs& dialogs_;
     Beeper& beeper_;
     StatoRicerche r_;
-    std::vector<std::string> esame_;
-    std::vector<std::string> corrisp_;
+    ListaConsole<RigaLogEsame> esame_;
+    ListaConsole<std::string> corrisp_;
     std::string caption_calldacercare_;
     int profondita_ = 0;
 };

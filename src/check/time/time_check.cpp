@@ -8,16 +8,6 @@
 
 namespace volpe {
 
-std::string RigaErroreOrario::marca() const {
-    return fit("*" + std::to_string(differenza), 6);
-}
-
-std::string RigaErroreOrario::testo() const {
-    const std::string corpo = call_esame + " " + fit(ora_esame, 4) + " " + fit(ora_partner, 4) + " " +
-                              fit(partner, 12) + marca() + num_plain(km);
-    return fit(ricevuto, 3) + " " + pad(corpo, 40);
-}
-
 ConfrontoOrari confronta_orari(const StoreSnapshot& snapshot, std::string_view call_esame, bool vista_doppi,
                                AvanzamentoConfronto* avanzamento) {
     ConfrontoOrari out;

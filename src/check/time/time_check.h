@@ -10,6 +10,7 @@
 // it.
 
 #include "check/run/comparison_progress.h"
+#include "check/run/lista_err_orario.h"
 #include "contest/store_snapshot.h"
 
 #include <cstddef>
@@ -19,25 +20,6 @@
 #include <vector>
 
 namespace volpe {
-
-// One listed pair (`tracciato_err_orario`); the bookings read these fields, never the text.
-struct RigaErroreOrario {
-    std::string ricevuto;       // the station's serial as the partner logged it, three digits
-    std::string call_esame;     // the station under check
-    std::string ora_esame;      // the station's time
-    std::string ora_partner;    // the partner's time of the same QSO
-    std::string partner;        // the partner call as the station logged it
-    int differenza = 0;         // minutes
-    double km = 0;              // the station's km for the QSO
-    std::size_t riga_esame = 0; // positions in the snapshot's pool
-    std::size_t riga_partner = 0;
-
-    // "*" and the minutes, blank-filled to 6.
-    std::string marca() const;
-    // The row as `Lista_err_orario` lists it: serial, blank, then the call, the two times, the partner in
-    // 12, the mark and the km, blank-filled to 40. The km are never cut: a long call makes the row longer.
-    std::string testo() const;
-};
 
 struct ConfrontoOrari {
     std::vector<RigaErroreOrario> righe;

@@ -2,6 +2,7 @@
 
 #include "check/run/console_controls.h"
 #include "check/unique/unique_controls.h"
+#include "common/text.h"
 
 namespace volpe {
 
@@ -9,20 +10,22 @@ using namespace ctl::check;
 
 namespace {
 
-void riempi(Screen& screen, std::string_view lista, const std::vector<std::string>& righe, int sel) {
+template <class Riga> void riempi(Screen& screen, std::string_view lista, const ElencoScelto<Riga>& e) {
     screen.list_clear(lista);
-    for (const std::string& r : righe)
-        screen.list_add(lista, r);
-    if (sel >= 0)
-        screen.list_select(lista, sel);
+    for (const Riga& r : e.righe)
+        screen.list_add(lista, r.testo());
+    if (e.scelta >= 0)
+        screen.list_select(lista, e.scelta);
 }
 
 } // namespace
 
+RigaLocatoreUnico::RigaLocatoreUnico(std::string_view loc, std::string_view c, std::string resto)
+    : locatore(fit(loc, 6)), call(fit(c, 12)), coda(std::move(resto)) {}
+
 void applica(const FrameUnici& f, Screen& screen) {
-    riempi(screen, Lista_simili, f.lista_simili, f.sel_simili);
-    riempi(screen, lista_call_unici, f.lista_call_unici, f.sel_call_unici);
-    riempi(screen, List2_unici, f.list2_unici, f.sel_list2);
+    riempi(screen, lista_call_unici, f.lista_call_unici);
+    riempi(screen, List2_unici, f.list2_unici);
 
     screen.place(messaggio_unici, f.messaggio_alto ? kPostoMessaggioUniciAlto : kPostoMessaggioUnici);
     screen.caption(messaggio_unici, f.messaggio_unici);

@@ -1,17 +1,47 @@
 #pragma once
-// What the unique-call frame shows for the selected unique call: its three lists with their selections, the
-// message strips, the colours of the verdict buttons and of the hint boxes, the focus, the probable call with
-// its arrow, and the values the verdict buttons read afterwards. The detail and the look-ups fill it; the
-// unique-call engine puts it on the console's `Screen` (`applica`), so every decision is taken from these
-// values, never from the window.
+// What the unique-call frame shows for the selected unique call: its two lists of the calls worked in the
+// unique call's locator with their chosen rows, the message strips, the colours of the verdict buttons and of
+// the hint boxes, the focus, the probable call with its arrow, and the values the verdict buttons read
+// afterwards. The detail and the look-ups fill it; the unique-call engine holds it and puts it on the
+// console's `Screen` (`applica`), so every decision is taken from these values, never from the window. The
+// similar calls go to `Lista_simili`, which the not-in-log stage shares: the station driver holds them.
 
+#include "check/run/lista_console.h"
 #include "common/dialogs.h"
 #include "common/screen.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace volpe {
+
+// A row of `lista_call_unici`: a call worked in the unique call's locator (or a line of another band with the
+// call): the locator, four blanks, the call and what follows it (the owner's first ten characters, then " *"
+// for a QSO of the category; the category of a line of another band).
+struct RigaLocatoreUnico {
+    std::string locatore; // 6 characters
+    std::string call;     // 12 characters
+    std::string coda;
+
+    // The fields blank-filled to their widths.
+    RigaLocatoreUnico(std::string_view locatore, std::string_view call, std::string coda);
+    std::string testo() const { return locatore + "    " + call + coda; }
+    // The list keeps its rows in ascending order of their text.
+    friend bool operator<(const RigaLocatoreUnico& a, const RigaLocatoreUnico& b) {
+        return a.testo() < b.testo();
+    }
+};
+
+// A row of `List2_unici`: a call of `lista_call_unici` with the number of adjacent rows that hold it (its
+// presences): the locator and the call of the run's last row, "presenze " and the count.
+struct RigaPresenze {
+    std::string locatore; // 6 characters
+    std::string call;     // 12 characters
+    int presenze = 0;
+
+    std::string testo() const { return locatore + "    " + call + "presenze " + std::to_string(presenze); }
+};
 
 // The places of the frame's message strips when the console opens, in the frame's units.
 inline constexpr PostoControllo kDisegnoMessaggioUnici{
@@ -24,13 +54,9 @@ inline constexpr PostoControllo kPostoMessaggioUniciAlto{.top = 4600, .height = 
 inline constexpr PostoControllo kPostoTroppiNumeri{.left = 5280, .width = 4815, .height = 285, .font = 10};
 
 struct FrameUnici {
-    // The lists, their selected rows (-1 none).
-    std::vector<std::string> lista_simili;
-    int sel_simili = -1;
-    std::vector<std::string> lista_call_unici; // kept in ascending byte order
-    int sel_call_unici = -1;
-    std::vector<std::string> list2_unici;
-    int sel_list2 = -1;
+    // The two lists with their chosen rows. `lista_call_unici` is kept in ascending order of its text.
+    ElencoScelto<RigaLocatoreUnico> lista_call_unici;
+    ElencoScelto<RigaPresenze> list2_unici;
 
     // The message strip and the hint line.
     std::string messaggio_unici;
@@ -86,7 +112,6 @@ struct FrameUnici {
     int trovato_in_log_esteri = 0;
     std::string call_unico_selezionato;
     std::string call_da_cercare;
-    std::string riga_selezionata;
     // The rule of the suggested verdict (1 to 7), 0 when none applied.
     int regola = 0;
 
@@ -94,7 +119,8 @@ struct FrameUnici {
     std::vector<MessageBox> avvisi;
 };
 
-// Puts the whole frame on the screen (lists refilled, then selections, colours, texts and focus).
+// Puts the whole frame on the screen (its lists refilled with their chosen rows, then colours, texts and
+// focus).
 void applica(const FrameUnici& f, Screen& screen);
 
 } // namespace volpe

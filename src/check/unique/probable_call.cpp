@@ -37,11 +37,11 @@ std::optional<std::string> candidato_probabile(std::string_view call,
     return std::nullopt;
 }
 
-void cerca_probabile(FrameUnici& f, const DatiUnici& d, std::string_view voce) {
+void cerca_probabile(FrameUnici& f, const DatiUnici& d, const QsoDellaStazione& voce) {
     f.prob_call_corretto.clear();
     f.call_scorretto.clear();
-    const std::string call = trim(campo(voce, colonne_lib_banda::kCallLavorato));
-    const std::string locatore = trim(campo(voce, colonne_lib_banda::kLocatore));
+    const std::string call = trim(voce.call);
+    const std::string locatore = trim(voce.locatore);
     // The lines whose locator field is the entry's (trimmed) locator: the field has six characters, so only
     // a locator of six matches, and then only the lines whose field holds it exactly.
     std::vector<std::string_view> stesso_locatore;
@@ -72,16 +72,16 @@ void cerca_probabile(FrameUnici& f, const DatiUnici& d, std::string_view voce) {
     // Every row of the presence list is searched, however many it holds.
     const std::string cercato = trim(f.prob_call_corretto);
     for (std::size_t i = 0; i < f.list2_unici.size(); ++i)
-        if (trim(mid(f.list2_unici[i], 11, 12)) == cercato) {
-            f.sel_list2 = static_cast<int>(i);
+        if (trim(f.list2_unici.righe[i].call) == cercato) {
+            f.list2_unici.scelta = static_cast<int>(i);
             f.marca_unico = Colour::button_face();
             f.error_call_unici = colours::kRed;
             break;
         }
     if (f.call_scorretto != f.prob_call_corretto)
         f.ok_call_unici = Colour::button_face();
-    if (f.sel_list2 >= 0 && static_cast<std::size_t>(f.sel_list2) < f.list2_unici.size()) {
-        f.call_unico_selezionato = trim(mid(f.list2_unici[static_cast<std::size_t>(f.sel_list2)], 11, 12));
+    if (const RigaPresenze* p = f.list2_unici.scelto()) {
+        f.call_unico_selezionato = trim(p->call);
         prepara_ricerca_log(f, f.call_unico_selezionato, d.archivi.partecipanti);
     }
 }

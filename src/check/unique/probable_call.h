@@ -23,6 +23,6 @@ std::optional<std::string> candidato_probabile(std::string_view call,
                                                const std::vector<std::string_view>& righe);
 
 // The search for the selected `Call_unici` entry `voce`, on the frame as the detail left it.
-void cerca_probabile(FrameUnici& f, const DatiUnici& d, std::string_view voce);
+void cerca_probabile(FrameUnici& f, const DatiUnici& d, const QsoDellaStazione& voce);
 
 } // namespace volpe

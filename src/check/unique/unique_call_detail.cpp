@@ -22,8 +22,14 @@ struct Simili {
     bool proprietario_estero = false; // a similar line belongs to a foreign log
 };
 
+// A line of another log as a similar call: its first `n` characters, naming its owner and its worked call.
+RigaSimile riga_altro_log(const RigaLibreria& r, std::size_t n) {
+    return RigaSimile{left(r.riga, n), std::string(r.owner()), trim(r.call())};
+}
+
 // `nel_locatore`: the other logs' lines in the entry's locator, in their order.
-Simili passi_simili(FrameUnici& f, const DatiUnici& d, const std::vector<const RigaLibreria*>& nel_locatore) {
+Simili passi_simili(FrameUnici& f, ElencoScelto<RigaSimile>& simili, const DatiUnici& d,
+                    const std::vector<const RigaLibreria*>& nel_locatore) {
     Simili s;
     const std::string& call = f.call_selezionato;
     // Containment: at most five lines.
@@ -31,12 +37,14 @@ Simili passi_simili(FrameUnici& f, const DatiUnici& d, const std::vector<const R
     for (const RigaLibreria* r : d.altre.contenenti(call, 5)) {
         ++n;
         if (!r->owner().empty() && r->owner().front() == 'I') {
-            f.lista_simili.push_back(left(r->riga, 40));
+            simili.righe.push_back(riga_altro_log(*r, 40));
         } else {
-            f.lista_simili.push_back(
+            // A foreign log's line shows its worked call first.
+            simili.righe.push_back(RigaSimile{
                 std::string(campo(r->riga, colonne_lib_banda::kCallLavorato.prime(15))) + "..." +
-                std::string(campo(r->riga, colonne_lib_banda::kPunti.senza_prime(2).prime(15))) + "..." +
-                trim(right(r->riga, 12)));
+                    std::string(campo(r->riga, colonne_lib_banda::kPunti.senza_prime(2).prime(15))) + "..." +
+                    trim(right(r->riga, 12)),
+                trim(r->call()), std::string(r->owner())});
             f.colore_casella_rossa = colours::kRed;
             s.proprietario_estero = true;
         }
@@ -46,7 +54,7 @@ Simili passi_simili(FrameUnici& f, const DatiUnici& d, const std::vector<const R
         f.casella_rossa = call;
     }
     if (s.trovato)
-        f.lista_simili.emplace_back(kSeparatoreSimili);
+        simili.righe.push_back(RigaSimile::separatore(std::string(kSeparatoreSimili)));
     if (s.proprietario_estero) {
         f.label_simili = " IL call unico \xE8 presente nei log esteri";
         f.colore_label_simili = colours::kYellow;
@@ -82,7 +90,7 @@ Simili passi_simili(FrameUnici& f, const DatiUnici& d, const std::vector<const R
         for (const RigaLibreria* r : nel_locatore) {
             if (r->locatore() != f.locatore_selezionato || !p.prova(rtrim_view(r->call()), call))
                 continue;
-            f.lista_simili.push_back(left(r->riga, 36));
+            simili.righe.push_back(riga_altro_log(*r, 36));
             f.colore_casella_rossa = p.colore;
             f.casella_rossa = p.testo;
             s.trovato = true;
@@ -134,25 +142,23 @@ void suggerisci_verdetto(FrameUnici& f, bool proprietario_estero) {
         f.decisione_suggerita = 1;
 }
 
-FrameUnici dettaglio_unico(const DatiUnici& d, std::string_view voce) {
+FrameUnici dettaglio_unico(const DatiUnici& d, const QsoDellaStazione& voce,
+                           ElencoScelto<RigaSimile>& simili) {
     FrameUnici f;
+    simili.clear();
     std::optional<IndiceLibreria> indice_proprio;
     const auto& partecipanti = d.archivi.partecipanti;
     f.label_simili = "Il call ' UNICO ' \xE8 molto simile a quello/i  elencati  sotto.";
     f.label12 = " nel locator     era presente       collegato da:";
 
     // The entry.
-    f.call_selezionato = rtrim(campo(voce, colonne_lib_banda::kCallLavorato));
+    prendi_voce(f, voce);
     const std::string& call = f.call_selezionato;
     f.internet = "cerca " + call + " su QRZ";
-    f.locatore_selezionato = campo(voce, colonne_lib_banda::kLocatore);
     if (auto box = avviso_locatore(f.locatore_selezionato))
         f.avvisi.push_back(
             MessageBox{std::move(*box), std::string(kTitoloLocatoreErrato), Buttons::Ok, Icon::Critical, 1});
     f.ric_in_quel_locatore = "cerca in " + left(f.locatore_selezionato, 4);
-    f.indica_unico =
-        " " + std::string(campo(voce, colonne_lib_banda::kCallLavorato.fino_a(colonne_lib_banda::kLocatore)));
-    f.km_selezionato = val(campo(voce, colonne_lib_banda::kPunti));
     f.om_un_ok = num_plain(f.km_selezionato);
 
     // An entrant behind a portable call.
@@ -165,21 +171,21 @@ FrameUnici dettaglio_unico(const DatiUnici& d, std::string_view voce) {
 
     // The other logs' lines in the entry's locator, and the presences of its call.
     const std::vector<const RigaLibreria*> nel_locatore = d.altre.nel_locatore(f.locatore_selezionato);
-    const std::string unico = trim(campo(voce, colonne_lib_banda::kCallLavorato));
+    const std::string unico = trim(voce.call);
     const int presenze = static_cast<int>(d.altre.presenze(unico));
 
-    const Simili simili = passi_simili(f, d, nel_locatore);
+    const Simili trovati = passi_simili(f, simili, d, nel_locatore);
 
     // The calls worked in the same locator.
     std::size_t n_stesso_locatore = 0;
     int righe_max5 = 0;
     for (const RigaLibreria* r : nel_locatore) {
         ++n_stesso_locatore;
-        aggiungi_ordinata(f.lista_call_unici, riga_locatore(r->riga) + " *");
+        aggiungi_ordinata(f.lista_call_unici.righe, riga_locatore(r->riga, " *"));
         if (d.opz_massimo_5 == 1 && ++righe_max5 == 5)
             break;
     }
-    f.list2_unici = ordina_unici_per_presenze(f.lista_call_unici);
+    f.list2_unici.righe = ordina_unici_per_presenze(f.lista_call_unici.righe);
     if (f.lista_call_unici.size() >= 2) {
         f.messaggio_locatore_visibile = true;
         f.messaggio_locatore = "seleziona il call corretto dall'elenco e conferma";
@@ -196,10 +202,11 @@ FrameUnici dettaglio_unico(const DatiUnici& d, std::string_view voce) {
             if (volte == 2)
                 f.label12 = " Questo call era presente anche in altre bande.";
             if (volte > 1 && volte < 10)
-                aggiungi_ordinata(f.lista_call_unici,
-                                  fit(campo(r, colonne_libreria_totale::kLocatore), 6) + "    " +
-                                      fit(campo(r, colonne_libreria_totale::kCallLavorato), 12) +
-                                      std::string(campo(r, colonne_libreria_totale::kCategoria.prime(3))));
+                aggiungi_ordinata(
+                    f.lista_call_unici.righe,
+                    RigaLocatoreUnico(campo(r, colonne_libreria_totale::kLocatore),
+                                      campo(r, colonne_libreria_totale::kCallLavorato),
+                                      std::string(campo(r, colonne_libreria_totale::kCategoria.prime(3)))));
         }
         for (const std::string& p : partecipanti)
             if (p.find(call) != std::string::npos) {
@@ -214,28 +221,28 @@ FrameUnici dettaglio_unico(const DatiUnici& d, std::string_view voce) {
 
     // Look-ups.
     if (d.archivi.log_esteri_caricati == 1 && f.lista_call_unici.empty())
-        cerca_unico_nei_log_esteri(f, d, voce);
-    if (!simili.trovato)
-        riempi_lista_simili(f, d, true);
+        cerca_unico_nei_log_esteri(f, simili, d, voce);
+    if (!trovati.trovato)
+        riempi_lista_simili(f, simili, d, true);
     f.focus = "Call_unici";
     f.decisione_suggerita = 0;
 
-    // The similar call selected: the call itself, else the first row holding it.
-    for (std::size_t i = 0; i < f.lista_simili.size(); ++i) {
+    // The similar call chosen: a row whose first call is the call itself, else the first row naming it.
+    for (std::size_t i = 0; i < simili.size(); ++i) {
         f.unico_confermato = 0;
         f.trovato_in_log_esteri = 0;
-        if (trim(left(f.lista_simili[i], 12)) == call) {
-            f.sel_simili = static_cast<int>(i);
+        if (!call.empty() && simili.righe[i].call == call) {
+            simili.scelta = static_cast<int>(i);
             f.unico_confermato = 1;
             break;
         }
     }
-    if (f.sel_simili < 0)
-        for (std::size_t i = 0; i < f.lista_simili.size(); ++i) {
+    if (simili.scelta < 0)
+        for (std::size_t i = 0; i < simili.size(); ++i) {
             f.unico_confermato = 0;
             f.trovato_in_log_esteri = 0;
-            if (f.lista_simili[i].find(call) != std::string::npos) {
-                f.sel_simili = static_cast<int>(i);
+            if (simili.righe[i].nomina(call)) {
+                simili.scelta = static_cast<int>(i);
                 break;
             }
         }
@@ -263,8 +270,8 @@ FrameUnici dettaglio_unico(const DatiUnici& d, std::string_view voce) {
             f.colore_messaggio_unici = colours::kYellow;
     }
 
-    if (f.lista_simili.empty() && f.lista_call_unici.size() <= 1)
-        cerca_su_tutto_Click(f, d);
+    if (simili.empty() && f.lista_call_unici.size() <= 1)
+        cerca_su_tutto_Click(f, simili, d);
 
     // The call in the foreign library with its locator (a foreign call only): the last such line is listed.
     if (call.empty() || call.front() != 'I') {
@@ -282,9 +289,8 @@ FrameUnici dettaglio_unico(const DatiUnici& d, std::string_view voce) {
                                                   d.call_in_esame +
                                                   " ha collegato,\r \xE8 stato trovato nei log esteri. ",
                                               "", Buttons::Ok, Icon::None, 1});
-            f.lista_simili.clear();
-            f.sel_simili = -1;
-            f.lista_simili.push_back(riga_libreria_estera(r));
+            simili.clear();
+            simili.righe.push_back(riga_libreria_estera(r));
             f.unico_in_libreria_estera = 1;
         }
     }
@@ -294,14 +300,14 @@ FrameUnici dettaglio_unico(const DatiUnici& d, std::string_view voce) {
     if (f.presenze_call_unico == 1)
         f.unica_presenza = 1;
     for (std::size_t i = 0; i < f.lista_call_unici.size(); ++i)
-        if (trim(mid(f.lista_call_unici[i], 11, 12)) == unico) {
-            f.sel_call_unici = static_cast<int>(i);
+        if (trim(f.lista_call_unici.righe[i].call) == unico) {
+            f.lista_call_unici.scelta = static_cast<int>(i);
             lista_call_unici_Click(f, partecipanti);
             f.decisione_suggerita = 1;
             break;
         }
 
-    suggerisci_verdetto(f, simili.proprietario_estero);
+    suggerisci_verdetto(f, trovati.proprietario_estero);
     cerca_probabile(f, d, voce);
     return f;
 }

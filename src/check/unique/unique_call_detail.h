@@ -19,7 +19,9 @@ inline constexpr std::string_view kSeparatoreSimili = "-------------------------
 // search everywhere turns yellow).
 void suggerisci_verdetto(FrameUnici& f, bool proprietario_estero);
 
-// The frame for the `Call_unici` entry `voce`, built from its reset state.
-FrameUnici dettaglio_unico(const DatiUnici& d, std::string_view voce);
+// The frame for the `Call_unici` entry `voce`, built from its reset state, and in `simili` the rows of
+// `Lista_simili` with the one chosen (both replaced).
+FrameUnici dettaglio_unico(const DatiUnici& d, const QsoDellaStazione& voce,
+                           ElencoScelto<RigaSimile>& simili);
 
 } // namespace volpe

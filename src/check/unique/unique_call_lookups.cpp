@@ -11,20 +11,21 @@
 
 namespace volpe {
 
-std::string riga_locatore(std::string_view riga) {
-    return fit(campo(riga, colonne_libreria_totale::kLocatore), 6) + "    " +
-           fit(campo(riga, colonne_libreria_totale::kCallLavorato), 12) +
-           fit(campo(riga, colonne_libreria_totale::kCall.prime(10)), 10);
+RigaLocatoreUnico riga_locatore(std::string_view riga, std::string_view coda) {
+    namespace k = colonne_libreria_totale;
+    return RigaLocatoreUnico(campo(riga, k::kLocatore), campo(riga, k::kCallLavorato),
+                             fit(campo(riga, k::kCall.prime(10)), 10) + std::string(coda));
 }
 
-void aggiungi_ordinata(std::vector<std::string>& lista, std::string riga) {
+void aggiungi_ordinata(std::vector<RigaLocatoreUnico>& lista, RigaLocatoreUnico riga) {
     lista.insert(std::upper_bound(lista.begin(), lista.end(), riga), std::move(riga));
 }
 
-std::string riga_libreria_estera(std::string_view riga) {
+RigaSimile riga_libreria_estera(std::string_view riga) {
     namespace k = colonne_libreria_totale;
-    return fit(campo(riga, k::kCall), 12) + fit(campo(riga, k::kCallLavorato.prime(6)), 6) + " " +
-           fit(campo(riga, k::kLocatore.senza_prime(3).prime(6)), 6) + " log est.";
+    return RigaSimile{fit(campo(riga, k::kCall), 12) + fit(campo(riga, k::kCallLavorato.prime(6)), 6) + " " +
+                          fit(campo(riga, k::kLocatore.senza_prime(3).prime(6)), 6) + " log est.",
+                      trim(campo(riga, k::kCall)), trim(campo(riga, k::kCallLavorato.prime(6)))};
 }
 
 namespace {
@@ -42,6 +43,20 @@ bool cifra(char c) {
 }
 
 constexpr std::size_t kLocatore = 6;
+
+// A row of a foreign log's line: its first `n` characters, six characters from column 28 when `n` is 19, and
+// `coda`. It names the line's first call.
+RigaSimile riga_log_estero(const RigaLogEstero& e, std::size_t n, std::string_view coda) {
+    std::string testo = fit(left(e.riga, n), n);
+    if (n == 19)
+        testo += fit(mid(e.riga, 28, 6), 6);
+    return RigaSimile{testo + std::string(coda), trim(left(e.riga, 12)), ""};
+}
+
+// A call-book row (call 1-12, locator 13-18) marked as the call book's.
+RigaSimile riga_book(const std::string& r) {
+    return RigaSimile{r + " <--Volpe Book", trim(campo(r, colonne_book::kCall)), ""};
+}
 
 // Two letters, two digits, two letters (either case).
 bool forma_locatore(std::string_view s) {
@@ -117,11 +132,9 @@ std::vector<std::size_t> IndiceLibreria::con_call(std::string_view call) const {
     return out;
 }
 
-void cerca_su_tutto_Click(FrameUnici& f, const DatiUnici& d) {
+void cerca_su_tutto_Click(FrameUnici& f, ElencoScelto<RigaSimile>& simili, const DatiUnici& d) {
     f.lista_call_unici.clear();
-    f.sel_call_unici = -1;
-    f.lista_simili.clear();
-    f.sel_simili = -1;
+    simili.clear();
     const auto& libreria = d.archivi.libreria_totale;
     const std::size_t n_ita =
         std::min<std::size_t>(static_cast<std::size_t>(d.archivi.n_libreria_italiana), libreria.size());
@@ -130,47 +143,45 @@ void cerca_su_tutto_Click(FrameUnici& f, const DatiUnici& d) {
     const IndiceLibreria& indice = d.indice_libreria(proprio);
     for (std::size_t k : indice.contenenti(loc, 0, n_ita)) {
         const std::string& r = libreria[k];
-        if (trim_view(std::string_view(r).substr(0, 10)) != d.call_in_esame)
-            f.lista_call_unici.push_back(riga_locatore(r));
+        if (trim(campo(r, colonne_libreria_totale::kCall.prime(10))) != d.call_in_esame)
+            f.lista_call_unici.righe.push_back(riga_locatore(r));
     }
-    std::sort(f.lista_call_unici.begin(), f.lista_call_unici.end());
+    std::sort(f.lista_call_unici.righe.begin(), f.lista_call_unici.righe.end());
     for (std::size_t k : indice.contenenti(loc, n_ita, libreria.size()))
-        f.lista_simili.push_back(riga_libreria_estera(libreria[k]));
+        simili.righe.push_back(riga_libreria_estera(libreria[k]));
     for (const RigaLogEstero& e : d.log_esteri)
         if (stessa_call(e.call, f.call_selezionato))
-            f.lista_simili.push_back(fit(left(e.riga, 19), 19) + fit(mid(e.riga, 28, 6), 6) + " Log esteri");
-    f.list2_unici = righe_presenze(f.lista_call_unici);
-    f.sel_list2 = -1;
+            simili.righe.push_back(riga_log_estero(e, 19, " Log esteri"));
+    f.list2_unici.righe = righe_presenze(f.lista_call_unici.righe);
+    f.list2_unici.scelta = -1;
 }
 
-void cerca_unico_nei_log_esteri(FrameUnici& f, const DatiUnici& d, std::string_view voce) {
+void cerca_unico_nei_log_esteri(FrameUnici& f, ElencoScelto<RigaSimile>& simili, const DatiUnici& d,
+                                const QsoDellaStazione& voce) {
     f.trovato_in_log_esteri = 0;
-    f.call_selezionato = rtrim(campo(voce, colonne_lib_banda::kCallLavorato));
-    f.locatore_selezionato = campo(voce, colonne_lib_banda::kLocatore);
-    f.indica_unico =
-        " " + std::string(campo(voce, colonne_lib_banda::kCallLavorato.fino_a(colonne_lib_banda::kLocatore)));
-    f.km_selezionato = val(campo(voce, colonne_lib_banda::kPunti));
+    prendi_voce(f, voce);
     const std::string& call = f.call_selezionato;
     bool trovato = false;
     for (const RigaLogEstero& e : d.log_esteri) {
         if (stessa_call(e.call, call)) {
-            f.lista_simili.push_back(fit(left(e.riga, 36), 36) + " Log est.");
+            simili.righe.push_back(riga_log_estero(e, 36, " Log est."));
             trovato = true;
             f.colore_casella_rossa = colours::kGreen;
             f.trovato_in_log_esteri = 1;
         }
         if (!trovato && rtrim(e.call).find(left(call, 4)) != std::string::npos) {
-            f.lista_simili.push_back(fit(left(e.riga, 36), 36) + " Log esteri");
+            simili.righe.push_back(riga_log_estero(e, 36, " Log esteri"));
             trovato = true;
         }
     }
     if (trovato) {
-        f.lista_simili.push_back("--------------------*----------------------");
-        f.lista_simili.push_back("     Verifica se esiste. " + call);
+        simili.righe.push_back(RigaSimile::separatore("--------------------*----------------------"));
+        simili.righe.push_back(RigaSimile{"     Verifica se esiste. " + call, "", call});
     }
 }
 
-void riempi_lista_simili(FrameUnici& f, const DatiUnici& d, bool voce_selezionata) {
+void riempi_lista_simili(FrameUnici& f, ElencoScelto<RigaSimile>& simili, const DatiUnici& d,
+                         bool voce_selezionata) {
     if (!voce_selezionata)
         return;
     const std::string& call = f.call_selezionato;
@@ -180,11 +191,11 @@ void riempi_lista_simili(FrameUnici& f, const DatiUnici& d, bool voce_selezionat
     for (const std::string& r : book)
         if (campo(r, colonne_book::kCall).find(ultime4) != std::string::npos &&
             r.find('/') != std::string::npos)
-            f.lista_simili.push_back(r + " <--Volpe Book");
+            simili.righe.push_back(riga_book(r));
     for (const std::string& r : book)
         if (campo(r, colonne_book::kCall).find(ultime3) != std::string::npos &&
             r.find('/') == std::string::npos)
-            f.lista_simili.push_back(r + " <--Volpe Book");
+            simili.righe.push_back(riga_book(r));
     for (const std::string& r : book)
         if (trim(campo(r, colonne_book::kCall)).find(call) != std::string::npos) {
             f.unico_confermato = 1;
@@ -198,15 +209,14 @@ void riempi_lista_simili(FrameUnici& f, const DatiUnici& d, bool voce_selezionat
 
 void ric_in_quel_locatore_Click(FrameUnici& f, const DatiUnici& d) {
     f.lista_call_unici.clear();
-    f.sel_call_unici = -1;
     const auto& libreria = d.archivi.libreria_totale;
     const std::size_t n_ita =
         std::min<std::size_t>(static_cast<std::size_t>(d.archivi.n_libreria_italiana), libreria.size());
     const std::string quadrato = left(f.locatore_selezionato, 4);
     for (std::size_t k = 0; k < n_ita; ++k)
         if (rtrim(libreria[k]).find(quadrato) != std::string::npos)
-            f.lista_call_unici.push_back(riga_locatore(libreria[k]));
-    std::sort(f.lista_call_unici.begin(), f.lista_call_unici.end());
+            f.lista_call_unici.righe.push_back(riga_locatore(libreria[k]));
+    std::sort(f.lista_call_unici.righe.begin(), f.lista_call_unici.righe.end());
     if (!f.lista_call_unici.empty())
         f.log_calldacercare_abilitato = true;
 }
@@ -231,11 +241,18 @@ void prepara_ricerca_log(FrameUnici& f, const std::string& call,
 }
 
 void lista_call_unici_Click(FrameUnici& f, const std::vector<std::string>& partecipanti) {
-    if (f.sel_call_unici < 0 || static_cast<std::size_t>(f.sel_call_unici) >= f.lista_call_unici.size())
+    const RigaLocatoreUnico* riga = f.lista_call_unici.scelto();
+    if (riga == nullptr)
         return;
-    f.riga_selezionata = f.lista_call_unici[static_cast<std::size_t>(f.sel_call_unici)];
-    f.call_unico_selezionato = rtrim(mid(f.riga_selezionata, 11, 12));
+    f.call_unico_selezionato = rtrim(riga->call);
     prepara_ricerca_log(f, f.call_unico_selezionato, partecipanti);
+}
+
+void prendi_voce(FrameUnici& f, const QsoDellaStazione& voce) {
+    f.call_selezionato = voce.call_lavorato();
+    f.locatore_selezionato = voce.locatore;
+    f.indica_unico = " " + fit(voce.call, 12) + fit(voce.locatore, 6);
+    f.km_selezionato = voce.km();
 }
 
 } // namespace volpe

@@ -5,6 +5,8 @@
 // (`riempi_lista_simili`), and every QSO of the Italian logs in its big square (`ric_in_quel_locatore`).
 // Each changes the frame it is given and nothing else.
 
+#include "check/run/lista_simili.h"
+#include "check/run/qso_della_stazione.h"
 #include "check/run/reference_archives.h"
 #include "check/unique/frame_unici.h"
 #include "check/unique/unique_calls_check.h"
@@ -19,8 +21,8 @@
 namespace volpe {
 
 // The similar-calls row of a line of the foreign library (laid out as the total library): characters 1-12,
-// 13-18, a blank, 28-33 and " log est.".
-std::string riga_libreria_estera(std::string_view riga);
+// 13-18, a blank, 28-33 and " log est.". It names the line's owner.
+RigaSimile riga_libreria_estera(std::string_view riga);
 
 // A row of the foreign-log table: a foreign log's whole line and its call (12 characters).
 struct RigaLogEstero {
@@ -86,20 +88,27 @@ struct DatiUnici {
 };
 
 // A `lista_call_unici` row of a total-library line: locator, four blanks, worked call, the owner's first ten
-// characters.
-std::string riga_locatore(std::string_view riga);
+// characters, then `coda`.
+RigaLocatoreUnico riga_locatore(std::string_view riga, std::string_view coda = {});
 
-// Adds a row to `lista_call_unici`, which keeps its rows in ascending byte order.
-void aggiungi_ordinata(std::vector<std::string>& lista, std::string riga);
+// Adds a row to `lista_call_unici`, which keeps its rows in ascending order of their text.
+void aggiungi_ordinata(std::vector<RigaLocatoreUnico>& lista, RigaLocatoreUnico riga);
 
-void cerca_su_tutto_Click(FrameUnici& f, const DatiUnici& d);
-void cerca_unico_nei_log_esteri(FrameUnici& f, const DatiUnici& d, std::string_view voce);
+// The look-ups that list similar calls put them in `simili` (the rows of `Lista_simili`).
+void cerca_su_tutto_Click(FrameUnici& f, ElencoScelto<RigaSimile>& simili, const DatiUnici& d);
+void cerca_unico_nei_log_esteri(FrameUnici& f, ElencoScelto<RigaSimile>& simili, const DatiUnici& d,
+                                const QsoDellaStazione& voce);
 // `voce_selezionata`: a `Call_unici` entry is selected (without one nothing is listed).
-void riempi_lista_simili(FrameUnici& f, const DatiUnici& d, bool voce_selezionata);
+void riempi_lista_simili(FrameUnici& f, ElencoScelto<RigaSimile>& simili, const DatiUnici& d,
+                         bool voce_selezionata);
 void ric_in_quel_locatore_Click(FrameUnici& f, const DatiUnici& d);
 
-// The click on a row of `lista_call_unici` (the selected row is `f.sel_call_unici`): the partner-log search
-// is armed when the row's call sent a log.
+// The frame takes the `Call_unici` entry `voce`: its call (trailing blanks removed), its locator, the hint
+// of both and its km.
+void prendi_voce(FrameUnici& f, const QsoDellaStazione& voce);
+
+// The click on a row of `lista_call_unici` (its chosen row): the partner-log search is armed when the row's
+// call sent a log.
 void lista_call_unici_Click(FrameUnici& f, const std::vector<std::string>& partecipanti);
 
 // Arms the partner-log search for `call` (trailing blanks removed) when a station-list line carries it.

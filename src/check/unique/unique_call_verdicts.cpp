@@ -15,21 +15,15 @@ namespace volpe {
 
 using namespace ctl::check;
 
-std::string UniqueCallsEngine::riga_di(const std::vector<std::string>& lista, int indice) {
-    if (indice < 0 || static_cast<std::size_t>(indice) >= lista.size())
-        return {};
-    return lista[static_cast<std::size_t>(indice)];
-}
-
-std::optional<RigaVerdetto> UniqueCallsEngine::riga_selezionata(bool fuoco) {
-    const int k = selezionata();
-    if (k < 0) {
+std::optional<QsoDellaStazione> UniqueCallsEngine::qso_scelto(bool fuoco) {
+    const VoceUnico* voce = voci_.scelta();
+    if (voce == nullptr) {
         console_.beep();
         console_.beep();
         dopo_verdetto(fuoco);
         return std::nullopt;
     }
-    return leggi_riga_verdetto(voci_[static_cast<std::size_t>(k)]);
+    return voce->qso;
 }
 
 void UniqueCallsEngine::prenota_e_togli(const Prenotazione& p, bool fuoco) {
@@ -47,12 +41,17 @@ void UniqueCallsEngine::apri_prenotazione_unici() {
 
 namespace {
 
-Prenotazione prenotazione(const RigaVerdetto& r, VoceErrore voce, double km, std::string_view parola) {
+// The partner of a QSO as a booking takes it: the worked call in 12 characters.
+std::string partner(const QsoDellaStazione& q) {
+    return fit(q.call, 12);
+}
+
+Prenotazione prenotazione(const QsoDellaStazione& q, VoceErrore voce, double km, std::string_view parola) {
     Prenotazione p;
-    p.partner = r.call;
+    p.partner = partner(q);
     p.regola = RegolaPenalita::PartnerETipo;
     p.parola_tipo = std::string(parola);
-    p.messaggio_rifiuto = messaggio_rifiuto(primo_pezzo_rifiuto(trim(r.call)));
+    p.messaggio_rifiuto = messaggio_rifiuto(primo_pezzo_rifiuto(trim(q.call)));
     p.voce = std::move(voce);
     p.km = km;
     return p;
@@ -64,18 +63,20 @@ void UniqueCallsEngine::error_call_unici_Click() {
     apri_prenotazione_unici();
     frame_.troppi_numeri_visibile = false;
     frame_.timer = false;
-    console_.stato().troppi_numeri_visibile = false;
-    screen_.visible(troppi_numeri, false);
+    console_.mostra_troppi_numeri(false);
     console_.timer(false);
     StationCheck& st = driver_.stazione();
     screen_.text(indice_loc, std::to_string(st.n_errori_lista));
     screen_.text(indice_cal, std::to_string(st.n_errori_lista));
-    const auto selezionato = riga_selezionata(true);
-    if (!selezionato)
+    const auto scelto = qso_scelto(true);
+    if (!scelto)
         return;
-    const RigaVerdetto& r = *selezionato;
-    const std::string da_lista = mid(riga_di(frame_.lista_call_unici, frame_.sel_call_unici), 11, 12);
-    const std::string da_presenze = mid(riga_di(frame_.list2_unici, frame_.sel_list2), 11, 12);
+    const QsoDellaStazione& q = *scelto;
+    // The call of the chosen same-locator row, else of the chosen presence row.
+    const RigaLocatoreUnico* riga_lista = frame_.lista_call_unici.scelto();
+    const RigaPresenze* riga_presenze = frame_.list2_unici.scelto();
+    const std::string da_lista = riga_lista != nullptr ? riga_lista->call : std::string();
+    const std::string da_presenze = riga_presenze != nullptr ? riga_presenze->call : std::string();
     const std::string suggerito = trim(da_lista).empty() ? da_presenze : da_lista;
     bool chiedi = trim(suggerito).empty();
     if (unico_forzato_ == 1 && call_forzato_ == without_blanks(suggerito)) {
@@ -87,7 +88,7 @@ void UniqueCallsEngine::error_call_unici_Click() {
     const auto corretto = call_corretto(dialogs_, suggerito, chiedi, msg_unici::kCallEsatto);
     if (!corretto)
         return;
-    Prenotazione p = prenotazione(r, voce_call(r.call, r.numero, *corretto, frame_.km_selezionato),
+    Prenotazione p = prenotazione(q, voce_call(partner(q), q.numero_voce(), *corretto, frame_.km_selezionato),
                                   std::floor(frame_.km_selezionato), "errore call");
     p.coda_errore = std::string(msg_unici::kCodaErrorCallUnici);
     p.messaggio_protetto = std::string(msg_unici::kProtettoUnici);
@@ -97,26 +98,28 @@ void UniqueCallsEngine::error_call_unici_Click() {
 
 void UniqueCallsEngine::Errore_locatore_Click() {
     apri_prenotazione_unici();
-    const auto selezionato = riga_selezionata(true);
-    if (!selezionato)
+    const auto scelto = qso_scelto(true);
+    if (!scelto)
         return;
-    const RigaVerdetto& r = *selezionato;
-    const std::string suggerito = left(riga_di(frame_.lista_call_unici, frame_.sel_call_unici), 6);
+    const QsoDellaStazione& q = *scelto;
+    // The locator of the chosen same-locator row.
+    const RigaLocatoreUnico* riga_lista = frame_.lista_call_unici.scelto();
+    const std::string suggerito = riga_lista != nullptr ? riga_lista->locatore : std::string();
     bool chiedi = frame_.lista_call_unici.size() == 1 || trim(suggerito).empty();
-    if (unico_forzato_ == 1 && call_forzato_ == without_blanks(r.call)) {
+    if (unico_forzato_ == 1 && call_forzato_ == without_blanks(q.call)) {
         unico_forzato_ = 0;
         chiedi = true;
     }
     std::string corretto = suggerito;
     if (chiedi) {
-        const auto risposta = chiedi_locatore(dialogs_, msg_unici::kLocatoreEsatto, r.locatore);
+        const auto risposta = chiedi_locatore(dialogs_, msg_unici::kLocatoreEsatto, q.locatore);
         if (!risposta)
             return;
         corretto = *risposta;
     }
-    Prenotazione p =
-        prenotazione(r, voce_locator(r.call, r.numero, r.locatore, corretto, frame_.km_selezionato),
-                     std::floor(frame_.km_selezionato), "errore locator");
+    Prenotazione p = prenotazione(
+        q, voce_locator(partner(q), q.numero_voce(), q.locatore, corretto, frame_.km_selezionato),
+        std::floor(frame_.km_selezionato), "errore locator");
     p.coda_errore = std::string(msg_unici::kCodaErroreLocatore);
     p.messaggio_33 = false;
     prenota_e_togli(p, true);
@@ -124,14 +127,14 @@ void UniqueCallsEngine::Errore_locatore_Click() {
 
 void UniqueCallsEngine::marca_unico_Click() {
     apri_prenotazione_unici();
-    const auto selezionato = riga_selezionata(false);
-    if (!selezionato)
+    const auto scelto = qso_scelto(false);
+    if (!scelto)
         return;
-    const RigaVerdetto& r = *selezionato;
+    const QsoDellaStazione& q = *scelto;
     Prenotazione p;
-    p.partner = r.call;
+    p.partner = partner(q);
     p.regola = RegolaPenalita::NessunaPerTipo;
-    p.voce = voce_unico(r.call, r.numero);
+    p.voce = voce_unico(partner(q), q.numero_voce());
     p.penalizza = false;
     p.coda_errore = std::string(msg_unici::kCodaMarcaUnico);
     p.messaggio_75 = false;
@@ -152,21 +155,23 @@ void UniqueCallsEngine::marca_unico_Click() {
 
 void UniqueCallsEngine::errore_call_Click() {
     driver_.apri_verdetto_dubbio(false);
-    const int k = driver_.dubbio_scelto();
-    if (k < 0) {
+    if (driver_.dubbio_scelto() == nullptr) {
         driver_.chiudi_verdetto_dubbio(errore_call, false, true);
         return;
     }
     for (std::string_view b : {conferma_errore, QSO_ok, errore_call})
         screen_.enabled(b, true);
-    const RigaVerdetto r = leggi_riga_verdetto(driver_.lista_dubbi()[static_cast<std::size_t>(k)]);
-    const std::string suggerito = mid(riga_di(driver_.lista_locatori(), driver_.locatore_scelto()), 13, 12);
+    const QsoDellaStazione q = *driver_.dubbio_scelto();
+    // The call of the chosen row of what the other logs and the look-ups say.
+    const RigaLocatori* suggerimento = driver_.locatore_scelto();
+    const std::string suggerito = suggerimento != nullptr ? suggerimento->call : std::string();
     const auto corretto =
-        call_corretto(dialogs_, suggerito, false, msg_unici::kCallEsattoCorretto, without_blanks(r.call));
+        call_corretto(dialogs_, suggerito, false, msg_unici::kCallEsattoCorretto, without_blanks(q.call));
     if (!corretto)
         return;
     const double km = driver_.qrb_qso_errato();
-    Prenotazione p = prenotazione(r, voce_call(r.call, r.numero, *corretto, km), km, "errore call");
+    Prenotazione p =
+        prenotazione(q, voce_call(partner(q), q.numero_voce(), *corretto, km), km, "errore call");
     p.coda_errore = std::string(msg_unici::kCodaErroreCall);
     StationRun rr = driver_.run();
     const bool scritta = prenota_errore(rr, p) == EsitoPrenotazione::Scritta;
@@ -176,21 +181,23 @@ void UniqueCallsEngine::errore_call_Click() {
 
 void UniqueCallsEngine::conferma_errore_Click() {
     driver_.apri_verdetto_dubbio(true);
-    const int k = driver_.dubbio_scelto();
-    if (k < 0) {
+    if (driver_.dubbio_scelto() == nullptr) {
         driver_.chiudi_verdetto_dubbio(conferma_errore, false, false);
         return;
     }
     for (std::string_view b : {conferma_errore, QSO_ok, errore_call})
         screen_.enabled(b, true);
-    const RigaVerdetto r = leggi_riga_verdetto(driver_.lista_dubbi()[static_cast<std::size_t>(k)]);
-    const auto corretto =
-        locatore_corretto_dubbio(dialogs_, driver_.lista_locatori(), driver_.locatore_scelto());
+    const QsoDellaStazione q = *driver_.dubbio_scelto();
+    // The locators of what the other logs and the look-ups say, and the chosen row.
+    std::vector<std::string> locatori;
+    for (const RigaLocatori& r : driver_.lista_locatori().righe())
+        locatori.push_back(r.locatore);
+    const auto corretto = locatore_corretto_dubbio(dialogs_, locatori, driver_.lista_locatori().indice());
     if (!corretto)
         return;
     const double km = driver_.qrb_qso_errato();
-    Prenotazione p =
-        prenotazione(r, voce_locator(r.call, r.numero, r.locatore, *corretto, km), km, "errore locator");
+    Prenotazione p = prenotazione(q, voce_locator(partner(q), q.numero_voce(), q.locatore, *corretto, km), km,
+                                  "errore locator");
     p.coda_errore = std::string(msg_unici::kCodaConfermaErrore);
     StationRun rr = driver_.run();
     if (prenota_errore(rr, p) == EsitoPrenotazione::Scritta)

@@ -271,14 +271,14 @@ EsitoUnici controllo_unici(const IndiceUnici& indice, const StationLibraries& li
     for (std::size_t i = 0; i < esame.size(); ++i)
         info_qso[i] = &indice.info(*esame[i]);
 
-    std::unordered_set<std::string> elencati; // columns 13-22 of every entry listed, trimmed
+    // The first ten characters of the worked call of every entry listed, trimmed.
+    std::unordered_set<std::string> elencati;
+    const auto dieci = [](const RigaLibreria& q) {
+        return trim(campo(q.riga, colonne_lib_banda::kCallLavorato.prime(10)));
+    };
     const auto elenca = [&](const RigaLibreria& q, std::size_t n, std::string_view motivo) {
-        const std::size_t n_testa = colonne_lib_banda::kPunti.fine();
-        std::string testo = pad(cut(q.riga, n_testa), n_testa);
-        elencati.insert(trim(campo(testo, colonne_lib_banda::kCallLavorato.prime(10))));
-        testo += num_text(static_cast<double>(n));
-        testo += motivo;
-        esito.voci.push_back(VoceUnico{std::move(testo), n});
+        elencati.insert(dieci(q));
+        esito.voci.push_back(VoceUnico{QsoDellaStazione::di(q, n), std::string(motivo)});
     };
 
     // Absent calls: no other log holds the call, or a portable variant of it comes first.
@@ -328,7 +328,7 @@ EsitoUnici controllo_unici(const IndiceUnici& indice, const StationLibraries& li
             continue;
         if (o.opz_unici_log_esteri == 1 && info.estera_modello)
             continue;
-        if (elencati.count(trim(mid(pad(cut(q.riga, 35), 35), 13, 10))) != 0)
+        if (elencati.count(dieci(q)) != 0)
             continue;
         elenca(q, i + 1, kMotivoPresenze);
     }

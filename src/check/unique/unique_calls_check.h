@@ -9,6 +9,7 @@
 // `IndiceUnici` holds what the check looks up for every station of a run; build it once per snapshot and
 // archives and reuse it (it keeps references to both, which must outlive it).
 
+#include "check/run/qso_della_stazione.h"
 #include "check/run/reference_archives.h"
 #include "check/run/station_libraries.h"
 #include "contest/store_snapshot.h"
@@ -84,9 +85,12 @@ struct OpzioniUnici {
     std::string call_forzato; // upper-cased and trimmed
 };
 
+// A `Call_unici` entry: the QSO and the reason it is listed (none for the call the operator forced).
 struct VoceUnico {
-    std::string testo;   // the `Call_unici` entry
-    std::size_t qso = 0; // the QSO's number in the station's list, from 1
+    QsoDellaStazione qso;
+    std::string motivo;
+
+    std::string testo() const { return qso.testo() + motivo; }
 };
 
 struct EsitoUnici {

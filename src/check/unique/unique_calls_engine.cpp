@@ -21,7 +21,12 @@ using namespace ctl::check;
 UniqueCallsEngine::UniqueCallsEngine(CheckConsole& console, StationDriver& driver, Screen& screen,
                                      Dialogs& dialogs, NotInLogStep& notlog, LogSearches& ricerche)
     : console_(console), driver_(driver), screen_(screen), dialogs_(dialogs), notlog_(notlog),
-      ricerche_(ricerche) {
+      ricerche_(ricerche), voci_(screen, Call_unici),
+      scelta_call_unici_(screen, lista_call_unici, frame_.lista_call_unici),
+      scelta_list2_(screen, List2_unici, frame_.list2_unici) {
+    console_.registra_lista(Call_unici, voci_);
+    console_.registra_lista(lista_call_unici, scelta_call_unici_);
+    console_.registra_lista(List2_unici, scelta_list2_);
     console_.gestore_lista(Call_unici, [this] { Call_unici_Click(); });
     console_.gestore_lista(lista_call_unici, [this] { lista_call_unici_Click(); });
     console_.gestore_pulsante(ok_call_unici, [this] { ok_call_unici_Click(); });
@@ -38,7 +43,6 @@ UniqueCallsEngine::UniqueCallsEngine(CheckConsole& console, StationDriver& drive
 
 void UniqueCallsEngine::passa_alle_ricerche() {
     StatoRicerche& r = ricerche_.stato();
-    r.call_unici = voci_;
     if (!frame_.call_unico_selezionato.empty())
         r.call_unico_selezionato = frame_.call_unico_selezionato;
     if (!frame_.call_da_cercare.empty())
@@ -57,12 +61,10 @@ StationRun UniqueCallsEngine::run() {
                       dialogs_};
 }
 
-int UniqueCallsEngine::selezionata() const {
-    const ConsoleState& s = console_.stato();
-    const auto it = s.selezione.find(Call_unici);
-    if (it == s.selezione.end() || it->second < 0 || static_cast<std::size_t>(it->second) >= voci_.size())
-        return -1;
-    return it->second;
+std::optional<std::string> UniqueCallsEngine::call_unico_scelto() const {
+    if (const VoceUnico* v = voci_.scelta())
+        return v->qso.call_lavorato();
+    return std::nullopt;
 }
 
 DatiUnici UniqueCallsEngine::dati() const {
@@ -115,20 +117,18 @@ void UniqueCallsEngine::aggiorna_indice(const StationRun& run) {
     }
 }
 
+void UniqueCallsEngine::mostra_simili(ElencoScelto<RigaSimile> simili) {
+    driver_.lista_simili().mostra_simili(std::move(simili));
+}
+
 void UniqueCallsEngine::mostra_frame() {
-    ConsoleState& s = console_.stato();
     applica(frame_, screen_);
-    s.lista_simili = frame_.lista_simili;
-    s.selezione.insert_or_assign(std::string(Lista_simili), frame_.sel_simili);
-    s.selezione.insert_or_assign(std::string(lista_call_unici), frame_.sel_call_unici);
-    s.selezione.insert_or_assign(std::string(List2_unici), frame_.sel_list2);
-    s.troppi_numeri_visibile = frame_.troppi_numeri_visibile;
+    console_.mostra_troppi_numeri(frame_.troppi_numeri_visibile);
     console_.timer(frame_.timer);
     passa_alle_ricerche();
 }
 
 void UniqueCallsEngine::unici_Click(StationRun& run) {
-    ConsoleState& s = console_.stato();
     CheckOptions& opzioni = console_.contesto().opzioni;
     StationCheck& st = run.stazione;
     int linea = 1;
@@ -153,26 +153,20 @@ void UniqueCallsEngine::unici_Click(StationRun& run) {
 
         linea = 3;
         screen_.visible(Picture_semaf, true);
-        screen_.visible(List_errori, false);
-        s.list_errori_visibile = false;
+        console_.nascondi_lista_errori();
         screen_.caption(vis_err2, "Visualizza errori");
         screen_.background(vis_err2, Colour::button_face());
         screen_.text(unici_call, "0");
-        s.lista_notlog.clear();
-        screen_.list_clear(lista_notlog);
+        driver_.lista_simili().svuota_spiegazioni();
         for (std::string_view c :
              {Frame_Controllo_locatori, Frame_chk_rst, messaggio_locatore, NO_in_log, no_errore, vedi_log2})
             screen_.visible(c, false);
-        if (s.frame_log_errori_tempo_visibile) {
-            screen_.visible(Frame_Log_errori_tempo, false);
-            s.frame_log_errori_tempo_visibile = false;
-        }
+        console_.chiudi_frame_log();
         for (std::string_view c :
              {internet, cerca_su_tutto, ric_in_quel_locatore, Errore_locatore, messaggio_unici, ok_call_unici,
               marca_unico, error_call_unici, OM_UN_ok, log_calldacercare, log_call,
               Frame_Classifica_gene_banda, Label_unici, lista_call_unici, Call_unici})
             screen_.visible(c, true);
-        s.flag_vista_numeri = false;
         screen_.text(indice_cal, std::to_string(st.n_errori_locatori));
         screen_.enabled(load_cla_banda, false);
         screen_.enabled(elenco, false);
@@ -180,16 +174,13 @@ void UniqueCallsEngine::unici_Click(StationRun& run) {
 
         linea = 4;
         frame_ = FrameUnici{};
-        s.lista_simili.clear();
         screen_.background(casella_rossa, Colour::window_background());
-        screen_.list_clear(Lista_simili);
+        driver_.lista_simili().svuota_simili();
         screen_.text(Indica_unico, "");
         screen_.caption(nome_del_log,
                         console_.in_esame().call_in_esame() + " - " + st.locatore_call_in_esame);
         notlog_.unici_elencati(0);
-        voci_.clear();
-        s.selezione.insert_or_assign(std::string(Call_unici), -1);
-        screen_.list_clear(Call_unici);
+        voci_.svuota();
         screen_.text(num_unici, "0");
         screen_.caption(Label_cate, console_.classifica().categoria());
         screen_.text(call_in_esame, console_.in_esame().call_in_esame());
@@ -204,12 +195,9 @@ void UniqueCallsEngine::unici_Click(StationRun& run) {
                              opzioni.Call_logestero.valore,  opzioni.limite_presenze(),
                              opzioni.opz_assegna_errore_qso, call_forzato_};
         linea = 13;
-        const EsitoUnici esito = controllo_unici(*indice_, run.librerie, o);
-        s.n_segnalazioni = static_cast<int>(esito.voci.size());
-        for (const VoceUnico& v : esito.voci) {
-            voci_.push_back(v.testo);
-            screen_.list_add(Call_unici, v.testo);
-        }
+        EsitoUnici esito = controllo_unici(*indice_, run.librerie, o);
+        for (VoceUnico& v : esito.voci)
+            voci_.aggiungi(std::move(v));
         screen_.visible(Bar2, false);
 
         linea = 16;
@@ -251,7 +239,7 @@ void UniqueCallsEngine::unici_Click(StationRun& run) {
 
         linea = 22;
         if (notlog_.n_unici_da_esaminare() == 0 && frame_.lista_call_unici.empty() &&
-            s.lista_simili.empty()) {
+            driver_.lista_simili().empty()) {
             if (!fine_stadio(true))
                 return;
         }
@@ -271,12 +259,11 @@ void UniqueCallsEngine::unici_Click(StationRun& run) {
 }
 
 bool UniqueCallsEngine::fine_stadio(bool avvia_rst) {
-    ConsoleState& s = console_.stato();
+    // `Lista_simili` is empty here: the not-in-log check fills it.
     screen_.visible(Frame_unici, false);
     screen_.visible(ric_notinlog, true);
     screen_.caption(Locatore_in_log_arrivato, "");
     screen_.refresh();
-    s.lista_simili.clear();
     StationRun r = run();
     const bool eseguito = notlog_.not_Click(r);
     screen_.visible(ric_notinlog, false);
@@ -286,12 +273,11 @@ bool UniqueCallsEngine::fine_stadio(bool avvia_rst) {
         screen_.visible(Frame_unici, true);
         return false;
     }
-    notlog_.righe_elencate(static_cast<int>(s.lista_simili.size()));
+    notlog_.righe_elencate(static_cast<int>(driver_.lista_simili().size()));
     screen_.text(num_unici, std::to_string(notlog_.n_unici_da_esaminare()));
     if (avvia_rst && notlog_.n_unici_da_esaminare() == 0 && frame_.lista_call_unici.empty() &&
-        s.lista_simili.empty()) {
-        screen_.visible(Frame_chk_rst, true);
-        screen_.focus(check_N_ric);
+        driver_.lista_simili().empty()) {
+        driver_.offri_controllo_rapporto();
         screen_.caption(Locatore_in_log_arrivato, "");
         passa_al_controllo_rapporto();
     }
@@ -314,32 +300,32 @@ bool UniqueCallsEngine::not_Click(StationRun& run) {
 
 void UniqueCallsEngine::riempi_lista_simili(StationRun&) {
     console_.assicura_archivi();
-    const int k = selezionata();
-    if (k < 0)
+    if (voci_.scelta() == nullptr)
         return;
-    volpe::riempi_lista_simili(frame_, dati(), true);
+    ElencoScelto<RigaSimile> simili = driver_.lista_simili().simili();
+    volpe::riempi_lista_simili(frame_, simili, dati(), true);
     mostra_frame();
+    mostra_simili(std::move(simili));
 }
 
 void UniqueCallsEngine::Call_unici_Click() {
-    const int k = selezionata();
-    if (k < 0)
+    if (voci_.scelta() == nullptr)
         return;
     in_trappola(dialogs_, 0, msg_unici::kCodaDettaglio, [&] {
-        const std::string voce = voci_[static_cast<std::size_t>(k)];
-        frame_ = dettaglio_unico(dati(), voce);
+        const VoceUnico voce = *voci_.scelta();
+        ElencoScelto<RigaSimile> simili;
+        frame_ = dettaglio_unico(dati(), voce.qso, simili);
+        const int scelta = simili.scelta;
         mostra_frame();
+        mostra_simili(std::move(simili));
         for (const MessageBox& box : frame_.avvisi)
             dialogs_.show(box);
-        if (frame_.sel_simili >= 0)
-            console_.seleziona(Lista_simili, frame_.sel_simili);
+        if (scelta >= 0)
+            console_.seleziona(Lista_simili, scelta);
     });
 }
 
 void UniqueCallsEngine::lista_call_unici_Click() {
-    const ConsoleState& s = console_.stato();
-    const auto it = s.selezione.find(lista_call_unici);
-    frame_.sel_call_unici = it == s.selezione.end() ? -1 : it->second;
     volpe::lista_call_unici_Click(frame_, console_.archivi().partecipanti);
     screen_.caption(log_calldacercare, frame_.log_calldacercare);
     screen_.enabled(log_calldacercare, frame_.log_calldacercare_abilitato);
@@ -353,17 +339,18 @@ void UniqueCallsEngine::lista_call_unici_Click() {
 }
 
 void UniqueCallsEngine::cerca_probabile_Click() {
-    const int k = selezionata();
-    if (k < 0)
+    if (voci_.scelta() == nullptr)
         return;
-    volpe::cerca_probabile(frame_, dati(), voci_[static_cast<std::size_t>(k)]);
+    volpe::cerca_probabile(frame_, dati(), voci_.scelta()->qso);
     mostra_frame();
 }
 
 void UniqueCallsEngine::cerca_su_tutto_Click() {
     in_trappola(dialogs_, 0, msg_unici::kCodaLookup, [&] {
-        volpe::cerca_su_tutto_Click(frame_, dati());
+        ElencoScelto<RigaSimile> simili;
+        volpe::cerca_su_tutto_Click(frame_, simili, dati());
         mostra_frame();
+        mostra_simili(std::move(simili));
     });
 }
 
@@ -378,16 +365,10 @@ void UniqueCallsEngine::massimo5_Click() {
 }
 
 void UniqueCallsEngine::togli_selezionata() {
-    ConsoleState& s = console_.stato();
     StationCheck& st = driver_.stazione();
     screen_.visible(aggiorna_punt_class, true);
-    const int k = selezionata();
-    if (k >= 0) {
-        voci_.erase(voci_.begin() + k);
-        screen_.list_clear(Call_unici);
-        for (const std::string& v : voci_)
-            screen_.list_add(Call_unici, v);
-        s.selezione.insert_or_assign(std::string(Call_unici), -1);
+    if (voci_.scelta() != nullptr) {
+        voci_.togli(static_cast<std::size_t>(voci_.indice()));
         notlog_.unico_deciso();
     }
     if (voci_.empty()) {
@@ -399,27 +380,18 @@ void UniqueCallsEngine::togli_selezionata() {
 }
 
 void UniqueCallsEngine::dopo_verdetto(bool fuoco) {
-    ConsoleState& s = console_.stato();
     StationCheck& st = driver_.stazione();
     if (voci_.empty()) {
-        frame_.lista_call_unici.clear();
-        frame_.sel_call_unici = -1;
-        frame_.lista_simili.clear();
-        frame_.sel_simili = -1;
-        s.lista_simili.clear();
-        screen_.list_clear(lista_call_unici);
-        screen_.list_clear(Lista_simili);
+        scelta_call_unici_.svuota();
+        driver_.lista_simili().svuota_simili();
     }
     screen_.text(num_unici, std::to_string(voci_.size()));
-    if (s.frame_log_errori_tempo_visibile) {
-        screen_.visible(Frame_Log_errori_tempo, false);
-        s.frame_log_errori_tempo_visibile = false;
-    }
+    console_.chiudi_frame_log();
     for (std::string_view c : {Frame_Classifica_gene_banda, elenco, Solo_Classifica, Picture_semaf})
         screen_.visible(c, true);
     const auto fine = [&] {
         return notlog_.n_unici_da_esaminare() <= 0 && frame_.lista_call_unici.empty() &&
-               s.lista_simili.empty();
+               driver_.lista_simili().empty();
     };
     bool chiuso = false;
     if (fine()) {
@@ -430,15 +402,13 @@ void UniqueCallsEngine::dopo_verdetto(bool fuoco) {
     screen_.text(indice_loc, std::to_string(st.n_errori_lista));
     screen_.text(indice_cal, std::to_string(st.n_errori_lista));
     console_.abilita_pulsanti();
-    const int k = selezionata();
-    if (fuoco && k >= 0 && frame_.sel_call_unici >= 0 && !frame_.lista_call_unici.empty()) {
-        const std::string a = trim(mid(voci_[static_cast<std::size_t>(k)], 12, 12));
-        const std::string b =
-            trim(mid(frame_.lista_call_unici[static_cast<std::size_t>(frame_.sel_call_unici)], 11, 12));
-        screen_.focus(a != b ? error_call_unici : ok_call_unici);
-    }
+    // The focus on the verdict the chosen same-locator call suggests: the unique call itself, or another.
+    const VoceUnico* voce = voci_.scelta();
+    const RigaLocatoreUnico* stesso_locatore = frame_.lista_call_unici.scelto();
+    if (fuoco && voce != nullptr && stesso_locatore != nullptr)
+        screen_.focus(trim(voce->qso.call) != trim(stesso_locatore->call) ? error_call_unici : ok_call_unici);
     if (chiuso) {
-        screen_.visible(Frame_chk_rst, true);
+        driver_.offri_controllo_rapporto();
         screen_.caption(Locatore_in_log_arrivato, "");
         passa_al_controllo_rapporto();
     }
@@ -447,8 +417,7 @@ void UniqueCallsEngine::dopo_verdetto(bool fuoco) {
 void UniqueCallsEngine::ok_call_unici_Click() {
     screen_.background(cerca_su_tutto, Colour::button_face());
     screen_.background(messaggio_unici, Colour::button_face());
-    const int k = selezionata();
-    if (k >= 0) {
+    if (voci_.scelta() != nullptr) {
         bool accetta = true;
         if (frame_.unico_in_libreria_estera != 1 && frame_.decisione_suggerita == 0)
             accetta = dialogs_.show(MessageBox{std::string(msg_unici::kValido),

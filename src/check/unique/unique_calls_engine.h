@@ -4,8 +4,9 @@
 // behind their buttons, and the acceptance of a QSO (`ok_call_unici_Click`). It is the console's
 // `UniqueChecks`: the not-in-log check it hands over to is the `NotInLogStep` it is given.
 //
-// The entries and the frame are held here; every handler decides from them and shows the result through the
-// console's `Screen`. An unexpected failure is reported with the unexpected-error message and the handler
+// The entries (`Call_unici`) and the frame with its two lists are held here, the similar calls in the
+// driver's `Lista_simili`; every handler decides from them and shows the result through the console's
+// `Screen`. An unexpected failure is reported with the unexpected-error message and the handler
 // returns, leaving what it showed. When the last entry is decided the not-in-log check runs, and when that
 // lists nothing either the report check starts.
 
@@ -27,15 +28,17 @@ namespace volpe {
 
 class UniqueCallsEngine : public UniqueChecks {
 public:
-    // Registers the click handlers of `Call_unici` and `lista_call_unici` and of the frame's buttons.
-    // `ricerche`: the searches whose partner-log search the frame arms (the call to search and the entries
-    // they read).
+    // Registers the rows of `Call_unici`, `lista_call_unici` and `List2_unici`, the click handlers of the
+    // first two and of the frame's buttons. `ricerche`: the searches whose partner-log search the frame arms
+    // (the call to search and the entries they read).
     UniqueCallsEngine(CheckConsole& console, StationDriver& driver, Screen& screen, Dialogs& dialogs,
                       NotInLogStep& notlog, LogSearches& ricerche);
 
     void unici_Click(StationRun& run) override;
     bool not_Click(StationRun& run) override;
     void riempi_lista_simili(StationRun& run) override;
+    bool unici_da_decidere() const override { return !voci_.empty(); }
+    std::optional<std::string> call_unico_scelto() const override;
 
     void Call_unici_Click();
     void lista_call_unici_Click();
@@ -54,14 +57,12 @@ public:
     void errore_call_Click();
     void conferma_errore_Click();
 
-    // What the stage holds.
-    const std::vector<std::string>& call_unici() const { return voci_; }
+    // What the stage holds: the entries not yet decided with the chosen one, and the frame.
+    const ListaConsole<VoceUnico>& call_unici() const { return voci_; }
     const FrameUnici& frame() const { return frame_; }
     int unico_forzato() const { return unico_forzato_; }
     const std::string& call_forzato() const { return call_forzato_; }
     int opz_massimo_5() const { return opz_massimo_5_; }
-    // The selected entry of `Call_unici`, -1 when none.
-    int selezionata() const;
 
 protected:
     // Removes the selected entry after a verdict and selects the first one left (which shows its detail).
@@ -70,9 +71,9 @@ protected:
     // not-in-log check, then the report check) once nothing is left. `fuoco`: the focus goes to the verdict
     // the detail suggests.
     void dopo_verdetto(bool fuoco);
-    // The selected entry read for a verdict; with none selected, two beeps and `dopo_verdetto(fuoco)`, and
+    // The chosen entry's QSO for a verdict; with none chosen, two beeps and `dopo_verdetto(fuoco)`, and
     // nullopt.
-    std::optional<RigaVerdetto> riga_selezionata(bool fuoco);
+    std::optional<QsoDellaStazione> qso_scelto(bool fuoco);
     // Books `p`; once written, removes the entry and goes on with `dopo_verdetto(fuoco)`.
     void prenota_e_togli(const Prenotazione& p, bool fuoco);
     // The end of the stage when nothing is left to decide: the not-in-log check and, when it lists nothing
@@ -83,10 +84,10 @@ protected:
     StationRun run();
     DatiUnici dati() const;
     void mostra_frame();
+    // `Lista_simili` given the similar calls of the unique call in view.
+    void mostra_simili(ElencoScelto<RigaSimile> simili);
     // The opening of the three unique-frame bookings.
     void apri_prenotazione_unici();
-    // The row of `lista`, -1 selection or out of range giving an empty text.
-    static std::string riga_di(const std::vector<std::string>& lista, int indice);
     // Hands the searches the call the frame armed and the entries.
     void passa_alle_ricerche();
     void aggiorna_indice(const StationRun& run);
@@ -97,8 +98,10 @@ protected:
     Dialogs& dialogs_;
     NotInLogStep& notlog_;
     LogSearches& ricerche_;
-    std::vector<std::string> voci_;
+    ListaConsole<VoceUnico> voci_;
     FrameUnici frame_;
+    SceltaElenco<RigaLocatoreUnico> scelta_call_unici_;
+    SceltaElenco<RigaPresenze> scelta_list2_;
     AltreRighe altre_;
     // The station's libraries and snapshot of the last check (the driver's, kept until its next station).
     const StationLibraries* librerie_ = nullptr;

@@ -2,20 +2,8 @@
 
 #include "check/unique/unique_messages.h"
 #include "common/text.h"
-#include "contest/store_formats.h"
 
 namespace volpe {
-
-RigaVerdetto leggi_riga_verdetto(std::string_view riga) {
-    RigaVerdetto r;
-    r.call = fit(campo(riga, colonne_lib_banda::kCallLavorato), 12);
-    r.locatore = campo(riga, colonne_lib_banda::kLocatore);
-    r.km = campo(riga, colonne_lib_banda::kPunti.senza_prime(1));
-    r.numero = trim(mid(riga, 37, 4));
-    while (r.numero.size() < 3)
-        r.numero.insert(0, "0");
-    return r;
-}
 
 std::optional<std::string> call_corretto(Dialogs& dialogs, std::string_view suggerito, bool chiedi,
                                          std::string_view prompt, std::string_view proposto) {
@@ -42,9 +30,8 @@ std::optional<std::string> chiedi_locatore(Dialogs& dialogs, std::string_view pr
 std::optional<std::string> locatore_corretto_dubbio(Dialogs& dialogs,
                                                     const std::vector<std::string>& locatori, int scelto) {
     const auto colonna = [&](int k) {
-        return k >= 0 && static_cast<std::size_t>(k) < locatori.size()
-                   ? mid(locatori[static_cast<std::size_t>(k)], 25, 6)
-                   : std::string();
+        return k >= 0 && static_cast<std::size_t>(k) < locatori.size() ? locatori[static_cast<std::size_t>(k)]
+                                                                       : std::string();
     };
     std::string corretto = colonna(0);
     if (colonna(0) != colonna(1)) {

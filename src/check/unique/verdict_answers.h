@@ -12,15 +12,6 @@
 
 namespace volpe {
 
-// The fields the verdicts read from a row of `Call_unici` or `Lista_dubbi`.
-struct RigaVerdetto {
-    std::string call;     // 13-24, 12 characters: the partner call, also the call as logged
-    std::string locatore; // 25-30
-    std::string km;       // 32-35
-    std::string numero;   // 37-40 trimmed, at least three digits ("007", "012", "123", "1234")
-};
-RigaVerdetto leggi_riga_verdetto(std::string_view riga);
-
 // The corrected call of a unique call: the suggestion (12 characters) unless `chiedi`, or when it is empty;
 // asked with no proposed text. The first 12 characters of the answer, blank-filled.
 std::optional<std::string> call_corretto(Dialogs& dialogs, std::string_view suggerito, bool chiedi,
@@ -30,9 +21,10 @@ std::optional<std::string> call_corretto(Dialogs& dialogs, std::string_view sugg
 std::optional<std::string> chiedi_locatore(Dialogs& dialogs, std::string_view prompt,
                                            std::string_view proposto);
 
-// The corrected locator of a doubtful locator, from the rows of `Lista_locatori` (columns 25-30) and its
-// selected row `scelto` (-1 none): the first row's locator when the first two rows agree; asked (proposing
-// the selected row's) when they differ or only one row exists; asked with no proposal when there is no row.
+// The corrected locator of a doubtful locator, from the locators of the rows of `Lista_locatori` (empty for a
+// row that names none) and its chosen row `scelto` (-1 none): the first row's locator when the first two rows
+// agree; asked (proposing the chosen row's) when they differ or only one row exists; asked with no proposal
+// when neither gives one.
 std::optional<std::string> locatore_corretto_dubbio(Dialogs& dialogs,
                                                     const std::vector<std::string>& locatori, int scelto);
 

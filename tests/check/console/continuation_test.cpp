@@ -2,11 +2,13 @@
 // score confirmation with its block and backup copy, the skip and the reset of a station's score.
 #include "check/console/controlli_errori.h"
 #include "check/console/errors_fixture.h"
+#include "check/exchange/exchange_checks.h"
 #include "check/run/console_messages.h"
 #include "check/run/error_controls.h"
 #include "check/run/error_list.h"
 #include "check/run/error_messages.h"
 #include "check/run/station_messages.h"
+#include "check/search/qso_search.h"
 
 #include <gtest/gtest.h>
 
@@ -363,8 +365,18 @@ TEST(ExchangeBooking, ReportRowsBookedThenProvinceCheckAndConfirmation) {
     EXPECT_EQ(read_lines(f.cla("1A"))[1].substr(91, 13), " 2    345    ");
 }
 
+// The chain with the report and province checks, which hold the province rows.
+struct ChainWithExchange : ChainFixture {
+    ChainWithExchange() {
+        controlli = std::make_unique<ControlliErrori>(*console, screen, dialogs, *driver, &scambi);
+        rinvio.checks = controlli.get();
+    }
+    QsoSearch ricerche{*console, *driver, screen, dialogs, beeper};
+    ExchangeChecks scambi{*console, screen, dialogs, rinvio, ricerche};
+};
+
 TEST(ExchangeBooking, ProvinceRowBookedWithTheProvinces) {
-    ChainFixture f;
+    ChainWithExchange f;
     f.pool("1A", {{"QZ1AA", "QZ2BB", "1200"}, {"QZ2BB", "QZ1AA", "1200"}});
     f.con_dubbio("QZ1AA");
     f.classifica({riga_classifica("QZ1AA", 100, 12345)});

@@ -42,7 +42,7 @@ TEST(ErrorViews, AReportRowShowsBothLogsWithTheMatchingLinesHighlighted) {
     f.stores(rapporto_errato("002"), kLista);
     StationRun r = f.run();
     f.scambi.cek_rst_Click(r);
-    ASSERT_EQ(f.scambi.righe_rapporto().size(), 1u);
+    ASSERT_EQ(f.driver.lista_err_orario().rapporti().size(), 1u);
     EXPECT_EQ(f.screen.items_of(Lista_err_orario),
               std::vector<std::string>{"002 QZ1ABC    009 :    005 QZ2XY      210"});
     f.dialogs.verify();
@@ -137,17 +137,19 @@ TEST(ErrorViews, APartnerWithoutAnItalianLogIsLookedForInTheBandFile) {
     }
 }
 
-TEST(ErrorViews, ATimeRowIsReadByItsColumnsAndAMismatchTold) {
+TEST(ErrorViews, ATimeRowIsReadByItsValuesAndAMismatchTold) {
     ScambiFixture f;
     f.stores(rapporto_errato("002"), kLista);
-    // A time row of QZ1ABC (L = 6): number 003, the partner's time from L+11, its call from L+16, the km.
-    std::string riga(40, ' ');
-    riga.replace(0, 10, "003 QZ1ABC");
-    riga.replace(6 + 11 - 1, 4, "1403");
-    riga.replace(6 + 16 - 1, 12, fit("QZ2XY", 12));
-    riga += "*12  210";
-    f.driver.lista_err_orario() = {riga};
-    f.screen.list_add(Lista_err_orario, riga);
+    // A time pair of QZ1ABC: number 003, the partner QZ2XY and its time, the km.
+    RigaErroreOrario riga;
+    riga.ricevuto = "003";
+    riga.call_esame = "QZ1ABC";
+    riga.ora_esame = "1415";
+    riga.ora_partner = "1403";
+    riga.partner = "QZ2XY";
+    riga.differenza = 12;
+    riga.km = 210;
+    f.driver.lista_err_orario().mostra_orari({riga});
     f.host.mostra_archivio(true);
     f.dialogs.expect_message(m::non_corrisponde_tempo("QZ1ABC"));
     f.console->seleziona(Lista_err_orario, 0);
@@ -162,7 +164,7 @@ TEST(ErrorViews, ATimeRowIsReadByItsColumnsAndAMismatchTold) {
 
 TEST(ErrorViews, TheSummaryRowOnlyDisables) {
     ScambiFixture f;
-    f.driver.lista_err_orario() = {std::string(m::kRiepilogo), " 09:30 - 13:45"};
+    f.driver.lista_err_orario().mostra_riepilogo({std::string(m::kRiepilogo), " 09:30 - 13:45"});
     f.console->seleziona(Lista_err_orario, 0);
     for (std::string_view b : {convalida_qso_time, conf_err_time, vis_log})
         EXPECT_EQ(f.screen.enabled_of(b), false) << b;
@@ -202,8 +204,9 @@ TEST(ErrorViews, LogCallShowsTheStationsLogAtTheUniqueCall) {
     ScambiFixture f;
     f.stores(rapporto_errato("002"), kLista);
     f.driver.snapshot().aggiorna_ricerche("1A");
-    f.ricerche.stato().call_unici = {fit("QZ1ABC", 12) + fit("QZ6BB", 12) + "JN45AB"};
-    f.console->stato().selezione.insert_or_assign(std::string(Call_unici), 0);
+    // The unique call QZ6BB chosen in the unique-call stage.
+    f.catena.unici = {"QZ6BB"};
+    f.catena.scelto = "QZ6BB";
     f.viste.log_call_Click();
     EXPECT_EQ(f.ricerche.log_call_esame().size(), 3u);
     EXPECT_EQ(f.screen.selection_of(List_log_call_esame), 2);

@@ -50,8 +50,8 @@ TEST(ExchangeBookings, AFiveDigitSerialAndAnEmptyExchangeBookTheRightPartnerAndK
     f.dialogs.set_failure_handler([](const std::string&) {});
     StationRun r = f.run();
     f.controlli->cek_rst_Click(r);
-    ASSERT_EQ(f.scambi.righe_rapporto().size(), 1u);
-    EXPECT_EQ(f.scambi.righe_rapporto()[0].testo, "001 QZ1ABC 59 345 : 59 12345 QZ2XY/P    1234");
+    ASSERT_EQ(f.controlli->righe_rapporto().size(), 1u);
+    EXPECT_EQ(f.controlli->righe_rapporto()[0].testo, "001 QZ1ABC 59 345 : 59 12345 QZ2XY/P    1234");
     f.console->seleziona(Lista_err_orario, 0);
     f.controlli->conf_err_RST_Click();
     ASSERT_EQ(f.scambi.righe_provincia().size(), 1u) << "the province check follows the last booking";

@@ -232,8 +232,8 @@ TEST(NotInLogChain, EveryStationThroughTheWholeChainBooksExactlyItsPlantedFaults
             }
             // The not-in-log rows: the planted one is booked, any other is a failure (and is waived).
             const auto it = attesi.find(call);
-            for (int k = 0; k < 100 && !console.stato().lista_simili.empty(); ++k) {
-                const std::string riga = console.stato().lista_simili.front();
+            for (int k = 0; k < 100 && !driver.lista_simili().empty(); ++k) {
+                const std::string riga = testo_riga(driver.lista_simili().righe().front());
                 console.click_lista(ctl::check::Lista_simili, 0);
                 const bool piantata =
                     it != attesi.end() &&
@@ -248,7 +248,7 @@ TEST(NotInLogChain, EveryStationThroughTheWholeChainBooksExactlyItsPlantedFaults
             }
             // A report row is a planted wrong serial number, a province row a planted wrong province: each is
             // booked; then the score confirmation and the save end the station.
-            for (int k = 0; k < 50 && !scambi.righe_rapporto().empty(); ++k) {
+            for (int k = 0; k < 50 && !errori.righe_rapporto().empty(); ++k) {
                 console.click_lista(ctl::check::Lista_err_orario, 0);
                 errori.conf_err_RST_Click();
             }

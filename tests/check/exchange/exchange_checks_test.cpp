@@ -6,6 +6,8 @@
 #include "common/errors.h"
 #include "common/line_file.h"
 
+#include "support/list_texts.h"
+
 #include <gtest/gtest.h>
 
 namespace volpe::test {
@@ -19,12 +21,12 @@ TEST(ExchangeChecks, AStationWithoutErrorsGoesOnToTheProvinceCheckAndNoFurther) 
     f.stores(due_qso("001", "CO"), kLista);
     StationRun r = f.run();
     f.scambi.cek_rst_Click(r);
-    EXPECT_TRUE(f.scambi.righe_rapporto().empty());
+    EXPECT_TRUE(f.driver.lista_err_orario().rapporti().empty());
     EXPECT_TRUE(f.scambi.righe_provincia().empty());
     EXPECT_EQ(f.screen.visible_of(Lista_err_prov), true) << "the province check ran";
     EXPECT_EQ(f.screen.enabled_of(aggiorna_punt_class), true);
     EXPECT_EQ(f.screen.background_of(aggiorna_punt_class), colours::kGreen);
-    EXPECT_EQ(f.console->stato().flag_vista_numeri, 1);
+    EXPECT_TRUE(f.driver.lista_err_orario().vista_numeri());
     EXPECT_EQ(f.console->stato().controllo_rst_eseguito, 1);
     EXPECT_EQ(f.catena.conferme, 0) << "the operator confirms";
     // The report check's result, then the province check's (every received value here is equal or one apart,
@@ -42,10 +44,10 @@ TEST(ExchangeChecks, RstNumTickedListsTheReportAndTheRowIsSelected) {
     f.scambi.Check_RST_NUM_Click(true);
     StationRun r = f.run();
     f.scambi.cek_rst_Click(r);
-    ASSERT_EQ(f.scambi.righe_rapporto().size(), 1u);
+    ASSERT_EQ(f.driver.lista_err_orario().rapporti().size(), 1u);
     EXPECT_EQ(f.screen.items_of(Lista_err_orario),
               std::vector<std::string>{"001 QZ1ABC 59 001 : 57 001 QZ2XY      210"});
-    EXPECT_EQ(f.driver.lista_err_orario(), f.screen.items_of(Lista_err_orario));
+    EXPECT_EQ(testi(f.driver.lista_err_orario().rapporti()), f.screen.items_of(Lista_err_orario));
     EXPECT_EQ(f.screen.selection_of(Lista_err_orario), 0);
     EXPECT_EQ(f.screen.caption_of(ctl::errori::n_errori_time), "1");
     EXPECT_EQ(f.screen.background_of(kmerr), colours::kRed);
@@ -175,7 +177,7 @@ TEST(ExchangeChecks, WaivingWithNoRowSelectedRemovesNothing) {
     f.stores(due_qso("001", "MI"), kLista);
     StationRun r = f.run();
     f.scambi.Cek_pro_Click(r);
-    f.console->stato().selezione.insert_or_assign(std::string(Lista_err_prov), -1);
+    f.scambi.lista_provincia().scegli(-1);
     f.scambi.convalida_qso_prov_Click(r);
     EXPECT_EQ(f.scambi.righe_provincia().size(), 1u);
     EXPECT_EQ(f.screen.visible_of(Frame_Classifica_gene_banda), true);
@@ -204,7 +206,7 @@ TEST(ExchangeChecks, TheTableIsBuiltAgainOnlyWhenAPoolChanges) {
     write_crlf(store_paths(f.paths, "1A").somma_qso, due_qso("005", "CO").righe);
     f.scambi.cek_rst_Click(r);
     EXPECT_EQ(f.scambi.fonte().costruzioni(), costruzioni + 1);
-    EXPECT_EQ(f.scambi.righe_rapporto().size(), 1u) << "the changed pool is compared";
+    EXPECT_EQ(f.driver.lista_err_orario().rapporti().size(), 1u) << "the changed pool is compared";
 }
 
 } // namespace

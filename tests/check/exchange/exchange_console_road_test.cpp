@@ -93,8 +93,8 @@ TEST(ExchangeConsoleRoad, EveryPlantedFaultBookedOnceOnTheFaultyStation) {
             driver.snapshot().aggiorna();
             StationRun r = driver.run();
             controlli.cek_rst_Click(r);
-            for (int giro = 0; giro < 10 && !scambi.righe_rapporto().empty(); ++giro) {
-                prenotati.insert({call, scambi.righe_rapporto()[0].partner});
+            for (int giro = 0; giro < 10 && !driver.lista_err_orario().rapporti().empty(); ++giro) {
+                prenotati.insert({call, driver.lista_err_orario().rapporti()[0].partner});
                 f.console->seleziona(Lista_err_orario, 0);
                 controlli.conf_err_RST_Click();
             }
@@ -103,7 +103,7 @@ TEST(ExchangeConsoleRoad, EveryPlantedFaultBookedOnceOnTheFaultyStation) {
                 f.console->seleziona(Lista_err_prov, 0);
                 controlli.conf_err_PRO_Click();
             }
-            EXPECT_TRUE(scambi.righe_rapporto().empty()) << call;
+            EXPECT_TRUE(driver.lista_err_orario().rapporti().empty()) << call;
             EXPECT_TRUE(scambi.righe_provincia().empty()) << call;
         }
     }

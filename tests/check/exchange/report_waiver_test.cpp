@@ -49,22 +49,22 @@ TEST(ReportWaiver, TheLastReportRowWaivedGoesOnToTheProvinceCheckAndConfirmsOnce
     const auto prima = read_lines(f.lista("QZ1ABC"));
     StationRun r = f.run();
     f.controlli->cek_rst_Click(r);
-    ASSERT_EQ(f.scambi.righe_rapporto().size(), 2u);
-    ASSERT_EQ(f.console->stato().flag_vista_numeri, 1);
+    ASSERT_EQ(f.controlli->righe_rapporto().size(), 2u);
+    ASSERT_TRUE(f.driver->lista_err_orario().vista_numeri());
 
     f.console->seleziona(Lista_err_orario, 1);
     f.controlli->convalida_qso_time_Click();
-    ASSERT_EQ(f.scambi.righe_rapporto().size(), 1u);
-    EXPECT_EQ(f.scambi.righe_rapporto()[0].partner, "QZ2XY");
+    ASSERT_EQ(f.controlli->righe_rapporto().size(), 1u);
+    EXPECT_EQ(f.controlli->righe_rapporto()[0].partner, "QZ2XY");
     EXPECT_EQ(f.screen.items_of(Lista_err_orario),
-              std::vector<std::string>{f.scambi.righe_rapporto()[0].testo});
+              std::vector<std::string>{f.controlli->righe_rapporto()[0].testo});
     EXPECT_EQ(f.screen.selection_of(Lista_err_orario), 0) << "the first row left is shown";
     EXPECT_EQ(read_lines(f.lista("QZ1ABC")), prima) << "a waiver writes nothing";
     EXPECT_NE(f.screen.visible_of(Lista_err_prov), true) << "no province check while a row waits";
 
     const std::size_t prima_del_giro = f.screen.changes().size();
     f.controlli->convalida_qso_time_Click();
-    EXPECT_TRUE(f.scambi.righe_rapporto().empty());
+    EXPECT_TRUE(f.controlli->righe_rapporto().empty());
     EXPECT_TRUE(f.screen.items_of(Lista_err_orario).empty());
     // The province check showed its list; the confirmation after it put the list away again.
     const auto& cambi = f.screen.changes();

@@ -8,6 +8,7 @@
 #include "common/text.h"
 #include "contest/error_list_path.h"
 #include "contest/store_formats.h"
+#include "support/list_texts.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +32,6 @@ struct ConContatore {
 // The driver's later checks count the starts of the report check.
 struct NotInLogFixture : ConContatore, SearchFixture {
     NotInLogFixture() : SearchFixture(&conta) {
-        console->stato().frame_log_errori_tempo_visibile = false;
         check = std::make_unique<NotInLogCheck>(*console, *driver, *ricerca, screen, dialogs);
         console->classifica().scegli(percorso_classifica(paths, "1A")->string());
         driver->stazione().locatore_call_in_esame = "JN45AB";
@@ -58,10 +58,19 @@ struct NotInLogFixture : ConContatore, SearchFixture {
         snapshot.aggiorna_libreria_ita_est();
         libs = StationLibraries(snapshot, "QZ2ABC");
         StationRun run{*console, *driver, driver->stazione(), libs, snapshot, screen, dialogs};
-        console->stato().lista_simili.clear();
+        driver->lista_simili().svuota_simili();
         const bool ok = check->not_Click(run);
-        check->righe_elencate(static_cast<int>(console->stato().lista_simili.size()));
+        check->righe_elencate(static_cast<int>(driver->lista_simili().size()));
         return ok;
+    }
+    // The rows of `Lista_simili` and the explanations of the missing QSOs among them, as shown.
+    std::vector<std::string> simili() const { return testi(driver->lista_simili().righe()); }
+    std::vector<std::string> spiegazioni() const {
+        std::vector<std::string> out;
+        for (const ListaSimili::Riga& r : driver->lista_simili().righe())
+            if (const auto* n = std::get_if<RigaNotInLog>(&r))
+                out.push_back(n->notlog);
+        return out;
     }
     // Two missing QSOs: QZ5XYZ miswrote the call (a "NO errore" row), QZ8CC has no trace ("NOT in log").
     void due_righe() {
@@ -85,7 +94,7 @@ TEST(NotInLogCheck, FillsBothListsInStepAndProposesTheFirstVerdict) {
     EXPECT_EQ(simili[0], fit("QZ5XYZ", 12) + "100   NO errore");
     EXPECT_EQ(simili[1], fit("QZ8CC", 12) + "300   NOT in log");
     EXPECT_EQ(f.screen.items_of(c::lista_notlog).size(), 2u);
-    EXPECT_EQ(f.console->stato().lista_simili, simili);
+    EXPECT_EQ(f.simili(), simili);
     EXPECT_EQ(f.check->n_unici_da_esaminare(), 2);
     // The first row is selected and its "NO errore" colours the waiver light green.
     EXPECT_EQ(f.screen.selection_of(c::Lista_simili), 0);
@@ -111,10 +120,10 @@ TEST(NotInLogCheck, SwitchedOffLeavesTheListsAndDisablesUnici) {
     NotInLogFixture f;
     f.opzioni.NOT_IN_LOG.valore = 0;
     f.contest({{"QZ2ABC", "QZ8CC", "JN55CD"}, {"QZ8CC", "QZ1ZZ", "JN45AB"}}, {"QZ2ABC", "QZ8CC"});
-    f.console->stato().lista_notlog = {"una riga di prima"};
+    f.driver->lista_simili().aggiungi(RigaNotInLog{fit("QZ7ZZ", 12), "1   ", false, "una riga di prima"});
     EXPECT_TRUE(f.avvia());
-    EXPECT_TRUE(f.console->stato().lista_simili.empty());
-    EXPECT_EQ(f.console->stato().lista_notlog, std::vector<std::string>{"una riga di prima"});
+    EXPECT_TRUE(f.simili().empty());
+    EXPECT_EQ(f.screen.items_of(c::lista_notlog), std::vector<std::string>{"una riga di prima"});
     EXPECT_EQ(f.screen.items_of(c::Lista_simili).size(), 0u);
     EXPECT_EQ(f.screen.enabled_of(c::unici), false);
     EXPECT_EQ(f.screen.background_of(c::unici), Colour::button_face());
@@ -144,10 +153,10 @@ TEST(NotInLogCheck, TheWaiverRemovesTheRowFromBothListsAndWritesNothing) {
     const auto lista = percorso_lista_errori(f.paths, "1A", "QZ2ABC");
     f.console->click_lista(c::Lista_simili, 1);
     f.check->no_errore_Click();
-    EXPECT_EQ(f.console->stato().lista_simili,
-              std::vector<std::string>{fit("QZ5XYZ", 12) + "100   NO errore"});
-    ASSERT_EQ(f.console->stato().lista_notlog.size(), 1u);
-    EXPECT_EQ(f.console->stato().lista_notlog[0].rfind("QZ5XYZ    Ha scritto  QZ2ABD", 0), 0u);
+    EXPECT_EQ(f.simili(), std::vector<std::string>{fit("QZ5XYZ", 12) + "100   NO errore"});
+    ASSERT_EQ(f.spiegazioni().size(), 1u);
+    EXPECT_EQ(f.spiegazioni()[0].rfind("QZ5XYZ    Ha scritto  QZ2ABD", 0), 0u);
+    EXPECT_EQ(f.screen.items_of(c::lista_notlog), f.spiegazioni());
     EXPECT_EQ(f.check->n_unici_da_esaminare(), 1);
     EXPECT_EQ(f.screen.text_of(c::num_unici), "1");
     EXPECT_EQ(f.screen.selection_of(c::Lista_simili), 0) << "the first row left is selected";
@@ -158,9 +167,9 @@ TEST(NotInLogCheck, TheWaiverRemovesTheRowFromBothListsAndWritesNothing) {
 TEST(NotInLogCheck, WithNoRowSelectedTheWaiverChangesNoList) {
     NotInLogFixture f;
     f.due_righe();
-    f.console->stato().selezione.insert_or_assign(std::string(c::Lista_simili), -1);
+    f.driver->lista_simili().scegli(-1);
     f.check->no_errore_Click();
-    EXPECT_EQ(f.console->stato().lista_simili.size(), 2u);
+    EXPECT_EQ(f.simili().size(), 2u);
     EXPECT_EQ(f.check->n_unici_da_esaminare(), 2);
     EXPECT_EQ(f.conta.controlli_rst, 0);
 }
@@ -171,8 +180,7 @@ TEST(NotInLogCheck, AfterTheLastVerdictBothListsAreEmptyAndTheReportCheckRunsOnc
     f.check->no_errore_Click();
     EXPECT_EQ(f.conta.controlli_rst, 0);
     f.check->no_errore_Click();
-    EXPECT_TRUE(f.console->stato().lista_simili.empty());
-    EXPECT_TRUE(f.console->stato().lista_notlog.empty());
+    EXPECT_TRUE(f.simili().empty());
     EXPECT_TRUE(f.screen.items_of(c::Lista_simili).empty());
     EXPECT_TRUE(f.screen.items_of(c::lista_notlog).empty());
     EXPECT_EQ(f.conta.controlli_rst, 1);
@@ -203,10 +211,10 @@ struct VistaFixture : NotInLogFixture {
         qso("QZ5XYZ", record("1401", loggato));
         partecipante(call, "JN45AB");
         partecipante("QZ5XYZ", "JN45AA");
-        console->stato().lista_simili = {fit("QZ5XYZ", 12) + "123   NOT in log"};
-        console->stato().lista_notlog = {"Nel log di QZ5XYZ  non risulta"};
+        driver->lista_simili().aggiungi(
+            RigaNotInLog{fit("QZ5XYZ", 12), "123 ", false, "Nel log di QZ5XYZ  non risulta"});
         check->unici_elencati(1);
-        console->stato().selezione.insert_or_assign(std::string(c::Lista_simili), 0);
+        driver->lista_simili().scegli(0);
     }
     std::vector<std::string> coda(std::size_t n) const {
         const auto& v = corrisp();
@@ -219,7 +227,7 @@ TEST(NotInLogView, BothLogsWithTheStationsQsoWithThePartnerSelected) {
     VistaFixture f;
     f.riga("QZ2ABC", "QZ9QQQ");
     f.check->vedi_log2_Click();
-    const auto esame = f.ricerca->log_call_esame();
+    const auto esame = testi(f.ricerca->log_call_esame().righe());
     ASSERT_EQ(esame.size(), 2u);
     const std::string linea = tracciato_somma_qso(record("1401", "QZ5XYZ"), "JN45AA", "QZ2ABC");
     EXPECT_EQ(esame[1], "QZ2ABC " + linea.substr(0, linea.size() - 21));
@@ -287,7 +295,7 @@ TEST(NotInLogView, EachRatingAddsItsLines) {
 TEST(NotInLogView, WithNoRowSelectedItSaysSoAndSearchesAnEmptyPartner) {
     VistaFixture f;
     f.riga("QZ2ABC", "QZ9QQQ");
-    f.console->stato().selezione.insert_or_assign(std::string(c::Lista_simili), -1);
+    f.driver->lista_simili().scegli(-1);
     f.dialogs.expect_message(" Seleziona un qso ");
     f.check->vedi_log2_Click();
     EXPECT_EQ(f.screen.visible_of(c::Frame_Log_errori_tempo), true);
@@ -298,6 +306,7 @@ TEST(NotInLogView, WithNoRowSelectedItSaysSoAndSearchesAnEmptyPartner) {
 
 TEST(NotInLogView, AnEmptyListOpensTheReportCheckFrame) {
     VistaFixture f;
+    f.screen.clear();
     f.check->vedi_log2_Click();
     EXPECT_EQ(f.screen.visible_of(c::Frame_chk_rst), true);
     EXPECT_EQ(f.screen.focused(), std::string(c::check_N_ric));
@@ -347,9 +356,9 @@ TEST(NotInLogBooking, TheEntryByteForByteAndTheScore) {
     EXPECT_EQ(f.driver->stazione().n_errori_classifica, 1);
     EXPECT_EQ(f.console->in_esame().qrb_ufficiale_finale(), "4700");
     // The row leaves both lists; the first row left is selected.
-    EXPECT_EQ(f.console->stato().lista_simili,
-              std::vector<std::string>{fit("QZ5XYZ", 12) + "100   NO errore"});
-    EXPECT_EQ(f.console->stato().lista_notlog.size(), 1u);
+    EXPECT_EQ(f.simili(), std::vector<std::string>{fit("QZ5XYZ", 12) + "100   NO errore"});
+    EXPECT_EQ(f.spiegazioni().size(), 1u);
+    EXPECT_EQ(f.screen.items_of(c::lista_notlog).size(), 1u);
     EXPECT_EQ(f.check->n_unici_da_esaminare(), 1);
     EXPECT_EQ(f.screen.selection_of(c::Lista_simili), 0);
     EXPECT_EQ(f.conta.controlli_rst, 0);
@@ -376,7 +385,7 @@ TEST(NotInLogBooking, ASecondOneForThePartnerIsRefusedAnotherErrorTypeIsNot) {
                                  " Per proseguire considera valido il qso.");
         f.check->NO_in_log_Click();
         EXPECT_EQ(f.righe_lista().size(), 7u);
-        EXPECT_EQ(f.console->stato().lista_simili.size(), 2u) << "the row stays for a waiver";
+        EXPECT_EQ(f.simili().size(), 2u) << "the row stays for a waiver";
         EXPECT_EQ(f.check->n_unici_da_esaminare(), 2);
         EXPECT_EQ(f.driver->stazione().km_persi, 0.0f);
     }
@@ -395,7 +404,9 @@ TEST(NotInLogBooking, ASecondOneForThePartnerIsRefusedAnotherErrorTypeIsNot) {
 
 TEST(NotInLogBooking, ABlankDistanceBooksNothingLost) {
     BookingFixture f;
-    f.console->stato().lista_simili[1] = fit("QZ8CC", 12) + "      NOT in log";
+    // The second row again, with a blank distance.
+    f.driver->lista_simili().togli(1);
+    f.driver->lista_simili().aggiungi(RigaNotInLog{fit("QZ8CC", 12), "    ", false, "senza distanza"});
     f.console->click_lista(c::Lista_simili, 1);
     f.check->NO_in_log_Click();
     EXPECT_EQ(f.righe_lista().back(), voce_attesa(1, "QZ8CC", "    "));
@@ -405,11 +416,11 @@ TEST(NotInLogBooking, ABlankDistanceBooksNothingLost) {
 
 TEST(NotInLogBooking, WithNoRowSelectedItBeepsTwiceAndBooksNothing) {
     BookingFixture f;
-    f.console->stato().selezione.insert_or_assign(std::string(c::Lista_simili), -1);
+    f.driver->lista_simili().scegli(-1);
     f.check->NO_in_log_Click();
     EXPECT_EQ(f.beeper.beeps, 2);
     EXPECT_EQ(f.righe_lista().size(), 6u);
-    EXPECT_EQ(f.console->stato().lista_simili.size(), 2u);
+    EXPECT_EQ(f.simili().size(), 2u);
     EXPECT_EQ(f.conta.controlli_rst, 0);
 }
 
@@ -421,8 +432,8 @@ TEST(NotInLogBooking, AfterTheLastBookingTheReportCheckRunsOnce) {
     EXPECT_EQ(f.host.timer_, false) << "a verdict stops the blinking";
     EXPECT_EQ(f.console->stato().lampeggio_linee, 0);
     f.check->NO_in_log_Click();
-    EXPECT_TRUE(f.console->stato().lista_simili.empty());
-    EXPECT_TRUE(f.console->stato().lista_notlog.empty());
+    EXPECT_TRUE(f.simili().empty());
+    EXPECT_TRUE(f.screen.items_of(c::lista_notlog).empty());
     EXPECT_EQ(f.conta.controlli_rst, 1);
     EXPECT_EQ(f.righe_lista().size(), 8u);
     EXPECT_EQ(f.driver->stazione().km_persi, 400.0f);

@@ -58,7 +58,7 @@ TEST(NotInLogRoad, EveryQsoMissingFromThePartnersLogIsListedAndNothingElse) {
         std::set<std::string> trovate;
         for (const RigaNotInLog& r : e.righe) {
             EXPECT_FALSE(r.errore_altrui);
-            EXPECT_TRUE(trovate.insert(r.simili).second) << call << ": " << r.simili;
+            EXPECT_TRUE(trovate.insert(r.testo()).second) << call << ": " << r.testo();
         }
         EXPECT_EQ(trovate, attese[call]) << call;
         ++stazioni;

@@ -110,7 +110,7 @@ TEST_P(NotInLogPartner, RowAndExplanation) {
     const EsitoNotInLog e = k.controlla();
     EXPECT_EQ(e.stato, StatoNotInLog::Eseguito);
     ASSERT_EQ(e.righe.size(), 1u);
-    EXPECT_EQ(e.righe[0].simili, fit("QZ5XYZ", 12) + "123 " + c.simili_coda);
+    EXPECT_EQ(e.righe[0].testo(), fit("QZ5XYZ", 12) + "123 " + c.simili_coda);
     EXPECT_EQ(e.righe[0].notlog, c.notlog);
 }
 
@@ -151,7 +151,7 @@ TEST(NotInLog, OnlyPartnersWithALogInTheCategoryAreAsked) {
     k.partecipanti({{"QZ2ABC", "1A"}, {"QZ6AA", "2A"}, {"QZ8CC", "1A"}});
     const EsitoNotInLog e = k.controlla();
     ASSERT_EQ(e.righe.size(), 1u);
-    EXPECT_EQ(e.righe[0].simili, riga_not("QZ8CC", "30  "));
+    EXPECT_EQ(e.righe[0].testo(), riga_not("QZ8CC", "30  "));
     EXPECT_EQ(e.righe[0].notlog, "Nel log di QZ8CC   " + kNonRisulta);
 }
 
@@ -171,8 +171,8 @@ TEST(NotInLog, TwoMissingQsosWithOnePartnerGiveTwoRows) {
     k.partecipanti({{"QZ2ABC", "1A"}, {"QZ5XYZ", "1A"}});
     const EsitoNotInLog e = k.controlla();
     ASSERT_EQ(e.righe.size(), 2u);
-    EXPECT_EQ(e.righe[0].simili, riga_not("QZ5XYZ", "100 "));
-    EXPECT_EQ(e.righe[1].simili, riga_not("QZ5XYZ", "200 "));
+    EXPECT_EQ(e.righe[0].testo(), riga_not("QZ5XYZ", "100 "));
+    EXPECT_EQ(e.righe[1].testo(), riga_not("QZ5XYZ", "200 "));
     EXPECT_EQ(e.righe[1].notlog, "Nel log di QZ5XYZ  " + kNonRisulta);
 }
 
@@ -188,7 +188,7 @@ TEST(NotInLog, HiddenPartnerErrorsAddToNeitherList) {
     EXPECT_TRUE(shown.righe[0].errore_altrui);
     const EsitoNotInLog hidden = k.controlla("QZ2ABC", true);
     ASSERT_EQ(hidden.righe.size(), 1u);
-    EXPECT_EQ(hidden.righe[0].simili, riga_not("QZ8CC", "300 "));
+    EXPECT_EQ(hidden.righe[0].testo(), riga_not("QZ8CC", "300 "));
     EXPECT_EQ(hidden.righe[0].notlog, "Nel log di QZ8CC   " + kNonRisulta);
 }
 
@@ -208,7 +208,7 @@ TEST(NotInLog, ABlankDistanceStaysFourBlanks) {
     k.partecipanti({{"QZ2ABC", "1A"}, {"QZ5XYZ", "1A"}});
     const EsitoNotInLog e = k.controlla();
     ASSERT_EQ(e.righe.size(), 1u);
-    EXPECT_EQ(e.righe[0].simili, riga_not("QZ5XYZ", "0   "));
+    EXPECT_EQ(e.righe[0].testo(), riga_not("QZ5XYZ", "0   "));
 }
 
 TEST(NotInLog, TwoThousandQsosAreAllChecked) {
@@ -229,7 +229,7 @@ TEST(NotInLog, TwoThousandQsosAreAllChecked) {
     const EsitoNotInLog e = k.controlla();
     EXPECT_EQ(e.stato, StatoNotInLog::Eseguito);
     ASSERT_EQ(e.righe.size(), 1000u);
-    EXPECT_EQ(e.righe.back().simili, riga_not("QZ1999P", "50  "));
+    EXPECT_EQ(e.righe.back().testo(), riga_not("QZ1999P", "50  "));
 }
 
 TEST(NotInLog, AStationWithoutQsosGivesTheEmptyFileMessage) {

@@ -95,7 +95,10 @@ TEST(ConsoleShell, UscitaLeavesWithUnsavedResultsAndKeepsThem) {
 TEST(ConsoleShell, SaltaSkipsTheUniqueCallStep) {
     for (bool log_visibile : {false, true}) {
         ConsoleFixture f;
-        f.console->stato().frame_log_errori_tempo_visibile = log_visibile;
+        if (log_visibile) {
+            f.console->mostra_frame_log(true);
+            f.screen.clear();
+        }
         f.console->stato().lampeggio_linee = true;
         f.console->nasondi_Click();
         EXPECT_EQ(f.console->stato().controllo_saltato, 1);
@@ -156,11 +159,11 @@ TEST(ConsoleShell, InertHandlersBeepAndPointToTheDeletion) {
 
 TEST(ConsoleShell, SelectionByTheEngineRunsTheHandlerOnceNested) {
     ConsoleFixture f;
+    ListaConsole<std::string> dubbi(f.screen, Lista_dubbi);
+    f.console->registra_lista(Lista_dubbi, dubbi);
     std::vector<std::string> ordine;
-    f.console->gestore_lista(Lista_dubbi, [&] {
-        ordine.push_back("dubbi " +
-                         std::to_string(f.console->stato().selezione.at(std::string(Lista_dubbi))));
-    });
+    f.console->gestore_lista(Lista_dubbi,
+                             [&] { ordine.push_back("dubbi " + std::to_string(dubbi.indice())); });
     f.console->gestore_lista(listacall_banda, [&] {
         ordine.push_back("banda");
         f.console->seleziona(Lista_dubbi, 0);
@@ -168,7 +171,7 @@ TEST(ConsoleShell, SelectionByTheEngineRunsTheHandlerOnceNested) {
     });
     f.console->seleziona(listacall_banda, 3);
     EXPECT_EQ(ordine, (std::vector<std::string>{"banda", "dubbi 0", "banda fine"}));
-    EXPECT_EQ(f.console->stato().selezione.at(std::string(listacall_banda)), 3);
+    EXPECT_EQ(f.console->lista_classifica().indice(), 3) << "the list holding the rows took the choice";
     EXPECT_EQ(f.screen.selection_of(listacall_banda), 3);
     EXPECT_EQ(f.screen.selection_of(Lista_dubbi), 0);
 }

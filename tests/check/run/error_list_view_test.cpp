@@ -30,7 +30,7 @@ TEST(ErrorListView, SlashCallIsReadFromItsUnderscoreFile) {
     f.console->in_esame().prendi("QZ9AB/P", "");
     f.console->vis_err_Click();
     EXPECT_EQ(f.screen.items_of(List_errori), righe);
-    EXPECT_EQ(f.console->stato().n_righe_lista_errori, 9);
+    EXPECT_EQ(f.console->lista_errori().righe(), righe);
     EXPECT_EQ(f.console->in_esame().call_in_esame(), "QZ9AB/P");
     EXPECT_EQ(f.screen.visible_of(List_errori), true);
     EXPECT_EQ(f.screen.words_of(vis_err), "Chiudi lista errori");

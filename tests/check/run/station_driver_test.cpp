@@ -22,6 +22,8 @@
 #include "support/scripted_dialogs.h"
 #include "support/temp_dir.h"
 
+#include "support/list_texts.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -388,7 +390,11 @@ struct ChecksWithTimeError : test::ChecksStandIn {
     void control_time_Click(StationRun& run) override {
         test::ChecksStandIn::control_time_Click(run);
         if (con_errore) {
-            run.driver.lista_err_orario().push_back("QZ2BB      1230 1240");
+            RigaErroreOrario riga;
+            riga.partner = "QZ2BB";
+            riga.ora_esame = "1230";
+            riga.ora_partner = "1240";
+            run.driver.lista_err_orario().mostra_orari({riga});
             run.stazione.n_errori_orario = 1;
         }
     }
@@ -608,7 +614,7 @@ struct LookupFixture : DriverFixture {
         click(1);
     }
     std::vector<std::string> aggiunte(std::size_t da) const {
-        const auto& l = driver->lista_locatori();
+        const std::vector<std::string> l = testi(driver->lista_locatori().righe());
         return {l.begin() + static_cast<std::ptrdiff_t>(da), l.end()};
     }
     FakePages pagine;
@@ -643,7 +649,7 @@ TEST(Lookups, RicLocTwiceAppendsTheBlockTwice) {
 
 TEST(Lookups, NoDoubtSelectedAddsNothing) {
     LookupFixture f;
-    f.console->stato().selezione.insert_or_assign(std::string(Lista_dubbi), -1);
+    f.console->click_lista(Lista_dubbi, -1);
     const std::size_t prima = f.driver->lista_locatori().size();
     f.driver->Tutti_call_Click();
     f.driver->Tutti_loc_Click();
@@ -732,11 +738,11 @@ TEST(Lookups, LocatorListExtentAskedWithItsWidestItem) {
     f.console->stato().call_selezionato = "QZ2ABC";
     f.driver->database_Click();
     ASSERT_EQ(richieste.size(), 1u);
-    EXPECT_EQ(richieste[0], f.driver->lista_locatori());
+    EXPECT_EQ(richieste[0], testi(f.driver->lista_locatori().righe()));
     EXPECT_EQ(richieste[0].back(), std::string(12, ' ') + larga);
     f.console->click_lista(Lista_locatori, 0);
     ASSERT_EQ(richieste.size(), 2u);
-    EXPECT_EQ(richieste[1], f.driver->lista_locatori());
+    EXPECT_EQ(richieste[1], testi(f.driver->lista_locatori().righe()));
 }
 
 TEST(Database, MissingBookListsNothing) {

@@ -163,9 +163,9 @@ TEST_P(LocatorCheck, ListsTheDoubtfulQsos) {
     s.aggiorna();
     const EsitoLocatori e = controllo_locatori(StationLibraries(s, "QZ1AA"), k.categoria);
     std::vector<std::string> numeri;
-    for (const std::string& d : e.dubbi) {
-        EXPECT_EQ(d.substr(0, 12), fit("QZ1AA", 12));
-        numeri.push_back(trim(d.substr(35)));
+    for (const QsoDellaStazione& d : e.dubbi) {
+        EXPECT_EQ(d.titolare, fit("QZ1AA", 12));
+        numeri.push_back(std::to_string(d.numero));
     }
     EXPECT_EQ(numeri, k.dubbi);
     EXPECT_EQ(e.locatori_errati.size(), k.box);

@@ -105,8 +105,8 @@ TEST(StationRoad, EveryStationOfBothCategoriesThroughFirstEmptyAndNext) {
         for (int giro = 0; giro <= stazioni; ++giro) {
             if (console.stato().controllo_in_corso) {
                 const std::string call = console.in_esame().call_in_esame();
-                for (const std::string& d : driver.lista_dubbi())
-                    trovati[call].insert({rtrim(mid(d, 13, 12)), mid(d, 25, 6)});
+                for (const QsoDellaStazione& d : driver.lista_dubbi().righe())
+                    trovati[call].insert({d.call_lavorato(), d.locatore});
                 for (int k = 0; k < 100 && !driver.lista_dubbi().empty(); ++k)
                     driver.QSO_ok_Click();
             }

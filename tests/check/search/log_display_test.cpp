@@ -50,14 +50,14 @@ TEST(PartnerLog, HiddenFrameProvinceListAndSeparatorRow) {
     SearchFixture f;
     f.qso_contest("QZ5XYZ", record("1400", "QZ2ABC"));
     f.esame("QZ2ABC", {record("1402", "QZ5XYZ"), " -----"});
-    f.console->stato().flag_vista_numeri = true;
-    f.console->stato().frame_log_errori_tempo_visibile = false;
+    f.vista_numeri(true);
+    f.console->mostra_frame_log(false);
     f.console->seleziona(c::List_log_call_esame, 0);
     EXPECT_TRUE(f.corrisp().empty());
     EXPECT_EQ(f.screen.visible_of(c::cerca_qso2), false);
     EXPECT_EQ(f.screen.caption_of(c::cerca_senza_like), "");
 
-    f.console->stato().frame_log_errori_tempo_visibile = true;
+    f.console->mostra_frame_log(true);
     f.ricerca->stato().lista_err_prov_visibile = true;
     f.screen.clear();
     f.console->seleziona(c::List_log_call_esame, 0);
@@ -74,8 +74,9 @@ struct TypedCallFixture : SearchFixture {
     TypedCallFixture() {
         qso("QZ2ABC", record("1400", "QZ9UNQ"));
         qso("QZ2ABC", record("1401", "QZ7OTH"));
-        ricerca->stato().call_unici = {fit("QZ2ABC", 12) + fit("QZ9UNQ", 12)};
-        console->stato().selezione[std::string(c::Call_unici)] = 0;
+        // The unique call QZ9UNQ chosen in the unique-call stage.
+        checks.unici = {"QZ9UNQ"};
+        checks.scelto = "QZ9UNQ";
         console->in_esame().prendi("QZ2ABC", "");
     }
 };
@@ -88,8 +89,8 @@ TEST(TypedCall, FoundInTheContestPool) {
     f.ricerca->log_calldacercare_Click();
     ASSERT_EQ(f.ricerca->log_call_esame().size(), 6u);
     const std::string mio = tracciato_somma_qso(record("1400", "QZ9UNQ"), "JN45AA", "QZ2ABC");
-    EXPECT_EQ(f.ricerca->log_call_esame()[0], "QZ2ABC   " + senza(mio, 18));
-    EXPECT_EQ(f.ricerca->log_call_esame()[3], " il call dichiarato da QZ2ABC si trova nel log di QZ9UNO");
+    EXPECT_EQ(f.esame_mostrato()[0], "QZ2ABC   " + senza(mio, 18));
+    EXPECT_EQ(f.esame_mostrato()[3], " il call dichiarato da QZ2ABC si trova nel log di QZ9UNO");
     const std::vector<std::string> atteso = {
         "QZ9UNO " + senza(tracciato_somma_qso_tutti(r, "2A", "JN45AA", "QZ9UNO"), 18),
         " ",
@@ -114,9 +115,9 @@ TEST(TypedCall, OnlyInTheBandFileSelectsTheLastQso) {
     EXPECT_EQ(f.corrisp()[0],
               "XX1AA " + senza(tracciato_somma_qso(record("1400", "QZ2ABC"), "JO00AA", "XX1AA"), 21));
     EXPECT_EQ(f.screen.selection_of(c::List_log_corrispondente), 2);
-    EXPECT_EQ(f.ricerca->log_call_esame().back(), " ");
-    EXPECT_EQ(f.ricerca->log_call_esame()[f.ricerca->log_call_esame().size() - 2],
-              " il qso con QZ9UNQ si trova nel log di 'XX1AA'");
+    const std::vector<std::string> esame = f.esame_mostrato();
+    EXPECT_EQ(esame.back(), " ");
+    EXPECT_EQ(esame[esame.size() - 2], " il qso con QZ9UNQ si trova nel log di 'XX1AA'");
 }
 
 TEST(TypedCall, NotFoundOrBandFileMissing) {
@@ -127,7 +128,7 @@ TEST(TypedCall, NotFoundOrBandFileMissing) {
         touch_file(f.pool_contest());
         f.ricerca->arma_log_calldacercare("XX1AA");
         f.ricerca->log_calldacercare_Click();
-        const auto& e = f.ricerca->log_call_esame();
+        const std::vector<std::string> e = f.esame_mostrato();
         ASSERT_GE(e.size(), 2u);
         EXPECT_EQ(e[e.size() - 3], " il qso con QZ9UNQ non si trova nel log di 'XX1AA'");
         EXPECT_EQ(e.back(), " XX1AA NON ha collegato QZ2ABC");
@@ -142,7 +143,7 @@ TEST(TypedCall, TheStationItselfAndNoUniqueRow) {
     EXPECT_EQ(f.ricerca->log_call_esame().size(), 1u);
     EXPECT_TRUE(f.corrisp().empty());
 
-    f.console->stato().selezione[std::string(c::Call_unici)] = -1;
+    f.checks.scelto = std::nullopt;
     f.ricerca->log_calldacercare_Click();
     EXPECT_EQ(f.ricerca->log_call_esame().size(), 2u) << "no unique call: every QSO of the log";
 }
@@ -182,7 +183,7 @@ TEST(NoneLui, ListsTheLogSelectsTheFirstAndSearchesByLocator) {
     touch_file(f.banda());
     f.console->in_esame().prendi("QZ2ABC_P", "");
     f.ricerca->stato().call_da_cercare = "QZ5XYZ";
-    f.ricerca->aggiungi_log_call_esame("old");
+    f.ricerca->aggiungi_log_call_esame(RigaLogEsame::messaggio("old"));
     f.ricerca->Nonelui_Click();
     EXPECT_EQ(f.ricerca->log_call_esame().size(), 3u);
     EXPECT_EQ(f.screen.selection_of(c::List_log_call_esame), 1);

@@ -161,7 +161,7 @@ TEST(PartnerSearch, FallBackOrderUnderTheViewFlags) {
         touch_file(f.banda());
         f.partecipante("QZ1OTH", "JN45AA");
         f.esame("QZ2ABC", {record("1401", k.partner)});
-        f.console->stato().flag_vista_numeri = k.flag_vista_numeri;
+        f.vista_numeri(k.flag_vista_numeri != 0);
         f.console->stato().vista_errore_tempo = k.vista_errore_tempo;
         f.ricerca->cerca_qso2_Click();
         std::vector<char> ordine;

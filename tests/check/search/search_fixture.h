@@ -4,13 +4,13 @@
 
 #include "check/run/console_controls.h"
 #include "check/run/console_fixture.h"
-#include "check/run/report_row.h"
 #include "check/run/station_driver.h"
 #include "check/search/qso_search.h"
 #include "common/errors.h"
 #include "common/line_file.h"
 #include "contest/store_formats.h"
 #include "support/checks_stand_in.h"
+#include "support/list_texts.h"
 
 #include <memory>
 #include <string>
@@ -32,7 +32,7 @@ struct SearchFixture : ConsoleFixture {
         driver = std::make_unique<StationDriver>(*console, screen, dialogs, c, c);
         ricerca = std::make_unique<QsoSearch>(*console, *driver, screen, dialogs, beeper);
         console->classifica().scegli(percorso_classifica(paths, "1A")->string());
-        console->stato().frame_log_errori_tempo_visibile = true;
+        console->mostra_frame_log(true);
     }
 
     std::filesystem::path pool_1a() const { return paths.categoria("1A") / "1AIta_somma_qso.qso"; }
@@ -62,14 +62,23 @@ struct SearchFixture : ConsoleFixture {
                      {fit(call, 12) + fit(locatore, 6) + " 1A  144 MI"});
     }
 
-    // The station under exam and the rows of its log in `List_log_call_esame`, row `scelta` selected.
+    // The station under exam and the rows of its log in `List_log_call_esame`, row `scelta` chosen.
     void esame(std::string_view call, const std::vector<std::string>& record_righe, int scelta = 0) {
         console->in_esame().prendi(std::string(call), "");
         ricerca->svuota_log_call_esame();
         for (const std::string& r : record_righe)
-            ricerca->aggiungi_log_call_esame(std::string(call) + " " + r);
-        console->stato().selezione.insert_or_assign(std::string(ctl::check::List_log_call_esame), scelta);
+            ricerca->aggiungi_log_call_esame(RigaLogEsame::qso(std::string(call) + " ", r));
+        ricerca->mostra_scelta_log_call_esame(scelta);
     }
+    // `Lista_err_orario` as the report check leaves it (none of its rows), or as the time check does.
+    void vista_numeri(bool rapporti) {
+        if (rapporti)
+            driver->lista_err_orario().mostra_rapporti({});
+        else
+            driver->lista_err_orario().svuota();
+    }
+    // The log under exam as shown.
+    std::vector<std::string> esame_mostrato() const { return testi(ricerca->log_call_esame().righe()); }
 
     const std::vector<std::string>& corrisp() const { return ricerca->log_corrispondente(); }
 

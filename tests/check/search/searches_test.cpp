@@ -82,10 +82,10 @@ TEST(ExactSearch, LocatorFromForeignEntrantsFirst) {
     f.esame("QZ2ABC", {record("1401", "XX1AA"), record("1402", "YY1BB"), record("1403", "ZZ1CC")});
     f.ricerca->cerca_senza_like_Click();
     EXPECT_EQ(f.screen.caption_of(c::Label17), " log di:XX1AA - JO22BB") << "the later line wins";
-    f.console->stato().selezione[std::string(c::List_log_call_esame)] = 1;
+    f.ricerca->mostra_scelta_log_call_esame(1);
     f.ricerca->cerca_senza_like_Click();
     EXPECT_EQ(f.screen.caption_of(c::Label17), " log di:YY1BB - JN45CC");
-    f.console->stato().selezione[std::string(c::List_log_call_esame)] = 2;
+    f.ricerca->mostra_scelta_log_call_esame(2);
     f.ricerca->cerca_senza_like_Click();
     EXPECT_EQ(f.screen.caption_of(c::Label17), " log di:ZZ1CC - ");
     f.dialogs.verify();
@@ -146,7 +146,7 @@ TEST(SimilarSearch, PatternsFirstThreeAndRatingRows) {
             righe_attese.push_back(" " + (linea.substr(20) + std::string(23, ' ')).substr(0, 50));
         }
         f.esame("IK2ABC", {record("1401", "XX1AA")});
-        f.console->stato().flag_vista_numeri = k.flag_vista_numeri;
+        f.vista_numeri(k.flag_vista_numeri != 0);
         f.console->stato().vista_errore_tempo = k.vista_errore_tempo;
         f.ricerca->Cerca_con_like_Click();
         EXPECT_EQ(f.corrisp(), righe_attese);
@@ -229,13 +229,17 @@ TEST(NumbersSearch, LogUnderExamSelectedQsoAndNumbers) {
         f.qso("QZ5XYZ", record("1401", k.call));
         f.console->in_esame().prendi(k.call, "");
         f.ricerca->stato().call_da_cercare = "QZ5XYZ";
-        std::string riga = "034 " + k.call;
-        scrivi_numeri_riga_report(riga, k.call.size(), "012", "034");
-        f.driver->lista_err_orario() = {riga};
-        f.console->stato().selezione[std::string(c::Lista_err_orario)] = 0;
+        RigaErrRapporto riga;
+        riga.testo = "034 " + k.call;
+        riga.numero = "034";
+        riga.ricevuto = "59 012";
+        riga.inviato = "59 034";
+        riga.partner = "QZ5XYZ";
+        f.driver->lista_err_orario().mostra_rapporti({riga});
+        f.driver->lista_err_orario().scegli(0);
         f.ricerca->cerca_qso_rst_Click();
         ASSERT_EQ(f.ricerca->log_call_esame().size(), 3u);
-        EXPECT_EQ(f.ricerca->log_call_esame()[0].substr(0, k.call.size() + 1), k.call + " ");
+        EXPECT_EQ(f.ricerca->log_call_esame()[0].testa, k.call + " ");
         EXPECT_EQ(f.screen.selection_of(c::List_log_call_esame), 1);
         EXPECT_EQ(f.screen.caption_of(c::ha_ricevuto), k.ricevuto) << k.call;
         EXPECT_EQ(f.screen.caption_of(c::ha_trasmesso), k.trasmesso) << k.call;
@@ -276,7 +280,7 @@ TEST(NarrowedLog, RowsWithThePartnerAndTheEmptyCase) {
     SearchFixture f;
     f.esame("QZ2ABC", {record("1400", "QZ7OTH"), record("1401", "QZ5XYZ"), record("1402", "QZ5XYZ")});
     for (int k = 0; k < 2500; ++k)
-        f.ricerca->aggiungi_log_call_esame("QZ2ABC " + record("1500", "QZ5XYZ"));
+        f.ricerca->aggiungi_log_call_esame(RigaLogEsame::qso("QZ2ABC ", record("1500", "QZ5XYZ")));
     f.ricerca->stato().call_da_cercare = "QZ5XYZ";
     f.ricerca->cerca_primo_qso_Click();
     EXPECT_EQ(f.ricerca->log_call_esame().size(), 2502u) << "no row limit";

@@ -272,28 +272,16 @@ TEST(ContestDuration, TimeFieldAndBadTime) {
 }
 
 TEST(ReportRow, NumberColumnsForCallLengths) {
-    struct Caso {
-        std::string call;
-        std::string ricevuto, trasmesso; // what the reader gives back
-    };
-    const std::vector<Caso> casi = {
-        {"QZ2", "012", "034"}, {"QZ2ABC", "012", "034"}, {"QZ2ABCDEFGH", "", ""}, // 11 characters: no numbers
-    };
-    for (const Caso& c : casi) {
-        std::string riga = "007 " + c.call;
-        scrivi_numeri_riga_report(riga, c.call.size(), "012", "034");
-        EXPECT_EQ(riga.substr(c.call.size() + 8, 3), "012") << c.call;
-        EXPECT_EQ(riga.substr(c.call.size() + 17, 3), "034") << c.call;
-        const NumeriRigaReport n = numeri_riga_report(riga, c.call.size());
-        EXPECT_EQ(n.ricevuto, c.ricevuto) << c.call;
-        EXPECT_EQ(n.trasmesso, c.trasmesso) << c.call;
+    for (const std::string call : {"QZ2", "QZ2ABC", "QZ2ABCDEFGH"}) {
+        std::string riga = "007 " + call;
+        scrivi_numeri_riga_report(riga, call.size(), "012", "034");
+        EXPECT_EQ(riga.substr(call.size() + 8, 3), "012") << call;
+        EXPECT_EQ(riga.substr(call.size() + 17, 3), "034") << call;
     }
-    // A 6-character call reads columns 15-17 and 24-26; a row too short gives what it holds.
-    const std::string riga = "001 QZ2ABC    123      456";
-    EXPECT_EQ(numeri_riga_report(riga, 6).ricevuto, "123");
-    EXPECT_EQ(numeri_riga_report(riga, 6).trasmesso, "456");
-    EXPECT_EQ(numeri_riga_report("001 QZ2ABC    1", 6).ricevuto, "1");
-    EXPECT_EQ(numeri_riga_report("001 QZ2ABC", 6).trasmesso, "");
+    // A number longer than its column is cut, a shorter one blank-filled.
+    std::string riga = "001 QZ2ABC";
+    scrivi_numeri_riga_report(riga, 6, "12345", "4");
+    EXPECT_EQ(riga, "001 QZ2ABC    123      4  ");
 }
 
 } // namespace

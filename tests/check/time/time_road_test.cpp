@@ -38,6 +38,8 @@ struct SenzaUnici : UniqueChecks {
     void unici_Click(StationRun&) override {}
     bool not_Click(StationRun&) override { return true; }
     void riempi_lista_simili(StationRun&) override {}
+    bool unici_da_decidere() const override { return false; }
+    std::optional<std::string> call_unico_scelto() const override { return std::nullopt; }
 };
 
 // station, partner, station's time, partner's time

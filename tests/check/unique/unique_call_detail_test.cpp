@@ -5,6 +5,7 @@
 #include "check/unique/unique_controls.h"
 #include "check/unique/unique_fixture.h"
 #include "contest/store_formats.h"
+#include "support/list_texts.h"
 #include "support/recording_screen.h"
 
 #include <gtest/gtest.h>
@@ -25,10 +26,13 @@ struct Dettaglio : UniqueContest {
         prepara("IQ1AAA");
         DatiUnici d = dati("IQ1AAA");
         d.opz_massimo_5 = massimo5;
-        return dettaglio_unico(d, voce());
+        return dettaglio_unico(d, voce(), simili);
     }
-    std::string voce() const { return left(linea_lib(unico), 35) + " 1" + std::string(kMotivoAssente); }
+    QsoDellaStazione voce() const { return QsoDellaStazione::di(linea_lib(unico), 1); }
+    // The texts of the similar calls the last detail listed.
+    std::vector<std::string> righe_simili() const { return testi(simili.righe); }
     Qso unico;
+    ElencoScelto<RigaSimile> simili;
 };
 
 TEST(UniqueDetail, ContainmentListsFiveLinesAndTheSeparator) {
@@ -36,11 +40,12 @@ TEST(UniqueDetail, ContainmentListsFiveLinesAndTheSeparator) {
     for (int i = 0; i < 7; ++i)
         t.altro("IQ9O" + std::to_string(i), "IQ4XYZ/P", "JN99AA");
     const FrameUnici f = t.esegui();
-    ASSERT_GE(f.lista_simili.size(), 6u);
+    const std::vector<std::string> simili = t.righe_simili();
+    ASSERT_GE(simili.size(), 6u);
     for (int i = 0; i < 5; ++i)
-        EXPECT_EQ(f.lista_simili[static_cast<std::size_t>(i)],
+        EXPECT_EQ(simili[static_cast<std::size_t>(i)],
                   left(linea_lib(t.lib1a[static_cast<std::size_t>(i) + 1]), 40));
-    EXPECT_EQ(f.lista_simili[5], std::string(kSeparatoreSimili));
+    EXPECT_EQ(simili[5], std::string(kSeparatoreSimili));
     EXPECT_EQ(f.casella_rossa, "IQ4XYZ");
 }
 
@@ -59,8 +64,8 @@ TEST_P(NarrowerPasses, FirstPassWithAHitColoursTheBox) {
     t.altro("IQ9OA", GetParam().altra_call);
     t.altro("IQ9OB", GetParam().altra_call, "JN99AA"); // another locator: never listed
     const FrameUnici f = t.esegui();
-    ASSERT_FALSE(f.lista_simili.empty());
-    EXPECT_EQ(f.lista_simili[0], left(linea_lib(t.lib1a[1]), 36));
+    ASSERT_FALSE(t.simili.empty());
+    EXPECT_EQ(t.righe_simili()[0], left(linea_lib(t.lib1a[1]), 36));
     EXPECT_EQ(f.casella_rossa, GetParam().testo);
     EXPECT_EQ(f.colore_casella_rossa, GetParam().colore);
 }
@@ -76,8 +81,8 @@ TEST(UniqueDetail, PassAHitStopsTheLaterPasses) {
     t.altro("IQ9OA", "IK1XYZ"); // B
     t.altro("IQ9OB", "IQ7AYZ"); // A
     const FrameUnici f = t.esegui();
-    ASSERT_EQ(f.lista_simili.size(), 1u) << "only pass A ran";
-    EXPECT_EQ(f.lista_simili[0], left(linea_lib(t.lib1a[2]), 36));
+    ASSERT_EQ(t.simili.size(), 1u) << "only pass A ran";
+    EXPECT_EQ(t.righe_simili()[0], left(linea_lib(t.lib1a[2]), 36));
     EXPECT_EQ(f.colore_casella_rossa, colours::kRed);
 }
 
@@ -88,7 +93,7 @@ TEST(UniqueDetail, SameLocatorListStopsAtFiveWithTheOption) {
     EXPECT_EQ(t.esegui(1).lista_call_unici.size(), 5u);
     const FrameUnici f = t.esegui(0);
     ASSERT_EQ(f.lista_call_unici.size(), 7u);
-    EXPECT_EQ(f.lista_call_unici[0], "JN45AB    IK5A0       IK9O0      *");
+    EXPECT_EQ(f.lista_call_unici.righe[0].testo(), "JN45AB    IK5A0       IK9O0      *");
     EXPECT_EQ(f.messaggio_locatore, "seleziona il call corretto dall'elenco e conferma");
     EXPECT_TRUE(f.messaggio_locatore_visibile);
 }
@@ -103,8 +108,8 @@ TEST(UniqueDetail, NobodyInTheLocatorListsOtherCategoriesFromTheSecondToTheNinth
     EXPECT_EQ(f.label12, " Questo call era presente anche in altre bande.");
     // The total library holds the station's own QSO first: rows 2 to 9 are the first eight of the others'.
     ASSERT_EQ(f.lista_call_unici.size(), 8u);
-    EXPECT_EQ(f.lista_call_unici[0], "JN10AA    IQ4XYZ      2A ");
-    EXPECT_EQ(f.lista_call_unici[7], "JN17AA    IQ4XYZ      2A ");
+    EXPECT_EQ(f.lista_call_unici.righe[0].testo(), "JN10AA    IQ4XYZ      2A ");
+    EXPECT_EQ(f.lista_call_unici.righe[7].testo(), "JN17AA    IQ4XYZ      2A ");
     EXPECT_TRUE(f.aggiorna_punt_class_visibile);
 }
 
@@ -119,7 +124,7 @@ TEST(UniqueDetail, RuleOneLightsTheUniqueButtonAndFocusesTheCallError) {
     EXPECT_EQ(f.prob_call_corretto, "IQ2ABC");
     EXPECT_EQ(f.call_scorretto, "IQ2ABD");
     EXPECT_TRUE(f.freccia_lista);
-    ASSERT_EQ(f.sel_list2, 0);
+    ASSERT_EQ(f.list2_unici.scelta, 0);
     EXPECT_EQ(f.error_call_unici, colours::kRed);
     EXPECT_EQ(f.marca_unico, Colour::button_face());
 }
@@ -133,8 +138,8 @@ TEST(UniqueDetail, RuleTwoWhenTheCallIsAmongTheSameLocatorCalls) {
     EXPECT_EQ(f.regola, 2);
     EXPECT_EQ(f.ok_call_unici, colours::kGreen);
     EXPECT_EQ(f.focus, "ok_call_unici");
-    ASSERT_GE(f.sel_call_unici, 0);
-    EXPECT_EQ(trim(mid(f.lista_call_unici[static_cast<std::size_t>(f.sel_call_unici)], 11, 12)), "IQ2ABD");
+    ASSERT_NE(f.lista_call_unici.scelto(), nullptr);
+    EXPECT_EQ(trim(f.lista_call_unici.scelto()->call), "IQ2ABD");
     EXPECT_EQ(f.log_calldacercare, "cerca  sul log di IQ2ABD");
     EXPECT_TRUE(f.log_calldacercare_abilitato);
     EXPECT_EQ(f.presenze_call_unico, 1);
@@ -149,7 +154,7 @@ TEST(UniqueDetail, RuleThreeWhenTheCallBookHoldsTheCallAndNobodyElseDoes) {
     EXPECT_EQ(f.regola, 3);
     EXPECT_EQ(f.marca_unico, colours::kYellow);
     EXPECT_EQ(f.focus, "marca_unico");
-    EXPECT_EQ(f.lista_simili, (std::vector<std::string>{book("IQ4XYZ", "JN45AB") + " <--Volpe Book"}));
+    EXPECT_EQ(t.righe_simili(), (std::vector<std::string>{book("IQ4XYZ", "JN45AB") + " <--Volpe Book"}));
 }
 
 TEST(UniqueDetail, RuleFiveWithSameLocatorCallsAndTheCallBook) {
@@ -199,7 +204,7 @@ class VerdictRules : public ::testing::TestWithParam<CasoRegola> {};
 TEST_P(VerdictRules, FirstRuleThatHoldsApplies) {
     const CasoRegola& c = GetParam();
     FrameUnici f;
-    f.lista_call_unici.assign(c.righe, "JN45AB    IK5ZZZ      IK9OA      *");
+    f.lista_call_unici.righe.assign(c.righe, RigaLocatoreUnico("JN45AB", "IK5ZZZ", "IK9OA      *"));
     f.decisione_suggerita = c.s;
     f.trovato_in_log_esteri = c.ff;
     f.unico_confermato = c.x;
@@ -223,7 +228,7 @@ INSTANTIATE_TEST_SUITE_P(Rules, VerdictRules,
 TEST(UniqueDetail, NoRuleLeavesTheButtonsAndLightsTheSearchEverywhere) {
     // Only a foreign-log find (which no step fills) leaves every rule out; the closing test is the frame's.
     FrameUnici f;
-    f.lista_call_unici = {"x"};
+    f.lista_call_unici.righe = {RigaLocatoreUnico("JN45AB", "IK5ZZZ", "")};
     f.trovato_in_log_esteri = 1;
     suggerisci_verdetto(f, false);
     EXPECT_EQ(f.regola, 0);
@@ -237,24 +242,26 @@ TEST(UniqueDetail, NoRuleLeavesTheButtonsAndLightsTheSearchEverywhere) {
 }
 
 TEST(UniquePresences, RunsMostPresencesFirstTiesInListOrder) {
-    const std::vector<std::string> lista{
-        "JN45AB    IQ2AAA      IK1A       *", "JN45AB    IQ2AAA      IK1B       *",
-        "JN45AB    IQ2BBB      IK1C       *", "JN45AB    IQ2CCC      IK1D       *",
-        "JN45AB    IQ2CCC      IK1E       *", "JN45AB    IQ2CCC      IK1F       *"};
+    const auto riga = [](const char* call, const char* owner) {
+        return RigaLocatoreUnico("JN45AB", call, fit(owner, 10) + " *");
+    };
+    const std::vector<RigaLocatoreUnico> lista{riga("IQ2AAA", "IK1A"), riga("IQ2AAA", "IK1B"),
+                                               riga("IQ2BBB", "IK1C"), riga("IQ2CCC", "IK1D"),
+                                               riga("IQ2CCC", "IK1E"), riga("IQ2CCC", "IK1F")};
     EXPECT_EQ(
-        ordina_unici_per_presenze({lista[0], lista[1], lista[2]}),
+        testi(ordina_unici_per_presenze({lista[0], lista[1], lista[2]})),
         (std::vector<std::string>{"JN45AB    IQ2AAA      presenze 2", "JN45AB    IQ2BBB      presenze 1"}));
     EXPECT_EQ(
-        ordina_unici_per_presenze(lista),
+        testi(ordina_unici_per_presenze(lista)),
         (std::vector<std::string>{"JN45AB    IQ2CCC      presenze 3", "JN45AB    IQ2AAA      presenze 2",
                                   "JN45AB    IQ2BBB      presenze 1"}));
     EXPECT_TRUE(ordina_unici_per_presenze({}).empty());
     // Equal calls apart form two runs.
     EXPECT_EQ(ordina_unici_per_presenze({lista[0], lista[2], lista[1]}).size(), 3u);
     // More than three hundred runs, each once.
-    std::vector<std::string> tante;
+    std::vector<RigaLocatoreUnico> tante;
     for (int i = 0; i < 400; ++i)
-        tante.push_back("JN45AB    IQ" + std::to_string(1000 + i) + "      IK1A       *");
+        tante.push_back(riga(("IQ" + std::to_string(1000 + i)).c_str(), "IK1A"));
     EXPECT_EQ(ordina_unici_per_presenze(tante).size(), 400u);
 }
 

@@ -3,6 +3,7 @@
 #include "check/unique/unique_call_lookups.h"
 #include "check/unique/unique_call_warnings.h"
 #include "check/unique/unique_fixture.h"
+#include "support/list_texts.h"
 
 #include <gtest/gtest.h>
 
@@ -54,8 +55,7 @@ struct Probabile : UniqueContest {
     FrameUnici esegui(std::string call, FrameUnici f = {}) {
         lib1a.insert(lib1a.begin(), Qso{"IQ1AAA", call});
         prepara("IQ1AAA");
-        const std::string voce = left(linea_lib(lib1a.front()), 35) + " 1";
-        cerca_probabile(f, dati("IQ1AAA"), voce);
+        cerca_probabile(f, dati("IQ1AAA"), QsoDellaStazione::di(linea_lib(lib1a.front()), 1));
         return f;
     }
 };
@@ -65,14 +65,15 @@ TEST(ProbableCall, CandidateSelectsItsPresenceRowAndArmsTheLogSearch) {
     p.lib1a = {{"IK9OA", "IQ2ABC"}, {"IK9OB", "IQ2ABC", "JN99AA"}};
     p.archivi.partecipanti = {partecipante("IQ2ABC")};
     FrameUnici f;
-    f.list2_unici = {"JN45AB    IK5ZZZ      presenze 1", "JN45AB    IQ2ABC      presenze 1"};
+    f.list2_unici.righe = {RigaPresenze{"JN45AB", fit("IK5ZZZ", 12), 1},
+                           RigaPresenze{"JN45AB", fit("IQ2ABC", 12), 1}};
     f.ok_call_unici = colours::kGreen;
     f = p.esegui("IQ2ABD", f);
     EXPECT_EQ(f.prob_call_corretto, "IQ2ABC");
     EXPECT_EQ(f.call_scorretto, "IQ2ABD");
     EXPECT_TRUE(f.freccia_lista);
     EXPECT_FALSE(f.freccia_messaggio);
-    EXPECT_EQ(f.sel_list2, 1) << "the second of two rows is searched too";
+    EXPECT_EQ(f.list2_unici.scelta, 1) << "the second of two rows is searched too";
     EXPECT_EQ(f.error_call_unici, colours::kRed);
     EXPECT_EQ(f.ok_call_unici, Colour::button_face());
     EXPECT_EQ(f.log_calldacercare, "cerca  sul log di IQ2ABC");
@@ -188,23 +189,26 @@ TEST(Lookups, CallBookRowsByTheLastFourWithSlashAndTheLastThreeWithout) {
     c.archivi.partecipanti = {partecipante("IQ5ZZZ"), partecipante("QZ2ABC", "JN11AA")};
     c.prepara("IQ1AAA");
     FrameUnici f;
+    ElencoScelto<RigaSimile> simili;
     f.call_selezionato = "QZ2ABC";
-    riempi_lista_simili(f, c.dati("IQ1AAA"), true);
-    EXPECT_EQ(f.lista_simili, (std::vector<std::string>{book("QZ2ABC/P", "JN45AB") + " <--Volpe Book",
-                                                        book("QZ9ABC", "JN45AB") + " <--Volpe Book",
-                                                        book("QZ2ABC", "JN45AB") + " <--Volpe Book"}));
+    riempi_lista_simili(f, simili, c.dati("IQ1AAA"), true);
+    EXPECT_EQ(testi(simili.righe), (std::vector<std::string>{book("QZ2ABC/P", "JN45AB") + " <--Volpe Book",
+                                                             book("QZ9ABC", "JN45AB") + " <--Volpe Book",
+                                                             book("QZ2ABC", "JN45AB") + " <--Volpe Book"}));
     EXPECT_EQ(f.unico_confermato, 1);
     EXPECT_EQ(f.messaggio_unici, "Nel proprio log : QZ2ABC      ha dichiarato  JN11AA");
     // A caption already there stays; with no entry selected nothing is listed.
     FrameUnici g;
     g.call_selezionato = "QZ2ABC";
     g.messaggio_unici = "prima";
-    riempi_lista_simili(g, c.dati("IQ1AAA"), true);
+    ElencoScelto<RigaSimile> simili_g;
+    riempi_lista_simili(g, simili_g, c.dati("IQ1AAA"), true);
     EXPECT_EQ(g.messaggio_unici, "prima");
     FrameUnici h;
+    ElencoScelto<RigaSimile> simili_h;
     h.call_selezionato = "QZ2ABC";
-    riempi_lista_simili(h, c.dati("IQ1AAA"), false);
-    EXPECT_TRUE(h.lista_simili.empty());
+    riempi_lista_simili(h, simili_h, c.dati("IQ1AAA"), false);
+    EXPECT_TRUE(simili_h.empty());
 }
 
 TEST(Lookups, EverywhereLeavesOwnQsosOutAndTheBigSquareKeepsThem) {
@@ -219,22 +223,24 @@ TEST(Lookups, EverywhereLeavesOwnQsosOutAndTheBigSquareKeepsThem) {
     FrameUnici f;
     f.call_selezionato = "IQ2ABD";
     f.locatore_selezionato = "JN45AB";
-    cerca_su_tutto_Click(f, c.dati("IQ1AAA"));
-    EXPECT_EQ(f.lista_call_unici, (std::vector<std::string>{"JN45AB    IQ2ABC      IK9OA     ",
-                                                            "JN45AB    IQ2ABC      IK9OB     ",
-                                                            "JN45AB    IQ3ZZZ      IK9OC     "}));
-    EXPECT_EQ(f.list2_unici, (std::vector<std::string>{"JN45AB    IQ2ABC      presenze 2",
-                                                       "JN45AB    IQ3ZZZ      presenze 1"}));
-    ASSERT_EQ(f.lista_simili.size(), 1u);
-    EXPECT_EQ(f.lista_simili[0], "F5XX        JN45AB F7ZZZ  log est.");
+    ElencoScelto<RigaSimile> simili;
+    cerca_su_tutto_Click(f, simili, c.dati("IQ1AAA"));
+    EXPECT_EQ(
+        testi(f.lista_call_unici.righe),
+        (std::vector<std::string>{"JN45AB    IQ2ABC      IK9OA     ", "JN45AB    IQ2ABC      IK9OB     ",
+                                  "JN45AB    IQ3ZZZ      IK9OC     "}));
+    EXPECT_EQ(testi(f.list2_unici.righe), (std::vector<std::string>{"JN45AB    IQ2ABC      presenze 2",
+                                                                    "JN45AB    IQ3ZZZ      presenze 1"}));
+    ASSERT_EQ(simili.size(), 1u);
+    EXPECT_EQ(simili.righe[0].testo, "F5XX        JN45AB F7ZZZ  log est.");
     ric_in_quel_locatore_Click(f, c.dati("IQ1AAA"));
-    ASSERT_EQ(f.lista_call_unici.size(), 5u);
-    EXPECT_EQ(f.lista_call_unici[0], "JN45AB    IQ2ABC      IK9OA     ");
-    EXPECT_EQ(f.lista_call_unici[3], "JN45AB    IQ3ZZZ      IK9OC     ");
-    EXPECT_EQ(f.lista_call_unici[4], "JN45CD    IQ4YYY      IK9OD     ");
-    EXPECT_NE(
-        std::find(f.lista_call_unici.begin(), f.lista_call_unici.end(), "JN45AB    IQ2ABD      IQ1AAA    "),
-        f.lista_call_unici.end());
+    const std::vector<std::string> quadrato = testi(f.lista_call_unici.righe);
+    ASSERT_EQ(quadrato.size(), 5u);
+    EXPECT_EQ(quadrato[0], "JN45AB    IQ2ABC      IK9OA     ");
+    EXPECT_EQ(quadrato[3], "JN45AB    IQ3ZZZ      IK9OC     ");
+    EXPECT_EQ(quadrato[4], "JN45CD    IQ4YYY      IK9OD     ");
+    EXPECT_NE(std::find(quadrato.begin(), quadrato.end(), "JN45AB    IQ2ABD      IQ1AAA    "),
+              quadrato.end());
     EXPECT_TRUE(f.log_calldacercare_abilitato);
 }
 
@@ -242,9 +248,11 @@ TEST(Lookups, EmptyForeignTableAddsNothing) {
     UniqueContest c;
     c.prepara("IQ1AAA");
     FrameUnici f;
-    f.lista_simili = {"x"};
-    cerca_unico_nei_log_esteri(f, c.dati("IQ1AAA"), "IQ1AAA      F5ABC       JN45AB 123  1");
-    EXPECT_EQ(f.lista_simili, (std::vector<std::string>{"x"}));
+    ElencoScelto<RigaSimile> simili;
+    simili.righe = {RigaSimile::separatore("x")};
+    cerca_unico_nei_log_esteri(f, simili, c.dati("IQ1AAA"),
+                               QsoDellaStazione::di("IQ1AAA      F5ABC       JN45AB 123  1", 1));
+    EXPECT_EQ(testi(simili.righe), (std::vector<std::string>{"x"}));
     EXPECT_EQ(f.trovato_in_log_esteri, 0);
     EXPECT_EQ(f.call_selezionato, "F5ABC");
     EXPECT_EQ(f.km_selezionato, 123);
@@ -253,13 +261,14 @@ TEST(Lookups, EmptyForeignTableAddsNothing) {
 
 TEST(Lookups, LogCallSearchArmedOnlyForAnEntrant) {
     FrameUnici f;
-    f.lista_call_unici = {"JN45AB    IQ2ABC      IK9OA     ", "JN45AB    IQ3ZZZ      IK9OC     "};
+    f.lista_call_unici.righe = {RigaLocatoreUnico("JN45AB", "IQ2ABC", "IK9OA     "),
+                                RigaLocatoreUnico("JN45AB", "IQ3ZZZ", "IK9OC     ")};
     const std::vector<std::string> lista{partecipante("IQ2ABC")};
-    f.sel_call_unici = 0;
+    f.lista_call_unici.scelta = 0;
     lista_call_unici_Click(f, lista);
     EXPECT_EQ(f.log_calldacercare, "cerca  sul log di IQ2ABC");
     EXPECT_EQ(f.call_da_cercare, "IQ2ABC");
-    f.sel_call_unici = 1;
+    f.lista_call_unici.scelta = 1;
     lista_call_unici_Click(f, lista);
     EXPECT_EQ(f.log_calldacercare, "cerca  sul log di ");
     EXPECT_FALSE(f.log_calldacercare_abilitato);

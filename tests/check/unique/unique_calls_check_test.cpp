@@ -12,7 +12,7 @@ namespace {
 std::vector<std::string> testi(const EsitoUnici& e) {
     std::vector<std::string> out;
     for (const VoceUnico& v : e.voci)
-        out.push_back(v.testo);
+        out.push_back(v.testo());
     return out;
 }
 
@@ -57,9 +57,9 @@ TEST(UniqueCalls, TwoPresencesListedUnderLimitThreeAndThreeNot) {
     c.altri("IQ2BBB", 5, "JN45XX"); // the same call in another locator is no presence
     const EsitoUnici e = c.controlla("IQ1AAA", OpzioniUnici{0, 0, 0, 3, 0, ""});
     ASSERT_EQ(e.voci.size(), 1u);
-    EXPECT_EQ(e.voci[0].testo,
+    EXPECT_EQ(e.voci[0].testo(),
               left(linea_lib(c.lib1a[0]), 35) + " 1" + "   < 3 questo call ha meno di tre presenze");
-    EXPECT_EQ(e.voci[0].qso, 1u);
+    EXPECT_EQ(e.voci[0].qso.numero, 1u);
     // Limit 1: nothing is listed for its presences.
     EXPECT_TRUE(c.controlla("IQ1AAA", OpzioniUnici{0, 0, 0, 1, 0, ""}).voci.empty());
     // Limit 4: three presences are too few as well.
@@ -74,7 +74,7 @@ TEST(UniqueCalls, AbsentCallListedWithItsNumberAndReason) {
     const EsitoUnici e = c.controlla("IQ1AAA", OpzioniUnici{0, 0, 0, 3, 0, ""});
     ASSERT_EQ(testi(e).size(), 1u);
     const std::string atteso = "IQ1AAA      IQ4NONE     JN45AB 100  2    < Non \xE8 in libreria o log esteri";
-    EXPECT_EQ(e.voci[0].testo, atteso);
+    EXPECT_EQ(e.voci[0].testo(), atteso);
     EXPECT_EQ(e.n_qso_esame, 2u);
 }
 
@@ -97,7 +97,7 @@ TEST(UniqueCalls, PortableVariantBeforeAnyExactMatchIsNoConfirmation) {
     own_variant.altri("IQ2BBB", 5);
     const EsitoUnici e = own_variant.controlla("IQ1AAA", OpzioniUnici{0, 0, 0, 3, 0, ""});
     ASSERT_EQ(e.voci.size(), 1u);
-    EXPECT_EQ(e.voci[0].qso, 2u) << "only IQ2BBB/P is absent";
+    EXPECT_EQ(e.voci[0].qso.numero, 2u) << "only IQ2BBB/P is absent";
 }
 
 TEST(UniqueCalls, ZeroKmAbsentQsoNeverListedButCountedForPresences) {
@@ -107,8 +107,8 @@ TEST(UniqueCalls, ZeroKmAbsentQsoNeverListedButCountedForPresences) {
     c.altri("IQ2BBB", 1);
     const EsitoUnici e = c.controlla("IQ1AAA", OpzioniUnici{0, 0, 0, 3, 0, ""});
     ASSERT_EQ(e.voci.size(), 1u);
-    EXPECT_EQ(e.voci[0].qso, 2u);
-    EXPECT_NE(e.voci[0].testo.find("meno di tre presenze"), std::string::npos);
+    EXPECT_EQ(e.voci[0].qso.numero, 2u);
+    EXPECT_EQ(e.voci[0].motivo, kMotivoPresenze);
 }
 
 struct CasoOpzione {
@@ -158,7 +158,7 @@ TEST(UniqueCalls, ForeignListUsesEveryLineAndSkipsBlankEntries) {
     c.estere = {estera("F1AAA"), std::string(30, ' '), estera("F2BBB"), estera("IQ5LAST")};
     const EsitoUnici e = c.controlla("IQ1AAA", OpzioniUnici{0, 0, 1, 3, 0, ""});
     ASSERT_EQ(e.voci.size(), 1u) << "a blank line silences nothing; the last line counts";
-    EXPECT_EQ(e.voci[0].qso, 1u);
+    EXPECT_EQ(e.voci[0].qso.numero, 1u);
     EXPECT_EQ(voci_estere(c.estere), (std::vector<std::string>{"F1AAA", "F2BBB", "IQ5LAST"}));
 }
 
@@ -188,7 +188,7 @@ TEST(UniqueCalls, PresenceStepListsACallsFirstQsoAndSkipsTheSameTenCharacters) {
     c.altri("IQ2ABCDEFG2", 1);
     const EsitoUnici e = c.controlla("IQ1AAA", OpzioniUnici{0, 0, 0, 3, 0, ""});
     ASSERT_EQ(e.voci.size(), 1u);
-    EXPECT_EQ(e.voci[0].qso, 1u);
+    EXPECT_EQ(e.voci[0].qso.numero, 1u);
 }
 
 TEST(UniqueCalls, AbsentCallWorkedTwiceGivesTwoEntries) {
@@ -206,7 +206,7 @@ TEST(UniqueCalls, ForcedCallListedAgainWithoutReason) {
     const EsitoUnici e = c.controlla("IQ1AAA", OpzioniUnici{0, 0, 0, 3, 1, "IQ4NONE"});
     ASSERT_EQ(e.voci.size(), 2u);
     EXPECT_TRUE(e.forzato_elencato);
-    EXPECT_EQ(e.voci[1].testo, left(linea_lib(c.lib1a[1]), 35) + " 2");
+    EXPECT_EQ(e.voci[1].testo(), left(linea_lib(c.lib1a[1]), 35) + " 2");
     const EsitoUnici nessuno = c.controlla("IQ1AAA", OpzioniUnici{0, 0, 0, 3, 1, "IQ7ZZZ"});
     EXPECT_FALSE(nessuno.forzato_elencato);
     EXPECT_EQ(nessuno.voci.size(), 1u);

@@ -10,6 +10,7 @@
 #include "check/unique/unique_messages.h"
 #include "common/text.h"
 #include "contest/store_formats.h"
+#include "support/list_texts.h"
 
 #include <gtest/gtest.h>
 
@@ -41,7 +42,7 @@ TEST(UniqueEngine, ListsTheEntriesAndShowsTheFirstDetail) {
     f.contest(q, {"IQ1AAA", "IQ2BBB"});
     f.avvia();
     ASSERT_EQ(f.engine->call_unici().size(), 1u);
-    EXPECT_EQ(f.screen.items_of(c::Call_unici), f.engine->call_unici());
+    EXPECT_EQ(f.screen.items_of(c::Call_unici), testi(f.engine->call_unici().righe()));
     EXPECT_EQ(f.screen.selection_of(c::Call_unici), 0);
     EXPECT_EQ(f.screen.visible_of(c::Frame_unici), true);
     EXPECT_EQ(f.screen.text_of(c::num_unici), "1");
@@ -62,8 +63,8 @@ TEST(UniqueEngine, ForcedCallIsAskedListedAgainAndTheOptionCleared) {
     f.dialogs.expect_input(std::string(msg_unici::kCallForzato), std::string(" iq4none "));
     f.avvia();
     ASSERT_EQ(f.engine->call_unici().size(), 2u);
-    EXPECT_NE(f.engine->call_unici()[0].find("Non \xE8 in libreria"), std::string::npos);
-    EXPECT_EQ(f.engine->call_unici()[1].size(), 37u) << "the forced entry carries no reason";
+    EXPECT_EQ(f.engine->call_unici()[0].motivo, kMotivoAssente);
+    EXPECT_EQ(f.engine->call_unici()[1].testo().size(), 37u) << "the forced entry carries no reason";
     EXPECT_EQ(f.engine->call_forzato(), "IQ4NONE");
     EXPECT_EQ(f.engine->unico_forzato(), 1);
     EXPECT_EQ(f.opzioni.opz_assegna_errore_qso, 0);
@@ -121,7 +122,8 @@ TEST(UniqueEngine, AcceptanceOfASuggestedCallAsksNothing) {
     // The call sent a log: the partner-log search of the searches is armed with it.
     EXPECT_EQ(f.ricerche->caption_log_calldacercare(), "cerca  sul log di IQ3CCC");
     EXPECT_EQ(f.ricerche->stato().call_da_cercare, "IQ3CCC");
-    EXPECT_EQ(f.ricerche->stato().call_unici, f.engine->call_unici());
+    EXPECT_EQ(f.engine->call_unico_scelto(), "IQ3CCC")
+        << "what the searches are told: the chosen unique call";
     EXPECT_TRUE(f.console->click_pulsante(c::ok_call_unici)) << "the button is the engine's";
     EXPECT_TRUE(f.engine->call_unici().empty());
     EXPECT_EQ(f.checks.controlli_rst, 1);

@@ -92,8 +92,9 @@ TEST(UniqueRoad, EveryStationListsExactlyItsCopiedCallsAndNonEntrants) {
         const EsitoUnici e = controllo_unici(indice, libs, o);
         const AltreRighe altre = altre_righe(libs);
         for (const VoceUnico& v : e.voci) {
-            EXPECT_NE(v.testo.find(kMotivoAssente), std::string::npos) << call << ": " << v.testo;
-            const FrameUnici f = dettaglio_unico(DatiUnici{altre, archivi, call}, v.testo);
+            EXPECT_EQ(v.motivo, kMotivoAssente) << call << ": " << v.testo();
+            ElencoScelto<RigaSimile> simili;
+            const FrameUnici f = dettaglio_unico(DatiUnici{altre, archivi, call}, v.qso, simili);
             EXPECT_FALSE(trovati.count(call)) << call << " lists more than one QSO";
             trovati[call] = {f.call_selezionato, f.prob_call_corretto, f.regola == 6 ? 6 : 0};
         }
@@ -196,8 +197,8 @@ TEST(UniqueRoad, EveryPlantedFaultIsBookedAsTheFramesSuggestAndNothingElse) {
                     else
                         unici.marca_unico_Click();
                 }
-                EXPECT_TRUE(console.stato().lista_simili.empty()) << call << ": no not-in-log row";
-                for (int k = 0; k < 50 && !console.stato().lista_simili.empty(); ++k)
+                EXPECT_TRUE(driver.lista_simili().empty()) << call << ": no not-in-log row";
+                for (int k = 0; k < 50 && !driver.lista_simili().empty(); ++k)
                     notlog.no_errore_Click();
             }
             ASSERT_EQ(console.stato().controllo_in_corso, 0) << console.in_esame().call_in_esame();

@@ -84,7 +84,8 @@ TEST(UniqueVerdicts, ForcedCallsLocatorIsAskedEvenWithASuggestionAndTheFlagClear
     f.avvia();
     ASSERT_EQ(f.engine->call_unici().size(), 2u);
     ASSERT_EQ(f.engine->unico_forzato(), 1);
-    ASSERT_GE(f.engine->frame().sel_call_unici, 0) << "the call's own same-locator row is the suggestion";
+    ASSERT_NE(f.engine->frame().lista_call_unici.scelto(), nullptr)
+        << "the call's own same-locator row is the suggestion";
     const std::string prompt(msg_unici::kLocatoreEsatto);
     f.dialogs.expect_input(prompt, std::string("JN4"));
     f.dialogs.expect_input(prompt, std::string("JN45ABCD"));

@@ -12,22 +12,6 @@ namespace {
 const std::string kPrompt(msg_unici::kCallEsatto);
 const std::string kLoc(msg_unici::kLocatoreEsatto);
 
-TEST(VerdictAnswers, RowFieldsAndTheQsoNumberOnThreeDigits) {
-    const std::string base = "IQ1AAA      IQ2ABD      JN45AB 123 ";
-    struct Caso {
-        const char* numero;
-        const char* atteso;
-    };
-    for (const Caso c : {Caso{"7", "007"}, Caso{"12", "012"}, Caso{"123", "123"}, Caso{"1234", "1234"}}) {
-        const RigaVerdetto r =
-            leggi_riga_verdetto(base + " " + c.numero + "    < Non \xE8 in libreria o log esteri");
-        EXPECT_EQ(r.numero, c.atteso);
-        EXPECT_EQ(r.call, "IQ2ABD      ");
-        EXPECT_EQ(r.locatore, "JN45AB");
-        EXPECT_EQ(r.km, "123 ");
-    }
-}
-
 TEST(VerdictAnswers, SuggestionTakenWithoutAQuestion) {
     ScriptedDialogs d;
     EXPECT_EQ(call_corretto(d, "IQ2ABC", false, kPrompt), "IQ2ABC      ");
@@ -79,8 +63,8 @@ TEST(VerdictAnswers, LocatorAskedAgainUntilSixCharacters) {
 }
 
 TEST(VerdictAnswers, DoubtLocatorFromTheSuggestionsOrAsked) {
-    const std::string riga_ac = "IQ9O0       IQ2BBB      JN45AC *";
-    const std::string riga_ad = "IQ9O1       IQ2BBB      JN45AD *";
+    const std::string riga_ac = "JN45AC";
+    const std::string riga_ad = "JN45AD";
     const std::string kLoc2(msg_unici::kLocatoreEsatto2);
     Proposti d;
     // Two rows that agree: no question.
@@ -98,6 +82,16 @@ TEST(VerdictAnswers, DoubtLocatorFromTheSuggestionsOrAsked) {
     d.expect_input(kLoc2, std::nullopt);
     EXPECT_FALSE(locatore_corretto_dubbio(d, {}, -1));
     EXPECT_EQ(d.proposti, (std::vector<std::string>{"JN45AD", "JN45AC", "", "", ""}));
+    d.verify();
+}
+
+// A row that names no locator (a heading of the look-ups) gives none to take or propose.
+TEST(VerdictAnswers, DoubtLocatorOfHeadingsIsAsked) {
+    const std::string kLoc2(msg_unici::kLocatoreEsatto2);
+    Proposti d;
+    d.expect_input(kLoc2, std::string("JN45AE"));
+    EXPECT_EQ(locatore_corretto_dubbio(d, {"", ""}, 0), "JN45AE");
+    EXPECT_EQ(d.proposti, (std::vector<std::string>{""}));
     d.verify();
 }
 

@@ -101,8 +101,8 @@ void StationWindowTest::everyStationOfAGeneratedContest() {
         QVERIFY(p.premi(ctl::check::primo_dacontrollare));
         for (int giro = 0; giro < stazioni; ++giro) {
             const std::string call = console->motore().in_esame().call_in_esame();
-            for (const std::string& r : d.lista_dubbi())
-                trovati[call].insert(rtrim(mid(r, 13, 12)) + " " + mid(r, 25, 6));
+            for (const QsoDellaStazione& r : d.lista_dubbi().righe())
+                trovati[call].insert(r.call_lavorato() + " " + r.locatore);
             while (!d.lista_dubbi().empty()) {
                 if (d.locatore_dubbio() == 1)
                     b.dialogs.expect_yes_no(std::string(msg_stazione::kConsideraValido), Answer::Yes);
