@@ -1,6 +1,7 @@
 #include "classification/log_deletion.h"
 
 #include "classification/score_lines.h"
+#include "common/fs_util.h"
 #include "common/line_file.h"
 #include "common/text.h"
 #include "contest/classification_file.h"
@@ -166,6 +167,37 @@ TEST_F(LogDeletion, PortableStation) {
     verifica_filtrati();
     EXPECT_FALSE(fs::exists(paths.categoria("1A") / "QZ9ABC_P Lista errori.err"));
     EXPECT_TRUE(fs::exists(paths.da_inserire() / "1A-QZ9ABC.edi"));
+}
+
+// A log filed under a name that differs from its call in case (a rename of a lower-case PCall, or the name
+// correction's capitals) is found all the same: it goes back into 03_Log_Ita_da_inserire under the name it
+// had, with no message, and leaves the category folder.
+TEST_F(LogDeletion, TheLogIsFoundWhateverTheCaseOfItsName) {
+    struct Caso {
+        std::string call;
+        std::string nome_log;
+    };
+    const std::vector<Caso> casi = {{"IZ1ABC", "1A-iz1abc.edi"},
+                                    {"IZ1ABC", "1A-IZ1ABC.EDI"},
+                                    {"IZ1ABC", "1a-Iz1AbC.Edi"},
+                                    {"QZ9ABC/P", "1A-qz9abc.edi"}};
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome_log);
+        ProgramLock::release(paths);
+        fs::remove_all(dir.path() / "Field_day");
+        fs::remove_all(paths.da_inserire());
+        negozi.clear();
+        contest(c.call, c.nome_log);
+        lock_program(paths);
+        write_file(log, "[REG1TEST;1]\r\nPCall=" + c.call + "\r\n");
+        ASSERT_TRUE(cancella(c.call));
+        EXPECT_TRUE(dialogs.shown().empty());
+        verifica_filtrati();
+        EXPECT_FALSE(fs::exists(log));
+        EXPECT_EQ(slurp(paths.da_inserire() / c.nome_log), "[REG1TEST;1]\r\nPCall=" + c.call + "\r\n");
+        EXPECT_EQ(list_files(paths.da_inserire()).size(), 1u);
+        EXPECT_EQ(slurp(paths.in_field_day("Cancellato.ini")), "1\r\n");
+    }
 }
 
 // Each missing file gives its message in order; a store the deletion needs stops it with every file as it
