@@ -117,6 +117,15 @@ protected:
         log = paths.categoria("1A") / std::string(nome_log);
         write_file(log, "[REG1TEST;1]\r\n");
     }
+    // The contest made again from nothing in the same folder, under the folder's lock.
+    void di_nuovo(std::string_view call = kCall, std::string_view nome_log = "1A-IZ1ABC.edi") {
+        ProgramLock::release(paths);
+        fs::remove_all(dir.path() / "Field_day");
+        fs::remove_all(paths.da_inserire());
+        negozi.clear();
+        contest(call, nome_log);
+        lock_program(paths);
+    }
     fs::path cla() { return paths.in_field_day(names::kClassifica1A); }
     bool cancella(std::string_view call = kCall) {
         return cancella_log_da_classifica(paths, voce_cla_banda(riga_cla(call, 100), 1),
@@ -183,12 +192,7 @@ TEST_F(LogDeletion, TheLogIsFoundWhateverTheCaseOfItsName) {
                                     {"QZ9ABC/P", "1A-qz9abc.edi"}};
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome_log);
-        ProgramLock::release(paths);
-        fs::remove_all(dir.path() / "Field_day");
-        fs::remove_all(paths.da_inserire());
-        negozi.clear();
-        contest(c.call, c.nome_log);
-        lock_program(paths);
+        di_nuovo(c.call, c.nome_log);
         write_file(log, "[REG1TEST;1]\r\nPCall=" + c.call + "\r\n");
         ASSERT_TRUE(cancella(c.call));
         EXPECT_TRUE(dialogs.shown().empty());
@@ -248,12 +252,7 @@ TEST_F(LogDeletion, MissingFiles) {
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
-        ProgramLock::release(paths);
-        fs::remove_all(dir.path() / "Field_day");
-        fs::remove_all(paths.da_inserire());
-        negozi.clear();
-        contest();
-        lock_program(paths);
+        di_nuovo();
         ASSERT_TRUE(fs::remove(paths.field_day() / c.nome));
         const auto prima = fotografia(dir.path());
         for (const std::string& m : c.messaggi)

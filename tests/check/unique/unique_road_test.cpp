@@ -36,6 +36,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -142,6 +143,52 @@ struct SaveAtReportCheck : test::ChecksStandIn {
     int stazioni = 0;
 };
 
+// One check console with the chain up to the unique-call and not-in-log checks; the checks after them save
+// the station (SaveAtReportCheck). Each doubt is taken as valid when asked.
+struct CatenaUnici {
+    CatenaUnici(const ContestPaths& cartella, const ContestSettings& contest)
+        : paths(cartella), impostazioni(contest) {
+        opzioni.imposta_valori_iniziali();
+        dialogs.answer_questions("considerare valido", Answer::Yes);
+        rinvio.checks = &unici;
+    }
+
+    // Every station of `cat` taken in turn ("1°Vuoto", then "prossimo"); `decidi` settles the station in
+    // hand, whose check must then be over. The number of stations of the category.
+    int ogni_stazione(std::string_view cat, const std::function<void(const std::string&)>& decidi) {
+        cat == "1A" ? console.Option1_Click() : console.Option2_Click();
+        const int n = static_cast<int>(console.classifica().righe().size()) - 1;
+        driver.primo_dacontrollare_Click();
+        for (int giro = 0; giro <= n; ++giro) {
+            if (console.stato().controllo_in_corso)
+                decidi(console.in_esame().call_in_esame());
+            EXPECT_EQ(console.stato().controllo_in_corso, 0) << console.in_esame().call_in_esame();
+            if (console.stato().controllo_in_corso)
+                break;
+            driver.prossimo_Click();
+        }
+        return n;
+    }
+
+    ContestPaths paths;
+    ContestSettings impostazioni;
+    CheckOptions opzioni;
+    ReloadFlags ricarica;
+    CategoryColours colori;
+    RecordingScreen screen;
+    AutoDialogs dialogs;
+    FakeConsoleHost host;
+    CountingBeeper beeper;
+    CheckConsole console{ConsoleContext{paths, impostazioni, "0.3.9", opzioni, ricarica, colori}, screen,
+                         dialogs, host, beeper};
+    SaveAtReportCheck errori;
+    UniqueChecksLater rinvio;
+    StationDriver driver{console, screen, dialogs, errori, rinvio};
+    QsoSearch ricerche{console, driver, screen, dialogs, beeper};
+    NotInLogCheck notlog{console, driver, ricerche, screen, dialogs};
+    UniqueCallsEngine unici{console, driver, screen, dialogs, notlog, ricerche};
+};
+
 // station, entry type, partner, corrected value (trimmed)
 using Voce = std::tuple<std::string, std::string, std::string, std::string>;
 
@@ -169,45 +216,21 @@ TEST(UniqueRoad, EveryPlantedFaultIsBookedAsTheFramesSuggestAndNothingElse) {
     std::set<Voce> trovate;
     int stazioni = 0;
     for (std::string_view cat : {"1A", "2A"}) {
-        CheckOptions opzioni;
-        opzioni.imposta_valori_iniziali();
-        ReloadFlags ricarica;
-        CategoryColours colori;
-        RecordingScreen screen;
-        AutoDialogs dialogs;
-        FakeConsoleHost host;
-        CountingBeeper beeper;
-        CheckConsole console(ConsoleContext{c.paths, impostazioni, "0.3.9", opzioni, ricarica, colori},
-                             screen, dialogs, host, beeper);
-        SaveAtReportCheck errori;
-        UniqueChecksLater rinvio;
-        StationDriver driver(console, screen, dialogs, errori, rinvio);
-        QsoSearch ricerche(console, driver, screen, dialogs, beeper);
-        NotInLogCheck notlog(console, driver, ricerche, screen, dialogs);
-        UniqueCallsEngine unici(console, driver, screen, dialogs, notlog, ricerche);
-        rinvio.checks = &unici;
-        cat == "1A" ? console.Option1_Click() : console.Option2_Click();
-        const int n = static_cast<int>(console.classifica().righe().size()) - 1;
-        stazioni += n;
-        driver.primo_dacontrollare_Click();
-        for (int giro = 0; giro <= n; ++giro) {
-            if (console.stato().controllo_in_corso) {
-                const std::string call = console.in_esame().call_in_esame();
-                for (int k = 0; k < 50 && !driver.lista_dubbi().empty(); ++k)
-                    unici.conferma_errore_Click();
-                for (int k = 0; k < 50 && !unici.call_unici().empty(); ++k) {
-                    if (!unici.frame().prob_call_corretto.empty())
-                        unici.error_call_unici_Click();
-                    else
-                        unici.marca_unico_Click();
-                }
-                EXPECT_TRUE(console.stato().lista_simili.empty()) << call << ": no not-in-log row";
-                for (int k = 0; k < 50 && !console.stato().lista_simili.empty(); ++k)
-                    notlog.no_errore_Click();
+        CatenaUnici catena(c.paths, impostazioni);
+        UniqueCallsEngine& unici = catena.unici;
+        stazioni += catena.ogni_stazione(cat, [&](const std::string& call) {
+            for (int k = 0; k < 50 && !catena.driver.lista_dubbi().empty(); ++k)
+                unici.conferma_errore_Click();
+            for (int k = 0; k < 50 && !unici.call_unici().empty(); ++k) {
+                if (!unici.frame().prob_call_corretto.empty())
+                    unici.error_call_unici_Click();
+                else
+                    unici.marca_unico_Click();
             }
-            ASSERT_EQ(console.stato().controllo_in_corso, 0) << console.in_esame().call_in_esame();
-            driver.prossimo_Click();
-        }
+            EXPECT_TRUE(catena.console.stato().lista_simili.empty()) << call << ": no not-in-log row";
+            for (int k = 0; k < 50 && !catena.console.stato().lista_simili.empty(); ++k)
+                catena.notlog.no_errore_Click();
+        });
         for (const std::string& riga : read_lines(*percorso_classifica(c.paths, cat))) {
             const std::string call = rtrim(mid(riga, 1, 12));
             const auto lista = try_read_lines(percorso_lista_errori(c.paths, cat, call));
@@ -305,58 +328,32 @@ TEST(UniqueRoad, TheRowsAreTheSameWhateverTheCallBook) {
 
         ContestSettings impostazioni;
         choose_contest(impostazioni, c.plan);
-        CheckOptions opzioni;
-        opzioni.imposta_valori_iniziali();
-        ReloadFlags ricarica;
-        CategoryColours colori;
-        RecordingScreen screen;
-        AutoDialogs dialogs;
-        dialogs.keep_prompts(true);
-        dialogs.answer_questions("considerare valido", Answer::Yes);
-        FakeConsoleHost host;
-        CountingBeeper beeper;
         // One console for both categories, as a committee opens it once.
-        CheckConsole console(ConsoleContext{c.paths, impostazioni, "0.3.9", opzioni, ricarica, colori},
-                             screen, dialogs, host, beeper);
-        SaveAtReportCheck errori;
-        UniqueChecksLater rinvio;
-        StationDriver driver(console, screen, dialogs, errori, rinvio);
-        QsoSearch ricerche(console, driver, screen, dialogs, beeper);
-        NotInLogCheck notlog(console, driver, ricerche, screen, dialogs);
-        UniqueCallsEngine unici(console, driver, screen, dialogs, notlog, ricerche);
-        rinvio.checks = &unici;
+        CatenaUnici catena(c.paths, impostazioni);
+        catena.dialogs.keep_prompts(true);
+        UniqueCallsEngine& unici = catena.unici;
         Righe righe;
         int stazioni = 0;
-        for (std::string_view cat : {"1A", "2A"}) {
-            cat == "1A" ? console.Option1_Click() : console.Option2_Click();
-            const int n = static_cast<int>(console.classifica().righe().size()) - 1;
-            stazioni += n;
-            driver.primo_dacontrollare_Click();
-            for (int giro = 0; giro <= n; ++giro) {
-                if (console.stato().controllo_in_corso) {
-                    const std::string call = console.in_esame().call_in_esame();
-                    for (int k = 0; k < 50 && !driver.lista_dubbi().empty(); ++k)
-                        driver.QSO_ok_Click();
-                    righe[call] = unici.call_unici();
-                    for (int k = 0; k < 50 && !unici.call_unici().empty(); ++k)
-                        unici.marca_unico_Click();
-                    for (int k = 0; k < 50 && !console.stato().lista_simili.empty(); ++k)
-                        notlog.no_errore_Click();
-                }
-                ASSERT_EQ(console.stato().controllo_in_corso, 0) << console.in_esame().call_in_esame();
-                driver.prossimo_Click();
-            }
-        }
+        for (std::string_view cat : {"1A", "2A"})
+            stazioni += catena.ogni_stazione(cat, [&](const std::string& call) {
+                for (int k = 0; k < 50 && !catena.driver.lista_dubbi().empty(); ++k)
+                    catena.driver.QSO_ok_Click();
+                righe[call] = unici.call_unici();
+                for (int k = 0; k < 50 && !unici.call_unici().empty(); ++k)
+                    unici.marca_unico_Click();
+                for (int k = 0; k < 50 && !catena.console.stato().lista_simili.empty(); ++k)
+                    catena.notlog.no_errore_Click();
+            });
         EXPECT_EQ(stazioni, c.batch.filed + 1);
-        EXPECT_EQ(console.archivi().partecipanti.size(), static_cast<std::size_t>(c.batch.filed + 1));
+        EXPECT_EQ(catena.console.archivi().partecipanti.size(), static_cast<std::size_t>(c.batch.filed + 1));
         for (const std::string& r : righe[lavorato_da])
             EXPECT_EQ(r.find(entrante), std::string::npos) << lavorato_da << ": " << r;
-        EXPECT_EQ(opzioni.Check5.valore, caso.stato == StatoBook::Buono ? 1 : 0);
+        EXPECT_EQ(catena.opzioni.Check5.valore, caso.stato == StatoBook::Buono ? 1 : 0);
 
         // The book is named at most once in the whole run: a damaged one with its file and cause, a missing
         // one as missing.
         int nominato = 0, assente = 0, imprevisti = 0;
-        for (const Prompt& p : dialogs.prompts()) {
+        for (const Prompt& p : catena.dialogs.prompts()) {
             nominato += p.text.find(file_book.string() + " - file non leggibile") != std::string::npos;
             assente += p.text == " ARCHIVIO ASSENTE ";
             imprevisti += p.text.find("errore imprevisto") != std::string::npos;
