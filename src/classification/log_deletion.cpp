@@ -9,6 +9,7 @@
 #include "contest/categories.h"
 #include "contest/classification_file.h"
 #include "contest/error_list_path.h"
+#include "contest/foreign_files.h"
 #include "contest/log_call_name.h"
 #include "contest/program_lock.h"
 #include "contest/store_formats.h"
@@ -112,7 +113,8 @@ bool cancella_log_da_classifica(const ContestPaths& paths, std::string_view riga
         return false;
     int passo = 1;
     const auto esito = in_trappola(dialogs, passo, msg_canc::kCoda, [&] {
-        // Step 1: the log, under the name the rename pass gives the call, else under its base name.
+        // Step 1: the log, under the name the rename pass gives the call, else under its base name; either
+        // whatever the case of its letters, as reference files are found ("1A-i0icw.edi", "1A-I0ICW.EDI").
         const std::size_t barra = call.rfind('/');
         std::string base = barra == std::string::npos ? call : call.substr(0, barra);
         for (char& c : base)
@@ -120,7 +122,7 @@ bool cancella_log_da_classifica(const ContestPaths& paths, std::string_view riga
                 c = '_';
         std::optional<fs::path> log;
         for (const std::string& nome : {pulisci_call(call), base}) {
-            const fs::path p = paths.categoria(cat) / (cat + "-" + nome + ".edi");
+            const fs::path p = file_di_riferimento(paths.categoria(cat), cat + "-" + nome + ".edi");
             if (is_regular_no_link(p)) {
                 log = p;
                 break;

@@ -322,7 +322,9 @@ std::optional<std::string> RecomputePass::recompute_text(const fs::path& folder,
                 if (!is_qso_locator(partner))
                     end_program("Il locatore del QSO n\xB0 " + std::to_string(qso_ordinal) + " nel log di " +
                                     name + "\r risulta essere '" + partner +
-                                    " '  probabilmente \xE8 SBAGLIATO." + std::string(kLocatoreQsoCoda),
+                                    " '  probabilmente \xE8 SBAGLIATO." + std::string(kLocatoreQsoCoda) +
+                                    elenco_da_correggere(
+                                        name, {{line_number, qso_ordinal, difetto_locatore(partner)}}),
                                 " LOCATORE ERRATO", Icon::Critical);
                 if (own_call.starts_with("I") && !own.starts_with("JN") && !own.starts_with("JM")) {
                     const Answer answer = dialogs_.show(MessageBox{

@@ -283,7 +283,6 @@ void ControlliErrori::visualizza_doppi_Click(bool spuntato) {
 // Booking and waiving a time row.
 
 void ControlliErrori::layout_dopo_prenotazione(StationRun&, bool con_ordina) {
-    ConsoleState& s = console_.stato();
     console_.mostra_frame_log(false);
     screen_.visible(Frame_Classifica_gene_banda, true);
     for (std::string_view b : {elenco, Solo_Classifica, torna_menu, unici, cek_rst, aggiorna_punt_class})

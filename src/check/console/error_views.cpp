@@ -222,7 +222,6 @@ bool ErrorViews::mostra_log_partner(const RigaInVista& v, const std::string& p, 
 
 ErrorViews::Confronto ErrorViews::confronta_qso_esame(const RigaInVista& v, const std::string& p,
                                                       const std::string& c) {
-    ConsoleState& s = console_.stato();
     const RigaLogEsame* esame = ricerche_.log_call_esame().scelta();
     // The station's QSO in view names the partner, and is a declared duplicate.
     const bool nomina_partner = esame != nullptr && esame->contiene(p);

@@ -5,7 +5,6 @@
 #include "check/run/error_controls.h"
 #include "common/errors.h"
 #include "common/line_file.h"
-
 #include "support/list_texts.h"
 
 #include <gtest/gtest.h>

@@ -9,7 +9,6 @@
 #include "contest/error_list_path.h"
 #include "contest/store_formats.h"
 #include "support/list_texts.h"
-
 #include <gtest/gtest.h>
 
 namespace volpe::test {

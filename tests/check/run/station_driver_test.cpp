@@ -18,11 +18,10 @@
 #include "contest/store_formats.h"
 #include "support/checks_stand_in.h"
 #include "support/edi_builder.h"
+#include "support/list_texts.h"
 #include "support/recording_screen.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_dir.h"
-
-#include "support/list_texts.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,6 @@
 #include "check/unique/unique_call_warnings.h"
 #include "check/unique/unique_fixture.h"
 #include "support/list_texts.h"
-
 #include <gtest/gtest.h>
 
 namespace volpe::test {

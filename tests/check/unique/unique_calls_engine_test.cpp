@@ -11,7 +11,6 @@
 #include "common/text.h"
 #include "contest/store_formats.h"
 #include "support/list_texts.h"
-
 #include <gtest/gtest.h>
 
 namespace volpe::test {
