@@ -12,6 +12,9 @@
 
 namespace volpe {
 
+// The caption of `log_calldacercare` armed with a call: this text, then the call.
+inline constexpr std::string_view kCaptionCercaSuLog = "cerca  sul log di ";
+
 // The searches' variables that the console's other checks read or set.
 struct StatoRicerche {
     // Set by the unique-call check before it calls `cerca_qso2_Click`: the log under exam holds no QSO
@@ -48,7 +51,8 @@ public:
 
     // The partner search of the selected QSO of `List_log_call_esame` (row 0 when none is selected).
     virtual void cerca_qso2_Click() = 0;
-    // Sets the caption of `log_calldacercare` to "cerca  sul log di " & `call` and enables it.
+    // Arms the typed-call search with `call`: the caption of `log_calldacercare` becomes
+    // `kCaptionCercaSuLog` & `call`, and the button is enabled.
     virtual void arma_log_calldacercare(std::string_view call) = 0;
 };
 

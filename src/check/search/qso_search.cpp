@@ -50,8 +50,7 @@ private:
 QsoSearch::QsoSearch(CheckConsole& console, StationDriver& driver, Screen& screen, Dialogs& dialogs,
                      Beeper& beeper)
     : console_(console), driver_(driver), screen_(screen), dialogs_(dialogs), beeper_(beeper),
-      esame_(screen, List_log_call_esame), corrisp_(screen, List_log_corrispondente),
-      caption_calldacercare_(m::kCaptionCercaSuLogDesign) {
+      esame_(screen, List_log_call_esame), corrisp_(screen, List_log_corrispondente) {
     console_.registra_lista(List_log_call_esame, esame_);
     console_.registra_lista(List_log_corrispondente, corrisp_);
     console_.gestore_lista(List_log_call_esame, [this] { List_log_call_esame_Click(); });
@@ -370,15 +369,20 @@ void QsoSearch::List_log_call_esame_Click() {
     });
 }
 
+std::string QsoSearch::caption_log_calldacercare() const {
+    return call_armato_ ? std::string(kCaptionCercaSuLog) + *call_armato_
+                        : std::string(m::kCaptionCercaSuLogDesign);
+}
+
 void QsoSearch::arma_log_calldacercare(std::string_view call) {
-    caption_calldacercare_ = std::string(m::kCaptionCercaSuLog) + std::string(call);
-    screen_.caption(log_calldacercare, caption_calldacercare_);
+    call_armato_ = std::string(call);
+    screen_.caption(log_calldacercare, caption_log_calldacercare());
     screen_.enabled(log_calldacercare, true);
 }
 
 void QsoSearch::log_calldacercare_Click() {
-    // No call armed yet: the caption is still the button's own.
-    if (caption_calldacercare_.size() < m::kCaptionCercaSuLog.size())
+    // No call armed yet: the button still has its own caption.
+    if (!call_armato_)
         return;
     screen_.caption(cerca_qso_rst, " Cerca il qso fatto con " + r_.call_da_cercare);
     screen_.text(Lbl_qso_err, "");
@@ -386,7 +390,7 @@ void QsoSearch::log_calldacercare_Click() {
     screen_.caption(ha_trasmesso, "");
     screen_.caption(ha_ricevuto, "");
     screen_.enabled(cerca_qso2, false);
-    std::string cercato = mid(caption_calldacercare_, 19);
+    std::string cercato = *call_armato_;
     r_.call_unico_selezionato = cercato;
     Aggiornamento a(*this);
     int linea = 3;
@@ -476,8 +480,8 @@ int QsoSearch::Text2_KeyPress(int tasto, std::string_view testo) {
         tasto = tasto - 'a' + 'A';
     if (tasto == 13) {
         r_.call_da_cercare = std::string(testo);
-        caption_calldacercare_ = std::string(m::kCaptionCercaSuLog) + r_.call_da_cercare;
-        screen_.caption(log_calldacercare, caption_calldacercare_);
+        call_armato_ = r_.call_da_cercare;
+        screen_.caption(log_calldacercare, caption_log_calldacercare());
         log_calldacercare_Click();
     } else if (tasto != 27) {
         // The box has not taken the key yet: the call is what was typed before it.

@@ -27,6 +27,7 @@
 #include "common/dialogs.h"
 #include "common/screen.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -68,11 +69,12 @@ public:
     void vis_Click();
     // The partner's log of the selected QSO, from the contest pool.
     void List_log_call_esame_Click();
-    // The typed-call search; does nothing while no call is armed (a caption shorter than 18 characters).
+    // The typed-call search of the call armed; does nothing while none is armed.
     void log_calldacercare_Click();
-    // Sets the caption of `log_calldacercare` to "cerca  sul log di " & `call` and enables it.
     void arma_log_calldacercare(std::string_view call) override;
-    const std::string& caption_log_calldacercare() const { return caption_calldacercare_; }
+    // The call armed, nullopt while the button keeps its own caption.
+    const std::optional<std::string>& call_armato() const { return call_armato_; }
+    std::string caption_log_calldacercare() const;
     // A key pressed in `Text2` whose text before the key is `testo`: returns the character to put in the
     // box (ASCII letters in capitals). Enter (13) starts the typed-call search.
     int Text2_KeyPress(int tasto, std::string_view testo);
@@ -96,7 +98,7 @@ private:
     StatoRicerche r_;
     ListaConsole<RigaLogEsame> esame_;
     ListaConsole<std::string> corrisp_;
-    std::string caption_calldacercare_;
+    std::optional<std::string> call_armato_;
     int profondita_ = 0;
 };
 

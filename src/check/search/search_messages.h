@@ -34,7 +34,6 @@ inline constexpr std::string_view kNonPervenutoRiga = "                 (oppure 
 inline constexpr std::string_view kVerificaOrario =
     " verifica se hanno lo stesso orario di qso e progressivi.";
 
-inline constexpr std::string_view kCaptionCercaSuLog = "cerca  sul log di ";
 inline constexpr std::string_view kCaptionCercaSuLogDesign = "cerca su log di";
 
 } // namespace volpe::msg_ricerca

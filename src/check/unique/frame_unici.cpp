@@ -1,6 +1,7 @@
 #include "check/unique/frame_unici.h"
 
 #include "check/run/console_controls.h"
+#include "check/run/log_searches.h"
 #include "check/unique/unique_controls.h"
 #include "common/text.h"
 
@@ -56,7 +57,7 @@ void applica(const FrameUnici& f, Screen& screen) {
     screen.text(Indica_unico, f.indica_unico);
     screen.caption(OM_UN_ok, f.om_un_ok);
     screen.background(OM_UN_ok, Colour::button_face());
-    screen.caption(log_calldacercare, f.log_calldacercare);
+    screen.caption(log_calldacercare, std::string(kCaptionCercaSuLog) + f.call_log_da_cercare);
     screen.enabled(log_calldacercare, f.log_calldacercare_abilitato);
     screen.background(log_calldacercare, f.colore_log_calldacercare);
     if (!f.cerca_qso_rst.empty())

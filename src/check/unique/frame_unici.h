@@ -88,7 +88,9 @@ struct FrameUnici {
     std::string ric_in_quel_locatore;
     std::string indica_unico;
     std::string om_un_ok;
-    std::string log_calldacercare = "cerca  sul log di ";
+    // The call whose log `log_calldacercare` searches (empty: none; the button shows `kCaptionCercaSuLog`
+    // and the call).
+    std::string call_log_da_cercare;
     bool log_calldacercare_abilitato = false;
     Colour colore_log_calldacercare = Colour::button_face();
     std::string cerca_qso_rst;

@@ -250,7 +250,7 @@ FrameUnici dettaglio_unico(const DatiUnici& d, const QsoDellaStazione& voce,
     // The call sent a log.
     for (const std::string& p : partecipanti)
         if (rtrim(campo(p, colonne_partecipante::kCall)) == call) {
-            f.log_calldacercare = "cerca  sul log di " + call;
+            f.call_log_da_cercare = call;
             f.log_calldacercare_abilitato = true;
             f.colore_log_calldacercare = colours::kYellow;
             f.messaggio_locatore_visibile = true;

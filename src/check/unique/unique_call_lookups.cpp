@@ -226,7 +226,7 @@ void prepara_ricerca_log(FrameUnici& f, const std::string& call,
     bool trovato = false;
     for (const std::string& p : partecipanti)
         if (rtrim(campo(p, colonne_partecipante::kCall)) == call) {
-            f.log_calldacercare = "cerca  sul log di " + call;
+            f.call_log_da_cercare = call;
             f.cerca_qso_rst = " cerca qso fatto con " + call;
             f.call_da_cercare = call;
             f.log_calldacercare_abilitato = true;
@@ -234,7 +234,7 @@ void prepara_ricerca_log(FrameUnici& f, const std::string& call,
             trovato = true;
         }
     if (!trovato) {
-        f.log_calldacercare = "cerca  sul log di ";
+        f.call_log_da_cercare.clear();
         f.log_calldacercare_abilitato = false;
         f.colore_log_calldacercare = Colour::button_face();
     }

@@ -47,8 +47,8 @@ void UniqueCallsEngine::passa_alle_ricerche() {
         r.call_unico_selezionato = frame_.call_unico_selezionato;
     if (!frame_.call_da_cercare.empty())
         r.call_da_cercare = frame_.call_da_cercare;
-    if (frame_.log_calldacercare_abilitato && frame_.log_calldacercare.size() > 18)
-        ricerche_.arma_log_calldacercare(frame_.log_calldacercare.substr(18));
+    if (frame_.log_calldacercare_abilitato && !frame_.call_log_da_cercare.empty())
+        ricerche_.arma_log_calldacercare(frame_.call_log_da_cercare);
 }
 
 StationRun UniqueCallsEngine::run() {
@@ -327,7 +327,7 @@ void UniqueCallsEngine::Call_unici_Click() {
 
 void UniqueCallsEngine::lista_call_unici_Click() {
     volpe::lista_call_unici_Click(frame_, console_.archivi().partecipanti);
-    screen_.caption(log_calldacercare, frame_.log_calldacercare);
+    screen_.caption(log_calldacercare, std::string(kCaptionCercaSuLog) + frame_.call_log_da_cercare);
     screen_.enabled(log_calldacercare, frame_.log_calldacercare_abilitato);
     screen_.background(log_calldacercare, frame_.colore_log_calldacercare);
     if (!frame_.cerca_qso_rst.empty())

@@ -140,7 +140,7 @@ TEST(UniqueDetail, RuleTwoWhenTheCallIsAmongTheSameLocatorCalls) {
     EXPECT_EQ(f.focus, "ok_call_unici");
     ASSERT_NE(f.lista_call_unici.scelto(), nullptr);
     EXPECT_EQ(trim(f.lista_call_unici.scelto()->call), "IQ2ABD");
-    EXPECT_EQ(f.log_calldacercare, "cerca  sul log di IQ2ABD");
+    EXPECT_EQ(f.call_log_da_cercare, "IQ2ABD");
     EXPECT_TRUE(f.log_calldacercare_abilitato);
     EXPECT_EQ(f.presenze_call_unico, 1);
     EXPECT_TRUE(f.prob_call_corretto.empty()) << "the first match is the call itself";

@@ -75,7 +75,7 @@ TEST(ProbableCall, CandidateSelectsItsPresenceRowAndArmsTheLogSearch) {
     EXPECT_EQ(f.list2_unici.scelta, 1) << "the second of two rows is searched too";
     EXPECT_EQ(f.error_call_unici, colours::kRed);
     EXPECT_EQ(f.ok_call_unici, Colour::button_face());
-    EXPECT_EQ(f.log_calldacercare, "cerca  sul log di IQ2ABC");
+    EXPECT_EQ(f.call_log_da_cercare, "IQ2ABC");
     EXPECT_TRUE(f.log_calldacercare_abilitato);
     EXPECT_EQ(f.colore_log_calldacercare, colours::kYellow);
     EXPECT_EQ(f.cerca_qso_rst, " cerca qso fatto con IQ2ABC");
@@ -265,11 +265,11 @@ TEST(Lookups, LogCallSearchArmedOnlyForAnEntrant) {
     const std::vector<std::string> lista{partecipante("IQ2ABC")};
     f.lista_call_unici.scelta = 0;
     lista_call_unici_Click(f, lista);
-    EXPECT_EQ(f.log_calldacercare, "cerca  sul log di IQ2ABC");
+    EXPECT_EQ(f.call_log_da_cercare, "IQ2ABC");
     EXPECT_EQ(f.call_da_cercare, "IQ2ABC");
     f.lista_call_unici.scelta = 1;
     lista_call_unici_Click(f, lista);
-    EXPECT_EQ(f.log_calldacercare, "cerca  sul log di ");
+    EXPECT_EQ(f.call_log_da_cercare, "");
     EXPECT_FALSE(f.log_calldacercare_abilitato);
     EXPECT_EQ(f.call_da_cercare, "IQ2ABC") << "the last entrant stays armed for the search";
 }
