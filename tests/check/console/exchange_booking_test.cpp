@@ -32,8 +32,9 @@ std::string pool_line(std::string_view owner, std::string_view call, std::string
                                "JN45AB", fit(owner, 12));
 }
 
-TEST(ExchangeBookings, AFiveDigitSerialAndAnEmptyExchangeBookTheRightPartnerAndKm) {
-    PrenotazioneFixture f;
+// QZ1ABC received 345 where QZ2XY/P sent the five characters 12345, and an empty exchange from QZ3ZZ (CO);
+// the report check has listed its row.
+void cinque_cifre(PrenotazioneFixture& f) {
     write_crlf(store_paths(f.paths, "1A").somma_qso,
                {pool_line("QZ1ABC", "QZ2XY/P", "59;001", "59;345", "MI", 1234),
                 pool_line("QZ1ABC", "QZ3ZZ", "59;002", "59;002", "", 567),
@@ -50,6 +51,24 @@ TEST(ExchangeBookings, AFiveDigitSerialAndAnEmptyExchangeBookTheRightPartnerAndK
     f.dialogs.set_failure_handler([](const std::string&) {});
     StationRun r = f.run();
     f.controlli->cek_rst_Click(r);
+}
+
+// The numbers the search by exchanged numbers shows beside the logs are the row's values: a serial of five
+// characters moves the text's columns, not the numbers.
+TEST(ExchangeBookings, TheSearchByNumbersShowsTheRowsNumbersOfAFiveDigitSerial) {
+    PrenotazioneFixture f;
+    cinque_cifre(f);
+    ASSERT_EQ(f.controlli->righe_rapporto().size(), 1u);
+    f.console->seleziona(Lista_err_orario, 0);
+    f.ricerche.stato().call_da_cercare = "QZ2XY/P";
+    f.ricerche.cerca_qso_rst_Click();
+    EXPECT_EQ(f.screen.caption_of(ha_ricevuto), "345");
+    EXPECT_EQ(f.screen.caption_of(ha_trasmesso), "345");
+}
+
+TEST(ExchangeBookings, AFiveDigitSerialAndAnEmptyExchangeBookTheRightPartnerAndKm) {
+    PrenotazioneFixture f;
+    cinque_cifre(f);
     ASSERT_EQ(f.controlli->righe_rapporto().size(), 1u);
     EXPECT_EQ(f.controlli->righe_rapporto()[0].testo, "001 QZ1ABC 59 345 : 59 12345 QZ2XY/P    1234");
     f.console->seleziona(Lista_err_orario, 0);

@@ -55,6 +55,23 @@ TEST(ExchangeChecks, RstNumTickedListsTheReportAndTheRowIsSelected) {
     EXPECT_FALSE(f.screen.visible_of(Lista_err_prov).value_or(false)) << "no province check while rows wait";
 }
 
+// The report check offers the unique-call check again only while the unique-call stage still lists calls to
+// decide, not because it listed some for this or an earlier station.
+TEST(ExchangeChecks, UniciIsLitOnlyWhileUniqueCallsAreLeft) {
+    for (const bool rimasti : {false, true}) {
+        ScambiFixture f;
+        f.stores(due_qso("001", "CO"), kLista);
+        f.scambi.Check_RST_NUM_Click(true);
+        if (rimasti)
+            f.catena.unici = {"QZ7AA"};
+        StationRun r = f.run();
+        f.scambi.cek_rst_Click(r);
+        ASSERT_EQ(f.driver.lista_err_orario().rapporti().size(), 1u);
+        EXPECT_EQ(f.screen.enabled_of(unici) == true, rimasti) << rimasti;
+        EXPECT_EQ(f.screen.background_of(unici) == colours::kGreen, rimasti) << rimasti;
+    }
+}
+
 TEST(ExchangeChecks, AfterSaltaAnEmptyReportCheckConfirmsOnce) {
     for (const int mostra : {0, 1}) {
         ScambiFixture f;

@@ -51,7 +51,8 @@ TEST(ConsoleLists, TheOwnerTakesTheChoiceBeforeTheHandlerAndEmptiesThroughTheCon
 }
 
 TEST(ConsoleLists, AQsoOfTheStationShowsItsLibraryLineAndGivesItsFields) {
-    const std::string linea = *tracciato_lib_banda(fit("IQ1AAA", 12), QsoLibreria{"IQ2ABD", "JN45AB", 123, "MI"});
+    const std::string linea =
+        *tracciato_lib_banda(fit("IQ1AAA", 12), QsoLibreria{"IQ2ABD", "JN45AB", 123, "MI"});
     for (const std::size_t numero : {7u, 12u, 123u, 1234u, 12345u}) {
         const QsoDellaStazione q = QsoDellaStazione::di(linea, numero);
         EXPECT_EQ(q.testo(), left(linea, 35) + " " + std::to_string(numero));
@@ -156,8 +157,9 @@ TEST(ConsoleLists, TheSimilarCallsListShowsEachMissingQsosExplanationBesideIt) {
     lista.svuota();
     lista.aggiungi(RigaNotInLog{fit("QZ5XYZ", 12), "100 ", true, "QZ5XYZ    Ha scritto  QZ2ABD"});
     lista.aggiungi(RigaNotInLog{fit("QZ8CC", 12), "300 ", false, "Nel log di QZ8CC   non risulta"});
-    EXPECT_EQ(f.screen.items_of(Lista_simili), (std::vector<std::string>{fit("QZ5XYZ", 12) + "100   NO errore",
-                                                                          fit("QZ8CC", 12) + "300   NOT in log"}));
+    EXPECT_EQ(f.screen.items_of(Lista_simili),
+              (std::vector<std::string>{fit("QZ5XYZ", 12) + "100   NO errore",
+                                        fit("QZ8CC", 12) + "300   NOT in log"}));
     EXPECT_EQ(f.screen.items_of(lista_notlog),
               (std::vector<std::string>{"QZ5XYZ    Ha scritto  QZ2ABD", "Nel log di QZ8CC   non risulta"}));
     lista.scegli(1);
@@ -166,7 +168,8 @@ TEST(ConsoleLists, TheSimilarCallsListShowsEachMissingQsosExplanationBesideIt) {
     ASSERT_NE(lista.not_in_log_scelta(), nullptr);
     EXPECT_FALSE(lista.not_in_log_scelta()->errore_altrui);
     lista.togli(0);
-    EXPECT_EQ(f.screen.items_of(Lista_simili), std::vector<std::string>{fit("QZ8CC", 12) + "300   NOT in log"});
+    EXPECT_EQ(f.screen.items_of(Lista_simili),
+              std::vector<std::string>{fit("QZ8CC", 12) + "300   NOT in log"});
     EXPECT_EQ(f.screen.items_of(lista_notlog), std::vector<std::string>{"Nel log di QZ8CC   non risulta"});
     EXPECT_EQ(lista.indice(), -1);
 }

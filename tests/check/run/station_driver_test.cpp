@@ -175,6 +175,46 @@ TEST(StationDriver, StartQuestionAtEachClickNotAfterFirstEmptyOrNext) {
     EXPECT_TRUE(g.dialogs.all_consumed());
 }
 
+// A station row shorter than the list's 122 characters is read as the row holds it: the list's ordinal after
+// it is no part of the row (here it would stand where the check's figures go and mark the station checked).
+TEST(StationDriver, AShortRowIsReadWithoutTheListsOrdinal) {
+    DriverFixture f;
+    // The load tells that the row is cut short, and lists it.
+    f.dialogs.expect_message(ScriptedDialogs::kAny);
+    f.classifica({riga("QZ1AA", 10).substr(0, 95)});
+    f.lista_errori("QZ1AA", 6);
+    f.dialogs.expect_yes_no_cancel(kInizio, Answer::Yes);
+    attendi_fine_stazione(f.dialogs);
+    f.click(1);
+    EXPECT_TRUE(f.dialogs.all_consumed());
+    EXPECT_EQ(f.console->in_esame().call_in_esame(), "QZ1AA");
+}
+
+// "SALTA" empties the list of doubts with the rows it held: "NON \xE8 un errore" pressed after it accepts no
+// doubt and shows none again.
+TEST(StationDriver, AfterSaltaNoDoubtIsLeftToAccept) {
+    DriverFixture f;
+    f.classifica({riga("QZ1AA", 10)});
+    f.lista_errori("QZ1AA", 6);
+    f.libreria({{"QZ1AA", "QZ2BB", "JN45AB"},
+                {"QZ1AA", "QZ3CC", "JN45AB"},
+                {"QZ8DA", "QZ2BB", "JN45AC"},
+                {"QZ8DB", "QZ2BB", "JN45AC"},
+                {"QZ8DA", "QZ3CC", "JN45AC"},
+                {"QZ8DB", "QZ3CC", "JN45AC"}});
+    f.dialogs.expect_yes_no_cancel(kInizio, Answer::Yes);
+    f.click(1);
+    ASSERT_EQ(f.driver->lista_dubbi().size(), 2u);
+    f.console->nasondi_Click();
+    EXPECT_TRUE(f.driver->lista_dubbi().empty());
+    EXPECT_TRUE(f.screen.items_of(Lista_dubbi).empty());
+    f.dialogs.expect_yes_no(std::string(msg_stazione::kConsideraValido), Answer::Yes);
+    attendi_fine_stazione(f.dialogs);
+    f.driver->QSO_ok_Click();
+    EXPECT_TRUE(f.screen.items_of(Lista_dubbi).empty());
+    EXPECT_EQ(f.driver->stazione().n_valutazioni, 1) << "no doubt was accepted";
+}
+
 TEST(StationDriver, StandInSavesTheStationAsNotChecked) {
     DriverFixture f;
     f.classifica({riga("QZ1AA", 10)});

@@ -129,6 +129,29 @@ TEST(UniqueEngine, AcceptanceOfASuggestedCallAsksNothing) {
     f.dialogs.verify();
 }
 
+// After a verdict the focus goes to the verdict the next entry's chosen same-locator call suggests: the call
+// itself suggests "NON \xE8 errore", whatever its length.
+TEST(UniqueEngine, AfterAVerdictTheNextEntrysOwnCallFocusesTheAcceptanceEvenWithTwelveCharacters) {
+    UniqueEngineFixture f;
+    const std::string lungo = "IQ3CCCCCCC/P";
+    ASSERT_EQ(lungo.size(), 12u);
+    auto q = senza_unici();
+    q.insert(q.begin() + 1, {"IQ1AAA", "IQ4NONE", "JN99AA"});
+    q.insert(q.begin() + 2, {"IQ1AAA", lungo});
+    q.push_back({"IQ9OX", lungo});
+    f.contest(q, {"IQ1AAA", "IQ2BBB"});
+    f.opzioni.check6 = {false, 0};
+    f.avvia();
+    ASSERT_EQ(f.engine->call_unici().size(), 2u);
+    ASSERT_EQ(f.engine->call_unici()[1].qso.call_lavorato(), lungo);
+    f.engine->ok_call_unici_Click();
+    ASSERT_EQ(f.engine->call_unici().size(), 1u);
+    ASSERT_NE(f.engine->frame().lista_call_unici.scelto(), nullptr);
+    EXPECT_EQ(trim(f.engine->frame().lista_call_unici.scelto()->call), lungo);
+    EXPECT_EQ(f.screen.focused(), std::string(c::ok_call_unici));
+    f.dialogs.verify();
+}
+
 TEST(UniqueEngine, MaxFiveMenuTogglesItsTick) {
     UniqueEngineFixture f;
     EXPECT_TRUE(f.console->click_pulsante(c::massimo5));

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace volpe::test {
 namespace {
 
@@ -219,6 +221,25 @@ TEST(LocatorVerdicts, CallErrorWithoutSuggestionProposesTheLoggedCall) {
     ASSERT_EQ(f.voci().size(), 1u);
     EXPECT_EQ(f.voci()[0].substr(56, 12), "QZ2BBCDEFGH-") << "the answer's first 11 characters and \"-\"";
     EXPECT_EQ(f.checks.unici, 1);
+    f.dialogs.verify();
+}
+
+// A heading of the look-ups ("ricerca in" and the big square) names no call: chosen before "Errore Call", the
+// corrected call is asked, never taken from the heading's text.
+TEST(LocatorVerdicts, AHeadingOfTheLookUpsGivesNoCallToBook) {
+    Dubbi f;
+    f.console->archivi().archivio_call = {"QZ9AB       JN45CD"};
+    f.avvia(2);
+    f.driver->Tutti_loc_Click();
+    const auto righe = f.screen.items_of(c::Lista_locatori);
+    const auto intestazione =
+        std::find(righe.begin(), righe.end(), std::string(12, ' ') + "ricerca in  JN45");
+    ASSERT_NE(intestazione, righe.end());
+    f.console->click_lista(c::Lista_locatori, static_cast<int>(intestazione - righe.begin()));
+    f.dialogs.expect_input(std::string(msg_unici::kCallEsattoCorretto), std::string("QZ2BC"));
+    f.engine->errore_call_Click();
+    ASSERT_EQ(f.voci().size(), 1u);
+    EXPECT_EQ(f.voci()[0].substr(56, 12), "QZ2BC      -");
     f.dialogs.verify();
 }
 
