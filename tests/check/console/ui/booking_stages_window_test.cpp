@@ -1,9 +1,9 @@
 // Every kind of booking pressed, as an operator presses it on the 1366x768 screen, at every stage of a
 // station's check where a person can reach it: before any check, during the check (on the row of its own
-// stage), after the save, after a check whose rows were all waived ("NO error" for the missing QSOs) and after
-// "SALTA". After each stage the station's error list and its saved classification row agree (no entry after
-// the score block, the row's errors and km lost those of the entries), and step 6 scores the station from
-// that agreement (its valid km are the claimed km less every entry of the list).
+// stage), after the save, after a check whose rows were all waived ("NO error" for the missing QSOs) and
+// after "SALTA". After each stage the station's error list and its saved classification row agree (no entry
+// after the score block, the row's errors and km lost those of the entries), and step 6 scores the station
+// from that agreement (its valid km are the claimed km less every entry of the list).
 #include "check/console/ui/volpe_brughi_01_check.h"
 #include "check/run/console_controls.h"
 #include "check/run/station_check.h"
@@ -48,14 +48,24 @@ struct Tipo {
 };
 
 const Tipo kTipi[] = {
-    {"time", LogFault::WrongTimeLogged, Stadio::Orario, c::Lista_err_orario, c::conf_err_time, c::control_time},
-    {"report", LogFault::WrongSerialLogged, Stadio::Rapporto, c::Lista_err_orario, c::conf_err_RST, c::cek_rst},
+    {"time", LogFault::WrongTimeLogged, Stadio::Orario, c::Lista_err_orario, c::conf_err_time,
+     c::control_time},
+    {"report", LogFault::WrongSerialLogged, Stadio::Rapporto, c::Lista_err_orario, c::conf_err_RST,
+     c::cek_rst},
     {"province", LogFault::WrongProvinceLogged, Stadio::Provincia, c::Lista_err_prov, c::conf_err_PRO,
      c::Cek_pro},
-    {"locator frame Errore Call", LogFault::WrongLocatorLogged, Stadio::Dubbi, c::Lista_dubbi, c::errore_call,
+    {"locator frame Errore Call",
+     LogFault::WrongLocatorLogged,
+     Stadio::Dubbi,
+     c::Lista_dubbi,
+     c::errore_call,
      {}},
-    {"locator frame Error Locator", LogFault::WrongLocatorLogged, Stadio::Dubbi, c::Lista_dubbi,
-     c::conferma_errore, {}},
+    {"locator frame Error Locator",
+     LogFault::WrongLocatorLogged,
+     Stadio::Dubbi,
+     c::Lista_dubbi,
+     c::conferma_errore,
+     {}},
     {"unique Error Call", LogFault::WrongCallLogged, Stadio::Unici, c::Call_unici, c::error_call_unici,
      c::unici},
     {"unique Error Locator", LogFault::WrongCallLogged, Stadio::Unici, c::Call_unici, c::Errore_locatore,
@@ -138,11 +148,15 @@ public:
     // check started when a person can start it. False when there is nothing to do.
     bool rinuncia_una() {
         static constexpr std::pair<Stadio, std::string_view> kRinunce[] = {
-            {Stadio::Dubbi, c::QSO_ok},          {Stadio::Orario, c::convalida_qso_time},
-            {Stadio::Unici, c::ok_call_unici},   {Stadio::NotInLog, c::no_errore},
-            {Stadio::Rapporto, c::convalida_qso_time}, {Stadio::Provincia, c::convalida_qso_prov}};
-        static constexpr std::string_view kListe[] = {c::Lista_dubbi, c::Lista_err_orario, c::Call_unici,
-                                                      c::Lista_simili, c::Lista_err_orario, c::Lista_err_prov};
+            {Stadio::Dubbi, c::QSO_ok},
+            {Stadio::Orario, c::convalida_qso_time},
+            {Stadio::Unici, c::ok_call_unici},
+            {Stadio::NotInLog, c::no_errore},
+            {Stadio::Rapporto, c::convalida_qso_time},
+            {Stadio::Provincia, c::convalida_qso_prov}};
+        static constexpr std::string_view kListe[] = {c::Lista_dubbi,      c::Lista_err_orario,
+                                                      c::Call_unici,       c::Lista_simili,
+                                                      c::Lista_err_orario, c::Lista_err_prov};
         for (std::size_t i = 0; i < std::size(kRinunce); ++i) {
             const std::string_view lista = kListe[i];
             if (righe(kRinunce[i].first) == 0 || !d_->visibile(lista) || d_->voci(lista).isEmpty())
@@ -268,8 +282,9 @@ private:
 // A contest in which every fault a booking serves is planted on a station of its own.
 test::ContestPlan piano() {
     return test::ready_plan(11, 12, 15, 0.7,
-                            {LogFault::WrongTimeLogged, LogFault::WrongSerialLogged, LogFault::WrongProvinceLogged,
-                             LogFault::WrongLocatorLogged, LogFault::WrongCallLogged, LogFault::NonEntrantWorked,
+                            {LogFault::WrongTimeLogged, LogFault::WrongSerialLogged,
+                             LogFault::WrongProvinceLogged, LogFault::WrongLocatorLogged,
+                             LogFault::WrongCallLogged, LogFault::NonEntrantWorked,
                              LogFault::QsoNotInPartnerLog});
 }
 
