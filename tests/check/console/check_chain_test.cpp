@@ -138,11 +138,11 @@ TEST(TimeView, TheRowClickIsTheViewsAlone) {
 struct CasoAvvio {
     const char* nome;
     std::function<void(ChainFixture&)> avvio;
-    bool stadio_unici;    // the unique-call or not-in-log stage
-    bool muto_dopo_salva; // the score confirmation, once made, says nothing when pressed again
+    bool muto_dopo_salva = false; // the score confirmation, once made, says nothing when pressed again
 };
 
 class StageStart : public ::testing::TestWithParam<CasoAvvio> {};
+class UniqueStageStart : public ::testing::TestWithParam<CasoAvvio> {};
 
 // Every prompt not expected fails the test again, after a walk that let the later stages' prompts pass.
 void severo(const std::string& m) {
@@ -191,9 +191,8 @@ TEST_P(StageStart, AfterTheSaveSaysSoAndListsNothing) {
     EXPECT_TRUE(f.console->stato().lista_simili.empty());
 }
 
-TEST_P(StageStart, AfterSaltaOnlyTheUniqueCallStageIsRefused) {
-    if (!GetParam().stadio_unici)
-        GTEST_SKIP() << "the report and province checks go on after SALTA";
+// The report and province checks go on after "SALTA"; the stage it skipped does not start again.
+TEST_P(UniqueStageStart, AfterSaltaIsRefused) {
     ChainFixture f;
     prendi_con_un_errore_di_tempo(f, "003", "011");
     f.console->nasondi_Click();
@@ -221,17 +220,21 @@ TEST(Salta, TheRowsItClearsAreBookedNoMore) {
     EXPECT_EQ(f.catena.stazione().stazione().n_errori_lista, 0);
 }
 
+const CasoAvvio kUnici{"UniqueCalls", [](ChainFixture& f) { f.catena.stazione().unici_Click(); }};
+const CasoAvvio kNotInLog{"NotInLog", [](ChainFixture& f) { f.catena.notlog().premi_not(); }};
+
 INSTANTIATE_TEST_SUITE_P(
     Starts, StageStart,
-    ::testing::Values(
-        CasoAvvio{"Time", [](ChainFixture& f) { f.catena.errori().control_time_Click(); }, false, false},
-        CasoAvvio{"ReportCheck", [](ChainFixture& f) { f.catena.errori().cek_rst_Click(); }, false, false},
-        CasoAvvio{"ProvinceCheck", [](ChainFixture& f) { f.catena.errori().Cek_pro_Click(); }, false, false},
-        CasoAvvio{"ScoreConfirmation", [](ChainFixture& f) { f.catena.errori().aggiorna_punt_class_Click(); },
-                  false, true},
-        CasoAvvio{"UniqueCalls", [](ChainFixture& f) { f.catena.stazione().unici_Click(); }, true, false},
-        CasoAvvio{"NotInLog", [](ChainFixture& f) { f.catena.notlog().premi_not(); }, true, false}),
+    ::testing::Values(CasoAvvio{"Time", [](ChainFixture& f) { f.catena.errori().control_time_Click(); }},
+                      CasoAvvio{"ReportCheck", [](ChainFixture& f) { f.catena.errori().cek_rst_Click(); }},
+                      CasoAvvio{"ProvinceCheck", [](ChainFixture& f) { f.catena.errori().Cek_pro_Click(); }},
+                      CasoAvvio{"ScoreConfirmation",
+                                [](ChainFixture& f) { f.catena.errori().aggiorna_punt_class_Click(); }, true},
+                      kUnici, kNotInLog),
     [](const auto& info) { return std::string(info.param.nome); });
+
+INSTANTIATE_TEST_SUITE_P(Starts, UniqueStageStart, ::testing::Values(kUnici, kNotInLog),
+                         [](const auto& info) { return std::string(info.param.nome); });
 
 } // namespace
 } // namespace volpe::test
