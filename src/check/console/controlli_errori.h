@@ -9,7 +9,8 @@
 // that meets an unexpected error shows the unexpected-error message and returns; the two data faults that
 // must end the program (a time field with a non-digit, more pool lines than the program holds) throw
 // `EndProgram`. The checks and the score confirmation run only while a station's check is open
-// (`StationDriver::controllo_aperto`); otherwise they do nothing but say so.
+// (`StationDriver::controllo_aperto`); otherwise they do nothing but say so (the confirmation, once made,
+// does nothing at all).
 //
 // The report and province checks (`cek_rst_Click`, `Cek_pro_Click`) and the waiver of a report row belong to
 // their own engine (`ExchangeChecks`, given at construction); without it they only bring the console's
