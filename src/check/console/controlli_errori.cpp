@@ -127,6 +127,8 @@ void ControlliErrori::control_time_Click() {
 }
 
 void ControlliErrori::control_time_Click(StationRun& run) {
+    if (!run.driver.controllo_aperto())
+        return;
     StationCheck& st = run.stazione;
     const StoreSnapshot& snap = run.snapshot;
     int linea = 1;
@@ -145,7 +147,6 @@ void ControlliErrori::control_time_Click(StationRun& run) {
         linea = 2;
         st.errore_controllo_orario = 0;
         st.n_errori_orario = 0;
-        confermato_ = false;
         riepilogo_durata_ = 0;
         n_errori_tempo_ = 0;
         svuota_lista();
@@ -341,7 +342,6 @@ void ControlliErrori::conf_err_time_Click() {
         p.coda_errore = std::string(msg_errori::kCodaConfErrTime);
         if (prenota_errore(run, p) != EsitoPrenotazione::Scritta)
             return;
-        confermato_ = false;
         screen_.visible(aggiorna_punt_class, true);
         togli_riga(static_cast<std::size_t>(sel->second));
         screen_.caption(qrb_error, num_plain(r.km));
@@ -470,6 +470,8 @@ void ControlliErrori::convalida_qso_time_Click() {
 // The report and province checks.
 
 void ControlliErrori::cek_rst_Click(StationRun& run) {
+    if (!run.driver.controllo_aperto())
+        return;
     if (!scambi_) {
         run.console.abilita_pulsanti();
         return;
@@ -480,6 +482,8 @@ void ControlliErrori::cek_rst_Click(StationRun& run) {
 }
 
 void ControlliErrori::Cek_pro_Click(StationRun& run) {
+    if (!run.driver.controllo_aperto())
+        return;
     if (!scambi_) {
         run.console.abilita_pulsanti();
         return;

@@ -25,9 +25,9 @@ void ControlliErrori::aggiorna_punt_class_Click() {
 }
 
 void ControlliErrori::aggiorna_punt_class_Click(StationRun& run) {
-    // One confirmation per course of the chain: a second one before anything else was booked would put the
-    // row back twice and append a second score block.
-    if (confermato_)
+    // One confirmation per station check: a second one would put the row back twice and append a second
+    // score block. Outside a check there is no station whose list it could close.
+    if (run.stazione.punteggio_confermato || !run.driver.controllo_aperto())
         return;
     conferma_punteggio(run);
 }
@@ -131,7 +131,7 @@ void ControlliErrori::conferma_punteggio(StationRun& run) {
                 dialogs_.message(msg_transazione::file_non_ripristinati(e.non_ripristinati()));
             throw;
         }
-        confermato_ = true;
+        run.stazione.punteggio_confermato = true;
         if (ordinata)
             console_.classifica_scritta(std::move(*ordinata), chiusura);
 

@@ -162,7 +162,10 @@ void NotInLogCheck::Lista_simili_Click() {
 }
 
 void NotInLogCheck::premi_not() {
-    // Pressed by code outside the chain: the station's split is made afresh from the stores.
+    // Pressed by code outside the chain: only on a station whose check is in progress and has not skipped
+    // the stage, its split made afresh from the stores.
+    if (!driver_.stadio_unici_aperto())
+        return;
     StoreSnapshot& snapshot = driver_.snapshot();
     snapshot.aggiorna();
     snapshot.aggiorna_libreria_ita_est();

@@ -145,6 +145,13 @@ std::string primo_pezzo_rifiuto(std::string_view call) {
            std::string(msg_errori::kGiaPresenteFine);
 }
 
+std::string messaggio_corretto_uguale(std::string_view parola_tipo, std::string_view valore) {
+    const std::string_view cosa = parola_tipo == trim_view(tipo_errore::kLocator) ? "locatore" : "call";
+    return std::string(msg_errori::kCorrettoUgualeInizio) + std::string(cosa) +
+           std::string(msg_errori::kCorrettoUgualeMezzo) + trim(valore) +
+           std::string(msg_errori::kCorrettoUgualeFine) + "\r" + std::string(msg_errori::kGiaPresente6);
+}
+
 std::string messaggio_rifiuto(std::string_view primo_pezzo, bool quinto_blank) {
     return std::string(primo_pezzo) + "\r" + std::string(msg_errori::kGiaPresente2) + "\r" +
            std::string(msg_errori::kGiaPresente3) + "\r" + std::string(msg_errori::kGiaPresente4) + "\r" +
@@ -177,6 +184,16 @@ DatiIntestazione dati_intestazione(const StationRun& run) {
 EsitoPrenotazione prenota_errore(StationRun& run, const Prenotazione& p) {
     ConsoleState& s = run.console.stato();
     StationCheck& st = run.stazione;
+    // Only the station whose check is in progress takes a booking: before a check, or after its score block,
+    // an entry would stand in its list that its classification row never counts.
+    if (!run.driver.controllo_aperto())
+        return EsitoPrenotazione::Rifiutata;
+    // A correction to the value logged is no error: nothing to take away.
+    if (!p.valore_registrato.empty() &&
+        upper_ascii(trim(p.valore_registrato)) == upper_ascii(trim(p.valore_corretto))) {
+        run.dialogs.message(messaggio_corretto_uguale(p.parola_tipo, p.valore_corretto));
+        return EsitoPrenotazione::Rifiutata;
+    }
     // A booking writes the station's list: only under the lock of the program folder.
     if (!cartella_riservata(run.console.contesto().paths, run.dialogs))
         return EsitoPrenotazione::Fallita;
@@ -221,6 +238,7 @@ EsitoPrenotazione prenota_errore(StationRun& run, const Prenotazione& p) {
                 tracciato_errore(st.n_errori_lista + 1, p.voce) + "\r\n",
                 intestazione.empty() ? std::string() : join_crlf(intestazione), run.dialogs);
         ++st.n_errori_lista;
+        s.classifica_da_salvare = true;
 
         linea = 5;
         if (p.penalizza) {

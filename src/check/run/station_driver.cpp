@@ -228,6 +228,8 @@ void StationDriver::listacall_banda_Click() {
         st_.prendi_riga(riga);
         const std::string qrb = num_plain(km_dichiarati_di_riga(riga));
         console_.in_esame().prendi(call, qrb);
+        // The station is in hand from here: its list was cut back, and its stages and bookings are open.
+        s.controllo_in_corso = true;
         const std::string& preso = console_.in_esame().call_in_esame();
         screen_.text(call_in_esame, preso);
         screen_.caption(Labelcallterminato, preso);
@@ -286,6 +288,7 @@ void StationDriver::listacall_banda_Click() {
         linea = 20;
         if (st_.errore_controllo_orario == 1) {
             dialogs_.message(msg_stazione::kErroreControlTime);
+            s.controllo_in_corso = false;
             return;
         }
 
@@ -305,7 +308,6 @@ void StationDriver::listacall_banda_Click() {
         }
         if (err_orario_.empty() && dubbi_.empty())
             screen_.focus(unici);
-        s.controllo_in_corso = true;
         screen_.enabled(listacall_banda, false);
         screen_.enabled(elenco, false);
         screen_.enabled(load_cla_banda, false);
@@ -381,8 +383,26 @@ bool StationDriver::lascia_controllo_in_atto() {
     screen_.background(cek_rst, Colour::button_face());
     s.controllo_saltato = false;
     s.controllo_in_corso = false;
+    // Its bookings gone and its row as it was, the classification in hand holds nothing left to save.
+    s.classifica_da_salvare = false;
     screen_.enabled(listacall_banda, true);
     return true;
+}
+
+bool StationDriver::controllo_aperto() {
+    if (console_.stato().controllo_in_corso && !st_.punteggio_confermato)
+        return true;
+    dialogs_.message(msg_stazione::kNessunControllo);
+    return false;
+}
+
+bool StationDriver::stadio_unici_aperto() {
+    if (!controllo_aperto())
+        return false;
+    if (!console_.stato().controllo_saltato)
+        return true;
+    dialogs_.message(msg_stazione::kUniciSaltati);
+    return false;
 }
 
 void StationDriver::primo_dacontrollare_Click() {

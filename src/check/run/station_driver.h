@@ -128,6 +128,13 @@ public:
     const std::vector<std::string>& lista_locatori() const { return locatori_; }
     const std::string& locatore_mappa() const { return locatore_mappa_; }
 
+    // Whether the station under check takes bookings and the starts of its stages: from the moment its check
+    // takes it until its score is confirmed. When it does not, the operator is told so. Every booking and
+    // every handler that starts a stage asks first.
+    bool controllo_aperto();
+    // The same for the unique-call and not-in-log stage, which "SALTA" skipped for the rest of the check.
+    bool stadio_unici_aperto();
+
     // Before another station is taken while a check is in progress: asks whether to drop it. On Yes the
     // dropped station's error list is cut back to what the intake wrote, its row goes back to what it was
     // when the check took it (in the rows in hand and as the station's row a later save puts back), and the
