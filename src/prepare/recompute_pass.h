@@ -32,6 +32,7 @@
 #include "contest/contest_paths.h"
 
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -104,6 +105,9 @@ private:
     // transazione.h): a pass that fails or is stopped leaves no output behind, so a retry never appends to
     // one it left.
     std::vector<std::pair<std::filesystem::path, std::string>> written_;
+    // Where each output stands in `written_`, so that a log's text joins its output without a walk of them
+    // all.
+    std::map<std::filesystem::path, std::size_t> written_at_;
     // Writes `written_` as one change; false (the operator told) when it failed.
     bool write_outputs();
     std::string record_call_; // worked call and mode of the record in hand, for the unexpected-failure box
