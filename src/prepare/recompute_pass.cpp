@@ -203,7 +203,7 @@ RecomputePass::LogResult RecomputePass::recompute_log(const fs::path& folder, co
     if (!text)
         return LogResult::Moved;
     linea_ = kLineaScrittura;
-    write_output(paths_.ricalcolati() / name, *text);
+    write_output(paths_.ricalcolati() / name, std::move(*text));
     return LogResult::Written;
 }
 
@@ -356,7 +356,7 @@ std::optional<std::string> RecomputePass::recompute_text(const fs::path& folder,
     return out;
 }
 
-void RecomputePass::write_output(const fs::path& output, std::string_view bytes) {
+void RecomputePass::write_output(const fs::path& output, std::string bytes) {
     // A place the copy could not take (a link, a folder, a pipe) is named now, with the log in hand.
     if (is_not_regular_entry(output))
         throw VolpeError(errnum::kPathFileAccess, "not a file: " + output.string(), output.string(),
@@ -366,7 +366,7 @@ void RecomputePass::write_output(const fs::path& output, std::string_view bytes)
         written_[at->second].second += bytes;
         return;
     }
-    written_.emplace_back(output, std::string(bytes));
+    written_.emplace_back(output, std::move(bytes));
 }
 
 void RecomputePass::move_to_ricontrollare(const fs::path& input, const std::string& name) {

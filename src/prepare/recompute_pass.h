@@ -87,7 +87,7 @@ private:
     std::optional<std::string> correct_character(std::string_view line, char wrong, const std::string& name,
                                                  int riga);
     void move_to_ricontrollare(const std::filesystem::path& input, const std::string& name);
-    void write_output(const std::filesystem::path& output, std::string_view bytes);
+    void write_output(const std::filesystem::path& output, std::string bytes);
     // Drops the outputs not yet written.
     void take_back_written();
     [[noreturn]] void end_program(const std::string& text, const std::string& title = {},
