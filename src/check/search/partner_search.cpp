@@ -148,7 +148,7 @@ std::string partner_della_riga(std::string_view riga) {
 std::string_view senza_coda(std::string_view riga, std::size_t n) {
     if (riga.size() < n)
         riga_corta(riga);
-    return riga.substr(0, riga.size() - n);
+    return record_di_pool(riga, n);
 }
 
 RisultatoPartner ricerca_partner(const PoolIndicizzato& pool_categoria, const PoolIndicizzato& pool_contest,
