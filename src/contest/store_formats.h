@@ -1,5 +1,6 @@
 #pragma once
-// The registration stores of a contest: their file names, their line layouts (writers) and their readers.
+// The registration stores of a contest: their file names, their line layouts (writers) and the columns and
+// fields their readers take.
 //
 // Every subsystem that reads or rewrites a store goes through this module, so a column is defined once.
 // Columns are 1-based as the readers of the stores count them. All lines are bytes (Windows-1252); the files
@@ -117,8 +118,8 @@ std::string tracciato_partecipante(std::string_view call_log, std::string_view c
                                    std::string_view provincia_log);
 
 // ---------------------------------------------------------------------------------------------------------
-// Columns of the stores whose lines start with the owner call (the writers above lay them out, the readers
-// below and every other reader of a line take them from here).
+// Columns of the stores whose lines start with the owner call (the writers above lay them out, every reader
+// of a line takes its fields from here through `campo`).
 
 namespace colonne_slx {
 inline constexpr Colonna kCall{1, 12};
