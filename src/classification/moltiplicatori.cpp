@@ -28,8 +28,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::size_t kCallPool = 12; // the owner's call closes every line of the category pool
-
 // The backup's name: the chosen file's name with its last three characters replaced by "org".
 fs::path nome_backup(const fs::path& scelto) {
     std::string nome = scelto.filename().string();
@@ -52,8 +50,8 @@ std::vector<std::string_view> Moltiplicatori::linee_della_stazione(const fs::pat
         pool_->identita = ora;
         pool_->byte = std::move(byte);
         for (std::string_view l : split_line_views(pool_->byte))
-            if (l.size() >= kCallPool)
-                pool_->per_titolare[rtrim_view(l.substr(l.size() - kCallPool))].push_back(l);
+            if (l.size() >= kCodaCallPool)
+                pool_->per_titolare[rtrim_view(call_di_pool(l))].push_back(l);
     }
     const auto it = pool_->per_titolare.find(call);
     return it == pool_->per_titolare.end() ? std::vector<std::string_view>() : it->second;

@@ -117,6 +117,10 @@ std::optional<std::string> verifica_anno_contest(std::string_view anno_contest, 
     return std::nullopt;
 }
 
+std::pair<std::string, std::string> giorni_di_datacontest(std::string_view riga1) {
+    return {left(riga1, kLunghezzaGiorno), right(riga1, kLunghezzaGiorno)};
+}
+
 LetturaDataContest carica_datacontest(const std::filesystem::path& file, ContestSettings& impostazioni) {
     LetturaDataContest lettura;
     const auto righe = try_read_lines(file);
@@ -130,8 +134,7 @@ LetturaDataContest carica_datacontest(const std::filesystem::path& file, Contest
     const std::string riga2 = righe->size() > 1 ? (*righe)[1] : std::string();
 
     impostazioni.nome_contest_scelto = upper_ascii(riga2);
-    const std::string inizio = left(riga1, kLunghezzaGiorno);
-    const std::string fine = right(riga1, kLunghezzaGiorno);
+    const auto [inizio, fine] = giorni_di_datacontest(riga1);
     lettura.avviso = verifica_giorni_dati(inizio, fine);
     if (lettura.avviso)
         return lettura;

@@ -22,6 +22,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace volpe {
@@ -90,6 +91,10 @@ bool giorno_contest_ammesso(std::string_view yymmdd);
 // The one message that says why held settings cannot be checked: a year before 2018, or a last day before
 // 180101. nullopt when both are admitted (an empty last day is not looked at).
 std::optional<std::string> verifica_anno_contest(std::string_view anno_contest, std::string_view fine);
+
+// The first and the last day of the first line of `datacontest.dat`: its first six and its last six
+// characters (fewer when the line is shorter).
+std::pair<std::string, std::string> giorni_di_datacontest(std::string_view riga1);
 
 struct LetturaDataContest {
     bool presente = false;             // the file exists

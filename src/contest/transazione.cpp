@@ -848,11 +848,11 @@ Transazione::~Transazione() {
 }
 
 void Transazione::aggiungi(const fs::path& file, std::string byte, std::string intestazione) {
-    for (Voce& v : voci_)
-        if (v.tipo == Tipo::Aggiunta && v.file == file) {
-            v.byte += byte;
-            return;
-        }
+    const auto [at, nuova] = aggiunte_.try_emplace(file, voci_.size());
+    if (!nuova) {
+        voci_[at->second].byte += byte;
+        return;
+    }
     Voce v;
     v.tipo = Tipo::Aggiunta;
     v.file = file;
@@ -933,18 +933,18 @@ namespace {
 
 // Step 1: every target looked at; nothing written. Throws VolpeError.
 void guarda(const ContestPaths& paths, std::vector<Voce>& voci) {
-    std::vector<fs::path> cartelle_viste;
+    std::set<fs::path> cartelle_viste;
     for (Voce& v : voci) {
         relativo(paths, v.file);
         const fs::path cartella = v.file.parent_path();
-        if (std::find(cartelle_viste.begin(), cartelle_viste.end(), cartella) == cartelle_viste.end()) {
+        if (!cartelle_viste.contains(cartella)) {
             struct stat sc {};
             if (::stat(cartella.c_str(), &sc) != 0 || !S_ISDIR(sc.st_mode))
                 throw VolpeError(errnum::kPathNotFound, "path not found: " + cartella.string(),
                                  cartella.string(), CausaErrore::Nessuna);
             if (::access(cartella.c_str(), W_OK | X_OK) != 0)
                 fallisci("cannot write in", cartella, errno);
-            cartelle_viste.push_back(cartella);
+            cartelle_viste.insert(cartella);
         }
         struct stat st {};
         const bool c_e = ::lstat(v.file.c_str(), &st) == 0;
@@ -1140,10 +1140,11 @@ void cambia_nomi(Voce& v) {
 // The folders a change writes in: its files' folders, and where its moves end.
 std::vector<fs::path> cartelle_toccate(const std::vector<Voce>& voci) {
     std::vector<fs::path> cartelle;
+    std::set<fs::path> viste;
     for (const Voce& v : voci)
         for (const fs::path& c :
              {v.file.parent_path(), v.tipo == Tipo::Spostamento ? v.altro.parent_path() : fs::path()})
-            if (!c.empty() && std::find(cartelle.begin(), cartelle.end(), c) == cartelle.end())
+            if (!c.empty() && viste.insert(c).second)
                 cartelle.push_back(c);
     return cartelle;
 }
@@ -1172,8 +1173,9 @@ std::vector<FileSystem> apri_file_system(const std::vector<Voce>& voci) {
 // Step 4: every folder where a name was made, changed or removed synced, each once. Throws VolpeError.
 void sincronizza_cartelle(const std::vector<Voce>& voci) {
     std::vector<fs::path> cartelle;
-    auto cartella = [&cartelle](const fs::path& c) {
-        if (std::find(cartelle.begin(), cartelle.end(), c) == cartelle.end())
+    std::set<fs::path> viste;
+    auto cartella = [&cartelle, &viste](const fs::path& c) {
+        if (viste.insert(c).second)
             cartelle.push_back(c);
     };
     for (const Voce& v : voci) {

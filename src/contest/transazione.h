@@ -38,6 +38,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -136,6 +137,8 @@ public:
 private:
     const ContestPaths& paths_;
     std::vector<Voce> voci_;
+    // Where the append to each file stands in `voci_`, so that naming a file again costs no walk of them all.
+    std::map<std::filesystem::path, std::size_t> aggiunte_;
     bool eseguita_ = false;
 };
 

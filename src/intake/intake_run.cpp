@@ -16,6 +16,7 @@
 #include "intake/validation_screen.h"
 
 #include <optional>
+#include <tuple>
 
 namespace volpe {
 
@@ -336,10 +337,8 @@ IntakeRun::Esito IntakeRun::nome_e_normalizzazione(Stato& s) {
         const auto righe = read_lines(s.paths.in_field_day(names::kDataContest));
         s.data_inizio_file = s.imp.data_inizio_contest;
         s.data_fine_file = s.imp.data_fine_contest;
-        if (!righe.empty()) {
-            s.data_inizio_file = left(righe[0], 6);
-            s.data_fine_file = right(righe[0], 6);
-        }
+        if (!righe.empty())
+            std::tie(s.data_inizio_file, s.data_fine_file) = giorni_di_datacontest(righe[0]);
     }
     if (auto rifiuto = controlla_resto_nome(s.nome_file))
         return pannello_nome(*rifiuto);

@@ -111,6 +111,15 @@ TEST(ContestDaysRule, DaysGivenBefore2018AreRefusedWithTheReason) {
     }
 }
 
+// The days of the file's first line are its first and its last six characters, as the intake compares them.
+TEST(DataContestDays, FirstAndLastSixCharactersOfTheFirstLine) {
+    using Giorni = std::pair<std::string, std::string>;
+    EXPECT_EQ(giorni_di_datacontest("180616180617"), (Giorni{"180616", "180617"}));
+    EXPECT_EQ(giorni_di_datacontest("180616 180617"), (Giorni{"180616", "180617"}));
+    EXPECT_EQ(giorni_di_datacontest("1806"), (Giorni{"1806", "1806"}));
+    EXPECT_EQ(giorni_di_datacontest(""), (Giorni{"", ""}));
+}
+
 class DataContestFile : public ::testing::Test {
 protected:
     void SetUp() override { impostazioni.valori_iniziali({2024, 5, 1}); }

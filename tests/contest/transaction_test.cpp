@@ -171,6 +171,27 @@ TEST(Transazione, ACleanRunMakesEveryChangeAndLeavesNoJournalNorCopy) {
     EXPECT_GE(r.operazioni, 20);
 }
 
+// Appends to a file named again among other files' changes join its first append, in the order they were
+// made, and the file is named once, where it was first named.
+TEST(Transazione, AppendsToAFileNamedAgainJoinInTheirOrder) {
+    Cartella c;
+    const fs::path store = c.paths.categoria("1A") / "store.slx";
+    const fs::path nuovo = c.paths.categoria("1A") / "nuovo.slx";
+    const fs::path classifica = c.paths.categoria("1A") / "classifica.cla";
+    Transazione t(c.paths);
+    t.aggiungi(store, "b1\r\n");
+    t.aggiungi(nuovo, "n1\r\n", "header\r\n");
+    t.sostituisci(classifica, "new classification\r\n");
+    t.aggiungi(store, "b2\r\n");
+    t.aggiungi(nuovo, "n2\r\n", "another header\r\n");
+    t.aggiungi(store, "b3\r\n");
+    EXPECT_EQ(t.file(), (std::vector<fs::path>{store, nuovo, classifica}));
+    t.esegui();
+    EXPECT_EQ(read_bytes(store), std::string(4000, 'a') + "\r\nb1\r\nb2\r\nb3\r\n");
+    EXPECT_EQ(read_bytes(nuovo), "header\r\nn1\r\nn2\r\n");
+    EXPECT_EQ(read_bytes(classifica), "new classification\r\n");
+}
+
 // A writer that fails half-way: its error reaches the caller, its temporary is gone, and no file changed.
 TEST(Transazione, AWriterThatFailsLeavesNoTemporaryAndChangesNothing) {
     Cartella c;

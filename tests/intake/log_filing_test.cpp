@@ -192,8 +192,8 @@ TEST_F(LogFiling, EachCategoryHasItsOwnClassificationAndLibrary) {
     // The contest-wide stores hold both logs, each record tagged with its category.
     const auto tutti = read_lines(store_paths(paths, "1A").somma_qso_tutti);
     ASSERT_EQ(tutti.size(), 12u);
-    EXPECT_EQ(leggi_somma_qso_tutti(tutti[0])->categoria, "1A");
-    EXPECT_EQ(leggi_somma_qso_tutti(tutti[6])->categoria, "2A");
+    EXPECT_EQ(categoria_di_pool_tutti(tutti[0]), "1A");
+    EXPECT_EQ(categoria_di_pool_tutti(tutti[6]), "2A");
     EXPECT_TRUE(fs::exists(paths.categoria("2A") / "2A-IQ2XX.edi"));
 }
 

@@ -11,6 +11,7 @@
 #include "common/errors.h"
 #include "common/line_file.h"
 #include "common/text.h"
+#include "contest/store_formats.h"
 
 namespace volpe {
 
@@ -60,7 +61,9 @@ std::string messaggio_senza_qso(std::string_view categoria, std::string_view cal
 
 std::string messaggio_ora_riepilogo(std::string_view riga, std::string_view categoria, std::string_view call,
                                     int linea) {
-    return " errore n: 13 linea : " + std::to_string(linea) + "\r qso   = " + left(riga, 30) +
+    // The message shows the start of the QSO's line.
+    constexpr std::size_t kInizioMostrato = 30;
+    return " errore n: 13 linea : " + std::to_string(linea) + "\r qso   = " + left(riga, kInizioMostrato) +
            "...........\r Questo errrore si \xE8 verificato perch\xE8 gli orari sono indicati \r con "
            "caratteri "
            "di lettere o simboli al posto dei numeri   \r Anche se ci sono dei controlli antecedente a "
@@ -173,7 +176,8 @@ void ControlliErrori::control_time_Click(StationRun& run) {
                                  std::string(p.campo_ora()) + "'");
                 dialogs_.message(p.ora_non_numerica == 1 ? msg_errori::kSoluzionePrimo
                                                          : msg_errori::kSoluzioneAltri);
-                throw EndProgram(std::string(msg_errori::kNonPuoProseguire) + right(riga, 12));
+                throw EndProgram(std::string(msg_errori::kNonPuoProseguire) +
+                                 std::string(call_di_pool(riga)));
             }
 
             linea = 8;

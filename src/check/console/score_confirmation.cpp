@@ -91,7 +91,7 @@ void ControlliErrori::conferma_punteggio(StationRun& run) {
         linea = 5;
         // The station's row goes back onto the station's own row, found by its call: the rows may have been
         // sorted since the station was taken.
-        std::string riga = cut(console_.in_esame().evidenzia(), 122);
+        std::string riga = cut(console_.in_esame().evidenzia(), kLunghezzaRigaCla);
         if (s.controllo_saltato)
             riga = riga_non_esaminata(riga);
         if (const auto k = classifica.sostituisci_riga_stazione(riga))

@@ -227,8 +227,8 @@ void NotInLogCheck::vedi_log2_Click() {
                 const std::string_view riga = pool.righe()[i];
                 if (ricordata < 0 && riga.find(partner) != std::string_view::npos)
                     ricordata = n;
-                ricerche_.aggiungi_log_call_esame(
-                    call + " " + std::string(record_di_pool(riga, kCodaSommaQso + 3))); // less its last 3 too
+                ricerche_.aggiungi_log_call_esame(call + " " +
+                                                  std::string(record_di_pool(riga, kCodaVistaPool)));
                 ++n;
             }
             con_partner = ricordata >= 0;

@@ -539,7 +539,9 @@ void StationDriver::Lista_dubbi_Click() {
     for (const RigaLibreria* a : libs_.altre_con_call(fit(call_selezionato_, 12))) {
         const bool diverso = a->locatore() != locatore_selezionato_;
         (diverso ? n_log_diversi_ : n_log_uguali_) += 1;
-        aggiungi_locatore(cut(a->riga, 30) + (diverso ? " *" : " <---"));
+        aggiungi_locatore(
+            std::string(campo(a->riga, colonne_lib_banda::kCall.fino_a(colonne_lib_banda::kLocatore))) +
+            (diverso ? " *" : " <---"));
     }
     ++n_log_uguali_;
     screen_.text(log_uguali, std::to_string(n_log_uguali_));
