@@ -941,7 +941,7 @@ void guarda(const ContestPaths& paths, std::vector<Voce>& voci) {
             struct stat sc {};
             if (::stat(cartella.c_str(), &sc) != 0 || !S_ISDIR(sc.st_mode))
                 throw VolpeError(errnum::kPathNotFound, "path not found: " + cartella.string(),
-                                 cartella.string(), CausaErrore::Nessuna);
+                                 cartella.string(), causa_di_sistema(ENOENT));
             if (::access(cartella.c_str(), W_OK | X_OK) != 0)
                 fallisci("cannot write in", cartella, errno);
             cartelle_viste.push_back(cartella);
@@ -1006,18 +1006,18 @@ void guarda(const ContestPaths& paths, std::vector<Voce>& voci) {
         case Tipo::Spostamento: {
             if (!c_e)
                 throw VolpeError(errnum::kFileNotFound, "missing " + v.file.string(), v.file.string(),
-                                 CausaErrore::Nessuna);
+                                 causa_di_sistema(ENOENT));
             relativo(paths, v.altro);
             v.vecchio = read_bytes(v.file);
             v.prima = impronta_di(v.vecchio);
             if (presente(v.altro))
                 throw VolpeError(errnum::kPathFileAccess, "target exists: " + v.altro.string(),
-                                 v.altro.string(), CausaErrore::Nessuna);
+                                 v.altro.string(), causa_di_sistema(EEXIST));
             struct stat sa {};
             const fs::path arrivo = v.altro.parent_path();
             if (::stat(arrivo.c_str(), &sa) != 0 || !S_ISDIR(sa.st_mode))
                 throw VolpeError(errnum::kPathNotFound, "path not found: " + arrivo.string(), arrivo.string(),
-                                 CausaErrore::Nessuna);
+                                 causa_di_sistema(ENOENT));
             break;
         }
         case Tipo::Contenuto:
@@ -1114,11 +1114,12 @@ void cambia_nomi(Voce& v) {
                     v.vecchio_da_leggere = false;
                     if (impronta_di(v.vecchio) != v.prima)
                         throw VolpeError(errnum::kPathFileAccess, "changed meanwhile: " + v.file.string(),
-                                         v.file.string(), CausaErrore::Nessuna);
+                                         v.file.string(), CausaErrore::FileCambiato);
                 }
                 return v.vecchio;
             }))
-            fallisci("cannot write", v.copia, errno);
+            // The old content's second name is hidden: the failure names the file the operator knows.
+            fallisci("cannot keep the old content of", v.file, errno);
         if (!rinomina(v.altro, v.file))
             fallisci("cannot replace", v.file, errno);
         return;
@@ -1201,7 +1202,7 @@ void Transazione::esegui() {
         // of what that change did.
         if (presente(giornale))
             throw VolpeError(errnum::kPathFileAccess, "unfinished change: " + giornale.string(),
-                             giornale.string(), CausaErrore::Nessuna);
+                             giornale.string(), CausaErrore::ModificaSospesa);
         guarda(paths_, voci_);
         if (voci_.empty())
             return;
@@ -1221,7 +1222,11 @@ void Transazione::esegui() {
         // The journal in place, if the rename was made, names a change not begun: undoing it changes nothing.
         if (presente(giornale))
             togli_giornale(giornale);
-        throw ErroreTransazione(e, !presente(giornale), {}, errno_di(e));
+        // A journal that could not be taken away again is what the failure left.
+        std::vector<fs::path> lasciati;
+        if (presente(giornale))
+            lasciati.push_back(giornale);
+        throw ErroreTransazione(e, lasciati.empty(), lasciati, errno_di(e));
     }
     try {
         for (Voce& v : voci_)
@@ -1273,6 +1278,24 @@ void sostituisci_file(const ContestPaths& paths, const fs::path& file, std::stri
     t.esegui();
 }
 
+std::string ErroreTransazione::stato_lasciato() const {
+    return ripristinato_ ? std::string() : msg_transazione::file_non_ripristinati(lasciati_);
+}
+
+bool nome_di_copia(std::string_view nome) {
+    const std::size_t at = nome.rfind(kSuffissoCopia);
+    // "." and at least one character of the file's name before the suffix.
+    if (at == std::string_view::npos || at < 2 || nome.front() != '.')
+        return false;
+    const std::string_view numero = nome.substr(at + kSuffissoCopia.size());
+    if (numero.empty())
+        return true;
+    if (numero.front() == '0' || numero.size() > 9 ||
+        !std::all_of(numero.begin(), numero.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return false;
+    return numero != "1";
+}
+
 fs::path percorso_giornale(const ContestPaths& paths) {
     return paths.work() / std::string(names::kGiornaleTransazione);
 }
@@ -1306,7 +1329,7 @@ void PuntoDiRipristino::scrivi(std::string_view contenuto) {
     // that names it: the sync of that folder that makes the journal's name durable makes the copy's too.
     const fs::path copia = nome_libero(paths_.work() / file_.filename(), kSuffissoCopia);
     if (!crea_con(copia, contenuto))
-        fallisci("cannot write", copia, errno);
+        fallisci("cannot keep the content of", file_, errno);
     Voce v;
     v.tipo = Tipo::Contenuto;
     v.file = file_;
@@ -1428,6 +1451,14 @@ std::string file_non_ripristinati(const std::vector<fs::path>& file) {
     std::string text = " ATTENZIONE: non \xE8 stato possibile riportare allo stato precedente questi file: ";
     for (const auto& f : file)
         text += "\r " + f.string();
+    return text;
+}
+
+std::string modifica_fallita(const ErroreTransazione& e, int linea, std::string_view coda,
+                             std::string_view se_ripristinata) {
+    std::string text = errore_imprevisto(e, linea, coda);
+    if (e.ripristinato() && !se_ripristinata.empty())
+        text += "\r" + std::string(se_ripristinata);
     return text;
 }
 

@@ -86,6 +86,9 @@ public:
           lasciati_(std::move(lasciati)), errore_di_sistema_(errore_di_sistema) {}
     bool ripristinato() const { return ripristinato_; }
     const std::vector<std::filesystem::path>& non_ripristinati() const { return lasciati_; }
+    // The files left changed, told under the cause of every report of the failure (nothing when every file
+    // is as it was).
+    std::string stato_lasciato() const override;
     // The errno of the system call that failed (0 when the failure was not one).
     int errore_di_sistema() const { return errore_di_sistema_; }
 
@@ -197,6 +200,12 @@ inline constexpr std::string_view kRipristinato =
 std::string non_ripristinato(const std::vector<RipristinoTransazioni::Problema>& problemi);
 // The lines naming the files that a failed change left changed.
 std::string file_non_ripristinati(const std::vector<std::filesystem::path>& file);
+// The one report of a change that failed, as the trap of the procedure that made it tells it:
+// errore_imprevisto (the classic number, the statement `linea`, the procedure's tail `coda`, the file and the
+// cause, and the files the change left changed), then `se_ripristinata` on a line of its own when every file
+// is as it was.
+std::string modifica_fallita(const ErroreTransazione& e, int linea, std::string_view coda,
+                             std::string_view se_ripristinata = {});
 inline constexpr std::string_view kModificaAnnullata = " Nessun file \xE8 stato modificato.";
 } // namespace msg_transazione
 
@@ -206,5 +215,9 @@ inline constexpr std::string_view kGiornaleSessione = "sessione_in_corso.jnl";
 // The ending of the hidden name under which a change keeps an old content until it counts.
 inline constexpr std::string_view kSuffissoCopia = ".volpe-undo";
 } // namespace names
+
+// True when `nome` is a name under which a change keeps an old content (beside its file, or in the work
+// folder for a session): ".", a name, `kSuffissoCopia` and no number or a number from 2 on.
+bool nome_di_copia(std::string_view nome);
 
 } // namespace volpe

@@ -7,6 +7,7 @@
 #include "check/run/error_list.h"
 #include "check/run/error_messages.h"
 #include "check/run/station_messages.h"
+#include "support/crash_child.h"
 
 #include <gtest/gtest.h>
 
@@ -177,6 +178,51 @@ TEST(TimeWaiver, LastRowWaivedAfterTheUniqueCallsListsTheSummary) {
     EXPECT_EQ(f.controlli->riepilogo_durata(), 1);
     EXPECT_EQ(f.tempi().size(), 1u);
     EXPECT_EQ(f.console->stato().controllo_saltato, 0);
+}
+
+// The last time row waived, its summary line cannot be written: a file the system refuses is told as
+// protected, any other failure by the trap's message, both naming tempi.txt and the cause (every failure was
+// once told as a protected file, a full disk too).
+TEST(TimeWaiver, ASummaryLineThatCannotBeWrittenIsToldWithItsFileAndCause) {
+    struct Caso {
+        int errore;
+        std::string inizio;
+        const char* causa;
+    };
+    const Caso casi[] = {
+        {ENOSPC, " errore imprevisto numero: 75 nella linea : 4" + std::string(msg_errori::kCodaConvalida),
+         "disco pieno"},
+        {EIO, " errore imprevisto numero: 75 nella linea : 4" + std::string(msg_errori::kCodaConvalida),
+         "errore di lettura o scrittura del disco"},
+        {EACCES, std::string(msg_errori::kProtetto), "accesso negato"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.causa);
+        ChainFixture f;
+        f.pool("1A", {{"QZ1AA", "QZ2BB", "1200"}, {"QZ2BB", "QZ1AA", "1230"}});
+        f.con_dubbio("QZ1AA");
+        f.classifica({riga_classifica("QZ1AA", 100, 12345)});
+        f.avvia(1);
+        f.driver->stazione().unici_terminati = 1;
+        f.seleziona_orario(0);
+        f.dialogs.expect_message(ScriptedDialogs::kAny);
+        {
+            const FailingOperation guasto(
+                [&](Operazione op, const std::filesystem::path& file) {
+                    return op == Operazione::Scrittura && file.parent_path() != f.paths.work();
+                },
+                c.errore);
+            f.controlli->convalida_qso_time_Click();
+        }
+        ASSERT_FALSE(f.dialogs.texts().empty());
+        const std::string testo = f.dialogs.texts().back();
+        EXPECT_EQ(
+            testo.rfind(c.inizio + "\r file: " + f.paths.in_field_day("tempi.txt").string() + " - " + c.causa,
+                        0),
+            0u)
+            << testo;
+        EXPECT_TRUE(f.tempi().empty());
+    }
 }
 
 TEST(ScoreConfirmation, BlockBackupCopyAndSave) {
