@@ -7,6 +7,7 @@
 #include "common/errors.h"
 #include "common/fs_util.h"
 #include "contest/program_lock.h"
+#include "contest/ripristino_transazioni.h"
 #include "contest/station_list.h"
 #include "contest/transazione.h"
 

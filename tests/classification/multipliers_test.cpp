@@ -7,6 +7,7 @@
 #include "contest/classification_file.h"
 #include "contest/contest_paths.h"
 #include "contest/program_lock.h"
+#include "contest/ripristino_transazioni.h"
 #include "contest/store_formats.h"
 #include "contest/transazione.h"
 #include "support/crash_child.h"

@@ -1,5 +1,6 @@
 #include "common/errors.h"
 #include "contest/contest_settings.h"
+#include "contest/ripristino_transazioni.h"
 #include "contest/transazione.h"
 #include "support/auto_dialogs.h"
 #include "support/crash_child.h"

@@ -7,6 +7,8 @@
 #include "classification/log_deletion.h"
 #include "classification/moltiplicatori.h"
 #include "contest/program_lock.h"
+#include "contest/punto_di_ripristino.h"
+#include "contest/ripristino_transazioni.h"
 #include "contest/transazione.h"
 
 #include "common/file_descriptor.h"

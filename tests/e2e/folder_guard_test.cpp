@@ -2,8 +2,8 @@
 // folder or a folder of the copies of the error lists is a link to another place, or a change of the files
 // was left half made and cannot be undone - stops its start-up with no item that writes offered, and every
 // item that writes, reached anyway, asks the guard before anything else and writes nothing: not in the
-// program folder, not where the link points. (Step 1 and the copies of the error lists once stayed offered and
-// wrote through the link, and with a journal pending, as the export did.)
+// program folder, not where the link points. (Step 1 and the copies of the error lists once stayed offered
+// and wrote through the link, and with a journal pending, as the export did.)
 
 #include "app/app_state.h"
 #include "app/contest_panel.h"
@@ -19,6 +19,7 @@
 #include "contest/category_colours.h"
 #include "contest/program_lock.h"
 #include "contest/reload_flags.h"
+#include "contest/ripristino_transazioni.h"
 #include "contest/store_formats.h"
 #include "contest/transazione.h"
 #include "export/export_fixture.h"
@@ -113,7 +114,9 @@ const std::vector<Scrittore>& scrittori() {
              EXPECT_FALSE(RecomputePass(p, d).rinomina_Click(p.da_ricalcolare(), {"a.edi"}).completed);
          }},
         {"3) Rinomina i file dei log",
-         [](const ContestPaths& p, ScriptedDialogs& d) { RenamePass(p, d).rinomina_Click(p.ricalcolati(), {}, 0, 0); }},
+         [](const ContestPaths& p, ScriptedDialogs& d) {
+             RenamePass(p, d).rinomina_Click(p.ricalcolati(), {}, 0, 0);
+         }},
         {"4) Leggere e Inserire i log",
          [](const ContestPaths& p, ScriptedDialogs& d) {
              ContestSettings imp;
@@ -206,9 +209,9 @@ TEST_P(FolderGuard, StartUpOffersNoWritingItemAndEveryWriterAsksTheGuardAndWrite
     const StartupResult r = StartupSequence(stato, avvio, clock, excel).run();
     ASSERT_EQ(r.fine, StartupEnd::Stopped);
     const StepMenuStates& m = r.finestra.menu;
-    for (const MenuItemState* voce : {&m.nome_contest, &m.restore_1KM, &m.Rinomina_ita, &m.Inserire_log,
-                                      &m.controlla_locatori, &m.Punteggio_Moltiplicatori, &m.rep_cla,
-                                      &m.Lista_errori_enti})
+    for (const MenuItemState* voce :
+         {&m.nome_contest, &m.restore_1KM, &m.Rinomina_ita, &m.Inserire_log, &m.controlla_locatori,
+          &m.Punteggio_Moltiplicatori, &m.rep_cla, &m.Lista_errori_enti})
         EXPECT_FALSE(voce->abilitato);
     EXPECT_FALSE(m.caricaedi_visibile);
 

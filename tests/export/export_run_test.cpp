@@ -2,6 +2,7 @@
 // titles and page breaks, the combined sheet "Tutti", the refusals and failures with their messages, and the
 // files left in the program folder.
 #include "contest/program_lock.h"
+#include "contest/ripristino_transazioni.h"
 #include "contest/transazione.h"
 #include "export/excel_controls.h"
 #include "export/export_fixture.h"

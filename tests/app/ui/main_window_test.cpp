@@ -10,6 +10,7 @@
 #include "common/ui/qt_screen.h"
 #include "contest/main_window_controls.h"
 #include "contest/program_lock.h"
+#include "contest/ripristino_transazioni.h"
 #include "contest/transazione.h"
 #include "support/person_driver.h"
 

@@ -10,6 +10,7 @@
 #include "check/run/station_messages.h"
 #include "check/time/duration.h"
 #include "contest/program_lock.h"
+#include "contest/ripristino_transazioni.h"
 #include "contest/transazione.h"
 #include "support/auto_dialogs.h"
 #include "support/crash_child.h"
@@ -236,54 +237,41 @@ TEST_P(ConsoleChange, AFailureAtEveryOperationChangesNothingNamesItsCauseAndTheR
     }
 }
 
-// The save and the bookings write only while this process holds the folder: without it they say so and
-// write nothing, and once it is held again the same change ends as one clean change.
-TEST(ConsoleChangeUnderTheLock, InAProcessThatDoesNotHoldTheFolderNothingIsWritten) {
-    for (const Caso& caso : kCasi) {
-        // The duration line is written by the station's check, which holds the folder.
-        if (!caso.avvisa)
-            continue;
-        SCOPED_TRACE(caso.nome);
-        const Riferimento r = riferimento(caso);
-        ErrorsFixture f;
-        caso.prepara(f);
-        ProgramLock::release(f.paths);
-        if (caso.risponde)
-            caso.risponde(f.dialogs);
-        f.dialogs.expect_message(std::string(msg_blocco::kNonRiservata));
-        EXPECT_FALSE(caso.cambia(f));
-        f.dialogs.verify();
-        EXPECT_EQ(tree_snapshot(f.paths.programma()), r.prima)
-            << snapshot_differences(tree_snapshot(f.paths.programma()), r.prima);
-        lock_program(f.paths);
-        EXPECT_TRUE(fai(caso, f));
-        EXPECT_EQ(tree_snapshot(f.paths.programma()), r.dopo);
-    }
-}
-
-// Nor while a change of the files is left half made and cannot be undone: they say so and write nothing;
-// once the journal is dealt with the same change ends as one clean change.
-TEST(ConsoleChangeUnderTheLock, WhileAChangeIsLeftPendingNothingIsWritten) {
-    for (const Caso& caso : kCasi) {
-        if (!caso.avvisa)
-            continue;
-        SCOPED_TRACE(caso.nome);
-        const Riferimento r = riferimento(caso);
-        ErrorsFixture f;
-        caso.prepara(f);
-        const fs::path giornale = percorso_giornale(f.paths);
-        write_file(giornale, "not a journal\n");
-        const auto prima = tree_snapshot(f.paths.programma());
-        if (caso.risponde)
-            caso.risponde(f.dialogs);
-        f.dialogs.expect_message(msg_transazione::non_ripristinato({{giornale, "giornale non leggibile"}}));
-        EXPECT_FALSE(caso.cambia(f));
-        f.dialogs.verify();
-        EXPECT_EQ(tree_snapshot(f.paths.programma()), prima)
-            << snapshot_differences(tree_snapshot(f.paths.programma()), prima);
-        fs::remove(giornale);
-        EXPECT_TRUE(fai(caso, f));
-        EXPECT_EQ(tree_snapshot(f.paths.programma()), r.dopo);
+// The console's changes write only under the folder's guard: in a process that does not hold the folder, or
+// while a change of the files is left half made and cannot be undone, they say so and write nothing; once the
+// folder is held again, or the journal dealt with, the same change ends as one clean change.
+TEST(ConsoleChangeUnderTheGuard, NotHeldOrWithAChangeLeftPendingNothingIsWritten) {
+    for (const bool pendente : {false, true}) {
+        for (const Caso& caso : kCasi) {
+            // The duration line is written by the station's check, which asks the guard first.
+            if (!caso.avvisa)
+                continue;
+            SCOPED_TRACE(std::string(caso.nome) + (pendente ? ", a change left pending" : ", not held"));
+            const Riferimento r = riferimento(caso);
+            ErrorsFixture f;
+            caso.prepara(f);
+            const fs::path giornale = percorso_giornale(f.paths);
+            if (pendente)
+                write_file(giornale, "not a journal\n");
+            else
+                ProgramLock::release(f.paths);
+            const auto prima = tree_snapshot(f.paths.programma());
+            if (caso.risponde)
+                caso.risponde(f.dialogs);
+            f.dialogs.expect_message(
+                pendente ? msg_transazione::non_ripristinato({{giornale, "giornale non leggibile"}})
+                         : std::string(msg_blocco::kNonRiservata));
+            EXPECT_FALSE(caso.cambia(f));
+            f.dialogs.verify();
+            EXPECT_EQ(tree_snapshot(f.paths.programma()), prima)
+                << snapshot_differences(tree_snapshot(f.paths.programma()), prima);
+            if (pendente)
+                fs::remove(giornale);
+            else
+                lock_program(f.paths);
+            EXPECT_TRUE(fai(caso, f));
+            EXPECT_EQ(tree_snapshot(f.paths.programma()), r.dopo);
+        }
     }
 }
 

@@ -43,6 +43,16 @@ struct ChainFixture : ErrorsFixture {
         return r ? *r : std::vector<std::string>{};
     }
     void seleziona_orario(int k) { console->click_lista(Lista_err_orario, k); }
+    // QZ1AA taken with one time row (QZ2BB, 30 minutes) and a locator doubt, its unique calls done, the time
+    // row chosen: waiving it lists the duration summary.
+    void ultima_riga_orario_dopo_gli_unici() {
+        pool("1A", {{"QZ1AA", "QZ2BB", "1200"}, {"QZ2BB", "QZ1AA", "1230"}});
+        con_dubbio("QZ1AA");
+        classifica({riga_classifica("QZ1AA", 100, 12345)});
+        avvia(1);
+        driver->stazione().unici_terminati = 1;
+        seleziona_orario(0);
+    }
 };
 
 // Two time errors of QZ1AA: with QZ2BB (30 minutes) and with QZ4DD (45 minutes).
@@ -168,12 +178,7 @@ TEST(TimeWaiver, WaivingOneOfThreeLeavesTwoWithTheFirstSelected) {
 
 TEST(TimeWaiver, LastRowWaivedAfterTheUniqueCallsListsTheSummary) {
     ChainFixture f;
-    f.pool("1A", {{"QZ1AA", "QZ2BB", "1200"}, {"QZ2BB", "QZ1AA", "1230"}});
-    f.con_dubbio("QZ1AA");
-    f.classifica({riga_classifica("QZ1AA", 100, 12345)});
-    f.avvia(1);
-    f.driver->stazione().unici_terminati = 1;
-    f.seleziona_orario(0);
+    f.ultima_riga_orario_dopo_gli_unici();
     f.controlli->convalida_qso_time_Click();
     EXPECT_EQ(f.controlli->riepilogo_durata(), 1);
     EXPECT_EQ(f.tempi().size(), 1u);
@@ -199,12 +204,7 @@ TEST(TimeWaiver, ASummaryLineThatCannotBeWrittenIsToldWithItsFileAndCause) {
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.causa);
         ChainFixture f;
-        f.pool("1A", {{"QZ1AA", "QZ2BB", "1200"}, {"QZ2BB", "QZ1AA", "1230"}});
-        f.con_dubbio("QZ1AA");
-        f.classifica({riga_classifica("QZ1AA", 100, 12345)});
-        f.avvia(1);
-        f.driver->stazione().unici_terminati = 1;
-        f.seleziona_orario(0);
+        f.ultima_riga_orario_dopo_gli_unici();
         f.dialogs.expect_message(ScriptedDialogs::kAny);
         {
             const FailingOperation guasto(
