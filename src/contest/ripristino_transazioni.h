@@ -4,8 +4,9 @@
 // Undoing is careful: a file is put back only when it holds exactly what the journal says the change left in
 // it (or what it held before, when the change had not reached it yet); a file changed since is left alone and
 // named. A journal that names a path outside the program folder (an absolute path, "..", a link on the way)
-// is refused whole. While a journal cannot be undone no step writes (`cartella_riservata`, program_lock.h). The
-// journal of a working session this process holds open (PuntoDiRipristino) is never undone by this process.
+// is refused whole. While a journal cannot be undone no step writes (`cartella_riservata`, program_lock.h).
+// The journal of a working session this process holds open (PuntoDiRipristino) is never undone by this
+// process.
 
 #include "common/dialogs.h"
 #include "common/fs_util.h"
@@ -55,9 +56,9 @@ std::vector<RipristinoTransazioni::Problema> annulla_tutte(const std::vector<Tra
 // The kept copies and temporary files of a change that ended, removed; false when one is still there.
 bool pulisci(const std::vector<Transazione::Voce>& voci);
 
-// The journal set aside as `accantonato` (its file when set aside) is known to name no copy or temporary left:
-// the look for what a killed process left need not read it again while it stands so. Nothing is known of it
-// when `accantonato` does not exist.
+// The journal set aside as `accantonato` (its file when set aside) is known to name no copy or temporary
+// left: the look for what a killed process left need not read it again while it stands so. Nothing is known
+// of it when `accantonato` does not exist.
 void nota_giornale_pulito(const std::filesystem::path& giornale, const IdentitaFile& accantonato);
 // The same, for the journal as it is set aside now.
 void nota_giornale_pulito(const std::filesystem::path& giornale);

@@ -215,17 +215,27 @@ TEST_P(FolderGuard, StartUpOffersNoWritingItemAndEveryWriterAsksTheGuardAndWrite
         EXPECT_FALSE(voce->abilitato);
     EXPECT_FALSE(m.caricaedi_visibile);
 
-    const auto dentro = tree_snapshot(programma.path());
-    const auto altrove = tree_snapshot(fuori.path());
     for (const Scrittore& s : scrittori()) {
         SCOPED_TRACE(s.nome);
+        const auto dentro = tree_snapshot(programma.path());
+        const auto altrove = tree_snapshot(fuori.path());
         ScriptedDialogs d;
         // What the item asks before it may write, then the guard's message, and nothing else: no question of
-        // the item's after the guard, no message of a failed write.
+        // the item's after the guard, no message of a failed write. An unexpected prompt stops the item there
+        // (a box it would ask again and again must not hold the test).
+        struct PromptInatteso {};
+        d.set_failure_handler([](const std::string& m) {
+            ADD_FAILURE() << m;
+            throw PromptInatteso{};
+        });
         if (s.prima)
             s.prima(paths, d);
         d.expect_message(c.messaggio(paths));
-        s.scrivi(paths, d);
+        try {
+            s.scrivi(paths, d);
+        } catch (const PromptInatteso&) {
+        }
+        d.set_failure_handler([](const std::string& m) { ADD_FAILURE() << m; });
         d.verify();
         EXPECT_EQ(tree_snapshot(programma.path()), dentro)
             << snapshot_differences(tree_snapshot(programma.path()), dentro);
