@@ -248,10 +248,8 @@ bool cancella_log_da_classifica(const ContestPaths& paths, std::string_view riga
         try {
             modifica.esegui();
         } catch (const ErroreTransazione& e) {
-            std::string testo = errore_imprevisto(e, passo, msg_canc::kCoda);
-            testo += e.ripristinato() ? "\r" + std::string(msg_canc::kNonCancellato)
-                                      : "\r" + msg_transazione::file_non_ripristinati(e.non_ripristinati());
-            dialogs.message(testo);
+            dialogs.message(
+                msg_transazione::modifica_fallita(e, passo, msg_canc::kCoda, msg_canc::kNonCancellato));
             return false;
         }
         return true;

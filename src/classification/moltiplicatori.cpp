@@ -200,9 +200,12 @@ std::optional<std::string> Moltiplicatori::prendi_call_jolly(std::string_view di
         dialogs_.message(msg_contest::call_jolly_non_valido(digitato));
         return std::nullopt;
     }
+    // The call is kept for the next start: only under the folder's guard.
+    if (!cartella_riservata(paths_, dialogs_))
+        return std::nullopt;
     const fs::path file = paths_.in_field_day(names::kStazioneJolly);
     const bool riuscito = in_trappola(
-        dialogs_, 10, msg_molt::kCoda, [&] { scrivi_call_jolly(file, *call); }, file.string());
+        dialogs_, 10, msg_molt::kCoda, [&] { scrivi_call_jolly(paths_, *call); }, file.string());
     if (!riuscito)
         return std::nullopt;
     const bool cambiata = *call != impostazioni_.call_jolly;
@@ -244,7 +247,8 @@ bool Moltiplicatori::ordina_e_salva(const OpzioniPunteggio& o) {
             righe.push_back(cut(righe_[k + 1], kLarghezzaVoce));
         const std::string contenuto = join_crlf(righe);
         inizi_.clear();
-        write_bytes_atomic(file_classifica_, contenuto);
+        // The save is the operator's: made durable, file and folder, before the session keeps it.
+        sostituisci_file(paths_, file_classifica_, contenuto);
         if (sessione_)
             sessione_->conferma(contenuto);
         righe_ = std::move(righe);

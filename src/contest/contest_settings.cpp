@@ -5,6 +5,7 @@
 #include "common/line_file.h"
 #include "common/text.h"
 #include "contest/contest_paths.h"
+#include "contest/transazione.h"
 
 namespace volpe {
 
@@ -148,9 +149,10 @@ LetturaDataContest carica_datacontest(const std::filesystem::path& file, Contest
     return lettura;
 }
 
-void scrivi_datacontest(const std::filesystem::path& file, std::string_view inizio, std::string_view fine,
+void scrivi_datacontest(const ContestPaths& paths, std::string_view inizio, std::string_view fine,
                         std::string_view nome) {
-    write_lines_atomic(file, {std::string(inizio) + std::string(fine), std::string(nome)});
+    sostituisci_file(paths, paths.in_field_day(names::kDataContest),
+                     join_crlf({std::string(inizio) + std::string(fine), std::string(nome)}));
 }
 
 std::optional<std::string> call_jolly_ammesso(std::string_view digitato) {
@@ -173,8 +175,8 @@ std::optional<std::string> carica_call_jolly(const std::filesystem::path& file,
     return std::nullopt;
 }
 
-void scrivi_call_jolly(const std::filesystem::path& file, std::string_view call) {
-    write_lines_atomic(file, {std::string(call)});
+void scrivi_call_jolly(const ContestPaths& paths, std::string_view call) {
+    sostituisci_file(paths, paths.in_field_day(names::kStazioneJolly), join_crlf({std::string(call)}));
 }
 
 } // namespace volpe

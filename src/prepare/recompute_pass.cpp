@@ -54,10 +54,7 @@ bool RecomputePass::write_outputs() {
     try {
         outputs.esegui();
     } catch (const ErroreTransazione& e) {
-        std::string text = errore_imprevisto(e, kLineaScrittura, " Modulo ricalcolo log");
-        if (!e.ripristinato())
-            text += "\r" + msg_transazione::file_non_ripristinati(e.non_ripristinati());
-        dialogs_.message(text);
+        dialogs_.message(msg_transazione::modifica_fallita(e, kLineaScrittura, " Modulo ricalcolo log"));
         return false;
     }
     return true;

@@ -7,6 +7,7 @@
 #include "common/line_file.h"
 #include "common/text.h"
 #include "contest/program_lock.h"
+#include "contest/ripristino_transazioni.h"
 #include "contest/store_formats.h"
 #include "contest/transazione.h"
 #include "intake/error_list_start.h"

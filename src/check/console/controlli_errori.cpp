@@ -12,6 +12,7 @@
 #include "common/line_file.h"
 #include "common/text.h"
 #include "contest/store_formats.h"
+#include "contest/program_lock.h"
 
 namespace volpe {
 
@@ -139,7 +140,7 @@ void ControlliErrori::control_time_Click(StationRun& run) {
         st.errore_controllo_orario = 1;
         dialogs_.message(" errore imprevisto n: " + std::to_string(error_number_of(e)) + " linea : " +
                          std::to_string(linea) + "\r" + std::string(msg_errori::kCodaControlTime) +
-                         " G=" + std::to_string(snap.pool().size()));
+                         " G=" + std::to_string(snap.pool().size()) + riga_causa(e));
     };
     in_trappola(segnala, [&] {
         screen_.visible(Attendi_calcolo, true);
@@ -237,6 +238,9 @@ bool ControlliErrori::riepilogo(StationRun& run, bool nel_controllo) {
     ConsoleState& s = console_.stato();
     StationCheck& st = run.stazione;
     const std::string& call = console_.in_esame().call_in_esame();
+    // The summary writes the station's line of tempi.txt: only under the folder's guard.
+    if (!cartella_riservata(console_.contesto().paths, dialogs_))
+        return false;
     std::vector<std::string> righe;
     const RisultatoDurata d = calcola_durata_contest(console_.contesto().paths, run.snapshot,
                                                      console_.classifica().categoria(), call, righe);
@@ -398,9 +402,12 @@ void ControlliErrori::convalida_qso_time_Click() {
         return;
     }
     int linea = 1;
+    // A file the system refuses to write is told as protected; any other failure (a full disk, a change that
+    // could not be made) by the trap's message. Both name the file and the cause.
     const auto segnala = [&](const std::exception& e) {
-        if (error_number_of(e) == errnum::kPathFileAccess)
-            dialogs_.message(msg_errori::kProtetto);
+        const auto* v = dynamic_cast<const VolpeError*>(&e);
+        if (v && v->number() == errnum::kPathFileAccess && v->causa() == CausaErrore::AccessoNegato)
+            dialogs_.message(std::string(msg_errori::kProtetto) + riga_causa(e));
         else
             dialogs_.message(errore_imprevisto(e, linea, msg_errori::kCodaConvalida));
     };

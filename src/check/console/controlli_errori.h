@@ -86,7 +86,7 @@ private:
     void mostra_righe();
     void togli_riga(std::size_t indice);
     // The duration summary of the station (listed, and its tempi.txt line appended); false, after the
-    // message, when the span cannot be taken.
+    // message, when the span cannot be taken or the folder's guard refuses the write.
     bool riepilogo(StationRun& run, bool nel_controllo);
     void layout_dopo_prenotazione(StationRun& run, bool con_ordina);
     void vai_agli_unici(StationRun& run);

@@ -124,13 +124,8 @@ void ControlliErrori::conferma_punteggio(StationRun& run) {
                 lista_errori_in_console(paths, classifica.categoria(), console_.in_esame().call_in_esame()))
             chiusura.aggiungi(*percorso, join_crlf(blocco_punteggio_finale(dichiarati, finale)),
                               join_crlf(intestazione_ricreata(dati_intestazione(run))));
-        try {
-            chiusura.esegui();
-        } catch (const ErroreTransazione& e) {
-            if (!e.ripristinato())
-                dialogs_.message(msg_transazione::file_non_ripristinati(e.non_ripristinati()));
-            throw;
-        }
+        // A failure reaches the trap, whose report names the file, the cause and any file left changed.
+        chiusura.esegui();
         run.stazione.punteggio_confermato = true;
         if (ordinata)
             console_.classifica_scritta(std::move(*ordinata), chiusura);
@@ -168,6 +163,9 @@ void ControlliErrori::Azzera_punteggio_Click() {
         MessageBox{std::string(msg_errori::kAzzeraDomanda1) + call + std::string(msg_errori::kAzzeraDomanda2),
                    std::string(msg_errori::kAzzeraTitolo), Buttons::YesNo, Icon::Question, 2});
     if (a != Answer::Yes)
+        return;
+    // The reset rewrites the station's list: only under the folder's guard.
+    if (!cartella_riservata(console_.contesto().paths, dialogs_))
         return;
     const bool riuscito = in_trappola(dialogs_, 1, msg_errori::kCodaAggiorna, [&] {
         // The row rebuilt with no error: figures at zero, no ODX mark, the claimed score as final.

@@ -7,6 +7,8 @@
 #include "common/errors.h"
 #include "support/full_disk.h"
 
+#include "contest/transazione.h"
+
 #include <gtest/gtest.h>
 
 namespace volpe::test {
@@ -326,7 +328,9 @@ TEST(Booking, ListThatMayNotBeWrittenLeavesListFiguresAndRowUnchanged) {
     StationRun run = f.run();
     const std::string prima = slurp(f.lista("QZ1AA"));
     const std::string riga = f.console->in_esame().evidenzia();
-    f.dialogs.expect_message(std::string(msg_errori::kProtetto));
+    // The message names the file refused (the change's journal, its first write) and the cause.
+    f.dialogs.expect_message(std::string(msg_errori::kProtetto) +
+                             "\r file: " + percorso_giornale(f.paths).string() + " - accesso negato");
     {
         FullDisk disco(0, EACCES);
         EXPECT_EQ(prenota_errore(run, prenotazione("QZ9ZZ", 10)), EsitoPrenotazione::Fallita);
@@ -347,8 +351,9 @@ TEST(Booking, ListInUseGivesItsOwnMessageAndChangesNothing) {
     f.in_esame("QZ1AA");
     StationRun run = f.run();
     const std::string prima = slurp(f.lista("QZ1AA"));
-    f.dialogs.expect_message(std::string(msg_errori::kInUsoInizio) + "4" +
-                             std::string(msg_errori::kInUsoFine));
+    f.dialogs.expect_message(
+        std::string(msg_errori::kInUsoInizio) + "4" + std::string(msg_errori::kInUsoFine) +
+        "\r file: " + percorso_giornale(f.paths).string() + " - file in uso da un altro programma");
     {
         FullDisk disco(0, EBUSY);
         EXPECT_EQ(prenota_errore(run, prenotazione("QZ2BB", 10)), EsitoPrenotazione::Fallita);
