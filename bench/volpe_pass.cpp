@@ -97,6 +97,7 @@
 #include "contest/contest_settings.h"
 #include "contest/foreign_files.h"
 #include "contest/program_lock.h"
+#include "contest/ripristino_transazioni.h"
 #include "contest/store_formats.h"
 #include "contest/store_snapshot.h"
 #include "export/elenco_stampanti.h"

@@ -161,7 +161,7 @@ void ErrorViews::intesta_vista(const std::string& p, const std::string& c) {
 
 void ErrorViews::mostra_log_esame(const RigaInVista& v, const std::string& p, const std::string& c) {
     driver_.snapshot().aggiorna_ricerche(console_.classifica().categoria());
-    riempi_log_esame(c, 18, {});
+    riempi_log_esame(c, kCodaSommaQso, {});
     const std::size_t e = ricerche_.log_call_esame().size();
     const int n = static_cast<int>(val(v.numero));
     // Any number past the station's QSOs is told (the last row and one more alike).
@@ -359,7 +359,7 @@ void ErrorViews::Lista_err_prov_Click() {
 
         passo = 5;
         driver_.snapshot().aggiorna_ricerche(console_.classifica().categoria());
-        const int posizione = riempi_log_esame(call, 18, partner);
+        const int posizione = riempi_log_esame(call, kCodaSommaQso, partner);
         ricerche_.mostra_scelta_log_call_esame(posizione);
 
         passo = 6;
@@ -470,7 +470,7 @@ void ErrorViews::log_call_Click() {
             screen_.caption(Label16, " Log in esame : " + console_.in_esame().call_in_esame());
             screen_.caption(Label17, "");
             driver_.snapshot().aggiorna_ricerche(console_.classifica().categoria());
-            const int posizione = riempi_log_esame(console_.in_esame().call_in_esame(), 21, u);
+            const int posizione = riempi_log_esame(console_.in_esame().call_in_esame(), kCodaVistaPool, u);
             if (!ricerche_.log_call_esame().empty())
                 ricerche_.mostra_scelta_log_call_esame(posizione);
         }

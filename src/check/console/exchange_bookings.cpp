@@ -41,7 +41,6 @@ void ControlliErrori::prenota_riga_scambio(Lista& righe, std::string_view lista,
         p.coda_errore = std::string(coda);
         if (prenota_errore(run, p) != EsitoPrenotazione::Scritta)
             return;
-        confermato_ = false;
         screen_.visible(aggiorna_punt_class, true);
         righe.togli(k);
         screen_.caption(qrb_error, num_plain(r.km));

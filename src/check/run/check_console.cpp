@@ -109,6 +109,7 @@ void CheckConsole::nasondi_Click() {
         screen_.visible(Frame_unici, false);
         screen_.visible(Frame_Controllo_locatori, true);
         linea = 3;
+        // The rows of the skipped stages go out of view and out of reach: no booking takes a row of them.
         for (std::string_view l : {Lista_err_orario, Lista_dubbi, Lista_locatori})
             svuota_lista(l);
         screen_.caption(kmerr, "");

@@ -16,15 +16,22 @@ using namespace std::string_view_literals;
 
 namespace {
 
+// What a similar-call row shows of a library line: of an Italian log's line, the columns up to the exchange's
+// fifth; of another, parts of its fields and its last 12 characters; of a narrower pass's line, the columns
+// up to the exchange's first.
+constexpr Colonna kTestaSimile = colonne_lib_banda::kCall.fino_a(colonne_lib_banda::kScambio.prime(5));
+constexpr std::size_t kCodaSimile = 12;
+constexpr Colonna kTestaSimileStretto = colonne_lib_banda::kCall.fino_a(colonne_lib_banda::kScambio.prime(1));
+
 // What the similar-call passes found.
 struct Simili {
     bool trovato = false;             // a pass listed a line
     bool proprietario_estero = false; // a similar line belongs to a foreign log
 };
 
-// A line of another log as a similar call: its first `n` characters, naming its owner and its worked call.
-RigaSimile riga_altro_log(const RigaLibreria& r, std::size_t n) {
-    return RigaSimile{left(r.riga, n), std::string(r.owner()), trim(r.call())};
+// A line of another log as a similar call: the columns `testa` of it, naming its owner and its worked call.
+RigaSimile riga_altro_log(const RigaLibreria& r, Colonna testa) {
+    return RigaSimile{std::string(campo(r.riga, testa)), std::string(r.owner()), trim(r.call())};
 }
 
 // `nel_locatore`: the other logs' lines in the entry's locator, in their order.
@@ -37,13 +44,13 @@ Simili passi_simili(FrameUnici& f, ElencoScelto<RigaSimile>& simili, const DatiU
     for (const RigaLibreria* r : d.altre.contenenti(call, 5)) {
         ++n;
         if (!r->owner().empty() && r->owner().front() == 'I') {
-            simili.righe.push_back(riga_altro_log(*r, 40));
+            simili.righe.push_back(riga_altro_log(*r, kTestaSimile));
         } else {
             // A foreign log's line shows its worked call first.
             simili.righe.push_back(RigaSimile{
                 std::string(campo(r->riga, colonne_lib_banda::kCallLavorato.prime(15))) + "..." +
                     std::string(campo(r->riga, colonne_lib_banda::kPunti.senza_prime(2).prime(15))) + "..." +
-                    trim(right(r->riga, 12)),
+                    trim(right(r->riga, kCodaSimile)),
                 trim(r->call()), std::string(r->owner())});
             f.colore_casella_rossa = colours::kRed;
             s.proprietario_estero = true;
@@ -90,7 +97,7 @@ Simili passi_simili(FrameUnici& f, ElencoScelto<RigaSimile>& simili, const DatiU
         for (const RigaLibreria* r : nel_locatore) {
             if (r->locatore() != f.locatore_selezionato || !p.prova(rtrim_view(r->call()), call))
                 continue;
-            simili.righe.push_back(riga_altro_log(*r, 36));
+            simili.righe.push_back(riga_altro_log(*r, kTestaSimileStretto));
             f.colore_casella_rossa = p.colore;
             f.casella_rossa = p.testo;
             s.trovato = true;

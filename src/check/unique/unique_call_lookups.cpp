@@ -30,6 +30,11 @@ RigaSimile riga_libreria_estera(std::string_view riga) {
 
 namespace {
 
+// Column `c` of a foreign log's line, blank-filled to its width.
+std::string mostrata(std::string_view riga, Colonna c) {
+    return fit(campo(riga, c), c.larghezza);
+}
+
 bool stessa_call(std::string_view call12, std::string_view call) {
     return rtrim(call12).find(call) != std::string::npos && trim(call12).size() == call.size();
 }
@@ -44,12 +49,8 @@ bool cifra(char c) {
 
 constexpr std::size_t kLocatore = 6;
 
-// A row of a foreign log's line: its first `n` characters, six characters from column 28 when `n` is 19, and
-// `coda`. It names the line's first call.
-RigaSimile riga_log_estero(const RigaLogEstero& e, std::size_t n, std::string_view coda) {
-    std::string testo = fit(left(e.riga, n), n);
-    if (n == 19)
-        testo += fit(mid(e.riga, 28, 6), 6);
+// A row of a foreign log's line showing `testo` of it and then `coda`. It names the line's first call.
+RigaSimile riga_log_estero(const RigaLogEstero& e, const std::string& testo, std::string_view coda) {
     return RigaSimile{testo + std::string(coda), trim(left(e.riga, 12)), ""};
 }
 
@@ -143,7 +144,7 @@ void cerca_su_tutto_Click(FrameUnici& f, ElencoScelto<RigaSimile>& simili, const
     const IndiceLibreria& indice = d.indice_libreria(proprio);
     for (std::size_t k : indice.contenenti(loc, 0, n_ita)) {
         const std::string& r = libreria[k];
-        if (trim(campo(r, colonne_libreria_totale::kCall.prime(10))) != d.call_in_esame)
+        if (trim_view(campo(r, colonne_libreria_totale::kCall.prime(10))) != d.call_in_esame)
             f.lista_call_unici.righe.push_back(riga_locatore(r));
     }
     std::sort(f.lista_call_unici.righe.begin(), f.lista_call_unici.righe.end());
@@ -151,7 +152,10 @@ void cerca_su_tutto_Click(FrameUnici& f, ElencoScelto<RigaSimile>& simili, const
         simili.righe.push_back(riga_libreria_estera(libreria[k]));
     for (const RigaLogEstero& e : d.log_esteri)
         if (stessa_call(e.call, f.call_selezionato))
-            simili.righe.push_back(riga_log_estero(e, 19, " Log esteri"));
+            simili.righe.push_back(riga_log_estero(e,
+                                                    mostrata(e.riga, colonne_log_estero::kMostrataBreve) +
+                                                        mostrata(e.riga, colonne_log_estero::kMostrataCoda),
+                                                    " Log esteri"));
     f.list2_unici.righe = righe_presenze(f.lista_call_unici.righe);
     f.list2_unici.scelta = -1;
 }
@@ -164,13 +168,13 @@ void cerca_unico_nei_log_esteri(FrameUnici& f, ElencoScelto<RigaSimile>& simili,
     bool trovato = false;
     for (const RigaLogEstero& e : d.log_esteri) {
         if (stessa_call(e.call, call)) {
-            simili.righe.push_back(riga_log_estero(e, 36, " Log est."));
+            simili.righe.push_back(riga_log_estero(e, mostrata(e.riga, colonne_log_estero::kMostrata), " Log est."));
             trovato = true;
             f.colore_casella_rossa = colours::kGreen;
             f.trovato_in_log_esteri = 1;
         }
         if (!trovato && rtrim(e.call).find(left(call, 4)) != std::string::npos) {
-            simili.righe.push_back(riga_log_estero(e, 36, " Log esteri"));
+            simili.righe.push_back(riga_log_estero(e, mostrata(e.riga, colonne_log_estero::kMostrata), " Log esteri"));
             trovato = true;
         }
     }

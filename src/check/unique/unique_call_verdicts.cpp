@@ -46,13 +46,17 @@ std::string partner(const QsoDellaStazione& q) {
     return fit(q.call, 12);
 }
 
-Prenotazione prenotazione(const QsoDellaStazione& q, VoceErrore voce, double km, std::string_view parola) {
+// The booking of a call or locator error of QSO `q`: `registrato` was logged, `corretto` is taken as right.
+Prenotazione prenotazione(const QsoDellaStazione& q, VoceErrore voce, double km, std::string_view parola,
+                          std::string_view registrato, std::string_view corretto) {
     Prenotazione p;
     p.partner = partner(q);
     p.regola = RegolaPenalita::PartnerETipo;
     p.parola_tipo = std::string(parola);
     p.messaggio_rifiuto = messaggio_rifiuto(primo_pezzo_rifiuto(trim(q.call)));
     p.voce = std::move(voce);
+    p.valore_registrato = std::string(registrato);
+    p.valore_corretto = std::string(corretto);
     p.km = km;
     return p;
 }
@@ -89,7 +93,7 @@ void UniqueCallsEngine::error_call_unici_Click() {
     if (!corretto)
         return;
     Prenotazione p = prenotazione(q, voce_call(partner(q), q.numero_voce(), *corretto, frame_.km_selezionato),
-                                  std::floor(frame_.km_selezionato), "errore call");
+                                  std::floor(frame_.km_selezionato), "errore call", partner(q), *corretto);
     p.coda_errore = std::string(msg_unici::kCodaErrorCallUnici);
     p.messaggio_protetto = std::string(msg_unici::kProtettoUnici);
     p.messaggio_in_uso_fine = std::string(msg_unici::kInUsoUnici);
@@ -119,7 +123,7 @@ void UniqueCallsEngine::Errore_locatore_Click() {
     }
     Prenotazione p = prenotazione(
         q, voce_locator(partner(q), q.numero_voce(), q.locatore, corretto, frame_.km_selezionato),
-        std::floor(frame_.km_selezionato), "errore locator");
+        std::floor(frame_.km_selezionato), "errore locator", q.locatore, corretto);
     p.coda_errore = std::string(msg_unici::kCodaErroreLocatore);
     p.messaggio_33 = false;
     prenota_e_togli(p, true);
@@ -171,7 +175,7 @@ void UniqueCallsEngine::errore_call_Click() {
         return;
     const double km = driver_.qrb_qso_errato();
     Prenotazione p =
-        prenotazione(q, voce_call(partner(q), q.numero_voce(), *corretto, km), km, "errore call");
+        prenotazione(q, voce_call(partner(q), q.numero_voce(), *corretto, km), km, "errore call", partner(q), *corretto);
     p.coda_errore = std::string(msg_unici::kCodaErroreCall);
     StationRun rr = driver_.run();
     const bool scritta = prenota_errore(rr, p) == EsitoPrenotazione::Scritta;
@@ -197,7 +201,7 @@ void UniqueCallsEngine::conferma_errore_Click() {
         return;
     const double km = driver_.qrb_qso_errato();
     Prenotazione p = prenotazione(q, voce_locator(partner(q), q.numero_voce(), q.locatore, *corretto, km), km,
-                                  "errore locator");
+                                  "errore locator", q.locatore, *corretto);
     p.coda_errore = std::string(msg_unici::kCodaConfermaErrore);
     StationRun rr = driver_.run();
     if (prenota_errore(rr, p) == EsitoPrenotazione::Scritta)

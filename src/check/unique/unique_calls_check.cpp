@@ -273,11 +273,11 @@ EsitoUnici controllo_unici(const IndiceUnici& indice, const StationLibraries& li
 
     // The first ten characters of the worked call of every entry listed, trimmed.
     std::unordered_set<std::string> elencati;
-    const auto dieci = [](const RigaLibreria& q) {
+    const auto chiave_elencata = [](const RigaLibreria& q) {
         return trim(campo(q.riga, colonne_lib_banda::kCallLavorato.prime(10)));
     };
     const auto elenca = [&](const RigaLibreria& q, std::size_t n, std::string_view motivo) {
-        elencati.insert(dieci(q));
+        elencati.insert(chiave_elencata(q));
         esito.voci.push_back(VoceUnico{QsoDellaStazione::di(q, n), std::string(motivo)});
     };
 
@@ -328,7 +328,7 @@ EsitoUnici controllo_unici(const IndiceUnici& indice, const StationLibraries& li
             continue;
         if (o.opz_unici_log_esteri == 1 && info.estera_modello)
             continue;
-        if (elencati.count(dieci(q)) != 0)
+        if (elencati.count(chiave_elencata(q)) != 0)
             continue;
         elenca(q, i + 1, kMotivoPresenze);
     }

@@ -129,6 +129,8 @@ void UniqueCallsEngine::mostra_frame() {
 }
 
 void UniqueCallsEngine::unici_Click(StationRun& run) {
+    if (!run.driver.stadio_unici_aperto())
+        return;
     CheckOptions& opzioni = console_.contesto().opzioni;
     StationCheck& st = run.stazione;
     int linea = 1;
