@@ -11,8 +11,8 @@
 #include "common/errors.h"
 #include "common/line_file.h"
 #include "common/text.h"
-#include "contest/store_formats.h"
 #include "contest/program_lock.h"
+#include "contest/store_formats.h"
 
 namespace volpe {
 
