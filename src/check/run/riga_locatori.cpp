@@ -8,7 +8,8 @@ namespace volpe {
 
 RigaLocatori RigaLocatori::da_libreria(const RigaLibreria& riga, bool diverso) {
     const std::string testo(campo(riga.riga, colonne_lib_banda::kCall.fino_a(colonne_lib_banda::kLocatore)));
-    return RigaLocatori{testo + (diverso ? " *" : " <---"), std::string(riga.call()), std::string(riga.locatore())};
+    return RigaLocatori{testo + (diverso ? " *" : " <---"), std::string(riga.call()),
+                        std::string(riga.locatore())};
 }
 
 RigaLocatori RigaLocatori::da_book(std::string_view riga) {

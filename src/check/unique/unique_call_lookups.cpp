@@ -153,9 +153,9 @@ void cerca_su_tutto_Click(FrameUnici& f, ElencoScelto<RigaSimile>& simili, const
     for (const RigaLogEstero& e : d.log_esteri)
         if (stessa_call(e.call, f.call_selezionato))
             simili.righe.push_back(riga_log_estero(e,
-                                                    mostrata(e.riga, colonne_log_estero::kMostrataBreve) +
-                                                        mostrata(e.riga, colonne_log_estero::kMostrataCoda),
-                                                    " Log esteri"));
+                                                   mostrata(e.riga, colonne_log_estero::kMostrataBreve) +
+                                                       mostrata(e.riga, colonne_log_estero::kMostrataCoda),
+                                                   " Log esteri"));
     f.list2_unici.righe = righe_presenze(f.lista_call_unici.righe);
     f.list2_unici.scelta = -1;
 }
@@ -168,13 +168,15 @@ void cerca_unico_nei_log_esteri(FrameUnici& f, ElencoScelto<RigaSimile>& simili,
     bool trovato = false;
     for (const RigaLogEstero& e : d.log_esteri) {
         if (stessa_call(e.call, call)) {
-            simili.righe.push_back(riga_log_estero(e, mostrata(e.riga, colonne_log_estero::kMostrata), " Log est."));
+            simili.righe.push_back(
+                riga_log_estero(e, mostrata(e.riga, colonne_log_estero::kMostrata), " Log est."));
             trovato = true;
             f.colore_casella_rossa = colours::kGreen;
             f.trovato_in_log_esteri = 1;
         }
         if (!trovato && rtrim(e.call).find(left(call, 4)) != std::string::npos) {
-            simili.righe.push_back(riga_log_estero(e, mostrata(e.riga, colonne_log_estero::kMostrata), " Log esteri"));
+            simili.righe.push_back(
+                riga_log_estero(e, mostrata(e.riga, colonne_log_estero::kMostrata), " Log esteri"));
             trovato = true;
         }
     }

@@ -174,8 +174,8 @@ void UniqueCallsEngine::errore_call_Click() {
     if (!corretto)
         return;
     const double km = driver_.qrb_qso_errato();
-    Prenotazione p =
-        prenotazione(q, voce_call(partner(q), q.numero_voce(), *corretto, km), km, "errore call", partner(q), *corretto);
+    Prenotazione p = prenotazione(q, voce_call(partner(q), q.numero_voce(), *corretto, km), km, "errore call",
+                                  partner(q), *corretto);
     p.coda_errore = std::string(msg_unici::kCodaErroreCall);
     StationRun rr = driver_.run();
     const bool scritta = prenota_errore(rr, p) == EsitoPrenotazione::Scritta;

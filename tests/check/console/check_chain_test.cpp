@@ -166,7 +166,7 @@ TEST_P(StageStart, BeforeAStationIsTakenSaysSoAndListsNothing) {
     EXPECT_EQ(lista_qz1aa(f), intestazione_intake("QZ1AA"));
     EXPECT_TRUE(f.catena.errori().righe_orario().empty());
     EXPECT_TRUE(f.catena.unici().call_unici().empty());
-    EXPECT_TRUE(f.console->stato().lista_simili.empty());
+    EXPECT_TRUE(f.catena.stazione().lista_simili().empty());
 }
 
 TEST_P(StageStart, AfterTheSaveSaysSoAndListsNothing) {
@@ -188,7 +188,7 @@ TEST_P(StageStart, AfterTheSaveSaysSoAndListsNothing) {
     EXPECT_EQ(lista_qz1aa(f), lista);
     EXPECT_EQ(slurp(f.cla("1A")), classifica);
     EXPECT_TRUE(f.catena.errori().righe_orario().empty());
-    EXPECT_TRUE(f.console->stato().lista_simili.empty());
+    EXPECT_TRUE(f.catena.stazione().lista_simili().empty());
 }
 
 // The report and province checks go on after "SALTA"; the stage it skipped does not start again.
@@ -204,7 +204,7 @@ TEST_P(UniqueStageStart, AfterSaltaIsRefused) {
     f.dialogs.verify();
     EXPECT_EQ(lista_qz1aa(f), lista);
     EXPECT_TRUE(f.catena.unici().call_unici().empty());
-    EXPECT_TRUE(f.console->stato().lista_simili.empty());
+    EXPECT_TRUE(f.catena.stazione().lista_simili().empty());
 }
 
 // "SALTA" clears the time, doubt and locator lists: a booking button pressed then finds no row chosen and

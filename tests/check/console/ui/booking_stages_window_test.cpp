@@ -117,7 +117,7 @@ public:
         case Stadio::Unici:
             return d_->visibile(c::Call_unici) ? console_->catena().unici().call_unici().size() : 0;
         case Stadio::NotInLog:
-            return console_->motore().stato().lista_simili.size();
+            return console_->stazione().lista_simili().size();
         case Stadio::Rapporto:
             return console_->errori().righe_rapporto().size();
         case Stadio::Provincia:
