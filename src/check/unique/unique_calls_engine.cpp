@@ -152,7 +152,9 @@ void UniqueCallsEngine::unici_Click(StationRun& run) {
         }
 
         linea = 3;
+        // The red light again: the exchange checks that turned it green are still to come.
         screen_.visible(Picture_semaf, true);
+        screen_.background(Picture_semaf, colours::kRed);
         screen_.visible(List_errori, false);
         s.list_errori_visibile = false;
         screen_.caption(vis_err2, "Visualizza errori");
