@@ -25,6 +25,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
 namespace volpe {
@@ -212,7 +213,11 @@ void Volpe_brughi_00_log::crea_controlli() {
     collega_pannelli();
 
     setCentralWidget(centro);
-    resize(900, 600);
+    // At least as large as its boxes need to show their values whole, within the screen it opens on.
+    QSize misura = QSize(900, 600).expandedTo(minimumSizeHint());
+    if (const QScreen* schermo = screen())
+        misura = misura.boundedTo(schermo->availableGeometry().size());
+    resize(misura);
 }
 
 void Volpe_brughi_00_log::collega_pannelli() {
