@@ -28,6 +28,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <optional>
 
 namespace volpe::test {
 
@@ -103,14 +104,31 @@ bool testo_tagliato(const QWidget* w) {
     return false;
 }
 
-QString testo_di(const QWidget* w) {
-    if (const auto* b = qobject_cast<const QAbstractButton*>(w))
-        return b->text();
-    if (const auto* e = qobject_cast<const QLineEdit*>(w))
-        return e->text();
-    if (const auto* l = qobject_cast<const QLabel*>(w))
-        return l->text();
-    return {};
+// The text a control shows, whatever its kind (a window's is its title); nothing for a control that shows no
+// text.
+std::optional<QString> testo_di(const QWidget* w) {
+    if (auto* x = qobject_cast<const QLabel*>(w))
+        return x->text();
+    if (auto* x = qobject_cast<const QLineEdit*>(w))
+        return x->text();
+    if (auto* x = qobject_cast<const QAbstractButton*>(w))
+        return x->text();
+    if (auto* x = qobject_cast<const QTextEdit*>(w))
+        return x->toPlainText();
+    if (auto* x = qobject_cast<const QPlainTextEdit*>(w))
+        return x->toPlainText();
+    if (auto* x = qobject_cast<const QComboBox*>(w))
+        return x->currentText();
+    if (auto* x = qobject_cast<const QGroupBox*>(w))
+        return x->title();
+    if (w->isWindow())
+        return w->windowTitle();
+    return std::nullopt;
+}
+
+// The room a view leaves on each side of an item's text.
+int margine_testo(const QAbstractItemView* vista) {
+    return vista->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, vista) + 1;
 }
 
 } // namespace
@@ -429,22 +447,8 @@ QString PersonDriver::testo(std::string_view nome) {
     QWidget* w = per_leggere(nome, "read");
     if (!w)
         return {};
-    if (auto* x = qobject_cast<QLabel*>(w))
-        return x->text();
-    if (auto* x = qobject_cast<QLineEdit*>(w))
-        return x->text();
-    if (auto* x = qobject_cast<QAbstractButton*>(w))
-        return x->text();
-    if (auto* x = qobject_cast<QTextEdit*>(w))
-        return x->toPlainText();
-    if (auto* x = qobject_cast<QPlainTextEdit*>(w))
-        return x->toPlainText();
-    if (auto* x = qobject_cast<QComboBox*>(w))
-        return x->currentText();
-    if (auto* x = qobject_cast<QGroupBox*>(w))
-        return x->title();
-    if (w->isWindow())
-        return w->windowTitle();
+    if (const std::optional<QString> t = testo_di(w))
+        return *t;
     fallisci(QStringLiteral("cannot read '%1': it shows no text").arg(nome_q(nome)));
     return {};
 }
@@ -522,9 +526,9 @@ QString PersonDriver::cella_vista(std::string_view griglia, int riga, int colonn
     vista->scrollTo(i);
     const QRect cella = vista->visualRect(i).intersected(vista->viewport()->rect());
     // The text is drawn inside the cell less the delegate's margin on each side.
-    const int margine = vista->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, vista) + 1;
     const QString testo = i.data().toString();
-    return vista->fontMetrics().elidedText(testo, vista->textElideMode(), cella.width() - 2 * margine);
+    return vista->fontMetrics().elidedText(testo, vista->textElideMode(),
+                                           cella.width() - 2 * margine_testo(vista));
 }
 
 int PersonDriver::righe(std::string_view griglia) {
@@ -593,7 +597,7 @@ QStringList PersonDriver::testi_tagliati() const {
             parte_visibile(w).isEmpty())
             continue;
         if (testo_tagliato(w))
-            tagliati << QStringLiteral("%1: %2").arg(n, testo_di(w));
+            tagliati << QStringLiteral("%1: %2").arg(n, testo_di(w).value_or(QString()));
     }
     return tagliati;
 }
@@ -661,8 +665,7 @@ bool PersonDriver::voce_intera(std::string_view lista, int riga) {
     const QModelIndex i = vista->model()->index(riga, 0, vista->rootIndex());
     if (!i.isValid())
         return fallisci(QStringLiteral("cannot read row %1 of '%2'").arg(riga).arg(nome_q(lista)));
-    const int margine = vista->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, vista) + 1;
-    return vista->fontMetrics().horizontalAdvance(i.data().toString()) + 2 * margine <=
+    return vista->fontMetrics().horizontalAdvance(i.data().toString()) + 2 * margine_testo(vista) <=
            vista->viewport()->width();
 }
 
