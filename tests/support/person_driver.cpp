@@ -28,6 +28,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 namespace volpe::test {
@@ -100,6 +101,19 @@ bool testo_tagliato(const QWidget* w) {
         for (const QString& riga : t.split(QLatin1Char('\n')))
             larghezza = std::max(larghezza, fm.horizontalAdvance(riga));
         return larghezza > stanza;
+    }
+    return false;
+}
+
+// Whether another control lies over part of `w` (at its left end, its middle or its right end, halfway down),
+// so that a person cannot read all of its text.
+bool coperto(const QWidget* w) {
+    const QWidget* win = w->window();
+    const int y = w->height() / 2;
+    for (int x : {std::min(3, w->width() - 1), w->width() / 2, std::max(0, w->width() - 4)}) {
+        const QWidget* sopra = win->childAt(w->mapTo(win, QPoint(x, y)));
+        if (sopra && sopra != w && !w->isAncestorOf(sopra))
+            return true;
     }
     return false;
 }
@@ -582,7 +596,7 @@ QStringList PersonDriver::fuori_vista() const {
 
 bool PersonDriver::testo_intero(std::string_view nome) {
     QWidget* w = per_leggere(nome, "read the whole text of");
-    return w && !testo_tagliato(w);
+    return w && !testo_tagliato(w) && !coperto(w);
 }
 
 QStringList PersonDriver::testi_tagliati() const {
@@ -596,8 +610,9 @@ QStringList PersonDriver::testi_tagliati() const {
         if (n.startsWith(QLatin1String("qt_")) || !w->isVisible() || w->isWindow() ||
             parte_visibile(w).isEmpty())
             continue;
-        if (testo_tagliato(w))
-            tagliati << QStringLiteral("%1: %2").arg(n, testo_di(w).value_or(QString()));
+        const std::optional<QString> testo = testo_di(w);
+        if (testo && !testo->isEmpty() && (testo_tagliato(w) || coperto(w)))
+            tagliati << QStringLiteral("%1: %2").arg(n, *testo);
     }
     return tagliati;
 }
@@ -653,6 +668,20 @@ QColor PersonDriver::colore_testo(std::string_view nome) {
         if (it.value() >= 3 && distanza(QColor(it.key())) > distanza(testo))
             testo = QColor(it.key());
     return testo;
+}
+
+double PersonDriver::contrasto_testo(std::string_view nome) {
+    const QColor sfondo = colore(nome);
+    const QColor testo = colore_testo(nome);
+    const auto luce = [](const QColor& c) {
+        const auto lineare = [](double v) {
+            v /= 255.0;
+            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * lineare(c.red()) + 0.7152 * lineare(c.green()) + 0.0722 * lineare(c.blue());
+    };
+    const double a = luce(sfondo), b = luce(testo);
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
 }
 
 bool PersonDriver::voce_intera(std::string_view lista, int riga) {

@@ -102,7 +102,7 @@ public:
 
     // Whether a person reads the control's whole text (a button's or a label's caption, a box's value): false
     // when the text is wider (or, wrapped, taller) than the room the control gives it, so part of it is cut
-    // off. Reading a control that is not shown fails.
+    // off, or when another control lies over part of it. Reading a control that is not shown fails.
     bool testo_intero(std::string_view nome);
     // The named controls that show a text a person cannot read whole (as testo_intero), each as "name: text";
     // empty when every text shown is read whole.
@@ -113,6 +113,9 @@ public:
     // The colour of the text drawn on the control: of the colours drawn in its middle, the one that stands
     // out most from the background (`colore`); the background itself when nothing else is drawn there.
     QColor colore_testo(std::string_view nome);
+    // How well the text drawn on the control stands out from its background, as a reader's eye weighs it:
+    // from 1 (none) to 21 (black on white); 3 is the least a caption needs to be read.
+    double contrasto_testo(std::string_view nome);
 
 private:
     QWidget* trova(std::string_view nome) const;

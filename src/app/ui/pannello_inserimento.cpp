@@ -187,8 +187,9 @@ void PannelloInserimento::crea_controlli() {
     for (const Casella& casella : kCaselle) {
         if (esiste(casella.nome))
             continue;
-        // Room for a value of twelve characters (a call, a date, the contest's name) seen whole.
-        auto* box = largo_per(con_nome(new QLineEdit(this), casella.nome), QString(12, QLatin1Char('0')));
+        // Room for a value of sixteen characters (a call, a date, the contest's name, a station's
+        // description) seen whole.
+        auto* box = largo_per(con_nome(new QLineEdit(this), casella.nome), QString(16, QLatin1Char('0')));
         box->setReadOnly(true);
         griglia->addWidget(new QLabel(testo_qt(casella.etichetta), this), i / kColonne, (i % kColonne) * 2);
         griglia->addWidget(box, i / kColonne, (i % kColonne) * 2 + 1);

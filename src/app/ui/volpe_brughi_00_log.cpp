@@ -13,10 +13,12 @@
 #include "app/ui/volpe_application.h"
 #include "common/errors.h"
 #include "common/fs_util.h"
+#include "common/ui/qt_screen.h"
 #include "contest/main_window_controls.h"
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QColor>
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -277,7 +279,7 @@ void Volpe_brughi_00_log::aggiorna_dopo_check() {
     QPushButton* caricaedi = inserimento_->caricaedi();
     caricaedi->setVisible(false);
     if (cartella_con_file(app_.stato().paths.da_inserire())) {
-        caricaedi->setStyleSheet(QStringLiteral("background-color: rgb(255, 255, 128)"));
+        colora_sfondo(caricaedi, QColor(255, 255, 128));
         caricaedi->setVisible(true);
     }
     Inserimento_OK_->setVisible(false);

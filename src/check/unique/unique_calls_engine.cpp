@@ -183,6 +183,9 @@ void UniqueCallsEngine::unici_Click(StationRun& run) {
         linea = 4;
         frame_ = FrameUnici{};
         s.lista_simili.clear();
+        // The red box starts afresh with the frame: the mark of the last station's similar-call search goes
+        // with its colour.
+        screen_.text(casella_rossa, "");
         screen_.background(casella_rossa, Colour::window_background());
         screen_.list_clear(Lista_simili);
         screen_.text(Indica_unico, "");

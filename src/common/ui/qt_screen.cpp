@@ -98,6 +98,11 @@ void fuori_tipo(const QObject* o, const char* chiamata) {
 
 } // namespace
 
+void colora_sfondo(QWidget* w, const QColor& sfondo) {
+    w->setProperty("volpe_sfondo", sfondo);
+    ridisegna(w);
+}
+
 bool imposta_testo_di(QObject* o, const QString& testo) {
     if (auto* b = qobject_cast<QAbstractButton*>(o))
         b->setText(testo);

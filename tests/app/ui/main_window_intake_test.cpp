@@ -226,7 +226,8 @@ void MainWindowIntakeTest::aRunStartsTheConsolesUniqueCallCountAgain() {
 }
 
 // On a laptop screen the main window opens large enough for the values of a log read (the contest's name, its
-// days, the log's name, call, locator and the like) to be seen whole, and within the screen.
+// days, the log's name, call, locator, the category's description and the like) to be seen whole, and within
+// the screen.
 void MainWindowIntakeTest::theValuesReadAreSeenWholeOnALaptopScreen() {
     WindowBench b;
     EdiBuilder log;

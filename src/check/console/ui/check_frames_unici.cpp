@@ -188,7 +188,8 @@ QWidget* costruisci_unici(Volpe_brughi_01_Check& w) {
     // The look-ups of a unique call and the search in another station's log, on a row of their own: each
     // control as wide as the longest text it shows (a call of up to twelve characters where one is named).
     ++r;
-    // Every control of the row keeps its room while hidden, so the row does not move.
+    // Every control of the row keeps its room while hidden, so the row does not move; each takes a share of
+    // what is left over (a control of no share would be laid out with no room beside the others).
     auto* ricerche = new QHBoxLayout;
     const QString lungo = call_piu_lungo();
     auto* dappertutto = pulsante(w, c::cerca_su_tutto, QStringLiteral("cerca dappertutto"));
@@ -204,7 +205,7 @@ QWidget* costruisci_unici(Volpe_brughi_01_Check& w) {
         // Opens the look-up page of the selected unique call.
         {pulsante(w, c::internet, QStringLiteral("cerca su QRZ")),
          QStringLiteral("cerca %1 su QRZ").arg(lungo), 1},
-        {etichetta({}, cambia), cambia, 0},
+        {etichetta({}, cambia), cambia, 1},
         {text2, lungo, 1},
         {pulsante(w, c::log_calldacercare, QStringLiteral("cerca su log di"), true),
          QStringLiteral("cerca  sul log di ") + lungo, 1},

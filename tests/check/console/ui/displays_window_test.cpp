@@ -85,19 +85,6 @@ std::set<std::string> call_nominati(const QString& testo) {
     return calls;
 }
 
-// Contrast of two colours as a reader's eye weighs it (1, none, to 21, black on white).
-double contrasto(const QColor& a, const QColor& b) {
-    const auto luce = [](const QColor& c) {
-        const auto lineare = [](double v) {
-            v /= 255.0;
-            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-        };
-        return 0.2126 * lineare(c.red()) + 0.7152 * lineare(c.green()) + 0.0722 * lineare(c.blue());
-    };
-    const double la = luce(a), lb = luce(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
 } // namespace
 
 class DisplaysWindowTest : public QObject {
@@ -184,10 +171,9 @@ void DisplaysWindowTest::aDisabledColouredButtonReadsItsCaption() {
     QVERIFY(p.visibile(c::Cek_pro));
     QVERIFY(!p.raggiungibile(c::Cek_pro));
     const QColor sfondo = p.colore(c::Cek_pro);
-    const QColor testo = p.colore_testo(c::Cek_pro);
     QVERIFY2(sfondo.green() > 200 && sfondo.red() < sfondo.green() && sfondo.blue() < sfondo.green(),
              qPrintable(sfondo.name()));
-    QVERIFY2(contrasto(sfondo, testo) >= 3.0, qPrintable(testo.name()));
+    QVERIFY2(p.contrasto_testo(c::Cek_pro) >= 3.0, qPrintable(p.colore_testo(c::Cek_pro).name()));
 }
 
 void DisplaysWindowTest::visualizzaMax5ReadsAsAnOptionFromTheStart() {
