@@ -69,6 +69,8 @@ Volpe_brughi_07_assenti::Volpe_brughi_07_assenti(VolpeApplication& app)
                                 std::pair{c::kCall_log, "log"}, std::pair{c::kPerc_log_inv, "% log"},
                                 std::pair{c::kNo_log, "no log"}, std::pair{c::kPerc_assenti, "% no log"}}) {
         auto* etichetta = new QLabel(QString::fromLatin1(titolo), ricerca);
+        // Against its box, whatever room the row gives it.
+        etichetta->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         auto* casella = con_nome(new QLineEdit(ricerca), nome);
         casella->setMaximumWidth(casella->fontMetrics().horizontalAdvance(QStringLiteral("0000000000")));
         etichetta->setBuddy(casella);
