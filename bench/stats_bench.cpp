@@ -183,7 +183,7 @@ void absent_search(benchmark::State& state, Folder& f, long long calls) {
 void rebuild(benchmark::State& state, Folder& f) {
     test::AutoDialogs dialogs;
     for (auto _ : state) {
-        const auto log = classification::rebuild(f.paths(), "  9    I3X2        ", dialogs);
+        const auto log = classification::rebuild(f.paths(), "I3X2", dialogs);
         if (!log || log->righe.empty())
             state.SkipWithError("the rebuild found nothing");
     }

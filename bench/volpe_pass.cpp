@@ -29,7 +29,8 @@
 //       and Ita_qsodoppi.qso; then the report check (reports compared, "RST + NUM" ticked) and the province
 //       check of every station, printing each row listed (category, station, check, partner, QSO number, km,
 //       the row) and their times against a plain read of the two pools, the declared duplicates and the
-//       station list
+//       station list; a call book the program folder holds (whatever the case of its name) is used as
+//       it is, and only a folder without one is given a book of the entrants
 //   volpe_pass search <program> <call>   the partner search of every QSO of one station, printing the rows of
 //       each; then the times of a plain read of the category pool and the contest pool, of the snapshot of
 //       the search files, of that station's searches, of the partner search of every QSO of every station
@@ -46,6 +47,10 @@
 //   volpe_pass export <program>      step 7: both classifications as they stand become the workbook and the
 //       PDF of "Tutti" in <program>, the built-in PDF writer standing as the printer; prints the names of the
 //       files written
+//   volpe_pass delete <program> <category> <call>   deletes the station <call> of <category> (1A or 2A) from
+//       every contest store as the band-classification window's menu does ("Cancella un log", the station's
+//       row clicked, the three questions answered Yes); prints every message the program showed, then where
+//       its log went back in 03_Log_Ita_da_inserire; exits 1 when the station was not deleted
 //
 // Every dialog is answered by AutoDialogs (OK, No to questions). Prints one line of counts; exits 1 when the
 // pass did not run to its end. A step that ends the program shows its reason in a message box and may end
@@ -80,6 +85,7 @@
 #include "check/unique/unique_calls_engine.h"
 #include "check/unique/unique_messages.h"
 #include "classification/absent_stations.h"
+#include "classification/cla_banda.h"
 #include "classification/moltiplicatori.h"
 #include "common/cp1252.h"
 #include "common/errors.h"
@@ -91,6 +97,7 @@
 #include "contest/contest_settings.h"
 #include "contest/foreign_files.h"
 #include "contest/program_lock.h"
+#include "contest/ripristino_transazioni.h"
 #include "contest/store_formats.h"
 #include "contest/store_snapshot.h"
 #include "export/elenco_stampanti.h"
@@ -626,8 +633,59 @@ int usage() {
         << "usage: volpe_pass generate <program> <stations> <qsos> [received|ready] [seed] [fault share]\n"
            "       volpe_pass recompute|rename|intake|check|passes|score|stats|export <program>\n"
            "       volpe_pass file <program> <folder>\n"
-           "       volpe_pass search <program> <call>\n";
+           "       volpe_pass search <program> <call>\n"
+           "       volpe_pass delete <program> <category> <call>\n";
     return 2;
+}
+
+// The station `call` of category `cat` deleted as the band-classification window's menu deletes it: the
+// deletion armed, the station's row of the list clicked, each of the three questions answered Yes. Every
+// message shown is printed, then the log put back in 03_Log_Ita_da_inserire.
+int delete_station(const ContestPaths& paths, std::string_view cat, const std::string& call) {
+    const auto cla = percorso_classifica(paths, cat);
+    if (!cla)
+        return usage();
+    const auto contenuto = try_read_bytes(*cla);
+    if (!contenuto) {
+        std::cerr << "no classification " << cla->string() << "\n";
+        return 1;
+    }
+    const std::vector<std::string> voci = voci_cla_banda(*contenuto);
+    int indice = 0;
+    for (std::size_t k = 1; k < voci.size() && indice == 0; ++k)
+        if (rtrim(mid(voci[k], 1, 12)) == call)
+            indice = static_cast<int>(k);
+    if (indice == 0) {
+        std::cerr << call << " is not in " << cla->filename().string() << "\n";
+        return 1;
+    }
+    test::AutoDialogs dialogs;
+    dialogs.keep_prompts(true);
+    for (std::string_view titolo :
+         {classification::msg_banda::kTitoloSeiSicuro, classification::msg_banda::kTitoloProcedo,
+          classification::msg_banda::kTitoloCancello})
+        dialogs.answer_questions(std::string(titolo), Answer::Yes);
+    const auto prima = list_files(paths.da_inserire());
+    classification::ClaBanda banda(paths, NoWindow::screen(), dialogs);
+    bool armata = false;
+    banda.Cancella_log_Click(armata);
+    int log_cancellato = 0;
+    const bool cancellato = banda.visualizza_classifica_Click(indice, voci[static_cast<std::size_t>(indice)],
+                                                              armata, log_cancellato, cla->string());
+    for (const test::Prompt& p : dialogs.prompts())
+        if (p.kind == test::Prompt::Kind::Message &&
+            p.text != classification::msg_banda::kCancellazioneAbilitata)
+            std::cout << "message: " << come_testo(p.text) << "\n";
+    if (!cancellato) {
+        std::cerr << call << " was not deleted\n";
+        return 1;
+    }
+    std::cout << "deleted " << call << " (" << cat << ")\n";
+    for (const fs::path& f : list_files(paths.da_inserire()))
+        if (std::find(prima.begin(), prima.end(), f) == prima.end())
+            std::cout << "log back in " << paths.da_inserire().filename().string() << ": "
+                      << f.filename().string() << "\n";
+    return 0;
 }
 
 std::string figura(const std::optional<long long>& n) {
@@ -686,7 +744,7 @@ int main(int argc, char** argv) {
     try {
         if (what != "generate" && what != "recompute" && what != "rename" && what != "intake" &&
             what != "check" && what != "file" && what != "score" && what != "stats" && what != "search" &&
-            what != "passes" && what != "export")
+            what != "passes" && what != "export" && what != "delete")
             return usage();
         if (what == "generate")
             fs::create_directories(paths.programma());
@@ -764,6 +822,8 @@ int main(int argc, char** argv) {
             return check(paths);
         if (what == "search")
             return argc < 4 ? usage() : search(paths, argv[3]);
+        if (what == "delete")
+            return argc < 5 ? usage() : delete_station(paths, argv[3], upper_ascii(argv[4]));
         if (what == "passes")
             return passes(paths);
         if (what == "file")

@@ -2,6 +2,8 @@
 
 #include "common/errors.h"
 #include "common/text.h"
+#include "contest/program_lock.h"
+#include "contest/transazione.h"
 
 namespace volpe {
 
@@ -47,7 +49,9 @@ std::string chiedi_giorno(Dialogs& dialogs, std::string_view prompt, std::string
 }
 
 EsitoGiorni chiedi_e_scrivi_giorni(ContestSettings& impostazioni, std::string_view anno_combo,
-                                   Dialogs& dialogs, const std::filesystem::path& datacontest) {
+                                   Dialogs& dialogs, const ContestPaths& paths) {
+    if (!cartella_riservata(paths, dialogs))
+        return EsitoGiorni::NonRiservata;
     const auto proposti = giorni_proposti(anno_combo, impostazioni.nome_contest_scelto, impostazioni);
     if (!proposti)
         return EsitoGiorni::AnnoNonNumerico;
@@ -58,8 +62,10 @@ EsitoGiorni chiedi_e_scrivi_giorni(ContestSettings& impostazioni, std::string_vi
     impostazioni.data_fine_digitata = fine;
 
     try {
-        scrivi_datacontest(datacontest, inizio, fine, impostazioni.nome_contest_scelto);
-    } catch (const VolpeError&) {
+        scrivi_datacontest(paths, inizio, fine, impostazioni.nome_contest_scelto);
+    } catch (const ErroreTransazione& e) {
+        dialogs.message(
+            msg_transazione::modifica_fallita(e, msg_contest::kLineaScrittura, msg_contest::kCodaScrittura));
         return EsitoGiorni::ScritturaFallita;
     }
     impostazioni.data_inizio_contest = inizio;

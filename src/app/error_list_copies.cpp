@@ -4,6 +4,7 @@
 #include "common/errors.h"
 #include "common/fs_util.h"
 #include "common/line_file.h"
+#include "contest/program_lock.h"
 
 #include <string>
 #include <system_error>
@@ -68,6 +69,11 @@ ErrorListCopies copia_liste_errori(const ContestPaths& paths, Dialogs& dialogs) 
     ErrorListCopies result;
     if (cartella_con_file(paths.da_inserire())) {
         dialogs.message(msg::kLogDaInserire);
+        result.outcome = ErrorListCopies::Outcome::Refused;
+        return result;
+    }
+    // The copies are written into the contest tree: only under the folder's guard.
+    if (!cartella_riservata(paths, dialogs)) {
         result.outcome = ErrorListCopies::Outcome::Refused;
         return result;
     }

@@ -4,8 +4,9 @@
 // Every ordinary, non-hidden "*.err" file of Field_day/1A and Field_day/2A is copied, under its own name,
 // into Field_day/Y_Lista errori/1A and /2A; an earlier copy of the same name is replaced (through a temporary
 // file and a rename, so a failed copy never leaves a half-written list). The item refuses while
-// 03_Log_Ita_da_inserire still holds logs, and asks before copying. Only copies that succeeded are counted;
-// a copy that fails is reported by name after the run and the others go on.
+// 03_Log_Ita_da_inserire still holds logs, or while the folder's guard refuses (`cartella_riservata`: a
+// journal left pending, a folder this program does not hold), and asks before copying. Only copies that
+// succeeded are counted; a copy that fails is reported by name after the run and the others go on.
 
 #include "common/dialogs.h"
 #include "contest/contest_paths.h"

@@ -27,7 +27,7 @@ std::vector<fs::path> exit_work_files(const ContestPaths& paths, ExitKind kind) 
         for (fs::directory_iterator it(work, ec), end; !ec && it != end; it.increment(ec)) {
             const auto name = it->path().filename().string();
             if (name != names::kLockFile && name != names::kGiornaleTransazione &&
-                name != names::kGiornaleSessione && !name.ends_with(names::kSuffissoCopia))
+                name != names::kGiornaleSessione && !nome_di_copia(name))
                 inside.push_back(it->path());
         }
         std::sort(inside.begin(), inside.end());

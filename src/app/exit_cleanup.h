@@ -3,8 +3,9 @@
 //
 // Both exits delete only files the program itself made, each by its exact path: every entry of the hidden
 // work folder inside Field_day (where the rewrites, sorts and the intake keep their work copies) but the lock
-// file and the journal of an unfinished filing, and, for the
-// button "E&SCI" and the window's close box, the named work lists of the statistics and of the
+// file, the journals of unfinished changes and the kept contents they may name (".<name>.volpe-undo",
+// numbered or not; start-up removes those no journal names), and, for the button "E&SCI" and the window's
+// close box, the named work lists of the statistics and of the
 // absent-stations view in Field_day. Nothing is ever deleted by pattern, neither in the folder the program
 // was started from nor in a folder the open dialog visited. A deletion that fails stops the clean-up there
 // (the program ends anyway); nothing is reported to the operator.

@@ -3,6 +3,7 @@
 #include "app/contest_tree.h"
 #include "common/line_file.h"
 #include "contest/program_lock.h"
+#include "contest/transazione.h"
 
 #include <algorithm>
 #include <dirent.h>
@@ -17,9 +18,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The leftover temporary files directly in `cartella`, removed through the folder opened once (not through
-// its name again, and never a folder that is a link); the names removed are added to `rimossi`.
-void rimuovi_in(const fs::path& cartella, std::vector<fs::path>& rimossi) {
+// The regular files directly in `cartella` whose names `rimasto` accepts, removed through the folder opened
+// once (not through its name again, and never a folder that is a link); the names removed are added to
+// `rimossi`.
+template <class Rimasto>
+void rimuovi_in(const fs::path& cartella, Rimasto rimasto, std::vector<fs::path>& rimossi) {
     const int dfd = ::open(cartella.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (dfd < 0)
         return;
@@ -30,7 +33,7 @@ void rimuovi_in(const fs::path& cartella, std::vector<fs::path>& rimossi) {
     }
     std::vector<std::string> trovati;
     while (const dirent* e = ::readdir(d))
-        if (is_temporary_name(e->d_name))
+        if (rimasto(std::string_view(e->d_name)))
             trovati.emplace_back(e->d_name);
     std::sort(trovati.begin(), trovati.end());
     for (const std::string& nome : trovati) {
@@ -48,10 +51,15 @@ std::vector<fs::path> rimuovi_temporanei_rimasti(const ContestPaths& paths) {
     std::vector<fs::path> rimossi;
     if (!ProgramLock::held(paths))
         return rimossi;
-    rimuovi_in(paths.programma(), rimossi);
+    const auto temporaneo = [](std::string_view nome) { return is_temporary_name(nome); };
+    rimuovi_in(paths.programma(), temporaneo, rimossi);
     for (const auto& cartella : cartelle_albero(paths))
-        rimuovi_in(cartella, rimossi);
-    rimuovi_in(paths.work(), rimossi);
+        rimuovi_in(cartella, temporaneo, rimossi);
+    // In the work folder also the kept copies of step 6's sessions: with no journal left to undo, none is
+    // named by one (a kill between a session's new copy and the removal of the one before leaves the old).
+    rimuovi_in(
+        paths.work(), [](std::string_view nome) { return is_temporary_name(nome) || nome_di_copia(nome); },
+        rimossi);
     return rimossi;
 }
 

@@ -5,8 +5,10 @@
 // name with a number), renamed over the target when complete; a program killed half-way leaves it there.
 // At start-up, once this program holds the folder and no unfinished filing is left to undo, those files
 // are removed: only regular files whose names are exactly the program's temporary names, only directly in
-// the program folder, the folders of the contest tree and the work folder. A link, a folder or any other
-// name is left where it is, and nothing is ever followed through a link.
+// the program folder, the folders of the contest tree and the work folder; in the work folder also the copies
+// of a classification that step 6's sessions keep (".<name>.volpe-undo", numbered or not), none of which is
+// still named by a journal once no change is left to undo. A link, a folder or any other name is left where
+// it is, and nothing is ever followed through a link.
 
 #include "contest/contest_paths.h"
 

@@ -5,6 +5,7 @@
 #include "common/line_file.h"
 #include "common/text.h"
 #include "contest/contest_paths.h"
+#include "contest/program_lock.h"
 
 #include <charconv>
 
@@ -110,7 +111,10 @@ void salva_defaults_writer(const fs::path& program_folder, const SpreadsheetDefa
     write_lines_atomic(file_defaults(program_folder), righe_config_excel(defaults));
 }
 
-void conf_excel(SpreadsheetEnvironment& ambiente, const fs::path& program_folder, Dialogs& dialogs) {
+void conf_excel(SpreadsheetEnvironment& ambiente, const ContestPaths& paths, Dialogs& dialogs) {
+    if (!cartella_riservata(paths, dialogs))
+        return;
+    const fs::path& program_folder = paths.programma();
     ambiente.versione_excel(dialogs);
     if (ambiente.versione_excel_rilevata() < 12)
         return;
@@ -139,7 +143,10 @@ void conf_excel(SpreadsheetEnvironment& ambiente, const fs::path& program_folder
     throw EndProgram(msg::kExcelConfigurato);
 }
 
-void ripr_excel(SpreadsheetEnvironment& ambiente, const fs::path& program_folder, Dialogs& dialogs) {
+void ripr_excel(SpreadsheetEnvironment& ambiente, const ContestPaths& paths, Dialogs& dialogs) {
+    if (!cartella_riservata(paths, dialogs))
+        return;
+    const fs::path& program_folder = paths.programma();
     ambiente.chiudi_istanze_excel();
     SpreadsheetDefaults salvati;
     const std::string file = file_config(program_folder).string();

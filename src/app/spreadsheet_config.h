@@ -11,6 +11,7 @@
 
 #include "app/spreadsheet_environment.h"
 #include "common/dialogs.h"
+#include "contest/contest_paths.h"
 
 #include <filesystem>
 #include <string>
@@ -47,16 +48,15 @@ std::vector<std::string> righe_config_excel(const SpreadsheetDefaults& defaults)
 // lines, 13 for a missing or non-numeric value or an empty font name.
 SpreadsheetDefaults leggi_righe_config_excel(const std::vector<std::string>& righe);
 
-// `conf_excel_Click`. Returns normally when the operator declines (the saved file stays) or after an
-// unexpected error (reported); throws EndProgram with the closing message once the defaults are set.
-void conf_excel(SpreadsheetEnvironment& ambiente, const std::filesystem::path& program_folder,
-                Dialogs& dialogs);
+// `conf_excel_Click`. Writes nothing unless the folder's guard lets it (`cartella_riservata`). Returns
+// normally when the operator declines (the saved file stays) or after an unexpected error (reported); throws
+// EndProgram with the closing message once the defaults are set.
+void conf_excel(SpreadsheetEnvironment& ambiente, const ContestPaths& paths, Dialogs& dialogs);
 
-// `ripr_excel_Click`. " Nessuna configurazione trovata " when `Config_excel.cnf` is missing; the
-// unexpected-error message for a file that cannot be read as three values; throws EndProgram with the closing
-// message once the saved defaults are current again.
-void ripr_excel(SpreadsheetEnvironment& ambiente, const std::filesystem::path& program_folder,
-                Dialogs& dialogs);
+// `ripr_excel_Click`. Writes nothing unless the folder's guard lets it. " Nessuna configurazione trovata "
+// when `Config_excel.cnf` is missing; the unexpected-error message for a file that cannot be read as three
+// values; throws EndProgram with the closing message once the saved defaults are current again.
+void ripr_excel(SpreadsheetEnvironment& ambiente, const ContestPaths& paths, Dialogs& dialogs);
 
 namespace msg {
 std::string configura_excel_domanda(const SpreadsheetDefaults& attuali);

@@ -7,6 +7,7 @@
 #include "common/errors.h"
 #include "common/fs_util.h"
 #include "contest/program_lock.h"
+#include "contest/ripristino_transazioni.h"
 #include "contest/station_list.h"
 #include "contest/transazione.h"
 
@@ -85,7 +86,7 @@ void StartupSequence::esegui(StartupResult& r) {
     if (auto collegata = cartella_collegata(paths)) {
         dialogs_.message(msg_albero::cartella_collegata(*collegata), {}, Icon::Critical);
         r.fine = StartupEnd::Stopped;
-        finestra.menu.disabilita_tutti();
+        finestra.menu.disabilita_scritture();
         return;
     }
 
@@ -105,7 +106,7 @@ void StartupSequence::esegui(StartupResult& r) {
             // A change that cannot be undone stops here: no step could write without tearing it further.
             if (!ripristina_e_avvisa(paths, dialogs_)) {
                 r.fine = StartupEnd::Stopped;
-                finestra.menu.disabilita_tutti();
+                finestra.menu.disabilita_scritture();
                 return;
             }
             // The temporary files of rewrites a stopped program left behind go once no change is left to

@@ -5,6 +5,7 @@
 #include "common/errors.h"
 #include "common/line_file.h"
 #include "common/text.h"
+#include "contest/classification_file.h"
 #include "contest/program_lock.h"
 #include "contest/record_qso.h"
 #include "contest/store_formats.h"
@@ -24,12 +25,6 @@ namespace {
 // The order of every list: letters without regard to case, then the exact text.
 void ordina(std::vector<std::string>& righe) {
     sort_ci(righe);
-}
-
-std::string_view campo(std::string_view riga, std::size_t inizio, std::size_t lunghezza) {
-    if (riga.size() < inizio)
-        return {};
-    return riga.substr(inizio - 1, lunghezza);
 }
 
 // An integer written without blanks. Below 10^15 the digits are those of the number itself, the same text the
@@ -69,60 +64,82 @@ RisultatoAssenti cerca_assenti(std::string_view partecipanti, std::string_view l
     // The station calls, as views into `partecipanti`.
     std::unordered_set<std::string_view> stazioni;
     for (std::string_view riga : split_line_views(partecipanti))
-        stazioni.insert(trim_view(campo(riga, 1, 12)));
+        stazioni.insert(trim_view(campo(riga, colonne_partecipante::kCall)));
 
     // The QSOs with each Italian call (a call beginning with an upper-case "I"), counted by its 12
     // characters; the keys are views into the libraries, a field cut short by its line being padded apart.
+    constexpr std::size_t kLarghezzaCall = colonne_lib_banda::kCallLavorato.larghezza;
     RisultatoAssenti r;
     std::unordered_map<std::string_view, long long> qso_per_call;
     std::vector<std::unique_ptr<std::string>> corti;
     for (std::string_view libreria : {libreria_1a, libreria_2a})
         for (std::string_view riga : split_line_views(libreria)) {
-            std::string_view lavorato = campo(riga, 13, 12);
+            std::string_view lavorato = campo(riga, colonne_lib_banda::kCallLavorato);
             if (lavorato.empty() || lavorato.front() != 'I')
                 continue;
-            if (lavorato.size() < 12) {
-                corti.push_back(std::make_unique<std::string>(fit(lavorato, 12)));
+            if (lavorato.size() < kLarghezzaCall) {
+                corti.push_back(std::make_unique<std::string>(fit(lavorato, kLarghezzaCall)));
                 lavorato = *corti.back();
             }
             ++qso_per_call[lavorato];
             ++r.qso_ita;
         }
-    r.libreria.reserve(qso_per_call.size());
+
+    // Each call's row (the call, "   ", its count) in list order, the call kept beside it.
+    struct CallContata {
+        std::string_view call; // 12 characters
+        long long qso = 0;
+        std::string riga;
+    };
+    std::vector<CallContata> contate;
+    contate.reserve(qso_per_call.size());
     for (const auto& [call, qso] : qso_per_call) {
         std::string riga;
         riga.reserve(call.size() + 8);
         riga.append(call).append("   ").append(intero(qso));
-        r.libreria.push_back(std::move(riga));
+        contate.push_back({call, qso, std::move(riga)});
     }
-    ordina(r.libreria);
+    std::sort(contate.begin(), contate.end(),
+              [](const CallContata& a, const CallContata& b) { return less_ci(a.riga, b.riga); });
 
-    for (const auto& riga : r.libreria)
-        if (!stazioni.contains(trim_view(campo(riga, 1, 12))))
-            r.assenti.push_back(riga);
+    r.libreria.reserve(contate.size());
+    std::vector<const CallContata*> assenti;
+    for (const CallContata& c : contate) {
+        r.libreria.push_back(c.riga);
+        if (!stazioni.contains(trim_view(c.call))) {
+            r.assenti.push_back(c.riga);
+            assenti.push_back(&c);
+        }
+    }
     r.call_totali = static_cast<long long>(r.libreria.size());
     r.call_assenti = static_cast<long long>(r.assenti.size());
     r.call_con_log = r.call_totali - r.call_assenti;
     r.perc_assenti = percentuale(r.call_assenti, r.call_totali);
     r.perc_con_log = percentuale(r.call_con_log, r.call_totali);
 
-    // Count right-aligned in three characters first, so the list order is by count, then by call.
-    // The absent rows are already in list order by call, and the count holds no letter: the list order of
-    // the new rows is that of their count texts, rows of one count text staying in call order. The rows are
-    // gathered by count text (few distinct ones) instead of sorting them all again.
-    std::map<std::string, std::vector<std::string>, std::less<>> per_conteggio;
-    for (const auto& riga : r.assenti) {
-        std::string conteggio = right(riga, 3);
+    // Count right-aligned in three characters (the last three of the row) first, so the list order is by
+    // count, then by call. The absent rows are already in list order by call, and the count holds no letter:
+    // the list order of the new rows is that of their count texts, rows of one count text staying in call
+    // order. The rows are gathered by count text (few distinct ones) instead of sorting them all again.
+    struct Ordinato {
+        std::string riga;
+        std::string_view call;
+    };
+    std::map<std::string, std::vector<Ordinato>, std::less<>> per_conteggio;
+    for (const CallContata* c : assenti) {
+        std::string conteggio = right("   " + intero(c->qso), 3);
         std::string nuova = conteggio;
-        nuova.append("    ").append(campo(riga, 1, 12));
-        per_conteggio[std::move(conteggio)].push_back(std::move(nuova));
+        nuova.append("    ").append(c->call);
+        per_conteggio[std::move(conteggio)].push_back({std::move(nuova), c->call});
     }
     r.ordinati.reserve(r.assenti.size());
+    r.call_ordinati.reserve(r.assenti.size());
     r.senza_log.reserve(r.assenti.size());
     for (auto& [conteggio, righe] : per_conteggio)
-        for (auto& riga : righe) {
-            r.senza_log.push_back(left(riga, 3) + "    " + right(riga, 14));
-            r.ordinati.push_back(std::move(riga));
+        for (Ordinato& o : righe) {
+            r.senza_log.push_back(conteggio + "      " + std::string(o.call));
+            r.call_ordinati.push_back(trim(o.call));
+            r.ordinati.push_back(std::move(o.riga));
         }
     return r;
 }
@@ -142,24 +159,20 @@ std::optional<RisultatoAssenti> verifica_assenti(const ContestPaths& paths, Dial
     });
 }
 
-std::string call_della_riga(std::string_view riga) {
-    return trim(campo(riga, 4, 15));
-}
-
 LogRicostruito ricostruisci_log(std::string_view call, std::string_view pool_1a, std::string_view pool_2a) {
     LogRicostruito log;
     log.call = std::string(call);
     for (std::string_view pool : {pool_1a, pool_2a})
         for (std::string_view riga : split_line_views(pool)) {
             // A line that does not hold the call anywhere cannot be a QSO with it.
-            if (riga.size() < 12 || riga.find(call) == std::string_view::npos)
+            if (riga.size() < kCodaCallPool || riga.find(call) == std::string_view::npos)
                 continue;
             const auto qso = dividi_record_qso(riga);
             if (!qso || qso->qso_call_trim() != call)
                 continue;
             const std::string ricevuto = progressivo_normale(qso->qso_num_ricevuto);
-            log.righe.push_back(ricevuto + " " + " 144 ita  " + std::string(right(riga, 12)) + qso->qso_call +
-                                qso->qso_locatore_trim() + "     " + qso->qso_punti);
+            log.righe.push_back(ricevuto + " " + " 144 ita  " + std::string(call_di_pool(riga)) +
+                                qso->qso_call + qso->qso_locatore_trim() + "     " + qso->qso_punti);
             ++log.qso;
             log.km += static_cast<long long>(val(qso->qso_punti));
             log.progressivo = std::max(log.progressivo, static_cast<long long>(val(ricevuto)));
@@ -184,7 +197,7 @@ void posiziona(LogRicostruito& log, const std::optional<std::vector<std::string>
     const long long stazioni = static_cast<long long>(righe.size()) - 1;
     long long non_controllate = 0;
     for (std::size_t i = 1; i < righe.size(); ++i)
-        if (campo(righe[i], 89, 14) == std::string(14, ' '))
+        if (coda_qrb_esito_in_bianco(righe[i]))
             ++non_controllate;
     if (non_controllate == stazioni) {
         log.messaggio_non_controllata = log.punteggio != 0;
@@ -197,7 +210,7 @@ void posiziona(LogRicostruito& log, const std::optional<std::vector<std::string>
     // colour.
     log.posizione = intero(stazioni) + " su " + intero(stazioni);
     for (std::size_t i = 1; i < righe.size(); ++i) {
-        if (static_cast<long long>(val(campo(righe[i], 105, 8))) < log.punteggio) {
+        if (static_cast<long long>(val(campo(righe[i], colonne_cla::kFinale.prime(8)))) < log.punteggio) {
             const auto p = static_cast<long long>(i);
             log.posizione = intero(p) + " su " + intero(stazioni);
             log.colore = p < 4   ? ColorePosizione::Verde
@@ -208,8 +221,7 @@ void posiziona(LogRicostruito& log, const std::optional<std::vector<std::string>
     }
 }
 
-std::optional<LogRicostruito> rebuild(const ContestPaths& paths, std::string_view riga, Dialogs& dialogs) {
-    const std::string call = call_della_riga(riga);
+std::optional<LogRicostruito> rebuild(const ContestPaths& paths, std::string_view call, Dialogs& dialogs) {
     std::string pool_1a;
     std::string pool_2a;
     std::optional<std::vector<std::string>> classifica;

@@ -35,16 +35,17 @@ inline constexpr std::string_view kLogPdf = "log assente.pdf"; // the print-out 
 std::string percentuale(long long parte, long long totale);
 
 struct RisultatoAssenti {
-    std::vector<std::string> libreria;  // every Italian call worked: call (12), "   ", its QSO count
-    std::vector<std::string> assenti;   // the same rows of the calls that sent no log
-    std::vector<std::string> ordinati;  // count right-aligned in 3, "    ", call (12): by count, then call
-    std::vector<std::string> senza_log; // the lines of "Call che NON hanno inviato log.txt"
-    long long qso_ita = 0;              // Q: QSOs with Italian calls
-    long long call_totali = 0;          // T
-    long long call_con_log = 0;         // L
-    long long call_assenti = 0;         // A
-    std::string perc_con_log;           // L / T, empty when T is 0
-    std::string perc_assenti;           // A / T, empty when T is 0
+    std::vector<std::string> libreria; // every Italian call worked: call (12), "   ", its QSO count
+    std::vector<std::string> assenti;  // the same rows of the calls that sent no log
+    std::vector<std::string> ordinati; // count right-aligned in 3, "    ", call (12): by count, then call
+    std::vector<std::string> call_ordinati; // the call of each row of `ordinati`, blanks removed
+    std::vector<std::string> senza_log;     // the lines of "Call che NON hanno inviato log.txt"
+    long long qso_ita = 0;                  // Q: QSOs with Italian calls
+    long long call_totali = 0;              // T
+    long long call_con_log = 0;             // L
+    long long call_assenti = 0;             // A
+    std::string perc_con_log;               // L / T, empty when T is 0
+    std::string perc_assenti;               // A / T, empty when T is 0
 };
 
 // The search from the contents of the station list and of both libraries (1A first), of any length: the
@@ -73,17 +74,15 @@ struct LogRicostruito {
     bool messaggio_non_controllata = false;
 };
 
-// The call of a row of the right-hand list (its characters 4 to 18, blanks at both ends removed).
-std::string call_della_riga(std::string_view riga);
-
 // The rows of both pools (1A first) that hold a QSO with `call`, and their totals.
 LogRicostruito ricostruisci_log(std::string_view call, std::string_view pool_1a, std::string_view pool_2a);
 // The place of the theoretical score among the station lines of the 1A classification.
 void posiziona(LogRicostruito& log, const std::optional<std::vector<std::string>>& classifica_1a);
 
-// Rebuilds the log of the call of `riga`: reads both pools and the 1A classification, of any length, in
-// memory, shows the message of an unchecked classification; nullopt after the trap's message for a failure.
-std::optional<LogRicostruito> rebuild(const ContestPaths& paths, std::string_view riga, Dialogs& dialogs);
+// Rebuilds the log of `call` (a call of `RisultatoAssenti::call_ordinati`): reads both pools and the 1A
+// classification, of any length, in memory, shows the message of an unchecked classification; nullopt after
+// the trap's message for a failure.
+std::optional<LogRicostruito> rebuild(const ContestPaths& paths, std::string_view call, Dialogs& dialogs);
 
 // The lines of the saved log.
 std::vector<std::string> righe_log_salvato(const LogRicostruito& log, std::string_view nome_contest);

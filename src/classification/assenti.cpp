@@ -34,14 +34,14 @@ Assenti::Assenti(const ContestPaths& paths, const Clock& clock, Screen& screen, 
 void Assenti::Verifica_assenti_Click() {
     for (const char* l : {c::kList_libreria, c::kCall_assenti, c::kLista_ord_assenti})
         screen_.list_clear(l);
-    ordinati_.clear();
+    call_ordinati_.clear();
     const auto r = verifica_assenti(paths_, dialogs_);
     if (!r)
         return;
     riempi(screen_, c::kList_libreria, r->libreria);
     riempi(screen_, c::kCall_assenti, r->assenti);
     riempi(screen_, c::kLista_ord_assenti, r->ordinati);
-    ordinati_ = r->ordinati;
+    call_ordinati_ = r->call_ordinati;
     screen_.text(c::kQsofraita, std::to_string(r->qso_ita));
     screen_.text(c::kCall_T, std::to_string(r->call_totali));
     screen_.text(c::kCall_log, std::to_string(r->call_con_log));
@@ -61,7 +61,7 @@ void Assenti::azzera_griglia() {
 }
 
 void Assenti::Lista_ord_assenti_Click(int riga) {
-    if (riga < 0 || riga >= static_cast<int>(ordinati_.size()))
+    if (riga < 0 || riga >= static_cast<int>(call_ordinati_.size()))
         return;
     const TimeOfDay inizio = clock_.time_of_day();
     screen_.text(c::kTempo, "");
@@ -69,7 +69,7 @@ void Assenti::Lista_ord_assenti_Click(int riga) {
     screen_.list_clear(c::kLog_assente);
     azzera_griglia();
     log_.reset();
-    log_ = rebuild(paths_, ordinati_[static_cast<std::size_t>(riga)], dialogs_);
+    log_ = rebuild(paths_, call_ordinati_[static_cast<std::size_t>(riga)], dialogs_);
     if (!log_)
         return;
     screen_.text(c::kLabel_call, log_->call);

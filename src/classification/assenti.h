@@ -44,8 +44,8 @@ private:
     const Clock& clock_;
     Screen& screen_;
     Dialogs& dialogs_;
-    // The rows of the right-hand list as the search gave them (the list shows them in this order).
-    std::vector<std::string> ordinati_;
+    // The calls of the right-hand list's rows, in the order the list shows them.
+    std::vector<std::string> call_ordinati_;
     std::optional<LogRicostruito> log_;
 };
 

@@ -9,6 +9,7 @@
 #include "contest/categories.h"
 #include "contest/classification_file.h"
 #include "contest/error_list_path.h"
+#include "contest/foreign_files.h"
 #include "contest/log_call_name.h"
 #include "contest/program_lock.h"
 #include "contest/store_formats.h"
@@ -50,21 +51,6 @@ std::string messaggio_log_assente() {
                    " il nome del file non corrisponde al nome del call proprietario"});
 }
 
-// The call fields the stores are matched on, trailing blanks removed.
-std::string_view campo_call(std::string_view linea, std::size_t inizio) {
-    if (linea.size() < inizio)
-        return {};
-    return rtrim_view(linea.substr(inizio - 1, 12));
-}
-std::string_view ultime(std::string_view linea, std::size_t n) {
-    return linea.size() <= n ? linea : linea.substr(linea.size() - n);
-}
-std::string_view campo(std::string_view linea, std::size_t inizio, std::size_t n) {
-    if (linea.size() < inizio)
-        return {};
-    return linea.substr(inizio - 1, n);
-}
-
 // One store of the deletion: where it is, which of its lines are the station's, and what its absence does.
 struct Store {
     int passo;
@@ -96,7 +82,7 @@ std::string filtrato(const Store& s) {
 
 bool cancella_log_da_classifica(const ContestPaths& paths, std::string_view riga,
                                 std::string_view nome_cla_mostra, Dialogs& dialogs) {
-    const std::string call = trim(cut(riga, 12));
+    const std::string call = trim(call_di_riga_vista(riga));
     const std::string cat = cut(nome_cla_mostra, 2);
     if (!is_known_category(cat)) {
         dialogs.message(msg_canc::kCategoriaNonValida);
@@ -112,7 +98,8 @@ bool cancella_log_da_classifica(const ContestPaths& paths, std::string_view riga
         return false;
     int passo = 1;
     const auto esito = in_trappola(dialogs, passo, msg_canc::kCoda, [&] {
-        // Step 1: the log, under the name the rename pass gives the call, else under its base name.
+        // Step 1: the log, under the name the rename pass gives the call, else under its base name; either
+        // whatever the case of its letters, as reference files are found ("1A-i0icw.edi", "1A-I0ICW.EDI").
         const std::size_t barra = call.rfind('/');
         std::string base = barra == std::string::npos ? call : call.substr(0, barra);
         for (char& c : base)
@@ -120,7 +107,7 @@ bool cancella_log_da_classifica(const ContestPaths& paths, std::string_view riga
                 c = '_';
         std::optional<fs::path> log;
         for (const std::string& nome : {pulisci_call(call), base}) {
-            const fs::path p = paths.categoria(cat) / (cat + "-" + nome + ".edi");
+            const fs::path p = file_di_riferimento(paths.categoria(cat), cat + "-" + nome + ".edi");
             if (is_regular_no_link(p)) {
                 log = p;
                 break;
@@ -133,12 +120,14 @@ bool cancella_log_da_classifica(const ContestPaths& paths, std::string_view riga
 
         const StorePaths sp = store_paths(paths, cat);
         const fs::path cla = *percorso_classifica(paths, cat);
-        auto per_call = [&call](std::size_t inizio) {
-            return [&call, inizio](std::string_view l) { return campo_call(l, inizio) == call; };
+        // A line is the station's when its call field, trailing blanks removed, is the call (and its category
+        // field is the category).
+        auto per_call = [&call](Colonna col_call) {
+            return [&call, col_call](std::string_view l) { return rtrim_view(campo(l, col_call)) == call; };
         };
-        auto per_call_cat = [&call, &cat](std::size_t inizio, std::size_t col_cat) {
-            return [&call, &cat, inizio, col_cat](std::string_view l) {
-                return campo_call(l, inizio) == call && campo(l, col_cat, 2) == cat;
+        auto per_call_cat = [&call, &cat](Colonna col_call, Colonna col_cat) {
+            return [&call, &cat, col_call, col_cat](std::string_view l) {
+                return rtrim_view(campo(l, col_call)) == call && campo(l, col_cat) == cat;
             };
         };
         auto con_percorso = [](std::initializer_list<std::string_view> parti, const fs::path& p) {
@@ -147,65 +136,69 @@ bool cancella_log_da_classifica(const ContestPaths& paths, std::string_view riga
         const fs::path tempi = paths.in_field_day(msg_canc::kTempi);
         const fs::path scorta = cla.string() + std::string(msg_canc::kSuffissoScorta);
         const std::vector<Store> prima = {
-            {2, cla, per_call(1),
+            {2, cla, per_call(colonne_cla::kCall),
              con_percorso(
                  {" Il file della classifica \xE8 assente. Attenzione ", kSpostato, kFondamentale, kMancante},
                  cla),
              true},
-            {3, sp.partecipanti_ita, per_call_cat(1, 20),
+            {3, sp.partecipanti_ita,
+             per_call_cat(colonne_partecipante::kCall, colonne_partecipante::kCategoria),
              con_percorso(
                  {" Il file dei partecipanti \xE8 assente. Attenzione ", kSpostato, kImportante, kMancante},
                  sp.partecipanti_ita),
              false},
-            {4, sp.lib_banda, per_call(1),
+            {4, sp.lib_banda, per_call(colonne_lib_banda::kCall),
              con_percorso({" Il file della libreria di categoria \xE8 assente. Attenzione ", kSpostato,
                            " \xE8 opportuno controllare.  il file \xE8 importante per il programma",
                            kMancante},
                           sp.lib_banda),
              true},
-            {5, sp.somma_qso, [&call](std::string_view l) { return rtrim_view(ultime(l, 12)) == call; },
+            {5, sp.somma_qso, [&call](std::string_view l) { return rtrim_view(call_di_pool(l)) == call; },
              con_percorso({" Il file della somma qso di categoria \xE8 assente. Attenzione ", kSpostato,
                            kImportante, kMancante},
                           sp.somma_qso),
              true},
-            {6, sp.slx, per_call(1), con_percorso({kNecessario, kSpostato, kImportante, kMancante}, sp.slx),
-             false},
+            {6, sp.slx, per_call(colonne_slx::kCall),
+             con_percorso({kNecessario, kSpostato, kImportante, kMancante}, sp.slx), false},
         };
         const std::vector<Store> dopo = {
             {8,
              sp.somma_qso_tutti,
              [&call, &cat](std::string_view l) {
-                 return rtrim_view(ultime(l, 12)) == call && cut(ultime(l, 20), 2) == cat;
+                 return rtrim_view(call_di_pool(l)) == call && categoria_di_pool_tutti(l) == cat;
              },
              {},
              true},
-            {9, sp.libreria_totale, per_call_cat(1, 32),
+            {9, sp.libreria_totale,
+             per_call_cat(colonne_libreria_totale::kCall, colonne_libreria_totale::kCategoria),
              con_percorso(
                  {" il file generale dei qso \xE8 assente. Attenzione ", kSpostato, kFondamentale, kMancante},
                  sp.libreria_totale),
              true},
-            {10, tempi, per_call_cat(5, 1),
+            {10, tempi, per_call_cat(colonne_tempi::kCall, colonne_tempi::kCategoria),
              unisci({"                il file dei tempi contest \xE8 assente.  ",
                      "     il file \xE8 stato spostato o rinominato, \xE8 opportuno controllare.",
                      " SE NON HAI ANCORA CORRETTO NESSUN LOG , CIO' E' NORMALE.",
                      "     il file viene creato dopo la correzzione del primo log."}),
              false},
-            {11, sp.libreria_ita_est, per_call_cat(1, 32),
+            {11, sp.libreria_ita_est,
+             per_call_cat(colonne_libreria_totale::kCall, colonne_libreria_totale::kCategoria),
              con_percorso({" il file LIBRERIA_ITA_EST.TOT \xE8 assente. Attenzione il file \xE8 stato",
                            " spostato o rinominato, il proseguo del controllo pu\xF2 risultare falsato",
                            kImportante, kMancante},
                           sp.libreria_ita_est),
              false},
-            {12, sp.partecipanti_tot, per_call_cat(1, 20),
+            {12, sp.partecipanti_tot,
+             per_call_cat(colonne_partecipante::kCall, colonne_partecipante::kCategoria),
              con_percorso(
                  {" Il file della lista dei partecipanti totali \xE8 assente. Attenzione il file ",
                   " \xE8 stato spostato o rinominato, il proseguo del controllo pu\xF2 risultare falsato",
                   kImportante, kMancante},
                  sp.partecipanti_tot),
              false},
-            {13, sp.qso_doppi, per_call(1),
+            {13, sp.qso_doppi, per_call(colonne_qso_doppio::kCall),
              con_percorso({kNecessario, kSpostato, kImportante, kMancante}, sp.qso_doppi), false},
-            {14, scorta, per_call(1),
+            {14, scorta, per_call(colonne_cla::kCall),
              unisci({" Il file della classifica di scorta \xE8 assente. ",
                      " ATTENZIONE, se non \xE8 stato effettuato nessun controllo \xE8 normale",
                      " che non ci sia, altrimenti verifica perch\xE8 \xE8 assente.", kMancante,
@@ -255,10 +248,8 @@ bool cancella_log_da_classifica(const ContestPaths& paths, std::string_view riga
         try {
             modifica.esegui();
         } catch (const ErroreTransazione& e) {
-            std::string testo = errore_imprevisto(e, passo, msg_canc::kCoda);
-            testo += e.ripristinato() ? "\r" + std::string(msg_canc::kNonCancellato)
-                                      : "\r" + msg_transazione::file_non_ripristinati(e.non_ripristinati());
-            dialogs.message(testo);
+            dialogs.message(
+                msg_transazione::modifica_fallita(e, passo, msg_canc::kCoda, msg_canc::kNonCancellato));
             return false;
         }
         return true;

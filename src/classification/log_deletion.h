@@ -2,7 +2,8 @@
 // Deleting a station from every contest store (the band-classification window's "Cancella un log"): its lines
 // go from the classification, the station lists, the pools, the libraries, the duplicate store, the contest
 // durations and the classification's backup; its error list is deleted and its log goes back into
-// 03_Log_Ita_da_inserire for a new intake.
+// 03_Log_Ita_da_inserire for a new intake. The log is looked for as "<category>-<call>.edi" (or under the
+// call's base name) whatever the case of its name, and goes back under the name it had.
 //
 // All or nothing. First every store is looked for, in the order below, each missing one reported with its
 // own message: a store the deletion cannot do without stops it there, and nothing has changed. Then every

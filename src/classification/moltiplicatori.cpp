@@ -28,8 +28,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::size_t kCallPool = 12; // the owner's call closes every line of the category pool
-
 // The backup's name: the chosen file's name with its last three characters replaced by "org".
 fs::path nome_backup(const fs::path& scelto) {
     std::string nome = scelto.filename().string();
@@ -52,8 +50,8 @@ std::vector<std::string_view> Moltiplicatori::linee_della_stazione(const fs::pat
         pool_->identita = ora;
         pool_->byte = std::move(byte);
         for (std::string_view l : split_line_views(pool_->byte))
-            if (l.size() >= kCallPool)
-                pool_->per_titolare[rtrim_view(l.substr(l.size() - kCallPool))].push_back(l);
+            if (l.size() >= kCodaCallPool)
+                pool_->per_titolare[rtrim_view(call_di_pool(l))].push_back(l);
     }
     const auto it = pool_->per_titolare.find(call);
     return it == pool_->per_titolare.end() ? std::vector<std::string_view>() : it->second;
@@ -202,9 +200,12 @@ std::optional<std::string> Moltiplicatori::prendi_call_jolly(std::string_view di
         dialogs_.message(msg_contest::call_jolly_non_valido(digitato));
         return std::nullopt;
     }
+    // The call is kept for the next start: only under the folder's guard.
+    if (!cartella_riservata(paths_, dialogs_))
+        return std::nullopt;
     const fs::path file = paths_.in_field_day(names::kStazioneJolly);
     const bool riuscito = in_trappola(
-        dialogs_, 10, msg_molt::kCoda, [&] { scrivi_call_jolly(file, *call); }, file.string());
+        dialogs_, 10, msg_molt::kCoda, [&] { scrivi_call_jolly(paths_, *call); }, file.string());
     if (!riuscito)
         return std::nullopt;
     const bool cambiata = *call != impostazioni_.call_jolly;
@@ -246,7 +247,8 @@ bool Moltiplicatori::ordina_e_salva(const OpzioniPunteggio& o) {
             righe.push_back(cut(righe_[k + 1], kLarghezzaVoce));
         const std::string contenuto = join_crlf(righe);
         inizi_.clear();
-        write_bytes_atomic(file_classifica_, contenuto);
+        // The save is the operator's: made durable, file and folder, before the session keeps it.
+        sostituisci_file(paths_, file_classifica_, contenuto);
         if (sessione_)
             sessione_->conferma(contenuto);
         righe_ = std::move(righe);

@@ -22,6 +22,7 @@
 #include "common/fs_util.h"
 #include "common/screen.h"
 #include "contest/contest_paths.h"
+#include "contest/punto_di_ripristino.h"
 #include "contest/transazione.h"
 
 #include <cstdint>

@@ -2,7 +2,8 @@
 // The error trap of a handler, written once.
 //
 // The body runs; an `EndProgram` goes on untouched to the window layer, which shows its message and ends the
-// program; any other exception is reported once and the handler goes on after the trap (usually to return).
+// program (or, for an engine that returns an outcome, becomes that outcome); any other exception is reported
+// once and the handler goes on after the trap (usually to return).
 // The usual report is `errore_imprevisto` with the handler's tail and the line the body had reached: the body
 // moves its own `linea` on as it passes its stages, and the trap reads it when the failure comes.
 
@@ -36,6 +37,20 @@ template <class Segnala, class Corpo> auto in_trappola(Segnala&& segnala, Corpo&
     } catch (const std::exception& e) {
         std::forward<Segnala>(segnala)(e);
         return Esito{};
+    }
+}
+
+// The trap of an engine that ends with an outcome of its own: the value of `corpo()`; when the body fails,
+// the value of `segnala(e)`, which reports the failure; when it ends the program, the value of `fine(e)` (the
+// EndProgram does not pass: the outcome carries it).
+template <class Fine, class Segnala, class Corpo>
+auto in_trappola_con_esito(Fine&& fine, Segnala&& segnala, Corpo&& corpo) -> std::invoke_result_t<Corpo&> {
+    try {
+        return corpo();
+    } catch (const EndProgram& e) {
+        return std::forward<Fine>(fine)(e);
+    } catch (const std::exception& e) {
+        return std::forward<Segnala>(segnala)(e);
     }
 }
 

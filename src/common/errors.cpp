@@ -97,6 +97,10 @@ std::string testo_causa(CausaErrore causa) {
         return "non \xE8 un file normale";
     case CausaErrore::FileIncompleto:
         return "file scritto solo in parte";
+    case CausaErrore::FileCambiato:
+        return "il file \xE8 cambiato nel frattempo";
+    case CausaErrore::ModificaSospesa:
+        return "una modifica interrotta non \xE8 stata ripristinata";
     }
     const int errno_value = static_cast<int>(causa) - kCausaDiSistema;
     if (errno_value <= 0)
@@ -133,11 +137,16 @@ CausaErrore causa_di_errno(int errno_value, CausaErrore altrimenti) {
 
 std::string riga_causa(const std::exception& e, std::string_view file_in_mano) {
     const auto* v = dynamic_cast<const VolpeError*>(&e);
-    if (!v || v->causa() == CausaErrore::Nessuna)
+    if (!v)
         return {};
-    const std::string file = v->file().empty() ? std::string(file_in_mano) : v->file();
-    std::string riga = file.empty() ? "\r " : "\r file: " + file + " - ";
-    riga += testo_causa(v->causa());
+    std::string riga;
+    if (v->causa() != CausaErrore::Nessuna) {
+        const std::string file = v->file().empty() ? std::string(file_in_mano) : v->file();
+        riga = file.empty() ? "\r " : "\r file: " + file + " - ";
+        riga += testo_causa(v->causa());
+    }
+    if (const std::string lasciato = v->stato_lasciato(); !lasciato.empty())
+        riga += "\r" + lasciato;
     return riga;
 }
 

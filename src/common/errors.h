@@ -5,7 +5,8 @@
 // 76 path not found, 9 subscript out of range, 6 overflow, 11 division by zero, 13 type mismatch). A
 // procedure with an error trap catches it and reports `errore_imprevisto(...)` through the dialog interface,
 // then returns. A failure on a file also names the file and its cause (full disk, denied access, too many
-// lines, unreadable, not a regular file), shown as one more line under the trap's message. `EndProgram` is
+// lines, unreadable, not a regular file), shown as one more line under the trap's message, and may tell what
+// the failure left (a change of several files that failed: the files it could not put back). `EndProgram` is
 // thrown (or returned as an outcome) where the program must end after a message; the window layer shows the
 // message and quits. Nothing in the engine calls exit().
 
@@ -35,6 +36,9 @@ enum class CausaErrore : int {
     FileNonLeggibile, // "file non leggibile": a read failed, or the content cannot be understood
     NonFileNormale,   // "non \xE8 un file normale": a link, a folder, a pipe or a device
     FileIncompleto,   // "file scritto solo in parte": the file written does not end as it must
+    FileCambiato,     // "il file \xE8 cambiato nel frattempo": changed by another hand while it was in use
+    ModificaSospesa,  // "una modifica interrotta non \xE8 stata ripristinata": a change left half-made stops
+                      // every later one
     // Any other failed system call is the cause kCausaDiSistema + its errno (`causa_di_sistema`), told with a
     // text of its own.
 };
@@ -61,6 +65,9 @@ public:
     int number() const { return number_; }
     const std::string& file() const { return file_; }
     CausaErrore causa() const { return causa_; }
+    // What the failure left, for the operator, on lines of its own under the cause (lines separated by "\r");
+    // empty when there is nothing to tell.
+    virtual std::string stato_lasciato() const { return {}; }
 
 private:
     int number_;
@@ -74,10 +81,12 @@ std::string errore_imprevisto(int number, int line, std::string_view tail);
 
 // The line that names a failure's file and cause, "\r file: <file> - <causa>"; `file_in_mano` (the file the
 // procedure was working on) stands in when the exception names no file, and with neither the line is
-// "\r <causa>". Empty when the exception names no cause.
+// "\r <causa>"; then, on lines of their own, what the failure left (`stato_lasciato`). Empty when the
+// exception names no cause and left nothing to tell.
 std::string riga_causa(const std::exception& e, std::string_view file_in_mano = {});
 
-// The trap's message for `e`: errore_imprevisto with the exception's number, followed by its riga_causa.
+// The trap's message for `e`: errore_imprevisto with the exception's number, followed by its riga_causa. The
+// one report of every failure a trap catches, a failed change of several files included.
 std::string errore_imprevisto(const std::exception& e, int line, std::string_view tail,
                               std::string_view file_in_mano = {});
 

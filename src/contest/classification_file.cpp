@@ -118,6 +118,12 @@ bool riga_gia_controllata(std::string_view riga) {
     return campo(riga, colonne_cla::kEsito).find_first_not_of(' ') != std::string_view::npos;
 }
 
+bool coda_qrb_esito_in_bianco(std::string_view riga) {
+    const std::string_view c = campo(riga, colonne_cla::kCodaQrbEsito);
+    return c.size() == colonne_cla::kCodaQrbEsito.larghezza &&
+           c.find_first_not_of(' ') == std::string_view::npos;
+}
+
 bool riga_da_esaminare(std::string_view riga) {
     return riga.size() >= colonne_cla::kEsito.fine() && !riga_gia_controllata(riga);
 }

@@ -114,7 +114,13 @@ inline constexpr Colonna kMoltiplicatore{121, 2}; // written over the end of the
 inline constexpr Colonna kTotale{123, 10};
 // The check result: errors and the first five columns of the km lost, blank until the station is checked.
 inline constexpr Colonna kEsito = kErr.fino_a(kErrQrb).prime(10);
+// The claimed km's last three columns and the check result after them (89-102).
+inline constexpr Colonna kCodaQrbEsito = kQrb.senza_prime(7).fino_a(kErrQrb).prime(14);
 } // namespace colonne_cla
+
+// Columns 89-102 (`kCodaQrbEsito`) are all blanks, as they stand in a row until its station is checked: the
+// absent stations' test of an unchecked row (a row that ends before column 102 does not pass it).
+bool coda_qrb_esito_in_bianco(std::string_view riga);
 
 // The fields of a row as texts with their blanks (shorter or empty where the row ends first), the call
 // without trailing blanks.

@@ -5,6 +5,7 @@
 #include "common/line_file.h"
 #include "common/text.h"
 #include "contest/contest_paths.h"
+#include "contest/transazione.h"
 
 namespace volpe {
 
@@ -117,6 +118,10 @@ std::optional<std::string> verifica_anno_contest(std::string_view anno_contest, 
     return std::nullopt;
 }
 
+std::pair<std::string, std::string> giorni_di_datacontest(std::string_view riga1) {
+    return {left(riga1, kLunghezzaGiorno), right(riga1, kLunghezzaGiorno)};
+}
+
 LetturaDataContest carica_datacontest(const std::filesystem::path& file, ContestSettings& impostazioni) {
     LetturaDataContest lettura;
     const auto righe = try_read_lines(file);
@@ -130,8 +135,7 @@ LetturaDataContest carica_datacontest(const std::filesystem::path& file, Contest
     const std::string riga2 = righe->size() > 1 ? (*righe)[1] : std::string();
 
     impostazioni.nome_contest_scelto = upper_ascii(riga2);
-    const std::string inizio = left(riga1, kLunghezzaGiorno);
-    const std::string fine = right(riga1, kLunghezzaGiorno);
+    const auto [inizio, fine] = giorni_di_datacontest(riga1);
     lettura.avviso = verifica_giorni_dati(inizio, fine);
     if (lettura.avviso)
         return lettura;
@@ -145,9 +149,10 @@ LetturaDataContest carica_datacontest(const std::filesystem::path& file, Contest
     return lettura;
 }
 
-void scrivi_datacontest(const std::filesystem::path& file, std::string_view inizio, std::string_view fine,
+void scrivi_datacontest(const ContestPaths& paths, std::string_view inizio, std::string_view fine,
                         std::string_view nome) {
-    write_lines_atomic(file, {std::string(inizio) + std::string(fine), std::string(nome)});
+    sostituisci_file(paths, paths.in_field_day(names::kDataContest),
+                     join_crlf({std::string(inizio) + std::string(fine), std::string(nome)}));
 }
 
 std::optional<std::string> call_jolly_ammesso(std::string_view digitato) {
@@ -170,8 +175,8 @@ std::optional<std::string> carica_call_jolly(const std::filesystem::path& file,
     return std::nullopt;
 }
 
-void scrivi_call_jolly(const std::filesystem::path& file, std::string_view call) {
-    write_lines_atomic(file, {std::string(call)});
+void scrivi_call_jolly(const ContestPaths& paths, std::string_view call) {
+    sostituisci_file(paths, paths.in_field_day(names::kStazioneJolly), join_crlf({std::string(call)}));
 }
 
 } // namespace volpe

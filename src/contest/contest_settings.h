@@ -17,11 +17,13 @@
 // where it is typed or read, with the reason.
 
 #include "common/clock.h"
+#include "contest/contest_paths.h"
 
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace volpe {
@@ -91,6 +93,10 @@ bool giorno_contest_ammesso(std::string_view yymmdd);
 // 180101. nullopt when both are admitted (an empty last day is not looked at).
 std::optional<std::string> verifica_anno_contest(std::string_view anno_contest, std::string_view fine);
 
+// The first and the last day of the first line of `datacontest.dat`: its first six and its last six
+// characters (fewer when the line is shorter).
+std::pair<std::string, std::string> giorni_di_datacontest(std::string_view riga1);
+
 struct LetturaDataContest {
     bool presente = false;             // the file exists
     std::optional<std::string> avviso; // the rule's message when its days fail
@@ -103,8 +109,9 @@ struct LetturaDataContest {
 // failures with their numbers.
 LetturaDataContest carica_datacontest(const std::filesystem::path& file, ContestSettings& impostazioni);
 
-// Writes `datacontest.dat` whole.
-void scrivi_datacontest(const std::filesystem::path& file, std::string_view inizio, std::string_view fine,
+// Writes `Field_day/datacontest.dat` whole, as a change of its own (transazione.h: synced, with its folder,
+// before it counts). Throws ErroreTransazione, the file as it was.
+void scrivi_datacontest(const ContestPaths& paths, std::string_view inizio, std::string_view fine,
                         std::string_view nome);
 
 // The jolly station's call as typed: blanks around it dropped and letters upper-cased; nullopt when it is
@@ -117,8 +124,9 @@ std::optional<std::string> call_jolly_ammesso(std::string_view digitato);
 std::optional<std::string> carica_call_jolly(const std::filesystem::path& file,
                                              ContestSettings& impostazioni);
 
-// Writes `stazione_jolly.dat` whole: one line, the call.
-void scrivi_call_jolly(const std::filesystem::path& file, std::string_view call);
+// Writes `Field_day/stazione_jolly.dat` whole, one line, the call, as a change of its own (as
+// `scrivi_datacontest`). Throws ErroreTransazione, the file as it was.
+void scrivi_call_jolly(const ContestPaths& paths, std::string_view call);
 
 namespace msg_contest {
 inline constexpr std::string_view kDataNonValida = " Data contest non valida ";

@@ -30,6 +30,14 @@ inline constexpr Colonna kCall{1, 12};
 inline constexpr Colonna kLocatore{13, 6};
 } // namespace colonne_book
 
+// The foreign-log table's lines (a foreign log's lines, which no step of the program fills) as its readers
+// show them: the first 36 characters, or the first 19 and characters 28-33.
+namespace colonne_log_estero {
+inline constexpr Colonna kMostrata{1, 36};
+inline constexpr Colonna kMostrataBreve{1, 19};
+inline constexpr Colonna kMostrataCoda{28, 6};
+} // namespace colonne_log_estero
+
 // The band text of a category code: "144" for "1A", "2A", "59", "MS", "LP"; "432", "1k3", "2k3", "4k3",
 // "5k7", "10G", "24G", "47G", "76G" for the pairs "03"/"04" (and "60") to "19"/"20"; empty for any other
 // code.

@@ -1,6 +1,7 @@
 #include "program_lock.h"
 
 #include "common/errors.h"
+#include "contest/ripristino_transazioni.h"
 #include "contest/transazione.h"
 
 #include <cerrno>

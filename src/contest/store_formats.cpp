@@ -13,6 +13,11 @@ constexpr std::size_t kLocatore = 6;
 constexpr std::size_t kPunti = 5;
 constexpr std::size_t kLunghezzaMinimaLibreria = 30;
 
+// The last `n` characters of a line, the whole line when shorter.
+std::string_view ultimi(std::string_view line, std::size_t n) {
+    return line.size() > n ? line.substr(line.size() - n) : line;
+}
+
 std::string nome_di_categoria(std::string_view categoria, std::string_view nome) {
     return std::string(categoria) + std::string(nome);
 }
@@ -77,8 +82,7 @@ bool record_per_pool(std::string_view record) {
 }
 
 bool record_doppio_dichiarato(std::string_view record) {
-    const std::string_view ultimi5 = record.substr(record.size() - std::min<std::size_t>(5, record.size()));
-    return !contiene_maiuscolo(record, "ERR") && contiene(ultimi5, ";D");
+    return !contiene_maiuscolo(record, "ERR") && contiene(ultimi(record, 5), ";D");
 }
 
 void scrivi_slx(std::string& out, std::string_view call_log, std::string_view record) {
@@ -150,10 +154,6 @@ std::optional<double> valore_punti(std::string_view punti_testo) {
     return val(punti_testo);
 }
 
-std::string campo_punti(double punti) {
-    return fit(testo_punti(punti), kPunti);
-}
-
 bool scrivi_lib_banda(std::string& out, std::string_view call_log, const QsoLibreria& qso) {
     // Owner and worked call are 12 characters each.
     const std::string_view loc = rtrim_view(qso.locatore);
@@ -208,84 +208,34 @@ std::string tracciato_partecipante(std::string_view call_log, std::string_view c
            fit(banda, 4) + " " + trim(provincia_log);
 }
 
+long long km_di_lib_banda(std::string_view line) {
+    return static_cast<long long>(val(campo(line, colonne_lib_banda::kPunti)));
+}
+
 std::string_view record_di_pool(std::string_view line, std::size_t coda) {
     return line.size() > coda ? line.substr(0, line.size() - coda) : std::string_view{};
 }
 
-std::optional<SlxLine> leggi_slx(std::string_view line) {
-    namespace k = colonne_slx;
-    if (line.size() < kCall + 1)
-        return std::nullopt;
-    return SlxLine{rtrim(campo(line, k::kCall)), std::string(campo(line, k::kRecord))};
+std::string_view call_di_pool(std::string_view line) {
+    return ultimi(line, kCodaCallPool);
 }
 
-std::optional<SommaQsoLine> leggi_somma_qso(std::string_view line) {
-    if (line.size() < kCall + kLocatore)
-        return std::nullopt;
-    const std::size_t n = line.size();
-    return SommaQsoLine{std::string(line.substr(0, n - kCodaSommaQso)),
-                        std::string(line.substr(n - kCodaSommaQso, kLocatore)),
-                        rtrim(line.substr(n - kCall))};
+std::string_view categoria_di_pool_tutti(std::string_view line) {
+    return ultimi(line, kCodaSommaQsoTutti).substr(0, kCodaSommaQsoTutti - kCodaSommaQso);
 }
 
-std::optional<SommaQsoTuttiLine> leggi_somma_qso_tutti(std::string_view line) {
-    if (line.size() < kCodaSommaQsoTutti)
-        return std::nullopt;
-    const std::size_t n = line.size();
-    return SommaQsoTuttiLine{std::string(line.substr(0, n - kCodaSommaQsoTutti)),
-                             std::string(line.substr(n - kCodaSommaQsoTutti, 2)),
-                             std::string(line.substr(n - kCodaSommaQso, kLocatore)),
-                             rtrim(line.substr(n - kCall))};
+bool doppio_di_pool(std::string_view line) {
+    return record_di_pool(line, kCodaSommaQso).ends_with(";D");
 }
 
-std::optional<QsoDoppioLine> leggi_qso_doppio(std::string_view line) {
-    namespace k = colonne_qso_doppio;
-    if (line.size() < kCall)
-        return std::nullopt;
-    return QsoDoppioLine{rtrim(campo(line, k::kCall)), std::string(campo(line, k::kRecord))};
-}
-
-std::optional<LibBandaLine> leggi_lib_banda(std::string_view line) {
-    namespace k = colonne_lib_banda;
-    if (line.size() < kCall)
-        return std::nullopt;
-    return LibBandaLine{rtrim(campo(line, k::kCall)), rtrim(campo(line, k::kCallLavorato)),
-                        std::string(campo(line, k::kLocatore)), std::string(campo(line, k::kPunti)),
-                        std::string(campo(line, k::kScambio))};
-}
-
-std::optional<LibreriaTotaleVista> leggi_libreria_totale_vista(std::string_view line) {
-    namespace k = colonne_libreria_totale;
-    if (line.size() < kCall)
-        return std::nullopt;
-    return LibreriaTotaleVista{rtrim_view(campo(line, k::kCall)),
-                               rtrim_view(campo(line, k::kCallLavorato)),
-                               campo(line, k::kLocatore),
-                               campo(line, k::kCategoria),
-                               campo(line, k::kPunti),
-                               campo(line, k::kScambio)};
-}
-
-std::optional<LibreriaTotaleLine> leggi_libreria_totale(std::string_view line) {
-    const auto v = leggi_libreria_totale_vista(line);
-    if (!v)
-        return std::nullopt;
-    return LibreriaTotaleLine{std::string(v->call),     std::string(v->call_lavorato),
-                              std::string(v->locatore), std::string(v->categoria),
-                              std::string(v->punti),    std::string(v->scambio)};
-}
-
-std::optional<PartecipanteLine> leggi_partecipante(std::string_view line) {
-    namespace k = colonne_partecipante;
-    if (line.size() < kCall)
-        return std::nullopt;
-    return PartecipanteLine{rtrim(campo(line, k::kCall)), std::string(campo(line, k::kLocatore)),
-                            std::string(campo(line, k::kCategoria)), std::string(campo(line, k::kBanda)),
-                            std::string(campo(line, k::kProvincia))};
-}
-
-bool riga_della_stazione(std::string_view line, std::string_view call_log) {
-    return line.substr(0, std::min(kCall, line.size())) == call_log;
+std::string_view record_est_tutti(std::string_view line) {
+    // The record is read from character 14, at most 60 characters less the last two.
+    constexpr std::size_t kRecordLetto = 60;
+    constexpr std::size_t kScartati = 2;
+    if (line.size() <= colonne_slx::kRecord.inizio)
+        return {};
+    const std::string_view record = campo(line, colonne_slx::kRecord.prime(kRecordLetto));
+    return record.substr(0, record.size() - kScartati);
 }
 
 std::string tracciato_tempi(std::string_view categoria, std::string_view call, int n_qso, int ore,

@@ -1,5 +1,6 @@
 #pragma once
-// The registration stores of a contest: their file names, their line layouts (writers) and their readers.
+// The registration stores of a contest: their file names, their line layouts (writers) and the columns and
+// fields their readers take.
 //
 // Every subsystem that reads or rewrites a store goes through this module, so a column is defined once.
 // Columns are 1-based as the readers of the stores count them. All lines are bytes (Windows-1252); the files
@@ -82,11 +83,10 @@ void scrivi_somma_qso_tutti(std::string& out, std::string_view record, std::stri
                             std::string_view campo_locatore, std::string_view call_log);
 void scrivi_qso_doppio(std::string& out, std::string_view call_log, std::string_view record);
 
-// The points of a QSO as a library field: an empty text counts as "0"; the number with its leading blank,
-// followed by blanks and cut to 5 (123 gives " 123 ", 0 gives " 0   ", 12345 gives " 1234"). nullopt when
-// the text is not a number.
+// The points of a QSO as a number: an empty text counts as 0; nullopt when the text is not a number. A
+// library writes them with their leading blank, followed by blanks and cut to 5 (123 gives " 123 ", 0 gives
+// " 0   ", 12345 gives " 1234").
 std::optional<double> valore_punti(std::string_view punti_testo);
-std::string campo_punti(double punti);
 
 // One QSO of the log as the libraries take it.
 // The texts are views: they must outlive the value (the filing takes them from the QSO table).
@@ -118,8 +118,8 @@ std::string tracciato_partecipante(std::string_view call_log, std::string_view c
                                    std::string_view provincia_log);
 
 // ---------------------------------------------------------------------------------------------------------
-// Columns of the stores whose lines start with the owner call (the writers above lay them out, the readers
-// below and every other reader of a line take them from here).
+// Columns of the stores whose lines start with the owner call (the writers above lay them out, every reader
+// of a line takes its fields from here through `campo`).
 
 namespace colonne_slx {
 inline constexpr Colonna kCall{1, 12};
@@ -138,6 +138,9 @@ inline constexpr Colonna kLocatore{25, 6};
 inline constexpr Colonna kPunti{31, 5};
 inline constexpr Colonna kScambio{36};
 } // namespace colonne_lib_banda
+// The QSO's distance in a category library line: the number its points field begins with, as a whole
+// number (its fraction dropped); 0 when the field holds none.
+long long km_di_lib_banda(std::string_view line);
 
 // Also the foreign logs' library (`libreria_ita_est.tot`), written in the same layout.
 namespace colonne_libreria_totale {
@@ -161,88 +164,34 @@ inline constexpr Colonna kProvincia{28};
 // record opens a line (the pools); from column 8 it holds the time and the fields after it.
 namespace colonne_record {
 inline constexpr Colonna kDaOra{8};
+inline constexpr Colonna kOra{8, 4};
 inline constexpr Colonna kCallLavorato{13};
 } // namespace colonne_record
 
-// The pool lines (stores 2 and 3) end with the owner's locator (6) and call (12), the contest pool's with the
-// category (2) before them: the record is the line less that tail.
+// The pool lines (stores 2 and 3, and the foreign band files laid out as store 2) end with the owner's
+// locator (6) and call (12), the contest pool's with the category (2) before them: the record is the line
+// less that tail. Their fields are counted from the end of the line.
+inline constexpr std::size_t kCodaCallPool = 12;
 inline constexpr std::size_t kCodaSommaQso = 18;
 inline constexpr std::size_t kCodaSommaQsoTutti = 20;
+// What the log views show of a pool line's QSO: the line less its tail and the record's last three
+// characters.
+inline constexpr std::size_t kCodaVistaPool = kCodaSommaQso + 3;
 // The record of a pool line of a category (`kCodaSommaQso`) or of the contest (`kCodaSommaQsoTutti`): the
 // line less its tail, empty for a line no longer than the tail.
 std::string_view record_di_pool(std::string_view line, std::size_t coda);
+// The owner's call of a pool line, blanks kept: its last 12 characters (the whole line when shorter).
+std::string_view call_di_pool(std::string_view line);
+// The category of a contest pool line: the first two of its last 20 characters (of the whole line when
+// shorter).
+std::string_view categoria_di_pool_tutti(std::string_view line);
+// A category pool line holds a QSO its station declared a duplicate: its record ends with ";D".
+bool doppio_di_pool(std::string_view line);
 
-// ---------------------------------------------------------------------------------------------------------
-// Line readers. Calls are returned without trailing blanks; nullopt for a line too short for the layout.
-
-struct SlxLine {
-    std::string call;   // 1-12
-    std::string record; // from 14
-};
-std::optional<SlxLine> leggi_slx(std::string_view line);
-
-struct SommaQsoLine {
-    std::string record;   // the line less its last 18 characters
-    std::string locatore; // the 6 characters before the call
-    std::string call;     // the last 12 characters
-};
-std::optional<SommaQsoLine> leggi_somma_qso(std::string_view line);
-
-struct SommaQsoTuttiLine {
-    std::string record; // the line less its last 20 characters
-    std::string categoria;
-    std::string locatore;
-    std::string call;
-};
-std::optional<SommaQsoTuttiLine> leggi_somma_qso_tutti(std::string_view line);
-
-struct QsoDoppioLine {
-    std::string call;   // 1-12
-    std::string record; // from 13
-};
-std::optional<QsoDoppioLine> leggi_qso_doppio(std::string_view line);
-
-struct LibBandaLine {
-    std::string call;          // 1-12
-    std::string call_lavorato; // 13-24
-    std::string locatore;      // 25-30
-    std::string punti;         // 31-35 untouched
-    std::string scambio;       // from 36
-};
-std::optional<LibBandaLine> leggi_lib_banda(std::string_view line);
-
-struct LibreriaTotaleLine {
-    std::string call;          // 1-12
-    std::string call_lavorato; // 13-24
-    std::string locatore;      // 25-30
-    std::string categoria;     // 32-33
-    std::string punti;         // 35-39 untouched
-    std::string scambio;       // from 40
-};
-std::optional<LibreriaTotaleLine> leggi_libreria_totale(std::string_view line);
-// The same fields as views into `line` (which must outlive them), for a reader of a whole library.
-struct LibreriaTotaleVista {
-    std::string_view call;
-    std::string_view call_lavorato;
-    std::string_view locatore;
-    std::string_view categoria;
-    std::string_view punti;
-    std::string_view scambio;
-};
-std::optional<LibreriaTotaleVista> leggi_libreria_totale_vista(std::string_view line);
-
-struct PartecipanteLine {
-    std::string call;      // 1-12
-    std::string locatore;  // 13-18
-    std::string categoria; // 20-21
-    std::string banda;     // 23-26
-    std::string provincia; // from 28
-};
-std::optional<PartecipanteLine> leggi_partecipante(std::string_view line);
-
-// True when the line belongs to the station: its first 12 characters equal `call_log` (12 characters, exact
-// comparison, case included). Stores 1, 4, 5, 6 and 7 start with the owner call.
-bool riga_della_stazione(std::string_view line, std::string_view call_log);
+// "est-tutti_log.qso" is laid out as store 1 (the owner in columns 1-12, the record from column 14). What its
+// readers take of the record: at most its first 60 characters less the last two; empty for a line shorter
+// than 15 characters.
+std::string_view record_est_tutti(std::string_view line);
 
 // Field_day/tempi.txt, one line per checked station: the category (columns 1-2), two blanks, the call cut or
 // padded to 12 (5-16), the QSO count in 6, "Qso  ", the hours in 3, " ore  ", the minutes in 3, " minuti".

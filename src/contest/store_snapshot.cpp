@@ -59,7 +59,7 @@ bool stesso_modo(const RigaPool& a, const RigaPool& b) {
 RigaPool leggi_riga_pool(std::string_view riga) {
     RigaPool p;
     p.riga = riga;
-    if (riga.size() < 12)
+    if (riga.size() < kCodaCallPool)
         return p;
     const std::string_view record = record_di_pool(riga, kCodaSommaQso);
     const auto campi = campi_record_vista(record);
@@ -71,7 +71,7 @@ RigaPool leggi_riga_pool(std::string_view riga) {
         return RigaPool::Campo{static_cast<std::uint32_t>(v.empty() ? 0 : v.data() - riga.data()),
                                static_cast<std::uint32_t>(v.size())};
     };
-    p.n_owner = static_cast<std::uint8_t>(rtrim_view(riga.substr(riga.size() - 12)).size());
+    p.n_owner = static_cast<std::uint8_t>(rtrim_view(call_di_pool(riga)).size());
     // The worked call as every reader cuts it: 12 characters.
     p.campo_call = campo(rtrim_view(campi->campo[2].substr(0, 12)));
     const std::string_view campo_ora = campi->campo[1];
@@ -99,7 +99,7 @@ RigaPool leggi_riga_pool(std::string_view riga) {
         for (std::size_t k = 0; k < 3; ++k)
             p.ricevuto[k] = k < tre.size() ? tre[k] : '0';
     }
-    p.doppio = riga.size() >= 20 && riga.substr(riga.size() - 20, 2) == ";D";
+    p.doppio = doppio_di_pool(riga);
     const ValoriScambio valori = valori_scambio(*campi);
     p.codice_modo = valori.codice_modo;
     p.valore_inviato = valori.inviato;
@@ -715,7 +715,7 @@ std::vector<char> StoreSnapshot::qso_inversi_mancanti(std::span<const std::strin
 std::string_view PoolIndicizzato::titolare_di(std::string_view riga) const {
     if (titolare_ == Titolare::PrimiDodici)
         return trim_view(campo(riga, colonne_slx::kCall));
-    return rtrim_view(riga.size() > 12 ? riga.substr(riga.size() - 12) : riga);
+    return rtrim_view(call_di_pool(riga));
 }
 
 void PoolIndicizzato::indicizza(bool esiste, std::shared_ptr<const std::string> byte) {
@@ -727,12 +727,8 @@ void PoolIndicizzato::indicizza(bool esiste, std::shared_ptr<const std::string> 
     primo_difettoso_ = righe_.size();
     if (titolare_ == Titolare::PrimiDodici)
         for (std::size_t k = 0; k < righe_.size(); ++k) {
-            const std::string_view r = righe_[k];
-            // The record is read from character 14, at most 60 characters less the last two.
-            const std::string_view record =
-                r.size() < 15 ? std::string_view{} : campo(r, colonne_slx::kRecord.prime(60));
-            const std::string_view letto = record.substr(0, record.size() >= 2 ? record.size() - 2 : 0);
-            if (r.size() < 15 || std::count(letto.begin(), letto.end(), ';') < 3) {
+            const std::string_view letto = record_est_tutti(righe_[k]);
+            if (letto.empty() || std::count(letto.begin(), letto.end(), ';') < 3) {
                 primo_difettoso_ = k;
                 break;
             }

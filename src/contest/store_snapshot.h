@@ -161,9 +161,7 @@ struct RigaPool {
     ValoreScambio valore_ricevuto;
     Campo campo_scambio;
 
-    std::string_view owner() const {
-        return riga.size() < 12 ? std::string_view() : riga.substr(riga.size() - 12, n_owner);
-    }
+    std::string_view owner() const { return call_di_pool(riga).substr(0, n_owner); }
     // Worked call, trailing blanks removed.
     std::string_view call() const { return riga.substr(campo_call.inizio, campo_call.lunghezza); }
     // The time field as the line holds it (for the message that names it).

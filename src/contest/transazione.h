@@ -4,9 +4,11 @@
 // A `Transazione` is described first (lines appended to a file, a file written whole, a file removed, a file
 // moved) and then carried out by `esegui()`:
 //   1. every target is looked at before anything is written: its folder exists, it is a regular file or
-//      missing (a link is never followed), the content it has now is read (its identity: size and hash);
+//      missing (a link is never followed), the content it has now is read (its identity: size and hash,
+//      impronta.h);
 //   2. the journal is written (a temporary file, synced, renamed into place, its folder synced): for every
-//      target what it is now and what the change makes of it, with paths relative to the program folder;
+//      target what it is now and what the change makes of it, with paths relative to the program folder
+//      (giornale_transazione.h);
 //   3. the new bytes are written (appends to their files, files written whole beside their targets), the
 //      files written whole are synced (every file's writes started before the first is waited for); then
 //      the old content of each replaced or removed file is kept under a second name (a hard link), and
@@ -16,28 +18,24 @@
 //      file and folder by folder, each once), the journal is set aside (that rename is the moment the change
 //      counts), the work folder is synced, and the kept old contents are removed.
 // A failure before the commit undoes everything in this process and throws `ErroreTransazione`; a process
-// killed before the commit leaves the journal, and `ripristina_transazioni` undoes the change the next time
-// the program (or any copy of its folder) opens the folder.
+// killed before the commit leaves the journal, and `ripristina_transazioni` (ripristino_transazioni.h) undoes
+// the change the next time the program (or any copy of its folder) opens the folder. A journal left by a
+// change that could not be undone is never written over: every later change is refused while it is there.
 //
-// Undoing is careful: a file is put back only when it holds exactly what the journal says the change left in
-// it (or what it held before, when the change had not reached it yet); a file changed since is left alone and
-// named. A journal that names a path outside the program folder (an absolute path, "..", a link on the way)
-// is refused whole. While a journal cannot be undone no step writes (`cartella_riservata`, program_lock.h).
-//
-// A journal can also stay open for the length of a working session (`PuntoDiRipristino`): a file the session
-// keeps rewriting comes back to a kept content when the session did not end.
+// A journal can also stay open for the length of a working session (punto_di_ripristino.h).
 //
 // Every write, rename, removal and sync of the mechanism first calls a test hook (`imposta_iniettore`) that
 // can make it fail or stop the process there; the program never sets it.
 
-#include "common/dialogs.h"
 #include "common/errors.h"
 #include "common/fs_util.h"
 #include "contest/contest_paths.h"
+#include "contest/impronta.h"
 
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -46,24 +44,6 @@
 namespace volpe {
 
 class FileDescriptor;
-
-// A content's identity: its size and a 64-bit hash of its bytes.
-struct Impronta {
-    std::uintmax_t dimensione = 0;
-    std::uint64_t hash = 0;
-    bool operator==(const Impronta&) const = default;
-};
-Impronta impronta_di(std::string_view bytes);
-// What a file is known to hold: the identity of its content, for as long as the file is the one that was
-// looked at (the same file, size and times, `IdentitaFile` of lstat).
-struct ContenutoNoto {
-    IdentitaFile file;
-    Impronta contenuto;
-};
-
-// The identity of what an open file holds, read in blocks through the descriptor (the same as
-// `impronta_di` of its bytes); false (errno set) on a read error.
-bool impronta_del_file(const FileDescriptor& fd, Impronta& impronta);
 
 // The operations the test hook sees.
 enum class Operazione { Scrittura, Rinomina, Collegamento, Rimozione, Taglio, Sincronia };
@@ -86,6 +66,9 @@ public:
           lasciati_(std::move(lasciati)), errore_di_sistema_(errore_di_sistema) {}
     bool ripristinato() const { return ripristinato_; }
     const std::vector<std::filesystem::path>& non_ripristinati() const { return lasciati_; }
+    // The files left changed, told under the cause of every report of the failure (nothing when every file
+    // is as it was).
+    std::string stato_lasciato() const override;
     // The errno of the system call that failed (0 when the failure was not one).
     int errore_di_sistema() const { return errore_di_sistema_; }
 
@@ -131,58 +114,16 @@ public:
     // that could not be looked at.
     std::optional<ContenutoNoto> lasciato(const std::filesystem::path& file) const;
 
+    // One file the change touches, as its journal records it (giornale_transazione.h).
     struct Voce;
 
 private:
     const ContestPaths& paths_;
     std::vector<Voce> voci_;
+    // Where the append to each file stands in `voci_`, so that naming a file again costs no walk of them all.
+    std::map<std::filesystem::path, std::size_t> aggiunte_;
     bool eseguita_ = false;
 };
-
-// A file rewritten many times during a working session (step 6's classification), that must come back to a
-// kept content when the session does not end: a process killed meanwhile leaves the journal, and the next
-// recovery puts the kept content back. `conferma` changes the kept content (a save), `chiudi` ends the
-// session (the journal goes); the destructor closes too. Throws VolpeError when the journal or the kept copy
-// cannot be written.
-class PuntoDiRipristino {
-public:
-    PuntoDiRipristino(const ContestPaths& paths, std::filesystem::path file, std::string_view contenuto);
-    ~PuntoDiRipristino();
-    PuntoDiRipristino(const PuntoDiRipristino&) = delete;
-    PuntoDiRipristino& operator=(const PuntoDiRipristino&) = delete;
-    void conferma(std::string_view contenuto);
-    void chiudi();
-
-private:
-    void scrivi(std::string_view contenuto);
-    const ContestPaths& paths_;
-    std::filesystem::path file_;
-    std::filesystem::path copia_;
-    std::filesystem::path giornale_;
-    bool aperto_ = false;
-};
-
-struct RipristinoTransazioni {
-    enum class Esito {
-        Nessuno,         // no journal: nothing to undo
-        Ripristinato,    // a change that did not end was undone
-        NonRipristinato, // a journal could not be read or applied, or removed (`problemi`): it stays
-    };
-    struct Problema {
-        std::filesystem::path file;
-        std::string causa; // in Italian, for the operator
-    };
-    Esito esito = Esito::Nessuno;
-    std::vector<Problema> problemi;
-};
-
-// Undoes every change that a journal of the program folder says did not end (a journal of this process's own
-// open session excepted).
-RipristinoTransazioni ripristina_transazioni(const ContestPaths& paths);
-
-// `ripristina_transazioni` with its message to the operator; false when a journal is still there, and then
-// no step may write.
-bool ripristina_e_avvisa(const ContestPaths& paths, Dialogs& dialogs);
 
 // `file` replaced whole by `byte` as a change of its own (a new file synced, renamed over it, its folder
 // synced). Throws ErroreTransazione.
@@ -192,11 +133,14 @@ void sostituisci_file(const ContestPaths& paths, const std::filesystem::path& fi
 std::filesystem::path percorso_giornale(const ContestPaths& paths);
 
 namespace msg_transazione {
-inline constexpr std::string_view kRipristinato =
-    " Una modifica degli archivi era stata interrotta: i file sono stati riportati a prima della modifica.";
-std::string non_ripristinato(const std::vector<RipristinoTransazioni::Problema>& problemi);
 // The lines naming the files that a failed change left changed.
 std::string file_non_ripristinati(const std::vector<std::filesystem::path>& file);
+// The one report of a change that failed, as the trap of the procedure that made it tells it:
+// errore_imprevisto (the classic number, the statement `linea`, the procedure's tail `coda`, the file and the
+// cause, and the files the change left changed), then `se_ripristinata` on a line of its own when every file
+// is as it was.
+std::string modifica_fallita(const ErroreTransazione& e, int linea, std::string_view coda,
+                             std::string_view se_ripristinata = {});
 inline constexpr std::string_view kModificaAnnullata = " Nessun file \xE8 stato modificato.";
 } // namespace msg_transazione
 
@@ -206,5 +150,9 @@ inline constexpr std::string_view kGiornaleSessione = "sessione_in_corso.jnl";
 // The ending of the hidden name under which a change keeps an old content until it counts.
 inline constexpr std::string_view kSuffissoCopia = ".volpe-undo";
 } // namespace names
+
+// True when `nome` is a name under which a change keeps an old content (beside its file, or in the work
+// folder for a session): ".", a name, `kSuffissoCopia` and no number or a number from 2 on.
+bool nome_di_copia(std::string_view nome);
 
 } // namespace volpe

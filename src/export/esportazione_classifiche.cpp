@@ -5,6 +5,7 @@
 #include "common/errors.h"
 #include "common/line_file.h"
 #include "common/text.h"
+#include "contest/program_lock.h"
 #include "contest/transazione.h"
 #include "export/excel_controls.h"
 #include "export/export_rows.h"
@@ -80,6 +81,11 @@ std::string non_salvato(const std::exception& errore) {
     // known cause is told with the possible causes.
     const std::string causa = riga_causa(errore);
     return causa.empty() ? std::string(kFileNonSalvato) : " FILE NON SALVATO. " + causa;
+}
+
+std::string salvato_come(std::string_view cartella, std::string_view nome_file) {
+    return "\r Il lavoro \xE8 stato salvato in : " + std::string(cartella) +
+           "\r Nome File excel : " + std::string(nome_file);
 }
 
 std::string errore_form_load(int numero, int linea, std::string_view versione) {
@@ -219,12 +225,15 @@ void EsportazioneClassifiche::non_salvato(const std::exception& errore) {
     const TimeOfDay t = clock_.time_of_day();
     const std::string nome =
         "Non_salvato_" + due_cifre(t.hour) + "_" + due_cifre(t.minute) + "_" + due_cifre(t.second) + ".xlsx";
+    std::string testo = msg_excel::non_salvato(errore);
     try {
         salva(paths_.in_programma(nome));
+        // What was saved instead, and where, so the work of the run is found.
+        testo += msg_excel::salvato_come(testo_percorso(paths_.programma()), nome);
     } catch (const std::exception&) {
-        // The fallback could not be written either: the message below says the file was not saved.
+        // The fallback could not be written either: the message says only that the file was not saved.
     }
-    dialogs_.message(msg_excel::non_salvato(errore));
+    dialogs_.message(testo);
 }
 
 void EsportazioneClassifiche::esegui() {
@@ -257,6 +266,10 @@ void EsportazioneClassifiche::esegui() {
         dialogs_.message(msg_excel::kVersioneNonCompatibile);
         return;
     }
+    // From here the run writes (the defaults of the workbook, the PDF, the workbook): only under the folder's
+    // guard.
+    if (!cartella_riservata(paths_, dialogs_))
+        return;
 
     // 4-5. The workbook.
     screen_.caption(c::kLBL_stato, kCaptionInizio);

@@ -81,6 +81,9 @@ std::string terminata(std::string_view cartella, std::string_view nome_file, std
 // The message of a file the writers could not save: " FILE NON SALVATO. " with the file and its cause, or,
 // for a failure without a known cause, `kFileNonSalvato`.
 std::string non_salvato(const std::exception& errore);
+// The lines added to it when the workbook was saved under the fallback name
+// "Non_salvato_<hh>_<mm>_<ss>.xlsx": the folder and the name, as the closing message gives them.
+std::string salvato_come(std::string_view cartella, std::string_view nome_file);
 std::string errore_form_load(int numero, int linea, std::string_view versione);
 } // namespace msg_excel
 

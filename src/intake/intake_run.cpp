@@ -1,5 +1,6 @@
 #include "intake_run.h"
 
+#include "common/error_trap.h"
 #include "common/errors.h"
 #include "common/fs_util.h"
 #include "common/line_file.h"
@@ -16,6 +17,7 @@
 #include "intake/validation_screen.h"
 
 #include <optional>
+#include <tuple>
 
 namespace volpe {
 
@@ -145,7 +147,22 @@ IntakeOutcome IntakeRun::esegui() {
     // A run reads, rewrites and moves logs: only under the lock of the program folder.
     if (!cartella_riservata(s.paths, s.dialogs))
         return s.interrotto(Motivo::CartellaNonRiservata);
-    try {
+    const auto fine_programma = [&](const EndProgram& e) {
+        s.out.messaggio_fine = e.message();
+        s.out.icona_fine = e.message() == kProgrammaTerminato ? Icon::Information : Icon::None;
+        return s.fine(FineIntake::FineProgramma, Motivo::Nessuno,
+                      s.percorso_scelto.empty() ? PostoLog::NessunLog : PostoLog::Intatto);
+    };
+    const auto segnala = [&](const std::exception& e) {
+        s.dialogs.message(msg_intake::kModulo003);
+        s.dialogs.message(
+            errore_imprevisto(e, s.blocco, msg_intake::kCodaErrore, s.percorso_scelto.string()));
+        std::error_code ec;
+        const bool presente = !s.percorso_scelto.empty() && fs::is_regular_file(s.percorso_scelto, ec);
+        return s.fine(FineIntake::Respinto, Motivo::ErroreImprevisto,
+                      presente ? PostoLog::Intatto : PostoLog::NessunLog);
+    };
+    return in_trappola_con_esito(fine_programma, segnala, [&]() -> IntakeOutcome {
         if (auto f = guardie(s))
             return std::move(*f);
         finestra_da_capo(s);
@@ -156,20 +173,7 @@ IntakeOutcome IntakeRun::esegui() {
             if (auto f = (this->*stadio)(s))
                 return std::move(*f);
         return pronto_per_inserimento(s);
-    } catch (const EndProgram& e) {
-        s.out.messaggio_fine = e.message();
-        s.out.icona_fine = e.message() == kProgrammaTerminato ? Icon::Information : Icon::None;
-        return s.fine(FineIntake::FineProgramma, Motivo::Nessuno,
-                      s.percorso_scelto.empty() ? PostoLog::NessunLog : PostoLog::Intatto);
-    } catch (const std::exception& e) {
-        s.dialogs.message(msg_intake::kModulo003);
-        s.dialogs.message(
-            errore_imprevisto(e, s.blocco, msg_intake::kCodaErrore, s.percorso_scelto.string()));
-        std::error_code ec;
-        const bool presente = !s.percorso_scelto.empty() && fs::is_regular_file(s.percorso_scelto, ec);
-        return s.fine(FineIntake::Respinto, Motivo::ErroreImprevisto,
-                      presente ? PostoLog::Intatto : PostoLog::NessunLog);
-    }
+    });
 }
 
 // A new run withdraws the filing offered for the previous log; then the intake folder, the contest and its
@@ -229,7 +233,7 @@ void IntakeRun::chiedi_giorni_contest(Stato& s) {
         6));
     imp.data_fine_digitata = fine;
     if (!fine.empty() && !verifica_giorni_dati(inizio, fine)) {
-        scrivi_datacontest(s.paths.in_field_day(names::kDataContest), inizio, fine, imp.nome_contest_scelto);
+        scrivi_datacontest(s.paths, inizio, fine, imp.nome_contest_scelto);
         imp.data_inizio_contest = inizio;
         imp.data_fine_contest = fine;
         imp.date_assegnate = 1;
@@ -336,10 +340,8 @@ IntakeRun::Esito IntakeRun::nome_e_normalizzazione(Stato& s) {
         const auto righe = read_lines(s.paths.in_field_day(names::kDataContest));
         s.data_inizio_file = s.imp.data_inizio_contest;
         s.data_fine_file = s.imp.data_fine_contest;
-        if (!righe.empty()) {
-            s.data_inizio_file = left(righe[0], 6);
-            s.data_fine_file = right(righe[0], 6);
-        }
+        if (!righe.empty())
+            std::tie(s.data_inizio_file, s.data_fine_file) = giorni_di_datacontest(righe[0]);
     }
     if (auto rifiuto = controlla_resto_nome(s.nome_file))
         return pannello_nome(*rifiuto);

@@ -26,21 +26,6 @@ constexpr int kLineaGiaInserito = 4;
 constexpr int kLineaArchivi = 6;
 constexpr int kLineaSpostamento = 14;
 
-void segnala_errore(Dialogs& dialogs, const std::exception& errore, int linea,
-                    const std::vector<fs::path>& non_ripristinati) {
-    std::string text = errore_imprevisto(errore, linea, msg_archiviazione::kCodaErrore);
-    if (non_ripristinati.empty()) {
-        text += "\r";
-        text += msg_archiviazione::kArchiviIntatti;
-    } else {
-        text += "\r";
-        text += msg_archiviazione::kArchiviNonRipristinati;
-        for (const auto& p : non_ripristinati)
-            text += "\r " + p.string();
-    }
-    dialogs.message(text);
-}
-
 int conta_righe(IndiceLibrerie& librerie, const fs::path& file) {
     const auto libreria = librerie.leggi(file);
     return libreria ? libreria->righe() : 0;
@@ -156,7 +141,8 @@ RisultatoArchiviazione archivia_log(const DatiArchiviazione& d, AmbienteArchivia
     std::optional<IndiceLibrerie::Lettura> libreria;
     // A library that exists but cannot be read: nothing has been written yet.
     const auto segnala = [&](const std::exception& e) {
-        segnala_errore(env.dialogs, e, kLineaGiaInserito, {});
+        env.dialogs.message(errore_imprevisto(e, kLineaGiaInserito, msg_archiviazione::kCodaErrore) + "\r" +
+                            std::string(msg_archiviazione::kArchiviIntatti));
     };
     if (!in_trappola(segnala, [&] { libreria = librerie.leggi(sp.lib_banda); })) {
         out.esito = EsitoArchiviazione::Fallito;
@@ -181,8 +167,9 @@ RisultatoArchiviazione archivia_log(const DatiArchiviazione& d, AmbienteArchivia
     } catch (const ErroreTransazione& e) {
         const bool nello_spostamento =
             e.file() == d.percorso_log.string() || e.file() == destinazione.string();
-        segnala_errore(env.dialogs, e, nello_spostamento ? kLineaSpostamento : kLineaArchivi,
-                       e.non_ripristinati());
+        env.dialogs.message(msg_transazione::modifica_fallita(
+            e, nello_spostamento ? kLineaSpostamento : kLineaArchivi, msg_archiviazione::kCodaErrore,
+            msg_archiviazione::kArchiviIntatti));
         out.esito = EsitoArchiviazione::Fallito;
         return out;
     }

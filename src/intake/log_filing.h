@@ -96,8 +96,6 @@ inline constexpr std::string_view kPuntiErrati =
 inline constexpr std::string_view kCodaErrore = "    marca file Contatta il fornitore del software";
 inline constexpr std::string_view kArchiviIntatti =
     " Il log non \xE8 stato inserito: gli archivi sono rimasti come prima.";
-inline constexpr std::string_view kArchiviNonRipristinati =
-    " ATTENZIONE: non \xE8 stato possibile riportare allo stato precedente questi file: ";
 } // namespace msg_archiviazione
 
 } // namespace volpe

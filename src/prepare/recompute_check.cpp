@@ -123,6 +123,35 @@ void RecomputeCheck::check_log(const fs::path& folder, const std::string& name,
     int qso_ordinal = 0;
     int line_number = 0;
 
+    // The first defect ends the program with its own message; the log is read to its end all the same, so
+    // that the message also lists every line to correct (a wrong count of ";", a wrong partner locator) and
+    // the header lines missing: the operator mends the whole log before step 2 runs again.
+    struct Difetto {
+        std::string text;
+        std::string title;
+        Icon icon = Icon::None;
+    };
+    std::optional<Difetto> primo;
+    // True when the defect is the first: the one the message is about.
+    const auto difetto = [&primo](std::string text, std::string title = {}, Icon icon = Icon::None) {
+        if (primo)
+            return false;
+        primo = Difetto{std::move(text), std::move(title), icon};
+        return true;
+    };
+    std::vector<RigaDaCorreggere> da_correggere;
+    // A fault of the whole log (the own locator, wrong or outside Italy) is met again at every record: the
+    // first time, it is the message when no defect came before it, and is listed otherwise.
+    std::vector<std::string> visti;
+    std::vector<std::string> del_log;
+    const auto del_log_anche = [&](std::string breve, std::string testo) {
+        if (std::find(visti.begin(), visti.end(), breve) != visti.end())
+            return;
+        visti.push_back(breve);
+        if (!difetto(std::move(testo)))
+            del_log.push_back(std::move(breve));
+    };
+
     for (const auto& line : lines) {
         ++line_number;
         if (line.empty())
@@ -142,16 +171,18 @@ void RecomputeCheck::check_log(const fs::path& folder, const std::string& name,
             for (int r = 1; r <= 5; ++r)
                 text += "\r riga " + std::to_string(r) + "    " + header[r];
             text += "\r  \r Elimina la riga 3, salva e ripeti procedura";
-            end_program(text);
+            difetto(std::move(text));
         }
         const bool opens_zone = contiene(line, "QSORecords");
+        bool separatori_errati = false;
         if (!opens_zone) {
             if (contiene(line, "[END"))
                 continue;
             if (count_zone) {
                 const auto separators = std::count(line.begin(), line.end(), ';');
-                if (separators != 14)
-                    end_program(
+                if (separators != 14) {
+                    separatori_errati = true;
+                    difetto(
                         " il log di " + log.string() + " \xE8 errato non \xE8 possibile elaborarlo" +
                         "\r   \r in questo log mancano alcuni delimitatori dei campi dati (;)" +
                         "\r controlla se ogni qso abbia 14 punti e virgola.\r  \r Nel qso " +
@@ -159,6 +190,8 @@ void RecomputeCheck::check_log(const fs::path& folder, const std::string& name,
                         std::to_string(separators) + " punti e virgola al posto di 14." +
                         "\r Aggiungili e correggi manualmente il log.\r  \r il qso che crea problemi \xE8:" +
                         "\r  " + std::string(line) + "\r \r Programma terminato");
+                    da_correggere.push_back({line_number, qso_ordinal + 1, difetto_separatori(separators)});
+                }
             }
         }
         if (contiene_maiuscolo(line, "PWWLO"))
@@ -174,14 +207,18 @@ void RecomputeCheck::check_log(const fs::path& folder, const std::string& name,
             count_zone = true;
 
         ++qso_ordinal;
+        // A record whose fields are not all there is listed once, for its ";".
+        if (separatori_errati)
+            continue;
         if (own_locator != own_read) {
             own_read = own_locator;
             own = upper_ascii(own_locator);
             own_valid = locatore_valido(own);
         }
         if (!own_valid)
-            end_program(" Il Locatore di " + own_call + " \xE8 errato " + own +
-                        "\r programma terminato - controlla log e ripeti procedura");
+            del_log_anche(" Il Locatore di " + own_call + " \xE8 errato " + own,
+                          " Il Locatore di " + own_call + " \xE8 errato " + own +
+                              "\r programma terminato - controlla log e ripeti procedura");
         if (line.size() < 6)
             continue;
         const auto record = campi_record_vista(line);
@@ -194,21 +231,38 @@ void RecomputeCheck::check_log(const fs::path& folder, const std::string& name,
         const std::string partner = upper_ascii(trim_view(fields[9]));
         if (partner == own)
             continue;
-        if (!is_qso_locator(partner))
-            end_program("Il locatore del QSO n\xB0 " + std::to_string(qso_ordinal) + " nel log di " + name +
-                            "\r risulta essere \"" + partner + "\"   probabilmente \xE8 SBAGLIATO." +
-                            std::string(kLocatoreQsoCoda),
-                        " LOCATORE ERRATO", Icon::Critical);
-        if (own_call.starts_with("I") && !own.starts_with("JN") && !own.starts_with("JM"))
-            end_program(testa_locatore_fuori_italia(own) +
-                        "\r  \r programma terminato controlla manualmente e riprova");
+        if (!is_qso_locator(partner)) {
+            difetto("Il locatore del QSO n\xB0 " + std::to_string(qso_ordinal) + " nel log di " + name +
+                        "\r risulta essere \"" + partner + "\"   probabilmente \xE8 SBAGLIATO." +
+                        std::string(kLocatoreQsoCoda),
+                    " LOCATORE ERRATO", Icon::Critical);
+            da_correggere.push_back({line_number, qso_ordinal, difetto_locatore(partner)});
+            continue;
+        }
+        if (own_valid && own_call.starts_with("I") && !own.starts_with("JN") && !own.starts_with("JM"))
+            del_log_anche(" Il locatore dichiarato " + own + " NON \xE8 in italia",
+                          testa_locatore_fuori_italia(own) +
+                              "\r  \r programma terminato controlla manualmente e riprova");
     }
 
     linea_ = kLineaChiavi;
+    std::vector<std::string> chiavi_mancanti;
     for (std::size_t k = 0; k < kHeaderKeys.size(); ++k)
         if (!present[k])
+            chiavi_mancanti.emplace_back(kHeaderKeys[k].line_end);
+    if (primo) {
+        del_log.insert(del_log.end(), chiavi_mancanti.begin(), chiavi_mancanti.end());
+        end_program(primo->text + elenco_da_correggere(name, da_correggere, del_log), primo->title,
+                    primo->icon);
+    }
+    for (std::size_t k = 0; k < kHeaderKeys.size(); ++k)
+        if (!present[k]) {
+            // The message names the first header line missing; the list, any other.
+            chiavi_mancanti.erase(chiavi_mancanti.begin());
             end_program(" Attenzione nel log di " + name + std::string(kHeaderKeys[k].line_end) +
-                        std::string(kHeaderKeys[k].further));
+                        std::string(kHeaderKeys[k].further) +
+                        elenco_da_correggere(name, {}, chiavi_mancanti));
+        }
 }
 
 } // namespace volpe

@@ -5,10 +5,12 @@
 // ";" of every QSO record and the own and partner locators. The logs are read and checked on all cores, but
 // what the operator sees follows the list order (quiet_run.h). The first defect is reported through
 // the dialog interface with its message and ends the program (EndProgram, thrown after the
-// message, with no text of its own). Nothing is written: a log that fails is left as it is for the operator
-// to correct. An unexpected failure (a listed log that cannot be read) is reported and the check answers
-// `completed == false`; the caller must then write nothing. A completed check hands over the bytes of every
-// log as it read them, so that the pass that follows reads no log a second time.
+// message, with no text of its own); the log with the defect is read to its end first, and the message closes
+// with the list of every line of it to correct and its other faults (recompute_log.h, elenco_da_correggere),
+// so that one correction mends the whole log. Nothing is written: a log that fails is left as it is for the
+// operator to correct. An unexpected failure (a listed log that cannot be read) is reported and the check
+// answers `completed == false`; the caller must then write nothing. A completed check hands over the bytes of
+// every log as it read them, so that the pass that follows reads no log a second time.
 
 #include "common/dialogs.h"
 #include "contest/contest_paths.h"

@@ -42,6 +42,29 @@ std::string testa_locatore_fuori_italia(std::string_view own_locator) {
            "   Gli squares italiani sono solo JN o JM.";
 }
 
+std::string difetto_separatori(long trovati) {
+    return std::to_string(trovati) + " punti e virgola al posto di 14";
+}
+
+std::string difetto_locatore(std::string_view partner) {
+    return "locatore \"" + std::string(partner) + "\" errato";
+}
+
+std::string elenco_da_correggere(std::string_view name, const std::vector<RigaDaCorreggere>& righe,
+                                 const std::vector<std::string>& altre) {
+    if (righe.empty() && altre.empty())
+        return {};
+    std::string out = "\r  \r Righe da correggere nel log " + std::string(name) + ":";
+    for (std::size_t i = 0; i < righe.size() && i < kMaxRigheDaCorreggere; ++i)
+        out += "\r riga " + std::to_string(righe[i].riga) + " (qso " + std::to_string(righe[i].qso) +
+               "): " + righe[i].difetto;
+    if (righe.size() > kMaxRigheDaCorreggere)
+        out += "\r ... e altre " + std::to_string(righe.size() - kMaxRigheDaCorreggere) + " righe";
+    for (const std::string& a : altre)
+        out += "\r" + a;
+    return out;
+}
+
 bool is_qso_locator(std::string_view upper_locator) {
     return upper_locator.size() == 6 && locatore_valido(upper_locator);
 }

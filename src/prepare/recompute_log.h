@@ -29,4 +29,26 @@ bool is_qso_locator(std::string_view upper_locator);
 extern const std::string_view kLocatoreQsoCoda;
 std::string testa_locatore_fuori_italia(std::string_view own_locator);
 
+// A line of an incoming log that stops step 2: its number in the file (every line counted, empty ones too,
+// from 1), the ordinal of its QSO, and what is wrong with it.
+struct RigaDaCorreggere {
+    int riga = 0;
+    int qso = 0;
+    std::string difetto;
+};
+
+// The list of the lines is cut after this many, and says how many more there are.
+inline constexpr std::size_t kMaxRigheDaCorreggere = 20;
+
+// What is wrong with a QSO line: its count of ";" when it is not 14, or its partner locator (upper-cased).
+std::string difetto_separatori(long trovati);
+std::string difetto_locatore(std::string_view partner);
+
+// The list that closes a message of step 2, so that every fault of the log can be mended at once:
+// "\r  \r Righe da correggere nel log <name>:", then " riga <n> (qso <q>): <difetto>" for each line (at most
+// kMaxRigheDaCorreggere, then " ... e altre <k> righe"), then each of `altre` (the header lines missing) on
+// a line of its own. Empty when both are empty.
+std::string elenco_da_correggere(std::string_view name, const std::vector<RigaDaCorreggere>& righe,
+                                 const std::vector<std::string>& altre = {});
+
 } // namespace volpe

@@ -42,6 +42,7 @@ void RecomputePass::end_program(const std::string& text, const std::string& titl
 
 void RecomputePass::take_back_written() {
     written_.clear();
+    written_at_.clear();
 }
 
 bool RecomputePass::write_outputs() {
@@ -49,14 +50,11 @@ bool RecomputePass::write_outputs() {
     // A copy of the same name already in the folder before the pass is appended to.
     for (auto& [output, bytes] : written_)
         outputs.aggiungi(output, std::move(bytes));
-    written_.clear();
+    take_back_written();
     try {
         outputs.esegui();
     } catch (const ErroreTransazione& e) {
-        std::string text = errore_imprevisto(e, kLineaScrittura, " Modulo ricalcolo log");
-        if (!e.ripristinato())
-            text += "\r" + msg_transazione::file_non_ripristinati(e.non_ripristinati());
-        dialogs_.message(text);
+        dialogs_.message(msg_transazione::modifica_fallita(e, kLineaScrittura, " Modulo ricalcolo log"));
         return false;
     }
     return true;
@@ -68,7 +66,7 @@ RecomputeOutcome RecomputePass::rinomina_Click(const fs::path& folder,
     if (!cartella_riservata(paths_, dialogs_))
         return outcome;
     const std::vector<std::string> files = solo_file_normali(folder, listed, dialogs_);
-    written_.clear();
+    take_back_written();
     linea_ = kLineaInizio;
     remove_file(paths_.in_field_day(kFileNonCorretti));
 
@@ -202,7 +200,7 @@ RecomputePass::LogResult RecomputePass::recompute_log(const fs::path& folder, co
     if (!text)
         return LogResult::Moved;
     linea_ = kLineaScrittura;
-    write_output(paths_.ricalcolati() / name, *text);
+    write_output(paths_.ricalcolati() / name, std::move(*text));
     return LogResult::Written;
 }
 
@@ -322,7 +320,9 @@ std::optional<std::string> RecomputePass::recompute_text(const fs::path& folder,
                 if (!is_qso_locator(partner))
                     end_program("Il locatore del QSO n\xB0 " + std::to_string(qso_ordinal) + " nel log di " +
                                     name + "\r risulta essere '" + partner +
-                                    " '  probabilmente \xE8 SBAGLIATO." + std::string(kLocatoreQsoCoda),
+                                    " '  probabilmente \xE8 SBAGLIATO." + std::string(kLocatoreQsoCoda) +
+                                    elenco_da_correggere(
+                                        name, {{line_number, qso_ordinal, difetto_locatore(partner)}}),
                                 " LOCATORE ERRATO", Icon::Critical);
                 if (own_call.starts_with("I") && !own.starts_with("JN") && !own.starts_with("JM")) {
                     const Answer answer = dialogs_.show(MessageBox{
@@ -355,17 +355,17 @@ std::optional<std::string> RecomputePass::recompute_text(const fs::path& folder,
     return out;
 }
 
-void RecomputePass::write_output(const fs::path& output, std::string_view bytes) {
+void RecomputePass::write_output(const fs::path& output, std::string bytes) {
     // A place the copy could not take (a link, a folder, a pipe) is named now, with the log in hand.
     if (is_not_regular_entry(output))
         throw VolpeError(errnum::kPathFileAccess, "not a file: " + output.string(), output.string(),
                          CausaErrore::NonFileNormale);
-    for (auto& [file, text] : written_)
-        if (file == output) {
-            text += bytes;
-            return;
-        }
-    written_.emplace_back(output, std::string(bytes));
+    const auto [at, nuovo] = written_at_.try_emplace(output, written_.size());
+    if (!nuovo) {
+        written_[at->second].second += bytes;
+        return;
+    }
+    written_.emplace_back(output, std::move(bytes));
 }
 
 void RecomputePass::move_to_ricontrollare(const fs::path& input, const std::string& name) {

@@ -32,6 +32,7 @@
 #include "contest/contest_paths.h"
 
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -86,7 +87,7 @@ private:
     std::optional<std::string> correct_character(std::string_view line, char wrong, const std::string& name,
                                                  int riga);
     void move_to_ricontrollare(const std::filesystem::path& input, const std::string& name);
-    void write_output(const std::filesystem::path& output, std::string_view bytes);
+    void write_output(const std::filesystem::path& output, std::string bytes);
     // Drops the outputs not yet written.
     void take_back_written();
     [[noreturn]] void end_program(const std::string& text, const std::string& title = {},
@@ -104,6 +105,9 @@ private:
     // transazione.h): a pass that fails or is stopped leaves no output behind, so a retry never appends to
     // one it left.
     std::vector<std::pair<std::filesystem::path, std::string>> written_;
+    // Where each output stands in `written_`, so that a log's text joins its output without a walk of them
+    // all.
+    std::map<std::filesystem::path, std::size_t> written_at_;
     // Writes `written_` as one change; false (the operator told) when it failed.
     bool write_outputs();
     std::string record_call_; // worked call and mode of the record in hand, for the unexpected-failure box

@@ -4,6 +4,7 @@
 #include "common/errors.h"
 #include "common/line_file.h"
 #include "common/text.h"
+#include "contest/classification_file.h"
 #include "contest/program_lock.h"
 #include "contest/store_formats.h"
 #include "stats/hour_report.h"
@@ -23,17 +24,6 @@ struct FileDiLavoro {
     std::vector<std::string> campi;
 };
 
-// One column of a line as it stands (shorter, or empty, when the line ends first).
-std::string_view campo(std::string_view riga, std::size_t inizio, std::size_t lunghezza) {
-    if (riga.size() < inizio)
-        return {};
-    return riga.substr(inizio - 1, lunghezza);
-}
-
-long long distanza(std::string_view riga) {
-    return static_cast<long long>(val(campo(riga, 31, 5)));
-}
-
 // The declared QSO counts of a classification, its header line left out; a missing file adds nothing.
 std::optional<long long> qso_dichiarati(const std::filesystem::path& file) {
     const auto bytes = try_read_bytes(file);
@@ -42,7 +32,7 @@ std::optional<long long> qso_dichiarati(const std::filesystem::path& file) {
     long long totale = 0;
     const auto righe = split_line_views(*bytes);
     for (std::size_t i = 1; i < righe.size(); ++i)
-        totale += static_cast<long long>(val(campo(righe[i], 53, 5)));
+        totale += static_cast<long long>(val(campo(righe[i], colonne_cla::kQso)));
     return totale;
 }
 
@@ -111,13 +101,13 @@ FigureStatistiche calcola_statistiche(const ContestPaths& paths, Dialogs& dialog
             voci += 2 * static_cast<long long>(righe[c].size());
             f.voci_caricate = voci;
             for (std::string_view r : righe[c]) {
-                calls.push_back(campo(r, 13, 12));
-                const long long d = distanza(r);
+                calls.push_back(campo(r, colonne_lib_banda::kCallLavorato));
+                const long long d = km_di_lib_banda(r);
                 qrb += d;
                 dx = std::max(dx, d);
             }
             for (std::string_view r : righe[c])
-                calls.push_back(campo(r, 1, 12));
+                calls.push_back(campo(r, colonne_lib_banda::kCall));
         }
         if (!librerie[0] && !librerie[1]) {
             f.esito = EsitoStatistica::SenzaLibrerie;
@@ -145,7 +135,7 @@ FigureStatistiche calcola_statistiche(const ContestPaths& paths, Dialogs& dialog
         std::vector<std::string_view> locatori;
         for (const auto& r : righe)
             for (std::string_view riga : r)
-                locatori.push_back(campo(riga, 25, 6));
+                locatori.push_back(campo(riga, colonne_lib_banda::kLocatore));
         f.righe_libreria = static_cast<long long>(locatori.size());
         linea = 206;
         const auto unici = distinti(locatori);
@@ -169,7 +159,7 @@ FigureStatistiche calcola_statistiche(const ContestPaths& paths, Dialogs& dialog
         linea = 207;
         for (const auto& r : righe)
             for (std::string_view riga : r)
-                ++f.classi[classe_distanza(distanza(riga))];
+                ++f.classi[classe_distanza(km_di_lib_banda(riga))];
 
         linea = 610;
         write_lines_atomic(paths.in_field_day(names::kTuttiLocatori), lavoro.loc_nodoppi);

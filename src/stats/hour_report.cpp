@@ -14,10 +14,12 @@ namespace {
 
 void conta_pool(std::string_view pool, std::array<long long, 24>& ore) {
     for (std::string_view riga : split_line_views(pool)) {
-        if (riga.size() < 9)
+        // The hour: the first two characters of the record's time.
+        const std::string_view ore_testo = campo(riga, colonne_record::kOra.prime(2));
+        if (ore_testo.size() < 2)
             continue;
-        const char d = riga[7];
-        const char u = riga[8];
+        const char d = ore_testo[0];
+        const char u = ore_testo[1];
         if (d < '0' || d > '9' || u < '0' || u > '9')
             continue;
         const int ora = (d - '0') * 10 + (u - '0');

@@ -4,6 +4,7 @@
 #include "common/errors.h"
 #include "common/line_file.h"
 #include "common/text.h"
+#include "contest/classification_file.h"
 #include "contest/store_formats.h"
 
 #include <array>
@@ -11,12 +12,6 @@
 namespace volpe::stats {
 
 namespace {
-
-std::string_view campo(std::string_view riga, std::size_t inizio, std::size_t lunghezza) {
-    if (riga.size() < inizio)
-        return {};
-    return riga.substr(inizio - 1, lunghezza);
-}
 
 // The search; `linea` follows its phases (200 and 202 the libraries, 206 and 210 the classifications) for
 // the error trap.
@@ -28,13 +23,14 @@ QsoPiuLungo cerca(const ContestPaths& paths, int& linea) {
         if (!bytes)
             continue;
         for (std::string_view riga : split_line_views(*bytes)) {
-            const auto km = static_cast<long long>(val(campo(riga, 31, 5)));
+            namespace k = colonne_lib_banda;
+            const long long km = km_di_lib_banda(riga);
             if (km <= dx.km)
                 continue;
             dx.km = km;
-            dx.proprietario = trim(campo(riga, 1, 12));
-            dx.lavorato = trim(campo(riga, 13, 12));
-            dx.locatore_lavorato = trim(campo(riga, 25, 6));
+            dx.proprietario = trim(campo(riga, k::kCall));
+            dx.lavorato = trim(campo(riga, k::kCallLavorato));
+            dx.locatore_lavorato = trim(campo(riga, k::kLocatore));
         }
     }
     for (std::string_view nome : {volpe::names::kClassifica1A, volpe::names::kClassifica2A}) {
@@ -43,8 +39,8 @@ QsoPiuLungo cerca(const ContestPaths& paths, int& linea) {
         if (!bytes)
             continue;
         for (std::string_view riga : split_line_views(*bytes))
-            if (trim_view(campo(riga, 1, 12)) == dx.proprietario)
-                dx.locatore_proprietario = std::string(campo(riga, 14, 6));
+            if (trim_view(campo(riga, colonne_cla::kCall)) == dx.proprietario)
+                dx.locatore_proprietario = std::string(campo(riga, colonne_cla::kLocatore));
     }
     linea = 240;
     return dx;

@@ -1,4 +1,7 @@
 #include "app/contest_panel.h"
+#include "contest/program_lock.h"
+#include "support/crash_child.h"
+#include "support/edi_builder.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_dir.h"
 
@@ -41,15 +44,17 @@ protected:
     void SetUp() override {
         impostazioni.valori_iniziali({2024, 5, 1});
         std::filesystem::create_directory(dir / "Field_day");
+        test::lock_program(paths); // the panel writes only under the folder's lock
     }
     std::filesystem::path file() const { return dir / "Field_day/datacontest.dat"; }
 
     EsitoGiorni conferma(const std::string& anno) {
         scegli_contest(impostazioni, anno);
-        return chiedi_e_scrivi_giorni(impostazioni, anno, recorder, file());
+        return chiedi_e_scrivi_giorni(impostazioni, anno, recorder, paths);
     }
 
     TempDir dir;
+    ContestPaths paths{dir.path()};
     ContestSettings impostazioni;
     ScriptedDialogs dialogs;
     ProposalRecorder recorder{dialogs};
@@ -159,11 +164,26 @@ TEST_F(ContestPanel, AYearThatIsNotANumberAsksNothing) {
     EXPECT_EQ(impostazioni.nome_contest_scelto, "BRUGHIERA");
 }
 
-TEST_F(ContestPanel, AFailedWriteKeepsTheDaysHeldBefore) {
-    std::filesystem::remove(dir / "Field_day");
+// A write that fails is said, naming the file and the cause (it once ended the panel without a word, the days
+// typed lost); the file and the days held stay as they were.
+TEST_F(ContestPanel, AFailedWriteIsToldAndKeepsTheDaysHeldBefore) {
+    test::write_crlf(file(), {"180729180729", "BRUGHIERA"});
     impostazioni.data_inizio_contest = impostazioni.data_fine_contest = "180729";
-    dialogs.expect_input(kInizio, "190728").expect_input(kFine, "190728");
-    EXPECT_EQ(conferma("2019"), EsitoGiorni::ScritturaFallita);
+    dialogs.expect_input(kInizio, "190728")
+        .expect_input(kFine, "190728")
+        .expect_message(ScriptedDialogs::kAny);
+    {
+        const test::FailingOperation guasto(
+            [&](Operazione op, const std::filesystem::path& file) {
+                return op == Operazione::Scrittura && file.parent_path() != paths.work();
+            },
+            ENOSPC);
+        EXPECT_EQ(conferma("2019"), EsitoGiorni::ScritturaFallita);
+    }
+    const std::string testo = dialogs.texts().back();
+    EXPECT_EQ(testo.rfind(" errore imprevisto numero: 75 nella linea : 7", 0), 0u) << testo;
+    EXPECT_NE(testo.find("file: " + file().string() + " - disco pieno"), std::string::npos) << testo;
+    EXPECT_EQ(test::slurp(file()), "180729180729\r\nBRUGHIERA\r\n");
     EXPECT_EQ(impostazioni.data_inizio_contest, "180729");
     EXPECT_EQ(impostazioni.date_assegnate, 0);
 }

@@ -1,4 +1,5 @@
 #include "app/error_list_copies.h"
+#include "support/edi_builder.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_dir.h"
 
@@ -21,6 +22,7 @@ protected:
             fs::create_directories(paths.y_lista_errori(code));
         }
         fs::create_directories(paths.da_inserire());
+        test::lock_program(paths); // the copies are written only under the folder's lock
     }
     TempDir dir;
     ContestPaths paths;

@@ -1,6 +1,7 @@
 #include "app/spreadsheet_config.h"
 #include "common/errors.h"
 #include "contest/contest_paths.h"
+#include "support/edi_builder.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_dir.h"
 
@@ -15,6 +16,7 @@ using test::TempDir;
 
 class SpreadsheetConfigTest : public ::testing::Test {
 protected:
+    void SetUp() override { test::lock_program(paths); } // the items write only under the folder's lock
     fs::path config() const { return dir / "Config_excel.cnf"; }
     // Runs an item that must end the program; returns the closing message.
     template <typename F> std::string ends_program(F&& item) {
@@ -27,13 +29,14 @@ protected:
         return {};
     }
     TempDir dir;
+    ContestPaths paths{dir.path()};
     SpreadsheetEnvironment ambiente;
     ScriptedDialogs dialogs;
 };
 
 TEST_F(SpreadsheetConfigTest, ConfigureSavesTheCurrentDefaultsAndSetsArialEightThreeSheets) {
     dialogs.expect_yes_no_cancel(msg::configura_excel_domanda(defaults_di_fabbrica()), Answer::Yes);
-    EXPECT_EQ(ends_program([&] { conf_excel(ambiente, dir.path(), dialogs); }), msg::kExcelConfigurato);
+    EXPECT_EQ(ends_program([&] { conf_excel(ambiente, paths, dialogs); }), msg::kExcelConfigurato);
     EXPECT_EQ(test::slurp(config()), " 3\r\n 11\r\nCalibri\r\n");
     EXPECT_EQ(defaults_writer(dir.path()), (SpreadsheetDefaults{3, 8.0, "Arial"}));
     EXPECT_EQ(dialogs.shown()[0].title, " configura EXCEL");
@@ -50,7 +53,7 @@ TEST_F(SpreadsheetConfigTest, DecliningKeepsTheSavedFileAndChangesNothing) {
     for (Answer a : {Answer::No, Answer::Cancel}) {
         ScriptedDialogs d;
         d.expect_yes_no_cancel(ScriptedDialogs::kAny, a);
-        conf_excel(ambiente, dir.path(), d);
+        conf_excel(ambiente, paths, d);
         EXPECT_EQ(test::slurp(config()), " 3\r\n 11\r\nCalibri\r\n");
         EXPECT_EQ(defaults_writer(dir.path()), defaults_di_fabbrica());
     }
@@ -59,25 +62,25 @@ TEST_F(SpreadsheetConfigTest, DecliningKeepsTheSavedFileAndChangesNothing) {
 TEST_F(SpreadsheetConfigTest, ConfigureTwiceSavesWhatTheFirstSet) {
     dialogs.expect_yes_no_cancel(ScriptedDialogs::kAny, Answer::Yes)
         .expect_yes_no_cancel(msg::configura_excel_domanda(defaults_per_volpe()), Answer::Yes);
-    ends_program([&] { conf_excel(ambiente, dir.path(), dialogs); });
-    ends_program([&] { conf_excel(ambiente, dir.path(), dialogs); });
+    ends_program([&] { conf_excel(ambiente, paths, dialogs); });
+    ends_program([&] { conf_excel(ambiente, paths, dialogs); });
     EXPECT_EQ(test::slurp(config()), " 3\r\n 8\r\nArial\r\n");
 }
 
 TEST_F(SpreadsheetConfigTest, RestoreBringsBackTheSavedDefaultsAndKeepsTheFile) {
     salva_defaults_writer(dir.path(), {5, 9.5, "Verdana"});
     dialogs.expect_yes_no_cancel(ScriptedDialogs::kAny, Answer::Yes);
-    ends_program([&] { conf_excel(ambiente, dir.path(), dialogs); });
+    ends_program([&] { conf_excel(ambiente, paths, dialogs); });
     EXPECT_EQ(test::slurp(config()), " 5\r\n 9.5\r\nVerdana\r\n");
 
-    EXPECT_EQ(ends_program([&] { ripr_excel(ambiente, dir.path(), dialogs); }), msg::kExcelRipristinato);
+    EXPECT_EQ(ends_program([&] { ripr_excel(ambiente, paths, dialogs); }), msg::kExcelRipristinato);
     EXPECT_EQ(defaults_writer(dir.path()), (SpreadsheetDefaults{5, 9.5, "Verdana"}));
     EXPECT_TRUE(fs::exists(config()));
 }
 
 TEST_F(SpreadsheetConfigTest, RestoreWithoutASavedFileSaysSo) {
     dialogs.expect_message(msg::kNessunaConfigurazione);
-    ripr_excel(ambiente, dir.path(), dialogs);
+    ripr_excel(ambiente, paths, dialogs);
     EXPECT_EQ(defaults_writer(dir.path()), defaults_di_fabbrica());
 }
 
@@ -93,7 +96,7 @@ TEST_F(SpreadsheetConfigTest, RestoreOfABadFileIsTheUnexpectedErrorAndRestoresNo
         ScriptedDialogs d;
         d.expect_message(errore_imprevisto(c.number, 2, "  29 Contatta il fornitore del software") +
                          "\r file: " + config().string() + " - file non leggibile");
-        ripr_excel(ambiente, dir.path(), d);
+        ripr_excel(ambiente, paths, d);
         EXPECT_EQ(defaults_writer(dir.path()), defaults_di_fabbrica()) << c.bytes;
     }
 }

@@ -3,6 +3,7 @@
 #include "app/startup_sequence.h"
 #include "common/errors.h"
 #include "contest/program_lock.h"
+#include "contest/ripristino_transazioni.h"
 #include "contest/station_list.h"
 #include "contest/transazione.h"
 #include "support/crash_child.h"

@@ -2,13 +2,16 @@
 // records of each planted fault is what `check` prints, row for row, for the not-in-log, unique-call,
 // locator, report and province stages; the time check lists both sides of each planted wrong time and no row
 // the planted faults do not explain. A recompute or rename that stops prints the reason the program gave.
+#include "common/line_file.h"
 #include "common/text.h"
 #include "contest/contest_paths.h"
+#include "support/book_writer.h"
 #include "support/edi_builder.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -220,6 +223,97 @@ INSTANTIATE_TEST_SUITE_P(
                      "the pass did not complete:  Errore imprevisto numero: 75 nella linea : 50 Modulo "
                      "ricalcolo log"}),
     [](const ::testing::TestParamInfo<PassoFermato>& info) { return std::string(info.param.nome); });
+
+// A call book the program folder holds is the one `check` uses, whatever the case of its name, and it is left
+// as it was: no book of the driver's own is written beside it. The folder's book holds the non-entrants the
+// contest works, so the unique-call stage lists none of them ("NON visualizzare i call unici se sono nel
+// DataBase." is switched on by a book with records) and lists every miscopied call still.
+TEST(VolpePass, CheckKeepsTheCallBookTheFolderHolds) {
+    TempDir dir;
+    const std::filesystem::path cartella = dir.path() / "programma";
+    const std::string programma = "'" + cartella.string() + "'";
+    const std::string strumento = VOLPE_PASS;
+    const auto [generati, g] = esegui(strumento + " generate " + programma + " 40 30 ready 41 0.6 cross");
+    ASSERT_EQ(g, 0);
+    ASSERT_EQ(esegui(strumento + " intake " + programma).second, 0);
+    // station, call
+    std::set<std::pair<std::string, std::string>> non_entranti, copiati;
+    std::vector<std::pair<std::string, std::string>> voci;
+    for (const std::string& r : generati) {
+        const auto w = parole(r);
+        if (w.size() == 6 && w[0] == "planted" && w[1] == "non-entrant") {
+            non_entranti.insert({w[3], w[4]});
+            voci.emplace_back(w[4], w[5]);
+        }
+        if (w.size() == 6 && w[0] == "planted" && w[1] == "call")
+            copiati.insert({w[3], w[4]});
+    }
+    ASSERT_GE(non_entranti.size(), 2u);
+    ASSERT_GE(copiati.size(), 2u);
+    const std::filesystem::path book = cartella / "VOLPE_BOOK.BIN";
+    scrivi_book(book, voci);
+    const std::string prima = slurp(book);
+
+    const auto [controllo, c] = esegui(strumento + " check " + programma);
+    ASSERT_EQ(c, 0);
+    std::set<std::pair<std::string, std::string>> unici;
+    for (const std::string& r : controllo) {
+        const auto w = parole(r);
+        if (w.size() >= 6 && w[0] == "unique" && w[3] == ":")
+            unici.insert({w[2], w[5]});
+    }
+    for (const auto& n : non_entranti)
+        EXPECT_FALSE(unici.count(n)) << n.first << " " << n.second;
+    for (const auto& m : copiati)
+        EXPECT_TRUE(unici.count(m)) << m.first << " " << m.second;
+    EXPECT_EQ(slurp(book), prima);
+    std::vector<std::string> libri;
+    for (const auto& e : std::filesystem::directory_iterator(cartella))
+        if (upper_ascii(e.path().filename().string()) == "VOLPE_BOOK.BIN")
+            libri.push_back(e.path().filename().string());
+    EXPECT_EQ(libri, std::vector<std::string>{"VOLPE_BOOK.BIN"});
+}
+
+// `delete` deletes a station as the menu does: a station of 1A whose log was filed under a lower-case name is
+// taken out of the classification and the station list, and its log goes back to 03_Log_Ita_da_inserire
+// under the name it had. A call the classification does not hold deletes nothing.
+TEST(VolpePass, DeleteTakesAStationOutAsTheMenuDoes) {
+    TempDir dir;
+    const std::filesystem::path cartella = dir.path() / "programma";
+    const ContestPaths paths(cartella);
+    const std::string programma = "'" + cartella.string() + "'";
+    const std::string strumento = VOLPE_PASS;
+    ASSERT_EQ(esegui(strumento + " generate " + programma + " 8 6 ready 3 0").second, 0);
+    ASSERT_EQ(esegui(strumento + " intake " + programma).second, 0);
+    const std::filesystem::path cla = paths.in_field_day("1A Stazioni Fisse 144M.cla");
+    const auto righe = read_lines(cla);
+    ASSERT_GE(righe.size(), 3u);
+    const std::string call = rtrim(mid(righe[1], 1, 12));
+    const std::string minuscolo = "1A-" + lower_ascii(call) + ".edi";
+    ASSERT_TRUE(std::filesystem::exists(paths.categoria("1A") / ("1A-" + call + ".edi")));
+    std::filesystem::rename(paths.categoria("1A") / ("1A-" + call + ".edi"),
+                            paths.categoria("1A") / minuscolo);
+    const std::string log = slurp(paths.categoria("1A") / minuscolo);
+
+    const auto [uscita, esito] = esegui(strumento + " delete " + programma + " 1A " + call + " 2>&1");
+    ASSERT_EQ(esito, 0);
+    EXPECT_NE(std::find(uscita.begin(), uscita.end(), "deleted " + call + " (1A)"), uscita.end());
+    EXPECT_NE(std::find(uscita.begin(), uscita.end(), "log back in 03_Log_Ita_da_inserire: " + minuscolo),
+              uscita.end());
+    for (const std::string& r : uscita)
+        EXPECT_EQ(r.find("NON esiste"), std::string::npos) << r;
+    EXPECT_EQ(slurp(paths.da_inserire() / minuscolo), log);
+    EXPECT_FALSE(std::filesystem::exists(paths.categoria("1A") / minuscolo));
+    for (const std::string& r : read_lines(cla))
+        EXPECT_NE(rtrim(mid(r, 1, 12)), call);
+    for (const std::string& r : read_lines(paths.in_field_day("Ita_partecipanti.ita")))
+        EXPECT_NE(rtrim(mid(r, 1, 12)), call);
+    EXPECT_EQ(slurp(paths.in_field_day("Cancellato.ini")), "1\r\n");
+
+    const auto [altra, fallita] = esegui(strumento + " delete " + programma + " 1A " + call + " 2>&1");
+    EXPECT_NE(fallita, 0);
+    EXPECT_EQ(read_lines(cla).size(), righe.size() - 1);
+}
 
 } // namespace
 } // namespace volpe::test

@@ -82,6 +82,7 @@ TEST_F(AbsentStations, ListsCountsAndFilesOfASmallContest) {
                                                             " 10      I4TEN       \r\n");
     EXPECT_EQ(r->ordinati, (std::vector<std::string>{"  1    IQ9ABC/P    ", "  9    I3NINE      ",
                                                      " 10    I4TEN       "}));
+    EXPECT_EQ(r->call_ordinati, (std::vector<std::string>{"IQ9ABC/P", "I3NINE", "I4TEN"}));
     EXPECT_EQ(r->qso_ita, 22);
     EXPECT_EQ(r->call_totali, 5);
     EXPECT_EQ(r->call_assenti, 3);
@@ -197,9 +198,8 @@ protected:
 // Rows in text order, so serial 10 lists before 9; QZ9ABC/P is another station.
 TEST_F(RebuiltLog, RowsTotalsAverageAndScoreOfTheAbsentStation) {
     pools();
-    const auto log =
-        ricostruisci_log(call_della_riga("  3    QZ9ABC      "), slurp(store_paths(paths, "1A").somma_qso),
-                         slurp(store_paths(paths, "2A").somma_qso));
+    const auto log = ricostruisci_log("QZ9ABC", slurp(store_paths(paths, "1A").somma_qso),
+                                      slurp(store_paths(paths, "2A").somma_qso));
     EXPECT_EQ(log.call, "QZ9ABC");
     EXPECT_EQ(log.righe, (std::vector<std::string>{"057  144 ita  I3CCC/P     QZ9ABC      JN45AA     200",
                                                    "10  144 ita  I4DDD       QZ9ABC      JN45AA     250",
@@ -267,12 +267,12 @@ TEST_F(RebuiltLog, UncheckedClassificationShowsItsMessageOnlyForAScoreAboveZero)
     write_crlf(paths.in_field_day(volpe::names::kClassifica1A), {"header", cla_row(false, 900)});
     ScriptedDialogs dialogs;
     dialogs.expect_message(std::string(kMsgNonControllata));
-    const auto log = rebuild(paths, "  3    QZ9ABC      ", dialogs);
+    const auto log = rebuild(paths, "QZ9ABC", dialogs);
     dialogs.verify();
     ASSERT_TRUE(log.has_value());
     EXPECT_EQ(log->posizione, "no applic.");
 
-    const auto nessuno = rebuild(paths, "  1    IZ0NONE     ", dialogs);
+    const auto nessuno = rebuild(paths, "IZ0NONE", dialogs);
     ASSERT_TRUE(nessuno.has_value());
     EXPECT_TRUE(nessuno->righe.empty());
     EXPECT_EQ(nessuno->posizione, "no applic.");
@@ -300,7 +300,7 @@ TEST_F(RebuiltLog, TheWindowShowsTheSearchAndTheRebuiltLogWithItsPlace) {
     w.Verifica_assenti_Click();
     const auto ordinati = screen.items_of(c::kLista_ord_assenti);
     ASSERT_EQ(ordinati.size(), 3u);
-    ASSERT_EQ(call_della_riga(ordinati[2]), "I4TEN");
+    ASSERT_EQ(ordinati[2], " 10    I4TEN       ");
     EXPECT_EQ(screen.text_of(c::kNo_log), "3");
     EXPECT_FALSE(screen.items_of(c::kList_libreria).empty());
 
@@ -317,6 +317,35 @@ TEST_F(RebuiltLog, TheWindowShowsTheSearchAndTheRebuiltLogWithItsPlace) {
     EXPECT_EQ(screen.text_of(c::kTempo), "2");
     EXPECT_EQ(screen.visible_of(c::kLabel_secondi), true);
     EXPECT_EQ(screen.enabled_of(c::kStampa_log_assente), true);
+}
+
+// A call that fills its whole 12-character column is rebuilt under that whole call: a click gives the call of
+// the row, not the columns of its text where the call's last character falls outside.
+TEST_F(RebuiltLog, AnAbsentCallOfTwelveCharactersIsRebuiltWhole) {
+    namespace c = ctl::assenti;
+    const std::string dodici = "IQ2ABCDEF/P1";
+    ASSERT_EQ(dodici.size(), 12u);
+    write_crlf(store_paths(paths, "1A").partecipanti_ita, {fit("I1AAA", 12) + "JN45AA 1A 144M"});
+    write_crlf(store_paths(paths, "1A").lib_banda,
+               {lib_line("I1AAA", dodici), lib_line("I1AAA", "IQ2ABCDEF/P")});
+    write_crlf(store_paths(paths, "1A").somma_qso,
+               {pool_line("I1AAA", dodici, "7", "300"), pool_line("I1AAA", "IQ2ABCDEF/P", "9", "100")});
+    ScriptedDialogs dialogs;
+    RecordingScreen screen;
+    const FixedClock orologio({2026, 12, 14}, {{10, 0, 0, 0}, {10, 0, 1, 0}});
+    Assenti w(paths, orologio, screen, dialogs);
+    w.Verifica_assenti_Click();
+    const auto ordinati = screen.items_of(c::kLista_ord_assenti);
+    ASSERT_EQ(ordinati, (std::vector<std::string>{"  1    IQ2ABCDEF/P ", "  1    IQ2ABCDEF/P1"}));
+
+    w.Lista_ord_assenti_Click(1);
+    EXPECT_EQ(screen.text_of(c::kLabel_call), dodici);
+    EXPECT_EQ(screen.items_of(c::kLog_assente),
+              (std::vector<std::string>{"7  144 ita  I1AAA       IQ2ABCDEF/P1JN45AA     300"}));
+    w.Lista_ord_assenti_Click(0);
+    EXPECT_EQ(screen.text_of(c::kLabel_call), "IQ2ABCDEF/P");
+    EXPECT_EQ(screen.items_of(c::kLog_assente),
+              (std::vector<std::string>{"9  144 ita  I1AAA       IQ2ABCDEF/P JN45AA     100"}));
 }
 
 TEST_F(RebuiltLog, LongPoolsAndALongClassificationAreRebuiltAndPlaced) {
@@ -336,7 +365,7 @@ TEST_F(RebuiltLog, LongPoolsAndALongClassificationAreRebuiltAndPlaced) {
         cla.push_back(cla_row(true, 30000 - 8 * i));
     write_crlf(paths.in_field_day(volpe::names::kClassifica1A), cla);
     ScriptedDialogs dialogs;
-    const auto log = rebuild(paths, "  3    QZ9ABC      ", dialogs);
+    const auto log = rebuild(paths, "QZ9ABC", dialogs);
     ASSERT_TRUE(log.has_value());
     EXPECT_TRUE(dialogs.shown().empty());
     EXPECT_EQ(log->qso, 3);
@@ -349,7 +378,7 @@ TEST_F(RebuiltLog, SavingWritesBothFilesInTheProgramFolder) {
     write_crlf(store_paths(paths, "1A").somma_qso, {pool_line("I1AAA", "QZ9ABC/P", "12", "150")});
     write_crlf(paths.in_field_day(volpe::names::kClassifica1A), {"header", cla_row(true, 900)});
     ScriptedDialogs dialogs;
-    const auto log = rebuild(paths, "  1    QZ9ABC/P    ", dialogs);
+    const auto log = rebuild(paths, "QZ9ABC/P", dialogs);
     ASSERT_TRUE(log.has_value());
     EXPECT_EQ(log->posizione, "1 su 1");
     ASSERT_TRUE(salva_log(paths, *log, "BRUGHIERA", dialogs));

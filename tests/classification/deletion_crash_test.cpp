@@ -9,6 +9,7 @@
 #include "contest/classification_file.h"
 #include "contest/contest_paths.h"
 #include "contest/program_lock.h"
+#include "contest/ripristino_transazioni.h"
 #include "contest/transazione.h"
 #include "support/auto_dialogs.h"
 #include "support/batch_intake.h"

@@ -1,6 +1,7 @@
 #include "classification/log_deletion.h"
 
 #include "classification/score_lines.h"
+#include "common/fs_util.h"
 #include "common/line_file.h"
 #include "common/text.h"
 #include "contest/classification_file.h"
@@ -116,6 +117,15 @@ protected:
         log = paths.categoria("1A") / std::string(nome_log);
         write_file(log, "[REG1TEST;1]\r\n");
     }
+    // The contest made again from nothing in the same folder, under the folder's lock.
+    void di_nuovo(std::string_view call = kCall, std::string_view nome_log = "1A-IZ1ABC.edi") {
+        ProgramLock::release(paths);
+        fs::remove_all(dir.path() / "Field_day");
+        fs::remove_all(paths.da_inserire());
+        negozi.clear();
+        contest(call, nome_log);
+        lock_program(paths);
+    }
     fs::path cla() { return paths.in_field_day(names::kClassifica1A); }
     bool cancella(std::string_view call = kCall) {
         return cancella_log_da_classifica(paths, voce_cla_banda(riga_cla(call, 100), 1),
@@ -168,6 +178,32 @@ TEST_F(LogDeletion, PortableStation) {
     EXPECT_TRUE(fs::exists(paths.da_inserire() / "1A-QZ9ABC.edi"));
 }
 
+// A log filed under a name that differs from its call in case (a rename of a lower-case PCall, or the name
+// correction's capitals) is found all the same: it goes back into 03_Log_Ita_da_inserire under the name it
+// had, with no message, and leaves the category folder.
+TEST_F(LogDeletion, TheLogIsFoundWhateverTheCaseOfItsName) {
+    struct Caso {
+        std::string call;
+        std::string nome_log;
+    };
+    const std::vector<Caso> casi = {{"IZ1ABC", "1A-iz1abc.edi"},
+                                    {"IZ1ABC", "1A-IZ1ABC.EDI"},
+                                    {"IZ1ABC", "1a-Iz1AbC.Edi"},
+                                    {"QZ9ABC/P", "1A-qz9abc.edi"}};
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome_log);
+        di_nuovo(c.call, c.nome_log);
+        write_file(log, "[REG1TEST;1]\r\nPCall=" + c.call + "\r\n");
+        ASSERT_TRUE(cancella(c.call));
+        EXPECT_TRUE(dialogs.shown().empty());
+        verifica_filtrati();
+        EXPECT_FALSE(fs::exists(log));
+        EXPECT_EQ(slurp(paths.da_inserire() / c.nome_log), "[REG1TEST;1]\r\nPCall=" + c.call + "\r\n");
+        EXPECT_EQ(list_files(paths.da_inserire()).size(), 1u);
+        EXPECT_EQ(slurp(paths.in_field_day("Cancellato.ini")), "1\r\n");
+    }
+}
+
 // Each missing file gives its message in order; a store the deletion needs stops it with every file as it
 // was, the others let it complete.
 TEST_F(LogDeletion, MissingFiles) {
@@ -216,12 +252,7 @@ TEST_F(LogDeletion, MissingFiles) {
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
-        ProgramLock::release(paths);
-        fs::remove_all(dir.path() / "Field_day");
-        fs::remove_all(paths.da_inserire());
-        negozi.clear();
-        contest();
-        lock_program(paths);
+        di_nuovo();
         ASSERT_TRUE(fs::remove(paths.field_day() / c.nome));
         const auto prima = fotografia(dir.path());
         for (const std::string& m : c.messaggi)

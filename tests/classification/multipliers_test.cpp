@@ -7,6 +7,7 @@
 #include "contest/classification_file.h"
 #include "contest/contest_paths.h"
 #include "contest/program_lock.h"
+#include "contest/ripristino_transazioni.h"
 #include "contest/store_formats.h"
 #include "contest/transazione.h"
 #include "support/crash_child.h"
@@ -205,6 +206,34 @@ TEST_F(Multipliers, AKillAfterScoringLeavesTheNextLoadsBackupWhole) {
     EXPECT_EQ(slurp(cla()), originale);
     EXPECT_EQ(slurp(paths.in_field_day("1A Stazioni Fisse 144M.org")), originale);
     EXPECT_EQ(m.voci().size(), 3u);
+}
+
+// The sorted save is the operator's save: the classification's new content and its folder are synced
+// before the save returns (it was once replaced by a bare rename, nothing synced).
+TEST_F(Multipliers, TheSortedSaveIsMadeDurableFileAndFolder) {
+    contest_di_due();
+    carica();
+    ASSERT_EQ(m.listacall_Click(1, {}).esito, Moltiplicatori::Esito::Calcolata);
+    std::vector<std::pair<Operazione, fs::path>> fatte;
+    const Iniettore prima = imposta_iniettore([&](Operazione op, const fs::path& f, std::string_view) {
+        fatte.emplace_back(op, f);
+        return 0;
+    });
+    const bool salvata = m.Ordina_salva_cla_Click({});
+    imposta_iniettore(prima);
+    ASSERT_TRUE(salvata);
+    const auto sincronizzato = [&](const std::function<bool(const fs::path&)>& quale) {
+        return std::any_of(fatte.begin(), fatte.end(), [&](const auto& o) {
+            return o.first == Operazione::Sincronia && quale(o.second);
+        });
+    };
+    EXPECT_TRUE(sincronizzato([&](const fs::path& f) {
+        return f.parent_path() == cla().parent_path() &&
+               f.filename().string().starts_with("." + cla().filename().string());
+    })) << "the new content, beside the classification";
+    EXPECT_TRUE(sincronizzato([&](const fs::path& f) { return f == cla().parent_path(); })) << "its folder";
+    EXPECT_EQ(read_lines(cla()).size(), 3u);
+    EXPECT_EQ(m.cambiamenti_da_salvare(), 0);
 }
 
 // The error list of a portable station is the file of its call with "_" for "/"; the row keeps the "/".

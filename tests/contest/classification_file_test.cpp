@@ -205,6 +205,22 @@ INSTANTIATE_TEST_SUITE_P(
                       EsitoCase{101, nullptr, false, true}, EsitoCase{100, nullptr, false, false},
                       EsitoCase{91, nullptr, false, false}));
 
+// The absent stations' test of an unchecked row reads columns 89-102: the claimed km's last three columns and
+// the check result. A filed row passes; a checked one, one cut before column 102, or one whose claimed km
+// reach column 89 does not.
+TEST(ClassificationFile, BlankFromTheClaimedKmsEndToTheCheckResult) {
+    EXPECT_EQ(colonne_cla::kCodaQrbEsito.inizio, 89u);
+    EXPECT_EQ(colonne_cla::kCodaQrbEsito.fine(), 102u);
+    const std::string row = tracciato_classifica(stazione_esempio());
+    EXPECT_TRUE(coda_qrb_esito_in_bianco(row));
+    EXPECT_FALSE(coda_qrb_esito_in_bianco(riga_classifica_nuova(row, 0, 0.0f, 15432, 250, false)));
+    EXPECT_FALSE(coda_qrb_esito_in_bianco(row.substr(0, 101)));
+    EXPECT_TRUE(coda_qrb_esito_in_bianco(row.substr(0, 102)));
+    std::string lungo = row;
+    scrivi_campo(lungo, colonne_cla::kQrb, " 12345678");
+    EXPECT_FALSE(coda_qrb_esito_in_bianco(lungo));
+}
+
 TEST(ClassificationFile, ScoredRowAndItsTotal) {
     const std::string row = tracciato_classifica(stazione_esempio());
     const std::string scored = riga_con_totale(row, "12", "185184");

@@ -1,5 +1,9 @@
 #include "common/errors.h"
 #include "contest/contest_settings.h"
+#include "contest/ripristino_transazioni.h"
+#include "contest/transazione.h"
+#include "support/auto_dialogs.h"
+#include "support/crash_child.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -111,12 +115,25 @@ TEST(ContestDaysRule, DaysGivenBefore2018AreRefusedWithTheReason) {
     }
 }
 
+// The days of the file's first line are its first and its last six characters, as the intake compares them.
+TEST(DataContestDays, FirstAndLastSixCharactersOfTheFirstLine) {
+    using Giorni = std::pair<std::string, std::string>;
+    EXPECT_EQ(giorni_di_datacontest("180616180617"), (Giorni{"180616", "180617"}));
+    EXPECT_EQ(giorni_di_datacontest("180616 180617"), (Giorni{"180616", "180617"}));
+    EXPECT_EQ(giorni_di_datacontest("1806"), (Giorni{"1806", "1806"}));
+    EXPECT_EQ(giorni_di_datacontest(""), (Giorni{"", ""}));
+}
+
 class DataContestFile : public ::testing::Test {
 protected:
-    void SetUp() override { impostazioni.valori_iniziali({2024, 5, 1}); }
-    std::filesystem::path file() const { return dir / "datacontest.dat"; }
+    void SetUp() override {
+        impostazioni.valori_iniziali({2024, 5, 1});
+        std::filesystem::create_directory(dir / "Field_day");
+    }
+    std::filesystem::path file() const { return dir / "Field_day/datacontest.dat"; }
 
     TempDir dir;
+    ContestPaths paths{dir.path()};
     ContestSettings impostazioni;
 };
 
@@ -196,7 +213,7 @@ TEST_F(DataContestFile, AThirdLineIsAnUnexpectedError) {
 
 TEST_F(DataContestFile, WrittenWholeWithCrlf) {
     test::write_crlf(file(), {"old", "old", "old"});
-    scrivi_datacontest(file(), "180729", "180730", "BRUGHIERA");
+    scrivi_datacontest(paths, "180729", "180730", "BRUGHIERA");
     EXPECT_EQ(test::slurp(file()), "180729180730\r\nBRUGHIERA\r\n");
 }
 
@@ -236,8 +253,10 @@ TEST(JollyCall, TypedCallsAreTrimmedUpperCasedAndCheckedByTheCallRule) {
 
 class JollyFile : public ::testing::Test {
 protected:
-    std::filesystem::path file() const { return dir / "stazione_jolly.dat"; }
+    void SetUp() override { std::filesystem::create_directory(dir / "Field_day"); }
+    std::filesystem::path file() const { return dir / "Field_day/stazione_jolly.dat"; }
     TempDir dir;
+    ContestPaths paths{dir.path()};
     ContestSettings impostazioni;
 };
 
@@ -247,7 +266,7 @@ TEST_F(JollyFile, MissingKeepsTheDefault) {
 }
 
 TEST_F(JollyFile, WrittenAndReadBack) {
-    scrivi_call_jolly(file(), "IQ3JOL");
+    scrivi_call_jolly(paths, "IQ3JOL");
     EXPECT_EQ(test::slurp(file()), "IQ3JOL\r\n");
     EXPECT_EQ(carica_call_jolly(file(), impostazioni), std::nullopt);
     EXPECT_EQ(impostazioni.call_jolly, "IQ3JOL");
@@ -261,6 +280,56 @@ TEST_F(JollyFile, ACallThatFailsTheRuleIsNotTakenAndSaidSo) {
         ASSERT_TRUE(avviso) << contenuto;
         EXPECT_NE(avviso->find("QZ3JOL"), std::string::npos) << "the message names the call in use";
         EXPECT_EQ(s.call_jolly, "QZ3JOL");
+    }
+}
+
+// The two settings files are replaced as changes of their own: synced, file and folder, before they count,
+// so that a power cut or a kill at any point leaves the old content or the new one, never a file missing or
+// half written. (They were once replaced by a bare rename, nothing synced.)
+TEST(SettingsFiles, ReplacedDurablyAndWholeWhereverTheProgramIsKilled) {
+    struct Caso {
+        const char* file;
+        void (*scrivi)(const ContestPaths&);
+        const char* nuovo;
+    };
+    const Caso casi[] = {
+        {"Field_day/datacontest.dat",
+         [](const ContestPaths& p) { scrivi_datacontest(p, "240727", "240728", "BRUGHIERA"); },
+         "240727240728\r\nBRUGHIERA\r\n"},
+        {"Field_day/stazione_jolly.dat", [](const ContestPaths& p) { scrivi_call_jolly(p, "IQ3JOL"); },
+         "IQ3JOL\r\n"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.file);
+        const std::string vecchio = "old\r\n";
+        int operazioni = 0;
+        int sincronie = 0;
+        {
+            TempDir dir;
+            const ContestPaths paths(dir.path());
+            test::write_file(dir / c.file, vecchio);
+            const Iniettore prima =
+                imposta_iniettore([&](Operazione op, const std::filesystem::path&, std::string_view) {
+                    ++operazioni;
+                    sincronie += op == Operazione::Sincronia;
+                    return 0;
+                });
+            c.scrivi(paths);
+            imposta_iniettore(prima);
+            EXPECT_EQ(test::slurp(dir / c.file), c.nuovo);
+        }
+        EXPECT_GE(sincronie, 2) << "the new content and the folder's name are synced";
+        for (int k = 1; k <= operazioni; ++k) {
+            SCOPED_TRACE("killed at operation " + std::to_string(k));
+            TempDir dir;
+            const ContestPaths paths(dir.path());
+            test::write_file(dir / c.file, vecchio);
+            ASSERT_TRUE(test::run_killed_at(k, test::Kill::TornWrite, [&] { c.scrivi(paths); }));
+            test::AutoDialogs dialogs;
+            ASSERT_TRUE(ripristina_e_avvisa(paths, dialogs));
+            const std::string ora = test::slurp(dir / c.file);
+            EXPECT_TRUE(ora == vecchio || ora == c.nuovo) << ora;
+        }
     }
 }
 

@@ -22,54 +22,77 @@ TEST(StoreFormats, QsoStoresPutOwnerAndLocatorAtTheirColumns) {
     EXPECT_EQ(tracciato_qso_doppio("IQ2XX", kRecord), kCall + kRecord);
 }
 
-TEST(StoreFormats, ReadersTakeBackWhatTheWritersWrote) {
-    auto slx = leggi_slx(tracciato_slx("IQ2XX/P", kRecord));
-    ASSERT_TRUE(slx);
-    EXPECT_EQ(slx->call, "IQ2XX/P");
-    EXPECT_EQ(slx->record, kRecord);
+// Each field is taken back through its named column (or, in the pools, counted from the line's end) from
+// where its writer laid it.
+TEST(StoreFormats, ColumnsTakeBackWhatTheWritersWrote) {
+    const std::string slx = tracciato_slx("IQ2XX/P", kRecord);
+    EXPECT_EQ(campo(slx, colonne_slx::kCall), "IQ2XX/P     ");
+    EXPECT_EQ(campo(slx, colonne_slx::kRecord), kRecord);
 
-    auto somma = leggi_somma_qso(tracciato_somma_qso(kRecord, "JN45OL", "IQ2XX"));
-    ASSERT_TRUE(somma);
-    EXPECT_EQ(somma->record, kRecord);
-    EXPECT_EQ(somma->locatore, "JN45OL");
-    EXPECT_EQ(somma->call, "IQ2XX");
+    const std::string somma = tracciato_somma_qso(kRecord, "JN45OL", "IQ2XX");
+    EXPECT_EQ(record_di_pool(somma, kCodaSommaQso), kRecord);
+    EXPECT_EQ(call_di_pool(somma), kCall);
 
-    auto tutti = leggi_somma_qso_tutti(tracciato_somma_qso_tutti(kRecord, "2A", "JN45OL", "IQ2XX"));
-    ASSERT_TRUE(tutti);
-    EXPECT_EQ(tutti->record, kRecord);
-    EXPECT_EQ(tutti->categoria, "2A");
-    EXPECT_EQ(tutti->locatore, "JN45OL");
-    EXPECT_EQ(tutti->call, "IQ2XX");
+    const std::string tutti = tracciato_somma_qso_tutti(kRecord, "2A", "JN45OL", "IQ2XX");
+    EXPECT_EQ(record_di_pool(tutti, kCodaSommaQsoTutti), kRecord);
+    EXPECT_EQ(categoria_di_pool_tutti(tutti), "2A");
+    EXPECT_EQ(call_di_pool(tutti), kCall);
 
-    auto doppio = leggi_qso_doppio(tracciato_qso_doppio("IQ2XX", kRecord));
-    ASSERT_TRUE(doppio);
-    EXPECT_EQ(doppio->call, "IQ2XX");
-    EXPECT_EQ(doppio->record, kRecord);
+    const std::string doppio = tracciato_qso_doppio("IQ2XX", kRecord);
+    EXPECT_EQ(campo(doppio, colonne_qso_doppio::kCall), kCall);
+    EXPECT_EQ(campo(doppio, colonne_qso_doppio::kRecord), kRecord);
 
     const QsoLibreria qso{"IK2AAA", "JN45AB", 476, "MI"};
-    auto lib = leggi_lib_banda(*tracciato_lib_banda("IQ2XX", qso));
-    ASSERT_TRUE(lib);
-    EXPECT_EQ(lib->call, "IQ2XX");
-    EXPECT_EQ(lib->call_lavorato, "IK2AAA");
-    EXPECT_EQ(lib->locatore, "JN45AB");
-    EXPECT_EQ(lib->punti, " 476 ");
-    EXPECT_EQ(lib->scambio, "MI");
+    const std::string lib = *tracciato_lib_banda("IQ2XX", qso);
+    EXPECT_EQ(campo(lib, colonne_lib_banda::kCall), kCall);
+    EXPECT_EQ(campo(lib, colonne_lib_banda::kCallLavorato), "IK2AAA      ");
+    EXPECT_EQ(campo(lib, colonne_lib_banda::kLocatore), "JN45AB");
+    EXPECT_EQ(campo(lib, colonne_lib_banda::kPunti), " 476 ");
+    EXPECT_EQ(km_di_lib_banda(lib), 476);
+    EXPECT_EQ(campo(lib, colonne_lib_banda::kScambio), "MI");
 
-    auto tot = leggi_libreria_totale(*tracciato_libreria_totale("IQ2XX", "1A", qso));
-    ASSERT_TRUE(tot);
-    EXPECT_EQ(tot->call_lavorato, "IK2AAA");
-    EXPECT_EQ(tot->locatore, "JN45AB");
-    EXPECT_EQ(tot->categoria, "1A");
-    EXPECT_EQ(tot->punti, " 476 ");
-    EXPECT_EQ(tot->scambio, "MI");
+    const std::string tot = *tracciato_libreria_totale("IQ2XX", "1A", qso);
+    EXPECT_EQ(campo(tot, colonne_libreria_totale::kCallLavorato), "IK2AAA      ");
+    EXPECT_EQ(campo(tot, colonne_libreria_totale::kLocatore), "JN45AB");
+    EXPECT_EQ(campo(tot, colonne_libreria_totale::kCategoria), "1A");
+    EXPECT_EQ(campo(tot, colonne_libreria_totale::kPunti), " 476 ");
+    EXPECT_EQ(campo(tot, colonne_libreria_totale::kScambio), "MI");
 
-    auto stazione = leggi_partecipante(tracciato_partecipante("IQ2XX", "JN45OL", "1A", "144M", " MI "));
-    ASSERT_TRUE(stazione);
-    EXPECT_EQ(stazione->call, "IQ2XX");
-    EXPECT_EQ(stazione->locatore, "JN45OL");
-    EXPECT_EQ(stazione->categoria, "1A");
-    EXPECT_EQ(stazione->banda, "144M");
-    EXPECT_EQ(stazione->provincia, "MI");
+    const std::string stazione = tracciato_partecipante("IQ2XX", "JN45OL", "1A", "144M", " MI ");
+    EXPECT_EQ(campo(stazione, colonne_partecipante::kCall), kCall);
+    EXPECT_EQ(campo(stazione, colonne_partecipante::kLocatore), "JN45OL");
+    EXPECT_EQ(campo(stazione, colonne_partecipante::kCategoria), "1A");
+    EXPECT_EQ(campo(stazione, colonne_partecipante::kBanda), "144M");
+    EXPECT_EQ(campo(stazione, colonne_partecipante::kProvincia), "MI");
+}
+
+// The pool fields counted from the end: the owner is the last 12 characters and the contest pool's category
+// the first two of the last 20, both taken from the whole line when it is shorter; a duplicate is the record
+// ending in ";D" just before the 18-character tail.
+TEST(StoreFormats, PoolFieldsCountedFromTheEnd) {
+    const std::string record_doppio = "200726;0800;IK2AAA;1;59;001;59;001;MI;JN45AB;12;;;;D";
+    EXPECT_TRUE(doppio_di_pool(tracciato_somma_qso(record_doppio, "JN45OL", "IQ2XX")));
+    EXPECT_FALSE(doppio_di_pool(tracciato_somma_qso(kRecord, "JN45OL", "IQ2XX")));
+    // ";D" elsewhere in the line is no mark, nor a line too short to hold a record before its tail.
+    EXPECT_FALSE(doppio_di_pool(";D" + tracciato_somma_qso(kRecord, "JN45OL", "IQ2XX")));
+    EXPECT_FALSE(doppio_di_pool("D" + std::string("JN45OL") + kCall));
+    EXPECT_TRUE(doppio_di_pool(";D" + std::string("JN45OL") + kCall));
+
+    EXPECT_EQ(call_di_pool("IQ2XX"), "IQ2XX");
+    EXPECT_EQ(call_di_pool(""), "");
+    EXPECT_EQ(categoria_di_pool_tutti("1AJN45OL"), "1A");
+    EXPECT_EQ(categoria_di_pool_tutti("x"), "x");
+}
+
+// est-tutti_log.qso: the record from column 14, its first 60 characters less the last two; nothing for a line
+// of fewer than 15 characters.
+TEST(StoreFormats, RecordOfTheForeignLogsLine) {
+    const std::string record(70, 'r');
+    EXPECT_EQ(record_est_tutti(tracciato_slx("OE3XYZ", record)), std::string(58, 'r'));
+    EXPECT_EQ(record_est_tutti(tracciato_slx("OE3XYZ", kRecord)), kRecord.substr(0, kRecord.size() - 2));
+    EXPECT_EQ(record_est_tutti(tracciato_slx("OE3XYZ", "ab")), "");
+    EXPECT_EQ(record_est_tutti(tracciato_slx("OE3XYZ", "a")), "");
+    EXPECT_EQ(record_est_tutti(tracciato_slx("OE3XYZ", "")), "");
 }
 
 TEST(StoreFormats, LibraryColumnsAreFixed) {
@@ -115,7 +138,9 @@ TEST_P(PointsField, IsTheNumberWithItsBlankCutToFive) {
     const auto v = valore_punti(c.testo);
     ASSERT_EQ(v.has_value(), c.campo.has_value()) << c.testo;
     if (v) {
-        EXPECT_EQ(campo_punti(*v), *c.campo) << c.testo;
+        const auto line = tracciato_lib_banda("IQ2XX", QsoLibreria{"IK2AAA", "JN45AB", *v, "MI"});
+        ASSERT_TRUE(line) << c.testo;
+        EXPECT_EQ(campo(*line, colonne_lib_banda::kPunti), *c.campo) << c.testo;
     }
 }
 
@@ -177,13 +202,6 @@ INSTANTIATE_TEST_SUITE_P(
                       FiltroCase{"200726;0800;IK2AAA;1;59;001;59;001;MI;JN45AB;12;;;;eR", true, true, false},
                       FiltroCase{"200726;0800;DELETE;1;59;001;59;001;MI;JN45AB;12;;;;", true, true, false}));
 
-TEST(StoreFormats, StationLineMatchesOnTwelveCharactersExactly) {
-    EXPECT_TRUE(riga_della_stazione("IQ2XX       IK2AAA      JN45AB 12  MI", "IQ2XX       "));
-    EXPECT_FALSE(riga_della_stazione("IQ2XX/P     IK2AAA      JN45AB 12  MI", "IQ2XX       "));
-    EXPECT_FALSE(riga_della_stazione("iq2xx       IK2AAA      JN45AB 12  MI", "IQ2XX       "));
-    EXPECT_FALSE(riga_della_stazione("IQ2XX", "IQ2XX       "));
-}
-
 TEST(StoreFormats, PathsOfACategory) {
     const ContestPaths paths("/prog");
     const StorePaths sp = store_paths(paths, "2A");
@@ -224,7 +242,6 @@ TEST(PointsField, IsWrittenAsTheNumberFormattingWritesIt) {
                              1234.0, 99999.0, 1e14 + 1, -1e14 - 1, 1e15 - 1, -(1e15 - 1),   1e15,
                              1e16,   -1e16,   2.5,      -0.5,      0.25,     123456789.125, 1e-7};
     for (const double v : values) {
-        EXPECT_EQ(campo_punti(v), fit(num_text(v), 5)) << v;
         const QsoLibreria qso{"IK2AAA", "", v, "MI"};
         const bool long_enough = 24 + num_text(v).size() >= 30;
         const auto line = tracciato_lib_banda("I1ABC", qso);

@@ -7,6 +7,8 @@
 #include "classification/log_deletion.h"
 #include "classification/moltiplicatori.h"
 #include "contest/program_lock.h"
+#include "contest/punto_di_ripristino.h"
+#include "contest/ripristino_transazioni.h"
 #include "contest/transazione.h"
 
 #include "common/file_descriptor.h"
@@ -171,6 +173,27 @@ TEST(Transazione, ACleanRunMakesEveryChangeAndLeavesNoJournalNorCopy) {
     EXPECT_GE(r.operazioni, 20);
 }
 
+// Appends to a file named again among other files' changes join its first append, in the order they were
+// made, and the file is named once, where it was first named.
+TEST(Transazione, AppendsToAFileNamedAgainJoinInTheirOrder) {
+    Cartella c;
+    const fs::path store = c.paths.categoria("1A") / "store.slx";
+    const fs::path nuovo = c.paths.categoria("1A") / "nuovo.slx";
+    const fs::path classifica = c.paths.categoria("1A") / "classifica.cla";
+    Transazione t(c.paths);
+    t.aggiungi(store, "b1\r\n");
+    t.aggiungi(nuovo, "n1\r\n", "header\r\n");
+    t.sostituisci(classifica, "new classification\r\n");
+    t.aggiungi(store, "b2\r\n");
+    t.aggiungi(nuovo, "n2\r\n", "another header\r\n");
+    t.aggiungi(store, "b3\r\n");
+    EXPECT_EQ(t.file(), (std::vector<fs::path>{store, nuovo, classifica}));
+    t.esegui();
+    EXPECT_EQ(read_bytes(store), std::string(4000, 'a') + "\r\nb1\r\nb2\r\nb3\r\n");
+    EXPECT_EQ(read_bytes(nuovo), "header\r\nn1\r\nn2\r\n");
+    EXPECT_EQ(read_bytes(classifica), "new classification\r\n");
+}
+
 // A writer that fails half-way: its error reaches the caller, its temporary is gone, and no file changed.
 TEST(Transazione, AWriterThatFailsLeavesNoTemporaryAndChangesNothing) {
     Cartella c;
@@ -258,6 +281,11 @@ TEST_P(Guasta, AFailureAtEveryOperationPutsEveryFileBack) {
                 } catch (const ErroreTransazione& e) {
                     EXPECT_TRUE(e.ripristinato());
                     EXPECT_FALSE(e.file().empty()) << "the failure names its file";
+                    // The file the operator knows, never the hidden name of an old content kept or of a new
+                    // one being written; and the cause under the message.
+                    EXPECT_EQ(e.file().find(".volpe-"), std::string::npos) << e.file();
+                    EXPECT_NE(riga_causa(e).find("file: " + e.file() + " - "), std::string::npos)
+                        << riga_causa(e);
                     EXPECT_EQ(e.errore_di_sistema(), errore);
                 }
                 ASSERT_TRUE(guasto.happened());
@@ -534,6 +562,74 @@ TEST(Transazione, AJournalThatCannotBeAppliedStopsEveryWritingStep) {
                 EXPECT_NE(prompt.text.find("giornale non leggibile"), std::string::npos) << prompt.text;
             }
         EXPECT_EQ(c.albero(), prima) << test::snapshot_differences(c.albero(), prima);
+    }
+}
+
+// A change refused because a journal is still there says which and why (it once carried no cause, so the
+// operator read a bare number); a failed change whose files could not all be put back tells them under its
+// cause, in every report of it.
+TEST(Transazione, ARefusedOrUnfinishedChangeIsToldWithItsCauseAndWhatItLeft) {
+    Cartella c;
+    test::write_file(percorso_giornale(c.paths), "volpe transazione 1\nfine\n");
+    try {
+        test::write_file(c.paths.in_field_day("x"), "");
+        sostituisci_file(c.paths, c.paths.in_field_day("x"), "new");
+        ADD_FAILURE() << "the change went through";
+    } catch (const ErroreTransazione& e) {
+        EXPECT_TRUE(e.ripristinato());
+        EXPECT_EQ(riga_causa(e), "\r file: " + percorso_giornale(c.paths).string() +
+                                     " - una modifica interrotta non \xE8 stata ripristinata");
+    }
+    const ErroreTransazione lasciato(VolpeError(75, "cannot write", "f", CausaErrore::DiscoPieno), false,
+                                     {c.paths.in_field_day("a"), c.paths.in_field_day("b")});
+    EXPECT_EQ(
+        errore_imprevisto(lasciato, 4, " coda"),
+        " errore imprevisto numero: 75 nella linea : 4 coda\r file: f - disco pieno\r" +
+            msg_transazione::file_non_ripristinati({c.paths.in_field_day("a"), c.paths.in_field_day("b")}));
+    EXPECT_EQ(msg_transazione::modifica_fallita(lasciato, 4, " coda", "\r tutto come prima"),
+              errore_imprevisto(lasciato, 4, " coda"));
+    const ErroreTransazione annullato(VolpeError(75, "cannot write", "f", CausaErrore::DiscoPieno), true, {});
+    EXPECT_EQ(
+        msg_transazione::modifica_fallita(annullato, 4, " coda", " tutto come prima"),
+        " errore imprevisto numero: 75 nella linea : 4 coda\r file: f - disco pieno\r tutto come prima");
+}
+
+TEST(Transazione, TheNamesOfKeptContentsAreKnown) {
+    for (const char* si : {".a.volpe-undo", ".1A Stazioni Fisse 144M.cla.volpe-undo2", ".a.volpe-undo17"})
+        EXPECT_TRUE(nome_di_copia(si)) << si;
+    for (const char* no : {"a.volpe-undo", ".volpe-undo", ".a.volpe-undo1", ".a.volpe-undo02",
+                           ".a.volpe-undox", ".a.volpe-tmp", ".a.cla"})
+        EXPECT_FALSE(nome_di_copia(no)) << no;
+}
+
+// Step 6's session killed at any operation (its load, its saves, its end): the next start-up, once the
+// journal is undone, leaves no kept copy of the classification in the work folder (a kill between a save's
+// new copy and the removal of the one before once left that whole copy there for good).
+TEST(PuntoDiRipristino, AKilledSessionLeavesNoKeptCopyAfterTheNextStartUp) {
+    const auto sessione = [](const ContestPaths& paths) {
+        const fs::path file = paths.categoria("1A") / "classifica.cla";
+        PuntoDiRipristino p(paths, file, "old classification\r\n");
+        write_bytes_atomic(file, "scored\r\n");
+        p.conferma("saved\r\n");
+        write_bytes_atomic(file, "saved, then scored\r\n");
+        p.conferma("saved twice\r\n");
+        p.chiudi();
+    };
+    int operazioni = 0;
+    {
+        Cartella c;
+        operazioni = test::count_operations([&] { sessione(c.paths); });
+    }
+    ASSERT_GE(operazioni, 6);
+    for (int k = 1; k <= operazioni; ++k) {
+        SCOPED_TRACE("killed at operation " + std::to_string(k));
+        Cartella c;
+        ASSERT_TRUE(test::run_killed_at(k, Kill::BeforeWrite, [&] { sessione(c.paths); }));
+        test::AutoDialogs dialogs;
+        ASSERT_TRUE(ripristina_e_avvisa(c.paths, dialogs));
+        rimuovi_temporanei_rimasti(c.paths);
+        for (const auto& e : fs::directory_iterator(c.paths.work()))
+            EXPECT_FALSE(nome_di_copia(e.path().filename().string())) << e.path();
     }
 }
 

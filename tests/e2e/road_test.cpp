@@ -9,6 +9,7 @@
 #include "common/fs_util.h"
 #include "common/line_file.h"
 #include "contest/contest_paths.h"
+#include "contest/ripristino_transazioni.h"
 #include "contest/transazione.h"
 #include "prepare/recompute_pass.h"
 #include "prepare/rename_pass.h"

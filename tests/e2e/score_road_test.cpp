@@ -31,11 +31,10 @@ std::map<std::string, std::set<std::string>> province_per_stazione(const std::st
     t.elenco_province_click();
     std::map<std::string, std::set<std::string>> out;
     for (const std::string& l : split_lines(pool)) {
-        const auto r = leggi_somma_qso(l);
-        if (!r)
+        if (l.size() < kCodaSommaQso)
             continue;
-        const auto q = dividi_record_qso(r->record);
-        auto& insieme = out[r->call];
+        const auto q = dividi_record_qso(record_di_pool(l, kCodaSommaQso));
+        auto& insieme = out[rtrim(call_di_pool(l))];
         if (q && !trim(q->qso_scambio).empty() && t.trova(rtrim(q->qso_scambio)) != 0)
             insieme.insert(rtrim(q->qso_scambio));
     }

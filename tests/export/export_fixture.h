@@ -10,6 +10,7 @@
 #include "contest/contest_settings.h"
 #include "export/elenco_stampanti.h"
 #include "export/esportazione_classifiche.h"
+#include "support/edi_builder.h"
 #include "support/recording_screen.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_dir.h"
@@ -106,6 +107,7 @@ struct BancoEsportazione {
         contest.anno_contest = "2024";
         contest.data_inizio_contest = "240727";
         std::filesystem::create_directories(paths.field_day());
+        lock_program(paths); // the run writes only under the folder's lock
     }
     void classifiche(const std::vector<std::string>& a1, const std::vector<std::string>& a2) {
         write_crlf(paths.in_field_day(names::kClassifica1A), a1);

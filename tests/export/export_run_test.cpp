@@ -1,9 +1,13 @@
 // The export run replayed on the sheet model: the sheets, the title block, the station rows, the repeated
 // titles and page breaks, the combined sheet "Tutti", the refusals and failures with their messages, and the
 // files left in the program folder.
+#include "contest/program_lock.h"
+#include "contest/ripristino_transazioni.h"
+#include "contest/transazione.h"
 #include "export/excel_controls.h"
 #include "export/export_fixture.h"
 #include "export/sheet_layout.h"
+#include "support/crash_child.h"
 
 #include <gtest/gtest.h>
 
@@ -333,9 +337,13 @@ TEST(ExportRun, AWriterFailureSavesTheFallbackWorkbookAndKeepsTheOldOne) {
         if (++chiamate == 1)
             throw VolpeError(kErroreScrittore, "writer");
     };
+    // The message says what was saved instead and where (the workbook was once saved under that name
+    // without a word).
     b.dialogs.expect_message(" FILE NON SALVATO. \r Possibili cause : \r 1) il file \xE8 aperto da un alto "
                              "programma.\r 2) c'\xE8 un' altra istanza di excel aperta. Controlla nel \r"
-                             "    'task manager', chiudi eventuali istanze aperte esci e ripeti.\r ");
+                             "    'task manager', chiudi eventuali istanze aperte esci e ripeti.\r \r"
+                             " Il lavoro \xE8 stato salvato in : " +
+                             b.paths.programma().string() + "\r Nome File excel : Non_salvato_10_00_01.xlsx");
     b.motore().crea_cla_xls_01_Click();
     EXPECT_EQ(slurp(b.dir / "BRUGHIERA  2024.xlsx"), "vecchio");
     EXPECT_EQ(slurp(b.dir / "Non_salvato_10_00_01.xlsx"), "xlsx");
@@ -399,6 +407,78 @@ TEST(ExportRun, AnOldWorkbookIsReplacedWholeByTheNewOne) {
     b.esporta_fino_in_fondo();
     EXPECT_EQ(slurp(b.dir / "BRUGHIERA  2024.xlsx"), "xlsx");
     EXPECT_EQ(entries(b.dir.path()).size(), 3u); // workbook, PDF, Field_day: no temporary left
+}
+
+// A failure at any operation of the run's writes (the PDF's change, then the workbook's: every write, rename,
+// link, removal and sync, the journal's too) is told naming the file and the cause, never a hidden name of
+// the mechanism nor a bare number; the old workbook stays whole and no temporary is left.
+TEST(ExportRun, AFailureAtEveryWriteNamesTheFileAndItsCauseAndKeepsTheOldWorkbook) {
+    const auto prepara = [](BancoEsportazione& b) {
+        b.classifiche(classifica("I1A", 3), classifica("I2P", 2));
+        write_file(b.dir / "BRUGHIERA  2024.xlsx", "vecchio");
+        write_file(b.dir / "Fiel day Brughieria 2024 .pdf", "vecchio pdf");
+        b.motore();
+    };
+    int operazioni = 0;
+    {
+        BancoEsportazione b;
+        prepara(b);
+        b.dialogs.expect_message(ScriptedDialogs::kAny);
+        operazioni = count_operations([&] { b.motore().crea_cla_xls_01_Click(); });
+        ASSERT_EQ(slurp(b.dir / "BRUGHIERA  2024.xlsx"), "xlsx");
+    }
+    ASSERT_GE(operazioni, 10);
+    for (const auto& [errore, causa] :
+         {std::pair{ENOSPC, "disco pieno"}, std::pair{EIO, "errore di lettura o scrittura del disco"}}) {
+        for (int k = 1; k <= operazioni; ++k) {
+            SCOPED_TRACE(std::string(causa) + ", failing at operation " + std::to_string(k));
+            BancoEsportazione b;
+            prepara(b);
+            b.dialogs.expect_message(ScriptedDialogs::kAny);
+            {
+                const FailingOperation guasto(k, errore);
+                b.motore().crea_cla_xls_01_Click();
+                ASSERT_TRUE(guasto.happened());
+            }
+            ASSERT_EQ(b.dialogs.texts().size(), 1u);
+            const std::string testo = b.dialogs.texts()[0];
+            const std::string inizio = "\r file: " + b.paths.programma().string();
+            const std::size_t a = testo.find(inizio);
+            const std::size_t z = testo.find(" - " + std::string(causa), a);
+            ASSERT_NE(a, std::string::npos) << testo;
+            ASSERT_NE(z, std::string::npos) << testo;
+            const std::string nominato = testo.substr(a + 8, z - a - 8);
+            EXPECT_EQ(nominato.find(".volpe-"), std::string::npos) << testo;
+            EXPECT_EQ(slurp(b.dir / "BRUGHIERA  2024.xlsx"), "vecchio");
+            EXPECT_EQ(entries(b.dir.path()).size(), 3u) << "no temporary left";
+        }
+    }
+}
+
+// While a change of the files is left half made and cannot be undone, or in a program that does not hold the
+// folder, the run refuses after its own refusals and before its first write: the workbook's defaults are not
+// stored (they once were, before the PDF was refused with a bare number), no workbook, no PDF.
+TEST(ExportRun, TheRunAsksTheFolderGuardBeforeItsFirstWrite) {
+    for (const bool pendente : {true, false}) {
+        SCOPED_TRACE(pendente ? "a change left pending" : "the folder not held");
+        BancoEsportazione b;
+        b.classifiche(classifica("I1A", 3), classifica("I2P", 2));
+        const fs::path giornale = percorso_giornale(b.paths);
+        if (pendente) {
+            fs::create_directories(giornale.parent_path());
+            write_file(giornale, "not a journal\n");
+            b.dialogs.expect_message(
+                msg_transazione::non_ripristinato({{giornale, "giornale non leggibile"}}));
+        } else {
+            ProgramLock::release(b.paths);
+            b.dialogs.expect_message(std::string(msg_blocco::kNonRiservata));
+        }
+        b.motore().crea_cla_xls_01_Click();
+        b.dialogs.verify();
+        EXPECT_EQ(b.ambiente.predefiniti, 0);
+        EXPECT_TRUE(b.scrittore.scritti.empty());
+        EXPECT_EQ(entries(b.dir.path()), std::vector<std::string>{"Field_day"});
+    }
 }
 
 TEST(ExportRun, FileNamesKeepTheContestNameInsideTheProgramFolder) {

@@ -6,6 +6,7 @@
 
 #include "common/line_file.h"
 #include "contest/contest_paths.h"
+#include "contest/ripristino_transazioni.h"
 #include "contest/transazione.h"
 
 #include "support/auto_dialogs.h"

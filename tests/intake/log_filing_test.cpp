@@ -7,6 +7,7 @@
 #include "common/line_file.h"
 #include "common/text.h"
 #include "contest/program_lock.h"
+#include "contest/ripristino_transazioni.h"
 #include "contest/store_formats.h"
 #include "contest/transazione.h"
 #include "intake/error_list_start.h"
@@ -192,8 +193,8 @@ TEST_F(LogFiling, EachCategoryHasItsOwnClassificationAndLibrary) {
     // The contest-wide stores hold both logs, each record tagged with its category.
     const auto tutti = read_lines(store_paths(paths, "1A").somma_qso_tutti);
     ASSERT_EQ(tutti.size(), 12u);
-    EXPECT_EQ(leggi_somma_qso_tutti(tutti[0])->categoria, "1A");
-    EXPECT_EQ(leggi_somma_qso_tutti(tutti[6])->categoria, "2A");
+    EXPECT_EQ(categoria_di_pool_tutti(tutti[0]), "1A");
+    EXPECT_EQ(categoria_di_pool_tutti(tutti[6]), "2A");
     EXPECT_TRUE(fs::exists(paths.categoria("2A") / "2A-IQ2XX.edi"));
 }
 

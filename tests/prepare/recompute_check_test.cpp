@@ -34,6 +34,14 @@ std::string separator_message(const fs::path& log, int qso, int found, const std
            "\r \r Programma terminato";
 }
 
+// The list that closes the message: the log's name, then each line to correct.
+std::string da_correggere(const fs::path& log, const std::vector<std::string>& righe) {
+    std::string out = "\r  \r Righe da correggere nel log " + log.filename().string() + ":";
+    for (const std::string& r : righe)
+        out += "\r" + r;
+    return out;
+}
+
 class RecomputeCheckTest : public test::ContestTreeTest {
 protected:
     // Runs the check over `names` of 01_Log_da_RICALCOLARE; true when it ended the program.
@@ -105,24 +113,33 @@ INSTANTIATE_TEST_SUITE_P(
                [](const fs::path& p) { return sup_message(p, "PWWLo=JN45OL"); }},
         Defect{"ThirteenSeparators", add_record("200726;0800;IK2AAA;1;59;001;59;001;MI;JN45AB;12;;;"),
                [](const fs::path& p) {
-                   return separator_message(p, 4, 13, "200726;0800;IK2AAA;1;59;001;59;001;MI;JN45AB;12;;;");
+                   return separator_message(p, 4, 13, "200726;0800;IK2AAA;1;59;001;59;001;MI;JN45AB;12;;;") +
+                          da_correggere(p, {" riga 42 (qso 4): 13 punti e virgola al posto di 14"});
                }},
         Defect{"FifteenSeparators", add_record(kRecord + ";"),
-               [](const fs::path& p) { return separator_message(p, 4, 15, kRecord + ";"); }},
+               [](const fs::path& p) {
+                   return separator_message(p, 4, 15, kRecord + ";") +
+                          da_correggere(p, {" riga 42 (qso 4): 15 punti e virgola al posto di 14"});
+               }},
         Defect{"FreeTextAfterTheEndLine",
                [](EdiBuilder& b) { b.mutate([](auto& l) { l.push_back("73 de Mario"); }); },
-               [](const fs::path& p) { return separator_message(p, 4, 0, "73 de Mario"); }},
+               [](const fs::path& p) {
+                   return separator_message(p, 4, 0, "73 de Mario") +
+                          da_correggere(p, {" riga 43 (qso 4): 0 punti e virgola al posto di 14"});
+               }},
         Defect{"PartnerLocatorOfFiveCharacters",
                add_record("200726;0800;IK2AAA;1;59;001;59;001;MI;JN45O;12;;;;"),
                [](const fs::path& p) {
                    return "Il locatore del QSO n\xB0 4 nel log di " + p.filename().string() +
-                          "\r risulta essere \"JN45O\"   probabilmente \xE8 SBAGLIATO." + kPartnerTail;
+                          "\r risulta essere \"JN45O\"   probabilmente \xE8 SBAGLIATO." + kPartnerTail +
+                          da_correggere(p, {" riga 42 (qso 4): locatore \"JN45O\" errato"});
                },
                " LOCATORE ERRATO"},
         Defect{"PartnerLocatorBeyondX", add_record("200726;0800;IK2AAA;1;59;001;59;001;MI;jn45oy;12;;;;"),
                [](const fs::path& p) {
                    return "Il locatore del QSO n\xB0 4 nel log di " + p.filename().string() +
-                          "\r risulta essere \"JN45OY\"   probabilmente \xE8 SBAGLIATO." + kPartnerTail;
+                          "\r risulta essere \"JN45OY\"   probabilmente \xE8 SBAGLIATO." + kPartnerTail +
+                          da_correggere(p, {" riga 42 (qso 4): locatore \"JN45OY\" errato"});
                },
                " LOCATORE ERRATO"},
         Defect{"OwnLocatorInvalid", [](EdiBuilder& b) { b.locatore("JN4"); },
@@ -130,10 +147,12 @@ INSTANTIATE_TEST_SUITE_P(
                    return std::string(" Il Locatore di IQ2XX \xE8 errato JN4") +
                           "\r programma terminato - controlla log e ripeti procedura";
                }},
+        // The key of the locator line is missing too: the list names it.
         Defect{"NoLocatorLineAtAll", [](EdiBuilder& b) { b.header(5, "PLoc=JN45OL"); },
-               [](const fs::path&) {
+               [](const fs::path& p) {
                    return std::string(" Il Locatore di IQ2XX \xE8 errato ") +
-                          "\r programma terminato - controlla log e ripeti procedura";
+                          "\r programma terminato - controlla log e ripeti procedura" +
+                          da_correggere(p, {" manca la riga numero 5  PWWLo="});
                }},
         Defect{
             "ItalianCallOutsideItaly", [](EdiBuilder& b) { b.locatore("JO20AA"); },
@@ -208,6 +227,96 @@ INSTANTIATE_TEST_SUITE_P(
         Passing{"TimeWithColonCountsOnlySeparators",
                 add_record("200726;08:00;IK2AAA;1;59;001;59;001;MI;JN45AB;12;;;;")}),
     [](const ::testing::TestParamInfo<Passing>& info) { return std::string(info.param.name); });
+
+// A received log with three faulty QSO lines (15 ";", a locator beyond X, 13 ";") and an empty line among its
+// QSOs: the first fault ends the program with its own message, which also names the log and every line to
+// correct, counted as an editor counts them, so that the log is mended once. The log after it is not read.
+TEST_F(RecomputeCheckTest, TheMessageNamesTheLogAndEveryLineToCorrect) {
+    const fs::path fixture = fs::path(VOLPE_TEST_DATA_DIR) / "prepare" / "IK2ABC.edi";
+    fs::copy_file(fixture, paths.da_ricalcolare() / "IK2ABC.edi");
+    incoming().locatore("XX").write(paths.da_ricalcolare(), "IZ9ZZZ.edi"); // never reached
+    const fs::path log = paths.da_ricalcolare() / "IK2ABC.edi";
+    dialogs.expect_message(
+        separator_message(log, 2, 15, "240727;1410;IK1BBB;1;59;002;59;022;TO;JN35TB;0;;;;;") +
+        da_correggere(log, {" riga 41 (qso 2): 15 punti e virgola al posto di 14",
+                            " riga 44 (qso 4): locatore \"JN45OY\" errato",
+                            " riga 45 (qso 5): 13 punti e virgola al posto di 14"}));
+    EXPECT_TRUE(ends_program({"IK2ABC.edi", "IZ9ZZZ.edi"}));
+    dialogs.verify();
+    EXPECT_TRUE(test::entries(paths.ricalcolati()).empty());
+    EXPECT_EQ(test::slurp(log), test::slurp(fixture));
+}
+
+struct Difetti {
+    const char* name;
+    std::function<void(EdiBuilder&)> edit;
+    std::string first; // how the message begins
+    std::vector<std::string> list;
+};
+
+void PrintTo(const Difetti& d, std::ostream* os) {
+    *os << d.name;
+}
+
+class RecomputeCheckList : public RecomputeCheckTest, public ::testing::WithParamInterface<Difetti> {};
+
+// Faults of every kind in one log: the message is the first one's, the list names the others of the whole
+// log (the own locator outside Italy, every header key missing after the first).
+TEST_P(RecomputeCheckList, NamesEveryOtherFaultOfTheLog) {
+    EdiBuilder log = incoming();
+    GetParam().edit(log);
+    const fs::path path = log.write(paths.da_ricalcolare(), "QZ2ABC.edi");
+    dialogs.expect_message(ScriptedDialogs::kAny);
+    EXPECT_TRUE(ends_program({"QZ2ABC.edi"}));
+    ASSERT_EQ(dialogs.shown().size(), 1u);
+    const std::string& text = dialogs.shown().back().text;
+    EXPECT_EQ(text.rfind(GetParam().first, 0), 0u) << text;
+    const std::string list = da_correggere(path, GetParam().list);
+    ASSERT_GE(text.size(), list.size());
+    EXPECT_EQ(text.substr(text.size() - list.size()), list);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, RecomputeCheckList,
+    ::testing::Values(
+        Difetti{"SeparatorsThenOutsideItaly",
+                [](EdiBuilder& b) { b.locatore("JO20AA").mutate([](auto& l) { l[38] += ";"; }); },
+                " il log di ",
+                {" riga 39 (qso 1): 15 punti e virgola al posto di 14",
+                 " Il locatore dichiarato JO20AA NON \xE8 in italia"}},
+        Difetti{"LocatorThenMissingSection",
+                [](EdiBuilder& b) {
+                    b.header(9, "PSec=1A");
+                    add_record("200726;0800;IK2AAA;1;59;001;59;001;MI;JN45O;12;;;;")(b);
+                },
+                "Il locatore del QSO n\xB0 4",
+                {" riga 42 (qso 4): locatore \"JN45O\" errato", " manca la riga numero 9  PSect="}},
+        Difetti{"TwoKeysMissing",
+                [](EdiBuilder& b) { b.header(9, "PSec=1A").header(10, "PBnd=144"); },
+                " Attenzione nel log di QZ2ABC.edi manca la riga numero 9  PSect=",
+                {" manca la riga numero 10  PBand="}},
+        Difetti{"OwnLocatorWrongAfterASeparatorFault",
+                [](EdiBuilder& b) { b.locatore("JN4").mutate([](auto& l) { l[38] += ";"; }); },
+                " il log di ",
+                {" riga 39 (qso 1): 15 punti e virgola al posto di 14",
+                 " Il Locatore di IQ2XX \xE8 errato JN4"}}),
+    [](const ::testing::TestParamInfo<Difetti>& info) { return std::string(info.param.name); });
+
+// A log whose every QSO line is wrong: the list stops after twenty lines and says how many more there are.
+TEST_F(RecomputeCheckTest, TheListOfALongLogIsCut) {
+    EdiBuilder log = incoming();
+    for (int k = 0; k < 25; ++k)
+        add_record("200726;0800;IK2AAA;1;59;001;59;001;MI;JN45AB;12;;;")(log);
+    const fs::path path = log.write(paths.da_ricalcolare(), "QZ2ABC.edi");
+    dialogs.expect_message(ScriptedDialogs::kAny);
+    EXPECT_TRUE(ends_program({"QZ2ABC.edi"}));
+    const std::string& text = dialogs.shown().back().text;
+    EXPECT_NE(text.find(" riga 61 (qso 23): 13 punti"), std::string::npos) << text;
+    EXPECT_EQ(text.find(" riga 62 (qso 24)"), std::string::npos) << text;
+    const std::string coda = "\r ... e altre 5 righe";
+    EXPECT_EQ(text.substr(text.size() - coda.size()), coda);
+    EXPECT_NE(text.find(path.filename().string() + ":"), std::string::npos);
+}
 
 TEST_F(RecomputeCheckTest, DefectInTheThirdLogEndsTheProgramAfterReadingTheFirstTwo) {
     incoming().write(paths.da_ricalcolare(), "a.edi");

@@ -255,7 +255,7 @@ TEST_F(RecomputePassTest, ColonAndPointAreCorrectedWithTheirMessages) {
 
 TEST_F(RecomputePassTest, InvalidPartnerLocatorEndsTheProgramAndTakesBackEveryWrite) {
     // The check counts only ";": a time written 12:34 passes it, then becomes a fifteenth ";" that moves the
-    // exchange into the locator field.
+    // exchange into the locator field. The message names the log's line that holds the record.
     test::write_file(paths.ricalcolati() / "a.edi", "earlier\r\n");
     incoming().write(paths.da_ricalcolare(), "a.edi");
     incoming().write(paths.da_ricalcolare(), "b.edi");
@@ -265,7 +265,7 @@ TEST_F(RecomputePassTest, InvalidPartnerLocatorEndsTheProgramAndTakesBackEveryWr
     dialogs.expect_message(
         "Il locatore del QSO n\xB0 1 nel log di c.edi\r risulta essere 'MI '  probabilmente \xE8 "
         "SBAGLIATO." +
-        kPartnerTail);
+        kPartnerTail + "\r  \r Righe da correggere nel log c.edi:\r riga 39 (qso 1): locatore \"MI\" errato");
     RecomputePass pass(paths, dialogs);
     EXPECT_THROW(pass.rinomina_Click(paths.da_ricalcolare(), {"a.edi", "b.edi", "c.edi"}), EndProgram);
     EXPECT_EQ(dialogs.shown().back().title, " LOCATORE ERRATO");

@@ -48,13 +48,15 @@ inline void scrivi_book(const std::filesystem::path& book,
 }
 
 // The program's call book (`Volpe_book.bin` in the program folder) of the contest's entrants, one record per
-// line of the station list in Field_day (call and locator), written unless a book is there already: the book
-// a whole-chain run loads with the station list and the libraries, as the console loads them. The path of the
-// book.
+// line of the station list in Field_day (call and locator), written unless a book is there already, under
+// whatever case of its name the console finds it: the book a whole-chain run loads with the station list and
+// the libraries, as the console loads them. A book the folder holds is left as it is. The path of the book.
 inline std::filesystem::path scrivi_book_partecipanti(const ContestPaths& paths) {
+    const std::filesystem::path presente = file_di_riferimento(paths.programma(), names::kVolpeBook);
+    std::error_code ec;
+    if (std::filesystem::exists(std::filesystem::symlink_status(presente, ec)))
+        return presente;
     const std::filesystem::path book = paths.in_programma(names::kVolpeBook);
-    if (std::filesystem::exists(book))
-        return book;
     std::vector<std::pair<std::string, std::string>> voci;
     if (auto righe = try_read_lines(paths.in_field_day(store_names::kPartecipantiIta)))
         for (const std::string& r : *righe)

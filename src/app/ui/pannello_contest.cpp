@@ -108,8 +108,7 @@ void PannelloContest::OK_nome_contest_Click() {
     finestra_.titolo_senza_anno();
     Combo_anno_->setEditText(testo_qt(stato.impostazioni.anno_contest));
 
-    chiedi_e_scrivi_giorni(stato.impostazioni, anno, app_.dialogs(),
-                           stato.paths.in_field_day(names::kDataContest));
+    chiedi_e_scrivi_giorni(stato.impostazioni, anno, app_.dialogs(), stato.paths);
 }
 
 bool PannelloContest::eventFilter(QObject* oggetto, QEvent* evento) {

@@ -266,12 +266,14 @@ bool Volpe_brughi_00_log::passo_spuntato(const QString& voce) const {
 }
 
 void Volpe_brughi_00_log::applica_stati_passi(const StepMenuStates& stati) {
+    imposta_voce(nome_contest_, stati.nome_contest);
     imposta_voce(restore_1KM_, stati.restore_1KM);
     imposta_voce(Rinomina_ita_, stati.Rinomina_ita);
     imposta_voce(Inserire_log_, stati.Inserire_log);
     imposta_voce(controlla_locatori_, stati.controlla_locatori);
     imposta_voce(Punteggio_Moltiplicatori_, stati.Punteggio_Moltiplicatori);
     imposta_voce(rep_cla_, stati.rep_cla);
+    imposta_voce(Lista_errori_enti_, stati.Lista_errori_enti);
     inserimento_->caricaedi()->setVisible(stati.caricaedi_visibile);
 }
 
@@ -347,12 +349,10 @@ void Volpe_brughi_00_log::Elimina_log_Click() {
 }
 
 void Volpe_brughi_00_log::controlladx_Click() {
-    try {
+    esegui([this] {
         qrbkm_->setText(
             testo_qt(controlla_dx(app_.stato().locatore_log, testo_volpe(locdx_->text()), app_.dialogs())));
-    } catch (const EndProgram& fine) {
-        app_.termina_programma(fine.message());
-    }
+    });
 }
 
 // The periphery: the two exits and the close box, the log viewer's button, the copies of the error lists,
@@ -399,19 +399,11 @@ void Volpe_brughi_00_log::Lista_errori_enti_Click() {
 }
 
 void Volpe_brughi_00_log::conf_excel_Click() {
-    try {
-        conf_excel(app_.excel(), app_.stato().paths.programma(), app_.dialogs());
-    } catch (const EndProgram& fine) {
-        app_.termina_programma(fine.message());
-    }
+    esegui([this] { conf_excel(app_.excel(), app_.stato().paths, app_.dialogs()); });
 }
 
 void Volpe_brughi_00_log::ripr_excel_Click() {
-    try {
-        ripr_excel(app_.excel(), app_.stato().paths.programma(), app_.dialogs());
-    } catch (const EndProgram& fine) {
-        app_.termina_programma(fine.message());
-    }
+    esegui([this] { ripr_excel(app_.excel(), app_.stato().paths, app_.dialogs()); });
 }
 
 void Volpe_brughi_00_log::Info_Click() {

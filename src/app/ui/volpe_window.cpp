@@ -1,6 +1,8 @@
 #include "volpe_window.h"
 
+#include "app/ui/volpe_application.h"
 #include "common/cp1252.h"
+#include "common/errors.h"
 #include "common/ui/qt_dialogs.h"
 
 namespace volpe {
@@ -16,6 +18,16 @@ std::string nome_di(const QString& controllo) {
 }
 
 } // namespace
+
+bool VolpeWindow::esegui(const std::function<void()>& azione) {
+    try {
+        azione();
+    } catch (const EndProgram& fine) {
+        app_.termina_programma(fine.message());
+        return false;
+    }
+    return true;
+}
 
 void VolpeWindow::imposta_visibile(const QString& controllo, bool visibile) {
     schermo_.visible(nome_di(controllo), visibile);

@@ -14,6 +14,8 @@
 #include <QMainWindow>
 #include <QString>
 
+#include <functional>
+
 #include <string_view>
 
 namespace volpe {
@@ -30,6 +32,11 @@ public:
 
     // The window's own screen adapter.
     Screen& schermo() { return schermo_; }
+
+    // Runs what a handler asks of its engine. An EndProgram raised there ends the program, its message shown
+    // (the one place where a window ends the program on one); false then, true when the work ran to its end
+    // or returned otherwise.
+    bool esegui(const std::function<void()>& azione);
 
     void imposta_visibile(const QString& controllo, bool visibile);
     void imposta_abilitato(const QString& controllo, bool abilitato);

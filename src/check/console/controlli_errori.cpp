@@ -11,6 +11,8 @@
 #include "common/errors.h"
 #include "common/line_file.h"
 #include "common/text.h"
+#include "contest/program_lock.h"
+#include "contest/store_formats.h"
 
 namespace volpe {
 
@@ -60,7 +62,9 @@ std::string messaggio_senza_qso(std::string_view categoria, std::string_view cal
 
 std::string messaggio_ora_riepilogo(std::string_view riga, std::string_view categoria, std::string_view call,
                                     int linea) {
-    return " errore n: 13 linea : " + std::to_string(linea) + "\r qso   = " + left(riga, 30) +
+    // The message shows the start of the QSO's line.
+    constexpr std::size_t kInizioMostrato = 30;
+    return " errore n: 13 linea : " + std::to_string(linea) + "\r qso   = " + left(riga, kInizioMostrato) +
            "...........\r Questo errrore si \xE8 verificato perch\xE8 gli orari sono indicati \r con "
            "caratteri "
            "di lettere o simboli al posto dei numeri   \r Anche se ci sono dei controlli antecedente a "
@@ -127,6 +131,8 @@ void ControlliErrori::control_time_Click() {
 }
 
 void ControlliErrori::control_time_Click(StationRun& run) {
+    if (!run.driver.controllo_aperto())
+        return;
     StationCheck& st = run.stazione;
     const StoreSnapshot& snap = run.snapshot;
     int linea = 1;
@@ -134,7 +140,7 @@ void ControlliErrori::control_time_Click(StationRun& run) {
         st.errore_controllo_orario = 1;
         dialogs_.message(" errore imprevisto n: " + std::to_string(error_number_of(e)) + " linea : " +
                          std::to_string(linea) + "\r" + std::string(msg_errori::kCodaControlTime) +
-                         " G=" + std::to_string(snap.pool().size()));
+                         " G=" + std::to_string(snap.pool().size()) + riga_causa(e));
     };
     in_trappola(segnala, [&] {
         screen_.visible(Attendi_calcolo, true);
@@ -145,7 +151,6 @@ void ControlliErrori::control_time_Click(StationRun& run) {
         linea = 2;
         st.errore_controllo_orario = 0;
         st.n_errori_orario = 0;
-        confermato_ = false;
         riepilogo_durata_ = 0;
         n_errori_tempo_ = 0;
         svuota_lista();
@@ -172,7 +177,8 @@ void ControlliErrori::control_time_Click(StationRun& run) {
                                  std::string(p.campo_ora()) + "'");
                 dialogs_.message(p.ora_non_numerica == 1 ? msg_errori::kSoluzionePrimo
                                                          : msg_errori::kSoluzioneAltri);
-                throw EndProgram(std::string(msg_errori::kNonPuoProseguire) + right(riga, 12));
+                throw EndProgram(std::string(msg_errori::kNonPuoProseguire) +
+                                 std::string(call_di_pool(riga)));
             }
 
             linea = 8;
@@ -232,6 +238,9 @@ bool ControlliErrori::riepilogo(StationRun& run, bool nel_controllo) {
     ConsoleState& s = console_.stato();
     StationCheck& st = run.stazione;
     const std::string& call = console_.in_esame().call_in_esame();
+    // The summary writes the station's line of tempi.txt: only under the folder's guard.
+    if (!cartella_riservata(console_.contesto().paths, dialogs_))
+        return false;
     std::vector<std::string> righe;
     const RisultatoDurata d = calcola_durata_contest(console_.contesto().paths, run.snapshot,
                                                      console_.classifica().categoria(), call, righe);
@@ -341,7 +350,6 @@ void ControlliErrori::conf_err_time_Click() {
         p.coda_errore = std::string(msg_errori::kCodaConfErrTime);
         if (prenota_errore(run, p) != EsitoPrenotazione::Scritta)
             return;
-        confermato_ = false;
         screen_.visible(aggiorna_punt_class, true);
         togli_riga(static_cast<std::size_t>(sel->second));
         screen_.caption(qrb_error, num_plain(r.km));
@@ -394,9 +402,12 @@ void ControlliErrori::convalida_qso_time_Click() {
         return;
     }
     int linea = 1;
+    // A file the system refuses to write is told as protected; any other failure (a full disk, a change that
+    // could not be made) by the trap's message. Both name the file and the cause.
     const auto segnala = [&](const std::exception& e) {
-        if (error_number_of(e) == errnum::kPathFileAccess)
-            dialogs_.message(msg_errori::kProtetto);
+        const auto* v = dynamic_cast<const VolpeError*>(&e);
+        if (v && v->number() == errnum::kPathFileAccess && v->causa() == CausaErrore::AccessoNegato)
+            dialogs_.message(std::string(msg_errori::kProtetto) + riga_causa(e));
         else
             dialogs_.message(errore_imprevisto(e, linea, msg_errori::kCodaConvalida));
     };
@@ -470,6 +481,8 @@ void ControlliErrori::convalida_qso_time_Click() {
 // The report and province checks.
 
 void ControlliErrori::cek_rst_Click(StationRun& run) {
+    if (!run.driver.controllo_aperto())
+        return;
     if (!scambi_) {
         run.console.abilita_pulsanti();
         return;
@@ -480,6 +493,8 @@ void ControlliErrori::cek_rst_Click(StationRun& run) {
 }
 
 void ControlliErrori::Cek_pro_Click(StationRun& run) {
+    if (!run.driver.controllo_aperto())
+        return;
     if (!scambi_) {
         run.console.abilita_pulsanti();
         return;

@@ -8,7 +8,9 @@
 // console state it is handed, and the window through `Screen`; it asks only through `Dialogs`. A handler
 // that meets an unexpected error shows the unexpected-error message and returns; the two data faults that
 // must end the program (a time field with a non-digit, more pool lines than the program holds) throw
-// `EndProgram`.
+// `EndProgram`. The checks and the score confirmation run only while a station's check is open
+// (`StationDriver::controllo_aperto`); otherwise they do nothing but say so (the confirmation, once made,
+// does nothing at all).
 //
 // The report and province checks (`cek_rst_Click`, `Cek_pro_Click`) and the waiver of a report row belong to
 // their own engine (`ExchangeChecks`, given at construction); without it they only bring the console's
@@ -85,7 +87,7 @@ private:
     void mostra_righe();
     void togli_riga(std::size_t indice);
     // The duration summary of the station (listed, and its tempi.txt line appended); false, after the
-    // message, when the span cannot be taken.
+    // message, when the span cannot be taken or the folder's guard refuses the write.
     bool riepilogo(StationRun& run, bool nel_controllo);
     void layout_dopo_prenotazione(StationRun& run, bool con_ordina);
     void vai_agli_unici(StationRun& run);
@@ -113,9 +115,6 @@ private:
     std::vector<RigaErrProvincia> senza_provincia_;
     int riepilogo_durata_ = 0;
     int n_errori_tempo_ = 0;
-    // The station's score block was appended and nothing was booked since: a second confirmation in the same
-    // course (a skipped station whose report check empties its list) does nothing.
-    bool confermato_ = false;
 };
 
 } // namespace volpe

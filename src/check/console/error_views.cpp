@@ -183,7 +183,7 @@ void ErrorViews::Lista_err_orario_Click() {
 
         passo = 6;
         driver_.snapshot().aggiorna_ricerche(console_.classifica().categoria());
-        riempi_log_esame(c, 18, {});
+        riempi_log_esame(c, kCodaSommaQso, {});
         const std::size_t e = ricerche_.log_call_esame().size();
         const int n = static_cast<int>(val(v.numero));
         // Any number past the station's QSOs is told (the last row and one more alike).
@@ -392,7 +392,7 @@ void ErrorViews::Lista_err_prov_Click() {
 
         passo = 5;
         driver_.snapshot().aggiorna_ricerche(console_.classifica().categoria());
-        const int posizione = riempi_log_esame(call, 18, partner);
+        const int posizione = riempi_log_esame(call, kCodaSommaQso, partner);
         screen_.list_select(List_log_call_esame, posizione);
         s.selezione.insert_or_assign(std::string(List_log_call_esame), posizione);
 
@@ -510,7 +510,7 @@ void ErrorViews::log_call_Click() {
             screen_.caption(Label16, " Log in esame : " + console_.in_esame().call_in_esame());
             screen_.caption(Label17, "");
             driver_.snapshot().aggiorna_ricerche(console_.classifica().categoria());
-            const int posizione = riempi_log_esame(console_.in_esame().call_in_esame(), 21, u);
+            const int posizione = riempi_log_esame(console_.in_esame().call_in_esame(), kCodaVistaPool, u);
             if (!ricerche_.log_call_esame().empty()) {
                 screen_.list_select(List_log_call_esame, posizione);
                 s.selezione.insert_or_assign(std::string(List_log_call_esame), posizione);

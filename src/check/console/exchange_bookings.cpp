@@ -69,7 +69,6 @@ void ControlliErrori::prenota_riga_scambio(std::vector<Riga>& righe, std::string
         p.coda_errore = std::string(coda);
         if (prenota_errore(run, p) != EsitoPrenotazione::Scritta)
             return;
-        confermato_ = false;
         screen_.visible(aggiorna_punt_class, true);
         righe.erase(righe.begin() + sel);
         (this->*mostra)(std::vector<Riga>(righe));

@@ -25,9 +25,9 @@ void ControlliErrori::aggiorna_punt_class_Click() {
 }
 
 void ControlliErrori::aggiorna_punt_class_Click(StationRun& run) {
-    // One confirmation per course of the chain: a second one before anything else was booked would put the
-    // row back twice and append a second score block.
-    if (confermato_)
+    // One confirmation per station check: a second one would put the row back twice and append a second
+    // score block. Outside a check there is no station whose list it could close.
+    if (run.stazione.punteggio_confermato || !run.driver.controllo_aperto())
         return;
     conferma_punteggio(run);
 }
@@ -100,7 +100,7 @@ void ControlliErrori::conferma_punteggio(StationRun& run) {
         linea = 5;
         // The station's row goes back onto the station's own row, found by its call: the rows may have been
         // sorted since the station was taken.
-        std::string riga = cut(console_.in_esame().evidenzia(), 122);
+        std::string riga = cut(console_.in_esame().evidenzia(), kLunghezzaRigaCla);
         if (s.controllo_saltato)
             riga = riga_non_esaminata(riga);
         if (const auto k = classifica.sostituisci_riga_stazione(riga))
@@ -133,14 +133,9 @@ void ControlliErrori::conferma_punteggio(StationRun& run) {
                 lista_errori_in_console(paths, classifica.categoria(), console_.in_esame().call_in_esame()))
             chiusura.aggiungi(*percorso, join_crlf(blocco_punteggio_finale(dichiarati, finale)),
                               join_crlf(intestazione_ricreata(dati_intestazione(run))));
-        try {
-            chiusura.esegui();
-        } catch (const ErroreTransazione& e) {
-            if (!e.ripristinato())
-                dialogs_.message(msg_transazione::file_non_ripristinati(e.non_ripristinati()));
-            throw;
-        }
-        confermato_ = true;
+        // A failure reaches the trap, whose report names the file, the cause and any file left changed.
+        chiusura.esegui();
+        run.stazione.punteggio_confermato = true;
         if (ordinata)
             console_.classifica_scritta(std::move(*ordinata), chiusura);
 
@@ -177,6 +172,9 @@ void ControlliErrori::Azzera_punteggio_Click() {
         MessageBox{std::string(msg_errori::kAzzeraDomanda1) + call + std::string(msg_errori::kAzzeraDomanda2),
                    std::string(msg_errori::kAzzeraTitolo), Buttons::YesNo, Icon::Question, 2});
     if (a != Answer::Yes)
+        return;
+    // The reset rewrites the station's list: only under the folder's guard.
+    if (!cartella_riservata(console_.contesto().paths, dialogs_))
         return;
     const bool riuscito = in_trappola(dialogs_, 1, msg_errori::kCodaAggiorna, [&] {
         // The row rebuilt with no error: figures at zero, no ODX mark, the claimed score as final.

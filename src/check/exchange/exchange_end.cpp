@@ -1,7 +1,7 @@
 #include "check/exchange/exchange_end.h"
 
 #include "common/errors.h"
-#include "common/text.h"
+#include "contest/store_formats.h"
 
 namespace volpe {
 
@@ -20,7 +20,7 @@ std::string messaggio_tabella_non_valida(const TabellaNonValida& e, int numero, 
         m += " PV" + std::to_string(k + 1) + "=" + std::to_string(e.separatori()[k]);
     m += "\r qso che da errore \xE8 " + e.ultima_riga() +
          "\r Programma terminato. correggi il qso nel log che da errore\r cerca nel log di " +
-         right(e.ultima_riga(), 12);
+         std::string(call_di_pool(e.ultima_riga()));
     return m;
 }
 

@@ -5,6 +5,7 @@
 #include "common/tabella_fissa.h"
 #include "common/text.h"
 #include "contest/record_qso.h"
+#include "contest/store_formats.h"
 
 #include <algorithm>
 #include <atomic>
@@ -173,10 +174,10 @@ void TabellaScambi::riempi(RigaScambio& r, std::string_view linea, std::size_t n
         throw TabellaNonValida(TabellaNonValida::Motivo::RecordNonDivisibile, n_righe, std::string(linea));
     const auto& c = campi->campo;
     r.qso = true;
-    r.owner = rtrim_view(linea.substr(linea.size() - 12));
+    r.owner = rtrim_view(call_di_pool(linea));
     r.call = rtrim_view(c[2].substr(0, std::min<std::size_t>(12, c[2].size())));
     r.km = val(c[10]);
-    r.doppio = linea.size() >= 20 && linea.substr(linea.size() - 20, 2) == ";D";
+    r.doppio = doppio_di_pool(linea);
     prendi_valori(r, valori_scambio(*campi));
 }
 

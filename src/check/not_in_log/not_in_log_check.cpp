@@ -162,7 +162,10 @@ void NotInLogCheck::Lista_simili_Click() {
 }
 
 void NotInLogCheck::premi_not() {
-    // Pressed by code outside the chain: the station's split is made afresh from the stores.
+    // Pressed by code outside the chain: only on a station whose check is in progress and has not skipped
+    // the stage, its split made afresh from the stores.
+    if (!driver_.stadio_unici_aperto())
+        return;
     StoreSnapshot& snapshot = driver_.snapshot();
     snapshot.aggiorna();
     snapshot.aggiorna_libreria_ita_est();
@@ -224,8 +227,8 @@ void NotInLogCheck::vedi_log2_Click() {
                 const std::string_view riga = pool.righe()[i];
                 if (ricordata < 0 && riga.find(partner) != std::string_view::npos)
                     ricordata = n;
-                ricerche_.aggiungi_log_call_esame(
-                    call + " " + std::string(record_di_pool(riga, kCodaSommaQso + 3))); // less its last 3 too
+                ricerche_.aggiungi_log_call_esame(call + " " +
+                                                  std::string(record_di_pool(riga, kCodaVistaPool)));
                 ++n;
             }
             con_partner = ricordata >= 0;

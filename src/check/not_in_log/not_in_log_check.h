@@ -34,6 +34,8 @@ public:
     // Both logs side by side for the selected row, with the partner search's verdict lines; a search that
     // finds two characters missing starts the blinking of the arrow lines.
     void vedi_log2_Click();
+    // The hidden "NOT", pressed by code: the check on the station whose check is in progress, refused with
+    // its message outside a check and after "SALTA" skipped the stage.
     void premi_not();
     // Books the selected row as a "NOT in LOG" error of the station under check (once per partner).
     void NO_in_log_Click();

@@ -107,8 +107,11 @@ void CheckConsole::nasondi_Click() {
         screen_.visible(Frame_unici, false);
         screen_.visible(Frame_Controllo_locatori, true);
         linea = 3;
-        for (std::string_view l : {Lista_err_orario, Lista_dubbi, Lista_locatori})
+        // The rows of the skipped stages go out of view and out of reach: no booking takes a row of them.
+        for (std::string_view l : {Lista_err_orario, Lista_dubbi, Lista_locatori}) {
             screen_.list_clear(l);
+            s_.selezione.insert_or_assign(std::string(l), -1);
+        }
         screen_.caption(kmerr, "");
         screen_.background(kmerr, Colour::button_face());
         linea = 4;

@@ -243,6 +243,10 @@ private:
     void vedi_lista_errori(std::string_view pulsante, std::string_view apri, std::string_view chiudi);
     // Reads one call book into `archivi_.archivio_call` and the archive window; throws on a bad record.
     void leggi_book(const std::string& bytes, const std::filesystem::path& file);
+    // The general call book of `carica_archivi`, from its statement `linea` on: read, decoded and counted, or
+    // told missing, or (unreadable, cut short, corrupt) named with its file and cause. Never throws: the load
+    // goes on with the station list and the libraries whatever the book.
+    void carica_book_generale(int& linea);
     void riporta_errore(const std::exception& e, int linea, std::string_view coda);
 
     ConsoleContext ctx_;

@@ -35,6 +35,46 @@ void CheckConsole::leggi_book(const std::string& bytes, const std::filesystem::p
     archivio.text(ctl::archivio::tot_in_archivio, std::to_string(archivi_.n_archivio_call()));
 }
 
+void CheckConsole::carica_book_generale(int& linea) {
+    ReferenceArchives& a = archivi_;
+    // Without a usable book the checks go on as with none: the option that hides book calls is off.
+    const auto senza_book = [&] {
+        a.book_presente = 0;
+        ctx_.opzioni.Check5 = {false, 0};
+        spunta(Check5, false);
+    };
+    const auto file_book = file_di_riferimento(ctx_.paths.programma(), names::kVolpeBook);
+    // A book that cannot be read or decoded (cut short, corrupt) is named once, with the file and the cause,
+    // and is not tried again in this run; it never keeps the station list and the libraries out.
+    const auto segnala = [&](const std::exception& e) {
+        screen_.visible(Bar2, false);
+        dialogs_.message(errore_imprevisto(e, linea, msg_console::kCodaArchivi) +
+                         std::string(msg_console::kSenzaBook));
+        a.book_letto = true;
+        senza_book();
+    };
+    in_trappola(segnala, [&] {
+        const auto book = try_read_bytes(file_book);
+        if (!book) {
+            dialogs_.message(msg_console::kArchivioAssente);
+            senza_book();
+            return;
+        }
+        linea = 5;
+        leggi_book(*book, file_book);
+        a.book_presente = 1;
+        linea = 6;
+        a.num_righe_book = conta_righe_book(*book);
+        linea = 7;
+        if (a.num_righe_book == 0) {
+            a.book_presente = 0;
+        } else {
+            ctx_.opzioni.Check5 = {true, 1};
+            spunta(Check5, true);
+        }
+    });
+}
+
 void CheckConsole::carica_archivi() {
     ReferenceArchives& a = archivi_;
     if (a.archivio_assente == 1)
@@ -48,29 +88,8 @@ void CheckConsole::carica_archivi() {
         const bool riuscito = in_trappola(segnala, [&] {
             screen_.visible(Frame_fine_controllo, false);
             linea = 4;
-            if (!a.book_letto) {
-                const auto file_book = file_di_riferimento(ctx_.paths.programma(), names::kVolpeBook);
-                const auto book = try_read_bytes(file_book);
-                if (!book) {
-                    dialogs_.message(msg_console::kArchivioAssente);
-                    a.book_presente = 0;
-                    ctx_.opzioni.Check5 = {false, 0};
-                    spunta(Check5, false);
-                } else {
-                    linea = 5;
-                    leggi_book(*book, file_book);
-                    a.book_presente = 1;
-                    linea = 6;
-                    a.num_righe_book = conta_righe_book(*book);
-                    linea = 7;
-                    if (a.num_righe_book == 0) {
-                        a.book_presente = 0;
-                    } else {
-                        ctx_.opzioni.Check5 = {true, 1};
-                        spunta(Check5, true);
-                    }
-                }
-            }
+            if (!a.book_letto)
+                carica_book_generale(linea);
             linea = 10;
             const auto file_partecipanti = file_di_riferimento(ctx_.paths.field_day(), kPartecipanti);
             if (auto righe = try_read_lines(file_partecipanti)) {

@@ -47,6 +47,9 @@ inline constexpr std::string_view kOrarioDisattivo =
 
 inline constexpr std::string_view kArchivioInternoAssente = " Archivio interno assente";
 inline constexpr std::string_view kArchivioAssente = " ARCHIVIO ASSENTE ";
+// The line under the message that names a call book that cannot be read or decoded.
+inline constexpr std::string_view kSenzaBook =
+    "\r L'archivio call non \xE8 usato: il controllo prosegue senza.";
 inline constexpr std::string_view kPartecipantiAssente = " Lista Partecipanti assente ";
 inline constexpr std::string_view kLibreriaAssente = " libreria totale assente ";
 inline constexpr std::string_view kCercaPrompt = " Scrivi il CALL da cercare o LOCATOR ";

@@ -51,16 +51,15 @@ int numero_di_errno(int e) {
 // Appends `testo` to the list (`intestazione` first when the list is missing) as a change of its own
 // (transazione.h): on a failure the list is as it was, and the error carries the number of the failure.
 void appendi(const ContestPaths& paths, const std::filesystem::path& file, std::string testo,
-             std::string intestazione, Dialogs& dialogs) {
+             std::string intestazione) {
     Transazione t(paths);
     t.aggiungi(file, std::move(testo), std::move(intestazione));
     try {
         t.esegui();
     } catch (const ErroreTransazione& e) {
-        if (!e.ripristinato())
-            dialogs.message(msg_transazione::file_non_ripristinati(e.non_ripristinati()));
-        throw VolpeError(e.errore_di_sistema() ? numero_di_errno(e.errore_di_sistema()) : e.number(),
-                         e.what(), e.file(), e.causa());
+        const int numero = e.errore_di_sistema() ? numero_di_errno(e.errore_di_sistema()) : e.number();
+        throw ErroreTransazione(VolpeError(numero, e.what(), e.file(), e.causa()), e.ripristinato(),
+                                e.non_ripristinati(), e.errore_di_sistema());
     }
 }
 
@@ -145,6 +144,13 @@ std::string primo_pezzo_rifiuto(std::string_view call) {
            std::string(msg_errori::kGiaPresenteFine);
 }
 
+std::string messaggio_corretto_uguale(std::string_view parola_tipo, std::string_view valore) {
+    const std::string_view cosa = parola_tipo == trim_view(tipo_errore::kLocator) ? "locatore" : "call";
+    return std::string(msg_errori::kCorrettoUgualeInizio) + std::string(cosa) +
+           std::string(msg_errori::kCorrettoUgualeMezzo) + trim(valore) +
+           std::string(msg_errori::kCorrettoUgualeFine) + "\r" + std::string(msg_errori::kGiaPresente6);
+}
+
 std::string messaggio_rifiuto(std::string_view primo_pezzo, bool quinto_blank) {
     return std::string(primo_pezzo) + "\r" + std::string(msg_errori::kGiaPresente2) + "\r" +
            std::string(msg_errori::kGiaPresente3) + "\r" + std::string(msg_errori::kGiaPresente4) + "\r" +
@@ -177,19 +183,32 @@ DatiIntestazione dati_intestazione(const StationRun& run) {
 EsitoPrenotazione prenota_errore(StationRun& run, const Prenotazione& p) {
     ConsoleState& s = run.console.stato();
     StationCheck& st = run.stazione;
+    // Only the station whose check is in progress takes a booking: before a check, or after its score block,
+    // an entry would stand in its list that its classification row never counts.
+    if (!run.driver.controllo_aperto())
+        return EsitoPrenotazione::Rifiutata;
+    // A correction to the value logged is no error: nothing to take away.
+    if (!p.valore_registrato.empty() &&
+        upper_ascii(trim(p.valore_registrato)) == upper_ascii(trim(p.valore_corretto))) {
+        run.dialogs.message(messaggio_corretto_uguale(p.parola_tipo, p.valore_corretto));
+        return EsitoPrenotazione::Rifiutata;
+    }
     // A booking writes the station's list: only under the lock of the program folder.
     if (!cartella_riservata(run.console.contesto().paths, run.dialogs))
         return EsitoPrenotazione::Fallita;
     int linea = 1;
+    // Every report names the list and the cause under the message.
     const auto segnala = [&](const std::exception& e) {
         const int n = error_number_of(e);
         if (n == errnum::kPathFileAccess && p.messaggio_75)
-            run.dialogs.message(p.messaggio_protetto.empty() ? std::string(msg_errori::kProtetto)
-                                                             : p.messaggio_protetto);
+            run.dialogs.message(
+                (p.messaggio_protetto.empty() ? std::string(msg_errori::kProtetto) : p.messaggio_protetto) +
+                riga_causa(e));
         else if (n == kErroreInUso && p.messaggio_33)
             run.dialogs.message(std::string(msg_errori::kInUsoInizio) + std::to_string(linea) +
                                 (p.messaggio_in_uso_fine.empty() ? std::string(msg_errori::kInUsoFine)
-                                                                 : p.messaggio_in_uso_fine));
+                                                                 : p.messaggio_in_uso_fine) +
+                                riga_causa(e));
         else
             run.dialogs.message(errore_imprevisto(e, linea, p.coda_errore));
     };
@@ -219,8 +238,9 @@ EsitoPrenotazione prenota_errore(StationRun& run, const Prenotazione& p) {
         linea = 4;
         appendi(run.console.contesto().paths, percorso,
                 tracciato_errore(st.n_errori_lista + 1, p.voce) + "\r\n",
-                intestazione.empty() ? std::string() : join_crlf(intestazione), run.dialogs);
+                intestazione.empty() ? std::string() : join_crlf(intestazione));
         ++st.n_errori_lista;
+        s.classifica_da_salvare = true;
 
         linea = 5;
         if (p.penalizza) {

@@ -9,6 +9,10 @@
 // mark, and the refresh of the error-list view. A booking that is refused or fails changes nothing but the
 // message it shows: no line, no figure, no row, no ODX mark. A missing list is first re-created with a
 // header naming the station under check.
+//
+// A booking acts only on the station whose check is in progress (`StationDriver::controllo_aperto`): before
+// a station is taken, or once its score block closed its list, it is refused with a message. Every booking
+// written marks the classification as to be saved.
 
 #include "check/run/station_driver.h"
 #include "contest/error_list_entry.h"
@@ -51,6 +55,10 @@ enum class RegolaPenalita {
 bool call_gia_penalizzato(const std::vector<std::string>& righe, RegolaPenalita regola,
                           std::string_view partner, std::string_view parola_tipo = {});
 
+// The refusal of a call or locator booking whose corrected value `valore` is the one logged; `parola_tipo`
+// ("errore call", "errore locator") names what was corrected.
+std::string messaggio_corretto_uguale(std::string_view parola_tipo, std::string_view valore);
+
 // The six-piece refusal text: `primo_pezzo` is the first piece (" Il call " + call + " è già presente
 // sulla lista degli errori " in most bookings); `quinto_blank` makes the empty fifth piece a single blank.
 std::string messaggio_rifiuto(std::string_view primo_pezzo, bool quinto_blank = false);
@@ -78,6 +86,10 @@ struct Prenotazione {
     // The message shown when an earlier entry refuses the booking.
     std::string messaggio_rifiuto;
     VoceErrore voce;
+    // A call or locator booking: the value the station logged and the value chosen as correct. The same value
+    // (blanks and case aside) is no error: the booking is refused with its message, nothing written.
+    std::string valore_registrato;
+    std::string valore_corretto;
     // The km deducted; false `penalizza` (the unique-call marking) writes the entry and changes no figure.
     double km = 0;
     bool penalizza = true;
@@ -94,12 +106,12 @@ struct Prenotazione {
 
 enum class EsitoPrenotazione { Scritta, Rifiutata, Fallita };
 
-// Books one error against the station under check (`run.stazione`): reads the list (re-creating it when
-// missing), tests the rule, appends the entry with the next ordinal, then updates the figures, the row
-// (`evidenzia`, red on light grey), `QRB_ufficiale_finale` and, when `List_errori` shows, the error-list view
-// with its last line selected. A refusal shows the refusal text; a failure its message (error 75 for a list
-// that may not be written, 33 for one in use, the unexpected-error message otherwise). Neither changes
-// anything else.
+// Books one error against the station under check (`run.stazione`): refuses when no check of it is open or
+// when the corrected value is the one logged, reads the list (re-creating it when missing), tests the rule,
+// appends the entry with the next ordinal, then updates the figures, the row (`evidenzia`, red on light
+// grey), `QRB_ufficiale_finale` and, when `List_errori` shows, the error-list view with its last line
+// selected. A refusal shows its message; a failure its message (error 75 for a list that may not be written,
+// 33 for one in use, the unexpected-error message otherwise). Neither changes anything else.
 EsitoPrenotazione prenota_errore(StationRun& run, const Prenotazione& p);
 
 // The closing score block of a list (`blocco_punteggio_finale`), five lines: a rule of 33 "-" from column

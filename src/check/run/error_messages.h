@@ -14,6 +14,12 @@ inline constexpr std::string_view kGiaPresente3 =
 inline constexpr std::string_view kGiaPresente4 = " non \xE8 possibile penalizzarlo pi\xF9 di una volta. ";
 inline constexpr std::string_view kGiaPresente6 = " Per proseguire considera valido il qso.";
 
+// A call or locator booking whose corrected value is the one logged: " Il " and what it is, then the value.
+inline constexpr std::string_view kCorrettoUgualeInizio = " Il ";
+inline constexpr std::string_view kCorrettoUgualeMezzo = " corretto ";
+inline constexpr std::string_view kCorrettoUgualeFine =
+    " \xE8 uguale a quello registrato nel log:\r non c'\xE8 nessun errore da penalizzare.";
+
 // Failures of a booking.
 inline constexpr std::string_view kProtetto = " Il file \xE8 protetto da scrittura , accesso negato.";
 inline constexpr std::string_view kInUsoInizio = " si \xE8 verificato l'errore numero 33 alla riga ";

@@ -42,7 +42,8 @@ struct ReferenceArchives {
     // book loaded in the run stays (general or edition book). It says nothing of the station list and the
     // libraries: those are `dati_caricati`.
     bool archivio_caricato = false;
-    // A call-book file was read and decoded in this run: `carica_archivi` then reads no call book again.
+    // A call-book file was read and decoded in this run, or the general book was found damaged and named:
+    // `carica_archivi` then reads no call book again.
     bool book_letto = false;
     // The station list and both libraries are in memory: `carica_archivi` completed once. Every check that
     // reads them loads them first when this is false, whatever the archive window loaded before.

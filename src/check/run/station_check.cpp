@@ -25,6 +25,7 @@ void StationCheck::prendi_riga(std::string_view riga) {
     contatore_unici_call = 0;
     mostra_aggiorna = 0;
     n_valutazioni = 1;
+    punteggio_confermato = false;
 }
 
 std::string StationCheck::riga_classifica_nuova() {

@@ -35,6 +35,9 @@ struct StationCheck {
     int mostra_aggiorna = 0;
     int n_valutazioni = 1;
     int n_dubbi_locatore = 0;
+    // The score confirmation closed the station's error list with its score block: the check takes no more
+    // bookings, and a second confirmation would append a second block.
+    bool punteggio_confermato = false;
 
     // Takes the station of a classification row (a list item: the row, three blanks and its ordinal); an
     // ODX mark left by an earlier check is cleared, the check starting afresh. The station's call and the

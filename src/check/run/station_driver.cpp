@@ -14,6 +14,7 @@
 #include "contest/classification_rows.h"
 
 #include "contest/error_list_path.h"
+#include "contest/program_lock.h"
 #include "contest/store_formats.h"
 #include "contest/transazione.h"
 #include <cmath>
@@ -43,7 +44,14 @@ StationRun StationDriver::run() {
     return StationRun{console_, *this, st_, libs_, snapshot_, screen_, dialogs_};
 }
 
+void StationDriver::riporta_lista_errori(const std::filesystem::path& percorso,
+                                         const std::vector<std::string>& righe) {
+    sostituisci_file(console_.contesto().paths, percorso, join_crlf(lista_errori_tagliata(righe)));
+}
+
 bool StationDriver::taglia_lista_errori(const std::filesystem::path& percorso, bool gia_controllato) {
+    if (!cartella_riservata(console_.contesto().paths, dialogs_))
+        return false;
     auto righe = try_read_lines(percorso);
     if (!righe) {
         dialogs_.message(msg_stazione::kListaErroriAssente);
@@ -51,7 +59,7 @@ bool StationDriver::taglia_lista_errori(const std::filesystem::path& percorso, b
     }
     if (!gia_controllato) {
         if (righe->size() > 6)
-            sostituisci_file(console_.contesto().paths, percorso, join_crlf(lista_errori_tagliata(*righe)));
+            riporta_lista_errori(percorso, *righe);
         return true;
     }
     const Answer a = dialogs_.show(MessageBox{std::string(msg_stazione::kGiaControllato),
@@ -69,7 +77,7 @@ bool StationDriver::taglia_lista_errori(const std::filesystem::path& percorso, b
         dialogs_.message(msg_stazione::kListaErroriAssente);
         return false;
     }
-    sostituisci_file(console_.contesto().paths, percorso, join_crlf(lista_errori_tagliata(*di_nuovo)));
+    riporta_lista_errori(percorso, *di_nuovo);
     dialogs_.message(msg_stazione::kReportCancellato);
     return true;
 }
@@ -231,6 +239,8 @@ void StationDriver::listacall_banda_Click() {
         st_.prendi_riga(riga);
         const std::string qrb = num_plain(km_dichiarati_di_riga(riga));
         console_.in_esame().prendi(call, qrb);
+        // The station is in hand from here: its list was cut back, and its stages and bookings are open.
+        s.controllo_in_corso = true;
         const std::string& preso = console_.in_esame().call_in_esame();
         screen_.text(call_in_esame, preso);
         screen_.caption(Labelcallterminato, preso);
@@ -289,6 +299,7 @@ void StationDriver::listacall_banda_Click() {
         linea = 20;
         if (st_.errore_controllo_orario == 1) {
             dialogs_.message(msg_stazione::kErroreControlTime);
+            s.controllo_in_corso = false;
             return;
         }
 
@@ -308,7 +319,6 @@ void StationDriver::listacall_banda_Click() {
         }
         if (err_orario_.empty() && dubbi_.empty())
             screen_.focus(unici);
-        s.controllo_in_corso = true;
         screen_.enabled(listacall_banda, false);
         screen_.enabled(elenco, false);
         screen_.enabled(load_cla_banda, false);
@@ -376,12 +386,19 @@ bool StationDriver::lascia_controllo_in_atto() {
                    std::string(msg_stazione::kAbbandonaControlloTitolo), Buttons::YesNo, Icon::Question, 2});
     if (a != Answer::Yes)
         return false;
-    // What the dropped check booked goes: the list is cut back as a check's start cuts it.
-    if (const auto percorso =
-            lista_errori_in_console(console_.contesto().paths, console_.classifica().categoria(),
-                                    console_.in_esame().call_in_esame()))
-        if (auto righe = try_read_lines(*percorso))
-            write_lines_atomic(*percorso, lista_errori_tagliata(*righe));
+    // What the dropped check booked goes: the list is cut back as a check's start cuts it, under the
+    // folder's guard and as one change. A cut that fails leaves the list and the check as they were.
+    const ContestPaths& paths = console_.contesto().paths;
+    if (!cartella_riservata(paths, dialogs_))
+        return false;
+    const bool tagliata = in_trappola(dialogs_, 1, msg_stazione::kCodaDriver, [&] {
+        if (const auto percorso = lista_errori_in_console(paths, console_.classifica().categoria(),
+                                                          console_.in_esame().call_in_esame()))
+            if (auto righe = try_read_lines(*percorso))
+                riporta_lista_errori(*percorso, *righe);
+    });
+    if (!tagliata)
+        return false;
     // Nor does the dropped check leave its row behind: a confirmation that changed the rows in hand but
     // could not write the file, or the rebuilt row the station holds, would otherwise go out with the next
     // save as if the station were checked.
@@ -399,8 +416,26 @@ bool StationDriver::lascia_controllo_in_atto() {
     screen_.background(cek_rst, Colour::button_face());
     s.controllo_saltato = false;
     s.controllo_in_corso = false;
+    // Its bookings gone and its row as it was, the classification in hand holds nothing left to save.
+    s.classifica_da_salvare = false;
     screen_.enabled(listacall_banda, true);
     return true;
+}
+
+bool StationDriver::controllo_aperto() {
+    if (console_.stato().controllo_in_corso && !st_.punteggio_confermato)
+        return true;
+    dialogs_.message(msg_stazione::kNessunControllo);
+    return false;
+}
+
+bool StationDriver::stadio_unici_aperto() {
+    if (!controllo_aperto())
+        return false;
+    if (!console_.stato().controllo_saltato)
+        return true;
+    dialogs_.message(msg_stazione::kUniciSaltati);
+    return false;
 }
 
 void StationDriver::primo_dacontrollare_Click() {
@@ -537,7 +572,9 @@ void StationDriver::Lista_dubbi_Click() {
     for (const RigaLibreria* a : libs_.altre_con_call(fit(call_selezionato_, 12))) {
         const bool diverso = a->locatore() != locatore_selezionato_;
         (diverso ? n_log_diversi_ : n_log_uguali_) += 1;
-        aggiungi_locatore(cut(a->riga, 30) + (diverso ? " *" : " <---"));
+        aggiungi_locatore(
+            std::string(campo(a->riga, colonne_lib_banda::kCall.fino_a(colonne_lib_banda::kLocatore))) +
+            (diverso ? " *" : " <---"));
     }
     ++n_log_uguali_;
     screen_.text(log_uguali, std::to_string(n_log_uguali_));

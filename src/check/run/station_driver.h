@@ -132,16 +132,28 @@ public:
     const std::vector<std::string>& lista_locatori() const { return locatori_; }
     const std::string& locatore_mappa() const { return locatore_mappa_; }
 
-    // Before another station is taken while a check is in progress: asks whether to drop it. On Yes the
-    // dropped station's error list is cut back to what the intake wrote, its row goes back to what it was
-    // when the check took it (in the rows in hand and as the station's row a later save puts back), and the
-    // console is out of the check; on No nothing changes. True when no check is in progress or it was
-    // dropped.
+    // Whether the station under check takes bookings and the starts of its stages: from the moment its check
+    // takes it until its score is confirmed. When it does not, the operator is told so. Every booking and
+    // every handler that starts a stage asks first.
+    bool controllo_aperto();
+    // The same for the unique-call and not-in-log stage, which "SALTA" skipped for the rest of the check.
+    bool stadio_unici_aperto();
+
+    // Before another station is taken while a check is in progress: asks whether to drop it. On Yes, under
+    // the folder's guard, the dropped station's error list is cut back to what the intake wrote (one change,
+    // as the start of a check cuts it), its row goes back to what it was when the check took it (in the rows
+    // in hand and as the station's row a later save puts back), and the console is out of the check; on No,
+    // or when the guard refuses or the list cannot be cut (reported, naming the file and the cause), nothing
+    // changes and the check stays in progress. True when no check is in progress or it was dropped.
     bool lascia_controllo_in_atto();
 
 private:
-    // Cuts the station's error list back (atomic rewrite); false, after its message, when it is missing.
+    // Under the folder's guard, cuts the station's error list back (one change of its own); false, after
+    // its message, when the guard refuses or the list is missing.
     bool taglia_lista_errori(const std::filesystem::path& percorso, bool gia_controllato);
+    // The list at `percorso`, whose lines are `righe`, cut back to what the intake wrote, as one change.
+    // Throws ErroreTransazione, the list as it was.
+    void riporta_lista_errori(const std::filesystem::path& percorso, const std::vector<std::string>& righe);
     void mostra_dubbi_vuoti();
     void svuota_locatori();
     // The texts that name the previous station's partners emptied (the comparison's titles and searches, the

@@ -32,6 +32,13 @@ inline constexpr std::string_view kAbbandonaControllo2 =
     " Vuoi abbandonarlo ? Gli errori prenotati per questa stazione saranno cancellati\r"
     " e la stazione rester\xE0 da controllare.";
 inline constexpr std::string_view kAbbandonaControlloTitolo = "Controllo in atto";
+inline constexpr std::string_view kNessunControllo =
+    " Nessun controllo in corso.\r"
+    " Si pu\xF2 fare solo durante il controllo di una stazione:\r"
+    " clicca sul call che vuoi controllare e verificare.";
+inline constexpr std::string_view kUniciSaltati = " Il controllo dei call unici e dei NOT in LOG\r"
+                                                  " di questa stazione \xE8 stato saltato con SALTA.\r"
+                                                  " Prosegui con il controllo dei numeri ricevuti.";
 inline constexpr std::string_view kCategoriaCompletata = " Il controllo di questa categoria \xE8 completato ";
 inline constexpr std::string_view kConsideraValido = " Vuoi considerare valido il qso ?";
 inline constexpr std::string_view kConsideraValidoTitolo = "Call valutato errato";

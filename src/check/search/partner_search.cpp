@@ -25,7 +25,8 @@ std::string slash(std::string_view call) {
 }
 
 [[noreturn]] void riga_corta(std::string_view riga) {
-    throw VolpeError(5, "line too short for its layout: " + std::string(riga.substr(0, 60)));
+    constexpr std::size_t kInizioMostrato = 60; // the start of the line the error names
+    throw VolpeError(5, "line too short for its layout: " + std::string(riga.substr(0, kInizioMostrato)));
 }
 
 // The split of a pool line the partner search makes: the logged call (third field, blanks around
@@ -147,7 +148,7 @@ std::string partner_della_riga(std::string_view riga) {
 std::string_view senza_coda(std::string_view riga, std::size_t n) {
     if (riga.size() < n)
         riga_corta(riga);
-    return riga.substr(0, riga.size() - n);
+    return record_di_pool(riga, n);
 }
 
 RisultatoPartner ricerca_partner(const PoolIndicizzato& pool_categoria, const PoolIndicizzato& pool_contest,
@@ -184,7 +185,7 @@ LogPartner log_partner(const PoolIndicizzato& pool_contest, std::string_view cal
     const std::string prefisso = std::string(partner) + " ";
     for (std::size_t k : pool_contest.del_titolare(partner)) {
         const std::string_view riga = pool_contest.righe()[k];
-        l.righe.push_back(prefisso + std::string(senza_coda(riga, 21)));
+        l.righe.push_back(prefisso + std::string(senza_coda(riga, kCodaVistaPool)));
         // The call under exam stands whole in a field: its first occurrence is followed by ";".
         const std::size_t p = riga.find(call_in_esame);
         if (p != std::string_view::npos && p + call_in_esame.size() < riga.size() &&
@@ -252,8 +253,7 @@ RisultatoSimili ricerca_simili(const PoolIndicizzato& est_tutti, std::string_vie
         if (k >= primo_difettoso)
             break;
         const std::string_view riga = est_tutti.righe()[k];
-        const std::string record(campo(riga, colonne_slx::kRecord.prime(60)));
-        const std::string call_lavorato = trim(partner_della_riga(record.substr(0, record.size() - 2)));
+        const std::string call_lavorato = trim(partner_della_riga(record_est_tutti(riga)));
         int conta = 0;
         for (const std::string& p : pattern)
             conta += corrisponde(call_lavorato, p) ? 1 : 0;

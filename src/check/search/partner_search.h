@@ -20,7 +20,8 @@ namespace volpe {
 // text has fewer than three ";".
 std::string partner_della_riga(std::string_view riga);
 
-// The line without its last `n` characters; throws VolpeError 5 when it is shorter.
+// A pool line's record: the line without its tail of `n` characters (`record_di_pool`); throws VolpeError 5
+// when the line is shorter than the tail.
 std::string_view senza_coda(std::string_view riga, std::size_t n);
 
 // The flags of the partner search's rating.

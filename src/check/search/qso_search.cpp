@@ -199,7 +199,7 @@ void QsoSearch::cerca_qso_rst_Click() {
         // A missing category pool leaves the list empty and no label changed.
         if (!pool.esiste())
             return;
-        RigheTitolare t = righe_del_titolare(pool, call, call + " ", 18, partner);
+        RigheTitolare t = righe_del_titolare(pool, call, call + " ", kCodaSommaQso, partner);
         for (std::string& riga : t.righe)
             aggiungi_log_call_esame(std::move(riga));
         if (t.prima_con >= 0) {
@@ -495,7 +495,7 @@ void QsoSearch::log_calldacercare_Click() {
         // A missing band file counts as a log without the QSO.
         for (std::size_t k : snap.file_banda().del_titolare(cercato)) {
             const std::string_view riga = snap.file_banda().righe()[k];
-            aggiungi_log_corrispondente(cercato + " " + std::string(senza_coda(riga, 21)));
+            aggiungi_log_corrispondente(cercato + " " + std::string(senza_coda(riga, kCodaVistaPool)));
             if (riga.find(call) != std::string_view::npos)
                 da_scegliere = static_cast<int>(corrisp_.size()) - 1;
         }
@@ -545,7 +545,7 @@ void QsoSearch::Nonelui_Click() {
         const PoolIndicizzato& pool = driver_.snapshot().pool_categoria();
         if (!pool.esiste())
             throw EndProgram(std::string(m::kPoolMancante));
-        RigheTitolare t = righe_del_titolare(pool, call, call + " ", 18, partner);
+        RigheTitolare t = righe_del_titolare(pool, call, call + " ", kCodaSommaQso, partner);
         for (std::string& riga : t.righe)
             aggiungi_log_call_esame(std::move(riga));
         linea = 4;

@@ -16,6 +16,13 @@ using namespace std::string_view_literals;
 
 namespace {
 
+// What a similar-call row shows of a library line: of an Italian log's line, the columns up to the exchange's
+// fifth; of another, parts of its fields and its last 12 characters; of a narrower pass's line, the columns
+// up to the exchange's first.
+constexpr Colonna kTestaSimile = colonne_lib_banda::kCall.fino_a(colonne_lib_banda::kScambio.prime(5));
+constexpr std::size_t kCodaSimile = 12;
+constexpr Colonna kTestaSimileStretto = colonne_lib_banda::kCall.fino_a(colonne_lib_banda::kScambio.prime(1));
+
 // What the similar-call passes found.
 struct Simili {
     bool trovato = false;             // a pass listed a line
@@ -31,12 +38,12 @@ Simili passi_simili(FrameUnici& f, const DatiUnici& d, const std::vector<const R
     for (const RigaLibreria* r : d.altre.contenenti(call, 5)) {
         ++n;
         if (!r->owner().empty() && r->owner().front() == 'I') {
-            f.lista_simili.push_back(left(r->riga, 40));
+            f.lista_simili.emplace_back(campo(r->riga, kTestaSimile));
         } else {
             f.lista_simili.push_back(
                 std::string(campo(r->riga, colonne_lib_banda::kCallLavorato.prime(15))) + "..." +
                 std::string(campo(r->riga, colonne_lib_banda::kPunti.senza_prime(2).prime(15))) + "..." +
-                trim(right(r->riga, 12)));
+                trim(right(r->riga, kCodaSimile)));
             f.colore_casella_rossa = colours::kRed;
             s.proprietario_estero = true;
         }
@@ -82,7 +89,7 @@ Simili passi_simili(FrameUnici& f, const DatiUnici& d, const std::vector<const R
         for (const RigaLibreria* r : nel_locatore) {
             if (r->locatore() != f.locatore_selezionato || !p.prova(rtrim_view(r->call()), call))
                 continue;
-            f.lista_simili.push_back(left(r->riga, 36));
+            f.lista_simili.emplace_back(campo(r->riga, kTestaSimileStretto));
             f.colore_casella_rossa = p.colore;
             f.casella_rossa = p.testo;
             s.trovato = true;

@@ -29,6 +29,11 @@ std::string riga_libreria_estera(std::string_view riga) {
 
 namespace {
 
+// Column `c` of a foreign log's line, blank-filled to its width.
+std::string mostrata(std::string_view riga, Colonna c) {
+    return fit(campo(riga, c), c.larghezza);
+}
+
 bool stessa_call(std::string_view call12, std::string_view call) {
     return rtrim(call12).find(call) != std::string::npos && trim(call12).size() == call.size();
 }
@@ -130,7 +135,7 @@ void cerca_su_tutto_Click(FrameUnici& f, const DatiUnici& d) {
     const IndiceLibreria& indice = d.indice_libreria(proprio);
     for (std::size_t k : indice.contenenti(loc, 0, n_ita)) {
         const std::string& r = libreria[k];
-        if (trim_view(std::string_view(r).substr(0, 10)) != d.call_in_esame)
+        if (trim_view(campo(r, colonne_libreria_totale::kCall.prime(10))) != d.call_in_esame)
             f.lista_call_unici.push_back(riga_locatore(r));
     }
     std::sort(f.lista_call_unici.begin(), f.lista_call_unici.end());
@@ -138,7 +143,8 @@ void cerca_su_tutto_Click(FrameUnici& f, const DatiUnici& d) {
         f.lista_simili.push_back(riga_libreria_estera(libreria[k]));
     for (const RigaLogEstero& e : d.log_esteri)
         if (stessa_call(e.call, f.call_selezionato))
-            f.lista_simili.push_back(fit(left(e.riga, 19), 19) + fit(mid(e.riga, 28, 6), 6) + " Log esteri");
+            f.lista_simili.push_back(mostrata(e.riga, colonne_log_estero::kMostrataBreve) +
+                                     mostrata(e.riga, colonne_log_estero::kMostrataCoda) + " Log esteri");
     f.list2_unici = righe_presenze(f.lista_call_unici);
     f.sel_list2 = -1;
 }
@@ -154,13 +160,13 @@ void cerca_unico_nei_log_esteri(FrameUnici& f, const DatiUnici& d, std::string_v
     bool trovato = false;
     for (const RigaLogEstero& e : d.log_esteri) {
         if (stessa_call(e.call, call)) {
-            f.lista_simili.push_back(fit(left(e.riga, 36), 36) + " Log est.");
+            f.lista_simili.push_back(mostrata(e.riga, colonne_log_estero::kMostrata) + " Log est.");
             trovato = true;
             f.colore_casella_rossa = colours::kGreen;
             f.trovato_in_log_esteri = 1;
         }
         if (!trovato && rtrim(e.call).find(left(call, 4)) != std::string::npos) {
-            f.lista_simili.push_back(fit(left(e.riga, 36), 36) + " Log esteri");
+            f.lista_simili.push_back(mostrata(e.riga, colonne_log_estero::kMostrata) + " Log esteri");
             trovato = true;
         }
     }

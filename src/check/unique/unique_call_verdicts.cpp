@@ -47,13 +47,17 @@ void UniqueCallsEngine::apri_prenotazione_unici() {
 
 namespace {
 
-Prenotazione prenotazione(const RigaVerdetto& r, VoceErrore voce, double km, std::string_view parola) {
+// The booking of a call or locator error of row `r`: `registrato` was logged, `corretto` is taken as right.
+Prenotazione prenotazione(const RigaVerdetto& r, VoceErrore voce, double km, std::string_view parola,
+                          std::string_view registrato, std::string_view corretto) {
     Prenotazione p;
     p.partner = r.call;
     p.regola = RegolaPenalita::PartnerETipo;
     p.parola_tipo = std::string(parola);
     p.messaggio_rifiuto = messaggio_rifiuto(primo_pezzo_rifiuto(trim(r.call)));
     p.voce = std::move(voce);
+    p.valore_registrato = std::string(registrato);
+    p.valore_corretto = std::string(corretto);
     p.km = km;
     return p;
 }
@@ -88,7 +92,7 @@ void UniqueCallsEngine::error_call_unici_Click() {
     if (!corretto)
         return;
     Prenotazione p = prenotazione(r, voce_call(r.call, r.numero, *corretto, frame_.km_selezionato),
-                                  std::floor(frame_.km_selezionato), "errore call");
+                                  std::floor(frame_.km_selezionato), "errore call", r.call, *corretto);
     p.coda_errore = std::string(msg_unici::kCodaErrorCallUnici);
     p.messaggio_protetto = std::string(msg_unici::kProtettoUnici);
     p.messaggio_in_uso_fine = std::string(msg_unici::kInUsoUnici);
@@ -116,7 +120,7 @@ void UniqueCallsEngine::Errore_locatore_Click() {
     }
     Prenotazione p =
         prenotazione(r, voce_locator(r.call, r.numero, r.locatore, corretto, frame_.km_selezionato),
-                     std::floor(frame_.km_selezionato), "errore locator");
+                     std::floor(frame_.km_selezionato), "errore locator", r.locatore, corretto);
     p.coda_errore = std::string(msg_unici::kCodaErroreLocatore);
     p.messaggio_33 = false;
     prenota_e_togli(p, true);
@@ -166,7 +170,8 @@ void UniqueCallsEngine::errore_call_Click() {
     if (!corretto)
         return;
     const double km = driver_.qrb_qso_errato();
-    Prenotazione p = prenotazione(r, voce_call(r.call, r.numero, *corretto, km), km, "errore call");
+    Prenotazione p =
+        prenotazione(r, voce_call(r.call, r.numero, *corretto, km), km, "errore call", r.call, *corretto);
     p.coda_errore = std::string(msg_unici::kCodaErroreCall);
     StationRun rr = driver_.run();
     const bool scritta = prenota_errore(rr, p) == EsitoPrenotazione::Scritta;
@@ -189,8 +194,8 @@ void UniqueCallsEngine::conferma_errore_Click() {
     if (!corretto)
         return;
     const double km = driver_.qrb_qso_errato();
-    Prenotazione p =
-        prenotazione(r, voce_locator(r.call, r.numero, r.locatore, *corretto, km), km, "errore locator");
+    Prenotazione p = prenotazione(r, voce_locator(r.call, r.numero, r.locatore, *corretto, km), km,
+                                  "errore locator", r.locatore, *corretto);
     p.coda_errore = std::string(msg_unici::kCodaConfermaErrore);
     StationRun rr = driver_.run();
     if (prenota_errore(rr, p) == EsitoPrenotazione::Scritta)

@@ -272,10 +272,13 @@ EsitoUnici controllo_unici(const IndiceUnici& indice, const StationLibraries& li
         info_qso[i] = &indice.info(*esame[i]);
 
     std::unordered_set<std::string> elencati; // columns 13-22 of every entry listed, trimmed
+    const auto chiave_elencata = [](const RigaLibreria& q) {
+        return trim(campo(q.riga, colonne_lib_banda::kCallLavorato.prime(10)));
+    };
     const auto elenca = [&](const RigaLibreria& q, std::size_t n, std::string_view motivo) {
         const std::size_t n_testa = colonne_lib_banda::kPunti.fine();
         std::string testo = pad(cut(q.riga, n_testa), n_testa);
-        elencati.insert(trim(campo(testo, colonne_lib_banda::kCallLavorato.prime(10))));
+        elencati.insert(chiave_elencata(q));
         testo += num_text(static_cast<double>(n));
         testo += motivo;
         esito.voci.push_back(VoceUnico{std::move(testo), n});
@@ -328,7 +331,7 @@ EsitoUnici controllo_unici(const IndiceUnici& indice, const StationLibraries& li
             continue;
         if (o.opz_unici_log_esteri == 1 && info.estera_modello)
             continue;
-        if (elencati.count(trim(mid(pad(cut(q.riga, 35), 35), 13, 10))) != 0)
+        if (elencati.count(chiave_elencata(q)) != 0)
             continue;
         elenca(q, i + 1, kMotivoPresenze);
     }

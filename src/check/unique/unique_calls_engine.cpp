@@ -128,6 +128,8 @@ void UniqueCallsEngine::mostra_frame() {
 }
 
 void UniqueCallsEngine::unici_Click(StationRun& run) {
+    if (!run.driver.stadio_unici_aperto())
+        return;
     ConsoleState& s = console_.stato();
     CheckOptions& opzioni = console_.contesto().opzioni;
     StationCheck& st = run.stazione;

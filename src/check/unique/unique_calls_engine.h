@@ -33,6 +33,8 @@ public:
     UniqueCallsEngine(CheckConsole& console, StationDriver& driver, Screen& screen, Dialogs& dialogs,
                       NotInLogStep& notlog, LogSearches& ricerche);
 
+    // The check of the station whose check is in progress; refused, with its message, outside a check and
+    // after "SALTA" skipped the stage.
     void unici_Click(StationRun& run) override;
     bool not_Click(StationRun& run) override;
     void riempi_lista_simili(StationRun& run) override;

@@ -273,13 +273,11 @@ void Volpe_brughi_04_rin_file_ita::rinomina_Click() {
     completato_.reset();
     RenamePass passo(app_.stato().paths, app_.dialogs(), schermo_);
     RenameOutcome esito;
-    try {
-        esito = passo.rinomina_Click(cartella_scelta_, lista_file_->names(), lista_file_log_->count(),
-                                     lista_file_txt_->count());
-    } catch (const EndProgram& fine) {
-        app_.termina_programma(fine.message());
+    if (!esegui([&] {
+            esito = passo.rinomina_Click(cartella_scelta_, lista_file_->names(), lista_file_log_->count(),
+                                         lista_file_txt_->count());
+        }))
         return;
-    }
     // The pass has listed its problems and copies as it went.
     if (esito.end != RenameOutcome::End::Completed)
         return;

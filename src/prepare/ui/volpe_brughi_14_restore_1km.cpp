@@ -98,12 +98,8 @@ void Volpe_brughi_14_restore_1km::rinomina_Click() {
     const std::filesystem::path cartella = lista_cartelle_->path();
     RecomputePass passo(app_.stato().paths, app_.dialogs(), schermo_);
     RecomputeOutcome esito;
-    try {
-        esito = passo.rinomina_Click(cartella, lista_file_->names());
-    } catch (const EndProgram& fine) {
-        app_.termina_programma(fine.message());
+    if (!esegui([&] { esito = passo.rinomina_Click(cartella, lista_file_->names()); }))
         return;
-    }
     if (!lista_file_->names().empty())
         lista_file_->setCurrentRow(lista_file_->count() - 1);
     if (!esito.completed)

@@ -10,6 +10,8 @@
 #include "common/ui/qt_screen.h"
 #include "contest/main_window_controls.h"
 #include "contest/program_lock.h"
+#include "contest/ripristino_transazioni.h"
+#include "contest/transazione.h"
 #include "support/person_driver.h"
 
 #include <QComboBox>
@@ -67,6 +69,7 @@ private slots:
     void stepStatesFollowTheWorkFolders();
     void startUpStoppedByAnUnexpectedErrorDisablesEveryWorkStep();
     void aFileInPlaceOfTheIntakeFolderIsNamedAndEveryStepDisabled();
+    void aFolderItMustNotWriteInOffersNoItemThatWrites();
     void firstRunEndsTheProgramWithItsMessage();
     void aFolderThatCannotBeReservedEndsTheProgramNamingTheFile();
     void contestChosenAtStartUpGivesTheTitleWithYear();
@@ -267,6 +270,37 @@ void MainWindowTest::aFileInPlaceOfTheIntakeFolderIsNamedAndEveryStepDisabled() 
         QVERIFY2(!b.voce(passo)->isEnabled(), passo);
     QVERIFY(b.controllo("caricaedi")->isHidden());
     QCOMPARE(test::slurp(b.dir / "03_Log_Ita_da_inserire"), std::string("a file, not a folder"));
+}
+
+// A folder of the tree that is a link, or a change left half made that cannot be undone: no item that writes
+// can be reached by the operator, step 1 and the copies of the error lists included (they once stayed offered
+// and wrote through the link).
+void MainWindowTest::aFolderItMustNotWriteInOffersNoItemThatWrites() {
+    for (const bool collegata : {true, false}) {
+        WindowBench b;
+        test::TempDir fuori;
+        test::write_file(b.dir / "Volpe-Brughiera.ini", "");
+        const fs::path copie = b.dir / "Field_day/Y_Lista errori/1A";
+        if (collegata) {
+            fs::create_directories(copie.parent_path());
+            fs::create_directory_symlink(fuori.path(), copie);
+            b.dialogs.expect_message(msg_albero::cartella_collegata(copie));
+        } else {
+            const fs::path giornale = percorso_giornale(b.stato.paths);
+            test::write_file(giornale, "not a journal\n");
+            b.dialogs.expect_message(
+                msg_transazione::non_ripristinato({{giornale, "giornale non leggibile"}}));
+        }
+        QVERIFY(b.app.avvia());
+        QVERIFY(b.log()->isVisible());
+        const test::PersonDriver persona = b.persona();
+        for (const char* voce :
+             {"nome_contest", "restore_1KM", "Rinomina_ita", "Inserire_log", "controlla_locatori",
+              "Punteggio_Moltiplicatori", "rep_cla", "Lista_errori_enti"})
+            QVERIFY2(!persona.voce_raggiungibile(voce), voce);
+        QVERIFY(b.controllo("caricaedi")->isHidden());
+        QVERIFY(fs::is_empty(fuori.path()));
+    }
 }
 
 void MainWindowTest::firstRunEndsTheProgramWithItsMessage() {

@@ -133,5 +133,108 @@ TEST(TimeView, TheRowClickIsTheViewsAlone) {
     EXPECT_THROW(f.console->gestore_lista(Lista_err_orario, [] {}), std::logic_error);
 }
 
+// The starts of the stages act only on the station whose check is in progress, and the unique-call and
+// not-in-log stage not after "SALTA" skipped it: refused, each says why and lists nothing.
+struct CasoAvvio {
+    const char* nome;
+    std::function<void(ChainFixture&)> avvio;
+    bool muto_dopo_salva = false; // the score confirmation, once made, says nothing when pressed again
+};
+
+class StageStart : public ::testing::TestWithParam<CasoAvvio> {};
+class UniqueStageStart : public ::testing::TestWithParam<CasoAvvio> {};
+
+// Every prompt not expected fails the test again, after a walk that let the later stages' prompts pass.
+void severo(const std::string& m) {
+    ADD_FAILURE() << m;
+}
+
+std::vector<std::string> lista_qz1aa(ChainFixture& f) {
+    return read_lines(f.paths.categoria("1A") / "QZ1AA Lista errori.err");
+}
+
+TEST_P(StageStart, BeforeAStationIsTakenSaysSoAndListsNothing) {
+    ChainFixture f;
+    f.scrivi_classifica(f.cla("1A"), {riga_classifica("QZ1AA", 1, 12345)});
+    write_crlf(f.paths.categoria("1A") / "QZ1AA Lista errori.err", intestazione_intake("QZ1AA"));
+    f.console->Option1_Click();
+    const std::string classifica = slurp(f.cla("1A"));
+    f.dialogs.expect_message(std::string(msg_stazione::kNessunControllo));
+    GetParam().avvio(f);
+    f.dialogs.verify();
+    EXPECT_EQ(slurp(f.cla("1A")), classifica);
+    EXPECT_EQ(lista_qz1aa(f), intestazione_intake("QZ1AA"));
+    EXPECT_TRUE(f.catena.errori().righe_orario().empty());
+    EXPECT_TRUE(f.catena.unici().call_unici().empty());
+    EXPECT_TRUE(f.console->stato().lista_simili.empty());
+}
+
+TEST_P(StageStart, AfterTheSaveSaysSoAndListsNothing) {
+    ChainFixture f;
+    // QZ1AA's time error booked, its score confirmed and the classification saved.
+    prendi_con_un_errore_di_tempo(f, "003", "011");
+    f.console->click_lista(Lista_err_orario, 0);
+    f.catena.errori().conf_err_time_Click();
+    f.catena.errori().aggiorna_punt_class_Click();
+    ASSERT_FALSE(f.console->stato().controllo_in_corso);
+    const std::vector<std::string> lista = lista_qz1aa(f);
+    ASSERT_NE(lista.back().find("FINAL SCORE"), std::string::npos);
+    const std::string classifica = slurp(f.cla("1A"));
+    f.dialogs.set_failure_handler(severo);
+    if (!GetParam().muto_dopo_salva)
+        f.dialogs.expect_message(std::string(msg_stazione::kNessunControllo));
+    GetParam().avvio(f);
+    f.dialogs.verify();
+    EXPECT_EQ(lista_qz1aa(f), lista);
+    EXPECT_EQ(slurp(f.cla("1A")), classifica);
+    EXPECT_TRUE(f.catena.errori().righe_orario().empty());
+    EXPECT_TRUE(f.console->stato().lista_simili.empty());
+}
+
+// The report and province checks go on after "SALTA"; the stage it skipped does not start again.
+TEST_P(UniqueStageStart, AfterSaltaIsRefused) {
+    ChainFixture f;
+    prendi_con_un_errore_di_tempo(f, "003", "011");
+    f.console->nasondi_Click();
+    ASSERT_TRUE(f.console->stato().controllo_in_corso);
+    const std::vector<std::string> lista = lista_qz1aa(f);
+    f.dialogs.set_failure_handler(severo);
+    f.dialogs.expect_message(std::string(msg_stazione::kUniciSaltati));
+    GetParam().avvio(f);
+    f.dialogs.verify();
+    EXPECT_EQ(lista_qz1aa(f), lista);
+    EXPECT_TRUE(f.catena.unici().call_unici().empty());
+    EXPECT_TRUE(f.console->stato().lista_simili.empty());
+}
+
+// "SALTA" clears the time, doubt and locator lists: a booking button pressed then finds no row chosen and
+// books nothing, though the row had been chosen before the skip.
+TEST(Salta, TheRowsItClearsAreBookedNoMore) {
+    ChainFixture f;
+    prendi_con_un_errore_di_tempo(f, "003", "011");
+    f.console->click_lista(Lista_err_orario, 0);
+    const std::vector<std::string> lista = lista_qz1aa(f);
+    f.console->nasondi_Click();
+    f.catena.errori().conf_err_time_Click();
+    EXPECT_EQ(lista_qz1aa(f), lista);
+    EXPECT_EQ(f.catena.stazione().stazione().n_errori_lista, 0);
+}
+
+const CasoAvvio kUnici{"UniqueCalls", [](ChainFixture& f) { f.catena.stazione().unici_Click(); }};
+const CasoAvvio kNotInLog{"NotInLog", [](ChainFixture& f) { f.catena.notlog().premi_not(); }};
+
+INSTANTIATE_TEST_SUITE_P(
+    Starts, StageStart,
+    ::testing::Values(CasoAvvio{"Time", [](ChainFixture& f) { f.catena.errori().control_time_Click(); }},
+                      CasoAvvio{"ReportCheck", [](ChainFixture& f) { f.catena.errori().cek_rst_Click(); }},
+                      CasoAvvio{"ProvinceCheck", [](ChainFixture& f) { f.catena.errori().Cek_pro_Click(); }},
+                      CasoAvvio{"ScoreConfirmation",
+                                [](ChainFixture& f) { f.catena.errori().aggiorna_punt_class_Click(); }, true},
+                      kUnici, kNotInLog),
+    [](const auto& info) { return std::string(info.param.nome); });
+
+INSTANTIATE_TEST_SUITE_P(Starts, UniqueStageStart, ::testing::Values(kUnici, kNotInLog),
+                         [](const auto& info) { return std::string(info.param.nome); });
+
 } // namespace
 } // namespace volpe::test

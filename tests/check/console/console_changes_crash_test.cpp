@@ -1,13 +1,16 @@
 // The console's own changes (the classification saved and sorted, an entry booked into a station's error
-// list, a list re-created with its first entry, the station's tempi.txt line) killed, or failing, at each
-// operation of their change (every write, rename, link, removal and sync, the journal's too): after recovery
-// and the change made again, the classification, the lists and tempi.txt are byte for byte as after one clean
-// change; a failure leaves every file as it was and names its cause.
+// list, a list re-created with its first entry, the score confirmation that closes a station, the drop of a
+// station whose check is in progress, the station's tempi.txt line) killed, or failing, at each operation of
+// their change (every write, rename, link, removal and sync, the journal's too): after recovery and the
+// change made again, the classification, the lists and tempi.txt are byte for byte as after one clean change;
+// a failure leaves every file as it was and the message names the file and the cause.
 
 #include "check/console/errors_fixture.h"
 #include "check/run/error_list.h"
+#include "check/run/station_messages.h"
 #include "check/time/duration.h"
 #include "contest/program_lock.h"
+#include "contest/ripristino_transazioni.h"
 #include "contest/transazione.h"
 #include "support/auto_dialogs.h"
 #include "support/crash_child.h"
@@ -38,7 +41,16 @@ struct Caso {
     bool (*cambia)(ErrorsFixture&);
     // Whether a failure is told through the dialogs (otherwise it reaches the caller).
     bool avvisa;
+    // Queues the answers to the questions the change asks before it writes (none when null).
+    void (*risponde)(ScriptedDialogs&) = nullptr;
 };
+
+// The change of `caso` made, its questions answered.
+bool fai(const Caso& caso, ErrorsFixture& f) {
+    if (caso.risponde)
+        caso.risponde(f.dialogs);
+    return caso.cambia(f);
+}
 
 void classifica_caricata(ErrorsFixture& f) {
     f.scrivi_classifica(f.cla("1A"), {riga_classifica("QZ1AA", 100, 500), riga_classifica("QZ1BB", 90, 400),
@@ -67,6 +79,29 @@ void lista_cancellata(ErrorsFixture& f) {
     fs::remove(f.lista("QZ1AA"));
 }
 
+// QZ1AA in hand with one booking, its check in progress.
+void controllo_in_corso(ErrorsFixture& f) {
+    stazione_in_esame(f);
+    f.console->stato().controllo_in_corso = true;
+}
+
+// The drop of QZ1AA's check, answered Yes: its list is cut back to what the intake wrote.
+void abbandona_si(ScriptedDialogs& d) {
+    d.expect_yes_no(std::string(msg_stazione::kAbbandonaControllo1) + "QZ1AA" +
+                        std::string(msg_stazione::kAbbandonaControllo2),
+                    Answer::Yes);
+}
+bool lascia_il_controllo(ErrorsFixture& f) {
+    return f.driver->lascia_controllo_in_atto();
+}
+
+// The station's score confirmed: the backup, the sorted classification and the score block of its list.
+bool conferma_il_punteggio(ErrorsFixture& f) {
+    f.controlli->aggiorna_punt_class_Click();
+    const auto righe = try_read_lines(f.lista("QZ1AA"));
+    return righe && !righe->empty() && righe->back().find("FINAL SCORE") != std::string::npos;
+}
+
 void tempi_di_due_stazioni(ErrorsFixture& f) {
     write_crlf(f.paths.in_field_day("tempi.txt"),
                {tracciato_tempi("1A", "QZ1BB", 50, 3, 10), tracciato_tempi("1A", "QZ1AA", 10, 1, 0)});
@@ -91,6 +126,8 @@ const Caso kCasi[] = {
          return prenota_errore(run, prenotazione("QZ2BB", 345)) == EsitoPrenotazione::Scritta;
      },
      true},
+    {"ScoreConfirmation", stazione_in_esame, conferma_il_punteggio, true},
+    {"StationDropped", controllo_in_corso, lascia_il_controllo, true, abbandona_si},
     {"DurationLine", tempi_di_due_stazioni,
      [](ErrorsFixture& f) {
          try {
@@ -106,6 +143,18 @@ const Caso kCasi[] = {
      false},
 };
 
+// True when `testo` holds "file: <a file of the program folder> - <causa>", the file not one of the hidden
+// names under which a change keeps an old content or writes a new one.
+bool nomina_file_e_causa(const std::string& testo, const ContestPaths& paths, std::string_view causa) {
+    const std::string inizio = "file: " + paths.programma().string() + "/";
+    const std::size_t a = testo.find(inizio);
+    const std::size_t b = testo.find(" - " + std::string(causa), a);
+    if (a == std::string::npos || b == std::string::npos)
+        return false;
+    const std::string nome = fs::path(testo.substr(a + 6, b - a - 6)).filename().string();
+    return nome.find(".volpe-undo") == std::string::npos && nome.find(".volpe-tmp") == std::string::npos;
+}
+
 struct Riferimento {
     std::map<std::string, std::string> prima;
     std::map<std::string, std::string> dopo;
@@ -119,7 +168,7 @@ Riferimento riferimento(const Caso& caso) {
     caso.prepara(f);
     r.prima = tree_snapshot(f.paths.programma());
     r.operazioni = count_operations([&] {
-        if (!caso.cambia(f))
+        if (!fai(caso, f))
             throw std::runtime_error("the clean change failed");
     });
     r.dopo = tree_snapshot(f.paths.programma());
@@ -139,14 +188,14 @@ TEST_P(ConsoleChange, KilledAtEveryOperationRecoveryAndARerunEndAsOneCleanChange
                          (modo == Kill::TornWrite ? ", half-way through a write" : ""));
             ErrorsFixture f;
             caso.prepara(f);
-            ASSERT_TRUE(run_killed_at(k, modo, [&] { caso.cambia(f); }));
+            ASSERT_TRUE(run_killed_at(k, modo, [&] { fai(caso, f); }));
             AutoDialogs dialogs;
             ASSERT_TRUE(ripristina_e_avvisa(f.paths, dialogs));
             const auto dopo_ripristino = tree_snapshot(f.paths.programma());
             ASSERT_TRUE(dopo_ripristino == r.prima || dopo_ripristino == r.dopo)
                 << "all or nothing: " << snapshot_differences(dopo_ripristino, r.prima);
             if (dopo_ripristino == r.prima) {
-                ASSERT_TRUE(caso.cambia(f)) << "the change can be made again";
+                ASSERT_TRUE(fai(caso, f)) << "the change can be made again";
             }
             EXPECT_EQ(tree_snapshot(f.paths.programma()), r.dopo)
                 << snapshot_differences(tree_snapshot(f.paths.programma()), r.dopo);
@@ -166,18 +215,21 @@ TEST_P(ConsoleChange, AFailureAtEveryOperationChangesNothingNamesItsCauseAndTheR
         f.dialogs.set_failure_handler([](const std::string&) {});
         {
             const FailingOperation guasto(k, ENOSPC);
-            EXPECT_FALSE(caso.cambia(f));
+            EXPECT_FALSE(fai(caso, f));
             ASSERT_TRUE(guasto.happened());
         }
         if (caso.avvisa) {
+            // One message, after the case's own question if it asks one, naming a file of the folder (never a
+            // hidden name of the mechanism) and the cause.
             const auto testi = f.dialogs.texts();
-            ASSERT_EQ(testi.size(), 1u);
-            EXPECT_NE(testi[0].find("disco pieno"), std::string::npos) << testi[0];
+            ASSERT_FALSE(testi.empty());
+            EXPECT_EQ(f.dialogs.shown().back().kind, PromptKind::Message);
+            EXPECT_TRUE(nomina_file_e_causa(testi.back(), f.paths, "disco pieno")) << testi.back();
         }
         EXPECT_FALSE(fs::exists(percorso_giornale(f.paths)));
         EXPECT_EQ(tree_snapshot(f.paths.programma()), r.prima)
             << snapshot_differences(tree_snapshot(f.paths.programma()), r.prima);
-        EXPECT_TRUE(caso.cambia(f));
+        EXPECT_TRUE(fai(caso, f));
         EXPECT_EQ(tree_snapshot(f.paths.programma()), r.dopo)
             << snapshot_differences(tree_snapshot(f.paths.programma()), r.dopo);
         if (HasFailure())
@@ -185,26 +237,41 @@ TEST_P(ConsoleChange, AFailureAtEveryOperationChangesNothingNamesItsCauseAndTheR
     }
 }
 
-// The save and the bookings write only while this process holds the folder: without it they say so and
-// write nothing, and once it is held again the same change ends as one clean change.
-TEST(ConsoleChangeUnderTheLock, InAProcessThatDoesNotHoldTheFolderNothingIsWritten) {
-    for (const Caso& caso : kCasi) {
-        // The duration line is written by the station's check, which holds the folder.
-        if (!caso.avvisa)
-            continue;
-        SCOPED_TRACE(caso.nome);
-        const Riferimento r = riferimento(caso);
-        ErrorsFixture f;
-        caso.prepara(f);
-        ProgramLock::release(f.paths);
-        f.dialogs.expect_message(std::string(msg_blocco::kNonRiservata));
-        EXPECT_FALSE(caso.cambia(f));
-        f.dialogs.verify();
-        EXPECT_EQ(tree_snapshot(f.paths.programma()), r.prima)
-            << snapshot_differences(tree_snapshot(f.paths.programma()), r.prima);
-        lock_program(f.paths);
-        EXPECT_TRUE(caso.cambia(f));
-        EXPECT_EQ(tree_snapshot(f.paths.programma()), r.dopo);
+// The console's changes write only under the folder's guard: in a process that does not hold the folder, or
+// while a change of the files is left half made and cannot be undone, they say so and write nothing; once the
+// folder is held again, or the journal dealt with, the same change ends as one clean change.
+TEST(ConsoleChangeUnderTheGuard, NotHeldOrWithAChangeLeftPendingNothingIsWritten) {
+    for (const bool pendente : {false, true}) {
+        for (const Caso& caso : kCasi) {
+            // The duration line is written by the station's check, which asks the guard first.
+            if (!caso.avvisa)
+                continue;
+            SCOPED_TRACE(std::string(caso.nome) + (pendente ? ", a change left pending" : ", not held"));
+            const Riferimento r = riferimento(caso);
+            ErrorsFixture f;
+            caso.prepara(f);
+            const fs::path giornale = percorso_giornale(f.paths);
+            if (pendente)
+                write_file(giornale, "not a journal\n");
+            else
+                ProgramLock::release(f.paths);
+            const auto prima = tree_snapshot(f.paths.programma());
+            if (caso.risponde)
+                caso.risponde(f.dialogs);
+            f.dialogs.expect_message(
+                pendente ? msg_transazione::non_ripristinato({{giornale, "giornale non leggibile"}})
+                         : std::string(msg_blocco::kNonRiservata));
+            EXPECT_FALSE(caso.cambia(f));
+            f.dialogs.verify();
+            EXPECT_EQ(tree_snapshot(f.paths.programma()), prima)
+                << snapshot_differences(tree_snapshot(f.paths.programma()), prima);
+            if (pendente)
+                fs::remove(giornale);
+            else
+                lock_program(f.paths);
+            EXPECT_TRUE(fai(caso, f));
+            EXPECT_EQ(tree_snapshot(f.paths.programma()), r.dopo);
+        }
     }
 }
 

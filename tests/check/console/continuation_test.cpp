@@ -7,6 +7,7 @@
 #include "check/run/error_list.h"
 #include "check/run/error_messages.h"
 #include "check/run/station_messages.h"
+#include "support/crash_child.h"
 
 #include <gtest/gtest.h>
 
@@ -42,6 +43,16 @@ struct ChainFixture : ErrorsFixture {
         return r ? *r : std::vector<std::string>{};
     }
     void seleziona_orario(int k) { console->click_lista(Lista_err_orario, k); }
+    // QZ1AA taken with one time row (QZ2BB, 30 minutes) and a locator doubt, its unique calls done, the time
+    // row chosen: waiving it lists the duration summary.
+    void ultima_riga_orario_dopo_gli_unici() {
+        pool("1A", {{"QZ1AA", "QZ2BB", "1200"}, {"QZ2BB", "QZ1AA", "1230"}});
+        con_dubbio("QZ1AA");
+        classifica({riga_classifica("QZ1AA", 100, 12345)});
+        avvia(1);
+        driver->stazione().unici_terminati = 1;
+        seleziona_orario(0);
+    }
 };
 
 // Two time errors of QZ1AA: with QZ2BB (30 minutes) and with QZ4DD (45 minutes).
@@ -167,16 +178,51 @@ TEST(TimeWaiver, WaivingOneOfThreeLeavesTwoWithTheFirstSelected) {
 
 TEST(TimeWaiver, LastRowWaivedAfterTheUniqueCallsListsTheSummary) {
     ChainFixture f;
-    f.pool("1A", {{"QZ1AA", "QZ2BB", "1200"}, {"QZ2BB", "QZ1AA", "1230"}});
-    f.con_dubbio("QZ1AA");
-    f.classifica({riga_classifica("QZ1AA", 100, 12345)});
-    f.avvia(1);
-    f.driver->stazione().unici_terminati = 1;
-    f.seleziona_orario(0);
+    f.ultima_riga_orario_dopo_gli_unici();
     f.controlli->convalida_qso_time_Click();
     EXPECT_EQ(f.controlli->riepilogo_durata(), 1);
     EXPECT_EQ(f.tempi().size(), 1u);
     EXPECT_EQ(f.console->stato().controllo_saltato, 0);
+}
+
+// The last time row waived, its summary line cannot be written: a file the system refuses is told as
+// protected, any other failure by the trap's message, both naming tempi.txt and the cause (every failure was
+// once told as a protected file, a full disk too).
+TEST(TimeWaiver, ASummaryLineThatCannotBeWrittenIsToldWithItsFileAndCause) {
+    struct Caso {
+        int errore;
+        std::string inizio;
+        const char* causa;
+    };
+    const Caso casi[] = {
+        {ENOSPC, " errore imprevisto numero: 75 nella linea : 4" + std::string(msg_errori::kCodaConvalida),
+         "disco pieno"},
+        {EIO, " errore imprevisto numero: 75 nella linea : 4" + std::string(msg_errori::kCodaConvalida),
+         "errore di lettura o scrittura del disco"},
+        {EACCES, std::string(msg_errori::kProtetto), "accesso negato"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.causa);
+        ChainFixture f;
+        f.ultima_riga_orario_dopo_gli_unici();
+        f.dialogs.expect_message(ScriptedDialogs::kAny);
+        {
+            const FailingOperation guasto(
+                [&](Operazione op, const std::filesystem::path& file) {
+                    return op == Operazione::Scrittura && file.parent_path() != f.paths.work();
+                },
+                c.errore);
+            f.controlli->convalida_qso_time_Click();
+        }
+        ASSERT_FALSE(f.dialogs.texts().empty());
+        const std::string testo = f.dialogs.texts().back();
+        EXPECT_EQ(
+            testo.rfind(c.inizio + "\r file: " + f.paths.in_field_day("tempi.txt").string() + " - " + c.causa,
+                        0),
+            0u)
+            << testo;
+        EXPECT_TRUE(f.tempi().empty());
+    }
 }
 
 TEST(ScoreConfirmation, BlockBackupCopyAndSave) {

@@ -82,7 +82,8 @@ struct ErrorsFixture : ConsoleFixture {
         write_crlf(store_paths(paths, "1A").qso_doppi, righe);
     }
 
-    // Takes station `call` in hand without the chain: its row, its list as the intake wrote it, the snapshot.
+    // Takes station `call` in hand without the chain: its row, its list as the intake wrote it, the snapshot,
+    // its check in progress.
     void in_esame(std::string_view call, int qso = 100, int dichiarati = 12345,
                   std::string_view odx = "QZ9ZZ", std::string_view cat = "1A") {
         const std::string r = riga_classifica(call, qso, dichiarati, odx);
@@ -93,6 +94,8 @@ struct ErrorsFixture : ConsoleFixture {
         ie.riga_ritrovata(1);
         ie.prendi(std::string(call), num_plain(dichiarati));
         ie.aggiorna_riga(st.riga_classifica_nuova());
+        // Its check in progress, as the driver's start leaves it.
+        console->stato().controllo_in_corso = true;
         if (!std::filesystem::exists(lista(call, cat)))
             write_crlf(lista(call, cat), intestazione_intake(call));
         driver->snapshot().aggiorna();

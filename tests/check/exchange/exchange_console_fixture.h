@@ -27,6 +27,7 @@ struct ScambiFixture : ConsoleFixture {
     ScambiFixture() {
         console->classifica().scegli(percorso_classifica(paths, "1A")->string());
         console->in_esame().prendi("QZ1ABC", "");
+        console->stato().controllo_in_corso = true;
         stazione.unici_terminati = 1;
         scambi.Check_RST_NUM_Click(false);
         catena.scambi = &scambi;

@@ -90,6 +90,8 @@ TEST(ExchangeConsoleRoad, EveryPlantedFaultBookedOnceOnTheFaultyStation) {
             st.unici_terminati = 1;
             f.console->in_esame().prendi(call, "");
             f.console->in_esame().riga_ritrovata(static_cast<int>(k));
+            // Its check in progress, as the driver's start leaves it.
+            f.console->stato().controllo_in_corso = true;
             driver.snapshot().aggiorna();
             StationRun r = driver.run();
             controlli.cek_rst_Click(r);

@@ -36,6 +36,7 @@ struct NotInLogFixture : ConContatore, SearchFixture {
         console->classifica().scegli(percorso_classifica(paths, "1A")->string());
         driver->stazione().locatore_call_in_esame = "JN45AB";
         console->in_esame().prendi("QZ2ABC", "");
+        console->stato().controllo_in_corso = true;
         // The partners' errors shown (the option hides them at start-up).
         opzioni.check12.valore = 0;
     }

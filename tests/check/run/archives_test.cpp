@@ -228,22 +228,55 @@ TEST(ArchiveLoad, AStationListThatIsNotOneIsNamed) {
     EXPECT_EQ(f.console->archivi().dati_caricati, 1);
 }
 
-TEST(ArchiveLoad, BadBookEndsWithTheMessageNamingItAndIsTriedAgain) {
+struct CasoBookRotto {
+    const char* nome;
+    std::string bytes;
+    int numero; // the error number the message gives
+};
+
+class DamagedBook : public ::testing::TestWithParam<CasoBookRotto> {};
+
+// A call book that cannot be decoded is named once, with its file and cause, and the load goes on without it:
+// the station list and both libraries are in memory, the option that hides book calls is off, and the next
+// load reads nothing again.
+TEST_P(DamagedBook, IsNamedOnceAndTheStationListAndLibrariesStillLoad) {
     ArchiveFixture f;
-    f.book("Volpe_book.bin", lunghezza_book(-1));
+    const auto& c = GetParam();
+    f.book("Volpe_book.bin", c.bytes);
     f.partecipanti();
     f.libreria();
-    f.dialogs.expect_message(errore_imprevisto(5, 5, msg_console::kCodaArchivi) + "\r file: " +
-                             f.paths.in_programma("Volpe_book.bin").string() + " - file non leggibile");
+    f.estera();
+    f.opzioni.Check5 = {true, 1};
+    f.dialogs.expect_message(errore_imprevisto(c.numero, 5, msg_console::kCodaArchivi) +
+                             "\r file: " + f.paths.in_programma("Volpe_book.bin").string() +
+                             " - file non leggibile" + std::string(msg_console::kSenzaBook));
     f.console->carica_archivi();
     f.dialogs.verify();
-    EXPECT_EQ(f.console->archivi().dati_caricati, 0);
-    EXPECT_EQ(f.console->archivi().n_archivio_call(), 0);
-    f.book("Volpe_book.bin", record_book("QZ1AA", "JN45AB", "xx"));
+    const auto& a = f.console->archivi();
+    EXPECT_EQ(a.dati_caricati, 1);
+    EXPECT_EQ(a.archivio_caricato, 1);
+    EXPECT_EQ(a.partecipanti, std::vector<std::string>{"QZ1AA       JN45AB 1A  144"});
+    EXPECT_EQ(a.n_libreria_italiana, 1);
+    EXPECT_EQ(a.num_libreria(), 2);
+    EXPECT_EQ(a.n_archivio_call(), 0);
+    EXPECT_EQ(a.book_presente, 0);
+    EXPECT_EQ(f.opzioni.Check5, (CheckOption{false, 0}));
+    EXPECT_EQ(f.screen.visible_of(Bar2), false);
+    EXPECT_EQ(f.screen.enabled_of(cerca_su_tutto), true);
+    EXPECT_TRUE(f.host.archivio_.items_of(ctl::archivio::lista_archivio).empty());
     f.console->carica_archivi();
-    EXPECT_EQ(f.console->archivi().dati_caricati, 1);
-    EXPECT_EQ(f.console->archivi().n_archivio_call(), 1);
+    f.dialogs.verify();
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Books, DamagedBook,
+    ::testing::Values(
+        CasoBookRotto{"negative_length", lunghezza_book(-1), 5},
+        CasoBookRotto{"cut_short",
+                      record_book("QZ1AA", "JN45AB") + record_book("QZ2BB", "JN45AC").substr(0, 9), 62},
+        CasoBookRotto{"below_offset",
+                      record_book("QZ1AA", "JN45AB") + lunghezza_book(18) + std::string(18, '\x01'), 5}),
+    [](const auto& info) { return std::string(info.param.nome); });
 
 // The archive window opened first loads the edition book; a later check still reads the station list and
 // both libraries, and keeps the edition book.

@@ -3,8 +3,11 @@
 #include "check/console/errors_fixture.h"
 #include "check/run/error_list.h"
 #include "check/run/error_messages.h"
+#include "check/run/station_messages.h"
 #include "common/errors.h"
 #include "support/full_disk.h"
+
+#include "contest/transazione.h"
 
 #include <gtest/gtest.h>
 
@@ -144,6 +147,101 @@ TEST(Booking, AppendsTheEntryAndUpdatesFiguresAndRow) {
     EXPECT_EQ(f.screen.foreground_of(evidenzia), colours::kRed);
 }
 
+TEST(Booking, AWrittenBookingMarksTheClassificationToBeSaved) {
+    ErrorsFixture f;
+    f.in_esame("QZ1AA");
+    StationRun run = f.run();
+    ASSERT_FALSE(f.console->stato().classifica_da_salvare);
+    Prenotazione unico = prenotazione("QZ2BB", 0, RegolaPenalita::NessunaPerTipo);
+    unico.voce = voce_unico("QZ2BB", "003");
+    unico.penalizza = false;
+    ASSERT_EQ(prenota_errore(run, unico), EsitoPrenotazione::Scritta);
+    EXPECT_TRUE(f.console->stato().classifica_da_salvare);
+}
+
+// A booking acts only on the station whose check is in progress: before a station is taken, or once its
+// score block closed its list, it says so and writes nothing.
+struct CasoFuoriControllo {
+    const char* nome;
+    bool in_corso;
+    bool confermato;
+};
+
+class BookingOutsideACheck : public ::testing::TestWithParam<CasoFuoriControllo> {};
+
+TEST_P(BookingOutsideACheck, IsRefusedAndChangesNothing) {
+    const CasoFuoriControllo& c = GetParam();
+    ErrorsFixture f;
+    f.in_esame("QZ1AA", 100, 12345);
+    f.console->stato().controllo_in_corso = c.in_corso;
+    f.driver->stazione().punteggio_confermato = c.confermato;
+    StationRun run = f.run();
+    const std::string prima = slurp(f.lista("QZ1AA"));
+    const std::string riga_prima = f.console->in_esame().evidenzia();
+    f.dialogs.expect_message(std::string(msg_stazione::kNessunControllo));
+    EXPECT_EQ(prenota_errore(run, prenotazione("QZ2BB", 345)), EsitoPrenotazione::Rifiutata);
+    f.dialogs.verify();
+    EXPECT_EQ(slurp(f.lista("QZ1AA")), prima);
+    EXPECT_EQ(f.console->in_esame().evidenzia(), riga_prima);
+    EXPECT_EQ(f.driver->stazione().n_errori_lista, 0);
+    EXPECT_EQ(f.driver->stazione().km_persi, 0.0f);
+    EXPECT_FALSE(f.console->stato().classifica_da_salvare);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, BookingOutsideACheck,
+                         ::testing::Values(CasoFuoriControllo{"NoStationTaken", false, false},
+                                           CasoFuoriControllo{"ScoreBlockWritten", true, true},
+                                           CasoFuoriControllo{"SavedAfterItsScoreBlock", false, true}),
+                         [](const auto& info) { return std::string(info.param.nome); });
+
+// A call or locator correction to the value logged is no error: refused with its message, nothing written.
+// Blanks and case do not make a value another.
+struct CasoCorrezione {
+    const char* nome;
+    const char* parola;
+    std::string registrato;
+    std::string corretto;
+    bool rifiutata;
+};
+
+class BookingOfACorrection : public ::testing::TestWithParam<CasoCorrezione> {};
+
+TEST_P(BookingOfACorrection, ToTheLoggedValueIsRefused) {
+    const CasoCorrezione& c = GetParam();
+    ErrorsFixture f;
+    f.in_esame("QZ1AA");
+    StationRun run = f.run();
+    Prenotazione p = prenotazione("QZ2BB", 10, RegolaPenalita::PartnerETipo, c.parola);
+    p.valore_registrato = c.registrato;
+    p.valore_corretto = c.corretto;
+    if (c.rifiutata)
+        f.dialogs.expect_message(messaggio_corretto_uguale(c.parola, c.corretto));
+    EXPECT_EQ(prenota_errore(run, p),
+              c.rifiutata ? EsitoPrenotazione::Rifiutata : EsitoPrenotazione::Scritta);
+    f.dialogs.verify();
+    EXPECT_EQ(read_lines(f.lista("QZ1AA")).size(), c.rifiutata ? 6u : 7u);
+    EXPECT_EQ(f.driver->stazione().n_errori_classifica, c.rifiutata ? 0 : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BookingOfACorrection,
+    ::testing::Values(CasoCorrezione{"SameLocator", "errore locator", "JN44FR", "JN44FR", true},
+                      CasoCorrezione{"SameLocatorOtherCase", "errore locator", "jn44fr", "JN44FR", true},
+                      CasoCorrezione{"SameCallPadded", "errore call", "QZ2BB       ", "QZ2BB", true},
+                      CasoCorrezione{"OtherLocator", "errore locator", "JN44FR", "JN44FS", false},
+                      CasoCorrezione{"OtherCall", "errore call", "QZ2BB       ", "QZ2BC", false}),
+    [](const auto& info) { return std::string(info.param.nome); });
+
+TEST(Booking, TheRefusalOfACorrectionNamesWhatWasCorrected) {
+    EXPECT_EQ(messaggio_corretto_uguale("errore locator", "JN44FR"),
+              " Il locatore corretto JN44FR \xE8 uguale a quello registrato nel log:\r non c'\xE8 nessun "
+              "errore da penalizzare.\r Per proseguire considera valido il qso.");
+    EXPECT_EQ(
+        messaggio_corretto_uguale("errore call", "QZ2BB       "),
+        " Il call corretto QZ2BB \xE8 uguale a quello registrato nel log:\r non c'\xE8 nessun errore da "
+        "penalizzare.\r Per proseguire considera valido il qso.");
+}
+
 TEST(Booking, SecondErrorOfAPartnerWithATimeEntryIsRefused) {
     ErrorsFixture f;
     f.in_esame("QZ1AA");
@@ -230,7 +328,9 @@ TEST(Booking, ListThatMayNotBeWrittenLeavesListFiguresAndRowUnchanged) {
     StationRun run = f.run();
     const std::string prima = slurp(f.lista("QZ1AA"));
     const std::string riga = f.console->in_esame().evidenzia();
-    f.dialogs.expect_message(std::string(msg_errori::kProtetto));
+    // The message names the file refused (the change's journal, its first write) and the cause.
+    f.dialogs.expect_message(std::string(msg_errori::kProtetto) +
+                             "\r file: " + percorso_giornale(f.paths).string() + " - accesso negato");
     {
         FullDisk disco(0, EACCES);
         EXPECT_EQ(prenota_errore(run, prenotazione("QZ9ZZ", 10)), EsitoPrenotazione::Fallita);
@@ -251,8 +351,9 @@ TEST(Booking, ListInUseGivesItsOwnMessageAndChangesNothing) {
     f.in_esame("QZ1AA");
     StationRun run = f.run();
     const std::string prima = slurp(f.lista("QZ1AA"));
-    f.dialogs.expect_message(std::string(msg_errori::kInUsoInizio) + "4" +
-                             std::string(msg_errori::kInUsoFine));
+    f.dialogs.expect_message(
+        std::string(msg_errori::kInUsoInizio) + "4" + std::string(msg_errori::kInUsoFine) +
+        "\r file: " + percorso_giornale(f.paths).string() + " - file in uso da un altro programma");
     {
         FullDisk disco(0, EBUSY);
         EXPECT_EQ(prenota_errore(run, prenotazione("QZ2BB", 10)), EsitoPrenotazione::Fallita);

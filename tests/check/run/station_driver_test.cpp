@@ -6,6 +6,7 @@
 #include "check/run/console_fakes.h"
 #include "check/run/console_fixture.h"
 #include "check/run/console_messages.h"
+#include "check/run/error_list.h"
 #include "check/run/station_driver.h"
 #include "check/run/station_messages.h"
 #include "check/run/web_pages.h"
@@ -492,6 +493,14 @@ TEST(StationDriver, DroppedCheckPutsTheStationRowBack) {
     ASSERT_TRUE(riga_gia_controllata(f.console->in_esame().evidenzia()));
     ASSERT_TRUE(
         f.console->classifica().sostituisci_riga_stazione(cut(f.console->in_esame().evidenzia(), 122)));
+    // A booking of the check marks the classification as to be saved.
+    Prenotazione p;
+    p.partner = "QZ2BB";
+    p.voce = voce_locator("QZ2BB", "001", "JN45AB", "JN45AC", 10);
+    p.km = 10;
+    StationRun run = f.driver->run();
+    ASSERT_EQ(prenota_errore(run, p), EsitoPrenotazione::Scritta);
+    ASSERT_TRUE(f.console->stato().classifica_da_salvare);
 
     f.dialogs.expect_yes_no(std::string(msg_stazione::kAbbandonaControllo1) + "QZ1AA" +
                                 std::string(msg_stazione::kAbbandonaControllo2),
@@ -502,6 +511,8 @@ TEST(StationDriver, DroppedCheckPutsTheStationRowBack) {
     EXPECT_EQ(f.console->stato().controllo_in_corso, false);
     EXPECT_EQ(f.console->classifica().righe()[1], originale);
     EXPECT_EQ(f.console->in_esame().evidenzia(), originale);
+    // Its booking gone with it, nothing is left to save: the console can be left.
+    EXPECT_EQ(f.console->stato().classifica_da_salvare, false);
 
     f.libreria({});
     f.dialogs.expect_yes_no_cancel(kInizio, Answer::Yes);

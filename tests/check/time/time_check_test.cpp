@@ -7,6 +7,7 @@
 #include "check/run/error_messages.h"
 #include "check/time/time_check.h"
 #include "common/errors.h"
+#include "support/crash_child.h"
 
 #include <gtest/gtest.h>
 
@@ -179,6 +180,34 @@ TEST(TimeCheck, LongCallKeepsTheWholeKmInTheRow) {
     ASSERT_EQ(f.controlli->righe_orario().size(), 1u);
     const std::string t = f.controlli->righe_orario()[0].testo();
     EXPECT_EQ(t.substr(t.size() - 4), "1234");
+}
+
+// The summary's tempi.txt line that cannot be written: the time check's message names the file and the cause
+// under its number (it once showed the bare number, nothing to act on), and the line is not there.
+TEST(TimeCheck, ASummaryLineThatCannotBeWrittenIsToldWithItsFileAndCause) {
+    const std::pair<int, const char*> casi[] = {{ENOSPC, "disco pieno"}, {EACCES, "accesso negato"}};
+    for (const auto& [errore, causa] : casi) {
+        SCOPED_TRACE(causa);
+        TimeFixture f;
+        f.pool("1A", {{"QZ1AA", "QZ2BB", "1200"}, {"QZ2BB", "QZ1AA", "1205"}});
+        f.dialogs.expect_message(ScriptedDialogs::kAny);
+        {
+            const FailingOperation guasto(
+                [&](Operazione op, const std::filesystem::path& file) {
+                    return op == Operazione::Scrittura && file.parent_path() != f.paths.work();
+                },
+                errore);
+            f.controlla();
+        }
+        ASSERT_EQ(f.dialogs.texts().size(), 1u);
+        const std::string testo = f.dialogs.texts()[0];
+        EXPECT_EQ(testo.rfind(" errore imprevisto n: 75 linea : 16\r", 0), 0u) << testo;
+        EXPECT_NE(testo.find("\r file: " + f.paths.in_field_day("tempi.txt").string() + " - " + causa),
+                  std::string::npos)
+            << testo;
+        EXPECT_EQ(f.driver->stazione().errore_controllo_orario, 1);
+        EXPECT_TRUE(f.tempi().empty());
+    }
 }
 
 } // namespace

@@ -125,6 +125,8 @@ TEST(TimeRoad, EveryPlantedErrorListedOnBothSidesBookedByTheFaultySide) {
             ie.riga_ritrovata(static_cast<int>(k));
             ie.prendi(call_di_riga(righe[k]), num_plain(val(mid(righe[k], 82, 10))));
             ie.aggiorna_riga(st.riga_classifica_nuova());
+            // Its check in progress, as the driver's start leaves it.
+            f.console->stato().controllo_in_corso = true;
             driver.snapshot().aggiorna();
             controlli.control_time_Click();
             const std::string& call = ie.call_in_esame();

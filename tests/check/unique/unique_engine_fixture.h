@@ -41,6 +41,7 @@ struct UniqueEngineFixture : ConsoleFixture {
         console->classifica().scegli(percorso_classifica(paths, "1A")->string());
         driver->stazione().locatore_call_in_esame = "JN45AB";
         console->in_esame().prendi("IQ1AAA", "");
+        console->stato().controllo_in_corso = true;
     }
     void contest(const std::vector<QsoU>& qso, const std::vector<std::string>& stazioni = {"IQ1AAA"}) {
         std::vector<std::string> lib, tot, part;

@@ -24,18 +24,24 @@
 #include "contest/store_snapshot.h"
 #include "support/auto_dialogs.h"
 #include "support/batch_intake.h"
+#include "support/book_writer.h"
 #include "support/checks_stand_in.h"
 #include "support/contest_choice.h"
 #include "support/contest_generator.h"
+#include "support/edi_builder.h"
 #include "support/generated_contest.h"
 #include "support/recording_screen.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <tuple>
+#include <vector>
 
 namespace volpe::test {
 namespace {
@@ -137,6 +143,52 @@ struct SaveAtReportCheck : test::ChecksStandIn {
     int stazioni = 0;
 };
 
+// One check console with the chain up to the unique-call and not-in-log checks; the checks after them save
+// the station (SaveAtReportCheck). Each doubt is taken as valid when asked.
+struct CatenaUnici {
+    CatenaUnici(const ContestPaths& cartella, const ContestSettings& contest)
+        : paths(cartella), impostazioni(contest) {
+        opzioni.imposta_valori_iniziali();
+        dialogs.answer_questions("considerare valido", Answer::Yes);
+        rinvio.checks = &unici;
+    }
+
+    // Every station of `cat` taken in turn ("1°Vuoto", then "prossimo"); `decidi` settles the station in
+    // hand, whose check must then be over. The number of stations of the category.
+    int ogni_stazione(std::string_view cat, const std::function<void(const std::string&)>& decidi) {
+        cat == "1A" ? console.Option1_Click() : console.Option2_Click();
+        const int n = static_cast<int>(console.classifica().righe().size()) - 1;
+        driver.primo_dacontrollare_Click();
+        for (int giro = 0; giro <= n; ++giro) {
+            if (console.stato().controllo_in_corso)
+                decidi(console.in_esame().call_in_esame());
+            EXPECT_EQ(console.stato().controllo_in_corso, 0) << console.in_esame().call_in_esame();
+            if (console.stato().controllo_in_corso)
+                break;
+            driver.prossimo_Click();
+        }
+        return n;
+    }
+
+    ContestPaths paths;
+    ContestSettings impostazioni;
+    CheckOptions opzioni;
+    ReloadFlags ricarica;
+    CategoryColours colori;
+    RecordingScreen screen;
+    AutoDialogs dialogs;
+    FakeConsoleHost host;
+    CountingBeeper beeper;
+    CheckConsole console{ConsoleContext{paths, impostazioni, "0.3.9", opzioni, ricarica, colori}, screen,
+                         dialogs, host, beeper};
+    SaveAtReportCheck errori;
+    UniqueChecksLater rinvio;
+    StationDriver driver{console, screen, dialogs, errori, rinvio};
+    QsoSearch ricerche{console, driver, screen, dialogs, beeper};
+    NotInLogCheck notlog{console, driver, ricerche, screen, dialogs};
+    UniqueCallsEngine unici{console, driver, screen, dialogs, notlog, ricerche};
+};
+
 // station, entry type, partner, corrected value (trimmed)
 using Voce = std::tuple<std::string, std::string, std::string, std::string>;
 
@@ -164,45 +216,21 @@ TEST(UniqueRoad, EveryPlantedFaultIsBookedAsTheFramesSuggestAndNothingElse) {
     std::set<Voce> trovate;
     int stazioni = 0;
     for (std::string_view cat : {"1A", "2A"}) {
-        CheckOptions opzioni;
-        opzioni.imposta_valori_iniziali();
-        ReloadFlags ricarica;
-        CategoryColours colori;
-        RecordingScreen screen;
-        AutoDialogs dialogs;
-        FakeConsoleHost host;
-        CountingBeeper beeper;
-        CheckConsole console(ConsoleContext{c.paths, impostazioni, "0.3.9", opzioni, ricarica, colori},
-                             screen, dialogs, host, beeper);
-        SaveAtReportCheck errori;
-        UniqueChecksLater rinvio;
-        StationDriver driver(console, screen, dialogs, errori, rinvio);
-        QsoSearch ricerche(console, driver, screen, dialogs, beeper);
-        NotInLogCheck notlog(console, driver, ricerche, screen, dialogs);
-        UniqueCallsEngine unici(console, driver, screen, dialogs, notlog, ricerche);
-        rinvio.checks = &unici;
-        cat == "1A" ? console.Option1_Click() : console.Option2_Click();
-        const int n = static_cast<int>(console.classifica().righe().size()) - 1;
-        stazioni += n;
-        driver.primo_dacontrollare_Click();
-        for (int giro = 0; giro <= n; ++giro) {
-            if (console.stato().controllo_in_corso) {
-                const std::string call = console.in_esame().call_in_esame();
-                for (int k = 0; k < 50 && !driver.lista_dubbi().empty(); ++k)
-                    unici.conferma_errore_Click();
-                for (int k = 0; k < 50 && !unici.call_unici().empty(); ++k) {
-                    if (!unici.frame().prob_call_corretto.empty())
-                        unici.error_call_unici_Click();
-                    else
-                        unici.marca_unico_Click();
-                }
-                EXPECT_TRUE(console.stato().lista_simili.empty()) << call << ": no not-in-log row";
-                for (int k = 0; k < 50 && !console.stato().lista_simili.empty(); ++k)
-                    notlog.no_errore_Click();
+        CatenaUnici catena(c.paths, impostazioni);
+        UniqueCallsEngine& unici = catena.unici;
+        stazioni += catena.ogni_stazione(cat, [&](const std::string& call) {
+            for (int k = 0; k < 50 && !catena.driver.lista_dubbi().empty(); ++k)
+                unici.conferma_errore_Click();
+            for (int k = 0; k < 50 && !unici.call_unici().empty(); ++k) {
+                if (!unici.frame().prob_call_corretto.empty())
+                    unici.error_call_unici_Click();
+                else
+                    unici.marca_unico_Click();
             }
-            ASSERT_EQ(console.stato().controllo_in_corso, 0) << console.in_esame().call_in_esame();
-            driver.prossimo_Click();
-        }
+            EXPECT_TRUE(catena.console.stato().lista_simili.empty()) << call << ": no not-in-log row";
+            for (int k = 0; k < 50 && !catena.console.stato().lista_simili.empty(); ++k)
+                catena.notlog.no_errore_Click();
+        });
         for (const std::string& riga : read_lines(*percorso_classifica(c.paths, cat))) {
             const std::string call = rtrim(mid(riga, 1, 12));
             const auto lista = try_read_lines(percorso_lista_errori(c.paths, cat, call));
@@ -217,6 +245,135 @@ TEST(UniqueRoad, EveryPlantedFaultIsBookedAsTheFramesSuggestAndNothingElse) {
     }
     EXPECT_EQ(stazioni, c.batch.filed);
     EXPECT_EQ(trovate, attese);
+}
+
+// The station worked by one entrant only, of the first planted non-entrant, made an entrant: its log (one
+// QSO, with that entrant, as the entrant logged it) is filed. No other log holds its call, so only the
+// station list keeps it out of that entrant's unique calls. The call, and the entrant that worked it.
+std::pair<std::string, std::string> entrante_lavorato_da_uno(const Filed& c) {
+    for (const GeneratedLog& l : c.gen->logs()) {
+        if (l.fault != LogFault::NonEntrantWorked || l.expected != Outcome::Filed)
+            continue;
+        const Station& st = c.gen->stations()[static_cast<std::size_t>(l.station)];
+        for (const std::string& riga : l.lines) {
+            if (riga.find(";" + l.check_call + ";") == std::string::npos)
+                continue;
+            std::vector<std::string> f;
+            std::size_t a = 0;
+            for (std::size_t b; (b = riga.find(';', a)) != std::string::npos; a = b + 1)
+                f.push_back(riga.substr(a, b - a));
+            EdiQso q;
+            q.data = f[0];
+            q.ora = f[1];
+            q.call = st.call;
+            q.modo = f[3];
+            q.rst_inviato = f[6];
+            q.rst_ricevuto = f[4];
+            q.num_ricevuto = f[5];
+            q.scambio = st.province;
+            q.locatore = st.locator;
+            EdiBuilder log;
+            log.call(l.check_call)
+                .locatore(l.check_locator)
+                .giorni(c.plan.first_day, c.plan.last_day)
+                .qsos({q});
+            log.write(c.paths.da_inserire());
+            AutoDialogs dialogs;
+            dialogs.answer_questions("Conferma Locatore", Answer::Yes);
+            const BatchIntake b = intake_folder(c.paths, dialogs);
+            EXPECT_EQ(b.filed, 1);
+            return {l.check_call, l.call};
+        }
+    }
+    ADD_FAILURE() << "no non-entrant was planted";
+    return {};
+}
+
+// The call book as a committee may find it beside the program: good, cut short (a copy that did not end),
+// empty, or absent. The book is optional: whatever its state, the station list and the libraries are loaded,
+// and the unique-call rows of every station are the same. The good book holds calls that no log of the
+// contest works, so the option it switches on ("NON visualizzare i call unici se sono nel DataBase.") hides
+// no row and the comparison is about the station list and the libraries alone; the contest holds an entrant
+// that one other entrant alone worked, which only the station list keeps out of the rows.
+TEST(UniqueRoad, TheRowsAreTheSameWhateverTheCallBook) {
+    enum class StatoBook { Buono, Troncato, Vuoto, Assente };
+    struct Caso {
+        const char* nome;
+        StatoBook stato;
+    };
+    const Caso casi[] = {{"good", StatoBook::Buono},
+                         {"cut short", StatoBook::Troncato},
+                         {"empty", StatoBook::Vuoto},
+                         {"missing", StatoBook::Assente}};
+    // station, its unique-call rows in order
+    using Righe = std::map<std::string, std::vector<std::string>>;
+    std::optional<Righe> attese;
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        Filed c;
+        ASSERT_FALSE(c.batch.program_ended.has_value());
+        const auto [entrante, lavorato_da] = entrante_lavorato_da_uno(c);
+        ASSERT_FALSE(entrante.empty());
+        const std::filesystem::path file_book = c.paths.in_programma(names::kVolpeBook);
+        std::vector<std::pair<std::string, std::string>> voci;
+        for (int i = 0; i < 40; ++i)
+            voci.emplace_back("DL" + std::to_string(i) + "ZZZ", "JO62AB");
+        scrivi_book(file_book, voci);
+        if (caso.stato == StatoBook::Troncato)
+            std::filesystem::resize_file(file_book, std::filesystem::file_size(file_book) - 7);
+        if (caso.stato == StatoBook::Vuoto)
+            std::filesystem::resize_file(file_book, 0);
+        if (caso.stato == StatoBook::Assente)
+            std::filesystem::remove(file_book);
+
+        ContestSettings impostazioni;
+        choose_contest(impostazioni, c.plan);
+        // One console for both categories, as a committee opens it once.
+        CatenaUnici catena(c.paths, impostazioni);
+        catena.dialogs.keep_prompts(true);
+        UniqueCallsEngine& unici = catena.unici;
+        Righe righe;
+        int stazioni = 0;
+        for (std::string_view cat : {"1A", "2A"})
+            stazioni += catena.ogni_stazione(cat, [&](const std::string& call) {
+                for (int k = 0; k < 50 && !catena.driver.lista_dubbi().empty(); ++k)
+                    catena.driver.QSO_ok_Click();
+                righe[call] = unici.call_unici();
+                for (int k = 0; k < 50 && !unici.call_unici().empty(); ++k)
+                    unici.marca_unico_Click();
+                for (int k = 0; k < 50 && !catena.console.stato().lista_simili.empty(); ++k)
+                    catena.notlog.no_errore_Click();
+            });
+        EXPECT_EQ(stazioni, c.batch.filed + 1);
+        EXPECT_EQ(catena.console.archivi().partecipanti.size(), static_cast<std::size_t>(c.batch.filed + 1));
+        for (const std::string& r : righe[lavorato_da])
+            EXPECT_EQ(r.find(entrante), std::string::npos) << lavorato_da << ": " << r;
+        EXPECT_EQ(catena.opzioni.Check5.valore, caso.stato == StatoBook::Buono ? 1 : 0);
+
+        // The book is named at most once in the whole run: a damaged one with its file and cause, a missing
+        // one as missing.
+        int nominato = 0, assente = 0, imprevisti = 0;
+        for (const Prompt& p : catena.dialogs.prompts()) {
+            nominato += p.text.find(file_book.string() + " - file non leggibile") != std::string::npos;
+            assente += p.text == " ARCHIVIO ASSENTE ";
+            imprevisti += p.text.find("errore imprevisto") != std::string::npos;
+        }
+        EXPECT_EQ(nominato, caso.stato == StatoBook::Troncato ? 1 : 0);
+        EXPECT_EQ(imprevisti, caso.stato == StatoBook::Troncato ? 1 : 0);
+        EXPECT_EQ(assente, caso.stato == StatoBook::Assente ? 1 : 0);
+
+        if (!attese) {
+            // The contest lists unique calls (copied calls and non-entrants) and not at every station.
+            std::size_t con_righe = 0;
+            for (const auto& [call, r] : righe)
+                con_righe += r.empty() ? 0 : 1;
+            ASSERT_GT(con_righe, 6u);
+            ASSERT_LT(con_righe, righe.size());
+            attese = righe;
+        } else {
+            EXPECT_EQ(righe, *attese);
+        }
+    }
 }
 
 } // namespace

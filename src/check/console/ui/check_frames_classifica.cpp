@@ -93,7 +93,8 @@ QWidget* costruisci_pulsanti(Volpe_brughi_01_Check& w) {
         {c::Solo_Classifica, "Solo Classifica", &CheckConsole::Solo_Classifica_Click, false},
         {c::Cek_pro, "check prov", nullptr, true},
         {c::control_time, "time", nullptr, true},
-        {c::not_, "NOT", nullptr, true},
+        // The not-in-log check's button is pressed by the chain alone.
+        {c::not_, "NOT", nullptr, false},
         {c::prossimo, "prossimo", nullptr, false},
     };
     int colonna = 0;

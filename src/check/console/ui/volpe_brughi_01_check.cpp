@@ -186,14 +186,6 @@ void Volpe_brughi_01_Check::apri_dal_menu(std::string_view titolo) {
     esegui([&] { motore_->apri_dal_menu(titolo); });
 }
 
-void Volpe_brughi_01_Check::esegui(const std::function<void()>& azione) {
-    try {
-        azione();
-    } catch (const EndProgram& fine) {
-        app_.termina_programma(fine.message());
-    }
-}
-
 void Volpe_brughi_01_Check::showEvent(QShowEvent* event) {
     VolpeWindow::showEvent(event);
     // The filing may have recoloured the categories while the console was hidden.

@@ -56,9 +56,6 @@ public:
     // The console's screen adapter.
     Screen& schermo() { return *screen_; }
 
-    // Runs a handler of the engine; a program end it reports goes to the application object.
-    void esegui(const std::function<void()>& azione);
-
     // ConsoleHost.
     void titolo(std::string_view testo) override;
     void console_attiva(bool on) override;

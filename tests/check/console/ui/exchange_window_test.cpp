@@ -85,8 +85,8 @@ struct ScambiBench : WindowBench {
     template <class W = QWidget> W* c(std::string_view nome) {
         return console->findChild<W*>(QString::fromLatin1(nome.data(), static_cast<int>(nome.size())));
     }
-    // The classification loaded and QZ1AA in hand past its unique calls, as the chain leaves it before the
-    // report check.
+    // The classification loaded and QZ1AA in hand past its unique calls, its check in progress, as the chain
+    // leaves it before the report check.
     void in_esame() {
         app.mostra(console);
         d = std::make_unique<test::PersonDriver>(console);
@@ -98,6 +98,7 @@ struct ScambiBench : WindowBench {
         ie.riga_ritrovata(1);
         ie.prendi(call_di_riga(console->motore().classifica().righe()[1]), "12345");
         ie.aggiorna_riga(st.riga_classifica_nuova());
+        console->motore().stato().controllo_in_corso = true;
         console->stazione().snapshot().aggiorna();
     }
     // The chain's step to the report check, as the unique-call stage takes it when nothing is left to review.

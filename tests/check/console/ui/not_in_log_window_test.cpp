@@ -67,6 +67,8 @@ struct NotInLogBench : test::WindowBench {
         console = qobject_cast<Volpe_brughi_01_Check*>(app.frm_check());
         console->motore().classifica().scegli(percorso_classifica(stato.paths, "1A")->string());
         console->motore().in_esame().prendi("QZ2ABC", "5000");
+        // Its check in progress, as the driver's start leaves it.
+        console->motore().stato().controllo_in_corso = true;
         console->stazione().stazione().locatore_call_in_esame = "JN45AB";
         // The partners' errors shown (hidden at start-up).
         stato.opzioni.check12.valore = 0;

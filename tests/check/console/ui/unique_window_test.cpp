@@ -5,6 +5,7 @@
 #include "check/console/ui/message_strip.h"
 #include "check/console/ui/volpe_brughi_01_check.h"
 #include "check/run/console_controls.h"
+#include "check/run/error_list.h"
 #include "check/run/station_messages.h"
 #include "check/unique/unique_controls.h"
 #include "check/unique/unique_messages.h"
@@ -129,6 +130,8 @@ private slots:
     void controlsOfTheUniqueFrameExist();
     void detailAndTheFourVerdicts();
     void locatorFrameBookings();
+    void aCorrectionToTheLoggedValueBooksNothing_data();
+    void aCorrectionToTheLoggedValueBooksNothing();
     void messageStripsTakeThePlacesTheDetailGivesThem();
 };
 
@@ -260,6 +263,71 @@ void UniqueWindowTest::locatorFrameBookings() {
     QVERIFY(b.voci().back().find("FINAL SCORE") != std::string::npos);
     // The unique calls ran and found none.
     QCOMPARE(b.c<QListWidget>(ctl::check::Call_unici)->count(), 0);
+}
+
+void UniqueWindowTest::aCorrectionToTheLoggedValueBooksNothing_data() {
+    QTest::addColumn<bool>("unici");          // the unique-call frame (else the locator frame)
+    QTest::addColumn<QString>("pulsante");    // the booking pressed
+    QTest::addColumn<QString>("domanda");     // the prompt of the corrected value, empty when none is asked
+    QTest::addColumn<QString>("risposta");    // the operator's answer
+    QTest::addColumn<QString>("parola_tipo"); // what the booking corrects
+    QTest::addColumn<QString>("valore");      // the value logged, and given as correct
+    // A doubt where the other logs agree with the logged locator: "Error Locator" takes their locator.
+    QTest::newRow("locator frame Error Locator") << false << QString::fromLatin1(ctl::check::conferma_errore)
+                                                 << QString() << QString() << "errore locator"
+                                                 << "JN45AB";
+    // The logged call proposed by the question and confirmed.
+    QTest::newRow("locator frame Errore Call")
+        << false << QString::fromLatin1(ctl::check::errore_call)
+        << QString::fromLatin1(msg_unici::kCallEsattoCorretto) << "IQ6FFF"
+        << "errore call"
+        << "IQ6FFF";
+    // A unique call with nothing suggested: the logged call, or its logged locator, typed as the right one.
+    QTest::newRow("unique Error Call") << true << QString::fromLatin1(ctl::check::error_call_unici)
+                                       << QString::fromLatin1(msg_unici::kCallEsatto) << "IQ4NONE"
+                                       << "errore call"
+                                       << "IQ4NONE";
+    QTest::newRow("unique Error Locator") << true << QString::fromLatin1(ctl::check::Errore_locatore)
+                                          << QString::fromLatin1(msg_unici::kLocatoreEsatto) << "JN99AA"
+                                          << "errore locator"
+                                          << "JN99AA";
+}
+
+// A call or locator booking whose corrected value is the one logged deducts for no error: it is refused with
+// its message, nothing is written, the row stays to be decided and the classification has nothing to save.
+void UniqueWindowTest::aCorrectionToTheLoggedValueBooksNothing() {
+    QFETCH(bool, unici);
+    QFETCH(QString, pulsante);
+    QFETCH(QString, domanda);
+    QFETCH(QString, risposta);
+    QFETCH(QString, parola_tipo);
+    QFETCH(QString, valore);
+    // The unique calls of `contest_unici`; or IQ1AAA's IQ6FFF in JN45AB, as two other logs have it and one
+    // has it in JN45AC: a doubt on which the locator is right.
+    std::vector<Qso> q = contest_unici();
+    if (!unici) {
+        q = {{"IQ1AAA", "IQ6FFF"}, {"IQ9O0", "IQ6FFF"}, {"IQ9O1", "IQ6FFF"}, {"IQ9O2", "IQ6FFF", "JN45AC"}};
+        q.push_back({"IQ2BBB", "IQ1AAA"});
+    }
+    UniqueBench b(q);
+    b.avvia();
+    test::PersonDriver& p = *b.d;
+    const std::string_view lista = unici ? ctl::check::Call_unici : ctl::check::Lista_dubbi;
+    const QStringList righe = p.voci(lista);
+    int k = 0;
+    while (k < righe.size() && !righe[k].contains(valore) && !righe[k].contains(QStringLiteral("IQ4NONE")))
+        ++k;
+    QVERIFY(k < righe.size());
+    QVERIFY(p.seleziona(lista, k));
+    b.dialogs.verify();
+    if (!domanda.isEmpty())
+        b.dialogs.expect_input(domanda.toStdString(), risposta.toStdString());
+    b.dialogs.expect_message(messaggio_corretto_uguale(parola_tipo.toStdString(), valore.toStdString()));
+    QVERIFY(p.premi(pulsante.toStdString()));
+    b.dialogs.verify();
+    QVERIFY(b.voci().empty());
+    QCOMPARE(p.voci(lista), righe);
+    QVERIFY(!b.console->motore().stato().classifica_da_salvare);
 }
 
 // The message strip grows upwards to two lines for a portable call whose base call is an entrant, and goes

@@ -1,0 +1,334 @@
+#include "contest/giornale_transazione.h"
+
+#include "common/errors.h"
+#include "common/line_file.h"
+#include "contest/chiamate_transazione.h"
+
+#include <cerrno>
+#include <charconv>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace volpe {
+
+namespace fs = std::filesystem;
+
+fs::path percorso_giornale(const ContestPaths& paths) {
+    return paths.work() / std::string(names::kGiornaleTransazione);
+}
+
+namespace transazioni {
+
+namespace {
+
+constexpr std::string_view kIntestazione = "volpe transazione 1";
+constexpr std::string_view kFine = "fine";
+
+std::string esadecimale(std::uint64_t v) {
+    char buf[17];
+    const auto [fine, ec] = std::to_chars(buf, buf + 16, v, 16);
+    return std::string(buf, fine);
+}
+
+// A field of the journal: every byte that could end a field or a line, and "%" itself, as "%XX".
+std::string campo(std::string_view bytes) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    for (const char c : bytes) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b < 0x20 || b == 0x7F || c == '%') {
+            out += '%';
+            out += kHex[b >> 4];
+            out += kHex[b & 0xF];
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+int cifra_hex(char c) {
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+std::optional<std::string> leggi_campo(std::string_view f) {
+    std::string out;
+    for (std::size_t i = 0; i < f.size(); ++i) {
+        if (f[i] != '%') {
+            out += f[i];
+            continue;
+        }
+        if (i + 2 >= f.size())
+            return std::nullopt;
+        const int alto = cifra_hex(f[i + 1]);
+        const int basso = cifra_hex(f[i + 2]);
+        if (alto < 0 || basso < 0)
+            return std::nullopt;
+        out += static_cast<char>(alto * 16 + basso);
+        i += 2;
+    }
+    return out;
+}
+
+std::vector<std::string_view> dividi(std::string_view riga, char sep) {
+    std::vector<std::string_view> out;
+    for (;;) {
+        const auto pos = riga.find(sep);
+        out.push_back(riga.substr(0, pos));
+        if (pos == std::string_view::npos)
+            return out;
+        riga.remove_prefix(pos + 1);
+    }
+}
+
+template <class T> std::optional<T> numero(std::string_view f, int base = 10) {
+    T n = 0;
+    const auto [fine, ec] = std::from_chars(f.data(), f.data() + f.size(), n, base);
+    if (f.empty() || ec != std::errc() || fine != f.data() + f.size())
+        return std::nullopt;
+    return n;
+}
+
+// True when `percorso` is names joined by single "/", none of them "." or "..".
+bool nomi_semplici(std::string_view percorso) {
+    if (percorso.empty())
+        return false;
+    for (;;) {
+        const std::size_t fine = percorso.find('/');
+        const std::string_view nome = percorso.substr(0, fine);
+        if (nome.empty() || nome == "." || nome == "..")
+            return false;
+        if (fine == std::string_view::npos)
+            return true;
+        percorso.remove_prefix(fine + 1);
+    }
+}
+
+// A relative path of a journal back under the program folder; nullopt when it would leave it (absolute, "..",
+// or a link on the way).
+std::optional<fs::path> sotto_programma(const ContestPaths& paths, std::string_view testo) {
+    if (testo.empty())
+        return std::nullopt;
+    const fs::path rel(testo);
+    if (rel.is_absolute() || rel.has_root_name() || rel.has_root_directory())
+        return std::nullopt;
+    fs::path p = paths.programma();
+    const auto parti = static_cast<std::size_t>(std::distance(rel.begin(), rel.end()));
+    std::size_t i = 0;
+    for (const auto& parte : rel) {
+        ++i;
+        if (parte.empty() || parte == "." || parte == "..")
+            return std::nullopt;
+        p /= parte;
+        if (i < parti) {
+            struct stat st {};
+            if (::lstat(p.c_str(), &st) == 0 && !S_ISDIR(st.st_mode))
+                return std::nullopt;
+        }
+    }
+    return p;
+}
+
+} // namespace
+
+std::string relativo(const ContestPaths& paths, const fs::path& file) {
+    // A path written as the program folder (itself plain), "/" and plain names is cut as it stands: the
+    // general way below normalises both paths at each call, and every change names its files several times.
+    const std::string& base = paths.programma().native();
+    const std::string& f = file.native();
+    if (f.size() > base.size() + 1 && f.starts_with(base) && f[base.size()] == '/' && base.starts_with('/') &&
+        (base.size() == 1 || nomi_semplici(std::string_view(base).substr(1))))
+        if (const std::string_view resto = std::string_view(f).substr(base.size() + 1); nomi_semplici(resto))
+            return std::string(resto);
+    const fs::path rel = file.lexically_normal().lexically_relative(paths.programma().lexically_normal());
+    if (rel.empty() || rel.is_absolute() || *rel.begin() == ".." || *rel.begin() == ".")
+        throw VolpeError(errnum::kPathFileAccess, "outside the program folder: " + file.string(),
+                         file.string(), CausaErrore::AccessoNegato);
+    return rel.string();
+}
+
+std::string codifica(const ContestPaths& paths, const std::vector<Voce>& voci) {
+    std::string out(kIntestazione);
+    out += '\n';
+    auto percorso = [&](const fs::path& p) { return p.empty() ? std::string() : campo(relativo(paths, p)); };
+    auto impronta = [](const Impronta& i) {
+        return std::to_string(i.dimensione) + '\t' + esadecimale(i.hash);
+    };
+    for (const Voce& v : voci) {
+        switch (v.tipo) {
+        case Tipo::Aggiunta: {
+            out += "aggiunta\t" + percorso(v.file) + '\t' + (v.esisteva ? "1" : "0") + '\t' +
+                   std::to_string(v.prima.dimensione) + '\t';
+            bool primo = true;
+            for (const auto& [k, h] : v.prefissi) {
+                if (!primo)
+                    out += ',';
+                out += std::to_string(k) + ':' + esadecimale(h);
+                primo = false;
+            }
+            break;
+        }
+        case Tipo::Sostituzione:
+            out += "sostituzione\t" + percorso(v.file) + '\t' + (v.esisteva ? "1" : "0") + '\t' +
+                   impronta(v.prima) + '\t' + impronta(v.dopo) + '\t' + percorso(v.altro) + '\t' +
+                   percorso(v.copia);
+            break;
+        case Tipo::Rimozione:
+            out += "rimozione\t" + percorso(v.file) + '\t' + impronta(v.prima) + '\t' + percorso(v.copia);
+            break;
+        case Tipo::Spostamento:
+            out += "spostamento\t" + percorso(v.file) + '\t' + percorso(v.altro) + '\t' + impronta(v.prima);
+            break;
+        case Tipo::Contenuto:
+            out += "contenuto\t" + percorso(v.file) + '\t' + percorso(v.copia) + '\t' + impronta(v.prima);
+            break;
+        }
+        out += '\n';
+    }
+    out += kFine;
+    out += '\n';
+    return out;
+}
+
+Decodifica decodifica(const ContestPaths& paths, std::string_view bytes) {
+    Decodifica d;
+    auto rifiuta = [](std::string_view perche) {
+        Decodifica r;
+        r.errore = perche;
+        return r;
+    };
+    constexpr std::string_view kIlleggibile = "giornale non leggibile";
+    constexpr std::string_view kFuori = "il giornale nomina un file fuori dalla cartella del programma";
+    if (!bytes.ends_with('\n'))
+        return rifiuta(kIlleggibile);
+    bytes.remove_suffix(1);
+    const auto righe = dividi(bytes, '\n');
+    if (righe.size() < 2 || righe.front() != kIntestazione || righe.back() != kFine)
+        return rifiuta(kIlleggibile);
+    bool fuori = false;
+    auto percorso = [&](std::string_view f, bool facoltativo = false) -> std::optional<fs::path> {
+        const auto testo = leggi_campo(f);
+        if (!testo)
+            return std::nullopt;
+        if (testo->empty() && facoltativo)
+            return fs::path();
+        auto p = sotto_programma(paths, *testo);
+        if (!p)
+            fuori = true;
+        return p;
+    };
+    auto impronta = [](std::string_view dim, std::string_view hash) -> std::optional<Impronta> {
+        const auto d = numero<std::uintmax_t>(dim);
+        const auto h = numero<std::uint64_t>(hash, 16);
+        if (!d || !h)
+            return std::nullopt;
+        return Impronta{*d, *h};
+    };
+    for (std::size_t i = 1; i + 1 < righe.size(); ++i) {
+        const auto f = dividi(righe[i], '\t');
+        Voce v;
+        bool ok = false;
+        if (f[0] == "aggiunta" && f.size() == 5) {
+            v.tipo = Tipo::Aggiunta;
+            const auto file = percorso(f[1]);
+            const auto dim = numero<std::uintmax_t>(f[3]);
+            ok = file && dim && (f[2] == "0" || f[2] == "1");
+            if (ok) {
+                v.file = *file;
+                v.esisteva = f[2] == "1";
+                v.prima.dimensione = *dim;
+                if (!f[4].empty())
+                    for (std::string_view coppia : dividi(f[4], ',')) {
+                        const auto parti = dividi(coppia, ':');
+                        const auto k = parti.size() == 2 ? numero<std::uintmax_t>(parti[0]) : std::nullopt;
+                        const auto h = parti.size() == 2 ? numero<std::uint64_t>(parti[1], 16) : std::nullopt;
+                        if (!k || !h) {
+                            ok = false;
+                            break;
+                        }
+                        v.prefissi.emplace_back(*k, *h);
+                    }
+            }
+        } else if (f[0] == "sostituzione" && f.size() == 9) {
+            v.tipo = Tipo::Sostituzione;
+            const auto file = percorso(f[1]);
+            const auto prima = impronta(f[3], f[4]);
+            const auto dopo = impronta(f[5], f[6]);
+            const auto tmp = percorso(f[7]);
+            const auto copia = percorso(f[8], true);
+            ok = file && prima && dopo && tmp && copia && (f[2] == "0" || f[2] == "1");
+            if (ok) {
+                v.file = *file;
+                v.esisteva = f[2] == "1";
+                v.prima = *prima;
+                v.dopo = *dopo;
+                v.altro = *tmp;
+                v.copia = *copia;
+            }
+        } else if (f[0] == "rimozione" && f.size() == 5) {
+            v.tipo = Tipo::Rimozione;
+            const auto file = percorso(f[1]);
+            const auto prima = impronta(f[2], f[3]);
+            const auto copia = percorso(f[4]);
+            ok = file && prima && copia;
+            if (ok) {
+                v.file = *file;
+                v.prima = *prima;
+                v.copia = *copia;
+            }
+        } else if ((f[0] == "spostamento" || f[0] == "contenuto") && f.size() == 5) {
+            v.tipo = f[0] == "spostamento" ? Tipo::Spostamento : Tipo::Contenuto;
+            const auto file = percorso(f[1]);
+            const auto altro = percorso(f[2]);
+            const auto prima = impronta(f[3], f[4]);
+            ok = file && altro && prima;
+            if (ok) {
+                v.file = *file;
+                (v.tipo == Tipo::Spostamento ? v.altro : v.copia) = *altro;
+                v.prima = *prima;
+            }
+        }
+        if (fuori)
+            return rifiuta(kFuori);
+        if (!ok)
+            return rifiuta(kIlleggibile);
+        d.voci.push_back(std::move(v));
+    }
+    return d;
+}
+
+void scrivi_giornale(const fs::path& giornale, std::string_view bytes) {
+    const fs::path tmp = temporary_name(giornale);
+    // The temporary is the journal of the last change, set aside: the same file is used again.
+    FileDescriptor fd = FileDescriptor::open(tmp, O_WRONLY | O_CREAT, 0644);
+    bool ok = fd.valid() && scrivi(fd, tmp, bytes) &&
+              ::ftruncate(fd.get(), static_cast<off_t>(bytes.size())) == 0 && sincronizza(fd, tmp);
+    int errore = ok ? 0 : errno;
+    if (!fd.close() && ok) {
+        ok = false;
+        errore = errno;
+    }
+    if (!ok)
+        fallisci("cannot write", giornale, errore);
+    if (!rinomina(tmp, giornale) || !sincronizza_cartella(giornale.parent_path()))
+        fallisci("cannot write", giornale, errno);
+}
+
+bool togli_giornale(const fs::path& giornale) {
+    if (!rinomina(giornale, temporary_name(giornale)))
+        return errno == ENOENT;
+    return sincronizza_cartella(giornale.parent_path());
+}
+
+fs::path percorso_sessione(const ContestPaths& paths) {
+    return paths.work() / std::string(names::kGiornaleSessione);
+}
+
+} // namespace transazioni
+
+} // namespace volpe

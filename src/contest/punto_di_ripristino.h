@@ -1,0 +1,34 @@
+#pragma once
+// A file rewritten many times during a working session (step 6's classification), that must come back to a
+// kept content when the session does not end: a process killed meanwhile leaves the session's journal, and
+// the next recovery (ripristino_transazioni.h) puts the kept content back. `conferma` changes the kept
+// content (a save), `chiudi` ends the session (the file's last content and its folder synced, the journal
+// goes); the destructor closes too. The kept content is a hidden copy in the work folder, named by the
+// journal. Throws VolpeError when the journal or the kept copy cannot be written.
+
+#include "contest/contest_paths.h"
+
+#include <filesystem>
+#include <string_view>
+
+namespace volpe {
+
+class PuntoDiRipristino {
+public:
+    PuntoDiRipristino(const ContestPaths& paths, std::filesystem::path file, std::string_view contenuto);
+    ~PuntoDiRipristino();
+    PuntoDiRipristino(const PuntoDiRipristino&) = delete;
+    PuntoDiRipristino& operator=(const PuntoDiRipristino&) = delete;
+    void conferma(std::string_view contenuto);
+    void chiudi();
+
+private:
+    void scrivi(std::string_view contenuto);
+    const ContestPaths& paths_;
+    std::filesystem::path file_;
+    std::filesystem::path copia_;
+    std::filesystem::path giornale_;
+    bool aperto_ = false;
+};
+
+} // namespace volpe

@@ -1,0 +1,285 @@
+#include "contest/ripristino_transazioni.h"
+
+#include "common/line_file.h"
+#include "contest/chiamate_transazione.h"
+#include "contest/giornale_transazione.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <map>
+#include <mutex>
+#include <set>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace volpe {
+
+namespace fs = std::filesystem;
+
+namespace transazioni {
+
+namespace {
+
+constexpr std::string_view kCambiato = "il file \xE8 cambiato dopo la modifica interrotta";
+constexpr std::string_view kMancante = "il file manca";
+constexpr std::string_view kNonNormale = "non \xE8 un file normale";
+
+// The session journals this process holds open: never undone by this process's own recovery.
+std::mutex& mutex_sessioni() {
+    static std::mutex m;
+    return m;
+}
+std::set<fs::path>& sessioni_aperte() {
+    static std::set<fs::path> s;
+    return s;
+}
+
+bool sessione_aperta(const fs::path& giornale) {
+    std::lock_guard lock(mutex_sessioni());
+    return sessioni_aperte().count(giornale) != 0;
+}
+
+// One entry of a journal undone. Empty when done; otherwise why not.
+std::string annulla(const Voce& v) {
+    struct stat st {};
+    switch (v.tipo) {
+    case Tipo::Aggiunta: {
+        if (::lstat(v.file.c_str(), &st) != 0)
+            return v.esisteva ? std::string(kMancante) : std::string();
+        if (!S_ISREG(st.st_mode))
+            return std::string(kNonNormale);
+        const auto ora = static_cast<std::uintmax_t>(st.st_size);
+        if (ora != v.prima.dimensione) {
+            if (ora < v.prima.dimensione)
+                return std::string(kCambiato);
+            const std::uintmax_t k = ora - v.prima.dimensione;
+            const auto it = std::find_if(v.prefissi.begin(), v.prefissi.end(),
+                                         [k](const auto& p) { return p.first == k; });
+            if (it == v.prefissi.end())
+                return std::string(kCambiato);
+            FileDescriptor fd = FileDescriptor::open_for_reading(v.file);
+            std::string coda(static_cast<std::size_t>(k), '\0');
+            if (!fd.valid() || fd.pread_full(coda.data(), coda.size(), v.prima.dimensione) !=
+                                   static_cast<long long>(coda.size()))
+                return causa_errno(errno);
+            if (impronta_di(coda).hash != it->second)
+                return std::string(kCambiato);
+        }
+        if (!v.esisteva)
+            return v.prima.dimensione == 0 && togli(v.file) ? std::string() : causa_errno(errno);
+        if (ora != v.prima.dimensione && !taglia(v.file, v.prima.dimensione))
+            return causa_errno(errno);
+        return {};
+    }
+    case Tipo::Sostituzione: {
+        const auto ora = contenuto_di(v.file);
+        const bool c_e = presente(v.file);
+        if (c_e && !ora)
+            return std::string(kNonNormale);
+        const std::optional<Impronta> adesso = ora ? std::optional(impronta_di(*ora)) : std::nullopt;
+        const bool come_prima = v.esisteva ? adesso && *adesso == v.prima : !c_e;
+        if (come_prima) {
+            // Not replaced yet.
+        } else if (adesso && *adesso == v.dopo) {
+            if (v.esisteva) {
+                const auto copia = contenuto_di(v.copia);
+                if (!copia || impronta_di(*copia) != v.prima)
+                    return "la copia del contenuto precedente manca: " + v.copia.string();
+                if (!rinomina(v.copia, v.file))
+                    return causa_errno(errno);
+            } else if (!togli(v.file)) {
+                return causa_errno(errno);
+            }
+        } else {
+            return std::string(kCambiato);
+        }
+        if (!togli(v.altro) || (!v.copia.empty() && !togli(v.copia)))
+            return causa_errno(errno);
+        return {};
+    }
+    case Tipo::Rimozione: {
+        if (!presente(v.file)) {
+            const auto copia = contenuto_di(v.copia);
+            if (!copia || impronta_di(*copia) != v.prima)
+                return std::string(kMancante);
+            return rinomina(v.copia, v.file) ? std::string() : causa_errno(errno);
+        }
+        const auto ora = contenuto_di(v.file);
+        if (!ora || impronta_di(*ora) != v.prima)
+            return std::string(kCambiato);
+        return togli(v.copia) ? std::string() : causa_errno(errno);
+    }
+    case Tipo::Spostamento: {
+        const bool in_origine = presente(v.file);
+        const auto arrivo = contenuto_di(v.altro);
+        if (in_origine) {
+            if (!presente(v.altro))
+                return {};
+            // Half moved: the second name made, the first not yet gone.
+            if (!arrivo || impronta_di(*arrivo) != v.prima)
+                return std::string(kCambiato);
+            return togli(v.altro) ? std::string() : causa_errno(errno);
+        }
+        if (!arrivo)
+            return std::string(kMancante);
+        if (impronta_di(*arrivo) != v.prima)
+            return std::string(kCambiato);
+        if (!collega_o_copia(v.altro, v.file, [&arrivo] { return std::string_view(*arrivo); }) ||
+            !togli(v.altro))
+            return causa_errno(errno);
+        return {};
+    }
+    case Tipo::Contenuto: {
+        const auto copia = contenuto_di(v.copia);
+        const auto ora = contenuto_di(v.file);
+        if (ora && impronta_di(*ora) == v.prima)
+            return togli(v.copia) ? std::string() : causa_errno(errno);
+        if (!copia || impronta_di(*copia) != v.prima)
+            return "la copia del contenuto da ripristinare manca: " + v.copia.string();
+        if (presente(v.file) && !ora)
+            return std::string(kNonNormale);
+        // The kept copy renamed over the file: the file is whole at every moment.
+        return rinomina(v.copia, v.file) ? std::string() : causa_errno(errno);
+    }
+    }
+    return {};
+}
+
+// The journals set aside whose kept copies and temporaries are known gone, each as its file stood then: the
+// look for what a killed process left need not read them again while they stand as they were.
+std::mutex& mutex_pulite() {
+    static std::mutex m;
+    return m;
+}
+std::map<fs::path, IdentitaFile>& giornali_puliti() {
+    static std::map<fs::path, IdentitaFile> g;
+    return g;
+}
+
+bool giornale_gia_pulito(const fs::path& giornale, const IdentitaFile& accantonato) {
+    std::lock_guard lock(mutex_pulite());
+    const auto it = giornali_puliti().find(giornale);
+    return accantonato.esiste && it != giornali_puliti().end() && it->second == accantonato;
+}
+
+} // namespace
+
+std::vector<RipristinoTransazioni::Problema> annulla_tutte(const std::vector<Voce>& voci) {
+    std::vector<RipristinoTransazioni::Problema> problemi;
+    for (auto it = voci.rbegin(); it != voci.rend(); ++it)
+        if (std::string causa = annulla(*it); !causa.empty())
+            problemi.push_back({it->file, std::move(causa)});
+    return problemi;
+}
+
+bool pulisci(const std::vector<Voce>& voci) {
+    bool tutto = true;
+    const auto togli_se_c_e = [&tutto](const fs::path& f) {
+        if (::unlink(f.c_str()) != 0 && errno != ENOENT)
+            tutto = false;
+    };
+    for (const Voce& v : voci) {
+        if (v.tipo == Tipo::Sostituzione)
+            togli_se_c_e(v.altro);
+        if ((v.tipo == Tipo::Sostituzione || v.tipo == Tipo::Rimozione || v.tipo == Tipo::Contenuto) &&
+            !v.copia.empty())
+            togli_se_c_e(v.copia);
+    }
+    return tutto;
+}
+
+void nota_giornale_pulito(const fs::path& giornale, const IdentitaFile& accantonato) {
+    std::lock_guard lock(mutex_pulite());
+    if (accantonato.esiste)
+        giornali_puliti().insert_or_assign(giornale, accantonato);
+    else
+        giornali_puliti().erase(giornale);
+}
+
+void nota_giornale_pulito(const fs::path& giornale) {
+    nota_giornale_pulito(giornale, identita_file(temporary_name(giornale), false));
+}
+
+void segna_sessione(const fs::path& giornale, bool aperta) {
+    std::lock_guard lock(mutex_sessioni());
+    if (aperta)
+        sessioni_aperte().insert(giornale);
+    else
+        sessioni_aperte().erase(giornale);
+}
+
+} // namespace transazioni
+
+using namespace transazioni;
+
+RipristinoTransazioni ripristina_transazioni(const ContestPaths& paths) {
+    RipristinoTransazioni r;
+    for (const fs::path& giornale : {percorso_giornale(paths), percorso_sessione(paths)}) {
+        if (sessione_aperta(giornale))
+            continue;
+        if (!presente(giornale)) {
+            // A journal set aside after its change ended: the kept copies it names go, if a kill left them.
+            // One this process already cleaned up after, and that stands as it was then, is not read again.
+            const IdentitaFile accantonato = identita_file(temporary_name(giornale), false);
+            if (!accantonato.esiste || giornale_gia_pulito(giornale, accantonato))
+                continue;
+            if (const auto fatto = contenuto_di(temporary_name(giornale))) {
+                const Decodifica d = decodifica(paths, *fatto);
+                if (d.errore.empty() && pulisci(d.voci))
+                    nota_giornale_pulito(giornale, accantonato);
+            }
+            continue;
+        }
+        const auto bytes = contenuto_di(giornale);
+        const Decodifica d = bytes ? decodifica(paths, *bytes) : Decodifica{{}, "giornale non leggibile"};
+        if (!d.errore.empty()) {
+            r.problemi.push_back({giornale, d.errore});
+            continue;
+        }
+        auto problemi = annulla_tutte(d.voci);
+        if (problemi.empty()) {
+            pulisci(d.voci);
+            if (!togli_giornale(giornale))
+                problemi.push_back({giornale, causa_errno(errno)});
+        }
+        if (problemi.empty() && r.esito == RipristinoTransazioni::Esito::Nessuno)
+            r.esito = RipristinoTransazioni::Esito::Ripristinato;
+        for (auto& p : problemi)
+            r.problemi.push_back(std::move(p));
+    }
+    if (!r.problemi.empty())
+        r.esito = RipristinoTransazioni::Esito::NonRipristinato;
+    return r;
+}
+
+bool ripristina_e_avvisa(const ContestPaths& paths, Dialogs& dialogs) {
+    const RipristinoTransazioni r = ripristina_transazioni(paths);
+    switch (r.esito) {
+    case RipristinoTransazioni::Esito::Nessuno:
+        return true;
+    case RipristinoTransazioni::Esito::Ripristinato:
+        dialogs.message(msg_transazione::kRipristinato, {}, Icon::Exclamation);
+        return true;
+    case RipristinoTransazioni::Esito::NonRipristinato:
+        dialogs.message(msg_transazione::non_ripristinato(r.problemi), {}, Icon::Critical);
+        return false;
+    }
+    return false;
+}
+
+namespace msg_transazione {
+
+std::string non_ripristinato(const std::vector<RipristinoTransazioni::Problema>& problemi) {
+    std::string text =
+        " Una modifica degli archivi \xE8 stata interrotta e non \xE8 stato possibile riportare "
+        "allo stato precedente questi file:";
+    for (const auto& p : problemi)
+        text += "\r file: " + p.file.string() + " - " + p.causa;
+    text += "\r Nessun file sar\xE0 modificato finch\xE9 questi file non saranno ripristinati: contatta il "
+            "fornitore del software.";
+    return text;
+}
+
+} // namespace msg_transazione
+
+} // namespace volpe

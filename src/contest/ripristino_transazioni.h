@@ -1,0 +1,71 @@
+#pragma once
+// The recovery of the changes of several files (transazione.h) that did not end.
+//
+// Undoing is careful: a file is put back only when it holds exactly what the journal says the change left in
+// it (or what it held before, when the change had not reached it yet); a file changed since is left alone and
+// named. A journal that names a path outside the program folder (an absolute path, "..", a link on the way)
+// is refused whole. While a journal cannot be undone no step writes (`cartella_riservata`, program_lock.h).
+// The journal of a working session this process holds open (PuntoDiRipristino) is never undone by this
+// process.
+
+#include "common/dialogs.h"
+#include "common/fs_util.h"
+#include "contest/contest_paths.h"
+#include "contest/transazione.h"
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace volpe {
+
+struct RipristinoTransazioni {
+    enum class Esito {
+        Nessuno,         // no journal: nothing to undo
+        Ripristinato,    // a change that did not end was undone
+        NonRipristinato, // a journal could not be read or applied, or removed (`problemi`): it stays
+    };
+    struct Problema {
+        std::filesystem::path file;
+        std::string causa; // in Italian, for the operator
+    };
+    Esito esito = Esito::Nessuno;
+    std::vector<Problema> problemi;
+};
+
+// Undoes every change that a journal of the program folder says did not end (a journal of this process's own
+// open session excepted).
+RipristinoTransazioni ripristina_transazioni(const ContestPaths& paths);
+
+// `ripristina_transazioni` with its message to the operator; false when a journal is still there, and then
+// no step may write.
+bool ripristina_e_avvisa(const ContestPaths& paths, Dialogs& dialogs);
+
+namespace msg_transazione {
+inline constexpr std::string_view kRipristinato =
+    " Una modifica degli archivi era stata interrotta: i file sono stati riportati a prima della modifica.";
+std::string non_ripristinato(const std::vector<RipristinoTransazioni::Problema>& problemi);
+} // namespace msg_transazione
+
+// For the mechanism's own units (the change, the session).
+namespace transazioni {
+
+// Every entry of a journal undone, the last first; the problems found.
+std::vector<RipristinoTransazioni::Problema> annulla_tutte(const std::vector<Transazione::Voce>& voci);
+// The kept copies and temporary files of a change that ended, removed; false when one is still there.
+bool pulisci(const std::vector<Transazione::Voce>& voci);
+
+// The journal set aside as `accantonato` (its file when set aside) is known to name no copy or temporary
+// left: the look for what a killed process left need not read it again while it stands so. Nothing is known
+// of it when `accantonato` does not exist.
+void nota_giornale_pulito(const std::filesystem::path& giornale, const IdentitaFile& accantonato);
+// The same, for the journal as it is set aside now.
+void nota_giornale_pulito(const std::filesystem::path& giornale);
+
+// The session journal `giornale` is held open by this process (`aperta`), or no longer.
+void segna_sessione(const std::filesystem::path& giornale, bool aperta);
+
+} // namespace transazioni
+
+} // namespace volpe

@@ -1,0 +1,378 @@
+// Every kind of booking pressed, as an operator presses it on the 1366x768 screen, at every stage of a
+// station's check where a person can reach it: before any check, during the check (on the row of its own
+// stage), after the save, after a check whose rows were all waived ("NO error" for the missing QSOs) and
+// after "SALTA". After each stage the station's error list and its saved classification row agree (no entry
+// after the score block, the row's errors and km lost those of the entries), and step 6 scores the station
+// from that agreement (its valid km are the claimed km less every entry of the list).
+#include "check/console/ui/volpe_brughi_01_check.h"
+#include "check/run/console_controls.h"
+#include "check/run/station_check.h"
+#include "check/unique/unique_controls.h"
+#include "classification/station_score.h"
+#include "common/line_file.h"
+#include "common/text.h"
+#include "contest/classification_file.h"
+#include "contest/error_list_entry.h"
+#include "contest/error_list_path.h"
+#include "contest/store_formats.h"
+#include "support/auto_dialogs.h"
+#include "support/book_writer.h"
+#include "support/console_on_contest.h"
+#include "support/fail_on_critical.h"
+#include "support/generated_contest.h"
+#include "support/person_driver.h"
+
+#include <QtTest>
+
+#include <cmath>
+
+namespace volpe {
+
+namespace c = ctl::check;
+using test::LogFault;
+
+namespace {
+
+// The stages of a station's check, in the order the chain runs them.
+enum class Stadio { Dubbi, Orario, Unici, NotInLog, Rapporto, Provincia };
+
+// One kind of booking: the fault whose station shows its row, the stage and list of that row, the button
+// that books it and the button that starts its stage (none for the locator doubts, listed as a check starts).
+struct Tipo {
+    const char* nome;
+    LogFault guasto;
+    Stadio stadio;
+    std::string_view lista;
+    std::string_view pulsante;
+    std::string_view avvio;
+};
+
+const Tipo kTipi[] = {
+    {"time", LogFault::WrongTimeLogged, Stadio::Orario, c::Lista_err_orario, c::conf_err_time,
+     c::control_time},
+    {"report", LogFault::WrongSerialLogged, Stadio::Rapporto, c::Lista_err_orario, c::conf_err_RST,
+     c::cek_rst},
+    {"province", LogFault::WrongProvinceLogged, Stadio::Provincia, c::Lista_err_prov, c::conf_err_PRO,
+     c::Cek_pro},
+    {"locator frame Errore Call",
+     LogFault::WrongLocatorLogged,
+     Stadio::Dubbi,
+     c::Lista_dubbi,
+     c::errore_call,
+     {}},
+    {"locator frame Error Locator",
+     LogFault::WrongLocatorLogged,
+     Stadio::Dubbi,
+     c::Lista_dubbi,
+     c::conferma_errore,
+     {}},
+    {"unique Error Call", LogFault::WrongCallLogged, Stadio::Unici, c::Call_unici, c::error_call_unici,
+     c::unici},
+    {"unique Error Locator", LogFault::WrongCallLogged, Stadio::Unici, c::Call_unici, c::Errore_locatore,
+     c::unici},
+    {"Call Unico", LogFault::NonEntrantWorked, Stadio::Unici, c::Call_unici, c::marca_unico, c::unici},
+    {"NOT in log", LogFault::QsoNotInPartnerLog, Stadio::NotInLog, c::Lista_simili, c::NO_in_log, c::not_},
+};
+
+// The operator: every question of the walk answered Yes (start the check, check a checked station again,
+// take a QSO as valid), every message OK, every corrected value asked given (a call, or a locator) unlike
+// any value logged.
+class Operatore : public test::AutoDialogs {
+public:
+    Operatore() { default_answer(Answer::Yes); }
+    std::optional<std::string> input(const InputBox& box) override {
+        test::AutoDialogs::input(box);
+        const bool locatore = upper_ascii(box.prompt).find("LOCATORE") != std::string::npos;
+        return std::string(locatore ? "JN00AA" : "IZ9ZZZ");
+    }
+};
+
+class Banco {
+public:
+    explicit Banco(const test::ContestPlan& plan) : contest_(plan) {}
+
+    bool apri() {
+        test::scrivi_book_partecipanti(contest_.paths());
+        if (!contest_.open(dialogs_))
+            return false;
+        console_ = contest_.console;
+        d_ = std::make_unique<test::PersonDriver>(console_);
+        // The time check is off when the console opens: the operator turns it on from its menu.
+        return d_->menu(c::no_control_time);
+    }
+    test::PersonDriver& d() { return *d_; }
+    Volpe_brughi_01_Check& console() { return *console_; }
+    const ContestPaths& paths() const { return contest_.paths(); }
+    const test::ContestGenerator& gen() const { return contest_.gen; }
+    Operatore& dialogs() { return dialogs_; }
+    bool in_corso() { return console_->motore().stato().controllo_in_corso; }
+
+    // The rows of a stage the engines hold now.
+    std::size_t righe(Stadio s) {
+        switch (s) {
+        case Stadio::Dubbi:
+            return console_->stazione().lista_dubbi().size();
+        case Stadio::Orario:
+            return console_->errori().riepilogo_durata() == 0 ? console_->errori().righe_orario().size() : 0;
+        case Stadio::Unici:
+            return d_->visibile(c::Call_unici) ? console_->catena().unici().call_unici().size() : 0;
+        case Stadio::NotInLog:
+            return console_->motore().stato().lista_simili.size();
+        case Stadio::Rapporto:
+            return console_->errori().righe_rapporto().size();
+        case Stadio::Provincia:
+            return console_->errori().righe_provincia().size();
+        }
+        return 0;
+    }
+
+    // The category of `cat` loaded from the chooser.
+    void carica(std::string_view cat) {
+        if (!d_->visibile(c::Frame1))
+            QVERIFY(d_->premi(c::elenco));
+        QVERIFY(d_->premi(cat == "1A" ? c::Option1 : c::Option2));
+    }
+
+    // A click on the station's row: its check starts (afresh when it was checked).
+    void prendi(const std::string& call) {
+        const QStringList righe = d_->voci(c::listacall_banda);
+        int k = 0;
+        while (k < righe.size() && !righe[k].startsWith(QString::fromStdString(fit(call, 12))))
+            ++k;
+        QVERIFY2(k < righe.size(), call.c_str());
+        QVERIFY(d_->seleziona(c::listacall_banda, k));
+        QVERIFY(in_corso());
+    }
+
+    // One row of the earliest stage that shows rows waived with its own button; with none shown, the report
+    // check started when a person can start it. False when there is nothing to do.
+    bool rinuncia_una() {
+        static constexpr std::pair<Stadio, std::string_view> kRinunce[] = {
+            {Stadio::Dubbi, c::QSO_ok},
+            {Stadio::Orario, c::convalida_qso_time},
+            {Stadio::Unici, c::ok_call_unici},
+            {Stadio::NotInLog, c::no_errore},
+            {Stadio::Rapporto, c::convalida_qso_time},
+            {Stadio::Provincia, c::convalida_qso_prov}};
+        static constexpr std::string_view kListe[] = {c::Lista_dubbi,      c::Lista_err_orario,
+                                                      c::Call_unici,       c::Lista_simili,
+                                                      c::Lista_err_orario, c::Lista_err_prov};
+        for (std::size_t i = 0; i < std::size(kRinunce); ++i) {
+            const std::string_view lista = kListe[i];
+            if (righe(kRinunce[i].first) == 0 || !d_->visibile(lista) || d_->voci(lista).isEmpty())
+                continue;
+            if (d_->riga_scelta(lista) != 0 && !d_->seleziona(lista, 0))
+                return false;
+            return d_->premi(kRinunce[i].second);
+        }
+        for (std::string_view avvio : {c::check_N_ric, c::cek_rst})
+            if (d_->raggiungibile(avvio))
+                return d_->premi(avvio);
+        return false;
+    }
+
+    // Every row left waived, up to the save.
+    void rinuncia_a_tutto() {
+        for (int giro = 0; giro < 60 && in_corso() && !QTest::currentTestFailed(); ++giro)
+            if (!rinuncia_una())
+                break;
+        QVERIFY2(!in_corso(), "the check did not end");
+    }
+
+    // The rows before `t`'s stage waived until its own rows are listed.
+    void arriva_a(const Tipo& t) {
+        for (int giro = 0; giro < 60 && righe(t.stadio) == 0 && in_corso() && !QTest::currentTestFailed();
+             ++giro)
+            if (!rinuncia_una())
+                break;
+        QVERIFY2(righe(t.stadio) > 0, t.nome);
+    }
+
+    // The first row of `t`'s list booked with its button.
+    void prenota(const Tipo& t) {
+        if (d_->riga_scelta(t.lista) != 0)
+            QVERIFY(d_->seleziona(t.lista, 0));
+        QVERIFY(d_->premi(t.pulsante));
+    }
+
+    // What a person can do towards booking `t` where the console stands: start its stage when its rows are
+    // not listed and its button can be pressed, then book the first row when the booking button can be
+    // pressed.
+    void tenta(const Tipo& t) {
+        if (righe(t.stadio) == 0 && !t.avvio.empty() && d_->raggiungibile(t.avvio))
+            QVERIFY(d_->premi(t.avvio));
+        if (righe(t.stadio) == 0 || !d_->visibile(t.lista) || d_->voci(t.lista).isEmpty())
+            return;
+        if (d_->riga_scelta(t.lista) != 0 && d_->raggiungibile(t.lista))
+            QVERIFY(d_->seleziona(t.lista, 0));
+        if (d_->raggiungibile(t.pulsante))
+            QVERIFY(d_->premi(t.pulsante));
+    }
+
+    // The station's list and its saved row agree, and step 6 scores the station from them; the list holds
+    // `attese` entries of this check (unique-call marks included), any number when negative.
+    void accordo(const std::string& call, std::string_view cat, const char* fase, int attese) {
+        const std::string dove = call + ", " + fase;
+        int voci = 0;
+        std::string riga;
+        for (const std::string& r : read_lines(*percorso_classifica(paths(), cat)))
+            if (call_di_riga(r) == call)
+                riga = r;
+        QVERIFY2(!riga.empty(), ("no row of " + dove).c_str());
+        const std::vector<std::string> lista = read_lines(percorso_lista_errori(paths(), cat, call));
+        const std::size_t intake = lista_errori_tagliata(lista).size();
+        // The entries: every line after the intake's that holds an error type; the score block closes them.
+        int penalizzanti = 0;
+        double km = 0;
+        std::size_t fine_blocco = 0;
+        for (std::size_t i = intake; i < lista.size(); ++i) {
+            const std::string& l = lista[i];
+            if (l.find("FINAL SCORE") != std::string::npos) {
+                fine_blocco = i + 1;
+                continue;
+            }
+            const std::string tipo = trim(tipo_di_voce(l));
+            const bool voce = tipo == trim(tipo_errore::kNumRic) || tipo == trim(tipo_errore::kProvRic) ||
+                              tipo == trim(tipo_errore::kTime) || tipo == trim(tipo_errore::kCall) ||
+                              tipo == trim(tipo_errore::kLocator) || tipo == trim(tipo_errore::kUnico) ||
+                              tipo == "NOT in LOG";
+            if (!voce)
+                continue;
+            ++voci;
+            if (tipo != trim(tipo_errore::kUnico)) {
+                ++penalizzanti;
+                km += val(km_di_voce(l));
+            }
+        }
+        // Nothing stands after the score block: an entry there is counted by step 6 and by no row.
+        if (fine_blocco > 0)
+            QVERIFY2(fine_blocco == lista.size(), ("an entry after the score block of " + dove).c_str());
+        const double dichiarati = km_dichiarati_di_riga(riga);
+        const double finale = val(campo(riga, colonne_cla::kFinale));
+        QVERIFY2(finale == dichiarati - km, ("final score against the entries' km of " + dove).c_str());
+        // A checked row counts the entries; a row left to check (never checked, or skipped) counts none.
+        if (riga_gia_controllata(riga)) {
+            QVERIFY2(static_cast<int>(val(campo(riga, colonne_cla::kErr))) == penalizzanti,
+                     ("errors of the row against the entries of " + dove).c_str());
+            QVERIFY2(val(campo(riga, colonne_cla::kErrQrb)) == km,
+                     ("km lost of the row against the entries of " + dove).c_str());
+        } else if (fine_blocco == 0) {
+            QVERIFY2(voci == 0, ("entries of a station never checked, " + dove).c_str());
+        }
+        // Step 6: the valid km are the row's; every entry of the list takes its partner's province away.
+        std::vector<std::string_view> pool;
+        const std::vector<std::string> tutte = read_lines(store_paths(paths(), cat).somma_qso);
+        for (const std::string& l : tutte)
+            if (rtrim(right(l, 12)) == call)
+                pool.push_back(l);
+        const classification::RisultatoStazione r =
+            classification::calcola_stazione(riga, pool, lista, {}, {});
+        QVERIFY2(r.qrb_valido == dichiarati - km, ("step 6's valid km of " + dove).c_str());
+        if (attese >= 0)
+            QVERIFY2(voci == attese, ("entries of " + dove + ": " + std::to_string(voci)).c_str());
+    }
+
+private:
+    test::ConsoleOnContest contest_;
+    Operatore dialogs_;
+    Volpe_brughi_01_Check* console_ = nullptr;
+    std::unique_ptr<test::PersonDriver> d_;
+};
+
+// A contest in which every fault a booking serves is planted on a station of its own.
+test::ContestPlan piano() {
+    return test::ready_plan(11, 12, 15, 0.7,
+                            {LogFault::WrongTimeLogged, LogFault::WrongSerialLogged,
+                             LogFault::WrongProvinceLogged, LogFault::WrongLocatorLogged,
+                             LogFault::WrongCallLogged, LogFault::NonEntrantWorked,
+                             LogFault::QsoNotInPartnerLog});
+}
+
+} // namespace
+
+class BookingStagesWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void everyStageKeepsTheListAndTheRowInAgreement_data();
+    void everyStageKeepsTheListAndTheRowInAgreement();
+};
+
+void BookingStagesWindowTest::everyStageKeepsTheListAndTheRowInAgreement_data() {
+    QTest::addColumn<int>("tipo");
+    for (std::size_t i = 0; i < std::size(kTipi); ++i)
+        QTest::newRow(kTipi[i].nome) << static_cast<int>(i);
+}
+
+void BookingStagesWindowTest::everyStageKeepsTheListAndTheRowInAgreement() {
+    QFETCH(int, tipo);
+    const Tipo& t = kTipi[tipo];
+    test::FailOnCritical critical_messages_fail;
+    Banco b(piano());
+    QVERIFY(b.apri());
+    // The station whose planted fault shows the row of this booking.
+    const test::GeneratedLog* log = nullptr;
+    for (const test::GeneratedLog& l : b.gen().logs())
+        if (l.fault == t.guasto && !l.check_call.empty() && log == nullptr)
+            log = &l;
+    QVERIFY2(log != nullptr, t.nome);
+    const std::string call = log->call;
+    const std::string cat = log->categoria;
+
+    // Before any check: the category loaded, no station taken. The not-in-log check's button is the chain's
+    // alone: no person sees it on the button row.
+    b.carica(cat);
+    QVERIFY(!b.d().visibile(c::not_));
+    b.tenta(t);
+    b.accordo(call, cat, "before a check", 0);
+    if (QTest::currentTestFailed())
+        return;
+
+    // During the check: the rows of the earlier stages waived, the booking pressed on its own row; the
+    // classification is then to be saved, unless the chain went on to the save.
+    b.prendi(call);
+    b.arriva_a(t);
+    if (QTest::currentTestFailed())
+        return;
+    b.prenota(t);
+    QVERIFY(!b.in_corso() || b.console().motore().stato().classifica_da_salvare);
+    b.rinuncia_a_tutto();
+    b.accordo(call, cat, "during the check", 1);
+    if (QTest::currentTestFailed())
+        return;
+
+    // After the save.
+    QVERIFY(!b.d().visibile(c::not_));
+    b.tenta(t);
+    b.accordo(call, cat, "after the save", 1);
+
+    // After a check whose rows were all waived, the missing QSOs with "NO error".
+    b.prendi(call);
+    b.rinuncia_a_tutto();
+    b.tenta(t);
+    b.accordo(call, cat, "after NO error", 0);
+    if (QTest::currentTestFailed())
+        return;
+
+    // After "SALTA": the station checked again up to its unique-call frame (when it has one), skipped there,
+    // then saved; the booking tried once skipped and once saved.
+    b.prendi(call);
+    for (int giro = 0; giro < 60 && b.in_corso() && !b.d().raggiungibile(c::nasondi); ++giro)
+        if (!b.rinuncia_una())
+            break;
+    // A station with unique calls or missing QSOs shows its unique-call frame, where "SALTA" stands.
+    const bool salta = b.d().raggiungibile(c::nasondi);
+    QVERIFY(salta || (t.stadio != Stadio::Unici && t.stadio != Stadio::NotInLog));
+    if (salta) {
+        QVERIFY(b.d().premi(c::nasondi));
+        b.tenta(t);
+    }
+    if (b.in_corso())
+        b.rinuncia_a_tutto();
+    b.tenta(t);
+    b.accordo(call, cat, "after SALTA", -1);
+}
+
+} // namespace volpe
+
+QTEST_MAIN(volpe::BookingStagesWindowTest)
+#include "booking_stages_window_test.moc"
