@@ -108,6 +108,10 @@ std::string nome_da_bandaesame(std::string_view bandaesame) {
     return std::string(pos == std::string_view::npos ? bandaesame : bandaesame.substr(pos + 1));
 }
 
+std::string titolo_cla_banda(std::string_view anno_contest) {
+    return "Volpe Brughiera " + std::string(anno_contest) + " - Classifica di banda";
+}
+
 ClaBanda::ClaBanda(const ContestPaths& paths, Screen& screen, Dialogs& dialogs)
     : paths_(paths), screen_(screen), dialogs_(dialogs) {}
 

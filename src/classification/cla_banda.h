@@ -60,6 +60,9 @@ stampa_classifica(Stampante& stampante, const std::vector<std::string>& righe, c
 // The classification's file name in the path the console's label shows (the text after its last "\" or "/").
 std::string nome_da_bandaesame(std::string_view bandaesame);
 
+// The window's title, naming the year of the contest in hand (`anno_contest`, four digits).
+std::string titolo_cla_banda(std::string_view anno_contest);
+
 class ClaBanda {
 public:
     ClaBanda(const ContestPaths& paths, Screen& screen, Dialogs& dialogs);

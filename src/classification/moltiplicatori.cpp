@@ -376,13 +376,15 @@ Moltiplicatori::EsitoCarica Moltiplicatori::Carica_class_Click() {
         return esito;
     screen_.text(c::kText1, std::to_string(numero_voci() - 1));
     screen_.text(c::kEvidenzia, "");
-    for (const char* n :
-         {c::kLista_prov2, c::kLista_prov_FR, c::kErrore_Province, c::kNome_call, c::kExtra_totale})
+    // Every result field of the station shown last goes back to its empty state, the bonus lists and the
+    // jolly station's fields included: nothing of the classification loaded before stays in view.
+    for (const char* n : {c::kLista_prov2, c::kLista_prov_FR, c::kErrore_Province, c::kNome_call,
+                          c::kExtra_totale, c::kQRB_FR, c::kLista_jolly, c::kLBL_JOL})
         screen_.text(n, "");
     screen_.enabled(c::kLista_prov2, true);
     screen_.enabled(c::kLista_prov_FR, true);
     for (const char* n : {c::kProvince, c::kCall_FR, c::kTOT_MOLT, c::kQrb_valido, c::kTOTALE_aggiuntivo,
-                          c::kTot_qrb_agg, c::kQRB_jolly, c::kTotale_qrb_valido})
+                          c::kTot_qrb_agg, c::kQRB_jolly, c::kTotale_qrb_valido, c::kQrb_agg_FR, c::kJolly})
         screen_.text(n, "0");
     // No station is selected yet: the boxes are ticked without scoring anything.
     for (const char* n : {c::kCheck_province, c::kCheck_call_FR, c::kCheck_jolly})

@@ -28,6 +28,7 @@ struct ChecksStandIn : ErrorChecks, UniqueChecks {
         run.console.spunte().inverti_qso_doppi();
         run.console.contesto().opzioni.controllo_orario_disattivo = 0;
     }
+    void pannelli_a_riposo() override {}
     void unici_Click(StationRun& run) override {
         run.console.nasondi_Click();
         run.console.ordina_Click();
@@ -48,6 +49,7 @@ struct ErrorChecksLater : ErrorChecks {
     void Cek_pro_Click(StationRun& run) override { checks->Cek_pro_Click(run); }
     void aggiorna_punt_class_Click(StationRun& run) override { checks->aggiorna_punt_class_Click(run); }
     void visualizza_qso_doppi_Click(StationRun& run) override { checks->visualizza_qso_doppi_Click(run); }
+    void pannelli_a_riposo() override { checks->pannelli_a_riposo(); }
 };
 
 struct UniqueChecksLater : UniqueChecks {

@@ -6,20 +6,30 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHash>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QStyle>
+#include <QStyleOption>
 #include <QTableWidget>
 #include <QTest>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QWidget>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
 
 namespace volpe::test {
 
@@ -50,6 +60,89 @@ QPoint punto_di_clic(const QWidget* w) {
     if (qobject_cast<const QCheckBox*>(w) || qobject_cast<const QRadioButton*>(w))
         return {std::min(7, w->width() / 2), w->height() / 2};
     return w->rect().center();
+}
+
+// Whether the text `w` shows is cut: wider than the room the control gives its text (a button's contents, a
+// box's area less its frame and margins, a label's contents), or, for a label that wraps its words, taller.
+// A control that shows no text, or rich text, is never cut.
+bool testo_tagliato(const QWidget* w) {
+    const QFontMetrics fm = w->fontMetrics();
+    if (const auto* b = qobject_cast<const QPushButton*>(w)) {
+        if (b->text().isEmpty())
+            return false;
+        QStyleOptionButton opt;
+        opt.initFrom(b);
+        opt.text = b->text();
+        if (b->isFlat())
+            opt.features |= QStyleOptionButton::Flat;
+        const QRect stanza = b->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, b);
+        return fm.size(Qt::TextShowMnemonic, b->text()).width() > stanza.width();
+    }
+    if (const auto* b = qobject_cast<const QAbstractButton*>(w))
+        return !b->text().isEmpty() && b->sizeHint().width() > b->width();
+    if (const auto* e = qobject_cast<const QLineEdit*>(w)) {
+        if (e->text().isEmpty())
+            return false;
+        const int cornice =
+            e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, e) : 0;
+        // Qt's line edit keeps two pixels free on each side of its text.
+        const int stanza = e->width() - 2 * cornice - 4 - e->textMargins().left() - e->textMargins().right();
+        return fm.horizontalAdvance(e->text()) > stanza;
+    }
+    if (const auto* l = qobject_cast<const QLabel*>(w)) {
+        const QString t = l->text();
+        if (t.isEmpty() || l->textFormat() == Qt::RichText ||
+            (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(t)))
+            return false;
+        if (l->wordWrap())
+            return l->heightForWidth(l->width()) > l->height();
+        const int stanza = l->contentsRect().width() - 2 * l->margin();
+        int larghezza = 0;
+        for (const QString& riga : t.split(QLatin1Char('\n')))
+            larghezza = std::max(larghezza, fm.horizontalAdvance(riga));
+        return larghezza > stanza;
+    }
+    return false;
+}
+
+// Whether another control lies over part of `w` (at its left end, its middle or its right end, halfway down),
+// so that a person cannot read all of its text.
+bool coperto(const QWidget* w) {
+    const QWidget* win = w->window();
+    const int y = w->height() / 2;
+    for (int x : {std::min(3, w->width() - 1), w->width() / 2, std::max(0, w->width() - 4)}) {
+        const QWidget* sopra = win->childAt(w->mapTo(win, QPoint(x, y)));
+        if (sopra && sopra != w && !w->isAncestorOf(sopra))
+            return true;
+    }
+    return false;
+}
+
+// The text a control shows, whatever its kind (a window's is its title); nothing for a control that shows no
+// text.
+std::optional<QString> testo_di(const QWidget* w) {
+    if (auto* x = qobject_cast<const QLabel*>(w))
+        return x->text();
+    if (auto* x = qobject_cast<const QLineEdit*>(w))
+        return x->text();
+    if (auto* x = qobject_cast<const QAbstractButton*>(w))
+        return x->text();
+    if (auto* x = qobject_cast<const QTextEdit*>(w))
+        return x->toPlainText();
+    if (auto* x = qobject_cast<const QPlainTextEdit*>(w))
+        return x->toPlainText();
+    if (auto* x = qobject_cast<const QComboBox*>(w))
+        return x->currentText();
+    if (auto* x = qobject_cast<const QGroupBox*>(w))
+        return x->title();
+    if (w->isWindow())
+        return w->windowTitle();
+    return std::nullopt;
+}
+
+// The room a view leaves on each side of an item's text.
+int margine_testo(const QAbstractItemView* vista) {
+    return vista->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, vista) + 1;
 }
 
 } // namespace
@@ -368,22 +461,8 @@ QString PersonDriver::testo(std::string_view nome) {
     QWidget* w = per_leggere(nome, "read");
     if (!w)
         return {};
-    if (auto* x = qobject_cast<QLabel*>(w))
-        return x->text();
-    if (auto* x = qobject_cast<QLineEdit*>(w))
-        return x->text();
-    if (auto* x = qobject_cast<QAbstractButton*>(w))
-        return x->text();
-    if (auto* x = qobject_cast<QTextEdit*>(w))
-        return x->toPlainText();
-    if (auto* x = qobject_cast<QPlainTextEdit*>(w))
-        return x->toPlainText();
-    if (auto* x = qobject_cast<QComboBox*>(w))
-        return x->currentText();
-    if (auto* x = qobject_cast<QGroupBox*>(w))
-        return x->title();
-    if (w->isWindow())
-        return w->windowTitle();
+    if (const std::optional<QString> t = testo_di(w))
+        return *t;
     fallisci(QStringLiteral("cannot read '%1': it shows no text").arg(nome_q(nome)));
     return {};
 }
@@ -461,9 +540,9 @@ QString PersonDriver::cella_vista(std::string_view griglia, int riga, int colonn
     vista->scrollTo(i);
     const QRect cella = vista->visualRect(i).intersected(vista->viewport()->rect());
     // The text is drawn inside the cell less the delegate's margin on each side.
-    const int margine = vista->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, vista) + 1;
     const QString testo = i.data().toString();
-    return vista->fontMetrics().elidedText(testo, vista->textElideMode(), cella.width() - 2 * margine);
+    return vista->fontMetrics().elidedText(testo, vista->textElideMode(),
+                                           cella.width() - 2 * margine_testo(vista));
 }
 
 int PersonDriver::righe(std::string_view griglia) {
@@ -513,6 +592,125 @@ QStringList PersonDriver::fuori_vista() const {
             fuori << n;
     }
     return fuori;
+}
+
+bool PersonDriver::testo_intero(std::string_view nome) {
+    QWidget* w = per_leggere(nome, "read the whole text of");
+    return w && !testo_tagliato(w) && !coperto(w);
+}
+
+QStringList PersonDriver::testi_tagliati() const {
+    QStringList tagliati;
+    if (!finestra_ || !finestra_->isVisible())
+        return tagliati;
+    for (QWidget* w : finestra_->findChildren<QWidget*>()) {
+        // A control without a name (a fixed caption beside a box) is named by its kind.
+        const QString n =
+            w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
+        if (n.startsWith(QLatin1String("qt_")) || !w->isVisible() || w->isWindow() ||
+            parte_visibile(w).isEmpty())
+            continue;
+        const std::optional<QString> testo = testo_di(w);
+        if (testo && !testo->isEmpty() && (testo_tagliato(w) || coperto(w)))
+            tagliati << QStringLiteral("%1: %2").arg(n, *testo);
+    }
+    return tagliati;
+}
+
+namespace {
+
+// How many pixels of each colour the window draws in the middle of `w` (its central half).
+QHash<QRgb, int> colori_in_mezzo(QWidget* w) {
+    QWidget* win = w->window();
+    const QRect dove(w->mapTo(win, QPoint(0, 0)), w->size());
+    const QRect mezzo(dove.x() + dove.width() / 4, dove.y() + dove.height() / 4,
+                      std::max(1, dove.width() / 2), std::max(1, dove.height() / 2));
+    const QImage immagine = win->grab(mezzo).toImage();
+    QHash<QRgb, int> conta;
+    for (int y = 0; y < immagine.height(); ++y)
+        for (int x = 0; x < immagine.width(); ++x)
+            ++conta[immagine.pixel(x, y) & RGB_MASK];
+    return conta;
+}
+
+QRgb piu_frequente(const QHash<QRgb, int>& conta) {
+    QRgb piu = 0;
+    int volte = -1;
+    for (auto it = conta.cbegin(); it != conta.cend(); ++it)
+        if (it.value() > volte) {
+            piu = it.key();
+            volte = it.value();
+        }
+    return piu;
+}
+
+} // namespace
+
+QColor PersonDriver::colore(std::string_view nome) {
+    QWidget* w = per_leggere(nome, "read the colour of");
+    return w ? QColor(piu_frequente(colori_in_mezzo(w))) : QColor();
+}
+
+QColor PersonDriver::colore_testo(std::string_view nome) {
+    QWidget* w = per_leggere(nome, "read the text colour of");
+    if (!w)
+        return {};
+    const QHash<QRgb, int> conta = colori_in_mezzo(w);
+    const QColor sfondo(piu_frequente(conta));
+    const auto distanza = [&sfondo](const QColor& c) {
+        return std::abs(c.red() - sfondo.red()) + std::abs(c.green() - sfondo.green()) +
+               std::abs(c.blue() - sfondo.blue());
+    };
+    // The glyphs' own colour: among the colours drawn on a few pixels at least (an edge's blend is drawn on
+    // fewer), the farthest from the background.
+    QColor testo = sfondo;
+    for (auto it = conta.cbegin(); it != conta.cend(); ++it)
+        if (it.value() >= 3 && distanza(QColor(it.key())) > distanza(testo))
+            testo = QColor(it.key());
+    return testo;
+}
+
+double PersonDriver::contrasto_testo(std::string_view nome) {
+    const QColor sfondo = colore(nome);
+    const QColor testo = colore_testo(nome);
+    const auto luce = [](const QColor& c) {
+        const auto lineare = [](double v) {
+            v /= 255.0;
+            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * lineare(c.red()) + 0.7152 * lineare(c.green()) + 0.0722 * lineare(c.blue());
+    };
+    const double a = luce(sfondo), b = luce(testo);
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
+bool PersonDriver::voce_intera(std::string_view lista, int riga) {
+    QWidget* w = per_leggere(lista, "read a row of");
+    auto* vista = w ? vista_di(w) : nullptr;
+    if (!w)
+        return false;
+    if (!vista)
+        return fallisci(QStringLiteral("cannot read a row of '%1': it is not a list").arg(nome_q(lista)));
+    const QModelIndex i = vista->model()->index(riga, 0, vista->rootIndex());
+    if (!i.isValid())
+        return fallisci(QStringLiteral("cannot read row %1 of '%2'").arg(riga).arg(nome_q(lista)));
+    return vista->fontMetrics().horizontalAdvance(i.data().toString()) + 2 * margine_testo(vista) <=
+           vista->viewport()->width();
+}
+
+bool PersonDriver::mostra_spunta(std::string_view azione) const {
+    const QAction* a = trova_azione(azione);
+    return a && a->isCheckable();
+}
+
+QString PersonDriver::etichetta_di(std::string_view nome) {
+    QWidget* w = per_leggere(nome, "read the label of");
+    if (!w)
+        return {};
+    for (const QLabel* l : finestra_->findChildren<QLabel*>())
+        if (l->buddy() == w && l->isVisible() && !parte_visibile(l).isEmpty())
+            return l->text();
+    return {};
 }
 
 } // namespace volpe::test

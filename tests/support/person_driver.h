@@ -10,6 +10,7 @@
 // handler runs exactly as it runs for the operator. A list row is scrolled into view first, as a person
 // would.
 
+#include <QColor>
 #include <QPair>
 #include <QPoint>
 #include <QRect>
@@ -88,6 +89,33 @@ public:
     // The named controls that show (with every parent) but stick out of the window or of a frame that holds
     // them, so that part of them cannot be seen: empty when the window shows everything it shows in full.
     QStringList fuori_vista() const;
+
+    // Whether a person reads a list's row whole, without scrolling the list sideways: false when the row is
+    // wider than the list's view.
+    bool voce_intera(std::string_view lista, int riga);
+    // Whether a menu item shows a tick box (ticked or not), so that a person reads it as an option; never
+    // fails.
+    bool mostra_spunta(std::string_view azione) const;
+    // The text of the label that names a control (the label whose buddy it is), as a person reads it beside
+    // the control; empty when no label shown names it.
+    QString etichetta_di(std::string_view nome);
+
+    // Whether a person reads the control's whole text (a button's or a label's caption, a box's value): false
+    // when the text is wider (or, wrapped, taller) than the room the control gives it, so part of it is cut
+    // off, or when another control lies over part of it. Reading a control that is not shown fails.
+    bool testo_intero(std::string_view nome);
+    // The named controls that show a text a person cannot read whole (as testo_intero), each as "name: text";
+    // empty when every text shown is read whole.
+    QStringList testi_tagliati() const;
+    // The colour a person sees most of in the middle of the control (its central half, as the window draws
+    // it now, with whatever covers it): the background of a button or a box, the fill of a picture.
+    QColor colore(std::string_view nome);
+    // The colour of the text drawn on the control: of the colours drawn in its middle, the one that stands
+    // out most from the background (`colore`); the background itself when nothing else is drawn there.
+    QColor colore_testo(std::string_view nome);
+    // How well the text drawn on the control stands out from its background, as a reader's eye weighs it:
+    // from 1 (none) to 21 (black on white); 3 is the least a caption needs to be read.
+    double contrasto_testo(std::string_view nome);
 
 private:
     QWidget* trova(std::string_view nome) const;

@@ -3,6 +3,7 @@
 #include "app/ui/volpe_application.h"
 #include "app/ui/volpe_brughi_00_log.h"
 #include "common/text.h"
+#include "common/ui/larghezza_testo.h"
 #include "common/ui/qt_screen.h"
 #include "contest/main_window_controls.h"
 #include "intake/category_correction.h"
@@ -186,7 +187,9 @@ void PannelloInserimento::crea_controlli() {
     for (const Casella& casella : kCaselle) {
         if (esiste(casella.nome))
             continue;
-        auto* box = con_nome(new QLineEdit(this), casella.nome);
+        // Room for a value of sixteen characters (a call, a date, the contest's name, a station's
+        // description) seen whole.
+        auto* box = largo_per(con_nome(new QLineEdit(this), casella.nome), QString(16, QLatin1Char('0')));
         box->setReadOnly(true);
         griglia->addWidget(new QLabel(testo_qt(casella.etichetta), this), i / kColonne, (i % kColonne) * 2);
         griglia->addWidget(box, i / kColonne, (i % kColonne) * 2 + 1);

@@ -13,10 +13,12 @@
 #include "app/ui/volpe_application.h"
 #include "common/errors.h"
 #include "common/fs_util.h"
+#include "common/ui/qt_screen.h"
 #include "contest/main_window_controls.h"
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QColor>
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -25,6 +27,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
 namespace volpe {
@@ -212,7 +215,11 @@ void Volpe_brughi_00_log::crea_controlli() {
     collega_pannelli();
 
     setCentralWidget(centro);
-    resize(900, 600);
+    // At least as large as its boxes need to show their values whole, within the screen it opens on.
+    QSize misura = QSize(900, 600).expandedTo(minimumSizeHint());
+    if (const QScreen* schermo = screen())
+        misura = misura.boundedTo(schermo->availableGeometry().size());
+    resize(misura);
 }
 
 void Volpe_brughi_00_log::collega_pannelli() {
@@ -274,7 +281,7 @@ void Volpe_brughi_00_log::aggiorna_dopo_check() {
     QPushButton* caricaedi = inserimento_->caricaedi();
     caricaedi->setVisible(false);
     if (cartella_con_file(app_.stato().paths.da_inserire())) {
-        caricaedi->setStyleSheet(QStringLiteral("background-color: rgb(255, 255, 128)"));
+        colora_sfondo(caricaedi, QColor(255, 255, 128));
         caricaedi->setVisible(true);
     }
     Inserimento_OK_->setVisible(false);

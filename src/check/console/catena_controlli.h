@@ -40,6 +40,7 @@ private:
     void Cek_pro_Click(StationRun& run) override { errori_.Cek_pro_Click(run); }
     void aggiorna_punt_class_Click(StationRun& run) override { errori_.aggiorna_punt_class_Click(run); }
     void visualizza_qso_doppi_Click(StationRun& run) override { errori_.visualizza_qso_doppi_Click(run); }
+    void pannelli_a_riposo() override { errori_.pannelli_a_riposo(); }
     // UniqueChecks: the unique-call stage's own.
     void unici_Click(StationRun& run) override { unici_.unici_Click(run); }
     bool not_Click(StationRun& run) override { return unici_.not_Click(run); }

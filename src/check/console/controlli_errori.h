@@ -45,6 +45,7 @@ public:
     void Cek_pro_Click(StationRun& run) override;
     void aggiorna_punt_class_Click(StationRun& run) override;
     void visualizza_qso_doppi_Click(StationRun& run) override;
+    void pannelli_a_riposo() override;
 
     // The buttons of the time rows and the console's menu items (the window calls these).
     void control_time_Click();

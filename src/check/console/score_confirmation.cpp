@@ -52,6 +52,16 @@ void ControlliErrori::riposa_pannelli_unici() {
     screen_.enabled(cerca_qso2, true);
 }
 
+void ControlliErrori::pannelli_a_riposo() {
+    // The province list put away, and with it its hold on the partner's log: the next station's log shows
+    // its partners again.
+    if (scambi_)
+        scambi_->mostra_province(false);
+    else
+        screen_.visible(Lista_err_prov, false);
+    riposa_pannelli_unici();
+}
+
 void ControlliErrori::conferma_punteggio(StationRun& run) {
     // The confirmation writes the station's files: only under the lock of the program folder.
     if (!cartella_riservata(console_.contesto().paths, dialogs_))
@@ -60,8 +70,7 @@ void ControlliErrori::conferma_punteggio(StationRun& run) {
     ClassificaInMano& classifica = console_.classifica();
     int linea = 1;
     in_trappola(dialogs_, linea, msg_errori::kCodaAggiorna, [&] {
-        screen_.visible(Lista_err_prov, false);
-        riposa_pannelli_unici();
+        pannelli_a_riposo();
 
         linea = 3;
         if (classifica.righe().empty()) {

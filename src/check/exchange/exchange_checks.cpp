@@ -80,8 +80,7 @@ void ExchangeChecks::cek_rst_Click(StationRun& run) {
             screen_.text(t, "");
         screen_.enabled(cek_rst, false);
         // A province list of an earlier run is not this station's.
-        screen_.visible(Lista_err_prov, false);
-        ricerche_.stato().lista_err_prov_visibile = false;
+        mostra_province(false);
 
         passo = 2;
         s.controllo_rst_eseguito = true;
@@ -175,6 +174,11 @@ void ExchangeChecks::mostra_esito(std::string_view lista, std::size_t righe, std
     screen_.text(Messaggio, messaggio);
 }
 
+void ExchangeChecks::mostra_province(bool visibile) {
+    screen_.visible(Lista_err_prov, visibile);
+    ricerche_.stato().lista_err_prov_visibile = visibile;
+}
+
 // ---------------------------------------------------------------------------------------------------------
 // The province check and its waiver.
 
@@ -185,8 +189,7 @@ void ExchangeChecks::Cek_pro_Click(StationRun& run) {
                          riga_causa(e));
     };
     in_trappola(segnala, [&] {
-        screen_.visible(Lista_err_prov, true);
-        ricerche_.stato().lista_err_prov_visibile = true;
+        mostra_province(true);
         screen_.visible(Attendi_calcolo, true);
         screen_.background(cek_rst, Colour::button_face());
         screen_.enabled(cek_rst, false);

@@ -59,6 +59,10 @@ public:
 
     FonteScambi& fonte() { return fonte_; }
 
+    // The province list shown or put away, the searches told: while it shows, a click on the station's log
+    // shows no partner's log (the province row's view owns the two logs).
+    void mostra_province(bool visibile);
+
 private:
     // The table brought up to date; ends the program (after its messages) when it cannot be built.
     const TabellaScambi& tabella(StationRun& run, int passo);

@@ -173,7 +173,9 @@ void StationDriver::listacall_banda_Click() {
         }
 
         linea = 9;
+        // The red light: a station's check has begun and is not saved yet.
         screen_.visible(Picture_semaf, true);
+        screen_.background(Picture_semaf, colours::kRed);
 
         linea = 10;
         console_.assicura_archivi();
@@ -209,6 +211,7 @@ void StationDriver::listacall_banda_Click() {
         colore_infoloc_ = Colour::button_face();
         screen_.caption(infoloc, "");
         screen_.foreground(evidenzia, Colour::rgb(0, 0, 0));
+        svuota_testi_stazione_precedente();
 
         linea = 12;
         const std::string call = call_di_riga(riga);
@@ -321,6 +324,18 @@ void StationDriver::listacall_banda_Click() {
     });
 }
 
+void StationDriver::svuota_testi_stazione_precedente() {
+    screen_.text(Messaggio, "");
+    for (std::string_view c : {Label16, Label17, cerca_qso2, cerca_senza_like, cerca_qso_rst,
+                               Prob_call_corretto, call_scorretto, messaggio_unici, log_calldacercare})
+        screen_.caption(c, "");
+    screen_.background(messaggio_unici, Colour::button_face());
+    for (std::string_view l : {Line2, Line3, Line4, Line5, Line6, Line7})
+        screen_.visible(l, false);
+    screen_.enabled(log_calldacercare, false);
+    screen_.background(log_calldacercare, Colour::button_face());
+}
+
 void StationDriver::mostra_dubbi_vuoti() {
     for (std::string_view b :
          {conferma_errore, QSO_ok, errore_call, database, Tutti_call, Tutti_loc, internet2})
@@ -390,8 +405,11 @@ bool StationDriver::lascia_controllo_in_atto() {
             console_.in_esame().riga_ritrovata(static_cast<int>(*k));
         console_.in_esame().aggiorna_riga(riga_presa_);
     }
-    // The frames put back as "SALTA" puts them, without lighting the report check of a station left.
+    // The frames put back as "SALTA" puts them, without lighting the report check of a station left, and the
+    // panels as the score confirmation leaves them for the next station, which a dropped check never
+    // reaches.
     console_.nasondi_Click();
+    errori_.pannelli_a_riposo();
     screen_.enabled(cek_rst, false);
     screen_.background(cek_rst, Colour::button_face());
     s.controllo_saltato = false;

@@ -53,6 +53,10 @@ public:
     virtual void Cek_pro_Click(StationRun& run) = 0;
     virtual void aggiorna_punt_class_Click(StationRun& run) = 0;
     virtual void visualizza_qso_doppi_Click(StationRun& run) = 0;
+    // The panels of a check brought back to rest for the next station, as the score confirmation leaves
+    // them: the province list put away, the unique-call frame as a check opens it (what the not-in-log check
+    // hid shown again, its title and messages reset).
+    virtual void pannelli_a_riposo() = 0;
 };
 
 // The unique-call and not-in-log checks.
@@ -173,6 +177,10 @@ private:
     void riporta_lista_errori(const std::filesystem::path& percorso, const std::vector<std::string>& righe);
     void mostra_dubbi_vuoti();
     void svuota_locatori();
+    // The texts that name the previous station's partners emptied (the comparison's titles and searches, the
+    // unique-call frame's probable call, messages and partner search), so that nothing of that station shows
+    // in this one's check.
+    void svuota_testi_stazione_precedente();
     // The doubt in view taken off the list of doubts, the list shown again with no row chosen, one report
     // less.
     void togli_dubbio_in_esame();

@@ -154,7 +154,9 @@ void UniqueCallsEngine::unici_Click(StationRun& run) {
         }
 
         linea = 3;
+        // The red light again: the exchange checks that turned it green are still to come.
         screen_.visible(Picture_semaf, true);
+        screen_.background(Picture_semaf, colours::kRed);
         console_.nascondi_lista_errori();
         screen_.caption(vis_err2, "Visualizza errori");
         screen_.background(vis_err2, Colour::button_face());
@@ -176,6 +178,9 @@ void UniqueCallsEngine::unici_Click(StationRun& run) {
 
         linea = 4;
         frame_ = FrameUnici{};
+        // The red box starts afresh with the frame: the mark of the last station's similar-call search goes
+        // with its colour.
+        screen_.text(casella_rossa, "");
         screen_.background(casella_rossa, Colour::window_background());
         driver_.lista_simili().svuota_simili();
         screen_.text(Indica_unico, "");

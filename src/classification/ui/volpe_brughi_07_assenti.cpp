@@ -63,15 +63,18 @@ Volpe_brughi_07_assenti::Volpe_brughi_07_assenti(VolpeApplication& app)
     liste->addWidget(lista_ord_, 1, 2);
     connect(lista_ord_, &QListWidget::itemClicked, this, &Volpe_brughi_07_assenti::Lista_ord_assenti_Click);
     // The counts, empty until a search fills them, each after the word that names it; the percentages
-    // beside the counts they are of.
+    // beside the counts they are of, each named as a share of that count.
     auto* conti = new QHBoxLayout;
     for (auto [nome, titolo] : {std::pair{c::kQsofraita, "qso"}, std::pair{c::kCall_T, "call T"},
-                                std::pair{c::kCall_log, "log"}, std::pair{c::kPerc_log_inv, ""},
-                                std::pair{c::kNo_log, "no log"}, std::pair{c::kPerc_assenti, ""}}) {
-        if (*titolo != '\0')
-            conti->addWidget(new QLabel(QString::fromLatin1(titolo), ricerca));
+                                std::pair{c::kCall_log, "log"}, std::pair{c::kPerc_log_inv, "% log"},
+                                std::pair{c::kNo_log, "no log"}, std::pair{c::kPerc_assenti, "% no log"}}) {
+        auto* etichetta = new QLabel(QString::fromLatin1(titolo), ricerca);
+        // Against its box, whatever room the row gives it.
+        etichetta->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         auto* casella = con_nome(new QLineEdit(ricerca), nome);
         casella->setMaximumWidth(casella->fontMetrics().horizontalAdvance(QStringLiteral("0000000000")));
+        etichetta->setBuddy(casella);
+        conti->addWidget(etichetta);
         conti->addWidget(casella);
     }
     auto* controlla = con_nome(new QPushButton(QStringLiteral("controlla"), ricerca), c::kVerifica_assenti);

@@ -13,6 +13,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShowEvent>
 #include <QVBoxLayout>
 
 namespace volpe {
@@ -22,7 +23,7 @@ namespace c = ctl::cla_banda;
 Volpe_brughi_12_Cla_banda::Volpe_brughi_12_Cla_banda(VolpeApplication& app)
     : VolpeWindow(app, QString::fromLatin1(c::kFinestra.data())),
       motore_(app.stato().paths, schermo(), app.dialogs()) {
-    setWindowTitle(QStringLiteral("Volpe Brughiera 2019 - Classifica di banda"));
+    setWindowTitle(testo_qt(classification::titolo_cla_banda(app.stato().impostazioni.anno_contest)));
     auto* centro = new QWidget(this);
     auto* colonna = new QVBoxLayout(centro);
     auto* comandi = new QHBoxLayout;
@@ -92,6 +93,11 @@ void Volpe_brughi_12_Cla_banda::stampa_cla_Click() {
 
 void Volpe_brughi_12_Cla_banda::esci_da_cla_Click() {
     app_.esci_da_cla_banda();
+}
+
+void Volpe_brughi_12_Cla_banda::showEvent(QShowEvent* event) {
+    setWindowTitle(testo_qt(classification::titolo_cla_banda(app_.stato().impostazioni.anno_contest)));
+    VolpeWindow::showEvent(event);
 }
 
 void Volpe_brughi_12_Cla_banda::closeEvent(QCloseEvent* event) {

@@ -10,6 +10,7 @@
 #include <memory>
 
 class QCloseEvent;
+class QShowEvent;
 class QListWidget;
 class QRadioButton;
 
@@ -32,6 +33,8 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // Each showing names the year of the contest in hand in the title.
+    void showEvent(QShowEvent* event) override;
 
 private:
     classification::ClaBanda motore_;

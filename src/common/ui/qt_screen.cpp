@@ -14,6 +14,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QRect>
 #include <QTableWidget>
 #include <QTimer>
@@ -34,18 +35,39 @@ QString nome_qt(std::string_view nome) {
 // The property of an area of places (`area_dei_posti`): the window units of its top-left corner.
 constexpr const char* kOrigineArea = "volpe_origine_area";
 
+// The caption of a disabled button on a background of its own: its text colour taken a third of the way
+// towards the background, so that it reads on any colour (the style's grey does not on green or orange) and
+// still differs from the caption of an enabled button.
+QColor testo_spento(const QColor& testo, const QColor& sfondo) {
+    const auto verso = [](int t, int s) { return (t * 2 + s) / 3; };
+    return QColor(verso(testo.red(), sfondo.red()), verso(testo.green(), sfondo.green()),
+                  verso(testo.blue(), sfondo.blue()));
+}
+
 // Background and text colour of a control, kept as properties and drawn through its style sheet. A system
 // colour clears the property, so the control draws with its style's own colour.
 void ridisegna(QWidget* w) {
     QString css;
     const QColor sfondo = w->property("volpe_sfondo").value<QColor>();
     QColor testo = w->property("volpe_testo").value<QColor>();
-    if (w->property("volpe_spento").toBool())
+    const bool spento = w->property("volpe_spento").toBool();
+    if (spento)
         testo = sfondo.isValid() ? sfondo : w->palette().color(w->backgroundRole());
-    if (sfondo.isValid())
+    if (sfondo.isValid()) {
         css += QStringLiteral("background-color: %1;").arg(sfondo.name());
+        // A flat button draws no panel of its own: with a border of the style sheet it is drawn by the style
+        // sheet, background included.
+        if (auto* b = qobject_cast<QPushButton*>(w); b && b->isFlat())
+            css += QStringLiteral("border: 1px solid %1;").arg(sfondo.darker(150).name());
+    }
     if (testo.isValid())
         css += QStringLiteral("color: %1;").arg(testo.name());
+    if (sfondo.isValid() && !spento && qobject_cast<QAbstractButton*>(w)) {
+        const QColor normale =
+            testo.isValid() ? testo : w->palette().color(QPalette::Active, QPalette::ButtonText);
+        css = QStringLiteral("* { %1 } *:disabled { color: %2; }")
+                  .arg(css, testo_spento(normale, sfondo).name());
+    }
     w->setStyleSheet(css);
 }
 
@@ -75,6 +97,11 @@ void fuori_tipo(const QObject* o, const char* chiamata) {
 }
 
 } // namespace
+
+void colora_sfondo(QWidget* w, const QColor& sfondo) {
+    w->setProperty("volpe_sfondo", sfondo);
+    ridisegna(w);
+}
 
 bool imposta_testo_di(QObject* o, const QString& testo) {
     if (auto* b = qobject_cast<QAbstractButton*>(o))

@@ -16,6 +16,7 @@
 #include <initializer_list>
 #include <string_view>
 
+class QColor;
 class QObject;
 class QWidget;
 
@@ -77,6 +78,10 @@ int pixel_da_twips(int twips);
 // area.
 QWidget* area_dei_posti(QWidget* controllo, const PostoControllo& disegno,
                         std::initializer_list<PostoControllo> posti);
+
+// A control given a background colour of its own by its window (not by an engine), drawn as the screen
+// adapter draws the colours it is given: a disabled button's caption stays legible on it.
+void colora_sfondo(QWidget* w, const QColor& sfondo);
 
 // The text of one control, whatever its kind (button, label, box, combo, frame, menu item); false for a
 // control that has no text (a list, a progress bar).

@@ -3,6 +3,7 @@
 #include "app/ui/volpe_application.h"
 #include "common/errors.h"
 #include "common/fs_util.h"
+#include "common/ui/qt_screen.h"
 #include "contest/main_window_controls.h"
 #include "prepare/rename_pass.h"
 #include "prepare/rin_file_controls.h"
@@ -10,6 +11,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QColor>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -91,9 +93,9 @@ Volpe_brughi_04_rin_file_ita::Volpe_brughi_04_rin_file_ita(VolpeApplication& app
                             "I file che sono nella directory del programma non sono rinominabili.", centro);
     fileesteri_->setVisible(false);
     rinomina_ = con_nome(new QPushButton(QStringLiteral("&Rinomina i file"), centro), c::kRinomina);
-    rinomina_->setStyleSheet(QStringLiteral("background-color: rgb(0, 255, 0)"));
+    colora_sfondo(rinomina_, QColor(0, 255, 0));
     torna_menu_ = con_nome(new QPushButton(QStringLiteral("&Esci"), centro), c::kTorna_menu);
-    torna_menu_->setStyleSheet(kRosso);
+    colora_sfondo(torna_menu_, QColor(255, 0, 0));
 
     int r = 0;
     g->addWidget(

@@ -3,6 +3,7 @@
 #include "app/ui/volpe_application.h"
 #include "common/errors.h"
 #include "common/fs_util.h"
+#include "common/ui/qt_screen.h"
 #include "contest/main_window_controls.h"
 #include "prepare/recompute_pass.h"
 #include "prepare/restore_1km_controls.h"
@@ -10,6 +11,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QColor>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -32,7 +34,7 @@ Volpe_brughi_14_restore_1km::Volpe_brughi_14_restore_1km(VolpeApplication& app)
     num_file_->setReadOnly(true);
     lista_file_dest_ = con_nome(new FileListBox(".edi", centro), c::kLista_file_dest);
     rinomina_ = con_nome(new QPushButton(QStringLiteral("Ricalcola i log"), centro), c::kRinomina);
-    rinomina_->setStyleSheet(QStringLiteral("background-color: lightgrey"));
+    colora_sfondo(rinomina_, QColor(211, 211, 211));
     torna_menu_ = con_nome(
         new QPushButton(testo_qt("&Esci   ed esegui opzione 2  menu del men\xF9 'Procedura di controllo'"),
                         centro),

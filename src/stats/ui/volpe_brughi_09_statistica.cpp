@@ -3,12 +3,14 @@
 #include "app/ui/volpe_application.h"
 #include "common/error_trap.h"
 #include "common/errors.h"
+#include "common/ui/qt_screen.h"
 #include "stats/country_classifier.h"
 #include "stats/figure_statistiche.h"
 #include "stats/stats_controls.h"
 #include "stats/stats_files.h"
 
 #include <QCloseEvent>
+#include <QColor>
 #include <QFont>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -160,7 +162,7 @@ Volpe_brughi_09_statistica::Volpe_brughi_09_statistica(VolpeApplication& app)
 
     auto* comandi = new QHBoxLayout;
     auto* calcola = con_nome(new QPushButton(QStringLiteral("&Calcola"), frame_testo_), c::kCalcola_qso);
-    calcola->setStyleSheet(QStringLiteral("background-color: #00ff00"));
+    colora_sfondo(calcola, QColor(0, 255, 0));
     connect(calcola, &QPushButton::clicked, this, &Volpe_brughi_09_statistica::calcola_qso_Click);
     picture2_ = con_nome(new QLabel(frame_testo_), c::kPicture2);
     picture2_->setFixedSize(30, 30);
@@ -170,7 +172,7 @@ Volpe_brughi_09_statistica::Volpe_brughi_09_statistica(VolpeApplication& app)
     posto.setRetainSizeWhenHidden(true);
     picture2_->setSizePolicy(posto);
     mappa_ = con_nome(new QPushButton(QStringLiteral("&Mappa"), frame_testo_), c::kMappa);
-    mappa_->setStyleSheet(QStringLiteral("background-color: #ffff00"));
+    colora_sfondo(mappa_, QColor(255, 255, 0));
     connect(mappa_, &QPushButton::clicked, this, &Volpe_brughi_09_statistica::mappa_Click);
     comandi->addWidget(calcola);
     comandi->addWidget(picture2_);

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QtTest>
 
 namespace volpe {
@@ -52,6 +53,7 @@ private slots:
     void theCallQuestionOpensOverTheCallOnLightRed();
     void aRefusalOpensOverTheRefusedLogsValues();
     void aRunStartsTheConsolesUniqueCallCountAgain();
+    void theValuesReadAreSeenWholeOnALaptopScreen();
 };
 
 void MainWindowIntakeTest::aValidatedLogIsShownAndOfferedForFiling() {
@@ -221,6 +223,31 @@ void MainWindowIntakeTest::aRunStartsTheConsolesUniqueCallCountAgain() {
     QVERIFY(b.persona().premi("caricaedi"));
     b.dialogs.verify();
     QCOMPARE(b.stato.unici_call, 0L);
+}
+
+// On a laptop screen the main window opens large enough for the values of a log read (the contest's name, its
+// days, the log's name, call, locator, the category's description and the like) to be seen whole, and within
+// the screen.
+void MainWindowIntakeTest::theValuesReadAreSeenWholeOnALaptopScreen() {
+    WindowBench b;
+    EdiBuilder log;
+    const auto file = prepara(b, log);
+    QVERIFY(b.app.avvia());
+    const QRect schermo = b.log()->screen()->availableGeometry();
+    QCOMPARE(schermo.size(), QSize(1366, 768));
+    QVERIFY(schermo.contains(b.log()->frameGeometry()));
+    b.dialogs.expect_open_file(file.string());
+    test::PersonDriver p = b.persona();
+    QVERIFY(p.premi("caricaedi"));
+    b.dialogs.verify();
+    QCOMPARE(p.testo("NomeContest"), QStringLiteral("BRUGHIERA"));
+    for (const char* nome :
+         {"NomeContest",  "datainizio",      "Datafine",   "ultimo_call", "Callusato", "locusato",
+          "codscambiato", "categoria",       "frequenza",  "club",        "citta",     "potenza",
+          "asl",          "qsovalidi",       "QRB",        "sommaqrb",    "finale",    "calldx",
+          "Banda",        "codicecategoria", "descrizione"})
+        QVERIFY2(p.testo_intero(nome),
+                 qPrintable(QStringLiteral("%1: %2").arg(QString::fromLatin1(nome), p.testo(nome))));
 }
 
 } // namespace volpe

@@ -51,7 +51,7 @@ const Riga kRighe[] = {
      "usci", Ritorno::Principale, true, true},
     {F::Excel, "Volpe_brughi_11_excel", QStringLiteral("Volpe_brughi_11_excel"), "torna_casa",
      Ritorno::Principale, false, true},
-    {F::ClaBanda, "Volpe_brughi_12_Cla_banda", QStringLiteral("Volpe Brughiera 2019 - Classifica di banda"),
+    {F::ClaBanda, "Volpe_brughi_12_Cla_banda", QStringLiteral("Volpe Brughiera 2024 - Classifica di banda"),
      "esci_da_cla", Ritorno::Console, false, true},
     {F::Restore1km, "Volpe_brughi_14_restore_1km",
      QStringLiteral("V O L P E _ Brughiera   -   Ripristino 1 punto a KM"), "torna_menu", Ritorno::Principale,

@@ -130,6 +130,32 @@ TEST(StationDriver, HeaderRowClickStopsAfterTheQuestion) {
     EXPECT_EQ(slurp(f.lista("QZ1AA")), prima);
 }
 
+// The texts that named the partners of the station checked before (a check dropped half way leaves them on
+// the frames) are emptied as the next station is taken, and the traffic light turns red.
+TEST(StationDriver, TakingAStationEmptiesThePreviousStationsTexts) {
+    DriverFixture f;
+    f.classifica({riga("QZ1AA", 10)});
+    f.lista_errori("QZ1AA", 6);
+    f.libreria({{"QZ1AA", "QZ2BB", "JN45AB"}, {"QZ3CC", "QZ2BB", "JN45AC"}});
+    f.screen.background(Picture_semaf, colours::kGreen);
+    f.screen.text(Messaggio, " corrispondente=QZ9OLD");
+    for (std::string_view c : {Label16, Label17, cerca_qso2, cerca_senza_like, cerca_qso_rst,
+                               Prob_call_corretto, call_scorretto, messaggio_unici, log_calldacercare})
+        f.screen.caption(c, "QZ9OLD");
+    f.screen.enabled(log_calldacercare, true);
+    f.screen.visible(Line2, true);
+    f.dialogs.expect_yes_no_cancel(kInizio, Answer::Yes);
+    f.click(1);
+    EXPECT_EQ(f.console->in_esame().call_in_esame(), "QZ1AA");
+    EXPECT_EQ(f.screen.background_of(Picture_semaf), colours::kRed);
+    EXPECT_EQ(f.screen.text_of(Messaggio), "");
+    for (std::string_view c : {Label16, Label17, cerca_qso2, cerca_senza_like, cerca_qso_rst,
+                               Prob_call_corretto, call_scorretto, messaggio_unici, log_calldacercare})
+        EXPECT_EQ(f.screen.caption_of(c), "") << c;
+    EXPECT_EQ(f.screen.enabled_of(log_calldacercare), false);
+    EXPECT_EQ(f.screen.visible_of(Line2), false);
+}
+
 TEST(StationDriver, NoToTheStartQuestionStartsNothing) {
     DriverFixture f;
     f.classifica({riga("QZ1AA", 10)});

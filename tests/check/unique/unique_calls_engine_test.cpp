@@ -52,6 +52,18 @@ TEST(UniqueEngine, ListsTheEntriesAndShowsTheFirstDetail) {
     EXPECT_EQ(f.checks.controlli_rst, 0);
 }
 
+// A run starts the frame afresh: the red box's mark of an earlier station's similar-call search goes, and so
+// does the traffic light's green of that station's later checks.
+TEST(UniqueEngine, ARunEmptiesTheRedBoxAndLightsRed) {
+    UniqueEngineFixture f;
+    f.contest(senza_unici(), {"IQ1AAA", "IQ2BBB"});
+    f.screen.text(c::casella_rossa, "IQ-OLD");
+    f.screen.background(c::Picture_semaf, colours::kGreen);
+    f.avvia();
+    EXPECT_EQ(f.screen.text_of(c::casella_rossa), "");
+    EXPECT_EQ(f.screen.background_of(c::Picture_semaf), colours::kRed);
+}
+
 TEST(UniqueEngine, ForcedCallIsAskedListedAgainAndTheOptionCleared) {
     UniqueEngineFixture f;
     auto q = senza_unici();

@@ -8,6 +8,7 @@
 #include "common/text.h"
 #include "contest/store_formats.h"
 #include "stats/stats_controls.h"
+#include "support/person_driver.h"
 
 #include "common/ui/qt_stampante.h"
 
@@ -90,6 +91,14 @@ private slots:
         QCOMPARE(ctl.operator()<QListWidget>(c::kList_libreria)->count(), 2);
         QCOMPARE(ctl.operator()<QLineEdit>(c::kPerc_assenti)->text(), QStringLiteral("50,0%"));
         QCOMPARE(ctl.operator()<QLineEdit>(c::kCall_T)->text(), QStringLiteral("2"));
+        // Each count and each percentage is read beside the words that name it.
+        const std::pair<const char*, QString> nomi[] = {
+            {c::kQsofraita, QStringLiteral("qso")}, {c::kCall_T, QStringLiteral("call T")},
+            {c::kCall_log, QStringLiteral("log")},  {c::kPerc_log_inv, QStringLiteral("% log")},
+            {c::kNo_log, QStringLiteral("no log")}, {c::kPerc_assenti, QStringLiteral("% no log")}};
+        for (const auto& [casella, nome] : nomi)
+            QCOMPARE(d.etichetta_di(casella), nome);
+        QCOMPARE(d.testo(c::kPerc_log_inv), QStringLiteral("50,0%"));
 
         // The rebuild's length comes from the time of day, taken at its start and at its end.
         b.clock.set_times({{23, 59, 58, 0}, {0, 0, 1, 500}});

@@ -134,6 +134,18 @@ private slots:
         QCOMPARE(t.c<QListWidget>(ctl::check::listacall_banda)->count(), 0);
     }
 
+    // The title names the year of the contest in hand, whatever year the window was first opened in.
+    void theTitleNamesTheContestsYear() {
+        BandaBench t;
+        QCOMPARE(t.persona(t.banda).testo(b12::kFinestra),
+                 QStringLiteral("Volpe Brughiera 2024 - Classifica di banda"));
+        QVERIFY(t.persona(t.banda).premi(b12::esci_da_cla));
+        t.stato.impostazioni.anno_contest = "2025";
+        QVERIFY(t.persona(t.console).premi(ctl::check::Solo_Classifica));
+        QCOMPARE(t.persona(t.banda).testo(b12::kFinestra),
+                 QStringLiteral("Volpe Brughiera 2025 - Classifica di banda"));
+    }
+
     // Without a printer the document is a PDF whose pages take the orientation asked for.
     void landscapePdfWithoutAPrinter() {
         if (!QPrinterInfo::defaultPrinter().isNull())

@@ -176,6 +176,47 @@ private slots:
                  QStringLiteral("IQ4JOL"));
     }
 
+    // The other category loaded after a station of the first was scored: every field of that station goes,
+    // the jolly station's and the bonus province's included, so none of its figures shows beside the new
+    // classification.
+    void loadingAnotherCategoryLeavesNothingOfTheStationShown() {
+        WindowBench b;
+        test::write_crlf(b.stato.paths.in_field_day(names::kStazioneJolly), {"IQ3JOL"});
+        QVERIFY(b.app.avvia());
+        const ContestPaths& p = b.stato.paths;
+        for (std::string_view cat : {"1A", "2A"})
+            fs::create_directories(p.categoria(cat));
+        test::write_crlf(p.in_field_day(names::kClassifica1A),
+                         {std::string(intestazione_cla), test::riga_cla("IZ1ABC", 500)});
+        test::write_crlf(p.in_field_day(names::kClassifica2A),
+                         {std::string(intestazione_cla), test::riga_cla("IZ5XYZ/P", 400)});
+        test::write_crlf(store_paths(p, "1A").somma_qso, {test::linea_pool("IZ1ABC", "IQ3JOL", "VR", "300"),
+                                                          test::linea_pool("IZ1ABC", "IZ0FRA", "FR", "250")});
+        test::write_crlf(p.categoria("1A") / "IZ1ABC Lista errori.err", {"header"});
+
+        test::PersonDriver principale(b.log());
+        QVERIFY(principale.menu(c_menu_passo_6));
+        test::PersonDriver d = principale.su(b.app.esistente(F::Moltiplicatori));
+        b.dialogs.expect_open_file(p.in_field_day(names::kClassifica1A).string(), p.field_day().string());
+        QVERIFY(d.premi(c::kCarica_class));
+        QVERIFY(d.seleziona(c::kListacall, 1));
+        QCOMPARE(d.testo(c::kJolly), QStringLiteral("1"));
+        QVERIFY(!d.testo(c::kLista_jolly).isEmpty());
+        QCOMPARE(d.testo(c::kQRB_jolly), QStringLiteral("300"));
+        QVERIFY(!d.testo(c::kQRB_FR).trimmed().isEmpty());
+        QCOMPARE(d.testo(c::kQrb_agg_FR), QStringLiteral("250"));
+
+        b.dialogs.expect_open_file(p.in_field_day(names::kClassifica2A).string(), p.field_day().string());
+        QVERIFY(d.premi(c::kCarica_class));
+        QVERIFY(b.dialogs.all_consumed());
+        QCOMPARE(d.testo(c::kText1), QStringLiteral("1"));
+        for (const char* zero :
+             {c::kJolly, c::kQRB_jolly, c::kQrb_agg_FR, c::kProvince, c::kCall_FR, c::kTOT_MOLT})
+            QCOMPARE(d.testo(zero), QStringLiteral("0"));
+        for (const char* vuoto : {c::kLista_jolly, c::kQRB_FR, c::kNome_call, c::kLista_prov_FR})
+            QCOMPARE(d.testo(vuoto), QString());
+    }
+
     void leaveWithCancelNoAndYes() {
         for (Answer risposta : {Answer::Cancel, Answer::No, Answer::Yes}) {
             Aperta a;

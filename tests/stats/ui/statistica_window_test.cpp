@@ -67,6 +67,9 @@ private slots:
         Banco t;
         t.apri();
         QVERIFY(!t.ctl(c::kMappa)->isEnabled());
+        // Disabled on its yellow, "Mappa" still reads.
+        QVERIFY2(t.qui().contrasto_testo(c::kMappa) >= 3.0,
+                 qPrintable(t.qui().colore_testo(c::kMappa).name()));
         QVERIFY(!t.voce(c::kModalita_grafica)->isEnabled());
         QVERIFY(!t.menu_attivo(c::kModografica));
         QVERIFY(t.menu_attivo(c::kModoTesto));

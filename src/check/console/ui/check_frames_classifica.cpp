@@ -3,6 +3,7 @@
 #include "check/console/ui/volpe_brughi_01_check.h"
 #include "check/run/console_controls.h"
 #include "check/run/error_controls.h"
+#include "common/ui/larghezza_testo.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -98,21 +99,16 @@ QWidget* costruisci_pulsanti(Volpe_brughi_01_Check& w) {
     };
     int colonna = 0;
     for (const Pulsante& p : pulsanti) {
-        QPushButton* b = elastico(w.pulsante(p.nome, QString::fromLatin1(p.caption), p.handler));
+        // Each button at least as wide as its caption, the columns sharing what is left.
+        const QString caption = QString::fromLatin1(p.caption);
+        QPushButton* b = largo_per(elastico(w.pulsante(p.nome, caption, p.handler)), caption);
         b->setVisible(p.visibile);
-        // A button shown and hidden by the checks keeps its room, so the row does not move.
-        QSizePolicy politica = b->sizePolicy();
-        politica.setRetainSizeWhenHidden(true);
-        b->setSizePolicy(politica);
+        tiene_posto(b);
         if (p.nome == c::ordina)
             b->setEnabled(false);
         l->addWidget(b, 0, colonna++);
     }
-    auto* semaforo = con_nome(new PictureSemaf, c::Picture_semaf);
-    QSizePolicy politica = semaforo->sizePolicy();
-    politica.setRetainSizeWhenHidden(true);
-    semaforo->setSizePolicy(politica);
-    l->addWidget(semaforo, 0, colonna++);
+    l->addWidget(tiene_posto(con_nome(new PictureSemaf, c::Picture_semaf)), 0, colonna++);
     l->addWidget(
         elastico(con_nome(new QLabel(QStringLiteral("Clicca sul call che vuoi controllare e verificare")),
                           c::Label_info010)),
@@ -125,11 +121,8 @@ QWidget* costruisci_pulsanti(Volpe_brughi_01_Check& w) {
     // The two progress bars share the row and keep their room while hidden.
     int inizio = 8;
     for (std::string_view nome : {c::Bar2, ctl::errori::Bar1}) {
-        auto* barra = elastico(con_nome(new QProgressBar, nome));
+        auto* barra = tiene_posto(elastico(con_nome(new QProgressBar, nome)));
         barra->setRange(0, 100);
-        QSizePolicy p = barra->sizePolicy();
-        p.setRetainSizeWhenHidden(true);
-        barra->setSizePolicy(p);
         barra->hide();
         l->addWidget(barra, 1, inizio, 1, 2);
         inizio += 2;

@@ -3,6 +3,7 @@
 #include "check/console/ui/volpe_brughi_01_check.h"
 #include "check/run/console_controls.h"
 #include "check/run/error_controls.h"
+#include "common/ui/larghezza_testo.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -69,12 +70,13 @@ QWidget* costruisci_controllo_locatori(Volpe_brughi_01_Check& w) {
     ++r;
     l->addWidget(w.lista(c::Lista_dubbi), r, 0, 1, 3);
     l->addWidget(w.lista(c::Lista_locatori), r, 3, 1, 2);
-    auto* errori = new QHBoxLayout;
-    errori->addWidget(w.lista(c::Lista_err_orario));
+    // The province errors take the place of the time and report errors: shown, their list covers the other,
+    // whole.
+    l->addWidget(w.lista(c::Lista_err_orario), r, 5, 1, 3);
     auto* province = w.lista(c::Lista_err_prov);
     province->hide();
-    errori->addWidget(province);
-    l->addLayout(errori, r, 5, 1, 3);
+    l->addWidget(province, r, 5, 1, 3);
+    province->raise();
     l->setRowStretch(r, 1);
 
     // The verdicts and look-ups of a doubtful locator.
@@ -114,25 +116,42 @@ QWidget* costruisci_controllo_locatori(Volpe_brughi_01_Check& w) {
     l->addWidget(casella(c::log_diverso), r, 6);
     l->addWidget(pulsante(w, c::Text3, {}, &CheckConsole::Text3_Click), r, 7);
 
-    // The verdicts of a time, report or province error.
+    // The verdicts of a time, report or province error, on a row of their own: each button as wide as the
+    // longest caption it takes (the three bookings name the station, a call of up to twelve characters).
     ++r;
-    l->addWidget(pulsante(w, c::kmerr, {}, &CheckConsole::kmerr_Click), r, 0);
-    const std::pair<std::string_view, QString> errori_orario[] = {
-        {c::vis_log, QStringLiteral("visualizza log")},
-        {c::conf_err_time, QStringLiteral("conf.  error Time a :")},
-        {c::convalida_qso_time, QStringLiteral("convalida il qso")},
-        {c::conf_err_RST, QStringLiteral("conf. error RST a:")},
+    auto* verdetti_errori = new QHBoxLayout;
+    // Every control of the row keeps its room while hidden, so the row does not move.
+    verdetti_errori->addWidget(tiene_posto(largo_per(pulsante(w, c::kmerr, {}, &CheckConsole::kmerr_Click),
+                                                     QStringLiteral("00000"))),
+                               1);
+    const struct {
+        std::string_view nome;
+        QString caption;
+        QString piu_lungo;
+    } errori_orario[] = {
+        {c::vis_log, QStringLiteral("visualizza log"), {}},
+        {c::conf_err_time, QStringLiteral("conf.  error Time a :"),
+         QStringLiteral(" conf. errore Time a : ")},
+        {c::convalida_qso_time, QStringLiteral("convalida il qso"), {}},
+        {c::conf_err_RST, QStringLiteral("conf. error RST a:"), QStringLiteral(" Conf. errore RST a : ")},
+        {c::conf_err_PRO, QStringLiteral("conferma errore PROVINCIA a:"),
+         QStringLiteral("Conferma errore Provincia a:  ")},
+        {c::convalida_qso_prov, QStringLiteral("convalida qso"), {}},
     };
-    k = 1;
-    for (const auto& [nome, testo] : errori_orario) {
-        QPushButton* b = pulsante(w, nome, testo);
-        if (nome == c::vis_log || nome == c::conf_err_time)
+    for (const auto& e : errori_orario) {
+        QPushButton* b = pulsante(w, e.nome, e.caption);
+        largo_per(b, e.piu_lungo.isEmpty() ? e.caption : e.piu_lungo + call_piu_lungo());
+        if (e.nome == c::vis_log || e.nome == c::conf_err_time)
             b->setEnabled(false);
-        l->addWidget(b, r, k++);
+        verdetti_errori->addWidget(tiene_posto(b), 1);
+        if (e.nome == c::conf_err_RST)
+            verdetti_errori->addWidget(
+                tiene_posto(largo_per(
+                    elastico(con_nome(new QCheckBox(QStringLiteral("RST + NUM")), c::Check_RST_NUM)),
+                    QStringLiteral("RST + NUM"))),
+                1);
     }
-    l->addWidget(elastico(con_nome(new QCheckBox(QStringLiteral("RST + NUM")), c::Check_RST_NUM)), r, k++);
-    l->addWidget(pulsante(w, c::conf_err_PRO, QStringLiteral("conferma errore PROVINCIA a:")), r, k++);
-    l->addWidget(pulsante(w, c::convalida_qso_prov, QStringLiteral("convalida qso")), r, k++);
+    l->addLayout(verdetti_errori, r, 0, 1, 8);
 
     // The error list, the duplicates of the time check, the counters and the progress of the checks.
     ++r;
@@ -177,38 +196,52 @@ QWidget* costruisci_log_errori(Volpe_brughi_01_Check& w) {
     l->addWidget(w.lista(c::List_log_call_esame), 1, 0, 1, 3);
     l->addWidget(w.lista(c::List_log_corrispondente), 1, 3, 1, 3);
     l->setRowStretch(1, 1);
-    // The searches: the buttons without a handler of the console's own run the handler an engine registered
-    // for them.
-    const std::pair<std::string_view, QString> pulsanti[] = {
-        {c::cerca_qso2, QStringLiteral("cerca qso 2")},
-        {c::cerca_senza_like, QStringLiteral("cerca senza like")},
-        {c::Cerca_con_like, QStringLiteral("like")},
-        {c::cerca_qso3, QStringLiteral("Cerca con locator")},
-        {c::cerca_qso_rst, QStringLiteral("cerca qso in rst")},
-        {c::cerca_primo_qso, QStringLiteral("cerca solo qso con il corrispondente")},
-        {c::Nonelui, QStringLiteral("Non \xE8 lui ?")},
-        {c::vis, QStringLiteral("Non \xE8 LUI ?")},
+    // The searches, on two rows of their own: each button as wide as the longest caption it takes (the
+    // searches in the partner's log name the station and its partner). The buttons without a handler of the
+    // console's own run the handler an engine registered for them.
+    const QString nel_log = QStringLiteral("Visualizza solo i qso di %1 nel log di %1").arg(call_piu_lungo());
+    const struct {
+        std::string_view nome;
+        QString caption;
+        QString piu_lungo;
+        int riga;
+    } pulsanti[] = {
+        {c::cerca_qso2, QStringLiteral("cerca qso 2"), nel_log, 0},
+        {c::cerca_senza_like, QStringLiteral("cerca senza like"), nel_log, 0},
+        {c::Cerca_con_like, QStringLiteral("like"), {}, 0},
+        {c::cerca_qso_rst, QStringLiteral("cerca qso in rst"),
+         QStringLiteral(" Cerca il qso fatto con ") + call_piu_lungo(), 1},
+        {c::cerca_primo_qso, QStringLiteral("cerca solo qso con il corrispondente"), {}, 1},
+        {c::cerca_qso3, QStringLiteral("Cerca con locator"), {}, 1},
+        {c::Nonelui, QStringLiteral("Non \xE8 lui ?"), {}, 1},
+        {c::vis, QStringLiteral("Non \xE8 LUI ?"), {}, 1},
     };
-    int i = 0;
-    for (const auto& [nome, caption] : pulsanti) {
-        QPushButton* b = pulsante(w, nome, caption);
-        // Hidden or disabled until an operation of the console shows or enables them.
-        if (nome == c::cerca_primo_qso || nome == c::cerca_senza_like || nome == c::Cerca_con_like)
+    QHBoxLayout* righe_ricerche[] = {new QHBoxLayout, new QHBoxLayout};
+    for (const auto& p : pulsanti) {
+        QPushButton* b = pulsante(w, p.nome, p.caption);
+        largo_per(b, p.piu_lungo.isEmpty() ? p.caption : p.piu_lungo);
+        // Hidden or disabled until an operation of the console shows or enables them; a hidden one keeps its
+        // room, so the row does not move.
+        if (p.nome == c::cerca_primo_qso || p.nome == c::cerca_senza_like || p.nome == c::Cerca_con_like)
             b->hide();
-        if (nome == c::Nonelui)
+        if (p.nome == c::Nonelui)
             b->setEnabled(false);
-        l->addWidget(b, 2 + i / 4, i % 4);
-        ++i;
+        righe_ricerche[p.riga]->addWidget(tiene_posto(b), 1);
     }
-    l->addWidget(pulsante(w, c::chiudi, QStringLiteral("chiudi"), &CheckConsole::chiudi_Click), 2, 5);
-    l->addWidget(etichetta(c::Label_banda, QStringLiteral("banda")), 3, 5);
+    righe_ricerche[0]->addWidget(
+        tiene_posto(largo_per(pulsante(w, c::chiudi, QStringLiteral("chiudi"), &CheckConsole::chiudi_Click),
+                              QStringLiteral("chiudi"))),
+        1);
+    l->addLayout(righe_ricerche[0], 2, 0, 1, 6);
+    l->addLayout(righe_ricerche[1], 3, 0, 1, 6);
     const std::pair<std::string_view, QString> numeri[] = {
         {c::Label29, QStringLiteral("Numero ricevuto ")}, {c::ha_ricevuto, {}},  {c::ric_visualiz, {}},
         {c::Label30, QStringLiteral("Num. Tx ")},         {c::ha_trasmesso, {}},
     };
-    i = 0;
+    int i = 0;
     for (const auto& [nome, testo] : numeri)
         l->addWidget(etichetta(nome, testo), 4, i++);
+    l->addWidget(etichetta(c::Label_banda, QStringLiteral("banda")), 4, 5);
     l->addWidget(
         etichetta(c::Label26,
                   QStringLiteral("clikka su un qso per visualizzare sull' altra finestra il suo log.")),

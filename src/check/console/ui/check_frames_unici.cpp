@@ -4,6 +4,7 @@
 #include "check/run/console_controls.h"
 #include "check/unique/frame_unici.h"
 #include "check/unique/unique_controls.h"
+#include "common/ui/larghezza_testo.h"
 #include "common/ui/qt_screen.h"
 
 #include <QColor>
@@ -19,6 +20,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <tuple>
 
 namespace volpe {
 
@@ -40,10 +42,7 @@ QFrame* linea_rossa(std::string_view nome, QFrame::Shape forma = QFrame::HLine) 
     f->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0); background-color: rgb(255, 0, 0);"));
     f->setFixedSize(forma == QFrame::HLine ? QSize(kLunghezzaLinea, 3) : QSize(3, kLunghezzaLinea));
     // A blinking line keeps its room, so the frame does not move while it blinks.
-    QSizePolicy p = f->sizePolicy();
-    p.setRetainSizeWhenHidden(true);
-    f->setSizePolicy(p);
-    return f;
+    return tiene_posto(f);
 }
 
 // A button of the frame whose caption never widens the frame; the graphical-style ones paint the background
@@ -124,7 +123,8 @@ QWidget* costruisci_unici(Volpe_brughi_01_Check& w) {
     l->addWidget(etichetta(c::Label_unici, QStringLiteral("Call       Locator  km   n.")), r, 0);
     l->addWidget(casella(c::num_unici), r, 1);
     l->addWidget(etichetta(c::Label12), r, 2, 1, 2);
-    l->addWidget(etichetta(c::Label_simili), r, 4, 1, 2);
+    // Over the similar calls and the not-in-log list: room for "Il call ' UNICO ' è molto simile …" whole.
+    l->addWidget(etichetta(c::Label_simili), r, 4, 1, 4);
     ++r;
     l->addWidget(w.lista(c::Call_unici), r, 0, 1, 2);
     l->addWidget(w.lista(c::lista_call_unici), r, 2);
@@ -185,22 +185,35 @@ QWidget* costruisci_unici(Volpe_brughi_01_Check& w) {
         l->addWidget(b, r, colonna);
     }
 
-    // The look-ups of a unique call and the search in another station's log.
+    // The look-ups of a unique call and the search in another station's log, on a row of their own: each
+    // control as wide as the longest text it shows (a call of up to twelve characters where one is named).
     ++r;
+    // Every control of the row keeps its room while hidden, so the row does not move; each takes a share of
+    // what is left over (a control of no share would be laid out with no room beside the others).
+    auto* ricerche = new QHBoxLayout;
+    const QString lungo = call_piu_lungo();
     auto* dappertutto = pulsante(w, c::cerca_su_tutto, QStringLiteral("cerca dappertutto"));
     dappertutto->hide();
-    l->addWidget(dappertutto, r, 0);
     auto* in_locatore = pulsante(w, c::ric_in_quel_locatore, QStringLiteral("Cerca in"));
     in_locatore->setEnabled(false);
-    l->addWidget(in_locatore, r, 1);
-    // Opens the look-up page of the selected unique call.
-    l->addWidget(pulsante(w, c::internet, QStringLiteral("cerca su QRZ")), r, 2);
-    l->addWidget(etichetta({}, QStringLiteral("Cambia log di ricerca (call + enter)")), r, 3);
+    const QString cambia = QStringLiteral("Cambia log di ricerca (call + enter)");
     auto* text2 = elastico(con_nome(new QLineEdit, c::Text2));
     text2->installEventFilter(&w);
-    l->addWidget(text2, r, 4);
-    l->addWidget(pulsante(w, c::log_calldacercare, QStringLiteral("cerca su log di"), true), r, 5);
-    l->addWidget(casella(c::Messaggio), r, 6, 1, 2);
+    const std::tuple<QWidget*, QString, int> riga_ricerche[] = {
+        {dappertutto, QStringLiteral("cerca dappertutto"), 1},
+        {in_locatore, QStringLiteral("cerca in JN45"), 1},
+        // Opens the look-up page of the selected unique call.
+        {pulsante(w, c::internet, QStringLiteral("cerca su QRZ")),
+         QStringLiteral("cerca %1 su QRZ").arg(lungo), 1},
+        {etichetta({}, cambia), cambia, 1},
+        {text2, lungo, 1},
+        {pulsante(w, c::log_calldacercare, QStringLiteral("cerca su log di"), true),
+         QStringLiteral("cerca  sul log di ") + lungo, 1},
+        {casella(c::Messaggio), QStringLiteral(" corrispondente=") + lungo, 2},
+    };
+    for (const auto& [controllo, piu_lungo, allarga] : riga_ricerche)
+        ricerche->addWidget(tiene_posto(largo_per(controllo, piu_lungo)), allarga);
+    l->addLayout(ricerche, r, 0, 1, 8);
 
     // The counts of the review and the not-in-log warnings.
     ++r;

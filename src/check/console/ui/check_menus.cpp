@@ -36,8 +36,9 @@ void costruisci_menu(Volpe_brughi_01_Check& w) {
     vista->addSeparator();
     w.voce(vista, c::vis_mess, QStringLiteral("Visualizza messaggi durante controllo"),
            &CheckConsole::vis_mess_Click);
-    // The unique-call stage toggles it (Volpe_brughi_01_Check::collega_unici).
-    w.voce(vista, c::massimo5, QStringLiteral("Visualizza Max 5"), nullptr);
+    // The unique-call stage toggles it (Volpe_brughi_01_Check::collega_unici). It shows its tick box from the
+    // start, unticked as the stage's option starts, so that it reads as the option it is before any click.
+    w.voce(vista, c::massimo5, QStringLiteral("Visualizza Max 5"), nullptr)->setCheckable(true);
     w.voce(vista, c::Visualizza_pulsante_aggiorna, QStringLiteral("Visualizza pulsante Aggiorna classifica"),
            nullptr)
         ->setEnabled(false);

@@ -13,6 +13,7 @@
 #include <QCloseEvent>
 #include <QEvent>
 #include <QFontDatabase>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -34,6 +35,17 @@ constexpr int kAltezza = 680;
 constexpr int kAltezzaAlto = 290;
 constexpr int kAltezzaBasso = 310;
 constexpr int kLarghezzaDestra = 250;
+
+// Frames that take turns in one area of the console: each fills the whole area, the later over the earlier,
+// so the area is as wide as the widest frame (never the sum), and a frame that shows takes all of it.
+QWidget* stessa_area(std::initializer_list<QWidget*> frames) {
+    auto* area = new QWidget;
+    auto* l = new QGridLayout(area);
+    l->setContentsMargins(0, 0, 0, 0);
+    for (QWidget* f : frames)
+        l->addWidget(f, 0, 0);
+    return area;
+}
 
 } // namespace
 
@@ -128,6 +140,10 @@ void compatto(QLayout* l) {
     l->setSpacing(3);
 }
 
+QString call_piu_lungo() {
+    return QStringLiteral("IK0ABC/IS0AB");
+}
+
 void Volpe_brughi_01_Check::costruisci() {
     // Three bands of fixed height, so that nothing moves from one station to the next: the classification
     // (or the two logs side by side) with the chooser and the wait frames on its right, the frame of the
@@ -139,8 +155,7 @@ void Volpe_brughi_01_Check::costruisci() {
     alto->setFixedHeight(kAltezzaAlto);
     auto* la = new QHBoxLayout(alto);
     la->setContentsMargins(0, 0, 0, 0);
-    la->addWidget(costruisci_classifica(*this), 1);
-    la->addWidget(costruisci_log_errori(*this), 1);
+    la->addWidget(stessa_area({costruisci_classifica(*this), costruisci_log_errori(*this)}), 1);
     auto* destra = new QWidget;
     destra->setFixedWidth(kLarghezzaDestra);
     auto* ld = new QVBoxLayout(destra);
@@ -154,8 +169,7 @@ void Volpe_brughi_01_Check::costruisci() {
     basso->setFixedHeight(kAltezzaBasso);
     auto* lb = new QHBoxLayout(basso);
     lb->setContentsMargins(0, 0, 0, 0);
-    lb->addWidget(costruisci_controllo_locatori(*this), 1);
-    lb->addWidget(costruisci_unici(*this), 1);
+    lb->addWidget(stessa_area({costruisci_controllo_locatori(*this), costruisci_unici(*this)}), 1);
     layout->addWidget(basso);
     layout->addWidget(costruisci_pulsanti(*this));
     layout->addStretch(1);

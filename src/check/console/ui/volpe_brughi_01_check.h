@@ -113,8 +113,18 @@ template <class Widget> Widget* elastico(Widget* w) {
     w->setSizePolicy(p);
     return w;
 }
+// A control that the checks show and hide keeps its room while hidden, so that its row does not move.
+template <class Widget> Widget* tiene_posto(Widget* w) {
+    QSizePolicy p = w->sizePolicy();
+    p.setRetainSizeWhenHidden(true);
+    w->setSizePolicy(p);
+    return w;
+}
 // The small margins and spacing of the console's frames, so that every area fits a laptop screen.
 void compatto(QLayout* l);
+// A call as long as a call can be (twelve characters, the width of its column), for the room of a caption
+// that names one.
+QString call_piu_lungo();
 
 // The frames of the console, each built into the window (check_frames_*.cpp, check_menus.cpp).
 QWidget* costruisci_scelta(Volpe_brughi_01_Check& w);
