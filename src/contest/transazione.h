@@ -35,10 +35,10 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
-#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace volpe {
@@ -121,7 +121,8 @@ private:
     const ContestPaths& paths_;
     std::vector<Voce> voci_;
     // Where the append to each file stands in `voci_`, so that naming a file again costs no walk of them all.
-    std::map<std::filesystem::path, std::size_t> aggiunte_;
+    // Hashed: a path compares component by component, so a tree of paths costs a walk per step.
+    std::unordered_map<std::filesystem::path, std::size_t> aggiunte_;
     bool eseguita_ = false;
 };
 

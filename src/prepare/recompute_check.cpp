@@ -50,7 +50,8 @@ void RecomputeCheck::end_program(const std::string& text, const std::string& tit
 }
 
 RecomputeCheckResult RecomputeCheck::controlla_log_ricalcolo(const fs::path& folder,
-                                                             const std::vector<std::string>& files) {
+                                                             const std::vector<std::string>& files,
+                                                             const AfterQuietCheck& after) {
     RecomputeCheckResult result;
     result.logs.resize(files.size());
 
@@ -67,9 +68,12 @@ RecomputeCheckResult RecomputeCheck::controlla_log_ricalcolo(const fs::path& fol
             RecomputeCheck check(no_operator);
             result.logs[i] = read_bytes(folder / files[i]);
             quiet[i].read = true;
-            check.check_log(folder, files[i], split_line_views(senza_bom(result.logs[i])));
+            const std::vector<std::string_view> lines = split_line_views(senza_bom(result.logs[i]));
+            check.check_log(folder, files[i], lines);
             quiet[i].passed = true;
             quiet[i].last_worked_call = check.last_worked_call_;
+            if (after && after(i, lines))
+                std::string().swap(result.logs[i]);
         } catch (...) {
             // Worked again below, with the operator.
         }

@@ -11,11 +11,19 @@
 // operator to correct. An unexpected failure (a listed log that cannot be read) is reported and the check
 // answers `completed == false`; the caller must then write nothing. A completed check hands over the bytes of
 // every log as it read them, so that the pass that follows reads no log a second time.
+//
+// The caller may hand the check its own quiet work on each log (`AfterQuietCheck`): run on the same core
+// right after the log passed its check without the operator, on the lines the check split, while the other
+// logs are still being checked. That work must speak to no operator and change no file (the check may still
+// fail on a later log); when it says the log's bytes are no longer needed, the check lets them go at once and
+// hands over an empty text for that log, so that a folder of logs is not held in memory twice.
 
 #include "common/dialogs.h"
 #include "contest/contest_paths.h"
 
+#include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,16 +33,23 @@ namespace volpe {
 
 struct RecomputeCheckResult {
     bool completed = false;        // every listed log was read and passed
-    std::vector<std::string> logs; // when completed: the bytes of each listed log, in list order
+    std::vector<std::string> logs; // when completed: the bytes of each listed log, in list order (empty where
+                                   // the caller's quiet work let them go)
 };
+
+// The caller's quiet work on the log of index `i` of the list, given the lines of the log as the check split
+// them; true when the caller needs the log's bytes no more. Must not throw.
+using AfterQuietCheck = std::function<bool(std::size_t i, const std::vector<std::string_view>& lines)>;
 
 class RecomputeCheck {
 public:
     explicit RecomputeCheck(Dialogs& dialogs) : dialogs_(dialogs) {}
 
-    // `folder` is the chosen folder, `files` the names listed for it. Throws EndProgram at the first defect.
+    // `folder` is the chosen folder, `files` the names listed for it; `after`, when given, runs on every log
+    // that passes its check without the operator. Throws EndProgram at the first defect.
     RecomputeCheckResult controlla_log_ricalcolo(const std::filesystem::path& folder,
-                                                 const std::vector<std::string>& files);
+                                                 const std::vector<std::string>& files,
+                                                 const AfterQuietCheck& after = {});
 
 private:
     void check_log(const std::filesystem::path& folder, const std::string& name,

@@ -70,21 +70,22 @@ RecomputeOutcome RecomputePass::rinomina_Click(const fs::path& folder,
     linea_ = kLineaInizio;
     remove_file(paths_.in_field_day(kFileNonCorretti));
 
+    // Every log that passes its check without the operator is worked out at once on the same core, its lines
+    // still in hand, and its bytes let go: the loop below writes each log in list order and works the others
+    // out with the operator (quiet_run.h). A check that does not complete drops what was worked out.
+    std::vector<std::optional<WorkedOut>> worked_out(files.size());
     RecomputeCheck check(dialogs_);
-    const RecomputeCheckResult checked = check.controlla_log_ricalcolo(folder, files);
+    const RecomputeCheckResult checked = check.controlla_log_ricalcolo(
+        folder, files, [&](std::size_t i, const std::vector<std::string_view>& lines) {
+            worked_out[i] = work_out_quietly(folder, files[i], lines);
+            return worked_out[i].has_value();
+        });
     if (!checked.completed)
         return outcome;
 
-    // Every log is worked out on all cores without the operator, ahead of the loop below that writes each in
-    // list order and works the others out with the operator (quiet_run.h).
-    std::vector<std::optional<WorkedOut>> worked_out(files.size());
-    const ParallelWork quiet_work(files.size(), [&](std::size_t i) {
-        worked_out[i] = work_out_quietly(folder, files[i], checked.logs[i]);
-    });
     for (std::size_t i = 0; i < files.size(); ++i) {
         const std::string& name = files[i];
         screen_.list_select(ctl::restore_1km::kLista_file, static_cast<int>(i));
-        quiet_work.wait_for(i);
         record_call_.clear();
         record_mode_.clear();
         const auto segnala = [&](const std::exception& e) {
@@ -174,11 +175,11 @@ std::optional<std::string> RecomputePass::correct_character(std::string_view lin
 
 std::optional<RecomputePass::WorkedOut>
 RecomputePass::work_out_quietly(const fs::path& folder, const std::string& name,
-                                std::string_view bytes) const noexcept {
+                                const std::vector<std::string_view>& lines) const noexcept {
     try {
         NoOperator no_operator;
         RecomputePass pass(paths_, no_operator);
-        if (auto text = pass.recompute_text(folder, name, split_line_views(senza_bom(bytes))))
+        if (auto text = pass.recompute_text(folder, name, lines))
             return WorkedOut{std::move(*text), std::move(pass.record_call_), std::move(pass.record_mode_)};
     } catch (...) {
         // Worked again in list order, with the operator.

@@ -5,9 +5,9 @@
 // log is rewritten into 02_Log_Ita_ricalcolati under its own name with the points of every QSO set to the
 // distance in km between the log's own locator and the QSO's locator, and its end line marked
 // "[END; recalculated for Volpe]" so that the marker starts at the 7th character of the last line.
-// Each log is read once (by the check). The logs are worked out on all cores while the pass writes them one
-// by one in list order; a log that needs the operator is worked out in its turn, so the boxes come in list
-// order (quiet_run.h).
+// Each log is read once (by the check). Each log is worked out on all cores as soon as it passed its check
+// without the operator; the pass then writes them one by one in list order, and a log that needs the operator
+// is worked out in its turn, so the boxes come in list order (quiet_run.h).
 //
 // Guarantees:
 // - a recomputed log is built whole in memory and put in place by an atomic rename (appended to a log of the
@@ -32,11 +32,11 @@
 #include "contest/contest_paths.h"
 
 #include <filesystem>
-#include <map>
 #include <optional>
 #include <set>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -73,11 +73,11 @@ private:
         std::string record_call;
         std::string record_mode;
     };
-    // The log worked out without the operator; nullopt when it needs the operator or fails.
+    // The log worked out without the operator from its lines; nullopt when it needs the operator or fails.
     std::optional<WorkedOut> work_out_quietly(const std::filesystem::path& folder, const std::string& name,
-                                              std::string_view bytes) const noexcept;
+                                              const std::vector<std::string_view>& lines) const noexcept;
     // Writes the log's recomputed text, worked out here unless `worked_out` holds it. `bytes` is the log as
-    // the check read it.
+    // the check read it (needed only when `worked_out` is empty).
     LogResult recompute_log(const std::filesystem::path& folder, const std::string& name,
                             std::string_view bytes, std::optional<WorkedOut> worked_out);
     // The recomputed text of a log; nullopt when the operator sent it to "X-Log da ricontrollare".
@@ -106,8 +106,8 @@ private:
     // one it left.
     std::vector<std::pair<std::filesystem::path, std::string>> written_;
     // Where each output stands in `written_`, so that a log's text joins its output without a walk of them
-    // all.
-    std::map<std::filesystem::path, std::size_t> written_at_;
+    // all (hashed: a path compares component by component, so a tree of paths costs a walk per step).
+    std::unordered_map<std::filesystem::path, std::size_t> written_at_;
     // Writes `written_` as one change; false (the operator told) when it failed.
     bool write_outputs();
     std::string record_call_; // worked call and mode of the record in hand, for the unexpected-failure box

@@ -2,6 +2,7 @@
 // and nothing is written.
 
 #include "common/errors.h"
+#include "common/line_file.h"
 #include "contest/contest_paths.h"
 #include "partner_locator_message.h"
 #include "prepare/recompute_check.h"
@@ -337,6 +338,43 @@ TEST_F(RecomputeCheckTest, UnreadableLogIsReportedAndTheCheckDoesNotComplete) {
                            gone.string());
     EXPECT_FALSE(ends_program({"a.edi", "gone.edi"}));
     EXPECT_FALSE(completed);
+}
+
+// The caller's quiet work runs on every log that passed its check, on the lines of that log, and never on one
+// that did not; the bytes of a log are handed over unless that work let them go.
+TEST_F(RecomputeCheckTest, QuietWorkRunsOnEachPassedLogAndOnlyItsReleasedBytesGo) {
+    const fs::path a = incoming().call("IQ2AAA").write(paths.da_ricalcolare(), "a.edi");
+    const fs::path b = incoming().call("IQ2BBB").write(paths.da_ricalcolare(), "b.edi");
+    const std::vector<std::string> names = {"a.edi", "b.edi"};
+    std::vector<std::vector<std::string>> seen(names.size());
+    std::vector<int> calls(names.size(), 0);
+    RecomputeCheck check(dialogs);
+    const RecomputeCheckResult result = check.controlla_log_ricalcolo(
+        paths.da_ricalcolare(), names, [&](std::size_t i, const std::vector<std::string_view>& lines) {
+            ++calls[i];
+            seen[i].assign(lines.begin(), lines.end());
+            return i == 0; // a.edi worked out, b.edi still needed
+        });
+    ASSERT_TRUE(result.completed);
+    EXPECT_EQ(calls, (std::vector<int>{1, 1}));
+    EXPECT_EQ(seen[0], split_lines(read_bytes(a)));
+    EXPECT_EQ(seen[1], split_lines(read_bytes(b)));
+    ASSERT_EQ(result.logs.size(), 2u);
+    EXPECT_TRUE(result.logs[0].empty());
+    EXPECT_EQ(result.logs[1], read_bytes(b));
+
+    // A log with a defect ends the program: no quiet work is run on it.
+    incoming().header(9, "PSec=1A").write(paths.da_ricalcolare(), "c.edi");
+    dialogs.expect_message(ScriptedDialogs::kAny);
+    std::vector<int> worked(3, 0);
+    RecomputeCheck again(dialogs);
+    EXPECT_THROW(again.controlla_log_ricalcolo(paths.da_ricalcolare(), {"a.edi", "b.edi", "c.edi"},
+                                               [&](std::size_t i, const std::vector<std::string_view>&) {
+                                                   ++worked[i];
+                                                   return true;
+                                               }),
+                 EndProgram);
+    EXPECT_EQ(worked[2], 0);
 }
 
 TEST_F(RecomputeCheckTest, PassWritesNothingWhenTheCheckDidNotComplete) {
