@@ -7,6 +7,7 @@
 #include "common/line_file.h"
 #include "common/text.h"
 #include "contest/contest_paths.h"
+#include "support/list_texts.h"
 
 #include <gtest/gtest.h>
 
@@ -140,16 +141,7 @@ TEST(ErrorViews, APartnerWithoutAnItalianLogIsLookedForInTheBandFile) {
 TEST(ErrorViews, ATimeRowIsReadByItsValuesAndAMismatchTold) {
     ScambiFixture f;
     f.stores(rapporto_errato("002"), kLista);
-    // A time pair of QZ1ABC: number 003, the partner QZ2XY and its time, the km.
-    RigaErroreOrario riga;
-    riga.ricevuto = "003";
-    riga.call_esame = "QZ1ABC";
-    riga.ora_esame = "1415";
-    riga.ora_partner = "1403";
-    riga.partner = "QZ2XY";
-    riga.differenza = 12;
-    riga.km = 210;
-    f.driver.lista_err_orario().mostra_orari({riga});
+    f.driver.lista_err_orario().mostra_orari({orario_qz1abc("1415", "1403", 12)});
     f.host.mostra_archivio(true);
     f.dialogs.expect_message(m::non_corrisponde_tempo("QZ1ABC"));
     f.console->seleziona(Lista_err_orario, 0);

@@ -94,14 +94,7 @@ TEST(ConsoleLists, TheTimeListSaysWhatItHoldsEvenWithNoRow) {
     ConsoleFixture f;
     ListaErrOrario lista(f.screen);
     EXPECT_EQ(lista.vista(), ListaErrOrario::Vista::Orari);
-    RigaErroreOrario orario;
-    orario.ricevuto = "003";
-    orario.call_esame = "QZ1ABC";
-    orario.ora_esame = "1400";
-    orario.ora_partner = "1430";
-    orario.partner = "QZ2XY";
-    orario.differenza = 30;
-    orario.km = 210;
+    const RigaErroreOrario orario = orario_qz1abc("1400", "1430", 30);
     lista.mostra_orari({orario});
     lista.scegli(0);
     ASSERT_NE(lista.orario_scelto(), nullptr);
