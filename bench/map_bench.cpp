@@ -70,7 +70,7 @@ BENCHMARK(BM_esegui_tutti_gli_strati)->Unit(benchmark::kMillisecond);
 
 void BM_clic_stazione(benchmark::State& state) {
     Contest& c = contest();
-    mappe::OpzioniStazione o{fit("I7", 12) + "1A", false, false, true, mappe::Mappa::Mappa1};
+    mappe::OpzioniStazione o{"I7", "1A", false, false, true, mappe::Mappa::Mappa1};
     mappe::StatoMappa stato;
     for (auto _ : state)
         benchmark::DoNotOptimize(mappe::Lista_partecipanti_Click(c.paths, o, stato));

@@ -167,8 +167,10 @@ private:
                                 (f == kBanda144 && categoria == "2A") ||
                                 (f == kBandaMS && categoria == "MS") ||
                                 (f == kBandaLP && categoria == "LP") || (f == kBanda144 && categoria == "59");
-            if (elenca)
-                e_.lista_partecipanti->push_back(std::string(campo(riga_stazione, k::kCall)) + categoria);
+            if (elenca) {
+                const std::string_view call = campo(riga_stazione, k::kCall);
+                e_.lista_partecipanti->push_back({trim(call), categoria, std::string(call) + categoria});
+            }
             // Every station of the band is marked, whatever its category.
             if (!banda_.banda_scelta.empty() && campo(riga_stazione, k::kBanda) == banda_.banda_scelta)
                 piazza(std::string(campo(riga_stazione, k::kLocatore)), colori::kRosso, colori::kBlu);

@@ -47,13 +47,22 @@ struct OpzioniMostra {
     bool pulisci_prima = false; // "Show": hide the labels and clear the drawing first
 };
 
+// An entry of `Lista_partecipanti`: the station it names, and the text the list shows for it (the call in its
+// twelve-character column, then the category).
+struct VocePartecipante {
+    std::string call; // blanks trimmed
+    std::string categoria;
+    std::string testo;
+    bool operator==(const VocePartecipante&) const = default;
+};
+
 struct EsitoMostra {
     Comandi comandi;
     // Column 1 of `Grid_field`, rows 0 to 12, as last written (every run writes it at least once).
     std::array<long, kRigheGriglia> griglia{};
-    std::optional<std::string> titolo;                          // set when a layer ran
-    std::optional<std::vector<std::string>> lista_partecipanti; // set when the station layer ran
-    std::optional<std::string> messaggio;                       // to show after the drawing
+    std::optional<std::string> titolo;                               // set when a layer ran
+    std::optional<std::vector<VocePartecipante>> lista_partecipanti; // set when the station layer ran
+    std::optional<std::string> messaggio;                            // to show after the drawing
 };
 
 // One run over the layers ticked in `o`. `stato` keeps the conversion values from one run to the next.

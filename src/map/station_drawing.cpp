@@ -19,8 +19,8 @@ void disegna(const ContestPaths& paths, const OpzioniStazione& o, StatoMappa& st
     e.comandi.emplace_back(Etichette{false});
     if (!o.no_reset)
         e.comandi.emplace_back(Pulisci{});
-    const std::string call = rtrim(mid(o.voce, 1, 12));
-    const std::string categoria = mid(o.voce, 13, 2);
+    const std::string& call = o.call;
+    const std::string& categoria = o.categoria;
 
     const auto stazioni = try_read_lines(paths.in_field_day(store_names::kPartecipantiIta));
     if (!stazioni) {

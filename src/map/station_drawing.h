@@ -19,7 +19,8 @@
 namespace volpe::mappe {
 
 struct OpzioniStazione {
-    std::string voce;        // the list entry: call in characters 1-12, category in 13-14
+    std::string call; // the station chosen in the list
+    std::string categoria;
     bool no_reset = false;   // Check1 "NO reset map": draw over what the map shows
     bool solo_punti = false; // Check_line "Solo punti": marks only, no lines
     bool field = false;      // check_Field: the field borders (Maps 1 and 2)

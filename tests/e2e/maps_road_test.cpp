@@ -104,7 +104,11 @@ TEST(MapsRoad, EveryLayerAndEveryStationDrawsOnTheGeneratedContest) {
         EXPECT_FALSE(e.messaggio) << *e.messaggio;
         EXPECT_EQ(e.griglia, conta_campi(stazioni));
         ASSERT_TRUE(e.lista_partecipanti);
-        EXPECT_EQ(std::set<std::string>(e.lista_partecipanti->begin(), e.lista_partecipanti->end()), attese);
+        std::set<std::string> testi;
+        for (const VocePartecipante& v : *e.lista_partecipanti)
+            testi.insert(v.testo);
+        EXPECT_EQ(testi, attese);
+        const std::vector<VocePartecipante> voci = *e.lista_partecipanti;
 
         o.partecipanti = false;
         o.squares = o.field = true;
@@ -116,16 +120,17 @@ TEST(MapsRoad, EveryLayerAndEveryStationDrawsOnTheGeneratedContest) {
             EXPECT_TRUE(e.comandi.empty());
 
         // Every station of the list: one mark and one line per QSO of its log, and its own two marks.
-        for (const std::string& voce : attese) {
-            const auto d =
-                Lista_partecipanti_Click(paths, OpzioniStazione{voce, false, false, false, m}, stato);
+        for (const VocePartecipante& v : voci) {
+            const std::string& voce = v.testo;
+            const auto d = Lista_partecipanti_Click(
+                paths, OpzioniStazione{v.call, v.categoria, false, false, false, m}, stato);
             EXPECT_FALSE(d.messaggio) << voce;
             std::size_t cerchi = 0, linee = 0;
             for (const auto& c : d.comandi) {
                 cerchi += std::holds_alternative<Cerchio>(c);
                 linee += std::holds_alternative<Linea>(c);
             }
-            const std::size_t n = qso_di[rtrim(voce.substr(0, 12))];
+            const std::size_t n = qso_di[v.call];
             EXPECT_GT(n, 0u) << voce;
             EXPECT_EQ(linee, n) << voce;
             EXPECT_EQ(cerchi, n + 2) << voce;

@@ -157,7 +157,13 @@ TEST_F(Strati, TheListHoldsTheCategoriesOfTheBandText) {
         o.partecipanti = true;
         const auto e = corsa(o);
         ASSERT_TRUE(e.lista_partecipanti) << banda;
-        EXPECT_EQ(*e.lista_partecipanti, lista) << banda;
+        std::vector<std::string> testi;
+        for (const VocePartecipante& v : *e.lista_partecipanti) {
+            testi.push_back(v.testo);
+            // Each entry names the station its text shows.
+            EXPECT_EQ(v.testo, (v.call + std::string(12, ' ')).substr(0, 12) + v.categoria) << banda;
+        }
+        EXPECT_EQ(testi, lista) << banda;
         // Whatever the list, every 144M station is marked; an unknown band text marks none.
         EXPECT_EQ(di_tipo<Cerchio>(e.comandi).size(), std::string_view(banda) == "432 Mhz" ? 0u : 6u)
             << banda;

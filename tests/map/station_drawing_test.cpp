@@ -26,9 +26,9 @@ protected:
                   qso_totale("I1AAA", "OK1AB", "JO60AA", "2A"), // another category: not this log
                   qso_totale("I2BBB", "I1AAA", "JN61AA", "2A")});
     }
-    EsitoStazione clic(const std::string& voce, Mappa m = Mappa::Mappa1, bool no_reset = false,
-                       bool solo_punti = false, bool field = false) {
-        OpzioniStazione o{voce, no_reset, solo_punti, field, m};
+    EsitoStazione clic(const std::string& call, const std::string& categoria, Mappa m = Mappa::Mappa1,
+                       bool no_reset = false, bool solo_punti = false, bool field = false) {
+        OpzioniStazione o{call, categoria, no_reset, solo_punti, field, m};
         return Lista_partecipanti_Click(paths, o, stato);
     }
     StatoMappa stato;
@@ -42,7 +42,7 @@ const Linea blu(double x1, double y1, double x2, double y2) {
 }
 
 TEST_F(Stazione, MarksAndLinesOfEveryQsoOfItsCategory) {
-    const auto e = clic("I1AAA       1A");
+    const auto e = clic("I1AAA", "1A");
     EXPECT_FALSE(e.messaggio);
     const Comandi atteso = {
         Etichette{false},        Pulisci{},           giallo(430, 379, 2),     giallo(352, 303, 2),
@@ -52,7 +52,7 @@ TEST_F(Stazione, MarksAndLinesOfEveryQsoOfItsCategory) {
 }
 
 TEST_F(Stazione, Map3UsesItsGeometryAndPlacesFieldL) {
-    const auto e = clic("I1AAA       1A", Mappa::Mappa3);
+    const auto e = clic("I1AAA", "1A", Mappa::Mappa3);
     const auto cerchi = di_tipo<Cerchio>(e.comandi);
     ASSERT_EQ(cerchi.size(), 6u); // LN00AA is on Map 3
     EXPECT_EQ(cerchi.front(), giallo(421, 349, 2));
@@ -75,7 +75,7 @@ class Opzioni : public Stazione, public ::testing::WithParamInterface<CasoOpzion
 
 TEST_P(Opzioni, TheCheckBoxesSteerTheDrawing) {
     const auto& c = GetParam();
-    const auto e = clic("I1AAA       1A", c.mappa, c.no_reset, c.solo_punti, c.field);
+    const auto e = clic("I1AAA", "1A", c.mappa, c.no_reset, c.solo_punti, c.field);
     EXPECT_EQ(std::get<Etichette>(e.comandi.front()), Etichette{false});
     EXPECT_EQ(di_tipo<Pulisci>(e.comandi).size(), c.pulisce ? 1u : 0u);
     std::size_t blu = 0, bordi = 0;
@@ -103,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.nome); });
 
 TEST_F(Stazione, FieldBordersAreTheFiveEdgesTwoUnitsWide) {
-    const auto linee = di_tipo<Linea>(clic("I1AAA       1A", Mappa::Mappa1, false, true, true).comandi);
+    const auto linee = di_tipo<Linea>(clic("I1AAA", "1A", Mappa::Mappa1, false, true, true).comandi);
     const std::vector<Linea> attese = {{195, 0, 195, 513, colori::kRosso, 2},
                                        {585, 0, 585, 513, colori::kRosso, 2},
                                        {0, 19, 820, 19, colori::kRosso, 2},
@@ -115,35 +115,36 @@ TEST_F(Stazione, FieldBordersAreTheFiveEdgesTwoUnitsWide) {
 TEST_F(Stazione, AStationThatCannotBePlacedDrawsNothing) {
     // Its own locator fails the rule, its field is not on Maps 1/2, or the list no longer holds it (the
     // category differs).
-    for (const char* voce : {"I3CCC       1A", "I4DDD       1A", "I1AAA       2A", "NOBODY      1A"}) {
-        const auto e = clic(voce);
-        EXPECT_EQ(e.comandi, (Comandi{Etichette{false}, Pulisci{}})) << voce;
-        EXPECT_FALSE(e.messaggio) << voce;
+    for (const auto& [call, categoria] : {std::pair{"I3CCC", "1A"}, std::pair{"I4DDD", "1A"},
+                                          std::pair{"I1AAA", "2A"}, std::pair{"NOBODY", "1A"}}) {
+        const auto e = clic(call, categoria);
+        EXPECT_EQ(e.comandi, (Comandi{Etichette{false}, Pulisci{}})) << call;
+        EXPECT_FALSE(e.messaggio) << call;
     }
 }
 
 TEST_F(Stazione, ALogWithoutQsoGetsItsTwoMarks) {
-    const auto e = clic("I2BBB       2A");
+    const auto e = clic("I2BBB", "2A");
     EXPECT_EQ(di_tipo<Cerchio>(e.comandi),
               (std::vector<Cerchio>{giallo(352, 303, 2), giallo(430, 379, 2), giallo(352, 303, 3)}));
     stazioni({stazione("I5EEE", "JN33AA", "1A")});
-    EXPECT_EQ(di_tipo<Cerchio>(clic("I5EEE       1A").comandi).size(), 2u);
+    EXPECT_EQ(di_tipo<Cerchio>(clic("I5EEE", "1A").comandi).size(), 2u);
 }
 
 TEST_F(Stazione, TheLastMatchingLineOfTheListWins) {
     stazioni({stazione("I1AAA", "JN45AA", "1A"), stazione("I1AAA", "JN61AA", "2A"),
               stazione("I1AAA", "JN61AA", "1A")});
     libreria({});
-    EXPECT_EQ(di_tipo<Cerchio>(clic("I1AAA       1A").comandi).front(), giallo(430, 379, 2));
+    EXPECT_EQ(di_tipo<Cerchio>(clic("I1AAA", "1A").comandi).front(), giallo(430, 379, 2));
 }
 
 TEST_F(Stazione, AMissingFileGivesTheMessageAndKeepsWhatWasDrawn) {
     std::filesystem::remove(paths.in_field_day(store_names::kLibreriaTotale));
-    auto e = clic("I1AAA       1A");
+    auto e = clic("I1AAA", "1A");
     EXPECT_EQ(e.messaggio, " Nessun log su questa frequenza ");
     EXPECT_EQ(di_tipo<Cerchio>(e.comandi), (std::vector<Cerchio>{giallo(430, 379, 2)}));
     std::filesystem::remove(paths.in_field_day(store_names::kPartecipantiIta));
-    e = clic("I1AAA       1A");
+    e = clic("I1AAA", "1A");
     EXPECT_EQ(e.messaggio, " Nessun log su questa frequenza ");
     EXPECT_TRUE(di_tipo<Cerchio>(e.comandi).empty());
 }

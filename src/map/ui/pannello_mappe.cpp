@@ -226,8 +226,12 @@ void PannelloMappe::mostra(bool pulisci_prima) {
     if (e.lista_partecipanti) {
         const QSignalBlocker quieta(lista_);
         lista_->clear();
-        for (const std::string& voce : *e.lista_partecipanti)
-            lista_->addItem(testo_qt(voce));
+        voci_ = *e.lista_partecipanti;
+        for (std::size_t i = 0; i < voci_.size(); ++i) {
+            auto* item = new QListWidgetItem(testo_qt(voci_[i].testo));
+            item->setData(Qt::UserRole, static_cast<int>(i));
+            lista_->addItem(item);
+        }
     }
     if (e.titolo)
         titolo_->setText(testo_qt(*e.titolo));
@@ -277,8 +281,10 @@ void PannelloMappe::Lista_partecipanti_Click() {
     const QListWidgetItem* voce = lista_->currentItem();
     if (!voce)
         return;
+    const mappe::VocePartecipante& stazione = voci_.at(voce->data(Qt::UserRole).toUInt());
     mappe::OpzioniStazione o;
-    o.voce = testo_volpe(voce->text());
+    o.call = stazione.call;
+    o.categoria = stazione.categoria;
     o.no_reset = check1_->isChecked();
     o.solo_punti = check_line_->isChecked();
     o.field = check_field_->isChecked();

@@ -58,9 +58,10 @@ struct Banco {
                                                           lib_line("I1ABC", "DL1AB", "JN58AA", "640")});
         test::write_crlf(p.in_field_day(names::kClassifica1A),
                          {"Call  Loc  Pwr  Qso  Aslm ", fit(fit("I1ABC", 12) + " JN45AA", 52) + "2    "});
+        // Out of the list's order: the list sorts its rows, and a click must draw the station of the row.
         test::write_crlf(p.in_field_day(store_names::kPartecipantiIta),
-                         {tracciato_partecipante("I1ABC", "JN45AA", "1A", "144M", "VA"),
-                          tracciato_partecipante("I2XYZ", "JN61AA", "2A", "144M", "MI")});
+                         {tracciato_partecipante("I2XYZ", "JN61AA", "2A", "144M", "MI"),
+                          tracciato_partecipante("I1ABC", "JN45AA", "1A", "144M", "VA")});
         test::write_crlf(p.in_field_day(store_names::kLibreriaTotale),
                          {tot_line("I1ABC", "I2XYZ", "JN61AA", "1A"),
                           tot_line("I1ABC", "DL1AB", "JN58AA", "1A"),
