@@ -41,6 +41,7 @@ private:
     void aggiorna_punt_class_Click(StationRun& run) override { errori_.aggiorna_punt_class_Click(run); }
     void visualizza_qso_doppi_Click(StationRun& run) override { errori_.visualizza_qso_doppi_Click(run); }
     void pannelli_a_riposo() override { errori_.pannelli_a_riposo(); }
+    void disarma_ricerca_su_log() override { ricerche_.disarma_log_calldacercare(); }
     // UniqueChecks: the unique-call stage's own.
     void unici_Click(StationRun& run) override { unici_.unici_Click(run); }
     bool not_Click(StationRun& run) override { return unici_.not_Click(run); }

@@ -258,7 +258,7 @@ void StationDriver::listacall_banda_Click() {
         snapshot_.aggiorna();
         snapshot_.aggiorna_libreria_ita_est();
         libs_ = StationLibraries(snapshot_, preso);
-        EsitoLocatori esito = controllo_locatori(libs_, console_.classifica().categoria());
+        RisultatoLocatori esito = controllo_locatori(libs_, console_.classifica().categoria());
         for (const std::string& testo : esito.locatori_errati)
             dialogs_.show(MessageBox{testo, std::string(msg_stazione::kLocatoreErratoTitolo), Buttons::Ok,
                                      Icon::Critical, 1});
@@ -334,6 +334,7 @@ void StationDriver::svuota_testi_stazione_precedente() {
         screen_.visible(l, false);
     screen_.enabled(log_calldacercare, false);
     screen_.background(log_calldacercare, Colour::button_face());
+    errori_.disarma_ricerca_su_log();
 }
 
 void StationDriver::mostra_dubbi_vuoti() {

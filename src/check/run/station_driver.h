@@ -57,6 +57,9 @@ public:
     // them: the province list put away, the unique-call frame as a check opens it (what the not-in-log check
     // hid shown again, its title and messages reset).
     virtual void pannelli_a_riposo() = 0;
+    // The typed-call search lets go of the call it was armed with for the previous station, so that a press
+    // of `log_calldacercare` searches only a call given for this one.
+    virtual void disarma_ricerca_su_log() {}
 };
 
 // The unique-call and not-in-log checks.

@@ -74,6 +74,9 @@ public:
     void arma_log_calldacercare(std::string_view call) override;
     // The call armed, nullopt while the button keeps its own caption.
     const std::optional<std::string>& call_armato() const { return call_armato_; }
+    // The armed call let go (a new station is taken): the button searches nothing until a call is armed
+    // again.
+    void disarma_log_calldacercare() { call_armato_.reset(); }
     std::string caption_log_calldacercare() const;
     // A key pressed in `Text2` whose text before the key is `testo`: returns the character to put in the
     // box (ASCII letters in capitals). Enter (13) starts the typed-call search.

@@ -220,6 +220,21 @@ TEST(Salta, TheRowsItClearsAreBookedNoMore) {
     EXPECT_EQ(f.catena.stazione().stazione().n_errori_lista, 0);
 }
 
+// The typed-call search armed for the previous station: once another station is taken, a press of the search
+// button (which any key in the call box enables again) searches nothing, rather than the old station's call.
+TEST(TypedCallSearch, ANewStationLetsGoOfTheCallArmedBefore) {
+    ChainFixture f;
+    f.catena.ricerche().arma_log_calldacercare("QZ9OLD");
+    ASSERT_TRUE(f.catena.ricerche().call_armato());
+    prendi_con_un_errore_di_tempo(f, "003", "011");
+    EXPECT_FALSE(f.catena.ricerche().call_armato());
+    const std::size_t prima = f.catena.ricerche().log_call_esame().righe().size();
+    f.catena.ricerche().Text2_KeyPress('q', "");
+    f.catena.ricerche().log_calldacercare_Click();
+    EXPECT_EQ(f.catena.ricerche().log_call_esame().righe().size(), prima);
+    EXPECT_EQ(f.catena.ricerche().stato().call_unico_selezionato, "");
+}
+
 const CasoAvvio kUnici{"UniqueCalls", [](ChainFixture& f) { f.catena.stazione().unici_Click(); }};
 const CasoAvvio kNotInLog{"NotInLog", [](ChainFixture& f) { f.catena.notlog().premi_not(); }};
 
