@@ -74,7 +74,7 @@ public:
     double qsos() const { return qsos_; }
 
     // Step 2, leaving 02_Log_Ita_ricalcolati filled.
-    RecomputeOutcome recompute() {
+    RisultatoRicalcolo recompute() {
         test::AutoDialogs dialogs;
         return RecomputePass(paths_, dialogs).rinomina_Click(paths_.da_ricalcolare(), received_);
     }

@@ -153,10 +153,10 @@ void controlli_scambi(const ContestPaths& paths, StoreSnapshot& snapshot) {
         const std::string call = rtrim(mid(p, 1, 12));
         const std::string cat = mid(p, 20, 2);
         t0 = clock::now();
-        const EsitoRapporto r = controllo_rapporto(fonte.tabella(), call, OpzioniRapporto{true, true});
+        const RisultatoRapporto r = controllo_rapporto(fonte.tabella(), call, OpzioniRapporto{true, true});
         t_rapporto += secondi_da(t0);
         t0 = clock::now();
-        const EsitoProvincia e = controllo_provincia(fonte.tabella(), call, provincia_di);
+        const RisultatoProvincia e = controllo_provincia(fonte.tabella(), call, provincia_di);
         t_provincia += secondi_da(t0);
         for (const RigaErrRapporto& x : r.righe)
             std::cout << "row " << cat << " " << call << " report " << x.partner << " " << x.numero << " "
@@ -858,9 +858,9 @@ int main(int argc, char** argv) {
             std::cout << "copied " << out.copies.size() << " logs, " << out.problems.size()
                       << " problems; read " << out.letti << ": renamed " << out.rinominati << ", not valid "
                       << out.nonvalidi << ", duplicates " << out.doppi << "\n";
-            if (out.end != RenameOutcome::End::Completed)
+            if (out.end != RisultatoRinomina::End::Completed)
                 std::cerr << "the pass did not complete: " << come_testo(dialogs.last_message()) << "\n";
-            return out.end == RenameOutcome::End::Completed ? 0 : 1;
+            return out.end == RisultatoRinomina::End::Completed ? 0 : 1;
         }
     } catch (const EndProgram& e) {
         std::cerr << "the program ended: " << motivo(e.message()) << "\n";

@@ -69,20 +69,20 @@ ErrorListCopies copia_liste_errori(const ContestPaths& paths, Dialogs& dialogs) 
     ErrorListCopies result;
     if (cartella_con_file(paths.da_inserire())) {
         dialogs.message(msg::kLogDaInserire);
-        result.outcome = ErrorListCopies::Outcome::Refused;
+        result.esito = ErrorListCopies::Esito::Refused;
         return result;
     }
     // The copies are written into the contest tree: only under the folder's guard.
     if (!cartella_riservata(paths, dialogs)) {
-        result.outcome = ErrorListCopies::Outcome::Refused;
+        result.esito = ErrorListCopies::Esito::Refused;
         return result;
     }
     if (dialogs.yes_no_cancel(msg::copia_file_error_domanda(paths), msg::kCopiaFileErrorTitolo) !=
         Answer::Yes) {
-        result.outcome = ErrorListCopies::Outcome::Declined;
+        result.esito = ErrorListCopies::Esito::Declined;
         return result;
     }
-    result.outcome = ErrorListCopies::Outcome::Done;
+    result.esito = ErrorListCopies::Esito::Done;
     copia_categoria(paths, "1A", result);
     copia_categoria(paths, "2A", result);
 

@@ -17,8 +17,8 @@
 namespace volpe {
 
 struct ErrorListCopies {
-    enum class Outcome { Refused, Declined, Done };
-    Outcome outcome = Outcome::Declined;
+    enum class Esito { Refused, Declined, Done };
+    Esito esito = Esito::Declined;
     std::vector<std::filesystem::path> copied; // the targets written, in order
     std::vector<std::filesystem::path> failed; // the sources that could not be copied
 };

@@ -62,8 +62,8 @@ StartupSequence::StartupSequence(AppState& stato, Dialogs& dialogs, const Clock&
                                  SpreadsheetEnvironment& excel)
     : stato_(stato), dialogs_(dialogs), clock_(clock), excel_(excel) {}
 
-StartupResult StartupSequence::run() {
-    StartupResult r;
+RisultatoAvvio StartupSequence::run() {
+    RisultatoAvvio r;
     const auto segnala = [&](const std::exception& e) {
         dialogs_.message(errore_imprevisto(e, r.passo, kCodaErrore));
         r.fine = StartupEnd::Stopped;
@@ -73,7 +73,7 @@ StartupResult StartupSequence::run() {
     return r;
 }
 
-void StartupSequence::esegui(StartupResult& r) {
+void StartupSequence::esegui(RisultatoAvvio& r) {
     const ContestPaths& paths = stato_.paths;
     MainWindowStart& finestra = r.finestra;
     auto termina = [&r](std::string messaggio) {

@@ -47,7 +47,7 @@ struct MainWindowStart {
     StepMenuStates menu;
 };
 
-struct StartupResult {
+struct RisultatoAvvio {
     StartupEnd fine = StartupEnd::Completed;
     int passo = 0;         // the step reached (1..20)
     std::string messaggio; // the message that ends the program
@@ -66,10 +66,10 @@ public:
 
     StartupSequence(AppState& stato, Dialogs& dialogs, const Clock& clock, SpreadsheetEnvironment& excel);
 
-    StartupResult run();
+    RisultatoAvvio run();
 
 private:
-    void esegui(StartupResult& r);
+    void esegui(RisultatoAvvio& r);
 
     AppState& stato_;
     Dialogs& dialogs_;

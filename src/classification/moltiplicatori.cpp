@@ -142,8 +142,8 @@ Moltiplicatori::EsitoCarica Moltiplicatori::carica() {
     return esito.value_or(EsitoCarica::Fallito);
 }
 
-Moltiplicatori::EsitoStazione Moltiplicatori::calcola(int indice, const OpzioniPunteggio& opzioni) {
-    EsitoStazione out;
+Moltiplicatori::RisultatoCalcolo Moltiplicatori::calcola(int indice, const OpzioniPunteggio& opzioni) {
+    RisultatoCalcolo out;
     if (indice < 0 || static_cast<std::size_t>(indice) >= righe_.size())
         return out;
     const std::string& riga = righe_[static_cast<std::size_t>(indice)];
@@ -392,8 +392,9 @@ Moltiplicatori::EsitoCarica Moltiplicatori::Carica_class_Click() {
     return esito;
 }
 
-Moltiplicatori::EsitoStazione Moltiplicatori::listacall_Click(int indice, const OpzioniPunteggio& opzioni) {
-    EsitoStazione esito = calcola(indice, opzioni);
+Moltiplicatori::RisultatoCalcolo Moltiplicatori::listacall_Click(int indice,
+                                                                 const OpzioniPunteggio& opzioni) {
+    RisultatoCalcolo esito = calcola(indice, opzioni);
     if (esito.esito == Esito::Intestazione) {
         azzera_risultati();
     } else if (esito.esito == Esito::Calcolata) {
@@ -403,24 +404,24 @@ Moltiplicatori::EsitoStazione Moltiplicatori::listacall_Click(int indice, const 
     return esito;
 }
 
-Moltiplicatori::EsitoStazione Moltiplicatori::Check_province_Click(int indice, const OpzioniPunteggio& o) {
+Moltiplicatori::RisultatoCalcolo Moltiplicatori::Check_province_Click(int indice, const OpzioniPunteggio& o) {
     screen_.enabled(c::kLista_prov2, true);
     screen_.text(c::kErrore_Province, "");
     return listacall_Click(indice, o);
 }
 
-Moltiplicatori::EsitoStazione Moltiplicatori::Check_call_FR_Click(int indice, const OpzioniPunteggio& o) {
+Moltiplicatori::RisultatoCalcolo Moltiplicatori::Check_call_FR_Click(int indice, const OpzioniPunteggio& o) {
     screen_.enabled(c::kCall_FR, true);
     return listacall_Click(indice, o);
 }
 
-Moltiplicatori::EsitoStazione Moltiplicatori::Check_jolly_Click(int indice, const OpzioniPunteggio& o) {
+Moltiplicatori::RisultatoCalcolo Moltiplicatori::Check_jolly_Click(int indice, const OpzioniPunteggio& o) {
     screen_.text(c::kLBL_JOL, "");
     screen_.enabled(c::kJolly, true);
     return listacall_Click(indice, o);
 }
 
-Moltiplicatori::EsitoStazione Moltiplicatori::Check_errore_Click(int indice, const OpzioniPunteggio& o) {
+Moltiplicatori::RisultatoCalcolo Moltiplicatori::Check_errore_Click(int indice, const OpzioniPunteggio& o) {
     screen_.text(c::kLBL_JOL, "");
     return listacall_Click(indice, o);
 }

@@ -92,19 +92,19 @@ public:
         Calcolata,    // `risultato` holds the figures; the entry and the file hold the new row
         Fallita,      // reported; nothing changed
     };
-    struct EsitoStazione {
+    struct RisultatoCalcolo {
         Esito esito = Esito::Nulla;
         RisultatoStazione risultato;
     };
     // `listacall_Click`: the station computation for the entry `indice` (-1 none). The header row empties the
     // result fields; a computed station shows its figures and its new entry in the list.
-    EsitoStazione listacall_Click(int indice, const OpzioniPunteggio& opzioni);
+    RisultatoCalcolo listacall_Click(int indice, const OpzioniPunteggio& opzioni);
     // The four boxes: each resets the fields it governs, then scores the entry `indice` again with `opzioni`
     // (the boxes as they now stand).
-    EsitoStazione Check_province_Click(int indice, const OpzioniPunteggio& opzioni);
-    EsitoStazione Check_call_FR_Click(int indice, const OpzioniPunteggio& opzioni);
-    EsitoStazione Check_jolly_Click(int indice, const OpzioniPunteggio& opzioni);
-    EsitoStazione Check_errore_Click(int indice, const OpzioniPunteggio& opzioni);
+    RisultatoCalcolo Check_province_Click(int indice, const OpzioniPunteggio& opzioni);
+    RisultatoCalcolo Check_call_FR_Click(int indice, const OpzioniPunteggio& opzioni);
+    RisultatoCalcolo Check_jolly_Click(int indice, const OpzioniPunteggio& opzioni);
+    RisultatoCalcolo Check_errore_Click(int indice, const OpzioniPunteggio& opzioni);
 
     // `Ordina_salva_cla_Click`: refused while the list is empty or a box is unticked; otherwise the
     // classification is sorted by total, highest first, and written, and the list shows it with the places.
@@ -133,7 +133,7 @@ public:
 private:
     // The handlers' work; the public handlers add what the window shows.
     EsitoCarica carica();
-    EsitoStazione calcola(int indice, const OpzioniPunteggio& opzioni);
+    RisultatoCalcolo calcola(int indice, const OpzioniPunteggio& opzioni);
     bool ordina_e_salva(const OpzioniPunteggio& opzioni);
     std::optional<std::string> prendi_call_jolly(std::string_view digitato);
     // What the window shows: the list as the engine holds it, the result fields at rest, one station's

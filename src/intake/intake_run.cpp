@@ -80,7 +80,7 @@ struct IntakeRun::Stato {
     const ContestPaths& paths;
     Screen& screen;
     ContestSettings& imp;
-    IntakeOutcome out;
+    RisultatoInserimento out;
     DialoghiRegistrati dialogs; // the operator's dialogs, keeping the texts shown on `out`
     int blocco = 0;
     fs::path percorso_scelto;
@@ -99,7 +99,7 @@ struct IntakeRun::Stato {
     LogValidato pronto;     // the counts first, the rest once every check passed
     int righe_caricate = 0; // lines of the category library
 
-    IntakeOutcome fine(FineIntake f, Motivo m, PostoLog p, fs::path dove = {}) {
+    RisultatoInserimento fine(FineIntake f, Motivo m, PostoLog p, fs::path dove = {}) {
         // Only a log that passed every check may be filed; after any other end the window is back at reading
         // the next log (the category correction keeps its own state).
         if (f == FineIntake::Respinto || f == FineIntake::Interrotto) {
@@ -115,13 +115,13 @@ struct IntakeRun::Stato {
         out.percorso_scelto = percorso_scelto;
         return std::move(out);
     }
-    IntakeOutcome interrotto(Motivo m) { return fine(FineIntake::Interrotto, m, PostoLog::NessunLog); }
-    IntakeOutcome intatto(Motivo m) { return fine(FineIntake::Respinto, m, PostoLog::Intatto); }
-    IntakeOutcome rinominato(Motivo m, fs::path dove) {
+    RisultatoInserimento interrotto(Motivo m) { return fine(FineIntake::Interrotto, m, PostoLog::NessunLog); }
+    RisultatoInserimento intatto(Motivo m) { return fine(FineIntake::Respinto, m, PostoLog::Intatto); }
+    RisultatoInserimento rinominato(Motivo m, fs::path dove) {
         return fine(FineIntake::Respinto, m, PostoLog::Rinominato, std::move(dove));
     }
     // `dove` is where the log lies after the move: its own path when the move failed.
-    IntakeOutcome spostato(Motivo m, fs::path dove) {
+    RisultatoInserimento spostato(Motivo m, fs::path dove) {
         if (dove == percorso_scelto)
             return intatto(m);
         return fine(FineIntake::Respinto, m, PostoLog::Spostato, std::move(dove));
@@ -142,7 +142,7 @@ struct IntakeRun::Stato {
 
 IntakeRun::IntakeRun(IntakeEnvironment env) : env_(env) {}
 
-IntakeOutcome IntakeRun::esegui() {
+RisultatoInserimento IntakeRun::esegui() {
     Stato s(env_);
     // A run reads, rewrites and moves logs: only under the lock of the program folder.
     if (!cartella_riservata(s.paths, s.dialogs))
@@ -162,7 +162,7 @@ IntakeOutcome IntakeRun::esegui() {
         return s.fine(FineIntake::Respinto, Motivo::ErroreImprevisto,
                       presente ? PostoLog::Intatto : PostoLog::NessunLog);
     };
-    return in_trappola_con_esito(fine_programma, segnala, [&]() -> IntakeOutcome {
+    return in_trappola_con_esito(fine_programma, segnala, [&]() -> RisultatoInserimento {
         if (auto f = guardie(s))
             return std::move(*f);
         finestra_da_capo(s);
@@ -559,7 +559,7 @@ IntakeRun::Esito IntakeRun::ultimi_controlli(Stato& s) {
 }
 
 // Everything the filing and the window need of a log that passed every check.
-IntakeOutcome IntakeRun::pronto_per_inserimento(Stato& s) {
+RisultatoInserimento IntakeRun::pronto_per_inserimento(Stato& s) {
     LogValidato& pronto = s.pronto;
     pronto.percorso_scelto = s.percorso_scelto;
     pronto.cartella_log = s.cartella_log;

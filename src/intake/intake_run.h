@@ -103,7 +103,7 @@ struct LogValidato {
     std::vector<std::string> record_qso() const;
 };
 
-struct IntakeOutcome {
+struct RisultatoInserimento {
     FineIntake fine = FineIntake::Interrotto;
     Motivo motivo = Motivo::Nessuno;
     EsitoIntestazione esito_intestazione = EsitoIntestazione::Valida; // for Motivo::Intestazione
@@ -143,12 +143,12 @@ class IntakeRun {
 public:
     explicit IntakeRun(IntakeEnvironment env);
     // Runs the stages once, from the guards to the verdict on one log.
-    IntakeOutcome esegui();
+    RisultatoInserimento esegui();
 
 private:
     struct Stato;
     // A stage's end of the run, or nullopt to go on to the next stage.
-    using Esito = std::optional<IntakeOutcome>;
+    using Esito = std::optional<RisultatoInserimento>;
     Esito guardie(Stato& s);
     void chiedi_giorni_contest(Stato& s);
     void finestra_da_capo(Stato& s);
@@ -161,7 +161,7 @@ private:
     Esito validazione(Stato& s);
     Esito marcatore_ricalcolo(Stato& s);
     Esito ultimi_controlli(Stato& s);
-    IntakeOutcome pronto_per_inserimento(Stato& s);
+    RisultatoInserimento pronto_per_inserimento(Stato& s);
 
     IntakeEnvironment env_;
 };

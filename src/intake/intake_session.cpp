@@ -111,8 +111,8 @@ IntakeSession::IntakeSession(const ContestPaths& paths, Dialogs& dialogs, Screen
     mantieni_memoria_liberata();
 }
 
-EsitoClick IntakeSession::caricaedi_Click(const OpzioniInserimento& opzioni) {
-    EsitoClick out;
+RisultatoClick IntakeSession::caricaedi_Click(const OpzioniInserimento& opzioni) {
+    RisultatoClick out;
     CartellaDaInserire da_inserire(paths_.da_inserire()); // listed once for every run of this click
     for (;;) {
         // The window shows the previous log of a turbo loop, and takes its events, before the next is read.
@@ -123,7 +123,7 @@ EsitoClick IntakeSession::caricaedi_Click(const OpzioniInserimento& opzioni) {
         DialogoCartellaIntake dialogo(paths_, dialogs_);
         IntakeRun run(IntakeEnvironment{paths_, dialogo, screen_, impostazioni_, province_, nuovo_nome_file_,
                                         &librerie_, &da_inserire});
-        IntakeOutcome o = run.esegui();
+        RisultatoInserimento o = run.esegui();
         ++out.letti;
         if (!o.percorso_log_mostra.empty()) {
             mostra_.percorso_log_mostra = o.percorso_log_mostra;
@@ -168,15 +168,15 @@ EsitoClick IntakeSession::caricaedi_Click(const OpzioniInserimento& opzioni) {
     }
 }
 
-EsitoClick IntakeSession::Marcafile_Click(const OpzioniInserimento& opzioni) {
-    EsitoClick out;
+RisultatoClick IntakeSession::Marcafile_Click(const OpzioniInserimento& opzioni) {
+    RisultatoClick out;
     if (inserisci(opzioni))
         ++out.inseriti;
     return out;
 }
 
-EsitoClick IntakeSession::apri_Click() {
-    EsitoClick out;
+RisultatoClick IntakeSession::apri_Click() {
+    RisultatoClick out;
     pronto_.reset();
     screen_.enabled(kPulsanteVisualizzalog, false);
     torna_a_riposo(paths_, screen_);

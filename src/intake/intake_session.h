@@ -32,7 +32,7 @@ struct OpzioniInserimento {
     bool turbo = false;    // "Inserimento Turbo": ... and the open dialog comes back for the next log
 };
 
-struct EsitoClick {
+struct RisultatoClick {
     std::optional<std::string> fine_programma; // the program ends after this message
     Icon icona_fine = Icon::None;
     bool azzera_unici_call = false; // the check console's unique-call counter starts from 0
@@ -49,11 +49,11 @@ public:
                   const ProvinceTable& province, CategoryColours& colori, ReloadFlags& flags);
 
     // `caricaedi_Click`: one intake run (in turbo mode, one run per log until the loop ends).
-    EsitoClick caricaedi_Click(const OpzioniInserimento& opzioni);
+    RisultatoClick caricaedi_Click(const OpzioniInserimento& opzioni);
     // `Marcafile_Click` (also the File item "Inserisci file" and the keys): files the log in hand.
-    EsitoClick Marcafile_Click(const OpzioniInserimento& opzioni);
+    RisultatoClick Marcafile_Click(const OpzioniInserimento& opzioni);
     // "Apri file log EDI": withdraws the filing of the log in hand and re-arms `caricaedi`.
-    EsitoClick apri_Click();
+    RisultatoClick apri_Click();
 
     const std::optional<LogValidato>& log_pronto() const { return pronto_; }
     bool blocco_inserimento() const { return blocco_inserimento_; }

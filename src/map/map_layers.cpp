@@ -56,7 +56,7 @@ public:
     Corsa(const ContestPaths& paths, const OpzioniMostra& o, StatoMappa& stato)
         : paths_(paths), o_(o), stato_(stato) {}
 
-    EsitoMostra esegui() {
+    RisultatoMostra esegui() {
         if (o_.pulisci_prima) {
             e_.comandi.emplace_back(Etichette{false});
             e_.comandi.emplace_back(Pulisci{});
@@ -202,7 +202,7 @@ private:
     const ContestPaths& paths_;
     const OpzioniMostra& o_;
     StatoMappa& stato_;
-    EsitoMostra e_;
+    RisultatoMostra e_;
     Banda banda_;
     std::array<long, kCampiGriglia.size()> conta_{};
     long indice_mappa_ = 0;
@@ -211,7 +211,7 @@ private:
 
 } // namespace
 
-EsitoMostra esegui(const ContestPaths& paths, const OpzioniMostra& o, StatoMappa& stato) {
+RisultatoMostra esegui(const ContestPaths& paths, const OpzioniMostra& o, StatoMappa& stato) {
     return Corsa(paths, o, stato).esegui();
 }
 

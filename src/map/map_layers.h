@@ -56,7 +56,7 @@ struct VocePartecipante {
     bool operator==(const VocePartecipante&) const = default;
 };
 
-struct EsitoMostra {
+struct RisultatoMostra {
     Comandi comandi;
     // Column 1 of `Grid_field`, rows 0 to 12, as last written (every run writes it at least once).
     std::array<long, kRigheGriglia> griglia{};
@@ -66,6 +66,6 @@ struct EsitoMostra {
 };
 
 // One run over the layers ticked in `o`. `stato` keeps the conversion values from one run to the next.
-EsitoMostra esegui(const ContestPaths& paths, const OpzioniMostra& o, StatoMappa& stato);
+RisultatoMostra esegui(const ContestPaths& paths, const OpzioniMostra& o, StatoMappa& stato);
 
 } // namespace volpe::mappe

@@ -15,7 +15,7 @@ void marca(Comandi& c, Punto p, int raggio) {
     c.emplace_back(Cerchio{double(p.x), double(p.y), raggio, colori::kGiallo, colori::kRosso});
 }
 
-void disegna(const ContestPaths& paths, const OpzioniStazione& o, StatoMappa& stato, EsitoStazione& e) {
+void disegna(const ContestPaths& paths, const OpzioniStazione& o, StatoMappa& stato, RisultatoDisegno& e) {
     e.comandi.emplace_back(Etichette{false});
     if (!o.no_reset)
         e.comandi.emplace_back(Pulisci{});
@@ -65,9 +65,9 @@ void disegna(const ContestPaths& paths, const OpzioniStazione& o, StatoMappa& st
 
 } // namespace
 
-EsitoStazione Lista_partecipanti_Click(const ContestPaths& paths, const OpzioniStazione& o,
-                                       StatoMappa& stato) {
-    EsitoStazione e;
+RisultatoDisegno Lista_partecipanti_Click(const ContestPaths& paths, const OpzioniStazione& o,
+                                          StatoMappa& stato) {
+    RisultatoDisegno e;
     // A file that exists but cannot be read: what was drawn stays, the message names the file's cause.
     const auto segnala = [&](const std::exception& ex) {
         e.messaggio = errore_imprevisto(ex, 0, kCodaMappe);

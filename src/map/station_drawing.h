@@ -27,13 +27,13 @@ struct OpzioniStazione {
     Mappa mappa = Mappa::Mappa1;
 };
 
-struct EsitoStazione {
+struct RisultatoDisegno {
     Comandi comandi;
     std::optional<std::string> messaggio; // to show after the drawing
 };
 
 // Map 3 takes its sub-square offsets through `stato` (which keeps them); Maps 1 and 2 leave it as it was.
-EsitoStazione Lista_partecipanti_Click(const ContestPaths& paths, const OpzioniStazione& o,
-                                       StatoMappa& stato);
+RisultatoDisegno Lista_partecipanti_Click(const ContestPaths& paths, const OpzioniStazione& o,
+                                          StatoMappa& stato);
 
 } // namespace volpe::mappe

@@ -49,10 +49,10 @@ void RecomputeCheck::end_program(const std::string& text, const std::string& tit
     throw EndProgram("");
 }
 
-RecomputeCheckResult RecomputeCheck::controlla_log_ricalcolo(const fs::path& folder,
-                                                             const std::vector<std::string>& files,
-                                                             const AfterQuietCheck& after) {
-    RecomputeCheckResult result;
+RisultatoControlloRicalcolo RecomputeCheck::controlla_log_ricalcolo(const fs::path& folder,
+                                                                    const std::vector<std::string>& files,
+                                                                    const AfterQuietCheck& after) {
+    RisultatoControlloRicalcolo result;
     result.logs.resize(files.size());
 
     // Every log is read and checked on all cores without the operator, ahead of the loop below (quiet_run.h).

@@ -31,7 +31,7 @@
 
 namespace volpe {
 
-struct RecomputeCheckResult {
+struct RisultatoControlloRicalcolo {
     bool completed = false;        // every listed log was read and passed
     std::vector<std::string> logs; // when completed: the bytes of each listed log, in list order (empty where
                                    // the caller's quiet work let them go)
@@ -47,9 +47,9 @@ public:
 
     // `folder` is the chosen folder, `files` the names listed for it; `after`, when given, runs on every log
     // that passes its check without the operator. Throws EndProgram at the first defect.
-    RecomputeCheckResult controlla_log_ricalcolo(const std::filesystem::path& folder,
-                                                 const std::vector<std::string>& files,
-                                                 const AfterQuietCheck& after = {});
+    RisultatoControlloRicalcolo controlla_log_ricalcolo(const std::filesystem::path& folder,
+                                                        const std::vector<std::string>& files,
+                                                        const AfterQuietCheck& after = {});
 
 private:
     void check_log(const std::filesystem::path& folder, const std::string& name,

@@ -60,9 +60,9 @@ bool RecomputePass::write_outputs() {
     return true;
 }
 
-RecomputeOutcome RecomputePass::rinomina_Click(const fs::path& folder,
-                                               const std::vector<std::string>& listed) {
-    RecomputeOutcome outcome;
+RisultatoRicalcolo RecomputePass::rinomina_Click(const fs::path& folder,
+                                                 const std::vector<std::string>& listed) {
+    RisultatoRicalcolo outcome;
     if (!cartella_riservata(paths_, dialogs_))
         return outcome;
     const std::vector<std::string> files = solo_file_normali(folder, listed, dialogs_);
@@ -75,7 +75,7 @@ RecomputeOutcome RecomputePass::rinomina_Click(const fs::path& folder,
     // out with the operator (quiet_run.h). A check that does not complete drops what was worked out.
     std::vector<std::optional<WorkedOut>> worked_out(files.size());
     RecomputeCheck check(dialogs_);
-    const RecomputeCheckResult checked = check.controlla_log_ricalcolo(
+    const RisultatoControlloRicalcolo checked = check.controlla_log_ricalcolo(
         folder, files, [&](std::size_t i, const std::vector<std::string_view>& lines) {
             worked_out[i] = work_out_quietly(folder, files[i], lines);
             return worked_out[i].has_value();
@@ -95,7 +95,7 @@ RecomputeOutcome RecomputePass::rinomina_Click(const fs::path& folder,
                              "  selezionato " + (folder / name).string() + riga_causa(e));
         };
         const bool ricalcolato = in_trappola(segnala, [&] {
-            if (recompute_log(folder, name, checked.logs[i], std::move(worked_out[i])) == LogResult::Written)
+            if (recompute_log(folder, name, checked.logs[i], std::move(worked_out[i])) == EsitoLog::Written)
                 outcome.recomputed.push_back(name);
             else
                 outcome.moved.push_back(name);
@@ -119,7 +119,7 @@ RecomputeOutcome RecomputePass::rinomina_Click(const fs::path& folder,
     return outcome;
 }
 
-void RecomputePass::show_recomputed(const RecomputeOutcome& outcome) {
+void RecomputePass::show_recomputed(const RisultatoRicalcolo& outcome) {
     namespace c = ctl::restore_1km;
     // The pass runs only while 02_Log_Ita_ricalcolati holds no log, so what it wrote is what that folder now
     // holds; its names come in the order of the chosen folder's list, which sorts the same way.
@@ -128,13 +128,13 @@ void RecomputePass::show_recomputed(const RecomputeOutcome& outcome) {
         screen_.list_add(c::kLista_file_dest, name);
 }
 
-void RecomputePass::show_completed(const RecomputeOutcome& outcome) {
+void RecomputePass::show_completed(const RisultatoRicalcolo& outcome) {
     show_recomputed(outcome);
     screen_.enabled(ctl::restore_1km::kRinomina, false);
     screen_.background(ctl::restore_1km::kRinomina, colours::kWhite);
 }
 
-void RecomputePass::read_follow_up_list(RecomputeOutcome& outcome) {
+void RecomputePass::read_follow_up_list(RisultatoRicalcolo& outcome) {
     const auto names = try_read_lines(paths_.in_field_day(kFileNonCorretti));
     if (!names)
         return;
@@ -187,9 +187,9 @@ RecomputePass::work_out_quietly(const fs::path& folder, const std::string& name,
     return std::nullopt;
 }
 
-RecomputePass::LogResult RecomputePass::recompute_log(const fs::path& folder, const std::string& name,
-                                                      std::string_view bytes,
-                                                      std::optional<WorkedOut> worked_out) {
+RecomputePass::EsitoLog RecomputePass::recompute_log(const fs::path& folder, const std::string& name,
+                                                     std::string_view bytes,
+                                                     std::optional<WorkedOut> worked_out) {
     std::optional<std::string> text;
     if (worked_out) {
         text = std::move(worked_out->text);
@@ -199,10 +199,10 @@ RecomputePass::LogResult RecomputePass::recompute_log(const fs::path& folder, co
         text = recompute_text(folder, name, split_line_views(senza_bom(bytes)));
     }
     if (!text)
-        return LogResult::Moved;
+        return EsitoLog::Moved;
     linea_ = kLineaScrittura;
     write_output(paths_.ricalcolati() / name, std::move(*text));
-    return LogResult::Written;
+    return EsitoLog::Written;
 }
 
 std::optional<std::string> RecomputePass::recompute_text(const fs::path& folder, const std::string& name,

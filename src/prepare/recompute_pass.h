@@ -45,7 +45,7 @@ namespace volpe {
 inline constexpr std::string_view kFileNonCorretti = "file_non_corretti.dat";
 inline constexpr std::string_view kRecomputedEndLine = "[END; recalculated for Volpe]";
 
-struct RecomputeOutcome {
+struct RisultatoRicalcolo {
     bool completed = false;              // the pass ran to its end (ricalcolo_eseguito)
     std::vector<std::string> recomputed; // names whose recomputed log is in 02_Log_Ita_ricalcolati
     std::vector<std::string> moved;      // names sent to "X-Log da ricontrollare" (source deleted)
@@ -61,11 +61,11 @@ public:
     // `folder` is the chosen folder, `listed` the names the window listed for it, in list order. Only regular
     // files are recomputed: a link, a folder or a pipe named like a log is refused with a message and left
     // where it is (solo_file_normali).
-    RecomputeOutcome rinomina_Click(const std::filesystem::path& folder,
-                                    const std::vector<std::string>& listed);
+    RisultatoRicalcolo rinomina_Click(const std::filesystem::path& folder,
+                                      const std::vector<std::string>& listed);
 
 private:
-    enum class LogResult { Written, Moved };
+    enum class EsitoLog { Written, Moved };
 
     // A log worked out without the operator (see quiet_run.h): its recomputed text and the record last read.
     struct WorkedOut {
@@ -78,8 +78,8 @@ private:
                                               const std::vector<std::string_view>& lines) const noexcept;
     // Writes the log's recomputed text, worked out here unless `worked_out` holds it. `bytes` is the log as
     // the check read it (needed only when `worked_out` is empty).
-    LogResult recompute_log(const std::filesystem::path& folder, const std::string& name,
-                            std::string_view bytes, std::optional<WorkedOut> worked_out);
+    EsitoLog recompute_log(const std::filesystem::path& folder, const std::string& name,
+                           std::string_view bytes, std::optional<WorkedOut> worked_out);
     // The recomputed text of a log; nullopt when the operator sent it to "X-Log da ricontrollare".
     std::optional<std::string> recompute_text(const std::filesystem::path& folder, const std::string& name,
                                               const std::vector<std::string_view>& lines);
@@ -92,11 +92,11 @@ private:
     void take_back_written();
     [[noreturn]] void end_program(const std::string& text, const std::string& title = {},
                                   Icon icon = Icon::None);
-    void read_follow_up_list(RecomputeOutcome& outcome);
+    void read_follow_up_list(RisultatoRicalcolo& outcome);
     // The window's list of recomputed logs as the outcome names them.
-    void show_recomputed(const RecomputeOutcome& outcome);
+    void show_recomputed(const RisultatoRicalcolo& outcome);
     // The window as the completed pass leaves it: its recomputed logs listed, its button off.
-    void show_completed(const RecomputeOutcome& outcome);
+    void show_completed(const RisultatoRicalcolo& outcome);
 
     const ContestPaths& paths_;
     Dialogs& dialogs_;

@@ -79,19 +79,19 @@ std::optional<std::string> repaired_line_ends(const std::string& bytes) {
 RenamePass::RenamePass(const ContestPaths& paths, Dialogs& dialogs)
     : RenamePass(paths, dialogs, NoWindow::screen()) {}
 
-void RenamePass::add_problem(RenameOutcome& outcome, const std::string& name) {
+void RenamePass::add_problem(RisultatoRinomina& outcome, const std::string& name) {
     outcome.problems.push_back(name);
     screen_.list_add(ctl::rin_file::kList1, name);
 }
 
-void RenamePass::add_copy(RenameOutcome& outcome, const std::string& name) {
+void RenamePass::add_copy(RisultatoRinomina& outcome, const std::string& name) {
     outcome.copies.push_back(name);
     screen_.list_add(ctl::rin_file::kList2, name);
 }
 
-RenameOutcome RenamePass::rinomina_Click(const fs::path& folder, const std::vector<std::string>& listed,
-                                         int log_files, int txt_files) {
-    RenameOutcome outcome;
+RisultatoRinomina RenamePass::rinomina_Click(const fs::path& folder, const std::vector<std::string>& listed,
+                                             int log_files, int txt_files) {
+    RisultatoRinomina outcome;
     if (!cartella_riservata(paths_, dialogs_))
         return outcome;
     if (log_files > 0 || txt_files > 0) {
@@ -100,7 +100,7 @@ RenameOutcome RenamePass::rinomina_Click(const fs::path& folder, const std::vect
         return outcome;
     }
     const std::vector<std::string> files = solo_file_normali(folder, listed, dialogs_);
-    outcome.end = RenameOutcome::End::Stopped;
+    outcome.end = RisultatoRinomina::End::Stopped;
     screen_.list_clear(ctl::rin_file::kList1);
     screen_.visible(ctl::rin_file::kAvvertenza, false);
     screen_.visible(ctl::rin_file::kLabel3, false);
@@ -199,7 +199,7 @@ RenameOutcome RenamePass::rinomina_Click(const fs::path& folder, const std::vect
     outcome.rinominati = static_cast<int>(std::ranges::count(esiti_, Esito::Rinominato));
     outcome.nonvalidi = static_cast<int>(std::ranges::count(esiti_, Esito::NonValido));
     outcome.doppi = static_cast<int>(std::ranges::count(esiti_, Esito::Doppio));
-    outcome.end = RenameOutcome::End::Completed;
+    outcome.end = RisultatoRinomina::End::Completed;
     return outcome;
 }
 
@@ -231,7 +231,7 @@ std::optional<std::string> RenamePass::set_aside_if_bad(const fs::path& folder, 
 
 std::optional<RenamePass::Naming> RenamePass::name_from_header(const fs::path& log, std::size_t index,
                                                                const std::string& name,
-                                                               RenameOutcome& outcome) {
+                                                               RisultatoRinomina& outcome) {
     linea_ = 90;
     auto lines = try_read_first_lines(log, kRigheIntestazione);
     if (!lines)
@@ -308,7 +308,7 @@ std::optional<RenamePass::Naming> RenamePass::name_from_header(const fs::path& l
     return std::nullopt; // the header ended before it said enough: no name
 }
 
-bool RenamePass::copy_all(const fs::path& folder, RenameOutcome& outcome) {
+bool RenamePass::copy_all(const fs::path& folder, RisultatoRinomina& outcome) {
     const fs::path da_inserire = paths_.da_inserire();
     for (std::size_t k = 0; k < nomi_nuovi_.size(); ++k) {
         std::string nuovo;

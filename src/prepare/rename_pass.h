@@ -39,7 +39,7 @@ namespace volpe {
 
 inline constexpr std::string_view kSetAsideSuffix = " - prima riga non corretta o riga vuota.txt";
 
-struct RenameOutcome {
+struct RisultatoRinomina {
     enum class End {
         Refused,   // ".log"/".txt" files in the folder: nothing was done
         Stopped,   // an unexpected failure ended the pass early
@@ -73,8 +73,8 @@ public:
     // `txt_files` the numbers of ".log" and ".txt" files the window counted there. Only regular files are
     // taken: a link, a folder or a pipe named like a log is refused with a message and left where it is
     // (solo_file_normali).
-    RenameOutcome rinomina_Click(const std::filesystem::path& folder, const std::vector<std::string>& listed,
-                                 int log_files, int txt_files);
+    RisultatoRinomina rinomina_Click(const std::filesystem::path& folder,
+                                     const std::vector<std::string>& listed, int log_files, int txt_files);
 
     // The non-empty lines of a copy in 03_Log_Ita_da_inserire (the copy viewer); nullopt when it is gone.
     static std::optional<std::vector<std::string>> leggi_copia(const ContestPaths& paths,
@@ -92,11 +92,11 @@ private:
     // The name a log with a bad first line is set aside under; nullopt when its first line is good.
     std::optional<std::string> set_aside_if_bad(const std::filesystem::path& folder, const std::string& name);
     std::optional<Naming> name_from_header(const std::filesystem::path& log, std::size_t index,
-                                           const std::string& name, RenameOutcome& outcome);
-    bool copy_all(const std::filesystem::path& folder, RenameOutcome& outcome);
+                                           const std::string& name, RisultatoRinomina& outcome);
+    bool copy_all(const std::filesystem::path& folder, RisultatoRinomina& outcome);
     // A problem or a copy, kept in the outcome and listed on the window at once.
-    void add_problem(RenameOutcome& outcome, const std::string& name);
-    void add_copy(RenameOutcome& outcome, const std::string& name);
+    void add_problem(RisultatoRinomina& outcome, const std::string& name);
+    void add_copy(RisultatoRinomina& outcome, const std::string& name);
 
     const ContestPaths& paths_;
     Dialogs& dialogs_;

@@ -50,7 +50,7 @@ TEST_F(ErrorListCopiesTest, OnlyTheSecondCategoryHoldsListsTheyAreCopied) {
 
     const auto r = copia_liste_errori(paths, dialogs);
 
-    EXPECT_EQ(r.outcome, ErrorListCopies::Outcome::Done);
+    EXPECT_EQ(r.esito, ErrorListCopies::Esito::Done);
     EXPECT_EQ(r.copied.size(), 2u);
     EXPECT_EQ(test::slurp(paths.y_lista_errori("2A") / "IQ2XYZ Lista errori.err"), "errori 2A\r\n");
     EXPECT_TRUE(test::entries(paths.y_lista_errori("1A")).empty());
@@ -77,7 +77,7 @@ TEST_F(ErrorListCopiesTest, RefusedWhileLogsWaitToBeTakenIn) {
     test::write_file(paths.da_inserire() / "1A-I1XYZ.edi", "x");
     dialogs.expect_message(msg::kLogDaInserire);
 
-    EXPECT_EQ(copia_liste_errori(paths, dialogs).outcome, ErrorListCopies::Outcome::Refused);
+    EXPECT_EQ(copia_liste_errori(paths, dialogs).esito, ErrorListCopies::Esito::Refused);
     EXPECT_TRUE(test::entries(paths.y_lista_errori("1A")).empty());
 }
 
@@ -85,7 +85,7 @@ TEST_F(ErrorListCopiesTest, AHiddenFileInTheIntakeFolderDoesNotRefuse) {
     test::write_file(paths.da_inserire() / ".keep", "x");
     dialogs.expect_yes_no_cancel(msg::copia_file_error_domanda(paths), Answer::Yes)
         .expect_message(msg::kNessunFileErr);
-    EXPECT_EQ(copia_liste_errori(paths, dialogs).outcome, ErrorListCopies::Outcome::Done);
+    EXPECT_EQ(copia_liste_errori(paths, dialogs).esito, ErrorListCopies::Esito::Done);
 }
 
 TEST_F(ErrorListCopiesTest, NothingToCopyGivesTheOpssMessage) {
@@ -101,7 +101,7 @@ TEST_F(ErrorListCopiesTest, AnsweringNoOrCancelCopiesNothing) {
     for (Answer a : {Answer::No, Answer::Cancel}) {
         ScriptedDialogs d;
         d.expect_yes_no_cancel(msg::copia_file_error_domanda(paths), a);
-        EXPECT_EQ(copia_liste_errori(paths, d).outcome, ErrorListCopies::Outcome::Declined);
+        EXPECT_EQ(copia_liste_errori(paths, d).esito, ErrorListCopies::Esito::Declined);
     }
     EXPECT_TRUE(test::entries(paths.y_lista_errori("1A")).empty());
 }

@@ -32,7 +32,7 @@ const std::string kTitolo = "V O L P E  VHF - by Zefiro  versione 0.3.9   - Cont
 
 class Startup : public ::testing::Test {
 protected:
-    StartupResult avvia() {
+    RisultatoAvvio avvia() {
         StartupSequence seq(stato, dialogs, clock, excel);
         return seq.run();
     }
@@ -410,7 +410,7 @@ TEST_F(Startup, AFileInPlaceOfATreeFolderStopsWithEveryStepDisabled) {
                          " Sposta o rinomina quel file e avvia di nuovo il programma:\r nessun passo pu\xF2 "
                          "essere eseguito.");
         StartupSequence seq(st, d, clock, excel);
-        const StartupResult r = seq.run();
+        const RisultatoAvvio r = seq.run();
         d.verify();
         EXPECT_EQ(r.fine, StartupEnd::Stopped) << folder;
         StepMenuStates spenti;

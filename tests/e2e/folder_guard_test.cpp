@@ -175,7 +175,7 @@ const std::vector<Scrittore>& scrittori() {
          }},
         {"File errori > Lista errori",
          [](const ContestPaths& p, ScriptedDialogs& d) {
-             EXPECT_EQ(copia_liste_errori(p, d).outcome, ErrorListCopies::Outcome::Refused);
+             EXPECT_EQ(copia_liste_errori(p, d).esito, ErrorListCopies::Esito::Refused);
          }},
         {"Configura excel x Volpe",
          [](const ContestPaths& p, ScriptedDialogs& d) {
@@ -206,7 +206,7 @@ TEST_P(FolderGuard, StartUpOffersNoWritingItemAndEveryWriterAsksTheGuardAndWrite
     AutoDialogs avvio;
     FixedClock clock{{2024, 7, 28}};
     SpreadsheetEnvironment excel;
-    const StartupResult r = StartupSequence(stato, avvio, clock, excel).run();
+    const RisultatoAvvio r = StartupSequence(stato, avvio, clock, excel).run();
     ASSERT_EQ(r.fine, StartupEnd::Stopped);
     const StepMenuStates& m = r.finestra.menu;
     for (const MenuItemState* voce :

@@ -49,7 +49,7 @@ protected:
     void recompute() {
         AutoDialogs dialogs;
         const auto names = edi_names(paths_.da_ricalcolare());
-        const RecomputeOutcome out =
+        const RisultatoRicalcolo out =
             RecomputePass(paths_, dialogs).rinomina_Click(paths_.da_ricalcolare(), names);
         ASSERT_TRUE(out.completed);
         EXPECT_EQ(out.recomputed.size() + out.moved.size(), names.size());
@@ -61,9 +61,9 @@ protected:
     void rename() {
         AutoDialogs dialogs;
         const auto names = edi_names(paths_.ricalcolati());
-        const RenameOutcome out =
+        const RisultatoRinomina out =
             RenamePass(paths_, dialogs).rinomina_Click(paths_.ricalcolati(), names, 0, 0);
-        ASSERT_EQ(out.end, RenameOutcome::End::Completed);
+        ASSERT_EQ(out.end, RisultatoRinomina::End::Completed);
         EXPECT_EQ(out.copies.size(), names.size());
         for (const auto& n : out.copied_sources)
             remove_file(paths_.ricalcolati() / n);

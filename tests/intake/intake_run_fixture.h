@@ -19,7 +19,7 @@
 namespace volpe::test {
 
 // A run's outcome with the changes the run made to the window.
-struct RunOutcome : IntakeOutcome {
+struct RunOutcome : RisultatoInserimento {
     RecordingScreen screen;
 };
 

@@ -37,7 +37,7 @@ TEST_P(OddLogChosen, IsRefusedAndLeftWhereItIs) {
     choose(chosen);
     dialogs.expect_message(" il file 1A-IQ2XX.edi non \xE8 un file normale (collegamento, cartella o file "
                            "speciale):\r non viene elaborato e resta dove si trova");
-    const IntakeOutcome out = run();
+    const RisultatoInserimento out = run();
     dialogs.verify();
     EXPECT_EQ(out.fine, FineIntake::Respinto);
     EXPECT_EQ(out.motivo, Motivo::NonFileNormale);
@@ -92,7 +92,7 @@ TEST_P(RefusalMove, SaysTheLogWasMovedOnlyOnceItHasBeen) {
     for (const auto& m : c.first_messages)
         watching.expect_message(m);
     watching.expect_message(c.moved_message);
-    const IntakeOutcome out = run_with(watching);
+    const RisultatoInserimento out = run_with(watching);
     watching.verify();
     EXPECT_EQ(out.posto, PostoLog::Spostato);
     ASSERT_FALSE(watching.present_at_message.empty());
@@ -117,7 +117,7 @@ TEST_P(RefusalMove, AFailedMoveSaysWhereTheLogIs) {
     dialogs.expect_message(c.failure_start + " il file NON \xE8 stato spostato, si trova ancora in " +
                            file.string() + "\r file: " + reject.string() +
                            " - una parte del percorso non \xE8 una cartella");
-    const IntakeOutcome out = run();
+    const RisultatoInserimento out = run();
     dialogs.verify();
     EXPECT_EQ(out.posto, PostoLog::Intatto);
     EXPECT_EQ(out.percorso_log, file);

@@ -30,12 +30,12 @@ protected:
     IntakeSession session{paths, dialogs, screen, impostazioni, province, colours, flags};
 
     // A click's outcome with the changes the click made to the window.
-    struct Click : EsitoClick {
+    struct Click : RisultatoClick {
         test::RecordingScreen screen;
     };
     template <class F> Click click(F f) {
         screen.clear();
-        EsitoClick e = f();
+        RisultatoClick e = f();
         return Click{std::move(e), screen};
     }
     Click caricaedi_Click(const OpzioniInserimento& o) {

@@ -30,7 +30,7 @@ int main(int argc, char** argv) {
     test::AutoDialogs dialogs;
     SystemClock clock;
     SpreadsheetEnvironment excel(program);
-    const StartupResult avvio = StartupSequence(stato, dialogs, clock, excel).run();
+    const RisultatoAvvio avvio = StartupSequence(stato, dialogs, clock, excel).run();
     if (avvio.fine == StartupEnd::EndProgram) {
         std::cout << avvio.messaggio << std::endl;
         return 3;

@@ -43,7 +43,7 @@ protected:
                   stazione("I5EEE", "JN70AA", "59"), stazione("I6FFF", "JN55AA", "3B"),
                   stazione("I7GGG", "JN33AA", "1A", "432M")});
     }
-    EsitoMostra corsa(OpzioniMostra o) { return esegui(paths, o, stato); }
+    RisultatoMostra corsa(OpzioniMostra o) { return esegui(paths, o, stato); }
     StatoMappa stato;
 };
 

@@ -26,8 +26,8 @@ protected:
                   qso_totale("I1AAA", "OK1AB", "JO60AA", "2A"), // another category: not this log
                   qso_totale("I2BBB", "I1AAA", "JN61AA", "2A")});
     }
-    EsitoStazione clic(const std::string& call, const std::string& categoria, Mappa m = Mappa::Mappa1,
-                       bool no_reset = false, bool solo_punti = false, bool field = false) {
+    RisultatoDisegno clic(const std::string& call, const std::string& categoria, Mappa m = Mappa::Mappa1,
+                          bool no_reset = false, bool solo_punti = false, bool field = false) {
         OpzioniStazione o{call, categoria, no_reset, solo_punti, field, m};
         return Lista_partecipanti_Click(paths, o, stato);
     }

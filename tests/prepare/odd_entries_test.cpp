@@ -63,7 +63,7 @@ TEST_P(OddLogInAPass, Step2RecomputesOnlyTheRegularLog) {
     const Names listed = fill(paths.da_ricalcolare());
     dialogs.expect_message(kRefused).expect_message(" finito");
     RecomputePass pass(paths, dialogs);
-    const RecomputeOutcome outcome = pass.rinomina_Click(paths.da_ricalcolare(), listed);
+    const RisultatoRicalcolo outcome = pass.rinomina_Click(paths.da_ricalcolare(), listed);
     dialogs.verify();
     EXPECT_TRUE(outcome.completed);
     EXPECT_EQ(outcome.recomputed, Names{"a.edi"});
@@ -75,9 +75,9 @@ TEST_P(OddLogInAPass, Step3CopiesOnlyTheRegularLog) {
     const Names listed = fill(paths.ricalcolati());
     dialogs.expect_message(kRefused);
     RenamePass pass(paths, dialogs);
-    const RenameOutcome outcome = pass.rinomina_Click(paths.ricalcolati(), listed, 0, 0);
+    const RisultatoRinomina outcome = pass.rinomina_Click(paths.ricalcolati(), listed, 0, 0);
     dialogs.verify();
-    EXPECT_EQ(outcome.end, RenameOutcome::End::Completed);
+    EXPECT_EQ(outcome.end, RisultatoRinomina::End::Completed);
     EXPECT_EQ(outcome.copies, Names{"1A-IQ2AAA.edi"});
     EXPECT_EQ(outcome.copied_sources, Names{"a.edi"});
     EXPECT_EQ(test::entries(paths.da_inserire()), Names{"1A-IQ2AAA.edi"});
@@ -108,7 +108,7 @@ TEST_P(OddLogInAPass, Step3WritesNothingThroughTheTemporaryName) {
     const fs::path tmp = paths.ricalcolati() / ".a.edi.volpe-tmp";
     test::plant(GetParam(), tmp, outside());
     RenamePass pass(paths, dialogs);
-    const RenameOutcome outcome = pass.rinomina_Click(paths.ricalcolati(), {"a.edi"}, 0, 0);
+    const RisultatoRinomina outcome = pass.rinomina_Click(paths.ricalcolati(), {"a.edi"}, 0, 0);
     dialogs.verify();
     EXPECT_EQ(outcome.copies, Names{"1A-IQ2AAA.edi"});
     EXPECT_NE(test::slurp(paths.ricalcolati() / "a.edi").find("\r\n"), std::string::npos);

@@ -51,7 +51,7 @@ TEST(PrepareFlow, LogsGoFromTheIncomingFolderToTheIntake) {
     test::ScriptedDialogs dialogs;
     dialogs.expect_message(" finito");
     RecomputePass recompute(paths, dialogs);
-    const RecomputeOutcome step2 =
+    const RisultatoRicalcolo step2 =
         recompute.rinomina_Click(paths.da_ricalcolare(), {"IQ3YY.EDI", "log ik4zzz.edi", "mario.edi"});
     ASSERT_TRUE(step2.completed);
 
@@ -60,8 +60,8 @@ TEST(PrepareFlow, LogsGoFromTheIncomingFolderToTheIntake) {
         recomputed.push_back(f.filename().string());
     ASSERT_EQ(recomputed.size(), 3u);
     RenamePass rename(paths, dialogs);
-    const RenameOutcome step3 = rename.rinomina_Click(paths.ricalcolati(), recomputed, 0, 0);
-    ASSERT_EQ(step3.end, RenameOutcome::End::Completed);
+    const RisultatoRinomina step3 = rename.rinomina_Click(paths.ricalcolati(), recomputed, 0, 0);
+    ASSERT_EQ(step3.end, RisultatoRinomina::End::Completed);
     EXPECT_TRUE(step3.problems.empty());
 
     const std::vector<std::string> expected = {"1A-IK4ZZZ.edi", "1A-IQ2XX.edi", "2A-IQ3YY.edi"};
@@ -90,7 +90,7 @@ TEST(PrepareFlow, LogsGoFromTheIncomingFolderToTheIntake) {
         std::string nuovo_nome_file;
         Screen& screen = NoWindow::screen();
         IntakeRun run(IntakeEnvironment{paths, dialogs, screen, impostazioni, province, nuovo_nome_file});
-        const IntakeOutcome outcome = run.esegui();
+        const RisultatoInserimento outcome = run.esegui();
         dialogs.verify();
         EXPECT_EQ(outcome.fine, FineIntake::ProntoPerInserimento);
         EXPECT_EQ(outcome.motivo, Motivo::Nessuno);
@@ -114,7 +114,7 @@ TEST(PassesUnderTheLock, WriteNothingWhenThisProcessDoesNotHoldTheFolder) {
         RecomputePass(paths, dialogs).rinomina_Click(paths.da_ricalcolare(), {"IQ2XX.edi"}).completed);
     dialogs.expect_message(std::string(msg_blocco::kNonRiservata));
     EXPECT_EQ(RenamePass(paths, dialogs).rinomina_Click(paths.ricalcolati(), {"IQ3YY.edi"}, 0, 0).end,
-              RenameOutcome::End::Refused);
+              RisultatoRinomina::End::Refused);
     EXPECT_EQ(test::tree_snapshot(dir.path()), prima);
 }
 

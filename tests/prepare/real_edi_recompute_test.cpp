@@ -59,7 +59,7 @@ TEST(RealEdiRecompute, EveryLogIsRecomputedWithDistancesOrStoppedWithItsMessage)
         fs::copy_file(log, paths.da_ricalcolare() / name);
         AcceptingDialogs dialogs;
         RecomputePass pass(paths, dialogs);
-        RecomputeOutcome outcome;
+        RisultatoRicalcolo outcome;
         try {
             outcome = pass.rinomina_Click(paths.da_ricalcolare(), {name});
         } catch (const EndProgram&) {

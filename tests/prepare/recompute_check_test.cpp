@@ -349,7 +349,7 @@ TEST_F(RecomputeCheckTest, QuietWorkRunsOnEachPassedLogAndOnlyItsReleasedBytesGo
     std::vector<std::vector<std::string>> seen(names.size());
     std::vector<int> calls(names.size(), 0);
     RecomputeCheck check(dialogs);
-    const RecomputeCheckResult result = check.controlla_log_ricalcolo(
+    const RisultatoControlloRicalcolo result = check.controlla_log_ricalcolo(
         paths.da_ricalcolare(), names, [&](std::size_t i, const std::vector<std::string_view>& lines) {
             ++calls[i];
             seen[i].assign(lines.begin(), lines.end());
@@ -381,7 +381,7 @@ TEST_F(RecomputeCheckTest, PassWritesNothingWhenTheCheckDidNotComplete) {
     incoming().write(paths.da_ricalcolare(), "a.edi");
     dialogs.expect_message(ScriptedDialogs::kAny); // the unexpected-failure box, and no " finito"
     RecomputePass pass(paths, dialogs);
-    const RecomputeOutcome outcome = pass.rinomina_Click(paths.da_ricalcolare(), {"a.edi", "gone.edi"});
+    const RisultatoRicalcolo outcome = pass.rinomina_Click(paths.da_ricalcolare(), {"a.edi", "gone.edi"});
     EXPECT_FALSE(outcome.completed);
     EXPECT_TRUE(outcome.recomputed.empty());
     EXPECT_TRUE(test::entries(paths.ricalcolati()).empty());

@@ -31,7 +31,7 @@ EdiBuilder with_records(EdiBuilder b, std::vector<std::string> records) {
 
 class RecomputePassTest : public test::ContestTreeTest {
 protected:
-    RecomputeOutcome run(const std::vector<std::string>& names) {
+    RisultatoRicalcolo run(const std::vector<std::string>& names) {
         RecomputePass pass(paths, dialogs);
         return pass.rinomina_Click(paths.da_ricalcolare(), names);
     }
@@ -160,7 +160,7 @@ TEST_F(RecomputePassTest, EndMarkerStartsAtTheSeventhCharacterOfTheLastLine) {
     // A "[END]" line is no record: the marker closes the log on its own.
     incoming().end_line("[END]").write(paths.da_ricalcolare(), "d.edi");
     dialogs.expect_message(" finito");
-    const RecomputeOutcome outcome = run({"a.edi", "b.edi", "c.edi", "d.edi"});
+    const RisultatoRicalcolo outcome = run({"a.edi", "b.edi", "c.edi", "d.edi"});
     ASSERT_TRUE(outcome.completed);
     EXPECT_EQ(outcome.recomputed, (std::vector<std::string>{"a.edi", "b.edi", "c.edi", "d.edi"}));
     EXPECT_EQ(output("a.edi").back(), "[END; recalculated for Volpe][END; Rossi]");
@@ -319,7 +319,7 @@ TEST_F(RecomputePassTest, CountryQuestionAnsweredNoMovesTheLogAndGoesOn) {
         .expect_message(" Attenzione , sono stati spostati alcuni file perche non corretti\r"
                         " Controlla nella directory  'Log da ricontrollare' i file da correggere");
     const std::string original = test::slurp(paths.da_ricalcolare() / "a.edi");
-    const RecomputeOutcome outcome = run({"a.edi", "b.edi"});
+    const RisultatoRicalcolo outcome = run({"a.edi", "b.edi"});
     ASSERT_TRUE(outcome.completed);
     EXPECT_EQ(outcome.recomputed, std::vector<std::string>{"b.edi"});
     EXPECT_EQ(outcome.moved, std::vector<std::string>{"a.edi"});
@@ -357,7 +357,7 @@ TEST_F(RecomputePassTest, FollowUpListDeletesOnlyBareNamesInsideTheRecomputedFol
     lists.expect_message(" Attenzione , sono stati spostati alcuni file perche non corretti\r"
                          " Controlla nella directory  'Log da ricontrollare' i file da correggere");
     RecomputePass pass(paths, lists);
-    const RecomputeOutcome outcome = pass.rinomina_Click(paths.da_ricalcolare(), {"a.edi", "b.edi"});
+    const RisultatoRicalcolo outcome = pass.rinomina_Click(paths.da_ricalcolare(), {"a.edi", "b.edi"});
     ASSERT_TRUE(outcome.completed);
     EXPECT_EQ(test::entries(paths.ricalcolati()), std::vector<std::string>{"b.edi"});
     // Its recomputed copy is gone, so its source is no longer one to delete on leaving.
@@ -389,7 +389,7 @@ TEST_F(RecomputePassTest, UnexpectedFailureStopsThePassAndLeavesNoFragment) {
             "  selezionato " +
             (paths.da_ricalcolare() / "b.edi").string() + "\r file: " + paths.x_da_ricontrollare().string() +
             " - file o cartella inesistente");
-    const RecomputeOutcome outcome = run({"a.edi", "b.edi", "c.edi"});
+    const RisultatoRicalcolo outcome = run({"a.edi", "b.edi", "c.edi"});
     EXPECT_FALSE(outcome.completed);
     // Nothing of the failed pass is written, so a retry appends to no copy it left.
     EXPECT_TRUE(outcome.recomputed.empty());
@@ -411,7 +411,7 @@ TEST_F(RecomputePassTest, BoxesOfManyLogsComeInListOrder) {
     dialogs.expect_message(ScriptedDialogs::kAny)
         .expect_message(ScriptedDialogs::kAny)
         .expect_message(" finito");
-    const RecomputeOutcome outcome = run(names);
+    const RisultatoRicalcolo outcome = run(names);
     ASSERT_TRUE(outcome.completed);
     EXPECT_EQ(outcome.recomputed, names);
     const std::vector<std::string> texts = dialogs.texts();
@@ -441,7 +441,7 @@ TEST_F(RecomputePassTest, WriteFailureNamesTheLastRecordOfTheLog) {
         "modo 6  selezionato " +
         (paths.da_ricalcolare() / "b.edi").string() + "\r file: " + (paths.ricalcolati() / "b.edi").string() +
         " - non \xE8 un file normale");
-    const RecomputeOutcome outcome = run({"a.edi", "b.edi", "c.edi"});
+    const RisultatoRicalcolo outcome = run({"a.edi", "b.edi", "c.edi"});
     EXPECT_FALSE(outcome.completed);
     EXPECT_TRUE(outcome.recomputed.empty());
     EXPECT_EQ(test::entries(paths.ricalcolati()), (std::vector<std::string>{"b.edi"}));
@@ -450,7 +450,7 @@ TEST_F(RecomputePassTest, WriteFailureNamesTheLastRecordOfTheLog) {
 
 TEST_F(RecomputePassTest, EmptyFolderFinishes) {
     dialogs.expect_message(" finito");
-    const RecomputeOutcome outcome = run({});
+    const RisultatoRicalcolo outcome = run({});
     EXPECT_TRUE(outcome.completed);
     EXPECT_TRUE(outcome.recomputed.empty());
 }

@@ -27,7 +27,7 @@ class RenamePassTest : public test::ContestTreeTest {
 protected:
     fs::path folder() const { return paths.ricalcolati(); }
     fs::path write(const EdiBuilder& log, const std::string& name) const { return log.write(folder(), name); }
-    RenameOutcome run(const Names& names, int log_files = 0, int txt_files = 0) {
+    RisultatoRinomina run(const Names& names, int log_files = 0, int txt_files = 0) {
         RenamePass pass(paths, dialogs);
         return pass.rinomina_Click(folder(), names, log_files, txt_files);
     }
@@ -48,8 +48,8 @@ class CategoryDecision : public RenamePassTest, public ::testing::WithParamInter
 TEST_P(CategoryDecision, NamesTheCopy) {
     const auto& c = GetParam();
     write(EdiBuilder().call("QZ2ABC").categoria(c.psect).banda(c.pband), "x.edi");
-    const RenameOutcome outcome = run({"x.edi"});
-    ASSERT_EQ(outcome.end, RenameOutcome::End::Completed);
+    const RisultatoRinomina outcome = run({"x.edi"});
+    ASSERT_EQ(outcome.end, RisultatoRinomina::End::Completed);
     EXPECT_EQ(outcome.copies, Names{c.copy});
     EXPECT_TRUE(fs::exists(paths.da_inserire() / c.copy));
     const bool problem = c.copy.starts_with("00");
@@ -92,8 +92,8 @@ class CallCleanUp : public RenamePassTest, public ::testing::WithParamInterface<
 TEST_P(CallCleanUp, NamesTheCopy) {
     const auto& c = GetParam();
     write(EdiBuilder().call(c.call), "x.edi");
-    const RenameOutcome outcome = run({"x.edi"});
-    ASSERT_EQ(outcome.end, RenameOutcome::End::Completed);
+    const RisultatoRinomina outcome = run({"x.edi"});
+    ASSERT_EQ(outcome.end, RisultatoRinomina::End::Completed);
     EXPECT_EQ(outcome.copies, Names{c.copy});
     EXPECT_EQ(outcome.problems, c.listed ? Names{c.copy} : Names{});
     EXPECT_EQ(outcome.nonvalidi, c.listed ? 1 : 0);
@@ -123,8 +123,8 @@ TEST_F(RenamePassTest, SameCallAndCategoryAreMarkedAsDuplicates) {
     write(EdiBuilder().call("QZ2ABC/P"), "b.edi");
     write(EdiBuilder().call("QZ2ABC").categoria("2A"), "c.edi");
     write(EdiBuilder().call("QZ2ABC"), "d.edi");
-    const RenameOutcome outcome = run({"a.edi", "b.edi", "c.edi", "d.edi"});
-    ASSERT_EQ(outcome.end, RenameOutcome::End::Completed);
+    const RisultatoRinomina outcome = run({"a.edi", "b.edi", "c.edi", "d.edi"});
+    ASSERT_EQ(outcome.end, RisultatoRinomina::End::Completed);
     EXPECT_EQ(outcome.copies,
               (Names{"1A-QZ2ABC.edi", "00-1A-QZ2ABC-_1", "2A-QZ2ABC.edi", "00-1A-QZ2ABC-_2"}));
     EXPECT_EQ(outcome.problems, (Names{"00-1A-QZ2ABC- 1", "00-1A-QZ2ABC- 2"}));
@@ -139,8 +139,8 @@ TEST_F(RenamePassTest, CopyAlreadyInTheIntakeFolderIsNeverOverwritten) {
     test::write_file(paths.da_inserire() / "1A-QZ2ABC.edi", "old");
     test::write_file(paths.da_inserire() / "00-QZ2ABC.edi Call doppio 1", "older");
     const fs::path source = write(EdiBuilder().call("QZ2ABC"), "QZ2ABC.edi");
-    const RenameOutcome outcome = run({"QZ2ABC.edi"});
-    ASSERT_EQ(outcome.end, RenameOutcome::End::Completed);
+    const RisultatoRinomina outcome = run({"QZ2ABC.edi"});
+    ASSERT_EQ(outcome.end, RisultatoRinomina::End::Completed);
     EXPECT_EQ(outcome.copies, Names{"00-QZ2ABC.edi Call doppio 2"});
     EXPECT_EQ(outcome.problems, Names{"00-QZ2ABC.edi Call doppio 2"});
     EXPECT_EQ(outcome.doppi, 1);
@@ -155,8 +155,8 @@ TEST_F(RenamePassTest, LogAndTextFilesRefuseThePassAndNothingIsTouched) {
     test::write_file(folder() / "notes.txt", "x");
     dialogs.expect_message("  Ci sono dei file con estensione non conforme. Controlla i file\r"
                            "  prima della rinomina, oppure eliminali se non sono file del contest ");
-    const RenameOutcome outcome = run({"a.edi"}, 0, 1);
-    EXPECT_EQ(outcome.end, RenameOutcome::End::Refused);
+    const RisultatoRinomina outcome = run({"a.edi"}, 0, 1);
+    EXPECT_EQ(outcome.end, RisultatoRinomina::End::Refused);
     EXPECT_EQ(test::slurp(folder() / "a.edi"), "[REG1TEST;1]\nPCall=QZ2ABC\n");
     EXPECT_TRUE(test::entries(paths.da_inserire()).empty());
 }
@@ -174,8 +174,8 @@ TEST_F(RenamePassTest, LineEndsAreRepairedWithoutLeavingAWorkFile) {
     test::write_file(folder() / "lf.edi", lf);
     test::write_file(folder() / "cr.edi", cr);
     log.write(folder(), "crlf.edi");
-    const RenameOutcome outcome = run({"cr.edi", "crlf.edi", "lf.edi"});
-    ASSERT_EQ(outcome.end, RenameOutcome::End::Completed);
+    const RisultatoRinomina outcome = run({"cr.edi", "crlf.edi", "lf.edi"});
+    ASSERT_EQ(outcome.end, RisultatoRinomina::End::Completed);
     for (const char* name : {"cr.edi", "crlf.edi", "lf.edi"})
         EXPECT_EQ(test::slurp(folder() / name), log.bytes()) << name;
     EXPECT_EQ(test::entries(folder()), (Names{"cr.edi", "crlf.edi", "lf.edi"}));
@@ -188,8 +188,8 @@ TEST_F(RenamePassTest, BadFirstLinesAreSetAsideAndNotCopied) {
     test::write_file(folder() / "empty.edi", "");
     // A name the set-aside would take is already there: a free one is used.
     test::write_file(folder() / ("lower.edi" + std::string(kSetAsideSuffix)), "other");
-    const RenameOutcome outcome = run({"blank.edi", "empty.edi", "lower.edi"});
-    ASSERT_EQ(outcome.end, RenameOutcome::End::Completed);
+    const RisultatoRinomina outcome = run({"blank.edi", "empty.edi", "lower.edi"});
+    ASSERT_EQ(outcome.end, RisultatoRinomina::End::Completed);
     EXPECT_TRUE(outcome.copies.empty());
     EXPECT_EQ(outcome.nonvalidi, 3);
     // Every log that is not copied is listed: the set-aside ones under their new names, the empty one (no
@@ -210,8 +210,8 @@ TEST_F(RenamePassTest, BadFirstLinesAreSetAsideAndNotCopied) {
 TEST_F(RenamePassTest, TheMarkerMustStandOnTheFirstLine) {
     test::write_file(folder() / "split.edi", "[REG1\r\nTEST;1]\r\nPCall=QZ2ABC\r\n");
     test::write_file(folder() / "bare.edi", "[REG1TEST\r\nPCall=QZ2ABC\r\n");
-    const RenameOutcome outcome = run({"bare.edi", "split.edi"});
-    ASSERT_EQ(outcome.end, RenameOutcome::End::Completed);
+    const RisultatoRinomina outcome = run({"bare.edi", "split.edi"});
+    ASSERT_EQ(outcome.end, RisultatoRinomina::End::Completed);
     EXPECT_EQ(test::entries(folder()),
               (Names{"bare.edi", "split.edi - prima riga non corretta o riga vuota.txt"}));
 }
@@ -220,8 +220,8 @@ TEST_F(RenamePassTest, InvalidFirstLineNamesTheCopyAfterTheFileIndex) {
     write(EdiBuilder().call("QZ1AAA"), "a.edi");
     write(EdiBuilder().call("QZ2BBB").header(1, "[REG1TEST;1] "), "b.edi");
     write(EdiBuilder().call("QZ2CCC").header(1, "[REG1TEST<br"), "c.edi");
-    const RenameOutcome outcome = run({"a.edi", "b.edi", "c.edi"});
-    ASSERT_EQ(outcome.end, RenameOutcome::End::Completed);
+    const RisultatoRinomina outcome = run({"a.edi", "b.edi", "c.edi"});
+    ASSERT_EQ(outcome.end, RisultatoRinomina::End::Completed);
     EXPECT_EQ(outcome.copies, (Names{"1A-QZ1AAA.edi", "00-Log_non_valido_1.edi", "00-Log_non_valido_2.edi"}));
     EXPECT_EQ(outcome.problems, (Names{"00-Log non valido 1.edi", "00-Log non valido 2.edi"}));
     EXPECT_EQ(outcome.call_log, "Log non valido 2");
@@ -232,8 +232,8 @@ TEST_F(RenamePassTest, MissingSectionOrBandLineIsReportedAndNamedInvalid) {
     write(EdiBuilder().call("QZ2BBB").header(10, "PClub=x"), "b.edi");
     dialogs.expect_message(" Manca 'PSect' - Log errato  a.edi");
     dialogs.expect_message(" Manca 'PBand' - Log errato  b.edi");
-    const RenameOutcome outcome = run({"a.edi", "b.edi"});
-    ASSERT_EQ(outcome.end, RenameOutcome::End::Completed);
+    const RisultatoRinomina outcome = run({"a.edi", "b.edi"});
+    ASSERT_EQ(outcome.end, RisultatoRinomina::End::Completed);
     EXPECT_EQ(outcome.copies, (Names{"00-Log_non_valido.edi", "00-00-Log_non_valido-_1"}));
 }
 
@@ -243,8 +243,8 @@ TEST_F(RenamePassTest, ValuesOfOneLogAreNeverUsedForTheNext) {
     write(EdiBuilder().call("QZ2BBB").header(4, "PCalX=QZ2BBB"), "b.edi");
     // The band line comes before the section line: the previous log's section does not count.
     write(EdiBuilder().call("QZ2CCC").header(8, "PBand=144 MHz"), "c.edi");
-    const RenameOutcome outcome = run({"a.edi", "b.edi", "c.edi"});
-    ASSERT_EQ(outcome.end, RenameOutcome::End::Completed);
+    const RisultatoRinomina outcome = run({"a.edi", "b.edi", "c.edi"});
+    ASSERT_EQ(outcome.end, RisultatoRinomina::End::Completed);
     EXPECT_EQ(outcome.copies,
               (Names{"1A-QZ1AAA.edi", "00-Log_non_valido.edi", "00-QZ2CCC_no_categoria.edi"}));
     EXPECT_EQ(outcome.doppi, 0);
@@ -256,8 +256,8 @@ TEST_F(RenamePassTest, CountersOfAMixedFolder) {
     write(EdiBuilder().call("QZ2BBB").categoria("SINGLE"), "c.edi");          // problem
     test::write_file(folder() / "d.edi", "[reg1test;1]\r\n");                 // set aside
     test::write_file(folder() / "e.edi", "[REG1TEST;1]\r\nPCall=QZ3CCC\r\n"); // header too short: no name
-    const RenameOutcome outcome = run({"a.edi", "b.edi", "c.edi", "d.edi", "e.edi"});
-    ASSERT_EQ(outcome.end, RenameOutcome::End::Completed);
+    const RisultatoRinomina outcome = run({"a.edi", "b.edi", "c.edi", "d.edi", "e.edi"});
+    ASSERT_EQ(outcome.end, RisultatoRinomina::End::Completed);
     // Each log counts once: a ready, b a duplicate, c, d and e listed as problems.
     EXPECT_EQ(outcome.letti, 5);
     EXPECT_EQ(outcome.rinominati, 1);
@@ -282,8 +282,8 @@ TEST_F(RenamePassTest, AByteOrderMarkIsNoContentAndEveryDivertedLogIsListed) {
     test::write_file(folder() / "bomlf.edi", lf);
     write(EdiBuilder().call("QZ3CCC").header(1, "[REGITEST;1]"), "typo.edi");
     test::write_file(folder() / "bomtypo.edi", std::string(kBomUtf8) + "[REGITEST;1]\r\nPCall=QZ4DDD\r\n");
-    const RenameOutcome outcome = run({"bom.edi", "bomlf.edi", "bomtypo.edi", "typo.edi"});
-    ASSERT_EQ(outcome.end, RenameOutcome::End::Completed);
+    const RisultatoRinomina outcome = run({"bom.edi", "bomlf.edi", "bomtypo.edi", "typo.edi"});
+    ASSERT_EQ(outcome.end, RisultatoRinomina::End::Completed);
     EXPECT_EQ(outcome.copies, (Names{"1A-QZ1AAA.edi", "1A-QZ2BBB.edi"}));
     EXPECT_EQ(test::slurp(paths.da_inserire() / "1A-QZ1AAA.edi"), qz1.bytes());
     EXPECT_EQ(test::slurp(paths.da_inserire() / "1A-QZ2BBB.edi"), qz2.bytes());
@@ -299,8 +299,8 @@ TEST_F(RenamePassTest, LogThatVanishedStopsThePass) {
     write(EdiBuilder(), "a.edi");
     dialogs.expect_message(
         " errore imprevisto numero: 53 nella linea : 70     Contatta il fornitore del software");
-    const RenameOutcome outcome = run({"a.edi", "gone.edi"});
-    EXPECT_EQ(outcome.end, RenameOutcome::End::Stopped);
+    const RisultatoRinomina outcome = run({"a.edi", "gone.edi"});
+    EXPECT_EQ(outcome.end, RisultatoRinomina::End::Stopped);
     EXPECT_TRUE(test::entries(paths.da_inserire()).empty());
 }
 
@@ -308,8 +308,8 @@ TEST_F(RenamePassTest, MissingIntakeFolderStopsThePass) {
     write(EdiBuilder().call("QZ2ABC"), "a.edi");
     fs::remove_all(paths.da_inserire());
     dialogs.expect_message(" controlla il file  (a.edi)  che causa l'errore. il file non \xE8 corretto");
-    const RenameOutcome outcome = run({"a.edi"});
-    EXPECT_EQ(outcome.end, RenameOutcome::End::Stopped);
+    const RisultatoRinomina outcome = run({"a.edi"});
+    EXPECT_EQ(outcome.end, RisultatoRinomina::End::Stopped);
     EXPECT_TRUE(outcome.copied_sources.empty());
 }
 

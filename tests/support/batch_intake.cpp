@@ -30,7 +30,7 @@ BatchIntake intake_folder(const ContestPaths& paths, AutoDialogs& dialogs) {
     const OpzioniInserimento turbo{true, true};
     while (dialogs.files_left() > 0) {
         const std::size_t before = dialogs.files_left();
-        const EsitoClick click = session.caricaedi_Click(turbo);
+        const RisultatoClick click = session.caricaedi_Click(turbo);
         ++out.clicks;
         out.runs += click.letti;
         out.filed += click.inseriti;

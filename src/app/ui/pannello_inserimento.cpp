@@ -249,7 +249,7 @@ IntakeSession& PannelloInserimento::sessione() {
     return *sessione_;
 }
 
-void PannelloInserimento::dopo_click(const EsitoClick& esito) {
+void PannelloInserimento::dopo_click(const RisultatoClick& esito) {
     if (esito.azzera_unici_call)
         app_.stato().unici_call = 0;
     if (esito.fine_programma) {

@@ -59,7 +59,7 @@ public:
 
 private:
     void crea_controlli();
-    void dopo_click(const EsitoClick& esito);
+    void dopo_click(const RisultatoClick& esito);
     OpzioniInserimento opzioni() const;
 
     VolpeApplication& app_;

@@ -36,7 +36,7 @@ VolpeApplication::~VolpeApplication() {
 
 bool VolpeApplication::avvia() {
     Volpe_brughi_00_log* principale = frm_log();
-    const StartupResult& esito = principale->esito_avvio();
+    const RisultatoAvvio& esito = principale->esito_avvio();
     if (esito.fine == StartupEnd::EndProgram) {
         termina_programma(esito.messaggio);
         return false;

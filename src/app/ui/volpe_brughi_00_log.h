@@ -33,7 +33,7 @@ public:
 
     // Runs the start-up and shows its result on the window.
     void Form_Load() override;
-    const StartupResult& esito_avvio() const { return esito_avvio_; }
+    const RisultatoAvvio& esito_avvio() const { return esito_avvio_; }
 
     // The states start-up decided for the work steps and the log-reading button.
     void applica_stati_passi(const StepMenuStates& stati);
@@ -85,7 +85,7 @@ private:
     void collega_pannelli();
     void imposta_voce(QAction* voce, const MenuItemState& stato);
 
-    StartupResult esito_avvio_;
+    RisultatoAvvio esito_avvio_;
     PannelloContest* contest_ = nullptr;
     PannelloInserimento* inserimento_ = nullptr;
     PannelloCorrezioneNome* correzione_ = nullptr;

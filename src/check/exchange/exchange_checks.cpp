@@ -100,7 +100,7 @@ void ExchangeChecks::cek_rst_Click(StationRun& run) {
 
         passo = 4;
         BarreConfronto barre(screen_, ctl::errori::Bar1, BarI, t.size());
-        EsitoRapporto esito =
+        RisultatoRapporto esito =
             controllo_rapporto(t, call, OpzioniRapporto{rst_num_, opzioni.NO_piumeno1.valore == 1}, &barre);
         barre.fine();
         rapporti.mostra_rapporti(std::move(esito.righe));
@@ -217,7 +217,7 @@ void ExchangeChecks::Cek_pro_Click(StationRun& run) {
         passo = 4;
         const StoreSnapshot& snapshot = run.snapshot;
         BarreConfronto barre(screen_, ctl::errori::Bar1, BarI, t.size());
-        EsitoProvincia esito = controllo_provincia(
+        RisultatoProvincia esito = controllo_provincia(
             t, call, [&snapshot](std::string_view c) { return snapshot.provincia(c); }, &barre);
         barre.fine();
         for (RigaErrProvincia& r : esito.righe)

@@ -19,9 +19,9 @@ std::string tracciato_err_provincia(std::string_view numero, std::string_view ca
     return r;
 }
 
-EsitoProvincia controllo_provincia(const TabellaScambi& tabella, std::string_view call_esame,
-                                   const ProvinciaDi& provincia_di, AvanzamentoConfronto* avanzamento) {
-    EsitoProvincia esito;
+RisultatoProvincia controllo_provincia(const TabellaScambi& tabella, std::string_view call_esame,
+                                       const ProvinciaDi& provincia_di, AvanzamentoConfronto* avanzamento) {
+    RisultatoProvincia esito;
     const auto& righe = tabella.righe();
     // The partners' records are looked at only for a QSO whose exchange differs: their index is made then.
     std::optional<TabellaScambi::VersoCall> partner_di;

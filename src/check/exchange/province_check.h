@@ -33,7 +33,7 @@ struct RigaErrProvincia {
     std::size_t riga_partner = 0;
 };
 
-struct EsitoProvincia {
+struct RisultatoProvincia {
     std::vector<RigaErrProvincia> righe;
     std::size_t elencati = 0;
     std::size_t confrontati = 0; // every table row, for each QSO whose exchange differs
@@ -52,8 +52,8 @@ inline constexpr std::string_view kIntestazioneErrProvincia =
 // The check over the table for the station `call_esame` (written with "/").
 // `avanzamento`, when given, hears of each partner record met for a differing exchange and of each of the
 // station's rows done.
-EsitoProvincia controllo_provincia(const TabellaScambi& tabella, std::string_view call_esame,
-                                   const ProvinciaDi& provincia_di,
-                                   AvanzamentoConfronto* avanzamento = nullptr);
+RisultatoProvincia controllo_provincia(const TabellaScambi& tabella, std::string_view call_esame,
+                                       const ProvinciaDi& provincia_di,
+                                       AvanzamentoConfronto* avanzamento = nullptr);
 
 } // namespace volpe

@@ -41,9 +41,9 @@ bool stesso_valore(const ValoreScambio& a, const ValoreScambio& b, bool completo
 
 } // namespace
 
-EsitoRapporto controllo_rapporto(const TabellaScambi& tabella, std::string_view call_esame,
-                                 const OpzioniRapporto& opzioni, AvanzamentoConfronto* avanzamento) {
-    EsitoRapporto esito;
+RisultatoRapporto controllo_rapporto(const TabellaScambi& tabella, std::string_view call_esame,
+                                     const OpzioniRapporto& opzioni, AvanzamentoConfronto* avanzamento) {
+    RisultatoRapporto esito;
     const auto& righe = tabella.righe();
     const bool completo = opzioni.rst_num;
     // Whether the partner's pairs with this station are named in a duplicate line, asked once per partner.

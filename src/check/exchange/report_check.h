@@ -23,7 +23,7 @@ struct OpzioniRapporto {
     bool no_piu_meno_1 = true; // `opz_no_piu_meno_1`: numbers one apart are passed over
 };
 
-struct EsitoRapporto {
+struct RisultatoRapporto {
     std::vector<RigaErrRapporto> righe;
     std::size_t elencati = 0;
     std::size_t confrontati = 0; // every record of the same mode met with another value
@@ -38,8 +38,9 @@ std::string tracciato_err_rapporto(std::string_view numero, std::string_view cal
 // The check over the table for the station `call_esame` (written with "/").
 // `avanzamento`, when given, hears of each partner record met with another value and of each of the
 // station's rows done.
-EsitoRapporto controllo_rapporto(const TabellaScambi& tabella, std::string_view call_esame,
-                                 const OpzioniRapporto& opzioni, AvanzamentoConfronto* avanzamento = nullptr);
+RisultatoRapporto controllo_rapporto(const TabellaScambi& tabella, std::string_view call_esame,
+                                     const OpzioniRapporto& opzioni,
+                                     AvanzamentoConfronto* avanzamento = nullptr);
 
 // The caption of `Label11` for a station call of `lunghezza` characters; nullopt below 4 (the caption is
 // left as it was).

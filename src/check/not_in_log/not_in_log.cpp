@@ -44,8 +44,8 @@ QuasiUguale quasi_uguale(std::string_view scritto, std::string_view call) {
     return {true, false, 0};
 }
 
-EsitoNotInLog controllo_not_in_log(const StationLibraries& libs, const DatiNotInLog& dati) {
-    EsitoNotInLog esito;
+RisultatoNotInLog controllo_not_in_log(const StationLibraries& libs, const DatiNotInLog& dati) {
+    RisultatoNotInLog esito;
     const StoreSnapshot* snapshot = libs.snapshot();
     if (snapshot == nullptr || libs.esame().empty()) {
         esito.stato = StatoNotInLog::LogVuoto;

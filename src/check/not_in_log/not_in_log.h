@@ -25,7 +25,7 @@ enum class StatoNotInLog {
     LetturaFallita,   // `libreria_ita_est.tot` exists but could not be read
 };
 
-struct EsitoNotInLog {
+struct RisultatoNotInLog {
     StatoNotInLog stato = StatoNotInLog::Eseguito;
     std::vector<RigaNotInLog> righe;
     // The message of a failure (empty when Eseguito); its lines are joined by a carriage return.
@@ -40,7 +40,7 @@ struct DatiNotInLog {
     bool no_errori_altrui = false;
 };
 
-EsitoNotInLog controllo_not_in_log(const StationLibraries& libs, const DatiNotInLog& dati);
+RisultatoNotInLog controllo_not_in_log(const StationLibraries& libs, const DatiNotInLog& dati);
 
 // Whether a partner who logged `scritto` for the station `call` miswrote the call: a near miss found by
 // replacing one of the first nine characters of `scritto` with "*" (`per_modello`) or, failing that, by every

@@ -76,7 +76,7 @@ bool NotInLogCheck::not_Click(StationRun& run) {
             screen_.visible(vis, true);
         }
         prepara_lista();
-        const EsitoNotInLog esito = controllo_not_in_log(
+        const RisultatoNotInLog esito = controllo_not_in_log(
             run.librerie, DatiNotInLog{run.stazione.locatore_call_in_esame, console_.classifica().categoria(),
                                        no_errori_altrui});
         if (esito.stato != StatoNotInLog::Eseguito) {

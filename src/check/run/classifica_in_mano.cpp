@@ -62,14 +62,14 @@ bool ClassificaInMano::come_noto() const {
     return ora && *ora == noto_->file && ora->dimensione == contenuto_noto_->size();
 }
 
-std::optional<ClassificaInMano::EsitoCarico> ClassificaInMano::carica() {
+std::optional<ClassificaInMano::RisultatoCarico> ClassificaInMano::carica() {
     // The stat is taken before the read: a change between the two leaves a stat that no longer matches, so
     // the next look at the file reads it in full.
     const std::optional<IdentitaFile> prima = impronta(file_);
     std::optional<std::string> contenuto = try_read_bytes(file_);
     if (!contenuto)
         return std::nullopt;
-    EsitoCarico esito;
+    RisultatoCarico esito;
     std::vector<std::string> righe;
     std::size_t linea_file = 0;
     for (std::string& riga : split_lines(*contenuto)) {

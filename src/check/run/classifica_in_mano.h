@@ -25,7 +25,7 @@ namespace volpe {
 class ClassificaInMano {
 public:
     // What a load met, for the console to tell the operator.
-    struct EsitoCarico {
+    struct RisultatoCarico {
         // The first line is not a classification header: nothing is in hand.
         bool intestazione_corrotta = false;
         // The first station row shorter than a full row: its line number in the file and its length.
@@ -37,7 +37,7 @@ public:
     void scegli(std::string file);
     // Reads the chosen file into the rows and notes its content (nothing noted when the header failed, so a
     // save cannot write over the file). Nothing when the file cannot be read: then nothing changes.
-    std::optional<EsitoCarico> carica();
+    std::optional<RisultatoCarico> carica();
     // Takes rows already in memory for `file` (a harness that reads the classification itself): nothing is
     // noted, so a save writes them without looking for a change in the file.
     void prendi(std::string file, std::vector<std::string> righe);

@@ -136,7 +136,7 @@ void CheckConsole::primo_carico_Click() {
 }
 
 bool CheckConsole::leggi_classifica() {
-    const std::optional<ClassificaInMano::EsitoCarico> esito = classifica_.carica();
+    const std::optional<ClassificaInMano::RisultatoCarico> esito = classifica_.carica();
     if (!esito)
         return false;
     svuota_lista_classifica();

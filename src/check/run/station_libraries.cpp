@@ -64,8 +64,8 @@ bool dichiarato_da_partecipante(const StationLibraries& libs, const RigaLibreria
 
 } // namespace
 
-EsitoLocatori controllo_locatori(const StationLibraries& libs, std::string_view categoria) {
-    EsitoLocatori esito;
+RisultatoLocatori controllo_locatori(const StationLibraries& libs, std::string_view categoria) {
+    RisultatoLocatori esito;
     if (libs.snapshot() == nullptr)
         return esito;
     const auto& esame = libs.esame();

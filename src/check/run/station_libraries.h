@@ -40,7 +40,7 @@ private:
 };
 
 // What the locator check found for the station under check.
-struct EsitoLocatori {
+struct RisultatoLocatori {
     // The rows of `Lista_dubbi`: the doubtful QSOs, in the station's order.
     std::vector<QsoDellaStazione> dubbi;
     // The QSOs whose locator fails the locator rule, in file order: the text of each " LOCATORE ERRATO" box.
@@ -49,7 +49,7 @@ struct EsitoLocatori {
 
 // Compares the locator of each of the station's QSOs with the other logs (`categoria` is the category in
 // hand, for the declared-locator test against the station list).
-EsitoLocatori controllo_locatori(const StationLibraries& libs, std::string_view categoria);
+RisultatoLocatori controllo_locatori(const StationLibraries& libs, std::string_view categoria);
 
 // The text of the " LOCATORE ERRATO" box of QSO number `n`.
 std::string messaggio_locatore_errato(const RigaLibreria& qso, std::size_t n);

@@ -113,27 +113,27 @@ void suggerisci_verdetto(FrameUnici& f, bool proprietario_estero) {
     const int s = f.decisione_suggerita, x = f.unico_confermato, ff = f.trovato_in_log_esteri;
     const int e = proprietario_estero ? 1 : 0;
     enum Bottone { ok, marca };
-    struct Esito {
+    struct Risultato {
         int regola;
         Bottone acceso;
         Colour colore;
         std::string_view focus;
     };
-    std::optional<Esito> esito;
+    std::optional<Risultato> esito;
     if (c > 0 && s == 0 && ff == 0 && x == 0 && e == 0)
-        esito = Esito{1, marca, colours::kYellow, "error_call_unici"sv};
+        esito = Risultato{1, marca, colours::kYellow, "error_call_unici"sv};
     else if (c > 0 && s == 1)
-        esito = Esito{2, ok, colours::kGreen, "ok_call_unici"sv};
+        esito = Risultato{2, ok, colours::kGreen, "ok_call_unici"sv};
     else if (c == 0 && s == 0 && ff == 0 && x == 1)
-        esito = Esito{3, marca, colours::kYellow, "marca_unico"sv};
+        esito = Risultato{3, marca, colours::kYellow, "marca_unico"sv};
     else if (c == 0 && s == 0 && ff == 1)
-        esito = Esito{4, ok, colours::kGreen, "ok_call_unici"sv};
+        esito = Risultato{4, ok, colours::kGreen, "ok_call_unici"sv};
     else if (c > 0 && s == 0 && ff == 0 && x == 1)
-        esito = Esito{5, marca, colours::kYellow, "marca_unico"sv};
+        esito = Risultato{5, marca, colours::kYellow, "marca_unico"sv};
     else if (c == 0 && s == 0 && ff == 0 && x == 0)
-        esito = Esito{6, marca, colours::kYellow, "marca_unico"sv};
+        esito = Risultato{6, marca, colours::kYellow, "marca_unico"sv};
     else if (s == 0 && ff == 0 && x == 0 && e == 1)
-        esito = Esito{7, ok, colours::kGreen, "marca_unico"sv};
+        esito = Risultato{7, ok, colours::kGreen, "marca_unico"sv};
     if (!esito) {
         // No verdict to suggest: the search everywhere is the next step.
         if (f.error_call_unici == Colour::button_face() && f.ok_call_unici == Colour::button_face() &&

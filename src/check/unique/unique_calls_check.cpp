@@ -245,8 +245,9 @@ std::uint64_t numero_locatore(std::string_view l) {
 
 } // namespace
 
-EsitoUnici controllo_unici(const IndiceUnici& indice, const StationLibraries& libs, const OpzioniUnici& o) {
-    EsitoUnici esito;
+RisultatoUnici controllo_unici(const IndiceUnici& indice, const StationLibraries& libs,
+                               const OpzioniUnici& o) {
+    RisultatoUnici esito;
     const auto& esame = libs.esame();
     esito.n_qso_esame = std::max<std::size_t>(1, esame.size());
     const std::string& owner = libs.call_in_esame();

@@ -93,13 +93,14 @@ struct VoceUnico {
     std::string testo() const { return qso.testo() + motivo; }
 };
 
-struct EsitoUnici {
+struct RisultatoUnici {
     std::vector<VoceUnico> voci;
     std::size_t n_qso_esame = 1; // the station's QSO lines, at least 1
     bool forzato_elencato = false;
 };
 
-EsitoUnici controllo_unici(const IndiceUnici& indice, const StationLibraries& libs, const OpzioniUnici& o);
+RisultatoUnici controllo_unici(const IndiceUnici& indice, const StationLibraries& libs,
+                               const OpzioniUnici& o);
 
 // The snapshot's lines found by what the detail of a unique call looks for: by worked locator (trailing
 // blanks removed), by worked call (blanks removed at both ends) and by a text inside the worked call

@@ -202,7 +202,7 @@ void UniqueCallsEngine::unici_Click(StationRun& run) {
                              opzioni.Call_logestero.valore,  opzioni.limite_presenze(),
                              opzioni.opz_assegna_errore_qso, call_forzato_};
         linea = 13;
-        EsitoUnici esito = controllo_unici(*indice_, run.librerie, o);
+        RisultatoUnici esito = controllo_unici(*indice_, run.librerie, o);
         for (VoceUnico& v : esito.voci)
             voci_.aggiungi(std::move(v));
         screen_.visible(Bar2, false);

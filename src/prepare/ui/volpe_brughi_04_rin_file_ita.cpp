@@ -272,14 +272,14 @@ void Volpe_brughi_04_rin_file_ita::rinomina_Click() {
     // A new pass, whatever its end, takes the place of the one completed before.
     completato_.reset();
     RenamePass passo(app_.stato().paths, app_.dialogs(), schermo_);
-    RenameOutcome esito;
+    RisultatoRinomina esito;
     if (!esegui([&] {
             esito = passo.rinomina_Click(cartella_scelta_, lista_file_->names(), lista_file_log_->count(),
                                          lista_file_txt_->count());
         }))
         return;
     // The pass has listed its problems and copies as it went.
-    if (esito.end != RenameOutcome::End::Completed)
+    if (esito.end != RisultatoRinomina::End::Completed)
         return;
 
     file_letti_->setText(QString::number(esito.letti));

@@ -97,7 +97,7 @@ void Volpe_brughi_14_restore_1km::lista_cartelle_Change() {
 void Volpe_brughi_14_restore_1km::rinomina_Click() {
     const std::filesystem::path cartella = lista_cartelle_->path();
     RecomputePass passo(app_.stato().paths, app_.dialogs(), schermo_);
-    RecomputeOutcome esito;
+    RisultatoRicalcolo esito;
     if (!esegui([&] { esito = passo.rinomina_Click(cartella, lista_file_->names()); }))
         return;
     if (!lista_file_->names().empty())

@@ -156,13 +156,13 @@ TEST(ControlliDiRiferimento, TheIndexedChecksGiveWhatThePlainLoopsGive) {
                 for (const bool pm1 : {false, true}) {
                     const OpzioniRapporto o{rst_num, pm1};
                     const Rif rif = rapporto_di_riferimento(t, p.doppi, c, o);
-                    const EsitoRapporto e = controllo_rapporto(t, c, o);
+                    const RisultatoRapporto e = controllo_rapporto(t, c, o);
                     ASSERT_EQ(testi(e), rif.righe) << giro << " " << c << " " << rst_num << pm1;
                     ASSERT_EQ(e.elencati, rif.elencati);
                     ASSERT_EQ(e.confrontati, rif.confrontati) << giro << " " << c << " " << rst_num << pm1;
                 }
             const Rif rif = provincia_di_riferimento(t, p.doppi, c, lista);
-            const EsitoProvincia e = controllo_provincia(t, c, provincia_di);
+            const RisultatoProvincia e = controllo_provincia(t, c, provincia_di);
             ASSERT_EQ(testi(e), rif.righe) << giro << " " << c;
             ASSERT_EQ(e.confrontati, rif.confrontati) << giro << " " << c;
         }

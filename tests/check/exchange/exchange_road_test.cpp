@@ -69,7 +69,7 @@ TEST(ExchangeRoad, EveryPlantedFaultListedOnceOnTheFaultyStationOnly) {
         std::size_t righe_trovate = 0;
         for (const std::string& p : snapshot.partecipanti()) {
             const std::string call = rtrim(mid(p, 1, 12));
-            const EsitoRapporto r = controllo_rapporto(tabella, call, {rst_num, true});
+            const RisultatoRapporto r = controllo_rapporto(tabella, call, {rst_num, true});
             for (const RigaErrRapporto& x : r.righe) {
                 const bool numero = right(x.ricevuto, 3) != right(x.inviato, 3);
                 if (numero)
@@ -82,7 +82,7 @@ TEST(ExchangeRoad, EveryPlantedFaultListedOnceOnTheFaultyStationOnly) {
                 EXPECT_GT(x.km, 0);
             }
             righe_trovate += r.righe.size();
-            const EsitoProvincia e = controllo_provincia(tabella, call, provincia_di);
+            const RisultatoProvincia e = controllo_provincia(tabella, call, provincia_di);
             for (const RigaErrProvincia& x : e.righe)
                 trovati.insert({call, "provincia", x.partner, x.scambio, x.provincia});
             righe_trovate += e.righe.size();

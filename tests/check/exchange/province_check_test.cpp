@@ -45,14 +45,14 @@ Pool un_qso(std::string scambio, std::string num_ricevuto_partner = "012") {
 
 TEST(Provincia, TheSameProvinceGivesNoRow) {
     const ListaStazioni l({partecipante("QZ2XY", "MI")});
-    const EsitoProvincia e = controllo_provincia(un_qso("MI").tabella(), "QZ1ABC", l.provincia_di());
+    const RisultatoProvincia e = controllo_provincia(un_qso("MI").tabella(), "QZ1ABC", l.provincia_di());
     EXPECT_TRUE(e.righe.empty());
     EXPECT_EQ(e.confrontati, 0u);
 }
 
 TEST(Provincia, AnotherProvinceGivesOneRowWithBothColumns) {
     const ListaStazioni l({partecipante("QZ2XY", "MI")});
-    const EsitoProvincia e = controllo_provincia(un_qso("CO").tabella(), "QZ1ABC", l.provincia_di());
+    const RisultatoProvincia e = controllo_provincia(un_qso("CO").tabella(), "QZ1ABC", l.provincia_di());
     ASSERT_EQ(e.righe.size(), 1u);
     const std::string& t = e.righe[0].testo;
     EXPECT_EQ(t, "012 QZ1ABC       CO  |  MI QZ2XY      321");
@@ -66,7 +66,7 @@ TEST(Provincia, AnotherProvinceGivesOneRowWithBothColumns) {
 
 TEST(Provincia, AnEmptyExchangeIsListedAndItsStructureStaysRight) {
     const ListaStazioni l({partecipante("QZ2XY", "MI")});
-    const EsitoProvincia e = controllo_provincia(un_qso("").tabella(), "QZ1ABC", l.provincia_di());
+    const RisultatoProvincia e = controllo_provincia(un_qso("").tabella(), "QZ1ABC", l.provincia_di());
     ASSERT_EQ(e.righe.size(), 1u);
     const RigaErrProvincia& r = e.righe[0];
     EXPECT_EQ(r.testo, "012 QZ1ABC         |  MI QZ2XY      321") << "the later columns two to the left";
@@ -101,7 +101,7 @@ TEST(Provincia, APartnerMissingFromTheListHasNoRecordsAndIsCountedOnly) {
     p.add(Qso{.owner = "QZ1ABC", .call = "QZ2XY", .scambio = "MI"});
     p.add(Qso{.owner = "QZ2XY", .call = "QZ1ABC"});
     p.add(Qso{.owner = "QZ1ABC", .call = "QZ7FOR", .scambio = "DL"});
-    const EsitoProvincia e = controllo_provincia(p.tabella(), "QZ1ABC", l.provincia_di());
+    const RisultatoProvincia e = controllo_provincia(p.tabella(), "QZ1ABC", l.provincia_di());
     EXPECT_TRUE(e.righe.empty());
     EXPECT_EQ(e.confrontati, 3u);
 }
@@ -126,7 +126,7 @@ TEST(Provincia, APartnerWorkedInBothModesListsTheQsoOnceWithItsOwnModesRecord) {
     p.add(Qso{.owner = "QZ1ABC", .call = "QZ2XY", .modo = "2", .scambio = "CO"});
     p.add(Qso{.owner = "QZ2XY", .call = "QZ1ABC", .modo = "1", .num_ricevuto = "004"});
     p.add(Qso{.owner = "QZ2XY", .call = "QZ1ABC", .modo = "2", .num_ricevuto = "009"});
-    const EsitoProvincia e = controllo_provincia(p.tabella(), "QZ1ABC", l.provincia_di());
+    const RisultatoProvincia e = controllo_provincia(p.tabella(), "QZ1ABC", l.provincia_di());
     ASSERT_EQ(e.righe.size(), 1u);
     EXPECT_EQ(e.righe[0].numero, "009");
     EXPECT_EQ(e.righe[0].riga_esame, 1u);
@@ -135,7 +135,7 @@ TEST(Provincia, APartnerWorkedInBothModesListsTheQsoOnceWithItsOwnModesRecord) {
 
 TEST(Provincia, NoSerialReceivedGivesThreeZeros) {
     const ListaStazioni l({partecipante("QZ2XY", "MI")});
-    const EsitoProvincia e = controllo_provincia(un_qso("CO", "").tabella(), "QZ1ABC", l.provincia_di());
+    const RisultatoProvincia e = controllo_provincia(un_qso("CO", "").tabella(), "QZ1ABC", l.provincia_di());
     ASSERT_EQ(e.righe.size(), 1u);
     EXPECT_EQ(e.righe[0].testo.substr(0, 4), "000 ");
     EXPECT_EQ(e.righe[0].numero, "000");
@@ -157,7 +157,7 @@ TEST(Provincia, ALongContestIsCheckedWithoutEnd) {
     p.add(Qso{.owner = "QZ2XY", .call = "QZ9ZZZ", .scambio = "VA"});
     ASSERT_EQ(p.righe.size(), 25000u);
     const ListaStazioni l(lista);
-    const EsitoProvincia e = controllo_provincia(p.tabella(), "QZ9ZZZ", l.provincia_di());
+    const RisultatoProvincia e = controllo_provincia(p.tabella(), "QZ9ZZZ", l.provincia_di());
     ASSERT_EQ(e.righe.size(), 1u);
     EXPECT_EQ(e.righe[0].partner, "QZ2XY");
 }

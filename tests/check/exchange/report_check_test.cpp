@@ -49,7 +49,7 @@ class Rapporto : public ::testing::TestWithParam<CasoRapporto> {};
 
 TEST_P(Rapporto, ListsOnlyTheValuesThatDiffer) {
     const CasoRapporto& c = GetParam();
-    const EsitoRapporto e =
+    const RisultatoRapporto e =
         controllo_rapporto(coppia(c).tabella(), kStazione, OpzioniRapporto{c.rst_num, c.piu_meno_1});
     ASSERT_EQ(e.righe.size(), c.righe);
     EXPECT_EQ(e.elencati, c.righe);
@@ -89,7 +89,7 @@ TEST(Rapporto, APartnerLoggingTwiceOnceRightGivesOneRow) {
     p.add(Qso{.owner = "QZ1ABC", .call = "QZ2XY", .num_ricevuto = "012"});
     p.add(Qso{.owner = "QZ2XY", .call = "QZ1ABC", .num_inviato = "012", .num_ricevuto = "001"});
     p.add(Qso{.owner = "QZ2XY", .call = "QZ1ABC", .num_inviato = "047", .num_ricevuto = "001"});
-    const EsitoRapporto e = controllo_rapporto(p.tabella(), "QZ1ABC", {});
+    const RisultatoRapporto e = controllo_rapporto(p.tabella(), "QZ1ABC", {});
     ASSERT_EQ(e.righe.size(), 1u);
     EXPECT_EQ(e.righe[0].inviato, "   047");
     EXPECT_EQ(e.righe[0].riga_partner, 2u);
@@ -110,7 +110,7 @@ TEST(Rapporto, DuplicatesAndNoDistanceAreComparedButNotListed) {
                   .doppio = k.doppio_partner});
         if (k.in_doppi)
             p.doppi.push_back("QZ2XY       240706;1403;QZ1ABC;1;59;099;59;001;MI;JN45AB;100;;;;D");
-        const EsitoRapporto e = controllo_rapporto(p.tabella(), "QZ1ABC", {});
+        const RisultatoRapporto e = controllo_rapporto(p.tabella(), "QZ1ABC", {});
         EXPECT_TRUE(e.righe.empty()) << k.nome;
         EXPECT_EQ(e.confrontati, 2u) << k.nome << ": both records hold another number than 012";
     }
@@ -120,7 +120,7 @@ TEST(Rapporto, AFiveCharacterSerialMovesTheTextButNotTheStructure) {
     Pool p;
     p.add(Qso{.owner = "QZ1ABC", .call = "QZ2XY/P", .num_ricevuto = "345", .km = "1234"});
     p.add(Qso{.owner = "QZ2XY/P", .call = "QZ1ABC", .num_inviato = "12345"});
-    const EsitoRapporto e = controllo_rapporto(p.tabella(), "QZ1ABC", {.rst_num = true});
+    const RisultatoRapporto e = controllo_rapporto(p.tabella(), "QZ1ABC", {.rst_num = true});
     ASSERT_EQ(e.righe.size(), 1u);
     const RigaErrRapporto& r = e.righe[0];
     EXPECT_EQ(r.testo, "001 QZ1ABC 59 345 : 59 12345 QZ2XY/P    1234");
@@ -134,7 +134,7 @@ TEST(Rapporto, APartnerCallIsCutToTenInTheText) {
     Pool p;
     p.add(Qso{.owner = "QZ1ABC", .call = "QZ2XYZ/QRP1", .num_ricevuto = "012"});
     p.add(Qso{.owner = "QZ2XYZ/QRP1", .call = "QZ1ABC", .num_inviato = "020"});
-    const EsitoRapporto e = controllo_rapporto(p.tabella(), "QZ1ABC", {});
+    const RisultatoRapporto e = controllo_rapporto(p.tabella(), "QZ1ABC", {});
     ASSERT_EQ(e.righe.size(), 1u);
     EXPECT_EQ(e.righe[0].testo, "001 QZ1ABC    012 :    020 QZ2XYZ/QRP 100");
     EXPECT_EQ(e.righe[0].partner, "QZ2XYZ/QRP1");
@@ -147,7 +147,7 @@ TEST(Rapporto, TheStationOnlyLooksAtWhatItReceived) {
     p.add(Qso{.owner = "QZ1ABC", .call = "QZ2XY", .num_inviato = "010", .num_ricevuto = "020"});
     p.add(Qso{.owner = "QZ2XY", .call = "QZ1ABC", .num_inviato = "020", .num_ricevuto = "077"});
     EXPECT_TRUE(controllo_rapporto(p.tabella(), "QZ1ABC", {}).righe.empty());
-    const EsitoRapporto partner = controllo_rapporto(p.tabella(), "QZ2XY", {});
+    const RisultatoRapporto partner = controllo_rapporto(p.tabella(), "QZ2XY", {});
     ASSERT_EQ(partner.righe.size(), 1u);
     EXPECT_EQ(partner.righe[0].testo, "020 QZ2XY    077 :    010 QZ1ABC     100");
 }
@@ -180,7 +180,7 @@ TEST(Rapporto, TheMessageSaysWhatWasComparedCappedAtTheStationsQsos) {
 TEST(Rapporto, AStationWithoutQsosFindsNothing) {
     Pool p;
     p.add(Qso{.owner = "QZ2XY", .call = "QZ3ZZ"});
-    const EsitoRapporto e = controllo_rapporto(p.tabella(), "QZ1ABC", {});
+    const RisultatoRapporto e = controllo_rapporto(p.tabella(), "QZ1ABC", {});
     EXPECT_EQ(e.elencati, 0u);
     EXPECT_EQ(e.confrontati, 0u);
 }

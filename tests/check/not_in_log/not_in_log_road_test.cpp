@@ -53,7 +53,7 @@ TEST(NotInLogRoad, EveryQsoMissingFromThePartnersLogIsListedAndNothingElse) {
         const std::string locatore = mid(p, 13, 6);
         const std::string categoria = mid(p, 20, 2);
         // The partners' errors hidden, as at start-up: the miswritten calls of other logs add no row.
-        const EsitoNotInLog e = controllo_not_in_log(libs, DatiNotInLog{locatore, categoria, true});
+        const RisultatoNotInLog e = controllo_not_in_log(libs, DatiNotInLog{locatore, categoria, true});
         ASSERT_EQ(e.stato, StatoNotInLog::Eseguito) << call;
         std::set<std::string> trovate;
         for (const RigaNotInLog& r : e.righe) {

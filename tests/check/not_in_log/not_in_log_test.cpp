@@ -43,7 +43,7 @@ struct Contest {
             righe.push_back(tracciato_partecipante(fit(call, 12), "JN45AB", cat, "144M", "MI"));
         write_crlf(store_paths(paths, "1A").partecipanti_ita, righe);
     }
-    EsitoNotInLog controlla(std::string_view call = "QZ2ABC", bool no_errori_altrui = false) {
+    RisultatoNotInLog controlla(std::string_view call = "QZ2ABC", bool no_errori_altrui = false) {
         snapshot.aggiorna();
         snapshot.aggiorna_libreria_ita_est();
         libs = StationLibraries(snapshot, call);
@@ -107,7 +107,7 @@ TEST_P(NotInLogPartner, RowAndExplanation) {
     Contest k;
     k.qso({{"QZ2ABC", "QZ5XYZ", "JN55CD", 123}, {"QZ5XYZ", c.scritto, c.locatore, 123}});
     k.partecipanti({{"QZ2ABC", "1A"}, {"QZ5XYZ", "1A"}});
-    const EsitoNotInLog e = k.controlla();
+    const RisultatoNotInLog e = k.controlla();
     EXPECT_EQ(e.stato, StatoNotInLog::Eseguito);
     ASSERT_EQ(e.righe.size(), 1u);
     EXPECT_EQ(e.righe[0].testo(), fit("QZ5XYZ", 12) + "123 " + c.simili_coda);
@@ -149,7 +149,7 @@ TEST(NotInLog, OnlyPartnersWithALogInTheCategoryAreAsked) {
            {"QZ6AA", "QZ1ZZ", "JN45AB", 5, "2A"},
            {"QZ8CC", "QZ1ZZ", "JN45AB", 5}});
     k.partecipanti({{"QZ2ABC", "1A"}, {"QZ6AA", "2A"}, {"QZ8CC", "1A"}});
-    const EsitoNotInLog e = k.controlla();
+    const RisultatoNotInLog e = k.controlla();
     ASSERT_EQ(e.righe.size(), 1u);
     EXPECT_EQ(e.righe[0].testo(), riga_not("QZ8CC", "30  "));
     EXPECT_EQ(e.righe[0].notlog, "Nel log di QZ8CC   " + kNonRisulta);
@@ -169,7 +169,7 @@ TEST(NotInLog, TwoMissingQsosWithOnePartnerGiveTwoRows) {
            {"QZ2ABC", "QZ5XYZ", "JN55CD", 200},
            {"QZ5XYZ", "QZ1ZZ", "JN45AB"}});
     k.partecipanti({{"QZ2ABC", "1A"}, {"QZ5XYZ", "1A"}});
-    const EsitoNotInLog e = k.controlla();
+    const RisultatoNotInLog e = k.controlla();
     ASSERT_EQ(e.righe.size(), 2u);
     EXPECT_EQ(e.righe[0].testo(), riga_not("QZ5XYZ", "100 "));
     EXPECT_EQ(e.righe[1].testo(), riga_not("QZ5XYZ", "200 "));
@@ -183,10 +183,10 @@ TEST(NotInLog, HiddenPartnerErrorsAddToNeitherList) {
            {"QZ5XYZ", "QZ2ABD", "JN45AB"},
            {"QZ8CC", "QZ1ZZ", "JN45AB"}});
     k.partecipanti({{"QZ2ABC", "1A"}, {"QZ5XYZ", "1A"}, {"QZ8CC", "1A"}});
-    const EsitoNotInLog shown = k.controlla("QZ2ABC", false);
+    const RisultatoNotInLog shown = k.controlla("QZ2ABC", false);
     ASSERT_EQ(shown.righe.size(), 2u);
     EXPECT_TRUE(shown.righe[0].errore_altrui);
-    const EsitoNotInLog hidden = k.controlla("QZ2ABC", true);
+    const RisultatoNotInLog hidden = k.controlla("QZ2ABC", true);
     ASSERT_EQ(hidden.righe.size(), 1u);
     EXPECT_EQ(hidden.righe[0].testo(), riga_not("QZ8CC", "300 "));
     EXPECT_EQ(hidden.righe[0].notlog, "Nel log di QZ8CC   " + kNonRisulta);
@@ -196,7 +196,7 @@ TEST(NotInLog, TheFirstNearMissInFileOrderExplainsTheRow) {
     Contest k;
     k.qso({{"QZ2ABC", "QZ5XYZ", "JN55CD"}, {"QZ5XYZ", "QZ2BAC", "JN45AB"}, {"QZ5XYZ", "QZ2ABD", "JN45AB"}});
     k.partecipanti({{"QZ2ABC", "1A"}, {"QZ5XYZ", "1A"}});
-    const EsitoNotInLog e = k.controlla();
+    const RisultatoNotInLog e = k.controlla();
     ASSERT_EQ(e.righe.size(), 1u);
     EXPECT_EQ(e.righe[0].notlog,
               "QZ5XYZ    ha scritto  QZ2BAC  al posto di  QZ2ABC   L' errore \xE8 di QZ5XYZ");
@@ -206,7 +206,7 @@ TEST(NotInLog, ABlankDistanceStaysFourBlanks) {
     Contest k;
     k.qso({{"QZ2ABC", "QZ5XYZ", "JN55CD", 0}, {"QZ5XYZ", "QZ1ZZ", "JN45AB"}});
     k.partecipanti({{"QZ2ABC", "1A"}, {"QZ5XYZ", "1A"}});
-    const EsitoNotInLog e = k.controlla();
+    const RisultatoNotInLog e = k.controlla();
     ASSERT_EQ(e.righe.size(), 1u);
     EXPECT_EQ(e.righe[0].testo(), riga_not("QZ5XYZ", "0   "));
 }
@@ -226,7 +226,7 @@ TEST(NotInLog, TwoThousandQsosAreAllChecked) {
     }
     k.qso(qso);
     k.partecipanti(stazioni);
-    const EsitoNotInLog e = k.controlla();
+    const RisultatoNotInLog e = k.controlla();
     EXPECT_EQ(e.stato, StatoNotInLog::Eseguito);
     ASSERT_EQ(e.righe.size(), 1000u);
     EXPECT_EQ(e.righe.back().testo(), riga_not("QZ1999P", "50  "));
@@ -236,7 +236,7 @@ TEST(NotInLog, AStationWithoutQsosGivesTheEmptyFileMessage) {
     Contest k;
     k.qso({{"QZ5XYZ", "QZ1ZZ", "JN45AB"}});
     k.partecipanti({{"QZ2ABC", "1A"}, {"QZ5XYZ", "1A"}});
-    const EsitoNotInLog e = k.controlla();
+    const RisultatoNotInLog e = k.controlla();
     EXPECT_EQ(e.stato, StatoNotInLog::LogVuoto);
     EXPECT_EQ(e.messaggio,
               "Il file temporaneo \xE8 vuoto. Manca un file del programma '01Ita_lib_banda.qso'");
@@ -248,7 +248,7 @@ TEST(NotInLog, AMissingContestLibraryGivesItsThreeLines) {
     k.qso({{"QZ2ABC", "QZ5XYZ", "JN55CD"}});
     k.partecipanti({{"QZ2ABC", "1A"}, {"QZ5XYZ", "1A"}});
     std::filesystem::remove(store_paths(k.paths, "1A").libreria_ita_est);
-    const EsitoNotInLog e = k.controlla();
+    const RisultatoNotInLog e = k.controlla();
     EXPECT_EQ(e.stato, StatoNotInLog::LibreriaMancante);
     EXPECT_EQ(e.messaggio, " Impossibile eseguire i NOT IN LOG. Manca un file essenziale\r"
                            " il file \xE8 : libreria_ita_est.tot  \r"
@@ -263,7 +263,7 @@ TEST(NotInLog, AContestLibraryThatCannotBeReadIsAFailureWithItsCause) {
     const auto tot = store_paths(k.paths, "1A").libreria_ita_est;
     std::filesystem::remove(tot);
     std::filesystem::create_directory(tot);
-    const EsitoNotInLog e = k.controlla();
+    const RisultatoNotInLog e = k.controlla();
     EXPECT_EQ(e.stato, StatoNotInLog::LetturaFallita);
     EXPECT_EQ(e.messaggio.rfind(" errore imprevisto numero: 75 nella linea : 2", 0), 0u) << e.messaggio;
     EXPECT_NE(e.messaggio.find(tot.string()), std::string::npos) << e.messaggio;
@@ -271,7 +271,7 @@ TEST(NotInLog, AContestLibraryThatCannotBeReadIsAFailureWithItsCause) {
     // Once the file is there again, the next check reads it.
     std::filesystem::remove(tot);
     k.qso({{"QZ2ABC", "QZ5XYZ", "JN55CD"}, {"QZ5XYZ", "QZ2ABC", "JN45AB"}});
-    const EsitoNotInLog di_nuovo = k.controlla();
+    const RisultatoNotInLog di_nuovo = k.controlla();
     EXPECT_EQ(di_nuovo.stato, StatoNotInLog::Eseguito);
     EXPECT_TRUE(di_nuovo.righe.empty());
 }

@@ -13,11 +13,11 @@ namespace {
 struct InManoFixture : ConsoleFixture {
     InManoFixture() { classifica.scegli(cla("1A").string()); }
     // Writes the 1A file with the header and `righe`, and loads it.
-    ClassificaInMano::EsitoCarico carica(const std::vector<std::string>& righe) {
+    ClassificaInMano::RisultatoCarico carica(const std::vector<std::string>& righe) {
         scrivi_classifica(cla("1A"), righe);
         const auto esito = classifica.carica();
         EXPECT_TRUE(esito.has_value());
-        return esito.value_or(ClassificaInMano::EsitoCarico{});
+        return esito.value_or(ClassificaInMano::RisultatoCarico{});
     }
     std::vector<std::string> calls() const {
         std::vector<std::string> out;

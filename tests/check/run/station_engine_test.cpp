@@ -161,7 +161,7 @@ TEST_P(LocatorCheck, ListsTheDoubtfulQsos) {
     c.partecipanti(k.partecipanti);
     StoreSnapshot s(c.paths);
     s.aggiorna();
-    const EsitoLocatori e = controllo_locatori(StationLibraries(s, "QZ1AA"), k.categoria);
+    const RisultatoLocatori e = controllo_locatori(StationLibraries(s, "QZ1AA"), k.categoria);
     std::vector<std::string> numeri;
     for (const QsoDellaStazione& d : e.dubbi) {
         EXPECT_EQ(d.titolare, fit("QZ1AA", 12));

@@ -9,7 +9,7 @@
 namespace volpe::test {
 namespace {
 
-std::vector<std::string> testi(const EsitoUnici& e) {
+std::vector<std::string> testi(const RisultatoUnici& e) {
     std::vector<std::string> out;
     for (const VoceUnico& v : e.voci)
         out.push_back(v.testo());
@@ -55,7 +55,7 @@ TEST(UniqueCalls, TwoPresencesListedUnderLimitThreeAndThreeNot) {
     c.altri("IQ2BBB", 2);
     c.altri("IQ3CCC", 3);
     c.altri("IQ2BBB", 5, "JN45XX"); // the same call in another locator is no presence
-    const EsitoUnici e = c.controlla("IQ1AAA", OpzioniUnici{0, 0, 0, 3, 0, ""});
+    const RisultatoUnici e = c.controlla("IQ1AAA", OpzioniUnici{0, 0, 0, 3, 0, ""});
     ASSERT_EQ(e.voci.size(), 1u);
     EXPECT_EQ(e.voci[0].testo(),
               left(linea_lib(c.lib1a[0]), 35) + " 1" + "   < 3 questo call ha meno di tre presenze");
@@ -71,7 +71,7 @@ TEST(UniqueCalls, AbsentCallListedWithItsNumberAndReason) {
     c.proprio("IQ2BBB");
     c.proprio("IQ4NONE");
     c.altri("IQ2BBB", 5);
-    const EsitoUnici e = c.controlla("IQ1AAA", OpzioniUnici{0, 0, 0, 3, 0, ""});
+    const RisultatoUnici e = c.controlla("IQ1AAA", OpzioniUnici{0, 0, 0, 3, 0, ""});
     ASSERT_EQ(testi(e).size(), 1u);
     const std::string atteso = "IQ1AAA      IQ4NONE     JN45AB 100  2    < Non \xE8 in libreria o log esteri";
     EXPECT_EQ(e.voci[0].testo(), atteso);
@@ -95,7 +95,7 @@ TEST(UniqueCalls, PortableVariantBeforeAnyExactMatchIsNoConfirmation) {
     own_variant.proprio("IQ2BBB");
     own_variant.proprio("IQ2BBB/P");
     own_variant.altri("IQ2BBB", 5);
-    const EsitoUnici e = own_variant.controlla("IQ1AAA", OpzioniUnici{0, 0, 0, 3, 0, ""});
+    const RisultatoUnici e = own_variant.controlla("IQ1AAA", OpzioniUnici{0, 0, 0, 3, 0, ""});
     ASSERT_EQ(e.voci.size(), 1u);
     EXPECT_EQ(e.voci[0].qso.numero, 2u) << "only IQ2BBB/P is absent";
 }
@@ -105,7 +105,7 @@ TEST(UniqueCalls, ZeroKmAbsentQsoNeverListedButCountedForPresences) {
     c.proprio("IQ4NONE", "JN45AB", 0);
     c.proprio("IQ2BBB", "JN45AB", 0);
     c.altri("IQ2BBB", 1);
-    const EsitoUnici e = c.controlla("IQ1AAA", OpzioniUnici{0, 0, 0, 3, 0, ""});
+    const RisultatoUnici e = c.controlla("IQ1AAA", OpzioniUnici{0, 0, 0, 3, 0, ""});
     ASSERT_EQ(e.voci.size(), 1u);
     EXPECT_EQ(e.voci[0].qso.numero, 2u);
     EXPECT_EQ(e.voci[0].motivo, kMotivoPresenze);
@@ -131,9 +131,10 @@ TEST_P(AbsentOptions, EachOptionTestSilencesTheQso) {
         c.estere = {estera("Q4NON"), estera("F1LAST")};
     if (p.con_log)
         c.archivi.partecipanti = {partecipante("IQ4NONE", "JN45AB")};
-    const EsitoUnici acceso = c.controlla("IQ1AAA", OpzioniUnici{p.database, p.con_log, p.esteri, 3, 0, ""});
+    const RisultatoUnici acceso =
+        c.controlla("IQ1AAA", OpzioniUnici{p.database, p.con_log, p.esteri, 3, 0, ""});
     EXPECT_EQ(acceso.voci.empty(), !p.elencato) << p.nome;
-    const EsitoUnici spento = c.controlla("IQ1AAA", OpzioniUnici{0, 0, 0, 3, 0, ""});
+    const RisultatoUnici spento = c.controlla("IQ1AAA", OpzioniUnici{0, 0, 0, 3, 0, ""});
     EXPECT_EQ(spento.voci.size(), 1u) << p.nome << ": with its option off the QSO is listed";
 }
 
@@ -156,7 +157,7 @@ TEST(UniqueCalls, ForeignListUsesEveryLineAndSkipsBlankEntries) {
     c.proprio("IQ4NONE");
     c.proprio("IQ5LAST");
     c.estere = {estera("F1AAA"), std::string(30, ' '), estera("F2BBB"), estera("IQ5LAST")};
-    const EsitoUnici e = c.controlla("IQ1AAA", OpzioniUnici{0, 0, 1, 3, 0, ""});
+    const RisultatoUnici e = c.controlla("IQ1AAA", OpzioniUnici{0, 0, 1, 3, 0, ""});
     ASSERT_EQ(e.voci.size(), 1u) << "a blank line silences nothing; the last line counts";
     EXPECT_EQ(e.voci[0].qso.numero, 1u);
     EXPECT_EQ(voci_estere(c.estere), (std::vector<std::string>{"F1AAA", "F2BBB", "IQ5LAST"}));
@@ -186,7 +187,7 @@ TEST(UniqueCalls, PresenceStepListsACallsFirstQsoAndSkipsTheSameTenCharacters) {
     c.proprio("IQ2ABCDEFG2");
     c.altri("IQ2ABCDEFG1", 1);
     c.altri("IQ2ABCDEFG2", 1);
-    const EsitoUnici e = c.controlla("IQ1AAA", OpzioniUnici{0, 0, 0, 3, 0, ""});
+    const RisultatoUnici e = c.controlla("IQ1AAA", OpzioniUnici{0, 0, 0, 3, 0, ""});
     ASSERT_EQ(e.voci.size(), 1u);
     EXPECT_EQ(e.voci[0].qso.numero, 1u);
 }
@@ -203,11 +204,11 @@ TEST(UniqueCalls, ForcedCallListedAgainWithoutReason) {
     c.proprio("IQ2BBB");
     c.proprio("IQ4NONE");
     c.altri("IQ2BBB", 5);
-    const EsitoUnici e = c.controlla("IQ1AAA", OpzioniUnici{0, 0, 0, 3, 1, "IQ4NONE"});
+    const RisultatoUnici e = c.controlla("IQ1AAA", OpzioniUnici{0, 0, 0, 3, 1, "IQ4NONE"});
     ASSERT_EQ(e.voci.size(), 2u);
     EXPECT_TRUE(e.forzato_elencato);
     EXPECT_EQ(e.voci[1].testo(), left(linea_lib(c.lib1a[1]), 35) + " 2");
-    const EsitoUnici nessuno = c.controlla("IQ1AAA", OpzioniUnici{0, 0, 0, 3, 1, "IQ7ZZZ"});
+    const RisultatoUnici nessuno = c.controlla("IQ1AAA", OpzioniUnici{0, 0, 0, 3, 1, "IQ7ZZZ"});
     EXPECT_FALSE(nessuno.forzato_elencato);
     EXPECT_EQ(nessuno.voci.size(), 1u);
 }
@@ -215,7 +216,7 @@ TEST(UniqueCalls, ForcedCallListedAgainWithoutReason) {
 TEST(UniqueCalls, StationWithoutQsoListsNothing) {
     Caso c;
     c.altri("IQ2BBB", 1);
-    const EsitoUnici e = c.controlla("IQ1AAA");
+    const RisultatoUnici e = c.controlla("IQ1AAA");
     EXPECT_TRUE(e.voci.empty());
     EXPECT_EQ(e.n_qso_esame, 1u);
 }

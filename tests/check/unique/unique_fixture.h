@@ -79,7 +79,7 @@ struct UniqueContest {
         indice = std::make_unique<IndiceUnici>(*snapshot, archivi, estere);
     }
 
-    EsitoUnici controlla(std::string_view call_in_esame, const OpzioniUnici& o = {}) {
+    RisultatoUnici controlla(std::string_view call_in_esame, const OpzioniUnici& o = {}) {
         prepara(call_in_esame);
         return controllo_unici(*indice, libs, o);
     }

@@ -96,7 +96,7 @@ TEST(UniqueRoad, EveryStationListsExactlyItsCopiedCallsAndNonEntrants) {
     for (const std::string& p : archivi.partecipanti) {
         const std::string call = rtrim(mid(p, 1, 12));
         const StationLibraries libs(snapshot, call);
-        const EsitoUnici e = controllo_unici(indice, libs, o);
+        const RisultatoUnici e = controllo_unici(indice, libs, o);
         const AltreRighe altre = altre_righe(libs);
         for (const VoceUnico& v : e.voci) {
             EXPECT_EQ(v.motivo, kMotivoAssente) << call << ": " << v.testo();
