@@ -412,14 +412,7 @@ TEST(ExchangeBooking, ReportRowsBookedThenProvinceCheckAndConfirmation) {
 }
 
 // The chain with the report and province checks, which hold the province rows.
-struct ChainWithExchange : ChainFixture {
-    ChainWithExchange() {
-        controlli = std::make_unique<ControlliErrori>(*console, screen, dialogs, *driver, &scambi);
-        rinvio.checks = controlli.get();
-    }
-    QsoSearch ricerche{*console, *driver, screen, dialogs, beeper};
-    ExchangeChecks scambi{*console, screen, dialogs, rinvio, ricerche};
-};
+using ChainWithExchange = ConScambi<ChainFixture>;
 
 TEST(ExchangeBooking, ProvinceRowBookedWithTheProvinces) {
     ChainWithExchange f;

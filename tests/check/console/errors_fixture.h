@@ -3,9 +3,11 @@
 // (`tracciato_somma_qso` lines), the station's classification row and its error list as the intake starts it.
 
 #include "check/console/controlli_errori.h"
+#include "check/exchange/exchange_checks.h"
 #include "check/run/console_controls.h"
 #include "check/run/console_fixture.h"
 #include "check/run/station_driver.h"
+#include "check/search/qso_search.h"
 #include "common/call_rule.h"
 #include "common/line_file.h"
 #include "contest/store_formats.h"
@@ -106,6 +108,18 @@ struct ErrorsFixture : ConsoleFixture {
     test::ErrorChecksLater rinvio;
     std::unique_ptr<StationDriver> driver;
     std::unique_ptr<ControlliErrori> controlli;
+};
+
+// A fixture of the error checks (`ErrorsFixture` or one made from it) with the report and province checks,
+// which hold the province rows, and the searches they use.
+template <class Base> struct ConScambi : Base {
+    ConScambi() {
+        this->controlli = std::make_unique<ControlliErrori>(*this->console, this->screen, this->dialogs,
+                                                            *this->driver, &scambi);
+        this->rinvio.checks = this->controlli.get();
+    }
+    QsoSearch ricerche{*this->console, *this->driver, this->screen, this->dialogs, this->beeper};
+    ExchangeChecks scambi{*this->console, this->screen, this->dialogs, this->rinvio, ricerche};
 };
 
 } // namespace volpe::test

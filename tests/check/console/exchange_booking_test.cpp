@@ -14,15 +14,7 @@ namespace {
 
 using namespace ctl::check;
 
-struct PrenotazioneFixture : ErrorsFixture {
-    PrenotazioneFixture() {
-        // The error checks again, now with the report and province checks.
-        controlli = std::make_unique<ControlliErrori>(*console, screen, dialogs, *driver, &scambi);
-        rinvio.checks = controlli.get();
-    }
-    QsoSearch ricerche{*console, *driver, screen, dialogs, beeper};
-    ExchangeChecks scambi{*console, screen, dialogs, rinvio, ricerche};
-};
+using PrenotazioneFixture = ConScambi<ErrorsFixture>;
 
 std::string pool_line(std::string_view owner, std::string_view call, std::string_view inviato,
                       std::string_view ricevuto, std::string_view scambio, int km) {

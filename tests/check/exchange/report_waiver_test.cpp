@@ -16,15 +16,7 @@ namespace {
 
 using namespace ctl::check;
 
-struct WaiverFixture : ErrorsFixture {
-    WaiverFixture() {
-        // The error checks again, now with the report and province checks.
-        controlli = std::make_unique<ControlliErrori>(*console, screen, dialogs, *driver, &scambi);
-        rinvio.checks = controlli.get();
-    }
-    QsoSearch ricerche{*console, *driver, screen, dialogs, beeper};
-    ExchangeChecks scambi{*console, screen, dialogs, rinvio, ricerche};
-};
+using WaiverFixture = ConScambi<ErrorsFixture>;
 
 std::size_t blocchi(const std::vector<std::string>& lista) {
     const auto blocco = blocco_punteggio_finale(12345, 12345);
