@@ -654,7 +654,7 @@ int delete_station(const ContestPaths& paths, std::string_view cat, const std::s
     const std::vector<std::string> voci = voci_cla_banda(*contenuto);
     int indice = 0;
     for (std::size_t k = 1; k < voci.size() && indice == 0; ++k)
-        if (rtrim(mid(voci[k], 1, 12)) == call)
+        if (call_di_riga_vista(voci[k]) == call)
             indice = static_cast<int>(k);
     if (indice == 0) {
         std::cerr << call << " is not in " << cla->filename().string() << "\n";

@@ -9,7 +9,6 @@
 #include "contest/program_lock.h"
 #include "contest/ripristino_transazioni.h"
 #include "contest/station_list.h"
-#include "contest/transazione.h"
 
 #include <fstream>
 #include <system_error>

@@ -85,31 +85,27 @@ RisultatoAssenti cerca_assenti(std::string_view partecipanti, std::string_view l
             ++r.qso_ita;
         }
 
-    // Each call's row (the call, "   ", its count) in list order, the call kept beside it.
-    struct CallContata {
-        std::string_view call; // 12 characters
-        long long qso = 0;
-        std::string riga;
-    };
-    std::vector<CallContata> contate;
+    // Each call's row (the call, "   ", its count), put in list order; the call and its count kept beside it.
+    std::vector<std::string> righe;
+    std::vector<std::pair<std::string_view, long long>> contate; // the call's 12 characters, its count
+    righe.reserve(qso_per_call.size());
     contate.reserve(qso_per_call.size());
     for (const auto& [call, qso] : qso_per_call) {
         std::string riga;
         riga.reserve(call.size() + 8);
         riga.append(call).append("   ").append(intero(qso));
-        contate.push_back({call, qso, std::move(riga)});
+        righe.push_back(std::move(riga));
+        contate.emplace_back(call, qso);
     }
-    std::sort(contate.begin(), contate.end(),
-              [](const CallContata& a, const CallContata& b) { return less_ci(a.riga, b.riga); });
 
-    r.libreria.reserve(contate.size());
-    std::vector<const CallContata*> assenti;
-    for (const CallContata& c : contate) {
-        r.libreria.push_back(c.riga);
-        if (!stazioni.contains(trim_view(c.call))) {
-            r.assenti.push_back(c.riga);
-            assenti.push_back(&c);
+    r.libreria.reserve(righe.size());
+    std::vector<std::size_t> assenti;
+    for (std::size_t k : order_ci(righe)) {
+        if (!stazioni.contains(trim_view(contate[k].first))) {
+            r.assenti.push_back(righe[k]);
+            assenti.push_back(k);
         }
+        r.libreria.push_back(std::move(righe[k]));
     }
     r.call_totali = static_cast<long long>(r.libreria.size());
     r.call_assenti = static_cast<long long>(r.assenti.size());
@@ -126,11 +122,12 @@ RisultatoAssenti cerca_assenti(std::string_view partecipanti, std::string_view l
         std::string_view call;
     };
     std::map<std::string, std::vector<Ordinato>, std::less<>> per_conteggio;
-    for (const CallContata* c : assenti) {
-        std::string conteggio = right("   " + intero(c->qso), 3);
+    for (std::size_t k : assenti) {
+        const auto& [call, qso] = contate[k];
+        std::string conteggio = right("   " + intero(qso), 3);
         std::string nuova = conteggio;
-        nuova.append("    ").append(c->call);
-        per_conteggio[std::move(conteggio)].push_back({std::move(nuova), c->call});
+        nuova.append("    ").append(call);
+        per_conteggio[std::move(conteggio)].push_back({std::move(nuova), call});
     }
     r.ordinati.reserve(r.assenti.size());
     r.call_ordinati.reserve(r.assenti.size());

@@ -334,7 +334,7 @@ std::uint64_t prefisso_ripiegato(std::string_view text) {
 
 // Sorts into the order of less_ci, comparing first the folded prefixes, computed once per text, so that most
 // comparisons are one of two numbers and no folded copy of a text is made.
-template <typename Text> void sort_ci_by_key(std::vector<Text>& texts) {
+template <typename Text> std::vector<std::size_t> order_ci_by_key(const std::vector<Text>& texts) {
     std::vector<std::pair<std::uint64_t, std::size_t>> keys;
     keys.reserve(texts.size());
     for (std::size_t i = 0; i < texts.size(); ++i)
@@ -344,10 +344,18 @@ template <typename Text> void sort_ci_by_key(std::vector<Text>& texts) {
             return a.first < b.first;
         return less_ci(texts[a.second], texts[b.second]);
     });
+    std::vector<std::size_t> order;
+    order.reserve(keys.size());
+    for (const auto& k : keys)
+        order.push_back(k.second);
+    return order;
+}
+
+template <typename Text> void sort_ci_by_key(std::vector<Text>& texts) {
     std::vector<Text> sorted;
     sorted.reserve(texts.size());
-    for (const auto& k : keys)
-        sorted.push_back(std::move(texts[k.second]));
+    for (std::size_t i : order_ci_by_key(texts))
+        sorted.push_back(std::move(texts[i]));
     texts = std::move(sorted);
 }
 
@@ -358,6 +366,9 @@ void sort_ci(std::vector<std::string>& texts) {
 }
 void sort_ci(std::vector<std::string_view>& texts) {
     sort_ci_by_key(texts);
+}
+std::vector<std::size_t> order_ci(const std::vector<std::string>& texts) {
+    return order_ci_by_key(texts);
 }
 
 bool starts_with_ci(std::string_view s, std::string_view prefix) {

@@ -99,6 +99,8 @@ bool less_ci(std::string_view a, std::string_view b);
 // Sorts into the order of less_ci, each text folded once instead of at every comparison (for long lists).
 void sort_ci(std::vector<std::string>& texts);
 void sort_ci(std::vector<std::string_view>& texts);
+// The indices of `texts` in the order sort_ci gives them, for values kept beside the texts.
+std::vector<std::size_t> order_ci(const std::vector<std::string>& texts);
 
 // A line printed item by item: `add` writes an item right after the previous one, `next_zone` moves to the
 // start of the next 14-column print zone (zones start at columns 1, 15, 29, ...; always at least one column

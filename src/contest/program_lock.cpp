@@ -2,7 +2,6 @@
 
 #include "common/errors.h"
 #include "contest/ripristino_transazioni.h"
-#include "contest/transazione.h"
 
 #include <cerrno>
 #include <fcntl.h>

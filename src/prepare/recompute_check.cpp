@@ -250,23 +250,15 @@ void RecomputeCheck::check_log(const fs::path& folder, const std::string& name,
     }
 
     linea_ = kLineaChiavi;
-    std::vector<std::string> chiavi_mancanti;
+    // A header line missing is a defect like the others: the message when none came before it, listed
+    // otherwise.
     for (std::size_t k = 0; k < kHeaderKeys.size(); ++k)
-        if (!present[k])
-            chiavi_mancanti.emplace_back(kHeaderKeys[k].line_end);
-    if (primo) {
-        del_log.insert(del_log.end(), chiavi_mancanti.begin(), chiavi_mancanti.end());
+        if (!present[k] && !difetto(" Attenzione nel log di " + name + std::string(kHeaderKeys[k].line_end) +
+                                    std::string(kHeaderKeys[k].further)))
+            del_log.emplace_back(kHeaderKeys[k].line_end);
+    if (primo)
         end_program(primo->text + elenco_da_correggere(name, da_correggere, del_log), primo->title,
                     primo->icon);
-    }
-    for (std::size_t k = 0; k < kHeaderKeys.size(); ++k)
-        if (!present[k]) {
-            // The message names the first header line missing; the list, any other.
-            chiavi_mancanti.erase(chiavi_mancanti.begin());
-            end_program(" Attenzione nel log di " + name + std::string(kHeaderKeys[k].line_end) +
-                        std::string(kHeaderKeys[k].further) +
-                        elenco_da_correggere(name, {}, chiavi_mancanti));
-        }
 }
 
 } // namespace volpe

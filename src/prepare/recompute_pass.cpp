@@ -42,7 +42,6 @@ void RecomputePass::end_program(const std::string& text, const std::string& titl
 
 void RecomputePass::take_back_written() {
     written_.clear();
-    written_at_.clear();
 }
 
 bool RecomputePass::write_outputs() {
@@ -361,11 +360,7 @@ void RecomputePass::write_output(const fs::path& output, std::string bytes) {
     if (is_not_regular_entry(output))
         throw VolpeError(errnum::kPathFileAccess, "not a file: " + output.string(), output.string(),
                          CausaErrore::NonFileNormale);
-    const auto [at, nuovo] = written_at_.try_emplace(output, written_.size());
-    if (!nuovo) {
-        written_[at->second].second += bytes;
-        return;
-    }
+    // Texts for one output are joined by the change, in the order they come.
     written_.emplace_back(output, std::move(bytes));
 }
 

@@ -36,7 +36,6 @@
 #include <set>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -105,9 +104,6 @@ private:
     // transazione.h): a pass that fails or is stopped leaves no output behind, so a retry never appends to
     // one it left.
     std::vector<std::pair<std::filesystem::path, std::string>> written_;
-    // Where each output stands in `written_`, so that a log's text joins its output without a walk of them
-    // all (hashed: a path compares component by component, so a tree of paths costs a walk per step).
-    std::unordered_map<std::filesystem::path, std::size_t> written_at_;
     // Writes `written_` as one change; false (the operator told) when it failed.
     bool write_outputs();
     std::string record_call_; // worked call and mode of the record in hand, for the unexpected-failure box

@@ -644,6 +644,22 @@ QRgb piu_frequente(const QHash<QRgb, int>& conta) {
     return piu;
 }
 
+// The background (the colour on most pixels) and the glyphs' own colour of one count of a control's pixels:
+// among the colours drawn on a few pixels at least (an edge's blend is drawn on fewer), the farthest from the
+// background.
+std::pair<QColor, QColor> sfondo_e_testo(const QHash<QRgb, int>& conta) {
+    const QColor sfondo(piu_frequente(conta));
+    const auto distanza = [&sfondo](const QColor& c) {
+        return std::abs(c.red() - sfondo.red()) + std::abs(c.green() - sfondo.green()) +
+               std::abs(c.blue() - sfondo.blue());
+    };
+    QColor testo = sfondo;
+    for (auto it = conta.cbegin(); it != conta.cend(); ++it)
+        if (it.value() >= 3 && distanza(QColor(it.key())) > distanza(testo))
+            testo = QColor(it.key());
+    return {sfondo, testo};
+}
+
 } // namespace
 
 QColor PersonDriver::colore(std::string_view nome) {
@@ -653,26 +669,14 @@ QColor PersonDriver::colore(std::string_view nome) {
 
 QColor PersonDriver::colore_testo(std::string_view nome) {
     QWidget* w = per_leggere(nome, "read the text colour of");
-    if (!w)
-        return {};
-    const QHash<QRgb, int> conta = colori_in_mezzo(w);
-    const QColor sfondo(piu_frequente(conta));
-    const auto distanza = [&sfondo](const QColor& c) {
-        return std::abs(c.red() - sfondo.red()) + std::abs(c.green() - sfondo.green()) +
-               std::abs(c.blue() - sfondo.blue());
-    };
-    // The glyphs' own colour: among the colours drawn on a few pixels at least (an edge's blend is drawn on
-    // fewer), the farthest from the background.
-    QColor testo = sfondo;
-    for (auto it = conta.cbegin(); it != conta.cend(); ++it)
-        if (it.value() >= 3 && distanza(QColor(it.key())) > distanza(testo))
-            testo = QColor(it.key());
-    return testo;
+    return w ? sfondo_e_testo(colori_in_mezzo(w)).second : QColor();
 }
 
 double PersonDriver::contrasto_testo(std::string_view nome) {
-    const QColor sfondo = colore(nome);
-    const QColor testo = colore_testo(nome);
+    QWidget* w = per_leggere(nome, "read the text colour of");
+    if (!w)
+        return 0;
+    const auto [sfondo, testo] = sfondo_e_testo(colori_in_mezzo(w));
     const auto luce = [](const QColor& c) {
         const auto lineare = [](double v) {
             v /= 255.0;

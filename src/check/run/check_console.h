@@ -117,7 +117,6 @@ public:
     // The blinking warning of the unique-call frame (`troppi_numeri`), shown or hidden through this alone;
     // the blink turns it over.
     void mostra_troppi_numeri(bool on);
-    bool troppi_numeri_visibile() const { return troppi_numeri_visibile_; }
     // `Frame_Log_errori_tempo`, the frame of the two logs side by side, shown or hidden through these alone.
     bool frame_log_visibile() const { return frame_log_visibile_; }
     void mostra_frame_log(bool on);

@@ -14,10 +14,8 @@ void StationDriver::apri_verdetto_dubbio(bool locatore) {
 }
 
 void StationDriver::togli_dubbio_in_esame() {
-    std::vector<QsoDellaStazione> resto = dubbi_.righe();
-    if (indice_lista_dubbi_ >= 0 && static_cast<std::size_t>(indice_lista_dubbi_) < resto.size())
-        resto.erase(resto.begin() + indice_lista_dubbi_);
-    dubbi_.riempi(std::move(resto));
+    if (dubbi_.scelta() != nullptr)
+        dubbi_.togli(static_cast<std::size_t>(dubbi_.indice()));
 }
 
 bool StationDriver::mostra_conteggio_dubbi() {

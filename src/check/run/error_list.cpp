@@ -188,7 +188,7 @@ EsitoPrenotazione prenota_errore(StationRun& run, const Prenotazione& p) {
         return EsitoPrenotazione::Rifiutata;
     // A correction to the value logged is no error: nothing to take away.
     if (!p.valore_registrato.empty() &&
-        upper_ascii(trim(p.valore_registrato)) == upper_ascii(trim(p.valore_corretto))) {
+        equals_ci(trim_view(p.valore_registrato), trim_view(p.valore_corretto))) {
         run.dialogs.message(messaggio_corretto_uguale(p.parola_tipo, p.valore_corretto));
         return EsitoPrenotazione::Rifiutata;
     }

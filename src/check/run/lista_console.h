@@ -90,7 +90,6 @@ public:
     ListaConsole(const ListaConsole&) = delete;
     ListaConsole& operator=(const ListaConsole&) = delete;
 
-    std::string_view controllo() const { return controllo_; }
     const std::vector<Riga>& righe() const { return e_.righe; }
     bool empty() const { return e_.empty(); }
     std::size_t size() const { return e_.size(); }
@@ -101,8 +100,6 @@ public:
     int indice() const { return e_.scelta; }
     // The chosen row, nullptr when none is chosen.
     const Riga* scelta() const { return e_.scelto(); }
-    // The rows and the choice as one value.
-    const ElencoScelto<Riga>& elenco() const { return e_; }
 
     // The choice the window already shows (a click, or `CheckConsole::seleziona`).
     void scegli(int indice) override { e_.scelta = indice; }
@@ -125,13 +122,6 @@ public:
         svuota();
         for (Riga& r : righe)
             aggiungi(std::move(r));
-    }
-    // The rows and the choice of `e` (a list a pure function built): the list is filled, then the row
-    // chosen without its click.
-    void mostra(ElencoScelto<Riga> e) {
-        riempi(std::move(e.righe));
-        if (e.scelta >= 0)
-            mostra_scelta(e.scelta);
     }
     // Row `k` removed: the list is shown again with the rows left, none chosen.
     void togli(std::size_t k) {

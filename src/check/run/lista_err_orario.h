@@ -67,7 +67,6 @@ public:
     bool riepilogo_in_vista() const { return vista_ == Vista::Riepilogo && !riepilogo_.empty(); }
 
     const std::vector<RigaErroreOrario>& orari() const { return orari_; }
-    const std::vector<std::string>& riepilogo() const { return riepilogo_; }
     const std::vector<RigaErrRapporto>& rapporti() const { return rapporti_; }
     bool empty() const { return size() == 0; }
     std::size_t size() const;

@@ -552,7 +552,6 @@ void StationDriver::Lista_dubbi_Click() {
     screen_.visible(qrb_error, true);
     screen_.visible(infoloc, true);
     screen_.enabled(conf_err_time, false);
-    indice_lista_dubbi_ = dubbi_.indice();
     for (std::string_view t : {totlogesteri, log_uguali, log_diverso})
         screen_.text(t, "");
     n_log_diversi_ = 0;

@@ -149,7 +149,6 @@ public:
     const std::string& call_selezionato() const { return call_selezionato_; }
     const std::string& locatore_selezionato() const { return locatore_selezionato_; }
     int qrb_qso_errato() const { return qrb_qso_errato_; }
-    int indice_lista_dubbi() const { return indice_lista_dubbi_; }
     // The caption of `Locatore_in_log_arrivato` left by the last doubt (empty when none hit).
     const std::string& locatore_dichiarato() const { return dichiarato_; }
     // What the other logs and the look-ups say of the doubt in view (`Lista_locatori`).
@@ -210,7 +209,6 @@ private:
     int inizio_confermato_ = 0;
     int scelta_da_prossimo_ = 0;
     int locatore_dubbio_ = 0;
-    int indice_lista_dubbi_ = -1;
     int n_log_uguali_ = 0;
     int n_log_diversi_ = 0;
     int qrb_qso_errato_ = 0;

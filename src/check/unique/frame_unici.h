@@ -12,6 +12,7 @@
 
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 namespace volpe {
@@ -27,9 +28,10 @@ struct RigaLocatoreUnico {
     // The fields blank-filled to their widths.
     RigaLocatoreUnico(std::string_view locatore, std::string_view call, std::string coda);
     std::string testo() const { return locatore + "    " + call + coda; }
-    // The list keeps its rows in ascending order of their text.
+    // The list keeps its rows in ascending order of their text: with the locator and the call at their
+    // widths, the order of the three fields in turn.
     friend bool operator<(const RigaLocatoreUnico& a, const RigaLocatoreUnico& b) {
-        return a.testo() < b.testo();
+        return std::tie(a.locatore, a.call, a.coda) < std::tie(b.locatore, b.call, b.coda);
     }
 };
 

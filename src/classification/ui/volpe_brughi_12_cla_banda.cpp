@@ -23,7 +23,6 @@ namespace c = ctl::cla_banda;
 Volpe_brughi_12_Cla_banda::Volpe_brughi_12_Cla_banda(VolpeApplication& app)
     : VolpeWindow(app, QString::fromLatin1(c::kFinestra.data())),
       motore_(app.stato().paths, schermo(), app.dialogs()) {
-    setWindowTitle(testo_qt(classification::titolo_cla_banda(app.stato().impostazioni.anno_contest)));
     auto* centro = new QWidget(this);
     auto* colonna = new QVBoxLayout(centro);
     auto* comandi = new QHBoxLayout;

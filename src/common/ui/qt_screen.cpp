@@ -99,8 +99,7 @@ void fuori_tipo(const QObject* o, const char* chiamata) {
 } // namespace
 
 void colora_sfondo(QWidget* w, const QColor& sfondo) {
-    w->setProperty("volpe_sfondo", sfondo);
-    ridisegna(w);
+    colora(w, "volpe_sfondo", Colour::rgb(sfondo.red(), sfondo.green(), sfondo.blue()));
 }
 
 bool imposta_testo_di(QObject* o, const QString& testo) {

@@ -33,6 +33,9 @@ namespace {
 // Grid widths are kept in twips, 15 to a pixel.
 constexpr int kLarghezzaColonna = 600 / 15;
 constexpr int kAltezzaRiga = 22;
+// Where an item of the station list keeps the station it shows.
+constexpr int kRuoloCall = Qt::UserRole;
+constexpr int kRuoloCategoria = Qt::UserRole + 1;
 
 QString testo_di(std::string_view s) {
     return testo_qt(s);
@@ -226,10 +229,11 @@ void PannelloMappe::mostra(bool pulisci_prima) {
     if (e.lista_partecipanti) {
         const QSignalBlocker quieta(lista_);
         lista_->clear();
-        voci_ = *e.lista_partecipanti;
-        for (std::size_t i = 0; i < voci_.size(); ++i) {
-            auto* item = new QListWidgetItem(testo_qt(voci_[i].testo));
-            item->setData(Qt::UserRole, static_cast<int>(i));
+        // Each item carries the station it shows (the list sorts its items).
+        for (const mappe::VocePartecipante& v : *e.lista_partecipanti) {
+            auto* item = new QListWidgetItem(testo_qt(v.testo));
+            item->setData(kRuoloCall, testo_qt(v.call));
+            item->setData(kRuoloCategoria, testo_qt(v.categoria));
             lista_->addItem(item);
         }
     }
@@ -281,10 +285,9 @@ void PannelloMappe::Lista_partecipanti_Click() {
     const QListWidgetItem* voce = lista_->currentItem();
     if (!voce)
         return;
-    const mappe::VocePartecipante& stazione = voci_.at(voce->data(Qt::UserRole).toUInt());
     mappe::OpzioniStazione o;
-    o.call = stazione.call;
-    o.categoria = stazione.categoria;
+    o.call = testo_volpe(voce->data(kRuoloCall).toString());
+    o.categoria = testo_volpe(voce->data(kRuoloCategoria).toString());
     o.no_reset = check1_->isChecked();
     o.solo_punti = check_line_->isChecked();
     o.field = check_field_->isChecked();

@@ -9,7 +9,6 @@
 // and forwards its menu items "Esegui", "Field" and "Reset" and its button "&Mappa" to the slots below.
 
 #include "map/map_commands.h"
-#include "map/map_layers.h"
 #include "map/stato_mappa.h"
 
 #include <QWidget>
@@ -84,8 +83,6 @@ private:
     QCheckBox* check_line_ = nullptr;
     QComboBox* frequenza_ = nullptr;
     QListWidget* lista_ = nullptr;
-    // The stations `lista_` shows; each item holds the index of its own here (the list sorts its items).
-    std::vector<mappe::VocePartecipante> voci_;
     QLabel* titolo_ = nullptr;
     QTableWidget* grid_field_ = nullptr;
     // The list's current row when the mouse was pressed: a click on the row already current draws it again.
