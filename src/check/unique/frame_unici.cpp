@@ -24,6 +24,17 @@ template <class Riga> void riempi(Screen& screen, std::string_view lista, const 
 RigaLocatoreUnico::RigaLocatoreUnico(std::string_view loc, std::string_view c, std::string resto)
     : locatore(fit(loc, 6)), call(fit(c, 12)), coda(std::move(resto)) {}
 
+void applica_ricerca_su_log(const FrameUnici& f, Screen& screen) {
+    screen.caption(log_calldacercare, std::string(kCaptionCercaSuLog) + f.call_log_da_cercare);
+    screen.enabled(log_calldacercare, f.log_calldacercare_abilitato);
+    screen.background(log_calldacercare, f.colore_log_calldacercare);
+    if (!f.cerca_qso_rst.empty())
+        screen.caption(cerca_qso_rst, f.cerca_qso_rst);
+    for (std::string_view c : {cerca_qso_rst, Nonelui, cerca_qso3, Lbl_qso_err})
+        screen.visible(c, false);
+    screen.text(Lbl_qso_err, "");
+}
+
 void applica(const FrameUnici& f, Screen& screen) {
     riempi(screen, lista_call_unici, f.lista_call_unici);
     riempi(screen, List2_unici, f.list2_unici);
@@ -57,14 +68,7 @@ void applica(const FrameUnici& f, Screen& screen) {
     screen.text(Indica_unico, f.indica_unico);
     screen.caption(OM_UN_ok, f.om_un_ok);
     screen.background(OM_UN_ok, Colour::button_face());
-    screen.caption(log_calldacercare, std::string(kCaptionCercaSuLog) + f.call_log_da_cercare);
-    screen.enabled(log_calldacercare, f.log_calldacercare_abilitato);
-    screen.background(log_calldacercare, f.colore_log_calldacercare);
-    if (!f.cerca_qso_rst.empty())
-        screen.caption(cerca_qso_rst, f.cerca_qso_rst);
-    for (std::string_view c : {cerca_qso_rst, Nonelui, cerca_qso3, Lbl_qso_err})
-        screen.visible(c, false);
-    screen.text(Lbl_qso_err, "");
+    applica_ricerca_su_log(f, screen);
     if (f.aggiorna_punt_class_visibile)
         screen.visible(aggiorna_punt_class, true);
 

@@ -126,5 +126,8 @@ struct FrameUnici {
 // Puts the whole frame on the screen (its lists refilled with their chosen rows, then colours, texts and
 // focus).
 void applica(const FrameUnici& f, Screen& screen);
+// The part of `applica` that offers the search in another station's log: `log_calldacercare` with its call,
+// the partner search's caption, and the searches of the station's own log put out of view.
+void applica_ricerca_su_log(const FrameUnici& f, Screen& screen);
 
 } // namespace volpe

@@ -334,14 +334,7 @@ void UniqueCallsEngine::Call_unici_Click() {
 
 void UniqueCallsEngine::lista_call_unici_Click() {
     volpe::lista_call_unici_Click(frame_, console_.archivi().partecipanti);
-    screen_.caption(log_calldacercare, std::string(kCaptionCercaSuLog) + frame_.call_log_da_cercare);
-    screen_.enabled(log_calldacercare, frame_.log_calldacercare_abilitato);
-    screen_.background(log_calldacercare, frame_.colore_log_calldacercare);
-    if (!frame_.cerca_qso_rst.empty())
-        screen_.caption(cerca_qso_rst, frame_.cerca_qso_rst);
-    for (std::string_view c : {cerca_qso_rst, Nonelui, cerca_qso3, Lbl_qso_err})
-        screen_.visible(c, false);
-    screen_.text(Lbl_qso_err, "");
+    applica_ricerca_su_log(frame_, screen_);
     passa_alle_ricerche();
 }
 
