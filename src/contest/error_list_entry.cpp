@@ -20,7 +20,7 @@ std::string tracciato_errore(int ordinale, const VoceErrore& v) {
     r += fit(cut(v.numero_qso, 5), k::kNumeroQso.larghezza);
     r += fit(v.tipo, k::kTipo.larghezza);
     r += fit(v.registrato, k::kRegistrato.larghezza);
-    r += fit(v.corretto, k::kCorretto.larghezza);
+    r += fit(v.corretto, v.larghezza_corretto);
     r += v.km;
     return r;
 }
@@ -42,7 +42,8 @@ std::string_view tipo_di_voce(std::string_view riga, std::size_t n) {
 }
 
 std::string_view km_di_voce(std::string_view riga) {
-    return campo(riga, k::kKm.prime(4));
+    const bool time = tipo_di_voce(riga) == tipo_errore::kTime;
+    return campo(riga, (time ? k::kKmTime : k::kKm).prime(4));
 }
 
 } // namespace volpe

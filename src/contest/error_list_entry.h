@@ -8,8 +8,9 @@
 //   20-26 the QSO number, at most 5 characters, blank-filled to 7
 //   27-44 the type, 18 characters (`tipo_errore`)
 //   45-56 the value the station logged, 12 characters
-//   57-68 the corrected value, 12 characters ("-" at 68; the time entry has it at 67 and a blank at 68)
-//   69-   the QSO's km, digits blank-filled to 4 and never cut
+//   57-68 the corrected value, 12 characters closed by "-" at 68; the time entry's is 11 characters, its
+//         "-" at 67
+//   69-   the QSO's km, digits blank-filled to 4 and never cut (the time entry's from 68)
 
 #include "contest/line_columns.h"
 
@@ -26,6 +27,9 @@ inline constexpr Colonna kTipo{27, 18};
 inline constexpr Colonna kRegistrato{45, 12};
 inline constexpr Colonna kCorretto{57, 12};
 inline constexpr Colonna kKm{69};
+// The time entry's corrected value is one column shorter, and its km one column further left.
+inline constexpr std::size_t kLarghezzaCorrettoTime = 11;
+inline constexpr Colonna kKmTime{68};
 } // namespace colonne_errore
 
 namespace tipo_errore {
@@ -38,8 +42,8 @@ inline constexpr std::string_view kUnico = "call   unico      ";
 } // namespace tipo_errore
 
 // One entry without its ordinal: the fields are laid at their columns by `tracciato_errore` (partner,
-// registrato and corretto blank-filled and cut to 12, numero_qso cut to 5 and blank-filled to 7, tipo to
-// 18); `km` follows column 68 as it is.
+// registrato and corretto blank-filled and cut to 12, or corretto to `larghezza_corretto`, numero_qso cut to
+// 5 and blank-filled to 7, tipo to 18); `km` follows the corrected value as it is.
 struct VoceErrore {
     std::string partner;
     std::string numero_qso;
@@ -47,6 +51,7 @@ struct VoceErrore {
     std::string registrato;
     std::string corretto;
     std::string km;
+    std::size_t larghezza_corretto = colonne_errore::kCorretto.larghezza;
 };
 
 // Columns 1-7 of entry `ordinale`.
@@ -65,7 +70,7 @@ std::string_view numero_di_voce(std::string_view riga);
 std::string_view numero_qso_di_voce(std::string_view riga);
 // The type's first `n` columns.
 std::string_view tipo_di_voce(std::string_view riga, std::size_t n = colonne_errore::kTipo.larghezza);
-// The km: the first four columns of their field.
+// The km: the first four columns of their field (from column 68 in a time entry, from 69 in any other).
 std::string_view km_di_voce(std::string_view riga);
 
 } // namespace volpe

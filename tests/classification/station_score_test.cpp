@@ -176,6 +176,17 @@ INSTANTIATE_TEST_SUITE_P(
                  EXPECT_EQ(r.totale_aggiuntivo, 0);
                  EXPECT_EQ(r.lbl_jol, "qso 012 QZ3JOL  200Qrb error  -  ");
              }},
+        // The time entry as the console writes it: "-" in column 67, the km from column 68.
+        Caso{"JollyErrorKmOfARealTimeEntryReadWhole",
+             {linea_pool("IZ1ABC", "QZ3JOL", "VA", "235")},
+             std::vector<std::string>{
+                 "  1    QZ3JOL      012    errore time       1200        1250  *50 -235 "},
+             {},
+             [](const RisultatoStazione& r) {
+                 EXPECT_EQ(r.km_errore_jolly, 235);
+                 EXPECT_EQ(r.qrb_jolly, 0);
+                 EXPECT_EQ(r.lbl_jol, "qso 012 QZ3JOL 235 Qrb error  -  ");
+             }},
         Caso{"AnotherJollyCall",
              {linea_pool("IZ1ABC", "QZ3JOL", "VA", "200"), linea_pool("IZ1ABC", "IQ5JJJ", "VA", "300")},
              kNessunErrore,

@@ -170,7 +170,8 @@ void ConsoleRoadWindowTest::everyFaultBookedAsAnOperatorWould() {
                     trovate.insert({call, tipo, trim(mid(e, 8, 12))});
                     if (tipo != "call   unico") {
                         ++errori;
-                        km += static_cast<long>(val(mid(e, 69, 8))); // the QSO's km, from column 69
+                        // The QSO's km, from column 69 (68 in a time entry).
+                        km += static_cast<long>(val(mid(e, tipo == "errore time" ? 68 : 69, 8)));
                     }
                 }
             }

@@ -86,7 +86,7 @@ TEST(TimeBooking, BookingTheSecondRowReselectsTheFirstAndDeductsItsKm) {
     f.controlli->conf_err_time_Click();
     const auto righe = f.righe_lista("QZ1AA");
     ASSERT_EQ(righe.size(), 7u);
-    EXPECT_EQ(righe[6], "  1    QZ4DD       012    errore time       1300        1345  *45 - 250 ");
+    EXPECT_EQ(righe[6], "  1    QZ4DD       012    errore time       1300        1345  *45 -250 ");
     ASSERT_EQ(f.controlli->righe_orario().size(), 1u);
     EXPECT_EQ(f.controlli->righe_orario()[0].partner, "QZ2BB");
     EXPECT_EQ(f.screen.selection_of(Lista_err_orario), 0);
@@ -122,7 +122,7 @@ TEST(TimeBooking, EightCharacterCallBooksTheWholeKm) {
     f.controlli->conf_err_time_Click();
     const auto righe = f.righe_lista("QZ1ABC/P");
     ASSERT_EQ(righe.size(), 7u);
-    EXPECT_EQ(righe[6].substr(68), "1234");
+    EXPECT_EQ(righe[6].substr(66), "-1234");
     EXPECT_EQ(f.driver->stazione().km_persi, 1234.0f);
     EXPECT_EQ(f.screen.caption_of(QRB_ufficiale_finale), "11111");
 }

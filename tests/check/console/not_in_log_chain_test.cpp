@@ -276,7 +276,9 @@ TEST(NotInLogChain, EveryStationThroughTheWholeChainBooksExactlyItsPlantedFaults
             if (tipo == "errore locator" || tipo == "errore call" || tipo == "call   unico" ||
                 tipo == "NOT in LOG" || tipo == "errore num ric." || tipo == "errore Prov.ric" ||
                 tipo == "errore time")
-                voci_trovate.insert({l.call, tipo, trim(mid(e, 8, 12)), trim(mid(e, 57, 12))});
+                // The time entry's corrected value is 11 columns, its km from column 68.
+                voci_trovate.insert(
+                    {l.call, tipo, trim(mid(e, 8, 12)), trim(mid(e, 57, tipo == "errore time" ? 11 : 12))});
         }
     EXPECT_EQ(voci_trovate, voci_attese);
     for (const GeneratedLog& l : gen.logs()) {
@@ -309,7 +311,7 @@ TEST(NotInLogChain, EveryStationThroughTheWholeChainBooksExactlyItsPlantedFaults
                 const std::string tipo = trim(mid(e, 27, 18));
                 if (tipo == "errore locator" || tipo == "errore call" || tipo == "errore num ric." ||
                     tipo == "errore Prov.ric" || tipo == "errore time")
-                    persi += val(mid(e, 69));
+                    persi += val(mid(e, tipo == "errore time" ? 68 : 69));
             }
             EXPECT_EQ(finale, dichiarati - persi) << r;
         }

@@ -33,7 +33,7 @@ TEST_P(EntryLayout, ByteForByte) {
 INSTANTIATE_TEST_SUITE_P(
     EveryType, EntryLayout,
     ::testing::Values(CasoVoce{"time", 7, voce_time("QZ2BB", "012", "1200", "0001", "*719", 1234),
-                               "  7    QZ2BB       012    errore time       1200        0001  *719- 1234"},
+                               "  7    QZ2BB       012    errore time       1200        0001  *719-1234"},
                       CasoVoce{"numric", 12, voce_num_ric("QZ3CC", "045", "59045", "59046", 56),
                                "  12   QZ3CC       045    errore num ric.   045         046        -56  "},
                       CasoVoce{"prov", 100, voce_prov_ric("QZ4DD", "1234", "MI", "TO", 300),
@@ -46,15 +46,19 @@ INSTANTIATE_TEST_SUITE_P(
                                "  5    QZ7GG       009    call   unico      QZ7GG                   0"}),
     [](const auto& info) { return std::string(info.param.nome); });
 
-TEST(EntryLayout, TheKmStandFromColumn69InEveryEntry) {
-    // The multipliers step reads every entry's km at 69-72: the time entry's "-" stays at 67, 68 blank.
-    const std::string tempo = tracciato_errore(1, voce_time("QZ2BB", "012", "1200", "0001", "*567", 567));
-    EXPECT_EQ(tempo.substr(66, 5), "- 567");
+TEST(EntryLayout, TheTimeEntryClosesAtColumn67AndItsKmStartAt68) {
+    // The time entry's "-" falls in column 67 and its km start at 68; every other entry's "-" stands at 68
+    // and its km from 69. The km are read back whole from either.
+    const std::string tempo = tracciato_errore(1, voce_time("QZ2BB", "012", "1200", "0001", "*50", 235));
+    EXPECT_EQ(tempo.substr(56), "0001  *50 -235 ");
+    EXPECT_EQ(km_di_voce(tempo), "235 ");
     for (const VoceErrore& v :
          {voce_num_ric("QZ2BB", "012", "59001", "59002", 567),
           voce_locator("QZ2BB", "012", "JN45AB", "JN45AC", 567),
-          voce_prov_ric("QZ2BB", "012", "MI", "TO", 567), voce_call("QZ2BB", "012", "QZ2BC", 567)})
+          voce_prov_ric("QZ2BB", "012", "MI", "TO", 567), voce_call("QZ2BB", "012", "QZ2BC", 567)}) {
         EXPECT_EQ(tracciato_errore(1, v).substr(67, 4), "-567") << tracciato_errore(1, v);
+        EXPECT_EQ(km_di_voce(tracciato_errore(1, v)), "567 ");
+    }
 }
 
 struct CasoPercentuale {
