@@ -42,6 +42,10 @@ inline constexpr const char* kTot_qrb_agg = "Tot_qrb_agg";
 inline constexpr const char* kTotale_qrb_valido = "Totale_qrb_valido";
 inline constexpr const char* kExtra_totale = "extra_totale";
 inline constexpr const char* kMessaggio = "Messaggio";
+// The frames of the bonus fields: the bonus province's, the jolly station's and the total bonus.
+inline constexpr const char* kFrame_FR = "Frame_FR";
+inline constexpr const char* kFrame_jolly = "Frame_jolly";
+inline constexpr const char* kFrame_aggiuntivo = "Frame_aggiuntivo";
 
 // Every control above, for the test that checks them against the window.
 inline constexpr std::array kTutti{
@@ -79,6 +83,9 @@ inline constexpr std::array kTutti{
     kTotale_qrb_valido,
     kExtra_totale,
     kMessaggio,
+    kFrame_FR,
+    kFrame_jolly,
+    kFrame_aggiuntivo,
 };
 
 } // namespace volpe::ctl::moltiplicatori

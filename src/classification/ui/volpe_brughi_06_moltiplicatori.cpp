@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace volpe {
 
 namespace c = ctl::moltiplicatori;
@@ -77,46 +79,65 @@ Volpe_brughi_06_Moltiplicatori::Volpe_brughi_06_Moltiplicatori(VolpeApplication&
     connect(errore_, &QCheckBox::clicked, this, &Volpe_brughi_06_Moltiplicatori::Check_errore_Click);
     colonna->addLayout(caselle);
 
-    // The result fields, each under its caption.
+    // The result fields, each under its caption (the label names its field). The bonus fields sit in three
+    // frames whose captions say what they add: the bonus province's, the jolly station's, the total bonus.
     auto* risultati = new QGridLayout;
-    auto campo = [&](int riga, int col, const char* titolo, const char* nome, const char* iniziale = "0") {
-        risultati->addWidget(new QLabel(testo_qt(titolo), centro), riga * 2, col);
-        risultati->addWidget(con_nome(new QLineEdit(QString::fromLatin1(iniziale), centro), nome),
-                             riga * 2 + 1, col);
+    auto campo = [&](QGridLayout* griglia, QWidget* padre, int riga, int col, const char* titolo,
+                     const char* nome, const char* iniziale = "0") {
+        auto* box = con_nome(new QLineEdit(QString::fromLatin1(iniziale), padre), nome);
+        auto* etichetta = new QLabel(testo_qt(titolo), padre);
+        etichetta->setBuddy(box);
+        griglia->addWidget(etichetta, riga * 2, col);
+        griglia->addWidget(box, riga * 2 + 1, col);
     };
-    campo(0, 0, "Call", c::kNome_call, "");
-    campo(0, 1, "Qrb Valido a log", c::kQrb_valido);
-    campo(0, 2, "Province", c::kProvince);
-    campo(0, 3, "Lista Province", c::kLista_prov2, "");
-    campo(0, 4, "MOLTpresenti in lista errori", c::kErrore_Province, "");
-    campo(0, 5, "Totale Molt.", c::kTOT_MOLT);
-    campo(1, 0, "Qrb aggiuntivo per station FR", c::kCall_FR);
-    campo(1, 1, "Lista call di frosinone", c::kLista_prov_FR, "");
-    campo(1, 2, "QRB aggiunt per Staz. FR", c::kQRB_FR, "");
-    campo(1, 3, "QRB aggiuntivo", c::kQrb_agg_FR);
-    campo(2, 0, "JOLLY Station", c::kJolly);
-    campo(2, 1, "Lista Jolly", c::kLista_jolly, "");
-    campo(2, 2, "QRB Jolly", c::kQRB_jolly);
-    campo(3, 0, "Totale qrb aggiuntivo", c::kTOTALE_aggiuntivo);
-    campo(3, 1, "Totale QRB aggiuntivo", c::kTot_qrb_agg);
-    campo(3, 2, "Totale QRB", c::kTotale_qrb_valido);
-    campo(3, 3, "PUNTEGGIO TOTALE", c::kExtra_totale, "");
-    findChild<QLineEdit*>(QString::fromLatin1(c::kErrore_Province))
-        ->setToolTip(QStringLiteral("I moltiplicatori presenti in questa lista non sono presi in "
-                                    "considerazione nei conteggi totali"));
-    risultati->addWidget(con_nome(new QLabel(centro), c::kLBL_JOL), 5, 3, 1, 3);
-    // The jolly station's call, on the line of the jolly fields' captions.
+    auto riquadro = [&](const char* titolo, const char* nome) {
+        auto* frame = con_nome(new QGroupBox(testo_qt(titolo), centro), nome);
+        return std::pair{frame, new QGridLayout(frame)};
+    };
+    campo(risultati, centro, 0, 0, "Call", c::kNome_call, "");
+    campo(risultati, centro, 0, 1, "Qrb Valido a log", c::kQrb_valido);
+    campo(risultati, centro, 0, 2, "Province", c::kProvince);
+    campo(risultati, centro, 0, 3, "Lista Province", c::kLista_prov2, "");
+    campo(risultati, centro, 0, 4, "MOLTpresenti in lista errori", c::kErrore_Province, "");
+    campo(risultati, centro, 0, 5, "Totale Molt.", c::kTOT_MOLT);
+
+    const auto [fr, griglia_fr] = riquadro("Qrb aggiuntivo per station FR", c::kFrame_FR);
+    campo(griglia_fr, fr, 0, 0, "Qso", c::kCall_FR);
+    campo(griglia_fr, fr, 0, 1, "Lista call di frosinone", c::kLista_prov_FR, "");
+    campo(griglia_fr, fr, 0, 2, "Qrb", c::kQRB_FR, "");
+    campo(griglia_fr, fr, 0, 3, "QRB aggiunt per Staz. FR", c::kQrb_agg_FR);
+    risultati->addWidget(fr, 2, 0, 2, 5);
+
+    const auto [aggiuntivo, griglia_agg] = riquadro("Totale qrb aggiuntivo", c::kFrame_aggiuntivo);
+    auto* totale_aggiuntivo = con_nome(new QLineEdit(QStringLiteral("0"), aggiuntivo), c::kTOTALE_aggiuntivo);
+    griglia_agg->addWidget(totale_aggiuntivo, 0, 0);
+    risultati->addWidget(aggiuntivo, 2, 5, 2, 1);
+
+    const auto [jolly, griglia_jolly] = riquadro("JOLLY Station", c::kFrame_jolly);
+    campo(griglia_jolly, jolly, 0, 0, "Qso", c::kJolly);
+    campo(griglia_jolly, jolly, 0, 1, "Lista Jolly", c::kLista_jolly, "");
+    campo(griglia_jolly, jolly, 0, 2, "QRB Jolly", c::kQRB_jolly);
+    // The jolly station's call, beside the jolly fields.
     auto* jolly_call = new QHBoxLayout;
-    jolly_call->addWidget(new QLabel(QStringLiteral("Call stazione Jolly"), centro));
-    call_jolly_ = con_nome(new QLineEdit(testo_qt(motore_.call_jolly()), centro), c::kCall_jolly);
-    call_jolly_->setMaxLength(static_cast<int>(kLarghezzaCall));
+    jolly_call->addWidget(new QLabel(QStringLiteral("Call stazione Jolly"), jolly));
+    // No length limit on the box: a call longer than 12 characters is refused with its message, not cut.
+    call_jolly_ = con_nome(new QLineEdit(testo_qt(motore_.call_jolly()), jolly), c::kCall_jolly);
     jolly_call->addWidget(call_jolly_);
-    auto* cambia_jolly = con_nome(new QPushButton(QStringLiteral("Cambia Jolly"), centro), c::kCambia_jolly);
+    auto* cambia_jolly = con_nome(new QPushButton(QStringLiteral("Cambia Jolly"), jolly), c::kCambia_jolly);
     jolly_call->addWidget(cambia_jolly);
     connect(cambia_jolly, &QPushButton::clicked, this, &Volpe_brughi_06_Moltiplicatori::Cambia_jolly_Click);
     connect(call_jolly_, &QLineEdit::returnPressed, this,
             &Volpe_brughi_06_Moltiplicatori::Cambia_jolly_Click);
-    risultati->addLayout(jolly_call, 4, 3, 1, 3);
+    griglia_jolly->addLayout(jolly_call, 1, 3);
+    griglia_jolly->addWidget(con_nome(new QLabel(jolly), c::kLBL_JOL), 2, 0, 1, 4);
+    risultati->addWidget(jolly, 4, 0, 2, 6);
+
+    campo(risultati, centro, 3, 0, "QRB aggiuntivo", c::kTot_qrb_agg);
+    campo(risultati, centro, 3, 1, "Totale QRB", c::kTotale_qrb_valido);
+    campo(risultati, centro, 3, 2, "PUNTEGGIO TOTALE", c::kExtra_totale, "");
+    findChild<QLineEdit*>(QString::fromLatin1(c::kErrore_Province))
+        ->setToolTip(QStringLiteral("I moltiplicatori presenti in questa lista non sono presi in "
+                                    "considerazione nei conteggi totali"));
     colonna->addLayout(risultati);
     auto* messaggio =
         con_nome(new QLabel(testo_qt(classification::kMessaggioZeroMoltiplicatori), centro), c::kMessaggio);

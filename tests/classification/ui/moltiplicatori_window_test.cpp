@@ -148,7 +148,8 @@ private slots:
         QVERIFY(d.seleziona(c::kListacall, 1));
         QCOMPARE(d.testo(c::kQRB_jolly), QStringLiteral("300"));
 
-        for (const char* rifiutato : {"IQ4 JOL", "IQ4JOL.", "..\\IQ4"}) {
+        // A call of 13 characters is refused whole, never cut to 12 as it is typed.
+        for (const char* rifiutato : {"IQ4 JOL", "IQ4JOL.", "..\\IQ4", "IQ4JOLABCDEFG"}) {
             b.dialogs.expect_message(msg_contest::call_jolly_non_valido(rifiutato));
             QVERIFY(d.scrivi(c::kCall_jolly, QString::fromLatin1(rifiutato)));
             QVERIFY(d.premi(c::kCambia_jolly));
@@ -215,6 +216,51 @@ private slots:
             QCOMPARE(d.testo(zero), QStringLiteral("0"));
         for (const char* vuoto : {c::kLista_jolly, c::kQRB_FR, c::kNome_call, c::kLista_prov_FR})
             QCOMPARE(d.testo(vuoto), QString());
+    }
+
+    // The bonus fields in their frames, each frame's caption saying what its fields add: the count of the
+    // bonus-province QSOs reads as a count beside their km, not under "Qrb aggiuntivo per station FR" as if
+    // it were km (it read "1" beside 250). Seen whole on a laptop's screen.
+    void theBonusFieldsSitInTheFramesTheirCaptionsName() {
+        WindowBench b;
+        test::write_crlf(b.stato.paths.in_field_day(names::kStazioneJolly), {"IQ3JOL"});
+        QVERIFY(b.app.avvia());
+        const ContestPaths& p = b.stato.paths;
+        fs::create_directories(p.categoria("1A"));
+        test::write_crlf(p.in_field_day(names::kClassifica1A),
+                         {std::string(intestazione_cla), test::riga_cla("IZ1ABC", 500)});
+        test::write_crlf(store_paths(p, "1A").somma_qso, {test::linea_pool("IZ1ABC", "IQ3JOL", "VR", "300"),
+                                                          test::linea_pool("IZ1ABC", "IZ0FRA", "FR", "250")});
+        test::write_crlf(p.categoria("1A") / "IZ1ABC Lista errori.err", {"header"});
+
+        test::PersonDriver principale(b.log());
+        QVERIFY(principale.menu(c_menu_passo_6));
+        test::PersonDriver d = principale.su(b.app.esistente(F::Moltiplicatori));
+        b.dialogs.expect_open_file(p.in_field_day(names::kClassifica1A).string(), p.field_day().string());
+        QVERIFY(d.premi(c::kCarica_class));
+        QVERIFY(d.seleziona(c::kListacall, 1));
+
+        QCOMPARE(d.testo(c::kFrame_FR), QStringLiteral("Qrb aggiuntivo per station FR"));
+        for (const char* fr : {c::kCall_FR, c::kLista_prov_FR, c::kQRB_FR, c::kQrb_agg_FR})
+            QVERIFY2(!d.posto(fr, c::kFrame_FR).isEmpty(), fr);
+        QCOMPARE(d.etichetta_di(c::kCall_FR), QStringLiteral("Qso"));
+        QCOMPARE(d.testo(c::kCall_FR), QStringLiteral("1"));
+        QCOMPARE(d.etichetta_di(c::kQrb_agg_FR), QStringLiteral("QRB aggiunt per Staz. FR"));
+        QCOMPARE(d.testo(c::kQrb_agg_FR), QStringLiteral("250"));
+
+        QCOMPARE(d.testo(c::kFrame_jolly), QStringLiteral("JOLLY Station"));
+        for (const char* jolly :
+             {c::kJolly, c::kLista_jolly, c::kQRB_jolly, c::kCall_jolly, c::kCambia_jolly})
+            QVERIFY2(!d.posto(jolly, c::kFrame_jolly).isEmpty(), jolly);
+        QCOMPARE(d.etichetta_di(c::kJolly), QStringLiteral("Qso"));
+
+        QCOMPARE(d.testo(c::kFrame_aggiuntivo), QStringLiteral("Totale qrb aggiuntivo"));
+        QVERIFY(!d.posto(c::kTOTALE_aggiuntivo, c::kFrame_aggiuntivo).isEmpty());
+        QCOMPARE(d.testo(c::kTOTALE_aggiuntivo), QStringLiteral("550"));
+        QCOMPARE(d.etichetta_di(c::kTot_qrb_agg), QStringLiteral("QRB aggiuntivo"));
+        QCOMPARE(d.etichetta_di(c::kTotale_qrb_valido), QStringLiteral("Totale QRB"));
+        QCOMPARE(d.etichetta_di(c::kExtra_totale), QStringLiteral("PUNTEGGIO TOTALE"));
+        QCOMPARE(d.fuori_vista(), QStringList());
     }
 
     void leaveWithCancelNoAndYes() {
