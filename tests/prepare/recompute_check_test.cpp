@@ -117,6 +117,17 @@ INSTANTIATE_TEST_SUITE_P(
                    return separator_message(p, 4, 13, "200726;0800;IK2AAA;1;59;001;59;001;MI;JN45AB;12;;;") +
                           da_correggere(p, {" riga 42 (qso 4): 13 punti e virgola al posto di 14"});
                }},
+        // A ":" or "." in place of a ";" is not corrected: the record is one ";" short, and refused.
+        Defect{"ColonInPlaceOfASemicolon", add_record("200726;0800;IK2AAA;1;59;001;59:001;MI;JN45AB;12;;;;"),
+               [](const fs::path& p) {
+                   return separator_message(p, 4, 13, "200726;0800;IK2AAA;1;59;001;59:001;MI;JN45AB;12;;;;") +
+                          da_correggere(p, {" riga 42 (qso 4): 13 punti e virgola al posto di 14"});
+               }},
+        Defect{"PointInPlaceOfASemicolon", add_record("200726;0800;IK2AAA;1;59;001;59;001;MI.JN45AB;12;;;;"),
+               [](const fs::path& p) {
+                   return separator_message(p, 4, 13, "200726;0800;IK2AAA;1;59;001;59;001;MI.JN45AB;12;;;;") +
+                          da_correggere(p, {" riga 42 (qso 4): 13 punti e virgola al posto di 14"});
+               }},
         Defect{"FifteenSeparators", add_record(kRecord + ";"),
                [](const fs::path& p) {
                    return separator_message(p, 4, 15, kRecord + ";") +
