@@ -12,6 +12,7 @@
 #include "intake/file_name_rule.h"
 #include "intake/header_keys.h"
 #include "intake/log_acceptance.h"
+#include "intake/log_filing.h"
 #include "intake/normalizzazione_edi.h"
 #include "intake/reject_routing.h"
 #include "intake/validation_screen.h"
@@ -51,6 +52,18 @@ std::vector<std::string> LogValidato::record_qso() const {
 }
 
 namespace {
+
+// The name the open dialog proposes: the log of the previous run while it is still a file of the intake
+// folder, else none.
+std::string proposta_di(const ContestPaths& paths, const std::string& precedente) {
+    if (precedente.empty())
+        return {};
+    const fs::path log(precedente);
+    std::error_code ec;
+    if (!nella_cartella_intake(paths, log) || !fs::is_regular_file(fs::symlink_status(log, ec)))
+        return {};
+    return precedente;
+}
 
 // Passes every prompt on to the operator and keeps the text of each box shown.
 class DialoghiRegistrati : public Dialogs {
@@ -240,9 +253,13 @@ void IntakeRun::chiedi_giorni_contest(Stato& s) {
     }
 }
 
-// The window and the state of the run start afresh.
+// The window and the state of the run start afresh: nothing of the log read before stays on show beside
+// the next one (its figures, its score, the category it was filed in) while the next one's messages are up.
 void IntakeRun::finestra_da_capo(Stato& s) {
     Screen& screen = s.screen;
+    svuota_caselle_log(screen);
+    screen.text(kPercMem, "");
+    screen.caption(kLblCat, "");
     screen.visible(kFrameNomefile, false);
     screen.visible(kFrameAssegnacat, false);
     screen.background(kCategoria, colours::kWhite);
@@ -263,9 +280,12 @@ void IntakeRun::finestra_da_capo(Stato& s) {
 
 // The choice of the log in the open dialog; a name that carries "-_-" was refused before.
 IntakeRun::Esito IntakeRun::scelta_del_log(Stato& s) {
-    const auto scelto = s.dialogs.open_file(
-        FileOpenBox{s.paths.da_inserire().string(), "fileedi (*.edi)|*.edi|*.ed2)|*.ed2|*.ed3)|*.ed3",
-                    env_.nuovo_nome_file, s.paths.da_inserire().string()});
+    // The log of the previous run is proposed again only while it still lies in the intake folder: a log
+    // filed or moved since is not offered.
+    const std::string proposto = proposta_di(s.paths, env_.nuovo_nome_file);
+    const auto scelto = s.dialogs.open_file(FileOpenBox{s.paths.da_inserire().string(),
+                                                        "fileedi (*.edi)|*.edi|*.ed2)|*.ed2|*.ed3)|*.ed3",
+                                                        proposto, s.paths.da_inserire().string()});
     if (!scelto) {
         s.screen.enabled(kPulsanteVisualizzalog, false);
         return s.interrotto(Motivo::DialogoAnnullato);

@@ -4,6 +4,7 @@
 #include "contest/main_window_controls.h"
 #include "intake/batch_memory.h"
 #include "intake/log_acceptance.h"
+#include "intake/validation_screen.h"
 
 namespace volpe {
 
@@ -11,19 +12,6 @@ using namespace ctl::frm_log;
 
 namespace {
 
-// The header and score boxes the filing empties (unless automatic filing keeps them on show).
-constexpr std::string_view kBoxLog[] = {
-    kNomeContest, kDatainizio,     kDatafine,      kCallusato,     kLocusato,   kCodscambiato,
-    kQthcontest,  kQthcontest2,    kCategoria,     kFrequenza,     kClub,       kNomecognome,
-    kCallmio,     kIndirizzo,      kCodicepostale, kNazione,       kCitta,      kTelefono,
-    kBBS,         kAltriop,        kAltriop2,      kTrasmettitore, kPotenza,    kRicevitore,
-    kAntenna,     kAltezzadaterra, kAsl,           kQsovalidi,     kDoppi,      kMoltdiband,
-    kPuntiqrb,    kDoppiRilevati,  kQsoerr,        kSquares,       kBonuswwl,   kMoltwwl,
-    kPuntibonus,  kPbscambi,       kPuntiDXCC,     kNumscambi,     kBonuscambi, kMoltscambi,
-    kPaesiDXCC,   kBonusDXCC,      kMoltDXCC,      kCalldx,        kLocdx,      kQrbdx,
-    kQRB,         kSommaqrb,       kDifferenza,    kPercentuale,   kFinale,     kTmpContest,
-    kSezALog,     kNomeSez,        kCodSez};
-constexpr std::string_view kBoxSfondo[] = {kSommaqrb, kFinale, kQsovalidi, kClub, kNomeSez, kCodSez};
 constexpr std::string_view kMenuRiabilitati[] = {
     kControllaLocatori, kStatistiche,     kControllo, kConfigExcel,
     kMenuNomeContest,   kListaErroriEnti, kCheckVers, kInfo};
@@ -56,13 +44,9 @@ void chiusura(Screen& screen, bool ins_auto, bool inserito) {
     screen.enabled(kPulsanteVisualizzalog, false);
     for (auto menu : kMenuRiabilitati)
         screen.enabled(menu, true);
-    if (!ins_auto) {
-        for (auto box : kBoxLog)
-            screen.text(box, "");
-        for (auto box : kBoxSfondo)
-            screen.background(box, Colour::window_background());
-        screen.text(kQRBX1, "");
-    }
+    // Automatic filing keeps the values of the log filed on show until the next log is taken.
+    if (!ins_auto)
+        svuota_caselle_log(screen);
     if (inserito) {
         screen.visible(kInserimentoOK, true);
         if (ins_auto)

@@ -12,6 +12,20 @@ namespace {
 // The six header lines of the error list; more lines mean that the duplicate search ran its second pass.
 constexpr std::size_t kRigheIntestazioneLista = 6;
 
+// The header and score boxes of one log.
+constexpr std::string_view kBoxLog[] = {
+    kNomeContest, kDatainizio,     kDatafine,      kCallusato,     kLocusato,   kCodscambiato,
+    kQthcontest,  kQthcontest2,    kCategoria,     kFrequenza,     kClub,       kNomecognome,
+    kCallmio,     kIndirizzo,      kCodicepostale, kNazione,       kCitta,      kTelefono,
+    kBBS,         kAltriop,        kAltriop2,      kTrasmettitore, kPotenza,    kRicevitore,
+    kAntenna,     kAltezzadaterra, kAsl,           kQsovalidi,     kDoppi,      kMoltdiband,
+    kPuntiqrb,    kDoppiRilevati,  kQsoerr,        kSquares,       kBonuswwl,   kMoltwwl,
+    kPuntibonus,  kPbscambi,       kPuntiDXCC,     kNumscambi,     kBonuscambi, kMoltscambi,
+    kPaesiDXCC,   kBonusDXCC,      kMoltDXCC,      kCalldx,        kLocdx,      kQrbdx,
+    kQRB,         kSommaqrb,       kDifferenza,    kPercentuale,   kFinale,     kTmpContest,
+    kSezALog,     kNomeSez,        kCodSez};
+constexpr std::string_view kBoxSfondo[] = {kSommaqrb, kFinale, kQsovalidi, kClub, kNomeSez, kCodSez};
+
 } // namespace
 
 void mostra_validazione(const ValidazioneLog& v, const std::string& puntiqrb, int qso_non_validi_dichiarati,
@@ -61,6 +75,14 @@ void mostra_validazione(const ValidazioneLog& v, const std::string& puntiqrb, in
     }
     if (v.inserimento_fallito)
         screen.visible(kInserimentoFallito, true);
+}
+
+void svuota_caselle_log(Screen& screen) {
+    for (auto box : kBoxLog)
+        screen.text(box, "");
+    for (auto box : kBoxSfondo)
+        screen.background(box, Colour::window_background());
+    screen.text(kQRBX1, "");
 }
 
 } // namespace volpe

@@ -14,4 +14,8 @@ namespace volpe {
 void mostra_validazione(const ValidazioneLog& v, const std::string& puntiqrb, int qso_non_validi_dichiarati,
                         Screen& screen);
 
+// Empties the boxes that show the values of one log (its header, its figures and its score, the declared
+// points again in `QRB_X1`) and puts back the window colour of those the intake colours.
+void svuota_caselle_log(Screen& screen);
+
 } // namespace volpe

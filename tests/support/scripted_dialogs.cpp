@@ -138,7 +138,7 @@ std::optional<std::string> ScriptedDialogs::input(const InputBox& box) {
 }
 
 std::optional<std::string> ScriptedDialogs::open_file(const FileOpenBox& box) {
-    shown_.push_back({PromptKind::OpenFile, box.folder, box.title});
+    shown_.push_back({PromptKind::OpenFile, box.folder, box.title, box.proposed_name});
     if (on_prompt_)
         on_prompt_(shown_.back());
     Expected e;

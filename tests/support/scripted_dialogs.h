@@ -23,6 +23,7 @@ struct Shown {
     PromptKind kind;
     std::string text; // message text, input prompt, or the file dialog's folder
     std::string title;
+    std::string proposed = {}; // the file dialog's proposed name
 };
 
 class ScriptedDialogs : public Dialogs {

@@ -179,6 +179,8 @@ void CheckConsole::aggiorna_lista_classifica(const std::vector<std::string>& rig
 
 void CheckConsole::svuota_lista_classifica() {
     lista_classifica_.svuota();
+    // The count beside the list goes with its rows.
+    screen_.caption(n_cla, "");
 }
 
 void CheckConsole::fine_carico(bool da_dialogo) {

@@ -54,6 +54,8 @@ private slots:
     void aRefusalOpensOverTheRefusedLogsValues();
     void aRunStartsTheConsolesUniqueCallCountAgain();
     void theValuesReadAreSeenWholeOnALaptopScreen();
+    void theNextLogsMessageOpensOverNothingOfTheLogBefore();
+    void theOpenDialogProposesNoLogMovedSince();
 };
 
 void MainWindowIntakeTest::aValidatedLogIsShownAndOfferedForFiling() {
@@ -248,6 +250,79 @@ void MainWindowIntakeTest::theValuesReadAreSeenWholeOnALaptopScreen() {
           "Banda",        "codicecategoria", "descrizione"})
         QVERIFY2(p.testo_intero(nome),
                  qPrintable(QStringLiteral("%1: %2").arg(QString::fromLatin1(nome), p.testo(nome))));
+}
+
+// Automatic filing keeps the values of the log filed on show; the next log taken empties them, so its
+// refusal does not open beside the score, the declared points and the category of the log before.
+void MainWindowIntakeTest::theNextLogsMessageOpensOverNothingOfTheLogBefore() {
+    WindowBench b;
+    const auto primo = prepara(b, EdiBuilder().call("IQ2AA"));
+    const auto secondo =
+        EdiBuilder().call("IQ3BB").provincia("ZZ").write(ContestPaths(b.dir.path()).da_inserire());
+    QVERIFY(b.app.avvia());
+    test::PersonDriver d = b.persona();
+    QVERIFY(d.spunta("ins_auto", true));
+    b.dialogs.expect_open_file(primo.string());
+    QVERIFY(d.premi("caricaedi"));
+    b.dialogs.verify();
+    QVERIFY(!std::filesystem::exists(primo));
+    const char* kCaselle[] = {"sommaqrb", "finale", "QRB_X1", "Lbl_cat"};
+    for (const char* nome : kCaselle)
+        QVERIFY2(!d.testo(nome).isEmpty(), nome);
+
+    QStringList al_messaggio;
+    b.dialogs.set_on_prompt([&](const test::Shown& p) {
+        if (p.kind == test::PromptKind::Message)
+            for (const char* nome : kCaselle)
+                al_messaggio << d.testo(nome);
+    });
+    b.dialogs.expect_open_file(secondo.string());
+    b.dialogs.expect_message(test::ScriptedDialogs::kAny);
+    QVERIFY(d.premi("caricaedi"));
+    b.dialogs.verify();
+    QCOMPARE(al_messaggio, (QStringList{QString(), QString(), QString(), QString()}));
+}
+
+// The open dialog proposes the log of the previous run only while that log still lies in the intake folder:
+// a log moved into a reject folder is not proposed ("File non trovato"), a refused log left in place is.
+void MainWindowIntakeTest::theOpenDialogProposesNoLogMovedSince() {
+    WindowBench b;
+    EdiBuilder salto;
+    salto.mutate([](std::vector<std::string>& righe) {
+        // The second QSO sent number 5: a gap in the serial numbers, and the log is moved.
+        for (std::string& r : righe)
+            if (const auto k = r.find(";59;002;"); k != std::string::npos)
+                r.replace(k, 8, ";59;005;");
+    });
+    const auto spostato = prepara(b, salto);
+    const ContestPaths paths(b.dir.path());
+    const auto intatto =
+        EdiBuilder().call("IQ4CC").header(4, "PCall=IQCC").write(paths.da_inserire(), "1A-IQ4CC.edi");
+    QVERIFY(b.app.avvia());
+    test::PersonDriver d = b.persona();
+
+    b.dialogs.expect_open_file(spostato.string());
+    for (int k = 0; k < 3; ++k)
+        b.dialogs.expect_message(test::ScriptedDialogs::kAny);
+    QVERIFY(d.premi("caricaedi"));
+    b.dialogs.verify();
+    QVERIFY(!std::filesystem::exists(spostato));
+
+    b.dialogs.expect_open_file(intatto.string());
+    b.dialogs.expect_message(test::ScriptedDialogs::kAny);
+    QVERIFY(d.premi("caricaedi"));
+    b.dialogs.verify();
+    QVERIFY(std::filesystem::exists(intatto));
+
+    b.dialogs.expect_open_file(std::nullopt);
+    QVERIFY(d.premi("caricaedi"));
+    b.dialogs.verify();
+
+    std::vector<std::string> proposti;
+    for (const test::Shown& p : b.dialogs.shown())
+        if (p.kind == test::PromptKind::OpenFile)
+            proposti.push_back(p.proposed);
+    QCOMPARE(proposti, (std::vector<std::string>{"", "", intatto.string()}));
 }
 
 } // namespace volpe

@@ -132,6 +132,10 @@ private slots:
         QCOMPARE(t.stato.ricarica.log_cancellato, 0);
         QVERIFY(!t.console->motore().stato().cancellazione_abilitata);
         QCOMPARE(t.c<QListWidget>(ctl::check::listacall_banda)->count(), 0);
+        // Nothing is counted beside the emptied list (it once still read "2 in classifica").
+        test::PersonDriver console = t.persona(t.console);
+        QCOMPARE(console.voci(ctl::check::listacall_banda), QStringList());
+        QCOMPARE(console.testo(ctl::check::n_cla), QString());
     }
 
     // The title names the year of the contest in hand, whatever year the window was first opened in.
