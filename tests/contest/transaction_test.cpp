@@ -547,7 +547,11 @@ TEST(Transazione, AJournalThatCannotBeAppliedStopsEveryWritingStep) {
              EXPECT_EQ(m.Carica_class_Click(), classification::Moltiplicatori::EsitoCarica::Fallito);
          }},
         {"any change (console save, bookings, filing, step 2, export, the duration line)",
-         [&](Dialogs&) { EXPECT_THROW(appendi_tempi(c.paths, "1A  IQ2XX       1Qso"), ErroreTransazione); }},
+         [&](Dialogs&) {
+             Transazione t(c.paths);
+             aggiungi_riga_tempi(t, c.paths, "1A  IQ2XX       1Qso");
+             EXPECT_THROW(t.esegui(), ErroreTransazione);
+         }},
     };
     for (const Passo& p : passi) {
         SCOPED_TRACE(p.nome);

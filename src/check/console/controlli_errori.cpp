@@ -224,18 +224,14 @@ bool ControlliErrori::riepilogo(StationRun& run, bool nel_controllo) {
     ConsoleState& s = console_.stato();
     StationCheck& st = run.stazione;
     const std::string& call = console_.in_esame().call_in_esame();
-    // The summary writes the station's line of tempi.txt: only under the folder's guard.
-    if (!cartella_riservata(console_.contesto().paths, dialogs_))
-        return false;
     std::vector<std::string> righe;
-    const RisultatoDurata d = calcola_durata_contest(console_.contesto().paths, run.snapshot,
-                                                     console_.classifica().categoria(), call, righe);
+    const RisultatoDurata d =
+        calcola_durata_contest(run.snapshot, console_.classifica().categoria(), call, righe);
     if (d.esito == EsitoDurata::NessunQso && !nel_controllo) {
         // A station with no QSO in its pool still gets its summary (0 hours, 0 minutes, no times) and its
         // tempi.txt line, then the warning that its QSOs were not found.
         righe = righe_durata(d.durata, call);
-        appendi_tempi(console_.contesto().paths,
-                      tracciato_tempi(console_.classifica().categoria(), call, 0, 0, 0));
+        st.riga_tempi = tracciato_tempi(console_.classifica().categoria(), call, 0, 0, 0);
         lista().mostra_riepilogo(std::move(righe));
         s.vista_errore_tempo = false;
         dialogs_.message(std::string(msg_errori::kDurataOpsss) + "\r" +
@@ -258,6 +254,8 @@ bool ControlliErrori::riepilogo(StationRun& run, bool nel_controllo) {
         }
         return false;
     }
+    // The line waits for the score confirmation that closes the check.
+    st.riga_tempi = d.riga_tempi;
     lista().mostra_riepilogo(std::move(righe));
     riepilogo_durata_ = 1;
     s.vista_errore_tempo = false;

@@ -97,8 +97,8 @@ private:
     // After a report or province row booked (or none chosen): the first of the `rimaste` rows of `lista`
     // chosen, else the buttons of the rows put out; then the continuation.
     void dopo_riga_scambio(StationRun& run, std::string_view lista, std::size_t rimaste, bool da_provincia);
-    // The duration summary of the station (listed, and its tempi.txt line appended); false, after the
-    // message, when the span cannot be taken or the folder's guard refuses the write.
+    // The duration summary of the station, listed, its tempi.txt line kept for the score confirmation;
+    // false, after the message, when the span cannot be taken.
     bool riepilogo(StationRun& run, bool nel_controllo);
     void layout_dopo_prenotazione(StationRun& run, bool con_ordina);
     void vai_agli_unici(StationRun& run);

@@ -5,6 +5,7 @@
 #include "check/run/error_controls.h"
 #include "check/run/error_list.h"
 #include "check/run/error_messages.h"
+#include "check/time/duration.h"
 #include "common/error_trap.h"
 #include "common/errors.h"
 #include "common/line_file.h"
@@ -127,9 +128,16 @@ void ControlliErrori::conferma_punteggio(StationRun& run) {
                 lista_errori_in_console(paths, classifica.categoria(), console_.in_esame().call_in_esame()))
             chiusura.aggiungi(*percorso, join_crlf(blocco_punteggio_finale(dichiarati, finale)),
                               join_crlf(intestazione_ricreata(dati_intestazione(run))));
+        // The station's tempi.txt line goes in with the check it closes: a skipped station is left to be
+        // checked, and outside a check there is none to record.
+        const bool con_durata =
+            s.controllo_in_corso && !s.controllo_saltato && !run.stazione.riga_tempi.empty();
+        if (con_durata)
+            aggiungi_riga_tempi(chiusura, paths, run.stazione.riga_tempi);
         // A failure reaches the trap, whose report names the file, the cause and any file left changed.
         chiusura.esegui();
         run.stazione.punteggio_confermato = true;
+        run.stazione.riga_tempi.clear();
         if (ordinata)
             console_.classifica_scritta(std::move(*ordinata), chiusura);
 

@@ -26,6 +26,7 @@ void StationCheck::prendi_riga(std::string_view riga) {
     mostra_aggiorna = 0;
     n_valutazioni = 1;
     punteggio_confermato = false;
+    riga_tempi.clear();
 }
 
 std::string StationCheck::riga_classifica_nuova() {

@@ -38,6 +38,9 @@ struct StationCheck {
     // The score confirmation closed the station's error list with its score block: the check takes no more
     // bookings, and a second confirmation would append a second block.
     bool punteggio_confermato = false;
+    // The station's tempi.txt line, made by its duration summary; written with the score confirmation that
+    // closes the check, so a check that does not get there leaves no line. Empty until the summary.
+    std::string riga_tempi;
 
     // Takes the station of a classification row (a list item: the row, three blanks and its ordinal); an
     // ODX mark left by an earlier check is cleared, the check starting afresh. The station's call and the

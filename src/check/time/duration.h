@@ -1,11 +1,14 @@
 #pragma once
 // The contest duration of one station (`calcola_durata_contest`): the time from its first QSO to its last,
-// in the order its category pool holds them, shown as eight summary rows and appended to
-// Field_day/tempi.txt as one `tracciato_tempi` line.
+// in the order its category pool holds them, shown as eight summary rows and recorded in Field_day/tempi.txt
+// as one `tracciato_tempi` line. The line is one of the changes that close the station's check: it goes into
+// the file with the station's score confirmation, so a check dropped or cut short leaves none, and every
+// completed check of a station (a re-check too) adds its own.
 
 #include "contest/contest_paths.h"
 #include "contest/store_formats.h"
 #include "contest/store_snapshot.h"
+#include "contest/transazione.h"
 
 #include <optional>
 #include <string>
@@ -34,6 +37,8 @@ struct RisultatoDurata {
     DurataContest durata;
     // The last pool line read as a QSO of the station (for the messages that quote it); empty when none.
     std::string ultima_riga;
+    // The station's tempi.txt line (`tracciato_tempi`) when the span was computed; empty otherwise.
+    std::string riga_tempi;
 };
 
 // The span of the station's QSOs in its own category pool (`categoria` "1A" or "2A"): from the first to the
@@ -45,13 +50,14 @@ RisultatoDurata durata_contest(const StoreSnapshot& snapshot, std::string_view c
 // The eight summary rows.
 std::vector<std::string> righe_durata(const DurataContest& d, std::string_view call);
 
-// Writes the station's line into Field_day/tempi.txt, in place of the line an earlier check of the station
-// left (one line per station). Throws VolpeError on a file error.
-void appendi_tempi(const ContestPaths& paths, const std::string& riga);
+// Adds the station's line `riga` to the end of Field_day/tempi.txt as part of the change `t` (the file is
+// created when missing; a last line left without its end by a hand edit gets one first, so the new line
+// stands on a line of its own).
+void aggiungi_riga_tempi(Transazione& t, const ContestPaths& paths, const std::string& riga);
 
-// The whole step: the span, its rows and its tempi.txt line (written only when the span was computed).
-RisultatoDurata calcola_durata_contest(const ContestPaths& paths, const StoreSnapshot& snapshot,
-                                       std::string_view categoria, std::string_view call,
-                                       std::vector<std::string>& righe);
+// The whole step: the span, its rows and the station's tempi.txt line (in `riga_tempi`, when the span was
+// computed). Writes nothing.
+RisultatoDurata calcola_durata_contest(const StoreSnapshot& snapshot, std::string_view categoria,
+                                       std::string_view call, std::vector<std::string>& righe);
 
 } // namespace volpe

@@ -1,9 +1,9 @@
 // The console's own changes (the classification saved and sorted, an entry booked into a station's error
-// list, a list re-created with its first entry, the score confirmation that closes a station, the drop of a
-// station whose check is in progress, the station's tempi.txt line) killed, or failing, at each operation of
-// their change (every write, rename, link, removal and sync, the journal's too): after recovery and the
-// change made again, the classification, the lists and tempi.txt are byte for byte as after one clean change;
-// a failure leaves every file as it was and the message names the file and the cause.
+// list, a list re-created with its first entry, the score confirmation that closes a station, with the
+// station's tempi.txt line too, the drop of a station whose check is in progress) killed, or failing, at each
+// operation of their change (every write, rename, link, removal and sync, the journal's too): after recovery
+// and the change made again, the classification, the lists and tempi.txt are byte for byte as after one
+// clean change; a failure leaves every file as it was and the message names the file and the cause.
 
 #include "check/console/errors_fixture.h"
 #include "check/run/error_list.h"
@@ -102,9 +102,13 @@ bool conferma_il_punteggio(ErrorsFixture& f) {
     return righe && !righe->empty() && righe->back().find("FINAL SCORE") != std::string::npos;
 }
 
-void tempi_di_due_stazioni(ErrorsFixture& f) {
+// QZ1AA's check in progress past its duration summary, tempi.txt holding the lines of two earlier checks (one
+// of QZ1AA's): the confirmation adds the station's line with its classification row and score block.
+void stazione_con_durata(ErrorsFixture& f) {
+    controllo_in_corso(f);
     write_crlf(f.paths.in_field_day("tempi.txt"),
                {tracciato_tempi("1A", "QZ1BB", 50, 3, 10), tracciato_tempi("1A", "QZ1AA", 10, 1, 0)});
+    f.driver->stazione().riga_tempi = tracciato_tempi("1A", "QZ1AA", 120, 4, 15);
 }
 
 const Caso kCasi[] = {
@@ -128,19 +132,7 @@ const Caso kCasi[] = {
      true},
     {"ScoreConfirmation", stazione_in_esame, conferma_il_punteggio, true},
     {"StationDropped", controllo_in_corso, lascia_il_controllo, true, abbandona_si},
-    {"DurationLine", tempi_di_due_stazioni,
-     [](ErrorsFixture& f) {
-         try {
-             appendi_tempi(f.paths, tracciato_tempi("1A", "QZ1AA", 120, 4, 15));
-             return true;
-         } catch (const ErroreTransazione& e) {
-             EXPECT_TRUE(e.ripristinato());
-             EXPECT_FALSE(e.file().empty()) << "the failure names its file";
-             EXPECT_EQ(e.errore_di_sistema(), ENOSPC) << "and its cause";
-             return false;
-         }
-     },
-     false},
+    {"ScoreConfirmationWithTheDurationLine", stazione_con_durata, conferma_il_punteggio, true},
 };
 
 // True when `testo` holds "file: <a file of the program folder> - <causa>", the file not one of the hidden
@@ -243,9 +235,6 @@ TEST_P(ConsoleChange, AFailureAtEveryOperationChangesNothingNamesItsCauseAndTheR
 TEST(ConsoleChangeUnderTheGuard, NotHeldOrWithAChangeLeftPendingNothingIsWritten) {
     for (const bool pendente : {false, true}) {
         for (const Caso& caso : kCasi) {
-            // The duration line is written by the station's check, which asks the guard first.
-            if (!caso.avvisa)
-                continue;
             SCOPED_TRACE(std::string(caso.nome) + (pendente ? ", a change left pending" : ", not held"));
             const Riferimento r = riferimento(caso);
             ErrorsFixture f;

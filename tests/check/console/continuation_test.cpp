@@ -106,7 +106,9 @@ TEST(TimeBooking, LastRowBookedWithADoubtLeftShowsTheSummaryWithoutTheUniqueCall
     f.controlli->conf_err_time_Click();
     EXPECT_EQ(f.controlli->riepilogo_durata(), 1);
     EXPECT_EQ(f.screen.items_of(Lista_err_orario).front(), " il tempo intercorso fra il primo qso e");
-    EXPECT_EQ(f.tempi().size(), 1u);
+    // The summary's line waits for the score confirmation that closes the check.
+    EXPECT_FALSE(f.driver->stazione().riga_tempi.empty());
+    EXPECT_TRUE(f.tempi().empty());
     EXPECT_EQ(f.driver->stazione().n_errori_orario, 0);
     EXPECT_EQ(f.console->stato().controllo_saltato, 0) << "the unique calls did not start";
     EXPECT_EQ(f.console->stato().controllo_in_corso, 1);
@@ -138,13 +140,14 @@ TEST(TimeWaiver, LastRowWaivedBeforeTheUniqueCallsListsTheSummaryAndStartsThem) 
     f.dialogs.expect_message(ScriptedDialogs::kAny);
     f.controlli->convalida_qso_time_Click();
     EXPECT_EQ(f.righe_lista("QZ1AA"), prima);
-    EXPECT_EQ(f.tempi().size(), 1u);
+    EXPECT_TRUE(f.tempi().empty()) << "a skipped station is left to be checked: no duration line";
     EXPECT_EQ(f.console->stato().controllo_saltato, 1) << "the unique calls started";
 }
 
 TEST(TimeWaiver, StationWithNoQsoLeftGetsAZeroSummaryItsLineAndTheWarning) {
     ChainFixture f;
     f.pool("1A", {{"QZ1AA", "QZ2BB", "1200"}, {"QZ2BB", "QZ1AA", "1230"}});
+    f.con_dubbio("QZ1AA");
     f.classifica({riga_classifica("QZ1AA", 100, 12345)});
     f.avvia(1);
     // The station's QSOs are gone from the pool by the time its last row is waived.
@@ -154,10 +157,10 @@ TEST(TimeWaiver, StationWithNoQsoLeftGetsAZeroSummaryItsLineAndTheWarning) {
     f.dialogs.expect_message(std::string(msg_errori::kDurataOpsss) + "\r" +
                              std::string(msg_errori::kDurataSenzaQso1) + "\r" +
                              std::string(msg_errori::kDurataSenzaQso2));
-    f.dialogs.expect_message(ScriptedDialogs::kAny);
     f.controlli->convalida_qso_time_Click();
-    ASSERT_EQ(f.tempi().size(), 1u);
-    EXPECT_EQ(f.tempi()[0], "1A  QZ1AA        0    Qso   0  ore   0  minuti");
+    EXPECT_EQ(f.driver->stazione().riga_tempi, "1A  QZ1AA        0    Qso   0  ore   0  minuti");
+    f.controlli->aggiorna_punt_class_Click();
+    EXPECT_EQ(f.tempi(), std::vector<std::string>{"1A  QZ1AA        0    Qso   0  ore   0  minuti"});
 }
 
 TEST(TimeWaiver, WaivingOneOfThreeLeavesTwoWithTheFirstSelected) {
@@ -183,48 +186,82 @@ TEST(TimeWaiver, LastRowWaivedAfterTheUniqueCallsListsTheSummary) {
     f.ultima_riga_orario_dopo_gli_unici();
     f.controlli->convalida_qso_time_Click();
     EXPECT_EQ(f.controlli->riepilogo_durata(), 1);
-    EXPECT_EQ(f.tempi().size(), 1u);
+    EXPECT_FALSE(f.driver->stazione().riga_tempi.empty());
+    EXPECT_TRUE(f.tempi().empty());
     EXPECT_EQ(f.console->stato().controllo_saltato, 0);
 }
 
-// The last time row waived, its summary line cannot be written: a file the system refuses is told as
-// protected, any other failure by the trap's message, both naming tempi.txt and the cause (every failure was
-// once told as a protected file, a full disk too).
-TEST(TimeWaiver, ASummaryLineThatCannotBeWrittenIsToldWithItsFileAndCause) {
-    struct Caso {
-        int errore;
-        std::string inizio;
-        const char* causa;
-    };
-    const Caso casi[] = {
-        {ENOSPC, " errore imprevisto numero: 75 nella linea : 4" + std::string(msg_errori::kCodaConvalida),
-         "disco pieno"},
-        {EIO, " errore imprevisto numero: 75 nella linea : 4" + std::string(msg_errori::kCodaConvalida),
-         "errore di lettura o scrittura del disco"},
-        {EACCES, std::string(msg_errori::kProtetto), "accesso negato"},
-    };
-    for (const Caso& c : casi) {
-        SCOPED_TRACE(c.causa);
-        ChainFixture f;
-        f.ultima_riga_orario_dopo_gli_unici();
-        f.dialogs.expect_message(ScriptedDialogs::kAny);
-        {
-            const FailingOperation guasto(
-                [&](Operazione op, const std::filesystem::path& file) {
-                    return op == Operazione::Scrittura && file.parent_path() != f.paths.work();
-                },
-                c.errore);
-            f.controlli->convalida_qso_time_Click();
-        }
-        ASSERT_FALSE(f.dialogs.texts().empty());
-        const std::string testo = f.dialogs.texts().back();
-        EXPECT_EQ(
-            testo.rfind(c.inizio + "\r file: " + f.paths.in_field_day("tempi.txt").string() + " - " + c.causa,
-                        0),
-            0u)
-            << testo;
-        EXPECT_TRUE(f.tempi().empty());
+// The station's tempi.txt line goes in with the score confirmation that closes its check, as one change with
+// the classification and the score block: a line that cannot be written leaves every file as it was, the
+// message names tempi.txt and the cause, and the confirmation made again writes the line once.
+TEST(ScoreConfirmation, ADurationLineThatCannotBeWrittenChangesNothingAndIsToldWithItsFileAndCause) {
+    ChainFixture f;
+    f.ultima_riga_orario_dopo_gli_unici();
+    f.controlli->convalida_qso_time_Click();
+    const std::filesystem::path tempi = f.paths.in_field_day("tempi.txt");
+    const auto lista = f.righe_lista("QZ1AA");
+    const auto classifica = read_lines(f.cla("1A"));
+    f.dialogs.expect_message(ScriptedDialogs::kAny);
+    {
+        const FailingOperation guasto(
+            [&](Operazione op, const std::filesystem::path& file) {
+                return op == Operazione::Scrittura && file == tempi;
+            },
+            ENOSPC);
+        f.controlli->aggiorna_punt_class_Click();
+        EXPECT_TRUE(guasto.happened());
     }
+    ASSERT_FALSE(f.dialogs.texts().empty());
+    const std::string testo = f.dialogs.texts().back();
+    EXPECT_NE(testo.find("file: " + tempi.string() + " - disco pieno"), std::string::npos) << testo;
+    EXPECT_TRUE(f.tempi().empty());
+    EXPECT_EQ(f.righe_lista("QZ1AA"), lista);
+    EXPECT_EQ(read_lines(f.cla("1A")), classifica);
+
+    f.controlli->aggiorna_punt_class_Click();
+    EXPECT_EQ(f.tempi().size(), 1u);
+    EXPECT_EQ(f.righe_lista("QZ1AA").back(), std::string(44, ' ') + "FINAL SCORE             12345 ");
+}
+
+// Every completed check of a station adds its own tempi.txt line, a re-check too (a station checked twice has
+// two lines); a check dropped after its summary adds none, and neither does its next start. The line was once
+// written by the summary and replaced by the next one: a dropped check left its line behind, and a second
+// complete check left one line only.
+TEST(ScoreConfirmation, EachCompletedCheckAddsItsDurationLineADroppedCheckNone) {
+    ChainFixture f;
+    f.pool("1A", {{"QZ1AA", "QZ2BB", "1200"}, {"QZ2BB", "QZ1AA", "1230"}});
+    f.con_dubbio("QZ1AA");
+    f.classifica({riga_classifica("QZ1AA", 100, 12345)});
+    const std::string riga = tracciato_tempi("1A", "QZ1AA", 1, 0, 0);
+    // The station taken (asked again whether to check it when its row says checked) up to its summary.
+    auto fino_al_riepilogo = [&] {
+        f.dialogs.expect_yes_no_cancel(std::string(msg_stazione::kInizio), Answer::Yes);
+        if (riga_gia_controllata(f.console->classifica().righe()[1])) {
+            f.dialogs.expect_yes_no(std::string(msg_stazione::kGiaControllato), Answer::Yes);
+            f.dialogs.expect_message(std::string(msg_stazione::kReportCancellato));
+        }
+        f.console->click_lista(listacall_banda, 1);
+        f.seleziona_orario(0);
+        f.controlli->convalida_qso_time_Click();
+        ASSERT_EQ(f.controlli->riepilogo_durata(), 1);
+    };
+
+    fino_al_riepilogo();
+    EXPECT_TRUE(f.tempi().empty()) << "the line waits for the confirmation";
+    f.controlli->aggiorna_punt_class_Click();
+    EXPECT_EQ(f.tempi(), std::vector<std::string>{riga});
+
+    fino_al_riepilogo();
+    f.dialogs.expect_yes_no(std::string(msg_stazione::kAbbandonaControllo1) + "QZ1AA" +
+                                std::string(msg_stazione::kAbbandonaControllo2),
+                            Answer::Yes);
+    ASSERT_TRUE(f.driver->lascia_controllo_in_atto());
+    EXPECT_EQ(f.tempi(), std::vector<std::string>{riga}) << "a dropped check adds no line";
+
+    fino_al_riepilogo();
+    f.controlli->aggiorna_punt_class_Click();
+    f.dialogs.verify();
+    EXPECT_EQ(f.tempi(), (std::vector<std::string>{riga, riga})) << "a completed re-check adds its own";
 }
 
 TEST(ScoreConfirmation, BlockBackupCopyAndSave) {

@@ -13,7 +13,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <ostream>
@@ -82,14 +81,21 @@ TEST(ContestDuration, ColumnsOfTheLineAndTheCallCut) {
     EXPECT_EQ(stazione_di_tempi("1A"), std::pair(std::string_view("1A"), std::string_view()));
 }
 
-TEST(ContestDuration, SummaryRowsAndTheFileLineByteForByte) {
+// The station's line added to tempi.txt as a change of its own.
+void aggiungi(const ContestPaths& paths, const std::string& riga) {
+    Transazione t(paths);
+    aggiungi_riga_tempi(t, paths, riga);
+    t.esegui();
+}
+
+TEST(ContestDuration, SummaryRowsAndTheLineByteForByteTheFileUntouched) {
     SearchFixture f;
     std::vector<std::string> righe;
     f.qso("QZ2ABC", record("0930", "QZ7OTH"));
     f.qso("QZ2OTH", record("1000", "QZ2ABC"));
     f.qso("QZ2ABC", record("1345", "QZ5XYZ"));
     f.driver->snapshot().aggiorna();
-    const RisultatoDurata r = calcola_durata_contest(f.paths, f.driver->snapshot(), "1A", "QZ2ABC", righe);
+    const RisultatoDurata r = calcola_durata_contest(f.driver->snapshot(), "1A", "QZ2ABC", righe);
     const std::vector<std::string> atteso = {
         " il tempo intercorso fra il primo qso e",
         " l'ultimo qso del contest \xE8 stato di: ",
@@ -102,25 +108,31 @@ TEST(ContestDuration, SummaryRowsAndTheFileLineByteForByte) {
     };
     EXPECT_EQ(righe, atteso);
     EXPECT_EQ(r.durata.n_qso, 2);
+    EXPECT_EQ(r.riga_tempi, "1A  QZ2ABC       2    Qso   4  ore   15 minuti");
+    // The summary writes nothing: the line goes into the file with the check it closes.
     const auto tempi = f.paths.field_day() / "tempi.txt";
+    EXPECT_FALSE(std::filesystem::exists(tempi));
+
+    aggiungi(f.paths, r.riga_tempi);
     EXPECT_EQ(read_bytes(tempi), "1A  QZ2ABC       2    Qso   4  ore   15 minuti\r\n");
-    // A second check of the station (or one run again after an interruption) replaces its line: one line
-    // per station, another station's line kept.
-    calcola_durata_contest(f.paths, f.driver->snapshot(), "1A", "QZ2OTH", righe);
-    calcola_durata_contest(f.paths, f.driver->snapshot(), "1A", "QZ2ABC", righe);
+    // A second check of the station adds its own line, another station's line kept (a station checked twice
+    // has two lines).
+    const RisultatoDurata altra = calcola_durata_contest(f.driver->snapshot(), "1A", "QZ2OTH", righe);
+    aggiungi(f.paths, altra.riga_tempi);
+    aggiungi(f.paths, r.riga_tempi);
     const auto linee = read_lines(tempi);
-    ASSERT_EQ(linee.size(), 2u);
-    EXPECT_EQ(linee[0].substr(0, 16), "1A  QZ2OTH      ");
-    EXPECT_EQ(linee[1], "1A  QZ2ABC       2    Qso   4  ore   15 minuti");
+    ASSERT_EQ(linee.size(), 3u);
+    EXPECT_EQ(linee[1].substr(0, 16), "1A  QZ2OTH      ");
+    EXPECT_EQ(linee[2], "1A  QZ2ABC       2    Qso   4  ore   15 minuti");
     // A file whose last line has no end (edited by hand) does not glue the next station's line to it.
     write_bytes_atomic(tempi, "2A  QZ2XYZ       1    Qso   0  ore   0  minuti");
-    calcola_durata_contest(f.paths, f.driver->snapshot(), "1A", "QZ2ABC", righe);
+    aggiungi(f.paths, r.riga_tempi);
     EXPECT_EQ(read_bytes(tempi), "2A  QZ2XYZ       1    Qso   0  ore   0  minuti\r\n"
                                  "1A  QZ2ABC       2    Qso   4  ore   15 minuti\r\n");
 }
 
 // The stations' lines of tempi.txt: two of one call in two categories, and each station's line again with
-// other figures. Every line is 46 characters, so a line swapped for another leaves the file's size as it was.
+// other figures.
 const std::string kAA = tracciato_tempi("1A", "QZ1AA", 10, 1, 0);
 const std::string kAA2 = tracciato_tempi("1A", "QZ1AA", 12, 2, 5);
 const std::string kAAPortatile = tracciato_tempi("2A", "QZ1AA", 7, 0, 40);
@@ -131,14 +143,14 @@ const std::string kCC2 = tracciato_tempi("2A", "QZ1CC", 31, 4, 1);
 const std::string kDD = tracciato_tempi("2A", "QZ1DD", 30, 4, 0);
 const std::string kDD2 = tracciato_tempi("2A", "QZ1DD", 32, 4, 2);
 
-// One step of a case: a station's line written by `appendi_tempi`, or tempi.txt changed by another writer
-// between two calls (this process keeps what it knows of the file across calls).
+// One step of a case: a station's line added by `aggiungi_riga_tempi`, or tempi.txt changed by another writer
+// between two lines.
 struct PassoTempi {
     enum class Tipo {
-        Riga,           // appendi_tempi(testo)
-        RigaFallita,    // appendi_tempi(testo) failing at its first write (a full disk): nothing changes
+        Riga,           // the line `testo` added
+        RigaFallita,    // the line `testo` added, failing at its first write (a full disk): nothing changes
         RinominaSopra,  // another writer puts `testo` in place by a rename over the file (a new inode)
-        ScriveSulPosto, // another writer rewrites the file itself with `testo` and moves its times back
+        ScriveSulPosto, // another writer rewrites the file itself with `testo`
         AggiungeCoda,   // another writer appends `testo` to the file itself
         Rimosso,        // the file is removed
     };
@@ -158,27 +170,21 @@ void PrintTo(const CasoTempi& c, std::ostream* os) {
     *os << c.nome;
 }
 
-// Runs the steps on a contest folder of its own and gives tempi.txt at the end. `legge_sempre`: before every
-// call the file's modification time is moved, so every call finds the file changed and reads it whole.
-std::string dopo_i_passi(const std::vector<PassoTempi>& passi, bool legge_sempre) {
+// Runs the steps on a contest folder of its own and gives tempi.txt at the end.
+std::string dopo_i_passi(const std::vector<PassoTempi>& passi) {
     namespace fs = std::filesystem;
     TempDir tmp;
     make_contest_tree(tmp.path());
     const ContestPaths paths(tmp.path());
     const fs::path tempi = paths.in_field_day("tempi.txt");
-    auto sposta_indietro = [&](std::chrono::hours quanto) {
-        fs::last_write_time(tempi, fs::last_write_time(tempi) - quanto);
-    };
     for (const PassoTempi& p : passi)
         switch (p.tipo) {
         case T::Riga:
-            if (legge_sempre && fs::exists(tempi))
-                sposta_indietro(std::chrono::hours(1));
-            appendi_tempi(paths, p.testo);
+            aggiungi(paths, p.testo);
             break;
         case T::RigaFallita: {
             const FullDisk pieno(0);
-            EXPECT_THROW(appendi_tempi(paths, p.testo), ErroreTransazione);
+            EXPECT_THROW(aggiungi(paths, p.testo), ErroreTransazione);
             break;
         }
         case T::RinominaSopra:
@@ -186,7 +192,6 @@ std::string dopo_i_passi(const std::vector<PassoTempi>& passi, bool legge_sempre
             break;
         case T::ScriveSulPosto:
             write_file(tempi, p.testo);
-            sposta_indietro(std::chrono::hours(2));
             break;
         case T::AggiungeCoda: {
             std::ofstream(tempi, std::ios::binary | std::ios::app) << p.testo;
@@ -199,61 +204,45 @@ std::string dopo_i_passi(const std::vector<PassoTempi>& passi, bool legge_sempre
     return read_bytes(tempi);
 }
 
-class AppendiTempi : public ::testing::TestWithParam<CasoTempi> {};
+class AggiungiRigaTempi : public ::testing::TestWithParam<CasoTempi> {};
 
-// What this process knows of tempi.txt spares the read of the whole file while the file is as it left it; the
-// file comes out byte for byte as when every call reads it, also when another writer changed it in between
-// (a station's line the process never wrote is still replaced, not doubled; a line without its end is not
-// glued to the next).
-TEST_P(AppendiTempi, WritesWhatReadingTheWholeFileWrites) {
+// Every line is added at the end of the file as it stands, whoever changed it in between: a station checked
+// again gets a second line (the first one stays), a line without its end is not glued to the next, a line
+// that could not be written leaves the file as it was.
+TEST_P(AggiungiRigaTempi, AddsTheLineAtTheEndOfTheFileAsItStands) {
     const CasoTempi& c = GetParam();
-    EXPECT_EQ(dopo_i_passi(c.passi, false), c.atteso) << "calls that trust what they know";
-    EXPECT_EQ(dopo_i_passi(c.passi, true), c.atteso) << "calls that read the whole file";
+    EXPECT_EQ(dopo_i_passi(c.passi), c.atteso);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Casi, AppendiTempi,
+    Casi, AggiungiRigaTempi,
     ::testing::Values(
         CasoTempi{"PrimaRiga", {{T::Riga, kAA}}, join_crlf({kAA})},
         CasoTempi{"SecondaStazione", {{T::Riga, kAA}, {T::Riga, kBB}}, join_crlf({kAA, kBB})},
-        CasoTempi{"StessaStazioneSostituitaInFondo",
+        CasoTempi{"StessaStazioneControllataDueVolte",
                   {{T::Riga, kAA}, {T::Riga, kBB}, {T::Riga, kAA2}, {T::Riga, kCC}, {T::Riga, kBB2}},
-                  join_crlf({kAA2, kCC, kBB2})},
+                  join_crlf({kAA, kBB, kAA2, kCC, kBB2})},
         CasoTempi{"StessoCallAltraCategoria",
                   {{T::Riga, kAA}, {T::Riga, kAAPortatile}},
                   join_crlf({kAA, kAAPortatile})},
-        // Another writer swaps one station's line for another's: the file keeps its size.
-        CasoTempi{"RinominatoSopraStessaDimensione",
-                  {{T::Riga, kAA},
-                   {T::Riga, kBB},
-                   {T::RinominaSopra, join_crlf({kAA, kCC})},
-                   {T::Riga, kCC2},
-                   {T::Riga, kBB2}},
-                  join_crlf({kAA, kCC2, kBB2})},
-        CasoTempi{"RiscrittoSulPostoStessaDimensione",
-                  {{T::Riga, kAA},
-                   {T::Riga, kBB},
-                   {T::ScriveSulPosto, join_crlf({kDD, kBB})},
-                   {T::Riga, kDD2},
-                   {T::Riga, kAA2}},
-                  join_crlf({kBB, kDD2, kAA2})},
-        CasoTempi{"RinominatoSopraAltraDimensione",
-                  {{T::Riga, kAA},
-                   {T::Riga, kBB},
-                   {T::RinominaSopra, join_crlf({kCC})},
-                   {T::Riga, kCC2},
-                   {T::Riga, kAA2}},
-                  join_crlf({kCC2, kAA2})},
+        CasoTempi{
+            "RinominatoSopra",
+            {{T::Riga, kAA}, {T::Riga, kBB}, {T::RinominaSopra, join_crlf({kAA, kCC})}, {T::Riga, kCC2}},
+            join_crlf({kAA, kCC, kCC2})},
+        CasoTempi{
+            "RiscrittoSulPosto",
+            {{T::Riga, kAA}, {T::Riga, kBB}, {T::ScriveSulPosto, join_crlf({kDD, kBB})}, {T::Riga, kDD2}},
+            join_crlf({kDD, kBB, kDD2})},
         CasoTempi{"UnaRigaAggiuntaDaAltri",
                   {{T::Riga, kAA}, {T::AggiungeCoda, join_crlf({kDD})}, {T::Riga, kDD2}, {T::Riga, kBB}},
-                  join_crlf({kAA, kDD2, kBB})},
-        CasoTempi{"RimossoFraDueChiamate",
+                  join_crlf({kAA, kDD, kDD2, kBB})},
+        CasoTempi{"RimossoFraDueRighe",
                   {{T::Riga, kAA}, {T::Riga, kBB}, {T::Rimosso, ""}, {T::Riga, kBB2}, {T::Riga, kAA2}},
                   join_crlf({kBB2, kAA2})},
         CasoTempi{
             "ScritturaFallita",
             {{T::Riga, kAA}, {T::RigaFallita, kBB}, {T::Riga, kCC}, {T::RigaFallita, kAA2}, {T::Riga, kAA2}},
-            join_crlf({kCC, kAA2})},
+            join_crlf({kAA, kCC, kAA2})},
         CasoTempi{"SenzaFineRiga",
                   {{T::RinominaSopra, kCC}, {T::Riga, kAA}, {T::Riga, kBB}},
                   join_crlf({kCC, kAA, kBB})},

@@ -63,7 +63,7 @@ TEST_P(TenMinuteRule, ListedOrAgreed) {
     EXPECT_EQ(f.screen.caption_of(ctl::errori::n_errori_time), "1");
     EXPECT_EQ(f.driver->stazione().n_errori_orario, 1);
     EXPECT_EQ(f.screen.background_of(kmerr), colours::kRed);
-    EXPECT_TRUE(f.tempi().empty()) << "a station with time errors gets no summary";
+    EXPECT_TRUE(f.driver->stazione().riga_tempi.empty()) << "a station with time errors gets no summary";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -102,7 +102,9 @@ TEST(TimeCheck, NoPartnerRecordGivesItsMessageAndTheSummary) {
                                         " l'ultimo qso del contest \xE8 stato di: ", " ",
                                         "      1 ore  e  45  minuti", " ", "      call = QZ1AA",
                                         "      primo  qso ore :12:00", "      ultimo qso ore :13:45"}));
-    EXPECT_EQ(f.tempi(), std::vector<std::string>{"1A  QZ1AA        2    Qso   1  ore   45 minuti"});
+    // The line waits for the score confirmation that closes the check.
+    EXPECT_EQ(f.driver->stazione().riga_tempi, "1A  QZ1AA        2    Qso   1  ore   45 minuti");
+    EXPECT_TRUE(f.tempi().empty());
     EXPECT_EQ(f.driver->stazione().errore_controllo_orario, 0);
 }
 
@@ -150,7 +152,7 @@ TEST(TimeCheck, SwitchedOffGivesOnlyTheSummary) {
     f.controlla("QZ1AA/P");
     EXPECT_TRUE(f.controlli->righe_orario().empty());
     EXPECT_FALSE(f.screen.caption_of(Label11));
-    EXPECT_EQ(f.tempi(), std::vector<std::string>{"1A  QZ1AA/P      1    Qso   0  ore   0  minuti"});
+    EXPECT_EQ(f.driver->stazione().riga_tempi, "1A  QZ1AA/P      1    Qso   0  ore   0  minuti");
 }
 
 TEST(TimeCheck, StationWithoutQsoStopsTheChain) {
@@ -160,7 +162,7 @@ TEST(TimeCheck, StationWithoutQsoStopsTheChain) {
     f.dialogs.expect_message(ScriptedDialogs::kAny);
     f.controlli->control_time_Click();
     EXPECT_EQ(f.driver->stazione().errore_controllo_orario, 1);
-    EXPECT_TRUE(f.tempi().empty());
+    EXPECT_TRUE(f.driver->stazione().riga_tempi.empty());
 }
 
 TEST(TimeCheck, EachRunStartsWithNoTimeErrorCounted) {
@@ -182,32 +184,26 @@ TEST(TimeCheck, LongCallKeepsTheWholeKmInTheRow) {
     EXPECT_EQ(t.substr(t.size() - 4), "1234");
 }
 
-// The summary's tempi.txt line that cannot be written: the time check's message names the file and the cause
-// under its number (it once showed the bare number, nothing to act on), and the line is not there.
-TEST(TimeCheck, ASummaryLineThatCannotBeWrittenIsToldWithItsFileAndCause) {
-    const std::pair<int, const char*> casi[] = {{ENOSPC, "disco pieno"}, {EACCES, "accesso negato"}};
-    for (const auto& [errore, causa] : casi) {
-        SCOPED_TRACE(causa);
-        TimeFixture f;
-        f.pool("1A", {{"QZ1AA", "QZ2BB", "1200"}, {"QZ2BB", "QZ1AA", "1205"}});
-        f.dialogs.expect_message(ScriptedDialogs::kAny);
-        {
-            const FailingOperation guasto(
-                [&](Operazione op, const std::filesystem::path& file) {
-                    return op == Operazione::Scrittura && file.parent_path() != f.paths.work();
-                },
-                errore);
-            f.controlla();
-        }
-        ASSERT_EQ(f.dialogs.texts().size(), 1u);
-        const std::string testo = f.dialogs.texts()[0];
-        EXPECT_EQ(testo.rfind(" errore imprevisto n: 75 linea : 16\r", 0), 0u) << testo;
-        EXPECT_NE(testo.find("\r file: " + f.paths.in_field_day("tempi.txt").string() + " - " + causa),
-                  std::string::npos)
-            << testo;
-        EXPECT_EQ(f.driver->stazione().errore_controllo_orario, 1);
-        EXPECT_TRUE(f.tempi().empty());
+// The summary writes nothing: with no write possible, the check still lists the summary, with no message,
+// and keeps the station's line for the confirmation (a line once written here stayed behind a check dropped
+// or cut short, and a check run again added a second one).
+TEST(TimeCheck, TheSummaryWritesNothing) {
+    TimeFixture f;
+    f.pool("1A", {{"QZ1AA", "QZ2BB", "1200"}, {"QZ2BB", "QZ1AA", "1205"}});
+    {
+        const FailingOperation guasto(
+            [&](Operazione op, const std::filesystem::path& file) {
+                return op == Operazione::Scrittura && file.parent_path() != f.paths.work();
+            },
+            ENOSPC);
+        f.controlla();
+        EXPECT_FALSE(guasto.happened());
     }
+    EXPECT_TRUE(f.dialogs.texts().empty());
+    EXPECT_EQ(f.controlli->riepilogo_durata(), 1);
+    EXPECT_EQ(f.driver->stazione().errore_controllo_orario, 0);
+    EXPECT_EQ(f.driver->stazione().riga_tempi, "1A  QZ1AA        1    Qso   0  ore   0  minuti");
+    EXPECT_TRUE(f.tempi().empty());
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 // 120 minutes (and the QSO before it exactly 10), are filed by the intake; then the check runs on every
 // station of both categories. Every pair more than 10 minutes apart in the filed logs is listed, each
 // planted error among them on both sides, and nothing else (the 10-minute pairs never); the faulty side
-// books it, the partner waives it; every station ends with one tempi.txt line.
+// books it, the partner waives it; every station ends with its tempi.txt line ready.
 #include "app/contest_tree.h"
 #include "check/console/controlli_errori.h"
 #include "check/run/console_controls.h"
@@ -167,10 +167,13 @@ TEST(TimeRoad, EveryPlantedErrorListedOnBothSidesBookedByTheFaultySide) {
                 EXPECT_EQ(it, difettosi.end()) << call;
             }
             EXPECT_EQ(controlli.riepilogo_durata(), 1) << call;
+            EXPECT_EQ(st.riga_tempi.substr(0, 16), std::string(cat) + "  " + fit(call, 12)) << call;
         }
     }
     EXPECT_EQ(trovate, attese);
-    EXPECT_EQ(read_lines(f.paths.in_field_day("tempi.txt")).size(), static_cast<std::size_t>(stazioni));
+    EXPECT_GE(stazioni, 8);
+    // Each station's line waits for the score confirmation that closes its check.
+    EXPECT_FALSE(std::filesystem::exists(f.paths.in_field_day("tempi.txt")));
 }
 
 } // namespace

@@ -149,7 +149,8 @@ void ErrorsWindowTest::timeRowsBookedAndWaived() {
     b.dialogs.expect_message(std::string(msg_not_in_log::kFileVuoto));
     QVERIFY(p.premi(ctl::check::convalida_qso_time));
     b.dialogs.verify();
-    QCOMPARE(read_lines(b.stato.paths.in_field_day("tempi.txt")).size(), std::size_t{1});
+    // The duration line goes in with the score confirmation that closes the check, not reached here.
+    QVERIFY(!std::filesystem::exists(b.stato.paths.in_field_day("tempi.txt")));
     QCOMPARE(read_lines(b.stato.paths.categoria("1A") / "QZ1AA Lista errori.err").size(), std::size_t{7});
 }
 
