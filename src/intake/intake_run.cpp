@@ -253,13 +253,9 @@ void IntakeRun::chiedi_giorni_contest(Stato& s) {
     }
 }
 
-// The window and the state of the run start afresh: nothing of the log read before stays on show beside
-// the next one (its figures, its score, the category it was filed in) while the next one's messages are up.
+// The window and the state of the run start afresh.
 void IntakeRun::finestra_da_capo(Stato& s) {
     Screen& screen = s.screen;
-    svuota_caselle_log(screen);
-    screen.text(kPercMem, "");
-    screen.caption(kLblCat, "");
     screen.visible(kFrameNomefile, false);
     screen.visible(kFrameAssegnacat, false);
     screen.background(kCategoria, colours::kWhite);
@@ -312,9 +308,12 @@ IntakeRun::Esito IntakeRun::scelta_del_log(Stato& s) {
 // whose header names a control log is renamed and set aside.
 IntakeRun::Esito IntakeRun::control_log(Stato& s) {
     Screen& screen = s.screen;
-    // The boxes of the log in hand are emptied until this log fills them.
-    screen.text(kCallusato, "");
-    screen.text(kCategoria, "");
+    // The boxes of the log in hand are emptied until this log fills them: nothing of the log read before (its
+    // figures, its score, the category it was filed in) stays on show beside this one's messages.
+    svuota_caselle_log(screen);
+    screen.text(kAsl, "0"); // as the start of the run leaves it
+    screen.text(kPercMem, "");
+    screen.caption(kLblCat, "");
     screen.text(kNomedelfile, "");
     s.byte_letti = try_read_bytes(s.percorso_scelto);
     if (s.byte_letti)

@@ -45,8 +45,10 @@ void chiusura(Screen& screen, bool ins_auto, bool inserito) {
     for (auto menu : kMenuRiabilitati)
         screen.enabled(menu, true);
     // Automatic filing keeps the values of the log filed on show until the next log is taken.
-    if (!ins_auto)
+    if (!ins_auto) {
         svuota_caselle_log(screen);
+        sfondo_caselle_log(screen);
+    }
     if (inserito) {
         screen.visible(kInserimentoOK, true);
         if (ins_auto)

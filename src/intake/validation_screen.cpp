@@ -80,9 +80,12 @@ void mostra_validazione(const ValidazioneLog& v, const std::string& puntiqrb, in
 void svuota_caselle_log(Screen& screen) {
     for (auto box : kBoxLog)
         screen.text(box, "");
+    screen.text(kQRBX1, "");
+}
+
+void sfondo_caselle_log(Screen& screen) {
     for (auto box : kBoxSfondo)
         screen.background(box, Colour::window_background());
-    screen.text(kQRBX1, "");
 }
 
 } // namespace volpe

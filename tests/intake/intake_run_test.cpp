@@ -266,7 +266,8 @@ const std::vector<ValoreCaso>& valori() {
          31,
          "CWWLB",
          {" errore inaspettato . probabili dati alterati riga 31 nell'intestazione. Log manipolato"},
-         [](const test::RunOutcome& o) { EXPECT_EQ(o.screen.text_of("Puntibonus"), std::nullopt); }},
+         // The box stays as the log's choice left it: empty.
+         [](const test::RunOutcome& o) { EXPECT_EQ(o.screen.text_of("Puntibonus"), ""); }},
         {"EmptyLongestQsoIsOnlyReported",
          37,
          "CODXC=",
