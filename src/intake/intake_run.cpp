@@ -312,8 +312,10 @@ IntakeRun::Esito IntakeRun::control_log(Stato& s) {
     // figures, its score, the category it was filed in) stays on show beside this one's messages.
     svuota_caselle_log(screen);
     screen.text(kAsl, "0"); // as the start of the run leaves it
-    screen.text(kPercMem, "");
+    for (const char* box : {kPercMem, kQrbkm})
+        screen.text(box, "");
     screen.caption(kLblCat, "");
+    screen.caption(kLabel64, "Differenza");
     screen.text(kNomedelfile, "");
     s.byte_letti = try_read_bytes(s.percorso_scelto);
     if (s.byte_letti)

@@ -266,7 +266,7 @@ void MainWindowIntakeTest::theNextLogsMessageOpensOverNothingOfTheLogBefore() {
     QVERIFY(d.premi("caricaedi"));
     b.dialogs.verify();
     QVERIFY(!std::filesystem::exists(primo));
-    const char* kCaselle[] = {"sommaqrb", "finale", "QRB_X1", "Lbl_cat"};
+    const char* kCaselle[] = {"sommaqrb", "finale", "QRB_X1", "Lbl_cat", "qrbkm"};
     for (const char* nome : kCaselle)
         QVERIFY2(!d.testo(nome).isEmpty(), nome);
 
@@ -280,7 +280,7 @@ void MainWindowIntakeTest::theNextLogsMessageOpensOverNothingOfTheLogBefore() {
     b.dialogs.expect_message(test::ScriptedDialogs::kAny);
     QVERIFY(d.premi("caricaedi"));
     b.dialogs.verify();
-    QCOMPARE(al_messaggio, (QStringList{QString(), QString(), QString(), QString()}));
+    QCOMPARE(al_messaggio, (QStringList{QString(), QString(), QString(), QString(), QString()}));
 }
 
 // The open dialog proposes the log of the previous run only while that log still lies in the intake folder:
