@@ -64,6 +64,21 @@ void PuntoDiRipristino::conferma(std::string_view contenuto) {
         scrivi(contenuto);
 }
 
+void PuntoDiRipristino::ripristina() {
+    if (!aperto_)
+        return;
+    if (!rinomina(copia_, file_))
+        fallisci("cannot write", file_, errno);
+    // The kept copy is now the file: the journal names a file holding its kept content, and a recovery from
+    // here on changes nothing.
+    if (!sincronizza_cartella(file_.parent_path()))
+        fallisci("cannot write", file_, errno);
+    aperto_ = false;
+    segna_sessione(giornale_, false);
+    if (!togli_giornale(giornale_))
+        fallisci("cannot write", file_, errno);
+}
+
 void PuntoDiRipristino::chiudi() {
     if (!aperto_)
         return;
