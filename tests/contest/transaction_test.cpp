@@ -686,6 +686,31 @@ TEST(PuntoDiRipristino, AKilledSessionLeavesNoKeptCopyAfterTheNextStartUp) {
     }
 }
 
+// A session whose journal cannot be written (its write, sync or rename failing) is refused naming the file it
+// keeps, never its journal, the mechanism's own file; nothing of it is left.
+TEST(PuntoDiRipristino, AJournalThatCannotBeWrittenNamesTheFileKept) {
+    Cartella c;
+    const fs::path file = c.paths.categoria("1A") / "classifica.cla";
+    const fs::path giornale = c.paths.work() / std::string(names::kGiornaleSessione);
+    for (const Operazione op : {Operazione::Scrittura, Operazione::Sincronia, Operazione::Rinomina}) {
+        SCOPED_TRACE(static_cast<int>(op));
+        const test::FailingOperation guasto(
+            [&](Operazione o, const fs::path& f) { return o == op && f == temporary_name(giornale); },
+            ENOSPC);
+        try {
+            PuntoDiRipristino p(c.paths, file, "old classification\r\n");
+            ADD_FAILURE() << "the session began";
+        } catch (const VolpeError& e) {
+            EXPECT_EQ(e.file(), file.string());
+            EXPECT_EQ(riga_causa(e), "\r file: " + file.string() + " - disco pieno");
+        }
+        EXPECT_TRUE(guasto.happened());
+        EXPECT_FALSE(fs::exists(giornale));
+        for (const auto& e : fs::directory_iterator(c.paths.work()))
+            EXPECT_FALSE(nome_di_copia(e.path().filename().string())) << e.path();
+    }
+}
+
 // A session file rewritten many times comes back to its kept content when the session did not end.
 TEST(PuntoDiRipristino, AKilledSessionBringsTheFileBackToItsKeptContent) {
     Cartella c;
