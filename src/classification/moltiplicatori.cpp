@@ -343,19 +343,29 @@ bool Moltiplicatori::ESCi_moltiplicatori_Click(const OpzioniPunteggio& o) {
         return false;
     const bool tutte = o.province && o.call_fr && o.jolly && o.errore;
     if (a == Answer::Yes && tutte) {
-        ordina_e_salva(o);
+        // A save that failed (its failure told) keeps the window open, the session still holding the last
+        // load or save: the operator saves again, or leaves without saving.
+        if (!ordina_e_salva(o))
+            return false;
         chiudi_sessione();
         return true;
     }
     // Not saved: the classification goes back to what the last load or save left, so no row keeps a total
-    // the operator did not confirm.
+    // the operator did not confirm. The session's kept copy is put back by a rename, which a full disk
+    // allows; when even that fails (told), the window stays, the session still open.
     if (!righe_.empty() && contenuto_noto_ && cartella_riservata(paths_, dialogs_)) {
         const auto errore = [&](const std::exception& e) { segnala(e, 9); };
-        in_trappola(errore, [&] {
+        const bool rimessa = in_trappola(errore, [&] {
             inizi_.clear();
-            write_bytes_atomic(file_classifica_, *contenuto_noto_);
-            chiudi_sessione();
+            if (sessione_) {
+                sessione_->ripristina();
+                sessione_.reset();
+            } else {
+                write_bytes_atomic(file_classifica_, *contenuto_noto_);
+            }
         });
+        if (!rimessa)
+            return false;
     }
     if (a == Answer::Yes)
         dialogs_.message(msg_molt::kSenzaMoltiplicatori);

@@ -2,6 +2,7 @@
 
 #include "errors.h"
 #include "file_descriptor.h"
+#include "operazioni_file.h"
 #include "tabella_fissa.h"
 
 #include <algorithm>
@@ -289,7 +290,9 @@ void write_bytes_atomic(const fs::path& file, std::string_view bytes) {
                          CausaErrore::NonFileNormale);
     fs::path tmp;
     FileDescriptor out = create_temporary(file, tmp);
-    bool ok = out.write_all(bytes);
+    // The new content is on the disk before its name replaces the old one: a power cut never leaves the
+    // name on a file the disk does not hold whole.
+    bool ok = out.write_all(bytes) && sincronizza(out, tmp);
     int error = ok ? 0 : errno;
     if (!out.close() && ok) {
         ok = false;
@@ -306,6 +309,9 @@ void write_bytes_atomic(const fs::path& file, std::string_view bytes) {
         fs::remove(tmp, ec);
         fail(errnum::kPathFileAccess, "cannot replace", file, error, CausaErrore::Nessuna);
     }
+    // The new name made durable: the replacement is done when this returns.
+    if (!sincronizza_cartella(tmp.parent_path()))
+        fail(errnum::kPathFileAccess, "cannot write", file, errno, CausaErrore::Nessuna);
 }
 
 void write_lines_atomic(const fs::path& file, const std::vector<std::string>& lines) {

@@ -3,11 +3,11 @@
 //
 // Files are bytes (Windows-1252). Reading treats CRLF, LF and a lone CR as line ends; a final line without a
 // line end is a line; a line end at the end of the file adds no empty line. Writing ends every line with
-// CRLF. A rewrite goes through a temporary file in the target's folder that is flushed and renamed over the
-// target, so the old content stays whole until the new one is complete: a program that fails mid-write leaves
-// the old file as it was. (The files are not synced to disk one by one; that is left to the operating
-// system.) Failures throw VolpeError with the classic number (53 file not found, 75 access error, 76 path not
-// found).
+// CRLF. A rewrite goes through a temporary file in the target's folder that is written, synced and renamed
+// over the target, its folder synced then (operazioni_file.h), so the old content stays whole until the new
+// one is complete and on the disk: a program that fails mid-write, or a power cut, leaves the old file or the
+// new one, never a cut one. Failures throw VolpeError with the classic number (53 file not found, 75 access
+// error, 76 path not found).
 
 #include "file_descriptor.h"
 
@@ -71,8 +71,8 @@ bool is_temporary_name(std::string_view name);
 // else stands at its name.
 [[noreturn]] void cartella_mancante(const std::filesystem::path& folder);
 
-// Atomic replacement (a new temporary file, written, renamed over the target; a link at the target's name is
-// replaced, not followed). The folder must exist.
+// Atomic and durable replacement (a new temporary file, written and synced, renamed over the target, the
+// folder synced; a link at the target's name is replaced, not followed). The folder must exist.
 void write_bytes_atomic(const std::filesystem::path& file, std::string_view bytes);
 void write_lines_atomic(const std::filesystem::path& file, const std::vector<std::string>& lines);
 

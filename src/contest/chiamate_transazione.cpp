@@ -13,20 +13,6 @@ namespace volpe {
 
 namespace fs = std::filesystem;
 
-namespace {
-
-Iniettore& iniettore() {
-    static Iniettore i;
-    return i;
-}
-
-} // namespace
-
-Iniettore imposta_iniettore(Iniettore i) {
-    std::swap(i, iniettore());
-    return i;
-}
-
 bool imposta_sync_per_file(bool per_file) {
     std::swap(per_file, transazioni::sync_per_file_forzata());
     return per_file;
@@ -43,26 +29,13 @@ int errno_di(const VolpeError& e) {
     return s ? s->errore() : 0;
 }
 
-int chiedi(Operazione op, const fs::path& file, std::string_view dati) {
-    const Iniettore& i = iniettore();
-    return i ? i(op, file, dati) : 0;
-}
-
 // The mechanism's system calls, each first offered to the test hook. False (errno set) on failure.
 bool scrivi(FileDescriptor& fd, const fs::path& file, std::string_view dati) {
-    if (const int e = chiedi(Operazione::Scrittura, file, dati)) {
+    if (const int e = chiedi_iniettore(Operazione::Scrittura, file, dati)) {
         errno = e;
         return false;
     }
     return fd.write_all(dati);
-}
-// A file's contents made durable: its data and what is needed to read them back (its size), not its times.
-bool sincronizza(FileDescriptor& fd, const fs::path& file) {
-    if (const int e = chiedi(Operazione::Sincronia, file)) {
-        errno = e;
-        return false;
-    }
-    return ::fdatasync(fd.get()) == 0;
 }
 // Starts writing a file's new data to the disk without waiting: every file of a change is started before
 // the first is waited for, so their writes go to the disk together instead of one sync after another. Only a
@@ -70,14 +43,6 @@ bool sincronizza(FileDescriptor& fd, const fs::path& file) {
 void avvia_scrittura(const FileDescriptor& fd) {
     if (fd.valid())
         ::sync_file_range(fd.get(), 0, 0, SYNC_FILE_RANGE_WRITE);
-}
-bool sincronizza_cartella(const fs::path& cartella) {
-    if (const int e = chiedi(Operazione::Sincronia, cartella)) {
-        errno = e;
-        return false;
-    }
-    FileDescriptor fd = FileDescriptor::open(cartella, O_RDONLY | O_DIRECTORY);
-    return fd.valid() && ::fsync(fd.get()) == 0;
 }
 // Whether syncfs(2) reports the write errors of the file system it syncs (Linux 5.8 and later): only then
 // may one sync of a file system stand for the syncs of every file and folder a change wrote on it.
@@ -100,7 +65,7 @@ bool& sync_per_file_forzata() {
 
 // Every data and name change on the file system made durable at once. False (errno set) on failure.
 bool sincronizza_file_system(const FileSystem& f) {
-    if (const int e = chiedi(Operazione::Sincronia, f.cartella)) {
+    if (const int e = chiedi_iniettore(Operazione::Sincronia, f.cartella)) {
         errno = e;
         return false;
     }
@@ -108,28 +73,28 @@ bool sincronizza_file_system(const FileSystem& f) {
 }
 
 bool rinomina(const fs::path& da, const fs::path& a) {
-    if (const int e = chiedi(Operazione::Rinomina, da)) {
+    if (const int e = chiedi_iniettore(Operazione::Rinomina, da)) {
         errno = e;
         return false;
     }
     return ::rename(da.c_str(), a.c_str()) == 0;
 }
 bool collega(const fs::path& da, const fs::path& a) {
-    if (const int e = chiedi(Operazione::Collegamento, a)) {
+    if (const int e = chiedi_iniettore(Operazione::Collegamento, a)) {
         errno = e;
         return false;
     }
     return ::link(da.c_str(), a.c_str()) == 0;
 }
 bool togli(const fs::path& file) {
-    if (const int e = chiedi(Operazione::Rimozione, file)) {
+    if (const int e = chiedi_iniettore(Operazione::Rimozione, file)) {
         errno = e;
         return false;
     }
     return ::unlink(file.c_str()) == 0 || errno == ENOENT;
 }
 bool taglia(const fs::path& file, std::uintmax_t dimensione) {
-    if (const int e = chiedi(Operazione::Taglio, file)) {
+    if (const int e = chiedi_iniettore(Operazione::Taglio, file)) {
         errno = e;
         return false;
     }

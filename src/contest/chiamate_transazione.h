@@ -37,17 +37,13 @@ private:
 // The errno of a failure of the mechanism's system calls; 0 for any other failure.
 int errno_di(const VolpeError& e);
 
-// The test hook's answer for an operation about to be made: 0 to go on, or the errno to fail with.
-int chiedi(Operazione op, const std::filesystem::path& file, std::string_view dati = {});
-
 // The mechanism's system calls, each first offered to the test hook.
 bool scrivi(FileDescriptor& fd, const std::filesystem::path& file, std::string_view dati);
-// A file's contents made durable: its data and what is needed to read them back (its size), not its times.
-bool sincronizza(FileDescriptor& fd, const std::filesystem::path& file);
+// (The syncs of a file and of a folder, `sincronizza` and `sincronizza_cartella`, are
+// common/operazioni_file.h's: every rewrite of the program uses them.)
 // Starts writing a file's new data to the disk without waiting (a hint: the sync that follows makes it
 // durable).
 void avvia_scrittura(const FileDescriptor& fd);
-bool sincronizza_cartella(const std::filesystem::path& cartella);
 // Whether one sync of a file system may stand for the syncs of every file and folder a change wrote on it.
 bool syncfs_affidabile();
 // Set by the tests: every change syncs each file and folder on its own.

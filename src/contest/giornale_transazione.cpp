@@ -110,7 +110,7 @@ bool nomi_semplici(std::string_view percorso) {
 }
 
 // A relative path of a journal back under the program folder; nullopt when it would leave it (absolute, "..",
-// or a link on the way).
+// a link on the way, or a link at its own name, which could lead anywhere).
 std::optional<fs::path> sotto_programma(const ContestPaths& paths, std::string_view testo) {
     if (testo.empty())
         return std::nullopt;
@@ -125,11 +125,9 @@ std::optional<fs::path> sotto_programma(const ContestPaths& paths, std::string_v
         if (parte.empty() || parte == "." || parte == "..")
             return std::nullopt;
         p /= parte;
-        if (i < parti) {
-            struct stat st {};
-            if (::lstat(p.c_str(), &st) == 0 && !S_ISDIR(st.st_mode))
-                return std::nullopt;
-        }
+        struct stat st {};
+        if (::lstat(p.c_str(), &st) == 0 && (i < parti ? !S_ISDIR(st.st_mode) : S_ISLNK(st.st_mode)))
+            return std::nullopt;
     }
     return p;
 }

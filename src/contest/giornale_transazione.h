@@ -61,7 +61,8 @@ struct Decodifica {
     std::string errore; // why the journal is refused; empty when read
 };
 // A journal's entries read back. Refused whole (with the reason, for the operator) when it cannot be read or
-// names a path outside the program folder (absolute, "..", or a link on the way).
+// names a path outside the program folder (absolute, "..", a link on the way, or a file that is itself a
+// symbolic link).
 Decodifica decodifica(const ContestPaths& paths, std::string_view bytes);
 
 // Writes a journal: a temporary file, synced, renamed into place, its folder synced. Throws VolpeError.

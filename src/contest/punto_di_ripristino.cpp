@@ -44,6 +44,12 @@ void PuntoDiRipristino::scrivi(std::string_view contenuto) {
     voci.push_back(std::move(v));
     try {
         scrivi_giornale(giornale_, codifica(paths_, voci));
+    } catch (const VolpeError& e) {
+        ::unlink(copia.c_str());
+        // The journal is the mechanism's own file: the failure is told on the file the session keeps.
+        if (errno_di(e) == 0)
+            throw;
+        fallisci("cannot write", file_, errno_di(e));
     } catch (...) {
         ::unlink(copia.c_str());
         throw;
@@ -56,6 +62,21 @@ void PuntoDiRipristino::scrivi(std::string_view contenuto) {
 void PuntoDiRipristino::conferma(std::string_view contenuto) {
     if (aperto_)
         scrivi(contenuto);
+}
+
+void PuntoDiRipristino::ripristina() {
+    if (!aperto_)
+        return;
+    if (!rinomina(copia_, file_))
+        fallisci("cannot write", file_, errno);
+    // The kept copy is now the file: the journal names a file holding its kept content, and a recovery from
+    // here on changes nothing.
+    if (!sincronizza_cartella(file_.parent_path()))
+        fallisci("cannot write", file_, errno);
+    aperto_ = false;
+    segna_sessione(giornale_, false);
+    if (!togli_giornale(giornale_))
+        fallisci("cannot write", file_, errno);
 }
 
 void PuntoDiRipristino::chiudi() {
@@ -74,7 +95,7 @@ void PuntoDiRipristino::chiudi() {
     aperto_ = false;
     segna_sessione(giornale_, false);
     if (!togli_giornale(giornale_))
-        fallisci("cannot remove", giornale_, errno);
+        fallisci("cannot write", file_, errno);
     ::unlink(copia_.c_str());
 }
 

@@ -23,6 +23,7 @@ namespace {
 constexpr std::string_view kCambiato = "il file \xE8 cambiato dopo la modifica interrotta";
 constexpr std::string_view kMancante = "il file manca";
 constexpr std::string_view kNonNormale = "non \xE8 un file normale";
+constexpr std::string_view kAltroNome = "il file ha anche un altro nome (un collegamento fisso)";
 
 // The session journals this process holds open: never undone by this process's own recovery.
 std::mutex& mutex_sessioni() {
@@ -39,8 +40,9 @@ bool sessione_aperta(const fs::path& giornale) {
     return sessioni_aperte().count(giornale) != 0;
 }
 
-// One entry of a journal undone. Empty when done; otherwise why not.
-std::string annulla(const Voce& v) {
+// One entry of a journal undone. Empty when done; otherwise why not. `da_giornale`: the journal was left by a
+// change that did not end (not this process's own change failing now).
+std::string annulla(const Voce& v, bool da_giornale) {
     struct stat st {};
     switch (v.tipo) {
     case Tipo::Aggiunta: {
@@ -67,6 +69,12 @@ std::string annulla(const Voce& v) {
         }
         if (!v.esisteva)
             return v.prima.dimensione == 0 && togli(v.file) ? std::string() : causa_errno(errno);
+        // A cut changes the file in place: a file with another name too (a hard link, as a copy of the folder
+        // made with links has) is another folder's file as well, perhaps in the middle of its own change. It
+        // is left alone and named. This process's own append, failing now, is cut back: those bytes are its
+        // own, just written.
+        if (ora != v.prima.dimensione && da_giornale && st.st_nlink > 1)
+            return std::string(kAltroNome);
         if (ora != v.prima.dimensione && !taglia(v.file, v.prima.dimensione))
             return causa_errno(errno);
         return {};
@@ -164,10 +172,10 @@ bool giornale_gia_pulito(const fs::path& giornale, const IdentitaFile& accantona
 
 } // namespace
 
-std::vector<RipristinoTransazioni::Problema> annulla_tutte(const std::vector<Voce>& voci) {
+std::vector<RipristinoTransazioni::Problema> annulla_tutte(const std::vector<Voce>& voci, bool da_giornale) {
     std::vector<RipristinoTransazioni::Problema> problemi;
     for (auto it = voci.rbegin(); it != voci.rend(); ++it)
-        if (std::string causa = annulla(*it); !causa.empty())
+        if (std::string causa = annulla(*it, da_giornale); !causa.empty())
             problemi.push_back({it->file, std::move(causa)});
     return problemi;
 }
@@ -236,7 +244,7 @@ RipristinoTransazioni ripristina_transazioni(const ContestPaths& paths) {
             r.problemi.push_back({giornale, d.errore});
             continue;
         }
-        auto problemi = annulla_tutte(d.voci);
+        auto problemi = annulla_tutte(d.voci, true);
         if (problemi.empty()) {
             pulisci(d.voci);
             if (!togli_giornale(giornale))

@@ -3,8 +3,10 @@
 //
 // Undoing is careful: a file is put back only when it holds exactly what the journal says the change left in
 // it (or what it held before, when the change had not reached it yet); a file changed since is left alone and
-// named. A journal that names a path outside the program folder (an absolute path, "..", a link on the way)
-// is refused whole. While a journal cannot be undone no step writes (`cartella_riservata`, program_lock.h).
+// named, and so is a file that would be changed in place (an append cut back) while it has another name (a
+// hard link: a copy of the folder made with links shares it with the original). A journal that names a path
+// outside the program folder (an absolute path, "..", a link on the way or a link at the file's own name) is
+// refused whole. While a journal cannot be undone no step writes (`cartella_riservata`, program_lock.h).
 // The journal of a working session this process holds open (PuntoDiRipristino) is never undone by this
 // process.
 
@@ -51,8 +53,11 @@ std::string non_ripristinato(const std::vector<RipristinoTransazioni::Problema>&
 // For the mechanism's own units (the change, the session).
 namespace transazioni {
 
-// Every entry of a journal undone, the last first; the problems found.
-std::vector<RipristinoTransazioni::Problema> annulla_tutte(const std::vector<Transazione::Voce>& voci);
+// Every entry of a journal undone, the last first; the problems found. `da_giornale`: a journal left by a
+// change that did not end, whose appended files are never cut while they have another name (a hard link);
+// otherwise this process's own change failing now, whose appends are cut back.
+std::vector<RipristinoTransazioni::Problema> annulla_tutte(const std::vector<Transazione::Voce>& voci,
+                                                           bool da_giornale);
 // The kept copies and temporary files of a change that ended, removed; false when one is still there.
 bool pulisci(const std::vector<Transazione::Voce>& voci);
 

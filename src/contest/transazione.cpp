@@ -418,7 +418,10 @@ void Transazione::esegui() {
         std::vector<fs::path> lasciati;
         if (presente(giornale))
             lasciati.push_back(giornale);
-        throw ErroreTransazione(e, lasciati.empty(), lasciati, errno_di(e));
+        // The journal is the mechanism's own file: the failure is told on the file being saved, the one the
+        // operator knows.
+        const VolpeError sul_file(e.number(), e.what(), file().front().string(), e.causa());
+        throw ErroreTransazione(sul_file, lasciati.empty(), lasciati, errno_di(e));
     }
     try {
         for (Voce& v : voci_)
@@ -434,9 +437,10 @@ void Transazione::esegui() {
         for (const FileSystem& f : file_system)
             if (!sincronizza_file_system(f))
                 fallisci("cannot write", f.cartella, errno);
-        // The change counts from here.
+        // The change counts from here. (The journal is the mechanism's own file: its failure is told on the
+        // file being saved.)
         if (!togli_giornale(giornale))
-            fallisci("cannot remove", giornale, errno);
+            fallisci("cannot write", file().front(), errno);
     } catch (const VolpeError& e) {
         for (Voce& v : voci_)
             v.fd.close();
@@ -445,7 +449,7 @@ void Transazione::esegui() {
             if (v.toccata)
                 toccate.push_back(std::move(v));
         std::vector<fs::path> lasciati;
-        for (const auto& p : annulla_tutte(toccate))
+        for (const auto& p : annulla_tutte(toccate, false))
             lasciati.push_back(p.file);
         if (lasciati.empty()) {
             // Not a file was left changed: undo the rest of the untouched entries' temporaries, drop the

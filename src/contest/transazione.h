@@ -29,6 +29,7 @@
 
 #include "common/errors.h"
 #include "common/fs_util.h"
+#include "common/operazioni_file.h"
 #include "contest/contest_paths.h"
 #include "contest/impronta.h"
 
@@ -45,13 +46,7 @@ namespace volpe {
 
 class FileDescriptor;
 
-// The operations the test hook sees.
-enum class Operazione { Scrittura, Rinomina, Collegamento, Rimozione, Taglio, Sincronia };
-// Called with the operation about to be made and its file (for a write, the bytes about to be written).
-// Returns 0 to go on, or an errno value that the operation then fails with, having changed nothing.
-using Iniettore = std::function<int(Operazione, const std::filesystem::path&, std::string_view dati)>;
-// Sets the hook (an empty one: none); returns the previous. For tests only.
-Iniettore imposta_iniettore(Iniettore iniettore);
+// The test hook (`Operazione`, `Iniettore`, `imposta_iniettore`) is common/operazioni_file.h's.
 // True: every change syncs each file and folder on its own, as it does where the system's sync of a whole
 // file system does not report write errors; returns the previous setting. For tests only.
 bool imposta_sync_per_file(bool per_file);

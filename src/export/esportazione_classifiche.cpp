@@ -436,8 +436,9 @@ void EsportazioneClassifiche::esporta_pdf() {
 }
 
 void EsportazioneClassifiche::salva(const fs::path& destinazione) {
-    scrivi_sostituendo(paths_, destinazione,
-                       [&](FileDescriptor& fd) { scrittore_.scrivi_cartella(cartella_, fd, destinazione); });
+    scrivi_sostituendo(paths_, destinazione, [&](FileDescriptor& fd) {
+        scrittore_.scrivi_cartella(cartella_, fd, destinazione, paths_.work());
+    });
 }
 
 } // namespace volpe

@@ -21,8 +21,11 @@ inline constexpr int kErroreScrittore = 1004;
 class ScrittoreReport {
 public:
     virtual ~ScrittoreReport() = default;
+    // The writer's own temporary files, if it makes any, go into `cartella_lavoro` (the program's hidden work
+    // folder, on the disk of the workbook).
     virtual void scrivi_cartella(const CartellaLavoro& cartella, FileDescriptor& fd,
-                                 const std::filesystem::path& file) = 0;
+                                 const std::filesystem::path& file,
+                                 const std::filesystem::path& cartella_lavoro) = 0;
     // Writes `foglio` of `cartella`; returns the number of pages written.
     virtual int scrivi_pdf(const CartellaLavoro& cartella, const Foglio& foglio, FileDescriptor& fd,
                            const std::filesystem::path& file) = 0;

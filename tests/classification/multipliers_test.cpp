@@ -10,8 +10,10 @@
 #include "contest/ripristino_transazioni.h"
 #include "contest/store_formats.h"
 #include "contest/transazione.h"
+#include "support/auto_dialogs.h"
 #include "support/crash_child.h"
 #include "support/edi_builder.h"
+#include "support/full_disk.h"
 #include "support/recording_screen.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_dir.h"
@@ -436,6 +438,163 @@ TEST_F(Multipliers, LeavingAfterScoring) {
     ASSERT_EQ(righe.size(), 3u);
     EXPECT_EQ(rtrim(mid(righe[1], 1, 12)), "IZ2DEF"); // 2000 x 1 before 500 x 2
     EXPECT_EQ(m.cambiamenti_da_salvare(), 0);
+}
+
+// Step 6 in a folder of its own, for tables of runs: a contest of two stations of 1A, each with an empty
+// error list; `carica_e_calcola` loads the classification and scores both stations, answering every question
+// with `risposta`.
+struct SestoPasso {
+    SestoPasso() {
+        fs::create_directories(paths.categoria("1A"));
+        fs::create_directories(paths.categoria("2A"));
+        lock_program(paths);
+        write_crlf(cla(), {std::string(intestazione_cla), riga_cla("IZ1ABC", 500), riga_cla("IZ2DEF", 2000)});
+        write_crlf(store_paths(paths, "1A").somma_qso,
+                   {linea_pool("IZ1ABC", "IK2AAA", "MI", "100"), linea_pool("IZ2DEF", "IK2AAA", "MI", "100"),
+                    linea_pool("IZ1ABC", "IK0AAA", "RM", "100")});
+        write_crlf(paths.categoria("1A") / "IZ1ABC Lista errori.err", {"header"});
+        write_crlf(paths.categoria("1A") / "IZ2DEF Lista errori.err", {"header"});
+        caricata = slurp(cla());
+        dialogs.keep_prompts(true);
+    }
+    fs::path cla() const { return paths.in_field_day(names::kClassifica1A); }
+    void carica_e_calcola(Moltiplicatori& molt) {
+        dialogs.queue_file(cla().string());
+        ASSERT_EQ(molt.Carica_class_Click(), Moltiplicatori::EsitoCarica::Caricata);
+        ASSERT_EQ(molt.listacall_Click(1, {}).esito, Moltiplicatori::Esito::Calcolata);
+        ASSERT_EQ(molt.listacall_Click(2, {}).esito, Moltiplicatori::Esito::Calcolata);
+        ASSERT_NE(slurp(cla()), caricata);
+    }
+    // No journal of a session and no kept copy of the classification left, once the folder is opened again
+    // (a session whose end failed half-way leaves them to that opening).
+    void nulla_rimasto() {
+        test::AutoDialogs d;
+        EXPECT_TRUE(cartella_riservata(paths, d));
+        EXPECT_FALSE(fs::exists(paths.work() / std::string(names::kGiornaleSessione)));
+        for (const auto& e : fs::directory_iterator(paths.work()))
+            EXPECT_FALSE(nome_di_copia(e.path().filename().string())) << e.path();
+    }
+
+    TempDir dir;
+    ContestPaths paths{dir.path()};
+    test::AutoDialogs dialogs;
+    std::string caricata;
+};
+
+// "ESCI" and "Sì" with the disk full after every station was scored: the save fails (told, naming the file
+// and the cause) and the window stays, its session still open; "ESCI" and "No" then puts the file back as it
+// was loaded, the disk still full. The window once ended the session anyway, the file keeping unsorted
+// totals nobody saved, with no word about it.
+TEST(MultipliersLeaving, AFailedSaveOnLeavingStaysThenLeavingWithoutSavingGivesTheLoad) {
+    SestoPasso s;
+    Moltiplicatori m{s.paths, {}, s.dialogs};
+    s.carica_e_calcola(m);
+    const test::FullDisk pieno(0);
+    s.dialogs.default_answer(Answer::Yes);
+    EXPECT_FALSE(m.Ordina_salva_cla_Click({}));
+    EXPECT_FALSE(m.ESCi_moltiplicatori_Click({})) << "a failed save stays";
+    EXPECT_NE(s.dialogs.last_message().find("file: " + s.cla().string() + " - disco pieno"),
+              std::string::npos)
+        << s.dialogs.last_message();
+    EXPECT_TRUE(fs::exists(s.paths.work() / std::string(names::kGiornaleSessione))) << "the session is open";
+    s.dialogs.default_answer(Answer::No);
+    EXPECT_TRUE(m.ESCi_moltiplicatori_Click({}));
+    EXPECT_EQ(slurp(s.cla()), s.caricata);
+    s.nulla_rimasto();
+}
+
+// A failure at any operation of the save made on leaving (the sorted file's change, the session's end): the
+// window either leaves with the classification saved, or stays with the failure told; leaving then without
+// saving, the disk full, gives the file as loaded. No way out keeps totals nobody saved.
+TEST(MultipliersLeaving, AFailureAtAnyOperationOfTheSaveOnLeavingSavesOrStaysThenGivesTheLoad) {
+    std::string salvata;
+    int operazioni = 0;
+    {
+        SestoPasso s;
+        Moltiplicatori m{s.paths, {}, s.dialogs};
+        s.carica_e_calcola(m);
+        s.dialogs.default_answer(Answer::Yes);
+        operazioni = count_operations([&] { EXPECT_TRUE(m.ESCi_moltiplicatori_Click({})); });
+        salvata = slurp(s.cla());
+        ASSERT_NE(salvata, s.caricata);
+    }
+    ASSERT_GE(operazioni, 6);
+    int rimaste = 0;
+    int salvate = 0;
+    for (const int errore : {ENOSPC, EIO}) {
+        for (int k = 1; k <= operazioni; ++k) {
+            SCOPED_TRACE("failing at operation " + std::to_string(k) + ", errno " + std::to_string(errore));
+            SestoPasso s;
+            std::string atteso;
+            {
+                Moltiplicatori m{s.paths, {}, s.dialogs};
+                s.carica_e_calcola(m);
+                s.dialogs.default_answer(Answer::Yes);
+                bool uscita = false;
+                {
+                    const FailingOperation guasto(k, errore);
+                    uscita = m.ESCi_moltiplicatori_Click({});
+                    ASSERT_TRUE(guasto.happened());
+                }
+                if (uscita) {
+                    ++salvate;
+                    atteso = salvata;
+                    EXPECT_EQ(slurp(s.cla()), salvata);
+                } else {
+                    ++rimaste;
+                    // The classification, or its folder when that is what could not be synced.
+                    const std::string& testo = s.dialogs.last_message();
+                    EXPECT_TRUE(testo.find("file: " + s.cla().string() + " - ") != std::string::npos ||
+                                testo.find("file: " + s.paths.field_day().string() + " - ") !=
+                                    std::string::npos)
+                        << testo;
+                    s.dialogs.default_answer(Answer::No);
+                    const test::FullDisk pieno(0);
+                    EXPECT_TRUE(m.ESCi_moltiplicatori_Click({}));
+                    atteso = s.caricata;
+                    EXPECT_EQ(slurp(s.cla()), s.caricata);
+                }
+            }
+            s.nulla_rimasto();
+            EXPECT_EQ(slurp(s.cla()), atteso) << "as it was left, once the folder is opened again";
+            if (HasFailure())
+                return;
+        }
+    }
+    EXPECT_GT(rimaste, 0);
+    EXPECT_GT(salvate, 0);
+}
+
+// Killed at any operation of a step-6 run whose save fails on a full disk and that is then left without
+// saving: the next opening of the folder gives the classification as it was loaded.
+TEST(MultipliersLeaving, AKillAnywhereInAFailedSaveThenLeavingGivesTheLoadAfterRecovery) {
+    const auto lavoro = [](SestoPasso& s) {
+        Moltiplicatori m{s.paths, {}, s.dialogs};
+        s.carica_e_calcola(m);
+        const test::FullDisk pieno(0);
+        s.dialogs.default_answer(Answer::Yes);
+        m.Ordina_salva_cla_Click({});
+        m.ESCi_moltiplicatori_Click({});
+        s.dialogs.default_answer(Answer::No);
+        m.ESCi_moltiplicatori_Click({});
+    };
+    int operazioni = 0;
+    {
+        SestoPasso s;
+        operazioni = count_operations([&] { lavoro(s); });
+        ASSERT_EQ(slurp(s.cla()), s.caricata);
+    }
+    ASSERT_GE(operazioni, 10);
+    for (int k = 1; k <= operazioni; ++k) {
+        SCOPED_TRACE("killed at operation " + std::to_string(k));
+        SestoPasso s;
+        ASSERT_TRUE(test::run_killed_at(k, test::Kill::BeforeWrite, [&] { lavoro(s); }));
+        test::AutoDialogs dialogs;
+        ASSERT_TRUE(cartella_riservata(s.paths, dialogs));
+        EXPECT_EQ(slurp(s.cla()), s.caricata);
+        if (HasFailure())
+            return;
+    }
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "common/errors.h"
 #include "common/line_file.h"
+#include "common/operazioni_file.h"
 #include "support/full_disk.h"
 #include "support/temp_dir.h"
 
@@ -188,6 +189,39 @@ TEST(LineFile, FirstLinesAreThoseOfTheWholeFile) {
 
 // The names of the program's temporary files, and only those, are known as such: the start-up removes the
 // files with these names a stopped program left.
+// A rewrite is durable: the new content is synced before it takes the file's name, and the folder after (it
+// was once renamed into place with nothing synced, so a power cut could leave a received log, or the list of
+// participants, empty under its name); a sync that fails leaves the old file as it was and no temporary.
+TEST(LineFile, AnAtomicRewriteSyncsTheNewContentThenItsFolder) {
+    TempDir d;
+    const std::filesystem::path file = d / "a.txt";
+    test::write_file(file, "old");
+    std::vector<std::pair<Operazione, std::filesystem::path>> fatte;
+    const Iniettore prima =
+        imposta_iniettore([&](Operazione op, const std::filesystem::path& f, std::string_view) {
+            fatte.emplace_back(op, f);
+            return 0;
+        });
+    write_bytes_atomic(file, "new");
+    ASSERT_EQ(fatte.size(), 2u);
+    EXPECT_EQ(fatte[0], std::pair(Operazione::Sincronia, temporary_name(file)));
+    EXPECT_EQ(fatte[1], std::pair(Operazione::Sincronia, d.path()));
+    EXPECT_EQ(test::slurp(file), "new");
+    imposta_iniettore([&](Operazione op, const std::filesystem::path& f, std::string_view) {
+        return op == Operazione::Sincronia && f == temporary_name(file) ? EIO : 0;
+    });
+    try {
+        write_bytes_atomic(file, "newer");
+        ADD_FAILURE() << "a failed sync went unnoticed";
+    } catch (const VolpeError& e) {
+        EXPECT_EQ(e.file(), file.string());
+        EXPECT_EQ(e.causa(), causa_di_errno(EIO));
+    }
+    imposta_iniettore(prima);
+    EXPECT_EQ(test::slurp(file), "new");
+    EXPECT_EQ(test::entries(d.path()), std::vector<std::string>{"a.txt"});
+}
+
 TEST(TemporaryName, OnlyTheNamesTheProgramGives) {
     EXPECT_TRUE(is_temporary_name(temporary_name("/campo/Field_day/1A/1Asomma_qso.slx").filename().string()));
     const std::pair<const char*, bool> casi[] = {

@@ -25,6 +25,7 @@
 #include <functional>
 #include <map>
 #include <set>
+#include <sstream>
 #include <tuple>
 
 namespace volpe {
@@ -48,6 +49,13 @@ void prepara(const ContestPaths& paths) {
     test::write_file(paths.categoria("1A") / "IQ2XX Lista errori.err", "old list\r\n");
     test::write_file(paths.da_inserire() / "1A-IQ2XX.edi", "the log\r\n");
     test::write_file(paths.in_field_day("doppi.qso"), "no double this time\r\n");
+}
+
+// The hash of `bytes` as a journal writes it.
+std::string hash_esadecimale(std::string_view bytes) {
+    std::ostringstream out;
+    out << std::hex << impronta_di(bytes).hash;
+    return out.str();
 }
 
 // What a caller knows `file` holds, taken now.
@@ -284,6 +292,9 @@ TEST_P(Guasta, AFailureAtEveryOperationPutsEveryFileBack) {
                     // The file the operator knows, never the hidden name of an old content kept or of a new
                     // one being written; and the cause under the message.
                     EXPECT_EQ(e.file().find(".volpe-"), std::string::npos) << e.file();
+                    // Nor the journal, the mechanism's own file, when it is the journal that cannot be
+                    // written or set aside (the journal was once named instead of the file being saved).
+                    EXPECT_EQ(e.file().find(".volpe_work"), std::string::npos) << e.file();
                     EXPECT_NE(riga_causa(e).find("file: " + e.file() + " - "), std::string::npos)
                         << riga_causa(e);
                     EXPECT_EQ(e.errore_di_sistema(), errore);
@@ -448,6 +459,35 @@ TEST(Transazione, AFolderCopiedWithAnUnfinishedJournalLeavesTheOriginalByteIdent
     ProgramLock::release(paths_copia);
 }
 
+// A folder copied with hard links (as "cp -al" makes it) while a change was unfinished, then opened: the
+// appended store is the original's file too, so it is not cut back; it is named with its cause, the journal
+// stays, and the original stays byte for byte as it was (its store was once cut by the copy's opening). The
+// same holds for a file of another place linked into the folder.
+TEST(Transazione, AFolderCopiedWithHardLinksLeavesTheOriginalByteIdentical) {
+    Cartella originale;
+    lascia_a_meta(originale.paths);
+    const auto prima = originale.albero();
+    TempDir altrove;
+    const fs::path copia = altrove / "copia";
+    fs::copy(originale.dir.path(), copia, fs::copy_options::recursive | fs::copy_options::create_hard_links);
+    const ContestPaths paths_copia(copia);
+    const fs::path store = paths_copia.categoria("1A") / "store.slx";
+    ASSERT_EQ(fs::hard_link_count(store), 2u);
+    const RipristinoTransazioni r = ripristina_transazioni(paths_copia);
+    EXPECT_EQ(r.esito, RipristinoTransazioni::Esito::NonRipristinato);
+    ASSERT_EQ(r.problemi.size(), 1u);
+    EXPECT_EQ(r.problemi[0].file, store);
+    EXPECT_NE(r.problemi[0].causa.find("collegamento fisso"), std::string::npos) << r.problemi[0].causa;
+    EXPECT_TRUE(fs::exists(percorso_giornale(paths_copia)));
+    EXPECT_EQ(originale.albero(), prima) << test::snapshot_differences(originale.albero(), prima);
+    EXPECT_TRUE(fs::exists(percorso_giornale(originale.paths)));
+    // Once the copy is gone the original's store has one name again, and its own opening puts it back.
+    fs::remove_all(copia);
+    EXPECT_EQ(ripristina_transazioni(originale.paths).esito, RipristinoTransazioni::Esito::Ripristinato);
+    EXPECT_EQ(originale.albero(), riferimento().prima)
+        << test::snapshot_differences(originale.albero(), riferimento().prima);
+}
+
 // A hand-written journal naming a file outside the program folder (by "..", by an absolute path, through a
 // link) is refused whole: nothing is touched, the operator is told, and no step writes.
 TEST(Transazione, AJournalNamingAFileOutsideTheFolderIsRefused) {
@@ -466,13 +506,25 @@ TEST(Transazione, AJournalNamingAFileOutsideTheFolderIsRefused) {
              fs::create_directory_symlink(fuori.path(), p.programma() / "link");
              return std::string("link/victim.txt");
          }},
+        // The file itself a link: the whole journal is refused, its other entry (the store cut back) too.
+        {"file a link",
+         [&](const ContestPaths& p) {
+             fs::create_symlink(vittima, p.programma() / "victim.txt");
+             return std::string("victim.txt");
+         }},
     };
     for (const Caso& caso : casi) {
         SCOPED_TRACE(caso.nome);
         test::write_file(vittima, contenuto);
         Cartella c;
+        // A store appended to by the change, which undoing the journal would cut back.
+        const fs::path store = c.paths.categoria("1A") / "store.slx";
+        const std::string store_prima = test::slurp(store);
+        test::write_file(store, store_prima + "appended\r\n");
         const std::string giornale =
-            "volpe transazione 1\naggiunta\t" + caso.percorso(c.paths) + "\t1\t0\t5:" + "0\nfine\n";
+            "volpe transazione 1\naggiunta\t" + fs::relative(store, c.paths.programma()).string() + "\t1\t" +
+            std::to_string(store_prima.size()) + "\t10:" + hash_esadecimale("appended\r\n") + "\naggiunta\t" +
+            caso.percorso(c.paths) + "\t1\t0\t5:" + "0\nfine\n";
         test::write_file(percorso_giornale(c.paths), giornale);
         test::ScriptedDialogs dialogs;
         dialogs.expect_message(test::ScriptedDialogs::kAny);
@@ -481,6 +533,7 @@ TEST(Transazione, AJournalNamingAFileOutsideTheFolderIsRefused) {
             << dialogs.texts().front();
         EXPECT_NE(dialogs.texts().front().find(percorso_giornale(c.paths).string()), std::string::npos);
         EXPECT_EQ(test::slurp(vittima), contenuto);
+        EXPECT_EQ(test::slurp(store), store_prima + "appended\r\n") << "no entry of it is undone";
         EXPECT_EQ(test::slurp(percorso_giornale(c.paths)), giornale) << "the journal stays as found";
         // No change is made while it is there.
         Transazione t(c.paths);
@@ -632,6 +685,31 @@ TEST(PuntoDiRipristino, AKilledSessionLeavesNoKeptCopyAfterTheNextStartUp) {
         test::AutoDialogs dialogs;
         ASSERT_TRUE(ripristina_e_avvisa(c.paths, dialogs));
         rimuovi_temporanei_rimasti(c.paths);
+        for (const auto& e : fs::directory_iterator(c.paths.work()))
+            EXPECT_FALSE(nome_di_copia(e.path().filename().string())) << e.path();
+    }
+}
+
+// A session whose journal cannot be written (its write, sync or rename failing) is refused naming the file it
+// keeps, never its journal, the mechanism's own file; nothing of it is left.
+TEST(PuntoDiRipristino, AJournalThatCannotBeWrittenNamesTheFileKept) {
+    Cartella c;
+    const fs::path file = c.paths.categoria("1A") / "classifica.cla";
+    const fs::path giornale = c.paths.work() / std::string(names::kGiornaleSessione);
+    for (const Operazione op : {Operazione::Scrittura, Operazione::Sincronia, Operazione::Rinomina}) {
+        SCOPED_TRACE(static_cast<int>(op));
+        const test::FailingOperation guasto(
+            [&](Operazione o, const fs::path& f) { return o == op && f == temporary_name(giornale); },
+            ENOSPC);
+        try {
+            PuntoDiRipristino p(c.paths, file, "old classification\r\n");
+            ADD_FAILURE() << "the session began";
+        } catch (const VolpeError& e) {
+            EXPECT_EQ(e.file(), file.string());
+            EXPECT_EQ(riga_causa(e), "\r file: " + file.string() + " - disco pieno");
+        }
+        EXPECT_TRUE(guasto.happened());
+        EXPECT_FALSE(fs::exists(giornale));
         for (const auto& e : fs::directory_iterator(c.paths.work()))
             EXPECT_FALSE(nome_di_copia(e.path().filename().string())) << e.path();
     }

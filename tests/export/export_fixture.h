@@ -71,8 +71,8 @@ public:
     std::vector<std::filesystem::path> scritti;
     std::function<void(const std::filesystem::path&)> guasto;
 
-    void scrivi_cartella(const CartellaLavoro& c, FileDescriptor& fd,
-                         const std::filesystem::path& file) override {
+    void scrivi_cartella(const CartellaLavoro& c, FileDescriptor& fd, const std::filesystem::path& file,
+                         const std::filesystem::path&) override {
         if (guasto)
             guasto(file);
         cartella = c;

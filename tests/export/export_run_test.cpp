@@ -1,12 +1,14 @@
 // The export run replayed on the sheet model: the sheets, the title block, the station rows, the repeated
 // titles and page breaks, the combined sheet "Tutti", the refusals and failures with their messages, and the
 // files left in the program folder.
+#include "app/leftover_temporaries.h"
 #include "contest/program_lock.h"
 #include "contest/ripristino_transazioni.h"
 #include "contest/transazione.h"
 #include "export/excel_controls.h"
 #include "export/export_fixture.h"
 #include "export/sheet_layout.h"
+#include "support/auto_dialogs.h"
 #include "support/crash_child.h"
 
 #include <gtest/gtest.h>
@@ -411,7 +413,9 @@ TEST(ExportRun, AnOldWorkbookIsReplacedWholeByTheNewOne) {
 
 // A failure at any operation of the run's writes (the PDF's change, then the workbook's: every write, rename,
 // link, removal and sync, the journal's too) is told naming the file and the cause, never a hidden name of
-// the mechanism nor a bare number; the old workbook stays whole and no temporary is left.
+// the mechanism, nor the journal (once named when it could not be written), nor a bare number; the old
+// workbook stays whole and no temporary is left. The window left after the failure and opened again, the run
+// writes the new workbook.
 TEST(ExportRun, AFailureAtEveryWriteNamesTheFileAndItsCauseAndKeepsTheOldWorkbook) {
     const auto prepara = [](BancoEsportazione& b) {
         b.classifiche(classifica("I1A", 3), classifica("I2P", 2));
@@ -449,9 +453,58 @@ TEST(ExportRun, AFailureAtEveryWriteNamesTheFileAndItsCauseAndKeepsTheOldWorkboo
             ASSERT_NE(z, std::string::npos) << testo;
             const std::string nominato = testo.substr(a + 8, z - a - 8);
             EXPECT_EQ(nominato.find(".volpe-"), std::string::npos) << testo;
+            EXPECT_EQ(nominato.find(".volpe_work"), std::string::npos) << testo;
             EXPECT_EQ(slurp(b.dir / "BRUGHIERA  2024.xlsx"), "vecchio");
             EXPECT_EQ(entries(b.dir.path()).size(), 3u) << "no temporary left";
+            b.run.reset();
+            b.esporta_fino_in_fondo();
+            EXPECT_EQ(slurp(b.dir / "BRUGHIERA  2024.xlsx"), "xlsx");
         }
+    }
+}
+
+// Killed at any operation of an export whose workbook could not be saved (the writer failed, and for the
+// fallback name too), then left, opened again and run again: once the folder is opened again the workbook
+// and the PDF are each the old one or the new one, whole, and no temporary is left.
+TEST(ExportRun, AKillAnywhereInAFailedSaveThenLeavingAndARerunLeavesOldOrNewFilesWhole) {
+    const auto prepara = [](BancoEsportazione& b) {
+        b.classifiche(classifica("I1A", 3), classifica("I2P", 2));
+        write_file(b.dir / "BRUGHIERA  2024.xlsx", "vecchio");
+        write_file(b.dir / "Fiel day Brughieria 2024 .pdf", "vecchio pdf");
+    };
+    const auto lavoro = [](BancoEsportazione& b) {
+        b.scrittore.guasto = [](const fs::path& f) {
+            throw VolpeError(kErroreScrittore, "writer", f.string(), CausaErrore::DiscoPieno);
+        };
+        b.dialogs.expect_message(ScriptedDialogs::kAny);
+        b.motore().crea_cla_xls_01_Click();
+        b.run.reset();
+        b.scrittore.guasto = nullptr;
+        b.esporta_fino_in_fondo();
+    };
+    int operazioni = 0;
+    {
+        BancoEsportazione b;
+        prepara(b);
+        operazioni = count_operations([&] { lavoro(b); });
+        ASSERT_EQ(slurp(b.dir / "BRUGHIERA  2024.xlsx"), "xlsx");
+    }
+    ASSERT_GE(operazioni, 10);
+    for (int k = 1; k <= operazioni; ++k) {
+        SCOPED_TRACE("killed at operation " + std::to_string(k));
+        BancoEsportazione b;
+        prepara(b);
+        ASSERT_TRUE(run_killed_at(k, Kill::TornWrite, [&] { lavoro(b); }));
+        AutoDialogs d;
+        ASSERT_TRUE(cartella_riservata(b.paths, d));
+        rimuovi_temporanei_rimasti(b.paths);
+        const std::string xlsx = slurp(b.dir / "BRUGHIERA  2024.xlsx");
+        const std::string pdf = slurp(b.dir / "Fiel day Brughieria 2024 .pdf");
+        EXPECT_TRUE(xlsx == "vecchio" || xlsx == "xlsx") << xlsx;
+        EXPECT_TRUE(pdf == "vecchio pdf" || pdf == "pdf") << pdf;
+        EXPECT_EQ(entries(b.dir.path()).size(), 3u) << "no temporary left";
+        if (HasFailure())
+            return;
     }
 }
 

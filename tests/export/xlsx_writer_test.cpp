@@ -2,13 +2,21 @@
 // breaks, print area, page set-up and footer, as the export run leaves them.
 #include "export/export_fixture.h"
 #include "export/report/xlsx_writer.h"
+#include "export/report/zip_check.h"
 #include "export/xlsx_reader.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <fcntl.h>
+#include <map>
 #include <regex>
+#include <sys/inotify.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 namespace volpe::test {
 namespace {
@@ -18,9 +26,10 @@ namespace fs = std::filesystem;
 // The fake writers, with the real workbook file.
 class ConXlsx : public ScrittoreFinto {
 public:
-    void scrivi_cartella(const CartellaLavoro& c, FileDescriptor& fd, const fs::path& file) override {
+    void scrivi_cartella(const CartellaLavoro& c, FileDescriptor& fd, const fs::path& file,
+                         const fs::path& lavoro) override {
         cartella = c;
-        scrivi_xlsx(c, fd, file);
+        scrivi_xlsx(c, fd, file, lavoro);
     }
 };
 
@@ -250,10 +259,11 @@ TEST(XlsxWriter, AWorkbookThatCannotBeWrittenWholeIsAWriterFailureNamingTheFile)
     CartellaLavoro k;
     k.fogli.emplace_back("Tutti");
     k.foglio("Tutti").scrivi(1, 1, std::string("I1AAA"));
+    TempDir d;
     FileDescriptor pieno = FileDescriptor::open("/dev/full", O_WRONLY);
     ASSERT_TRUE(pieno.valid());
     try {
-        scrivi_xlsx(k, pieno, "/campo/BRUGHIERA  2024.xlsx");
+        scrivi_xlsx(k, pieno, "/campo/BRUGHIERA  2024.xlsx", d.path());
         FAIL() << "no error";
     } catch (const VolpeError& e) {
         EXPECT_EQ(e.number(), kErroreScrittore);
@@ -270,9 +280,204 @@ TEST(XlsxWriter, TheWorkbookGoesIntoTheOpenFileNotThroughItsName) {
     k.fogli.emplace_back("Tutti");
     FileDescriptor fd = aperto_poi_scambiato(d, "x.xlsx");
     ASSERT_TRUE(fd.valid());
-    scrivi_xlsx(k, fd, d / "x.xlsx");
+    scrivi_xlsx(k, fd, d / "x.xlsx", d.path());
     EXPECT_EQ(slurp(d / "fuori"), "fuori");
     EXPECT_EQ(slurp(d / "spostato").substr(0, 2), "PK");
+}
+
+// The output of a command.
+std::string uscita_di(const std::string& comando) {
+    std::string out;
+    FILE* p = ::popen(comando.c_str(), "r");
+    if (!p)
+        return out;
+    char buf[4096];
+    for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, p)) > 0;)
+        out.append(buf, n);
+    ::pclose(p);
+    return out;
+}
+
+// Every member of a workbook file and its text, as `unzip` takes them out; the creation time of the
+// document's properties left out (it is the time of the run).
+std::map<std::string, std::string> membri(const fs::path& file) {
+    std::map<std::string, std::string> out;
+    TempDir d;
+    uscita_di("unzip -qq -o '" + file.string() + "' -d '" + d.path().string() + "' 2>&1");
+    for (const auto& e : fs::recursive_directory_iterator(d.path()))
+        if (e.is_regular_file())
+            out[fs::relative(e.path(), d.path()).string()] = slurp(e.path());
+    out.erase("docProps/core.xml");
+    return out;
+}
+
+// The library's temporary files (named "tmp.", each removed as soon as it is made) left in `cartella`.
+int temporanei(const fs::path& cartella) {
+    int n = 0;
+    for (const std::string& e : entries(cartella))
+        n += e.starts_with("tmp.");
+    return n;
+}
+
+// While it lives, no file of this process grows past `limite` bytes: a write beyond it fails with EFBIG, a
+// full disk to the program (the signal that would otherwise end the process is ignored).
+class DiscoQuasiPieno {
+public:
+    explicit DiscoQuasiPieno(rlim_t limite) {
+        ::getrlimit(RLIMIT_FSIZE, &prima_);
+        segnale_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit r = prima_;
+        r.rlim_cur = limite;
+        ::setrlimit(RLIMIT_FSIZE, &r);
+    }
+    ~DiscoQuasiPieno() {
+        ::setrlimit(RLIMIT_FSIZE, &prima_);
+        std::signal(SIGXFSZ, segnale_);
+    }
+    DiscoQuasiPieno(const DiscoQuasiPieno&) = delete;
+    DiscoQuasiPieno& operator=(const DiscoQuasiPieno&) = delete;
+
+private:
+    rlimit prima_{};
+    void (*segnale_)(int) = nullptr;
+};
+
+// The workbook's temporary files (the library writes each part of the workbook into one before it goes into
+// the zip) are made in the program's work folder, never in the system's temporary folder: they were once made
+// there, where a nearly full folder cut them.
+TEST(XlsxWriter, ItsTemporaryFilesAreMadeInTheWorkFolderNotTheSystems) {
+    TempDir sistema;
+    Banco b;
+    b.classifiche(classifica("I1A", 3), classifica("I2P", 2));
+    const char* tmpdir_prima = std::getenv("TMPDIR");
+    const std::string tmpdir_salvato = tmpdir_prima ? tmpdir_prima : "";
+    ::setenv("TMPDIR", sistema.path().c_str(), 1);
+    fs::create_directories(b.paths.work());
+    const int in = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(in, 0);
+    const int nel_lavoro = ::inotify_add_watch(in, b.paths.work().c_str(), IN_CREATE);
+    const int nel_sistema = ::inotify_add_watch(in, sistema.path().c_str(), IN_CREATE);
+    ASSERT_GE(nel_lavoro, 0);
+    ASSERT_GE(nel_sistema, 0);
+    b.esporta();
+    std::map<int, int> creati;
+    alignas(inotify_event) char buf[65536];
+    for (ssize_t n; (n = ::read(in, buf, sizeof buf)) > 0;)
+        for (char* p = buf; p < buf + n;) {
+            const auto* e = reinterpret_cast<const inotify_event*>(p);
+            if (e->len > 0 && std::string_view(e->name).starts_with("tmp."))
+                ++creati[e->wd];
+            p += sizeof(inotify_event) + e->len;
+        }
+    ::close(in);
+    if (tmpdir_prima)
+        ::setenv("TMPDIR", tmpdir_salvato.c_str(), 1);
+    else
+        ::unsetenv("TMPDIR");
+    EXPECT_GT(creati[nel_lavoro], 0);
+    EXPECT_EQ(creati[nel_sistema], 0);
+    EXPECT_TRUE(entries(sistema.path()).empty());
+    EXPECT_EQ(temporanei(b.paths.work()), 0) << "none is left";
+}
+
+// A disk that fills up at every size along the way (the workbook's temporary files and the workbook itself
+// beside them; one write into a temporary file fails, or several): the export either ends with a whole new
+// workbook, every member as a run with room makes it, or keeps the old one and names the workbook and the
+// cause. The library does not notice a failed write into its temporary files: a workbook whose sheet was cut
+// there once replaced the old one and the run said "Procedura terminata correttamente".
+TEST(XlsxWriter, ADiskFillingUpAtAnySizeKeepsTheOldWorkbookOrWritesAWholeNewOne) {
+    const auto prepara = [](Banco& b) {
+        b.classifiche(classifica("I1A", 40), classifica("I2P", 30));
+        write_file(b.dir / "BRUGHIERA  2024.xlsx", "vecchio");
+    };
+    std::map<std::string, std::string> atteso;
+    std::size_t massimo = 0;
+    {
+        Banco b;
+        prepara(b);
+        b.esporta();
+        atteso = membri(b.dir / "BRUGHIERA  2024.xlsx");
+        for (const auto& [nome, testo] : atteso)
+            massimo = std::max(massimo, testo.size());
+    }
+    ASSERT_GE(atteso.size(), 8u);
+    ASSERT_GT(massimo, 20000u) << "a sheet larger than the whole workbook file";
+    const std::string file = "BRUGHIERA  2024.xlsx";
+    int tenuti = 0;
+    int nuovi = 0;
+    for (std::size_t limite = 1024; limite < massimo + 8192; limite += massimo / 40) {
+        SCOPED_TRACE("files limited to " + std::to_string(limite) + " bytes");
+        Banco b;
+        prepara(b);
+        b.run->Form_Load();
+        b.dialogs.expect_message(ScriptedDialogs::kAny);
+        {
+            const DiscoQuasiPieno disco(limite);
+            b.run->crea_cla_xls_01_Click();
+        }
+        ASSERT_EQ(b.dialogs.texts().size(), 1u);
+        const std::string testo = b.dialogs.texts()[0];
+        if (slurp(b.dir / file) == "vecchio") {
+            ++tenuti;
+            // The cause: the full disk, or (when only the check of the finished file found a member cut) the
+            // file written only in part.
+            const std::string nominato = "\r file: " + (b.dir / file).string() + " - ";
+            EXPECT_TRUE(testo.find(nominato + "disco pieno") != std::string::npos ||
+                        testo.find(nominato + "file scritto solo in parte") != std::string::npos)
+                << testo;
+            EXPECT_EQ(testo.find("terminata correttamente"), std::string::npos) << testo;
+        } else {
+            ++nuovi;
+            EXPECT_EQ(membri(b.dir / file), atteso);
+            EXPECT_NE(testo.find("terminata correttamente"), std::string::npos) << testo;
+        }
+        EXPECT_EQ(temporanei(b.paths.work()), 0) << "no temporary left";
+        EXPECT_EQ(entries(b.dir.path()).size(), 3u) << "the workbook, the PDF, Field_day";
+        if (HasFailure())
+            return;
+    }
+    EXPECT_GT(tenuti, 0);
+    EXPECT_GT(nuovi, 0);
+}
+
+// The check of a written workbook: a whole one passes; one cut anywhere, with a byte of a member's data
+// changed, or with a CRC that does not match, does not.
+TEST(ZipCheck, AWholeWorkbookPassesACutOrChangedOneDoesNot) {
+    Banco b;
+    b.classifiche(classifica("I1A", 5), classifica("I2P", 2));
+    b.esporta();
+    const std::string intero = slurp(b.dir / "BRUGHIERA  2024.xlsx");
+    ASSERT_EQ(difetto_zip(intero), "");
+    for (std::size_t n = 0; n < intero.size(); n += 97)
+        EXPECT_NE(difetto_zip(intero.substr(0, n)), "") << "cut at " << n;
+    // A byte of the first member's compressed data changed (its data starts after the 30-byte local record,
+    // the name and the extra field).
+    std::string cambiato = intero;
+    const auto u16 = [&](std::size_t p) {
+        return static_cast<std::size_t>(static_cast<unsigned char>(intero[p]) |
+                                        static_cast<unsigned char>(intero[p + 1]) << 8);
+    };
+    const std::size_t dati = 30 + u16(26) + u16(28);
+    cambiato[dati + 5] = static_cast<char>(cambiato[dati + 5] ^ 0x20);
+    EXPECT_NE(difetto_zip(cambiato), "");
+    // The CRC of the first member in the central directory changed.
+    const std::size_t directory = intero.find("PK\x01\x02");
+    ASSERT_NE(directory, std::string::npos);
+    std::string crc = intero;
+    crc[directory + 16] = static_cast<char>(crc[directory + 16] ^ 1);
+    EXPECT_NE(difetto_zip(crc), "");
+}
+
+TEST(ZipCheck, XmlIsWholeOnlyWithEveryElementClosed) {
+    const std::string intero = "<?xml version=\"1.0\"?>\n<a x=\"1>2\"><b/><c>t&amp;</c><![CDATA[<x>]]></a>\n";
+    EXPECT_TRUE(xml_intero(intero));
+    for (std::size_t n = 0; n + 1 < intero.size(); ++n)
+        EXPECT_FALSE(xml_intero(intero.substr(0, n))) << "cut at " << n;
+    for (const char* no :
+         {"<a><b></a></b>", "<a></a><b/>", "<a></a>x", "<a><b></a>", "text", "", "<a x='1></a>"})
+        EXPECT_FALSE(xml_intero(no)) << no;
+    EXPECT_TRUE(xml_intero("<a/>"));
+    EXPECT_TRUE(xml_intero("<!-- c --><a>\r\n<b c='>'/></a>"));
 }
 
 } // namespace

@@ -414,7 +414,8 @@ TEST_F(LogFiling, FilesOnlyUnderTheLockOfTheProgramFolder) {
 }
 
 // A journal that cannot be written (a folder where it is written, a full disk, a failing disk) stops the
-// filing before its first write, and the message names the journal's file and the cause.
+// filing before its first write, and the message names the file being written (the category's store, the
+// change's first file; never the journal, the mechanism's own file) and the cause.
 TEST_F(LogFiling, AJournalThatCannotBeWrittenStopsTheFilingBeforeItsFirstWriteAndIsNamed) {
     struct Case {
         bool cartella; // a folder where the journal is first written
@@ -440,7 +441,7 @@ TEST_F(LogFiling, AJournalThatCannotBeWrittenStopsTheFilingBeforeItsFirstWriteAn
         local.verify();
         ASSERT_EQ(local.texts().size(), 1u);
         const std::string testo = local.texts().front();
-        EXPECT_NE(testo.find("file: " + percorso_giornale(paths).string() + " - " + c.causa),
+        EXPECT_NE(testo.find("file: " + store_paths(paths, "1A").slx.string() + " - " + c.causa),
                   std::string::npos)
             << testo;
         EXPECT_NE(testo.find(msg_archiviazione::kArchiviIntatti), std::string::npos) << testo;

@@ -6,8 +6,9 @@
 namespace volpe {
 
 void ScrittoreFile::scrivi_cartella(const CartellaLavoro& cartella, FileDescriptor& fd,
-                                    const std::filesystem::path& file) {
-    scrivi_xlsx(cartella, fd, file);
+                                    const std::filesystem::path& file,
+                                    const std::filesystem::path& cartella_lavoro) {
+    scrivi_xlsx(cartella, fd, file, cartella_lavoro);
 }
 
 int ScrittoreFile::scrivi_pdf(const CartellaLavoro& cartella, const Foglio& foglio, FileDescriptor& fd,

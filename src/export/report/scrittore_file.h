@@ -8,7 +8,8 @@ namespace volpe {
 class ScrittoreFile : public ScrittoreReport {
 public:
     void scrivi_cartella(const CartellaLavoro& cartella, FileDescriptor& fd,
-                         const std::filesystem::path& file) override;
+                         const std::filesystem::path& file,
+                         const std::filesystem::path& cartella_lavoro) override;
     int scrivi_pdf(const CartellaLavoro& cartella, const Foglio& foglio, FileDescriptor& fd,
                    const std::filesystem::path& file) override;
 };

@@ -2,6 +2,7 @@
 
 #include "common/cp1252.h"
 #include "common/errors.h"
+#include "export/report/zip_check.h"
 #include "export/scrittore_report.h"
 
 #include <xlsxwriter.h>
@@ -21,6 +22,15 @@ namespace {
 
 // A4 in the spreadsheet's paper codes.
 constexpr std::uint8_t kA4 = 9;
+
+// A failure of the writer on `file`: the cause told by `errno_valore`, or `altrimenti` when it tells none.
+[[noreturn]] void fallito(const std::filesystem::path& file, const std::string& cosa, int errno_valore,
+                          CausaErrore altrimenti = CausaErrore::FileIncompleto) {
+    const CausaErrore causa = errno_valore != 0 ? causa_di_errno(errno_valore) : altrimenti;
+    if (causa == CausaErrore::AccessoNegato)
+        throw VolpeError(errnum::kPathFileAccess, cosa, utf8_to_cp1252(file.string()), causa);
+    throw VolpeError(kErroreScrittore, cosa, utf8_to_cp1252(file.string()), causa);
+}
 
 uint8_t allineamento(Allineamento a) {
     switch (a) {
@@ -63,13 +73,13 @@ void imposta_carattere(lxw_format* f, const Carattere& c) {
 // One libxlsxwriter format per distinct style, and per distinct font of the rich runs.
 class Formati {
 public:
-    explicit Formati(lxw_workbook* wb) : wb_(wb) {}
+    Formati(lxw_workbook* wb, const std::filesystem::path& file) : wb_(wb), file_(file) {}
 
     lxw_format* di(const Stile& s) {
         auto [it, nuovo] = stili_.try_emplace(s, nullptr);
         if (!nuovo)
             return it->second;
-        lxw_format* f = workbook_add_format(wb_);
+        lxw_format* f = nuovo_formato();
         imposta_carattere(f, s.carattere);
         if (s.sfondo) {
             format_set_pattern(f, LXW_PATTERN_SOLID);
@@ -93,14 +103,22 @@ public:
     lxw_format* di(const Carattere& c) {
         auto [it, nuovo] = caratteri_.try_emplace(c, nullptr);
         if (nuovo) {
-            it->second = workbook_add_format(wb_);
+            it->second = nuovo_formato();
             imposta_carattere(it->second, c);
         }
         return it->second;
     }
 
 private:
+    lxw_format* nuovo_formato() {
+        lxw_format* f = workbook_add_format(wb_);
+        if (!f)
+            fallito(file_, "workbook_add_format", ENOMEM);
+        return f;
+    }
+
     lxw_workbook* wb_;
+    const std::filesystem::path& file_;
     std::map<Stile, lxw_format*> stili_;
     std::map<Carattere, lxw_format*> caratteri_;
 };
@@ -112,41 +130,39 @@ struct ChiudiCartella {
     }
 };
 
-[[noreturn]] void fallito(const std::filesystem::path& file, const char* cosa, int errno_valore) {
-    const CausaErrore causa = causa_di_errno(errno_valore);
-    if (causa == CausaErrore::AccessoNegato)
-        throw VolpeError(errnum::kPathFileAccess, cosa, utf8_to_cp1252(file.string()), causa);
-    throw VolpeError(kErroreScrittore, cosa, utf8_to_cp1252(file.string()), causa);
+// Every result the library gives is looked at: a cell, a width or a footer it could not take leaves a
+// workbook that is not the model's.
+void esito_libreria(lxw_error esito, const std::filesystem::path& file, const char* cosa) {
+    if (esito != LXW_NO_ERROR)
+        fallito(file, std::string(cosa) + ": " + lxw_strerror(esito), 0);
 }
 
-// The closing record of a zip archive without a comment, the last 22 bytes of a whole workbook file.
-constexpr std::string_view kFineArchivio = "PK\x05\x06";
-constexpr std::size_t kLunghezzaFineArchivio = 22;
+// The errno of a write that failed without the library noticing: it writes its temporary files through
+// stdio and does not look at every write's result, so a full disk may show only in errno.
+bool errore_di_scrittura(int e) {
+    return e == ENOSPC || e == EDQUOT || e == EFBIG || e == EIO;
+}
 
-// The workbook file on the disk and whole: synced (a full disk may show itself only then) and ending with
-// the archive's closing record.
-void verifica_archivio(FileDescriptor& fd, const std::filesystem::path& file) {
+// The workbook file on the disk and whole: synced (a full disk may show itself only then), then read back
+// and checked member by member (zip_check.h). `errore_scrittura`: a write error seen while it was made,
+// the cause of a workbook found cut.
+void verifica_archivio(FileDescriptor& fd, const std::filesystem::path& file, int errore_scrittura) {
     if (::fsync(fd.get()) != 0 && errno != EINVAL)
         fallito(file, "fsync", errno);
-    struct stat st {};
-    if (!fd.stat(st))
-        fallito(file, "fstat", errno);
-    const FileDescriptor lettura = fd.reopen_for_reading();
+    FileDescriptor lettura = fd.reopen_for_reading();
     if (!lettura.valid())
         fallito(file, "reopen", errno);
-    std::string coda(kLunghezzaFineArchivio, '\0');
-    if (static_cast<std::uintmax_t>(st.st_size) < coda.size() ||
-        lettura.pread_full(coda.data(), coda.size(), static_cast<std::uintmax_t>(st.st_size) - coda.size()) !=
-            static_cast<long long>(coda.size()) ||
-        !coda.starts_with(kFineArchivio))
-        throw VolpeError(kErroreScrittore, "workbook not written whole", utf8_to_cp1252(file.string()),
-                         CausaErrore::FileIncompleto);
+    std::string byte;
+    if (!lettura.read_rest(byte))
+        fallito(file, "read back", errno, CausaErrore::FileNonLeggibile);
+    if (const std::string difetto = difetto_zip(byte); !difetto.empty())
+        fallito(file, "workbook not written whole: " + difetto, errore_scrittura);
 }
 
 // The runs of a text cell as fragments covering the whole text; the characters no run covers keep the
 // cell's font.
 void scrivi_frammenti(lxw_worksheet* ws, int r, int c, const std::string& testo, const Cella& cella,
-                      Formati& formati, lxw_format* formato_cella) {
+                      Formati& formati, lxw_format* formato_cella, const std::filesystem::path& file) {
     std::vector<std::string> pezzi;
     std::vector<lxw_format*> formati_pezzi;
     std::size_t pos = 0;
@@ -167,7 +183,8 @@ void scrivi_frammenti(lxw_worksheet* ws, int r, int c, const std::string& testo,
     }
     aggiungi(pos, testo.size(), formati.di(cella.stile.carattere));
     if (pezzi.size() < 2) {
-        worksheet_write_string(ws, r, c, cp1252_to_utf8(testo).c_str(), formato_cella);
+        esito_libreria(worksheet_write_string(ws, r, c, cp1252_to_utf8(testo).c_str(), formato_cella), file,
+                       "worksheet_write_string");
         return;
     }
     std::vector<lxw_rich_string_tuple> tuple(pezzi.size());
@@ -177,31 +194,36 @@ void scrivi_frammenti(lxw_worksheet* ws, int r, int c, const std::string& testo,
         elenco.push_back(&tuple[i]);
     }
     elenco.push_back(nullptr);
-    worksheet_write_rich_string(ws, r, c, elenco.data(), formato_cella);
+    esito_libreria(worksheet_write_rich_string(ws, r, c, elenco.data(), formato_cella), file,
+                   "worksheet_write_rich_string");
 }
 
-void scrivi_foglio(lxw_worksheet* ws, const Foglio& f, const CartellaLavoro& k, Formati& formati) {
+void scrivi_foglio(lxw_worksheet* ws, const Foglio& f, const CartellaLavoro& k, Formati& formati,
+                   const std::filesystem::path& file) {
     worksheet_set_default_row(ws, k.altezza_riga_standard, LXW_FALSE);
     for (const auto& [c, w] : f.larghezze()) {
         auto st = f.stili_colonne().find(c);
-        worksheet_set_column(ws, c - 1, c - 1, w,
-                             formati.di(st != f.stili_colonne().end() ? st->second : f.predefinito()));
+        esito_libreria(
+            worksheet_set_column(ws, c - 1, c - 1, w,
+                                 formati.di(st != f.stili_colonne().end() ? st->second : f.predefinito())),
+            file, "worksheet_set_column");
     }
     for (const auto& [r, h] : f.altezze())
-        worksheet_set_row(ws, r - 1, h, nullptr);
+        esito_libreria(worksheet_set_row(ws, r - 1, h, nullptr), file, "worksheet_set_row");
     for (const Area& a : f.unioni())
-        worksheet_merge_range(ws, a.riga1 - 1, a.colonna1 - 1, a.riga2 - 1, a.colonna2 - 1, "",
-                              formati.di(f.stile(a.riga1, a.colonna1)));
+        esito_libreria(worksheet_merge_range(ws, a.riga1 - 1, a.colonna1 - 1, a.riga2 - 1, a.colonna2 - 1, "",
+                                             formati.di(f.stile(a.riga1, a.colonna1))),
+                       file, "worksheet_merge_range");
     for (const auto& [pos, cella] : f.celle()) {
         const int r = pos.first - 1;
         const int c = pos.second - 1;
         lxw_format* fmt = formati.di(cella.stile);
         if (const auto* d = std::get_if<double>(&cella.valore))
-            worksheet_write_number(ws, r, c, *d, fmt);
+            esito_libreria(worksheet_write_number(ws, r, c, *d, fmt), file, "worksheet_write_number");
         else if (const auto* s = std::get_if<std::string>(&cella.valore))
-            scrivi_frammenti(ws, r, c, *s, cella, formati, fmt);
+            scrivi_frammenti(ws, r, c, *s, cella, formati, fmt, file);
         else
-            worksheet_write_blank(ws, r, c, fmt);
+            esito_libreria(worksheet_write_blank(ws, r, c, fmt), file, "worksheet_write_blank");
     }
     if (!f.interruzioni().empty()) {
         std::vector<lxw_row_t> righe;
@@ -209,10 +231,11 @@ void scrivi_foglio(lxw_worksheet* ws, const Foglio& f, const CartellaLavoro& k, 
             if (r > 1)
                 righe.push_back(static_cast<lxw_row_t>(r - 1));
         righe.push_back(0);
-        worksheet_set_h_pagebreaks(ws, righe.data());
+        esito_libreria(worksheet_set_h_pagebreaks(ws, righe.data()), file, "worksheet_set_h_pagebreaks");
     }
     if (f.area_stampa())
-        worksheet_print_area(ws, 0, 0, static_cast<lxw_row_t>(*f.area_stampa() - 1), 17);
+        esito_libreria(worksheet_print_area(ws, 0, 0, static_cast<lxw_row_t>(*f.area_stampa() - 1), 17), file,
+                       "worksheet_print_area");
 
     const ImpostaPagina& p = f.pagina();
     worksheet_set_paper(ws, kA4);
@@ -231,12 +254,16 @@ void scrivi_foglio(lxw_worksheet* ws, const Foglio& f, const CartellaLavoro& k, 
     };
     lxw_header_footer_options intestazione{};
     intestazione.margin = p.margine_intestazione;
-    worksheet_set_header_opt(
-        ws, sezioni(p.intestazione_sinistra, p.intestazione_centro, p.intestazione_destra).c_str(),
-        &intestazione);
+    esito_libreria(worksheet_set_header_opt(
+                       ws,
+                       sezioni(p.intestazione_sinistra, p.intestazione_centro, p.intestazione_destra).c_str(),
+                       &intestazione),
+                   file, "worksheet_set_header_opt");
     lxw_header_footer_options pie{};
     pie.margin = p.margine_pie;
-    worksheet_set_footer_opt(ws, sezioni(p.pie_sinistra, p.pie_centro, p.pie_destra).c_str(), &pie);
+    esito_libreria(
+        worksheet_set_footer_opt(ws, sezioni(p.pie_sinistra, p.pie_centro, p.pie_destra).c_str(), &pie), file,
+        "worksheet_set_footer_opt");
     if (p.centra_orizzontale)
         worksheet_center_horizontally(ws);
     if (p.centra_verticale)
@@ -250,12 +277,20 @@ void scrivi_foglio(lxw_worksheet* ws, const Foglio& f, const CartellaLavoro& k, 
 
 } // namespace
 
-void scrivi_xlsx(const CartellaLavoro& k, FileDescriptor& fd, const std::filesystem::path& file) {
+void scrivi_xlsx(const CartellaLavoro& k, FileDescriptor& fd, const std::filesystem::path& file,
+                 const std::filesystem::path& cartella_temporanei) {
+    // The library's temporary files (one per part of the workbook, each removed as soon as it is made) go
+    // into the program's own work folder, on the workbook's disk, never into the system's temporary folder.
+    if (::mkdir(cartella_temporanei.c_str(), 0777) != 0 && errno != EEXIST)
+        fallito(file, "mkdir " + cartella_temporanei.string(), errno);
+    std::string temporanei = cartella_temporanei.string();
+    lxw_workbook_options opzioni{};
+    opzioni.tmpdir = temporanei.data();
     // The writer opens the file itself: it is given the descriptor's own entry, which reaches the file
     // already open whatever now stands at its name.
     const std::string aperto = fd.own_entry();
     errno = 0;
-    std::unique_ptr<lxw_workbook, ChiudiCartella> wb(workbook_new(aperto.c_str()));
+    std::unique_ptr<lxw_workbook, ChiudiCartella> wb(workbook_new_opt(aperto.c_str(), &opzioni));
     if (!wb)
         fallito(file, "workbook_new", errno);
     // The workbook's first format is its default: its font is the standard font of the workbook.
@@ -263,7 +298,7 @@ void scrivi_xlsx(const CartellaLavoro& k, FileDescriptor& fd, const std::filesys
     format_set_font_name(predefinito, k.carattere_standard.nome.c_str());
     format_set_font_size(predefinito, k.carattere_standard.punti);
 
-    Formati formati(wb.get());
+    Formati formati(wb.get(), file);
     std::vector<lxw_worksheet*> fogli;
     for (const Foglio& f : k.fogli) {
         lxw_worksheet* ws = workbook_add_worksheet(wb.get(), cp1252_to_utf8(f.nome()).c_str());
@@ -272,14 +307,15 @@ void scrivi_xlsx(const CartellaLavoro& k, FileDescriptor& fd, const std::filesys
         fogli.push_back(ws);
     }
     for (std::size_t i = 0; i < k.fogli.size(); ++i)
-        scrivi_foglio(fogli[i], k.fogli[i], k, formati);
+        scrivi_foglio(fogli[i], k.fogli[i], k, formati, file);
     if (k.attivo < fogli.size())
         worksheet_activate(fogli[k.attivo]);
     errno = 0;
     const lxw_error esito = workbook_close(wb.release());
+    const int errore = errno;
     if (esito != LXW_NO_ERROR)
-        fallito(file, lxw_strerror(esito), errno);
-    verifica_archivio(fd, file);
+        fallito(file, lxw_strerror(esito), errore);
+    verifica_archivio(fd, file, errore_di_scrittura(errore) ? errore : 0);
 }
 
 } // namespace volpe

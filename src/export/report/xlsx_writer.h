@@ -10,9 +10,12 @@
 // empty page).
 //
 // The workbook is written into the open file `fd` (reached through the process's own descriptor, never by
-// the file's name), then checked whole on the disk (synced, ending with the zip archive's closing record).
-// Throws VolpeError naming `file` (the target): cause AccessoNegato when the operating system denied the
-// file, otherwise number kErroreScrittore with the cause.
+// the file's name); the library's temporary files go into `cartella_temporanei` (made when missing). Every
+// result the library gives is looked at, and the file is then checked whole on the disk: synced, read back,
+// every member of the archive whole (zip_check.h), since the library does not notice every failed write of
+// its temporary files. Throws VolpeError naming `file` (the target): cause AccessoNegato when the operating
+// system denied the file, otherwise number kErroreScrittore with the cause (a full disk, or a file written
+// only in part).
 
 #include "common/file_descriptor.h"
 #include "export/sheet_model.h"
@@ -21,6 +24,7 @@
 
 namespace volpe {
 
-void scrivi_xlsx(const CartellaLavoro& cartella, FileDescriptor& fd, const std::filesystem::path& file);
+void scrivi_xlsx(const CartellaLavoro& cartella, FileDescriptor& fd, const std::filesystem::path& file,
+                 const std::filesystem::path& cartella_temporanei);
 
 } // namespace volpe

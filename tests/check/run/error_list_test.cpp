@@ -332,9 +332,10 @@ TEST(Booking, ListThatMayNotBeWrittenLeavesListFiguresAndRowUnchanged) {
     StationRun run = f.run();
     const std::string prima = slurp(f.lista("QZ1AA"));
     const std::string riga = f.console->in_esame().evidenzia();
-    // The message names the file refused (the change's journal, its first write) and the cause.
-    f.dialogs.expect_message(std::string(msg_errori::kProtetto) +
-                             "\r file: " + percorso_giornale(f.paths).string() + " - accesso negato");
+    // The message names the file being written (the list; not the change's journal, whose write was the first
+    // refused) and the cause.
+    f.dialogs.expect_message(std::string(msg_errori::kProtetto) + "\r file: " + f.lista("QZ1AA").string() +
+                             " - accesso negato");
     {
         FullDisk disco(0, EACCES);
         EXPECT_EQ(prenota_errore(run, prenotazione("QZ9ZZ", 10)), EsitoPrenotazione::Fallita);
@@ -355,9 +356,9 @@ TEST(Booking, ListInUseGivesItsOwnMessageAndChangesNothing) {
     f.in_esame("QZ1AA");
     StationRun run = f.run();
     const std::string prima = slurp(f.lista("QZ1AA"));
-    f.dialogs.expect_message(
-        std::string(msg_errori::kInUsoInizio) + "4" + std::string(msg_errori::kInUsoFine) +
-        "\r file: " + percorso_giornale(f.paths).string() + " - file in uso da un altro programma");
+    f.dialogs.expect_message(std::string(msg_errori::kInUsoInizio) + "4" +
+                             std::string(msg_errori::kInUsoFine) + "\r file: " + f.lista("QZ1AA").string() +
+                             " - file in uso da un altro programma");
     {
         FullDisk disco(0, EBUSY);
         EXPECT_EQ(prenota_errore(run, prenotazione("QZ2BB", 10)), EsitoPrenotazione::Fallita);
