@@ -217,6 +217,11 @@ void CheckConsole::click_lista(std::string_view lista, int indice) {
     }
 }
 
+void CheckConsole::lascia_lista(std::string_view lista) {
+    if (auto it = liste_.find(lista); it != liste_.end())
+        it->second->scegli(-1);
+}
+
 namespace {
 
 // Each control has one owner: a second engine registering a handler for a control would silently take over

@@ -144,6 +144,10 @@ public:
     // holds the rows takes the choice first, then its click handler runs.
     void seleziona(std::string_view lista, int indice);
     void click_lista(std::string_view lista, int indice);
+    // The operator let the chosen row of `lista` go (the window shows no row chosen): the list that holds
+    // the rows learns that none is chosen, so a verdict pressed now acts on no row. No handler runs: there
+    // is no row to show.
+    void lascia_lista(std::string_view lista);
     // The list that holds the rows of control `lista`, registered by the engine that owns it (one per
     // control: a second registration throws `std::logic_error`). It must outlive the console's use of it.
     void registra_lista(std::string_view lista, SceltaLista& righe);
