@@ -1,7 +1,7 @@
 // What the console shows from one stage of a check to the next and between stations, read as a person reads
 // it on a laptop screen (1366 x 768): a disabled button that looks disabled, the doubt verdicts only beside a
-// doubt, no verdict of a time row and no traffic light while no station is in hand, and no text left over from
-// an earlier stage or station.
+// doubt, no verdict of a time row and no traffic light while no station is in hand, and no text left over
+// from an earlier stage or station.
 #include "check/console/ui/volpe_brughi_01_check.h"
 #include "check/run/console_controls.h"
 #include "check/run/station_messages.h"
@@ -113,7 +113,8 @@ void StageDisplaysWindowTest::betweenStationsNoStationIsActedOn() {
         if (std::string_view(fase) != "station saved")
             return;
         const std::optional<std::string> prima = try_read_bytes(tempi);
-        const QStringList orari = d.visibile(c::Lista_err_orario) ? d.voci(c::Lista_err_orario) : QStringList();
+        const QStringList orari =
+            d.visibile(c::Lista_err_orario) ? d.voci(c::Lista_err_orario) : QStringList();
         for (std::string_view pulsante : {c::convalida_qso_time, c::Cek_pro, c::control_time}) {
             if (!d.raggiungibile(pulsante)) {
                 // "check prov" and "time" can always be pressed between stations.
@@ -141,7 +142,9 @@ void StageDisplaysWindowTest::theLightIsOffBeforeAStationIsTaken() {
     Banco b;
     QVERIFY(b.apri());
     test::PersonDriver& d = *b.d;
-    const auto spento = [&] { return !d.visibile(c::Picture_semaf) || d.colore(c::Picture_semaf) != QColor(255, 0, 0); };
+    const auto spento = [&] {
+        return !d.visibile(c::Picture_semaf) || d.colore(c::Picture_semaf) != QColor(255, 0, 0);
+    };
     QVERIFY(spento());
     QVERIFY(d.premi(c::Option1));
     QVERIFY(spento());
@@ -175,8 +178,8 @@ void StageDisplaysWindowTest::noStageShowsTheTextsOfAnEarlierOne() {
         if (d.visibile(c::Lista_dubbi) && d.voci(c::Lista_dubbi).isEmpty())
             for (std::string_view b : {c::conferma_errore, c::errore_call, c::QSO_ok})
                 QVERIFY2(!d.raggiungibile(b), qPrintable(dove + QLatin1Char(' ') + QLatin1String(b.data())));
-        // The logs of a time or report row viewed: the classification goes out of view.
-        if ((f == "time row" || f == "report row") && d.raggiungibile(c::vis_log)) {
+        // The logs of a time, report or province row viewed: the classification goes out of view.
+        if ((f == "time row" || f == "report row" || f == "province row") && d.raggiungibile(c::vis_log)) {
             ++viste_log;
             QVERIFY(d.premi(c::vis_log));
             QVERIFY2(!sovrapposti(), qPrintable(dove));
