@@ -37,8 +37,9 @@ QString nome_qt(std::string_view nome) {
 constexpr const char* kOrigineArea = "volpe_origine_area";
 
 // A disabled button on a background of its own looks disabled as any disabled button does: its colour faded
-// two thirds of the way towards the plain button face, and its caption grey, as dark as it needs to read on
-// that faded colour (a contrast of 4.5 as a reader's eye weighs it).
+// two thirds of the way towards the plain button face, and its caption a light grey, only as dark as it needs
+// to be read on that faded colour (a contrast of a little over 3 as a reader's eye weighs it, the least a
+// caption needs; an enabled caption stands out far more).
 double luce(const QColor& c) {
     const auto lineare = [](double v) {
         v /= 255.0;
@@ -55,9 +56,9 @@ QColor sfondo_spento(const QColor& sfondo, const QColor& faccia) {
 
 QColor testo_spento(const QColor& sfondo) {
     const double l = luce(sfondo);
-    int grigio = 128;
-    while (grigio > 0 && (l + 0.05) / (luce(QColor(grigio, grigio, grigio)) + 0.05) < 4.5)
-        grigio -= 4;
+    int grigio = 192;
+    while (grigio > 0 && (l + 0.05) / (luce(QColor(grigio, grigio, grigio)) + 0.05) < 3.2)
+        grigio -= 2;
     return QColor(grigio, grigio, grigio);
 }
 

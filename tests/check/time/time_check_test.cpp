@@ -156,7 +156,8 @@ TEST(TimeCheck, SwitchedOffGivesOnlyTheSummary) {
     f.pool("1A", {{"QZ1AA/P", "QZ2BB", "1200"}, {"QZ2BB", "QZ1AA/P", "1300"}});
     f.controlla("QZ1AA/P");
     EXPECT_TRUE(f.controlli->righe_orario().empty());
-    EXPECT_FALSE(f.screen.caption_of(Label11));
+    // No title stands over the summary (nor the titles of an earlier check).
+    EXPECT_EQ(f.screen.caption_of(Label11).value_or(""), "");
     EXPECT_EQ(f.tempi(), std::vector<std::string>{"1A  QZ1AA/P      1    Qso   0  ore   0  minuti"});
 }
 

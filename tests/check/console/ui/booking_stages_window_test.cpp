@@ -3,7 +3,9 @@
 // stage), after the save, after a check whose rows were all waived ("NO error" for the missing QSOs) and
 // after "SALTA". After each stage the station's error list and its saved classification row agree (no entry
 // after the score block, the row's errors and km lost those of the entries), and step 6 scores the station
-// from that agreement (its valid km are the claimed km less every entry of the list).
+// from that agreement (its valid km are the claimed km less every entry of the list). Every verdict pressed
+// with its list's row let go writes nothing, and a click on the row already chosen runs its list's handler
+// again.
 #include "check/console/ui/volpe_brughi_01_check.h"
 #include "check/run/console_controls.h"
 #include "check/run/station_check.h"

@@ -71,33 +71,45 @@ private slots:
     void noStageShowsTheTextsOfAnEarlierOne();
 };
 
-// "check n°", green while the report check runs and then disabled, looks disabled: its green faded and its
-// caption grey, as on any disabled button, and still read.
+// A disabled button given a colour of its own looks disabled, as any disabled button does, and still reads:
+// "check n°", green while the report check runs and then disabled, keeps a faded green; "Error Locator",
+// light grey and disabled while no doubt is listed, does not look live. The caption of each is a light grey.
 void StageDisplaysWindowTest::aDisabledColouredButtonLooksDisabledAndReads() {
     Banco b;
     QVERIFY(b.apri());
     test::PersonDriver& d = *b.d;
-    int viste = 0;
-    test::ConsoleWalk giro(*b.console, d, b.planted);
-    giro.on_stage = [&](const char* fase) {
-        if (std::string_view(fase) != "report row" || !d.visibile(c::cek_rst) || d.raggiungibile(c::cek_rst))
-            return;
-        ++viste;
-        const QColor sfondo = d.colore(c::cek_rst);
-        const QColor testo = d.colore_testo(c::cek_rst);
-        // Still green, but faded.
-        QVERIFY2(sfondo.green() > sfondo.red() + 20 && sfondo.green() > sfondo.blue() + 20,
-                 qPrintable(sfondo.name()));
-        QVERIFY2(sfondo.hsvSaturation() < 128, qPrintable(sfondo.name()));
-        // A grey caption that reads.
+    int verdi = 0, grigi = 0;
+    const auto spento = [&](std::string_view pulsante) {
+        const QColor testo = d.colore_testo(pulsante);
+        const QString nome = QLatin1String(pulsante.data()) + QLatin1Char(' ') + testo.name();
         QVERIFY2(std::max({testo.red(), testo.green(), testo.blue()}) -
                          std::min({testo.red(), testo.green(), testo.blue()}) <=
                      16,
-                 qPrintable(testo.name()));
-        QVERIFY2(d.contrasto_testo(c::cek_rst) >= 3.0, qPrintable(testo.name()));
+                 qPrintable(nome));
+        QVERIFY2(testo.lightness() >= 110, qPrintable(nome));
+    };
+    test::ConsoleWalk giro(*b.console, d, b.planted);
+    giro.on_stage = [&](const char* fase) {
+        if (std::string_view(fase) == "report row" && d.visibile(c::cek_rst) &&
+            !d.raggiungibile(c::cek_rst)) {
+            ++verdi;
+            const QColor sfondo = d.colore(c::cek_rst);
+            QVERIFY2(sfondo.green() > sfondo.red() + 20 && sfondo.green() > sfondo.blue() + 20,
+                     qPrintable(sfondo.name()));
+            QVERIFY2(sfondo.hsvSaturation() < 128, qPrintable(sfondo.name()));
+            spento(c::cek_rst);
+            QVERIFY2(d.contrasto_testo(c::cek_rst) >= 3.0, qPrintable(d.colore_testo(c::cek_rst).name()));
+        }
+        if (d.visibile(c::Lista_dubbi) && d.voci(c::Lista_dubbi).isEmpty() &&
+            d.visibile(c::conferma_errore)) {
+            ++grigi;
+            QVERIFY(!d.raggiungibile(c::conferma_errore));
+            spento(c::conferma_errore);
+        }
     };
     giro.walk();
-    QVERIFY(viste > 0);
+    QVERIFY(verdi > 0);
+    QVERIFY(grigi > 0);
 }
 
 // Between two stations "convalida il qso" and "check prov" say that no check is in progress, as "time" does:
