@@ -322,6 +322,7 @@ private slots:
     void aVoteRowLetGoLeavesTheCallToBeAsked();
     void aClickOnTheChosenStationRunsTheDriverAgain();
     void aClickOnTheChosenDoubtBringsItsDetailBack();
+    void aClickOnTheChosenUniqueCallBringsItsDetailBack();
 };
 
 void BookingStagesWindowTest::everyStageKeepsTheListAndTheRowInAgreement_data() {
@@ -514,6 +515,33 @@ void BookingStagesWindowTest::aClickOnTheChosenDoubtBringsItsDetailBack() {
     QVERIFY(b.d().voci(c::Lista_locatori) != dettaglio);
     QVERIFY(b.d().seleziona(c::Lista_dubbi, 0));
     QCOMPARE(b.d().voci(c::Lista_locatori), dettaglio);
+}
+
+// The same for a unique call: the calls of its big square looked up ("cerca in ...") take the place of the
+// calls of its locator; a click on the unique call, still chosen, shows its detail again.
+void BookingStagesWindowTest::aClickOnTheChosenUniqueCallBringsItsDetailBack() {
+    test::FailOnCritical critical_messages_fail;
+    Banco b(piano());
+    QVERIFY(b.apri());
+    const Tipo& t = kTipi[5];
+    QCOMPARE(t.lista, c::Call_unici);
+    const test::GeneratedLog* log = nullptr;
+    for (const test::GeneratedLog& l : b.gen().logs())
+        if (l.fault == t.guasto && !l.check_call.empty() && log == nullptr)
+            log = &l;
+    QVERIFY(log != nullptr);
+    b.carica(log->categoria);
+    b.prendi(log->call);
+    b.arriva_a(t);
+    if (QTest::currentTestFailed())
+        return;
+    if (b.d().riga_scelta(c::Call_unici) != 0)
+        QVERIFY(b.d().seleziona(c::Call_unici, 0));
+    const QStringList dettaglio = b.d().voci(c::lista_call_unici);
+    QVERIFY(b.d().premi(c::ric_in_quel_locatore));
+    QVERIFY(b.d().voci(c::lista_call_unici) != dettaglio);
+    QVERIFY(b.d().seleziona(c::Call_unici, 0));
+    QCOMPARE(b.d().voci(c::lista_call_unici), dettaglio);
 }
 
 } // namespace volpe
