@@ -140,6 +140,8 @@ void ControlliErrori::control_time_Click(StationRun& run) {
         riepilogo_durata_ = 0;
         n_errori_tempo_ = 0;
         svuota_lista();
+        // The titles of an earlier check (the report's, the provinces') do not stand over this one's rows.
+        screen_.caption(Label11, "");
         screen_.enabled(conf_err_RST, false);
         screen_.text(Messaggio, "");
         screen_.visible(Frame_Controllo_locatori, true);
@@ -308,6 +310,9 @@ void ControlliErrori::conf_err_time_Click() {
     ConsoleState& s = console_.stato();
     StationRun run = this->run();
     StationCheck& st = run.stazione;
+    // Between stations there is no time row to book, nor a station whose duration to show and write.
+    if (!run.driver.controllo_aperto())
+        return;
     layout_dopo_prenotazione(run, true);
     screen_.background(kmerr, Colour::button_face());
 
@@ -370,6 +375,9 @@ void ControlliErrori::convalida_qso_time_Click() {
     ConsoleState& s = console_.stato();
     StationRun run = this->run();
     StationCheck& st = run.stazione;
+    // Between stations there is no row to waive, nor a station whose duration to show and write.
+    if (!run.driver.controllo_aperto())
+        return;
     // The list holds report rows: the row is waived as a booking goes on, with no duration line.
     if (scambi_ != nullptr && lista().vista_numeri() && riepilogo_durata_ == 0) {
         scambi_->convalida_riga_rapporto(run);

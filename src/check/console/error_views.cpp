@@ -156,7 +156,7 @@ void ErrorViews::intesta_vista(const std::string& p, const std::string& c) {
     }
     screen_.caption(Label16, " Log in esame : " + c);
     screen_.caption(Label17, " log del corrisp. :" + p);
-    screen_.text(Messaggio, " corrispondente=" + p);
+    console_.nomina_corrispondente(p);
 }
 
 void ErrorViews::mostra_log_esame(const RigaInVista& v, const std::string& p, const std::string& c) {
@@ -355,7 +355,7 @@ void ErrorViews::Lista_err_prov_Click() {
         const std::string& partner = riga.partner;
         screen_.caption(Label16, " Log in esame : " + call);
         screen_.caption(Label17, " log del corrisp. :" + partner);
-        screen_.text(Messaggio, " corrispondente=" + partner);
+        console_.nomina_corrispondente(partner);
 
         passo = 5;
         driver_.snapshot().aggiorna_ricerche(console_.classifica().categoria());

@@ -61,6 +61,10 @@ void ControlliErrori::pannelli_a_riposo() {
     else
         screen_.visible(Lista_err_prov, false);
     riposa_pannelli_unici();
+    // The province check, greyed while it ran, can be pressed again: between stations it says that no
+    // check is in progress, for the next station it runs as for the first.
+    screen_.background(Cek_pro, Colour::button_face());
+    screen_.enabled(Cek_pro, true);
 }
 
 void ControlliErrori::conferma_punteggio(StationRun& run) {

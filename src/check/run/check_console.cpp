@@ -112,6 +112,10 @@ void CheckConsole::nasondi_Click() {
         // The rows of the skipped stages go out of view and out of reach: no booking takes a row of them.
         for (std::string_view l : {Lista_err_orario, Lista_dubbi, Lista_locatori})
             svuota_lista(l);
+        // With no doubt left, its verdicts and look-ups have nothing to act on.
+        for (std::string_view b :
+             {conferma_errore, QSO_ok, errore_call, database, Tutti_call, Tutti_loc, internet2})
+            screen_.enabled(b, false);
         screen_.caption(kmerr, "");
         screen_.background(kmerr, Colour::button_face());
         linea = 4;
@@ -149,8 +153,19 @@ void CheckConsole::mostra_troppi_numeri(bool on) {
 }
 
 void CheckConsole::mostra_frame_log(bool on) {
+    if (on)
+        screen_.visible(Frame_Classifica_gene_banda, false);
     screen_.visible(Frame_Log_errori_tempo, on);
     frame_log_visibile_ = on;
+    if (!on && corrispondente_nominato_) {
+        screen_.text(Messaggio, "");
+        corrispondente_nominato_ = false;
+    }
+}
+
+void CheckConsole::nomina_corrispondente(std::string_view partner) {
+    screen_.text(Messaggio, " corrispondente=" + std::string(partner));
+    corrispondente_nominato_ = true;
 }
 
 void CheckConsole::chiudi_frame_log() {
@@ -215,6 +230,11 @@ void CheckConsole::click_lista(std::string_view lista, int indice) {
         const std::function<void()> gestore = it->second;
         gestore();
     }
+}
+
+void CheckConsole::lascia_lista(std::string_view lista) {
+    if (auto it = liste_.find(lista); it != liste_.end())
+        it->second->scegli(-1);
 }
 
 namespace {

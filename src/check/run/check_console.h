@@ -118,8 +118,12 @@ public:
     // the blink turns it over.
     void mostra_troppi_numeri(bool on);
     // `Frame_Log_errori_tempo`, the frame of the two logs side by side, shown or hidden through these alone.
+    // It shares its area with the classification, which it puts out of view when it shows; hidden, it takes
+    // with it the partner it named (`nomina_corrispondente`).
     bool frame_log_visibile() const { return frame_log_visibile_; }
     void mostra_frame_log(bool on);
+    // The partner of the error row whose logs the frame shows, named in `Messaggio` while the frame shows.
+    void nomina_corrispondente(std::string_view partner);
     // The frame hidden, when it is shown.
     void chiudi_frame_log();
     void beep() { beeper_.beep(); }
@@ -144,6 +148,10 @@ public:
     // holds the rows takes the choice first, then its click handler runs.
     void seleziona(std::string_view lista, int indice);
     void click_lista(std::string_view lista, int indice);
+    // The operator let the chosen row of `lista` go (the window shows no row chosen): the list that holds
+    // the rows learns that none is chosen, so a verdict pressed now acts on no row. No handler runs: there
+    // is no row to show.
+    void lascia_lista(std::string_view lista);
     // The list that holds the rows of control `lista`, registered by the engine that owns it (one per
     // control: a second registration throws `std::logic_error`). It must outlive the console's use of it.
     void registra_lista(std::string_view lista, SceltaLista& righe);
@@ -274,6 +282,7 @@ private:
     ClassificaInMano classifica_;
     bool troppi_numeri_visibile_ = true;
     bool frame_log_visibile_ = false;
+    bool corrispondente_nominato_ = false;
     ListaConsole<VoceClassifica> lista_classifica_;
     ListaConsole<std::string> lista_errori_;
     bool lista_errori_visibile_ = false;

@@ -198,7 +198,8 @@ void CheckConsole::fine_carico(bool da_dialogo) {
         screen_.visible(b, true);
     screen_.enabled(Solo_Classifica, true);
     ctx_.ricarica.classifica_da_ricaricare = 0;
-    screen_.visible(Picture_semaf, true);
+    // No station of the classification just read is taken: the light stays out of view until one is.
+    screen_.visible(Picture_semaf, false);
     if (da_dialogo)
         screen_.background(elenco, Colour::button_face());
     screen_.visible(Frame1, false);

@@ -326,6 +326,7 @@ void StationDriver::listacall_banda_Click() {
 
 void StationDriver::svuota_testi_stazione_precedente() {
     screen_.text(Messaggio, "");
+    screen_.text(indice_cal, "0");
     for (std::string_view c : {Label16, Label17, cerca_qso2, cerca_senza_like, cerca_qso_rst,
                                Prob_call_corretto, call_scorretto, messaggio_unici, log_calldacercare})
         screen_.caption(c, "");

@@ -92,8 +92,15 @@ std::optional<std::string> intestazione_err_orario(std::size_t lunghezza) {
     case 8:
         return "QSO      Log di                TIME     orario nel log di:               Time error     qrb";
     default:
-        return std::nullopt;
+        break;
     }
+    if (lunghezza < 4)
+        return std::nullopt;
+    // A longer call moves the row's columns one place to the right for each character past eight.
+    std::string titolo =
+        "QSO      Log di                TIME     orario nel log di:               Time error     qrb";
+    titolo.insert(titolo.find("TIME"), lunghezza - 8, ' ');
+    return titolo;
 }
 
 } // namespace volpe

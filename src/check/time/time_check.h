@@ -34,7 +34,8 @@ struct ConfrontoOrari {
 ConfrontoOrari confronta_orari(const StoreSnapshot& snapshot, std::string_view call_esame, bool vista_doppi,
                                AvanzamentoConfronto* avanzamento = nullptr);
 
-// The caption of `Label11` for a call of `lunghezza` characters (4 to 8); nullopt for any other length.
+// The caption of `Label11` for a call of `lunghezza` characters (4 or more; a call past eight characters
+// moves the titles after the call to the right); nullopt for a shorter call.
 std::optional<std::string> intestazione_err_orario(std::size_t lunghezza);
 
 } // namespace volpe

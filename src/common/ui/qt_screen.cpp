@@ -23,6 +23,7 @@
 #include <QtGlobal>
 
 #include <algorithm>
+#include <cmath>
 
 namespace volpe {
 
@@ -35,13 +36,30 @@ QString nome_qt(std::string_view nome) {
 // The property of an area of places (`area_dei_posti`): the window units of its top-left corner.
 constexpr const char* kOrigineArea = "volpe_origine_area";
 
-// The caption of a disabled button on a background of its own: its text colour taken a third of the way
-// towards the background, so that it reads on any colour (the style's grey does not on green or orange) and
-// still differs from the caption of an enabled button.
-QColor testo_spento(const QColor& testo, const QColor& sfondo) {
-    const auto verso = [](int t, int s) { return (t * 2 + s) / 3; };
-    return QColor(verso(testo.red(), sfondo.red()), verso(testo.green(), sfondo.green()),
-                  verso(testo.blue(), sfondo.blue()));
+// A disabled button on a background of its own looks disabled as any disabled button does: its colour faded
+// two thirds of the way towards the plain button face, and its caption a light grey, only as dark as it needs
+// to be read on that faded colour (a contrast of a little over 3 as a reader's eye weighs it, the least a
+// caption needs; an enabled caption stands out far more).
+double luce(const QColor& c) {
+    const auto lineare = [](double v) {
+        v /= 255.0;
+        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * lineare(c.red()) + 0.7152 * lineare(c.green()) + 0.0722 * lineare(c.blue());
+}
+
+QColor sfondo_spento(const QColor& sfondo, const QColor& faccia) {
+    const auto verso = [](int s, int f) { return (s + f * 2) / 3; };
+    return QColor(verso(sfondo.red(), faccia.red()), verso(sfondo.green(), faccia.green()),
+                  verso(sfondo.blue(), faccia.blue()));
+}
+
+QColor testo_spento(const QColor& sfondo) {
+    const double l = luce(sfondo);
+    int grigio = 192;
+    while (grigio > 0 && (l + 0.05) / (luce(QColor(grigio, grigio, grigio)) + 0.05) < 3.2)
+        grigio -= 2;
+    return QColor(grigio, grigio, grigio);
 }
 
 // Background and text colour of a control, kept as properties and drawn through its style sheet. A system
@@ -63,10 +81,10 @@ void ridisegna(QWidget* w) {
     if (testo.isValid())
         css += QStringLiteral("color: %1;").arg(testo.name());
     if (sfondo.isValid() && !spento && qobject_cast<QAbstractButton*>(w)) {
-        const QColor normale =
-            testo.isValid() ? testo : w->palette().color(QPalette::Active, QPalette::ButtonText);
-        css = QStringLiteral("* { %1 } *:disabled { color: %2; }")
-                  .arg(css, testo_spento(normale, sfondo).name());
+        const QColor spento_sfondo =
+            sfondo_spento(sfondo, w->palette().color(QPalette::Active, QPalette::Button));
+        css = QStringLiteral("* { %1 } *:disabled { background-color: %2; color: %3; }")
+                  .arg(css, spento_sfondo.name(), testo_spento(spento_sfondo).name());
     }
     w->setStyleSheet(css);
 }

@@ -119,14 +119,21 @@ TEST(TimeCheck, PartnerLoggingTwiceGivesTwoRows) {
 }
 
 TEST(TimeCheck, HeaderCaptionFollowsTheCallLength) {
-    for (const std::string call : {"QZ1A", "QZ1AA", "QZ1AAA", "QZ1AAA/", "QZ1AAA/P"}) {
+    for (const std::string call :
+         {"QZ1A", "QZ1AA", "QZ1AAA", "QZ1AAA/", "QZ1AAA/P", "QZ1AAA/MM", "QZ1AAA/QZ1A"}) {
         TimeFixture f;
         f.pool("1A", {{call, "QZ2BB", "1200"}});
         f.controlla(call);
+        ASSERT_TRUE(intestazione_err_orario(call.size())) << call;
         EXPECT_EQ(f.screen.caption_of(Label11), intestazione_err_orario(call.size())) << call;
     }
-    EXPECT_FALSE(intestazione_err_orario(9));
+    EXPECT_FALSE(intestazione_err_orario(3));
     EXPECT_NE(intestazione_err_orario(8)->find("QSO      Log di                TIME"), std::string::npos);
+    // Past eight characters the titles after the call move one place to the right for each character.
+    for (std::size_t l = 9; l <= 12; ++l)
+        EXPECT_EQ(intestazione_err_orario(l)->find("TIME"),
+                  intestazione_err_orario(8)->find("TIME") + (l - 8))
+            << l;
 }
 
 TEST(TimeCheck, LetterInATimeFieldEndsTheProgramAfterThreeMessages) {
@@ -151,7 +158,8 @@ TEST(TimeCheck, SwitchedOffGivesOnlyTheSummary) {
     f.pool("1A", {{"QZ1AA/P", "QZ2BB", "1200"}, {"QZ2BB", "QZ1AA/P", "1300"}});
     f.controlla("QZ1AA/P");
     EXPECT_TRUE(f.controlli->righe_orario().empty());
-    EXPECT_FALSE(f.screen.caption_of(Label11));
+    // No title stands over the summary (nor the titles of an earlier check).
+    EXPECT_EQ(f.screen.caption_of(Label11).value_or(""), "");
     EXPECT_EQ(f.driver->stazione().riga_tempi, "1A  QZ1AA/P      1    Qso   0  ore   0  minuti");
 }
 

@@ -108,7 +108,10 @@ QWidget* costruisci_pulsanti(Volpe_brughi_01_Check& w) {
             b->setEnabled(false);
         l->addWidget(b, 0, colonna++);
     }
-    l->addWidget(tiene_posto(con_nome(new PictureSemaf, c::Picture_semaf)), 0, colonna++);
+    // The traffic light shows once a station is taken.
+    auto* semaforo = tiene_posto(con_nome(new PictureSemaf, c::Picture_semaf));
+    semaforo->hide();
+    l->addWidget(semaforo, 0, colonna++);
     l->addWidget(
         elastico(con_nome(new QLabel(QStringLiteral("Clicca sul call che vuoi controllare e verificare")),
                           c::Label_info010)),

@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -334,17 +335,48 @@ QAction* Volpe_brughi_01_Check::voce(QMenu* menu, std::string_view nome, const Q
     return a;
 }
 
-QListWidget* Volpe_brughi_01_Check::lista(std::string_view nome) {
-    auto* l = con_nome(new QListWidget, nome);
+ListaCliccabile* Volpe_brughi_01_Check::lista(std::string_view nome) {
+    auto* l = con_nome(new ListaCliccabile, nome);
     l->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     const std::string n(nome);
-    // A row the operator chose (a click, or a key that moves the selection) runs the list's handler. The row
-    // a list makes current by itself when it takes the focus is no choice: it changes no selection.
-    connect(l, &QListWidget::itemSelectionChanged, this, [this, n, l] {
-        const int riga = l->currentRow();
-        esegui([this, &n, riga] { motore_->click_lista(n, riga); });
-    });
+    // A row the operator chose (a click, a key that moves the selection, or a click on the row already
+    // chosen) runs the list's handler; a row let go (a click with Ctrl on the chosen row) leaves the list
+    // with no row chosen, and the engine that holds its rows learns it. The row a list makes current by
+    // itself when it takes the focus is no choice: it changes no selection.
+    l->al_clic = [this, n](int riga) {
+        esegui([this, &n, riga] {
+            if (riga < 0)
+                motore_->lascia_lista(n);
+            else
+                motore_->click_lista(n, riga);
+        });
+    };
     return l;
+}
+
+ListaCliccabile::ListaCliccabile() {
+    connect(this, &QListWidget::itemSelectionChanged, this, [this] {
+        cambiata_ = true;
+        if (al_clic)
+            al_clic(riga_scelta());
+    });
+}
+
+int ListaCliccabile::riga_scelta() const {
+    const QModelIndexList scelte = selectionModel()->selectedIndexes();
+    return scelte.isEmpty() ? -1 : scelte.front().row();
+}
+
+void ListaCliccabile::mousePressEvent(QMouseEvent* evento) {
+    cambiata_ = false;
+    QListWidget::mousePressEvent(evento);
+    // A press that changed the selection already ran the handler; one on the row already chosen changes
+    // none, and is a click on it all the same.
+    if (cambiata_ || evento->button() != Qt::LeftButton || !al_clic)
+        return;
+    const QModelIndex i = indexAt(evento->position().toPoint());
+    if (i.isValid() && selectionModel()->isSelected(i))
+        al_clic(i.row());
 }
 
 } // namespace volpe

@@ -93,7 +93,7 @@ private slots:
     void theLocatorVerdictShowsItsColour_data();
     void theLocatorVerdictShowsItsColour();
     void theTrafficLightIsRedWhileAStationIsInHand();
-    void aDisabledColouredButtonReadsItsCaption();
+    void checkProvIsBackAtRestOnceAStationIsSaved();
     void visualizzaMax5ReadsAsAnOptionFromTheStart();
     void aContestCheckedShowsEveryTextWholeAndOnlyItsOwnStation();
     void aStationTakenAfterADroppedCheckShowsNothingOfIt();
@@ -156,8 +156,10 @@ void DisplaysWindowTest::theTrafficLightIsRedWhileAStationIsInHand() {
     QCOMPARE(p.colore(c::Picture_semaf), QColor(255, 0, 0));
 }
 
-// Once a station is saved, "check prov" stays light green and disabled: its caption still reads on the green.
-void DisplaysWindowTest::aDisabledColouredButtonReadsItsCaption() {
+// Once a station is saved, "check prov" (light green and disabled while its check ran) is back at rest: a
+// plain button that says no check is in progress. A disabled coloured button's look is read by
+// StageDisplaysWindowTest.
+void DisplaysWindowTest::checkProvIsBackAtRestOnceAStationIsSaved() {
     VerdettoBench b;
     test::PersonDriver p(b.console);
     QVERIFY(b.prendi_qz1aa(p));
@@ -168,12 +170,12 @@ void DisplaysWindowTest::aDisabledColouredButtonReadsItsCaption() {
     b.dialogs.expect_message(std::string(msg_console::kPunteggioAzzerato));
     QVERIFY(p.premi(c::cek_rst));
     b.dialogs.verify();
-    QVERIFY(p.visibile(c::Cek_pro));
-    QVERIFY(!p.raggiungibile(c::Cek_pro));
-    const QColor sfondo = p.colore(c::Cek_pro);
-    QVERIFY2(sfondo.green() > 200 && sfondo.red() < sfondo.green() && sfondo.blue() < sfondo.green(),
-             qPrintable(sfondo.name()));
+    QVERIFY(!b.console->motore().stato().controllo_in_corso);
+    QVERIFY(p.raggiungibile(c::Cek_pro));
     QVERIFY2(p.contrasto_testo(c::Cek_pro) >= 3.0, qPrintable(p.colore_testo(c::Cek_pro).name()));
+    b.dialogs.expect_message(std::string(msg_stazione::kNessunControllo));
+    QVERIFY(p.premi(c::Cek_pro));
+    b.dialogs.verify();
 }
 
 void DisplaysWindowTest::visualizzaMax5ReadsAsAnOptionFromTheStart() {
