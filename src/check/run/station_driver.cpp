@@ -476,7 +476,15 @@ bool StationDriver::lascia_controllo_in_atto() {
     s.controllo_in_corso = false;
     // Its bookings gone and its row as it was, the classification in hand holds nothing left to save.
     s.classifica_da_salvare = false;
+    // The console at rest, as a save leaves it: the station list, the loads and the band view usable, no
+    // light of a station in hand.
     screen_.enabled(listacall_banda, true);
+    for (std::string_view c : {elenco, Solo_Classifica, Visualizza_solo_classifica, load_cla_banda})
+        screen_.enabled(c, true);
+    screen_.background(elenco, Colour::button_face());
+    for (std::string_view c : {aggiorna_punt_class, ordina})
+        screen_.enabled(c, false);
+    screen_.visible(Picture_semaf, false);
     return true;
 }
 

@@ -595,6 +595,9 @@ void BookingStagesWindowTest::exitDuringACheckComesToRestInOneQuestion() {
     QVERIFY(b.console().isVisible());
     QVERIFY(!b.in_corso());
     QVERIFY(b.d().raggiungibile(c::listacall_banda));
+    QVERIFY(b.d().raggiungibile(c::elenco));
+    QVERIFY(b.d().raggiungibile(c::Solo_Classifica));
+    QVERIFY(!b.d().visibile(c::Picture_semaf));
     const std::size_t dopo = b.dialogs().prompts().size();
     QVERIFY(b.d().premi(c::torna_menu));
     QVERIFY(!b.console().isVisible());
