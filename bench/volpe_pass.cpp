@@ -21,15 +21,16 @@
 //       would refuse
 //   volpe_pass check <program>       step 5 over both categories as the road test runs it: every station
 //       through "1°Vuoto" and "prossimo" and the whole chain, each doubt accepted, each time row and unique
-//       call taken as valid, each not-in-log, report and province row booked, a station left with rows of
-//       no stage skipped; prints every row of each stage, then the times of a plain read of the two libraries
-//       and the station list, of the snapshot, of the locator check of every station, and the peak resident
-//       size; before that, the time check of every station over the snapshot: each listed row as "time
-//       <category> <station> <partner> <QSO number> <km>", then its time against a plain read of the pools
-//       and Ita_qsodoppi.qso; then the report check (reports compared, "RST + NUM" ticked) and the province
-//       check of every station, printing each row listed (category, station, check, partner, QSO number, km,
-//       the row) and their times against a plain read of the two pools, the declared duplicates and the
-//       station list; a call book the program folder holds (whatever the case of its name) is used as
+//       call taken as valid, each not-in-log, report and province row booked (a booking refused, as a second
+//       entry against one partner is, waived instead and printed as "waived <stage>"), a station left with
+//       rows of no stage skipped; prints every row of each stage, then the times of a plain read of the two
+//       libraries and the station list, of the snapshot, of the locator check of every station, and the peak
+//       resident size; before that, the time check of every station over the snapshot: each listed row as
+//       "time <category> <station> <partner> <QSO number> <km>", then its time against a plain read of the
+//       pools and Ita_qsodoppi.qso; then the report check (reports compared, "RST + NUM" ticked) and the
+//       province check of every station, printing each row listed (category, station, check, partner, QSO
+//       number, km, the row) and their times against a plain read of the two pools, the declared duplicates
+//       and the station list; a call book the program folder holds (whatever the case of its name) is used as
 //       it is, and only a folder without one is given a book of the entrants
 //   volpe_pass search <program> <call>   the partner search of every QSO of one station, printing the rows of
 //       each; then the times of a plain read of the category pool and the contest pool, of the snapshot of
@@ -308,17 +309,37 @@ int check(const ContestPaths& paths) {
                         console.click_lista(ctl::check::Call_unici, 0);
                         unici.ok_call_unici_Click();
                     } else if (!driver.lista_simili().empty()) {
+                        const std::size_t righe = driver.lista_simili().size();
                         riga("not-in-log", testo_riga(driver.lista_simili().righe().front()));
                         console.click_lista(ctl::check::Lista_simili, 0);
                         notlog.NO_in_log_Click();
+                        // A booking refused (the partner already has a "NOT in LOG" entry of this station)
+                        // leaves its row: the operator takes the QSO as valid, as the refusal says.
+                        if (driver.lista_simili().size() == righe) {
+                            riga("waived not-in-log", testo_riga(driver.lista_simili().righe().front()));
+                            console.click_lista(ctl::check::Lista_simili, 0);
+                            notlog.no_errore_Click();
+                        }
                     } else if (!errori.righe_rapporto().empty()) {
+                        const std::size_t righe = errori.righe_rapporto().size();
                         riga("report", errori.righe_rapporto().front().testo);
                         console.click_lista(ctl::check::Lista_err_orario, 0);
                         errori.conf_err_RST_Click();
+                        if (errori.righe_rapporto().size() == righe) {
+                            riga("waived report", errori.righe_rapporto().front().testo);
+                            console.click_lista(ctl::check::Lista_err_orario, 0);
+                            errori.convalida_qso_time_Click();
+                        }
                     } else if (!scambi.righe_provincia().empty()) {
+                        const std::size_t righe = scambi.righe_provincia().size();
                         riga("province", scambi.righe_provincia().front().testo);
                         console.click_lista(ctl::check::Lista_err_prov, 0);
                         errori.conf_err_PRO_Click();
+                        if (scambi.righe_provincia().size() == righe) {
+                            riga("waived province", scambi.righe_provincia().front().testo);
+                            console.click_lista(ctl::check::Lista_err_prov, 0);
+                            errori.convalida_qso_prov_Click();
+                        }
                     } else {
                         // Nothing left the operator can settle here: the station is skipped.
                         riga("skipped", "");

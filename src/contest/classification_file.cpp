@@ -91,6 +91,17 @@ std::string riga_non_esaminata(std::string_view riga) {
     return out;
 }
 
+std::string riga_da_controllare(std::string_view riga) {
+    const std::size_t prima_dell_esito = colonne_cla::kErr.inizio - 1;
+    std::string out = pad(cut(riga, prima_dell_esito), prima_dell_esito);
+    cancella_marca_odx(out);
+    const std::string dichiarati(campo(out, colonne_cla::kQrb));
+    out += std::string(colonne_cla::kErr.larghezza + colonne_cla::kErrQrb.larghezza, ' ');
+    out += dichiarati;
+    out += campo_percentuale(0.0);
+    return out;
+}
+
 void segna_marca_odx(std::string& riga) {
     const std::size_t i = colonne_cla::kMarcaOdx.inizio - 1;
     if (riga.size() <= i)

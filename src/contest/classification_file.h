@@ -78,6 +78,11 @@ std::string riga_con_totale(std::string_view riga, std::string_view moltiplicato
 // (columns 90-104; the row padded to 104 when shorter).
 std::string riga_non_esaminata(std::string_view riga);
 
+// The row of a station left to be checked, as filing writes it: columns 1-91 of `riga` without the ODX mark,
+// the errors and the km lost blank, the claimed km again as the final score and the percentage field of no
+// error (122 characters). What a dropped check leaves, matching an error list cut back to the intake's lines.
+std::string riga_da_controllare(std::string_view riga);
+
 // Whether the check has written its result into the row: columns 92-101 (errors and km lost) hold something
 // other than blanks. The one test of "checked"; the two below add the length a reader needs.
 bool riga_gia_controllata(std::string_view riga);

@@ -274,6 +274,59 @@ TEST(VolpePass, CheckKeepsTheCallBookTheFolderHolds) {
     EXPECT_EQ(libri, std::vector<std::string>{"VOLPE_BOOK.BIN"});
 }
 
+// A station that logged two QSOs with one partner (SSB and CW) that its partner's log lacks has its second
+// "NOT in log" refused (one entry per partner and type): `check` waives that row, as an operator takes the
+// QSO as valid after the refusal, and goes on to take every station of the contest.
+TEST(VolpePass, CheckWalksEveryStationWhenABookingIsRefused) {
+    TempDir dir;
+    const std::filesystem::path cartella = dir.path() / "programma";
+    const std::string programma = "'" + cartella.string() + "'";
+    const std::string strumento = VOLPE_PASS;
+    ASSERT_EQ(esegui(strumento + " generate " + programma + " 12 10 ready 7").second, 0);
+    // Two logs of 1A beside the generated ones, on the generated contest's days: IQ2AAX worked IQ2BBX twice,
+    // IQ2BBX's log holds neither QSO.
+    const std::filesystem::path da_inserire = cartella / "03_Log_Ita_da_inserire";
+    EdiQso ssb;
+    ssb.call = "IQ2BBX";
+    ssb.ora = "1500";
+    ssb.locatore = "JN45NN";
+    EdiQso cw = ssb;
+    cw.ora = "1530";
+    cw.modo = "2";
+    cw.num_ricevuto = "002";
+    EdiBuilder().call("IQ2AAX").giorni("240706", "240707").qsos({ssb, cw}).write(da_inserire);
+    EdiBuilder()
+        .call("IQ2BBX")
+        .locatore("JN45NN")
+        .giorni("240706", "240707")
+        .standard_qsos(2)
+        .write(da_inserire);
+    const auto [archiviati, a] = esegui(strumento + " intake " + programma);
+    ASSERT_EQ(a, 0);
+
+    const auto [controllo, c] = esegui(strumento + " check " + programma);
+    ASSERT_EQ(c, 0);
+    int prenotati = 0, rinunciati = 0;
+    std::string conteggi;
+    for (const std::string& r : controllo) {
+        const auto w = parole(r);
+        if (w.size() >= 4 && w[0] == "not-in-log" && w[2] == "IQ2AAX")
+            ++prenotati;
+        if (w.size() >= 5 && w[0] == "waived" && w[1] == "not-in-log" && w[3] == "IQ2AAX")
+            ++rinunciati;
+        if (r.starts_with("stations "))
+            conteggi = r;
+    }
+    EXPECT_EQ(prenotati, 2);
+    EXPECT_EQ(rinunciati, 1);
+    // "stations <n>, QSOs ..., stations taken by the console <n>"
+    const auto w = parole(conteggi);
+    ASSERT_GE(w.size(), 2u);
+    const std::string stazioni = w[1].substr(0, w[1].find(','));
+    EXPECT_EQ(stazioni, "14") << conteggi;
+    EXPECT_EQ(w.back(), stazioni) << conteggi;
+}
+
 // `delete` deletes a station as the menu does: a station of 1A whose log was filed under a lower-case name is
 // taken out of the classification and the station list, and its log goes back to 03_Log_Ita_da_inserire
 // under the name it had. A call the classification does not hold deletes nothing.

@@ -169,7 +169,9 @@ void ControlliErrori::Azzera_punteggio_Click() {
     StationRun run = this->run();
     StationCheck& st = run.stazione;
     const std::string& call = console_.in_esame().call_in_esame();
-    if (call.empty() || console_.classifica().righe().empty()) {
+    // The reset acts on the station in hand only while its row is the one chosen in the classification: a
+    // row clicked and not taken, or none, names no station to reset.
+    if (call.empty() || console_.classifica().righe().empty() || !console_.stazione_in_mano_scelta()) {
         dialogs_.message(msg_errori::kAzzeraNessunaStazione);
         return;
     }

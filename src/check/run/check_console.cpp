@@ -57,6 +57,9 @@ void CheckConsole::Form_Load() {
 }
 
 void CheckConsole::torna_menu_Click() {
+    // The check in progress goes first, after the operator's Yes; a No leaves the console as it is.
+    if (s_.controllo_in_corso && abbandono_ && !abbandono_())
+        return;
     if (s_.classifica_da_salvare) {
         dialogs_.message(msg_console::kDeviSalvare);
         return;
@@ -72,6 +75,12 @@ void CheckConsole::torna_menu_Click() {
     ctx_.ricarica.check_gia_usato = 1;
     screen_.visible(Frame_fine_controllo, false);
     host_.torna_al_menu(cartella_con_file(ctx_.paths.da_inserire()));
+}
+
+void CheckConsole::gestore_abbandono(std::function<bool()> gestore) {
+    if (abbandono_)
+        throw std::logic_error("second drop handler registered");
+    abbandono_ = std::move(gestore);
 }
 
 void CheckConsole::exit_Click() {

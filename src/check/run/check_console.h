@@ -106,7 +106,13 @@ public:
 
     // Window shell and navigation.
     void Form_Load();
+    // "Exit" and the window's close box: a check in progress is first dropped, when the operator says so
+    // (the question of the drop, registered by the station driver); then the console is left unless the
+    // classification is still to be saved.
     void torna_menu_Click();
+    // What drops the check in progress before the console is left: it asks the operator and returns true
+    // when no check is left in progress. One registration (a second throws `std::logic_error`).
+    void gestore_abbandono(std::function<bool()> gestore);
     void exit_Click();
     void chiudi_Click();
     void abilita_pulsanti();
@@ -140,6 +146,16 @@ public:
     void svuota_classifica();
     // The classification in hand as `listacall_banda` shows it, with the row the operator chose.
     const ListaConsole<VoceClassifica>& lista_classifica() const { return lista_classifica_; }
+    // `listacall_banda` shows the row of the station in hand chosen (found by its call, the rows may have
+    // been sorted), or no row when none is in hand, without running the list's click.
+    void mostra_stazione_in_mano();
+    // `listacall_banda` brought to the rows in hand after a change of them, no row chosen.
+    void mostra_classifica();
+    // The row chosen in `listacall_banda` is the station in hand's: the commands on "the station" (the reset
+    // of its score) act on it only then, so that they never act on a station other than the one chosen.
+    bool stazione_in_mano_scelta() const;
+    // Row `indice` of `listacall_banda` shown chosen (-1 none), without running the list's click.
+    void mostra_scelta_classifica(int indice) { lista_classifica_.mostra_scelta(indice); }
     // The category colours, as the filing or a load last worked them out.
     void applica_colori();
 
@@ -292,6 +308,7 @@ private:
     std::map<std::string, SceltaLista*, std::less<>> liste_;
     std::map<std::string, std::function<void()>, std::less<>> pulsanti_;
     std::map<std::string, std::function<int(int, std::string_view)>, std::less<>> tasti_;
+    std::function<bool()> abbandono_;
 };
 
 } // namespace volpe

@@ -172,7 +172,8 @@ std::string ClassificaInMano::byte_in_ordine(const std::vector<std::size_t>& ord
     return out;
 }
 
-ClassificaInMano::Salvataggio ClassificaInMano::salvataggio(std::optional<std::size_t> cambiata) const {
+ClassificaInMano::Salvataggio ClassificaInMano::salvataggio(std::optional<std::size_t> cambiata,
+                                                            bool ordinata) const {
     if (cambiata && (*cambiata < 1 || *cambiata >= righe_.size()))
         cambiata.reset();
     Salvataggio s;
@@ -182,15 +183,27 @@ ClassificaInMano::Salvataggio ClassificaInMano::salvataggio(std::optional<std::s
     if (contenuto_noto_ && !come_noto()) {
         const std::optional<std::string> ora = try_read_bytes(file_);
         if (ora != contenuto_noto_) {
-            s.righe = ordina_classifica(righe_dal_file(ora ? split_lines(*ora) : read_lines(file_),
-                                                       cambiata ? righe_[*cambiata] : std::string()));
+            s.righe = righe_dal_file(ora ? split_lines(*ora) : read_lines(file_),
+                                     cambiata ? righe_[*cambiata] : std::string());
+            if (ordinata)
+                s.righe = ordina_classifica(std::move(s.righe));
+            else
+                for (std::string& r : s.righe)
+                    if (r.size() > kLunghezzaRigaCla)
+                        r.resize(kLunghezzaRigaCla);
             s.byte = join_crlf(s.righe);
             s.dal_file = true;
             return s;
         }
     }
     // The rows in hand are written in their new order from where they stand: none is copied.
-    s.ordine = ordine_classifica(righe_, cambiata);
+    if (ordinata) {
+        s.ordine = ordine_classifica(righe_, cambiata);
+    } else {
+        for (std::size_t k = 0; k < righe_.size(); ++k)
+            if (!righe_[k].empty())
+                s.ordine.push_back(k);
+    }
     s.byte = byte_in_ordine(s.ordine);
     return s;
 }

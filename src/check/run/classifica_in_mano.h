@@ -65,7 +65,9 @@ public:
         std::vector<std::size_t> ordine;
         bool dal_file = false;
     };
-    Salvataggio salvataggio(std::optional<std::size_t> cambiata) const;
+    // `ordinata` false: the rows keep their order (the file's, when another step changed it), only row
+    // `cambiata` changed; a change of one row that is no save of a checked station.
+    Salvataggio salvataggio(std::optional<std::size_t> cambiata, bool ordinata = true) const;
     // Writes a prepared save over the file (atomic rewrite) and holds its rows and content.
     void scrivi(const ContestPaths& paths, Salvataggio s);
     // `t`, carried out, wrote the prepared save (and the backup, when it wrote that too).

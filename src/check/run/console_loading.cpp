@@ -177,6 +177,26 @@ void CheckConsole::aggiorna_lista_classifica(const std::vector<std::string>& rig
     lista_classifica_.mostra_scelta(-1);
 }
 
+void CheckConsole::mostra_stazione_in_mano() {
+    int k = -1;
+    if (!stazione_.call_in_esame().empty())
+        if (const auto r = classifica_.riga_di_call(call_di_riga(stazione_.evidenzia()))) {
+            k = static_cast<int>(*r);
+            stazione_.riga_ritrovata(k);
+        }
+    lista_classifica_.mostra_scelta(k);
+}
+
+void CheckConsole::mostra_classifica() {
+    aggiorna_lista_classifica(classifica_.righe());
+}
+
+bool CheckConsole::stazione_in_mano_scelta() const {
+    const VoceClassifica* v = lista_classifica_.scelta();
+    return v != nullptr && v->ordinale != 0 && !stazione_.call_in_esame().empty() &&
+           v->ordinale == stazione_.indice_riga_classifica();
+}
+
 void CheckConsole::svuota_lista_classifica() {
     lista_classifica_.svuota();
     // The count beside the list goes with its rows.

@@ -43,6 +43,9 @@ StationDriver::StationDriver(CheckConsole& console, Screen& screen, Dialogs& dia
     console_.gestore_lista(listacall_banda, [this] { listacall_banda_Click(); });
     console_.gestore_lista(Lista_dubbi, [this] { Lista_dubbi_Click(); });
     console_.gestore_lista(Lista_locatori, [this] { Lista_locatori_Click(); });
+    // "Exit" and the close box drop a check in progress after the question "1°Vuoto" asks. A station whose
+    // score is confirmed has nothing left to drop: its save is what remains, and the exit asks for it.
+    console_.gestore_abbandono([this] { return st_.punteggio_confermato || lascia_controllo_in_atto(); });
 }
 
 StationRun StationDriver::run() {
@@ -92,8 +95,21 @@ void StationDriver::listacall_banda_Click() {
     const ConsoleContext& ctx = console_.contesto();
     int linea = 1;
     in_trappola(dialogs_, linea, msg_stazione::kCodaDriver, [&] {
-        if (!lascia_controllo_in_atto())
-            return;
+        // A row chosen while a check is in progress: that check is dropped first, or the station in hand
+        // stays with its row chosen. The drop puts the rows in order again: the row chosen is found again by
+        // its call.
+        if (s.controllo_in_corso) {
+            const VoceClassifica* scelta = console_.lista_classifica().scelta();
+            const std::string scelto = scelta == nullptr ? std::string() : call_di_riga(scelta->riga);
+            const bool intestazione = scelta != nullptr && scelta->ordinale == 0;
+            if (!lascia_controllo_in_atto()) {
+                console_.mostra_stazione_in_mano();
+                return;
+            }
+            const auto k =
+                intestazione ? std::optional<std::size_t>(0) : console_.classifica().riga_di_call(scelto);
+            console_.mostra_scelta_classifica(k ? static_cast<int>(*k) : -1);
+        }
         screen_.visible(Frame1, false);
         screen_.visible(Controllo_terminato, false);
         screen_.caption(no_errore, "NO error");
@@ -120,10 +136,21 @@ void StationDriver::listacall_banda_Click() {
         screen_.visible(prossimo, false);
         screen_.background(prossimo, Colour::button_face());
 
+        // A click that takes no station leaves the station in hand as it was and no row chosen: a row stays
+        // chosen only for the station the console's commands act on.
+        const int indice_prima = console_.in_esame().indice_riga_classifica();
+        const std::string riga_prima = console_.in_esame().evidenzia();
+        const auto nessuna_presa = [&] {
+            console_.in_esame().scegli_riga(indice_prima, riga_prima);
+            screen_.caption(evidenzia, riga_prima);
+            console_.mostra_scelta_classifica(-1);
+        };
+
         linea = 4;
         if (!console_.verifica_ricarica()) {
             screen_.enabled(aggiorna_punt_class, false);
             screen_.enabled(ordina, false);
+            nessuna_presa();
             return;
         }
 
@@ -132,14 +159,20 @@ void StationDriver::listacall_banda_Click() {
         screen_.visible(Label12, true);
 
         linea = 6;
+        const VoceClassifica* voce = console_.lista_classifica().scelta();
+        if (voce == nullptr)
+            return;
         if (scelta_da_prossimo_ == 1) {
             scelta_da_prossimo_ = 0;
         } else if (inizio_confermato_ != 1) {
-            const Answer a = dialogs_.show(MessageBox{std::string(msg_stazione::kInizio),
+            // The question names the station of the row chosen.
+            const std::string chiamato = voce->ordinale == 0 ? std::string() : call_di_riga(voce->riga);
+            const Answer a = dialogs_.show(MessageBox{msg_stazione::domanda_inizio(chiamato),
                                                       std::string(msg_stazione::kInizioTitolo),
                                                       Buttons::YesNoCancel, Icon::None, 1});
             if (a != Answer::Yes) {
                 screen_.visible(Picture_semaf, false);
+                nessuna_presa();
                 return;
             }
         }
@@ -157,20 +190,18 @@ void StationDriver::listacall_banda_Click() {
         }
 
         linea = 8;
-        const VoceClassifica* voce = console_.lista_classifica().scelta();
-        if (voce == nullptr)
-            return;
         const int indice = voce->ordinale;
         // The station's row as the list holds it: the header whole, a station row cut to its 122 characters.
         const std::string riga = indice == 0 ? voce->riga : cut(voce->riga, kLunghezzaRigaCla);
-        console_.in_esame().scegli_riga(indice, riga);
-        riga_presa_ = voce->riga;
-        screen_.caption(evidenzia, voce->testo());
+        const std::string presa = voce->riga;
         if (riga_intestazione(riga)) {
             for (std::string_view l : {Labelcall, Labellocator, QRB_ufficioso, QRB_ufficiale_finale})
                 screen_.caption(l, "");
+            nessuna_presa();
             return;
         }
+        console_.in_esame().scegli_riga(indice, riga);
+        screen_.caption(evidenzia, voce->testo());
 
         linea = 9;
         // The red light: a station's check has begun and is not saved yet.
@@ -225,14 +256,18 @@ void StationDriver::listacall_banda_Click() {
             lista_errori_in_console(console_.contesto().paths, console_.classifica().categoria(), call);
         if (!lista) {
             dialogs_.message(msg_console::kCallNonAmmesso);
+            nessuna_presa();
             return;
         }
-        if (!taglia_lista_errori(*lista, gia_controllato))
+        if (!taglia_lista_errori(*lista, gia_controllato)) {
+            nessuna_presa();
             return;
+        }
 
         linea = 16;
         for (std::string_view b : {QSO_ok, Tutti_call, Tutti_loc, conferma_errore, errore_call, vis_err})
             screen_.enabled(b, true);
+        riga_presa_ = presa;
         st_.prendi_riga(riga);
         const std::string qrb = num_plain(km_dichiarati_di_riga(riga));
         console_.in_esame().prendi(call, qrb);
@@ -386,27 +421,51 @@ bool StationDriver::lascia_controllo_in_atto() {
                    std::string(msg_stazione::kAbbandonaControlloTitolo), Buttons::YesNo, Icon::Question, 2});
     if (a != Answer::Yes)
         return false;
-    // What the dropped check booked goes: the list is cut back as a check's start cuts it, under the
-    // folder's guard and as one change. A cut that fails leaves the list and the check as they were.
+    // What the dropped check booked goes, and the station is left to be checked: its list cut back to what
+    // the intake wrote and its row as filing wrote it (no result, the claimed km as final score), in the
+    // rows in hand and in the classification file (the rows in their order: nothing moves in the list),
+    // under the folder's guard and as one change. A change that fails leaves the files, the rows and the
+    // check as they were.
     const ContestPaths& paths = console_.contesto().paths;
     if (!cartella_riservata(paths, dialogs_))
         return false;
-    const bool tagliata = in_trappola(dialogs_, 1, msg_stazione::kCodaDriver, [&] {
-        if (const auto percorso = lista_errori_in_console(paths, console_.classifica().categoria(),
-                                                          console_.in_esame().call_in_esame()))
+    ClassificaInMano& classifica = console_.classifica();
+    const std::optional<std::string> lasciata =
+        riga_presa_.empty() ? std::nullopt : std::optional<std::string>(riga_da_controllare(riga_presa_));
+    std::optional<std::size_t> k;
+    std::string riga_in_mano;
+    const bool lasciato = in_trappola(dialogs_, 1, msg_stazione::kCodaDriver, [&] {
+        Transazione modifica(paths);
+        if (const auto percorso =
+                lista_errori_in_console(paths, classifica.categoria(), console_.in_esame().call_in_esame()))
             if (auto righe = try_read_lines(*percorso))
-                riporta_lista_errori(*percorso, *righe);
+                modifica.sostituisci(*percorso, join_crlf(lista_errori_tagliata(*righe)));
+        std::optional<ClassificaInMano::Salvataggio> salvataggio;
+        if (lasciata)
+            k = classifica.riga_di_call(call_di_riga(*lasciata));
+        if (k)
+            riga_in_mano = classifica.righe()[*k];
+        try {
+            if (k && classifica.sostituisci_riga(*k, *lasciata) && !classifica.file().empty()) {
+                salvataggio = classifica.salvataggio(*k, false);
+                modifica.sostituisci(classifica.file(), salvataggio->byte, classifica.file_noto());
+            }
+            modifica.esegui();
+        } catch (...) {
+            if (k)
+                classifica.sostituisci_riga(*k, riga_in_mano);
+            throw;
+        }
+        if (salvataggio)
+            classifica.salvata(std::move(*salvataggio), modifica);
     });
-    if (!tagliata)
+    if (!lasciato)
         return false;
-    // Nor does the dropped check leave its row behind: a confirmation that changed the rows in hand but
-    // could not write the file, or the rebuilt row the station holds, would otherwise go out with the next
-    // save as if the station were checked.
-    if (!riga_presa_.empty()) {
-        if (const auto k = console_.classifica().sostituisci_riga_stazione(riga_presa_))
-            console_.in_esame().riga_ritrovata(static_cast<int>(*k));
-        console_.in_esame().aggiorna_riga(riga_presa_);
+    if (lasciata) {
+        console_.in_esame().aggiorna_riga(*lasciata);
+        screen_.caption(evidenzia, *lasciata);
     }
+    console_.mostra_classifica();
     // The frames put back as "SALTA" puts them, without lighting the report check of a station left, and the
     // panels as the score confirmation leaves them for the next station, which a dropped check never
     // reaches.
@@ -418,7 +477,15 @@ bool StationDriver::lascia_controllo_in_atto() {
     s.controllo_in_corso = false;
     // Its bookings gone and its row as it was, the classification in hand holds nothing left to save.
     s.classifica_da_salvare = false;
+    // The console at rest, as a save leaves it: the station list, the loads and the band view usable, no
+    // light of a station in hand.
     screen_.enabled(listacall_banda, true);
+    for (std::string_view c : {elenco, Solo_Classifica, Visualizza_solo_classifica, load_cla_banda})
+        screen_.enabled(c, true);
+    screen_.background(elenco, Colour::button_face());
+    for (std::string_view c : {aggiorna_punt_class, ordina})
+        screen_.enabled(c, false);
+    screen_.visible(Picture_semaf, false);
     return true;
 }
 

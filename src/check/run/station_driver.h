@@ -162,12 +162,13 @@ public:
     // The same for the unique-call and not-in-log stage, which "SALTA" skipped for the rest of the check.
     bool stadio_unici_aperto();
 
-    // Before another station is taken while a check is in progress: asks whether to drop it. On Yes, under
-    // the folder's guard, the dropped station's error list is cut back to what the intake wrote (one change,
-    // as the start of a check cuts it), its row goes back to what it was when the check took it (in the rows
-    // in hand and as the station's row a later save puts back), and the console is out of the check; on No,
-    // or when the guard refuses or the list cannot be cut (reported, naming the file and the cause), nothing
-    // changes and the check stays in progress. True when no check is in progress or it was dropped.
+    // Before another station is taken, or the console left, while a check is in progress: asks whether to
+    // drop it. On Yes, under the folder's guard and as one change, the dropped station's error list is cut
+    // back to what the intake wrote and its row becomes the row of a station left to be checked
+    // (`riga_da_controllare` of the row its check took), in the rows in hand and in the classification file;
+    // the station stays in hand with its row chosen, and the console is out of the check. On No, or when the
+    // guard refuses or the change fails (reported, naming the file and the cause), nothing changes and the
+    // check stays in progress. True when no check is in progress or it was dropped.
     bool lascia_controllo_in_atto();
 
 private:
@@ -216,7 +217,7 @@ private:
     std::string locatore_selezionato_;
     std::string locatore_mappa_;
     std::string dichiarato_;
-    // The station's row in hand as it was when its check took it.
+    // The station's row in hand as it was when its check took it (empty before a station is taken).
     std::string riga_presa_;
     Colour colore_infoloc_ = Colour::button_face();
 };

@@ -1,11 +1,22 @@
 #pragma once
 // The messages of the per-station check (Windows-1252 bytes, "\r" line breaks).
 
+#include <string>
 #include <string_view>
 
 namespace volpe::msg_stazione {
 
-inline constexpr std::string_view kInizio = " Inizio il controllo ?";
+// The start question names the station of the row chosen: " Inizio il controllo di <call> ?" (the header
+// row, no station, " Inizio il controllo ?").
+inline constexpr std::string_view kInizioControllo = " Inizio il controllo";
+inline constexpr std::string_view kInizioDi = " di ";
+inline constexpr std::string_view kInizioFine = " ?";
+inline std::string domanda_inizio(std::string_view call) {
+    std::string d(kInizioControllo);
+    if (!call.empty())
+        d.append(kInizioDi).append(call);
+    return d.append(kInizioFine);
+}
 inline constexpr std::string_view kInizioTitolo = " Controllo call";
 inline constexpr std::string_view kGiaControllato =
     "Questo call \xE8 gia stato controllato. Vuoi azzerare e ricalcolare ? \r"

@@ -61,7 +61,8 @@ INSTANTIATE_TEST_SUITE_P(
                             write_crlf(f.paths.categoria("1A") / "QZ1AA Lista errori.err",
                                        std::vector<std::string>(6, "intestazione"));
                             f.console->Option1_Click();
-                            f.dialogs.expect_yes_no_cancel(std::string(msg_stazione::kInizio), Answer::Yes);
+                            f.dialogs.expect_yes_no_cancel(msg_stazione::domanda_inizio("QZ1AA"),
+                                                           Answer::Yes);
                             // What the later stages say of this small contest is not the point here.
                             f.dialogs.set_failure_handler([](const std::string&) {});
                             f.console->click_lista(listacall_banda, 1);
@@ -86,7 +87,7 @@ void prendi_con_un_errore_di_tempo(ChainFixture& f, const char* da_qz2bb, const 
     f.scrivi_classifica(f.cla("1A"), {riga_classifica("QZ1AA", 1, 12345)});
     write_crlf(f.paths.categoria("1A") / "QZ1AA Lista errori.err", intestazione_intake("QZ1AA"));
     f.console->Option1_Click();
-    f.dialogs.expect_yes_no_cancel(std::string(msg_stazione::kInizio), Answer::Yes);
+    f.dialogs.expect_yes_no_cancel(msg_stazione::domanda_inizio("QZ1AA"), Answer::Yes);
     f.dialogs.set_failure_handler([](const std::string&) {});
     f.console->click_lista(listacall_banda, 1);
 }

@@ -36,7 +36,9 @@ struct ChainFixture : ErrorsFixture {
     }
     // Starts station row `k` through the console's chain.
     void avvia(int k) {
-        dialogs.expect_yes_no_cancel(std::string(msg_stazione::kInizio), Answer::Yes);
+        dialogs.expect_yes_no_cancel(msg_stazione::domanda_inizio(call_di_riga(
+                                         console->classifica().righe()[static_cast<std::size_t>(k)])),
+                                     Answer::Yes);
         console->click_lista(listacall_banda, k);
     }
     std::vector<std::string> righe_lista(std::string_view call) const { return read_lines(lista(call)); }

@@ -10,6 +10,7 @@
 #include "check/run/station_driver.h"
 #include "check/run/station_messages.h"
 #include "check/run/web_pages.h"
+#include "classification/station_score.h"
 #include "common/call_rule.h"
 #include "common/line_file.h"
 #include "common/text.h"
@@ -115,14 +116,16 @@ struct DriverFixture : ConsoleFixture {
     std::unique_ptr<StationDriver> driver;
 };
 
-const std::string kInizio(msg_stazione::kInizio);
+std::string inizio(std::string_view call) {
+    return msg_stazione::domanda_inizio(call);
+}
 
 TEST(StationDriver, HeaderRowClickStopsAfterTheQuestion) {
     DriverFixture f;
     f.classifica({riga("QZ1AA", 10)});
     f.lista_errori("QZ1AA", 9);
     const std::string prima = slurp(f.lista("QZ1AA"));
-    f.dialogs.expect_yes_no_cancel(kInizio, Answer::Yes);
+    f.dialogs.expect_yes_no_cancel(inizio(""), Answer::Yes);
     f.click(0);
     EXPECT_TRUE(f.dialogs.all_consumed());
     EXPECT_EQ(f.console->in_esame().call_in_esame(), "");
@@ -144,7 +147,7 @@ TEST(StationDriver, TakingAStationEmptiesThePreviousStationsTexts) {
         f.screen.caption(c, "QZ9OLD");
     f.screen.enabled(log_calldacercare, true);
     f.screen.visible(Line2, true);
-    f.dialogs.expect_yes_no_cancel(kInizio, Answer::Yes);
+    f.dialogs.expect_yes_no_cancel(inizio("QZ1AA"), Answer::Yes);
     f.click(1);
     EXPECT_EQ(f.console->in_esame().call_in_esame(), "QZ1AA");
     EXPECT_EQ(f.screen.background_of(Picture_semaf), colours::kRed);
@@ -162,7 +165,7 @@ TEST(StationDriver, NoToTheStartQuestionStartsNothing) {
     f.lista_errori("QZ1AA", 9);
     const std::string prima = slurp(f.lista("QZ1AA"));
     for (Answer a : {Answer::No, Answer::Cancel}) {
-        f.dialogs.expect_yes_no_cancel(kInizio, a);
+        f.dialogs.expect_yes_no_cancel(inizio("QZ1AA"), a);
         f.click(1);
         EXPECT_EQ(f.screen.visible_of(Picture_semaf), false);
     }
@@ -181,7 +184,7 @@ TEST(StationDriver, StartQuestionAtEachClickNotAfterFirstEmptyOrNext) {
     f.lista_errori("QZ1AA", 6);
     f.lista_errori("QZ2BB", 6);
     for (int k : {1, 2}) {
-        f.dialogs.expect_yes_no_cancel(kInizio, Answer::Yes);
+        f.dialogs.expect_yes_no_cancel(inizio(k == 1 ? "QZ1AA" : "QZ2BB"), Answer::Yes);
         attendi_fine_stazione(f.dialogs);
         f.click(k);
         EXPECT_TRUE(f.dialogs.all_consumed());
@@ -210,7 +213,7 @@ TEST(StationDriver, AShortRowIsReadWithoutTheListsOrdinal) {
     f.dialogs.expect_message(ScriptedDialogs::kAny);
     f.classifica({riga("QZ1AA", 10).substr(0, 95)});
     f.lista_errori("QZ1AA", 6);
-    f.dialogs.expect_yes_no_cancel(kInizio, Answer::Yes);
+    f.dialogs.expect_yes_no_cancel(inizio("QZ1AA"), Answer::Yes);
     attendi_fine_stazione(f.dialogs);
     f.click(1);
     EXPECT_TRUE(f.dialogs.all_consumed());
@@ -229,7 +232,7 @@ TEST(StationDriver, AfterSaltaNoDoubtIsLeftToAccept) {
                 {"QZ8DB", "QZ2BB", "JN45AC"},
                 {"QZ8DA", "QZ3CC", "JN45AC"},
                 {"QZ8DB", "QZ3CC", "JN45AC"}});
-    f.dialogs.expect_yes_no_cancel(kInizio, Answer::Yes);
+    f.dialogs.expect_yes_no_cancel(inizio("QZ1AA"), Answer::Yes);
     f.click(1);
     ASSERT_EQ(f.driver->lista_dubbi().size(), 2u);
     f.console->nasondi_Click();
@@ -283,7 +286,7 @@ TEST_P(CutBack, ErrorListKeepsWhatTheIntakeWrote) {
     f.classifica({riga("QZ9AB/P", 10, k.controllata)});
     f.lista_errori("QZ9AB/P", k.righe, k.douple);
     const auto prima = read_lines(f.lista("QZ9AB/P"));
-    f.dialogs.expect_yes_no_cancel(kInizio, Answer::Yes);
+    f.dialogs.expect_yes_no_cancel(inizio("QZ9AB/P"), Answer::Yes);
     if (k.controllata)
         f.dialogs.expect_yes_no(std::string(msg_stazione::kGiaControllato), k.risposta);
     if (k.controllata && k.risposta == Answer::Yes)
@@ -315,7 +318,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, CutBack,
 TEST(StationDriver, MissingErrorListIsReportedAndNothingStarts) {
     DriverFixture f;
     f.classifica({riga("QZ1AA", 10)});
-    f.dialogs.expect_yes_no_cancel(kInizio, Answer::Yes);
+    f.dialogs.expect_yes_no_cancel(inizio("QZ1AA"), Answer::Yes);
     f.dialogs.expect_message(std::string(msg_stazione::kListaErroriAssente));
     f.click(1);
     EXPECT_TRUE(f.dialogs.all_consumed());
@@ -329,7 +332,7 @@ TEST(StationDriver, ZeroErrorRowAndZeroQsoRowFromColumn92) {
         f.lista_errori("QZ1AA", 6);
         // The doubt keeps the station in hand, so the rebuilt row can be read before any save.
         f.libreria({{"QZ1AA", "QZ2BB", "JN45AB"}, {"QZ3CC", "QZ2BB", "JN45AC"}});
-        f.dialogs.expect_yes_no_cancel(kInizio, Answer::Yes);
+        f.dialogs.expect_yes_no_cancel(inizio("QZ1AA"), Answer::Yes);
         f.click(1);
         const std::string atteso = " 0    0       500       0.0  0 ";
         ASSERT_EQ(f.console->in_esame().evidenzia().size(), 122u);
@@ -362,7 +365,7 @@ TEST_P(Vote, VerdictOnTheFirstDoubt) {
     for (int i = 0; i < k.concordi; ++i)
         lib.push_back({"QZ7C" + std::string(1, static_cast<char>('A' + i)), "QZ2BB", "JN45AB"});
     f.libreria(lib);
-    f.dialogs.expect_yes_no_cancel(kInizio, Answer::Yes);
+    f.dialogs.expect_yes_no_cancel(inizio("QZ1AA"), Answer::Yes);
     f.click(1);
     EXPECT_EQ(voci(f.screen, Lista_dubbi).size(), 1u);
     EXPECT_EQ(f.driver->n_log_uguali(), k.concordi + 1);
@@ -401,7 +404,7 @@ TEST_P(DeclaredLocator, LastHitOfTheLastPassStays) {
     for (const std::string& c : k.partecipanti)
         p.push_back(tracciato_partecipante(fit(c, 12), "JN55XX", "2A", "144", "MI"));
     f.partecipanti(p);
-    f.dialogs.expect_yes_no_cancel(kInizio, Answer::Yes);
+    f.dialogs.expect_yes_no_cancel(inizio("QZ1AA"), Answer::Yes);
     f.click(1);
     EXPECT_EQ(f.driver->locatore_dichiarato(), k.didascalia);
 }
@@ -424,7 +427,7 @@ TEST(StationDriver, BadLocatorBoxPerQsoThenTheCheckGoesOn) {
     f.classifica({riga("QZ1AA", 10)});
     f.lista_errori("QZ1AA", 6);
     f.libreria({{"QZ1AA", "QZ2BB", "JN45A"}, {"QZ1AA", "QZ4DD", "JZ45AB"}, {"QZ3CC", "QZ4DD", "JN45AB"}});
-    f.dialogs.expect_yes_no_cancel(kInizio, Answer::Yes);
+    f.dialogs.expect_yes_no_cancel(inizio("QZ1AA"), Answer::Yes);
     f.dialogs.expect_message(ScriptedDialogs::kAny);
     f.dialogs.expect_message(ScriptedDialogs::kAny);
     // The doubt on QSO 2 is clicked at once: its locator fails the rule again.
@@ -478,7 +481,7 @@ TEST_P(AcceptDoubt, RemovesTheRowAndStartsUniqueCallsOnlyWithoutTimeErrors) {
     for (int i = 0; i < k.diversi; ++i)
         lib.push_back({"QZ8D" + std::string(1, static_cast<char>('A' + i)), "QZ2BB", "JN45AC"});
     f.libreria(lib);
-    f.dialogs.expect_yes_no_cancel(kInizio, Answer::Yes);
+    f.dialogs.expect_yes_no_cancel(inizio("QZ1AA"), Answer::Yes);
     f.click(1);
     ASSERT_EQ(f.driver->lista_dubbi().size(), 1u);
     if (f.driver->locatore_dubbio() == 1)
@@ -506,7 +509,7 @@ TEST(StationDriver, AcceptingOneDoubtSelectsTheNext) {
                 {"QZ1AA", "QZ4DD", "JN55AB"},
                 {"QZ3CC", "QZ2BB", "JN45AC"},
                 {"QZ3CC", "QZ4DD", "JN55AC"}});
-    f.dialogs.expect_yes_no_cancel(kInizio, Answer::Yes);
+    f.dialogs.expect_yes_no_cancel(inizio("QZ1AA"), Answer::Yes);
     f.click(1);
     ASSERT_EQ(f.driver->lista_dubbi().size(), 2u);
     EXPECT_EQ(f.driver->call_selezionato(), "QZ2BB");
@@ -532,7 +535,7 @@ TEST(StationDriver, DroppedCheckPutsTheStationRowBack) {
     f.lista_errori("QZ2BB", 6);
     // One locator doubt: QZ1AA's check waits for the operator.
     f.libreria({{"QZ1AA", "QZ2BB", "JN45AB"}, {"QZ8DA", "QZ2BB", "JN45AC"}});
-    f.dialogs.expect_yes_no_cancel(kInizio, Answer::Yes);
+    f.dialogs.expect_yes_no_cancel(inizio("QZ1AA"), Answer::Yes);
     f.click(1);
     ASSERT_EQ(f.console->stato().controllo_in_corso, true);
     ASSERT_TRUE(riga_gia_controllata(f.console->in_esame().evidenzia()));
@@ -550,7 +553,7 @@ TEST(StationDriver, DroppedCheckPutsTheStationRowBack) {
     f.dialogs.expect_yes_no(std::string(msg_stazione::kAbbandonaControllo1) + "QZ1AA" +
                                 std::string(msg_stazione::kAbbandonaControllo2),
                             Answer::Yes);
-    f.dialogs.expect_yes_no_cancel(kInizio, Answer::No);
+    f.dialogs.expect_yes_no_cancel(inizio("QZ2BB"), Answer::No);
     f.click(2);
     EXPECT_TRUE(f.dialogs.all_consumed());
     EXPECT_EQ(f.console->stato().controllo_in_corso, false);
@@ -560,7 +563,7 @@ TEST(StationDriver, DroppedCheckPutsTheStationRowBack) {
     EXPECT_EQ(f.console->stato().classifica_da_salvare, false);
 
     f.libreria({});
-    f.dialogs.expect_yes_no_cancel(kInizio, Answer::Yes);
+    f.dialogs.expect_yes_no_cancel(inizio("QZ2BB"), Answer::Yes);
     attendi_fine_stazione(f.dialogs);
     f.click(2);
     EXPECT_TRUE(f.dialogs.all_consumed());
@@ -571,6 +574,86 @@ TEST(StationDriver, DroppedCheckPutsTheStationRowBack) {
             EXPECT_FALSE(riga_gia_controllata(r)) << r;
         }
 }
+
+// A dropped check leaves its station to be checked, its row and its error list agreeing: the row as filing
+// wrote it (no result, the claimed km as final score) in the rows in hand and in the file, the list cut back
+// to the intake's lines. "1°Vuoto" then offers the station again, and step 6 scores it from that row and
+// list. A re-check (its row checked, its list closed by a score block) and a first check of a row saved as
+// not checked after "SALTA" (its final score already less the km its bookings took) are dropped alike.
+struct CasoAbbandonata {
+    const char* nome;
+    std::string riga;                 // the station's row as the file holds it
+    std::vector<std::string> entrate; // what the list holds after the intake's six lines
+    bool gia_controllata;
+};
+
+class DroppedCheck : public ::testing::TestWithParam<CasoAbbandonata> {};
+
+TEST_P(DroppedCheck, LeavesTheStationToCheckWithItsRowAndListAgreeing) {
+    const CasoAbbandonata& c = GetParam();
+    DriverFixture f;
+    const std::string intatta = riga("QZ1AA", 10);
+    f.classifica({c.riga});
+    f.lista_errori("QZ1AA", 6);
+    const std::vector<std::string> intake = read_lines(f.lista("QZ1AA"));
+    append_lines(f.lista("QZ1AA"), c.entrate);
+    // One locator doubt: the check waits for the operator.
+    f.libreria({{"QZ1AA", "QZ2BB", "JN45AB"}, {"QZ8DA", "QZ2BB", "JN45AC"}});
+    f.dialogs.expect_yes_no_cancel(inizio("QZ1AA"), Answer::Yes);
+    if (c.gia_controllata) {
+        f.dialogs.expect_yes_no(std::string(msg_stazione::kGiaControllato), Answer::Yes);
+        f.dialogs.expect_message(std::string(msg_stazione::kReportCancellato));
+    }
+    f.click(1);
+    ASSERT_TRUE(f.dialogs.all_consumed());
+    ASSERT_TRUE(f.console->stato().controllo_in_corso);
+
+    // "1°Vuoto", its question answered Yes: the check is dropped and the first station left to check is
+    // taken, with no question: QZ1AA again.
+    f.dialogs.expect_yes_no(std::string(msg_stazione::kAbbandonaControllo1) + "QZ1AA" +
+                                std::string(msg_stazione::kAbbandonaControllo2),
+                            Answer::Yes);
+    f.driver->primo_dacontrollare_Click();
+    EXPECT_TRUE(f.dialogs.all_consumed());
+    EXPECT_EQ(f.console->in_esame().call_in_esame(), "QZ1AA");
+    EXPECT_TRUE(f.console->stato().controllo_in_corso);
+
+    const std::vector<std::string> file = read_lines(*percorso_classifica(f.paths, "1A"));
+    ASSERT_EQ(file.size(), 2u);
+    EXPECT_EQ(file[1], intatta);
+    EXPECT_EQ(f.console->classifica().righe()[1], intatta);
+    EXPECT_TRUE(riga_da_esaminare(file[1]));
+    const std::vector<std::string> lista = read_lines(f.lista("QZ1AA"));
+    EXPECT_EQ(lista, intake);
+    // Step 6: the claimed km, nothing taken away.
+    const classification::RisultatoStazione r = classification::calcola_stazione(file[1], {}, lista, {}, {});
+    EXPECT_EQ(r.qrb_valido, km_dichiarati_di_riga(file[1]));
+    EXPECT_EQ(r.qrb_valido, 500);
+}
+
+std::string riga_saltata() {
+    std::string r = riga("QZ1AA", 10);
+    scrivi_campo(r, colonne_cla::kFinale, " 470");
+    scrivi_campo(r, colonne_cla::kPercentuale, campo_percentuale(10));
+    return r;
+}
+
+std::string riga_controllata_odx() {
+    std::string r = riga("QZ1AA", 10, true);
+    segna_marca_odx(r);
+    scrivi_campo(r, colonne_cla::kFinale, " 470");
+    scrivi_campo(r, colonne_cla::kPercentuale, campo_percentuale(10));
+    return r;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DroppedCheck,
+    ::testing::Values(
+        CasoAbbandonata{"FirstCheck", riga("QZ1AA", 10), {}, false},
+        CasoAbbandonata{"FirstCheckAfterSalta", riga_saltata(), {"  1    QZ2BB  errore locator"}, false},
+        CasoAbbandonata{
+            "ReCheck", riga_controllata_odx(), {"  1    QZ2BB  errore locator", " FINAL SCORE"}, true}),
+    [](const auto& info) { return std::string(info.param.nome); });
 
 TEST(StationDriver, DeletionSinceTheLoadDemandsAReload) {
     DriverFixture f;
@@ -686,7 +769,7 @@ struct LookupFixture : DriverFixture {
         console->archivi().archivio_call = {"QZ2ABC/P    JN45AA", "F/QZ2ABC    JN45AB", "QZ3ABC      JN55AA",
                                             "QZ9XYZ      JN45CC"};
         driver->collega_web(pagine, connessione, IndirizziWeb{});
-        dialogs.expect_yes_no_cancel(kInizio, Answer::Yes);
+        dialogs.expect_yes_no_cancel(inizio("QZ1AA"), Answer::Yes);
         click(1);
     }
     std::vector<std::string> aggiunte(std::size_t da) const {
@@ -847,7 +930,7 @@ TEST_P(LeaveCheckInProgress, AsksAndOnYesCutsTheListBack) {
     f.lista_errori("QZ1AA", 6);
     f.lista_errori("QZ3CC", 6);
     f.libreria({{"QZ1AA", "QZ2BB", "JN45AB"}, {"QZ3CC", "QZ2BB", "JN45AC"}});
-    f.dialogs.expect_yes_no_cancel(kInizio, Answer::Yes);
+    f.dialogs.expect_yes_no_cancel(inizio("QZ1AA"), Answer::Yes);
     f.click(1);
     ASSERT_EQ(f.console->stato().controllo_in_corso, 1);
     ASSERT_EQ(f.console->in_esame().call_in_esame(), "QZ1AA");
@@ -861,7 +944,7 @@ TEST_P(LeaveCheckInProgress, AsksAndOnYesCutsTheListBack) {
                                 std::string(msg_stazione::kAbbandonaControllo2),
                             c.risposta);
     if (c.risposta == Answer::Yes && !c.da_primo_vuoto)
-        f.dialogs.expect_yes_no_cancel(kInizio, Answer::Yes);
+        f.dialogs.expect_yes_no_cancel(inizio("QZ3CC"), Answer::Yes);
     if (c.da_primo_vuoto)
         f.driver->primo_dacontrollare_Click();
     else

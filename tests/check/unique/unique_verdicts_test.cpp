@@ -172,7 +172,7 @@ struct Dubbi : ConsoleFixture {
                 *tracciato_lib_banda(fit("QZ8D" + std::string(1, static_cast<char>('A' + i)), 12),
                                      QsoLibreria{"QZ2BB", i == 0 && due ? "JN45AD" : "JN45AC", 100, "MI"}));
         write_crlf(store_paths(paths, "1A").lib_banda, r);
-        dialogs.expect_yes_no_cancel(std::string(msg_stazione::kInizio), Answer::Yes);
+        dialogs.expect_yes_no_cancel(msg_stazione::domanda_inizio("QZ1AA"), Answer::Yes);
         console->click_lista(c::listacall_banda, 1);
     }
     CountingUnique checks;

@@ -6,9 +6,20 @@
 // from that agreement (its valid km are the claimed km less every entry of the list). Every verdict pressed
 // with its list's row let go writes nothing, and a click on the row already chosen runs its list's handler
 // again.
+//
+// A check dropped half way, first check or re-check, with "1°Vuoto" or "Exit", leaves the list and the row
+// agreeing and the station offered again; "Exit" and the close box bring the console to rest from any stage
+// of a check in one question, nothing booked on another station; and the score reset acts only on the
+// station whose row is chosen, never on the last station checked after another row was clicked and not
+// taken.
+#include "app/ui/volpe_application.h"
+#include "app/ui/volpe_brughi_00_log.h"
 #include "check/console/ui/volpe_brughi_01_check.h"
 #include "check/run/console_controls.h"
+#include "check/run/error_controls.h"
+#include "check/run/error_messages.h"
 #include "check/run/station_check.h"
+#include "check/run/station_messages.h"
 #include "check/unique/unique_controls.h"
 #include "classification/station_score.h"
 #include "common/line_file.h"
@@ -27,6 +38,8 @@
 #include <QtTest>
 
 #include <cmath>
+#include <map>
+#include <optional>
 
 namespace volpe {
 
@@ -101,12 +114,38 @@ const Tipo kRinunce[] = {
 // any value logged.
 class Operatore : public test::AutoDialogs {
 public:
-    Operatore() { default_answer(Answer::Yes); }
+    Operatore() {
+        default_answer(Answer::Yes);
+        keep_prompts(true);
+    }
     std::optional<std::string> input(const InputBox& box) override {
         test::AutoDialogs::input(box);
         const bool locatore = upper_ascii(box.prompt).find("LOCATORE") != std::string::npos;
         return std::string(locatore ? "JN00AA" : "IZ9ZZZ");
     }
+    // The next question whose text holds `frammento` answered `risposta`, once.
+    void una_volta(std::string frammento, Answer risposta) {
+        una_volta_ = {{std::move(frammento), risposta}};
+    }
+    Answer show(const MessageBox& box) override {
+        const Answer a = test::AutoDialogs::show(box);
+        if (una_volta_ && box.text.find(una_volta_->first) != std::string::npos) {
+            const Answer r = una_volta_->second;
+            una_volta_.reset();
+            return r;
+        }
+        return a;
+    }
+    // The texts of the messages and questions shown from prompt `da` on.
+    std::vector<std::string> testi_da(std::size_t da) const {
+        std::vector<std::string> t;
+        for (std::size_t i = da; i < prompts().size(); ++i)
+            t.push_back(prompts()[i].text);
+        return t;
+    }
+
+private:
+    std::optional<std::pair<std::string, Answer>> una_volta_;
 };
 
 class Banco {
@@ -294,6 +333,32 @@ public:
             QVERIFY2(voci == attese, ("entries of " + dove + ": " + std::to_string(voci)).c_str());
     }
 
+    // Every station of `cat` but `call`: its classification row and its error list, as the files hold them.
+    std::map<std::string, std::pair<std::string, std::vector<std::string>>> altre(const std::string& call,
+                                                                                  std::string_view cat) {
+        std::map<std::string, std::pair<std::string, std::vector<std::string>>> out;
+        const std::vector<std::string> righe = read_lines(*percorso_classifica(paths(), cat));
+        for (std::size_t k = 1; k < righe.size(); ++k) {
+            const std::string c = call_di_riga(righe[k]);
+            if (!c.empty() && c != call)
+                out[c] = {righe[k], read_lines(percorso_lista_errori(paths(), cat, c))};
+        }
+        return out;
+    }
+
+    // The station's row as the classification file holds it.
+    std::string riga_di(const std::string& call, std::string_view cat) {
+        for (const std::string& r : read_lines(*percorso_classifica(paths(), cat)))
+            if (call_di_riga(r) == call)
+                return r;
+        return {};
+    }
+
+    // The console opened again from the main window's step 5, as the operator opens it.
+    void riapri() { QVERIFY(test::PersonDriver(contest_.app->frm_log()).menu("controlla_locatori")); }
+
+    std::string in_mano() { return console_->motore().in_esame().call_in_esame(); }
+
 private:
     test::ConsoleOnContest contest_;
     Operatore dialogs_;
@@ -310,6 +375,26 @@ test::ContestPlan piano() {
                              LogFault::QsoNotInPartnerLog});
 }
 
+// The first station of the contest whose planted fault is `guasto`.
+const test::GeneratedLog* stazione_con(const test::ContestGenerator& gen, LogFault guasto) {
+    for (const test::GeneratedLog& l : gen.logs())
+        if (l.fault == guasto && !l.check_call.empty())
+            return &l;
+    return nullptr;
+}
+
+const Tipo& tipo(std::string_view nome) {
+    for (const Tipo& t : kTipi)
+        if (nome == t.nome)
+            return t;
+    return kTipi[0];
+}
+
+std::string domanda_abbandono(const std::string& call) {
+    return std::string(msg_stazione::kAbbandonaControllo1) + call +
+           std::string(msg_stazione::kAbbandonaControllo2);
+}
+
 } // namespace
 
 class BookingStagesWindowTest : public QObject {
@@ -323,6 +408,11 @@ private slots:
     void aClickOnTheChosenStationRunsTheDriverAgain();
     void aClickOnTheChosenDoubtBringsItsDetailBack();
     void aClickOnTheChosenUniqueCallBringsItsDetailBack();
+    void aDroppedCheckLeavesItsStationToCheck_data();
+    void aDroppedCheckLeavesItsStationToCheck();
+    void exitDuringACheckComesToRestInOneQuestion_data();
+    void exitDuringACheckComesToRestInOneQuestion();
+    void theScoreResetActsOnTheRowChosen();
 };
 
 void BookingStagesWindowTest::everyStageKeepsTheListAndTheRowInAgreement_data() {
@@ -542,6 +632,213 @@ void BookingStagesWindowTest::aClickOnTheChosenUniqueCallBringsItsDetailBack() {
     QVERIFY(b.d().voci(c::lista_call_unici) != dettaglio);
     QVERIFY(b.d().seleziona(c::Call_unici, 0));
     QCOMPARE(b.d().voci(c::lista_call_unici), dettaglio);
+// A station's check dropped half way, its doubt in view: its first check, or a re-check of the station
+// checked with that doubt booked; dropped with "1°Vuoto" (which takes the first station still to check) or
+// with "Exit" (the console left, then opened again). Its list is cut back and its row is the row of a station
+// to check, in the file: they agree and step 6 scores the station from them. Nothing of another station
+// changed, and "1°Vuoto" and "prossimo" offer the station again.
+void BookingStagesWindowTest::aDroppedCheckLeavesItsStationToCheck_data() {
+    QTest::addColumn<bool>("ricontrollo");
+    QTest::addColumn<bool>("da_exit");
+    QTest::newRow("first check, 1st empty") << false << false;
+    QTest::newRow("first check, Exit") << false << true;
+    QTest::newRow("re-check, 1st empty") << true << false;
+    QTest::newRow("re-check, Exit") << true << true;
+}
+
+void BookingStagesWindowTest::aDroppedCheckLeavesItsStationToCheck() {
+    QFETCH(bool, ricontrollo);
+    QFETCH(bool, da_exit);
+    const Tipo& t = tipo("locator frame Error Locator");
+    test::FailOnCritical critical_messages_fail;
+    Banco b(piano());
+    QVERIFY(b.apri());
+    const test::GeneratedLog* log = stazione_con(b.gen(), t.guasto);
+    QVERIFY(log != nullptr);
+    const std::string call = log->call;
+    const std::string cat = log->categoria;
+    b.carica(cat);
+    if (ricontrollo) {
+        b.prendi(call);
+        b.arriva_a(t);
+        b.prenota(t);
+        b.rinuncia_a_tutto();
+        b.accordo(call, cat, "checked", 1);
+        QVERIFY(riga_gia_controllata(b.riga_di(call, cat)));
+    }
+    if (QTest::currentTestFailed())
+        return;
+    const auto altre = b.altre(call, cat);
+
+    // Taken (again), its doubt in view, then dropped: the question answered Yes.
+    b.prendi(call);
+    b.arriva_a(t);
+    QVERIFY(b.in_corso());
+    const std::size_t da = b.dialogs().prompts().size();
+    if (da_exit) {
+        QVERIFY(b.d().premi(c::torna_menu));
+        QVERIFY(!b.console().isVisible());
+        b.riapri();
+        QVERIFY(b.console().isVisible());
+    } else {
+        QVERIFY(b.d().premi(c::primo_dacontrollare));
+    }
+    const std::vector<std::string> mostrati = b.dialogs().testi_da(da);
+    QVERIFY(!mostrati.empty());
+    QCOMPARE(mostrati.front(), domanda_abbandono(call));
+    b.accordo(call, cat, "after the drop", 0);
+    const std::string riga = b.riga_di(call, cat);
+    QVERIFY2(riga_da_esaminare(riga), riga.c_str());
+    QCOMPARE(val(campo(riga, colonne_cla::kFinale)), km_dichiarati_di_riga(riga));
+    QVERIFY(b.altre(call, cat) == altre);
+    if (QTest::currentTestFailed())
+        return;
+
+    // Offered again: the stations "1°Vuoto" and "prossimo" take are walked to their save until it comes.
+    if (!b.in_corso())
+        QVERIFY(b.d().premi(c::primo_dacontrollare));
+    for (int giro = 0; giro < 20 && b.in_mano() != call && !QTest::currentTestFailed(); ++giro) {
+        b.rinuncia_a_tutto();
+        QVERIFY(b.d().premi(c::prossimo));
+    }
+    QCOMPARE(b.in_mano(), call);
+    QVERIFY(b.in_corso());
+}
+
+// From a stage of a check (a doubt, a missing QSO or a report row listed), "Exit" or the window's close box
+// asks the question of the drop, once. No: the console and the check stay as they were. Yes: the check is
+// dropped and the console left; opened again it is at rest (no check in progress, the station list and
+// "Exit" working), and nothing of another station changed.
+void BookingStagesWindowTest::exitDuringACheckComesToRestInOneQuestion_data() {
+    QTest::addColumn<QString>("stadio");
+    QTest::addColumn<bool>("chiusura");
+    QTest::addColumn<bool>("si");
+    for (const char* stadio : {"locator frame Error Locator", "NOT in log", "report"})
+        for (const bool chiusura : {false, true})
+            for (const bool si : {false, true})
+                QTest::newRow(
+                    (std::string(stadio) + (chiusura ? ", close box" : ", Exit") + (si ? ", Yes" : ", No"))
+                        .c_str())
+                    << QString::fromLatin1(stadio) << chiusura << si;
+}
+
+void BookingStagesWindowTest::exitDuringACheckComesToRestInOneQuestion() {
+    QFETCH(QString, stadio);
+    QFETCH(bool, chiusura);
+    QFETCH(bool, si);
+    const Tipo& t = tipo(stadio.toStdString());
+    test::FailOnCritical critical_messages_fail;
+    Banco b(piano());
+    QVERIFY(b.apri());
+    const test::GeneratedLog* log = stazione_con(b.gen(), t.guasto);
+    QVERIFY(log != nullptr);
+    const std::string call = log->call;
+    const std::string cat = log->categoria;
+    b.carica(cat);
+    const auto altre = b.altre(call, cat);
+    b.prendi(call);
+    b.arriva_a(t);
+    QVERIFY(b.in_corso());
+    if (QTest::currentTestFailed())
+        return;
+    const std::vector<std::string> lista = read_lines(percorso_lista_errori(b.paths(), cat, call));
+
+    const std::size_t da = b.dialogs().prompts().size();
+    b.dialogs().una_volta(std::string(msg_stazione::kAbbandonaControllo1), si ? Answer::Yes : Answer::No);
+    if (chiusura)
+        b.console().close();
+    else
+        QVERIFY(b.d().premi(c::torna_menu));
+    QCOMPARE(b.dialogs().testi_da(da), std::vector<std::string>{domanda_abbandono(call)});
+    QVERIFY(b.altre(call, cat) == altre);
+    if (!si) {
+        QVERIFY(b.console().isVisible());
+        QVERIFY(b.in_corso());
+        QCOMPARE(read_lines(percorso_lista_errori(b.paths(), cat, call)), lista);
+        return;
+    }
+    QVERIFY(!b.console().isVisible());
+    QVERIFY(!b.in_corso());
+    b.accordo(call, cat, "after the exit", 0);
+    // Opened again: at rest. A station row is taken as a click takes it, and "Exit" leaves at once.
+    b.riapri();
+    QVERIFY(b.console().isVisible());
+    QVERIFY(!b.in_corso());
+    QVERIFY(b.d().raggiungibile(c::listacall_banda));
+    QVERIFY(b.d().raggiungibile(c::elenco));
+    QVERIFY(b.d().raggiungibile(c::Solo_Classifica));
+    QVERIFY(!b.d().visibile(c::Picture_semaf));
+    const std::size_t dopo = b.dialogs().prompts().size();
+    QVERIFY(b.d().premi(c::torna_menu));
+    QVERIFY(!b.console().isVisible());
+    QCOMPARE(b.dialogs().testi_da(dopo), std::vector<std::string>{});
+    b.riapri();
+    b.prendi(call);
+    QCOMPARE(b.in_mano(), call);
+}
+
+// A station checked with a booking, then another station's row clicked and its start question answered No:
+// no row stays chosen, and "Reset Punteggio al declared" names no station and erases nothing. The other
+// station taken, its row chosen: the reset names it and acts on it alone.
+void BookingStagesWindowTest::theScoreResetActsOnTheRowChosen() {
+    const Tipo& t = tipo("locator frame Error Locator");
+    test::FailOnCritical critical_messages_fail;
+    Banco b(piano());
+    QVERIFY(b.apri());
+    const test::GeneratedLog* log = stazione_con(b.gen(), t.guasto);
+    QVERIFY(log != nullptr);
+    const std::string call = log->call;
+    const std::string cat = log->categoria;
+    b.carica(cat);
+    b.prendi(call);
+    b.arriva_a(t);
+    b.prenota(t);
+    b.rinuncia_a_tutto();
+    b.accordo(call, cat, "checked", 1);
+    if (QTest::currentTestFailed())
+        return;
+    const std::string riga_a = b.riga_di(call, cat);
+    const std::vector<std::string> lista_a = read_lines(percorso_lista_errori(b.paths(), cat, call));
+
+    // Another station's row clicked; its question, which names it, answered No.
+    const QStringList righe = b.d().voci(c::listacall_banda);
+    int k = 1;
+    while (k < righe.size() && righe[k].startsWith(QString::fromStdString(fit(call, 12))))
+        ++k;
+    QVERIFY(k < righe.size());
+    const std::string altra = rtrim(righe[k].left(12).toStdString());
+    const auto prima = b.altre(call, cat);
+    std::size_t da = b.dialogs().prompts().size();
+    b.dialogs().una_volta(std::string(msg_stazione::kInizioControllo), Answer::No);
+    QVERIFY(b.d().seleziona(c::listacall_banda, k));
+    QCOMPARE(b.dialogs().testi_da(da), std::vector<std::string>{msg_stazione::domanda_inizio(altra)});
+    QVERIFY(!b.in_corso());
+    QCOMPARE(b.d().riga_scelta(c::listacall_banda), -1);
+
+    // The reset, carelessly confirmed: it names no station and erases nothing.
+    da = b.dialogs().prompts().size();
+    QVERIFY(b.d().menu(ctl::errori::Azzera_punteggio));
+    QCOMPARE(b.dialogs().testi_da(da),
+             std::vector<std::string>{std::string(msg_errori::kAzzeraNessunaStazione)});
+    QCOMPARE(b.riga_di(call, cat), riga_a);
+    QCOMPARE(read_lines(percorso_lista_errori(b.paths(), cat, call)), lista_a);
+    QVERIFY(b.altre(call, cat) == prima);
+
+    // The other station taken: its row is chosen, and the reset names it and resets it alone.
+    b.prendi(altra);
+    QVERIFY(b.d().riga_scelta(c::listacall_banda) >= 1);
+    QCOMPARE(
+        rtrim(b.d().voci(c::listacall_banda)[b.d().riga_scelta(c::listacall_banda)].left(12).toStdString()),
+        altra);
+    da = b.dialogs().prompts().size();
+    QVERIFY(b.d().menu(ctl::errori::Azzera_punteggio));
+    const std::vector<std::string> mostrati = b.dialogs().testi_da(da);
+    QVERIFY(!mostrati.empty());
+    QCOMPARE(mostrati.front(),
+             std::string(msg_errori::kAzzeraDomanda1) + altra + std::string(msg_errori::kAzzeraDomanda2));
+    QVERIFY(riga_gia_controllata(b.riga_di(altra, cat)));
+    QCOMPARE(b.riga_di(call, cat), riga_a);
+    QCOMPARE(read_lines(percorso_lista_errori(b.paths(), cat, call)), lista_a);
 }
 
 } // namespace volpe

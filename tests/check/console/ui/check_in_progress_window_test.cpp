@@ -61,7 +61,7 @@ struct ConsoleBench : WindowBench {
     // under its call, is the one locator doubt.
     void inizia_primo(PersonDriver& d) {
         QVERIFY(d.premi(c::Option1));
-        dialogs.expect_yes_no_cancel(std::string(msg_stazione::kInizio), Answer::Yes);
+        dialogs.expect_yes_no_cancel(msg_stazione::domanda_inizio(primo), Answer::Yes);
         QVERIFY(d.seleziona(c::listacall_banda, 1));
         dialogs.verify();
         QCOMPARE(console->motore().in_esame().call_in_esame(), primo);

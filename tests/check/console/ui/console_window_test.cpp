@@ -204,10 +204,14 @@ void ConsoleWindowTest::tornaMenuRefusesWithUnsavedResults() {
     QVERIFY(b.console->isVisible());
     b.console->motore().stato().classifica_da_salvare = false;
     b.console->motore().stato().controllo_in_corso = true;
-    b.dialogs.expect_message(std::string(msg_console::kFinisciControllo));
+    // A check in progress: the exit first asks whether to drop it; No keeps the console and the check.
+    b.dialogs.expect_yes_no(std::string(msg_stazione::kAbbandonaControllo1) +
+                                std::string(msg_stazione::kAbbandonaControllo2),
+                            Answer::No);
     QVERIFY(b.d->premi(ctl::check::torna_menu));
     b.dialogs.verify();
     QVERIFY(b.console->isVisible());
+    QVERIFY(b.console->motore().stato().controllo_in_corso);
     b.console->motore().stato().controllo_in_corso = false;
     b.console->motore().stato().classifica_da_salvare = true;
     b.dialogs.expect_message(std::string(msg_console::kDeviSalvare));
@@ -227,14 +231,18 @@ void ConsoleWindowTest::engineSelectionRunsTheHandlerOnce() {
     ConsoleBench b;
     b.app.mostra(b.console);
     QVERIFY(b.d->premi(ctl::check::Option1));
-    const std::string inizio(msg_stazione::kInizio);
-    b.dialogs.expect_yes_no_cancel(inizio, Answer::No);
+    // The row stands chosen while its question is open; "No" takes no station, so no row stays chosen.
+    int scelta_alla_domanda = -2;
+    b.dialogs.set_on_prompt([&](const test::Shown&) { scelta_alla_domanda = b.lista()->currentRow(); });
+    b.dialogs.expect_yes_no_cancel(msg_stazione::domanda_inizio("QZ1AA"), Answer::No);
     b.console->motore().seleziona(ctl::check::listacall_banda, 1);
     b.dialogs.verify();
-    QCOMPARE(b.lista()->currentRow(), 1);
-    b.dialogs.expect_yes_no_cancel(inizio, Answer::No);
+    QCOMPARE(scelta_alla_domanda, 1);
+    QCOMPARE(b.lista()->currentRow(), -1);
+    b.dialogs.expect_yes_no_cancel(msg_stazione::domanda_inizio("QZ1BB"), Answer::No);
     QVERIFY(b.d->seleziona(ctl::check::listacall_banda, 2)); // the operator's click
     b.dialogs.verify();
+    QCOMPARE(scelta_alla_domanda, 2);
     b.console->motore().svuota_classifica(); // emptying is no click: nothing is asked
     b.dialogs.verify();
 }

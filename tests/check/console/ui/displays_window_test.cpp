@@ -63,7 +63,7 @@ struct VerdettoBench : WindowBench {
     bool prendi_qz1aa(test::PersonDriver& p) {
         if (!p.premi(c::Option1))
             return false;
-        dialogs.expect_yes_no_cancel(std::string(msg_stazione::kInizio), Answer::Yes);
+        dialogs.expect_yes_no_cancel(msg_stazione::domanda_inizio("QZ1AA"), Answer::Yes);
         const bool preso = p.seleziona(c::listacall_banda, 1);
         dialogs.verify();
         return preso;

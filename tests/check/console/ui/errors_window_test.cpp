@@ -91,7 +91,7 @@ struct ErrorsBench : WindowBench {
         dialogs.verify();
         if (!p.premi(ctl::check::Option1))
             return false;
-        dialogs.expect_yes_no_cancel(std::string(msg_stazione::kInizio), Answer::Yes);
+        dialogs.expect_yes_no_cancel(msg_stazione::domanda_inizio("QZ1AA"), Answer::Yes);
         if (!p.seleziona(ctl::check::listacall_banda, 1))
             return false;
         dialogs.verify();

@@ -130,7 +130,7 @@ void StationWindowTest::clickStationSettleDoubtThenNext() {
     auto* classifica = b.c<QListWidget>(ctl::check::listacall_banda);
     QCOMPARE(p.voci(ctl::check::listacall_banda).size(), 3);
 
-    b.dialogs.expect_yes_no_cancel(std::string(msg_stazione::kInizio), Answer::Yes);
+    b.dialogs.expect_yes_no_cancel(msg_stazione::domanda_inizio("QZ1AA"), Answer::Yes);
     QVERIFY(p.seleziona(ctl::check::listacall_banda, 1));
     b.dialogs.verify();
     QCOMPARE(b.console->motore().in_esame().call_in_esame(), std::string("QZ1AA"));
@@ -183,7 +183,7 @@ void StationWindowTest::uniqueFrameLookupButtonReachesItsHandler() {
     // QZ1AA's doubt accepted: the unique-call frame opens, and the not-in-log step stops on its missing
     // library.
     QVERIFY(p.premi(ctl::check::Option1));
-    b.dialogs.expect_yes_no_cancel(std::string(msg_stazione::kInizio), Answer::Yes);
+    b.dialogs.expect_yes_no_cancel(msg_stazione::domanda_inizio("QZ1AA"), Answer::Yes);
     QVERIFY(p.seleziona(ctl::check::listacall_banda, 1));
     b.dialogs.expect_message(std::string(msg_not_in_log::kLibreriaMancante));
     QVERIFY(p.premi(ctl::check::QSO_ok));

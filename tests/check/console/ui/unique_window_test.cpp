@@ -98,7 +98,7 @@ struct UniqueBench : WindowBench {
         QVERIFY(QTest::qWaitForWindowActive(console));
         d = std::make_unique<test::PersonDriver>(console);
         QVERIFY(d->premi(ctl::check::Option1));
-        dialogs.expect_yes_no_cancel(std::string(msg_stazione::kInizio), Answer::Yes);
+        dialogs.expect_yes_no_cancel(msg_stazione::domanda_inizio("IQ1AAA"), Answer::Yes);
         QVERIFY(d->seleziona(ctl::check::listacall_banda, 1));
         dialogs.verify();
     }
@@ -339,7 +339,7 @@ void UniqueWindowTest::messageStripsTakeThePlacesTheDetailGivesThem() {
     b.app.mostra(b.console);
     test::PersonDriver d = b.persona(b.console);
     QVERIFY(d.premi(ctl::check::Option1));
-    b.dialogs.expect_yes_no_cancel(std::string(msg_stazione::kInizio), Answer::Yes);
+    b.dialogs.expect_yes_no_cancel(msg_stazione::domanda_inizio("IQ1AAA"), Answer::Yes);
     QVERIFY(d.seleziona(ctl::check::listacall_banda, 1));
     b.dialogs.verify();
     const QStringList unici = d.voci(ctl::check::Call_unici);
