@@ -237,7 +237,7 @@ TEST(ScoreConfirmation, EachCompletedCheckAddsItsDurationLineADroppedCheckNone) 
     const std::string riga = tracciato_tempi("1A", "QZ1AA", 1, 0, 0);
     // The station taken (asked again whether to check it when its row says checked) up to its summary.
     auto fino_al_riepilogo = [&] {
-        f.dialogs.expect_yes_no_cancel(std::string(msg_stazione::kInizio), Answer::Yes);
+        f.dialogs.expect_yes_no_cancel(msg_stazione::domanda_inizio("QZ1AA"), Answer::Yes);
         if (riga_gia_controllata(f.console->classifica().righe()[1])) {
             f.dialogs.expect_yes_no(std::string(msg_stazione::kGiaControllato), Answer::Yes);
             f.dialogs.expect_message(std::string(msg_stazione::kReportCancellato));

@@ -402,17 +402,17 @@ class BookingStagesWindowTest : public QObject {
 private slots:
     void everyStageKeepsTheListAndTheRowInAgreement_data();
     void everyStageKeepsTheListAndTheRowInAgreement();
+    void aDroppedCheckLeavesItsStationToCheck_data();
+    void aDroppedCheckLeavesItsStationToCheck();
+    void exitDuringACheckComesToRestInOneQuestion_data();
+    void exitDuringACheckComesToRestInOneQuestion();
+    void theScoreResetActsOnTheRowChosen();
     void aVerdictOnARowLetGoWritesNothing_data();
     void aVerdictOnARowLetGoWritesNothing();
     void aVoteRowLetGoLeavesTheCallToBeAsked();
     void aClickOnTheChosenStationRunsTheDriverAgain();
     void aClickOnTheChosenDoubtBringsItsDetailBack();
     void aClickOnTheChosenUniqueCallBringsItsDetailBack();
-    void aDroppedCheckLeavesItsStationToCheck_data();
-    void aDroppedCheckLeavesItsStationToCheck();
-    void exitDuringACheckComesToRestInOneQuestion_data();
-    void exitDuringACheckComesToRestInOneQuestion();
-    void theScoreResetActsOnTheRowChosen();
 };
 
 void BookingStagesWindowTest::everyStageKeepsTheListAndTheRowInAgreement_data() {
@@ -490,148 +490,6 @@ void BookingStagesWindowTest::everyStageKeepsTheListAndTheRowInAgreement() {
     b.accordo(call, cat, "after SALTA", -1);
 }
 
-void BookingStagesWindowTest::aVerdictOnARowLetGoWritesNothing_data() {
-    QTest::addColumn<int>("tipo");
-    QTest::addColumn<bool>("rinuncia");
-    for (std::size_t i = 0; i < std::size(kTipi); ++i)
-        QTest::newRow(kTipi[i].nome) << static_cast<int>(i) << false;
-    for (std::size_t i = 0; i < std::size(kRinunce); ++i)
-        QTest::newRow(kRinunce[i].nome) << static_cast<int>(i) << true;
-}
-
-// A row chosen, then let go with a click with Ctrl: the list shows no row chosen, and the verdict pressed
-// then books nothing on the row that was chosen and takes no row away.
-void BookingStagesWindowTest::aVerdictOnARowLetGoWritesNothing() {
-    QFETCH(int, tipo);
-    QFETCH(bool, rinuncia);
-    const Tipo& t = rinuncia ? kRinunce[tipo] : kTipi[tipo];
-    test::FailOnCritical critical_messages_fail;
-    Banco b(piano());
-    QVERIFY(b.apri());
-    const test::GeneratedLog* log = nullptr;
-    for (const test::GeneratedLog& l : b.gen().logs())
-        if (l.fault == t.guasto && !l.check_call.empty() && log == nullptr)
-            log = &l;
-    QVERIFY2(log != nullptr, t.nome);
-    b.carica(log->categoria);
-    b.prendi(log->call);
-    b.arriva_a(t);
-    if (QTest::currentTestFailed())
-        return;
-    const auto lista_errori = percorso_lista_errori(b.paths(), log->categoria, log->call);
-    const std::string prima = read_bytes(lista_errori);
-    const std::size_t righe = b.righe(t.stadio);
-    if (b.d().riga_scelta(t.lista) != 0)
-        QVERIFY(b.d().seleziona(t.lista, 0));
-    QVERIFY(b.d().seleziona(t.lista, 0, Qt::ControlModifier));
-    QCOMPARE(b.d().riga_scelta(t.lista), -1);
-    QVERIFY(b.d().premi(t.pulsante));
-    QCOMPARE(read_bytes(lista_errori), prima);
-    QCOMPARE(b.righe(t.stadio), righe);
-    QVERIFY(b.in_corso());
-}
-
-// A doubt's vote row clicked (its call is the call logged), then let go: "Errore Call" asks for the call
-// instead of taking the vote row's, which the booking would refuse as the call already logged.
-void BookingStagesWindowTest::aVoteRowLetGoLeavesTheCallToBeAsked() {
-    test::FailOnCritical critical_messages_fail;
-    Banco b(piano());
-    QVERIFY(b.apri());
-    const test::GeneratedLog* log = nullptr;
-    for (const test::GeneratedLog& l : b.gen().logs())
-        if (l.fault == LogFault::WrongLocatorLogged && !l.check_call.empty() && log == nullptr)
-            log = &l;
-    QVERIFY(log != nullptr);
-    b.carica(log->categoria);
-    b.prendi(log->call);
-    QVERIFY(b.righe(Stadio::Dubbi) > 0);
-    QCOMPARE(b.d().riga_scelta(c::Lista_dubbi), 0);
-    QVERIFY(!b.d().voci(c::Lista_locatori).isEmpty());
-    QVERIFY(b.d().seleziona(c::Lista_locatori, 0));
-    QCOMPARE(b.d().riga_scelta(c::Lista_locatori), 0);
-    QVERIFY(b.d().seleziona(c::Lista_locatori, 0, Qt::ControlModifier));
-    QCOMPARE(b.d().riga_scelta(c::Lista_locatori), -1);
-    const auto lista_errori = percorso_lista_errori(b.paths(), log->categoria, log->call);
-    const std::size_t prima = read_lines(lista_errori).size();
-    QVERIFY(b.d().premi(c::errore_call));
-    // The entry booked with the call given (the chain may have gone on and written more after it).
-    const std::vector<std::string> dopo = read_lines(lista_errori);
-    QVERIFY(dopo.size() > prima);
-    QCOMPARE(trim(tipo_di_voce(dopo[prima])), trim(tipo_errore::kCall));
-    QVERIFY2(dopo[prima].find("IZ9ZZZ") != std::string::npos, dopo[prima].c_str());
-}
-
-// A click on a station row runs the driver once (one start question), and a click on the row already chosen
-// runs it again, as any click does: the station answered "No" is offered again.
-void BookingStagesWindowTest::aClickOnTheChosenStationRunsTheDriverAgain() {
-    test::FailOnCritical critical_messages_fail;
-    Banco b(piano());
-    b.dialogs().answer_questions("Inizio il controllo", Answer::No).keep_prompts(true);
-    QVERIFY(b.apri());
-    b.carica("1A");
-    const auto domande = [&] {
-        int n = 0;
-        for (const test::Prompt& p : b.dialogs().prompts())
-            n += p.text.find("Inizio il controllo") != std::string::npos ? 1 : 0;
-        return n;
-    };
-    QCOMPARE(domande(), 0);
-    QVERIFY(b.d().seleziona(c::listacall_banda, 1));
-    QCOMPARE(domande(), 1);
-    QCOMPARE(b.d().riga_scelta(c::listacall_banda), 1);
-    QVERIFY(!b.in_corso());
-    QVERIFY(b.d().seleziona(c::listacall_banda, 1));
-    QCOMPARE(domande(), 2);
-    QVERIFY(!b.in_corso());
-}
-
-// A look-up on the chosen doubt ("DB e log esteri") adds its rows under the doubt's detail; a click on the
-// doubt, still chosen, shows its detail again as the first click did.
-void BookingStagesWindowTest::aClickOnTheChosenDoubtBringsItsDetailBack() {
-    test::FailOnCritical critical_messages_fail;
-    Banco b(piano());
-    QVERIFY(b.apri());
-    const test::GeneratedLog* log = nullptr;
-    for (const test::GeneratedLog& l : b.gen().logs())
-        if (l.fault == LogFault::WrongLocatorLogged && !l.check_call.empty() && log == nullptr)
-            log = &l;
-    QVERIFY(log != nullptr);
-    b.carica(log->categoria);
-    b.prendi(log->call);
-    QVERIFY(b.righe(Stadio::Dubbi) > 0);
-    QCOMPARE(b.d().riga_scelta(c::Lista_dubbi), 0);
-    const QStringList dettaglio = b.d().voci(c::Lista_locatori);
-    QVERIFY(b.d().premi(c::database));
-    QVERIFY(b.d().voci(c::Lista_locatori) != dettaglio);
-    QVERIFY(b.d().seleziona(c::Lista_dubbi, 0));
-    QCOMPARE(b.d().voci(c::Lista_locatori), dettaglio);
-}
-
-// The same for a unique call: the calls of its big square looked up ("cerca in ...") take the place of the
-// calls of its locator; a click on the unique call, still chosen, shows its detail again.
-void BookingStagesWindowTest::aClickOnTheChosenUniqueCallBringsItsDetailBack() {
-    test::FailOnCritical critical_messages_fail;
-    Banco b(piano());
-    QVERIFY(b.apri());
-    const Tipo& t = kTipi[5];
-    QCOMPARE(t.lista, c::Call_unici);
-    const test::GeneratedLog* log = nullptr;
-    for (const test::GeneratedLog& l : b.gen().logs())
-        if (l.fault == t.guasto && !l.check_call.empty() && log == nullptr)
-            log = &l;
-    QVERIFY(log != nullptr);
-    b.carica(log->categoria);
-    b.prendi(log->call);
-    b.arriva_a(t);
-    if (QTest::currentTestFailed())
-        return;
-    if (b.d().riga_scelta(c::Call_unici) != 0)
-        QVERIFY(b.d().seleziona(c::Call_unici, 0));
-    const QStringList dettaglio = b.d().voci(c::lista_call_unici);
-    QVERIFY(b.d().premi(c::ric_in_quel_locatore));
-    QVERIFY(b.d().voci(c::lista_call_unici) != dettaglio);
-    QVERIFY(b.d().seleziona(c::Call_unici, 0));
-    QCOMPARE(b.d().voci(c::lista_call_unici), dettaglio);
 // A station's check dropped half way, its doubt in view: its first check, or a re-check of the station
 // checked with that doubt booked; dropped with "1°Vuoto" (which takes the first station still to check) or
 // with "Exit" (the console left, then opened again). Its list is cut back and its row is the row of a station
@@ -839,6 +697,150 @@ void BookingStagesWindowTest::theScoreResetActsOnTheRowChosen() {
     QVERIFY(riga_gia_controllata(b.riga_di(altra, cat)));
     QCOMPARE(b.riga_di(call, cat), riga_a);
     QCOMPARE(read_lines(percorso_lista_errori(b.paths(), cat, call)), lista_a);
+}
+
+void BookingStagesWindowTest::aVerdictOnARowLetGoWritesNothing_data() {
+    QTest::addColumn<int>("tipo");
+    QTest::addColumn<bool>("rinuncia");
+    for (std::size_t i = 0; i < std::size(kTipi); ++i)
+        QTest::newRow(kTipi[i].nome) << static_cast<int>(i) << false;
+    for (std::size_t i = 0; i < std::size(kRinunce); ++i)
+        QTest::newRow(kRinunce[i].nome) << static_cast<int>(i) << true;
+}
+
+// A row chosen, then let go with a click with Ctrl: the list shows no row chosen, and the verdict pressed
+// then books nothing on the row that was chosen and takes no row away.
+void BookingStagesWindowTest::aVerdictOnARowLetGoWritesNothing() {
+    QFETCH(int, tipo);
+    QFETCH(bool, rinuncia);
+    const Tipo& t = rinuncia ? kRinunce[tipo] : kTipi[tipo];
+    test::FailOnCritical critical_messages_fail;
+    Banco b(piano());
+    QVERIFY(b.apri());
+    const test::GeneratedLog* log = nullptr;
+    for (const test::GeneratedLog& l : b.gen().logs())
+        if (l.fault == t.guasto && !l.check_call.empty() && log == nullptr)
+            log = &l;
+    QVERIFY2(log != nullptr, t.nome);
+    b.carica(log->categoria);
+    b.prendi(log->call);
+    b.arriva_a(t);
+    if (QTest::currentTestFailed())
+        return;
+    const auto lista_errori = percorso_lista_errori(b.paths(), log->categoria, log->call);
+    const std::string prima = read_bytes(lista_errori);
+    const std::size_t righe = b.righe(t.stadio);
+    if (b.d().riga_scelta(t.lista) != 0)
+        QVERIFY(b.d().seleziona(t.lista, 0));
+    QVERIFY(b.d().seleziona(t.lista, 0, Qt::ControlModifier));
+    QCOMPARE(b.d().riga_scelta(t.lista), -1);
+    QVERIFY(b.d().premi(t.pulsante));
+    QCOMPARE(read_bytes(lista_errori), prima);
+    QCOMPARE(b.righe(t.stadio), righe);
+    QVERIFY(b.in_corso());
+}
+
+// A doubt's vote row clicked (its call is the call logged), then let go: "Errore Call" asks for the call
+// instead of taking the vote row's, which the booking would refuse as the call already logged.
+void BookingStagesWindowTest::aVoteRowLetGoLeavesTheCallToBeAsked() {
+    test::FailOnCritical critical_messages_fail;
+    Banco b(piano());
+    QVERIFY(b.apri());
+    const test::GeneratedLog* log = nullptr;
+    for (const test::GeneratedLog& l : b.gen().logs())
+        if (l.fault == LogFault::WrongLocatorLogged && !l.check_call.empty() && log == nullptr)
+            log = &l;
+    QVERIFY(log != nullptr);
+    b.carica(log->categoria);
+    b.prendi(log->call);
+    QVERIFY(b.righe(Stadio::Dubbi) > 0);
+    QCOMPARE(b.d().riga_scelta(c::Lista_dubbi), 0);
+    QVERIFY(!b.d().voci(c::Lista_locatori).isEmpty());
+    QVERIFY(b.d().seleziona(c::Lista_locatori, 0));
+    QCOMPARE(b.d().riga_scelta(c::Lista_locatori), 0);
+    QVERIFY(b.d().seleziona(c::Lista_locatori, 0, Qt::ControlModifier));
+    QCOMPARE(b.d().riga_scelta(c::Lista_locatori), -1);
+    const auto lista_errori = percorso_lista_errori(b.paths(), log->categoria, log->call);
+    const std::size_t prima = read_lines(lista_errori).size();
+    QVERIFY(b.d().premi(c::errore_call));
+    // The entry booked with the call given (the chain may have gone on and written more after it).
+    const std::vector<std::string> dopo = read_lines(lista_errori);
+    QVERIFY(dopo.size() > prima);
+    QCOMPARE(trim(tipo_di_voce(dopo[prima])), trim(tipo_errore::kCall));
+    QVERIFY2(dopo[prima].find("IZ9ZZZ") != std::string::npos, dopo[prima].c_str());
+}
+
+// A click on a station row runs the driver once (one start question); the station answered "No" is not taken,
+// so no row stays chosen, and a second click on that row runs the driver again: the station is offered again.
+void BookingStagesWindowTest::aClickOnTheChosenStationRunsTheDriverAgain() {
+    test::FailOnCritical critical_messages_fail;
+    Banco b(piano());
+    b.dialogs().answer_questions("Inizio il controllo", Answer::No).keep_prompts(true);
+    QVERIFY(b.apri());
+    b.carica("1A");
+    const auto domande = [&] {
+        int n = 0;
+        for (const test::Prompt& p : b.dialogs().prompts())
+            n += p.text.find("Inizio il controllo") != std::string::npos ? 1 : 0;
+        return n;
+    };
+    QCOMPARE(domande(), 0);
+    QVERIFY(b.d().seleziona(c::listacall_banda, 1));
+    QCOMPARE(domande(), 1);
+    QCOMPARE(b.d().riga_scelta(c::listacall_banda), -1);
+    QVERIFY(!b.in_corso());
+    QVERIFY(b.d().seleziona(c::listacall_banda, 1));
+    QCOMPARE(domande(), 2);
+    QVERIFY(!b.in_corso());
+}
+
+// A look-up on the chosen doubt ("DB e log esteri") adds its rows under the doubt's detail; a click on the
+// doubt, still chosen, shows its detail again as the first click did.
+void BookingStagesWindowTest::aClickOnTheChosenDoubtBringsItsDetailBack() {
+    test::FailOnCritical critical_messages_fail;
+    Banco b(piano());
+    QVERIFY(b.apri());
+    const test::GeneratedLog* log = nullptr;
+    for (const test::GeneratedLog& l : b.gen().logs())
+        if (l.fault == LogFault::WrongLocatorLogged && !l.check_call.empty() && log == nullptr)
+            log = &l;
+    QVERIFY(log != nullptr);
+    b.carica(log->categoria);
+    b.prendi(log->call);
+    QVERIFY(b.righe(Stadio::Dubbi) > 0);
+    QCOMPARE(b.d().riga_scelta(c::Lista_dubbi), 0);
+    const QStringList dettaglio = b.d().voci(c::Lista_locatori);
+    QVERIFY(b.d().premi(c::database));
+    QVERIFY(b.d().voci(c::Lista_locatori) != dettaglio);
+    QVERIFY(b.d().seleziona(c::Lista_dubbi, 0));
+    QCOMPARE(b.d().voci(c::Lista_locatori), dettaglio);
+}
+
+// The same for a unique call: the calls of its big square looked up ("cerca in ...") take the place of the
+// calls of its locator; a click on the unique call, still chosen, shows its detail again.
+void BookingStagesWindowTest::aClickOnTheChosenUniqueCallBringsItsDetailBack() {
+    test::FailOnCritical critical_messages_fail;
+    Banco b(piano());
+    QVERIFY(b.apri());
+    const Tipo& t = kTipi[5];
+    QCOMPARE(t.lista, c::Call_unici);
+    const test::GeneratedLog* log = nullptr;
+    for (const test::GeneratedLog& l : b.gen().logs())
+        if (l.fault == t.guasto && !l.check_call.empty() && log == nullptr)
+            log = &l;
+    QVERIFY(log != nullptr);
+    b.carica(log->categoria);
+    b.prendi(log->call);
+    b.arriva_a(t);
+    if (QTest::currentTestFailed())
+        return;
+    if (b.d().riga_scelta(c::Call_unici) != 0)
+        QVERIFY(b.d().seleziona(c::Call_unici, 0));
+    const QStringList dettaglio = b.d().voci(c::lista_call_unici);
+    QVERIFY(b.d().premi(c::ric_in_quel_locatore));
+    QVERIFY(b.d().voci(c::lista_call_unici) != dettaglio);
+    QVERIFY(b.d().seleziona(c::Call_unici, 0));
+    QCOMPARE(b.d().voci(c::lista_call_unici), dettaglio);
 }
 
 } // namespace volpe
