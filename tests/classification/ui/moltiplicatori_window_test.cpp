@@ -45,6 +45,17 @@ class MoltiplicatoriWindowTest : public QObject {
         test::write_crlf(p.categoria("1A") / "IZ2DEF Lista errori.err", {"header"});
     }
 
+    // One station of 1A, IZ1ABC 500 km, with a QSO with the jolly station IQ3JOL (300 km) and one with IZ0FRA
+    // in the bonus province FR (250 km).
+    static void contest_con_bonus(const ContestPaths& p) {
+        fs::create_directories(p.categoria("1A"));
+        test::write_crlf(p.in_field_day(names::kClassifica1A),
+                         {std::string(intestazione_cla), test::riga_cla("IZ1ABC", 500)});
+        test::write_crlf(store_paths(p, "1A").somma_qso, {test::linea_pool("IZ1ABC", "IQ3JOL", "VR", "300"),
+                                                          test::linea_pool("IZ1ABC", "IZ0FRA", "FR", "250")});
+        test::write_crlf(p.categoria("1A") / "IZ1ABC Lista errori.err", {"header"});
+    }
+
     struct Aperta {
         WindowBench b;
         QWidget* w = nullptr;
@@ -185,15 +196,10 @@ private slots:
         test::write_crlf(b.stato.paths.in_field_day(names::kStazioneJolly), {"IQ3JOL"});
         QVERIFY(b.app.avvia());
         const ContestPaths& p = b.stato.paths;
-        for (std::string_view cat : {"1A", "2A"})
-            fs::create_directories(p.categoria(cat));
-        test::write_crlf(p.in_field_day(names::kClassifica1A),
-                         {std::string(intestazione_cla), test::riga_cla("IZ1ABC", 500)});
+        contest_con_bonus(p);
+        fs::create_directories(p.categoria("2A"));
         test::write_crlf(p.in_field_day(names::kClassifica2A),
                          {std::string(intestazione_cla), test::riga_cla("IZ5XYZ/P", 400)});
-        test::write_crlf(store_paths(p, "1A").somma_qso, {test::linea_pool("IZ1ABC", "IQ3JOL", "VR", "300"),
-                                                          test::linea_pool("IZ1ABC", "IZ0FRA", "FR", "250")});
-        test::write_crlf(p.categoria("1A") / "IZ1ABC Lista errori.err", {"header"});
 
         test::PersonDriver principale(b.log());
         QVERIFY(principale.menu(c_menu_passo_6));
@@ -226,12 +232,7 @@ private slots:
         test::write_crlf(b.stato.paths.in_field_day(names::kStazioneJolly), {"IQ3JOL"});
         QVERIFY(b.app.avvia());
         const ContestPaths& p = b.stato.paths;
-        fs::create_directories(p.categoria("1A"));
-        test::write_crlf(p.in_field_day(names::kClassifica1A),
-                         {std::string(intestazione_cla), test::riga_cla("IZ1ABC", 500)});
-        test::write_crlf(store_paths(p, "1A").somma_qso, {test::linea_pool("IZ1ABC", "IQ3JOL", "VR", "300"),
-                                                          test::linea_pool("IZ1ABC", "IZ0FRA", "FR", "250")});
-        test::write_crlf(p.categoria("1A") / "IZ1ABC Lista errori.err", {"header"});
+        contest_con_bonus(p);
 
         test::PersonDriver principale(b.log());
         QVERIFY(principale.menu(c_menu_passo_6));

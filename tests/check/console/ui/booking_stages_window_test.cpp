@@ -410,7 +410,7 @@ private slots:
     void aVerdictOnARowLetGoWritesNothing_data();
     void aVerdictOnARowLetGoWritesNothing();
     void aVoteRowLetGoLeavesTheCallToBeAsked();
-    void aClickOnTheChosenStationRunsTheDriverAgain();
+    void aStationAnsweredNoIsOfferedAgainByASecondClick();
     void aClickOnTheChosenDoubtBringsItsDetailBack();
     void aClickOnTheChosenUniqueCallBringsItsDetailBack();
 };
@@ -428,10 +428,7 @@ void BookingStagesWindowTest::everyStageKeepsTheListAndTheRowInAgreement() {
     Banco b(piano());
     QVERIFY(b.apri());
     // The station whose planted fault shows the row of this booking.
-    const test::GeneratedLog* log = nullptr;
-    for (const test::GeneratedLog& l : b.gen().logs())
-        if (l.fault == t.guasto && !l.check_call.empty() && log == nullptr)
-            log = &l;
+    const test::GeneratedLog* log = stazione_con(b.gen(), t.guasto);
     QVERIFY2(log != nullptr, t.nome);
     const std::string call = log->call;
     const std::string cat = log->categoria;
@@ -717,10 +714,7 @@ void BookingStagesWindowTest::aVerdictOnARowLetGoWritesNothing() {
     test::FailOnCritical critical_messages_fail;
     Banco b(piano());
     QVERIFY(b.apri());
-    const test::GeneratedLog* log = nullptr;
-    for (const test::GeneratedLog& l : b.gen().logs())
-        if (l.fault == t.guasto && !l.check_call.empty() && log == nullptr)
-            log = &l;
+    const test::GeneratedLog* log = stazione_con(b.gen(), t.guasto);
     QVERIFY2(log != nullptr, t.nome);
     b.carica(log->categoria);
     b.prendi(log->call);
@@ -746,10 +740,7 @@ void BookingStagesWindowTest::aVoteRowLetGoLeavesTheCallToBeAsked() {
     test::FailOnCritical critical_messages_fail;
     Banco b(piano());
     QVERIFY(b.apri());
-    const test::GeneratedLog* log = nullptr;
-    for (const test::GeneratedLog& l : b.gen().logs())
-        if (l.fault == LogFault::WrongLocatorLogged && !l.check_call.empty() && log == nullptr)
-            log = &l;
+    const test::GeneratedLog* log = stazione_con(b.gen(), LogFault::WrongLocatorLogged);
     QVERIFY(log != nullptr);
     b.carica(log->categoria);
     b.prendi(log->call);
@@ -772,7 +763,7 @@ void BookingStagesWindowTest::aVoteRowLetGoLeavesTheCallToBeAsked() {
 
 // A click on a station row runs the driver once (one start question); the station answered "No" is not taken,
 // so no row stays chosen, and a second click on that row runs the driver again: the station is offered again.
-void BookingStagesWindowTest::aClickOnTheChosenStationRunsTheDriverAgain() {
+void BookingStagesWindowTest::aStationAnsweredNoIsOfferedAgainByASecondClick() {
     test::FailOnCritical critical_messages_fail;
     Banco b(piano());
     b.dialogs().answer_questions("Inizio il controllo", Answer::No).keep_prompts(true);
@@ -800,10 +791,7 @@ void BookingStagesWindowTest::aClickOnTheChosenDoubtBringsItsDetailBack() {
     test::FailOnCritical critical_messages_fail;
     Banco b(piano());
     QVERIFY(b.apri());
-    const test::GeneratedLog* log = nullptr;
-    for (const test::GeneratedLog& l : b.gen().logs())
-        if (l.fault == LogFault::WrongLocatorLogged && !l.check_call.empty() && log == nullptr)
-            log = &l;
+    const test::GeneratedLog* log = stazione_con(b.gen(), LogFault::WrongLocatorLogged);
     QVERIFY(log != nullptr);
     b.carica(log->categoria);
     b.prendi(log->call);
@@ -824,10 +812,7 @@ void BookingStagesWindowTest::aClickOnTheChosenUniqueCallBringsItsDetailBack() {
     QVERIFY(b.apri());
     const Tipo& t = kTipi[5];
     QCOMPARE(t.lista, c::Call_unici);
-    const test::GeneratedLog* log = nullptr;
-    for (const test::GeneratedLog& l : b.gen().logs())
-        if (l.fault == t.guasto && !l.check_call.empty() && log == nullptr)
-            log = &l;
+    const test::GeneratedLog* log = stazione_con(b.gen(), t.guasto);
     QVERIFY(log != nullptr);
     b.carica(log->categoria);
     b.prendi(log->call);
