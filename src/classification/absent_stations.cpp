@@ -8,6 +8,7 @@
 #include "contest/classification_file.h"
 #include "contest/program_lock.h"
 #include "contest/record_qso.h"
+#include "contest/station_list.h"
 #include "contest/store_formats.h"
 
 #include <algorithm>
@@ -64,7 +65,7 @@ RisultatoAssenti cerca_assenti(std::string_view partecipanti, std::string_view l
     // The station calls, as views into `partecipanti`.
     std::unordered_set<std::string_view> stazioni;
     for (std::string_view riga : split_line_views(partecipanti))
-        stazioni.insert(trim_view(campo(riga, colonne_partecipante::kCall)));
+        stazioni.insert(trim_view(Partecipante::colonna_call_di(riga)));
 
     // The QSOs with each Italian call (a call beginning with an upper-case "I"), counted by its 12
     // characters; the keys are views into the libraries, a field cut short by its line being padded apart.

@@ -213,26 +213,25 @@ void StoreSnapshot::aggiorna_partecipanti() {
 }
 
 void StoreSnapshot::indicizza_partecipanti() {
-    partecipanti_.assign(partecipanti_file_.righe.begin(), partecipanti_file_.righe.end());
-    per_partecipante_.clear();
+    partecipanti_ = ElencoPartecipanti(
+        std::vector<std::string>(partecipanti_file_.righe.begin(), partecipanti_file_.righe.end()));
     indice_province_.svuota();
     province_.clear();
     std::size_t pezzi = 0;
-    for (const std::string& p : partecipanti_)
-        pezzi += p.size() >= 12 ? p.size() - 11 : 0;
+    for (const Partecipante& s : partecipanti_)
+        pezzi += s.riga().size() >= 12 ? s.riga().size() - 11 : 0;
     pezzi_partecipanti_.prepara(pezzi);
     filtro_pezzi_.prepara(pezzi);
-    for (std::size_t k = 0; k < partecipanti_.size(); ++k) {
-        const std::string& p = partecipanti_[k];
-        per_partecipante_[trim(campo(p, colonne_partecipante::kCall))].push_back(k);
+    for (const Partecipante& s : partecipanti_) {
+        const std::string& p = s.riga();
         // A call filed twice takes the province of its later line.
-        const std::uint32_t n = indice_province_.aggiungi(trim_view(campo(p, colonne_partecipante::kCall)));
+        const std::uint32_t n = indice_province_.aggiungi(trim_view(s.colonna_call()));
         if (n == province_.size())
             province_.emplace_back();
         const std::string_view provincia = std::string_view(p).substr(p.size() < 2 ? 0 : p.size() - 2);
         province_[n].n = static_cast<std::uint8_t>(provincia.copy(province_[n].testo.data(), 2));
         // The pieces a 12-character text can be found as: every 12 characters of the line.
-        const std::string categoria(campo(p, colonne_partecipante::kCategoria));
+        const std::string categoria(s.categoria());
         for (std::size_t j = 0; j + 12 <= p.size(); ++j) {
             const Chiave14 pezzo = Chiave14::di(std::string_view(p).substr(j, 12), categoria);
             pezzi_partecipanti_.inserisci(pezzo);
@@ -411,8 +410,8 @@ bool StoreSnapshot::partecipante_contiene(std::string_view testo, std::string_vi
         const Chiave14 chiave = Chiave14::di(testo, categoria);
         return filtro_pezzi_.forse(chiave) && pezzi_partecipanti_.contiene(chiave);
     }
-    for (const std::string& p : partecipanti_)
-        if (campo(p, colonne_partecipante::kCategoria) == categoria && p.find(testo) != std::string::npos)
+    for (const Partecipante& p : partecipanti_)
+        if (p.categoria() == categoria && p.riga().find(testo) != std::string::npos)
             return true;
     return false;
 }
@@ -1133,12 +1132,6 @@ const std::vector<std::size_t>& StoreSnapshot::con_call(std::string_view call12)
     static const std::vector<std::size_t> nessuna;
     auto it = per_call_.find(call12);
     return it == per_call_.end() ? nessuna : it->second.righe;
-}
-
-const std::vector<std::size_t>& StoreSnapshot::partecipante(std::string_view call) const {
-    static const std::vector<std::size_t> nessuna;
-    auto it = per_partecipante_.find(call);
-    return it == per_partecipante_.end() ? nessuna : it->second;
 }
 
 std::string StoreSnapshot::provincia(std::string_view call) const {

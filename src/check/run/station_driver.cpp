@@ -604,20 +604,15 @@ void StationDriver::Lista_dubbi_Click() {
     };
     if (const auto p = c.find('/'); p != std::string::npos) {
         const std::string base = p + 1 < 5 ? c.substr(p + 1) : c.substr(0, p);
-        for (const std::string& r : lista)
-            if (r.find(base) != std::string::npos)
-                colpo("Locator dichiarato da : " +
-                      std::string(
-                          campo(r, colonne_partecipante::kCall.fino_a(colonne_partecipante::kLocatore))));
+        for (const Partecipante& r : lista)
+            if (r.riga().find(base) != std::string::npos)
+                colpo("Locator dichiarato da : " + std::string(r.call_e_locatore()));
     }
-    for (const std::string& r : lista)
-        if (r.find(c) != std::string::npos && r.find('/') != std::string::npos)
-            colpo("Locator dichiarato da : " +
-                  std::string(campo(r, colonne_partecipante::kCall.fino_a(colonne_partecipante::kLocatore))));
-    for (const std::string& r : lista)
-        if (rtrim(campo(r, colonne_partecipante::kCall)) == c)
-            colpo("Locator in log arrivato : " +
-                  std::string(campo(r, colonne_partecipante::kCall.fino_a(colonne_partecipante::kLocatore))));
+    for (const Partecipante& r : lista)
+        if (r.riga().find(c) != std::string::npos && r.riga().find('/') != std::string::npos)
+            colpo("Locator dichiarato da : " + std::string(r.call_e_locatore()));
+    for (std::size_t k : lista.con_call(c))
+        colpo("Locator in log arrivato : " + std::string(lista[k].call_e_locatore()));
     if (dichiarato_.empty()) {
         screen_.caption(Locatore_in_log_arrivato, "");
         screen_.background(Locatore_in_log_arrivato, Colour::button_face());

@@ -29,8 +29,8 @@ std::vector<const RigaLibreria*> StationLibraries::altre_con_call(std::string_vi
     return out;
 }
 
-const std::vector<std::string>& StationLibraries::partecipanti() const {
-    static const std::vector<std::string> nessuno;
+const ElencoPartecipanti& StationLibraries::partecipanti() const {
+    static const ElencoPartecipanti nessuno;
     return snapshot_ == nullptr ? nessuno : snapshot_->partecipanti();
 }
 
@@ -54,9 +54,8 @@ bool dichiarato_da_partecipante(const StationLibraries& libs, const RigaLibreria
                                 std::string_view categoria) {
     const auto& lista = libs.partecipanti();
     for (std::size_t k : libs.snapshot()->partecipante(trim(qso.call()))) {
-        const std::string& p = lista[k];
-        if (campo(p, colonne_partecipante::kCategoria) == categoria &&
-            campo(p, colonne_partecipante::kLocatore) == qso.locatore())
+        const Partecipante& p = lista[k];
+        if (p.categoria() == categoria && p.locatore() == qso.locatore())
             return true;
     }
     return false;

@@ -294,7 +294,7 @@ void QsoSearch::cerca_senza_like_Click() {
                                  std::string(m::kPartecipantiMancantiCoda));
             const auto& righe = snap.partecipante(partner);
             if (!righe.empty())
-                locatore = campo(snap.partecipanti()[righe.back()], colonne_partecipante::kLocatore);
+                locatore = snap.partecipanti()[righe.back()].locatore();
         }
         linea = 5;
         screen_.caption(Label17, " log di:" + partner + " - " + locatore);

@@ -215,12 +215,11 @@ FrameUnici dettaglio_unico(const DatiUnici& d, const QsoDellaStazione& voce,
                                       campo(r, colonne_libreria_totale::kCallLavorato),
                                       std::string(campo(r, colonne_libreria_totale::kCategoria.prime(3)))));
         }
-        for (const std::string& p : partecipanti)
-            if (p.find(call) != std::string::npos) {
+        for (const Partecipante& p : partecipanti)
+            if (p.riga().find(call) != std::string::npos) {
                 f.messaggio_locatore_visibile = true;
-                f.messaggio_locatore =
-                    " Nel log inviato  " + fit(campo(p, colonne_partecipante::kCall), 12) +
-                    "ha dichiarato:  " + std::string(campo(p, colonne_partecipante::kLocatore));
+                f.messaggio_locatore = " Nel log inviato  " + fit(p.colonna_call(), 12) +
+                                       "ha dichiarato:  " + std::string(p.locatore());
                 f.colore_messaggio_locatore = colours::kYellow;
             }
         f.aggiorna_punt_class_visibile = true;
@@ -255,17 +254,16 @@ FrameUnici dettaglio_unico(const DatiUnici& d, const QsoDellaStazione& voce,
         }
 
     // The call sent a log.
-    for (const std::string& p : partecipanti)
-        if (rtrim(campo(p, colonne_partecipante::kCall)) == call) {
-            f.call_log_da_cercare = call;
-            f.log_calldacercare_abilitato = true;
-            f.colore_log_calldacercare = colours::kYellow;
-            f.messaggio_locatore_visibile = true;
-            f.messaggio_locatore =
-                " Nel log inviato  " + fit(campo(p, colonne_partecipante::kCall), 12) +
-                "ha dichiarato:  " + std::string(campo(p, colonne_partecipante::kLocatore));
-            f.colore_messaggio_locatore = colours::kYellow;
-        }
+    for (std::size_t k : partecipanti.con_call(call)) {
+        const Partecipante& p = partecipanti[k];
+        f.call_log_da_cercare = call;
+        f.log_calldacercare_abilitato = true;
+        f.colore_log_calldacercare = colours::kYellow;
+        f.messaggio_locatore_visibile = true;
+        f.messaggio_locatore =
+            " Nel log inviato  " + fit(p.colonna_call(), 12) + "ha dichiarato:  " + std::string(p.locatore());
+        f.colore_messaggio_locatore = colours::kYellow;
+    }
 
     if (auto a = avviso_sintassi(call)) {
         f.troppi_numeri_visibile = true;

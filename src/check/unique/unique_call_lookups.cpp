@@ -55,8 +55,8 @@ RigaSimile riga_log_estero(const RigaLogEstero& e, const std::string& testo, std
 }
 
 // A call-book row (call 1-12, locator 13-18) marked as the call book's.
-RigaSimile riga_book(const std::string& r) {
-    return RigaSimile{r + " <--Volpe Book", trim(campo(r, colonne_book::kCall)), ""};
+RigaSimile riga_book(const VoceBook& v) {
+    return RigaSimile{v.riga() + " <--Volpe Book", trim(v.colonna_call()), ""};
 }
 
 // Two letters, two digits, two letters (either case).
@@ -194,23 +194,21 @@ void riempi_lista_simili(FrameUnici& f, ElencoScelto<RigaSimile>& simili, const 
     const auto& book = d.archivi.archivio_call;
     const std::string ultime4 = right(call, 4);
     const std::string ultime3 = right(call, 3);
-    for (const std::string& r : book)
-        if (campo(r, colonne_book::kCall).find(ultime4) != std::string::npos &&
-            r.find('/') != std::string::npos)
-            simili.righe.push_back(riga_book(r));
-    for (const std::string& r : book)
-        if (campo(r, colonne_book::kCall).find(ultime3) != std::string::npos &&
-            r.find('/') == std::string::npos)
-            simili.righe.push_back(riga_book(r));
-    for (const std::string& r : book)
-        if (trim(campo(r, colonne_book::kCall)).find(call) != std::string::npos) {
+    for (const VoceBook& v : book)
+        if (v.colonna_call().find(ultime4) != std::string::npos && v.riga().find('/') != std::string::npos)
+            simili.righe.push_back(riga_book(v));
+    for (const VoceBook& v : book)
+        if (v.colonna_call().find(ultime3) != std::string::npos && v.riga().find('/') == std::string::npos)
+            simili.righe.push_back(riga_book(v));
+    for (const VoceBook& v : book)
+        if (trim_view(v.colonna_call()).find(call) != std::string::npos) {
             f.unico_confermato = 1;
             break;
         }
-    for (const std::string& p : d.archivi.partecipanti)
-        if (f.messaggio_unici.empty() && p.find(call) != std::string::npos)
-            f.messaggio_unici = "Nel proprio log : " + fit(campo(p, colonne_partecipante::kCall), 12) +
-                                "ha dichiarato  " + std::string(campo(p, colonne_partecipante::kLocatore));
+    for (const Partecipante& p : d.archivi.partecipanti)
+        if (f.messaggio_unici.empty() && p.riga().find(call) != std::string::npos)
+            f.messaggio_unici = "Nel proprio log : " + fit(p.colonna_call(), 12) + "ha dichiarato  " +
+                                std::string(p.locatore());
 }
 
 void ric_in_quel_locatore_Click(FrameUnici& f, const DatiUnici& d) {
@@ -227,26 +225,21 @@ void ric_in_quel_locatore_Click(FrameUnici& f, const DatiUnici& d) {
         f.log_calldacercare_abilitato = true;
 }
 
-void prepara_ricerca_log(FrameUnici& f, const std::string& call,
-                         const std::vector<std::string>& partecipanti) {
-    bool trovato = false;
-    for (const std::string& p : partecipanti)
-        if (rtrim(campo(p, colonne_partecipante::kCall)) == call) {
-            f.call_log_da_cercare = call;
-            f.cerca_qso_rst = " cerca qso fatto con " + call;
-            f.call_da_cercare = call;
-            f.log_calldacercare_abilitato = true;
-            f.colore_log_calldacercare = colours::kYellow;
-            trovato = true;
-        }
-    if (!trovato) {
+void prepara_ricerca_log(FrameUnici& f, const std::string& call, const ElencoPartecipanti& partecipanti) {
+    if (!partecipanti.con_call(call).empty()) {
+        f.call_log_da_cercare = call;
+        f.cerca_qso_rst = " cerca qso fatto con " + call;
+        f.call_da_cercare = call;
+        f.log_calldacercare_abilitato = true;
+        f.colore_log_calldacercare = colours::kYellow;
+    } else {
         f.call_log_da_cercare.clear();
         f.log_calldacercare_abilitato = false;
         f.colore_log_calldacercare = Colour::button_face();
     }
 }
 
-void lista_call_unici_Click(FrameUnici& f, const std::vector<std::string>& partecipanti) {
+void lista_call_unici_Click(FrameUnici& f, const ElencoPartecipanti& partecipanti) {
     const RigaLocatoreUnico* riga = f.lista_call_unici.scelto();
     if (riga == nullptr)
         return;

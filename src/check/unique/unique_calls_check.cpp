@@ -38,11 +38,10 @@ std::vector<std::string> voci_estere(const std::vector<std::string>& righe_ester
 IndiceUnici::IndiceUnici(const StoreSnapshot& snapshot, const ReferenceArchives& archivi,
                          const std::vector<std::string>& estere)
     : snapshot_(&snapshot) {
-    for (const std::string& r : archivi.archivio_call)
-        book_.insert(chiave_book(trim(campo(r, colonne_book::kCall)), campo(r, colonne_book::kLocatore)));
-    for (const std::string& p : archivi.partecipanti)
-        partecipanti_[fit(campo(p, colonne_partecipante::kCall), 12)].push_back(
-            std::string(campo(p, colonne_partecipante::kLocatore)));
+    for (const VoceBook& v : archivi.archivio_call)
+        book_.insert(chiave_book(trim(v.colonna_call()), v.locatore()));
+    for (const Partecipante& p : archivi.partecipanti)
+        partecipanti_[fit(p.colonna_call(), 12)].push_back(std::string(p.locatore()));
     std::unordered_set<std::string> voci;
     std::vector<std::string> jolly;
     for (std::string& v : voci_estere(estere)) {
