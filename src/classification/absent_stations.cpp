@@ -69,13 +69,13 @@ RisultatoAssenti cerca_assenti(std::string_view partecipanti, std::string_view l
 
     // The QSOs with each Italian call (a call beginning with an upper-case "I"), counted by its 12
     // characters; the keys are views into the libraries, a field cut short by its line being padded apart.
-    constexpr std::size_t kLarghezzaCall = colonne_lib_banda::kCallLavorato.larghezza;
+    constexpr std::size_t kLarghezzaCall = LineaLibBanda::kLarghezzaCall;
     RisultatoAssenti r;
     std::unordered_map<std::string_view, long long> qso_per_call;
     std::vector<std::unique_ptr<std::string>> corti;
     for (std::string_view libreria : {libreria_1a, libreria_2a})
         for (std::string_view riga : split_line_views(libreria)) {
-            std::string_view lavorato = campo(riga, colonne_lib_banda::kCallLavorato);
+            std::string_view lavorato = LineaLibBanda{riga}.call_lavorato();
             if (lavorato.empty() || lavorato.front() != 'I')
                 continue;
             if (lavorato.size() < kLarghezzaCall) {
@@ -208,7 +208,7 @@ void posiziona(LogRicostruito& log, const std::optional<std::vector<std::string>
     // colour.
     log.posizione = intero(stazioni) + " su " + intero(stazioni);
     for (std::size_t i = 1; i < righe.size(); ++i) {
-        if (static_cast<long long>(val(campo(righe[i], colonne_cla::kFinale.prime(8)))) < log.punteggio) {
+        if (static_cast<long long>(val(LineaClassifica{righe[i]}.finale().substr(0, 8))) < log.punteggio) {
             const auto p = static_cast<long long>(i);
             log.posizione = intero(p) + " su " + intero(stazioni);
             log.colore = p < 4   ? ColorePosizione::Verde

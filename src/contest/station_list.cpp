@@ -73,8 +73,8 @@ std::string_view Partecipante::call_e_locatore() const {
     return campo(riga_, colonne_partecipante::kCall.fino_a(colonne_partecipante::kLocatore));
 }
 
-std::string_view Partecipante::categoria() const {
-    return campo(riga_, colonne_partecipante::kCategoria);
+std::string_view Partecipante::categoria_di(std::string_view riga) {
+    return campo(riga, colonne_partecipante::kCategoria);
 }
 
 std::string_view Partecipante::categoria_e_spazio() const {

@@ -27,8 +27,9 @@ public:
     const std::string& riga() const { return riga_; }
     // The call's column (1-12), blanks kept.
     std::string_view colonna_call() const { return colonna_call_di(riga_); }
-    // The call's column of a station-list line held elsewhere.
+    // The call's and the category's columns of a station-list line held elsewhere.
     static std::string_view colonna_call_di(std::string_view riga);
+    static std::string_view categoria_di(std::string_view riga);
     // The call, trailing blanks removed.
     std::string_view call() const;
     // The own locator (13-18).
@@ -37,7 +38,7 @@ public:
     // them.
     std::string_view call_e_locatore() const;
     // The category code (20-21).
-    std::string_view categoria() const;
+    std::string_view categoria() const { return categoria_di(riga_); }
     // The category code and the blank after it (20-22), as the warnings list shows it.
     std::string_view categoria_e_spazio() const;
     // The band text (23-26).

@@ -65,10 +65,8 @@ struct RigaLibreria {
     std::string_view call() const { return campo(riga, colonne_lib_banda::kCallLavorato); } // 12 characters
     std::string_view locatore() const { return campo(riga, colonne_lib_banda::kLocatore); }
     std::string_view locatore_maiuscolo() const { return {maiuscolo, 6}; }
-    // The owner's, the worked call's and the locator's columns together (1-30), blanks kept.
-    std::string_view fino_al_locatore() const {
-        return campo(riga, colonne_lib_banda::kCall.fino_a(colonne_lib_banda::kLocatore));
-    }
+    // The line with its fields named.
+    LineaLibBanda linea() const { return {riga}; }
 };
 
 // A usable library line: at least 30 characters, holding neither "ERROR" nor "DELETED".

@@ -44,10 +44,10 @@ void disegna(const ContestPaths& paths, const OpzioniStazione& o, StatoMappa& st
         return;
     }
     for (const std::string& riga : *libreria) {
-        namespace k = colonne_libreria_totale;
-        if (trim(campo(riga, k::kCall)) != call || campo(riga, k::kCategoria) != categoria)
+        const LineaLibreriaTotale l{riga};
+        if (trim(l.call()) != call || l.categoria() != categoria)
             continue;
-        const auto lavorato = posizione_piazzabile(std::string(campo(riga, k::kLocatore)), o.mappa, stato);
+        const auto lavorato = posizione_piazzabile(std::string(l.locatore()), o.mappa, stato);
         if (!lavorato)
             continue;
         marca(e.comandi, *lavorato, 2);

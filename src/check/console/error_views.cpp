@@ -293,8 +293,7 @@ void ErrorViews::avvisa_doppi(const RigaInVista& v, const std::string& p, const 
             return;
         bool colpo = false;
         for (const std::string& l : *righe_doppi)
-            if (trim(campo(l, colonne_qso_doppio::kCall)) == p &&
-                l.find(";" + v.n1 + ";") != std::string::npos) {
+            if (trim(call_di_qso_doppio(l)) == p && l.find(";" + v.n1 + ";") != std::string::npos) {
                 dialogs_.message(m::doppio_estero(c, v.n1, p));
                 colpo = true;
             }

@@ -5,7 +5,7 @@
 namespace volpe {
 
 RigaLocatori RigaLocatori::da_libreria(const RigaLibreria& riga, bool diverso) {
-    const std::string testo(riga.fino_al_locatore());
+    const std::string testo(riga.linea().fino_al_locatore());
     return RigaLocatori{testo + (diverso ? " *" : " <---"), std::string(riga.call()),
                         std::string(riga.locatore())};
 }

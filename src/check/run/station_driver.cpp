@@ -252,7 +252,7 @@ void StationDriver::listacall_banda_Click() {
         screen_.caption(evidenzia, nuova);
         screen_.caption(Labelcall, preso);
         screen_.caption(Labellocator, st_.locatore_call_in_esame);
-        screen_.caption(Lbl_prov, campo(riga, colonne_cla::kProvincia.prime(2)));
+        screen_.caption(Lbl_prov, LineaClassifica{riga}.provincia().substr(0, 2));
 
         linea = 17;
         snapshot_.aggiorna();

@@ -108,10 +108,10 @@ RisultatoLocatori controllo_locatori(const StationLibraries& libs, std::string_v
         const std::size_t uguali = tutte_stesso - proprie_stesso;
         if (!diverso || dichiarato_da_partecipante(libs, qso, categoria) || uguali > 3)
             continue;
-        if (val(campo(qso.riga, colonne_lib_banda::kPunti.prime(3))) == 0.0)
+        if (val(qso.linea().da_punti(0, 3)) == 0.0)
             continue;
         // QSOs whose lines agree up to their points are one doubt: the first is listed.
-        const std::size_t n_testa = colonne_lib_banda::kPunti.fine();
+        const std::size_t n_testa = LineaLibBanda::kFinoAiPunti;
         if (!elencati.insert(pad(cut(qso.riga, n_testa), n_testa)).second)
             continue;
         esito.dubbi.push_back(QsoDellaStazione::di(qso, i + 1));

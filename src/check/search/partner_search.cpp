@@ -204,7 +204,7 @@ RisultatoEsatto ricerca_esatta(const PoolIndicizzato& pool_contest, const PoolIn
         const std::string_view riga = pool_contest.righe()[k];
         ++r.contarighe;
         r.trovato_nel_pool = true;
-        const int conta = conta_esatta(call_in_esame, campo(riga, colonne_record::kCallLavorato.prime(n)));
+        const int conta = conta_esatta(call_in_esame, call_lavorato_di_record(riga, n));
         if (conta == tutti || conta == tutti - 1)
             r.righe.push_back(partner + " " + std::string(senza_coda(riga, kCoda)));
     }
@@ -217,7 +217,7 @@ RisultatoEsatto ricerca_esatta(const PoolIndicizzato& pool_contest, const PoolIn
     for (std::size_t k : file_banda.del_titolare(partner)) {
         const std::string_view riga = file_banda.righe()[k];
         ++r.contarighe;
-        if (conta_esatta(call_in_esame, campo(riga, colonne_record::kCallLavorato.prime(n))) == tutti)
+        if (conta_esatta(call_in_esame, call_lavorato_di_record(riga, n)) == tutti)
             r.righe.push_back(partner + "     " + std::string(senza_coda(riga, kCoda)));
     }
     return r;
@@ -251,9 +251,7 @@ RisultatoSimili ricerca_simili(const PoolIndicizzato& est_tutti, std::string_vie
         for (const std::string& p : pattern)
             conta += corrisponde(call_lavorato, p) ? 1 : 0;
         const std::string riga_lista =
-            " " + left(std::string(campo(riga, colonne_slx::kRecord.dentro(colonne_record::kDaOra))) +
-                           std::string(23, ' '),
-                       50);
+            " " + left(std::string(dall_ora_di_slx(riga)) + std::string(23, ' '), 50);
         if (conta >= 1) {
             r.righe.push_back(riga_lista);
             if (con_messaggi) {
