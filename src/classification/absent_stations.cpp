@@ -257,8 +257,7 @@ bool salva_log(const ContestPaths& paths, const LogRicostruito& log, std::string
         dialogs.message(kMsgCallNonValido);
         return false;
     }
-    std::string nome = trim(log.call);
-    std::replace(nome.begin(), nome.end(), '/', '_');
+    const std::string nome = call_per_nome_file(trim(log.call));
     const bool riuscito = in_trappola(dialogs, 0, kCodaRicostruzione, [&] {
         write_lines_atomic(paths.in_programma(nome + std::string(names::kSuffissoLog)),
                            righe_log_salvato(log, nome_contest));

@@ -102,10 +102,8 @@ bool cancella_log_da_classifica(const ContestPaths& paths, std::string_view riga
         // Step 1: the log, under the name the rename pass gives the call, else under its base name; either
         // whatever the case of its letters, as reference files are found ("1A-i0icw.edi", "1A-I0ICW.EDI").
         const std::size_t barra = call.rfind('/');
-        std::string base = barra == std::string::npos ? call : call.substr(0, barra);
-        for (char& c : base)
-            if (c == '/')
-                c = '_';
+        const std::string base =
+            call_per_nome_file(barra == std::string::npos ? call : call.substr(0, barra));
         std::optional<fs::path> log;
         for (const std::string& nome : {pulisci_call(call), base}) {
             const fs::path p = file_di_riferimento(paths.categoria(cat), cat + "-" + nome + ".edi");

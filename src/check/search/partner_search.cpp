@@ -1,6 +1,7 @@
 #include "check/search/partner_search.h"
 
 #include "check/search/call_rating.h"
+#include "common/call_rule.h"
 #include "common/errors.h"
 #include "common/text.h"
 #include "contest/call_match.h"
@@ -17,12 +18,6 @@ constexpr std::string_view kSei = "      ";
 constexpr std::string_view kUnErrore = " (1 err.) ";
 // The pools' tail: the owner's locator (6) and call (12).
 constexpr std::size_t kCoda = kCodaSommaQso;
-
-std::string slash(std::string_view call) {
-    std::string c(call);
-    std::replace(c.begin(), c.end(), '_', '/');
-    return c;
-}
 
 [[noreturn]] void riga_corta(std::string_view riga) {
     constexpr std::size_t kInizioMostrato = 60; // the start of the line the error names
@@ -192,7 +187,7 @@ LogPartner log_partner(const PoolIndicizzato& pool_contest, std::string_view cal
 RisultatoEsatto ricerca_esatta(const PoolIndicizzato& pool_contest, const PoolIndicizzato& file_banda,
                                std::string_view call_in_esame, std::string_view partner_riga) {
     RisultatoEsatto r;
-    const std::string partner = slash(partner_riga);
+    const std::string partner = call_da_nome_file(partner_riga);
     const std::size_t n = call_in_esame.size();
     // The call's characters are held in twelve slots.
     if (n > 12)
