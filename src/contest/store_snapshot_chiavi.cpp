@@ -144,5 +144,4 @@ bool StoreSnapshot::TabellaChiavi::contiene(const Chiave14& chiave) const {
     }
 }
 
-
 } // namespace volpe

@@ -18,7 +18,6 @@
 
 #include <sys/stat.h>
 
-
 namespace volpe {
 
 namespace {
@@ -312,6 +311,5 @@ std::vector<char> StoreSnapshot::qso_inversi_mancanti(std::span<const std::strin
     }
     return mancanti;
 }
-
 
 } // namespace volpe

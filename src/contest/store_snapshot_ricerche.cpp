@@ -13,7 +13,6 @@
 #include <array>
 #include <memory>
 
-
 namespace volpe {
 
 std::string_view PoolIndicizzato::titolare_di(std::string_view riga) const {
@@ -151,6 +150,5 @@ const std::string* StoreSnapshot::locatore_estero(std::string_view call) const {
     auto it = est_partecipanti_.locatore.find(call);
     return it == est_partecipanti_.locatore.end() ? nullptr : &it->second;
 }
-
 
 } // namespace volpe
