@@ -104,7 +104,7 @@ void BM_not_in_log_every_station(benchmark::State& state) {
         snapshot.aggiorna_libreria_ita_est();
         qsos = 0;
         righe = 0;
-        for (const std::string& p : snapshot.partecipanti()) {
+        for (const std::string& p : snapshot.partecipanti().righe()) {
             const StationLibraries libs(snapshot, rtrim(mid(p, 1, 12)));
             qsos += libs.n_qso_esame();
             const std::string locatore = mid(p, 13, 6);
@@ -127,7 +127,7 @@ void BM_not_in_log_every_station_in_memory(benchmark::State& state) {
     snapshot.aggiorna();
     snapshot.aggiorna_libreria_ita_est();
     for (auto _ : state)
-        for (const std::string& p : snapshot.partecipanti()) {
+        for (const std::string& p : snapshot.partecipanti().righe()) {
             const StationLibraries libs(snapshot, rtrim(mid(p, 1, 12)));
             const std::string locatore = mid(p, 13, 6);
             const std::string categoria = mid(p, 20, 2);
@@ -203,7 +203,7 @@ void BM_five_passes_every_station(benchmark::State& state) {
         const CinquePassi passi(paths, files.back(), preparato);
         qsos = 0;
         righe = 0;
-        for (const std::string& p : passi.snapshot().partecipanti()) {
+        for (const std::string& p : passi.snapshot().partecipanti().righe()) {
             auto c0 = std::chrono::steady_clock::now();
             qsos += passi.stazione(p, [&](int k, std::size_t n) {
                 const auto c1 = std::chrono::steady_clock::now();

@@ -150,7 +150,7 @@ void controlli_scambi(const ContestPaths& paths, StoreSnapshot& snapshot) {
     std::size_t rapporto = 0, provincia = 0;
     double t_rapporto = 0, t_provincia = 0;
     const ProvinciaDi provincia_di = [&snapshot](std::string_view c) { return snapshot.provincia(c); };
-    for (const std::string& p : snapshot.partecipanti()) {
+    for (const std::string& p : snapshot.partecipanti().righe()) {
         const std::string call = rtrim(mid(p, 1, 12));
         const std::string cat = mid(p, 20, 2);
         t0 = clock::now();
@@ -193,7 +193,7 @@ int check(const ContestPaths& paths) {
     const double istantanea = secondi_da(t0);
     // The locator check of every station, the snapshot built once.
     std::vector<std::pair<std::string, std::string>> stazioni;
-    for (const std::string& p : snapshot.partecipanti())
+    for (const std::string& p : snapshot.partecipanti().righe())
         stazioni.emplace_back(rtrim(mid(p, 1, 12)), mid(p, 20, 2));
     std::size_t qso = 0, dubbi = 0;
     t0 = clock::now();
@@ -471,7 +471,7 @@ int passes(const ContestPaths& paths) {
     std::size_t righe[CinquePassi::kPassi] = {};
     double tempi[CinquePassi::kPassi] = {};
     std::size_t qso = 0, stazioni = 0;
-    for (const std::string& p : passi.snapshot().partecipanti()) {
+    for (const std::string& p : passi.snapshot().partecipanti().righe()) {
         ++stazioni;
         auto c0 = clock::now();
         qso += passi.stazione(p, [&](int k, std::size_t n) {

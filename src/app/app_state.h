@@ -10,6 +10,7 @@
 #include "contest/contest_paths.h"
 #include "contest/contest_settings.h"
 #include "contest/reload_flags.h"
+#include "contest/station_list.h"
 
 #include <filesystem>
 #include <string>
@@ -31,7 +32,7 @@ struct AppState {
     CategoryColours colori_categoria; // the check console's category colours, recoloured by the filing
 
     // Reference stores (`num_partecipanti` and `num_libreria` are their sizes).
-    std::vector<std::string> partecipanti;
+    ElencoPartecipanti partecipanti;
     std::vector<std::string> libreria_totale;
     long num_righe_book = 0;
     int book_presente = 0;

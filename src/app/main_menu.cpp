@@ -59,7 +59,7 @@ std::optional<std::string> verifica_da_inserire_vuota(const AppState& stato) {
 }
 
 bool ricarica_partecipanti(AppState& stato) {
-    stato.partecipanti.clear();
+    stato.partecipanti = {};
     try {
         stato.partecipanti = carica_partecipanti(stato.paths);
     } catch (const std::exception&) {

@@ -8,6 +8,7 @@
 #include "contest/classification_file.h"
 #include "contest/program_lock.h"
 #include "contest/record_qso.h"
+#include "contest/station_list.h"
 #include "contest/store_formats.h"
 
 #include <algorithm>
@@ -64,17 +65,17 @@ RisultatoAssenti cerca_assenti(std::string_view partecipanti, std::string_view l
     // The station calls, as views into `partecipanti`.
     std::unordered_set<std::string_view> stazioni;
     for (std::string_view riga : split_line_views(partecipanti))
-        stazioni.insert(trim_view(campo(riga, colonne_partecipante::kCall)));
+        stazioni.insert(trim_view(Partecipante::colonna_call_di(riga)));
 
     // The QSOs with each Italian call (a call beginning with an upper-case "I"), counted by its 12
     // characters; the keys are views into the libraries, a field cut short by its line being padded apart.
-    constexpr std::size_t kLarghezzaCall = colonne_lib_banda::kCallLavorato.larghezza;
+    constexpr std::size_t kLarghezzaCall = LineaLibBanda::kLarghezzaCall;
     RisultatoAssenti r;
     std::unordered_map<std::string_view, long long> qso_per_call;
     std::vector<std::unique_ptr<std::string>> corti;
     for (std::string_view libreria : {libreria_1a, libreria_2a})
         for (std::string_view riga : split_line_views(libreria)) {
-            std::string_view lavorato = campo(riga, colonne_lib_banda::kCallLavorato);
+            std::string_view lavorato = LineaLibBanda{riga}.call_lavorato();
             if (lavorato.empty() || lavorato.front() != 'I')
                 continue;
             if (lavorato.size() < kLarghezzaCall) {
@@ -207,7 +208,7 @@ void posiziona(LogRicostruito& log, const std::optional<std::vector<std::string>
     // colour.
     log.posizione = intero(stazioni) + " su " + intero(stazioni);
     for (std::size_t i = 1; i < righe.size(); ++i) {
-        if (static_cast<long long>(val(campo(righe[i], colonne_cla::kFinale.prime(8)))) < log.punteggio) {
+        if (static_cast<long long>(val(LineaClassifica{righe[i]}.finale().substr(0, 8))) < log.punteggio) {
             const auto p = static_cast<long long>(i);
             log.posizione = intero(p) + " su " + intero(stazioni);
             log.colore = p < 4   ? ColorePosizione::Verde
@@ -256,8 +257,7 @@ bool salva_log(const ContestPaths& paths, const LogRicostruito& log, std::string
         dialogs.message(kMsgCallNonValido);
         return false;
     }
-    std::string nome = trim(log.call);
-    std::replace(nome.begin(), nome.end(), '/', '_');
+    const std::string nome = call_per_nome_file(trim(log.call));
     const bool riuscito = in_trappola(dialogs, 0, kCodaRicostruzione, [&] {
         write_lines_atomic(paths.in_programma(nome + std::string(names::kSuffissoLog)),
                            righe_log_salvato(log, nome_contest));

@@ -12,6 +12,7 @@
 #include "contest/foreign_files.h"
 #include "contest/log_call_name.h"
 #include "contest/program_lock.h"
+#include "contest/station_list.h"
 #include "contest/store_formats.h"
 #include "contest/transazione.h"
 
@@ -101,10 +102,8 @@ bool cancella_log_da_classifica(const ContestPaths& paths, std::string_view riga
         // Step 1: the log, under the name the rename pass gives the call, else under its base name; either
         // whatever the case of its letters, as reference files are found ("1A-i0icw.edi", "1A-I0ICW.EDI").
         const std::size_t barra = call.rfind('/');
-        std::string base = barra == std::string::npos ? call : call.substr(0, barra);
-        for (char& c : base)
-            if (c == '/')
-                c = '_';
+        const std::string base =
+            call_per_nome_file(barra == std::string::npos ? call : call.substr(0, barra));
         std::optional<fs::path> log;
         for (const std::string& nome : {pulisci_call(call), base}) {
             const fs::path p = file_di_riferimento(paths.categoria(cat), cat + "-" + nome + ".edi");
@@ -122,32 +121,38 @@ bool cancella_log_da_classifica(const ContestPaths& paths, std::string_view riga
         const fs::path cla = *percorso_classifica(paths, cat);
         // A line is the station's when its call field, trailing blanks removed, is the call (and its category
         // field is the category).
-        auto per_call = [&call](Colonna col_call) {
-            return [&call, col_call](std::string_view l) { return rtrim_view(campo(l, col_call)) == call; };
+        using Campo = std::string_view (*)(std::string_view);
+        auto per_call = [&call](Campo call_di) {
+            return [&call, call_di](std::string_view l) { return rtrim_view(call_di(l)) == call; };
         };
-        auto per_call_cat = [&call, &cat](Colonna col_call, Colonna col_cat) {
-            return [&call, &cat, col_call, col_cat](std::string_view l) {
-                return rtrim_view(campo(l, col_call)) == call && campo(l, col_cat) == cat;
+        auto per_call_cat = [&call, &cat](Campo call_di, Campo categoria_di) {
+            return [&call, &cat, call_di, categoria_di](std::string_view l) {
+                return rtrim_view(call_di(l)) == call && categoria_di(l) == cat;
             };
         };
+        const Campo call_cla = [](std::string_view l) { return LineaClassifica{l}.call(); };
+        const Campo call_lib = [](std::string_view l) { return LineaLibBanda{l}.call(); };
+        const Campo call_tot = [](std::string_view l) { return LineaLibreriaTotale{l}.call(); };
+        const Campo categoria_tot = [](std::string_view l) { return LineaLibreriaTotale{l}.categoria(); };
+        const Campo call_tempi = [](std::string_view l) { return stazione_di_tempi(l).second; };
+        const Campo categoria_tempi = [](std::string_view l) { return stazione_di_tempi(l).first; };
         auto con_percorso = [](std::initializer_list<std::string_view> parti, const fs::path& p) {
             return unisci(parti) + p.string();
         };
         const fs::path tempi = paths.in_field_day(msg_canc::kTempi);
         const fs::path scorta = cla.string() + std::string(msg_canc::kSuffissoScorta);
         const std::vector<Store> prima = {
-            {2, cla, per_call(colonne_cla::kCall),
+            {2, cla, per_call(call_cla),
              con_percorso(
                  {" Il file della classifica \xE8 assente. Attenzione ", kSpostato, kFondamentale, kMancante},
                  cla),
              true},
-            {3, sp.partecipanti_ita,
-             per_call_cat(colonne_partecipante::kCall, colonne_partecipante::kCategoria),
+            {3, sp.partecipanti_ita, per_call_cat(Partecipante::colonna_call_di, Partecipante::categoria_di),
              con_percorso(
                  {" Il file dei partecipanti \xE8 assente. Attenzione ", kSpostato, kImportante, kMancante},
                  sp.partecipanti_ita),
              false},
-            {4, sp.lib_banda, per_call(colonne_lib_banda::kCall),
+            {4, sp.lib_banda, per_call(call_lib),
              con_percorso({" Il file della libreria di categoria \xE8 assente. Attenzione ", kSpostato,
                            " \xE8 opportuno controllare.  il file \xE8 importante per il programma",
                            kMancante},
@@ -158,7 +163,7 @@ bool cancella_log_da_classifica(const ContestPaths& paths, std::string_view riga
                            kImportante, kMancante},
                           sp.somma_qso),
              true},
-            {6, sp.slx, per_call(colonne_slx::kCall),
+            {6, sp.slx, per_call(call_di_qso_doppio),
              con_percorso({kNecessario, kSpostato, kImportante, kMancante}, sp.slx), false},
         };
         const std::vector<Store> dopo = {
@@ -169,36 +174,33 @@ bool cancella_log_da_classifica(const ContestPaths& paths, std::string_view riga
              },
              {},
              true},
-            {9, sp.libreria_totale,
-             per_call_cat(colonne_libreria_totale::kCall, colonne_libreria_totale::kCategoria),
+            {9, sp.libreria_totale, per_call_cat(call_tot, categoria_tot),
              con_percorso(
                  {" il file generale dei qso \xE8 assente. Attenzione ", kSpostato, kFondamentale, kMancante},
                  sp.libreria_totale),
              true},
-            {10, tempi, per_call_cat(colonne_tempi::kCall, colonne_tempi::kCategoria),
+            {10, tempi, per_call_cat(call_tempi, categoria_tempi),
              unisci({"                il file dei tempi contest \xE8 assente.  ",
                      "     il file \xE8 stato spostato o rinominato, \xE8 opportuno controllare.",
                      " SE NON HAI ANCORA CORRETTO NESSUN LOG , CIO' E' NORMALE.",
                      "     il file viene creato dopo la correzzione del primo log."}),
              false},
-            {11, sp.libreria_ita_est,
-             per_call_cat(colonne_libreria_totale::kCall, colonne_libreria_totale::kCategoria),
+            {11, sp.libreria_ita_est, per_call_cat(call_tot, categoria_tot),
              con_percorso({" il file LIBRERIA_ITA_EST.TOT \xE8 assente. Attenzione il file \xE8 stato",
                            " spostato o rinominato, il proseguo del controllo pu\xF2 risultare falsato",
                            kImportante, kMancante},
                           sp.libreria_ita_est),
              false},
-            {12, sp.partecipanti_tot,
-             per_call_cat(colonne_partecipante::kCall, colonne_partecipante::kCategoria),
+            {12, sp.partecipanti_tot, per_call_cat(Partecipante::colonna_call_di, Partecipante::categoria_di),
              con_percorso(
                  {" Il file della lista dei partecipanti totali \xE8 assente. Attenzione il file ",
                   " \xE8 stato spostato o rinominato, il proseguo del controllo pu\xF2 risultare falsato",
                   kImportante, kMancante},
                  sp.partecipanti_tot),
              false},
-            {13, sp.qso_doppi, per_call(colonne_qso_doppio::kCall),
+            {13, sp.qso_doppi, per_call(call_di_qso_doppio),
              con_percorso({kNecessario, kSpostato, kImportante, kMancante}, sp.qso_doppi), false},
-            {14, scorta, per_call(colonne_cla::kCall),
+            {14, scorta, per_call(call_cla),
              unisci({" Il file della classifica di scorta \xE8 assente. ",
                      " ATTENZIONE, se non \xE8 stato effettuato nessun controllo \xE8 normale",
                      " che non ci sia, altrimenti verifica perch\xE8 \xE8 assente.", kMancante,

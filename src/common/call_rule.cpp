@@ -21,4 +21,12 @@ std::string call_per_nome_file(std::string_view call) {
     return out;
 }
 
+std::string call_da_nome_file(std::string_view nome) {
+    std::string out(nome);
+    for (char& c : out)
+        if (c == '_')
+            c = '/';
+    return out;
+}
+
 } // namespace volpe

@@ -12,5 +12,7 @@ bool call_ammesso(std::string_view call);
 
 // The call as it appears in a file name: every "/" written "_".
 std::string call_per_nome_file(std::string_view call);
+// The call a file name's call stands for: every "_" written "/" (the undoing of `call_per_nome_file`).
+std::string call_da_nome_file(std::string_view nome);
 
 } // namespace volpe

@@ -181,6 +181,30 @@ std::string call_di_riga(std::string_view riga) {
     return std::string(call_di_riga_vista(riga));
 }
 
+std::array<std::string_view, 14> pezzi_esportati(std::string_view riga) {
+    namespace k = colonne_cla;
+    static constexpr std::array<Colonna, 14> kPezzi{{
+        k::kCall,
+        k::kLocatore,
+        k::kAsl.prime(4),
+        k::kProvincia,
+        k::kAntenna,
+        k::kPotenza.senza_prime(1).prime(4),
+        k::kMarcaOdx.fino_a(k::kCalldx),
+        k::kQrbdx.prime(4),
+        k::kQso.prime(4),
+        k::kQrb.senza_prime(1).prime(7),
+        k::kErr.senza_prime(1),
+        k::kErrQrb.senza_prime(1).prime(6),
+        k::kFinale.senza_prime(1),
+        {k::kMoltiplicatore.inizio - 1, k::kMoltiplicatore.larghezza + 2},
+    }};
+    std::array<std::string_view, 14> pezzi;
+    for (std::size_t i = 0; i < kPezzi.size(); ++i)
+        pezzi[i] = campo(riga, kPezzi[i]);
+    return pezzi;
+}
+
 std::string_view call_di_riga_vista(std::string_view riga) {
     return rtrim_view(campo(riga, colonne_cla::kCall));
 }

@@ -9,6 +9,7 @@
 #include "contest/contest_paths.h"
 #include "contest/line_columns.h"
 
+#include <array>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -122,6 +123,30 @@ inline constexpr Colonna kEsito = kErr.fino_a(kErrQrb).prime(10);
 // The claimed km's last three columns and the check result after them (89-102).
 inline constexpr Colonna kCodaQrbEsito = kQrb.senza_prime(7).fino_a(kErrQrb).prime(14);
 } // namespace colonne_cla
+
+// A station row with its fields named: views into the row, blanks kept, shorter where the row ends inside a
+// field and empty where it ends before it. The row must outlive the value.
+struct LineaClassifica {
+    std::string_view riga;
+
+    std::string_view call() const { return campo(riga, colonne_cla::kCall); }           // 1-12
+    std::string_view locatore() const { return campo(riga, colonne_cla::kLocatore); }   // 14-19
+    std::string_view provincia() const { return campo(riga, colonne_cla::kProvincia); } // 22-26
+    std::string_view qso() const { return campo(riga, colonne_cla::kQso); }             // 53-57
+    std::string_view calldx() const { return campo(riga, colonne_cla::kCalldx); }       // 66-76
+    std::string_view finale() const { return campo(riga, colonne_cla::kFinale); }       // 105-114
+    std::string_view totale() const { return campo(riga, colonne_cla::kTotale); }       // 123-132
+    // The row reaches the total's first column.
+    bool fino_al_totale() const { return riga.size() >= colonne_cla::kTotale.inizio; }
+};
+
+// What the workbook shows of a station row, its columns B to O: the call, the locator, the altitude's first
+// four characters, the province, the antenna, the power without its first character (four), the penalty
+// mark with the longest-QSO call and the column after it, the longest QSO's distance (first four), the QSO
+// count (first four), the claimed km from their second character (seven), the errors without their first
+// character, the km lost from their second character (six), the final km without their first character,
+// and the multiplier with a column each side.
+std::array<std::string_view, 14> pezzi_esportati(std::string_view riga);
 
 // Columns 89-102 (`kCodaQrbEsito`) are all blanks, as they stand in a row until its station is checked: the
 // absent stations' test of an unchecked row (a row that ends before column 102 does not pass it).

@@ -16,6 +16,24 @@
 
 namespace volpe {
 
+namespace {
+
+// Column `c` of a line, blank-filled to its width.
+std::string mostrata(std::string_view riga, Colonna c) {
+    return fit(campo(riga, c), c.larghezza);
+}
+
+} // namespace
+
+std::string mostrata_log_estero(std::string_view riga) {
+    return mostrata(riga, colonne_log_estero::kMostrata);
+}
+
+std::string mostrata_breve_log_estero(std::string_view riga) {
+    return mostrata(riga, colonne_log_estero::kMostrataBreve) +
+           mostrata(riga, colonne_log_estero::kMostrataCoda);
+}
+
 std::string banda_da_categoria(std::string_view categoria) {
     static constexpr std::array<std::pair<std::string_view, std::string_view>, 24> kTabella{{
         {"1A", "144"}, {"2A", "144"}, {"59", "144"}, {"MS", "144"}, {"LP", "144"}, {"03", "432"},

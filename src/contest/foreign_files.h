@@ -38,6 +38,11 @@ inline constexpr Colonna kMostrataBreve{1, 19};
 inline constexpr Colonna kMostrataCoda{28, 6};
 } // namespace colonne_log_estero
 
+// What the unique-call frame shows of a foreign log's line: its first 36 columns, or its first 19 and columns
+// 28-33, each blank-filled to its width.
+std::string mostrata_log_estero(std::string_view riga);
+std::string mostrata_breve_log_estero(std::string_view riga);
+
 // The band text of a category code: "144" for "1A", "2A", "59", "MS", "LP"; "432", "1k3", "2k3", "4k3",
 // "5k7", "10G", "24G", "47G", "76G" for the pairs "03"/"04" (and "60") to "19"/"20"; empty for any other
 // code.

@@ -71,13 +71,23 @@ ValoriScambio valori_scambio(const CampiRecordVista& campi) {
     return v;
 }
 
+std::optional<std::size_t> inizio_campo_record(std::string_view record, int n) {
+    std::size_t p = 0;
+    for (int conta = 1; conta < n; ++conta) {
+        p = record.find(';', p);
+        if (p == std::string_view::npos)
+            return std::nullopt;
+        ++p;
+    }
+    return p;
+}
+
 std::optional<std::string_view> call_del_record(std::string_view record) {
-    const std::size_t p1 = record.find(';');
-    const std::size_t p2 = p1 == std::string_view::npos ? p1 : record.find(';', p1 + 1);
-    const std::size_t p3 = p2 == std::string_view::npos ? p2 : record.find(';', p2 + 1);
-    if (p3 == std::string_view::npos)
+    const auto inizio = inizio_campo_record(record, 3);
+    const auto dopo = inizio_campo_record(record, 4);
+    if (!dopo)
         return std::nullopt;
-    return record.substr(p2 + 1, p3 - p2 - 1);
+    return record.substr(*inizio, *dopo - 1 - *inizio);
 }
 
 std::optional<CampiRecordVista> campi_record_vista(std::string_view record) {

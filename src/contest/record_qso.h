@@ -69,6 +69,10 @@ struct RecordQso {
     std::string qso_locatore_trim() const; // locator without trailing blanks
 };
 
+// Where field `n` (from 1) of a record starts: just after its (n-1)-th ";" (0 for field 1); nullopt when the
+// record holds fewer ";".
+std::optional<std::size_t> inizio_campo_record(std::string_view record, int n);
+
 // The worked-call field (the third) of a record or of a line that starts with one (a pool line), blanks kept,
 // as a view into it; nullopt when it holds fewer than three ";".
 std::optional<std::string_view> call_del_record(std::string_view record);

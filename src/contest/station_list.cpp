@@ -1,5 +1,8 @@
 #include "station_list.h"
 
+#include "common/text.h"
+#include "contest/store_formats.h"
+
 namespace volpe {
 
 namespace {
@@ -45,6 +48,77 @@ std::size_t prima_riga_partecipante_non_valida(const std::vector<std::string>& r
         if (!righe[k].empty() && !riga_partecipante_valida(righe[k]))
             return k + 1;
     return 0;
+}
+
+std::size_t prima_riga_partecipante_non_valida(const ElencoPartecipanti& elenco) {
+    for (std::size_t k = 0; k < elenco.size(); ++k)
+        if (!elenco[k].riga().empty() && !riga_partecipante_valida(elenco[k].riga()))
+            return k + 1;
+    return 0;
+}
+
+std::string_view Partecipante::colonna_call_di(std::string_view riga) {
+    return campo(riga, colonne_partecipante::kCall);
+}
+
+std::string_view Partecipante::call() const {
+    return rtrim_view(colonna_call());
+}
+
+std::string_view Partecipante::locatore() const {
+    return campo(riga_, colonne_partecipante::kLocatore);
+}
+
+std::string_view Partecipante::call_e_locatore() const {
+    return campo(riga_, colonne_partecipante::kCall.fino_a(colonne_partecipante::kLocatore));
+}
+
+std::string_view Partecipante::categoria_di(std::string_view riga) {
+    return campo(riga, colonne_partecipante::kCategoria);
+}
+
+std::string_view Partecipante::categoria_e_spazio() const {
+    return campo(riga_, colonne_partecipante::kCategoria.prime(3));
+}
+
+std::string_view Partecipante::banda() const {
+    return campo(riga_, colonne_partecipante::kBanda);
+}
+
+std::string_view Partecipante::provincia() const {
+    return campo(riga_, colonne_partecipante::kProvincia);
+}
+
+ElencoPartecipanti::ElencoPartecipanti(std::vector<std::string> righe) {
+    stazioni_.reserve(righe.size());
+    for (std::string& r : righe)
+        stazioni_.emplace_back(std::move(r));
+    for (std::size_t k = 0; k < stazioni_.size(); ++k)
+        per_call_[std::string(trim_view(stazioni_[k].colonna_call()))].push_back(k);
+}
+
+std::vector<std::string> ElencoPartecipanti::righe() const {
+    std::vector<std::string> out;
+    out.reserve(stazioni_.size());
+    for (const Partecipante& p : stazioni_)
+        out.push_back(p.riga());
+    return out;
+}
+
+const std::vector<std::size_t>& ElencoPartecipanti::con_call_pulito(std::string_view call) const {
+    static const std::vector<std::size_t> nessuna;
+    const auto it = per_call_.find(call);
+    return it == per_call_.end() ? nessuna : it->second;
+}
+
+std::vector<std::size_t> ElencoPartecipanti::con_call(std::string_view call) const {
+    // A call whose trailing blanks are removed reads alike once its leading blanks are removed too: the
+    // index gives every candidate, the call's own column decides.
+    std::vector<std::size_t> out;
+    for (std::size_t k : con_call_pulito(trim_view(call)))
+        if (stazioni_[k].call() == call)
+            out.push_back(k);
+    return out;
 }
 
 std::string msg_partecipanti::non_valido(const std::filesystem::path& file, std::size_t riga) {

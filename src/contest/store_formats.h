@@ -142,6 +142,41 @@ inline constexpr Colonna kScambio{36};
 // number (its fraction dropped); 0 when the field holds none.
 long long km_di_lib_banda(std::string_view line);
 
+// A line of a category library (store 5) with its fields named: views into the line, blanks kept, shorter
+// where the line ends inside a field and empty where it ends before it. The line must outlive the value.
+struct LineaLibBanda {
+    static constexpr std::size_t kLarghezzaCall = colonne_lib_banda::kCall.larghezza;
+    static constexpr std::size_t kLarghezzaLocatore = colonne_lib_banda::kLocatore.larghezza;
+    static constexpr std::size_t kLarghezzaPunti = colonne_lib_banda::kPunti.larghezza;
+    // The columns up to the points' last (1-35): what tells two QSOs of one log apart.
+    static constexpr std::size_t kFinoAiPunti = colonne_lib_banda::kPunti.fine();
+
+    std::string_view riga;
+
+    std::string_view call() const { return campo(riga, colonne_lib_banda::kCall); } // the owner (1-12)
+    std::string_view call_lavorato() const { return campo(riga, colonne_lib_banda::kCallLavorato); } // 13-24
+    std::string_view locatore() const { return campo(riga, colonne_lib_banda::kLocatore); }          // 25-30
+    std::string_view punti() const { return campo(riga, colonne_lib_banda::kPunti); }                // 31-35
+    std::string_view scambio() const { return campo(riga, colonne_lib_banda::kScambio); } // from 36
+    // `n` columns from the worked call's first.
+    std::string_view da_call_lavorato(std::size_t n) const {
+        return campo(riga, colonne_lib_banda::kCallLavorato.prime(n));
+    }
+    // The points' columns less the first `salta`, and as many after them as make `n` (to the end of the line
+    // when `n` is npos).
+    std::string_view da_punti(std::size_t salta, std::size_t n) const {
+        return campo(riga, Colonna{colonne_lib_banda::kPunti.inizio + salta, n});
+    }
+    // The columns from the first to the locator's last (1-30): owner, worked call and locator.
+    std::string_view fino_al_locatore() const {
+        return campo(riga, colonne_lib_banda::kCall.fino_a(colonne_lib_banda::kLocatore));
+    }
+    // The columns from the first to the exchange's `n`-th.
+    std::string_view fino_allo_scambio(std::size_t n) const {
+        return campo(riga, colonne_lib_banda::kCall.fino_a(colonne_lib_banda::kScambio.prime(n)));
+    }
+};
+
 // Also the foreign logs' library (`libreria_ita_est.tot`), written in the same layout.
 namespace colonne_libreria_totale {
 inline constexpr Colonna kCall{1, 12};
@@ -151,6 +186,33 @@ inline constexpr Colonna kCategoria{32, 2};
 inline constexpr Colonna kPunti{35, 5};
 inline constexpr Colonna kScambio{40};
 } // namespace colonne_libreria_totale
+
+// A line of the contest library `Ita_Libreria_totale.tot` (or of `libreria_ita_est.tot`, or of a foreign
+// library read after it) with its fields named, as `LineaLibBanda`.
+struct LineaLibreriaTotale {
+    std::string_view riga;
+
+    std::string_view call() const { return campo(riga, colonne_libreria_totale::kCall); } // the owner (1-12)
+    std::string_view call_lavorato() const { return campo(riga, colonne_libreria_totale::kCallLavorato); }
+    std::string_view locatore() const { return campo(riga, colonne_libreria_totale::kLocatore); }   // 25-30
+    std::string_view categoria() const { return campo(riga, colonne_libreria_totale::kCategoria); } // 32-33
+    // The category and the column after it (32-34).
+    std::string_view categoria_e_spazio() const {
+        return campo(riga, colonne_libreria_totale::kCategoria.prime(3));
+    }
+    // The owner's first `n` columns.
+    std::string_view call_primi(std::size_t n) const {
+        return campo(riga, colonne_libreria_totale::kCall.prime(n));
+    }
+    // The worked call's first `n` columns.
+    std::string_view call_lavorato_primi(std::size_t n) const {
+        return campo(riga, colonne_libreria_totale::kCallLavorato.prime(n));
+    }
+    // `n` columns from the locator's fourth (28 on): what a foreign library line shows after its calls.
+    std::string_view dal_quarto_del_locatore(std::size_t n) const {
+        return campo(riga, colonne_libreria_totale::kLocatore.senza_prime(3).prime(n));
+    }
+};
 
 namespace colonne_partecipante {
 inline constexpr Colonna kCall{1, 12};
@@ -167,6 +229,25 @@ inline constexpr Colonna kDaOra{8};
 inline constexpr Colonna kOra{8, 4};
 inline constexpr Colonna kCallLavorato{13};
 } // namespace colonne_record
+
+// The fields of a line that opens with a QSO record (a pool line, a foreign band file's line): its time
+// (columns 8-11) and the first `n` columns of its worked call (from 13).
+inline std::string_view ora_di_record(std::string_view riga) {
+    return campo(riga, colonne_record::kOra);
+}
+inline std::string_view call_lavorato_di_record(std::string_view riga, std::size_t n) {
+    return campo(riga, colonne_record::kCallLavorato.prime(n));
+}
+// The owner's call of a line that opens with it in a 12-column field (`Ita_qsodoppi.qso`, `est-doppi.qso`,
+// a `somma_qso.slx` line).
+inline std::string_view call_di_qso_doppio(std::string_view riga) {
+    return campo(riga, colonne_qso_doppio::kCall);
+}
+// The record of a line laid out as store 1 (`somma_qso.slx`, "est-tutti_log.qso") from its time on (column
+// 21 to the end of the line).
+inline std::string_view dall_ora_di_slx(std::string_view riga) {
+    return campo(riga, colonne_slx::kRecord.dentro(colonne_record::kDaOra));
+}
 
 // The pool lines (stores 2 and 3, and the foreign band files laid out as store 2) end with the owner's
 // locator (6) and call (12), the contest pool's with the category (2) before them: the record is the line

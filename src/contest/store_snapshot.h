@@ -21,6 +21,7 @@
 #include "common/per_testo.h"
 #include "common/tabella_fissa.h"
 #include "contest/record_qso.h"
+#include "contest/station_list.h"
 #include "contest/store_formats.h"
 
 #include <array>
@@ -64,6 +65,8 @@ struct RigaLibreria {
     std::string_view call() const { return campo(riga, colonne_lib_banda::kCallLavorato); } // 12 characters
     std::string_view locatore() const { return campo(riga, colonne_lib_banda::kLocatore); }
     std::string_view locatore_maiuscolo() const { return {maiuscolo, 6}; }
+    // The line with its fields named.
+    LineaLibBanda linea() const { return {riga}; }
 };
 
 // A usable library line: at least 30 characters, holding neither "ERROR" nor "DELETED".
@@ -209,10 +212,12 @@ public:
     const std::vector<std::size_t>& del_titolare(std::string_view owner) const;
     // The positions in `righe()` of the lines whose worked call is `call12` (12 characters), in file order.
     const std::vector<std::size_t>& con_call(std::string_view call12) const;
-    // The station list (`Ita_partecipanti.ita`), one line per filed log, in file order.
-    const std::vector<std::string>& partecipanti() const { return partecipanti_; }
-    // The positions in `partecipanti()` of the lines whose call (columns 1-12, trimmed) is `call`.
-    const std::vector<std::size_t>& partecipante(std::string_view call) const;
+    // The station list (`Ita_partecipanti.ita`), one station per filed log, in file order.
+    const ElencoPartecipanti& partecipanti() const { return partecipanti_; }
+    // The positions in `partecipanti()` of the stations whose call (columns 1-12, trimmed) is `call`.
+    const std::vector<std::size_t>& partecipante(std::string_view call) const {
+        return partecipanti_.con_call_pulito(call);
+    }
     // The province of `call` in the station list: the last two characters of the last line that names it
     // (a call filed twice counts with its later line); empty when no line does.
     std::string provincia(std::string_view call) const;
@@ -334,7 +339,7 @@ private:
     TabellaFissa<RigaLibreria> righe_;
     // The usable lines' locators upper-cased, six characters per line in the order of `righe_`.
     std::string locatori_maiuscoli_;
-    std::vector<std::string> partecipanti_;
+    ElencoPartecipanti partecipanti_;
     // Keyed by views into the libraries' bytes.
     std::unordered_map<std::string_view, std::vector<std::size_t>> per_titolare_;
     struct PerCall {
@@ -342,7 +347,6 @@ private:
         LocatoriDiUnCall locatori;
     };
     std::unordered_map<std::string_view, PerCall> per_call_;
-    PerTesto<std::vector<std::size_t>> per_partecipante_;
     // The station list's calls (views into `partecipanti_`), each with the province of its last line held in
     // place (its last two characters, fewer for a shorter line): what the province check asks once per QSO.
     IndiceTesti indice_province_;

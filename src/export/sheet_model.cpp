@@ -51,8 +51,8 @@ std::string lettera_colonna(int colonna) {
 Cella& Foglio::cella(int riga, int colonna) {
     auto [it, nuova] = celle_.try_emplace({riga, colonna});
     if (nuova) {
-        auto col = colonne_.find(colonna);
-        it->second.stile = col != colonne_.end() ? col->second : predefinito_;
+        auto col = stili_colonna_.find(colonna);
+        it->second.stile = col != stili_colonna_.end() ? col->second : predefinito_;
     }
     return it->second;
 }
@@ -87,7 +87,7 @@ bool Foglio::vuota(int riga, int colonna) const {
 const Stile& Foglio::stile(int riga, int colonna) const {
     if (auto it = celle_.find({riga, colonna}); it != celle_.end())
         return it->second.stile;
-    if (auto col = colonne_.find(colonna); col != colonne_.end())
+    if (auto col = stili_colonna_.find(colonna); col != stili_colonna_.end())
         return col->second;
     return predefinito_;
 }

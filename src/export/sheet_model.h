@@ -136,7 +136,7 @@ public:
     // Changes whole columns `c1` to `c2`: their style and the style of every cell of them that has one.
     template <class F> void formatta_colonne(int c1, int c2, F&& modifica) {
         for (int c = c1; c <= c2; ++c) {
-            auto it = colonne_.try_emplace(c, predefinito_).first;
+            auto it = stili_colonna_.try_emplace(c, predefinito_).first;
             modifica(it->second);
         }
         for (auto& [pos, cell] : celle_)
@@ -160,7 +160,7 @@ public:
     std::optional<double> altezza(int riga) const;
     const std::map<int, double>& altezze() const { return altezze_; }
     const std::map<int, double>& larghezze() const { return larghezze_; }
-    const std::map<int, Stile>& stili_colonne() const { return colonne_; }
+    const std::map<int, Stile>& stili_colonne() const { return stili_colonna_; }
 
     // A manual page break above `riga`.
     void interruzione(int riga) { interruzioni_.insert(riga); }
@@ -194,7 +194,7 @@ private:
     std::string nome_;
     Stile predefinito_;
     std::map<std::pair<int, int>, Cella> celle_; // by (row, column)
-    std::map<int, Stile> colonne_;
+    std::map<int, Stile> stili_colonna_;
     std::map<int, double> larghezze_;
     std::map<int, double> altezze_;
     std::vector<Area> unioni_;

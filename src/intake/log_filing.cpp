@@ -35,7 +35,7 @@ int conta_righe(IndiceLibrerie& librerie, const fs::path& file) {
 
 int prepara_linee(const ContestPaths& paths, const DatiArchiviazione& d, Transazione& t) {
     const StorePaths sp = store_paths(paths, d.categoria);
-    const std::string call_log = fit(d.riga.call_log, 12);
+    const std::string& call_log = d.riga.call_log; // 12 characters, as the header check made it
     const std::string& locatore = d.riga.campo_locatore;
 
     // Each store's lines are gathered in one text (CRLF after each line): one buffer per store, not a string
@@ -135,7 +135,7 @@ RisultatoArchiviazione archivia_log(const DatiArchiviazione& d, AmbienteArchivia
     }
 
     const StorePaths sp = store_paths(paths, d.categoria);
-    const std::string call_log = fit(d.riga.call_log, 12);
+    const std::string& call_log = d.riga.call_log; // 12 characters, as the header check made it
     IndiceLibrerie lettura_intera;
     IndiceLibrerie& librerie = env.librerie ? *env.librerie : lettura_intera;
     std::optional<IndiceLibrerie::Lettura> libreria;

@@ -4,6 +4,7 @@
 #include "common/errors.h"
 #include "common/line_file.h"
 #include "common/text.h"
+#include "contest/station_list.h"
 #include "contest/stats_work_files.h"
 #include "contest/store_formats.h"
 
@@ -161,19 +162,19 @@ private:
         const std::string_view f = o_.frequenza;
         for (const std::string& riga_stazione : righe) {
             prossimo_indice();
-            namespace k = colonne_partecipante;
-            const std::string categoria(campo(riga_stazione, k::kCategoria));
+            const Partecipante stazione(riga_stazione);
+            const std::string categoria(stazione.categoria());
             const bool elenca = (f == kBanda144 && categoria == "1A") ||
                                 (f == kBanda144 && categoria == "2A") ||
                                 (f == kBandaMS && categoria == "MS") ||
                                 (f == kBandaLP && categoria == "LP") || (f == kBanda144 && categoria == "59");
             if (elenca) {
-                const std::string_view call = campo(riga_stazione, k::kCall);
+                const std::string_view call = stazione.colonna_call();
                 e_.lista_partecipanti->push_back({trim(call), categoria, std::string(call) + categoria});
             }
             // Every station of the band is marked, whatever its category.
-            if (!banda_.banda_scelta.empty() && campo(riga_stazione, k::kBanda) == banda_.banda_scelta)
-                piazza(std::string(campo(riga_stazione, k::kLocatore)), colori::kRosso, colori::kBlu);
+            if (!banda_.banda_scelta.empty() && stazione.banda() == banda_.banda_scelta)
+                piazza(std::string(stazione.locatore()), colori::kRosso, colori::kBlu);
         }
         scrivi_griglia();
     }

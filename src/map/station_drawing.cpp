@@ -4,6 +4,7 @@
 #include "common/errors.h"
 #include "common/line_file.h"
 #include "common/text.h"
+#include "contest/station_list.h"
 #include "contest/store_formats.h"
 #include "map/map_layers.h"
 
@@ -22,17 +23,16 @@ void disegna(const ContestPaths& paths, const OpzioniStazione& o, StatoMappa& st
     const std::string& call = o.call;
     const std::string& categoria = o.categoria;
 
-    const auto stazioni = try_read_lines(paths.in_field_day(store_names::kPartecipantiIta));
+    auto stazioni = try_read_lines(paths.in_field_day(store_names::kPartecipantiIta));
     if (!stazioni) {
         e.messaggio = std::string(kMsgNessunLog);
         return;
     }
     std::optional<std::string> locatore;
-    for (const std::string& riga : *stazioni)
-        if (trim(campo(riga, colonne_partecipante::kCall)) == call &&
-            campo(riga, colonne_partecipante::kCategoria) == categoria)
-            locatore =
-                std::string(campo(riga, colonne_partecipante::kLocatore)); // the last matching line wins
+    const ElencoPartecipanti elenco(std::move(*stazioni));
+    for (std::size_t k : elenco.con_call_pulito(call))
+        if (elenco[k].categoria() == categoria)
+            locatore = std::string(elenco[k].locatore()); // the last matching line wins
     const auto stazione = locatore ? posizione_piazzabile(*locatore, o.mappa, stato) : std::nullopt;
     if (!stazione)
         return;
@@ -44,10 +44,10 @@ void disegna(const ContestPaths& paths, const OpzioniStazione& o, StatoMappa& st
         return;
     }
     for (const std::string& riga : *libreria) {
-        namespace k = colonne_libreria_totale;
-        if (trim(campo(riga, k::kCall)) != call || campo(riga, k::kCategoria) != categoria)
+        const LineaLibreriaTotale l{riga};
+        if (trim(l.call()) != call || l.categoria() != categoria)
             continue;
-        const auto lavorato = posizione_piazzabile(std::string(campo(riga, k::kLocatore)), o.mappa, stato);
+        const auto lavorato = posizione_piazzabile(std::string(l.locatore()), o.mappa, stato);
         if (!lavorato)
             continue;
         marca(e.comandi, *lavorato, 2);

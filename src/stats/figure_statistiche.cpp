@@ -32,7 +32,7 @@ std::optional<long long> qso_dichiarati(const std::filesystem::path& file) {
     long long totale = 0;
     const auto righe = split_line_views(*bytes);
     for (std::size_t i = 1; i < righe.size(); ++i)
-        totale += static_cast<long long>(val(campo(righe[i], colonne_cla::kQso)));
+        totale += static_cast<long long>(val(LineaClassifica{righe[i]}.qso()));
     return totale;
 }
 
@@ -101,13 +101,13 @@ FigureStatistiche calcola_statistiche(const ContestPaths& paths, Dialogs& dialog
             voci += 2 * static_cast<long long>(righe[c].size());
             f.voci_caricate = voci;
             for (std::string_view r : righe[c]) {
-                calls.push_back(campo(r, colonne_lib_banda::kCallLavorato));
+                calls.push_back(LineaLibBanda{r}.call_lavorato());
                 const long long d = km_di_lib_banda(r);
                 qrb += d;
                 dx = std::max(dx, d);
             }
             for (std::string_view r : righe[c])
-                calls.push_back(campo(r, colonne_lib_banda::kCall));
+                calls.push_back(LineaLibBanda{r}.call());
         }
         if (!librerie[0] && !librerie[1]) {
             f.esito = EsitoStatistica::SenzaLibrerie;
@@ -135,7 +135,7 @@ FigureStatistiche calcola_statistiche(const ContestPaths& paths, Dialogs& dialog
         std::vector<std::string_view> locatori;
         for (const auto& r : righe)
             for (std::string_view riga : r)
-                locatori.push_back(campo(riga, colonne_lib_banda::kLocatore));
+                locatori.push_back(LineaLibBanda{riga}.locatore());
         f.righe_libreria = static_cast<long long>(locatori.size());
         linea = 206;
         const auto unici = distinti(locatori);

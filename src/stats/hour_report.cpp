@@ -15,7 +15,7 @@ namespace {
 void conta_pool(std::string_view pool, std::array<long long, 24>& ore) {
     for (std::string_view riga : split_line_views(pool)) {
         // The hour: the first two characters of the record's time.
-        const std::string_view ore_testo = campo(riga, colonne_record::kOra.prime(2));
+        const std::string_view ore_testo = ora_di_record(riga).substr(0, 2);
         if (ore_testo.size() < 2)
             continue;
         const char d = ore_testo[0];

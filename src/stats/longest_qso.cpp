@@ -23,14 +23,14 @@ QsoPiuLungo cerca(const ContestPaths& paths, int& linea) {
         if (!bytes)
             continue;
         for (std::string_view riga : split_line_views(*bytes)) {
-            namespace k = colonne_lib_banda;
+            const LineaLibBanda l{riga};
             const long long km = km_di_lib_banda(riga);
             if (km <= dx.km)
                 continue;
             dx.km = km;
-            dx.proprietario = trim(campo(riga, k::kCall));
-            dx.lavorato = trim(campo(riga, k::kCallLavorato));
-            dx.locatore_lavorato = trim(campo(riga, k::kLocatore));
+            dx.proprietario = trim(l.call());
+            dx.lavorato = trim(l.call_lavorato());
+            dx.locatore_lavorato = trim(l.locatore());
         }
     }
     for (std::string_view nome : {volpe::names::kClassifica1A, volpe::names::kClassifica2A}) {
@@ -39,8 +39,8 @@ QsoPiuLungo cerca(const ContestPaths& paths, int& linea) {
         if (!bytes)
             continue;
         for (std::string_view riga : split_line_views(*bytes))
-            if (trim_view(campo(riga, colonne_cla::kCall)) == dx.proprietario)
-                dx.locatore_proprietario = std::string(campo(riga, colonne_cla::kLocatore));
+            if (trim_view(LineaClassifica{riga}.call()) == dx.proprietario)
+                dx.locatore_proprietario = std::string(LineaClassifica{riga}.locatore());
     }
     linea = 240;
     return dx;

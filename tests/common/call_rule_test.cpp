@@ -30,5 +30,14 @@ TEST(CallRule, SlashIsWrittenUnderscoreInAFileName) {
     EXPECT_EQ(call_per_nome_file("QZ1AA"), "QZ1AA");
 }
 
+TEST(CallRule, AFileNamesCallIsTurnedBackIntoTheCall) {
+    EXPECT_EQ(call_da_nome_file("QZ9AB_P"), "QZ9AB/P");
+    EXPECT_EQ(call_da_nome_file("QZ_1AA_M  "), "QZ/1AA/M  ");
+    EXPECT_EQ(call_da_nome_file("QZ1AA"), "QZ1AA");
+    for (const char* call : {"QZ9AB/P", "QZ/1AA/M", "QZ1AA", ""})
+        EXPECT_EQ(call_da_nome_file(call_per_nome_file(call)), call)
+            << "a call goes to its file name and back";
+}
+
 } // namespace
 } // namespace volpe

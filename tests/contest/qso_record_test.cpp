@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string_view>
+#include <tuple>
 
 namespace volpe {
 namespace {
@@ -116,6 +117,20 @@ TEST(QsoRecord, CallIsTheThirdField) {
     };
     for (const auto& [riga, call] : cases)
         EXPECT_EQ(call_del_record(riga), call) << riga;
+}
+
+// A field starts just after the separator before it; a record with fewer separators has no such field.
+TEST(QsoRecord, WhereAFieldStarts) {
+    const std::tuple<const char*, int, std::optional<std::size_t>> cases[] = {
+        {"260614;1200;IK2ABC;CW;599;001;599;007;MI", 1, 0},
+        {"260614;1200;IK2ABC;CW;599;001;599;007;MI", 3, 12},
+        {"260614;1200;IK2ABC;CW;599;001;599;007;MI", 8, 34},
+        {"260614;1200;IK2ABC;CW;599;001;599;007", 9, std::nullopt},
+        {"a;b;c;d;e;f;g;", 8, 14},
+        {"", 2, std::nullopt},
+    };
+    for (const auto& [record, n, inizio] : cases)
+        EXPECT_EQ(inizio_campo_record(record, n), inizio) << record << " field " << n;
 }
 
 // The time of a QSO: two fields of one or two digits (blanks around them ignored), hours 0-23 and minutes

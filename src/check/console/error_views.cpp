@@ -5,6 +5,7 @@
 #include "check/console/error_view_messages.h"
 #include "check/run/console_controls.h"
 #include "check/search/partner_search.h"
+#include "common/call_rule.h"
 #include "common/error_trap.h"
 #include "common/errors.h"
 #include "common/line_file.h"
@@ -21,11 +22,6 @@ using namespace ctl::check;
 namespace m = msg_viste;
 
 namespace {
-
-std::string con_barre(std::string call) {
-    std::replace(call.begin(), call.end(), '_', '/');
-    return call;
-}
 
 // A call of letters and digits only: the only kind a file name is built from.
 bool call_di_lettere_e_cifre(std::string_view call) {
@@ -82,7 +78,7 @@ void ErrorViews::Lista_err_orario_Click() {
         if (!v)
             return;
         const std::string c = console_.in_esame().call_in_esame();
-        const std::string p = con_barre(v->partner);
+        const std::string p = call_da_nome_file(v->partner);
         passo = 5;
         intesta_vista(p, c);
         passo = 6;
@@ -293,8 +289,7 @@ void ErrorViews::avvisa_doppi(const RigaInVista& v, const std::string& p, const 
             return;
         bool colpo = false;
         for (const std::string& l : *righe_doppi)
-            if (trim(campo(l, colonne_qso_doppio::kCall)) == p &&
-                l.find(";" + v.n1 + ";") != std::string::npos) {
+            if (trim(call_di_qso_doppio(l)) == p && l.find(";" + v.n1 + ";") != std::string::npos) {
                 dialogs_.message(m::doppio_estero(c, v.n1, p));
                 colpo = true;
             }

@@ -97,7 +97,7 @@ RisultatoNotInLog controllo_not_in_log(const StationLibraries& libs, const DatiN
         if (colpita != nullptr && dati.no_errori_altrui)
             continue;
         const std::string distanza =
-            cut(std::string(campo(qso->riga, colonne_lib_banda::kPunti.senza_prime(1))) + "    ", 4);
+            cut(std::string(qso->linea().da_punti(1, LineaLibBanda::kLarghezzaPunti - 1)) + "    ", 4);
         RigaNotInLog riga;
         riga.partner = std::string(partner);
         riga.distanza = distanza;

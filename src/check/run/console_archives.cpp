@@ -215,9 +215,9 @@ void CheckConsole::cerca_Click() {
     if (risposta.empty())
         return;
     bool trovato = false;
-    for (const std::string& riga : archivi_.archivio_call)
-        if (riga.find(risposta) != std::string::npos) {
-            archivio.list_add(ctl::archivio::Lista_trovati, riga);
+    for (const VoceBook& voce : archivi_.archivio_call)
+        if (voce.riga().find(risposta) != std::string::npos) {
+            archivio.list_add(ctl::archivio::Lista_trovati, voce.riga());
             trovato = true;
         }
     if (!trovato)

@@ -6,16 +6,15 @@
 namespace volpe {
 
 QsoDellaStazione QsoDellaStazione::di(std::string_view riga, std::size_t numero) {
-    namespace k = colonne_lib_banda;
-    return QsoDellaStazione{std::string(campo(riga, k::kCall)), std::string(campo(riga, k::kCallLavorato)),
-                            std::string(campo(riga, k::kLocatore)), std::string(campo(riga, k::kPunti)),
-                            numero};
+    const LineaLibBanda l{riga};
+    return QsoDellaStazione{std::string(l.call()), std::string(l.call_lavorato()), std::string(l.locatore()),
+                            std::string(l.punti()), numero};
 }
 
 std::string QsoDellaStazione::testo() const {
-    namespace k = colonne_lib_banda;
-    return fit(titolare, k::kCall.larghezza) + fit(call, k::kCallLavorato.larghezza) +
-           fit(locatore, k::kLocatore.larghezza) + fit(punti, k::kPunti.larghezza) +
+    using L = LineaLibBanda;
+    return fit(titolare, L::kLarghezzaCall) + fit(call, L::kLarghezzaCall) +
+           fit(locatore, L::kLarghezzaLocatore) + fit(punti, L::kLarghezzaPunti) +
            num_text(static_cast<double>(numero));
 }
 

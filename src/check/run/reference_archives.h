@@ -7,6 +7,9 @@
 // raised by the book offset `kScostamentoBook`; bytes after the 18th are ignored. Whoever prepares a book
 // adds the offset; the program subtracts it.
 
+#include "contest/call_book.h"
+#include "contest/station_list.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -33,8 +36,8 @@ long conta_righe_book(std::string_view bytes);
 
 // What `carica_archivi` and the archive window load.
 struct ReferenceArchives {
-    std::vector<std::string> archivio_call; // decoded call-book rows (n_archivio_call = size)
-    long tot_archivio_call = 0;             // the bound of the other Parts' scans
+    ElencoBook archivio_call;   // decoded call-book rows (n_archivio_call = size)
+    long tot_archivio_call = 0; // the bound of the other Parts' scans
     long num_righe_book = 0;
     int book_presente = 0;
     int archivio_assente = 0;
@@ -49,7 +52,7 @@ struct ReferenceArchives {
     // reads them loads them first when this is false, whatever the archive window loaded before.
     bool dati_caricati = false;
 
-    std::vector<std::string> partecipanti;    // Ita_partecipanti.ita as read
+    ElencoPartecipanti partecipanti;          // Ita_partecipanti.ita as read
     std::vector<std::string> libreria_totale; // Ita_Libreria_totale.tot, then Est-biblioteca.qso
     long n_libreria_italiana = 0;
     long n_righe_log_esteri = 0;

@@ -1,21 +1,18 @@
 #include "check/run/riga_locatori.h"
 
 #include "common/text.h"
-#include "contest/foreign_files.h"
-#include "contest/store_formats.h"
 
 namespace volpe {
 
 RigaLocatori RigaLocatori::da_libreria(const RigaLibreria& riga, bool diverso) {
-    const std::string testo(campo(riga.riga, colonne_lib_banda::kCall.fino_a(colonne_lib_banda::kLocatore)));
+    const std::string testo(riga.linea().fino_al_locatore());
     return RigaLocatori{testo + (diverso ? " *" : " <---"), std::string(riga.call()),
                         std::string(riga.locatore())};
 }
 
-RigaLocatori RigaLocatori::da_book(std::string_view riga) {
-    return RigaLocatori{std::string(12, ' ') + std::string(riga),
-                        std::string(campo(riga, colonne_book::kCall)),
-                        std::string(campo(riga, colonne_book::kLocatore))};
+RigaLocatori RigaLocatori::da_book(const VoceBook& voce) {
+    return RigaLocatori{std::string(12, ' ') + voce.riga(), std::string(voce.colonna_call()),
+                        std::string(voce.locatore())};
 }
 
 RigaLocatori RigaLocatori::ricerca_in(std::string_view quadrato) {

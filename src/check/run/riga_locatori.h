@@ -4,6 +4,7 @@
 // locator of a row from its fields; a heading names no call, and no locator but the big square a locator
 // look-up searched.
 
+#include "contest/call_book.h"
 #include "contest/store_snapshot.h"
 
 #include <string>
@@ -20,7 +21,7 @@ struct RigaLocatori {
     // then " *" when its locator differs from the doubt's, " <---" when it agrees.
     static RigaLocatori da_libreria(const RigaLibreria& riga, bool diverso);
     // A call-book row (call 1-12, locator 13-18) after twelve blanks.
-    static RigaLocatori da_book(std::string_view riga);
+    static RigaLocatori da_book(const VoceBook& voce);
     // The heading of a locator look-up: "ricerca in " and the big square searched, which the map shows.
     static RigaLocatori ricerca_in(std::string_view quadrato);
     // Any other heading or separator.

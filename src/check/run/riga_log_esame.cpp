@@ -25,14 +25,9 @@ bool RigaLogEsame::doppio() const {
 std::string RigaLogEsame::numero_ricevuto() const {
     if (!record)
         return {};
-    std::size_t p = 0;
-    for (int conta = 0; conta < 7; ++conta) {
-        p = record->find(';', p);
-        if (p == std::string::npos)
-            return {};
-        ++p;
-    }
-    return record->substr(p, 3);
+    // The received serial is field 8: its first three characters.
+    const auto inizio = inizio_campo_record(*record, 8);
+    return inizio ? record->substr(*inizio, 3) : std::string();
 }
 
 bool RigaLogEsame::contiene(std::string_view parte) const {

@@ -287,7 +287,7 @@ void StationDriver::listacall_banda_Click() {
         screen_.caption(evidenzia, nuova);
         screen_.caption(Labelcall, preso);
         screen_.caption(Labellocator, st_.locatore_call_in_esame);
-        screen_.caption(Lbl_prov, campo(riga, colonne_cla::kProvincia.prime(2)));
+        screen_.caption(Lbl_prov, LineaClassifica{riga}.provincia().substr(0, 2));
 
         linea = 17;
         snapshot_.aggiorna();
@@ -672,20 +672,15 @@ void StationDriver::Lista_dubbi_Click() {
     };
     if (const auto p = c.find('/'); p != std::string::npos) {
         const std::string base = p + 1 < 5 ? c.substr(p + 1) : c.substr(0, p);
-        for (const std::string& r : lista)
-            if (r.find(base) != std::string::npos)
-                colpo("Locator dichiarato da : " +
-                      std::string(
-                          campo(r, colonne_partecipante::kCall.fino_a(colonne_partecipante::kLocatore))));
+        for (const Partecipante& r : lista)
+            if (r.riga().find(base) != std::string::npos)
+                colpo("Locator dichiarato da : " + std::string(r.call_e_locatore()));
     }
-    for (const std::string& r : lista)
-        if (r.find(c) != std::string::npos && r.find('/') != std::string::npos)
-            colpo("Locator dichiarato da : " +
-                  std::string(campo(r, colonne_partecipante::kCall.fino_a(colonne_partecipante::kLocatore))));
-    for (const std::string& r : lista)
-        if (rtrim(campo(r, colonne_partecipante::kCall)) == c)
-            colpo("Locator in log arrivato : " +
-                  std::string(campo(r, colonne_partecipante::kCall.fino_a(colonne_partecipante::kLocatore))));
+    for (const Partecipante& r : lista)
+        if (r.riga().find(c) != std::string::npos && r.riga().find('/') != std::string::npos)
+            colpo("Locator dichiarato da : " + std::string(r.call_e_locatore()));
+    for (std::size_t k : lista.con_call(c))
+        colpo("Locator in log arrivato : " + std::string(lista[k].call_e_locatore()));
     if (dichiarato_.empty()) {
         screen_.caption(Locatore_in_log_arrivato, "");
         screen_.background(Locatore_in_log_arrivato, Colour::button_face());

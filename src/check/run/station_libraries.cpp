@@ -29,8 +29,8 @@ std::vector<const RigaLibreria*> StationLibraries::altre_con_call(std::string_vi
     return out;
 }
 
-const std::vector<std::string>& StationLibraries::partecipanti() const {
-    static const std::vector<std::string> nessuno;
+const ElencoPartecipanti& StationLibraries::partecipanti() const {
+    static const ElencoPartecipanti nessuno;
     return snapshot_ == nullptr ? nessuno : snapshot_->partecipanti();
 }
 
@@ -54,9 +54,8 @@ bool dichiarato_da_partecipante(const StationLibraries& libs, const RigaLibreria
                                 std::string_view categoria) {
     const auto& lista = libs.partecipanti();
     for (std::size_t k : libs.snapshot()->partecipante(trim(qso.call()))) {
-        const std::string& p = lista[k];
-        if (campo(p, colonne_partecipante::kCategoria) == categoria &&
-            campo(p, colonne_partecipante::kLocatore) == qso.locatore())
+        const Partecipante& p = lista[k];
+        if (p.categoria() == categoria && p.locatore() == qso.locatore())
             return true;
     }
     return false;
@@ -109,10 +108,10 @@ RisultatoLocatori controllo_locatori(const StationLibraries& libs, std::string_v
         const std::size_t uguali = tutte_stesso - proprie_stesso;
         if (!diverso || dichiarato_da_partecipante(libs, qso, categoria) || uguali > 3)
             continue;
-        if (val(campo(qso.riga, colonne_lib_banda::kPunti.prime(3))) == 0.0)
+        if (val(qso.linea().da_punti(0, 3)) == 0.0)
             continue;
         // QSOs whose lines agree up to their points are one doubt: the first is listed.
-        const std::size_t n_testa = colonne_lib_banda::kPunti.fine();
+        const std::size_t n_testa = LineaLibBanda::kFinoAiPunti;
         if (!elencati.insert(pad(cut(qso.riga, n_testa), n_testa)).second)
             continue;
         esito.dubbi.push_back(QsoDellaStazione::di(qso, i + 1));

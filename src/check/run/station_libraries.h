@@ -28,7 +28,7 @@ public:
     // The other logs' lines whose worked call is `call12` (12 characters), in file order.
     std::vector<const RigaLibreria*> altre_con_call(std::string_view call12) const;
     // The station list the check compares with.
-    const std::vector<std::string>& partecipanti() const;
+    const ElencoPartecipanti& partecipanti() const;
     const StoreSnapshot* snapshot() const { return snapshot_; }
     const std::string& call_in_esame() const { return call_; }
 

@@ -4,8 +4,6 @@
 #include "check/run/station_driver.h"
 #include "check/run/station_messages.h"
 #include "common/text.h"
-#include "contest/foreign_files.h"
-#include "contest/store_formats.h"
 
 namespace volpe {
 
@@ -26,20 +24,16 @@ void StationDriver::Tutti_call_Click() {
     const auto& book = console_.archivi().archivio_call;
     const std::string ultimi4 = right(call_selezionato_, 4);
     const std::string ultimi3 = right(call_selezionato_, 3);
-    for (const std::string& r : book)
-        if (campo(r, colonne_book::kCall).find(ultimi4) != std::string::npos &&
-            r.find('/') != std::string::npos)
-            locatori_.aggiungi(RigaLocatori::da_book(r));
-    for (const std::string& r : book)
-        if (campo(r, colonne_book::kCall).find(ultimi3) != std::string::npos &&
-            r.find('/') == std::string::npos)
-            locatori_.aggiungi(RigaLocatori::da_book(r));
+    for (const VoceBook& v : book)
+        if (v.colonna_call().find(ultimi4) != std::string::npos && v.riga().find('/') != std::string::npos)
+            locatori_.aggiungi(RigaLocatori::da_book(v));
+    for (const VoceBook& v : book)
+        if (v.colonna_call().find(ultimi3) != std::string::npos && v.riga().find('/') == std::string::npos)
+            locatori_.aggiungi(RigaLocatori::da_book(v));
     std::string didascalia;
-    for (const std::string& p : snapshot_.partecipanti())
-        if (p.find(call_selezionato_) != std::string::npos)
-            didascalia =
-                "nel log si \xE8 dichiarato: " +
-                std::string(campo(p, colonne_partecipante::kCall.fino_a(colonne_partecipante::kLocatore)));
+    for (const Partecipante& p : snapshot_.partecipanti())
+        if (p.riga().find(call_selezionato_) != std::string::npos)
+            didascalia = "nel log si \xE8 dichiarato: " + std::string(p.call_e_locatore());
     screen_.caption(Locatore_in_log_arrivato, didascalia);
     StationRun r = run();
     unici_.riempi_lista_simili(r);
@@ -56,9 +50,9 @@ void StationDriver::Tutti_loc_Click() {
     const std::string quadrato = left(locatore_selezionato_, 4);
     locatori_.aggiungi(RigaLocatori::ricerca_in(quadrato));
     if (!quadrato.empty())
-        for (const std::string& r : console_.archivi().archivio_call)
-            if (campo(r, colonne_book::kLocatore).find(quadrato) != std::string::npos)
-                locatori_.aggiungi(RigaLocatori::da_book(r));
+        for (const VoceBook& v : console_.archivi().archivio_call)
+            if (v.locatore().find(quadrato) != std::string::npos)
+                locatori_.aggiungi(RigaLocatori::da_book(v));
     locatori_.aggiungi(RigaLocatori::intestazione("            ricerca terminata"));
     screen_.enabled(database, true);
 }
@@ -75,19 +69,17 @@ void StationDriver::database_Click() {
     locatori_.aggiungi(RigaLocatori::intestazione(std::string(33, '-')));
     locatori_.aggiungi(RigaLocatori::intestazione("       Libreria interna"));
     const std::string& call = console_.stato().call_selezionato;
-    for (const std::string& r : console_.archivi().archivio_call)
-        if (rtrim(campo(r, colonne_book::kCall)) == call) {
-            locatori_.aggiungi(RigaLocatori::da_book(r));
-            trovato = true;
-        }
-    for (const std::string& p : snapshot_.partecipanti())
-        if (rtrim(campo(p, colonne_partecipante::kCall)) == call) {
-            screen_.caption(Locatore_in_log_arrivato,
-                            "Locator in log arrivato : " +
-                                std::string(campo(
-                                    p, colonne_partecipante::kCall.fino_a(colonne_partecipante::kLocatore))));
-            trovato = true;
-        }
+    const ElencoBook& book = console_.archivi().archivio_call;
+    for (std::size_t k : book.con_call(call)) {
+        locatori_.aggiungi(RigaLocatori::da_book(book[k]));
+        trovato = true;
+    }
+    const ElencoPartecipanti& stazioni = snapshot_.partecipanti();
+    for (std::size_t k : stazioni.con_call(call)) {
+        screen_.caption(Locatore_in_log_arrivato,
+                        "Locator in log arrivato : " + std::string(stazioni[k].call_e_locatore()));
+        trovato = true;
+    }
     if (!trovato)
         screen_.caption(Locatore_in_log_arrivato, "");
     screen_.background(database, Colour::button_face());

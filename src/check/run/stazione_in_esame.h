@@ -8,8 +8,10 @@
 // look-up, message and caption reads it here; only a file name writes the "/" as "_"
 // (`percorso_lista_errori`).
 
-#include <algorithm>
+#include "common/call_rule.h"
+
 #include <string>
+#include <utility>
 
 namespace volpe {
 
@@ -23,8 +25,7 @@ public:
     // The station taken: its call and its claimed score, the final score starting from the claimed one.
     // The only writer of the call.
     void prendi(std::string call, std::string qrb) {
-        std::replace(call.begin(), call.end(), '_', '/');
-        call_in_esame_ = std::move(call);
+        call_in_esame_ = call_da_nome_file(call);
         qrb_ufficiale_finale_ = qrb;
         qrb_ufficioso_ = std::move(qrb);
     }

@@ -1,6 +1,7 @@
 #include "check/search/partner_search.h"
 
 #include "check/search/call_rating.h"
+#include "common/call_rule.h"
 #include "common/errors.h"
 #include "common/text.h"
 #include "contest/call_match.h"
@@ -17,12 +18,6 @@ constexpr std::string_view kSei = "      ";
 constexpr std::string_view kUnErrore = " (1 err.) ";
 // The pools' tail: the owner's locator (6) and call (12).
 constexpr std::size_t kCoda = kCodaSommaQso;
-
-std::string slash(std::string_view call) {
-    std::string c(call);
-    std::replace(c.begin(), c.end(), '_', '/');
-    return c;
-}
 
 [[noreturn]] void riga_corta(std::string_view riga) {
     constexpr std::size_t kInizioMostrato = 60; // the start of the line the error names
@@ -192,7 +187,7 @@ LogPartner log_partner(const PoolIndicizzato& pool_contest, std::string_view cal
 RisultatoEsatto ricerca_esatta(const PoolIndicizzato& pool_contest, const PoolIndicizzato& file_banda,
                                std::string_view call_in_esame, std::string_view partner_riga) {
     RisultatoEsatto r;
-    const std::string partner = slash(partner_riga);
+    const std::string partner = call_da_nome_file(partner_riga);
     const std::size_t n = call_in_esame.size();
     // The call's characters are held in twelve slots.
     if (n > 12)
@@ -204,7 +199,7 @@ RisultatoEsatto ricerca_esatta(const PoolIndicizzato& pool_contest, const PoolIn
         const std::string_view riga = pool_contest.righe()[k];
         ++r.contarighe;
         r.trovato_nel_pool = true;
-        const int conta = conta_esatta(call_in_esame, campo(riga, colonne_record::kCallLavorato.prime(n)));
+        const int conta = conta_esatta(call_in_esame, call_lavorato_di_record(riga, n));
         if (conta == tutti || conta == tutti - 1)
             r.righe.push_back(partner + " " + std::string(senza_coda(riga, kCoda)));
     }
@@ -217,7 +212,7 @@ RisultatoEsatto ricerca_esatta(const PoolIndicizzato& pool_contest, const PoolIn
     for (std::size_t k : file_banda.del_titolare(partner)) {
         const std::string_view riga = file_banda.righe()[k];
         ++r.contarighe;
-        if (conta_esatta(call_in_esame, campo(riga, colonne_record::kCallLavorato.prime(n))) == tutti)
+        if (conta_esatta(call_in_esame, call_lavorato_di_record(riga, n)) == tutti)
             r.righe.push_back(partner + "     " + std::string(senza_coda(riga, kCoda)));
     }
     return r;
@@ -251,9 +246,7 @@ RisultatoSimili ricerca_simili(const PoolIndicizzato& est_tutti, std::string_vie
         for (const std::string& p : pattern)
             conta += corrisponde(call_lavorato, p) ? 1 : 0;
         const std::string riga_lista =
-            " " + left(std::string(campo(riga, colonne_slx::kRecord.dentro(colonne_record::kDaOra))) +
-                           std::string(23, ' '),
-                       50);
+            " " + left(std::string(dall_ora_di_slx(riga)) + std::string(23, ' '), 50);
         if (conta >= 1) {
             r.righe.push_back(riga_lista);
             if (con_messaggi) {

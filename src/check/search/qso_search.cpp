@@ -4,6 +4,7 @@
 
 #include "check/run/console_controls.h"
 #include "check/search/search_messages.h"
+#include "common/call_rule.h"
 #include "common/error_trap.h"
 #include "common/errors.h"
 #include "common/line_file.h"
@@ -11,20 +12,12 @@
 #include "contest/foreign_files.h"
 #include "contest/store_formats.h"
 
-#include <algorithm>
-
 namespace volpe {
 
 using namespace ctl::check;
 namespace m = msg_ricerca;
 
 namespace {
-
-std::string slash(std::string_view call) {
-    std::string c(call);
-    std::replace(c.begin(), c.end(), '_', '/');
-    return c;
-}
 
 const std::string kSeparatoreCorrisp = " " + std::string(73, '-');
 const std::string kSeparatoreEsame = " " + std::string(79, '-');
@@ -111,7 +104,7 @@ void QsoSearch::cerca_qso2_Click() {
         const std::string cut = partner_esame_scelto();
         screen_.caption(Label16, "Log del call in esame : " + call_in_esame);
         screen_.caption(Label17, "log di:" + cut + "   non c'\xE8 " + call_in_esame);
-        const std::string call_corrispondente = slash(cut);
+        const std::string call_corrispondente = call_da_nome_file(cut);
         linea = 4;
         const StoreSnapshot& s = driver_.snapshot();
         EsitiRicerca prima{r_.esito_un_errore, r_.esito_due_errori, r_.esito_scambio};
@@ -294,7 +287,7 @@ void QsoSearch::cerca_senza_like_Click() {
                                  std::string(m::kPartecipantiMancantiCoda));
             const auto& righe = snap.partecipante(partner);
             if (!righe.empty())
-                locatore = campo(snap.partecipanti()[righe.back()], colonne_partecipante::kLocatore);
+                locatore = snap.partecipanti()[righe.back()].locatore();
         }
         linea = 5;
         screen_.caption(Label17, " log di:" + partner + " - " + locatore);
@@ -308,7 +301,8 @@ void QsoSearch::cerca_senza_like_Click() {
         linea = 10;
         screen_.caption(Label_banda, "Banda " + banda_da_categoria(console_.classifica().categoria()));
         if (esatto.banda_mancante)
-            dialogs_.message(std::string(m::kIlLogDi) + slash(partner) + std::string(m::kNonPervenuto));
+            dialogs_.message(std::string(m::kIlLogDi) + call_da_nome_file(partner) +
+                             std::string(m::kNonPervenuto));
     });
 }
 
@@ -347,7 +341,7 @@ void QsoSearch::List_log_call_esame_Click() {
             "Visualizza solo i qso di " + console_.in_esame().call_in_esame() + " nel log di " + cut;
         screen_.caption(cerca_qso2, testo);
         screen_.caption(cerca_senza_like, testo);
-        const std::string partner = slash(cut);
+        const std::string partner = call_da_nome_file(cut);
         linea = 8;
         const PoolIndicizzato& pool = driver_.snapshot().pool_contest();
         if (!pool.esiste())
@@ -419,7 +413,7 @@ void QsoSearch::log_calldacercare_Click() {
         linea = 8;
         if (call == cercato)
             return;
-        cercato = slash(cercato);
+        cercato = call_da_nome_file(cercato);
         r_.call_unico_selezionato = cercato;
         linea = 10;
         if (!snap.pool_contest().esiste())

@@ -28,7 +28,7 @@ std::optional<std::string> candidato_probabile(std::string_view call,
     for (int passo = 1; passo <= 2; ++passo) {
         const std::vector<std::string> modelli = modelli_probabile(call, passo);
         for (std::string_view r : righe) {
-            const std::string lavorato = trim(campo(r, colonne_lib_banda::kCallLavorato));
+            const std::string lavorato = trim(LineaLibBanda{r}.call_lavorato());
             for (const std::string& m : modelli)
                 if (corrisponde(lavorato, m, Jolly::Completi))
                     return lavorato;
@@ -45,7 +45,7 @@ void cerca_probabile(FrameUnici& f, const DatiUnici& d, const QsoDellaStazione& 
     // The lines whose locator field is the entry's (trimmed) locator: the field has six characters, so only
     // a locator of six matches, and then only the lines whose field holds it exactly.
     std::vector<std::string_view> stesso_locatore;
-    if (locatore.size() == colonne_lib_banda::kLocatore.larghezza)
+    if (locatore.size() == LineaLibBanda::kLarghezzaLocatore)
         for (const RigaLibreria* r : d.altre.nel_locatore(locatore))
             stesso_locatore.push_back(r->riga);
     if (const auto c = candidato_probabile(call, stesso_locatore)) {

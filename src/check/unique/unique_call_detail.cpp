@@ -19,9 +19,9 @@ namespace {
 // What a similar-call row shows of a library line: of an Italian log's line, the columns up to the exchange's
 // fifth; of another, parts of its fields and its last 12 characters; of a narrower pass's line, the columns
 // up to the exchange's first.
-constexpr Colonna kTestaSimile = colonne_lib_banda::kCall.fino_a(colonne_lib_banda::kScambio.prime(5));
+constexpr std::size_t kTestaSimile = 5;
 constexpr std::size_t kCodaSimile = 12;
-constexpr Colonna kTestaSimileStretto = colonne_lib_banda::kCall.fino_a(colonne_lib_banda::kScambio.prime(1));
+constexpr std::size_t kTestaSimileStretto = 1;
 
 // What the similar-call passes found.
 struct Simili {
@@ -29,9 +29,11 @@ struct Simili {
     bool proprietario_estero = false; // a similar line belongs to a foreign log
 };
 
-// A line of another log as a similar call: the columns `testa` of it, naming its owner and its worked call.
-RigaSimile riga_altro_log(const RigaLibreria& r, Colonna testa) {
-    return RigaSimile{std::string(campo(r.riga, testa)), std::string(r.owner()), trim(r.call())};
+// A line of another log as a similar call: its columns up to the exchange's `testa`-th, naming its owner and
+// its worked call.
+RigaSimile riga_altro_log(const RigaLibreria& r, std::size_t testa) {
+    return RigaSimile{std::string(r.linea().fino_allo_scambio(testa)), std::string(r.owner()),
+                      trim(r.call())};
 }
 
 // `nel_locatore`: the other logs' lines in the entry's locator, in their order.
@@ -47,11 +49,10 @@ Simili passi_simili(FrameUnici& f, ElencoScelto<RigaSimile>& simili, const DatiU
             simili.righe.push_back(riga_altro_log(*r, kTestaSimile));
         } else {
             // A foreign log's line shows its worked call first.
-            simili.righe.push_back(RigaSimile{
-                std::string(campo(r->riga, colonne_lib_banda::kCallLavorato.prime(15))) + "..." +
-                    std::string(campo(r->riga, colonne_lib_banda::kPunti.senza_prime(2).prime(15))) + "..." +
-                    trim(right(r->riga, kCodaSimile)),
-                trim(r->call()), std::string(r->owner())});
+            simili.righe.push_back(RigaSimile{std::string(r->linea().da_call_lavorato(15)) + "..." +
+                                                  std::string(r->linea().da_punti(2, 15)) + "..." +
+                                                  trim(right(r->riga, kCodaSimile)),
+                                              trim(r->call()), std::string(r->owner())});
             f.colore_casella_rossa = colours::kRed;
             s.proprietario_estero = true;
         }
@@ -211,16 +212,15 @@ FrameUnici dettaglio_unico(const DatiUnici& d, const QsoDellaStazione& voce,
             if (volte > 1 && volte < 10)
                 aggiungi_ordinata(
                     f.lista_call_unici.righe,
-                    RigaLocatoreUnico(campo(r, colonne_libreria_totale::kLocatore),
-                                      campo(r, colonne_libreria_totale::kCallLavorato),
-                                      std::string(campo(r, colonne_libreria_totale::kCategoria.prime(3)))));
+                    RigaLocatoreUnico(LineaLibreriaTotale{r}.locatore(),
+                                      LineaLibreriaTotale{r}.call_lavorato(),
+                                      std::string(LineaLibreriaTotale{r}.categoria_e_spazio())));
         }
-        for (const std::string& p : partecipanti)
-            if (p.find(call) != std::string::npos) {
+        for (const Partecipante& p : partecipanti)
+            if (p.riga().find(call) != std::string::npos) {
                 f.messaggio_locatore_visibile = true;
-                f.messaggio_locatore =
-                    " Nel log inviato  " + fit(campo(p, colonne_partecipante::kCall), 12) +
-                    "ha dichiarato:  " + std::string(campo(p, colonne_partecipante::kLocatore));
+                f.messaggio_locatore = " Nel log inviato  " + fit(p.colonna_call(), 12) +
+                                       "ha dichiarato:  " + std::string(p.locatore());
                 f.colore_messaggio_locatore = colours::kYellow;
             }
         f.aggiorna_punt_class_visibile = true;
@@ -255,17 +255,16 @@ FrameUnici dettaglio_unico(const DatiUnici& d, const QsoDellaStazione& voce,
         }
 
     // The call sent a log.
-    for (const std::string& p : partecipanti)
-        if (rtrim(campo(p, colonne_partecipante::kCall)) == call) {
-            f.call_log_da_cercare = call;
-            f.log_calldacercare_abilitato = true;
-            f.colore_log_calldacercare = colours::kYellow;
-            f.messaggio_locatore_visibile = true;
-            f.messaggio_locatore =
-                " Nel log inviato  " + fit(campo(p, colonne_partecipante::kCall), 12) +
-                "ha dichiarato:  " + std::string(campo(p, colonne_partecipante::kLocatore));
-            f.colore_messaggio_locatore = colours::kYellow;
-        }
+    for (std::size_t k : partecipanti.con_call(call)) {
+        const Partecipante& p = partecipanti[k];
+        f.call_log_da_cercare = call;
+        f.log_calldacercare_abilitato = true;
+        f.colore_log_calldacercare = colours::kYellow;
+        f.messaggio_locatore_visibile = true;
+        f.messaggio_locatore =
+            " Nel log inviato  " + fit(p.colonna_call(), 12) + "ha dichiarato:  " + std::string(p.locatore());
+        f.colore_messaggio_locatore = colours::kYellow;
+    }
 
     if (auto a = avviso_sintassi(call)) {
         f.troppi_numeri_visibile = true;

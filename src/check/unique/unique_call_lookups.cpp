@@ -12,9 +12,8 @@
 namespace volpe {
 
 RigaLocatoreUnico riga_locatore(std::string_view riga, std::string_view coda) {
-    namespace k = colonne_libreria_totale;
-    return RigaLocatoreUnico(campo(riga, k::kLocatore), campo(riga, k::kCallLavorato),
-                             fit(campo(riga, k::kCall.prime(10)), 10) + std::string(coda));
+    const LineaLibreriaTotale l{riga};
+    return RigaLocatoreUnico(l.locatore(), l.call_lavorato(), fit(l.call_primi(10), 10) + std::string(coda));
 }
 
 void aggiungi_ordinata(std::vector<RigaLocatoreUnico>& lista, RigaLocatoreUnico riga) {
@@ -22,18 +21,13 @@ void aggiungi_ordinata(std::vector<RigaLocatoreUnico>& lista, RigaLocatoreUnico 
 }
 
 RigaSimile riga_libreria_estera(std::string_view riga) {
-    namespace k = colonne_libreria_totale;
-    return RigaSimile{fit(campo(riga, k::kCall), 12) + fit(campo(riga, k::kCallLavorato.prime(6)), 6) + " " +
-                          fit(campo(riga, k::kLocatore.senza_prime(3).prime(6)), 6) + " log est.",
-                      trim(campo(riga, k::kCall)), trim(campo(riga, k::kCallLavorato.prime(6)))};
+    const LineaLibreriaTotale l{riga};
+    return RigaSimile{fit(l.call(), 12) + fit(l.call_lavorato_primi(6), 6) + " " +
+                          fit(l.dal_quarto_del_locatore(6), 6) + " log est.",
+                      trim(l.call()), trim(l.call_lavorato_primi(6))};
 }
 
 namespace {
-
-// Column `c` of a foreign log's line, blank-filled to its width.
-std::string mostrata(std::string_view riga, Colonna c) {
-    return fit(campo(riga, c), c.larghezza);
-}
 
 bool stessa_call(std::string_view call12, std::string_view call) {
     return rtrim(call12).find(call) != std::string::npos && trim(call12).size() == call.size();
@@ -55,8 +49,8 @@ RigaSimile riga_log_estero(const RigaLogEstero& e, const std::string& testo, std
 }
 
 // A call-book row (call 1-12, locator 13-18) marked as the call book's.
-RigaSimile riga_book(const std::string& r) {
-    return RigaSimile{r + " <--Volpe Book", trim(campo(r, colonne_book::kCall)), ""};
+RigaSimile riga_book(const VoceBook& v) {
+    return RigaSimile{v.riga() + " <--Volpe Book", trim(v.colonna_call()), ""};
 }
 
 // Two letters, two digits, two letters (either case).
@@ -83,7 +77,7 @@ IndiceLibreria::IndiceLibreria(const std::vector<std::string>& libreria) : libre
                 if (forma_locatore(sei))
                     l_b.push_back({chiave(sei), n});
             }
-            c_b.push_back({rtrim_view(campo(libreria[k], colonne_libreria_totale::kCallLavorato)), n});
+            c_b.push_back({rtrim_view(LineaLibreriaTotale{libreria[k]}.call_lavorato()), n});
         }
         std::sort(l_b.begin(), l_b.end());
         l_b.erase(std::unique(l_b.begin(), l_b.end()), l_b.end());
@@ -128,7 +122,7 @@ std::vector<std::size_t> IndiceLibreria::con_call(std::string_view call) const {
         for (auto p = std::lower_bound(blocco.begin(), blocco.end(), PerCall{call, 0});
              p != blocco.end() && p->call == call; ++p)
             if (p->riga < libreria_->size() &&
-                rtrim_view(campo((*libreria_)[p->riga], colonne_libreria_totale::kCallLavorato)) == call)
+                rtrim_view(LineaLibreriaTotale{(*libreria_)[p->riga]}.call_lavorato()) == call)
                 out.push_back(p->riga);
     return out;
 }
@@ -144,7 +138,7 @@ void cerca_su_tutto_Click(FrameUnici& f, ElencoScelto<RigaSimile>& simili, const
     const IndiceLibreria& indice = d.indice_libreria(proprio);
     for (std::size_t k : indice.contenenti(loc, 0, n_ita)) {
         const std::string& r = libreria[k];
-        if (trim_view(campo(r, colonne_libreria_totale::kCall.prime(10))) != d.call_in_esame)
+        if (trim_view(LineaLibreriaTotale{r}.call_primi(10)) != d.call_in_esame)
             f.lista_call_unici.righe.push_back(riga_locatore(r));
     }
     std::sort(f.lista_call_unici.righe.begin(), f.lista_call_unici.righe.end());
@@ -152,10 +146,7 @@ void cerca_su_tutto_Click(FrameUnici& f, ElencoScelto<RigaSimile>& simili, const
         simili.righe.push_back(riga_libreria_estera(libreria[k]));
     for (const RigaLogEstero& e : d.log_esteri)
         if (stessa_call(e.call, f.call_selezionato))
-            simili.righe.push_back(riga_log_estero(e,
-                                                   mostrata(e.riga, colonne_log_estero::kMostrataBreve) +
-                                                       mostrata(e.riga, colonne_log_estero::kMostrataCoda),
-                                                   " Log esteri"));
+            simili.righe.push_back(riga_log_estero(e, mostrata_breve_log_estero(e.riga), " Log esteri"));
     f.list2_unici.righe = righe_presenze(f.lista_call_unici.righe);
     f.list2_unici.scelta = -1;
 }
@@ -168,15 +159,13 @@ void cerca_unico_nei_log_esteri(FrameUnici& f, ElencoScelto<RigaSimile>& simili,
     bool trovato = false;
     for (const RigaLogEstero& e : d.log_esteri) {
         if (stessa_call(e.call, call)) {
-            simili.righe.push_back(
-                riga_log_estero(e, mostrata(e.riga, colonne_log_estero::kMostrata), " Log est."));
+            simili.righe.push_back(riga_log_estero(e, mostrata_log_estero(e.riga), " Log est."));
             trovato = true;
             f.colore_casella_rossa = colours::kGreen;
             f.trovato_in_log_esteri = 1;
         }
         if (!trovato && rtrim(e.call).find(left(call, 4)) != std::string::npos) {
-            simili.righe.push_back(
-                riga_log_estero(e, mostrata(e.riga, colonne_log_estero::kMostrata), " Log esteri"));
+            simili.righe.push_back(riga_log_estero(e, mostrata_log_estero(e.riga), " Log esteri"));
             trovato = true;
         }
     }
@@ -194,23 +183,21 @@ void riempi_lista_simili(FrameUnici& f, ElencoScelto<RigaSimile>& simili, const 
     const auto& book = d.archivi.archivio_call;
     const std::string ultime4 = right(call, 4);
     const std::string ultime3 = right(call, 3);
-    for (const std::string& r : book)
-        if (campo(r, colonne_book::kCall).find(ultime4) != std::string::npos &&
-            r.find('/') != std::string::npos)
-            simili.righe.push_back(riga_book(r));
-    for (const std::string& r : book)
-        if (campo(r, colonne_book::kCall).find(ultime3) != std::string::npos &&
-            r.find('/') == std::string::npos)
-            simili.righe.push_back(riga_book(r));
-    for (const std::string& r : book)
-        if (trim(campo(r, colonne_book::kCall)).find(call) != std::string::npos) {
+    for (const VoceBook& v : book)
+        if (v.colonna_call().find(ultime4) != std::string::npos && v.riga().find('/') != std::string::npos)
+            simili.righe.push_back(riga_book(v));
+    for (const VoceBook& v : book)
+        if (v.colonna_call().find(ultime3) != std::string::npos && v.riga().find('/') == std::string::npos)
+            simili.righe.push_back(riga_book(v));
+    for (const VoceBook& v : book)
+        if (trim_view(v.colonna_call()).find(call) != std::string::npos) {
             f.unico_confermato = 1;
             break;
         }
-    for (const std::string& p : d.archivi.partecipanti)
-        if (f.messaggio_unici.empty() && p.find(call) != std::string::npos)
-            f.messaggio_unici = "Nel proprio log : " + fit(campo(p, colonne_partecipante::kCall), 12) +
-                                "ha dichiarato  " + std::string(campo(p, colonne_partecipante::kLocatore));
+    for (const Partecipante& p : d.archivi.partecipanti)
+        if (f.messaggio_unici.empty() && p.riga().find(call) != std::string::npos)
+            f.messaggio_unici = "Nel proprio log : " + fit(p.colonna_call(), 12) + "ha dichiarato  " +
+                                std::string(p.locatore());
 }
 
 void ric_in_quel_locatore_Click(FrameUnici& f, const DatiUnici& d) {
@@ -227,26 +214,21 @@ void ric_in_quel_locatore_Click(FrameUnici& f, const DatiUnici& d) {
         f.log_calldacercare_abilitato = true;
 }
 
-void prepara_ricerca_log(FrameUnici& f, const std::string& call,
-                         const std::vector<std::string>& partecipanti) {
-    bool trovato = false;
-    for (const std::string& p : partecipanti)
-        if (rtrim(campo(p, colonne_partecipante::kCall)) == call) {
-            f.call_log_da_cercare = call;
-            f.cerca_qso_rst = " cerca qso fatto con " + call;
-            f.call_da_cercare = call;
-            f.log_calldacercare_abilitato = true;
-            f.colore_log_calldacercare = colours::kYellow;
-            trovato = true;
-        }
-    if (!trovato) {
+void prepara_ricerca_log(FrameUnici& f, const std::string& call, const ElencoPartecipanti& partecipanti) {
+    if (!partecipanti.con_call(call).empty()) {
+        f.call_log_da_cercare = call;
+        f.cerca_qso_rst = " cerca qso fatto con " + call;
+        f.call_da_cercare = call;
+        f.log_calldacercare_abilitato = true;
+        f.colore_log_calldacercare = colours::kYellow;
+    } else {
         f.call_log_da_cercare.clear();
         f.log_calldacercare_abilitato = false;
         f.colore_log_calldacercare = Colour::button_face();
     }
 }
 
-void lista_call_unici_Click(FrameUnici& f, const std::vector<std::string>& partecipanti) {
+void lista_call_unici_Click(FrameUnici& f, const ElencoPartecipanti& partecipanti) {
     const RigaLocatoreUnico* riga = f.lista_call_unici.scelto();
     if (riga == nullptr)
         return;

@@ -109,10 +109,9 @@ void prendi_voce(FrameUnici& f, const QsoDellaStazione& voce);
 
 // The click on a row of `lista_call_unici` (its chosen row): the partner-log search is armed when the row's
 // call sent a log.
-void lista_call_unici_Click(FrameUnici& f, const std::vector<std::string>& partecipanti);
+void lista_call_unici_Click(FrameUnici& f, const ElencoPartecipanti& partecipanti);
 
 // Arms the partner-log search for `call` (trailing blanks removed) when a station-list line carries it.
-void prepara_ricerca_log(FrameUnici& f, const std::string& call,
-                         const std::vector<std::string>& partecipanti);
+void prepara_ricerca_log(FrameUnici& f, const std::string& call, const ElencoPartecipanti& partecipanti);
 
 } // namespace volpe

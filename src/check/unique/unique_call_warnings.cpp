@@ -36,16 +36,15 @@ std::string call_base_portatile(std::string_view call) {
     return {};
 }
 
-std::string messaggio_partecipante(std::string_view call, const std::vector<std::string>& partecipanti) {
+std::string messaggio_partecipante(std::string_view call, const ElencoPartecipanti& partecipanti) {
     const std::string base = call_base_portatile(call);
     std::string caption;
     if (base.empty())
         return caption;
-    for (const std::string& r : partecipanti)
-        if (r.find(base) != std::string::npos)
-            caption = "Partecipante:   " +
-                      pad(campo(r, colonne_partecipante::kCall.fino_a(colonne_partecipante::kLocatore)), 18) +
-                      "       " + std::string(campo(r, colonne_partecipante::kCategoria.prime(3)));
+    for (const Partecipante& r : partecipanti)
+        if (r.riga().find(base) != std::string::npos)
+            caption = "Partecipante:   " + pad(r.call_e_locatore(), 18) + "       " +
+                      std::string(r.categoria_e_spazio());
     return caption;
 }
 

@@ -3,6 +3,8 @@
 // breaks the locator rule, an entrant whose base call the portable call carries, and digit patterns that
 // point to a mistyped call. They only return texts; nothing is booked.
 
+#include "contest/station_list.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,7 +24,7 @@ std::string call_base_portatile(std::string_view call);
 
 // The message strip's caption for an entrant whose line holds the base call (the last such line); empty
 // when none or no base call.
-std::string messaggio_partecipante(std::string_view call, const std::vector<std::string>& partecipanti);
+std::string messaggio_partecipante(std::string_view call, const ElencoPartecipanti& partecipanti);
 
 struct AvvisoSintassi {
     int test = 0;                // 1 to 4

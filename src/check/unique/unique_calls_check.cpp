@@ -28,7 +28,7 @@ bool ha_jolly(std::string_view s) {
 std::vector<std::string> voci_estere(const std::vector<std::string>& righe_estere) {
     std::vector<std::string> out;
     for (const std::string& r : righe_estere) {
-        std::string v = trim(campo(r, colonne_libreria_totale::kCall));
+        std::string v = trim(LineaLibreriaTotale{r}.call());
         if (!v.empty())
             out.push_back(std::move(v));
     }
@@ -38,11 +38,10 @@ std::vector<std::string> voci_estere(const std::vector<std::string>& righe_ester
 IndiceUnici::IndiceUnici(const StoreSnapshot& snapshot, const ReferenceArchives& archivi,
                          const std::vector<std::string>& estere)
     : snapshot_(&snapshot) {
-    for (const std::string& r : archivi.archivio_call)
-        book_.insert(chiave_book(trim(campo(r, colonne_book::kCall)), campo(r, colonne_book::kLocatore)));
-    for (const std::string& p : archivi.partecipanti)
-        partecipanti_[fit(campo(p, colonne_partecipante::kCall), 12)].push_back(
-            std::string(campo(p, colonne_partecipante::kLocatore)));
+    for (const VoceBook& v : archivi.archivio_call)
+        book_.insert(chiave_book(trim(v.colonna_call()), v.locatore()));
+    for (const Partecipante& p : archivi.partecipanti)
+        partecipanti_[fit(p.colonna_call(), 12)].push_back(std::string(p.locatore()));
     std::unordered_set<std::string> voci;
     std::vector<std::string> jolly;
     for (std::string& v : voci_estere(estere)) {
@@ -274,9 +273,7 @@ RisultatoUnici controllo_unici(const IndiceUnici& indice, const StationLibraries
 
     // The first ten characters of the worked call of every entry listed, trimmed.
     std::unordered_set<std::string> elencati;
-    const auto chiave_elencata = [](const RigaLibreria& q) {
-        return trim(campo(q.riga, colonne_lib_banda::kCallLavorato.prime(10)));
-    };
+    const auto chiave_elencata = [](const RigaLibreria& q) { return trim(q.linea().da_call_lavorato(10)); };
     const auto elenca = [&](const RigaLibreria& q, std::size_t n, std::string_view motivo) {
         elencati.insert(chiave_elencata(q));
         esito.voci.push_back(VoceUnico{QsoDellaStazione::di(q, n), std::string(motivo)});
@@ -298,7 +295,7 @@ RisultatoUnici controllo_unici(const IndiceUnici& indice, const StationLibraries
                 continue;
         }
         // The number is read from the points' second column to the end of the line.
-        if (val(campo(q.riga, Colonna{colonne_lib_banda::kPunti.inizio + 1})) == 0.0)
+        if (val(q.linea().da_punti(1, std::string_view::npos)) == 0.0)
             continue;
         if (o.opz_unici_database == 1 && indice.nel_book(info.call_trim, q.locatore()))
             continue;

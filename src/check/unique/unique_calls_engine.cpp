@@ -230,15 +230,15 @@ void UniqueCallsEngine::unici_Click(StationRun& run) {
             screen_.visible(Frame_unici, true);
             console_.seleziona(Call_unici, 0);
             // The entrant's own declaration of the selected call.
-            for (const std::string& p : console_.archivi().partecipanti)
-                if (rtrim(campo(p, colonne_partecipante::kCall)) == frame_.call_selezionato) {
-                    frame_.messaggio_locatore_visibile = true;
-                    frame_.messaggio_locatore =
-                        " Nel log inviato " + fit(campo(p, colonne_partecipante::kCall), 12) +
-                        " ha dichiarato: " + std::string(campo(p, colonne_partecipante::kLocatore));
-                    screen_.visible(messaggio_locatore, true);
-                    screen_.text(messaggio_locatore, frame_.messaggio_locatore);
-                }
+            const ElencoPartecipanti& stazioni = console_.archivi().partecipanti;
+            for (std::size_t k : stazioni.con_call(frame_.call_selezionato)) {
+                const Partecipante& p = stazioni[k];
+                frame_.messaggio_locatore_visibile = true;
+                frame_.messaggio_locatore = " Nel log inviato " + fit(p.colonna_call(), 12) +
+                                            " ha dichiarato: " + std::string(p.locatore());
+                screen_.visible(messaggio_locatore, true);
+                screen_.text(messaggio_locatore, frame_.messaggio_locatore);
+            }
         } else {
             st.mostra_aggiorna = 1;
             st.unici_terminati = 1;

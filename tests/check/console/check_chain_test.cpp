@@ -46,10 +46,10 @@ TEST_P(ArchivesAfterTheWindow, TheFirstCheckThatNeedsThemLoadsStationListAndLibr
     GetParam().azione(f);
     const ReferenceArchives& a = f.console->archivi();
     EXPECT_TRUE(a.dati_caricati);
-    EXPECT_EQ(a.partecipanti, std::vector<std::string>{"QZ1AA       JN45AB 1A  144"});
+    EXPECT_EQ(a.partecipanti.righe(), std::vector<std::string>{"QZ1AA       JN45AB 1A  144"});
     EXPECT_EQ(a.num_libreria(), 1);
     // The book the window loaded stays.
-    EXPECT_EQ(a.archivio_call, std::vector<std::string>{"QZ9ED       JN33AA"});
+    EXPECT_EQ(a.archivio_call.righe(), std::vector<std::string>{"QZ9ED       JN33AA"});
 }
 
 INSTANTIATE_TEST_SUITE_P(

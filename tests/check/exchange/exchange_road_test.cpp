@@ -67,7 +67,7 @@ TEST(ExchangeRoad, EveryPlantedFaultListedOnceOnTheFaultyStationOnly) {
     for (const bool rst_num : {false, true}) {
         std::set<Voce> trovati;
         std::size_t righe_trovate = 0;
-        for (const std::string& p : snapshot.partecipanti()) {
+        for (const std::string& p : snapshot.partecipanti().righe()) {
             const std::string call = rtrim(mid(p, 1, 12));
             const RisultatoRapporto r = controllo_rapporto(tabella, call, {rst_num, true});
             for (const RigaErrRapporto& x : r.righe) {

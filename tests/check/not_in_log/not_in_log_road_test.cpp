@@ -47,7 +47,7 @@ TEST(NotInLogRoad, EveryQsoMissingFromThePartnersLogIsListedAndNothingElse) {
     snapshot.aggiorna();
     snapshot.aggiorna_libreria_ita_est();
     int stazioni = 0;
-    for (const std::string& p : snapshot.partecipanti()) {
+    for (const std::string& p : snapshot.partecipanti().righe()) {
         const std::string call = rtrim(mid(p, 1, 12));
         const StationLibraries libs(snapshot, call);
         const std::string locatore = mid(p, 13, 6);

@@ -255,7 +255,7 @@ TEST_P(DamagedBook, IsNamedOnceAndTheStationListAndLibrariesStillLoad) {
     const auto& a = f.console->archivi();
     EXPECT_EQ(a.dati_caricati, 1);
     EXPECT_EQ(a.archivio_caricato, 1);
-    EXPECT_EQ(a.partecipanti, std::vector<std::string>{"QZ1AA       JN45AB 1A  144"});
+    EXPECT_EQ(a.partecipanti.righe(), std::vector<std::string>{"QZ1AA       JN45AB 1A  144"});
     EXPECT_EQ(a.n_libreria_italiana, 1);
     EXPECT_EQ(a.num_libreria(), 2);
     EXPECT_EQ(a.n_archivio_call(), 0);
@@ -296,7 +296,7 @@ TEST(ArchiveWindow, OpenedFirstThenACheckLoadsTheLibrariesAndKeepsTheEditionBook
     EXPECT_EQ(f.screen.visible_of(chiudi_archivio), true);
     f.console->carica_archivi();
     const auto& a = f.console->archivi();
-    EXPECT_EQ(a.archivio_call, std::vector<std::string>{"QZ9ED       JN33AA"});
+    EXPECT_EQ(a.archivio_call.righe(), std::vector<std::string>{"QZ9ED       JN33AA"});
     EXPECT_EQ(a.partecipanti.size(), 1u);
     EXPECT_EQ(a.num_libreria(), 2);
     EXPECT_EQ(a.libreria_estera_caricata, 1);

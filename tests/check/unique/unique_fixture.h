@@ -71,7 +71,7 @@ struct UniqueContest {
         archivi.log_esteri_caricati = estere.empty() ? 0 : 1;
         write_crlf(store_paths(paths, "1A").lib_banda, r1);
         write_crlf(store_paths(paths, "2A").lib_banda, r2);
-        write_crlf(store_paths(paths, "1A").partecipanti_ita, archivi.partecipanti);
+        write_crlf(store_paths(paths, "1A").partecipanti_ita, archivi.partecipanti.righe());
         snapshot = std::make_unique<StoreSnapshot>(paths);
         snapshot->aggiorna();
         libs = StationLibraries(*snapshot, call_in_esame);

@@ -93,7 +93,7 @@ TEST(UniqueRoad, EveryStationListsExactlyItsCopiedCallsAndNonEntrants) {
 
     std::map<std::string, Atteso> trovati;
     ASSERT_GT(archivi.partecipanti.size(), 20u);
-    for (const std::string& p : archivi.partecipanti) {
+    for (const std::string& p : archivi.partecipanti.righe()) {
         const std::string call = rtrim(mid(p, 1, 12));
         const StationLibraries libs(snapshot, call);
         const RisultatoUnici e = controllo_unici(indice, libs, o);

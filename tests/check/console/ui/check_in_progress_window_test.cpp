@@ -101,7 +101,7 @@ void CheckInProgressWindowTest::archiveWindowFirstThenAStationLoadsTheStationLis
     QVERIFY(a.dati_caricati);
     QCOMPARE(a.partecipanti.size(), std::size_t{2});
     QCOMPARE(a.num_libreria(), 1L);
-    QCOMPARE(a.archivio_call, std::vector<std::string>{"QZ9ED       JN33AA"});
+    QCOMPARE(a.archivio_call.righe(), std::vector<std::string>{"QZ9ED       JN33AA"});
 }
 
 void CheckInProgressWindowTest::firstEmptyDuringACheckAsks_data() {

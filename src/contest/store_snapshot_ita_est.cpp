@@ -1,0 +1,315 @@
+// The snapshot's contest library `libreria_ita_est.tot`: read in parts on several cores, a few tens of
+// kilobytes at a time, and indexed by worked call.
+#include "contest/store_snapshot.h"
+
+#include "common/errors.h"
+#include "common/line_file.h"
+#include "common/text.h"
+#include "contest/contest_paths.h"
+#include "contest/foreign_files.h"
+#include "contest/store_formats.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <functional>
+#include <memory>
+
+#include <sys/stat.h>
+
+namespace volpe {
+
+namespace {
+
+// The first position at or after `p` where a line starts: 0, or just after an LF, or just after a CR that no
+// LF follows (the line ends `split_line_views` knows); `byte.size()` when none.
+std::size_t inizio_riga(std::string_view byte, std::size_t p) {
+    if (p == 0)
+        return 0;
+    for (; p < byte.size(); ++p) {
+        const char prima = byte[p - 1];
+        if (prima == '\n' || (prima == '\r' && byte[p] != '\n'))
+            return p;
+    }
+    return byte.size();
+}
+
+// Bytes of the contest library per block below which the lines are not shared among the cores.
+constexpr std::size_t kByteMinimiPerBlocco = std::size_t{1} << 18;
+
+// The bytes a block reads at a time.
+constexpr std::size_t kByteLettiAllaVolta = std::size_t{1} << 16;
+
+// The last position after `da` and before `byte.size()` where a line starts; `da` when none.
+std::size_t ultimo_inizio_riga(std::string_view byte, std::size_t da) {
+    for (std::size_t p = byte.size(); p-- > da + 1;) {
+        const char prima = byte[p - 1];
+        if (prima == '\n' || (prima == '\r' && byte[p] != '\n'))
+            return p;
+    }
+    return da;
+}
+
+// Hands to `riga`, in file order, the lines of the first `n` bytes of the open file that start at or after
+// `da` and before `a`, reading a few tens of kilobytes at a time into `buf`. Sets `cambiato` when the file
+// ends before `n` bytes (it changed while read); throws VolpeError 75 on a read error.
+void righe_della_parte(const FileDescriptor& fd, const std::filesystem::path& file, std::size_t n,
+                       std::size_t da, std::size_t a, std::string& buf,
+                       const std::function<void(std::string_view)>& riga, std::atomic<bool>& cambiato) {
+    // `buf` holds `len` bytes of the file from `base` on; the next line starts at `cur` in it.
+    std::size_t base = da == 0 ? 0 : da - 1;
+    std::size_t len = 0;
+    const auto fine_file = [&] { return base + len >= n; };
+    // Keeps the bytes from `da_tenere` on at the front of the buffer and reads more after them.
+    const auto leggi = [&](std::size_t da_tenere) {
+        std::memmove(buf.data(), buf.data() + da_tenere, len - da_tenere);
+        base += da_tenere;
+        len -= da_tenere;
+        if (len == buf.size())
+            buf.resize(2 * buf.size()); // a line longer than the buffer
+        const std::size_t quanti = std::min(buf.size() - len, n - (base + len));
+        const long long letti = fd.pread_full(buf.data() + len, quanti, base + len);
+        if (letti < 0)
+            throw VolpeError(errnum::kPathFileAccess, "cannot read " + file.string(), file.string(),
+                             causa_di_errno(errno, CausaErrore::FileNonLeggibile));
+        len += static_cast<std::size_t>(letti);
+        if (static_cast<std::size_t>(letti) != quanti) {
+            cambiato = true;
+            n = base + len;
+        }
+    };
+    buf.resize(std::max(buf.size(), kByteLettiAllaVolta));
+    leggi(0);
+    std::size_t cur = da - base;
+    if (da > 0)
+        for (;;) {
+            cur = inizio_riga(std::string_view(buf.data(), len), cur);
+            if (cur < len)
+                break;
+            if (fine_file())
+                return;     // no line starts in the part
+            leggi(len - 1); // the last byte tells whether the next one starts a line
+            cur = 1;
+        }
+    while (base + cur < a) {
+        const std::string_view tenuti(buf.data(), len);
+        // Whole lines only: up to the last line start the buffer shows, or to the end of the file.
+        const std::size_t taglio = fine_file() ? len : ultimo_inizio_riga(tenuti, cur);
+        if (taglio > cur) {
+            for (const std::string_view r : split_line_views(tenuti.substr(cur, taglio - cur))) {
+                if (base + static_cast<std::size_t>(r.data() - buf.data()) >= a)
+                    return;
+                riga(r);
+            }
+            cur = taglio;
+        }
+        if (fine_file())
+            return;
+        leggi(cur);
+        cur = 0;
+    }
+}
+
+} // namespace
+
+void StoreSnapshot::aggiorna_libreria_ita_est() {
+    File& f = lib_ita_est_;
+    const Impronta ora = impronta_di(f.percorso);
+    if (f.letto && ora == f.impronta && stato_ita_est_ != StatoLibreria::Illeggibile)
+        return;
+    f.righe.clear();
+    f.byte.reset();
+    gruppi_ita_est_.prepara(0);
+    ultimo_gruppo_.valido = false;
+    inizio_gruppi_.clear();
+    lavorati_ita_est_.reset();
+    errore_ita_est_.reset();
+    f.letto = false;
+    ++letture_;
+    if (!ora.esiste) {
+        stato_ita_est_ = StatoLibreria::Mancante;
+        f.impronta = ora;
+        f.letto = true;
+        return;
+    }
+    try {
+        // The file is read in parts, each on a core of its own and a few tens of kilobytes at a time: the
+        // index holds copies of what it needs and the bytes are not kept. A file whose size changed while
+        // it was read is read again in one piece.
+        struct stat st {};
+        const FileDescriptor fd = open_regular(f.percorso, st);
+        if (!fd.valid())
+            throw VolpeError(errnum::kPathFileAccess, "not a regular file", f.percorso.string(),
+                             CausaErrore::NonFileNormale);
+        const auto n = static_cast<std::size_t>(st.st_size);
+        const std::size_t n_parti = n_blocchi(n, kByteMinimiPerBlocco);
+        std::atomic<bool> cambiato = false;
+        indicizza_libreria_ita_est(n_parti, [&](std::size_t b,
+                                                const std::function<void(std::string_view)>& riga) {
+            std::string buf;
+            righe_della_parte(fd, f.percorso, n, n * b / n_parti, n * (b + 1) / n_parti, buf, riga, cambiato);
+        });
+        char oltre = 0;
+        if (cambiato || fd.pread_full(&oltre, 1, n) != 0) {
+            auto byte = try_read_bytes(f.percorso);
+            if (!byte)
+                throw VolpeError(errnum::kPathFileAccess, "not a regular file", f.percorso.string(),
+                                 CausaErrore::NonFileNormale);
+            indicizza_libreria_ita_est(1,
+                                       [&](std::size_t, const std::function<void(std::string_view)>& riga) {
+                                           for (const std::string_view r : split_line_views(*byte))
+                                               riga(r);
+                                       });
+        }
+    } catch (const VolpeError& e) {
+        stato_ita_est_ = StatoLibreria::Illeggibile;
+        errore_ita_est_ = e;
+        gruppi_ita_est_.prepara(0);
+        inizio_gruppi_.clear();
+        lavorati_ita_est_.reset();
+        return;
+    }
+    f.impronta = ora;
+    f.letto = true;
+    stato_ita_est_ = StatoLibreria::Letta;
+}
+
+void StoreSnapshot::indicizza_libreria_ita_est(std::size_t n_parti, const RighePerParte& righe) {
+    // The lines grouped by worked call: one group per call, holding the owner and category of each of its
+    // lines in file order. A station's reverse QSOs are all in the group of its own call, so checking one
+    // station reads one small group instead of one line of the file per QSO.
+    //
+    // Each part of the file, on a core of its own, takes its lines' keys and numbers the calls it meets; the
+    // parts' numbers are then made one numbering, and each part puts its lines' owners in their groups'
+    // places, again on a core of its own.
+    struct Voce {
+        Chiave14 lavorato;
+        std::uint32_t gruppo; // the block's own number of the call
+    };
+    struct Blocco {
+        std::vector<Voce> voci;
+        TabellaChiavi numeri;
+        std::vector<Chiave14> call;       // per block number, the call
+        std::vector<std::uint32_t> posto; // per block number: its count, then where its next line goes
+    };
+    std::vector<Blocco> blocchi(n_parti);
+    per_blocchi(
+        n_parti,
+        [&](std::size_t da, std::size_t a) {
+            for (std::size_t b = da; b < a; ++b) {
+                Blocco& blocco = blocchi[b];
+                righe(b, [&blocco](std::string_view riga) {
+                    // Owner 1-12, worked call 13-24 (blanks around it removed), category 32-33: a line
+                    // too short for a whole category has no key.
+                    if (riga.size() < 33)
+                        return;
+                    const Chiave14 call =
+                        Chiave14::di_colonna(campo(riga, colonne_libreria_totale::kCallLavorato));
+                    const auto nuovo = static_cast<std::uint32_t>(blocco.call.size());
+                    const std::uint32_t g = blocco.numeri.inserisci(call, nuovo);
+                    if (g == nuovo) {
+                        blocco.call.push_back(call);
+                        blocco.posto.push_back(0);
+                    }
+                    ++blocco.posto[g];
+                    blocco.voci.push_back({Chiave14::di(campo(riga, colonne_libreria_totale::kCall),
+                                                        campo(riga, colonne_libreria_totale::kCategoria)),
+                                           g});
+                });
+            }
+        },
+        1);
+    // One numbering, in order of first appearance in the file; each block's lines of a group follow those
+    // of the blocks before it.
+    gruppi_ita_est_.prepara(0);
+    std::vector<std::uint32_t> conta;
+    std::vector<std::vector<std::uint32_t>> gruppo_di(n_parti);
+    for (std::size_t b = 0; b < n_parti; ++b) {
+        Blocco& blocco = blocchi[b];
+        gruppo_di[b].resize(blocco.call.size());
+        for (std::size_t l = 0; l < blocco.call.size(); ++l) {
+            const auto nuovo = static_cast<std::uint32_t>(conta.size());
+            const std::uint32_t g = gruppi_ita_est_.inserisci(blocco.call[l], nuovo);
+            if (g == nuovo)
+                conta.push_back(0);
+            gruppo_di[b][l] = g;
+            const std::uint32_t prima = conta[g];
+            conta[g] += blocco.posto[l];
+            blocco.posto[l] = prima; // for now: the lines of the group in the blocks before
+        }
+    }
+    inizio_gruppi_.assign(conta.size() + 1, 0);
+    for (std::size_t g = 0; g < conta.size(); ++g)
+        inizio_gruppi_[g + 1] = inizio_gruppi_[g] + conta[g];
+    // Every place is written below, each block's on its own core.
+    lavorati_ita_est_.reset(new Chiave14[inizio_gruppi_.back()]);
+    per_blocchi(
+        n_parti,
+        [&](std::size_t da, std::size_t a) {
+            for (std::size_t b = da; b < a; ++b) {
+                Blocco& blocco = blocchi[b];
+                for (std::size_t l = 0; l < blocco.posto.size(); ++l)
+                    blocco.posto[l] += inizio_gruppi_[gruppo_di[b][l]];
+                for (const Voce& v : blocco.voci)
+                    lavorati_ita_est_[blocco.posto[v.gruppo]++] = v.lavorato;
+            }
+        },
+        1);
+}
+
+void StoreSnapshot::prepara_gruppo(std::string_view categoria, std::string_view call) const {
+    // A station's QSOs are checked one after the other, all against its own call and category: the lines of
+    // its group in that category are looked up once and put in a table of their own, small enough to stay
+    // in the processor's cache.
+    if (!ultimo_gruppo_.valido || ultimo_gruppo_.call != call || ultimo_gruppo_.categoria != categoria) {
+        ultimo_gruppo_.valido = true;
+        ultimo_gruppo_.call.assign(call);
+        ultimo_gruppo_.categoria.assign(categoria);
+        // A trimmed worked call holds at most 12 characters: a longer call has no group.
+        const auto g = call.size() <= 12 ? gruppi_ita_est_.trova(Chiave14::di_testo(call)) : std::nullopt;
+        const std::size_t da = g ? inizio_gruppi_[*g] : 0;
+        const std::size_t a = g ? inizio_gruppi_[*g + 1] : 0;
+        // A key's category (its 13th and 14th bytes) is bits 16 to 31 of its low half.
+        const std::uint64_t cat = Chiave14::di({}, categoria).basso;
+        const std::uint64_t maschera_cat = 0xFFFF0000ULL;
+        std::size_t n = 0;
+        for (std::size_t k = da; k < a; ++k)
+            n += (lavorati_ita_est_[k].basso & maschera_cat) == cat;
+        ultimo_gruppo_.lavorati.prepara(n);
+        for (std::size_t k = da; k < a; ++k)
+            if ((lavorati_ita_est_[k].basso & maschera_cat) == cat)
+                ultimo_gruppo_.lavorati.inserisci(lavorati_ita_est_[k]);
+    }
+}
+
+bool StoreSnapshot::qso_in_libreria_ita_est(std::string_view owner12, std::string_view categoria,
+                                            std::string_view call) const {
+    if (owner12.size() != 12 || categoria.size() != 2)
+        return false;
+    prepara_gruppo(categoria, call);
+    return ultimo_gruppo_.lavorati.contiene(Chiave14::di(owner12, categoria));
+}
+
+std::vector<char> StoreSnapshot::qso_inversi_mancanti(std::span<const std::string_view> owners12,
+                                                      std::string_view categoria,
+                                                      std::string_view call) const {
+    std::vector<char> mancanti(owners12.size(), 0);
+    if (categoria.size() == 2)
+        prepara_gruppo(categoria, call);
+    for (std::size_t i = 0; i < owners12.size(); ++i) {
+        const std::string_view owner12 = owners12[i];
+        if (owner12.size() == 12 && categoria.size() == 2) {
+            // One key for both questions.
+            const Chiave14 chiave = Chiave14::di(owner12, categoria);
+            mancanti[i] = !ultimo_gruppo_.lavorati.contiene(chiave) && filtro_pezzi_.forse(chiave) &&
+                          pezzi_partecipanti_.contiene(chiave);
+        } else {
+            mancanti[i] = !qso_in_libreria_ita_est(owner12, categoria, call) &&
+                          partecipante_contiene(owner12, categoria);
+        }
+    }
+    return mancanti;
+}
+
+} // namespace volpe
