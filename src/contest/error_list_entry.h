@@ -27,10 +27,13 @@ inline constexpr Colonna kTipo{27, 18};
 inline constexpr Colonna kRegistrato{45, 12};
 inline constexpr Colonna kCorretto{57, 12};
 inline constexpr Colonna kKm{69};
-// The time entry's corrected value is one column shorter, and its km one column further left.
-inline constexpr std::size_t kLarghezzaCorrettoTime = 11;
+// The time entry's km one column further left (its corrected value is one column shorter).
 inline constexpr Colonna kKmTime{68};
 } // namespace colonne_errore
+
+// The width of the time entry's corrected value: one column less than any other entry's, so that its "-"
+// falls in column 67.
+inline constexpr std::size_t kLarghezzaCorrettoTime = colonne_errore::kCorretto.larghezza - 1;
 
 namespace tipo_errore {
 inline constexpr std::string_view kNumRic = "errore num ric.   ";

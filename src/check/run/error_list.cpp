@@ -93,7 +93,7 @@ VoceErrore voce_time(std::string_view partner, std::string_view numero_qso, std:
             fit(ora_stazione, 4) + std::string(8, ' '),
             fit(ora_partner, 4) + "  " + fit(marca, 4) + "-",
             campo_km(km),
-            colonne_errore::kLarghezzaCorrettoTime};
+            kLarghezzaCorrettoTime};
 }
 
 VoceErrore voce_call(std::string_view partner, std::string_view numero_qso, std::string_view corretto,
