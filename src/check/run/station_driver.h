@@ -172,6 +172,48 @@ public:
     bool lascia_controllo_in_atto();
 
 private:
+    // The stages of a click on a station row (`listacall_banda_Click`), in their order.
+    //
+    // A row chosen while a check is in progress drops that check first; false when the operator kept it (the
+    // station in hand shown chosen again).
+    bool lascia_controllo_per_la_scelta();
+    // The frames of the previous station's end put away.
+    void apri_scelta();
+    // After a log was deleted the classification must be read again: the list emptied and reloaded, and true
+    // (the click takes no station).
+    bool rileggi_dopo_cancellazione();
+    // The captions and buttons of the station in view emptied.
+    void svuota_vista_stazione();
+    // The row chosen and the station in hand before the click, which a click that takes no station restores.
+    struct PresaPrecedente {
+        int indice = -1;
+        std::string riga;
+    };
+    void nessuna_presa(const PresaPrecedente& prima);
+    // Whether the classification in hand is still the one in the folder; when not, the score buttons off.
+    bool ricarica_verificata();
+    // Whether the check of the row `voce` may start: asked, unless the start was confirmed or "prossimo"
+    // chose it.
+    bool inizio_confermato_per(const VoceClassifica& voce);
+    void azzera_unici_e_doppi();
+    // The station row `voce` chosen in hand, as the list holds it; nullopt for the header.
+    std::optional<std::string> scegli_riga_stazione(const VoceClassifica& voce);
+    void accendi_semaforo();
+    // The counts, lists and panels of the locator, time and unique-call checks reset for a new station.
+    void azzera_controllo_stazione();
+    // The station's error list found by its call and cut back; false, after its message, when it cannot be.
+    bool prepara_lista_errori(const std::string& call, bool gia_controllato);
+    // The station taken: the check in progress, its values, its new classification row and its captions.
+    // `presa` is its row in hand as the list held it.
+    void prendi_stazione(const std::string& riga, const std::string& presa, const std::string& call);
+    // The libraries read for the station and its locator check run: the wrong locators told, the doubts
+    // listed.
+    void controlla_locatori_stazione();
+    void mostra_dubbi_locatore();
+    // After the time check: the focus on what comes next, the station list closed, and with nothing to decide
+    // the unique-call check started.
+    void offri_passo_seguente();
+
     // Under the folder's guard, cuts the station's error list back (one change of its own); false, after
     // its message, when the guard refuses or the list is missing.
     bool taglia_lista_errori(const std::filesystem::path& percorso, bool gia_controllato);
