@@ -43,6 +43,8 @@ StationDriver::StationDriver(CheckConsole& console, Screen& screen, Dialogs& dia
     console_.gestore_lista(listacall_banda, [this] { listacall_banda_Click(); });
     console_.gestore_lista(Lista_dubbi, [this] { Lista_dubbi_Click(); });
     console_.gestore_lista(Lista_locatori, [this] { Lista_locatori_Click(); });
+    console_.gestore_pulsante(errore_call, [this] { errore_call_Click(); });
+    console_.gestore_pulsante(conferma_errore, [this] { conferma_errore_Click(); });
     // "Exit" and the close box drop a check in progress after the question "1°Vuoto" asks. A station whose
     // score is confirmed has nothing left to drop: its save is what remains, and the exit asks for it.
     console_.gestore_abbandono([this] { return st_.punteggio_confermato || lascia_controllo_in_atto(); });
@@ -604,56 +606,6 @@ void StationDriver::prossimo_Click() {
     primo_dacontrollare_Click();
 }
 
-void StationDriver::QSO_ok_Click() {
-    for (std::string_view t : {totlogesteri, log_uguali, log_diverso})
-        screen_.text(t, "");
-    bool accetta = true;
-    if (locatore_dubbio_ == 1) {
-        const Answer a = dialogs_.show(MessageBox{std::string(msg_stazione::kConsideraValido),
-                                                  std::string(msg_stazione::kConsideraValidoTitolo),
-                                                  Buttons::YesNo, Icon::None, 1});
-        accetta = a == Answer::Yes;
-    }
-    if (accetta) {
-        locatore_dubbio_ = 0;
-        if (dubbi_.scelta() != nullptr) {
-            screen_.enabled(conferma_errore, true);
-            screen_.enabled(QSO_ok, true);
-            screen_.background(infoloc, Colour::button_face());
-            colore_infoloc_ = Colour::button_face();
-            screen_.caption(infoloc, "");
-            screen_.background(evidenzia, kGrigioChiaro);
-            screen_.foreground(evidenzia, colours::kRed);
-            console_.chiudi_Click();
-            togli_dubbio_in_esame();
-            ++st_.n_valutazioni;
-            svuota_locatori();
-            if (!dubbi_.empty())
-                console_.seleziona(Lista_dubbi, 0);
-        }
-    }
-    if (dubbi_.empty()) {
-        mostra_dubbi_vuoti();
-        screen_.background(errore_call, Colour::button_face());
-        screen_.caption(Locatore_in_log_arrivato, "");
-        screen_.background(Locatore_in_log_arrivato, Colour::window_background());
-    }
-    mostra_conteggio_dubbi();
-    screen_.text(indice_loc, std::to_string(st_.n_errori_lista));
-    screen_.text(indice_cal, std::to_string(st_.n_errori_lista));
-    if (!dubbi_.empty()) {
-        if (colore_infoloc_ == colours::kRed)
-            screen_.focus(conferma_errore);
-        else if (colore_infoloc_ == colours::kGreen)
-            screen_.focus(QSO_ok);
-    } else if (st_.n_errori_orario == 0) {
-        screen_.background(database, Colour::button_face());
-        screen_.focus(unici);
-    }
-    if (dubbi_.empty() && st_.n_errori_orario == 0)
-        avvia_unici();
-}
-
 void StationDriver::Lista_dubbi_Click() {
     if (dubbi_.scelta() == nullptr)
         return;
@@ -671,8 +623,8 @@ void StationDriver::Lista_dubbi_Click() {
     screen_.caption(Locatore_in_log_arrivato, "");
     svuota_locatori();
 
-    qrb_qso_errato_ = static_cast<int>(std::lround(dubbio.km()));
-    screen_.caption(qrb_error, std::to_string(qrb_qso_errato_));
+    qrb_qso_errato_ = Km::intero(dubbio.km());
+    screen_.caption(qrb_error, qrb_qso_errato_.testo_intero());
     call_selezionato_ = dubbio.call_lavorato();
     console_.stato().call_selezionato = call_selezionato_;
     locatore_selezionato_ = dubbio.locatore;

@@ -20,6 +20,7 @@
 #include "check/run/station_libraries.h"
 #include "check/run/web_pages.h"
 #include "common/dialogs.h"
+#include "common/km.h"
 #include "common/screen.h"
 #include "contest/store_snapshot.h"
 
@@ -89,8 +90,17 @@ public:
     void check_N_ric_Click();
     void primo_dacontrollare_Click();
     void prossimo_Click();
-    void QSO_ok_Click();
     void Lista_dubbi_Click();
+
+    // The locator frame's verdicts on the doubt chosen in `Lista_dubbi`: "NON \xE8 un errore"
+    // (`QSO_ok_Click`: the QSO taken as valid), "Error Locator" (`conferma_errore_Click`: a locator error
+    // booked, the corrected locator taken from what the other logs say or asked) and "Errore Call"
+    // (`errore_call_Click`: a call error booked, the corrected call taken from the chosen look-up row or
+    // asked). A booking takes off the km of the doubt (`qrb_qso_errato`); a booked or accepted doubt leaves
+    // the list, and with no doubt and no time error left the unique-call check starts.
+    void QSO_ok_Click();
+    void conferma_errore_Click();
+    void errore_call_Click();
 
     // Look-ups of the selected doubt: the call book and station list ("ric Call", "ric Loc"), the web pages
     // and the locator list's click that prepares the map button.
@@ -115,17 +125,6 @@ public:
     // button in focus, and `cek_rst` enabled.
     void offri_controllo_rapporto();
 
-    // The locator-frame verdicts that book an error (their booking is the error list's): the opening
-    // before the entry (`locatore`: the locator booking, which also clears the doubt mark), and the
-    // removal of the booked row (`prenotato`: an entry was written for the selected row) with the counts,
-    // the focus and the hand-over to the unique-call check when no doubt is left. `pulsante` is the
-    // booking's own button.
-    void apri_verdetto_dubbio(bool locatore);
-    void chiudi_verdetto_dubbio(std::string_view pulsante, bool prenotato, bool da_call);
-    // The chosen rows of `Lista_dubbi` and `Lista_locatori`, nullptr when none.
-    const QsoDellaStazione* dubbio_scelto() const { return dubbi_.scelta(); }
-    const RigaLocatori* locatore_scelto() const { return locatori_.scelta(); }
-
     // The values the driver holds.
     StationCheck& stazione() { return st_; }
     // The unique-call stage the chain hands on to, asked what it lists.
@@ -148,7 +147,8 @@ public:
     int n_log_diversi() const { return n_log_diversi_; }
     const std::string& call_selezionato() const { return call_selezionato_; }
     const std::string& locatore_selezionato() const { return locatore_selezionato_; }
-    int qrb_qso_errato() const { return qrb_qso_errato_; }
+    // The km of the doubt in view, whole, which a verdict's booking takes off the score.
+    Km qrb_qso_errato() const { return qrb_qso_errato_; }
     // The caption of `Locatore_in_log_arrivato` left by the last doubt (empty when none hit).
     const std::string& locatore_dichiarato() const { return dichiarato_; }
     // What the other logs and the look-ups say of the doubt in view (`Lista_locatori`).
@@ -221,6 +221,12 @@ private:
     // Throws ErroreTransazione, the list as it was.
     void riporta_lista_errori(const std::filesystem::path& percorso, const std::vector<std::string>& righe);
     void mostra_dubbi_vuoti();
+    // Around the booking of a locator-frame verdict: the opening before the entry (`locatore`: the locator
+    // booking, which also clears the doubt mark), and the removal of the booked row (`prenotato`: an entry
+    // was written for the selected row) with the counts, the focus and the hand-over to the unique-call check
+    // when no doubt is left. `pulsante` is the booking's own button.
+    void apri_verdetto_dubbio(bool locatore);
+    void chiudi_verdetto_dubbio(std::string_view pulsante, bool prenotato, bool da_call);
     void svuota_locatori();
     // The texts that name the previous station's partners emptied (the comparison's titles and searches, the
     // unique-call frame's probable call, messages and partner search), so that nothing of that station shows
@@ -254,7 +260,7 @@ private:
     int locatore_dubbio_ = 0;
     int n_log_uguali_ = 0;
     int n_log_diversi_ = 0;
-    int qrb_qso_errato_ = 0;
+    Km qrb_qso_errato_;
     std::string call_selezionato_;
     std::string locatore_selezionato_;
     std::string locatore_mappa_;
