@@ -692,8 +692,8 @@ int delete_station(const ContestPaths& paths, std::string_view cat, const std::s
     bool armata = false;
     banda.Cancella_log_Click(armata);
     int log_cancellato = 0;
-    const bool cancellato = banda.visualizza_classifica_Click(indice, voci[static_cast<std::size_t>(indice)],
-                                                              armata, log_cancellato, cla->string());
+    banda.elenca(*contenuto, cla->stem().string());
+    const bool cancellato = banda.visualizza_classifica_Click(indice, armata, log_cancellato, cla->string());
     for (const test::Prompt& p : dialogs.prompts())
         if (p.kind == test::Prompt::Kind::Message &&
             p.text != classification::msg_banda::kCancellazioneAbilitata)

@@ -120,10 +120,30 @@ void ClaBanda::Cancella_log_Click(bool& cancellazione_abilitata) {
     cancellazione_abilitata = true;
 }
 
-bool ClaBanda::visualizza_classifica_Click(int indice, std::string_view riga, bool cancellazione_abilitata,
-                                           int& log_cancellato, std::string_view bandaesame) {
-    if (!cancellazione_abilitata || indice <= 0)
+void ClaBanda::riempi(std::string_view contenuto) {
+    righe_.clear();
+    screen_.list_clear(ctl::cla_banda::visualizza_classifica);
+    for (std::string_view riga : split_line_views(contenuto)) {
+        if (riga.empty())
+            continue;
+        screen_.list_add(ctl::cla_banda::visualizza_classifica,
+                         righe_.empty() ? std::string(riga)
+                                        : voce_cla_banda(riga, static_cast<int>(righe_.size())));
+        righe_.emplace_back(riga);
+    }
+}
+
+void ClaBanda::elenca(std::string_view contenuto, std::string_view nome_cla_mostra) {
+    riempi(contenuto);
+    screen_.text(ctl::cla_banda::Text1, nome_cla_mostra);
+}
+
+bool ClaBanda::visualizza_classifica_Click(int indice, bool cancellazione_abilitata, int& log_cancellato,
+                                           std::string_view bandaesame) {
+    if (!cancellazione_abilitata || indice <= 0 || static_cast<std::size_t>(indice) >= righe_.size())
         return false;
+    // The station of the row chosen, as the classification holds it.
+    const std::string riga = righe_[static_cast<std::size_t>(indice)];
     if (dialogs_.yes_no_cancel(msg_banda::kSeiSicuro, msg_banda::kTitoloSeiSicuro) != Answer::Yes)
         return false;
     if (dialogs_.yes_no(msg_banda::kProcedo, msg_banda::kTitoloProcedo) != Answer::Yes)
@@ -137,9 +157,10 @@ bool ClaBanda::visualizza_classifica_Click(int indice, std::string_view riga, bo
         return false;
     log_cancellato = 1;
     in_trappola(dialogs_, 6, msg_banda::kCodaClick, [&] {
+        // The list is emptied first: a classification that cannot be read leaves it empty.
+        righe_.clear();
         screen_.list_clear(ctl::cla_banda::visualizza_classifica);
-        for (const std::string& voce : voci_cla_banda(read_bytes(percorso_mostrato(paths_, nome))))
-            screen_.list_add(ctl::cla_banda::visualizza_classifica, voce);
+        riempi(read_bytes(percorso_mostrato(paths_, nome)));
     });
     return true;
 }

@@ -70,11 +70,18 @@ public:
     // `Cancella_log_Click`: the deletion is armed.
     void Cancella_log_Click(bool& cancellazione_abilitata);
 
-    // `visualizza_classifica_Click`: with the deletion armed, a click on a station row asks three times and
-    // then deletes the station (log_deletion.h); a completed deletion sets `log_cancellato` and reloads the
-    // list from the classification of `bandaesame`. Returns true when the station was deleted.
-    bool visualizza_classifica_Click(int indice, std::string_view riga, bool cancellazione_abilitata,
-                                     int& log_cancellato, std::string_view bandaesame);
+    // The window's list filled with the classification whose file holds `contenuto` (row 0 its header, each
+    // station row numbered from 1, as `voci_cla_banda` writes them) and named `nome_cla_mostra` in `Text1`.
+    // The rows listed are kept: a click on the list deletes the station of the row it chose, not what the
+    // list shows.
+    void elenca(std::string_view contenuto, std::string_view nome_cla_mostra);
+
+    // `visualizza_classifica_Click`: with the deletion armed, a click on the station row `indice` of the list
+    // asks three times and then deletes that station (log_deletion.h); a completed deletion sets
+    // `log_cancellato` and lists again the classification of `bandaesame`. Returns true when the station was
+    // deleted.
+    bool visualizza_classifica_Click(int indice, bool cancellazione_abilitata, int& log_cancellato,
+                                     std::string_view bandaesame);
 
     // `stampa_cla_Click`: refused while the console holds no classification; otherwise the classification
     // named by `bandaesame` is read from the contest folder and printed. A PDF written in place of a missing
@@ -84,9 +91,14 @@ public:
                           Orientamento orientamento, const Clock& clock, Stampante& stampante);
 
 private:
+    // The list filled with `contenuto`'s rows, which are kept in `righe_`.
+    void riempi(std::string_view contenuto);
+
     const ContestPaths& paths_;
     Screen& screen_;
     Dialogs& dialogs_;
+    // The classification's rows as the list holds them, in its order: [0] the header, then the stations.
+    std::vector<std::string> righe_;
 };
 
 } // namespace volpe::classification

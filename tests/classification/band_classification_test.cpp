@@ -176,21 +176,21 @@ protected:
 TEST_F(BandWindowEngine, ConfirmationsGuardTheDeletion) {
     contest();
     const auto prima = fotografia();
-    const std::string riga = voce_cla_banda(classifica(2)[1], 1);
+    banda.elenca(slurp(cla()), "1A Stazioni Fisse 144M");
     int log_cancellato = 0;
-    EXPECT_FALSE(banda.visualizza_classifica_Click(1, riga, false, log_cancellato, bandaesame()));
-    EXPECT_FALSE(banda.visualizza_classifica_Click(0, classifica(2)[0], true, log_cancellato, bandaesame()));
+    EXPECT_FALSE(banda.visualizza_classifica_Click(1, false, log_cancellato, bandaesame()));
+    EXPECT_FALSE(banda.visualizza_classifica_Click(0, true, log_cancellato, bandaesame()));
     const std::string q1(msg_banda::kSeiSicuro), q2(msg_banda::kProcedo), q3(msg_banda::kCancello);
     dialogs.expect_yes_no_cancel(q1, Answer::No);
-    EXPECT_FALSE(banda.visualizza_classifica_Click(1, riga, true, log_cancellato, bandaesame()));
+    EXPECT_FALSE(banda.visualizza_classifica_Click(1, true, log_cancellato, bandaesame()));
     dialogs.expect_yes_no_cancel(q1, Answer::Cancel);
-    EXPECT_FALSE(banda.visualizza_classifica_Click(1, riga, true, log_cancellato, bandaesame()));
+    EXPECT_FALSE(banda.visualizza_classifica_Click(1, true, log_cancellato, bandaesame()));
     dialogs.expect_yes_no_cancel(q1, Answer::Yes).expect_yes_no(q2, Answer::No);
-    EXPECT_FALSE(banda.visualizza_classifica_Click(1, riga, true, log_cancellato, bandaesame()));
+    EXPECT_FALSE(banda.visualizza_classifica_Click(1, true, log_cancellato, bandaesame()));
     dialogs.expect_yes_no_cancel(q1, Answer::Yes)
         .expect_yes_no(q2, Answer::Yes)
         .expect_yes_no(q3, Answer::No);
-    EXPECT_FALSE(banda.visualizza_classifica_Click(1, riga, true, log_cancellato, bandaesame()));
+    EXPECT_FALSE(banda.visualizza_classifica_Click(1, true, log_cancellato, bandaesame()));
     EXPECT_EQ(fotografia(), prima);
     EXPECT_EQ(log_cancellato, 0);
     EXPECT_EQ(dialogs.shown()[0].title, msg_banda::kTitoloSeiSicuro);
@@ -201,7 +201,7 @@ TEST_F(BandWindowEngine, ConfirmationsGuardTheDeletion) {
     dialogs.expect_yes_no_cancel(q1, Answer::Yes)
         .expect_yes_no(q2, Answer::Yes)
         .expect_yes_no(q3, Answer::Yes);
-    EXPECT_TRUE(banda.visualizza_classifica_Click(1, riga, true, log_cancellato, bandaesame()));
+    EXPECT_TRUE(banda.visualizza_classifica_Click(1, true, log_cancellato, bandaesame()));
     EXPECT_EQ(log_cancellato, 1);
     const auto voci = screen.items_of(ctl::cla_banda::visualizza_classifica);
     ASSERT_EQ(voci.size(), 2u);

@@ -7,6 +7,7 @@
 #include "app/ui/volpe_window.h"
 #include "app/version_texts.h"
 #include "check/console/ui/volpe_brughi_01_check.h"
+#include "classification/ui/volpe_brughi_12_cla_banda.h"
 #include "export/excel_controls.h"
 
 namespace volpe {
@@ -142,6 +143,10 @@ bool& VolpeApplication::cancellazione_abilitata() {
 void VolpeApplication::esci_da_cla_banda() {
     if (auto* c = console(*this))
         c->esegui([c] { c->motore().esci_da_cla_Click(); });
+}
+
+void VolpeApplication::elenca_cla_banda(std::string_view contenuto, std::string_view nome_cla_mostra) {
+    static_cast<Volpe_brughi_12_Cla_banda*>(frm_cla_banda())->elenca(contenuto, nome_cla_mostra);
 }
 
 void VolpeApplication::termina_programma(const std::string& messaggio) {

@@ -103,6 +103,9 @@ public:
     bool& cancellazione_abilitata();
     // The band-classification window's exit: the console takes back its controls (`esci_da_cla_Click`).
     void esci_da_cla_banda();
+    // The band-classification window's list filled with the classification whose file holds `contenuto`,
+    // named `nome_cla_mostra`.
+    void elenca_cla_banda(std::string_view contenuto, std::string_view nome_cla_mostra);
     // "Classifica": the export window opens with its button `crea_cla_xls_01` shown and enabled.
     void apri_esportazione();
     // "Aggiornamenti": the About box, loaded if needed (not shown), shows the version in use.

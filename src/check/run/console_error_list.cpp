@@ -78,24 +78,13 @@ void CheckConsole::Solo_Classifica_Click() {
         riporta_errore(e, 6, msg_console::kCodaSoloClassifica);
     };
     in_trappola(segnala, [&] {
-        Screen& banda = host_.cla_banda();
-        banda.list_clear(ctl::cla_banda::visualizza_classifica);
-        int contarighe = 0;
         const std::string& percorso = classifica_.file();
         const std::string nome = std::filesystem::path(percorso).filename().string();
         std::error_code ec;
         if (!std::filesystem::exists(percorso, ec))
             throw EndProgram(std::string(msg_console::kClassificaAssente) + percorso +
                              std::string(msg_console::kClassificaAssenteFine));
-        const std::string contenuto = read_bytes(percorso);
-        for (std::string_view riga : split_line_views(contenuto)) {
-            if (riga.empty())
-                continue;
-            ++contarighe;
-            banda.list_add(ctl::cla_banda::visualizza_classifica,
-                           contarighe == 1 ? std::string(riga) : voce_cla_banda(riga, contarighe - 1));
-        }
-        banda.text(ctl::cla_banda::Text1, nome.substr(0, nome.size() >= 4 ? nome.size() - 4 : 0));
+        host_.elenca_cla_banda(read_bytes(percorso), nome.substr(0, nome.size() >= 4 ? nome.size() - 4 : 0));
         host_.mostra_cla_banda(true);
     });
 }

@@ -42,8 +42,9 @@ public:
     virtual Screen& archivio() = 0;
     virtual void mostra_archivio(bool on) = 0;
 
-    // The band-classification window (created when first needed), shown.
-    virtual Screen& cla_banda() = 0;
+    // The band-classification window (created when first needed): its list filled with the classification
+    // whose file holds `contenuto`, named `nome_cla_mostra`; and shown or hidden.
+    virtual void elenca_cla_banda(std::string_view contenuto, std::string_view nome_cla_mostra) = 0;
     virtual void mostra_cla_banda(bool on) = 0;
 };
 

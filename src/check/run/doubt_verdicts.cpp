@@ -1,10 +1,23 @@
-// The locator-frame verdicts around their booking: the opening and the removal of the booked doubt.
+// The locator frame's verdicts on the doubt in view: "NON \xE8 un errore" (`QSO_ok_Click`), "Error Locator"
+// (`conferma_errore_Click`) and "Errore Call" (`errore_call_Click`); the two that book an error ask the
+// corrected value, book it through the error list with the doubt's km lost, and take the doubt off the list.
 #include "check/run/console_controls.h"
+#include "check/run/error_list.h"
 #include "check/run/station_driver.h"
+#include "check/run/station_messages.h"
+#include "check/run/verdict_answers.h"
+#include "check/run/verdict_messages.h"
+#include "common/text.h"
 
 namespace volpe {
 
 using namespace ctl::check;
+
+namespace {
+
+constexpr Colour kGrigioChiaro = Colour::rgb(224, 224, 224);
+
+} // namespace
 
 void StationDriver::apri_verdetto_dubbio(bool locatore) {
     for (std::string_view t : {totlogesteri, log_uguali, log_diverso})
@@ -67,6 +80,109 @@ void StationDriver::chiudi_verdetto_dubbio(std::string_view pulsante, bool preno
         screen_.focus(unici);
         avvia_unici();
     }
+}
+
+void StationDriver::QSO_ok_Click() {
+    for (std::string_view t : {totlogesteri, log_uguali, log_diverso})
+        screen_.text(t, "");
+    bool accetta = true;
+    if (locatore_dubbio_ == 1) {
+        const Answer a = dialogs_.show(MessageBox{std::string(msg_stazione::kConsideraValido),
+                                                  std::string(msg_stazione::kConsideraValidoTitolo),
+                                                  Buttons::YesNo, Icon::None, 1});
+        accetta = a == Answer::Yes;
+    }
+    if (accetta) {
+        locatore_dubbio_ = 0;
+        if (dubbi_.scelta() != nullptr) {
+            screen_.enabled(conferma_errore, true);
+            screen_.enabled(QSO_ok, true);
+            screen_.background(infoloc, Colour::button_face());
+            colore_infoloc_ = Colour::button_face();
+            screen_.caption(infoloc, "");
+            screen_.background(evidenzia, kGrigioChiaro);
+            screen_.foreground(evidenzia, colours::kRed);
+            console_.chiudi_Click();
+            togli_dubbio_in_esame();
+            ++st_.n_valutazioni;
+            svuota_locatori();
+            if (!dubbi_.empty())
+                console_.seleziona(Lista_dubbi, 0);
+        }
+    }
+    if (dubbi_.empty()) {
+        mostra_dubbi_vuoti();
+        screen_.background(errore_call, Colour::button_face());
+        screen_.caption(Locatore_in_log_arrivato, "");
+        screen_.background(Locatore_in_log_arrivato, Colour::window_background());
+    }
+    mostra_conteggio_dubbi();
+    screen_.text(indice_loc, std::to_string(st_.n_errori_lista));
+    screen_.text(indice_cal, std::to_string(st_.n_errori_lista));
+    if (!dubbi_.empty()) {
+        if (colore_infoloc_ == colours::kRed)
+            screen_.focus(conferma_errore);
+        else if (colore_infoloc_ == colours::kGreen)
+            screen_.focus(QSO_ok);
+    } else if (st_.n_errori_orario == 0) {
+        screen_.background(database, Colour::button_face());
+        screen_.focus(unici);
+    }
+    if (dubbi_.empty() && st_.n_errori_orario == 0)
+        avvia_unici();
+}
+
+void StationDriver::errore_call_Click() {
+    apri_verdetto_dubbio(false);
+    if (dubbi_.scelta() == nullptr) {
+        chiudi_verdetto_dubbio(errore_call, false, true);
+        return;
+    }
+    for (std::string_view b : {conferma_errore, QSO_ok, errore_call})
+        screen_.enabled(b, true);
+    const QsoDellaStazione q = *dubbi_.scelta();
+    // The call of the chosen row of what the other logs and the look-ups say.
+    const RigaLocatori* suggerimento = locatori_.scelta();
+    const std::string suggerito = suggerimento != nullptr ? suggerimento->call : std::string();
+    const auto corretto =
+        call_corretto(dialogs_, suggerito, false, msg_verdetti::kCallEsattoCorretto, without_blanks(q.call));
+    if (!corretto)
+        return;
+    const Km km = qrb_qso_errato_;
+    Prenotazione p =
+        prenotazione_verdetto(q, voce_call(partner_prenotato(q), q.numero_voce(), *corretto, km.valore()), km,
+                              "errore call", partner_prenotato(q), *corretto);
+    p.coda_errore = std::string(msg_verdetti::kCodaErroreCall);
+    StationRun rr = run();
+    const bool scritta = prenota_errore(rr, p) == EsitoPrenotazione::Scritta;
+    if (scritta)
+        chiudi_verdetto_dubbio(errore_call, true, true);
+}
+
+void StationDriver::conferma_errore_Click() {
+    apri_verdetto_dubbio(true);
+    if (dubbi_.scelta() == nullptr) {
+        chiudi_verdetto_dubbio(conferma_errore, false, false);
+        return;
+    }
+    for (std::string_view b : {conferma_errore, QSO_ok, errore_call})
+        screen_.enabled(b, true);
+    const QsoDellaStazione q = *dubbi_.scelta();
+    // The locators of what the other logs and the look-ups say, and the chosen row.
+    std::vector<std::string> locatori;
+    for (const RigaLocatori& r : locatori_.righe())
+        locatori.push_back(r.locatore);
+    const auto corretto = locatore_corretto_dubbio(dialogs_, locatori, locatori_.indice());
+    if (!corretto)
+        return;
+    const Km km = qrb_qso_errato_;
+    Prenotazione p = prenotazione_verdetto(
+        q, voce_locator(partner_prenotato(q), q.numero_voce(), q.locatore, *corretto, km.valore()), km,
+        "errore locator", q.locatore, *corretto);
+    p.coda_errore = std::string(msg_verdetti::kCodaConfermaErrore);
+    StationRun rr = run();
+    if (prenota_errore(rr, p) == EsitoPrenotazione::Scritta)
+        chiudi_verdetto_dubbio(conferma_errore, true, false);
 }
 
 } // namespace volpe

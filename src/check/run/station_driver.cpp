@@ -43,6 +43,8 @@ StationDriver::StationDriver(CheckConsole& console, Screen& screen, Dialogs& dia
     console_.gestore_lista(listacall_banda, [this] { listacall_banda_Click(); });
     console_.gestore_lista(Lista_dubbi, [this] { Lista_dubbi_Click(); });
     console_.gestore_lista(Lista_locatori, [this] { Lista_locatori_Click(); });
+    console_.gestore_pulsante(errore_call, [this] { errore_call_Click(); });
+    console_.gestore_pulsante(conferma_errore, [this] { conferma_errore_Click(); });
     // "Exit" and the close box drop a check in progress after the question "1°Vuoto" asks. A station whose
     // score is confirmed has nothing left to drop: its save is what remains, and the exit asks for it.
     console_.gestore_abbandono([this] { return st_.punteggio_confermato || lascia_controllo_in_atto(); });
@@ -91,66 +93,26 @@ bool StationDriver::taglia_lista_errori(const std::filesystem::path& percorso, b
 }
 
 void StationDriver::listacall_banda_Click() {
-    ConsoleState& s = console_.stato();
-    const ConsoleContext& ctx = console_.contesto();
     int linea = 1;
     in_trappola(dialogs_, linea, msg_stazione::kCodaDriver, [&] {
-        // A row chosen while a check is in progress: that check is dropped first, or the station in hand
-        // stays with its row chosen. The drop puts the rows in order again: the row chosen is found again by
-        // its call.
-        if (s.controllo_in_corso) {
-            const VoceClassifica* scelta = console_.lista_classifica().scelta();
-            const std::string scelto = scelta == nullptr ? std::string() : call_di_riga(scelta->riga);
-            const bool intestazione = scelta != nullptr && scelta->ordinale == 0;
-            if (!lascia_controllo_in_atto()) {
-                console_.mostra_stazione_in_mano();
-                return;
-            }
-            const auto k =
-                intestazione ? std::optional<std::size_t>(0) : console_.classifica().riga_di_call(scelto);
-            console_.mostra_scelta_classifica(k ? static_cast<int>(*k) : -1);
-        }
-        screen_.visible(Frame1, false);
-        screen_.visible(Controllo_terminato, false);
-        screen_.caption(no_errore, "NO error");
-        s.controllo_saltato = false;
+        if (!lascia_controllo_per_la_scelta())
+            return;
+        apri_scelta();
 
         linea = 2;
-        if (ctx.ricarica.log_cancellato == 1) {
-            console_.svuota_classifica();
-            dialogs_.message(msg_console::kRileggereDopoCancellazione);
-            console_.elenco_Click();
-            ctx.ricarica.log_cancellato = 0;
-            s.cancellazione_abilitata = false;
+        if (rileggi_dopo_cancellazione())
             return;
-        }
 
         linea = 3;
-        for (std::string_view l : {Labelcall, Labellocator, QRB_ufficioso, QRB_ufficiale_finale})
-            screen_.caption(l, "");
-        console_.nascondi_lista_errori();
-        screen_.caption(vis_err, "Visualizza errori");
-        screen_.background(vis_err, Colour::button_face());
-        for (std::string_view b : {vis_log, conf_err_time, convalida_qso_time})
-            screen_.enabled(b, false);
-        screen_.visible(prossimo, false);
-        screen_.background(prossimo, Colour::button_face());
-
+        svuota_vista_stazione();
         // A click that takes no station leaves the station in hand as it was and no row chosen: a row stays
         // chosen only for the station the console's commands act on.
-        const int indice_prima = console_.in_esame().indice_riga_classifica();
-        const std::string riga_prima = console_.in_esame().evidenzia();
-        const auto nessuna_presa = [&] {
-            console_.in_esame().scegli_riga(indice_prima, riga_prima);
-            screen_.caption(evidenzia, riga_prima);
-            console_.mostra_scelta_classifica(-1);
-        };
+        const PresaPrecedente prima{console_.in_esame().indice_riga_classifica(),
+                                    console_.in_esame().evidenzia()};
 
         linea = 4;
-        if (!console_.verifica_ricarica()) {
-            screen_.enabled(aggiorna_punt_class, false);
-            screen_.enabled(ordina, false);
-            nessuna_presa();
+        if (!ricarica_verificata()) {
+            nessuna_presa(prima);
             return;
         }
 
@@ -162,163 +124,51 @@ void StationDriver::listacall_banda_Click() {
         const VoceClassifica* voce = console_.lista_classifica().scelta();
         if (voce == nullptr)
             return;
-        if (scelta_da_prossimo_ == 1) {
-            scelta_da_prossimo_ = 0;
-        } else if (inizio_confermato_ != 1) {
-            // The question names the station of the row chosen.
-            const std::string chiamato = voce->ordinale == 0 ? std::string() : call_di_riga(voce->riga);
-            const Answer a = dialogs_.show(MessageBox{msg_stazione::domanda_inizio(chiamato),
-                                                      std::string(msg_stazione::kInizioTitolo),
-                                                      Buttons::YesNoCancel, Icon::None, 1});
-            if (a != Answer::Yes) {
-                screen_.visible(Picture_semaf, false);
-                nessuna_presa();
-                return;
-            }
+        if (!inizio_confermato_per(*voce)) {
+            nessuna_presa(prima);
+            return;
         }
 
         linea = 7;
-        screen_.text(unici_call, "0");
-        st_.contatore_unici_call = 0;
-        screen_.visible(Frame_fine_controllo, false);
-        screen_.background(ordina, Colour::button_face());
-        screen_.enabled(ordina, false);
-        if (console_.spunte().nascondi_doppi()) {
-            screen_.checked(visualizza_doppi, false);
-            screen_.checked(vis_mess, false);
-            screen_.checked(visualizza_qso_doppi, false);
-        }
+        azzera_unici_e_doppi();
 
         linea = 8;
-        const int indice = voce->ordinale;
-        // The station's row as the list holds it: the header whole, a station row cut to its 122 characters.
-        const std::string riga = indice == 0 ? voce->riga : cut(voce->riga, kLunghezzaRigaCla);
         const std::string presa = voce->riga;
-        if (riga_intestazione(riga)) {
-            for (std::string_view l : {Labelcall, Labellocator, QRB_ufficioso, QRB_ufficiale_finale})
-                screen_.caption(l, "");
-            nessuna_presa();
+        const std::optional<std::string> riga = scegli_riga_stazione(*voce);
+        if (!riga) {
+            nessuna_presa(prima);
             return;
         }
-        console_.in_esame().scegli_riga(indice, riga);
-        screen_.caption(evidenzia, voce->testo());
 
         linea = 9;
-        // The red light: a station's check has begun and is not saved yet.
-        screen_.visible(Picture_semaf, true);
-        screen_.background(Picture_semaf, colours::kRed);
+        accendi_semaforo();
 
         linea = 10;
         console_.assicura_archivi();
 
         linea = 11;
-        screen_.visible(Frame_Controllo_locatori, true);
-        screen_.visible(Frame_unici, false);
-        st_.n_errori_lista = 0;
-        st_.n_errori_locatori = 0;
-        screen_.text(indice_loc, "0");
-        st_.unici_terminati = 0;
-        s.controllo_rst_eseguito = false;
-        screen_.visible(Frame_chk_rst, false);
-        screen_.enabled(QSO_ok, true);
-        screen_.enabled(aggiorna_punt_class, false);
-        screen_.background(aggiorna_punt_class, Colour::button_face());
-        screen_.enabled(conf_err_RST, false);
-        for (std::string_view b : {elenco, unici, cek_rst})
-            screen_.background(b, Colour::button_face());
-        screen_.enabled(unici, false);
-        screen_.enabled(cek_rst, false);
-        screen_.caption(Label25, " Errori di orario");
-        dubbi_.svuota();
-        err_orario_.svuota();
-        svuota_locatori();
-        screen_.caption(qrb_error, "");
-        st_.n_valutazioni = 1;
-        screen_.caption(kmerr, "");
-        screen_.background(kmerr, Colour::button_face());
-        st_.mostra_aggiorna = 0;
-        screen_.visible(Label_info010, false);
-        screen_.background(infoloc, Colour::button_face());
-        colore_infoloc_ = Colour::button_face();
-        screen_.caption(infoloc, "");
-        screen_.foreground(evidenzia, Colour::rgb(0, 0, 0));
-        svuota_testi_stazione_precedente();
+        azzera_controllo_stazione();
 
         linea = 12;
-        const std::string call = call_di_riga(riga);
+        const std::string call = call_di_riga(*riga);
 
         linea = 13;
-        const bool gia_controllato = riga_gia_controllata(riga);
+        const bool gia_controllato = riga_gia_controllata(*riga);
 
         linea = 14;
-        // The call names the error list's file: only a call the call rule admits, of a console category.
-        const auto lista =
-            lista_errori_in_console(console_.contesto().paths, console_.classifica().categoria(), call);
-        if (!lista) {
-            dialogs_.message(msg_console::kCallNonAmmesso);
-            nessuna_presa();
-            return;
-        }
-        if (!taglia_lista_errori(*lista, gia_controllato)) {
-            nessuna_presa();
+        if (!prepara_lista_errori(call, gia_controllato)) {
+            nessuna_presa(prima);
             return;
         }
 
         linea = 16;
-        for (std::string_view b : {QSO_ok, Tutti_call, Tutti_loc, conferma_errore, errore_call, vis_err})
-            screen_.enabled(b, true);
-        riga_presa_ = presa;
-        st_.prendi_riga(riga);
-        const std::string qrb = num_plain(km_dichiarati_di_riga(riga));
-        console_.in_esame().prendi(call, qrb);
-        // The station is in hand from here: its list was cut back, and its stages and bookings are open.
-        s.controllo_in_corso = true;
-        const std::string& preso = console_.in_esame().call_in_esame();
-        screen_.text(call_in_esame, preso);
-        screen_.caption(Labelcallterminato, preso);
-        screen_.text(loca_in_esame, st_.locatore_call_in_esame);
-        screen_.caption(QRB_ufficioso, qrb);
-        screen_.caption(QRB_ufficiale_finale, qrb);
-        screen_.caption(conf_err_time, " conf. errore Time a : " + preso);
-        screen_.caption(conf_err_RST, " Conf. errore RST a : " + preso);
-        st_.qrb_ufficiale = val(qrb);
-        const std::string nuova = st_.riga_classifica_nuova();
-        console_.in_esame().aggiorna_riga(nuova);
-        screen_.caption(evidenzia, nuova);
-        screen_.caption(Labelcall, preso);
-        screen_.caption(Labellocator, st_.locatore_call_in_esame);
-        screen_.caption(Lbl_prov, LineaClassifica{riga}.provincia().substr(0, 2));
+        prendi_stazione(*riga, presa, call);
 
         linea = 17;
-        snapshot_.aggiorna();
-        snapshot_.aggiorna_libreria_ita_est();
-        libs_ = StationLibraries(snapshot_, preso);
-        RisultatoLocatori esito = controllo_locatori(libs_, console_.classifica().categoria());
-        for (const std::string& testo : esito.locatori_errati)
-            dialogs_.show(MessageBox{testo, std::string(msg_stazione::kLocatoreErratoTitolo), Buttons::Ok,
-                                     Icon::Critical, 1});
-        svuota_locatori();
-        for (QsoDellaStazione& d : esito.dubbi)
-            dubbi_.aggiungi(std::move(d));
+        controlla_locatori_stazione();
 
         linea = 18;
-        screen_.enabled(errore_call, true);
-        screen_.enabled(conferma_errore, true);
-        screen_.background(errore_call, Colour::button_face());
-        screen_.background(conferma_errore, kGrigioChiaro);
-        for (std::string_view c : {Label3, Lista_err_orario, Label11, Frame_Controllo_locatori, Lista_dubbi})
-            screen_.visible(c, true);
-        screen_.visible(Bar2, false);
-        if (dubbi_.empty() && console_.spunte().visualizza_messaggi())
-            dialogs_.message(msg_stazione::kSenzaLocatoriErrati);
-        if (!dubbi_.empty())
-            console_.seleziona(Lista_dubbi, 0);
-        screen_.caption(N_dubbi, std::to_string(dubbi_.size()));
-        st_.n_dubbi_locatore = static_cast<int>(dubbi_.size());
-        if (dubbi_.empty())
-            mostra_dubbi_vuoti();
-        screen_.enabled(Solo_Classifica, false);
-        screen_.enabled(Visualizza_solo_classifica, false);
+        mostra_dubbi_locatore();
 
         linea = 19;
         {
@@ -329,34 +179,256 @@ void StationDriver::listacall_banda_Click() {
         linea = 20;
         if (st_.errore_controllo_orario == 1) {
             dialogs_.message(msg_stazione::kErroreControlTime);
-            s.controllo_in_corso = false;
+            console_.stato().controllo_in_corso = false;
             return;
         }
 
         linea = 21;
-        if (st_.n_dubbi_locatore == 0 && st_.n_errori_orario == 0) {
-            screen_.enabled(unici, true);
-            screen_.background(unici, colours::kGreen);
-            screen_.background(elenco, Colour::button_face());
-            screen_.enabled(elenco, false);
-        }
-        screen_.focus(Lista_dubbi);
-        if (!dubbi_.empty()) {
-            if (colore_infoloc_ == colours::kRed)
-                screen_.focus(conferma_errore);
-            else if (colore_infoloc_ == colours::kGreen)
-                screen_.focus(QSO_ok);
-        }
-        if (err_orario_.empty() && dubbi_.empty())
-            screen_.focus(unici);
-        screen_.enabled(listacall_banda, false);
-        screen_.enabled(elenco, false);
-        screen_.enabled(load_cla_banda, false);
-        screen_.visible(prossimo, false);
-        screen_.background(prossimo, Colour::button_face());
-        if (dubbi_.empty() && st_.n_errori_orario == 0)
-            avvia_unici();
+        offri_passo_seguente();
     });
+}
+
+bool StationDriver::lascia_controllo_per_la_scelta() {
+    // A row chosen while a check is in progress: that check is dropped first, or the station in hand stays
+    // with its row chosen. The drop puts the rows in order again: the row chosen is found again by its call.
+    if (!console_.stato().controllo_in_corso)
+        return true;
+    const VoceClassifica* scelta = console_.lista_classifica().scelta();
+    const std::string scelto = scelta == nullptr ? std::string() : call_di_riga(scelta->riga);
+    const bool intestazione = scelta != nullptr && scelta->ordinale == 0;
+    if (!lascia_controllo_in_atto()) {
+        console_.mostra_stazione_in_mano();
+        return false;
+    }
+    const auto k = intestazione ? std::optional<std::size_t>(0) : console_.classifica().riga_di_call(scelto);
+    console_.mostra_scelta_classifica(k ? static_cast<int>(*k) : -1);
+    return true;
+}
+
+void StationDriver::apri_scelta() {
+    screen_.visible(Frame1, false);
+    screen_.visible(Controllo_terminato, false);
+    screen_.caption(no_errore, "NO error");
+    console_.stato().controllo_saltato = false;
+}
+
+bool StationDriver::rileggi_dopo_cancellazione() {
+    const ConsoleContext& ctx = console_.contesto();
+    if (ctx.ricarica.log_cancellato != 1)
+        return false;
+    console_.svuota_classifica();
+    dialogs_.message(msg_console::kRileggereDopoCancellazione);
+    console_.elenco_Click();
+    ctx.ricarica.log_cancellato = 0;
+    console_.stato().cancellazione_abilitata = false;
+    return true;
+}
+
+void StationDriver::svuota_vista_stazione() {
+    for (std::string_view l : {Labelcall, Labellocator, QRB_ufficioso, QRB_ufficiale_finale})
+        screen_.caption(l, "");
+    console_.nascondi_lista_errori();
+    screen_.caption(vis_err, "Visualizza errori");
+    screen_.background(vis_err, Colour::button_face());
+    for (std::string_view b : {vis_log, conf_err_time, convalida_qso_time})
+        screen_.enabled(b, false);
+    screen_.visible(prossimo, false);
+    screen_.background(prossimo, Colour::button_face());
+}
+
+void StationDriver::nessuna_presa(const PresaPrecedente& prima) {
+    console_.in_esame().scegli_riga(prima.indice, prima.riga);
+    screen_.caption(evidenzia, prima.riga);
+    console_.mostra_scelta_classifica(-1);
+}
+
+bool StationDriver::ricarica_verificata() {
+    if (console_.verifica_ricarica())
+        return true;
+    screen_.enabled(aggiorna_punt_class, false);
+    screen_.enabled(ordina, false);
+    return false;
+}
+
+bool StationDriver::inizio_confermato_per(const VoceClassifica& voce) {
+    if (scelta_da_prossimo_ == 1) {
+        scelta_da_prossimo_ = 0;
+        return true;
+    }
+    if (inizio_confermato_ == 1)
+        return true;
+    // The question names the station of the row chosen.
+    const std::string chiamato = voce.ordinale == 0 ? std::string() : call_di_riga(voce.riga);
+    const Answer a = dialogs_.show(MessageBox{msg_stazione::domanda_inizio(chiamato),
+                                              std::string(msg_stazione::kInizioTitolo), Buttons::YesNoCancel,
+                                              Icon::None, 1});
+    if (a == Answer::Yes)
+        return true;
+    screen_.visible(Picture_semaf, false);
+    return false;
+}
+
+void StationDriver::azzera_unici_e_doppi() {
+    screen_.text(unici_call, "0");
+    st_.contatore_unici_call = 0;
+    screen_.visible(Frame_fine_controllo, false);
+    screen_.background(ordina, Colour::button_face());
+    screen_.enabled(ordina, false);
+    if (console_.spunte().nascondi_doppi()) {
+        screen_.checked(visualizza_doppi, false);
+        screen_.checked(vis_mess, false);
+        screen_.checked(visualizza_qso_doppi, false);
+    }
+}
+
+std::optional<std::string> StationDriver::scegli_riga_stazione(const VoceClassifica& voce) {
+    const int indice = voce.ordinale;
+    // The station's row as the list holds it: the header whole, a station row cut to its 122 characters.
+    std::string riga = indice == 0 ? voce.riga : cut(voce.riga, kLunghezzaRigaCla);
+    if (riga_intestazione(riga)) {
+        for (std::string_view l : {Labelcall, Labellocator, QRB_ufficioso, QRB_ufficiale_finale})
+            screen_.caption(l, "");
+        return std::nullopt;
+    }
+    console_.in_esame().scegli_riga(indice, riga);
+    screen_.caption(evidenzia, voce.testo());
+    return riga;
+}
+
+void StationDriver::accendi_semaforo() {
+    // The red light: a station's check has begun and is not saved yet.
+    screen_.visible(Picture_semaf, true);
+    screen_.background(Picture_semaf, colours::kRed);
+}
+
+void StationDriver::azzera_controllo_stazione() {
+    screen_.visible(Frame_Controllo_locatori, true);
+    screen_.visible(Frame_unici, false);
+    st_.n_errori_lista = 0;
+    st_.n_errori_locatori = 0;
+    screen_.text(indice_loc, "0");
+    st_.unici_terminati = 0;
+    console_.stato().controllo_rst_eseguito = false;
+    screen_.visible(Frame_chk_rst, false);
+    screen_.enabled(QSO_ok, true);
+    screen_.enabled(aggiorna_punt_class, false);
+    screen_.background(aggiorna_punt_class, Colour::button_face());
+    screen_.enabled(conf_err_RST, false);
+    for (std::string_view b : {elenco, unici, cek_rst})
+        screen_.background(b, Colour::button_face());
+    screen_.enabled(unici, false);
+    screen_.enabled(cek_rst, false);
+    screen_.caption(Label25, " Errori di orario");
+    dubbi_.svuota();
+    err_orario_.svuota();
+    svuota_locatori();
+    screen_.caption(qrb_error, "");
+    st_.n_valutazioni = 1;
+    screen_.caption(kmerr, "");
+    screen_.background(kmerr, Colour::button_face());
+    st_.mostra_aggiorna = 0;
+    screen_.visible(Label_info010, false);
+    screen_.background(infoloc, Colour::button_face());
+    colore_infoloc_ = Colour::button_face();
+    screen_.caption(infoloc, "");
+    screen_.foreground(evidenzia, Colour::rgb(0, 0, 0));
+    svuota_testi_stazione_precedente();
+}
+
+bool StationDriver::prepara_lista_errori(const std::string& call, bool gia_controllato) {
+    // The call names the error list's file: only a call the call rule admits, of a console category.
+    const auto lista =
+        lista_errori_in_console(console_.contesto().paths, console_.classifica().categoria(), call);
+    if (!lista) {
+        dialogs_.message(msg_console::kCallNonAmmesso);
+        return false;
+    }
+    return taglia_lista_errori(*lista, gia_controllato);
+}
+
+void StationDriver::prendi_stazione(const std::string& riga, const std::string& presa,
+                                    const std::string& call) {
+    for (std::string_view b : {QSO_ok, Tutti_call, Tutti_loc, conferma_errore, errore_call, vis_err})
+        screen_.enabled(b, true);
+    riga_presa_ = presa;
+    st_.prendi_riga(riga);
+    const std::string qrb = num_plain(km_dichiarati_di_riga(riga));
+    console_.in_esame().prendi(call, qrb);
+    // The station is in hand from here: its list was cut back, and its stages and bookings are open.
+    console_.stato().controllo_in_corso = true;
+    const std::string& preso = console_.in_esame().call_in_esame();
+    screen_.text(call_in_esame, preso);
+    screen_.caption(Labelcallterminato, preso);
+    screen_.text(loca_in_esame, st_.locatore_call_in_esame);
+    screen_.caption(QRB_ufficioso, qrb);
+    screen_.caption(QRB_ufficiale_finale, qrb);
+    screen_.caption(conf_err_time, " conf. errore Time a : " + preso);
+    screen_.caption(conf_err_RST, " Conf. errore RST a : " + preso);
+    st_.qrb_ufficiale = val(qrb);
+    const std::string nuova = st_.riga_classifica_nuova();
+    console_.in_esame().aggiorna_riga(nuova);
+    screen_.caption(evidenzia, nuova);
+    screen_.caption(Labelcall, preso);
+    screen_.caption(Labellocator, st_.locatore_call_in_esame);
+    screen_.caption(Lbl_prov, LineaClassifica{riga}.provincia().substr(0, 2));
+}
+
+void StationDriver::controlla_locatori_stazione() {
+    snapshot_.aggiorna();
+    snapshot_.aggiorna_libreria_ita_est();
+    libs_ = StationLibraries(snapshot_, console_.in_esame().call_in_esame());
+    RisultatoLocatori esito = controllo_locatori(libs_, console_.classifica().categoria());
+    for (const std::string& testo : esito.locatori_errati)
+        dialogs_.show(MessageBox{testo, std::string(msg_stazione::kLocatoreErratoTitolo), Buttons::Ok,
+                                 Icon::Critical, 1});
+    svuota_locatori();
+    for (QsoDellaStazione& d : esito.dubbi)
+        dubbi_.aggiungi(std::move(d));
+}
+
+void StationDriver::mostra_dubbi_locatore() {
+    screen_.enabled(errore_call, true);
+    screen_.enabled(conferma_errore, true);
+    screen_.background(errore_call, Colour::button_face());
+    screen_.background(conferma_errore, kGrigioChiaro);
+    for (std::string_view c : {Label3, Lista_err_orario, Label11, Frame_Controllo_locatori, Lista_dubbi})
+        screen_.visible(c, true);
+    screen_.visible(Bar2, false);
+    if (dubbi_.empty() && console_.spunte().visualizza_messaggi())
+        dialogs_.message(msg_stazione::kSenzaLocatoriErrati);
+    if (!dubbi_.empty())
+        console_.seleziona(Lista_dubbi, 0);
+    screen_.caption(N_dubbi, std::to_string(dubbi_.size()));
+    st_.n_dubbi_locatore = static_cast<int>(dubbi_.size());
+    if (dubbi_.empty())
+        mostra_dubbi_vuoti();
+    screen_.enabled(Solo_Classifica, false);
+    screen_.enabled(Visualizza_solo_classifica, false);
+}
+
+void StationDriver::offri_passo_seguente() {
+    if (st_.n_dubbi_locatore == 0 && st_.n_errori_orario == 0) {
+        screen_.enabled(unici, true);
+        screen_.background(unici, colours::kGreen);
+        screen_.background(elenco, Colour::button_face());
+        screen_.enabled(elenco, false);
+    }
+    screen_.focus(Lista_dubbi);
+    if (!dubbi_.empty()) {
+        if (colore_infoloc_ == colours::kRed)
+            screen_.focus(conferma_errore);
+        else if (colore_infoloc_ == colours::kGreen)
+            screen_.focus(QSO_ok);
+    }
+    if (err_orario_.empty() && dubbi_.empty())
+        screen_.focus(unici);
+    screen_.enabled(listacall_banda, false);
+    screen_.enabled(elenco, false);
+    screen_.enabled(load_cla_banda, false);
+    screen_.visible(prossimo, false);
+    screen_.background(prossimo, Colour::button_face());
+    if (dubbi_.empty() && st_.n_errori_orario == 0)
+        avvia_unici();
 }
 
 void StationDriver::svuota_testi_stazione_precedente() {
@@ -534,56 +606,6 @@ void StationDriver::prossimo_Click() {
     primo_dacontrollare_Click();
 }
 
-void StationDriver::QSO_ok_Click() {
-    for (std::string_view t : {totlogesteri, log_uguali, log_diverso})
-        screen_.text(t, "");
-    bool accetta = true;
-    if (locatore_dubbio_ == 1) {
-        const Answer a = dialogs_.show(MessageBox{std::string(msg_stazione::kConsideraValido),
-                                                  std::string(msg_stazione::kConsideraValidoTitolo),
-                                                  Buttons::YesNo, Icon::None, 1});
-        accetta = a == Answer::Yes;
-    }
-    if (accetta) {
-        locatore_dubbio_ = 0;
-        if (dubbi_.scelta() != nullptr) {
-            screen_.enabled(conferma_errore, true);
-            screen_.enabled(QSO_ok, true);
-            screen_.background(infoloc, Colour::button_face());
-            colore_infoloc_ = Colour::button_face();
-            screen_.caption(infoloc, "");
-            screen_.background(evidenzia, kGrigioChiaro);
-            screen_.foreground(evidenzia, colours::kRed);
-            console_.chiudi_Click();
-            togli_dubbio_in_esame();
-            ++st_.n_valutazioni;
-            svuota_locatori();
-            if (!dubbi_.empty())
-                console_.seleziona(Lista_dubbi, 0);
-        }
-    }
-    if (dubbi_.empty()) {
-        mostra_dubbi_vuoti();
-        screen_.background(errore_call, Colour::button_face());
-        screen_.caption(Locatore_in_log_arrivato, "");
-        screen_.background(Locatore_in_log_arrivato, Colour::window_background());
-    }
-    mostra_conteggio_dubbi();
-    screen_.text(indice_loc, std::to_string(st_.n_errori_lista));
-    screen_.text(indice_cal, std::to_string(st_.n_errori_lista));
-    if (!dubbi_.empty()) {
-        if (colore_infoloc_ == colours::kRed)
-            screen_.focus(conferma_errore);
-        else if (colore_infoloc_ == colours::kGreen)
-            screen_.focus(QSO_ok);
-    } else if (st_.n_errori_orario == 0) {
-        screen_.background(database, Colour::button_face());
-        screen_.focus(unici);
-    }
-    if (dubbi_.empty() && st_.n_errori_orario == 0)
-        avvia_unici();
-}
-
 void StationDriver::Lista_dubbi_Click() {
     if (dubbi_.scelta() == nullptr)
         return;
@@ -601,8 +623,8 @@ void StationDriver::Lista_dubbi_Click() {
     screen_.caption(Locatore_in_log_arrivato, "");
     svuota_locatori();
 
-    qrb_qso_errato_ = static_cast<int>(std::lround(dubbio.km()));
-    screen_.caption(qrb_error, std::to_string(qrb_qso_errato_));
+    qrb_qso_errato_ = Km::intero(dubbio.km());
+    screen_.caption(qrb_error, qrb_qso_errato_.testo_intero());
     call_selezionato_ = dubbio.call_lavorato();
     console_.stato().call_selezionato = call_selezionato_;
     locatore_selezionato_ = dubbio.locatore;

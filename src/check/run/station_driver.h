@@ -20,6 +20,7 @@
 #include "check/run/station_libraries.h"
 #include "check/run/web_pages.h"
 #include "common/dialogs.h"
+#include "common/km.h"
 #include "common/screen.h"
 #include "contest/store_snapshot.h"
 
@@ -89,8 +90,17 @@ public:
     void check_N_ric_Click();
     void primo_dacontrollare_Click();
     void prossimo_Click();
-    void QSO_ok_Click();
     void Lista_dubbi_Click();
+
+    // The locator frame's verdicts on the doubt chosen in `Lista_dubbi`: "NON \xE8 un errore"
+    // (`QSO_ok_Click`: the QSO taken as valid), "Error Locator" (`conferma_errore_Click`: a locator error
+    // booked, the corrected locator taken from what the other logs say or asked) and "Errore Call"
+    // (`errore_call_Click`: a call error booked, the corrected call taken from the chosen look-up row or
+    // asked). A booking takes off the km of the doubt (`qrb_qso_errato`); a booked or accepted doubt leaves
+    // the list, and with no doubt and no time error left the unique-call check starts.
+    void QSO_ok_Click();
+    void conferma_errore_Click();
+    void errore_call_Click();
 
     // Look-ups of the selected doubt: the call book and station list ("ric Call", "ric Loc"), the web pages
     // and the locator list's click that prepares the map button.
@@ -115,17 +125,6 @@ public:
     // button in focus, and `cek_rst` enabled.
     void offri_controllo_rapporto();
 
-    // The locator-frame verdicts that book an error (their booking is the error list's): the opening
-    // before the entry (`locatore`: the locator booking, which also clears the doubt mark), and the
-    // removal of the booked row (`prenotato`: an entry was written for the selected row) with the counts,
-    // the focus and the hand-over to the unique-call check when no doubt is left. `pulsante` is the
-    // booking's own button.
-    void apri_verdetto_dubbio(bool locatore);
-    void chiudi_verdetto_dubbio(std::string_view pulsante, bool prenotato, bool da_call);
-    // The chosen rows of `Lista_dubbi` and `Lista_locatori`, nullptr when none.
-    const QsoDellaStazione* dubbio_scelto() const { return dubbi_.scelta(); }
-    const RigaLocatori* locatore_scelto() const { return locatori_.scelta(); }
-
     // The values the driver holds.
     StationCheck& stazione() { return st_; }
     // The unique-call stage the chain hands on to, asked what it lists.
@@ -148,7 +147,8 @@ public:
     int n_log_diversi() const { return n_log_diversi_; }
     const std::string& call_selezionato() const { return call_selezionato_; }
     const std::string& locatore_selezionato() const { return locatore_selezionato_; }
-    int qrb_qso_errato() const { return qrb_qso_errato_; }
+    // The km of the doubt in view, whole, which a verdict's booking takes off the score.
+    Km qrb_qso_errato() const { return qrb_qso_errato_; }
     // The caption of `Locatore_in_log_arrivato` left by the last doubt (empty when none hit).
     const std::string& locatore_dichiarato() const { return dichiarato_; }
     // What the other logs and the look-ups say of the doubt in view (`Lista_locatori`).
@@ -172,6 +172,48 @@ public:
     bool lascia_controllo_in_atto();
 
 private:
+    // The stages of a click on a station row (`listacall_banda_Click`), in their order.
+    //
+    // A row chosen while a check is in progress drops that check first; false when the operator kept it (the
+    // station in hand shown chosen again).
+    bool lascia_controllo_per_la_scelta();
+    // The frames of the previous station's end put away.
+    void apri_scelta();
+    // After a log was deleted the classification must be read again: the list emptied and reloaded, and true
+    // (the click takes no station).
+    bool rileggi_dopo_cancellazione();
+    // The captions and buttons of the station in view emptied.
+    void svuota_vista_stazione();
+    // The row chosen and the station in hand before the click, which a click that takes no station restores.
+    struct PresaPrecedente {
+        int indice = -1;
+        std::string riga;
+    };
+    void nessuna_presa(const PresaPrecedente& prima);
+    // Whether the classification in hand is still the one in the folder; when not, the score buttons off.
+    bool ricarica_verificata();
+    // Whether the check of the row `voce` may start: asked, unless the start was confirmed or "prossimo"
+    // chose it.
+    bool inizio_confermato_per(const VoceClassifica& voce);
+    void azzera_unici_e_doppi();
+    // The station row `voce` chosen in hand, as the list holds it; nullopt for the header.
+    std::optional<std::string> scegli_riga_stazione(const VoceClassifica& voce);
+    void accendi_semaforo();
+    // The counts, lists and panels of the locator, time and unique-call checks reset for a new station.
+    void azzera_controllo_stazione();
+    // The station's error list found by its call and cut back; false, after its message, when it cannot be.
+    bool prepara_lista_errori(const std::string& call, bool gia_controllato);
+    // The station taken: the check in progress, its values, its new classification row and its captions.
+    // `presa` is its row in hand as the list held it.
+    void prendi_stazione(const std::string& riga, const std::string& presa, const std::string& call);
+    // The libraries read for the station and its locator check run: the wrong locators told, the doubts
+    // listed.
+    void controlla_locatori_stazione();
+    void mostra_dubbi_locatore();
+    // After the time check: the focus on what comes next, the station list closed, and with nothing to decide
+    // the unique-call check started.
+    void offri_passo_seguente();
+
     // Under the folder's guard, cuts the station's error list back (one change of its own); false, after
     // its message, when the guard refuses or the list is missing.
     bool taglia_lista_errori(const std::filesystem::path& percorso, bool gia_controllato);
@@ -179,6 +221,12 @@ private:
     // Throws ErroreTransazione, the list as it was.
     void riporta_lista_errori(const std::filesystem::path& percorso, const std::vector<std::string>& righe);
     void mostra_dubbi_vuoti();
+    // Around the booking of a locator-frame verdict: the opening before the entry (`locatore`: the locator
+    // booking, which also clears the doubt mark), and the removal of the booked row (`prenotato`: an entry
+    // was written for the selected row) with the counts, the focus and the hand-over to the unique-call check
+    // when no doubt is left. `pulsante` is the booking's own button.
+    void apri_verdetto_dubbio(bool locatore);
+    void chiudi_verdetto_dubbio(std::string_view pulsante, bool prenotato, bool da_call);
     void svuota_locatori();
     // The texts that name the previous station's partners emptied (the comparison's titles and searches, the
     // unique-call frame's probable call, messages and partner search), so that nothing of that station shows
@@ -212,7 +260,7 @@ private:
     int locatore_dubbio_ = 0;
     int n_log_uguali_ = 0;
     int n_log_diversi_ = 0;
-    int qrb_qso_errato_ = 0;
+    Km qrb_qso_errato_;
     std::string call_selezionato_;
     std::string locatore_selezionato_;
     std::string locatore_mappa_;

@@ -1,12 +1,12 @@
-// The verdicts that book an error: the unique-call frame's call, locator and unique-call mark, and the
-// locator check's call and locator. Each writes one entry through the error list's booking, then removes its
-// row and moves the chain on.
+// The unique-call frame's verdicts that book an error: its call, its locator and the unique-call mark. Each
+// writes one entry through the error list's booking, then removes its row and moves the chain on. (The
+// locator frame's verdicts are the station driver's: doubt_verdicts.cpp.)
 #include "check/run/console_controls.h"
 #include "check/run/error_list.h"
+#include "check/run/verdict_answers.h"
 #include "check/unique/unique_calls_engine.h"
 #include "check/unique/unique_controls.h"
 #include "check/unique/unique_messages.h"
-#include "check/unique/verdict_answers.h"
 #include "common/text.h"
 
 #include <cmath>
@@ -39,30 +39,6 @@ void UniqueCallsEngine::apri_prenotazione_unici() {
     screen_.background(ctl::check::cerca_su_tutto, Colour::button_face());
 }
 
-namespace {
-
-// The partner of a QSO as a booking takes it: the worked call in 12 characters.
-std::string partner(const QsoDellaStazione& q) {
-    return fit(q.call, 12);
-}
-
-// The booking of a call or locator error of QSO `q`: `registrato` was logged, `corretto` is taken as right.
-Prenotazione prenotazione(const QsoDellaStazione& q, VoceErrore voce, double km, std::string_view parola,
-                          std::string_view registrato, std::string_view corretto) {
-    Prenotazione p;
-    p.partner = partner(q);
-    p.regola = RegolaPenalita::PartnerETipo;
-    p.parola_tipo = std::string(parola);
-    p.messaggio_rifiuto = messaggio_rifiuto(primo_pezzo_rifiuto(trim(q.call)));
-    p.voce = std::move(voce);
-    p.valore_registrato = std::string(registrato);
-    p.valore_corretto = std::string(corretto);
-    p.km = km;
-    return p;
-}
-
-} // namespace
-
 void UniqueCallsEngine::error_call_unici_Click() {
     apri_prenotazione_unici();
     frame_.troppi_numeri_visibile = false;
@@ -92,8 +68,9 @@ void UniqueCallsEngine::error_call_unici_Click() {
     const auto corretto = call_corretto(dialogs_, suggerito, chiedi, msg_unici::kCallEsatto);
     if (!corretto)
         return;
-    Prenotazione p = prenotazione(q, voce_call(partner(q), q.numero_voce(), *corretto, frame_.km_selezionato),
-                                  std::floor(frame_.km_selezionato), "errore call", partner(q), *corretto);
+    Prenotazione p = prenotazione_verdetto(
+        q, voce_call(partner_prenotato(q), q.numero_voce(), *corretto, frame_.km_selezionato),
+        Km(std::floor(frame_.km_selezionato)), "errore call", partner_prenotato(q), *corretto);
     p.coda_errore = std::string(msg_unici::kCodaErrorCallUnici);
     p.messaggio_protetto = std::string(msg_unici::kProtettoUnici);
     p.messaggio_in_uso_fine = std::string(msg_unici::kInUsoUnici);
@@ -121,9 +98,9 @@ void UniqueCallsEngine::Errore_locatore_Click() {
             return;
         corretto = *risposta;
     }
-    Prenotazione p = prenotazione(
-        q, voce_locator(partner(q), q.numero_voce(), q.locatore, corretto, frame_.km_selezionato),
-        std::floor(frame_.km_selezionato), "errore locator", q.locatore, corretto);
+    Prenotazione p = prenotazione_verdetto(
+        q, voce_locator(partner_prenotato(q), q.numero_voce(), q.locatore, corretto, frame_.km_selezionato),
+        Km(std::floor(frame_.km_selezionato)), "errore locator", q.locatore, corretto);
     p.coda_errore = std::string(msg_unici::kCodaErroreLocatore);
     p.messaggio_33 = false;
     prenota_e_togli(p, true);
@@ -136,9 +113,9 @@ void UniqueCallsEngine::marca_unico_Click() {
         return;
     const QsoDellaStazione& q = *scelto;
     Prenotazione p;
-    p.partner = partner(q);
+    p.partner = partner_prenotato(q);
     p.regola = RegolaPenalita::NessunaPerTipo;
-    p.voce = voce_unico(partner(q), q.numero_voce());
+    p.voce = voce_unico(partner_prenotato(q), q.numero_voce());
     p.penalizza = false;
     p.coda_errore = std::string(msg_unici::kCodaMarcaUnico);
     p.messaggio_75 = false;
@@ -155,57 +132,6 @@ void UniqueCallsEngine::marca_unico_Click() {
     ++st.contatore_unici_call;
     screen_.text(unici_call, std::to_string(st.contatore_unici_call));
     dopo_verdetto(false);
-}
-
-void UniqueCallsEngine::errore_call_Click() {
-    driver_.apri_verdetto_dubbio(false);
-    if (driver_.dubbio_scelto() == nullptr) {
-        driver_.chiudi_verdetto_dubbio(errore_call, false, true);
-        return;
-    }
-    for (std::string_view b : {conferma_errore, QSO_ok, errore_call})
-        screen_.enabled(b, true);
-    const QsoDellaStazione q = *driver_.dubbio_scelto();
-    // The call of the chosen row of what the other logs and the look-ups say.
-    const RigaLocatori* suggerimento = driver_.locatore_scelto();
-    const std::string suggerito = suggerimento != nullptr ? suggerimento->call : std::string();
-    const auto corretto =
-        call_corretto(dialogs_, suggerito, false, msg_unici::kCallEsattoCorretto, without_blanks(q.call));
-    if (!corretto)
-        return;
-    const double km = driver_.qrb_qso_errato();
-    Prenotazione p = prenotazione(q, voce_call(partner(q), q.numero_voce(), *corretto, km), km, "errore call",
-                                  partner(q), *corretto);
-    p.coda_errore = std::string(msg_unici::kCodaErroreCall);
-    StationRun rr = driver_.run();
-    const bool scritta = prenota_errore(rr, p) == EsitoPrenotazione::Scritta;
-    if (scritta)
-        driver_.chiudi_verdetto_dubbio(errore_call, true, true);
-}
-
-void UniqueCallsEngine::conferma_errore_Click() {
-    driver_.apri_verdetto_dubbio(true);
-    if (driver_.dubbio_scelto() == nullptr) {
-        driver_.chiudi_verdetto_dubbio(conferma_errore, false, false);
-        return;
-    }
-    for (std::string_view b : {conferma_errore, QSO_ok, errore_call})
-        screen_.enabled(b, true);
-    const QsoDellaStazione q = *driver_.dubbio_scelto();
-    // The locators of what the other logs and the look-ups say, and the chosen row.
-    std::vector<std::string> locatori;
-    for (const RigaLocatori& r : driver_.lista_locatori().righe())
-        locatori.push_back(r.locatore);
-    const auto corretto = locatore_corretto_dubbio(dialogs_, locatori, driver_.lista_locatori().indice());
-    if (!corretto)
-        return;
-    const double km = driver_.qrb_qso_errato();
-    Prenotazione p = prenotazione(q, voce_locator(partner(q), q.numero_voce(), q.locatore, *corretto, km), km,
-                                  "errore locator", q.locatore, *corretto);
-    p.coda_errore = std::string(msg_unici::kCodaConfermaErrore);
-    StationRun rr = driver_.run();
-    if (prenota_errore(rr, p) == EsitoPrenotazione::Scritta)
-        driver_.chiudi_verdetto_dubbio(conferma_errore, true, false);
 }
 
 } // namespace volpe

@@ -37,8 +37,6 @@ UniqueCallsEngine::UniqueCallsEngine(CheckConsole& console, StationDriver& drive
     console_.gestore_pulsante(error_call_unici, [this] { error_call_unici_Click(); });
     console_.gestore_pulsante(Errore_locatore, [this] { Errore_locatore_Click(); });
     console_.gestore_pulsante(marca_unico, [this] { marca_unico_Click(); });
-    console_.gestore_pulsante(errore_call, [this] { errore_call_Click(); });
-    console_.gestore_pulsante(conferma_errore, [this] { conferma_errore_Click(); });
 }
 
 void UniqueCallsEngine::passa_alle_ricerche() {

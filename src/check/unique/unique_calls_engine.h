@@ -14,10 +14,10 @@
 #include "check/run/log_searches.h"
 #include "check/run/not_in_log_step.h"
 #include "check/run/station_driver.h"
+#include "check/run/verdict_answers.h"
 #include "check/unique/frame_unici.h"
 #include "check/unique/unique_call_lookups.h"
 #include "check/unique/unique_calls_check.h"
-#include "check/unique/verdict_answers.h"
 
 #include <memory>
 #include <optional>
@@ -50,14 +50,11 @@ public:
     void ok_call_unici_Click();
     void massimo5_Click();
 
-    // The verdicts that book an error (through the error list's booking): the call, the locator, the
-    // unique-call mark of the selected `Call_unici` entry, and the call and locator of the selected doubt
-    // of the locator check.
+    // The verdicts that book an error (through the error list's booking): the call, the locator and the
+    // unique-call mark of the selected `Call_unici` entry.
     void error_call_unici_Click();
     void Errore_locatore_Click();
     void marca_unico_Click();
-    void errore_call_Click();
-    void conferma_errore_Click();
 
     // What the stage holds: the entries not yet decided with the chosen one, and the frame.
     const ListaConsole<VoceUnico>& call_unici() const { return voci_; }

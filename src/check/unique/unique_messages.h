@@ -1,21 +1,23 @@
 #pragma once
 // The texts of the unique-call stage's messages and questions.
 
+#include "check/run/verdict_messages.h"
+
 #include <string_view>
 
 namespace volpe::msg_unici {
 
 inline constexpr std::string_view kCallForzato = " Scrivi il call che vuoi considerare errato ";
-inline constexpr std::string_view kTitoloErrorCall = "Error call";
-inline constexpr std::string_view kTitoloErrorLocator = "Error locator";
+inline constexpr std::string_view kTitoloErrorCall = msg_verdetti::kTitoloErrorCall;
+inline constexpr std::string_view kTitoloErrorLocator = msg_verdetti::kTitoloErrorLocator;
 inline constexpr std::string_view kSenzaUnici = " Log senza qso unici";
 inline constexpr std::string_view kTitoloValutato = "Call valutato errato";
 inline constexpr std::string_view kValido =
     " Il call del qso potrebbe essere ERRATO . \r Vuoi considerare valido il qso ?";
 inline constexpr std::string_view kCallEsatto = " Scrivi il CALL esatto";
-inline constexpr std::string_view kCallEsattoCorretto = " Scrivi il CALL esatto / Corretto ";
-inline constexpr std::string_view kLocatoreEsatto = " Scrivi il locatore esatto o conferma locatore";
-inline constexpr std::string_view kLocatoreEsatto2 = " Scrivi il LOCATORE esatto 2";
+inline constexpr std::string_view kCallEsattoCorretto = msg_verdetti::kCallEsattoCorretto;
+inline constexpr std::string_view kLocatoreEsatto = msg_verdetti::kLocatoreEsatto;
+inline constexpr std::string_view kLocatoreEsatto2 = msg_verdetti::kLocatoreEsatto2;
 // The tails of the unexpected-error messages.
 inline constexpr std::string_view kCodaUnici = "    2 Contatta il fornitore del software";
 inline constexpr std::string_view kCodaDettaglio = "   Call_unici Contatta il fornitore del software";
@@ -24,8 +26,6 @@ inline constexpr std::string_view kCodaErrorCallUnici = "   26 bis Contatta il f
 inline constexpr std::string_view kCodaErroreLocatore =
     " Modulo locatore. Contatta il fornitore del software";
 inline constexpr std::string_view kCodaMarcaUnico = "   25 Contatta il fornitore del software";
-inline constexpr std::string_view kCodaErroreCall = "   20 Contatta il fornitore del software";
-inline constexpr std::string_view kCodaConfermaErrore = "   23 Contatta il fornitore del software";
 // The texts of a denied or busy list for the unique-frame call booking.
 inline constexpr std::string_view kProtettoUnici = " Il file \xE8 protetto da scritura , accesso negato.";
 inline constexpr std::string_view kInUsoUnici = "  <il file \xE8 in uso da altro programma>";

@@ -64,12 +64,16 @@ void Volpe_brughi_12_Cla_banda::Cancella_log_Click() {
     motore_.Cancella_log_Click(app_.cancellazione_abilitata());
 }
 
+void Volpe_brughi_12_Cla_banda::elenca(std::string_view contenuto, std::string_view nome_cla_mostra) {
+    motore_.elenca(contenuto, nome_cla_mostra);
+}
+
 void Volpe_brughi_12_Cla_banda::visualizza_classifica_Click() {
     const int indice = lista_->currentRow();
     const QListWidgetItem* voce = lista_->currentItem();
     if (!voce)
         return;
-    motore_.visualizza_classifica_Click(indice, testo_volpe(voce->text()), app_.cancellazione_abilitata(),
+    motore_.visualizza_classifica_Click(indice, app_.cancellazione_abilitata(),
                                         app_.stato().ricarica.log_cancellato, app_.bandaesame());
 }
 

@@ -24,6 +24,9 @@ public:
 
     // The print layer every print-out uses; without one, each print-out makes its own Qt document.
     void usa_stampante(std::unique_ptr<Stampante> stampante) { stampante_ = std::move(stampante); }
+    // The list filled with the classification whose file holds `contenuto`, named `nome_cla_mostra`; the
+    // engine keeps the rows it lists, and a click deletes the station of the row chosen.
+    void elenca(std::string_view contenuto, std::string_view nome_cla_mostra);
 
 public slots:
     void Cancella_log_Click();

@@ -187,7 +187,7 @@ TEST(NotInLogChain, EveryStationThroughTheWholeChainBooksExactlyItsPlantedFaults
             EXPECT_TRUE(visitate.insert(call).second) << call << " taken twice";
             // A doubt is a planted wrong locator: booked with the locator proposed.
             for (int k = 0; k < 50 && !driver.lista_dubbi().empty(); ++k)
-                unici.conferma_errore_Click();
+                driver.conferma_errore_Click();
             // A time row is a planted wrong time: booked on the faulty side, waived on the partner's (its
             // mirror row); any other is a failure (and is waived).
             for (int k = 0; k < 100 && !errori.righe_orario().empty(); ++k) {

@@ -1,9 +1,12 @@
 #pragma once
 // The console's host and beeper fakes. The host's archive and band windows record their changes as the
-// console's own screen does (test::RecordingScreen).
+// console's own screen does (test::RecordingScreen); the band window's list is filled by its own engine.
 
 #include "check/run/console_host.h"
+#include "classification/cla_banda.h"
 #include "common/screen.h"
+#include "contest/contest_paths.h"
+#include "support/auto_dialogs.h"
 #include "support/recording_screen.h"
 
 #include <functional>
@@ -31,7 +34,9 @@ public:
     void nascondi_principale() override { principale_nascosta = true; }
     Screen& archivio() override { return archivio_; }
     void mostra_archivio(bool on) override { archivio_visibile = on; }
-    Screen& cla_banda() override { return banda_; }
+    void elenca_cla_banda(std::string_view contenuto, std::string_view nome_cla_mostra) override {
+        banda_motore_.elenca(contenuto, nome_cla_mostra);
+    }
     void mostra_cla_banda(bool on) override { banda_visibile = on; }
 
     std::string titolo_;
@@ -48,6 +53,9 @@ public:
     bool banda_visibile = false;
     RecordingScreen archivio_;
     RecordingScreen banda_;
+    ContestPaths banda_paths_{std::filesystem::path()};
+    AutoDialogs banda_dialogs_;
+    classification::ClaBanda banda_motore_{banda_paths_, banda_, banda_dialogs_};
 };
 
 class CountingBeeper : public Beeper {

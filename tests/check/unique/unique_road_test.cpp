@@ -222,7 +222,7 @@ TEST(UniqueRoad, EveryPlantedFaultIsBookedAsTheFramesSuggestAndNothingElse) {
         UniqueCallsEngine& unici = catena.unici;
         stazioni += catena.ogni_stazione(cat, [&](const std::string& call) {
             for (int k = 0; k < 50 && !catena.driver.lista_dubbi().empty(); ++k)
-                unici.conferma_errore_Click();
+                catena.driver.conferma_errore_Click();
             for (int k = 0; k < 50 && !unici.call_unici().empty(); ++k) {
                 if (!unici.frame().prob_call_corretto.empty())
                     unici.error_call_unici_Click();

@@ -186,7 +186,7 @@ TEST(LocatorVerdicts, SameLocatorSuggestedTwiceIsBookedWithoutAQuestionAndTheUni
     Dubbi f;
     f.avvia(2);
     ASSERT_EQ(f.driver->lista_dubbi().size(), 1u);
-    f.engine->conferma_errore_Click();
+    f.driver->conferma_errore_Click();
     ASSERT_EQ(f.voci().size(), 1u);
     EXPECT_EQ(f.voci()[0], tracciato_errore(1, voce_locator("QZ2BB", "001", "JN45AB", "JN45AC", 321)));
     EXPECT_TRUE(f.driver->lista_dubbi().empty());
@@ -201,12 +201,12 @@ TEST(LocatorVerdicts, DifferentSuggestionsAskUntilSixCharactersAndStarCancels) {
     const std::string prompt(msg_unici::kLocatoreEsatto);
     f.dialogs.expect_input(prompt, std::string("JN45"));
     f.dialogs.expect_input(prompt, std::string("*"));
-    f.engine->conferma_errore_Click();
+    f.driver->conferma_errore_Click();
     EXPECT_TRUE(f.voci().empty());
     EXPECT_EQ(f.driver->lista_dubbi().size(), 1u);
     EXPECT_EQ(f.checks.unici, 0);
     f.dialogs.expect_input(prompt, std::string("jn45ad"));
-    f.engine->conferma_errore_Click();
+    f.driver->conferma_errore_Click();
     ASSERT_EQ(f.voci().size(), 1u);
     EXPECT_EQ(f.voci()[0].substr(56, 12), "JN45AD     -");
     EXPECT_EQ(f.checks.unici, 1);
@@ -217,7 +217,7 @@ TEST(LocatorVerdicts, CallErrorWithoutSuggestionProposesTheLoggedCall) {
     Dubbi f;
     f.avvia(2);
     f.dialogs.expect_input(std::string(msg_unici::kCallEsattoCorretto), std::string("qz2bbcdefghijk"));
-    f.engine->errore_call_Click();
+    f.driver->errore_call_Click();
     ASSERT_EQ(f.voci().size(), 1u);
     EXPECT_EQ(f.voci()[0].substr(56, 12), "QZ2BBCDEFGH-") << "the answer's first 11 characters and \"-\"";
     EXPECT_EQ(f.checks.unici, 1);
@@ -237,7 +237,7 @@ TEST(LocatorVerdicts, AHeadingOfTheLookUpsGivesNoCallToBook) {
     ASSERT_NE(intestazione, righe.end());
     f.console->click_lista(c::Lista_locatori, static_cast<int>(intestazione - righe.begin()));
     f.dialogs.expect_input(std::string(msg_unici::kCallEsattoCorretto), std::string("QZ2BC"));
-    f.engine->errore_call_Click();
+    f.driver->errore_call_Click();
     ASSERT_EQ(f.voci().size(), 1u);
     EXPECT_EQ(f.voci()[0].substr(56, 12), "QZ2BC      -");
     f.dialogs.verify();

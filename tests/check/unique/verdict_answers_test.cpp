@@ -1,7 +1,7 @@
 // The corrected values of the call and locator verdicts: the suggestion taken without a question, the
 // question and its cancel, the six-character loop.
+#include "check/run/verdict_answers.h"
 #include "check/unique/unique_messages.h"
-#include "check/unique/verdict_answers.h"
 #include "support/scripted_dialogs.h"
 
 #include <gtest/gtest.h>

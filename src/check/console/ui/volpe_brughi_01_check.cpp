@@ -295,9 +295,8 @@ void Volpe_brughi_01_Check::mostra_archivio(bool on) {
         w->hide();
 }
 
-Screen& Volpe_brughi_01_Check::cla_banda() {
-    schermo_cla_banda_.emplace(app_.frm_cla_banda());
-    return *schermo_cla_banda_;
+void Volpe_brughi_01_Check::elenca_cla_banda(std::string_view contenuto, std::string_view nome_cla_mostra) {
+    app_.elenca_cla_banda(contenuto, nome_cla_mostra);
 }
 
 void Volpe_brughi_01_Check::mostra_cla_banda(bool on) {

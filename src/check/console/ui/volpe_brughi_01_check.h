@@ -84,7 +84,7 @@ public:
     void nascondi_principale() override;
     Screen& archivio() override;
     void mostra_archivio(bool on) override;
-    Screen& cla_banda() override;
+    void elenca_cla_banda(std::string_view contenuto, std::string_view nome_cla_mostra) override;
     void mostra_cla_banda(bool on) override;
     // Beeper.
     void beep() override;
@@ -120,7 +120,6 @@ private:
     SystemConnectionCheck connessione_;
     QTimer* timer1_ = nullptr;
     std::optional<QtScreen> schermo_archivio_;
-    std::optional<QtScreen> schermo_cla_banda_;
 };
 
 // A control whose text never widens its frame: the frame's columns share its width, whatever the captions

@@ -3,7 +3,10 @@
 // operator. A "*" or an empty answer cancels the verdict (nullopt); answers are taken in upper case. A
 // locator is asked again until the answer has exactly six characters.
 
+#include "check/run/error_list.h"
+#include "check/run/qso_della_stazione.h"
 #include "common/dialogs.h"
+#include "common/km.h"
 
 #include <optional>
 #include <string>
@@ -27,5 +30,13 @@ std::optional<std::string> chiedi_locatore(Dialogs& dialogs, std::string_view pr
 // when neither gives one.
 std::optional<std::string> locatore_corretto_dubbio(Dialogs& dialogs,
                                                     const std::vector<std::string>& locatori, int scelto);
+
+// The partner of a QSO as a booking takes it: the worked call in 12 characters.
+std::string partner_prenotato(const QsoDellaStazione& q);
+
+// The booking of a call or locator error of QSO `q`, `km` taken off the score: `registrato` was logged,
+// `corretto` is taken as right.
+Prenotazione prenotazione_verdetto(const QsoDellaStazione& q, VoceErrore voce, Km km, std::string_view parola,
+                                   std::string_view registrato, std::string_view corretto);
 
 } // namespace volpe
