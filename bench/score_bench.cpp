@@ -68,22 +68,24 @@ public:
             const StorePaths sp = store_paths(paths_, cat);
             std::vector<std::string> cla = {std::string(intestazione_cla)}, pool, lib, slx;
             for (std::size_t s = 0; s < per_categoria; ++s) {
-                const std::string owner = fit(call_of(base + s), 12);
+                const std::string titolare = fit(call_of(base + s), 12);
                 cla.push_back(riga_classifica(base + s));
                 for (std::size_t q = 0; q < qso; ++q) {
                     const std::string r = record(s * qso + q, 2 * per_categoria);
-                    pool.push_back(r + "JN45AA" + owner);
-                    tutti.push_back(r + std::string(cat) + "JN45AA" + owner);
-                    lib.push_back(owner + fit(call_of((s * qso + q) % (2 * per_categoria)), 12) +
+                    pool.push_back(r + "JN45AA" + titolare);
+                    tutti.push_back(r + std::string(cat) + "JN45AA" + titolare);
+                    lib.push_back(titolare + fit(call_of((s * qso + q) % (2 * per_categoria)), 12) +
                                   "JN61AA 100 ");
-                    slx.push_back(owner + ";" + r);
-                    lib_tot.push_back(owner + fit(call_of(q), 12) + "JN61AA " + std::string(cat) + " 100 ");
+                    slx.push_back(titolare + ";" + r);
+                    lib_tot.push_back(titolare + fit(call_of(q), 12) + "JN61AA " + std::string(cat) +
+                                      " 100 ");
                     if (q % 10 == 0)
-                        ita_est.push_back(owner + fit("DL1ABC", 12) + "JO61AA " + std::string(cat) + " 700 ");
+                        ita_est.push_back(titolare + fit("DL1ABC", 12) + "JO61AA " + std::string(cat) +
+                                          " 700 ");
                 }
-                partecipanti.push_back(tracciato_partecipante(owner, "JN45AA", cat, "144M", "MI"));
-                doppi.push_back(owner + record(s, 2 * per_categoria));
-                tempi.push_back(std::string(cat) + "  " + owner + "  250  12 ore");
+                partecipanti.push_back(tracciato_partecipante(titolare, "JN45AA", cat, "144M", "MI"));
+                doppi.push_back(titolare + record(s, 2 * per_categoria));
+                tempi.push_back(std::string(cat) + "  " + titolare + "  250  12 ore");
                 write_lines_atomic(paths_.categoria(cat) / (call_of(base + s) + " Lista errori.err"),
                                    {"intestazione della lista errori"});
                 write_bytes_atomic(paths_.categoria(cat) /

@@ -11,7 +11,7 @@
 // Iterations rewrite the same work files; the copies go to one scratch folder and are overwritten.
 
 #include "app/contest_tree.h"
-#include "classification/absent_stations.h"
+#include "classification/ricerca_assenti.h"
 #include "common/line_file.h"
 #include "common/text.h"
 #include "contest/contest_paths.h"

@@ -10,7 +10,7 @@
 // was started from nor in a folder the open dialog visited. A deletion that fails stops the clean-up there
 // (the program ends anyway); nothing is reported to the operator.
 
-#include "classification/absent_stations.h"
+#include "classification/ricerca_assenti.h"
 #include "common/dialogs.h"
 #include "contest/contest_paths.h"
 #include "stats/stats_files.h"

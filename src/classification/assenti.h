@@ -1,12 +1,12 @@
 #pragma once
 // The absent-stations window's engine: the search for the Italian calls that sent no log
-// (absent_stations.h), the log of one of them rebuilt with its theoretical score, and its save and print-out.
+// (ricerca_assenti.h), the log of one of them rebuilt with its theoretical score, and its save and print-out.
 //
 // Every handler shows its work on the window through `Screen` (the control names of
 // classification/absent_controls.h) as it goes; messages go through `Dialogs`. The engine keeps the rows of
 // the right-hand list and the last rebuilt log, and decides from them, never from what the window shows.
 
-#include "classification/absent_stations.h"
+#include "classification/ricerca_assenti.h"
 #include "common/clock.h"
 #include "common/dialogs.h"
 #include "common/screen.h"

@@ -8,8 +8,8 @@
 // after each scored station (the list as it stands, unsorted) and at the save (sorted by total). The content
 // of the last load or save is kept, so leaving without saving puts the file back exactly as it was then.
 //
-// The category pool is read once for the run and its lines indexed by owner; it is read again only when the
-// file changed (its size, modification time or identity), so scoring a station costs its own QSOs.
+// The category pool is read once for the run and its lines indexed by titolare; it is read again only when
+// the file changed (its size, modification time or identity), so scoring a station costs its own QSOs.
 //
 // Every handler shows its work on the window through `Screen` (the control names of
 // classification/multipliers_controls.h): the list, the result fields and their states, the jolly station's
@@ -173,7 +173,7 @@ private:
     // program is killed meanwhile (transazione.h), so the next load's backup is never a half-scored file.
     std::unique_ptr<PuntoDiRipristino> sessione_;
     int cambiamenti_da_salvare_ = 0;
-    // The category pool as last read: its path and status, its bytes, its lines by owner (the last 12
+    // The category pool as last read: its path and status, its bytes, its lines by titolare (the last 12
     // characters, trailing blanks removed; views into the bytes).
     struct PoolLetto {
         std::filesystem::path percorso;

@@ -3,11 +3,11 @@
 // station already owns lines in it (a line whose first 12 characters are the station's call).
 //
 // The library grows by one log's lines at every filing, so the session keeps, per library file, what it has
-// read so far (the owner calls, the lines counted, the byte offset reached) and reads only what was appended
-// since. When the file no longer continues what was read (it shrank, it was replaced by another file, its
-// content changed, or it changed without growing) the file is read again from the start. Lines end as the
-// line reader ends them (CRLF, LF or a lone CR; a last line without a line end is a line), so the answers are
-// those of reading the whole file.
+// read so far (the titolare calls, the lines counted, the byte offset reached) and reads only what was
+// appended since. When the file no longer continues what was read (it shrank, it was replaced by another
+// file, its content changed, or it changed without growing) the file is read again from the start. Lines end
+// as the line reader ends them (CRLF, LF or a lone CR; a last line without a line end is a line), so the
+// answers are those of reading the whole file.
 
 #include <cstdint>
 #include <filesystem>
@@ -26,7 +26,7 @@ public:
     public:
         // The number of lines of the file.
         int righe() const { return righe_; }
-        // True when a line's first 12 characters equal `call_log` (the owner call as 12 characters).
+        // True when a line's first 12 characters equal `call_log` (the titolare call as 12 characters).
         bool contiene_stazione(std::string_view call_log) const;
 
     private:

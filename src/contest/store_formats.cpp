@@ -155,7 +155,7 @@ std::optional<double> valore_punti(std::string_view punti_testo) {
 }
 
 bool scrivi_lib_banda(std::string& out, std::string_view call_log, const QsoLibreria& qso) {
-    // Owner and worked call are 12 characters each.
+    // Titolare and worked call are 12 characters each.
     const std::string_view loc = rtrim_view(qso.locatore);
     const std::string punti = testo_punti(qso.punti);
     if (2 * kCall + loc.size() + punti.size() < kLunghezzaMinimaLibreria)

@@ -7,7 +7,7 @@
 // hold one record per CRLF line. Writers build a line in memory and never touch the disk; the filing appends
 // them all together (transazione.h).
 //
-// The owner call (`call_log`) is always written as 12 characters, the own locator (`campo_locatore`) as 6.
+// The titolare call (`call_log`) is always written as 12 characters, the own locator (`campo_locatore`) as 6.
 
 #include "contest/contest_paths.h"
 #include "contest/line_columns.h"
@@ -98,12 +98,12 @@ struct QsoLibreria {
 };
 
 // 5. `tracciato_lib_banda`: call_log (1-12), worked call (13-24), locator (25-30), points (31-35), exchange
-// (from 36). nullopt when the row fails the length test (owner, worked call, locator and points text with its
-// leading blank together shorter than 30 characters).
+// (from 36). nullopt when the row fails the length test (titolare, worked call, locator and points text with
+// its leading blank together shorter than 30 characters).
 std::optional<std::string> tracciato_lib_banda(std::string_view call_log, const QsoLibreria& qso);
 // 6. `tracciato_libreria_totale`: call_log (1-12), worked call (13-24), locator (25-30), " ", categoria
-// (32-33), " ", points (35-39), exchange (from 40). nullopt when owner, worked call and locator together are
-// shorter than 30 characters (a locator of fewer than six characters).
+// (32-33), " ", points (35-39), exchange (from 40). nullopt when titolare, worked call and locator together
+// are shorter than 30 characters (a locator of fewer than six characters).
 std::optional<std::string> tracciato_libreria_totale(std::string_view call_log, std::string_view categoria,
                                                      const QsoLibreria& qso);
 // The same two lines appended to `out`, without a line end; false (nothing appended) where the line above is
@@ -118,8 +118,8 @@ std::string tracciato_partecipante(std::string_view call_log, std::string_view c
                                    std::string_view provincia_log);
 
 // ---------------------------------------------------------------------------------------------------------
-// Columns of the stores whose lines start with the owner call (the writers above lay them out, every reader
-// of a line takes its fields from here through `campo`).
+// Columns of the stores whose lines start with the titolare call (the writers above lay them out, every
+// reader of a line takes its fields from here through `campo`).
 
 namespace colonne_slx {
 inline constexpr Colonna kCall{1, 12};
@@ -153,7 +153,7 @@ struct LineaLibBanda {
 
     std::string_view riga;
 
-    std::string_view call() const { return campo(riga, colonne_lib_banda::kCall); } // the owner (1-12)
+    std::string_view call() const { return campo(riga, colonne_lib_banda::kCall); } // the titolare (1-12)
     std::string_view call_lavorato() const { return campo(riga, colonne_lib_banda::kCallLavorato); } // 13-24
     std::string_view locatore() const { return campo(riga, colonne_lib_banda::kLocatore); }          // 25-30
     std::string_view punti() const { return campo(riga, colonne_lib_banda::kPunti); }                // 31-35
@@ -167,7 +167,7 @@ struct LineaLibBanda {
     std::string_view da_punti(std::size_t salta, std::size_t n) const {
         return campo(riga, Colonna{colonne_lib_banda::kPunti.inizio + salta, n});
     }
-    // The columns from the first to the locator's last (1-30): owner, worked call and locator.
+    // The columns from the first to the locator's last (1-30): titolare, worked call and locator.
     std::string_view fino_al_locatore() const {
         return campo(riga, colonne_lib_banda::kCall.fino_a(colonne_lib_banda::kLocatore));
     }
@@ -192,7 +192,9 @@ inline constexpr Colonna kScambio{40};
 struct LineaLibreriaTotale {
     std::string_view riga;
 
-    std::string_view call() const { return campo(riga, colonne_libreria_totale::kCall); } // the owner (1-12)
+    std::string_view call() const {
+        return campo(riga, colonne_libreria_totale::kCall);
+    } // the titolare (1-12)
     std::string_view call_lavorato() const { return campo(riga, colonne_libreria_totale::kCallLavorato); }
     std::string_view locatore() const { return campo(riga, colonne_libreria_totale::kLocatore); }   // 25-30
     std::string_view categoria() const { return campo(riga, colonne_libreria_totale::kCategoria); } // 32-33
@@ -200,7 +202,7 @@ struct LineaLibreriaTotale {
     std::string_view categoria_e_spazio() const {
         return campo(riga, colonne_libreria_totale::kCategoria.prime(3));
     }
-    // The owner's first `n` columns.
+    // The titolare's first `n` columns.
     std::string_view call_primi(std::size_t n) const {
         return campo(riga, colonne_libreria_totale::kCall.prime(n));
     }
@@ -238,7 +240,7 @@ inline std::string_view ora_di_record(std::string_view riga) {
 inline std::string_view call_lavorato_di_record(std::string_view riga, std::size_t n) {
     return campo(riga, colonne_record::kCallLavorato.prime(n));
 }
-// The owner's call of a line that opens with it in a 12-column field (`Ita_qsodoppi.qso`, `est-doppi.qso`,
+// The titolare's call of a line that opens with it in a 12-column field (`Ita_qsodoppi.qso`, `est-doppi.qso`,
 // a `somma_qso.slx` line).
 inline std::string_view call_di_qso_doppio(std::string_view riga) {
     return campo(riga, colonne_qso_doppio::kCall);
@@ -249,7 +251,7 @@ inline std::string_view dall_ora_di_slx(std::string_view riga) {
     return campo(riga, colonne_slx::kRecord.dentro(colonne_record::kDaOra));
 }
 
-// The pool lines (stores 2 and 3, and the foreign band files laid out as store 2) end with the owner's
+// The pool lines (stores 2 and 3, and the foreign band files laid out as store 2) end with the titolare's
 // locator (6) and call (12), the contest pool's with the category (2) before them: the record is the line
 // less that tail. Their fields are counted from the end of the line.
 inline constexpr std::size_t kCodaCallPool = 12;
@@ -261,7 +263,7 @@ inline constexpr std::size_t kCodaVistaPool = kCodaSommaQso + 3;
 // The record of a pool line of a category (`kCodaSommaQso`) or of the contest (`kCodaSommaQsoTutti`): the
 // line less its tail, empty for a line no longer than the tail.
 std::string_view record_di_pool(std::string_view line, std::size_t coda);
-// The owner's call of a pool line, blanks kept: its last 12 characters (the whole line when shorter).
+// The titolare's call of a pool line, blanks kept: its last 12 characters (the whole line when shorter).
 std::string_view call_di_pool(std::string_view line);
 // The category of a contest pool line: the first two of its last 20 characters (of the whole line when
 // shorter).
@@ -269,8 +271,8 @@ std::string_view categoria_di_pool_tutti(std::string_view line);
 // A category pool line holds a QSO its station declared a duplicate: its record ends with ";D".
 bool doppio_di_pool(std::string_view line);
 
-// "est-tutti_log.qso" is laid out as store 1 (the owner in columns 1-12, the record from column 14). What its
-// readers take of the record: at most its first 60 characters less the last two; empty for a line shorter
+// "est-tutti_log.qso" is laid out as store 1 (the titolare in columns 1-12, the record from column 14). What
+// its readers take of the record: at most its first 60 characters less the last two; empty for a line shorter
 // than 15 characters.
 std::string_view record_est_tutti(std::string_view line);
 

@@ -66,7 +66,7 @@ RigaPool leggi_riga_pool(std::string_view riga) {
         return RigaPool::Campo{static_cast<std::uint32_t>(v.empty() ? 0 : v.data() - riga.data()),
                                static_cast<std::uint32_t>(v.size())};
     };
-    p.n_owner = static_cast<std::uint8_t>(rtrim_view(call_di_pool(riga)).size());
+    p.n_titolare = static_cast<std::uint8_t>(rtrim_view(call_di_pool(riga)).size());
     // The worked call as every reader cuts it: 12 characters.
     p.campo_call = campo(rtrim_view(campi->campo[2].substr(0, 12)));
     const std::string_view campo_ora = campi->campo[1];
@@ -274,22 +274,22 @@ void StoreSnapshot::indicizza() {
         const std::string_view v = tutte[sorgente[j]];
         RigaLibreria l;
         l.riga = v;
-        l.n_owner = static_cast<std::uint8_t>(rtrim_view(campo(v, colonne_lib_banda::kCall)).size());
+        l.n_titolare = static_cast<std::uint8_t>(rtrim_view(campo(v, colonne_lib_banda::kCall)).size());
         char* maiuscolo = locatori_maiuscoli_.data() + std::size_t{6} * j;
         for (std::size_t i = 0; i < 6; ++i)
             maiuscolo[i] = upper_ascii_char(v[24 + i]);
         l.maiuscolo = maiuscolo;
         return l;
     });
-    // A station's lines stand together in a library: the owner's entry is looked up again only when the
-    // owner changes from the line before.
+    // A station's lines stand together in a library: the titolare's entry is looked up again only when the
+    // titolare changes from the line before.
     std::string_view ultimo_titolare;
     std::vector<std::size_t>* del_titolare = nullptr;
     for (std::size_t k = 0; k < righe_.size(); ++k) {
         const RigaLibreria& l = righe_[k];
-        if (del_titolare == nullptr || l.owner() != ultimo_titolare) {
-            del_titolare = &per_titolare_[l.owner()];
-            ultimo_titolare = l.owner();
+        if (del_titolare == nullptr || l.titolare() != ultimo_titolare) {
+            del_titolare = &per_titolare_[l.titolare()];
+            ultimo_titolare = l.titolare();
         }
         del_titolare->push_back(k);
     }
@@ -354,7 +354,7 @@ void StoreSnapshot::indicizza_pool() {
     verso_.clear();
     inizio_verso_.assign(1, 0);
     prima_ora_errata_ = static_cast<std::size_t>(-1);
-    // Every line is split on every core, each at its place; the owners and calls are then numbered in file
+    // Every line is split on every core, each at its place; the titolari and calls are then numbered in file
     // order.
     const std::size_t n_1a = pool_1a_.righe.size();
     pool_ = {};
@@ -364,9 +364,9 @@ void StoreSnapshot::indicizza_pool() {
         p.n_categoria = di_1a ? 1 : 2;
         return p;
     });
-    // The owners and calls numbered on every core: each block lists its texts in order of first appearance
-    // (a line's owner before its call) and gives each line its owner's and call's place in that list; the
-    // blocks' lists are then joined in file order, so the numbers are those of one pass over the pools.
+    // The titolari and calls numbered on every core: each block lists its texts in order of first appearance
+    // (a line's titolare before its call) and gives each line its titolare's and call's place in that list;
+    // the blocks' lists are then joined in file order, so the numbers are those of one pass over the pools.
     const std::size_t n = pool_.size();
     const std::size_t blocchi = n_blocchi(n);
     std::vector<std::vector<std::string_view>> testi(blocchi);
@@ -380,7 +380,7 @@ void StoreSnapshot::indicizza_pool() {
                 t.push_back(x);
             return it->second;
         };
-        // A station's QSOs stand together in a pool: its number is looked up when the owner changes.
+        // A station's QSOs stand together in a pool: its number is looked up when the titolare changes.
         std::string_view ultimo_titolare;
         std::uint32_t numero_titolare = 0;
         bool primo = true;
@@ -388,9 +388,9 @@ void StoreSnapshot::indicizza_pool() {
             const RigaPool& p = pool_[k];
             if (!p.qso)
                 continue;
-            if (primo || p.owner() != ultimo_titolare) {
-                numero_titolare = numero(p.owner());
-                ultimo_titolare = p.owner();
+            if (primo || p.titolare() != ultimo_titolare) {
+                numero_titolare = numero(p.titolare());
+                ultimo_titolare = p.titolare();
                 primo = false;
             }
             locali[k] = {numero_titolare, numero(p.call())};
@@ -407,33 +407,34 @@ void StoreSnapshot::indicizza_pool() {
     per_blocchi_numerati(n, [&](std::size_t b, std::size_t da, std::size_t a) {
         for (std::size_t k = da; k < a; ++k)
             if (pool_[k].qso) {
-                pool_[k].id_owner = globali[b][locali[k].first];
+                pool_[k].id_titolare = globali[b][locali[k].first];
                 pool_[k].id_call = globali[b][locali[k].second];
             }
     });
-    // Each number's QSOs as owner and as worked call, counted first so that every list is made at its size.
-    std::vector<std::uint32_t> come_owner(pool_id_.size()), come_call(pool_id_.size());
+    // Each number's QSOs as titolare and as worked call, counted first so that every list is made at its
+    // size.
+    std::vector<std::uint32_t> come_titolare(pool_id_.size()), come_call(pool_id_.size());
     for (std::size_t k = 0; k < n; ++k)
         if (pool_[k].qso) {
-            ++come_owner[pool_[k].id_owner];
+            ++come_titolare[pool_[k].id_titolare];
             ++come_call[pool_[k].id_call];
         }
     pool_per_titolare_.assign(pool_id_.size(), {});
     pool_per_call_.assign(pool_id_.size(), {});
     for (std::size_t id = 0; id < pool_id_.size(); ++id) {
-        pool_per_titolare_[id].reserve(come_owner[id]);
+        pool_per_titolare_[id].reserve(come_titolare[id]);
         pool_per_call_[id].reserve(come_call[id]);
     }
     for (std::size_t k = 0; k < n; ++k) {
         const RigaPool& p = pool_[k];
         if (!p.qso)
             continue;
-        pool_per_titolare_[p.id_owner].push_back(k);
+        pool_per_titolare_[p.id_titolare].push_back(k);
         pool_per_call_[p.id_call].push_back(k);
         if (p.ora_non_numerica != 0 && prima_ora_errata_ == static_cast<std::size_t>(-1))
             prima_ora_errata_ = k;
     }
-    // Each call's records ordered by owner without a sort: the owners are taken in the order of their
+    // Each call's records ordered by titolare without a sort: the titolari are taken in the order of their
     // numbers, each with its QSOs in file order, and each QSO is put at the next place of its call.
     inizio_verso_.assign(pool_id_.size() + 1, 0);
     for (std::size_t id = 0; id < pool_id_.size(); ++id)
@@ -469,13 +470,13 @@ void StoreSnapshot::indicizza_doppi() {
     for (const std::string_view v : doppi_.righe) {
         if (v.size() <= 12)
             continue;
-        const std::string owner(trim_view(campo(v, colonne_qso_doppio::kCall)));
+        const std::string titolare(trim_view(campo(v, colonne_qso_doppio::kCall)));
         const auto campi = campi_record_vista(campo(v, colonne_qso_doppio::kRecord));
         if (!campi)
             continue;
         const std::string call(trim_view(campi->campo[2]));
-        coppie_doppie_.try_emplace(chiave_coppia(owner, call), 1);
-        coppie_doppie_.try_emplace(chiave_coppia(call, owner), 1);
+        coppie_doppie_.try_emplace(chiave_coppia(titolare, call), 1);
+        coppie_doppie_.try_emplace(chiave_coppia(call, titolare), 1);
     }
 }
 
@@ -483,9 +484,9 @@ bool StoreSnapshot::coppia_doppia(std::string_view call_a, std::string_view call
     return coppie_doppie_.find(chiave_coppia(call_a, call_b)) != coppie_doppie_.end();
 }
 
-const std::vector<std::size_t>& StoreSnapshot::pool_del_titolare(std::string_view owner) const {
+const std::vector<std::size_t>& StoreSnapshot::pool_del_titolare(std::string_view titolare) const {
     static const std::vector<std::size_t> nessuna;
-    auto it = pool_id_.find(owner);
+    auto it = pool_id_.find(titolare);
     return it == pool_id_.end() ? nessuna : pool_per_titolare_[it->second];
 }
 
@@ -495,23 +496,23 @@ const std::vector<std::size_t>& StoreSnapshot::pool_con_call(std::string_view ca
     return it == pool_id_.end() ? nessuna : pool_per_call_[it->second];
 }
 
-const std::vector<std::size_t>& StoreSnapshot::del_titolare(std::string_view owner) const {
+const std::vector<std::size_t>& StoreSnapshot::del_titolare(std::string_view titolare) const {
     static const std::vector<std::size_t> nessuna;
-    auto it = per_titolare_.find(owner);
+    auto it = per_titolare_.find(titolare);
     return it == per_titolare_.end() ? nessuna : it->second;
 }
 
-std::span<const std::size_t> StoreSnapshot::del_titolare_nel_locatore(std::string_view owner,
+std::span<const std::size_t> StoreSnapshot::del_titolare_nel_locatore(std::string_view titolare,
                                                                       std::string_view locatore) const {
     // Every locator of the libraries has six characters.
     if (locatore.size() != 6)
         return {};
-    auto it = per_titolare_locatore_.find(owner);
+    auto it = per_titolare_locatore_.find(titolare);
     if (it == per_titolare_locatore_.end()) {
-        // An owner's lines ordered by locator, file order kept within one locator; made at the owner's first
-        // look-up, since only the partners of missing QSOs are ever looked up.
+        // An titolare's lines ordered by locator, file order kept within one locator; made at the titolare's
+        // first look-up, since only the partners of missing QSOs are ever looked up.
         std::vector<std::pair<std::uint64_t, std::size_t>> ordinate;
-        for (const std::size_t k : del_titolare(owner))
+        for (const std::size_t k : del_titolare(titolare))
             ordinate.emplace_back(locatore_in_numero(righe_[k].locatore()), k);
         std::sort(ordinate.begin(), ordinate.end());
         PerLocatore v;
@@ -519,7 +520,7 @@ std::span<const std::size_t> StoreSnapshot::del_titolare_nel_locatore(std::strin
             v.locatori.push_back(l);
             v.righe.push_back(k);
         }
-        it = per_titolare_locatore_.emplace(std::string(owner), std::move(v)).first;
+        it = per_titolare_locatore_.emplace(std::string(titolare), std::move(v)).first;
     }
     const PerLocatore& v = it->second;
     const auto [da, a] = std::equal_range(v.locatori.begin(), v.locatori.end(), locatore_in_numero(locatore));

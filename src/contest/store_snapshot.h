@@ -5,15 +5,15 @@
 //
 // Each file is re-read only when it changed since it was last read (its size, modification time or file
 // identity differ), so checking station after station costs one look at each file's status. The usable
-// library lines (at least 30 characters, neither "ERROR" nor "DELETED") are indexed in file order by owner
+// library lines (at least 30 characters, neither "ERROR" nor "DELETED") are indexed in file order by titolare
 // (columns 1-12, trailing blanks removed) and by worked call (columns 13-24, all 12 characters). The pool
-// lines are split once and indexed in file order by owner and by owner and worked call together; the
-// duplicate lines by the pair of calls each names (its owner and its worked call).
+// lines are split once and indexed in file order by titolare and by titolare and worked call together; the
+// duplicate lines by the pair of calls each names (its titolare and its worked call).
 //
 // The searches read the QSO pools and the foreign files through the same snapshot (`aggiorna_ricerche`): the
 // category pools, the contest pool, the foreign band file of the category, "est-tutti_log.qso" and
-// "Est-partecipanti.qso", each held as read with its lines indexed by owner in file order, so a search takes
-// one station's lines without reading a file again.
+// "Est-partecipanti.qso", each held as read with its lines indexed by titolare in file order, so a search
+// takes one station's lines without reading a file again.
 
 #include "common/errors.h"
 #include "common/fs_util.h"
@@ -59,9 +59,11 @@ struct RigaLibreria {
     // 25-30 upper-cased, worked out once for the checks that compare locators without case (six characters
     // held by the snapshot).
     const char* maiuscolo = nullptr;
-    std::uint8_t n_owner = 0; // the owner's length, trailing blanks removed
+    std::uint8_t n_titolare = 0; // the titolare's length, trailing blanks removed
 
-    std::string_view owner() const { return riga.substr(0, n_owner); } // the call, trailing blanks removed
+    std::string_view titolare() const {
+        return riga.substr(0, n_titolare);
+    } // the call, trailing blanks removed
     std::string_view call() const { return campo(riga, colonne_lib_banda::kCallLavorato); } // 12 characters
     std::string_view locatore() const { return campo(riga, colonne_lib_banda::kLocatore); }
     std::string_view locatore_maiuscolo() const { return {maiuscolo, 6}; }
@@ -72,10 +74,10 @@ struct RigaLibreria {
 // A usable library line: at least 30 characters, holding neither "ERROR" nor "DELETED".
 bool riga_libreria_usabile(std::string_view riga);
 
-// One file of QSO lines held as read, its lines indexed by owner in file order.
+// One file of QSO lines held as read, its lines indexed by titolare in file order.
 class PoolIndicizzato {
 public:
-    // How a line names its owner.
+    // How a line names its titolare.
     enum class Titolare {
         UltimiDodici, // the last 12 characters, trailing blanks removed (the pools and the band file)
         PrimiDodici,  // the first 12 characters, leading and trailing blanks removed (est-tutti_log.qso)
@@ -86,9 +88,9 @@ public:
     bool esiste() const { return esiste_; }
     // Every line, in file order (views into the bytes held).
     const std::vector<std::string_view>& righe() const { return righe_; }
-    // The positions in `righe()` of the lines of `owner`, in file order (empty when none).
-    const std::vector<std::size_t>& del_titolare(std::string_view owner) const;
-    // The owner of a line by this file's rule.
+    // The positions in `righe()` of the lines of `titolare`, in file order (empty when none).
+    const std::vector<std::size_t>& del_titolare(std::string_view titolare) const;
+    // The titolare of a line by this file's rule.
     std::string_view titolare_di(std::string_view riga) const;
 
     // The worked call of each line of a pool (the third ";"-field, blanks around removed), found once when
@@ -134,9 +136,9 @@ struct RigaPool {
     // longer text), so comparing two lines' fields does not read the lines again.
     std::uint64_t ora_breve = 0;
     std::uint64_t modo_breve = 0;
-    // The owner and the worked call as numbers, one per distinct text of the pools (the same number for an
-    // owner and a worked call that read alike), so the checks compare and sort calls as numbers.
-    std::uint32_t id_owner = 0;
+    // The titolare and the worked call as numbers, one per distinct text of the pools (the same number for an
+    // titolare and a worked call that read alike), so the checks compare and sort calls as numbers.
+    std::uint32_t id_titolare = 0;
     std::uint32_t id_call = 0;
     int minuti = -1; // the time of day in minutes (`minuti_ora_qso`), -1 when none
     // Where the worked call, the time field and the mode stand in the line.
@@ -150,11 +152,11 @@ struct RigaPool {
     char ricevuto[4] = {}; // received serial as three digits (7 gives 007, 1234 gives 234, empty gives 000)
     // 1-based position (1-4) of the first character of the time field that is not a digit; 0 when none.
     std::int8_t ora_non_numerica = 0;
-    std::uint8_t n_owner = 0;     // the owner's length (the last 12 characters, trailing blanks removed)
+    std::uint8_t n_titolare = 0;  // the titolare's length (the last 12 characters, trailing blanks removed)
     std::uint8_t n_ora = 0;       // the time's length (the time field cut to 8, trailing blanks removed)
     std::uint8_t n_categoria = 0; // the pool it comes from: 1 for 1A, 2 for 2A, 0 when not set
     bool qso = false;
-    bool doppio = false; // ";D" just before the 18-character owner suffix
+    bool doppio = false; // ";D" just before the 18-character titolare suffix
     // What the report and province checks compare, kept so their table takes it without splitting the line
     // again: the first character of the mode field as logged, as a number (256 for an empty field); the sent
     // and the received report and serial (`valore_scambio`); where the received exchange stands (cut to 6
@@ -164,7 +166,7 @@ struct RigaPool {
     ValoreScambio valore_ricevuto;
     Campo campo_scambio;
 
-    std::string_view owner() const { return call_di_pool(riga).substr(0, n_owner); }
+    std::string_view titolare() const { return call_di_pool(riga).substr(0, n_titolare); }
     // Worked call, trailing blanks removed.
     std::string_view call() const { return riga.substr(campo_call.inizio, campo_call.lunghezza); }
     // The time field as the line holds it (for the message that names it).
@@ -208,8 +210,8 @@ public:
 
     // The usable lines of both libraries, 1A first, in file order.
     std::span<const RigaLibreria> righe() const { return righe_.vista(); }
-    // The positions in `righe()` of the lines of one owner, in file order (empty when none).
-    const std::vector<std::size_t>& del_titolare(std::string_view owner) const;
+    // The positions in `righe()` of the lines of one titolare, in file order (empty when none).
+    const std::vector<std::size_t>& del_titolare(std::string_view titolare) const;
     // The positions in `righe()` of the lines whose worked call is `call12` (12 characters), in file order.
     const std::vector<std::size_t>& con_call(std::string_view call12) const;
     // The station list (`Ita_partecipanti.ita`), one station per filed log, in file order.
@@ -224,9 +226,9 @@ public:
     // The station list holds a line with `categoria` in columns 20-21 that contains `testo` anywhere.
     bool partecipante_contiene(std::string_view testo, std::string_view categoria) const;
 
-    // The positions in `righe()` of the lines of one owner (trailing blanks removed) whose worked locator
+    // The positions in `righe()` of the lines of one titolare (trailing blanks removed) whose worked locator
     // (columns 25-30) is `locatore`, in file order (empty when none). Valid until the snapshot changes.
-    std::span<const std::size_t> del_titolare_nel_locatore(std::string_view owner,
+    std::span<const std::size_t> del_titolare_nel_locatore(std::string_view titolare,
                                                            std::string_view locatore) const;
 
     // The contest library `libreria_ita_est.tot` (both categories), brought up to date: read again only when
@@ -236,14 +238,14 @@ public:
     StatoLibreria stato_libreria_ita_est() const { return stato_ita_est_; }
     // Why the last read failed (number, file and cause), set while the state is Illeggibile.
     const std::optional<VolpeError>& errore_libreria_ita_est() const { return errore_ita_est_; }
-    // The contest library holds a line whose owner (columns 1-12) is `owner12` (12 characters), whose
+    // The contest library holds a line whose titolare (columns 1-12) is `titolare12` (12 characters), whose
     // category (32-33) is `categoria` and whose worked call (13-24, blanks removed at both ends) is `call`.
-    bool qso_in_libreria_ita_est(std::string_view owner12, std::string_view categoria,
+    bool qso_in_libreria_ita_est(std::string_view titolare12, std::string_view categoria,
                                  std::string_view call) const;
-    // For each of `owners12`, whether its reverse QSO is missing: the station list holds a line of
+    // For each of `titolari12`, whether its reverse QSO is missing: the station list holds a line of
     // `categoria` that contains it (`partecipante_contiene`: it sent a log in the category) and the contest
     // library holds no line of it in `categoria` with worked call `call` (`qso_in_libreria_ita_est`).
-    std::vector<char> qso_inversi_mancanti(std::span<const std::string_view> owners12,
+    std::vector<char> qso_inversi_mancanti(std::span<const std::string_view> titolari12,
                                            std::string_view categoria, std::string_view call) const;
 
     // How many times a file was read since the snapshot was made (what a test watches).
@@ -273,26 +275,26 @@ public:
     const std::string& categoria_ricerche() const { return categoria_ricerche_; }
     // The lines of both category pools, 1A first, in file order (every line, QSO or not).
     std::span<const RigaPool> pool() const { return pool_.vista(); }
-    // The positions in `pool()` of the QSOs of one owner, in file order.
-    const std::vector<std::size_t>& pool_del_titolare(std::string_view owner) const;
+    // The positions in `pool()` of the QSOs of one titolare, in file order.
+    const std::vector<std::size_t>& pool_del_titolare(std::string_view titolare) const;
     // The positions in `pool()` of the QSOs whose worked call is `call`, in file order.
     const std::vector<std::size_t>& pool_con_call(std::string_view call) const;
-    // A QSO of the pools by its owner's number and its position in `pool()`.
+    // A QSO of the pools by its titolare's number and its position in `pool()`.
     struct QsoDi {
-        std::uint32_t id_owner;
+        std::uint32_t id_titolare;
         std::uint32_t riga;
         std::uint64_t ora_breve; // the line's time and mode packed (`RigaPool`)
         std::uint64_t modo_breve;
     };
-    // The QSOs whose worked call is `call`, ordered by their owner's number and, for one owner, in file
-    // order: the records other logs hold of QSOs with `call`, one owner's found by a binary search.
+    // The QSOs whose worked call is `call`, ordered by their titolare's number and, for one titolare, in file
+    // order: the records other logs hold of QSOs with `call`, one titolare's found by a binary search.
     std::span<const QsoDi> pool_verso(std::string_view call) const;
     // The position in `pool()` of the first QSO whose time field holds a non-digit among its first four
     // characters; npos when none.
     std::size_t prima_ora_non_numerica() const { return prima_ora_errata_; }
     // The lines of `Ita_qsodoppi.qso` (none when it does not exist).
     const std::vector<std::string_view>& qso_doppi() const { return doppi_.righe; }
-    // True when a line of `Ita_qsodoppi.qso` names both calls, as its owner and its worked call.
+    // True when a line of `Ita_qsodoppi.qso` names both calls, as its titolare and its worked call.
     bool coppia_doppia(std::string_view call_a, std::string_view call_b) const;
 
 private:
@@ -418,8 +420,8 @@ private:
     // Every 12-character piece of a station-list line with the line's category, and its filter.
     TabellaChiavi pezzi_partecipanti_{false};
     FiltroChiavi filtro_pezzi_;
-    // Per owner, its lines ordered by locator (file order within one locator), each beside its locator's six
-    // characters packed into one number, made at first look-up: the snapshot serves one thread.
+    // Per titolare, its lines ordered by locator (file order within one locator), each beside its locator's
+    // six characters packed into one number, made at first look-up: the snapshot serves one thread.
     struct PerLocatore {
         std::vector<std::uint64_t> locatori;
         std::vector<std::size_t> righe;
@@ -432,12 +434,12 @@ private:
     File pool_2a_;
     File doppi_;
     TabellaFissa<RigaPool> pool_;
-    // Every owner and worked call of the pools, numbered in order of first appearance; per number, the
-    // positions of its QSOs as owner and as worked call.
+    // Every titolare and worked call of the pools, numbered in order of first appearance; per number, the
+    // positions of its QSOs as titolare and as worked call.
     PerTesto<std::uint32_t> pool_id_;
     std::vector<std::vector<std::size_t>> pool_per_titolare_;
     std::vector<std::vector<std::size_t>> pool_per_call_;
-    // Per number, its QSOs as worked call ordered by owner, at `inizio_verso_[id]` up to
+    // Per number, its QSOs as worked call ordered by titolare, at `inizio_verso_[id]` up to
     // `inizio_verso_[id + 1]` of `verso_`.
     std::vector<QsoDi> verso_;
     std::vector<std::size_t> inizio_verso_;
@@ -447,12 +449,12 @@ private:
     // to `riga`, in file order; the parts are read on several cores at once.
     using RighePerParte = std::function<void(std::size_t, const std::function<void(std::string_view)>&)>;
     void indicizza_libreria_ita_est(std::size_t n_parti, const RighePerParte& righe);
-    // Per worked call (`Chiave14::di_testo`), the number of its group: the lines' owners and categories, in
+    // Per worked call (`Chiave14::di_testo`), the number of its group: the lines' titolari and categories, in
     // file order, at `inizio_gruppi_[g]` up to `inizio_gruppi_[g + 1]` of `lavorati_ita_est_`.
     TabellaChiavi gruppi_ita_est_;
     std::vector<std::uint32_t> inizio_gruppi_;
     std::unique_ptr<Chiave14[]> lavorati_ita_est_;
-    // The call and category last looked up, and the owners of the call's group in that category as a table
+    // The call and category last looked up, and the titolari of the call's group in that category as a table
     // (empty when the call has no group), made at the first look-up: the snapshot serves one thread.
     struct UltimoGruppo {
         bool valido = false;

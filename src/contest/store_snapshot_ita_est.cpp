@@ -176,12 +176,12 @@ void StoreSnapshot::aggiorna_libreria_ita_est() {
 }
 
 void StoreSnapshot::indicizza_libreria_ita_est(std::size_t n_parti, const RighePerParte& righe) {
-    // The lines grouped by worked call: one group per call, holding the owner and category of each of its
+    // The lines grouped by worked call: one group per call, holding the titolare and category of each of its
     // lines in file order. A station's reverse QSOs are all in the group of its own call, so checking one
     // station reads one small group instead of one line of the file per QSO.
     //
     // Each part of the file, on a core of its own, takes its lines' keys and numbers the calls it meets; the
-    // parts' numbers are then made one numbering, and each part puts its lines' owners in their groups'
+    // parts' numbers are then made one numbering, and each part puts its lines' titolari in their groups'
     // places, again on a core of its own.
     struct Voce {
         Chiave14 lavorato;
@@ -200,7 +200,7 @@ void StoreSnapshot::indicizza_libreria_ita_est(std::size_t n_parti, const RigheP
             for (std::size_t b = da; b < a; ++b) {
                 Blocco& blocco = blocchi[b];
                 righe(b, [&blocco](std::string_view riga) {
-                    // Owner 1-12, worked call 13-24 (blanks around it removed), category 32-33: a line
+                    // Titolare 1-12, worked call 13-24 (blanks around it removed), category 32-33: a line
                     // too short for a whole category has no key.
                     if (riga.size() < 33)
                         return;
@@ -283,30 +283,30 @@ void StoreSnapshot::prepara_gruppo(std::string_view categoria, std::string_view 
     }
 }
 
-bool StoreSnapshot::qso_in_libreria_ita_est(std::string_view owner12, std::string_view categoria,
+bool StoreSnapshot::qso_in_libreria_ita_est(std::string_view titolare12, std::string_view categoria,
                                             std::string_view call) const {
-    if (owner12.size() != 12 || categoria.size() != 2)
+    if (titolare12.size() != 12 || categoria.size() != 2)
         return false;
     prepara_gruppo(categoria, call);
-    return ultimo_gruppo_.lavorati.contiene(Chiave14::di(owner12, categoria));
+    return ultimo_gruppo_.lavorati.contiene(Chiave14::di(titolare12, categoria));
 }
 
-std::vector<char> StoreSnapshot::qso_inversi_mancanti(std::span<const std::string_view> owners12,
+std::vector<char> StoreSnapshot::qso_inversi_mancanti(std::span<const std::string_view> titolari12,
                                                       std::string_view categoria,
                                                       std::string_view call) const {
-    std::vector<char> mancanti(owners12.size(), 0);
+    std::vector<char> mancanti(titolari12.size(), 0);
     if (categoria.size() == 2)
         prepara_gruppo(categoria, call);
-    for (std::size_t i = 0; i < owners12.size(); ++i) {
-        const std::string_view owner12 = owners12[i];
-        if (owner12.size() == 12 && categoria.size() == 2) {
+    for (std::size_t i = 0; i < titolari12.size(); ++i) {
+        const std::string_view titolare12 = titolari12[i];
+        if (titolare12.size() == 12 && categoria.size() == 2) {
             // One key for both questions.
-            const Chiave14 chiave = Chiave14::di(owner12, categoria);
+            const Chiave14 chiave = Chiave14::di(titolare12, categoria);
             mancanti[i] = !ultimo_gruppo_.lavorati.contiene(chiave) && filtro_pezzi_.forse(chiave) &&
                           pezzi_partecipanti_.contiene(chiave);
         } else {
-            mancanti[i] = !qso_in_libreria_ita_est(owner12, categoria, call) &&
-                          partecipante_contiene(owner12, categoria);
+            mancanti[i] = !qso_in_libreria_ita_est(titolare12, categoria, call) &&
+                          partecipante_contiene(titolare12, categoria);
         }
     }
     return mancanti;

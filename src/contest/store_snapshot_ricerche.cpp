@@ -1,4 +1,4 @@
-// The files of the searches held by the snapshot: each file of QSO lines indexed by owner
+// The files of the searches held by the snapshot: each file of QSO lines indexed by titolare
 // (`PoolIndicizzato`), brought up to date for the category in hand.
 #include "contest/store_snapshot.h"
 
@@ -57,8 +57,8 @@ void PoolIndicizzato::indicizza(bool esiste, std::shared_ptr<const std::string> 
             }
         });
     }
-    // A station's lines stand together in a pool: the owner's entry is looked up again only when the
-    // owner changes from the line before.
+    // A station's lines stand together in a pool: the titolare's entry is looked up again only when the
+    // titolare changes from the line before.
     std::string_view ultimo;
     std::vector<std::size_t>* del_titolare = nullptr;
     for (std::size_t k = 0; k < righe_.size(); ++k) {
@@ -71,9 +71,9 @@ void PoolIndicizzato::indicizza(bool esiste, std::shared_ptr<const std::string> 
     }
 }
 
-const std::vector<std::size_t>& PoolIndicizzato::del_titolare(std::string_view owner) const {
+const std::vector<std::size_t>& PoolIndicizzato::del_titolare(std::string_view titolare) const {
     static const std::vector<std::size_t> nessuna;
-    auto it = per_titolare_.find(owner);
+    auto it = per_titolare_.find(titolare);
     return it == per_titolare_.end() ? nessuna : it->second;
 }
 

@@ -83,7 +83,7 @@ FigureStatistiche calcola_statistiche(const ContestPaths& paths, Dialogs& dialog
         if (fissi || portatili)
             f.qso_totale = fissi.value_or(0) + portatili.value_or(0);
 
-        // The call pass, 1A library first: the worked calls with their distances, then the owners.
+        // The call pass, 1A library first: the worked calls with their distances, then the titolari.
         linea = 200;
         std::array<std::optional<std::string>, 2> librerie;
         std::array<std::vector<std::string_view>, 2> righe;

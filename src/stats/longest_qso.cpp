@@ -28,7 +28,7 @@ QsoPiuLungo cerca(const ContestPaths& paths, int& linea) {
             if (km <= dx.km)
                 continue;
             dx.km = km;
-            dx.proprietario = trim(l.call());
+            dx.titolare = trim(l.call());
             dx.lavorato = trim(l.call_lavorato());
             dx.locatore_lavorato = trim(l.locatore());
         }
@@ -39,8 +39,8 @@ QsoPiuLungo cerca(const ContestPaths& paths, int& linea) {
         if (!bytes)
             continue;
         for (std::string_view riga : split_line_views(*bytes))
-            if (trim_view(LineaClassifica{riga}.call()) == dx.proprietario)
-                dx.locatore_proprietario = std::string(LineaClassifica{riga}.locatore());
+            if (trim_view(LineaClassifica{riga}.call()) == dx.titolare)
+                dx.locatore_titolare = std::string(LineaClassifica{riga}.locatore());
     }
     linea = 240;
     return dx;
@@ -54,7 +54,7 @@ QsoPiuLungo cerca_qso_piu_lungo(const ContestPaths& paths) {
 }
 
 std::string messaggio_dx(const QsoPiuLungo& dx) {
-    return " Il proprietario del DX in 144 Mhz \xE8  " + dx.proprietario + "  " + dx.locatore_proprietario +
+    return " Il titolare del DX in 144 Mhz \xE8  " + dx.titolare + "  " + dx.locatore_titolare +
            "  che ha collegato  " + dx.lavorato + " nel locator " + dx.locatore_lavorato +
            "  qrb =  " + num_plain(static_cast<double>(dx.km));
 }

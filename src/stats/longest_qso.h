@@ -12,15 +12,15 @@ namespace volpe::stats {
 inline constexpr std::string_view kCodaDx = "     nella routine 144 Mhz";
 
 struct QsoPiuLungo {
-    long long km = 0;         // 0 when no QSO has a distance
-    std::string proprietario; // blanks at both ends removed
+    long long km = 0;     // 0 when no QSO has a distance
+    std::string titolare; // blanks at both ends removed
     std::string lavorato;
     std::string locatore_lavorato;
-    std::string locatore_proprietario; // as its classification row holds it; empty when in neither
+    std::string locatore_titolare; // as its classification row holds it; empty when in neither
 };
 
 // Searches the 1A library, then the 2A library (the first QSO with the largest distance counts, so 1A wins
-// a tie), then takes the owner's locator from the classifications (a 2A row overrides a 1A row). Missing
+// a tie), then takes the titolare's locator from the classifications (a 2A row overrides a 1A row). Missing
 // files are read as empty.
 QsoPiuLungo cerca_qso_piu_lungo(const ContestPaths& paths);
 

@@ -15,12 +15,12 @@ inline std::string riga_cla(std::string_view call, double finale) {
            fit(" 5000", 10) + std::string(13, ' ') + fit(num_text(finale), 10) + " 0.0  0 ";
 }
 
-// A line of the category pool: the QSO record, then the owner's locator and call.
-inline std::string linea_pool(std::string_view owner, std::string_view worked, std::string_view scambio,
+// A line of the category pool: the QSO record, then the titolare's locator and call.
+inline std::string linea_pool(std::string_view titolare, std::string_view worked, std::string_view scambio,
                               std::string_view km, std::string_view modo = "1", std::string_view rst = "59") {
     return "261214;0630;" + std::string(worked) + ";" + std::string(modo) + ";" + std::string(rst) + ";001;" +
            std::string(rst) + ";001;" + std::string(scambio) + ";JN61AA;" + std::string(km) + ";;;;JN45AA" +
-           fit(owner, 12);
+           fit(titolare, 12);
 }
 
 // An error-list entry: partner call at 8-19, QSO number at 20-22, error type at 27-38, km at 69-72.

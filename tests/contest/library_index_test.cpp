@@ -30,10 +30,10 @@ void expect_as_whole_read(IndiceLibrerie& index, const fs::path& file,
         return;
     EXPECT_EQ(got->righe(), static_cast<int>(whole->size()));
     for (const auto& call : calls) {
-        bool owner = false;
+        bool titolare = false;
         for (const auto& line : *whole)
-            owner = owner || line.substr(0, std::min<std::size_t>(12, line.size())) == call;
-        EXPECT_EQ(got->contiene_stazione(call), owner) << call;
+            titolare = titolare || line.substr(0, std::min<std::size_t>(12, line.size())) == call;
+        EXPECT_EQ(got->contiene_stazione(call), titolare) << call;
     }
 }
 

@@ -15,7 +15,7 @@ namespace {
 const std::string kCall = "IQ2XX       ";
 const std::string kRecord = "200726;0800;IK2AAA;1;59;001;59;001;MI;JN45AB;12;;;;";
 
-TEST(StoreFormats, QsoStoresPutOwnerAndLocatorAtTheirColumns) {
+TEST(StoreFormats, QsoStoresPutTitolareAndLocatorAtTheirColumns) {
     EXPECT_EQ(tracciato_slx("IQ2XX", kRecord), kCall + ";" + kRecord);
     EXPECT_EQ(tracciato_somma_qso(kRecord, "JN45OL", "IQ2XX"), kRecord + "JN45OL" + kCall);
     EXPECT_EQ(tracciato_somma_qso_tutti(kRecord, "2A", "JN45OL", "IQ2XX"), kRecord + "2AJN45OL" + kCall);
@@ -66,9 +66,9 @@ TEST(StoreFormats, ColumnsTakeBackWhatTheWritersWrote) {
     EXPECT_EQ(campo(stazione, colonne_partecipante::kProvincia), "MI");
 }
 
-// The pool fields counted from the end: the owner is the last 12 characters and the contest pool's category
-// the first two of the last 20, both taken from the whole line when it is shorter; a duplicate is the record
-// ending in ";D" just before the 18-character tail.
+// The pool fields counted from the end: the titolare is the last 12 characters and the contest pool's
+// category the first two of the last 20, both taken from the whole line when it is shorter; a duplicate is
+// the record ending in ";D" just before the 18-character tail.
 TEST(StoreFormats, PoolFieldsCountedFromTheEnd) {
     const std::string record_doppio = "200726;0800;IK2AAA;1;59;001;59;001;MI;JN45AB;12;;;;D";
     EXPECT_TRUE(doppio_di_pool(tracciato_somma_qso(record_doppio, "JN45OL", "IQ2XX")));

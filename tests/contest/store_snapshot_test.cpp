@@ -1,6 +1,6 @@
 // The snapshot's look-ups that the not-in-log check asks per QSO, each against a plain scan of the lines it
-// reads: the reverse QSO in the contest library, a text in the station list of a category, and an owner's
-// library lines in one locator. The lines are generated, odd ones included (short, blank owner, other or
+// reads: the reverse QSO in the contest library, a text in the station list of a category, and an titolare's
+// library lines in one locator. The lines are generated, odd ones included (short, blank titolare, other or
 // broken category, blanks around the worked call, every kind of line end), and the contest library is large
 // enough to be read in several blocks, its bytes shifted so that the blocks start at every kind of place.
 #include "contest/store_snapshot.h"
@@ -41,17 +41,17 @@ struct Generatore {
     }
 };
 
-// One line of the contest library: owner 1-12, worked call 13-24, locator 25-30, category 32-33, points and
-// exchange after; now and then a line cut short, a blank owner, a category of one character. The owners are
-// many, so that nearly every line is the only one with its owner, category and worked call.
+// One line of the contest library: titolare 1-12, worked call 13-24, locator 25-30, category 32-33, points
+// and exchange after; now and then a line cut short, a blank titolare, a category of one character. The
+// titolari are many, so that nearly every line is the only one with its titolare, category and worked call.
 std::string riga_ita_est(Generatore& g) {
-    const std::string owner =
+    const std::string titolare =
         g.caso(30) == 0 ? "" : "QZ" + std::to_string(g.caso(3000)) + (g.caso(2) ? "" : "/P");
     std::string riga =
-        fit(owner, 12) + g.colonna_call() + "JN45AB " + kCategoria[g.caso(kCategoria.size())] + " 123  MI";
+        fit(titolare, 12) + g.colonna_call() + "JN45AB " + kCategoria[g.caso(kCategoria.size())] + " 123  MI";
     switch (g.caso(12)) {
     case 0:
-        riga.resize(g.caso(34)); // short: no whole category, or not even an owner
+        riga.resize(g.caso(34)); // short: no whole category, or not even an titolare
         break;
     case 1:
         riga.resize(33); // the category is the last thing on the line
@@ -65,7 +65,8 @@ std::string riga_ita_est(Generatore& g) {
     return riga;
 }
 
-// The reverse QSOs a plain reading of the lines finds: owner (12 characters), category, worked call trimmed.
+// The reverse QSOs a plain reading of the lines finds: titolare (12 characters), category, worked call
+// trimmed.
 using Chiave = std::tuple<std::string, std::string, std::string>;
 
 std::string unita(const Chiave& c) {
@@ -103,19 +104,19 @@ TEST(StoreSnapshotContestLibrary, ReverseQsosAreThoseAPlainReadingFinds) {
         byte += righe.back().size() + fini.back().size();
     }
     // Each line's own reverse QSO, and for one line in four the same with another category, another call,
-    // the call with a blank after it, the owner cut: the answers come from a plain reading of the lines.
+    // the call with a blank after it, the titolare cut: the answers come from a plain reading of the lines.
     std::vector<Chiave> domande;
     for (const std::string& r : righe) {
         if (r.size() < 33)
             continue;
-        const std::string owner = r.substr(0, 12), cat = r.substr(31, 2), call = trim(r.substr(12, 12));
-        domande.emplace_back(owner, cat, call);
+        const std::string titolare = r.substr(0, 12), cat = r.substr(31, 2), call = trim(r.substr(12, 12));
+        domande.emplace_back(titolare, cat, call);
         if (g.caso(4) != 0)
             continue;
-        domande.emplace_back(owner, kCategoria[g.caso(kCategoria.size())], call);
-        domande.emplace_back(owner, cat, g.call());
-        domande.emplace_back(owner, cat, call + " ");
-        domande.emplace_back(rtrim(owner), cat, call);
+        domande.emplace_back(titolare, kCategoria[g.caso(kCategoria.size())], call);
+        domande.emplace_back(titolare, cat, g.call());
+        domande.emplace_back(titolare, cat, call + " ");
+        domande.emplace_back(rtrim(titolare), cat, call);
     }
     domande.emplace_back(fit("QZ1", 12), "1A", "QZ6ABCDEFGHIJ");
     // What a piece of a long line taken for a line would give.
@@ -200,26 +201,26 @@ TEST(StoreSnapshotContestLibrary, MissingReverseQsosAreThoseTheTwoQuestionsFind)
     StoreSnapshot snapshot(k.paths);
     snapshot.aggiorna();
     snapshot.aggiorna_libreria_ita_est();
-    // The owners of the contest library and the station list's calls, as a check asks them, and texts of
+    // The titolari of the contest library and the station list's calls, as a check asks them, and texts of
     // other lengths.
     std::vector<std::string> testi{"QZ1AA", ""};
     for (const std::string& r : tot)
         testi.push_back(r.substr(0, 12));
     for (const std::string& r : partecipanti)
         testi.push_back(fit(r.substr(0, 12), 12));
-    const std::vector<std::string_view> owners(testi.begin(), testi.end());
+    const std::vector<std::string_view> titolari(testi.begin(), testi.end());
     for (const std::string& cat : kCategoria)
         for (const std::string& call : kCall) {
-            const std::vector<char> mancanti = snapshot.qso_inversi_mancanti(owners, cat, call);
-            ASSERT_EQ(mancanti.size(), owners.size());
-            for (std::size_t i = 0; i < owners.size(); ++i)
-                ASSERT_EQ(mancanti[i] != 0, !snapshot.qso_in_libreria_ita_est(owners[i], cat, call) &&
-                                                snapshot.partecipante_contiene(owners[i], cat))
-                    << "'" << owners[i] << "' '" << cat << "' '" << call << "'";
+            const std::vector<char> mancanti = snapshot.qso_inversi_mancanti(titolari, cat, call);
+            ASSERT_EQ(mancanti.size(), titolari.size());
+            for (std::size_t i = 0; i < titolari.size(); ++i)
+                ASSERT_EQ(mancanti[i] != 0, !snapshot.qso_in_libreria_ita_est(titolari[i], cat, call) &&
+                                                snapshot.partecipante_contiene(titolari[i], cat))
+                    << "'" << titolari[i] << "' '" << cat << "' '" << call << "'";
         }
 }
 
-TEST(StoreSnapshotLibraries, AnOwnersLinesInALocatorAreThoseAPlainReadingFinds) {
+TEST(StoreSnapshotLibraries, AnTitolariLinesInALocatorAreThoseAPlainReadingFinds) {
     Generatore g;
     const std::vector<std::string> locatori{"JN45AB", "JN45AA", "jn45ab", "JN45A ", "JM77XX", "      "};
     std::vector<std::string> lib_1a, lib_2a;
@@ -234,15 +235,15 @@ TEST(StoreSnapshotLibraries, AnOwnersLinesInALocatorAreThoseAPlainReadingFinds) 
     std::vector<std::string> domande = locatori;
     domande.push_back("JN45A");
     domande.push_back("JN45ABC");
-    for (const std::string& owner : kCall)
+    for (const std::string& titolare : kCall)
         for (const std::string& l : domande) {
             std::vector<std::size_t> attese;
             for (std::size_t k2 = 0; k2 < snapshot.righe().size(); ++k2)
-                if (snapshot.righe()[k2].owner() == owner && snapshot.righe()[k2].locatore() == l)
+                if (snapshot.righe()[k2].titolare() == titolare && snapshot.righe()[k2].locatore() == l)
                     attese.push_back(k2);
-            const auto trovate = snapshot.del_titolare_nel_locatore(owner, l);
+            const auto trovate = snapshot.del_titolare_nel_locatore(titolare, l);
             EXPECT_EQ(std::vector<std::size_t>(trovate.begin(), trovate.end()), attese)
-                << "'" << owner << "' '" << l << "'";
+                << "'" << titolare << "' '" << l << "'";
         }
 }
 

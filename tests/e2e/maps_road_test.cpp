@@ -76,13 +76,13 @@ TEST(MapsRoad, EveryLayerAndEveryStationDrawsOnTheGeneratedContest) {
         qso_di[me.call] = 0;
     }
     for (const auto& q : gen.schedule())
-        for (auto [owner, partner] : {std::pair{q.a, q.b}, std::pair{q.b, q.a}}) {
-            if (!filed.contains(owner))
+        for (auto [titolare, partner] : {std::pair{q.a, q.b}, std::pair{q.b, q.a}}) {
+            if (!filed.contains(titolare))
                 continue;
             const std::string& loc = st[static_cast<std::size_t>(partner)].locator;
             locatori.insert(loc);
             quadrati.insert(loc.substr(0, 4));
-            ++qso_di[st[static_cast<std::size_t>(owner)].call];
+            ++qso_di[st[static_cast<std::size_t>(titolare)].call];
         }
 
     ASSERT_EQ(attese.size(), filed.size());

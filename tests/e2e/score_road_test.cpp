@@ -25,7 +25,7 @@ namespace {
 
 using classification::Moltiplicatori;
 
-// The distinct province codes of every owner's pool QSOs, counted apart from the engine.
+// The distinct province codes of every titolare's pool QSOs, counted apart from the engine.
 std::map<std::string, std::set<std::string>> province_per_stazione(const std::string& pool) {
     ProvinceTable t;
     t.elenco_province_click();

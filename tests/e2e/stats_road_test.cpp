@@ -1,7 +1,7 @@
 // The statistics and the absent stations on a generated contest: a few stations' logs never arrive, the rest
 // are filed, and the figures match counts made here from the generator's schedule.
 
-#include "classification/absent_stations.h"
+#include "classification/ricerca_assenti.h"
 #include "common/text.h"
 #include "contest/contest_paths.h"
 #include "stats/figure_statistiche.h"
@@ -47,18 +47,18 @@ TEST(StatsRoad, FiguresAndAbsentStationsMatchTheSchedule) {
     ASSERT_FALSE(b.program_ended.has_value());
     ASSERT_EQ(b.filed, static_cast<int>(filed.size()));
 
-    // Expected: one library line per QSO of a filed log; the calls are the filed owners and their partners.
+    // Expected: one library line per QSO of a filed log; the calls are the filed titolari and their partners.
     std::set<std::string> calls;
     std::set<std::string> locators;
     std::map<std::string, long long> absent;
     long long lines = 0;
     const auto& st = gen.stations();
     for (const auto& q : gen.schedule())
-        for (auto [owner, partner] : {std::pair{q.a, q.b}, std::pair{q.b, q.a}}) {
-            if (!filed.contains(owner))
+        for (auto [titolare, partner] : {std::pair{q.a, q.b}, std::pair{q.b, q.a}}) {
+            if (!filed.contains(titolare))
                 continue;
             ++lines;
-            calls.insert(st[static_cast<std::size_t>(owner)].call);
+            calls.insert(st[static_cast<std::size_t>(titolare)].call);
             calls.insert(st[static_cast<std::size_t>(partner)].call);
             locators.insert(st[static_cast<std::size_t>(partner)].locator);
             if (!filed.contains(partner) && st[static_cast<std::size_t>(partner)].call.front() == 'I')

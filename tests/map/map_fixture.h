@@ -23,10 +23,10 @@ inline std::string stazione(std::string_view call, std::string_view loc, std::st
     return tracciato_partecipante(call, loc, cat, banda, "VA");
 }
 
-// A total-library line: owner, worked call, worked locator, owner's category.
-inline std::string qso_totale(std::string_view owner, std::string_view worked, std::string_view loc,
+// A total-library line: titolare, worked call, worked locator, titolare's category.
+inline std::string qso_totale(std::string_view titolare, std::string_view worked, std::string_view loc,
                               std::string_view cat) {
-    return fit(owner, 12) + fit(worked, 12) + fit(loc, 6) + " " + fit(cat, 2) + " 120  ";
+    return fit(titolare, 12) + fit(worked, 12) + fit(loc, 6) + " " + fit(cat, 2) + " 120  ";
 }
 
 class MapTest : public ::testing::Test {

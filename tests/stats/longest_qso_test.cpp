@@ -13,15 +13,14 @@ namespace {
 
 using LongestQso = StatsTest;
 
-TEST_F(LongestQso, ATieAcrossTheCategoriesNamesThe1aQsoWithTheOwnersLocator) {
+TEST_F(LongestQso, ATieAcrossTheCategoriesNamesThe1aQsoWithTheTitolariLocator) {
     library("1A", {lib_line("I1ABC", "DL1AB", "JN58AA", "80"), lib_line("I1ABC", "OE3XY", "JN88AA", "640")});
     library("2A", {lib_line("I4ZZZ/P", "F5AB", "JN03AA", "640")});
     classification(volpe::names::kClassifica1A, {cla_line("I1ABC", "JN45AA", "10")});
     classification(volpe::names::kClassifica2A, {cla_line("I4ZZZ/P", "JN54AA", "10")});
     ScriptedDialogs dialogs;
-    dialogs.expect_message(
-        " Il proprietario del DX in 144 Mhz \xE8  I1ABC  JN45AA  che ha collegato  OE3XY nel "
-        "locator JN88AA  qrb =  640");
+    dialogs.expect_message(" Il titolare del DX in 144 Mhz \xE8  I1ABC  JN45AA  che ha collegato  OE3XY nel "
+                           "locator JN88AA  qrb =  640");
     EXPECT_TRUE(stats::mostra_qso_piu_lungo(paths, dialogs));
     dialogs.verify();
 }
@@ -40,9 +39,8 @@ TEST_F(LongestQso, TheFigureIsYellowWhileItsMessageIsOpenAndWhiteAfter) {
     w.calcola_qso_Click();
     EXPECT_EQ(screen.text_of(c::kDx_144_tot), "640");
     EXPECT_EQ(screen.visible_of(c::kPicture2), false) << "the busy sign goes when the run is complete";
-    dialogs.expect_message(
-        " Il proprietario del DX in 144 Mhz \xE8  I1ABC  JN45AA  che ha collegato  DL1AB nel "
-        "locator JN58AA  qrb =  640");
+    dialogs.expect_message(" Il titolare del DX in 144 Mhz \xE8  I1ABC  JN45AA  che ha collegato  DL1AB nel "
+                           "locator JN58AA  qrb =  640");
     w.dx_144_tot_Click();
     dialogs.verify();
     ASSERT_EQ(screen.prompts(), 1u);
@@ -50,23 +48,23 @@ TEST_F(LongestQso, TheFigureIsYellowWhileItsMessageIsOpenAndWhiteAfter) {
     EXPECT_EQ(screen.background_of(c::kDx_144_tot), colours::kWhite);
 }
 
-TEST_F(LongestQso, ALaterClassificationRowGivesTheLocatorAndAnOwnerInNeitherHasNone) {
+TEST_F(LongestQso, ALaterClassificationRowGivesTheLocatorAndAnTitolareInNeitherHasNone) {
     library("2A", {lib_line("I4ZZZ", "F5AB", "JN03AA", "700")});
     classification(volpe::names::kClassifica1A, {cla_line("I4ZZZ", "JN54AA", "1")});
     classification(volpe::names::kClassifica2A, {cla_line("I4ZZZ", "JN54QQ", "1")});
-    EXPECT_EQ(stats::cerca_qso_piu_lungo(paths).locatore_proprietario, "JN54QQ");
+    EXPECT_EQ(stats::cerca_qso_piu_lungo(paths).locatore_titolare, "JN54QQ");
 
     std::filesystem::remove(paths.in_field_day(volpe::names::kClassifica1A));
     std::filesystem::remove(paths.in_field_day(volpe::names::kClassifica2A));
     EXPECT_EQ(stats::messaggio_dx(stats::cerca_qso_piu_lungo(paths)),
-              " Il proprietario del DX in 144 Mhz \xE8  I4ZZZ    che ha collegato  F5AB nel locator JN03AA  "
+              " Il titolare del DX in 144 Mhz \xE8  I4ZZZ    che ha collegato  F5AB nel locator JN03AA  "
               "qrb =  700");
 }
 
 TEST_F(LongestQso, BothLibrariesMissingGiveEmptyCallsAndDistanceZero) {
     ScriptedDialogs dialogs;
     dialogs.expect_message(
-        " Il proprietario del DX in 144 Mhz \xE8      che ha collegato   nel locator   qrb =  0");
+        " Il titolare del DX in 144 Mhz \xE8      che ha collegato   nel locator   qrb =  0");
     EXPECT_TRUE(stats::mostra_qso_piu_lungo(paths, dialogs));
     dialogs.verify();
 }

@@ -149,12 +149,12 @@ TEST_F(StatisticsRun, LibrariesOfAnyLengthGiveEveryFigureAndWorkFile) {
         std::size_t fissi;
         std::size_t portatili;
     };
-    // 200 owners in 1A and 100 in 2A, each working the calls and squares of its line number.
-    auto righe = [](std::size_t n, std::string_view prefisso, std::size_t owners) {
+    // 200 titolari in 1A and 100 in 2A, each working the calls and squares of its line number.
+    auto righe = [](std::size_t n, std::string_view prefisso, std::size_t titolari) {
         std::vector<std::string> l;
         for (std::size_t i = 0; i < n; ++i) {
             const std::string locatore = "JN" + std::to_string(40 + i % 10) + "AA";
-            l.push_back(lib_line(std::string(prefisso) + std::to_string(i % owners),
+            l.push_back(lib_line(std::string(prefisso) + std::to_string(i % titolari),
                                  (i % 2 ? "DL" : "I3") + std::to_string(i % 500), locatore, "150"));
         }
         return l;
@@ -172,12 +172,13 @@ TEST_F(StatisticsRun, LibrariesOfAnyLengthGiveEveryFigureAndWorkFile) {
         EXPECT_EQ(f.righe_libreria, linee) << caso;
         EXPECT_EQ(f.qrb, 150 * linee) << caso;
         EXPECT_EQ(f.classi[5], linee) << caso;
-        // 500 worked calls (250 Italian, 250 German) and the owners of the categories present.
-        const long long owners = 200 + (c.portatili > 0 ? 100 : 0);
-        EXPECT_EQ(f.on_air, 500 + owners) << caso;
+        // 500 worked calls (250 Italian, 250 German) and the titolari of the categories present.
+        const long long titolari = 200 + (c.portatili > 0 ? 100 : 0);
+        EXPECT_EQ(f.on_air, 500 + titolari) << caso;
         EXPECT_EQ(f.conteggi.estero[3], 250) << caso; // DL
-        EXPECT_EQ(f.griglie.totale_italia, 250 + owners) << caso;
-        EXPECT_EQ(count_lines(field_day_file(sn::kNoDoppi)), static_cast<std::size_t>(500 + owners)) << caso;
+        EXPECT_EQ(f.griglie.totale_italia, 250 + titolari) << caso;
+        EXPECT_EQ(count_lines(field_day_file(sn::kNoDoppi)), static_cast<std::size_t>(500 + titolari))
+            << caso;
         EXPECT_EQ(field_day_file(sn::kLocNoDoppi), "JN40AA\r\nJN41AA\r\nJN42AA\r\nJN43AA\r\nJN44AA\r\n"
                                                    "JN45AA\r\nJN46AA\r\nJN47AA\r\nJN48AA\r\nJN49AA\r\n")
             << caso;

@@ -16,10 +16,10 @@
 
 namespace volpe::test {
 
-// A category-library line: owner, worked call, worked locator, distance field.
-inline std::string lib_line(std::string_view owner, std::string_view worked, std::string_view locator,
+// A category-library line: titolare, worked call, worked locator, distance field.
+inline std::string lib_line(std::string_view titolare, std::string_view worked, std::string_view locator,
                             std::string_view km) {
-    return fit(owner, 12) + fit(worked, 12) + fit(locator, 6) + fit(km, 5);
+    return fit(titolare, 12) + fit(worked, 12) + fit(locator, 6) + fit(km, 5);
 }
 
 // A classification row: call, locator and the declared QSO count in columns 53-57.

@@ -173,12 +173,12 @@ std::vector<std::string> stores_not_matching_filed_logs(const ContestPaths& path
         for (std::size_t i = 1; i < cla.size(); ++i)
             rows.push_back(left(cla[i], 12));
         compare(cat + " classification rows", rows, stations_of[cat], problems);
-        std::set<std::string> owners;
+        std::set<std::string> titolari;
         for (const auto& l : lines_or_none(fd / cat / (cat + "Ita_Lib_banda.qso")))
-            owners.insert(left(l, 12));
+            titolari.insert(left(l, 12));
         const auto& expected = stations_of[cat];
-        if (owners != std::set<std::string>(expected.begin(), expected.end()))
-            problems.push_back(cat + " library: its owners are not the filed stations");
+        if (titolari != std::set<std::string>(expected.begin(), expected.end()))
+            problems.push_back(cat + " library: its titolari are not the filed stations");
     }
     compare("contest QSO pool", lines_or_none(fd / "Ita_somma_qso.qso"), contest_pool, problems);
     for (const char* list : {"Ita_partecipanti.ita", "partecipanti.tot"}) {

@@ -26,7 +26,7 @@ std::string messaggio_ora_non_valida(const RigaPool& i, const RigaPool& j, std::
     return " errore n: 13 linea : " + std::to_string(linea) + "\r qso   = " + std::string(ultima_riga) +
            "\r bar1.valore= " + std::to_string(posizione) + "\r controlla  anche " + std::string(i.call()) +
            "\r questo dovrebbe essere il call che stai controllando            " + std::string(j.call()) +
-           "\r questo dovrebbe essere il call con il quale si genera l'errore  " + std::string(j.owner()) +
+           "\r questo dovrebbe essere il call con il quale si genera l'errore  " + std::string(j.titolare()) +
            "\r Controlla  questi orari nei log se qui a fianco compaiono gli orari :  <" +
            std::string(i.ora()) + ">  -  <" + std::string(j.ora()) + ">\r             ";
 }
@@ -35,13 +35,13 @@ std::string messaggio_ora_non_valida(const RigaPool& i, const RigaPool& j, std::
 std::string messaggio_doppi_a(const RigaPool& i, const RigaPool& j, int linea) {
     return " errore nella linea : " + std::to_string(linea) + "\r controlla " + std::string(i.call()) +
            "\r questo dovrebbe essere il call che stai controllando            " + std::string(j.call()) +
-           "\r questo dovrebbe essere il call con il quale si genera l'errore  " + std::string(j.owner()) +
+           "\r questo dovrebbe essere il call con il quale si genera l'errore  " + std::string(j.titolare()) +
            "\r Controlla  questi orari nei log se qui a fianco compaiono gli orari :  <" +
            std::string(i.ora()) + ">  -  <" + std::string(j.ora()) + ">\r             ";
 }
 
 std::string messaggio_doppi_b(const RigaPool& j, int linea) {
-    return " Soluzione : " + std::to_string(linea) + "\r  " + std::string(j.owner()) +
+    return " Soluzione : " + std::to_string(linea) + "\r  " + std::string(j.titolare()) +
            "  e per sicurezza anche il log di   " + std::string(j.call()) +
            "\r da menu cancella questi log, correggili manualmente e inseriscili nuovamente e ricontrollali "
            "\r Non cancellare manualmente il log perch\xE8 tutti i dati sono scritti in molti file del "

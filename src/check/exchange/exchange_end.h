@@ -1,6 +1,6 @@
 #pragma once
 // How the report and province checks end the program on a QSO table they cannot take: the message that
-// names the line (the pool lines read, the first five ";" of the line, the line and its owner).
+// names the line (the pool lines read, the first five ";" of the line, the line and its titolare).
 
 #include "check/exchange/tabella_scambi.h"
 

@@ -47,7 +47,7 @@ RisultatoProvincia controllo_provincia(const TabellaScambi& tabella, std::string
             if (avanzamento)
                 avanzamento->partner(partner.riga);
             if (!elenca || partner.doppio || partner.senza_km ||
-                tabella.in_doppi(righe[partner.riga].owner, righe[partner.riga].call))
+                tabella.in_doppi(righe[partner.riga].titolare, righe[partner.riga].call))
                 continue;
             if (scelto == nullptr ||
                 (scelto->codice_modo != esame.codice_modo && partner.codice_modo == esame.codice_modo))

@@ -83,7 +83,7 @@ RisultatoRapporto controllo_rapporto(const TabellaScambi& tabella, std::string_v
                 continue;
             if (avanzamento)
                 avanzamento->partner(partner.riga);
-            if (!elenca || partner.doppio || partner.senza_km || in_doppi(righe[partner.riga].owner))
+            if (!elenca || partner.doppio || partner.senza_km || in_doppi(righe[partner.riga].titolare))
                 continue;
             RigaErrRapporto riga;
             const std::string_view ricevuto_partner = righe[partner.riga].ricevuto();

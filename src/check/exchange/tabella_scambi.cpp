@@ -174,7 +174,7 @@ void TabellaScambi::riempi(RigaScambio& r, std::string_view linea, std::size_t n
         throw TabellaNonValida(TabellaNonValida::Motivo::RecordNonDivisibile, n_righe, std::string(linea));
     const auto& c = campi->campo;
     r.qso = true;
-    r.owner = rtrim_view(call_di_pool(linea));
+    r.titolare = rtrim_view(call_di_pool(linea));
     r.call = rtrim_view(c[2].substr(0, std::min<std::size_t>(12, c[2].size())));
     r.km = val(c[10]);
     r.doppio = doppio_di_pool(linea);
@@ -190,10 +190,10 @@ void TabellaScambi::prendi_valori(RigaScambio& r, const ValoriScambio& v) {
 }
 
 // What one block of rows gives the indexes: its counts by mode and sent value and by worked call, and its
-// owners in order.
+// titolari in order.
 struct TabellaScambi::Blocco {
     Conteggi conteggi;
-    std::vector<std::uint32_t> titolari; // the owner of each run of rows of one owner
+    std::vector<std::uint32_t> titolari; // the titolare of each run of rows of one titolare
     std::vector<std::uint32_t> per_call; // rows by worked call; then where the block's first one goes
     std::size_t n_id = 0;                // the highest number met, plus one
 
@@ -201,12 +201,12 @@ struct TabellaScambi::Blocco {
         if (!r.qso)
             return;
         conteggi.conta(r.codice_modo, r.valore_inviato);
-        if (titolari.empty() || titolari.back() != r.id_owner)
-            titolari.push_back(r.id_owner);
+        if (titolari.empty() || titolari.back() != r.id_titolare)
+            titolari.push_back(r.id_titolare);
         if (r.id_call >= per_call.size())
             per_call.resize(std::size_t{r.id_call} + 1, 0);
         ++per_call[r.id_call];
-        n_id = std::max<std::size_t>(n_id, std::max(r.id_owner, r.id_call) + std::size_t{1});
+        n_id = std::max<std::size_t>(n_id, std::max(r.id_titolare, r.id_call) + std::size_t{1});
     }
 };
 
@@ -227,25 +227,25 @@ void TabellaScambi::indicizza(std::vector<Blocco>& blocchi) {
     std::size_t n_id = 0;
     for (const Blocco& x : blocchi)
         n_id = std::max(n_id, x.n_id);
-    // Each owner's place: the order of the first runs of its rows.
-    ordine_owner_.assign(n_id, kNessunId);
+    // Each titolare's place: the order of the first runs of its rows.
+    ordine_titolare_.assign(n_id, kNessunId);
     std::uint32_t ultimo_titolare = kNessunId;
     std::uint32_t posti = 0;
     for (const Blocco& x : blocchi)
         for (const std::uint32_t id : x.titolari)
             if (id != ultimo_titolare) {
                 ultimo_titolare = id;
-                if (ordine_owner_[id] == kNessunId)
-                    ordine_owner_[id] = posti++;
+                if (ordine_titolare_[id] == kNessunId)
+                    ordine_titolare_[id] = posti++;
             }
     n_posti_ = posti;
     conteggi_ = Conteggi();
     for (const Blocco& x : blocchi)
         conteggi_.unisci(x.conteggi);
     // The rows grouped by worked call, file order within a group (a counting sort: each block writes its rows
-    // after those of the blocks before it), then each group ordered by owner. In file order the owners' runs
-    // already come in their order; only a group holding an owner whose rows stand in two places needs the
-    // sort.
+    // after those of the blocks before it), then each group ordered by titolare. In file order the titolari'
+    // runs already come in their order; only a group holding an titolare whose rows stand in two places needs
+    // the sort.
     inizio_per_call_.assign(n_id + 1, 0);
     std::uint32_t posto = 0;
     for (std::size_t id = 0; id < n_id; ++id) {
@@ -268,12 +268,15 @@ void TabellaScambi::indicizza(std::vector<Blocco>& blocchi) {
                 const RigaScambio& r = righe_[k];
                 if (r.qso)
                     per_call_ordinate_.metti(x.per_call[r.id_call]++,
-                                             RigaDi{ordine_owner_[r.id_owner], static_cast<std::uint32_t>(k),
-                                                    r.valore_inviato, r.doppio, r.km == 0, r.codice_modo});
+                                             RigaDi{ordine_titolare_[r.id_titolare],
+                                                    static_cast<std::uint32_t>(k), r.valore_inviato, r.doppio,
+                                                    r.km == 0, r.codice_modo});
             }
         },
         blocchi);
-    const auto per_ordine = [](const RigaDi& a, const RigaDi& b) { return a.ordine_owner < b.ordine_owner; };
+    const auto per_ordine = [](const RigaDi& a, const RigaDi& b) {
+        return a.ordine_titolare < b.ordine_titolare;
+    };
     per_blocchi(
         n_id,
         [&](std::size_t g_da, std::size_t g_a) {
@@ -291,7 +294,8 @@ TabellaScambi::TabellaScambi(const std::vector<std::string_view>& righe,
                              const std::vector<std::string_view>& doppi) {
     doppi_ = doppi;
     std::vector<RigaScambio> fatte(righe.size());
-    // A station's lines stand together in a pool: the owner's number is looked up again only when it changes.
+    // A station's lines stand together in a pool: the titolare's number is looked up again only when it
+    // changes.
     std::string_view ultimo_titolare;
     std::uint32_t id_titolare = kNessunId;
     for (std::size_t k = 0; k < righe.size(); ++k) {
@@ -300,13 +304,13 @@ TabellaScambi::TabellaScambi(const std::vector<std::string_view>& righe,
             continue;
         RigaScambio& r = fatte[k];
         riempi(r, linea, righe.size());
-        if (id_titolare == kNessunId || r.owner != ultimo_titolare) {
-            id_titolare = id_nuovo(r.owner);
-            ultimo_titolare = r.owner;
+        if (id_titolare == kNessunId || r.titolare != ultimo_titolare) {
+            id_titolare = id_nuovo(r.titolare);
+            ultimo_titolare = r.titolare;
         }
-        r.id_owner = id_titolare;
+        r.id_titolare = id_titolare;
         r.id_call = id_nuovo(r.call);
-        per_titolare_[r.id_owner].push_back(k);
+        per_titolare_[r.id_titolare].push_back(k);
         per_call_[r.id_call].push_back(k);
     }
     righe_ = TabellaInPosto<RigaScambio>(fatte.size());
@@ -325,7 +329,7 @@ TabellaScambi::TabellaScambi(const std::vector<std::string_view>& righe,
 TabellaScambi::TabellaScambi(const StoreSnapshot& snapshot) {
     const auto pool = snapshot.pool();
     const std::vector<std::string_view>& doppi = snapshot.qso_doppi();
-    // The snapshot split the lines and numbered the owners and calls: each row takes its values, and is
+    // The snapshot split the lines and numbered the titolari and calls: each row takes its values, and is
     // counted, in blocks on every core.
     std::atomic<bool> non_divise{false};
     righe_ = TabellaInPosto<RigaScambio>(pool.size());
@@ -337,11 +341,11 @@ TabellaScambi::TabellaScambi(const StoreSnapshot& snapshot) {
                 RigaScambio r;
                 if (p.qso) {
                     r.qso = true;
-                    r.owner = p.owner();
+                    r.titolare = p.titolare();
                     r.call = p.call();
                     r.km = p.km;
                     r.doppio = p.doppio;
-                    r.id_owner = p.id_owner;
+                    r.id_titolare = p.id_titolare;
                     r.id_call = p.id_call;
                     prendi_valori(
                         r, ValoriScambio{p.codice_modo, p.valore_inviato, p.valore_ricevuto, p.scambio()});
@@ -353,8 +357,8 @@ TabellaScambi::TabellaScambi(const StoreSnapshot& snapshot) {
             }
         },
         blocchi);
-    // A line the snapshot could not split may still split here (its last ";" in the owner suffix) or end the
-    // program: such a table numbers its own rows.
+    // A line the snapshot could not split may still split here (its last ";" in the titolare suffix) or end
+    // the program: such a table numbers its own rows.
     if (non_divise.load()) {
         std::vector<std::string_view> linee;
         linee.reserve(pool.size());
@@ -383,18 +387,18 @@ std::uint32_t TabellaScambi::id_di(std::string_view call) const {
         if (const auto& righe = snapshot_->pool_con_call(call); !righe.empty())
             return righe_[righe.front()].id_call;
         if (const auto& righe = snapshot_->pool_del_titolare(call); !righe.empty())
-            return righe_[righe.front()].id_owner;
+            return righe_[righe.front()].id_titolare;
         return kNessunId;
     }
     const auto it = ids_.find(call);
     return it == ids_.end() ? kNessunId : it->second;
 }
 
-const std::vector<std::size_t>& TabellaScambi::del_titolare(std::string_view owner) const {
+const std::vector<std::size_t>& TabellaScambi::del_titolare(std::string_view titolare) const {
     if (snapshot_ != nullptr)
-        return snapshot_->pool_del_titolare(owner);
+        return snapshot_->pool_del_titolare(titolare);
     static const std::vector<std::size_t> nessuna;
-    const std::uint32_t id = id_di(owner);
+    const std::uint32_t id = id_di(titolare);
     return id == kNessunId ? nessuna : per_titolare_[id];
 }
 
@@ -415,23 +419,23 @@ std::span<const TabellaScambi::RigaDi> TabellaScambi::per_titolare_con_call(std:
 }
 
 std::span<const TabellaScambi::RigaDi> TabellaScambi::di_titolare(std::span<const RigaDi> ordinate,
-                                                                  std::uint32_t id_owner) const {
-    if (id_owner >= ordine_owner_.size() || ordine_owner_[id_owner] == kNessunId)
+                                                                  std::uint32_t id_titolare) const {
+    if (id_titolare >= ordine_titolare_.size() || ordine_titolare_[id_titolare] == kNessunId)
         return {};
-    const std::uint32_t ordine = ordine_owner_[id_owner];
-    // The first row not before the owner, found by halving with no branch on the rows' values: a check asks
-    // once per QSO, and a search whose every step is a guess costs more than the steps themselves.
+    const std::uint32_t ordine = ordine_titolare_[id_titolare];
+    // The first row not before the titolare, found by halving with no branch on the rows' values: a check
+    // asks once per QSO, and a search whose every step is a guess costs more than the steps themselves.
     const RigaDi* da = ordinate.data();
     for (std::size_t n = ordinate.size(); n > 1;) {
         const std::size_t meta = n / 2;
-        da = da[meta - 1].ordine_owner < ordine ? da + meta : da;
+        da = da[meta - 1].ordine_titolare < ordine ? da + meta : da;
         n -= meta;
     }
     const RigaDi* fine = ordinate.data() + ordinate.size();
-    if (da != fine && da->ordine_owner < ordine)
+    if (da != fine && da->ordine_titolare < ordine)
         ++da;
     const RigaDi* a = da;
-    while (a != fine && a->ordine_owner == ordine)
+    while (a != fine && a->ordine_titolare == ordine)
         ++a;
     return {da, a};
 }
@@ -440,25 +444,26 @@ TabellaScambi::VersoCall TabellaScambi::verso_call(std::string_view call) const 
     VersoCall v;
     v.tabella_ = this;
     v.ordinate_ = per_titolare_con_call(call);
-    // One entry per owner's place, made by counting the rows of each place: worth it unless the owners far
-    // outnumber the rows.
+    // One entry per titolare's place, made by counting the rows of each place: worth it unless the titolari
+    // far outnumber the rows.
     if (n_posti_ <= 4 * v.ordinate_.size() + 64) {
         v.inizio_.assign(std::size_t{n_posti_} + 1, 0);
         for (const RigaDi& r : v.ordinate_)
-            ++v.inizio_[r.ordine_owner + 1];
+            ++v.inizio_[r.ordine_titolare + 1];
         for (std::size_t o = 0; o < n_posti_; ++o)
             v.inizio_[o + 1] += v.inizio_[o];
     }
     return v;
 }
 
-std::span<const TabellaScambi::RigaDi> TabellaScambi::VersoCall::di(std::uint32_t id_owner) const {
+std::span<const TabellaScambi::RigaDi> TabellaScambi::VersoCall::di(std::uint32_t id_titolare) const {
     if (inizio_.empty())
-        return tabella_ == nullptr ? std::span<const RigaDi>() : tabella_->di_titolare(ordinate_, id_owner);
-    const auto& ordine_owner = tabella_->ordine_owner_;
-    if (id_owner >= ordine_owner.size() || ordine_owner[id_owner] == kNessunId)
+        return tabella_ == nullptr ? std::span<const RigaDi>()
+                                   : tabella_->di_titolare(ordinate_, id_titolare);
+    const auto& ordine_titolare = tabella_->ordine_titolare_;
+    if (id_titolare >= ordine_titolare.size() || ordine_titolare[id_titolare] == kNessunId)
         return {};
-    const std::uint32_t o = ordine_owner[id_owner];
+    const std::uint32_t o = ordine_titolare[id_titolare];
     return ordinate_.subspan(inizio_[o], inizio_[o + 1] - inizio_[o]);
 }
 

@@ -4,7 +4,7 @@
 //
 // A line shorter than 12 characters keeps its row but holds no QSO. Every other line must split into its
 // eleven fields; the build throws `TabellaNonValida` for one that does not, so the check can end the
-// program with its message. The table and the duplicate list have no size limit. Rows are indexed by owner
+// program with its message. The table and the duplicate list have no size limit. Rows are indexed by titolare
 // and worked call in file order, and counted by mode and sent value, so a check compares a station with its
 // partners without scanning the table per QSO.
 
@@ -34,16 +34,16 @@ class StoreSnapshot;
 // with a digit): what the +/-1 rule compares.
 int valore_ultime_tre(std::string_view valore);
 
-// One row of the table. The owner and the worked call are views into the line the table was built from:
+// One row of the table. The titolare and the worked call are views into the line the table was built from:
 // the lines must outlive the table. The compared values are held in the row itself, so a row is small and
 // reading it reads no line.
 struct RigaScambio {
-    std::string_view owner; // last 12 characters, trailing blanks removed
-    std::string_view call;  // worked call, cut to 12, trailing blanks removed
-    double km = 0;          // the points field's value
-    // The owner and the worked call as numbers the table gives each call text (one number for one text,
-    // whether it stands as owner or as worked call).
-    std::uint32_t id_owner = 0;
+    std::string_view titolare; // last 12 characters, trailing blanks removed
+    std::string_view call;     // worked call, cut to 12, trailing blanks removed
+    double km = 0;             // the points field's value
+    // The titolare and the worked call as numbers the table gives each call text (one number for one text,
+    // whether it stands as titolare or as worked call).
+    std::uint32_t id_titolare = 0;
     std::uint32_t id_call = 0;
     ValoreScambio valore_inviato;        // sent report (3) and sent serial in normal form
     ValoreScambio valore_ricevuto;       // received report (3) and received serial in normal form
@@ -53,7 +53,7 @@ struct RigaScambio {
     // The mode as one number (its character, 256 for none): what the checks compare.
     std::uint16_t codice_modo = 256;
     bool qso = false;    // false for a line shorter than 12 characters
-    bool doppio = false; // ";D" just before the 18-character locator and owner suffix
+    bool doppio = false; // ";D" just before the 18-character locator and titolare suffix
 
     std::string_view inviato() const { return valore_inviato.vista(); }
     std::string_view ricevuto() const { return valore_ricevuto.vista(); }
@@ -93,47 +93,48 @@ public:
     // lines must outlive the table.
     TabellaScambi(const std::vector<std::string_view>& righe, const std::vector<std::string_view>& doppi);
     // The table over a snapshot's pools and duplicate lines. When every pool line of 12 characters or more
-    // holds a QSO for the snapshot, the rows take the snapshot's numbers of owners and calls and its
-    // indexes by owner and by call, so the pools are numbered and indexed once; otherwise the table numbers
-    // them itself. The snapshot must outlive the table and not change while it is used.
+    // holds a QSO for the snapshot, the rows take the snapshot's numbers of titolari and calls and its
+    // indexes by titolare and by call, so the pools are numbered and indexed once; otherwise the table
+    // numbers them itself. The snapshot must outlive the table and not change while it is used.
     explicit TabellaScambi(const StoreSnapshot& snapshot);
 
     std::span<const RigaScambio> righe() const { return righe_.vista(); }
     std::size_t size() const { return righe_.size(); }
-    // The rows owned by `owner`, in file order.
-    const std::vector<std::size_t>& del_titolare(std::string_view owner) const;
+    // The rows owned by `titolare`, in file order.
+    const std::vector<std::size_t>& del_titolare(std::string_view titolare) const;
     // The rows whose worked call is `call`, in file order.
     const std::vector<std::size_t>& con_call(std::string_view call) const;
-    // A row and the place of its owner among the owners in file order, with the row's values a check reads
-    // from the records of its partners, so going through the records other logs hold of a station's QSOs
-    // reads no row but those listed.
+    // A row and the place of its titolare among the titolari in file order, with the row's values a check
+    // reads from the records of its partners, so going through the records other logs hold of a station's
+    // QSOs reads no row but those listed.
     struct RigaDi {
-        std::uint32_t ordine_owner;
+        std::uint32_t ordine_titolare;
         std::uint32_t riga;
         ValoreScambio inviato;           // the row's `valore_inviato`
         bool doppio = false;             // the row's `doppio`
         bool senza_km = false;           // the row's `km` is 0
         std::uint16_t codice_modo = 256; // the row's `codice_modo`
     };
-    // The rows whose worked call is `call`, ordered by owner and, for one owner, in file order: the records
-    // other logs hold of QSOs with `call`, one owner's found by `di_titolare`. Ordered once when the table is
-    // built; the view is valid while the table is.
+    // The rows whose worked call is `call`, ordered by titolare and, for one titolare, in file order: the
+    // records other logs hold of QSOs with `call`, one titolare's found by `di_titolare`. Ordered once when
+    // the table is built; the view is valid while the table is.
     std::span<const RigaDi> per_titolare_con_call(std::string_view call) const;
-    // The rows of the owner numbered `id_owner` among rows ordered as `per_titolare_con_call` gives them.
-    std::span<const RigaDi> di_titolare(std::span<const RigaDi> ordinate, std::uint32_t id_owner) const;
-    // The rows whose worked call is one call, each owner's found in one step: what a check walks for every
+    // The rows of the titolare numbered `id_titolare` among rows ordered as `per_titolare_con_call` gives
+    // them.
+    std::span<const RigaDi> di_titolare(std::span<const RigaDi> ordinate, std::uint32_t id_titolare) const;
+    // The rows whose worked call is one call, each titolare's found in one step: what a check walks for every
     // QSO of the station under check. Valid while the table is.
     class VersoCall {
     public:
-        // The rows of the owner numbered `id_owner`, in file order (as `di_titolare` gives them).
-        std::span<const RigaDi> di(std::uint32_t id_owner) const;
+        // The rows of the titolare numbered `id_titolare`, in file order (as `di_titolare` gives them).
+        std::span<const RigaDi> di(std::uint32_t id_titolare) const;
 
     private:
         friend class TabellaScambi;
         const TabellaScambi* tabella_ = nullptr;
         std::span<const RigaDi> ordinate_;
-        // By an owner's place: where its rows start in `ordinate_`, one more entry closing the last. Empty
-        // when the owners far outnumber the rows: a search by halving then finds them.
+        // By an titolare's place: where its rows start in `ordinate_`, one more entry closing the last. Empty
+        // when the titolari far outnumber the rows: a search by halving then finds them.
         std::vector<std::uint32_t> inizio_;
     };
     VersoCall verso_call(std::string_view call) const;
@@ -241,7 +242,7 @@ private:
     void riempi(RigaScambio& r, std::string_view linea, std::size_t n_righe);
     // Takes the compared values of a record into its row.
     static void prendi_valori(RigaScambio& r, const ValoriScambio& v);
-    // Places each owner, joins the blocks' counts and orders the rows of each worked call by owner.
+    // Places each titolare, joins the blocks' counts and orders the rows of each worked call by titolare.
     void indicizza(std::vector<Blocco>& blocchi);
 
     // The snapshot whose numbers and indexes the rows use (null when the table numbers them itself).
@@ -252,9 +253,9 @@ private:
     std::unordered_map<std::string_view, std::uint32_t> ids_;
     std::vector<std::vector<std::size_t>> per_titolare_; // by id
     std::vector<std::vector<std::size_t>> per_call_;     // by id
-    std::vector<std::uint32_t> ordine_owner_;            // by id: the place of its first block of lines
-    std::uint32_t n_posti_ = 0;                          // the owners' places given
-    // The QSO rows grouped by worked call, each group ordered by owner: the group of id `k` stands at
+    std::vector<std::uint32_t> ordine_titolare_;         // by id: the place of its first block of lines
+    std::uint32_t n_posti_ = 0;                          // the titolari' places given
+    // The QSO rows grouped by worked call, each group ordered by titolare: the group of id `k` stands at
     // `inizio_per_call_[k]` up to `inizio_per_call_[k + 1]`.
     TabellaInPosto<RigaDi> per_call_ordinate_;
     std::vector<std::uint32_t> inizio_per_call_;

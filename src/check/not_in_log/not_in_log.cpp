@@ -84,9 +84,9 @@ RisultatoNotInLog controllo_not_in_log(const StationLibraries& libs, const DatiN
         // The partner's QSOs in the station's locator, in file order: the first near miss explains the row.
         const RigaLibreria* colpita = nullptr;
         bool per_modello = false;
-        const std::string_view owner = rtrim_view(partner);
-        if (owner != call)
-            for (std::size_t k : snapshot->del_titolare_nel_locatore(owner, dati.locatore_call_in_esame)) {
+        const std::string_view titolare = rtrim_view(partner);
+        if (titolare != call)
+            for (std::size_t k : snapshot->del_titolare_nel_locatore(titolare, dati.locatore_call_in_esame)) {
                 const QuasiUguale q = quasi_uguale(trim_view(righe[k].call()), call);
                 if (q.trovato) {
                     colpita = &righe[k];

@@ -19,8 +19,8 @@ namespace volpe {
 // a separator of the look-ups.
 struct RigaSimile {
     std::string testo;
-    // The call the row's first column names (an owner, a call of the book), trailing blanks removed, and the
-    // other call it shows (a worked call); both empty for a separator.
+    // The call the row's first column names (an titolare, a call of the book), trailing blanks removed, and
+    // the other call it shows (a worked call); both empty for a separator.
     std::string call;
     std::string altra_call;
 

@@ -1,8 +1,8 @@
 #pragma once
 // A QSO of the station under check as two lists of the console show it: the locator doubts (`Lista_dubbi`)
-// and the unique calls (`Call_unici`). The row is the station's library line up to the points (owner, worked
-// call, locator, points), then the QSO's number in the station's log; the verdicts take the call, the locator
-// and the number from its fields.
+// and the unique calls (`Call_unici`). The row is the station's library line up to the points (titolare,
+// worked call, locator, points), then the QSO's number in the station's log; the verdicts take the call, the
+// locator and the number from its fields.
 
 #include "contest/store_snapshot.h"
 

@@ -17,7 +17,7 @@ struct RigaLocatori {
     std::string call;     // the call the row names (12 characters), empty for a heading
     std::string locatore; // its locator, empty for a heading
 
-    // Another log's QSO with the call: its library line's owner, worked call and locator,
+    // Another log's QSO with the call: its library line's titolare, worked call and locator,
     // then " *" when its locator differs from the doubt's, " <---" when it agrees.
     static RigaLocatori da_libreria(const RigaLibreria& riga, bool diverso);
     // A call-book row (call 1-12, locator 13-18) after twelve blanks.

@@ -24,7 +24,7 @@ std::vector<const RigaLibreria*> StationLibraries::altre_con_call(std::string_vi
         return out;
     const auto& righe = snapshot_->righe();
     for (std::size_t k : snapshot_->con_call(call12))
-        if (righe[k].owner() != call_)
+        if (righe[k].titolare() != call_)
             out.push_back(&righe[k]);
     return out;
 }

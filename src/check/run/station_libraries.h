@@ -17,7 +17,7 @@ namespace volpe {
 class StationLibraries {
 public:
     StationLibraries() = default;
-    // The split for `call_in_esame` (the owner call, trailing blanks removed; compared exactly).
+    // The split for `call_in_esame` (the titolare call, trailing blanks removed; compared exactly).
     StationLibraries(const StoreSnapshot& snapshot, std::string_view call_in_esame);
 
     // The station's QSOs: row i - 1 is QSO number i.

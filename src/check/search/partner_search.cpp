@@ -16,7 +16,7 @@ namespace {
 
 constexpr std::string_view kSei = "      ";
 constexpr std::string_view kUnErrore = " (1 err.) ";
-// The pools' tail: the owner's locator (6) and call (12).
+// The pools' tail: the titolare's locator (6) and call (12).
 constexpr std::size_t kCoda = kCodaSommaQso;
 
 [[noreturn]] void riga_corta(std::string_view riga) {
@@ -264,15 +264,15 @@ RisultatoSimili ricerca_simili(const PoolIndicizzato& est_tutti, std::string_vie
             r.info_errati = true;
         }
     }
-    // Every line is split before its owner is compared, so a bad line anywhere stops the search.
+    // Every line is split before its titolare is compared, so a bad line anywhere stops the search.
     r.errore = primo_difettoso < est_tutti.righe().size();
     return r;
 }
 
-RigheTitolare righe_del_titolare(const PoolIndicizzato& pool, std::string_view owner,
+RigheTitolare righe_del_titolare(const PoolIndicizzato& pool, std::string_view titolare,
                                  std::string_view prefisso, std::size_t coda, std::string_view cerca) {
     RigheTitolare t;
-    for (std::size_t k : pool.del_titolare(owner)) {
+    for (std::size_t k : pool.del_titolare(titolare)) {
         const std::string_view riga = pool.righe()[k];
         t.righe.push_back(RigaLogEsame::qso(std::string(prefisso), senza_coda(riga, coda)));
         if (t.prima_con < 0 && riga.find(cerca) != std::string_view::npos)

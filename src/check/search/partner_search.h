@@ -1,6 +1,6 @@
 #pragma once
 // The searches of one QSO in the partner's log, as pure functions over the snapshot's pools and foreign
-// files. Each takes the lines of one owner from the snapshot's index, in file order, so its rows, their
+// files. Each takes the lines of one titolare from the snapshot's index, in file order, so its rows, their
 // order, the row selected and the match that wins are those of reading the file from its start; no file is
 // read. The search engine (qso_search.h) puts the rows in the console's lists.
 //
@@ -77,13 +77,13 @@ struct RisultatoSimili {
 RisultatoSimili ricerca_simili(const PoolIndicizzato& est_tutti, std::string_view call_in_esame,
                                std::string_view partner, bool con_messaggi);
 
-// The lines of `owner` in a pool as rows of the log under exam: `prefisso`, then the line less its last
+// The lines of `titolare` in a pool as rows of the log under exam: `prefisso`, then the line less its last
 // `coda` characters; and the first row whose line holds `cerca` (-1 none).
 struct RigheTitolare {
     std::vector<RigaLogEsame> righe;
     int prima_con = -1;
 };
-RigheTitolare righe_del_titolare(const PoolIndicizzato& pool, std::string_view owner,
+RigheTitolare righe_del_titolare(const PoolIndicizzato& pool, std::string_view titolare,
                                  std::string_view prefisso, std::size_t coda, std::string_view cerca);
 
 } // namespace volpe

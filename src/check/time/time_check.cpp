@@ -13,7 +13,7 @@ ConfrontoOrari confronta_orari(const StoreSnapshot& snapshot, std::string_view c
     ConfrontoOrari out;
     const auto pool = snapshot.pool();
     // The records naming the station, ordered by the partner that holds them (file order kept within one
-    // partner): the records of one partner are found by a binary search. The owners are compared by their
+    // partner): the records of one partner are found by a binary search. The titolari are compared by their
     // pool numbers: the same number is the same text.
     const auto per_partner = snapshot.pool_verso(call_esame);
     // Each record carries its time and mode packed, so a partner's records are compared without reading
@@ -26,9 +26,9 @@ ConfrontoOrari confronta_orari(const StoreSnapshot& snapshot, std::string_view c
         // own mode, and with all of them only when none has its mode.
         const auto da =
             std::partition_point(per_partner.begin(), per_partner.end(),
-                                 [&](const StoreSnapshot::QsoDi& q) { return q.id_owner < qi.id_call; });
+                                 [&](const StoreSnapshot::QsoDi& q) { return q.id_titolare < qi.id_call; });
         auto a = da;
-        while (a != per_partner.end() && a->id_owner == qi.id_call)
+        while (a != per_partner.end() && a->id_titolare == qi.id_call)
             ++a;
         del_partner = {da, a};
         const auto stesso_modo_di = [&](const StoreSnapshot::QsoDi& q) {
@@ -49,7 +49,7 @@ ConfrontoOrari confronta_orari(const StoreSnapshot& snapshot, std::string_view c
             if (!vista_doppi) {
                 if (qj.doppio || qj.km == 0 || qi.doppio || qi.km == 0)
                     continue;
-                if (snapshot.coppia_doppia(qj.owner(), qj.call()))
+                if (snapshot.coppia_doppia(qj.titolare(), qj.call()))
                     continue;
             }
             if (qi.minuti < 0 || qj.minuti < 0) {

@@ -1,6 +1,7 @@
 #pragma once
 // The time comparison of one station (`regola_10_minuti`): each of its QSOs against every record the
-// partner holds of a QSO with it, found through the snapshot's index of the pools by owner and worked call.
+// partner holds of a QSO with it, found through the snapshot's index of the pools by titolare and worked
+// call.
 //
 // A QSO is compared with the partner's records of the same mode (with all of them when none has its mode):
 // a partner worked in two modes holds two different QSOs. Two records agree when their time texts are equal,

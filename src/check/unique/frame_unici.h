@@ -18,8 +18,8 @@
 namespace volpe {
 
 // A row of `lista_call_unici`: a call worked in the unique call's locator (or a line of another band with the
-// call): the locator, four blanks, the call and what follows it (the owner's first ten characters, then " *"
-// for a QSO of the category; the category of a line of another band).
+// call): the locator, four blanks, the call and what follows it (the titolare's first ten characters, then "
+// *" for a QSO of the category; the category of a line of another band).
 struct RigaLocatoreUnico {
     std::string locatore; // 6 characters
     std::string call;     // 12 characters

@@ -25,14 +25,14 @@ constexpr std::size_t kTestaSimileStretto = 1;
 
 // What the similar-call passes found.
 struct Simili {
-    bool trovato = false;             // a pass listed a line
-    bool proprietario_estero = false; // a similar line belongs to a foreign log
+    bool trovato = false;         // a pass listed a line
+    bool titolare_estero = false; // a similar line belongs to a foreign log
 };
 
-// A line of another log as a similar call: its columns up to the exchange's `testa`-th, naming its owner and
-// its worked call.
+// A line of another log as a similar call: its columns up to the exchange's `testa`-th, naming its titolare
+// and its worked call.
 RigaSimile riga_altro_log(const RigaLibreria& r, std::size_t testa) {
-    return RigaSimile{std::string(r.linea().fino_allo_scambio(testa)), std::string(r.owner()),
+    return RigaSimile{std::string(r.linea().fino_allo_scambio(testa)), std::string(r.titolare()),
                       trim(r.call())};
 }
 
@@ -45,16 +45,16 @@ Simili passi_simili(FrameUnici& f, ElencoScelto<RigaSimile>& simili, const DatiU
     int n = 0;
     for (const RigaLibreria* r : d.altre.contenenti(call, 5)) {
         ++n;
-        if (!r->owner().empty() && r->owner().front() == 'I') {
+        if (!r->titolare().empty() && r->titolare().front() == 'I') {
             simili.righe.push_back(riga_altro_log(*r, kTestaSimile));
         } else {
             // A foreign log's line shows its worked call first.
             simili.righe.push_back(RigaSimile{std::string(r->linea().da_call_lavorato(15)) + "..." +
                                                   std::string(r->linea().da_punti(2, 15)) + "..." +
                                                   trim(right(r->riga, kCodaSimile)),
-                                              trim(r->call()), std::string(r->owner())});
+                                              trim(r->call()), std::string(r->titolare())});
             f.colore_casella_rossa = colours::kRed;
-            s.proprietario_estero = true;
+            s.titolare_estero = true;
         }
         s.trovato = true;
         if (n >= 5)
@@ -63,7 +63,7 @@ Simili passi_simili(FrameUnici& f, ElencoScelto<RigaSimile>& simili, const DatiU
     }
     if (s.trovato)
         simili.righe.push_back(RigaSimile::separatore(std::string(kSeparatoreSimili)));
-    if (s.proprietario_estero) {
+    if (s.titolare_estero) {
         f.label_simili = " IL call unico \xE8 presente nei log esteri";
         f.colore_label_simili = colours::kYellow;
     }
@@ -109,10 +109,10 @@ Simili passi_simili(FrameUnici& f, ElencoScelto<RigaSimile>& simili, const DatiU
 
 } // namespace
 
-void suggerisci_verdetto(FrameUnici& f, bool proprietario_estero) {
+void suggerisci_verdetto(FrameUnici& f, bool titolare_estero) {
     const std::size_t c = f.lista_call_unici.size();
     const int s = f.decisione_suggerita, x = f.unico_confermato, ff = f.trovato_in_log_esteri;
-    const int e = proprietario_estero ? 1 : 0;
+    const int e = titolare_estero ? 1 : 0;
     enum Bottone { ok, marca };
     struct Risultato {
         int regola;
@@ -313,7 +313,7 @@ FrameUnici dettaglio_unico(const DatiUnici& d, const QsoDellaStazione& voce,
             break;
         }
 
-    suggerisci_verdetto(f, trovati.proprietario_estero);
+    suggerisci_verdetto(f, trovati.titolare_estero);
     cerca_probabile(f, d, voce);
     return f;
 }

@@ -17,7 +17,7 @@ inline constexpr std::string_view kSeparatoreSimili = "-------------------------
 // rule that holds lights one verdict button, moves the focus and (but for rule 1) marks the decision
 // suggested; `f.regola` names it, 0 when none holds (the verdict buttons then keep their colours and the
 // search everywhere turns yellow).
-void suggerisci_verdetto(FrameUnici& f, bool proprietario_estero);
+void suggerisci_verdetto(FrameUnici& f, bool titolare_estero);
 
 // The frame for the `Call_unici` entry `voce`, built from its reset state, and in `simili` the rows of
 // `Lista_simili` with the one chosen (both replaced).

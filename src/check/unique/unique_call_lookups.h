@@ -21,7 +21,7 @@
 namespace volpe {
 
 // The similar-calls row of a line of the foreign library (laid out as the total library): characters 1-12,
-// 13-18, a blank, 28-33 and " log est.". It names the line's owner.
+// 13-18, a blank, 28-33 and " log est.". It names the line's titolare.
 RigaSimile riga_libreria_estera(std::string_view riga);
 
 // A row of the foreign-log table: a foreign log's whole line and its call (12 characters).
@@ -65,7 +65,7 @@ private:
 };
 
 struct DatiUnici {
-    // The other logs' lines (every usable line of another owner), in file order.
+    // The other logs' lines (every usable line of another titolare), in file order.
     const AltreRighe& altre;
     // The call book, the station list and the total library (Italian rows, then the foreign library's).
     const ReferenceArchives& archivi;
@@ -87,8 +87,8 @@ struct DatiUnici {
     }
 };
 
-// A `lista_call_unici` row of a total-library line: locator, four blanks, worked call, the owner's first ten
-// characters, then `coda`.
+// A `lista_call_unici` row of a total-library line: locator, four blanks, worked call, the titolare's first
+// ten characters, then `coda`.
 RigaLocatoreUnico riga_locatore(std::string_view riga, std::string_view coda = {});
 
 // Adds a row to `lista_call_unici`, which keeps its rows in ascending order of their text.

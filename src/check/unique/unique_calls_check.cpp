@@ -89,7 +89,7 @@ IndiceUnici::IndiceUnici(const StoreSnapshot& snapshot, const ReferenceArchives&
         i.call_trim = trim(r->call());
         i.righe = &snapshot.con_call(r->call());
         if (!i.righe->empty())
-            i.titolare_primo = righe[i.righe->front()].owner();
+            i.titolare_primo = righe[i.righe->front()].titolare();
         if (const auto it = dentro_portatili.find(i.call_trim); it != dentro_portatili.end())
             i.varianti = it->second;
         i.partecipante = partecipanti_.count(std::string(r->call())) != 0;
@@ -224,12 +224,12 @@ AltreRighe altre_righe(const StationLibraries& libs, std::shared_ptr<const Indic
 
 namespace {
 
-// The first of `righe` (positions in file order) owned by another station than `owner`; npos when none.
+// The first of `righe` (positions in file order) owned by another station than `titolare`; npos when none.
 std::size_t prima_altrui(const std::vector<std::size_t>* righe, std::span<const RigaLibreria> tutte,
-                         const std::string& owner) {
+                         const std::string& titolare) {
     if (righe != nullptr)
         for (std::size_t k : *righe)
-            if (tutte[k].owner() != owner)
+            if (tutte[k].titolare() != titolare)
                 return k;
     return std::string::npos;
 }
@@ -249,7 +249,7 @@ RisultatoUnici controllo_unici(const IndiceUnici& indice, const StationLibraries
     RisultatoUnici esito;
     const auto& esame = libs.esame();
     esito.n_qso_esame = std::max<std::size_t>(1, esame.size());
-    const std::string& owner = libs.call_in_esame();
+    const std::string& titolare = libs.call_in_esame();
     const auto& righe = indice.snapshot().righe();
 
     // The station's own lines by call and locator, left out of the counts of every line; sorted when first
@@ -284,13 +284,13 @@ RisultatoUnici controllo_unici(const IndiceUnici& indice, const StationLibraries
         const RigaLibreria& q = *esame[i];
         const InfoCall& info = *info_qso[i];
         const std::size_t esatta =
-            info.righe != nullptr && !info.righe->empty() && info.titolare_primo != owner
+            info.righe != nullptr && !info.righe->empty() && info.titolare_primo != titolare
                 ? info.righe->front()
-                : prima_altrui(info.righe, righe, owner);
+                : prima_altrui(info.righe, righe, titolare);
         if (esatta != std::string::npos) {
             bool variante_prima = false;
             for (const auto* v : info.varianti)
-                variante_prima = variante_prima || prima_altrui(v, righe, owner) < esatta;
+                variante_prima = variante_prima || prima_altrui(v, righe, titolare) < esatta;
             if (!variante_prima)
                 continue;
         }

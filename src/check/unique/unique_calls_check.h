@@ -38,8 +38,8 @@ std::vector<std::string> voci_estere(const std::vector<std::string>& righe_ester
 // What the check needs to know of one worked call (a 12-character call field of the libraries).
 struct InfoCall {
     std::string call_trim;
-    // Its lines in the snapshot, in file order, and the owner of the first (what nearly every look-up needs,
-    // kept here so that it does not reach into the snapshot's lines).
+    // Its lines in the snapshot, in file order, and the titolare of the first (what nearly every look-up
+    // needs, kept here so that it does not reach into the snapshot's lines).
     const std::vector<std::size_t>* righe = nullptr;
     std::string titolare_primo;
     // The lines of each portable call (holding "/") that contains it and is longer or shorter than it.
@@ -148,10 +148,10 @@ private:
     std::unordered_map<std::uint32_t, std::vector<std::uint32_t>> per_trigramma_;
 };
 
-// The other logs' lines in file order (every usable line of another owner): the snapshot's lines walked with
-// the station's own left out, found through the snapshot's index by owner. Made in the time of the station's
-// own lines, whatever the contest holds; valid while the snapshot is unchanged. Yields `const RigaLibreria*`.
-// The look-ups go through an `IndiceRighe` of the same snapshot.
+// The other logs' lines in file order (every usable line of another titolare): the snapshot's lines walked
+// with the station's own left out, found through the snapshot's index by titolare. Made in the time of the
+// station's own lines, whatever the contest holds; valid while the snapshot is unchanged. Yields `const
+// RigaLibreria*`. The look-ups go through an `IndiceRighe` of the same snapshot.
 class AltreRighe {
 public:
     AltreRighe() = default;

@@ -28,13 +28,17 @@ std::size_t righe_messaggio(const std::string& testo) {
 // received from QZ1ABC is `numero_ricevuto`.
 Pool rapporto_errato(const std::string& numero_ricevuto) {
     Pool p;
-    p.add(Qso{.owner = "QZ1ABC", .call = "QZ5AA", .num_inviato = "001", .num_ricevuto = "001", .km = "150"});
-    p.add(Qso{.owner = "QZ1ABC", .call = "QZ2XY", .num_inviato = "002", .num_ricevuto = "009", .km = "210"});
-    p.add(Qso{.owner = "QZ1ABC", .call = "QZ6BB", .num_inviato = "003", .num_ricevuto = "001", .km = "99"});
-    p.add(Qso{.owner = "QZ5AA", .call = "QZ1ABC", .num_inviato = "001", .num_ricevuto = "001"});
-    p.add(Qso{.owner = "QZ2XY", .call = "QZ1ABC", .modo = "2", .num_inviato = "005", .num_ricevuto = "002"});
-    p.add(Qso{.owner = "QZ2XY", .call = "QZ1ABC", .num_inviato = "005", .num_ricevuto = numero_ricevuto});
-    p.add(Qso{.owner = "QZ6BB", .call = "QZ1ABC", .num_inviato = "001", .num_ricevuto = "003"});
+    p.add(
+        Qso{.titolare = "QZ1ABC", .call = "QZ5AA", .num_inviato = "001", .num_ricevuto = "001", .km = "150"});
+    p.add(
+        Qso{.titolare = "QZ1ABC", .call = "QZ2XY", .num_inviato = "002", .num_ricevuto = "009", .km = "210"});
+    p.add(
+        Qso{.titolare = "QZ1ABC", .call = "QZ6BB", .num_inviato = "003", .num_ricevuto = "001", .km = "99"});
+    p.add(Qso{.titolare = "QZ5AA", .call = "QZ1ABC", .num_inviato = "001", .num_ricevuto = "001"});
+    p.add(
+        Qso{.titolare = "QZ2XY", .call = "QZ1ABC", .modo = "2", .num_inviato = "005", .num_ricevuto = "002"});
+    p.add(Qso{.titolare = "QZ2XY", .call = "QZ1ABC", .num_inviato = "005", .num_ricevuto = numero_ricevuto});
+    p.add(Qso{.titolare = "QZ6BB", .call = "QZ1ABC", .num_inviato = "001", .num_ricevuto = "003"});
     return p;
 }
 

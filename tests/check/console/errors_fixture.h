@@ -19,9 +19,9 @@
 
 namespace volpe::test {
 
-// A pool QSO: owner, worked call, time, km, received serial, duplicate mark.
+// A pool QSO: titolare, worked call, time, km, received serial, duplicate mark.
 struct QsoPool {
-    std::string owner;
+    std::string titolare;
     std::string call;
     std::string ora;
     int km = 100;
@@ -33,7 +33,7 @@ struct QsoPool {
 inline std::string riga_pool(const QsoPool& q) {
     const std::string record = "240601;" + q.ora + ";" + q.call + ";1;59;001;59;" + q.ricevuto +
                                ";MI;JN45AB;" + std::to_string(q.km) + ";;;;" + (q.doppio ? "D" : "");
-    return tracciato_somma_qso(record, "JN45AB", fit(q.owner, 12));
+    return tracciato_somma_qso(record, "JN45AB", fit(q.titolare, 12));
 }
 
 // A station's classification row: call, QSO count, claimed score, ODX call.

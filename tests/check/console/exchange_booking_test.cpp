@@ -16,12 +16,12 @@ using namespace ctl::check;
 
 using PrenotazioneFixture = ConScambi<ErrorsFixture>;
 
-std::string pool_line(std::string_view owner, std::string_view call, std::string_view inviato,
+std::string pool_line(std::string_view titolare, std::string_view call, std::string_view inviato,
                       std::string_view ricevuto, std::string_view scambio, int km) {
     return tracciato_somma_qso("240601;1400;" + std::string(call) + ";1;" + std::string(inviato) + ";" +
                                    std::string(ricevuto) + ";" + std::string(scambio) + ";JN45AB;" +
                                    std::to_string(km) + ";;;;",
-                               "JN45AB", fit(owner, 12));
+                               "JN45AB", fit(titolare, 12));
 }
 
 // QZ1ABC received 345 where QZ2XY/P sent the five characters 12345, and an empty exchange from QZ3ZZ (CO);

@@ -129,8 +129,8 @@ TEST(ExchangeChecks, ThePartnersLogMissingOrNotAFileNameGivesTheFourLines) {
     for (const Caso& k : {Caso{"QZ3ZZ/P", "QZ3ZZ"}, Caso{"QZ3.Z/P", "QZ3.Z"}}) {
         ScambiFixture f;
         Pool p;
-        p.add(Qso{.owner = "QZ1ABC", .call = k.partner, .scambio = "MI"});
-        p.add(Qso{.owner = k.partner, .call = "QZ1ABC"});
+        p.add(Qso{.titolare = "QZ1ABC", .call = k.partner, .scambio = "MI"});
+        p.add(Qso{.titolare = k.partner, .call = "QZ1ABC"});
         f.stores(p, {partecipante(k.partner, "CO")});
         // A file that the dotted call would name if it were taken as it is.
         write_crlf(f.paths.categoria("2A") / "2A-QZ3.Z.edi", {"never shown"});
@@ -167,8 +167,8 @@ TEST(ExchangeChecks, TheBaseCallDropsAPrefixOrASuffix) {
 TEST(ExchangeChecks, WaivingRowsReselectsTheFirstAndTheLastConfirms) {
     ScambiFixture f;
     Pool p = due_qso("001", "MI");
-    p.add(Qso{.owner = "QZ1ABC", .call = "QZ4KK", .scambio = "TO", .km = "400"});
-    p.add(Qso{.owner = "QZ4KK", .call = "QZ1ABC"});
+    p.add(Qso{.titolare = "QZ1ABC", .call = "QZ4KK", .scambio = "TO", .km = "400"});
+    p.add(Qso{.titolare = "QZ4KK", .call = "QZ1ABC"});
     std::vector<std::string> lista = kLista;
     lista.push_back(partecipante("QZ4KK", "AT"));
     f.stores(p, lista);

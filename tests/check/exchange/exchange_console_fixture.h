@@ -62,23 +62,23 @@ inline std::string partecipante(std::string_view call, std::string_view provinci
 // The station QZ1ABC and its partners QZ2XY (MI) and QZ3ZZ/P (CO): what each logged is given per case.
 inline Pool due_qso(std::string num_da_qz2, std::string scambio_da_qz3, std::string rst_da_qz2 = "59") {
     Pool p;
-    p.add(Qso{.owner = "QZ1ABC",
+    p.add(Qso{.titolare = "QZ1ABC",
               .call = "QZ2XY",
               .rst_ricevuto = std::move(rst_da_qz2),
               .num_ricevuto = std::move(num_da_qz2),
               .scambio = "MI",
               .km = "210"});
-    p.add(Qso{.owner = "QZ1ABC",
+    p.add(Qso{.titolare = "QZ1ABC",
               .call = "QZ3ZZ/P",
               .num_ricevuto = "002",
               .scambio = std::move(scambio_da_qz3),
               .km = "345"});
-    p.add(Qso{.owner = "QZ2XY",
+    p.add(Qso{.titolare = "QZ2XY",
               .call = "QZ1ABC",
               .rst_inviato = "57",
               .num_inviato = "001",
               .num_ricevuto = "001"});
-    p.add(Qso{.owner = "QZ3ZZ/P", .call = "QZ1ABC", .num_inviato = "002", .num_ricevuto = "002"});
+    p.add(Qso{.titolare = "QZ3ZZ/P", .call = "QZ1ABC", .num_inviato = "002", .num_ricevuto = "002"});
     return p;
 }
 

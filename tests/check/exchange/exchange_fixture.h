@@ -1,6 +1,6 @@
 #pragma once
 // Category pools written by hand for the report and province checks: one line per QSO record as the filing
-// writes it (the record, the owner's locator, the owner's call over 12 columns).
+// writes it (the record, the titolare's locator, the titolare's call over 12 columns).
 
 #include "check/exchange/tabella_scambi.h"
 #include "contest/store_formats.h"
@@ -13,7 +13,7 @@ namespace volpe::test {
 
 // One QSO record as one station logged it.
 struct Qso {
-    std::string owner;
+    std::string titolare;
     std::string call;
     std::string modo = "1";
     std::string rst_inviato = "59";
@@ -32,7 +32,7 @@ inline std::string record_di(const Qso& q) {
 }
 
 inline std::string riga_pool(const Qso& q) {
-    return tracciato_somma_qso(record_di(q), "JN45AA", q.owner);
+    return tracciato_somma_qso(record_di(q), "JN45AA", q.titolare);
 }
 
 // The QSO pairs that both exchange checks leave out of their rows: a duplicate on either side, no distance on
@@ -58,7 +58,7 @@ struct Pool {
 
     Pool& add(const Qso& q) {
         righe.push_back(riga_pool(q));
-        tutti.push_back(tracciato_somma_qso_tutti(record_di(q), "1A", "JN45AA", q.owner));
+        tutti.push_back(tracciato_somma_qso_tutti(record_di(q), "1A", "JN45AA", q.titolare));
         return *this;
     }
     TabellaScambi tabella() const {

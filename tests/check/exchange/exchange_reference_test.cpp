@@ -39,7 +39,7 @@ Rif rapporto_di_riferimento(const TabellaScambi& t, const std::vector<std::strin
     for (const RigaScambio& x : righe)
         inviato.emplace_back(x.inviato());
     for (std::size_t i = 0; i < righe.size(); ++i) {
-        if (!righe[i].qso || righe[i].owner != c)
+        if (!righe[i].qso || righe[i].titolare != c)
             continue;
         std::string r(righe[i].ricevuto());
         for (std::size_t j = 0; j < righe.size(); ++j) {
@@ -55,8 +55,8 @@ Rif rapporto_di_riferimento(const TabellaScambi& t, const std::vector<std::strin
                 continue;
             if (o.no_piu_meno_1 && std::abs(valore_ultime_tre(sj) - valore_ultime_tre(r)) == 1)
                 continue;
-            if (rj.owner == righe[i].call && rj.call == c && !rj.doppio && rj.km != 0 && !righe[i].doppio &&
-                righe[i].km != 0 && !in_doppi(doppi, rj.owner, rj.call)) {
+            if (rj.titolare == righe[i].call && rj.call == c && !rj.doppio && rj.km != 0 &&
+                !righe[i].doppio && righe[i].km != 0 && !in_doppi(doppi, rj.titolare, rj.call)) {
                 rif.righe.push_back(tracciato_err_rapporto(rj.ricevuto().substr(rj.ricevuto().size() - 3), c,
                                                            r, sj, righe[i].call, righe[i].km));
                 ++rif.elencati;
@@ -72,7 +72,7 @@ Rif provincia_di_riferimento(const TabellaScambi& t, const std::vector<std::stri
     Rif rif;
     const auto& righe = t.righe();
     for (std::size_t i = 0; i < righe.size(); ++i) {
-        if (!righe[i].qso || righe[i].owner != c)
+        if (!righe[i].qso || righe[i].titolare != c)
             continue;
         const auto it = lista.find(std::string(righe[i].call));
         const std::string prov = it == lista.end() ? "" : it->second;
@@ -81,8 +81,8 @@ Rif provincia_di_riferimento(const TabellaScambi& t, const std::vector<std::stri
             if (righe[i].scambio() == prov)
                 continue;
             const RigaScambio& rj = righe[j];
-            if (rj.qso && rj.owner == righe[i].call && rj.call == c && !rj.doppio && rj.km != 0 &&
-                !righe[i].doppio && righe[i].km != 0 && !in_doppi(doppi, rj.owner, rj.call))
+            if (rj.qso && rj.titolare == righe[i].call && rj.call == c && !rj.doppio && rj.km != 0 &&
+                !righe[i].doppio && righe[i].km != 0 && !in_doppi(doppi, rj.titolare, rj.call))
                 partner.push_back(j);
             ++rif.confrontati;
         }
@@ -129,7 +129,7 @@ TEST(ControlliDiRiferimento, TheIndexedChecksGiveWhatThePlainLoopsGive) {
             std::string b = uno(kCalls);
             if (b == a)
                 b = "QZ9FOR";
-            p.add(Qso{.owner = a,
+            p.add(Qso{.titolare = a,
                       .call = b,
                       .modo = uno(modi),
                       .rst_inviato = uno(rst),

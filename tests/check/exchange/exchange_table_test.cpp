@@ -54,7 +54,7 @@ TEST(ValoreUltimeTre, DigitsOfTheLastThreeUpToTheFirstOther) {
 
 TEST(TabellaScambi, TakesTheColumnsOfEachRecord) {
     Pool p;
-    p.add(Qso{.owner = "QZ1ABC/P",
+    p.add(Qso{.titolare = "QZ1ABC/P",
               .call = "QZ2XY",
               .modo = "2",
               .rst_inviato = "599",
@@ -68,7 +68,7 @@ TEST(TabellaScambi, TakesTheColumnsOfEachRecord) {
     ASSERT_EQ(t.size(), 1u);
     const RigaScambio& r = t.righe()[0];
     EXPECT_TRUE(r.qso);
-    EXPECT_EQ(r.owner, "QZ1ABC/P");
+    EXPECT_EQ(r.titolare, "QZ1ABC/P");
     EXPECT_EQ(r.call, "QZ2XY");
     EXPECT_EQ(r.modo(), "2");
     EXPECT_EQ(r.inviato(), "599007");
@@ -79,15 +79,15 @@ TEST(TabellaScambi, TakesTheColumnsOfEachRecord) {
     EXPECT_TRUE(r.doppio);
     const auto per_titolare = t.per_titolare_con_call("QZ2XY");
     ASSERT_EQ(per_titolare.size(), 1u);
-    EXPECT_EQ(t.righe()[per_titolare[0].riga].owner, "QZ1ABC/P");
-    EXPECT_EQ(t.di_titolare(per_titolare, r.id_owner).size(), 1u);
-    EXPECT_TRUE(t.del_titolare("QZ1ABC").empty()) << "the owner is taken whole, suffix included";
+    EXPECT_EQ(t.righe()[per_titolare[0].riga].titolare, "QZ1ABC/P");
+    EXPECT_EQ(t.di_titolare(per_titolare, r.id_titolare).size(), 1u);
+    EXPECT_TRUE(t.del_titolare("QZ1ABC").empty()) << "the titolare is taken whole, suffix included";
 }
 
 TEST(TabellaScambi, AShortLineKeepsItsRowButHoldsNoQso) {
     Pool p;
     p.righe.push_back("12345678901");
-    p.add(Qso{.owner = "QZ1ABC", .call = "QZ2XY"});
+    p.add(Qso{.titolare = "QZ1ABC", .call = "QZ2XY"});
     const TabellaScambi t = p.tabella();
     ASSERT_EQ(t.size(), 2u);
     EXPECT_FALSE(t.righe()[0].qso);
@@ -98,7 +98,7 @@ TEST(TabellaScambi, AShortLineKeepsItsRowButHoldsNoQso) {
 
 TEST(TabellaScambi, ALineThatCannotBeSplitEndsTheProgramNamingIt) {
     Pool p;
-    p.add(Qso{.owner = "QZ1ABC", .call = "QZ2XY"});
+    p.add(Qso{.titolare = "QZ1ABC", .call = "QZ2XY"});
     p.righe.push_back("240706;1403;QZ2XY;1;59;001;59    JN45AAQZ9ZZ       ");
     try {
         (void)p.tabella();
@@ -125,8 +125,8 @@ TEST(TabellaScambi, ALineThatCannotBeSplitEndsTheProgramNamingIt) {
 // 10,000) build, and the last of each is found.
 TEST(TabellaScambi, ATableLargerThanTheOldFixedSizesBuilds) {
     const std::size_t n_righe = 299001, n_doppi = 10001;
-    std::vector<std::string> righe(n_righe, riga_pool(Qso{.owner = "QZ1ABC", .call = "QZ2XY"}));
-    righe.back() = riga_pool(Qso{.owner = "QZ1ABC", .call = "QZ7LAST"});
+    std::vector<std::string> righe(n_righe, riga_pool(Qso{.titolare = "QZ1ABC", .call = "QZ2XY"}));
+    righe.back() = riga_pool(Qso{.titolare = "QZ1ABC", .call = "QZ7LAST"});
     std::vector<std::string> doppi(n_doppi, "QZ1ABC      240706;1403;QZ2XY;1;59;001;59;001;MI;;;;;;D");
     doppi.back() = "QZ1ABC      240706;1403;QZ8END;1;59;001;59;001;MI;;;;;;D";
     const std::vector<std::string_view> r(righe.begin(), righe.end());
@@ -137,39 +137,40 @@ TEST(TabellaScambi, ATableLargerThanTheOldFixedSizesBuilds) {
     EXPECT_TRUE(t.in_doppi("QZ1ABC", "QZ8END"));
 }
 
-// The rows of one owner among those of one worked call, by the look-up the checks use: with one entry per
-// owner's place, and (for a call with few rows among many owners) by halving. Both must give every row of
-// that owner and call, in file order, and nothing else.
-TEST(TabellaScambi, EachOwnersRowsOfACallAreFoundWhetherTheOwnersAreFewOrMany) {
+// The rows of one titolare among those of one worked call, by the look-up the checks use: with one entry per
+// titolare's place, and (for a call with few rows among many titolari) by halving. Both must give every row
+// of that titolare and call, in file order, and nothing else.
+TEST(TabellaScambi, EachTitolariRowsOfACallAreFoundWhetherTheTitolariAreFewOrMany) {
     Pool p;
-    // 90 owners: the first three work every call of the first five owners, in two runs of lines for the
-    // first owner; each other works one of the first five.
-    std::vector<std::string> owners;
+    // 90 titolari: the first three work every call of the first five titolari, in two runs of lines for the
+    // first titolare; each other works one of the first five.
+    std::vector<std::string> titolari;
     for (int k = 0; k < 90; ++k)
-        owners.push_back("QZ" + std::to_string(k) + "AA");
+        titolari.push_back("QZ" + std::to_string(k) + "AA");
     for (int giro = 0; giro < 2; ++giro)
         for (int o = 0; o < 3; ++o)
             for (int c = 0; c < 5; ++c)
                 if (c != o && (giro == 0 || o == 0))
-                    p.add(Qso{.owner = owners[o], .call = owners[c], .num_inviato = std::to_string(giro)});
+                    p.add(Qso{
+                        .titolare = titolari[o], .call = titolari[c], .num_inviato = std::to_string(giro)});
     for (int o = 3; o < 90; ++o)
-        p.add(Qso{.owner = owners[o], .call = owners[o % 5]});
-    p.add(Qso{.owner = owners[4], .call = "QZ9SOLO"});
+        p.add(Qso{.titolare = titolari[o], .call = titolari[o % 5]});
+    p.add(Qso{.titolare = titolari[4], .call = "QZ9SOLO"});
     const TabellaScambi t = p.tabella();
     const auto righe = t.righe();
-    std::vector<std::string> calls = owners;
+    std::vector<std::string> calls = titolari;
     calls.push_back("QZ9SOLO");
     calls.push_back("NESSUNO");
     for (const std::string& c : calls) {
         const TabellaScambi::VersoCall verso = t.verso_call(c);
-        for (const std::string& o : owners) {
+        for (const std::string& o : titolari) {
             const auto di = t.del_titolare(o);
             if (di.empty())
                 continue;
-            const std::uint32_t id = righe[di.front()].id_owner;
+            const std::uint32_t id = righe[di.front()].id_titolare;
             std::vector<std::size_t> attese;
             for (std::size_t j = 0; j < righe.size(); ++j)
-                if (righe[j].qso && righe[j].call == c && righe[j].owner == o)
+                if (righe[j].qso && righe[j].call == c && righe[j].titolare == o)
                     attese.push_back(j);
             std::vector<std::size_t> trovate;
             for (const TabellaScambi::RigaDi& r : verso.di(id))
@@ -180,7 +181,7 @@ TEST(TabellaScambi, EachOwnersRowsOfACallAreFoundWhetherTheOwnersAreFewOrMany) {
 }
 
 // Two tables over the same pools: one built from the snapshot (sharing its numbers and indexes), one from the
-// lines. Every row, every look-up by owner and by call and every owner's place must agree.
+// lines. Every row, every look-up by titolare and by call and every titolare's place must agree.
 void confronta_tabelle(const TabellaScambi& a, const TabellaScambi& b) {
     ASSERT_EQ(a.size(), b.size());
     std::map<std::uint32_t, std::string_view> testo_a, testo_b;
@@ -191,7 +192,7 @@ void confronta_tabelle(const TabellaScambi& a, const TabellaScambi& b) {
         ASSERT_EQ(x.qso, y.qso) << k;
         if (!x.qso)
             continue;
-        EXPECT_EQ(x.owner, y.owner);
+        EXPECT_EQ(x.titolare, y.titolare);
         EXPECT_EQ(x.call, y.call);
         EXPECT_EQ(x.modo(), y.modo());
         EXPECT_EQ(x.codice_modo, y.codice_modo);
@@ -202,12 +203,12 @@ void confronta_tabelle(const TabellaScambi& a, const TabellaScambi& b) {
         EXPECT_EQ(x.doppio, y.doppio);
         // One number for one text, in each table.
         for (const auto& [id, testo, mappa] :
-             {std::tuple{x.id_owner, x.owner, &testo_a}, std::tuple{x.id_call, x.call, &testo_a},
-              std::tuple{y.id_owner, y.owner, &testo_b}, std::tuple{y.id_call, y.call, &testo_b}}) {
+             {std::tuple{x.id_titolare, x.titolare, &testo_a}, std::tuple{x.id_call, x.call, &testo_a},
+              std::tuple{y.id_titolare, y.titolare, &testo_b}, std::tuple{y.id_call, y.call, &testo_b}}) {
             const auto [it, nuovo] = mappa->try_emplace(id, testo);
             EXPECT_EQ(it->second, testo);
         }
-        testi.insert(x.owner);
+        testi.insert(x.titolare);
         testi.insert(x.call);
     }
     EXPECT_EQ(testo_a.size(), testi.size());
@@ -220,7 +221,7 @@ void confronta_tabelle(const TabellaScambi& a, const TabellaScambi& b) {
         const auto pb = b.per_titolare_con_call(t);
         ASSERT_EQ(pa.size(), pb.size()) << t;
         for (std::size_t i = 0; i < pa.size(); ++i) {
-            EXPECT_EQ(pa[i].ordine_owner, pb[i].ordine_owner) << t;
+            EXPECT_EQ(pa[i].ordine_titolare, pb[i].ordine_titolare) << t;
             EXPECT_EQ(pa[i].riga, pb[i].riga) << t;
             // The values copied beside each row are the row's.
             const RigaScambio& r = a.righe()[pa[i].riga];
@@ -249,15 +250,15 @@ struct CasoPool {
 };
 
 std::vector<CasoPool> casi_pool() {
-    const auto r = [](std::string owner, std::string call, std::string num = "001", bool doppio = false) {
-        return riga_pool(Qso{.owner = owner, .call = call, .num_inviato = num, .doppio = doppio});
+    const auto r = [](std::string titolare, std::string call, std::string num = "001", bool doppio = false) {
+        return riga_pool(Qso{.titolare = titolare, .call = call, .num_inviato = num, .doppio = doppio});
     };
-    // A record with ten ";" before the owner suffix, the eleventh standing first in the suffix: only the
+    // A record with ten ";" before the titolare suffix, the eleventh standing first in the suffix: only the
     // whole line splits.
     const std::string coda_divisa =
         "240706;1403;IK2BBB;1;59;007;59;003;MI;JN45AB;120;N45AA" + fit("IK2AAA", 12);
     return {
-        {"OwnersInBlocksAcrossBothPools",
+        {"TitolariInBlocksAcrossBothPools",
          {r("IK2AAA", "IK2BBB"), r("IK2AAA", "IK2CCC", "12"), "corta", r("IK2BBB", "IK2AAA", "0005", true),
           r("IK2AAA", "I2DDD")},
          {r("IK2CCC", "IK2AAA", ""), r("IK2AAA", "IK2BBB", "7"), r("IK2CCC", "IK2CCC")}},
@@ -303,7 +304,7 @@ TEST(TabellaDaSnapshot, ALineThatCannotBeSplitEndsTheProgramAsFromTheLines) {
     const auto p1 = store_paths(paths, "1A").somma_qso;
     std::filesystem::create_directories(p1.parent_path());
     const std::string rotta = "240706;1403;IK2BBB;1;59" + std::string(20, ' ');
-    write_lines_atomic(p1, {riga_pool(Qso{.owner = "IK2AAA", .call = "IK2BBB"}), rotta});
+    write_lines_atomic(p1, {riga_pool(Qso{.titolare = "IK2AAA", .call = "IK2BBB"}), rotta});
     StoreSnapshot snapshot(paths);
     FonteScambi fonte;
     try {

@@ -38,8 +38,8 @@ std::string partecipante(std::string_view call, std::string_view provincia, std:
 // The station QZ1ABC worked QZ2XY, receiving `scambio`; QZ2XY's list line gives MI.
 Pool un_qso(std::string scambio, std::string num_ricevuto_partner = "012") {
     Pool p;
-    p.add(Qso{.owner = "QZ1ABC", .call = "QZ2XY", .scambio = std::move(scambio), .km = "321"});
-    p.add(Qso{.owner = "QZ2XY", .call = "QZ1ABC", .num_ricevuto = std::move(num_ricevuto_partner)});
+    p.add(Qso{.titolare = "QZ1ABC", .call = "QZ2XY", .scambio = std::move(scambio), .km = "321"});
+    p.add(Qso{.titolare = "QZ2XY", .call = "QZ1ABC", .num_ricevuto = std::move(num_ricevuto_partner)});
     return p;
 }
 
@@ -87,8 +87,8 @@ TEST(Provincia, TheLaterStationListLineWins) {
 TEST(Provincia, APortablePartnerMatchesOnlyItsOwnLine) {
     const ListaStazioni l({partecipante("QZ2XY", "CO"), partecipante("QZ2XY/P", "MI", "2A")});
     Pool p;
-    p.add(Qso{.owner = "QZ1ABC", .call = "QZ2XY/P", .scambio = "MI"});
-    p.add(Qso{.owner = "QZ2XY/P", .call = "QZ1ABC"});
+    p.add(Qso{.titolare = "QZ1ABC", .call = "QZ2XY/P", .scambio = "MI"});
+    p.add(Qso{.titolare = "QZ2XY/P", .call = "QZ1ABC"});
     EXPECT_TRUE(controllo_provincia(p.tabella(), "QZ1ABC", l.provincia_di()).righe.empty());
     EXPECT_EQ(l.snapshot.provincia("QZ2XY/P"), "MI");
     EXPECT_EQ(l.snapshot.provincia("QZ2XY"), "CO");
@@ -98,9 +98,9 @@ TEST(Provincia, APortablePartnerMatchesOnlyItsOwnLine) {
 TEST(Provincia, APartnerMissingFromTheListHasNoRecordsAndIsCountedOnly) {
     const ListaStazioni l({partecipante("QZ2XY", "MI")});
     Pool p;
-    p.add(Qso{.owner = "QZ1ABC", .call = "QZ2XY", .scambio = "MI"});
-    p.add(Qso{.owner = "QZ2XY", .call = "QZ1ABC"});
-    p.add(Qso{.owner = "QZ1ABC", .call = "QZ7FOR", .scambio = "DL"});
+    p.add(Qso{.titolare = "QZ1ABC", .call = "QZ2XY", .scambio = "MI"});
+    p.add(Qso{.titolare = "QZ2XY", .call = "QZ1ABC"});
+    p.add(Qso{.titolare = "QZ1ABC", .call = "QZ7FOR", .scambio = "DL"});
     const RisultatoProvincia e = controllo_provincia(p.tabella(), "QZ1ABC", l.provincia_di());
     EXPECT_TRUE(e.righe.empty());
     EXPECT_EQ(e.confrontati, 3u);
@@ -110,9 +110,12 @@ TEST(Provincia, DuplicatesAndNoDistanceAreNotListed) {
     const ListaStazioni l({partecipante("QZ2XY", "MI")});
     for (const CasoEscluso& k : kCasiEsclusi) {
         Pool p;
-        p.add(Qso{
-            .owner = "QZ1ABC", .call = "QZ2XY", .scambio = "CO", .km = k.km_esame, .doppio = k.doppio_esame});
-        p.add(Qso{.owner = "QZ2XY", .call = "QZ1ABC", .km = k.km_partner, .doppio = k.doppio_partner});
+        p.add(Qso{.titolare = "QZ1ABC",
+                  .call = "QZ2XY",
+                  .scambio = "CO",
+                  .km = k.km_esame,
+                  .doppio = k.doppio_esame});
+        p.add(Qso{.titolare = "QZ2XY", .call = "QZ1ABC", .km = k.km_partner, .doppio = k.doppio_partner});
         if (k.in_doppi)
             p.doppi.push_back("QZ2XY       240706;1403;QZ1ABC;1;59;001;59;001;CO;JN45AB;100;;;;D");
         EXPECT_TRUE(controllo_provincia(p.tabella(), "QZ1ABC", l.provincia_di()).righe.empty()) << k.nome;
@@ -122,10 +125,10 @@ TEST(Provincia, DuplicatesAndNoDistanceAreNotListed) {
 TEST(Provincia, APartnerWorkedInBothModesListsTheQsoOnceWithItsOwnModesRecord) {
     const ListaStazioni l({partecipante("QZ2XY", "MI")});
     Pool p;
-    p.add(Qso{.owner = "QZ1ABC", .call = "QZ2XY", .modo = "1", .scambio = "MI"});
-    p.add(Qso{.owner = "QZ1ABC", .call = "QZ2XY", .modo = "2", .scambio = "CO"});
-    p.add(Qso{.owner = "QZ2XY", .call = "QZ1ABC", .modo = "1", .num_ricevuto = "004"});
-    p.add(Qso{.owner = "QZ2XY", .call = "QZ1ABC", .modo = "2", .num_ricevuto = "009"});
+    p.add(Qso{.titolare = "QZ1ABC", .call = "QZ2XY", .modo = "1", .scambio = "MI"});
+    p.add(Qso{.titolare = "QZ1ABC", .call = "QZ2XY", .modo = "2", .scambio = "CO"});
+    p.add(Qso{.titolare = "QZ2XY", .call = "QZ1ABC", .modo = "1", .num_ricevuto = "004"});
+    p.add(Qso{.titolare = "QZ2XY", .call = "QZ1ABC", .modo = "2", .num_ricevuto = "009"});
     const RisultatoProvincia e = controllo_provincia(p.tabella(), "QZ1ABC", l.provincia_di());
     ASSERT_EQ(e.righe.size(), 1u);
     EXPECT_EQ(e.righe[0].numero, "009");
@@ -148,13 +151,13 @@ TEST(Provincia, ALongContestIsCheckedWithoutEnd) {
     for (int k = 0; k < 12499; ++k) {
         const std::string a = "QZ" + std::to_string(k % 9 + 1) + "A" + std::to_string(k);
         lista.push_back(partecipante(a, "MI"));
-        p.add(Qso{.owner = a, .call = "QZ9ZZZ", .scambio = "VA"});
-        p.add(Qso{.owner = "QZ9ZZZ", .call = a, .scambio = "MI"});
+        p.add(Qso{.titolare = a, .call = "QZ9ZZZ", .scambio = "VA"});
+        p.add(Qso{.titolare = "QZ9ZZZ", .call = a, .scambio = "MI"});
     }
     lista.push_back(partecipante("QZ2XY", "MI"));
     lista.push_back(partecipante("QZ9ZZZ", "VA"));
-    p.add(Qso{.owner = "QZ9ZZZ", .call = "QZ2XY", .scambio = "CO"});
-    p.add(Qso{.owner = "QZ2XY", .call = "QZ9ZZZ", .scambio = "VA"});
+    p.add(Qso{.titolare = "QZ9ZZZ", .call = "QZ2XY", .scambio = "CO"});
+    p.add(Qso{.titolare = "QZ2XY", .call = "QZ9ZZZ", .scambio = "VA"});
     ASSERT_EQ(p.righe.size(), 25000u);
     const ListaStazioni l(lista);
     const RisultatoProvincia e = controllo_provincia(p.tabella(), "QZ9ZZZ", l.provincia_di());

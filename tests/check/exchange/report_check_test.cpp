@@ -27,14 +27,14 @@ struct CasoRapporto {
 
 Pool coppia(const CasoRapporto& c) {
     Pool p;
-    p.add(Qso{.owner = std::string(kStazione),
+    p.add(Qso{.titolare = std::string(kStazione),
               .call = std::string(kPartner),
               .rst_inviato = "59",
               .num_inviato = "034",
               .rst_ricevuto = c.rst_ricevuto,
               .num_ricevuto = c.num_ricevuto,
               .km = "250"});
-    p.add(Qso{.owner = std::string(kPartner),
+    p.add(Qso{.titolare = std::string(kPartner),
               .call = std::string(kStazione),
               .modo = c.modo_partner,
               .rst_inviato = c.rst_inviato,
@@ -86,9 +86,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Rapporto, APartnerLoggingTwiceOnceRightGivesOneRow) {
     Pool p;
-    p.add(Qso{.owner = "QZ1ABC", .call = "QZ2XY", .num_ricevuto = "012"});
-    p.add(Qso{.owner = "QZ2XY", .call = "QZ1ABC", .num_inviato = "012", .num_ricevuto = "001"});
-    p.add(Qso{.owner = "QZ2XY", .call = "QZ1ABC", .num_inviato = "047", .num_ricevuto = "001"});
+    p.add(Qso{.titolare = "QZ1ABC", .call = "QZ2XY", .num_ricevuto = "012"});
+    p.add(Qso{.titolare = "QZ2XY", .call = "QZ1ABC", .num_inviato = "012", .num_ricevuto = "001"});
+    p.add(Qso{.titolare = "QZ2XY", .call = "QZ1ABC", .num_inviato = "047", .num_ricevuto = "001"});
     const RisultatoRapporto e = controllo_rapporto(p.tabella(), "QZ1ABC", {});
     ASSERT_EQ(e.righe.size(), 1u);
     EXPECT_EQ(e.righe[0].inviato, "   047");
@@ -98,12 +98,12 @@ TEST(Rapporto, APartnerLoggingTwiceOnceRightGivesOneRow) {
 TEST(Rapporto, DuplicatesAndNoDistanceAreComparedButNotListed) {
     for (const CasoEscluso& k : kCasiEsclusi) {
         Pool p;
-        p.add(Qso{.owner = "QZ1ABC",
+        p.add(Qso{.titolare = "QZ1ABC",
                   .call = "QZ2XY",
                   .num_ricevuto = "012",
                   .km = k.km_esame,
                   .doppio = k.doppio_esame});
-        p.add(Qso{.owner = "QZ2XY",
+        p.add(Qso{.titolare = "QZ2XY",
                   .call = "QZ1ABC",
                   .num_inviato = "099",
                   .km = k.km_partner,
@@ -118,8 +118,8 @@ TEST(Rapporto, DuplicatesAndNoDistanceAreComparedButNotListed) {
 
 TEST(Rapporto, AFiveCharacterSerialMovesTheTextButNotTheStructure) {
     Pool p;
-    p.add(Qso{.owner = "QZ1ABC", .call = "QZ2XY/P", .num_ricevuto = "345", .km = "1234"});
-    p.add(Qso{.owner = "QZ2XY/P", .call = "QZ1ABC", .num_inviato = "12345"});
+    p.add(Qso{.titolare = "QZ1ABC", .call = "QZ2XY/P", .num_ricevuto = "345", .km = "1234"});
+    p.add(Qso{.titolare = "QZ2XY/P", .call = "QZ1ABC", .num_inviato = "12345"});
     const RisultatoRapporto e = controllo_rapporto(p.tabella(), "QZ1ABC", {.rst_num = true});
     ASSERT_EQ(e.righe.size(), 1u);
     const RigaErrRapporto& r = e.righe[0];
@@ -132,8 +132,8 @@ TEST(Rapporto, AFiveCharacterSerialMovesTheTextButNotTheStructure) {
 
 TEST(Rapporto, APartnerCallIsCutToTenInTheText) {
     Pool p;
-    p.add(Qso{.owner = "QZ1ABC", .call = "QZ2XYZ/QRP1", .num_ricevuto = "012"});
-    p.add(Qso{.owner = "QZ2XYZ/QRP1", .call = "QZ1ABC", .num_inviato = "020"});
+    p.add(Qso{.titolare = "QZ1ABC", .call = "QZ2XYZ/QRP1", .num_ricevuto = "012"});
+    p.add(Qso{.titolare = "QZ2XYZ/QRP1", .call = "QZ1ABC", .num_inviato = "020"});
     const RisultatoRapporto e = controllo_rapporto(p.tabella(), "QZ1ABC", {});
     ASSERT_EQ(e.righe.size(), 1u);
     EXPECT_EQ(e.righe[0].testo, "001 QZ1ABC    012 :    020 QZ2XYZ/QRP 100");
@@ -144,8 +144,8 @@ TEST(Rapporto, TheStationOnlyLooksAtWhatItReceived) {
     // The station sent a number its partner copied wrong: that is the partner's error, found when the
     // partner is under check.
     Pool p;
-    p.add(Qso{.owner = "QZ1ABC", .call = "QZ2XY", .num_inviato = "010", .num_ricevuto = "020"});
-    p.add(Qso{.owner = "QZ2XY", .call = "QZ1ABC", .num_inviato = "020", .num_ricevuto = "077"});
+    p.add(Qso{.titolare = "QZ1ABC", .call = "QZ2XY", .num_inviato = "010", .num_ricevuto = "020"});
+    p.add(Qso{.titolare = "QZ2XY", .call = "QZ1ABC", .num_inviato = "020", .num_ricevuto = "077"});
     EXPECT_TRUE(controllo_rapporto(p.tabella(), "QZ1ABC", {}).righe.empty());
     const RisultatoRapporto partner = controllo_rapporto(p.tabella(), "QZ2XY", {});
     ASSERT_EQ(partner.righe.size(), 1u);
@@ -179,7 +179,7 @@ TEST(Rapporto, TheMessageSaysWhatWasComparedCappedAtTheStationsQsos) {
 
 TEST(Rapporto, AStationWithoutQsosFindsNothing) {
     Pool p;
-    p.add(Qso{.owner = "QZ2XY", .call = "QZ3ZZ"});
+    p.add(Qso{.titolare = "QZ2XY", .call = "QZ3ZZ"});
     const RisultatoRapporto e = controllo_rapporto(p.tabella(), "QZ1ABC", {});
     EXPECT_EQ(e.elencati, 0u);
     EXPECT_EQ(e.confrontati, 0u);

@@ -17,7 +17,7 @@ namespace {
 namespace c = ctl::check;
 
 struct Qso {
-    std::string owner;
+    std::string titolare;
     std::string call;
     std::string locatore;
     double km = 123;
@@ -43,8 +43,8 @@ struct NotInLogFixture : ConContatore, SearchFixture {
         std::vector<std::string> lib, tot, part;
         for (const Qso& q : qso) {
             const QsoLibreria l{q.call, q.locatore, q.km, "MI"};
-            lib.push_back(*tracciato_lib_banda(fit(q.owner, 12), l));
-            tot.push_back(*tracciato_libreria_totale(fit(q.owner, 12), "1A", l));
+            lib.push_back(*tracciato_lib_banda(fit(q.titolare, 12), l));
+            tot.push_back(*tracciato_libreria_totale(fit(q.titolare, 12), "1A", l));
         }
         for (const std::string& s : stazioni)
             part.push_back(tracciato_partecipante(fit(s, 12), "JN45AB", "1A", "144M", "MI"));

@@ -13,7 +13,7 @@ namespace volpe::test {
 namespace {
 
 struct Qso {
-    std::string owner;
+    std::string titolare;
     std::string call;
     std::string locatore;
     double km = 123;
@@ -30,8 +30,8 @@ struct Contest {
         std::vector<std::string> lib_1a, lib_2a, tot;
         for (const Qso& q : qso) {
             const QsoLibreria l{q.call, q.locatore, q.km, "MI"};
-            (q.categoria == "1A" ? lib_1a : lib_2a).push_back(*tracciato_lib_banda(fit(q.owner, 12), l));
-            tot.push_back(*tracciato_libreria_totale(fit(q.owner, 12), q.categoria, l));
+            (q.categoria == "1A" ? lib_1a : lib_2a).push_back(*tracciato_lib_banda(fit(q.titolare, 12), l));
+            tot.push_back(*tracciato_libreria_totale(fit(q.titolare, 12), q.categoria, l));
         }
         write_crlf(store_paths(paths, "1A").lib_banda, lib_1a);
         write_crlf(store_paths(paths, "2A").lib_banda, lib_2a);

@@ -1,6 +1,6 @@
 // The console's lists as their engines hold them: the rows shown as their texts, the choice handed to the
-// owner before the click handler runs, the owner emptied through the console, and the values each kind of
-// row gives its handlers.
+// titolare before the click handler runs, the titolare emptied through the console, and the values each kind
+// of row gives its handlers.
 #include "check/run/console_controls.h"
 #include "check/run/console_fixture.h"
 #include "check/run/lista_console.h"
@@ -22,7 +22,7 @@ namespace {
 
 using namespace ctl::check;
 
-TEST(ConsoleLists, TheOwnerTakesTheChoiceBeforeTheHandlerAndEmptiesThroughTheConsole) {
+TEST(ConsoleLists, TheTitolareTakesTheChoiceBeforeTheHandlerAndEmptiesThroughTheConsole) {
     ConsoleFixture f;
     ListaConsole<std::string> righe(f.screen, Lista_dubbi);
     f.console->registra_lista(Lista_dubbi, righe);
@@ -45,7 +45,7 @@ TEST(ConsoleLists, TheOwnerTakesTheChoiceBeforeTheHandlerAndEmptiesThroughTheCon
     EXPECT_TRUE(righe.empty());
     EXPECT_TRUE(f.screen.items_of(Lista_dubbi).empty());
 
-    // One owner per list.
+    // One titolare per list.
     ListaConsole<std::string> altra(f.screen, Lista_dubbi);
     EXPECT_THROW(f.console->registra_lista(Lista_dubbi, altra), std::logic_error);
 }

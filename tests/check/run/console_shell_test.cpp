@@ -176,7 +176,7 @@ TEST(ConsoleShell, SelectionByTheEngineRunsTheHandlerOnceNested) {
     EXPECT_EQ(f.screen.selection_of(Lista_dubbi), 0);
 }
 
-// A control has one owner: a second handler of the same kind for it is refused and the first stays.
+// A control has one titolare: a second handler of the same kind for it is refused and the first stays.
 TEST(ConsoleShell, ASecondHandlerForAControlIsRefusedAndTheFirstStays) {
     ConsoleFixture f;
     std::vector<std::string> corse;

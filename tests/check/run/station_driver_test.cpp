@@ -65,7 +65,7 @@ std::string riga(std::string_view call, int qso, bool controllata = false) {
 }
 
 struct Qso {
-    std::string owner;
+    std::string titolare;
     std::string call;
     std::string locatore;
     double punti = 100;
@@ -104,7 +104,7 @@ struct DriverFixture : ConsoleFixture {
         std::vector<std::string> r;
         for (const Qso& q : qso)
             r.push_back(
-                *tracciato_lib_banda(fit(q.owner, 12), QsoLibreria{q.call, q.locatore, q.punti, "MI"}));
+                *tracciato_lib_banda(fit(q.titolare, 12), QsoLibreria{q.call, q.locatore, q.punti, "MI"}));
         write_crlf(store_paths(paths, "1A").lib_banda, r);
     }
     void partecipanti(const std::vector<std::string>& righe) {

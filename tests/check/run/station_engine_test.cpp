@@ -17,14 +17,14 @@ namespace volpe::test {
 namespace {
 
 struct Qso {
-    std::string owner;
+    std::string titolare;
     std::string call;
     std::string locatore;
     double punti = 100;
 };
 
 std::string linea(const Qso& q) {
-    return *tracciato_lib_banda(fit(q.owner, 12), QsoLibreria{q.call, q.locatore, q.punti, "MI"});
+    return *tracciato_lib_banda(fit(q.titolare, 12), QsoLibreria{q.call, q.locatore, q.punti, "MI"});
 }
 
 struct Contest {
@@ -57,7 +57,7 @@ TEST(StoreSnapshot, IndexesInFileOrderAndRereadsOnlyAChangedFile) {
     ASSERT_EQ(s.righe().size(), 4u);
     EXPECT_EQ(s.del_titolare("QZ1AA"), (std::vector<std::size_t>{0, 2}));
     EXPECT_EQ(s.con_call(fit("QZ2BB", 12)), (std::vector<std::size_t>{0, 1, 3}));
-    EXPECT_EQ(s.righe()[3].owner(), "QZ5EE/P");
+    EXPECT_EQ(s.righe()[3].titolare(), "QZ5EE/P");
     s.aggiorna();
     EXPECT_EQ(s.letture(), 6) << "nothing changed, nothing read";
     // A line appended to the 2A library (a log filed meanwhile): only that file is read again.
@@ -88,13 +88,13 @@ TEST(StoreSnapshot, AFailedReadLeavesTheSnapshotAsItWas) {
     std::filesystem::permissions(lib_2a, std::filesystem::perms::none);
     EXPECT_THROW(s.aggiorna(), VolpeError);
     ASSERT_EQ(s.righe().size(), 2u);
-    EXPECT_EQ(s.righe()[0].owner(), "QZ1AA");
+    EXPECT_EQ(s.righe()[0].titolare(), "QZ1AA");
     EXPECT_EQ(s.righe()[1].riga, linea({"QZ5EE", "QZ2BB", "JN45AB"}));
     // Readable again: both changes are taken.
     std::filesystem::permissions(lib_2a, std::filesystem::perms::owner_all);
     s.aggiorna();
     ASSERT_EQ(s.righe().size(), 3u);
-    EXPECT_EQ(s.righe()[0].owner(), "QZ7GG");
+    EXPECT_EQ(s.righe()[0].titolare(), "QZ7GG");
     EXPECT_EQ(s.righe()[2].locatore(), "JN45AC");
 }
 
@@ -121,7 +121,7 @@ TEST(StationLibraries, SplitsTheStationFromTheOtherLogsOfBothCategories) {
     EXPECT_EQ(libs.n_righe_libreria_temp(), 2u);
     const auto altre = libs.altre_con_call(fit("QZ2BB", 12));
     ASSERT_EQ(altre.size(), 1u);
-    EXPECT_EQ(altre[0]->owner(), "QZ1AA/P");
+    EXPECT_EQ(altre[0]->titolare(), "QZ1AA/P");
 }
 
 // The station QZ1AA (category in hand `categoria`) worked QZ2BB in JN45AB; the other logs say what `altre`

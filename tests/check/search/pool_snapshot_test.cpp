@@ -1,4 +1,4 @@
-// The snapshot's pools and foreign files: lines indexed by owner in file order, the owner rules of each
+// The snapshot's pools and foreign files: lines indexed by titolare in file order, the titolare rules of each
 // file, foreign names matched without regard to case, and a file read again only when it changed.
 #include "contest/store_snapshot.h"
 
@@ -25,14 +25,14 @@ void scrivi(const std::filesystem::path& f, const std::vector<std::string>& righ
     append_lines(f, righe);
 }
 
-std::vector<std::string> righe_di(const PoolIndicizzato& p, std::string_view owner) {
+std::vector<std::string> righe_di(const PoolIndicizzato& p, std::string_view titolare) {
     std::vector<std::string> v;
-    for (std::size_t k : p.del_titolare(owner))
+    for (std::size_t k : p.del_titolare(titolare))
         v.emplace_back(p.righe()[k]);
     return v;
 }
 
-TEST(PoolSnapshot, OwnersInFileOrderForEveryFile) {
+TEST(PoolSnapshot, TitolariInFileOrderForEveryFile) {
     test::TempDir dir;
     ContestPaths paths(dir.path());
     const auto fd = paths.field_day();
@@ -56,7 +56,7 @@ TEST(PoolSnapshot, OwnersInFileOrderForEveryFile) {
     EXPECT_EQ(righe_di(s.pool_contest(), "QZ2AAA").size(), 1u);
     EXPECT_TRUE(s.file_banda().esiste()) << "the band file's name is matched without regard to case";
     EXPECT_EQ(righe_di(s.file_banda(), "XX1AA").size(), 1u);
-    EXPECT_EQ(righe_di(s.est_tutti_log(), "XX1AA").size(), 1u) << "owner in columns 1-12, blanks around";
+    EXPECT_EQ(righe_di(s.est_tutti_log(), "XX1AA").size(), 1u) << "titolare in columns 1-12, blanks around";
     ASSERT_NE(s.locatore_estero("XX1AA"), nullptr);
     EXPECT_EQ(*s.locatore_estero("XX1AA"), "JO00BB") << "the later line wins";
     EXPECT_EQ(s.locatore_estero("ZZ9ZZ"), nullptr);
@@ -147,19 +147,19 @@ TEST(PoolSnapshot, LongFilesIndexAsOnePassOverThemWould) {
     std::map<std::string, std::vector<std::string>> libreria, pool;
     for (const std::string cat : {"1A", "2A"}) {
         for (std::size_t k = 0; k < 30000;) {
-            const std::string& owner = call[a_caso(call.size())];
+            const std::string& titolare = call[a_caso(call.size())];
             for (std::size_t n = 1 + a_caso(300); n > 0; --n, ++k) {
                 const std::string& lavorato = call[a_caso(call.size())];
                 if (a_caso(50) == 0) {
-                    libreria[cat].push_back(fit(owner, 12) + "ERROR");
+                    libreria[cat].push_back(fit(titolare, 12) + "ERROR");
                     pool[cat].push_back("short");
                     continue;
                 }
                 libreria[cat].push_back(*tracciato_lib_banda(
-                    fit(owner, 12), QsoLibreria{lavorato, locatori[a_caso(locatori.size())], 100, "MI"}));
+                    fit(titolare, 12), QsoLibreria{lavorato, locatori[a_caso(locatori.size())], 100, "MI"}));
                 pool[cat].push_back("240706;14" + std::to_string(10 + a_caso(50)) + ";" + lavorato + ";" +
                                     (a_caso(3) == 0 ? "2" : "1") + ";59;001;59;001;;JN45AB;10;;;;JN45AA" +
-                                    fit(owner, 12));
+                                    fit(titolare, 12));
             }
         }
         scrivi(store_paths(paths, cat).lib_banda, libreria[cat]);
@@ -201,8 +201,8 @@ TEST(PoolSnapshot, LongFilesIndexAsOnePassOverThemWould) {
         }
     }
 
-    // The pools: owners and calls numbered by first appearance (a line's owner before its call), the lines
-    // of each by owner and by call in file order, and each call's records ordered by owner.
+    // The pools: titolari and calls numbered by first appearance (a line's titolare before its call), the
+    // lines of each by titolare and by call in file order, and each call's records ordered by titolare.
     std::map<std::string, std::uint32_t> numero;
     std::map<std::string, std::vector<std::size_t>> del_titolare, con_call;
     const auto numera = [&](const std::string& t) {
@@ -218,11 +218,11 @@ TEST(PoolSnapshot, LongFilesIndexAsOnePassOverThemWould) {
                 ++k;
                 continue;
             }
-            const std::string owner = rtrim(r.substr(r.size() - 12));
+            const std::string titolare = rtrim(r.substr(r.size() - 12));
             const std::string lavorato = r.substr(12, r.find(';', 12) - 12);
-            ASSERT_EQ(p.id_owner, numera(owner)) << k;
+            ASSERT_EQ(p.id_titolare, numera(titolare)) << k;
             ASSERT_EQ(p.id_call, numera(lavorato)) << k;
-            del_titolare[owner].push_back(k);
+            del_titolare[titolare].push_back(k);
             con_call[lavorato].push_back(k);
             ++k;
         }
@@ -232,10 +232,10 @@ TEST(PoolSnapshot, LongFilesIndexAsOnePassOverThemWould) {
         ASSERT_EQ(s.pool_con_call(t), righe) << t;
         std::vector<std::pair<std::uint32_t, std::size_t>> attesi, visti;
         for (const std::size_t j : righe)
-            attesi.emplace_back(s.pool()[j].id_owner, j);
+            attesi.emplace_back(s.pool()[j].id_titolare, j);
         std::sort(attesi.begin(), attesi.end());
         for (const StoreSnapshot::QsoDi& q : s.pool_verso(t)) {
-            visti.emplace_back(q.id_owner, q.riga);
+            visti.emplace_back(q.id_titolare, q.riga);
             EXPECT_EQ(q.ora_breve, s.pool()[q.riga].ora_breve);
             EXPECT_EQ(q.modo_breve, s.pool()[q.riga].modo_breve);
         }
@@ -243,7 +243,7 @@ TEST(PoolSnapshot, LongFilesIndexAsOnePassOverThemWould) {
     }
 }
 
-TEST(PoolSnapshot, LeadingBlankOfAnOwnerNeverMatches) {
+TEST(PoolSnapshot, LeadingBlankOfAnTitolareNeverMatches) {
     test::TempDir dir;
     ContestPaths paths(dir.path());
     scrivi(paths.field_day() / "Ita_somma_qso.qso",
@@ -252,7 +252,7 @@ TEST(PoolSnapshot, LeadingBlankOfAnOwnerNeverMatches) {
     s.aggiorna_ricerche("1A");
     EXPECT_TRUE(s.pool_contest().del_titolare("QZ2AAA").empty());
     EXPECT_EQ(s.pool_contest().del_titolare(" QZ2AAA").size(), 1u);
-    EXPECT_EQ(s.pool_contest().del_titolare("short").size(), 1u) << "a short line is its own owner";
+    EXPECT_EQ(s.pool_contest().del_titolare("short").size(), 1u) << "a short line is its own titolare";
 }
 
 // The received serial of a pool line as three characters: the last three of the number as it prints, zeros

@@ -39,22 +39,22 @@ struct SearchFixture : ConsoleFixture {
     std::filesystem::path pool_contest() const { return paths.field_day() / "Ita_somma_qso.qso"; }
     std::filesystem::path banda() const { return paths.field_day() / "est-144-.qso"; }
 
-    // A QSO of `owner` in the category pool (and, by default, in the contest pool too).
-    void qso(std::string_view owner, const std::string& rec, bool anche_contest = true,
+    // A QSO of `titolare` in the category pool (and, by default, in the contest pool too).
+    void qso(std::string_view titolare, const std::string& rec, bool anche_contest = true,
              std::string_view categoria = "1A") {
         append_lines(paths.categoria(categoria) / (std::string(categoria) + "Ita_somma_qso.qso"),
-                     {tracciato_somma_qso(rec, "JN45AA", owner)});
+                     {tracciato_somma_qso(rec, "JN45AA", titolare)});
         if (anche_contest)
-            append_lines(pool_contest(), {tracciato_somma_qso_tutti(rec, categoria, "JN45AA", owner)});
+            append_lines(pool_contest(), {tracciato_somma_qso_tutti(rec, categoria, "JN45AA", titolare)});
     }
-    void qso_contest(std::string_view owner, const std::string& rec, std::string_view categoria = "2A") {
-        append_lines(pool_contest(), {tracciato_somma_qso_tutti(rec, categoria, "JN45AA", owner)});
+    void qso_contest(std::string_view titolare, const std::string& rec, std::string_view categoria = "2A") {
+        append_lines(pool_contest(), {tracciato_somma_qso_tutti(rec, categoria, "JN45AA", titolare)});
     }
-    void qso_estero(std::string_view owner, const std::string& rec) {
-        append_lines(banda(), {tracciato_somma_qso(rec, "JO00AA", owner)});
+    void qso_estero(std::string_view titolare, const std::string& rec) {
+        append_lines(banda(), {tracciato_somma_qso(rec, "JO00AA", titolare)});
     }
-    void tutti_log(std::string_view owner, const std::string& rec) {
-        append_lines(paths.field_day() / "est-tutti_log.qso", {tracciato_slx(owner, rec)});
+    void tutti_log(std::string_view titolare, const std::string& rec) {
+        append_lines(paths.field_day() / "est-tutti_log.qso", {tracciato_slx(titolare, rec)});
     }
     void partecipante(std::string_view call, std::string_view locatore,
                       std::string_view file = "Ita_partecipanti.ita") {

@@ -1,8 +1,8 @@
 // The searches over a generated contest filed by the intake:
 // - the partner search of every QSO of every station rates each clean QSO " (0 err.) " and each QSO whose
 //   partner copied the call with one character wrong " (1 err.) ", as the generator injected it;
-// - every search through the snapshot's owner index gives exactly the rows of a plain in-order read of the
-//   files (the small reference reader below reads every line and compares its owner).
+// - every search through the snapshot's titolare index gives exactly the rows of a plain in-order read of the
+//   files (the small reference reader below reads every line and compares its titolare).
 #include "app/contest_tree.h"
 #include "check/search/call_rating.h"
 #include "check/search/partner_search.h"
@@ -71,13 +71,13 @@ protected:
         AutoDialogs intake;
         const BatchIntake b = intake_folder(f_->paths, intake);
         ASSERT_FALSE(b.program_ended.has_value());
-        // A foreign band file: every filed QSO again, under the owner "F" & call.
+        // A foreign band file: every filed QSO again, under the titolare "F" & call.
         std::vector<std::string> banda;
         for (const std::string& r : read_lines(f_->pool_contest()))
             banda.push_back(r.substr(0, r.size() - 20) + "JO00AA" +
                             fit("F" + rtrim(r.substr(r.size() - 12)), 12));
         write_lines_atomic(f_->banda(), banda);
-        // And every QSO once more in est-tutti_log.qso, owner first.
+        // And every QSO once more in est-tutti_log.qso, titolare first.
         std::vector<std::string> tutti;
         for (const std::string& r : read_lines(f_->pool_contest()))
             tutti.push_back(tracciato_slx("F" + rtrim(r.substr(r.size() - 12)), r.substr(0, r.size() - 20)));
@@ -96,11 +96,11 @@ protected:
 SearchFixture* SearchRoad::f_ = nullptr;
 ContestGenerator* SearchRoad::gen_ = nullptr;
 
-std::string owner_of(std::string_view riga) {
+std::string titolare_di(std::string_view riga) {
     return rtrim(riga.size() > 12 ? riga.substr(riga.size() - 12) : riga);
 }
 
-// The reference reader: every line of the file, in order, its owner compared.
+// The reference reader: every line of the file, in order, its titolare compared.
 struct LettoreSemplice {
     std::vector<std::string> righe;
     bool esiste = false;
@@ -132,7 +132,7 @@ std::vector<std::string> partner_semplice(const LettoreSemplice& cat, const Lett
         std::vector<std::string> righe;
         bool visto = false;
         for (const std::string& r : pool->righe) {
-            if (owner_of(r) != partner)
+            if (titolare_di(r) != partner)
                 continue;
             const Valutazione v = valuta_call(esame, call_loggato(r));
             if (v.regola == 0) {
@@ -145,7 +145,7 @@ std::vector<std::string> partner_semplice(const LettoreSemplice& cat, const Lett
         }
         if (righe.empty())
             for (const std::string& r : pool->righe)
-                if (owner_of(r) == partner && un_carattere_diverso(esame, call_loggato(r)))
+                if (titolare_di(r) == partner && un_carattere_diverso(esame, call_loggato(r)))
                     righe.push_back(partner + "      " + testo_record(r) + " (1 err.) " + call_loggato(r));
         if (contest || visto)
             return righe;
@@ -154,7 +154,7 @@ std::vector<std::string> partner_semplice(const LettoreSemplice& cat, const Lett
     }
 }
 
-// The similar-call search read line by line: the owner in columns 1-12, the worked call the record's third
+// The similar-call search read line by line: the titolare in columns 1-12, the worked call the record's third
 // field, listed when one of the six patterns takes it, or when nothing is listed yet and it begins with the
 // same three characters; each listed line followed by its verdict and a separator.
 std::vector<std::string> simili_semplice(const LettoreSemplice& f, const std::string& esame,
@@ -199,7 +199,7 @@ TEST_F(SearchRoad, IndexGivesTheRowsOfAPlainRead) {
         const LettoreSemplice pool(f_->paths.categoria(cat) / (std::string(cat) + "Ita_somma_qso.qso"));
         snap.aggiorna_ricerche(cat);
         for (const std::string& r : pool.righe) {
-            const std::string esame = owner_of(r);
+            const std::string esame = titolare_di(r);
             std::string partner = partner_della_riga(r);
             std::replace(partner.begin(), partner.end(), '_', '/');
             const RisultatoPartner p =
@@ -211,7 +211,7 @@ TEST_F(SearchRoad, IndexGivesTheRowsOfAPlainRead) {
             std::vector<std::string> attese;
             int scelta = -1;
             for (const std::string& t : tutti.righe)
-                if (owner_of(t) == partner) {
+                if (titolare_di(t) == partner) {
                     attese.push_back(partner + " " + t.substr(0, t.size() - 21));
                     const std::size_t p = t.find(esame);
                     if (p != std::string::npos && p + esame.size() < t.size() && t[p + esame.size()] == ';')
@@ -220,14 +220,14 @@ TEST_F(SearchRoad, IndexGivesTheRowsOfAPlainRead) {
             ASSERT_EQ(l.righe, attese);
             ASSERT_EQ(l.selezione, scelta);
 
-            // The exact search, in the pool and (for the foreign owner) in the band file.
+            // The exact search, in the pool and (for the foreign titolare) in the band file.
             for (const std::string& chi : {partner, "F" + partner}) {
                 const RisultatoEsatto e = ricerca_esatta(snap.pool_contest(), snap.file_banda(), esame, chi);
                 std::vector<std::string> esatte;
                 bool nel_pool = false;
                 const int n = static_cast<int>(esame.size());
                 for (const std::string& t : tutti.righe)
-                    if (owner_of(t) == chi) {
+                    if (titolare_di(t) == chi) {
                         nel_pool = true;
                         const int k = conta_esatta(esame, mid(t, 13, esame.size()));
                         if (k == n || k == n - 1)
@@ -235,11 +235,11 @@ TEST_F(SearchRoad, IndexGivesTheRowsOfAPlainRead) {
                     }
                 if (!nel_pool)
                     for (const std::string& t : banda.righe)
-                        if (owner_of(t) == chi && conta_esatta(esame, mid(t, 13, esame.size())) == n)
+                        if (titolare_di(t) == chi && conta_esatta(esame, mid(t, 13, esame.size())) == n)
                             esatte.push_back(chi + "     " + t.substr(0, t.size() - 18));
                 ASSERT_EQ(e.righe, esatte) << esame << " / " << chi;
             }
-            // The similar-call search over est-tutti_log.qso, for the foreign owner.
+            // The similar-call search over est-tutti_log.qso, for the foreign titolare.
             const RisultatoSimili simili = ricerca_simili(snap.est_tutti_log(), esame, "F" + partner, true);
             ASSERT_FALSE(simili.errore);
             ASSERT_EQ(simili.righe, simili_semplice(est_tutti, esame, "F" + partner))

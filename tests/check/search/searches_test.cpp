@@ -193,7 +193,7 @@ TEST(LocatorSearch, RowsOfThePoolAndTheBandFile) {
     ASSERT_EQ(righe.size(), 5u);
     EXPECT_EQ(righe[0].substr(0, 7), "QZ2ABC ");
     EXPECT_EQ(righe[1].substr(0, 7), "QZ5XYZ ");
-    EXPECT_EQ(righe[2].substr(0, 7), "QZ5XYZ ") << "the owner's own locator and call count too";
+    EXPECT_EQ(righe[2].substr(0, 7), "QZ5XYZ ") << "the titolare's own locator and call count too";
     EXPECT_EQ(righe[3], " ");
     const std::string banda =
         tracciato_somma_qso(record("1403", "QZ5XYZ", "001", "001", "JN45AA"), "JO00AA", "XX1AA");
@@ -260,7 +260,7 @@ TEST(NumbersSearch, NoQsoWithThePartnerSelectsNothing) {
     EXPECT_EQ(f.ricerca->log_call_esame().size(), 1u);
     EXPECT_FALSE(f.screen.enabled_of(c::Nonelui).has_value());
     EXPECT_EQ(f.screen.caption_of(c::ha_ricevuto), "");
-    // A partner call inside the call under exam is found through the owner call at the line's end.
+    // A partner call inside the call under exam is found through the titolare call at the line's end.
     f.ricerca->stato().call_da_cercare = "QZ2AB";
     f.ricerca->cerca_qso_rst_Click();
     EXPECT_EQ(f.screen.selection_of(c::List_log_call_esame), 0);

@@ -81,8 +81,8 @@ TEST(TimeRoad, EveryPlantedErrorListedOnBothSidesBookedByTheFaultySide) {
     };
     std::set<Riga> attese;
     for (const auto& [chiave, tempi] : ore) {
-        const auto& [owner, call, modo] = chiave;
-        const auto partner = ore.find({call, owner, modo});
+        const auto& [titolare, call, modo] = chiave;
+        const auto partner = ore.find({call, titolare, modo});
         if (partner == ore.end())
             continue;
         for (const std::string& t : tempi)
@@ -91,7 +91,7 @@ TEST(TimeRoad, EveryPlantedErrorListedOnBothSidesBookedByTheFaultySide) {
                 if (d > 720)
                     d = 1440 - d;
                 if (d > 10)
-                    attese.insert({owner, call, t, t2});
+                    attese.insert({titolare, call, t, t2});
             }
     }
     std::map<std::string, const GeneratedLog*> difettosi;

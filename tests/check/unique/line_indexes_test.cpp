@@ -28,8 +28,9 @@ const std::vector<std::string> kLocatori = {"JN45AB", "jn45ab", "JN45", "JN45AC"
 const std::vector<std::string> kTitolari = {"IQ1AAA", "IK2BBB", "IW3CCC", "I4DDD", "IQ1AAA"};
 
 // A library line laid out column by column (the writers refuse a short locator; a log can still hold one).
-std::string riga(std::string_view owner, std::string_view call, std::string_view loc, std::string_view coda) {
-    return fit(owner, 12) + fit(call, 12) + fit(loc, 6) + "  100" + std::string(coda);
+std::string riga(std::string_view titolare, std::string_view call, std::string_view loc,
+                 std::string_view coda) {
+    return fit(titolare, 12) + fit(call, 12) + fit(loc, 6) + "  100" + std::string(coda);
 }
 
 std::vector<std::string> righe(std::size_t n, std::size_t passo) {

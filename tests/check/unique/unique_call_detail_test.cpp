@@ -19,8 +19,8 @@ struct Dettaglio : UniqueContest {
         : unico{"IQ1AAA", std::move(call), std::move(loc)} {
         lib1a.push_back(unico);
     }
-    void altro(std::string owner, std::string call, std::string loc = "JN45AB") {
-        lib1a.push_back({std::move(owner), std::move(call), std::move(loc)});
+    void altro(std::string titolare, std::string call, std::string loc = "JN45AB") {
+        lib1a.push_back({std::move(titolare), std::move(call), std::move(loc)});
     }
     FrameUnici esegui(int massimo5 = 0) {
         prepara("IQ1AAA");
@@ -185,7 +185,7 @@ TEST(UniqueDetail, RuleSevenForASimilarLineOfAForeignLog) {
     EXPECT_EQ(f.label_simili, " IL call unico \xE8 presente nei log esteri");
 }
 
-TEST(UniqueDetail, NoSameLocatorCallAndAForeignOwnerGiveRuleSix) {
+TEST(UniqueDetail, NoSameLocatorCallAndAForeignTitolareGiveRuleSix) {
     Dettaglio t("IQ4XYZ");
     t.altro("F5AAA", "IQ4XYZ/P", "JN99AA");
     EXPECT_EQ(t.esegui().regola, 6);
@@ -242,8 +242,8 @@ TEST(UniqueDetail, NoRuleLeavesTheButtonsAndLightsTheSearchEverywhere) {
 }
 
 TEST(UniquePresences, RunsMostPresencesFirstTiesInListOrder) {
-    const auto riga = [](const char* call, const char* owner) {
-        return RigaLocatoreUnico("JN45AB", call, fit(owner, 10) + " *");
+    const auto riga = [](const char* call, const char* titolare) {
+        return RigaLocatoreUnico("JN45AB", call, fit(titolare, 10) + " *");
     };
     const std::vector<RigaLocatoreUnico> lista{riga("IQ2AAA", "IK1A"), riga("IQ2AAA", "IK1B"),
                                                riga("IQ2BBB", "IK1C"), riga("IQ2CCC", "IK1D"),

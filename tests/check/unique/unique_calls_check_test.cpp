@@ -231,9 +231,9 @@ TEST(UniqueCalls, BothCategoriesCount) {
         << "three presences over the two categories";
 }
 
-// The other logs' lines are every usable line of another owner, in file order, whatever the station's own
+// The other logs' lines are every usable line of another titolare, in file order, whatever the station's own
 // lines look like: interleaved with the others, in both libraries, first or last in a file, or none at all.
-TEST(UniqueCalls, OtherLinesAreEveryLineOfAnotherOwnerInFileOrder) {
+TEST(UniqueCalls, OtherLinesAreEveryLineOfAnotherTitolareInFileOrder) {
     for (const std::string esame : {"IQ1AA", "IQ2BB", "IQ9ZZ", "IQ1A"}) {
         UniqueContest c;
         c.lib1a = {{"IQ1AA", "IK1X"}, {"IQ2BB", "IK1X"}, {"IQ1AA", "IK2Y"}, {"IQ1AA", "IK3Z"},
@@ -242,7 +242,7 @@ TEST(UniqueCalls, OtherLinesAreEveryLineOfAnotherOwnerInFileOrder) {
         c.prepara(esame);
         std::vector<const RigaLibreria*> attese;
         for (const RigaLibreria& r : c.snapshot->righe())
-            if (r.owner() != esame)
+            if (r.titolare() != esame)
                 attese.push_back(&r);
         std::vector<const RigaLibreria*> date;
         for (const RigaLibreria* r : c.altre)

@@ -26,7 +26,7 @@ struct ChecksCounting : test::ChecksStandIn {
 };
 
 struct QsoU {
-    std::string owner;
+    std::string titolare;
     std::string call;
     std::string locatore = "JN45AB";
 };
@@ -47,8 +47,8 @@ struct UniqueEngineFixture : ConsoleFixture {
         std::vector<std::string> lib, tot, part;
         for (const QsoU& q : qso) {
             const QsoLibreria l{q.call, q.locatore, 123, "MI"};
-            lib.push_back(*tracciato_lib_banda(fit(q.owner, 12), l));
-            tot.push_back(*tracciato_libreria_totale(fit(q.owner, 12), "1A", l));
+            lib.push_back(*tracciato_lib_banda(fit(q.titolare, 12), l));
+            tot.push_back(*tracciato_libreria_totale(fit(q.titolare, 12), "1A", l));
         }
         for (const std::string& s : stazioni)
             part.push_back(tracciato_partecipante(fit(s, 12), "JN45AB", "1A", "144M", "MI"));

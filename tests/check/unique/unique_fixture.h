@@ -1,7 +1,7 @@
 #pragma once
 // Libraries, station list, call book and foreign library of a small contest, in memory and on disk, for the
-// unique-call engine's tests. Calls begin with "I" where a test needs Italian owners: the detail takes every
-// other owner as a foreign log.
+// unique-call engine's tests. Calls begin with "I" where a test needs Italian titolari: the detail takes
+// every other titolare as a foreign log.
 
 #include "check/run/reference_archives.h"
 #include "check/run/station_libraries.h"
@@ -21,19 +21,20 @@
 namespace volpe::test {
 
 struct Qso {
-    std::string owner;
+    std::string titolare;
     std::string call;
     std::string locatore = "JN45AB";
     double punti = 100;
 };
 
 inline std::string linea_lib(const Qso& q) {
-    return *tracciato_lib_banda(fit(q.owner, 12), QsoLibreria{q.call, q.locatore, q.punti, "MI"});
+    return *tracciato_lib_banda(fit(q.titolare, 12), QsoLibreria{q.call, q.locatore, q.punti, "MI"});
 }
 
 // A total-library line of category `cat`.
 inline std::string linea_totale(const Qso& q, std::string_view cat = "1A") {
-    return *tracciato_libreria_totale(fit(q.owner, 12), cat, QsoLibreria{q.call, q.locatore, q.punti, "MI"});
+    return *tracciato_libreria_totale(fit(q.titolare, 12), cat,
+                                      QsoLibreria{q.call, q.locatore, q.punti, "MI"});
 }
 
 // A station-list line.

@@ -3,7 +3,7 @@
 // the statistics window.
 #include "app/ui/window_bench.h"
 #include "classification/absent_controls.h"
-#include "classification/absent_stations.h"
+#include "classification/ricerca_assenti.h"
 #include "classification/ui/volpe_brughi_07_assenti.h"
 #include "common/text.h"
 #include "contest/store_formats.h"

@@ -35,13 +35,13 @@ const QRgb kRosso = qRgb(255, 0, 0);
 const QRgb kGiallo = qRgb(255, 255, 0);
 const QRgb kBlu = qRgb(0, 0, 255);
 
-std::string lib_line(std::string_view owner, std::string_view worked, std::string_view locator,
+std::string lib_line(std::string_view titolare, std::string_view worked, std::string_view locator,
                      std::string_view km) {
-    return fit(owner, 12) + fit(worked, 12) + fit(locator, 6) + fit(km, 5);
+    return fit(titolare, 12) + fit(worked, 12) + fit(locator, 6) + fit(km, 5);
 }
-std::string tot_line(std::string_view owner, std::string_view worked, std::string_view locator,
+std::string tot_line(std::string_view titolare, std::string_view worked, std::string_view locator,
                      std::string_view cat) {
-    return fit(owner, 12) + fit(worked, 12) + fit(locator, 6) + " " + std::string(cat) + " 120  ";
+    return fit(titolare, 12) + fit(worked, 12) + fit(locator, 6) + " " + std::string(cat) + " 120  ";
 }
 
 // Positions on Map 1 of the locators below.

@@ -27,9 +27,9 @@ using F = VolpeApplication::Finestra;
 
 namespace {
 
-std::string lib_line(std::string_view owner, std::string_view worked, std::string_view locator,
+std::string lib_line(std::string_view titolare, std::string_view worked, std::string_view locator,
                      std::string_view km) {
-    return fit(owner, 12) + fit(worked, 12) + fit(locator, 6) + fit(km, 5);
+    return fit(titolare, 12) + fit(worked, 12) + fit(locator, 6) + fit(km, 5);
 }
 
 struct Banco {
@@ -141,7 +141,7 @@ private slots:
         QColor colore_durante;
         t.b.dialogs.set_prompt_observer([&] { colore_durante = colore(); });
         t.b.dialogs.expect_message(
-            " Il proprietario del DX in 144 Mhz \xE8  I1ABC  JN45AA  che ha collegato  DL1AB "
+            " Il titolare del DX in 144 Mhz \xE8  I1ABC  JN45AA  che ha collegato  DL1AB "
             "nel locator JN58AA  qrb =  640");
         QVERIFY(t.qui().clic(c::kDx_144_tot));
         t.b.dialogs.verify();

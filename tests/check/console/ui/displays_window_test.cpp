@@ -36,7 +36,7 @@ using test::WindowBench;
 namespace {
 
 // QZ1AA and QZ1BB in the 1A classification, each with an error list of the intake's six lines; QZ1AA logged
-// QZ2BB in JN45AB, and the other logs of the library give QZ2BB the locators `altri` (their owners QZ1BB,
+// QZ2BB in JN45AB, and the other logs of the library give QZ2BB the locators `altri` (their titolari QZ1BB,
 // QZ1CC, ...).
 struct VerdettoBench : WindowBench {
     explicit VerdettoBench(const std::vector<std::string>& altri = {"JN45AC"}) {
@@ -44,9 +44,9 @@ struct VerdettoBench : WindowBench {
         test::choose_contest(stato.impostazioni);
         test::scrivi_due_stazioni(stato.paths);
         std::vector<std::string> libreria{test::lib_console("QZ1AA", "QZ2BB", "JN45AB")};
-        const char* proprietari[] = {"QZ1BB", "QZ1CC", "QZ1DD"};
+        const char* titolari[] = {"QZ1BB", "QZ1CC", "QZ1DD"};
         for (std::size_t i = 0; i < altri.size(); ++i)
-            libreria.push_back(test::lib_console(proprietari[i], "QZ2BB", altri[i]));
+            libreria.push_back(test::lib_console(titolari[i], "QZ2BB", altri[i]));
         test::write_crlf(store_paths(stato.paths, "1A").lib_banda, libreria);
         for (std::string_view call : {"QZ1AA", "QZ1BB"}) {
             std::vector<std::string> righe;

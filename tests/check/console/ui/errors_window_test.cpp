@@ -44,15 +44,15 @@ std::string record(std::string_view call, std::string_view ora, int km, std::str
            ";MI;JN45AB;" + std::to_string(km) + ";;;;";
 }
 
-std::string pool(std::string_view owner, std::string_view call, std::string_view ora, int km,
+std::string pool(std::string_view titolare, std::string_view call, std::string_view ora, int km,
                  std::string_view ricevuto) {
-    return tracciato_somma_qso(record(call, ora, km, ricevuto), "JN45AB", fit(owner, 12));
+    return tracciato_somma_qso(record(call, ora, km, ricevuto), "JN45AB", fit(titolare, 12));
 }
 
 // The same QSO as the contest pool holds it (the partner's log the time view shows).
-std::string pool_tutti(std::string_view owner, std::string_view call, std::string_view ora, int km,
+std::string pool_tutti(std::string_view titolare, std::string_view call, std::string_view ora, int km,
                        std::string_view ricevuto) {
-    return tracciato_somma_qso_tutti(record(call, ora, km, ricevuto), "1A", "JN45AB", fit(owner, 12));
+    return tracciato_somma_qso_tutti(record(call, ora, km, ricevuto), "1A", "JN45AB", fit(titolare, 12));
 }
 
 // QZ1AA's QSOs with QZ2BB and QZ3CC both logged 30 minutes later by the partners.

@@ -38,7 +38,7 @@ std::string riga_cla(std::string_view call, int dichiarati) {
     return r;
 }
 
-// owner, worked call, sent report and number, received report and number, received exchange, km
+// titolare, worked call, sent report and number, received report and number, received exchange, km
 std::string record(std::string_view call, std::string_view inviato, std::string_view ricevuto,
                    std::string_view scambio, int km) {
     return "240601;1400;" + std::string(call) + ";1;" + std::string(inviato) + ";" + std::string(ricevuto) +
@@ -64,9 +64,9 @@ struct ScambiBench : WindowBench {
             {"QZ3CC", record("QZ1AA", "59;001", "59;002", "VA", 200)},
         };
         std::vector<std::string> pool, tutti;
-        for (const auto& [owner, rec] : qso) {
-            pool.push_back(tracciato_somma_qso(rec, "JN45AB", fit(owner, 12)));
-            tutti.push_back(tracciato_somma_qso_tutti(rec, "1A", "JN45AB", fit(owner, 12)));
+        for (const auto& [titolare, rec] : qso) {
+            pool.push_back(tracciato_somma_qso(rec, "JN45AB", fit(titolare, 12)));
+            tutti.push_back(tracciato_somma_qso_tutti(rec, "1A", "JN45AB", fit(titolare, 12)));
         }
         test::write_crlf(store_paths(stato.paths, "1A").somma_qso, pool);
         test::write_crlf(store_paths(stato.paths, "1A").somma_qso_tutti, tutti);

@@ -40,7 +40,7 @@ struct NotInLogBench : test::WindowBench {
         const StorePaths p = store_paths(stato.paths, "1A");
         // QZ2ABC worked QZ5XYZ (who logged QZ2ABD) and QZ8CC (who has no trace of the QSO).
         struct Q {
-            const char* owner;
+            const char* titolare;
             const char* call;
             const char* locatore;
             double km;
@@ -49,11 +49,11 @@ struct NotInLogBench : test::WindowBench {
         for (const Q& q : {Q{"QZ2ABC", "QZ5XYZ", "JN55CD", 100}, Q{"QZ2ABC", "QZ8CC", "JN55CD", 300},
                            Q{"QZ5XYZ", "QZ2ABD", "JN45AB", 100}, Q{"QZ8CC", "QZ1ZZ", "JN45AB", 50}}) {
             const QsoLibreria l{q.call, q.locatore, q.km, "MI"};
-            lib.push_back(*tracciato_lib_banda(fit(q.owner, 12), l));
-            tot.push_back(*tracciato_libreria_totale(fit(q.owner, 12), "1A", l));
-            append_lines(p.somma_qso, {tracciato_somma_qso(rec("1400", q.call), "JN45AA", q.owner)});
+            lib.push_back(*tracciato_lib_banda(fit(q.titolare, 12), l));
+            tot.push_back(*tracciato_libreria_totale(fit(q.titolare, 12), "1A", l));
+            append_lines(p.somma_qso, {tracciato_somma_qso(rec("1400", q.call), "JN45AA", q.titolare)});
             append_lines(p.somma_qso_tutti,
-                         {tracciato_somma_qso_tutti(rec("1400", q.call), "1A", "JN45AA", q.owner)});
+                         {tracciato_somma_qso_tutti(rec("1400", q.call), "1A", "JN45AA", q.titolare)});
         }
         test::write_crlf(p.lib_banda, lib);
         test::write_crlf(p.libreria_ita_est, tot);

@@ -30,15 +30,16 @@ struct SearchBench : test::WindowBench {
     SearchBench() {
         QVERIFY(app.avvia());
         const StorePaths p = store_paths(stato.paths, "1A");
-        for (const auto& [owner, ora, call] : std::vector<std::tuple<std::string, std::string, std::string>>{
+        for (const auto& [titolare, ora, call] :
+             std::vector<std::tuple<std::string, std::string, std::string>>{
                  {"QZ2ABC", "1400", "QZ5XYZ"},
                  {"QZ2ABC", "1401", "QZ7OTH"},
                  {"QZ5XYZ", "1400", "QZ2ABC"},
                  {"QZ5XYZ", "1402", "QZ8NEW"},
              }) {
-            append_lines(p.somma_qso, {tracciato_somma_qso(rec(ora, call), "JN45AA", owner)});
+            append_lines(p.somma_qso, {tracciato_somma_qso(rec(ora, call), "JN45AA", titolare)});
             append_lines(p.somma_qso_tutti,
-                         {tracciato_somma_qso_tutti(rec(ora, call), "1A", "JN45AA", owner)});
+                         {tracciato_somma_qso_tutti(rec(ora, call), "1A", "JN45AA", titolare)});
         }
         touch_file(stato.paths.in_field_day("est-144-.qso"));
         console = qobject_cast<Volpe_brughi_01_Check*>(app.frm_check());

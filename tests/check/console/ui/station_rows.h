@@ -24,9 +24,9 @@ inline std::string riga_console(std::string_view call, std::string_view finale) 
     return r;
 }
 
-// A band-library line: `owner` worked `call` in `loc`.
-inline std::string lib_console(std::string_view owner, std::string_view call, std::string_view loc) {
-    return *tracciato_lib_banda(fit(owner, 12), QsoLibreria{call, loc, 100, "MI"});
+// A band-library line: `titolare` worked `call` in `loc`.
+inline std::string lib_console(std::string_view titolare, std::string_view call, std::string_view loc) {
+    return *tracciato_lib_banda(fit(titolare, 12), QsoLibreria{call, loc, 100, "MI"});
 }
 
 // `primo` (QZ1AA unless named) and QZ1BB in the 1A classification; `primo` logged QZ2BB in JN45AB, QZ1BB in

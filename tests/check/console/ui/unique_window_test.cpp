@@ -46,7 +46,7 @@ std::string riga(std::string_view call) {
 }
 
 struct Qso {
-    std::string owner;
+    std::string titolare;
     std::string call;
     std::string locatore = "JN45AB";
 };
@@ -63,13 +63,13 @@ struct UniqueBench : WindowBench {
         int minuto = 0;
         for (const Qso& q : qso) {
             const QsoLibreria l{q.call, q.locatore, 123, "MI"};
-            lib.push_back(*tracciato_lib_banda(fit(q.owner, 12), l));
-            tot.push_back(*tracciato_libreria_totale(fit(q.owner, 12), "1A", l));
+            lib.push_back(*tracciato_lib_banda(fit(q.titolare, 12), l));
+            tot.push_back(*tracciato_libreria_totale(fit(q.titolare, 12), "1A", l));
             char ora[8];
             std::snprintf(ora, sizeof ora, "12%02d", minuto++ % 60);
             pool.push_back(tracciato_somma_qso("240601;" + std::string(ora) + ";" + q.call +
                                                    ";1;59;001;59;001;MI;" + q.locatore + ";123;;;;",
-                                               "JN45AB", fit(q.owner, 12)));
+                                               "JN45AB", fit(q.titolare, 12)));
         }
         // The category and contest pools, which the checks after the unique calls read.
         test::write_crlf(store_paths(stato.paths, "1A").somma_qso, pool);

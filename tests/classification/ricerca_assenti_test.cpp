@@ -1,4 +1,4 @@
-#include "classification/absent_stations.h"
+#include "classification/ricerca_assenti.h"
 
 #include "classification/absent_controls.h"
 #include "classification/assenti.h"
@@ -25,15 +25,15 @@ namespace {
 using namespace volpe::classification;
 namespace an = volpe::classification::names;
 
-std::string lib_line(std::string_view owner, std::string_view worked) {
-    return fit(owner, 12) + fit(worked, 12) + "JN45AA  100";
+std::string lib_line(std::string_view titolare, std::string_view worked) {
+    return fit(titolare, 12) + fit(worked, 12) + "JN45AA  100";
 }
 
-// A pool line: the QSO record, then the owner's locator and call.
-std::string pool_line(std::string_view owner, std::string_view worked, std::string_view serial,
+// A pool line: the QSO record, then the titolare's locator and call.
+std::string pool_line(std::string_view titolare, std::string_view worked, std::string_view serial,
                       std::string_view km) {
     return "261214;0630;" + std::string(worked) + ";1;59;001;59;" + std::string(serial) + ";;JN45AA;" +
-           std::string(km) + ";;;;JN54AB" + fit(owner, 12);
+           std::string(km) + ";;;;JN54AB" + fit(titolare, 12);
 }
 
 class AbsentStations : public ::testing::Test {

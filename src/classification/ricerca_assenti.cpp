@@ -1,4 +1,4 @@
-#include "classification/absent_stations.h"
+#include "classification/ricerca_assenti.h"
 
 #include "common/call_rule.h"
 #include "common/error_trap.h"
