@@ -60,6 +60,17 @@ std::string campo_percentuale(double x) {
     return campo;
 }
 
+namespace {
+
+// Columns 92-122 of a row no check has scored: the errors and the km lost blank, the claimed km `qrb` again
+// as the final score, and the percentage field of no error.
+std::string esito_da_controllare(std::string_view qrb) {
+    return std::string(colonne_cla::kErr.larghezza + colonne_cla::kErrQrb.larghezza, ' ') + std::string(qrb) +
+           campo_percentuale(0.0);
+}
+
+} // namespace
+
 std::string tracciato_classifica(const DatiRigaClassifica& d) {
     std::string campo_qso = d.campo_qso;
     if (val(campo_qso) == 0.0)
@@ -69,7 +80,7 @@ std::string tracciato_classifica(const DatiRigaClassifica& d) {
     const std::string parte_b =
         fit(d.campo_potenza + " " + campo_qso + d.campo_asl + d.campo_calldx + " " + d.campo_qrbdx, kParteB);
     const std::string qrb = fit(d.campo_qrb, 10);
-    return parte_a + parte_b + qrb + std::string(13, ' ') + qrb + campo_percentuale(0.0);
+    return parte_a + parte_b + qrb + esito_da_controllare(qrb);
 }
 
 std::string riga_classifica_nuova(std::string_view riga, int n_errori, float km_persi, double qrb_finale,
@@ -95,11 +106,7 @@ std::string riga_da_controllare(std::string_view riga) {
     const std::size_t prima_dell_esito = colonne_cla::kErr.inizio - 1;
     std::string out = pad(cut(riga, prima_dell_esito), prima_dell_esito);
     cancella_marca_odx(out);
-    const std::string dichiarati(campo(out, colonne_cla::kQrb));
-    out += std::string(colonne_cla::kErr.larghezza + colonne_cla::kErrQrb.larghezza, ' ');
-    out += dichiarati;
-    out += campo_percentuale(0.0);
-    return out;
+    return out + esito_da_controllare(campo(out, colonne_cla::kQrb));
 }
 
 void segna_marca_odx(std::string& riga) {

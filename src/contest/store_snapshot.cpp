@@ -509,7 +509,7 @@ std::span<const std::size_t> StoreSnapshot::del_titolare_nel_locatore(std::strin
         return {};
     auto it = per_titolare_locatore_.find(titolare);
     if (it == per_titolare_locatore_.end()) {
-        // An titolare's lines ordered by locator, file order kept within one locator; made at the titolare's
+        // A titolare's lines ordered by locator, file order kept within one locator; made at the titolare's
         // first look-up, since only the partners of missing QSOs are ever looked up.
         std::vector<std::pair<std::uint64_t, std::size_t>> ordinate;
         for (const std::size_t k : del_titolare(titolare))

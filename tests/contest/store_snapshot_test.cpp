@@ -1,5 +1,5 @@
 // The snapshot's look-ups that the not-in-log check asks per QSO, each against a plain scan of the lines it
-// reads: the reverse QSO in the contest library, a text in the station list of a category, and an titolare's
+// reads: the reverse QSO in the contest library, a text in the station list of a category, and a titolare's
 // library lines in one locator. The lines are generated, odd ones included (short, blank titolare, other or
 // broken category, blanks around the worked call, every kind of line end), and the contest library is large
 // enough to be read in several blocks, its bytes shifted so that the blocks start at every kind of place.
@@ -51,7 +51,7 @@ std::string riga_ita_est(Generatore& g) {
         fit(titolare, 12) + g.colonna_call() + "JN45AB " + kCategoria[g.caso(kCategoria.size())] + " 123  MI";
     switch (g.caso(12)) {
     case 0:
-        riga.resize(g.caso(34)); // short: no whole category, or not even an titolare
+        riga.resize(g.caso(34)); // short: no whole category, or not even a titolare
         break;
     case 1:
         riga.resize(33); // the category is the last thing on the line

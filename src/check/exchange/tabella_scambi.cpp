@@ -244,7 +244,7 @@ void TabellaScambi::indicizza(std::vector<Blocco>& blocchi) {
         conteggi_.unisci(x.conteggi);
     // The rows grouped by worked call, file order within a group (a counting sort: each block writes its rows
     // after those of the blocks before it), then each group ordered by titolare. In file order the titolari'
-    // runs already come in their order; only a group holding an titolare whose rows stand in two places needs
+    // runs already come in their order; only a group holding a titolare whose rows stand in two places needs
     // the sort.
     inizio_per_call_.assign(n_id + 1, 0);
     std::uint32_t posto = 0;

@@ -133,7 +133,7 @@ public:
         friend class TabellaScambi;
         const TabellaScambi* tabella_ = nullptr;
         std::span<const RigaDi> ordinate_;
-        // By an titolare's place: where its rows start in `ordinate_`, one more entry closing the last. Empty
+        // By a titolare's place: where its rows start in `ordinate_`, one more entry closing the last. Empty
         // when the titolari far outnumber the rows: a search by halving then finds them.
         std::vector<std::uint32_t> inizio_;
     };

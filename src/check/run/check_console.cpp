@@ -248,7 +248,7 @@ void CheckConsole::lascia_lista(std::string_view lista) {
 
 namespace {
 
-// Each control has one titolare: a second engine registering a handler for a control would silently take over
+// Each control has one owner: a second engine registering a handler for a control would silently take over
 // the first one's, so the console refuses it.
 template <class Gestore>
 void registra(std::map<std::string, Gestore, std::less<>>& gestori, std::string_view controllo,
@@ -266,7 +266,7 @@ void CheckConsole::gestore_lista(std::string_view lista, std::function<void()> g
 
 void CheckConsole::registra_lista(std::string_view lista, SceltaLista& righe) {
     if (!liste_.try_emplace(std::string(lista), &righe).second)
-        throw std::logic_error("second titolare registered for the rows of " + std::string(lista));
+        throw std::logic_error("second owner registered for the rows of " + std::string(lista));
 }
 
 void CheckConsole::svuota_lista(std::string_view lista) {

@@ -174,7 +174,7 @@ public:
     // Empties `lista` through the engine that holds its rows (the window alone when none registered it).
     void svuota_lista(std::string_view lista);
     // The click handler of a list, registered by the engine that owns it (the station driver, the searches).
-    // A control has one titolare: the `gestore_*` registrations throw `std::logic_error` when a handler of
+    // A control has one owner: the `gestore_*` registrations throw `std::logic_error` when a handler of
     // the same kind is already registered for the control.
     void gestore_lista(std::string_view lista, std::function<void()> gestore);
     // A button's click handler, registered by the engine that owns the button (the searches, the later

@@ -5,7 +5,7 @@
 // `ElencoScelto` is the value alone, for the lists a pure function builds (the unique-call frame's).
 // `ListaConsole` is a list of the console held by the engine that owns it: only its methods change it, and
 // each change is shown on the console's `Screen` at once, every row as its text (`testo_riga`; a row that is
-// only a line of text is that line). The titolare registers the list with the
+// only a line of text is that line). The owner registers the list with the
 // console (`CheckConsole::registra_lista`), which hands it the operator's choice before any click handler
 // runs; a handler then reads the chosen row's values, never its text.
 
@@ -63,7 +63,7 @@ protected:
     SceltaLista& operator=(const SceltaLista&) = default;
 };
 
-// An `ElencoScelto` that a pure function fills and its titolare shows: the console hands it the operator's
+// An `ElencoScelto` that a pure function fills and its owner shows: the console hands it the operator's
 // choice and empties it (the value and the window) through this.
 template <class Riga> class SceltaElenco final : public SceltaLista {
 public:

@@ -19,7 +19,7 @@ namespace volpe {
 // a separator of the look-ups.
 struct RigaSimile {
     std::string testo;
-    // The call the row's first column names (an titolare, a call of the book), trailing blanks removed, and
+    // The call the row's first column names (a titolare, a call of the book), trailing blanks removed, and
     // the other call it shows (a worked call); both empty for a separator.
     std::string call;
     std::string altra_call;

@@ -12,7 +12,7 @@
 // three `esito_*` flags afterwards), `log_calldacercare_Click` (after `arma_log_calldacercare`).
 //
 // The engine holds the two log lists (`List_log_call_esame`, `List_log_corrispondente`) with their chosen
-// rows, and reads what the other lists hold through their titolari. Each handler brings the snapshot's pools
+// rows, and reads what the other lists hold through their owners. Each handler brings the snapshot's pools
 // up to date once (a file is read again only when it changed) and then takes a
 // station's lines from the titolare index; only the locator search scans a whole pool, in memory.
 //

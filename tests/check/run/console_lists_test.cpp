@@ -1,5 +1,5 @@
 // The console's lists as their engines hold them: the rows shown as their texts, the choice handed to the
-// titolare before the click handler runs, the titolare emptied through the console, and the values each kind
+// owner before the click handler runs, the owner emptied through the console, and the values each kind
 // of row gives its handlers.
 #include "check/run/console_controls.h"
 #include "check/run/console_fixture.h"
@@ -22,7 +22,7 @@ namespace {
 
 using namespace ctl::check;
 
-TEST(ConsoleLists, TheTitolareTakesTheChoiceBeforeTheHandlerAndEmptiesThroughTheConsole) {
+TEST(ConsoleLists, TheOwnerTakesTheChoiceBeforeTheHandlerAndEmptiesThroughTheConsole) {
     ConsoleFixture f;
     ListaConsole<std::string> righe(f.screen, Lista_dubbi);
     f.console->registra_lista(Lista_dubbi, righe);
