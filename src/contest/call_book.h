@@ -2,7 +2,7 @@
 // The call book in memory: its decoded rows (the call in columns 1-12, its locator in 13-18) as entries with
 // named fields, and an index of their calls, so that a call is found without going through the book.
 
-#include "common/per_testo.h"
+#include "contest/elenco_per_call.h"
 
 #include <cstddef>
 #include <initializer_list>
@@ -34,30 +34,19 @@ private:
     std::string riga_;
 };
 
-// The rows of a call book in file order, with the index of their calls.
-class ElencoBook {
+// The rows of a call book in file order, indexed by their calls with trailing blanks removed.
+class ElencoBook : public ElencoPerCall<VoceBook> {
 public:
     ElencoBook() = default;
     ElencoBook(std::vector<std::string> righe); // NOLINT: decoded rows are a book
     ElencoBook(std::initializer_list<std::string> righe) : ElencoBook(std::vector<std::string>(righe)) {}
 
-    std::size_t size() const { return voci_.size(); }
-    bool empty() const { return voci_.empty(); }
-    const VoceBook& operator[](std::size_t k) const { return voci_[k]; }
-    std::vector<VoceBook>::const_iterator begin() const { return voci_.begin(); }
-    std::vector<VoceBook>::const_iterator end() const { return voci_.end(); }
     // Adds a row at the end.
     void push_back(std::string riga);
-    // The rows as decoded.
-    std::vector<std::string> righe() const;
 
     // The positions of the rows whose call, trailing blanks removed, is `call`, in file order (empty when
     // none).
-    const std::vector<std::size_t>& con_call(std::string_view call) const;
-
-private:
-    std::vector<VoceBook> voci_;
-    PerTesto<std::vector<std::size_t>> per_call_; // by the call, trailing blanks removed
+    const std::vector<std::size_t>& con_call(std::string_view call) const { return con_chiave(call); }
 };
 
 } // namespace volpe

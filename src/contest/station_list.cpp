@@ -90,25 +90,12 @@ std::string_view Partecipante::provincia() const {
 }
 
 ElencoPartecipanti::ElencoPartecipanti(std::vector<std::string> righe) {
-    stazioni_.reserve(righe.size());
-    for (std::string& r : righe)
-        stazioni_.emplace_back(std::move(r));
-    for (std::size_t k = 0; k < stazioni_.size(); ++k)
-        per_call_[std::string(trim_view(stazioni_[k].colonna_call()))].push_back(k);
-}
-
-std::vector<std::string> ElencoPartecipanti::righe() const {
-    std::vector<std::string> out;
-    out.reserve(stazioni_.size());
-    for (const Partecipante& p : stazioni_)
-        out.push_back(p.riga());
-    return out;
-}
-
-const std::vector<std::size_t>& ElencoPartecipanti::con_call_pulito(std::string_view call) const {
-    static const std::vector<std::size_t> nessuna;
-    const auto it = per_call_.find(call);
-    return it == per_call_.end() ? nessuna : it->second;
+    riserva(righe.size());
+    for (std::string& r : righe) {
+        Partecipante p(std::move(r));
+        std::string chiave(trim_view(p.colonna_call()));
+        aggiungi(std::move(p), std::move(chiave));
+    }
 }
 
 std::vector<std::size_t> ElencoPartecipanti::con_call(std::string_view call) const {
@@ -116,7 +103,7 @@ std::vector<std::size_t> ElencoPartecipanti::con_call(std::string_view call) con
     // index gives every candidate, the call's own column decides.
     std::vector<std::size_t> out;
     for (std::size_t k : con_call_pulito(trim_view(call)))
-        if (stazioni_[k].call() == call)
+        if ((*this)[k].call() == call)
             out.push_back(k);
     return out;
 }

@@ -4,7 +4,7 @@
 // not a station list at all) is told to the operator, naming the file and its first line that is wrong,
 // instead of being used in silence.
 
-#include "common/per_testo.h"
+#include "contest/elenco_per_call.h"
 
 #include <cstddef>
 #include <filesystem>
@@ -52,9 +52,9 @@ private:
     std::string riga_;
 };
 
-// The station list read once: its stations in file order and an index of their calls, so that a call is found
-// without going through the list.
-class ElencoPartecipanti {
+// The station list read once: its stations in file order, indexed by their calls with the blanks around
+// removed.
+class ElencoPartecipanti : public ElencoPerCall<Partecipante> {
 public:
     ElencoPartecipanti() = default;
     // The stations of `righe`, one per line, empty lines included.
@@ -62,23 +62,11 @@ public:
     ElencoPartecipanti(std::initializer_list<std::string> righe)
         : ElencoPartecipanti(std::vector<std::string>(righe)) {}
 
-    std::size_t size() const { return stazioni_.size(); }
-    bool empty() const { return stazioni_.empty(); }
-    const Partecipante& operator[](std::size_t k) const { return stazioni_[k]; }
-    std::vector<Partecipante>::const_iterator begin() const { return stazioni_.begin(); }
-    std::vector<Partecipante>::const_iterator end() const { return stazioni_.end(); }
-    // The lines as read, in file order.
-    std::vector<std::string> righe() const;
-
     // The positions of the stations whose call, blanks around removed, is `call`, in file order (empty when
     // none).
-    const std::vector<std::size_t>& con_call_pulito(std::string_view call) const;
+    const std::vector<std::size_t>& con_call_pulito(std::string_view call) const { return con_chiave(call); }
     // The positions of the stations whose call, trailing blanks removed, is `call`, in file order.
     std::vector<std::size_t> con_call(std::string_view call) const;
-
-private:
-    std::vector<Partecipante> stazioni_;
-    PerTesto<std::vector<std::size_t>> per_call_; // by the call with blanks around removed
 };
 
 // True when `riga` has the station list's layout: a call of letters, digits and "/" padded with blanks to
