@@ -51,6 +51,7 @@ inline constexpr Colour kGreen = Colour::rgb(0, 255, 0);
 inline constexpr Colour kLightGreen = Colour::rgb(128, 255, 128);
 inline constexpr Colour kDarkGreen = Colour::rgb(0, 128, 0);
 inline constexpr Colour kYellow = Colour::rgb(255, 255, 0);
+inline constexpr Colour kLightGrey = Colour::rgb(224, 224, 224);
 } // namespace colours
 
 class Screen {

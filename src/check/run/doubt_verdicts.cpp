@@ -13,12 +13,6 @@ namespace volpe {
 
 using namespace ctl::check;
 
-namespace {
-
-constexpr Colour kGrigioChiaro = Colour::rgb(224, 224, 224);
-
-} // namespace
-
 void StationDriver::apri_verdetto_dubbio(bool locatore) {
     for (std::string_view t : {totlogesteri, log_uguali, log_diverso})
         screen_.text(t, "");
@@ -100,7 +94,7 @@ void StationDriver::QSO_ok_Click() {
             screen_.background(infoloc, Colour::button_face());
             colore_infoloc_ = Colour::button_face();
             screen_.caption(infoloc, "");
-            screen_.background(evidenzia, kGrigioChiaro);
+            screen_.background(evidenzia, colours::kLightGrey);
             screen_.foreground(evidenzia, colours::kRed);
             console_.chiudi_Click();
             togli_dubbio_in_esame();

@@ -25,8 +25,6 @@ constexpr int kErroreDiscoPieno = 61;
 constexpr int kErroreDispositivo = 57;
 constexpr int kNomeFileErrato = 52;
 
-constexpr Colour kGrigioChiaro = Colour::rgb(224, 224, 224);
-
 int numero_di_errno(int e) {
     switch (e) {
     case EACCES:
@@ -254,7 +252,7 @@ EsitoPrenotazione prenota_errore(StationRun& run, const Prenotazione& p) {
             run.console.in_esame().aggiorna_riga(st.riga_classifica_nuova());
             run.screen.caption(evidenzia, run.console.in_esame().evidenzia());
             run.screen.foreground(evidenzia, colours::kRed);
-            run.screen.background(evidenzia, kGrigioChiaro);
+            run.screen.background(evidenzia, colours::kLightGrey);
         }
 
         linea = 6;

@@ -25,7 +25,6 @@ using namespace ctl::check;
 
 namespace {
 
-constexpr Colour kGrigioChiaro = Colour::rgb(224, 224, 224);
 constexpr Colour kCiano = Colour::rgb(0, 255, 255);
 constexpr Colour kBlu = Colour::rgb(0, 0, 255);
 
@@ -390,7 +389,7 @@ void StationDriver::mostra_dubbi_locatore() {
     screen_.enabled(errore_call, true);
     screen_.enabled(conferma_errore, true);
     screen_.background(errore_call, Colour::button_face());
-    screen_.background(conferma_errore, kGrigioChiaro);
+    screen_.background(conferma_errore, colours::kLightGrey);
     for (std::string_view c : {Label3, Lista_err_orario, Label11, Frame_Controllo_locatori, Lista_dubbi})
         screen_.visible(c, true);
     screen_.visible(Bar2, false);

@@ -423,7 +423,7 @@ void UniqueCallsEngine::ok_call_unici_Click() {
                                                Icon::None, 1}) == Answer::Yes;
         if (accetta) {
             frame_.decisione_suggerita = 0;
-            screen_.background(evidenzia, Colour::rgb(224, 224, 224));
+            screen_.background(evidenzia, colours::kLightGrey);
             screen_.foreground(evidenzia, colours::kRed);
             togli_selezionata();
         }
