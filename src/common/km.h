@@ -1,9 +1,12 @@
 #pragma once
 // A distance in km, kept apart from the counts, indexes and row numbers it travels beside: the km of a QSO
-// that a verdict takes off a station's score travel from the doubt to the booking as one `Km`, and become a
-// number or a text only where they are written.
+// travel as one `Km` from the row or doubt that shows them to the booking that takes them off a station's
+// score and to the station's total of km lost, and become a number or a text only where they are written.
+
+#include "common/text.h"
 
 #include <cmath>
+#include <ostream>
 #include <string>
 
 namespace volpe {
@@ -14,12 +17,21 @@ public:
     constexpr explicit Km(double valore) : valore_(valore) {}
     // `valore` rounded to the nearest whole km (halves away from zero).
     static Km intero(double valore) { return Km(static_cast<double>(std::lround(valore))); }
+    // `valore` without its fraction, rounded down.
+    static Km per_difetto(double valore) { return Km(std::floor(valore)); }
 
     constexpr double valore() const { return valore_; }
+    // The km as a caption or an error-list entry writes them (no needless decimals).
+    std::string testo() const { return num_plain(valore_); }
     // The km rounded to a whole number, as a caption shows them.
     std::string testo_intero() const { return std::to_string(std::lround(valore_)); }
 
+    constexpr Km& operator+=(Km altro) {
+        valore_ += altro.valore_;
+        return *this;
+    }
     friend constexpr bool operator==(Km, Km) = default;
+    friend std::ostream& operator<<(std::ostream& os, Km km) { return os << km.valore_ << " km"; }
 
 private:
     double valore_ = 0;

@@ -83,13 +83,14 @@ std::string tracciato_classifica(const DatiRigaClassifica& d) {
     return parte_a + parte_b + qrb + esito_da_controllare(qrb);
 }
 
-std::string riga_classifica_nuova(std::string_view riga, int n_errori, float km_persi, double qrb_finale,
+std::string riga_classifica_nuova(std::string_view riga, int n_errori, Km km_persi, double qrb_finale,
                                   double n_qso, bool odx_penalizzato) {
     const std::size_t prima_dell_esito = colonne_cla::kErr.inizio - 1;
     std::string out = pad(cut(riga, prima_dell_esito), prima_dell_esito);
     out[colonne_cla::kMarcaOdx.inizio - 1] = odx_penalizzato ? '*' : ' ';
     out += fit(num_text(n_errori), colonne_cla::kErr.larghezza);
-    out += fit(num_text_single(km_persi), colonne_cla::kErrQrb.larghezza);
+    // The column holds the km lost in the single-precision form the classification has always carried.
+    out += fit(num_text_single(static_cast<float>(km_persi.valore())), colonne_cla::kErrQrb.larghezza);
     out += fit(num_text(qrb_finale), colonne_cla::kFinale.larghezza);
     out += campo_percentuale(percentuale_errori(n_errori, n_qso));
     return out;

@@ -6,6 +6,7 @@
 // (105-114) and the percentage (115-122); the multipliers window overwrites 121-122 and adds 123-132. The
 // column constants below are the one definition every writer and reader uses.
 
+#include "common/km.h"
 #include "contest/contest_paths.h"
 #include "contest/line_columns.h"
 
@@ -62,7 +63,7 @@ std::string campo_percentuale(double x);
 // The checked row: columns 1-91 of `riga` (column 65 "*" when the ODX partner was penalised, else a blank),
 // the error count (5), the km lost (8), the final score (10) and the percentage field (8): 122 characters.
 // The percentage is errors per QSO; a QSO count of 0 (or not a number) gives the field of 0, " 0.0  0 ".
-std::string riga_classifica_nuova(std::string_view riga, int n_errori, float km_persi, double qrb_finale,
+std::string riga_classifica_nuova(std::string_view riga, int n_errori, Km km_persi, double qrb_finale,
                                   double n_qso, bool odx_penalizzato);
 
 // The row with the penalty mark of its longest QSO set ("*", the row lengthened to reach it) or cleared (a

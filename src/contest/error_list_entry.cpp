@@ -10,8 +10,8 @@ std::string campo_ordinale(int ordinale) {
     return fit(" " + cut(num_text(ordinale), 3), k::kOrdinale.larghezza);
 }
 
-std::string campo_km(double km) {
-    return pad(num_plain(km), 4);
+std::string campo_km(Km km) {
+    return pad(km.testo(), 4);
 }
 
 std::string tracciato_errore(int ordinale, const VoceErrore& v) {

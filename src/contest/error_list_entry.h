@@ -12,6 +12,7 @@
 //         "-" at 67
 //   69-   the QSO's km, digits blank-filled to 4 and never cut (the time entry's from 68)
 
+#include "common/km.h"
 #include "contest/line_columns.h"
 
 #include <string>
@@ -62,7 +63,7 @@ std::string campo_ordinale(int ordinale);
 // The whole line of entry `ordinale`.
 std::string tracciato_errore(int ordinale, const VoceErrore& voce);
 // The km of a QSO as an entry writes it: its digits blank-filled to 4, never cut (1234 "1234", 56 "56  ").
-std::string campo_km(double km);
+std::string campo_km(Km km);
 
 // The fields of an entry line as its readers take them (shorter or empty where the line ends first).
 // The partner call with its 12 columns.

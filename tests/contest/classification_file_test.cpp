@@ -155,7 +155,7 @@ TEST(ClassificationFile, WriterAndColumnsAgree) {
 // The checked row keeps columns 1-91 and writes the check's figures into the columns the readers take.
 TEST(ClassificationFile, CheckedRowIsReadBack) {
     const std::string row = tracciato_classifica(stazione_esempio());
-    const std::string checked = riga_classifica_nuova(row, 3, 120.0f, 15312.5, 250, true);
+    const std::string checked = riga_classifica_nuova(row, 3, Km(120), 15312.5, 250, true);
     ASSERT_EQ(checked.size(), kLunghezzaRigaCla);
     EXPECT_EQ(checked.substr(0, 64), row.substr(0, 64));
     EXPECT_TRUE(marca_odx(checked));
@@ -213,7 +213,7 @@ TEST(ClassificationFile, BlankFromTheClaimedKmsEndToTheCheckResult) {
     EXPECT_EQ(colonne_cla::kCodaQrbEsito.fine(), 102u);
     const std::string row = tracciato_classifica(stazione_esempio());
     EXPECT_TRUE(coda_qrb_esito_in_bianco(row));
-    EXPECT_FALSE(coda_qrb_esito_in_bianco(riga_classifica_nuova(row, 0, 0.0f, 15432, 250, false)));
+    EXPECT_FALSE(coda_qrb_esito_in_bianco(riga_classifica_nuova(row, 0, Km(0), 15432, 250, false)));
     EXPECT_FALSE(coda_qrb_esito_in_bianco(row.substr(0, 101)));
     EXPECT_TRUE(coda_qrb_esito_in_bianco(row.substr(0, 102)));
     std::string lungo = row;
@@ -233,7 +233,7 @@ TEST(ClassificationFile, ScoredRowAndItsTotal) {
 
 TEST(ClassificationFile, NotExaminedRowBlanksItsResult) {
     const std::string checked =
-        riga_classifica_nuova(tracciato_classifica(stazione_esempio()), 2, 40.0f, 15392, 250, false);
+        riga_classifica_nuova(tracciato_classifica(stazione_esempio()), 2, Km(40), 15392, 250, false);
     const std::string back = riga_non_esaminata(checked);
     EXPECT_TRUE(riga_da_esaminare(back));
     EXPECT_EQ(campo(back, colonne_cla::kQrb.prime(8)), campo(checked, colonne_cla::kQrb.prime(8)));

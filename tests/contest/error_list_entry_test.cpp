@@ -17,7 +17,7 @@ TEST(ErrorListEntry, ReadersTakeBackWhatTheWriterWrote) {
     EXPECT_EQ(tipo_di_voce(riga), tipo_errore::kUnico);
     EXPECT_EQ(tipo_di_voce(riga, 12), "call   unico");
     EXPECT_EQ(km_di_voce(riga), "0");
-    EXPECT_EQ(km_di_voce(tracciato_errore(1, VoceErrore{"IK2AAA", "3", "", "", "", campo_km(123456)})),
+    EXPECT_EQ(km_di_voce(tracciato_errore(1, VoceErrore{"IK2AAA", "3", "", "", "", campo_km(Km(123456))})),
               "1234");
 }
 

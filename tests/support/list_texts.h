@@ -27,7 +27,7 @@ inline RigaErroreOrario orario_qz1abc(std::string ora_esame, std::string ora_par
     r.ora_partner = std::move(ora_partner);
     r.partner = "QZ2XY";
     r.differenza = differenza;
-    r.km = 210;
+    r.km = Km(210);
     return r;
 }
 

@@ -330,7 +330,7 @@ void ControlliErrori::conf_err_time_Click() {
             return;
         screen_.visible(aggiorna_punt_class, true);
         lista().togli(k);
-        screen_.caption(qrb_error, num_plain(r.km));
+        screen_.caption(qrb_error, r.km.testo());
         st.n_errori_orario = static_cast<int>(lista().orari().size());
         screen_.caption(ctl::errori::n_errori_time, std::to_string(lista().orari().size()));
         if (st.unici_terminati == 0 && st.n_dubbi_locatore == 0 && st.n_errori_orario == 0) {

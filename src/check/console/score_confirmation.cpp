@@ -186,7 +186,7 @@ void ControlliErrori::Azzera_punteggio_Click() {
     const bool riuscito = in_trappola(dialogs_, 1, msg_errori::kCodaAggiorna, [&] {
         // The row rebuilt with no error: figures at zero, no ODX mark, the claimed score as final.
         st.n_errori_classifica = 0;
-        st.km_persi = 0;
+        st.km_persi = Km();
         st.odx_penalizzato = 0;
         cancella_marca_odx(st.riga_classifica);
         st.qrb_ufficiale = val(console_.in_esame().qrb_ufficioso());

@@ -8,14 +8,14 @@ namespace volpe {
 
 std::string tracciato_err_provincia(std::string_view numero, std::string_view call_esame,
                                     std::string_view scambio, std::string_view provincia,
-                                    std::string_view partner, double km) {
+                                    std::string_view partner, Km km) {
     std::string r;
     r.reserve(48);
     r.append(numero).append(" ");
     r.append(cut(std::string(call_esame) + "       ", 10));
     r.append("   ").append(scambio).append("  |  ").append(provincia).append(" ");
     append_fit(r, partner, 10);
-    r.append(" ").append(num_plain(km));
+    r.append(" ").append(km.testo());
     return r;
 }
 
@@ -64,7 +64,7 @@ RisultatoProvincia controllo_provincia(const TabellaScambi& tabella, std::string
             riga.scambio = std::string(esame.scambio());
             riga.provincia = provincia;
             riga.partner = std::string(esame.call);
-            riga.km = esame.km;
+            riga.km = Km(esame.km);
             riga.riga_esame = i;
             riga.riga_partner = scelto->riga;
             riga.testo = tracciato_err_provincia(riga.numero, call_esame, riga.scambio, riga.provincia,

@@ -9,6 +9,7 @@
 
 #include "check/exchange/tabella_scambi.h"
 #include "check/run/comparison_progress.h"
+#include "common/km.h"
 
 #include <cstddef>
 #include <functional>
@@ -28,7 +29,7 @@ struct RigaErrProvincia {
     std::string scambio;   // the exchange the station received
     std::string provincia; // the partner's province from the station list
     std::string partner;   // the partner's call, whole
-    double km = 0;         // the station's km for the QSO
+    Km km;                 // the station's km for the QSO
     std::size_t riga_esame = 0;
     std::size_t riga_partner = 0;
 };
@@ -43,7 +44,7 @@ struct RisultatoProvincia {
 // province, the partner's call over 10 columns and the km.
 std::string tracciato_err_provincia(std::string_view numero, std::string_view call_esame,
                                     std::string_view scambio, std::string_view provincia,
-                                    std::string_view partner, double km);
+                                    std::string_view partner, Km km);
 
 // The caption of `Label11` above the province rows.
 inline constexpr std::string_view kIntestazioneErrProvincia =

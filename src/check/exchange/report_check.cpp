@@ -10,7 +10,7 @@ namespace volpe {
 
 std::string tracciato_err_rapporto(std::string_view numero, std::string_view call_esame,
                                    std::string_view ricevuto, std::string_view inviato,
-                                   std::string_view partner, double km) {
+                                   std::string_view partner, Km km) {
     // Each value is a report of 3 characters and a number of 3 (or 5) characters. Numbers of 3 characters
     // go to their columns through the report row's column function; a longer one stands whole and moves
     // the later columns.
@@ -23,7 +23,7 @@ std::string tracciato_err_rapporto(std::string_view numero, std::string_view cal
     r.append(ricevuto.substr(0, 3)).append(colonne ? std::string_view("   ") : num_r).append(" : ");
     r.append(inviato.substr(0, 3)).append(colonne ? std::string_view("   ") : num_s).append(" ");
     append_fit(r, partner, 10);
-    r.append(" ").append(num_plain(km));
+    r.append(" ").append(km.testo());
     if (colonne)
         scrivi_numeri_riga_report(r, call_esame.size(), num_r, num_s);
     return r;
@@ -91,7 +91,7 @@ RisultatoRapporto controllo_rapporto(const TabellaScambi& tabella, std::string_v
             riga.ricevuto = valore_confrontato(esame.ricevuto(), completo);
             riga.inviato = valore_confrontato(partner.inviato.vista(), completo);
             riga.partner = std::string(esame.call);
-            riga.km = esame.km;
+            riga.km = Km(esame.km);
             riga.riga_esame = i;
             riga.riga_partner = partner.riga;
             riga.testo = tracciato_err_rapporto(riga.numero, call_esame, riga.ricevuto, riga.inviato,

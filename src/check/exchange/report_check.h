@@ -33,7 +33,7 @@ struct RisultatoRapporto {
 // partner's sent value, the partner's call over 10 columns and the km.
 std::string tracciato_err_rapporto(std::string_view numero, std::string_view call_esame,
                                    std::string_view ricevuto, std::string_view inviato,
-                                   std::string_view partner, double km);
+                                   std::string_view partner, Km km);
 
 // The check over the table for the station `call_esame` (written with "/").
 // `avanzamento`, when given, hears of each partner record met with another value and of each of the

@@ -271,7 +271,7 @@ void NotInLogCheck::NO_in_log_Click() {
         p.messaggio_rifiuto = messaggio_rifiuto(primo_pezzo_rifiuto(partner), true);
         p.voce = voce_not_in_log(partner, distanza);
         // The km booked are the row's distance as a whole number; a blank distance books 0.
-        p.km = std::trunc(val(distanza));
+        p.km = Km(std::trunc(val(distanza)));
         p.coda_errore = std::string(kCodaNotInLog);
         p.messaggio_protetto = std::string(kProtettoNotInLog);
         p.messaggio_in_uso_fine = std::string(kInUsoNotInLog);

@@ -143,9 +143,8 @@ void StationDriver::errore_call_Click() {
     if (!corretto)
         return;
     const Km km = qrb_qso_errato_;
-    Prenotazione p =
-        prenotazione_verdetto(q, voce_call(partner_prenotato(q), q.numero_voce(), *corretto, km.valore()), km,
-                              "errore call", partner_prenotato(q), *corretto);
+    Prenotazione p = prenotazione_verdetto(q, voce_call(partner_prenotato(q), q.numero_voce(), *corretto, km),
+                                           km, "errore call", partner_prenotato(q), *corretto);
     p.coda_errore = std::string(msg_verdetti::kCodaErroreCall);
     StationRun rr = run();
     const bool scritta = prenota_errore(rr, p) == EsitoPrenotazione::Scritta;
@@ -171,7 +170,7 @@ void StationDriver::conferma_errore_Click() {
         return;
     const Km km = qrb_qso_errato_;
     Prenotazione p = prenotazione_verdetto(
-        q, voce_locator(partner_prenotato(q), q.numero_voce(), q.locatore, *corretto, km.valore()), km,
+        q, voce_locator(partner_prenotato(q), q.numero_voce(), q.locatore, *corretto, km), km,
         "errore locator", q.locatore, *corretto);
     p.coda_errore = std::string(msg_verdetti::kCodaConfermaErrore);
     StationRun rr = run();

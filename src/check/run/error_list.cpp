@@ -64,7 +64,7 @@ void appendi(const ContestPaths& paths, const std::filesystem::path& file, std::
 } // namespace
 
 VoceErrore voce_num_ric(std::string_view partner, std::string_view numero_qso, std::string_view ricevuto,
-                        std::string_view inviato_partner, double km) {
+                        std::string_view inviato_partner, Km km) {
     return {std::string(partner),
             std::string(numero_qso),
             std::string(tipo_errore::kNumRic),
@@ -74,7 +74,7 @@ VoceErrore voce_num_ric(std::string_view partner, std::string_view numero_qso, s
 }
 
 VoceErrore voce_prov_ric(std::string_view partner, std::string_view numero_qso, std::string_view ricevuta,
-                         std::string_view del_partner, double km) {
+                         std::string_view del_partner, Km km) {
     return {std::string(partner),
             std::string(numero_qso),
             std::string(tipo_errore::kProvRic),
@@ -84,7 +84,7 @@ VoceErrore voce_prov_ric(std::string_view partner, std::string_view numero_qso, 
 }
 
 VoceErrore voce_time(std::string_view partner, std::string_view numero_qso, std::string_view ora_stazione,
-                     std::string_view ora_partner, std::string_view marca, double km) {
+                     std::string_view ora_partner, std::string_view marca, Km km) {
     return {std::string(partner),
             std::string(numero_qso),
             std::string(tipo_errore::kTime),
@@ -95,13 +95,13 @@ VoceErrore voce_time(std::string_view partner, std::string_view numero_qso, std:
 }
 
 VoceErrore voce_call(std::string_view partner, std::string_view numero_qso, std::string_view corretto,
-                     double km) {
+                     Km km) {
     return {std::string(partner), std::string(numero_qso), std::string(tipo_errore::kCall),
             fit(partner, 12),     fit(corretto, 11) + "-", campo_km(km)};
 }
 
 VoceErrore voce_locator(std::string_view partner, std::string_view numero_qso, std::string_view registrato,
-                        std::string_view corretto, double km) {
+                        std::string_view corretto, Km km) {
     return {std::string(partner),
             std::string(numero_qso),
             std::string(tipo_errore::kLocator),
@@ -242,9 +242,9 @@ EsitoPrenotazione prenota_errore(StationRun& run, const Prenotazione& p) {
 
         linea = 5;
         if (p.penalizza) {
-            st.km_persi += static_cast<float>(p.km);
+            st.km_persi += p.km;
             ++st.n_errori_classifica;
-            st.qrb_ufficiale = val(run.console.in_esame().qrb_ufficioso()) - static_cast<double>(st.km_persi);
+            st.qrb_ufficiale = val(run.console.in_esame().qrb_ufficioso()) - st.km_persi.valore();
             run.console.in_esame().aggiorna_qrb_finale(num_plain(st.qrb_ufficiale));
             run.screen.caption(QRB_ufficiale_finale, run.console.in_esame().qrb_ufficiale_finale());
             if (!st.call_odx.empty() && trim(p.partner) == st.call_odx)

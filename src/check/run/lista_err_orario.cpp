@@ -13,7 +13,7 @@ std::string RigaErroreOrario::marca() const {
 
 std::string RigaErroreOrario::testo() const {
     const std::string corpo = call_esame + " " + fit(ora_esame, 4) + " " + fit(ora_partner, 4) + " " +
-                              fit(partner, 12) + marca() + num_plain(km);
+                              fit(partner, 12) + marca() + km.testo();
     return fit(ricevuto, 3) + " " + pad(corpo, 40);
 }
 

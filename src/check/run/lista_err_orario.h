@@ -6,6 +6,7 @@
 // these methods, which show every change at once, and the views and bookings read the chosen row's values.
 
 #include "check/run/lista_console.h"
+#include "common/km.h"
 #include "common/screen.h"
 
 #include <cstddef>
@@ -22,7 +23,7 @@ struct RigaErroreOrario {
     std::string ora_partner;    // the partner's time of the same QSO
     std::string partner;        // the partner call as the station logged it
     int differenza = 0;         // minutes
-    double km = 0;              // the station's km for the QSO
+    Km km;                      // the station's km for the QSO
     std::size_t riga_esame = 0; // positions in the snapshot's pool
     std::size_t riga_partner = 0;
 
@@ -42,7 +43,7 @@ struct RigaErrRapporto {
     std::string ricevuto;         // what the station received, in the compared form
     std::string inviato;          // what the partner sent, in the compared form
     std::string partner;          // the partner's call, whole
-    double km = 0;                // the station's km for the QSO
+    Km km;                        // the station's km for the QSO
     std::size_t riga_esame = 0;   // table row of the station's record
     std::size_t riga_partner = 0; // table row of the partner's record
 

@@ -18,8 +18,8 @@ std::string QsoDellaStazione::testo() const {
            num_text(static_cast<double>(numero));
 }
 
-double QsoDellaStazione::km() const {
-    return val(punti);
+Km QsoDellaStazione::km() const {
+    return Km(val(punti));
 }
 
 std::string QsoDellaStazione::call_lavorato() const {

@@ -4,6 +4,7 @@
 // worked call, locator, points), then the QSO's number in the station's log; the verdicts take the call, the
 // locator and the number from its fields.
 
+#include "common/km.h"
 #include "contest/store_snapshot.h"
 
 #include <cstddef>
@@ -27,7 +28,7 @@ struct QsoDellaStazione {
     // The fields blank-filled to their widths (35 characters), then the number with its leading blank.
     std::string testo() const;
     // The km as a number (0 when the field holds none).
-    double km() const;
+    Km km() const;
     // The worked call without trailing blanks.
     std::string call_lavorato() const;
     // The QSO's number as an error-list entry takes it: at least three digits ("007", "012", "1234").

@@ -16,7 +16,7 @@ void StationCheck::prendi_riga(std::string_view riga) {
     call_odx = trim(LineaClassifica{riga}.calldx());
     n_qso_classifica = qso_di_riga(riga);
     qrb_ufficiale = km_dichiarati_di_riga(riga);
-    km_persi = 0;
+    km_persi = Km();
     n_errori_classifica = 0;
     odx_penalizzato = 0;
     n_errori_lista = 0;

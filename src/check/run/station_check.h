@@ -4,6 +4,7 @@
 //
 // Also the cut-back of a station's error list to what the intake wrote.
 
+#include "common/km.h"
 #include "contest/classification_file.h"
 #include "contest/contest_paths.h"
 
@@ -23,7 +24,7 @@ struct StationCheck {
     std::string call_odx;
     double n_qso_classifica = 0;
     double qrb_ufficiale = 0;
-    float km_persi = 0;
+    Km km_persi;
     int n_errori_classifica = 0;
     int odx_penalizzato = 0;
     int n_errori_lista = 0;

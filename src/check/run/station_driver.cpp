@@ -622,7 +622,7 @@ void StationDriver::Lista_dubbi_Click() {
     screen_.caption(Locatore_in_log_arrivato, "");
     svuota_locatori();
 
-    qrb_qso_errato_ = Km::intero(dubbio.km());
+    qrb_qso_errato_ = Km::intero(dubbio.km().valore());
     screen_.caption(qrb_error, qrb_qso_errato_.testo_intero());
     call_selezionato_ = dubbio.call_lavorato();
     console_.stato().call_selezionato = call_selezionato_;

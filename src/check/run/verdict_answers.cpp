@@ -64,7 +64,7 @@ Prenotazione prenotazione_verdetto(const QsoDellaStazione& q, VoceErrore voce, K
     p.voce = std::move(voce);
     p.valore_registrato = std::string(registrato);
     p.valore_corretto = std::string(corretto);
-    p.km = km.valore();
+    p.km = km;
     return p;
 }
 

@@ -67,7 +67,7 @@ ConfrontoOrari confronta_orari(const StoreSnapshot& snapshot, std::string_view c
                 r.ora_partner = std::string(qj.ora());
                 r.partner = std::string(qi.call());
                 r.differenza = differenza;
-                r.km = qi.km;
+                r.km = Km(qi.km);
                 r.riga_esame = i;
                 r.riga_partner = j;
                 out.righe.push_back(std::move(r));

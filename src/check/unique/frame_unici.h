@@ -8,6 +8,7 @@
 
 #include "check/run/lista_console.h"
 #include "common/dialogs.h"
+#include "common/km.h"
 #include "common/screen.h"
 
 #include <string>
@@ -107,7 +108,7 @@ struct FrameUnici {
     // Values the verdicts read.
     std::string call_selezionato;
     std::string locatore_selezionato;
-    double km_selezionato = 0;
+    Km km_selezionato;
     int presenze_call_unico = 0;
     int decisione_suggerita = 0;
     int unico_in_libreria_estera = 0;

@@ -9,8 +9,6 @@
 #include "check/unique/unique_messages.h"
 #include "common/text.h"
 
-#include <cmath>
-
 namespace volpe {
 
 using namespace ctl::check;
@@ -70,7 +68,7 @@ void UniqueCallsEngine::error_call_unici_Click() {
         return;
     Prenotazione p = prenotazione_verdetto(
         q, voce_call(partner_prenotato(q), q.numero_voce(), *corretto, frame_.km_selezionato),
-        Km(std::floor(frame_.km_selezionato)), "errore call", partner_prenotato(q), *corretto);
+        Km::per_difetto(frame_.km_selezionato.valore()), "errore call", partner_prenotato(q), *corretto);
     p.coda_errore = std::string(msg_unici::kCodaErrorCallUnici);
     p.messaggio_protetto = std::string(msg_unici::kProtettoUnici);
     p.messaggio_in_uso_fine = std::string(msg_unici::kInUsoUnici);
@@ -100,7 +98,7 @@ void UniqueCallsEngine::Errore_locatore_Click() {
     }
     Prenotazione p = prenotazione_verdetto(
         q, voce_locator(partner_prenotato(q), q.numero_voce(), q.locatore, corretto, frame_.km_selezionato),
-        Km(std::floor(frame_.km_selezionato)), "errore locator", q.locatore, corretto);
+        Km::per_difetto(frame_.km_selezionato.valore()), "errore locator", q.locatore, corretto);
     p.coda_errore = std::string(msg_unici::kCodaErroreLocatore);
     p.messaggio_33 = false;
     prenota_e_togli(p, true);

@@ -27,8 +27,8 @@ Prenotazione prenotazione(std::string_view partner, double km) {
     Prenotazione p;
     p.partner = std::string(partner);
     p.messaggio_rifiuto = messaggio_rifiuto(primo_pezzo_rifiuto(partner));
-    p.voce = voce_num_ric(partner, "003", "59003", "59004", km);
-    p.km = km;
+    p.voce = voce_num_ric(partner, "003", "59003", "59004", Km(km));
+    p.km = Km(km);
     p.coda_errore = "   19 Contatta il fornitore del software";
     return p;
 }

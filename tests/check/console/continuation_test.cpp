@@ -127,7 +127,7 @@ TEST(TimeBooking, EightCharacterCallBooksTheWholeKm) {
     const auto righe = f.righe_lista("QZ1ABC/P");
     ASSERT_EQ(righe.size(), 7u);
     EXPECT_EQ(righe[6].substr(66), "-1234");
-    EXPECT_EQ(f.driver->stazione().km_persi, 1234.0f);
+    EXPECT_EQ(f.driver->stazione().km_persi, Km(1234));
     EXPECT_EQ(f.screen.caption_of(QRB_ufficiale_finale), "11111");
 }
 
@@ -411,7 +411,7 @@ RigaErrRapporto rapporto(std::string_view partner, std::string_view numero, doub
     r.ricevuto = "59" + std::string(numero);
     r.inviato = "59999";
     r.partner = std::string(partner);
-    r.km = km;
+    r.km = Km(km);
     return r;
 }
 
@@ -465,7 +465,7 @@ TEST(ExchangeBooking, ProvinceRowBookedWithTheProvinces) {
     r.scambio = "MI";
     r.provincia = "TO";
     r.partner = "QZ2BB";
-    r.km = 300;
+    r.km = Km(300);
     f.controlli->mostra_righe_provincia({r});
     f.console->click_lista(ctl::check::Lista_err_prov, 0);
     f.controlli->conf_err_PRO_Click();
@@ -473,7 +473,7 @@ TEST(ExchangeBooking, ProvinceRowBookedWithTheProvinces) {
     ASSERT_EQ(righe.size(), 7u);
     EXPECT_EQ(righe[6], "  1    QZ2BB       007    errore Prov.ric   MI          TO         -300 ");
     EXPECT_TRUE(f.controlli->righe_provincia().empty());
-    EXPECT_EQ(f.driver->stazione().km_persi, 300.0f);
+    EXPECT_EQ(f.driver->stazione().km_persi, Km(300));
 }
 
 } // namespace

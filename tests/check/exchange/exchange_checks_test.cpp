@@ -97,7 +97,7 @@ TEST(ExchangeChecks, AWrongProvinceIsListedAndShownWithBothLogs) {
     ASSERT_EQ(f.scambi.righe_provincia().size(), 1u);
     const RigaErrProvincia& riga = f.scambi.righe_provincia()[0];
     EXPECT_EQ(riga.partner, "QZ3ZZ/P");
-    EXPECT_EQ(riga.km, 345);
+    EXPECT_EQ(riga.km, Km(345));
     EXPECT_EQ(f.screen.items_of(Lista_err_prov), std::vector<std::string>{riga.testo});
     EXPECT_EQ(f.screen.enabled_of(conf_err_PRO), true);
     EXPECT_EQ(f.screen.visible_of(convalida_qso_prov), true);

@@ -58,7 +58,7 @@ Rif rapporto_di_riferimento(const TabellaScambi& t, const std::vector<std::strin
             if (rj.titolare == righe[i].call && rj.call == c && !rj.doppio && rj.km != 0 &&
                 !righe[i].doppio && righe[i].km != 0 && !in_doppi(doppi, rj.titolare, rj.call)) {
                 rif.righe.push_back(tracciato_err_rapporto(rj.ricevuto().substr(rj.ricevuto().size() - 3), c,
-                                                           r, sj, righe[i].call, righe[i].km));
+                                                           r, sj, righe[i].call, Km(righe[i].km)));
                 ++rif.elencati;
             }
             ++rif.confrontati;
@@ -96,7 +96,7 @@ Rif provincia_di_riferimento(const TabellaScambi& t, const std::vector<std::stri
                 break;
             }
         rif.righe.push_back(tracciato_err_provincia(righe[j].numero_ricevuto(), c, righe[i].scambio(), prov,
-                                                    righe[i].call, righe[i].km));
+                                                    righe[i].call, Km(righe[i].km)));
         ++rif.elencati;
     }
     return rif;

@@ -78,8 +78,8 @@ TEST(ExchangeRoad, EveryPlantedFaultListedOnceOnTheFaultyStationOnly) {
                 else
                     trovati.insert(
                         {call, "rapporto", x.partner, rtrim(left(x.ricevuto, 3)), rtrim(left(x.inviato, 3))});
-                EXPECT_EQ(x.km, tabella.righe()[x.riga_esame].km);
-                EXPECT_GT(x.km, 0);
+                EXPECT_EQ(x.km, Km(tabella.righe()[x.riga_esame].km));
+                EXPECT_GT(x.km.valore(), 0);
             }
             righe_trovate += r.righe.size();
             const RisultatoProvincia e = controllo_provincia(tabella, call, provincia_di);

@@ -72,7 +72,7 @@ TEST(Provincia, AnEmptyExchangeIsListedAndItsStructureStaysRight) {
     EXPECT_EQ(r.testo, "012 QZ1ABC         |  MI QZ2XY      321") << "the later columns two to the left";
     EXPECT_NE(rtrim(mid(r.testo, 28, 10)), "QZ2XY");
     EXPECT_EQ(r.partner, "QZ2XY");
-    EXPECT_EQ(r.km, 321);
+    EXPECT_EQ(r.km, Km(321));
     EXPECT_EQ(r.scambio, "");
     EXPECT_EQ(r.provincia, "MI");
 }

@@ -64,7 +64,7 @@ TEST_P(Rapporto, ListsOnlyTheValuesThatDiffer) {
     EXPECT_EQ(e.righe[0].ricevuto, c.ricevuto_mostrato);
     EXPECT_EQ(e.righe[0].inviato, c.inviato_mostrato);
     EXPECT_EQ(e.righe[0].partner, kPartner);
-    EXPECT_EQ(e.righe[0].km, 250);
+    EXPECT_EQ(e.righe[0].km, Km(250));
     EXPECT_EQ(e.righe[0].numero, "034");
 }
 
@@ -127,7 +127,7 @@ TEST(Rapporto, AFiveCharacterSerialMovesTheTextButNotTheStructure) {
     // Read at the usual columns the text gives a cut call and a wrong km; the structure holds the QSO's.
     EXPECT_NE(rtrim(mid(r.testo, 22 + 6, 10)), "QZ2XY/P");
     EXPECT_EQ(r.partner, "QZ2XY/P");
-    EXPECT_EQ(r.km, 1234);
+    EXPECT_EQ(r.km, Km(1234));
 }
 
 TEST(Rapporto, APartnerCallIsCutToTenInTheText) {

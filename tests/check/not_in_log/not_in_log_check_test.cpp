@@ -352,7 +352,7 @@ TEST(NotInLogBooking, TheEntryByteForByteAndTheScore) {
     EXPECT_EQ(righe.back(), voce_attesa(1, "QZ8CC", "300 "));
     EXPECT_EQ(righe.back().size(), 72u);
     EXPECT_EQ(f.driver->stazione().n_errori_lista, 1);
-    EXPECT_EQ(f.driver->stazione().km_persi, 300.0f);
+    EXPECT_EQ(f.driver->stazione().km_persi, Km(300));
     EXPECT_EQ(f.driver->stazione().n_errori_classifica, 1);
     EXPECT_EQ(f.console->in_esame().qrb_ufficiale_finale(), "4700");
     // The row leaves both lists; the first row left is selected.
@@ -387,7 +387,7 @@ TEST(NotInLogBooking, ASecondOneForThePartnerIsRefusedAnotherErrorTypeIsNot) {
         EXPECT_EQ(f.righe_lista().size(), 7u);
         EXPECT_EQ(f.simili().size(), 2u) << "the row stays for a waiver";
         EXPECT_EQ(f.check->n_unici_da_esaminare(), 2);
-        EXPECT_EQ(f.driver->stazione().km_persi, 0.0f);
+        EXPECT_EQ(f.driver->stazione().km_persi, Km(0));
     }
     {
         BookingFixture f;
@@ -411,7 +411,7 @@ TEST(NotInLogBooking, ABlankDistanceBooksNothingLost) {
     f.check->NO_in_log_Click();
     EXPECT_EQ(f.righe_lista().back(), voce_attesa(1, "QZ8CC", "    "));
     EXPECT_EQ(f.driver->stazione().n_errori_classifica, 1);
-    EXPECT_EQ(f.driver->stazione().km_persi, 0.0f);
+    EXPECT_EQ(f.driver->stazione().km_persi, Km(0));
 }
 
 TEST(NotInLogBooking, WithNoRowSelectedItBeepsTwiceAndBooksNothing) {
@@ -436,7 +436,7 @@ TEST(NotInLogBooking, AfterTheLastBookingTheReportCheckRunsOnce) {
     EXPECT_TRUE(f.screen.items_of(c::lista_notlog).empty());
     EXPECT_EQ(f.conta.controlli_rst, 1);
     EXPECT_EQ(f.righe_lista().size(), 8u);
-    EXPECT_EQ(f.driver->stazione().km_persi, 400.0f);
+    EXPECT_EQ(f.driver->stazione().km_persi, Km(400));
 }
 
 } // namespace

@@ -59,7 +59,7 @@ TEST(ConsoleLists, AQsoOfTheStationShowsItsLibraryLineAndGivesItsFields) {
         EXPECT_EQ(q.call, "IQ2ABD      ");
         EXPECT_EQ(q.call_lavorato(), "IQ2ABD");
         EXPECT_EQ(q.locatore, "JN45AB");
-        EXPECT_EQ(q.km(), 123);
+        EXPECT_EQ(q.km(), Km(123));
     }
     // The QSO's number for an error-list entry: at least three digits, and every digit of a long one.
     EXPECT_EQ(QsoDellaStazione::di(linea, 7).numero_voce(), "007");

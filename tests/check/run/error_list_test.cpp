@@ -32,15 +32,15 @@ TEST_P(EntryLayout, ByteForByte) {
 
 INSTANTIATE_TEST_SUITE_P(
     EveryType, EntryLayout,
-    ::testing::Values(CasoVoce{"time", 7, voce_time("QZ2BB", "012", "1200", "0001", "*719", 1234),
+    ::testing::Values(CasoVoce{"time", 7, voce_time("QZ2BB", "012", "1200", "0001", "*719", Km(1234)),
                                "  7    QZ2BB       012    errore time       1200        0001  *719-1234"},
-                      CasoVoce{"numric", 12, voce_num_ric("QZ3CC", "045", "59045", "59046", 56),
+                      CasoVoce{"numric", 12, voce_num_ric("QZ3CC", "045", "59045", "59046", Km(56)),
                                "  12   QZ3CC       045    errore num ric.   045         046        -56  "},
-                      CasoVoce{"prov", 100, voce_prov_ric("QZ4DD", "1234", "MI", "TO", 300),
+                      CasoVoce{"prov", 100, voce_prov_ric("QZ4DD", "1234", "MI", "TO", Km(300)),
                                "  10   QZ4DD       1234   errore Prov.ric   MI          TO         -300 "},
-                      CasoVoce{"call", 3, voce_call("QZ5EE", "007", "QZ5EEE/P12345", 87),
+                      CasoVoce{"call", 3, voce_call("QZ5EE", "007", "QZ5EEE/P12345", Km(87)),
                                "  3    QZ5EE       007    errore call       QZ5EE       QZ5EEE/P123-87  "},
-                      CasoVoce{"locator", 4, voce_locator("QZ6FF", "008", "JN45AB", "JN45AC", 5),
+                      CasoVoce{"locator", 4, voce_locator("QZ6FF", "008", "JN45AB", "JN45AC", Km(5)),
                                "  4    QZ6FF       008    errore locator    JN45AB      JN45AC     -5   "},
                       CasoVoce{"unico", 5, voce_unico("QZ7GG", "009"),
                                "  5    QZ7GG       009    call   unico      QZ7GG                   0"}),
@@ -49,13 +49,13 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(EntryLayout, TheTimeEntryClosesAtColumn67AndItsKmStartAt68) {
     // The time entry's "-" falls in column 67 and its km start at 68; every other entry's "-" stands at 68
     // and its km from 69. The km are read back whole from either.
-    const std::string tempo = tracciato_errore(1, voce_time("QZ2BB", "012", "1200", "0001", "*50", 235));
+    const std::string tempo = tracciato_errore(1, voce_time("QZ2BB", "012", "1200", "0001", "*50", Km(235)));
     EXPECT_EQ(tempo.substr(56), "0001  *50 -235 ");
     EXPECT_EQ(km_di_voce(tempo), "235 ");
     for (const VoceErrore& v :
-         {voce_num_ric("QZ2BB", "012", "59001", "59002", 567),
-          voce_locator("QZ2BB", "012", "JN45AB", "JN45AC", 567),
-          voce_prov_ric("QZ2BB", "012", "MI", "TO", 567), voce_call("QZ2BB", "012", "QZ2BC", 567)}) {
+         {voce_num_ric("QZ2BB", "012", "59001", "59002", Km(567)),
+          voce_locator("QZ2BB", "012", "JN45AB", "JN45AC", Km(567)),
+          voce_prov_ric("QZ2BB", "012", "MI", "TO", Km(567)), voce_call("QZ2BB", "012", "QZ2BC", Km(567))}) {
         EXPECT_EQ(tracciato_errore(1, v).substr(67, 4), "-567") << tracciato_errore(1, v);
         EXPECT_EQ(km_di_voce(tracciato_errore(1, v)), "567 ");
     }
@@ -88,11 +88,12 @@ INSTANTIATE_TEST_SUITE_P(Cases, PercentageField,
 
 TEST(OnePenalty, PartnerRuleRefusesAnyEarlierEntryOfThePartner) {
     const std::vector<std::string> righe = {
-        tracciato_errore(1, voce_time("QZ2BB", "012", "1200", "0001", "*719", 12))};
+        tracciato_errore(1, voce_time("QZ2BB", "012", "1200", "0001", "*719", Km(12)))};
     EXPECT_TRUE(call_gia_penalizzato(righe, RegolaPenalita::Partner, "QZ2BB"));
     EXPECT_FALSE(call_gia_penalizzato(righe, RegolaPenalita::Partner, "QZ2B"));
     EXPECT_FALSE(call_gia_penalizzato(righe, RegolaPenalita::NessunaPerTipo, "QZ2BB"));
-    const std::vector<std::string> solo_call = {tracciato_errore(1, voce_call("QZ2BB", "012", "QZ2BC", 12))};
+    const std::vector<std::string> solo_call = {
+        tracciato_errore(1, voce_call("QZ2BB", "012", "QZ2BC", Km(12)))};
     EXPECT_FALSE(call_gia_penalizzato(solo_call, RegolaPenalita::PartnerETipo, "QZ2BB", "errore locator"));
     EXPECT_TRUE(call_gia_penalizzato(solo_call, RegolaPenalita::PartnerETipo, "QZ2BB", "errore call"));
 }
@@ -125,9 +126,9 @@ Prenotazione prenotazione(std::string_view partner, double km,
     p.regola = regola;
     p.parola_tipo = std::string(parola);
     p.messaggio_rifiuto = messaggio_rifiuto(primo_pezzo_rifiuto(partner));
-    p.voce = regola == RegolaPenalita::PartnerETipo ? voce_locator(partner, "003", "JN45AB", "JN45AC", km)
-                                                    : voce_num_ric(partner, "003", "59003", "59004", km);
-    p.km = km;
+    p.voce = regola == RegolaPenalita::PartnerETipo ? voce_locator(partner, "003", "JN45AB", "JN45AC", Km(km))
+                                                    : voce_num_ric(partner, "003", "59003", "59004", Km(km));
+    p.km = Km(km);
     p.coda_errore = "   19 Contatta il fornitore del software";
     return p;
 }
@@ -139,11 +140,11 @@ TEST(Booking, AppendsTheEntryAndUpdatesFiguresAndRow) {
     ASSERT_EQ(prenota_errore(run, prenotazione("QZ2BB", 345)), EsitoPrenotazione::Scritta);
     const auto righe = read_lines(f.lista("QZ1AA"));
     ASSERT_EQ(righe.size(), 7u);
-    EXPECT_EQ(righe[6], tracciato_errore(1, voce_num_ric("QZ2BB", "003", "59003", "59004", 345)));
+    EXPECT_EQ(righe[6], tracciato_errore(1, voce_num_ric("QZ2BB", "003", "59003", "59004", Km(345))));
     const StationCheck& st = f.driver->stazione();
     EXPECT_EQ(st.n_errori_lista, 1);
     EXPECT_EQ(st.n_errori_classifica, 1);
-    EXPECT_EQ(st.km_persi, 345.0f);
+    EXPECT_EQ(st.km_persi, Km(345));
     EXPECT_EQ(f.screen.caption_of(QRB_ufficiale_finale), "12000");
     const std::string riga = f.console->in_esame().evidenzia();
     EXPECT_EQ(riga.substr(91), " 1    345     12000     1.0  0 ");
@@ -188,7 +189,7 @@ TEST_P(BookingOutsideACheck, IsRefusedAndChangesNothing) {
     EXPECT_EQ(slurp(f.lista("QZ1AA")), prima);
     EXPECT_EQ(f.console->in_esame().evidenzia(), riga_prima);
     EXPECT_EQ(f.driver->stazione().n_errori_lista, 0);
-    EXPECT_EQ(f.driver->stazione().km_persi, 0.0f);
+    EXPECT_EQ(f.driver->stazione().km_persi, Km(0));
     EXPECT_FALSE(f.console->stato().classifica_da_salvare);
 }
 
@@ -251,7 +252,7 @@ TEST(Booking, SecondErrorOfAPartnerWithATimeEntryIsRefused) {
     f.in_esame("QZ1AA");
     StationRun run = f.run();
     Prenotazione tempo = prenotazione("QZ2BB", 10);
-    tempo.voce = voce_time("QZ2BB", "003", "1200", "1230", "*30", 10);
+    tempo.voce = voce_time("QZ2BB", "003", "1200", "1230", "*30", Km(10));
     ASSERT_EQ(prenota_errore(run, tempo), EsitoPrenotazione::Scritta);
     const std::string prima = slurp(f.lista("QZ1AA"));
     const std::string riga_prima = f.console->in_esame().evidenzia();
@@ -260,7 +261,7 @@ TEST(Booking, SecondErrorOfAPartnerWithATimeEntryIsRefused) {
     EXPECT_EQ(slurp(f.lista("QZ1AA")), prima);
     EXPECT_EQ(f.console->in_esame().evidenzia(), riga_prima);
     EXPECT_EQ(f.driver->stazione().n_errori_classifica, 1);
-    EXPECT_EQ(f.driver->stazione().km_persi, 10.0f);
+    EXPECT_EQ(f.driver->stazione().km_persi, Km(10));
 }
 
 TEST(Booking, LocatorErrorOfAPartnerWithOnlyACallEntryIsAccepted) {
@@ -268,7 +269,7 @@ TEST(Booking, LocatorErrorOfAPartnerWithOnlyACallEntryIsAccepted) {
     f.in_esame("QZ1AA");
     StationRun run = f.run();
     Prenotazione call = prenotazione("QZ2BB", 10, RegolaPenalita::PartnerETipo, "errore call");
-    call.voce = voce_call("QZ2BB", "003", "QZ2BC", 10);
+    call.voce = voce_call("QZ2BB", "003", "QZ2BC", Km(10));
     ASSERT_EQ(prenota_errore(run, call), EsitoPrenotazione::Scritta);
     EXPECT_EQ(prenota_errore(run, prenotazione("QZ2BB", 10, RegolaPenalita::PartnerETipo, "errore locator")),
               EsitoPrenotazione::Scritta);
@@ -345,7 +346,7 @@ TEST(Booking, ListThatMayNotBeWrittenLeavesListFiguresAndRowUnchanged) {
     const StationCheck& st = f.driver->stazione();
     EXPECT_EQ(st.n_errori_lista, 0);
     EXPECT_EQ(st.n_errori_classifica, 0);
-    EXPECT_EQ(st.km_persi, 0.0f);
+    EXPECT_EQ(st.km_persi, Km(0));
     EXPECT_EQ(st.odx_penalizzato, 0);
     ASSERT_EQ(prenota_errore(run, prenotazione("QZ2BB", 10)), EsitoPrenotazione::Scritta);
     EXPECT_EQ(f.console->in_esame().evidenzia()[64], ' ');

@@ -544,8 +544,8 @@ TEST(StationDriver, DroppedCheckPutsTheStationRowBack) {
     // A booking of the check marks the classification as to be saved.
     Prenotazione p;
     p.partner = "QZ2BB";
-    p.voce = voce_locator("QZ2BB", "001", "JN45AB", "JN45AC", 10);
-    p.km = 10;
+    p.voce = voce_locator("QZ2BB", "001", "JN45AB", "JN45AC", Km(10));
+    p.km = Km(10);
     StationRun run = f.driver->run();
     ASSERT_EQ(prenota_errore(run, p), EsitoPrenotazione::Scritta);
     ASSERT_TRUE(f.console->stato().classifica_da_salvare);

@@ -233,7 +233,7 @@ TEST_P(RowRebuild, ColumnsFrom92) {
     EXPECT_EQ(st.call_odx, "QZ9ZZ");
     EXPECT_EQ(st.qrb_ufficiale, 1234);
     st.n_errori_classifica = k.errori;
-    st.km_persi = k.km;
+    st.km_persi = Km(k.km);
     st.odx_penalizzato = k.odx ? 1 : 0;
     const std::string r = st.riga_classifica_nuova();
     ASSERT_EQ(r.size(), 122u);

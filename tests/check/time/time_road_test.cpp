@@ -144,7 +144,7 @@ TEST(TimeRoad, EveryPlantedErrorListedOnBothSidesBookedByTheFaultySide) {
                 f.console->click_lista(Lista_err_orario, 0);
                 if (it != difettosi.end() && it->second->check_call == r.partner) {
                     EXPECT_EQ(r.ricevuto, right("000" + it->second->check_numero, 3));
-                    EXPECT_EQ(r.km, it->second->check_km);
+                    EXPECT_EQ(r.km, Km(it->second->check_km));
                     prenotata = r;
                     controlli.conf_err_time_Click();
                     ++prenotate;
@@ -162,7 +162,7 @@ TEST(TimeRoad, EveryPlantedErrorListedOnBothSidesBookedByTheFaultySide) {
                                                         left(prenotata.marca(), 4), prenotata.km)));
                 EXPECT_EQ(prenotata.ora_esame, it->second->check_value);
                 EXPECT_EQ(f.console->in_esame().evidenzia().substr(91, 13),
-                          fit(" 1", 5) + fit(num_text(prenotata.km), 8));
+                          fit(" 1", 5) + fit(num_text(prenotata.km.valore()), 8));
             } else {
                 EXPECT_EQ(it, difettosi.end()) << call;
             }

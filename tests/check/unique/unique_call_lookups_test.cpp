@@ -254,7 +254,7 @@ TEST(Lookups, EmptyForeignTableAddsNothing) {
     EXPECT_EQ(testi(simili.righe), (std::vector<std::string>{"x"}));
     EXPECT_EQ(f.trovato_in_log_esteri, 0);
     EXPECT_EQ(f.call_selezionato, "F5ABC");
-    EXPECT_EQ(f.km_selezionato, 123);
+    EXPECT_EQ(f.km_selezionato, Km(123));
     EXPECT_EQ(f.indica_unico, " F5ABC       JN45AB");
 }
 

@@ -48,10 +48,10 @@ TEST(UniqueVerdicts, SuggestedCallBookedWithoutAQuestionAndTheChainMovesOn) {
     ASSERT_EQ(f.engine->frame().prob_call_corretto, "IQ2BBB");
     f.engine->error_call_unici_Click();
     EXPECT_EQ(f.voci(),
-              (std::vector<std::string>{tracciato_errore(1, voce_call("IQ2BBD", "002", "IQ2BBB", 123))}));
+              (std::vector<std::string>{tracciato_errore(1, voce_call("IQ2BBD", "002", "IQ2BBB", Km(123)))}));
     EXPECT_EQ(f.voci()[0].substr(26, 18), "errore call       ");
     EXPECT_EQ(f.voci()[0].substr(56, 12), "IQ2BBB     -");
-    EXPECT_EQ(f.driver->stazione().km_persi, 123.0f);
+    EXPECT_EQ(f.driver->stazione().km_persi, Km(123));
     EXPECT_EQ(f.driver->stazione().n_errori_classifica, 1);
     EXPECT_TRUE(f.engine->call_unici().empty());
     EXPECT_EQ(f.checks.controlli_rst, 1)
@@ -108,7 +108,7 @@ TEST(UniqueVerdicts, UniqueMarkDeductsNothingAndCounts) {
     f.engine->marca_unico_Click();
     ASSERT_EQ(f.voci().size(), 1u);
     EXPECT_EQ(f.voci()[0], tracciato_errore(1, voce_unico("IQ4NONE", "002")));
-    EXPECT_EQ(f.driver->stazione().km_persi, 0.0f);
+    EXPECT_EQ(f.driver->stazione().km_persi, Km(0));
     EXPECT_EQ(f.driver->stazione().n_errori_classifica, 0);
     EXPECT_EQ(f.driver->stazione().contatore_unici_call, 1);
     EXPECT_EQ(f.screen.text_of(c::unici_call), "1");
@@ -127,7 +127,7 @@ TEST(UniqueVerdicts, SecondCallErrorOnThePartnerIsRefused) {
     f.avvia();
     ASSERT_FALSE(f.console->spunte().visualizza_messaggi());
     write_crlf(f.lista(),
-               {"h", "h", "h", "h", "h", "h", tracciato_errore(1, voce_call("IQ4NONE", "001", "X", 1))});
+               {"h", "h", "h", "h", "h", "h", tracciato_errore(1, voce_call("IQ4NONE", "001", "X", Km(1)))});
     f.driver->stazione().n_errori_lista = 1;
     f.dialogs.expect_input(std::string(msg_unici::kCallEsatto), std::string("IQ4NONF"));
     f.dialogs.expect_message(messaggio_rifiuto(primo_pezzo_rifiuto("IQ4NONE")));
@@ -188,7 +188,7 @@ TEST(LocatorVerdicts, SameLocatorSuggestedTwiceIsBookedWithoutAQuestionAndTheUni
     ASSERT_EQ(f.driver->lista_dubbi().size(), 1u);
     f.driver->conferma_errore_Click();
     ASSERT_EQ(f.voci().size(), 1u);
-    EXPECT_EQ(f.voci()[0], tracciato_errore(1, voce_locator("QZ2BB", "001", "JN45AB", "JN45AC", 321)));
+    EXPECT_EQ(f.voci()[0], tracciato_errore(1, voce_locator("QZ2BB", "001", "JN45AB", "JN45AC", Km(321))));
     EXPECT_TRUE(f.driver->lista_dubbi().empty());
     EXPECT_EQ(f.checks.unici, 1) << "the last doubt hands over to the unique-call check";
     f.dialogs.verify();
