@@ -136,7 +136,6 @@ void ControlliErrori::control_time_Click(StationRun& run) {
 
         linea = 2;
         st.errore_controllo_orario = 0;
-        st.n_errori_orario = 0;
         riepilogo_durata_ = 0;
         n_errori_tempo_ = 0;
         svuota_lista();
@@ -197,7 +196,6 @@ void ControlliErrori::control_time_Click(StationRun& run) {
             linea = 13;
             const std::size_t n = lista().orari().size();
             screen_.caption(ctl::errori::n_errori_time, std::to_string(n));
-            st.n_errori_orario = static_cast<int>(n);
             screen_.visible(ctl::errori::Bar1, false);
             screen_.background(kmerr, n == 0 ? colours::kGreen : colours::kRed);
             if (n_errori_tempo_ == 0 && c.incontrati == 0)
@@ -331,15 +329,13 @@ void ControlliErrori::conf_err_time_Click() {
         screen_.visible(aggiorna_punt_class, true);
         lista().togli(k);
         screen_.caption(qrb_error, r.km.testo());
-        st.n_errori_orario = static_cast<int>(lista().orari().size());
         screen_.caption(ctl::errori::n_errori_time, std::to_string(lista().orari().size()));
-        if (st.unici_terminati == 0 && st.n_dubbi_locatore == 0 && st.n_errori_orario == 0) {
+        if (st.unici_terminati == 0 && st.n_dubbi_locatore == 0 && !lista().righe_in_sospeso()) {
             screen_.background(unici, colours::kGreen);
             screen_.enabled(unici, true);
             screen_.enabled(elenco, false);
         }
-        if (st.unici_terminati == 1 && lista().orari().empty() && st.n_dubbi_locatore == 0 &&
-            st.n_errori_orario == 0) {
+        if (st.unici_terminati == 1 && !lista().righe_in_sospeso() && st.n_dubbi_locatore == 0) {
             accendi_conferma(screen_);
             s.vista_errore_tempo = false;
         }
@@ -356,18 +352,15 @@ void ControlliErrori::conf_err_time_Click() {
     }
     screen_.text(indice_loc, std::to_string(st.n_errori_lista));
     screen_.text(indice_cal, std::to_string(st.n_errori_lista));
-    if (riepilogo_durata_ == 1)
-        st.n_errori_orario = 0;
-    if (st.unici_terminati == 1 && st.n_dubbi_locatore == 0 && st.n_errori_orario == 0) {
+    if (st.unici_terminati == 1 && st.n_dubbi_locatore == 0 && !lista().righe_in_sospeso()) {
         screen_.enabled(unici, true);
         screen_.background(unici, colours::kGreen);
         screen_.enabled(elenco, false);
     }
     if (!console_.spunte().stato_visualizza_doppi() && run.driver.lista_dubbi().empty() &&
-        st.n_errori_orario == 0)
+        !lista().righe_in_sospeso())
         vai_agli_unici(run);
-    if (st.unici_terminati == 1 && st.n_dubbi_locatore > 0 && st.n_errori_orario == 0 &&
-        lista().orari().empty())
+    if (st.unici_terminati == 1 && st.n_dubbi_locatore > 0 && !lista().righe_in_sospeso())
         s.vista_errore_tempo = false;
 }
 
@@ -400,7 +393,6 @@ void ControlliErrori::convalida_qso_time_Click() {
         if (lista().orario_scelto() != nullptr && riepilogo_durata_ == 0) {
             lista().togli(static_cast<std::size_t>(lista().indice()));
             const std::size_t n = lista().orari().size();
-            st.n_errori_orario = static_cast<int>(n);
             screen_.caption(ctl::errori::n_errori_time, std::to_string(n));
             screen_.background(kmerr, Colour::button_face());
             if (st.unici_terminati == 1 && n == 0 && st.n_dubbi_locatore == 0) {
@@ -425,7 +417,7 @@ void ControlliErrori::convalida_qso_time_Click() {
 
         linea = 6;
         const bool lista_vuota = riepilogo_durata_ == 0 && lista().orari().empty();
-        if (st.unici_terminati == 1 && lista_vuota && st.n_dubbi_locatore == 0 && st.n_errori_orario == 0) {
+        if (st.unici_terminati == 1 && lista_vuota && st.n_dubbi_locatore == 0) {
             Cek_pro_Click(run);
             if (righe_provincia().empty()) {
                 accendi_conferma(screen_);
@@ -441,14 +433,12 @@ void ControlliErrori::convalida_qso_time_Click() {
                 screen_.background(unici, colours::kGreen);
                 screen_.enabled(elenco, false);
             }
-            if (riepilogo_durata_ == 1)
-                st.n_errori_orario = 0;
-            if (st.n_dubbi_locatore == 0 && st.n_errori_orario == 0) {
+            if (st.n_dubbi_locatore == 0 && !lista().righe_in_sospeso()) {
                 screen_.enabled(unici, true);
                 screen_.background(unici, colours::kGreen);
                 screen_.enabled(elenco, false);
             }
-            if (dubbi_vuoti && st.n_errori_orario == 0) {
+            if (dubbi_vuoti && !lista().righe_in_sospeso()) {
                 screen_.refresh();
                 vai_agli_unici(run);
             }

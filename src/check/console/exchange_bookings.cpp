@@ -44,9 +44,9 @@ void ControlliErrori::prenota_riga_scambio(Lista& righe, std::string_view lista,
         screen_.visible(aggiorna_punt_class, true);
         righe.togli(k);
         screen_.caption(qrb_error, r.km.testo());
-        st.n_errori_orario = static_cast<int>(righe.size());
         screen_.caption(ctl::errori::n_errori_time, std::to_string(righe.size()));
-        if (st.unici_terminati == 0 && st.n_dubbi_locatore == 0 && st.n_errori_orario == 0) {
+        if (st.unici_terminati == 0 && st.n_dubbi_locatore == 0 && righe.empty() &&
+            !run.driver.lista_err_orario().righe_in_sospeso()) {
             screen_.background(unici, colours::kGreen);
             screen_.enabled(unici, true);
             screen_.focus(unici);
@@ -101,7 +101,7 @@ void ControlliErrori::dopo_prenotazione_scambi(StationRun& run, bool da_provinci
     const ConsoleState& s = console_.stato();
     StationCheck& st = run.stazione;
     const bool vuota = da_provincia ? righe_provincia().empty() : righe_rapporto().empty();
-    if (st.unici_terminati == 1 && vuota && st.n_errori_orario == 0 && st.n_dubbi_locatore == 0) {
+    if (st.unici_terminati == 1 && vuota && !lista().righe_in_sospeso() && st.n_dubbi_locatore == 0) {
         if (!da_provincia)
             Cek_pro_Click(run);
         if (righe_provincia().empty()) {

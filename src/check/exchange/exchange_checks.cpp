@@ -113,7 +113,9 @@ void ExchangeChecks::cek_rst_Click(StationRun& run) {
             screen_.enabled(b, false);
 
         passo = 6;
-        const bool in_sospeso = st.n_dubbi_locatore != 0 || st.n_errori_orario != 0;
+        // The list's earlier rows went when it was emptied for this check: only doubts still waiting hold the
+        // station back (the report rows are this check's own).
+        const bool in_sospeso = st.n_dubbi_locatore != 0;
         if (run.driver.controlli_unici().unici_da_decidere() && !in_sospeso) {
             screen_.background(unici, colours::kGreen);
             screen_.enabled(unici, true);
@@ -257,13 +259,13 @@ void ExchangeChecks::convalida_qso_prov_Click(StationRun& run) {
         if (provincia_.scelta() != nullptr) {
             // The QSO counts as correct: its row goes, nothing is written to the error list.
             provincia_.togli(static_cast<std::size_t>(provincia_.indice()));
-            dopo_riga_convalidata(st, Lista_err_prov, provincia_.size());
+            dopo_riga_convalidata(Lista_err_prov, provincia_.size());
         }
 
         passo = 3;
         screen_.visible(Frame_Classifica_gene_banda, true);
         const bool finito = st.unici_terminati == 1 && provincia_.empty() && st.n_dubbi_locatore == 0 &&
-                            st.n_errori_orario == 0;
+                            !run.driver.lista_err_orario().righe_in_sospeso();
         bool confermato = false;
         if (finito) {
             accendi_conferma(screen_);
@@ -289,7 +291,7 @@ void ExchangeChecks::convalida_riga_rapporto(StationRun& run) {
         ListaErrOrario& rapporti = run.driver.lista_err_orario();
         if (rapporti.rapporto_scelto() != nullptr) {
             rapporti.togli(static_cast<std::size_t>(rapporti.indice()));
-            dopo_riga_convalidata(st, Lista_err_orario, rapporti.size());
+            dopo_riga_convalidata(Lista_err_orario, rapporti.size());
         }
         if (rapporti.empty())
             for (std::string_view b : {conf_err_time, vis_log, convalida_qso_time, conf_err_RST})
@@ -297,8 +299,8 @@ void ExchangeChecks::convalida_riga_rapporto(StationRun& run) {
 
         passo = 3;
         bool confermato = false;
-        if (st.unici_terminati == 1 && rapporti.empty() && st.n_errori_orario == 0 &&
-            st.n_dubbi_locatore == 0) {
+        if (st.unici_terminati == 1 && rapporti.empty() &&
+            !run.driver.lista_err_orario().righe_in_sospeso() && st.n_dubbi_locatore == 0) {
             Cek_pro_Click(run);
             if (provincia_.empty()) {
                 accendi_conferma(screen_);
@@ -319,8 +321,7 @@ void ExchangeChecks::apri_convalida(std::initializer_list<std::string_view> puls
         screen_.visible(b, true);
 }
 
-void ExchangeChecks::dopo_riga_convalidata(StationCheck& st, std::string_view lista, std::size_t righe) {
-    st.n_errori_orario = static_cast<int>(righe);
+void ExchangeChecks::dopo_riga_convalidata(std::string_view lista, std::size_t righe) {
     screen_.caption(ctl::errori::n_errori_time, std::to_string(righe));
     screen_.background(kmerr, Colour::button_face());
     if (righe != 0)

@@ -69,7 +69,7 @@ private:
     // The start of either waiver: the time errors' frame put away, the ranking frame and `pulsanti` shown.
     void apri_convalida(std::initializer_list<std::string_view> pulsanti);
     // After a row waived: the count of the `righe` rows left shown and the first of them chosen.
-    void dopo_riga_convalidata(StationCheck& st, std::string_view lista, std::size_t righe);
+    void dopo_riga_convalidata(std::string_view lista, std::size_t righe);
     // The screen at the end of either check's computation.
     void mostra_esito(std::string_view lista, std::size_t righe, std::string_view titolo,
                       const std::string& messaggio);

@@ -28,10 +28,7 @@ void StationDriver::togli_dubbio_in_esame() {
 bool StationDriver::mostra_conteggio_dubbi() {
     screen_.caption(N_dubbi, std::to_string(dubbi_.size()));
     st_.n_dubbi_locatore = static_cast<int>(dubbi_.size());
-    // A time list that shows the duration summary holds no time error.
-    if (err_orario_.riepilogo_in_vista())
-        st_.n_errori_orario = 0;
-    if (!dubbi_.empty() || (!err_orario_.empty() && st_.n_errori_orario != 0))
+    if (!dubbi_.empty() || err_orario_.righe_in_sospeso())
         return false;
     screen_.enabled(unici, true);
     screen_.background(unici, colours::kGreen);
@@ -70,7 +67,7 @@ void StationDriver::chiudi_verdetto_dubbio(std::string_view pulsante, bool preno
     }
     screen_.background(database, Colour::button_face());
     screen_.background(pulsante, Colour::button_face());
-    if (dubbi_.empty() && st_.n_errori_orario == 0) {
+    if (dubbi_.empty() && !err_orario_.righe_in_sospeso()) {
         screen_.focus(unici);
         avvia_unici();
     }
@@ -118,11 +115,11 @@ void StationDriver::QSO_ok_Click() {
             screen_.focus(conferma_errore);
         else if (colore_infoloc_ == colours::kGreen)
             screen_.focus(QSO_ok);
-    } else if (st_.n_errori_orario == 0) {
+    } else if (!err_orario_.righe_in_sospeso()) {
         screen_.background(database, Colour::button_face());
         screen_.focus(unici);
     }
-    if (dubbi_.empty() && st_.n_errori_orario == 0)
+    if (dubbi_.empty() && !err_orario_.righe_in_sospeso())
         avvia_unici();
 }
 

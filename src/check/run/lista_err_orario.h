@@ -68,6 +68,9 @@ public:
     bool riepilogo_in_vista() const { return vista_ == Vista::Riepilogo && !riepilogo_.empty(); }
 
     const std::vector<RigaErroreOrario>& orari() const { return orari_; }
+    // Rows still waiting for a verdict: the time pairs or the report rows left (the duration summary holds
+    // none). The time check, the doubts and the exchange checks hold the station back while any is left.
+    bool righe_in_sospeso() const { return !orari_.empty() || !rapporti_.empty(); }
     const std::vector<RigaErrRapporto>& rapporti() const { return rapporti_; }
     bool empty() const { return size() == 0; }
     std::size_t size() const;

@@ -29,7 +29,6 @@ struct StationCheck {
     int odx_penalizzato = 0;
     int n_errori_lista = 0;
     int n_errori_locatori = 0;
-    int n_errori_orario = 0;
     int errore_controllo_orario = 0;
     int unici_terminati = 0;
     int contatore_unici_call = 0;

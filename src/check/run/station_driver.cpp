@@ -406,7 +406,7 @@ void StationDriver::mostra_dubbi_locatore() {
 }
 
 void StationDriver::offri_passo_seguente() {
-    if (st_.n_dubbi_locatore == 0 && st_.n_errori_orario == 0) {
+    if (st_.n_dubbi_locatore == 0 && !err_orario_.righe_in_sospeso()) {
         screen_.enabled(unici, true);
         screen_.background(unici, colours::kGreen);
         screen_.background(elenco, Colour::button_face());
@@ -426,7 +426,7 @@ void StationDriver::offri_passo_seguente() {
     screen_.enabled(load_cla_banda, false);
     screen_.visible(prossimo, false);
     screen_.background(prossimo, Colour::button_face());
-    if (dubbi_.empty() && st_.n_errori_orario == 0)
+    if (dubbi_.empty() && !err_orario_.righe_in_sospeso())
         avvia_unici();
 }
 

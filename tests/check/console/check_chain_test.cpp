@@ -221,6 +221,24 @@ TEST(Salta, TheRowsItClearsAreBookedNoMore) {
     EXPECT_EQ(f.catena.stazione().stazione().n_errori_lista, 0);
 }
 
+// A time pair still waiting when "SALTA" clears its list holds nothing back afterwards: the report check that
+// follows runs as for a station with no time error and goes on to the province check, which lists the
+// province QZ1AA received wrong.
+TEST(Salta, ATimePairItClearedDoesNotSkipTheProvinceCheck) {
+    ChainFixture f;
+    write_crlf(store_paths(f.paths, "1A").partecipanti_ita,
+               {tracciato_partecipante(fit("QZ1AA", 12), "JN45AB", "1A", "144", "MI"),
+                tracciato_partecipante(fit("QZ2BB", 12), "JN55CD", "1A", "144", "TO")});
+    prendi_con_un_errore_di_tempo(f, "001", "001");
+    ASSERT_EQ(f.catena.errori().righe_orario().size(), 1u);
+    f.console->nasondi_Click();
+    f.catena.errori().cek_rst_Click();
+    EXPECT_TRUE(f.catena.errori().righe_rapporto().empty());
+    ASSERT_EQ(f.catena.errori().righe_provincia().size(), 1u);
+    EXPECT_EQ(f.catena.errori().righe_provincia()[0].partner, "QZ2BB");
+    EXPECT_EQ(f.screen.items_of(Lista_err_prov).size(), 1u);
+}
+
 // The typed-call search armed for the previous station: once another station is taken, a press of the search
 // button (which any key in the call box enables again) searches nothing, rather than the old station's call.
 TEST(TypedCallSearch, ANewStationLetsGoOfTheCallArmedBefore) {

@@ -111,7 +111,7 @@ TEST(TimeBooking, LastRowBookedWithADoubtLeftShowsTheSummaryWithoutTheUniqueCall
     // The summary's line waits for the score confirmation that closes the check.
     EXPECT_FALSE(f.driver->stazione().riga_tempi.empty());
     EXPECT_TRUE(f.tempi().empty());
-    EXPECT_EQ(f.driver->stazione().n_errori_orario, 0);
+    EXPECT_FALSE(f.driver->lista_err_orario().righe_in_sospeso());
     EXPECT_EQ(f.console->stato().controllo_saltato, 0) << "the unique calls did not start";
     EXPECT_EQ(f.console->stato().controllo_in_corso, 1);
 }

@@ -179,7 +179,7 @@ TEST(ExchangeChecks, WaivingRowsReselectsTheFirstAndTheLastConfirms) {
     ASSERT_EQ(f.scambi.righe_provincia().size(), 1u);
     EXPECT_EQ(f.scambi.righe_provincia()[0].partner, "QZ4KK");
     EXPECT_EQ(f.screen.selection_of(Lista_err_prov), 0) << "the first row left is shown";
-    EXPECT_EQ(f.stazione.n_errori_orario, 1);
+    EXPECT_EQ(f.screen.caption_of(ctl::errori::n_errori_time), "1") << "the rows left are counted";
     EXPECT_EQ(f.catena.conferme, 0);
     f.scambi.convalida_qso_prov_Click(r);
     EXPECT_TRUE(f.scambi.righe_provincia().empty());

@@ -464,7 +464,6 @@ struct ChecksWithTimeError : test::ChecksStandIn {
             riga.ora_esame = "1230";
             riga.ora_partner = "1240";
             run.driver.lista_err_orario().mostra_orari({riga});
-            run.stazione.n_errori_orario = 1;
         }
     }
     void unici_Click(StationRun&) override { ++unici; }

@@ -61,7 +61,7 @@ TEST_P(TenMinuteRule, ListedOrAgreed) {
                                              40));
     EXPECT_EQ(f.screen.items_of(Lista_err_orario), std::vector<std::string>{righe[0].testo()});
     EXPECT_EQ(f.screen.caption_of(ctl::errori::n_errori_time), "1");
-    EXPECT_EQ(f.driver->stazione().n_errori_orario, 1);
+    EXPECT_EQ(f.driver->lista_err_orario().orari().size(), 1u);
     EXPECT_EQ(f.screen.background_of(kmerr), colours::kRed);
     EXPECT_TRUE(f.driver->stazione().riga_tempi.empty()) << "a station with time errors gets no summary";
 }
@@ -177,10 +177,10 @@ TEST(TimeCheck, EachRunStartsWithNoTimeErrorCounted) {
     TimeFixture f;
     f.pool("1A", {{"QZ1AA", "QZ2BB", "1200"}, {"QZ2BB", "QZ1AA", "1300"}});
     f.controlla();
-    ASSERT_EQ(f.driver->stazione().n_errori_orario, 1);
+    ASSERT_TRUE(f.driver->lista_err_orario().righe_in_sospeso());
     f.opzioni.controllo_orario_disattivo = 1;
     f.controlli->control_time_Click();
-    EXPECT_EQ(f.driver->stazione().n_errori_orario, 0);
+    EXPECT_FALSE(f.driver->lista_err_orario().righe_in_sospeso());
 }
 
 TEST(TimeCheck, LongCallKeepsTheWholeKmInTheRow) {
