@@ -23,7 +23,6 @@ CinquePassi::CinquePassi(const ContestPaths& paths, const std::filesystem::path&
     fatto(1);
     scambi_.aggiorna(snapshot_);
     fatto(2);
-    archivi_.partecipanti = snapshot_.partecipanti();
     estere_ = try_read_lines(file_estero).value_or(std::vector<std::string>{});
     indice_.emplace(snapshot_, archivi_, estere_);
     fatto(3);

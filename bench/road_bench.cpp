@@ -393,7 +393,6 @@ void BM_unique_check_every_station(benchmark::State& state) {
     const ContestPaths& paths = filed_contest();
     const double plain = plain_read_seconds(paths);
     ReferenceArchives archivi;
-    archivi.partecipanti = read_lines(store_paths(paths, "1A").partecipanti_ita);
     const std::vector<std::string> estere = read_lines(foreign_library());
     OpzioniUnici o;
     std::size_t voci = 0;

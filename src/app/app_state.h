@@ -10,7 +10,6 @@
 #include "contest/contest_paths.h"
 #include "contest/contest_settings.h"
 #include "contest/reload_flags.h"
-#include "contest/station_list.h"
 
 #include <filesystem>
 #include <string>
@@ -31,8 +30,8 @@ struct AppState {
     ReloadFlags ricarica;
     CategoryColours colori_categoria; // the check console's category colours, recoloured by the filing
 
-    // Reference stores (`num_partecipanti` and `num_libreria` are their sizes).
-    ElencoPartecipanti partecipanti;
+    // Reference stores (`num_libreria` is the library's size). The station list is not held here: the check
+    // console's snapshot holds it.
     std::vector<std::string> libreria_totale;
     long num_righe_book = 0;
     int book_presente = 0;

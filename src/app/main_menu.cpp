@@ -58,10 +58,9 @@ std::optional<std::string> verifica_da_inserire_vuota(const AppState& stato) {
     return std::nullopt;
 }
 
-bool ricarica_partecipanti(AppState& stato) {
-    stato.partecipanti = {};
+bool ricarica_partecipanti(const AppState& stato) {
     try {
-        stato.partecipanti = carica_partecipanti(stato.paths);
+        carica_partecipanti(stato.paths);
     } catch (const std::exception&) {
         return false;
     }

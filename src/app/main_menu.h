@@ -20,9 +20,10 @@ bool avviso_ricalcolati(AppState& stato, Dialogs& dialogs);
 // `03_Log_Ita_da_inserire` holds files, else nullopt.
 std::optional<std::string> verifica_da_inserire_vuota(const AppState& stato);
 
-// "5) &CONTROLLO e VERIFICA LOG ", first steps: the station list is read again (none when the file is
-// missing). False on any error (the item then leaves without a message, the list left empty).
-bool ricarica_partecipanti(AppState& stato);
+// "5) &CONTROLLO e VERIFICA LOG ", first steps: the station list is read again to see that it can be (a
+// missing file counts as an empty list); nothing of it is kept, the console reads it itself. False on any
+// error (the item then leaves without a message).
+bool ricarica_partecipanti(const AppState& stato);
 
 // The workbook of the contest that step 7 must not overwrite: name, two blanks, "20", the two-digit year of
 // the first day and " con MA.xlsx".

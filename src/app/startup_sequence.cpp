@@ -179,11 +179,13 @@ void StartupSequence::esegui(RisultatoAvvio& r) {
     finestra.menu.controlla_locatori.abilitato = false;
 
     r.passo = 12;
-    stato_.partecipanti = {};
-    salta_errori_di_percorso([&] { stato_.partecipanti = carica_partecipanti(paths); });
-    if (const std::size_t riga = prima_riga_partecipante_non_valida(stato_.partecipanti))
+    // The station list is read here to be checked and copied to `partecipanti.tot`, not kept: the checks
+    // read it through their own snapshot.
+    std::vector<std::string> partecipanti;
+    salta_errori_di_percorso([&] { partecipanti = carica_partecipanti(paths); });
+    if (const std::size_t riga = prima_riga_partecipante_non_valida(partecipanti))
         dialogs_.message(msg_partecipanti::non_valido(file_partecipanti(paths), riga));
-    salta_errori_di_percorso([&] { scrivi_partecipanti_tot(paths, stato_.partecipanti.righe()); });
+    salta_errori_di_percorso([&] { scrivi_partecipanti_tot(paths, partecipanti); });
 
     r.passo = 13;
     std::optional<std::vector<std::string>> libreria;

@@ -122,8 +122,10 @@ std::optional<StoreSnapshot::Lettura> StoreSnapshot::leggi_se_cambiato(const Fil
     l.impronta = ora;
     if (ora.esiste) {
         auto byte = try_read_bytes(f.percorso);
-        if (byte)
+        if (byte) {
             l.byte = std::move(*byte);
+            l.trovato = true;
+        }
     }
     return l;
 }
@@ -134,6 +136,7 @@ void StoreSnapshot::prendi(File& f, Lettura&& l) {
     f.righe.clear();
     f.byte = std::make_shared<const std::string>(std::move(l.byte));
     f.impronta = l.impronta;
+    f.trovato = l.trovato;
     f.letto = true;
     ++letture_;
 }
@@ -150,6 +153,7 @@ bool StoreSnapshot::rileggi(File& f) {
 void StoreSnapshot::aggiorna() {
     // The files are read side by side; only when every read succeeded does the snapshot take them, so a
     // failed read leaves it as it was.
+    partecipanti_file_.percorso = cerca_partecipanti();
     File* const file[] = {&lib_1a_, &lib_2a_, &pool_1a_, &pool_2a_, &doppi_, &partecipanti_file_};
     constexpr std::size_t n = std::size(file);
     // Only the files that changed are read, side by side when they are large: small files are read and
@@ -202,12 +206,22 @@ void StoreSnapshot::aggiorna() {
     insieme(indici, uno_per_filo);
 }
 
+std::filesystem::path StoreSnapshot::cerca_partecipanti() const {
+    return file_di_riferimento(paths_->field_day(), store_names::kPartecipantiIta);
+}
+
 void StoreSnapshot::aggiorna_partecipanti() {
+    partecipanti_file_.percorso = cerca_partecipanti();
+    rileggi_partecipanti();
+}
+
+void StoreSnapshot::rileggi_partecipanti() {
     if (rileggi(partecipanti_file_))
         indicizza_partecipanti();
 }
 
 void StoreSnapshot::indicizza_partecipanti() {
+    ++indicizzazioni_partecipanti_;
     partecipanti_ = ElencoPartecipanti(
         std::vector<std::string>(partecipanti_file_.righe.begin(), partecipanti_file_.righe.end()));
     indice_province_.svuota();

@@ -214,8 +214,19 @@ public:
     const std::vector<std::size_t>& del_titolare(std::string_view titolare) const;
     // The positions in `righe()` of the lines whose worked call is `call12` (12 characters), in file order.
     const std::vector<std::size_t>& con_call(std::string_view call12) const;
-    // The station list (`Ita_partecipanti.ita`), one station per filed log, in file order.
+    // The station list (`Ita_partecipanti.ita` in Field_day, its name found without regard to case), one
+    // station per filed log, in file order. The snapshot is its one holder: a reader takes it from here each
+    // time, and keeps no position, line or reference into it across a refresh (a re-read replaces it).
     const ElencoPartecipanti& partecipanti() const { return partecipanti_; }
+    // Brings the station list alone up to date: read again only when it changed (what `aggiorna` and
+    // `aggiorna_ricerche` do for it too). Throws VolpeError 75 for a file that exists but cannot be read.
+    void aggiorna_partecipanti();
+    // The station list's file as last looked up.
+    const std::filesystem::path& file_partecipanti() const { return partecipanti_file_.percorso; }
+    // The station list was found as a file and read (a link or a folder of its name is not read).
+    bool partecipanti_letto() const { return partecipanti_file_.trovato; }
+    // How many times the station list was made anew: what an index built on it watches.
+    int indicizzazioni_partecipanti() const { return indicizzazioni_partecipanti_; }
     // The positions in `partecipanti()` of the stations whose call (columns 1-12, trimmed) is `call`.
     const std::vector<std::size_t>& partecipante(std::string_view call) const {
         return partecipanti_.con_call_pulito(call);
@@ -306,12 +317,14 @@ private:
         std::shared_ptr<const std::string>
             byte;                            // the file as read (shared with a pool index of the same file)
         std::vector<std::string_view> righe; // its lines, views into `byte`
+        bool trovato = false;                // the last read found a regular file and read it
     };
     static Impronta impronta_di(const std::filesystem::path& file);
     // A file's bytes and the status they were read at.
     struct Lettura {
         Impronta impronta;
         std::string byte;
+        bool trovato = false;
     };
     // The file as it now stands, or nothing when it did not change since it was last read (`ora`: its
     // status, just taken); throws VolpeError 75 for a file that exists but cannot be read. Changes nothing
@@ -322,7 +335,10 @@ private:
     bool rileggi(File& f);
     void indicizza_partecipanti();
     void indicizza();
-    void aggiorna_partecipanti();
+    // The station list read again and indexed when it changed, at the path last looked up.
+    void rileggi_partecipanti();
+    // The station list's path: its name in Field_day, found without regard to case.
+    std::filesystem::path cerca_partecipanti() const;
     // A pool file and the status it was read at.
     struct FilePool {
         std::filesystem::path percorso;
@@ -467,6 +483,7 @@ private:
     void prepara_gruppo(std::string_view categoria, std::string_view call) const;
     int letture_ = 0;
     int indicizzazioni_ = 0;
+    int indicizzazioni_partecipanti_ = 0;
 
     const ContestPaths* paths_;
     std::string categoria_ricerche_;

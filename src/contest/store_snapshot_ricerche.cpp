@@ -111,10 +111,11 @@ void StoreSnapshot::aggiorna_ricerche(std::string_view categoria) {
     pool_categoria_attuale_ = &cat;
     rileggi(contest_);
     const std::string nome_banda = nome_file_estero_banda(categoria);
-    // The three foreign files are looked up together: Field_day changes at every confirmed station, so its
-    // listing is seldom kept and each separate look-up of an absent file would list it again.
-    const std::array<std::string_view, 3> nomi_esteri{nome_banda, names::kEstTuttiLog,
-                                                      names::kEstPartecipanti};
+    // The three foreign files and the station list are looked up together: Field_day changes at every
+    // confirmed station, so its listing is seldom kept and each separate look-up of an absent file would
+    // list it again.
+    const std::array<std::string_view, 4> nomi_esteri{nome_banda, names::kEstTuttiLog,
+                                                      names::kEstPartecipanti, store_names::kPartecipantiIta};
     std::vector<std::filesystem::path> percorsi_esteri =
         file_di_riferimento(paths_->field_day(), nomi_esteri);
     FilePool& banda = file_banda_[nome_banda];
@@ -133,7 +134,8 @@ void StoreSnapshot::aggiorna_ricerche(std::string_view categoria) {
                 trim(campo(r, colonne_partecipante::kCall)),
                 std::string(campo(r, colonne_partecipante::kLocatore)));
     }
-    aggiorna_partecipanti();
+    partecipanti_file_.percorso = std::move(percorsi_esteri[3]);
+    rileggi_partecipanti();
 }
 
 const PoolIndicizzato& StoreSnapshot::pool_categoria() const {

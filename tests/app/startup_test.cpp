@@ -308,7 +308,9 @@ TEST_F(Startup, ContestFileFailingTheRuleWarnsAndStartUpGoesOn) {
     const auto r = avvia();
     EXPECT_EQ(r.fine, StartupEnd::Completed);
     EXPECT_TRUE(marcatore());
-    EXPECT_EQ(stato.partecipanti.size(), 2u) << "the stores after the settings are still loaded";
+    EXPECT_EQ(test::slurp(dir / "Field_day/partecipanti.tot"),
+              "IQ2XX       JN45OL 1A 144  MI\r\nIK2AAA      JN45NM 2A 144  VA\r\n")
+        << "the stores after the settings are still loaded";
     EXPECT_EQ(stato.impostazioni.data_inizio_contest, "");
     EXPECT_EQ(stato.impostazioni.date_assegnate, 0);
     EXPECT_EQ(r.finestra.titolo, kTitolo + "BRUGHIERA  20");
@@ -336,7 +338,7 @@ TEST_F(Startup, ContestFileWithAThirdLineStopsWithEveryWorkStepDisabled) {
     EXPECT_EQ(r.fine, StartupEnd::Stopped);
     EXPECT_EQ(r.passo, 9);
     EXPECT_FALSE(marcatore());
-    EXPECT_TRUE(stato.partecipanti.empty()) << "the stores are not loaded";
+    EXPECT_FALSE(fs::exists(dir / "Field_day/partecipanti.tot")) << "the stores are not loaded";
     for (const MenuItemState& s : {r.finestra.menu.restore_1KM, r.finestra.menu.Rinomina_ita,
                                    r.finestra.menu.Inserire_log, r.finestra.menu.controlla_locatori,
                                    r.finestra.menu.Punteggio_Moltiplicatori, r.finestra.menu.rep_cla})
@@ -376,7 +378,6 @@ TEST_F(Startup, StationListIsCopiedExactlyAndStoresAreCounted) {
                      "short\r\nIQ2XX       JN45OL\r\n123456789012\r\nIK2AAA      JN45NM\n");
     const auto r = avvia();
     EXPECT_EQ(r.fine, StartupEnd::Completed);
-    EXPECT_EQ(stato.partecipanti.size(), 3u);
     EXPECT_EQ(test::slurp(dir / "Field_day/partecipanti.tot"), stazioni);
     EXPECT_EQ(r.finestra.all_qso, 1200);
     EXPECT_EQ(stato.libreria_totale.size(), 1200u);
@@ -492,7 +493,8 @@ TEST_F(Startup, MessagesComeInTheOrderOfTheSteps) {
     EXPECT_EQ(r.fine, StartupEnd::EndProgram);
     EXPECT_EQ(r.passo, 19);
     EXPECT_EQ(r.messaggio.rfind("            Attenzione ci sono dei file nella cartella :\r", 0), 0u);
-    EXPECT_EQ(stato.partecipanti.size(), 1u) << "the station list is loaded before the step menus";
+    EXPECT_EQ(test::slurp(dir / "Field_day/partecipanti.tot"), "IQ2XX       JN45OL 1A 144  MI\r\n")
+        << "the station list is loaded before the step menus";
     EXPECT_FALSE(marcatore());
 }
 

@@ -17,7 +17,7 @@ using namespace ctl::check;
 CheckConsole::CheckConsole(ConsoleContext contesto, Screen& screen, Dialogs& dialogs, ConsoleHost& host,
                            Beeper& beeper)
     : ctx_(std::move(contesto)), screen_(screen), dialogs_(dialogs), host_(host), beeper_(beeper),
-      lista_classifica_(screen, listacall_banda), lista_errori_(screen, List_errori) {
+      lista_classifica_(screen, listacall_banda), lista_errori_(screen, List_errori), snapshot_(ctx_.paths) {
     registra_lista(listacall_banda, lista_classifica_);
     registra_lista(List_errori, lista_errori_);
 }

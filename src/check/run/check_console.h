@@ -1,7 +1,8 @@
 #pragma once
 // The check console's engine: one object for the whole run (the console is never unloaded), holding the
-// classification in hand, the station under check, the console's flags and the reference archives, and
-// driving the console window through `Screen` (and the windows around it through `ConsoleHost`).
+// classification in hand, the station under check, the console's flags, the reference archives and the
+// snapshot of the stores the checks read, and driving the console window through `Screen` (and the windows
+// around it through `ConsoleHost`).
 //
 // One method per handler, named after it. Every decision uses the values held here, never what the window
 // shows. Questions and messages go through `Dialogs`; the beep through `Beeper`. A handler that meets an
@@ -27,6 +28,7 @@
 #include "contest/contest_paths.h"
 #include "contest/contest_settings.h"
 #include "contest/reload_flags.h"
+#include "contest/store_snapshot.h"
 
 #include <functional>
 #include <map>
@@ -102,6 +104,10 @@ public:
     ConsoleMenuTicks& spunte() { return spunte_; }
     ReferenceArchives& archivi() { return archivi_; }
     const ReferenceArchives& archivi() const { return archivi_; }
+    // The stores the checks read (libraries, pools, station list), kept for the whole run: the station
+    // driver and the later checks read them through it, and it holds the one copy of the station list.
+    StoreSnapshot& snapshot() { return snapshot_; }
+    const StoreSnapshot& snapshot() const { return snapshot_; }
     const ConsoleContext& contesto() const { return ctx_; }
 
     // Window shell and navigation.
@@ -230,7 +236,8 @@ public:
     void NO_piumeno1_Click();
     void vis_mess_Click();
 
-    // Reference archives and the archive window.
+    // Reference archives and the archive window. The station list is not held here: `carica_archivi` brings
+    // the snapshot's up to date and names a list that is missing or not one.
     void carica_archivi();
     // The station list and the libraries (and a call book when none is in memory) loaded unless a load
     // completed in this run: what every check that reads them runs first. A call book the archive window
@@ -304,6 +311,7 @@ private:
     bool lista_errori_visibile_ = false;
     StazioneInEsame stazione_;
     ReferenceArchives archivi_;
+    StoreSnapshot snapshot_;
     std::map<std::string, std::function<void()>, std::less<>> gestori_;
     std::map<std::string, SceltaLista*, std::less<>> liste_;
     std::map<std::string, std::function<void()>, std::less<>> pulsanti_;

@@ -15,7 +15,6 @@ using namespace ctl::check;
 
 namespace {
 
-constexpr std::string_view kPartecipanti = "Ita_partecipanti.ita";
 constexpr std::string_view kLibreriaTotale = "Ita_Libreria_totale.tot";
 
 } // namespace
@@ -91,11 +90,12 @@ void CheckConsole::carica_archivi() {
             if (!a.book_letto)
                 carica_book_generale(linea);
             linea = 10;
-            const auto file_partecipanti = file_di_riferimento(ctx_.paths.field_day(), kPartecipanti);
-            if (auto righe = try_read_lines(file_partecipanti)) {
-                a.partecipanti = std::move(*righe);
-                if (const std::size_t riga = prima_riga_partecipante_non_valida(a.partecipanti))
-                    dialogs_.message(msg_partecipanti::non_valido(file_partecipanti, riga));
+            // The station list is the snapshot's: brought up to date here, so the file named is the one
+            // the checks will read.
+            snapshot_.aggiorna_partecipanti();
+            if (snapshot_.partecipanti_letto()) {
+                if (const std::size_t riga = prima_riga_partecipante_non_valida(snapshot_.partecipanti()))
+                    dialogs_.message(msg_partecipanti::non_valido(snapshot_.file_partecipanti(), riga));
             } else {
                 dialogs_.message(msg_console::kPartecipantiAssente);
             }

@@ -8,7 +8,6 @@
 // adds the offset; the program subtracts it.
 
 #include "contest/call_book.h"
-#include "contest/station_list.h"
 
 #include <cstdint>
 #include <string>
@@ -34,7 +33,8 @@ inline constexpr std::size_t kLunghezzaMinimaRigaBook = 12;
 // The number of text lines (the file split at its line breaks) longer than 12 characters.
 long conta_righe_book(std::string_view bytes);
 
-// What `carica_archivi` and the archive window load.
+// What `carica_archivi` and the archive window load. The station list is not among them: the checks read the
+// store snapshot's (`StoreSnapshot::partecipanti`), its one holder.
 struct ReferenceArchives {
     ElencoBook archivio_call;   // decoded call-book rows (n_archivio_call = size)
     long tot_archivio_call = 0; // the bound of the other Parts' scans
@@ -48,11 +48,11 @@ struct ReferenceArchives {
     // A call-book file was read and decoded in this run, or the general book was found damaged and named:
     // `carica_archivi` then reads no call book again.
     bool book_letto = false;
-    // The station list and both libraries are in memory: `carica_archivi` completed once. Every check that
-    // reads them loads them first when this is false, whatever the archive window loaded before.
+    // The station list was looked at and both libraries are in memory: `carica_archivi` completed once.
+    // Every check that reads them loads them first when this is false, whatever the archive window loaded
+    // before.
     bool dati_caricati = false;
 
-    ElencoPartecipanti partecipanti;          // Ita_partecipanti.ita as read
     std::vector<std::string> libreria_totale; // Ita_Libreria_totale.tot, then Est-biblioteca.qso
     long n_libreria_italiana = 0;
     long n_righe_log_esteri = 0;

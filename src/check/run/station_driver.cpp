@@ -33,7 +33,7 @@ constexpr Colour kBlu = Colour::rgb(0, 0, 255);
 StationDriver::StationDriver(CheckConsole& console, Screen& screen, Dialogs& dialogs, ErrorChecks& errori,
                              UniqueChecks& unici)
     : console_(console), screen_(screen), dialogs_(dialogs), errori_(errori), unici_(unici),
-      snapshot_(console.contesto().paths), dubbi_(screen, Lista_dubbi), err_orario_(screen),
+      snapshot_(console.snapshot()), dubbi_(screen, Lista_dubbi), err_orario_(screen),
       locatori_(screen, Lista_locatori), simili_(screen) {
     console_.registra_lista(Lista_dubbi, dubbi_);
     console_.registra_lista(Lista_err_orario, err_orario_);

@@ -7,8 +7,8 @@
 // The later checks plug in through two seams, `ErrorChecks` and `UniqueChecks`, each given the `StationRun`
 // they work on; the console's chain (`CatenaControlli`) builds them with the driver and is both seams.
 //
-// The libraries are read through a `StoreSnapshot` kept for the whole run, so nothing is written in the
-// program folder and each store file is read again only when it changed.
+// The libraries are read through the console's `StoreSnapshot`, kept for the whole run, so nothing is written
+// in the program folder and each store file is read again only when it changed.
 
 #include "check/run/check_console.h"
 #include "check/run/lista_console.h"
@@ -245,7 +245,7 @@ private:
     Dialogs& dialogs_;
     ErrorChecks& errori_;
     UniqueChecks& unici_;
-    StoreSnapshot snapshot_;
+    StoreSnapshot& snapshot_; // the console's
     StationCheck st_;
     StationLibraries libs_;
     ListaConsole<QsoDellaStazione> dubbi_;

@@ -82,7 +82,7 @@ void cerca_probabile(FrameUnici& f, const DatiUnici& d, const QsoDellaStazione& 
         f.ok_call_unici = Colour::button_face();
     if (const RigaPresenze* p = f.list2_unici.scelto()) {
         f.call_unico_selezionato = trim(p->call);
-        prepara_ricerca_log(f, f.call_unico_selezionato, d.archivi.partecipanti);
+        prepara_ricerca_log(f, f.call_unico_selezionato, d.partecipanti);
     }
 }
 

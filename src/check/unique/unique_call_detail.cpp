@@ -155,7 +155,7 @@ FrameUnici dettaglio_unico(const DatiUnici& d, const QsoDellaStazione& voce,
     FrameUnici f;
     simili.clear();
     std::optional<IndiceLibreria> indice_proprio;
-    const auto& partecipanti = d.archivi.partecipanti;
+    const auto& partecipanti = d.partecipanti;
     f.label_simili = "Il call ' UNICO ' \xE8 molto simile a quello/i  elencati  sotto.";
     f.label12 = " nel locator     era presente       collegato da:";
 

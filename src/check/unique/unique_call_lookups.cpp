@@ -194,7 +194,7 @@ void riempi_lista_simili(FrameUnici& f, ElencoScelto<RigaSimile>& simili, const 
             f.unico_confermato = 1;
             break;
         }
-    for (const Partecipante& p : d.archivi.partecipanti)
+    for (const Partecipante& p : d.partecipanti)
         if (f.messaggio_unici.empty() && p.riga().find(call) != std::string::npos)
             f.messaggio_unici = "Nel proprio log : " + fit(p.colonna_call(), 12) + "ha dichiarato  " +
                                 std::string(p.locatore());

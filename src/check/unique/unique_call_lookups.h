@@ -10,6 +10,7 @@
 #include "check/run/reference_archives.h"
 #include "check/unique/frame_unici.h"
 #include "check/unique/unique_calls_check.h"
+#include "contest/station_list.h"
 #include "contest/store_snapshot.h"
 
 #include <cstdint>
@@ -67,8 +68,10 @@ private:
 struct DatiUnici {
     // The other logs' lines (every usable line of another titolare), in file order.
     const AltreRighe& altre;
-    // The call book, the station list and the total library (Italian rows, then the foreign library's).
+    // The call book and the total library (Italian rows, then the foreign library's).
     const ReferenceArchives& archivi;
+    // The station list: the snapshot's, read for this look-up and not kept.
+    const ElencoPartecipanti& partecipanti;
     std::string call_in_esame;
     int opz_massimo_5 = 0;
     bool visualizza_messaggi = false;

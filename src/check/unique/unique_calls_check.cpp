@@ -40,7 +40,7 @@ IndiceUnici::IndiceUnici(const StoreSnapshot& snapshot, const ReferenceArchives&
     : snapshot_(&snapshot) {
     for (const VoceBook& v : archivi.archivio_call)
         book_.insert(chiave_book(trim(v.colonna_call()), v.locatore()));
-    for (const Partecipante& p : archivi.partecipanti)
+    for (const Partecipante& p : snapshot.partecipanti())
         partecipanti_[fit(p.colonna_call(), 12)].push_back(std::string(p.locatore()));
     std::unordered_set<std::string> voci;
     std::vector<std::string> jolly;

@@ -7,7 +7,9 @@
 // station list and the foreign list, all in memory; it writes no file and has no size limit.
 //
 // `IndiceUnici` holds what the check looks up for every station of a run; build it once per snapshot and
-// archives and reuse it (it keeps references to both, which must outlive it).
+// archives and reuse it (it keeps references to both, which must outlive it). It copies what it needs of the
+// snapshot's station list when built: build it again when the snapshot reads the list again
+// (`indicizzazioni_partecipanti`).
 
 #include "check/run/qso_della_stazione.h"
 #include "check/run/reference_archives.h"

@@ -54,9 +54,13 @@ StationRun UniqueCallsEngine::run() {
                       driver_,
                       driver_.stazione(),
                       librerie_ != nullptr ? *librerie_ : driver_.librerie(),
-                      snapshot_ != nullptr ? *snapshot_ : driver_.snapshot(),
+                      snapshot_in_uso(),
                       screen_,
                       dialogs_};
+}
+
+const StoreSnapshot& UniqueCallsEngine::snapshot_in_uso() const {
+    return snapshot_ != nullptr ? *snapshot_ : driver_.snapshot();
 }
 
 std::optional<std::string> UniqueCallsEngine::call_unico_scelto() const {
@@ -66,7 +70,11 @@ std::optional<std::string> UniqueCallsEngine::call_unico_scelto() const {
 }
 
 DatiUnici UniqueCallsEngine::dati() const {
-    DatiUnici d{altre_, console_.archivi(), console_.in_esame().call_in_esame(), opz_massimo_5_,
+    DatiUnici d{altre_,
+                console_.archivi(),
+                snapshot_in_uso().partecipanti(),
+                console_.in_esame().call_in_esame(),
+                opz_massimo_5_,
                 console_.spunte().visualizza_messaggi()};
     // The index serves while the library it was built on is the one in memory.
     if (libreria_indice_ == console_.archivi().libreria_totale.data())
@@ -76,14 +84,15 @@ DatiUnici UniqueCallsEngine::dati() const {
 
 void UniqueCallsEngine::aggiorna_indice(const StationRun& run) {
     const ReferenceArchives& a = console_.archivi();
-    const std::size_t firma =
-        a.archivio_call.size() * 1000003u + a.partecipanti.size() * 1009u + a.libreria_totale.size();
+    const std::size_t firma = a.archivio_call.size() * 1000003u + a.libreria_totale.size();
     const bool stesso_snapshot = indice_ && &indice_->snapshot() == &run.snapshot &&
                                  indicizzazioni_indice_ == run.snapshot.indicizzazioni();
     const bool nuove_righe = !stesso_snapshot || !indice_righe_;
     const bool nuova_libreria =
         !indice_libreria_ || libreria_indice_ != a.libreria_totale.data() || archivi_indice_ != firma;
-    const bool nuovi_unici = !stesso_snapshot || archivi_indice_ != firma;
+    // The unique-call index copies the snapshot's station list: made again when the snapshot read it again.
+    const bool nuovi_unici = !stesso_snapshot || archivi_indice_ != firma ||
+                             partecipanti_indice_ != run.snapshot.indicizzazioni_partecipanti();
     if (nuovi_unici) {
         const auto da =
             static_cast<std::size_t>(std::clamp<long>(a.n_libreria_italiana, 0, a.num_libreria()));
@@ -111,6 +120,7 @@ void UniqueCallsEngine::aggiorna_indice(const StationRun& run) {
     if (unici) {
         indice_ = std::move(unici);
         indicizzazioni_indice_ = run.snapshot.indicizzazioni();
+        partecipanti_indice_ = run.snapshot.indicizzazioni_partecipanti();
         archivi_indice_ = firma;
     }
 }
@@ -228,7 +238,7 @@ void UniqueCallsEngine::unici_Click(StationRun& run) {
             screen_.visible(Frame_unici, true);
             console_.seleziona(Call_unici, 0);
             // The entrant's own declaration of the selected call.
-            const ElencoPartecipanti& stazioni = console_.archivi().partecipanti;
+            const ElencoPartecipanti& stazioni = run.snapshot.partecipanti();
             for (std::size_t k : stazioni.con_call(frame_.call_selezionato)) {
                 const Partecipante& p = stazioni[k];
                 frame_.messaggio_locatore_visibile = true;
@@ -331,7 +341,7 @@ void UniqueCallsEngine::Call_unici_Click() {
 }
 
 void UniqueCallsEngine::lista_call_unici_Click() {
-    volpe::lista_call_unici_Click(frame_, console_.archivi().partecipanti);
+    volpe::lista_call_unici_Click(frame_, snapshot_in_uso().partecipanti());
     applica_ricerca_su_log(frame_, screen_);
     passa_alle_ricerche();
 }

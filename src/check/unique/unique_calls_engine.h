@@ -81,6 +81,8 @@ protected:
     // The unique frame closed and the report check's button lit and focused, its frame of options opened.
     void passa_al_controllo_rapporto();
     StationRun run();
+    // The snapshot the stage reads: that of its last check, the driver's before any.
+    const StoreSnapshot& snapshot_in_uso() const;
     DatiUnici dati() const;
     void mostra_frame();
     // `Lista_simili` given the similar calls of the unique call in view.
@@ -112,6 +114,7 @@ protected:
     const std::string* libreria_indice_ = nullptr;
     std::vector<std::string> estere_;
     int indicizzazioni_indice_ = -1;
+    int partecipanti_indice_ = -1;
     std::size_t archivi_indice_ = 0;
     std::string call_forzato_;
     int unico_forzato_ = 0;

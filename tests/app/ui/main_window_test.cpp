@@ -414,7 +414,6 @@ void MainWindowTest::checkStepOpensTheConsoleAndWarnsAboutReloading() {
     QVERIFY(console->findChild<QGroupBox*>("Frame_Controllo_locatori")->isHidden());
     QVERIFY(console->findChild<QGroupBox*>("Controllo_terminato")->isHidden());
     QCOMPARE(console->windowTitle(), kTitolo + QStringLiteral("BRUGHIERA  2024"));
-    QCOMPARE(b.stato.partecipanti.size(), std::size_t(3));
     QCOMPARE(console->findChild<QListWidget*>("listacall_banda")->count(), 1);
 
     QVERIFY(b.persona(console).premi("torna_menu"));

@@ -41,12 +41,13 @@ TEST_P(ArchivesAfterTheWindow, TheFirstCheckThatNeedsThemLoadsStationListAndLibr
     // "Visualizza Archivio Call" before any station: a call book in memory, nothing else.
     f.console->Vis_archivio_Click();
     ASSERT_TRUE(f.console->archivi().archivio_caricato);
-    ASSERT_TRUE(f.console->archivi().partecipanti.empty());
+    ASSERT_TRUE(f.console->snapshot().partecipanti().empty());
 
     GetParam().azione(f);
     const ReferenceArchives& a = f.console->archivi();
     EXPECT_TRUE(a.dati_caricati);
-    EXPECT_EQ(a.partecipanti.righe(), std::vector<std::string>{"QZ1AA       JN45AB 1A  144"});
+    EXPECT_EQ(f.console->snapshot().partecipanti().righe(),
+              std::vector<std::string>{"QZ1AA       JN45AB 1A  144"});
     EXPECT_EQ(a.num_libreria(), 1);
     // The book the window loaded stays.
     EXPECT_EQ(a.archivio_call.righe(), std::vector<std::string>{"QZ9ED       JN33AA"});

@@ -116,7 +116,7 @@ TEST_P(ArchiveLoad, EachMissingFileHasItsMessageAndTheLoadCompletes) {
     EXPECT_EQ(a.n_archivio_call(), c.book ? 1 : 0);
     EXPECT_EQ(a.book_presente, c.book ? 1 : 0);
     EXPECT_EQ(f.opzioni.Check5.valore, c.book ? 1 : 0);
-    EXPECT_EQ(a.partecipanti.size(), c.partecipanti ? 1u : 0u);
+    EXPECT_EQ(f.console->snapshot().partecipanti().size(), c.partecipanti ? 1u : 0u);
     EXPECT_EQ(a.n_libreria_italiana, c.libreria ? 1 : 0);
     EXPECT_EQ(a.num_libreria(), (c.libreria ? 1 : 0) + (c.estera ? 1 : 0));
     EXPECT_EQ(a.libreria_estera_caricata, c.estera ? 1 : 0);
@@ -190,6 +190,7 @@ TEST(ArchiveLoad, NamesAreFoundWhateverTheirCase) {
     write_crlf(f.paths.in_field_day("est-BIBLIOTECA.qso"), {"y"});
     f.console->carica_archivi();
     EXPECT_TRUE(f.dialogs.shown().empty());
+    EXPECT_EQ(f.console->snapshot().partecipanti().size(), 1u) << "the checks read the list found";
     EXPECT_EQ(f.console->archivi().libreria_totale, (std::vector<std::string>{"x", "y"}));
 }
 
@@ -255,7 +256,8 @@ TEST_P(DamagedBook, IsNamedOnceAndTheStationListAndLibrariesStillLoad) {
     const auto& a = f.console->archivi();
     EXPECT_EQ(a.dati_caricati, 1);
     EXPECT_EQ(a.archivio_caricato, 1);
-    EXPECT_EQ(a.partecipanti.righe(), std::vector<std::string>{"QZ1AA       JN45AB 1A  144"});
+    EXPECT_EQ(f.console->snapshot().partecipanti().righe(),
+              std::vector<std::string>{"QZ1AA       JN45AB 1A  144"});
     EXPECT_EQ(a.n_libreria_italiana, 1);
     EXPECT_EQ(a.num_libreria(), 2);
     EXPECT_EQ(a.n_archivio_call(), 0);
@@ -297,7 +299,7 @@ TEST(ArchiveWindow, OpenedFirstThenACheckLoadsTheLibrariesAndKeepsTheEditionBook
     f.console->carica_archivi();
     const auto& a = f.console->archivi();
     EXPECT_EQ(a.archivio_call.righe(), std::vector<std::string>{"QZ9ED       JN33AA"});
-    EXPECT_EQ(a.partecipanti.size(), 1u);
+    EXPECT_EQ(f.console->snapshot().partecipanti().size(), 1u);
     EXPECT_EQ(a.num_libreria(), 2);
     EXPECT_EQ(a.libreria_estera_caricata, 1);
     EXPECT_EQ(a.book_presente, 0);

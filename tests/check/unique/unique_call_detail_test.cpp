@@ -133,7 +133,7 @@ TEST(UniqueDetail, RuleTwoWhenTheCallIsAmongTheSameLocatorCalls) {
     Dettaglio t("IQ2ABD");
     t.altro("IK9OA", "IQ2ABD");
     t.altro("IK9OB", "IK5ZZZ");
-    t.archivi.partecipanti = {partecipante("IQ2ABD", "JN45AB")};
+    t.partecipanti = {partecipante("IQ2ABD", "JN45AB")};
     const FrameUnici f = t.esegui();
     EXPECT_EQ(f.regola, 2);
     EXPECT_EQ(f.ok_call_unici, colours::kGreen);
@@ -271,7 +271,7 @@ TEST(UniquePresences, RunsMostPresencesFirstTiesInListOrder) {
 TEST(UniqueDetail, TheStripsTakeTheirPlaces) {
     for (const bool portatile : {true, false}) {
         Dettaglio t(portatile ? "IQ2BBB/P" : "IQ2CCC");
-        t.archivi.partecipanti = {tracciato_partecipante(fit("IQ2BBB", 12), "JN45AB", "1A", "144M", "MI")};
+        t.partecipanti = {tracciato_partecipante(fit("IQ2BBB", 12), "JN45AB", "1A", "144M", "MI")};
         const FrameUnici f = t.esegui();
         RecordingScreen screen;
         applica(f, screen);

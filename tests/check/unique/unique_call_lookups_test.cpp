@@ -62,7 +62,7 @@ struct Probabile : UniqueContest {
 TEST(ProbableCall, CandidateSelectsItsPresenceRowAndArmsTheLogSearch) {
     Probabile p;
     p.lib1a = {{"IK9OA", "IQ2ABC"}, {"IK9OB", "IQ2ABC", "JN99AA"}};
-    p.archivi.partecipanti = {partecipante("IQ2ABC")};
+    p.partecipanti = {partecipante("IQ2ABC")};
     FrameUnici f;
     f.list2_unici.righe = {RigaPresenze{"JN45AB", fit("IK5ZZZ", 12), 1},
                            RigaPresenze{"JN45AB", fit("IQ2ABC", 12), 1}};
@@ -185,7 +185,7 @@ TEST(Lookups, CallBookRowsByTheLastFourWithSlashAndTheLastThreeWithout) {
     c.archivi.archivio_call = {book("QZ2ABC/P", "JN45AB"), book("QZ9ABC", "JN45AB"),
                                book("QZ9XBC/P", "JN45AB"), book("QZ2ABC", "JN45AB"),
                                book("QZ7XYZ", "JN45AB")};
-    c.archivi.partecipanti = {partecipante("IQ5ZZZ"), partecipante("QZ2ABC", "JN11AA")};
+    c.partecipanti = {partecipante("IQ5ZZZ"), partecipante("QZ2ABC", "JN11AA")};
     c.prepara("IQ1AAA");
     FrameUnici f;
     ElencoScelto<RigaSimile> simili;

@@ -130,7 +130,7 @@ TEST_P(AbsentOptions, EachOptionTestSilencesTheQso) {
     if (p.esteri)
         c.estere = {estera("Q4NON"), estera("F1LAST")};
     if (p.con_log)
-        c.archivi.partecipanti = {partecipante("IQ4NONE", "JN45AB")};
+        c.partecipanti = {partecipante("IQ4NONE", "JN45AB")};
     const RisultatoUnici acceso =
         c.controlla("IQ1AAA", OpzioniUnici{p.database, p.con_log, p.esteri, 3, 0, ""});
     EXPECT_EQ(acceso.voci.empty(), !p.elencato) << p.nome;
@@ -147,7 +147,7 @@ TEST(UniqueCalls, OptionTestsCompareTheLocatorWhereTheyMust) {
     Caso c;
     c.proprio("IQ4NONE");
     c.archivi.archivio_call = {book("IQ4NONE", "JN45XX")};
-    c.archivi.partecipanti = {partecipante("IQ4NONE", "JN45XX")};
+    c.partecipanti = {partecipante("IQ4NONE", "JN45XX")};
     EXPECT_EQ(c.controlla("IQ1AAA", OpzioniUnici{1, 1, 0, 3, 0, ""}).voci.size(), 1u)
         << "book and station list with another locator confirm nothing";
 }
@@ -176,7 +176,7 @@ TEST(UniqueCalls, PresenceCallOfAnEntrantIsConfirmedWhateverItsLocator) {
     Caso c;
     c.proprio("IQ2BBB");
     c.altri("IQ2BBB", 1);
-    c.archivi.partecipanti = {partecipante("IQ2BBB", "JN99ZZ")};
+    c.partecipanti = {partecipante("IQ2BBB", "JN99ZZ")};
     EXPECT_TRUE(c.controlla("IQ1AAA", OpzioniUnici{0, 1, 0, 3, 0, ""}).voci.empty());
 }
 

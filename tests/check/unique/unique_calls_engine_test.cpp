@@ -64,6 +64,26 @@ TEST(UniqueEngine, ARunEmptiesTheRedBoxAndLightsRed) {
     EXPECT_EQ(f.screen.background_of(c::Picture_semaf), colours::kRed);
 }
 
+// The station list is read as it stands at each check, not as it stood at the first: a station added to it
+// since (its log filed late, or the list put right) is an entrant at the next check, and a call only it
+// worked is no longer listed. Nothing else of the contest changed, so the check's index of the libraries is
+// the same.
+TEST(UniqueEngine, TheStationListIsTheOneOnFileAtEachCheck) {
+    UniqueEngineFixture f;
+    auto q = senza_unici();
+    q.insert(q.begin() + 1, {"IQ1AAA", "IQ7NEW"});
+    f.contest(q, {"IQ1AAA", "IQ2BBB"});
+    f.avvia();
+    ASSERT_EQ(f.engine->call_unici().size(), 1u);
+    EXPECT_EQ(f.engine->call_unici()[0].qso.call_lavorato(), "IQ7NEW");
+    std::vector<std::string> stazioni;
+    for (std::string_view s : {"IQ1AAA", "IQ2BBB", "IQ7NEW"})
+        stazioni.push_back(tracciato_partecipante(fit(s, 12), "JN45AB", "1A", "144M", "MI"));
+    write_crlf(store_paths(f.paths, "1A").partecipanti_ita, stazioni);
+    f.avvia();
+    EXPECT_TRUE(f.engine->call_unici().empty());
+}
+
 TEST(UniqueEngine, ForcedCallIsAskedListedAgainAndTheOptionCleared) {
     UniqueEngineFixture f;
     auto q = senza_unici();

@@ -57,7 +57,6 @@ struct UniqueEngineFixture : ConsoleFixture {
         write_crlf(store_paths(paths, "1A").partecipanti_ita, part);
         console->archivi().libreria_totale = tot;
         console->archivi().n_libreria_italiana = static_cast<long>(tot.size());
-        console->archivi().partecipanti = part;
         console->archivi().archivio_caricato = true;
         console->archivi().dati_caricati = true;
     }

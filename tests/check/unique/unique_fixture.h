@@ -54,8 +54,8 @@ struct UniqueContest {
         std::filesystem::create_directories(paths.categoria("2A"));
     }
 
-    // Writes the libraries and builds the snapshot, the archives (the total library holds the same QSOs)
-    // and the station's split.
+    // Writes the libraries and the station list and builds the snapshot, the archives (the total library
+    // holds the same QSOs) and the station's split.
     void prepara(std::string_view call_in_esame) {
         std::vector<std::string> r1, r2;
         archivi.libreria_totale.clear();
@@ -72,7 +72,7 @@ struct UniqueContest {
         archivi.log_esteri_caricati = estere.empty() ? 0 : 1;
         write_crlf(store_paths(paths, "1A").lib_banda, r1);
         write_crlf(store_paths(paths, "2A").lib_banda, r2);
-        write_crlf(store_paths(paths, "1A").partecipanti_ita, archivi.partecipanti.righe());
+        write_crlf(store_paths(paths, "1A").partecipanti_ita, partecipanti);
         snapshot = std::make_unique<StoreSnapshot>(paths);
         snapshot->aggiorna();
         libs = StationLibraries(*snapshot, call_in_esame);
@@ -86,14 +86,15 @@ struct UniqueContest {
     }
 
     DatiUnici dati(std::string_view call_in_esame) const {
-        return DatiUnici{altre, archivi, std::string(call_in_esame)};
+        return DatiUnici{altre, archivi, snapshot->partecipanti(), std::string(call_in_esame)};
     }
 
     TempDir dir;
     ContestPaths paths;
     std::vector<Qso> lib1a;
     std::vector<Qso> lib2a;
-    std::vector<std::string> estere; // foreign-library lines
+    std::vector<std::string> estere;       // foreign-library lines
+    std::vector<std::string> partecipanti; // station-list lines
     ReferenceArchives archivi;
     std::unique_ptr<StoreSnapshot> snapshot;
     StationLibraries libs;

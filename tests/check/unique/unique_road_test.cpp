@@ -77,7 +77,6 @@ TEST(UniqueRoad, EveryStationListsExactlyItsCopiedCallsAndNonEntrants) {
     StoreSnapshot snapshot(paths);
     snapshot.aggiorna();
     ReferenceArchives archivi;
-    archivi.partecipanti = read_lines(store_paths(paths, "1A").partecipanti_ita);
     archivi.libreria_totale = read_lines(store_paths(paths, "1A").libreria_totale);
     archivi.n_libreria_italiana = static_cast<long>(archivi.libreria_totale.size());
     const std::vector<std::string> estere;
@@ -92,8 +91,8 @@ TEST(UniqueRoad, EveryStationListsExactlyItsCopiedCallsAndNonEntrants) {
                          ""};
 
     std::map<std::string, Atteso> trovati;
-    ASSERT_GT(archivi.partecipanti.size(), 20u);
-    for (const std::string& p : archivi.partecipanti.righe()) {
+    ASSERT_GT(snapshot.partecipanti().size(), 20u);
+    for (const std::string& p : snapshot.partecipanti().righe()) {
         const std::string call = rtrim(mid(p, 1, 12));
         const StationLibraries libs(snapshot, call);
         const RisultatoUnici e = controllo_unici(indice, libs, o);
@@ -101,7 +100,8 @@ TEST(UniqueRoad, EveryStationListsExactlyItsCopiedCallsAndNonEntrants) {
         for (const VoceUnico& v : e.voci) {
             EXPECT_EQ(v.motivo, kMotivoAssente) << call << ": " << v.testo();
             ElencoScelto<RigaSimile> simili;
-            const FrameUnici f = dettaglio_unico(DatiUnici{altre, archivi, call}, v.qso, simili);
+            const FrameUnici f =
+                dettaglio_unico(DatiUnici{altre, archivi, snapshot.partecipanti(), call}, v.qso, simili);
             EXPECT_FALSE(trovati.count(call)) << call << " lists more than one QSO";
             trovati[call] = {f.call_selezionato, f.prob_call_corretto, f.regola == 6 ? 6 : 0};
         }
@@ -347,7 +347,8 @@ TEST(UniqueRoad, TheRowsAreTheSameWhateverTheCallBook) {
                     catena.notlog.no_errore_Click();
             });
         EXPECT_EQ(stazioni, c.batch.filed + 1);
-        EXPECT_EQ(catena.console.archivi().partecipanti.size(), static_cast<std::size_t>(c.batch.filed + 1));
+        EXPECT_EQ(catena.console.snapshot().partecipanti().size(),
+                  static_cast<std::size_t>(c.batch.filed + 1));
         for (const std::string& r : righe[lavorato_da])
             EXPECT_EQ(r.find(entrante), std::string::npos) << lavorato_da << ": " << r;
         EXPECT_EQ(catena.opzioni.Check5.valore, caso.stato == StatoBook::Buono ? 1 : 0);
@@ -376,6 +377,45 @@ TEST(UniqueRoad, TheRowsAreTheSameWhateverTheCallBook) {
             EXPECT_EQ(righe, *attese);
         }
     }
+}
+
+// A log filed while the console is open, after the run has checked the other category: the log of a station
+// that one entrant alone worked. The unique calls of that entrant are those of the station list as it now
+// stands: the late entrant is not listed, as it would be by the list of the run's start.
+TEST(UniqueRoad, ALogFiledDuringTheRunCountsInTheStationList) {
+    Filed c;
+    ASSERT_FALSE(c.batch.program_ended.has_value());
+    std::string categoria; // of the entrant that worked the station (the first planted non-entrant's)
+    for (const GeneratedLog& l : c.gen->logs())
+        if (categoria.empty() && l.fault == LogFault::NonEntrantWorked && l.expected == Outcome::Filed)
+            categoria = l.categoria;
+    ASSERT_FALSE(categoria.empty());
+    ContestSettings impostazioni;
+    choose_contest(impostazioni, c.plan);
+    CatenaUnici catena(c.paths, impostazioni);
+    std::string in_esame;
+    std::vector<std::string> righe; // its unique-call rows (none when its check ended without a question)
+    const auto decidi = [&](const std::string& call) {
+        for (int k = 0; k < 50 && !catena.driver.lista_dubbi().empty(); ++k)
+            catena.driver.QSO_ok_Click();
+        if (call == in_esame)
+            righe = testi(catena.unici.call_unici().righe());
+        for (int k = 0; k < 50 && !catena.unici.call_unici().empty(); ++k)
+            catena.unici.marca_unico_Click();
+        for (int k = 0; k < 50 && !catena.driver.lista_simili().empty(); ++k)
+            catena.notlog.no_errore_Click();
+    };
+    ASSERT_GT(catena.ogni_stazione(categoria == "1A" ? "2A" : "1A", decidi), 0);
+    const auto [entrante, lavorato_da] = entrante_lavorato_da_uno(c);
+    ASSERT_FALSE(entrante.empty());
+    in_esame = lavorato_da;
+    catena.ogni_stazione(categoria, decidi);
+    int controllato = 0;
+    for (const std::string& riga : read_lines(*percorso_classifica(c.paths, categoria)))
+        controllato += rtrim(mid(riga, 1, 12)) == lavorato_da && !riga_da_esaminare(riga);
+    EXPECT_EQ(controllato, 1) << lavorato_da << " was checked";
+    for (const std::string& r : righe)
+        EXPECT_EQ(r.find(entrante), std::string::npos) << lavorato_da << ": " << r;
 }
 
 } // namespace

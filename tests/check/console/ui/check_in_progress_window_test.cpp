@@ -95,11 +95,11 @@ void CheckInProgressWindowTest::archiveWindowFirstThenAStationLoadsTheStationLis
     QVERIFY(d.menu(c::Vis_archivio));
     const ReferenceArchives& a = b.console->motore().archivi();
     QVERIFY(a.archivio_caricato);
-    QVERIFY(a.partecipanti.empty());
+    QVERIFY(b.console->motore().snapshot().partecipanti().empty());
     b.inizia_primo(d);
     // The station's check loaded the station list and the library all the same, and kept the book shown.
     QVERIFY(a.dati_caricati);
-    QCOMPARE(a.partecipanti.size(), std::size_t{2});
+    QCOMPARE(b.console->motore().snapshot().partecipanti().size(), std::size_t{2});
     QCOMPARE(a.num_libreria(), 1L);
     QCOMPARE(a.archivio_call.righe(), std::vector<std::string>{"QZ9ED       JN33AA"});
 }

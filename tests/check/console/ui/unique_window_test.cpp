@@ -83,7 +83,6 @@ struct UniqueBench : WindowBench {
         ReferenceArchives& a = console->motore().archivi();
         a.archivio_caricato = 1;
         a.dati_caricati = 1;
-        a.partecipanti = part;
         a.libreria_totale = tot;
         a.n_libreria_italiana = static_cast<long>(tot.size());
     }
