@@ -13,7 +13,6 @@
 
 #include <filesystem>
 #include <string>
-#include <vector>
 
 namespace volpe {
 
@@ -30,9 +29,8 @@ struct AppState {
     ReloadFlags ricarica;
     CategoryColours colori_categoria; // the check console's category colours, recoloured by the filing
 
-    // Reference stores (`num_libreria` is the library's size). The station list is not held here: the check
-    // console's snapshot holds it.
-    std::vector<std::string> libreria_totale;
+    // The call book's counts. The station list and the total library are not held here: the check console
+    // reads them (the station list through its snapshot).
     long num_righe_book = 0;
     int book_presente = 0;
     int archivio_assente = 0;

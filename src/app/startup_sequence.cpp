@@ -193,14 +193,11 @@ void StartupSequence::esegui(RisultatoAvvio& r) {
     if (libreria)
         finestra.all_qso = static_cast<long>(libreria->size());
 
+    // The library is read here to be counted and bounded, not kept: the check console reads it itself.
     r.passo = 14;
-    stato_.libreria_totale.clear();
-    if (libreria) {
-        if (libreria->size() > kMaxLibreriaTotale)
-            throw VolpeError(errnum::kSubscript, "the total library holds more than 299000 lines",
-                             file_libreria_totale(paths).string(), CausaErrore::TroppeRighe);
-        stato_.libreria_totale = std::move(*libreria);
-    }
+    if (libreria && libreria->size() > kMaxLibreriaTotale)
+        throw VolpeError(errnum::kSubscript, "the total library holds more than 299000 lines",
+                         file_libreria_totale(paths).string(), CausaErrore::TroppeRighe);
 
     r.passo = 15;
     long righe_book = -1; // -1: the call book is missing

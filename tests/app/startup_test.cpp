@@ -380,7 +380,6 @@ TEST_F(Startup, StationListIsCopiedExactlyAndStoresAreCounted) {
     EXPECT_EQ(r.fine, StartupEnd::Completed);
     EXPECT_EQ(test::slurp(dir / "Field_day/partecipanti.tot"), stazioni);
     EXPECT_EQ(r.finestra.all_qso, 1200);
-    EXPECT_EQ(stato.libreria_totale.size(), 1200u);
     EXPECT_EQ(stato.num_righe_book, 2);
     EXPECT_EQ(stato.archivio_assente, 0);
 }
@@ -442,7 +441,6 @@ TEST_F(Startup, LibraryOverItsBoundShowsTheCountThenStops) {
     const auto r = avvia();
     EXPECT_EQ(r.fine, StartupEnd::Stopped);
     EXPECT_EQ(r.finestra.all_qso, 299001);
-    EXPECT_TRUE(stato.libreria_totale.empty());
 }
 
 TEST_F(Startup, EitherClassificationFileOpensStep5) {
