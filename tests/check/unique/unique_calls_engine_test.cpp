@@ -36,9 +36,7 @@ TEST(UniqueEngine, NothingListedTellsSoOnlyWithMessagesOnAndStartsTheReportCheck
 
 TEST(UniqueEngine, ListsTheEntriesAndShowsTheFirstDetail) {
     UniqueEngineFixture f;
-    auto q = senza_unici();
-    q.insert(q.begin() + 1, {"IQ1AAA", "IQ2BBD"});
-    f.contest(q, {"IQ1AAA", "IQ2BBB"});
+    f.contest(con_un_qso_in_piu({"IQ1AAA", "IQ2BBD"}), {"IQ1AAA", "IQ2BBB"});
     f.avvia();
     ASSERT_EQ(f.engine->call_unici().size(), 1u);
     EXPECT_EQ(f.screen.items_of(c::Call_unici), testi(f.engine->call_unici().righe()));
@@ -70,9 +68,7 @@ TEST(UniqueEngine, ARunEmptiesTheRedBoxAndLightsRed) {
 // the same.
 TEST(UniqueEngine, TheStationListIsTheOneOnFileAtEachCheck) {
     UniqueEngineFixture f;
-    auto q = senza_unici();
-    q.insert(q.begin() + 1, {"IQ1AAA", "IQ7NEW"});
-    f.contest(q, {"IQ1AAA", "IQ2BBB"});
+    f.contest(con_un_qso_in_piu({"IQ1AAA", "IQ7NEW"}), {"IQ1AAA", "IQ2BBB"});
     f.avvia();
     ASSERT_EQ(f.engine->call_unici().size(), 1u);
     EXPECT_EQ(f.engine->call_unici()[0].qso.call_lavorato(), "IQ7NEW");
@@ -86,9 +82,7 @@ TEST(UniqueEngine, TheStationListIsTheOneOnFileAtEachCheck) {
 
 TEST(UniqueEngine, ForcedCallIsAskedListedAgainAndTheOptionCleared) {
     UniqueEngineFixture f;
-    auto q = senza_unici();
-    q.insert(q.begin() + 1, {"IQ1AAA", "IQ4NONE"});
-    f.contest(q, {"IQ1AAA", "IQ2BBB"});
+    f.contest(con_un_qso_in_piu({"IQ1AAA", "IQ4NONE"}), {"IQ1AAA", "IQ2BBB"});
     f.console->assegna_errore_qso_Click();
     ASSERT_EQ(f.opzioni.opz_assegna_errore_qso, 1);
     f.dialogs.expect_input(std::string(msg_unici::kCallForzato), std::string(" iq4none "));
@@ -119,9 +113,7 @@ TEST(UniqueEngine, ForcedCallNoQsoCarriesKeepsTheOptionAndAnEmptyAnswerClearsIt)
 
 TEST(UniqueEngine, AcceptanceAsksWhenNothingWasSuggestedAndNoKeepsTheEntry) {
     UniqueEngineFixture f;
-    auto q = senza_unici();
-    q.insert(q.begin() + 1, {"IQ1AAA", "IQ2BBD"});
-    f.contest(q, {"IQ1AAA", "IQ2BBB"});
+    f.contest(con_un_qso_in_piu({"IQ1AAA", "IQ2BBD"}), {"IQ1AAA", "IQ2BBB"});
     f.avvia();
     ASSERT_EQ(f.engine->call_unici().size(), 1u);
     // Rule 1 lights a button but suggests no decision, so the acceptance is asked.

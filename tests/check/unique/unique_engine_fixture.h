@@ -85,4 +85,12 @@ inline std::vector<QsoU> senza_unici() {
     return q;
 }
 
+// `senza_unici` with one QSO more of IQ1AAA, logged second: with `lavorato` off the station list, that QSO's
+// call is IQ1AAA's one unique call.
+inline std::vector<QsoU> con_un_qso_in_piu(QsoU lavorato) {
+    auto q = senza_unici();
+    q.insert(q.begin() + 1, std::move(lavorato));
+    return q;
+}
+
 } // namespace volpe::test
