@@ -205,11 +205,18 @@ void CheckConsole::apri_dal_menu(std::string_view titolo) {
     screen_.visible(Frame_Controllo_locatori, false);
     screen_.visible(Controllo_terminato, false);
     host_.nascondi_principale();
-    if (ctx_.ricarica.ricarica_dovuta()) {
+    if (ricarica_dovuta()) {
         svuota_classifica();
         dialogs_.message(msg_console::kRicaricaClassifica);
     }
     host_.titolo(titolo);
+}
+
+bool CheckConsole::ricarica_dovuta() {
+    if (!ctx_.ricarica.ricarica_dovuta())
+        return false;
+    archivi_.dati_caricati = false;
+    return true;
 }
 
 void CheckConsole::svuota_classifica() {

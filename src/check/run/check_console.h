@@ -146,7 +146,8 @@ public:
     void kmerr_Click() {}
     // The main window's step-5 item: the console shows with its locator frame and end-of-check frame
     // hidden, the main window hides, a log filed since the console was left empties the classification list
-    // with the reload warning, and the console takes `titolo`.
+    // with the reload warning (and has the libraries read again, see `ricarica_dovuta`), and the console
+    // takes `titolo`.
     void apri_dal_menu(std::string_view titolo);
     // Lets the classification in hand go and empties its list.
     void svuota_classifica();
@@ -241,7 +242,8 @@ public:
     void carica_archivi();
     // The station list and the libraries (and a call book when none is in memory) loaded unless a load
     // completed in this run: what every check that reads them runs first. A call book the archive window
-    // loaded does not count as a load of the station list and libraries.
+    // loaded does not count as a load of the station list and libraries. After a reload warning for a log
+    // filed since, they are loaded again: the filing added the log's QSOs to the total library.
     void assicura_archivi();
     // The archive window hidden (the score confirmation and the error views put it away).
     void nascondi_archivio();
@@ -265,6 +267,10 @@ public:
     void esci_da_cla_Click();
 
 private:
+    // The reload warning is due (`ReloadFlags::ricarica_dovuta`): a log was filed since the console was left.
+    // The libraries loaded before it lack the log's QSOs, so the next check that needs them reads them again.
+    bool ricarica_dovuta();
+
     void salva_e_ordina(bool gia_salvata);
     void reset_console();
     void titolo_dopo_carico();

@@ -69,7 +69,7 @@ void CheckConsole::vis_err2_Click() {
 }
 
 void CheckConsole::Solo_Classifica_Click() {
-    if (ctx_.ricarica.ricarica_dovuta())
+    if (ricarica_dovuta())
         dialogs_.message(msg_console::kRicaricaClassifica);
     host_.console_attiva(false);
     const auto segnala = [&](const std::exception& e) {

@@ -210,6 +210,32 @@ TEST(ArchiveLoad, SecondCallReadsNothing) {
     EXPECT_EQ(f.console->archivi().n_archivio_call(), 1);
 }
 
+// A log filed after the console was left adds its QSOs to the total library: with the reload warning the
+// console gives on its return, the next check that needs the libraries reads them again. Without a filing
+// they are not read again.
+TEST(ArchiveLoad, ALogFiledSinceTheConsoleWasLeftIsReadAtTheNextCheck) {
+    ArchiveFixture f;
+    f.book("Volpe_book.bin", record_book("QZ1AA", "JN45AB", "xx"));
+    f.partecipanti();
+    f.libreria();
+    f.console->assicura_archivi();
+    ASSERT_EQ(f.console->archivi().num_libreria(), 1);
+    append_lines(f.paths.in_field_day("Ita_Libreria_totale.tot"), {"QZ3LATE     QZ1AA       JN45AB"});
+    f.console->apri_dal_menu("Volpe");
+    f.console->assicura_archivi();
+    EXPECT_EQ(f.console->archivi().num_libreria(), 1) << "nothing filed: the libraries stay as read";
+
+    f.ricarica.check_gia_usato = 1;
+    f.ricarica.log_inserito = 1;
+    f.dialogs.expect_message(std::string(msg_console::kRicaricaClassifica));
+    f.console->apri_dal_menu("Volpe");
+    f.console->assicura_archivi();
+    EXPECT_EQ(f.console->archivi().num_libreria(), 2);
+    EXPECT_EQ(f.console->archivi().libreria_totale.back(), "QZ3LATE     QZ1AA       JN45AB");
+    EXPECT_EQ(f.console->archivi().n_archivio_call(), 1) << "the call book read once stays";
+    f.dialogs.verify();
+}
+
 // A station list that is not one (random bytes) is named with its first wrong line; the load goes on.
 TEST(ArchiveLoad, AStationListThatIsNotOneIsNamed) {
     ArchiveFixture f;
