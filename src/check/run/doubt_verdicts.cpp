@@ -13,11 +13,26 @@ namespace volpe {
 
 using namespace ctl::check;
 
-void StationDriver::apri_verdetto_dubbio(bool locatore) {
+std::optional<QsoDellaStazione> StationDriver::apri_verdetto_dubbio(std::string_view pulsante, bool da_call) {
     for (std::string_view t : {totlogesteri, log_uguali, log_diverso})
         screen_.text(t, "");
-    if (locatore && locatore_dubbio_ == 1)
+    if (!da_call && locatore_dubbio_ == 1)
         locatore_dubbio_ = 0;
+    if (dubbi_.scelta() == nullptr) {
+        chiudi_verdetto_dubbio(pulsante, false, da_call);
+        return std::nullopt;
+    }
+    for (std::string_view b : {conferma_errore, QSO_ok, errore_call})
+        screen_.enabled(b, true);
+    return *dubbi_.scelta();
+}
+
+void StationDriver::prenota_verdetto_dubbio(Prenotazione p, std::string_view coda, std::string_view pulsante,
+                                            bool da_call) {
+    p.coda_errore = std::string(coda);
+    StationRun rr = run();
+    if (prenota_errore(rr, p) == EsitoPrenotazione::Scritta)
+        chiudi_verdetto_dubbio(pulsante, true, da_call);
 }
 
 void StationDriver::togli_dubbio_in_esame() {
@@ -124,14 +139,10 @@ void StationDriver::QSO_ok_Click() {
 }
 
 void StationDriver::errore_call_Click() {
-    apri_verdetto_dubbio(false);
-    if (dubbi_.scelta() == nullptr) {
-        chiudi_verdetto_dubbio(errore_call, false, true);
+    const std::optional<QsoDellaStazione> dubbio = apri_verdetto_dubbio(errore_call, true);
+    if (!dubbio)
         return;
-    }
-    for (std::string_view b : {conferma_errore, QSO_ok, errore_call})
-        screen_.enabled(b, true);
-    const QsoDellaStazione q = *dubbi_.scelta();
+    const QsoDellaStazione& q = *dubbio;
     // The call of the chosen row of what the other logs and the look-ups say.
     const RigaLocatori* suggerimento = locatori_.scelta();
     const std::string suggerito = suggerimento != nullptr ? suggerimento->call : std::string();
@@ -140,24 +151,17 @@ void StationDriver::errore_call_Click() {
     if (!corretto)
         return;
     const Km km = qrb_qso_errato_;
-    Prenotazione p = prenotazione_verdetto(q, voce_call(partner_prenotato(q), q.numero_voce(), *corretto, km),
-                                           km, "errore call", partner_prenotato(q), *corretto);
-    p.coda_errore = std::string(msg_verdetti::kCodaErroreCall);
-    StationRun rr = run();
-    const bool scritta = prenota_errore(rr, p) == EsitoPrenotazione::Scritta;
-    if (scritta)
-        chiudi_verdetto_dubbio(errore_call, true, true);
+    prenota_verdetto_dubbio(
+        prenotazione_verdetto(q, voce_call(partner_prenotato(q), q.numero_voce(), *corretto, km), km,
+                              "errore call", partner_prenotato(q), *corretto),
+        msg_verdetti::kCodaErroreCall, errore_call, true);
 }
 
 void StationDriver::conferma_errore_Click() {
-    apri_verdetto_dubbio(true);
-    if (dubbi_.scelta() == nullptr) {
-        chiudi_verdetto_dubbio(conferma_errore, false, false);
+    const std::optional<QsoDellaStazione> dubbio = apri_verdetto_dubbio(conferma_errore, false);
+    if (!dubbio)
         return;
-    }
-    for (std::string_view b : {conferma_errore, QSO_ok, errore_call})
-        screen_.enabled(b, true);
-    const QsoDellaStazione q = *dubbi_.scelta();
+    const QsoDellaStazione& q = *dubbio;
     // The locators of what the other logs and the look-ups say, and the chosen row.
     std::vector<std::string> locatori;
     for (const RigaLocatori& r : locatori_.righe())
@@ -166,13 +170,11 @@ void StationDriver::conferma_errore_Click() {
     if (!corretto)
         return;
     const Km km = qrb_qso_errato_;
-    Prenotazione p = prenotazione_verdetto(
-        q, voce_locator(partner_prenotato(q), q.numero_voce(), q.locatore, *corretto, km), km,
-        "errore locator", q.locatore, *corretto);
-    p.coda_errore = std::string(msg_verdetti::kCodaConfermaErrore);
-    StationRun rr = run();
-    if (prenota_errore(rr, p) == EsitoPrenotazione::Scritta)
-        chiudi_verdetto_dubbio(conferma_errore, true, false);
+    prenota_verdetto_dubbio(
+        prenotazione_verdetto(q,
+                              voce_locator(partner_prenotato(q), q.numero_voce(), q.locatore, *corretto, km),
+                              km, "errore locator", q.locatore, *corretto),
+        msg_verdetti::kCodaConfermaErrore, conferma_errore, false);
 }
 
 } // namespace volpe

@@ -32,6 +32,7 @@
 namespace volpe {
 
 class StationDriver;
+struct Prenotazione;
 
 // What the seams reach: the console, the station under check and its libraries, the snapshot, the screen
 // and dialogs, and the driver's continuations.
@@ -221,11 +222,15 @@ private:
     // Throws ErroreTransazione, the list as it was.
     void riporta_lista_errori(const std::filesystem::path& percorso, const std::vector<std::string>& righe);
     void mostra_dubbi_vuoti();
-    // Around the booking of a locator-frame verdict: the opening before the entry (`locatore`: the locator
-    // booking, which also clears the doubt mark), and the removal of the booked row (`prenotato`: an entry
-    // was written for the selected row) with the counts, the focus and the hand-over to the unique-call check
-    // when no doubt is left. `pulsante` is the booking's own button.
-    void apri_verdetto_dubbio(bool locatore);
+    // Around the booking of a locator-frame verdict, "Errore Call" (`da_call`) or "Error Locator" (which also
+    // clears the doubt mark); `pulsante` is the booking's own button. The opening gives the doubt chosen, the
+    // verdict buttons enabled; with none chosen it closes the verdict at once, nothing booked. The booking
+    // writes `p` with its tail of the unexpected-error message `coda`. The closing removes the booked row
+    // (`prenotato`: an entry was written for the selected row) with the counts, the focus and the hand-over
+    // to the unique-call check when no doubt is left.
+    std::optional<QsoDellaStazione> apri_verdetto_dubbio(std::string_view pulsante, bool da_call);
+    void prenota_verdetto_dubbio(Prenotazione p, std::string_view coda, std::string_view pulsante,
+                                 bool da_call);
     void chiudi_verdetto_dubbio(std::string_view pulsante, bool prenotato, bool da_call);
     void svuota_locatori();
     // The texts that name the previous station's partners emptied (the comparison's titles and searches, the

@@ -383,6 +383,17 @@ const test::GeneratedLog* stazione_con(const test::ContestGenerator& gen, LogFau
     return nullptr;
 }
 
+// The station with `guasto` taken as an operator takes it: its category loaded, a click on its row. None when
+// the contest has no such station.
+const test::GeneratedLog* prendi_stazione_con(Banco& b, LogFault guasto) {
+    const test::GeneratedLog* log = stazione_con(b.gen(), guasto);
+    if (log != nullptr) {
+        b.carica(log->categoria);
+        b.prendi(log->call);
+    }
+    return log;
+}
+
 const Tipo& tipo(std::string_view nome) {
     for (const Tipo& t : kTipi)
         if (nome == t.nome)
@@ -714,10 +725,8 @@ void BookingStagesWindowTest::aVerdictOnARowLetGoWritesNothing() {
     test::FailOnCritical critical_messages_fail;
     Banco b(piano());
     QVERIFY(b.apri());
-    const test::GeneratedLog* log = stazione_con(b.gen(), t.guasto);
+    const test::GeneratedLog* log = prendi_stazione_con(b, t.guasto);
     QVERIFY2(log != nullptr, t.nome);
-    b.carica(log->categoria);
-    b.prendi(log->call);
     b.arriva_a(t);
     if (QTest::currentTestFailed())
         return;
@@ -740,10 +749,8 @@ void BookingStagesWindowTest::aVoteRowLetGoLeavesTheCallToBeAsked() {
     test::FailOnCritical critical_messages_fail;
     Banco b(piano());
     QVERIFY(b.apri());
-    const test::GeneratedLog* log = stazione_con(b.gen(), LogFault::WrongLocatorLogged);
+    const test::GeneratedLog* log = prendi_stazione_con(b, LogFault::WrongLocatorLogged);
     QVERIFY(log != nullptr);
-    b.carica(log->categoria);
-    b.prendi(log->call);
     QVERIFY(b.righe(Stadio::Dubbi) > 0);
     QCOMPARE(b.d().riga_scelta(c::Lista_dubbi), 0);
     QVERIFY(!b.d().voci(c::Lista_locatori).isEmpty());
@@ -791,10 +798,8 @@ void BookingStagesWindowTest::aClickOnTheChosenDoubtBringsItsDetailBack() {
     test::FailOnCritical critical_messages_fail;
     Banco b(piano());
     QVERIFY(b.apri());
-    const test::GeneratedLog* log = stazione_con(b.gen(), LogFault::WrongLocatorLogged);
+    const test::GeneratedLog* log = prendi_stazione_con(b, LogFault::WrongLocatorLogged);
     QVERIFY(log != nullptr);
-    b.carica(log->categoria);
-    b.prendi(log->call);
     QVERIFY(b.righe(Stadio::Dubbi) > 0);
     QCOMPARE(b.d().riga_scelta(c::Lista_dubbi), 0);
     const QStringList dettaglio = b.d().voci(c::Lista_locatori);
@@ -812,10 +817,8 @@ void BookingStagesWindowTest::aClickOnTheChosenUniqueCallBringsItsDetailBack() {
     QVERIFY(b.apri());
     const Tipo& t = kTipi[5];
     QCOMPARE(t.lista, c::Call_unici);
-    const test::GeneratedLog* log = stazione_con(b.gen(), t.guasto);
+    const test::GeneratedLog* log = prendi_stazione_con(b, t.guasto);
     QVERIFY(log != nullptr);
-    b.carica(log->categoria);
-    b.prendi(log->call);
     b.arriva_a(t);
     if (QTest::currentTestFailed())
         return;
