@@ -7,8 +7,8 @@
 // buffer of a stream on a disk file), and their writes are counted across all of them: the write numbered
 // `guasto` (1-based; 0 for none) fails with `errore` and the later ones succeed, as on a disk that frees room
 // again or a sector that fails once. The stream drops what that write held, as it does on a real failure.
-// With `errore_dimenticato`, the errno of the failure is overwritten at the next write (a later stream's set-up
-// often does that in the C library), so only the finished file can tell.
+// With `errore_dimenticato`, the errno of the failure is overwritten at the next write (a later stream's
+// set-up often does that in the C library), so only the finished file can tell.
 //
 // The test executable's own fdopen() stands in front of the C library's: a function defined in the executable
 // is the one every shared library finds. Streams of other folders, and every stream while no

@@ -235,7 +235,8 @@ std::string descrivi(const Atteso& v) {
 }
 
 // Empty when the sheet part `xml` holds exactly the rows and cells the writer puts there from `f`.
-std::string differenza_foglio(const Foglio& f, const std::string& xml, const std::vector<std::string>& stringhe) {
+std::string differenza_foglio(const Foglio& f, const std::string& xml,
+                              const std::vector<std::string>& stringhe) {
     const std::map<Posizione, Atteso> attese = celle_attese(f);
     std::set<int> righe_attese;
     for (const auto& [pos, v] : attese)
@@ -297,11 +298,10 @@ std::string differenza_foglio(const Foglio& f, const std::string& xml, const std
             } else {
                 return "cell " + rif + " of type " + tipo;
             }
-            const bool uguale =
-                letto.index() == atteso->second.index() &&
-                (!std::holds_alternative<double>(letto) ||
-                 stesso_numero(std::get<double>(letto), std::get<double>(atteso->second))) &&
-                (!std::holds_alternative<std::string>(letto) || letto == atteso->second);
+            const bool uguale = letto.index() == atteso->second.index() &&
+                                (!std::holds_alternative<double>(letto) ||
+                                 stesso_numero(std::get<double>(letto), std::get<double>(atteso->second))) &&
+                                (!std::holds_alternative<std::string>(letto) || letto == atteso->second);
             if (!uguale)
                 return "cell " + rif + " holds " + descrivi(letto) + " for " + descrivi(atteso->second);
         }
@@ -320,7 +320,7 @@ std::string differenza_foglio(const Foglio& f, const std::string& xml, const std
 } // namespace
 
 std::string differenza_cartella(const CartellaLavoro& cartella,
-                                 const std::map<std::string, std::string>& membri) {
+                                const std::map<std::string, std::string>& membri) {
     for (const auto& [nome, testo] : membri)
         if (termina_con(nome, ".xml") || termina_con(nome, ".rels"))
             if (const std::string d = conti_diversi(testo); !d.empty())
