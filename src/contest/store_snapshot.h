@@ -10,6 +10,10 @@
 // lines are split once and indexed in file order by titolare and by titolare and worked call together; the
 // duplicate lines by the pair of calls each names (its titolare and its worked call).
 //
+// The unique-call look-ups read the total library through the same snapshot (`aggiorna_libreria_totale`):
+// `Ita_Libreria_totale.tot` with the foreign library `Est-biblioteca.qso` after it, as typed records with
+// their index, made anew only when either file changed.
+//
 // The searches read the QSO pools and the foreign files through the same snapshot (`aggiorna_ricerche`): the
 // category pools, the contest pool, the foreign band file of the category, "est-tutti_log.qso" and
 // "Est-partecipanti.qso", each held as read with its lines indexed by titolare in file order, so a search

@@ -39,8 +39,8 @@ private:
 class ElencoLibreriaTotale : public ElencoPerCall<VoceLibreriaTotale> {
 public:
     ElencoLibreriaTotale() = default;
-    // `italiane`: the lines of `Ita_Libreria_totale.tot`; `estere`: those of the foreign library, nullopt when
-    // its file was not found.
+    // `italiane`: the lines of `Ita_Libreria_totale.tot`; `estere`: those of the foreign library, nullopt
+    // when its file was not found.
     explicit ElencoLibreriaTotale(std::vector<std::string> italiane,
                                   std::optional<std::vector<std::string>> estere = std::nullopt);
 

@@ -1,13 +1,11 @@
 #include "check/unique/unique_call_lookups.h"
 
 #include "check/unique/unique_call_presences.h"
-#include "common/tabella_fissa.h"
 #include "common/text.h"
 #include "contest/foreign_files.h"
 #include "contest/store_formats.h"
 
 #include <algorithm>
-#include <cstdint>
 
 namespace volpe {
 

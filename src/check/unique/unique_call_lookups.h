@@ -14,8 +14,6 @@
 #include "contest/store_snapshot.h"
 #include "contest/total_library.h"
 
-#include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
