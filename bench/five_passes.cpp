@@ -23,8 +23,8 @@ CinquePassi::CinquePassi(const ContestPaths& paths, const std::filesystem::path&
     fatto(1);
     scambi_.aggiorna(snapshot_);
     fatto(2);
-    estere_ = try_read_lines(file_estero).value_or(std::vector<std::string>{});
-    indice_.emplace(snapshot_, archivi_, estere_);
+    estera_ = ElencoLibreriaTotale({}, try_read_lines(file_estero));
+    indice_.emplace(snapshot_, archivi_, estera_);
     fatto(3);
 }
 

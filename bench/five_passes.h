@@ -7,6 +7,7 @@
 #include "check/run/reference_archives.h"
 #include "check/unique/unique_calls_check.h"
 #include "contest/store_snapshot.h"
+#include "contest/total_library.h"
 
 #include <cstddef>
 #include <filesystem>
@@ -41,7 +42,8 @@ private:
     StoreSnapshot snapshot_;
     FonteScambi scambi_;
     ReferenceArchives archivi_;
-    std::vector<std::string> estere_;
+    // The foreign library alone, as the unique-call index reads it.
+    ElencoLibreriaTotale estera_;
     std::optional<IndiceUnici> indice_;
     OpzioniUnici opzioni_unici_;
 };

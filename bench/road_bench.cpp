@@ -393,7 +393,7 @@ void BM_unique_check_every_station(benchmark::State& state) {
     const ContestPaths& paths = filed_contest();
     const double plain = plain_read_seconds(paths);
     ReferenceArchives archivi;
-    const std::vector<std::string> estere = read_lines(foreign_library());
+    const ElencoLibreriaTotale estera({}, read_lines(foreign_library()));
     OpzioniUnici o;
     std::size_t voci = 0;
     double totale = 0;
@@ -403,7 +403,7 @@ void BM_unique_check_every_station(benchmark::State& state) {
     const double snapshot_s = std::chrono::duration<double>(std::chrono::steady_clock::now() - s0).count();
     for (auto _ : state) {
         const auto t0 = std::chrono::steady_clock::now();
-        const IndiceUnici indice(snapshot, archivi, estere);
+        const IndiceUnici indice(snapshot, archivi, estera);
         voci = 0;
         for (const std::string& p : snapshot.partecipanti().righe()) {
             const StationLibraries libs(snapshot, rtrim(mid(p, 1, 12)));

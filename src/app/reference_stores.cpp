@@ -3,13 +3,13 @@
 #include "check/run/reference_archives.h"
 #include "common/errors.h"
 #include "common/line_file.h"
+#include "contest/store_formats.h"
 
 namespace volpe {
 
 namespace {
 constexpr std::string_view kPartecipanti = "Ita_partecipanti.ita";
 constexpr std::string_view kPartecipantiTot = "partecipanti.tot";
-constexpr std::string_view kLibreriaTotale = "Ita_Libreria_totale.tot";
 constexpr std::string_view kVolpeBook = "Volpe_book.bin";
 } // namespace
 
@@ -32,7 +32,7 @@ void scrivi_partecipanti_tot(const ContestPaths& paths, const std::vector<std::s
 }
 
 std::filesystem::path file_libreria_totale(const ContestPaths& paths) {
-    return paths.in_field_day(kLibreriaTotale);
+    return paths.in_field_day(store_names::kLibreriaTotale);
 }
 
 std::optional<std::vector<std::string>> carica_libreria_totale(const ContestPaths& paths) {

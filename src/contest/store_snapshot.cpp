@@ -249,6 +249,43 @@ void StoreSnapshot::indicizza_partecipanti() {
     }
 }
 
+void StoreSnapshot::aggiorna_libreria_totale() {
+    File& italiana = libreria_italiana_file_;
+    File& estera = libreria_estera_file_;
+    italiana.percorso = file_di_riferimento(paths_->field_day(), store_names::kLibreriaTotale);
+    estera.percorso = file_di_riferimento(paths_->field_day(), names::kEstBiblioteca);
+    auto letta_italiana = leggi_se_cambiato(italiana, impronta_di(italiana.percorso));
+    auto letta_estera = leggi_se_cambiato(estera, impronta_di(estera.percorso));
+    if (!letta_italiana && !letta_estera)
+        return;
+    // A file that did not change gives the lines the library already holds of it.
+    const ElencoLibreriaTotale& prima = libreria_totale_;
+    std::vector<std::string> italiane;
+    if (letta_italiana)
+        italiane = split_lines(letta_italiana->byte);
+    else
+        for (std::size_t k = 0; k < prima.n_italiane(); ++k)
+            italiane.push_back(prima[k].riga());
+    std::optional<std::vector<std::string>> estere;
+    if (letta_estera ? letta_estera->trovato : estera.trovato) {
+        if (letta_estera) {
+            estere = split_lines(letta_estera->byte);
+        } else {
+            estere.emplace();
+            for (std::size_t k = prima.n_italiane(); k < prima.size(); ++k)
+                estere->push_back(prima[k].riga());
+        }
+    }
+    // The lines are held by the library alone: the files' bytes are not kept.
+    for (auto [f, l] : {std::pair{&italiana, &letta_italiana}, std::pair{&estera, &letta_estera}})
+        if (*l) {
+            prendi(*f, std::move(**l));
+            f->byte.reset();
+        }
+    libreria_totale_ = ElencoLibreriaTotale(std::move(italiane), std::move(estere));
+    ++indicizzazioni_libreria_totale_;
+}
+
 bool StoreSnapshot::partecipante_contiene(std::string_view testo, std::string_view categoria) const {
     if (testo.size() == 12 && categoria.size() == 2) {
         const Chiave14 chiave = Chiave14::di(testo, categoria);

@@ -10,6 +10,10 @@
 // lines are split once and indexed in file order by titolare and by titolare and worked call together; the
 // duplicate lines by the pair of calls each names (its titolare and its worked call).
 //
+// The unique-call look-ups read the total library through the same snapshot (`aggiorna_libreria_totale`):
+// `Ita_Libreria_totale.tot` with the foreign library `Est-biblioteca.qso` after it, as typed records with
+// their index, made anew only when either file changed.
+//
 // The searches read the QSO pools and the foreign files through the same snapshot (`aggiorna_ricerche`): the
 // category pools, the contest pool, the foreign band file of the category, "est-tutti_log.qso" and
 // "Est-partecipanti.qso", each held as read with its lines indexed by titolare in file order, so a search
@@ -23,6 +27,7 @@
 #include "contest/record_qso.h"
 #include "contest/station_list.h"
 #include "contest/store_formats.h"
+#include "contest/total_library.h"
 
 #include <array>
 #include <compare>
@@ -237,6 +242,20 @@ public:
     // The station list holds a line with `categoria` in columns 20-21 that contains `testo` anywhere.
     bool partecipante_contiene(std::string_view testo, std::string_view categoria) const;
 
+    // The total library (`Ita_Libreria_totale.tot` then the foreign library `Est-biblioteca.qso`, both in
+    // Field_day, their names found without regard to case) as last read by `aggiorna_libreria_totale`; empty
+    // before it. The snapshot is its one holder: a reader keeps no position or line of it across a re-read.
+    // `aggiorna` does not touch it: whoever needs the library brings it up to date.
+    const ElencoLibreriaTotale& libreria_totale() const { return libreria_totale_; }
+    // Brings the total library up to date: made anew when either file changed since it was last read (a file
+    // that does not exist counts as empty). Throws VolpeError 75 for a file that exists but cannot be read;
+    // both files are read before either is taken, so a failed read leaves the library as it was.
+    void aggiorna_libreria_totale();
+    // `Ita_Libreria_totale.tot` was found as a file and read at the last update.
+    bool libreria_totale_letta() const { return libreria_italiana_file_.trovato; }
+    // How many times the total library was made anew: what an index built on it watches.
+    int indicizzazioni_libreria_totale() const { return indicizzazioni_libreria_totale_; }
+
     // The positions in `righe()` of the lines of one titolare (trailing blanks removed) whose worked locator
     // (columns 25-30) is `locatore`, in file order (empty when none). Valid until the snapshot changes.
     std::span<const std::size_t> del_titolare_nel_locatore(std::string_view titolare,
@@ -443,6 +462,10 @@ private:
         std::vector<std::size_t> righe;
     };
     mutable PerTesto<PerLocatore> per_titolare_locatore_;
+    File libreria_italiana_file_;
+    File libreria_estera_file_;
+    ElencoLibreriaTotale libreria_totale_;
+    int indicizzazioni_libreria_totale_ = 0;
     File lib_ita_est_;
     StatoLibreria stato_ita_est_ = StatoLibreria::Mancante;
     std::optional<VolpeError> errore_ita_est_;

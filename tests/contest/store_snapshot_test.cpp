@@ -13,6 +13,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <random>
 #include <set>
 #include <tuple>
@@ -245,6 +247,60 @@ TEST(StoreSnapshotLibraries, AnTitolariLinesInALocatorAreThoseAPlainReadingFinds
             EXPECT_EQ(std::vector<std::size_t>(trovate.begin(), trovate.end()), attese)
                 << "'" << titolare << "' '" << l << "'";
         }
+}
+
+// The total library is the Italian library's lines, then the foreign library's. It is made anew, with its
+// index, exactly when one of the two files changed (the other's lines kept as they were), and a foreign
+// library that goes away takes its lines with it. A snapshot that kept its first library, or an index of it,
+// would miss a log filed since.
+TEST(StoreSnapshotTotalLibrary, IsMadeAnewWhenEitherFileChanged) {
+    Contest k;
+    const std::filesystem::path italiana = store_paths(k.paths, "1A").libreria_totale;
+    const std::filesystem::path estera = k.paths.in_field_day("Est-biblioteca.qso");
+    StoreSnapshot snapshot(k.paths);
+    const ElencoLibreriaTotale& libreria = snapshot.libreria_totale();
+    const auto righe = [&] { return libreria.righe(); };
+    snapshot.aggiorna_libreria_totale();
+    EXPECT_FALSE(snapshot.libreria_totale_letta());
+    EXPECT_TRUE(libreria.empty());
+
+    write_crlf(italiana, {"QZ1AA       QZ2BB       JN45AB 1A"});
+    write_crlf(estera, {"DL1XX       QZ1AA       JO31AA"});
+    snapshot.aggiorna_libreria_totale();
+    EXPECT_TRUE(snapshot.libreria_totale_letta());
+    EXPECT_EQ(righe(), (std::vector<std::string>{"QZ1AA       QZ2BB       JN45AB 1A",
+                                                 "DL1XX       QZ1AA       JO31AA"}));
+    EXPECT_EQ(libreria.n_italiane(), 1u);
+    EXPECT_TRUE(libreria.con_estera());
+    const int fatte = snapshot.indicizzazioni_libreria_totale();
+    const int lette = snapshot.letture();
+
+    snapshot.aggiorna_libreria_totale();
+    EXPECT_EQ(snapshot.indicizzazioni_libreria_totale(), fatte) << "nothing changed: nothing is made again";
+    EXPECT_EQ(snapshot.letture(), lette);
+
+    std::ofstream(italiana, std::ios::app) << "QZ3CC       QZ2BB       JN45AC 2A\r\n";
+    snapshot.aggiorna_libreria_totale();
+    EXPECT_EQ(snapshot.indicizzazioni_libreria_totale(), fatte + 1);
+    EXPECT_EQ(righe(), (std::vector<std::string>{"QZ1AA       QZ2BB       JN45AB 1A",
+                                                 "QZ3CC       QZ2BB       JN45AC 2A",
+                                                 "DL1XX       QZ1AA       JO31AA"}));
+    EXPECT_EQ(libreria.n_italiane(), 2u);
+    EXPECT_EQ(libreria.con_call("QZ2BB"), (std::vector<std::size_t>{0, 1})) << "the index is the new lines'";
+    EXPECT_EQ(libreria.contenenti("JO31AA", 0, libreria.size()), (std::vector<std::size_t>{2}));
+
+    std::filesystem::remove(estera);
+    snapshot.aggiorna_libreria_totale();
+    EXPECT_EQ(righe(), (std::vector<std::string>{"QZ1AA       QZ2BB       JN45AB 1A",
+                                                 "QZ3CC       QZ2BB       JN45AC 2A"}));
+    EXPECT_FALSE(libreria.con_estera());
+    EXPECT_TRUE(libreria.contenenti("JO31AA", 0, libreria.size()).empty());
+
+    std::filesystem::remove(italiana);
+    write_crlf(k.paths.in_field_day("ITA_LIBRERIA_TOTALE.TOT"), {"QZ9ZZ       QZ1AA       JN45AB 1A"});
+    snapshot.aggiorna_libreria_totale();
+    EXPECT_TRUE(snapshot.libreria_totale_letta()) << "the name is found whatever its case";
+    EXPECT_EQ(righe(), (std::vector<std::string>{"QZ9ZZ       QZ1AA       JN45AB 1A"}));
 }
 
 } // namespace

@@ -13,12 +13,6 @@ namespace volpe {
 
 using namespace ctl::check;
 
-namespace {
-
-constexpr std::string_view kLibreriaTotale = "Ita_Libreria_totale.tot";
-
-} // namespace
-
 void CheckConsole::leggi_book(const std::string& bytes, const std::filesystem::path& file) {
     std::vector<std::string> righe = decodifica_book(bytes, file.string());
     Screen& archivio = host_.archivio();
@@ -30,6 +24,7 @@ void CheckConsole::leggi_book(const std::string& bytes, const std::filesystem::p
         archivio.list_add(ctl::archivio::lista_archivio, righe[i]);
     }
     archivi_.archivio_call = std::move(righe);
+    ++archivi_.letture_book;
     archivi_.book_letto = true;
     archivio.text(ctl::archivio::tot_in_archivio, std::to_string(archivi_.n_archivio_call()));
 }
@@ -100,23 +95,11 @@ void CheckConsole::carica_archivi() {
                 dialogs_.message(msg_console::kPartecipantiAssente);
             }
             linea = 11;
-            std::vector<std::string> libreria;
-            if (auto righe = try_read_lines(file_di_riferimento(ctx_.paths.field_day(), kLibreriaTotale))) {
-                libreria = std::move(*righe);
-                a.n_libreria_italiana = static_cast<long>(libreria.size());
-            } else {
+            // The total library (and the foreign library after it) is the snapshot's too: read again here
+            // when either file changed since.
+            snapshot_.aggiorna_libreria_totale();
+            if (!snapshot_.libreria_totale_letta())
                 dialogs_.message(msg_console::kLibreriaAssente);
-            }
-            linea = 12;
-            if (auto righe =
-                    try_read_lines(file_di_riferimento(ctx_.paths.field_day(), names::kEstBiblioteca))) {
-                libreria.insert(libreria.end(), std::make_move_iterator(righe->begin()),
-                                std::make_move_iterator(righe->end()));
-                a.log_esteri_caricati = 1;
-                a.libreria_estera_caricata = 1;
-                a.n_righe_log_esteri = static_cast<long>(libreria.size());
-            }
-            a.libreria_totale = std::move(libreria);
             linea = 13;
             a.archivio_assente = 0;
             a.archivio_caricato = true;

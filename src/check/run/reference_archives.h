@@ -33,10 +33,13 @@ inline constexpr std::size_t kLunghezzaMinimaRigaBook = 12;
 // The number of text lines (the file split at its line breaks) longer than 12 characters.
 long conta_righe_book(std::string_view bytes);
 
-// What `carica_archivi` and the archive window load. The station list is not among them: the checks read the
-// store snapshot's (`StoreSnapshot::partecipanti`), its one holder.
+// What `carica_archivi` and the archive window load. The station list and the total library are not among
+// them: the checks read the store snapshot's (`StoreSnapshot::partecipanti`,
+// `StoreSnapshot::libreria_totale`), their one holder, which `carica_archivi` brings up to date.
 struct ReferenceArchives {
-    ElencoBook archivio_call;   // decoded call-book rows (n_archivio_call = size)
+    ElencoBook archivio_call; // decoded call-book rows (n_archivio_call = size)
+    // How many times a call book was read into `archivio_call`: what an index built on it watches.
+    int letture_book = 0;
     long tot_archivio_call = 0; // the bound of the other Parts' scans
     long num_righe_book = 0;
     int book_presente = 0;
@@ -48,19 +51,13 @@ struct ReferenceArchives {
     // A call-book file was read and decoded in this run, or the general book was found damaged and named:
     // `carica_archivi` then reads no call book again.
     bool book_letto = false;
-    // The station list was looked at and both libraries are in memory: `carica_archivi` completed once.
+    // The station list was looked at and the snapshot's total library brought up to date: `carica_archivi`
+    // completed once.
     // Every check that reads them loads them first when this is false, whatever the archive window loaded
     // before.
     bool dati_caricati = false;
 
-    std::vector<std::string> libreria_totale; // Ita_Libreria_totale.tot, then Est-biblioteca.qso
-    long n_libreria_italiana = 0;
-    long n_righe_log_esteri = 0;
-    int log_esteri_caricati = 0;
-    int libreria_estera_caricata = 0;
-
     long n_archivio_call() const { return static_cast<long>(archivio_call.size()); }
-    long num_libreria() const { return static_cast<long>(libreria_totale.size()); }
 };
 
 } // namespace volpe

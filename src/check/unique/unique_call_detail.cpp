@@ -154,7 +154,6 @@ FrameUnici dettaglio_unico(const DatiUnici& d, const QsoDellaStazione& voce,
                            ElencoScelto<RigaSimile>& simili) {
     FrameUnici f;
     simili.clear();
-    std::optional<IndiceLibreria> indice_proprio;
     const auto& partecipanti = d.partecipanti;
     f.label_simili = "Il call ' UNICO ' \xE8 molto simile a quello/i  elencati  sotto.";
     f.label12 = " nel locator     era presente       collegato da:";
@@ -204,17 +203,15 @@ FrameUnici dettaglio_unico(const DatiUnici& d, const QsoDellaStazione& voce,
         f.messaggio_unici = "Nessuno ha collegato " + call + " in questa cat.";
         f.colore_messaggio_unici = colours::kYellow;
         int volte = 0;
-        for (std::size_t k : d.indice_libreria(indice_proprio).con_call(call)) {
-            const std::string& r = d.archivi.libreria_totale[k];
+        for (std::size_t k : d.libreria.con_call(call)) {
+            const LineaLibreriaTotale r = d.libreria[k].linea();
             ++volte;
             if (volte == 2)
                 f.label12 = " Questo call era presente anche in altre bande.";
             if (volte > 1 && volte < 10)
                 aggiungi_ordinata(
                     f.lista_call_unici.righe,
-                    RigaLocatoreUnico(LineaLibreriaTotale{r}.locatore(),
-                                      LineaLibreriaTotale{r}.call_lavorato(),
-                                      std::string(LineaLibreriaTotale{r}.categoria_e_spazio())));
+                    RigaLocatoreUnico(r.locatore(), r.call_lavorato(), std::string(r.categoria_e_spazio())));
         }
         for (const Partecipante& p : partecipanti)
             if (p.riga().find(call) != std::string::npos) {
@@ -227,7 +224,7 @@ FrameUnici dettaglio_unico(const DatiUnici& d, const QsoDellaStazione& voce,
     }
 
     // Look-ups.
-    if (d.archivi.log_esteri_caricati == 1 && f.lista_call_unici.empty())
+    if (d.libreria.con_estera() && f.lista_call_unici.empty())
         cerca_unico_nei_log_esteri(f, simili, d, voce);
     if (!trovati.trovato)
         riempi_lista_simili(f, simili, d, true);
@@ -281,13 +278,10 @@ FrameUnici dettaglio_unico(const DatiUnici& d, const QsoDellaStazione& voce,
 
     // The call in the foreign library with its locator (a foreign call only): the last such line is listed.
     if (call.empty() || call.front() != 'I') {
-        const auto& libreria = d.archivi.libreria_totale;
+        const ElencoLibreriaTotale& libreria = d.libreria;
         for (std::size_t k :
-             d.indice_libreria(indice_proprio)
-                 .contenenti(f.locatore_selezionato,
-                             static_cast<std::size_t>(std::max<long>(0, d.archivi.n_libreria_italiana)),
-                             libreria.size())) {
-            const std::string_view r = rtrim_view(libreria[k]);
+             libreria.contenenti(f.locatore_selezionato, libreria.n_italiane(), libreria.size())) {
+            const std::string_view r = rtrim_view(libreria[k].riga());
             if (r.find(call) == std::string_view::npos)
                 continue;
             if (d.visualizza_messaggi)

@@ -12,9 +12,8 @@
 #include "check/unique/unique_calls_check.h"
 #include "contest/station_list.h"
 #include "contest/store_snapshot.h"
+#include "contest/total_library.h"
 
-#include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,45 +30,13 @@ struct RigaLogEstero {
     std::string call;
 };
 
-// The total library's lines found by a text written anywhere in them and by their worked call, so that a
-// look-up costs the lines it finds, not the library's size. A text shaped as a locator (two letters, two
-// digits, two letters) is found through the index of every such six characters of every line; any other text
-// by reading each line. It reads the lines at each look-up and holds nothing of the library but positions and
-// the texts it found them by: build it again when the library is loaded again.
-class IndiceLibreria {
-public:
-    explicit IndiceLibreria(const std::vector<std::string>& libreria);
-    // The lines among [da, a), ascending, whose text with trailing blanks removed contains `testo`.
-    std::vector<std::size_t> contenenti(std::string_view testo, std::size_t da, std::size_t a) const;
-    // The lines, ascending, whose worked call (trailing blanks removed) is `call`.
-    std::vector<std::size_t> con_call(std::string_view call) const;
-
-private:
-    // Six characters packed into one number, the first in the lowest byte.
-    static std::uint64_t chiave(std::string_view sei);
-    // A line under one of its locator-shaped texts, or under its worked call.
-    struct PerLocatore {
-        std::uint64_t chiave;
-        std::uint32_t riga;
-        auto operator<=>(const PerLocatore&) const = default;
-    };
-    struct PerCall {
-        std::string_view call;
-        std::uint32_t riga;
-        auto operator<=>(const PerCall&) const = default;
-    };
-    const std::vector<std::string>* libreria_;
-    // One run per block of lines, the blocks in the order of the lines, each made on its own core and sorted
-    // by text, then line: a look-up searches each run in turn, so the lines it finds come out ascending.
-    std::vector<std::vector<PerLocatore>> per_locatore_;
-    std::vector<std::vector<PerCall>> per_call_;
-};
-
 struct DatiUnici {
     // The other logs' lines (every usable line of another titolare), in file order.
     const AltreRighe& altre;
-    // The call book and the total library (Italian rows, then the foreign library's).
+    // The call book.
     const ReferenceArchives& archivi;
+    // The total library (Italian lines, then the foreign library's): the snapshot's.
+    const ElencoLibreriaTotale& libreria;
     // The station list: the snapshot's, read for this look-up and not kept.
     const ElencoPartecipanti& partecipanti;
     std::string call_in_esame;
@@ -77,17 +44,6 @@ struct DatiUnici {
     bool visualizza_messaggi = false;
     // The foreign-log table. No step of the program fills it, so it stays empty.
     std::vector<RigaLogEstero> log_esteri{};
-    // The index of `archivi.libreria_totale`, when one is at hand; without it the look-ups build one.
-    const IndiceLibreria* libreria = nullptr;
-
-    // `libreria`, or one built for the call.
-    const IndiceLibreria& indice_libreria(std::optional<IndiceLibreria>& proprio) const {
-        if (libreria != nullptr)
-            return *libreria;
-        if (!proprio)
-            proprio.emplace(archivi.libreria_totale);
-        return *proprio;
-    }
 };
 
 // A `lista_call_unici` row of a total-library line: locator, four blanks, worked call, the titolare's first

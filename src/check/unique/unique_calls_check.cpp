@@ -25,10 +25,10 @@ bool ha_jolly(std::string_view s) {
 
 } // namespace
 
-std::vector<std::string> voci_estere(const std::vector<std::string>& righe_estere) {
+std::vector<std::string> voci_estere(const ElencoLibreriaTotale& libreria) {
     std::vector<std::string> out;
-    for (const std::string& r : righe_estere) {
-        std::string v = trim(LineaLibreriaTotale{r}.call());
+    for (std::size_t k = libreria.n_italiane(); k < libreria.size(); ++k) {
+        std::string v = trim(libreria[k].linea().call());
         if (!v.empty())
             out.push_back(std::move(v));
     }
@@ -36,7 +36,7 @@ std::vector<std::string> voci_estere(const std::vector<std::string>& righe_ester
 }
 
 IndiceUnici::IndiceUnici(const StoreSnapshot& snapshot, const ReferenceArchives& archivi,
-                         const std::vector<std::string>& estere)
+                         const ElencoLibreriaTotale& libreria)
     : snapshot_(&snapshot) {
     for (const VoceBook& v : archivi.archivio_call)
         book_.insert(chiave_book(trim(v.colonna_call()), v.locatore()));
@@ -44,7 +44,7 @@ IndiceUnici::IndiceUnici(const StoreSnapshot& snapshot, const ReferenceArchives&
         partecipanti_[fit(p.colonna_call(), 12)].push_back(std::string(p.locatore()));
     std::unordered_set<std::string> voci;
     std::vector<std::string> jolly;
-    for (std::string& v : voci_estere(estere)) {
+    for (std::string& v : voci_estere(libreria)) {
         if (ha_jolly(v))
             jolly.push_back(v);
         voci.insert(std::move(v));

@@ -7,14 +7,16 @@
 // station list and the foreign list, all in memory; it writes no file and has no size limit.
 //
 // `IndiceUnici` holds what the check looks up for every station of a run; build it once per snapshot and
-// archives and reuse it (it keeps references to both, which must outlive it). It copies what it needs of the
-// snapshot's station list when built: build it again when the snapshot reads the list again
-// (`indicizzazioni_partecipanti`).
+// archives and reuse it (it keeps a reference to the snapshot, which must outlive it). It copies what it
+// needs of the snapshot's station list, of the call book and of the foreign library when built: build it
+// again when the snapshot reads the list or the total library again (`indicizzazioni_partecipanti`,
+// `indicizzazioni_libreria_totale`) or a call book is read (`ReferenceArchives::letture_book`).
 
 #include "check/run/qso_della_stazione.h"
 #include "check/run/reference_archives.h"
 #include "check/run/station_libraries.h"
 #include "contest/store_snapshot.h"
+#include "contest/total_library.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -33,9 +35,10 @@ namespace volpe {
 inline constexpr std::string_view kMotivoAssente = "    < Non \xE8 in libreria o log esteri";
 inline constexpr std::string_view kMotivoPresenze = "   < 3 questo call ha meno di tre presenze";
 
-// The foreign list: one entry per line of the foreign library (its first 12 characters, trimmed). Every line
-// counts; an entry that is empty after trimming is skipped (it would occur in every call).
-std::vector<std::string> voci_estere(const std::vector<std::string>& righe_estere);
+// The foreign list: one entry per line of the foreign library (its first 12 characters, trimmed), the lines
+// of the total library after the Italian ones. Every line counts; an entry that is empty after trimming is
+// skipped (it would occur in every call).
+std::vector<std::string> voci_estere(const ElencoLibreriaTotale& libreria);
 
 // What the check needs to know of one worked call (a 12-character call field of the libraries).
 struct InfoCall {
@@ -53,9 +56,9 @@ struct InfoCall {
 
 class IndiceUnici {
 public:
-    // `estere`: the lines of the foreign library (the rows of `libreria_totale` after the Italian ones).
+    // `libreria`: the total library, whose foreign lines the check reads (`voci_estere`).
     IndiceUnici(const StoreSnapshot& snapshot, const ReferenceArchives& archivi,
-                const std::vector<std::string>& estere);
+                const ElencoLibreriaTotale& libreria);
 
     const StoreSnapshot& snapshot() const { return *snapshot_; }
     // What is known of the worked call of a snapshot line.

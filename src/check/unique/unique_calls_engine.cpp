@@ -70,58 +70,45 @@ std::optional<std::string> UniqueCallsEngine::call_unico_scelto() const {
 }
 
 DatiUnici UniqueCallsEngine::dati() const {
-    DatiUnici d{altre_,
-                console_.archivi(),
-                snapshot_in_uso().partecipanti(),
-                console_.in_esame().call_in_esame(),
-                opz_massimo_5_,
-                console_.spunte().visualizza_messaggi()};
-    // The index serves while the library it was built on is the one in memory.
-    if (libreria_indice_ == console_.archivi().libreria_totale.data())
-        d.libreria = indice_libreria_.get();
-    return d;
+    return DatiUnici{altre_,
+                     console_.archivi(),
+                     snapshot_in_uso().libreria_totale(),
+                     snapshot_in_uso().partecipanti(),
+                     console_.in_esame().call_in_esame(),
+                     opz_massimo_5_,
+                     console_.spunte().visualizza_messaggi()};
 }
 
 void UniqueCallsEngine::aggiorna_indice(const StationRun& run) {
     const ReferenceArchives& a = console_.archivi();
-    const std::size_t firma = a.archivio_call.size() * 1000003u + a.libreria_totale.size();
-    const bool stesso_snapshot = indice_ && &indice_->snapshot() == &run.snapshot &&
-                                 indicizzazioni_indice_ == run.snapshot.indicizzazioni();
+    const StoreSnapshot& snapshot = run.snapshot;
+    const bool stesso_snapshot =
+        indice_ && &indice_->snapshot() == &snapshot && indicizzazioni_indice_ == snapshot.indicizzazioni();
     const bool nuove_righe = !stesso_snapshot || !indice_righe_;
-    const bool nuova_libreria =
-        !indice_libreria_ || libreria_indice_ != a.libreria_totale.data() || archivi_indice_ != firma;
-    // The unique-call index copies the snapshot's station list: made again when the snapshot read it again.
-    const bool nuovi_unici = !stesso_snapshot || archivi_indice_ != firma ||
-                             partecipanti_indice_ != run.snapshot.indicizzazioni_partecipanti();
-    if (nuovi_unici) {
-        const auto da =
-            static_cast<std::size_t>(std::clamp<long>(a.n_libreria_italiana, 0, a.num_libreria()));
-        estere_.assign(a.libreria_totale.begin() + static_cast<std::ptrdiff_t>(da), a.libreria_totale.end());
-    }
-    // The three indexes read the snapshot and the archives and nothing of one another: they are built side by
-    // side, and taken only once all of them are made.
+    // The unique-call index copies the snapshot's station list and foreign library and the call book: made
+    // again when the snapshot read the list or the library again, or a call book was read.
+    const bool nuovi_unici =
+        !stesso_snapshot || partecipanti_indice_ != snapshot.indicizzazioni_partecipanti() ||
+        libreria_indice_ != snapshot.indicizzazioni_libreria_totale() || book_indice_ != a.letture_book;
+    // The two indexes read the snapshot and the archives and nothing of each other: they are built side by
+    // side, and taken only once both are made.
     std::shared_ptr<const IndiceRighe> righe;
-    std::unique_ptr<IndiceLibreria> libreria;
     std::unique_ptr<IndiceUnici> unici;
     std::vector<std::function<void()>> lavori;
     if (nuove_righe)
-        lavori.emplace_back([&] { righe = std::make_shared<const IndiceRighe>(run.snapshot); });
-    if (nuova_libreria)
-        lavori.emplace_back([&] { libreria = std::make_unique<IndiceLibreria>(a.libreria_totale); });
+        lavori.emplace_back([&] { righe = std::make_shared<const IndiceRighe>(snapshot); });
     if (nuovi_unici)
-        lavori.emplace_back([&] { unici = std::make_unique<IndiceUnici>(run.snapshot, a, estere_); });
+        lavori.emplace_back(
+            [&] { unici = std::make_unique<IndiceUnici>(snapshot, a, snapshot.libreria_totale()); });
     insieme(lavori);
     if (righe)
         indice_righe_ = std::move(righe);
-    if (libreria) {
-        indice_libreria_ = std::move(libreria);
-        libreria_indice_ = a.libreria_totale.data();
-    }
     if (unici) {
         indice_ = std::move(unici);
-        indicizzazioni_indice_ = run.snapshot.indicizzazioni();
-        partecipanti_indice_ = run.snapshot.indicizzazioni_partecipanti();
-        archivi_indice_ = firma;
+        indicizzazioni_indice_ = snapshot.indicizzazioni();
+        partecipanti_indice_ = snapshot.indicizzazioni_partecipanti();
+        libreria_indice_ = snapshot.indicizzazioni_libreria_totale();
+        book_indice_ = a.letture_book;
     }
 }
 

@@ -109,13 +109,12 @@ protected:
     const StoreSnapshot* snapshot_ = nullptr;
     std::unique_ptr<IndiceUnici> indice_;
     std::shared_ptr<const IndiceRighe> indice_righe_;
-    // The total library's index and the library it was built on.
-    std::unique_ptr<IndiceLibreria> indice_libreria_;
-    const std::string* libreria_indice_ = nullptr;
-    std::vector<std::string> estere_;
+    // What the unique-call index was built on: the snapshot's lines, station list and total library as
+    // made that many times, and the call book as read that many times.
     int indicizzazioni_indice_ = -1;
     int partecipanti_indice_ = -1;
-    std::size_t archivi_indice_ = 0;
+    int libreria_indice_ = -1;
+    int book_indice_ = -1;
     std::string call_forzato_;
     int unico_forzato_ = 0;
     int opz_massimo_5_ = 0;

@@ -48,7 +48,7 @@ TEST_P(ArchivesAfterTheWindow, TheFirstCheckThatNeedsThemLoadsStationListAndLibr
     EXPECT_TRUE(a.dati_caricati);
     EXPECT_EQ(f.console->snapshot().partecipanti().righe(),
               std::vector<std::string>{"QZ1AA       JN45AB 1A  144"});
-    EXPECT_EQ(a.num_libreria(), 1);
+    EXPECT_EQ(f.console->snapshot().libreria_totale().size(), 1u);
     // The book the window loaded stays.
     EXPECT_EQ(a.archivio_call.righe(), std::vector<std::string>{"QZ9ED       JN33AA"});
 }

@@ -117,9 +117,10 @@ TEST_P(ArchiveLoad, EachMissingFileHasItsMessageAndTheLoadCompletes) {
     EXPECT_EQ(a.book_presente, c.book ? 1 : 0);
     EXPECT_EQ(f.opzioni.Check5.valore, c.book ? 1 : 0);
     EXPECT_EQ(f.console->snapshot().partecipanti().size(), c.partecipanti ? 1u : 0u);
-    EXPECT_EQ(a.n_libreria_italiana, c.libreria ? 1 : 0);
-    EXPECT_EQ(a.num_libreria(), (c.libreria ? 1 : 0) + (c.estera ? 1 : 0));
-    EXPECT_EQ(a.libreria_estera_caricata, c.estera ? 1 : 0);
+    const ElencoLibreriaTotale& libreria = f.console->snapshot().libreria_totale();
+    EXPECT_EQ(libreria.n_italiane(), c.libreria ? 1u : 0u);
+    EXPECT_EQ(libreria.size(), (c.libreria ? 1u : 0u) + (c.estera ? 1u : 0u));
+    EXPECT_EQ(libreria.con_estera(), c.estera);
     EXPECT_EQ(f.screen.enabled_of(Vis_archivio), false);
     EXPECT_EQ(f.screen.enabled_of(cerca_su_tutto), true);
     EXPECT_EQ(f.screen.visible_of(Bar2), false);
@@ -191,7 +192,7 @@ TEST(ArchiveLoad, NamesAreFoundWhateverTheirCase) {
     f.console->carica_archivi();
     EXPECT_TRUE(f.dialogs.shown().empty());
     EXPECT_EQ(f.console->snapshot().partecipanti().size(), 1u) << "the checks read the list found";
-    EXPECT_EQ(f.console->archivi().libreria_totale, (std::vector<std::string>{"x", "y"}));
+    EXPECT_EQ(f.console->snapshot().libreria_totale().righe(), (std::vector<std::string>{"x", "y"}));
 }
 
 TEST(ArchiveLoad, SecondCallReadsNothing) {
@@ -206,7 +207,7 @@ TEST(ArchiveLoad, SecondCallReadsNothing) {
     append_lines(f.paths.in_field_day("Ita_Libreria_totale.tot"), {"new"});
     f.console->carica_archivi();
     EXPECT_TRUE(f.dialogs.shown().empty());
-    EXPECT_EQ(f.console->archivi().num_libreria(), 1);
+    EXPECT_EQ(f.console->snapshot().libreria_totale().size(), 1u);
     EXPECT_EQ(f.console->archivi().n_archivio_call(), 1);
 }
 
@@ -219,19 +220,21 @@ TEST(ArchiveLoad, ALogFiledSinceTheConsoleWasLeftIsReadAtTheNextCheck) {
     f.partecipanti();
     f.libreria();
     f.console->assicura_archivi();
-    ASSERT_EQ(f.console->archivi().num_libreria(), 1);
+    const ElencoLibreriaTotale& libreria = f.console->snapshot().libreria_totale();
+    ASSERT_EQ(libreria.size(), 1u);
     append_lines(f.paths.in_field_day("Ita_Libreria_totale.tot"), {"QZ3LATE     QZ1AA       JN45AB"});
     f.console->apri_dal_menu("Volpe");
     f.console->assicura_archivi();
-    EXPECT_EQ(f.console->archivi().num_libreria(), 1) << "nothing filed: the libraries stay as read";
+    EXPECT_EQ(libreria.size(), 1u) << "nothing filed: the libraries stay as read";
 
     f.ricarica.check_gia_usato = 1;
     f.ricarica.log_inserito = 1;
     f.dialogs.expect_message(std::string(msg_console::kRicaricaClassifica));
     f.console->apri_dal_menu("Volpe");
     f.console->assicura_archivi();
-    EXPECT_EQ(f.console->archivi().num_libreria(), 2);
-    EXPECT_EQ(f.console->archivi().libreria_totale.back(), "QZ3LATE     QZ1AA       JN45AB");
+    ASSERT_EQ(libreria.size(), 2u);
+    EXPECT_EQ(libreria[1].riga(), "QZ3LATE     QZ1AA       JN45AB");
+    EXPECT_EQ(libreria.con_call("QZ1AA"), (std::vector<std::size_t>{1})) << "the index is the new library's";
     EXPECT_EQ(f.console->archivi().n_archivio_call(), 1) << "the call book read once stays";
     f.dialogs.verify();
 }
@@ -284,8 +287,8 @@ TEST_P(DamagedBook, IsNamedOnceAndTheStationListAndLibrariesStillLoad) {
     EXPECT_EQ(a.archivio_caricato, 1);
     EXPECT_EQ(f.console->snapshot().partecipanti().righe(),
               std::vector<std::string>{"QZ1AA       JN45AB 1A  144"});
-    EXPECT_EQ(a.n_libreria_italiana, 1);
-    EXPECT_EQ(a.num_libreria(), 2);
+    EXPECT_EQ(f.console->snapshot().libreria_totale().n_italiane(), 1u);
+    EXPECT_EQ(f.console->snapshot().libreria_totale().size(), 2u);
     EXPECT_EQ(a.n_archivio_call(), 0);
     EXPECT_EQ(a.book_presente, 0);
     EXPECT_EQ(f.opzioni.Check5, (CheckOption{false, 0}));
@@ -326,8 +329,8 @@ TEST(ArchiveWindow, OpenedFirstThenACheckLoadsTheLibrariesAndKeepsTheEditionBook
     const auto& a = f.console->archivi();
     EXPECT_EQ(a.archivio_call.righe(), std::vector<std::string>{"QZ9ED       JN33AA"});
     EXPECT_EQ(f.console->snapshot().partecipanti().size(), 1u);
-    EXPECT_EQ(a.num_libreria(), 2);
-    EXPECT_EQ(a.libreria_estera_caricata, 1);
+    EXPECT_EQ(f.console->snapshot().libreria_totale().size(), 2u);
+    EXPECT_TRUE(f.console->snapshot().libreria_totale().con_estera());
     EXPECT_EQ(a.book_presente, 0);
 }
 

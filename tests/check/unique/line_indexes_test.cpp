@@ -105,7 +105,7 @@ TEST(LineIndexes, TheTotalLibraryIsSearchedAsAWalkSearchesIt) {
         std::vector<std::string> libreria;
         for (std::size_t c = 0; c < copie; ++c)
             libreria.insert(libreria.end(), base.begin(), base.end());
-        const IndiceLibreria indice(libreria);
+        const ElencoLibreriaTotale indice(libreria);
 
         const std::vector<std::pair<std::size_t, std::size_t>> tratti = {
             {0, libreria.size()}, {2, 9},   {9, libreria.size()}, {0, 0},

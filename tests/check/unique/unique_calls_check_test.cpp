@@ -160,7 +160,9 @@ TEST(UniqueCalls, ForeignListUsesEveryLineAndSkipsBlankEntries) {
     const RisultatoUnici e = c.controlla("IQ1AAA", OpzioniUnici{0, 0, 1, 3, 0, ""});
     ASSERT_EQ(e.voci.size(), 1u) << "a blank line silences nothing; the last line counts";
     EXPECT_EQ(e.voci[0].qso.numero, 1u);
-    EXPECT_EQ(voci_estere(c.estere), (std::vector<std::string>{"F1AAA", "F2BBB", "IQ5LAST"}));
+    EXPECT_EQ(voci_estere(ElencoLibreriaTotale({linea_totale({"IQ1AAA", "IQ5LAST"})}, c.estere)),
+              (std::vector<std::string>{"F1AAA", "F2BBB", "IQ5LAST"}))
+        << "the Italian lines are not foreign entries";
 }
 
 TEST(UniqueCalls, ForeignPatternConfirmsAPresenceCall) {

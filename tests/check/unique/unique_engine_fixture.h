@@ -54,15 +54,15 @@ struct UniqueEngineFixture : ConsoleFixture {
             part.push_back(tracciato_partecipante(fit(s, 12), "JN45AB", "1A", "144M", "MI"));
         write_crlf(store_paths(paths, "1A").lib_banda, lib);
         write_crlf(store_paths(paths, "1A").libreria_ita_est, tot);
+        write_crlf(store_paths(paths, "1A").libreria_totale, tot);
         write_crlf(store_paths(paths, "1A").partecipanti_ita, part);
-        console->archivi().libreria_totale = tot;
-        console->archivi().n_libreria_italiana = static_cast<long>(tot.size());
         console->archivi().archivio_caricato = true;
         console->archivi().dati_caricati = true;
     }
     void avvia() {
         snapshot.aggiorna();
         snapshot.aggiorna_libreria_ita_est();
+        snapshot.aggiorna_libreria_totale();
         libs = StationLibraries(snapshot, "IQ1AAA");
         StationRun run{*console, *driver, driver->stazione(), libs, snapshot, screen, dialogs};
         engine->unici_Click(run);

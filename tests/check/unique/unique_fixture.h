@@ -11,6 +11,7 @@
 #include "contest/contest_paths.h"
 #include "contest/store_formats.h"
 #include "contest/store_snapshot.h"
+#include "contest/total_library.h"
 #include "support/temp_dir.h"
 
 #include <filesystem>
@@ -57,19 +58,17 @@ struct UniqueContest {
     // Writes the libraries and the station list and builds the snapshot, the archives (the total library
     // holds the same QSOs) and the station's split.
     void prepara(std::string_view call_in_esame) {
-        std::vector<std::string> r1, r2;
-        archivi.libreria_totale.clear();
+        std::vector<std::string> r1, r2, totale;
         for (const Qso& q : lib1a) {
             r1.push_back(linea_lib(q));
-            archivi.libreria_totale.push_back(linea_totale(q, "1A"));
+            totale.push_back(linea_totale(q, "1A"));
         }
         for (const Qso& q : lib2a) {
             r2.push_back(linea_lib(q));
-            archivi.libreria_totale.push_back(linea_totale(q, "2A"));
+            totale.push_back(linea_totale(q, "2A"));
         }
-        archivi.n_libreria_italiana = static_cast<long>(archivi.libreria_totale.size());
-        archivi.libreria_totale.insert(archivi.libreria_totale.end(), estere.begin(), estere.end());
-        archivi.log_esteri_caricati = estere.empty() ? 0 : 1;
+        libreria = ElencoLibreriaTotale(
+            totale, estere.empty() ? std::nullopt : std::optional<std::vector<std::string>>(estere));
         write_crlf(store_paths(paths, "1A").lib_banda, r1);
         write_crlf(store_paths(paths, "2A").lib_banda, r2);
         write_crlf(store_paths(paths, "1A").partecipanti_ita, partecipanti);
@@ -77,7 +76,7 @@ struct UniqueContest {
         snapshot->aggiorna();
         libs = StationLibraries(*snapshot, call_in_esame);
         altre = altre_righe(libs);
-        indice = std::make_unique<IndiceUnici>(*snapshot, archivi, estere);
+        indice = std::make_unique<IndiceUnici>(*snapshot, archivi, libreria);
     }
 
     RisultatoUnici controlla(std::string_view call_in_esame, const OpzioniUnici& o = {}) {
@@ -86,7 +85,7 @@ struct UniqueContest {
     }
 
     DatiUnici dati(std::string_view call_in_esame) const {
-        return DatiUnici{altre, archivi, snapshot->partecipanti(), std::string(call_in_esame)};
+        return DatiUnici{altre, archivi, libreria, snapshot->partecipanti(), std::string(call_in_esame)};
     }
 
     TempDir dir;
@@ -96,6 +95,8 @@ struct UniqueContest {
     std::vector<std::string> estere;       // foreign-library lines
     std::vector<std::string> partecipanti; // station-list lines
     ReferenceArchives archivi;
+    // The total library: the same QSOs, then the foreign library (read only when it has lines).
+    ElencoLibreriaTotale libreria;
     std::unique_ptr<StoreSnapshot> snapshot;
     StationLibraries libs;
     AltreRighe altre;

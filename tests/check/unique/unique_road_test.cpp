@@ -76,11 +76,9 @@ TEST(UniqueRoad, EveryStationListsExactlyItsCopiedCallsAndNonEntrants) {
 
     StoreSnapshot snapshot(paths);
     snapshot.aggiorna();
+    snapshot.aggiorna_libreria_totale();
     ReferenceArchives archivi;
-    archivi.libreria_totale = read_lines(store_paths(paths, "1A").libreria_totale);
-    archivi.n_libreria_italiana = static_cast<long>(archivi.libreria_totale.size());
-    const std::vector<std::string> estere;
-    const IndiceUnici indice(snapshot, archivi, estere);
+    const IndiceUnici indice(snapshot, archivi, snapshot.libreria_totale());
     CheckOptions opzioni;
     opzioni.imposta_valori_iniziali();
     const OpzioniUnici o{opzioni.Check5.valore,
@@ -100,8 +98,9 @@ TEST(UniqueRoad, EveryStationListsExactlyItsCopiedCallsAndNonEntrants) {
         for (const VoceUnico& v : e.voci) {
             EXPECT_EQ(v.motivo, kMotivoAssente) << call << ": " << v.testo();
             ElencoScelto<RigaSimile> simili;
-            const FrameUnici f =
-                dettaglio_unico(DatiUnici{altre, archivi, snapshot.partecipanti(), call}, v.qso, simili);
+            const FrameUnici f = dettaglio_unico(
+                DatiUnici{altre, archivi, snapshot.libreria_totale(), snapshot.partecipanti(), call}, v.qso,
+                simili);
             EXPECT_FALSE(trovati.count(call)) << call << " lists more than one QSO";
             trovati[call] = {f.call_selezionato, f.prob_call_corretto, f.regola == 6 ? 6 : 0};
         }

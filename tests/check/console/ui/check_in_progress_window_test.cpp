@@ -100,7 +100,7 @@ void CheckInProgressWindowTest::archiveWindowFirstThenAStationLoadsTheStationLis
     // The station's check loaded the station list and the library all the same, and kept the book shown.
     QVERIFY(a.dati_caricati);
     QCOMPARE(b.console->motore().snapshot().partecipanti().size(), std::size_t{2});
-    QCOMPARE(a.num_libreria(), 1L);
+    QCOMPARE(b.console->motore().snapshot().libreria_totale().size(), std::size_t{1});
     QCOMPARE(a.archivio_call.righe(), std::vector<std::string>{"QZ9ED       JN33AA"});
 }
 

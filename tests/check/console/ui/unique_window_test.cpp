@@ -78,13 +78,13 @@ struct UniqueBench : WindowBench {
             part.push_back(tracciato_partecipante(fit(s, 12), "JN45AB", "1A", "144M", "MI"));
         test::write_crlf(store_paths(stato.paths, "1A").lib_banda, lib);
         test::write_crlf(store_paths(stato.paths, "1A").libreria_ita_est, tot);
+        test::write_crlf(store_paths(stato.paths, "1A").libreria_totale, tot);
         test::write_crlf(store_paths(stato.paths, "1A").partecipanti_ita, part);
         console = qobject_cast<Volpe_brughi_01_Check*>(app.frm_check());
         ReferenceArchives& a = console->motore().archivi();
         a.archivio_caricato = 1;
         a.dati_caricati = 1;
-        a.libreria_totale = tot;
-        a.n_libreria_italiana = static_cast<long>(tot.size());
+        console->motore().snapshot().aggiorna_libreria_totale();
     }
     std::filesystem::path lista() const { return percorso_lista_errori(stato.paths, "1A", "IQ1AAA"); }
     std::vector<std::string> voci() const {
