@@ -91,6 +91,9 @@ std::string conteggio_senza_doppi(const DatiAccettazione& d, const ValidazioneLo
 std::string conteggio_con_doppi(const DatiAccettazione& d, const ValidazioneLog& v, int n) {
     const std::string& campo_qso = d.campo_qso;
     const double P2 = v.qso_doppi_rilevati;
+    // The count asked for is the one the reconciliation takes: the QSO lines less the duplicates and the ERROR
+    // records. Without the ERROR records taken off, a log that holds one is refused again with the same count.
+    const double validi = n - P2 - v.num_qso_error;
     std::string m;
     m += "                      A T T E N Z I O N E \r";
     m += "i qso da inserire NON corrispondono ai qso validi dichiarati nel log\r";
@@ -98,7 +101,7 @@ std::string conteggio_con_doppi(const DatiAccettazione& d, const ValidazioneLog&
     m += " ma nel log ci sono " + numero(P2) + " qso doppio.\r";
     m += "  \r";
     m += " Alla riga 'CQSOs=" + numero(d.qso_validi_log) +
-         " devi mettere il n\xB0 di qso VALIDI :" + num_text(n - P2) + " qso. \r";
+         " devi mettere il n\xB0 di qso VALIDI :" + num_text(validi) + " qso. \r";
     m += "  \r";
     m += " Il log non pu\xF2 essere inserito. Correggi";
     return m;

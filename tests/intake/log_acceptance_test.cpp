@@ -264,6 +264,28 @@ TEST_F(LogAcceptance, CountsIncludeDuplicatesAndErrorRecords) {
     EXPECT_EQ(accetta().esito, EsitoAccettazione::Pronto);
 }
 
+TEST_F(LogAcceptance, TheCountTheDuplicatesMessageAsksForIsAccepted) {
+    // 3 records, 1 duplicate and 1 ERROR record, 3 declared: the message must ask for the one count that
+    // passes (1), or following it refuses the log again with the same message.
+    v.qso_doppi_rilevati = 1;
+    v.num_qso_error = 1;
+    dialogs.expect_message("                      A T T E N Z I O N E \r"
+                           "i qso da inserire NON corrispondono ai qso validi dichiarati nel log\r"
+                           " i qso validi sono : 3     , i qso nel log sono :  3\r"
+                           " ma nel log ci sono 1 qso doppio.\r"
+                           "  \r"
+                           " Alla riga 'CQSOs=3 devi mettere il n\xB0 di qso VALIDI : 1 qso. \r"
+                           "  \r"
+                           " Il log non pu\xF2 essere inserito. Correggi");
+    dialogs.expect_message(kSpostato);
+    EXPECT_EQ(accetta().esito, EsitoAccettazione::Respinto);
+    // The log as the operator corrected it, as the message said.
+    scrivi_log("1A-IQ2XX.edi");
+    d.campo_qso = "1    ";
+    d.qso_validi_log = 1;
+    EXPECT_EQ(accetta().esito, EsitoAccettazione::Pronto);
+}
+
 TEST_F(LogAcceptance, BackToIdleEnablesStepFiveOnlyWithAClassification) {
     torna_a_riposo(paths, screen);
     EXPECT_NE(screen.enabled_of("controlla_locatori"), true);

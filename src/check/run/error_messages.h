@@ -52,7 +52,6 @@ inline constexpr std::string_view kSoluzioneAltri =
     " Soluzione : cancella il log, correggi il log , rileggi il log e prosegui con i controlli";
 inline constexpr std::string_view kNonPuoProseguire =
     " spiacente ma il programma NON pu\xF2 proseguire, il log da correggere \xE8 di ";
-inline constexpr std::string_view kControlTimeImprevisto = " ERRORE non previsto in 'control time'  ";
 inline constexpr std::string_view kCodaControlTime = "     1 Contatta il fornitore ";
 inline constexpr std::string_view kDuplicatiAttivi = "Controllo orario ATTIVO-D";
 
