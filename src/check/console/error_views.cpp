@@ -345,8 +345,9 @@ void ErrorViews::Lista_err_prov_Click() {
         screen_.caption(qrb_error, scambi_.qrb_riga_errore());
 
         passo = 4;
-        screen_.caption(ha_ricevuto, "");
-        screen_.caption(ha_trasmesso, "");
+        // The numbers of a report row viewed before have nothing to do with a province row.
+        for (std::string_view l : {ha_ricevuto, ha_trasmesso, ric_visualiz})
+            screen_.caption(l, "");
         const std::string& partner = riga.partner;
         screen_.caption(Label16, " Log in esame : " + call);
         screen_.caption(Label17, " log del corrisp. :" + partner);

@@ -61,6 +61,8 @@ void NotInLogCheck::prepara_lista() {
                                Label18, lista_call_unici, Label13, Line2, Line3, Line4, Line5, Line6, Line7})
         screen_.visible(c, false);
     console_.mostra_troppi_numeri(false);
+    // The time check's summary belongs to the stages before.
+    screen_.text(Messaggio, "");
     screen_.caption(Label22, " NOT in LOG");
     righe().svuota_spiegazioni();
 }

@@ -84,7 +84,17 @@ void CheckConsole::gestore_abbandono(std::function<bool()> gestore) {
 }
 
 void CheckConsole::exit_Click() {
-    dialogs_.message(msg_console::kDatiNonSalvati);
+    // A check in progress is never left open behind a hidden console: "uscita" asks the question of the drop
+    // as "Exit" does. No leaves the console as it is. Yes drops the check, which leaves nothing unsaved: the
+    // console is left at rest without the warning about unsaved data.
+    bool lasciato = false;
+    if (s_.controllo_in_corso && abbandono_) {
+        if (!abbandono_())
+            return;
+        lasciato = !s_.controllo_in_corso;
+    }
+    if (!lasciato)
+        dialogs_.message(msg_console::kDatiNonSalvati);
     host_.console_attiva(false);
     host_.mostra_principale();
 }

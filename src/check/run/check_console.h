@@ -119,6 +119,8 @@ public:
     // What drops the check in progress before the console is left: it asks the operator and returns true
     // when no check is left in progress. One registration (a second throws `std::logic_error`).
     void gestore_abbandono(std::function<bool()> gestore);
+    // "uscita": a check in progress is first dropped when the operator says so, as "Exit" drops it; then the
+    // console is left, with the warning about unsaved data unless a check was just dropped.
     void exit_Click();
     void chiudi_Click();
     void abilita_pulsanti();

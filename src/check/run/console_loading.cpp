@@ -81,6 +81,7 @@ void CheckConsole::reset_console() {
     screen_.caption(QRB_ufficiale_finale, "");
     screen_.caption(qrb_error, "");
     screen_.caption(conf_err_time, msg_console::kConfErrTime);
+    screen_.caption(conf_err_RST, msg_console::kConfErrRst);
 }
 
 void CheckConsole::titolo_dopo_carico() {
@@ -169,6 +170,8 @@ void CheckConsole::riempi_lista_classifica(const std::vector<std::string>& righe
 void CheckConsole::aggiorna_lista_classifica(const std::vector<std::string>& righe) {
     if (righe.size() != lista_classifica_.size()) {
         riempi_lista_classifica(righe);
+        // Rows came or went (a save that found rows filed since the load): the count beside the list follows.
+        screen_.caption(n_cla, righe.empty() ? std::string() : std::to_string(righe.size() - 1));
         return;
     }
     for (std::size_t k = 0; k < righe.size(); ++k)

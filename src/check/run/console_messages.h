@@ -87,5 +87,6 @@ inline constexpr std::string_view kOrarioDisattivoLabel = "Controllo orario DISA
 inline constexpr std::string_view kOrarioAttivoLabel = " Controllo orario ATTIVO";
 inline constexpr std::string_view kCheckTimeDisattivato = " Check time DISATTIVATO";
 inline constexpr std::string_view kConfErrTime = "conf. errore Time a :";
+inline constexpr std::string_view kConfErrRst = "Conf. errore RST a :";
 
 } // namespace volpe::msg_console

@@ -224,8 +224,15 @@ bool StationDriver::rileggi_dopo_cancellazione() {
 }
 
 void StationDriver::svuota_vista_stazione() {
-    for (std::string_view l : {Labelcall, Labellocator, QRB_ufficioso, QRB_ufficiale_finale})
+    // Nothing on screen names the station last taken: its call and locator, its scores and the bookings
+    // that carry its call. A station taken shows its own.
+    for (std::string_view l :
+         {Labelcall, Labellocator, QRB_ufficioso, QRB_ufficiale_finale, qrb_error, Lbl_prov})
         screen_.caption(l, "");
+    for (std::string_view t : {call_in_esame, loca_in_esame})
+        screen_.text(t, "");
+    screen_.caption(conf_err_time, msg_console::kConfErrTime);
+    screen_.caption(conf_err_RST, msg_console::kConfErrRst);
     console_.nascondi_lista_errori();
     screen_.caption(vis_err, "Visualizza errori");
     screen_.background(vis_err, Colour::button_face());
@@ -237,7 +244,8 @@ void StationDriver::svuota_vista_stazione() {
 
 void StationDriver::nessuna_presa(const PresaPrecedente& prima) {
     console_.in_esame().scegli_riga(prima.indice, prima.riga);
-    screen_.caption(evidenzia, prima.riga);
+    // No station is taken: the row under the list names none.
+    screen_.caption(evidenzia, "");
     console_.mostra_scelta_classifica(-1);
 }
 
@@ -309,7 +317,8 @@ void StationDriver::azzera_controllo_stazione() {
     st_.unici_terminati = 0;
     console_.stato().controllo_rst_eseguito = false;
     screen_.visible(Frame_chk_rst, false);
-    screen_.enabled(QSO_ok, true);
+    // The doubt verdicts wait for the station to be taken (a question may come first): none is live before.
+    screen_.enabled(QSO_ok, false);
     screen_.enabled(aggiorna_punt_class, false);
     screen_.background(aggiorna_punt_class, Colour::button_face());
     screen_.enabled(conf_err_RST, false);
@@ -532,10 +541,11 @@ bool StationDriver::lascia_controllo_in_atto() {
     });
     if (!lasciato)
         return false;
-    if (lasciata) {
+    if (lasciata)
         console_.in_esame().aggiorna_riga(*lasciata);
-        screen_.caption(evidenzia, *lasciata);
-    }
+    // The station left is no longer on screen: its row shows in the list, as every station's.
+    svuota_vista_stazione();
+    screen_.caption(evidenzia, "");
     console_.mostra_classifica();
     // The frames put back as "SALTA" puts them, without lighting the report check of a station left, and the
     // panels as the score confirmation leaves them for the next station, which a dropped check never

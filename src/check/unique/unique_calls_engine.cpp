@@ -263,6 +263,8 @@ void UniqueCallsEngine::unici_Click(StationRun& run) {
 bool UniqueCallsEngine::fine_stadio(bool avvia_rst) {
     // `Lista_simili` is empty here: the not-in-log check fills it.
     screen_.visible(Frame_unici, false);
+    // The unique call last detailed goes with its stage.
+    screen_.text(Indica_unico, "");
     screen_.visible(ric_notinlog, true);
     screen_.caption(Locatore_in_log_arrivato, "");
     screen_.refresh();

@@ -4,15 +4,19 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QColor>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFont>
 #include <QGroupBox>
+#include <QHash>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QPalette>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRect>
@@ -24,6 +28,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 namespace volpe {
 
@@ -37,9 +42,11 @@ QString nome_qt(std::string_view nome) {
 constexpr const char* kOrigineArea = "volpe_origine_area";
 
 // A disabled button on a background of its own looks disabled as any disabled button does: its colour faded
-// two thirds of the way towards the plain button face, and its caption a light grey, only as dark as it needs
-// to be read on that faded colour (a contrast of a little over 3 as a reader's eye weighs it, the least a
-// caption needs; an enabled caption stands out far more).
+// two thirds of the way towards the plain button face, and its caption the grey of a disabled caption, moved
+// only as far as it must to stand out from that faded colour as much as a disabled caption stands out from
+// the plain face (a contrast as a reader's eye weighs it). It stands out no more: a darker caption reads as
+// a live one. Both contrasts are taken on the colours the style paints, which may grade and lighten the
+// colour it is given.
 double luce(const QColor& c) {
     const auto lineare = [](double v) {
         v /= 255.0;
@@ -48,24 +55,63 @@ double luce(const QColor& c) {
     return 0.2126 * lineare(c.red()) + 0.7152 * lineare(c.green()) + 0.0722 * lineare(c.blue());
 }
 
+double contrasto(const QColor& a, const QColor& b) {
+    const double la = luce(a), lb = luce(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
 QColor sfondo_spento(const QColor& sfondo, const QColor& faccia) {
     const auto verso = [](int s, int f) { return (s + f * 2) / 3; };
     return QColor(verso(sfondo.red(), faccia.red()), verso(sfondo.green(), faccia.green()),
                   verso(sfondo.blue(), faccia.blue()));
 }
 
-QColor testo_spento(const QColor& sfondo) {
-    const double l = luce(sfondo);
-    int grigio = 192;
-    while (grigio > 0 && (l + 0.05) / (luce(QColor(grigio, grigio, grigio)) + 0.05) < 3.2)
-        grigio -= 2;
-    return QColor(grigio, grigio, grigio);
+// The colour the style paints inside a disabled push button with the style sheet `css` (empty: the plain
+// face): the mean of the middle of a button drawn off screen, measured once for each style sheet.
+QColor dipinto_spento(const QString& css) {
+    static QHash<QString, QRgb> misurati;
+    if (const auto it = misurati.constFind(css); it != misurati.cend())
+        return QColor::fromRgb(*it);
+    QPushButton prova;
+    prova.setStyleSheet(css);
+    prova.setEnabled(false);
+    prova.resize(64, 24);
+    const QImage immagine = prova.grab().toImage();
+    long long r = 0, g = 0, b = 0, n = 0;
+    for (int y = immagine.height() / 4; y < immagine.height() * 3 / 4; ++y)
+        for (int x = immagine.width() / 4; x < immagine.width() * 3 / 4; ++x) {
+            const QColor c = immagine.pixelColor(x, y);
+            r += c.red();
+            g += c.green();
+            b += c.blue();
+            ++n;
+        }
+    const QColor medio =
+        n > 0 ? QColor(static_cast<int>(r / n), static_cast<int>(g / n), static_cast<int>(b / n))
+              : QColor(Qt::lightGray);
+    misurati.insert(css, medio.rgb());
+    return medio;
+}
+
+QColor testo_spento(const QColor& sfondo, const QColor& faccia, const QColor& testo_disabilitato) {
+    const double voluto = contrasto(testo_disabilitato, faccia);
+    const int base = qGray(testo_disabilitato.rgb());
+    // The grey nearest the disabled caption's that stands out enough, on either side of the background.
+    int scelto = -1;
+    for (int grigio = 0; grigio <= 255; ++grigio)
+        if (contrasto(QColor(grigio, grigio, grigio), sfondo) >= voluto &&
+            (scelto < 0 || std::abs(grigio - base) < std::abs(scelto - base)))
+            scelto = grigio;
+    if (scelto < 0)
+        scelto = luce(sfondo) > 0.18 ? 0 : 255;
+    return QColor(scelto, scelto, scelto);
 }
 
 // Background and text colour of a control, kept as properties and drawn through its style sheet. A system
 // colour clears the property, so the control draws with its style's own colour.
 void ridisegna(QWidget* w) {
     QString css;
+    QString bordo;
     const QColor sfondo = w->property("volpe_sfondo").value<QColor>();
     QColor testo = w->property("volpe_testo").value<QColor>();
     const bool spento = w->property("volpe_spento").toBool();
@@ -76,15 +122,21 @@ void ridisegna(QWidget* w) {
         // A flat button draws no panel of its own: with a border of the style sheet it is drawn by the style
         // sheet, background included.
         if (auto* b = qobject_cast<QPushButton*>(w); b && b->isFlat())
-            css += QStringLiteral("border: 1px solid %1;").arg(sfondo.darker(150).name());
+            bordo = QStringLiteral("border: 1px solid %1;").arg(sfondo.darker(150).name());
+        css += bordo;
     }
     if (testo.isValid())
         css += QStringLiteral("color: %1;").arg(testo.name());
     if (sfondo.isValid() && !spento && qobject_cast<QAbstractButton*>(w)) {
+        // The application's palette for the control, which its own style sheet does not change.
+        const QPalette tavolozza = QApplication::palette(w);
         const QColor spento_sfondo =
-            sfondo_spento(sfondo, w->palette().color(QPalette::Active, QPalette::Button));
+            sfondo_spento(sfondo, tavolozza.color(QPalette::Active, QPalette::Button));
+        const QColor spento_testo = testo_spento(
+            dipinto_spento(QStringLiteral("background-color: %1;").arg(spento_sfondo.name()) + bordo),
+            dipinto_spento(QString()), tavolozza.color(QPalette::Disabled, QPalette::ButtonText));
         css = QStringLiteral("* { %1 } *:disabled { background-color: %2; color: %3; }")
-                  .arg(css, spento_sfondo.name(), testo_spento(spento_sfondo).name());
+                  .arg(css, spento_sfondo.name(), spento_testo.name());
     }
     w->setStyleSheet(css);
 }

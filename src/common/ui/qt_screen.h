@@ -80,7 +80,7 @@ QWidget* area_dei_posti(QWidget* controllo, const PostoControllo& disegno,
                         std::initializer_list<PostoControllo> posti);
 
 // A control given a background colour of its own by its window (not by an engine), drawn as the screen
-// adapter draws the colours it is given: a disabled button's caption stays legible on it.
+// adapter draws the colours it is given: disabled, a button reads as any disabled button does.
 void colora_sfondo(QWidget* w, const QColor& sfondo);
 
 // The text of one control, whatever its kind (button, label, box, combo, frame, menu item); false for a

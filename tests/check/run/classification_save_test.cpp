@@ -251,10 +251,13 @@ TEST(ClassificationSave, ListAfterEachSaveEqualsTheFullRefill) {
         salva(indice, finale);
         EXPECT_EQ(f.screen.items_of(listacall_banda), atteso()) << "row " << indice << " to " << finale;
     }
+    EXPECT_EQ(f.screen.caption_of(n_cla), "5");
     append_lines(f.cla("1A"), {riga_stazione("QZ1NEW", "750")});
     salva(4, "50");
     EXPECT_EQ(calls_di(read_lines(f.cla("1A"))).size(), 6u);
     EXPECT_EQ(f.screen.items_of(listacall_banda), atteso());
+    // The count beside the list counts the row filed meanwhile.
+    EXPECT_EQ(f.screen.caption_of(n_cla), "6");
 }
 
 } // namespace

@@ -424,6 +424,8 @@ private slots:
     void aStationAnsweredNoIsOfferedAgainByASecondClick();
     void aClickOnTheChosenDoubtBringsItsDetailBack();
     void aClickOnTheChosenUniqueCallBringsItsDetailBack();
+    void whileNoStationIsTakenNoneIsNamed_data();
+    void whileNoStationIsTakenNoneIsNamed();
 };
 
 void BookingStagesWindowTest::everyStageKeepsTheListAndTheRowInAgreement_data() {
@@ -571,26 +573,24 @@ void BookingStagesWindowTest::aDroppedCheckLeavesItsStationToCheck() {
     QVERIFY(b.in_corso());
 }
 
-// From a stage of a check (a doubt, a missing QSO or a report row listed), "Exit" or the window's close box
-// asks the question of the drop, once. No: the console and the check stay as they were. Yes: the check is
-// dropped and the console left; opened again it is at rest (no check in progress, the station list and
-// "Exit" working), and nothing of another station changed.
+// From a stage of a check (a doubt, a missing QSO or a report row listed), "Exit", the window's close box or
+// the File menu's "uscita" asks the question of the drop, once. No: the console and the check stay as they
+// were. Yes: the check is dropped and the console left; opened again it is at rest (no check in progress, the
+// station list and "Exit" working), and nothing of another station changed.
 void BookingStagesWindowTest::exitDuringACheckComesToRestInOneQuestion_data() {
     QTest::addColumn<QString>("stadio");
-    QTest::addColumn<bool>("chiusura");
+    QTest::addColumn<QString>("via");
     QTest::addColumn<bool>("si");
     for (const char* stadio : {"locator frame Error Locator", "NOT in log", "report"})
-        for (const bool chiusura : {false, true})
+        for (const char* via : {"Exit", "close box", "uscita"})
             for (const bool si : {false, true})
-                QTest::newRow(
-                    (std::string(stadio) + (chiusura ? ", close box" : ", Exit") + (si ? ", Yes" : ", No"))
-                        .c_str())
-                    << QString::fromLatin1(stadio) << chiusura << si;
+                QTest::newRow((std::string(stadio) + ", " + via + (si ? ", Yes" : ", No")).c_str())
+                    << QString::fromLatin1(stadio) << QString::fromLatin1(via) << si;
 }
 
 void BookingStagesWindowTest::exitDuringACheckComesToRestInOneQuestion() {
     QFETCH(QString, stadio);
-    QFETCH(bool, chiusura);
+    QFETCH(QString, via);
     QFETCH(bool, si);
     const Tipo& t = tipo(stadio.toStdString());
     test::FailOnCritical critical_messages_fail;
@@ -611,8 +611,10 @@ void BookingStagesWindowTest::exitDuringACheckComesToRestInOneQuestion() {
 
     const std::size_t da = b.dialogs().prompts().size();
     b.dialogs().una_volta(std::string(msg_stazione::kAbbandonaControllo1), si ? Answer::Yes : Answer::No);
-    if (chiusura)
+    if (via == QStringLiteral("close box"))
         b.console().close();
+    else if (via == QStringLiteral("uscita"))
+        QVERIFY(b.d().menu(c::exit));
     else
         QVERIFY(b.d().premi(c::torna_menu));
     QCOMPARE(b.dialogs().testi_da(da), std::vector<std::string>{domanda_abbandono(call)});
@@ -829,6 +831,98 @@ void BookingStagesWindowTest::aClickOnTheChosenUniqueCallBringsItsDetailBack() {
     QVERIFY(b.d().voci(c::lista_call_unici) != dettaglio);
     QVERIFY(b.d().seleziona(c::Call_unici, 0));
     QCOMPARE(b.d().voci(c::lista_call_unici), dettaglio);
+}
+
+// While no station is taken, nothing on screen names the last one: after a checked station, another row's
+// start question answered No; the re-check question of a checked station, while it is up and after its No;
+// a check dropped with "Exit", the console opened again. The call and locator boxes, the station's call and
+// locator, the bookings that carry its call and the row under the list name no station.
+void BookingStagesWindowTest::whileNoStationIsTakenNoneIsNamed_data() {
+    QTest::addColumn<QString>("caso");
+    for (const char* caso : {"start question answered No", "re-check question", "check dropped by Exit"})
+        QTest::newRow(caso) << QString::fromLatin1(caso);
+}
+
+void BookingStagesWindowTest::whileNoStationIsTakenNoneIsNamed() {
+    QFETCH(QString, caso);
+    const Tipo& t = tipo("locator frame Error Locator");
+    test::FailOnCritical critical_messages_fail;
+    Banco b(piano());
+    QVERIFY(b.apri());
+    const test::GeneratedLog* log = stazione_con(b.gen(), t.guasto);
+    QVERIFY(log != nullptr);
+    const std::string call = log->call;
+    b.carica(log->categoria);
+    b.prendi(call);
+    if (caso == QStringLiteral("check dropped by Exit")) {
+        b.arriva_a(t);
+        b.dialogs().una_volta(std::string(msg_stazione::kAbbandonaControllo1), Answer::Yes);
+        QVERIFY(b.d().premi(c::torna_menu));
+        b.riapri();
+    } else {
+        b.rinuncia_a_tutto();
+    }
+    if (QTest::currentTestFailed())
+        return;
+    const QString nome = QString::fromStdString(call);
+    // What a person reads that names the station; empty when nothing does. `dove` says when.
+    const auto nessuna_stazione = [&](const QString& dove) {
+        for (std::string_view casella :
+             {c::call_in_esame, c::loca_in_esame, c::Labelcall, c::Labellocator, c::evidenzia})
+            if (b.d().visibile(casella))
+                QVERIFY2(b.d().testo(casella).trimmed().isEmpty(),
+                         qPrintable(dove + QLatin1Char(' ') + QLatin1String(casella.data()) +
+                                    QStringLiteral(": ") + b.d().testo(casella)));
+        for (std::string_view pulsante : {c::conf_err_time, c::conf_err_RST})
+            if (b.d().visibile(pulsante))
+                QVERIFY2(!b.d().testo(pulsante).contains(nome),
+                         qPrintable(dove + QStringLiteral(": ") + b.d().testo(pulsante)));
+    };
+    if (caso == QStringLiteral("start question answered No")) {
+        const QStringList righe = b.d().voci(c::listacall_banda);
+        int k = 1;
+        while (k < righe.size() && righe[k].startsWith(QString::fromStdString(fit(call, 12))))
+            ++k;
+        QVERIFY(k < righe.size());
+        b.dialogs().una_volta(std::string(msg_stazione::kInizioControllo), Answer::No);
+        QVERIFY(b.d().seleziona(c::listacall_banda, k));
+        QVERIFY(!b.in_corso());
+    } else if (caso == QStringLiteral("re-check question")) {
+        // What the window shows as each question opens, read then.
+        std::vector<QStringList> letti;
+        const std::size_t da = b.dialogs().prompts().size();
+        b.dialogs().set_prompt_observer([&] {
+            QStringList l;
+            for (std::string_view n : {c::call_in_esame, c::loca_in_esame, c::Labelcall, c::Labellocator,
+                                       c::conf_err_time, c::conf_err_RST})
+                if (b.d().visibile(n))
+                    l << QLatin1String(n.data()) + QStringLiteral(": ") + b.d().testo(n);
+            letti.push_back(l);
+        });
+        b.dialogs().una_volta(std::string(msg_stazione::kGiaControllato), Answer::No);
+        const QStringList righe = b.d().voci(c::listacall_banda);
+        int k = 1;
+        while (k < righe.size() && !righe[k].startsWith(QString::fromStdString(fit(call, 12))))
+            ++k;
+        QVERIFY(k < righe.size());
+        QVERIFY(b.d().seleziona(c::listacall_banda, k));
+        b.dialogs().set_prompt_observer({});
+        QVERIFY(!b.in_corso());
+        int domande = 0;
+        for (std::size_t i = da; i < b.dialogs().prompts().size(); ++i) {
+            if (b.dialogs().prompts()[i].text != msg_stazione::kGiaControllato)
+                continue;
+            ++domande;
+            for (const QString& letto : letti[i - da]) {
+                const QString valore = letto.section(QStringLiteral(": "), 1).trimmed();
+                QVERIFY2(!valore.contains(nome) &&
+                             (letto.startsWith(QStringLiteral("conf_err")) || valore.isEmpty()),
+                         qPrintable(QStringLiteral("while the re-check question is up, ") + letto));
+            }
+        }
+        QCOMPARE(domande, 1);
+    }
+    nessuna_stazione(caso);
 }
 
 } // namespace volpe

@@ -69,11 +69,14 @@ private slots:
     void betweenStationsNoStationIsActedOn();
     void theLightIsOffBeforeAStationIsTaken();
     void noStageShowsTheTextsOfAnEarlierOne();
+    void aStageShowsNothingOfTheStagesBefore_data();
+    void aStageShowsNothingOfTheStagesBefore();
 };
 
-// A disabled button given a colour of its own looks disabled, as any disabled button does, and still reads:
-// "check n°", green while the report check runs and then disabled, keeps a faded green; "Error Locator",
-// light grey and disabled while no doubt is listed, does not look live. The caption of each is a light grey.
+// A disabled button given a colour of its own looks disabled, as any disabled button does: "check n°", green
+// while the report check runs and then disabled, keeps a faded green; "Error Locator", light grey and
+// disabled while no doubt is listed, does not look live. The caption of each is the light grey of a disabled
+// caption.
 void StageDisplaysWindowTest::aDisabledColouredButtonLooksDisabledAndReads() {
     Banco b;
     QVERIFY(b.apri());
@@ -86,7 +89,8 @@ void StageDisplaysWindowTest::aDisabledColouredButtonLooksDisabledAndReads() {
                          std::min({testo.red(), testo.green(), testo.blue()}) <=
                      16,
                  qPrintable(nome));
-        QVERIFY2(testo.lightness() >= 110, qPrintable(nome));
+        // A light grey, as every disabled caption: a darker one reads as live.
+        QVERIFY2(testo.lightness() >= 160, qPrintable(nome));
     };
     test::ConsoleWalk giro(*b.console, d, b.planted);
     giro.on_stage = [&](const char* fase) {
@@ -98,7 +102,6 @@ void StageDisplaysWindowTest::aDisabledColouredButtonLooksDisabledAndReads() {
                      qPrintable(sfondo.name()));
             QVERIFY2(sfondo.hsvSaturation() < 128, qPrintable(sfondo.name()));
             spento(c::cek_rst);
-            QVERIFY2(d.contrasto_testo(c::cek_rst) >= 3.0, qPrintable(d.colore_testo(c::cek_rst).name()));
         }
         if (d.visibile(c::Lista_dubbi) && d.voci(c::Lista_dubbi).isEmpty() &&
             d.visibile(c::conferma_errore)) {
@@ -202,6 +205,53 @@ void StageDisplaysWindowTest::noStageShowsTheTextsOfAnEarlierOne() {
     giro.walk();
     QVERIFY(prese > 0);
     QVERIFY(viste_log > 0);
+}
+
+// Each stage shows only what belongs to it: in the not-in-log stage no unique call with its locator is left
+// from the unique-call stage and no summary of the time check ("gli orari rientrano ..."); under the logs of
+// a province row no number of a report row viewed before.
+void StageDisplaysWindowTest::aStageShowsNothingOfTheStagesBefore_data() {
+    QTest::addColumn<QString>("stadio");
+    QTest::newRow("not-in-log row") << QStringLiteral("not-in-log row");
+    QTest::newRow("province row, its logs viewed") << QStringLiteral("province row");
+}
+
+void StageDisplaysWindowTest::aStageShowsNothingOfTheStagesBefore() {
+    QFETCH(QString, stadio);
+    Banco b;
+    QVERIFY(b.apri());
+    test::PersonDriver& d = *b.d;
+    int viste = 0;
+    test::ConsoleWalk giro(*b.console, d, b.planted);
+    giro.on_stage = [&](const char* fase) {
+        const QString f = QString::fromLatin1(fase);
+        // The logs of a report row viewed, with the numbers of its QSO, then closed.
+        if (f == QStringLiteral("report row") && d.raggiungibile(c::vis_log)) {
+            QVERIFY(d.premi(c::vis_log));
+            if (d.raggiungibile(c::chiudi))
+                QVERIFY(d.premi(c::chiudi));
+        }
+        if (f != stadio)
+            return;
+        if (f == QStringLiteral("not-in-log row")) {
+            ++viste;
+            if (d.visibile(c::Indica_unico))
+                QVERIFY2(d.testo(c::Indica_unico).trimmed().isEmpty(), qPrintable(d.testo(c::Indica_unico)));
+            if (d.visibile(c::Messaggio))
+                QVERIFY2(!d.testo(c::Messaggio).contains(QStringLiteral("orari")),
+                         qPrintable(d.testo(c::Messaggio)));
+        } else if (d.raggiungibile(c::vis_log)) {
+            ++viste;
+            QVERIFY(d.premi(c::vis_log));
+            for (std::string_view numero : {c::ric_visualiz})
+                if (d.visibile(numero))
+                    QVERIFY2(d.testo(numero).trimmed().isEmpty(), qPrintable(d.testo(numero)));
+            if (d.raggiungibile(c::chiudi))
+                QVERIFY(d.premi(c::chiudi));
+        }
+    };
+    giro.walk();
+    QVERIFY(viste > 0);
 }
 
 } // namespace volpe
