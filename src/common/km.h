@@ -8,6 +8,7 @@
 #include <cmath>
 #include <ostream>
 #include <string>
+#include <string_view>
 
 namespace volpe {
 
@@ -15,10 +16,14 @@ class Km {
 public:
     constexpr Km() = default;
     constexpr explicit Km(double valore) : valore_(valore) {}
-    // `valore` rounded to the nearest whole km (halves away from zero).
-    static Km intero(double valore) { return Km(static_cast<double>(std::lround(valore))); }
-    // `valore` without its fraction, rounded down.
-    static Km per_difetto(double valore) { return Km(std::floor(valore)); }
+    // The three ways a QSO's km become whole km, each where the check takes them so:
+    // the km of a row, rounded to the nearest whole km (halves away from zero): a locator doubt's distance;
+    static Km rounded(double km) { return Km(static_cast<double>(std::lround(km))); }
+    // the km read as a whole number, the fraction dropped downwards: a unique call's selected distance;
+    static Km whole(double km) { return Km(std::floor(km)); }
+    // the whole number a distance column holds, its digits before any point (a blank column is 0 km): a
+    // not-in-log row's distance.
+    static Km whole_digits(std::string_view column) { return Km(std::trunc(val(column))); }
 
     constexpr double valore() const { return valore_; }
     // The km as a caption or an error-list entry writes them (no needless decimals).

@@ -2,6 +2,7 @@
 
 #include "common/line_file.h"
 #include "common/text.h"
+#include "contest/call_column.h"
 #include "contest/categories.h"
 
 #include <algorithm>
@@ -75,7 +76,7 @@ std::string tracciato_classifica(const DatiRigaClassifica& d) {
     std::string campo_qso = d.campo_qso;
     if (val(campo_qso) == 0.0)
         campo_qso = "1";
-    const std::string parte_a = fit(d.call_log, 12) + " " + fit(d.campo_locatore, 6) + "  " +
+    const std::string parte_a = call_in_colonna(d.call_log) + " " + fit(d.campo_locatore, 6) + "  " +
                                 fit(d.campo_provincia, 5) + fit(d.campo_antenna, 20);
     const std::string parte_b =
         fit(d.campo_potenza + " " + campo_qso + d.campo_asl + d.campo_calldx + " " + d.campo_qrbdx, kParteB);

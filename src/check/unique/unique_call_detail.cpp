@@ -4,6 +4,7 @@
 #include "check/unique/unique_call_presences.h"
 #include "check/unique/unique_call_warnings.h"
 #include "common/text.h"
+#include "contest/call_column.h"
 #include "contest/store_formats.h"
 
 #include <algorithm>
@@ -219,7 +220,7 @@ FrameUnici dettaglio_unico(const DatiUnici& d, const QsoDellaStazione& voce,
         for (const Partecipante& p : partecipanti)
             if (p.riga().find(call) != std::string::npos) {
                 f.messaggio_locatore_visibile = true;
-                f.messaggio_locatore = " Nel log inviato  " + fit(p.colonna_call(), 12) +
+                f.messaggio_locatore = " Nel log inviato  " + call_in_colonna(p.colonna_call()) +
                                        "ha dichiarato:  " + std::string(p.locatore());
                 f.colore_messaggio_locatore = colours::kYellow;
             }
@@ -261,8 +262,8 @@ FrameUnici dettaglio_unico(const DatiUnici& d, const QsoDellaStazione& voce,
         f.log_calldacercare_abilitato = true;
         f.colore_log_calldacercare = colours::kYellow;
         f.messaggio_locatore_visibile = true;
-        f.messaggio_locatore =
-            " Nel log inviato  " + fit(p.colonna_call(), 12) + "ha dichiarato:  " + std::string(p.locatore());
+        f.messaggio_locatore = " Nel log inviato  " + call_in_colonna(p.colonna_call()) +
+                               "ha dichiarato:  " + std::string(p.locatore());
         f.colore_messaggio_locatore = colours::kYellow;
     }
 
