@@ -11,7 +11,7 @@ std::string campo_ordinale(int ordinale) {
 }
 
 std::string campo_km(Km km) {
-    return pad(km.testo(), 4);
+    return pad(km.text(), 4);
 }
 
 std::string tracciato_errore(int ordinale, const VoceErrore& v) {

@@ -24,12 +24,12 @@ std::array<Valore, 17> celle_stazione(std::string_view riga, int posizione) {
             pezzo = left(lower_ascii(pezzo), 15);
         celle[i + 1] = valore_pezzo(pezzo);
     }
-    celle[15] = valore_pezzo(LineaClassifica{riga}.totale());
+    celle[15] = valore_pezzo(RigaClassifica{riga}.totale());
     return celle;
 }
 
 bool riga_incompleta(std::string_view riga) {
-    return !LineaClassifica{riga}.fino_al_totale() || !riga_gia_controllata(riga);
+    return !RigaClassifica{riga}.fino_al_totale() || !riga_gia_controllata(riga);
 }
 
 } // namespace volpe

@@ -15,11 +15,11 @@ TEST(Km, WholeKmAndTheirText) {
     for (const Caso& c : {Caso{123.4, 123, "123"}, Caso{123.5, 124, "124"}, Caso{0.49, 0, "0"},
                           Caso{0, 0, "0"}, Caso{9999.5, 10000, "10000"}}) {
         const Km k = Km::rounded(c.km);
-        EXPECT_EQ(k.valore(), c.intero) << c.km;
-        EXPECT_EQ(k.testo_intero(), c.testo) << c.km;
+        EXPECT_EQ(k.value(), c.intero) << c.km;
+        EXPECT_EQ(k.whole_text(), c.testo) << c.km;
         EXPECT_EQ(k, Km(c.intero)) << c.km;
     }
-    EXPECT_EQ(Km().valore(), 0);
+    EXPECT_EQ(Km().value(), 0);
 }
 
 // The three rules by which a QSO's km become whole km keep apart: a doubt's distance rounds to the nearest,

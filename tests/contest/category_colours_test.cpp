@@ -18,12 +18,12 @@ using test::TempDir;
 using test::write_crlf;
 
 std::string riga(bool esaminata) {
-    DatiRigaClassifica d;
+    CampiRigaArchiviata d;
     d.call_log = "IQ2XX";
     d.campo_locatore = "JN45OL";
     d.campo_qso = "12";
     d.campo_qrb = " 1092";
-    auto r = test::RigaStazione::depositata(d);
+    auto r = test::RigaStazione::archiviata(d);
     if (esaminata)
         r.esito("    2     120");
     return r;

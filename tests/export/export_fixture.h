@@ -29,7 +29,7 @@ namespace volpe::test {
 // multipliers step's multiplier and total.
 inline std::string riga_classifica(std::string_view call, long totale, int moltiplicatore = 3,
                                    std::string_view qrb = "1234") {
-    DatiRigaClassifica d;
+    CampiRigaArchiviata d;
     d.call_log = fit(call, 12);
     d.campo_locatore = "JN45AB";
     d.campo_provincia = " MI  ";
@@ -40,7 +40,7 @@ inline std::string riga_classifica(std::string_view call, long totale, int molti
     d.campo_calldx = fit("I9DX", 10);
     d.campo_qrbdx = fit(" 812", 5);
     d.campo_qrb = fit(" " + std::string(qrb), 10);
-    return RigaStazione::depositata(d)
+    return RigaStazione::archiviata(d)
         .errori(" 2")
         .km_persi(" 15")
         .moltiplicatore(fit_right(std::to_string(moltiplicatore), 2))

@@ -17,7 +17,7 @@ public:
         metti(colonne_cla::kCall, call);
     }
     // The row filing writes from `dati` (`tracciato_classifica`).
-    static RigaStazione depositata(const DatiRigaClassifica& dati) { return RigaStazione(dati); }
+    static RigaStazione archiviata(const CampiRigaArchiviata& dati) { return RigaStazione(dati); }
 
     RigaStazione& locatore(std::string_view v) { return metti(colonne_cla::kLocatore, v); }
     RigaStazione& provincia(std::string_view v) { return metti(colonne_cla::kProvincia, v); }
@@ -59,7 +59,7 @@ public:
     operator std::string() const { return riga_; }
 
 private:
-    explicit RigaStazione(const DatiRigaClassifica& dati) : riga_(tracciato_classifica(dati)) {}
+    explicit RigaStazione(const CampiRigaArchiviata& dati) : riga_(tracciato_classifica(dati)) {}
     RigaStazione& metti(Colonna c, std::string_view v) {
         scrivi_campo(riga_, c, v);
         return *this;

@@ -193,7 +193,7 @@ EsitoPrenotazione prenota_errore(StationRun& run, const Prenotazione& p) {
         if (p.penalizza) {
             st.km_persi += p.km;
             ++st.n_errori_classifica;
-            st.qrb_ufficiale = val(run.console.in_esame().qrb_ufficioso()) - st.km_persi.valore();
+            st.qrb_ufficiale = val(run.console.in_esame().qrb_ufficioso()) - st.km_persi.value();
             run.console.in_esame().aggiorna_qrb_finale(num_plain(st.qrb_ufficiale));
             run.screen.caption(QRB_ufficiale_finale, run.console.in_esame().qrb_ufficiale_finale());
             if (!st.call_odx.empty() && trim(p.partner) == st.call_odx)

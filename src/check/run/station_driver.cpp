@@ -370,7 +370,7 @@ void StationDriver::prendi_stazione(const std::string& riga, const std::string& 
     screen_.caption(evidenzia, nuova);
     screen_.caption(Labelcall, preso);
     screen_.caption(Labellocator, st_.locatore_call_in_esame);
-    screen_.caption(Lbl_prov, LineaClassifica{riga}.provincia().substr(0, 2));
+    screen_.caption(Lbl_prov, RigaClassifica{riga}.provincia().substr(0, 2));
 }
 
 void StationDriver::controlla_locatori_stazione() {
@@ -623,8 +623,8 @@ void StationDriver::Lista_dubbi_Click() {
     screen_.caption(Locatore_in_log_arrivato, "");
     svuota_locatori();
 
-    qrb_qso_errato_ = Km::rounded(dubbio.km().valore());
-    screen_.caption(qrb_error, qrb_qso_errato_.testo_intero());
+    qrb_qso_errato_ = Km::rounded(dubbio.km().value());
+    screen_.caption(qrb_error, qrb_qso_errato_.whole_text());
     call_selezionato_ = dubbio.call_lavorato();
     console_.stato().call_selezionato = call_selezionato_;
     locatore_selezionato_ = dubbio.locatore;

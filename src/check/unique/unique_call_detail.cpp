@@ -168,7 +168,7 @@ FrameUnici dettaglio_unico(const DatiUnici& d, const QsoDellaStazione& voce,
         f.avvisi.push_back(
             MessageBox{std::move(*box), std::string(kTitoloLocatoreErrato), Buttons::Ok, Icon::Critical, 1});
     f.ric_in_quel_locatore = "cerca in " + left(f.locatore_selezionato, 4);
-    f.om_un_ok = f.km_selezionato.testo();
+    f.om_un_ok = f.km_selezionato.text();
 
     // An entrant behind a portable call.
     const std::string partecipante = messaggio_partecipante(call, partecipanti);

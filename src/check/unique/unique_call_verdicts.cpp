@@ -69,7 +69,7 @@ void UniqueCallsEngine::error_call_unici_Click() {
         return;
     Prenotazione p = prenotazione_verdetto(
         q, voce_call(partner_prenotato(q), q.numero_voce(), *corretto, frame_.km_selezionato),
-        Km::whole(frame_.km_selezionato.valore()), "errore call", partner_prenotato(q), *corretto);
+        Km::whole(frame_.km_selezionato.value()), "errore call", partner_prenotato(q), *corretto);
     p.coda_errore = std::string(msg_unici::kCodaErrorCallUnici);
     p.messaggio_protetto = std::string(msg_unici::kProtettoUnici);
     p.messaggio_in_uso_fine = std::string(msg_unici::kInUsoUnici);
@@ -99,7 +99,7 @@ void UniqueCallsEngine::Errore_locatore_Click() {
     }
     Prenotazione p = prenotazione_verdetto(
         q, voce_locator(partner_prenotato(q), q.numero_voce(), q.locatore, corretto, frame_.km_selezionato),
-        Km::whole(frame_.km_selezionato.valore()), "errore locator", q.locatore, corretto);
+        Km::whole(frame_.km_selezionato.value()), "errore locator", q.locatore, corretto);
     p.coda_errore = std::string(msg_unici::kCodaErroreLocatore);
     p.messaggio_33 = false;
     prenota_e_togli(p, true);
