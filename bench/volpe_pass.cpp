@@ -161,10 +161,10 @@ void controlli_scambi(const ContestPaths& paths, StoreSnapshot& snapshot) {
         t_provincia += secondi_da(t0);
         for (const RigaErrRapporto& x : r.righe)
             std::cout << "row " << cat << " " << call << " report " << x.partner << " " << x.numero << " "
-                      << x.km.testo() << " :" << x.testo << "\n";
+                      << x.km.text() << " :" << x.testo << "\n";
         for (const RigaErrProvincia& x : e.righe)
             std::cout << "row " << cat << " " << call << " province " << x.partner << " " << x.numero << " "
-                      << x.km.testo() << " :" << x.testo << "\n";
+                      << x.km.text() << " :" << x.testo << "\n";
         rapporto += r.righe.size();
         provincia += e.righe.size();
     }
@@ -219,7 +219,7 @@ int check(const ContestPaths& paths) {
         righe_orario += c.righe.size();
         for (const RigaErroreOrario& r : c.righe)
             std::cout << "time " << cat << " " << call << " " << r.partner << " " << r.ricevuto << " "
-                      << r.km.testo() << "\n";
+                      << r.km.text() << "\n";
         // The duration summary the check ends with (without its tempi.txt line).
         qso_durata += static_cast<std::size_t>(durata_contest(snapshot, cat, call).durata.n_qso);
     }

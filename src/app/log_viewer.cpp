@@ -63,7 +63,7 @@ int percorri_doppi(const std::vector<std::string>& log1, std::string_view voce, 
     const std::string call = call_di_voce(voce);
     int trovati = 0;
     for (std::size_t i = 0; i < log1.size(); ++i) {
-        if (!contiene(log1[i], call))
+        if (!contains(log1[i], call))
             continue;
         seleziona(static_cast<int>(i));
         ++trovati;

@@ -130,7 +130,7 @@ bool cancella_log_da_classifica(const ContestPaths& paths, std::string_view riga
                 return rtrim_view(call_di(l)) == call && categoria_di(l) == cat;
             };
         };
-        const Campo call_cla = [](std::string_view l) { return LineaClassifica{l}.call(); };
+        const Campo call_cla = [](std::string_view l) { return RigaClassifica{l}.call(); };
         const Campo call_lib = [](std::string_view l) { return LineaLibBanda{l}.call(); };
         const Campo call_tot = [](std::string_view l) { return LineaLibreriaTotale{l}.call(); };
         const Campo categoria_tot = [](std::string_view l) { return LineaLibreriaTotale{l}.categoria(); };

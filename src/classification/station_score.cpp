@@ -167,7 +167,7 @@ void stazione_jolly(std::vector<RigaQso>& qso, ListaErrori& errori, const Opzion
     if (!o.jolly)
         return;
     for (RigaQso& q : qso) {
-        q.bonus = contiene(q.call, call_jolly);
+        q.bonus = contains(q.call, call_jolly);
         if (q.bonus)
             r.km_jolly += val(q.km);
     }
@@ -217,7 +217,7 @@ std::string formato_migliaia(double valore) {
 }
 
 bool riga_intestazione(std::string_view riga) {
-    return contiene(riga, kMarcaIntestazioneCla);
+    return contains(riga, kMarcaIntestazioneCla);
 }
 
 RisultatoStazione calcola_stazione(std::string_view riga, const std::vector<std::string_view>& pool,

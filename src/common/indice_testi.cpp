@@ -12,7 +12,7 @@ void IndiceTesti::svuota() {
 }
 
 bool IndiceTesti::resto_uguale(const Posto& p, std::string_view testo) {
-    return testi_uguali(std::string_view(p.testo + kTesta, p.lunghezza - kTesta), testo.substr(kTesta));
+    return equals(std::string_view(p.testo + kTesta, p.lunghezza - kTesta), testo.substr(kTesta));
 }
 
 std::uint32_t IndiceTesti::aggiungi(std::string_view testo) {

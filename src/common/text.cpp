@@ -44,11 +44,11 @@ void upper_ascii_in_place(std::string& s) {
         c = upper_ascii_char(c);
 }
 
-bool contiene(std::string_view s, std::string_view needle) {
+bool contains(std::string_view s, std::string_view needle) {
     return s.find(needle) != std::string_view::npos;
 }
 
-bool contiene_maiuscolo(std::string_view s, std::string_view upper_needle) {
+bool contains_ci(std::string_view s, std::string_view upper_needle) {
     if (upper_needle.empty())
         return true;
     if (s.size() < upper_needle.size())
@@ -181,8 +181,8 @@ bool is_all_digits(std::string_view s) {
     return true;
 }
 
-int numero_corto(std::string_view s, std::size_t max_cifre) {
-    if (s.empty() || s.size() > std::min<std::size_t>(max_cifre, 9))
+int short_number(std::string_view s, std::size_t max_digits) {
+    if (s.empty() || s.size() > std::min<std::size_t>(max_digits, 9))
         return -1;
     int n = 0;
     for (const char c : s) {

@@ -27,9 +27,9 @@ void upper_ascii_in_place(std::string& s);
 std::string lower_ascii(std::string_view s);
 
 // True when `s` contains `needle`, letter case as it stands.
-bool contiene(std::string_view s, std::string_view needle);
+bool contains(std::string_view s, std::string_view needle);
 // True when `s` contains `upper_needle` (given in upper case) whatever the case of the letters of `s`.
-bool contiene_maiuscolo(std::string_view s, std::string_view upper_needle);
+bool contains_ci(std::string_view s, std::string_view upper_needle);
 
 // Number as a file field: leading blank when not negative (" 476", "-3", " .5").
 std::string num_text(double value);
@@ -48,9 +48,9 @@ double val(std::string_view s);
 // Whole number of a text when the whole text (blanks around it aside) is an integer, else false.
 bool is_integer_text(std::string_view s);
 bool is_all_digits(std::string_view s);
-// The value of a short number: a text of 1 to `max_cifre` digits (at most 9) and nothing else. -1 for any
+// The value of a short number: a text of 1 to `max_digits` digits (at most 9) and nothing else. -1 for any
 // other text: empty, longer, or holding a blank, a sign or a letter.
-int numero_corto(std::string_view s, std::size_t max_cifre);
+int short_number(std::string_view s, std::size_t max_digits);
 
 // Pads with blanks on the right and cuts to exactly `width` characters (a fixed-length field).
 std::string fit(std::string_view s, std::size_t width);
@@ -85,7 +85,7 @@ bool ends_with_ci(std::string_view s, std::string_view suffix);
 bool equals_ci(std::string_view a, std::string_view b);
 // Two texts alike, compared character by character: for the short texts (calls, provinces) compared once per
 // QSO, where a call to the library's block compare costs more than the comparison itself.
-inline bool testi_uguali(std::string_view a, std::string_view b) {
+inline bool equals(std::string_view a, std::string_view b) {
     if (a.size() != b.size())
         return false;
     for (std::size_t i = 0; i < a.size(); ++i)

@@ -2,6 +2,7 @@
 
 #include "common/line_file.h"
 #include "common/text.h"
+#include "contest/call_column.h"
 #include "contest/categories.h"
 
 #include <algorithm>
@@ -71,11 +72,11 @@ std::string esito_da_controllare(std::string_view qrb) {
 
 } // namespace
 
-std::string tracciato_classifica(const DatiRigaClassifica& d) {
+std::string tracciato_classifica(const CampiRigaArchiviata& d) {
     std::string campo_qso = d.campo_qso;
     if (val(campo_qso) == 0.0)
         campo_qso = "1";
-    const std::string parte_a = fit(d.call_log, 12) + " " + fit(d.campo_locatore, 6) + "  " +
+    const std::string parte_a = call_in_colonna(d.call_log) + " " + fit(d.campo_locatore, 6) + "  " +
                                 fit(d.campo_provincia, 5) + fit(d.campo_antenna, 20);
     const std::string parte_b =
         fit(d.campo_potenza + " " + campo_qso + d.campo_asl + d.campo_calldx + " " + d.campo_qrbdx, kParteB);
@@ -90,7 +91,7 @@ std::string riga_classifica_nuova(std::string_view riga, int n_errori, Km km_per
     out[colonne_cla::kMarcaOdx.inizio - 1] = odx_penalizzato ? '*' : ' ';
     out += fit(num_text(n_errori), colonne_cla::kErr.larghezza);
     // The column holds the km lost in the single-precision form the classification has always carried.
-    out += fit(num_text_single(static_cast<float>(km_persi.valore())), colonne_cla::kErrQrb.larghezza);
+    out += fit(num_text_single(static_cast<float>(km_persi.value())), colonne_cla::kErrQrb.larghezza);
     out += fit(num_text(qrb_finale), colonne_cla::kFinale.larghezza);
     out += campo_percentuale(percentuale_errori(n_errori, n_qso));
     return out;
@@ -160,29 +161,6 @@ std::vector<std::string> voci_cla_banda(std::string_view contenuto) {
                                     : voce_cla_banda(riga, static_cast<int>(voci.size())));
     }
     return voci;
-}
-
-RigaClassifica leggi_riga_classifica(std::string_view r) {
-    namespace k = colonne_cla;
-    const auto testo = [r](Colonna c) { return std::string(campo(r, c)); };
-    RigaClassifica c;
-    c.call = call_di_riga(r);
-    c.locatore = testo(k::kLocatore);
-    c.provincia = testo(k::kProvincia);
-    c.antenna = testo(k::kAntenna);
-    c.potenza = testo(k::kPotenza);
-    c.qso = testo(k::kQso);
-    c.asl = testo(k::kAsl);
-    c.calldx = testo(k::kCalldx);
-    c.qrbdx = testo(k::kQrbdx);
-    c.qrb = testo(k::kQrb);
-    c.err = testo(k::kErr);
-    c.err_qrb = testo(k::kErrQrb);
-    c.finale = testo(k::kFinale);
-    c.percentuale = testo(k::kPercentuale);
-    c.moltiplicatore = testo(k::kMoltiplicatore);
-    c.totale = testo(k::kTotale);
-    return c;
 }
 
 std::string call_di_riga(std::string_view riga) {

@@ -35,9 +35,9 @@ inline std::string riga_cla_vuota() {
 std::optional<std::filesystem::path> percorso_classifica(const ContestPaths& paths,
                                                          std::string_view categoria);
 
-// The values of the station that filing writes into its row (all prepared by the header stages and the
-// validation with their fixed widths).
-struct DatiRigaClassifica {
+// The fields filing lays into a new station row (all prepared by the header stages and the validation with
+// their fixed widths): values to write, not a row read back (that is `RigaClassifica`).
+struct CampiRigaArchiviata {
     std::string call_log;        // 12
     std::string campo_locatore;  // 6: the first six characters of the own locator
     std::string campo_provincia; // 5
@@ -53,7 +53,7 @@ struct DatiRigaClassifica {
 // The row as filing writes it, 122 characters: part A (1-46), part B (47-81, always 35 characters: a field
 // shorter than its width shifts the following ones left within it), claimed distance (82-91), 13 blanks
 // (92-104), claimed distance again as Finale (105-114), the percentage field of x = 0 (115-122).
-std::string tracciato_classifica(const DatiRigaClassifica& dati);
+std::string tracciato_classifica(const CampiRigaArchiviata& dati);
 
 // The percentage field (8 characters) built from a value x: its text trimmed, ".0" appended when it holds no
 // ".", placed at position 1 when x > 99.999999 (three characters), at 1 (four) when x > 9.999999, otherwise
@@ -125,9 +125,9 @@ inline constexpr Colonna kEsito = kErr.fino_a(kErrQrb).prime(10);
 inline constexpr Colonna kCodaQrbEsito = kQrb.senza_prime(7).fino_a(kErrQrb).prime(14);
 } // namespace colonne_cla
 
-// A station row with its fields named: views into the row, blanks kept, shorter where the row ends inside a
-// field and empty where it ends before it. The row must outlive the value.
-struct LineaClassifica {
+// A station row as read, with its fields named: views into the row, blanks kept, shorter where the row ends
+// inside a field and empty where it ends before it. The row must outlive the value.
+struct RigaClassifica {
     std::string_view riga;
 
     std::string_view call() const { return campo(riga, colonne_cla::kCall); }           // 1-12
@@ -152,28 +152,6 @@ std::array<std::string_view, 14> pezzi_esportati(std::string_view riga);
 // Columns 89-102 (`kCodaQrbEsito`) are all blanks, as they stand in a row until its station is checked: the
 // absent stations' test of an unchecked row (a row that ends before column 102 does not pass it).
 bool coda_qrb_esito_in_bianco(std::string_view riga);
-
-// The fields of a row as texts with their blanks (shorter or empty where the row ends first), the call
-// without trailing blanks.
-struct RigaClassifica {
-    std::string call;
-    std::string locatore;
-    std::string provincia;
-    std::string antenna;
-    std::string potenza;
-    std::string qso;
-    std::string asl;
-    std::string calldx;
-    std::string qrbdx;
-    std::string qrb;
-    std::string err;
-    std::string err_qrb;
-    std::string finale;
-    std::string percentuale;
-    std::string moltiplicatore;
-    std::string totale;
-};
-RigaClassifica leggi_riga_classifica(std::string_view riga);
 
 // Single fields for the readers that take one field of many rows.
 // The call, trailing blanks removed (how a save matches the station's row in a file another step changed).

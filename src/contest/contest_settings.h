@@ -17,6 +17,7 @@
 // where it is typed or read, with the reason.
 
 #include "common/clock.h"
+#include "contest/call_column.h"
 #include "contest/contest_paths.h"
 
 #include <filesystem>
@@ -34,8 +35,6 @@ inline constexpr std::string_view kCallJollyPredefinito = "QZ3JOL";
 // The first year and the first day of a contest the program checks.
 inline constexpr std::string_view kPrimoAnnoContest = "2018";
 inline constexpr std::string_view kPrimoGiornoContest = "180101";
-// A call is at most as wide as the call columns of the stores.
-inline constexpr std::size_t kLarghezzaCall = 12;
 
 struct ContestSettings {
     std::string nome_contest_scelto; // upper case when it comes from the file or the panel

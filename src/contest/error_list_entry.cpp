@@ -11,7 +11,7 @@ std::string campo_ordinale(int ordinale) {
 }
 
 std::string campo_km(Km km) {
-    return pad(km.testo(), 4);
+    return pad(km.text(), 4);
 }
 
 std::string tracciato_errore(int ordinale, const VoceErrore& v) {
@@ -23,6 +23,75 @@ std::string tracciato_errore(int ordinale, const VoceErrore& v) {
     r += fit(v.corretto, v.larghezza_corretto);
     r += v.km;
     return r;
+}
+
+namespace {
+
+// The widths of the values inside the two value areas.
+constexpr std::size_t kNumero = 3;    // the serial number: the last 3 characters of report and number
+constexpr std::size_t kProvincia = 2; // a province
+constexpr std::size_t kLocatore = 6;  // a locator
+// The two times and the difference mark in the time entry's areas: the mark two columns after the time.
+constexpr Colonna kOra{1, 4};
+constexpr Colonna kMarca{7, 4};
+
+// A corrected-value area of `larghezza` columns: `valore`, which fills `posto` columns, then blanks up to the
+// closing "-" in the area's last column.
+std::string chiuso(std::string valore, std::size_t posto, std::size_t larghezza = k::kCorretto.larghezza) {
+    return valore + std::string(larghezza - 1 - posto, ' ') + "-";
+}
+
+VoceErrore voce(std::string_view partner, std::string_view numero_qso, std::string_view tipo,
+                std::string registrato, std::string corretto, std::string km) {
+    return {std::string(partner),  std::string(numero_qso), std::string(tipo),
+            std::move(registrato), std::move(corretto),     std::move(km)};
+}
+
+} // namespace
+
+VoceErrore voce_num_ric(std::string_view partner, std::string_view numero_qso, std::string_view ricevuto,
+                        std::string_view inviato_partner, Km km) {
+    return voce(partner, numero_qso, tipo_errore::kNumRic, right(ricevuto, kNumero),
+                chiuso(right(inviato_partner, kNumero), kNumero), campo_km(km));
+}
+
+VoceErrore voce_prov_ric(std::string_view partner, std::string_view numero_qso, std::string_view ricevuta,
+                         std::string_view del_partner, Km km) {
+    return voce(partner, numero_qso, tipo_errore::kProvRic, fit(ricevuta, kProvincia),
+                chiuso(fit(del_partner, kProvincia), kProvincia), campo_km(km));
+}
+
+VoceErrore voce_time(std::string_view partner, std::string_view numero_qso, std::string_view ora_stazione,
+                     std::string_view ora_partner, std::string_view marca, Km km) {
+    std::string corretto;
+    scrivi_campo(corretto, kOra, ora_partner);
+    scrivi_campo(corretto, kMarca, marca);
+    VoceErrore v = voce(partner, numero_qso, tipo_errore::kTime, fit(ora_stazione, kOra.larghezza),
+                        chiuso(std::move(corretto), kMarca.fine(), kLarghezzaCorrettoTime), campo_km(km));
+    v.larghezza_corretto = kLarghezzaCorrettoTime;
+    return v;
+}
+
+VoceErrore voce_call(std::string_view partner, std::string_view numero_qso, std::string_view corretto,
+                     Km km) {
+    const std::size_t posto = k::kCorretto.larghezza - 1;
+    return voce(partner, numero_qso, tipo_errore::kCall, std::string(partner),
+                chiuso(fit(corretto, posto), posto), campo_km(km));
+}
+
+VoceErrore voce_locator(std::string_view partner, std::string_view numero_qso, std::string_view registrato,
+                        std::string_view corretto, Km km) {
+    return voce(partner, numero_qso, tipo_errore::kLocator, fit(registrato, kLocatore),
+                chiuso(fit(corretto, kLocatore), kLocatore), campo_km(km));
+}
+
+VoceErrore voce_unico(std::string_view partner, std::string_view numero_qso) {
+    return voce(partner, numero_qso, tipo_errore::kUnico, std::string(partner), std::string(), "0");
+}
+
+VoceErrore voce_not_in_log(std::string_view partner12, std::string_view distanza) {
+    return voce(partner12, "000", tipo_errore::kNotInLog, std::string(), chiuso(std::string(), 0),
+                std::string(distanza));
 }
 
 std::string_view partner_di_voce(std::string_view riga) {

@@ -43,11 +43,13 @@ inline constexpr std::string_view kTime = "errore time       ";
 inline constexpr std::string_view kCall = "errore call       ";
 inline constexpr std::string_view kLocator = "errore locator    ";
 inline constexpr std::string_view kUnico = "call   unico      ";
+inline constexpr std::string_view kNotInLog = "NOT in LOG";
 } // namespace tipo_errore
 
 // One entry without its ordinal: the fields are laid at their columns by `tracciato_errore` (partner,
 // registrato and corretto blank-filled and cut to 12, or corretto to `larghezza_corretto`, numero_qso cut to
-// 5 and blank-filled to 7, tipo to 18); `km` follows the corrected value as it is.
+// 5 and blank-filled to 7, tipo to 18); `km` follows the corrected value as it is. The entries of each type
+// are made by the functions below, which lay the values inside the two value areas.
 struct VoceErrore {
     std::string partner;
     std::string numero_qso;
@@ -57,6 +59,31 @@ struct VoceErrore {
     std::string km;
     std::size_t larghezza_corretto = colonne_errore::kCorretto.larghezza;
 };
+
+// The entries of each type (values as the checks' rows hold them). Every corrected value but the unique
+// call's is closed by "-" in the last column of its area.
+// Report/serial: the last 3 characters (the serial number) of what the station received and of what the
+// partner sent; a number shorter than 3 characters is followed by the same 8 blanks, so its "-" stands as
+// many columns further left.
+VoceErrore voce_num_ric(std::string_view partner, std::string_view numero_qso, std::string_view ricevuto,
+                        std::string_view inviato_partner, Km km);
+// Province: the province the station received and the partner's own (2 characters each).
+VoceErrore voce_prov_ric(std::string_view partner, std::string_view numero_qso, std::string_view ricevuta,
+                         std::string_view del_partner, Km km);
+// Time: the two times (4 characters) and the first 4 characters of the difference mark ("*" and minutes)
+// two columns after the partner's time; "-" at column 67, the km from 68.
+VoceErrore voce_time(std::string_view partner, std::string_view numero_qso, std::string_view ora_stazione,
+                     std::string_view ora_partner, std::string_view marca, Km km);
+// Call: the call logged and the corrected call (its first 11 characters, then "-").
+VoceErrore voce_call(std::string_view partner, std::string_view numero_qso, std::string_view corretto, Km km);
+// Locator: the locator logged and the corrected one (6 characters each).
+VoceErrore voce_locator(std::string_view partner, std::string_view numero_qso, std::string_view registrato,
+                        std::string_view corretto, Km km);
+// Unique call: the call logged, no corrected value and no "-", km "0".
+VoceErrore voce_unico(std::string_view partner, std::string_view numero_qso);
+// Not in log: the partner (12 characters), "000" as the QSO number, "NOT in LOG" over the type and
+// logged-value columns, "-" at column 68 and the row's distance (4 characters) as it stands.
+VoceErrore voce_not_in_log(std::string_view partner12, std::string_view distanza);
 
 // Columns 1-7 of entry `ordinale`.
 std::string campo_ordinale(int ordinale);

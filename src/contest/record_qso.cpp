@@ -207,7 +207,7 @@ int minuti_ora_qso(std::string_view ora) {
             t.remove_prefix(1);
         while (!t.empty() && t.back() == ' ')
             t.remove_suffix(1);
-        return numero_corto(t, 2);
+        return short_number(t, 2);
     };
     const int ore = numero(ora.substr(0, 2));
     const int minuti = numero(ora.size() >= 2 ? ora.substr(ora.size() - 2) : ora);

@@ -78,11 +78,11 @@ bool record_nei_giorni_contest(std::string_view record, std::string_view data_in
 }
 
 bool record_per_pool(std::string_view record) {
-    return !contiene_maiuscolo(record, "ERR") && !contiene_maiuscolo(record, "DELETET");
+    return !contains_ci(record, "ERR") && !contains_ci(record, "DELETET");
 }
 
 bool record_doppio_dichiarato(std::string_view record) {
-    return !contiene_maiuscolo(record, "ERR") && contiene(ultimi(record, 5), ";D");
+    return !contains_ci(record, "ERR") && contains(ultimi(record, 5), ";D");
 }
 
 void scrivi_slx(std::string& out, std::string_view call_log, std::string_view record) {

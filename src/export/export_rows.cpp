@@ -26,7 +26,7 @@ std::array<Valore, 17> celle_stazione(std::string_view riga, int posizione) {
             pezzo = left(lower_ascii(pezzo), 15);
         celle[i + 1] = valore_pezzo(pezzo);
     }
-    celle[15] = valore_pezzo(LineaClassifica{riga}.totale());
+    celle[15] = valore_pezzo(RigaClassifica{riga}.totale());
     // The QSO count is the number the program reads from the row, also where the declared count was kept with
     // more after its digits ("130,1" from a header accepted with a warning, cut to "130,").
     if (std::holds_alternative<std::string>(celle[9]))
@@ -36,7 +36,7 @@ std::array<Valore, 17> celle_stazione(std::string_view riga, int posizione) {
 }
 
 bool riga_incompleta(std::string_view riga) {
-    return !LineaClassifica{riga}.fino_al_totale() || !riga_gia_controllata(riga);
+    return !RigaClassifica{riga}.fino_al_totale() || !riga_gia_controllata(riga);
 }
 
 } // namespace volpe

@@ -37,9 +37,9 @@ std::vector<std::string> righe_con_categoria(const std::vector<std::string>& rig
         if (riga.empty())
             continue;
         std::string scritta = riga;
-        if (contiene_maiuscolo(scritta, "PSECT="))
+        if (contains_ci(scritta, "PSECT="))
             scritta = "PSect=" + std::string(categoria);
-        if (contiene_maiuscolo(scritta, "PBAND="))
+        if (contains_ci(scritta, "PBAND="))
             scritta = "PBand=" + std::string(banda);
         out.push_back(std::move(scritta));
     }

@@ -3,6 +3,7 @@
 #include "common/call_rule.h"
 #include "common/line_file.h"
 #include "common/text.h"
+#include "contest/call_column.h"
 
 #include <cmath>
 
@@ -50,9 +51,9 @@ std::vector<std::string> intestazione_lista_errori(std::string_view nome_contest
     righe.push_back("                  Error list contest   " + std::string(nome_contest_scelto) +
                     "    year  " + std::string(anno_contest));
     righe.emplace_back();
-    righe.push_back(" Call: " + fit(call_per_nome_file(call_log), 12) + "Loc. " + std::string(locatore_log) +
-                    "     Declared:" + std::string(punti_dichiarati_testo) + "  Banda" + " 144 Mhz" +
-                    "  Cat." + std::string(categoria));
+    righe.push_back(" Call: " + call_in_colonna(call_per_nome_file(call_log)) + "Loc. " +
+                    std::string(locatore_log) + "     Declared:" + std::string(punti_dichiarati_testo) +
+                    "  Banda" + " 144 Mhz" + "  Cat." + std::string(categoria));
     righe.emplace_back(77, '-');
     righe.emplace_back("  n     Call     n\xB0 qso   Tipo errore       errore     corretto   err qrb");
     return righe;
@@ -60,11 +61,11 @@ std::vector<std::string> intestazione_lista_errori(std::string_view nome_contest
 
 std::string tracciato_doppio_non_dichiarato(std::string_view call, double qrb_km) {
     return std::string(26, ' ') + std::string(kMarcaDoppioNonDichiarato) + std::string(4, ' ') +
-           fit(call, 12) + std::string(11, ' ') + "-" + num_text(qrb_km);
+           call_in_colonna(call) + std::string(11, ' ') + "-" + num_text(qrb_km);
 }
 
 std::string tracciato_control_log(std::string_view call_log) {
-    return fit(call_log, 12) + " log privo del modo di emissione";
+    return call_in_colonna(call_log) + " log privo del modo di emissione";
 }
 
 std::filesystem::path percorso_control_log(const ContestPaths& paths, std::string_view categoria) {

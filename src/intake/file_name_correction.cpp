@@ -78,7 +78,7 @@ std::vector<std::string> righe_con_nuova_sezione(const std::vector<std::string>&
     std::vector<std::string> out;
     out.reserve(righe.size());
     for (const std::string& riga : righe) {
-        if (contiene_maiuscolo(riga, "PSECT="))
+        if (contains_ci(riga, "PSECT="))
             out.push_back("PSect=" + std::string(categoria));
         else
             out.push_back(riga);
@@ -116,7 +116,7 @@ std::optional<EsitoSalvaNome> controlla_nome(std::string_view n, Dialogs& dialog
         return rifiuta(msg::kCategoriaErrata, EsitoSalvaNome::RifiutatoCategoria);
     if (instr(n, ".") == 4)
         return rifiuta(msg::kMancaNomeCall);
-    if (!is_bare_file_name(n) || contiene(n, ".."))
+    if (!is_bare_file_name(n) || contains(n, ".."))
         return rifiuta(msg::kNomeNonAmmesso);
     return std::nullopt;
 }

@@ -6,6 +6,7 @@
 #include "common/errors.h"
 #include "common/locator.h"
 #include "common/text.h"
+#include "contest/call_column.h"
 #include "contest/main_window_controls.h"
 
 #include <exception>
@@ -166,7 +167,7 @@ LetturaStazione leggi_stazione(StrutturaLog& log, const DatiContest& contest, co
         for (char& c : call)
             if (c == '-')
                 c = '/';
-        v.call_log = fit(call, 12);
+        v.call_log = call_in_colonna(call);
         // The call names the station's error list: only letters, digits and "/" may reach a file name.
         if (!call_ammesso(v.call_log)) {
             l.fermata = Fermata::CallNonValido;

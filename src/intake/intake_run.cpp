@@ -297,7 +297,7 @@ IntakeRun::Esito IntakeRun::scelta_del_log(Stato& s) {
         s.dialogs.message(messaggio_non_regolare(s.percorso_scelto), {}, Icon::Exclamation);
         return s.intatto(Motivo::NonFileNormale);
     }
-    if (contiene(s.nome_file, "-_-")) {
+    if (contains(s.nome_file, "-_-")) {
         s.dialogs.message(msg_intake::kDaCorreggere);
         return s.intatto(Motivo::NomeGiaRifiutato);
     }
@@ -330,7 +330,7 @@ IntakeRun::Esito IntakeRun::control_log(Stato& s) {
         screen.text(kCategoria, righe[8]);
         screen.text(kNomedelfile, s.percorso_scelto.string());
         s.dialogs.message(msg_intake::kControlLog);
-        if (contiene(s.nome_file, "controll log"))
+        if (contains(s.nome_file, "controll log"))
             return s.intatto(Motivo::ControlLog);
         return s.rinominato(Motivo::ControlLog, rinomina_log(s.percorso_scelto, "-_-controll log.edi"));
     }

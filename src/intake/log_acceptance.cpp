@@ -2,6 +2,7 @@
 
 #include "common/line_file.h"
 #include "common/text.h"
+#include "contest/call_column.h"
 #include "contest/classification_file.h"
 #include "contest/main_window_controls.h"
 #include "contest/store_formats.h"
@@ -187,7 +188,7 @@ RisultatoAccettazione accetta_log(const ContestPaths& paths, const DatiAccettazi
     IndiceLibrerie lettura_intera;
     const auto libreria = (librerie ? *librerie : lettura_intera).leggi(sp.lib_banda);
     if (libreria) {
-        if (libreria->contiene_stazione(fit(d.call_log, 12))) {
+        if (libreria->contiene_stazione(call_in_colonna(d.call_log))) {
             dialogs.message(msg_accettazione::kGiaInserito);
             screen.visible(kMarcafile, false);
             screen.enabled(kMarcatura, false);

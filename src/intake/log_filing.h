@@ -41,7 +41,7 @@ struct DatiArchiviazione {
     std::string provincia_log;          // own province code, trimmed
     std::string data_inizio_file;       // contest days as this run read them (YYMMDD)
     std::string data_fine_file;
-    DatiRigaClassifica riga;               // call_log, campo_locatore and the row's fields
+    CampiRigaArchiviata riga;              // call_log, campo_locatore and the row's fields
     std::vector<std::string> record_qso;   // the log's QSO records (`righe_log` rows prima..ultima)
     TabellaQso tabella;                    // the QSO table the validation filled
     int num_righe_qso = 0;                 // QSO table rows 1..num_righe_qso + 1 reach the libraries

@@ -49,7 +49,7 @@ NormalizzazioneEdi normalizza_edi(const std::vector<std::string>& righe_log, std
     std::vector<std::string> intestazione;
     for (const auto& riga : righe_log) {
         intestazione.push_back(riga);
-        if (contiene(riga, "QSORecords"))
+        if (contains(riga, "QSORecords"))
             break;
     }
 
@@ -62,14 +62,14 @@ NormalizzazioneEdi normalizza_edi(const std::vector<std::string>& righe_log, std
     bool in_qsorecords = false;
     for (const auto& riga : righe_log) {
         if (!in_qsorecords) {
-            if (contiene(riga, "[QSORecords"))
+            if (contains(riga, "[QSORecords"))
                 in_qsorecords = true;
             continue;
         }
         if (riga.empty())
             continue;
         corpo.push_back(riga);
-        if (contiene_maiuscolo(riga, "[END"))
+        if (contains_ci(riga, "[END"))
             break;
     }
     if (corpo.empty()) {
@@ -89,7 +89,7 @@ NormalizzazioneEdi normalizza_edi(const std::vector<std::string>& righe_log, std
         normalizzate.reserve(corpo.size());
         for (const std::string_view record : corpo) {
             ++out.contarighe_2;
-            if (contiene_maiuscolo(record, "[END")) {
+            if (contains_ci(record, "[END")) {
                 normalizzate.emplace_back(record);
                 continue;
             }

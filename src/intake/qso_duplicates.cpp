@@ -29,8 +29,8 @@ bool numerata_in_sequenza(const RigaQsoTab& r) {
 // A row that counts as a repeat of an earlier row with the same call and mode: not marked ";D", without
 // "ERROR" and, in the second pass, without "DELETED".
 bool vale_come_ripetizione(const RigaQsoTab& r, bool seconda) {
-    return r.qso_marca_d_tab != ";D" && !contiene(r.qso_call_tab, "ERROR") &&
-           !(seconda && contiene(r.qso_call_tab, "DELETED"));
+    return r.qso_marca_d_tab != ";D" && !contains(r.qso_call_tab, "ERROR") &&
+           !(seconda && contains(r.qso_call_tab, "DELETED"));
 }
 
 // A row's call and mode, as views into the table (which does not change during a pass).

@@ -82,7 +82,7 @@ bool cerca_control_log(const std::vector<std::string>& righe_file) {
         return false;
     const std::string riga9 = upper_ascii(righe_file[8]);
     for (auto parola : kParoleControlLog)
-        if (contiene(riga9, parola))
+        if (contains(riga9, parola))
             return true;
     return false;
 }
@@ -117,7 +117,7 @@ LetturaStruttura leggi_struttura(const std::vector<std::string>& righe_file, con
         righe[static_cast<std::size_t>(contarighe - 1)] = riga;
 
         blocco_in_corso = kBloccoTestRighe;
-        if (contiene(riga, "QSORecords"))
+        if (contains(riga, "QSORecords"))
             ultima_dichiarata = intero_16(val(mid(riga, 13, 4)), "QSO count out of range");
         if (riga.starts_with("[END"))
             fine_letta = true;

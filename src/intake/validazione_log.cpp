@@ -98,12 +98,12 @@ void copia_sezione_qso(const std::vector<std::string>& righe_log, ValidazioneLog
     out.righe_lavoro.reserve(righe_log.size());
     bool in_sezione = false;
     for (const auto& riga : righe_log) {
-        if (contiene(riga, "[END"))
+        if (contains(riga, "[END"))
             break;
         if (!in_sezione) {
-            if (contiene(riga, "TName"))
+            if (contains(riga, "TName"))
                 out.nome_contest_log = mid(riga, 7);
-            if (contiene(riga, "QSORecords"))
+            if (contains(riga, "QSORecords"))
                 in_sezione = true;
             continue;
         }
@@ -130,7 +130,7 @@ FineCiclo ciclo_qso(const DatiValidazione& dati, const std::string& locatore_log
         out.contarighe_2 = n;
         riga_qso_copia = riga;
         upper_ascii_in_place(riga_qso_copia);
-        if (contiene(riga_qso_copia, "ERROR"))
+        if (contains(riga_qso_copia, "ERROR"))
             ++out.num_qso_error;
         for (const auto& vietato : kCaratteriVietati) {
             if (riga.find(vietato.carattere) == std::string::npos)

@@ -15,7 +15,7 @@ namespace {
 constexpr std::string_view kEstLibreria = "06_Log_est_libreria";
 
 bool path_holds(const fs::path& folder, std::string_view part) {
-    return contiene(folder.string(), part);
+    return contains(folder.string(), part);
 }
 
 } // namespace

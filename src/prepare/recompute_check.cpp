@@ -163,7 +163,7 @@ void RecomputeCheck::check_log(const fs::path& folder, const std::string& name,
         if (line_number <= 5)
             header[line_number] = line;
         for (std::size_t k = 0; k < kHeaderKeys.size(); ++k)
-            if (!present[k] && contiene(line, kHeaderKeys[k].key))
+            if (!present[k] && contains(line, kHeaderKeys[k].key))
                 present[k] = true;
         if (line_number == 5 && header[3] == "-SUP") {
             std::string text =
@@ -177,10 +177,10 @@ void RecomputeCheck::check_log(const fs::path& folder, const std::string& name,
             text += "\r  \r Elimina la riga 3, salva e ripeti procedura";
             difetto(std::move(text));
         }
-        const bool opens_zone = contiene(line, "QSORecords");
+        const bool opens_zone = contains(line, "QSORecords");
         bool separatori_errati = false;
         if (!opens_zone) {
-            if (contiene(line, "[END"))
+            if (contains(line, "[END"))
                 continue;
             if (count_zone) {
                 const auto separators = std::count(line.begin(), line.end(), ';');
@@ -198,7 +198,7 @@ void RecomputeCheck::check_log(const fs::path& folder, const std::string& name,
                 }
             }
         }
-        if (contiene_maiuscolo(line, "PWWLO"))
+        if (contains_ci(line, "PWWLO"))
             own_locator = trim(mid(line, 7));
         if (!qso_section) {
             if (opens_zone) {
@@ -230,7 +230,7 @@ void RecomputeCheck::check_log(const fs::path& folder, const std::string& name,
             continue; // cannot happen: every counted line holds fourteen ";"
         const auto& fields = record->campo;
         last_worked_call_ = std::string(fields[2]);
-        if (contiene(line, "ERROR"))
+        if (contains(line, "ERROR"))
             continue;
         const std::string partner = upper_ascii(trim_view(fields[9]));
         if (partner == own)

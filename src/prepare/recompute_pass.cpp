@@ -239,15 +239,15 @@ std::optional<std::string> RecomputePass::recompute_text(const fs::path& folder,
     for (std::string_view line : lines) {
         linea_ = kLineaLettura;
         ++line_number;
-        if (line_number == 4 && contiene(line, " ")) {
+        if (line_number == 4 && contains(line, " ")) {
             edited = without_blanks(upper_ascii(line));
             line = edited;
         }
-        if (contiene(line, "QSORecords")) {
+        if (contains(line, "QSORecords")) {
             correction_zone = true;
             qso_records_line = line_number;
         }
-        if (contiene(line, "[END"))
+        if (contains(line, "[END"))
             correction_zone = false;
         if (correction_zone) {
             for (const char wrong : {':', '.'}) {
@@ -257,9 +257,9 @@ std::optional<std::string> RecomputePass::recompute_text(const fs::path& folder,
                 }
             }
         }
-        if (contiene_maiuscolo(line, "PWWLO"))
+        if (contains_ci(line, "PWWLO"))
             own_locator = trim(mid(line, 7));
-        if (contiene(line, "[END;")) {
+        if (contains(line, "[END;")) {
             out += kRecomputedEndLine;
             put_line(line);
             end_seen = true;
@@ -269,7 +269,7 @@ std::optional<std::string> RecomputePass::recompute_text(const fs::path& folder,
             continue;
         if (!qso_section) {
             put_line(line);
-            if (contiene(line, "QSORecords"))
+            if (contains(line, "QSORecords"))
                 qso_section = true;
             continue;
         }
@@ -287,14 +287,14 @@ std::optional<std::string> RecomputePass::recompute_text(const fs::path& folder,
             end_program(" Il Locatore di " + own_call + " \xE8 errato " + own +
                         "\r programma terminato - controlla log e ripeti procedura");
         const bool declared_duplicate = line.ends_with(";D");
-        const bool own_call_record = (!own_call.empty() && contiene(line, own_call)) ||
-                                     (base_call_differs && contiene(line, base_call));
+        const bool own_call_record = (!own_call.empty() && contains(line, own_call)) ||
+                                     (base_call_differs && contains(line, base_call));
         if (line.size() < 6)
             continue;
         const auto record = campi_record_vista(line);
         if (!record) {
             // An end line without ";" ("[END]") is no QSO: the end marker closes the log instead.
-            if (contiene(line, "[END"))
+            if (contains(line, "[END"))
                 continue;
             throw VolpeError(errnum::kSubscript,
                              "record with fewer than eleven fields: " + std::string(line));
@@ -305,7 +305,7 @@ std::optional<std::string> RecomputePass::recompute_text(const fs::path& folder,
 
         int points = 0;
         bool mark_duplicate = false;
-        if (contiene(line, "ERROR")) {
+        if (contains(line, "ERROR")) {
             points = 0;
         } else if (own_call_record) {
             points = 0;

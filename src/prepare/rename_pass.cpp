@@ -173,7 +173,7 @@ RisultatoRinomina RenamePass::rinomina_Click(const fs::path& folder, const std::
             outcome.call_log = naming->call;
             std::string nuovo = naming->code + "-" + naming->call + ".edi";
             nomi_sorgente_[i] = files[i];
-            if (contiene(nuovo, "00")) {
+            if (contains(nuovo, "00")) {
                 add_problem(outcome, nuovo);
                 esiti_[i] = Esito::NonValido;
             }
@@ -250,12 +250,12 @@ std::optional<RenamePass::Naming> RenamePass::name_from_header(const fs::path& l
         const std::string& line = (*lines)[row - 1];
         const std::string upper = upper_ascii(line);
         linea_ = 90;
-        if (row == 1 && (contiene(upper, "<BR") || line.size() != 12))
+        if (row == 1 && (contains(upper, "<BR") || line.size() != 12))
             return Naming{std::string(kCategoriaNessuna), std::string(kLogNonValido) + num_text(index)};
         linea_ = 91;
-        if (contiene(upper, "PCALL")) {
+        if (contains(upper, "PCALL")) {
             call = mid(line, 7);
-            if (contiene(call, " "))
+            if (contains(call, " "))
                 call = without_blanks(upper_ascii(call));
             replace_call_separators(call);
             have_call = true;
@@ -268,9 +268,9 @@ std::optional<RenamePass::Naming> RenamePass::name_from_header(const fs::path& l
             return Naming{std::string(kCategoriaNessuna), pulisci_call(std::string(kLogNonValido))};
         }
         linea_ = 94;
-        if (contiene(upper, "PSECT"))
+        if (contains(upper, "PSECT"))
             psect = upper_ascii(mid(line, 7));
-        if (!contiene(upper, "PBAND"))
+        if (!contains(upper, "PBAND"))
             continue;
 
         linea_ = 95;
@@ -287,13 +287,13 @@ std::optional<RenamePass::Naming> RenamePass::name_from_header(const fs::path& l
             return Naming{std::string(kCategoriaNessuna), call + " categoria errata"};
         const std::string kind_text = trim(psect);
         std::string kind;
-        if (contiene(kind_text, "1A"))
+        if (contains(kind_text, "1A"))
             kind = "SINGLE";
-        else if (contiene(kind_text, "2A"))
+        else if (contains(kind_text, "2A"))
             kind = "MULTI";
-        else if (contiene(kind_text, "FISSO") || contiene(kind_text, "FISSA"))
+        else if (contains(kind_text, "FISSO") || contains(kind_text, "FISSA"))
             kind = "SINGLE";
-        else if (contiene(kind_text, "PORTATILE"))
+        else if (contains(kind_text, "PORTATILE"))
             kind = "MULTI";
         else
             return Naming{std::string(kCategoriaNessuna), call + " no categoria"};

@@ -32,7 +32,7 @@ std::optional<long long> qso_dichiarati(const std::filesystem::path& file) {
     long long totale = 0;
     const auto righe = split_line_views(*bytes);
     for (std::size_t i = 1; i < righe.size(); ++i)
-        totale += static_cast<long long>(val(LineaClassifica{righe[i]}.qso()));
+        totale += static_cast<long long>(val(RigaClassifica{righe[i]}.qso()));
     return totale;
 }
 

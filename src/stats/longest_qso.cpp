@@ -39,8 +39,8 @@ QsoPiuLungo cerca(const ContestPaths& paths, int& linea) {
         if (!bytes)
             continue;
         for (std::string_view riga : split_line_views(*bytes))
-            if (trim_view(LineaClassifica{riga}.call()) == dx.titolare)
-                dx.locatore_titolare = std::string(LineaClassifica{riga}.locatore());
+            if (trim_view(RigaClassifica{riga}.call()) == dx.titolare)
+                dx.locatore_titolare = std::string(RigaClassifica{riga}.locatore());
     }
     linea = 240;
     return dx;

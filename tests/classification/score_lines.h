@@ -3,6 +3,7 @@
 // error-list entry.
 
 #include "common/text.h"
+#include "support/station_row.h"
 
 #include <string>
 #include <string_view>
@@ -11,8 +12,14 @@ namespace volpe::test {
 
 // A classification row of 122 characters as the check console leaves it: the call, its final km at 105-114.
 inline std::string riga_cla(std::string_view call, double finale) {
-    return fit(call, 12) + " JN45AA  MI   " + fit("YAGI", 20) + fit(" 100 10  100    IZ1XXX     300", 35) +
-           fit(" 5000", 10) + std::string(13, ' ') + fit(num_text(finale), 10) + " 0.0  0 ";
+    return RigaStazione(call)
+        .locatore("JN45AA")
+        .provincia("MI")
+        .antenna("YAGI")
+        .parte_b(" 100 10  100    IZ1XXX     300")
+        .dichiarati(" 5000")
+        .finale(num_text(finale))
+        .percentuale(0);
 }
 
 // A line of the category pool: the QSO record, then the titolare's locator and call.

@@ -83,7 +83,7 @@ TEST(NumeroCorto, DigitsOnlyUpToTheWidth) {
         {"1234567890", 12, -1},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(numero_corto(c.testo, c.max_cifre), c.valore) << '"' << c.testo << '"' << c.max_cifre;
+        EXPECT_EQ(short_number(c.testo, c.max_cifre), c.valore) << '"' << c.testo << '"' << c.max_cifre;
 }
 
 TEST(FixedColumns, FitPadCutMid) {
@@ -121,7 +121,7 @@ TEST(AsciiCase, OnlyAsciiLettersChange) {
     EXPECT_EQ(buffer, "PWWLO=JN45\xe8");
 }
 
-// `contiene_maiuscolo` finds an upper-case needle whatever the case of the text, and nothing else.
+// `contains_ci` finds an upper-case needle whatever the case of the text, and nothing else.
 TEST(AsciiCase, ContieneMaiuscolo) {
     struct Case {
         std::string_view text;
@@ -146,11 +146,11 @@ TEST(AsciiCase, ContieneMaiuscolo) {
         {"aB", "AB", true},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(contiene_maiuscolo(c.text, c.needle), c.found) << c.text << " / " << c.needle;
-        EXPECT_EQ(contiene(upper_ascii(c.text), c.needle), c.found) << c.text << " / " << c.needle;
+        EXPECT_EQ(contains_ci(c.text, c.needle), c.found) << c.text << " / " << c.needle;
+        EXPECT_EQ(contains(upper_ascii(c.text), c.needle), c.found) << c.text << " / " << c.needle;
     }
-    EXPECT_TRUE(contiene("a;D", ";D"));
-    EXPECT_FALSE(contiene("a;d", ";D"));
+    EXPECT_TRUE(contains("a;D", ";D"));
+    EXPECT_FALSE(contains("a;d", ";D"));
 }
 
 TEST(AsciiCase, NameOrderWithoutRegardToCase) {

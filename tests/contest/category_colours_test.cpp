@@ -4,6 +4,7 @@
 #include "contest/category_colours.h"
 #include "contest/classification_file.h"
 
+#include "support/station_row.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -17,14 +18,14 @@ using test::TempDir;
 using test::write_crlf;
 
 std::string riga(bool esaminata) {
-    DatiRigaClassifica d;
+    CampiRigaArchiviata d;
     d.call_log = "IQ2XX";
     d.campo_locatore = "JN45OL";
     d.campo_qso = "12";
     d.campo_qrb = " 1092";
-    std::string r = tracciato_classifica(d);
+    auto r = test::RigaStazione::archiviata(d);
     if (esaminata)
-        r.replace(91, 13, "    2     120");
+        r.esito("    2     120");
     return r;
 }
 

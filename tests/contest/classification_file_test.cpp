@@ -28,9 +28,9 @@ TEST(ClassificationFile, HeaderTitlesSitAtTheirColumns) {
     EXPECT_EQ(h.substr(91, 10), " Err  ErrQ");
 }
 
-DatiRigaClassifica stazione_esempio() {
+CampiRigaArchiviata stazione_esempio() {
     // 100 W, 250 declared QSOs, 15432 km of valid QSOs.
-    DatiRigaClassifica d;
+    CampiRigaArchiviata d;
     d.call_log = "IQ2XX       ";
     d.campo_locatore = "JN45OL";
     d.campo_provincia = "MI   ";
@@ -114,23 +114,27 @@ TEST(ClassificationFile, StationStillToExamine) {
 TEST(ClassificationFile, ReaderTakesTheColumns) {
     std::string row = tracciato_classifica(stazione_esempio());
     row += "     12345"; // what the multipliers window would add past column 122
-    const RigaClassifica c = leggi_riga_classifica(row);
-    EXPECT_EQ(c.call, "IQ2XX");
-    EXPECT_EQ(c.locatore, "JN45OL");
-    EXPECT_EQ(c.potenza, " 100 ");
-    EXPECT_EQ(c.qso, "250  ");
-    EXPECT_EQ(c.calldx, "IK2AAA     ");
-    EXPECT_EQ(c.qrb, " 15432    ");
-    EXPECT_EQ(c.err, "     ");
-    EXPECT_EQ(c.finale, " 15432    ");
-    EXPECT_EQ(c.percentuale, " 0.0  0 ");
-    EXPECT_EQ(c.totale, "     12345");
+    const RigaClassifica c{row};
+    namespace k = colonne_cla;
+    EXPECT_EQ(c.call(), "IQ2XX       ");
+    EXPECT_EQ(c.locatore(), "JN45OL");
+    EXPECT_EQ(campo(row, k::kPotenza), " 100 ");
+    EXPECT_EQ(c.qso(), "250  ");
+    EXPECT_EQ(c.calldx(), "IK2AAA     ");
+    EXPECT_EQ(campo(row, k::kQrb), " 15432    ");
+    EXPECT_EQ(campo(row, k::kErr), "     ");
+    EXPECT_EQ(c.finale(), " 15432    ");
+    EXPECT_EQ(campo(row, k::kPercentuale), " 0.0  0 ");
+    EXPECT_TRUE(c.fino_al_totale());
+    EXPECT_EQ(c.totale(), "     12345");
+    EXPECT_EQ(call_di_riga(row), "IQ2XX");
+    EXPECT_FALSE(RigaClassifica{row.substr(0, 122)}.fino_al_totale());
 }
 
 // Each field the writer lays out is read back from its column by the record: a column moved in one place
 // but not the other would show here.
 TEST(ClassificationFile, WriterAndColumnsAgree) {
-    const DatiRigaClassifica d = stazione_esempio();
+    const CampiRigaArchiviata d = stazione_esempio();
     const std::string row = tracciato_classifica(d);
     ASSERT_EQ(row.size(), kLunghezzaRigaCla);
     namespace k = colonne_cla;

@@ -13,6 +13,7 @@
 #include "support/edi_builder.h"
 #include "support/recording_screen.h"
 #include "support/scripted_dialogs.h"
+#include "support/station_row.h"
 #include "support/temp_dir.h"
 
 #include <fcntl.h>
@@ -28,7 +29,7 @@ namespace volpe::test {
 // multipliers step's multiplier and total.
 inline std::string riga_classifica(std::string_view call, long totale, int moltiplicatore = 3,
                                    std::string_view qrb = "1234") {
-    DatiRigaClassifica d;
+    CampiRigaArchiviata d;
     d.call_log = fit(call, 12);
     d.campo_locatore = "JN45AB";
     d.campo_provincia = " MI  ";
@@ -39,12 +40,11 @@ inline std::string riga_classifica(std::string_view call, long totale, int molti
     d.campo_calldx = fit("I9DX", 10);
     d.campo_qrbdx = fit(" 812", 5);
     d.campo_qrb = fit(" " + std::string(qrb), 10);
-    std::string r = tracciato_classifica(d);
-    r.replace(91, 5, fit(" 2", 5));
-    r.replace(96, 8, fit(" 15", 8));
-    r.replace(120, 2, fit_right(std::to_string(moltiplicatore), 2));
-    r += fit_right(std::to_string(totale), 10);
-    return r;
+    return RigaStazione::archiviata(d)
+        .errori(" 2")
+        .km_persi(" 15")
+        .moltiplicatore(fit_right(std::to_string(moltiplicatore), 2))
+        .totale(fit_right(std::to_string(totale), 10));
 }
 
 inline std::vector<std::string> classifica(std::string_view prefisso, int stazioni, long primo = 90000) {

@@ -48,10 +48,6 @@ struct Banco : BancoEsportazione {
 
 constexpr int kTutti = 1, k1A = 2, k2A = 3;
 
-bool contiene(const std::string& s, const std::string& parte) {
-    return s.find(parte) != std::string::npos;
-}
-
 std::vector<std::string> unioni(const std::string& foglio) {
     std::vector<std::string> v;
     for (const std::string& m : elementi(foglio, "mergeCells", "mergeCell"))
@@ -71,7 +67,7 @@ TEST(XlsxWriter, SheetsTitleHeadingsAndAStationRowReadBack) {
     b.classifiche({std::string(intestazione_cla), riga_classifica("I1ABC", 1234567)}, classifica("I2P", 2));
     const XlsxLetto x = b.esporta();
     EXPECT_EQ(x.fogli(), (std::vector<std::string>{"Tutti", "1A-144", "2A-144"}));
-    EXPECT_FALSE(contiene(x.parte("xl/workbook.xml"), "activeTab")); // the first sheet, "Tutti", is shown
+    EXPECT_FALSE(contains(x.parte("xl/workbook.xml"), "activeTab")); // the first sheet, "Tutti", is shown
     EXPECT_EQ(x.testo(k1A, "A1"), "Contest Field Day  BRUGHIERA  2024");
     EXPECT_EQ(x.testo(k1A, "A2"), "Banda 144 MHz");
     const char* intestazioni[18] = {"n\xC2\xB0", "Call",          "Locator", "Aslm",       "Prov.",
@@ -100,21 +96,21 @@ TEST(XlsxWriter, SheetsTitleHeadingsAndAStationRowReadBack) {
     EXPECT_EQ(x.testo(k2A, "Q6"), "2\xC2\xB0 premio");
     // no formula anywhere
     for (int f = 1; f <= 3; ++f)
-        EXPECT_FALSE(contiene(x.foglio(f), "<f>"));
+        EXPECT_FALSE(contains(x.foglio(f), "<f>"));
 }
 
 TEST(XlsxWriter, StandardFontDefaultRowHeightWidthsFormatsAndAlignments) {
     Banco b;
     b.classifiche(classifica("I1A", 3), classifica("I2P", 2));
     const XlsxLetto x = b.esporta();
-    EXPECT_TRUE(contiene(x.carattere_standard(), "<sz val=\"8\"/>"));
-    EXPECT_TRUE(contiene(x.carattere_standard(), "<name val=\"Arial\"/>"));
+    EXPECT_TRUE(contains(x.carattere_standard(), "<sz val=\"8\"/>"));
+    EXPECT_TRUE(contains(x.carattere_standard(), "<name val=\"Arial\"/>"));
     const double larghezze[18] = {5, 12, 8, 6, 5, 16, 6, 10, 6, 5, 7, 5, 6, 9, 6, 10, 15, 15};
     const bool con_formato[18] = {false, false, false, true, false, false, false, false, true,
                                   true,  true,  false, true, true,  false, true,  false, false};
     for (int f : {kTutti, k1A, k2A}) {
-        EXPECT_TRUE(contiene(x.foglio(f), "<sheetFormatPr defaultRowHeight=\"11.25\"")) << f;
-        EXPECT_TRUE(contiene(x.foglio(f), "showGridLines=\"0\"")) << f;
+        EXPECT_TRUE(contains(x.foglio(f), "<sheetFormatPr defaultRowHeight=\"11.25\"")) << f;
+        EXPECT_TRUE(contains(x.foglio(f), "showGridLines=\"0\"")) << f;
         const auto colonne = elementi(x.foglio(f), "cols", "col");
         ASSERT_EQ(colonne.size(), 18u);
         for (int c = 0; c < 18; ++c) {
@@ -124,12 +120,12 @@ TEST(XlsxWriter, StandardFontDefaultRowHeightWidthsFormatsAndAlignments) {
         }
     }
     EXPECT_EQ(x.stile(k1A, "P5").formato, "#,##0");
-    EXPECT_TRUE(contiene(x.stile(k1A, "A5").xf, "horizontal=\"center\""));
-    EXPECT_TRUE(contiene(x.stile(k1A, "B5").xf, "horizontal=\"left\""));
-    EXPECT_FALSE(contiene(x.stile(k1A, "F5").xf, "horizontal="));
-    EXPECT_TRUE(contiene(x.stile(k1A, "P5").xf, "horizontal=\"right\""));
+    EXPECT_TRUE(contains(x.stile(k1A, "A5").xf, "horizontal=\"center\""));
+    EXPECT_TRUE(contains(x.stile(k1A, "B5").xf, "horizontal=\"left\""));
+    EXPECT_FALSE(contains(x.stile(k1A, "F5").xf, "horizontal="));
+    EXPECT_TRUE(contains(x.stile(k1A, "P5").xf, "horizontal=\"right\""));
     for (auto [riga, altezza] : {std::pair{"1", "30"}, {"2", "18"}, {"3", "18"}})
-        EXPECT_TRUE(contiene(x.foglio(k1A),
+        EXPECT_TRUE(contains(x.foglio(k1A),
                              "<row r=\"" + std::string(riga) + "\" spans=\"1:18\" ht=\"" + altezza + "\""));
 }
 
@@ -140,26 +136,26 @@ TEST(XlsxWriter, TitleBlockMergesBordersAndTheRunsOfA3) {
     EXPECT_EQ(unioni(x.foglio(k1A)), (std::vector<std::string>{"A2:R2", "A3:R3", "A1:R1"}));
     const StileLetto a1 = x.stile(k1A, "A1");
     for (const char* parte : {"<b/>", "<i/>", "<sz val=\"16\"/>", "FF0000FF", "Arial"})
-        EXPECT_TRUE(contiene(a1.carattere, parte)) << parte;
-    EXPECT_TRUE(contiene(a1.riempimento, "FFFFFF00"));
-    EXPECT_TRUE(contiene(a1.xf, "vertical=\"center\""));
-    EXPECT_TRUE(contiene(x.stile(k1A, "D4").riempimento, "FFFCD5B4"));
+        EXPECT_TRUE(contains(a1.carattere, parte)) << parte;
+    EXPECT_TRUE(contains(a1.riempimento, "FFFFFF00"));
+    EXPECT_TRUE(contains(a1.xf, "vertical=\"center\""));
+    EXPECT_TRUE(contains(x.stile(k1A, "D4").riempimento, "FFFCD5B4"));
     const std::string a3 = x.stringa_xml(k1A, "A3");
     static const std::regex kRun(
         "<r><rPr><sz val=\"14\"/><color rgb=\"FF0000FF\"/><rFont val=\"Tahoma\"/>.*?<t>1A</t></r>");
     EXPECT_TRUE(std::regex_search(a3, kRun)) << a3;
-    EXPECT_TRUE(contiene(a3, "Categoria </t>"));
-    EXPECT_TRUE(contiene(a3, " - Stazioni Fisse</t>"));
+    EXPECT_TRUE(contains(a3, "Categoria </t>"));
+    EXPECT_TRUE(contains(a3, " - Stazioni Fisse</t>"));
     // 33 characters: the last one keeps the cell's font (size 10)
     const std::string a3_2a = x.stringa_xml(k2A, "A3");
-    EXPECT_TRUE(contiene(a3_2a, " - Stazioni Portatil</t>"));
-    EXPECT_TRUE(contiene(a3_2a, "<t>i</t>"));
+    EXPECT_TRUE(contains(a3_2a, " - Stazioni Portatil</t>"));
+    EXPECT_TRUE(contains(a3_2a, "<t>i</t>"));
     // station grid: thin outside and between columns, hairline between rows
     const std::string& griglia = x.stile(k1A, "C6").bordo;
-    EXPECT_TRUE(contiene(griglia, "<left style=\"thin\">"));
-    EXPECT_TRUE(contiene(griglia, "<top style=\"hair\">"));
-    EXPECT_TRUE(contiene(griglia, "<bottom style=\"hair\">"));
-    EXPECT_TRUE(contiene(x.stile(k1A, "C7").bordo, "<bottom style=\"thin\">"));
+    EXPECT_TRUE(contains(griglia, "<left style=\"thin\">"));
+    EXPECT_TRUE(contains(griglia, "<top style=\"hair\">"));
+    EXPECT_TRUE(contains(griglia, "<bottom style=\"hair\">"));
+    EXPECT_TRUE(contains(x.stile(k1A, "C7").bordo, "<bottom style=\"thin\">"));
 }
 
 TEST(XlsxWriter, AnIncompleteCategoryKeepsItsTextsAndColoursAndHasNoPrizes) {
@@ -170,11 +166,11 @@ TEST(XlsxWriter, AnIncompleteCategoryKeepsItsTextsAndColoursAndHasNoPrizes) {
     const XlsxLetto x = b.esporta();
     EXPECT_EQ(x.testo(k2A, "A1"), " Classifica non valida ");
     EXPECT_EQ(x.testo(k2A, "A2"), " NON sono stati completati i controlli");
-    EXPECT_TRUE(contiene(x.stile(k2A, "A1").carattere, "<sz val=\"14\"/>"));
-    EXPECT_FALSE(contiene(x.stile(k2A, "A1").carattere, "FF0000FF"));
-    EXPECT_TRUE(contiene(x.stile(k2A, "A2").riempimento, "FF000000"));
-    EXPECT_TRUE(contiene(x.stile(k2A, "A2").carattere, "FFFFFFFF"));
-    EXPECT_TRUE(contiene(x.stile(k2A, "A3").riempimento, "FFFF0000"));
+    EXPECT_TRUE(contains(x.stile(k2A, "A1").carattere, "<sz val=\"14\"/>"));
+    EXPECT_FALSE(contains(x.stile(k2A, "A1").carattere, "FF0000FF"));
+    EXPECT_TRUE(contains(x.stile(k2A, "A2").riempimento, "FF000000"));
+    EXPECT_TRUE(contains(x.stile(k2A, "A2").carattere, "FFFFFFFF"));
+    EXPECT_TRUE(contains(x.stile(k2A, "A3").riempimento, "FFFF0000"));
     EXPECT_EQ(x.cella(k2A, "Q5").tipo, "");
     EXPECT_EQ(x.cella(k2A, "Q5").valore, "");
     EXPECT_EQ(x.testo(k1A, "Q5"), "1\xC2\xB0 premio");
@@ -190,15 +186,15 @@ TEST(XlsxWriter, PageSetUpFooterAndMarginsOfA27July2024Contest) {
     const XlsxLetto x(b.dir / "R&D  2024.xlsx");
     for (int f : {kTutti, k1A, k2A}) {
         const std::string& s = x.foglio(f);
-        EXPECT_TRUE(contiene(s, "<oddFooter>&amp;L Data contest: 27.07.2024&amp;C Contest R&amp;&amp;D "
+        EXPECT_TRUE(contains(s, "<oddFooter>&amp;L Data contest: 27.07.2024&amp;C Contest R&amp;&amp;D "
                                 "2024&amp;Rpag. &amp;P di &amp;N</oddFooter>"))
             << f;
-        EXPECT_TRUE(contiene(s, "<pageMargins left=\"0.1968503937007874\" right=\"0.1968503937007874\" "
+        EXPECT_TRUE(contains(s, "<pageMargins left=\"0.1968503937007874\" right=\"0.1968503937007874\" "
                                 "top=\"0.3937007874015748\" bottom=\"0\" header=\"0.3149606299212598\" "
                                 "footer=\"0.3149606299212598\"/>"))
             << f;
-        EXPECT_TRUE(contiene(s, "<pageSetup paperSize=\"9\" orientation=\"landscape\"/>")) << f;
-        EXPECT_TRUE(contiene(s, "<printOptions horizontalCentered=\"1\"/>")) << f;
+        EXPECT_TRUE(contains(s, "<pageSetup paperSize=\"9\" orientation=\"landscape\"/>")) << f;
+        EXPECT_TRUE(contains(s, "<printOptions horizontalCentered=\"1\"/>")) << f;
     }
 }
 
@@ -248,7 +244,7 @@ TEST(XlsxWriter, TuttiHoldsBothBlocksItsBreaksAndThePrintArea) {
     EXPECT_EQ(x.cella(kTutti, "A56").valore, "5");
     EXPECT_EQ(x.testo(kTutti, "B46"), "I1A36       ");
     EXPECT_TRUE(
-        contiene(x.parte("xl/workbook.xml"),
+        contains(x.parte("xl/workbook.xml"),
                  "<definedName name=\"_xlnm.Print_Area\" localSheetId=\"0\">Tutti!$A$1:$R$56</definedName>"));
     const auto u = unioni(x.foglio(kTutti));
     for (const char* r : {"A1:R1", "A42:R42", "A48:R48", "A50:R50"})

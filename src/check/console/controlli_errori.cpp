@@ -328,7 +328,7 @@ void ControlliErrori::conf_err_time_Click() {
             return;
         screen_.visible(aggiorna_punt_class, true);
         lista().togli(k);
-        screen_.caption(qrb_error, r.km.testo());
+        screen_.caption(qrb_error, r.km.text());
         screen_.caption(ctl::errori::n_errori_time, std::to_string(lista().orari().size()));
         if (st.unici_terminati == 0 && st.n_dubbi_locatore == 0 && !lista().righe_in_sospeso()) {
             screen_.background(unici, colours::kGreen);

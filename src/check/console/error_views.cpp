@@ -133,10 +133,10 @@ std::optional<RigaInVista> ErrorViews::riga_in_vista() {
     const ListaErrOrario& lista = driver_.lista_err_orario();
     std::optional<RigaInVista> v;
     if (const RigaErrRapporto* x = lista.rapporto_scelto())
-        v = RigaInVista{x->numero,     x->partner,           x->numero_inviato(),
-                        x->km.testo(), x->numero_ricevuto(), x->numero_inviato()};
+        v = RigaInVista{x->numero,    x->partner,           x->numero_inviato(),
+                        x->km.text(), x->numero_ricevuto(), x->numero_inviato()};
     else if (const RigaErroreOrario* x = lista.orario_scelto())
-        v = RigaInVista{x->ricevuto, x->partner, left(x->ora_partner, 3), x->km.testo(), "", ""};
+        v = RigaInVista{x->ricevuto, x->partner, left(x->ora_partner, 3), x->km.text(), "", ""};
     const std::string km = v ? v->km : std::string();
     scambi_.imposta_qrb_riga_errore(km);
     screen_.caption(kmerr, km);
@@ -340,7 +340,7 @@ void ErrorViews::Lista_err_prov_Click() {
             return;
         }
         const RigaErrProvincia riga = *scambi_.lista_provincia().scelta();
-        scambi_.imposta_qrb_riga_errore(riga.km.testo());
+        scambi_.imposta_qrb_riga_errore(riga.km.text());
         screen_.caption(kmerr, scambi_.qrb_riga_errore());
         screen_.caption(qrb_error, scambi_.qrb_riga_errore());
 

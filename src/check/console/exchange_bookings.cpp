@@ -43,7 +43,7 @@ void ControlliErrori::prenota_riga_scambio(Lista& righe, std::string_view lista,
             return;
         screen_.visible(aggiorna_punt_class, true);
         righe.togli(k);
-        screen_.caption(qrb_error, r.km.testo());
+        screen_.caption(qrb_error, r.km.text());
         screen_.caption(ctl::errori::n_errori_time, std::to_string(righe.size()));
         if (st.unici_terminati == 0 && st.n_dubbi_locatore == 0 && righe.empty() &&
             !run.driver.lista_err_orario().righe_in_sospeso()) {

@@ -15,7 +15,7 @@ std::string tracciato_err_provincia(std::string_view numero, std::string_view ca
     r.append(cut(std::string(call_esame) + "       ", 10));
     r.append("   ").append(scambio).append("  |  ").append(provincia).append(" ");
     append_fit(r, partner, 10);
-    r.append(" ").append(km.testo());
+    r.append(" ").append(km.text());
     return r;
 }
 
@@ -28,7 +28,7 @@ RisultatoProvincia controllo_provincia(const TabellaScambi& tabella, std::string
     // The partner's record with which row `i` is listed, or null.
     const auto scelto_per = [&](std::size_t i, const std::string& provincia) -> const TabellaScambi::RigaDi* {
         const RigaScambio& esame = righe[i];
-        if (testi_uguali(esame.scambio(), provincia))
+        if (equals(esame.scambio(), provincia))
             return nullptr;
         // A differing exchange counts every row of the table as compared.
         esito.confrontati += tabella.size();

@@ -23,7 +23,7 @@ std::string tracciato_err_rapporto(std::string_view numero, std::string_view cal
     r.append(ricevuto.substr(0, 3)).append(colonne ? std::string_view("   ") : num_r).append(" : ");
     r.append(inviato.substr(0, 3)).append(colonne ? std::string_view("   ") : num_s).append(" ");
     append_fit(r, partner, 10);
-    r.append(" ").append(km.testo());
+    r.append(" ").append(km.text());
     if (colonne)
         scrivi_numeri_riga_report(r, call_esame.size(), num_r, num_s);
     return r;

@@ -16,7 +16,7 @@ int valore_ultime_tre(std::string_view valore) {
     const std::string_view tre = valore.size() > 3 ? valore.substr(valore.size() - 3) : valore;
     // The digits they start with; none counts 0.
     const std::string_view cifre = tre.substr(0, tre.find_first_not_of("0123456789"));
-    return cifre.empty() ? 0 : numero_corto(cifre, 3);
+    return cifre.empty() ? 0 : short_number(cifre, 3);
 }
 
 TabellaNonValida::TabellaNonValida(Motivo motivo, std::size_t righe_pool, std::string ultima_riga)
@@ -53,7 +53,7 @@ std::uint64_t impacchetta(std::string_view v) {
 
 // The value of three digits, or -1 when the text is not three digits.
 int valore_tre_cifre(std::string_view t) {
-    return t.size() == 3 ? numero_corto(t, 3) : -1;
+    return t.size() == 3 ? short_number(t, 3) : -1;
 }
 
 std::uint32_t rapporto_impaccato(std::string_view v) {

@@ -4,9 +4,8 @@
 #include "common/error_trap.h"
 #include "common/errors.h"
 #include "common/text.h"
+#include "contest/call_column.h"
 #include "contest/store_formats.h"
-
-#include <cmath>
 
 namespace volpe {
 
@@ -19,18 +18,11 @@ constexpr std::string_view kSelezionaQso = " Seleziona un qso ";
 constexpr std::string_view kTitoloVisualizza = "Visualizza LOG";
 constexpr std::string_view kPoolMancante = " Manca un file del programma  'banda-Ita_somma_qso.qso'";
 constexpr std::string_view kCodaVediLog = "    09  Contatta il fornitore del software";
-constexpr std::string_view kTipoNotInLog = "NOT in LOG";
 constexpr std::string_view kCodaNotInLog = "   26 Contatta il fornitore del software";
 constexpr std::string_view kProtettoNotInLog = " Il file \xE8 protetto da scritura , accesso negato.";
 constexpr std::string_view kInUsoNotInLog = "  <il file \xE8 in uso da altro programma>";
 
 } // namespace
-
-VoceErrore voce_not_in_log(std::string_view partner12, std::string_view distanza) {
-    return VoceErrore{std::string(partner12),     "000",
-                      std::string(kTipoNotInLog), "",
-                      std::string(11, ' ') + "-", std::string(distanza)};
-}
 
 NotInLogCheck::NotInLogCheck(CheckConsole& console, StationDriver& driver, LogSearches& ricerche,
                              Screen& screen, Dialogs& dialogs)
@@ -264,16 +256,15 @@ void NotInLogCheck::NO_in_log_Click() {
     } else {
         const RigaNotInLog riga = *righe().not_in_log_scelta();
         const std::size_t k = static_cast<std::size_t>(righe().indice());
-        const std::string partner = fit(riga.partner, 12);
+        const std::string partner = call_in_colonna(riga.partner);
         const std::string distanza = fit(riga.distanza, 4);
         Prenotazione p;
         p.partner = partner;
         p.regola = RegolaPenalita::PartnerETipo;
-        p.parola_tipo = std::string(kTipoNotInLog);
+        p.parola_tipo = std::string(tipo_errore::kNotInLog);
         p.messaggio_rifiuto = messaggio_rifiuto(primo_pezzo_rifiuto(partner), true);
         p.voce = voce_not_in_log(partner, distanza);
-        // The km booked are the row's distance as a whole number; a blank distance books 0.
-        p.km = Km(std::trunc(val(distanza)));
+        p.km = Km::whole_digits(distanza);
         p.coda_errore = std::string(kCodaNotInLog);
         p.messaggio_protetto = std::string(kProtettoNotInLog);
         p.messaggio_in_uso_fine = std::string(kInUsoNotInLog);

@@ -17,10 +17,6 @@
 
 namespace volpe {
 
-// The "NOT in LOG" entry of a row: the partner (12 characters), "000" as the QSO number, the type over the
-// type and logged-value columns, "-" at column 68 and the row's distance (4 characters) as it stands.
-VoceErrore voce_not_in_log(std::string_view partner12, std::string_view distanza);
-
 class NotInLogCheck : public NotInLogStep {
 public:
     // Registers the row click of `Lista_simili` and the buttons `vedi_log2`, `NO_in_log`, `no_errore` and the

@@ -7,6 +7,7 @@
 #include "common/file_descriptor.h"
 #include "common/line_file.h"
 #include "common/text.h"
+#include "contest/call_column.h"
 #include "contest/error_list_path.h"
 #include "contest/program_lock.h"
 #include "contest/transazione.h"
@@ -63,58 +64,6 @@ void appendi(const ContestPaths& paths, const std::filesystem::path& file, std::
 
 } // namespace
 
-VoceErrore voce_num_ric(std::string_view partner, std::string_view numero_qso, std::string_view ricevuto,
-                        std::string_view inviato_partner, Km km) {
-    return {std::string(partner),
-            std::string(numero_qso),
-            std::string(tipo_errore::kNumRic),
-            right(ricevuto, 3) + std::string(9, ' '),
-            right(inviato_partner, 3) + std::string(8, ' ') + "-",
-            campo_km(km)};
-}
-
-VoceErrore voce_prov_ric(std::string_view partner, std::string_view numero_qso, std::string_view ricevuta,
-                         std::string_view del_partner, Km km) {
-    return {std::string(partner),
-            std::string(numero_qso),
-            std::string(tipo_errore::kProvRic),
-            fit(ricevuta, 2) + std::string(10, ' '),
-            fit(del_partner, 2) + std::string(9, ' ') + "-",
-            campo_km(km)};
-}
-
-VoceErrore voce_time(std::string_view partner, std::string_view numero_qso, std::string_view ora_stazione,
-                     std::string_view ora_partner, std::string_view marca, Km km) {
-    return {std::string(partner),
-            std::string(numero_qso),
-            std::string(tipo_errore::kTime),
-            fit(ora_stazione, 4) + std::string(8, ' '),
-            fit(ora_partner, 4) + "  " + fit(marca, 4) + "-",
-            campo_km(km),
-            kLarghezzaCorrettoTime};
-}
-
-VoceErrore voce_call(std::string_view partner, std::string_view numero_qso, std::string_view corretto,
-                     Km km) {
-    return {std::string(partner), std::string(numero_qso), std::string(tipo_errore::kCall),
-            fit(partner, 12),     fit(corretto, 11) + "-", campo_km(km)};
-}
-
-VoceErrore voce_locator(std::string_view partner, std::string_view numero_qso, std::string_view registrato,
-                        std::string_view corretto, Km km) {
-    return {std::string(partner),
-            std::string(numero_qso),
-            std::string(tipo_errore::kLocator),
-            fit(registrato, 6) + std::string(6, ' '),
-            fit(corretto, 6) + std::string(5, ' ') + "-",
-            campo_km(km)};
-}
-
-VoceErrore voce_unico(std::string_view partner, std::string_view numero_qso) {
-    return {std::string(partner), std::string(numero_qso), std::string(tipo_errore::kUnico),
-            fit(partner, 12),     std::string(12, ' '),    "0"};
-}
-
 bool call_gia_penalizzato(const std::vector<std::string>& righe, RegolaPenalita regola,
                           std::string_view partner, std::string_view parola_tipo) {
     switch (regola) {
@@ -128,7 +77,7 @@ bool call_gia_penalizzato(const std::vector<std::string>& righe, RegolaPenalita 
         return false;
     }
     case RegolaPenalita::PartnerETipo: {
-        const std::string p = fit(partner, 12);
+        const std::string p = call_in_colonna(partner);
         for (const std::string& r : righe)
             if (partner_di_voce(r) == p && trim(tipo_di_voce(r, 16)) == parola_tipo)
                 return true;
@@ -166,7 +115,7 @@ std::vector<std::string> intestazione_ricreata(const DatiIntestazione& d) {
         std::string(77, '='),
         std::string(msg_errori::kIntestazioneContest) + d.nome_contest + "   " + d.anno,
         std::string(msg_errori::kIntestazioneCancellato),
-        " Call: " + fit(d.call, 12) + "Loc. " + d.locatore +
+        " Call: " + call_in_colonna(d.call) + "Loc. " + d.locatore +
             "     Declared:" + cut(num_text(d.dichiarati) + std::string(10, ' '), 7) + "  Banda" + " 144M" +
             "  Cat." + d.categoria,
         std::string(77, '-'),
@@ -249,7 +198,7 @@ EsitoPrenotazione prenota_errore(StationRun& run, const Prenotazione& p) {
         if (p.penalizza) {
             st.km_persi += p.km;
             ++st.n_errori_classifica;
-            st.qrb_ufficiale = val(run.console.in_esame().qrb_ufficioso()) - st.km_persi.valore();
+            st.qrb_ufficiale = val(run.console.in_esame().qrb_ufficioso()) - st.km_persi.value();
             run.console.in_esame().aggiorna_qrb_finale(num_plain(st.qrb_ufficiale));
             run.screen.caption(QRB_ufficiale_finale, run.console.in_esame().qrb_ufficiale_finale());
             if (!st.call_odx.empty() && trim(p.partner) == st.call_odx)

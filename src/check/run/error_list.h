@@ -23,25 +23,6 @@
 
 namespace volpe {
 
-// The entries of each type (values as the checks' rows hold them).
-// Report/serial: the last 3 characters of what the station received and of what the partner sent.
-VoceErrore voce_num_ric(std::string_view partner, std::string_view numero_qso, std::string_view ricevuto,
-                        std::string_view inviato_partner, Km km);
-// Province: the province the station received and the partner's own (2 characters each).
-VoceErrore voce_prov_ric(std::string_view partner, std::string_view numero_qso, std::string_view ricevuta,
-                         std::string_view del_partner, Km km);
-// Time: the two times (4 characters) and the first 4 characters of the difference mark ("*" and minutes);
-// "-" at column 67, a blank at 68, so the km stand from 69 as in every entry.
-VoceErrore voce_time(std::string_view partner, std::string_view numero_qso, std::string_view ora_stazione,
-                     std::string_view ora_partner, std::string_view marca, Km km);
-// Call: the call logged and the corrected call (its first 11 characters, then "-").
-VoceErrore voce_call(std::string_view partner, std::string_view numero_qso, std::string_view corretto, Km km);
-// Locator: the locator logged and the corrected one (6 characters each).
-VoceErrore voce_locator(std::string_view partner, std::string_view numero_qso, std::string_view registrato,
-                        std::string_view corretto, Km km);
-// Unique call: the call logged, no corrected value, km "0".
-VoceErrore voce_unico(std::string_view partner, std::string_view numero_qso);
-
 // The rule by which an earlier entry refuses a booking (`call_gia_penalizzato`).
 enum class RegolaPenalita {
     Partner,       // any line whose columns 8-19, trimmed, equal the partner call, trimmed

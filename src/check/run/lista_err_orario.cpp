@@ -2,6 +2,7 @@
 
 #include "check/run/console_controls.h"
 #include "common/text.h"
+#include "contest/call_column.h"
 
 namespace volpe {
 
@@ -13,7 +14,7 @@ std::string RigaErroreOrario::marca() const {
 
 std::string RigaErroreOrario::testo() const {
     const std::string corpo = call_esame + " " + fit(ora_esame, 4) + " " + fit(ora_partner, 4) + " " +
-                              fit(partner, 12) + marca() + km.testo();
+                              call_in_colonna(partner) + marca() + km.text();
     return fit(ricevuto, 3) + " " + pad(corpo, 40);
 }
 

@@ -12,8 +12,8 @@ bool riga_intestazione(std::string_view riga) {
 void StationCheck::prendi_riga(std::string_view riga) {
     riga_classifica = std::string(riga);
     cancella_marca_odx(riga_classifica);
-    locatore_call_in_esame = rtrim(LineaClassifica{riga}.locatore());
-    call_odx = trim(LineaClassifica{riga}.calldx());
+    locatore_call_in_esame = rtrim(RigaClassifica{riga}.locatore());
+    call_odx = trim(RigaClassifica{riga}.calldx());
     n_qso_classifica = qso_di_riga(riga);
     qrb_ufficiale = km_dichiarati_di_riga(riga);
     km_persi = Km();

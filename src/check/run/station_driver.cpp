@@ -13,6 +13,7 @@
 #include "contest/classification_file.h"
 #include "contest/classification_rows.h"
 
+#include "contest/call_column.h"
 #include "contest/error_list_path.h"
 #include "contest/program_lock.h"
 #include "contest/store_formats.h"
@@ -378,7 +379,7 @@ void StationDriver::prendi_stazione(const std::string& riga, const std::string& 
     screen_.caption(evidenzia, nuova);
     screen_.caption(Labelcall, preso);
     screen_.caption(Labellocator, st_.locatore_call_in_esame);
-    screen_.caption(Lbl_prov, LineaClassifica{riga}.provincia().substr(0, 2));
+    screen_.caption(Lbl_prov, RigaClassifica{riga}.provincia().substr(0, 2));
 }
 
 void StationDriver::controlla_locatori_stazione() {
@@ -632,8 +633,8 @@ void StationDriver::Lista_dubbi_Click() {
     screen_.caption(Locatore_in_log_arrivato, "");
     svuota_locatori();
 
-    qrb_qso_errato_ = Km::intero(dubbio.km().valore());
-    screen_.caption(qrb_error, qrb_qso_errato_.testo_intero());
+    qrb_qso_errato_ = Km::rounded(dubbio.km().value());
+    screen_.caption(qrb_error, qrb_qso_errato_.whole_text());
     call_selezionato_ = dubbio.call_lavorato();
     console_.stato().call_selezionato = call_selezionato_;
     locatore_selezionato_ = dubbio.locatore;
@@ -660,7 +661,7 @@ void StationDriver::Lista_dubbi_Click() {
     locatore_dubbio_ = 0;
 
     screen_.foreground(Lista_locatori, kBlu);
-    for (const RigaLibreria* a : libs_.altre_con_call(fit(call_selezionato_, 12))) {
+    for (const RigaLibreria* a : libs_.altre_con_call(call_in_colonna(call_selezionato_))) {
         const bool diverso = a->locatore() != locatore_selezionato_;
         (diverso ? n_log_diversi_ : n_log_uguali_) += 1;
         locatori_.aggiungi(RigaLocatori::da_libreria(*a, diverso));

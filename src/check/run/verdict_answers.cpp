@@ -2,17 +2,18 @@
 
 #include "check/run/verdict_messages.h"
 #include "common/text.h"
+#include "contest/call_column.h"
 
 namespace volpe {
 
 std::optional<std::string> call_corretto(Dialogs& dialogs, std::string_view suggerito, bool chiedi,
                                          std::string_view prompt, std::string_view proposto) {
     if (!chiedi && !trim(suggerito).empty())
-        return fit(suggerito, 12);
+        return call_in_colonna(suggerito);
     const std::string risposta = upper_ascii(dialogs.ask(prompt, msg_verdetti::kTitoloErrorCall, proposto));
     if (risposta.empty() || risposta == "*")
         return std::nullopt;
-    return fit(risposta, 12);
+    return call_in_colonna(risposta);
 }
 
 std::optional<std::string> chiedi_locatore(Dialogs& dialogs, std::string_view prompt,
@@ -51,7 +52,7 @@ std::optional<std::string> locatore_corretto_dubbio(Dialogs& dialogs,
 }
 
 std::string partner_prenotato(const QsoDellaStazione& q) {
-    return fit(q.call, 12);
+    return call_in_colonna(q.call);
 }
 
 Prenotazione prenotazione_verdetto(const QsoDellaStazione& q, VoceErrore voce, Km km, std::string_view parola,

@@ -4,6 +4,7 @@
 #include "check/run/log_searches.h"
 #include "check/unique/unique_controls.h"
 #include "common/text.h"
+#include "contest/call_column.h"
 
 namespace volpe {
 
@@ -22,7 +23,7 @@ template <class Riga> void riempi(Screen& screen, std::string_view lista, const 
 } // namespace
 
 RigaLocatoreUnico::RigaLocatoreUnico(std::string_view loc, std::string_view c, std::string resto)
-    : locatore(fit(loc, 6)), call(fit(c, 12)), coda(std::move(resto)) {}
+    : locatore(fit(loc, 6)), call(call_in_colonna(c)), coda(std::move(resto)) {}
 
 void applica_ricerca_su_log(const FrameUnici& f, Screen& screen) {
     screen.caption(log_calldacercare, std::string(kCaptionCercaSuLog) + f.call_log_da_cercare);

@@ -4,6 +4,7 @@
 #include "check/unique/unique_call_presences.h"
 #include "check/unique/unique_call_warnings.h"
 #include "common/text.h"
+#include "contest/call_column.h"
 #include "contest/store_formats.h"
 
 #include <algorithm>
@@ -166,7 +167,7 @@ FrameUnici dettaglio_unico(const DatiUnici& d, const QsoDellaStazione& voce,
         f.avvisi.push_back(
             MessageBox{std::move(*box), std::string(kTitoloLocatoreErrato), Buttons::Ok, Icon::Critical, 1});
     f.ric_in_quel_locatore = "cerca in " + left(f.locatore_selezionato, 4);
-    f.om_un_ok = f.km_selezionato.testo();
+    f.om_un_ok = f.km_selezionato.text();
 
     // An entrant behind a portable call.
     const std::string partecipante = messaggio_partecipante(call, partecipanti);
@@ -216,7 +217,7 @@ FrameUnici dettaglio_unico(const DatiUnici& d, const QsoDellaStazione& voce,
         for (const Partecipante& p : partecipanti)
             if (p.riga().find(call) != std::string::npos) {
                 f.messaggio_locatore_visibile = true;
-                f.messaggio_locatore = " Nel log inviato  " + fit(p.colonna_call(), 12) +
+                f.messaggio_locatore = " Nel log inviato  " + call_in_colonna(p.colonna_call()) +
                                        "ha dichiarato:  " + std::string(p.locatore());
                 f.colore_messaggio_locatore = colours::kYellow;
             }
@@ -258,8 +259,8 @@ FrameUnici dettaglio_unico(const DatiUnici& d, const QsoDellaStazione& voce,
         f.log_calldacercare_abilitato = true;
         f.colore_log_calldacercare = colours::kYellow;
         f.messaggio_locatore_visibile = true;
-        f.messaggio_locatore =
-            " Nel log inviato  " + fit(p.colonna_call(), 12) + "ha dichiarato:  " + std::string(p.locatore());
+        f.messaggio_locatore = " Nel log inviato  " + call_in_colonna(p.colonna_call()) +
+                               "ha dichiarato:  " + std::string(p.locatore());
         f.colore_messaggio_locatore = colours::kYellow;
     }
 

@@ -2,6 +2,7 @@
 
 #include "check/unique/unique_call_presences.h"
 #include "common/text.h"
+#include "contest/call_column.h"
 #include "contest/foreign_files.h"
 #include "contest/store_formats.h"
 
@@ -20,7 +21,7 @@ void aggiungi_ordinata(std::vector<RigaLocatoreUnico>& lista, RigaLocatoreUnico 
 
 RigaSimile riga_libreria_estera(std::string_view riga) {
     const LineaLibreriaTotale l{riga};
-    return RigaSimile{fit(l.call(), 12) + fit(l.call_lavorato_primi(6), 6) + " " +
+    return RigaSimile{call_in_colonna(l.call()) + fit(l.call_lavorato_primi(6), 6) + " " +
                           fit(l.dal_quarto_del_locatore(6), 6) + " log est.",
                       trim(l.call()), trim(l.call_lavorato_primi(6))};
 }
@@ -109,7 +110,7 @@ void riempi_lista_simili(FrameUnici& f, ElencoScelto<RigaSimile>& simili, const 
         }
     for (const Partecipante& p : d.partecipanti)
         if (f.messaggio_unici.empty() && p.riga().find(call) != std::string::npos)
-            f.messaggio_unici = "Nel proprio log : " + fit(p.colonna_call(), 12) + "ha dichiarato  " +
+            f.messaggio_unici = "Nel proprio log : " + call_in_colonna(p.colonna_call()) + "ha dichiarato  " +
                                 std::string(p.locatore());
 }
 
@@ -150,7 +151,7 @@ void lista_call_unici_Click(FrameUnici& f, const ElencoPartecipanti& partecipant
 void prendi_voce(FrameUnici& f, const QsoDellaStazione& voce) {
     f.call_selezionato = voce.call_lavorato();
     f.locatore_selezionato = voce.locatore;
-    f.indica_unico = " " + fit(voce.call, 12) + fit(voce.locatore, 6);
+    f.indica_unico = " " + call_in_colonna(voce.call) + fit(voce.locatore, 6);
     f.km_selezionato = voce.km();
 }
 

@@ -8,6 +8,7 @@
 #include "check/unique/unique_controls.h"
 #include "check/unique/unique_messages.h"
 #include "common/text.h"
+#include "contest/call_column.h"
 
 namespace volpe {
 
@@ -61,14 +62,14 @@ void UniqueCallsEngine::error_call_unici_Click() {
         unico_forzato_ = 0;
         chiedi = true;
     }
-    if (frame_.presenze_call_unico != 0 && fit(da_lista, 12) != fit(da_presenze, 12))
+    if (frame_.presenze_call_unico != 0 && call_in_colonna(da_lista) != call_in_colonna(da_presenze))
         chiedi = true;
     const auto corretto = call_corretto(dialogs_, suggerito, chiedi, msg_unici::kCallEsatto);
     if (!corretto)
         return;
     Prenotazione p = prenotazione_verdetto(
         q, voce_call(partner_prenotato(q), q.numero_voce(), *corretto, frame_.km_selezionato),
-        Km::per_difetto(frame_.km_selezionato.valore()), "errore call", partner_prenotato(q), *corretto);
+        Km::whole(frame_.km_selezionato.value()), "errore call", partner_prenotato(q), *corretto);
     p.messaggio_rifiuto = messaggio_rifiuto(primo_pezzo_rifiuto(p.partner), true);
     p.coda_errore = std::string(msg_unici::kCodaErrorCallUnici);
     p.messaggio_protetto = std::string(msg_unici::kProtettoUnici);
@@ -99,7 +100,7 @@ void UniqueCallsEngine::Errore_locatore_Click() {
     }
     Prenotazione p = prenotazione_verdetto(
         q, voce_locator(partner_prenotato(q), q.numero_voce(), q.locatore, corretto, frame_.km_selezionato),
-        Km::per_difetto(frame_.km_selezionato.valore()), "errore locator", q.locatore, corretto);
+        Km::whole(frame_.km_selezionato.value()), "errore locator", q.locatore, corretto);
     p.coda_errore = std::string(msg_unici::kCodaErroreLocatore);
     p.messaggio_33 = false;
     prenota_e_togli(p, true);

@@ -1,6 +1,7 @@
 #include "check/unique/unique_calls_check.h"
 
 #include "common/text.h"
+#include "contest/call_column.h"
 #include "contest/call_match.h"
 #include "contest/foreign_files.h"
 #include "contest/store_formats.h"
@@ -41,7 +42,7 @@ IndiceUnici::IndiceUnici(const StoreSnapshot& snapshot, const ReferenceArchives&
     for (const VoceBook& v : archivi.archivio_call)
         book_.insert(chiave_book(trim(v.colonna_call()), v.locatore()));
     for (const Partecipante& p : snapshot.partecipanti())
-        partecipanti_[fit(p.colonna_call(), 12)].push_back(std::string(p.locatore()));
+        partecipanti_[call_in_colonna(p.colonna_call())].push_back(std::string(p.locatore()));
     std::unordered_set<std::string> voci;
     std::vector<std::string> jolly;
     for (std::string& v : voci_estere(libreria)) {

@@ -9,6 +9,7 @@
 #include "common/errors.h"
 #include "common/tabella_fissa.h"
 #include "common/text.h"
+#include "contest/call_column.h"
 #include "contest/store_formats.h"
 
 #include <algorithm>
@@ -229,7 +230,7 @@ void UniqueCallsEngine::unici_Click(StationRun& run) {
             for (std::size_t k : stazioni.con_call(frame_.call_selezionato)) {
                 const Partecipante& p = stazioni[k];
                 frame_.messaggio_locatore_visibile = true;
-                frame_.messaggio_locatore = " Nel log inviato " + fit(p.colonna_call(), 12) +
+                frame_.messaggio_locatore = " Nel log inviato " + call_in_colonna(p.colonna_call()) +
                                             " ha dichiarato: " + std::string(p.locatore());
                 screen_.visible(messaggio_locatore, true);
                 screen_.text(messaggio_locatore, frame_.messaggio_locatore);

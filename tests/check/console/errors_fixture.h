@@ -12,6 +12,7 @@
 #include "common/line_file.h"
 #include "contest/store_formats.h"
 #include "support/checks_stand_in.h"
+#include "support/station_row.h"
 
 #include <memory>
 #include <string>
@@ -39,16 +40,14 @@ inline std::string riga_pool(const QsoPool& q) {
 // A station's classification row: call, QSO count, claimed score, ODX call.
 inline std::string riga_classifica(std::string_view call, int qso, int dichiarati,
                                    std::string_view odx = "QZ9ZZ") {
-    std::string r = riga_cla_vuota();
-    scrivi_campo(r, colonne_cla::kCall, call);
-    scrivi_campo(r, colonne_cla::kLocatore, "JN45AB");
-    scrivi_campo(r, colonne_cla::kProvincia, "MI");
-    scrivi_campo(r, colonne_cla::kQso.prime(4), num_text(qso));
-    scrivi_campo(r, colonne_cla::kCalldx.prime(10), odx);
-    scrivi_campo(r, colonne_cla::kQrb, num_text(dichiarati));
-    scrivi_campo(r, colonne_cla::kFinale, num_text(dichiarati));
-    scrivi_campo(r, colonne_cla::kPercentuale, campo_percentuale(0));
-    return r;
+    return RigaStazione(call)
+        .locatore("JN45AB")
+        .provincia("MI")
+        .qso(num_text(qso))
+        .calldx(odx)
+        .dichiarati(num_text(dichiarati))
+        .finale(num_text(dichiarati))
+        .percentuale(0);
 }
 
 // The six lines the intake writes at the top of a list.

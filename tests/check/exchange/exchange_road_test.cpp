@@ -79,7 +79,7 @@ TEST(ExchangeRoad, EveryPlantedFaultListedOnceOnTheFaultyStationOnly) {
                     trovati.insert(
                         {call, "rapporto", x.partner, rtrim(left(x.ricevuto, 3)), rtrim(left(x.inviato, 3))});
                 EXPECT_EQ(x.km, Km(tabella.righe()[x.riga_esame].km));
-                EXPECT_GT(x.km.valore(), 0);
+                EXPECT_GT(x.km.value(), 0);
             }
             righe_trovate += r.righe.size();
             const RisultatoProvincia e = controllo_provincia(tabella, call, provincia_di);

@@ -9,6 +9,7 @@
 #include "support/edi_builder.h"
 #include "support/recording_screen.h"
 #include "support/scripted_dialogs.h"
+#include "support/station_row.h"
 #include "support/temp_dir.h"
 
 #include <memory>
@@ -20,14 +21,11 @@ namespace volpe::test {
 // A station row of 122 characters: the call at 1-12, checked (figures at 92-104) or not, and the final
 // score at 105-114.
 inline std::string riga_stazione(std::string_view call, std::string_view finale, bool esaminata = false) {
-    std::string r(kLunghezzaRigaCla, ' ');
-    r.replace(0, 12, fit(call, 12));
-    r.replace(13, 6, "JN45AB");
-    r.replace(81, 10, fit_right("500", 10));
+    RigaStazione r(call);
+    r.locatore("JN45AB").dichiarati(fit_right("500", 10));
     if (esaminata)
-        r.replace(91, 13, "    2     120");
-    r.replace(104, 10, fit(std::string(" ") + std::string(finale), 10));
-    return r;
+        r.esito("    2     120");
+    return r.finale(" " + std::string(finale));
 }
 
 struct ConsoleFixture {

@@ -23,6 +23,7 @@
 #include "support/list_texts.h"
 #include "support/recording_screen.h"
 #include "support/scripted_dialogs.h"
+#include "support/station_row.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -50,18 +51,16 @@ std::vector<std::string> voci(const RecordingScreen& screen, std::string_view li
 }
 
 // A filed station's row: call, QSO count at 53-56, claimed km at 82-91, checked figures at 92-104.
-std::string riga(std::string_view call, int qso, bool controllata = false) {
-    std::string r = riga_cla_vuota();
-    scrivi_campo(r, colonne_cla::kCall, call);
-    scrivi_campo(r, colonne_cla::kLocatore, "JN45AB");
-    scrivi_campo(r, colonne_cla::kProvincia, "MI");
-    scrivi_campo(r, colonne_cla::kQso.prime(4), num_text(qso));
-    scrivi_campo(r, colonne_cla::kQrb, " 500");
+test::RigaStazione stazione(std::string_view call, int qso, bool controllata = false) {
+    test::RigaStazione r(call);
+    r.locatore("JN45AB").provincia("MI").qso(num_text(qso)).dichiarati(" 500");
     if (controllata)
-        scrivi_campo(r, colonne_cla::kErr.fino_a(colonne_cla::kErrQrb), " 1    30     ");
-    scrivi_campo(r, colonne_cla::kFinale, " 500");
-    scrivi_campo(r, colonne_cla::kPercentuale, campo_percentuale(0));
-    return r;
+        r.esito(" 1    30     ");
+    return r.finale(" 500").percentuale(0);
+}
+
+std::string riga(std::string_view call, int qso, bool controllata = false) {
+    return stazione(call, qso, controllata);
 }
 
 struct Qso {
@@ -631,18 +630,11 @@ TEST_P(DroppedCheck, LeavesTheStationToCheckWithItsRowAndListAgreeing) {
 }
 
 std::string riga_saltata() {
-    std::string r = riga("QZ1AA", 10);
-    scrivi_campo(r, colonne_cla::kFinale, " 470");
-    scrivi_campo(r, colonne_cla::kPercentuale, campo_percentuale(10));
-    return r;
+    return stazione("QZ1AA", 10).finale(" 470").percentuale(10);
 }
 
 std::string riga_controllata_odx() {
-    std::string r = riga("QZ1AA", 10, true);
-    segna_marca_odx(r);
-    scrivi_campo(r, colonne_cla::kFinale, " 470");
-    scrivi_campo(r, colonne_cla::kPercentuale, campo_percentuale(10));
-    return r;
+    return stazione("QZ1AA", 10, true).odx_penalizzato().finale(" 470").percentuale(10);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -7,6 +7,7 @@
 #include "contest/contest_paths.h"
 #include "contest/store_formats.h"
 #include "contest/store_snapshot.h"
+#include "support/station_row.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -206,14 +207,12 @@ TEST(LocatorCheck, BoxNamesTheQsoNumberAndWorkedCall) {
 }
 
 std::string riga_base(std::string_view qso, std::string_view qrb) {
-    std::string r = riga_cla_vuota();
-    scrivi_campo(r, colonne_cla::kCall, "QZ1AA");
-    scrivi_campo(r, colonne_cla::kLocatore, "JN45AB");
-    scrivi_campo(r, colonne_cla::kQso.prime(4), qso);
-    segna_marca_odx(r);
-    scrivi_campo(r, colonne_cla::kCalldx.prime(10), "QZ9ZZ");
-    scrivi_campo(r, colonne_cla::kQrb, qrb);
-    return r;
+    return test::RigaStazione("QZ1AA")
+        .locatore("JN45AB")
+        .qso(qso)
+        .odx_penalizzato()
+        .calldx("QZ9ZZ")
+        .dichiarati(qrb);
 }
 
 struct CasoRiga {

@@ -162,7 +162,7 @@ TEST(TimeRoad, EveryPlantedErrorListedOnBothSidesBookedByTheFaultySide) {
                                                         left(prenotata.marca(), 4), prenotata.km)));
                 EXPECT_EQ(prenotata.ora_esame, it->second->check_value);
                 EXPECT_EQ(f.console->in_esame().evidenzia().substr(91, 13),
-                          fit(" 1", 5) + fit(num_text(prenotata.km.valore()), 8));
+                          fit(" 1", 5) + fit(num_text(prenotata.km.value()), 8));
             } else {
                 EXPECT_EQ(it, difettosi.end()) << call;
             }

@@ -27,10 +27,7 @@ using test::WindowBench;
 namespace {
 
 std::string riga(std::string_view call, std::string_view finale) {
-    std::string r = riga_cla_vuota();
-    scrivi_campo(r, colonne_cla::kCall, call);
-    scrivi_campo(r, colonne_cla::kFinale.senza_prime(1), finale);
-    return r;
+    return test::RigaStazione(call).finale_dopo_segno(finale);
 }
 
 // A classification of two stations written before start-up, so that step 5 is offered; the person-like driver
@@ -310,3 +307,4 @@ void ConsoleWindowTest::aCallThatDoesNotFitTheControlIsReported() {
 
 QTEST_MAIN(volpe::ConsoleWindowTest)
 #include "console_window_test.moc"
+#include "support/station_row.h"

@@ -29,14 +29,12 @@ using test::WindowBench;
 namespace {
 
 std::string riga(std::string_view call, int dichiarati) {
-    std::string r = riga_cla_vuota();
-    scrivi_campo(r, colonne_cla::kCall, call);
-    scrivi_campo(r, colonne_cla::kLocatore, "JN45AB");
-    scrivi_campo(r, colonne_cla::kQso.prime(4), " 10 ");
-    scrivi_campo(r, colonne_cla::kQrb, num_text(dichiarati));
-    scrivi_campo(r, colonne_cla::kFinale, num_text(dichiarati));
-    scrivi_campo(r, colonne_cla::kPercentuale, campo_percentuale(0));
-    return r;
+    return test::RigaStazione(call)
+        .locatore("JN45AB")
+        .qso(" 10 ")
+        .dichiarati(num_text(dichiarati))
+        .finale(num_text(dichiarati))
+        .percentuale(0);
 }
 
 std::string record(std::string_view call, std::string_view ora, int km, std::string_view ricevuto) {
@@ -192,3 +190,4 @@ void ErrorsWindowTest::skippedStationIsSavedOnce() {
 
 QTEST_MAIN(volpe::ErrorsWindowTest)
 #include "errors_window_test.moc"
+#include "support/station_row.h"

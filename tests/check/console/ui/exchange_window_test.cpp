@@ -27,15 +27,13 @@ using test::WindowBench;
 namespace {
 
 std::string riga_cla(std::string_view call, int dichiarati) {
-    std::string r = riga_cla_vuota();
-    scrivi_campo(r, colonne_cla::kCall, call);
-    scrivi_campo(r, colonne_cla::kLocatore, "JN45AB");
-    scrivi_campo(r, colonne_cla::kProvincia, "VA");
-    scrivi_campo(r, colonne_cla::kQso.prime(4), "  2 ");
-    scrivi_campo(r, colonne_cla::kQrb, num_text(dichiarati));
-    scrivi_campo(r, colonne_cla::kFinale, num_text(dichiarati));
-    scrivi_campo(r, colonne_cla::kPercentuale, campo_percentuale(0));
-    return r;
+    return test::RigaStazione(call)
+        .locatore("JN45AB")
+        .provincia("VA")
+        .qso("  2 ")
+        .dichiarati(num_text(dichiarati))
+        .finale(num_text(dichiarati))
+        .percentuale(0);
 }
 
 // titolare, worked call, sent report and number, received report and number, received exchange, km
@@ -211,3 +209,4 @@ void ExchangeWindowTest::bothRowsBookedAndTheClassificationSaved() {
 
 QTEST_MAIN(volpe::ExchangeWindowTest)
 #include "exchange_window_test.moc"
+#include "support/station_row.h"

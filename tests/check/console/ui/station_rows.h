@@ -5,6 +5,7 @@
 #include "common/text.h"
 #include "contest/classification_file.h"
 #include "contest/store_formats.h"
+#include "support/station_row.h"
 #include "support/temp_dir.h"
 
 #include <string>
@@ -14,14 +15,7 @@ namespace volpe::test {
 
 // A station row of 122 characters: call, locator JN45AB, 10 QSOs, 500 km claimed, the final score given.
 inline std::string riga_console(std::string_view call, std::string_view finale) {
-    std::string r = riga_cla_vuota();
-    scrivi_campo(r, colonne_cla::kCall, call);
-    scrivi_campo(r, colonne_cla::kLocatore, "JN45AB");
-    scrivi_campo(r, colonne_cla::kQso.prime(4), " 10 ");
-    scrivi_campo(r, colonne_cla::kQrb, " 500");
-    scrivi_campo(r, colonne_cla::kFinale, finale);
-    scrivi_campo(r, colonne_cla::kPercentuale, campo_percentuale(0));
-    return r;
+    return RigaStazione(call).locatore("JN45AB").qso(" 10 ").dichiarati(" 500").finale(finale).percentuale(0);
 }
 
 // A band-library line: `titolare` worked `call` in `loc`.

@@ -35,14 +35,12 @@ using test::WindowBench;
 namespace {
 
 std::string riga(std::string_view call) {
-    std::string r = riga_cla_vuota();
-    scrivi_campo(r, colonne_cla::kCall, call);
-    scrivi_campo(r, colonne_cla::kLocatore, "JN45AB");
-    scrivi_campo(r, colonne_cla::kQso.prime(4), " 10 ");
-    scrivi_campo(r, colonne_cla::kQrb, num_text(500));
-    scrivi_campo(r, colonne_cla::kFinale, num_text(500));
-    scrivi_campo(r, colonne_cla::kPercentuale, campo_percentuale(0));
-    return r;
+    return test::RigaStazione(call)
+        .locatore("JN45AB")
+        .qso(" 10 ")
+        .dichiarati(num_text(500))
+        .finale(num_text(500))
+        .percentuale(0);
 }
 
 struct Qso {
@@ -402,4 +400,5 @@ void UniqueWindowTest::messageStripsTakeThePlacesTheDetailGivesThem() {
 } // namespace volpe
 
 QTEST_MAIN(volpe::UniqueWindowTest)
+#include "support/station_row.h"
 #include "unique_window_test.moc"
