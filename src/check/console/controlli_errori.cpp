@@ -221,7 +221,6 @@ void ControlliErrori::control_time_Click(StationRun& run) {
 }
 
 bool ControlliErrori::riepilogo(StationRun& run, bool nel_controllo) {
-    ConsoleState& s = console_.stato();
     StationCheck& st = run.stazione;
     const std::string& call = console_.in_esame().call_in_esame();
     std::vector<std::string> righe;
@@ -233,7 +232,7 @@ bool ControlliErrori::riepilogo(StationRun& run, bool nel_controllo) {
         righe = righe_durata(d.durata, call);
         st.riga_tempi = tracciato_tempi(console_.classifica().categoria(), call, 0, 0, 0);
         lista().mostra_riepilogo(std::move(righe));
-        s.vista_errore_tempo = false;
+        lista().mostra_log_errore_tempo(false);
         dialogs_.message(std::string(msg_errori::kDurataOpsss) + "\r" +
                          std::string(msg_errori::kDurataSenzaQso1) + "\r" +
                          std::string(msg_errori::kDurataSenzaQso2));
@@ -258,7 +257,7 @@ bool ControlliErrori::riepilogo(StationRun& run, bool nel_controllo) {
     st.riga_tempi = d.riga_tempi;
     lista().mostra_riepilogo(std::move(righe));
     riepilogo_durata_ = 1;
-    s.vista_errore_tempo = false;
+    lista().mostra_log_errore_tempo(false);
     return true;
 }
 
@@ -300,12 +299,11 @@ void ControlliErrori::layout_dopo_prenotazione(StationRun&, bool con_ordina) {
 }
 
 void ControlliErrori::vai_agli_unici(StationRun& run) {
-    console_.stato().vista_errore_tempo = false;
+    lista().mostra_log_errore_tempo(false);
     run.driver.avvia_unici();
 }
 
 void ControlliErrori::conf_err_time_Click() {
-    ConsoleState& s = console_.stato();
     StationRun run = this->run();
     StationCheck& st = run.stazione;
     // Between stations there is no time row to book, nor a station whose duration to show and write.
@@ -337,7 +335,7 @@ void ControlliErrori::conf_err_time_Click() {
         }
         if (st.unici_terminati == 1 && !lista().righe_in_sospeso() && st.n_dubbi_locatore == 0) {
             accendi_conferma(screen_);
-            s.vista_errore_tempo = false;
+            lista().mostra_log_errore_tempo(false);
         }
     }
 
@@ -361,7 +359,7 @@ void ControlliErrori::conf_err_time_Click() {
         !lista().righe_in_sospeso())
         vai_agli_unici(run);
     if (st.unici_terminati == 1 && st.n_dubbi_locatore > 0 && !lista().righe_in_sospeso())
-        s.vista_errore_tempo = false;
+        lista().mostra_log_errore_tempo(false);
 }
 
 void ControlliErrori::convalida_qso_time_Click() {
@@ -397,7 +395,7 @@ void ControlliErrori::convalida_qso_time_Click() {
             screen_.background(kmerr, Colour::button_face());
             if (st.unici_terminati == 1 && n == 0 && st.n_dubbi_locatore == 0) {
                 accendi_conferma(screen_);
-                s.vista_errore_tempo = false;
+                lista().mostra_log_errore_tempo(false);
             }
             linea = 3;
             if (n != 0)

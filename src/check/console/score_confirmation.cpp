@@ -154,7 +154,7 @@ void ControlliErrori::conferma_punteggio(StationRun& run) {
         screen_.visible(ordina, true);
         screen_.enabled(ordina, true);
         screen_.background(ordina, colours::kGreen);
-        s.classifica_da_salvare = true;
+        classifica.segna_da_salvare();
         screen_.visible(Bar2, false);
         console_.nascondi_archivio();
         screen_.focus(ordina);

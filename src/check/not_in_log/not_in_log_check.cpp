@@ -66,12 +66,12 @@ void NotInLogCheck::prepara_lista() {
 }
 
 bool NotInLogCheck::not_Click(StationRun& run) {
-    ConsoleState& s = console_.stato();
     const CheckOptions& opzioni = console_.contesto().opzioni;
     messaggio_.clear();
     if (opzioni.NOT_IN_LOG.valore != 0) {
         const bool no_errori_altrui = opzioni.check12.valore != 0;
-        if (!no_errori_altrui && !driver_.lista_err_orario().vista_numeri() && !s.vista_errore_tempo) {
+        if (!no_errori_altrui && !driver_.lista_err_orario().vista_numeri() &&
+            !driver_.lista_err_orario().vista_errore_tempo()) {
             screen_.visible(Label_extra_info_not, true);
             screen_.visible(vis, true);
         }
@@ -113,9 +113,8 @@ bool NotInLogCheck::not_Click(StationRun& run) {
 }
 
 void NotInLogCheck::Lista_simili_Click() {
-    ConsoleState& s = console_.stato();
     console_.chiudi_Click();
-    if (!s.vista_errore_tempo && !driver_.lista_err_orario().vista_numeri())
+    if (!driver_.lista_err_orario().vista_errore_tempo() && !driver_.lista_err_orario().vista_numeri())
         colora_verdetto();
     if (verdetti_visibili_) {
         colora_verdetto();
@@ -139,7 +138,6 @@ void NotInLogCheck::premi_not() {
 }
 
 void NotInLogCheck::vedi_log2_Click() {
-    ConsoleState& s = console_.stato();
     StatoRicerche& r = ricerche_.stato();
     int linea = 1;
     in_trappola(dialogs_, linea, kCodaVediLog, [&] {
@@ -148,7 +146,7 @@ void NotInLogCheck::vedi_log2_Click() {
             screen_.visible(c, false);
         screen_.caption(cerca_qso2, "");
         screen_.caption(cerca_senza_like, "");
-        if (!s.vista_errore_tempo && !driver_.lista_err_orario().vista_numeri()) {
+        if (!driver_.lista_err_orario().vista_errore_tempo() && !driver_.lista_err_orario().vista_numeri()) {
             screen_.visible(cerca_qso2, false);
             screen_.visible(cerca_senza_like, false);
         }
@@ -223,11 +221,7 @@ void NotInLogCheck::vedi_log2_Click() {
                       std::string(" "),
                       "Il call " + partner + " sopra evidenziato \xE8 un probabile NOT IN LOG."})
                     ricerche_.aggiungi_log_corrispondente(std::move(riga));
-                s.linee_visibili = true;
-                for (std::string_view l : {Line8, Line9, Line1})
-                    screen_.visible(l, true);
-                s.lampeggio_linee = true;
-                console_.timer(true);
+                console_.lampeggia_linee();
             }
             if (r.esito_scambio == 1) {
                 for (std::string riga :
@@ -247,11 +241,9 @@ void NotInLogCheck::vedi_log2_Click() {
 }
 
 void NotInLogCheck::NO_in_log_Click() {
-    ConsoleState& s = console_.stato();
     StationCheck& st = driver_.stazione();
     screen_.caption(no_errore, "NO error");
-    s.lampeggio_linee = false;
-    console_.timer(false);
+    console_.ferma_lampeggio();
     screen_.visible(vis_err2, true);
     screen_.text(indice_loc, std::to_string(st.n_errori_lista));
     screen_.text(indice_cal, std::to_string(st.n_errori_lista));
@@ -314,10 +306,8 @@ void NotInLogCheck::NO_in_log_Click() {
 }
 
 void NotInLogCheck::no_errore_Click() {
-    ConsoleState& s = console_.stato();
     StationCheck& st = driver_.stazione();
-    s.lampeggio_linee = false;
-    console_.timer(false);
+    console_.ferma_lampeggio();
     screen_.visible(vis_err2, true);
     screen_.caption(no_errore, "NO error");
 

@@ -57,31 +57,12 @@ struct VoceClassifica {
     std::string testo() const { return ordinale == 0 ? riga : voce_classifica(riga, ordinale); }
 };
 
-// The console's variables, as typed members. The later checks (station driver, searches, error checks)
-// read and set them through `CheckConsole::stato()`.
+// The flags of the check in progress, as typed members. The later checks (station driver, searches, error
+// checks) read and set them through `CheckConsole::stato()`.
 struct ConsoleState {
-    // Flags of the console.
     bool controllo_in_corso = false;
-    bool classifica_da_salvare = false;
     bool controllo_saltato = false;
-    bool lampeggio_linee = false;
     bool controllo_rst_eseguito = false;
-    // The two logs are shown for a row of the time-error list: set by `vis_log` (cleared when it shows a
-    // report row); a time booking or waiver, the duration summary, the start of the unique-call stage and
-    // the console's load clear it. The one flag the partner searches, the error views and the not-in-log
-    // views read.
-    bool vista_errore_tempo = false;
-    // The band window enabled the deletion of a log (`Cancella_log`).
-    bool cancellazione_abilitata = false;
-
-    // What is shown where the handlers decide by it.
-    bool timer_attivo = false;
-    bool linee_visibili = true;
-    bool archivio_visibile = false;
-    bool primo_carico_visibile = true;
-
-    // The call last chosen in the locator frame (the station driver's), proposed by the archive's search.
-    std::string call_selezionato;
 };
 
 class CheckConsole {
@@ -126,6 +107,11 @@ public:
     void Timer1_Timer();
     // Starts or stops the blink timer.
     void timer(bool attivo);
+    // The three lines of a probable not-in-log shown and set blinking with the timer, until
+    // `ferma_lampeggio` (which stops the timer).
+    void lampeggia_linee();
+    void ferma_lampeggio();
+    bool lampeggio_linee() const { return lampeggio_linee_; }
     // The blinking warning of the unique-call frame (`troppi_numeri`), shown or hidden through this alone;
     // the blink turns it over.
     void mostra_troppi_numeri(bool on);
@@ -247,6 +233,7 @@ public:
     void assicura_archivi();
     // The archive window hidden (the score confirmation and the error views put it away).
     void nascondi_archivio();
+    bool archivio_visibile() const { return archivio_visibile_; }
     void Vis_archivio_Click();
     void espandi_archivio_Click();
     void chiudi_archivio_Click();
@@ -265,6 +252,16 @@ public:
     void Visualizza_solo_classifica_Click();
     // The band window's exit back to the console.
     void esci_da_cla_Click();
+    // The band window's "Cancella un log" enabled the deletion of a log, until the classification is read
+    // again after a deletion (`cancellazione_vista`, which also clears the flag of the deleted log).
+    void abilita_cancellazione() { cancellazione_abilitata_ = true; }
+    bool cancellazione_abilitata() const { return cancellazione_abilitata_; }
+    void cancellazione_vista();
+
+    // The call last chosen in the locator frame (by the station driver), proposed by the archive's search
+    // and looked up by "ric Call", "ric Loc" and the web pages.
+    void proponi_call(std::string call) { call_selezionato_ = std::move(call); }
+    const std::string& call_selezionato() const { return call_selezionato_; }
 
 private:
     // The reload warning is due (`ReloadFlags::ricarica_dovuta`): a log was filed since the console was left.
@@ -310,6 +307,11 @@ private:
     ConsoleMenuTicks spunte_;
     ClassificaInMano classifica_;
     bool troppi_numeri_visibile_ = true;
+    bool lampeggio_linee_ = false;
+    bool linee_visibili_ = true;
+    bool archivio_visibile_ = false;
+    bool cancellazione_abilitata_ = false;
+    std::string call_selezionato_;
     bool frame_log_visibile_ = false;
     bool corrispondente_nominato_ = false;
     ListaConsole<VoceClassifica> lista_classifica_;

@@ -110,10 +110,14 @@ void CheckConsole::esci_da_cla_Click() {
     if (ctx_.ricarica.log_cancellato == 1) {
         svuota_classifica();
         dialogs_.message(msg_console::kRileggereDopoCancellazione);
-        ctx_.ricarica.log_cancellato = 0;
-        s_.cancellazione_abilitata = false;
+        cancellazione_vista();
     }
     screen_.background(elenco, colours::kLightGreen);
+}
+
+void CheckConsole::cancellazione_vista() {
+    ctx_.ricarica.log_cancellato = 0;
+    cancellazione_abilitata_ = false;
 }
 
 } // namespace volpe

@@ -90,7 +90,7 @@ void CheckConsole::salva_e_ordina(bool gia_salvata) {
         screen_.visible(Frame_fine_controllo, false);
         screen_.background(ordina, Colour::button_face());
         screen_.enabled(ordina, false);
-        s_.classifica_da_salvare = false;
+        classifica_.segna_salvata();
         s_.controllo_in_corso = false;
         screen_.focus(primo_dacontrollare);
         screen_.visible(prossimo, true);

@@ -238,7 +238,7 @@ EsitoPrenotazione prenota_errore(StationRun& run, const Prenotazione& p) {
                 tracciato_errore(st.n_errori_lista + 1, p.voce) + "\r\n",
                 intestazione.empty() ? std::string() : join_crlf(intestazione));
         ++st.n_errori_lista;
-        run.console.stato().classifica_da_salvare = true;
+        run.console.classifica().segna_da_salvare();
 
         linea = 5;
         if (p.penalizza) {

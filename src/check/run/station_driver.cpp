@@ -218,8 +218,7 @@ bool StationDriver::rileggi_dopo_cancellazione() {
     console_.svuota_classifica();
     dialogs_.message(msg_console::kRileggereDopoCancellazione);
     console_.elenco_Click();
-    ctx.ricarica.log_cancellato = 0;
-    console_.stato().cancellazione_abilitata = false;
+    console_.cancellazione_vista();
     return true;
 }
 
@@ -547,7 +546,7 @@ bool StationDriver::lascia_controllo_in_atto() {
     s.controllo_saltato = false;
     s.controllo_in_corso = false;
     // Its bookings gone and its row as it was, the classification in hand holds nothing left to save.
-    s.classifica_da_salvare = false;
+    classifica.segna_salvata();
     // The console at rest, as a save leaves it: the station list, the loads and the band view usable, no
     // light of a station in hand.
     screen_.enabled(listacall_banda, true);
@@ -625,7 +624,7 @@ void StationDriver::Lista_dubbi_Click() {
     qrb_qso_errato_ = Km::intero(dubbio.km().valore());
     screen_.caption(qrb_error, qrb_qso_errato_.testo_intero());
     call_selezionato_ = dubbio.call_lavorato();
-    console_.stato().call_selezionato = call_selezionato_;
+    console_.proponi_call(call_selezionato_);
     locatore_selezionato_ = dubbio.locatore;
     locatore_mappa_ = locatore_selezionato_;
 

@@ -104,7 +104,7 @@ TEST(TimeView, OverForEveryViewOnceTheRowIsBooked) {
 
     f.console->click_lista(Lista_err_orario, 0);
     f.catena.viste().vis_log_Click();
-    ASSERT_TRUE(f.console->stato().vista_errore_tempo);
+    ASSERT_TRUE(f.catena.stazione().lista_err_orario().vista_errore_tempo());
     f.catena.errori().conf_err_time_Click();
     ASSERT_TRUE(f.catena.errori().righe_orario().empty());
 

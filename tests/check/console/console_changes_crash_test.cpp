@@ -62,7 +62,7 @@ void classifica_caricata(ErrorsFixture& f) {
     riga.replace(104, 10, fit(" 900", 10));
     f.console->in_esame().scegli_riga(3, riga);
     s.controllo_in_corso = true;
-    s.classifica_da_salvare = true;
+    f.console->classifica().segna_da_salvare();
 }
 
 void stazione_in_esame(ErrorsFixture& f) {
@@ -115,7 +115,7 @@ const Caso kCasi[] = {
     {"ConsoleSave", classifica_caricata,
      [](ErrorsFixture& f) {
          f.console->ordina_Click();
-         return !f.console->stato().classifica_da_salvare;
+         return !f.console->classifica().da_salvare();
      },
      true},
     {"BookingIntoTheList", stazione_in_esame,

@@ -286,7 +286,7 @@ TEST(ScoreConfirmation, BlockBackupCopyAndSave) {
     ASSERT_EQ(salvata.size(), 3u);
     EXPECT_EQ(salvata[2].substr(0, 12), "QZ1AA       ");
     EXPECT_EQ(salvata[2].substr(91, 23), " 1    345     12000    ");
-    EXPECT_EQ(f.console->stato().classifica_da_salvare, 0);
+    EXPECT_EQ(f.console->classifica().da_salvare(), 0);
 }
 
 // The not-in-log check of a station hides the probable call and the unique-call lists and renames the frame;
@@ -320,7 +320,7 @@ TEST(ScoreConfirmation, BringsBackWhatTheNotInLogCheckHid) {
     EXPECT_EQ(f.screen.background_of(messaggio_unici), Colour::button_face());
     EXPECT_EQ(f.screen.background_of(messaggio_locatore), colours::kLightRed);
     EXPECT_FALSE(f.host.archivio_visibile);
-    EXPECT_FALSE(f.console->stato().archivio_visibile);
+    EXPECT_FALSE(f.console->archivio_visibile());
 }
 
 TEST(ScoreConfirmation, NoErrorGivesABlockOfZero) {

@@ -192,10 +192,9 @@ TEST(NotInLogCheck, AfterTheLastVerdictBothListsAreEmptyAndTheReportCheckRunsOnc
 TEST(NotInLogCheck, TheWaiverStopsTheBlinking) {
     NotInLogFixture f;
     f.due_righe();
-    f.console->stato().lampeggio_linee = true;
-    f.console->timer(true);
+    f.console->lampeggia_linee();
     f.check->no_errore_Click();
-    EXPECT_EQ(f.console->stato().lampeggio_linee, 0);
+    EXPECT_EQ(f.console->lampeggio_linee(), 0);
     EXPECT_EQ(f.host.timer_, false);
     EXPECT_EQ(f.screen.caption_of(c::no_errore), "NO error");
 }
@@ -275,7 +274,7 @@ TEST(NotInLogView, EachRatingAddsItsLines) {
         if (k.didascalia_no_errore) {
             EXPECT_EQ(f.screen.caption_of(c::no_errore), k.didascalia_no_errore) << k.loggato;
         }
-        EXPECT_EQ(f.console->stato().lampeggio_linee, k.lampeggia ? 1 : 0) << k.loggato;
+        EXPECT_EQ(f.console->lampeggio_linee(), k.lampeggia ? 1 : 0) << k.loggato;
         EXPECT_EQ(f.host.timer_.value_or(false), k.lampeggia) << k.loggato;
         if (k.lampeggia) {
             // Each tick of the timer shows or hides the three lines; the waiver stops it.
@@ -287,7 +286,7 @@ TEST(NotInLogView, EachRatingAddsItsLines) {
             EXPECT_EQ(f.screen.visible_of(c::Line9), true);
             f.check->no_errore_Click();
             EXPECT_EQ(f.host.timer_, false);
-            EXPECT_EQ(f.console->stato().lampeggio_linee, 0);
+            EXPECT_EQ(f.console->lampeggio_linee(), 0);
         }
     }
 }
@@ -426,11 +425,10 @@ TEST(NotInLogBooking, WithNoRowSelectedItBeepsTwiceAndBooksNothing) {
 
 TEST(NotInLogBooking, AfterTheLastBookingTheReportCheckRunsOnce) {
     BookingFixture f;
-    f.console->stato().lampeggio_linee = true;
-    f.console->timer(true);
+    f.console->lampeggia_linee();
     f.check->NO_in_log_Click();
     EXPECT_EQ(f.host.timer_, false) << "a verdict stops the blinking";
-    EXPECT_EQ(f.console->stato().lampeggio_linee, 0);
+    EXPECT_EQ(f.console->lampeggio_linee(), 0);
     f.check->NO_in_log_Click();
     EXPECT_TRUE(f.simili().empty());
     EXPECT_TRUE(f.screen.items_of(c::lista_notlog).empty());

@@ -57,7 +57,7 @@ struct SaveFixture : ConsoleFixture {
         riga.replace(104, 10, fit(std::string(" ") + std::string(finale), 10));
         console->in_esame().scegli_riga(indice, riga);
         s.controllo_in_corso = true;
-        s.classifica_da_salvare = true;
+        console->classifica().segna_da_salvare();
     }
 };
 
@@ -76,7 +76,7 @@ TEST(ClassificationSave, WritesSortedRowsCutAt122WithoutEmptyLines) {
     for (const auto& r : righe)
         EXPECT_LE(r.size(), 122u);
     EXPECT_EQ(calls_di(righe), (std::vector<std::string>{"QZ1CC", "QZ1AA", "QZ1BB"}));
-    EXPECT_EQ(f.console->stato().classifica_da_salvare, 0);
+    EXPECT_EQ(f.console->classifica().da_salvare(), 0);
     EXPECT_EQ(f.console->stato().controllo_in_corso, 0);
     EXPECT_EQ(f.screen.items_of(listacall_banda)[1], righe[1] + "   1");
     EXPECT_EQ(f.screen.visible_of(Controllo_terminato), true);
@@ -144,7 +144,7 @@ TEST(ClassificationSave, FailedWriteLeavesTheOldFileWhole) {
     ASSERT_FALSE(f.dialogs.texts().empty());
     EXPECT_EQ(f.dialogs.texts()[0].rfind(" errore imprevisto numero: ", 0), 0u);
     EXPECT_EQ(slurp(f.cla("1A")), prima);
-    EXPECT_EQ(f.console->stato().classifica_da_salvare, 1);
+    EXPECT_EQ(f.console->classifica().da_salvare(), 1);
 }
 
 TEST(ClassificationSave, RowFiledAfterTheLoadIsKept) {
@@ -183,7 +183,7 @@ TEST(ClassificationSave, AProcessThatDoesNotHoldTheFolderWritesNothingAndKeepsTh
     f.dialogs.verify();
     EXPECT_EQ(slurp(f.cla("1A")), prima);
     EXPECT_EQ(entries(f.cla("1A").parent_path()), cartella);
-    EXPECT_EQ(f.console->stato().classifica_da_salvare, 1);
+    EXPECT_EQ(f.console->classifica().da_salvare(), 1);
     // The folder held again, the same save files the check that was kept in hand.
     lock_program(f.paths);
     f.console->ordina_Click();
@@ -239,7 +239,7 @@ TEST(ClassificationSave, ListAfterEachSaveEqualsTheFullRefill) {
         riga.replace(104, 10, fit(std::string(" ") + std::string(finale), 10));
         f.console->in_esame().scegli_riga(indice, riga);
         f.console->stato().controllo_in_corso = true;
-        f.console->stato().classifica_da_salvare = true;
+        f.console->classifica().segna_da_salvare();
         f.console->ordina_Click();
     };
     // One load, then saves one after another, each on the rows the last save left.

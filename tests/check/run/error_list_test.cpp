@@ -156,12 +156,12 @@ TEST(Booking, AWrittenBookingMarksTheClassificationToBeSaved) {
     ErrorsFixture f;
     f.in_esame("QZ1AA");
     StationRun run = f.run();
-    ASSERT_FALSE(f.console->stato().classifica_da_salvare);
+    ASSERT_FALSE(f.console->classifica().da_salvare());
     Prenotazione unico = prenotazione("QZ2BB", 0, RegolaPenalita::NessunaPerTipo);
     unico.voce = voce_unico("QZ2BB", "003");
     unico.penalizza = false;
     ASSERT_EQ(prenota_errore(run, unico), EsitoPrenotazione::Scritta);
-    EXPECT_TRUE(f.console->stato().classifica_da_salvare);
+    EXPECT_TRUE(f.console->classifica().da_salvare());
 }
 
 // A booking acts only on the station whose check is in progress: before a station is taken, or once its
@@ -190,7 +190,7 @@ TEST_P(BookingOutsideACheck, IsRefusedAndChangesNothing) {
     EXPECT_EQ(f.console->in_esame().evidenzia(), riga_prima);
     EXPECT_EQ(f.driver->stazione().n_errori_lista, 0);
     EXPECT_EQ(f.driver->stazione().km_persi, Km(0));
-    EXPECT_FALSE(f.console->stato().classifica_da_salvare);
+    EXPECT_FALSE(f.console->classifica().da_salvare());
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, BookingOutsideACheck,

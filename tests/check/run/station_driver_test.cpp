@@ -547,7 +547,7 @@ TEST(StationDriver, DroppedCheckPutsTheStationRowBack) {
     p.km = Km(10);
     StationRun run = f.driver->run();
     ASSERT_EQ(prenota_errore(run, p), EsitoPrenotazione::Scritta);
-    ASSERT_TRUE(f.console->stato().classifica_da_salvare);
+    ASSERT_TRUE(f.console->classifica().da_salvare());
 
     f.dialogs.expect_yes_no(std::string(msg_stazione::kAbbandonaControllo1) + "QZ1AA" +
                                 std::string(msg_stazione::kAbbandonaControllo2),
@@ -559,7 +559,7 @@ TEST(StationDriver, DroppedCheckPutsTheStationRowBack) {
     EXPECT_EQ(f.console->classifica().righe()[1], originale);
     EXPECT_EQ(f.console->in_esame().evidenzia(), originale);
     // Its booking gone with it, nothing is left to save: the console can be left.
-    EXPECT_EQ(f.console->stato().classifica_da_salvare, false);
+    EXPECT_EQ(f.console->classifica().da_salvare(), false);
 
     f.libreria({});
     f.dialogs.expect_yes_no_cancel(inizio("QZ2BB"), Answer::Yes);
@@ -822,7 +822,7 @@ TEST(Lookups, WebPagesGetSafeAddressesOnly) {
     f.driver->vedi_locator_Click();
     EXPECT_EQ(f.pagine.aperte.back(), "https://k7fry.com/grid/?qth=JN45AB&t=n");
     // A call that fails the call rule opens nothing and says why.
-    f.console->stato().call_selezionato = "QZ2AB&x";
+    f.console->proponi_call("QZ2AB&x");
     f.dialogs.expect_message(std::string(msg_stazione::kCallNonCercabile));
     f.driver->internet_Click();
     EXPECT_EQ(f.pagine.aperte.size(), 2u);
@@ -859,7 +859,7 @@ class Database : public ::testing::TestWithParam<CasoDatabase> {};
 TEST_P(Database, ExactCallInBookAndStationList) {
     LookupFixture f;
     f.console->archivi().archivio_call.push_back("QZ2ABC      JN45ZZ");
-    f.console->stato().call_selezionato = GetParam().call;
+    f.console->proponi_call(GetParam().call);
     const std::size_t prima = f.driver->lista_locatori().size();
     f.driver->database_Click();
     std::vector<std::string> attese{std::string(33, '-'), "       Libreria interna"};
@@ -893,7 +893,7 @@ TEST(Lookups, LocatorListExtentAskedWithItsWidestItem) {
     };
     const std::string larga = "QZ2ABC      JN45ZZ  una riga di libreria molto pi\xF9 larga delle altre";
     f.console->archivi().archivio_call.push_back(larga);
-    f.console->stato().call_selezionato = "QZ2ABC";
+    f.console->proponi_call("QZ2ABC");
     f.driver->database_Click();
     ASSERT_EQ(richieste.size(), 1u);
     EXPECT_EQ(richieste[0], testi(f.driver->lista_locatori().righe()));

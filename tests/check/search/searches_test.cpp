@@ -147,7 +147,7 @@ TEST(SimilarSearch, PatternsFirstThreeAndRatingRows) {
         }
         f.esame("IK2ABC", {record("1401", "XX1AA")});
         f.vista_numeri(k.flag_vista_numeri != 0);
-        f.console->stato().vista_errore_tempo = k.vista_errore_tempo;
+        f.driver->lista_err_orario().mostra_log_errore_tempo(k.vista_errore_tempo != 0);
         f.ricerca->Cerca_con_like_Click();
         EXPECT_EQ(f.corrisp(), righe_attese);
         EXPECT_EQ(f.host.estensioni.back(), c::List_log_corrispondente);

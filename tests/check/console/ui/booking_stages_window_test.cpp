@@ -460,7 +460,7 @@ void BookingStagesWindowTest::everyStageKeepsTheListAndTheRowInAgreement() {
     if (QTest::currentTestFailed())
         return;
     b.prenota(t);
-    QVERIFY(!b.in_corso() || b.console().motore().stato().classifica_da_salvare);
+    QVERIFY(!b.in_corso() || b.console().motore().classifica().da_salvare());
     b.rinuncia_a_tutto();
     b.accordo(call, cat, "during the check", 1);
     if (QTest::currentTestFailed())

@@ -197,12 +197,12 @@ void ConsoleWindowTest::tornaMenuRefusesWithUnsavedResults() {
     ConsoleBench b;
     b.app.mostra(b.console);
     b.app.nascondi_principale();
-    b.console->motore().stato().classifica_da_salvare = true;
+    b.console->motore().classifica().segna_da_salvare();
     b.dialogs.expect_message(std::string(msg_console::kDeviSalvare));
     QVERIFY(b.d->premi(ctl::check::torna_menu));
     b.dialogs.verify();
     QVERIFY(b.console->isVisible());
-    b.console->motore().stato().classifica_da_salvare = false;
+    b.console->motore().classifica().segna_salvata();
     b.console->motore().stato().controllo_in_corso = true;
     // A check in progress: the exit first asks whether to drop it; No keeps the console and the check.
     b.dialogs.expect_yes_no(std::string(msg_stazione::kAbbandonaControllo1) +
@@ -213,12 +213,12 @@ void ConsoleWindowTest::tornaMenuRefusesWithUnsavedResults() {
     QVERIFY(b.console->isVisible());
     QVERIFY(b.console->motore().stato().controllo_in_corso);
     b.console->motore().stato().controllo_in_corso = false;
-    b.console->motore().stato().classifica_da_salvare = true;
+    b.console->motore().classifica().segna_da_salvare();
     b.dialogs.expect_message(std::string(msg_console::kDeviSalvare));
     b.console->close(); // the close box refuses in the same way
     b.dialogs.verify();
     QVERIFY(b.console->isVisible());
-    b.console->motore().stato().classifica_da_salvare = false;
+    b.console->motore().classifica().segna_salvata();
     QVERIFY(b.d->premi(ctl::check::torna_menu));
     QVERIFY(!b.console->isVisible());
     QVERIFY(b.log()->isVisible());

@@ -189,7 +189,7 @@ void StationWindowTest::uniqueFrameLookupButtonReachesItsHandler() {
     QVERIFY(p.premi(ctl::check::QSO_ok));
     b.dialogs.verify();
     QCOMPARE(p.testo(ctl::check::internet), QStringLiteral("cerca su QRZ"));
-    b.console->motore().stato().call_selezionato = "QZ2B&x=1";
+    b.console->motore().proponi_call("QZ2B&x=1");
     b.dialogs.expect_message(std::string(msg_stazione::kCallNonCercabile));
     QVERIFY(p.premi(ctl::check::internet));
     b.dialogs.verify();
