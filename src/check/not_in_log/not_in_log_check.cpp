@@ -77,8 +77,8 @@ bool NotInLogCheck::not_Click(StationRun& run) {
         }
         prepara_lista();
         const RisultatoNotInLog esito = controllo_not_in_log(
-            run.librerie, DatiNotInLog{run.stazione.locatore_call_in_esame, console_.classifica().categoria(),
-                                       no_errori_altrui});
+            run.librerie,
+            DatiNotInLog{run.stazione.locatore(), console_.classifica().categoria(), no_errori_altrui});
         if (esito.stato != StatoNotInLog::Eseguito) {
             messaggio_ = esito.messaggio;
             dialogs_.message(esito.messaggio);
@@ -241,12 +241,12 @@ void NotInLogCheck::vedi_log2_Click() {
 }
 
 void NotInLogCheck::NO_in_log_Click() {
-    StationCheck& st = driver_.stazione();
+    const ControlloStazione& st = driver_.stazione();
     screen_.caption(no_errore, "NO error");
     console_.ferma_lampeggio();
     screen_.visible(vis_err2, true);
-    screen_.text(indice_loc, std::to_string(st.n_errori_lista));
-    screen_.text(indice_cal, std::to_string(st.n_errori_lista));
+    screen_.text(indice_loc, std::to_string(st.n_errori_lista()));
+    screen_.text(indice_cal, std::to_string(st.n_errori_lista()));
 
     if (righe().not_in_log_scelta() == nullptr) {
         console_.beep();
@@ -270,7 +270,6 @@ void NotInLogCheck::NO_in_log_Click() {
         StationRun run{console_, driver_, st, driver_.librerie(), driver_.snapshot(), screen_, dialogs_};
         if (prenota_errore(run, p) != EsitoPrenotazione::Scritta)
             return;
-        ++st.n_valutazioni;
         screen_.visible(aggiorna_punt_class, true);
         righe().togli(k);
         --n_unici_da_esaminare_;
@@ -300,13 +299,13 @@ void NotInLogCheck::NO_in_log_Click() {
         screen_.refresh();
         driver_.check_N_ric_Click();
     }
-    screen_.text(indice_loc, std::to_string(st.n_errori_lista));
-    screen_.text(indice_cal, std::to_string(st.n_errori_lista));
+    screen_.text(indice_loc, std::to_string(st.n_errori_lista()));
+    screen_.text(indice_cal, std::to_string(st.n_errori_lista()));
     ricerche_.stato().qso_assente_in_esame = 0;
 }
 
 void NotInLogCheck::no_errore_Click() {
-    StationCheck& st = driver_.stazione();
+    const ControlloStazione& st = driver_.stazione();
     console_.ferma_lampeggio();
     screen_.visible(vis_err2, true);
     screen_.caption(no_errore, "NO error");
@@ -348,9 +347,8 @@ void NotInLogCheck::no_errore_Click() {
         screen_.refresh();
         driver_.check_N_ric_Click();
     }
-    ++st.n_valutazioni;
-    screen_.text(indice_loc, std::to_string(st.n_errori_lista));
-    screen_.text(indice_cal, std::to_string(st.n_errori_lista));
+    screen_.text(indice_loc, std::to_string(st.n_errori_lista()));
+    screen_.text(indice_cal, std::to_string(st.n_errori_lista()));
     ricerche_.stato().qso_assente_in_esame = 0;
 }
 

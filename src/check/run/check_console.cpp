@@ -57,13 +57,13 @@ void CheckConsole::Form_Load() {
 
 void CheckConsole::torna_menu_Click() {
     // The check in progress goes first, after the operator's Yes; a No leaves the console as it is.
-    if (s_.controllo_in_corso && abbandono_ && !abbandono_())
+    if (controllo_in_corso() && abbandono_ && !abbandono_())
         return;
     if (classifica_.da_salvare()) {
         dialogs_.message(msg_console::kDeviSalvare);
         return;
     }
-    if (s_.controllo_in_corso) {
+    if (controllo_in_corso()) {
         dialogs_.message(msg_console::kFinisciControllo);
         return;
     }
@@ -80,6 +80,12 @@ void CheckConsole::gestore_abbandono(std::function<bool()> gestore) {
     if (abbandono_)
         throw std::logic_error("second drop handler registered");
     abbandono_ = std::move(gestore);
+}
+
+void CheckConsole::registra_controllo(ControlloStazione& controllo) {
+    if (controllo_ != nullptr)
+        throw std::logic_error("second station check registered");
+    controllo_ = &controllo;
 }
 
 void CheckConsole::exit_Click() {
@@ -134,7 +140,8 @@ void CheckConsole::nasondi_Click() {
         chiudi_frame_log();
         screen_.visible(Frame_Classifica_gene_banda, true);
         linea = 6;
-        s_.controllo_saltato = true;
+        if (controllo_ != nullptr)
+            controllo_->salta();
     });
 }
 

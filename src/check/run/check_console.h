@@ -1,8 +1,8 @@
 #pragma once
 // The check console's engine: one object for the whole run (the console is never unloaded), holding the
-// classification in hand, the station under check, the console's flags, the reference archives and the
-// snapshot of the stores the checks read, and driving the console window through `Screen` (and the windows
-// around it through `ConsoleHost`).
+// classification in hand, the station under check, the console's display flags, the reference archives and
+// the snapshot of the stores the checks read, and driving the console window through `Screen` (and the
+// windows around it through `ConsoleHost`).
 //
 // One method per handler, named after it. Every decision uses the values held here, never what the window
 // shows. Questions and messages go through `Dialogs`; the beep through `Beeper`. A handler that meets an
@@ -18,6 +18,7 @@
 #include "check/run/classifica_in_mano.h"
 #include "check/run/console_host.h"
 #include "check/run/console_menu_ticks.h"
+#include "check/run/controllo_stazione.h"
 #include "check/run/lista_console.h"
 #include "check/run/reference_archives.h"
 #include "check/run/stazione_in_esame.h"
@@ -57,20 +58,11 @@ struct VoceClassifica {
     std::string testo() const { return ordinale == 0 ? riga : voce_classifica(riga, ordinale); }
 };
 
-// The flags of the check in progress, as typed members. The later checks (station driver, searches, error
-// checks) read and set them through `CheckConsole::stato()`.
-struct ConsoleState {
-    bool controllo_in_corso = false;
-    bool controllo_saltato = false;
-    bool controllo_rst_eseguito = false;
-};
-
 class CheckConsole {
 public:
     CheckConsole(ConsoleContext contesto, Screen& screen, Dialogs& dialogs, ConsoleHost& host,
                  Beeper& beeper);
 
-    ConsoleState& stato() { return s_; }
     // The classification in hand: read through the const accessor; its methods are its only writers (the
     // score confirmation puts the station's row back through them).
     const ClassificaInMano& classifica() const { return classifica_; }
@@ -78,7 +70,6 @@ public:
     // The station under check: read through the const accessor, changed through its methods.
     const StazioneInEsame& in_esame() const { return stazione_; }
     StazioneInEsame& in_esame() { return stazione_; }
-    const ConsoleState& stato() const { return s_; }
     // The menu ticks without a flag in `CheckOptions`: read through the const accessor, changed through
     // its methods (the menu handlers, the station's start, the duplicate view, the unique-call check).
     const ConsoleMenuTicks& spunte() const { return spunte_; }
@@ -100,6 +91,13 @@ public:
     // What drops the check in progress before the console is left: it asks the operator and returns true
     // when no check is left in progress. One registration (a second throws `std::logic_error`).
     void gestore_abbandono(std::function<bool()> gestore);
+    // The check of the station in hand, registered by the station driver that holds it (one registration: a
+    // second throws `std::logic_error`); it must outlive the console's use of it. The console reads whether
+    // a check is in progress or skipped there, and tells it of "SALTA", of the save that ends it and of a
+    // load. Without one, no check is in progress.
+    void registra_controllo(ControlloStazione& controllo);
+    bool controllo_in_corso() const { return controllo_ != nullptr && controllo_->in_corso(); }
+    bool controllo_saltato() const { return controllo_ != nullptr && controllo_->saltato(); }
     void exit_Click();
     void chiudi_Click();
     void abilita_pulsanti();
@@ -303,7 +301,6 @@ private:
     Dialogs& dialogs_;
     ConsoleHost& host_;
     Beeper& beeper_;
-    ConsoleState s_;
     ConsoleMenuTicks spunte_;
     ClassificaInMano classifica_;
     bool troppi_numeri_visibile_ = true;
@@ -325,6 +322,7 @@ private:
     std::map<std::string, std::function<void()>, std::less<>> pulsanti_;
     std::map<std::string, std::function<int(int, std::string_view)>, std::less<>> tasti_;
     std::function<bool()> abbandono_;
+    ControlloStazione* controllo_ = nullptr;
 };
 
 } // namespace volpe

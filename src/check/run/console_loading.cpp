@@ -64,7 +64,8 @@ void CheckConsole::reset_console() {
     screen_.background(prossimo, Colour::button_face());
     screen_.visible(Frame_fine_controllo, false);
     screen_.enabled(cek_rst, false);
-    s_.controllo_rst_eseguito = false;
+    if (controllo_ != nullptr)
+        controllo_->classifica_caricata();
     screen_.visible(Frame_unici, false);
     screen_.visible(Frame_Controllo_locatori, false);
     host_.mostra_archivio(false);

@@ -46,7 +46,8 @@ StationDriver::StationDriver(CheckConsole& console, Screen& screen, Dialogs& dia
     console_.gestore_pulsante(conferma_errore, [this] { conferma_errore_Click(); });
     // "Exit" and the close box drop a check in progress after the question "1°Vuoto" asks. A station whose
     // score is confirmed has nothing left to drop: its save is what remains, and the exit asks for it.
-    console_.gestore_abbandono([this] { return st_.punteggio_confermato || lascia_controllo_in_atto(); });
+    console_.gestore_abbandono([this] { return st_.punteggio_confermato() || lascia_controllo_in_atto(); });
+    console_.registra_controllo(st_);
 }
 
 StationRun StationDriver::run() {
@@ -170,15 +171,16 @@ void StationDriver::listacall_banda_Click() {
         mostra_dubbi_locatore();
 
         linea = 19;
+        bool orari_controllati = false;
         {
             StationRun r = run();
-            errori_.control_time_Click(r);
+            orari_controllati = errori_.control_time_Click(r);
         }
 
         linea = 20;
-        if (st_.errore_controllo_orario == 1) {
+        if (!orari_controllati) {
             dialogs_.message(msg_stazione::kErroreControlTime);
-            console_.stato().controllo_in_corso = false;
+            st_.chiudi();
             return;
         }
 
@@ -190,7 +192,7 @@ void StationDriver::listacall_banda_Click() {
 bool StationDriver::lascia_controllo_per_la_scelta() {
     // A row chosen while a check is in progress: that check is dropped first, or the station in hand stays
     // with its row chosen. The drop puts the rows in order again: the row chosen is found again by its call.
-    if (!console_.stato().controllo_in_corso)
+    if (!st_.in_corso())
         return true;
     const VoceClassifica* scelta = console_.lista_classifica().scelta();
     const std::string scelto = scelta == nullptr ? std::string() : call_di_riga(scelta->riga);
@@ -208,7 +210,7 @@ void StationDriver::apri_scelta() {
     screen_.visible(Frame1, false);
     screen_.visible(Controllo_terminato, false);
     screen_.caption(no_errore, "NO error");
-    console_.stato().controllo_saltato = false;
+    st_.scelta_nuova();
 }
 
 bool StationDriver::rileggi_dopo_cancellazione() {
@@ -268,7 +270,6 @@ bool StationDriver::inizio_confermato_per(const VoceClassifica& voce) {
 
 void StationDriver::azzera_unici_e_doppi() {
     screen_.text(unici_call, "0");
-    st_.contatore_unici_call = 0;
     screen_.visible(Frame_fine_controllo, false);
     screen_.background(ordina, Colour::button_face());
     screen_.enabled(ordina, false);
@@ -302,11 +303,8 @@ void StationDriver::accendi_semaforo() {
 void StationDriver::azzera_controllo_stazione() {
     screen_.visible(Frame_Controllo_locatori, true);
     screen_.visible(Frame_unici, false);
-    st_.n_errori_lista = 0;
-    st_.n_errori_locatori = 0;
+    st_.azzera();
     screen_.text(indice_loc, "0");
-    st_.unici_terminati = 0;
-    console_.stato().controllo_rst_eseguito = false;
     screen_.visible(Frame_chk_rst, false);
     screen_.enabled(QSO_ok, true);
     screen_.enabled(aggiorna_punt_class, false);
@@ -321,10 +319,8 @@ void StationDriver::azzera_controllo_stazione() {
     err_orario_.svuota();
     svuota_locatori();
     screen_.caption(qrb_error, "");
-    st_.n_valutazioni = 1;
     screen_.caption(kmerr, "");
     screen_.background(kmerr, Colour::button_face());
-    st_.mostra_aggiorna = 0;
     screen_.visible(Label_info010, false);
     screen_.background(infoloc, Colour::button_face());
     colore_infoloc_ = Colour::button_face();
@@ -349,25 +345,24 @@ void StationDriver::prendi_stazione(const std::string& riga, const std::string& 
     for (std::string_view b : {QSO_ok, Tutti_call, Tutti_loc, conferma_errore, errore_call, vis_err})
         screen_.enabled(b, true);
     riga_presa_ = presa;
-    st_.prendi_riga(riga);
+    st_.prendi(riga);
     const std::string qrb = num_plain(km_dichiarati_di_riga(riga));
     console_.in_esame().prendi(call, qrb);
-    // The station is in hand from here: its list was cut back, and its stages and bookings are open.
-    console_.stato().controllo_in_corso = true;
+    // The station is in hand from here (`prendi`): its list was cut back, and its stages and bookings are
+    // open.
     const std::string& preso = console_.in_esame().call_in_esame();
     screen_.text(call_in_esame, preso);
     screen_.caption(Labelcallterminato, preso);
-    screen_.text(loca_in_esame, st_.locatore_call_in_esame);
+    screen_.text(loca_in_esame, st_.locatore());
     screen_.caption(QRB_ufficioso, qrb);
     screen_.caption(QRB_ufficiale_finale, qrb);
     screen_.caption(conf_err_time, " conf. errore Time a : " + preso);
     screen_.caption(conf_err_RST, " Conf. errore RST a : " + preso);
-    st_.qrb_ufficiale = val(qrb);
     const std::string nuova = st_.riga_classifica_nuova();
     console_.in_esame().aggiorna_riga(nuova);
     screen_.caption(evidenzia, nuova);
     screen_.caption(Labelcall, preso);
-    screen_.caption(Labellocator, st_.locatore_call_in_esame);
+    screen_.caption(Labellocator, st_.locatore());
     screen_.caption(Lbl_prov, LineaClassifica{riga}.provincia().substr(0, 2));
 }
 
@@ -397,7 +392,6 @@ void StationDriver::mostra_dubbi_locatore() {
     if (!dubbi_.empty())
         console_.seleziona(Lista_dubbi, 0);
     screen_.caption(N_dubbi, std::to_string(dubbi_.size()));
-    st_.n_dubbi_locatore = static_cast<int>(dubbi_.size());
     if (dubbi_.empty())
         mostra_dubbi_vuoti();
     screen_.enabled(Solo_Classifica, false);
@@ -405,7 +399,7 @@ void StationDriver::mostra_dubbi_locatore() {
 }
 
 void StationDriver::offri_passo_seguente() {
-    if (st_.n_dubbi_locatore == 0 && !err_orario_.righe_in_sospeso()) {
+    if (dubbi_.empty() && !err_orario_.righe_in_sospeso()) {
         screen_.enabled(unici, true);
         screen_.background(unici, colours::kGreen);
         screen_.background(elenco, Colour::button_face());
@@ -482,8 +476,7 @@ void StationDriver::check_N_ric_Click() {
 }
 
 bool StationDriver::lascia_controllo_in_atto() {
-    ConsoleState& s = console_.stato();
-    if (!s.controllo_in_corso)
+    if (!st_.in_corso())
         return true;
     const Answer a = dialogs_.show(
         MessageBox{std::string(msg_stazione::kAbbandonaControllo1) + console_.in_esame().call_in_esame() +
@@ -543,8 +536,7 @@ bool StationDriver::lascia_controllo_in_atto() {
     errori_.pannelli_a_riposo();
     screen_.enabled(cek_rst, false);
     screen_.background(cek_rst, Colour::button_face());
-    s.controllo_saltato = false;
-    s.controllo_in_corso = false;
+    st_.lascia();
     // Its bookings gone and its row as it was, the classification in hand holds nothing left to save.
     classifica.segna_salvata();
     // The console at rest, as a save leaves it: the station list, the loads and the band view usable, no
@@ -560,7 +552,7 @@ bool StationDriver::lascia_controllo_in_atto() {
 }
 
 bool StationDriver::controllo_aperto() {
-    if (console_.stato().controllo_in_corso && !st_.punteggio_confermato)
+    if (st_.aperto())
         return true;
     dialogs_.message(msg_stazione::kNessunControllo);
     return false;
@@ -569,7 +561,7 @@ bool StationDriver::controllo_aperto() {
 bool StationDriver::stadio_unici_aperto() {
     if (!controllo_aperto())
         return false;
-    if (!console_.stato().controllo_saltato)
+    if (!st_.saltato())
         return true;
     dialogs_.message(msg_stazione::kUniciSaltati);
     return false;

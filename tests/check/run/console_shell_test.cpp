@@ -44,7 +44,11 @@ TEST_P(TornaMenu, RefusesWhileResultsAreOpen) {
     ConsoleFixture f;
     if (GetParam().da_salvare)
         f.console->classifica().segna_da_salvare();
-    f.console->stato().controllo_in_corso = GetParam().in_corso;
+    // A check in progress, as a station driver registers it.
+    ControlloStazione controllo;
+    f.console->registra_controllo(controllo);
+    if (GetParam().in_corso)
+        controllo.prendi(riga_stazione("QZ1AA", "500"));
     const bool esce = !*GetParam().messaggio;
     if (!esce)
         f.dialogs.expect_message(GetParam().messaggio);
@@ -96,13 +100,15 @@ TEST(ConsoleShell, UscitaLeavesWithUnsavedResultsAndKeepsThem) {
 TEST(ConsoleShell, SaltaSkipsTheUniqueCallStep) {
     for (bool log_visibile : {false, true}) {
         ConsoleFixture f;
+        ControlloStazione controllo;
+        f.console->registra_controllo(controllo);
         if (log_visibile) {
             f.console->mostra_frame_log(true);
             f.screen.clear();
         }
         f.console->lampeggia_linee();
         f.console->nasondi_Click();
-        EXPECT_EQ(f.console->stato().controllo_saltato, 1);
+        EXPECT_EQ(f.console->controllo_saltato(), 1);
         EXPECT_EQ(f.console->lampeggio_linee(), 0);
         EXPECT_EQ(f.host.timer_, false);
         EXPECT_EQ(f.screen.visible_of(Frame_unici), false);

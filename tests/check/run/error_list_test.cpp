@@ -71,9 +71,10 @@ class PercentageField : public ::testing::TestWithParam<CasoPercentuale> {};
 
 TEST_P(PercentageField, LastEightColumnsOfTheRow) {
     const CasoPercentuale& c = GetParam();
-    StationCheck st;
-    st.prendi_riga(riga_classifica("QZ1AA", c.qso, 1000));
-    st.n_errori_classifica = c.errori;
+    ControlloStazione st;
+    st.prendi(riga_classifica("QZ1AA", c.qso, 1000));
+    for (int k = 0; k < c.errori; ++k)
+        st.prenota(Km(0), "QZ2BB");
     EXPECT_EQ(st.riga_classifica_nuova().substr(114), c.campo);
 }
 
@@ -141,10 +142,10 @@ TEST(Booking, AppendsTheEntryAndUpdatesFiguresAndRow) {
     const auto righe = read_lines(f.lista("QZ1AA"));
     ASSERT_EQ(righe.size(), 7u);
     EXPECT_EQ(righe[6], tracciato_errore(1, voce_num_ric("QZ2BB", "003", "59003", "59004", Km(345))));
-    const StationCheck& st = f.driver->stazione();
-    EXPECT_EQ(st.n_errori_lista, 1);
-    EXPECT_EQ(st.n_errori_classifica, 1);
-    EXPECT_EQ(st.km_persi, Km(345));
+    const ControlloStazione& st = f.driver->stazione();
+    EXPECT_EQ(st.n_errori_lista(), 1);
+    EXPECT_EQ(st.n_errori_classifica(), 1);
+    EXPECT_EQ(st.km_persi(), Km(345));
     EXPECT_EQ(f.screen.caption_of(QRB_ufficiale_finale), "12000");
     const std::string riga = f.console->in_esame().evidenzia();
     EXPECT_EQ(riga.substr(91), " 1    345     12000     1.0  0 ");
@@ -178,8 +179,10 @@ TEST_P(BookingOutsideACheck, IsRefusedAndChangesNothing) {
     const CasoFuoriControllo& c = GetParam();
     ErrorsFixture f;
     f.in_esame("QZ1AA", 100, 12345);
-    f.console->stato().controllo_in_corso = c.in_corso;
-    f.driver->stazione().punteggio_confermato = c.confermato;
+    if (!c.in_corso)
+        f.driver->stazione().chiudi();
+    if (c.confermato)
+        f.driver->stazione().conferma_punteggio();
     StationRun run = f.run();
     const std::string prima = slurp(f.lista("QZ1AA"));
     const std::string riga_prima = f.console->in_esame().evidenzia();
@@ -188,8 +191,8 @@ TEST_P(BookingOutsideACheck, IsRefusedAndChangesNothing) {
     f.dialogs.verify();
     EXPECT_EQ(slurp(f.lista("QZ1AA")), prima);
     EXPECT_EQ(f.console->in_esame().evidenzia(), riga_prima);
-    EXPECT_EQ(f.driver->stazione().n_errori_lista, 0);
-    EXPECT_EQ(f.driver->stazione().km_persi, Km(0));
+    EXPECT_EQ(f.driver->stazione().n_errori_lista(), 0);
+    EXPECT_EQ(f.driver->stazione().km_persi(), Km(0));
     EXPECT_FALSE(f.console->classifica().da_salvare());
 }
 
@@ -225,7 +228,7 @@ TEST_P(BookingOfACorrection, ToTheLoggedValueIsRefused) {
               c.rifiutata ? EsitoPrenotazione::Rifiutata : EsitoPrenotazione::Scritta);
     f.dialogs.verify();
     EXPECT_EQ(read_lines(f.lista("QZ1AA")).size(), c.rifiutata ? 6u : 7u);
-    EXPECT_EQ(f.driver->stazione().n_errori_classifica, c.rifiutata ? 0 : 1);
+    EXPECT_EQ(f.driver->stazione().n_errori_classifica(), c.rifiutata ? 0 : 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -260,8 +263,8 @@ TEST(Booking, SecondErrorOfAPartnerWithATimeEntryIsRefused) {
     EXPECT_EQ(prenota_errore(run, prenotazione("QZ2BB", 50)), EsitoPrenotazione::Rifiutata);
     EXPECT_EQ(slurp(f.lista("QZ1AA")), prima);
     EXPECT_EQ(f.console->in_esame().evidenzia(), riga_prima);
-    EXPECT_EQ(f.driver->stazione().n_errori_classifica, 1);
-    EXPECT_EQ(f.driver->stazione().km_persi, Km(10));
+    EXPECT_EQ(f.driver->stazione().n_errori_classifica(), 1);
+    EXPECT_EQ(f.driver->stazione().km_persi(), Km(10));
 }
 
 TEST(Booking, LocatorErrorOfAPartnerWithOnlyACallEntryIsAccepted) {
@@ -343,11 +346,11 @@ TEST(Booking, ListThatMayNotBeWrittenLeavesListFiguresAndRowUnchanged) {
     }
     EXPECT_EQ(slurp(f.lista("QZ1AA")), prima);
     EXPECT_EQ(f.console->in_esame().evidenzia(), riga);
-    const StationCheck& st = f.driver->stazione();
-    EXPECT_EQ(st.n_errori_lista, 0);
-    EXPECT_EQ(st.n_errori_classifica, 0);
-    EXPECT_EQ(st.km_persi, Km(0));
-    EXPECT_EQ(st.odx_penalizzato, 0);
+    const ControlloStazione& st = f.driver->stazione();
+    EXPECT_EQ(st.n_errori_lista(), 0);
+    EXPECT_EQ(st.n_errori_classifica(), 0);
+    EXPECT_EQ(st.km_persi(), Km(0));
+    EXPECT_EQ(st.riga_classifica_nuova()[64], ' ') << "no ODX mark from the failed booking";
     ASSERT_EQ(prenota_errore(run, prenotazione("QZ2BB", 10)), EsitoPrenotazione::Scritta);
     EXPECT_EQ(f.console->in_esame().evidenzia()[64], ' ');
 }
@@ -365,7 +368,7 @@ TEST(Booking, ListInUseGivesItsOwnMessageAndChangesNothing) {
         EXPECT_EQ(prenota_errore(run, prenotazione("QZ2BB", 10)), EsitoPrenotazione::Fallita);
     }
     EXPECT_EQ(slurp(f.lista("QZ1AA")), prima);
-    EXPECT_EQ(f.driver->stazione().n_errori_lista, 0);
+    EXPECT_EQ(f.driver->stazione().n_errori_lista(), 0);
 }
 
 TEST(Booking, FullDiskCutsTheListBackAndShowsTheUnexpectedError) {
@@ -379,7 +382,7 @@ TEST(Booking, FullDiskCutsTheListBackAndShowsTheUnexpectedError) {
         EXPECT_EQ(prenota_errore(run, prenotazione("QZ2BB", 10)), EsitoPrenotazione::Fallita);
     }
     EXPECT_EQ(slurp(f.lista("QZ1AA")), prima);
-    EXPECT_EQ(f.driver->stazione().n_errori_classifica, 0);
+    EXPECT_EQ(f.driver->stazione().n_errori_classifica(), 0);
 }
 
 TEST(Booking, OpenErrorListViewIsRefilledWithItsLastLineSelected) {

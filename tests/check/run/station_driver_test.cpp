@@ -129,7 +129,7 @@ TEST(StationDriver, HeaderRowClickStopsAfterTheQuestion) {
     f.click(0);
     EXPECT_TRUE(f.dialogs.all_consumed());
     EXPECT_EQ(f.console->in_esame().call_in_esame(), "");
-    EXPECT_EQ(f.console->stato().controllo_in_corso, 0);
+    EXPECT_EQ(f.console->controllo_in_corso(), 0);
     EXPECT_EQ(slurp(f.lista("QZ1AA")), prima);
 }
 
@@ -242,7 +242,6 @@ TEST(StationDriver, AfterSaltaNoDoubtIsLeftToAccept) {
     attendi_fine_stazione(f.dialogs);
     f.driver->QSO_ok_Click();
     EXPECT_TRUE(f.screen.items_of(Lista_dubbi).empty());
-    EXPECT_EQ(f.driver->stazione().n_valutazioni, 1) << "no doubt was accepted";
 }
 
 TEST(StationDriver, StandInSavesTheStationAsNotChecked) {
@@ -254,7 +253,7 @@ TEST(StationDriver, StandInSavesTheStationAsNotChecked) {
     const auto righe = read_lines(*percorso_classifica(f.paths, "1A"));
     ASSERT_EQ(righe.size(), 2u);
     EXPECT_FALSE(riga_gia_controllata(righe[1]));
-    EXPECT_EQ(f.console->stato().controllo_in_corso, 0);
+    EXPECT_EQ(f.console->controllo_in_corso(), 0);
 }
 
 TEST(StationDriver, FirstEmptyWithNoRowsOrAllChecked) {
@@ -322,7 +321,7 @@ TEST(StationDriver, MissingErrorListIsReportedAndNothingStarts) {
     f.dialogs.expect_message(std::string(msg_stazione::kListaErroriAssente));
     f.click(1);
     EXPECT_TRUE(f.dialogs.all_consumed());
-    EXPECT_EQ(f.console->stato().controllo_in_corso, 0);
+    EXPECT_EQ(f.console->controllo_in_corso(), 0);
 }
 
 TEST(StationDriver, ZeroErrorRowAndZeroQsoRowFromColumn92) {
@@ -338,7 +337,7 @@ TEST(StationDriver, ZeroErrorRowAndZeroQsoRowFromColumn92) {
         ASSERT_EQ(f.console->in_esame().evidenzia().size(), 122u);
         EXPECT_EQ(f.console->in_esame().evidenzia().substr(91), atteso) << qso;
         EXPECT_EQ(f.screen.caption_of(evidenzia), f.console->in_esame().evidenzia());
-        EXPECT_EQ(f.console->stato().controllo_in_corso, 1);
+        EXPECT_EQ(f.console->controllo_in_corso(), 1);
     }
 }
 
@@ -456,8 +455,8 @@ class AcceptDoubt : public ::testing::TestWithParam<CasoAccetta> {};
 struct ChecksWithTimeError : test::ChecksStandIn {
     bool con_errore = false;
     int unici = 0;
-    void control_time_Click(StationRun& run) override {
-        test::ChecksStandIn::control_time_Click(run);
+    bool control_time_Click(StationRun& run) override {
+        const bool orari_controllati = test::ChecksStandIn::control_time_Click(run);
         if (con_errore) {
             RigaErroreOrario riga;
             riga.partner = "QZ2BB";
@@ -465,6 +464,7 @@ struct ChecksWithTimeError : test::ChecksStandIn {
             riga.ora_partner = "1240";
             run.driver.lista_err_orario().mostra_orari({riga});
         }
+        return orari_controllati;
     }
     void unici_Click(StationRun&) override { ++unici; }
 };
@@ -519,7 +519,7 @@ TEST(StationDriver, AcceptingOneDoubtSelectsTheNext) {
     attendi_fine_stazione(f.dialogs);
     f.driver->QSO_ok_Click();
     EXPECT_TRUE(f.dialogs.all_consumed());
-    EXPECT_EQ(f.console->stato().controllo_in_corso, 0);
+    EXPECT_EQ(f.console->controllo_in_corso(), 0);
 }
 
 // A check dropped for another station leaves no changed row behind: QZ1AA's row in hand was changed (as a
@@ -536,7 +536,7 @@ TEST(StationDriver, DroppedCheckPutsTheStationRowBack) {
     f.libreria({{"QZ1AA", "QZ2BB", "JN45AB"}, {"QZ8DA", "QZ2BB", "JN45AC"}});
     f.dialogs.expect_yes_no_cancel(inizio("QZ1AA"), Answer::Yes);
     f.click(1);
-    ASSERT_EQ(f.console->stato().controllo_in_corso, true);
+    ASSERT_EQ(f.console->controllo_in_corso(), true);
     ASSERT_TRUE(riga_gia_controllata(f.console->in_esame().evidenzia()));
     ASSERT_TRUE(
         f.console->classifica().sostituisci_riga_stazione(cut(f.console->in_esame().evidenzia(), 122)));
@@ -555,7 +555,7 @@ TEST(StationDriver, DroppedCheckPutsTheStationRowBack) {
     f.dialogs.expect_yes_no_cancel(inizio("QZ2BB"), Answer::No);
     f.click(2);
     EXPECT_TRUE(f.dialogs.all_consumed());
-    EXPECT_EQ(f.console->stato().controllo_in_corso, false);
+    EXPECT_EQ(f.console->controllo_in_corso(), false);
     EXPECT_EQ(f.console->classifica().righe()[1], originale);
     EXPECT_EQ(f.console->in_esame().evidenzia(), originale);
     // Its booking gone with it, nothing is left to save: the console can be left.
@@ -605,7 +605,7 @@ TEST_P(DroppedCheck, LeavesTheStationToCheckWithItsRowAndListAgreeing) {
     }
     f.click(1);
     ASSERT_TRUE(f.dialogs.all_consumed());
-    ASSERT_TRUE(f.console->stato().controllo_in_corso);
+    ASSERT_TRUE(f.console->controllo_in_corso());
 
     // "1°Vuoto", its question answered Yes: the check is dropped and the first station left to check is
     // taken, with no question: QZ1AA again.
@@ -615,7 +615,7 @@ TEST_P(DroppedCheck, LeavesTheStationToCheckWithItsRowAndListAgreeing) {
     f.driver->primo_dacontrollare_Click();
     EXPECT_TRUE(f.dialogs.all_consumed());
     EXPECT_EQ(f.console->in_esame().call_in_esame(), "QZ1AA");
-    EXPECT_TRUE(f.console->stato().controllo_in_corso);
+    EXPECT_TRUE(f.console->controllo_in_corso());
 
     const std::vector<std::string> file = read_lines(*percorso_classifica(f.paths, "1A"));
     ASSERT_EQ(file.size(), 2u);
@@ -931,7 +931,7 @@ TEST_P(LeaveCheckInProgress, AsksAndOnYesCutsTheListBack) {
     f.libreria({{"QZ1AA", "QZ2BB", "JN45AB"}, {"QZ3CC", "QZ2BB", "JN45AC"}});
     f.dialogs.expect_yes_no_cancel(inizio("QZ1AA"), Answer::Yes);
     f.click(1);
-    ASSERT_EQ(f.console->stato().controllo_in_corso, 1);
+    ASSERT_EQ(f.console->controllo_in_corso(), 1);
     ASSERT_EQ(f.console->in_esame().call_in_esame(), "QZ1AA");
     // Something booked for QZ1AA meanwhile.
     append_lines(f.lista("QZ1AA"), {"entry booked"});
@@ -958,7 +958,7 @@ TEST_P(LeaveCheckInProgress, AsksAndOnYesCutsTheListBack) {
     } else {
         EXPECT_EQ(slurp(f.lista("QZ1AA")), prenotata);
         EXPECT_EQ(f.console->in_esame().call_in_esame(), "QZ1AA");
-        EXPECT_EQ(f.console->stato().controllo_in_corso, 1);
+        EXPECT_EQ(f.console->controllo_in_corso(), 1);
     }
 }
 

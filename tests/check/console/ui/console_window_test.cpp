@@ -203,7 +203,7 @@ void ConsoleWindowTest::tornaMenuRefusesWithUnsavedResults() {
     b.dialogs.verify();
     QVERIFY(b.console->isVisible());
     b.console->motore().classifica().segna_salvata();
-    b.console->motore().stato().controllo_in_corso = true;
+    b.console->stazione().stazione().prendi(test::riga_da_prendere("QZ1AA", "JN45AA"));
     // A check in progress: the exit first asks whether to drop it; No keeps the console and the check.
     b.dialogs.expect_yes_no(std::string(msg_stazione::kAbbandonaControllo1) +
                                 std::string(msg_stazione::kAbbandonaControllo2),
@@ -211,8 +211,8 @@ void ConsoleWindowTest::tornaMenuRefusesWithUnsavedResults() {
     QVERIFY(b.d->premi(ctl::check::torna_menu));
     b.dialogs.verify();
     QVERIFY(b.console->isVisible());
-    QVERIFY(b.console->motore().stato().controllo_in_corso);
-    b.console->motore().stato().controllo_in_corso = false;
+    QVERIFY(b.console->motore().controllo_in_corso());
+    b.console->stazione().stazione().chiudi();
     b.console->motore().classifica().segna_da_salvare();
     b.dialogs.expect_message(std::string(msg_console::kDeviSalvare));
     b.console->close(); // the close box refuses in the same way
@@ -310,3 +310,4 @@ void ConsoleWindowTest::aCallThatDoesNotFitTheControlIsReported() {
 
 QTEST_MAIN(volpe::ConsoleWindowTest)
 #include "console_window_test.moc"
+#include "support/station_rows.h"

@@ -68,8 +68,7 @@ struct NotInLogBench : test::WindowBench {
         console->motore().classifica().scegli(percorso_classifica(stato.paths, "1A")->string());
         console->motore().in_esame().prendi("QZ2ABC", "5000");
         // Its check in progress, as the driver's start leaves it.
-        console->motore().stato().controllo_in_corso = true;
-        console->stazione().stazione().locatore_call_in_esame = "JN45AB";
+        console->stazione().stazione().prendi(test::riga_da_prendere("QZ2ABC", "JN45AB", 5000));
         // The partners' errors shown (hidden at start-up).
         stato.opzioni.check12.valore = 0;
         app.mostra(console);
@@ -162,3 +161,4 @@ void NotInLogWindowTest::rowsViewBlinkingAndVerdictsUpToTheReportCheck() {
 
 QTEST_MAIN(volpe::NotInLogWindowTest)
 #include "not_in_log_window_test.moc"
+#include "support/station_rows.h"
