@@ -45,6 +45,18 @@ void rimuovi_in(const fs::path& cartella, Rimasto rimasto, std::vector<fs::path>
     ::closedir(d);
 }
 
+// A temporary file of the workbook writer: "tmp." and ten letters or digits. The writer makes it in the
+// work folder and removes it as soon as it has it open; a kill between the two, or a removal that failed,
+// leaves it behind.
+bool temporaneo_cartella_excel(std::string_view nome) {
+    constexpr std::string_view kInizio = "tmp.";
+    if (nome.size() != kInizio.size() + 10 || !nome.starts_with(kInizio))
+        return false;
+    return std::all_of(nome.begin() + kInizio.size(), nome.end(), [](char c) {
+        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+    });
+}
+
 } // namespace
 
 std::vector<fs::path> rimuovi_temporanei_rimasti(const ContestPaths& paths) {
@@ -56,9 +68,14 @@ std::vector<fs::path> rimuovi_temporanei_rimasti(const ContestPaths& paths) {
     for (const auto& cartella : cartelle_albero(paths))
         rimuovi_in(cartella, temporaneo, rimossi);
     // In the work folder also the kept copies of step 6's sessions: with no journal left to undo, none is
-    // named by one (a kill between a session's new copy and the removal of the one before leaves the old).
+    // named by one (a kill between a session's new copy and the removal of the one before leaves the old);
+    // and the workbook writer's temporary files, which no process of this folder uses while this one holds
+    // its lock.
     rimuovi_in(
-        paths.work(), [](std::string_view nome) { return is_temporary_name(nome) || nome_di_copia(nome); },
+        paths.work(),
+        [](std::string_view nome) {
+            return is_temporary_name(nome) || nome_di_copia(nome) || temporaneo_cartella_excel(nome);
+        },
         rimossi);
     return rimossi;
 }

@@ -7,8 +7,9 @@
 // are removed: only regular files whose names are exactly the program's temporary names, only directly in
 // the program folder, the folders of the contest tree and the work folder; in the work folder also the copies
 // of a classification that step 6's sessions keep (".<name>.volpe-undo", numbered or not), none of which is
-// still named by a journal once no change is left to undo. A link, a folder or any other name is left where
-// it is, and nothing is ever followed through a link.
+// still named by a journal once no change is left to undo, and the temporary files of the workbook writer
+// ("tmp." and ten letters or digits), which it removes as soon as it has them open. A link, a folder or any
+// other name is left where it is, and nothing is ever followed through a link.
 
 #include "contest/contest_paths.h"
 

@@ -49,7 +49,7 @@ std::string messaggio_log_assente() {
     return unisci({"              attenzione il file NON esiste.",
                    "         NON \xE8 stato trovato il log del call in esame.",
                    "                         oppure",
-                   " il nome del file non corrisponde al nome del call titolare"});
+                   " il nome del file non corrisponde al nome del call proprietario"});
 }
 
 // One store of the deletion: where it is, which of its lines are the station's, and what its absence does.

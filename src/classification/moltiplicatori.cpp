@@ -37,6 +37,26 @@ fs::path nome_backup(const fs::path& scelto) {
 
 } // namespace
 
+namespace msg_molt {
+
+std::string moltiplicatore_fuori_misura(std::string_view call, int moltiplicatore) {
+    return " La stazione " + std::string(call) + " ha " + std::to_string(moltiplicatore) +
+           " moltiplicatori (province diverse collegate),\r ma la classifica ne pu\xF2 scrivere al massimo " +
+           std::to_string(kMoltiplicatoreMassimo) +
+           " (due colonne).\r La sua riga non \xE8 stata aggiornata.";
+}
+
+std::string salvataggio_fuori_misura(const std::vector<std::string>& call) {
+    std::string elenco;
+    for (const std::string& c : call)
+        elenco += (elenco.empty() ? "" : ", ") + c;
+    return std::string(kSalvataggioNonConsentito) + "\r Pi\xF9 di " + std::to_string(kMoltiplicatoreMassimo) +
+           " moltiplicatori, che la classifica non pu\xF2 scrivere: " + elenco + "\r" +
+           std::string(kClassificaFalsata);
+}
+
+} // namespace msg_molt
+
 std::vector<std::string_view> Moltiplicatori::linee_della_stazione(const fs::path& percorso,
                                                                    const std::string& call) {
     // A pool that cannot be looked at is read anyway, so that its read gives the error.
@@ -105,6 +125,7 @@ Moltiplicatori::EsitoCarica Moltiplicatori::carica() {
     const auto errore = [&](const std::exception& e) {
         righe_.clear();
         posti_.clear();
+        fuori_misura_.clear();
         dialogs_.message(errore_imprevisto(e, 1, msg_molt::kCoda, percorso.string()));
     };
     const auto esito = in_trappola(errore, [&] {
@@ -115,6 +136,7 @@ Moltiplicatori::EsitoCarica Moltiplicatori::carica() {
         copia.esegui();
         righe_.clear();
         posti_.clear();
+        fuori_misura_.clear();
         file_classifica_ = percorso;
         contenuto_noto_.reset();
         if (nome != names::kClassifica1A && nome != names::kClassifica2A) {
@@ -133,6 +155,7 @@ Moltiplicatori::EsitoCarica Moltiplicatori::carica() {
         }
         righe_ = std::move(righe);
         posti_.assign(righe_.size(), 0);
+        fuori_misura_.clear();
         sessione_ = std::make_unique<PuntoDiRipristino>(paths_, percorso, contenuto);
         registra_scritto(contenuto);
         contenuto_noto_ = contenuto;
@@ -156,6 +179,14 @@ Moltiplicatori::RisultatoCalcolo Moltiplicatori::calcola(int indice, const Opzio
     const std::string call = call_di_riga(riga);
     int linea = 1;
     const auto errore = [&](const std::exception& e) {
+        // A multiplier that does not fit is no fault of the program: the window shows the station's figures,
+        // then names it (listacall_Click).
+        if (const auto* f = dynamic_cast<const MoltiplicatoreFuoriMisura*>(&e)) {
+            out.risultato = f->risultato();
+            out.esito = Esito::FuoriMisura;
+            fuori_misura_.insert(static_cast<std::size_t>(indice));
+            return;
+        }
         segnala(e, linea);
         out.esito = Esito::Fallita;
     };
@@ -176,8 +207,9 @@ Moltiplicatori::RisultatoCalcolo Moltiplicatori::calcola(int indice, const Opzio
         linea = 4;
         out.risultato = calcola_stazione(riga, linee, errori, opzioni, impostazioni_);
     });
-    if (out.esito == Esito::Fallita)
+    if (out.esito == Esito::Fallita || out.esito == Esito::FuoriMisura)
         return out;
+    fuori_misura_.erase(static_cast<std::size_t>(indice));
     righe_[static_cast<std::size_t>(indice)] = out.risultato.nuova_riga;
     posti_[static_cast<std::size_t>(indice)] = 0;
     out.esito = Esito::Calcolata;
@@ -229,6 +261,13 @@ bool Moltiplicatori::ordina_e_salva(const OpzioniPunteggio& o) {
                              "\r" + std::string(msg_molt::kClassificaFalsata));
             return false;
         }
+    }
+    if (!fuori_misura_.empty()) {
+        std::vector<std::string> call;
+        for (std::size_t i : fuori_misura_)
+            call.push_back(call_di_riga(righe_[i]));
+        dialogs_.message(msg_molt::salvataggio_fuori_misura(call));
+        return false;
     }
     if (!cartella_riservata(paths_, dialogs_))
         return false;
@@ -410,6 +449,10 @@ Moltiplicatori::RisultatoCalcolo Moltiplicatori::listacall_Click(int indice,
     } else if (esito.esito == Esito::Calcolata) {
         mostra_risultato(esito.risultato, opzioni);
         screen_.list_set(c::kListacall, indice, voce(static_cast<std::size_t>(indice)));
+    } else if (esito.esito == Esito::FuoriMisura) {
+        mostra_risultato(esito.risultato, opzioni);
+        dialogs_.message(
+            msg_molt::moltiplicatore_fuori_misura(esito.risultato.call, esito.risultato.moltiplicatore));
     }
     return esito;
 }
@@ -488,7 +531,8 @@ void Moltiplicatori::mostra_risultato(const RisultatoStazione& r, const OpzioniP
     screen_.text(c::kTot_qrb_agg, num_plain(r.totale_aggiuntivo));
     screen_.text(c::kTotale_qrb_valido, num_plain(r.totale_qrb_valido));
     screen_.text(c::kExtra_totale, r.extra_totale);
-    screen_.text(c::kEvidenzia, r.nuova_riga);
+    // A station whose row could not be made shows its row as it stands.
+    screen_.text(c::kEvidenzia, r.nuova_riga.empty() ? r.evidenzia : r.nuova_riga);
     screen_.enabled(c::kProvince, o.province);
     screen_.enabled(c::kLista_prov2, o.province);
     if (o.province)

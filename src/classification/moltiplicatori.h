@@ -29,6 +29,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -63,6 +64,10 @@ inline constexpr std::string_view kCoda = "     Contatta il fornitore del softwa
 inline constexpr std::string_view kRicalcolaTutte =
     " Stazione jolly cambiata.\r Le stazioni gi\xE0 calcolate tengono il totale di prima:\r"
     " clicca sulla prima stazione e scorri con la freccia gi\xF9 fino all'ultima, poi salva.";
+// A station whose multiplier does not fit the two columns of its row: named with its multiplier when it is
+// scored, and again when the classification is to be saved.
+std::string moltiplicatore_fuori_misura(std::string_view call, int moltiplicatore);
+std::string salvataggio_fuori_misura(const std::vector<std::string>& call);
 inline constexpr std::string_view kFiltro = "file_cla (*.cla)|*.cla";
 inline constexpr std::string_view kTitoloDialogo = "Carica Classifica";
 } // namespace msg_molt
@@ -91,6 +96,9 @@ public:
         Intestazione, // the header row: the window resets its result fields
         Calcolata,    // `risultato` holds the figures; the entry and the file hold the new row
         Fallita,      // reported; nothing changed
+        FuoriMisura,  // the multiplier does not fit the row: the figures are shown (no total), reported, and
+                      // the entry and the file keep the row as it was; the save is refused until the station
+                      // is scored again within the limit, or the classification is loaded again
     };
     struct RisultatoCalcolo {
         Esito esito = Esito::Nulla;
@@ -106,7 +114,8 @@ public:
     RisultatoCalcolo Check_jolly_Click(int indice, const OpzioniPunteggio& opzioni);
     RisultatoCalcolo Check_errore_Click(int indice, const OpzioniPunteggio& opzioni);
 
-    // `Ordina_salva_cla_Click`: refused while the list is empty or a box is unticked; otherwise the
+    // `Ordina_salva_cla_Click`: refused while the list is empty, a box is unticked or a station's multiplier
+    // did not fit its row (so no classification is saved with that station's old row); otherwise the
     // classification is sorted by total, highest first, and written, and the list shows it with the places.
     // True when it was saved.
     bool Ordina_salva_cla_Click(const OpzioniPunteggio& opzioni);
@@ -173,6 +182,8 @@ private:
     // program is killed meanwhile (transazione.h), so the next load's backup is never a half-scored file.
     std::unique_ptr<PuntoDiRipristino> sessione_;
     int cambiamenti_da_salvare_ = 0;
+    // The entries whose last computation gave a multiplier that does not fit their row.
+    std::set<std::size_t> fuori_misura_;
     // The category pool as last read: its path and status, its bytes, its lines by titolare (the last 12
     // characters, trailing blanks removed; views into the bytes).
     struct PoolLetto {

@@ -11,12 +11,11 @@
 #include <cmath>
 #include <string_view>
 #include <unordered_set>
+#include <utility>
 
 namespace volpe::classification {
 
 namespace {
-
-constexpr int kMoltiplicatoreMassimo = 99; // two columns
 
 struct RigaQso {
     std::string call;      // worked call, trailing blanks removed
@@ -199,6 +198,10 @@ void stazione_jolly(std::vector<RigaQso>& qso, ListaErrori& errori, const Opzion
 
 } // namespace
 
+MoltiplicatoreFuoriMisura::MoltiplicatoreFuoriMisura(RisultatoStazione risultato)
+    : VolpeError(errnum::kOverflow, "the multiplier of " + risultato.call + " does not fit its two columns"),
+      risultato_(std::move(risultato)) {}
+
 std::string formato_migliaia(double valore) {
     const long long n = std::llround(valore);
     if (n == 0)
@@ -242,7 +245,7 @@ RisultatoStazione calcola_stazione(std::string_view riga, const std::vector<std:
         r.messaggio = true;
     }
     if (r.moltiplicatore > kMoltiplicatoreMassimo)
-        throw VolpeError(errnum::kOverflow, "the multiplier does not fit its two columns");
+        throw MoltiplicatoreFuoriMisura(std::move(r));
     r.totale = r.totale_qrb_valido * r.moltiplicatore;
     r.extra_totale = formato_migliaia(r.totale);
     r.nuova_riga = riga_con_totale(riga, std::to_string(r.moltiplicatore), num_plain(r.totale));

@@ -6,9 +6,10 @@
 // `calcola_stazione` is pure: it reads no file and shows nothing. It returns every figure and text the
 // multipliers window shows, and the new 132-character row. A failure throws VolpeError with its classic
 // number (53 the error list is needed and missing, 9 more than `kMaxQsoStazione` QSOs, 13 a bonus-province
-// QSO whose points are not a number, 6 a multiplier that does not fit its two columns); the caller reports
-// it and keeps the row as it was.
+// QSO whose points are not a number, 6 a multiplier that does not fit its two columns, thrown as
+// `MoltiplicatoreFuoriMisura` with the station's figures); the caller reports it and keeps the row as it was.
 
+#include "common/errors.h"
 #include "contest/contest_settings.h"
 
 #include <optional>
@@ -22,6 +23,8 @@ namespace volpe::classification {
 inline constexpr std::string_view kProvinciaBonus = "FR";
 // A station holds at most this many QSOs of the pool.
 inline constexpr std::size_t kMaxQsoStazione = 2000;
+// The largest multiplier a classification row holds: its two columns (121-122).
+inline constexpr int kMoltiplicatoreMassimo = 99;
 // The error type of a unique-call entry, which takes nothing away.
 inline constexpr std::string_view kTipoCallUnico = "call   unico";
 // The caption of `Messaggio`, shown when the multiplier falls back to 1.
@@ -75,6 +78,18 @@ struct RisultatoStazione {
     std::string extra_totale; // the total with "#,###"
     bool messaggio = false;   // `Messaggio` shown
     std::string nuova_riga;   // 132 characters
+};
+
+// A station whose multiplier (its distinct provinces) is above `kMoltiplicatoreMassimo`: its row cannot carry
+// it, so no new row is made. It carries the figures computed up to the multiplier (no total, no new row),
+// for the window to show. Its classic number is 6 (overflow).
+class MoltiplicatoreFuoriMisura : public VolpeError {
+public:
+    explicit MoltiplicatoreFuoriMisura(RisultatoStazione risultato);
+    const RisultatoStazione& risultato() const { return risultato_; }
+
+private:
+    RisultatoStazione risultato_;
 };
 
 // "#,###": the value rounded to a whole number, "." between thousands whatever the locale; zero gives "".

@@ -3,6 +3,8 @@
 #include "common/text.h"
 #include "contest/classification_file.h"
 
+#include <variant>
+
 namespace volpe {
 
 Valore valore_pezzo(std::string_view pezzo) {
@@ -25,6 +27,11 @@ std::array<Valore, 17> celle_stazione(std::string_view riga, int posizione) {
         celle[i + 1] = valore_pezzo(pezzo);
     }
     celle[15] = valore_pezzo(LineaClassifica{riga}.totale());
+    // The QSO count is the number the program reads from the row, also where the declared count was kept with
+    // more after its digits ("130,1" from a header accepted with a warning, cut to "130,").
+    if (std::holds_alternative<std::string>(celle[9]))
+        if (const double qso = qso_di_riga(riga); qso != 0)
+            celle[9] = qso;
     return celle;
 }
 

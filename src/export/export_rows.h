@@ -13,7 +13,8 @@
 namespace volpe {
 
 // Columns A to Q of a station row: the position `posizione` (1 for the first station) and the pieces of
-// `riga`. Column P is the whole total (positions 123-132); Q stays empty.
+// `riga`. Column J, the QSO count, is the number the program reads from the row whenever the piece starts
+// with one ("130," gives 130). Column P is the whole total (positions 123-132); Q stays empty.
 std::array<Valore, 17> celle_stazione(std::string_view riga, int posizione);
 
 // The value of one piece, by the rule above.

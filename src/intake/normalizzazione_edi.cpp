@@ -54,6 +54,9 @@ NormalizzazioneEdi normalizza_edi(const std::vector<std::string>& righe_log, std
     }
 
     // QSO part: the non-empty lines after the "[QSORecords" line, up to and including the first "[END" line.
+    // The end marker is the one the records below recognise, whatever the case of its letters: a log with two
+    // (a record overwritten by "[EnD", then its own end line) is read up to the first, and nothing follows
+    // the end line of the normalised log.
     std::vector<std::string_view> corpo;
     corpo.reserve(righe_log.size());
     bool in_qsorecords = false;
@@ -66,7 +69,7 @@ NormalizzazioneEdi normalizza_edi(const std::vector<std::string>& righe_log, std
         if (riga.empty())
             continue;
         corpo.push_back(riga);
-        if (contiene(riga, "[END"))
+        if (contiene_maiuscolo(riga, "[END"))
             break;
     }
     if (corpo.empty()) {

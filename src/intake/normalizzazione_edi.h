@@ -5,7 +5,7 @@
 // contains "QSORecords", every QSO record of the section that follows the "[QSORecords" line in its
 // normalised form (record_qso.h), and the "[END" line as it was. Empty lines of the QSO part, lines shorter
 // than six characters, lines between the two "QSORecords" lines and every line after the first "[END" line
-// are gone.
+// (the end marker in any case of its letters) are gone.
 //
 // The caller writes the lines back over the log (atomically) only when the outcome is `Normalizzato`; on any
 // other outcome the log must stay as it was. Messages are shown here, through the dialogs, before returning.

@@ -62,8 +62,8 @@ std::string messaggio_locatore(std::string_view locatore, int n, std::string_vie
 
 std::string messaggio_stesso_call(std::string_view call, std::string_view call_log, std::string_view riga,
                                   int n) {
-    std::string m = "In questo log il qso con " + std::string(call) + " \xE8 uguale al titolare del log (" +
-                    std::string(call_log) + ")";
+    std::string m = "In questo log il qso con " + std::string(call) +
+                    " \xE8 uguale al proprietario del log (" + std::string(call_log) + ")";
     m += "\r    ";
     m += "\r " + std::string(riga);
     m += "\r  ";

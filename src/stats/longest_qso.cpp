@@ -54,7 +54,7 @@ QsoPiuLungo cerca_qso_piu_lungo(const ContestPaths& paths) {
 }
 
 std::string messaggio_dx(const QsoPiuLungo& dx) {
-    return " Il titolare del DX in 144 Mhz \xE8  " + dx.titolare + "  " + dx.locatore_titolare +
+    return " Il proprietario del DX in 144 Mhz \xE8  " + dx.titolare + "  " + dx.locatore_titolare +
            "  che ha collegato  " + dx.lavorato + " nel locator " + dx.locatore_lavorato +
            "  qrb =  " + num_plain(static_cast<double>(dx.km));
 }

@@ -578,8 +578,9 @@ TEST_F(Startup, ALockThatCannotBeMadeEndsTheProgramNamingTheFile) {
     }
 }
 
-// The temporary files of rewrites left by a stopped program go at the next start; a file that only looks
-// like one, a link or a folder at such a name, and anything outside the program's folders stay.
+// The temporary files of rewrites, and those of the workbook writer in the work folder, left by a stopped
+// program go at the next start (the writer's once stayed for good); a file that only looks like one, a link
+// or a folder at such a name, and anything outside the program's folders stay.
 TEST_F(Startup, LeftoverTemporaryFilesAreRemovedAndNothingElse) {
     gia_usato();
     test::write_file(dir / "Volpe-Brughiera.ini", "");
@@ -593,6 +594,9 @@ TEST_F(Startup, LeftoverTemporaryFilesAreRemovedAndNothingElse) {
         "Field_day/Y_Lista errori/2A/.IQ2XX Lista errori.err.volpe-tmp1000",
         "02_Log_Ita_ricalcolati/.a.edi.volpe-tmp",
         "Field_day/.volpe_work/.inserimento_in_corso.jnl.volpe-tmp",
+        // the workbook writer's temporary files, left by a kill between their making and their removal
+        "Field_day/.volpe_work/tmp.wkKeP7SKEb",
+        "Field_day/.volpe_work/tmp.0123456789",
     };
     const char* const restano[] = {
         "Field_day/1A/1Asomma_qso.slx.volpe-tmp",   // no leading dot
@@ -602,6 +606,11 @@ TEST_F(Startup, LeftoverTemporaryFilesAreRemovedAndNothingElse) {
         "Field_day/1A/.volpe-tmp",
         "Field_day/1A/sub/.a.volpe-tmp", // not a folder of the tree
         "01_Log_da_RICALCOLARE/a.edi",
+        "Field_day/.volpe_work/tmp.wkKeP7SKE", // not the writer's names
+        "Field_day/.volpe_work/tmp.wkKeP7SKEbb",
+        "Field_day/.volpe_work/tmp.wkKeP7SK_b",
+        "Field_day/tmp.wkKeP7SKEb", // outside the work folder
+        "tmp.wkKeP7SKEb",
     };
     for (const char* f : rimossi)
         test::write_file(dir / f, "half");

@@ -210,7 +210,7 @@ TEST_F(LogDeletion, MissingFiles) {
     const std::string log_assente =
         "              attenzione il file NON esiste.\r         NON \xE8 stato trovato il log del call in "
         "esame.\r"
-        "                         oppure\r il nome del file non corrisponde al nome del call titolare";
+        "                         oppure\r il nome del file non corrisponde al nome del call proprietario";
     struct Caso {
         std::string nome; // the file taken away, relative to Field_day
         std::vector<std::string> messaggi;

@@ -3,6 +3,7 @@
 #include "classification/multipliers_controls.h"
 #include "classification/score_lines.h"
 #include "common/line_file.h"
+#include "common/province_table.h"
 #include "common/text.h"
 #include "contest/classification_file.h"
 #include "contest/contest_paths.h"
@@ -266,6 +267,78 @@ TEST_F(Multipliers, AFailedStationChangesNothing) {
     EXPECT_EQ(m.voce(2), riga_cla("IZ2DEF", 2000));
     EXPECT_EQ(slurp(cla()), dopo_primo);
     EXPECT_EQ(m.cambiamenti_da_salvare(), 1);
+}
+
+// A station that worked 100 provinces or more: its multiplier does not fit the two columns of its row. It
+// once stopped with "errore imprevisto numero: 6" and nothing else; now the message names the station, its
+// multiplier and the limit, its row and the file stay as they were, and no save sorts a classification that
+// holds that station's old row beside the others' new totals, until the station is scored within the limit.
+// Leaving without saving puts the classification back as it was loaded.
+TEST_F(Multipliers, AMultiplierAbove99IsNamedAndNothingIsHalfSaved) {
+    ProvinceTable t;
+    t.elenco_province_click();
+    std::vector<std::string> pool = {linea_pool("IZ2DEF", "IK2AAA", "MI", "100")};
+    std::vector<std::string> sigle;
+    for (int i = 1; i <= ProvinceTable::kRighe && sigle.size() < 100; ++i)
+        if (!t.sigla(i).empty())
+            sigle.push_back(t.sigla(i));
+    for (std::size_t k = 0; k < sigle.size(); ++k)
+        pool.push_back(linea_pool("IZ1ABC", "IK" + std::to_string(k) + "A", sigle[k], "10"));
+    scrivi_cla({riga_cla("IZ1ABC", 500), riga_cla("IZ2DEF", 2000)});
+    write_crlf(store_paths(paths, "1A").somma_qso, pool);
+    write_crlf(paths.categoria("1A") / "IZ2DEF Lista errori.err", {"header"});
+    const fs::path errori_abc = paths.categoria("1A") / "IZ1ABC Lista errori.err";
+    write_crlf(errori_abc, {"header"});
+    const std::string caricata = slurp(cla());
+    carica();
+    ASSERT_EQ(m.listacall_Click(2, {}).esito, Moltiplicatori::Esito::Calcolata);
+    const std::string dopo_def = slurp(cla());
+
+    const std::string nome =
+        " La stazione IZ1ABC ha 100 moltiplicatori (province diverse collegate),\r ma la "
+        "classifica ne pu\xF2 scrivere al massimo 99 (due colonne).\r La sua riga non \xE8 "
+        "stata aggiornata.";
+    dialogs.expect_message(nome);
+    const auto e = m.listacall_Click(1, {});
+    dialogs.verify();
+    EXPECT_EQ(e.esito, Moltiplicatori::Esito::FuoriMisura);
+    EXPECT_EQ(e.risultato.moltiplicatore, 100);
+    EXPECT_EQ(m.voce(1), riga_cla("IZ1ABC", 500)) << "the row as it was";
+    EXPECT_EQ(slurp(cla()), dopo_def) << "the file keeps the other station's score and this row as it was";
+
+    // No save while that station's row is not scored: neither the button nor "Si" on leaving.
+    const std::string rifiuto =
+        std::string(msg_molt::kSalvataggioNonConsentito) +
+        "\r Pi\xF9 di 99 moltiplicatori, che la classifica non pu\xF2 scrivere: IZ1ABC\r" +
+        std::string(msg_molt::kClassificaFalsata);
+    dialogs.expect_message(rifiuto);
+    EXPECT_FALSE(m.Ordina_salva_cla_Click({}));
+    dialogs.expect_yes_no_cancel(std::string(msg_molt::kVuoiSalvare), Answer::Yes);
+    dialogs.expect_message(rifiuto);
+    EXPECT_FALSE(m.ESCi_moltiplicatori_Click({})) << "the window stays";
+    dialogs.verify();
+    EXPECT_EQ(slurp(cla()), dopo_def);
+
+    // Leaving without saving: the classification as it was loaded, the other station's score gone with the
+    // rest.
+    dialogs.expect_yes_no_cancel(std::string(msg_molt::kVuoiSalvare), Answer::No);
+    EXPECT_TRUE(m.ESCi_moltiplicatori_Click({}));
+    dialogs.verify();
+    EXPECT_EQ(slurp(cla()), caricata);
+
+    // Scored within the limit (an error against one partner takes its province away), the station is
+    // written and the classification can be saved.
+    write_crlf(errori_abc, {"header", voce_errore("IK0A", "locatore", "  10")});
+    carica();
+    ASSERT_EQ(m.listacall_Click(2, {}).esito, Moltiplicatori::Esito::Calcolata);
+    dialogs.expect_message(nome);
+    ASSERT_EQ(m.listacall_Click(1, Opz{true, true, true, false}).esito, Moltiplicatori::Esito::FuoriMisura);
+    const auto dentro = m.listacall_Click(1, {});
+    ASSERT_EQ(dentro.esito, Moltiplicatori::Esito::Calcolata);
+    EXPECT_EQ(dentro.risultato.moltiplicatore, 99);
+    EXPECT_EQ(m.voce(1).substr(120, 2), "99");
+    EXPECT_TRUE(m.Ordina_salva_cla_Click({}));
+    dialogs.verify();
 }
 
 // The jolly station set in the window: refused calls change nothing; an admitted one is kept in its file for

@@ -256,8 +256,14 @@ TEST(StationScore, MultiplierAbove99IsAnOverflow) {
     try {
         calcola("IZ1ABC", 1000, pool);
         ADD_FAILURE();
-    } catch (const VolpeError& e) {
+    } catch (const MoltiplicatoreFuoriMisura& e) {
         EXPECT_EQ(e.number(), errnum::kOverflow);
+        // The station and its multiplier, for the message that names them; no row was made.
+        EXPECT_EQ(e.risultato().call, "IZ1ABC");
+        EXPECT_EQ(e.risultato().moltiplicatore, static_cast<int>(pool.size()));
+        EXPECT_EQ(e.risultato().province, static_cast<int>(pool.size()));
+        EXPECT_EQ(e.risultato().nuova_riga, "");
+        EXPECT_EQ(e.risultato().extra_totale, "");
     }
     pool.resize(99);
     EXPECT_EQ(calcola("IZ1ABC", 1000, pool).nuova_riga.substr(120, 2), "99");

@@ -52,6 +52,26 @@ TEST(ExportRows, PiecesBecomeNumbersOnlyWhenAllDigitsAndBlanksGiveNothing) {
         EXPECT_EQ(valore_pezzo(k.pezzo), k.atteso) << k.pezzo;
 }
 
+// A header whose declared count holds more after its digits ("CQSOs=130,1", accepted with the warning that
+// the log was altered) is stored as it came, "130,1"; the workbook's Qso cell once showed the text "130,".
+// The cell holds the count the program reads, a number; a count that is all digits is unchanged, a blank
+// field gives no value, and a field with no number stays the text it is.
+TEST(ExportRows, TheQsoCellHoldsTheNumberOfADeclaredCountWithMoreAfterItsDigits) {
+    struct Caso {
+        const char* campo_qso;
+        Valore atteso;
+    };
+    for (const Caso& k : {Caso{"130,1", n(130)}, Caso{"42", n(42)}, Caso{"12ab", n(12)}, Caso{"7;3", n(7)},
+                          Caso{"1.5", n(1.5)}, Caso{"abc", t("abc ")}}) {
+        std::string riga = riga_classifica("I1ABC", 100);
+        riga.replace(52, 5, fit(k.campo_qso, 5));
+        EXPECT_EQ(celle_stazione(riga, 1)[9], k.atteso) << k.campo_qso;
+    }
+    std::string vuoto = riga_classifica("I1ABC", 100);
+    vuoto.replace(52, 5, std::string(5, ' '));
+    EXPECT_EQ(celle_stazione(vuoto, 1)[9], Valore{});
+}
+
 TEST(ExportRows, AShortLineGivesShorterOrEmptyPieces) {
     const auto celle = celle_stazione("I1ABC", 1);
     EXPECT_EQ(celle[1], t("I1ABC"));

@@ -1,8 +1,10 @@
 // The workbook file read back (unzip and its XML): sheets, cells, styles, merges, widths, heights, runs,
 // breaks, print area, page set-up and footer, as the export run leaves them.
 #include "export/export_fixture.h"
+#include "export/report/xlsx_readback.h"
 #include "export/report/xlsx_writer.h"
 #include "export/report/zip_check.h"
+#include "export/temporary_write_faults.h"
 #include "export/xlsx_reader.h"
 
 #include <gtest/gtest.h>
@@ -438,6 +440,223 @@ TEST(XlsxWriter, ADiskFillingUpAtAnySizeKeepsTheOldWorkbookOrWritesAWholeNewOne)
     }
     EXPECT_GT(tenuti, 0);
     EXPECT_GT(nuovi, 0);
+}
+
+// One write of the library's temporary files fails, the writes after it succeed (a disk that frees room
+// again, a sector that fails once), at every such write in turn: ENOSPC with its errno left as it comes, EIO
+// with its errno overwritten at the next write (so only the finished file can tell). The library does not
+// notice. The export either keeps the old workbook and names the workbook and the cause, or writes a new one
+// equal to a run without a fault; never a success over anything else (a workbook whose sheet had lost a 4 KB
+// piece once replaced the old one with "Procedura terminata correttamente"). The fallback workbook the
+// failure saves is whole too.
+TEST(XlsxWriter, OneFailedWriteOfATemporaryFileAtAnyPointKeepsTheOldWorkbookOrWritesAWholeNewOne) {
+    const auto prepara = [](Banco& b) {
+        b.classifiche(classifica("I1A", 40), classifica("I2P", 30));
+        write_file(b.dir / "BRUGHIERA  2024.xlsx", "vecchio");
+    };
+    // The members of a workbook file (read by the check's own reader, which the ZipCheck tests hold to
+    // unzip's reading), the creation time of the document's properties left out.
+    const auto letti = [](const fs::path& f) {
+        auto m = leggi_zip(slurp(f)).membri;
+        m.erase("docProps/core.xml");
+        return m;
+    };
+    std::map<std::string, std::string> atteso;
+    int scritture = 0;
+    {
+        Banco b;
+        prepara(b);
+        const GuastoTemporanei contatore(b.paths.work());
+        b.esporta();
+        scritture = contatore.scritture();
+        atteso = letti(b.dir / "BRUGHIERA  2024.xlsx");
+        ASSERT_EQ(atteso, membri(b.dir / "BRUGHIERA  2024.xlsx"));
+    }
+    ASSERT_GE(scritture, 20) << "the writes of the temporary files are counted";
+    const std::string file = "BRUGHIERA  2024.xlsx";
+    struct Modo {
+        int errore;
+        bool dimenticato;
+        const char* causa;
+    };
+    const Modo kModi[] = {{ENOSPC, false, "disco pieno"},
+                          {EIO, true, "errore di lettura o scrittura del disco"}};
+    int tenuti = 0;
+    for (const Modo& modo : kModi) {
+        std::string tabella;
+        for (int guasto = 1; guasto <= scritture; ++guasto) {
+            SCOPED_TRACE("write " + std::to_string(guasto) + " fails with errno " +
+                         std::to_string(modo.errore) + (modo.dimenticato ? ", overwritten later" : ""));
+            Banco b;
+            prepara(b);
+            b.run->Form_Load();
+            b.dialogs.expect_message(ScriptedDialogs::kAny);
+            {
+                const GuastoTemporanei g(b.paths.work(), guasto, modo.errore, modo.dimenticato);
+                b.run->crea_cla_xls_01_Click();
+                ASSERT_TRUE(g.fatto());
+            }
+            ASSERT_EQ(b.dialogs.texts().size(), 1u);
+            const std::string testo = b.dialogs.texts()[0];
+            const bool tenuto = slurp(b.dir / file) == "vecchio";
+            if (tenuto) {
+                ++tenuti;
+                // The cause: the write's own when its errno outlived the writer, otherwise the file found
+                // written only in part.
+                const std::string nominato = "\r file: " + (b.dir / file).string() + " - ";
+                EXPECT_TRUE(testo.find(nominato + modo.causa) != std::string::npos ||
+                            testo.find(nominato + "file scritto solo in parte") != std::string::npos)
+                    << testo;
+                EXPECT_EQ(testo.find("terminata correttamente"), std::string::npos) << testo;
+                for (const std::string& e : entries(b.dir.path())) {
+                    if (e.starts_with("Non_salvato_")) {
+                        EXPECT_EQ(letti(b.dir / e), atteso) << "the fallback workbook is whole";
+                    }
+                }
+            } else {
+                EXPECT_EQ(letti(b.dir / file), atteso);
+                EXPECT_NE(testo.find("terminata correttamente"), std::string::npos) << testo;
+            }
+            EXPECT_EQ(temporanei(b.paths.work()), 0) << "no temporary left";
+            tabella += !tenuto ? 'n' : testo.find("solo in parte") != std::string::npos ? 'p' : 'k';
+            if (HasFailure())
+                return;
+        }
+        // The outcome at each write: n, a new workbook equal to a clean run; k, the old workbook kept and the
+        // write's error named; p, the old workbook kept and the file named as written only in part.
+        std::printf("errno %d%s: %s\n", modo.errore, modo.dimenticato ? " overwritten" : "", tabella.c_str());
+    }
+    EXPECT_GT(tenuti, 0);
+}
+
+// The parts of a workbook the export wrote, and the model it wrote them from.
+struct CartellaScritta {
+    CartellaLavoro cartella;
+    std::map<std::string, std::string> membri;
+};
+
+CartellaScritta scritta(int stazioni_1a, int stazioni_2a) {
+    Banco b;
+    b.classifiche(classifica("I1A", stazioni_1a), classifica("I2P", stazioni_2a));
+    b.esporta();
+    CartellaScritta c{*b.xlsx.cartella, leggi_zip(slurp(b.dir / "BRUGHIERA  2024.xlsx")).membri};
+    return c;
+}
+
+std::string sostituito(std::string s, const std::string& da, const std::string& a) {
+    const std::size_t p = s.find(da);
+    EXPECT_NE(p, std::string::npos) << da;
+    if (p != std::string::npos)
+        s.replace(p, da.size(), a);
+    return s;
+}
+
+// The read-back of a workbook against its model: the workbook as written passes; a sheet, a row, a cell's
+// reference or value, a shared string or a style that differs from what the program meant to write does not.
+TEST(XlsxReadback, AWorkbookAsWrittenPassesAnyDifferenceFromTheModelDoesNot) {
+    const CartellaScritta w = scritta(6, 3);
+    ASSERT_EQ(differenza_cartella(w.cartella, w.membri), "");
+    const std::string foglio = "xl/worksheets/sheet2.xml";
+    const std::string& xml = w.membri.at(foglio);
+    const std::size_t riga9 = xml.find("<row r=\"9\"");
+    const std::string senza_riga9 = xml.substr(0, riga9) + xml.substr(xml.find("<row r=\"10\""));
+    const std::string a6 = xml.substr(xml.find("<c r=\"A6\""), xml.find("</c>", xml.find("<c r=\"A6\"")) + 4 -
+                                                                   xml.find("<c r=\"A6\""));
+    struct Caso {
+        const char* nome;
+        std::string parte;
+        std::string testo;
+    };
+    const Caso casi[] = {
+        {"a number changed", foglio, sostituito(xml, "<v>42</v>", "<v>43</v>")},
+        {"a row gone", foglio, senza_riga9},
+        {"a cell moved", foglio, sostituito(xml, "<c r=\"D7\"", "<c r=\"D8\"")},
+        {"a cell's value gone", foglio, sostituito(xml, a6, "<c r=\"A6\"/>")},
+        {"a cell more", foglio, sostituito(xml, "</row>", "<c r=\"Z4\"><v>1</v></c></row>")},
+        {"a formula", foglio, sostituito(xml, "<v>42</v>", "<f>41+1</f><v>42</v>")},
+        {"a sheet renamed", "xl/workbook.xml",
+         sostituito(w.membri.at("xl/workbook.xml"), "1A-144", "1A-145")},
+        {"a sheet gone", "xl/workbook.xml",
+         std::regex_replace(w.membri.at("xl/workbook.xml"), std::regex("<sheet name=\"2A-144\"[^>]*/>"), "")},
+        {"a text changed", "xl/sharedStrings.xml",
+         sostituito(w.membri.at("xl/sharedStrings.xml"), "Banda 144 MHz", "Banda 144 MHZ")},
+        {"a style gone", "xl/styles.xml",
+         std::regex_replace(w.membri.at("xl/styles.xml"), std::regex("(<cellXfs[^>]*>)<xf [^>]*/>"), "$1")},
+        {"a sheet's part gone", foglio, ""},
+    };
+    for (const Caso& c : casi) {
+        auto membri = w.membri;
+        if (c.testo.empty())
+            membri.erase(c.parte);
+        else
+            membri[c.parte] = c.testo;
+        ASSERT_NE(membri, w.membri) << c.nome;
+        EXPECT_NE(differenza_cartella(w.cartella, membri), "") << c.nome;
+    }
+}
+
+// What a failed write of a temporary file leaves: a part with a 4 KB piece gone, at any place in it (a sheet,
+// the shared strings, the styles). The check of the finished file never passes it: the part is not
+// well-formed XML, or it differs from the model. Both a cut that still closed every element and one that
+// left a sheet well-formed with eleven classification rows gone once passed.
+TEST(XlsxReadback, APartWithA4KbPieceGoneAnywhereNeverPasses) {
+    const CartellaScritta w = scritta(40, 30);
+    struct Parte {
+        const char* nome;
+        std::size_t passo; // every how many bytes a cut starts (a sheet's cells repeat every few bytes)
+    };
+    for (const Parte& p : {Parte{"xl/worksheets/sheet2.xml", 173}, Parte{"xl/sharedStrings.xml", 3},
+                           Parte{"xl/styles.xml", 3}, Parte{"xl/workbook.xml", 1}}) {
+        const char* parte = p.nome;
+        const std::string& xml = w.membri.at(parte);
+        auto membri = w.membri;
+        int passati = 0;
+        int ben_formati = 0;
+        for (std::size_t da = 0; da < xml.size(); da += p.passo) {
+            membri[parte] = xml.substr(0, da) + xml.substr(std::min(xml.size(), da + 4096));
+            if (xml_intero(membri[parte])) {
+                ++ben_formati;
+                passati += differenza_cartella(w.cartella, membri).empty();
+            }
+        }
+        EXPECT_EQ(passati, 0) << parte << " of " << xml.size() << " bytes";
+        std::printf("%s: %zu bytes, %d cuts well-formed, %d passed\n", parte, xml.size(), ben_formati,
+                    passati);
+    }
+}
+
+// A workbook whose cells hold every byte of the program's texts, blanks at either end, rich runs, numbers
+// with fractions and exponents, merges and row heights reads back equal to its model: the check finds no
+// difference where there is none.
+TEST(XlsxReadback, EveryByteRunsMergesAndOddNumbersReadBackEqual) {
+    CartellaLavoro k;
+    k.fogli.emplace_back("Tutti");
+    k.fogli.emplace_back("Pi\xF9 \"&<>' x");
+    Foglio& f = k.fogli[1];
+    std::string ogni;
+    for (int b = 1; b < 256; ++b)
+        ogni += static_cast<char>(b);
+    f.scrivi(1, 1, ogni);
+    f.scrivi(2, 1, std::string("  due blank  "));
+    f.scrivi(3, 2, std::string("_x0041_ letto come testo"));
+    f.scrivi(4, 1, std::string("Categoria 1A - Stazioni Fisse"));
+    f.frammenti(4, 1, {Frammento{1, 9, Carattere{"Arial", 12, true}}});
+    f.scrivi(5, 1, 0.1);
+    f.scrivi(5, 2, 1e20);
+    f.scrivi(5, 3, -3.0);
+    f.scrivi(5, 4, 123456789012345.0);
+    f.unisci(area("A7:R7"));
+    f.scrivi(7, 1, std::string("unita"));
+    f.unisci(area("A9:C9"));
+    f.altezza_riga(9, 20.25);
+    f.altezza_riga(12, 30);
+    f.formatta(area("B11:C11"), [](Stile& s) { s.bordi[kSotto] = Bordo::Sottile; });
+    TempDir d;
+    FileDescriptor fd = FileDescriptor::open(d / "x.xlsx", O_RDWR | O_CREAT | O_EXCL, 0644);
+    ASSERT_TRUE(fd.valid());
+    EXPECT_NO_THROW(scrivi_xlsx(k, fd, d / "x.xlsx", d / "lavoro"));
+    const auto membri = leggi_zip(slurp(d / "x.xlsx")).membri;
+    EXPECT_EQ(differenza_cartella(k, membri), "");
 }
 
 // The check of a written workbook: a whole one passes; one cut anywhere, with a byte of a member's data

@@ -496,7 +496,7 @@ const std::vector<Caso>& casi() {
                  [](auto& l) { set_line(l, 40, "200726;0815;IQ2XX;1;59;002;59;012;MI;JN35TC;107;;;;"); });
          },
          "",
-         {M("In questo log il qso con IQ2XX \xE8 uguale al titolare del log (IQ2XX)\r    \r"
+         {M("In questo log il qso con IQ2XX \xE8 uguale al proprietario del log (IQ2XX)\r    \r"
             " 200726;0815;IQ2XX;1;59;002;59;012;MI;JN35TC;107;;;;\r  \r"
             " Non \xE8 possibile inserire SE STESSI nel log. Se \xE8 un qso da considerare errato, \r"
             " \xE8 nessario segnalarlo con ERROR e non inserire lo stesso call del log.\r"

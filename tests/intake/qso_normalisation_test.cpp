@@ -114,6 +114,34 @@ TEST(Normalisation, EndLineKeepsItsCase) {
     EXPECT_EQ(out.righe.back(), "[END; recalculated for Volpe][END; iq2xx]");
 }
 
+// A record whose date was overwritten by "[EnD" ends the QSO part as an end line would: the log is read up to
+// it, and the log's own end line after it (in either case) is dropped like every line after an end line, so
+// no line follows an end marker in the normalised log.
+class TwoEndMarkers : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(TwoEndMarkers, LogIsReadUpToTheFirst) {
+    auto lines = EdiBuilder().end_line(GetParam()).lines();
+    ASSERT_GE(lines.size(), 2u);
+    std::string& last_record = lines[lines.size() - 2];
+    last_record.replace(0, 6, "[EnD");
+
+    ScriptedDialogs dialogs;
+    const auto out = normalizza_edi(lines, "1A-IQ2XX.edi", dialogs);
+
+    ASSERT_EQ(out.esito, EsitoNormalizzazione::Normalizzato);
+    std::vector<std::string> expected(lines.begin(), lines.end() - 1);
+    EXPECT_EQ(out.righe, expected);
+    EXPECT_EQ(out.righe.back(), last_record);
+    EXPECT_TRUE(dialogs.shown().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(EndLines, TwoEndMarkers,
+                         ::testing::Values("[END; recalculated for Volpe][END; Rossi]", "[EnD; MiniLog 2.1]"),
+                         [](const ::testing::TestParamInfo<std::string>& info) {
+                             return info.param.starts_with("[END") ? std::string("UpperCaseEndLine")
+                                                                   : std::string("MixedCaseEndLine");
+                         });
+
 // Refusals: the mutated log, the messages in order and the outcome.
 struct Refusal {
     const char* name;

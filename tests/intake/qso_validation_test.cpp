@@ -431,7 +431,7 @@ const Refusal kRefusals[] = {
      [](const ValidazioneLog& v) { EXPECT_FALSE(v.log_respinto); }},
     {"SelfQso",
      qso(2, [](EdiQso& q) { q.call = "IQ2XX"; }),
-     {{"In questo log il qso con IQ2XX \xE8 uguale al titolare del log (IQ2XX)\r    \r "
+     {{"In questo log il qso con IQ2XX \xE8 uguale al proprietario del log (IQ2XX)\r    \r "
        "200726;0815;IQ2XX;1;59;002;59;012;TO;JN46OL;111;;;;\r  \r Non \xE8 possibile inserire SE STESSI nel "
        "log. "
        "Se \xE8 un qso da considerare errato, \r \xE8 nessario segnalarlo con ERROR e non inserire lo stesso "

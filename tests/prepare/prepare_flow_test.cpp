@@ -9,6 +9,7 @@
 #include "contest/contest_settings.h"
 #include "contest/program_lock.h"
 #include "intake/intake_run.h"
+#include "intake/intake_session.h"
 #include "prepare/recompute_pass.h"
 #include "prepare/rename_pass.h"
 #include "support/crash_child.h"
@@ -95,6 +96,48 @@ TEST(PrepareFlow, LogsGoFromTheIncomingFolderToTheIntake) {
         EXPECT_EQ(outcome.fine, FineIntake::ProntoPerInserimento);
         EXPECT_EQ(outcome.motivo, Motivo::Nessuno);
     }
+}
+
+// A short portable call is named after its call, not after its suffix: the intake then takes the copy (its
+// name holds the call's digit) and files it under that name, as it files a longer portable call.
+TEST(PrepareFlow, ShortPortableCallsAreNamedAndFiledUnderTheirCall) {
+    test::TempDir tmp;
+    test::make_contest_tree(tmp.path(), "200726", "200726");
+    const ContestPaths paths(tmp.path());
+    EdiBuilder().call("IW9U/P").categoria("2A").write(paths.ricalcolati(), "iw9u.edi");
+    EdiBuilder().call("IN3PLW/P").categoria("2A").write(paths.ricalcolati(), "in3plw.edi");
+    EdiBuilder().call("I1AB/P").categoria("2A").write(paths.ricalcolati(), "i1ab.edi");
+
+    test::ScriptedDialogs dialogs;
+    RenamePass rename(paths, dialogs);
+    const RisultatoRinomina step3 =
+        rename.rinomina_Click(paths.ricalcolati(), {"iw9u.edi", "in3plw.edi", "i1ab.edi"}, 0, 0);
+    ASSERT_EQ(step3.end, RisultatoRinomina::End::Completed);
+    const std::vector<std::string> expected = {"2A-IW9U.edi", "2A-IN3PLW.edi", "2A-I1AB.edi"};
+    EXPECT_EQ(step3.copies, expected);
+    EXPECT_TRUE(step3.problems.empty());
+    EXPECT_EQ(step3.doppi, 0);
+
+    ContestSettings impostazioni;
+    impostazioni.nome_contest_scelto = "BRUGHIERA";
+    impostazioni.anno_contest = "2020";
+    impostazioni.data_inizio_contest = impostazioni.data_inizio_digitata = "200726";
+    impostazioni.data_fine_contest = impostazioni.data_fine_digitata = "200726";
+    impostazioni.date_assegnate = 1;
+    ProvinceTable province;
+    province.elenco_province_click();
+    CategoryColours colours;
+    ReloadFlags flags;
+    IntakeSession session(paths, dialogs, NoWindow::screen(), impostazioni, province, colours, flags);
+    for (const auto& name : expected) {
+        SCOPED_TRACE(name);
+        dialogs.expect_open_file((paths.da_inserire() / name).string());
+        const RisultatoClick click = session.caricaedi_Click({.ins_auto = true, .turbo = false});
+        dialogs.verify();
+        EXPECT_EQ(click.inseriti, 1);
+        EXPECT_TRUE(fs::exists(paths.categoria("2A") / name));
+    }
+    EXPECT_FALSE(cartella_con_file(paths.da_inserire()));
 }
 
 // Both passes write into the contest tree: in a process that does not hold the folder they say so and write

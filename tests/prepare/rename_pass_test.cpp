@@ -111,6 +111,14 @@ INSTANTIATE_TEST_SUITE_P(
                       // kept.
                       CallCase{"DigitSuffixDropped", "LZ3BD/2", "1A-LZ3BD.edi", false},
                       CallCase{"DigitSuffixOfAShortCallKept", "QZ2A/2", "1A-2.edi", false},
+                      // A short call with a suffix: the side after the last "_" holds no digit, the call is
+                      // the side before it, whichever side the position alone would keep.
+                      CallCase{"SuffixOfAFourCharacterCall", "IW9U/P", "1A-IW9U.edi", false},
+                      CallCase{"LongSuffixOfAFourCharacterCall", "I1AB/MM", "1A-I1AB.edi", false},
+                      CallCase{"SuffixOfAThreeCharacterCall", "I1A/P", "1A-I1A.edi", false},
+                      CallCase{"PrefixOfAFourCharacterCall", "HB9/IW9U", "1A-IW9U.edi", false},
+                      // A long part before the last "_" without a digit is no call: the call after it stays.
+                      CallCase{"TwoPrefixesWithoutDigits", "OE/DL/QZ2ABC", "1A-QZ2ABC.edi", false},
                       CallCase{"BlanksRemovedAndUpperCased", "qz2 abc", "1A-QZ2ABC.edi", false},
                       CallCase{"TrailingBlank", "QZ2ABC ", "1A-QZ2ABC.edi", false},
                       CallCase{"CutAtTab", "QZ2ABC\tX", "1A-QZ2ABC.edi", false},

@@ -19,8 +19,9 @@ TEST_F(LongestQso, ATieAcrossTheCategoriesNamesThe1aQsoWithTheTitolariLocator) {
     classification(volpe::names::kClassifica1A, {cla_line("I1ABC", "JN45AA", "10")});
     classification(volpe::names::kClassifica2A, {cla_line("I4ZZZ/P", "JN54AA", "10")});
     ScriptedDialogs dialogs;
-    dialogs.expect_message(" Il titolare del DX in 144 Mhz \xE8  I1ABC  JN45AA  che ha collegato  OE3XY nel "
-                           "locator JN88AA  qrb =  640");
+    dialogs.expect_message(
+        " Il proprietario del DX in 144 Mhz \xE8  I1ABC  JN45AA  che ha collegato  OE3XY nel "
+        "locator JN88AA  qrb =  640");
     EXPECT_TRUE(stats::mostra_qso_piu_lungo(paths, dialogs));
     dialogs.verify();
 }
@@ -39,8 +40,9 @@ TEST_F(LongestQso, TheFigureIsYellowWhileItsMessageIsOpenAndWhiteAfter) {
     w.calcola_qso_Click();
     EXPECT_EQ(screen.text_of(c::kDx_144_tot), "640");
     EXPECT_EQ(screen.visible_of(c::kPicture2), false) << "the busy sign goes when the run is complete";
-    dialogs.expect_message(" Il titolare del DX in 144 Mhz \xE8  I1ABC  JN45AA  che ha collegato  DL1AB nel "
-                           "locator JN58AA  qrb =  640");
+    dialogs.expect_message(
+        " Il proprietario del DX in 144 Mhz \xE8  I1ABC  JN45AA  che ha collegato  DL1AB nel "
+        "locator JN58AA  qrb =  640");
     w.dx_144_tot_Click();
     dialogs.verify();
     ASSERT_EQ(screen.prompts(), 1u);
@@ -57,14 +59,14 @@ TEST_F(LongestQso, ALaterClassificationRowGivesTheLocatorAndAnTitolareInNeitherH
     std::filesystem::remove(paths.in_field_day(volpe::names::kClassifica1A));
     std::filesystem::remove(paths.in_field_day(volpe::names::kClassifica2A));
     EXPECT_EQ(stats::messaggio_dx(stats::cerca_qso_piu_lungo(paths)),
-              " Il titolare del DX in 144 Mhz \xE8  I4ZZZ    che ha collegato  F5AB nel locator JN03AA  "
+              " Il proprietario del DX in 144 Mhz \xE8  I4ZZZ    che ha collegato  F5AB nel locator JN03AA  "
               "qrb =  700");
 }
 
 TEST_F(LongestQso, BothLibrariesMissingGiveEmptyCallsAndDistanceZero) {
     ScriptedDialogs dialogs;
     dialogs.expect_message(
-        " Il titolare del DX in 144 Mhz \xE8      che ha collegato   nel locator   qrb =  0");
+        " Il proprietario del DX in 144 Mhz \xE8      che ha collegato   nel locator   qrb =  0");
     EXPECT_TRUE(stats::mostra_qso_piu_lungo(paths, dialogs));
     dialogs.verify();
 }

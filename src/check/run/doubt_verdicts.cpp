@@ -149,10 +149,10 @@ void StationDriver::errore_call_Click() {
     if (!corretto)
         return;
     const Km km = qrb_qso_errato_;
-    prenota_verdetto_dubbio(
-        prenotazione_verdetto(q, voce_call(partner_prenotato(q), q.numero_voce(), *corretto, km), km,
-                              "errore call", partner_prenotato(q), *corretto),
-        msg_verdetti::kCodaErroreCall, errore_call, true);
+    Prenotazione p = prenotazione_verdetto(q, voce_call(partner_prenotato(q), q.numero_voce(), *corretto, km),
+                                           km, "errore call", partner_prenotato(q), *corretto);
+    p.messaggio_rifiuto = messaggio_rifiuto(primo_pezzo_rifiuto_largo(rtrim(q.call)));
+    prenota_verdetto_dubbio(std::move(p), msg_verdetti::kCodaErroreCall, errore_call, true);
 }
 
 void StationDriver::conferma_errore_Click() {

@@ -143,6 +143,11 @@ std::string primo_pezzo_rifiuto(std::string_view call) {
            std::string(msg_errori::kGiaPresenteFine);
 }
 
+std::string primo_pezzo_rifiuto_largo(std::string_view call) {
+    return std::string(msg_errori::kGiaPresenteInizioLargo) + std::string(call) +
+           std::string(msg_errori::kGiaPresenteFineLargo);
+}
+
 std::string messaggio_corretto_uguale(std::string_view parola_tipo, std::string_view valore) {
     const std::string_view cosa = parola_tipo == trim_view(tipo_errore::kLocator) ? "locatore" : "call";
     return std::string(msg_errori::kCorrettoUgualeInizio) + std::string(cosa) +

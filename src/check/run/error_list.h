@@ -63,6 +63,8 @@ std::string messaggio_corretto_uguale(std::string_view parola_tipo, std::string_
 std::string messaggio_rifiuto(std::string_view primo_pezzo, bool quinto_blank = false);
 // The usual first piece for a call.
 std::string primo_pezzo_rifiuto(std::string_view call);
+// The first piece of the locator frame's call booking: the call between wider gaps.
+std::string primo_pezzo_rifiuto_largo(std::string_view call);
 
 // What the re-created header says about the station under check.
 struct DatiIntestazione {

@@ -8,6 +8,9 @@ namespace volpe::msg_errori {
 // The one-penalty refusal, piece by piece.
 inline constexpr std::string_view kGiaPresenteInizio = " Il call ";
 inline constexpr std::string_view kGiaPresenteFine = " \xE8 gi\xE0 presente  sulla lista degli errori ";
+// The locator frame's call booking names the call between wider gaps.
+inline constexpr std::string_view kGiaPresenteInizioLargo = " Il call   ";
+inline constexpr std::string_view kGiaPresenteFineLargo = "  \xE8 gi\xE0 presente  sulla lista degli errori ";
 inline constexpr std::string_view kGiaPresente2 = "    ";
 inline constexpr std::string_view kGiaPresente3 =
     " Se con lo stesso call sono stati commessi pi\xF9 errori, ";

@@ -60,7 +60,7 @@ Prenotazione prenotazione_verdetto(const QsoDellaStazione& q, VoceErrore voce, K
     p.partner = partner_prenotato(q);
     p.regola = RegolaPenalita::PartnerETipo;
     p.parola_tipo = std::string(parola);
-    p.messaggio_rifiuto = messaggio_rifiuto(primo_pezzo_rifiuto(trim(q.call)));
+    p.messaggio_rifiuto = messaggio_rifiuto(primo_pezzo_rifiuto(p.partner));
     p.voce = std::move(voce);
     p.valore_registrato = std::string(registrato);
     p.valore_corretto = std::string(corretto);

@@ -35,7 +35,8 @@ std::optional<std::string> locatore_corretto_dubbio(Dialogs& dialogs,
 std::string partner_prenotato(const QsoDellaStazione& q);
 
 // The booking of a call or locator error of QSO `q`, `km` taken off the score: `registrato` was logged,
-// `corretto` is taken as right.
+// `corretto` is taken as right. An earlier entry of the same type refuses it naming the partner's
+// 12-character field.
 Prenotazione prenotazione_verdetto(const QsoDellaStazione& q, VoceErrore voce, Km km, std::string_view parola,
                                    std::string_view registrato, std::string_view corretto);
 

@@ -69,6 +69,7 @@ void UniqueCallsEngine::error_call_unici_Click() {
     Prenotazione p = prenotazione_verdetto(
         q, voce_call(partner_prenotato(q), q.numero_voce(), *corretto, frame_.km_selezionato),
         Km::per_difetto(frame_.km_selezionato.valore()), "errore call", partner_prenotato(q), *corretto);
+    p.messaggio_rifiuto = messaggio_rifiuto(primo_pezzo_rifiuto(p.partner), true);
     p.coda_errore = std::string(msg_unici::kCodaErrorCallUnici);
     p.messaggio_protetto = std::string(msg_unici::kProtettoUnici);
     p.messaggio_in_uso_fine = std::string(msg_unici::kInUsoUnici);

@@ -2,6 +2,7 @@
 
 #include "app/ui/volpe_application.h"
 #include "classification/absent_controls.h"
+#include "common/ui/lista_cliccabile.h"
 #include "common/ui/qt_stampante.h"
 
 #include <QCloseEvent>
@@ -57,11 +58,14 @@ Volpe_brughi_07_assenti::Volpe_brughi_07_assenti(VolpeApplication& app)
     }
     auto* list_libreria = lista(c::kList_libreria, ricerca);
     auto* call_assenti = lista(c::kCall_assenti, ricerca);
-    lista_ord_ = lista(c::kLista_ord_assenti, ricerca);
+    // The absent call rebuilt is the row chosen, by a click or by the keys that move the selection, so the
+    // log shown and the one saved are always the highlighted row's.
+    lista_ord_ = con_nome(new ListaCliccabile(ricerca), c::kLista_ord_assenti);
+    lista_ord_->setFont(QFont(QStringLiteral("Courier New")));
+    lista_ord_->al_clic = [this](int riga) { Lista_ord_assenti_Click(riga); };
     liste->addWidget(list_libreria, 1, 0);
     liste->addWidget(call_assenti, 1, 1);
     liste->addWidget(lista_ord_, 1, 2);
-    connect(lista_ord_, &QListWidget::itemClicked, this, &Volpe_brughi_07_assenti::Lista_ord_assenti_Click);
     // The counts, empty until a search fills them, each after the word that names it; the percentages
     // beside the counts they are of, each named as a share of that count.
     auto* conti = new QHBoxLayout;
@@ -141,8 +145,8 @@ void Volpe_brughi_07_assenti::Verifica_assenti_Click() {
     motore_.Verifica_assenti_Click();
 }
 
-void Volpe_brughi_07_assenti::Lista_ord_assenti_Click() {
-    motore_.Lista_ord_assenti_Click(lista_ord_->currentRow());
+void Volpe_brughi_07_assenti::Lista_ord_assenti_Click(int riga) {
+    motore_.Lista_ord_assenti_Click(riga);
 }
 
 void Volpe_brughi_07_assenti::stampa_log_assente_Click() {

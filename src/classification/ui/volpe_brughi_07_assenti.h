@@ -9,9 +9,9 @@
 
 #include <memory>
 
-class QListWidget;
-
 namespace volpe {
+
+class ListaCliccabile;
 
 class Volpe_brughi_07_assenti : public VolpeWindow {
     Q_OBJECT
@@ -24,7 +24,8 @@ public:
 
 public slots:
     void Verifica_assenti_Click();
-    void Lista_ord_assenti_Click();
+    // The row the operator chose in the right-hand list, by a click or by the keys.
+    void Lista_ord_assenti_Click(int riga);
     void stampa_log_assente_Click();
     void usci_Click();
 
@@ -33,7 +34,7 @@ protected:
 
 private:
     classification::Assenti motore_;
-    QListWidget* lista_ord_ = nullptr;
+    ListaCliccabile* lista_ord_ = nullptr;
     std::unique_ptr<Stampante> stampante_;
 };
 

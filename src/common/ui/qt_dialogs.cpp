@@ -11,6 +11,27 @@
 
 namespace volpe {
 
+namespace {
+
+// A message box breaks a line that is too wide for it wherever Qt's line breaking allows, which includes the
+// middle of a QSO record (after a ";" or a "/"): the record then reads as two halves, and a corrected one
+// looks unchanged. A word joiner between the characters of each run without blanks leaves the blanks as the
+// only places to break, so the box widens to show such a run whole on its line (a run wider than the box can
+// ever be is still wrapped by the box itself).
+QString a_capo_solo_tra_parole(const QString& testo) {
+    QString out;
+    out.reserve(testo.size() * 2);
+    for (qsizetype i = 0; i < testo.size(); ++i) {
+        const QChar c = testo[i];
+        out += c;
+        if (i + 1 < testo.size() && !c.isSpace() && !c.isHighSurrogate() && !testo[i + 1].isSpace())
+            out += QChar(0x2060);
+    }
+    return out;
+}
+
+} // namespace
+
 QString QtDialogs::to_display(std::string_view bytes) {
     QString text = QString::fromStdString(cp1252_to_utf8(bytes));
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -32,7 +53,9 @@ QString QtDialogs::to_qt_filter(std::string_view filter) {
 Answer QtDialogs::show(const MessageBox& box) {
     QMessageBox mb(parent_);
     mb.setWindowTitle(box.title.empty() ? QApplication::applicationName() : to_display(box.title));
-    mb.setText(to_display(box.text));
+    // The program's texts are never markup, even when they quote a log's line that looks like a tag.
+    mb.setTextFormat(Qt::PlainText);
+    mb.setText(a_capo_solo_tra_parole(to_display(box.text)));
     switch (box.icon) {
     case Icon::None:
         mb.setIcon(QMessageBox::NoIcon);

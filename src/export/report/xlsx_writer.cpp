@@ -2,6 +2,7 @@
 
 #include "common/cp1252.h"
 #include "common/errors.h"
+#include "export/report/xlsx_readback.h"
 #include "export/report/zip_check.h"
 #include "export/scrittore_report.h"
 
@@ -143,10 +144,11 @@ bool errore_di_scrittura(int e) {
     return e == ENOSPC || e == EDQUOT || e == EFBIG || e == EIO;
 }
 
-// The workbook file on the disk and whole: synced (a full disk may show itself only then), then read back
-// and checked member by member (zip_check.h). `errore_scrittura`: a write error seen while it was made,
-// the cause of a workbook found cut.
-void verifica_archivio(FileDescriptor& fd, const std::filesystem::path& file, int errore_scrittura) {
+// The workbook file on the disk and whole: synced (a full disk may show itself only then), then read back,
+// checked member by member (zip_check.h) and compared with the model it was written from (xlsx_readback.h).
+// `errore_scrittura`: a write error seen while it was made, the cause of a workbook found cut.
+void verifica_archivio(const CartellaLavoro& k, FileDescriptor& fd, const std::filesystem::path& file,
+                       int errore_scrittura) {
     if (::fsync(fd.get()) != 0 && errno != EINVAL)
         fallito(file, "fsync", errno);
     FileDescriptor lettura = fd.reopen_for_reading();
@@ -155,8 +157,15 @@ void verifica_archivio(FileDescriptor& fd, const std::filesystem::path& file, in
     std::string byte;
     if (!lettura.read_rest(byte))
         fallito(file, "read back", errno, CausaErrore::FileNonLeggibile);
-    if (const std::string difetto = difetto_zip(byte); !difetto.empty())
-        fallito(file, "workbook not written whole: " + difetto, errore_scrittura);
+    // A write the library let fail (its errno outlived the close) lost part of a member, even where the file
+    // still reads as whole.
+    if (errore_scrittura != 0)
+        fallito(file, "a write of the workbook failed", errore_scrittura);
+    const ArchivioLetto archivio = leggi_zip(byte);
+    if (!archivio.difetto.empty())
+        fallito(file, "workbook not written whole: " + archivio.difetto, errore_scrittura);
+    if (const std::string differenza = differenza_cartella(k, archivio.membri); !differenza.empty())
+        fallito(file, "workbook read back differs: " + differenza, errore_scrittura);
 }
 
 // The runs of a text cell as fragments covering the whole text; the characters no run covers keep the
@@ -315,7 +324,7 @@ void scrivi_xlsx(const CartellaLavoro& k, FileDescriptor& fd, const std::filesys
     const int errore = errno;
     if (esito != LXW_NO_ERROR)
         fallito(file, lxw_strerror(esito), errore);
-    verifica_archivio(fd, file, errore_di_scrittura(errore) ? errore : 0);
+    verifica_archivio(k, fd, file, errore_di_scrittura(errore) ? errore : 0);
 }
 
 } // namespace volpe

@@ -1,5 +1,7 @@
 #include "zip_check.h"
 
+#include <QByteArray>
+#include <QXmlStreamReader>
 #include <zlib.h>
 
 #include <cstdint>
@@ -68,87 +70,21 @@ bool termina_con(std::string_view s, std::string_view fine) {
     return s.size() >= fine.size() && s.substr(s.size() - fine.size()) == fine;
 }
 
-bool bianco(char c) {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
-}
-
 } // namespace
 
-bool xml_intero(std::string_view s) {
-    std::vector<std::string_view> aperti;
-    bool radice_chiusa = false;
-    std::size_t i = 0;
-    const auto salta_fino = [&](std::string_view fine) {
-        const std::size_t j = s.find(fine, i);
-        if (j == std::string_view::npos)
-            return false;
-        i = j + fine.size();
-        return true;
-    };
-    while (i < s.size()) {
-        if (s[i] != '<') {
-            // Text: only inside the root element; blanks anywhere.
-            if (!bianco(s[i]) && (aperti.empty()))
-                return false;
-            ++i;
-            continue;
-        }
-        const std::string_view resto = s.substr(i);
-        if (resto.starts_with("<?")) {
-            if (!salta_fino("?>"))
-                return false;
-        } else if (resto.starts_with("<!--")) {
-            if (!salta_fino("-->"))
-                return false;
-        } else if (resto.starts_with("<![CDATA[")) {
-            if (aperti.empty() || !salta_fino("]]>"))
-                return false;
-        } else if (resto.starts_with("<!")) {
-            if (!aperti.empty() || radice_chiusa || !salta_fino(">"))
-                return false;
-        } else {
-            if (radice_chiusa)
-                return false;
-            const bool chiusura = resto.starts_with("</");
-            const std::size_t inizio_nome = i + (chiusura ? 2 : 1);
-            std::size_t j = inizio_nome;
-            while (j < s.size() && !bianco(s[j]) && s[j] != '>' && s[j] != '/')
-                ++j;
-            const std::string_view nome = s.substr(inizio_nome, j - inizio_nome);
-            if (nome.empty())
-                return false;
-            // The end of the tag, past any quoted attribute value.
-            char virgolette = 0;
-            for (; j < s.size(); ++j) {
-                if (virgolette) {
-                    if (s[j] == virgolette)
-                        virgolette = 0;
-                } else if (s[j] == '"' || s[j] == '\'') {
-                    virgolette = s[j];
-                } else if (s[j] == '>' || s[j] == '<') {
-                    break;
-                }
-            }
-            if (j >= s.size() || s[j] != '>')
-                return false;
-            const bool vuoto = !chiusura && s[j - 1] == '/';
-            if (chiusura) {
-                if (aperti.empty() || aperti.back() != nome)
-                    return false;
-                aperti.pop_back();
-                radice_chiusa = aperti.empty();
-            } else if (vuoto) {
-                radice_chiusa = aperti.empty();
-            } else {
-                aperti.push_back(nome);
-            }
-            i = j + 1;
-        }
-    }
-    return radice_chiusa && aperti.empty();
+bool xml_intero(std::string_view testo) {
+    QXmlStreamReader r(QByteArray::fromRawData(testo.data(), static_cast<qsizetype>(testo.size())));
+    bool radice = false;
+    while (!r.atEnd())
+        if (r.readNext() == QXmlStreamReader::StartElement)
+            radice = true;
+    return radice && !r.hasError();
 }
 
-std::string difetto_zip(std::string_view archivio) {
+namespace {
+
+// The members of `archivio` into `membri`; what is wrong, or empty.
+std::string leggi_membri(std::string_view archivio, std::map<std::string, std::string>& membri) {
     const Lettura l(archivio);
     if (archivio.size() < kLunghezzaFine)
         return "no closing record";
@@ -210,10 +146,26 @@ std::string difetto_zip(std::string_view archivio) {
             return chi + ": CRC differs";
         if ((termina_con(nome, ".xml") || termina_con(nome, ".rels")) && !xml_intero(*testo))
             return chi + ": XML not whole";
+        if (!membri.emplace(std::string(nome), std::move(*testo)).second)
+            return chi + ": named twice";
     }
     if (p != *fine)
         return "central directory holds more than its entries";
     return {};
+}
+
+} // namespace
+
+std::string difetto_zip(std::string_view archivio) {
+    return leggi_zip(archivio).difetto;
+}
+
+ArchivioLetto leggi_zip(std::string_view archivio) {
+    ArchivioLetto letto;
+    letto.difetto = leggi_membri(archivio, letto.membri);
+    if (!letto.difetto.empty())
+        letto.membri.clear();
+    return letto;
 }
 
 } // namespace volpe

@@ -129,7 +129,10 @@ TEST(UniqueVerdicts, SecondCallErrorOnThePartnerIsRefused) {
                {"h", "h", "h", "h", "h", "h", tracciato_errore(1, voce_call("IQ4NONE", "001", "X", Km(1)))});
     f.driver->stazione().prenota(std::nullopt, ""); // one entry in the list
     f.dialogs.expect_input(std::string(msg_unici::kCallEsatto), std::string("IQ4NONF"));
-    f.dialogs.expect_message(messaggio_rifiuto(primo_pezzo_rifiuto("IQ4NONE")));
+    f.dialogs.expect_message(" Il call IQ4NONE      \xE8 gi\xE0 presente  sulla lista degli errori \r    \r"
+                             " Se con lo stesso call sono stati commessi pi\xF9 errori, \r"
+                             " non \xE8 possibile penalizzarlo pi\xF9 di una volta. \r \r"
+                             " Per proseguire considera valido il qso.");
     f.engine->error_call_unici_Click();
     EXPECT_EQ(f.voci().size(), 1u);
     EXPECT_EQ(f.engine->call_unici().size(), 1u) << "a refused booking leaves the row";
@@ -241,6 +244,50 @@ TEST(LocatorVerdicts, AHeadingOfTheLookUpsGivesNoCallToBook) {
     EXPECT_EQ(f.voci()[0].substr(56, 12), "QZ2BC      -");
     f.dialogs.verify();
 }
+
+// A second booking of the same type on the partner of the doubt is refused with the six-piece text; the
+// call booking names the call between wider gaps, the locator booking the partner's 12-character field.
+struct CasoRifiutoDubbio {
+    std::string nome;
+    bool call;
+    std::string primo_pezzo;
+};
+
+class LocatorVerdictRefused : public ::testing::TestWithParam<CasoRifiutoDubbio> {};
+
+TEST_P(LocatorVerdictRefused, NamesThePartnerInTheRefusal) {
+    const CasoRifiutoDubbio& k = GetParam();
+    Dubbi f;
+    f.avvia(2);
+    ASSERT_EQ(f.driver->lista_dubbi().size(), 1u);
+    const std::string prima =
+        tracciato_errore(1, k.call ? voce_call("QZ2BB", "001", "QZ2BC", Km(1))
+                                   : voce_locator("QZ2BB", "001", "JN45AB", "JN45AC", Km(1)));
+    write_crlf(f.lista(), {"h", "h", "h", "h", "h", "h", prima});
+    f.driver->stazione().n_errori_lista = 1;
+    if (k.call)
+        f.dialogs.expect_input(std::string(msg_unici::kCallEsattoCorretto), std::string("QZ2BC"));
+    f.dialogs.expect_message(k.primo_pezzo +
+                             "\r    \r Se con lo stesso call sono stati commessi pi\xF9 errori, \r"
+                             " non \xE8 possibile penalizzarlo pi\xF9 di una volta. \r\r"
+                             " Per proseguire considera valido il qso.");
+    if (k.call)
+        f.driver->errore_call_Click();
+    else
+        f.driver->conferma_errore_Click();
+    EXPECT_EQ(f.voci(), std::vector<std::string>{prima}) << "nothing booked";
+    EXPECT_EQ(f.driver->lista_dubbi().size(), 1u) << "the doubt stays";
+    f.dialogs.verify();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LocatorVerdictRefused,
+    ::testing::Values(CasoRifiutoDubbio{"ErroreCall", true,
+                                        " Il call   QZ2BB  \xE8 gi\xE0 presente  sulla lista degli errori "},
+                      CasoRifiutoDubbio{
+                          "ErrorLocator", false,
+                          " Il call QZ2BB        \xE8 gi\xE0 presente  sulla lista degli errori "}),
+    [](const auto& info) { return info.param.nome; });
 
 } // namespace
 } // namespace volpe::test

@@ -124,6 +124,72 @@ private slots:
         QVERIFY(!w->isVisible());
         QVERIFY(b.app.frm_statistica()->isVisible());
     }
+
+    // The arrow keys in the list of absent calls once moved the highlight while the call shown, its rebuilt
+    // log and the log "Salva e Stampa" saved stayed those of the row clicked before: the row highlighted is
+    // the station rebuilt, shown and saved, whether it was reached by a click or by the keys.
+    void theArrowKeysRebuildTheHighlightedCall() {
+        WindowBench b;
+        QVERIFY(b.app.avvia());
+        const ContestPaths& p = b.stato.paths;
+        b.stato.impostazioni.nome_contest_scelto = "BRUGHIERA";
+        // Three absent calls, each worked once by the one filed station, with serials 57, 23 and 9 sent.
+        const std::pair<const char*, const char*> assenti[] = {
+            {"IQ9ABC/P", "057"}, {"IZ1BBB", "023"}, {"IZ2CCC", "009"}};
+        std::vector<std::string> libreria = {fit("I1AAA", 12) + fit("I1AAA", 12) + "JN45AA  100"};
+        std::vector<std::string> pool;
+        for (const auto& [call, seriale] : assenti) {
+            libreria.push_back(fit("I1AAA", 12) + fit(call, 12) + "JN45AA  100");
+            pool.push_back("261214;0630;" + std::string(call) + ";1;59;001;59;" + seriale +
+                           ";;JN45AA;100;;;;JN54AB" + fit("I1AAA", 12));
+        }
+        test::write_crlf(store_paths(p, "1A").partecipanti_ita, {fit("I1AAA", 12) + "JN45AA 1A 144M"});
+        test::write_crlf(store_paths(p, "1A").lib_banda, libreria);
+        test::write_crlf(store_paths(p, "1A").somma_qso, pool);
+        test::write_crlf(p.in_field_day(names::kClassifica1A),
+                         {"header", fit("I1AAA", 88) + fit("  1   10", 14) + "  " + fit(" 900", 8)});
+
+        QVERIFY(b.persona().menu("statistiche"));
+        QVERIFY(b.persona(b.app.frm_statistica()).menu(ctl::statistica::kAssenti));
+        QWidget* w = b.app.frm_assenti();
+        test::PersonDriver d = b.persona(w);
+        std::vector<std::string> stampate;
+        qobject_cast<Volpe_brughi_07_assenti*>(w)->usa_stampante(std::make_unique<Stampa>(stampate));
+        QVERIFY(d.premi(c::kVerifica_assenti));
+        QCOMPARE(d.voci(c::kLista_ord_assenti),
+                 QStringList({QStringLiteral("  1    IQ9ABC/P    "), QStringLiteral("  1    IZ1BBB      "),
+                              QStringLiteral("  1    IZ2CCC      ")}));
+
+        // The row highlighted and what the window shows of the call rebuilt: its call, its one QSO and the
+        // serial it sent.
+        auto mostra = [&](int riga, const QString& call, const QString& seriale) {
+            QCOMPARE(d.riga_scelta(c::kLista_ord_assenti), riga);
+            QCOMPARE(d.testo(c::kLabel_call), call);
+            const QStringList log = d.voci(c::kLog_assente);
+            QCOMPARE(log.size(), 1);
+            QVERIFY2(log.front().contains(call), qPrintable(log.front()));
+            QCOMPARE(d.testo(c::kGriglia[0][c::kColProgressivo]), seriale);
+        };
+        QVERIFY(d.seleziona(c::kLista_ord_assenti, 0));
+        mostra(0, QStringLiteral("IQ9ABC/P"), QStringLiteral("57"));
+        QVERIFY(d.tasto(c::kLista_ord_assenti, Qt::Key_Down));
+        mostra(1, QStringLiteral("IZ1BBB"), QStringLiteral("23"));
+        QVERIFY(d.tasto(c::kLista_ord_assenti, Qt::Key_Down));
+        mostra(2, QStringLiteral("IZ2CCC"), QStringLiteral("9"));
+        QVERIFY(d.tasto(c::kLista_ord_assenti, Qt::Key_Up));
+        mostra(1, QStringLiteral("IZ1BBB"), QStringLiteral("23"));
+
+        // "Salva e Stampa" saves and prints the highlighted call's log, not the one clicked first.
+        QVERIFY(d.premi(c::kStampa_log_assente));
+        QCOMPARE(stampate.at(0), std::string("Log ricostruito di IZ1BBB"));
+        QVERIFY(fs::exists(p.in_programma("IZ1BBB log assente.txt")));
+        QVERIFY(!fs::exists(p.in_programma("IQ9ABC_P log assente.txt")));
+        QVERIFY(test::slurp(p.in_programma("log assente.prn")).find("IZ1BBB") != std::string::npos);
+
+        // The key Home goes back to the first call, as a click on it does.
+        QVERIFY(d.tasto(c::kLista_ord_assenti, Qt::Key_Home));
+        mostra(0, QStringLiteral("IQ9ABC/P"), QStringLiteral("57"));
+    }
 };
 
 } // namespace volpe

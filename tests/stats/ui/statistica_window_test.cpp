@@ -141,7 +141,7 @@ private slots:
         QColor colore_durante;
         t.b.dialogs.set_prompt_observer([&] { colore_durante = colore(); });
         t.b.dialogs.expect_message(
-            " Il titolare del DX in 144 Mhz \xE8  I1ABC  JN45AA  che ha collegato  DL1AB "
+            " Il proprietario del DX in 144 Mhz \xE8  I1ABC  JN45AA  che ha collegato  DL1AB "
             "nel locator JN58AA  qrb =  640");
         QVERIFY(t.qui().clic(c::kDx_144_tot));
         t.b.dialogs.verify();

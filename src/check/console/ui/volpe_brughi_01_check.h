@@ -15,8 +15,8 @@
 #include "check/console/ui/qt_web_pages.h"
 #include "check/run/check_console.h"
 #include "check/run/station_driver.h"
+#include "common/ui/lista_cliccabile.h"
 
-#include <QListWidget>
 #include <QSizePolicy>
 #include <QString>
 
@@ -30,29 +30,11 @@ class QAction;
 class QKeyEvent;
 class QLayout;
 class QLineEdit;
-class QMouseEvent;
 class QMenu;
 class QPushButton;
 class QTimer;
 
 namespace volpe {
-
-// A list of the console. Every row the operator chooses or lets go is handed to `al_clic` once: the row
-// (0-based) when the selection changes to it, or when a click falls on the row already chosen (which changes
-// no selection); -1 when the chosen row is let go and none is chosen. A selection the code makes with the
-// list's signals blocked is handed to nobody.
-class ListaCliccabile : public QListWidget {
-public:
-    ListaCliccabile();
-    std::function<void(int)> al_clic;
-
-protected:
-    void mousePressEvent(QMouseEvent* evento) override;
-
-private:
-    int riga_scelta() const;
-    bool cambiata_ = false;
-};
 
 class Volpe_brughi_01_Check : public VolpeWindow, public ConsoleHost, public Beeper {
     Q_OBJECT
