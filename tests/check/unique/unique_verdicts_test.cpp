@@ -264,7 +264,7 @@ TEST_P(LocatorVerdictRefused, NamesThePartnerInTheRefusal) {
         tracciato_errore(1, k.call ? voce_call("QZ2BB", "001", "QZ2BC", Km(1))
                                    : voce_locator("QZ2BB", "001", "JN45AB", "JN45AC", Km(1)));
     write_crlf(f.lista(), {"h", "h", "h", "h", "h", "h", prima});
-    f.driver->stazione().n_errori_lista = 1;
+    f.driver->stazione().prenota(std::nullopt, ""); // one entry in the list
     if (k.call)
         f.dialogs.expect_input(std::string(msg_unici::kCallEsattoCorretto), std::string("QZ2BC"));
     f.dialogs.expect_message(k.primo_pezzo +
