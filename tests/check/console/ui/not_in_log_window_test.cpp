@@ -11,6 +11,7 @@
 #include "contest/error_list_path.h"
 #include "contest/store_formats.h"
 #include "support/person_driver.h"
+#include "support/station_rows.h"
 #include "support/temp_dir.h"
 
 #include <QListWidget>
@@ -161,4 +162,3 @@ void NotInLogWindowTest::rowsViewBlinkingAndVerdictsUpToTheReportCheck() {
 
 QTEST_MAIN(volpe::NotInLogWindowTest)
 #include "not_in_log_window_test.moc"
-#include "support/station_rows.h"

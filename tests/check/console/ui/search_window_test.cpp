@@ -9,6 +9,7 @@
 #include "common/ui/qt_screen.h"
 #include "contest/store_formats.h"
 #include "support/person_driver.h"
+#include "support/station_rows.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -123,4 +124,3 @@ void SearchWindowTest::typedCallClickNoneLuiAndClose() {
 
 QTEST_MAIN(volpe::SearchWindowTest)
 #include "search_window_test.moc"
-#include "support/station_rows.h"
