@@ -17,9 +17,9 @@
 namespace volpe::test {
 
 struct ChecksStandIn : ErrorChecks, UniqueChecks {
-    void control_time_Click(StationRun& run) override {
+    bool control_time_Click(StationRun&) override {
         // No time comparison: no time error is listed and the chain goes on.
-        run.stazione.errore_controllo_orario = 0;
+        return true;
     }
     void cek_rst_Click(StationRun& run) override { run.console.abilita_pulsanti(); }
     void Cek_pro_Click(StationRun& run) override { run.console.abilita_pulsanti(); }
@@ -44,7 +44,7 @@ struct ChecksStandIn : ErrorChecks, UniqueChecks {
 
 struct ErrorChecksLater : ErrorChecks {
     ErrorChecks* checks = nullptr;
-    void control_time_Click(StationRun& run) override { checks->control_time_Click(run); }
+    bool control_time_Click(StationRun& run) override { return checks->control_time_Click(run); }
     void cek_rst_Click(StationRun& run) override { checks->cek_rst_Click(run); }
     void Cek_pro_Click(StationRun& run) override { checks->Cek_pro_Click(run); }
     void aggiorna_punt_class_Click(StationRun& run) override { checks->aggiorna_punt_class_Click(run); }

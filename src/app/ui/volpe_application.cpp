@@ -136,8 +136,12 @@ bool VolpeApplication::classifica_caricata_console() {
     return console(*this)->motore().classifica().caricata();
 }
 
-bool& VolpeApplication::cancellazione_abilitata() {
-    return console(*this)->motore().stato().cancellazione_abilitata;
+bool VolpeApplication::cancellazione_abilitata() {
+    return console(*this)->motore().cancellazione_abilitata();
+}
+
+void VolpeApplication::abilita_cancellazione() {
+    console(*this)->motore().abilita_cancellazione();
 }
 
 void VolpeApplication::esci_da_cla_banda() {

@@ -97,10 +97,12 @@ public:
     // list is emptied before the warning; its title names the contest.
     void apri_controllo_locatori();
     // The check console as the band-classification window sees it (the console is created if needed): the
-    // path its label `bandaesame` shows, whether it holds a loaded classification, and its deletion flag.
+    // path its label `bandaesame` shows, whether it holds a loaded classification, and its deletion flag
+    // (set by the window's "Cancella un log", cleared by the console once the classification is read again).
     std::string bandaesame();
     bool classifica_caricata_console();
-    bool& cancellazione_abilitata();
+    bool cancellazione_abilitata();
+    void abilita_cancellazione();
     // The band-classification window's exit: the console takes back its controls (`esci_da_cla_Click`).
     void esci_da_cla_banda();
     // The band-classification window's list filled with the classification whose file holds `contenuto`,

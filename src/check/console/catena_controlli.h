@@ -35,7 +35,7 @@ public:
 
 private:
     // ErrorChecks: the error checks' own.
-    void control_time_Click(StationRun& run) override { errori_.control_time_Click(run); }
+    bool control_time_Click(StationRun& run) override { return errori_.control_time_Click(run); }
     void cek_rst_Click(StationRun& run) override { errori_.cek_rst_Click(run); }
     void Cek_pro_Click(StationRun& run) override { errori_.Cek_pro_Click(run); }
     void aggiorna_punt_class_Click(StationRun& run) override { errori_.aggiorna_punt_class_Click(run); }

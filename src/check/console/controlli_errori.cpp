@@ -116,14 +116,14 @@ void ControlliErrori::control_time_Click() {
     control_time_Click(r);
 }
 
-void ControlliErrori::control_time_Click(StationRun& run) {
+bool ControlliErrori::control_time_Click(StationRun& run) {
     if (!run.driver.controllo_aperto())
-        return;
-    StationCheck& st = run.stazione;
+        return true;
     const StoreSnapshot& snap = run.snapshot;
+    bool fermato = false;
     int linea = 1;
     const auto segnala = [&](const std::exception& e) {
-        st.errore_controllo_orario = 1;
+        fermato = true;
         dialogs_.message(" errore imprevisto n: " + std::to_string(error_number_of(e)) + " linea : " +
                          std::to_string(linea) + "\r" + std::string(msg_errori::kCodaControlTime) +
                          " G=" + std::to_string(snap.pool().size()) + riga_causa(e));
@@ -135,7 +135,6 @@ void ControlliErrori::control_time_Click(StationRun& run) {
         screen_.refresh();
 
         linea = 2;
-        st.errore_controllo_orario = 0;
         riepilogo_durata_ = 0;
         n_errori_tempo_ = 0;
         svuota_lista();
@@ -186,7 +185,7 @@ void ControlliErrori::control_time_Click(StationRun& run) {
                         i, j, c.ora_non_valida->first,
                         snap.pool().empty() ? std::string_view{} : snap.pool().back().riga, 10));
                 }
-                st.errore_controllo_orario = 1;
+                fermato = true;
                 return;
             }
             n_errori_tempo_ = static_cast<int>(c.righe.size());
@@ -214,15 +213,17 @@ void ControlliErrori::control_time_Click(StationRun& run) {
             return;
         }
         linea = 16;
-        if (!riepilogo(run, true))
+        if (!riepilogo(run, true)) {
+            fermato = true;
             return;
+        }
         screen_.visible(Attendi_calcolo, false);
     });
+    return !fermato;
 }
 
 bool ControlliErrori::riepilogo(StationRun& run, bool nel_controllo) {
-    ConsoleState& s = console_.stato();
-    StationCheck& st = run.stazione;
+    ControlloStazione& st = run.driver.stazione();
     const std::string& call = console_.in_esame().call_in_esame();
     std::vector<std::string> righe;
     const RisultatoDurata d =
@@ -231,9 +232,9 @@ bool ControlliErrori::riepilogo(StationRun& run, bool nel_controllo) {
         // A station with no QSO in its pool still gets its summary (0 hours, 0 minutes, no times) and its
         // tempi.txt line, then the warning that its QSOs were not found.
         righe = righe_durata(d.durata, call);
-        st.riga_tempi = tracciato_tempi(console_.classifica().categoria(), call, 0, 0, 0);
+        st.registra_durata(tracciato_tempi(console_.classifica().categoria(), call, 0, 0, 0));
         lista().mostra_riepilogo(std::move(righe));
-        s.vista_errore_tempo = false;
+        lista().mostra_log_errore_tempo(false);
         dialogs_.message(std::string(msg_errori::kDurataOpsss) + "\r" +
                          std::string(msg_errori::kDurataSenzaQso1) + "\r" +
                          std::string(msg_errori::kDurataSenzaQso2));
@@ -246,7 +247,6 @@ bool ControlliErrori::riepilogo(StationRun& run, bool nel_controllo) {
                 ? messaggio_senza_qso(console_.classifica().categoria(), call)
                 : messaggio_ora_riepilogo(d.ultima_riga, console_.classifica().categoria(), call, 17);
         if (nel_controllo) {
-            st.errore_controllo_orario = 1;
             dialogs_.message(testo);
         } else {
             dialogs_.message(std::string(msg_errori::kDurataOpsss) + "\r" + testo);
@@ -255,10 +255,10 @@ bool ControlliErrori::riepilogo(StationRun& run, bool nel_controllo) {
         return false;
     }
     // The line waits for the score confirmation that closes the check.
-    st.riga_tempi = d.riga_tempi;
+    st.registra_durata(d.riga_tempi);
     lista().mostra_riepilogo(std::move(righe));
     riepilogo_durata_ = 1;
-    s.vista_errore_tempo = false;
+    lista().mostra_log_errore_tempo(false);
     return true;
 }
 
@@ -300,14 +300,13 @@ void ControlliErrori::layout_dopo_prenotazione(StationRun&, bool con_ordina) {
 }
 
 void ControlliErrori::vai_agli_unici(StationRun& run) {
-    console_.stato().vista_errore_tempo = false;
+    lista().mostra_log_errore_tempo(false);
     run.driver.avvia_unici();
 }
 
 void ControlliErrori::conf_err_time_Click() {
-    ConsoleState& s = console_.stato();
     StationRun run = this->run();
-    StationCheck& st = run.stazione;
+    const ControlloStazione& st = run.stazione;
     // Between stations there is no time row to book, nor a station whose duration to show and write.
     if (!run.driver.controllo_aperto())
         return;
@@ -330,14 +329,14 @@ void ControlliErrori::conf_err_time_Click() {
         lista().togli(k);
         screen_.caption(qrb_error, r.km.text());
         screen_.caption(ctl::errori::n_errori_time, std::to_string(lista().orari().size()));
-        if (st.unici_terminati == 0 && st.n_dubbi_locatore == 0 && !lista().righe_in_sospeso()) {
+        if (!st.unici_terminati() && run.driver.n_dubbi_locatore() == 0 && !lista().righe_in_sospeso()) {
             screen_.background(unici, colours::kGreen);
             screen_.enabled(unici, true);
             screen_.enabled(elenco, false);
         }
-        if (st.unici_terminati == 1 && !lista().righe_in_sospeso() && st.n_dubbi_locatore == 0) {
+        if (st.unici_terminati() && !lista().righe_in_sospeso() && run.driver.n_dubbi_locatore() == 0) {
             accendi_conferma(screen_);
-            s.vista_errore_tempo = false;
+            lista().mostra_log_errore_tempo(false);
         }
     }
 
@@ -350,9 +349,9 @@ void ControlliErrori::conf_err_time_Click() {
             screen_.enabled(b, false);
         riepilogo(run, false);
     }
-    screen_.text(indice_loc, std::to_string(st.n_errori_lista));
-    screen_.text(indice_cal, std::to_string(st.n_errori_lista));
-    if (st.unici_terminati == 1 && st.n_dubbi_locatore == 0 && !lista().righe_in_sospeso()) {
+    screen_.text(indice_loc, std::to_string(st.n_errori_lista()));
+    screen_.text(indice_cal, std::to_string(st.n_errori_lista()));
+    if (st.unici_terminati() && run.driver.n_dubbi_locatore() == 0 && !lista().righe_in_sospeso()) {
         screen_.enabled(unici, true);
         screen_.background(unici, colours::kGreen);
         screen_.enabled(elenco, false);
@@ -360,14 +359,13 @@ void ControlliErrori::conf_err_time_Click() {
     if (!console_.spunte().stato_visualizza_doppi() && run.driver.lista_dubbi().empty() &&
         !lista().righe_in_sospeso())
         vai_agli_unici(run);
-    if (st.unici_terminati == 1 && st.n_dubbi_locatore > 0 && !lista().righe_in_sospeso())
-        s.vista_errore_tempo = false;
+    if (st.unici_terminati() && run.driver.n_dubbi_locatore() > 0 && !lista().righe_in_sospeso())
+        lista().mostra_log_errore_tempo(false);
 }
 
 void ControlliErrori::convalida_qso_time_Click() {
-    ConsoleState& s = console_.stato();
     StationRun run = this->run();
-    StationCheck& st = run.stazione;
+    const ControlloStazione& st = run.stazione;
     // Between stations there is no row to waive, nor a station whose duration to show and write.
     if (!run.driver.controllo_aperto())
         return;
@@ -395,9 +393,9 @@ void ControlliErrori::convalida_qso_time_Click() {
             const std::size_t n = lista().orari().size();
             screen_.caption(ctl::errori::n_errori_time, std::to_string(n));
             screen_.background(kmerr, Colour::button_face());
-            if (st.unici_terminati == 1 && n == 0 && st.n_dubbi_locatore == 0) {
+            if (st.unici_terminati() && n == 0 && run.driver.n_dubbi_locatore() == 0) {
                 accendi_conferma(screen_);
-                s.vista_errore_tempo = false;
+                lista().mostra_log_errore_tempo(false);
             }
             linea = 3;
             if (n != 0)
@@ -417,7 +415,7 @@ void ControlliErrori::convalida_qso_time_Click() {
 
         linea = 6;
         const bool lista_vuota = riepilogo_durata_ == 0 && lista().orari().empty();
-        if (st.unici_terminati == 1 && lista_vuota && st.n_dubbi_locatore == 0) {
+        if (st.unici_terminati() && lista_vuota && run.driver.n_dubbi_locatore() == 0) {
             Cek_pro_Click(run);
             if (righe_provincia().empty()) {
                 accendi_conferma(screen_);
@@ -426,14 +424,14 @@ void ControlliErrori::convalida_qso_time_Click() {
         }
 
         linea = 7;
-        if (st.mostra_aggiorna != 1) {
+        if (!st.unici_terminati()) {
             const bool dubbi_vuoti = run.driver.lista_dubbi().empty();
             if (dubbi_vuoti && lista_vuota) {
                 screen_.enabled(unici, true);
                 screen_.background(unici, colours::kGreen);
                 screen_.enabled(elenco, false);
             }
-            if (st.n_dubbi_locatore == 0 && !lista().righe_in_sospeso()) {
+            if (run.driver.n_dubbi_locatore() == 0 && !lista().righe_in_sospeso()) {
                 screen_.enabled(unici, true);
                 screen_.background(unici, colours::kGreen);
                 screen_.enabled(elenco, false);
@@ -442,7 +440,7 @@ void ControlliErrori::convalida_qso_time_Click() {
                 screen_.refresh();
                 vai_agli_unici(run);
             }
-            if (s.controllo_saltato && riepilogo_durata_ == 0 && lista().orari().empty())
+            if (st.saltato() && riepilogo_durata_ == 0 && lista().orari().empty())
                 aggiorna_punt_class_Click(run);
         }
     });

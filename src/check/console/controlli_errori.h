@@ -40,7 +40,7 @@ public:
                     ExchangeChecks* scambi);
 
     // ErrorChecks.
-    void control_time_Click(StationRun& run) override;
+    bool control_time_Click(StationRun& run) override;
     void cek_rst_Click(StationRun& run) override;
     void Cek_pro_Click(StationRun& run) override;
     void aggiorna_punt_class_Click(StationRun& run) override;

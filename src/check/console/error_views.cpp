@@ -97,7 +97,7 @@ void ErrorViews::Lista_err_orario_Click() {
 
 bool ErrorViews::apri_vista_riga(int& passo) {
     const ListaErrOrario& lista = driver_.lista_err_orario();
-    if (console_.stato().vista_errore_tempo || lista.vista_numeri()) {
+    if (lista.vista_errore_tempo() || lista.vista_numeri()) {
         screen_.visible(cerca_qso2, false);
         screen_.visible(cerca_senza_like, false);
     }
@@ -146,7 +146,7 @@ std::optional<RigaInVista> ErrorViews::riga_in_vista() {
 }
 
 void ErrorViews::intesta_vista(const std::string& p, const std::string& c) {
-    if (!console_.stato().controllo_rst_eseguito && !driver_.lista_err_orario().vista_numeri()) {
+    if (!driver_.stazione().rapporto_controllato() && !driver_.lista_err_orario().vista_numeri()) {
         screen_.caption(ha_ricevuto, "");
         screen_.caption(ha_trasmesso, "");
     }
@@ -272,7 +272,7 @@ ErrorViews::Confronto ErrorViews::confronta_qso_esame(const RigaInVista& v, cons
 }
 
 void ErrorViews::mostra_numeri_vista(const RigaInVista& v, const std::string& c) {
-    const bool numeri = c.size() >= 3 && c.size() <= 10 && console_.stato().controllo_rst_eseguito &&
+    const bool numeri = c.size() >= 3 && c.size() <= 10 && driver_.stazione().rapporto_controllato() &&
                         driver_.lista_err_orario().vista_numeri();
     screen_.caption(ha_ricevuto, numeri ? v.n1 : "");
     screen_.caption(ha_trasmesso, numeri ? v.n2 : "");
@@ -392,7 +392,6 @@ void ErrorViews::Lista_err_prov_Click() {
 // The button that shows the prepared view, and the unique-call detail's log.
 
 void ErrorViews::vis_log_Click() {
-    ConsoleState& s = console_.stato();
     StatoRicerche& r = ricerche_.stato();
     const auto segnala = [&](const std::exception&) { dialogs_.message(m::kSelezionaUnQso); };
     in_trappola(segnala, [&] {
@@ -400,7 +399,8 @@ void ErrorViews::vis_log_Click() {
         nascondi_pulsanti_classifica();
         screen_.visible(Cek_pro, false);
         const bool extra = console_.contesto().opzioni.check12.valore == 0 &&
-                           !driver_.lista_err_orario().vista_numeri() && !s.vista_errore_tempo;
+                           !driver_.lista_err_orario().vista_numeri() &&
+                           !driver_.lista_err_orario().vista_errore_tempo();
         screen_.visible(Label_extra_info_not, extra);
         screen_.visible(vis, extra);
         const bool province = r.lista_err_prov_visibile;
@@ -414,11 +414,11 @@ void ErrorViews::vis_log_Click() {
         if (!driver_.lista_err_orario().vista_numeri()) {
             screen_.caption(ha_ricevuto, "");
             screen_.caption(ha_trasmesso, "");
-            s.vista_errore_tempo = true;
+            driver_.lista_err_orario().mostra_log_errore_tempo(true);
             screen_.visible(cerca_senza_like, true);
             screen_.visible(cerca_qso2, false);
         } else {
-            s.vista_errore_tempo = false;
+            driver_.lista_err_orario().mostra_log_errore_tempo(false);
             screen_.visible(cerca_senza_like, false);
             screen_.visible(cerca_qso2, true);
         }
@@ -432,12 +432,11 @@ void ErrorViews::vis_log_Click() {
 }
 
 void ErrorViews::log_call_Click() {
-    ConsoleState& s = console_.stato();
     int passo = 1;
     in_trappola(dialogs_, passo, m::kCodaLogCall, [&] {
-        const bool extra = console_.contesto().opzioni.check12.valore == 0 &&
-                           !driver_.lista_err_orario().vista_numeri() && !s.vista_errore_tempo &&
-                           driver_.stazione().unici_terminati == 1;
+        const bool extra =
+            console_.contesto().opzioni.check12.valore == 0 && !driver_.lista_err_orario().vista_numeri() &&
+            !driver_.lista_err_orario().vista_errore_tempo() && driver_.stazione().unici_terminati();
         screen_.visible(Label_extra_info_not, extra);
         screen_.visible(vis, extra);
         if (driver_.lista_err_orario().vista_numeri()) {

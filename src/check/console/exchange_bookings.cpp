@@ -25,7 +25,7 @@ template <class Lista, class Riga, class Voce>
 void ControlliErrori::prenota_riga_scambio(Lista& righe, std::string_view lista, const Riga* scelta,
                                            Voce voce, std::string_view coda, bool da_provincia) {
     StationRun run = this->run();
-    StationCheck& st = run.stazione;
+    const ControlloStazione& st = run.stazione;
     layout_dopo_prenotazione(run, false);
     screen_.background(kmerr, Colour::button_face());
 
@@ -45,7 +45,7 @@ void ControlliErrori::prenota_riga_scambio(Lista& righe, std::string_view lista,
         righe.togli(k);
         screen_.caption(qrb_error, r.km.text());
         screen_.caption(ctl::errori::n_errori_time, std::to_string(righe.size()));
-        if (st.unici_terminati == 0 && st.n_dubbi_locatore == 0 && righe.empty() &&
+        if (!st.unici_terminati() && run.driver.n_dubbi_locatore() == 0 && righe.empty() &&
             !run.driver.lista_err_orario().righe_in_sospeso()) {
             screen_.background(unici, colours::kGreen);
             screen_.enabled(unici, true);
@@ -65,8 +65,8 @@ void ControlliErrori::dopo_riga_scambio(StationRun& run, std::string_view lista,
         for (std::string_view b : {conf_err_time, vis_log, convalida_qso_time, conf_err_RST})
             screen_.enabled(b, false);
     }
-    screen_.text(indice_loc, std::to_string(run.stazione.n_errori_lista));
-    screen_.text(indice_cal, std::to_string(run.stazione.n_errori_lista));
+    screen_.text(indice_loc, std::to_string(run.stazione.n_errori_lista()));
+    screen_.text(indice_cal, std::to_string(run.stazione.n_errori_lista()));
     dopo_prenotazione_scambi(run, da_provincia);
 }
 
@@ -98,10 +98,9 @@ void ControlliErrori::conf_err_PRO_Click() {
 }
 
 void ControlliErrori::dopo_prenotazione_scambi(StationRun& run, bool da_provincia) {
-    const ConsoleState& s = console_.stato();
-    StationCheck& st = run.stazione;
+    const ControlloStazione& st = run.stazione;
     const bool vuota = da_provincia ? righe_provincia().empty() : righe_rapporto().empty();
-    if (st.unici_terminati == 1 && vuota && !lista().righe_in_sospeso() && st.n_dubbi_locatore == 0) {
+    if (st.unici_terminati() && vuota && !lista().righe_in_sospeso() && run.driver.n_dubbi_locatore() == 0) {
         if (!da_provincia)
             Cek_pro_Click(run);
         if (righe_provincia().empty()) {
@@ -109,7 +108,7 @@ void ControlliErrori::dopo_prenotazione_scambi(StationRun& run, bool da_provinci
             aggiorna_punt_class_Click(run);
         }
     }
-    if (s.controllo_saltato && vuota)
+    if (st.saltato() && vuota)
         aggiorna_punt_class_Click(run);
 }
 

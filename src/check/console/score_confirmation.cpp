@@ -28,7 +28,7 @@ void ControlliErrori::aggiorna_punt_class_Click() {
 void ControlliErrori::aggiorna_punt_class_Click(StationRun& run) {
     // One confirmation per station check: a second one would put the row back twice and append a second
     // score block. Outside a check there is no station whose list it could close.
-    if (run.stazione.punteggio_confermato || !run.driver.controllo_aperto())
+    if (run.stazione.punteggio_confermato() || !run.driver.controllo_aperto())
         return;
     conferma_punteggio(run);
 }
@@ -71,7 +71,6 @@ void ControlliErrori::conferma_punteggio(StationRun& run) {
     // The confirmation writes the station's files: only under the lock of the program folder.
     if (!cartella_riservata(console_.contesto().paths, dialogs_))
         return;
-    ConsoleState& s = console_.stato();
     ClassificaInMano& classifica = console_.classifica();
     int linea = 1;
     in_trappola(dialogs_, linea, msg_errori::kCodaAggiorna, [&] {
@@ -100,7 +99,7 @@ void ControlliErrori::conferma_punteggio(StationRun& run) {
         // The station's row goes back onto the station's own row, found by its call: the rows may have been
         // sorted since the station was taken.
         std::string riga = cut(console_.in_esame().evidenzia(), kLunghezzaRigaCla);
-        if (s.controllo_saltato)
+        if (run.stazione.saltato())
             riga = riga_non_esaminata(riga);
         if (const auto k = classifica.sostituisci_riga_stazione(riga))
             console_.in_esame().riga_ritrovata(static_cast<int>(*k));
@@ -135,13 +134,12 @@ void ControlliErrori::conferma_punteggio(StationRun& run) {
         // The station's tempi.txt line goes in with the check it closes: a skipped station is left to be
         // checked, and outside a check there is none to record.
         const bool con_durata =
-            s.controllo_in_corso && !s.controllo_saltato && !run.stazione.riga_tempi.empty();
+            run.stazione.in_corso() && !run.stazione.saltato() && !run.stazione.riga_tempi().empty();
         if (con_durata)
-            aggiungi_riga_tempi(chiusura, paths, run.stazione.riga_tempi);
+            aggiungi_riga_tempi(chiusura, paths, run.stazione.riga_tempi());
         // A failure reaches the trap, whose report names the file, the cause and any file left changed.
         chiusura.esegui();
-        run.stazione.punteggio_confermato = true;
-        run.stazione.riga_tempi.clear();
+        run.driver.stazione().conferma_punteggio();
         if (ordinata)
             console_.classifica_scritta(std::move(*ordinata), chiusura);
 
@@ -154,7 +152,7 @@ void ControlliErrori::conferma_punteggio(StationRun& run) {
         screen_.visible(ordina, true);
         screen_.enabled(ordina, true);
         screen_.background(ordina, colours::kGreen);
-        s.classifica_da_salvare = true;
+        classifica.segna_da_salvare();
         screen_.visible(Bar2, false);
         console_.nascondi_archivio();
         screen_.focus(ordina);
@@ -167,7 +165,7 @@ void ControlliErrori::conferma_punteggio(StationRun& run) {
 
 void ControlliErrori::Azzera_punteggio_Click() {
     StationRun run = this->run();
-    StationCheck& st = run.stazione;
+    ControlloStazione& st = run.driver.stazione();
     const std::string& call = console_.in_esame().call_in_esame();
     // The reset acts on the station in hand only while its row is the one chosen in the classification: a
     // row clicked and not taken, or none, names no station to reset.
@@ -185,12 +183,8 @@ void ControlliErrori::Azzera_punteggio_Click() {
         return;
     const bool riuscito = in_trappola(dialogs_, 1, msg_errori::kCodaAggiorna, [&] {
         // The row rebuilt with no error: figures at zero, no ODX mark, the claimed score as final.
-        st.n_errori_classifica = 0;
-        st.km_persi = Km();
-        st.odx_penalizzato = 0;
-        cancella_marca_odx(st.riga_classifica);
-        st.qrb_ufficiale = val(console_.in_esame().qrb_ufficioso());
-        console_.in_esame().aggiorna_qrb_finale(num_plain(st.qrb_ufficiale));
+        st.azzera_punteggio();
+        console_.in_esame().aggiorna_qrb_finale(num_plain(st.qrb_finale()));
         screen_.caption(QRB_ufficiale_finale, console_.in_esame().qrb_ufficiale_finale());
         console_.in_esame().aggiorna_riga(st.riga_classifica_nuova());
         screen_.caption(evidenzia, console_.in_esame().evidenzia());
@@ -200,7 +194,7 @@ void ControlliErrori::Azzera_punteggio_Click() {
             if (auto righe = try_read_lines(*percorso))
                 sostituisci_file(console_.contesto().paths, *percorso,
                                  join_crlf(lista_errori_tagliata(*righe)));
-        st.n_errori_lista = 0;
+        st.lista_riportata();
     });
     if (!riuscito)
         return;

@@ -57,8 +57,7 @@ const TabellaScambi& ExchangeChecks::tabella(StationRun& run, int passo) {
 // The report and serial-number check.
 
 void ExchangeChecks::cek_rst_Click(StationRun& run) {
-    ConsoleState& s = console_.stato();
-    StationCheck& st = run.stazione;
+    const ControlloStazione& st = run.stazione;
     const CheckOptions& opzioni = console_.contesto().opzioni;
     int passo = 1;
     const auto segnala = [&](const std::exception& e) {
@@ -83,7 +82,7 @@ void ExchangeChecks::cek_rst_Click(StationRun& run) {
         mostra_province(false);
 
         passo = 2;
-        s.controllo_rst_eseguito = true;
+        run.driver.stazione().controlla_rapporto();
         screen_.visible(Frame_chk_rst, false);
         screen_.visible(Frame_unici, false);
         screen_.refresh();
@@ -115,7 +114,7 @@ void ExchangeChecks::cek_rst_Click(StationRun& run) {
         passo = 6;
         // The list's earlier rows went when it was emptied for this check: only doubts still waiting hold the
         // station back (the report rows are this check's own).
-        const bool in_sospeso = st.n_dubbi_locatore != 0;
+        const bool in_sospeso = run.driver.n_dubbi_locatore() != 0;
         if (run.driver.controlli_unici().unici_da_decidere() && !in_sospeso) {
             screen_.background(unici, colours::kGreen);
             screen_.enabled(unici, true);
@@ -141,7 +140,7 @@ void ExchangeChecks::cek_rst_Click(StationRun& run) {
 
         passo = 8;
         bool confermato = false;
-        if (st.mostra_aggiorna == 1 && rapporti.empty() && provincia_.empty() && !in_sospeso) {
+        if (st.unici_terminati() && rapporti.empty() && provincia_.empty() && !in_sospeso) {
             accendi_conferma(screen_);
             catena_.aggiorna_punt_class_Click(run);
             confermato = true;
@@ -149,7 +148,7 @@ void ExchangeChecks::cek_rst_Click(StationRun& run) {
         if (!rapporti.empty())
             console_.seleziona(Lista_err_orario, 0);
         // After "SALTA" an empty check ends the station with the confirmation, once.
-        if (s.controllo_saltato && rapporti.empty() && !confermato)
+        if (st.saltato() && rapporti.empty() && !confermato)
             catena_.aggiorna_punt_class_Click(run);
     });
 }
@@ -248,8 +247,7 @@ void ExchangeChecks::Cek_pro_Click(StationRun& run) {
 }
 
 void ExchangeChecks::convalida_qso_prov_Click(StationRun& run) {
-    ConsoleState& s = console_.stato();
-    StationCheck& st = run.stazione;
+    const ControlloStazione& st = run.stazione;
     int passo = 1;
     in_trappola(dialogs_, passo, kCodaConvalida, [&] {
         apri_convalida(
@@ -264,7 +262,8 @@ void ExchangeChecks::convalida_qso_prov_Click(StationRun& run) {
 
         passo = 3;
         screen_.visible(Frame_Classifica_gene_banda, true);
-        const bool finito = st.unici_terminati == 1 && provincia_.empty() && st.n_dubbi_locatore == 0 &&
+        const bool finito = st.unici_terminati() && provincia_.empty() &&
+                            run.driver.n_dubbi_locatore() == 0 &&
                             !run.driver.lista_err_orario().righe_in_sospeso();
         bool confermato = false;
         if (finito) {
@@ -272,17 +271,16 @@ void ExchangeChecks::convalida_qso_prov_Click(StationRun& run) {
             catena_.aggiorna_punt_class_Click(run);
             confermato = true;
         }
-        if (st.mostra_aggiorna == 1)
+        if (st.unici_terminati())
             return;
         // After "SALTA" the last row waived ends the station with the confirmation, once.
-        if (s.controllo_saltato && provincia_.empty() && !confermato)
+        if (st.saltato() && provincia_.empty() && !confermato)
             catena_.aggiorna_punt_class_Click(run);
     });
 }
 
 void ExchangeChecks::convalida_riga_rapporto(StationRun& run) {
-    ConsoleState& s = console_.stato();
-    StationCheck& st = run.stazione;
+    const ControlloStazione& st = run.stazione;
     int passo = 1;
     in_trappola(dialogs_, passo, kCodaConvalida, [&] {
         apri_convalida({elenco, Solo_Classifica, torna_menu, unici, cek_rst, aggiorna_punt_class});
@@ -299,8 +297,8 @@ void ExchangeChecks::convalida_riga_rapporto(StationRun& run) {
 
         passo = 3;
         bool confermato = false;
-        if (st.unici_terminati == 1 && rapporti.empty() &&
-            !run.driver.lista_err_orario().righe_in_sospeso() && st.n_dubbi_locatore == 0) {
+        if (st.unici_terminati() && rapporti.empty() && !run.driver.lista_err_orario().righe_in_sospeso() &&
+            run.driver.n_dubbi_locatore() == 0) {
             Cek_pro_Click(run);
             if (provincia_.empty()) {
                 accendi_conferma(screen_);
@@ -309,7 +307,7 @@ void ExchangeChecks::convalida_riga_rapporto(StationRun& run) {
             }
         }
         // After "SALTA" the last row waived ends the station with the confirmation, once.
-        if (s.controllo_saltato && rapporti.empty() && !confermato)
+        if (st.saltato() && rapporti.empty() && !confermato)
             catena_.aggiorna_punt_class_Click(run);
     });
 }

@@ -60,19 +60,19 @@ void NotInLogCheck::prepara_lista() {
 }
 
 bool NotInLogCheck::not_Click(StationRun& run) {
-    ConsoleState& s = console_.stato();
     const CheckOptions& opzioni = console_.contesto().opzioni;
     messaggio_.clear();
     if (opzioni.NOT_IN_LOG.valore != 0) {
         const bool no_errori_altrui = opzioni.check12.valore != 0;
-        if (!no_errori_altrui && !driver_.lista_err_orario().vista_numeri() && !s.vista_errore_tempo) {
+        if (!no_errori_altrui && !driver_.lista_err_orario().vista_numeri() &&
+            !driver_.lista_err_orario().vista_errore_tempo()) {
             screen_.visible(Label_extra_info_not, true);
             screen_.visible(vis, true);
         }
         prepara_lista();
         const RisultatoNotInLog esito = controllo_not_in_log(
-            run.librerie, DatiNotInLog{run.stazione.locatore_call_in_esame, console_.classifica().categoria(),
-                                       no_errori_altrui});
+            run.librerie,
+            DatiNotInLog{run.stazione.locatore(), console_.classifica().categoria(), no_errori_altrui});
         if (esito.stato != StatoNotInLog::Eseguito) {
             messaggio_ = esito.messaggio;
             dialogs_.message(esito.messaggio);
@@ -107,9 +107,8 @@ bool NotInLogCheck::not_Click(StationRun& run) {
 }
 
 void NotInLogCheck::Lista_simili_Click() {
-    ConsoleState& s = console_.stato();
     console_.chiudi_Click();
-    if (!s.vista_errore_tempo && !driver_.lista_err_orario().vista_numeri())
+    if (!driver_.lista_err_orario().vista_errore_tempo() && !driver_.lista_err_orario().vista_numeri())
         colora_verdetto();
     if (verdetti_visibili_) {
         colora_verdetto();
@@ -133,7 +132,6 @@ void NotInLogCheck::premi_not() {
 }
 
 void NotInLogCheck::vedi_log2_Click() {
-    ConsoleState& s = console_.stato();
     StatoRicerche& r = ricerche_.stato();
     int linea = 1;
     in_trappola(dialogs_, linea, kCodaVediLog, [&] {
@@ -142,7 +140,7 @@ void NotInLogCheck::vedi_log2_Click() {
             screen_.visible(c, false);
         screen_.caption(cerca_qso2, "");
         screen_.caption(cerca_senza_like, "");
-        if (!s.vista_errore_tempo && !driver_.lista_err_orario().vista_numeri()) {
+        if (!driver_.lista_err_orario().vista_errore_tempo() && !driver_.lista_err_orario().vista_numeri()) {
             screen_.visible(cerca_qso2, false);
             screen_.visible(cerca_senza_like, false);
         }
@@ -217,11 +215,7 @@ void NotInLogCheck::vedi_log2_Click() {
                       std::string(" "),
                       "Il call " + partner + " sopra evidenziato \xE8 un probabile NOT IN LOG."})
                     ricerche_.aggiungi_log_corrispondente(std::move(riga));
-                s.linee_visibili = true;
-                for (std::string_view l : {Line8, Line9, Line1})
-                    screen_.visible(l, true);
-                s.lampeggio_linee = true;
-                console_.timer(true);
+                console_.lampeggia_linee();
             }
             if (r.esito_scambio == 1) {
                 for (std::string riga :
@@ -241,14 +235,12 @@ void NotInLogCheck::vedi_log2_Click() {
 }
 
 void NotInLogCheck::NO_in_log_Click() {
-    ConsoleState& s = console_.stato();
-    StationCheck& st = driver_.stazione();
+    const ControlloStazione& st = driver_.stazione();
     screen_.caption(no_errore, "NO error");
-    s.lampeggio_linee = false;
-    console_.timer(false);
+    console_.ferma_lampeggio();
     screen_.visible(vis_err2, true);
-    screen_.text(indice_loc, std::to_string(st.n_errori_lista));
-    screen_.text(indice_cal, std::to_string(st.n_errori_lista));
+    screen_.text(indice_loc, std::to_string(st.n_errori_lista()));
+    screen_.text(indice_cal, std::to_string(st.n_errori_lista()));
 
     if (righe().not_in_log_scelta() == nullptr) {
         console_.beep();
@@ -271,7 +263,6 @@ void NotInLogCheck::NO_in_log_Click() {
         StationRun run{console_, driver_, st, driver_.librerie(), driver_.snapshot(), screen_, dialogs_};
         if (prenota_errore(run, p) != EsitoPrenotazione::Scritta)
             return;
-        ++st.n_valutazioni;
         screen_.visible(aggiorna_punt_class, true);
         righe().togli(k);
         --n_unici_da_esaminare_;
@@ -301,16 +292,14 @@ void NotInLogCheck::NO_in_log_Click() {
         screen_.refresh();
         driver_.check_N_ric_Click();
     }
-    screen_.text(indice_loc, std::to_string(st.n_errori_lista));
-    screen_.text(indice_cal, std::to_string(st.n_errori_lista));
+    screen_.text(indice_loc, std::to_string(st.n_errori_lista()));
+    screen_.text(indice_cal, std::to_string(st.n_errori_lista()));
     ricerche_.stato().qso_assente_in_esame = 0;
 }
 
 void NotInLogCheck::no_errore_Click() {
-    ConsoleState& s = console_.stato();
-    StationCheck& st = driver_.stazione();
-    s.lampeggio_linee = false;
-    console_.timer(false);
+    const ControlloStazione& st = driver_.stazione();
+    console_.ferma_lampeggio();
     screen_.visible(vis_err2, true);
     screen_.caption(no_errore, "NO error");
 
@@ -351,9 +340,8 @@ void NotInLogCheck::no_errore_Click() {
         screen_.refresh();
         driver_.check_N_ric_Click();
     }
-    ++st.n_valutazioni;
-    screen_.text(indice_loc, std::to_string(st.n_errori_lista));
-    screen_.text(indice_cal, std::to_string(st.n_errori_lista));
+    screen_.text(indice_loc, std::to_string(st.n_errori_lista()));
+    screen_.text(indice_cal, std::to_string(st.n_errori_lista()));
     ricerche_.stato().qso_assente_in_esame = 0;
 }
 

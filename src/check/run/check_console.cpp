@@ -30,7 +30,6 @@ void CheckConsole::Form_Load() {
     ctx_.opzioni.opz_assegna_errore_qso = 0;
     spunte_.azzera();
     spunta(vis_mess, false);
-    s_.vista_errore_tempo = false;
     screen_.checked(visualizza_doppi, false);
     spunta(visualizza_qso_doppi, false);
     spunta(no_control_time, false);
@@ -58,13 +57,13 @@ void CheckConsole::Form_Load() {
 
 void CheckConsole::torna_menu_Click() {
     // The check in progress goes first, after the operator's Yes; a No leaves the console as it is.
-    if (s_.controllo_in_corso && abbandono_ && !abbandono_())
+    if (controllo_in_corso() && abbandono_ && !abbandono_())
         return;
-    if (s_.classifica_da_salvare) {
+    if (classifica_.da_salvare()) {
         dialogs_.message(msg_console::kDeviSalvare);
         return;
     }
-    if (s_.controllo_in_corso) {
+    if (controllo_in_corso()) {
         dialogs_.message(msg_console::kFinisciControllo);
         return;
     }
@@ -81,6 +80,12 @@ void CheckConsole::gestore_abbandono(std::function<bool()> gestore) {
     if (abbandono_)
         throw std::logic_error("second drop handler registered");
     abbandono_ = std::move(gestore);
+}
+
+void CheckConsole::registra_controllo(ControlloStazione& controllo) {
+    if (controllo_ != nullptr)
+        throw std::logic_error("second station check registered");
+    controllo_ = &controllo;
 }
 
 void CheckConsole::exit_Click() {
@@ -121,9 +126,7 @@ void CheckConsole::nasondi_Click() {
     };
     in_trappola(segnala, [&] {
         linea = 1;
-        s_.lampeggio_linee = false;
-        s_.timer_attivo = false;
-        host_.timer(false);
+        ferma_lampeggio();
         linea = 2;
         screen_.visible(Frame_unici, false);
         screen_.visible(Frame_Controllo_locatori, true);
@@ -147,23 +150,36 @@ void CheckConsole::nasondi_Click() {
         chiudi_frame_log();
         screen_.visible(Frame_Classifica_gene_banda, true);
         linea = 6;
-        s_.controllo_saltato = true;
+        if (controllo_ != nullptr)
+            controllo_->salta();
     });
 }
 
 void CheckConsole::Timer1_Timer() {
-    if (s_.lampeggio_linee) {
-        s_.linee_visibili = !s_.linee_visibili;
+    if (lampeggio_linee_) {
+        linee_visibili_ = !linee_visibili_;
         for (std::string_view l : {Line8, Line9, Line1})
-            screen_.visible(l, s_.linee_visibili);
+            screen_.visible(l, linee_visibili_);
     } else {
         mostra_troppi_numeri(!troppi_numeri_visibile_);
     }
 }
 
 void CheckConsole::timer(bool attivo) {
-    s_.timer_attivo = attivo;
     host_.timer(attivo);
+}
+
+void CheckConsole::lampeggia_linee() {
+    linee_visibili_ = true;
+    for (std::string_view l : {Line8, Line9, Line1})
+        screen_.visible(l, true);
+    lampeggio_linee_ = true;
+    timer(true);
+}
+
+void CheckConsole::ferma_lampeggio() {
+    lampeggio_linee_ = false;
+    timer(false);
 }
 
 void CheckConsole::mostra_troppi_numeri(bool on) {

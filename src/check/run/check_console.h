@@ -1,8 +1,8 @@
 #pragma once
 // The check console's engine: one object for the whole run (the console is never unloaded), holding the
-// classification in hand, the station under check, the console's flags, the reference archives and the
-// snapshot of the stores the checks read, and driving the console window through `Screen` (and the windows
-// around it through `ConsoleHost`).
+// classification in hand, the station under check, the console's display flags, the reference archives and
+// the snapshot of the stores the checks read, and driving the console window through `Screen` (and the
+// windows around it through `ConsoleHost`).
 //
 // One method per handler, named after it. Every decision uses the values held here, never what the window
 // shows. Questions and messages go through `Dialogs`; the beep through `Beeper`. A handler that meets an
@@ -18,6 +18,7 @@
 #include "check/run/classifica_in_mano.h"
 #include "check/run/console_host.h"
 #include "check/run/console_menu_ticks.h"
+#include "check/run/controllo_stazione.h"
 #include "check/run/lista_console.h"
 #include "check/run/reference_archives.h"
 #include "check/run/stazione_in_esame.h"
@@ -57,39 +58,11 @@ struct VoceClassifica {
     std::string testo() const { return ordinale == 0 ? riga : voce_classifica(riga, ordinale); }
 };
 
-// The console's variables, as typed members. The later checks (station driver, searches, error checks)
-// read and set them through `CheckConsole::stato()`.
-struct ConsoleState {
-    // Flags of the console.
-    bool controllo_in_corso = false;
-    bool classifica_da_salvare = false;
-    bool controllo_saltato = false;
-    bool lampeggio_linee = false;
-    bool controllo_rst_eseguito = false;
-    // The two logs are shown for a row of the time-error list: set by `vis_log` (cleared when it shows a
-    // report row); a time booking or waiver, the duration summary, the start of the unique-call stage and
-    // the console's load clear it. The one flag the partner searches, the error views and the not-in-log
-    // views read.
-    bool vista_errore_tempo = false;
-    // The band window enabled the deletion of a log (`Cancella_log`).
-    bool cancellazione_abilitata = false;
-
-    // What is shown where the handlers decide by it.
-    bool timer_attivo = false;
-    bool linee_visibili = true;
-    bool archivio_visibile = false;
-    bool primo_carico_visibile = true;
-
-    // The call last chosen in the locator frame (the station driver's), proposed by the archive's search.
-    std::string call_selezionato;
-};
-
 class CheckConsole {
 public:
     CheckConsole(ConsoleContext contesto, Screen& screen, Dialogs& dialogs, ConsoleHost& host,
                  Beeper& beeper);
 
-    ConsoleState& stato() { return s_; }
     // The classification in hand: read through the const accessor; its methods are its only writers (the
     // score confirmation puts the station's row back through them).
     const ClassificaInMano& classifica() const { return classifica_; }
@@ -97,7 +70,6 @@ public:
     // The station under check: read through the const accessor, changed through its methods.
     const StazioneInEsame& in_esame() const { return stazione_; }
     StazioneInEsame& in_esame() { return stazione_; }
-    const ConsoleState& stato() const { return s_; }
     // The menu ticks without a flag in `CheckOptions`: read through the const accessor, changed through
     // its methods (the menu handlers, the station's start, the duplicate view, the unique-call check).
     const ConsoleMenuTicks& spunte() const { return spunte_; }
@@ -119,6 +91,13 @@ public:
     // What drops the check in progress before the console is left: it asks the operator and returns true
     // when no check is left in progress. One registration (a second throws `std::logic_error`).
     void gestore_abbandono(std::function<bool()> gestore);
+    // The check of the station in hand, registered by the station driver that holds it (one registration: a
+    // second throws `std::logic_error`); it must outlive the console's use of it. The console reads whether
+    // a check is in progress or skipped there, and tells it of "SALTA", of the save that ends it and of a
+    // load. Without one, no check is in progress.
+    void registra_controllo(ControlloStazione& controllo);
+    bool controllo_in_corso() const { return controllo_ != nullptr && controllo_->in_corso(); }
+    bool controllo_saltato() const { return controllo_ != nullptr && controllo_->saltato(); }
     // "uscita": a check in progress is first dropped when the operator says so, as "Exit" drops it; then the
     // console is left, with the warning about unsaved data unless a check was just dropped.
     void exit_Click();
@@ -128,6 +107,11 @@ public:
     void Timer1_Timer();
     // Starts or stops the blink timer.
     void timer(bool attivo);
+    // The three lines of a probable not-in-log shown and set blinking with the timer, until
+    // `ferma_lampeggio` (which stops the timer).
+    void lampeggia_linee();
+    void ferma_lampeggio();
+    bool lampeggio_linee() const { return lampeggio_linee_; }
     // The blinking warning of the unique-call frame (`troppi_numeri`), shown or hidden through this alone;
     // the blink turns it over.
     void mostra_troppi_numeri(bool on);
@@ -249,6 +233,7 @@ public:
     void assicura_archivi();
     // The archive window hidden (the score confirmation and the error views put it away).
     void nascondi_archivio();
+    bool archivio_visibile() const { return archivio_visibile_; }
     void Vis_archivio_Click();
     void espandi_archivio_Click();
     void chiudi_archivio_Click();
@@ -267,6 +252,16 @@ public:
     void Visualizza_solo_classifica_Click();
     // The band window's exit back to the console.
     void esci_da_cla_Click();
+    // The band window's "Cancella un log" enabled the deletion of a log, until the classification is read
+    // again after a deletion (`cancellazione_vista`, which also clears the flag of the deleted log).
+    void abilita_cancellazione() { cancellazione_abilitata_ = true; }
+    bool cancellazione_abilitata() const { return cancellazione_abilitata_; }
+    void cancellazione_vista();
+
+    // The call last chosen in the locator frame (by the station driver), proposed by the archive's search
+    // and looked up by "ric Call", "ric Loc" and the web pages.
+    void proponi_call(std::string call) { call_selezionato_ = std::move(call); }
+    const std::string& call_selezionato() const { return call_selezionato_; }
 
 private:
     // The reload warning is due (`ReloadFlags::ricarica_dovuta`): a log was filed since the console was left.
@@ -308,10 +303,14 @@ private:
     Dialogs& dialogs_;
     ConsoleHost& host_;
     Beeper& beeper_;
-    ConsoleState s_;
     ConsoleMenuTicks spunte_;
     ClassificaInMano classifica_;
     bool troppi_numeri_visibile_ = true;
+    bool lampeggio_linee_ = false;
+    bool linee_visibili_ = true;
+    bool archivio_visibile_ = false;
+    bool cancellazione_abilitata_ = false;
+    std::string call_selezionato_;
     bool frame_log_visibile_ = false;
     bool corrispondente_nominato_ = false;
     ListaConsole<VoceClassifica> lista_classifica_;
@@ -325,6 +324,7 @@ private:
     std::map<std::string, std::function<void()>, std::less<>> pulsanti_;
     std::map<std::string, std::function<int(int, std::string_view)>, std::less<>> tasti_;
     std::function<bool()> abbandono_;
+    ControlloStazione* controllo_ = nullptr;
 };
 
 } // namespace volpe

@@ -92,6 +92,13 @@ public:
     // A load found its file at least once in this run.
     bool caricata() const { return caricata_; }
 
+    // The station's row in hand has changed since the last save (a booking, the score confirmation): the
+    // console may not be left until a save (`segna_salvata`), or the drop of the check that put the row
+    // back as it was.
+    void segna_da_salvare() { da_salvare_ = true; }
+    void segna_salvata() { da_salvare_ = false; }
+    bool da_salvare() const { return da_salvare_; }
+
 private:
     // The file still holds the noted content, by its stat alone; false when that cannot be told so.
     bool come_noto() const;
@@ -119,6 +126,7 @@ private:
     std::vector<std::size_t> inizi_;
     std::vector<bool> cambiate_;
     bool caricata_ = false;
+    bool da_salvare_ = false;
 };
 
 } // namespace volpe

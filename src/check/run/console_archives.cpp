@@ -144,10 +144,9 @@ void CheckConsole::Vis_archivio_Click() {
         screen_.visible(Bar2, false);
         a.archivio_caricato = true;
         a.tot_archivio_call = a.n_archivio_call();
-        if (s_.primo_carico_visibile)
-            screen_.focus(primo_carico);
+        screen_.focus(primo_carico);
         host_.mostra_archivio(true);
-        s_.archivio_visibile = true;
+        archivio_visibile_ = true;
         screen_.visible(chiudi_archivio, true);
         screen_.visible(Vis_archivio, false);
         screen_.caption(espandi_archivio, " chiudi libreria");
@@ -156,16 +155,16 @@ void CheckConsole::Vis_archivio_Click() {
 
 void CheckConsole::espandi_archivio_Click() {
     screen_.visible(Frame_fine_controllo, false);
-    if (!s_.archivio_visibile) {
+    if (!archivio_visibile_) {
         Vis_archivio_Click();
         host_.mostra_archivio(true);
-        s_.archivio_visibile = true;
+        archivio_visibile_ = true;
         screen_.caption(espandi_archivio, "Chiudi archivio");
         screen_.visible(chiudi_archivio, true);
         screen_.visible(Vis_archivio, false);
     } else {
         host_.mostra_archivio(false);
-        s_.archivio_visibile = false;
+        archivio_visibile_ = false;
         screen_.caption(espandi_archivio, "Visualizza archivio");
         screen_.visible(chiudi_archivio, false);
         screen_.visible(Vis_archivio, true);
@@ -175,7 +174,7 @@ void CheckConsole::espandi_archivio_Click() {
 
 void CheckConsole::chiudi_archivio_Click() {
     host_.mostra_archivio(false);
-    s_.archivio_visibile = false;
+    archivio_visibile_ = false;
     screen_.visible(chiudi_archivio, false);
     screen_.visible(Vis_archivio, true);
     screen_.caption(espandi_archivio, " Visualizza libreria");
@@ -187,14 +186,14 @@ void CheckConsole::Command1_Click() {
 
 void CheckConsole::nascondi_archivio() {
     host_.mostra_archivio(false);
-    s_.archivio_visibile = false;
+    archivio_visibile_ = false;
 }
 
 void CheckConsole::cerca_Click() {
     Screen& archivio = host_.archivio();
     archivio.list_clear(ctl::archivio::Lista_trovati);
     const std::string risposta =
-        upper_ascii(dialogs_.ask(msg_console::kCercaPrompt, msg_console::kCercaTitolo, s_.call_selezionato));
+        upper_ascii(dialogs_.ask(msg_console::kCercaPrompt, msg_console::kCercaTitolo, call_selezionato_));
     if (risposta.empty())
         return;
     bool trovato = false;

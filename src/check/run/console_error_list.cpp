@@ -104,16 +104,20 @@ void CheckConsole::esci_da_cla_Click() {
          {elenco, Solo_Classifica, torna_menu, unici, cek_rst, aggiorna_punt_class, ordina, Cek_pro})
         screen_.visible(b, true);
     screen_.enabled(Vis_archivio, true);
-    if (!s_.controllo_in_corso) {
+    if (!controllo_in_corso()) {
         screen_.visible(Frame_Controllo_locatori, false);
     }
     if (ctx_.ricarica.log_cancellato == 1) {
         svuota_classifica();
         dialogs_.message(msg_console::kRileggereDopoCancellazione);
-        ctx_.ricarica.log_cancellato = 0;
-        s_.cancellazione_abilitata = false;
+        cancellazione_vista();
     }
     screen_.background(elenco, colours::kLightGreen);
+}
+
+void CheckConsole::cancellazione_vista() {
+    ctx_.ricarica.log_cancellato = 0;
+    cancellazione_abilitata_ = false;
 }
 
 } // namespace volpe

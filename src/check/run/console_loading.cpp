@@ -27,7 +27,6 @@ void CheckConsole::load_cla_banda_Click() {
     screen_.visible(prossimo, false);
     screen_.background(prossimo, Colour::button_face());
     screen_.visible(primo_carico, true);
-    s_.primo_carico_visibile = true;
     screen_.visible(Frame_Controllo_locatori, false);
     elenco_Click();
 }
@@ -65,11 +64,12 @@ void CheckConsole::reset_console() {
     screen_.background(prossimo, Colour::button_face());
     screen_.visible(Frame_fine_controllo, false);
     screen_.enabled(cek_rst, false);
-    s_.controllo_rst_eseguito = false;
+    if (controllo_ != nullptr)
+        controllo_->classifica_caricata();
     screen_.visible(Frame_unici, false);
     screen_.visible(Frame_Controllo_locatori, false);
     host_.mostra_archivio(false);
-    s_.archivio_visibile = false;
+    archivio_visibile_ = false;
     classifica_.lascia();
     svuota_lista_classifica();
     svuota_lista(Lista_locatori);

@@ -16,7 +16,7 @@ using namespace ctl::check;
 CheckConsole::ClassificaOrdinata CheckConsole::classifica_ordinata(int& linea) {
     linea = 4;
     std::string riga = stazione_.evidenzia();
-    if (!riga.empty() && s_.controllo_saltato)
+    if (!riga.empty() && controllo_saltato())
         riga = riga_non_esaminata(riga);
     linea = 5;
     // Only a station row is replaced: the header stays whatever the index left behind.
@@ -90,8 +90,9 @@ void CheckConsole::salva_e_ordina(bool gia_salvata) {
         screen_.visible(Frame_fine_controllo, false);
         screen_.background(ordina, Colour::button_face());
         screen_.enabled(ordina, false);
-        s_.classifica_da_salvare = false;
-        s_.controllo_in_corso = false;
+        classifica_.segna_salvata();
+        if (controllo_ != nullptr)
+            controllo_->chiudi();
         screen_.focus(primo_dacontrollare);
         screen_.visible(prossimo, true);
         screen_.background(prossimo, colours::kLightGreen);
@@ -114,7 +115,7 @@ void CheckConsole::salva_e_ordina(bool gia_salvata) {
         screen_.visible(Locatore_in_log_arrivato, true);
         screen_.visible(Controllo_terminato, true);
         linea = 14;
-        if (s_.controllo_saltato) {
+        if (controllo_saltato()) {
             screen_.visible(Controllo_terminato, false);
             dialogs_.message(msg_console::kPunteggioAzzerato);
         }

@@ -42,7 +42,6 @@ void StationDriver::togli_dubbio_in_esame() {
 
 bool StationDriver::mostra_conteggio_dubbi() {
     screen_.caption(N_dubbi, std::to_string(dubbi_.size()));
-    st_.n_dubbi_locatore = static_cast<int>(dubbi_.size());
     if (!dubbi_.empty() || err_orario_.righe_in_sospeso())
         return false;
     screen_.enabled(unici, true);
@@ -71,9 +70,9 @@ void StationDriver::chiudi_verdetto_dubbio(std::string_view pulsante, bool preno
     }
     if (mostra_conteggio_dubbi() && da_call)
         screen_.focus(unici);
-    screen_.text(indice_loc, std::to_string(st_.n_errori_lista));
-    screen_.text(indice_cal, std::to_string(st_.n_errori_lista));
-    st_.n_errori_locatori = st_.n_errori_lista;
+    screen_.text(indice_loc, std::to_string(st_.n_errori_lista()));
+    screen_.text(indice_cal, std::to_string(st_.n_errori_lista()));
+    st_.chiudi_dubbio();
     if (!dubbi_.empty()) {
         if (colore_infoloc_ == colours::kRed)
             screen_.focus(conferma_errore);
@@ -110,7 +109,6 @@ void StationDriver::QSO_ok_Click() {
             screen_.foreground(evidenzia, colours::kRed);
             console_.chiudi_Click();
             togli_dubbio_in_esame();
-            ++st_.n_valutazioni;
             svuota_locatori();
             if (!dubbi_.empty())
                 console_.seleziona(Lista_dubbi, 0);
@@ -123,8 +121,8 @@ void StationDriver::QSO_ok_Click() {
         screen_.background(Locatore_in_log_arrivato, Colour::window_background());
     }
     mostra_conteggio_dubbi();
-    screen_.text(indice_loc, std::to_string(st_.n_errori_lista));
-    screen_.text(indice_cal, std::to_string(st_.n_errori_lista));
+    screen_.text(indice_loc, std::to_string(st_.n_errori_lista()));
+    screen_.text(indice_cal, std::to_string(st_.n_errori_lista()));
     if (!dubbi_.empty()) {
         if (colore_infoloc_ == colours::kRed)
             screen_.focus(conferma_errore);

@@ -128,13 +128,13 @@ DatiIntestazione dati_intestazione(const StationRun& run) {
     return {imp.nome_contest_scelto,
             imp.anno_contest,
             run.console.in_esame().call_in_esame(),
-            run.stazione.locatore_call_in_esame,
+            run.stazione.locatore(),
             val(run.console.in_esame().qrb_ufficioso()),
             run.console.classifica().categoria()};
 }
 
 EsitoPrenotazione prenota_errore(StationRun& run, const Prenotazione& p) {
-    StationCheck& st = run.stazione;
+    ControlloStazione& st = run.driver.stazione();
     // Only the station whose check is in progress takes a booking: before a check, or after its score block,
     // an entry would stand in its list that its classification row never counts.
     if (!run.driver.controllo_aperto())
@@ -189,20 +189,15 @@ EsitoPrenotazione prenota_errore(StationRun& run, const Prenotazione& p) {
 
         linea = 4;
         appendi(run.console.contesto().paths, percorso,
-                tracciato_errore(st.n_errori_lista + 1, p.voce) + "\r\n",
+                tracciato_errore(st.n_errori_lista() + 1, p.voce) + "\r\n",
                 intestazione.empty() ? std::string() : join_crlf(intestazione));
-        ++st.n_errori_lista;
-        run.console.stato().classifica_da_salvare = true;
+        st.prenota(p.penalizza ? std::optional<Km>(p.km) : std::nullopt, p.partner);
+        run.console.classifica().segna_da_salvare();
 
         linea = 5;
         if (p.penalizza) {
-            st.km_persi += p.km;
-            ++st.n_errori_classifica;
-            st.qrb_ufficiale = val(run.console.in_esame().qrb_ufficioso()) - st.km_persi.value();
-            run.console.in_esame().aggiorna_qrb_finale(num_plain(st.qrb_ufficiale));
+            run.console.in_esame().aggiorna_qrb_finale(num_plain(st.qrb_finale()));
             run.screen.caption(QRB_ufficiale_finale, run.console.in_esame().qrb_ufficiale_finale());
-            if (!st.call_odx.empty() && trim(p.partner) == st.call_odx)
-                st.odx_penalizzato = 1;
             run.console.in_esame().aggiorna_riga(st.riga_classifica_nuova());
             run.screen.caption(evidenzia, run.console.in_esame().evidenzia());
             run.screen.foreground(evidenzia, colours::kRed);

@@ -88,12 +88,13 @@ struct Prenotazione {
 
 enum class EsitoPrenotazione { Scritta, Rifiutata, Fallita };
 
-// Books one error against the station under check (`run.stazione`): refuses when no check of it is open or
-// when the corrected value is the one logged, reads the list (re-creating it when missing), tests the rule,
-// appends the entry with the next ordinal, then updates the figures, the row (`evidenzia`, red on light
-// grey), `QRB_ufficiale_finale` and, when `List_errori` shows, the error-list view with its last line
-// selected. A refusal shows its message; a failure its message (error 75 for a list that may not be written,
-// 33 for one in use, the unexpected-error message otherwise). Neither changes anything else.
+// Books one error against the station under check (`run.stazione`), the one function that books: refuses when
+// no check of it is open or when the corrected value is the one logged, reads the list (re-creating it when
+// missing), tests the rule, appends the entry with the next ordinal, then updates the figures, the row
+// (`evidenzia`, red on light grey), `QRB_ufficiale_finale` and, when `List_errori` shows, the error-list view
+// with its last line selected. A refusal shows its message; a failure its message (error 75 for a list that
+// may not be written, 33 for one in use, the unexpected-error message otherwise). Neither changes anything
+// else.
 EsitoPrenotazione prenota_errore(StationRun& run, const Prenotazione& p);
 
 // The closing score block of a list (`blocco_punteggio_finale`), five lines: a rule of 33 "-" from column

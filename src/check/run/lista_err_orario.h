@@ -67,6 +67,13 @@ public:
     // The list shows the duration summary.
     bool riepilogo_in_vista() const { return vista_ == Vista::Riepilogo && !riepilogo_.empty(); }
 
+    // The two logs are shown side by side for a time pair of this list: set by `vis_log`, cleared when it
+    // shows a report row; a time booking or waiver, the duration summary and the start of the unique-call
+    // stage close it. The list's own changes leave it as it is. The searches, the error views and the
+    // not-in-log views read it to tell a time pair's logs from their own.
+    bool vista_errore_tempo() const { return vista_errore_tempo_; }
+    void mostra_log_errore_tempo(bool on) { vista_errore_tempo_ = on; }
+
     const std::vector<RigaErroreOrario>& orari() const { return orari_; }
     // Rows still waiting for a verdict: the time pairs or the report rows left (the duration summary holds
     // none). The time check, the doubts and the exchange checks hold the station back while any is left.
@@ -99,6 +106,7 @@ private:
     std::vector<std::string> riepilogo_;
     std::vector<RigaErrRapporto> rapporti_;
     int scelta_ = -1;
+    bool vista_errore_tempo_ = false;
 };
 
 } // namespace volpe

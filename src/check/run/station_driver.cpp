@@ -47,7 +47,8 @@ StationDriver::StationDriver(CheckConsole& console, Screen& screen, Dialogs& dia
     console_.gestore_pulsante(conferma_errore, [this] { conferma_errore_Click(); });
     // "Exit" and the close box drop a check in progress after the question "1°Vuoto" asks. A station whose
     // score is confirmed has nothing left to drop: its save is what remains, and the exit asks for it.
-    console_.gestore_abbandono([this] { return st_.punteggio_confermato || lascia_controllo_in_atto(); });
+    console_.gestore_abbandono([this] { return st_.punteggio_confermato() || lascia_controllo_in_atto(); });
+    console_.registra_controllo(st_);
 }
 
 StationRun StationDriver::run() {
@@ -171,15 +172,16 @@ void StationDriver::listacall_banda_Click() {
         mostra_dubbi_locatore();
 
         linea = 19;
+        bool orari_controllati = false;
         {
             StationRun r = run();
-            errori_.control_time_Click(r);
+            orari_controllati = errori_.control_time_Click(r);
         }
 
         linea = 20;
-        if (st_.errore_controllo_orario == 1) {
+        if (!orari_controllati) {
             dialogs_.message(msg_stazione::kErroreControlTime);
-            console_.stato().controllo_in_corso = false;
+            st_.chiudi();
             return;
         }
 
@@ -191,7 +193,7 @@ void StationDriver::listacall_banda_Click() {
 bool StationDriver::lascia_controllo_per_la_scelta() {
     // A row chosen while a check is in progress: that check is dropped first, or the station in hand stays
     // with its row chosen. The drop puts the rows in order again: the row chosen is found again by its call.
-    if (!console_.stato().controllo_in_corso)
+    if (!st_.in_corso())
         return true;
     const VoceClassifica* scelta = console_.lista_classifica().scelta();
     const std::string scelto = scelta == nullptr ? std::string() : call_di_riga(scelta->riga);
@@ -209,7 +211,7 @@ void StationDriver::apri_scelta() {
     screen_.visible(Frame1, false);
     screen_.visible(Controllo_terminato, false);
     screen_.caption(no_errore, "NO error");
-    console_.stato().controllo_saltato = false;
+    st_.scelta_nuova();
 }
 
 bool StationDriver::rileggi_dopo_cancellazione() {
@@ -219,8 +221,7 @@ bool StationDriver::rileggi_dopo_cancellazione() {
     console_.svuota_classifica();
     dialogs_.message(msg_console::kRileggereDopoCancellazione);
     console_.elenco_Click();
-    ctx.ricarica.log_cancellato = 0;
-    console_.stato().cancellazione_abilitata = false;
+    console_.cancellazione_vista();
     return true;
 }
 
@@ -278,7 +279,6 @@ bool StationDriver::inizio_confermato_per(const VoceClassifica& voce) {
 
 void StationDriver::azzera_unici_e_doppi() {
     screen_.text(unici_call, "0");
-    st_.contatore_unici_call = 0;
     screen_.visible(Frame_fine_controllo, false);
     screen_.background(ordina, Colour::button_face());
     screen_.enabled(ordina, false);
@@ -312,11 +312,8 @@ void StationDriver::accendi_semaforo() {
 void StationDriver::azzera_controllo_stazione() {
     screen_.visible(Frame_Controllo_locatori, true);
     screen_.visible(Frame_unici, false);
-    st_.n_errori_lista = 0;
-    st_.n_errori_locatori = 0;
+    st_.azzera();
     screen_.text(indice_loc, "0");
-    st_.unici_terminati = 0;
-    console_.stato().controllo_rst_eseguito = false;
     screen_.visible(Frame_chk_rst, false);
     // The doubt verdicts wait for the station to be taken (a question may come first): none is live before.
     screen_.enabled(QSO_ok, false);
@@ -332,10 +329,8 @@ void StationDriver::azzera_controllo_stazione() {
     err_orario_.svuota();
     svuota_locatori();
     screen_.caption(qrb_error, "");
-    st_.n_valutazioni = 1;
     screen_.caption(kmerr, "");
     screen_.background(kmerr, Colour::button_face());
-    st_.mostra_aggiorna = 0;
     screen_.visible(Label_info010, false);
     screen_.background(infoloc, Colour::button_face());
     colore_infoloc_ = Colour::button_face();
@@ -360,25 +355,24 @@ void StationDriver::prendi_stazione(const std::string& riga, const std::string& 
     for (std::string_view b : {QSO_ok, Tutti_call, Tutti_loc, conferma_errore, errore_call, vis_err})
         screen_.enabled(b, true);
     riga_presa_ = presa;
-    st_.prendi_riga(riga);
+    st_.prendi(riga);
     const std::string qrb = num_plain(km_dichiarati_di_riga(riga));
     console_.in_esame().prendi(call, qrb);
-    // The station is in hand from here: its list was cut back, and its stages and bookings are open.
-    console_.stato().controllo_in_corso = true;
+    // The station is in hand from here (`prendi`): its list was cut back, and its stages and bookings are
+    // open.
     const std::string& preso = console_.in_esame().call_in_esame();
     screen_.text(call_in_esame, preso);
     screen_.caption(Labelcallterminato, preso);
-    screen_.text(loca_in_esame, st_.locatore_call_in_esame);
+    screen_.text(loca_in_esame, st_.locatore());
     screen_.caption(QRB_ufficioso, qrb);
     screen_.caption(QRB_ufficiale_finale, qrb);
     screen_.caption(conf_err_time, " conf. errore Time a : " + preso);
     screen_.caption(conf_err_RST, " Conf. errore RST a : " + preso);
-    st_.qrb_ufficiale = val(qrb);
     const std::string nuova = st_.riga_classifica_nuova();
     console_.in_esame().aggiorna_riga(nuova);
     screen_.caption(evidenzia, nuova);
     screen_.caption(Labelcall, preso);
-    screen_.caption(Labellocator, st_.locatore_call_in_esame);
+    screen_.caption(Labellocator, st_.locatore());
     screen_.caption(Lbl_prov, RigaClassifica{riga}.provincia().substr(0, 2));
 }
 
@@ -408,7 +402,6 @@ void StationDriver::mostra_dubbi_locatore() {
     if (!dubbi_.empty())
         console_.seleziona(Lista_dubbi, 0);
     screen_.caption(N_dubbi, std::to_string(dubbi_.size()));
-    st_.n_dubbi_locatore = static_cast<int>(dubbi_.size());
     if (dubbi_.empty())
         mostra_dubbi_vuoti();
     screen_.enabled(Solo_Classifica, false);
@@ -416,7 +409,7 @@ void StationDriver::mostra_dubbi_locatore() {
 }
 
 void StationDriver::offri_passo_seguente() {
-    if (st_.n_dubbi_locatore == 0 && !err_orario_.righe_in_sospeso()) {
+    if (dubbi_.empty() && !err_orario_.righe_in_sospeso()) {
         screen_.enabled(unici, true);
         screen_.background(unici, colours::kGreen);
         screen_.background(elenco, Colour::button_face());
@@ -493,8 +486,7 @@ void StationDriver::check_N_ric_Click() {
 }
 
 bool StationDriver::lascia_controllo_in_atto() {
-    ConsoleState& s = console_.stato();
-    if (!s.controllo_in_corso)
+    if (!st_.in_corso())
         return true;
     const Answer a = dialogs_.show(
         MessageBox{std::string(msg_stazione::kAbbandonaControllo1) + console_.in_esame().call_in_esame() +
@@ -555,10 +547,9 @@ bool StationDriver::lascia_controllo_in_atto() {
     errori_.pannelli_a_riposo();
     screen_.enabled(cek_rst, false);
     screen_.background(cek_rst, Colour::button_face());
-    s.controllo_saltato = false;
-    s.controllo_in_corso = false;
+    st_.lascia();
     // Its bookings gone and its row as it was, the classification in hand holds nothing left to save.
-    s.classifica_da_salvare = false;
+    classifica.segna_salvata();
     // The console at rest, as a save leaves it: the station list, the loads and the band view usable, no
     // light of a station in hand.
     screen_.enabled(listacall_banda, true);
@@ -572,7 +563,7 @@ bool StationDriver::lascia_controllo_in_atto() {
 }
 
 bool StationDriver::controllo_aperto() {
-    if (console_.stato().controllo_in_corso && !st_.punteggio_confermato)
+    if (st_.aperto())
         return true;
     dialogs_.message(msg_stazione::kNessunControllo);
     return false;
@@ -581,7 +572,7 @@ bool StationDriver::controllo_aperto() {
 bool StationDriver::stadio_unici_aperto() {
     if (!controllo_aperto())
         return false;
-    if (!console_.stato().controllo_saltato)
+    if (!st_.saltato())
         return true;
     dialogs_.message(msg_stazione::kUniciSaltati);
     return false;
@@ -636,7 +627,7 @@ void StationDriver::Lista_dubbi_Click() {
     qrb_qso_errato_ = Km::rounded(dubbio.km().value());
     screen_.caption(qrb_error, qrb_qso_errato_.whole_text());
     call_selezionato_ = dubbio.call_lavorato();
-    console_.stato().call_selezionato = call_selezionato_;
+    console_.proponi_call(call_selezionato_);
     locatore_selezionato_ = dubbio.locatore;
     locatore_mappa_ = locatore_selezionato_;
 

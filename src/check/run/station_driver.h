@@ -11,12 +11,12 @@
 // in the program folder and each store file is read again only when it changed.
 
 #include "check/run/check_console.h"
+#include "check/run/controllo_stazione.h"
 #include "check/run/lista_console.h"
 #include "check/run/lista_err_orario.h"
 #include "check/run/lista_simili.h"
 #include "check/run/qso_della_stazione.h"
 #include "check/run/riga_locatori.h"
-#include "check/run/station_check.h"
 #include "check/run/station_libraries.h"
 #include "check/run/web_pages.h"
 #include "common/dialogs.h"
@@ -34,12 +34,13 @@ namespace volpe {
 class StationDriver;
 struct Prenotazione;
 
-// What the seams reach: the console, the station under check and its libraries, the snapshot, the screen
-// and dialogs, and the driver's continuations.
+// What the seams reach: the console, the check of the station in hand (read only: a booking goes through
+// `prenota_errore`, a stage reached through the driver's `stazione()`) and its libraries, the snapshot, the
+// screen and dialogs, and the driver's continuations.
 struct StationRun {
     CheckConsole& console;
     StationDriver& driver;
-    StationCheck& stazione;
+    const ControlloStazione& stazione;
     const StationLibraries& librerie;
     const StoreSnapshot& snapshot;
     Screen& screen;
@@ -50,7 +51,8 @@ struct StationRun {
 class ErrorChecks {
 public:
     virtual ~ErrorChecks() = default;
-    virtual void control_time_Click(StationRun& run) = 0;
+    // False when the time check stopped the station's check (its message shown): the station is let go.
+    virtual bool control_time_Click(StationRun& run) = 0;
     virtual void cek_rst_Click(StationRun& run) = 0;
     virtual void Cek_pro_Click(StationRun& run) = 0;
     virtual void aggiorna_punt_class_Click(StationRun& run) = 0;
@@ -126,8 +128,12 @@ public:
     // button in focus, and `cek_rst` enabled.
     void offri_controllo_rapporto();
 
-    // The values the driver holds.
-    StationCheck& stazione() { return st_; }
+    // The check of the station in hand: read through the const accessor; the later checks tell it the stage
+    // their step reached through the other, and book through `prenota_errore` alone.
+    const ControlloStazione& stazione() const { return st_; }
+    ControlloStazione& stazione() { return st_; }
+    // The doubts of the locator check still to decide: what holds the station back with the time errors.
+    std::size_t n_dubbi_locatore() const { return dubbi_.size(); }
     // The unique-call stage the chain hands on to, asked what it lists.
     const UniqueChecks& controlli_unici() const { return unici_; }
     // `Lista_simili` with `lista_notlog`, which the unique-call and the not-in-log stages fill in turn.
@@ -251,7 +257,7 @@ private:
     ErrorChecks& errori_;
     UniqueChecks& unici_;
     StoreSnapshot& snapshot_; // the console's
-    StationCheck st_;
+    ControlloStazione st_;
     StationLibraries libs_;
     ListaConsole<QsoDellaStazione> dubbi_;
     ListaErrOrario err_orario_;

@@ -20,7 +20,7 @@ void StationDriver::Tutti_call_Click() {
     if (dubbio == nullptr)
         return;
     call_selezionato_ = dubbio->call_lavorato();
-    console_.stato().call_selezionato = call_selezionato_;
+    console_.proponi_call(call_selezionato_);
     const auto& book = console_.archivi().archivio_call;
     const std::string ultimi4 = right(call_selezionato_, 4);
     const std::string ultimi3 = right(call_selezionato_, 3);
@@ -68,7 +68,7 @@ void StationDriver::database_Click() {
         return;
     locatori_.aggiungi(RigaLocatori::intestazione(std::string(33, '-')));
     locatori_.aggiungi(RigaLocatori::intestazione("       Libreria interna"));
-    const std::string& call = console_.stato().call_selezionato;
+    const std::string& call = console_.call_selezionato();
     const ElencoBook& book = console_.archivi().archivio_call;
     for (std::size_t k : book.con_call(call)) {
         locatori_.aggiungi(RigaLocatori::da_book(book[k]));
@@ -103,11 +103,11 @@ void StationDriver::apri_call(const std::string& call) {
 }
 
 void StationDriver::internet_Click() {
-    apri_call(console_.stato().call_selezionato);
+    apri_call(console_.call_selezionato());
 }
 
 void StationDriver::internet2_Click() {
-    apri_call(console_.stato().call_selezionato);
+    apri_call(console_.call_selezionato());
     screen_.enabled(internet2, false);
 }
 

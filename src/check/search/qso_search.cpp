@@ -127,8 +127,8 @@ void QsoSearch::cerca_qso2_Click() {
 }
 
 void QsoSearch::fall_back(const std::string& call_corrispondente) {
-    const ConsoleState& s = console_.stato();
-    const bool a = !driver_.lista_err_orario().vista_numeri() && !s.vista_errore_tempo;
+    const bool a =
+        !driver_.lista_err_orario().vista_numeri() && !driver_.lista_err_orario().vista_errore_tempo();
     if (call_corrispondente.rfind('I', 0) != 0) {
         if (driver_.lista_err_orario().vista_numeri())
             cerca_senza_like_Click();
@@ -193,7 +193,7 @@ void QsoSearch::cerca_qso3_Click() {
     in_trappola(dialogs_, linea, m::kCodaCercaQso3, [&] {
         svuota_corrispondente();
         const std::string partner = r_.call_da_cercare;
-        const std::string locatore = driver_.stazione().locatore_call_in_esame;
+        const std::string locatore = driver_.stazione().locatore();
         linea = 2;
         screen_.caption(Label16, " Log del call in esame : " + console_.in_esame().call_in_esame());
         screen_.caption(Label17, " log di:" + partner);
@@ -244,13 +244,13 @@ void QsoSearch::Cerca_con_like_Click() {
         if (corrisp_.empty()) {
             linea = 2;
             svuota_corrispondente();
-            const ConsoleState& s = console_.stato();
             linea = 3;
             const std::string partner = partner_esame_scelto();
             screen_.caption(Label16, " Log del call in esame : " + console_.in_esame().call_in_esame());
             screen_.caption(Label17, " log di:" + partner);
             linea = 5;
-            const bool messaggi = !s.vista_errore_tempo && !driver_.lista_err_orario().vista_numeri();
+            const bool messaggi = !driver_.lista_err_orario().vista_errore_tempo() &&
+                                  !driver_.lista_err_orario().vista_numeri();
             RisultatoSimili simili = ricerca_simili(driver_.snapshot().est_tutti_log(),
                                                     console_.in_esame().call_in_esame(), partner, messaggi);
             for (std::string& riga : simili.righe)

@@ -44,9 +44,9 @@ void UniqueCallsEngine::error_call_unici_Click() {
     frame_.timer = false;
     console_.mostra_troppi_numeri(false);
     console_.timer(false);
-    StationCheck& st = driver_.stazione();
-    screen_.text(indice_loc, std::to_string(st.n_errori_lista));
-    screen_.text(indice_cal, std::to_string(st.n_errori_lista));
+    const ControlloStazione& st = driver_.stazione();
+    screen_.text(indice_loc, std::to_string(st.n_errori_lista()));
+    screen_.text(indice_cal, std::to_string(st.n_errori_lista()));
     const auto scelto = qso_scelto(true);
     if (!scelto)
         return;
@@ -128,9 +128,7 @@ void UniqueCallsEngine::marca_unico_Click() {
     screen_.visible(messaggio_locatore, false);
     screen_.text(messaggio_locatore, "");
     togli_selezionata();
-    StationCheck& st = driver_.stazione();
-    ++st.contatore_unici_call;
-    screen_.text(unici_call, std::to_string(st.contatore_unici_call));
+    screen_.text(unici_call, std::to_string(driver_.stazione().marca_unico()));
     dopo_verdetto(false);
 }
 

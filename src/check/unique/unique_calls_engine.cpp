@@ -128,7 +128,7 @@ void UniqueCallsEngine::unici_Click(StationRun& run) {
     if (!run.driver.stadio_unici_aperto())
         return;
     CheckOptions& opzioni = console_.contesto().opzioni;
-    StationCheck& st = run.stazione;
+    const ControlloStazione& st = run.stazione;
     int linea = 1;
     in_trappola(dialogs_, linea, msg_unici::kCodaUnici, [&] {
         for (std::string_view c : {Label_extra_info_not, vis, Attendi_calcolo})
@@ -167,7 +167,7 @@ void UniqueCallsEngine::unici_Click(StationRun& run) {
               marca_unico, error_call_unici, OM_UN_ok, log_calldacercare, log_call,
               Frame_Classifica_gene_banda, Label_unici, lista_call_unici, Call_unici})
             screen_.visible(c, true);
-        screen_.text(indice_cal, std::to_string(st.n_errori_locatori));
+        screen_.text(indice_cal, std::to_string(st.n_errori_locatori()));
         screen_.enabled(load_cla_banda, false);
         screen_.enabled(elenco, false);
         screen_.caption(Locatore_in_log_arrivato, "");
@@ -180,14 +180,13 @@ void UniqueCallsEngine::unici_Click(StationRun& run) {
         screen_.background(casella_rossa, Colour::window_background());
         driver_.lista_simili().svuota_simili();
         screen_.text(Indica_unico, "");
-        screen_.caption(nome_del_log,
-                        console_.in_esame().call_in_esame() + " - " + st.locatore_call_in_esame);
+        screen_.caption(nome_del_log, console_.in_esame().call_in_esame() + " - " + st.locatore());
         notlog_.unici_elencati(0);
         voci_.svuota();
         screen_.text(num_unici, "0");
         screen_.caption(Label_cate, console_.classifica().categoria());
         screen_.text(call_in_esame, console_.in_esame().call_in_esame());
-        screen_.text(loca_in_esame, st.locatore_call_in_esame);
+        screen_.text(loca_in_esame, st.locatore());
 
         linea = 7;
         librerie_ = &run.librerie;
@@ -236,8 +235,7 @@ void UniqueCallsEngine::unici_Click(StationRun& run) {
                 screen_.text(messaggio_locatore, frame_.messaggio_locatore);
             }
         } else {
-            st.mostra_aggiorna = 1;
-            st.unici_terminati = 1;
+            run.driver.stazione().termina_unici();
         }
 
         linea = 22;
@@ -363,22 +361,20 @@ void UniqueCallsEngine::massimo5_Click() {
 }
 
 void UniqueCallsEngine::togli_selezionata() {
-    StationCheck& st = driver_.stazione();
     screen_.visible(aggiorna_punt_class, true);
     if (voci_.scelta() != nullptr) {
         voci_.togli(static_cast<std::size_t>(voci_.indice()));
         notlog_.unico_deciso();
     }
     if (voci_.empty()) {
-        st.unici_terminati = 1;
-        st.mostra_aggiorna = 1;
+        driver_.stazione().termina_unici();
     } else {
         console_.seleziona(Call_unici, 0);
     }
 }
 
 void UniqueCallsEngine::dopo_verdetto(bool fuoco) {
-    StationCheck& st = driver_.stazione();
+    const ControlloStazione& st = driver_.stazione();
     if (voci_.empty()) {
         scelta_call_unici_.svuota();
         driver_.lista_simili().svuota_simili();
@@ -397,8 +393,8 @@ void UniqueCallsEngine::dopo_verdetto(bool fuoco) {
             return;
         chiuso = fine();
     }
-    screen_.text(indice_loc, std::to_string(st.n_errori_lista));
-    screen_.text(indice_cal, std::to_string(st.n_errori_lista));
+    screen_.text(indice_loc, std::to_string(st.n_errori_lista()));
+    screen_.text(indice_cal, std::to_string(st.n_errori_lista()));
     console_.abilita_pulsanti();
     // The focus on the verdict the chosen same-locator call suggests: the unique call itself, or another.
     const VoceUnico* voce = voci_.scelta();

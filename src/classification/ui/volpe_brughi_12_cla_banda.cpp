@@ -61,7 +61,10 @@ Volpe_brughi_12_Cla_banda::Volpe_brughi_12_Cla_banda(VolpeApplication& app)
 Volpe_brughi_12_Cla_banda::~Volpe_brughi_12_Cla_banda() = default;
 
 void Volpe_brughi_12_Cla_banda::Cancella_log_Click() {
-    motore_.Cancella_log_Click(app_.cancellazione_abilitata());
+    bool abilitata = app_.cancellazione_abilitata();
+    motore_.Cancella_log_Click(abilitata);
+    if (abilitata)
+        app_.abilita_cancellazione();
 }
 
 void Volpe_brughi_12_Cla_banda::elenca(std::string_view contenuto, std::string_view nome_cla_mostra) {

@@ -56,13 +56,12 @@ void classifica_caricata(ErrorsFixture& f) {
     f.scrivi_classifica(f.cla("1A"), {riga_classifica("QZ1AA", 100, 500), riga_classifica("QZ1BB", 90, 400),
                                       riga_classifica("QZ1CC", 80, 300)});
     f.console->Option1_Click();
-    auto& s = f.console->stato();
     std::string riga = f.console->classifica().righe()[3];
     riga.replace(91, 13, "    1      30");
     riga.replace(104, 10, fit(" 900", 10));
     f.console->in_esame().scegli_riga(3, riga);
-    s.controllo_in_corso = true;
-    s.classifica_da_salvare = true;
+    f.driver->stazione().prendi(riga);
+    f.console->classifica().segna_da_salvare();
 }
 
 void stazione_in_esame(ErrorsFixture& f) {
@@ -82,7 +81,6 @@ void lista_cancellata(ErrorsFixture& f) {
 // QZ1AA in hand with one booking, its check in progress.
 void controllo_in_corso(ErrorsFixture& f) {
     stazione_in_esame(f);
-    f.console->stato().controllo_in_corso = true;
 }
 
 // The drop of QZ1AA's check, answered Yes: its list is cut back to what the intake wrote.
@@ -108,14 +106,14 @@ void stazione_con_durata(ErrorsFixture& f) {
     controllo_in_corso(f);
     write_crlf(f.paths.in_field_day("tempi.txt"),
                {tracciato_tempi("1A", "QZ1BB", 50, 3, 10), tracciato_tempi("1A", "QZ1AA", 10, 1, 0)});
-    f.driver->stazione().riga_tempi = tracciato_tempi("1A", "QZ1AA", 120, 4, 15);
+    f.driver->stazione().registra_durata(tracciato_tempi("1A", "QZ1AA", 120, 4, 15));
 }
 
 const Caso kCasi[] = {
     {"ConsoleSave", classifica_caricata,
      [](ErrorsFixture& f) {
          f.console->ordina_Click();
-         return !f.console->stato().classifica_da_salvare;
+         return !f.console->classifica().da_salvare();
      },
      true},
     {"BookingIntoTheList", stazione_in_esame,

@@ -54,7 +54,7 @@ struct ChainFixture : ErrorsFixture {
         con_dubbio("QZ1AA");
         classifica({riga_classifica("QZ1AA", 100, 12345)});
         avvia(1);
-        driver->stazione().unici_terminati = 1;
+        driver->stazione().termina_unici();
         seleziona_orario(0);
     }
 };
@@ -109,11 +109,11 @@ TEST(TimeBooking, LastRowBookedWithADoubtLeftShowsTheSummaryWithoutTheUniqueCall
     EXPECT_EQ(f.controlli->riepilogo_durata(), 1);
     EXPECT_EQ(f.screen.items_of(Lista_err_orario).front(), " il tempo intercorso fra il primo qso e");
     // The summary's line waits for the score confirmation that closes the check.
-    EXPECT_FALSE(f.driver->stazione().riga_tempi.empty());
+    EXPECT_FALSE(f.driver->stazione().riga_tempi().empty());
     EXPECT_TRUE(f.tempi().empty());
     EXPECT_FALSE(f.driver->lista_err_orario().righe_in_sospeso());
-    EXPECT_EQ(f.console->stato().controllo_saltato, 0) << "the unique calls did not start";
-    EXPECT_EQ(f.console->stato().controllo_in_corso, 1);
+    EXPECT_EQ(f.console->controllo_saltato(), 0) << "the unique calls did not start";
+    EXPECT_EQ(f.console->controllo_in_corso(), 1);
 }
 
 TEST(TimeBooking, EightCharacterCallBooksTheWholeKm) {
@@ -127,7 +127,7 @@ TEST(TimeBooking, EightCharacterCallBooksTheWholeKm) {
     const auto righe = f.righe_lista("QZ1ABC/P");
     ASSERT_EQ(righe.size(), 7u);
     EXPECT_EQ(righe[6].substr(66), "-1234");
-    EXPECT_EQ(f.driver->stazione().km_persi, Km(1234));
+    EXPECT_EQ(f.driver->stazione().km_persi(), Km(1234));
     EXPECT_EQ(f.screen.caption_of(QRB_ufficiale_finale), "11111");
 }
 
@@ -143,7 +143,7 @@ TEST(TimeWaiver, LastRowWaivedBeforeTheUniqueCallsListsTheSummaryAndStartsThem) 
     f.controlli->convalida_qso_time_Click();
     EXPECT_EQ(f.righe_lista("QZ1AA"), prima);
     EXPECT_TRUE(f.tempi().empty()) << "a skipped station is left to be checked: no duration line";
-    EXPECT_EQ(f.console->stato().controllo_saltato, 1) << "the unique calls started";
+    EXPECT_EQ(f.console->controllo_saltato(), 1) << "the unique calls started";
 }
 
 TEST(TimeWaiver, StationWithNoQsoLeftGetsAZeroSummaryItsLineAndTheWarning) {
@@ -160,7 +160,7 @@ TEST(TimeWaiver, StationWithNoQsoLeftGetsAZeroSummaryItsLineAndTheWarning) {
                              std::string(msg_errori::kDurataSenzaQso1) + "\r" +
                              std::string(msg_errori::kDurataSenzaQso2));
     f.controlli->convalida_qso_time_Click();
-    EXPECT_EQ(f.driver->stazione().riga_tempi, "1A  QZ1AA        0    Qso   0  ore   0  minuti");
+    EXPECT_EQ(f.driver->stazione().riga_tempi(), "1A  QZ1AA        0    Qso   0  ore   0  minuti");
     f.controlli->aggiorna_punt_class_Click();
     EXPECT_EQ(f.tempi(), std::vector<std::string>{"1A  QZ1AA        0    Qso   0  ore   0  minuti"});
 }
@@ -188,9 +188,9 @@ TEST(TimeWaiver, LastRowWaivedAfterTheUniqueCallsListsTheSummary) {
     f.ultima_riga_orario_dopo_gli_unici();
     f.controlli->convalida_qso_time_Click();
     EXPECT_EQ(f.controlli->riepilogo_durata(), 1);
-    EXPECT_FALSE(f.driver->stazione().riga_tempi.empty());
+    EXPECT_FALSE(f.driver->stazione().riga_tempi().empty());
     EXPECT_TRUE(f.tempi().empty());
-    EXPECT_EQ(f.console->stato().controllo_saltato, 0);
+    EXPECT_EQ(f.console->controllo_saltato(), 0);
 }
 
 // The station's tempi.txt line goes in with the score confirmation that closes its check, as one change with
@@ -286,7 +286,7 @@ TEST(ScoreConfirmation, BlockBackupCopyAndSave) {
     ASSERT_EQ(salvata.size(), 3u);
     EXPECT_EQ(salvata[2].substr(0, 12), "QZ1AA       ");
     EXPECT_EQ(salvata[2].substr(91, 23), " 1    345     12000    ");
-    EXPECT_EQ(f.console->stato().classifica_da_salvare, 0);
+    EXPECT_EQ(f.console->classifica().da_salvare(), 0);
 }
 
 // The not-in-log check of a station hides the probable call and the unique-call lists and renames the frame;
@@ -320,7 +320,7 @@ TEST(ScoreConfirmation, BringsBackWhatTheNotInLogCheckHid) {
     EXPECT_EQ(f.screen.background_of(messaggio_unici), Colour::button_face());
     EXPECT_EQ(f.screen.background_of(messaggio_locatore), colours::kLightRed);
     EXPECT_FALSE(f.host.archivio_visibile);
-    EXPECT_FALSE(f.console->stato().archivio_visibile);
+    EXPECT_FALSE(f.console->archivio_visibile());
 }
 
 TEST(ScoreConfirmation, NoErrorGivesABlockOfZero) {
@@ -401,7 +401,7 @@ TEST(ScoreReset, AnsweredNoChangesNothing) {
     f.dialogs.expect_yes_no(ScriptedDialogs::kAny, Answer::No);
     f.controlli->Azzera_punteggio_Click();
     EXPECT_EQ(f.righe_lista("QZ1AA"), prima);
-    EXPECT_EQ(f.driver->stazione().n_errori_classifica, 1);
+    EXPECT_EQ(f.driver->stazione().n_errori_classifica(), 1);
 }
 
 RigaErrRapporto rapporto(std::string_view partner, std::string_view numero, double km) {
@@ -425,8 +425,9 @@ TEST(ExchangeBooking, ReportRowsBookedThenProvinceCheckAndConfirmation) {
     f.con_dubbio("QZ1AA");
     f.classifica({riga_classifica("QZ1AA", 100, 12345)});
     f.avvia(1);
-    f.driver->stazione().unici_terminati = 1;
-    f.driver->stazione().n_dubbi_locatore = 0;
+    // Its doubt decided and its unique-call stage over.
+    f.console->svuota_lista(Lista_dubbi);
+    f.driver->stazione().termina_unici();
     f.controlli->mostra_righe_rapporto({rapporto("QZ2BB", "011", 100), rapporto("QZ4DD", "012", 245)});
     f.console->click_lista(Lista_err_orario, 1);
     f.controlli->conf_err_RST_Click();
@@ -473,7 +474,34 @@ TEST(ExchangeBooking, ProvinceRowBookedWithTheProvinces) {
     ASSERT_EQ(righe.size(), 7u);
     EXPECT_EQ(righe[6], "  1    QZ2BB       007    errore Prov.ric   MI          TO         -300 ");
     EXPECT_TRUE(f.controlli->righe_provincia().empty());
-    EXPECT_EQ(f.driver->stazione().km_persi, Km(300));
+    EXPECT_EQ(f.driver->stazione().km_persi(), Km(300));
+}
+
+// "SALTA" puts the doubts left out of reach: they no longer hold the station back, and a report check that
+// lists nothing goes on to the province check before the confirmation (a count of doubts kept past "SALTA"
+// once confirmed the station with no province check).
+TEST(ExchangeBooking, AfterSaltaADoubtLeftDoesNotSkipTheProvinceCheck) {
+    ChainWithExchange f;
+    f.pool("1A", {{"QZ1AA", "QZ2BB", "1200"}, {"QZ2BB", "QZ1AA", "1200"}});
+    write_crlf(store_paths(f.paths, "1A").partecipanti_ita,
+               {tracciato_partecipante(fit("QZ1AA", 12), "JN45AB", "1A", "144M", "MI"),
+                tracciato_partecipante(fit("QZ2BB", 12), "JN45AC", "1A", "144M", "MI")});
+    f.con_dubbio("QZ1AA");
+    f.classifica({riga_classifica("QZ1AA", 100, 12345)});
+    f.avvia(1);
+    ASSERT_FALSE(f.driver->lista_dubbi().empty());
+    f.console->nasondi_Click();
+    f.dialogs.expect_message(std::string(msg_console::kPunteggioAzzerato));
+    f.screen.clear();
+    f.driver->check_N_ric_Click();
+    f.dialogs.verify();
+    // The report check's result, then the province check's.
+    std::vector<std::string> messaggi;
+    for (const ControlChange& c : f.screen.changes())
+        if (c.control == Messaggio && c.kind == ControlChange::Kind::Text && !c.text.empty())
+            messaggi.push_back(c.text);
+    EXPECT_EQ(messaggi.size(), 2u) << "the province check ran: " << testing::PrintToString(messaggi);
+    EXPECT_TRUE(f.driver->stazione().punteggio_confermato());
 }
 
 } // namespace

@@ -183,7 +183,7 @@ TEST(ErrorViews, TheViewButtonNeedsASelectedRow) {
     EXPECT_EQ(f.screen.visible_of(Frame_Log_errori_tempo), true);
     EXPECT_EQ(f.screen.visible_of(Frame_Classifica_gene_banda), false);
     EXPECT_EQ(f.screen.visible_of(cerca_qso2), true);
-    EXPECT_FALSE(f.console->stato().vista_errore_tempo);
+    EXPECT_FALSE(f.driver.lista_err_orario().vista_errore_tempo());
 }
 
 TEST(ErrorViews, LogCallWithoutUniqueCallsOpensTheReportChecksStart) {

@@ -89,14 +89,13 @@ struct ErrorsFixture : ConsoleFixture {
                   std::string_view odx = "QZ9ZZ", std::string_view cat = "1A") {
         const std::string r = riga_classifica(call, qso, dichiarati, odx);
         console->classifica().prendi(cla(cat).string(), {std::string(intestazione_cla), r});
-        StationCheck& st = driver->stazione();
-        st.prendi_riga(r);
+        // Its check in progress, as the driver's start leaves it.
+        ControlloStazione& st = driver->stazione();
+        st.prendi(r);
         StazioneInEsame& ie = console->in_esame();
         ie.riga_ritrovata(1);
         ie.prendi(std::string(call), num_plain(dichiarati));
         ie.aggiorna_riga(st.riga_classifica_nuova());
-        // Its check in progress, as the driver's start leaves it.
-        console->stato().controllo_in_corso = true;
         if (!std::filesystem::exists(lista(call, cat)))
             write_crlf(lista(call, cat), intestazione_intake(call));
         driver->snapshot().aggiorna();

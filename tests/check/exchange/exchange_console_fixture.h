@@ -27,8 +27,9 @@ struct ScambiFixture : ConsoleFixture {
     ScambiFixture() {
         console->classifica().scegli(percorso_classifica(paths, "1A")->string());
         console->in_esame().prendi("QZ1ABC", "");
-        console->stato().controllo_in_corso = true;
-        stazione.unici_terminati = 1;
+        // Its check in progress, past the unique-call stage.
+        driver.stazione().prendi(riga_stazione("QZ1ABC", "500"));
+        driver.stazione().termina_unici();
         scambi.Check_RST_NUM_Click(false);
         catena.scambi = &scambi;
     }
@@ -42,7 +43,7 @@ struct ScambiFixture : ConsoleFixture {
         driver.snapshot().aggiorna();
     }
     StationRun run() {
-        return StationRun{*console, driver, stazione, librerie, driver.snapshot(), screen, dialogs};
+        return StationRun{*console, driver, driver.stazione(), librerie, driver.snapshot(), screen, dialogs};
     }
 
     Catena catena;
@@ -50,7 +51,6 @@ struct ScambiFixture : ConsoleFixture {
     QsoSearch ricerche{*console, driver, screen, dialogs, beeper};
     ExchangeChecks scambi{*console, screen, dialogs, catena, ricerche};
     ErrorViews viste{*console, driver, ricerche, scambi, screen, dialogs};
-    StationCheck stazione;
     StationLibraries librerie;
 };
 

@@ -84,14 +84,11 @@ TEST(ExchangeConsoleRoad, EveryPlantedFaultBookedOnceOnTheFaultyStation) {
                    rtrim(mid(f.console->classifica().righe()[k], 1, 12)) != call)
                 ++k;
             ASSERT_LT(k, f.console->classifica().righe().size()) << call;
-            StationCheck& st = driver.stazione();
-            st = StationCheck{};
-            st.prendi_riga(f.console->classifica().righe()[k]);
-            st.unici_terminati = 1;
+            ControlloStazione& st = driver.stazione();
+            st.prendi(f.console->classifica().righe()[k]);
+            st.termina_unici();
             f.console->in_esame().prendi(call, "");
             f.console->in_esame().riga_ritrovata(static_cast<int>(k));
-            // Its check in progress, as the driver's start leaves it.
-            f.console->stato().controllo_in_corso = true;
             driver.snapshot().aggiorna();
             StationRun r = driver.run();
             controlli.cek_rst_Click(r);

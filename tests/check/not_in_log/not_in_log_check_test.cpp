@@ -9,6 +9,7 @@
 #include "contest/error_list_path.h"
 #include "contest/store_formats.h"
 #include "support/list_texts.h"
+#include "support/station_rows.h"
 #include <gtest/gtest.h>
 
 namespace volpe::test {
@@ -33,9 +34,9 @@ struct NotInLogFixture : ConContatore, SearchFixture {
     NotInLogFixture() : SearchFixture(&conta) {
         check = std::make_unique<NotInLogCheck>(*console, *driver, *ricerca, screen, dialogs);
         console->classifica().scegli(percorso_classifica(paths, "1A")->string());
-        driver->stazione().locatore_call_in_esame = "JN45AB";
+        // Its check in progress, as the driver's start leaves it.
+        driver->stazione().prendi(riga_da_prendere("QZ2ABC", "JN45AB"));
         console->in_esame().prendi("QZ2ABC", "");
-        console->stato().controllo_in_corso = true;
         // The partners' errors shown (the option hides them at start-up).
         opzioni.check12.valore = 0;
     }
@@ -192,10 +193,9 @@ TEST(NotInLogCheck, AfterTheLastVerdictBothListsAreEmptyAndTheReportCheckRunsOnc
 TEST(NotInLogCheck, TheWaiverStopsTheBlinking) {
     NotInLogFixture f;
     f.due_righe();
-    f.console->stato().lampeggio_linee = true;
-    f.console->timer(true);
+    f.console->lampeggia_linee();
     f.check->no_errore_Click();
-    EXPECT_EQ(f.console->stato().lampeggio_linee, 0);
+    EXPECT_EQ(f.console->lampeggio_linee(), 0);
     EXPECT_EQ(f.host.timer_, false);
     EXPECT_EQ(f.screen.caption_of(c::no_errore), "NO error");
 }
@@ -275,7 +275,7 @@ TEST(NotInLogView, EachRatingAddsItsLines) {
         if (k.didascalia_no_errore) {
             EXPECT_EQ(f.screen.caption_of(c::no_errore), k.didascalia_no_errore) << k.loggato;
         }
-        EXPECT_EQ(f.console->stato().lampeggio_linee, k.lampeggia ? 1 : 0) << k.loggato;
+        EXPECT_EQ(f.console->lampeggio_linee(), k.lampeggia ? 1 : 0) << k.loggato;
         EXPECT_EQ(f.host.timer_.value_or(false), k.lampeggia) << k.loggato;
         if (k.lampeggia) {
             // Each tick of the timer shows or hides the three lines; the waiver stops it.
@@ -287,7 +287,7 @@ TEST(NotInLogView, EachRatingAddsItsLines) {
             EXPECT_EQ(f.screen.visible_of(c::Line9), true);
             f.check->no_errore_Click();
             EXPECT_EQ(f.host.timer_, false);
-            EXPECT_EQ(f.console->stato().lampeggio_linee, 0);
+            EXPECT_EQ(f.console->lampeggio_linee(), 0);
         }
     }
 }
@@ -336,6 +336,8 @@ struct BookingFixture : NotInLogFixture {
     BookingFixture() {
         lista = percorso_lista_errori(paths, "1A", "QZ2ABC");
         write_crlf(lista, intestazione());
+        // The station's row claims 5000 km, as the console shows it.
+        driver->stazione().prendi(riga_da_prendere("QZ2ABC", "JN45AB", 5000));
         console->in_esame().prendi(console->in_esame().call_in_esame(), "5000");
         due_righe();
     }
@@ -351,9 +353,9 @@ TEST(NotInLogBooking, TheEntryByteForByteAndTheScore) {
     ASSERT_EQ(righe.size(), 7u);
     EXPECT_EQ(righe.back(), voce_attesa(1, "QZ8CC", "300 "));
     EXPECT_EQ(righe.back().size(), 72u);
-    EXPECT_EQ(f.driver->stazione().n_errori_lista, 1);
-    EXPECT_EQ(f.driver->stazione().km_persi, Km(300));
-    EXPECT_EQ(f.driver->stazione().n_errori_classifica, 1);
+    EXPECT_EQ(f.driver->stazione().n_errori_lista(), 1);
+    EXPECT_EQ(f.driver->stazione().km_persi(), Km(300));
+    EXPECT_EQ(f.driver->stazione().n_errori_classifica(), 1);
     EXPECT_EQ(f.console->in_esame().qrb_ufficiale_finale(), "4700");
     // The row leaves both lists; the first row left is selected.
     EXPECT_EQ(f.simili(), std::vector<std::string>{fit("QZ5XYZ", 12) + "100   NO errore"});
@@ -375,7 +377,7 @@ TEST(NotInLogBooking, ASecondOneForThePartnerIsRefusedAnotherErrorTypeIsNot) {
     {
         BookingFixture f;
         append_lines(f.lista, {voce_attesa(1, "QZ8CC", "300 ")});
-        f.driver->stazione().n_errori_lista = 1;
+        f.driver->stazione().prenota(std::nullopt, ""); // one entry in the list
         f.console->click_lista(c::Lista_simili, 1);
         f.dialogs.expect_message(" Il call QZ8CC        \xE8 gi\xE0 presente  sulla lista degli errori \r"
                                  "    \r"
@@ -387,7 +389,7 @@ TEST(NotInLogBooking, ASecondOneForThePartnerIsRefusedAnotherErrorTypeIsNot) {
         EXPECT_EQ(f.righe_lista().size(), 7u);
         EXPECT_EQ(f.simili().size(), 2u) << "the row stays for a waiver";
         EXPECT_EQ(f.check->n_unici_da_esaminare(), 2);
-        EXPECT_EQ(f.driver->stazione().km_persi, Km(0));
+        EXPECT_EQ(f.driver->stazione().km_persi(), Km(0));
     }
     {
         BookingFixture f;
@@ -395,7 +397,7 @@ TEST(NotInLogBooking, ASecondOneForThePartnerIsRefusedAnotherErrorTypeIsNot) {
                                         fit("errore call", 18) + fit("QZ8CC", 12) + fit("QZ8CD", 11) + "-" +
                                         "300 ";
         append_lines(f.lista, {errore_call});
-        f.driver->stazione().n_errori_lista = 1;
+        f.driver->stazione().prenota(std::nullopt, ""); // one entry in the list
         f.console->click_lista(c::Lista_simili, 1);
         f.check->NO_in_log_Click();
         EXPECT_EQ(f.righe_lista().back(), voce_attesa(2, "QZ8CC", "300 "));
@@ -410,8 +412,8 @@ TEST(NotInLogBooking, ABlankDistanceBooksNothingLost) {
     f.console->click_lista(c::Lista_simili, 1);
     f.check->NO_in_log_Click();
     EXPECT_EQ(f.righe_lista().back(), voce_attesa(1, "QZ8CC", "    "));
-    EXPECT_EQ(f.driver->stazione().n_errori_classifica, 1);
-    EXPECT_EQ(f.driver->stazione().km_persi, Km(0));
+    EXPECT_EQ(f.driver->stazione().n_errori_classifica(), 1);
+    EXPECT_EQ(f.driver->stazione().km_persi(), Km(0));
 }
 
 TEST(NotInLogBooking, WithNoRowSelectedItBeepsTwiceAndBooksNothing) {
@@ -426,17 +428,16 @@ TEST(NotInLogBooking, WithNoRowSelectedItBeepsTwiceAndBooksNothing) {
 
 TEST(NotInLogBooking, AfterTheLastBookingTheReportCheckRunsOnce) {
     BookingFixture f;
-    f.console->stato().lampeggio_linee = true;
-    f.console->timer(true);
+    f.console->lampeggia_linee();
     f.check->NO_in_log_Click();
     EXPECT_EQ(f.host.timer_, false) << "a verdict stops the blinking";
-    EXPECT_EQ(f.console->stato().lampeggio_linee, 0);
+    EXPECT_EQ(f.console->lampeggio_linee(), 0);
     f.check->NO_in_log_Click();
     EXPECT_TRUE(f.simili().empty());
     EXPECT_TRUE(f.screen.items_of(c::lista_notlog).empty());
     EXPECT_EQ(f.conta.controlli_rst, 1);
     EXPECT_EQ(f.righe_lista().size(), 8u);
-    EXPECT_EQ(f.driver->stazione().km_persi, Km(400));
+    EXPECT_EQ(f.driver->stazione().km_persi(), Km(400));
 }
 
 } // namespace

@@ -374,7 +374,7 @@ TEST_P(ArchiveSearch, SubstringOfCallOrLocatorInUpperCase) {
     f.book("Volpe_brughi_book.bin",
            record_book("QZ1AA", "JN45AB") + record_book("JN45X", "JO11AA") + record_book("QZ2BB", "JN33CD"));
     f.console->Vis_archivio_Click();
-    f.console->stato().call_selezionato = "QZ1AA";
+    f.console->proponi_call("QZ1AA");
     f.dialogs.expect_input(std::string(msg_console::kCercaPrompt), GetParam().risposta);
     f.console->cerca_Click();
     f.dialogs.verify();

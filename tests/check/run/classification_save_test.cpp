@@ -47,18 +47,20 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoOrdine{{}, {}}));
 
 struct SaveFixture : ConsoleFixture {
+    // The check of the station in hand, as a station driver registers it.
+    SaveFixture() { console->registra_controllo(controllo); }
     // Loads the 1A classification and puts the station at `indice` under check with `finale`.
     void carica_e_controlla(int indice, std::string_view finale) {
         console->Option1_Click();
-        auto& s = console->stato();
 
         std::string riga = console->classifica().righe()[static_cast<std::size_t>(indice)];
         riga.replace(91, 13, "    1      30");
         riga.replace(104, 10, fit(std::string(" ") + std::string(finale), 10));
         console->in_esame().scegli_riga(indice, riga);
-        s.controllo_in_corso = true;
-        s.classifica_da_salvare = true;
+        controllo.prendi(riga);
+        console->classifica().segna_da_salvare();
     }
+    ControlloStazione controllo;
 };
 
 TEST(ClassificationSave, WritesSortedRowsCutAt122WithoutEmptyLines) {
@@ -76,8 +78,8 @@ TEST(ClassificationSave, WritesSortedRowsCutAt122WithoutEmptyLines) {
     for (const auto& r : righe)
         EXPECT_LE(r.size(), 122u);
     EXPECT_EQ(calls_di(righe), (std::vector<std::string>{"QZ1CC", "QZ1AA", "QZ1BB"}));
-    EXPECT_EQ(f.console->stato().classifica_da_salvare, 0);
-    EXPECT_EQ(f.console->stato().controllo_in_corso, 0);
+    EXPECT_EQ(f.console->classifica().da_salvare(), 0);
+    EXPECT_EQ(f.console->controllo_in_corso(), 0);
     EXPECT_EQ(f.screen.items_of(listacall_banda)[1], righe[1] + "   1");
     EXPECT_EQ(f.screen.visible_of(Controllo_terminato), true);
     EXPECT_EQ(f.screen.background_of(prossimo), Colour::rgb(128, 255, 128));
@@ -105,7 +107,7 @@ TEST(ClassificationSave, SkippedStationIsBlankedAndTold) {
     SaveFixture f;
     f.scrivi_classifica(f.cla("1A"), {riga_stazione("QZ1AA", "500")});
     f.carica_e_controlla(1, "450");
-    f.console->stato().controllo_saltato = true;
+    f.controllo.salta();
     f.dialogs.expect_message(std::string(msg_console::kPunteggioAzzerato));
     f.console->ordina_Click();
     f.dialogs.verify();
@@ -144,7 +146,7 @@ TEST(ClassificationSave, FailedWriteLeavesTheOldFileWhole) {
     ASSERT_FALSE(f.dialogs.texts().empty());
     EXPECT_EQ(f.dialogs.texts()[0].rfind(" errore imprevisto numero: ", 0), 0u);
     EXPECT_EQ(slurp(f.cla("1A")), prima);
-    EXPECT_EQ(f.console->stato().classifica_da_salvare, 1);
+    EXPECT_EQ(f.console->classifica().da_salvare(), 1);
 }
 
 TEST(ClassificationSave, RowFiledAfterTheLoadIsKept) {
@@ -183,7 +185,7 @@ TEST(ClassificationSave, AProcessThatDoesNotHoldTheFolderWritesNothingAndKeepsTh
     f.dialogs.verify();
     EXPECT_EQ(slurp(f.cla("1A")), prima);
     EXPECT_EQ(entries(f.cla("1A").parent_path()), cartella);
-    EXPECT_EQ(f.console->stato().classifica_da_salvare, 1);
+    EXPECT_EQ(f.console->classifica().da_salvare(), 1);
     // The folder held again, the same save files the check that was kept in hand.
     lock_program(f.paths);
     f.console->ordina_Click();
@@ -238,8 +240,8 @@ TEST(ClassificationSave, ListAfterEachSaveEqualsTheFullRefill) {
         std::string riga = f.console->classifica().righe()[static_cast<std::size_t>(indice)];
         riga.replace(104, 10, fit(std::string(" ") + std::string(finale), 10));
         f.console->in_esame().scegli_riga(indice, riga);
-        f.console->stato().controllo_in_corso = true;
-        f.console->stato().classifica_da_salvare = true;
+        f.controllo.prendi(riga);
+        f.console->classifica().segna_da_salvare();
         f.console->ordina_Click();
     };
     // One load, then saves one after another, each on the rows the last save left.

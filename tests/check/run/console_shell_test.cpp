@@ -42,8 +42,13 @@ class TornaMenu : public ::testing::TestWithParam<CasoUscita> {};
 
 TEST_P(TornaMenu, RefusesWhileResultsAreOpen) {
     ConsoleFixture f;
-    f.console->stato().classifica_da_salvare = GetParam().da_salvare;
-    f.console->stato().controllo_in_corso = GetParam().in_corso;
+    if (GetParam().da_salvare)
+        f.console->classifica().segna_da_salvare();
+    // A check in progress, as a station driver registers it.
+    ControlloStazione controllo;
+    f.console->registra_controllo(controllo);
+    if (GetParam().in_corso)
+        controllo.prendi(riga_stazione("QZ1AA", "500"));
     const bool esce = !*GetParam().messaggio;
     if (!esce)
         f.dialogs.expect_message(GetParam().messaggio);
@@ -80,14 +85,14 @@ TEST(ConsoleShell, UscitaLeavesWithUnsavedResultsAndKeepsThem) {
     ConsoleFixture f;
     f.scrivi_classifica(f.cla("1A"), {riga_stazione("QZ1AA", "9")});
     f.console->Option1_Click();
-    f.console->stato().classifica_da_salvare = true;
+    f.console->classifica().segna_da_salvare();
     f.dialogs.expect_message(std::string(msg_console::kDatiNonSalvati));
     f.console->exit_Click();
     f.dialogs.verify();
     EXPECT_TRUE(f.host.principale);
     EXPECT_EQ(f.host.console_, false);
     EXPECT_FALSE(f.host.menu);
-    EXPECT_EQ(f.console->stato().classifica_da_salvare, 1);
+    EXPECT_EQ(f.console->classifica().da_salvare(), 1);
     EXPECT_EQ(f.console->classifica().righe().size(), 2u);
     EXPECT_EQ(f.ricarica.check_gia_usato, 0);
 }
@@ -95,14 +100,16 @@ TEST(ConsoleShell, UscitaLeavesWithUnsavedResultsAndKeepsThem) {
 TEST(ConsoleShell, SaltaSkipsTheUniqueCallStep) {
     for (bool log_visibile : {false, true}) {
         ConsoleFixture f;
+        ControlloStazione controllo;
+        f.console->registra_controllo(controllo);
         if (log_visibile) {
             f.console->mostra_frame_log(true);
             f.screen.clear();
         }
-        f.console->stato().lampeggio_linee = true;
+        f.console->lampeggia_linee();
         f.console->nasondi_Click();
-        EXPECT_EQ(f.console->stato().controllo_saltato, 1);
-        EXPECT_EQ(f.console->stato().lampeggio_linee, 0);
+        EXPECT_EQ(f.console->controllo_saltato(), 1);
+        EXPECT_EQ(f.console->lampeggio_linee(), 0);
         EXPECT_EQ(f.host.timer_, false);
         EXPECT_EQ(f.screen.visible_of(Frame_unici), false);
         EXPECT_EQ(f.screen.visible_of(Frame_Controllo_locatori), true);
@@ -135,7 +142,7 @@ TEST(ConsoleShell, TimerBlinksTheLinesOrTheBox) {
     f.console->Timer1_Timer();
     EXPECT_EQ(f.screen.visible_of(troppi_numeri), false);
     EXPECT_FALSE(f.screen.visible_of(Line8).has_value());
-    f.console->stato().lampeggio_linee = true;
+    f.console->lampeggia_linee();
     f.console->Timer1_Timer();
     for (auto l : {Line8, Line9, Line1})
         EXPECT_EQ(f.screen.visible_of(l), false);
@@ -206,7 +213,7 @@ TEST(ConsoleShell, EveryControlTheShellDrivesIsListedForTheWindow) {
     f.console->Option1_Click();
     f.console->abilita_pulsanti();
     f.console->chiudi_Click();
-    f.console->stato().lampeggio_linee = true;
+    f.console->lampeggia_linee();
     f.console->Timer1_Timer();
     f.console->Timer1_Timer();
     f.console->nasondi_Click();

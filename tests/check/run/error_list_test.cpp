@@ -26,9 +26,10 @@ class PercentageField : public ::testing::TestWithParam<CasoPercentuale> {};
 
 TEST_P(PercentageField, LastEightColumnsOfTheRow) {
     const CasoPercentuale& c = GetParam();
-    StationCheck st;
-    st.prendi_riga(riga_classifica("QZ1AA", c.qso, 1000));
-    st.n_errori_classifica = c.errori;
+    ControlloStazione st;
+    st.prendi(riga_classifica("QZ1AA", c.qso, 1000));
+    for (int k = 0; k < c.errori; ++k)
+        st.prenota(Km(0), "QZ2BB");
     EXPECT_EQ(st.riga_classifica_nuova().substr(114), c.campo);
 }
 
@@ -96,10 +97,10 @@ TEST(Booking, AppendsTheEntryAndUpdatesFiguresAndRow) {
     const auto righe = read_lines(f.lista("QZ1AA"));
     ASSERT_EQ(righe.size(), 7u);
     EXPECT_EQ(righe[6], tracciato_errore(1, voce_num_ric("QZ2BB", "003", "59003", "59004", Km(345))));
-    const StationCheck& st = f.driver->stazione();
-    EXPECT_EQ(st.n_errori_lista, 1);
-    EXPECT_EQ(st.n_errori_classifica, 1);
-    EXPECT_EQ(st.km_persi, Km(345));
+    const ControlloStazione& st = f.driver->stazione();
+    EXPECT_EQ(st.n_errori_lista(), 1);
+    EXPECT_EQ(st.n_errori_classifica(), 1);
+    EXPECT_EQ(st.km_persi(), Km(345));
     EXPECT_EQ(f.screen.caption_of(QRB_ufficiale_finale), "12000");
     const std::string riga = f.console->in_esame().evidenzia();
     EXPECT_EQ(riga.substr(91), " 1    345     12000     1.0  0 ");
@@ -111,12 +112,12 @@ TEST(Booking, AWrittenBookingMarksTheClassificationToBeSaved) {
     ErrorsFixture f;
     f.in_esame("QZ1AA");
     StationRun run = f.run();
-    ASSERT_FALSE(f.console->stato().classifica_da_salvare);
+    ASSERT_FALSE(f.console->classifica().da_salvare());
     Prenotazione unico = prenotazione("QZ2BB", 0, RegolaPenalita::NessunaPerTipo);
     unico.voce = voce_unico("QZ2BB", "003");
     unico.penalizza = false;
     ASSERT_EQ(prenota_errore(run, unico), EsitoPrenotazione::Scritta);
-    EXPECT_TRUE(f.console->stato().classifica_da_salvare);
+    EXPECT_TRUE(f.console->classifica().da_salvare());
 }
 
 // A booking acts only on the station whose check is in progress: before a station is taken, or once its
@@ -133,8 +134,10 @@ TEST_P(BookingOutsideACheck, IsRefusedAndChangesNothing) {
     const CasoFuoriControllo& c = GetParam();
     ErrorsFixture f;
     f.in_esame("QZ1AA", 100, 12345);
-    f.console->stato().controllo_in_corso = c.in_corso;
-    f.driver->stazione().punteggio_confermato = c.confermato;
+    if (!c.in_corso)
+        f.driver->stazione().chiudi();
+    if (c.confermato)
+        f.driver->stazione().conferma_punteggio();
     StationRun run = f.run();
     const std::string prima = slurp(f.lista("QZ1AA"));
     const std::string riga_prima = f.console->in_esame().evidenzia();
@@ -143,9 +146,9 @@ TEST_P(BookingOutsideACheck, IsRefusedAndChangesNothing) {
     f.dialogs.verify();
     EXPECT_EQ(slurp(f.lista("QZ1AA")), prima);
     EXPECT_EQ(f.console->in_esame().evidenzia(), riga_prima);
-    EXPECT_EQ(f.driver->stazione().n_errori_lista, 0);
-    EXPECT_EQ(f.driver->stazione().km_persi, Km(0));
-    EXPECT_FALSE(f.console->stato().classifica_da_salvare);
+    EXPECT_EQ(f.driver->stazione().n_errori_lista(), 0);
+    EXPECT_EQ(f.driver->stazione().km_persi(), Km(0));
+    EXPECT_FALSE(f.console->classifica().da_salvare());
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, BookingOutsideACheck,
@@ -180,7 +183,7 @@ TEST_P(BookingOfACorrection, ToTheLoggedValueIsRefused) {
               c.rifiutata ? EsitoPrenotazione::Rifiutata : EsitoPrenotazione::Scritta);
     f.dialogs.verify();
     EXPECT_EQ(read_lines(f.lista("QZ1AA")).size(), c.rifiutata ? 6u : 7u);
-    EXPECT_EQ(f.driver->stazione().n_errori_classifica, c.rifiutata ? 0 : 1);
+    EXPECT_EQ(f.driver->stazione().n_errori_classifica(), c.rifiutata ? 0 : 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -215,8 +218,8 @@ TEST(Booking, SecondErrorOfAPartnerWithATimeEntryIsRefused) {
     EXPECT_EQ(prenota_errore(run, prenotazione("QZ2BB", 50)), EsitoPrenotazione::Rifiutata);
     EXPECT_EQ(slurp(f.lista("QZ1AA")), prima);
     EXPECT_EQ(f.console->in_esame().evidenzia(), riga_prima);
-    EXPECT_EQ(f.driver->stazione().n_errori_classifica, 1);
-    EXPECT_EQ(f.driver->stazione().km_persi, Km(10));
+    EXPECT_EQ(f.driver->stazione().n_errori_classifica(), 1);
+    EXPECT_EQ(f.driver->stazione().km_persi(), Km(10));
 }
 
 TEST(Booking, LocatorErrorOfAPartnerWithOnlyACallEntryIsAccepted) {
@@ -298,11 +301,11 @@ TEST(Booking, ListThatMayNotBeWrittenLeavesListFiguresAndRowUnchanged) {
     }
     EXPECT_EQ(slurp(f.lista("QZ1AA")), prima);
     EXPECT_EQ(f.console->in_esame().evidenzia(), riga);
-    const StationCheck& st = f.driver->stazione();
-    EXPECT_EQ(st.n_errori_lista, 0);
-    EXPECT_EQ(st.n_errori_classifica, 0);
-    EXPECT_EQ(st.km_persi, Km(0));
-    EXPECT_EQ(st.odx_penalizzato, 0);
+    const ControlloStazione& st = f.driver->stazione();
+    EXPECT_EQ(st.n_errori_lista(), 0);
+    EXPECT_EQ(st.n_errori_classifica(), 0);
+    EXPECT_EQ(st.km_persi(), Km(0));
+    EXPECT_EQ(st.riga_classifica_nuova()[64], ' ') << "no ODX mark from the failed booking";
     ASSERT_EQ(prenota_errore(run, prenotazione("QZ2BB", 10)), EsitoPrenotazione::Scritta);
     EXPECT_EQ(f.console->in_esame().evidenzia()[64], ' ');
 }
@@ -320,7 +323,7 @@ TEST(Booking, ListInUseGivesItsOwnMessageAndChangesNothing) {
         EXPECT_EQ(prenota_errore(run, prenotazione("QZ2BB", 10)), EsitoPrenotazione::Fallita);
     }
     EXPECT_EQ(slurp(f.lista("QZ1AA")), prima);
-    EXPECT_EQ(f.driver->stazione().n_errori_lista, 0);
+    EXPECT_EQ(f.driver->stazione().n_errori_lista(), 0);
 }
 
 TEST(Booking, FullDiskCutsTheListBackAndShowsTheUnexpectedError) {
@@ -334,7 +337,7 @@ TEST(Booking, FullDiskCutsTheListBackAndShowsTheUnexpectedError) {
         EXPECT_EQ(prenota_errore(run, prenotazione("QZ2BB", 10)), EsitoPrenotazione::Fallita);
     }
     EXPECT_EQ(slurp(f.lista("QZ1AA")), prima);
-    EXPECT_EQ(f.driver->stazione().n_errori_classifica, 0);
+    EXPECT_EQ(f.driver->stazione().n_errori_classifica(), 0);
 }
 
 TEST(Booking, OpenErrorListViewIsRefilledWithItsLastLineSelected) {

@@ -128,7 +128,7 @@ TEST(StationDriver, HeaderRowClickStopsAfterTheQuestion) {
     f.click(0);
     EXPECT_TRUE(f.dialogs.all_consumed());
     EXPECT_EQ(f.console->in_esame().call_in_esame(), "");
-    EXPECT_EQ(f.console->stato().controllo_in_corso, 0);
+    EXPECT_EQ(f.console->controllo_in_corso(), 0);
     EXPECT_EQ(slurp(f.lista("QZ1AA")), prima);
 }
 
@@ -241,7 +241,6 @@ TEST(StationDriver, AfterSaltaNoDoubtIsLeftToAccept) {
     attendi_fine_stazione(f.dialogs);
     f.driver->QSO_ok_Click();
     EXPECT_TRUE(f.screen.items_of(Lista_dubbi).empty());
-    EXPECT_EQ(f.driver->stazione().n_valutazioni, 1) << "no doubt was accepted";
 }
 
 TEST(StationDriver, StandInSavesTheStationAsNotChecked) {
@@ -253,7 +252,7 @@ TEST(StationDriver, StandInSavesTheStationAsNotChecked) {
     const auto righe = read_lines(*percorso_classifica(f.paths, "1A"));
     ASSERT_EQ(righe.size(), 2u);
     EXPECT_FALSE(riga_gia_controllata(righe[1]));
-    EXPECT_EQ(f.console->stato().controllo_in_corso, 0);
+    EXPECT_EQ(f.console->controllo_in_corso(), 0);
 }
 
 TEST(StationDriver, FirstEmptyWithNoRowsOrAllChecked) {
@@ -321,7 +320,7 @@ TEST(StationDriver, MissingErrorListIsReportedAndNothingStarts) {
     f.dialogs.expect_message(std::string(msg_stazione::kListaErroriAssente));
     f.click(1);
     EXPECT_TRUE(f.dialogs.all_consumed());
-    EXPECT_EQ(f.console->stato().controllo_in_corso, 0);
+    EXPECT_EQ(f.console->controllo_in_corso(), 0);
 }
 
 TEST(StationDriver, ZeroErrorRowAndZeroQsoRowFromColumn92) {
@@ -337,7 +336,7 @@ TEST(StationDriver, ZeroErrorRowAndZeroQsoRowFromColumn92) {
         ASSERT_EQ(f.console->in_esame().evidenzia().size(), 122u);
         EXPECT_EQ(f.console->in_esame().evidenzia().substr(91), atteso) << qso;
         EXPECT_EQ(f.screen.caption_of(evidenzia), f.console->in_esame().evidenzia());
-        EXPECT_EQ(f.console->stato().controllo_in_corso, 1);
+        EXPECT_EQ(f.console->controllo_in_corso(), 1);
     }
 }
 
@@ -455,8 +454,8 @@ class AcceptDoubt : public ::testing::TestWithParam<CasoAccetta> {};
 struct ChecksWithTimeError : test::ChecksStandIn {
     bool con_errore = false;
     int unici = 0;
-    void control_time_Click(StationRun& run) override {
-        test::ChecksStandIn::control_time_Click(run);
+    bool control_time_Click(StationRun& run) override {
+        const bool orari_controllati = test::ChecksStandIn::control_time_Click(run);
         if (con_errore) {
             RigaErroreOrario riga;
             riga.partner = "QZ2BB";
@@ -464,6 +463,7 @@ struct ChecksWithTimeError : test::ChecksStandIn {
             riga.ora_partner = "1240";
             run.driver.lista_err_orario().mostra_orari({riga});
         }
+        return orari_controllati;
     }
     void unici_Click(StationRun&) override { ++unici; }
 };
@@ -518,7 +518,7 @@ TEST(StationDriver, AcceptingOneDoubtSelectsTheNext) {
     attendi_fine_stazione(f.dialogs);
     f.driver->QSO_ok_Click();
     EXPECT_TRUE(f.dialogs.all_consumed());
-    EXPECT_EQ(f.console->stato().controllo_in_corso, 0);
+    EXPECT_EQ(f.console->controllo_in_corso(), 0);
 }
 
 // A check dropped for another station leaves no changed row behind: QZ1AA's row in hand was changed (as a
@@ -535,7 +535,7 @@ TEST(StationDriver, DroppedCheckPutsTheStationRowBack) {
     f.libreria({{"QZ1AA", "QZ2BB", "JN45AB"}, {"QZ8DA", "QZ2BB", "JN45AC"}});
     f.dialogs.expect_yes_no_cancel(inizio("QZ1AA"), Answer::Yes);
     f.click(1);
-    ASSERT_EQ(f.console->stato().controllo_in_corso, true);
+    ASSERT_EQ(f.console->controllo_in_corso(), true);
     ASSERT_TRUE(riga_gia_controllata(f.console->in_esame().evidenzia()));
     ASSERT_TRUE(
         f.console->classifica().sostituisci_riga_stazione(cut(f.console->in_esame().evidenzia(), 122)));
@@ -546,7 +546,7 @@ TEST(StationDriver, DroppedCheckPutsTheStationRowBack) {
     p.km = Km(10);
     StationRun run = f.driver->run();
     ASSERT_EQ(prenota_errore(run, p), EsitoPrenotazione::Scritta);
-    ASSERT_TRUE(f.console->stato().classifica_da_salvare);
+    ASSERT_TRUE(f.console->classifica().da_salvare());
 
     f.dialogs.expect_yes_no(std::string(msg_stazione::kAbbandonaControllo1) + "QZ1AA" +
                                 std::string(msg_stazione::kAbbandonaControllo2),
@@ -554,11 +554,11 @@ TEST(StationDriver, DroppedCheckPutsTheStationRowBack) {
     f.dialogs.expect_yes_no_cancel(inizio("QZ2BB"), Answer::No);
     f.click(2);
     EXPECT_TRUE(f.dialogs.all_consumed());
-    EXPECT_EQ(f.console->stato().controllo_in_corso, false);
+    EXPECT_EQ(f.console->controllo_in_corso(), false);
     EXPECT_EQ(f.console->classifica().righe()[1], originale);
     EXPECT_EQ(f.console->in_esame().evidenzia(), originale);
     // Its booking gone with it, nothing is left to save: the console can be left.
-    EXPECT_EQ(f.console->stato().classifica_da_salvare, false);
+    EXPECT_EQ(f.console->classifica().da_salvare(), false);
 
     f.libreria({});
     f.dialogs.expect_yes_no_cancel(inizio("QZ2BB"), Answer::Yes);
@@ -604,7 +604,7 @@ TEST_P(DroppedCheck, LeavesTheStationToCheckWithItsRowAndListAgreeing) {
     }
     f.click(1);
     ASSERT_TRUE(f.dialogs.all_consumed());
-    ASSERT_TRUE(f.console->stato().controllo_in_corso);
+    ASSERT_TRUE(f.console->controllo_in_corso());
 
     // "1°Vuoto", its question answered Yes: the check is dropped and the first station left to check is
     // taken, with no question: QZ1AA again.
@@ -614,7 +614,7 @@ TEST_P(DroppedCheck, LeavesTheStationToCheckWithItsRowAndListAgreeing) {
     f.driver->primo_dacontrollare_Click();
     EXPECT_TRUE(f.dialogs.all_consumed());
     EXPECT_EQ(f.console->in_esame().call_in_esame(), "QZ1AA");
-    EXPECT_TRUE(f.console->stato().controllo_in_corso);
+    EXPECT_TRUE(f.console->controllo_in_corso());
 
     const std::vector<std::string> file = read_lines(*percorso_classifica(f.paths, "1A"));
     ASSERT_EQ(file.size(), 2u);
@@ -814,7 +814,7 @@ TEST(Lookups, WebPagesGetSafeAddressesOnly) {
     f.driver->vedi_locator_Click();
     EXPECT_EQ(f.pagine.aperte.back(), "https://k7fry.com/grid/?qth=JN45AB&t=n");
     // A call that fails the call rule opens nothing and says why.
-    f.console->stato().call_selezionato = "QZ2AB&x";
+    f.console->proponi_call("QZ2AB&x");
     f.dialogs.expect_message(std::string(msg_stazione::kCallNonCercabile));
     f.driver->internet_Click();
     EXPECT_EQ(f.pagine.aperte.size(), 2u);
@@ -851,7 +851,7 @@ class Database : public ::testing::TestWithParam<CasoDatabase> {};
 TEST_P(Database, ExactCallInBookAndStationList) {
     LookupFixture f;
     f.console->archivi().archivio_call.push_back("QZ2ABC      JN45ZZ");
-    f.console->stato().call_selezionato = GetParam().call;
+    f.console->proponi_call(GetParam().call);
     const std::size_t prima = f.driver->lista_locatori().size();
     f.driver->database_Click();
     std::vector<std::string> attese{std::string(33, '-'), "       Libreria interna"};
@@ -885,7 +885,7 @@ TEST(Lookups, LocatorListExtentAskedWithItsWidestItem) {
     };
     const std::string larga = "QZ2ABC      JN45ZZ  una riga di libreria molto pi\xF9 larga delle altre";
     f.console->archivi().archivio_call.push_back(larga);
-    f.console->stato().call_selezionato = "QZ2ABC";
+    f.console->proponi_call("QZ2ABC");
     f.driver->database_Click();
     ASSERT_EQ(richieste.size(), 1u);
     EXPECT_EQ(richieste[0], testi(f.driver->lista_locatori().righe()));
@@ -923,7 +923,7 @@ TEST_P(LeaveCheckInProgress, AsksAndOnYesCutsTheListBack) {
     f.libreria({{"QZ1AA", "QZ2BB", "JN45AB"}, {"QZ3CC", "QZ2BB", "JN45AC"}});
     f.dialogs.expect_yes_no_cancel(inizio("QZ1AA"), Answer::Yes);
     f.click(1);
-    ASSERT_EQ(f.console->stato().controllo_in_corso, 1);
+    ASSERT_EQ(f.console->controllo_in_corso(), 1);
     ASSERT_EQ(f.console->in_esame().call_in_esame(), "QZ1AA");
     // Something booked for QZ1AA meanwhile.
     append_lines(f.lista("QZ1AA"), {"entry booked"});
@@ -950,7 +950,7 @@ TEST_P(LeaveCheckInProgress, AsksAndOnYesCutsTheListBack) {
     } else {
         EXPECT_EQ(slurp(f.lista("QZ1AA")), prenotata);
         EXPECT_EQ(f.console->in_esame().call_in_esame(), "QZ1AA");
-        EXPECT_EQ(f.console->stato().controllo_in_corso, 1);
+        EXPECT_EQ(f.console->controllo_in_corso(), 1);
     }
 }
 

@@ -1,6 +1,6 @@
 // The station under check in memory: the snapshot of the libraries and the station list, the split into the
 // station's QSOs and the other logs', the locator check, the row rebuild and the cut-back of an error list.
-#include "check/run/station_check.h"
+#include "check/run/controllo_stazione.h"
 #include "check/run/station_libraries.h"
 #include "common/errors.h"
 #include "common/text.h"
@@ -227,26 +227,24 @@ class RowRebuild : public ::testing::TestWithParam<CasoRiga> {};
 
 TEST_P(RowRebuild, ColumnsFrom92) {
     const CasoRiga& k = GetParam();
-    StationCheck st;
-    st.prendi_riga(riga_base(k.qso, " 1234"));
-    EXPECT_EQ(st.call_odx, "QZ9ZZ");
-    EXPECT_EQ(st.qrb_ufficiale, 1234);
-    st.n_errori_classifica = k.errori;
-    st.km_persi = Km(k.km);
-    st.odx_penalizzato = k.odx ? 1 : 0;
+    ControlloStazione st;
+    st.prendi(riga_base(k.qso, " 1234"));
+    EXPECT_EQ(st.qrb_finale(), 1234);
+    // The km go with the first error, against the ODX partner when the case marks the row.
+    for (int e = 0; e < k.errori; ++e)
+        st.prenota(e == 0 ? Km(k.km) : Km(0), e == 0 && k.odx ? "QZ9ZZ" : "QZ2BB");
     const std::string r = st.riga_classifica_nuova();
     ASSERT_EQ(r.size(), 122u);
     EXPECT_EQ(r.substr(0, 64), riga_base(k.qso, " 1234").substr(0, 64));
     EXPECT_EQ(r[64], k.odx ? '*' : ' ');
     EXPECT_EQ(r.substr(91), k.da_92);
-    EXPECT_EQ(st.odx_penalizzato, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, RowRebuild,
                          ::testing::Values(CasoRiga{"20", 0, 0, false, " 0    0       1234      0.0  0 "},
                                            CasoRiga{"0", 0, 0, false, " 0    0       1234      0.0  0 "},
-                                           CasoRiga{"", 2, 30, false, " 2    30      1234      0.0  0 "},
-                                           CasoRiga{"7", 1, 12, true, " 1    12      1234     14.2  0 "},
+                                           CasoRiga{"", 2, 30, false, " 2    30      1204      0.0  0 "},
+                                           CasoRiga{"7", 1, 12, true, " 1    12      1222     14.2  0 "},
                                            CasoRiga{"10", 1, 0, false, " 1    0       1234     10.0  0 "},
                                            CasoRiga{"200", 1, 0, false, " 1    0       1234      .5   0 "}));
 

@@ -3,6 +3,7 @@
 #include "check/search/search_fixture.h"
 
 #include "check/run/console_controls.h"
+#include "support/station_rows.h"
 
 #include <gtest/gtest.h>
 
@@ -176,7 +177,7 @@ TEST(TypedCall, Text2CapitalsOneKeyLagAndEnter) {
 
 TEST(NoneLui, ListsTheLogSelectsTheFirstAndSearchesByLocator) {
     SearchFixture f;
-    f.driver->stazione().locatore_call_in_esame = "JN45AA";
+    f.driver->stazione().prendi(riga_da_prendere("QZ2ABC", "JN45AA"));
     f.qso("QZ2ABC/P", record("1400", "QZ7OTH"));
     f.qso("QZ2ABC/P", record("1401", "QZ5XYZ"));
     f.qso("QZ2ABC/P", record("1402", "QZ5XYZ"));

@@ -162,7 +162,7 @@ TEST(PartnerSearch, FallBackOrderUnderTheViewFlags) {
         f.partecipante("QZ1OTH", "JN45AA");
         f.esame("QZ2ABC", {record("1401", k.partner)});
         f.vista_numeri(k.flag_vista_numeri != 0);
-        f.console->stato().vista_errore_tempo = k.vista_errore_tempo;
+        f.driver->lista_err_orario().mostra_log_errore_tempo(k.vista_errore_tempo != 0);
         f.ricerca->cerca_qso2_Click();
         std::vector<char> ordine;
         for (const ControlChange& ch : f.screen.changes())

@@ -3,6 +3,7 @@
 #include "check/search/search_fixture.h"
 
 #include "check/run/console_controls.h"
+#include "support/station_rows.h"
 
 #include <gtest/gtest.h>
 
@@ -147,7 +148,7 @@ TEST(SimilarSearch, PatternsFirstThreeAndRatingRows) {
         }
         f.esame("IK2ABC", {record("1401", "XX1AA")});
         f.vista_numeri(k.flag_vista_numeri != 0);
-        f.console->stato().vista_errore_tempo = k.vista_errore_tempo;
+        f.driver->lista_err_orario().mostra_log_errore_tempo(k.vista_errore_tempo != 0);
         f.ricerca->Cerca_con_like_Click();
         EXPECT_EQ(f.corrisp(), righe_attese);
         EXPECT_EQ(f.host.estensioni.back(), c::List_log_corrispondente);
@@ -180,7 +181,7 @@ TEST(SimilarSearch, BadLineStopsWithTheErrorMessage) {
 
 TEST(LocatorSearch, RowsOfThePoolAndTheBandFile) {
     SearchFixture f;
-    f.driver->stazione().locatore_call_in_esame = "JN45AA";
+    f.driver->stazione().prendi(riga_da_prendere("QZ2ABC", "JN45AA"));
     f.qso("QZ2ABC", record("1400", "QZ5XYZ")); // the station's own QSO with the partner
     f.qso_contest("QZ5XYZ",
                   record("1401", "QZ2ABD", "001", "001")); // the partner's, at the station's locator
@@ -204,7 +205,7 @@ TEST(LocatorSearch, RowsOfThePoolAndTheBandFile) {
 
 TEST(LocatorSearch, MissingBandFileAfterThePoolRows) {
     SearchFixture f;
-    f.driver->stazione().locatore_call_in_esame = "JN45AA";
+    f.driver->stazione().prendi(riga_da_prendere("QZ2ABC", "JN45AA"));
     f.qso_contest("QZ5XYZ", record("1401", "QZ2ABD"));
     f.ricerca->stato().call_da_cercare = "QZ5XYZ";
     f.console->in_esame().prendi("QZ2ABC", "");

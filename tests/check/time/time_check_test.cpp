@@ -18,11 +18,13 @@ using namespace ctl::check;
 
 struct TimeFixture : ErrorsFixture {
     TimeFixture() { opzioni.controllo_orario_disattivo = 0; }
-    // Runs the check on `call` with the pools written.
+    // Runs the check on `call` with the pools written; `orari_controllati` false when it stopped the station.
     void controlla(std::string_view call = "QZ1AA", int qso = 100) {
         in_esame(call, qso);
-        controlli->control_time_Click();
+        StationRun r = run();
+        orari_controllati = controlli->control_time_Click(r);
     }
+    bool orari_controllati = false;
     std::vector<std::string> tempi() const {
         auto r = try_read_lines(paths.in_field_day("tempi.txt"));
         return r ? *r : std::vector<std::string>{};
@@ -63,7 +65,7 @@ TEST_P(TenMinuteRule, ListedOrAgreed) {
     EXPECT_EQ(f.screen.caption_of(ctl::errori::n_errori_time), "1");
     EXPECT_EQ(f.driver->lista_err_orario().orari().size(), 1u);
     EXPECT_EQ(f.screen.background_of(kmerr), colours::kRed);
-    EXPECT_TRUE(f.driver->stazione().riga_tempi.empty()) << "a station with time errors gets no summary";
+    EXPECT_TRUE(f.driver->stazione().riga_tempi().empty()) << "a station with time errors gets no summary";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -103,9 +105,9 @@ TEST(TimeCheck, NoPartnerRecordGivesItsMessageAndTheSummary) {
                                         "      1 ore  e  45  minuti", " ", "      call = QZ1AA",
                                         "      primo  qso ore :12:00", "      ultimo qso ore :13:45"}));
     // The line waits for the score confirmation that closes the check.
-    EXPECT_EQ(f.driver->stazione().riga_tempi, "1A  QZ1AA        2    Qso   1  ore   45 minuti");
+    EXPECT_EQ(f.driver->stazione().riga_tempi(), "1A  QZ1AA        2    Qso   1  ore   45 minuti");
     EXPECT_TRUE(f.tempi().empty());
-    EXPECT_EQ(f.driver->stazione().errore_controllo_orario, 0);
+    EXPECT_TRUE(f.orari_controllati);
 }
 
 TEST(TimeCheck, PartnerLoggingTwiceGivesTwoRows) {
@@ -160,7 +162,7 @@ TEST(TimeCheck, SwitchedOffGivesOnlyTheSummary) {
     EXPECT_TRUE(f.controlli->righe_orario().empty());
     // No title stands over the summary (nor the titles of an earlier check).
     EXPECT_EQ(f.screen.caption_of(Label11).value_or(""), "");
-    EXPECT_EQ(f.driver->stazione().riga_tempi, "1A  QZ1AA/P      1    Qso   0  ore   0  minuti");
+    EXPECT_EQ(f.driver->stazione().riga_tempi(), "1A  QZ1AA/P      1    Qso   0  ore   0  minuti");
 }
 
 TEST(TimeCheck, StationWithoutQsoStopsTheChain) {
@@ -168,9 +170,9 @@ TEST(TimeCheck, StationWithoutQsoStopsTheChain) {
     f.pool("1A", {{"QZ2BB", "QZ3CC", "1200"}});
     f.in_esame("QZ1AA");
     f.dialogs.expect_message(ScriptedDialogs::kAny);
-    f.controlli->control_time_Click();
-    EXPECT_EQ(f.driver->stazione().errore_controllo_orario, 1);
-    EXPECT_TRUE(f.driver->stazione().riga_tempi.empty());
+    StationRun r = f.run();
+    EXPECT_FALSE(f.controlli->control_time_Click(r));
+    EXPECT_TRUE(f.driver->stazione().riga_tempi().empty());
 }
 
 TEST(TimeCheck, EachRunStartsWithNoTimeErrorCounted) {
@@ -209,8 +211,8 @@ TEST(TimeCheck, TheSummaryWritesNothing) {
     }
     EXPECT_TRUE(f.dialogs.texts().empty());
     EXPECT_EQ(f.controlli->riepilogo_durata(), 1);
-    EXPECT_EQ(f.driver->stazione().errore_controllo_orario, 0);
-    EXPECT_EQ(f.driver->stazione().riga_tempi, "1A  QZ1AA        1    Qso   0  ore   0  minuti");
+    EXPECT_TRUE(f.orari_controllati);
+    EXPECT_EQ(f.driver->stazione().riga_tempi(), "1A  QZ1AA        1    Qso   0  ore   0  minuti");
     EXPECT_TRUE(f.tempi().empty());
 }
 

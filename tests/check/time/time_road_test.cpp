@@ -121,18 +121,18 @@ TEST(TimeRoad, EveryPlantedErrorListedOnBothSidesBookedByTheFaultySide) {
         f.console->classifica().prendi(f.cla(cat).string(), righe);
         for (std::size_t k = 1; k < righe.size(); ++k) {
             ++stazioni;
-            StationCheck& st = driver.stazione();
-            st.prendi_riga(righe[k]);
+            ControlloStazione& st = driver.stazione();
+            // Its check in progress, as the driver's start leaves it.
+            st.prendi(righe[k]);
             StazioneInEsame& ie = f.console->in_esame();
             ie.riga_ritrovata(static_cast<int>(k));
             ie.prendi(call_di_riga(righe[k]), num_plain(val(mid(righe[k], 82, 10))));
             ie.aggiorna_riga(st.riga_classifica_nuova());
-            // Its check in progress, as the driver's start leaves it.
-            f.console->stato().controllo_in_corso = true;
             driver.snapshot().aggiorna();
-            controlli.control_time_Click();
+            StationRun r = driver.run();
+            const bool orari_controllati = controlli.control_time_Click(r);
             const std::string& call = ie.call_in_esame();
-            ASSERT_EQ(st.errore_controllo_orario, 0) << call;
+            ASSERT_TRUE(orari_controllati) << call;
             const auto it = difettosi.find(call);
             const std::size_t prima =
                 read_lines(f.paths.categoria(cat) / (call_per_nome_file(call) + " Lista errori.err")).size();
@@ -167,7 +167,7 @@ TEST(TimeRoad, EveryPlantedErrorListedOnBothSidesBookedByTheFaultySide) {
                 EXPECT_EQ(it, difettosi.end()) << call;
             }
             EXPECT_EQ(controlli.riepilogo_durata(), 1) << call;
-            EXPECT_EQ(st.riga_tempi.substr(0, 16), std::string(cat) + "  " + fit(call, 12)) << call;
+            EXPECT_EQ(st.riga_tempi().substr(0, 16), std::string(cat) + "  " + fit(call, 12)) << call;
         }
     }
     EXPECT_EQ(trovate, attese);

@@ -12,6 +12,7 @@
 #include "common/text.h"
 #include "contest/store_formats.h"
 #include "support/checks_stand_in.h"
+#include "support/station_rows.h"
 
 #include <memory>
 #include <string>
@@ -39,9 +40,9 @@ struct UniqueEngineFixture : ConsoleFixture {
         notlog = std::make_unique<NotInLogCheck>(*console, *driver, *ricerche, screen, dialogs);
         engine = std::make_unique<UniqueCallsEngine>(*console, *driver, screen, dialogs, *notlog, *ricerche);
         console->classifica().scegli(percorso_classifica(paths, "1A")->string());
-        driver->stazione().locatore_call_in_esame = "JN45AB";
+        // Its check in progress, as the driver's start leaves it.
+        driver->stazione().prendi(riga_da_prendere("IQ1AAA", "JN45AB"));
         console->in_esame().prendi("IQ1AAA", "");
-        console->stato().controllo_in_corso = true;
     }
     void contest(const std::vector<QsoU>& qso, const std::vector<std::string>& stazioni = {"IQ1AAA"}) {
         std::vector<std::string> lib, tot, part;

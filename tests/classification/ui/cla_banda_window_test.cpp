@@ -98,7 +98,7 @@ private slots:
         t.clicca(1); // not armed: nothing is asked
         t.dialogs.expect_message(std::string(msg_banda::kCancellazioneAbilitata));
         QVERIFY(t.persona(t.banda).menu(b12::Cancella_log));
-        QVERIFY(t.console->motore().stato().cancellazione_abilitata);
+        QVERIFY(t.console->motore().cancellazione_abilitata());
 
         const std::string q1(msg_banda::kSeiSicuro), q2(msg_banda::kProcedo), q3(msg_banda::kCancello);
         t.dialogs.expect_yes_no_cancel(q1, Answer::Cancel);
@@ -130,7 +130,7 @@ private slots:
         QVERIFY(!t.banda->isVisible());
         QVERIFY(t.console->isVisible() && t.console->isEnabled());
         QCOMPARE(t.stato.ricarica.log_cancellato, 0);
-        QVERIFY(!t.console->motore().stato().cancellazione_abilitata);
+        QVERIFY(!t.console->motore().cancellazione_abilitata());
         QCOMPARE(t.c<QListWidget>(ctl::check::listacall_banda)->count(), 0);
         // Nothing is counted beside the emptied list (it once still read "2 in classifica").
         test::PersonDriver console = t.persona(t.console);

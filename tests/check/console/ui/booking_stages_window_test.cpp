@@ -16,9 +16,9 @@
 #include "app/ui/volpe_brughi_00_log.h"
 #include "check/console/ui/volpe_brughi_01_check.h"
 #include "check/run/console_controls.h"
+#include "check/run/controllo_stazione.h"
 #include "check/run/error_controls.h"
 #include "check/run/error_messages.h"
-#include "check/run/station_check.h"
 #include "check/run/station_messages.h"
 #include "check/unique/unique_controls.h"
 #include "classification/station_score.h"
@@ -166,7 +166,7 @@ public:
     const ContestPaths& paths() const { return contest_.paths(); }
     const test::ContestGenerator& gen() const { return contest_.gen; }
     Operatore& dialogs() { return dialogs_; }
-    bool in_corso() { return console_->motore().stato().controllo_in_corso; }
+    bool in_corso() { return console_->motore().controllo_in_corso(); }
 
     // The rows of a stage the engines hold now.
     std::size_t righe(Stadio s) {
@@ -462,7 +462,7 @@ void BookingStagesWindowTest::everyStageKeepsTheListAndTheRowInAgreement() {
     if (QTest::currentTestFailed())
         return;
     b.prenota(t);
-    QVERIFY(!b.in_corso() || b.console().motore().stato().classifica_da_salvare);
+    QVERIFY(!b.in_corso() || b.console().motore().classifica().da_salvare());
     b.rinuncia_a_tutto();
     b.accordo(call, cat, "during the check", 1);
     if (QTest::currentTestFailed())

@@ -11,6 +11,7 @@
 #include "support/book_writer.h"
 #include "support/fail_on_critical.h"
 #include "support/person_driver.h"
+#include "support/station_rows.h"
 
 #include <QAction>
 #include <QLabel>
@@ -194,13 +195,13 @@ void ConsoleWindowTest::tornaMenuRefusesWithUnsavedResults() {
     ConsoleBench b;
     b.app.mostra(b.console);
     b.app.nascondi_principale();
-    b.console->motore().stato().classifica_da_salvare = true;
+    b.console->motore().classifica().segna_da_salvare();
     b.dialogs.expect_message(std::string(msg_console::kDeviSalvare));
     QVERIFY(b.d->premi(ctl::check::torna_menu));
     b.dialogs.verify();
     QVERIFY(b.console->isVisible());
-    b.console->motore().stato().classifica_da_salvare = false;
-    b.console->motore().stato().controllo_in_corso = true;
+    b.console->motore().classifica().segna_salvata();
+    b.console->stazione().stazione().prendi(test::riga_da_prendere("QZ1AA", "JN45AA"));
     // A check in progress: the exit first asks whether to drop it; No keeps the console and the check.
     b.dialogs.expect_yes_no(std::string(msg_stazione::kAbbandonaControllo1) +
                                 std::string(msg_stazione::kAbbandonaControllo2),
@@ -208,14 +209,14 @@ void ConsoleWindowTest::tornaMenuRefusesWithUnsavedResults() {
     QVERIFY(b.d->premi(ctl::check::torna_menu));
     b.dialogs.verify();
     QVERIFY(b.console->isVisible());
-    QVERIFY(b.console->motore().stato().controllo_in_corso);
-    b.console->motore().stato().controllo_in_corso = false;
-    b.console->motore().stato().classifica_da_salvare = true;
+    QVERIFY(b.console->motore().controllo_in_corso());
+    b.console->stazione().stazione().chiudi();
+    b.console->motore().classifica().segna_da_salvare();
     b.dialogs.expect_message(std::string(msg_console::kDeviSalvare));
     b.console->close(); // the close box refuses in the same way
     b.dialogs.verify();
     QVERIFY(b.console->isVisible());
-    b.console->motore().stato().classifica_da_salvare = false;
+    b.console->motore().classifica().segna_salvata();
     QVERIFY(b.d->premi(ctl::check::torna_menu));
     QVERIFY(!b.console->isVisible());
     QVERIFY(b.log()->isVisible());

@@ -89,14 +89,13 @@ struct ScambiBench : WindowBench {
         app.mostra(console);
         d = std::make_unique<test::PersonDriver>(console);
         QVERIFY(d->premi(ctl::check::Option1));
-        StationCheck& st = console->stazione().stazione();
-        st.prendi_riga(console->motore().classifica().righe()[1]);
-        st.unici_terminati = 1;
+        ControlloStazione& st = console->stazione().stazione();
+        st.prendi(console->motore().classifica().righe()[1]);
+        st.termina_unici();
         StazioneInEsame& ie = console->motore().in_esame();
         ie.riga_ritrovata(1);
         ie.prendi(call_di_riga(console->motore().classifica().righe()[1]), "12345");
         ie.aggiorna_riga(st.riga_classifica_nuova());
-        console->motore().stato().controllo_in_corso = true;
         console->stazione().snapshot().aggiorna();
     }
     // The chain's step to the report check, as the unique-call stage takes it when nothing is left to review.

@@ -11,6 +11,7 @@
 #include "contest/error_list_path.h"
 #include "contest/store_formats.h"
 #include "support/person_driver.h"
+#include "support/station_rows.h"
 #include "support/temp_dir.h"
 
 #include <QListWidget>
@@ -68,8 +69,7 @@ struct NotInLogBench : test::WindowBench {
         console->motore().classifica().scegli(percorso_classifica(stato.paths, "1A")->string());
         console->motore().in_esame().prendi("QZ2ABC", "5000");
         // Its check in progress, as the driver's start leaves it.
-        console->motore().stato().controllo_in_corso = true;
-        console->stazione().stazione().locatore_call_in_esame = "JN45AB";
+        console->stazione().stazione().prendi(test::riga_da_prendere("QZ2ABC", "JN45AB", 5000));
         // The partners' errors shown (hidden at start-up).
         stato.opzioni.check12.valore = 0;
         app.mostra(console);
@@ -134,8 +134,7 @@ void NotInLogWindowTest::rowsViewBlinkingAndVerdictsUpToTheReportCheck() {
     QCOMPARE(b.w<QListWidget>(c::List_log_call_esame)->currentRow(), 1);
 
     // The blinking of the arrow lines: each tick of the timer shows or hides them.
-    b.console->motore().stato().lampeggio_linee = true;
-    b.console->motore().timer(true);
+    b.console->motore().lampeggia_linee();
     const bool prima = b.w(c::Line8)->isVisible();
     QTRY_VERIFY_WITH_TIMEOUT(b.w(c::Line8)->isVisible() != prima, 2000);
     QVERIFY(b.console->findChild<QTimer*>(QStringLiteral("Timer1"))->isActive());

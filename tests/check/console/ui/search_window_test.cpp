@@ -9,6 +9,7 @@
 #include "common/ui/qt_screen.h"
 #include "contest/store_formats.h"
 #include "support/person_driver.h"
+#include "support/station_rows.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -45,7 +46,7 @@ struct SearchBench : test::WindowBench {
         console = qobject_cast<Volpe_brughi_01_Check*>(app.frm_check());
         console->motore().classifica().scegli(percorso_classifica(stato.paths, "1A")->string());
         console->motore().in_esame().prendi("QZ2ABC", "");
-        console->stazione().stazione().locatore_call_in_esame = "JN45AA";
+        console->stazione().stazione().prendi(test::riga_da_prendere("QZ2ABC", "JN45AA"));
         app.mostra(console);
     }
     template <class W = QWidget> W* w(std::string_view nome) {

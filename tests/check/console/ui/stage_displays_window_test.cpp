@@ -163,7 +163,7 @@ void StageDisplaysWindowTest::theLightIsOffBeforeAStationIsTaken() {
     QVERIFY(spento());
     QVERIFY(d.premi(c::Option1));
     QVERIFY(spento());
-    QVERIFY(!b.console->motore().stato().controllo_in_corso);
+    QVERIFY(!b.console->motore().controllo_in_corso());
 }
 
 // At every stage of every station: the middle counter starts from nought, the partner of a row viewed in an

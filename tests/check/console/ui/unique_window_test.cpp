@@ -324,7 +324,7 @@ void UniqueWindowTest::aCorrectionToTheLoggedValueBooksNothing() {
     b.dialogs.verify();
     QVERIFY(b.voci().empty());
     QCOMPARE(p.voci(lista), righe);
-    QVERIFY(!b.console->motore().stato().classifica_da_salvare);
+    QVERIFY(!b.console->motore().classifica().da_salvare());
 }
 
 // The message strip grows upwards to two lines for a portable call whose base call is an entrant, and goes
