@@ -92,8 +92,9 @@ std::string conteggio_senza_doppi(const DatiAccettazione& d, const ValidazioneLo
 std::string conteggio_con_doppi(const DatiAccettazione& d, const ValidazioneLog& v, int n) {
     const std::string& campo_qso = d.campo_qso;
     const double P2 = v.qso_doppi_rilevati;
-    // The count asked for is the one the reconciliation takes: the QSO lines less the duplicates and the ERROR
-    // records. Without the ERROR records taken off, a log that holds one is refused again with the same count.
+    // The count asked for is the one the reconciliation takes: the QSO lines less the duplicates and the
+    // ERROR records. Without the ERROR records taken off, a log that holds one is refused again with the same
+    // count.
     const double validi = n - P2 - v.num_qso_error;
     std::string m;
     m += "                      A T T E N Z I O N E \r";

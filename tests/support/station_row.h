@@ -3,6 +3,7 @@
 // named is written at its column, blank-filled and cut to its width, over 122 blanks or over the row filing
 // writes. A test names only the fields its case turns on.
 
+#include "common/text.h"
 #include "contest/classification_file.h"
 
 #include <string>
@@ -67,5 +68,15 @@ private:
 
     std::string riga_;
 };
+
+// The row of a station for a test that takes it in hand through its check (`ControlloStazione::prendi`) and
+// needs only its call, its locator and its claimed km (the final km equal to them, as filing writes it).
+inline std::string riga_da_prendere(std::string_view call, std::string_view locatore,
+                                    double dichiarati = 500) {
+    return RigaStazione(call)
+        .locatore(locatore)
+        .dichiarati(num_text(dichiarati))
+        .finale(num_text(dichiarati));
+}
 
 } // namespace volpe::test

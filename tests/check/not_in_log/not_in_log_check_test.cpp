@@ -9,7 +9,7 @@
 #include "contest/error_list_path.h"
 #include "contest/store_formats.h"
 #include "support/list_texts.h"
-#include "support/station_rows.h"
+#include "support/station_row.h"
 #include <gtest/gtest.h>
 
 namespace volpe::test {

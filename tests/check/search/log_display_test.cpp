@@ -3,7 +3,7 @@
 #include "check/search/search_fixture.h"
 
 #include "check/run/console_controls.h"
-#include "support/station_rows.h"
+#include "support/station_row.h"
 
 #include <gtest/gtest.h>
 

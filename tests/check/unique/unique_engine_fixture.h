@@ -12,7 +12,7 @@
 #include "common/text.h"
 #include "contest/store_formats.h"
 #include "support/checks_stand_in.h"
-#include "support/station_rows.h"
+#include "support/station_row.h"
 
 #include <memory>
 #include <string>

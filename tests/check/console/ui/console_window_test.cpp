@@ -11,7 +11,7 @@
 #include "support/book_writer.h"
 #include "support/fail_on_critical.h"
 #include "support/person_driver.h"
-#include "support/station_rows.h"
+#include "support/station_row.h"
 
 #include <QAction>
 #include <QLabel>
@@ -308,4 +308,3 @@ void ConsoleWindowTest::aCallThatDoesNotFitTheControlIsReported() {
 
 QTEST_MAIN(volpe::ConsoleWindowTest)
 #include "console_window_test.moc"
-#include "support/station_row.h"

@@ -14,6 +14,7 @@
 #include "contest/store_formats.h"
 #include "support/contest_choice.h"
 #include "support/person_driver.h"
+#include "support/station_row.h"
 
 #include <QAction>
 #include <QLabel>
@@ -190,4 +191,3 @@ void ErrorsWindowTest::skippedStationIsSavedOnce() {
 
 QTEST_MAIN(volpe::ErrorsWindowTest)
 #include "errors_window_test.moc"
-#include "support/station_row.h"

@@ -12,6 +12,7 @@
 #include "contest/store_formats.h"
 #include "support/contest_choice.h"
 #include "support/person_driver.h"
+#include "support/station_row.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -208,4 +209,3 @@ void ExchangeWindowTest::bothRowsBookedAndTheClassificationSaved() {
 
 QTEST_MAIN(volpe::ExchangeWindowTest)
 #include "exchange_window_test.moc"
-#include "support/station_row.h"

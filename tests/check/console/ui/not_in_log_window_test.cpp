@@ -11,7 +11,7 @@
 #include "contest/error_list_path.h"
 #include "contest/store_formats.h"
 #include "support/person_driver.h"
-#include "support/station_rows.h"
+#include "support/station_row.h"
 #include "support/temp_dir.h"
 
 #include <QListWidget>

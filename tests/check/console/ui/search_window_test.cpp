@@ -9,7 +9,7 @@
 #include "common/ui/qt_screen.h"
 #include "contest/store_formats.h"
 #include "support/person_driver.h"
-#include "support/station_rows.h"
+#include "support/station_row.h"
 
 #include <QLabel>
 #include <QLineEdit>
