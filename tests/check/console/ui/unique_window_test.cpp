@@ -17,6 +17,7 @@
 #include "contest/store_formats.h"
 #include "support/contest_choice.h"
 #include "support/person_driver.h"
+#include "support/station_row.h"
 
 #include <QAction>
 #include <QLabel>
@@ -400,5 +401,4 @@ void UniqueWindowTest::messageStripsTakeThePlacesTheDetailGivesThem() {
 } // namespace volpe
 
 QTEST_MAIN(volpe::UniqueWindowTest)
-#include "support/station_row.h"
 #include "unique_window_test.moc"
