@@ -67,9 +67,10 @@ private slots:
         Banco t;
         t.apri();
         QVERIFY(!t.ctl(c::kMappa)->isEnabled());
-        // Disabled on its yellow, "Mappa" still reads.
-        QVERIFY2(t.qui().contrasto_testo(c::kMappa) >= 3.0,
-                 qPrintable(t.qui().colore_testo(c::kMappa).name()));
+        // Disabled on its yellow, "Mappa" reads as every disabled caption: a light grey, never a darker one
+        // that reads as live.
+        const QColor mappa = t.qui().colore_testo(c::kMappa);
+        QVERIFY2(mappa.lightness() >= 160 && mappa.hsvSaturation() < 16, qPrintable(mappa.name()));
         QVERIFY(!t.voce(c::kModalita_grafica)->isEnabled());
         QVERIFY(!t.menu_attivo(c::kModografica));
         QVERIFY(t.menu_attivo(c::kModoTesto));
