@@ -39,6 +39,17 @@ EdiBuilder as_sent(EdiBuilder log) {
         .end_line("[END; Rossi]");
 }
 
+// The settings of step 1 for a one-day contest on 26 July 2020, its dates assigned.
+ContestSettings brughiera_26_luglio_2020() {
+    ContestSettings impostazioni;
+    impostazioni.nome_contest_scelto = "BRUGHIERA";
+    impostazioni.anno_contest = "2020";
+    impostazioni.data_inizio_contest = impostazioni.data_inizio_digitata = "200726";
+    impostazioni.data_fine_contest = impostazioni.data_fine_digitata = "200726";
+    impostazioni.date_assegnate = 1;
+    return impostazioni;
+}
+
 TEST(PrepareFlow, LogsGoFromTheIncomingFolderToTheIntake) {
     test::TempDir tmp;
     test::make_contest_tree(tmp.path(), "200726", "200726");
@@ -68,12 +79,7 @@ TEST(PrepareFlow, LogsGoFromTheIncomingFolderToTheIntake) {
     const std::vector<std::string> expected = {"1A-IK4ZZZ.edi", "1A-IQ2XX.edi", "2A-IQ3YY.edi"};
     EXPECT_EQ(test::entries(paths.da_inserire()), expected);
 
-    ContestSettings impostazioni;
-    impostazioni.nome_contest_scelto = "BRUGHIERA";
-    impostazioni.anno_contest = "2020";
-    impostazioni.data_inizio_contest = impostazioni.data_inizio_digitata = "200726";
-    impostazioni.data_fine_contest = impostazioni.data_fine_digitata = "200726";
-    impostazioni.date_assegnate = 1;
+    ContestSettings impostazioni = brughiera_26_luglio_2020();
     ProvinceTable province;
     province.elenco_province_click();
     for (const auto& name : expected) {
@@ -118,12 +124,7 @@ TEST(PrepareFlow, ShortPortableCallsAreNamedAndFiledUnderTheirCall) {
     EXPECT_TRUE(step3.problems.empty());
     EXPECT_EQ(step3.doppi, 0);
 
-    ContestSettings impostazioni;
-    impostazioni.nome_contest_scelto = "BRUGHIERA";
-    impostazioni.anno_contest = "2020";
-    impostazioni.data_inizio_contest = impostazioni.data_inizio_digitata = "200726";
-    impostazioni.data_fine_contest = impostazioni.data_fine_digitata = "200726";
-    impostazioni.date_assegnate = 1;
+    ContestSettings impostazioni = brughiera_26_luglio_2020();
     ProvinceTable province;
     province.elenco_province_click();
     CategoryColours colours;

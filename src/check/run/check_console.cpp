@@ -93,10 +93,10 @@ void CheckConsole::exit_Click() {
     // as "Exit" does. No leaves the console as it is. Yes drops the check, which leaves nothing unsaved: the
     // console is left at rest without the warning about unsaved data.
     bool lasciato = false;
-    if (s_.controllo_in_corso && abbandono_) {
+    if (controllo_in_corso() && abbandono_) {
         if (!abbandono_())
             return;
-        lasciato = !s_.controllo_in_corso;
+        lasciato = !controllo_in_corso();
     }
     if (!lasciato)
         dialogs_.message(msg_console::kDatiNonSalvati);

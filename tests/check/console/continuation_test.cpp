@@ -415,13 +415,18 @@ RigaErrRapporto rapporto(std::string_view partner, std::string_view numero, doub
     return r;
 }
 
-TEST(ExchangeBooking, ReportRowsBookedThenProvinceCheckAndConfirmation) {
-    ChainFixture f;
+// QZ1AA and QZ2BB worked each other, each declaring the province its partner logged: the province check
+// lists nothing.
+void due_stazioni_senza_errori_di_provincia(ChainFixture& f) {
     f.pool("1A", {{"QZ1AA", "QZ2BB", "1200"}, {"QZ2BB", "QZ1AA", "1200"}});
-    // Both stations declared the province their partners logged: the province check lists nothing.
     write_crlf(store_paths(f.paths, "1A").partecipanti_ita,
                {tracciato_partecipante(fit("QZ1AA", 12), "JN45AB", "1A", "144M", "MI"),
                 tracciato_partecipante(fit("QZ2BB", 12), "JN45AC", "1A", "144M", "MI")});
+}
+
+TEST(ExchangeBooking, ReportRowsBookedThenProvinceCheckAndConfirmation) {
+    ChainFixture f;
+    due_stazioni_senza_errori_di_provincia(f);
     f.con_dubbio("QZ1AA");
     f.classifica({riga_classifica("QZ1AA", 100, 12345)});
     f.avvia(1);
@@ -482,10 +487,7 @@ TEST(ExchangeBooking, ProvinceRowBookedWithTheProvinces) {
 // once confirmed the station with no province check).
 TEST(ExchangeBooking, AfterSaltaADoubtLeftDoesNotSkipTheProvinceCheck) {
     ChainWithExchange f;
-    f.pool("1A", {{"QZ1AA", "QZ2BB", "1200"}, {"QZ2BB", "QZ1AA", "1200"}});
-    write_crlf(store_paths(f.paths, "1A").partecipanti_ita,
-               {tracciato_partecipante(fit("QZ1AA", 12), "JN45AB", "1A", "144M", "MI"),
-                tracciato_partecipante(fit("QZ2BB", 12), "JN45AC", "1A", "144M", "MI")});
+    due_stazioni_senza_errori_di_provincia(f);
     f.con_dubbio("QZ1AA");
     f.classifica({riga_classifica("QZ1AA", 100, 12345)});
     f.avvia(1);
