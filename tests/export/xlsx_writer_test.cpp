@@ -519,7 +519,7 @@ TEST(XlsxWriter, OneFailedWriteOfATemporaryFileAtAnyPointKeepsTheOldWorkbookOrWr
                 return;
         }
         // The outcome at each write: n, a new workbook equal to a clean run; k, the old workbook kept and the
-        // write's error named; p, the old workbook kept and the file named as written only in part.
+        // write's error named; p, the old workbook kept and the message saying the new file is incomplete.
         std::printf("errno %d%s: %s\n", modo.errore, modo.dimenticato ? " overwritten" : "", tabella.c_str());
     }
     EXPECT_GT(tenuti, 0);
@@ -547,8 +547,8 @@ std::string sostituito(std::string s, const std::string& da, const std::string& 
     return s;
 }
 
-// The read-back of a workbook against its model: the workbook as written passes; a sheet, a row, a cell's
-// reference or value, a shared string or a style that differs from what the program meant to write does not.
+// The read-back of a workbook against its model: the untouched export passes; a sheet, a row, a cell's
+// reference or value, a shared string or a style that differs from the model does not.
 TEST(XlsxReadback, AWorkbookAsWrittenPassesAnyDifferenceFromTheModelDoesNot) {
     const CartellaScritta w = scritta(6, 3);
     ASSERT_EQ(differenza_cartella(w.cartella, w.membri), "");

@@ -41,6 +41,24 @@ struct Stampa : Stampante {
     std::vector<std::string>& righe_;
 };
 
+// One filed station of 1A, I1AAA, that worked each call of `assenti` once, sending it the serial given; none
+// of those calls sent a log.
+void un_titolare_e_assenti(const ContestPaths& p,
+                           std::initializer_list<std::pair<const char*, const char*>> assenti) {
+    std::vector<std::string> libreria = {fit("I1AAA", 12) + fit("I1AAA", 12) + "JN45AA  100"};
+    std::vector<std::string> pool;
+    for (const auto& [call, seriale] : assenti) {
+        libreria.push_back(fit("I1AAA", 12) + fit(call, 12) + "JN45AA  100");
+        pool.push_back("261214;0630;" + std::string(call) + ";1;59;001;59;" + seriale +
+                       ";;JN45AA;100;;;;JN54AB" + fit("I1AAA", 12));
+    }
+    test::write_crlf(store_paths(p, "1A").partecipanti_ita, {fit("I1AAA", 12) + "JN45AA 1A 144M"});
+    test::write_crlf(store_paths(p, "1A").lib_banda, libreria);
+    test::write_crlf(store_paths(p, "1A").somma_qso, pool);
+    test::write_crlf(p.in_field_day(names::kClassifica1A),
+                     {"header", fit("I1AAA", 88) + fit("  1   10", 14) + "  " + fit(" 900", 8)});
+}
+
 } // namespace
 
 class AssentiWindowTest : public QObject {
@@ -66,14 +84,7 @@ private slots:
         QVERIFY(b.app.avvia());
         const ContestPaths& p = b.stato.paths;
         b.stato.impostazioni.nome_contest_scelto = "BRUGHIERA";
-        test::write_crlf(store_paths(p, "1A").partecipanti_ita, {fit("I1AAA", 12) + "JN45AA 1A 144M"});
-        test::write_crlf(store_paths(p, "1A").lib_banda,
-                         {fit("I1AAA", 12) + fit("I1AAA", 12) + "JN45AA  100",
-                          fit("I1AAA", 12) + fit("IQ9ABC/P", 12) + "JN45AA  100"});
-        test::write_crlf(store_paths(p, "1A").somma_qso,
-                         {"261214;0630;IQ9ABC/P;1;59;001;59;057;;JN45AA;100;;;;JN54AB" + fit("I1AAA", 12)});
-        test::write_crlf(p.in_field_day(names::kClassifica1A),
-                         {"header", fit("I1AAA", 88) + fit("  1   10", 14) + "  " + fit(" 900", 8)});
+        un_titolare_e_assenti(p, {{"IQ9ABC/P", "057"}});
 
         QVERIFY(b.persona().menu("statistiche"));
         QVERIFY(b.persona(b.app.frm_statistica()).menu(ctl::statistica::kAssenti));
@@ -134,20 +145,7 @@ private slots:
         const ContestPaths& p = b.stato.paths;
         b.stato.impostazioni.nome_contest_scelto = "BRUGHIERA";
         // Three absent calls, each worked once by the one filed station, with serials 57, 23 and 9 sent.
-        const std::pair<const char*, const char*> assenti[] = {
-            {"IQ9ABC/P", "057"}, {"IZ1BBB", "023"}, {"IZ2CCC", "009"}};
-        std::vector<std::string> libreria = {fit("I1AAA", 12) + fit("I1AAA", 12) + "JN45AA  100"};
-        std::vector<std::string> pool;
-        for (const auto& [call, seriale] : assenti) {
-            libreria.push_back(fit("I1AAA", 12) + fit(call, 12) + "JN45AA  100");
-            pool.push_back("261214;0630;" + std::string(call) + ";1;59;001;59;" + seriale +
-                           ";;JN45AA;100;;;;JN54AB" + fit("I1AAA", 12));
-        }
-        test::write_crlf(store_paths(p, "1A").partecipanti_ita, {fit("I1AAA", 12) + "JN45AA 1A 144M"});
-        test::write_crlf(store_paths(p, "1A").lib_banda, libreria);
-        test::write_crlf(store_paths(p, "1A").somma_qso, pool);
-        test::write_crlf(p.in_field_day(names::kClassifica1A),
-                         {"header", fit("I1AAA", 88) + fit("  1   10", 14) + "  " + fit(" 900", 8)});
+        un_titolare_e_assenti(p, {{"IQ9ABC/P", "057"}, {"IZ1BBB", "023"}, {"IZ2CCC", "009"}});
 
         QVERIFY(b.persona().menu("statistiche"));
         QVERIFY(b.persona(b.app.frm_statistica()).menu(ctl::statistica::kAssenti));

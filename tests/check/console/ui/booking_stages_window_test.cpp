@@ -383,14 +383,20 @@ const test::GeneratedLog* stazione_con(const test::ContestGenerator& gen, LogFau
     return nullptr;
 }
 
+// The station with `guasto`, its category loaded. None when the contest has no such station.
+const test::GeneratedLog* carica_stazione_con(Banco& b, LogFault guasto) {
+    const test::GeneratedLog* log = stazione_con(b.gen(), guasto);
+    if (log != nullptr)
+        b.carica(log->categoria);
+    return log;
+}
+
 // The station with `guasto` taken as an operator takes it: its category loaded, a click on its row. None when
 // the contest has no such station.
 const test::GeneratedLog* prendi_stazione_con(Banco& b, LogFault guasto) {
-    const test::GeneratedLog* log = stazione_con(b.gen(), guasto);
-    if (log != nullptr) {
-        b.carica(log->categoria);
+    const test::GeneratedLog* log = carica_stazione_con(b, guasto);
+    if (log != nullptr)
         b.prendi(log->call);
-    }
     return log;
 }
 
@@ -521,11 +527,10 @@ void BookingStagesWindowTest::aDroppedCheckLeavesItsStationToCheck() {
     test::FailOnCritical critical_messages_fail;
     Banco b(piano());
     QVERIFY(b.apri());
-    const test::GeneratedLog* log = stazione_con(b.gen(), t.guasto);
+    const test::GeneratedLog* log = carica_stazione_con(b, t.guasto);
     QVERIFY(log != nullptr);
     const std::string call = log->call;
     const std::string cat = log->categoria;
-    b.carica(cat);
     if (ricontrollo) {
         b.prendi(call);
         b.arriva_a(t);
@@ -596,11 +601,10 @@ void BookingStagesWindowTest::exitDuringACheckComesToRestInOneQuestion() {
     test::FailOnCritical critical_messages_fail;
     Banco b(piano());
     QVERIFY(b.apri());
-    const test::GeneratedLog* log = stazione_con(b.gen(), t.guasto);
+    const test::GeneratedLog* log = carica_stazione_con(b, t.guasto);
     QVERIFY(log != nullptr);
     const std::string call = log->call;
     const std::string cat = log->categoria;
-    b.carica(cat);
     const auto altre = b.altre(call, cat);
     b.prendi(call);
     b.arriva_a(t);
@@ -653,11 +657,10 @@ void BookingStagesWindowTest::theScoreResetActsOnTheRowChosen() {
     test::FailOnCritical critical_messages_fail;
     Banco b(piano());
     QVERIFY(b.apri());
-    const test::GeneratedLog* log = stazione_con(b.gen(), t.guasto);
+    const test::GeneratedLog* log = carica_stazione_con(b, t.guasto);
     QVERIFY(log != nullptr);
     const std::string call = log->call;
     const std::string cat = log->categoria;
-    b.carica(cat);
     b.prendi(call);
     b.arriva_a(t);
     b.prenota(t);
@@ -849,10 +852,9 @@ void BookingStagesWindowTest::whileNoStationIsTakenNoneIsNamed() {
     test::FailOnCritical critical_messages_fail;
     Banco b(piano());
     QVERIFY(b.apri());
-    const test::GeneratedLog* log = stazione_con(b.gen(), t.guasto);
+    const test::GeneratedLog* log = carica_stazione_con(b, t.guasto);
     QVERIFY(log != nullptr);
     const std::string call = log->call;
-    b.carica(log->categoria);
     b.prendi(call);
     if (caso == QStringLiteral("check dropped by Exit")) {
         b.arriva_a(t);
