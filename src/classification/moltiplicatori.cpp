@@ -155,7 +155,6 @@ Moltiplicatori::EsitoCarica Moltiplicatori::carica() {
         }
         righe_ = std::move(righe);
         posti_.assign(righe_.size(), 0);
-        fuori_misura_.clear();
         sessione_ = std::make_unique<PuntoDiRipristino>(paths_, percorso, contenuto);
         registra_scritto(contenuto);
         contenuto_noto_ = contenuto;
