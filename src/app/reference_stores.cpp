@@ -23,7 +23,7 @@ std::vector<std::string> carica_partecipanti(const ContestPaths& paths) {
         return {};
     if (righe->size() > kMaxPartecipanti)
         throw VolpeError(errnum::kSubscript, "the station list holds more than 10000 lines",
-                         file_partecipanti(paths).string(), CausaErrore::TroppeRighe);
+                         file_partecipanti(paths).string(), ErrorCause::TooManyLines);
     return std::move(*righe);
 }
 

@@ -84,12 +84,12 @@ std::vector<std::string> righe_config_excel(const SpreadsheetDefaults& d) {
 
 SpreadsheetDefaults leggi_righe_config_excel(const std::vector<std::string>& righe) {
     if (righe.size() > 3)
-        throw VolpeError(errnum::kSubscript, "more than three lines", {}, CausaErrore::FileNonLeggibile);
+        throw VolpeError(errnum::kSubscript, "more than three lines", {}, ErrorCause::Unreadable);
     SpreadsheetDefaults d;
     double dimensione = 0;
     if (righe.size() < 3 || !is_integer_text(righe[0]) || !numero_decimale(righe[1], dimensione) ||
         righe[2].empty())
-        throw VolpeError(errnum::kTypeMismatch, "not three values", {}, CausaErrore::FileNonLeggibile);
+        throw VolpeError(errnum::kTypeMismatch, "not three values", {}, ErrorCause::Unreadable);
     d.excel_fogli = static_cast<int>(val(righe[0]));
     d.excel_dim_carattere = dimensione;
     d.excel_carattere = righe[2];

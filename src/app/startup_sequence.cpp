@@ -197,7 +197,7 @@ void StartupSequence::esegui(RisultatoAvvio& r) {
     r.passo = 14;
     if (libreria && libreria->size() > kMaxLibreriaTotale)
         throw VolpeError(errnum::kSubscript, "the total library holds more than 299000 lines",
-                         file_libreria_totale(paths).string(), CausaErrore::TroppeRighe);
+                         file_libreria_totale(paths).string(), ErrorCause::TooManyLines);
 
     r.passo = 15;
     long righe_book = -1; // -1: the call book is missing

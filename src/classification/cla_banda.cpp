@@ -79,7 +79,7 @@ void piede(Stampante& s, const DatiStampa& d, int pagina) {
 fs::path percorso_mostrato(const ContestPaths& paths, const std::string& nome) {
     if (!is_bare_file_name(nome))
         throw VolpeError(errnum::kFileNotFound, "no classification named by the console", nome,
-                         CausaErrore::Nessuna);
+                         ErrorCause::None);
     return paths.in_field_day(nome);
 }
 

@@ -67,7 +67,7 @@ std::string filtrato(const Store& s) {
     const std::vector<std::string_view> linee = split_line_views(bytes);
     if (linee.size() >= kMaxRigheStore)
         throw VolpeError(errnum::kSubscript, "too many lines in " + s.percorso.string(), s.percorso.string(),
-                         CausaErrore::TroppeRighe);
+                         ErrorCause::TooManyLines);
     std::string out;
     out.reserve(bytes.size() + 2);
     for (std::string_view l : linee) {
@@ -90,7 +90,7 @@ bool cancella_log_da_classifica(const ContestPaths& paths, std::string_view riga
         return false;
     }
     // The call names the log and the error list: only letters, digits and "/" may.
-    if (!call_ammesso(call)) {
+    if (!is_allowed_call(call)) {
         dialogs.message(msg_canc::kCallNonAmmesso);
         return false;
     }
@@ -102,8 +102,7 @@ bool cancella_log_da_classifica(const ContestPaths& paths, std::string_view riga
         // Step 1: the log, under the name the rename pass gives the call, else under its base name; either
         // whatever the case of its letters, as reference files are found ("1A-i0icw.edi", "1A-I0ICW.EDI").
         const std::size_t barra = call.rfind('/');
-        const std::string base =
-            call_per_nome_file(barra == std::string::npos ? call : call.substr(0, barra));
+        const std::string base = call_in_file_name(barra == std::string::npos ? call : call.substr(0, barra));
         std::optional<fs::path> log;
         for (const std::string& nome : {pulisci_call(call), base}) {
             const fs::path p = file_di_riferimento(paths.categoria(cat), cat + "-" + nome + ".edi");
@@ -218,7 +217,7 @@ bool cancella_log_da_classifica(const ContestPaths& paths, std::string_view riga
             }
             if (s.messaggio.empty())
                 throw VolpeError(errnum::kFileNotFound, "missing " + s.percorso.string(), s.percorso.string(),
-                                 CausaErrore::Nessuna);
+                                 ErrorCause::None);
             dialogs.message(s.messaggio);
             return !s.ferma;
         };

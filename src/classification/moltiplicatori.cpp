@@ -60,8 +60,8 @@ std::string salvataggio_fuori_misura(const std::vector<std::string>& call) {
 std::vector<std::string_view> Moltiplicatori::linee_della_stazione(const fs::path& percorso,
                                                                    const std::string& call) {
     // A pool that cannot be looked at is read anyway, so that its read gives the error.
-    const IdentitaFile ora = identita_file(percorso);
-    const bool uguale = ora.esiste && pool_ && pool_->percorso == percorso && pool_->identita == ora;
+    const FileIdentity ora = file_identity(percorso);
+    const bool uguale = ora.exists && pool_ && pool_->percorso == percorso && pool_->identita == ora;
     if (!uguale) {
         pool_.reset();
         std::string byte = read_bytes(percorso);
@@ -190,7 +190,7 @@ Moltiplicatori::RisultatoCalcolo Moltiplicatori::calcola(int indice, const Opzio
         out.esito = Esito::Fallita;
     };
     in_trappola(errore, [&] {
-        if (opzioni.errore && !call_ammesso(call)) {
+        if (opzioni.errore && !is_allowed_call(call)) {
             dialogs_.message(msg_molt::kCallNonAmmesso);
             out.esito = Esito::Fallita;
             return;
@@ -304,8 +304,8 @@ bool Moltiplicatori::ordina_e_salva(const OpzioniPunteggio& o) {
 void Moltiplicatori::registra_scritto(const std::string& contenuto) {
     inizi_.clear();
     lunghezze_.clear();
-    const IdentitaFile ora = identita_file(file_classifica_, false);
-    if (contenuto != contenuto_lista() || !ora.regolare || ora.dimensione != contenuto.size())
+    const FileIdentity ora = file_identity(file_classifica_, false);
+    if (contenuto != contenuto_lista() || !ora.regular || ora.size != contenuto.size())
         return;
     scritto_ = ora;
     std::size_t inizio = 0;
@@ -328,7 +328,7 @@ void Moltiplicatori::scrivi_voce(std::size_t indice) {
     // In place only while a session keeps the file's content: a write cut short by a kill is undone by the
     // next recovery as a whole rewrite would be.
     if (!sessione_ || indice == 0 || indice >= inizi_.size() || inizi_.size() != righe_.size() ||
-        identita_file(file_classifica_, false) != scritto_) {
+        file_identity(file_classifica_, false) != scritto_) {
         scrivi_tutto();
         return;
     }
@@ -340,14 +340,13 @@ void Moltiplicatori::scrivi_voce(std::size_t indice) {
         byte.append(righe_[k], 0, lunghezza(k));
         byte += "\r\n";
     }
-    const std::uintmax_t dimensione =
-        fine == righe_.size() ? inizi_[indice] + byte.size() : scritto_.dimensione;
+    const std::uintmax_t dimensione = fine == righe_.size() ? inizi_[indice] + byte.size() : scritto_.size;
     FileDescriptor f = FileDescriptor::open(file_classifica_, O_WRONLY | O_NONBLOCK);
     struct stat st {};
     const bool scritta =
-        f.valid() && f.stat(st) && identita_di(st) == scritto_ &&
+        f.valid() && f.stat(st) && identity_of(st) == scritto_ &&
         ::lseek(f.get(), static_cast<off_t>(inizi_[indice]), SEEK_SET) >= 0 && f.write_all(byte) &&
-        (dimensione >= scritto_.dimensione || ::ftruncate(f.get(), static_cast<off_t>(dimensione)) == 0) &&
+        (dimensione >= scritto_.size || ::ftruncate(f.get(), static_cast<off_t>(dimensione)) == 0) &&
         f.stat(st);
     if (!f.close() || !scritta) {
         // Whatever the failed write left, the whole file is written again (and its failure reported).
@@ -359,7 +358,7 @@ void Moltiplicatori::scrivi_voce(std::size_t indice) {
             inizi_[k] = inizi_[k - 1] + lunghezze_[k - 1] + 2;
         lunghezze_[k] = lunghezza(k);
     }
-    scritto_ = identita_di(st);
+    scritto_ = identity_of(st);
 }
 
 void Moltiplicatori::chiudi_sessione() {

@@ -188,7 +188,7 @@ private:
     // characters, trailing blanks removed; views into the bytes).
     struct PoolLetto {
         std::filesystem::path percorso;
-        IdentitaFile identita;
+        FileIdentity identita;
         std::string byte;
         std::unordered_map<std::string_view, std::vector<std::string_view>> per_titolare;
     };
@@ -197,7 +197,7 @@ private:
     // long it is, and the file's status after that write (empty `inizi_`: not known).
     std::vector<std::size_t> inizi_;
     std::vector<std::size_t> lunghezze_;
-    IdentitaFile scritto_;
+    FileIdentity scritto_;
 };
 
 } // namespace volpe::classification

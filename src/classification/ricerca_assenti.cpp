@@ -253,11 +253,11 @@ bool salva_log(const ContestPaths& paths, const LogRicostruito& log, std::string
                Dialogs& dialogs) {
     if (log.righe.empty() || !cartella_riservata(paths, dialogs))
         return false;
-    if (!call_ammesso(log.call)) {
+    if (!is_allowed_call(log.call)) {
         dialogs.message(kMsgCallNonValido);
         return false;
     }
-    const std::string nome = call_per_nome_file(trim(log.call));
+    const std::string nome = call_in_file_name(trim(log.call));
     const bool riuscito = in_trappola(dialogs, 0, kCodaRicostruzione, [&] {
         write_lines_atomic(paths.in_programma(nome + std::string(names::kSuffissoLog)),
                            righe_log_salvato(log, nome_contest));

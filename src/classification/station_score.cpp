@@ -118,7 +118,7 @@ void province(std::vector<RigaQso>& qso, ListaErrori& errori, const OpzioniPunte
     if (tutte_vuote)
         return;
     for (RigaQso& q : qso)
-        q.molt = !q.provincia.empty() && tabella().trova(q.provincia) != 0;
+        q.molt = !q.provincia.empty() && tabella().find(q.provincia) != 0;
     // The first QSO of each province, in pool order, carries its multiplier (whether a QSO may carry one
     // depends on its province alone).
     std::unordered_set<std::string_view> viste;

@@ -4,7 +4,7 @@
 
 namespace volpe {
 
-bool call_ammesso(std::string_view call) {
+bool is_allowed_call(std::string_view call) {
     for (char ch : trim_view(call)) {
         const bool ok = (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9') || ch == '/';
         if (!ok)
@@ -13,7 +13,7 @@ bool call_ammesso(std::string_view call) {
     return true;
 }
 
-std::string call_per_nome_file(std::string_view call) {
+std::string call_in_file_name(std::string_view call) {
     std::string out(call);
     for (char& c : out)
         if (c == '/')
@@ -21,8 +21,8 @@ std::string call_per_nome_file(std::string_view call) {
     return out;
 }
 
-std::string call_da_nome_file(std::string_view nome) {
-    std::string out(nome);
+std::string call_from_file_name(std::string_view name) {
+    std::string out(name);
     for (char& c : out)
         if (c == '_')
             c = '/';

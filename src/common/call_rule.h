@@ -8,11 +8,11 @@
 
 namespace volpe {
 
-bool call_ammesso(std::string_view call);
+bool is_allowed_call(std::string_view call);
 
 // The call as it appears in a file name: every "/" written "_".
-std::string call_per_nome_file(std::string_view call);
-// The call a file name's call stands for: every "_" written "/" (the undoing of `call_per_nome_file`).
-std::string call_da_nome_file(std::string_view nome);
+std::string call_in_file_name(std::string_view call);
+// The call a file name's call stands for: every "_" written "/" (the undoing of `call_in_file_name`).
+std::string call_from_file_name(std::string_view name);
 
 } // namespace volpe

@@ -48,7 +48,7 @@ namespace {
 
 // The length of the UTF-8 sequence starting at `i` (a lead byte and its continuation bytes), 0 when there is
 // none.
-std::size_t sequenza_utf8(std::string_view text, std::size_t i) {
+std::size_t utf8_sequence_length(std::string_view text, std::size_t i) {
     const auto b = static_cast<unsigned char>(text[i]);
     const std::size_t n = b < 0x80             ? 1
                           : (b & 0xE0) == 0xC0 ? 2
@@ -70,7 +70,7 @@ std::string utf8_to_cp1252(std::string_view text) {
     out.reserve(text.size());
     for (std::size_t i = 0; i < text.size();) {
         const unsigned char b = static_cast<unsigned char>(text[i]);
-        const std::size_t n = sequenza_utf8(text, i);
+        const std::size_t n = utf8_sequence_length(text, i);
         if (n == 0) {
             // Not UTF-8: a byte of a name in the system's 8-bit encoding (a path), kept as it is.
             out += static_cast<char>(b);

@@ -14,7 +14,7 @@ std::string errore_imprevisto(int number, int line, std::string_view tail) {
     return msg;
 }
 
-int intero_16(double v, const char* what) {
+int to_int16(double v, const char* what) {
     if (v > SHRT_MAX || v < SHRT_MIN)
         throw VolpeError(errnum::kOverflow, what);
     return static_cast<int>(v);
@@ -23,7 +23,7 @@ int intero_16(double v, const char* what) {
 namespace {
 
 // The common errno values of a file operation, in words.
-std::string_view testo_errno(int errno_value) {
+std::string_view errno_words(int errno_value) {
     switch (errno_value) {
     case EIO:
         return "errore di lettura o scrittura del disco";
@@ -75,37 +75,37 @@ std::string_view testo_errno(int errno_value) {
 
 } // namespace
 
-CausaErrore causa_di_sistema(int errno_value) {
+ErrorCause system_cause(int errno_value) {
     if (errno_value <= 0)
-        return CausaErrore::Nessuna;
-    return static_cast<CausaErrore>(kCausaDiSistema + errno_value);
+        return ErrorCause::None;
+    return static_cast<ErrorCause>(kSystemCause + errno_value);
 }
 
-std::string testo_causa(CausaErrore causa) {
-    switch (causa) {
-    case CausaErrore::Nessuna:
+std::string cause_text(ErrorCause cause) {
+    switch (cause) {
+    case ErrorCause::None:
         return {};
-    case CausaErrore::DiscoPieno:
+    case ErrorCause::DiskFull:
         return "disco pieno";
-    case CausaErrore::AccessoNegato:
+    case ErrorCause::AccessDenied:
         return "accesso negato";
-    case CausaErrore::TroppeRighe:
+    case ErrorCause::TooManyLines:
         return "troppe righe";
-    case CausaErrore::FileNonLeggibile:
+    case ErrorCause::Unreadable:
         return "file non leggibile";
-    case CausaErrore::NonFileNormale:
+    case ErrorCause::NotRegularFile:
         return "non \xE8 un file normale";
-    case CausaErrore::FileIncompleto:
+    case ErrorCause::Incomplete:
         return "file scritto solo in parte";
-    case CausaErrore::FileCambiato:
+    case ErrorCause::Changed:
         return "il file \xE8 cambiato nel frattempo";
-    case CausaErrore::ModificaSospesa:
+    case ErrorCause::ChangeLeftHalfMade:
         return "una modifica interrotta non \xE8 stata ripristinata";
     }
-    const int errno_value = static_cast<int>(causa) - kCausaDiSistema;
+    const int errno_value = static_cast<int>(cause) - kSystemCause;
     if (errno_value <= 0)
         return {};
-    if (const std::string_view testo = testo_errno(errno_value); !testo.empty())
+    if (const std::string_view testo = errno_words(errno_value); !testo.empty())
         return std::string(testo);
     std::string testo = "errore di sistema " + std::to_string(errno_value);
     if (const char* nome = ::strerrorname_np(errno_value))
@@ -113,46 +113,46 @@ std::string testo_causa(CausaErrore causa) {
     return testo;
 }
 
-CausaErrore causa_di_errno(int errno_value, CausaErrore altrimenti) {
+ErrorCause cause_of_errno(int errno_value, ErrorCause otherwise) {
     switch (errno_value) {
     case 0:
-        return altrimenti;
+        return otherwise;
     case ENOSPC:
     case EDQUOT:
     case EFBIG:
-        return CausaErrore::DiscoPieno;
+        return ErrorCause::DiskFull;
     case EACCES:
     case EPERM:
     case EROFS:
-        return CausaErrore::AccessoNegato;
+        return ErrorCause::AccessDenied;
     case ELOOP:
     case EISDIR:
     case ENXIO:
     case ENODEV:
-        return CausaErrore::NonFileNormale;
+        return ErrorCause::NotRegularFile;
     default:
-        return altrimenti != CausaErrore::Nessuna ? altrimenti : causa_di_sistema(errno_value);
+        return otherwise != ErrorCause::None ? otherwise : system_cause(errno_value);
     }
 }
 
-std::string riga_causa(const std::exception& e, std::string_view file_in_mano) {
+std::string cause_line(const std::exception& e, std::string_view file_in_mano) {
     const auto* v = dynamic_cast<const VolpeError*>(&e);
     if (!v)
         return {};
     std::string riga;
-    if (v->causa() != CausaErrore::Nessuna) {
+    if (v->cause() != ErrorCause::None) {
         const std::string file = v->file().empty() ? std::string(file_in_mano) : v->file();
         riga = file.empty() ? "\r " : "\r file: " + file + " - ";
-        riga += testo_causa(v->causa());
+        riga += cause_text(v->cause());
     }
-    if (const std::string lasciato = v->stato_lasciato(); !lasciato.empty())
+    if (const std::string lasciato = v->state_left(); !lasciato.empty())
         riga += "\r" + lasciato;
     return riga;
 }
 
 std::string errore_imprevisto(const std::exception& e, int line, std::string_view tail,
                               std::string_view file_in_mano) {
-    return errore_imprevisto(error_number_of(e), line, tail) + riga_causa(e, file_in_mano);
+    return errore_imprevisto(error_number_of(e), line, tail) + cause_line(e, file_in_mano);
 }
 
 int error_number_of(const std::exception& e) {

@@ -15,22 +15,22 @@
 
 namespace volpe {
 
-IdentitaFile identita_di(const struct ::stat& st) {
-    IdentitaFile i;
-    i.esiste = true;
-    i.regolare = S_ISREG(st.st_mode);
-    i.dispositivo = static_cast<std::uintmax_t>(st.st_dev);
+FileIdentity identity_of(const struct ::stat& st) {
+    FileIdentity i;
+    i.exists = true;
+    i.regular = S_ISREG(st.st_mode);
+    i.device = static_cast<std::uintmax_t>(st.st_dev);
     i.inode = static_cast<std::uintmax_t>(st.st_ino);
-    i.dimensione = static_cast<std::uintmax_t>(st.st_size);
-    i.modificato_ns = static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec;
-    i.cambiato_ns = static_cast<std::int64_t>(st.st_ctim.tv_sec) * 1'000'000'000 + st.st_ctim.tv_nsec;
+    i.size = static_cast<std::uintmax_t>(st.st_size);
+    i.modified_ns = static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec;
+    i.changed_ns = static_cast<std::int64_t>(st.st_ctim.tv_sec) * 1'000'000'000 + st.st_ctim.tv_nsec;
     return i;
 }
 
-IdentitaFile identita_file(const std::filesystem::path& file, bool segui_collegamenti) {
+FileIdentity file_identity(const std::filesystem::path& file, bool follow_links) {
     struct ::stat st {};
-    const int esito = segui_collegamenti ? ::stat(file.c_str(), &st) : ::lstat(file.c_str(), &st);
-    return esito == 0 ? identita_di(st) : IdentitaFile{};
+    const int result = follow_links ? ::stat(file.c_str(), &st) : ::lstat(file.c_str(), &st);
+    return result == 0 ? identity_of(st) : FileIdentity{};
 }
 
 namespace fs = std::filesystem;
@@ -93,7 +93,7 @@ bool is_not_regular_entry(const fs::path& entry) {
     return fs::exists(st) && !fs::is_regular_file(st);
 }
 
-std::string messaggio_non_regolare(const fs::path& entry) {
+std::string not_regular_message(const fs::path& entry) {
     return " il file " + entry.filename().string() +
            " non \xE8 un file normale (collegamento, cartella o file speciale):\r"
            " non viene elaborato e resta dove si trova";
@@ -134,7 +134,7 @@ namespace {
     if (!fs::exists(fs::symlink_status(from, ec)))
         throw VolpeError(errnum::kFileNotFound, "file not found: " + from.string());
     throw VolpeError(errnum::kPathFileAccess, "not a regular file: " + from.string(), from.string(),
-                     CausaErrore::NonFileNormale);
+                     ErrorCause::NotRegularFile);
 }
 
 // Gives the complete temporary file `tmp` the first free name from `to` on; a name taken meanwhile is never
@@ -157,7 +157,7 @@ fs::path put_in_place(const fs::path& tmp, const fs::path& to) {
         if (error != EEXIST || tries > 100)
             throw VolpeError(errnum::kPathFileAccess,
                              "cannot rename " + tmp.string() + " to " + target.string(), target.string(),
-                             causa_di_errno(error));
+                             cause_of_errno(error));
     }
 }
 
@@ -170,35 +170,35 @@ fs::path copy_no_overwrite(const fs::path& from, const fs::path& to) {
     if (!in.valid())
         refuse_not_regular(from);
     if (!fs::is_directory(to.parent_path(), ec))
-        cartella_mancante(to.parent_path());
+        throw_missing_folder(to.parent_path());
     // The copy is written whole under a temporary name and only then given its name: a copy that fails
     // half-way leaves nothing under the target's name.
     fs::path tmp;
     FileDescriptor out = create_temporary(to, tmp);
-    auto fail = [&](const std::string& what, const fs::path& file, int error, CausaErrore altrimenti) {
+    auto fail = [&](const std::string& what, const fs::path& file, int error, ErrorCause altrimenti) {
         out.close();
         fs::remove(tmp, ec);
-        throw VolpeError(errnum::kPathFileAccess, what, file.string(), causa_di_errno(error, altrimenti));
+        throw VolpeError(errnum::kPathFileAccess, what, file.string(), cause_of_errno(error, altrimenti));
     };
     std::string block(1 << 16, '\0');
     for (;;) {
         const long long n = in.read_full(block.data(), block.size());
         if (n < 0) {
             const int error = errno;
-            fail("cannot read " + from.string(), from, error, CausaErrore::FileNonLeggibile);
+            fail("cannot read " + from.string(), from, error, ErrorCause::Unreadable);
         }
         if (n == 0)
             break;
         if (!out.write_all(std::string_view(block.data(), static_cast<std::size_t>(n)))) {
             const int error = errno;
-            fail("cannot copy " + from.string() + " to " + to.string(), to, error, CausaErrore::Nessuna);
+            fail("cannot copy " + from.string() + " to " + to.string(), to, error, ErrorCause::None);
         }
         if (static_cast<std::size_t>(n) < block.size())
             break;
     }
     if (!out.close()) {
         const int error = errno;
-        fail("cannot copy " + from.string() + " to " + to.string(), to, error, CausaErrore::Nessuna);
+        fail("cannot copy " + from.string() + " to " + to.string(), to, error, ErrorCause::None);
     }
     try {
         return put_in_place(tmp, to);
@@ -224,7 +224,7 @@ fs::path move_file(const fs::path& from, const fs::path& to) {
             const int error = errno;
             ::unlink(target.c_str());
             throw VolpeError(errnum::kPathFileAccess, "cannot remove " + from.string(), from.string(),
-                             causa_di_errno(error));
+                             cause_of_errno(error));
         }
     }
     // Another file system (or no hard links there): copy, then delete the original.
@@ -233,7 +233,7 @@ fs::path move_file(const fs::path& from, const fs::path& to) {
         const int error = errno;
         fs::remove(target, ec);
         throw VolpeError(errnum::kPathFileAccess, "cannot remove " + from.string(), from.string(),
-                         causa_di_errno(error));
+                         cause_of_errno(error));
     }
     return target;
 }
@@ -244,7 +244,7 @@ void rename_file(const fs::path& from, const fs::path& to) {
         refuse_not_regular(from);
     if (fs::exists(fs::symlink_status(to, ec)))
         throw VolpeError(errnum::kPathFileAccess, "target exists: " + to.string(), to.string(),
-                         causa_di_sistema(EEXIST));
+                         system_cause(EEXIST));
     if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) != 0) {
         int error = errno;
         const bool refused = (error != EINVAL && error != ENOSYS) || ::rename(from.c_str(), to.c_str()) != 0;
@@ -252,7 +252,7 @@ void rename_file(const fs::path& from, const fs::path& to) {
             error = errno; // the plain rename's own failure
         if (refused)
             throw VolpeError(errnum::kPathFileAccess, "cannot rename " + from.string(), from.string(),
-                             causa_di_errno(error));
+                             cause_of_errno(error));
     }
 }
 

@@ -17,20 +17,20 @@ namespace volpe {
 // What tells a file from the same file changed since it was looked at: its device and inode (a file replaced
 // by a rename is another file), its size, and its modification and change times. A cache of a file's content
 // keyed on it reads the file again only when it differs.
-struct IdentitaFile {
-    bool esiste = false;
-    bool regolare = false;
-    std::uintmax_t dispositivo = 0;
+struct FileIdentity {
+    bool exists = false;
+    bool regular = false;
+    std::uintmax_t device = 0;
     std::uintmax_t inode = 0;
-    std::uintmax_t dimensione = 0;
-    std::int64_t modificato_ns = 0;
-    std::int64_t cambiato_ns = 0;
-    bool operator==(const IdentitaFile&) const = default;
+    std::uintmax_t size = 0;
+    std::int64_t modified_ns = 0;
+    std::int64_t changed_ns = 0;
+    bool operator==(const FileIdentity&) const = default;
 };
-IdentitaFile identita_di(const struct ::stat& st);
-// `file` as stat(2) sees it, or lstat(2) (a link not followed) when `segui_collegamenti` is false; nothing
-// (`esiste` false, every field zero) when it cannot be looked at.
-IdentitaFile identita_file(const std::filesystem::path& file, bool segui_collegamenti = true);
+FileIdentity identity_of(const struct ::stat& st);
+// `file` as stat(2) sees it, or lstat(2) (a link not followed) when `follow_links` is false; nothing
+// (`exists` false, every field zero) when it cannot be looked at.
+FileIdentity file_identity(const std::filesystem::path& file, bool follow_links = true);
 
 // A hidden file is one whose name starts with ".".
 bool is_hidden_name(std::string_view file_name);
@@ -55,7 +55,7 @@ bool is_regular_no_link(const std::filesystem::path& file);
 // pipe or a device. False when nothing is there.
 bool is_not_regular_entry(const std::filesystem::path& entry);
 // The message that refuses a log which is not a regular file and leaves it where it is.
-std::string messaggio_non_regolare(const std::filesystem::path& entry);
+std::string not_regular_message(const std::filesystem::path& entry);
 
 // `target` when it is free, else the first free "stem(N)ext" with N = 2, 3, ...
 std::filesystem::path free_name(const std::filesystem::path& target);

@@ -2,8 +2,8 @@
 
 #include "errors.h"
 #include "file_descriptor.h"
-#include "operazioni_file.h"
-#include "tabella_fissa.h"
+#include "file_operations.h"
+#include "parallel_blocks.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -16,7 +16,7 @@ namespace volpe {
 
 namespace fs = std::filesystem;
 
-std::string_view senza_bom(std::string_view bytes) {
+std::string_view without_bom(std::string_view bytes) {
     if (bytes.starts_with(kBomUtf8))
         bytes.remove_prefix(kBomUtf8.size());
     return bytes;
@@ -57,7 +57,7 @@ std::vector<std::string_view> split_line_views(std::string_view bytes) {
         return split_line_views_in_one(bytes);
     // Cut just after a LF, where a line always starts (a LF either ends a line or ends the CR LF that does):
     // each piece then splits into exactly the lines the whole text has there.
-    const std::size_t n = n_blocchi(bytes.size(), kSplitOnEveryCore / 4);
+    const std::size_t n = block_count(bytes.size(), kSplitOnEveryCore / 4);
     std::vector<std::size_t> cuts{0};
     for (std::size_t b = 1; b < n; ++b) {
         const std::size_t lf = bytes.find('\n', bytes.size() / n * b);
@@ -68,7 +68,7 @@ std::vector<std::string_view> split_line_views(std::string_view bytes) {
     }
     cuts.push_back(bytes.size());
     std::vector<std::vector<std::string_view>> pieces(cuts.size() - 1);
-    per_blocchi(
+    for_blocks(
         pieces.size(),
         [&](std::size_t from, std::size_t to) {
             for (std::size_t k = from; k < to; ++k)
@@ -91,7 +91,7 @@ std::vector<std::string> split_lines(std::string_view bytes) {
         return {views.begin(), views.end()};
     // A large text's lines are copied on every core.
     std::vector<std::string> lines(views.size());
-    per_blocchi(views.size(), [&](std::size_t from, std::size_t to) {
+    for_blocks(views.size(), [&](std::size_t from, std::size_t to) {
         for (std::size_t k = from; k < to; ++k)
             lines[k] = views[k];
     });
@@ -125,8 +125,8 @@ std::string join_crlf(const std::vector<std::string>& lines) {
 namespace {
 
 [[noreturn]] void fail(int number, const std::string& what, const fs::path& file, int error,
-                       CausaErrore altrimenti) {
-    throw VolpeError(number, what + " " + file.string(), file.string(), causa_di_errno(error, altrimenti));
+                       ErrorCause altrimenti) {
+    throw VolpeError(number, what + " " + file.string(), file.string(), cause_of_errno(error, altrimenti));
 }
 
 } // namespace
@@ -140,10 +140,10 @@ FileDescriptor open_regular(const fs::path& file, struct stat& st) {
         std::error_code ec;
         if (!fs::is_regular_file(fs::symlink_status(file, ec)))
             return fd;
-        fail(errnum::kPathFileAccess, "cannot open", file, error, CausaErrore::FileNonLeggibile);
+        fail(errnum::kPathFileAccess, "cannot open", file, error, ErrorCause::Unreadable);
     }
     if (!fd.stat(st))
-        fail(errnum::kPathFileAccess, "cannot read", file, errno, CausaErrore::FileNonLeggibile);
+        fail(errnum::kPathFileAccess, "cannot read", file, errno, ErrorCause::Unreadable);
     if (!S_ISREG(st.st_mode))
         return FileDescriptor();
     return fd;
@@ -157,7 +157,7 @@ bool read_more(FileDescriptor& in, std::size_t count, std::string& bytes, const 
     bytes.resize(had + count);
     const long long n = in.read_full(bytes.data() + had, count);
     if (n < 0)
-        fail(errnum::kPathFileAccess, "cannot read", file, errno, CausaErrore::FileNonLeggibile);
+        fail(errnum::kPathFileAccess, "cannot read", file, errno, ErrorCause::Unreadable);
     bytes.resize(had + static_cast<std::size_t>(n));
     return static_cast<std::size_t>(n) == count;
 }
@@ -172,7 +172,7 @@ std::optional<std::string> try_read_bytes(const fs::path& file) {
         return std::nullopt;
     std::string bytes;
     if (!fd.read_rest(bytes, static_cast<std::size_t>(st.st_size)))
-        fail(errnum::kPathFileAccess, "cannot read", file, errno, CausaErrore::FileNonLeggibile);
+        fail(errnum::kPathFileAccess, "cannot read", file, errno, ErrorCause::Unreadable);
     return bytes;
 }
 
@@ -255,11 +255,11 @@ bool is_temporary_name(std::string_view name) {
     return n >= 2 && n <= kTemporaryTries;
 }
 
-void cartella_mancante(const fs::path& folder) {
+void throw_missing_folder(const fs::path& folder) {
     std::error_code ec;
     const bool altro = fs::exists(fs::symlink_status(folder, ec));
     throw VolpeError(errnum::kPathNotFound, "path not found: " + folder.string(), folder.string(),
-                     causa_di_sistema(altro ? ENOTDIR : ENOENT));
+                     system_cause(altro ? ENOTDIR : ENOENT));
 }
 
 FileDescriptor create_temporary(const fs::path& target, fs::path& tmp) {
@@ -278,8 +278,8 @@ FileDescriptor create_temporary(const fs::path& target, fs::path& tmp) {
             continue;
         // The folder is looked at only when the temporary file cannot be made, to name the failure.
         if (!fs::is_directory(folder, ec))
-            cartella_mancante(folder);
-        fail(errnum::kPathFileAccess, "cannot write", tmp, error, CausaErrore::Nessuna);
+            throw_missing_folder(folder);
+        fail(errnum::kPathFileAccess, "cannot write", tmp, error, ErrorCause::None);
     }
 }
 
@@ -287,12 +287,12 @@ void write_bytes_atomic(const fs::path& file, std::string_view bytes) {
     std::error_code ec;
     if (fs::is_directory(fs::symlink_status(file, ec)))
         throw VolpeError(errnum::kPathFileAccess, "is a folder: " + file.string(), file.string(),
-                         CausaErrore::NonFileNormale);
+                         ErrorCause::NotRegularFile);
     fs::path tmp;
     FileDescriptor out = create_temporary(file, tmp);
     // The new content is on the disk before its name replaces the old one: a power cut never leaves the
     // name on a file the disk does not hold whole.
-    bool ok = out.write_all(bytes) && sincronizza(out, tmp);
+    bool ok = out.write_all(bytes) && sync_file(out, tmp);
     int error = ok ? 0 : errno;
     if (!out.close() && ok) {
         ok = false;
@@ -300,18 +300,18 @@ void write_bytes_atomic(const fs::path& file, std::string_view bytes) {
     }
     if (!ok) {
         fs::remove(tmp, ec);
-        fail(errnum::kPathFileAccess, "cannot write", file, error, CausaErrore::Nessuna);
+        fail(errnum::kPathFileAccess, "cannot write", file, error, ErrorCause::None);
     }
     // rename() replaces the name itself: a link standing at the target's name is replaced, never written
     // through.
     if (::rename(tmp.c_str(), file.c_str()) != 0) {
         error = errno;
         fs::remove(tmp, ec);
-        fail(errnum::kPathFileAccess, "cannot replace", file, error, CausaErrore::Nessuna);
+        fail(errnum::kPathFileAccess, "cannot replace", file, error, ErrorCause::None);
     }
     // The new name made durable: the replacement is done when this returns.
-    if (!sincronizza_cartella(tmp.parent_path()))
-        fail(errnum::kPathFileAccess, "cannot write", file, errno, CausaErrore::Nessuna);
+    if (!sync_folder(tmp.parent_path()))
+        fail(errnum::kPathFileAccess, "cannot write", file, errno, ErrorCause::None);
 }
 
 void write_lines_atomic(const fs::path& file, const std::vector<std::string>& lines) {
@@ -320,20 +320,20 @@ void write_lines_atomic(const fs::path& file, const std::vector<std::string>& li
 
 namespace {
 
-// Puts an appended file back as it was before a failed append: cut back to `dimensione`, or removed when the
-// append created it. Only the file the append had open is touched (the same device and inode at the name).
-void rimetti(FileDescriptor& out, const fs::path& file, const struct stat& prima, bool creato) {
-    struct stat adesso {};
-    if (creato) {
-        if (::lstat(file.c_str(), &adesso) == 0 && adesso.st_dev == prima.st_dev &&
-            adesso.st_ino == prima.st_ino)
+// Puts an appended file back as it was before a failed append: cut back to the size it had (`before`), or
+// removed when the append created it. Only the file the append had open is touched (the same device and inode
+// at the name).
+void put_back(FileDescriptor& out, const fs::path& file, const struct stat& before, bool created) {
+    struct stat now {};
+    if (created) {
+        if (::lstat(file.c_str(), &now) == 0 && now.st_dev == before.st_dev && now.st_ino == before.st_ino)
             ::unlink(file.c_str());
         return;
     }
     if (!out.valid())
         out = FileDescriptor::open(file, O_WRONLY | O_NONBLOCK);
-    if (out.valid() && out.stat(adesso) && adesso.st_dev == prima.st_dev && adesso.st_ino == prima.st_ino)
-        (void)::ftruncate(out.get(), prima.st_size);
+    if (out.valid() && out.stat(now) && now.st_dev == before.st_dev && now.st_ino == before.st_ino)
+        (void)::ftruncate(out.get(), before.st_size);
 }
 
 } // namespace
@@ -341,27 +341,27 @@ void rimetti(FileDescriptor& out, const fs::path& file, const struct stat& prima
 void append_lines(const fs::path& file, const std::vector<std::string>& lines) {
     std::error_code ec;
     if (file.has_parent_path() && !fs::is_directory(file.parent_path(), ec))
-        cartella_mancante(file.parent_path());
+        throw_missing_folder(file.parent_path());
     // A link is not followed and a pipe does not hold the writer up: only a regular file is appended to. The
     // file is opened first without creating it, so that a file this append creates is known as such.
-    bool creato = false;
+    bool created = false;
     FileDescriptor out = FileDescriptor::open(file, O_WRONLY | O_APPEND | O_NONBLOCK);
     if (!out.valid() && errno == ENOENT) {
         out = FileDescriptor::open(file, O_WRONLY | O_APPEND | O_CREAT | O_EXCL | O_NONBLOCK, 0666);
-        creato = out.valid();
+        created = out.valid();
     }
     if (!out.valid()) {
         const int error = errno;
-        const CausaErrore causa =
-            error == EISDIR || error == ENXIO ? CausaErrore::NonFileNormale : causa_di_errno(error);
+        const ErrorCause causa =
+            error == EISDIR || error == ENXIO ? ErrorCause::NotRegularFile : cause_of_errno(error);
         throw VolpeError(errnum::kPathFileAccess, "cannot append to " + file.string(), file.string(), causa);
     }
-    struct stat prima {};
-    if (!out.stat(prima))
-        fail(errnum::kPathFileAccess, "cannot append to", file, errno, CausaErrore::Nessuna);
-    if (!S_ISREG(prima.st_mode))
+    struct stat before {};
+    if (!out.stat(before))
+        fail(errnum::kPathFileAccess, "cannot append to", file, errno, ErrorCause::None);
+    if (!S_ISREG(before.st_mode))
         throw VolpeError(errnum::kPathFileAccess, "not a file: " + file.string(), file.string(),
-                         CausaErrore::NonFileNormale);
+                         ErrorCause::NotRegularFile);
     bool ok = out.write_all(join_crlf(lines));
     int error = ok ? 0 : errno;
     if (ok && !out.close()) {
@@ -371,8 +371,8 @@ void append_lines(const fs::path& file, const std::vector<std::string>& lines) {
     if (!ok) {
         // A failed append leaves the file as it was: never a part of a line at its end (a full disk writes
         // what fits).
-        rimetti(out, file, prima, creato);
-        fail(errnum::kPathFileAccess, "cannot append to", file, error, CausaErrore::Nessuna);
+        put_back(out, file, before, created);
+        fail(errnum::kPathFileAccess, "cannot append to", file, error, ErrorCause::None);
     }
 }
 

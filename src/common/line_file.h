@@ -4,7 +4,7 @@
 // Files are bytes (Windows-1252). Reading treats CRLF, LF and a lone CR as line ends; a final line without a
 // line end is a line; a line end at the end of the file adds no empty line. Writing ends every line with
 // CRLF. A rewrite goes through a temporary file in the target's folder that is written, synced and renamed
-// over the target, its folder synced then (operazioni_file.h), so the old content stays whole until the new
+// over the target, its folder synced then (file_operations.h), so the old content stays whole until the new
 // one is complete and on the disk: a program that fails mid-write, or a power cut, leaves the old file or the
 // new one, never a cut one. Failures throw VolpeError with the classic number (53 file not found, 75 access
 // error, 76 path not found).
@@ -27,7 +27,7 @@ std::vector<std::string_view> split_line_views(std::string_view bytes);
 // of the text. A log's first line is read after it.
 inline constexpr std::string_view kBomUtf8 = "\xEF\xBB\xBF";
 // `bytes` without a leading UTF-8 byte-order mark.
-std::string_view senza_bom(std::string_view bytes);
+std::string_view without_bom(std::string_view bytes);
 // The number of lines in `bytes`, a line break being CR LF, LF or a lone CR; a last line without a break
 // counts too.
 std::size_t count_lines(std::string_view bytes);
@@ -69,7 +69,7 @@ bool is_temporary_name(std::string_view name);
 // Throws the error of a folder that is not there to write into: VolpeError 76 naming the folder, with the
 // cause of a missing file or folder (ENOENT), or of a path that is not a folder (ENOTDIR) when something
 // else stands at its name.
-[[noreturn]] void cartella_mancante(const std::filesystem::path& folder);
+[[noreturn]] void throw_missing_folder(const std::filesystem::path& folder);
 
 // Atomic and durable replacement (a new temporary file, written and synced, renamed over the target, the
 // folder synced; a link at the target's name is replaced, not followed). The folder must exist.

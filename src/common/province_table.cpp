@@ -140,7 +140,7 @@ void ProvinceTable::elenco_province_click() {
         riga_di_sigla_.emplace(province_sigle_[static_cast<std::size_t>(row)], row);
 }
 
-int ProvinceTable::trova(std::string_view code) const {
+int ProvinceTable::find(std::string_view code) const {
     if (!riga_di_sigla_.empty()) {
         const auto it = riga_di_sigla_.find(std::string(code));
         return it == riga_di_sigla_.end() ? 0 : it->second;

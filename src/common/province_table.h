@@ -28,10 +28,10 @@ public:
     const std::string& riga_nome(int row) const { return province_nomi_.at(static_cast<std::size_t>(row)); }
 
     // The first row 1..110 whose code equals `code` exactly, 0 when none.
-    int trova(std::string_view code) const;
+    int find(std::string_view code) const;
 
 private:
-    // The first row of each code, for `trova` (filled by `elenco_province_click`).
+    // The first row of each code, for `find` (filled by `elenco_province_click`).
     std::unordered_map<std::string, int> riga_di_sigla_;
     std::array<std::string, kRighe + 1> province_sigle_{};
     std::array<std::string, kRighe + 1> province_nomi_{};

@@ -99,7 +99,7 @@ namespace {
 // The value of a text that holds only digits and blanks up to its end or up to a character that cannot
 // continue a number (no sign, no ".", no exponent), with at most 15 digits: the whole number those digits
 // make, which a double holds exactly. nullopt for any other text, which the full reading handles.
-std::optional<double> val_intero(std::string_view s) {
+std::optional<double> val_whole(std::string_view s) {
     constexpr int kCifreEsatte = 15;
     long long n = 0;
     int cifre = 0;
@@ -128,7 +128,7 @@ std::optional<double> val_intero(std::string_view s) {
 
 double val(std::string_view s) {
     // Serial numbers, points and counts are plain whole numbers: read without building a copy for strtod.
-    if (const auto intero = val_intero(s))
+    if (const auto intero = val_whole(s))
         return *intero;
     std::string digits;
     std::size_t i = 0;

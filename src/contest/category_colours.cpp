@@ -23,7 +23,7 @@ std::optional<bool> ha_righe_da_esaminare(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     if (!in)
         throw VolpeError(errnum::kPathFileAccess, "cannot open " + file.string(), file.string(),
-                         causa_di_errno(errno, CausaErrore::FileNonLeggibile));
+                         cause_of_errno(errno, ErrorCause::Unreadable));
     std::string riga;
     std::size_t numero = 0; // lines ended so far
     bool dopo_cr = false;
@@ -47,7 +47,7 @@ std::optional<bool> ha_righe_da_esaminare(const std::filesystem::path& file) {
     }
     if (in.bad())
         throw VolpeError(errnum::kPathFileAccess, "cannot read " + file.string(), file.string(),
-                         CausaErrore::FileNonLeggibile);
+                         ErrorCause::Unreadable);
     // An empty file leaves the category's colour as it was.
     if (numero == 0 && riga.empty())
         return std::nullopt;

@@ -31,7 +31,7 @@ int errno_di(const VolpeError& e) {
 
 // The mechanism's system calls, each first offered to the test hook. False (errno set) on failure.
 bool scrivi(FileDescriptor& fd, const fs::path& file, std::string_view dati) {
-    if (const int e = chiedi_iniettore(Operazione::Scrittura, file, dati)) {
+    if (const int e = ask_fault_injector(FileOperation::Write, file, dati)) {
         errno = e;
         return false;
     }
@@ -65,7 +65,7 @@ bool& sync_per_file_forzata() {
 
 // Every data and name change on the file system made durable at once. False (errno set) on failure.
 bool sincronizza_file_system(const FileSystem& f) {
-    if (const int e = chiedi_iniettore(Operazione::Sincronia, f.cartella)) {
+    if (const int e = ask_fault_injector(FileOperation::Sync, f.cartella)) {
         errno = e;
         return false;
     }
@@ -73,28 +73,28 @@ bool sincronizza_file_system(const FileSystem& f) {
 }
 
 bool rinomina(const fs::path& da, const fs::path& a) {
-    if (const int e = chiedi_iniettore(Operazione::Rinomina, da)) {
+    if (const int e = ask_fault_injector(FileOperation::Rename, da)) {
         errno = e;
         return false;
     }
     return ::rename(da.c_str(), a.c_str()) == 0;
 }
 bool collega(const fs::path& da, const fs::path& a) {
-    if (const int e = chiedi_iniettore(Operazione::Collegamento, a)) {
+    if (const int e = ask_fault_injector(FileOperation::Link, a)) {
         errno = e;
         return false;
     }
     return ::link(da.c_str(), a.c_str()) == 0;
 }
 bool togli(const fs::path& file) {
-    if (const int e = chiedi_iniettore(Operazione::Rimozione, file)) {
+    if (const int e = ask_fault_injector(FileOperation::Removal, file)) {
         errno = e;
         return false;
     }
     return ::unlink(file.c_str()) == 0 || errno == ENOENT;
 }
 bool taglia(const fs::path& file, std::uintmax_t dimensione) {
-    if (const int e = chiedi_iniettore(Operazione::Taglio, file)) {
+    if (const int e = ask_fault_injector(FileOperation::Truncation, file)) {
         errno = e;
         return false;
     }
@@ -106,7 +106,7 @@ bool crea_con(const fs::path& file, std::string_view dati) {
     FileDescriptor fd = FileDescriptor::open(file, O_WRONLY | O_CREAT | O_EXCL, 0666);
     if (!fd.valid())
         return false;
-    bool ok = scrivi(fd, file, dati) && sincronizza(fd, file);
+    bool ok = scrivi(fd, file, dati) && sync_file(fd, file);
     const int errore = errno;
     ok = fd.close() && ok;
     if (!ok) {
@@ -153,7 +153,7 @@ bool presente(const fs::path& file) {
 }
 
 std::string causa_errno(int errore) {
-    const std::string_view t = testo_causa(causa_di_errno(errore));
+    const std::string_view t = cause_text(cause_of_errno(errore));
     if (!t.empty())
         return std::string(t);
     return "errore del sistema numero " + std::to_string(errore);

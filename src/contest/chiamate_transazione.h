@@ -1,7 +1,8 @@
 #pragma once
 // The system calls of a change of several files (transazione.h), for the mechanism's own units: every write,
-// rename, link, removal, cut and sync is first offered to the test hook (`imposta_iniettore`), which can make
-// it fail or stop the process there. Each returns false with errno set on failure, unless told otherwise.
+// rename, link, removal, cut and sync is first offered to the test hook (`set_fault_injector`), which can
+// make it fail or stop the process there. Each returns false with errno set on failure, unless told
+// otherwise.
 
 #include "common/errors.h"
 #include "common/file_descriptor.h"
@@ -24,7 +25,7 @@ class ErroreSistema : public VolpeError {
 public:
     ErroreSistema(const char* cosa, const std::filesystem::path& file, int errore)
         : VolpeError(errnum::kPathFileAccess, std::string(cosa) + " " + file.string(), file.string(),
-                     causa_di_errno(errore)),
+                     cause_of_errno(errore)),
           errore_(errore) {}
     int errore() const { return errore_; }
 
@@ -39,8 +40,8 @@ int errno_di(const VolpeError& e);
 
 // The mechanism's system calls, each first offered to the test hook.
 bool scrivi(FileDescriptor& fd, const std::filesystem::path& file, std::string_view dati);
-// (The syncs of a file and of a folder, `sincronizza` and `sincronizza_cartella`, are
-// common/operazioni_file.h's: every rewrite of the program uses them.)
+// (The syncs of a file and of a folder, `sync_file` and `sync_folder`, are
+// common/file_operations.h's: every rewrite of the program uses them.)
 // Starts writing a file's new data to the disk without waiting (a hint: the sync that follows makes it
 // durable).
 void avvia_scrittura(const FileDescriptor& fd);

@@ -130,7 +130,7 @@ LetturaDataContest carica_datacontest(const std::filesystem::path& file, Contest
     lettura.presente = true;
     if (righe->size() > kRigheDataContest)
         throw VolpeError(errnum::kSubscript, "datacontest.dat holds more than two lines", file.string(),
-                         CausaErrore::TroppeRighe);
+                         ErrorCause::TooManyLines);
     const std::string riga1 = righe->size() > 0 ? (*righe)[0] : std::string();
     const std::string riga2 = righe->size() > 1 ? (*righe)[1] : std::string();
 
@@ -157,7 +157,7 @@ void scrivi_datacontest(const ContestPaths& paths, std::string_view inizio, std:
 
 std::optional<std::string> call_jolly_ammesso(std::string_view digitato) {
     std::string call = upper_ascii(trim_view(digitato));
-    if (call.empty() || call.size() > kLarghezzaCall || !call_ammesso(call))
+    if (call.empty() || call.size() > kLarghezzaCall || !is_allowed_call(call))
         return std::nullopt;
     return call;
 }

@@ -3,7 +3,7 @@
 // without going through the file. The station list and the call book are such lists; each says how a record's
 // call is taken for the index.
 
-#include "common/per_testo.h"
+#include "common/by_text.h"
 
 #include <cstddef>
 #include <string>
@@ -46,7 +46,7 @@ protected:
 
 private:
     std::vector<Voce> voci_;
-    PerTesto<std::vector<std::size_t>> per_chiave_;
+    ByText<std::vector<std::size_t>> per_chiave_;
 };
 
 } // namespace volpe

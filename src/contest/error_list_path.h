@@ -1,7 +1,7 @@
 #pragma once
 // Where a station's error list lives: Field_day/<categoria>/<call> Lista errori.err, the call trimmed and
 // every "/" written "_". The one place that builds the name; callers that take the call from a row check it
-// first with `call_ammesso` (common/call_rule.h), so the path never leaves the category folder.
+// first with `is_allowed_call` (common/call_rule.h), so the path never leaves the category folder.
 
 #include "contest/contest_paths.h"
 

@@ -58,12 +58,12 @@ constexpr std::int64_t kFolderQuieto = 2'000'000'000;
 
 // A folder's entries by their name in capitals, each with the first entry (by name) of that name.
 struct Elenco {
-    IdentitaFile identita;
+    FileIdentity identita;
     std::unordered_map<std::string, std::filesystem::path> per_nome;
 };
 
 // The entries of `folder` as they stand now (none when it cannot be listed).
-Elenco elenca(const std::filesystem::path& folder, const IdentitaFile& identita) {
+Elenco elenca(const std::filesystem::path& folder, const FileIdentity& identita) {
     Elenco e;
     e.identita = identita;
     std::error_code ec;
@@ -96,7 +96,7 @@ std::vector<std::filesystem::path> file_di_riferimento(const std::filesystem::pa
     static std::mutex mutex;
     static std::map<std::filesystem::path, Elenco> elenchi;
     // The identity is taken before the listing: a change made while listing shows at the next look.
-    const IdentitaFile ora = identita_file(folder);
+    const FileIdentity ora = file_identity(folder);
     std::lock_guard lock(mutex);
     auto it = elenchi.find(folder);
     if (it == elenchi.end() || !(it->second.identita == ora))
@@ -111,7 +111,7 @@ std::vector<std::filesystem::path> file_di_riferimento(const std::filesystem::pa
     const auto adesso = std::chrono::duration_cast<std::chrono::nanoseconds>(
                             std::chrono::system_clock::now().time_since_epoch())
                             .count();
-    if (adesso - std::max(ora.modificato_ns, ora.cambiato_ns) < kFolderQuieto)
+    if (adesso - std::max(ora.modified_ns, ora.changed_ns) < kFolderQuieto)
         elenchi.erase(it);
     return out;
 }

@@ -146,7 +146,7 @@ std::string relativo(const ContestPaths& paths, const fs::path& file) {
     const fs::path rel = file.lexically_normal().lexically_relative(paths.programma().lexically_normal());
     if (rel.empty() || rel.is_absolute() || *rel.begin() == ".." || *rel.begin() == ".")
         throw VolpeError(errnum::kPathFileAccess, "outside the program folder: " + file.string(),
-                         file.string(), CausaErrore::AccessoNegato);
+                         file.string(), ErrorCause::AccessDenied);
     return rel.string();
 }
 
@@ -305,7 +305,7 @@ void scrivi_giornale(const fs::path& giornale, std::string_view bytes) {
     // The temporary is the journal of the last change, set aside: the same file is used again.
     FileDescriptor fd = FileDescriptor::open(tmp, O_WRONLY | O_CREAT, 0644);
     bool ok = fd.valid() && scrivi(fd, tmp, bytes) &&
-              ::ftruncate(fd.get(), static_cast<off_t>(bytes.size())) == 0 && sincronizza(fd, tmp);
+              ::ftruncate(fd.get(), static_cast<off_t>(bytes.size())) == 0 && sync_file(fd, tmp);
     int errore = ok ? 0 : errno;
     if (!fd.close() && ok) {
         ok = false;
@@ -313,14 +313,14 @@ void scrivi_giornale(const fs::path& giornale, std::string_view bytes) {
     }
     if (!ok)
         fallisci("cannot write", giornale, errore);
-    if (!rinomina(tmp, giornale) || !sincronizza_cartella(giornale.parent_path()))
+    if (!rinomina(tmp, giornale) || !sync_folder(giornale.parent_path()))
         fallisci("cannot write", giornale, errno);
 }
 
 bool togli_giornale(const fs::path& giornale) {
     if (!rinomina(giornale, temporary_name(giornale)))
         return errno == ENOENT;
-    return sincronizza_cartella(giornale.parent_path());
+    return sync_folder(giornale.parent_path());
 }
 
 fs::path percorso_sessione(const ContestPaths& paths) {

@@ -39,7 +39,7 @@ struct Transazione::Voce {
     // alone (then `vecchio` is read only if a copy of it has to be made).
     std::optional<ContenutoNoto> noto;
     bool vecchio_da_leggere = false;
-    std::optional<IdentitaFile> lasciato; // a replacement carried out: the file as the change left it
+    std::optional<FileIdentity> lasciato; // a replacement carried out: the file as the change left it
     FileDescriptor fd;          // an append target, opened by the look; a replacement's temporary file
     bool scritta_prima = false; // a replacement whose temporary file was written when it was named
     bool toccata = false;

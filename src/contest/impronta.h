@@ -23,9 +23,9 @@ struct Impronta {
 };
 Impronta impronta_di(std::string_view bytes);
 // What a file is known to hold: the identity of its content, for as long as the file is the one that was
-// looked at (the same file, size and times, `IdentitaFile` of lstat).
+// looked at (the same file, size and times, `FileIdentity` of lstat).
 struct ContenutoNoto {
-    IdentitaFile file;
+    FileIdentity file;
     Impronta contenuto;
 };
 

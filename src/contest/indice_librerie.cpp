@@ -111,7 +111,7 @@ std::optional<IndiceLibrerie::Lettura> IndiceLibrerie::leggi(const fs::path& fil
         const int error = errno;
         file_.erase(file);
         throw VolpeError(errnum::kPathFileAccess, "cannot read " + file.string(), file.string(),
-                         causa_di_errno(error, CausaErrore::FileNonLeggibile));
+                         cause_of_errno(error, ErrorCause::Unreadable));
     }
 
     Lettura out;

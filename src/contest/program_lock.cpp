@@ -62,7 +62,7 @@ void chiudi_orfani() {
 }
 
 std::string causa(const fs::path& path, int error) {
-    return path.string() + " - " + testo_causa(causa_di_errno(error));
+    return path.string() + " - " + cause_text(cause_of_errno(error));
 }
 
 } // namespace

@@ -71,7 +71,7 @@ void PuntoDiRipristino::ripristina() {
         fallisci("cannot write", file_, errno);
     // The kept copy is now the file: the journal names a file holding its kept content, and a recovery from
     // here on changes nothing.
-    if (!sincronizza_cartella(file_.parent_path()))
+    if (!sync_folder(file_.parent_path()))
         fallisci("cannot write", file_, errno);
     aperto_ = false;
     segna_sessione(giornale_, false);
@@ -87,10 +87,10 @@ void PuntoDiRipristino::chiudi() {
     // just after the session ended could leave the file without the content the session saved.
     {
         FileDescriptor fd = FileDescriptor::open_for_reading(file_);
-        if (fd.valid() && !sincronizza(fd, file_))
+        if (fd.valid() && !sync_file(fd, file_))
             fallisci("cannot write", file_, errno);
     }
-    if (!sincronizza_cartella(file_.parent_path()))
+    if (!sync_folder(file_.parent_path()))
         fallisci("cannot write", file_.parent_path(), errno);
     aperto_ = false;
     segna_sessione(giornale_, false);

@@ -159,15 +159,15 @@ std::mutex& mutex_pulite() {
     static std::mutex m;
     return m;
 }
-std::map<fs::path, IdentitaFile>& giornali_puliti() {
-    static std::map<fs::path, IdentitaFile> g;
+std::map<fs::path, FileIdentity>& giornali_puliti() {
+    static std::map<fs::path, FileIdentity> g;
     return g;
 }
 
-bool giornale_gia_pulito(const fs::path& giornale, const IdentitaFile& accantonato) {
+bool giornale_gia_pulito(const fs::path& giornale, const FileIdentity& accantonato) {
     std::lock_guard lock(mutex_pulite());
     const auto it = giornali_puliti().find(giornale);
-    return accantonato.esiste && it != giornali_puliti().end() && it->second == accantonato;
+    return accantonato.exists && it != giornali_puliti().end() && it->second == accantonato;
 }
 
 } // namespace
@@ -196,16 +196,16 @@ bool pulisci(const std::vector<Voce>& voci) {
     return tutto;
 }
 
-void nota_giornale_pulito(const fs::path& giornale, const IdentitaFile& accantonato) {
+void nota_giornale_pulito(const fs::path& giornale, const FileIdentity& accantonato) {
     std::lock_guard lock(mutex_pulite());
-    if (accantonato.esiste)
+    if (accantonato.exists)
         giornali_puliti().insert_or_assign(giornale, accantonato);
     else
         giornali_puliti().erase(giornale);
 }
 
 void nota_giornale_pulito(const fs::path& giornale) {
-    nota_giornale_pulito(giornale, identita_file(temporary_name(giornale), false));
+    nota_giornale_pulito(giornale, file_identity(temporary_name(giornale), false));
 }
 
 void segna_sessione(const fs::path& giornale, bool aperta) {
@@ -228,8 +228,8 @@ RipristinoTransazioni ripristina_transazioni(const ContestPaths& paths) {
         if (!presente(giornale)) {
             // A journal set aside after its change ended: the kept copies it names go, if a kill left them.
             // One this process already cleaned up after, and that stands as it was then, is not read again.
-            const IdentitaFile accantonato = identita_file(temporary_name(giornale), false);
-            if (!accantonato.esiste || giornale_gia_pulito(giornale, accantonato))
+            const FileIdentity accantonato = file_identity(temporary_name(giornale), false);
+            if (!accantonato.exists || giornale_gia_pulito(giornale, accantonato))
                 continue;
             if (const auto fatto = contenuto_di(temporary_name(giornale))) {
                 const Decodifica d = decodifica(paths, *fatto);

@@ -64,7 +64,7 @@ bool pulisci(const std::vector<Transazione::Voce>& voci);
 // The journal set aside as `accantonato` (its file when set aside) is known to name no copy or temporary
 // left: the look for what a killed process left need not read it again while it stands so. Nothing is known
 // of it when `accantonato` does not exist.
-void nota_giornale_pulito(const std::filesystem::path& giornale, const IdentitaFile& accantonato);
+void nota_giornale_pulito(const std::filesystem::path& giornale, const FileIdentity& accantonato);
 // The same, for the journal as it is set aside now.
 void nota_giornale_pulito(const std::filesystem::path& giornale);
 

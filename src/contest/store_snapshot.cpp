@@ -2,7 +2,7 @@
 
 #include "common/errors.h"
 #include "common/line_file.h"
-#include "common/tabella_fissa.h"
+#include "common/parallel_blocks.h"
 #include "common/text.h"
 #include "contest/contest_paths.h"
 #include "contest/foreign_files.h"
@@ -104,7 +104,7 @@ RigaPool leggi_riga_pool(std::string_view riga) {
 }
 
 StoreSnapshot::Impronta StoreSnapshot::impronta_di(const std::filesystem::path& file) {
-    return identita_file(file);
+    return file_identity(file);
 }
 
 namespace {
@@ -120,7 +120,7 @@ std::optional<StoreSnapshot::Lettura> StoreSnapshot::leggi_se_cambiato(const Fil
     Lettura l;
     // The status taken before the read: a change made while reading shows at the next look.
     l.impronta = ora;
-    if (ora.esiste) {
+    if (ora.exists) {
         auto byte = try_read_bytes(f.percorso);
         if (byte) {
             l.byte = std::move(*byte);
@@ -165,14 +165,14 @@ void StoreSnapshot::aggiorna() {
         ora[k] = impronta_di(file[k]->percorso);
         if (!file[k]->letto || !(ora[k] == file[k]->impronta)) {
             da_leggere = true;
-            dimensione += ora[k].dimensione;
+            dimensione += ora[k].size;
         }
     }
     if (!da_leggere)
         return;
     const std::size_t uno_per_filo = dimensione >= kDimensioneInParallelo ? 1 : n;
     std::array<std::optional<Lettura>, n> letti;
-    per_blocchi(
+    for_blocks(
         n,
         [&](std::size_t da, std::size_t a) {
             for (std::size_t k = da; k < a; ++k)
@@ -185,7 +185,7 @@ void StoreSnapshot::aggiorna() {
             prendi(*file[k], std::move(*letti[k]));
             cambiato[k] = true;
         }
-    per_blocchi(
+    for_blocks(
         n,
         [&](std::size_t da, std::size_t a) {
             for (std::size_t k = da; k < a; ++k)
@@ -203,7 +203,7 @@ void StoreSnapshot::aggiorna() {
         indici.emplace_back([this] { indicizza_doppi(); });
     if (cambiato[5])
         indici.emplace_back([this] { indicizza_partecipanti(); });
-    insieme(indici, uno_per_filo);
+    run_together(indici, uno_per_filo);
 }
 
 std::filesystem::path StoreSnapshot::cerca_partecipanti() const {
@@ -224,7 +224,7 @@ void StoreSnapshot::indicizza_partecipanti() {
     ++indicizzazioni_partecipanti_;
     partecipanti_ = ElencoPartecipanti(
         std::vector<std::string>(partecipanti_file_.righe.begin(), partecipanti_file_.righe.end()));
-    indice_province_.svuota();
+    indice_province_.clear();
     province_.clear();
     std::size_t pezzi = 0;
     for (const Partecipante& s : partecipanti_)
@@ -234,7 +234,7 @@ void StoreSnapshot::indicizza_partecipanti() {
     for (const Partecipante& s : partecipanti_) {
         const std::string& p = s.riga();
         // A call filed twice takes the province of its later line.
-        const std::uint32_t n = indice_province_.aggiungi(trim_view(s.colonna_call()));
+        const std::uint32_t n = indice_province_.add(trim_view(s.colonna_call()));
         if (n == province_.size())
             province_.emplace_back();
         const std::string_view provincia = std::string_view(p).substr(p.size() < 2 ? 0 : p.size() - 2);
@@ -310,7 +310,7 @@ void StoreSnapshot::indicizza() {
     tutte.insert(tutte.end(), lib_1a_.righe.begin(), lib_1a_.righe.end());
     tutte.insert(tutte.end(), lib_2a_.righe.begin(), lib_2a_.righe.end());
     std::vector<unsigned char> usabile(tutte.size());
-    per_blocchi(tutte.size(), [&](std::size_t da, std::size_t a) {
+    for_blocks(tutte.size(), [&](std::size_t da, std::size_t a) {
         for (std::size_t k = da; k < a; ++k)
             usabile[k] = riga_libreria_usabile(tutte[k]) ? 1 : 0;
     });
@@ -321,7 +321,7 @@ void StoreSnapshot::indicizza() {
             sorgente.push_back(k);
     const std::size_t n = sorgente.size();
     locatori_maiuscoli_.assign(std::size_t{6} * n, ' ');
-    righe_ = TabellaFissa<RigaLibreria>(n, [&](std::size_t j) {
+    righe_ = FixedTable<RigaLibreria>(n, [&](std::size_t j) {
         const std::string_view v = tutte[sorgente[j]];
         RigaLibreria l;
         l.riga = v;
@@ -361,10 +361,10 @@ void StoreSnapshot::indicizza() {
         std::vector<std::size_t> righe;
         LocatoriDiUnCall locatori;
     };
-    const std::size_t blocchi = n_blocchi(n);
+    const std::size_t blocchi = block_count(n);
     std::vector<std::vector<Gruppo>> gruppi(blocchi);
     std::vector<std::uint32_t> gruppo_di(n); // each line's group within its block
-    per_blocchi_numerati(n, [&](std::size_t b, std::size_t da, std::size_t a) {
+    for_numbered_blocks(n, [&](std::size_t b, std::size_t da, std::size_t a) {
         std::unordered_map<std::string_view, std::uint32_t> indice;
         std::vector<Gruppo>& g = gruppi[b];
         for (std::size_t k = da; k < a; ++k) {
@@ -392,7 +392,7 @@ void StoreSnapshot::indicizza() {
                 aggiungi(pc.locatori.maiuscoli, l, q);
             locatori_di[b].push_back(&pc.locatori);
         }
-    per_blocchi_numerati(n, [&](std::size_t b, std::size_t da, std::size_t a) {
+    for_numbered_blocks(n, [&](std::size_t b, std::size_t da, std::size_t a) {
         for (std::size_t k = da; k < a; ++k)
             righe_[k].locatori_call = locatori_di[b][gruppo_di[k]];
     });
@@ -409,7 +409,7 @@ void StoreSnapshot::indicizza_pool() {
     // order.
     const std::size_t n_1a = pool_1a_.righe.size();
     pool_ = {};
-    pool_ = TabellaFissa<RigaPool>(n_1a + pool_2a_.righe.size(), [&](std::size_t k) {
+    pool_ = FixedTable<RigaPool>(n_1a + pool_2a_.righe.size(), [&](std::size_t k) {
         const bool di_1a = k < n_1a;
         RigaPool p = leggi_riga_pool(di_1a ? pool_1a_.righe[k] : pool_2a_.righe[k - n_1a]);
         p.n_categoria = di_1a ? 1 : 2;
@@ -419,10 +419,10 @@ void StoreSnapshot::indicizza_pool() {
     // (a line's titolare before its call) and gives each line its titolare's and call's place in that list;
     // the blocks' lists are then joined in file order, so the numbers are those of one pass over the pools.
     const std::size_t n = pool_.size();
-    const std::size_t blocchi = n_blocchi(n);
+    const std::size_t blocchi = block_count(n);
     std::vector<std::vector<std::string_view>> testi(blocchi);
     std::vector<std::pair<std::uint32_t, std::uint32_t>> locali(n);
-    per_blocchi_numerati(n, [&](std::size_t b, std::size_t da, std::size_t a) {
+    for_numbered_blocks(n, [&](std::size_t b, std::size_t da, std::size_t a) {
         std::unordered_map<std::string_view, std::uint32_t> indice;
         std::vector<std::string_view>& t = testi[b];
         const auto numero = [&](std::string_view x) {
@@ -455,7 +455,7 @@ void StoreSnapshot::indicizza_pool() {
                 it = pool_id_.emplace(std::string(x), static_cast<std::uint32_t>(pool_id_.size())).first;
             globali[b].push_back(it->second);
         }
-    per_blocchi_numerati(n, [&](std::size_t b, std::size_t da, std::size_t a) {
+    for_numbered_blocks(n, [&](std::size_t b, std::size_t da, std::size_t a) {
         for (std::size_t k = da; k < a; ++k)
             if (pool_[k].qso) {
                 pool_[k].id_titolare = globali[b][locali[k].first];
@@ -586,9 +586,8 @@ const std::vector<std::size_t>& StoreSnapshot::con_call(std::string_view call12)
 }
 
 std::string StoreSnapshot::provincia(std::string_view call) const {
-    const std::uint32_t n = indice_province_.trova(call);
-    return n == IndiceTesti::kNessuno ? std::string()
-                                      : std::string(province_[n].testo.data(), province_[n].n);
+    const std::uint32_t n = indice_province_.find(call);
+    return n == TextIndex::kNone ? std::string() : std::string(province_[n].testo.data(), province_[n].n);
 }
 
 } // namespace volpe

@@ -19,11 +19,11 @@
 // "Est-partecipanti.qso", each held as read with its lines indexed by titolare in file order, so a search
 // takes one station's lines without reading a file again.
 
+#include "common/by_text.h"
 #include "common/errors.h"
 #include "common/fs_util.h"
-#include "common/indice_testi.h"
-#include "common/per_testo.h"
-#include "common/tabella_fissa.h"
+#include "common/parallel_blocks.h"
+#include "common/text_index.h"
 #include "contest/record_qso.h"
 #include "contest/station_list.h"
 #include "contest/store_formats.h"
@@ -214,7 +214,7 @@ public:
     void aggiorna();
 
     // The usable lines of both libraries, 1A first, in file order.
-    std::span<const RigaLibreria> righe() const { return righe_.vista(); }
+    std::span<const RigaLibreria> righe() const { return righe_.view(); }
     // The positions in `righe()` of the lines of one titolare, in file order (empty when none).
     const std::vector<std::size_t>& del_titolare(std::string_view titolare) const;
     // The positions in `righe()` of the lines whose worked call is `call12` (12 characters), in file order.
@@ -300,11 +300,11 @@ public:
     bool est_partecipanti_presente() const { return est_partecipanti_.esiste; }
     const std::string* locatore_estero(std::string_view call) const;
     // The station list was found.
-    bool partecipanti_presente() const { return partecipanti_file_.impronta.esiste; }
+    bool partecipanti_presente() const { return partecipanti_file_.impronta.exists; }
     // The category whose pool and band file the last `aggiorna_ricerche` took.
     const std::string& categoria_ricerche() const { return categoria_ricerche_; }
     // The lines of both category pools, 1A first, in file order (every line, QSO or not).
-    std::span<const RigaPool> pool() const { return pool_.vista(); }
+    std::span<const RigaPool> pool() const { return pool_.view(); }
     // The positions in `pool()` of the QSOs of one titolare, in file order.
     const std::vector<std::size_t>& pool_del_titolare(std::string_view titolare) const;
     // The positions in `pool()` of the QSOs whose worked call is `call`, in file order.
@@ -328,7 +328,7 @@ public:
     bool coppia_doppia(std::string_view call_a, std::string_view call_b) const;
 
 private:
-    using Impronta = IdentitaFile;
+    using Impronta = FileIdentity;
     struct File {
         std::filesystem::path percorso;
         Impronta impronta;
@@ -373,7 +373,7 @@ private:
     File lib_1a_;
     File lib_2a_;
     File partecipanti_file_;
-    TabellaFissa<RigaLibreria> righe_;
+    FixedTable<RigaLibreria> righe_;
     // The usable lines' locators upper-cased, six characters per line in the order of `righe_`.
     std::string locatori_maiuscoli_;
     ElencoPartecipanti partecipanti_;
@@ -386,7 +386,7 @@ private:
     std::unordered_map<std::string_view, PerCall> per_call_;
     // The station list's calls (views into `partecipanti_`), each with the province of its last line held in
     // place (its last two characters, fewer for a shorter line): what the province check asks once per QSO.
-    IndiceTesti indice_province_;
+    TextIndex indice_province_;
     struct ProvinciaDiCall {
         std::array<char, 2> testo{};
         std::uint8_t n = 0;
@@ -461,7 +461,7 @@ private:
         std::vector<std::uint64_t> locatori;
         std::vector<std::size_t> righe;
     };
-    mutable PerTesto<PerLocatore> per_titolare_locatore_;
+    mutable ByText<PerLocatore> per_titolare_locatore_;
     File libreria_italiana_file_;
     File libreria_estera_file_;
     ElencoLibreriaTotale libreria_totale_;
@@ -472,10 +472,10 @@ private:
     File pool_1a_;
     File pool_2a_;
     File doppi_;
-    TabellaFissa<RigaPool> pool_;
+    FixedTable<RigaPool> pool_;
     // Every titolare and worked call of the pools, numbered in order of first appearance; per number, the
     // positions of its QSOs as titolare and as worked call.
-    PerTesto<std::uint32_t> pool_id_;
+    ByText<std::uint32_t> pool_id_;
     std::vector<std::vector<std::size_t>> pool_per_titolare_;
     std::vector<std::vector<std::size_t>> pool_per_call_;
     // Per number, its QSOs as worked call ordered by titolare, at `inizio_verso_[id]` up to
@@ -483,7 +483,7 @@ private:
     std::vector<QsoDi> verso_;
     std::vector<std::size_t> inizio_verso_;
     std::size_t prima_ora_errata_ = static_cast<std::size_t>(-1);
-    PerTesto<char> coppie_doppie_;
+    ByText<char> coppie_doppie_;
     // Indexes the contest library read in `n_parti` parts: `righe(parte, riga)` hands each line of a part
     // to `riga`, in file order; the parts are read on several cores at once.
     using RighePerParte = std::function<void(std::size_t, const std::function<void(std::string_view)>&)>;
@@ -519,7 +519,7 @@ private:
     File est_partecipanti_file_;
     struct {
         bool esiste = false;
-        PerTesto<std::string> locatore;
+        ByText<std::string> locatore;
     } est_partecipanti_;
 };
 

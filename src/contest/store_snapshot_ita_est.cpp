@@ -72,7 +72,7 @@ void righe_della_parte(const FileDescriptor& fd, const std::filesystem::path& fi
         const long long letti = fd.pread_full(buf.data() + len, quanti, base + len);
         if (letti < 0)
             throw VolpeError(errnum::kPathFileAccess, "cannot read " + file.string(), file.string(),
-                             causa_di_errno(errno, CausaErrore::FileNonLeggibile));
+                             cause_of_errno(errno, ErrorCause::Unreadable));
         len += static_cast<std::size_t>(letti);
         if (static_cast<std::size_t>(letti) != quanti) {
             cambiato = true;
@@ -127,7 +127,7 @@ void StoreSnapshot::aggiorna_libreria_ita_est() {
     errore_ita_est_.reset();
     f.letto = false;
     ++letture_;
-    if (!ora.esiste) {
+    if (!ora.exists) {
         stato_ita_est_ = StatoLibreria::Mancante;
         f.impronta = ora;
         f.letto = true;
@@ -141,9 +141,9 @@ void StoreSnapshot::aggiorna_libreria_ita_est() {
         const FileDescriptor fd = open_regular(f.percorso, st);
         if (!fd.valid())
             throw VolpeError(errnum::kPathFileAccess, "not a regular file", f.percorso.string(),
-                             CausaErrore::NonFileNormale);
+                             ErrorCause::NotRegularFile);
         const auto n = static_cast<std::size_t>(st.st_size);
-        const std::size_t n_parti = n_blocchi(n, kByteMinimiPerBlocco);
+        const std::size_t n_parti = block_count(n, kByteMinimiPerBlocco);
         std::atomic<bool> cambiato = false;
         indicizza_libreria_ita_est(n_parti, [&](std::size_t b,
                                                 const std::function<void(std::string_view)>& riga) {
@@ -155,7 +155,7 @@ void StoreSnapshot::aggiorna_libreria_ita_est() {
             auto byte = try_read_bytes(f.percorso);
             if (!byte)
                 throw VolpeError(errnum::kPathFileAccess, "not a regular file", f.percorso.string(),
-                                 CausaErrore::NonFileNormale);
+                                 ErrorCause::NotRegularFile);
             indicizza_libreria_ita_est(1,
                                        [&](std::size_t, const std::function<void(std::string_view)>& riga) {
                                            for (const std::string_view r : split_line_views(*byte))
@@ -194,7 +194,7 @@ void StoreSnapshot::indicizza_libreria_ita_est(std::size_t n_parti, const RigheP
         std::vector<std::uint32_t> posto; // per block number: its count, then where its next line goes
     };
     std::vector<Blocco> blocchi(n_parti);
-    per_blocchi(
+    for_blocks(
         n_parti,
         [&](std::size_t da, std::size_t a) {
             for (std::size_t b = da; b < a; ++b) {
@@ -244,7 +244,7 @@ void StoreSnapshot::indicizza_libreria_ita_est(std::size_t n_parti, const RigheP
         inizio_gruppi_[g + 1] = inizio_gruppi_[g] + conta[g];
     // Every place is written below, each block's on its own core.
     lavorati_ita_est_.reset(new Chiave14[inizio_gruppi_.back()]);
-    per_blocchi(
+    for_blocks(
         n_parti,
         [&](std::size_t da, std::size_t a) {
             for (std::size_t b = da; b < a; ++b) {

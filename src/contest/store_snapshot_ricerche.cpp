@@ -39,7 +39,7 @@ void PoolIndicizzato::indicizza(bool esiste, std::shared_ptr<const std::string> 
     if (titolare_ == Titolare::UltimiDodici) {
         call_righe_.resize(righe_.size());
         // Each line's call on its own: the lines are shared among the cores.
-        per_blocchi(righe_.size(), [&](std::size_t da, std::size_t a) {
+        for_blocks(righe_.size(), [&](std::size_t da, std::size_t a) {
             for (std::size_t k = da; k < a; ++k) {
                 const std::string_view r = righe_[k];
                 const auto campo = call_del_record(r);
@@ -85,19 +85,19 @@ void StoreSnapshot::rileggi(FilePool& f) {
     // holds: the file is not read again.
     std::shared_ptr<const std::string> byte;
     for (const File* tenuto : {&pool_1a_, &pool_2a_})
-        if (ora.esiste && tenuto->letto && tenuto->byte && tenuto->impronta == ora &&
+        if (ora.exists && tenuto->letto && tenuto->byte && tenuto->impronta == ora &&
             tenuto->percorso == f.percorso)
             byte = tenuto->byte;
-    if (!byte && ora.esiste) {
+    if (!byte && ora.exists) {
         auto letti = try_read_bytes(f.percorso);
         if (!letti)
             throw VolpeError(errnum::kPathFileAccess, "cannot read " + f.percorso.string(),
-                             f.percorso.string(), CausaErrore::FileNonLeggibile);
+                             f.percorso.string(), ErrorCause::Unreadable);
         byte = std::make_shared<const std::string>(std::move(*letti));
     }
     if (!byte)
         byte = std::make_shared<const std::string>();
-    f.pool.indicizza(ora.esiste, std::move(byte));
+    f.pool.indicizza(ora.exists, std::move(byte));
     f.impronta = ora;
     f.letto = true;
     ++letture_;
@@ -126,7 +126,7 @@ void StoreSnapshot::aggiorna_ricerche(std::string_view categoria) {
     rileggi(est_tutti_);
     est_partecipanti_file_.percorso = std::move(percorsi_esteri[2]);
     if (rileggi(est_partecipanti_file_)) {
-        est_partecipanti_.esiste = est_partecipanti_file_.impronta.esiste;
+        est_partecipanti_.esiste = est_partecipanti_file_.impronta.exists;
         est_partecipanti_.locatore.clear();
         // The last line of a call gives its locator.
         for (std::string_view r : est_partecipanti_file_.righe)

@@ -1,6 +1,6 @@
 #include "contest/total_library.h"
 
-#include "common/tabella_fissa.h"
+#include "common/parallel_blocks.h"
 #include "common/text.h"
 
 #include <algorithm>
@@ -43,8 +43,8 @@ ElencoLibreriaTotale::ElencoLibreriaTotale(std::vector<std::string> italiane,
     if (estere)
         for (std::string& r : *estere)
             aggiungi_riga(r);
-    per_locatore_.resize(n_blocchi(n));
-    per_blocchi_numerati(n, [&](std::size_t b, std::size_t da, std::size_t a) {
+    per_locatore_.resize(block_count(n));
+    for_numbered_blocks(n, [&](std::size_t b, std::size_t da, std::size_t a) {
         std::vector<PerLocatore>& l_b = per_locatore_[b];
         for (std::size_t k = da; k < a; ++k) {
             const auto riga = static_cast<std::uint32_t>(k);

@@ -72,7 +72,7 @@ void Transazione::sostituisci_scrivendo(const fs::path& file,
         const int errore = errno;
         struct stat sc {};
         if (::stat(file.parent_path().c_str(), &sc) != 0 || !S_ISDIR(sc.st_mode))
-            cartella_mancante(file.parent_path());
+            throw_missing_folder(file.parent_path());
         fallisci("cannot write", file, errore);
     }
     try {
@@ -131,7 +131,7 @@ void guarda(const ContestPaths& paths, std::vector<Voce>& voci) {
             struct stat sc {};
             if (::stat(cartella.c_str(), &sc) != 0 || !S_ISDIR(sc.st_mode))
                 throw VolpeError(errnum::kPathNotFound, "path not found: " + cartella.string(),
-                                 cartella.string(), causa_di_sistema(ENOENT));
+                                 cartella.string(), system_cause(ENOENT));
             if (::access(cartella.c_str(), W_OK | X_OK) != 0)
                 fallisci("cannot write in", cartella, errno);
             cartelle_viste.insert(cartella);
@@ -140,7 +140,7 @@ void guarda(const ContestPaths& paths, std::vector<Voce>& voci) {
         const bool c_e = ::lstat(v.file.c_str(), &st) == 0;
         if (c_e && !S_ISREG(st.st_mode))
             throw VolpeError(errnum::kPathFileAccess, "not a file: " + v.file.string(), v.file.string(),
-                             CausaErrore::NonFileNormale);
+                             ErrorCause::NotRegularFile);
         v.esisteva = c_e;
         switch (v.tipo) {
         case Tipo::Aggiunta: {
@@ -153,7 +153,7 @@ void guarda(const ContestPaths& paths, std::vector<Voce>& voci) {
                     fallisci("cannot write", v.file, errno);
                 if (!S_ISREG(sf.st_mode))
                     throw VolpeError(errnum::kPathFileAccess, "not a file: " + v.file.string(),
-                                     v.file.string(), CausaErrore::NonFileNormale);
+                                     v.file.string(), ErrorCause::NotRegularFile);
                 v.prima.dimensione = static_cast<std::uintmax_t>(sf.st_size);
             } else {
                 v.byte.insert(0, v.intestazione);
@@ -178,8 +178,8 @@ void guarda(const ContestPaths& paths, std::vector<Voce>& voci) {
             if (c_e) {
                 // A file still as the caller knew it (same file, size and times: anything written to it
                 // since would have moved its change time) holds the content known: it is not read again.
-                if (v.noto && v.noto->file == identita_di(st) &&
-                    v.noto->contenuto.dimensione == v.noto->file.dimensione) {
+                if (v.noto && v.noto->file == identity_of(st) &&
+                    v.noto->contenuto.dimensione == v.noto->file.size) {
                     v.prima = v.noto->contenuto;
                     v.vecchio_da_leggere = true;
                 } else {
@@ -196,18 +196,18 @@ void guarda(const ContestPaths& paths, std::vector<Voce>& voci) {
         case Tipo::Spostamento: {
             if (!c_e)
                 throw VolpeError(errnum::kFileNotFound, "missing " + v.file.string(), v.file.string(),
-                                 causa_di_sistema(ENOENT));
+                                 system_cause(ENOENT));
             relativo(paths, v.altro);
             v.vecchio = read_bytes(v.file);
             v.prima = impronta_di(v.vecchio);
             if (presente(v.altro))
                 throw VolpeError(errnum::kPathFileAccess, "target exists: " + v.altro.string(),
-                                 v.altro.string(), causa_di_sistema(EEXIST));
+                                 v.altro.string(), system_cause(EEXIST));
             struct stat sa {};
             const fs::path arrivo = v.altro.parent_path();
             if (::stat(arrivo.c_str(), &sa) != 0 || !S_ISDIR(sa.st_mode))
                 throw VolpeError(errnum::kPathNotFound, "path not found: " + arrivo.string(), arrivo.string(),
-                                 causa_di_sistema(ENOENT));
+                                 system_cause(ENOENT));
             break;
         }
         case Tipo::Contenuto:
@@ -281,7 +281,7 @@ void sincronizza_contenuti(std::vector<Voce>& voci, bool solo_sostituzioni) {
         if (!v.fd.valid())
             continue;
         const fs::path& file = v.tipo == Tipo::Sostituzione ? v.altro : v.file;
-        if (da_sincronizzare(v) && !sincronizza(v.fd, file))
+        if (da_sincronizzare(v) && !sync_file(v.fd, file))
             fallisci("cannot write", v.file, errno);
         if (!v.fd.close())
             fallisci("cannot write", v.file, errno);
@@ -304,7 +304,7 @@ void cambia_nomi(Voce& v) {
                     v.vecchio_da_leggere = false;
                     if (impronta_di(v.vecchio) != v.prima)
                         throw VolpeError(errnum::kPathFileAccess, "changed meanwhile: " + v.file.string(),
-                                         v.file.string(), CausaErrore::FileCambiato);
+                                         v.file.string(), ErrorCause::Changed);
                 }
                 return v.vecchio;
             }))
@@ -377,7 +377,7 @@ void sincronizza_cartelle(const std::vector<Voce>& voci) {
             cartella(v.altro.parent_path());
     }
     for (const fs::path& c : cartelle)
-        if (!sincronizza_cartella(c))
+        if (!sync_folder(c))
             fallisci("cannot write", c, errno);
 }
 
@@ -394,7 +394,7 @@ void Transazione::esegui() {
         // of what that change did.
         if (presente(giornale))
             throw VolpeError(errnum::kPathFileAccess, "unfinished change: " + giornale.string(),
-                             giornale.string(), CausaErrore::ModificaSospesa);
+                             giornale.string(), ErrorCause::ChangeLeftHalfMade);
         guarda(paths_, voci_);
         if (voci_.empty())
             return;
@@ -404,7 +404,7 @@ void Transazione::esegui() {
         throw ErroreTransazione(e, true, {}, errno_di(e));
     }
     // The journal set aside is about to be written again: what is known of it no longer holds.
-    nota_giornale_pulito(giornale, IdentitaFile{});
+    nota_giornale_pulito(giornale, FileIdentity{});
     try {
         // The hidden work folder of the contest folder, made when missing (the lock makes it too).
         if (::mkdir(giornale.parent_path().c_str(), 0777) != 0 && errno != EEXIST)
@@ -420,7 +420,7 @@ void Transazione::esegui() {
             lasciati.push_back(giornale);
         // The journal is the mechanism's own file: the failure is told on the file being saved, the one the
         // operator knows.
-        const VolpeError sul_file(e.number(), e.what(), file().front().string(), e.causa());
+        const VolpeError sul_file(e.number(), e.what(), file().front().string(), e.cause());
         throw ErroreTransazione(sul_file, lasciati.empty(), lasciati, errno_di(e));
     }
     try {
@@ -464,7 +464,7 @@ void Transazione::esegui() {
         nota_giornale_pulito(giornale);
     for (Voce& v : voci_)
         if (v.tipo == Tipo::Sostituzione)
-            if (const IdentitaFile i = identita_file(v.file, false); i.esiste)
+            if (const FileIdentity i = file_identity(v.file, false); i.exists)
                 v.lasciato = i;
 }
 
@@ -474,7 +474,7 @@ void sostituisci_file(const ContestPaths& paths, const fs::path& file, std::stri
     t.esegui();
 }
 
-std::string ErroreTransazione::stato_lasciato() const {
+std::string ErroreTransazione::state_left() const {
     return ripristinato_ ? std::string() : msg_transazione::file_non_ripristinati(lasciati_);
 }
 

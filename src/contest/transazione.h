@@ -24,12 +24,12 @@
 //
 // A journal can also stay open for the length of a working session (punto_di_ripristino.h).
 //
-// Every write, rename, removal and sync of the mechanism first calls a test hook (`imposta_iniettore`) that
+// Every write, rename, removal and sync of the mechanism first calls a test hook (`set_fault_injector`) that
 // can make it fail or stop the process there; the program never sets it.
 
 #include "common/errors.h"
+#include "common/file_operations.h"
 #include "common/fs_util.h"
-#include "common/operazioni_file.h"
 #include "contest/contest_paths.h"
 #include "contest/impronta.h"
 
@@ -46,7 +46,7 @@ namespace volpe {
 
 class FileDescriptor;
 
-// The test hook (`Operazione`, `Iniettore`, `imposta_iniettore`) is common/operazioni_file.h's.
+// The test hook (`FileOperation`, `FaultInjector`, `set_fault_injector`) is common/file_operations.h's.
 // True: every change syncs each file and folder on its own, as it does where the system's sync of a whole
 // file system does not report write errors; returns the previous setting. For tests only.
 bool imposta_sync_per_file(bool per_file);
@@ -57,13 +57,13 @@ class ErroreTransazione : public VolpeError {
 public:
     ErroreTransazione(const VolpeError& causa, bool ripristinato, std::vector<std::filesystem::path> lasciati,
                       int errore_di_sistema = 0)
-        : VolpeError(causa.number(), causa.what(), causa.file(), causa.causa()), ripristinato_(ripristinato),
+        : VolpeError(causa.number(), causa.what(), causa.file(), causa.cause()), ripristinato_(ripristinato),
           lasciati_(std::move(lasciati)), errore_di_sistema_(errore_di_sistema) {}
     bool ripristinato() const { return ripristinato_; }
     const std::vector<std::filesystem::path>& non_ripristinati() const { return lasciati_; }
     // The files left changed, told under the cause of every report of the failure (nothing when every file
     // is as it was).
-    std::string stato_lasciato() const override;
+    std::string state_left() const override;
     // The errno of the system call that failed (0 when the failure was not one).
     int errore_di_sistema() const { return errore_di_sistema_; }
 

@@ -79,7 +79,7 @@ std::string terminata(std::string_view cartella, std::string_view nome_file, std
 std::string non_salvato(const std::exception& errore) {
     // A writer that knows why the file was not written says so, naming the file; only a failure without a
     // known cause is told with the possible causes.
-    const std::string causa = riga_causa(errore);
+    const std::string causa = cause_line(errore);
     return causa.empty() ? std::string(kFileNonSalvato) : " FILE NON SALVATO. " + causa;
 }
 
@@ -208,14 +208,14 @@ void EsportazioneClassifiche::crea_cla_xls_01_Click() {
         const auto* v = dynamic_cast<const VolpeError*>(&e);
         if (v && v->number() == kErroreScrittore) {
             non_salvato(e);
-        } else if (v && v->causa() == CausaErrore::AccessoNegato) {
-            dialogs_.message(msg_excel::kAccessoNegato + riga_causa(e));
+        } else if (v && v->cause() == ErrorCause::AccessDenied) {
+            dialogs_.message(msg_excel::kAccessoNegato + cause_line(e));
         } else if (v && v->number() == errnum::kSubscript) {
             dialogs_.message(msg_excel::kIstanzeAperte9);
         } else {
             dialogs_.message(errore_imprevisto(error_number_of(e), linea_,
                                                " 101 excel  Contatta il fornitore del software") +
-                             riga_causa(e));
+                             cause_line(e));
         }
     };
     in_trappola(segnala, [&] { esegui(); });

@@ -28,7 +28,7 @@ std::string categoria_di(std::string_view riga9) {
 }
 
 int banda_di(std::string_view frequenza) {
-    int banda = intero_16(val(frequenza), "band out of range");
+    int banda = to_int16(val(frequenza), "band out of range");
     if (banda == 145)
         banda = 144;
     return banda;
@@ -93,7 +93,7 @@ EsitoCategoria controlla_categoria(const DatiCategoria& d, Screen& screen, Dialo
 bool ricalcolato_per_volpe(const std::vector<std::string>& righe) {
     if (righe.size() > kMaxRigheMarcatore)
         throw VolpeError(errnum::kSubscript, "log longer than the marker table", {},
-                         CausaErrore::TroppeRighe);
+                         ErrorCause::TooManyLines);
     if (righe.empty())
         return false;
     return instr(righe.back(), names::kRecomputedMarker) == 7;

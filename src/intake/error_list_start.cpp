@@ -51,7 +51,7 @@ std::vector<std::string> intestazione_lista_errori(std::string_view nome_contest
     righe.push_back("                  Error list contest   " + std::string(nome_contest_scelto) +
                     "    year  " + std::string(anno_contest));
     righe.emplace_back();
-    righe.push_back(" Call: " + call_in_colonna(call_per_nome_file(call_log)) + "Loc. " +
+    righe.push_back(" Call: " + call_in_colonna(call_in_file_name(call_log)) + "Loc. " +
                     std::string(locatore_log) + "     Declared:" + std::string(punti_dichiarati_testo) +
                     "  Banda" + " 144 Mhz" + "  Cat." + std::string(categoria));
     righe.emplace_back(77, '-');

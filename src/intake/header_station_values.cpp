@@ -169,7 +169,7 @@ LetturaStazione leggi_stazione(StrutturaLog& log, const DatiContest& contest, co
                 c = '/';
         v.call_log = call_in_colonna(call);
         // The call names the station's error list: only letters, digits and "/" may reach a file name.
-        if (!call_ammesso(v.call_log)) {
+        if (!is_allowed_call(v.call_log)) {
             l.fermata = Fermata::CallNonValido;
             return l;
         }
@@ -203,7 +203,7 @@ LetturaStazione leggi_stazione(StrutturaLog& log, const DatiContest& contest, co
             l.fermata = Fermata::ProvinciaMancante;
             return l;
         }
-        const int riga = province.trova(pr);
+        const int riga = province.find(pr);
         if (!(riga > 0 && pr != "OT" && pr != "OG" && pr != "VS" && pr != "CI")) {
             l.fermata = Fermata::ProvinciaNonValida;
             return l;

@@ -294,7 +294,7 @@ IntakeRun::Esito IntakeRun::scelta_del_log(Stato& s) {
     if (is_not_regular_entry(s.percorso_scelto)) {
         // Only a regular file is taken in: a link would be filed as a link (to a file elsewhere, or to
         // nothing), and a folder or a pipe is no log.
-        s.dialogs.message(messaggio_non_regolare(s.percorso_scelto), {}, Icon::Exclamation);
+        s.dialogs.message(not_regular_message(s.percorso_scelto), {}, Icon::Exclamation);
         return s.intatto(Motivo::NonFileNormale);
     }
     if (contains(s.nome_file, "-_-")) {
@@ -319,7 +319,7 @@ IntakeRun::Esito IntakeRun::control_log(Stato& s) {
     screen.text(kNomedelfile, "");
     s.byte_letti = try_read_bytes(s.percorso_scelto);
     if (s.byte_letti)
-        s.prima_lettura = split_lines(senza_bom(*s.byte_letti));
+        s.prima_lettura = split_lines(without_bom(*s.byte_letti));
     if (!s.prima_lettura) {
         s.dialogs.message(msg_intake::kNonEsiste);
         return s.fine(FineIntake::Respinto, Motivo::FileNonTrovato, PostoLog::NessunLog);
@@ -507,8 +507,8 @@ IntakeRun::Esito IntakeRun::validazione(Stato& s) {
     const StrutturaLog& log = s.lettura.log;
     s.blocco = 370;
     LogValidato& pronto = s.pronto;
-    pronto.qso_totali_log = intero_16(val(log.qso_totali_testo), "value out of range");
-    pronto.qso_validi_log = intero_16(val(s.valori.qso_validi_testo), "value out of range");
+    pronto.qso_totali_log = to_int16(val(log.qso_totali_testo), "value out of range");
+    pronto.qso_validi_log = to_int16(val(s.valori.qso_validi_testo), "value out of range");
     pronto.qso_non_validi_dichiarati = pronto.qso_totali_log - pronto.qso_validi_log;
     screen.visible(kCaricaedi, false);
     screen.enabled(kAggiorna, true);

@@ -129,7 +129,7 @@ RisultatoArchiviazione archivia_log(const DatiArchiviazione& d, AmbienteArchivia
     // is refused and stays where it is.
     if (!is_regular_no_link(d.percorso_log)) {
         env.dialogs.message(is_not_regular_entry(d.percorso_log)
-                                ? messaggio_non_regolare(d.percorso_log)
+                                ? not_regular_message(d.percorso_log)
                                 : std::string(msg_archiviazione::kNonEsiste));
         return out;
     }

@@ -110,7 +110,7 @@ NormalizzazioneEdi normalizza_edi(const std::vector<std::string>& righe_log, std
         linea = kLineaRicostruzione;
         if (intestazione.size() + normalizzate.size() > kMaxRigheNormalizzate)
             throw VolpeError(errnum::kSubscript, "log too long for the rebuild", {},
-                             CausaErrore::TroppeRighe);
+                             ErrorCause::TooManyLines);
         out.righe = std::move(intestazione);
         out.righe.insert(out.righe.end(), std::make_move_iterator(normalizzate.begin()),
                          std::make_move_iterator(normalizzate.end()));

@@ -56,7 +56,7 @@ fs::path sposta_e_avvisa(const ContestPaths& paths, const fs::path& log, Cartell
 }
 
 std::string messaggio_non_spostato(const fs::path& log, const std::exception& errore) {
-    return " il file NON \xE8 stato spostato, si trova ancora in " + log.string() + riga_causa(errore);
+    return " il file NON \xE8 stato spostato, si trova ancora in " + log.string() + cause_line(errore);
 }
 
 fs::path rinomina_log(const fs::path& log, std::string_view suffisso) {

@@ -105,7 +105,7 @@ LetturaStruttura leggi_struttura(const std::vector<std::string>& righe_file, con
         blocco_in_corso = kBloccoLettura;
         ++contarighe;
         if (contarighe > kMaxRigheLettura)
-            throw VolpeError(errnum::kSubscript, "log too long", {}, CausaErrore::TroppeRighe);
+            throw VolpeError(errnum::kSubscript, "log too long", {}, ErrorCause::TooManyLines);
         riga = letta;
         const auto tab = riga.find('\t');
         if (tab != std::string::npos) {
@@ -118,7 +118,7 @@ LetturaStruttura leggi_struttura(const std::vector<std::string>& righe_file, con
 
         blocco_in_corso = kBloccoTestRighe;
         if (contains(riga, "QSORecords"))
-            ultima_dichiarata = intero_16(val(mid(riga, 13, 4)), "QSO count out of range");
+            ultima_dichiarata = to_int16(val(mid(riga, 13, 4)), "QSO count out of range");
         if (riga.starts_with("[END"))
             fine_letta = true;
         else if (s.prima_riga_qso > 1 && !fine_letta &&

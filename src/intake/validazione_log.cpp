@@ -150,7 +150,7 @@ FineCiclo ciclo_qso(const DatiValidazione& dati, const std::string& locatore_log
         if (static_cast<double>(n) > qso_totali || riga.size() < 6)
             continue;
         if (n >= kMaxRigheQsoValidate)
-            throw VolpeError(errnum::kSubscript, "too many QSO lines", {}, CausaErrore::TroppeRighe);
+            throw VolpeError(errnum::kSubscript, "too many QSO lines", {}, ErrorCause::TooManyLines);
 
         // Fields 1 and 2 as read, the others from the upper-cased copy.
         // Both copies have their ";" in the same places: the time (field 2) is the text between the first

@@ -50,7 +50,7 @@ std::vector<std::string> solo_file_normali(const fs::path& folder, const std::ve
             rifiutati.push_back(entry);
     }
     for (const fs::path& entry : rifiutati)
-        dialogs.message(messaggio_non_regolare(entry), {}, Icon::Exclamation);
+        dialogs.message(not_regular_message(entry), {}, Icon::Exclamation);
     return da_elaborare;
 }
 

@@ -68,7 +68,7 @@ RisultatoControlloRicalcolo RecomputeCheck::controlla_log_ricalcolo(const fs::pa
             RecomputeCheck check(no_operator);
             result.logs[i] = read_bytes(folder / files[i]);
             quiet[i].read = true;
-            const std::vector<std::string_view> lines = split_line_views(senza_bom(result.logs[i]));
+            const std::vector<std::string_view> lines = split_line_views(without_bom(result.logs[i]));
             check.check_log(folder, files[i], lines);
             quiet[i].passed = true;
             quiet[i].last_worked_call = check.last_worked_call_;
@@ -94,13 +94,13 @@ RisultatoControlloRicalcolo RecomputeCheck::controlla_log_ricalcolo(const fs::pa
             dialogs_.message(" Errore imprevisto numero: " + std::to_string(error_number_of(e)) +
                              " nella linea : " + std::to_string(linea_) + " Modulo controllo log   call= " +
                              trim(last_worked_call_.value_or(std::string())) + "  selezionato " +
-                             (folder / name).string() + riga_causa(e));
+                             (folder / name).string() + cause_line(e));
         };
         const bool controllato = in_trappola(segnala, [&] {
             linea_ = kLineaLettura;
             if (!quiet[i].read)
                 result.logs[i] = read_bytes(folder / name);
-            check_log(folder, name, split_line_views(senza_bom(result.logs[i])));
+            check_log(folder, name, split_line_views(without_bom(result.logs[i])));
         });
         if (!controllato)
             return {};

@@ -91,7 +91,7 @@ RisultatoRicalcolo RecomputePass::rinomina_Click(const fs::path& folder,
             dialogs_.message(" Errore imprevisto numero: " + std::to_string(error_number_of(e)) +
                              " nella linea : " + std::to_string(linea_) +
                              " Modulo ricalcolo log   call= " + trim(record_call_) + "modo " + record_mode_ +
-                             "  selezionato " + (folder / name).string() + riga_causa(e));
+                             "  selezionato " + (folder / name).string() + cause_line(e));
         };
         const bool ricalcolato = in_trappola(segnala, [&] {
             if (recompute_log(folder, name, checked.logs[i], std::move(worked_out[i])) == EsitoLog::Written)
@@ -195,7 +195,7 @@ RecomputePass::EsitoLog RecomputePass::recompute_log(const fs::path& folder, con
         record_call_ = std::move(worked_out->record_call);
         record_mode_ = std::move(worked_out->record_mode);
     } else {
-        text = recompute_text(folder, name, split_line_views(senza_bom(bytes)));
+        text = recompute_text(folder, name, split_line_views(without_bom(bytes)));
     }
     if (!text)
         return EsitoLog::Moved;
@@ -359,7 +359,7 @@ void RecomputePass::write_output(const fs::path& output, std::string bytes) {
     // A place the copy could not take (a link, a folder, a pipe) is named now, with the log in hand.
     if (is_not_regular_entry(output))
         throw VolpeError(errnum::kPathFileAccess, "not a file: " + output.string(), output.string(),
-                         CausaErrore::NonFileNormale);
+                         ErrorCause::NotRegularFile);
     // Texts for one output are joined by the change, in the order they come.
     written_.emplace_back(output, std::move(bytes));
 }

@@ -46,7 +46,7 @@ std::optional<int> band_number(std::string_view band) {
 class CopyFailure : public std::exception {
 public:
     CopyFailure(int riga, const std::exception& e)
-        : riga_(riga), number_(error_number_of(e)), causa_(riga_causa(e)) {}
+        : riga_(riga), number_(error_number_of(e)), causa_(cause_line(e)) {}
     std::string message() const {
         return " errore imprevisto riga " + std::to_string(riga_) + (riga_ == 23 ? ". " : "  ") +
                "il programma verr\xE0 terminato. prendi nota del numero :" + std::to_string(number_) + causa_;
@@ -63,7 +63,7 @@ private:
 std::optional<std::string> repaired_line_ends(const std::string& bytes) {
     std::string repaired;
     repaired.reserve(bytes.size() + 2);
-    for (const std::string_view line : split_line_views(senza_bom(bytes))) {
+    for (const std::string_view line : split_line_views(without_bom(bytes))) {
         if (line.empty())
             continue;
         repaired += line;
@@ -220,7 +220,7 @@ std::optional<std::string> RenamePass::set_aside_if_bad(const fs::path& folder, 
     // Only the start of the first line counts (no line end can stand among its first characters), read after
     // a byte-order mark.
     const std::string bytes = read_first_bytes(log, kBomUtf8.size() + kFirstLineStart.size());
-    const std::string_view start = senza_bom(bytes).substr(0, kFirstLineStart.size());
+    const std::string_view start = without_bom(bytes).substr(0, kFirstLineStart.size());
     if (bytes.empty() || start == kFirstLineStart)
         return std::nullopt;
     linea_ = 85;
@@ -237,7 +237,7 @@ std::optional<RenamePass::Naming> RenamePass::name_from_header(const fs::path& l
     if (!lines)
         return std::nullopt; // gone since it was listed: no name
     if (!lines->empty())
-        lines->front() = std::string(senza_bom(lines->front()));
+        lines->front() = std::string(without_bom(lines->front()));
 
     // Every value belongs to this log alone.
     std::string call;
@@ -246,7 +246,7 @@ std::optional<RenamePass::Naming> RenamePass::name_from_header(const fs::path& l
     for (std::size_t row = 1; row <= lines->size(); ++row) {
         if (row > kRigheLogMax)
             throw VolpeError(errnum::kSubscript, "too many lines in " + log.string(), log.string(),
-                             CausaErrore::TroppeRighe);
+                             ErrorCause::TooManyLines);
         const std::string& line = (*lines)[row - 1];
         const std::string upper = upper_ascii(line);
         linea_ = 90;

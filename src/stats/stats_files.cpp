@@ -14,7 +14,7 @@ void elimina_file_di_lavoro(const ContestPaths& paths) {
         std::filesystem::remove(file, ec);
         if (ec)
             throw VolpeError(errnum::kPathFileAccess, "cannot delete " + file.string(), file.string(),
-                             causa_di_errno(ec.value(), CausaErrore::AccessoNegato));
+                             cause_of_errno(ec.value(), ErrorCause::AccessDenied));
     }
 }
 

@@ -174,8 +174,8 @@ TEST_F(ContestPanel, AFailedWriteIsToldAndKeepsTheDaysHeldBefore) {
         .expect_message(ScriptedDialogs::kAny);
     {
         const test::FailingOperation guasto(
-            [&](Operazione op, const std::filesystem::path& file) {
-                return op == Operazione::Scrittura && file.parent_path() != paths.work();
+            [&](FileOperation op, const std::filesystem::path& file) {
+                return op == FileOperation::Write && file.parent_path() != paths.work();
             },
             ENOSPC);
         EXPECT_EQ(conferma("2019"), EsitoGiorni::ScritturaFallita);

@@ -12,7 +12,7 @@ TEST(ProvinceTable, EmptyBeforeTheFirstCall) {
     ProvinceTable t;
     for (int row = 0; row <= ProvinceTable::kRighe; ++row)
         EXPECT_EQ(t.sigla(row), "") << row;
-    EXPECT_EQ(t.trova("MI"), 0);
+    EXPECT_EQ(t.find("MI"), 0);
 }
 
 TEST(ProvinceTable, HundredTenRowsInTheirFixedOrder) {
@@ -59,11 +59,11 @@ TEST(ProvinceTable, EveryRowHoldsItsCodeInTheFixedOrder) {
 TEST(ProvinceTable, LookupsCompareExactText) {
     ProvinceTable t;
     t.elenco_province_click();
-    EXPECT_EQ(t.trova("OG"), 0) << "Ogliastra has no code";
-    EXPECT_EQ(t.trova(""), 97) << "the empty exchange matches Ogliastra's empty code";
-    EXPECT_EQ(t.trova("MI"), 57);
-    EXPECT_EQ(t.trova("mi"), 0);
-    EXPECT_EQ(t.trova("MI "), 0);
+    EXPECT_EQ(t.find("OG"), 0) << "Ogliastra has no code";
+    EXPECT_EQ(t.find(""), 97) << "the empty exchange matches Ogliastra's empty code";
+    EXPECT_EQ(t.find("MI"), 57);
+    EXPECT_EQ(t.find("mi"), 0);
+    EXPECT_EQ(t.find("MI "), 0);
 }
 
 TEST(ProvinceTable, NameRowsHoldCodeTwoBlanksAndName) {

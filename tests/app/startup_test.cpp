@@ -210,8 +210,8 @@ struct MezzoCambiamento {
         test::write_file(log, "the log\r\n");
         test::write_file(store, "old\r\n");
         const bool ucciso = test::run_killed_when(
-            [&](Operazione op, const fs::path& file) {
-                return op == Operazione::Rinomina && file == percorso_giornale(paths);
+            [&](FileOperation op, const fs::path& file) {
+                return op == FileOperation::Rename && file == percorso_giornale(paths);
             },
             test::Kill::BeforeWrite,
             [&] {

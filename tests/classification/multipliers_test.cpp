@@ -191,7 +191,7 @@ TEST_F(MultipliersOnScreen, ABoxResetsItsFieldsThenScoresTheStationAgain) {
 TEST_F(Multipliers, AKillAfterScoringLeavesTheNextLoadsBackupWhole) {
     contest_di_due();
     const std::string originale = slurp(cla());
-    ASSERT_TRUE(test::run_killed_when([](Operazione, const fs::path&) { return false; },
+    ASSERT_TRUE(test::run_killed_when([](FileOperation, const fs::path&) { return false; },
                                       test::Kill::BeforeWrite,
                                       [&] {
                                           ScriptedDialogs d;
@@ -217,18 +217,18 @@ TEST_F(Multipliers, TheSortedSaveIsMadeDurableFileAndFolder) {
     contest_di_due();
     carica();
     ASSERT_EQ(m.listacall_Click(1, {}).esito, Moltiplicatori::Esito::Calcolata);
-    std::vector<std::pair<Operazione, fs::path>> fatte;
-    const Iniettore prima = imposta_iniettore([&](Operazione op, const fs::path& f, std::string_view) {
-        fatte.emplace_back(op, f);
-        return 0;
-    });
+    std::vector<std::pair<FileOperation, fs::path>> fatte;
+    const FaultInjector prima =
+        set_fault_injector([&](FileOperation op, const fs::path& f, std::string_view) {
+            fatte.emplace_back(op, f);
+            return 0;
+        });
     const bool salvata = m.Ordina_salva_cla_Click({});
-    imposta_iniettore(prima);
+    set_fault_injector(prima);
     ASSERT_TRUE(salvata);
     const auto sincronizzato = [&](const std::function<bool(const fs::path&)>& quale) {
-        return std::any_of(fatte.begin(), fatte.end(), [&](const auto& o) {
-            return o.first == Operazione::Sincronia && quale(o.second);
-        });
+        return std::any_of(fatte.begin(), fatte.end(),
+                           [&](const auto& o) { return o.first == FileOperation::Sync && quale(o.second); });
     };
     EXPECT_TRUE(sincronizzato([&](const fs::path& f) {
         return f.parent_path() == cla().parent_path() &&

@@ -1,4 +1,4 @@
-#include "common/tabella_fissa.h"
+#include "common/parallel_blocks.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@ TEST(PerBlocchi, EveryItemOnceWhateverTheSize) {
     for (const std::size_t n : {std::size_t{0}, std::size_t{1}, std::size_t{7}, std::size_t{8192},
                                 std::size_t{100000}, std::size_t{100003}}) {
         std::vector<std::atomic<int>> visti(n);
-        per_blocchi(
+        for_blocks(
             n,
             [&](std::size_t da, std::size_t a) {
                 ASSERT_LE(da, a);
@@ -29,7 +29,7 @@ TEST(PerBlocchi, EveryItemOnceWhateverTheSize) {
 TEST(PerBlocchi, ABlocksErrorReachesTheCallerAfterEveryBlockEnds) {
     std::atomic<std::size_t> fatti = 0;
     const std::size_t n = 64 * 1000;
-    EXPECT_THROW(per_blocchi(
+    EXPECT_THROW(for_blocks(
                      n,
                      [&](std::size_t da, std::size_t a) {
                          fatti += a - da;
@@ -43,9 +43,9 @@ TEST(PerBlocchi, ABlocksErrorReachesTheCallerAfterEveryBlockEnds) {
 
 TEST(PerBlocchi, NumberedBlocksFollowTheItemsInOrder) {
     const std::size_t n = 50000;
-    const std::size_t blocchi = n_blocchi(n, 1000);
+    const std::size_t blocchi = block_count(n, 1000);
     std::vector<std::pair<std::size_t, std::size_t>> visti(blocchi, {n + 1, n + 1});
-    per_blocchi_numerati(
+    for_numbered_blocks(
         n,
         [&](std::size_t b, std::size_t da, std::size_t a) {
             ASSERT_LT(b, blocchi);
@@ -61,9 +61,9 @@ TEST(PerBlocchi, NumberedBlocksFollowTheItemsInOrder) {
 }
 
 TEST(PerBlocchi, AShortRunStaysOnTheCallingThread) {
-    EXPECT_EQ(n_blocchi(10, 8192), 1u);
-    EXPECT_EQ(n_blocchi(0, 8192), 1u);
-    EXPECT_GE(n_blocchi(1'000'000, 8192), 1u);
+    EXPECT_EQ(block_count(10, 8192), 1u);
+    EXPECT_EQ(block_count(0, 8192), 1u);
+    EXPECT_GE(block_count(1'000'000, 8192), 1u);
 }
 
 } // namespace
@@ -77,24 +77,24 @@ struct Voce {
     std::size_t doppio;
 };
 
-TEST(TabellaFissa, EveryItemMadeAtItsPlace) {
+TEST(FixedTable, EveryItemMadeAtItsPlace) {
     for (const std::size_t n : {std::size_t{0}, std::size_t{3}, std::size_t{50000}}) {
-        const TabellaFissa<Voce> t(n, [](std::size_t k) { return Voce{k, 2 * k}; });
+        const FixedTable<Voce> t(n, [](std::size_t k) { return Voce{k, 2 * k}; });
         ASSERT_EQ(t.size(), n);
         for (std::size_t k = 0; k < n; ++k)
             ASSERT_TRUE(t[k].k == k && t[k].doppio == 2 * k) << k;
-        EXPECT_EQ(t.vista().size(), n);
+        EXPECT_EQ(t.view().size(), n);
     }
 }
 
-TEST(TabellaFissa, AFailedItemLeavesNoTable) {
-    TabellaFissa<Voce> t(4, [](std::size_t k) { return Voce{k, k}; });
-    EXPECT_THROW(t = TabellaFissa<Voce>(40000,
-                                        [](std::size_t k) {
-                                            if (k == 39999)
-                                                throw std::runtime_error("voce");
-                                            return Voce{k, k};
-                                        }),
+TEST(FixedTable, AFailedItemLeavesNoTable) {
+    FixedTable<Voce> t(4, [](std::size_t k) { return Voce{k, k}; });
+    EXPECT_THROW(t = FixedTable<Voce>(40000,
+                                      [](std::size_t k) {
+                                          if (k == 39999)
+                                              throw std::runtime_error("voce");
+                                          return Voce{k, k};
+                                      }),
                  std::runtime_error);
     EXPECT_EQ(t.size(), 4u);
 }

@@ -14,7 +14,7 @@ struct CasoCall {
 class CallRule : public ::testing::TestWithParam<CasoCall> {};
 
 TEST_P(CallRule, OnlyLettersDigitsAndSlash) {
-    EXPECT_EQ(call_ammesso(GetParam().call), GetParam().ammesso);
+    EXPECT_EQ(is_allowed_call(GetParam().call), GetParam().ammesso);
 }
 
 INSTANTIATE_TEST_SUITE_P(Calls, CallRule,
@@ -25,17 +25,17 @@ INSTANTIATE_TEST_SUITE_P(Calls, CallRule,
                                            CasoCall{"QZ\xC8", false}));
 
 TEST(CallRule, SlashIsWrittenUnderscoreInAFileName) {
-    EXPECT_EQ(call_per_nome_file("QZ9AB/P"), "QZ9AB_P");
-    EXPECT_EQ(call_per_nome_file("QZ/1AA/M"), "QZ_1AA_M");
-    EXPECT_EQ(call_per_nome_file("QZ1AA"), "QZ1AA");
+    EXPECT_EQ(call_in_file_name("QZ9AB/P"), "QZ9AB_P");
+    EXPECT_EQ(call_in_file_name("QZ/1AA/M"), "QZ_1AA_M");
+    EXPECT_EQ(call_in_file_name("QZ1AA"), "QZ1AA");
 }
 
 TEST(CallRule, AFileNamesCallIsTurnedBackIntoTheCall) {
-    EXPECT_EQ(call_da_nome_file("QZ9AB_P"), "QZ9AB/P");
-    EXPECT_EQ(call_da_nome_file("QZ_1AA_M  "), "QZ/1AA/M  ");
-    EXPECT_EQ(call_da_nome_file("QZ1AA"), "QZ1AA");
+    EXPECT_EQ(call_from_file_name("QZ9AB_P"), "QZ9AB/P");
+    EXPECT_EQ(call_from_file_name("QZ_1AA_M  "), "QZ/1AA/M  ");
+    EXPECT_EQ(call_from_file_name("QZ1AA"), "QZ1AA");
     for (const char* call : {"QZ9AB/P", "QZ/1AA/M", "QZ1AA", ""})
-        EXPECT_EQ(call_da_nome_file(call_per_nome_file(call)), call)
+        EXPECT_EQ(call_from_file_name(call_in_file_name(call)), call)
             << "a call goes to its file name and back";
 }
 

@@ -44,13 +44,11 @@ TEST(ErrorTrap, ReportsTheFailureWithTheLineReached) {
          {},
          testa + "5 nella linea : 3" + std::string(kCoda)},
         {"file and cause",
-         [] {
-             throw VolpeError(errnum::kPathFileAccess, "x", "/campo/somma_qso.slx", CausaErrore::DiscoPieno);
-         },
+         [] { throw VolpeError(errnum::kPathFileAccess, "x", "/campo/somma_qso.slx", ErrorCause::DiskFull); },
          {},
          testa + "75 nella linea : 3" + std::string(kCoda) + "\r file: /campo/somma_qso.slx - disco pieno"},
         {"cause, file in hand",
-         [] { throw VolpeError(errnum::kPathFileAccess, "x", "", CausaErrore::AccessoNegato); },
+         [] { throw VolpeError(errnum::kPathFileAccess, "x", "", ErrorCause::AccessDenied); },
          "/campo/cla.txt",
          testa + "75 nella linea : 3" + std::string(kCoda) + "\r file: /campo/cla.txt - accesso negato"},
     };

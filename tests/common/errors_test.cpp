@@ -29,11 +29,11 @@ TEST(Intero16, WholePartOrOverflow) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.value);
         if (c.whole) {
-            EXPECT_EQ(intero_16(c.value, "count"), *c.whole);
+            EXPECT_EQ(to_int16(c.value, "count"), *c.whole);
             continue;
         }
         try {
-            intero_16(c.value, "count");
+            to_int16(c.value, "count");
             ADD_FAILURE() << "no overflow";
         } catch (const VolpeError& e) {
             EXPECT_EQ(e.number(), errnum::kOverflow);
@@ -44,14 +44,13 @@ TEST(Intero16, WholePartOrOverflow) {
 
 TEST(FailureCause, EachCauseHasItsTextUnderTheTrapMessage) {
     struct Case {
-        CausaErrore causa;
+        ErrorCause causa;
         const char* testo;
     };
     for (const Case& c :
-         {Case{CausaErrore::DiscoPieno, "disco pieno"}, Case{CausaErrore::AccessoNegato, "accesso negato"},
-          Case{CausaErrore::TroppeRighe, "troppe righe"},
-          Case{CausaErrore::FileNonLeggibile, "file non leggibile"},
-          Case{CausaErrore::NonFileNormale, "non \xE8 un file normale"}}) {
+         {Case{ErrorCause::DiskFull, "disco pieno"}, Case{ErrorCause::AccessDenied, "accesso negato"},
+          Case{ErrorCause::TooManyLines, "troppe righe"}, Case{ErrorCause::Unreadable, "file non leggibile"},
+          Case{ErrorCause::NotRegularFile, "non \xE8 un file normale"}}) {
         const VolpeError e(errnum::kPathFileAccess, "x", "/campo/Field_day/somma_qso.slx", c.causa);
         EXPECT_EQ(errore_imprevisto(e, 6, " Modulo 004"),
                   std::string(" errore imprevisto numero: 75 nella linea : 6 Modulo 004\r file: "
@@ -60,8 +59,8 @@ TEST(FailureCause, EachCauseHasItsTextUnderTheTrapMessage) {
         // Without a file of its own the error is told with the file the procedure was working on, and with
         // neither, the cause alone.
         const VolpeError senza_file(errnum::kSubscript, "x", {}, c.causa);
-        EXPECT_EQ(riga_causa(senza_file, "1A-IQ2XX.edi"), std::string("\r file: 1A-IQ2XX.edi - ") + c.testo);
-        EXPECT_EQ(riga_causa(senza_file), std::string("\r ") + c.testo);
+        EXPECT_EQ(cause_line(senza_file, "1A-IQ2XX.edi"), std::string("\r file: 1A-IQ2XX.edi - ") + c.testo);
+        EXPECT_EQ(cause_line(senza_file), std::string("\r ") + c.testo);
     }
 }
 
@@ -75,25 +74,25 @@ TEST(FailureCause, AnErrorWithoutCauseKeepsTheMessageAsItIs) {
 TEST(FailureCause, FromTheSystemErrorNumber) {
     struct Case {
         int err;
-        CausaErrore causa;
+        ErrorCause causa;
     };
-    for (const Case& c : {Case{ENOSPC, CausaErrore::DiscoPieno}, Case{EDQUOT, CausaErrore::DiscoPieno},
-                          Case{EFBIG, CausaErrore::DiscoPieno}, Case{EACCES, CausaErrore::AccessoNegato},
-                          Case{EPERM, CausaErrore::AccessoNegato}, Case{EROFS, CausaErrore::AccessoNegato},
-                          Case{ELOOP, CausaErrore::NonFileNormale}, Case{EISDIR, CausaErrore::NonFileNormale},
-                          Case{ENXIO, CausaErrore::NonFileNormale}, Case{EIO, causa_di_sistema(EIO)},
-                          Case{0, CausaErrore::Nessuna}})
-        EXPECT_EQ(causa_di_errno(c.err), c.causa) << c.err;
-    EXPECT_EQ(causa_di_errno(EIO, CausaErrore::FileNonLeggibile), CausaErrore::FileNonLeggibile);
-    EXPECT_EQ(causa_di_errno(ENOSPC, CausaErrore::FileNonLeggibile), CausaErrore::DiscoPieno);
+    for (const Case& c :
+         {Case{ENOSPC, ErrorCause::DiskFull}, Case{EDQUOT, ErrorCause::DiskFull},
+          Case{EFBIG, ErrorCause::DiskFull}, Case{EACCES, ErrorCause::AccessDenied},
+          Case{EPERM, ErrorCause::AccessDenied}, Case{EROFS, ErrorCause::AccessDenied},
+          Case{ELOOP, ErrorCause::NotRegularFile}, Case{EISDIR, ErrorCause::NotRegularFile},
+          Case{ENXIO, ErrorCause::NotRegularFile}, Case{EIO, system_cause(EIO)}, Case{0, ErrorCause::None}})
+        EXPECT_EQ(cause_of_errno(c.err), c.causa) << c.err;
+    EXPECT_EQ(cause_of_errno(EIO, ErrorCause::Unreadable), ErrorCause::Unreadable);
+    EXPECT_EQ(cause_of_errno(ENOSPC, ErrorCause::Unreadable), ErrorCause::DiskFull);
 }
 
 // A failed system call is never told without its cause: every errno has a text under the trap's message.
 TEST(FailureCause, EveryErrnoHasACauseText) {
     for (int err = 1; err < 134; ++err) {
         const VolpeError e(errnum::kPathFileAccess, "x", "/campo/Field_day/somma_qso.slx",
-                           causa_di_errno(err));
-        const std::string riga = riga_causa(e);
+                           cause_of_errno(err));
+        const std::string riga = cause_line(e);
         EXPECT_TRUE(riga.starts_with("\r file: /campo/Field_day/somma_qso.slx - ")) << err;
         EXPECT_GT(riga.size(), std::string("\r file: /campo/Field_day/somma_qso.slx - ").size()) << err;
     }
@@ -105,8 +104,8 @@ TEST(FailureCause, EveryErrnoHasACauseText) {
          {Case{EIO, "errore di lettura o scrittura del disco"}, Case{ENOENT, "file o cartella inesistente"},
           Case{ENAMETOOLONG, "nome del file troppo lungo"}, Case{EMFILE, "troppi file aperti"},
           Case{ESTALE, "disco di rete non raggiungibile"}, Case{EBADMSG, "errore di sistema 74 (EBADMSG)"}})
-        EXPECT_EQ(testo_causa(causa_di_errno(c.err)), c.testo) << c.err;
-    EXPECT_EQ(testo_causa(CausaErrore::FileIncompleto), "file scritto solo in parte");
+        EXPECT_EQ(cause_text(cause_of_errno(c.err)), c.testo) << c.err;
+    EXPECT_EQ(cause_text(ErrorCause::Incomplete), "file scritto solo in parte");
 }
 
 } // namespace

@@ -75,8 +75,8 @@ TEST_P(OddEntryTest, IsNeitherCopiedNorMovedNorRenamedAndStaysWhereItIs) {
             ADD_FAILURE() << "an entry that is not a regular file was taken";
         } catch (const VolpeError& e) {
             EXPECT_EQ(e.number(), errnum::kPathFileAccess);
-            EXPECT_EQ(e.causa(), CausaErrore::NonFileNormale);
-            EXPECT_EQ(riga_causa(e), "\r file: " + entry.string() + " - non \xE8 un file normale");
+            EXPECT_EQ(e.cause(), ErrorCause::NotRegularFile);
+            EXPECT_EQ(cause_line(e), "\r file: " + entry.string() + " - non \xE8 un file normale");
         }
     }
     EXPECT_TRUE(test::still_there(GetParam(), entry));
@@ -101,7 +101,7 @@ TEST_P(OddEntryTest, AsAnAppendTargetIsRefused) {
         append_lines(entry, {"line"});
         ADD_FAILURE() << "appended through an entry that is not a regular file";
     } catch (const VolpeError& e) {
-        EXPECT_EQ(e.causa(), CausaErrore::NonFileNormale);
+        EXPECT_EQ(e.cause(), ErrorCause::NotRegularFile);
     }
     EXPECT_TRUE(test::still_there(GetParam(), entry));
     expect_outside_untouched();
@@ -121,7 +121,7 @@ TEST(FullDisk, ACopyFailingHalfWayLeavesNoFileUnderTheTargetName) {
         ADD_FAILURE() << "the copy did not fail";
     } catch (const VolpeError& e) {
         EXPECT_EQ(e.number(), errnum::kPathFileAccess);
-        EXPECT_EQ(riga_causa(e), "\r file: " + (dir / "to/1A-IQ2XX.edi").string() + " - disco pieno");
+        EXPECT_EQ(cause_line(e), "\r file: " + (dir / "to/1A-IQ2XX.edi").string() + " - disco pieno");
     }
     EXPECT_TRUE(test::entries(dir / "to").empty()); // neither the target nor the temporary
     EXPECT_EQ(test::slurp(dir / "log.edi"), bytes);
@@ -154,7 +154,7 @@ TEST(FullDisk, AMoveToAnotherFileSystemFailingHalfWayKeepsTheOriginalAndLeavesNo
         move_file(dir / "log.edi", target_folder / "log.edi");
         ADD_FAILURE() << "the move did not fail";
     } catch (const VolpeError& e) {
-        EXPECT_EQ(e.causa(), CausaErrore::DiscoPieno);
+        EXPECT_EQ(e.cause(), ErrorCause::DiskFull);
     }
     EXPECT_TRUE(test::entries(target_folder).empty());
     EXPECT_EQ(test::slurp(dir / "log.edi"), bytes);
@@ -169,7 +169,7 @@ TEST(FullDisk, ARewriteThatFailsKeepsTheOldContentAndNoTemporary) {
         write_lines_atomic(dir / "store.slx", {"a much longer new content"});
         ADD_FAILURE() << "the rewrite did not fail";
     } catch (const VolpeError& e) {
-        EXPECT_EQ(riga_causa(e), "\r file: " + (dir / "store.slx").string() + " - disco pieno");
+        EXPECT_EQ(cause_line(e), "\r file: " + (dir / "store.slx").string() + " - disco pieno");
     }
     EXPECT_EQ(test::slurp(dir / "store.slx"), "old\r\n");
     EXPECT_EQ(test::entries(dir.path()), std::vector<std::string>{"store.slx"});

@@ -1,6 +1,6 @@
 #include "common/errors.h"
+#include "common/file_operations.h"
 #include "common/line_file.h"
-#include "common/operazioni_file.h"
 #include "support/full_disk.h"
 #include "support/temp_dir.h"
 
@@ -117,14 +117,14 @@ TEST(LineFile, FailedAppendLeavesTheFileAsItWas) {
         bool esiste;      // the file holds "1\r\n" before the append
         std::size_t room; // bytes the disk takes before it fails
         int error;
-        CausaErrore causa;
+        ErrorCause causa;
     };
     const Case cases[] = {
-        {"full at once", true, 0, ENOSPC, CausaErrore::DiscoPieno},
-        {"full half-way", true, 5, ENOSPC, CausaErrore::DiscoPieno},
-        {"refused", true, 0, EACCES, CausaErrore::AccessoNegato},
-        {"new file, full half-way", false, 3, ENOSPC, CausaErrore::DiscoPieno},
-        {"new file, full at once", false, 0, ENOSPC, CausaErrore::DiscoPieno},
+        {"full at once", true, 0, ENOSPC, ErrorCause::DiskFull},
+        {"full half-way", true, 5, ENOSPC, ErrorCause::DiskFull},
+        {"refused", true, 0, EACCES, ErrorCause::AccessDenied},
+        {"new file, full half-way", false, 3, ENOSPC, ErrorCause::DiskFull},
+        {"new file, full at once", false, 0, ENOSPC, ErrorCause::DiskFull},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.nome);
@@ -138,7 +138,7 @@ TEST(LineFile, FailedAppendLeavesTheFileAsItWas) {
             ADD_FAILURE() << "the append did not fail";
         } catch (const VolpeError& e) {
             EXPECT_EQ(e.number(), errnum::kPathFileAccess);
-            EXPECT_EQ(e.causa(), c.causa);
+            EXPECT_EQ(e.cause(), c.causa);
             EXPECT_EQ(e.file(), file.string());
         }
         if (c.esiste)
@@ -196,28 +196,28 @@ TEST(LineFile, AnAtomicRewriteSyncsTheNewContentThenItsFolder) {
     TempDir d;
     const std::filesystem::path file = d / "a.txt";
     test::write_file(file, "old");
-    std::vector<std::pair<Operazione, std::filesystem::path>> fatte;
-    const Iniettore prima =
-        imposta_iniettore([&](Operazione op, const std::filesystem::path& f, std::string_view) {
+    std::vector<std::pair<FileOperation, std::filesystem::path>> fatte;
+    const FaultInjector prima =
+        set_fault_injector([&](FileOperation op, const std::filesystem::path& f, std::string_view) {
             fatte.emplace_back(op, f);
             return 0;
         });
     write_bytes_atomic(file, "new");
     ASSERT_EQ(fatte.size(), 2u);
-    EXPECT_EQ(fatte[0], std::pair(Operazione::Sincronia, temporary_name(file)));
-    EXPECT_EQ(fatte[1], std::pair(Operazione::Sincronia, d.path()));
+    EXPECT_EQ(fatte[0], std::pair(FileOperation::Sync, temporary_name(file)));
+    EXPECT_EQ(fatte[1], std::pair(FileOperation::Sync, d.path()));
     EXPECT_EQ(test::slurp(file), "new");
-    imposta_iniettore([&](Operazione op, const std::filesystem::path& f, std::string_view) {
-        return op == Operazione::Sincronia && f == temporary_name(file) ? EIO : 0;
+    set_fault_injector([&](FileOperation op, const std::filesystem::path& f, std::string_view) {
+        return op == FileOperation::Sync && f == temporary_name(file) ? EIO : 0;
     });
     try {
         write_bytes_atomic(file, "newer");
         ADD_FAILURE() << "a failed sync went unnoticed";
     } catch (const VolpeError& e) {
         EXPECT_EQ(e.file(), file.string());
-        EXPECT_EQ(e.causa(), causa_di_errno(EIO));
+        EXPECT_EQ(e.cause(), cause_of_errno(EIO));
     }
-    imposta_iniettore(prima);
+    set_fault_injector(prima);
     EXPECT_EQ(test::slurp(file), "new");
     EXPECT_EQ(test::entries(d.path()), std::vector<std::string>{"a.txt"});
 }

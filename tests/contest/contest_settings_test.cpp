@@ -308,14 +308,14 @@ TEST(SettingsFiles, ReplacedDurablyAndWholeWhereverTheProgramIsKilled) {
             TempDir dir;
             const ContestPaths paths(dir.path());
             test::write_file(dir / c.file, vecchio);
-            const Iniettore prima =
-                imposta_iniettore([&](Operazione op, const std::filesystem::path&, std::string_view) {
+            const FaultInjector prima =
+                set_fault_injector([&](FileOperation op, const std::filesystem::path&, std::string_view) {
                     ++operazioni;
-                    sincronie += op == Operazione::Sincronia;
+                    sincronie += op == FileOperation::Sync;
                     return 0;
                 });
             c.scrivi(paths);
-            imposta_iniettore(prima);
+            set_fault_injector(prima);
             EXPECT_EQ(test::slurp(dir / c.file), c.nuovo);
         }
         EXPECT_GE(sincronie, 2) << "the new content and the folder's name are synced";

@@ -60,7 +60,7 @@ std::string hash_esadecimale(std::string_view bytes) {
 
 // What a caller knows `file` holds, taken now.
 ContenutoNoto noto_ora(const fs::path& file) {
-    return {identita_file(file, false), impronta_di(read_bytes(file))};
+    return {file_identity(file, false), impronta_di(read_bytes(file))};
 }
 
 void cambia(const ContestPaths& paths) {
@@ -295,8 +295,8 @@ TEST_P(Guasta, AFailureAtEveryOperationPutsEveryFileBack) {
                     // Nor the journal, the mechanism's own file, when it is the journal that cannot be
                     // written or set aside (the journal was once named instead of the file being saved).
                     EXPECT_EQ(e.file().find(".volpe_work"), std::string::npos) << e.file();
-                    EXPECT_NE(riga_causa(e).find("file: " + e.file() + " - "), std::string::npos)
-                        << riga_causa(e);
+                    EXPECT_NE(cause_line(e).find("file: " + e.file() + " - "), std::string::npos)
+                        << cause_line(e);
                     EXPECT_EQ(e.errore_di_sistema(), errore);
                 }
                 ASSERT_TRUE(guasto.happened());
@@ -322,8 +322,8 @@ TEST(Transazione, WhereTheFileSystemMakesNoLinksTheOldContentsAreCopiedAndPutBac
     // Every link refused as such a file system refuses it; the other operations counted, operation
     // `fallisci_a` failing.
     const auto senza_collegamenti = [](int fallisci_a, std::shared_ptr<int> n) {
-        return imposta_iniettore([=](Operazione op, const fs::path&, std::string_view) {
-            if (op == Operazione::Collegamento)
+        return set_fault_injector([=](FileOperation op, const fs::path&, std::string_view) {
+            if (op == FileOperation::Link)
                 return EPERM;
             return ++*n == fallisci_a ? EIO : 0;
         });
@@ -331,18 +331,18 @@ TEST(Transazione, WhereTheFileSystemMakesNoLinksTheOldContentsAreCopiedAndPutBac
     const auto operazioni = std::make_shared<int>(0);
     {
         Cartella c;
-        Iniettore prima = senza_collegamenti(0, operazioni);
+        FaultInjector prima = senza_collegamenti(0, operazioni);
         cambia(c.paths);
-        imposta_iniettore(std::move(prima));
+        set_fault_injector(std::move(prima));
         EXPECT_EQ(c.albero(), r.dopo) << test::snapshot_differences(c.albero(), r.dopo);
     }
     ASSERT_GT(*operazioni, 10);
     for (int k = 1; k <= *operazioni; ++k) {
         SCOPED_TRACE("failing at operation " + std::to_string(k));
         Cartella c;
-        Iniettore prima = senza_collegamenti(k, std::make_shared<int>(0));
+        FaultInjector prima = senza_collegamenti(k, std::make_shared<int>(0));
         EXPECT_THROW(cambia(c.paths), ErroreTransazione);
-        imposta_iniettore(std::move(prima));
+        set_fault_injector(std::move(prima));
         EXPECT_FALSE(fs::exists(percorso_giornale(c.paths)));
         EXPECT_EQ(c.albero(), r.prima) << test::snapshot_differences(c.albero(), r.prima);
         if (HasFailure())
@@ -388,7 +388,7 @@ TEST(Transazione, WhatAChangeLeftInAFileItReplacedIsKnown) {
     t.esegui();
     const auto lasciato = t.lasciato(classifica);
     ASSERT_TRUE(lasciato);
-    EXPECT_EQ(lasciato->file, identita_file(classifica, false));
+    EXPECT_EQ(lasciato->file, file_identity(classifica, false));
     EXPECT_EQ(lasciato->contenuto, impronta_di("one\r\n"));
     EXPECT_FALSE(t.lasciato(store));
     // The next change, handed it, replaces the file and keeps its old content until it counts.
@@ -408,9 +408,9 @@ TEST(Transazione, CopiesLeftByAKilledChangeGoAtTheNextLook) {
     ASSERT_EQ(ripristina_transazioni(c.paths).esito, RipristinoTransazioni::Esito::Nessuno);
     int sync_lavoro = 0;
     ASSERT_TRUE(test::run_killed_when(
-        [&](Operazione op, const fs::path& file) {
+        [&](FileOperation op, const fs::path& file) {
             // The work folder is synced once the journal is in place, then once it is set aside.
-            return op == Operazione::Sincronia && file == c.paths.work() && ++sync_lavoro == 2;
+            return op == FileOperation::Sync && file == c.paths.work() && ++sync_lavoro == 2;
         },
         Kill::BeforeWrite, [&] { cambia(c.paths); }));
     const auto copie = [&] {
@@ -430,8 +430,8 @@ TEST(Transazione, CopiesLeftByAKilledChangeGoAtTheNextLook) {
 // Killed just before the change counted: the journal is in place.
 void lascia_a_meta(const ContestPaths& paths) {
     ASSERT_TRUE(test::run_killed_when(
-        [&](Operazione op, const fs::path& file) {
-            return op == Operazione::Rinomina && file == percorso_giornale(paths);
+        [&](FileOperation op, const fs::path& file) {
+            return op == FileOperation::Rename && file == percorso_giornale(paths);
         },
         Kill::BeforeWrite, [&] { cambia(paths); }));
     ASSERT_TRUE(fs::exists(percorso_giornale(paths)));
@@ -634,10 +634,10 @@ TEST(Transazione, ARefusedOrUnfinishedChangeIsToldWithItsCauseAndWhatItLeft) {
         ADD_FAILURE() << "the change went through";
     } catch (const ErroreTransazione& e) {
         EXPECT_TRUE(e.ripristinato());
-        EXPECT_EQ(riga_causa(e), "\r file: " + percorso_giornale(c.paths).string() +
+        EXPECT_EQ(cause_line(e), "\r file: " + percorso_giornale(c.paths).string() +
                                      " - una modifica interrotta non \xE8 stata ripristinata");
     }
-    const ErroreTransazione lasciato(VolpeError(75, "cannot write", "f", CausaErrore::DiscoPieno), false,
+    const ErroreTransazione lasciato(VolpeError(75, "cannot write", "f", ErrorCause::DiskFull), false,
                                      {c.paths.in_field_day("a"), c.paths.in_field_day("b")});
     EXPECT_EQ(
         errore_imprevisto(lasciato, 4, " coda"),
@@ -645,7 +645,7 @@ TEST(Transazione, ARefusedOrUnfinishedChangeIsToldWithItsCauseAndWhatItLeft) {
             msg_transazione::file_non_ripristinati({c.paths.in_field_day("a"), c.paths.in_field_day("b")}));
     EXPECT_EQ(msg_transazione::modifica_fallita(lasciato, 4, " coda", "\r tutto come prima"),
               errore_imprevisto(lasciato, 4, " coda"));
-    const ErroreTransazione annullato(VolpeError(75, "cannot write", "f", CausaErrore::DiscoPieno), true, {});
+    const ErroreTransazione annullato(VolpeError(75, "cannot write", "f", ErrorCause::DiskFull), true, {});
     EXPECT_EQ(
         msg_transazione::modifica_fallita(annullato, 4, " coda", " tutto come prima"),
         " errore imprevisto numero: 75 nella linea : 4 coda\r file: f - disco pieno\r tutto come prima");
@@ -696,17 +696,17 @@ TEST(PuntoDiRipristino, AJournalThatCannotBeWrittenNamesTheFileKept) {
     Cartella c;
     const fs::path file = c.paths.categoria("1A") / "classifica.cla";
     const fs::path giornale = c.paths.work() / std::string(names::kGiornaleSessione);
-    for (const Operazione op : {Operazione::Scrittura, Operazione::Sincronia, Operazione::Rinomina}) {
+    for (const FileOperation op : {FileOperation::Write, FileOperation::Sync, FileOperation::Rename}) {
         SCOPED_TRACE(static_cast<int>(op));
         const test::FailingOperation guasto(
-            [&](Operazione o, const fs::path& f) { return o == op && f == temporary_name(giornale); },
+            [&](FileOperation o, const fs::path& f) { return o == op && f == temporary_name(giornale); },
             ENOSPC);
         try {
             PuntoDiRipristino p(c.paths, file, "old classification\r\n");
             ADD_FAILURE() << "the session began";
         } catch (const VolpeError& e) {
             EXPECT_EQ(e.file(), file.string());
-            EXPECT_EQ(riga_causa(e), "\r file: " + file.string() + " - disco pieno");
+            EXPECT_EQ(cause_line(e), "\r file: " + file.string() + " - disco pieno");
         }
         EXPECT_TRUE(guasto.happened());
         EXPECT_FALSE(fs::exists(giornale));
@@ -719,15 +719,15 @@ TEST(PuntoDiRipristino, AJournalThatCannotBeWrittenNamesTheFileKept) {
 TEST(PuntoDiRipristino, AKilledSessionBringsTheFileBackToItsKeptContent) {
     Cartella c;
     const fs::path file = c.paths.categoria("1A") / "classifica.cla";
-    ASSERT_TRUE(test::run_killed_when([](Operazione op, const fs::path&) { return op == Operazione::Taglio; },
-                                      Kill::BeforeWrite,
-                                      [&] {
-                                          PuntoDiRipristino p(c.paths, file, "old classification\r\n");
-                                          write_bytes_atomic(file, "half scored\r\n");
-                                          p.conferma("saved\r\n");
-                                          write_bytes_atomic(file, "saved, then half scored\r\n");
-                                          ::raise(SIGKILL);
-                                      }));
+    ASSERT_TRUE(test::run_killed_when(
+        [](FileOperation op, const fs::path&) { return op == FileOperation::Truncation; }, Kill::BeforeWrite,
+        [&] {
+            PuntoDiRipristino p(c.paths, file, "old classification\r\n");
+            write_bytes_atomic(file, "half scored\r\n");
+            p.conferma("saved\r\n");
+            write_bytes_atomic(file, "saved, then half scored\r\n");
+            ::raise(SIGKILL);
+        }));
     test::ScriptedDialogs dialogs;
     dialogs.expect_message(std::string(msg_transazione::kRipristinato));
     EXPECT_TRUE(cartella_riservata(c.paths, dialogs));
@@ -745,22 +745,22 @@ TEST(PuntoDiRipristino, ItsEndSyncsTheFileBeforeTheJournalGoes) {
     {
         PuntoDiRipristino p(c.paths, file, "old classification\r\n");
         write_bytes_atomic(file, "saved\r\n");
-        std::vector<std::pair<Operazione, fs::path>> fatte;
-        Iniettore prima = imposta_iniettore([&](Operazione op, const fs::path& f, std::string_view) {
+        std::vector<std::pair<FileOperation, fs::path>> fatte;
+        FaultInjector prima = set_fault_injector([&](FileOperation op, const fs::path& f, std::string_view) {
             fatte.emplace_back(op, f);
             return 0;
         });
         p.chiudi();
-        imposta_iniettore(std::move(prima));
-        const auto posto = [&](Operazione op, const fs::path& f) {
+        set_fault_injector(std::move(prima));
+        const auto posto = [&](FileOperation op, const fs::path& f) {
             return std::find(fatte.begin(), fatte.end(), std::pair{op, f}) - fatte.begin();
         };
         const auto giornale = std::find_if(fatte.begin(), fatte.end(),
-                                           [](const auto& o) { return o.first == Operazione::Rinomina; }) -
+                                           [](const auto& o) { return o.first == FileOperation::Rename; }) -
                               fatte.begin();
         ASSERT_LT(giornale, static_cast<std::ptrdiff_t>(fatte.size())) << "the journal is set aside";
-        EXPECT_LT(posto(Operazione::Sincronia, file), giornale);
-        EXPECT_LT(posto(Operazione::Sincronia, file.parent_path()), giornale);
+        EXPECT_LT(posto(FileOperation::Sync, file), giornale);
+        EXPECT_LT(posto(FileOperation::Sync, file.parent_path()), giornale);
     }
     EXPECT_EQ(test::slurp(file), "saved\r\n");
     {
@@ -768,7 +768,7 @@ TEST(PuntoDiRipristino, ItsEndSyncsTheFileBeforeTheJournalGoes) {
         write_bytes_atomic(file, "saved again\r\n");
         {
             const test::FailingOperation guasto(
-                [&](Operazione op, const fs::path& f) { return op == Operazione::Sincronia && f == file; },
+                [&](FileOperation op, const fs::path& f) { return op == FileOperation::Sync && f == file; },
                 EIO);
             EXPECT_THROW(p.chiudi(), VolpeError);
         }

@@ -151,7 +151,7 @@ TEST_P(GeneratorStage, HeadersHoldTheirKeysInOrderAndConsistentCounts) {
         EXPECT_TRUE(names.insert(upper_ascii(log.file_name)).second) << "file names are unique";
         const std::string loc = value_of(log, 5);
         EXPECT_TRUE(locatore_valido(loc) && (loc.rfind("JN", 0) == 0 || loc.rfind("JM", 0) == 0)) << loc;
-        EXPECT_GT(provinces.trova(value_of(log, 6)), 0);
+        EXPECT_GT(provinces.find(value_of(log, 6)), 0);
         EXPECT_EQ(upper_ascii(call).find("ERR"), std::string::npos);
         const int records = static_cast<int>(records_of(log).size());
         EXPECT_EQ(log.lines.back().find("recalculated for Volpe") == 6, GetParam() == LogStage::Ready)

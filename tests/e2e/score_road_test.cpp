@@ -35,7 +35,7 @@ std::map<std::string, std::set<std::string>> province_per_stazione(const std::st
             continue;
         const auto q = dividi_record_qso(record_di_pool(l, kCodaSommaQso));
         auto& insieme = out[rtrim(call_di_pool(l))];
-        if (q && !trim(q->qso_scambio).empty() && t.trova(rtrim(q->qso_scambio)) != 0)
+        if (q && !trim(q->qso_scambio).empty() && t.find(rtrim(q->qso_scambio)) != 0)
             insieme.insert(rtrim(q->qso_scambio));
     }
     return out;

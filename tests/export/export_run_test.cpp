@@ -360,7 +360,7 @@ TEST(ExportRun, ADeniedAccessShowsTheAccessMessageAndLeavesNoWorkbook) {
     BancoEsportazione b;
     b.classifiche(classifica("I1A", 3), classifica("I2P", 2));
     b.scrittore.guasto = [](const fs::path& f) {
-        throw VolpeError(errnum::kPathFileAccess, "open", f.string(), causa_di_errno(EACCES));
+        throw VolpeError(errnum::kPathFileAccess, "open", f.string(), cause_of_errno(EACCES));
     };
     b.dialogs.expect_message("Accesso negato al file. (forse \xE8 aperto da altro prog.)\r file: " +
                              (b.dir / "BRUGHIERA  2024.xlsx").string() + " - accesso negato");
@@ -474,7 +474,7 @@ TEST(ExportRun, AKillAnywhereInAFailedSaveThenLeavingAndARerunLeavesOldOrNewFile
     };
     const auto lavoro = [](BancoEsportazione& b) {
         b.scrittore.guasto = [](const fs::path& f) {
-            throw VolpeError(kErroreScrittore, "writer", f.string(), CausaErrore::DiscoPieno);
+            throw VolpeError(kErroreScrittore, "writer", f.string(), ErrorCause::DiskFull);
         };
         b.dialogs.expect_message(ScriptedDialogs::kAny);
         b.motore().crea_cla_xls_01_Click();

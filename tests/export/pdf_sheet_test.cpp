@@ -1,6 +1,6 @@
 // The PDF of "Tutti" read back with pdfinfo and pdftotext: its name, its pages (as the model paginates
 // them), the calls in order and the footers.
-#include "common/report/uscita_pdf.h"
+#include "common/report/pdf_output.h"
 #include "export/export_fixture.h"
 #include "export/pagination.h"
 #include "export/report/pdf_sheet.h"
@@ -243,12 +243,12 @@ private slots:
     }
 
     void theEndOfAWholePdf() {
-        QVERIFY(termina_con_eof("...\n%%EOF\n"));
-        QVERIFY(termina_con_eof("...\n%%EOF"));
-        QVERIFY(termina_con_eof("...\n%%EOF\r\n  "));
-        QVERIFY(!termina_con_eof("...\n%%EO"));
-        QVERIFY(!termina_con_eof("...\n%%EOF\n0"));
-        QVERIFY(!termina_con_eof(""));
+        QVERIFY(ends_with_eof("...\n%%EOF\n"));
+        QVERIFY(ends_with_eof("...\n%%EOF"));
+        QVERIFY(ends_with_eof("...\n%%EOF\r\n  "));
+        QVERIFY(!ends_with_eof("...\n%%EO"));
+        QVERIFY(!ends_with_eof("...\n%%EOF\n0"));
+        QVERIFY(!ends_with_eof(""));
     }
 
     // A program folder whose name is not UTF-8 (Latin-1 bytes) gets its PDF like any other.

@@ -266,7 +266,7 @@ TEST(XlsxWriter, AWorkbookThatCannotBeWrittenWholeIsAWriterFailureNamingTheFile)
     } catch (const VolpeError& e) {
         EXPECT_EQ(e.number(), kErroreScrittore);
         EXPECT_EQ(e.file(), "/campo/BRUGHIERA  2024.xlsx");
-        EXPECT_NE(e.causa(), CausaErrore::Nessuna);
+        EXPECT_NE(e.cause(), ErrorCause::None);
     }
 }
 

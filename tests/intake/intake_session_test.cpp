@@ -206,8 +206,8 @@ TEST_F(IntakeSessionTest, FailedFilingKeepsTheLogReadyAndTheRetryFilesItOnce) {
     caricaedi_Click({});
     std::optional<test::FailingOperation> guasto;
     guasto.emplace(
-        [&](Operazione op, const fs::path& file) {
-            return op == Operazione::Scrittura && file == store_paths(paths, "1A").partecipanti_ita;
+        [&](FileOperation op, const fs::path& file) {
+            return op == FileOperation::Write && file == store_paths(paths, "1A").partecipanti_ita;
         },
         ENOSPC);
     dialogs.expect_message(ScriptedDialogs::kAny);

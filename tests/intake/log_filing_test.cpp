@@ -345,8 +345,8 @@ TEST_F(LogFiling, FailureHalfWayCutsEveryFileBackAndARetryDoesNotDuplicate) {
     int written = 0;
     auto failing = [&] {
         return test::FailingOperation(
-            [&](Operazione op, const fs::path& file) {
-                if (op != Operazione::Scrittura || file.parent_path() == paths.work())
+            [&](FileOperation op, const fs::path& file) {
+                if (op != FileOperation::Write || file.parent_path() == paths.work())
                     return false;
                 ++written;
                 return file == store_paths(paths, "1A").partecipanti_tot ||
@@ -465,8 +465,8 @@ TEST_F(LogFiling, AFilingKilledBeforeItsEndIsUndoneBeforeTheNextOne) {
     const auto primo = dati("IQ2XX");
     const auto secondo = dati("IQ3YY");
     ASSERT_TRUE(test::run_killed_when(
-        [&](Operazione op, const fs::path& file) {
-            return op == Operazione::Rinomina && file == percorso_giornale(paths);
+        [&](FileOperation op, const fs::path& file) {
+            return op == FileOperation::Rename && file == percorso_giornale(paths);
         },
         test::Kill::BeforeWrite,
         [&] {

@@ -119,7 +119,7 @@ TEST(RejectRouting, AFailedMoveSaysWhereTheLogIs) {
 
 TEST(RejectRouting, AFailedMoveNamesTheCauseWhenItIsKnown) {
     const VolpeError e(errnum::kPathFileAccess, "x", "/campo/X-Log da ricontrollare/a.edi",
-                       CausaErrore::DiscoPieno);
+                       ErrorCause::DiskFull);
     EXPECT_EQ(
         messaggio_non_spostato("/campo/03_Log_Ita_da_inserire/a.edi", e),
         " il file NON \xE8 stato spostato, si trova ancora in /campo/03_Log_Ita_da_inserire/a.edi\r file: "

@@ -42,17 +42,17 @@ void meta_scrittura(const fs::path& file, std::string_view dati) {
 
 } // namespace
 
-bool run_killed_when(const std::function<bool(Operazione, const fs::path&)>& when, Kill how,
+bool run_killed_when(const std::function<bool(FileOperation, const fs::path&)>& when, Kill how,
                      const std::function<void()>& work) {
     std::fflush(nullptr);
     const pid_t pid = ::fork();
     if (pid < 0)
         throw std::runtime_error("fork failed");
     if (pid == 0) {
-        imposta_iniettore([&](Operazione op, const fs::path& file, std::string_view dati) {
+        set_fault_injector([&](FileOperation op, const fs::path& file, std::string_view dati) {
             if (!when(op, file))
                 return 0;
-            if (how == Kill::TornWrite && op == Operazione::Scrittura)
+            if (how == Kill::TornWrite && op == FileOperation::Write)
                 meta_scrittura(file, dati);
             ::kill(::getpid(), SIGKILL);
             return 0;
@@ -76,29 +76,29 @@ bool run_killed_when(const std::function<bool(Operazione, const fs::path&)>& whe
 
 bool run_killed_at(int kill_at, Kill how, const std::function<void()>& work) {
     int chiamate = 0;
-    return run_killed_when([&](Operazione, const fs::path&) { return ++chiamate == kill_at; }, how, work);
+    return run_killed_when([&](FileOperation, const fs::path&) { return ++chiamate == kill_at; }, how, work);
 }
 
 int count_operations(const std::function<void()>& work) {
     int n = 0;
-    Iniettore prima = imposta_iniettore([&n](Operazione, const fs::path&, std::string_view) {
+    FaultInjector prima = set_fault_injector([&n](FileOperation, const fs::path&, std::string_view) {
         ++n;
         return 0;
     });
     try {
         work();
     } catch (...) {
-        imposta_iniettore(std::move(prima));
+        set_fault_injector(std::move(prima));
         throw;
     }
-    imposta_iniettore(std::move(prima));
+    set_fault_injector(std::move(prima));
     return n;
 }
 
 FailingOperation::FailingOperation(int fail_at, int error) {
     auto n = std::make_shared<int>(0);
-    previous_ = imposta_iniettore([=, happened = happened_, operation = operation_,
-                                   file = file_](Operazione op, const fs::path& f, std::string_view) {
+    previous_ = set_fault_injector([=, happened = happened_, operation = operation_,
+                                    file = file_](FileOperation op, const fs::path& f, std::string_view) {
         if (++*n != fail_at)
             return 0;
         *happened = true;
@@ -108,9 +108,9 @@ FailingOperation::FailingOperation(int fail_at, int error) {
     });
 }
 
-FailingOperation::FailingOperation(std::function<bool(Operazione, const fs::path&)> when, int error) {
-    previous_ = imposta_iniettore([=, happened = happened_, operation = operation_,
-                                   file = file_](Operazione op, const fs::path& f, std::string_view) {
+FailingOperation::FailingOperation(std::function<bool(FileOperation, const fs::path&)> when, int error) {
+    previous_ = set_fault_injector([=, happened = happened_, operation = operation_,
+                                    file = file_](FileOperation op, const fs::path& f, std::string_view) {
         if (!when(op, f))
             return 0;
         *happened = true;
@@ -121,7 +121,7 @@ FailingOperation::FailingOperation(std::function<bool(Operazione, const fs::path
 }
 
 FailingOperation::~FailingOperation() {
-    imposta_iniettore(std::move(previous_));
+    set_fault_injector(std::move(previous_));
 }
 
 std::map<std::string, std::string> tree_snapshot(const fs::path& program) {

@@ -28,7 +28,7 @@ enum class Kill {
 bool run_killed_at(int kill_at, Kill how, const std::function<void()>& work);
 
 // As run_killed_at, killed at the first operation for which `when` is true.
-bool run_killed_when(const std::function<bool(Operazione, const std::filesystem::path&)>& when, Kill how,
+bool run_killed_when(const std::function<bool(FileOperation, const std::filesystem::path&)>& when, Kill how,
                      const std::function<void()>& work);
 
 // The operations `work` makes, counted in this process.
@@ -39,7 +39,7 @@ class FailingOperation {
 public:
     explicit FailingOperation(int fail_at, int error = EIO);
     // Every operation for which `when` is true fails.
-    explicit FailingOperation(std::function<bool(Operazione, const std::filesystem::path&)> when,
+    explicit FailingOperation(std::function<bool(FileOperation, const std::filesystem::path&)> when,
                               int error = EIO);
     ~FailingOperation();
     FailingOperation(const FailingOperation&) = delete;
@@ -47,14 +47,14 @@ public:
     // True once the failure was made.
     bool happened() const { return *happened_; }
     // The operation that failed and its file.
-    Operazione operation() const { return *operation_; }
+    FileOperation operation() const { return *operation_; }
     const std::filesystem::path& file() const { return *file_; }
 
 private:
     std::shared_ptr<bool> happened_ = std::make_shared<bool>(false);
-    std::shared_ptr<Operazione> operation_ = std::make_shared<Operazione>(Operazione::Scrittura);
+    std::shared_ptr<FileOperation> operation_ = std::make_shared<FileOperation>(FileOperation::Write);
     std::shared_ptr<std::filesystem::path> file_ = std::make_shared<std::filesystem::path>();
-    Iniettore previous_;
+    FaultInjector previous_;
 };
 
 // Every regular file under `program` (relative path -> bytes; a link -> "link to <target>"), but the lock

@@ -23,7 +23,7 @@ struct FintaStampante : Stampante {
     void nuova_pagina() override { documento.push_back("<pagina>"); }
     std::optional<std::filesystem::path> fine() override {
         if (fallisce)
-            throw VolpeError(errnum::kPathFileAccess, "no room", nome_pdf, CausaErrore::DiscoPieno);
+            throw VolpeError(errnum::kPathFileAccess, "no room", nome_pdf, ErrorCause::DiskFull);
         finito = true;
         return pdf;
     }

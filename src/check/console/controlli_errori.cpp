@@ -126,7 +126,7 @@ bool ControlliErrori::control_time_Click(StationRun& run) {
         fermato = true;
         dialogs_.message(" errore imprevisto n: " + std::to_string(error_number_of(e)) + " linea : " +
                          std::to_string(linea) + "\r" + std::string(msg_errori::kCodaControlTime) +
-                         " G=" + std::to_string(snap.pool().size()) + riga_causa(e));
+                         " G=" + std::to_string(snap.pool().size()) + cause_line(e));
     };
     in_trappola(segnala, [&] {
         screen_.visible(Attendi_calcolo, true);
@@ -379,8 +379,8 @@ void ControlliErrori::convalida_qso_time_Click() {
     // could not be made) by the trap's message. Both name the file and the cause.
     const auto segnala = [&](const std::exception& e) {
         const auto* v = dynamic_cast<const VolpeError*>(&e);
-        if (v && v->number() == errnum::kPathFileAccess && v->causa() == CausaErrore::AccessoNegato)
-            dialogs_.message(std::string(msg_errori::kProtetto) + riga_causa(e));
+        if (v && v->number() == errnum::kPathFileAccess && v->cause() == ErrorCause::AccessDenied)
+            dialogs_.message(std::string(msg_errori::kProtetto) + cause_line(e));
         else
             dialogs_.message(errore_imprevisto(e, linea, msg_errori::kCodaConvalida));
     };

@@ -78,7 +78,7 @@ void ErrorViews::Lista_err_orario_Click() {
         if (!v)
             return;
         const std::string c = console_.in_esame().call_in_esame();
-        const std::string p = call_da_nome_file(v->partner);
+        const std::string p = call_from_file_name(v->partner);
         passo = 5;
         intesta_vista(p, c);
         passo = 6;

@@ -62,7 +62,7 @@ void ExchangeChecks::cek_rst_Click(StationRun& run) {
     int passo = 1;
     const auto segnala = [&](const std::exception& e) {
         dialogs_.message(" ERRORE non previsto in 'cek_rst' alla riga: " + std::to_string(passo) +
-                         riga_causa(e));
+                         cause_line(e));
     };
     in_trappola(segnala, [&] {
         screen_.visible(Frame_Controllo_locatori, true);
@@ -187,7 +187,7 @@ void ExchangeChecks::Cek_pro_Click(StationRun& run) {
     int passo = 1;
     const auto segnala = [&](const std::exception& e) {
         dialogs_.message(" ERRORE non previsto in 'cek_rst' alla riga: " + std::to_string(passo) +
-                         riga_causa(e));
+                         cause_line(e));
     };
     in_trappola(segnala, [&] {
         mostra_province(true);

@@ -2,7 +2,7 @@
 
 #include "contest/store_snapshot.h"
 
-#include "common/tabella_fissa.h"
+#include "common/parallel_blocks.h"
 #include "common/text.h"
 #include "contest/record_qso.h"
 #include "contest/store_formats.h"
@@ -214,7 +214,7 @@ void TabellaScambi::per_blocco(const std::function<void(std::size_t, std::size_t
                                std::vector<Blocco>& blocchi) const {
     const std::size_t n = righe_.size();
     const std::size_t n_b = blocchi.size();
-    per_blocchi(
+    for_blocks(
         n_b,
         [&](std::size_t b_da, std::size_t b_a) {
             for (std::size_t b = b_da; b < b_a; ++b)
@@ -277,7 +277,7 @@ void TabellaScambi::indicizza(std::vector<Blocco>& blocchi) {
     const auto per_ordine = [](const RigaDi& a, const RigaDi& b) {
         return a.ordine_titolare < b.ordine_titolare;
     };
-    per_blocchi(
+    for_blocks(
         n_id,
         [&](std::size_t g_da, std::size_t g_a) {
             for (std::size_t g = g_da; g < g_a; ++g) {
@@ -316,7 +316,7 @@ TabellaScambi::TabellaScambi(const std::vector<std::string_view>& righe,
     righe_ = TabellaInPosto<RigaScambio>(fatte.size());
     for (std::size_t k = 0; k < fatte.size(); ++k)
         righe_.metti(k, fatte[k]);
-    std::vector<Blocco> blocchi(n_blocchi(righe_.size()));
+    std::vector<Blocco> blocchi(block_count(righe_.size()));
     per_blocco(
         [this](std::size_t da, std::size_t a, Blocco& x) {
             for (std::size_t k = da; k < a; ++k)
@@ -333,7 +333,7 @@ TabellaScambi::TabellaScambi(const StoreSnapshot& snapshot) {
     // counted, in blocks on every core.
     std::atomic<bool> non_divise{false};
     righe_ = TabellaInPosto<RigaScambio>(pool.size());
-    std::vector<Blocco> blocchi(n_blocchi(pool.size()));
+    std::vector<Blocco> blocchi(block_count(pool.size()));
     per_blocco(
         [&](std::size_t da, std::size_t a, Blocco& x) {
             for (std::size_t k = da; k < a; ++k) {

@@ -229,7 +229,7 @@ private:
     };
     struct Blocco;
     // Calls `lavoro(da, a, blocco)` for the contiguous blocks of rows, one per entry of `blocchi` (cut as
-    // `n_blocchi` gives them), each on a core of its own.
+    // `block_count` gives them), each on a core of its own.
     void per_blocco(const std::function<void(std::size_t, std::size_t, Blocco&)>& lavoro,
                     std::vector<Blocco>& blocchi) const;
     static std::uint16_t codice_di(std::string_view modo) {

@@ -48,9 +48,9 @@ void ClassificaInMano::scegli(std::string file) {
 namespace {
 
 // The file's identity; nothing when it cannot be looked at.
-std::optional<IdentitaFile> impronta(const std::string& file) {
-    IdentitaFile i = identita_file(file);
-    return i.esiste ? std::optional(i) : std::nullopt;
+std::optional<FileIdentity> impronta(const std::string& file) {
+    FileIdentity i = file_identity(file);
+    return i.exists ? std::optional(i) : std::nullopt;
 }
 
 } // namespace
@@ -58,14 +58,14 @@ std::optional<IdentitaFile> impronta(const std::string& file) {
 bool ClassificaInMano::come_noto() const {
     if (!contenuto_noto_ || !noto_)
         return false;
-    const std::optional<IdentitaFile> ora = impronta(file_);
-    return ora && *ora == noto_->file && ora->dimensione == contenuto_noto_->size();
+    const std::optional<FileIdentity> ora = impronta(file_);
+    return ora && *ora == noto_->file && ora->size == contenuto_noto_->size();
 }
 
 std::optional<ClassificaInMano::RisultatoCarico> ClassificaInMano::carica() {
     // The stat is taken before the read: a change between the two leaves a stat that no longer matches, so
     // the next look at the file reads it in full.
-    const std::optional<IdentitaFile> prima = impronta(file_);
+    const std::optional<FileIdentity> prima = impronta(file_);
     std::optional<std::string> contenuto = try_read_bytes(file_);
     if (!contenuto)
         return std::nullopt;
@@ -228,7 +228,7 @@ void ClassificaInMano::salvata(Salvataggio s, const Transazione& t) {
     // The identity the change saw when it ended; the file looked at again when the change cannot tell it.
     noto_ = t.lasciato(file_);
     if (!noto_)
-        if (const std::optional<IdentitaFile> ora = impronta(file_))
+        if (const std::optional<FileIdentity> ora = impronta(file_))
             noto_ = ContenutoNoto{*ora, impronta_di(s.byte)};
     scorta_nota_ = t.lasciato(file_scorta());
     if (s.dal_file) {

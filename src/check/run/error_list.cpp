@@ -57,7 +57,7 @@ void appendi(const ContestPaths& paths, const std::filesystem::path& file, std::
         t.esegui();
     } catch (const ErroreTransazione& e) {
         const int numero = e.errore_di_sistema() ? numero_di_errno(e.errore_di_sistema()) : e.number();
-        throw ErroreTransazione(VolpeError(numero, e.what(), e.file(), e.causa()), e.ripristinato(),
+        throw ErroreTransazione(VolpeError(numero, e.what(), e.file(), e.cause()), e.ripristinato(),
                                 e.non_ripristinati(), e.errore_di_sistema());
     }
 }
@@ -155,12 +155,12 @@ EsitoPrenotazione prenota_errore(StationRun& run, const Prenotazione& p) {
         if (n == errnum::kPathFileAccess && p.messaggio_75)
             run.dialogs.message(
                 (p.messaggio_protetto.empty() ? std::string(msg_errori::kProtetto) : p.messaggio_protetto) +
-                riga_causa(e));
+                cause_line(e));
         else if (n == kErroreInUso && p.messaggio_33)
             run.dialogs.message(std::string(msg_errori::kInUsoInizio) + std::to_string(linea) +
                                 (p.messaggio_in_uso_fine.empty() ? std::string(msg_errori::kInUsoFine)
                                                                  : p.messaggio_in_uso_fine) +
-                                riga_causa(e));
+                                cause_line(e));
         else
             run.dialogs.message(errore_imprevisto(e, linea, p.coda_errore));
     };

@@ -14,7 +14,7 @@ constexpr int kLetturaOltreFine = 62;
 
 std::vector<std::string> decodifica_book(std::string_view bytes, const std::string& file) {
     const auto rotto = [&](int numero, const std::string& cosa) {
-        return VolpeError(numero, "call book: " + cosa, file, CausaErrore::FileNonLeggibile);
+        return VolpeError(numero, "call book: " + cosa, file, ErrorCause::Unreadable);
     };
     std::vector<std::string> righe;
     std::size_t pos = 0;

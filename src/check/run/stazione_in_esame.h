@@ -25,7 +25,7 @@ public:
     // The station taken: its call and its claimed score, the final score starting from the claimed one.
     // The only writer of the call.
     void prendi(std::string call, std::string qrb) {
-        call_in_esame_ = call_da_nome_file(call);
+        call_in_esame_ = call_from_file_name(call);
         qrb_ufficiale_finale_ = qrb;
         qrb_ufficioso_ = std::move(qrb);
     }

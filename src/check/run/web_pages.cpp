@@ -31,7 +31,7 @@ std::string percent_encode(std::string_view testo) {
 
 std::optional<std::string> indirizzo_call(const IndirizziWeb& indirizzi, std::string_view call) {
     const std::string c = trim(call);
-    if (c.empty() || !call_ammesso(c))
+    if (c.empty() || !is_allowed_call(c))
         return std::nullopt;
     return indirizzi.indirizzo_ricerca_call + "/db/" + percent_encode(c);
 }

@@ -187,7 +187,7 @@ LogPartner log_partner(const PoolIndicizzato& pool_contest, std::string_view cal
 RisultatoEsatto ricerca_esatta(const PoolIndicizzato& pool_contest, const PoolIndicizzato& file_banda,
                                std::string_view call_in_esame, std::string_view partner_riga) {
     RisultatoEsatto r;
-    const std::string partner = call_da_nome_file(partner_riga);
+    const std::string partner = call_from_file_name(partner_riga);
     const std::size_t n = call_in_esame.size();
     // The call's characters are held in twelve slots.
     if (n > 12)

@@ -104,7 +104,7 @@ void QsoSearch::cerca_qso2_Click() {
         const std::string cut = partner_esame_scelto();
         screen_.caption(Label16, "Log del call in esame : " + call_in_esame);
         screen_.caption(Label17, "log di:" + cut + "   non c'\xE8 " + call_in_esame);
-        const std::string call_corrispondente = call_da_nome_file(cut);
+        const std::string call_corrispondente = call_from_file_name(cut);
         linea = 4;
         const StoreSnapshot& s = driver_.snapshot();
         EsitiRicerca prima{r_.esito_un_errore, r_.esito_due_errori, r_.esito_scambio};
@@ -301,7 +301,7 @@ void QsoSearch::cerca_senza_like_Click() {
         linea = 10;
         screen_.caption(Label_banda, "Banda " + banda_da_categoria(console_.classifica().categoria()));
         if (esatto.banda_mancante)
-            dialogs_.message(std::string(m::kIlLogDi) + call_da_nome_file(partner) +
+            dialogs_.message(std::string(m::kIlLogDi) + call_from_file_name(partner) +
                              std::string(m::kNonPervenuto));
     });
 }
@@ -341,7 +341,7 @@ void QsoSearch::List_log_call_esame_Click() {
             "Visualizza solo i qso di " + console_.in_esame().call_in_esame() + " nel log di " + cut;
         screen_.caption(cerca_qso2, testo);
         screen_.caption(cerca_senza_like, testo);
-        const std::string partner = call_da_nome_file(cut);
+        const std::string partner = call_from_file_name(cut);
         linea = 8;
         const PoolIndicizzato& pool = driver_.snapshot().pool_contest();
         if (!pool.esiste())
@@ -413,7 +413,7 @@ void QsoSearch::log_calldacercare_Click() {
         linea = 8;
         if (call == cercato)
             return;
-        cercato = call_da_nome_file(cercato);
+        cercato = call_from_file_name(cercato);
         r_.call_unico_selezionato = cercato;
         linea = 10;
         if (!snap.pool_contest().esiste())

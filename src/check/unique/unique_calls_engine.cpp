@@ -7,7 +7,7 @@
 #include "check/unique/unique_messages.h"
 #include "common/error_trap.h"
 #include "common/errors.h"
-#include "common/tabella_fissa.h"
+#include "common/parallel_blocks.h"
 #include "common/text.h"
 #include "contest/call_column.h"
 #include "contest/store_formats.h"
@@ -101,7 +101,7 @@ void UniqueCallsEngine::aggiorna_indice(const StationRun& run) {
     if (nuovi_unici)
         lavori.emplace_back(
             [&] { unici = std::make_unique<IndiceUnici>(snapshot, a, snapshot.libreria_totale()); });
-    insieme(lavori);
+    run_together(lavori);
     if (righe)
         indice_righe_ = std::move(righe);
     if (unici) {

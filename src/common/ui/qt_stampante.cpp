@@ -3,7 +3,7 @@
 #include "common/cp1252.h"
 #include "common/errors.h"
 #include "common/line_file.h"
-#include "common/report/uscita_pdf.h"
+#include "common/report/pdf_output.h"
 #include "common/text.h"
 
 #include <QFont>
@@ -141,7 +141,7 @@ std::optional<std::filesystem::path> QtStampante::fine() {
     FileDescriptor fd = create_temporary(target, tmp);
     try {
         // Written through the descriptor of the new temporary file, never reopened by its name.
-        UscitaPdf uscita(fd);
+        PdfOutput uscita(fd);
         bool dipinto = false;
         {
             QPdfWriter pdf(&uscita);
@@ -152,14 +152,14 @@ std::optional<std::filesystem::path> QtStampante::fine() {
         }
         if (!dipinto)
             throw VolpeError(errnum::kPathFileAccess, "cannot write " + target.string(), nome,
-                             causa_di_errno(uscita.errore(), CausaErrore::FileIncompleto));
-        uscita.verifica(target, errnum::kPathFileAccess);
+                             cause_of_errno(uscita.error(), ErrorCause::Incomplete));
+        uscita.verify(target, errnum::kPathFileAccess);
         if (!fd.close())
             throw VolpeError(errnum::kPathFileAccess, "cannot write " + target.string(), nome,
-                             causa_di_errno(errno, CausaErrore::FileIncompleto));
+                             cause_of_errno(errno, ErrorCause::Incomplete));
         if (::rename(tmp.c_str(), target.c_str()) != 0)
             throw VolpeError(errnum::kPathFileAccess, "cannot rename " + target.string(), nome,
-                             causa_di_errno(errno));
+                             cause_of_errno(errno));
     } catch (...) {
         fd.close();
         std::error_code ec;

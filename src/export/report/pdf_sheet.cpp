@@ -2,7 +2,7 @@
 
 #include "common/cp1252.h"
 #include "common/errors.h"
-#include "common/report/uscita_pdf.h"
+#include "common/report/pdf_output.h"
 #include "export/pagination.h"
 #include "export/scrittore_report.h"
 
@@ -274,7 +274,7 @@ std::string numero_come_testo(double valore, const std::string& formato) {
 int scrivi_pdf_foglio(const CartellaLavoro& cartella, const Foglio& foglio, FileDescriptor& fd,
                       const std::filesystem::path& file) {
     const std::vector<PaginaStampata> pagine = impagina(foglio, cartella.altezza_riga_standard);
-    UscitaPdf uscita(fd);
+    PdfOutput uscita(fd);
     const int totale = static_cast<int>(pagine.size());
     {
         QPdfWriter writer(&uscita);
@@ -288,7 +288,7 @@ int scrivi_pdf_foglio(const CartellaLavoro& cartella, const Foglio& foglio, File
         QPainter painter;
         if (!painter.begin(&writer))
             throw VolpeError(kErroreScrittore, "PDF", utf8_to_cp1252(file.string()),
-                             causa_di_errno(uscita.errore(), CausaErrore::FileIncompleto));
+                             cause_of_errno(uscita.error(), ErrorCause::Incomplete));
         Disegno disegno(cartella, foglio, painter);
         for (int i = 0; i < totale; ++i) {
             if (i > 0)
@@ -297,7 +297,7 @@ int scrivi_pdf_foglio(const CartellaLavoro& cartella, const Foglio& foglio, File
         }
         painter.end();
     }
-    uscita.verifica(file, kErroreScrittore);
+    uscita.verify(file, kErroreScrittore);
     return totale;
 }
 

@@ -26,9 +26,9 @@ constexpr std::uint8_t kA4 = 9;
 
 // A failure of the writer on `file`: the cause told by `errno_valore`, or `altrimenti` when it tells none.
 [[noreturn]] void fallito(const std::filesystem::path& file, const std::string& cosa, int errno_valore,
-                          CausaErrore altrimenti = CausaErrore::FileIncompleto) {
-    const CausaErrore causa = errno_valore != 0 ? causa_di_errno(errno_valore) : altrimenti;
-    if (causa == CausaErrore::AccessoNegato)
+                          ErrorCause altrimenti = ErrorCause::Incomplete) {
+    const ErrorCause causa = errno_valore != 0 ? cause_of_errno(errno_valore) : altrimenti;
+    if (causa == ErrorCause::AccessDenied)
         throw VolpeError(errnum::kPathFileAccess, cosa, utf8_to_cp1252(file.string()), causa);
     throw VolpeError(kErroreScrittore, cosa, utf8_to_cp1252(file.string()), causa);
 }
@@ -156,7 +156,7 @@ void verifica_archivio(const CartellaLavoro& k, FileDescriptor& fd, const std::f
         fallito(file, "reopen", errno);
     std::string byte;
     if (!lettura.read_rest(byte))
-        fallito(file, "read back", errno, CausaErrore::FileNonLeggibile);
+        fallito(file, "read back", errno, ErrorCause::Unreadable);
     // A write the library let fail (its errno outlived the close) lost part of a member, even where the file
     // still reads as whole.
     if (errore_scrittura != 0)

@@ -206,8 +206,8 @@ TEST(ScoreConfirmation, ADurationLineThatCannotBeWrittenChangesNothingAndIsToldW
     f.dialogs.expect_message(ScriptedDialogs::kAny);
     {
         const FailingOperation guasto(
-            [&](Operazione op, const std::filesystem::path& file) {
-                return op == Operazione::Scrittura && file == tempi;
+            [&](FileOperation op, const std::filesystem::path& file) {
+                return op == FileOperation::Write && file == tempi;
             },
             ENOSPC);
         f.controlli->aggiorna_punt_class_Click();

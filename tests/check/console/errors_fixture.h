@@ -71,7 +71,7 @@ struct ErrorsFixture : ConsoleFixture {
     }
 
     std::filesystem::path lista(std::string_view call, std::string_view cat = "1A") const {
-        return paths.categoria(cat) / (call_per_nome_file(call) + " Lista errori.err");
+        return paths.categoria(cat) / (call_in_file_name(call) + " Lista errori.err");
     }
     void pool(std::string_view cat, const std::vector<QsoPool>& qso) {
         std::vector<std::string> r;

@@ -33,7 +33,7 @@ TEST_P(BookDecoder, NeverReadsPastARecordOrTheFile) {
             ADD_FAILURE() << "a broken book was decoded";
         } catch (const VolpeError& e) {
             // The refusal names the book and why.
-            EXPECT_EQ(riga_causa(e), "\r file: /campo/Volpe_book.bin - file non leggibile");
+            EXPECT_EQ(cause_line(e), "\r file: /campo/Volpe_book.bin - file non leggibile");
         }
     }
 }

@@ -88,7 +88,7 @@ struct DriverFixture : ConsoleFixture {
         console->Option1_Click();
     }
     std::filesystem::path lista(std::string_view call) const {
-        return paths.categoria("1A") / (call_per_nome_file(call) + " Lista errori.err");
+        return paths.categoria("1A") / (call_in_file_name(call) + " Lista errori.err");
     }
     // An error list of `n` lines; the lines in `douple` hold the undeclared-duplicate mark.
     void lista_errori(std::string_view call, int n, std::vector<int> douple = {}) {

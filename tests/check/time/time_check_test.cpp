@@ -202,8 +202,8 @@ TEST(TimeCheck, TheSummaryWritesNothing) {
     f.pool("1A", {{"QZ1AA", "QZ2BB", "1200"}, {"QZ2BB", "QZ1AA", "1205"}});
     {
         const FailingOperation guasto(
-            [&](Operazione op, const std::filesystem::path& file) {
-                return op == Operazione::Scrittura && file.parent_path() != f.paths.work();
+            [&](FileOperation op, const std::filesystem::path& file) {
+                return op == FileOperation::Write && file.parent_path() != f.paths.work();
             },
             ENOSPC);
         f.controlla();

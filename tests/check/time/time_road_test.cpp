@@ -135,7 +135,7 @@ TEST(TimeRoad, EveryPlantedErrorListedOnBothSidesBookedByTheFaultySide) {
             ASSERT_TRUE(orari_controllati) << call;
             const auto it = difettosi.find(call);
             const std::size_t prima =
-                read_lines(f.paths.categoria(cat) / (call_per_nome_file(call) + " Lista errori.err")).size();
+                read_lines(f.paths.categoria(cat) / (call_in_file_name(call) + " Lista errori.err")).size();
             int prenotate = 0;
             RigaErroreOrario prenotata;
             while (controlli.riepilogo_durata() == 0 && !controlli.righe_orario().empty()) {
@@ -153,7 +153,7 @@ TEST(TimeRoad, EveryPlantedErrorListedOnBothSidesBookedByTheFaultySide) {
                 }
             }
             const auto lista =
-                read_lines(f.paths.categoria(cat) / (call_per_nome_file(call) + " Lista errori.err"));
+                read_lines(f.paths.categoria(cat) / (call_in_file_name(call) + " Lista errori.err"));
             ASSERT_EQ(lista.size(), prima + static_cast<std::size_t>(prenotate)) << call;
             if (prenotate == 1) {
                 EXPECT_EQ(lista.back(),

@@ -68,7 +68,7 @@ private slots:
             QFAIL("the PDF was reported written");
         } catch (const VolpeError& e) {
             QCOMPARE(e.number(), errnum::kPathFileAccess);
-            QCOMPARE(riga_causa(e), "\r file: " + (d / "stampa.pdf").string() + " - " + causa.toStdString());
+            QCOMPARE(cause_line(e), "\r file: " + (d / "stampa.pdf").string() + " - " + causa.toStdString());
         }
         QCOMPARE(test::slurp(d / "stampa.pdf"), std::string("il PDF di prima"));
         QVERIFY(!temporanei(d.path()));

@@ -55,7 +55,7 @@ struct ConsoleBench : WindowBench {
     }
     // The station's error list, named as the intake names it ("/" written "_").
     std::filesystem::path lista(std::string_view call) const {
-        return stato.paths.categoria("1A") / (call_per_nome_file(call) + " Lista errori.err");
+        return stato.paths.categoria("1A") / (call_in_file_name(call) + " Lista errori.err");
     }
     // Category 1A loaded and the first station's check started from its row: its QSO, found in the libraries
     // under its call, is the one locator doubt.

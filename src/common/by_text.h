@@ -9,11 +9,11 @@
 
 namespace volpe {
 
-struct HashTesto {
+struct TextHash {
     using is_transparent = void;
     std::size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
 };
 
-template <class T> using PerTesto = std::unordered_map<std::string, T, HashTesto, std::equal_to<>>;
+template <class T> using ByText = std::unordered_map<std::string, T, TextHash, std::equal_to<>>;
 
 } // namespace volpe

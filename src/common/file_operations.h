@@ -3,7 +3,7 @@
 // file's content and of a folder's names, used by every rewrite that must survive a power cut (the change of
 // several files, transazione.h, and the rewrite of one file, write_bytes_atomic). Before it acts, each
 // operation (and each write, rename, link, removal and cut of the change of several files) is offered to the
-// hook (`imposta_iniettore`), which can make it fail or stop the process there; the program never sets it.
+// hook (`set_fault_injector`), which can make it fail or stop the process there; the program never sets it.
 
 #include "common/file_descriptor.h"
 
@@ -14,20 +14,20 @@
 namespace volpe {
 
 // The operations the test hook sees.
-enum class Operazione { Scrittura, Rinomina, Collegamento, Rimozione, Taglio, Sincronia };
+enum class FileOperation { Write, Rename, Link, Removal, Truncation, Sync };
 // Called with the operation about to be made and its file (for a write, the bytes about to be written).
 // Returns 0 to go on, or an errno value that the operation then fails with, having changed nothing.
-using Iniettore = std::function<int(Operazione, const std::filesystem::path&, std::string_view dati)>;
+using FaultInjector = std::function<int(FileOperation, const std::filesystem::path&, std::string_view data)>;
 // Sets the hook (an empty one: none); returns the previous. For tests only.
-Iniettore imposta_iniettore(Iniettore iniettore);
+FaultInjector set_fault_injector(FaultInjector injector);
 
 // The test hook's answer for an operation about to be made: 0 to go on, or the errno to fail with.
-int chiedi_iniettore(Operazione op, const std::filesystem::path& file, std::string_view dati = {});
+int ask_fault_injector(FileOperation op, const std::filesystem::path& file, std::string_view data = {});
 
 // A file's contents made durable: its data and what is needed to read them back (its size), not its times.
 // `file` names it for the hook. False (errno set) on failure.
-bool sincronizza(FileDescriptor& fd, const std::filesystem::path& file);
+bool sync_file(FileDescriptor& fd, const std::filesystem::path& file);
 // The names of a folder (made, changed or removed in it) made durable. False (errno set) on failure.
-bool sincronizza_cartella(const std::filesystem::path& cartella);
+bool sync_folder(const std::filesystem::path& folder);
 
 } // namespace volpe

@@ -4,7 +4,7 @@
 // is never written through.
 //
 // QPainter::end() reports no write error of the PDF it finishes, so the device keeps the first one itself.
-// `verifica` then makes sure the file on disk is a whole PDF: no write failed, the data reached the disk
+// `verify` then makes sure the file on disk is a whole PDF: no write failed, the data reached the disk
 // (fsync, where a full disk may show itself late), the file begins with "%PDF-" and ends with "%%EOF". Only
 // a file that passes may replace an older one.
 
@@ -18,18 +18,18 @@
 
 namespace volpe {
 
-class UscitaPdf : public QIODevice {
+class PdfOutput : public QIODevice {
 public:
     // `fd` must stay open while the device is used; the device is opened for writing.
-    explicit UscitaPdf(FileDescriptor& fd);
+    explicit PdfOutput(FileDescriptor& fd);
 
     bool isSequential() const override { return true; }
     // The errno of the first write that failed; 0 when none did.
-    int errore() const { return errore_; }
+    int error() const { return error_; }
 
-    // Throws VolpeError `numero` (75 for a denied access) naming `file` (the target the operator knows) and
+    // Throws VolpeError `number` (75 for a denied access) naming `file` (the target the operator knows) and
     // the cause when the PDF written is not whole.
-    void verifica(const std::filesystem::path& file, int numero) const;
+    void verify(const std::filesystem::path& file, int number) const;
 
 protected:
     qint64 readData(char* data, qint64 maxlen) override;
@@ -37,10 +37,10 @@ protected:
 
 private:
     FileDescriptor& fd_;
-    int errore_ = 0;
+    int error_ = 0;
 };
 
 // The end of a whole PDF: "%%EOF" followed by nothing but line ends and blanks.
-bool termina_con_eof(std::string_view coda);
+bool ends_with_eof(std::string_view tail);
 
 } // namespace volpe
