@@ -1,6 +1,7 @@
 // The check console's heavy steps: the sort of a classification at save time and the decoding of a call book.
 #include "check/run/reference_archives.h"
 #include "common/text.h"
+#include "contest/call_column.h"
 #include "contest/classification_file.h"
 #include "contest/classification_rows.h"
 
@@ -43,7 +44,7 @@ BENCHMARK(BM_ordina_classifica)
 void BM_ordina_una_riga(benchmark::State& state) {
     auto righe = volpe::ordina_classifica(classifica(static_cast<int>(state.range(0)), 50));
     const std::size_t k = righe.size() - 1;
-    righe[k].replace(104, 10, volpe::fit(" 45", 10));
+    volpe::scrivi_campo(righe[k], volpe::colonne_cla::kFinale, " 45");
     for (auto _ : state)
         benchmark::DoNotOptimize(volpe::ordina_classifica(righe, k));
 }
@@ -52,7 +53,7 @@ BENCHMARK(BM_ordina_una_riga)->Arg(2000)->Arg(204000)->Unit(benchmark::kMillisec
 void BM_decodifica_book(benchmark::State& state) {
     std::string bytes;
     for (int i = 0; i < state.range(0); ++i) {
-        std::string testo = volpe::fit("QZ" + std::to_string(i), 12) + "JN45AB";
+        std::string testo = volpe::call_in_colonna("QZ" + std::to_string(i)) + "JN45AB";
         for (char& c : testo)
             c = static_cast<char>(static_cast<unsigned char>(c) + volpe::kScostamentoBook);
         bytes += static_cast<char>(testo.size());

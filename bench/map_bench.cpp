@@ -2,6 +2,7 @@
 // limit) with the station and square layers, and one station's click over a total library of 200000 QSOs.
 #include "common/line_file.h"
 #include "common/text.h"
+#include "contest/call_column.h"
 #include "contest/contest_paths.h"
 #include "contest/stats_work_files.h"
 #include "contest/store_formats.h"
@@ -42,8 +43,9 @@ struct Contest {
             sta.push_back(tracciato_partecipante("I" + std::to_string(i), locatore(i), i % 2 ? "1A" : "2A",
                                                  "144M", "VA"));
         for (std::size_t i = 0; i < 200000; ++i)
-            lib.push_back(fit("I" + std::to_string(i % 2000), 12) + fit("DL" + std::to_string(i), 12) +
-                          locatore(i * 31) + " " + (i % 2000 % 2 ? "1A" : "2A") + " 120");
+            lib.push_back(call_in_colonna("I" + std::to_string(i % 2000)) +
+                          call_in_colonna("DL" + std::to_string(i)) + locatore(i * 31) + " " +
+                          (i % 2000 % 2 ? "1A" : "2A") + " 120");
         write_lines_atomic(paths.in_field_day(stats_names::kLocNoDoppi), loc);
         write_lines_atomic(paths.in_field_day(stats_names::kQuadrati), sqr);
         write_lines_atomic(paths.in_field_day(store_names::kPartecipantiIta), sta);

@@ -3,6 +3,7 @@
 // and the station list). A share of the QSOs is left out of the partners' logs, half of them with the call
 // miswritten in the partner's log, so the near-miss scan runs as well.
 
+#include "contest/call_column.h"
 #include "five_passes.h"
 
 #include "check/not_in_log/not_in_log.h"
@@ -182,7 +183,7 @@ void BM_five_passes_every_station(benchmark::State& state) {
     const ContestPaths paths(dir->path());
     const auto files = five_pass_files(paths);
     if (!fs::exists(files.back()))
-        write_lines_atomic(files.back(), {fit("F1XYZ", 12) + "JN18AA 2A    F5ZZZ "});
+        write_lines_atomic(files.back(), {call_in_colonna("F1XYZ") + "JN18AA 2A    F5ZZZ "});
     const double plain = plain_read_seconds(files);
     azzera_picco_residente();
     const double residente_prima = picco_residente_mb();

@@ -21,6 +21,7 @@
 #include "common/fs_util.h"
 #include "common/line_file.h"
 #include "common/text.h"
+#include "contest/call_column.h"
 #include "contest/contest_paths.h"
 #include "contest/foreign_files.h"
 #include "contest/store_formats.h"
@@ -362,7 +363,7 @@ const fs::path& foreign_library() {
         const ContestPaths& paths = filed_contest();
         std::vector<std::string> righe;
         for (int i = 0; i < 2000; ++i)
-            righe.push_back(fit("F" + std::to_string(i) + "XYZ", 12) + "JN18AA 2A    F5ZZZ ");
+            righe.push_back(call_in_colonna("F" + std::to_string(i) + "XYZ") + "JN18AA 2A    F5ZZZ ");
         const fs::path f = paths.in_field_day(names::kEstBiblioteca);
         write_lines_atomic(f, righe);
         return f;

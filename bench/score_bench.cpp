@@ -11,11 +11,13 @@
 #include "common/line_file.h"
 #include "common/province_table.h"
 #include "common/text.h"
+#include "contest/call_column.h"
 #include "contest/classification_file.h"
 #include "contest/contest_paths.h"
 #include "contest/store_formats.h"
 #include "support/auto_dialogs.h"
 #include "support/edi_builder.h"
+#include "support/station_row.h"
 #include "support/temp_dir.h"
 
 #include <benchmark/benchmark.h>
@@ -49,9 +51,14 @@ std::string record(std::size_t k, std::size_t stazioni) {
 }
 
 std::string riga_classifica(std::size_t i) {
-    return fit(call_of(i), 12) + " JN45AA  MI   " + fit("YAGI", 20) +
-           fit(" 100 250  100    IZ1XXX     300", 35) + fit(" 5000", 10) + std::string(13, ' ') +
-           fit(num_text(static_cast<double>(20000 + i)), 10) + " 0.0  0 ";
+    return test::RigaStazione(call_of(i))
+        .locatore("JN45AA")
+        .provincia("MI")
+        .antenna("YAGI")
+        .parte_b(" 100 250  100    IZ1XXX     300")
+        .dichiarati(" 5000")
+        .finale(num_text(static_cast<double>(20000 + i)))
+        .percentuale(0.0);
 }
 
 // A contest of `per_categoria` stations in each category and `qso` QSOs per station, with every store the
@@ -68,20 +75,20 @@ public:
             const StorePaths sp = store_paths(paths_, cat);
             std::vector<std::string> cla = {std::string(intestazione_cla)}, pool, lib, slx;
             for (std::size_t s = 0; s < per_categoria; ++s) {
-                const std::string titolare = fit(call_of(base + s), 12);
+                const std::string titolare = call_in_colonna(call_of(base + s));
                 cla.push_back(riga_classifica(base + s));
                 for (std::size_t q = 0; q < qso; ++q) {
                     const std::string r = record(s * qso + q, 2 * per_categoria);
                     pool.push_back(r + "JN45AA" + titolare);
                     tutti.push_back(r + std::string(cat) + "JN45AA" + titolare);
-                    lib.push_back(titolare + fit(call_of((s * qso + q) % (2 * per_categoria)), 12) +
+                    lib.push_back(titolare + call_in_colonna(call_of((s * qso + q) % (2 * per_categoria))) +
                                   "JN61AA 100 ");
                     slx.push_back(titolare + ";" + r);
-                    lib_tot.push_back(titolare + fit(call_of(q), 12) + "JN61AA " + std::string(cat) +
+                    lib_tot.push_back(titolare + call_in_colonna(call_of(q)) + "JN61AA " + std::string(cat) +
                                       " 100 ");
                     if (q % 10 == 0)
-                        ita_est.push_back(titolare + fit("DL1ABC", 12) + "JO61AA " + std::string(cat) +
-                                          " 700 ");
+                        ita_est.push_back(titolare + call_in_colonna("DL1ABC") + "JO61AA " +
+                                          std::string(cat) + " 700 ");
                 }
                 partecipanti.push_back(tracciato_partecipante(titolare, "JN45AA", cat, "144M", "MI"));
                 doppi.push_back(titolare + record(s, 2 * per_categoria));

@@ -14,11 +14,13 @@
 #include "classification/ricerca_assenti.h"
 #include "common/line_file.h"
 #include "common/text.h"
+#include "contest/call_column.h"
 #include "contest/contest_paths.h"
 #include "contest/store_formats.h"
 #include "stats/figure_statistiche.h"
 #include "support/auto_dialogs.h"
 #include "support/edi_builder.h"
+#include "support/station_row.h"
 #include "support/temp_dir.h"
 
 #include <benchmark/benchmark.h>
@@ -60,22 +62,25 @@ public:
         for (std::string_view cat : {"1A", "2A"}) {
             std::vector<std::string> lib;
             for (std::size_t i = 0; i < per_category; ++i)
-                lib.push_back(fit(call_of(i * 7 + cat[0]), 12) + fit(call_of(i, distinct), 12) +
-                              locator_of(i) + fit(num_text(static_cast<double>(i % 1300)), 5));
+                lib.push_back(call_in_colonna(call_of(i * 7 + cat[0])) +
+                              call_in_colonna(call_of(i, distinct)) + locator_of(i) +
+                              fit(num_text(static_cast<double>(i % 1300)), 5));
             write_lines_atomic(store_paths(paths_, cat).lib_banda, lib);
             std::vector<std::string> pool;
             for (std::size_t i = 0; i < pool_lines; ++i)
                 pool.push_back("261214;0" + std::to_string(6 + i % 4) + "30;" + call_of(i) + ";1;59;001;59;" +
                                std::to_string(i % 999) + ";;" + locator_of(i) + ";" +
-                               std::to_string(i % 900) + ";;;;JN45AA" + fit(call_of(i + 1), 12));
+                               std::to_string(i % 900) + ";;;;JN45AA" + call_in_colonna(call_of(i + 1)));
             write_lines_atomic(store_paths(paths_, cat).somma_qso, pool);
         }
         std::vector<std::string> cla = {"Call  Loc  Pwr  Qso  Aslm "};
         std::vector<std::string> stazioni;
         for (std::size_t i = 0; i < 300; ++i) {
-            cla.push_back(fit(fit(call_of(i), 12) + " JN45AA", 52) + fit("120", 36) + fit("x", 16) +
-                          fit(num_text(static_cast<double>(100000 - i * 100)), 8));
-            stazioni.push_back(fit(call_of(i * 3), 12) + "JN45AA 1A 144M");
+            cla.push_back(test::RigaStazione(call_of(i))
+                              .locatore("JN45AA")
+                              .qso("120")
+                              .finale(num_text(static_cast<double>(100000 - i * 100))));
+            stazioni.push_back(call_in_colonna(call_of(i * 3)) + "JN45AA 1A 144M");
         }
         write_lines_atomic(paths_.in_field_day(names::kClassifica1A), cla);
         write_lines_atomic(paths_.in_field_day(names::kClassifica2A), cla);

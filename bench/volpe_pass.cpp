@@ -60,6 +60,7 @@
 // undoes a filing that did not end, as start-up does; a folder that another program holds is refused (exit 3)
 // with the program's message.
 
+#include "contest/call_column.h"
 #include "five_passes.h"
 
 #include "app/contest_tree.h"
@@ -541,19 +542,19 @@ int archivia(const ContestPaths& paths, const fs::path& cartella) {
             f.push_back(r.substr(a));
             if (f.size() < 11)
                 continue;
-            scrivi_somma_qso(pool, r, proprio, fit(call, 12));
+            scrivi_somma_qso(pool, r, proprio, call_in_colonna(call));
             pool += "\r\n";
-            scrivi_somma_qso_tutti(pool_tutti, r, cat, proprio, fit(call, 12));
+            scrivi_somma_qso_tutti(pool_tutti, r, cat, proprio, call_in_colonna(call));
             pool_tutti += "\r\n";
             const std::string locatore = rtrim(upper_ascii(f[9]));
-            if (scrivi_lib_banda(lib, fit(call, 12),
+            if (scrivi_lib_banda(lib, call_in_colonna(call),
                                  QsoLibreria{f[2], locatore, val(f[10]), f[8].empty() ? "  " : f[8]})) {
                 lib += "\r\n";
                 ++qso;
             }
         }
         partecipanti.push_back(tracciato_partecipante(
-            fit(call, 12), fit(upper_ascii(valore(righe, "PWWLo=")), 6), cat, "144", ""));
+            call_in_colonna(call), fit(upper_ascii(valore(righe, "PWWLo=")), 6), cat, "144", ""));
         ++log;
     }
     write_bytes_atomic(store_paths(paths, "1A").lib_banda, lib_1a);

@@ -6,6 +6,7 @@
 #include "contest/contest_paths.h"
 #include "contest/program_lock.h"
 #include "contest/store_formats.h"
+#include "support/station_row.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -22,9 +23,9 @@ inline std::string lib_line(std::string_view titolare, std::string_view worked, 
     return fit(titolare, 12) + fit(worked, 12) + fit(locator, 6) + fit(km, 5);
 }
 
-// A classification row: call, locator and the declared QSO count in columns 53-57.
+// A classification row: call, locator and the declared QSO count.
 inline std::string cla_line(std::string_view call, std::string_view locator, std::string_view qso) {
-    return fit(fit(call, 12) + " " + fit(locator, 6), 52) + fit(qso, 5) + std::string(65, ' ');
+    return RigaStazione(call).locatore(locator).qso(qso);
 }
 
 inline const std::string kClaHeader = "Call         Loc    Prov Antenna             Pwr  Qso  Aslm ";

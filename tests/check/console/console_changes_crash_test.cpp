@@ -9,6 +9,7 @@
 #include "check/run/error_list.h"
 #include "check/run/station_messages.h"
 #include "check/time/duration.h"
+#include "contest/classification_file.h"
 #include "contest/program_lock.h"
 #include "contest/ripristino_transazioni.h"
 #include "contest/transazione.h"
@@ -57,8 +58,8 @@ void classifica_caricata(ErrorsFixture& f) {
                                       riga_classifica("QZ1CC", 80, 300)});
     f.console->Option1_Click();
     std::string riga = f.console->classifica().righe()[3];
-    riga.replace(91, 13, "    1      30");
-    riga.replace(104, 10, fit(" 900", 10));
+    scrivi_campo(riga, colonne_cla::kErr.fino_a(colonne_cla::kErrQrb), "    1      30");
+    scrivi_campo(riga, colonne_cla::kFinale, " 900");
     f.console->in_esame().scegli_riga(3, riga);
     f.driver->stazione().prendi(riga);
     f.console->classifica().segna_da_salvare();

@@ -4,6 +4,7 @@
 #include "check/run/console_fixture.h"
 #include "check/run/console_messages.h"
 #include "common/line_file.h"
+#include "contest/classification_file.h"
 #include "contest/classification_rows.h"
 #include "contest/program_lock.h"
 #include "support/full_disk.h"
@@ -54,8 +55,8 @@ struct SaveFixture : ConsoleFixture {
         console->Option1_Click();
 
         std::string riga = console->classifica().righe()[static_cast<std::size_t>(indice)];
-        riga.replace(91, 13, "    1      30");
-        riga.replace(104, 10, fit(std::string(" ") + std::string(finale), 10));
+        scrivi_campo(riga, colonne_cla::kErr.fino_a(colonne_cla::kErrQrb), "    1      30");
+        scrivi_campo(riga, colonne_cla::kFinale, " " + std::string(finale));
         console->in_esame().scegli_riga(indice, riga);
         controllo.prendi(riga);
         console->classifica().segna_da_salvare();
@@ -238,7 +239,7 @@ TEST(ClassificationSave, ListAfterEachSaveEqualsTheFullRefill) {
     };
     const auto salva = [&](int indice, std::string_view finale) {
         std::string riga = f.console->classifica().righe()[static_cast<std::size_t>(indice)];
-        riga.replace(104, 10, fit(std::string(" ") + std::string(finale), 10));
+        scrivi_campo(riga, colonne_cla::kFinale, " " + std::string(finale));
         f.console->in_esame().scegli_riga(indice, riga);
         f.controllo.prendi(riga);
         f.console->classifica().segna_da_salvare();

@@ -10,6 +10,7 @@
 #include "map/ui/picture_box.h"
 #include "stats/stats_controls.h"
 #include "support/person_driver.h"
+#include "support/station_row.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -56,8 +57,9 @@ struct Banco {
         const ContestPaths& p = b.stato.paths;
         test::write_crlf(store_paths(p, "1A").lib_banda, {lib_line("I1ABC", "I2XYZ", "JN61AA", "120"),
                                                           lib_line("I1ABC", "DL1AB", "JN58AA", "640")});
-        test::write_crlf(p.in_field_day(names::kClassifica1A),
-                         {"Call  Loc  Pwr  Qso  Aslm ", fit(fit("I1ABC", 12) + " JN45AA", 52) + "2    "});
+        test::write_crlf(
+            p.in_field_day(names::kClassifica1A),
+            {"Call  Loc  Pwr  Qso  Aslm ", test::RigaStazione("I1ABC").locatore("JN45AA").qso("2").testo()});
         // Out of the list's order: the list sorts its rows, and a click must draw the station of the row.
         test::write_crlf(p.in_field_day(store_names::kPartecipantiIta),
                          {tracciato_partecipante("I2XYZ", "JN61AA", "2A", "144M", "MI"),

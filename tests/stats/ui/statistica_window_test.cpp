@@ -7,6 +7,7 @@
 #include "stats/stats_controls.h"
 #include "stats/stats_files.h"
 #include "stats/ui/volpe_brughi_09_statistica.h"
+#include "support/station_row.h"
 
 #include <QAction>
 #include <QLabel>
@@ -39,8 +40,9 @@ struct Banco {
         const ContestPaths& p = b.stato.paths;
         test::write_crlf(store_paths(p, "1A").lib_banda, {lib_line("I1ABC", "I2XYZ", "JN45AA", "120"),
                                                           lib_line("I1ABC", "DL1AB", "JN58AA", "640")});
-        test::write_crlf(p.in_field_day(names::kClassifica1A),
-                         {"Call  Loc  Pwr  Qso  Aslm ", fit(fit("I1ABC", 12) + " JN45AA", 52) + "2    "});
+        test::write_crlf(
+            p.in_field_day(names::kClassifica1A),
+            {"Call  Loc  Pwr  Qso  Aslm ", test::RigaStazione("I1ABC").locatore("JN45AA").qso("2").testo()});
     }
     QWidget* w() { return b.app.frm_statistica(); }
     template <class W = QWidget> W* ctl(const char* nome) {
