@@ -126,9 +126,8 @@ void conf_excel(SpreadsheetEnvironment& ambiente, const ContestPaths& paths, Dia
             if (ultimo)
                 dialogs.message(errore_imprevisto(e, kLineaScritturaConfig, msg::kTailConfigura));
         };
-        if (in_trappola(segnala, [&] {
-                write_lines_atomic(file_config(program_folder), righe_config_excel(attuali));
-            }))
+        if (in_trap(segnala,
+                    [&] { write_lines_atomic(file_config(program_folder), righe_config_excel(attuali)); }))
             break;
         if (ultimo)
             return;
@@ -136,8 +135,8 @@ void conf_excel(SpreadsheetEnvironment& ambiente, const ContestPaths& paths, Dia
     if (dialogs.yes_no_cancel(msg::configura_excel_domanda(attuali), msg::kConfiguraExcelTitolo) !=
         Answer::Yes)
         return;
-    const bool riuscito = in_trappola(dialogs, kLineaImpostazione, msg::kTailConfigura,
-                                      [&] { salva_defaults_writer(program_folder, defaults_per_volpe()); });
+    const bool riuscito = in_trap(dialogs, kLineaImpostazione, msg::kTailConfigura,
+                                  [&] { salva_defaults_writer(program_folder, defaults_per_volpe()); });
     if (!riuscito)
         return;
     throw EndProgram(msg::kExcelConfigurato);
@@ -150,7 +149,7 @@ void ripr_excel(SpreadsheetEnvironment& ambiente, const ContestPaths& paths, Dia
     ambiente.chiudi_istanze_excel();
     SpreadsheetDefaults salvati;
     const std::string file = file_config(program_folder).string();
-    const auto ripristinato = in_trappola(
+    const auto ripristinato = in_trap(
         dialogs, kLineaLettura, msg::kTailRipristina,
         [&] {
             auto righe = try_read_lines(file_config(program_folder));

@@ -68,7 +68,7 @@ RisultatoAvvio StartupSequence::run() {
         r.fine = StartupEnd::Stopped;
         r.finestra.menu.disabilita_tutti();
     };
-    in_trappola(segnala, [&] { esegui(r); });
+    in_trap(segnala, [&] { esegui(r); });
     return r;
 }
 

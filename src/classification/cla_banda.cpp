@@ -156,7 +156,7 @@ bool ClaBanda::visualizza_classifica_Click(int indice, bool cancellazione_abilit
     if (!cancella_log_da_classifica(paths_, riga, nome_cla_mostra, dialogs_))
         return false;
     log_cancellato = 1;
-    in_trappola(dialogs_, 6, msg_banda::kCodaClick, [&] {
+    in_trap(dialogs_, 6, msg_banda::kCodaClick, [&] {
         // The list is emptied first: a classification that cannot be read leaves it empty.
         righe_.clear();
         screen_.list_clear(ctl::cla_banda::visualizza_classifica);
@@ -175,7 +175,7 @@ void ClaBanda::stampa_cla_Click(bool classifica_caricata, std::string_view banda
     DatiStampa d{nome_contest, "20" + cut(data_inizio_contest, 2), nome_da_bandaesame(bandaesame),
                  clock.today(), orientamento};
     int linea = 4;
-    in_trappola(dialogs_, linea, msg_banda::kCodaStampa, [&] {
+    in_trap(dialogs_, linea, msg_banda::kCodaStampa, [&] {
         std::vector<std::string> righe;
         for (std::string& r : read_lines(percorso_mostrato(paths_, d.nome_cla_mostra)))
             if (!r.empty())

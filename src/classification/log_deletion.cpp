@@ -98,7 +98,7 @@ bool cancella_log_da_classifica(const ContestPaths& paths, std::string_view riga
     if (!cartella_riservata(paths, dialogs))
         return false;
     int passo = 1;
-    const auto esito = in_trappola(dialogs, passo, msg_canc::kCoda, [&] {
+    const auto esito = in_trap(dialogs, passo, msg_canc::kCoda, [&] {
         // Step 1: the log, under the name the rename pass gives the call, else under its base name; either
         // whatever the case of its letters, as reference files are found ("1A-i0icw.edi", "1A-I0ICW.EDI").
         const std::size_t barra = call.rfind('/');

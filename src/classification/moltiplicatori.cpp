@@ -128,7 +128,7 @@ Moltiplicatori::EsitoCarica Moltiplicatori::carica() {
         fuori_misura_.clear();
         dialogs_.message(errore_imprevisto(e, 1, msg_molt::kCoda, percorso.string()));
     };
-    const auto esito = in_trappola(errore, [&] {
+    const auto esito = in_trap(errore, [&] {
         // Read once: the same bytes make the backup and the list.
         const std::string contenuto = read_bytes(percorso);
         Transazione copia(paths_);
@@ -189,7 +189,7 @@ Moltiplicatori::RisultatoCalcolo Moltiplicatori::calcola(int indice, const Opzio
         segnala(e, linea);
         out.esito = Esito::Fallita;
     };
-    in_trappola(errore, [&] {
+    in_trap(errore, [&] {
         if (opzioni.errore && !is_allowed_call(call)) {
             dialogs_.message(msg_molt::kCallNonAmmesso);
             out.esito = Esito::Fallita;
@@ -213,7 +213,7 @@ Moltiplicatori::RisultatoCalcolo Moltiplicatori::calcola(int indice, const Opzio
     posti_[static_cast<std::size_t>(indice)] = 0;
     out.esito = Esito::Calcolata;
     const auto errore_scrittura = [&](const std::exception& e) { segnala(e, 8); };
-    const auto riservata = in_trappola(errore_scrittura, [&] {
+    const auto riservata = in_trap(errore_scrittura, [&] {
         if (!cartella_riservata(paths_, dialogs_))
             return false;
         scrivi_voce(static_cast<std::size_t>(indice));
@@ -235,7 +235,7 @@ std::optional<std::string> Moltiplicatori::prendi_call_jolly(std::string_view di
     if (!cartella_riservata(paths_, dialogs_))
         return std::nullopt;
     const fs::path file = paths_.in_field_day(names::kStazioneJolly);
-    const bool riuscito = in_trappola(
+    const bool riuscito = in_trap(
         dialogs_, 10, msg_molt::kCoda, [&] { scrivi_call_jolly(paths_, *call); }, file.string());
     if (!riuscito)
         return std::nullopt;
@@ -271,7 +271,7 @@ bool Moltiplicatori::ordina_e_salva(const OpzioniPunteggio& o) {
     if (!cartella_riservata(paths_, dialogs_))
         return false;
     const auto errore = [&](const std::exception& e) { segnala(e, 4); };
-    const auto esito = in_trappola(errore, [&] {
+    const auto esito = in_trap(errore, [&] {
         // Descending order by total, in the order of the exchange procedure: lines with equal totals are
         // never exchanged with each other, though an exchange with a third line may reverse them.
         std::vector<double> chiavi;
@@ -363,7 +363,7 @@ void Moltiplicatori::scrivi_voce(std::size_t indice) {
 
 void Moltiplicatori::chiudi_sessione() {
     const auto errore = [&](const std::exception& e) { segnala(e, 10); };
-    in_trappola(errore, [&] {
+    in_trap(errore, [&] {
         if (sessione_)
             sessione_->chiudi();
     });
@@ -392,7 +392,7 @@ bool Moltiplicatori::ESCi_moltiplicatori_Click(const OpzioniPunteggio& o) {
     // allows; when even that fails (told), the window stays, the session still open.
     if (!righe_.empty() && contenuto_noto_ && cartella_riservata(paths_, dialogs_)) {
         const auto errore = [&](const std::exception& e) { segnala(e, 9); };
-        const bool rimessa = in_trappola(errore, [&] {
+        const bool rimessa = in_trap(errore, [&] {
             inizi_.clear();
             if (sessione_) {
                 sessione_->ripristina();

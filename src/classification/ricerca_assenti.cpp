@@ -145,7 +145,7 @@ RisultatoAssenti cerca_assenti(std::string_view partecipanti, std::string_view l
 std::optional<RisultatoAssenti> verifica_assenti(const ContestPaths& paths, Dialogs& dialogs) {
     if (!cartella_riservata(paths, dialogs))
         return std::nullopt;
-    return in_trappola(dialogs, 0, kCodaAssenti, [&] {
+    return in_trap(dialogs, 0, kCodaAssenti, [&] {
         const std::string partecipanti = leggi_o_vuoto(store_paths(paths, "1A").partecipanti_ita);
         const std::string lib_1a = leggi_o_vuoto(store_paths(paths, "1A").lib_banda);
         const std::string lib_2a = leggi_o_vuoto(store_paths(paths, "2A").lib_banda);
@@ -223,7 +223,7 @@ std::optional<LogRicostruito> rebuild(const ContestPaths& paths, std::string_vie
     std::string pool_1a;
     std::string pool_2a;
     std::optional<std::vector<std::string>> classifica;
-    const bool riuscito = in_trappola(dialogs, 0, kCodaRicostruzione, [&] {
+    const bool riuscito = in_trap(dialogs, 0, kCodaRicostruzione, [&] {
         pool_1a = leggi_o_vuoto(store_paths(paths, "1A").somma_qso);
         pool_2a = leggi_o_vuoto(store_paths(paths, "2A").somma_qso);
         classifica = try_read_lines(paths.in_field_day(volpe::names::kClassifica1A));
@@ -258,7 +258,7 @@ bool salva_log(const ContestPaths& paths, const LogRicostruito& log, std::string
         return false;
     }
     const std::string nome = call_in_file_name(trim(log.call));
-    const bool riuscito = in_trappola(dialogs, 0, kCodaRicostruzione, [&] {
+    const bool riuscito = in_trap(dialogs, 0, kCodaRicostruzione, [&] {
         write_lines_atomic(paths.in_programma(nome + std::string(names::kSuffissoLog)),
                            righe_log_salvato(log, nome_contest));
         write_lines_atomic(paths.in_programma(names::kLogPrn), log.righe);
@@ -287,7 +287,7 @@ bool salva_e_stampa(const ContestPaths& paths, const LogRicostruito& log, std::s
                     Stampante& stampante, Dialogs& dialogs) {
     if (!salva_log(paths, log, nome_contest, dialogs))
         return false;
-    const bool riuscito = in_trappola(dialogs, 0, kCodaRicostruzione, [&] {
+    const bool riuscito = in_trap(dialogs, 0, kCodaRicostruzione, [&] {
         stampa_log(stampante, log, nome_contest);
         if (const auto pdf = stampante.fine())
             dialogs.message(std::string(kMsgStampaPdf) + pdf->string());

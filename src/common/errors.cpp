@@ -135,13 +135,13 @@ ErrorCause cause_of_errno(int errno_value, ErrorCause otherwise) {
     }
 }
 
-std::string cause_line(const std::exception& e, std::string_view file_in_mano) {
+std::string cause_line(const std::exception& e, std::string_view file_in_hand) {
     const auto* v = dynamic_cast<const VolpeError*>(&e);
     if (!v)
         return {};
     std::string riga;
     if (v->cause() != ErrorCause::None) {
-        const std::string file = v->file().empty() ? std::string(file_in_mano) : v->file();
+        const std::string file = v->file().empty() ? std::string(file_in_hand) : v->file();
         riga = file.empty() ? "\r " : "\r file: " + file + " - ";
         riga += cause_text(v->cause());
     }
@@ -151,8 +151,8 @@ std::string cause_line(const std::exception& e, std::string_view file_in_mano) {
 }
 
 std::string errore_imprevisto(const std::exception& e, int line, std::string_view tail,
-                              std::string_view file_in_mano) {
-    return errore_imprevisto(error_number_of(e), line, tail) + cause_line(e, file_in_mano);
+                              std::string_view file_in_hand) {
+    return errore_imprevisto(error_number_of(e), line, tail) + cause_line(e, file_in_hand);
 }
 
 int error_number_of(const std::exception& e) {

@@ -79,16 +79,16 @@ private:
 // `tail` is the procedure's own tail, e.g. " Modulo 006 - Contatta il fornitore del software".
 std::string errore_imprevisto(int number, int line, std::string_view tail);
 
-// The line that names a failure's file and cause, "\r file: <file> - <cause>"; `file_in_mano` (the file the
+// The line that names a failure's file and cause, "\r file: <file> - <cause>"; `file_in_hand` (the file the
 // procedure was working on) stands in when the exception names no file, and with neither the line is
 // "\r <cause>"; then, on lines of their own, what the failure left (`state_left`). Empty when the
 // exception names no cause and left nothing to tell.
-std::string cause_line(const std::exception& e, std::string_view file_in_mano = {});
+std::string cause_line(const std::exception& e, std::string_view file_in_hand = {});
 
 // The trap's message for `e`: errore_imprevisto with the exception's number, followed by its cause_line. The
 // one report of every failure a trap catches, a failed change of several files included.
 std::string errore_imprevisto(const std::exception& e, int line, std::string_view tail,
-                              std::string_view file_in_mano = {});
+                              std::string_view file_in_hand = {});
 
 // The classic number of any exception caught by a trap: a VolpeError's own, 7 (out of memory) for
 // std::bad_alloc, 5 (invalid procedure call) for anything else.

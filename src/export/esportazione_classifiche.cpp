@@ -170,7 +170,7 @@ void EsportazioneClassifiche::Form_Load() {
     const auto segnala = [&](const std::exception& e) {
         dialogs_.message(msg_excel::errore_form_load(error_number_of(e), linea, versione_programma_));
     };
-    in_trappola(segnala, [&] {
+    in_trap(segnala, [&] {
         screen_.caption(c::kLBL_titolo, "Esportazione classifiche contest '" + contest_.nome_contest_scelto +
                                             "  20" + left(contest_.data_inizio_contest, 2));
         linea = 3;
@@ -218,7 +218,7 @@ void EsportazioneClassifiche::crea_cla_xls_01_Click() {
                              cause_line(e));
         }
     };
-    in_trappola(segnala, [&] { esegui(); });
+    in_trap(segnala, [&] { esegui(); });
 }
 
 void EsportazioneClassifiche::non_salvato(const std::exception& errore) {

@@ -148,7 +148,7 @@ SalvaNome salva_con_nuovo_nome(const fs::path& cartella_log, std::string_view no
         dialogs.message(errore_imprevisto(e, 0, msg::kModulo002));
         esito.esito = EsitoSalvaNome::Fallito;
     };
-    const bool riuscito = in_trappola(segnala, [&] { righe = read_lines(vecchio); });
+    const bool riuscito = in_trap(segnala, [&] { righe = read_lines(vecchio); });
     if (!riuscito)
         return esito;
     if (nome_occupato(cartella_log, nuovo_nome)) {

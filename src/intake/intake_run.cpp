@@ -175,7 +175,7 @@ RisultatoInserimento IntakeRun::esegui() {
         return s.fine(FineIntake::Respinto, Motivo::ErroreImprevisto,
                       presente ? PostoLog::Intatto : PostoLog::NessunLog);
     };
-    return in_trappola_con_esito(fine_programma, segnala, [&]() -> RisultatoInserimento {
+    return in_trap_with_outcome(fine_programma, segnala, [&]() -> RisultatoInserimento {
         if (auto f = guardie(s))
             return std::move(*f);
         finestra_da_capo(s);

@@ -144,7 +144,7 @@ RisultatoArchiviazione archivia_log(const DatiArchiviazione& d, AmbienteArchivia
         env.dialogs.message(errore_imprevisto(e, kLineaGiaInserito, msg_archiviazione::kCodaErrore) + "\r" +
                             std::string(msg_archiviazione::kArchiviIntatti));
     };
-    if (!in_trappola(segnala, [&] { libreria = librerie.leggi(sp.lib_banda); })) {
+    if (!in_trap(segnala, [&] { libreria = librerie.leggi(sp.lib_banda); })) {
         out.esito = EsitoArchiviazione::Fallito;
         return out;
     }

@@ -84,7 +84,7 @@ NormalizzazioneEdi normalizza_edi(const std::vector<std::string>& righe_log, std
         out.righe.clear();
         out.esito = EsitoNormalizzazione::ErroreImprevisto;
     };
-    in_trappola(segnala, [&] {
+    in_trap(segnala, [&] {
         std::vector<std::string> normalizzate;
         normalizzate.reserve(corpo.size());
         for (const std::string_view record : corpo) {

@@ -287,7 +287,7 @@ ValidazioneLog valida_log(const std::vector<std::string>& righe_log, const DatiV
                           Dialogs& dialogs) {
     ValidazioneLog out;
     const auto segnala = [&](const std::exception&) { fallimento_generale(out, dialogs); };
-    in_trappola(segnala, [&] {
+    in_trap(segnala, [&] {
         copia_sezione_qso(righe_log, out);
         if (out.righe_lavoro.empty()) {
             dialogs.message("problemi con il file edi , controlla !!!");

@@ -67,7 +67,7 @@ public:
                                ? std::string(kMsgNessunLog)
                                : errore_imprevisto(ex, passo_, kCodaMappe);
         };
-        in_trappola(segnala, [&] {
+        in_trap(segnala, [&] {
             passo_ = passo::kInizio;
             banda_ = banda_di(o_.frequenza);
             azzera();

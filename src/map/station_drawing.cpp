@@ -72,7 +72,7 @@ RisultatoDisegno Lista_partecipanti_Click(const ContestPaths& paths, const Opzio
     const auto segnala = [&](const std::exception& ex) {
         e.messaggio = errore_imprevisto(ex, 0, kCodaMappe);
     };
-    in_trappola(segnala, [&] { disegna(paths, o, stato, e); });
+    in_trap(segnala, [&] { disegna(paths, o, stato, e); });
     return e;
 }
 

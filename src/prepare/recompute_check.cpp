@@ -96,7 +96,7 @@ RisultatoControlloRicalcolo RecomputeCheck::controlla_log_ricalcolo(const fs::pa
                              trim(last_worked_call_.value_or(std::string())) + "  selezionato " +
                              (folder / name).string() + cause_line(e));
         };
-        const bool controllato = in_trappola(segnala, [&] {
+        const bool controllato = in_trap(segnala, [&] {
             linea_ = kLineaLettura;
             if (!quiet[i].read)
                 result.logs[i] = read_bytes(folder / name);

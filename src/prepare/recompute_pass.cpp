@@ -93,7 +93,7 @@ RisultatoRicalcolo RecomputePass::rinomina_Click(const fs::path& folder,
                              " Modulo ricalcolo log   call= " + trim(record_call_) + "modo " + record_mode_ +
                              "  selezionato " + (folder / name).string() + cause_line(e));
         };
-        const bool ricalcolato = in_trappola(segnala, [&] {
+        const bool ricalcolato = in_trap(segnala, [&] {
             if (recompute_log(folder, name, checked.logs[i], std::move(worked_out[i])) == EsitoLog::Written)
                 outcome.recomputed.push_back(name);
             else

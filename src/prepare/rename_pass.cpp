@@ -119,7 +119,7 @@ RisultatoRinomina RenamePass::rinomina_Click(const fs::path& folder, const std::
         dialogs_.message(errore_imprevisto(e, linea_, kTail));
     };
     bool copiati = false;
-    const bool riuscito = in_trappola(segnala, [&] {
+    const bool riuscito = in_trap(segnala, [&] {
         {
             // Every log is read and its repair worked out on all cores, ahead of the loop that writes the
             // repairs in list order (a log that could not be read is read again in its turn, to be reported

@@ -75,7 +75,7 @@ FigureStatistiche calcola_statistiche(const ContestPaths& paths, Dialogs& dialog
         dialogs.message(errore_imprevisto(e, linea, kCodaStatistica));
         f.esito = EsitoStatistica::Errore;
     };
-    in_trappola(segnala, [&] {
+    in_trap(segnala, [&] {
         // The QSO total; a missing classification adds nothing, and with both missing it stays unknown.
         const auto fissi = qso_dichiarati(paths.in_field_day(volpe::names::kClassifica1A));
         linea = 110;

@@ -75,7 +75,7 @@ std::optional<std::vector<std::string>> qso_ora(const ContestPaths& paths, Dialo
     if (!cartella_riservata(paths, dialogs))
         return std::nullopt;
     int linea = 10;
-    return in_trappola(dialogs, linea, kCodaQsoOra, [&] {
+    return in_trap(dialogs, linea, kCodaQsoOra, [&] {
         const std::string fissi = pool_di(paths, "1A");
         linea = 20;
         const std::string portatili = pool_di(paths, "2A");

@@ -63,7 +63,7 @@ bool mostra_qso_piu_lungo(const ContestPaths& paths, Dialogs& dialogs) {
     std::string testo;
     int linea = 200;
     const bool riuscito =
-        in_trappola(dialogs, linea, kCodaDx, [&] { testo = messaggio_dx(cerca(paths, linea)); });
+        in_trap(dialogs, linea, kCodaDx, [&] { testo = messaggio_dx(cerca(paths, linea)); });
     if (!riuscito)
         return false;
     dialogs.message(testo);

@@ -59,7 +59,7 @@ TEST(ErrorTrap, ReportsTheFailureWithTheLineReached) {
             dialogs.expect_message(*c.messaggio);
         int linea = 1;
         bool dopo_il_guasto = false;
-        const bool riuscito = in_trappola(
+        const bool riuscito = in_trap(
             dialogs, linea, kCoda,
             [&] {
                 linea = 2;
@@ -82,13 +82,13 @@ TEST(ErrorTrap, EndProgramPassesThrough) {
     int linea = 4;
     bool segnalato = false;
     try {
-        in_trappola(dialogs, linea, kCoda, [] { throw EndProgram("fine"); });
+        in_trap(dialogs, linea, kCoda, [] { throw EndProgram("fine"); });
         ADD_FAILURE() << "EndProgram stopped by the trap";
     } catch (const EndProgram& e) {
         EXPECT_EQ(e.message(), "fine");
     }
     try {
-        in_trappola([&](const std::exception&) { segnalato = true; }, [] { throw EndProgram("fine"); });
+        in_trap([&](const std::exception&) { segnalato = true; }, [] { throw EndProgram("fine"); });
         ADD_FAILURE() << "EndProgram stopped by the trap";
     } catch (const EndProgram&) {
     }
@@ -101,9 +101,9 @@ TEST(ErrorTrap, EndProgramPassesThrough) {
 TEST(ErrorTrap, OwnReportAndValue) {
     std::string visto;
     const auto segnala = [&](const std::exception& e) { visto = e.what(); };
-    EXPECT_EQ(in_trappola(segnala, [] { return 42; }), std::optional<int>(42));
+    EXPECT_EQ(in_trap(segnala, [] { return 42; }), std::optional<int>(42));
     EXPECT_TRUE(visto.empty());
-    EXPECT_EQ(in_trappola(segnala, []() -> int { throw std::runtime_error("guasto"); }), std::nullopt);
+    EXPECT_EQ(in_trap(segnala, []() -> int { throw std::runtime_error("guasto"); }), std::nullopt);
     EXPECT_EQ(visto, "guasto");
 }
 

@@ -77,7 +77,7 @@ void Volpe_brughi_05_Mostra_log::vedi_Click() {
     const LogDaMostrare mostra = app_.log_da_mostrare();
     if (mostra.percorso_log_mostra.empty())
         return; // no log read: nothing to show
-    in_trappola(app_.dialogs(), kLineaRiempimento, msg::kTailMostraLog, [&] {
+    in_trap(app_.dialogs(), kLineaRiempimento, msg::kTailMostraLog, [&] {
         auto righe = righe_log_mostra(mostra.percorso_log_mostra);
         if (!righe) {
             app_.dialogs().message(msg::kFileSpostato);

@@ -128,7 +128,7 @@ bool ControlliErrori::control_time_Click(StationRun& run) {
                          std::to_string(linea) + "\r" + std::string(msg_errori::kCodaControlTime) +
                          " G=" + std::to_string(snap.pool().size()) + cause_line(e));
     };
-    in_trappola(segnala, [&] {
+    in_trap(segnala, [&] {
         screen_.visible(Attendi_calcolo, true);
         screen_.visible(Label_err_di_time, true);
         screen_.visible(Label_err_di_rst, false);
@@ -384,7 +384,7 @@ void ControlliErrori::convalida_qso_time_Click() {
         else
             dialogs_.message(errore_imprevisto(e, linea, msg_errori::kCodaConvalida));
     };
-    in_trappola(segnala, [&] {
+    in_trap(segnala, [&] {
         layout_dopo_prenotazione(run, false);
 
         linea = 2;

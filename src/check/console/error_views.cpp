@@ -70,7 +70,7 @@ void ErrorViews::nascondi_pulsanti_classifica() {
 
 void ErrorViews::Lista_err_orario_Click() {
     int passo = 1;
-    in_trappola(dialogs_, passo, m::kCodaVista, [&] {
+    in_trap(dialogs_, passo, m::kCodaVista, [&] {
         if (!apri_vista_riga(passo))
             return;
         passo = 4;
@@ -310,7 +310,7 @@ void ErrorViews::avvisa_doppi(const RigaInVista& v, const std::string& p, const 
 void ErrorViews::Lista_err_prov_Click() {
     StatoRicerche& r = ricerche_.stato();
     int passo = 1;
-    in_trappola(dialogs_, passo, m::kCodaVista, [&] {
+    in_trap(dialogs_, passo, m::kCodaVista, [&] {
         console_.chiudi_Click();
 
         passo = 2;
@@ -394,7 +394,7 @@ void ErrorViews::Lista_err_prov_Click() {
 void ErrorViews::vis_log_Click() {
     StatoRicerche& r = ricerche_.stato();
     const auto segnala = [&](const std::exception&) { dialogs_.message(m::kSelezionaUnQso); };
-    in_trappola(segnala, [&] {
+    in_trap(segnala, [&] {
         console_.nascondi_archivio();
         nascondi_pulsanti_classifica();
         screen_.visible(Cek_pro, false);
@@ -433,7 +433,7 @@ void ErrorViews::vis_log_Click() {
 
 void ErrorViews::log_call_Click() {
     int passo = 1;
-    in_trappola(dialogs_, passo, m::kCodaLogCall, [&] {
+    in_trap(dialogs_, passo, m::kCodaLogCall, [&] {
         const bool extra =
             console_.contesto().opzioni.check12.valore == 0 && !driver_.lista_err_orario().vista_numeri() &&
             !driver_.lista_err_orario().vista_errore_tempo() && driver_.stazione().unici_terminati();

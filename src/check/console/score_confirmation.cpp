@@ -73,7 +73,7 @@ void ControlliErrori::conferma_punteggio(StationRun& run) {
         return;
     ClassificaInMano& classifica = console_.classifica();
     int linea = 1;
-    in_trappola(dialogs_, linea, msg_errori::kCodaAggiorna, [&] {
+    in_trap(dialogs_, linea, msg_errori::kCodaAggiorna, [&] {
         pannelli_a_riposo();
 
         linea = 3;
@@ -181,7 +181,7 @@ void ControlliErrori::Azzera_punteggio_Click() {
     // The reset rewrites the station's list: only under the folder's guard.
     if (!cartella_riservata(console_.contesto().paths, dialogs_))
         return;
-    const bool riuscito = in_trappola(dialogs_, 1, msg_errori::kCodaAggiorna, [&] {
+    const bool riuscito = in_trap(dialogs_, 1, msg_errori::kCodaAggiorna, [&] {
         // The row rebuilt with no error: figures at zero, no ODX mark, the claimed score as final.
         st.azzera_punteggio();
         console_.in_esame().aggiorna_qrb_finale(num_plain(st.qrb_finale()));

@@ -64,7 +64,7 @@ void ExchangeChecks::cek_rst_Click(StationRun& run) {
         dialogs_.message(" ERRORE non previsto in 'cek_rst' alla riga: " + std::to_string(passo) +
                          cause_line(e));
     };
-    in_trappola(segnala, [&] {
+    in_trap(segnala, [&] {
         screen_.visible(Frame_Controllo_locatori, true);
         screen_.visible(Attendi_calcolo, true);
         screen_.visible(messaggio_locatore, true);
@@ -189,7 +189,7 @@ void ExchangeChecks::Cek_pro_Click(StationRun& run) {
         dialogs_.message(" ERRORE non previsto in 'cek_rst' alla riga: " + std::to_string(passo) +
                          cause_line(e));
     };
-    in_trappola(segnala, [&] {
+    in_trap(segnala, [&] {
         mostra_province(true);
         screen_.visible(Attendi_calcolo, true);
         screen_.background(cek_rst, Colour::button_face());
@@ -249,7 +249,7 @@ void ExchangeChecks::Cek_pro_Click(StationRun& run) {
 void ExchangeChecks::convalida_qso_prov_Click(StationRun& run) {
     const ControlloStazione& st = run.stazione;
     int passo = 1;
-    in_trappola(dialogs_, passo, kCodaConvalida, [&] {
+    in_trap(dialogs_, passo, kCodaConvalida, [&] {
         apri_convalida(
             {elenco, Solo_Classifica, torna_menu, unici, cek_rst, aggiorna_punt_class, Picture_semaf});
 
@@ -282,7 +282,7 @@ void ExchangeChecks::convalida_qso_prov_Click(StationRun& run) {
 void ExchangeChecks::convalida_riga_rapporto(StationRun& run) {
     const ControlloStazione& st = run.stazione;
     int passo = 1;
-    in_trappola(dialogs_, passo, kCodaConvalida, [&] {
+    in_trap(dialogs_, passo, kCodaConvalida, [&] {
         apri_convalida({elenco, Solo_Classifica, torna_menu, unici, cek_rst, aggiorna_punt_class});
 
         passo = 2;

@@ -134,7 +134,7 @@ void NotInLogCheck::premi_not() {
 void NotInLogCheck::vedi_log2_Click() {
     StatoRicerche& r = ricerche_.stato();
     int linea = 1;
-    in_trappola(dialogs_, linea, kCodaVediLog, [&] {
+    in_trap(dialogs_, linea, kCodaVediLog, [&] {
         for (std::string_view c : {elenco, unici, cek_rst, aggiorna_punt_class, ordina, torna_menu,
                                    Solo_Classifica, Picture_semaf})
             screen_.visible(c, false);

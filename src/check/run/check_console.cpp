@@ -124,7 +124,7 @@ void CheckConsole::nasondi_Click() {
     const auto segnala = [&](const std::exception& e) {
         riporta_errore(e, linea, msg_console::kCodaNasondi);
     };
-    in_trappola(segnala, [&] {
+    in_trap(segnala, [&] {
         linea = 1;
         ferma_lampeggio();
         linea = 2;

@@ -47,7 +47,7 @@ void CheckConsole::carica_book_generale(int& linea) {
         a.book_letto = true;
         senza_book();
     };
-    in_trappola(segnala, [&] {
+    in_trap(segnala, [&] {
         const auto book = try_read_bytes(file_book);
         if (!book) {
             dialogs_.message(msg_console::kArchivioAssente);
@@ -79,7 +79,7 @@ void CheckConsole::carica_archivi() {
             screen_.visible(Bar2, false);
             riporta_errore(e, linea, msg_console::kCodaArchivi);
         };
-        const bool riuscito = in_trappola(segnala, [&] {
+        const bool riuscito = in_trap(segnala, [&] {
             screen_.visible(Frame_fine_controllo, false);
             linea = 4;
             if (!a.book_letto)
@@ -128,7 +128,7 @@ void CheckConsole::Vis_archivio_Click() {
         screen_.visible(Bar2, false);
         riporta_errore(e, 1, msg_console::kCodaVisArchivio);
     };
-    in_trappola(segnala, [&] {
+    in_trap(segnala, [&] {
         if (!a.archivio_caricato) {
             const auto file_book = file_di_riferimento(ctx_.paths.programma(), names::kVolpeBrughiBook);
             const auto book = try_read_bytes(file_book);

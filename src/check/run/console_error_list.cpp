@@ -17,7 +17,7 @@ void CheckConsole::carica_lista_errori() {
     const auto segnala = [&](const std::exception& e) {
         riporta_errore(e, linea, msg_console::kCodaListaErrori);
     };
-    in_trappola(segnala, [&] {
+    in_trap(segnala, [&] {
         screen_.visible(List_errori, true);
         lista_errori_visibile_ = true;
         lista_errori_.svuota();
@@ -77,7 +77,7 @@ void CheckConsole::Solo_Classifica_Click() {
         host_.console_attiva(true);
         riporta_errore(e, 6, msg_console::kCodaSoloClassifica);
     };
-    in_trappola(segnala, [&] {
+    in_trap(segnala, [&] {
         const std::string& percorso = classifica_.file();
         const std::string nome = std::filesystem::path(percorso).filename().string();
         std::error_code ec;

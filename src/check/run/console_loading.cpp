@@ -96,7 +96,7 @@ void CheckConsole::carica_classifica_banda(std::string_view nome) {
     const auto segnala = [&](const std::exception& e) {
         riporta_errore(e, linea, msg_console::kCodaCaricoVeloce);
     };
-    in_trappola(segnala, [&] {
+    in_trap(segnala, [&] {
         reset_console();
         screen_.background(unici, Colour::button_face());
         linea = 2;

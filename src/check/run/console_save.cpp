@@ -51,7 +51,7 @@ void CheckConsole::salva_e_ordina(bool gia_salvata) {
         return;
     int linea = 1;
     const auto segnala = [&](const std::exception& e) { riporta_errore(e, linea, msg_console::kCodaOrdina); };
-    in_trappola(segnala, [&] {
+    in_trap(segnala, [&] {
         for (std::string_view t : {Messaggio, totlogesteri, log_uguali, log_diverso})
             screen_.text(t, "");
         linea = 2;

@@ -164,7 +164,7 @@ EsitoPrenotazione prenota_errore(StationRun& run, const Prenotazione& p) {
         else
             run.dialogs.message(errore_imprevisto(e, linea, p.coda_errore));
     };
-    const auto esito = in_trappola(segnala, [&] {
+    const auto esito = in_trap(segnala, [&] {
         // The call names the list's file: only a call the call rule admits, of a console category.
         const std::string& call = run.console.in_esame().call_in_esame();
         const auto ammessa =

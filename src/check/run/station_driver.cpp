@@ -95,7 +95,7 @@ bool StationDriver::taglia_lista_errori(const std::filesystem::path& percorso, b
 
 void StationDriver::listacall_banda_Click() {
     int linea = 1;
-    in_trappola(dialogs_, linea, msg_stazione::kCodaDriver, [&] {
+    in_trap(dialogs_, linea, msg_stazione::kCodaDriver, [&] {
         if (!lascia_controllo_per_la_scelta())
             return;
         apri_scelta();
@@ -507,7 +507,7 @@ bool StationDriver::lascia_controllo_in_atto() {
         riga_presa_.empty() ? std::nullopt : std::optional<std::string>(riga_da_controllare(riga_presa_));
     std::optional<std::size_t> k;
     std::string riga_in_mano;
-    const bool lasciato = in_trappola(dialogs_, 1, msg_stazione::kCodaDriver, [&] {
+    const bool lasciato = in_trap(dialogs_, 1, msg_stazione::kCodaDriver, [&] {
         Transazione modifica(paths);
         if (const auto percorso =
                 lista_errori_in_console(paths, classifica.categoria(), console_.in_esame().call_in_esame()))

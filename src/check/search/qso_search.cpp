@@ -91,7 +91,7 @@ void QsoSearch::cerca_qso2_Click() {
     }
     Aggiornamento a(*this);
     int linea = 1;
-    in_trappola(dialogs_, linea, m::kCodaCercaQso2, [&] {
+    in_trap(dialogs_, linea, m::kCodaCercaQso2, [&] {
         linea = 2;
         screen_.visible(Label_info_errati, false);
         if (!driver_.lista_err_orario().vista_numeri()) {
@@ -154,7 +154,7 @@ void QsoSearch::cerca_qso_rst_Click() {
     Aggiornamento a(*this);
     // This look-up leaves without a message.
     const auto senza_messaggio = [](const std::exception&) {};
-    in_trappola(senza_messaggio, [&] {
+    in_trap(senza_messaggio, [&] {
         const std::string partner = r_.call_da_cercare;
         svuota_log_call_esame();
         const std::string call = console_.in_esame().call_in_esame();
@@ -190,7 +190,7 @@ void QsoSearch::mostra_numeri() {
 void QsoSearch::cerca_qso3_Click() {
     Aggiornamento a(*this);
     int linea = 1;
-    in_trappola(dialogs_, linea, m::kCodaCercaQso3, [&] {
+    in_trap(dialogs_, linea, m::kCodaCercaQso3, [&] {
         svuota_corrispondente();
         const std::string partner = r_.call_da_cercare;
         const std::string locatore = driver_.stazione().locatore();
@@ -240,7 +240,7 @@ void QsoSearch::cerca_primo_qso_Click() {
 void QsoSearch::Cerca_con_like_Click() {
     Aggiornamento a(*this);
     int linea = 1;
-    in_trappola(dialogs_, linea, m::kCodaConLike, [&] {
+    in_trap(dialogs_, linea, m::kCodaConLike, [&] {
         if (corrisp_.empty()) {
             linea = 2;
             svuota_corrispondente();
@@ -268,7 +268,7 @@ void QsoSearch::Cerca_con_like_Click() {
 void QsoSearch::cerca_senza_like_Click() {
     Aggiornamento a(*this);
     int linea = 1;
-    in_trappola(dialogs_, linea, m::kCodaSenzaLike, [&] {
+    in_trap(dialogs_, linea, m::kCodaSenzaLike, [&] {
         svuota_corrispondente();
         const StoreSnapshot& snap = driver_.snapshot();
         linea = 2;
@@ -327,7 +327,7 @@ void QsoSearch::List_log_call_esame_Click() {
         return;
     Aggiornamento a(*this);
     int linea = 4;
-    in_trappola(dialogs_, linea, m::kCodaLogPartner, [&] {
+    in_trap(dialogs_, linea, m::kCodaLogPartner, [&] {
         svuota_corrispondente();
         linea = 5;
         const RigaLogEsame* riga = esame_.scelta();
@@ -388,7 +388,7 @@ void QsoSearch::log_calldacercare_Click() {
     r_.call_unico_selezionato = cercato;
     Aggiornamento a(*this);
     int linea = 3;
-    in_trappola(dialogs_, linea, m::kCodaCallDaCercare, [&] {
+    in_trap(dialogs_, linea, m::kCodaCallDaCercare, [&] {
         console_.mostra_frame_log(true);
         screen_.visible(Frame_Classifica_gene_banda, false);
         svuota_corrispondente();
@@ -487,7 +487,7 @@ int QsoSearch::Text2_KeyPress(int tasto, std::string_view testo) {
 void QsoSearch::Nonelui_Click() {
     Aggiornamento a(*this);
     int linea = 1;
-    in_trappola(dialogs_, linea, m::kCodaNonelui, [&] {
+    in_trap(dialogs_, linea, m::kCodaNonelui, [&] {
         const std::string partner = r_.call_da_cercare;
         linea = 2;
         const std::string call = console_.in_esame().call_in_esame();

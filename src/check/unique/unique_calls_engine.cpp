@@ -130,7 +130,7 @@ void UniqueCallsEngine::unici_Click(StationRun& run) {
     CheckOptions& opzioni = console_.contesto().opzioni;
     const ControlloStazione& st = run.stazione;
     int linea = 1;
-    in_trappola(dialogs_, linea, msg_unici::kCodaUnici, [&] {
+    in_trap(dialogs_, linea, msg_unici::kCodaUnici, [&] {
         for (std::string_view c : {Label_extra_info_not, vis, Attendi_calcolo})
             screen_.visible(c, false);
         screen_.list_clear(lista_call_unici);
@@ -314,7 +314,7 @@ void UniqueCallsEngine::riempi_lista_simili(StationRun&) {
 void UniqueCallsEngine::Call_unici_Click() {
     if (voci_.scelta() == nullptr)
         return;
-    in_trappola(dialogs_, 0, msg_unici::kCodaDettaglio, [&] {
+    in_trap(dialogs_, 0, msg_unici::kCodaDettaglio, [&] {
         const VoceUnico voce = *voci_.scelta();
         ElencoScelto<RigaSimile> simili;
         frame_ = dettaglio_unico(dati(), voce.qso, simili);
@@ -342,7 +342,7 @@ void UniqueCallsEngine::cerca_probabile_Click() {
 }
 
 void UniqueCallsEngine::cerca_su_tutto_Click() {
-    in_trappola(dialogs_, 0, msg_unici::kCodaLookup, [&] {
+    in_trap(dialogs_, 0, msg_unici::kCodaLookup, [&] {
         ElencoScelto<RigaSimile> simili;
         volpe::cerca_su_tutto_Click(frame_, simili, dati());
         mostra_frame();

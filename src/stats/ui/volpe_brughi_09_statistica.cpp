@@ -315,8 +315,8 @@ void Volpe_brughi_09_statistica::Assenti_Click() {
 }
 
 void Volpe_brughi_09_statistica::usci_Click() {
-    const bool riuscito = in_trappola(app_.dialogs(), 0, stats::kCodaStatistica,
-                                      [&] { stats::elimina_file_di_lavoro(app_.stato().paths); });
+    const bool riuscito = in_trap(app_.dialogs(), 0, stats::kCodaStatistica,
+                                  [&] { stats::elimina_file_di_lavoro(app_.stato().paths); });
     if (!riuscito)
         return;
     app_.lascia(VolpeApplication::Finestra::Statistica, VolpeApplication::Uscita::Scarica);
