@@ -90,12 +90,12 @@ void Assenti::Lista_ord_assenti_Click(int riga) {
 }
 
 void Assenti::stampa_log_assente_Click(std::string_view nome_contest,
-                                       const std::function<std::unique_ptr<Stampante>()>& nuova_stampante) {
+                                       const std::function<std::unique_ptr<Printer>()>& nuova_stampante) {
     if (!log_ || log_->righe.empty()) {
         screen_.enabled(c::kStampa_log_assente, false);
         return;
     }
-    const std::unique_ptr<Stampante> stampante = nuova_stampante();
+    const std::unique_ptr<Printer> stampante = nuova_stampante();
     salva_e_stampa(paths_, *log_, nome_contest, *stampante, dialogs_);
 }
 

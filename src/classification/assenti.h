@@ -9,8 +9,8 @@
 #include "classification/ricerca_assenti.h"
 #include "common/clock.h"
 #include "common/dialogs.h"
+#include "common/printer.h"
 #include "common/screen.h"
-#include "common/stampante.h"
 #include "contest/contest_paths.h"
 
 #include <functional>
@@ -35,7 +35,7 @@ public:
     // "Salva e Stampa Log missing": saves and prints the rebuilt log on a print layer made for this one
     // print-out by `nuova_stampante`; with no log to print, the button is disabled and nothing is made.
     void stampa_log_assente_Click(std::string_view nome_contest,
-                                  const std::function<std::unique_ptr<Stampante>()>& nuova_stampante);
+                                  const std::function<std::unique_ptr<Printer>()>& nuova_stampante);
 
 private:
     void azzera_griglia();

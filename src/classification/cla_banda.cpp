@@ -34,45 +34,45 @@ std::string data_breve(const CalendarDate& d) {
     return buf;
 }
 
-void intestazione(Stampante& s, const DatiStampa& d) {
+void intestazione(Printer& s, const DatiStampa& d) {
     const std::size_t l = d.nome_contest.size() + d.anno_contest.size() + 1;
     const std::string categoria =
         cut(d.nome_cla_mostra, d.nome_cla_mostra.size() >= 4 ? d.nome_cla_mostra.size() - 4 : 0);
     s.font(kFont, 20);
-    if (d.orientamento == Orientamento::Orizzontale) {
-        s.riga(centratura(50, l) + "    Classifica contest " + d.nome_contest + " " + d.anno_contest);
-        s.riga("");
+    if (d.orientamento == Orientation::Landscape) {
+        s.line(centratura(50, l) + "    Classifica contest " + d.nome_contest + " " + d.anno_contest);
+        s.line("");
         s.font(kFont, 14);
-        s.riga("                           categoria: " + categoria);
-        s.riga(std::string(kLineaOrizzontale, '-'));
+        s.line("                           categoria: " + categoria);
+        s.line(std::string(kLineaOrizzontale, '-'));
         s.font(kFont, 10);
-        s.riga(msg_banda::kIntestazioneStampa);
-        s.riga("");
+        s.line(msg_banda::kIntestazioneStampa);
+        s.line("");
         s.font(kFont, 10);
     } else {
-        s.riga("                Classifica contest");
-        s.riga(centratura(46, l) + d.nome_contest + " " + d.anno_contest);
-        s.riga("");
+        s.line("                Classifica contest");
+        s.line(centratura(46, l) + d.nome_contest + " " + d.anno_contest);
+        s.line("");
         s.font(kFont, 14);
-        s.riga("           categoria: " + categoria);
+        s.line("           categoria: " + categoria);
         s.font(kFont, 7);
-        s.riga(std::string(kLineaVerticale, '-'));
-        s.riga(msg_banda::kIntestazioneStampa);
-        s.riga("");
+        s.line(std::string(kLineaVerticale, '-'));
+        s.line(msg_banda::kIntestazioneStampa);
+        s.line("");
         s.font(kFont, 7);
     }
 }
 
-void piede(Stampante& s, const DatiStampa& d, int pagina) {
+void piede(Printer& s, const DatiStampa& d, int pagina) {
     s.font(kFont, 14);
-    if (d.orientamento == Orientamento::Orizzontale) {
-        s.riga(std::string(kLineaOrizzontale, '-'));
+    if (d.orientamento == Orientation::Landscape) {
+        s.line(std::string(kLineaOrizzontale, '-'));
     } else {
         s.font(kFont, 7);
-        s.riga(std::string(kLineaVerticale, '-'));
+        s.line(std::string(kLineaVerticale, '-'));
     }
     s.font(kFont, 8);
-    s.riga(data_breve(d.oggi) + "   pag. " + num_text(pagina));
+    s.line(data_breve(d.oggi) + "   pag. " + num_text(pagina));
 }
 
 // The classification file the console shows, in the contest folder; only a bare file name is taken.
@@ -85,22 +85,22 @@ fs::path percorso_mostrato(const ContestPaths& paths, const std::string& nome) {
 
 } // namespace
 
-std::optional<fs::path> stampa_classifica(Stampante& s, const std::vector<std::string>& righe,
+std::optional<fs::path> stampa_classifica(Printer& s, const std::vector<std::string>& righe,
                                           const DatiStampa& d) {
-    s.orientamento(d.orientamento);
-    s.pagine_intere(); // a page's heading, its 40 rows and its foot stay on one sheet
+    s.orientation(d.orientamento);
+    s.whole_pages(); // a page's heading, its 40 rows and its foot stay on one sheet
     const std::size_t n = righe.empty() ? 0 : righe.size() - 1;
     const std::size_t pagine = (n + kRighePerPagina - 1) / kRighePerPagina;
     for (std::size_t p = 0; p < pagine; ++p) {
         if (p > 0)
-            s.nuova_pagina();
+            s.new_page();
         intestazione(s, d);
         const std::size_t ultima = std::min(n, (p + 1) * kRighePerPagina);
         for (std::size_t k = p * kRighePerPagina + 1; k <= ultima; ++k)
-            s.riga(pad(std::to_string(k), kCampoPosizione) + righe[k]);
+            s.line(pad(std::to_string(k), kCampoPosizione) + righe[k]);
         piede(s, d, static_cast<int>(p) + 1);
     }
-    return s.fine();
+    return s.end();
 }
 
 std::string nome_da_bandaesame(std::string_view bandaesame) {
@@ -167,7 +167,7 @@ bool ClaBanda::visualizza_classifica_Click(int indice, bool cancellazione_abilit
 
 void ClaBanda::stampa_cla_Click(bool classifica_caricata, std::string_view bandaesame,
                                 const std::string& nome_contest, const std::string& data_inizio_contest,
-                                Orientamento orientamento, const Clock& clock, Stampante& stampante) {
+                                Orientation orientamento, const Clock& clock, Printer& stampante) {
     if (!classifica_caricata) {
         dialogs_.message(msg_banda::kNessunaClassifica);
         return;

@@ -9,8 +9,8 @@
 
 #include "common/clock.h"
 #include "common/dialogs.h"
+#include "common/printer.h"
 #include "common/screen.h"
-#include "common/stampante.h"
 #include "contest/contest_paths.h"
 
 #include <string>
@@ -48,14 +48,14 @@ struct DatiStampa {
     std::string anno_contest;    // "20" and the first two characters of the contest's first day
     std::string nome_cla_mostra; // the classification's file name, ".cla" included
     CalendarDate oggi;
-    Orientamento orientamento = Orientamento::Orizzontale;
+    Orientation orientamento = Orientation::Landscape;
 };
 
 // The print-out of `righe` (row 0 the file's header, rows 1..n the stations in classification order) as a
 // document on `stampante`, then ended. No station row: no page, the document only ended. Returns what `fine`
 // returns.
 std::optional<std::filesystem::path>
-stampa_classifica(Stampante& stampante, const std::vector<std::string>& righe, const DatiStampa& dati);
+stampa_classifica(Printer& stampante, const std::vector<std::string>& righe, const DatiStampa& dati);
 
 // The classification's file name in the path the console's label shows (the text after its last "\" or "/").
 std::string nome_da_bandaesame(std::string_view bandaesame);
@@ -88,7 +88,7 @@ public:
     // printer is named in a message; a failure is reported with the unexpected-error message.
     void stampa_cla_Click(bool classifica_caricata, std::string_view bandaesame,
                           const std::string& nome_contest, const std::string& data_inizio_contest,
-                          Orientamento orientamento, const Clock& clock, Stampante& stampante);
+                          Orientation orientamento, const Clock& clock, Printer& stampante);
 
 private:
     // The list filled with `contenuto`'s rows, which are kept in `righe_`.

@@ -268,28 +268,28 @@ bool salva_log(const ContestPaths& paths, const LogRicostruito& log, std::string
     return true;
 }
 
-void stampa_log(Stampante& stampante, const LogRicostruito& log, std::string_view nome_contest) {
+void stampa_log(Printer& stampante, const LogRicostruito& log, std::string_view nome_contest) {
     stampante.font("courier New", 12);
-    stampante.riga("Log ricostruito di " + log.call);
-    stampante.riga(nome_contest);
-    stampante.riga(std::string(65, '-'));
+    stampante.line("Log ricostruito di " + log.call);
+    stampante.line(nome_contest);
+    stampante.line(std::string(65, '-'));
     stampante.font("courier New", 10);
     for (const auto& r : log.righe)
-        stampante.riga(r);
-    stampante.riga(std::string(65, '-'));
+        stampante.line(r);
+    stampante.line(std::string(65, '-'));
     // Only the 144 band is rebuilt: the other bands' scores stay 0 and print nothing.
     if (log.punteggio != 0)
-        stampante.riga(" punteggio teorico in 144 mhz = " + intero(log.punteggio) + "   posizione teorica " +
+        stampante.line(" punteggio teorico in 144 mhz = " + intero(log.punteggio) + "   posizione teorica " +
                        log.posizione);
 }
 
 bool salva_e_stampa(const ContestPaths& paths, const LogRicostruito& log, std::string_view nome_contest,
-                    Stampante& stampante, Dialogs& dialogs) {
+                    Printer& stampante, Dialogs& dialogs) {
     if (!salva_log(paths, log, nome_contest, dialogs))
         return false;
     const bool riuscito = in_trap(dialogs, 0, kCodaRicostruzione, [&] {
         stampa_log(stampante, log, nome_contest);
-        if (const auto pdf = stampante.fine())
+        if (const auto pdf = stampante.end())
             dialogs.message(std::string(kMsgStampaPdf) + pdf->string());
     });
     if (!riuscito)

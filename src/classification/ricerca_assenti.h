@@ -3,7 +3,7 @@
 // QSOs the filed stations made with it, with its theoretical score and the place that score takes in 1A.
 
 #include "common/dialogs.h"
-#include "common/stampante.h"
+#include "common/printer.h"
 #include "contest/contest_paths.h"
 
 #include <optional>
@@ -92,11 +92,11 @@ bool salva_log(const ContestPaths& paths, const LogRicostruito& log, std::string
                Dialogs& dialogs);
 
 // Sends the rebuilt log to the print layer: title and contest at 12 points, the rows at 10, in Courier New.
-void stampa_log(Stampante& stampante, const LogRicostruito& log, std::string_view nome_contest);
+void stampa_log(Printer& stampante, const LogRicostruito& log, std::string_view nome_contest);
 
 // Saves the log (salva_log), then prints it; a print-out that went to a PDF is named in a message, a failed
 // one gives the error trap's message. False when nothing was printed.
 bool salva_e_stampa(const ContestPaths& paths, const LogRicostruito& log, std::string_view nome_contest,
-                    Stampante& stampante, Dialogs& dialogs);
+                    Printer& stampante, Dialogs& dialogs);
 
 } // namespace volpe::classification

@@ -31,7 +31,7 @@ std::vector<std::string> classifica(std::size_t n) {
     return righe;
 }
 
-DatiStampa dati(Orientamento o, std::string nome_contest = "BRUGHIERA") {
+DatiStampa dati(Orientation o, std::string nome_contest = "BRUGHIERA") {
     return {std::move(nome_contest), "2024", "1A Stazioni Fisse 144M.cla", {2024, 5, 1}, o};
 }
 
@@ -50,14 +50,14 @@ std::vector<std::string> righe_stazione(const std::vector<std::string>& pagina) 
 TEST(BandPrintOut, PagesOfFortyRows) {
     struct Caso {
         std::size_t stazioni;
-        Orientamento o;
+        Orientation o;
         std::vector<std::size_t> per_pagina;
     };
     const Caso casi[] = {
-        {80, Orientamento::Orizzontale, {40, 40}},
-        {81, Orientamento::Orizzontale, {40, 40, 1}},
-        {100, Orientamento::Verticale, {40, 40, 20}},
-        {650, Orientamento::Orizzontale, std::vector<std::size_t>(16, 40)},
+        {80, Orientation::Landscape, {40, 40}},
+        {81, Orientation::Landscape, {40, 40, 1}},
+        {100, Orientation::Portrait, {40, 40, 20}},
+        {650, Orientation::Landscape, std::vector<std::size_t>(16, 40)},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.stazioni);
@@ -87,7 +87,7 @@ TEST(BandPrintOut, PagesOfFortyRows) {
 
 TEST(BandPrintOut, PositionsHeadingAndFoot) {
     FintaStampante s;
-    stampa_classifica(s, classifica(100), dati(Orientamento::Orizzontale));
+    stampa_classifica(s, classifica(100), dati(Orientation::Landscape));
     const auto pagine = s.pagine();
     ASSERT_EQ(pagine.size(), 3u);
     const std::vector<std::string> inizio = {
@@ -109,7 +109,7 @@ TEST(BandPrintOut, PositionsHeadingAndFoot) {
     EXPECT_EQ(pagine[2][pagine[2].size() - 2], "courier New 14|" + std::string(90, '-'));
 
     FintaStampante v;
-    stampa_classifica(v, classifica(1), dati(Orientamento::Verticale));
+    stampa_classifica(v, classifica(1), dati(Orientation::Portrait));
     const auto pv = v.pagine();
     ASSERT_EQ(pv.size(), 1u);
     EXPECT_EQ(pv[0][0], "courier New 20|                Classifica contest");
@@ -122,10 +122,10 @@ TEST(BandPrintOut, PositionsHeadingAndFoot) {
 // A name too long to centre starts at the margin; a classification without stations prints no page.
 TEST(BandPrintOut, LongNameAndNoStations) {
     FintaStampante s;
-    stampa_classifica(s, classifica(1), dati(Orientamento::Orizzontale, std::string(60, 'X')));
+    stampa_classifica(s, classifica(1), dati(Orientation::Landscape, std::string(60, 'X')));
     EXPECT_EQ(s.documento.at(0), "courier New 20|    Classifica contest " + std::string(60, 'X') + " 2024");
     FintaStampante vuota;
-    stampa_classifica(vuota, classifica(0), dati(Orientamento::Orizzontale));
+    stampa_classifica(vuota, classifica(0), dati(Orientation::Landscape));
     EXPECT_TRUE(vuota.documento.empty());
     EXPECT_TRUE(vuota.finito);
 }
@@ -218,15 +218,15 @@ TEST_F(BandWindowEngine, ArmingAndPrintOut) {
     FixedClock clock({2024, 5, 1});
     FintaStampante s;
     dialogs.expect_message(std::string(msg_banda::kNessunaClassifica));
-    banda.stampa_cla_Click(false, bandaesame(), "BRUGHIERA", "240504", Orientamento::Orizzontale, clock, s);
+    banda.stampa_cla_Click(false, bandaesame(), "BRUGHIERA", "240504", Orientation::Landscape, clock, s);
     EXPECT_TRUE(s.documento.empty());
     EXPECT_FALSE(s.finito);
 
     write_crlf(cla(), {std::string(intestazione_cla), "", riga_cla("I1", 1)});
     s.pdf = paths.in_programma("1A Stazioni Fisse 144M.pdf");
     dialogs.expect_message(std::string(msg_banda::kStampaPdf) + s.pdf->string());
-    banda.stampa_cla_Click(true, bandaesame(), "BRUGHIERA", "240504", Orientamento::Verticale, clock, s);
-    EXPECT_EQ(s.orientamento_scelto, Orientamento::Verticale);
+    banda.stampa_cla_Click(true, bandaesame(), "BRUGHIERA", "240504", Orientation::Portrait, clock, s);
+    EXPECT_EQ(s.orientamento_scelto, Orientation::Portrait);
     ASSERT_EQ(s.pagine().size(), 1u);
     EXPECT_EQ(righe_stazione(s.pagine()[0]), std::vector<std::string>{"1    " + riga_cla("I1", 1)});
     EXPECT_EQ(s.pagine()[0][1], "courier New 20|" + std::string(16, ' ') + "BRUGHIERA 2024");
@@ -234,12 +234,12 @@ TEST_F(BandWindowEngine, ArmingAndPrintOut) {
     // A classification gone from the disk and a printer that fails are reported, never thrown.
     fs::remove(cla());
     dialogs.expect_message(ScriptedDialogs::kAny);
-    banda.stampa_cla_Click(true, bandaesame(), "BRUGHIERA", "240504", Orientamento::Verticale, clock, s);
+    banda.stampa_cla_Click(true, bandaesame(), "BRUGHIERA", "240504", Orientation::Portrait, clock, s);
     EXPECT_EQ(dialogs.texts().back().rfind(" errore imprevisto numero: 53", 0), 0u);
     write_crlf(cla(), classifica(1));
     s.fallisce = true;
     dialogs.expect_message(ScriptedDialogs::kAny);
-    banda.stampa_cla_Click(true, bandaesame(), "BRUGHIERA", "240504", Orientamento::Verticale, clock, s);
+    banda.stampa_cla_Click(true, bandaesame(), "BRUGHIERA", "240504", Orientation::Portrait, clock, s);
     EXPECT_EQ(dialogs.texts().back().rfind(" errore imprevisto numero: 75", 0), 0u);
 }
 

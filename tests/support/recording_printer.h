@@ -3,7 +3,7 @@
 // page, the orientation asked for, and how it ends (the PDF it names, or the failure it throws).
 
 #include "common/errors.h"
-#include "common/stampante.h"
+#include "common/printer.h"
 
 #include <filesystem>
 #include <optional>
@@ -13,15 +13,15 @@
 
 namespace volpe::test {
 
-struct FintaStampante : Stampante {
-    void orientamento(Orientamento o) override { orientamento_scelto = o; }
-    void pagine_intere() override { intere = true; }
+struct FintaStampante : Printer {
+    void orientation(Orientation o) override { orientamento_scelto = o; }
+    void whole_pages() override { intere = true; }
     void font(std::string_view nome, int punti) override {
         corrente = std::string(nome) + " " + std::to_string(punti);
     }
-    void riga(std::string_view testo) override { documento.push_back(corrente + "|" + std::string(testo)); }
-    void nuova_pagina() override { documento.push_back("<pagina>"); }
-    std::optional<std::filesystem::path> fine() override {
+    void line(std::string_view testo) override { documento.push_back(corrente + "|" + std::string(testo)); }
+    void new_page() override { documento.push_back("<pagina>"); }
+    std::optional<std::filesystem::path> end() override {
         if (fallisce)
             throw VolpeError(errnum::kPathFileAccess, "no room", nome_pdf, ErrorCause::DiskFull);
         finito = true;
@@ -42,7 +42,7 @@ struct FintaStampante : Stampante {
         return out;
     }
 
-    std::optional<Orientamento> orientamento_scelto;
+    std::optional<Orientation> orientamento_scelto;
     bool intere = false;
     std::string corrente;
     std::vector<std::string> documento;

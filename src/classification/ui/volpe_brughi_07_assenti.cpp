@@ -3,7 +3,7 @@
 #include "app/ui/volpe_application.h"
 #include "classification/absent_controls.h"
 #include "common/ui/lista_cliccabile.h"
-#include "common/ui/qt_stampante.h"
+#include "common/ui/qt_printer.h"
 
 #include <QCloseEvent>
 #include <QFont>
@@ -152,10 +152,10 @@ void Volpe_brughi_07_assenti::Lista_ord_assenti_Click(int riga) {
 void Volpe_brughi_07_assenti::stampa_log_assente_Click() {
     // One print layer per print-out: the one a test gave, else the Qt printer.
     motore_.stampa_log_assente_Click(app_.stato().impostazioni.nome_contest_scelto, [this] {
-        std::unique_ptr<Stampante> stampante = std::move(stampante_);
+        std::unique_ptr<Printer> stampante = std::move(stampante_);
         if (!stampante)
-            stampante = std::make_unique<QtStampante>(app_.stato().paths.programma(),
-                                                      std::string(classification::names::kLogPdf));
+            stampante = std::make_unique<QtPrinter>(app_.stato().paths.programma(),
+                                                    std::string(classification::names::kLogPdf));
         return stampante;
     });
 }

@@ -20,7 +20,7 @@ public:
     ~Volpe_brughi_07_assenti() override;
 
     // The print layer the save-and-print uses (the Qt printer unless a test gives its own).
-    void usa_stampante(std::unique_ptr<Stampante> stampante) { stampante_ = std::move(stampante); }
+    void usa_stampante(std::unique_ptr<Printer> stampante) { stampante_ = std::move(stampante); }
 
 public slots:
     void Verifica_assenti_Click();
@@ -35,7 +35,7 @@ protected:
 private:
     classification::Assenti motore_;
     ListaCliccabile* lista_ord_ = nullptr;
-    std::unique_ptr<Stampante> stampante_;
+    std::unique_ptr<Printer> stampante_;
 };
 
 // The window's factory: a new window, not yet loaded (the application object runs its load).

@@ -1,7 +1,7 @@
 #include "classification/ui/volpe_brughi_12_cla_banda.h"
 
 #include "app/ui/volpe_application.h"
-#include "common/ui/qt_stampante.h"
+#include "common/ui/qt_printer.h"
 #include "contest/cla_banda_controls.h"
 
 #include <QCloseEvent>
@@ -84,16 +84,16 @@ void Volpe_brughi_12_Cla_banda::stampa_cla_Click() {
     const auto& imp = app_.stato().impostazioni;
     const std::string nome = classification::nome_da_bandaesame(app_.bandaesame());
     // One Qt document per print-out; with no printer it becomes a PDF named after the classification.
-    std::unique_ptr<Stampante> propria;
-    Stampante* stampante = stampante_.get();
+    std::unique_ptr<Printer> propria;
+    Printer* stampante = stampante_.get();
     if (!stampante) {
-        propria = std::make_unique<QtStampante>(
+        propria = std::make_unique<QtPrinter>(
             app_.stato().paths.programma(), nome.substr(0, nome.size() >= 4 ? nome.size() - 4 : 0) + ".pdf");
         stampante = propria.get();
     }
     motore_.stampa_cla_Click(app_.classifica_caricata_console(), app_.bandaesame(), imp.nome_contest_scelto,
                              imp.data_inizio_contest,
-                             orizzontale_->isChecked() ? Orientamento::Orizzontale : Orientamento::Verticale,
+                             orizzontale_->isChecked() ? Orientation::Landscape : Orientation::Portrait,
                              app_.clock(), *stampante);
 }
 

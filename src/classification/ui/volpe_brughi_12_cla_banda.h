@@ -23,7 +23,7 @@ public:
     ~Volpe_brughi_12_Cla_banda() override;
 
     // The print layer every print-out uses; without one, each print-out makes its own Qt document.
-    void usa_stampante(std::unique_ptr<Stampante> stampante) { stampante_ = std::move(stampante); }
+    void usa_stampante(std::unique_ptr<Printer> stampante) { stampante_ = std::move(stampante); }
     // The list filled with the classification whose file holds `contenuto`, named `nome_cla_mostra`; the
     // engine keeps the rows it lists, and a click deletes the station of the row chosen.
     void elenca(std::string_view contenuto, std::string_view nome_cla_mostra);
@@ -43,7 +43,7 @@ private:
     classification::ClaBanda motore_;
     QListWidget* lista_ = nullptr;
     QRadioButton* orizzontale_ = nullptr;
-    std::unique_ptr<Stampante> stampante_;
+    std::unique_ptr<Printer> stampante_;
 };
 
 // The window's factory: a new window, not yet loaded (the application object runs its load).

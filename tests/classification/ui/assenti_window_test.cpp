@@ -10,7 +10,7 @@
 #include "stats/stats_controls.h"
 #include "support/person_driver.h"
 
-#include "common/ui/qt_stampante.h"
+#include "common/ui/qt_printer.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -31,13 +31,13 @@ using F = VolpeApplication::Finestra;
 namespace {
 
 // The print layer's fake: the lines printed go to the test's vector.
-struct Stampa : Stampante {
+struct Stampa : Printer {
     explicit Stampa(std::vector<std::string>& righe) : righe_(righe) {}
-    void orientamento(Orientamento) override {}
+    void orientation(Orientation) override {}
     void font(std::string_view, int) override {}
-    void riga(std::string_view testo) override { righe_.emplace_back(testo); }
-    void nuova_pagina() override {}
-    std::optional<std::filesystem::path> fine() override { return std::nullopt; }
+    void line(std::string_view testo) override { righe_.emplace_back(testo); }
+    void new_page() override {}
+    std::optional<std::filesystem::path> end() override { return std::nullopt; }
     std::vector<std::string>& righe_;
 };
 
@@ -69,10 +69,10 @@ private slots:
             QSKIP("this machine has a printer");
         test::TempDir dir;
         test::write_file(dir / "log assente.pdf", "old");
-        QtStampante stampante(dir.path(), "log assente.pdf");
+        QtPrinter stampante(dir.path(), "log assente.pdf");
         stampante.font("courier New", 12);
-        stampante.riga("Log ricostruito di IQ9ABC/P");
-        const auto pdf = stampante.fine();
+        stampante.line("Log ricostruito di IQ9ABC/P");
+        const auto pdf = stampante.end();
         QVERIFY(pdf.has_value());
         QCOMPARE(*pdf, dir / "log assente.pdf");
         QCOMPARE(test::slurp(*pdf).substr(0, 5), std::string("%PDF-"));

@@ -7,7 +7,7 @@
 #include "classification/cla_banda.h"
 #include "classification/score_lines.h"
 #include "classification/ui/volpe_brughi_12_cla_banda.h"
-#include "common/ui/qt_stampante.h"
+#include "common/ui/qt_printer.h"
 #include "contest/classification_file.h"
 #include "contest/store_formats.h"
 #include "support/recording_printer.h"
@@ -155,18 +155,18 @@ private slots:
         if (!QPrinterInfo::defaultPrinter().isNull())
             QSKIP("this machine has a printer");
         test::TempDir dir;
-        for (Orientamento o : {Orientamento::Orizzontale, Orientamento::Verticale}) {
-            QtStampante s(dir.path(), "classifica.pdf");
-            s.orientamento(o);
+        for (Orientation o : {Orientation::Landscape, Orientation::Portrait}) {
+            QtPrinter s(dir.path(), "classifica.pdf");
+            s.orientation(o);
             s.font("courier New", 10);
-            s.riga("1    QZ1AA");
-            QVERIFY(s.fine().has_value());
+            s.line("1    QZ1AA");
+            QVERIFY(s.end().has_value());
             const std::string pdf = test::slurp(dir / "classifica.pdf");
             const std::size_t box = pdf.find("/MediaBox [0 0 ");
             QVERIFY(box != std::string::npos);
             double larghezza = 0, altezza = 0;
             QVERIFY(std::sscanf(pdf.c_str() + box, "/MediaBox [0 0 %lf %lf", &larghezza, &altezza) == 2);
-            QCOMPARE(larghezza > altezza, o == Orientamento::Orizzontale);
+            QCOMPARE(larghezza > altezza, o == Orientation::Landscape);
         }
     }
 
@@ -179,8 +179,8 @@ private slots:
         std::vector<std::string> righe = {std::string(intestazione_cla)};
         for (int k = 0; k < 80; ++k)
             righe.push_back(test::riga_cla("QZ1AA", 100));
-        for (Orientamento o : {Orientamento::Orizzontale, Orientamento::Verticale}) {
-            QtStampante s(dir.path(), "classifica.pdf");
+        for (Orientation o : {Orientation::Landscape, Orientation::Portrait}) {
+            QtPrinter s(dir.path(), "classifica.pdf");
             stampa_classifica(s, righe, {"BRUGHIERA", "2024", "1A Stazioni Fisse 144M.cla", {2024, 5, 1}, o});
             const std::string pdf = test::slurp(dir / "classifica.pdf");
             int fogli = 0;
@@ -198,13 +198,13 @@ private slots:
         t.banda->usa_stampante(std::move(fake));
         QVERIFY(t.b<QRadioButton>(b12::orizzontale)->isChecked());
         QVERIFY(t.persona(t.banda).premi(b12::stampa_cla));
-        QCOMPARE(stampante->orientamento_scelto, std::optional<Orientamento>(Orientamento::Orizzontale));
+        QCOMPARE(stampante->orientamento_scelto, std::optional<Orientation>(Orientation::Landscape));
         QCOMPARE(stampante->pagine().size(), std::size_t{1});
         QCOMPARE(stampante->pagine()[0].back(), std::string("courier New 8|01/05/2024   pag.  1"));
 
         QVERIFY(t.persona(t.banda).premi(b12::verticale));
         QVERIFY(t.persona(t.banda).premi(b12::stampa_cla));
-        QCOMPARE(stampante->orientamento_scelto, std::optional<Orientamento>(Orientamento::Verticale));
+        QCOMPARE(stampante->orientamento_scelto, std::optional<Orientation>(Orientation::Portrait));
 
         // Leaving without a deletion says nothing; the chosen orientation stays for the next opening.
         QVERIFY(t.persona(t.banda).premi(b12::esci_da_cla));

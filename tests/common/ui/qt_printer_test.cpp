@@ -3,7 +3,7 @@
 // and the cause; a program folder whose name is not UTF-8 gets its PDF like any other.
 
 #include "common/errors.h"
-#include "common/ui/qt_stampante.h"
+#include "common/ui/qt_printer.h"
 #include "support/full_disk.h"
 #include "support/temp_dir.h"
 
@@ -21,13 +21,13 @@ namespace {
 namespace fs = std::filesystem;
 
 std::optional<fs::path> stampa(const fs::path& cartella) {
-    QtStampante s(cartella, "stampa.pdf");
+    QtPrinter s(cartella, "stampa.pdf");
     s.font("Courier New", 10);
     for (int i = 1; i <= 200; ++i)
-        s.riga("riga " + std::to_string(i) + " della classifica di banda");
-    s.nuova_pagina();
-    s.riga("ultima pagina");
-    return s.fine();
+        s.line("riga " + std::to_string(i) + " della classifica di banda");
+    s.new_page();
+    s.line("ultima pagina");
+    return s.end();
 }
 
 bool temporanei(const fs::path& cartella) {

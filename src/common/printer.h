@@ -1,6 +1,6 @@
 #pragma once
 // The print layer: a document built line by line, each line in the font last chosen, then ended, which
-// sends it to the printer. The Qt adapter (common/ui/qt_stampante.h) prints on the default printer, or, when
+// sends it to the printer. The Qt adapter (common/ui/qt_printer.h) prints on the default printer, or, when
 // there is none, writes the document as a PDF into the program folder; tests use a recording fake.
 
 #include <filesystem>
@@ -11,25 +11,25 @@
 namespace volpe {
 
 // The page orientation of a document (portrait by default).
-enum class Orientamento { Verticale, Orizzontale };
+enum class Orientation { Portrait, Landscape };
 
-class Stampante {
+class Printer {
 public:
-    virtual ~Stampante() = default;
+    virtual ~Printer() = default;
 
     // Sets the orientation of every page of the document; called before the first line.
-    virtual void orientamento(Orientamento o) = 0;
-    // Every page the document makes (up to each `nuova_pagina`, and the last) goes on one sheet, painted
+    virtual void orientation(Orientation o) = 0;
+    // Every page the document makes (up to each `new_page`, and the last) goes on one sheet, painted
     // smaller when it does not fit; without it, a page that does not fit goes on over further sheets.
-    virtual void pagine_intere() {}
+    virtual void whole_pages() {}
 
-    virtual void font(std::string_view nome, int punti) = 0;
+    virtual void font(std::string_view name, int points) = 0;
     // One line of text (Windows-1252 bytes).
-    virtual void riga(std::string_view testo) = 0;
-    virtual void nuova_pagina() = 0;
+    virtual void line(std::string_view text) = 0;
+    virtual void new_page() = 0;
     // Ends the document and sends it. Gives the PDF written in place of a printer that is missing (nullopt
     // when the printer took it); throws VolpeError 75 when neither could be done.
-    virtual std::optional<std::filesystem::path> fine() = 0;
+    virtual std::optional<std::filesystem::path> end() = 0;
 };
 
 } // namespace volpe
