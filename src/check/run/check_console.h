@@ -258,8 +258,9 @@ public:
     bool cancellazione_abilitata() const { return cancellazione_abilitata_; }
     void cancellazione_vista();
 
-    // The call last chosen in the locator frame (by the station driver), proposed by the archive's search
-    // and looked up by "ric Call", "ric Loc" and the web pages.
+    // The call last chosen: a doubt's call in the locator frame (by the station driver) or the unique call in
+    // view (by the unique-call stage). The archive's search proposes it, "DB e log esteri" and the two web
+    // look-ups take it.
     void proponi_call(std::string call) { call_selezionato_ = std::move(call); }
     const std::string& call_selezionato() const { return call_selezionato_; }
 

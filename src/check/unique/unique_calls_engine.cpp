@@ -318,6 +318,9 @@ void UniqueCallsEngine::Call_unici_Click() {
         const VoceUnico voce = *voci_.scelta();
         ElencoScelto<RigaSimile> simili;
         frame_ = dettaglio_unico(dati(), voce.qso, simili);
+        // The entry's call is the one the web and archive look-ups now take, as a doubt's call is in the
+        // locator frame.
+        console_.proponi_call(frame_.call_selezionato);
         const int scelta = simili.scelta;
         mostra_frame();
         mostra_simili(std::move(simili));

@@ -1,8 +1,9 @@
 #pragma once
-// The console's host and beeper fakes. The host's archive and band windows record their changes as the
+// The console's host, beeper and web fakes. The host's archive and band windows record their changes as the
 // console's own screen does (test::RecordingScreen); the band window's list is filled by its own engine.
 
 #include "check/run/console_host.h"
+#include "check/run/web_pages.h"
 #include "classification/cla_banda.h"
 #include "common/screen.h"
 #include "contest/contest_paths.h"
@@ -15,6 +16,17 @@
 #include <vector>
 
 namespace volpe::test {
+
+// The pages the console asked to open, in order; none is opened.
+struct FakePages : WebPages {
+    std::vector<std::string> aperte;
+    void apri(const std::string& indirizzo) override { aperte.push_back(indirizzo); }
+};
+
+struct FakeConnection : ConnectionCheck {
+    bool online = true;
+    bool IsOnline() override { return online; }
+};
 
 class FakeConsoleHost : public ConsoleHost {
 public:

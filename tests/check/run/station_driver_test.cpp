@@ -657,16 +657,6 @@ TEST(StationDriver, DeletionSinceTheLoadDemandsAReload) {
     EXPECT_EQ(f.console->in_esame().call_in_esame(), "");
 }
 
-struct FakePages : WebPages {
-    std::vector<std::string> aperte;
-    void apri(const std::string& indirizzo) override { aperte.push_back(indirizzo); }
-};
-
-struct FakeConnection : ConnectionCheck {
-    bool online = true;
-    bool IsOnline() override { return online; }
-};
-
 struct CasoIndirizzo {
     std::string testo;
     std::optional<std::string> call;

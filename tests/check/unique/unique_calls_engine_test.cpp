@@ -2,6 +2,7 @@
 // QSO and the end of the stage (the not-in-log check, then the report check).
 #include "check/not_in_log/not_in_log_check.h"
 #include "check/run/console_controls.h"
+#include "check/run/console_fakes.h"
 #include "check/run/station_driver.h"
 #include "check/search/qso_search.h"
 #include "check/unique/unique_calls_engine.h"
@@ -184,6 +185,29 @@ TEST(UniqueEngine, MaxFiveMenuTogglesItsTick) {
     f.engine->massimo5_Click();
     EXPECT_EQ(f.engine->opz_massimo_5(), 0);
     EXPECT_EQ(f.screen.checked_of(c::massimo5), false);
+}
+
+// The web look-up of the unique-call frame opens the page of the call its caption names, the entry in view,
+// whatever call an earlier stage (a locator doubt of this or an earlier station) proposed: once it opened the
+// doubt's call, or refused an empty one.
+TEST(UniqueEngine, TheWebLookUpOpensThePageOfTheUniqueCallInView) {
+    UniqueEngineFixture f;
+    FakePages pagine;
+    FakeConnection connessione;
+    f.driver->collega_web(pagine, connessione, IndirizziWeb{});
+    f.console->proponi_call("IV4GPM");
+    auto qso = con_un_qso_in_piu({"IQ1AAA", "IQ2BBD"});
+    qso.insert(qso.begin() + 2, {"IQ1AAA", "IQ7ZZZ"});
+    f.contest(qso, {"IQ1AAA", "IQ2BBB"});
+    f.avvia();
+    ASSERT_EQ(f.engine->call_unici().size(), 2u);
+    EXPECT_EQ(f.screen.caption_of(c::internet), "cerca IQ2BBD su QRZ");
+    f.driver->internet_Click();
+    f.console->click_lista(c::Call_unici, 1);
+    EXPECT_EQ(f.screen.caption_of(c::internet), "cerca IQ7ZZZ su QRZ");
+    f.driver->internet_Click();
+    EXPECT_EQ(pagine.aperte,
+              (std::vector<std::string>{"https://www.qrz.com/db/IQ2BBD", "https://www.qrz.com/db/IQ7ZZZ"}));
 }
 
 } // namespace
