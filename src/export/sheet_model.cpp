@@ -4,6 +4,7 @@
 #include "common/text.h"
 
 #include <algorithm>
+#include <charconv>
 #include <stdexcept>
 
 namespace volpe {
@@ -13,21 +14,12 @@ namespace {
 const Valore kNessunValore{};
 const std::vector<Frammento> kNessunFrammento{};
 
-// "A12" -> (12, 1); "A" alone (a column of a row range) -> (0, 1).
+// "A12" -> (12, 1); throws on anything else.
 std::pair<int, int> cella_di(std::string_view rif) {
-    std::size_t i = 0;
-    int colonna = 0;
-    while (i < rif.size() && rif[i] >= 'A' && rif[i] <= 'Z')
-        colonna = colonna * 26 + (rif[i++] - 'A' + 1);
-    int riga = 0;
-    for (; i < rif.size(); ++i) {
-        if (rif[i] < '0' || rif[i] > '9')
-            throw std::invalid_argument("riferimento di cella");
-        riga = riga * 10 + (rif[i] - '0');
-    }
-    if (colonna == 0 || riga == 0)
+    const auto cella = cella_di_riferimento(rif);
+    if (!cella)
         throw std::invalid_argument("riferimento di cella");
-    return {riga, colonna};
+    return *cella;
 }
 
 } // namespace
@@ -39,6 +31,20 @@ Area area(std::string_view riferimento) {
         return Area{r1, c1, r1, c1};
     const auto [r2, c2] = cella_di(riferimento.substr(due_punti + 1));
     return Area{std::min(r1, r2), std::min(c1, c2), std::max(r1, r2), std::max(c1, c2)};
+}
+
+std::optional<std::pair<int, int>> cella_di_riferimento(std::string_view rif) {
+    std::size_t i = 0;
+    int colonna = 0;
+    while (i < rif.size() && rif[i] >= 'A' && rif[i] <= 'Z' && colonna <= 16384)
+        colonna = colonna * 26 + (rif[i++] - 'A' + 1);
+    int riga = 0;
+    const std::string_view cifre = rif.substr(i);
+    const auto [fine, errore] = std::from_chars(cifre.data(), cifre.data() + cifre.size(), riga);
+    if (i == 0 || colonna > 16384 || cifre.empty() || cifre[0] == '0' || errore != std::errc() ||
+        fine != cifre.data() + cifre.size() || riga < 1 || riga > 1048576)
+        return std::nullopt;
+    return std::pair<int, int>{riga, colonna};
 }
 
 std::string lettera_colonna(int colonna) {

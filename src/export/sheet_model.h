@@ -88,6 +88,10 @@ struct Area {
 
 // "A1:R4" or "A5:R40" (columns A to Z); throws std::invalid_argument on anything else.
 Area area(std::string_view riferimento);
+// The cell of a reference, "B12" -> (row 12, column 2); nullopt for anything else: no column letters, no row
+// number, a row written with a leading zero, a column past the sheet's last (16384) or a row past its last
+// (1048576).
+std::optional<std::pair<int, int>> cella_di_riferimento(std::string_view rif);
 // The letter(s) of column `colonna` (1 is "A").
 std::string lettera_colonna(int colonna);
 

@@ -626,8 +626,8 @@ void StationDriver::Lista_dubbi_Click() {
 
     qrb_qso_errato_ = Km::rounded(dubbio.km().value());
     screen_.caption(qrb_error, qrb_qso_errato_.whole_text());
-    call_selezionato_ = dubbio.call_lavorato();
-    console_.proponi_call(call_selezionato_);
+    const std::string call_selezionato = dubbio.call_lavorato();
+    console_.proponi_call(call_selezionato);
     locatore_selezionato_ = dubbio.locatore;
     locatore_mappa_ = locatore_selezionato_;
 
@@ -652,7 +652,7 @@ void StationDriver::Lista_dubbi_Click() {
     locatore_dubbio_ = 0;
 
     screen_.foreground(Lista_locatori, kBlu);
-    for (const RigaLibreria* a : libs_.altre_con_call(call_in_colonna(call_selezionato_))) {
+    for (const RigaLibreria* a : libs_.altre_con_call(call_in_colonna(call_selezionato))) {
         const bool diverso = a->locatore() != locatore_selezionato_;
         (diverso ? n_log_diversi_ : n_log_uguali_) += 1;
         locatori_.aggiungi(RigaLocatori::da_libreria(*a, diverso));
@@ -687,7 +687,7 @@ void StationDriver::Lista_dubbi_Click() {
     // The locator the worked station declared, from the station list: the last hit of the last pass wins.
     dichiarato_.clear();
     const auto& lista = snapshot_.partecipanti();
-    const std::string& c = call_selezionato_;
+    const std::string& c = call_selezionato;
     const auto colpo = [&](std::string testo) {
         dichiarato_ = std::move(testo);
         screen_.background(Locatore_in_log_arrivato, colours::kYellow);

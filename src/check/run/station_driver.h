@@ -152,7 +152,8 @@ public:
     int locatore_dubbio() const { return locatore_dubbio_; }
     int n_log_uguali() const { return n_log_uguali_; }
     int n_log_diversi() const { return n_log_diversi_; }
-    const std::string& call_selezionato() const { return call_selezionato_; }
+    // The call the doubt in view proposed to the console (or a later stage did since).
+    const std::string& call_selezionato() const { return console_.call_selezionato(); }
     const std::string& locatore_selezionato() const { return locatore_selezionato_; }
     // The km of the doubt in view, whole, which a verdict's booking takes off the score.
     Km qrb_qso_errato() const { return qrb_qso_errato_; }
@@ -272,7 +273,6 @@ private:
     int n_log_uguali_ = 0;
     int n_log_diversi_ = 0;
     Km qrb_qso_errato_;
-    std::string call_selezionato_;
     std::string locatore_selezionato_;
     std::string locatore_mappa_;
     std::string dichiarato_;

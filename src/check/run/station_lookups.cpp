@@ -19,11 +19,11 @@ void StationDriver::Tutti_call_Click() {
     const QsoDellaStazione* dubbio = dubbi_.scelta();
     if (dubbio == nullptr)
         return;
-    call_selezionato_ = dubbio->call_lavorato();
-    console_.proponi_call(call_selezionato_);
+    const std::string call_selezionato = dubbio->call_lavorato();
+    console_.proponi_call(call_selezionato);
     const auto& book = console_.archivi().archivio_call;
-    const std::string ultimi4 = right(call_selezionato_, 4);
-    const std::string ultimi3 = right(call_selezionato_, 3);
+    const std::string ultimi4 = right(call_selezionato, 4);
+    const std::string ultimi3 = right(call_selezionato, 3);
     for (const VoceBook& v : book)
         if (v.colonna_call().find(ultimi4) != std::string::npos && v.riga().find('/') != std::string::npos)
             locatori_.aggiungi(RigaLocatori::da_book(v));
@@ -32,7 +32,7 @@ void StationDriver::Tutti_call_Click() {
             locatori_.aggiungi(RigaLocatori::da_book(v));
     std::string didascalia;
     for (const Partecipante& p : snapshot_.partecipanti())
-        if (p.riga().find(call_selezionato_) != std::string::npos)
+        if (p.riga().find(call_selezionato) != std::string::npos)
             didascalia = "nel log si \xE8 dichiarato: " + std::string(p.call_e_locatore());
     screen_.caption(Locatore_in_log_arrivato, didascalia);
     StationRun r = run();

@@ -39,10 +39,6 @@ std::string attributo(const QXmlStreamReader& r, const char* nome) {
     return u8(r.attributes().value(QLatin1String(nome)));
 }
 
-bool termina_con(std::string_view s, std::string_view fine) {
-    return s.size() >= fine.size() && s.substr(s.size() - fine.size()) == fine;
-}
-
 std::optional<long long> intero(std::string_view s) {
     long long v = 0;
     const auto [fine, errore] = std::from_chars(s.data(), s.data() + s.size(), v);
@@ -65,18 +61,6 @@ std::optional<double> numero(std::string s) {
 // The two numbers as the file can hold them: equal to 15 significant digits.
 bool stesso_numero(double a, double b) {
     return a == b || std::fabs(a - b) <= 1e-14 * std::max(std::fabs(a), std::fabs(b));
-}
-
-// "B12" → (12, 2).
-std::optional<Posizione> posizione(std::string_view rif) {
-    std::size_t i = 0;
-    int colonna = 0;
-    while (i < rif.size() && rif[i] >= 'A' && rif[i] <= 'Z' && colonna <= 16384)
-        colonna = colonna * 26 + (rif[i++] - 'A' + 1);
-    const auto riga = intero(rif.substr(i));
-    if (i == 0 || colonna > 16384 || !riga || *riga < 1 || *riga > 1048576 || rif[i] == '0')
-        return std::nullopt;
-    return Posizione{static_cast<int>(*riga), colonna};
 }
 
 std::string riferimento(Posizione p) {
@@ -267,7 +251,7 @@ std::string differenza_foglio(const Foglio& f, const std::string& xml,
             }
         } else if (r.name() == QLatin1String("c")) {
             const std::string rif = attributo(r, "r");
-            const auto pos = posizione(rif);
+            const auto pos = cella_di_riferimento(rif);
             if (!pos || pos->first != riga || *pos <= ultima)
                 return "cell \"" + rif + "\" out of place in row " + std::to_string(riga);
             ultima = *pos;
@@ -322,7 +306,7 @@ std::string differenza_foglio(const Foglio& f, const std::string& xml,
 std::string differenza_cartella(const CartellaLavoro& cartella,
                                 const std::map<std::string, std::string>& membri) {
     for (const auto& [nome, testo] : membri)
-        if (termina_con(nome, ".xml") || termina_con(nome, ".rels"))
+        if (nome.ends_with(".xml") || nome.ends_with(".rels"))
             if (const std::string d = conti_diversi(testo); !d.empty())
                 return nome + ": " + d;
     std::string errore;

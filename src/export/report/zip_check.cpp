@@ -66,10 +66,6 @@ std::optional<std::string> contenuto(std::string_view dati, unsigned metodo, std
     return out;
 }
 
-bool termina_con(std::string_view s, std::string_view fine) {
-    return s.size() >= fine.size() && s.substr(s.size() - fine.size()) == fine;
-}
-
 } // namespace
 
 bool xml_intero(std::string_view testo) {
@@ -144,7 +140,7 @@ std::string leggi_membri(std::string_view archivio, std::map<std::string, std::s
                                       static_cast<uInt>(testo->size()));
         if (calcolato != crc)
             return chi + ": CRC differs";
-        if ((termina_con(nome, ".xml") || termina_con(nome, ".rels")) && !xml_intero(*testo))
+        if ((nome.ends_with(".xml") || nome.ends_with(".rels")) && !xml_intero(*testo))
             return chi + ": XML not whole";
         if (!membri.emplace(std::string(nome), std::move(*testo)).second)
             return chi + ": named twice";
