@@ -99,18 +99,12 @@ bool cancella_log_da_classifica(const ContestPaths& paths, std::string_view riga
         return false;
     int passo = 1;
     const auto esito = in_trap(dialogs, passo, msg_canc::kCoda, [&] {
-        // Step 1: the log, under the name the rename pass gives the call, else under its base name; either
-        // whatever the case of its letters, as reference files are found ("1A-i0icw.edi", "1A-I0ICW.EDI").
-        const std::size_t barra = call.rfind('/');
-        const std::string base = call_in_file_name(barra == std::string::npos ? call : call.substr(0, barra));
+        // Step 1: the log, under the name the rename pass gives the call, whatever the case of its letters,
+        // as reference files are found ("1A-i0icw.edi", "1A-I0ICW.EDI").
         std::optional<fs::path> log;
-        for (const std::string& nome : {pulisci_call(call), base}) {
-            const fs::path p = file_di_riferimento(paths.categoria(cat), cat + "-" + nome + ".edi");
-            if (is_regular_no_link(p)) {
-                log = p;
-                break;
-            }
-        }
+        if (const fs::path p = file_di_riferimento(paths.categoria(cat), nome_file_log(cat, call));
+            is_regular_no_link(p))
+            log = p;
         if (!log) {
             dialogs.message(messaggio_log_assente());
             dialogs.message(messaggio_log_assente());

@@ -2,8 +2,9 @@
 // Deleting a station from every contest store (the band-classification window's "Cancella un log"): its lines
 // go from the classification, the station lists, the pools, the libraries, the duplicate store, the contest
 // durations and the classification's backup; its error list is deleted and its log goes back into
-// 03_Log_Ita_da_inserire for a new intake. The log is looked for as "<category>-<call>.edi" (or under the
-// call's base name) whatever the case of its name, and goes back under the name it had.
+// 03_Log_Ita_da_inserire for a new intake. The log is looked for under the name the rename pass gives its
+// call (`nome_file_log`: "1A-IW9U.edi" for IW9U/P) whatever the case of its name, and goes back under the
+// name it had.
 //
 // All or nothing. First every store is looked for, in the order below, each missing one reported with its
 // own message: a store the deletion cannot do without stops it there, and nothing has changed. Then every

@@ -8,8 +8,12 @@ namespace volpe {
 
 namespace {
 
-bool ha_cifra(std::string_view testo) {
-    return std::ranges::any_of(testo, [](char c) { return c >= '0' && c <= '9'; });
+// A call holds a letter and a digit: "2", "P" and "QRP" are no call, "HB9" and "9A" count as one.
+bool is_call(std::string_view testo) {
+    const bool lettera =
+        std::ranges::any_of(testo, [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); });
+    const bool cifra = std::ranges::any_of(testo, [](char c) { return c >= '0' && c <= '9'; });
+    return lettera && cifra;
 }
 
 } // namespace
@@ -29,20 +33,23 @@ std::string pulisci_call(std::string call) {
     const std::size_t last = call.rfind('_');
     const std::size_t p = last == std::string::npos ? 0 : last + 1;
     if (p >= 3) {
-        // The side of the last "_" that is the call: after a short part it is what follows (a prefix goes),
-        // after a long one what precedes (a suffix goes); but a side without a digit is no call when the
-        // other side has one ("IW9U_P" is IW9U, not P).
         std::string prima = call.substr(0, p - 1);
         std::string dopo = call.substr(p);
-        const bool tieni_dopo = p <= 5;
-        std::string& tenuta = tieni_dopo ? dopo : prima;
-        std::string& altra = tieni_dopo ? prima : dopo;
-        call = !ha_cifra(tenuta) && ha_cifra(altra) ? std::move(altra) : std::move(tenuta);
+        // The side that is a call stays; when both are or neither is, the part before the "_" is a prefix
+        // after two to four characters and the call itself after more.
+        const bool call_prima = is_call(prima);
+        const bool call_dopo = is_call(dopo);
+        const bool tieni_dopo = call_prima != call_dopo ? call_dopo : p <= 5;
+        call = tieni_dopo ? std::move(dopo) : std::move(prima);
     }
     const std::size_t tab = call.find('\t');
     if (tab != std::string::npos)
         call.resize(tab);
     return call;
+}
+
+std::string nome_file_log(std::string_view categoria, std::string_view call) {
+    return std::string(categoria) + "-" + pulisci_call(std::string(call)) + ".edi";
 }
 
 } // namespace volpe

@@ -1,6 +1,7 @@
 #pragma once
-// The call of a log as it goes into the log's file name "<category>-<call>.edi": the rename pass names every
-// log so, and the deletion of a station looks for its log under the same name.
+// The file name of a station's log, "<category>-<call>.edi": the rename pass names every log so, and the
+// partner-log view of the check console and the deletion of a station look for a filed log under the same
+// name.
 
 #include <string>
 #include <string_view>
@@ -14,10 +15,17 @@ inline constexpr std::string_view kLogNonValido = "Log non valido";
 void replace_call_separators(std::string& call);
 
 // The call clean-up of a log's call text before it goes into a file name: a text longer than 12 characters
-// is `kLogNonValido`; separators become "_", trailing blanks go; after the last "_", a prefix of two to four
-// characters is dropped ("F_IZ0AAA" gives "IZ0AAA") and a suffix after five or more is dropped ("QZ9ABC_P"
-// gives "QZ9ABC"), except that the side kept must hold a digit when the other one does: the other side is
-// the call then ("IW9U_P" gives "IW9U", "OE_DL_QZ9ABC" gives "QZ9ABC"); a tab ends the call.
+// is `kLogNonValido`; separators become "_", trailing blanks go; a tab ends the call. Of the two sides of the
+// last "_" (when it stands third or later), the side that is a call (it holds a letter and a digit) is kept:
+// "I3BD_2" gives "I3BD", "IW9U_P" gives "IW9U", "OE_DL_QZ9ABC" gives "QZ9ABC". When both sides are calls or
+// neither is, a part of two to four characters before it is a prefix and goes ("HB9_QZ2ABC" gives "QZ2ABC")
+// and after a longer one the suffix goes ("QZ2ABC_P" gives "QZ2ABC"). A "_" first or second stays
+// ("I_QZ2ABC").
 std::string pulisci_call(std::string call);
+
+// The file name of the log of a station of category `categoria` ("1A" or "2A") whose call is `call`:
+// `categoria`, "-", the call as `pulisci_call` leaves it and ".edi" ("2A-IW9U.edi" for IW9U/P). The caller
+// makes sure the call may name a file.
+std::string nome_file_log(std::string_view categoria, std::string_view call);
 
 } // namespace volpe

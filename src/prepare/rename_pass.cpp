@@ -171,7 +171,7 @@ RisultatoRinomina RenamePass::rinomina_Click(const fs::path& folder, const std::
             }
             linea_ = 127;
             outcome.call_log = naming->call;
-            std::string nuovo = naming->code + "-" + naming->call + ".edi";
+            std::string nuovo = naming->nome;
             nomi_sorgente_[i] = files[i];
             if (contains(nuovo, "00")) {
                 add_problem(outcome, nuovo);
@@ -229,6 +229,11 @@ std::optional<std::string> RenamePass::set_aside_if_bad(const fs::path& folder, 
     return nuovo.filename().string();
 }
 
+RenamePass::Naming RenamePass::non_valido(std::string testo) {
+    std::string nome = std::string(kCategoriaNessuna) + "-" + testo + ".edi";
+    return Naming{std::string(kCategoriaNessuna), std::move(testo), std::move(nome)};
+}
+
 std::optional<RenamePass::Naming> RenamePass::name_from_header(const fs::path& log, std::size_t index,
                                                                const std::string& name,
                                                                RisultatoRinomina& outcome) {
@@ -251,7 +256,7 @@ std::optional<RenamePass::Naming> RenamePass::name_from_header(const fs::path& l
         const std::string upper = upper_ascii(line);
         linea_ = 90;
         if (row == 1 && (contains(upper, "<BR") || line.size() != 12))
-            return Naming{std::string(kCategoriaNessuna), std::string(kLogNonValido) + num_text(index)};
+            return non_valido(std::string(kLogNonValido) + num_text(index));
         linea_ = 91;
         if (contains(upper, "PCALL")) {
             call = mid(line, 7);
@@ -265,7 +270,7 @@ std::optional<RenamePass::Naming> RenamePass::name_from_header(const fs::path& l
             dialogs_.message(
                 std::string(row == 9 ? " Manca 'PSect' - Log errato  " : " Manca 'PBand' - Log errato  ") +
                 name);
-            return Naming{std::string(kCategoriaNessuna), pulisci_call(std::string(kLogNonValido))};
+            return non_valido(pulisci_call(std::string(kLogNonValido)));
         }
         linea_ = 94;
         if (contains(upper, "PSECT"))
@@ -280,11 +285,11 @@ std::optional<RenamePass::Naming> RenamePass::name_from_header(const fs::path& l
 
         linea_ = 96;
         if (!have_call)
-            return Naming{std::string(kCategoriaNessuna), std::string(kLogNonValido)};
+            return non_valido(std::string(kLogNonValido));
         if (!band)
-            return Naming{std::string(kCategoriaNessuna), call + " no frequenza"};
+            return non_valido(call + " no frequenza");
         if (val(pband) == val(psect))
-            return Naming{std::string(kCategoriaNessuna), call + " categoria errata"};
+            return non_valido(call + " categoria errata");
         const std::string kind_text = trim(psect);
         std::string kind;
         if (contains(kind_text, "1A"))
@@ -296,14 +301,15 @@ std::optional<RenamePass::Naming> RenamePass::name_from_header(const fs::path& l
         else if (contains(kind_text, "PORTATILE"))
             kind = "MULTI";
         else
-            return Naming{std::string(kCategoriaNessuna), call + " no categoria"};
+            return non_valido(call + " no categoria");
         int banda = *band;
         if (banda == 145 || banda == 146)
             banda = 144;
         if (banda != 144)
-            return Naming{std::string(kCategoriaNessuna), call + " no frequenza"};
+            return non_valido(call + " no frequenza");
         outcome.testo_banda = num_text(banda) + "M";
-        return Naming{kind == "SINGLE" ? "1A" : "2A", pulisci_call(call)};
+        const std::string code = kind == "SINGLE" ? "1A" : "2A";
+        return Naming{code, pulisci_call(call), nome_file_log(code, call)};
     }
     return std::nullopt; // the header ended before it said enough: no name
 }

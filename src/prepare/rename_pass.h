@@ -83,8 +83,11 @@ public:
 private:
     struct Naming {
         std::string code;
-        std::string call;
+        std::string call; // the call text as the name holds it
+        std::string nome; // the name of the copy
     };
+    // A log the intake does not take: its name begins with "00" and holds `testo` as it stands.
+    static Naming non_valido(std::string testo);
 
     void repair_line_ends(const std::filesystem::path& log);
     // Writes a repair worked out for the log (nullopt: the log stays as it is).

@@ -178,9 +178,9 @@ TEST_F(LogDeletion, PortableStation) {
     EXPECT_TRUE(fs::exists(paths.da_inserire() / "1A-QZ9ABC.edi"));
 }
 
-// A log filed under a name that differs from its call in case (a rename of a lower-case PCall, or the name
-// correction's capitals) is found all the same: it goes back into 03_Log_Ita_da_inserire under the name it
-// had, with no message, and leaves the category folder.
+// A log filed under the name step 3 gives its call, even where it differs from the call in case (a rename of
+// a lower-case PCall, or the name correction's capitals), is found: it goes back into 03_Log_Ita_da_inserire
+// under the name it had, with no message, and leaves the category folder.
 TEST_F(LogDeletion, TheLogIsFoundWhateverTheCaseOfItsName) {
     struct Caso {
         std::string call;
@@ -189,7 +189,10 @@ TEST_F(LogDeletion, TheLogIsFoundWhateverTheCaseOfItsName) {
     const std::vector<Caso> casi = {{"IZ1ABC", "1A-iz1abc.edi"},
                                     {"IZ1ABC", "1A-IZ1ABC.EDI"},
                                     {"IZ1ABC", "1a-Iz1AbC.Edi"},
-                                    {"QZ9ABC/P", "1A-qz9abc.edi"}};
+                                    {"QZ9ABC/P", "1A-qz9abc.edi"},
+                                    // A short call: its log is named after the call, not after the suffix.
+                                    {"IW9U/P", "1A-IW9U.edi"},
+                                    {"I3BD/2", "1A-i3bd.edi"}};
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome_log);
         di_nuovo(c.call, c.nome_log);

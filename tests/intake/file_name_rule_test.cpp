@@ -1,5 +1,7 @@
 #include "intake/file_name_rule.h"
 
+#include "contest/log_call_name.h"
+
 #include <gtest/gtest.h>
 
 namespace volpe {
@@ -62,6 +64,20 @@ TEST(RegolaNome, DigitsAreCountedInTheCallPartOnly) {
     EXPECT_EQ(cifre_nel_nome("2A-QX1ABC.edi"), 1);
     EXPECT_EQ(cifre_nel_nome("2A-QXABC_2.edi"), 0);
     EXPECT_EQ(cifre_nel_nome("1A-QX12K"), 2);
+}
+
+// The name step 3 gives a call with one prefix or suffix is one the intake takes; one that keeps a "_" (a
+// one-letter prefix, or two of them) is refused and opens the name correction.
+TEST(RegolaNome, TheIntakeTakesTheNameStep3GivesACallWithAPrefixOrASuffix) {
+    const auto preso = [](const std::string& nome) {
+        return !controlla_prefisso(nome) && !controlla_resto_nome(nome) && cifre_nel_nome(nome) > 0;
+    };
+    for (const char* call : {"QZ2ABC", "I3BD/2", "IW9U/6", "IW9U/P", "IK2ABC/6", "HB9/QZ2ABC", "9A/QZ2ABC",
+                             "QZ2ABC/P", "HB/QZ3ZZ", "OE/DL/QZ9ABC"})
+        for (const char* categoria : {"1A", "2A"})
+            EXPECT_TRUE(preso(nome_file_log(categoria, call))) << categoria << " " << call;
+    for (const char* call : {"I/QZ2ABC", "HB/QZ3ZZ/P"})
+        EXPECT_FALSE(preso(nome_file_log("1A", call))) << call;
 }
 
 TEST(RegolaNome, TheShownNameIsTheFileNameCutTo35) {

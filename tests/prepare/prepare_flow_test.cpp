@@ -8,6 +8,7 @@
 #include "contest/contest_paths.h"
 #include "contest/contest_settings.h"
 #include "contest/program_lock.h"
+#include "contest/store_formats.h"
 #include "intake/intake_run.h"
 #include "intake/intake_session.h"
 #include "prepare/recompute_pass.h"
@@ -19,6 +20,8 @@
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace volpe {
 namespace {
@@ -104,23 +107,38 @@ TEST(PrepareFlow, LogsGoFromTheIncomingFolderToTheIntake) {
     }
 }
 
-// A short portable call is named after its call, not after its suffix: the intake then takes the copy (its
-// name holds the call's digit) and files it under that name, as it files a longer portable call.
-TEST(PrepareFlow, ShortPortableCallsAreNamedAndFiledUnderTheirCall) {
+// Stations of one category whose calls carry a prefix or a suffix, and the names their copies must get.
+struct CasoFlusso {
+    const char* nome;
+    std::string categoria;
+    std::vector<std::string> call;
+    std::vector<std::string> copie;
+};
+void PrintTo(const CasoFlusso& c, std::ostream* os) {
+    *os << c.nome;
+}
+
+class CallsWithASuffix : public ::testing::TestWithParam<CasoFlusso> {};
+
+// A short call is named after its call, not after its suffix ("2" or "P" is no call): each station gets a
+// name of its own, which the intake takes (it holds the call's digit), and is filed under it, as a longer
+// call with a suffix is.
+TEST_P(CallsWithASuffix, EachStationIsNamedAfterItsCallAndFiled) {
+    const CasoFlusso& c = GetParam();
     test::TempDir tmp;
     test::make_contest_tree(tmp.path(), "200726", "200726");
     const ContestPaths paths(tmp.path());
-    EdiBuilder().call("IW9U/P").categoria("2A").write(paths.ricalcolati(), "iw9u.edi");
-    EdiBuilder().call("IN3PLW/P").categoria("2A").write(paths.ricalcolati(), "in3plw.edi");
-    EdiBuilder().call("I1AB/P").categoria("2A").write(paths.ricalcolati(), "i1ab.edi");
+    std::vector<std::string> sorgenti;
+    for (const std::string& call : c.call) {
+        sorgenti.push_back("log" + std::to_string(sorgenti.size()) + ".edi");
+        EdiBuilder().call(call).categoria(c.categoria).write(paths.ricalcolati(), sorgenti.back());
+    }
 
     test::ScriptedDialogs dialogs;
     RenamePass rename(paths, dialogs);
-    const RisultatoRinomina step3 =
-        rename.rinomina_Click(paths.ricalcolati(), {"iw9u.edi", "in3plw.edi", "i1ab.edi"}, 0, 0);
+    const RisultatoRinomina step3 = rename.rinomina_Click(paths.ricalcolati(), sorgenti, 0, 0);
     ASSERT_EQ(step3.end, RisultatoRinomina::End::Completed);
-    const std::vector<std::string> expected = {"2A-IW9U.edi", "2A-IN3PLW.edi", "2A-I1AB.edi"};
-    EXPECT_EQ(step3.copies, expected);
+    EXPECT_EQ(step3.copies, c.copie);
     EXPECT_TRUE(step3.problems.empty());
     EXPECT_EQ(step3.doppi, 0);
 
@@ -130,16 +148,36 @@ TEST(PrepareFlow, ShortPortableCallsAreNamedAndFiledUnderTheirCall) {
     CategoryColours colours;
     ReloadFlags flags;
     IntakeSession session(paths, dialogs, NoWindow::screen(), impostazioni, province, colours, flags);
-    for (const auto& name : expected) {
+    for (const auto& name : c.copie) {
         SCOPED_TRACE(name);
         dialogs.expect_open_file((paths.da_inserire() / name).string());
         const RisultatoClick click = session.caricaedi_Click({.ins_auto = true, .turbo = false});
         dialogs.verify();
         EXPECT_EQ(click.inseriti, 1);
-        EXPECT_TRUE(fs::exists(paths.categoria("2A") / name));
+        EXPECT_TRUE(fs::exists(paths.categoria(c.categoria) / name));
     }
     EXPECT_FALSE(cartella_con_file(paths.da_inserire()));
+    // Every station is in the category's station list.
+    const auto partecipanti = read_lines(store_paths(paths, c.categoria).partecipanti_ita);
+    for (const std::string& call : c.call)
+        EXPECT_EQ(std::ranges::count_if(partecipanti,
+                                        [&](const std::string& l) { return l.starts_with(call + " "); }),
+                  1)
+            << call;
 }
+
+INSTANTIATE_TEST_SUITE_P(PrepareFlow, CallsWithASuffix,
+                         ::testing::Values(CasoFlusso{"ShortPortableCalls",
+                                                      "2A",
+                                                      {"IW9U/P", "IN3PLW/P", "I1AB/P"},
+                                                      {"2A-IW9U.edi", "2A-IN3PLW.edi", "2A-I1AB.edi"}},
+                                           CasoFlusso{"ShortCallsWithADigitSuffix",
+                                                      "1A",
+                                                      {"I3BD/2", "I5XY/2", "IW9U/6"},
+                                                      {"1A-I3BD.edi", "1A-I5XY.edi", "1A-IW9U.edi"}}),
+                         [](const ::testing::TestParamInfo<CasoFlusso>& info) {
+                             return std::string(info.param.nome);
+                         });
 
 // Both passes write into the contest tree: in a process that does not hold the folder they say so and write
 // nothing.

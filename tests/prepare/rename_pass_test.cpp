@@ -106,13 +106,11 @@ INSTANTIATE_TEST_SUITE_P(
                       CallCase{"PrefixDropped", "HB9/QZ2ABC", "1A-QZ2ABC.edi", false},
                       CallCase{"OneLetterPrefixKept", "I/QZ2ABC", "1A-I_QZ2ABC.edi", false},
                       CallCase{"PrefixKeptSuffixDropped", "9A/QZ2ABC/P", "1A-9A_QZ2ABC.edi", false},
-                      // A "/digit" suffix goes like any suffix after a call of five or more characters; after
-                      // a call of two to four, the last "_" stands where a prefix ends and only the suffix is
-                      // kept.
+                      // A "/digit" suffix is no call: it goes after a call of any length.
                       CallCase{"DigitSuffixDropped", "LZ3BD/2", "1A-LZ3BD.edi", false},
-                      CallCase{"DigitSuffixOfAShortCallKept", "QZ2A/2", "1A-2.edi", false},
-                      // A short call with a suffix: the side after the last "_" holds no digit, the call is
-                      // the side before it, whichever side the position alone would keep.
+                      CallCase{"DigitSuffixOfAShortCallDropped", "QZ2A/2", "1A-QZ2A.edi", false},
+                      // A short call with a suffix: the side after the last "_" is no call, the call is the
+                      // side before it, whichever side the position alone would keep.
                       CallCase{"SuffixOfAFourCharacterCall", "IW9U/P", "1A-IW9U.edi", false},
                       CallCase{"LongSuffixOfAFourCharacterCall", "I1AB/MM", "1A-I1AB.edi", false},
                       CallCase{"SuffixOfAThreeCharacterCall", "I1A/P", "1A-I1A.edi", false},

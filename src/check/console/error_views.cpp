@@ -12,9 +12,8 @@
 #include "common/text.h"
 #include "contest/contest_paths.h"
 #include "contest/foreign_files.h"
+#include "contest/log_call_name.h"
 #include "contest/store_formats.h"
-
-#include <algorithm>
 
 namespace volpe {
 
@@ -22,13 +21,6 @@ using namespace ctl::check;
 namespace m = msg_viste;
 
 namespace {
-
-// A call of letters and digits only: the only kind a file name is built from.
-bool call_di_lettere_e_cifre(std::string_view call) {
-    return !call.empty() && std::all_of(call.begin(), call.end(), [](char c) {
-        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
-    });
-}
 
 constexpr std::string_view kMancaPoolContest =
     " Manca un file IMPORTANTE per il programma  ' Ita_somma_qso.qso '\r senza questo file non si pu\xF2 "
@@ -360,13 +352,16 @@ void ErrorViews::Lista_err_prov_Click() {
 
         passo = 6;
         ricerche_.svuota_corrispondente();
-        const std::string base = call_base(partner);
+        // The partner's log under the name the rename pass gives its call (only a call of capitals, digits
+        // and
+        // "/" names a file), the portable category's first; the call it is filed under is the one searched
+        // for.
+        const std::string base = call_from_file_name(pulisci_call(partner));
         const ContestPaths& paths = console_.contesto().paths;
         std::optional<std::vector<std::string>> log;
-        if (call_di_lettere_e_cifre(base))
+        if (!partner.empty() && is_allowed_call(partner))
             for (std::string_view cat : {"2A", "1A"}) {
-                log = try_read_lines(
-                    file_di_riferimento(paths.categoria(cat), std::string(cat) + "-" + base + ".edi"));
+                log = try_read_lines(file_di_riferimento(paths.categoria(cat), nome_file_log(cat, partner)));
                 if (log)
                     break;
             }

@@ -21,15 +21,6 @@ constexpr std::string_view kCodaConvalida = "   6 Contatta il fornitore del soft
 
 } // namespace
 
-std::string call_base(std::string_view call) {
-    const std::size_t p = call.rfind('/');
-    if (p == std::string_view::npos || p + 1 < 3)
-        return std::string(call);
-    if (p + 1 <= 5)
-        return std::string(call.substr(p + 1));
-    return std::string(call.substr(0, p));
-}
-
 void accendi_conferma(Screen& screen) {
     screen.background(aggiorna_punt_class, colours::kGreen);
     screen.enabled(aggiorna_punt_class, true);

@@ -88,8 +88,4 @@ private:
 // The checks all done: the score confirmation lit and enabled, the report check put out.
 void accendi_conferma(Screen& screen);
 
-// The call under which a partner's log is filed: after a "/" at position 3 to 5 (a prefix dropped), before
-// one at position 6 or later (a suffix dropped), the call itself otherwise.
-std::string call_base(std::string_view call);
-
 } // namespace volpe

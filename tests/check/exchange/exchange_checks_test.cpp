@@ -124,6 +124,33 @@ TEST(ExchangeChecks, AWrongProvinceIsListedAndShownWithBothLogs) {
     EXPECT_EQ(f.catena.conferme, 0);
 }
 
+// A short portable partner's log is filed under its call, not under its suffix: the view shows it and
+// searches for the call.
+TEST(ExchangeChecks, AShortPortablePartnersLogIsFoundUnderItsCall) {
+    for (const std::string partner : {"IW9U/P", "I3BD/2"}) {
+        const std::string call = partner.substr(0, 4);
+        ScambiFixture f;
+        Pool p;
+        p.add(Qso{.titolare = "QZ1ABC", .call = partner, .scambio = "MI"});
+        p.add(Qso{.titolare = partner, .call = "QZ1ABC"});
+        f.stores(p, {partecipante(partner, "CO", "2A")});
+        write_crlf(f.paths.categoria("2A") / ("2A-" + call + ".edi"),
+                   {"[REG1TEST;1]", "TName=BRUGHIERA", "TDate=240706;240707", "PCall=" + partner,
+                    "PWWLo=JN45AA", "PExch=CO"});
+        // What the suffix alone would name.
+        write_crlf(f.paths.categoria("2A") / ("2A-" + partner.substr(5) + ".edi"), {"never shown"});
+        StationRun r = f.run();
+        f.scambi.Cek_pro_Click(r);
+        ASSERT_EQ(f.scambi.righe_provincia().size(), 1u) << partner;
+        const auto corrispondente = f.screen.items_of(List_log_corrispondente);
+        ASSERT_EQ(corrispondente.size(), 6u) << partner;
+        EXPECT_EQ(corrispondente[3], "PCall=" + partner);
+        EXPECT_EQ(f.screen.selection_of(List_log_corrispondente), 5) << partner;
+        EXPECT_EQ(f.ricerche.stato().call_da_cercare, call);
+        EXPECT_EQ(f.screen.caption_of(cerca_qso_rst), " Cerca il qso fatto con " + call);
+    }
+}
+
 TEST(ExchangeChecks, ThePartnersLogMissingOrNotAFileNameGivesTheFourLines) {
     struct Caso {
         std::string partner;
@@ -154,17 +181,6 @@ TEST(ExchangeChecks, NoRowSelectedAsksForOne) {
     f.dialogs.expect_message("Devi selezionare il qso da visualizzare");
     f.viste.Lista_err_prov_Click();
     f.dialogs.verify();
-}
-
-TEST(ExchangeChecks, TheBaseCallDropsAPrefixOrASuffix) {
-    EXPECT_EQ(call_base("QZ3ZZ"), "QZ3ZZ");
-    EXPECT_EQ(call_base("I/QZ3ZZ"), "I/QZ3ZZ") << "a '/' at 2";
-    EXPECT_EQ(call_base("HB/QZ3ZZ"), "QZ3ZZ") << "at 3";
-    EXPECT_EQ(call_base("HB9/QZ3ZZ"), "QZ3ZZ") << "at 4";
-    EXPECT_EQ(call_base("HB9A/QZ3ZZ"), "QZ3ZZ") << "at 5";
-    EXPECT_EQ(call_base("QZ3ZZ/P"), "QZ3ZZ") << "at 6";
-    EXPECT_EQ(call_base("QZ3ZZA/QRP"), "QZ3ZZA") << "at 7";
-    EXPECT_EQ(call_base("HB/QZ3ZZ/P"), "HB/QZ3ZZ") << "the last '/' decides";
 }
 
 TEST(ExchangeChecks, WaivingRowsReselectsTheFirstAndTheLastConfirms) {

@@ -7,6 +7,7 @@
 #include "classification/cla_banda.h"
 #include "classification/score_lines.h"
 #include "classification/ui/volpe_brughi_12_cla_banda.h"
+#include "common/call_rule.h"
 #include "common/ui/qt_printer.h"
 #include "contest/classification_file.h"
 #include "contest/store_formats.h"
@@ -35,7 +36,8 @@ using namespace classification;
 namespace {
 
 struct BandaBench : WindowBench {
-    BandaBench() {
+    // The first station is QZ1AA (or `primo`), its log filed as `log_primo`.
+    explicit BandaBench(const std::string& primo = "QZ1AA", const std::string& log_primo = "1A-QZ1AA.edi") {
         QVERIFY(app.avvia());
         const ContestPaths& p = stato.paths;
         stato.impostazioni.nome_contest_scelto = "BRUGHIERA";
@@ -46,19 +48,19 @@ struct BandaBench : WindowBench {
         const StorePaths sp = store_paths(p, "1A");
         test::write_crlf(
             *percorso_classifica(p, "1A"),
-            {std::string(intestazione_cla), test::riga_cla("QZ1AA", 500), test::riga_cla("QZ1BB", 700)});
+            {std::string(intestazione_cla), test::riga_cla(primo, 500), test::riga_cla("QZ1BB", 700)});
         for (const fs::path& f : {sp.partecipanti_ita, sp.partecipanti_tot})
-            test::write_crlf(f, {"QZ1AA       JN45AB 1A  144M", "QZ1BB       JN45AB 1A  144M"});
+            test::write_crlf(f, {fit(primo, 12) + "JN45AB 1A  144M", "QZ1BB       JN45AB 1A  144M"});
         for (const fs::path& f :
              {sp.lib_banda, sp.libreria_totale, sp.libreria_ita_est, sp.qso_doppi, sp.slx})
-            test::write_crlf(f, {fit("QZ1AA", 12) + fit("QZ1BB", 12) + "JN45AA 1A  100"});
-        test::write_crlf(sp.somma_qso, {test::linea_pool("QZ1AA", "QZ1BB", "MI", "100")});
+            test::write_crlf(f, {fit(primo, 12) + fit("QZ1BB", 12) + "JN45AA 1A  100"});
+        test::write_crlf(sp.somma_qso, {test::linea_pool(primo, "QZ1BB", "MI", "100")});
         test::write_crlf(sp.somma_qso_tutti,
-                         {"261214;0630;QZ1BB;1;59;001;59;001;MI;JN61AA;100;;;;1AJN45AA" + fit("QZ1AA", 12)});
-        test::write_crlf(p.in_field_day("tempi.txt"), {"1A  QZ1AA        10"});
+                         {"261214;0630;QZ1BB;1;59;001;59;001;MI;JN61AA;100;;;;1AJN45AA" + fit(primo, 12)});
+        test::write_crlf(p.in_field_day("tempi.txt"), {"1A  " + fit(primo, 12) + " 10"});
         test::write_crlf(p.in_field_day("1A Stazioni Fisse 144M.cla_scorta"), {"x"});
-        test::write_crlf(p.categoria("1A") / "QZ1AA Lista errori.err", {"x"});
-        test::write_file(p.categoria("1A") / "1A-QZ1AA.edi", "log");
+        test::write_crlf(p.categoria("1A") / (call_in_file_name(primo) + " Lista errori.err"), {"x"});
+        test::write_file(p.categoria("1A") / log_primo, "log");
         console = qobject_cast<Volpe_brughi_01_Check*>(app.frm_check());
         app.mostra(console);
         QVERIFY(persona(console).premi(ctl::check::Option1));
@@ -136,6 +138,27 @@ private slots:
         test::PersonDriver console = t.persona(t.console);
         QCOMPARE(console.voci(ctl::check::listacall_banda), QStringList());
         QCOMPARE(console.testo(ctl::check::n_cla), QString());
+    }
+
+    // IW9U/P's log is filed as 1A-IW9U.edi: its deletion finds it there, with no message, and puts it back
+    // for a new intake; a log under the suffix's name is no one's here and stays.
+    void theLogOfAShortPortableCallIsFoundAndPutBack() {
+        BandaBench t("IW9U/P", "1A-IW9U.edi");
+        test::write_file(t.stato.paths.categoria("1A") / "1A-P.edi", "not IW9U/P's");
+        QVERIFY(t.lista()->item(1)->text().startsWith(QStringLiteral("IW9U/P ")));
+        t.dialogs.expect_message(std::string(msg_banda::kCancellazioneAbilitata));
+        QVERIFY(t.persona(t.banda).menu(b12::Cancella_log));
+        t.dialogs.expect_yes_no_cancel(std::string(msg_banda::kSeiSicuro), Answer::Yes)
+            .expect_yes_no(std::string(msg_banda::kProcedo), Answer::Yes)
+            .expect_yes_no(std::string(msg_banda::kCancello), Answer::Yes);
+        t.clicca(1);
+        t.dialogs.verify();
+        QCOMPARE(t.lista()->count(), 2);
+        QVERIFY(t.lista()->item(1)->text().startsWith(QStringLiteral("QZ1BB")));
+        QCOMPARE(test::slurp(t.stato.paths.da_inserire() / "1A-IW9U.edi"), std::string("log"));
+        QVERIFY(!fs::exists(t.stato.paths.categoria("1A") / "1A-IW9U.edi"));
+        QCOMPARE(test::slurp(t.stato.paths.categoria("1A") / "1A-P.edi"), std::string("not IW9U/P's"));
+        QVERIFY(!fs::exists(t.stato.paths.categoria("1A") / "IW9U_P Lista errori.err"));
     }
 
     // The title names the year of the contest in hand, whatever year the window was first opened in.

@@ -45,9 +45,9 @@ std::string record(std::string_view call, std::string_view inviato, std::string_
 }
 
 // QZ1AA received 009 from QZ2BB, which sent 57 001 (a wrong number, and a report QZ1AA logged as 59), and
-// MI from QZ3CC, whose province is CO.
+// MI from QZ3CC (or the station `terzo`), whose province is CO and whose log is filed as `log_terzo`.
 struct ScambiBench : WindowBench {
-    ScambiBench() {
+    explicit ScambiBench(const std::string& terzo = "QZ3CC", const std::string& log_terzo = "1A-QZ3CC.edi") {
         QVERIFY(app.avvia());
         test::choose_contest(stato.impostazioni);
         test::write_crlf(*percorso_classifica(stato.paths, "1A"),
@@ -58,9 +58,9 @@ struct ScambiBench : WindowBench {
         test::write_crlf(lista(), intestazione);
         const std::vector<std::pair<std::string, std::string>> qso = {
             {"QZ1AA", record("QZ2BB", "59;001", "59;009", "MI", 345)},
-            {"QZ1AA", record("QZ3CC", "59;002", "59;001", "MI", 200)},
+            {"QZ1AA", record(terzo, "59;002", "59;001", "MI", 200)},
             {"QZ2BB", record("QZ1AA", "57;001", "59;001", "VA", 345)},
-            {"QZ3CC", record("QZ1AA", "59;001", "59;002", "VA", 200)},
+            {terzo, record("QZ1AA", "59;001", "59;002", "VA", 200)},
         };
         std::vector<std::string> pool, tutti;
         for (const auto& [titolare, rec] : qso) {
@@ -72,9 +72,9 @@ struct ScambiBench : WindowBench {
         test::write_crlf(store_paths(stato.paths, "1A").partecipanti_ita,
                          {tracciato_partecipante(fit("QZ1AA", 12), "JN45AB", "1A", "144", "VA"),
                           tracciato_partecipante(fit("QZ2BB", 12), "JN45AB", "1A", "144", "MI"),
-                          tracciato_partecipante(fit("QZ3CC", 12), "JN45AB", "1A", "144", "CO")});
-        test::write_crlf(stato.paths.categoria("1A") / "1A-QZ3CC.edi",
-                         {"[REG1TEST;1]", "TName=BRUGHIERA", "TDate=240601;240602", "PCall=QZ3CC",
+                          tracciato_partecipante(fit(terzo, 12), "JN45AB", "1A", "144", "CO")});
+        test::write_crlf(stato.paths.categoria("1A") / log_terzo,
+                         {"[REG1TEST;1]", "TName=BRUGHIERA", "TDate=240601;240602", "PCall=" + terzo,
                           "PWWLo=JN45AB", "PExch=CO", "PAdr1="});
         console = qobject_cast<Volpe_brughi_01_Check*>(app.frm_check());
         console->motore().archivi().archivio_caricato = 1;
@@ -115,6 +115,7 @@ private slots:
     void reportRowThenProvinceRowToTheConfirmation();
     void rstNumTickedListsTheReport();
     void bothRowsBookedAndTheClassificationSaved();
+    void theProvinceRowOfAShortPortableCallShowsItsFiledLog();
 };
 
 void ExchangeWindowTest::reportRowThenProvinceRowToTheConfirmation() {
@@ -203,6 +204,31 @@ void ExchangeWindowTest::bothRowsBookedAndTheClassificationSaved() {
     const auto salvata = read_lines(*percorso_classifica(b.stato.paths, "1A"));
     QCOMPARE(salvata.size(), std::size_t{2});
     QCOMPARE(QString::fromLatin1(salvata[1].substr(91, 13)), QStringLiteral(" 2    545    "));
+}
+
+// IW9U/P's log is filed as 1A-IW9U.edi: the province row with IW9U/P shows it (a log under the suffix's
+// name, 1A-P.edi, is never the partner's).
+void ExchangeWindowTest::theProvinceRowOfAShortPortableCallShowsItsFiledLog() {
+    ScambiBench b("IW9U/P", "1A-IW9U.edi");
+    test::write_crlf(b.stato.paths.categoria("1A") / "1A-P.edi", {"[REG1TEST;1]", "PCall=QZ9P"});
+    b.in_esame();
+    b.al_controllo_rapporto();
+    b.dialogs.verify();
+    test::PersonDriver& p = *b.d;
+    QVERIFY(p.premi(ctl::check::convalida_qso_time));
+    b.dialogs.verify();
+    QCOMPARE(p.voci(ctl::check::Lista_err_prov),
+             QStringList{QStringLiteral("002 QZ1AA        MI  |  CO IW9U/P     200")});
+    QCOMPARE(p.riga_scelta(ctl::check::Lista_err_prov), 0);
+
+    QVERIFY(p.premi(ctl::check::vis_log));
+    QVERIFY(p.visibile(ctl::check::Frame_Log_errori_tempo));
+    const QStringList corrispondente = p.voci(ctl::check::List_log_corrispondente);
+    QCOMPARE(corrispondente.size(), 7);
+    QCOMPARE(corrispondente[3], QStringLiteral("PCall=IW9U/P"));
+    QCOMPARE(p.riga_scelta(ctl::check::List_log_corrispondente), 5);
+    QCOMPARE(corrispondente[5], QStringLiteral("PExch=CO"));
+    QCOMPARE(p.testo(ctl::check::Label17), QStringLiteral(" log del corrisp. :IW9U/P"));
 }
 
 } // namespace volpe
